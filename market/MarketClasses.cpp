@@ -3,10 +3,13 @@
 #include "market/ConditionSetDlg.h"
 #include "market/EffectChartWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
+#include "market/sector/SectorPaneWnd.h"
 
 void RegisterMarketPaneClasses() {
   REGISTER_RUNTIME_CLASS(CEffectChartWnd);
   REGISTER_RUNTIME_CLASS(CConditionSetDlg);
   // The bid/ask statistics pane takes mode 7's row of the pane classes.
   CBidAskPaneWnd::Register();
+  // The sector pane takes mode 9's row.
+  CSectorPaneWnd::Register();
 }

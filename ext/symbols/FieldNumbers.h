@@ -74,6 +74,10 @@ constexpr int kQuoteFieldNameAlt2 = 156;      // the symbol's further names
 constexpr int kQuoteFieldNameAlt3 = 157;
 constexpr int kTickFieldTextPrice = 158;      // a price the grid reads from its text
 constexpr int kRelatedTextField = 159;        // the related symbols' text
+// A sector's share of its classification's volume today, in % as a text (the field other symbols carry their
+// related symbols' text in).
+constexpr int kFieldSectorShare = kRelatedTextField;
+constexpr int kFieldSectorPrevShare = 177;    // the same share the day before, a fraction as a text
 constexpr int kQuoteFieldNameAlt4 = 164;
 constexpr int kCalcInputField183 = 183;       // a warrant's analysis input
 constexpr int kFieldDerivedBidPrice = 193;    // the derived book (type 6) of a symbol

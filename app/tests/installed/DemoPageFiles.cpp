@@ -1,5 +1,6 @@
 #include "app/tests/installed/DemoPageFiles.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -29,9 +30,9 @@ constexpr int kStaticTickKinds[] = {22, 27, 43, 47};
 // The modules a page number opens that show no live figures: the quote table's link page (a list of links, one
 // per stock with warrants) and the trade view sets (the day's orders, which the walk does not change).
 constexpr int kStaticModules[] = {4, 23};
-// The modes the program builds no pane for (the README says so): their tab shows its name only. The sector pane
-// of page 500's 類股 tab is one.
-constexpr int kUnbuiltModes[] = {9};
+// The modes the program builds no pane for (the README says so): their tab shows its name only. Every mode a demo
+// page shows has its pane now.
+constexpr std::array<int, 0> kUnbuiltModes{};
 
 template <typename List>
 bool Holds(const List& list, int value) {

@@ -1,0 +1,137 @@
+// The demo's page 500 in the program's own main frame: its second frame's sector tab shows the Taiwan listed
+// sectors with their live quotes in the grid and the column chart over TSE.TW. Over a simulated morning a sector's
+// quote updates its grid row and repaints only its chart column unless the chart's range grew (the rectangles the
+// pane invalidated); a click on a chart column picks the sector for the pane and the panes linked to it; a
+// picture of the pane for a person to look at (sector-pane.png).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "controls/tests/WindowPicture.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "market/sector/SectorChart.h"
+#include "market/sector/SectorGrid.h"
+#include "market/sector/SectorPaneWnd.h"
+#include "market/sector/SectorTab.h"
+#include "pages/model/SectorModeData.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/Wnd.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace demo_sector_page_test {
+
+constexpr std::uint64_t kSectorMarketSeed = 31;
+constexpr int kSectorFrame = 1;
+constexpr int kSectorTab = 1;
+constexpr int kStepMs = 5 * 1000;
+constexpr int kSectorMarketRate = 40;
+constexpr int kRowsOfListedSectors = 11;
+
+TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLinkedPanes) {
+  DemoMarketClock market(kSectorMarketSeed, kSectorMarketRate);
+  DemoProgram program{"sector-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1400, 1100);
+  CPageViewWnd* page = OpenDemoPage(frame, "500");
+  ASSERT_NE(page, nullptr);
+  ASSERT_GT(page->GetPaneFrameCount(), kSectorFrame);
+  CPaneFrame* paneFrame = page->GetPaneFrame(kSectorFrame);
+  paneFrame->SelectTab(kSectorTab, TRUE);
+  auto* pane = dynamic_cast<CSectorPaneWnd*>(paneFrame->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "start-up registers the sector pane for mode 9";
+  CSectorModeData* data = pane->GetSectorModeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetGroupSubIdx(), "1,1");
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetSectorCount() > 0; }, kDemoWaitMs));
+  EXPECT_EQ(pane->GetSectorCount(), kRowsOfListedSectors) << "the listed classification's sectors";
+  ASSERT_NE(pane->GetIndexKey(0), nullptr) << "the listed market binds TSE.TW";
+  EXPECT_EQ(pane->GetIndexKey(0)->GetSymbolID(), "TSE.TW");
+  EXPECT_EQ(pane->GetCaption(), "台灣上市類股");
+  CSectorGrid* grid = pane->GetGrid();
+  CSectorChart* chart = pane->GetChart();
+  CRect paneRect, gridRect, chartRect;
+  pane->GetClientRect(&paneRect);
+  grid->GetWindowRect(&gridRect);
+  chart->GetWindowRect(&chartRect);
+  ASSERT_TRUE(grid->IsWindowVisible() && chart->IsWindowVisible())
+      << "layout 2: the grid over the chart; pane " << paneRect.Width() << "x" << paneRect.Height() << " grid "
+      << gridRect.Height() << " chart " << chartRect.Height() << " visible " << grid->IsWindowVisible() << chart->IsWindowVisible();
+  EXPECT_TRUE(pane->GetTab()->IsWindowVisible());
+  EXPECT_EQ(grid->GetRowCount(), kRowsOfListedSectors);
+  EXPECT_EQ(grid->GetRow(0)->name, pane->GetSectorName(0));
+
+  // The morning's first minutes: the sectors trade.
+  market.Run(12, kStepMs);
+  pane->UpdateWindow();
+  int quoted = 0;
+  for (int r = 0; r < grid->GetRowCount(); ++r) quoted += grid->GetRow(r)->priceText != "--" ? 1 : 0;
+  EXPECT_GT(quoted, kRowsOfListedSectors / 2) << "the rows show the sectors' quotes";
+
+  // Each sector's quote repaints its row's cells and its own chart column, the whole chart only when the range grew.
+  std::vector<std::string> before;
+  for (int r = 0; r < grid->GetRowCount(); ++r) before.push_back(grid->GetRow(r)->priceText);
+  std::map<HWND, std::vector<CRect>> invalidated;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { invalidated[hwnd].push_back(rect); });
+  market.Run(6, kStepMs);
+  CWnd::SetInvalidateObserver(nullptr);
+  int changedRows = 0;
+  for (int r = 0; r < grid->GetRowCount(); ++r) changedRows += grid->GetRow(r)->priceText != before[r] ? 1 : 0;
+  EXPECT_GT(changedRows, 0) << "the grid follows the quotes";
+  CRect chartClient;
+  chart->GetClientRect(&chartClient);
+  std::set<std::pair<int, int>> columns;
+  for (int p = 0; p < pane->GetSectorCount(); ++p) {
+    CRect c;
+    ASSERT_TRUE(chart->GetColumnRect(p, &c));
+    columns.insert({c.left, c.right});
+  }
+  int single = 0;
+  for (const CRect& r : invalidated[chart->GetSafeHwnd()]) {
+    if (r.Width() >= chartClient.Width()) continue;
+    EXPECT_TRUE(columns.count({r.left, r.right})) << "a part repainted is one sector's column: " << r.left;
+    ++single;
+  }
+  EXPECT_GT(single, 0) << "a sector's quote repaints its column alone";
+  EXPECT_FALSE(invalidated[grid->GetSafeHwnd()].empty());
+
+  // A click on a chart column picks its sector: the grid selects it and the linked panes take its symbol.
+  const int pick = 3;
+  CRect column;
+  ASSERT_TRUE(chart->GetColumnRect(pick, &column));
+  std::string symbol;
+  ASSERT_TRUE(pane->GetSectorSymbol(pick, symbol));
+  const CPoint at = column.CenterPoint();
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_EQ(data->GetActiveSymbolID(0), symbol);
+  EXPECT_EQ(grid->GetSelectedRow(), pick);
+  CPaneWnd* linked = page->GetPaneFrame(0)->GetCurPane();
+  ASSERT_NE(linked, nullptr);
+  std::string linkedSymbol;
+  EXPECT_TRUE(PumpMessagesUntil([&] { return linked->GetSymbol(linkedSymbol) && linkedSymbol == symbol; }, kDemoWaitMs))
+      << "the tick pane of the same link group shows " << symbol << ", not " << linkedSymbol;
+
+  pane->UpdateWindow();
+  WindowPicture picture(pane);
+  ASSERT_TRUE(picture.ok);
+  const fs::path png = PictureFolder() / "sector-pane.png";
+  EXPECT_TRUE(picture.bitmap.SaveToFile(png.string()));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+}  // namespace demo_sector_page_test

@@ -1,0 +1,73 @@
+#pragma once
+// The sector pane's numbers: its child windows' control ids, timers, text ids and colour indices.
+
+#include "platform/core/WinTypes.h"
+
+namespace sector {
+
+// Child windows of the pane.
+constexpr UINT kChartId = 8420;
+constexpr UINT kGridId = 8421;
+constexpr UINT kTabId = 8426;
+
+// The pane's rotation of the measure; the grid's change marks (every 100 ms).
+constexpr UINT kRotationTimer = 4;
+constexpr UINT kMarkTimer = 1;
+constexpr UINT kMarkTimerMs = 100;
+constexpr UINT kHoverTimer = 3;
+constexpr UINT kHoverTimerMs = 500;
+constexpr int kMsPerSecond = 1000;
+// A change mark shows from its second to the end of the next.
+constexpr int kMarkSeconds = 1;
+
+// The measures of the chart and the grid's bar column (the mode data's Type).
+constexpr int kTypeChange = 1;
+constexpr int kTypeShare = 2;
+constexpr int kTypeShareChange = 3;
+constexpr int kTypeCount = 3;
+constexpr int kLayoutBarColumn = 1;
+constexpr int kLayoutChart = 2;
+
+// Texts: the grid's column titles 40302 to 40310, the measures 40311 to 40313, the national index's name title.
+constexpr UINT IDS_SECTOR_COLUMN_FIRST = 40302;
+constexpr UINT IDS_SECTOR_MEASURE_BEFORE_FIRST = 40310;
+constexpr UINT IDS_SECTOR_CHANGE_RATE = 40306;
+constexpr UINT IDS_SECTOR_SHARE = 40308;
+constexpr UINT IDS_SECTOR_INDEX_NAME = 62697;
+constexpr UINT IDS_MODE_NAME_FIRST = 36001;
+
+// The mode data's fonts: the text face and the digit face.
+constexpr int kSectorTextFont = 0;
+constexpr int kSectorDigitFont = 1;
+constexpr double kSectorPercent = 100.0;
+
+// Colour indices of the colour set.
+constexpr int kSectorColorBack = 20;
+constexpr int kSectorColorText = 21;
+constexpr int kSectorColorSymbol = 25;
+constexpr int kSectorColorFlat = 27;
+constexpr int kSectorColorRise = 28;
+constexpr int kSectorColorFall = 29;
+constexpr int kSectorColorShareBar = 34;
+constexpr int kSectorColorPlot = 41;
+constexpr int kSectorColorHeaderBack = 50;
+constexpr int kSectorColorHeaderEdgeLight = 52;
+constexpr int kSectorColorHeaderEdgeDark = 53;
+constexpr int kSectorColorHeaderText = 56;
+constexpr int kSectorColorSelectMark = 57;
+constexpr int kSectorColorRowEven = 58;
+constexpr int kSectorColorRowOdd = 59;
+constexpr int kSectorColorMark = 60;
+constexpr int kSectorColorBorder = 70;
+constexpr int kSectorColorAxis = 73;
+constexpr int kSectorColorEmptyBar = 78;
+constexpr int kSectorColorSeparator = 2;
+constexpr COLORREF kGridLineColor = 0x7B7877;
+
+// The grid's value arrays hold this for no value.
+constexpr double kNoValue = -100.0;
+// Change rates outside this many 1/100 % are no rates; changes below the floor are missing.
+constexpr int kRateLimit = 1000;
+constexpr int kChangeFloor = -100000;
+
+}  // namespace sector

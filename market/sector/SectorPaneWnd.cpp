@@ -1,0 +1,858 @@
+#include "market/sector/SectorPaneWnd.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "config/ColorSet.h"
+#include "data/DataConstants.h"
+#include "data/StockList.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "market/sector/SectorChart.h"
+#include "market/sector/SectorConstants.h"
+#include "market/sector/SectorGrid.h"
+#include "market/sector/SectorNotify.h"
+#include "market/sector/SectorTab.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/model/SectorModeData.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TabStrip.h"
+
+using namespace sector;
+
+namespace {
+
+constexpr int kTabHeight = 18;
+// The list type of a symbol text, and the information-table notice's kind at the payload's start.
+constexpr int kSymbolTextList = 5;
+constexpr int kInfoNotify = 11;
+constexpr int kGroupTypeNotify = 13;
+constexpr int kGroupNotify = 14;
+// The login service's notice of type 3 carries its code at byte 72: 27 and 28 ask for a repaint.
+constexpr WPARAM kKvsNotifyData = 3;
+constexpr size_t kKvsCodeOffset = 72;
+constexpr int kKvsRepaintFirst = 27;
+constexpr int kKvsRepaintSecond = 28;
+// Layout 2 gives the chart at least this many text heights, the grid the rest from twelve.
+constexpr int kChartMinHeights = 6;
+constexpr int kGridMinHeights = 12;
+// The grid cells the index keys' changes touch.
+constexpr int kIndexQuoteColumns[] = {CSectorGrid::kShareColumn, CSectorGrid::kDifferenceColumn,
+                                      CSectorGrid::kPrevShareColumn};
+constexpr int kIndexTickColumns[] = {CSectorGrid::kShareColumn, CSectorGrid::kDifferenceColumn};
+
+std::string JoinIds(const std::vector<std::string>& ids) {
+  std::string joined;
+  for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
+  return joined;
+}
+
+}  // namespace
+
+CSectorPaneWnd::CSectorPaneWnd()
+    : m_chart(std::make_unique<CSectorChart>(this)),
+      m_grid(std::make_unique<CSectorGrid>(this)),
+      m_tab(std::make_unique<CSectorTab>()) {}
+
+CSectorPaneWnd::~CSectorPaneWnd() { ReleaseList(); }
+
+bool CSectorPaneWnd::Register() { return RegisterPaneWndClass(PM_SECTOR, RUNTIME_CLASS(CSectorPaneWnd)); }
+
+CSectorModeData* CSectorPaneWnd::GetSectorModeData() const {
+  return dynamic_cast<CSectorModeData*>(GetModeData(PM_SECTOR));
+}
+
+BOOL CSectorPaneWnd::IsBareFullScreen() const {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  return main != nullptr && main->IsBareFullScreen();
+}
+
+void CSectorPaneWnd::ReleaseList() {
+  if (m_list != nullptr) m_list->Release();
+  m_list = nullptr;
+}
+
+std::string CSectorPaneWnd::KeyName(const CStockKey* key) {
+  if (key == nullptr) return "--";
+  std::string name;
+  key->GetFieldString(kFieldName, name, 0);
+  return name;
+}
+
+// ---- accessors ----------------------------------------------------------------------------------------------------
+
+int CSectorPaneWnd::GetSectorCount() const { return m_list != nullptr ? m_list->GetCount() : 0; }
+
+CStockKey* CSectorPaneWnd::GetSectorKey(int position) const {
+  if (m_list == nullptr || m_list->GetCount() == 0) return nullptr;
+  const int index = m_order.GetListIndex(position);
+  std::string id;
+  if (index < 0 || index >= m_list->GetCount() || !m_list->GetSymbolID(index, id, FALSE) || id.empty()) return nullptr;
+  return const_cast<CStockkeyPoolMgr&>(m_sectorPool).FindPoolStockKey(id);
+}
+
+BOOL CSectorPaneWnd::GetSectorSymbol(int position, std::string& out) const {
+  out.clear();
+  if (m_list == nullptr) return FALSE;
+  const int index = m_order.GetListIndex(position);
+  return index >= 0 && m_list->GetSymbolID(index, out, FALSE) ? TRUE : FALSE;
+}
+
+std::string CSectorPaneWnd::GetSectorName(int position) const {
+  const int index = m_order.GetListIndex(position);
+  return index >= 0 && index < static_cast<int>(m_names.size()) ? m_names[static_cast<size_t>(index)] : std::string();
+}
+
+int CSectorPaneWnd::FindDisplayPosition(int listIndex) const {
+  if (m_list == nullptr || listIndex >= m_list->GetCount()) return -1;
+  return m_order.FindDisplayPosition(listIndex);
+}
+
+BOOL CSectorPaneWnd::HasIndexQuotes() const {
+  const CStockKey* first = m_indexKeys[0];
+  const CStockKey* second = m_indexKeys[1];
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || first == nullptr || !first->IsQuoteValid()) return FALSE;
+  return !EqualsNoCase(data->GetGroupIdx(), "2") || (second != nullptr && second->IsQuoteValid()) ? TRUE : FALSE;
+}
+
+std::string CSectorPaneWnd::GetMemberSymbols() const { return JoinIds(m_members); }
+
+// ---- the sector list ----------------------------------------------------------------------------------------------
+
+void CSectorPaneWnd::LoadSectorConfig() {
+  CInfoArray rows = CStockKey().GetInfoArray(CSectorConfig::kInfoTable);
+  // The table comes on request the first time the program asks for it.
+  if (rows.empty() && CStockKey::AddInfoData(CSectorConfig::kInfoTable))
+    rows = CStockKey().GetInfoArray(CSectorConfig::kInfoTable);
+  m_config.Load(rows);
+}
+
+BOOL CSectorPaneWnd::LoadSectorList() {
+  m_members.clear();
+  ReleaseList();
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || m_config.GetGroupKeys().empty()) return FALSE;
+  if (!data->GetGroupID().empty()) CSectorConfig::MigrateGroupID(*data);
+  if (data->GetGroupSubIdx().empty()) {
+    if (data->GetGroupIdx().empty()) data->SetGroupIdx(m_config.GetGroupKeys().front());
+    const std::vector<std::string> subs = m_config.GetSubGroupKeys(data->GetGroupIdx());
+    if (subs.empty()) return FALSE;
+    data->SetGroupSubIdx(subs.front());
+  }
+  const std::vector<std::string>* members = m_config.GetMembers(data->GetGroupSubIdx());
+  if (members == nullptr) return TRUE;
+  m_caption = m_config.GetGroupName(data->GetGroupIdx()) + m_config.GetSubGroupName(data->GetGroupSubIdx());
+  m_members = *members;
+  const std::string text = JoinIds(m_members);
+  if (m_quoteList != 0)
+    m_sectorPool.UpdateQuoteListWithData(m_quoteList, text, TRUE, FALSE);
+  else
+    m_quoteList = m_sectorPool.AddQuoteListWithData(text, TRUE, FALSE, TRUE);
+  DropUnknownMembers();
+  CListID id;
+  id.SetData(kSymbolTextList, JoinIds(m_members), TRUE);
+  CStockList* list = nullptr;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->CreateStockList(&id, &list, TRUE) || list == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE,
+              ("CSectorPaneWnd: the sector list of " + data->GetGroupSubIdx() + " could not be made").c_str());
+    return FALSE;
+  }
+  m_list = list;
+  m_list->RebuildTable();
+  CStockKey* first = m_members.empty() ? nullptr : m_sectorPool.FindPoolStockKey(m_members.front());
+  m_marketCode = first != nullptr ? first->GetAttr().GetSubExchange() : std::string();
+  LoadSectorNames();
+  return TRUE;
+}
+
+void CSectorPaneWnd::DropUnknownMembers() {
+  m_members.erase(std::remove_if(m_members.begin(), m_members.end(),
+                                 [&](const std::string& id) { return m_sectorPool.GetPoolStockKey(id) == nullptr; }),
+                  m_members.end());
+}
+
+void CSectorPaneWnd::LoadSectorNames() {
+  m_names.clear();
+  if (m_list == nullptr) return;
+  for (int i = 0; i < m_list->GetCount(); ++i) {
+    std::string id;
+    m_list->GetSymbolID(i, id, FALSE);
+    const std::string name = m_config.GetMemberName(id);
+    m_names.push_back(name.empty() ? id : name);
+  }
+}
+
+CStockKey* CSectorPaneWnd::BindIndexKey(const std::string& symbol) {
+  if (m_indexPool.AddPoolStockKey(symbol, FALSE, TRUE, TRUE, FALSE) == nullptr) return nullptr;
+  return m_indexPool.GetPoolStockKey(symbol);
+}
+
+void CSectorPaneWnd::BindIndexKeys() {
+  m_indexPool.ClearPoolStockKey();
+  m_indexKeys[0] = m_indexKeys[1] = nullptr;
+  m_indexLess = FALSE;
+  CSectorModeData* data = GetSectorModeData();
+  const std::string group = data != nullptr ? data->GetGroupIdx() : std::string();
+  if (EqualsNoCase(group, "1")) {
+    if (m_marketCode == "T") m_indexKeys[0] = BindIndexKey("TSE.TW");
+    if (m_marketCode == "O") m_indexKeys[0] = BindIndexKey("OTC.TW");
+  } else if (EqualsNoCase(group, "2")) {
+    CStockKey* first = BindIndexKey("000001.SH");
+    CStockKey* second = first != nullptr ? BindIndexKey("399106.SZ") : nullptr;
+    if (first != nullptr && second != nullptr) {
+      m_indexKeys[0] = first;
+      m_indexKeys[1] = second;
+    } else {
+      // Both national indices or none: one alone would give the shares half a market.
+      m_indexPool.ClearPoolStockKey();
+    }
+  } else if (EqualsNoCase(group, "3")) {
+    m_indexKeys[0] = BindIndexKey("HSI.HK");
+  } else if (EqualsNoCase(group, "4")) {
+    m_indexLess = TRUE;
+  }
+  for (CStockKey* key : m_indexKeys) {
+    if (key == nullptr) continue;
+    key->UpdateQuote();
+    key->UpdateTick(1, 0, 0);
+  }
+}
+
+void CSectorPaneWnd::StartData() {
+  RestartRotationTimer();
+  LoadSectorList();
+  BindIndexKeys();
+  if (GetSectorCount() != m_order.GetCount()) ResetSectors();
+}
+
+void CSectorPaneWnd::ResetSectors() {
+  m_order.Reset(GetSectorCount());
+  m_sortDirection = CSectorOrder::kUnsorted;
+}
+
+void CSectorPaneWnd::SetupGrid() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  m_grid->ShowHeader(data->GetShowHeader());
+  m_grid->SetFirstRow(0);
+  m_grid->SetRowCount(GetSectorCount());
+  m_grid->MeasureRowHeight();
+  m_grid->SetSortColumn(-1);
+  m_grid->LoadField177Values();
+  m_grid->Recompute(TRUE);
+  m_grid->CalcColumnRects();
+  m_grid->ApplyCycleSettings();
+}
+
+void CSectorPaneWnd::SortSectors(int column) {
+  CSectorModeData* data = GetSectorModeData();
+  const int count = m_order.GetCount();
+  if (column == 0) {
+    std::vector<std::string> names(static_cast<size_t>(count));
+    for (int p = 0; p < count; ++p)
+      if (const CStockKey* key = GetSectorKey(p)) names[static_cast<size_t>(p)] = KeyName(key);
+    m_order.SortByNames(names, m_sortDirection);
+    return;
+  }
+  int effective = column;
+  if (column == CSectorGrid::kBarColumn && data != nullptr) {
+    const int type = data->GetType();
+    effective = type == kTypeChange ? CSectorGrid::kRateColumn
+                : type == kTypeShare ? CSectorGrid::kShareColumn
+                                     : CSectorGrid::kDifferenceColumn;
+  }
+  std::vector<std::optional<double>> keys(static_cast<size_t>(count));
+  const int fields[] = {0, kTickFieldTime, kFieldLast, kFieldChange, kFieldChangeRatio, kFieldTotalVolume};
+  if (effective >= CSectorGrid::kTimeColumn && effective <= CSectorGrid::kValueColumn) {
+    for (int p = 0; p < count; ++p)
+      if (const CStockKey* key = GetSectorKey(p)) keys[static_cast<size_t>(p)] = key->GetField(fields[effective]);
+  } else if (effective == CSectorGrid::kShareColumn) {
+    std::vector<std::optional<int>> values(static_cast<size_t>(count));
+    for (int p = 0; p < count; ++p)
+      if (const CStockKey* key = GetSectorKey(p)) values[static_cast<size_t>(p)] = key->GetField(kFieldTotalVolume);
+    const std::vector<double> shares = CSectorOrder::Shares(values);
+    for (int p = 0; p < count; ++p) keys[static_cast<size_t>(p)] = shares[static_cast<size_t>(p)];
+  } else {
+    const int array = effective == CSectorGrid::kPrevShareColumn ? CSectorGrid::kPrevShareArray
+                                                                 : CSectorGrid::kDifferenceArray;
+    for (int p = 0; p < count; ++p) keys[static_cast<size_t>(p)] = m_grid->GetColumnValue(array, p);
+  }
+  m_order.SortByKeys(keys, m_sortDirection);
+}
+
+void CSectorPaneWnd::OnSortColumn(int column) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  if (column != m_sortColumn) {
+    ResetSectors();
+    m_grid->LoadField177Values();
+    m_grid->Recompute(TRUE);
+    m_chart->CalcValues();
+  }
+  m_sortDirection = CSectorOrder::NextDirection(m_sortDirection);
+  if (m_sortDirection == CSectorOrder::kUnsorted) column = -1;
+  m_sortColumn = column;
+  m_grid->SetSortColumn(column);
+  data->SetSortType(m_sortDirection);
+  data->SetSortColumn(column);
+  if (m_sortDirection != CSectorOrder::kUnsorted)
+    SortSectors(column);
+  else
+    ResetSectors();
+  m_grid->LoadField177Values();
+  m_grid->Recompute(TRUE);
+  m_chart->CalcValues();
+  m_grid->Invalidate(FALSE);
+  m_chart->Invalidate(FALSE);
+}
+
+// ---- notifications ------------------------------------------------------------------------------------------------
+
+void CSectorPaneWnd::RepaintViews() {
+  if (IsSplitterTracking()) {
+    SetRedrawPending(TRUE);
+    return;
+  }
+  m_grid->Invalidate(FALSE);
+  m_chart->Invalidate(FALSE);
+}
+
+void CSectorPaneWnd::TakeSectorQuote(int listIndex, BOOL anyUpdate) {
+  std::string id;
+  if (m_list == nullptr || !m_list->GetSymbolID(listIndex, id, FALSE)) return;
+  CStockKey* key = m_sectorPool.FindPoolStockKey(id);
+  if (key == nullptr) return;
+  // The pool brought the key up to date with the notice already: the change it saw counts too.
+  const BOOL poolUpdated = key->IsQuoteUpdated();
+  key->UpdateQuote();
+  const BOOL updated = poolUpdated || key->IsQuoteUpdated();
+  if (anyUpdate) m_grid->LoadField177Values();
+  if (!anyUpdate && !updated) return;
+  const int position = FindDisplayPosition(listIndex);
+  if (position < 0 || m_grid->IsRowUnchanged(key, position)) return;
+  m_grid->UpdateRow(position, TRUE);
+  const BOOL grew = m_chart->CalcValues();
+  if (IsSplitterTracking()) {
+    SetRedrawPending(TRUE);
+    return;
+  }
+  m_grid->MarkChanged(position, -1);
+  CRect column;
+  if (!grew && m_chart->GetColumnRect(position, &column) && !column.IsRectEmpty())
+    m_chart->InvalidateRect(&column, FALSE);
+  else
+    m_chart->Invalidate(FALSE);
+  m_chart->UpdateWindow();
+}
+
+void CSectorPaneWnd::TakeIndexNotify(int type, const void* payload) {
+  // The shares follow the index: their cells of every row are marked, the chart repainted (later while the page
+  // defers drawing).
+  const auto showShares = [this](const auto& columns) {
+    if (IsSplitterTracking()) {
+      SetRedrawPending(TRUE);
+      return;
+    }
+    for (int r = 0; r < m_grid->GetRowCount(); ++r)
+      for (int c : columns) m_grid->MarkChanged(r, c);
+    m_chart->Invalidate(FALSE);
+  };
+  for (CStockKey* key : m_indexKeys) {
+    if (key == nullptr || key->OnHQSDataNotify(type, payload) == 0) continue;
+    if (type == kHqsQuote) {
+      key->UpdateQuote();
+      key->UpdateTick(1, 0, 0);
+      const int first = m_grid->GetTopRow();
+      m_grid->LoadField177Values();
+      m_grid->Recompute(FALSE);
+      m_grid->CalcColumnRects();
+      m_chart->CalcValues();
+      m_grid->SetSortColumn(m_sortColumn);
+      m_grid->ScrollTo(first < m_grid->GetRowCount() ? first : 0);
+      showShares(kIndexQuoteColumns);
+    } else if (type >= kHqsQuoteOrTick && type <= kHqsListQuote && NotifyTouchesQuote(type, payload)) {
+      const BOOL before = key->IsQuoteUpdated();
+      key->UpdateQuote();
+      if (!before && !key->IsQuoteUpdated()) continue;
+      m_grid->Recompute(FALSE);
+      m_chart->CalcValues();
+      showShares(kIndexTickColumns);
+    }
+  }
+}
+
+LRESULT CSectorPaneWnd::OnHqDataNotify(int type, const void* payload) {
+  if (!IsReady()) return 0;
+  if (type == kHqsSymbolTable || type == static_cast<int>(kHqsSymbolChange)) {
+    StartData();
+    SetupGrid();
+    m_chart->CalcValues();
+    m_grid->SetSortColumn(m_sortColumn);
+    SyncGridSelection();
+    RepaintViews();
+  } else if (type == kGroupTypeNotify || type == kGroupNotify) {
+    if (m_list == nullptr || !m_list->IsUpToDate()) {
+      LoadSectorList();
+      BindIndexKeys();
+      ResetSectors();
+      SetupGrid();
+      m_chart->CalcValues();
+      SyncGridSelection();
+      CRect client;
+      GetClientRect(&client);
+      RecalcLayout(client.Width(), client.Height());
+      RepaintViews();
+      Invalidate(FALSE);
+    }
+  }
+  if (m_list == nullptr || (m_indexKeys[0] == nullptr && !m_indexLess)) return 0;
+  const int result = m_list->CheckNotify(type, reinterpret_cast<LPARAM>(payload), nullptr, nullptr);
+  m_sectorPool.DoHQSDataNotify(type, payload);
+  if (type == kInfoNotify && payload != nullptr) {
+    std::int32_t kind = 0;
+    std::memcpy(&kind, payload, sizeof(kind));
+    if (kind == CSectorConfig::kInfoTable) {
+      LoadSectorConfig();
+      LoadSectorNames();
+    }
+  }
+  if (result != 0 && type == kHqsQuote) TakeSectorQuote(result >> 16, FALSE);
+  if (result != 0 && type >= kHqsQuoteOrTick && type <= kHqsListQuote && NotifyTouchesQuote(type, payload))
+    TakeSectorQuote(result >> 16, TRUE);
+  TakeIndexNotify(type, payload);
+  return result;
+}
+
+// ---- selection ----------------------------------------------------------------------------------------------------
+
+void CSectorPaneWnd::SetCurrentSector(int position) {
+  m_selectedPosition = position;
+  std::string symbol;
+  GetSectorSymbol(position, symbol);
+  if (CSectorModeData* data = GetSectorModeData()) data->SetActiveSymbolID(0, symbol);
+  RefreshFollowers();
+  SetModified(2, TRUE, FALSE);
+}
+
+void CSectorPaneWnd::SelectSector(const std::string& symbol) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  if (!EqualsNoCase(symbol, data->GetActiveSymbolID(0))) {
+    data->SetActiveSymbolID(0, symbol);
+    SyncGridSelection();
+    RefreshFollowers();
+  }
+  m_grid->EnsureSelectionVisible();
+}
+
+void CSectorPaneWnd::SyncGridSelection() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  const std::string before = data->GetActiveSymbolID(0);
+  m_grid->SelectSymbol(before);
+  m_selectedPosition = m_grid->GetSelectedRow();
+  if (!EqualsNoCase(before, data->GetActiveSymbolID(0))) RefreshFollowers();
+}
+
+// ---- creation, layout and drawing ---------------------------------------------------------------------------------
+
+int CSectorPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
+  if (!m_chart->Create(this, kChartId) || m_tab->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabId) == FALSE ||
+      m_grid->Create(this, CRect(), kGridId) == -1) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSectorPaneWnd: a child view could not be made");
+    return -1;
+  }
+  return 0;
+}
+
+void CSectorPaneWnd::OnDestroy() {
+  KillTimer(kRotationTimer);
+  m_indexPool.ClearPoolStockKey();
+  m_indexKeys[0] = m_indexKeys[1] = nullptr;
+  if (m_quoteList != 0) m_sectorPool.RemoveQuoteListWithData(m_quoteList);
+  m_quoteList = 0;
+  m_sectorPool.ClearPoolStockKey();
+  ReleaseList();
+  m_grid->DestroyWindow();
+  m_tab->DestroyWindow();
+  m_chart->DestroyWindow();
+  CPaneWnd::OnDestroy();
+}
+
+void CSectorPaneWnd::InitialUpdate() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data != nullptr) {
+    if (!IsReady()) {
+      LoadSectorConfig();
+      m_indexPool.Init(std::string());
+      m_sectorPool.Init(std::string());
+      StartData();
+      ResetSectors();
+      SetupGrid();
+      m_chart->CalcValues();
+    }
+    if (CColorSet* colors = GetWndColorSet(this)) {
+      m_tab->SetColorSet(colors);
+      m_tab->SetBKColor(colors->GetColor(kSectorColorBack));
+    }
+    m_tab->ResetTabs(data->GetNationalIndex());
+    m_grid->SetColumnCount();
+    m_grid->MeasureRowHeight();
+    m_grid->ScrollTo(static_cast<int>(data->GetScreenStart(0)));
+    if (CFontRef font = data->GetFontRef(kSectorTextFont)) m_tab->SetTabFont(&font->GetFont(), FALSE);
+    m_sortDirection = data->GetSortType();
+    m_sortColumn = data->GetSortColumn();
+    if (m_sortDirection != 0) {
+      m_grid->SetSortColumn(m_sortColumn);
+      SortSectors(m_sortColumn);
+      m_grid->Recompute(TRUE);
+    }
+    SyncGridSelection();
+    CRect client;
+    GetClientRect(&client);
+    RecalcLayout(client.Width(), client.Height());
+    m_grid->Invalidate(FALSE);
+    m_chart->Invalidate(FALSE);
+    Invalidate(FALSE);
+    m_tab->SetTabRotate(data->GetChartRotate());
+  }
+  CPaneWnd::InitialUpdate();
+}
+
+int CSectorPaneWnd::GetTitleHeight() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || !data->GetShowTitle()) return 0;
+  CFontRef font = data->GetLargerFontRef(kSectorTextFont);
+  if (!font) return 0;
+  CDC* dc = CGrid::GetMemDC(1, 1, FALSE);
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const int h = dc->GetTextExtent("國").cy;
+  dc->SelectObject(old);
+  return h + h / 2;
+}
+
+void CSectorPaneWnd::RecalcLayout(int width, int height) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || m_grid->GetSafeHwnd() == nullptr) return;
+  const int t = GetTitleHeight();
+  const int w = width;
+  int b = height;
+  const bool tabShown = data->GetShowChart() && data->GetShowTab() && !IsBareFullScreen();
+  if (tabShown) {
+    b = height - kTabHeight;
+    m_tab->MoveWindow(0, b, w, kTabHeight);
+    m_tab->ShowWindow(SW_SHOW);
+  } else {
+    m_tab->MoveWindow(0, 0, 0, 0);
+    m_tab->ShowWindow(SW_HIDE);
+  }
+  CFontRef font = data->GetFontRef(kSectorTextFont);
+  const int fh = font ? font->GetHeight() : 0;
+  const auto hide = [](CWnd& wnd) {
+    wnd.MoveWindow(0, 0, 0, 0);
+    wnd.ShowWindow(SW_HIDE);
+  };
+  const auto place = [](CWnd& wnd, int left, int top, int right, int bottom) {
+    wnd.MoveWindow(left, top, right - left, std::max(0, bottom - top));
+    wnd.ShowWindow(SW_SHOW);
+  };
+  const bool table = data->GetShowTable() != FALSE, chart = data->GetShowChart() != FALSE;
+  const int layout = data->GetLayout();
+  if (table && chart && layout == kLayoutBarColumn) {
+    place(*m_grid, 0, t, w, b);
+    hide(*m_chart);
+  } else if (table && chart && layout == kLayoutChart) {
+    int s = m_grid->GetTotalHeight() + 2 * t;
+    if (s <= 0) s = (b / 6) * 4;
+    if (b - s < kGridMinHeights * fh) s = std::max(b - kGridMinHeights * fh, t + m_grid->GetMinHeight());
+    const int c = b - s;
+    if (c > kChartMinHeights * fh) {
+      place(*m_grid, 0, t, w, s);
+      place(*m_chart, 0, s, w, b);
+    } else {
+      place(*m_grid, 0, t, w, tabShown ? height : b);
+      hide(*m_chart);
+      hide(*m_tab);
+    }
+  } else if (table && !chart) {
+    hide(*m_chart);
+    hide(*m_tab);
+    place(*m_grid, 0, t, w, b);
+  } else if (chart && !table && layout == kLayoutBarColumn) {
+    place(*m_grid, 0, t, w, b);
+    hide(*m_chart);
+  } else if (chart && !table && layout == kLayoutChart) {
+    place(*m_chart, 0, t, w, b);
+    hide(*m_grid);
+  }
+  m_grid->RemoveAllColumns();
+  m_grid->SetupColumns();
+  m_grid->CalcColumnRects();
+}
+
+void CSectorPaneWnd::OnSize(UINT type, int cx, int cy) {
+  CPaneWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || !IsReady()) return;
+  RecalcLayout(cx, cy);
+}
+
+void CSectorPaneWnd::DrawTitle(CDC* dc) {
+  CSectorModeData* data = GetSectorModeData();
+  CColorSet* colors = GetWndColorSet(this);
+  const int height = GetTitleHeight();
+  if (data == nullptr || colors == nullptr || height == 0) return;
+  CFontRef font = data->GetLargerFontRef(kSectorTextFont);
+  if (!font) return;
+  CRect client;
+  GetClientRect(&client);
+  CFont* old = dc->SelectObject(&font->GetFont());
+  dc->SetTextColor(colors->GetColor(kSectorColorText));
+  dc->SetBkMode(TRANSPARENT);
+  CRect r(2, 0, client.right, height);
+  dc->DrawText(m_caption, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  dc->SelectObject(old);
+}
+
+void CSectorPaneWnd::OnDraw(CDC* dc) {
+  if (dc == nullptr) return;
+  CColorSet* colors = GetWndColorSet(this);
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, colors != nullptr ? colors->GetColor(kSectorColorBack) : 0);
+  CSectorModeData* data = GetSectorModeData();
+  if (data != nullptr && data->GetShowTitle()) DrawTitle(dc);
+  m_tab->SelectTypeTab();
+}
+
+void CSectorPaneWnd::PrintContent(CDC* dc, int scale) {
+  if (dc == nullptr) return;
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  if (data->GetShowTitle()) OnDraw(dc);
+  CRect pane;
+  GetWindowRect(&pane);
+  const auto offsetOf = [&](CWnd& child) {
+    CRect place;
+    child.GetWindowRect(&place);
+    return CPoint(scale * (place.left - pane.left), scale * (place.top - pane.top));
+  };
+  if ((data->GetShowChart() && data->GetLayout() == kLayoutBarColumn) || data->GetShowTable()) {
+    const CPoint at = offsetOf(*m_grid);
+    const CPoint before = dc->OffsetViewportOrg(at.x, at.y);
+    m_grid->Paint(*dc);
+    dc->SetViewportOrg(before.x, before.y);
+  }
+  if (data->GetShowChart() && data->GetLayout() != kLayoutBarColumn && m_chart->IsWindowVisible()) {
+    const CPoint at = offsetOf(*m_chart);
+    const CPoint before = dc->OffsetViewportOrg(at.x, at.y);
+    m_chart->PrintChart(dc);
+    dc->SetViewportOrg(before.x, before.y);
+  }
+  if (data->GetShowTab() && data->GetShowChart() && m_tab->IsWindowVisible()) {
+    const CPoint at = offsetOf(*m_tab);
+    m_tab->PrintTo(dc, scale, at.x, at.y);
+  }
+}
+
+BOOL CSectorPaneWnd::IsToolKeyMessage(const MSG* msg) const {
+  return msg != nullptr && msg->message == WM_CHAR && msg->wParam == VK_SPACE;
+}
+
+void CSectorPaneWnd::OnSuspend(BOOL suspend) {
+  if (suspend || !IsRedrawPending()) return;
+  m_grid->Invalidate(FALSE);
+  m_chart->Invalidate(FALSE);
+  Invalidate(FALSE);
+  SetRedrawPending(FALSE);
+}
+
+std::string CSectorPaneWnd::GetTitle(BOOL /*full*/) {
+  const std::string mode = LoadString(IDS_MODE_NAME_FIRST + PM_SECTOR);
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return mode;
+  if (!m_config.HasNames()) LoadSectorConfig();
+  const std::string group = m_config.GetGroupName(data->GetGroupIdx());
+  if (group.empty()) return mode;
+  return group + m_config.GetSubGroupName(data->GetGroupSubIdx()) + " " + mode;
+}
+
+void CSectorPaneWnd::ActivateData(BOOL active) {
+  CPaneWnd::ActivateData(active);
+  if (!active) {
+    KillTimer(kRotationTimer);
+    m_indexPool.ClearPoolStockKey();
+    m_indexKeys[0] = m_indexKeys[1] = nullptr;
+    if (m_quoteList != 0) m_sectorPool.UpdateQuoteListWithData(m_quoteList, std::string(), TRUE, FALSE);
+    return;
+  }
+  if (IsReady()) StartData();
+}
+
+// ---- the measure --------------------------------------------------------------------------------------------------
+
+void CSectorPaneWnd::RestartRotationTimer() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || GetSafeHwnd() == nullptr) return;
+  SetTimer(kRotationTimer, static_cast<UINT>(std::max(1, data->GetChartCycleTime()) * kMsPerSecond));
+}
+
+void CSectorPaneWnd::RefreshTypeView() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  m_tab->SelectTypeTab();
+  if (data->GetLayout() == kLayoutBarColumn) {
+    m_grid->Recompute(FALSE);
+    m_grid->Invalidate(FALSE);
+  } else {
+    m_chart->CalcValues();
+    m_chart->Invalidate(FALSE);
+  }
+}
+
+void CSectorPaneWnd::SwitchType(BOOL previous) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  const int tab = std::max(0, m_tab->GetCurSel());
+  data->SetType((tab + (previous ? 2 : 1)) % kTypeCount + 1);
+  RefreshTypeView();
+  SetModified(1, TRUE, FALSE);
+}
+
+void CSectorPaneWnd::OnTypeTabChanged() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  data->SetType(m_tab->GetCurSel() + 1);
+  if (!data->GetShowTable()) m_chart->Invalidate(FALSE);
+  if (data->GetLayout() == kLayoutBarColumn) {
+    if (m_sortColumn == CSectorGrid::kBarColumn) SortSectors(m_sortColumn);
+    m_grid->Recompute(FALSE);
+    SyncGridSelection();
+    m_grid->Invalidate(FALSE);
+  } else if (data->GetLayout() == kLayoutChart) {
+    m_chart->CalcValues();
+    m_chart->Invalidate(FALSE);
+  }
+  SetModified(1, TRUE, FALSE);
+}
+
+void CSectorPaneWnd::AdvanceType() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  data->SetType(data->GetType() % kTypeCount + 1);
+  if (data->GetLayout() == kLayoutBarColumn) {
+    if (m_sortColumn == CSectorGrid::kBarColumn) SortSectors(m_sortColumn);
+    m_grid->Recompute(FALSE);
+  } else {
+    m_chart->CalcValues();
+  }
+  m_grid->Invalidate(FALSE);
+  m_chart->Invalidate(FALSE);
+  Invalidate(FALSE);
+  m_tab->SelectTypeTab();
+}
+
+void CSectorPaneWnd::OnTimer(UINT_PTR id) {
+  CSectorModeData* data = GetSectorModeData();
+  if (id == kRotationTimer && data != nullptr && data->GetChartRotate() && !m_busy) AdvanceType();
+  CPaneWnd::OnTimer(id);
+}
+
+void CSectorPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (ch == VK_BACK || ch == VK_SPACE) {
+    SwitchType(ch == VK_BACK);
+    return;
+  }
+  if (ch == VK_PRIOR || ch == VK_NEXT || ch == VK_UP || ch == VK_DOWN || ch == VK_SCROLL) {
+    m_grid->SendMessage(WM_KEYDOWN, ch, 0);
+    return;
+  }
+  CPaneWnd::OnKeyDown(ch, repeat, flags);
+}
+
+BOOL CSectorPaneWnd::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*point*/) {
+  if (m_grid->CanScroll()) m_grid->SendMessage(WM_VSCROLL, delta > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0);
+  return TRUE;
+}
+
+BOOL CSectorPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kTabId && HIWORD(wParam) == CSectorTab::kNotifyRotation) {
+    if (CSectorModeData* data = GetSectorModeData()) data->SetChartRotate(m_tab->GetTabRotate());
+    return TRUE;
+  }
+  return CPaneWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CSectorPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && header->hwndFrom == m_grid->GetSafeHwnd()) {
+    if (wParam == GRID_NOTIFY_HEADER_CLICK) {
+      OnSortColumn(static_cast<int>(header->code));
+      m_grid->EnsureSelectionVisible();
+    } else if (wParam == GRID_NOTIFY_RESIZE_STATE) {
+      m_grid->SetResizingColumn(header->code != 0);
+    } else if (wParam == GRID_NOTIFY_ROW_CLICK) {
+      m_grid->SelectVisibleRow(static_cast<int>(header->code));
+    }
+  }
+  return CPaneWnd::OnNotify(wParam, lParam, result);
+}
+
+LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      return OnHqDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
+    case WM_KVS_NOTIFY:
+      if (IsReady() && wParam == kKvsNotifyData && lParam != 0) {
+        std::int32_t code = 0;
+        std::memcpy(&code, reinterpret_cast<const char*>(lParam) + kKvsCodeOffset, sizeof(code));
+        if (code == kKvsRepaintFirst || code == kKvsRepaintSecond) {
+          Invalidate(FALSE);
+          RepaintViews();
+        }
+      }
+      return 0;
+    case WM_PANEFRAME_SELECT_TAB:
+      OnTypeTabChanged();
+      return 0;
+    case WM_PANE_COLORS_CHANGED:
+      if (IsReady()) {
+        if (CColorSet* colors = GetWndColorSet(this)) m_tab->SetBKColor(colors->GetColor(kSectorColorBack));
+        Invalidate(FALSE);
+        m_grid->Invalidate(FALSE);
+        m_chart->Invalidate(FALSE);
+        m_tab->Invalidate(FALSE);
+      }
+      return 0;
+    case WM_PANE_RELOAD:
+      if (!IsReady()) return 1;
+      for (CStockKey* key : m_indexKeys) {
+        if (key == nullptr) continue;
+        key->UpdateQuote();
+        key->UpdateTick(1, 0, 0);
+      }
+      m_grid->ClearRowCache();
+      m_chart->ResetValues();
+      m_grid->RefreshNames();
+      m_grid->Recompute(TRUE);
+      m_chart->CalcValues();
+      RepaintViews();
+      return 1;
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,139 @@
+#pragma once
+// CSectorPaneWnd: the pane of mode 9, the sectors of one classification of a market with live quotes. It builds
+// the sectors from the market data's sector configuration into a symbol list, binds the market's national
+// indices, keeps the order the user sorted them in and shows them as a grid and a column chart of one measure
+// (change rate, volume share or its change since the day before), chosen on a tab strip or rotating by itself.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "market/sector/SectorConfig.h"
+#include "market/sector/SectorOrder.h"
+#include "pages/panes/PaneWnd.h"
+
+class CSectorChart;
+class CSectorGrid;
+class CSectorModeData;
+class CSectorTab;
+class CStockList;
+
+class CSectorPaneWnd : public CPaneWnd {
+  DECLARE_DYNCREATE(CSectorPaneWnd, CPaneWnd)
+  CSectorPaneWnd();
+  ~CSectorPaneWnd() override;
+
+  // Start-up: the pane takes mode 9's row of the pane classes.
+  static bool Register();
+
+  CSectorModeData* GetSectorModeData() const;
+
+  // ---- What the child views read ------------------------------------------------------------------------------
+  int GetSectorCount() const;
+  int GetSectorListIndex(int position) const { return m_order.GetListIndex(position); }
+  CStockKey* GetSectorKey(int position) const;
+  BOOL GetSectorSymbol(int position, std::string& out) const;
+  std::string GetSectorName(int position) const;
+  int FindDisplayPosition(int listIndex) const;
+  CStockKey* GetIndexKey(int n) const { return n == 0 || n == 1 ? m_indexKeys[n] : nullptr; }
+  // The national indices the shares are reckoned against hold quotes: both for the mainland group, else the first.
+  BOOL HasIndexQuotes() const;
+  CStockList* GetSectorList() const { return m_list; }
+  std::string GetMarketCode() const { return m_marketCode; }
+  std::string GetMemberSymbols() const;
+  const std::string& GetCaption() const { return m_caption; }
+  BOOL IsIndexLess() const { return m_indexLess; }
+  int GetSortDirection() const { return m_sortDirection; }
+  const CSectorOrder& GetOrder() const { return m_order; }
+  const CSectorConfig& GetConfig() const { return m_config; }
+  BOOL IsBareFullScreen() const;
+  BOOL IsBusy() const { return m_busy; }
+  // A sector's name as its key holds it ("--" without a key).
+  static std::string KeyName(const CStockKey* key);
+
+  // ---- What the child views call ------------------------------------------------------------------------------
+  void SetCurrentSector(int position);
+  void SelectSector(const std::string& symbol);
+  BOOL IsSplitterDragging() const { return FALSE; }
+  void SyncGridSelection();
+  void RefreshFollowers() {}
+
+  // ---- The views, for the frame and tests ----------------------------------------------------------------------
+  CSectorGrid* GetGrid() const { return m_grid.get(); }
+  CSectorChart* GetChart() const { return m_chart.get(); }
+  CSectorTab* GetTab() const { return m_tab.get(); }
+  int GetTitleHeight();
+
+  // ---- Data (the sector list, sorting, notifications) ---------------------------------------------------------
+  void LoadSectorConfig();
+  BOOL LoadSectorList();
+  void BindIndexKeys();
+  void StartData();
+  void ResetSectors();
+  void SetupGrid();
+  void SortSectors(int column);
+  void OnSortColumn(int column);
+  LRESULT OnHqDataNotify(int type, const void* payload);
+
+  // ---- Layout and measure --------------------------------------------------------------------------------------
+  void RecalcLayout(int width, int height);
+  void SwitchType(BOOL previous);
+  void RefreshTypeView();
+  void OnTypeTabChanged();
+  void SetBusy(BOOL busy) { m_busy = busy; }
+
+  // ---- The pane framework's operations ------------------------------------------------------------------------
+  void InitialUpdate() override;
+  void OnDraw(CDC* dc) override;
+  void PrintContent(CDC* dc, int scale) override;
+  BOOL IsToolKeyMessage(const MSG* msg) const override;
+  void OnSuspend(BOOL suspend) override;
+  std::string GetTitle(BOOL full) override;
+  void ActivateData(BOOL active) override;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnTimer(UINT_PTR id) override;
+
+ private:
+  void LoadSectorNames();
+  void DropUnknownMembers();
+  CStockKey* BindIndexKey(const std::string& symbol);
+  void ReleaseList();
+  void DrawTitle(CDC* dc);
+  void RepaintViews();
+  void RestartRotationTimer();
+  void AdvanceType();
+  // After one sector's quote: its row, its chart column (the whole chart when the range grew), its marks.
+  void TakeSectorQuote(int listIndex, BOOL anyUpdate);
+  void TakeIndexNotify(int type, const void* payload);
+
+  std::unique_ptr<CSectorChart> m_chart;
+  std::unique_ptr<CSectorGrid> m_grid;
+  std::unique_ptr<CSectorTab> m_tab;
+  CSectorOrder m_order;
+  CStockList* m_list = nullptr;
+  CStockKey* m_indexKeys[2] = {nullptr, nullptr};
+  CStockkeyPoolMgr m_indexPool;
+  CStockkeyPoolMgr m_sectorPool;
+  int m_quoteList = 0;
+  int m_sortColumn = -1;
+  int m_sortDirection = 0;
+  std::vector<std::string> m_members;
+  std::string m_marketCode;
+  std::string m_caption;
+  std::vector<std::string> m_names;
+  BOOL m_indexLess = FALSE;
+  CSectorConfig m_config;
+  BOOL m_busy = FALSE;
+  int m_selectedPosition = 0;
+};

@@ -1,0 +1,408 @@
+// The sector pane on a real page (offscreen) over sector symbols in the quote store and the sector configuration
+// in the information lists: the grid's texts and colours by the quote's rules, its narrow widths, its change
+// marks, clicks on value and bar cells, header sorting, a notice of an unchanged row, the national indices of the
+// mainland group, the measure keys and rotation, the layout's tab strip and short chart, and the chart's empty,
+// share and long lists. The pane class is registered here as start-up registers it (a unit test of the pane).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
+#include "controls/tests/WindowPicture.h"
+#include "testsupport/TempFolder.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "market/sector/SectorChart.h"
+#include "market/sector/SectorConstants.h"
+#include "market/sector/SectorGrid.h"
+#include "market/sector/SectorPaneWnd.h"
+#include "market/sector/SectorTab.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/model/SectorModeData.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "platform/core/StrFormat.h"
+
+namespace sector_pane_test {
+
+using namespace sector;
+
+// One sector's quote as the store holds it; a field of kMissingInt is left out.
+struct SectorQuote {
+  std::string id;
+  std::string name;
+  int change = 0;  // field 78, in 1/100
+  int rate = 0;    // field 79, in 1/100 %
+  int volume = 0;  // field 52
+  int share = kMissingInt;  // field 159, in 1/100 %
+};
+
+// A symbol in the store; with a name field its quote counts as valid.
+void AddSymbol(const std::string& id, const std::string& name, int type, const std::string& subExchange,
+               bool quoted = true) {
+  CStockAttr attr(id, 1, type, 0);
+  attr.SetSubExchange(subExchange);
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, id.find('.')), name, type), attr);
+  if (quoted) CQuoteStore::SetField(id, kFieldName, 0, name);
+}
+
+// The price every test sector trades at.
+constexpr int kPrice = 12345;
+
+void SetQuote(const SectorQuote& q) {
+  CQuoteStore::SetField(q.id, kFieldLast, kPrice, "123.45");
+  CQuoteStore::SetField(q.id, kTickFieldTime, 34200, "09:30:00");
+  if (q.change != kMissingInt) CQuoteStore::SetField(q.id, kFieldChange, q.change, StrFormat("%.2f", q.change / 100.0));
+  CQuoteStore::SetField(q.id, kFieldChangeRatio, q.rate, StrFormat("%.2f%%", q.rate / 100.0));
+  if (q.volume != kMissingInt) CQuoteStore::SetField(q.id, kFieldTotalVolume, q.volume);
+  if (q.share != kMissingInt) CQuoteStore::SetField(q.id, kFieldSectorShare, q.share, StrFormat("%.2f", q.share / 100.0));
+}
+
+class SectorPaneTest : public PageWindowTestBase {
+ protected:
+  void SetUp() override {
+    PageWindowTestBase::SetUp();
+    // The symbol lists the sector list is made by.
+    ASSERT_TRUE(stockMgr.Init(folder.Path(), folder.Path()));
+    ASSERT_TRUE(CSectorPaneWnd::Register());
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CFontMgr2::SetUserDefaultSize(14);
+    CQuoteStore::Clear();
+    AddSymbol("TSE.TW", "加權指數", kSymbolTypeIndexFirst, "T");
+    CQuoteStore::SetField("TSE.TW", kFieldLast, 2300000, "23000.00");
+  }
+  void TearDown() override {
+    PageWindowTestBase::TearDown();
+    RegisterPaneWndClass(PM_SECTOR, RUNTIME_CLASS(CPlaceholderPaneWnd));
+    CStockKey::SetInfoArray(CSectorConfig::kInfoTable, {});
+    CQuoteStore::Clear();
+    CFontMgr2::SetUserDefaultSize(0);
+  }
+  // The sectors of group 1's sub-group 1, their quotes in the store.
+  void Sectors(const std::vector<SectorQuote>& quotes, const std::string& group = "1") {
+    CInfoArray rows;
+    for (const SectorQuote& q : quotes) {
+      AddSymbol(q.id, q.name, kSymbolTypeIndexFirst, "T");
+      SetQuote(q);
+      rows.push_back({"台灣", group, "1", "上市", "1", q.id, q.name});
+    }
+    CStockKey::SetInfoArray(CSectorConfig::kInfoTable, rows);
+  }
+  void OpenPane(const std::function<void(CSectorModeData&)>& adjust = nullptr) {
+    Open({{PM_SECTOR}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CSectorModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_SECTOR));
+      ASSERT_NE(data, nullptr);
+      data->SetInit(TRUE);
+      data->SetFontSize(14);
+      data->Validate();
+      if (adjust) adjust(*data);
+    });
+    ASSERT_NE(Pane(), nullptr);
+  }
+  TempFolder folder;
+  CSectorPaneWnd* Pane() const { return dynamic_cast<CSectorPaneWnd*>(page->Frame(0)->GetCurPane()); }
+  CSectorModeData* Data() const { return Pane()->GetSectorModeData(); }
+  CSectorGrid* Grid() const { return Pane()->GetGrid(); }
+  // The position of a sector in the pane's order.
+  int PositionOf(const std::string& id) const {
+    for (int p = 0; p < Pane()->GetSectorCount(); ++p) {
+      std::string symbol;
+      if (Pane()->GetSectorSymbol(p, symbol) && symbol == id) return p;
+    }
+    return -1;
+  }
+  std::vector<std::string> Order() const {
+    std::vector<std::string> ids;
+    for (int p = 0; p < Pane()->GetSectorCount(); ++p) {
+      std::string symbol;
+      Pane()->GetSectorSymbol(p, symbol);
+      ids.push_back(symbol);
+    }
+    return ids;
+  }
+};
+
+TEST_F(SectorPaneTest, GridCellsFollowTheQuotesRules) {
+  Sectors({{"IX0001.TW", "水泥", 0, 0, 123456},
+           {"IX0002.TW", "食品", -100001, -50, 123449},
+           {"IX0003.TW", "塑膠", 120, 1000, 0},
+           {"IX0004.TW", "紡織", -80, 1001, kMissingInt}});
+  OpenPane([](CSectorModeData& d) { d.SetLayout(kLayoutBarColumn); });
+  ASSERT_EQ(Pane()->GetSectorCount(), 4);
+  const struct {
+    const char* id;
+    int column;
+    const char* text;
+    int color;
+  } cases[] = {
+      {"IX0001.TW", CSectorGrid::kPriceColumn, "123.45", kSectorColorFlat},   // change 0: the price flat
+      {"IX0001.TW", CSectorGrid::kChangeColumn, "0.00", kSectorColorFlat},    // no triangle for it
+      {"IX0001.TW", CSectorGrid::kValueColumn, "12.35", kSectorColorText},    // 123456
+      {"IX0002.TW", CSectorGrid::kChangeColumn, "--", kSectorColorText},      // below -100000: missing
+      {"IX0002.TW", CSectorGrid::kPriceColumn, "123.45", kSectorColorText},   // the price without a change
+      {"IX0002.TW", CSectorGrid::kValueColumn, "12.34", kSectorColorText},    // 123449
+      {"IX0003.TW", CSectorGrid::kRateColumn, "10.00%", kSectorColorRise},    // 1000 is a rate
+      {"IX0003.TW", CSectorGrid::kChangeColumn, "1.20", kSectorColorRise},
+      {"IX0004.TW", CSectorGrid::kRateColumn, "--", kSectorColorText},        // 1001 is none
+      {"IX0004.TW", CSectorGrid::kValueColumn, "--", kSectorColorText},
+      {"IX0004.TW", CSectorGrid::kPriceColumn, "123.45", kSectorColorFall},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    int color = -1;
+    ASSERT_TRUE(Grid()->GetCellText(PositionOf(c.id), c.column, text, color));
+    EXPECT_EQ(text, c.text) << c.id << " column " << c.column;
+    EXPECT_EQ(color, c.color) << c.id << " column " << c.column;
+  }
+  // The bar of Type 1 is the rate in %; a rate of 1001 gives none.
+  EXPECT_DOUBLE_EQ(Grid()->GetBarValue(PositionOf("IX0003.TW")), 10.0);
+  EXPECT_DOUBLE_EQ(Grid()->GetBarValue(PositionOf("IX0004.TW")), 0.0);
+  EXPECT_DOUBLE_EQ(Grid()->GetBarScale(), 10.0);
+}
+
+TEST_F(SectorPaneTest, ANarrowGridDropsTheTimeFirstAndThePriceLastAndNeverTheName) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 100}, {"IX0002.TW", "食品", 10, 10, 100}});
+  OpenPane([](CSectorModeData& d) { d.SetShowChart(FALSE); });
+  std::vector<std::vector<int>> shownByWidth;
+  for (int width : {640, 420, 300, 200, 120, 40}) {
+    page->Frame(0)->MoveWindow(0, 0, width, kHeight);
+    Pane()->MoveWindow(0, 0, width, kHeight);
+    Grid()->CalcColumnRects();
+    std::vector<int> shown;
+    for (int c = 0; c < Grid()->GetColumnCount(); ++c)
+      if (Grid()->IsColumnShown(c)) shown.push_back(c);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0) << width << ": the name stays";
+    shownByWidth.push_back(shown);
+  }
+  // Every narrower grid shows a subset; the order of leaving is 1, 3, 4, 5, 8, 7, 6, 2.
+  const int order[] = {1, 3, 4, 5, 8, 7, 6, 2};
+  for (const std::vector<int>& shown : shownByWidth) {
+    int gone = 0;
+    for (int c : order) gone += std::find(shown.begin(), shown.end(), c) == shown.end() ? 1 : 0;
+    for (int i = 0; i < gone; ++i)
+      EXPECT_EQ(std::find(shown.begin(), shown.end(), order[i]), shown.end()) << "column " << order[i] << " left first";
+  }
+  EXPECT_EQ(shownByWidth.back(), std::vector<int>{0}) << "at last the name alone";
+  CRect name;
+  Grid()->GetColumnRect(0, &name);
+  CRect client;
+  Grid()->GetClientRect(&client);
+  EXPECT_EQ(name.Width(), client.Width()) << "one column takes the whole width";
+}
+
+TEST_F(SectorPaneTest, AChangeMarkLastsToTheEndOfTheNextSecond) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 100}});
+  OpenPane();
+  const std::int64_t s = 1800000000;
+  ASSERT_TRUE(Grid()->MarkChangedAt(0, -1, s));
+  EXPECT_FALSE(Grid()->MarkChangedAt(1, -1, s)) << "no such row";
+  EXPECT_FALSE(Grid()->MarkChangedAt(0, 10, s)) << "no such column";
+  EXPECT_EQ(Grid()->ExpireMarks(s), 0);
+  EXPECT_EQ(Grid()->ExpireMarks(s + 1), 0) << "still within the next second";
+  EXPECT_TRUE(Grid()->IsMarked(0, CSectorGrid::kPriceColumn));
+  EXPECT_EQ(Grid()->ExpireMarks(s + 2), CSectorGrid::kColumnCount) << "all ten cells of the row clear at s + 2";
+  EXPECT_FALSE(Grid()->IsMarked(0, CSectorGrid::kPriceColumn));
+}
+
+TEST_F(SectorPaneTest, AClickOnAValueCellNeitherSelectsNorSyncsOneOnABarCellDoes) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 100}, {"IX0002.TW", "食品", 20, 20, 200}, {"IX0003.TW", "塑膠", 30, 30, 300}});
+  OpenPane([](CSectorModeData& d) { d.SetLayout(kLayoutBarColumn); });
+  ASSERT_EQ(Grid()->GetSelectedRow(), 0);
+  CRect value, bar;
+  ASSERT_TRUE(Grid()->GetCellRect(2, CSectorGrid::kPriceColumn, &value));
+  ASSERT_TRUE(Grid()->GetCellRect(2, CSectorGrid::kBarColumn, &bar));
+  ASSERT_FALSE(bar.IsRectEmpty());
+  page->synced.clear();
+  Grid()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(value.CenterPoint().x, value.CenterPoint().y));
+  Grid()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(value.CenterPoint().x, value.CenterPoint().y));
+  EXPECT_EQ(Grid()->GetSelectedRow(), 0);
+  EXPECT_TRUE(page->synced.empty());
+  Grid()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar.CenterPoint().x, bar.CenterPoint().y));
+  Grid()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(bar.CenterPoint().x, bar.CenterPoint().y));
+  EXPECT_EQ(Grid()->GetSelectedRow(), 2);
+  std::string third;
+  Pane()->GetSectorSymbol(2, third);
+  EXPECT_EQ(page->synced, std::vector<std::string>{third});
+  EXPECT_EQ(Data()->GetActiveSymbolID(0), third);
+}
+
+TEST_F(SectorPaneTest, HeaderClicksSortDescendingAscendingThenRestoreTheListWithTheMarkCleared) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}, {"IX0002.TW", "食品", 20, 20, 100}, {"IX0003.TW", "塑膠", 30, 30, 200}});
+  OpenPane();
+  const auto click = [&](int column) {
+    NMHDR header{Grid()->GetSafeHwnd(), kGridId, static_cast<UINT>(column)};
+    Pane()->SendMessage(WM_NOTIFY, GRID_NOTIFY_HEADER_CLICK, reinterpret_cast<LPARAM>(&header));
+  };
+  const std::vector<std::string> listed = Order();
+  click(CSectorGrid::kValueColumn);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"IX0001.TW", "IX0003.TW", "IX0002.TW"}));
+  EXPECT_EQ(Data()->GetSortType(), 1);
+  EXPECT_EQ(Grid()->GetSortColumn(), CSectorGrid::kValueColumn);
+  click(CSectorGrid::kValueColumn);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"IX0002.TW", "IX0003.TW", "IX0001.TW"}));
+  EXPECT_EQ(Data()->GetSortType(), 2);
+  click(CSectorGrid::kValueColumn);
+  EXPECT_EQ(Order(), listed) << "the list order again";
+  EXPECT_EQ(Data()->GetSortType(), 0);
+  EXPECT_EQ(Data()->GetSortColumn(), -1);
+  EXPECT_EQ(Grid()->GetSortColumn(), -1) << "the mark cleared";
+  click(CSectorGrid::kValueColumn);
+  click(CSectorGrid::kRateColumn);
+  EXPECT_EQ(Data()->GetSortType(), 1) << "another header starts at descending";
+  EXPECT_EQ(Order(), (std::vector<std::string>{"IX0003.TW", "IX0002.TW", "IX0001.TW"}));
+}
+
+TEST_F(SectorPaneTest, AShareSortCountsASectorWithoutVolumeAsNone) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}, {"IX0002.TW", "食品", 20, 20, kMissingInt},
+           {"IX0003.TW", "塑膠", 30, 30, 100}});
+  OpenPane();
+  Pane()->OnSortColumn(CSectorGrid::kShareColumn);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"IX0001.TW", "IX0003.TW", "IX0002.TW"}));
+  const std::vector<SectorEntry>& entries = Pane()->GetOrder().GetEntries();
+  EXPECT_NEAR(entries[0].sortKey, 75.0, 1e-9);
+  EXPECT_NEAR(entries[1].sortKey, 25.0, 1e-9);
+  EXPECT_NEAR(entries[2].sortKey, 0.0, 1e-9);
+}
+
+TEST_F(SectorPaneTest, ANoticeOfAnUnchangedRowRepaintsNothingAndAChangedOneItsRowAndColumn) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}, {"IX0002.TW", "食品", 20, 20, 100}});
+  OpenPane();
+  ASSERT_NE(Pane()->GetIndexKey(0), nullptr);
+  ASSERT_TRUE(WindowPicture(Pane()->GetChart()).ok) << "the chart drawn, its columns placed";
+  std::map<HWND, std::vector<CRect>> invalidated;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { invalidated[hwnd].push_back(rect); });
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("IX0002.TW"));
+  EXPECT_TRUE(invalidated[Grid()->GetSafeHwnd()].empty()) << "the row is unchanged";
+  EXPECT_TRUE(invalidated[Pane()->GetChart()->GetSafeHwnd()].empty());
+  SetQuote({"IX0002.TW", "食品", 15, 15, 120});
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("IX0002.TW"));
+  CWnd::SetInvalidateObserver(nullptr);
+  const int row = PositionOf("IX0002.TW");
+  EXPECT_EQ(Grid()->GetRow(row)->changeText, "0.15");
+  EXPECT_TRUE(Grid()->IsMarked(row, CSectorGrid::kChangeColumn));
+  EXPECT_FALSE(Grid()->IsMarked(1 - row, CSectorGrid::kChangeColumn));
+  CRect column;
+  ASSERT_TRUE(Pane()->GetChart()->GetColumnRect(row, &column));
+  const std::vector<CRect>& chart = invalidated[Pane()->GetChart()->GetSafeHwnd()];
+  ASSERT_EQ(chart.size(), 1u);
+  EXPECT_EQ(chart[0], column) << "the range did not grow: the sector's column alone";
+}
+
+TEST_F(SectorPaneTest, TheMainlandGroupBindsBothNationalIndicesOrNone) {
+  AddSymbol("000001.SH", "上证指数", kSymbolTypeOtherIndex, "");
+  CQuoteStore::SetField("000001.SH", kFieldLast, 330000, "3300.00");
+  Sectors({{"BK0001.SH", "银行", 10, 10, 300}}, "2");
+  OpenPane();
+  ASSERT_EQ(Pane()->GetSectorCount(), 1);
+  EXPECT_EQ(Pane()->GetIndexKey(0), nullptr) << "399106.SZ is unknown: neither index is bound";
+  EXPECT_EQ(Pane()->GetIndexKey(1), nullptr);
+  AddSymbol("399106.SZ", "深证综指", kSymbolTypeOtherIndex, "");
+  CQuoteStore::SetField("399106.SZ", kFieldLast, 200000, "2000.00");
+  Pane()->BindIndexKeys();
+  ASSERT_NE(Pane()->GetIndexKey(1), nullptr);
+  EXPECT_EQ(Pane()->GetIndexKey(0)->GetSymbolID(), "000001.SH");
+  EXPECT_EQ(Pane()->GetIndexKey(1)->GetSymbolID(), "399106.SZ");
+}
+
+TEST_F(SectorPaneTest, BackspaceAndSpaceStepTheMeasureAndRotationWaitsWhileBusy) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}});
+  OpenPane();
+  ASSERT_EQ(Data()->GetType(), 1);
+  Pane()->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+  EXPECT_EQ(Data()->GetType(), 3) << "Backspace on the first measure gives the last";
+  EXPECT_EQ(Pane()->GetTab()->GetCurSel(), 2);
+  Pane()->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(Data()->GetType(), 1) << "Space on the last gives the first";
+  Data()->SetChartRotate(TRUE);
+  Pane()->SetBusy(TRUE);
+  Pane()->SendMessage(WM_TIMER, kRotationTimer, 0);
+  EXPECT_EQ(Data()->GetType(), 1) << "no rotation while the sheet or a menu is open";
+  Pane()->SetBusy(FALSE);
+  Pane()->SendMessage(WM_TIMER, kRotationTimer, 0);
+  EXPECT_EQ(Data()->GetType(), 2);
+}
+
+TEST_F(SectorPaneTest, TheTabStripGoesWithTheChartAndAShortChartLeavesTheGridAlone) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}, {"IX0002.TW", "食品", 20, 20, 100}});
+  OpenPane([](CSectorModeData& d) { d.SetShowChart(FALSE); });
+  EXPECT_FALSE(Pane()->GetTab()->IsWindowVisible()) << "no chart, no tab strip, whatever ShowTab says";
+  CRect grid, client;
+  Grid()->GetWindowRect(&grid);
+  Pane()->GetClientRect(&client);
+  EXPECT_EQ(grid.Height(), client.Height() - Pane()->GetTitleHeight()) << "the strip takes no height";
+  Data()->SetShowChart(TRUE);
+  Pane()->RecalcLayout(kWidth, kHeight);
+  EXPECT_TRUE(Pane()->GetChart()->IsWindowVisible());
+  EXPECT_TRUE(Pane()->GetTab()->IsWindowVisible());
+  Pane()->RecalcLayout(kWidth, 120);
+  EXPECT_FALSE(Pane()->GetChart()->IsWindowVisible()) << "a chart of six text heights or less is not shown";
+  EXPECT_FALSE(Pane()->GetTab()->IsWindowVisible());
+  EXPECT_TRUE(Grid()->IsWindowVisible());
+}
+
+TEST_F(SectorPaneTest, TheChartDrawsItsScaleForNoSectorsASharesRangeWithoutIndexAndEverySectorOfALongList) {
+  // No sectors: plot, border and scale, no columns.
+  CStockKey::SetInfoArray(CSectorConfig::kInfoTable, {{"台灣", "1", "1", "上市", "1", "IX9999.TW", "無"}});
+  OpenPane();
+  CSectorChart* chart = Pane()->GetChart();
+  ASSERT_EQ(Pane()->GetSectorCount(), 0);
+  ASSERT_TRUE(chart->IsWindowVisible());
+  ASSERT_TRUE(WindowPicture(chart).ok);
+  EXPECT_GT(chart->GetScaleLabelCount(), 1) << "the scale is drawn";
+  EXPECT_EQ(chart->GetDrawnColumnCount(), 0);
+  CRect column;
+  EXPECT_FALSE(chart->GetColumnRect(0, &column));
+  EXPECT_TRUE(column.IsRectEmpty());
+  page->DestroyWindow();
+  page.reset();
+
+  // 150 sectors, the index without a quote: Type 2 shows 0 to 100 and no bars, and every sector has its column.
+  std::vector<SectorQuote> many;
+  for (int i = 0; i < 150; ++i)
+    many.push_back({StrFormat("IX%04d.TW", i), StrFormat("類%d", i), 10 + i, 10 + i, 100 + i, 50});
+  Sectors(many);
+  CQuoteStore::Clear();
+  for (const SectorQuote& q : many) {
+    AddSymbol(q.id, q.name, kSymbolTypeIndexFirst, "T");
+    SetQuote(q);
+  }
+  AddSymbol("TSE.TW", "加權指數", kSymbolTypeIndexFirst, "T", false);  // no quote
+  OpenPane([](CSectorModeData& d) { d.SetType(kTypeShare); });
+  chart = Pane()->GetChart();
+  ASSERT_EQ(Pane()->GetSectorCount(), 150);
+  ASSERT_NE(Pane()->GetIndexKey(0), nullptr);
+  EXPECT_FALSE(Pane()->GetIndexKey(0)->IsQuoteValid());
+  ASSERT_TRUE(WindowPicture(chart).ok);
+  EXPECT_DOUBLE_EQ(chart->GetScaleMin(), 0);
+  EXPECT_DOUBLE_EQ(chart->GetScaleMax(), 100);
+  EXPECT_EQ(chart->GetDrawnColumnCount(), 0) << "no shares without the index's quote";
+  for (int p = 0; p < 150; ++p) EXPECT_TRUE(chart->GetColumnRect(p, &column) && !column.IsRectEmpty()) << p;
+  // Type 1 draws all 150 values.
+  Data()->SetType(kTypeChange);
+  chart->CalcValues();
+  ASSERT_TRUE(WindowPicture(chart).ok);
+  EXPECT_EQ(chart->GetDrawnColumnCount(), 150);
+  EXPECT_NEAR(chart->GetValue(149), (10 + 149) / 100.0, 1e-9);
+}
+
+TEST_F(SectorPaneTest, NamesAreCutToWholeCharactersAndTheCaptionStandsOneCharacterARow) {
+  const struct {
+    const char* name;
+    int keep;
+    const char* cut;
+  } cases[] = {{"半導體業", 2, "半導"}, {"半導體業", 1, "半"}, {"半導體業", 3, "半導體業"},
+               {"ETF", 1, "ET"}, {"AI伺服器", 2, "AI伺"}};
+  for (const auto& c : cases) EXPECT_EQ(CSectorChart::CutName(c.name, c.keep), c.cut) << c.name << " " << c.keep;
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}});
+  OpenPane();
+  EXPECT_EQ(Pane()->GetChart()->GetCaptionRows(), (std::vector<std::string>{"漲", "跌", "幅", "%"}));
+}
+
+}  // namespace sector_pane_test
