@@ -16,7 +16,7 @@ constexpr UINT kMarkTimer = 1;
 constexpr UINT kMarkTimerMs = 100;
 constexpr UINT kHoverTimer = 3;
 constexpr UINT kHoverTimerMs = 500;
-constexpr int kMsPerSecond = 1000;
+constexpr int kSectorMsPerSecond = 1000;
 // A change mark shows from its second to the end of the next.
 constexpr int kMarkSeconds = 1;
 
@@ -34,7 +34,7 @@ constexpr UINT IDS_SECTOR_MEASURE_BEFORE_FIRST = 40310;
 constexpr UINT IDS_SECTOR_CHANGE_RATE = 40306;
 constexpr UINT IDS_SECTOR_SHARE = 40308;
 constexpr UINT IDS_SECTOR_INDEX_NAME = 62697;
-constexpr UINT IDS_MODE_NAME_FIRST = 36001;
+constexpr UINT IDS_SECTOR_MENU_SETTINGS = 40314;
 
 // The mode data's fonts: the text face and the digit face.
 constexpr int kSectorTextFont = 0;

@@ -23,7 +23,13 @@
 #include "market/sector/SectorTab.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/SectorModeData.h"
+#include "config/FontSize.h"
+#include "tick/TickConstants.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneActivator.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/Menu.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/core/TextCompare.h"
@@ -682,7 +688,7 @@ void CSectorPaneWnd::OnSuspend(BOOL suspend) {
 }
 
 std::string CSectorPaneWnd::GetTitle(BOOL /*full*/) {
-  const std::string mode = LoadString(IDS_MODE_NAME_FIRST + PM_SECTOR);
+  const std::string mode = GetModeName();
   CSectorModeData* data = GetSectorModeData();
   if (data == nullptr) return mode;
   if (!m_config.HasNames()) LoadSectorConfig();
@@ -708,7 +714,7 @@ void CSectorPaneWnd::ActivateData(BOOL active) {
 void CSectorPaneWnd::RestartRotationTimer() {
   CSectorModeData* data = GetSectorModeData();
   if (data == nullptr || GetSafeHwnd() == nullptr) return;
-  SetTimer(kRotationTimer, static_cast<UINT>(std::max(1, data->GetChartCycleTime()) * kMsPerSecond));
+  SetTimer(kRotationTimer, static_cast<UINT>(std::max(1, data->GetChartCycleTime()) * kSectorMsPerSecond));
 }
 
 void CSectorPaneWnd::RefreshTypeView() {
@@ -794,7 +800,131 @@ BOOL CSectorPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (CSectorModeData* data = GetSectorModeData()) data->SetChartRotate(m_tab->GetTabRotate());
     return TRUE;
   }
-  return CPaneWnd::OnCommand(wParam, lParam);
+  switch (LOWORD(wParam)) {
+    case ID_PANE_SETTINGS:
+      EditSettings();
+      return TRUE;
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case kTickCmdFontStandard:
+      OnFontCommand(LOWORD(wParam));
+      return TRUE;
+    default:
+      return CPaneWnd::OnCommand(wParam, lParam);
+  }
+}
+
+// ---- commands and settings ----------------------------------------------------------------------------------------
+
+void CSectorPaneWnd::Relayout() {
+  CRect client;
+  GetClientRect(&client);
+  RecalcLayout(client.Width(), client.Height());
+  Invalidate(FALSE);
+  m_grid->Invalidate(FALSE);
+  m_chart->Invalidate(FALSE);
+}
+
+void CSectorPaneWnd::OnFontCommand(UINT id) {
+  CSectorModeData* data = GetSectorModeData();
+  if (!IsReady() || data == nullptr) return;
+  const BOOL changed = id == ID_FONT_LARGER ? data->EnlargeFont() : id == ID_FONT_SMALLER ? data->ShrinkFont()
+                                                                                          : data->ResetFontSize();
+  if (!changed) return;
+  m_grid->MeasureRowHeight();
+  Relayout();
+  SetModified(2, TRUE, FALSE);
+}
+
+void CSectorPaneWnd::EditSettings() {
+  CSectorModeData* data = GetSectorModeData();
+  const SheetFactory& factory = GetModeSettingsSheet(PM_SECTOR);
+  // Until the sector settings sheet is handed down, the command does nothing.
+  if (data == nullptr || !factory || IsPageLocked()) return;
+  m_before = std::make_unique<CSectorModeData>();
+  m_before->Copy(*data);
+  m_busy = TRUE;
+  EditModeSettings(factory);
+  m_busy = FALSE;
+  m_before.reset();
+}
+
+void CSectorPaneWnd::OnModeDataChanged(CModeData* /*copy*/) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || !m_before) return;
+  data->Validate();
+  ApplyChangedSettings(*m_before);
+}
+
+void CSectorPaneWnd::ApplyChangedSettings(const CSectorModeData& before) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  bool layout = false;
+  if (data->GetCycleMode() != before.GetCycleMode()) m_grid->ApplyCycleSettings();
+  if (data->GetNationalIndex() != before.GetNationalIndex()) m_tab->ResetTabs(data->GetNationalIndex());
+  if (data->GetChartRotate() != before.GetChartRotate() || data->GetChartCycleTime() != before.GetChartCycleTime()) {
+    m_tab->SetTabRotate(data->GetChartRotate());
+    RestartRotationTimer();
+  }
+  if (data->GetFontSize() != before.GetFontSize() || data->GetTextFontFace() != before.GetTextFontFace() ||
+      data->GetDigitFontFace() != before.GetDigitFontFace()) {
+    m_grid->MeasureRowHeight();
+    if (CFontRef font = data->GetFontRef(kSectorTextFont)) m_tab->SetTabFont(&font->GetFont(), TRUE);
+    layout = true;
+  }
+  if (data->GetShowTitle() != before.GetShowTitle() || data->GetShowTable() != before.GetShowTable() ||
+      data->GetShowChart() != before.GetShowChart() || data->GetLayout() != before.GetLayout() ||
+      data->GetShowTab() != before.GetShowTab()) {
+    m_grid->SetColumnCount();
+    m_chart->CalcValues();
+    layout = true;
+  }
+  if (data->GetGroupIdx() != before.GetGroupIdx() || !EqualsNoCase(data->GetGroupSubIdx(), before.GetGroupSubIdx())) {
+    // Another classification: its sectors in the list order, the first one selected.
+    data->SetSortType(CSectorOrder::kUnsorted);
+    data->SetSortColumn(-1);
+    m_sortColumn = -1;
+    m_grid->ClearRowCache();
+    m_chart->ResetValues();
+    StartData();
+    ResetSectors();
+    SetupGrid();
+    m_chart->CalcValues();
+    data->SetActiveSymbolID(0, std::string());
+    m_grid->SelectSymbol(std::string());
+    SetCurrentSector(0);
+    BroadcastListID();
+    UpdateFrameTabs();
+    layout = true;
+  }
+  if (data->GetType() != before.GetType()) {
+    RefreshTypeView();
+  }
+  bool fields = data->GetShowUpDownSymbol() != before.GetShowUpDownSymbol() ||
+                data->GetShowSuttle() != before.GetShowSuttle();
+  for (int f = 0; f < CSectorModeData::kShowFieldCount; ++f)
+    fields = fields || data->GetShowField(f) != before.GetShowField(f);
+  if (fields) m_grid->CalcColumnRects();
+  if (data->GetShowHeader() != before.GetShowHeader()) {
+    m_grid->ShowHeader(data->GetShowHeader());
+    layout = true;
+  }
+  if (layout) Relayout();
+  Invalidate(FALSE);
+  m_grid->Invalidate(FALSE);
+}
+
+void CSectorPaneWnd::OnPaneContextMenu(CPoint screen) {
+  if (GetSectorModeData() == nullptr) return;
+  CPaneActivator activator(this);
+  std::unique_ptr<CMenu> menu = BuildContextMenu();
+  if (!menu) return;
+  menu->AppendMenu(MF_SEPARATOR);
+  menu->AppendMenu(MF_STRING, ID_PANE_SETTINGS, LoadString(IDS_SECTOR_MENU_SETTINGS));
+  m_busy = TRUE;
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  m_busy = FALSE;
+  if (id != 0) SendMessage(WM_COMMAND, id, 0);
 }
 
 BOOL CSectorPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

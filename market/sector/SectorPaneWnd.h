@@ -85,6 +85,8 @@ class CSectorPaneWnd : public CPaneWnd {
 
   // ---- The pane framework's operations ------------------------------------------------------------------------
   void InitialUpdate() override;
+  void OnModeDataChanged(CModeData* copy) override;
+  void OnPaneContextMenu(CPoint screen) override;
   void OnDraw(CDC* dc) override;
   void PrintContent(CDC* dc, int scale) override;
   BOOL IsToolKeyMessage(const MSG* msg) const override;
@@ -116,6 +118,12 @@ class CSectorPaneWnd : public CPaneWnd {
   // After one sector's quote: its row, its chart column (the whole chart when the range grew), its marks.
   void TakeSectorQuote(int listIndex, BOOL anyUpdate);
   void TakeIndexNotify(int type, const void* payload);
+  // Command 6115: the mode's sheet on a copy of the settings (nothing until the sheet is handed down).
+  void EditSettings();
+  // Rebuilds exactly what differs between the settings before the sheet and the pane's settings now.
+  void ApplyChangedSettings(const CSectorModeData& before);
+  void OnFontCommand(UINT id);
+  void Relayout();
 
   std::unique_ptr<CSectorChart> m_chart;
   std::unique_ptr<CSectorGrid> m_grid;
@@ -136,4 +144,6 @@ class CSectorPaneWnd : public CPaneWnd {
   CSectorConfig m_config;
   BOOL m_busy = FALSE;
   int m_selectedPosition = 0;
+  // The settings as they were when the sheet opened.
+  std::unique_ptr<CSectorModeData> m_before;
 };

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/FontMgr2.h"
@@ -24,7 +25,11 @@
 #include "market/sector/SectorTab.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/SectorModeData.h"
+#include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneWndClass.h"
+#include "platform/ui/MessageBox.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/core/StrFormat.h"
@@ -403,6 +408,67 @@ TEST_F(SectorPaneTest, NamesAreCutToWholeCharactersAndTheCaptionStandsOneCharact
   Sectors({{"IX0001.TW", "水泥", 10, 10, 300}});
   OpenPane();
   EXPECT_EQ(Pane()->GetChart()->GetCaptionRows(), (std::vector<std::string>{"漲", "跌", "幅", "%"}));
+}
+
+}  // namespace sector_pane_test
+
+namespace sector_pane_test {
+
+// The settings command: nothing until the mode's sheet is handed down or while the page is locked; a sheet that
+// changes only the classification rebuilds the sector list, clears the sort and selects the first sector. The
+// sheet here is the smallest the real one must pass too: it changes its copy and answers OK.
+TEST_F(SectorPaneTest, TheSettingsCommandRebuildsExactlyWhatTheSheetChanged) {
+  CInfoArray rows;
+  for (const auto& [sub, id, name] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"1", "IX0001.TW", "水泥"}, {"1", "IX0002.TW", "食品"}, {"2", "IX0101.TW", "生技"},
+           {"2", "IX0102.TW", "光電"}, {"2", "IX0103.TW", "通信"}}) {
+    AddSymbol(id, name, kSymbolTypeIndexFirst, "T");
+    SetQuote({id, name, 10, 10, 100 + static_cast<int>(rows.size())});
+    rows.push_back({"台灣", "1", "1", sub == "1" ? "上市" : "上櫃", sub, id, name});
+  }
+  CStockKey::SetInfoArray(CSectorConfig::kInfoTable, rows);
+  const CPaneWnd::SheetFactory previous = SetModeSettingsSheet(PM_SECTOR, nullptr);
+  OpenPane();
+  int sheets = 0;
+  SetModalResponder([&](const ModalRequest&) {
+    ++sheets;
+    return IDCANCEL;
+  });
+  Pane()->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  EXPECT_EQ(sheets, 0) << "no sheet handed down: nothing";
+  SetModeSettingsSheet(PM_SECTOR, [](CPaneWnd* pane, std::unique_ptr<CModeData> copy) {
+    return std::make_unique<CModeSettingsSheet>(pane, std::move(copy));
+  });
+  page->pageSet.SetLock(TRUE);
+  Pane()->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  EXPECT_EQ(sheets, 0) << "a locked page: nothing";
+  page->pageSet.SetLock(FALSE);
+
+  Pane()->OnSortColumn(CSectorGrid::kValueColumn);
+  ASSERT_EQ(Data()->GetSortType(), 1);
+  Grid()->SelectSymbol("IX0002.TW");
+  SetModalResponder([&](const ModalRequest& request) {
+    ++sheets;
+    auto* sheet = dynamic_cast<CModeSettingsSheet*>(request.dialog);
+    auto* copy = sheet != nullptr ? dynamic_cast<CSectorModeData*>(sheet->GetModeDataCopy()) : nullptr;
+    if (copy == nullptr) return IDCANCEL;
+    EXPECT_TRUE(Pane()->IsBusy()) << "rotation waits while the sheet is open";
+    copy->SetGroupSubIdx("1,2");
+    return IDOK;
+  });
+  Pane()->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(nullptr);
+  EXPECT_EQ(sheets, 1);
+  EXPECT_FALSE(Pane()->IsBusy());
+  EXPECT_EQ(Order(), (std::vector<std::string>{"IX0101.TW", "IX0102.TW", "IX0103.TW"})) << "the OTC sectors in list order";
+  EXPECT_EQ(Data()->GetSortType(), 0);
+  EXPECT_EQ(Data()->GetSortColumn(), -1);
+  EXPECT_EQ(Grid()->GetSortColumn(), -1);
+  EXPECT_EQ(Grid()->GetSelectedRow(), 0);
+  EXPECT_EQ(Data()->GetActiveSymbolID(0), "IX0101.TW") << "the first sector selected";
+  EXPECT_EQ(Grid()->GetRowCount(), 3);
+  EXPECT_EQ(Pane()->GetCaption(), "台灣上櫃");
+  SetModeSettingsSheet(PM_SECTOR, previous);
 }
 
 }  // namespace sector_pane_test
