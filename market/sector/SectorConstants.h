@@ -9,11 +9,18 @@ namespace sector {
 constexpr UINT kChartId = 8420;
 constexpr UINT kGridId = 8421;
 constexpr UINT kTabId = 8426;
+// The grid's scroll bar and its auto-cycle button.
+constexpr UINT kGridScrollBarId = 8058;
+constexpr UINT kGridCycleButtonId = 8428;
+constexpr int kGridScrollStrip = 16;
 
 // The pane's rotation of the measure; the grid's change marks (every 100 ms).
 constexpr UINT kRotationTimer = 4;
 constexpr UINT kMarkTimer = 1;
 constexpr UINT kMarkTimerMs = 100;
+// The grid's own paging through its sectors, every CycleSec seconds (three until the pane sets it).
+constexpr UINT kCycleTimer = 2;
+constexpr UINT kCycleTimerMs = 3000;
 constexpr UINT kHoverTimer = 3;
 constexpr UINT kHoverTimerMs = 500;
 constexpr int kSectorMsPerSecond = 1000;

@@ -23,6 +23,8 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DrawFunc.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -40,7 +42,6 @@ constexpr int kNameSampleEm = 8;
 // The value arrays keep percentages; field 177 comes as a fraction.
 constexpr int kValueRounding = 50;
 constexpr int kValueHundred = 100;
-constexpr int kScrollStrip = 16;
 constexpr int kHeaderSortMarkGap = 6;
 constexpr int kSortMarkInset = 3;
 // The order in which a narrow grid drops its value columns.
@@ -56,13 +57,94 @@ bool IsRateShown(int value) { return value != kMissingInt && value >= -kRateLimi
 
 SectorGridRow::SectorGridRow() : changeValue(kMissingInt), rateValue(kMissingInt), field52(kMissingInt) {}
 
+CSectorGrid::CSectorGrid(CSectorPaneWnd* pane)
+    : m_pane(pane), m_scrollBar(std::make_unique<CFlatScrollbar>()), m_cycleButton(std::make_unique<CKVTwoStateBtn>()) {}
+
 CSectorGrid::~CSectorGrid() = default;
 
 int CSectorGrid::Create(CWnd* parent, const CRect& rect, UINT id) {
   if (!CGrid::Create(parent, rect, id)) return -1;
+  if (!m_scrollBar->Create(WS_CHILD, CRect(), this, kGridScrollBarId) ||
+      !m_cycleButton->Create(WS_CHILD, CRect(), this, kGridCycleButtonId))
+    return -1;
+  if (CColorSet* colors = GetColorSet()) m_scrollBar->SetColorStyle(colors->GetActiveStyle());
   EnableColumnResize(FALSE);
   SetTimer(kMarkTimer, kMarkTimerMs);
+  SetTimer(kCycleTimer, kCycleTimerMs);
   return 0;
+}
+
+BOOL CSectorGrid::IsScrollBarShown() const {
+  return m_scrollBar->GetSafeHwnd() != nullptr && m_scrollBar->IsWindowVisible() ? TRUE : FALSE;
+}
+
+BOOL CSectorGrid::LayoutScrollBar() {
+  if (m_scrollBar->GetSafeHwnd() == nullptr) return FALSE;
+  CRect client;
+  GetClientRect(&client);
+  if (!CanScroll()) {
+    m_scrollBar->ShowWindow(SW_HIDE);
+    m_cycleButton->ShowWindow(SW_HIDE);
+    m_cycleButton->MoveWindow(0, 0, 0, 0);
+    SetFirstRow(0);
+    return FALSE;
+  }
+  // In bare full screen the strip lies just outside the client area.
+  const int right = client.right + (m_pane != nullptr && m_pane->IsBareFullScreen() ? kGridScrollStrip : 0);
+  m_scrollBar->MoveWindow(right - kGridScrollStrip, 0, kGridScrollStrip, std::max(0, client.Height() - kGridScrollStrip));
+  if (client.Width() < kGridScrollStrip || client.Height() < kGridScrollStrip)
+    m_cycleButton->MoveWindow(0, 0, 0, 0);
+  else
+    m_cycleButton->MoveWindow(right - kGridScrollStrip, client.Height() - kGridScrollStrip, kGridScrollStrip,
+                              kGridScrollStrip);
+  m_scrollBar->ShowWindow(SW_SHOW);
+  m_cycleButton->ShowWindow(SW_SHOW);
+  UpdateScrollBar();
+  return TRUE;
+}
+
+void CSectorGrid::UpdateScrollBar() {
+  if (m_scrollBar->GetSafeHwnd() == nullptr) return;
+  if (!CanScroll()) {
+    m_scrollBar->ShowWindow(SW_HIDE);
+    m_cycleButton->ShowWindow(SW_HIDE);
+  }
+  const int page = VisibleRows();
+  const int maximum = std::max(0, m_rowCount - 1);
+  if (maximum >= page && maximum + 1 < m_firstRow + page) SetFirstRow(maximum - page + 1);
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  info.nMin = 0;
+  info.nMax = maximum;
+  info.nPage = static_cast<UINT>(std::max(page, 0));
+  info.nPos = m_firstRow;
+  m_scrollBar->SetScrollInfo(&info, TRUE);
+}
+
+void CSectorGrid::SetCycle(BOOL on, int seconds) {
+  m_cycling = on;
+  m_cycleButton->SetState(on ? 1 : 0);
+  if (GetSafeHwnd() != nullptr) SetTimer(kCycleTimer, static_cast<UINT>(std::max(1, seconds) * kSectorMsPerSecond));
+}
+
+void CSectorGrid::CycleStep() {
+  if (!m_cycling || !IsScrollBarShown()) return;
+  const int page = std::max(1, VisibleRows());
+  int next = m_scrollBar->GetScrollPos() + page;
+  if (next > m_rowCount - 1) next = 0;
+  if (m_rowCount - next < page) next = std::max(0, m_rowCount - page);
+  m_scrollBar->SetScrollPos(next, TRUE);
+  SetFirstRow(next);
+  SetCursorRow(m_selectedRow - m_firstRow);
+  Invalidate(FALSE);
+}
+
+void CSectorGrid::OnCycleButton() {
+  m_cycling = !m_cycling;
+  m_cycleButton->SetState(m_cycling ? 1 : 0);
+  if (CSectorModeData* data = ModeData()) data->SetCycleMode(m_cycling);
+  if (m_pane != nullptr) m_pane->SetFocus();
 }
 
 CSectorModeData* CSectorGrid::ModeData() const { return m_pane != nullptr ? m_pane->GetSectorModeData() : nullptr; }
@@ -78,7 +160,7 @@ BOOL CSectorGrid::SetupColumns() {
   const int cjk = font ? font->GetChineseWidth() : 0;
   CRect client;
   GetClientRect(&client);
-  const int reserve = CanScroll() ? kScrollStrip : 0;
+  const int reserve = CanScroll() ? kGridScrollStrip : 0;
   const int first = kNameSampleEm * em;
   const int barWidth = bar ? 30 * cjk : 0;
   const int others = std::max(0, (client.Width() - reserve - first - barWidth) / (bar ? 9 : 8));
@@ -307,6 +389,7 @@ int CSectorGrid::ExpireMarks(std::int64_t now) {
 
 void CSectorGrid::OnTimer(UINT_PTR id) {
   if (id == kMarkTimer && !IsResizingColumn()) ExpireMarks(static_cast<std::int64_t>(std::time(nullptr)));
+  if (id == kCycleTimer) CycleStep();
   if (id == kHoverTimer) {
     KillTimer(kHoverTimer);
     CPoint cursor;
@@ -352,7 +435,7 @@ BOOL CSectorGrid::CanScroll() { return GetSafeHwnd() != nullptr && VisibleRows()
 
 void CSectorGrid::ApplyCycleSettings() {
   CSectorModeData* data = ModeData();
-  m_cycling = data != nullptr ? data->GetCycleMode() : FALSE;
+  if (data != nullptr) SetCycle(data->GetCycleMode(), data->GetCycleSec());
 }
 
 int CSectorGrid::MeasureColumnWidth(CDC& dc, int column) {
@@ -408,7 +491,7 @@ int CSectorGrid::CalcColumnRects() {
   int total = 0;
   for (int c = 0; c < count; ++c)
     if (shown[static_cast<size_t>(c)]) total += widths[static_cast<size_t>(c)];
-  if (CanScroll() && (m_pane == nullptr || !m_pane->IsBareFullScreen())) total += kScrollStrip;
+  if (CanScroll() && (m_pane == nullptr || !m_pane->IsBareFullScreen())) total += kGridScrollStrip;
   CRect client;
   GetClientRect(&client);
   for (int c : kDropOrder) {
@@ -692,6 +775,7 @@ void CSectorGrid::ScrollTo(int row) {
     SetFirstRow(row);
     Invalidate(FALSE);
   }
+  if (IsScrollBarShown()) m_scrollBar->SetScrollPos(m_firstRow, TRUE);
   m_selectedRow = std::min(m_selectedRow, m_rowCount - 1);
   if (m_cursor != m_selectedRow - m_firstRow) SetCursorRow(m_selectedRow - m_firstRow);
 }
@@ -878,6 +962,9 @@ void CSectorGrid::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   } else if (ch == VK_UP && m_selectedRow > 0) {
     SelectRow(m_selectedRow - 1);
     if (m_selectedRow < m_firstRow) ScrollTo(m_selectedRow);
+  } else if (ch == VK_SCROLL) {
+    OnCycleButton();
+    return;
   } else if (ch == VK_DOWN && m_selectedRow + 1 < m_rowCount) {
     SelectRow(m_selectedRow + 1);
     if (m_selectedRow >= m_firstRow + page) ScrollTo(m_selectedRow - page + 1);
@@ -895,16 +982,24 @@ void CSectorGrid::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 void CSectorGrid::OnSize(UINT type, int cx, int cy) {
   CQuoteDraw::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  LayoutScrollBar();
   ScrollTo(m_firstRow);
 }
 
 void CSectorGrid::OnDestroy() {
   KillTimer(kMarkTimer);
+  KillTimer(kCycleTimer);
   KillTimer(kHoverTimer);
+  if (m_cycleButton->GetSafeHwnd() != nullptr) m_cycleButton->DestroyWindow();
+  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
   CQuoteDraw::OnDestroy();
 }
 
 LRESULT CSectorGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kGridCycleButtonId) {
+    OnCycleButton();
+    return 0;
+  }
   if (message == WM_VSCROLL) {
     OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
     return 0;

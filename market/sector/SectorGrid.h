@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/QuoteDraw.h"
 
+class CFlatScrollbar;
+class CKVTwoStateBtn;
 class CSectorModeData;
 class CSectorPaneWnd;
 class CStockKey;
@@ -52,7 +55,7 @@ class CSectorGrid : public CQuoteDraw {
   static constexpr int kPrevShareArray = 1;
   static constexpr int kDifferenceArray = 2;
 
-  explicit CSectorGrid(CSectorPaneWnd* pane) : m_pane(pane) {}
+  explicit CSectorGrid(CSectorPaneWnd* pane);
   ~CSectorGrid() override;
 
   int Create(CWnd* parent, const CRect& rect, UINT id);
@@ -87,7 +90,16 @@ class CSectorGrid : public CQuoteDraw {
   void SetSortColumn(int column) { m_sortColumn = column; }
   int GetSortColumn() const { return m_sortColumn; }
   BOOL CanScroll();
+  // The scroll bar and the cycle button at the right edge while not all rows fit; FALSE (both hidden, the first
+  // row 0) otherwise.
+  BOOL LayoutScrollBar();
+  void UpdateScrollBar();
+  BOOL IsScrollBarShown() const;
+  void SetCycle(BOOL on, int seconds);
+  BOOL IsCycling() const { return m_cycling; }
   void ApplyCycleSettings();
+  // One step of the auto-cycle (timer 2): the next page, from the last back to the first.
+  void CycleStep();
 
   // What a row shows (null outside the rows), its bar value and the bar scale.
   const SectorGridRow* GetRow(int row) const;
@@ -132,9 +144,12 @@ class CSectorGrid : public CQuoteDraw {
   BOOL IsOverBarCell(CPoint point, int* row);
   void PickRow(int row, BOOL doubleClick);
   void OnVScroll(UINT code, int position);
+  void OnCycleButton();
   void DrawBar(CDC& dc, const CRect& rect, double value, double scale);
 
   CSectorPaneWnd* m_pane = nullptr;
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CKVTwoStateBtn> m_cycleButton;
   int m_rowCount = 0;
   int m_firstRow = 0;
   int m_sortColumn = -1;

@@ -257,6 +257,7 @@ void CSectorPaneWnd::SetupGrid() {
   m_grid->SetFirstRow(0);
   m_grid->SetRowCount(GetSectorCount());
   m_grid->MeasureRowHeight();
+  m_grid->UpdateScrollBar();
   m_grid->SetSortColumn(-1);
   m_grid->LoadField177Values();
   m_grid->Recompute(TRUE);
@@ -608,6 +609,7 @@ void CSectorPaneWnd::RecalcLayout(int width, int height) {
   }
   m_grid->RemoveAllColumns();
   m_grid->SetupColumns();
+  m_grid->LayoutScrollBar();
   m_grid->CalcColumnRects();
 }
 

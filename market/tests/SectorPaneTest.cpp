@@ -472,3 +472,51 @@ TEST_F(SectorPaneTest, TheSettingsCommandRebuildsExactlyWhatTheSheetChanged) {
 }
 
 }  // namespace sector_pane_test
+
+namespace sector_pane_test {
+
+// Auto-cycle pages through the sectors and from the last page back to the first; when all rows fit it moves
+// nothing and no scroll bar shows.
+TEST_F(SectorPaneTest, AutoCycleStepsPageByPageAndBackToTheFirst) {
+  std::vector<SectorQuote> quotes;
+  for (int i = 0; i < 30; ++i) quotes.push_back({StrFormat("IX%04d.TW", i), StrFormat("類%d", i), i, i, 100 + i});
+  Sectors(quotes);
+  OpenPane([](CSectorModeData& d) {
+    d.SetShowChart(FALSE);
+    d.SetCycleMode(TRUE);
+  });
+  ASSERT_TRUE(Grid()->IsScrollBarShown()) << "30 rows do not fit";
+  ASSERT_TRUE(Grid()->IsCycling());
+  const int page = Grid()->GetVisibleRowCount(0);
+  ASSERT_GT(page, 2);
+  ASSERT_LT(page, 30);
+  std::vector<int> firstRows;
+  for (int step = 0; step < 30 / page + 2; ++step) {
+    Grid()->CycleStep();
+    firstRows.push_back(Grid()->GetTopRow());
+  }
+  std::vector<int> expected;
+  for (int next = page;; next += page) {
+    if (next > 29) break;
+    expected.push_back(std::min(next, 30 - page));
+    if (next >= 30 - page) break;
+  }
+  expected.push_back(0);
+  firstRows.resize(expected.size());
+  EXPECT_EQ(firstRows, expected) << "page by page, the last page full, then the first row again";
+  EXPECT_EQ(Data()->GetScreenStart(0), static_cast<UINT>(Grid()->GetTopRow()));
+  // The cycle button switches it off and the settings keep it.
+  Grid()->SendMessage(WM_KEYDOWN, VK_SCROLL, 0);
+  EXPECT_FALSE(Grid()->IsCycling());
+  EXPECT_FALSE(Data()->GetCycleMode());
+}
+
+TEST_F(SectorPaneTest, AutoCycleMovesNothingWhenAllRowsFit) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}, {"IX0002.TW", "食品", 20, 20, 100}});
+  OpenPane([](CSectorModeData& d) { d.SetCycleMode(TRUE); });
+  EXPECT_FALSE(Grid()->IsScrollBarShown());
+  Grid()->CycleStep();
+  EXPECT_EQ(Grid()->GetTopRow(), 0);
+}
+
+}  // namespace sector_pane_test
