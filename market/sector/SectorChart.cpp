@@ -21,6 +21,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 
 using namespace sector;
@@ -528,4 +529,16 @@ void CSectorChart::OnTimer(UINT_PTR id) {
     }
   }
   CWnd::OnTimer(id);
+}
+
+LRESULT CSectorChart::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CONTEXTMENU && m_pane != nullptr) {
+    const CPoint screen(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    CPoint point = screen;
+    ::ScreenToClient(GetSafeHwnd(), &point);
+    const int position = HitTestLabel(point);
+    m_pane->ShowSectorMenu(this, screen, position, GetLabelRect(position));
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
 }

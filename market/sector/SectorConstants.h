@@ -42,6 +42,7 @@ constexpr UINT IDS_SECTOR_CHANGE_RATE = 40306;
 constexpr UINT IDS_SECTOR_SHARE = 40308;
 constexpr UINT IDS_SECTOR_INDEX_NAME = 62697;
 constexpr UINT IDS_SECTOR_MENU_SETTINGS = 40314;
+constexpr UINT IDS_SECTOR_MENU_ADD_TO_LIST = 40031;
 
 // The mode data's fonts: the text face and the digit face.
 constexpr int kSectorTextFont = 0;

@@ -996,6 +996,23 @@ void CSectorGrid::OnDestroy() {
 }
 
 LRESULT CSectorGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CONTEXTMENU && m_pane != nullptr) {
+    // Cycling rests while the menu is open.
+    const CPoint screen(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    CPoint point = screen;
+    ::ScreenToClient(GetSafeHwnd(), &point);
+    int visible = -1, column = -1;
+    CRect cell;
+    const bool onCell = HitTest(point.x, point.y, &visible, &column, &cell) != FALSE;
+    const int row = onCell && m_firstRow + visible < m_rowCount ? m_firstRow + visible : -1;
+    const bool onName = onCell && column == kNameColumn && NameTextRect(visible).PtInRect(point);
+    const BOOL cycling = m_cycling;
+    m_cycling = FALSE;
+    m_pane->ShowGridContextMenu(this, screen, row, onName ? 0 : -1, cell);
+    CSectorModeData* data = ModeData();
+    m_cycling = data != nullptr ? data->GetCycleMode() : cycling;
+    return 0;
+  }
   if (message == WM_COMMAND && LOWORD(wParam) == kGridCycleButtonId) {
     OnCycleButton();
     return 0;

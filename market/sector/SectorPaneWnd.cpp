@@ -35,6 +35,9 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "pages/panes/ZIVConstants.h"
 #include "platform/ui/TabStrip.h"
 
 using namespace sector;
@@ -806,6 +809,9 @@ BOOL CSectorPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_PANE_SETTINGS:
       EditSettings();
       return TRUE;
+    case kZIVCmdAddToList:
+      OnAddToSymbolList();
+      return TRUE;
     case ID_FONT_LARGER:
     case ID_FONT_SMALLER:
     case kTickCmdFontStandard:
@@ -914,6 +920,55 @@ void CSectorPaneWnd::ApplyChangedSettings(const CSectorModeData& before) {
   if (layout) Relayout();
   Invalidate(FALSE);
   m_grid->Invalidate(FALSE);
+}
+
+BOOL CSectorPaneWnd::TrackSectorMenu(CWnd* owner, CPoint corner, int position, BOOL withList, BOOL rightButton) {
+  CStockKey* key = position >= 0 ? GetSectorKey(position) : nullptr;
+  if (key == nullptr) return FALSE;
+  std::unique_ptr<CMenu> menu = CreateSymbolMenu(key->GetAttr());
+  if (!menu) return FALSE;
+  CPaneActivator activator(this);
+  m_menuSymbol = key->GetSymbolID();
+  menu->AppendMenu(MF_SEPARATOR);
+  menu->AppendMenu(MF_STRING, kZIVCmdAddToList, LoadString(IDS_SECTOR_MENU_ADD_TO_LIST));
+  AppendSendPriceMenu(menu.get());
+  CListID listId;
+  listId.SetData(kSymbolTextList, GetMemberSymbols(), TRUE);
+  AnnounceSymbol(m_menuSymbol, withList ? &listId : nullptr);
+  m_busy = TRUE;
+  const UINT command = menu->TrackPopupMenu(TPM_RETURNCMD | (rightButton ? TPM_RIGHTBUTTON : 0), corner.x, corner.y, owner);
+  m_busy = FALSE;
+  if (command == kZIVCmdAddToList)
+    OnAddToSymbolList();
+  else
+    OnPopupCommand(command, key);
+  return TRUE;
+}
+
+void CSectorPaneWnd::ShowGridContextMenu(CWnd* grid, CPoint screen, int position, int column, const CRect& cell) {
+  if (column == 0 && grid != nullptr) {
+    CPoint corner(cell.left, cell.bottom);
+    ::ClientToScreen(grid->GetSafeHwnd(), &corner);
+    if (TrackSectorMenu(grid, corner, position, TRUE, TRUE)) return;
+  }
+  OnPaneContextMenu(screen);
+}
+
+void CSectorPaneWnd::ShowSectorMenu(CWnd* chart, CPoint screen, int position, const CRect& label) {
+  if (chart != nullptr && !label.IsRectEmpty()) {
+    CPoint corner(label.left, label.bottom);
+    ::ClientToScreen(chart->GetSafeHwnd(), &corner);
+    if (TrackSectorMenu(chart, corner, position, FALSE, FALSE)) return;
+  }
+  OnPaneContextMenu(screen);
+}
+
+void CSectorPaneWnd::OnAddToSymbolList() {
+  CSectorModeData* data = GetSectorModeData();
+  if (m_list == nullptr || data == nullptr || g_pStockMgr == nullptr || m_menuSymbol.empty()) return;
+  const CListID* listId = data->GetListID(1);
+  CKVSymbolListMgr::DoSymbolAddUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(), this,
+                                  m_menuSymbol, listId != nullptr ? listId->GetText() : std::string());
 }
 
 void CSectorPaneWnd::OnPaneContextMenu(CPoint screen) {

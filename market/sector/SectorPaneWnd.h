@@ -58,6 +58,12 @@ class CSectorPaneWnd : public CPaneWnd {
   BOOL IsSplitterDragging() const { return FALSE; }
   void SyncGridSelection();
   void RefreshFollowers() {}
+  // The context menus of the grid (the sector's symbol menu only on its name: column 0) and of the chart (on a
+  // name label); otherwise, or without a symbol menu, the pane's own menu at the screen point.
+  void ShowGridContextMenu(CWnd* grid, CPoint screen, int position, int column, const CRect& cell);
+  void ShowSectorMenu(CWnd* chart, CPoint screen, int position, const CRect& label);
+  void SetMenuSymbol(const std::string& symbol) { m_menuSymbol = symbol; }
+  const std::string& GetMenuSymbol() const { return m_menuSymbol; }
 
   // ---- The views, for the frame and tests ----------------------------------------------------------------------
   CSectorGrid* GetGrid() const { return m_grid.get(); }
@@ -123,6 +129,9 @@ class CSectorPaneWnd : public CPaneWnd {
   // Rebuilds exactly what differs between the settings before the sheet and the pane's settings now.
   void ApplyChangedSettings(const CSectorModeData& before);
   void OnFontCommand(UINT id);
+  // The sector's symbol menu tracked at a corner (screen); FALSE when there is none to show.
+  BOOL TrackSectorMenu(CWnd* owner, CPoint corner, int position, BOOL withList, BOOL rightButton);
+  void OnAddToSymbolList();
   void Relayout();
 
   std::unique_ptr<CSectorChart> m_chart;
@@ -144,6 +153,7 @@ class CSectorPaneWnd : public CPaneWnd {
   CSectorConfig m_config;
   BOOL m_busy = FALSE;
   int m_selectedPosition = 0;
+  std::string m_menuSymbol;
   // The settings as they were when the sheet opened.
   std::unique_ptr<CSectorModeData> m_before;
 };

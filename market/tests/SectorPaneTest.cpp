@@ -5,6 +5,7 @@
 // share and long lists. The pane class is registered here as start-up registers it (a unit test of the pane).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -29,7 +30,9 @@
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneWndClass.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowPlacement.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/core/StrFormat.h"
@@ -517,6 +520,33 @@ TEST_F(SectorPaneTest, AutoCycleMovesNothingWhenAllRowsFit) {
   EXPECT_FALSE(Grid()->IsScrollBarShown());
   Grid()->CycleStep();
   EXPECT_EQ(Grid()->GetTopRow(), 0);
+}
+
+}  // namespace sector_pane_test
+
+namespace sector_pane_test {
+
+// A right click on the grid away from any sector opens the pane's own menu, with its settings, while the rotation
+// waits.
+TEST_F(SectorPaneTest, ARightClickAwayFromTheSectorsOpensThePanesOwnMenu) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}});
+  OpenPane();
+  std::vector<UINT> items;
+  bool busy = false;
+  CMenu::SetTrackResponder([&](const CMenu& menu) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) items.push_back(menu.GetMenuItemID(i));
+    busy = Pane()->IsBusy() != FALSE;
+    return 0u;
+  });
+  CRect client;
+  Grid()->GetClientRect(&client);
+  CPoint below(client.left + 5, client.bottom - 3);
+  ::ClientToScreen(Grid()->GetSafeHwnd(), &below);
+  Grid()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Grid()->GetSafeHwnd()), MAKELPARAM(below.x, below.y));
+  CMenu::SetTrackResponder(nullptr);
+  EXPECT_NE(std::find(items.begin(), items.end(), ID_PANE_SETTINGS), items.end()) << "the pane's menu";
+  EXPECT_TRUE(busy);
+  EXPECT_FALSE(Pane()->IsBusy());
 }
 
 }  // namespace sector_pane_test
