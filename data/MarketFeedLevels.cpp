@@ -14,7 +14,8 @@ QuoteDataService MarketDataService() {
   QuoteDataService service;
   service.dbData = [](const std::string& id, int kind, const std::string& filter) {
     HQTextRows rows;
-    if (HQGetDBItems(id, kind, filter, &rows)) CQuoteStore::SetDBItems(id, kind, filter, rows);
+    std::vector<long> dates;
+    if (HQGetDBItems(id, kind, filter, &rows, &dates)) CQuoteStore::SetDBItems(id, kind, filter, rows, dates);
   };
   service.infoData = [](int kind) {
     HQTextRows rows;

@@ -42,6 +42,7 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneTitle.h"
 #include "tick/TickRSInfoWnd.h"
+#include "tick/TickCreditRateWnd.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickTSWnd.h"
@@ -187,6 +188,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickRSInfoWnd);
   REGISTER_RUNTIME_CLASS(CTickRSInfoHKModuleWnd);
   RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
+  // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
+  REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);

@@ -5,6 +5,7 @@
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimBrokerQuotes.h"
+#include "sim/market/SimCreditRates.h"
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
@@ -13,7 +14,8 @@
 
 using namespace hqlib;
 
-BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows) {
+namespace {
+BOOL GetUndatedDBItems(const std::string& id, int kind, HQTextRows* rows) {
   if (kind == HQ_DB_TRADING_DATES) return HQGetTradingDateRows(id, rows);
   if (rows == nullptr || Fails(HQOp::GetDBData) ||
       (kind != HQ_DB_PRICE_LEVELS && kind != HQ_DB_K_SIGNALS && kind != HQ_DB_BASIC_ATTR))
@@ -31,6 +33,29 @@ BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/
   const std::vector<SimPriceLevel> levels = Lib().WithMarket([&](CSimMarket& m) { return SimPriceLevels(m, *s); });
   rows->clear();
   for (const SimPriceLevel& level : levels) rows->push_back({level.name, level.price});
+  return TRUE;
+}
+
+BOOL GetCreditRates(const std::string& id, HQTextRows* rows, std::vector<long>* dates) {
+  if (rows == nullptr || Fails(HQOp::GetDBData)) return FALSE;
+  const SimSymbol* s = Lib().Universe().Find(id);
+  if (s == nullptr) return FALSE;
+  const std::vector<SimCreditRate> records = Lib().WithMarket([&](CSimMarket& m) { return SimCreditRates(m, *s); });
+  rows->clear();
+  if (dates != nullptr) dates->clear();
+  for (const SimCreditRate& record : records) {
+    rows->push_back(record.texts);
+    if (dates != nullptr) dates->push_back(record.date);
+  }
+  return TRUE;
+}
+}  // namespace
+
+BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows,
+                  std::vector<long>* dates) {
+  if (kind == HQ_DB_CREDIT_RATES) return GetCreditRates(id, rows, dates);
+  if (!GetUndatedDBItems(id, kind, rows)) return FALSE;
+  if (dates != nullptr) dates->assign(rows->size(), 0);
   return TRUE;
 }
 

@@ -3,7 +3,8 @@
 // (HQ_DB_PRICE_LEVELS) a symbol's named price levels for its current trading day, the CDP levels among them
 // (rows of the level's name and its price as decimal text); of information kind 2 (HQ_INFO_PRICE_LEVELS) the
 // description of each level name (rows of the name and its description); of kind 15 (HQ_DB_BASIC_ATTR) the symbol's
-// basic attributes as one HTML body block (one row of one text); of kind 46 (HQ_DB_K_SIGNALS) the K
+// basic attributes as one HTML body block (one row of one text); of kind 17 (HQ_DB_CREDIT_RATES) a Hong Kong
+// stock's credit rates, dated (sim/market/SimCreditRates.h); of kind 46 (HQ_DB_K_SIGNALS) the K
 // signals of the past trading days; of information kinds 8, 10, 11 and 24 the entries that key the text-keyed
 // analysis series (rows of prefix, unit, code, name); of information kinds 12, 17 and 21 the contract multipliers,
 // the option products and their reference underlyings, of kind 30 the futures market's groups (HQConstants.h).
@@ -16,8 +17,10 @@
 
 using HQTextRows = std::vector<std::vector<std::string>>;
 
-// The symbol's rows of a kind for a filter (the price levels take none). FALSE for an unknown id or kind, or
-// while the call is switched to fail.
-BOOL HQGetDBItems(const std::string& id, int kind, const std::string& filter, HQTextRows* rows);
+// The symbol's rows of a kind for a filter (the price levels take none), and with dates the date of each row
+// (YYYYMMDD; 0 for a kind whose rows carry none). FALSE for an unknown id or kind, or while the call is switched
+// to fail.
+BOOL HQGetDBItems(const std::string& id, int kind, const std::string& filter, HQTextRows* rows,
+                  std::vector<long>* dates = nullptr);
 // The rows of an information table. FALSE for an unknown kind or while the call is switched to fail.
 BOOL HQGetInfoData(int kind, HQTextRows* rows);

@@ -417,15 +417,20 @@ void CQuoteStore::SetTradeTimes(const std::string& id, const std::vector<int>& h
 }
 
 void CQuoteStore::SetDBItems(const std::string& id, int kind, const std::string& filter,
-                             const std::vector<std::vector<std::string>>& rows) {
+                             const std::vector<std::vector<std::string>>& rows, const std::vector<long>& dates) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   auto it = s.symbols.find(id);
   if (it == s.symbols.end()) return;
-  if (rows.empty())
+  if (rows.empty()) {
     it->second.dbItems.erase({kind, filter});
-  else
-    it->second.dbItems[{kind, filter}] = rows;
+    it->second.dbDates.erase({kind, filter});
+    return;
+  }
+  it->second.dbItems[{kind, filter}] = rows;
+  std::vector<long>& kept = it->second.dbDates[{kind, filter}];
+  kept.assign(rows.size(), 0);
+  for (size_t i = 0; i < rows.size() && i < dates.size(); ++i) kept[i] = dates[i];
 }
 
 BOOL CQuoteStore::GetTradeTimes(const std::string& id, std::vector<int>& hhmmhhmm) {
@@ -439,15 +444,24 @@ BOOL CQuoteStore::GetTradeTimes(const std::string& id, std::vector<int>& hhmmhhm
 
 BOOL CQuoteStore::GetDBItems(const std::string& id, int kind, const std::string& filter,
                              std::vector<std::vector<std::string>>& rows) {
+  std::vector<long> dates;
+  return GetDBItems(id, kind, filter, rows, dates);
+}
+
+BOOL CQuoteStore::GetDBItems(const std::string& id, int kind, const std::string& filter,
+                             std::vector<std::vector<std::string>>& rows, std::vector<long>& dates) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   auto it = s.symbols.find(id);
   if (it == s.symbols.end()) return FALSE;
+  rows.clear();
+  dates.clear();
   auto items = it->second.dbItems.find({kind, filter});
-  if (items == it->second.dbItems.end())
-    rows.clear();
-  else
-    rows = items->second;
+  if (items == it->second.dbItems.end()) return TRUE;
+  rows = items->second;
+  auto kept = it->second.dbDates.find({kind, filter});
+  if (kept != it->second.dbDates.end()) dates = kept->second;
+  dates.resize(rows.size(), 0);
   return TRUE;
 }
 

@@ -26,8 +26,9 @@ struct QuoteSymbol {
   double stockValue = 0;  // the units issued (0: not reported)
   std::map<int, std::string> extendAttrs;  // the extended attributes by number ("V1=5")
   std::vector<int> tradeTimes;  // the trading sections as HHMMhhmm, in the order of the trading day
-  // Database items by kind and filter: rows of texts.
+  // Database items by kind and filter: rows of texts, and the rows' dates (YYYYMMDD, 0 undated) beside them.
   std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> dbItems;
+  std::map<std::pair<int, std::string>, std::vector<long>> dbDates;
 };
 
 // What the data service is asked when a key requests database items or an information table. It answers by
@@ -83,9 +84,10 @@ class CQuoteStore {
   // that only grew keeps its revision; when a tick it held changed or went, it takes a new one.
   static void ReplaceTicksFrom(const std::string& id, int frequency, int from, const std::vector<QuoteFields>& ticks);
   static void SetTradeTimes(const std::string& id, const std::vector<int>& hhmmhhmm);
-  // Replaces (or with no rows removes) the symbol's database items of a kind and filter.
+  // Replaces (or with no rows removes) the symbol's database items of a kind and filter, with the rows' dates
+  // (YYYYMMDD) where the service dates them: a row without one is undated (0).
   static void SetDBItems(const std::string& id, int kind, const std::string& filter,
-                         const std::vector<std::vector<std::string>>& rows);
+                         const std::vector<std::vector<std::string>>& rows, const std::vector<long>& dates = {});
 
   // ---- the readers' side ----
   static std::optional<QuoteSymbol> Find(const std::string& id);
@@ -114,6 +116,9 @@ class CQuoteStore {
   // The database items of a kind and filter (none: empty); FALSE for an unknown symbol.
   static BOOL GetDBItems(const std::string& id, int kind, const std::string& filter,
                          std::vector<std::vector<std::string>>& rows);
+  // The same with one date per row (0 for an undated one).
+  static BOOL GetDBItems(const std::string& id, int kind, const std::string& filter,
+                         std::vector<std::vector<std::string>>& rows, std::vector<long>& dates);
 
   // ---- requests to the data service ----
   static void SetDataService(QuoteDataService service);

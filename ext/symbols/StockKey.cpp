@@ -534,11 +534,15 @@ BOOL CStockKey::UpdateDBData(int kind, const std::string& filter) {
   if (m_symbolId.empty()) return FALSE;
   CQuoteStore::RequestDBData(m_symbolId, kind, filter);
   std::vector<std::vector<std::string>> rows;
-  if (!CQuoteStore::GetDBItems(m_symbolId, kind, filter, rows)) return FALSE;
-  if (rows.empty())
+  std::vector<long> dates;
+  if (!CQuoteStore::GetDBItems(m_symbolId, kind, filter, rows, dates)) return FALSE;
+  if (rows.empty()) {
     m_dbItems.erase({kind, filter});
-  else
+    m_dbDates.erase({kind, filter});
+  } else {
     m_dbItems[{kind, filter}] = std::move(rows);
+    m_dbDates[{kind, filter}] = std::move(dates);
+  }
   return TRUE;
 }
 
@@ -553,6 +557,12 @@ const std::vector<std::string>* CStockKey::GetDBItemStringArrayAt(int kind, int 
   return &it->second[static_cast<size_t>(row)];
 }
 
+long CStockKey::GetDBItemDateAt(int kind, int row, const std::string& filter) const {
+  auto it = m_dbDates.find({kind, filter});
+  if (it == m_dbDates.end() || row < 0 || row >= static_cast<int>(it->second.size())) return 0;
+  return it->second[static_cast<size_t>(row)];
+}
+
 BOOL CStockKey::GetDBBlockData(int kind, std::string& text, const std::string& filter) const {
   text.clear();
   auto it = m_dbItems.find({kind, filter});
@@ -562,7 +572,10 @@ BOOL CStockKey::GetDBBlockData(int kind, std::string& text, const std::string& f
   return TRUE;
 }
 
-void CStockKey::ReleaseDBData(int kind, const std::string& filter) { m_dbItems.erase({kind, filter}); }
+void CStockKey::ReleaseDBData(int kind, const std::string& filter) {
+  m_dbItems.erase({kind, filter});
+  m_dbDates.erase({kind, filter});
+}
 
 BOOL CStockKey::AddInfoData(int kind) { return CQuoteStore::RequestInfoData(kind); }
 

@@ -255,6 +255,8 @@ class CStockKey {
   int GetDBItemCount(int kind, const std::string& filter = std::string()) const;
   const std::vector<std::string>* GetDBItemStringArrayAt(int kind, int row,
                                                          const std::string& filter = std::string()) const;
+  // A row's date (YYYYMMDD) where the service dates the kind's rows; 0 for an undated row or outside the rows.
+  long GetDBItemDateAt(int kind, int row, const std::string& filter = std::string()) const;
   // Asks the data service for the library's information table of a kind (GetInfoArray then holds it); FALSE
   // when no service takes the request.
   static BOOL AddInfoData(int kind);
@@ -343,6 +345,7 @@ class CStockKey {
   std::map<int, std::string> m_extendAttrs;  // extended attribute number -> its text
   mutable int m_fixPageUpdated = 0;  // the page id of the last fixed-page notification taken; 0 none
   std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> m_dbItems;
+  std::map<std::pair<int, std::string>, std::vector<long>> m_dbDates;
   int m_histDailyDate = 0;                             // the past day last asked for (YYYYMMDD); 0 none
   std::shared_ptr<const QuoteHistDaily> m_histDaily;  // the day taken, shared with the store; null when none
 };

@@ -26,12 +26,8 @@ int ValueText(const QuoteValue* value, std::string& text) {
 }  // namespace
 
 void CStockKey::RemoveDBDataType(int kind) {
-  for (auto it = m_dbItems.begin(); it != m_dbItems.end();) {
-    if (it->first.first == kind)
-      it = m_dbItems.erase(it);
-    else
-      ++it;
-  }
+  std::erase_if(m_dbItems, [kind](const auto& item) { return item.first.first == kind; });
+  std::erase_if(m_dbDates, [kind](const auto& item) { return item.first.first == kind; });
 }
 
 BOOL CStockKey::AddHistDailyDataRequest(int /*series*/, int date) {

@@ -79,6 +79,7 @@
 //
 // A minute of the night session ending at midnight has the end 86400. A market's statistics (series 33 to 37) are
 // SimMarketStats.h's.
+// A Hong Kong stock's credit rates (database items of kind 17, dated) are SimCreditRates.h's.
 
 #include <cstdint>
 #include <map>

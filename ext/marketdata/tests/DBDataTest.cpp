@@ -55,6 +55,25 @@ TEST_F(DBDataTest, PriceLevelsAndTheirDescriptionsComeAsRowsOfText) {
   EXPECT_FALSE(HQGetInfoData(HQ_INFO_PRICE_LEVELS, &info));
 }
 
+TEST_F(DBDataTest, CreditRatesComeDatedAndOtherKindsUndated) {
+  HQTextRows rows;
+  std::vector<long> dates;
+  ASSERT_TRUE(HQGetDBItems("0005.HK", HQ_DB_CREDIT_RATES, "", &rows, &dates));
+  ASSERT_GE(rows.size(), 3u);
+  ASSERT_EQ(dates.size(), rows.size());
+  EXPECT_LT(dates[0], dates[1]) << "one record of the day before, the rest of today";
+  for (size_t i = 1; i < dates.size(); ++i) EXPECT_EQ(dates[i], dates[1]);
+  for (const auto& row : rows) EXPECT_EQ(row.size(), 3u);
+  // A stock of another market has none; the price levels carry no dates.
+  ASSERT_TRUE(HQGetDBItems("2330.TW", HQ_DB_CREDIT_RATES, "", &rows, &dates));
+  EXPECT_TRUE(rows.empty());
+  EXPECT_TRUE(dates.empty());
+  ASSERT_TRUE(HQGetDBItems("2330.TW", HQ_DB_PRICE_LEVELS, "", &rows, &dates));
+  EXPECT_EQ(dates, std::vector<long>(rows.size(), 0));
+  HQTestSetFail(HQOp::GetDBData, true);
+  EXPECT_FALSE(HQGetDBItems("0005.HK", HQ_DB_CREDIT_RATES, "", &rows, &dates));
+}
+
 TEST_F(DBDataTest, DaySeriesComeAtTheSymbolsDecimalsFromAnyIndexOn) {
   HQTestSetRate(200);
   HQTestAdvance(20 * 60 * 1000);
