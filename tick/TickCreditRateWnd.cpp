@@ -27,14 +27,12 @@ const char* const kPlaceholder = "--";
 
 }  // namespace creditrate
 
-using namespace creditrate;
-
 std::string CTickCreditRateWnd::FormatDate(long date) {
   if (date <= 0) return std::string();
   std::string text = StrFormat("%ld", date);
-  if (text.size() != kDateDigits) return std::string();
-  text.insert(kMonthEnd, "/");
-  text.insert(kYearEnd, "/");
+  if (text.size() != creditrate::kDateDigits) return std::string();
+  text.insert(creditrate::kMonthEnd, "/");
+  text.insert(creditrate::kYearEnd, "/");
   return text;
 }
 
@@ -82,14 +80,14 @@ std::vector<CTickCreditRateWnd::ShownText> CTickCreditRateWnd::GetShownTexts() c
   if (m_current < 0) return shown;
   const long date = GetRecordDate(m_current);
   if (date == -1) return shown;
-  shown.push_back({m_bBlankNextPaint ? std::string(kPlaceholder) : FormatDate(date), kFontDigits});
+  shown.push_back({m_bBlankNextPaint ? std::string(creditrate::kPlaceholder) : FormatDate(date), kFontDigits});
   const std::vector<std::string>* record = GetRecord(m_current);
   if (record == nullptr || record->empty()) return shown;
   // A record of more than two texts keeps a remark last, which the strip has no room for.
-  const size_t count = record->size() > kRecordTextsShownWhole ? record->size() - 1 : record->size();
+  const size_t count = record->size() > creditrate::kRecordTextsShownWhole ? record->size() - 1 : record->size();
   for (size_t i = 0; i < count; ++i) {
     const std::string& text = (*record)[i];
-    shown.push_back({m_bBlankNextPaint ? std::string(kPlaceholder) : text,
+    shown.push_back({m_bBlankNextPaint ? std::string(creditrate::kPlaceholder) : text,
                      std::atoi(text.c_str()) != 0 ? kFontDigits : kFontText});
   }
   return shown;
@@ -155,7 +153,7 @@ void CTickCreditRateWnd::DrawStrip(CDC* dc, const CRect& client) {
   CRect room = client;
   room.DeflateRect(kInset, kInset);
   dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(colours->GetColor(kColorText));
+  dc->SetTextColor(colours->GetColor(creditrate::kColorText));
   CFontRef textFont = data->GetFontRef(kFontText);
   CFontRef digitFont = data->GetFontRef(kFontDigits);
   if (textFont == nullptr) return;
@@ -163,14 +161,14 @@ void CTickCreditRateWnd::DrawStrip(CDC* dc, const CRect& client) {
   const std::string caption = LoadString(kStrCaption);
   const int captionWidth = dc->GetTextExtent(caption).cx;
   CRect captionRect(room.left, room.top, std::min(room.right, room.left + captionWidth), room.bottom);
-  dc->DrawText(caption, captionRect, kStripFormat);
+  dc->DrawText(caption, captionRect, creditrate::kStripFormat);
   int x = room.left + captionWidth;
   if (digitFont != nullptr) {
     for (const ShownText& shown : GetShownTexts()) {
       dc->SelectObject(&(shown.font == kFontDigits ? digitFont : textFont)->GetFont());
       if (x >= room.right) break;
       CRect textRect(x, room.top, room.right, room.bottom);
-      dc->DrawText(shown.text, textRect, kStripFormat);
+      dc->DrawText(shown.text, textRect, creditrate::kStripFormat);
       x += dc->GetTextExtent(shown.text).cx + kTextGap;
     }
   }
@@ -181,7 +179,7 @@ void CTickCreditRateWnd::OnDraw(CDC* dc) {
   PaintThroughPaneDC(dc, [&](CDC* target, const CRect& client, const CRect& clip) {
     CColorSet* colours = GetColorSet();
     if (colours == nullptr) return;
-    target->FillSolidRect(clip, colours->GetColor(kColorBack));
+    target->FillSolidRect(clip, colours->GetColor(creditrate::kColorBack));
     if (IsPaneActive()) {
       DrawStrip(target, client);
       DrawTabFrame(target, client);

@@ -43,6 +43,7 @@
 #include "tick/TickPaneTitle.h"
 #include "tick/TickRSInfoWnd.h"
 #include "tick/TickCreditRateWnd.h"
+#include "tick/TabContainerWnd.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickTSWnd.h"
@@ -190,6 +191,8 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
   // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
+  // So is the tab container that holds its module charts.
+  REGISTER_RUNTIME_CLASS(CTabContainerWnd);
   REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);

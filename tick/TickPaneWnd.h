@@ -281,6 +281,10 @@ class CTickPaneWnd : public CPaneWnd {
   CToolPaneBase* GetToolPane() const override;
   // Makes a child the tool host; the previous host is sent WM_CANCELMODE.
   void SetToolHostChild(CTickChildWnd* child);
+  // A window that is going away stops being the tool host (without a cancel: it is being destroyed).
+  void ForgetToolHost(const CTickChildWnd* child) {
+    if (m_toolHost == child) m_toolHost = nullptr;
+  }
   // Whether the pane's page holds more than one pane (a symbol double-clicked there is opened by the main frame).
   BOOL IsOnPageOfSeveralPanes() const;
   // Whether a kind's window is one of the chart kinds that host drawing tools.
