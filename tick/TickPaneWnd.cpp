@@ -44,6 +44,7 @@
 #include "tick/TickRSInfoWnd.h"
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TabContainerWnd.h"
+#include "tick/TickHKBrokerWnd.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickTSWnd.h"
@@ -193,6 +194,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   // So is the tab container that holds its module charts.
   REGISTER_RUNTIME_CLASS(CTabContainerWnd);
+  // And its broker queue.
+  REGISTER_RUNTIME_CLASS(CTickHKBrokerWnd);
   REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
