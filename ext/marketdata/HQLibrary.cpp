@@ -610,6 +610,10 @@ void CHQLibrary::PostNewAlerts() {
 
 void CHQLibrary::OnNews(const SimNews& news) {
   if (!rtConnected_) return;
+  // A headline that names a symbol whose news a reader has open changes that reader's headlines, whether or
+  // not the reader subscribed its provider.
+  for (const std::string& symbol : hqlib::StockNewsQueriesJoinedBy(news.codes, news.date))
+    Post(HQ_NOTIFY_STOCK_NEWS, symbol.c_str(), symbol.size() + 1);
   const std::string code = std::to_string(news.provider);
   HQNewsKey key{};
   CopyText(key.provider, sizeof key.provider, code);

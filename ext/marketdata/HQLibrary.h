@@ -295,4 +295,7 @@ inline bool Fails(HQOp op) { return Lib().Fails(op); }
 const SimSymbol* FindTrimmedSymbol(const std::string& id);
 // A simulated price (1/10000) as an integer of the symbol's decimals.
 int ScaledPrice(std::int64_t raw, int decimals);
+// The symbols of the open symbol news queries (HQGetStockNewsSymbol, not cleared) that a headline of a date
+// naming these codes joins: each symbol once, in the order of the codes.
+std::vector<std::string> StockNewsQueriesJoinedBy(const std::vector<std::string>& codes, int date);
 }  // namespace hqlib

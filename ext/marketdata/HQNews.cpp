@@ -271,6 +271,20 @@ BOOL HQGetStockNewsHeadline(HQStockNews query, std::vector<HQStockNewsHeadline>*
   return TRUE;
 }
 
+std::vector<std::string> hqlib::StockNewsQueriesJoinedBy(const std::vector<std::string>& codes, int date) {
+  std::vector<std::string> joined;
+  std::lock_guard<std::mutex> lock(H().mutex);
+  for (const std::string& code : codes) {
+    if (std::find(joined.begin(), joined.end(), code) != joined.end()) continue;
+    for (const StockQuery* q : H().queries)
+      if (!q->cleared && q->symbol == code && q->date >= date) {
+        joined.push_back(code);
+        break;
+      }
+  }
+  return joined;
+}
+
 void HQReleaseStockNewsSymbol(HQStockNews query) {
   std::lock_guard<std::mutex> lock(H().mutex);
   auto* handle = static_cast<StockQuery*>(query);

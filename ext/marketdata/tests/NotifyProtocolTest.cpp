@@ -577,6 +577,49 @@ TEST_F(NotifyProtocolTest, SubscribedNewsProvidersTellTheirHeadlinesAndLateStori
   HQRTDisconnect();
 }
 
+TEST_F(NotifyProtocolTest, AHeadlineNamingASymbolOfAnOpenQueryTellsThatSymbol) {
+  ASSERT_TRUE(HQRTConnect(Info()));
+  const std::vector<std::string> symbols = {"2330.TW", "2317.TW", "2454.TW", "0005.HK", "0700.HK", "TXF00.TF"};
+  std::vector<HQStockNews> queries;
+  std::vector<size_t> before;
+  for (const std::string& symbol : symbols) {
+    queries.push_back(HQGetStockNewsSymbol(symbol, "20261216", 31));
+    ASSERT_NE(queries.back(), nullptr) << symbol;
+    std::vector<HQStockNewsHeadline> headlines;
+    ASSERT_TRUE(HQGetStockNewsHeadline(queries.back(), &headlines, "VK"));
+    before.push_back(headlines.size());
+  }
+  // A released query hears nothing more; the first symbol's query is released before the day runs.
+  HQReleaseStockNewsSymbol(queries[0]);
+  wnd.got.clear();
+  HQTestAdvance(6 * 60 * 60 * 1000);  // no provider subscribed
+  Drain();
+  EXPECT_TRUE(OfType(HQ_NOTIFY_NEWS_TICK).empty());
+  std::vector<std::string> told;
+  for (const Received& r : OfType(HQ_NOTIFY_STOCK_NEWS)) told.push_back(r.Text());
+  ASSERT_FALSE(told.empty()) << "the day's news names some of the symbols";
+  for (size_t i = 1; i < symbols.size(); ++i) {
+    SCOPED_TRACE(symbols[i]);
+    std::vector<HQStockNewsHeadline> headlines;
+    ASSERT_TRUE(HQGetStockNewsHeadline(queries[i], &headlines, "VK"));
+    const bool wasTold = std::find(told.begin(), told.end(), symbols[i]) != told.end();
+    // Told exactly when its headlines grew.
+    EXPECT_EQ(wasTold, headlines.size() > before[i]);
+    HQReleaseStockNewsSymbol(queries[i]);
+  }
+  EXPECT_EQ(std::count(told.begin(), told.end(), symbols[0]), 0);
+  // A cleared query is not told either.
+  HQStockNews cleared = HQGetStockNewsSymbol(told.front(), "20261216", 31);
+  ASSERT_NE(cleared, nullptr);
+  HQClearStockNewsHeadline(cleared, 1);
+  wnd.got.clear();
+  HQTestAdvance(60 * 60 * 1000);
+  Drain();
+  EXPECT_TRUE(OfType(HQ_NOTIFY_STOCK_NEWS).empty());
+  HQReleaseStockNewsSymbol(cleared);
+  HQRTDisconnect();
+}
+
 TEST_F(NotifyProtocolTest, NewsDaysHandlesAndHeadlinesByTheirSerials) {
   char two[56] = "2";
   std::vector<HQNewsSymbolInfo> days;
