@@ -16,6 +16,7 @@
 #include "testsupport/PictureFolder.h"
 #include "tick/TabContainerWnd.h"
 #include "tick/TickCreditRateWnd.h"
+#include "tick/TickHKBrokerWnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
@@ -150,6 +151,27 @@ TEST_F(TabContainerWndTest, TheDrawingToolsFollowTheShownHongKongChart) {
   EXPECT_FALSE(chart->IsToolActive());
   wnd->SendMessage(WM_PANE_CHILD_CMD, 0, 1);
   EXPECT_TRUE(chart->IsToolActive());
+}
+
+}  // namespace tabcontainer_test
+
+namespace tabcontainer_test {
+
+// The Hong Kong page makes these windows by class name, so the tick pane's registration at start-up names them.
+TEST_F(TabContainerWndTest, TheHongKongPagesWindowsAreKnownByName) {
+  const struct {
+    const char* name;
+    const CRuntimeClass* cls;
+  } rows[] = {
+      {"CTabContainerWnd", RUNTIME_CLASS(CTabContainerWnd)},
+      {"CTickCreditRateWnd", RUNTIME_CLASS(CTickCreditRateWnd)},
+      {"CTickHKBrokerWnd", RUNTIME_CLASS(CTickHKBrokerWnd)},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(CRuntimeClass::FromName(r.name), r.cls) << r.name;
+    ASSERT_NE(r.cls, nullptr);
+    EXPECT_TRUE(r.cls->IsDerivedFrom(RUNTIME_CLASS(CTickNoToolChildWnd))) << r.name;
+  }
 }
 
 }  // namespace tabcontainer_test
