@@ -7,6 +7,7 @@
 #include "controls/RoraraTabCtrl.h"
 #include "ext/base/RcFile.h"
 #include "pages/panes/PaneMessages.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TabStrip.h"

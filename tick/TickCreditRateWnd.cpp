@@ -10,6 +10,7 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickModeData.h"

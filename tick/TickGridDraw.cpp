@@ -26,6 +26,7 @@
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tick/HKPageSymbol.h"
 #include "tick/TickGrid.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -48,6 +49,12 @@ void TickGridLine(CDC& dc, int x1, int y1, int x2, int y2) {
 }
 
 bool TickGridBareFullScreen(CWnd* wnd) { return GetOwnerFrameState(wnd) == OwnerFrameState::kBareFullScreen; }
+
+// The pane's settings lay it out as the Hong Kong page.
+bool IsOnHongKongPage(const CTickPaneWnd* pane) {
+  const CTickModeData* data = pane != nullptr ? pane->GetTickModeData() : nullptr;
+  return data != nullptr && data->GetLayout() == kTickLayoutHongKong;
+}
 
 }  // namespace
 
@@ -417,10 +424,16 @@ void CTickGrid::OnCellDoubleClick(CPoint point) {
     SendCellPrice(point, FALSE);
     return;
   }
-  if (m_hoverRow < 0 || TickGridBareFullScreen(this)) return;
+  if (m_hoverRow < 0) return;
   std::string symbol;
   GetListSymbol(symbol, m_rowKeys, GetRowItem(m_firstRow + row), TRUE);
   if (symbol.empty()) return;
+  // A grid of the Hong Kong page hands the symbol on as the page does.
+  if (IsOnHongKongPage(pane)) {
+    SendSymbolFromHKPage(this, symbol, TRUE);
+    return;
+  }
+  if (TickGridBareFullScreen(this)) return;
   // On a page of several panes the main frame opens the symbol (with the pane's list); a lone pane takes it
   // as the active symbol.
   if (!pane->IsOnPageOfSeveralPanes()) {
@@ -443,7 +456,10 @@ void CTickGrid::OnSymbolClick(CPoint point) {
   m_selItem = GetRowItem(display);
   std::string symbol;
   GetListSymbol(symbol, m_rowKeys, m_selItem, TRUE);
-  if (!symbol.empty() && !TickGridBareFullScreen(this)) pane->SyncSymbol(symbol);
+  if (IsOnHongKongPage(pane))
+    SendSymbolFromHKPage(this, symbol, FALSE);
+  else if (!symbol.empty() && !TickGridBareFullScreen(this))
+    pane->SyncSymbol(symbol);
   if (GetColumnField(column) == kFieldName)
     if (IZRSymbolAlertMgr* manager = GetIZRSymbolAlertMgr()) manager->OnClick(GetSafeHwnd(), point);
 }

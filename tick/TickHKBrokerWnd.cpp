@@ -8,6 +8,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/CodePage.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/IconButton.h"

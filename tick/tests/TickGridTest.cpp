@@ -378,4 +378,36 @@ TEST_F(TickGridTwoPaneTest, ADoubleClickedSymbolOnAPageOfTwoPanesIsOpenedByTheMa
   EXPECT_EQ(main.functions[0], (std::pair<int, std::string>{kTickOpenSymbolFunction, "2454"}));
 }
 
+// On the Hong Kong page (layout 6) a picked symbol goes to the page view above as the page hands symbols on: a
+// click as a chosen symbol, a double click as the active one, also on a page of several panes.
+TEST_F(TickGridTwoPaneTest, OnTheHongKongPageASymbolGoesToThePageViewAboveTheGrid) {
+  auto* data = dynamic_cast<CTickModeData*>(Set(0)->GetPanes()[0]->GetModeData(PM_TICK));
+  ASSERT_NE(data, nullptr);
+  data->SetLayout(kTickLayoutHongKong);
+  const struct {
+    bool doubleClick;
+    BOOL flag;
+  } rows[] = {{false, FALSE}, {true, TRUE}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.doubleClick);
+    page->synced.clear();
+    page->doubleClicks.clear();
+    main.functions.clear();
+    if (r.doubleClick) {
+      DoubleClickSymbol(2);
+    } else {
+      CRect cell;
+      ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));
+      const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+      grid.SendMessage(WM_MOUSEMOVE, 0, at);
+      ASSERT_EQ(grid.GetHoverRow(), 2);
+      grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+      grid.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+    EXPECT_EQ(page->synced, (std::vector<std::string>{"2303"}));
+    EXPECT_EQ(page->doubleClicks, std::vector<BOOL>{r.flag});
+    EXPECT_TRUE(main.functions.empty()) << "the main frame opens nothing";
+  }
+}
+
 }  // namespace
