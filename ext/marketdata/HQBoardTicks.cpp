@@ -8,6 +8,7 @@
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimBookDetail.h"
+#include "sim/market/SimBreadth.h"
 #include "sim/market/SimMarketStats.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
@@ -43,9 +44,11 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
   const bool trades = IsDaySeries(series);
   const bool stats = IsSimMarketStatsSeries(series);
+  // The market's breadth: the index's series grow with its trades, the breadth symbol's one entry comes whole.
+  const bool breadth = HasSimBreadthSeries(*s, series);
   // The simulated matching and a market's statistics grow with the trades and are read from an index on too; the
   // pre-market matches and the notes come whole.
-  const bool fromIndex = trades || stats || series == kSimSeriesSimulated;
+  const bool fromIndex = trades || stats || (breadth && IsSimBreadthIndexSeries(series)) || series == kSimSeriesSimulated;
   // A stock with quoting brokers has their quotes under the broker queue's number.
   const bool brokerQuotes = series == kSimSeriesBrokerQuotes && IsSimBrokerQuoteSymbol(*s);
   const bool prices = trades || IsSimTimeSalesSeries(series) || series == kSimSeriesExcluded ||
@@ -55,6 +58,7 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
     if (IsSimTimeSalesSeries(series)) return SimTimeSalesSeries(m, *s, series, first);
     if (stats) return SimMarketStatsSeries(m, *s, series, first);
+    if (breadth) return SimBreadthSeries(m, *s, series, IsSimBreadthIndexSeries(series) ? first : 0);
     if (series == kSimSeriesBookDetail) return SimBookDetail(m, *s);
     if (brokerQuotes) return SimBrokerQuoteSeries(m, *s);
     return trades ? SimTickSeries(m, *s, series, first) : SimBoardSeries(m, *s, series);
@@ -89,6 +93,7 @@ BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
     if (IsOptionSeries(series)) return SimChainContractOf(s->id) != nullptr ? static_cast<int>(m.Ticks(*s).size()) : 0;
     if (IsDaySeries(series)) return static_cast<int>(m.Ticks(*s).size());
     if (IsSimMarketStatsSeries(series)) return IsSimMarketStatsSymbol(*s) ? static_cast<int>(m.Ticks(*s).size()) : 0;
+    if (HasSimBreadthSeries(*s, series)) return SimBreadthSeriesCount(m, *s, series);
     if (IsSimTimeSalesSeries(series)) return static_cast<int>(SimTimeSalesSeries(m, *s, series).size());
     if (series == kSimSeriesBookDetail) return static_cast<int>(SimBookDetail(m, *s).size());
     if (series == kSimSeriesBrokerQuotes && IsSimBrokerQuoteSymbol(*s))

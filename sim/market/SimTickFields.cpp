@@ -91,6 +91,10 @@ constexpr std::int64_t kSimOtherSideVolumeShare = 2;
 constexpr std::int64_t kSimHitSideOrders = 2;
 constexpr std::int64_t kSimOtherSideOrders = 1;
 constexpr std::int64_t kSimStatusNormal = 48;
+// An index's status in the half hour before its first session of a weekday: its opening values are being
+// worked out ('1').
+constexpr std::int64_t kSimStatusPreOpen = 49;
+constexpr int kSimPreOpenMinutes = 30;
 // Field 12's codes: the character of the side ('2' outer, '1' inner, '0' none).
 constexpr std::int64_t kSimSideCodeBase = 48;
 constexpr std::int64_t kSimRatioUnit = 10000;
@@ -296,6 +300,15 @@ std::vector<SimFieldValues> OrderTotalSeries(const CSimMarket& market, const Sim
   return out;
 }
 
+// Whether an index is in the half hour before its first session of a weekday.
+bool IsPreOpen(const SimSymbol& symbol, std::int64_t nowMs) {
+  if (symbol.kind != SimKind::Index || symbol.sessions.empty()) return false;
+  const int weekday = CSimClock::WeekdayOf(nowMs);
+  const int minute = CSimClock::MinuteOfDay(nowMs);
+  const int begin = symbol.sessions.front().begin;
+  return weekday >= 1 && weekday <= 5 && minute >= begin - kSimPreOpenMinutes && minute < begin;
+}
+
 }  // namespace
 
 int SimSecondsOfDay(int hhmmss) { return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100; }
@@ -310,7 +323,7 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   const SimQuote q = market.Quote(symbol);
   const CSimTickLog& ticks = market.Ticks(symbol);
   SimFieldValues f;
-  f[kSimFieldStatus] = kSimStatusNormal;
+  f[kSimFieldStatus] = IsPreOpen(symbol, market.Clock().NowMs()) ? kSimStatusPreOpen : kSimStatusNormal;
   f[kSimFieldLimitUp] = market.PriceLimit(symbol, true);
   f[kSimFieldLimitDown] = market.PriceLimit(symbol, false);
   f[kSimFieldNotice] = kSimSideCodeBase + symbol.notice;

@@ -6,6 +6,8 @@
 // | field | meaning                                          | value here                                        |
 // |-------|--------------------------------------------------|---------------------------------------------------|
 // | 5     | trade status code                                | 48 ('0', normal trading): the market never halts  |
+// |       |                                                  | an index holds 49 ('1') in the half hour before   |
+// |       |                                                  | its first session of a weekday (pre-open)         |
 // | 10    | limit-up price                                   | the day's upper limit                             |
 // | 11    | limit-down price                                 | the day's lower limit                             |
 // | 12    | the exchange's notice on the stock               | 48 none, 49 attention stock, 50 disposition stock |
@@ -78,7 +80,8 @@
 // |        |                       | volume; futures also 518: field 66 of the minute's last trade              |
 //
 // A minute of the night session ending at midnight has the end 86400. A market's statistics (series 33 to 37) are
-// SimMarketStats.h's.
+// SimMarketStats.h's; the Taiwan market's breadth (series 4, 6 to 8, 19, 20 and 26 of TSE.TW, 11 to 18 and 23 of
+// TSEADV.TW) SimBreadth.h's.
 // A Hong Kong stock's credit rates (database items of kind 17, dated) are SimCreditRates.h's.
 
 #include <cstdint>

@@ -271,6 +271,10 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimFuturesSpreadSymbols(*this)) Add(std::move(symbol));
   // The markets' sector indices and the Shenzhen composite, each on a stream of its own, after every older symbol.
   for (SimSymbol& symbol : SimSectorSymbols(*this)) Add(std::move(symbol));
+  // The Taiwan market's breadth symbol (SimBreadth.h), quoted beside its index on a stream of its own, after every
+  // older symbol so that none of them changes.
+  index("TSEADV", ".TW", "加權指數漲跌", kSimExchTW, kSimTypeIndex, kSimSubPlain, 23012.45, kTwSessions);
+  symbols_.back().ownStream = true;
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {

@@ -1,0 +1,43 @@
+#pragma once
+// The breadth of the Taiwan market through the day: how many stocks rise and fall, the volume on each side and
+// the orders behind it, worked out from the simulated market's state of its index TSE.TW, deterministic because
+// the market is. The index's series have one entry per index tick (counts as they stand after the tick, volumes
+// and orders cumulative); the breadth symbol TSEADV.TW carries the newest of them as its one entry (tick 0),
+// replaced at every update. Every entry has 47, the time of the index tick (seconds of the day).
+//
+// | series (TSE.TW) | series (TSEADV.TW) | fields                                                                |
+// |-----------------|--------------------|-----------------------------------------------------------------------|
+// | 4               | 12                 | 54 sell-order volume, 55 buy-order volume                             |
+// | 5 (sided)       | 13                 | 14 outer and 15 inner volume (the index's sided trades)               |
+// | 6               | 17                 | 56 buy orders, 57 sell orders (counts)                                |
+// | 7               | 18                 | 61 trades at a rising price, 62 at a falling one (counts)             |
+// | 8               | 14                 | the whole market: 72 rising stocks, 74 falling stocks (counts), 73    |
+// |                 |                    | and 75 the rising and falling stocks' volume                          |
+// | 19              | 15                 | the same for the electronics part of the market                       |
+// | 20              | 16                 | the same for the financial part                                       |
+// | 26              | 23                 | 165 stocks at the day's upper limit, 166 at the lower (counts)        |
+// | 1 (trades)      | 11                 | 48 the index value in 1/100, 51 the index's day volume (TSEADV.TW     |
+// |                 |                    | only; the index's series 1 is SimTickFields.h's)                      |
+//
+// Before the index's first trade of the day the breadth symbol has no entries.
+
+#include <cstddef>
+#include <vector>
+
+#include "sim/market/SimTickFields.h"
+
+constexpr const char* kSimBreadthIndex = "TSE.TW";
+constexpr const char* kSimBreadthSymbol = "TSEADV.TW";
+
+// Whether the series is one of the index's breadth series above (4, 6, 7, 8, 19, 20, 26).
+bool IsSimBreadthIndexSeries(int series);
+// Whether the series is one of the breadth symbol's (11 to 18, 23).
+bool IsSimBreadthSymbolSeries(int series);
+// Whether the symbol serves the series of the table (the index, or the breadth symbol).
+bool HasSimBreadthSeries(const SimSymbol& symbol, int series);
+// The index's entries from index `from` on, or the breadth symbol's one entry; empty for another series or
+// symbol.
+std::vector<SimFieldValues> SimBreadthSeries(const CSimMarket& market, const SimSymbol& symbol, int series,
+                                             size_t from = 0);
+// The number of entries the series has now.
+int SimBreadthSeriesCount(const CSimMarket& market, const SimSymbol& symbol, int series);
