@@ -2,6 +2,7 @@
 
 #include "market/ConditionSetDlg.h"
 #include "market/EffectChartWnd.h"
+#include "market/breadth/AdvPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
 #include "market/sector/SectorPaneWnd.h"
 
@@ -12,4 +13,6 @@ void RegisterMarketPaneClasses() {
   CBidAskPaneWnd::Register();
   // The sector pane takes mode 9's row.
   CSectorPaneWnd::Register();
+  // The market-breadth pane takes mode 3's row.
+  CAdvPaneWnd::Register();
 }
