@@ -110,6 +110,7 @@
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
+#include "market/breadth/AdvSampleCaches.h"
 #include "news/NewsPaneWnd.h"
 #include "web/TeleViewWnd.h"
 #include "web/KvNewsBar.h"
@@ -1005,6 +1006,8 @@ void CkvApp::ForgetRun() {
   SetHtmlViewServices({});
   CHtmlTrustGate::Install(nullptr, std::string());
   run_.webCookies.reset();
+  // The breadth samples and their latest date belong to the run's market.
+  CAdvSampleCaches::Get().Reset();
   run_ = RunFacts();
 }
 

@@ -233,6 +233,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"QuickReport.kvp", [](CMultiPageData&) {}},
       // The mini trade page keeps its mini trade view, its K chart and its working orders and open interest panes.
       {"MiniTrade.kvp", [](CMultiPageData&) {}},
+      // The market-breadth page keeps its three panes' views: 1, 3 and 11.
+      {"Breadth.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);

@@ -38,6 +38,7 @@
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
 #include "testsupport/DemoPageFixture.h"
+#include "testsupport/PrintViewToPdf.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -83,19 +84,8 @@ TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
   ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
 
   // Print: the dialog answered with OK writes one page to the PDF.
-  {
-    ResponderScope ok([](const ModalRequest& request) {
-      auto* dlg = dynamic_cast<CDialog*>(request.dialog);
-      if (dlg == nullptr) return static_cast<int>(IDOK);
-      dlg->GetDlgItemAs<CButton>(IDOK)->Click();
-      return static_cast<int>(IDOK);
-    });
-    frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT, 0);
-  }
-  const fs::path pdf = AppPrinterDefaults().outputFile;
-  ASSERT_TRUE(fs::exists(pdf));
-  std::ifstream in(pdf, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = PrintViewToPdf(frame);
+  ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
 
   // Bare full screen twice: the same place, caption and bars.

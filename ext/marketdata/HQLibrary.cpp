@@ -167,8 +167,12 @@ void CHQLibrary::Reset(std::uint64_t seed, bool live) {
     ResetDemo(seed, WallClockMs());
     return;
   }
+  ResetAt(seed, kTaiwanOpen);
+}
+
+void CHQLibrary::ResetAt(std::uint64_t seed, int hhmmss) {
   const int testDate = testStartDate_.load() > 0 ? testStartDate_.load() : kTestStartDate;
-  ResetTo(seed, CSimClock::FromLocal(testDate, kTaiwanOpen), false);
+  ResetTo(seed, CSimClock::FromLocal(testDate, hhmmss), false);
 }
 
 void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live) {

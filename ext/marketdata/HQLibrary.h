@@ -44,6 +44,8 @@ class CHQLibrary : public ISimMarketListener {
   bool Fails(HQOp op) const { return fail_[static_cast<size_t>(op)].load(); }
   void SetFail(HQOp op, bool fail) { fail_[static_cast<size_t>(op)] = fail; }
   void Reset(std::uint64_t seed, bool live);
+  // As Reset without the live market, at a market-local time (HHMMSS) of the tests' start date.
+  void ResetAt(std::uint64_t seed, int hhmmss);
   // Back to the start with the demo's market as a start at a wall-clock time makes it (SimDemoDay.h): the day
   // opens and is traded up to the start point on its first connection, as the program's own market is.
   void ResetDemo(std::uint64_t seed, std::int64_t wallUtcMs);

@@ -23,6 +23,10 @@ void HQTestReset(std::uint64_t seed) {
   ResetService([seed](CHQLibrary& library) { library.Reset(seed, false); });
 }
 
+void HQTestResetAt(std::uint64_t seed, int hhmmss) {
+  ResetService([seed, hhmmss](CHQLibrary& library) { library.ResetAt(seed, hhmmss); });
+}
+
 void HQTestResetDemo(std::uint64_t seed, std::int64_t wallClockUtcMs) {
   ResetService([&](CHQLibrary& library) { library.ResetDemo(seed, wallClockUtcMs); });
 }

@@ -25,6 +25,9 @@ void HQTestSetFail(HQOp op, bool fail);
 // Back to the start: no failures, no recorded calls, no pending notifications, a fresh market with the given seed
 // on a clock that only moves when driven (HQTestAdvance), no pump thread.
 void HQTestReset(std::uint64_t seed = 1);
+// As HQTestReset, with the market's clock at a market-local time (HHMMSS) of the tests' start date: a test of the
+// minutes before the open starts there.
+void HQTestResetAt(std::uint64_t seed, int hhmmss);
 // As HQTestReset, but with the market a person's demo start at that wall-clock time (UTC ms) makes: the trading
 // day opens, and its first RT connection trades it from the open to the demo's start point on the market's own
 // thread (sim/market/SimDemoDay.h) before the pump moves it in real time.

@@ -702,9 +702,13 @@ LRESULT CAdvPaneWnd::OnDataNotify(int type, const void* payload) {
       Repaint();
       return 1;
     }
-    const bool updated = m_indexKey->IsTickUpdated(k.index0) || m_indexKey->IsTickUpdated(k.index1) ||
+    // The mainland views draw the index's minute records, which every notice of the index may have moved; the
+    // others wait for ticks of both their kinds.
+    const bool minute = IsMinuteView(advId);
+    const bool updated = minute || m_indexKey->IsTickUpdated(k.index0) || m_indexKey->IsTickUpdated(k.index1) ||
                          m_indexKey->IsQuoteUpdated();
-    if (!updated || TickCount(m_indexKey, k.index0) == 0 || TickCount(m_indexKey, k.index1) == 0) return 1;
+    if (!updated || (!minute && (TickCount(m_indexKey, k.index0) == 0 || TickCount(m_indexKey, k.index1) == 0)))
+      return 1;
     m_ranges.breadthMax = kBreadthStartMax;
     m_ranges.breadthMin = kBreadthStartMin;
     m_ranges.breadthBarMax = 1;

@@ -1,0 +1,151 @@
+// The demo's market-breadth page (526) in the program's own main frame, opened from the View menu: its three
+// market-breadth panes (views 1, 3 and 11) over a simulated morning from before the open. In the pre-open the
+// breadth charts hold no samples; once the index trades, the panes sample the breadth symbol as the index
+// updates, the first view's samples are the index's values at their times, and the first and third views sample
+// the same snapshots. Pictures for a person to look at: breadth-adv1.png and breadth-adv11.png; the page is then
+// printed to a PDF through the print road.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "market/breadth/AdvPaneWnd.h"
+#include "pages/document/kvView.h"
+#include "pages/model/AdvModeData.h"
+#include "pages/modules/ModuleConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/PrintDC.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WindowPixels.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
+#include "testsupport/PictureFolder.h"
+#include "testsupport/PrintViewToPdf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kBreadthMarketSeed = 41;
+constexpr int kBreadthMarketRate = 40;
+// The morning starts a quarter of an hour before the stocks' open, in the index's pre-open.
+constexpr int kBeforeOpen = 84500;
+constexpr int kStepMs = 5 * 1000;
+constexpr int kStepsPerMinute = 12;
+
+CAdvPaneWnd* PaneOf(CPageViewWnd* page, int frame) {
+  CPaneFrame* paneFrame = page->GetPaneFrame(frame);
+  return paneFrame != nullptr ? dynamic_cast<CAdvPaneWnd*>(paneFrame->GetCurPane()) : nullptr;
+}
+
+void WritePicture(CWnd* wnd, const char* name) {
+  CBitmap pixels;
+  ASSERT_TRUE(CopyWindowPixels(wnd, &pixels));
+  const fs::path png = PictureFolder() / name;
+  ASSERT_TRUE(pixels.SaveToFile(png.string()));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+TEST(DemoBreadthPageTest, TheBreadthPageSamplesTheMarketThroughAMorningFromBeforeTheOpen) {
+  HQTestResetAt(kBreadthMarketSeed, kBeforeOpen);
+  HQTestSetRate(kBreadthMarketRate);
+  // Whatever the test's end, the process's later tests get the market a new process has.
+  struct ResetAsNew {
+    ~ResetAsNew() { HQTestResetAsNew(); }
+  } resetAfter;
+  const auto RunMinutes = [](int minutes) {
+    for (int step = 0; step < minutes * kStepsPerMinute; ++step) {
+      HQTestAdvance(kStepMs);
+      PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
+    }
+  };
+  DemoProgram program{"breadth-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), "市場漲跌");
+  ASSERT_NE(command, 0u) << "the View menu offers the breadth page";
+  frame->SendMessage(WM_COMMAND, command, 0);
+  CPageViewWnd* page = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        page = frame->GetActiveView() != nullptr ? dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd())
+                                                 : nullptr;
+        return page != nullptr && page->GetPaneFrameCount() == 3;
+      },
+      kDemoWaitMs));
+  CAdvPaneWnd* panes[3] = {PaneOf(page, 0), PaneOf(page, 1), PaneOf(page, 2)};
+  const int views[3] = {1, 3, 11};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(panes[i], nullptr) << "start-up registers the breadth pane for mode 3";
+    EXPECT_EQ(panes[i]->GetAdvModeData()->GetAdvID(), views[i]);
+  }
+  // The pre-open: the index reports its opening state and nothing has traded, so no pane holds a sample.
+  RunMinutes(2);
+  ASSERT_NE(panes[0]->GetIndexKey(), nullptr);
+  EXPECT_EQ(panes[0]->GetIndexKey()->GetField(kFieldStatus), adv::kPreOpenStatus);
+  EXPECT_EQ(panes[0]->GetBreadthPointCount(), 0);
+  EXPECT_EQ(panes[1]->GetBreadthPointCount(), 0);
+  // Into the session: the panes sample the breadth symbol as the index updates.
+  RunMinutes(16);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return panes[0]->GetBreadthPointCount() >= 2; }, kDemoWaitMs));
+  EXPECT_NE(panes[0]->GetIndexKey()->GetField(kFieldStatus), adv::kPreOpenStatus);
+  EXPECT_GT(panes[0]->GetIndexPointCount(), 10);
+  EXPECT_GE(panes[1]->GetBreadthPointCount(), 1);
+  // Both views sampled the same snapshots: their newest samples are of the same second, and every time both
+  // hold, the first view's value is the index's at that second.
+  const std::vector<int>& times1 = panes[0]->GetSampleTimes();
+  const std::vector<int>& times3 = panes[1]->GetSampleTimes();
+  const int n1 = panes[0]->GetBreadthPointCount(), n3 = panes[1]->GetBreadthPointCount();
+  EXPECT_EQ(times1[static_cast<size_t>(n1 - 1)], times3[static_cast<size_t>(n3 - 1)]);
+  const CStockKey* index = panes[0]->GetIndexKey();
+  int shared = 0;
+  for (int i = 0; i < n1; ++i) {
+    bool inBoth = false;
+    for (int j = 0; j < n3; ++j) inBoth = inBoth || times3[static_cast<size_t>(j)] == times1[static_cast<size_t>(i)];
+    if (!inBoth) continue;
+    ++shared;
+    // One of the index's trades of the sample's second has the sampled value (the snapshot may come between
+    // two trades of one second).
+    bool traded = false;
+    for (int t = 0; t < index->GetTickCurrentIndex(1); ++t)
+      traded = traded || (index->GetTickField(1, t, kTickFieldTime) == times1[static_cast<size_t>(i)] &&
+                          index->GetTickField(1, t, kFieldLast) / 100.0 == panes[0]->GetBreadthSeriesA()[static_cast<size_t>(i)]);
+    EXPECT_TRUE(traded) << times1[static_cast<size_t>(i)] << " " << panes[0]->GetBreadthSeriesA()[static_cast<size_t>(i)];
+  }
+  EXPECT_GE(shared, 1);
+  // The Shanghai view's minutes, after its open at 09:30. The demo's login has the Shanghai exchange pushed to
+  // no one, so the view shows the minutes its key finds when it is bound, as when its page is shown again.
+  RunMinutes(60);
+  panes[2]->ActivateData(TRUE);
+  ASSERT_NE(panes[2]->GetIndexKey(), nullptr);
+  EXPECT_GT(panes[2]->GetMinutes().size(), 5u);
+  EXPECT_GT(panes[2]->GetPercentSpan(), 0);
+  for (CAdvPaneWnd* pane : panes) pane->UpdateWindow();
+  WritePicture(panes[0], "breadth-adv1.png");
+  WritePicture(panes[2], "breadth-adv11.png");
+
+  // The page printed to a PDF through the print road.
+  const PrinterDefaults saved = AppPrinterDefaults();
+  AppPrinterDefaults().outputFile = (program.Root() / "breadth-page.pdf").string();
+  const std::string bytes = PrintViewToPdf(frame);
+  AppPrinterDefaults() = saved;
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+  EXPECT_GT(bytes.size(), 2000u);
+}
+
+}  // namespace
