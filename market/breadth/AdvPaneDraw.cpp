@@ -368,7 +368,8 @@ void CAdvPaneWnd::DrawAxis(CDC* dc, bool breadth, int part, const CRect& chart, 
     const double value = LevelValue(k, n, lo, hi);
     const int y = ValueToY(value, lo, hi, area.top, area.bottom);
     CRect box = labelBox(y);
-    if (bars && advId == kFirstAdvID && box.top < barTop - l) break;
+    // The bar axis stops at the first label that would stand above the bar area, clear of the main axis's.
+    if (bars && advId == kFirstAdvID && box.top < barTop) break;
     CRect overlap;
     if (!referenceBox.IsRectEmpty() && overlap.IntersectRect(box, referenceBox)) continue;
     std::string text;
@@ -451,7 +452,7 @@ void CAdvPaneWnd::DrawMinuteAxis(CDC* dc, int part, const CRect& area, int n) {
     const double value = LevelValue(k, n, lo, hi);
     const int y = ValueToY(value, lo, hi, area.top, area.bottom);
     CRect box = leftBox(y);
-    if (bars && box.top < barTop - l) break;
+    if (bars && box.top < barTop) break;
     CRect overlap;
     if (!referenceBox.IsRectEmpty() && overlap.IntersectRect(box, referenceBox)) continue;
     if (bars) {
@@ -721,6 +722,11 @@ std::string CAdvPaneWnd::GetTitleLineText() {
     const int n = m_indexKey->GetTickCurrentIndex(k.index1);
     const int v = n > 0 ? m_indexKey->GetTickField(k.index1, n - 1, kFieldLast) : kMissingInt;
     t.value1 = valueText(v == kMissingInt ? 0 : v / kDrawHundredths);
+    // An index without ticks of its second kind is read from its newest minute record.
+    if (n <= 0 && !m_minutes.empty()) {
+      t.time = TimeText(m_minutes.back().time);
+      t.value1 = valueText(m_minutes.back().line1);
+    }
   } else if (m_breadthKey == nullptr) {
     t.time = none;
   } else {

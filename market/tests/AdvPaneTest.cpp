@@ -491,6 +491,12 @@ TEST_F(AdvPaneTest, WhereBothMinuteLinesMeetTheTipHasTwoLinesAndALongTipIsCutAtW
   EXPECT_EQ(text.substr(0, split), pane->GetIndexText(found - 40000, 0));
   EXPECT_EQ(text.substr(split + 3), pane->GetIndexText(found - 40000, 2));
   EXPECT_NE(text.find(" 3310.00"), std::string::npos) << text;
+  // Without ticks of the second kind the title reads the newest minute.
+  // (A minute is stamped by its start or its end as the service's frequencies have it.)
+  const int newest = pane->GetMinutes().back().time;
+  EXPECT_TRUE(newest == SecondsAt(9, 49, 0) || newest == SecondsAt(9, 50, 0)) << newest;
+  EXPECT_EQ(pane->GetTitleLineText(),
+            LoadString(44015) + StrFormat(" %.2d:%.2d:00  3310.00", newest / 3600, newest / 60 % 60));
   // The tip control cuts a long text at 79 whole characters.
   CToolTipCtrl tips;
   ASSERT_TRUE(tips.Create(pane));
@@ -501,6 +507,25 @@ TEST_F(AdvPaneTest, WhereBothMinuteLinesMeetTheTipHasTwoLinesAndALongTipIsCutAtW
   const std::string shown = tips.GetTipTextAt(CPoint(5, 5));
   EXPECT_EQ(shown.size(), 79u * 3);
   EXPECT_EQ(hundred.rfind(shown, 0), 0u);
+}
+
+// The title line: the view's name, the newest sample's time and its values with the view's labels and units;
+// "--" and no time while a value is not above 0.
+TEST_F(AdvPaneTest, TheTitleLineNamesTheViewAndItsNewestSample) {
+  IndexTick(SecondsAt(9, 0, 0), 2301000, 50, 1);
+  Snapshot(SecondsAt(9, 0, 5), 2301234, 50, 600, 300);
+  OpenPanes({1, 3, 7, 9});
+  const struct {
+    int frame;
+    std::string text;
+  } cases[] = {
+      {0, LoadString(44005) + " 09:00:05  23012.34"},
+      {1, LoadString(44007) + " 09:00:05 " + LoadString(40552) + "  66.67% " + LoadString(40553) + "  66.67%"},
+      {2, LoadString(44011) + " 09:00:05  60.00 " + LoadString(39111)},
+      // No stocks at their limits in the snapshot: nothing above 0.
+      {3, LoadString(44013) + "  --  -- " + LoadString(47361)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Pane(c.frame)->GetTitleLineText(), c.text) << c.frame;
 }
 
 TEST_F(AdvPaneTest, TheTitleCommandTwiceRestoresTheTitleAndMarksThePageModifiedTwice) {
