@@ -127,10 +127,8 @@ TEST(DemoBreadthPageTest, TheBreadthPageSamplesTheMarketThroughAMorningFromBefor
     EXPECT_TRUE(traded) << times1[static_cast<size_t>(i)] << " " << panes[0]->GetBreadthSeriesA()[static_cast<size_t>(i)];
   }
   EXPECT_GE(shared, 1);
-  // The Shanghai view's minutes, after its open at 09:30. The demo's login has the Shanghai exchange pushed to
-  // no one, so the view shows the minutes its key finds when it is bound, as when its page is shown again.
+  // The Shanghai view's minutes, after its open at 09:30, as the Shanghai index trades.
   RunMinutes(60);
-  panes[2]->ActivateData(TRUE);
   ASSERT_NE(panes[2]->GetIndexKey(), nullptr);
   EXPECT_GT(panes[2]->GetMinutes().size(), 5u);
   EXPECT_GT(panes[2]->GetPercentSpan(), 0);
