@@ -29,7 +29,7 @@ constexpr const char* kModelGlyph = "國";
 constexpr int kEdge = 4;              // the charts' and the title's distance from the client's edges
 constexpr int kTitleExtra = 2;        // the title line's height beyond 108 % of its glyph
 constexpr int kTitleScale = 108;
-constexpr int kLabelPad = 8;          // a label width's room beside its text
+constexpr int kAdvLabelPad = 8;          // a label width's room beside its text
 constexpr int kIndexChartWidth = 200;  // Type 2: the index chart's width beside a wide breadth chart
 constexpr int kChartGap = 4;
 constexpr int kWideSpan = 305;
@@ -257,7 +257,7 @@ int CAdvPaneWnd::RightLabelWidth(CDC* dc) {
     const double span = r.indexMax != 0 ? (r.indexMax - r.indexMin) * kDrawHalf / r.indexMax * kDrawHundredths : 0;
     text = StrFormat("%.2fD", span);
   }
-  return font->CalcTextSize(dc, text).cx + kLabelPad;
+  return font->CalcTextSize(dc, text).cx + kAdvLabelPad;
 }
 
 int CAdvPaneWnd::LeftLabelWidth(CDC* dc) {
@@ -278,13 +278,13 @@ int CAdvPaneWnd::LeftLabelWidth(CDC* dc) {
     text = StrFormat("%.2f", v / kDrawTenThousandths);
   else
     text = StrFormat("%d", static_cast<int>(v));
-  return font->CalcTextSize(dc, text).cx + kLabelPad;
+  return font->CalcTextSize(dc, text).cx + kAdvLabelPad;
 }
 
 // ---- frames and axes ----------------------------------------------------------------------------------------------
 
 void CAdvPaneWnd::DrawLevelLine(CDC* dc, int left, int right, int y) {
-  CDrawFunc::DrawArtLine(dc, CPoint(left, y), CPoint(right, y), kArtPatternDot, Color(kColorGrid), Color(CLR_BACKGROUND));
+  CDrawFunc::DrawArtLine(dc, CPoint(left, y), CPoint(right, y), kArtPatternDot, Color(adv::kColorGrid), Color(CLR_BACKGROUND));
 }
 
 void CAdvPaneWnd::DrawFramesAndAxes(CDC* dc, const AdvKinds& /*kinds*/) {
@@ -643,7 +643,7 @@ void CAdvPaneWnd::DrawTimeLabels(CDC* dc) {
   int before = 0;  // the minutes of the sessions before this one
   int lastRight = -kTimeLabelGap - 1;
   CFont* old = dc->SelectObject(&font0->GetFont());
-  dc->SetTextColor(Color(kColorTimeLabel));
+  dc->SetTextColor(Color(adv::kColorTimeLabel));
   dc->SetBkMode(TRANSPARENT);
   for (int session = 0; session < 2; ++session) {
     int start = 0, end = 0;
@@ -661,7 +661,7 @@ void CAdvPaneWnd::DrawTimeLabels(CDC* dc) {
       }
       if (x != m_indexRect.left + 1 && x != m_indexRect.right - 1)
         CDrawFunc::DrawArtLine(dc, CPoint(x, m_indexRect.top + 1), CPoint(x, m_indexRect.bottom - 1), kArtPatternDot,
-                               Color(kColorGrid), Color(CLR_BACKGROUND));
+                               Color(adv::kColorGrid), Color(CLR_BACKGROUND));
     }
     before += end - start;
   }
