@@ -209,8 +209,9 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
     return digitWidth;
   };
 
-  if (flaggedStyle && key != nullptr && buffer != nullptr && buffer->GetFieldFlag(row, field) != 0 &&
-      buffer->GetFieldState(row, field) != 0) {
+  const IQuoteDataBuf* marks = buffer != nullptr ? buffer : options.marks;
+  if (flaggedStyle && key != nullptr && marks != nullptr && marks->GetFieldFlag(row, field) != 0 &&
+      marks->GetFieldState(row, field) != 0) {
     const std::string noFlag = LoadString(IDS_CELL_NO_FLAG);
     if (noFlag.empty() || text.find(noFlag) == std::string::npos) {
       if (options.flaggedStyle == 0 && cell.Width() > w8())

@@ -29,6 +29,9 @@ struct QuoteCellOptions {
   int flaggedStyle = 0;
   int colorOverride = -1;
   BOOL secondaryStatusMark = FALSE;
+  // Where a cell drawn from its key (no buffer given) finds its change mark: a grid that reads plain quote fields
+  // from the keys keeps their marks in a buffer all the same.
+  const IQuoteDataBuf* marks = nullptr;
 };
 
 // The exchange states behind the status marks (end of day, delayed, closed, in trading time), handed down by the

@@ -9,9 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,16 +25,21 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "data/QuoteDataBuf.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
@@ -39,6 +49,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WindowPixels.h"
 #include "platform/ui/Wnd.h"
@@ -55,6 +66,7 @@
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
 #include "testsupport/TradeForm.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -69,7 +81,9 @@ constexpr const char* kProduct = "TXO.TF";
 
 class DemoOptionPageTest : public DemoPageFixture {
  protected:
-  COptionPaneWnd* OpenOptionPage(CMainFrame* frame, const char* number = "506") {
+  // The demo's option pages turn their pages by themselves; a test of the rows of a still page switches the
+  // paging off (HoldStill).
+  static COptionPaneWnd* OpenPagingOptionPage(CMainFrame* frame, const char* number = "506") {
     frame->MoveWindow(20, 20, 1100, 720);
     CNUXSymbolComboBox* box = frame->GetSymbolBox();
     if (box == nullptr) return nullptr;
@@ -78,6 +92,20 @@ class DemoOptionPageTest : public DemoPageFixture {
     auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
     if (page == nullptr || page->GetPaneFrameCount() != 1) return nullptr;
     return dynamic_cast<COptionPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  }
+  COptionPaneWnd* OpenOptionPage(CMainFrame* frame, const char* number = "506") {
+    COptionPaneWnd* pane = OpenPagingOptionPage(frame, number);
+    if (pane != nullptr) HoldStill(pane);
+    return pane;
+  }
+  // Paging off, and the chain's page shown again, which centres it on the money as a page opened still is.
+  static void HoldStill(COptionPaneWnd* pane) {
+    ChangeSettings(pane, [](COptionModeData& data) { data.SetCycleMode(0); });
+    CKVCustomizeComboBox* pages = pane->GetPageSelector();
+    if (pane->GetViewType() == option::kViewSpread || pages == nullptr || pages->GetCount() < 2) return;
+    const int shown = pages->GetCurSel();
+    pane->SelectPage(shown == 0 ? 1 : 0);
+    pane->SelectPage(shown);
   }
   void Picture(CMainFrame* frame, COptionPaneWnd* pane, const char* name) {
     pane->UpdateWindow();
@@ -1206,4 +1234,375 @@ TEST_F(DemoOptionPageTest, AConversionCellsOrdersAreListedInTheOrderFolderAndSen
     EXPECT_EQ(book[booked + i].priceType, "M") << i;
   }
   EXPECT_EQ(book[booked + 2].qty, 1) << "one futures contract";
+}
+
+// ---- Live marks, automatic paging and the reload, on a market the test drives ---------------------------------
+
+namespace {
+
+constexpr std::uint64_t kOptionMarketSeed = 31;
+// Raised so that the shown contracts quote within a few steps of the open.
+constexpr int kOptionMarketRate = 400;
+constexpr int kOptionMarketStepMs = 1000;
+constexpr int kOptionMarketSteps = 240;
+// A mark lasts about two seconds; its expiry is waited for well beyond that.
+constexpr int kMarkExpiryWaitMs = 10000;
+// Automatic paging at its shortest period, a page every three seconds.
+constexpr int kShortCycleSec = 3;
+constexpr int kCyclePageWaitMs = 15000;
+
+std::int64_t WallSecond() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+// The market is made before the program (a base is made before the fixture's program) and given back after it.
+struct OptionMarket {
+  DemoMarketClock market{kOptionMarketSeed, kOptionMarketRate};
+};
+
+// Every rectangle the pane and its grids mark for repainting, by window, while it lives.
+class RepaintLog {
+ public:
+  RepaintLog() {
+    CWnd::SetInvalidateObserver([this](HWND hwnd, const CRect& rect) { rects_[hwnd].push_back(rect); });
+  }
+  ~RepaintLog() { CWnd::SetInvalidateObserver(nullptr); }
+  void Clear() { rects_.clear(); }
+  size_t Count(CWnd* wnd) const {
+    const auto found = rects_.find(wnd->GetSafeHwnd());
+    return found == rects_.end() ? 0 : found->second.size();
+  }
+  // Some rectangle marked in the window covers the given one (a null rectangle is the whole client area).
+  bool Covers(CWnd* wnd, const CRect& cell) const {
+    const auto found = rects_.find(wnd->GetSafeHwnd());
+    if (found == rects_.end()) return false;
+    for (const CRect& rect : found->second) {
+      CRect both;
+      if (rect.IsRectNull() || (both.IntersectRect(rect, cell) && both == cell)) return true;
+    }
+    return false;
+  }
+  // The whole client area was marked.
+  bool Whole(CWnd* wnd) const {
+    const auto found = rects_.find(wnd->GetSafeHwnd());
+    if (found == rects_.end()) return false;
+    CRect client;
+    wnd->GetClientRect(&client);
+    for (const CRect& rect : found->second)
+      if (rect.IsRectNull() || rect == client) return true;
+    return false;
+  }
+
+ private:
+  std::map<HWND, std::vector<CRect>> rects_;
+};
+
+}  // namespace
+
+class DemoOptionMarketTest : protected OptionMarket, public DemoOptionPageTest {
+ protected:
+  // Moves the market a step at a time until the condition holds; false when it never does.
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int step = 0; step < kOptionMarketSteps; ++step) {
+      if (done()) return true;
+      market.Run(1, kOptionMarketStepMs);
+    }
+    return done();
+  }
+  // Every contract of the shown rows (the spread rows' legs in the spread view) quotes a bid and an ask.
+  static bool ShownQuoted(COptionPaneWnd* pane) {
+    if (pane->GetShownPage() == nullptr || pane->GetVisibleIDs().empty()) return false;
+    std::vector<std::string> ids = pane->GetVisibleIDs();
+    if (pane->GetViewType() == option::kViewSpread) {
+      ids.clear();
+      const int top = pane->GetTopRow();
+      for (int r = top; r < top + pane->GetVisibleRows() && r < static_cast<int>(pane->GetSpreadRows().size()); ++r)
+        for (size_t leg = 0; leg < 2; ++leg) ids.push_back(pane->GetSpreadRows()[static_cast<size_t>(r)].legs[leg]);
+    }
+    for (const std::string& id : ids) {
+      CStockKey* key = pane->GetQuoteKeyPool().FindPoolStockKey(id);
+      if (key == nullptr || Number(key, kFieldAsk) <= 0 || Number(key, kFieldBid) <= 0) return false;
+    }
+    return !ids.empty();
+  }
+  // A marked quote cell of the shown calls: its row on the page, field and stamp.
+  struct MarkedCell {
+    int row = -1;
+    int field = 0;
+    std::int64_t stamp = 0;
+  };
+  // The first marked cell of the shown calls that is not among those marked before.
+  static MarkedCell FindMarkedCall(COptionPaneWnd* pane, const std::set<std::pair<int, int>>& before = {}) {
+    MarkedCell found;
+    CQuoteDataBuf* buffer = pane->GetGridQuoteBuf(option::kCallGridId);
+    const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+    if (buffer == nullptr || page == nullptr) return found;
+    const int top = page->topRow;
+    const int end = std::min(top + pane->GetVisibleRows(), static_cast<int>(page->calls.size()));
+    for (int r = top; r < end; ++r) {
+      CQuoteDataArray* cells = page->calls[static_cast<size_t>(r)]->index >= 0
+                                   ? buffer->FindRow(page->calls[static_cast<size_t>(r)]->index)
+                                   : nullptr;
+      if (cells == nullptr) continue;
+      for (CQuoteDataItem& item : cells->Items())
+        if (item.GetFlag() != 0 && item.GetHighlight() != 0 && before.count({r, item.GetValue2()}) == 0)
+          return {r, item.GetValue2(), item.GetExtra()};
+    }
+    return found;
+  }
+  static int CallFlag(COptionPaneWnd* pane, const MarkedCell& cell) {
+    const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+    return pane->GetGridQuoteBuf(option::kCallGridId)
+        ->GetFieldFlag(page->calls[static_cast<size_t>(cell.row)]->index, cell.field);
+  }
+};
+
+// A quote that changes a shown contract's cell marks it and repaints that row only; the mark goes at the first
+// tick two whole seconds after the change, and so does an arbitrage cell's. A quote of the month futures
+// recomputes the arbitrage cells of the shown rows; one of a contract on another page repaints nothing.
+TEST_F(DemoOptionMarketTest, Page506MarksTheCellsAQuoteChangesAndTheMarksExpire) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->IsMarkTimerOn()) << "the chain's build starts the expiry of marks";
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowArbitrage(1); });
+  ASSERT_TRUE(pane->IsArbitrageLayout());
+  ASSERT_TRUE(RunUntil([pane] {
+    CStockKey* futures = pane->GetKeyPool().FindPoolStockKey(pane->GetMonthFuturesID());
+    return ShownQuoted(pane) && futures != nullptr && Number(futures, kFieldBid) > 0;
+  }));
+  COptGrid* calls = pane->GetCallGrid();
+  COptGrid* puts = pane->GetPutGrid();
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+
+  // The mark of a call's quote cell: the row's line repainted when it came, the cell when it went.
+  RepaintLog log;
+  MarkedCell marked;
+  ASSERT_TRUE(RunUntil([&] {
+    // The cells marked before this step are left out: the one found was marked by this step's quotes.
+    std::set<std::pair<int, int>> before;
+    for (MarkedCell old = FindMarkedCall(pane); old.row >= 0; old = FindMarkedCall(pane, before))
+      before.insert({old.row, old.field});
+    log.Clear();
+    market.Run(1, kOptionMarketStepMs);
+    marked = FindMarkedCall(pane, before);
+    return marked.row >= 0 && WallSecond() < marked.stamp + 1;
+  }));
+  const int line = marked.row - page->topRow;
+  const int column = ColumnOf(pane, static_cast<UINT>(marked.field));
+  ASSERT_GE(column, 0);
+  CRect cell;
+  ASSERT_TRUE(calls->GetCellRect(line, column, &cell));
+  EXPECT_TRUE(log.Covers(calls, cell)) << "the changed row is repainted";
+  EXPECT_FALSE(log.Whole(calls)) << "a contract's quote repaints its row, not the grid";
+  log.Clear();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return CallFlag(pane, marked) == 0; }, kMarkExpiryWaitMs));
+  EXPECT_GE(WallSecond(), marked.stamp + 1) << "a mark lasts until two whole seconds after its change";
+  EXPECT_TRUE(log.Covers(calls, cell)) << "the cell that lost its mark is repainted";
+
+  // The arbitrage cells: marked on the put row when their value changes, cleared by the same clock.
+  const int first = ColumnOf(pane, option::kArbitrageSyntheticBuy);
+  ASSERT_GE(first, 0);
+  int row = -1;
+  size_t position = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    market.Run(1, kOptionMarketStepMs);
+    for (int r = page->topRow; r < page->topRow + pane->GetVisibleRows() && r < static_cast<int>(page->puts.size()); ++r)
+      for (size_t c = static_cast<size_t>(first); c < static_cast<size_t>(first) + 4; ++c)
+        if (page->puts[static_cast<size_t>(r)]->changed[c] != 0 &&
+            WallSecond() < page->puts[static_cast<size_t>(r)]->markStamps[c] + 1) {
+          row = r;
+          position = c;
+          return true;
+        }
+    return false;
+  }));
+  const OptionContract* put = page->puts[static_cast<size_t>(row)];
+  const std::int64_t stamp = put->markStamps[position];
+  ASSERT_TRUE(PumpMessagesUntil([put, position] { return put->changed[position] == 0; }, kMarkExpiryWaitMs));
+  EXPECT_GE(WallSecond(), stamp + 1);
+  EXPECT_EQ(page->calls[static_cast<size_t>(row)]->changed[position], 0) << "the call side's flag goes with it";
+
+  // Every shown row's conversion weighs the month futures' bid as it is now.
+  market.Run(3, kOptionMarketStepMs);
+  CStockKey* futures = pane->GetKeyPool().FindPoolStockKey(pane->GetMonthFuturesID());
+  ASSERT_NE(futures, nullptr);
+  for (int r = page->topRow; r < page->topRow + pane->GetVisibleRows() && r < static_cast<int>(page->calls.size()); ++r) {
+    CStockKey* c = pane->GetQuoteKeyPool().FindPoolStockKey(page->calls[static_cast<size_t>(r)]->symbol);
+    CStockKey* p = pane->GetQuoteKeyPool().FindPoolStockKey(page->puts[static_cast<size_t>(r)]->symbol);
+    const auto value = pane->GetArbitrageValues().find({r, option::kArbitrageConversion});
+    if (c == nullptr || p == nullptr || Number(c, kFieldAsk) <= 0 || Number(p, kFieldBid) <= 0) continue;
+    ASSERT_NE(value, pane->GetArbitrageValues().end()) << r;
+    const double strike = std::atof(page->calls[static_cast<size_t>(r)]->strike.c_str());
+    EXPECT_NEAR(value->second, Number(futures, kFieldBid) - (Number(c, kFieldAsk) - Number(p, kFieldBid) + strike), 1e-6)
+        << "row " << r;
+  }
+  // The futures' own notification answers as one of the product's keys.
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(pane->GetMonthFuturesID().c_str())),
+            1);
+
+  // A contract of another month's page is no key of the pane: its quote repaints nothing and answers 0.
+  std::string other;
+  for (const auto& month : pane->GetChain().MonthPages())
+    if (COptionChain::MonthPageLabel(*month) != page->text && !month->calls.empty()) other = month->calls.front()->symbol;
+  ASSERT_FALSE(other.empty());
+  ASSERT_EQ(pane->GetQuoteKeyPool().FindPoolStockKey(other), nullptr);
+  log.Clear();
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(other.c_str())), 0);
+  for (CWnd* wnd : {static_cast<CWnd*>(pane), static_cast<CWnd*>(calls), static_cast<CWnd*>(puts)})
+    EXPECT_EQ(log.Count(wnd), 0u);
+
+  // The service's command notice 18 stops the expiry of marks with a zero and starts it with any other number.
+  const struct {
+    const char* text;
+    bool on;
+  } notices[] = {{"0", false}, {"1", true}, {"", false}, {"25", true}};
+  for (const auto& notice : notices) {
+    std::array<char, KVS_NOTICE_BYTES> buffer{};
+    const std::int32_t item = option::kNoticeMarks;
+    std::memcpy(buffer.data() + KVS_NOTICE_CODE_OFFSET, &item, sizeof item);
+    std::memcpy(buffer.data() + KVS_NOTICE_TEXT_OFFSET, notice.text, std::strlen(notice.text));
+    pane->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(buffer.data()));
+    EXPECT_EQ(pane->IsMarkTimerOn(), notice.on) << "\"" << notice.text << "\"";
+  }
+  Picture(frame, pane, "option-arbitrage-marks.png");
+}
+
+// In the spread view a leg's quote marks the spread cells it changes and a recompute that brings the same text
+// keeps the mark's stamp; the marks expire on the same clock. A reload blanks every spread cell and leg, so that
+// a double click trades nothing until the legs quote again.
+TEST_F(DemoOptionMarketTest, Page514MarksTheSpreadCellsTheirLegsChangeAndAReloadBlanksThem) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame, "514");
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetViewType(), option::kViewSpread);
+  COptSpreadQuoteGrid* grid = pane->GetSpreadGrid();
+  // A far leg may have no bid yet; the first shown spread is priced.
+  ASSERT_TRUE(RunUntil([grid] {
+    if (static_cast<int>(grid->GetRows().size()) <= grid->GetTopRow()) return false;
+    const SpreadRow& first = grid->GetRows()[static_cast<size_t>(grid->GetTopRow())];
+    return first.cells.size() > 5 && first.cells[5].text != "--" && !first.cells[5].text.empty();
+  }));
+  const int top = grid->GetTopRow();
+  const int shown = std::min(pane->GetVisibleRows(), static_cast<int>(grid->GetRows().size()) - top);
+  ASSERT_GT(shown, 0);
+
+  size_t row = 0, cell = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    market.Run(1, kOptionMarketStepMs);
+    for (int r = top; r < top + shown; ++r)
+      for (size_t c = 0; c < grid->GetRows()[static_cast<size_t>(r)].cells.size(); ++c) {
+        const SpreadCell& value = grid->GetRows()[static_cast<size_t>(r)].cells[c];
+        if (value.changed != 0 && WallSecond() < value.stamp + 1) {
+          row = static_cast<size_t>(r);
+          cell = c;
+          return true;
+        }
+      }
+    return false;
+  }));
+  const SpreadCell before = grid->GetRows()[row].cells[cell];
+  const std::string leg = grid->GetRows()[row].legs[0];
+  // The market stands still: the leg's quote again brings the same texts, and the mark keeps its stamp.
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(leg.c_str()));
+  EXPECT_EQ(grid->GetRows()[row].cells[cell].text, before.text);
+  if (grid->GetRows()[row].cells[cell].changed != 0) {
+    EXPECT_EQ(grid->GetRows()[row].cells[cell].stamp, before.stamp);
+  }
+  ASSERT_TRUE(PumpMessagesUntil([grid, row, cell] { return grid->GetRows()[row].cells[cell].changed == 0; },
+                                kMarkExpiryWaitMs));
+  EXPECT_GE(WallSecond(), before.stamp + 1) << "a spread mark lasts until two whole seconds after its change";
+
+  // The reload: every cell and leg the grid holds reads "--", and the price cell trades nothing.
+  pane->SendMessage(WM_PANE_RELOAD, 0, 0);
+  ASSERT_FALSE(grid->GetRows().empty());
+  for (const SpreadRow& spread : grid->GetRows()) {
+    for (const std::string& text : spread.legs) EXPECT_EQ(text, "--");
+    for (const SpreadCell& value : spread.cells) {
+      EXPECT_EQ(value.text, "--");
+      EXPECT_EQ(value.changed, 0);
+    }
+  }
+  const std::vector<SpreadRow>& rows = pane->GetSpreadRows();
+  ASSERT_FALSE(rows.empty());
+  const std::string legA = rows[0].legs[0];
+  const std::string legB = rows[0].legs[1];
+  CRect price;
+  ASSERT_TRUE(grid->GetCellRect(0, 5, &price));
+  grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(price.CenterPoint().x, price.CenterPoint().y));
+  const COrder* form = CurrentTradeForm(frame);
+  if (form != nullptr) {
+    EXPECT_NE(form->symbolId, legA);
+    EXPECT_NE(form->symbolId2, legB);
+  }
+  // The legs' next quotes bring the rows back.
+  ASSERT_TRUE(RunUntil([grid, top] {
+    const SpreadRow& back = grid->GetRows()[static_cast<size_t>(top)];
+    return back.legs[0] != "--" && back.cells[5].text != "--" && !back.cells[5].text.empty();
+  }));
+  Picture(frame, pane, "option-spread-marks.png");
+}
+
+// The demo's option page turns its pages by itself: with 21 rows a page of p rows goes on p rows at a time,
+// shows the last full page and starts again at the top, the grids and the quote list following; the cycle button
+// switches it off and on, and a window tall enough for every row disables it.
+TEST_F(DemoOptionPageTest, Page506TurnsItsPagesOnItsTimerAndTheCycleButtonStopsIt) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenPagingOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr && !pane->GetVisibleIDs().empty(); },
+                                kOptionPageWaitMs));
+  EXPECT_TRUE(pane->IsCycling());
+  CKVTwoStateBtn* button = pane->GetCycleButton();
+  ASSERT_NE(button, nullptr);
+  const int rows = pane->GetRowCount();
+  const int shown = pane->GetVisibleRows();
+  ASSERT_LT(shown, rows) << "the demo's window shows part of the page";
+  EXPECT_TRUE(button->IsWindowVisible());
+  EXPECT_TRUE(button->IsWindowEnabled());
+  EXPECT_EQ(button->GetState(), 1);
+  EXPECT_TRUE(pane->IsCycleTimerOn());
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetCycleSec(kShortCycleSec); });
+
+  std::vector<int> seen{pane->GetShownPage()->topRow};
+  while (seen.size() < 5) {
+    ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetShownPage()->topRow != seen.back(); }, kCyclePageWaitMs))
+        << "stuck at " << seen.back();
+    seen.push_back(pane->GetShownPage()->topRow);
+    const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+    EXPECT_EQ(seen.back(), COptionChain::NextCyclePosition(rows, shown, seen[seen.size() - 2]));
+    EXPECT_EQ(pane->GetCallGrid()->GetRowSymbol(0), page->calls[static_cast<size_t>(page->topRow)]->symbol);
+    EXPECT_EQ(pane->GetVisibleIDs().front(), page->calls[static_cast<size_t>(page->topRow)]->symbol)
+        << "the quote list follows the page";
+    EXPECT_EQ(pane->GetScrollBar()->GetScrollPos(), page->topRow);
+  }
+  EXPECT_NE(std::find(seen.begin(), seen.end(), 0), seen.begin() + 1) << "it wrapped to the top";
+
+  // The cycle button: off, the settings keep it and the timer stops; on again, it pages again.
+  const auto click = [pane, button] {
+    pane->SendMessage(WM_COMMAND, MAKEWPARAM(option::kCycleButtonId, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+  };
+  click();
+  EXPECT_FALSE(pane->IsCycling());
+  EXPECT_EQ(pane->GetOptionModeData()->GetCycleMode(), 0);
+  EXPECT_FALSE(pane->IsCycleTimerOn());
+  EXPECT_EQ(button->GetState(), 0);
+  click();
+  EXPECT_TRUE(pane->IsCycling());
+  EXPECT_TRUE(pane->IsCycleTimerOn());
+  EXPECT_EQ(button->GetState(), 1);
+  Picture(frame, pane, "option-cycle.png");
+
+  // Every row on show: nothing to page, the button disabled and released, its command doing nothing.
+  frame->MoveWindow(20, 20, 1100, 1600);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetVisibleRows() >= pane->GetRowCount(); }, kOptionPageWaitMs))
+      << pane->GetVisibleRows() << " of " << pane->GetRowCount();
+  EXPECT_FALSE(pane->IsCycleTimerOn());
+  EXPECT_FALSE(button->IsWindowEnabled());
+  EXPECT_EQ(button->GetState(), 0);
+  click();
+  EXPECT_TRUE(pane->IsCycling()) << "the command changes nothing";
+  EXPECT_EQ(pane->GetOptionModeData()->GetCycleMode(), 1);
 }

@@ -2,6 +2,8 @@
 // Numbers of the login service: its window message, notification types, login state codes, call codes,
 // information items and buffer sizes.
 
+#include <cstddef>
+
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -14,6 +16,10 @@ constexpr int KVS_NOTIFY_LOGIN = 0;          // lParam: the login state code (be
 constexpr int KVS_NOTIFY_DUPUSER = 1;        // another session of the user logged in
 constexpr int KVS_NOTIFY_AUTHORITY = 2;      // the user's entitlements changed
 constexpr int KVS_NOTIFY_COMMAND = 3;        // lParam: handle; payload: command code at 72, text from 76
+// The layout of a type-3 notice: its 400 bytes, the 32-bit command code and the text after it.
+constexpr size_t KVS_NOTICE_BYTES = 400;
+constexpr size_t KVS_NOTICE_CODE_OFFSET = 72;
+constexpr size_t KVS_NOTICE_TEXT_OFFSET = 76;
 constexpr int KVS_NOTIFY_CONFIG = 4;         // a configuration file changed: pull KVSGetUpdateInfo
 constexpr int KVS_NOTIFY_VERSION = 5;        // answer of KVSVersionCheck: pull KVSGetUpdateInfo
 constexpr int KVS_NOTIFY_MESSAGE = 6;        // answer of KVSMessageCheck: pull KVSGetUpdateInfo

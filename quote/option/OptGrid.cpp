@@ -410,8 +410,12 @@ void COptGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   RowSymbols symbols(own);
   // The buffer gives the derived values; a plain quote field is read from the key, so that a contract quoted
   // but not traded yet today shows its bid and ask (the buffer blanks the quote fields of a key without a trade).
-  CQuoteDataBuf* buffer = IsWarrantCalcField(static_cast<int>(field)) ? m_owner->GetGridQuoteBuf(m_id) : nullptr;
+  // The buffer keeps the change marks of every field of the shown rows.
+  CQuoteDataBuf* marks = m_owner->GetGridQuoteBuf(m_id);
+  CQuoteDataBuf* buffer = IsWarrantCalcField(static_cast<int>(field)) ? marks : nullptr;
   CQuoteDataBufSource source(buffer);
+  CQuoteDataBufSource markSource(marks);
+  if (buffer == nullptr && marks != nullptr) options.marks = &markSource;
   std::string drawn;
   dc.SetBkMode(TRANSPARENT);
   DrawQuoteCell(this, &dc, GetColorSet(), static_cast<int>(field), record->index, key, &symbols, text, font, rect,

@@ -202,14 +202,41 @@ std::string COptionChain::MakeMonthFuturesID(const std::string& underlying, cons
 }
 
 bool COptionChain::StoreArbitrageValue(OptionContract& call, OptionContract& put, size_t column, double value,
-                                       bool mark) {
+                                       bool mark, std::int64_t stamp) {
   if (column >= option::kArbitrageColumns || put.arbitrage[column] == value) return false;
   put.arbitrage[column] = value;
   if (mark) {
     put.changed[column] = 1;
     call.changed[column] = 1;
+    put.markStamps[column] = stamp;
   }
   return true;
+}
+
+std::vector<size_t> COptionChain::ExpireArbitrageMarks(OptionContract& call, OptionContract& put, size_t first,
+                                                       size_t last, std::int64_t now) {
+  std::vector<size_t> cleared;
+  for (size_t c = first; c <= last && c < option::kArbitrageColumns; ++c) {
+    if (put.changed[c] == 0 || !IsMarkExpired(put.markStamps[c], now)) continue;
+    put.changed[c] = 0;
+    call.changed[c] = 0;
+    cleared.push_back(c);
+  }
+  return cleared;
+}
+
+std::string COptionChain::JoinIds(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
+  return text;
+}
+
+int COptionChain::NextCyclePosition(int rowCount, int pageSize, int position) {
+  if (pageSize <= 0 || pageSize >= rowCount) return position;
+  const int largest = std::max(rowCount - pageSize, 0);
+  // The last page on show wraps to the top; a page that would run past the end shows the last full page.
+  if (position + pageSize >= rowCount) return 0;
+  return std::min(position + pageSize, largest);
 }
 
 namespace {

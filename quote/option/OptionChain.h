@@ -5,6 +5,7 @@
 // the pane hands in each symbol with its contract attribute and reads the pages back.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,7 +42,8 @@ struct OptionContract {
   int isCall = 0;
   std::array<double, option::kArbitrageColumns> arbitrage{};
   std::array<int, option::kArbitrageColumns> changed{};
-  std::array<int, option::kArbitrageColumns> markTicks{};
+  // When each column's value last changed, as a change mark's stamp (see COptionChain::MarkStamp).
+  std::array<std::int64_t, option::kArbitrageColumns> markStamps{};
 };
 
 struct OptionMonthPage {
@@ -128,8 +130,27 @@ class COptionChain {
   static std::string MakeMonthFuturesID(const std::string& underlying, const std::string& month);
   // Keeps a row's arbitrage value of one column on its put: false, and no change flag set, when the value is the
   // one kept; otherwise true, with both sides' change flags set when mark is given (the cell is then drawn as
-  // changed). A column outside the arbitrage columns keeps nothing.
-  static bool StoreArbitrageValue(OptionContract& call, OptionContract& put, size_t column, double value, bool mark);
+  // changed) and the put stamped with the mark's stamp. A column outside the arbitrage columns keeps nothing.
+  static bool StoreArbitrageValue(OptionContract& call, OptionContract& put, size_t column, double value, bool mark,
+                                  std::int64_t stamp);
+  // Clears the put's change marks (and the call's of the same column) that have expired at second now, for the
+  // columns first to last; the columns cleared, in order.
+  static std::vector<size_t> ExpireArbitrageMarks(OptionContract& call, OptionContract& put, size_t first,
+                                                  size_t last, std::int64_t now);
+
+  // Change marks of every kind of cell (quote cells, spread cells, arbitrage cells) share one clock: a mark made
+  // at second t carries the stamp t + 1 and lasts until the first check at or after second t + 2, so a trader
+  // sees it between one and two seconds whenever in the second it came.
+  static std::int64_t MarkStamp(std::int64_t now) { return now + 1; }
+  static bool IsMarkExpired(std::int64_t stamp, std::int64_t now) { return stamp <= now - 1; }
+
+  // Symbols joined with "," (no trailing comma), as a quote list or a request names them.
+  static std::string JoinIds(const std::vector<std::string>& ids);
+
+  // The next first row of automatic paging through rowCount rows, pageSize at a time, from position: one page
+  // on, the last full page when a whole page no longer fits, and back to the top after the last page. The same
+  // position when every row fits.
+  static int NextCyclePosition(int rowCount, int pageSize, int position);
 
  private:
   void CompleteSides(std::vector<OptionContract*>& calls, std::vector<OptionContract*>& puts);

@@ -123,6 +123,20 @@ constexpr UINT IDS_OPTION_UNDERLYING_NAME_CUT = 43456;
 // A side switch keeps this distance from its caption's left edge.
 constexpr int kSideSelectorMargin = 16;
 constexpr UINT kScrollBarId = 9165;
+// The cycle button below the scroll bar (automatic paging on and off), a square of the scroll bar's width.
+constexpr UINT kCycleButtonId = 1101;
+// The pane's timers: automatic paging (every CycleSec seconds) and the expiry of change marks (every 500 ms).
+constexpr UINT kCycleTimerId = 9160;
+constexpr UINT kMarkTimerId = 9161;
+constexpr UINT kMarkTimerMs = 500;
+constexpr UINT kMsPerSecond = 1000;
+// The service's command notices the pane follows: item 18 starts (a non-zero number in its text) or stops the
+// expiry of change marks, items 27 and 28 repaint the grids.
+constexpr int kNoticeMarks = 18;
+constexpr int kNoticeRepaintFirst = 27;
+constexpr int kNoticeRepaintLast = 28;
+// A quote notification's payload: the symbol text, within the notice buffer.
+constexpr size_t kQuotePayloadBytes = 400;
 // The page selector's item data: a month page (chain kind 1) or a strike page (kind 2).
 constexpr UINT kMonthPageItem = 2;
 constexpr UINT kStrikePageItem = 1;

@@ -2,7 +2,9 @@
 // contracts, feeding the quote buffers and the arbitrage values of its rows.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -32,18 +34,12 @@ using namespace option;
 constexpr UINT kSpotFields[] = {137, 138, 139, 140, 144, 265, 266, 267, 143, 142, 271, 272, 273, 320, 321,
                                 114, 151, 268, 269, 270, 141};
 
-std::string Joined(const std::vector<std::string>& ids) {
-  std::string text;
-  for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
-  return text;
-}
-
 // The contract attribute text of each symbol, in the order given; empty for a symbol without one.
 std::vector<std::string> ContractAttributes(const std::vector<std::string>& symbols) {
   std::vector<std::string> texts(symbols.size());
   HQExtAttr* records = nullptr;
   int count = 0;
-  if (HQGetExtendAttr(Joined(symbols), kExtAttrContract, &records, &count) &&
+  if (HQGetExtendAttr(COptionChain::JoinIds(symbols), kExtAttrContract, &records, &count) &&
       count == static_cast<int>(symbols.size())) {
     for (int i = 0; i < count; ++i)
       texts[static_cast<size_t>(i)] = TrimWhitespace(std::string(records[i].text, strnlen(records[i].text, sizeof records[i].text)));
@@ -136,6 +132,7 @@ void COptionPaneWnd::BuildChain(const std::vector<std::string>& symbols) {
 BOOL COptionPaneWnd::ReloadChain(BOOL reset, BOOL full, BOOL rebuild, BOOL keepSelectors) {
   const bool rebuilt = reset || rebuild;
   if (rebuilt) {
+    StopMarkTimer();
     m_page.reset();
     m_chain.Free();
     m_nMonthPage = m_nStrikePage = -1;
@@ -151,6 +148,7 @@ BOOL COptionPaneWnd::ReloadChain(BOOL reset, BOOL full, BOOL rebuild, BOOL keepS
   }
   if (rebuilt) {
     BuildChain(symbols);
+    StartMarkTimer();
     FillPageSelectors();
     PreparePage();
     ClearSort();
@@ -361,7 +359,7 @@ void COptionPaneWnd::SubscribeVisibleRows(BOOL visibleOnly) {
     for (int r = begin; r < end; ++r)
       if (rows[static_cast<size_t>(r)]->index >= 0) m_arrVisibleIDs.push_back(rows[static_cast<size_t>(r)]->symbol);
   }
-  const std::string text = Joined(m_arrVisibleIDs);
+  const std::string text = COptionChain::JoinIds(m_arrVisibleIDs);
   if (!text.empty()) {
     if (m_quoteListId == 0)
       m_quoteListId = m_quoteKeyPool.AddQuoteListWithData(text, 1, 0, 1);
@@ -384,12 +382,14 @@ void COptionPaneWnd::ComputeDaysLeft() {
   m_nDaysLeft = COptionChain::DaysToExpiry(HQGetServerDate(), key->GetField(kFieldExpiry));
 }
 
-void COptionPaneWnd::RenewSpotKeys() {
-  if (!m_page) return;
-  const bool wanted = std::any_of(m_arrColumnIDs.begin(), m_arrColumnIDs.end(), [](UINT id) {
+BOOL COptionPaneWnd::ShowsSpotFields() const {
+  return std::any_of(m_arrColumnIDs.begin(), m_arrColumnIDs.end(), [](UINT id) {
     return std::find(std::begin(kSpotFields), std::end(kSpotFields), id) != std::end(kSpotFields);
   });
-  if (!wanted) return;
+}
+
+void COptionPaneWnd::RenewSpotKeys() {
+  if (!m_page || !ShowsSpotFields()) return;
   const size_t n = std::min(m_page->calls.size(), m_page->puts.size());
   for (int side = 0; side < 2; ++side) {
     if ((side == 0 && m_nViewType == kViewPuts) || (side == 1 && m_nViewType == kViewCalls)) continue;
@@ -507,8 +507,10 @@ BOOL COptionPaneWnd::ComputeArbitrageCell(int row, UINT columnId, int columnInde
   }
   m_mapArbitrage[{row, columnId}] = value;
   if (columnIndex < 0 || columnIndex >= static_cast<int>(kArbitrageColumns)) return FALSE;
-  return COptionChain::StoreArbitrageValue(*call, *put, static_cast<size_t>(columnIndex), value,
-                                           mark != FALSE) ? TRUE : FALSE;
+  return COptionChain::StoreArbitrageValue(*call, *put, static_cast<size_t>(columnIndex), value, mark != FALSE,
+                                           COptionChain::MarkStamp(static_cast<std::int64_t>(std::time(nullptr))))
+             ? TRUE
+             : FALSE;
 }
 
 double COptionPaneWnd::GetArbitrageValue(int row, UINT columnId) const {

@@ -14,6 +14,7 @@
 #include "platform/ui/CustomizeComboBox.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/TwoStateButton.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
@@ -418,13 +419,21 @@ void COptionPaneWnd::RecalcLayout() {
   }
   if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) {
     if (scrolling) {
-      m_scrollBar->MoveWindow(CRect(m_rcGrids.right, m_rcGrids.top, m_rcGrids.right + kScrollBarWidth, m_rcGrids.bottom),
-                              TRUE);
+      // The cycle button is the square below the scroll bar.
+      const int bottom = m_rcGrids.bottom - kScrollBarWidth;
+      m_scrollBar->MoveWindow(CRect(m_rcGrids.right, m_rcGrids.top, m_rcGrids.right + kScrollBarWidth, bottom), TRUE);
+      if (m_cycleButton && m_cycleButton->GetSafeHwnd() != nullptr)
+        m_cycleButton->MoveWindow(CRect(m_rcGrids.right, bottom, m_rcGrids.right + kScrollBarWidth, m_rcGrids.bottom),
+                                  TRUE);
       UpdateScrollBar(TRUE);
       m_scrollBar->ShowWindow(SW_SHOW);
     } else {
       m_scrollBar->ShowWindow(SW_HIDE);
     }
+  }
+  if (m_cycleButton && m_cycleButton->GetSafeHwnd() != nullptr) {
+    m_cycleButton->ShowWindow(scrolling ? SW_SHOW : SW_HIDE);
+    UpdateCycleButton();
   }
 }
 
@@ -436,6 +445,7 @@ void COptionPaneWnd::UpdateScrollBar(BOOL force) {
   m_scrollBar->SetScrollRange(0, std::max(n - 1, 0), FALSE);
   m_scrollBar->SetPageSize(std::max(m_nVisibleRows, 1), FALSE);
   m_scrollBar->SetScrollPos(PagePosition(), TRUE);
+  UpdateCycleButton();
 }
 
 void COptionPaneWnd::ScrollTo(int top) {
@@ -453,7 +463,8 @@ void COptionPaneWnd::ScrollTo(int top) {
 void COptionPaneWnd::CentreOnMoney() {
   // The spread view keeps its scroll bar's position.
   if (m_nViewType == kViewSpread) return;
-  if (!m_page || m_bPositioned || !NeedsScrolling()) return;
+  // While the pages turn by themselves the page stays where the cycle puts it.
+  if (m_bCycle || !m_page || m_bPositioned || !NeedsScrolling()) return;
   const int money = GetAtTheMoneyRow();
   if (money < 0) return;
   m_page->topRow = COptionChain::CentredTopRow(GetRowCount(), m_nVisibleRows, money);

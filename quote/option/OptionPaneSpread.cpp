@@ -72,7 +72,7 @@ void CarryMark(SpreadCell& fresh, const SpreadCell& before, BOOL mark) {
   if (!mark) return;
   if (!EqualsNoCase(fresh.text, before.text)) {
     fresh.changed = 1;
-    fresh.stamp = static_cast<std::int64_t>(std::time(nullptr)) + 1;
+    fresh.stamp = COptionChain::MarkStamp(static_cast<std::int64_t>(std::time(nullptr)));
   } else {
     fresh.changed = before.changed;
     fresh.stamp = before.stamp;
@@ -336,6 +336,49 @@ void COptionPaneWnd::ComputeVisibleSpreadRows(BOOL visibleOnly) {
   for (int r = first; r < end; ++r) ComputeSpreadRow(m_vecSpreadRows[static_cast<size_t>(r)], FALSE);
 }
 
+void COptionPaneWnd::RecomputeSpreadRowsOf(const std::string& symbol) {
+  const int first = std::max(m_nSpreadTop, 0);
+  for (size_t i = 0; i < m_vecSpreadRows.size(); ++i) {
+    SpreadRow& row = m_vecSpreadRows[i];
+    if (row.legs.size() < kSpreadLegCount || !(EqualsNoCase(row.legs[kSpreadLegFirst], symbol) ||
+                                               EqualsNoCase(row.legs[kSpreadLegSecond], symbol)))
+      continue;
+    ComputeSpreadRow(row, TRUE);
+    if (!m_spreadGrid) continue;
+    m_spreadGrid->SetRow(static_cast<int>(i), row);
+    // Rows above the first shown one are off screen; a shown row's grid line counts from the first shown row.
+    const int line = static_cast<int>(i) - first;
+    if (line >= 0 && line < m_nVisibleRows) m_spreadGrid->InvalidateRowArea(line);
+  }
+}
+
+void COptionPaneWnd::ResetSpreadTexts() {
+  for (size_t i = 0; i < m_vecSpreadRows.size(); ++i) {
+    SpreadRow& row = m_vecSpreadRows[i];
+    for (std::string& leg : row.legs) leg = kNoValueText;
+    for (SpreadCell& cell : row.cells) {
+      cell = SpreadCell();
+      cell.text = kNoValueText;
+    }
+    if (m_spreadGrid) m_spreadGrid->SetRow(static_cast<int>(i), row);
+  }
+}
+
+void COptionPaneWnd::ExpireSpreadMarks() {
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  const int first = std::max(m_nSpreadTop, 0);
+  for (size_t i = static_cast<size_t>(first); i < m_vecSpreadRows.size(); ++i) {
+    std::vector<SpreadCell>& cells = m_vecSpreadRows[i].cells;
+    for (size_t c = 0; c < cells.size(); ++c) {
+      if (cells[c].changed == 0 || !COptionChain::IsMarkExpired(cells[c].stamp, now)) continue;
+      cells[c].changed = 0;
+      if (!m_spreadGrid) continue;
+      m_spreadGrid->SetCell(static_cast<int>(i), static_cast<int>(c), cells[c]);
+      m_spreadGrid->InvalidateCellArea(static_cast<int>(i) - first, static_cast<int>(c));
+    }
+  }
+}
+
 void COptionPaneWnd::LoadSpreadRows() {
   if (!m_spreadGrid) return;
   m_spreadGrid->SetRows(m_vecSpreadRows);
@@ -354,8 +397,7 @@ void COptionPaneWnd::SubscribeSpreadRows(BOOL visibleOnly) {
     if (row.legs.size() < kSpreadLegCount) break;
     m_arrVisibleIDs.push_back(row.legs[kSpreadLegFirst] + "," + row.legs[kSpreadLegSecond]);
   }
-  std::string text;
-  for (const std::string& pair : m_arrVisibleIDs) text += (text.empty() ? "" : ",") + pair;
+  const std::string text = COptionChain::JoinIds(m_arrVisibleIDs);
   if (!text.empty()) {
     if (m_quoteListId == 0)
       m_quoteListId = m_quoteKeyPool.AddQuoteListWithData(text, 1, 0, 1);

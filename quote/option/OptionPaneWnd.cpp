@@ -21,6 +21,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Messages.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptSpreadQuoteGrid.h"
@@ -84,7 +85,7 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   }
   m_underlyingSelector->SetDroppedHeight(kSpreadSelectorDropHeight);
   m_underlyingSelector->ShowWindow(SW_HIDE);
-  if (!CreateSpreadControls()) return -1;
+  if (!CreateSpreadControls() || !CreateCycleButton()) return -1;
   m_pColorSet = GetWndColorSet(this);
   CColorSet* colors = m_pColorSet;
   // Without a colour set the pane goes on without its scroll bar and its children's brush.
@@ -308,8 +309,15 @@ void COptionPaneWnd::OnModeDataChanged(CModeData* copy) {
   const int type = data->GetType();
   const int fieldType = data->GetFieldType();
   const int spreadType = data->GetSpreadQuoteType();
+  const int cycle = data->GetCycleMode();
   data->Copy(*changed);
   SyncFromSettings();
+  // Automatic paging follows the settings; a new period counts only while it pages.
+  if (cycle != data->GetCycleMode() || (m_bCycle && m_nCycleSec != data->GetCycleSec())) {
+    m_bCycle = data->GetCycleMode();
+    if (m_bCycle) m_nCycleSec = data->GetCycleSec();
+    UpdateCycleButton();
+  }
   if (type != data->GetType() || fieldType != data->GetFieldType()) ApplyTransposedForm();
   // The arbitrage layout lists its reference underlyings when it comes and forgets its values when it goes.
   if (arbitrage != data->GetShowArbitrage()) {
@@ -441,6 +449,9 @@ void COptionPaneWnd::OnSize(UINT type, int cx, int cy) {
 }
 
 void COptionPaneWnd::OnDestroy() {
+  StopMarkTimer();
+  if (m_bCycleTimer) KillTimer(kCycleTimerId);
+  m_bCycleTimer = FALSE;
   CPaneWnd::OnDestroy();
   m_page.reset();
   m_chain.Free();
@@ -471,6 +482,10 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (code == CBN_SELCHANGE && id == kSpreadPageSelectorId) {
     OnSpreadPage();
+    return TRUE;
+  }
+  if (id == kCycleButtonId && (code == BN_CLICKED || code == 0)) {
+    OnCycleButton();
     return TRUE;
   }
   if (code == BN_CLICKED && GetSpreadRadio(id) != nullptr) {
@@ -540,41 +555,12 @@ void COptionPaneWnd::OnVScroll(UINT code, int pos) {
   }
 }
 
-LRESULT COptionPaneWnd::OnDataNotify(int type, const void* payload) {
-  if (!IsReady()) return 0;
-  const int products = m_keyPool.DoHQSDataNotify(type, payload);
-  const int spots = m_spotPool.DoHQSDataNotify(type, payload);
-  const int contracts = m_quoteKeyPool.DoHQSDataNotify(type, payload);
-  if (m_nViewType == kViewSpread && contracts > 0) {
-    // The spread rows on show follow their legs' quotes.
-    ComputeVisibleSpreadRows(TRUE);
-    LoadSpreadRows();
-  } else if (contracts > 0 || spots > 0) {
-    FeedQuoteBuffers(TRUE, FALSE);
-  }
-  // The arbitrage values read the contracts and the month futures.
-  if (contracts > 0 || products > 0) UpdateArbitrage(TRUE);
-  // The reference underlyings come with their information table, which may follow the chain.
-  if (m_bShowArbitrage && m_underlyingSelector && m_underlyingSelector->GetCount() == 0 && products > 0) {
-    ListReferenceUnderlyings();
-    if (m_underlyingSelector->GetCount() > 0) {
-      UpdateArbitrage(TRUE);
-      RecalcLayout();
-    }
-  }
-  // A page opened before the spot's first quote is centred once the quote comes.
-  if (!m_bPositioned) CentreOnMoney();
-  // The grids read the keys as they paint; the strip follows the spot's at-the-money strike.
-  RepaintAll();
-  return contracts;
-}
-
 LRESULT COptionPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_HQ_DATA_NOTIFY:
       return OnDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
     case WM_KVS_NOTIFY:
-      return 0;
+      return OnKvsNotify(wParam, reinterpret_cast<const void*>(lParam));
     case WM_ERASEBKGND:
       return TRUE;
     case WM_VSCROLL:
@@ -587,10 +573,7 @@ LRESULT COptionPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (IsReady()) OnColorsChanged();
       return 0;
     case WM_PANE_RELOAD:
-      if (IsReady()) {
-        ReloadChain(FALSE, TRUE, TRUE, TRUE);
-        RepaintAll();
-      }
+      if (IsReady()) OnReload();
       return 0;
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);

@@ -26,6 +26,7 @@ class CColorSet;
 class CDC;
 class CFlatScrollbar;
 class CKVCustomizeComboBox;
+class CKVTwoStateBtn;
 class COptGrid;
 class COptSpreadQuoteGrid;
 class CStockKey;
@@ -151,6 +152,24 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void ComputeVisibleSpreadRows(BOOL visibleOnly);
   // The text colour index of a leg's price (field 49 or 50): limit, up or down against the reference.
   int SpreadColour(CStockKey* key, int value, int field) const;
+  // A leg's quote: the rows that use the symbol as either leg are computed again with their changes marked,
+  // copied into the grid, and those on show repainted.
+  void RecomputeSpreadRowsOf(const std::string& symbol);
+  // After a reload every cell and leg reads "--" until the rows are loaded again.
+  void ResetSpreadTexts();
+  // The marks of the shown spread rows that have lasted their time are cleared and their cells repainted.
+  void ExpireSpreadMarks();
+
+  // ---- Automatic paging and change marks (OptionPaneTimers.cpp) ---------------------------------------------------
+  CKVTwoStateBtn* GetCycleButton() const { return m_cycleButton.get(); }
+  BOOL IsCycling() const { return m_bCycle != 0; }
+  BOOL IsCycleTimerOn() const { return m_bCycleTimer; }
+  BOOL IsMarkTimerOn() const { return m_bMarkTimer; }
+  BOOL CreateCycleButton();
+  // Timer 9160: one page on, back to the top after the last.
+  void TurnCyclePage();
+  // Timer 9161: the change marks of the shown cells that have lasted their time are cleared.
+  void ExpireChangeMarks();
 
   // ---- The pane framework's operations ------------------------------------------------------------------------
   void InitialUpdate() override;
@@ -170,6 +189,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
  private:
@@ -190,6 +210,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void RepaintAll();
   void OnVScroll(UINT code, int pos);
   LRESULT OnDataNotify(int type, const void* payload);
+  // A quote of one symbol (types 3 to 6): 1 when the symbol is a key of the product's or the spots' pool.
+  LRESULT OnQuoteNotify(int type, const std::string& symbol);
+  void OnSpotQuote(const std::string& symbol);
+  void OnContractQuote(CStockKey* key, const std::string& symbol);
+  LRESULT OnKvsNotify(WPARAM kind, const void* notice);
+  void OnReload();
   void OnPaneSymbol(const std::string& symbol);
   void FillSideSelectors();
   void OnSideSwitch(UINT id);
@@ -238,6 +264,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void AddUnderlyingKeys();
   void SubscribeVisibleRows(BOOL visibleOnly);
   void RenewSpotKeys();
+  // Some column shows a value derived from the contract's spot.
+  BOOL ShowsSpotFields() const;
   BOOL FeedQuoteBuffers(BOOL visibleOnly, BOOL renew);
   void UpdateArbitrage(BOOL visibleOnly);
   BOOL ComputeArbitrageCell(int row, UINT columnId, int columnIndex, BOOL mark);
@@ -265,6 +293,16 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   int CalcVisibleRows();
   BOOL NeedsScrolling() const;
   void UpdateScrollBar(BOOL force);
+  // The cycle button and timer 9160 follow m_bCycle while the rows exceed the page; disabled otherwise.
+  void UpdateCycleButton();
+  void OnCycleButton();
+  void StartMarkTimer();
+  void StopMarkTimer();
+  // The shown rows, [first, end), of the chain grids.
+  void ShownRows(int& first, int& end) const;
+  // The grid line and column of a data row and a column's position (swapped when turned over).
+  void GridCellOf(int dataRow, int position, int& line, int& column) const;
+  void InvalidateDataRow(COptGrid* grid, int dataRow);
   void CentreOnMoney();
   void ResetGridAlignment();
 
@@ -306,6 +344,10 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   CRect m_rcCallGrid;
   CRect m_rcPutGrid;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CKVTwoStateBtn> m_cycleButton;
+  BOOL m_bCycleTimer = FALSE;
+  UINT m_nCyclePeriod = 0;
+  BOOL m_bMarkTimer = FALSE;
   std::unique_ptr<CKVCustomizeComboBox> m_pageSelector;
   std::unique_ptr<CKVCustomizeComboBox> m_productSelector;
   std::unique_ptr<CKVCustomizeComboBox> m_callSideSelector;

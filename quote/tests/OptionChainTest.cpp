@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -210,9 +211,10 @@ TEST(OptionChainTest, AnArbitrageValueIsKeptAndMarkedOnlyWhenItChanges) {
     OptionContract call, put;
     const size_t column = std::min(c.column, option::kArbitrageColumns - 1);
     put.arbitrage[column] = c.kept;
-    EXPECT_EQ(COptionChain::StoreArbitrageValue(call, put, c.column, c.value, c.mark), c.changed);
+    EXPECT_EQ(COptionChain::StoreArbitrageValue(call, put, c.column, c.value, c.mark, 1001), c.changed);
     EXPECT_EQ(put.arbitrage[column], c.changed ? c.value : c.kept);
     EXPECT_EQ(put.changed[column], c.flag);
+    EXPECT_EQ(put.markStamps[column], c.flag != 0 ? 1001 : 0) << "a mark carries its stamp";
     EXPECT_EQ(call.changed[column], c.flag);
     EXPECT_EQ(call.arbitrage[column], 0.0) << "the call keeps no value";
   }
@@ -290,6 +292,51 @@ TEST(OptionChainTest, TheMoneyRowIsCentredAndTheLastPageKeptFull) {
   } kPulled[] = {{30, 10, 25, 20}, {30, 10, 20, 20}, {30, 10, 0, 0}, {30, 10, 29, 20}, {10, 10, 3, 0}};
   for (const Pull& c : kPulled)
     EXPECT_EQ(COptionChain::PulledBackTopRow(c.rows, c.page, c.top), c.pulled) << c.top;
+}
+
+// A change mark made at second t (stamp t + 1) lasts until the first check at or after t + 2, on every cell kind.
+TEST(OptionChainTest, AChangeMarkExpiresTwoWholeSecondsAfterItsChange) {
+  const std::int64_t t = 1000;
+  const struct {
+    std::int64_t now;
+    bool expired;
+  } cases[] = {{t, false}, {t + 1, false}, {t + 2, true}, {t + 3, true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(COptionChain::IsMarkExpired(COptionChain::MarkStamp(t), c.now), c.expired) << c.now - t;
+
+  // Arbitrage marks expire by column, within the shown columns only, on both sides of the row.
+  OptionContract call, put;
+  COptionChain::StoreArbitrageValue(call, put, 2, 5.0, true, COptionChain::MarkStamp(t));
+  COptionChain::StoreArbitrageValue(call, put, 3, 6.0, true, COptionChain::MarkStamp(t + 1));
+  COptionChain::StoreArbitrageValue(call, put, 7, 7.0, true, COptionChain::MarkStamp(t));
+  EXPECT_TRUE(COptionChain::ExpireArbitrageMarks(call, put, 0, 5, t + 1).empty()) << "nothing is old enough yet";
+  EXPECT_EQ(COptionChain::ExpireArbitrageMarks(call, put, 0, 5, t + 2), std::vector<size_t>{2});
+  EXPECT_EQ(put.changed[2], 0);
+  EXPECT_EQ(call.changed[2], 0);
+  EXPECT_EQ(put.changed[3], 1) << "the later mark stays";
+  EXPECT_EQ(put.changed[7], 1) << "a column off screen keeps its mark";
+  EXPECT_EQ(COptionChain::ExpireArbitrageMarks(call, put, 0, 9, t + 3), (std::vector<size_t>{3, 7}));
+}
+
+// Automatic paging turns a page at a time, shows the last full page when a whole one no longer fits and wraps
+// to the top; with every row on show it stays.
+TEST(OptionChainTest, AutomaticPagingTurnsWholePagesAndWrapsAfterTheLast) {
+  const struct {
+    int rows, page;
+    std::vector<int> positions;
+  } cases[] = {
+      {30, 12, {0, 12, 18, 0, 12}},
+      {24, 12, {0, 12, 0}},
+      {25, 12, {0, 12, 13, 0}},
+      {10, 10, {0, 0}},
+      {5, 10, {3, 3}},
+      {30, 0, {4, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rows << " rows, " << c.page << " a page");
+    for (size_t i = 1; i < c.positions.size(); ++i)
+      EXPECT_EQ(COptionChain::NextCyclePosition(c.rows, c.page, c.positions[i - 1]), c.positions[i]) << i;
+  }
 }
 
 }  // namespace
