@@ -1606,3 +1606,38 @@ TEST_F(DemoOptionPageTest, Page506TurnsItsPagesOnItsTimerAndTheCycleButtonStopsI
   EXPECT_TRUE(pane->IsCycling()) << "the command changes nothing";
   EXPECT_EQ(pane->GetOptionModeData()->GetCycleMode(), 1);
 }
+
+// A symbol linked into the pane: its own product changes nothing, a symbol no product stands on neither, another
+// option product is only stored as the settings' choice, and an underlying of another product (the stock options'
+// stock) shows that product's chain, its frame's tab naming it.
+TEST_F(DemoOptionPageTest, ALinkedUnderlyingShowsItsProductAndALinkedProductIsOnlyStored) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr; }, kOptionPageWaitMs));
+  const OptionMonthPage* before = pane->GetChain().MonthPages().front().get();
+  const auto link = [pane](const char* symbol) { pane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol), 0); };
+
+  for (const char* still : {kProduct, "txo.tf", "9999.TW"}) {
+    link(still);
+    EXPECT_EQ(pane->GetProductSymbol(), kProduct) << still;
+    EXPECT_EQ(pane->GetChain().MonthPages().front().get(), before) << still << ": the chain was not built again";
+    EXPECT_EQ(pane->GetOptionModeData()->SymbolID(), kProduct) << still;
+  }
+  link("CDO.TF");
+  EXPECT_EQ(pane->GetOptionModeData()->SymbolID(), "CDO.TF") << "the settings take the product";
+  EXPECT_EQ(pane->GetProductSymbol(), kProduct) << "the chain on show stays";
+  EXPECT_EQ(pane->GetChain().MonthPages().front().get(), before);
+
+  link("2330.TW");
+  EXPECT_EQ(pane->GetProductSymbol(), "CDO.TF");
+  ASSERT_FALSE(pane->GetChain().MonthPages().empty());
+  const OptionMonthPage& page = *pane->GetChain().MonthPages().front();
+  ASSERT_FALSE(page.calls.empty());
+  EXPECT_EQ(page.calls.front()->symbol.rfind("CDO", 0), 0u) << page.calls.front()->symbol;
+  CPaneFrame* paneFrame = pane->GetPaneFrame();
+  ASSERT_NE(paneFrame, nullptr);
+  EXPECT_NE(paneFrame->GetTabCtrl()->GetItemText(0).find("台積電選擇權"), std::string::npos)
+      << paneFrame->GetTabCtrl()->GetItemText(0);
+}

@@ -16,6 +16,7 @@ constexpr int kSpecialListFrequency = 10;
 // Symbol types and sub-types the library tells apart (CStockAttr::GetSymbolType, CStockAttr::GetSubType).
 constexpr int kSymbolTypeStock = 1;
 constexpr int kSymbolTypeSector = 8;
+constexpr int kSymbolTypeOptionProduct = 24;
 constexpr int kSubTypeCallWarrant = 3;  // of type 1
 constexpr int kSubTypePutWarrant = 4;   // of type 1
 // Indices: the types from kSymbolTypeIndexFirst to kSymbolTypeIndexLast and kSymbolTypeOtherIndex.

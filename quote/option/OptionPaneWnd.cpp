@@ -13,6 +13,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
@@ -37,6 +38,17 @@ constexpr int kWheelRows = 3;
 constexpr int kWheelDelta = 120;
 // The item height a selector adds to its font.
 constexpr int kSelectorItemPadding = 4;
+
+// The symbol table's type of a symbol; 0 for an unknown one.
+int SymbolTypeOf(const std::string& id) {
+  CStockKey* raw = nullptr;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->CreateStockKey(id, &raw, 0) || raw == nullptr) {
+    delete raw;
+    return 0;
+  }
+  const std::unique_ptr<CStockKey> key(raw);
+  return key->GetAttr().GetSymbolType();
+}
 
 }  // namespace
 
@@ -383,14 +395,54 @@ BOOL COptionPaneWnd::GetSymbol(std::string& symbol) {
   return !symbol.empty();
 }
 
+void COptionPaneWnd::BuildProductMap() {
+  m_mapProductUnderlyings.clear();
+  std::string list;
+  if (g_pStockMgr == nullptr || !COptionModeData::GetProductList(list)) return;
+  size_t start = 0;
+  while (start < list.size()) {
+    const size_t comma = list.find(',', start);
+    const std::string product = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::vector<std::string> underlyings;
+    if (!product.empty() && g_pStockMgr->GetRelatedIDs(product, kRelationUnderlyings, underlyings) &&
+        !underlyings.empty())
+      m_mapProductUnderlyings.emplace_back(product, underlyings);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+}
+
+std::string COptionPaneWnd::ProductOfUnderlying(const std::string& symbol) const {
+  // Whole ids are compared (2330.TW is no underlying of a product of 12330.TW), in the product table's order.
+  for (const auto& [product, underlyings] : m_mapProductUnderlyings)
+    for (const std::string& id : underlyings)
+      if (EqualsNoCase(id, symbol)) return product;
+  return std::string();
+}
+
 void COptionPaneWnd::OnPaneSymbol(const std::string& symbol) {
   COptionModeData* data = GetOptionModeData();
   if (data == nullptr || symbol.empty() || EqualsNoCase(symbol, m_strSymbol)) return;
-  // Only an offered product changes the chain; a contract's or another symbol's id leaves it.
-  if (!data->SetSymbolID(symbol, FALSE, 0)) return;
+  // A product linked in only becomes the stored choice; an underlying of another product shows that product.
+  if (SymbolTypeOf(symbol) == kSymbolTypeOptionProduct) {
+    data->SetSymbolID(symbol, FALSE, 0);
+    return;
+  }
+  BuildProductMap();
+  const std::string product = ProductOfUnderlying(symbol);
+  if (!product.empty() && !EqualsNoCase(product, m_strSymbol)) ShowProduct(product);
+}
+
+void COptionPaneWnd::ShowProduct(const std::string& product) {
+  COptionModeData* data = GetOptionModeData();
+  // Only an offered product changes the chain.
+  if (data == nullptr || !data->SetSymbolID(product, FALSE, 0)) return;
   m_strSymbol = data->SymbolID();
   FillProductSelector();
+  if (m_nViewType == kViewSpread) ResetSpreadState();
   ReloadChain(TRUE, TRUE, TRUE, FALSE);
+  // The frame's captions name the product on show.
+  if (CPaneFrame* frame = GetPaneFrame()) frame->UpdateSymbolCaption(FALSE);
   m_bPositioned = FALSE;
   CentreOnMoney();
   SetModified(1, TRUE, FALSE);
@@ -495,7 +547,7 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (code == CBN_SELCHANGE && id == kProductSelectorId && m_productSelector) {
     const int index = m_productSelector->GetCurSel();
     if (index >= 0 && index < static_cast<int>(m_arrProducts.size()))
-      OnPaneSymbol(m_arrProducts[static_cast<size_t>(index)]);
+      ShowProduct(m_arrProducts[static_cast<size_t>(index)]);
     return TRUE;
   }
   return CPaneWnd::OnCommand(wParam, lParam);

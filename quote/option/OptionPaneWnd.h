@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/FontRef.h"
@@ -217,6 +218,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   LRESULT OnKvsNotify(WPARAM kind, const void* notice);
   void OnReload();
   void OnPaneSymbol(const std::string& symbol);
+  // The chain of another offered product, from its first page.
+  void ShowProduct(const std::string& product);
+  // Each offered product with its underlyings (relation 3: the near month futures, then the spot).
+  void BuildProductMap();
+  // The product an underlying belongs to; empty when none.
+  std::string ProductOfUnderlying(const std::string& symbol) const;
   void FillSideSelectors();
   void OnSideSwitch(UINT id);
   void SwitchView();
@@ -353,6 +360,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   std::unique_ptr<CKVCustomizeComboBox> m_callSideSelector;
   std::unique_ptr<CKVCustomizeComboBox> m_putSideSelector;
   std::vector<std::string> m_arrProducts;
+  std::vector<std::pair<std::string, std::vector<std::string>>> m_mapProductUnderlyings;
   int m_nFirstScrollColumn = -1;
   int m_nColumnCount = 0;
   std::unique_ptr<COptGrid> m_callGrid;
