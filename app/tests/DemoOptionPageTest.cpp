@@ -1641,3 +1641,38 @@ TEST_F(DemoOptionPageTest, ALinkedUnderlyingShowsItsProductAndALinkedProductIsOn
   EXPECT_NE(paneFrame->GetTabCtrl()->GetItemText(0).find("台積電選擇權"), std::string::npos)
       << paneFrame->GetTabCtrl()->GetItemText(0);
 }
+
+// The wheel turns a page a message, whatever the notches it carries, and part of a notch does nothing; Scroll Lock
+// starts and stops the automatic paging as the cycle button does.
+TEST_F(DemoOptionPageTest, TheWheelTurnsAPageAMessageAndScrollLockSwitchesThePaging) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr; }, kOptionPageWaitMs));
+  const int rows = pane->GetRowCount();
+  const int page = pane->GetVisibleRows();
+  ASSERT_LT(page, rows);
+  pane->ScrollTo(0);
+  const int last = rows - page;
+  const struct {
+    short delta;
+    int top;
+  } cases[] = {{60, 0}, {-240, std::min(page, last)}, {-120, std::min(2 * page, last)}, {-360, last},
+               {-1, last}, {120, std::max(last - page, 0)}, {240, std::max(last - 2 * page, 0)}};
+  for (const auto& c : cases) {
+    pane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(c.delta)), 0);
+    EXPECT_EQ(pane->GetShownPage()->topRow, c.top) << "delta " << c.delta;
+  }
+
+  ASSERT_FALSE(pane->IsCycling());
+  pane->SendMessage(WM_KEYDOWN, VK_SCROLL, 0);
+  EXPECT_TRUE(pane->IsCycling());
+  EXPECT_EQ(pane->GetOptionModeData()->GetCycleMode(), 1);
+  EXPECT_TRUE(pane->IsCycleTimerOn());
+  EXPECT_EQ(pane->GetCycleButton()->GetState(), 1);
+  pane->SendMessage(WM_KEYDOWN, VK_SCROLL, 0);
+  EXPECT_FALSE(pane->IsCycling());
+  EXPECT_FALSE(pane->IsCycleTimerOn());
+  EXPECT_EQ(pane->GetCycleButton()->GetState(), 0);
+}

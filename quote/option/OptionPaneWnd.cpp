@@ -33,8 +33,7 @@ namespace {
 
 using namespace option;
 
-// The rows a wheel notch moves.
-constexpr int kWheelRows = 3;
+// One notch of the wheel.
 constexpr int kWheelDelta = 120;
 // The item height a selector adds to its font.
 constexpr int kSelectorItemPadding = 4;
@@ -573,12 +572,23 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   return CPaneWnd::OnNotify(wParam, lParam, result);
 }
 
-BOOL COptionPaneWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
-  if (m_page) ScrollTo(PagePosition() - delta / kWheelDelta * kWheelRows);
-  return CPaneWnd::OnMouseWheel(flags, delta, point);
+BOOL COptionPaneWnd::OnMouseWheel(UINT, short delta, CPoint) {
+  // A notch or more turns one page, however many notches one message carries; part of a notch does nothing.
+  if (delta == 0 || delta % kWheelDelta != 0) return FALSE;
+  OnVScroll(delta > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0);
+  return TRUE;
 }
 
 void COptionPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (ch == VK_SCROLL) {
+    // Scroll Lock switches the automatic paging as the cycle button does, without marking the page changed.
+    if (COptionModeData* data = GetOptionModeData()) {
+      data->SetCycleMode(data->GetCycleMode() != 0 ? 0 : 1);
+      m_bCycle = data->GetCycleMode();
+      if (m_page && !m_page->calls.empty() && m_scrollBar && m_scrollBar->IsWindowVisible()) UpdateScrollBar(FALSE);
+    }
+    return CPaneWnd::OnKeyDown(ch, repeat, flags);
+  }
   if (m_page) {
     if (ch == VK_UP) return ScrollTo(PagePosition() - 1);
     if (ch == VK_DOWN) return ScrollTo(PagePosition() + 1);
