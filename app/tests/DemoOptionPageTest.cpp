@@ -38,6 +38,7 @@
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "frame/MainFrame.h"
+#include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneFrame.h"
@@ -49,6 +50,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WindowPixels.h"
@@ -1675,4 +1677,74 @@ TEST_F(DemoOptionPageTest, TheWheelTurnsAPageAMessageAndScrollLockSwitchesThePag
   EXPECT_FALSE(pane->IsCycling());
   EXPECT_FALSE(pane->IsCycleTimerOn());
   EXPECT_EQ(pane->GetCycleButton()->GetState(), 0);
+}
+
+// The pane's menu carries the chain kinds and the four views, the current ones checked: the spread view is reached
+// from it and left again, the chain turned to strike pages, and choosing what is on show leaves the page
+// unmodified.
+TEST_F(DemoOptionPageTest, ThePaneMenuSwitchesTheViewAndTheChainKind) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr; }, kOptionPageWaitMs));
+  CkvDoc* doc = frame->GetActiveView()->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  // A right click on the pane with the "user" picking an item; the states of the chain's items as shown.
+  std::map<UINT, UINT> states;
+  const auto pick = [&](UINT id) {
+    states.clear();
+    bool menuUp = false;
+    auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      for (UINT item = option::kCmdKindByMonth; item <= option::kCmdViewSpread; ++item)
+        states[item] = menu.GetMenuState(item, MF_BYCOMMAND);
+      menuUp = pane->IsMenuUp() != FALSE;
+      return id;
+    });
+    CRect window;
+    pane->GetWindowRect(&window);
+    pane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane->GetSafeHwnd()),
+                      MAKELPARAM(window.CenterPoint().x, window.CenterPoint().y));
+    CMenu::SetTrackResponder(previous);
+    EXPECT_TRUE(menuUp) << "the timers wait while the menu is up";
+    EXPECT_FALSE(pane->IsMenuUp());
+  };
+  const auto checked = [&](UINT id) { return states.count(id) > 0 && (states[id] & MF_CHECKED) != 0; };
+  const auto grayed = [&](UINT id) { return states.count(id) > 0 && (states[id] & MF_GRAYED) != 0; };
+
+  doc->SetModifiedLevel(0, FALSE, TRUE);
+  pick(option::kCmdViewChain);
+  EXPECT_TRUE(checked(option::kCmdViewChain));
+  EXPECT_TRUE(checked(option::kCmdKindByMonth));
+  EXPECT_FALSE(checked(option::kCmdViewSpread));
+  EXPECT_EQ(pane->GetViewType(), option::kViewChain);
+  EXPECT_EQ(doc->GetModifiedLevel(), 0) << "the current view changes nothing";
+  pick(option::kCmdKindByMonth);
+  EXPECT_EQ(doc->GetModifiedLevel(), 0) << "the current kind changes nothing";
+
+  pick(option::kCmdViewSpread);
+  ASSERT_EQ(pane->GetViewType(), option::kViewSpread);
+  EXPECT_EQ(pane->GetOptionModeData()->GetShowType(), option::kViewSpread);
+  EXPECT_TRUE(pane->GetSpreadGrid()->IsWindowVisible());
+  EXPECT_FALSE(pane->GetCallGrid()->IsWindowVisible());
+  EXPECT_FALSE(pane->GetSpreadRows().empty());
+  EXPECT_GT(doc->GetModifiedLevel(), 0) << "the page is saved with the new view";
+  Picture(frame, pane, "option-menu-spread.png");
+  // In the spread view the chain is by month only; its views stay open.
+  pick(option::kCmdKindByStrike);
+  EXPECT_TRUE(checked(option::kCmdViewSpread));
+  EXPECT_TRUE(grayed(option::kCmdKindByStrike));
+  EXPECT_FALSE(grayed(option::kCmdViewChain));
+  EXPECT_EQ(pane->GetOptionModeData()->GetType(), option::kChainByMonth);
+
+  pick(option::kCmdViewChain + 2);
+  EXPECT_EQ(pane->GetViewType(), option::kViewPuts);
+  EXPECT_TRUE(pane->GetPutGrid()->IsWindowVisible());
+  EXPECT_FALSE(pane->GetCallGrid()->IsWindowVisible());
+  pick(option::kCmdViewChain);
+  pick(option::kCmdKindByStrike);
+  EXPECT_EQ(pane->GetOptionModeData()->GetType(), option::kChainByStrike);
+  EXPECT_EQ(pane->GetPageSelector()->GetCount(), static_cast<int>(pane->GetChain().StrikePages().size()));
+  ASSERT_NE(pane->GetShownPage(), nullptr);
+  EXPECT_EQ(pane->GetShownPage()->text, pane->GetChain().StrikePages()[static_cast<size_t>(pane->GetPageSelector()->GetCurSel())]->strike);
 }

@@ -18,7 +18,8 @@ Opt Plus(Opt a, Opt b) { return a && b ? Opt(*a + *b) : std::nullopt; }
 }  // namespace
 
 std::optional<double> COptSpreadValues::ReadPrice(const std::string& text) {
-  if (EqualsNoCase(text, option::kNoValueText)) return std::nullopt;
+  // A leg not quoted yet has no text at all: it is as missing as "--", not a price of 0.
+  if (text.empty() || EqualsNoCase(text, option::kNoValueText)) return std::nullopt;
   return std::atof(text.c_str());
 }
 

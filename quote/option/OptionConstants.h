@@ -123,6 +123,15 @@ constexpr UINT IDS_OPTION_UNDERLYING_NAME_CUT = 43456;
 // A side switch keeps this distance from its caption's left edge.
 constexpr int kSideSelectorMargin = 16;
 constexpr UINT kScrollBarId = 9165;
+// The pane's menu: the chain kind (by month, by strike) and the four views, above the pane menu's own items.
+constexpr UINT kCmdKindByMonth = 9151;
+constexpr UINT kCmdKindByStrike = 9152;
+constexpr UINT kCmdViewChain = 9153;
+constexpr UINT kCmdViewSpread = 9156;
+constexpr UINT IDS_OPTION_KIND_BY_MONTH = 43430;
+constexpr UINT IDS_OPTION_KIND_BY_STRIKE = 43431;
+constexpr UINT IDS_OPTION_VIEW_CHAIN = 43432;
+constexpr UINT IDS_OPTION_VIEW_SPREAD = 43433;
 // The cycle button below the scroll bar (automatic paging on and off), a square of the scroll bar's width.
 constexpr UINT kCycleButtonId = 1101;
 // The pane's timers: automatic paging (every CycleSec seconds) and the expiry of change marks (every 500 ms).

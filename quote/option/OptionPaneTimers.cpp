@@ -84,7 +84,7 @@ void COptionPaneWnd::StopMarkTimer() {
 void COptionPaneWnd::OnTimer(UINT_PTR id) {
   if (id != kCycleTimerId && id != kMarkTimerId) return CPaneWnd::OnTimer(id);
   // A pane of a workspace not on show keeps its page and its marks until it is shown.
-  if (!IsInActiveWorkspace()) return;
+  if (!IsInActiveWorkspace() || m_bMenuUp) return;
   if (id == kCycleTimerId)
     TurnCyclePage();
   else

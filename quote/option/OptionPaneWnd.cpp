@@ -535,6 +535,7 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     OnSpreadPage();
     return TRUE;
   }
+  if (code == 0 && OnChainCommand(id)) return TRUE;
   if (id == kCycleButtonId && (code == BN_CLICKED || code == 0)) {
     OnCycleButton();
     return TRUE;

@@ -183,6 +183,13 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // ---- The pane's menu (OptionPaneMenu.cpp) ---------------------------------------------------------------------
+  // The chain kinds and views above the pane menu's items; a command of the page or pane set goes on to the frame.
+  void OnPaneContextMenu(CPoint screen) override;
+  // Commands 9151 and 9152 (chain kind) and 9153 to 9156 (view): the current choice changes nothing.
+  BOOL OnChainCommand(UINT id);
+  BOOL IsMenuUp() const { return m_bMenuUp; }
+
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -352,6 +359,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   CRect m_rcPutGrid;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CKVTwoStateBtn> m_cycleButton;
+  // While the pane's menu is tracked its timers do nothing.
+  BOOL m_bMenuUp = FALSE;
   BOOL m_bCycleTimer = FALSE;
   UINT m_nCyclePeriod = 0;
   BOOL m_bMarkTimer = FALSE;

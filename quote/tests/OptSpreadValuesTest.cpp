@@ -50,6 +50,9 @@ TEST(OptSpreadValuesTest, EachTypesCellsFollowTheLegsQuotes) {
       // A's ask missing: only the closing price, from A's bid and B's ask, stands.
       {"bull call without A's ask", 1, {"100", "110", "12", "--", "6", "7"}, {"--", "--", "--", "--", "5.00", "--"}},
       {"bull call without B's bid", 1, {"100", "110", "12", "13", "--", "7"}, {"--", "--", "--", "--", "5.00", "--"}},
+      // Legs not quoted yet read no text: nothing is priced, where a 0 would show a profit that is not there.
+      {"bull call before the legs quote", 1, {"100", "110", "", "", "", ""}, {"--", "--", "--", "--", "--", "--"}},
+      {"bull call before B quotes", 1, {"100", "110", "12", "13", "", ""}, {"--", "--", "--", "--", "--", "--"}},
       // No strike: what needs the strikes' distance or a strike is missing.
       {"bear put without a strike", 4, {"100", "", "12", "13", "6", "7"}, {"5.00", "--", "--", "--", "-7.00", "5.00"}},
       // A loss that prints as 0.00 gives no ratio.
@@ -67,6 +70,7 @@ TEST(OptSpreadValuesTest, AValueIsItsTextReadBackAndMissingForDashes) {
   EXPECT_DOUBLE_EQ(loss.value, 0.99);
   EXPECT_DOUBLE_EQ(COptSpreadValues::SpreadMaxLoss({"100", "110", "--", "--", "--", "--"}, 1).value, -2147483648.0);
   EXPECT_FALSE(COptSpreadValues::ReadPrice("--").has_value());
+  EXPECT_FALSE(COptSpreadValues::ReadPrice("").has_value());
   EXPECT_DOUBLE_EQ(*COptSpreadValues::ReadPrice("12.5"), 12.5);
 }
 

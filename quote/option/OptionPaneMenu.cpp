@@ -1,0 +1,79 @@
+// COptionPaneWnd: the pane's menu. A right click on the pane opens the pane menu with the chain's own choices on
+// top: the chain by month or by strike, and the four views (calls and puts, calls, puts, spreads), the current
+// ones checked. A choice goes through the same path as the settings sheet's, so the current one changes nothing
+// and another is stored with the page. While the menu is up the pane is the active one of its page and its timers
+// wait.
+
+#include "ext/base/RcFile.h"
+#include "pages/panes/PaneActivator.h"
+#include "platform/ui/Menu.h"
+#include "quote/option/OptGrid.h"
+#include "quote/option/OptionConstants.h"
+#include "quote/option/OptionModeData.h"
+#include "quote/option/OptionPaneWnd.h"
+
+using namespace option;
+
+namespace {
+
+constexpr struct {
+  UINT id;
+  UINT text;
+} kChainItems[] = {{kCmdKindByMonth, IDS_OPTION_KIND_BY_MONTH}, {kCmdKindByStrike, IDS_OPTION_KIND_BY_STRIKE},
+                   {0, 0},
+                   {kCmdViewChain, IDS_OPTION_VIEW_CHAIN},      {kCmdViewChain + 1, IDS_OPTION_CALL},
+                   {kCmdViewChain + 2, IDS_OPTION_PUT},         {kCmdViewSpread, IDS_OPTION_VIEW_SPREAD},
+                   {0, 0}};
+
+}  // namespace
+
+void COptionPaneWnd::OnPaneContextMenu(CPoint screen) {
+  COptionModeData* data = GetOptionModeData();
+  // A border being dragged keeps the pointer.
+  if (data == nullptr || (m_callGrid && m_callGrid->IsResizingColumn()) || (m_putGrid && m_putGrid->IsResizingColumn()))
+    return;
+  CPaneActivator activator(this);
+  std::unique_ptr<CMenu> menu = BuildContextMenu();
+  if (!menu) return;
+  menu->UpdateCommandUI([this](CCmdUI& cmdUI) { OnUpdatePaneCommand(cmdUI); });
+  int position = 0;
+  for (const auto& item : kChainItems) {
+    if (item.id == 0) {
+      menu->InsertMenu(position++, MF_SEPARATOR, 0, std::string());
+      continue;
+    }
+    const bool kind = item.id == kCmdKindByMonth || item.id == kCmdKindByStrike;
+    const int value = kind ? static_cast<int>(item.id - kCmdKindByMonth) + kChainByMonth
+                           : static_cast<int>(item.id - kCmdViewChain) + kViewChain;
+    const bool current = kind ? data->GetType() == value : m_nViewType == value;
+    // The spread view pairs the strikes of a month: its chain has no other kind.
+    const bool enabled = !(kind && m_nViewType == kViewSpread);
+    menu->InsertMenu(position++, MF_STRING | (current ? MF_CHECKED : 0) | (enabled ? 0 : MF_GRAYED), item.id,
+                     LoadString(item.text));
+  }
+  m_bMenuUp = TRUE;
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  m_bMenuUp = FALSE;
+  if (id == 0) return;
+  // The chain's own choices first; the rest are the pane menu's and the page's.
+  if (OnChainCommand(id) || RouteCommand(id, 0)) return;
+  OnPopupCommand(id, nullptr);
+}
+
+BOOL COptionPaneWnd::OnChainCommand(UINT id) {
+  COptionModeData* data = GetOptionModeData();
+  const bool kind = id == kCmdKindByMonth || id == kCmdKindByStrike;
+  const bool view = id >= kCmdViewChain && id <= kCmdViewSpread;
+  if (!kind && !view) return FALSE;
+  if (data == nullptr || !m_page) return TRUE;
+  const int value = kind ? static_cast<int>(id - kCmdKindByMonth) + kChainByMonth
+                         : static_cast<int>(id - kCmdViewChain) + kViewChain;
+  if (kind ? data->GetType() == value || m_nViewType == kViewSpread : m_nViewType == value) return TRUE;
+  COptionModeData changed(*data);
+  if (kind)
+    changed.SetType(value);
+  else
+    changed.SetShowType(value);
+  OnModeDataChanged(&changed);
+  return TRUE;
+}
