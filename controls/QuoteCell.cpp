@@ -483,45 +483,55 @@ void DrawScaleBar(CDC* dc, const IQuoteDataBuf* buffer, const CRect& rect, COLOR
   if (value > high) dc->DrawText("+", &bar, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
 }
 
+PriceStatusMark ChoosePriceStatusMark(const CColorSet* colorSet, int status, int field48, int field82,
+                                      COLORREF textColour, COLORREF rise, COLORREF fall, int exchId, int field714,
+                                      BOOL secondary) {
+  PriceStatusMark mark;
+  if (colorSet == nullptr) return mark;
+  const ExchangeStates states = CurrentStates();
+  const bool trading = !states.isInTradingTime || states.isInTradingTime(status);
+  auto state = [&](const std::function<BOOL(int, int)>& test) { return trading && test && test(exchId, field714); };
+  mark.colour = textColour;
+  if (state(states.isEOD)) {
+    mark.text = "e";
+    mark.colour = colorSet->GetColor(CLR_MARK_EOD);
+  } else if (state(states.isDelay)) {
+    mark.text = "d";
+    mark.colour = colorSet->GetColor(CLR_MARK_DELAY);
+  } else if (state(states.isTWClose)) {
+    mark.text = "c";
+    mark.colour = colorSet->GetColor(CLR_MARK_CLOSED);
+  } else if (((status == 3 || status == 6) && g_pSysParam->GetShowSimQuote()) || status == 7) {
+    mark.text = "*";
+    mark.colour = colorSet->GetColor(CLR_MARK_SIM);
+  } else if (status == 1) {
+    mark.text = "s";
+  } else if (status == 2) {
+    mark.text = "!";
+    mark.colour = colorSet->GetColor(CLR_MARK_ALERT);
+  } else if ((status == 4 || status == 8) && secondary) {
+    mark.text = "*";
+    mark.colour = colorSet->GetColor(CLR_MARK_SIM);
+  } else if ((status == 5 || status == 9) && secondary) {
+    mark.text = "#";
+    mark.colour = colorSet->GetColor(CLR_MARK_SIM);
+  } else if (field82 > 0 && field82 != kMissingValue) {
+    mark.arrow = field82 < field48 ? 1 : field82 == field48 ? 2 : -1;
+    mark.colour = mark.arrow == 1 ? rise : mark.arrow == -1 ? fall : textColour;
+  }
+  return mark;
+}
+
 CRect DrawQuoteStatusMark(CDC* dc, const CFontRef& font, const CColorSet* colorSet, const CRect& rect, int status,
                           int field48, int field82, COLORREF textColour, COLORREF rise, COLORREF fall, int exchId,
                           int field714, BOOL secondary) {
   if (dc == nullptr || !font || colorSet == nullptr) return rect;
-  const ExchangeStates states = CurrentStates();
-  const bool trading = !states.isInTradingTime || states.isInTradingTime(status);
-  auto state = [&](const std::function<BOOL(int, int)>& test) { return trading && test && test(exchId, field714); };
-  std::string mark;
-  COLORREF colour = textColour;
-  int arrow = 0;  // 1 rise, -1 fall, 2 flat
-  if (state(states.isEOD)) {
-    mark = "e";
-    colour = colorSet->GetColor(CLR_MARK_EOD);
-  } else if (state(states.isDelay)) {
-    mark = "d";
-    colour = colorSet->GetColor(CLR_MARK_DELAY);
-  } else if (state(states.isTWClose)) {
-    mark = "c";
-    colour = colorSet->GetColor(CLR_MARK_CLOSED);
-  } else if (((status == 3 || status == 6) && g_pSysParam->GetShowSimQuote()) || status == 7) {
-    mark = "*";
-    colour = colorSet->GetColor(CLR_MARK_SIM);
-  } else if (status == 1) {
-    mark = "s";
-  } else if (status == 2) {
-    mark = "!";
-    colour = colorSet->GetColor(CLR_MARK_ALERT);
-  } else if ((status == 4 || status == 8) && secondary) {
-    mark = "*";
-    colour = colorSet->GetColor(CLR_MARK_SIM);
-  } else if ((status == 5 || status == 9) && secondary) {
-    mark = "#";
-    colour = colorSet->GetColor(CLR_MARK_SIM);
-  } else if (field82 > 0 && field82 != kMissingValue) {
-    arrow = field82 < field48 ? 1 : field82 == field48 ? 2 : -1;
-    colour = arrow == 1 ? rise : arrow == -1 ? fall : textColour;
-  } else {
-    return rect;
-  }
+  const PriceStatusMark chosen =
+      ChoosePriceStatusMark(colorSet, status, field48, field82, textColour, rise, fall, exchId, field714, secondary);
+  if (!chosen.Any()) return rect;
+  const std::string& mark = chosen.text;
+  const COLORREF colour = chosen.colour;
+  const int arrow = chosen.arrow;
   const int slotWidth = TextWidth(dc, arrow != 0 ? "s" : mark);
   CRect slot(rect.right - 1 - slotWidth, rect.top, rect.right - 1, rect.bottom);
   if (slot.left < rect.left || slotWidth <= 0) return rect;

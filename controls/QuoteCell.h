@@ -74,6 +74,18 @@ std::string DrawTrendMarks(CDC* dc, const CFontRef& font, const CRect& rect, con
 void DrawRangeBar(CDC* dc, const IQuoteDataBuf* buffer, const CRect& rect, COLORREF rise, COLORREF fall, int value,
                   COLORREF background);
 void DrawScaleBar(CDC* dc, const IQuoteDataBuf* buffer, const CRect& rect, COLORREF colour, int value);
+// The mark a price carries: the exchange's state (end of day "e", delayed "d", closed "c"), else its status (a
+// trial match "*", a closing "s", an alert "!", the secondary marks "*" and "#" when asked), else the move
+// against field 82 (arrow 1 up, -1 down, 2 unchanged); none when nothing applies.
+struct PriceStatusMark {
+  std::string text;
+  COLORREF colour = 0;
+  int arrow = 0;
+  bool Any() const { return !text.empty() || arrow != 0; }
+};
+PriceStatusMark ChoosePriceStatusMark(const CColorSet* colorSet, int status, int field48, int field82,
+                                      COLORREF textColour, COLORREF rise, COLORREF fall, int exchId, int field714,
+                                      BOOL secondary);
 CRect DrawQuoteStatusMark(CDC* dc, const CFontRef& font, const CColorSet* colorSet, const CRect& rect, int status,
                           int field48, int field82, COLORREF textColour, COLORREF rise, COLORREF fall, int exchId,
                           int field714, BOOL secondary);

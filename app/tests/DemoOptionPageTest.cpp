@@ -30,6 +30,7 @@
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -1747,4 +1748,74 @@ TEST_F(DemoOptionPageTest, ThePaneMenuSwitchesTheViewAndTheChainKind) {
   EXPECT_EQ(pane->GetPageSelector()->GetCount(), static_cast<int>(pane->GetChain().StrikePages().size()));
   ASSERT_NE(pane->GetShownPage(), nullptr);
   EXPECT_EQ(pane->GetShownPage()->text, pane->GetChain().StrikePages()[static_cast<size_t>(pane->GetPageSelector()->GetCurSel())]->strike);
+}
+
+// The spot's line above the grids: the price coloured against the reference (up, down, unchanged or without
+// one), "--" without a price, and its mark: "=" when it equals the price before, the secondary statuses' "*" and
+// "#", else an arrow for the move against the price before; the change with its triangle.
+TEST_F(DemoOptionMarketTest, TheSpotLineColoursThePriceAndMarksItsStatus) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(RunUntil([pane] { return pane->GetKeyPool().FindPoolStockKey(pane->GetSpotID()) != nullptr; }));
+  CColorSet* colors = GetWndColorSet(pane);
+  ASSERT_NE(colors, nullptr);
+  const std::string spot = pane->GetSpotID();
+  using Glyph = COptionPaneWnd::Glyph;
+  const struct {
+    const char* name;
+    int last, reference, before;
+    const char* status;
+    int change;
+    const char* price;
+    int priceColour;
+    const char* mark;
+    Glyph glyph;
+  } cases[] = {
+      {"above the reference, up from the price before", 2300000, 2290000, 2299000, "0", 1000, "23000.00", 28, "", Glyph::ArrowUp},
+      {"below the reference, down", 2280000, 2290000, 2281000, "0", -1000, "22800.00", 29, "", Glyph::ArrowDown},
+      {"at the reference", 2290000, 2290000, 2289000, "0", 0, "22900.00", 27, "", Glyph::ArrowUp},
+      {"unchanged from the price before", 2300000, 2290000, 2300000, "0", 1000, "23000.00", 28, "=", Glyph::None},
+      {"status 52", 2300000, 2290000, 2299000, "4", 1000, "23000.00", 28, "*", Glyph::None},
+      {"status 53", 2300000, 2290000, 2299000, "5", 1000, "23000.00", 28, "#", Glyph::None},
+      {"no reference", 2300000, 0, 2299000, "0", 1000, "23000.00", 27, "", Glyph::ArrowUp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto text = [](int v) { return v == 0 ? std::string() : StrFormat("%d.%02d", v / 100, v % 100); };
+    CQuoteStore::SetField(spot, kFieldLast, c.last, text(c.last));
+    CQuoteStore::SetField(spot, kFieldReference, c.reference == 0 ? kQuoteMissing : c.reference, text(c.reference));
+    CQuoteStore::SetField(spot, kFieldPreviousPrice, c.before, text(c.before));
+    CQuoteStore::SetField(spot, kFieldStatus, std::atoi(c.status), c.status);
+    CQuoteStore::SetField(spot, kFieldChange, c.change, c.change == 0 ? "0.00" : StrFormat("%.2f", c.change / 100.0));
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(spot.c_str()));
+    const std::vector<COptionPaneWnd::SummaryPart> parts = pane->SpotLineParts();
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_EQ(parts[1].text, c.price);
+    EXPECT_EQ(parts[1].colour, colors->GetColor(c.priceColour));
+    EXPECT_TRUE(parts[2].joined) << "the mark follows the price";
+    EXPECT_EQ(parts[2].text, c.mark);
+    EXPECT_EQ(parts[2].glyph, c.glyph);
+    // The change: a triangle by its sign, then its text; unchanged, the text alone.
+    const bool moved = c.change != 0;
+    ASSERT_GE(parts.size(), moved ? 5u : 4u);
+    if (moved) {
+      EXPECT_EQ(parts[3].glyph, c.change > 0 ? Glyph::TriangleUp : Glyph::TriangleDown);
+      EXPECT_EQ(parts[3].colour, colors->GetColor(c.change > 0 ? 28 : 29));
+    } else {
+      EXPECT_EQ(parts[3].text, "0.00");
+      EXPECT_EQ(parts[3].colour, colors->GetColor(27));
+    }
+    if (c.glyph == Glyph::ArrowDown) Picture(frame, pane, "option-spot-line.png");
+  }
+  // Without a price or a reference: "--", unmarked.
+  CQuoteStore::SetField(spot, kFieldLast, 0, "");
+  CQuoteStore::SetField(spot, kFieldReference, 0, "");
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(spot.c_str()));
+  const std::vector<COptionPaneWnd::SummaryPart> parts = pane->SpotLineParts();
+  ASSERT_GE(parts.size(), 2u);
+  EXPECT_EQ(parts[1].text, "--");
+  EXPECT_EQ(parts[1].colour, colors->GetColor(27));
+  if (parts.size() > 2) { EXPECT_FALSE(parts[2].joined) << "no mark without a price"; }
 }

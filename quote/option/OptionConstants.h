@@ -51,6 +51,8 @@ constexpr COLORREF kGridLineColour = 0x007B7877;  // red 119, green 120, blue 12
 // The colour set's entries the grids and the pane read.
 constexpr int kClrBackground = 20;
 constexpr int kClrText = 21;
+// An unchanged price, or one without a reference to compare with.
+constexpr int kClrFlat = 27;
 constexpr int kClrChangedFill = 35;
 constexpr int kClrHeaderBack = 50;
 constexpr int kClrHeaderHot = 51;

@@ -2,12 +2,14 @@
 // sides and the strike strip with the at-the-money strike marked.
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "controls/QuoteCell.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -17,6 +19,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
@@ -27,6 +30,8 @@ namespace {
 using namespace option;
 
 constexpr UINT kLineFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+// The room between the change's triangle and its text.
+constexpr int kTrianglePad = 2;
 
 // A text drawn at x in the rectangle's height; the x after it and the gap.
 int DrawPart(CDC& dc, const CFontRef& font, const std::string& text, int x, const CRect& line, COLORREF colour) {
@@ -38,6 +43,42 @@ int DrawPart(CDC& dc, const CFontRef& font, const std::string& text, int x, cons
   dc.DrawText(text, &r, kLineFlags | DT_LEFT);
   dc.SelectObject(old);
   return x + width + kSpotPartGap;
+}
+
+// A part of the spot's line at x (after the gap unless joined), drawn only when it fits before the line's end
+// and draw is set; the x after it.
+int DrawSpotPart(CDC& dc, const COptionPaneWnd::SummaryPart& part, int x, const CRect& line, BOOL draw) {
+  using Glyph = COptionPaneWnd::Glyph;
+  if (!part.font || x >= line.right) return x;
+  if (part.joined) x -= kSpotPartGap;
+  CFont* old = dc.SelectObject(&part.font->GetFont());
+  if (part.glyph == Glyph::None) {
+    const int width = part.font->CalcTextSizeCached(&dc, part.text).cx;
+    if (draw && x + width <= line.right) {
+      CRect r(x, line.top, x + width + 1, line.bottom);
+      dc.SetTextColor(part.colour);
+      dc.DrawText(part.text, &r, kLineFlags | DT_LEFT);
+    }
+    dc.SelectObject(old);
+    return x + width + kSpotPartGap;
+  }
+  // An arrow takes the width of a digit and the line's height; a triangle a square of the digits' height,
+  // one pixel below the middle, and two pixels before the text that follows it.
+  const bool arrow = part.glyph == Glyph::ArrowUp || part.glyph == Glyph::ArrowDown;
+  const CSize digit = part.font->CalcTextSizeCached(&dc, "9");
+  const int side = std::min(static_cast<int>(digit.cy), static_cast<int>(line.Height()));
+  const CRect box = arrow ? CRect(x, line.top, x + digit.cx, line.bottom)
+                          : CRect(x, line.top + (line.Height() - side) / 2 + 1, x + side,
+                                  line.top + (line.Height() - side) / 2 + 1 + side);
+  if (draw && box.right <= line.right) {
+    const BOOL up = part.glyph == Glyph::ArrowUp || part.glyph == Glyph::TriangleUp;
+    if (arrow)
+      CDrawFunc::DrawArrow(&dc, box, up, part.colour);
+    else
+      CDrawFunc::DrawTriangle(&dc, box, up, part.colour);
+  }
+  dc.SelectObject(old);
+  return box.right + (arrow ? kSpotPartGap : kTrianglePad + kSpotPartGap);
 }
 
 }  // namespace
@@ -56,7 +97,8 @@ void COptionPaneWnd::OnDraw(CDC* dc) {
   DrawSpreadCaption(*dc);
 }
 
-// The spot's line: its name, its last price (the reference before the first trade) and its change.
+// The spot's line: its name, its last price (the reference before the first trade) with its mark, its change
+// and the change in per cent.
 std::vector<COptionPaneWnd::SummaryPart> COptionPaneWnd::SpotLineParts() {
   std::vector<SummaryPart> parts;
   CColorSet* colors = GetWndColorSet(this);
@@ -65,19 +107,52 @@ std::vector<COptionPaneWnd::SummaryPart> COptionPaneWnd::SpotLineParts() {
   if (colors == nullptr || data == nullptr || spot == nullptr) return parts;
   CFontRef text = data->GetLargerFontRef(kTextFace);
   CFontRef digits = data->GetFontRef(kDigitFace);
+  const COLORREF flat = colors->GetColor(kClrFlat), up = colors->GetColor(CLR_UP), down = colors->GetColor(CLR_DOWN);
   std::string name;
   if (g_pStockMgr != nullptr) g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, m_strSpotID, std::string(), name);
-  std::string last, change;
-  // Before the index's first trade its reference price stands.
-  if (spot->GetFieldString(kFieldLast, last, 0) == kMissingInt || last.empty())
-    spot->GetFieldString(kFieldReference, last, 0);
-  const int changeValue = spot->GetFieldString(kFieldChange, change, 0);
-  const COLORREF tone = changeValue == kMissingInt || changeValue == 0 ? colors->GetColor(kClrText)
-                        : changeValue > 0                             ? colors->GetColor(CLR_UP)
-                                                                      : colors->GetColor(CLR_DOWN);
   parts.push_back({text, name.empty() ? m_strSpotID : name, colors->GetColor(CLR_SYMBOL_NAME)});
-  parts.push_back({digits, last.empty() ? kNoValueText : last, tone});
-  if (!change.empty()) parts.push_back({digits, (changeValue > 0 ? "+" : "") + change, tone});
+
+  std::string last;
+  int price = spot->GetFieldString(kFieldLast, last, 0);
+  // Before the index's first trade its reference price stands.
+  if (price == kMissingInt || price == 0 || last.empty()) price = spot->GetFieldString(kFieldReference, last, 0);
+  if (price == kMissingInt || price == 0 || last.empty()) {
+    parts.push_back({text, kNoValueText, flat});
+  } else {
+    const int reference = spot->GetField(kFieldReference);
+    const COLORREF tone = reference == kMissingInt || price == reference ? flat : price > reference ? up : down;
+    parts.push_back({digits, last, tone});
+    std::string status;
+    spot->GetFieldString(kFieldStatus, status, 0);
+    const PriceStatusMark mark = ChoosePriceStatusMark(
+        colors, std::atoi(status.c_str()), price, spot->GetField(kFieldPreviousPrice), colors->GetColor(kClrText), up,
+        down, spot->GetAttr().GetExchID(), spot->GetField(kFieldExchAuth), TRUE);
+    if (mark.arrow == 2)
+      parts.push_back({digits, "=", colors->GetColor(kClrText), Glyph::None, TRUE});
+    else if (mark.arrow != 0)
+      parts.push_back({digits, std::string(), mark.colour, mark.arrow > 0 ? Glyph::ArrowUp : Glyph::ArrowDown, TRUE});
+    else if (!mark.text.empty())
+      parts.push_back({digits, mark.text, mark.colour, Glyph::None, TRUE});
+  }
+
+  std::string change;
+  const int changeValue = spot->GetFieldString(kFieldChange, change, 0);
+  COLORREF changeTone = flat;
+  if (changeValue == kMissingInt || change.empty()) {
+    parts.push_back({text, kNoValueText, flat});
+  } else if (changeValue == 0) {
+    parts.push_back({digits, change, flat});
+  } else {
+    changeTone = changeValue > 0 ? up : down;
+    parts.push_back({digits, std::string(), changeTone, changeValue > 0 ? Glyph::TriangleUp : Glyph::TriangleDown});
+    parts.push_back({digits, (changeValue > 0 && change.front() != '+' ? "+" : "") + change, changeTone, Glyph::None, TRUE});
+  }
+  std::string ratio;
+  const int ratioValue = spot->GetFieldString(kFieldChangeRatio, ratio, 0);
+  if (ratioValue == kMissingInt || ratio.empty())
+    parts.push_back({text, kNoValueText, changeTone});
+  else
+    parts.push_back({digits, ratio + "%", changeValue == kMissingInt || changeValue == 0 ? colors->GetColor(kClrText) : changeTone});
   return parts;
 }
 
@@ -85,8 +160,7 @@ int COptionPaneWnd::SpotLineRight() {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   int x = m_rcSummary.left;
-  for (const SummaryPart& part : SpotLineParts())
-    if (part.font) x += part.font->CalcTextSizeCached(&dc, part.text).cx + kSpotPartGap;
+  for (const SummaryPart& part : SpotLineParts()) x = DrawSpotPart(dc, part, x, m_rcSummary, FALSE);
   return std::min(x, static_cast<int>(m_rcSummary.right));
 }
 
@@ -97,7 +171,7 @@ void COptionPaneWnd::DrawSummary(CDC& dc) {
   const std::vector<SummaryPart> parts = SpotLineParts();
   if (parts.empty()) return;
   int x = m_rcSummary.left;
-  for (const SummaryPart& part : parts) x = DrawPart(dc, part.font, part.text, x, m_rcSummary, part.colour);
+  for (const SummaryPart& part : parts) x = DrawSpotPart(dc, part, x, m_rcSummary, TRUE);
   // The page's month futures, whose bid and ask the arbitrage columns read; in the spread view the spot alone.
   CStockKey* futures = m_strMonthFuturesID.empty() ? nullptr : m_keyPool.FindPoolStockKey(m_strMonthFuturesID);
   if (futures == nullptr || m_nViewType == kViewSpread) return;

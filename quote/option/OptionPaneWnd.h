@@ -172,6 +172,21 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // Timer 9161: the change marks of the shown cells that have lasted their time are cleared.
   void ExpireChangeMarks();
 
+  // ---- The spot's quote line above the grids (OptionPaneDraw.cpp) ------------------------------------------------
+  // One part of it: its font, text and colour, or a glyph (an arrow or triangle, up or down) in a box; a part
+  // joined to the one before follows it without the gap.
+  enum class Glyph { None, ArrowUp, ArrowDown, TriangleUp, TriangleDown };
+  struct SummaryPart {
+    CFontRef font;
+    std::string text;
+    COLORREF colour = 0;
+    Glyph glyph = Glyph::None;
+    BOOL joined = FALSE;
+  };
+  // The name, the price with its mark (the exchange's state, the trading status, or the move against the price
+  // before: "=" when unchanged), the change with its triangle and the change in per cent.
+  std::vector<SummaryPart> SpotLineParts();
+
   // ---- The pane framework's operations ------------------------------------------------------------------------
   void InitialUpdate() override;
   void OnDraw(CDC* dc) override;
@@ -243,13 +258,6 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void OnReferenceUnderlying();
   // The right edge of the spot's quote line as the summary draws it.
   int SpotLineRight();
-  // One part of the summary's spot line: its font, text and colour.
-  struct SummaryPart {
-    CFontRef font;
-    std::string text;
-    COLORREF colour = 0;
-  };
-  std::vector<SummaryPart> SpotLineParts();
 
   // ---- the spread view (OptionPaneSpread.cpp) ----
   BOOL CreateSpreadControls();
