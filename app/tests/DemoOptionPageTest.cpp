@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "data/QuoteDataBuf.h"
 #include "ext/base/RcFile.h"
+#include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -56,6 +58,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/WindowPixels.h"
 #include "platform/ui/Wnd.h"
+#include "quote/QuoteConstants.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptSpreadQuoteGrid.h"
 #include "quote/option/OptionConstants.h"
@@ -72,6 +75,7 @@
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -1818,4 +1822,48 @@ TEST_F(DemoOptionMarketTest, TheSpotLineColoursThePriceAndMarksItsStatus) {
   EXPECT_EQ(parts[1].text, "--");
   EXPECT_EQ(parts[1].colour, colors->GetColor(27));
   if (parts.size() > 2) { EXPECT_FALSE(parts[2].joined) << "no mark without a price"; }
+}
+
+// The spreadsheet link of the chain: 8034 lists the page's contracts as the view shows them (the calls alone in
+// the calls' view, calls then puts in the chain) with the symbol, its name and the pane's quote fields; 8035 the
+// product. The CSV lands in the user's Download folder.
+TEST_F(DemoOptionPageTest, TheSpreadsheetLinkListsTheContractsOfTheView) {
+  TempFolder downloads{"vk_optionlink"};
+  const char* before = std::getenv("XDG_DOWNLOAD_DIR");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("XDG_DOWNLOAD_DIR", downloads.Path().c_str(), 1);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr; }, kOptionPageWaitMs));
+  // The first cells of the CSV's rows, its header first.
+  const auto linked = [pane, &downloads](UINT command) {
+    ClearDDETARequests();
+    pane->SendMessage(WM_COMMAND, command, 0);
+    std::vector<std::string> firsts;
+    EXPECT_EQ(GetDDETARequests().size(), 1u) << command;
+    if (GetDDETARequests().empty()) return firsts;
+    const std::string file = GetDDETARequests()[0].file;
+    EXPECT_EQ(fs::path(file).parent_path(), downloads.Path());
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) firsts.push_back(line.substr(0, line.find(',')));
+    return firsts;
+  };
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  std::vector<std::string> calls{"symbol"}, chain{"symbol"};
+  for (const OptionContract* record : page->calls)
+    if (record->index >= 0) calls.push_back(record->symbol);
+  chain = calls;
+  for (const OptionContract* record : page->puts)
+    if (record->index >= 0) chain.push_back(record->symbol);
+  EXPECT_EQ(linked(ID_QUOTE_LINK_LIST), chain);
+  EXPECT_EQ(linked(ID_QUOTE_LINK_SYMBOL), (std::vector<std::string>{"symbol", kProduct}));
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowType(option::kViewCalls); });
+  ASSERT_EQ(pane->GetViewType(), option::kViewCalls);
+  EXPECT_EQ(linked(ID_QUOTE_LINK_LIST), calls) << "the calls' view lists only calls";
+  if (before != nullptr)
+    setenv("XDG_DOWNLOAD_DIR", kept.c_str(), 1);
+  else
+    unsetenv("XDG_DOWNLOAD_DIR");
 }

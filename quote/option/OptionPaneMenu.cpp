@@ -4,9 +4,13 @@
 // and another is stored with the page. While the menu is up the pane is the active one of its page and its timers
 // wait.
 
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
+#include "ext/excel/ExcelAp.h"
 #include "pages/panes/PaneActivator.h"
 #include "platform/ui/Menu.h"
+#include "quote/QuoteConstants.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
@@ -60,10 +64,42 @@ void COptionPaneWnd::OnPaneContextMenu(CPoint screen) {
   OnPopupCommand(id, nullptr);
 }
 
+BOOL COptionPaneWnd::OnSpreadsheetLink(UINT id) {
+  if (GetOptionModeData() == nullptr) return FALSE;
+  // The symbol and its name, then the pane's quote fields (the arbitrage columns are the pane's own).
+  std::vector<std::string> fields = {"1", "2"};
+  for (UINT field : m_arrFieldIDs)
+    if (field < kFirstArbitrageId) fields.push_back(std::to_string(field));
+  std::vector<std::string> symbols;
+  if (id == ID_QUOTE_LINK_LIST) {
+    // The whole page: the calls unless only the puts are on show, then the puts unless only the calls are.
+    if (m_page)
+      for (int side = 0; side < 2; ++side) {
+        if ((side == 0 && m_nViewType == kViewPuts) || (side == 1 && m_nViewType == kViewCalls)) continue;
+        for (const OptionContract* record : side == 0 ? m_page->calls : m_page->puts)
+          if (record->index >= 0 && !record->symbol.empty()) symbols.push_back(record->symbol);
+      }
+  } else if (!m_strSymbol.empty()) {
+    symbols.push_back(m_strSymbol);
+  }
+  CSingleDBChecker guard;
+  if (symbols.empty() || !guard.Check(this)) return FALSE;
+  if (!ddeQuoteSeltitle(LoadString(IDS_QUOTE_LINK_SERVER), LoadString(IDS_QUOTE_LINK_TOPIC),
+                        COptionChain::JoinIds(symbols), COptionChain::JoinIds(fields), 1)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the spreadsheet link wrote nothing for %s", m_strSymbol.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL COptionPaneWnd::OnChainCommand(UINT id) {
   COptionModeData* data = GetOptionModeData();
   const bool kind = id == kCmdKindByMonth || id == kCmdKindByStrike;
   const bool view = id >= kCmdViewChain && id <= kCmdViewSpread;
+  if (id == ID_QUOTE_LINK_LIST || id == ID_QUOTE_LINK_SYMBOL) {
+    OnSpreadsheetLink(id);
+    return TRUE;
+  }
   if (!kind && !view) return FALSE;
   if (data == nullptr || !m_page) return TRUE;
   const int value = kind ? static_cast<int>(id - kCmdKindByMonth) + kChainByMonth

@@ -201,8 +201,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // ---- The pane's menu (OptionPaneMenu.cpp) ---------------------------------------------------------------------
   // The chain kinds and views above the pane menu's items; a command of the page or pane set goes on to the frame.
   void OnPaneContextMenu(CPoint screen) override;
-  // Commands 9151 and 9152 (chain kind) and 9153 to 9156 (view): the current choice changes nothing.
+  // Commands 9151 and 9152 (chain kind) and 9153 to 9156 (view): the current choice changes nothing; and the
+  // spreadsheet link's 8034 and 8035.
   BOOL OnChainCommand(UINT id);
+  // Commands 8034 (every contract of the page on show, by side as the view shows them) and 8035 (the product):
+  // the symbols and the pane's quote fields handed to the spreadsheet link.
+  BOOL OnSpreadsheetLink(UINT id);
   BOOL IsMenuUp() const { return m_bMenuUp; }
 
  protected:
