@@ -766,7 +766,9 @@ TEST_F(DemoOptionPageTest, Page514OpensTheIndexOptionsInTheSpreadView) {
     EXPECT_EQ(row.legs[0], page->calls[i]->symbol);
     EXPECT_EQ(row.legs[1], page->calls[i + 1]->symbol);
     if (!legsQuoted(row)) {
-      EXPECT_EQ(row.cells[priceColumn].text, "") << row.legs[0] << " " << row.legs[1];
+      // No price: blank before its first computation, "--" once computed from a leg without a quote.
+      const std::string& text = row.cells[priceColumn].text;
+      EXPECT_TRUE(text.empty() || text == "--") << row.legs[0] << " " << row.legs[1] << " " << text;
       continue;
     }
     CStockKey* a = pane->GetQuoteKeyPool().FindPoolStockKey(row.legs[0]);
