@@ -15,14 +15,8 @@ namespace kvnews {
 template <size_t N>
 void CopyField(char (&dst)[N], const char* src, size_t srcSize) {
   std::memset(dst, 0, N);
-  const size_t length = strnlen(src, srcSize);
-  size_t kept = 0;
-  while (kept < length) {
-    const size_t step = Utf8SequenceLength(static_cast<unsigned char>(src[kept]));
-    if (kept + step > N - 1 || kept + step > length) break;
-    kept += step;
-  }
-  std::memcpy(dst, src, kept);
+  const std::string_view kept = CutToUtf8Bytes(std::string_view(src, strnlen(src, srcSize)), N - 1);
+  std::memcpy(dst, kept.data(), kept.size());
 }
 
 bool SameField(const char* a, const char* b, size_t size) { return std::strncmp(a, b, size) == 0; }

@@ -37,7 +37,7 @@ constexpr UINT kChartValueLabelId = 9000;  // both floating value labels of the 
 constexpr unsigned kChartToolFlags = 0x1001;
 constexpr int kChartKvsRepaint = 0;  // WM_KVS_NOTIFY type whose payload's first word 0 asks for a repaint
 constexpr int kChartKvsUpdate = 3;
-constexpr int kChartKvsKindOffset = 72;
+constexpr int kChartKvsKindOffset = kTickKvsKindOffset;
 constexpr int kChartKvsKindAlerts = 38;
 
 // ---- Layout ----------------------------------------------------------------------------------------------------------

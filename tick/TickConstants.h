@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the tick pane and its single-symbol windows.
 
+#include "ext/login/KvsConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/MessageBase.h"
 #include "pages/modules/ModuleConstants.h"
@@ -130,9 +131,9 @@ constexpr int kTickTitleFieldOrder[] = {47, 48, 78, 79, 52};
 // ---- Login-service notifications the pane acts on (WM_KVS_NOTIFY) -----------------------------------------------
 constexpr int kTickKvsPassOn = 0;
 constexpr int kTickKvsUpdate = 3;
-// An update record: its kind at byte 72 and its text from byte 76, in a record of 512 bytes.
-constexpr int kTickKvsKindOffset = 72;
-constexpr int kTickKvsTextOffset = 76;
+// An update record: its kind and its text where the login service's notice has them, in a record of 512 bytes.
+constexpr int kTickKvsKindOffset = static_cast<int>(KVS_NOTICE_CODE_OFFSET);
+constexpr int kTickKvsTextOffset = static_cast<int>(KVS_NOTICE_TEXT_OFFSET);
 constexpr int kTickKvsRecordSize = 512;
 constexpr int kTickKvsKindLists = 4;
 constexpr int kTickKvsKindLists2 = 39;

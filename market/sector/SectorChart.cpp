@@ -49,17 +49,6 @@ bool Intersect(const CRect& a, const CRect& b) {
 
 int Big5Bytes(const std::string& text) { return static_cast<int>(CodePageByteLength(text, CodePage::Big5)); }
 
-// The characters of a UTF-8 text, one entry each.
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    const size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 }  // namespace
 
 CSectorChart::~CSectorChart() = default;
@@ -252,7 +241,7 @@ BOOL CSectorChart::FitLabels(CDC& dc, const CRect& plot, BOOL twoRows) {
 std::vector<std::string> CSectorChart::GetCaptionRows() const {
   CSectorModeData* data = ModeData();
   if (data == nullptr) return {};
-  std::vector<std::string> rows = Characters(LoadString(IDS_SECTOR_MEASURE_BEFORE_FIRST + data->GetType()));
+  std::vector<std::string> rows = SplitUtf8Characters(LoadString(IDS_SECTOR_MEASURE_BEFORE_FIRST + data->GetType()));
   rows.push_back("%");
   return rows;
 }

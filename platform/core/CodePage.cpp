@@ -182,6 +182,26 @@ size_t Utf8SequenceLength(unsigned char c) {
   return 1;
 }
 
+std::vector<std::string> SplitUtf8Characters(std::string_view utf8) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < utf8.size();) {
+    const size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+    out.emplace_back(utf8.substr(at, length));
+    at += length;
+  }
+  return out;
+}
+
+std::string_view CutToUtf8Bytes(std::string_view utf8, size_t maxBytes) {
+  size_t kept = 0;
+  while (kept < utf8.size()) {
+    const size_t step = Utf8SequenceLength(static_cast<unsigned char>(utf8[kept]));
+    if (kept + step > maxBytes || kept + step > utf8.size()) break;
+    kept += step;
+  }
+  return utf8.substr(0, kept);
+}
+
 std::string ToUtf8(std::string_view bytes, CodePage cp) {
   // ASCII is the same bytes in both code pages and in UTF-8: most texts of the broker's pages (codes, numbers,
   // form fields) are nothing else and need no trip through the shared, locked converter.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class CodePage { Big5 = 950, Gbk = 936 };
 
@@ -37,6 +38,10 @@ size_t AsciiRunLength(std::string_view text);
 
 // Length of the UTF-8 sequence that starts with lead byte c (1 for a stray continuation byte).
 size_t Utf8SequenceLength(unsigned char c);
+// The characters of a UTF-8 text in order, one entry each (a sequence cut short at the end is its own entry).
+std::vector<std::string> SplitUtf8Characters(std::string_view utf8);
+// The longest prefix of the UTF-8 text of at most maxBytes bytes that ends at a character's end.
+std::string_view CutToUtf8Bytes(std::string_view utf8, size_t maxBytes);
 
 // True when s is exactly one well-formed UTF-8 character: not a stray continuation byte, an invalid lead byte,
 // a sequence cut short, an overlong form, a surrogate or a value past U+10FFFF.

@@ -91,14 +91,11 @@ std::vector<std::pair<std::string, int>> CBidAskQuoteTable::TrendGlyphs(const st
   const std::string marks[3] = {LoadString(kStrTrendMarkFirst), LoadString(kStrTrendMarkSecond),
                                 LoadString(kStrTrendMarkThird)};
   std::vector<std::pair<std::string, int>> glyphs;
-  for (size_t at = 0; at < text.size();) {
-    const size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-    std::string glyph = text.substr(at, length);
+  for (std::string& glyph : SplitUtf8Characters(text)) {
     int color = kColorText;
     for (int k = 0; k < 3; ++k)
       if (!marks[k].empty() && glyph == marks[k]) color = kLineColors[k];
     glyphs.emplace_back(std::move(glyph), color);
-    at += length;
   }
   return glyphs;
 }

@@ -181,6 +181,19 @@ TEST(CodePage, Utf8SequenceLengthByLeadByte) {
   for (const auto& [lead, len] : cases) EXPECT_EQ(Utf8SequenceLength(lead), len) << int(lead);
 }
 
+TEST(CodePage, Utf8CharactersAndCutsEndAtACharactersEnd) {
+  EXPECT_EQ(SplitUtf8Characters("a國b"), (std::vector<std::string>{"a", "國", "b"}));
+  EXPECT_EQ(SplitUtf8Characters("a\xE5\x9C"), (std::vector<std::string>{"a", "\xE5\x9C"})) << "cut short at the end";
+  EXPECT_TRUE(SplitUtf8Characters("").empty());
+  const struct {
+    const char* text;
+    size_t maxBytes;
+    const char* cut;
+  } cases[] = {{"ab國", 5, "ab國"}, {"ab國", 4, "ab"}, {"ab國", 2, "ab"}, {"國國", 3, "國"}, {"abc", 0, ""},
+               {"a\xE5\x9C", 9, "a"}};
+  for (const auto& c : cases) EXPECT_EQ(CutToUtf8Bytes(c.text, c.maxBytes), c.cut) << c.text << " " << c.maxBytes;
+}
+
 }  // namespace
 
 namespace {
