@@ -168,19 +168,13 @@ void BM_TableFiguresAnchor(benchmark::State& state) {
   }
   constexpr int kColumns = 4;
   constexpr int kRows = 10;
-  const int cellWidth = kBenchTableWidth / kColumns;
-  const int cellHeight = kBenchTableHeight / kRows;
   CFont* old = w.surfaceDC.SelectObject(&font->GetFont());
   w.surfaceDC.SetBkMode(TRANSPARENT);
   w.surfaceDC.SetTextColor(RGB(255, 255, 255));
   int figure = 100000;
   for (auto _ : state) {
-    w.surfaceDC.FillSolidRect(CRect(0, 0, kBenchTableWidth, kBenchTableHeight), RGB(0, 0, 0));
-    for (int cell = 0; cell < kColumns * kRows; ++cell) {
-      CRect rect((cell % kColumns) * cellWidth, (cell / kColumns) * cellHeight, (cell % kColumns + 1) * cellWidth,
-                 (cell / kColumns + 1) * cellHeight);
-      w.surfaceDC.DrawText(std::to_string(figure++), &rect, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    }
+    PaintFigureGrid(w.surfaceDC, kBenchTableWidth, kBenchTableHeight, kColumns, kRows,
+                    DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, [&figure] { return std::to_string(figure++); });
   }
   w.surfaceDC.SelectObject(old);
 }

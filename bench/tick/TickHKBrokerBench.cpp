@@ -147,20 +147,14 @@ void BM_QueueNumbersAnchor(benchmark::State& state) {
   }
   constexpr int kColumns = 8;
   constexpr int kRows = 5;
-  const int cellWidth = kQueueWidth / kColumns;
-  const int cellHeight = kQueueHeight / kRows;
   CFont* old = w.surfaceDC.SelectObject(&font->GetFont());
   w.surfaceDC.SetBkMode(TRANSPARENT);
   w.surfaceDC.SetTextColor(RGB(255, 255, 255));
   int number = 1000;
   for (auto _ : state) {
-    w.surfaceDC.FillSolidRect(CRect(0, 0, kQueueWidth, kQueueHeight), RGB(0, 0, 0));
-    for (int cell = 0; cell < kColumns * kRows; ++cell) {
-      CRect rect((cell % kColumns) * cellWidth, (cell / kColumns) * cellHeight, (cell % kColumns + 1) * cellWidth,
-                 (cell / kColumns + 1) * cellHeight);
-      w.surfaceDC.DrawText(std::to_string(number++ % 9000 + 1000), &rect,
-                           DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    }
+    PaintFigureGrid(w.surfaceDC, kQueueWidth, kQueueHeight, kColumns, kRows,
+                    DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX,
+                    [&number] { return std::to_string(number++ % 9000 + 1000); });
   }
   w.surfaceDC.SelectObject(old);
 }
