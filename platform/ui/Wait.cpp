@@ -1,9 +1,11 @@
 #include "platform/ui/Wait.h"
 
 #include <chrono>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include "platform/ui/WndInternal.h"
 
@@ -49,9 +51,23 @@ DWORD WaitHandlingSends(CEvent& event, DWORD timeoutMs) {
 BOOL PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  // The loop sleeps in the event dispatcher until something comes (a message posted or sent from any thread, a
+  // timer, input) instead of asking again at once: a wait that asked in a loop kept a whole core busy and took it
+  // from the threads it waited on. The slice's timer wakes it to look at a condition that changes without a
+  // message (a flag another thread sets).
+  std::optional<QTimer> slice;
+  if (QCoreApplication::instance()) {
+    slice.emplace();
+    slice->start(kWaitSliceMs);
+  }
   for (;;) {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitSliceMs);
+    if (slice) QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitSliceMs);
     if (done()) return TRUE;
     if (timeoutMs != INFINITE && Clock::now() >= deadline) return FALSE;
+    if (slice) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } else {
+      wndlayer::WaitForWake(kWaitSliceMs);
+    }
   }
 }

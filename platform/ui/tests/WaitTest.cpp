@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <thread>
 
 #include <QElapsedTimer>
@@ -130,6 +132,44 @@ TEST(WaitTest, PaintsWindowsWhileWaiting) {
   const int first = splash.paints.load();
   splash.Invalidate();
   EXPECT_TRUE(WaitHandlingSends([&] { return splash.paints.load() > first; }, 3000));
+}
+
+// The message loop's wait for a condition sleeps while nothing comes instead of asking in a loop (which kept a
+// core busy and took it from the threads waited on), and still runs a message posted from another thread at once.
+TEST(WaitTest, PumpingUntilAConditionIdlesWhileNothingComesAndRunsAPostedMessageAtOnce) {
+  RecordingWnd wnd;
+  ASSERT_TRUE(wnd.CreateHidden("Pump"));
+  const HWND h = wnd.GetSafeHwnd();
+  std::atomic<bool> seen{false};
+  std::chrono::steady_clock::time_point seenAt;
+  wnd.onMessage = [&](UINT msg, WPARAM, LPARAM) {
+    if (msg != WM_USER + 7) return;
+    seenAt = std::chrono::steady_clock::now();
+    seen = true;
+  };
+  const auto threadCpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
+  std::chrono::steady_clock::time_point postedAt;
+  std::thread poster([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    postedAt = std::chrono::steady_clock::now();
+    PostMessage(h, WM_USER + 7, 0, 0);
+  });
+  const auto cpuBefore = threadCpu();
+  const auto wallBefore = std::chrono::steady_clock::now();
+  const BOOL done = PumpMessagesUntil([&] { return seen.load(); }, 5000);
+  const auto wall = std::chrono::steady_clock::now() - wallBefore;
+  const auto cpu = threadCpu() - cpuBefore;
+  poster.join();
+  ASSERT_TRUE(done);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(seenAt - postedAt).count(), 100)
+      << "the posted message waited for the loop";
+  EXPECT_LT(cpu * 4, wall) << "the wait kept its thread busy: "
+                           << std::chrono::duration_cast<std::chrono::milliseconds>(cpu).count() << " ms of "
+                           << std::chrono::duration_cast<std::chrono::milliseconds>(wall).count() << " ms";
 }
 
 }  // namespace
