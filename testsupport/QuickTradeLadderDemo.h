@@ -42,12 +42,10 @@ inline UINT QuickTradeItem(const CMenu& bar) {
   return 0;
 }
 
-// The row of the ladder at a price; -1 when none shows it.
-inline int RowAt(const CQTPriceWnd4& ladder, double price) {
-  for (int r = 0; r < ladder.GetRows().GetCount() - 1; ++r)
-    if (ladder.RowPrice(r) == price) return r;
-  return -1;
-}
+// The row of the ladder at a price; -1 when none shows it. The ladder's own search: the tests' waits ask it on
+// every turn of the message loop, and a look-up of the symbol for each of the ladder's rows made one test spend
+// half a minute of processor time on it.
+inline int RowAt(const CQTPriceWnd4& ladder, double price) { return ladder.FindRow(price); }
 
 // The quick-trade dialog opened from the trade menu with the symbol typed into the order bar of the slot, its
 // first queries answered; null (with the failure added) when a step failed.

@@ -162,6 +162,8 @@ class CQTPriceWnd4 : public CWnd {
   int GetDealKind() const { return m_dealKind; }
   // A row's price as the orders carry it: the integer price over the decimal base; a market row 999999999.
   double RowPrice(int row) const;
+  // The row of a price (the first market row for the market price); -1 when none.
+  int FindRow(double price) const;
   bool HasMarketRows() const;
   // The cell text the ladder shows (for a look from outside).
   std::string GetCellText(int row, int column) const;
@@ -184,8 +186,6 @@ class CQTPriceWnd4 : public CWnd {
   void AddOrder(const COrder& order);
   // Cancels the side's orders at the price when the ladder shows any there.
   void CancelOrdersAt(double price, char side);
-  // The row of a price (the first market row for the market price); -1 when none.
-  int FindRow(double price) const;
   // A row's integer price as the orders carry it, over the symbol's decimal base.
   static double PriceOf(int price, int base);
   void ClearMIT();
