@@ -12,12 +12,14 @@
 #include "platform/ui/Wnd.h"
 #include "testsupport/DemoLoginSupport.h"
 
-// A slow broker: its day's order and fill lists and its position pages answer this late.
-constexpr int kLateBrokerMs = 3000;
-// The longest the main frame may take to answer a message while the broker is slow: a tenth of the broker's
+// A slow broker: its day's order and fill lists and its position pages answer this late. A step of the quick-trade
+// window waits on several answers one after the other, so each second here is several seconds of the test.
+constexpr int kLateBrokerMs = 1000;
+// The longest the main frame may take to answer a message while the broker is slow: under a third of the broker's
 // delay, so any wait on the broker shows, while a loaded machine or a sanitized build that takes a hundred
 // milliseconds now and then to come to the message does not fail the test (idle it answers in a few).
-constexpr long long kFrameAnswerMs = kLateBrokerMs / 10;
+constexpr long long kFrameAnswerMs = 300;
+static_assert(kFrameAnswerMs * 3 < kLateBrokerMs, "a wait on the broker must be longer than the frame may take");
 // How often the frame is asked, in milliseconds.
 constexpr int kFrameAskEveryMs = 5;
 
