@@ -182,7 +182,7 @@ function(_vk_entry_timeout given out)
   set(${out} ${scaled} PARENT_SCOPE)
 endfunction()
 
-# vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s] [BROWSER_ENGINE file ...]): one GoogleTest
+# vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s] [BROWSER_ENGINE file ...] [PRECOMPILE header ...]): one GoogleTest
 # executable per folder, each test a CTest entry with a time-out, window tests on Qt's offscreen platform. With
 # ONE_PROCESS the whole program runs once more in one process (name.OneProcess.k, in shards; time-out s): a test
 # that leaves state behind for a later one fails there. The program's own entries then carry the label in-shard
@@ -192,8 +192,8 @@ endfunction()
 # shards, carry the label browser-engine beside the program's, so that a checker which cannot see into the engine's
 # own threads leaves them out by that label.
 function(vk_tests name)
-  cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE" ${ARGN})
-  _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE")
+  cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE;PRECOMPILE" ${ARGN})
+  _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE;PRECOMPILE")
   _vk_entry_timeout("${A_TIMEOUT}" A_TIMEOUT)
   set(entry_labels ${name})
   if(A_ONE_PROCESS)
@@ -210,6 +210,12 @@ function(vk_tests name)
   # quarter less than batches of eight). A test file's own helpers therefore need names of their own within its
   # folder (or live in the folder's shared support header).
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  # PRECOMPILE names the headers most of a big test program's files include (as they include them, from the
+  # repository root or the system): they are parsed once for the program instead of once a batch, which takes
+  # a third to two fifths off each batch of the end-to-end programs. Every file of the program then sees them.
+  if(A_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${A_PRECOMPILE})
+  endif()
   # Every test program has what the tests share (testsupport/: the temporary folder, the scope of a changed global).
   target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support GTest::gtest GTest::gtest_main)
   # The source and build folders reach the tests as the compile definitions VK_SOURCE_DIR and VK_BINARY_DIR.

@@ -17,8 +17,13 @@ endif()
 
 find_program(VK_CCACHE ccache)
 if(VK_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${VK_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${VK_CCACHE})
+  # The big test programs compile against a precompiled header (vk_tests PRECOMPILE): ccache caches those
+  # compiles only when told that the header's time stamps and the compiler's predefined macros may be left out of
+  # its hash (the precompiled header's contents are hashed all the same).
+  set(vk_ccache_launch ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${VK_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${vk_ccache_launch})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${vk_ccache_launch})
 endif()
 
 
