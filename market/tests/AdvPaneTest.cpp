@@ -1,10 +1,13 @@
 // The market-breadth pane: its ranges' rounding and the caches it shares as plain arithmetic, then real panes on
 // a real page (offscreen) over symbols fed into the quote store: samples shared between panes and views, the
-// caches' restarts and trims, the binding of each view, the layout, the two divisions by nothing that draw an
+// caches' restarts and trims, the binding of each view, the layout at each width, the first view's label colours
+// about its reference, a narrow chart that draws its newest samples, the two divisions by nothing that draw an
 // empty frame instead, the tips over its lines and bars, and its commands and settings. The page's pane class is
 // registered here as start-up registers it (a unit test of the pane).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,11 @@ using namespace adv;
 namespace {
 
 int SecondsAt(int h, int m, int s) { return h * 3600 + m * 60 + s; }
+
+// The mode's text face, whose height places the pane's labels.
+constexpr int kTextFontKind = 0;
+// A frame tall enough that one unit of the first view's breadth range spans more than a label's height.
+constexpr int kTallFrame = 1200;
 
 // ---- the arithmetic -----------------------------------------------------------------------------------------------
 
@@ -211,6 +219,11 @@ class AdvPaneTest : public PageWindowTestBase {
     });
     for (size_t f = 0; f < views.size(); ++f) ASSERT_NE(Pane(static_cast<int>(f)), nullptr);
   }
+  // Gives the first frame (and so its pane) this size; the page's split keeps its own.
+  void ResizeFrame(int width, int height) {
+    page->Frame(0)->MoveWindow(CRect(0, 0, width, height));
+    page->Frame(0)->SendMessage(WM_COMMAND, ID_PANEFRAME_RELAYOUT, 0);
+  }
   CAdvPaneWnd* Pane(int frame = 0) const { return dynamic_cast<CAdvPaneWnd*>(page->Frame(frame)->GetCurPane()); }
   static void Notify(CAdvPaneWnd* pane, const char* id) {
     pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(id));
@@ -366,8 +379,7 @@ TEST_F(AdvPaneTest, TheIndexChartTakesTwoHundredPixelsOrLeavesTheBreadthChartThe
   OpenPanes({1});
   for (int width : {640, 360, 300, 200, 120}) {
     SCOPED_TRACE(width);
-    page->MoveWindow(CRect(0, 0, width, kHeight));
-    page->Frame(0)->SendMessage(WM_COMMAND, ID_PANEFRAME_RELAYOUT, 0);
+    ResizeFrame(width, kHeight);
     CRect client;
     Pane()->GetClientRect(&client);
     CountColour(Pane(), 0, client);
@@ -421,6 +433,98 @@ TEST_F(AdvPaneTest, AZeroSpanOrARangeOfNoHeightDrawsAFrameWithNothingInIt) {
   CountColour(pane, 0, client);
   EXPECT_GT(pane->GetPercentSpan(), 0);
   EXPECT_GT(CountColour(pane, lineColour, pane->GetIndexRect()) + CountColour(pane, secondColour, pane->GetIndexRect()), 0);
+}
+
+// The first view's level labels take their colour from the chart's reference: above it 28, below it 29, the one of
+// the reference's own whole number 27. The scheme's 27 is the text's white, so the test's scheme gives it a colour of
+// its own to tell the two apart.
+TEST_F(AdvPaneTest, TheFirstViewsLevelLabelsAreColouredAboveBelowAndAtTheReference) {
+  std::ifstream file(std::string(VK_SOURCE_DIR) + "/res/colors/" + std::to_string(kColorResource) + ".xml");
+  std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string white = "<color ID='27' R='255' G='255' B='255'/>";
+  const size_t at = xml.find(white);
+  ASSERT_NE(at, std::string::npos);
+  xml.replace(at, white.size(), "<color ID='27' R='255' G='200' B='0'/>");
+  ASSERT_TRUE(CColorSet::LoadFromXmlText(xml));
+  ASSERT_TRUE(main.colors.LoadScheme(0));
+  ASSERT_NE(Colour(kColorLevel), Colour(CLR_TEXT));
+  // The reference 23010.90: the level of 23010 lies below it, far enough on a tall chart to be labelled.
+  IndexTick(SecondsAt(9, 0, 0), 2301090, 50, 1);
+  Snapshot(SecondsAt(9, 0, 0), 2301090, 50, 510, 390);
+  OpenPanes({1}, 1);
+  CAdvPaneWnd* pane = Pane();
+  pane->GetAdvModeData()->SetOverlap(TRUE);
+  ResizeFrame(kWidth, kTallFrame);
+  for (int s = 1; s <= 4; ++s) {
+    Snapshot(SecondsAt(9, 0, 0) + s, 2301090, 50 + s, 510, 390);
+    Notify(pane, kBreadth);
+  }
+  CRect client;
+  pane->GetClientRect(&client);
+  CountColour(pane, 0, client);
+  const CRect chart = pane->GetBreadthRect();
+  const AdvRanges& r = pane->GetRanges();
+  ASSERT_DOUBLE_EQ(r.breadthRef, 23010.9);
+  ASSERT_TRUE(HasHeight(r.breadthMin, r.breadthMax));
+  const int refY = ValueToY(r.breadthRef, r.breadthMin, r.breadthMax, chart.top, chart.bottom);
+  const int atY = ValueToY(23010, r.breadthMin, r.breadthMax, chart.top, chart.bottom);
+  const int line = pane->GetAdvModeData()->GetFontRef(kTextFontKind)->GetHeight();
+  ASSERT_GT(atY - refY, line) << "the level of 23010 stands clear of the reference's label";
+  const CRect above(chart.right + 2, chart.top - line, client.right, refY - line / 2);
+  const CRect below(chart.right + 2, refY + line / 2 + 1, client.right, chart.bottom + line);
+  const CRect level(chart.right + 2, atY - line / 2, client.right, atY + line / 2 + 1);
+  const CRect lower(chart.right + 2, atY + line / 2 + 1, client.right, chart.bottom + line);
+  const int up = Colour(CLR_UP), down = Colour(CLR_DOWN), same = Colour(kColorLevel);
+  EXPECT_GT(CountColour(pane, up, above), 0);
+  EXPECT_EQ(CountColour(pane, down, above) + CountColour(pane, same, above), 0);
+  EXPECT_GT(CountColour(pane, same, level), 0);
+  EXPECT_EQ(CountColour(pane, up, level) + CountColour(pane, down, level), 0);
+  EXPECT_GT(CountColour(pane, down, lower), 0);
+  EXPECT_EQ(CountColour(pane, up, below) + CountColour(pane, same, lower), 0);
+  ASSERT_TRUE(CColorSet::LoadFromResource(kColorResource));
+}
+
+// A breadth chart 50 pixels wide holding 80 samples draws the newest 50 across its width: the 30 oldest (high)
+// leave no trace, the 31st (middle) starts the line, the rest (low) run on.
+TEST_F(AdvPaneTest, ABreadthChartFiftyPixelsWideOfEightySamplesDrawsTheNewestFifty) {
+  const int high = 2310000, middle = 2305000, low = 2300000;
+  // No volume: no bars over the line.
+  IndexTick(SecondsAt(9, 0, 0), high, 0, 1);
+  Snapshot(SecondsAt(9, 0, 0), high, 0, 510, 390);
+  OpenPanes({1}, 1);
+  CAdvPaneWnd* pane = Pane();
+  pane->GetAdvModeData()->SetOverlap(TRUE);
+  for (int s = 1; pane->GetBreadthPointCount() < kWideCapacity; ++s) {
+    const int i = pane->GetBreadthPointCount();
+    Snapshot(SecondsAt(9, 0, 0) + s, i < 30 ? high : i == 30 ? middle : low, 0, 510, 390);
+    Notify(pane, kBreadth);
+  }
+  ASSERT_EQ(pane->GetBreadthPointCount(), kWideCapacity);
+  CRect client;
+  pane->GetClientRect(&client);
+  CountColour(pane, 0, client);
+  // The labels' width follows the range: a few steps find the frame width that leaves the chart 50 pixels.
+  int frameWidth = kWidth;
+  for (int step = 0; step < 4 && pane->GetBreadthRect().Width() != 50; ++step) {
+    frameWidth -= pane->GetBreadthRect().Width() - 50;
+    ResizeFrame(frameWidth, kHeight);
+    pane->GetClientRect(&client);
+    CountColour(pane, 0, client);
+  }
+  const CRect chart = pane->GetBreadthRect();
+  ASSERT_EQ(chart.Width(), 50);
+  const AdvRanges& r = pane->GetRanges();
+  auto row = [&](int hundredths) {
+    const int y = ValueToY(hundredths / 100.0, r.breadthMin, r.breadthMax, chart.top, chart.bottom);
+    return CRect(chart.left + 1, y - 1, chart.right - 1, y + 2);
+  };
+  const int first = Colour(kColorFirst);
+  EXPECT_EQ(CountColour(pane, first, row(high)), 0) << "an older sample is drawn";
+  EXPECT_GT(CountColour(pane, first, row(middle)), 0) << "the 50th newest sample is not drawn";
+  // The newest run across the chart to its right end.
+  const CRect lowRow = row(low);
+  EXPECT_GT(CountColour(pane, first, CRect(lowRow.left, lowRow.top, lowRow.left + 8, lowRow.bottom)), 0);
+  EXPECT_GT(CountColour(pane, first, CRect(lowRow.right - 8, lowRow.top, lowRow.right, lowRow.bottom)), 0);
 }
 
 TEST_F(AdvPaneTest, ABarAndItsPointGiveTheBarsTipInFourDecimals) {
