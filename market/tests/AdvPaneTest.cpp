@@ -341,6 +341,42 @@ TEST_F(AdvPaneTest, AGapOfMoreThanThirtySecondsOrALaterDateRestartsTheCacheAtThe
   EXPECT_EQ(CAdvSampleCaches::Get().GetLatestDate(), kToday + 2);
 }
 
+// Once the index's newest tick is of a new minute, the samples from before that minute go at its update; those of
+// the minute stay, behind record 0 seeded from the index.
+TEST_F(AdvPaneTest, AnIndexTickOfANewMinuteDropsTheSamplesBeforeIt) {
+  IndexTick(SecondsAt(9, 0, 40), 2301000, 50, 1);
+  Snapshot(SecondsAt(9, 0, 40), 2301000, 50, 510, 390);
+  OpenPanes({3});
+  CAdvPaneWnd* pane = Pane();
+  for (int second : {SecondsAt(9, 0, 50), SecondsAt(9, 1, 0), SecondsAt(9, 1, 5)}) {
+    Snapshot(second, 2301000, 50, 510, 390);
+    Notify(pane, kBreadth);
+  }
+  const int group = CacheGroupOf(3);
+  ASSERT_EQ(CAdvSampleCaches::Get().GetCount(group), 4);
+  IndexTick(SecondsAt(9, 1, 8), 2302000, 50, 2);
+  Notify(pane, kIndex);
+  ASSERT_EQ(CAdvSampleCaches::Get().GetCount(group), 2);
+  EXPECT_EQ(CAdvSampleCaches::Get().At(group, 0).time, SecondsAt(9, 1, 8));
+  EXPECT_EQ(CAdvSampleCaches::Get().At(group, 1).time, SecondsAt(9, 1, 5));
+  EXPECT_EQ(pane->GetBreadthPointCount(), 2);
+}
+
+// The limits view with nothing at the limits (reference 0) starts its breadth range at 0 to 10.
+TEST_F(AdvPaneTest, TheLimitsViewWithAReferenceOfNothingStartsAtZeroToTen) {
+  QuoteFields limits;
+  limits[kTickFieldTime].number = SecondsAt(9, 0, 0);
+  limits[165].number = 0;
+  limits[166].number = 0;
+  CQuoteStore::AddTick(kIndex, 26, limits);
+  CQuoteStore::AddTick(kBreadth, 23, limits);
+  OpenPanes({9});
+  const AdvRanges& r = Pane()->GetRanges();
+  EXPECT_EQ(r.breadthRef, 0);
+  EXPECT_EQ(r.breadthMin, 0);
+  EXPECT_EQ(r.breadthMax, 10);
+}
+
 TEST_F(AdvPaneTest, EachViewBindsItsSymbolsAndAViewOutsideTheTableLoadsNothing) {
   for (const char* id : {"000001.SH"}) {
     CQuoteStore::AddSymbol(SymbolRecord::Make(2, id, id, id), CStockAttr(id, 2, 15));
