@@ -180,12 +180,17 @@ std::vector<SimFieldValues> SimBreadthSeries(const CSimMarket& market, const Sim
     Walk(market, *index, from, [&](const BreadthState& s) { out.push_back(Entry(s, series)); });
     return out;
   }
-  // The breadth symbol's one entry: the newest state.
+  // The breadth symbol's one entry: the newest state, stamped when the breadth symbol last published it (its own
+  // latest trade), which is later than the index's tick while the index does not trade.
   const size_t ticks = market.Ticks(*index).size();
   if (from > 0 || ticks == 0) return out;
   BreadthState newest;
   Walk(market, *index, ticks - 1, [&](const BreadthState& s) { newest = s; });
-  out.push_back(Entry(newest, IndexSeriesOf(series)));
+  SimFieldValues entry = Entry(newest, IndexSeriesOf(series));
+  const CSimTickLog& published = market.Ticks(symbol);
+  if (!published.empty())
+    entry[kBreadthTime] = std::max<std::int64_t>(entry[kBreadthTime], SimSecondsOfDay(published.back().time));
+  out.push_back(std::move(entry));
   return out;
 }
 

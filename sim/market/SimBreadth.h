@@ -3,7 +3,9 @@
 // the orders behind it, worked out from the simulated market's state of its index TSE.TW, deterministic because
 // the market is. The index's series have one entry per index tick (counts as they stand after the tick, volumes
 // and orders cumulative); the breadth symbol TSEADV.TW carries the newest of them as its one entry (tick 0),
-// replaced at every update. Every entry has 47, the time of the index tick (seconds of the day).
+// replaced at every update. Every entry has 47 (seconds of the day): the time of the index tick in the index's
+// series, the time the breadth symbol published the snapshot (its own latest trade, never before the index tick)
+// in the breadth symbol's.
 //
 // | series (TSE.TW) | series (TSEADV.TW) | fields                                                                |
 // |-----------------|--------------------|-----------------------------------------------------------------------|
@@ -28,6 +30,9 @@
 
 constexpr const char* kSimBreadthIndex = "TSE.TW";
 constexpr const char* kSimBreadthSymbol = "TSEADV.TW";
+// The breadth symbol's weight on its own stream: at the demo market's 20 trades a second it takes a snapshot about
+// twice a second (SimTypes.h: rate x weight / kSimOwnStreamWeightBase).
+constexpr int kSimBreadthSnapshotWeight = 10;
 
 // Whether the series is one of the index's breadth series above (4, 6, 7, 8, 19, 20, 26).
 bool IsSimBreadthIndexSeries(int series);

@@ -7,6 +7,7 @@
 
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "sim/market/SimBreadth.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimHKFunds.h"
@@ -273,8 +274,11 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimSectorSymbols(*this)) Add(std::move(symbol));
   // The Taiwan market's breadth symbol (SimBreadth.h), quoted beside its index on a stream of its own, after every
   // older symbol so that none of them changes.
+  // Its snapshots come about twice a second at the demo's rate, so that a breadth chart, which holds the snapshots
+  // of the index's current minute one per second, fills over the minute as it does on the exchange's feed.
   index("TSEADV", ".TW", "加權指數漲跌", kSimExchTW, kSimTypeIndex, kSimSubPlain, 23012.45, kTwSessions);
   symbols_.back().ownStream = true;
+  symbols_.back().weight = kSimBreadthSnapshotWeight;
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {

@@ -3,8 +3,10 @@
 // stocks, deterministic from the seed, and the index's status in its pre-open half hour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "sim/market/SimBreadth.h"
@@ -45,7 +47,9 @@ TEST(SimBreadthTest, TheBreadthSymbolCarriesTheIndexSeriesNewestEntry) {
     const std::vector<SimFieldValues> snapshot = SimBreadthSeries(*market, breadth, pair.symbolSeries);
     ASSERT_EQ(snapshot.size(), 1u);
     EXPECT_EQ(SimBreadthSeriesCount(*market, breadth, pair.symbolSeries), 1);
-    EXPECT_EQ(snapshot[0].at(47), series.back().at(47));
+    // Stamped when the breadth symbol published it, never before the index's tick.
+    EXPECT_EQ(snapshot[0].at(47), std::max<std::int64_t>(series.back().at(47),
+                                                         SimSecondsOfDay(market->Ticks(breadth).back().time)));
     for (int field : pair.fields) EXPECT_EQ(snapshot[0].at(field), series.back().at(field)) << field;
   }
   // The index value and its day volume, as the index's last trade has them.
@@ -84,6 +88,30 @@ TEST(SimBreadthTest, CountsStayWithinTheMarketAndTotalsOnlyGrowAndPiecesReadTheS
   auto again = BreadthMarket(11, kBreadthOpen, 20);
   EXPECT_EQ(SimBreadthSeries(*again, *again->Universe().Find(kSimBreadthIndex), 26),
             SimBreadthSeries(*market, index, 26));
+}
+
+// At the demo market's rate the breadth symbol publishes in most seconds, more often than the index trades, so a
+// breadth chart taking one snapshot a second fills over the minute; its snapshots' times only go forward.
+TEST(SimBreadthTest, TheBreadthSymbolPublishesInMostSecondsAtTheDemosRate) {
+  CSimMarket market(5, kBreadthOpen);
+  market.SetRate(CSimMarket::kDefaultRate);
+  const SimSymbol& breadth = *market.Universe().Find(kSimBreadthSymbol);
+  const SimSymbol& index = *market.Universe().Find(kSimBreadthIndex);
+  std::set<std::int64_t> seconds;
+  std::int64_t previous = 0;
+  constexpr int kMinuteSeconds = 60;
+  for (int second = 0; second < 3 * kMinuteSeconds; ++second) {
+    market.Advance(1000, nullptr);
+    const std::vector<SimFieldValues> snapshot = SimBreadthSeries(market, breadth, 14);
+    if (snapshot.empty()) continue;
+    EXPECT_GE(snapshot[0].at(47), previous);
+    previous = snapshot[0].at(47);
+    seconds.insert(previous);
+  }
+  std::set<int> indexSeconds;
+  for (const SimTick& tick : market.Ticks(index)) indexSeconds.insert(SimSecondsOfDay(tick.time));
+  EXPECT_GT(seconds.size(), 3u * kMinuteSeconds * 2 / 3);
+  EXPECT_GT(seconds.size(), indexSeconds.size());
 }
 
 TEST(SimBreadthTest, TheIndexIsPreOpenInTheHalfHourBeforeItsSession) {
