@@ -461,14 +461,19 @@ TEST_F(AdvPaneTest, AZeroSpanOrARangeOfNoHeightDrawsAFrameWithNothingInIt) {
   ASSERT_FALSE(inside.IsRectEmpty());
   EXPECT_EQ(pane->GetPercentSpan(), 0);
   const int lineColour = Colour(kColorMinuteLine), secondColour = Colour(kColorSecond);
+  const int rise = Colour(kColorRise), fall = Colour(kColorFall);
   EXPECT_EQ(CountColour(pane, lineColour, inside) + CountColour(pane, secondColour, inside), 0);
+  EXPECT_EQ(CountColour(pane, rise, inside) + CountColour(pane, fall, inside), 0) << "no strength bars";
   EXPECT_GT(CountColour(pane, Colour(kColorBorder), inside), 0);
-  // With its reference the lines are drawn.
+  // With its reference the lines and the strength bars both ways are drawn.
   CQuoteStore::SetField(sh, kFieldReference, 330000);
   pane->ActivateData(TRUE);
   CountColour(pane, 0, client);
   EXPECT_GT(pane->GetPercentSpan(), 0);
-  EXPECT_GT(CountColour(pane, lineColour, pane->GetIndexRect()) + CountColour(pane, secondColour, pane->GetIndexRect()), 0);
+  const CRect drawn = pane->GetIndexRect();
+  EXPECT_GT(CountColour(pane, lineColour, drawn) + CountColour(pane, secondColour, drawn), 0);
+  EXPECT_GT(CountColour(pane, rise, drawn), 0);
+  EXPECT_GT(CountColour(pane, fall, drawn), 0);
 }
 
 // The first view's level labels take their colour from the chart's reference: above it 28, below it 29, the one of
