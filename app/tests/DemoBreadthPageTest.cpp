@@ -126,14 +126,14 @@ TEST(DemoBreadthPageTest, TheBreadthPageSamplesTheMarketThroughAMorningFromBefor
       if (!inBoth) continue;
       ++shared;
       const double value = panes[0]->GetBreadthSeriesA()[static_cast<size_t>(i)];
-      const int newest = index->GetTickCurrentIndex(1);
+      const int ticks = index->GetTickCurrentIndex(1);
       int traded = -1;
-      for (int t = 0; t <= newest; ++t) {
+      for (int t = 0; t < ticks; ++t) {
         const int time = index->GetTickField(1, t, kTickFieldTime);
         if (time <= second) traded = std::max(traded, time);
       }
       bool matches = false;
-      for (int t = 0; t <= newest; ++t)
+      for (int t = 0; t < ticks; ++t)
         matches = matches || (index->GetTickField(1, t, kTickFieldTime) == traded &&
                               index->GetTickField(1, t, kFieldLast) / 100.0 == value);
       EXPECT_TRUE(matches) << second << " " << value;
@@ -163,7 +163,9 @@ TEST(DemoBreadthPageTest, TheBreadthPageSamplesTheMarketThroughAMorningFromBefor
   const std::vector<int>& times = panes[0]->GetSampleTimes();
   // None is from before the minute of the index's newest trade.
   const CStockKey* indexKey = panes[0]->GetIndexKey();
-  const int minute = indexKey->GetTickField(1, indexKey->GetTickCurrentIndex(1), kTickFieldTime) / 60 * 60;
+  const int newestTrade = indexKey->GetTickField(1, indexKey->GetTickCurrentIndex(1) - 1, kTickFieldTime);
+  ASSERT_NE(newestTrade, kMissingInt);
+  const int minute = newestTrade / 60 * 60;
   for (int i = 0; i < n1; ++i) EXPECT_GE(times[static_cast<size_t>(i)], minute) << i;
   EXPECT_GE(panes[1]->GetBreadthPointCount(), panes[1]->GetBreadthCapacity() * 3 / 4);
   CheckSharedSamples();
