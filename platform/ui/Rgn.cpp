@@ -18,6 +18,14 @@ BOOL CRgn::CreateRectRgnIndirect(const CRect& rect) {
   return CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
 }
 
+BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom) {
+  if (m_impl) return FALSE;
+  m_impl = std::make_unique<RgnImpl>();
+  if (right > left && bottom > top)
+    m_impl->region = QRegion(left, top, right - left, bottom - top, QRegion::Ellipse);
+  return TRUE;
+}
+
 BOOL CRgn::CreatePolygonRgn(const CPoint* points, int count, int fillMode) {
   if (m_impl || points == nullptr || count < 3) return FALSE;
   QPolygon polygon;

@@ -28,6 +28,10 @@ class CRgn {
   // A region of the rectangle's pixels (right and bottom exclusive, as for CRect); FALSE when one exists already.
   BOOL CreateRectRgn(int left, int top, int right, int bottom);
   BOOL CreateRectRgnIndirect(const CRect& rect);
+  // A region of the ellipse inscribed in the rectangle (right and bottom exclusive, the pixels Ellipse fills); FALSE
+  // when one exists already. An empty rectangle gives an empty region.
+  BOOL CreateEllipticRgn(int left, int top, int right, int bottom);
+  BOOL CreateEllipticRgnIndirect(const CRect& rect) { return CreateEllipticRgn(rect.left, rect.top, rect.right, rect.bottom); }
   // A region of the polygon's inside (ALTERNATE: the even-odd rule; WINDING: every enclosed pixel); FALSE when one
   // exists already or for fewer than three points.
   BOOL CreatePolygonRgn(const CPoint* points, int count, int fillMode);

@@ -238,6 +238,31 @@ TEST(RgnTest, ARectangleRegionKnowsItsBoxAndItsPixels) {
   EXPECT_EQ(empty.GetRgnBox(&box), NULLREGION);
 }
 
+TEST(RgnTest, AnEllipticRegionHoldsTheEllipsesPixelsAndNotItsBoxsCorners) {
+  CRgn region;
+  ASSERT_TRUE(region.CreateEllipticRgnIndirect(CRect(10, 20, 30, 40)));
+  EXPECT_FALSE(region.CreateEllipticRgn(0, 0, 4, 4)) << "one region per object";
+  CRect box;
+  EXPECT_EQ(region.GetRgnBox(&box), COMPLEXREGION);
+  CRect inside;
+  EXPECT_TRUE(inside.IntersectRect(box, CRect(10, 20, 30, 40)) && inside == box) << "the region stays in its box";
+  EXPECT_GE(box.Width(), 19);
+  EXPECT_GE(box.Height(), 19);
+  struct Case {
+    CPoint point;
+    bool inside;
+  };
+  const Case cases[] = {{{20, 30}, true},  {{11, 30}, true},  {{28, 30}, true},  {{20, 21}, true},
+                        {{20, 38}, true},  {{10, 20}, false}, {{29, 39}, false}, {{30, 30}, false},
+                        {{12, 22}, false}, {{20, 40}, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(region.PtInRegion(c.point.x, c.point.y) != FALSE, c.inside) << c.point.x << "," << c.point.y;
+  CRgn empty;
+  ASSERT_TRUE(empty.CreateEllipticRgn(5, 5, 5, 9));
+  EXPECT_EQ(empty.GetRgnBox(&box), NULLREGION);
+  EXPECT_FALSE(empty.PtInRegion(5, 6));
+}
+
 TEST(LogFontHeightTest, NegativeIsTheCharacterHeightAndPositiveTheCellHeight) {
   for (int height : {11, 13, 20, 32}) {
     CDC dc;
