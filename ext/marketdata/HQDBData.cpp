@@ -17,6 +17,11 @@ using namespace hqlib;
 namespace {
 BOOL GetUndatedDBItems(const std::string& id, int kind, HQTextRows* rows) {
   if (kind == HQ_DB_TRADING_DATES) return HQGetTradingDateRows(id, rows);
+  if (kind == kSimDBSectorMembers || kind == kSimDBMemberPeers) {
+    if (rows == nullptr || Fails(HQOp::GetDBData) || Lib().Universe().Find(id) == nullptr) return FALSE;
+    *rows = SimSectorDBRows(Lib().Universe(), id, kind);
+    return TRUE;
+  }
   if (rows == nullptr || Fails(HQOp::GetDBData) ||
       (kind != HQ_DB_PRICE_LEVELS && kind != HQ_DB_K_SIGNALS && kind != HQ_DB_BASIC_ATTR))
     return FALSE;
@@ -84,6 +89,8 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
   }
   if (kind == HQ_INFO_MARKET_GROUPS) {
     *rows = SimMarketGroupRows(Lib().Universe());
+    const HQTextRows sectors = SimSectorListGroupRows(Lib().Universe());
+    rows->insert(rows->end(), sectors.begin(), sectors.end());
     return TRUE;
   }
   if (kind == kSimInfoSectors) {

@@ -7,8 +7,9 @@
 // stock's credit rates, dated (sim/market/SimCreditRates.h); of kind 46 (HQ_DB_K_SIGNALS) the K
 // signals of the past trading days; of information kinds 8, 10, 11 and 24 the entries that key the text-keyed
 // analysis series (rows of prefix, unit, code, name); of information kinds 12, 17 and 21 the contract multipliers,
-// the option products and their reference underlyings, of kind 30 the futures market's groups (HQConstants.h).
-// The service keeps no other kinds.
+// the option products and their reference underlyings, of kind 30 the futures market's groups and the sectors'
+// list groups (HQConstants.h); of kinds 37 and 38 a sector's members and a stock's peers in its sector
+// (sim/market/SimSectors.h). The service keeps no other kinds.
 
 #include <string>
 #include <vector>

@@ -160,6 +160,54 @@ std::vector<std::string> SimSectorMembers(const CSimUniverse& universe, const st
   return d != nullptr ? d->members : std::vector<std::string>();
 }
 
+namespace {
+std::string JoinIds(const std::vector<std::string>& ids) {
+  std::string out;
+  for (const std::string& id : ids) out += (out.empty() ? "" : ",") + id;
+  return out;
+}
+}  // namespace
+
+std::vector<std::vector<std::string>> SimSectorDBRows(const CSimUniverse& universe, const std::string& id, int kind) {
+  if (kind == kSimDBSectorMembers) {
+    const SectorDef* d = FindSector(universe, id);
+    return d != nullptr ? std::vector<std::vector<std::string>>{{JoinIds(d->members)}}
+                        : std::vector<std::vector<std::string>>{};
+  }
+  if (kind != kSimDBMemberPeers) return {};
+  for (const SectorDef& d : Sectors(universe)) {
+    if (std::find_if(d.members.begin(), d.members.end(), [&](const std::string& m) { return EqualsNoCase(m, id); }) ==
+        d.members.end())
+      continue;
+    std::vector<std::string> peers;
+    for (const std::string& m : d.members)
+      if (!EqualsNoCase(m, id)) peers.push_back(m);
+    return {{JoinIds(peers)}};
+  }
+  return {};
+}
+
+std::vector<std::vector<std::string>> SimSectorListGroupRows(const CSimUniverse& universe) {
+  struct ListGroup {
+    const char* group;
+    const char* groupTitle;
+    const char* sub;
+    const char* subTitle;
+    const char* groupKey;
+  };
+  static const ListGroup kGroups[] = {{"G00010", "類股指數", "G10010050", "台灣類股", "1"},
+                                      {"G02040", "行業指數", "G12M20050", "香港行業", "3"},
+                                      {"G02040", "行業指數", "G12M10050", "大陸行業", "2"}};
+  std::vector<std::vector<std::string>> rows;
+  for (const ListGroup& g : kGroups) {
+    std::vector<std::string> ids;
+    for (const SectorDef& d : Sectors(universe))
+      if (d.groupKey == g.groupKey) ids.push_back(d.id);
+    rows.push_back({g.group, g.groupTitle, g.sub, g.subTitle, JoinIds(ids)});
+  }
+  return rows;
+}
+
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol) {
   const CSimUniverse& universe = market.Universe();
   const SectorDef* own = FindSector(universe, symbol.id);

@@ -13,6 +13,10 @@
 // | group "4"            | themes over Taiwan stocks (TH00nn.TW); the group has no national index          |
 // | group "5"            | flagged "0": the weighted sectors of Taiwan (WT00nn.TW), one sub-group         |
 // | 399106.SZ            | the Shenzhen composite, the mainland group's second national index              |
+// | database item 37     | of a sector: one row, its members' ids joined with "," (a group text)         |
+// | database item 38     | of a stock: one row, the ids of the other members of its first sector        |
+// | list groups          | "G00010,G10010050" Taiwan's sectors (listed, then OTC), "G02040,G12M20050"     |
+// |                      | Hong Kong's, "G02040,G12M10050" the mainland's (rows of information kind 30)  |
 // | field 159            | a sector's share of its classification's volume today, in 1/100 % (text "%.2f") |
 // | field 177            | the same share on the day before, in 1/10000 (text "%.4f", a fraction)         |
 //
@@ -38,5 +42,12 @@ std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed);
 std::vector<std::vector<std::string>> SimSectorConfigRows(const CSimUniverse& universe);
 // The member stocks of a sector symbol (ids); empty for any other id.
 std::vector<std::string> SimSectorMembers(const CSimUniverse& universe, const std::string& sectorId);
+constexpr int kSimDBSectorMembers = 37;
+constexpr int kSimDBMemberPeers = 38;
+// The rows of database item 37 of a sector or 38 of a stock (see the table above); empty for any other symbol.
+std::vector<std::vector<std::string>> SimSectorDBRows(const CSimUniverse& universe, const std::string& id, int kind);
+// The symbol-list groups of the markets' sectors, as rows of information kind 30 (group, its title, sub-group, its
+// title, the sector ids joined with ",").
+std::vector<std::vector<std::string>> SimSectorListGroupRows(const CSimUniverse& universe);
 // Fields 159 and 177 of a sector symbol; empty for any other symbol.
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol);

@@ -82,4 +82,36 @@ TEST(SimSectorsTest, SectorsTradeAndShareTheirClassificationsVolume) {
   EXPECT_TRUE(SimSectorFields(market, *universe.Find("2330.TW")).empty()) << "a stock has none";
 }
 
+TEST(SimSectorsTest, DatabaseItemsNameASectorsMembersAndAStocksPeersAndTheListGroupsTheSectors) {
+  CSimMarket market(11, kSectorMorning);
+  const CSimUniverse& universe = market.Universe();
+  const auto single = [&](const std::string& id, int kind) {
+    const std::vector<std::vector<std::string>> rows = SimSectorDBRows(universe, id, kind);
+    return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0] : std::string("<none>");
+  };
+  std::string joined;
+  for (const std::string& m : SimSectorMembers(universe, "IX0001.TW")) joined += (joined.empty() ? "" : ",") + m;
+  EXPECT_EQ(single("IX0001.TW", kSimDBSectorMembers), joined);
+  const std::string first = joined.substr(0, joined.find(','));
+  const std::string peers = single(first, kSimDBMemberPeers);
+  EXPECT_EQ(peers.find(first), std::string::npos) << "a stock is not its own peer";
+  EXPECT_NE(joined.find(peers.substr(0, peers.find(','))), std::string::npos) << "its peers are its sector's";
+  EXPECT_TRUE(SimSectorDBRows(universe, "2330.TW", kSimDBSectorMembers).empty()) << "a stock has no members";
+  EXPECT_TRUE(SimSectorDBRows(universe, "IX0001.TW", kSimDBMemberPeers).empty()) << "a sector is no member";
+
+  // Each list group holds its market's sectors: Taiwan's listed and OTC ones, Hong Kong's, the mainland's.
+  const std::map<std::string, std::string> firstOf = {
+      {"G10010050", "IX0001.TW"}, {"G12M20050", "HSI01.HK"}, {"G12M10050", "BK0001.SH"}};
+  const std::vector<std::vector<std::string>> groups = SimSectorListGroupRows(universe);
+  ASSERT_EQ(groups.size(), 3u);
+  for (const std::vector<std::string>& row : groups) {
+    ASSERT_EQ(row.size(), 5u);
+    SCOPED_TRACE(row[2]);
+    ASSERT_EQ(firstOf.count(row[2]), 1u);
+    EXPECT_EQ(row[4].substr(0, row[4].find(',')), firstOf.at(row[2]));
+    for (const std::string& id : {row[4].substr(0, row[4].find(','))}) EXPECT_NE(universe.Find(id), nullptr);
+  }
+  EXPECT_NE(groups[0][4].find("IX0101.TW"), std::string::npos) << "the OTC sectors are Taiwan's too";
+}
+
 }  // namespace sim_sectors_test
