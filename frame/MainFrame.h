@@ -187,6 +187,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   static void SetNewsBarFactory(NewsDetailBarFactory factory);
   // The status bar's message pane shows the text and is repainted at once (a tool's text follows the cursor).
   void SetStatusText(const std::string& text) override;
+  void RefreshStatusBar() override;
   // WM_SETMESSAGESTRING: the message pane shows the string of the id (the idle text for AFX_IDS_IDLEMESSAGE).
   LRESULT OnSetMessageString(WPARAM id);
   void HideInspector(BOOL flag) override;

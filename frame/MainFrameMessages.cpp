@@ -559,6 +559,12 @@ void CMainFrame::SetStatusText(const std::string& text) {
   statusBar_->UpdateWindow();
 }
 
+void CMainFrame::RefreshStatusBar() {
+  if (!statusBar_) return;
+  statusBar_->Invalidate(FALSE);
+  statusBar_->UpdateWindow();
+}
+
 LRESULT CMainFrame::OnSetMessageString(WPARAM id) {
   SetStatusText(LoadText(static_cast<UINT>(id)));
   return 0;

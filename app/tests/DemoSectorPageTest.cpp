@@ -15,8 +15,10 @@
 #include "controls/tests/WindowPicture.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/StockKey.h"
+#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "market/sector/SectorChart.h"
+#include "market/sector/SectorDynamic.h"
 #include "market/sector/SectorGrid.h"
 #include "market/sector/SectorPaneWnd.h"
 #include "market/sector/SectorTab.h"
@@ -125,6 +127,77 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   std::string linkedSymbol;
   EXPECT_TRUE(PumpMessagesUntil([&] { return linked->GetSymbol(linkedSymbol) && linkedSymbol == symbol; }, kDemoWaitMs))
       << "the tick pane of the same link group shows " << symbol << ", not " << linkedSymbol;
+
+  // The scatter view beside them plots the market's sectors by their share of the market's volume (the page keeps
+  // that tab): each sector that traded is a bubble right of the axis, a part of the market.
+  CSectorDynamic* scatter = pane->GetDynamic();
+  ASSERT_TRUE(scatter->IsWindowVisible()) << "the page's sector tab shows the scatter view";
+  CRect scatterRect;
+  scatter->GetWindowRect(&scatterRect);
+  grid->GetWindowRect(&gridRect);
+  EXPECT_GE(scatterRect.left, gridRect.right) << "the scatter view stands right of the grid";
+  EXPECT_EQ(scatter->GetMode(), CSectorDynamic::kModeSectors);
+  scatter->UpdateWindow();
+  EXPECT_GT(scatter->GetBubbleCount(), kRowsOfListedSectors / 2);
+  double shares = 0;
+  CRect bubbleRect;
+  for (const SectorPoint& p : scatter->GetPoints()) {
+    if (!scatter->GetBubbleRect(p.id, &bubbleRect)) continue;
+    EXPECT_GT(p.x, 0) << p.id;
+    shares += p.x;
+  }
+  EXPECT_LT(shares, 150) << "the sectors share the market's volume";
+  EXPECT_GT(scatter->GetXLabels().size(), 1u) << "the share axis has its labels";
+
+  // The members of the sector the chart picked: hovering a bubble names it in the status bar, a click draws its
+  // path through the morning.
+  scatter->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  scatter->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(scatter->GetMode(), CSectorDynamic::kModeMembers) << "Space steps the tabs round";
+  EXPECT_EQ(data->GetDynamic(), CSectorDynamic::kModeMembers) << "the tab is kept with the page";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !scatter->GetMembers().empty(); }, kDemoWaitMs));
+  std::set<std::string> members(scatter->GetMembers().begin(), scatter->GetMembers().end());
+  scatter->UpdateWindow();
+  ASSERT_GT(scatter->GetBubbleCount(), 0) << "the members that traded are bubbles";
+  std::string bubble;
+  for (const SectorPoint& p : scatter->GetPoints()) {
+    if (!scatter->GetBubbleRect(p.id, &bubbleRect)) continue;
+    EXPECT_EQ(members.count(p.id), 1u) << p.id << " is a member of " << symbol;
+    if (bubble.empty()) bubble = p.id;
+  }
+  ASSERT_FALSE(bubble.empty());
+  ASSERT_TRUE(scatter->GetBubbleRect(bubble, &bubbleRect));
+  CPoint centre = bubbleRect.CenterPoint();
+  bubble = scatter->HitTestBubble(centre);
+  ASSERT_FALSE(bubble.empty());
+  scatter->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+  const std::string status = frame->GetStatusBar()->GetMessageText();
+  EXPECT_NE(status.find(bubble), std::string::npos) << "the status bar names the bubble: " << status;
+  EXPECT_EQ(status, scatter->GetStatusText(bubble));
+  scatter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+  EXPECT_EQ(scatter->GetPicked(), bubble);
+
+  // Back on the sectors, the widest sector's path for the picture.
+  scatter->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+  scatter->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+  EXPECT_EQ(scatter->GetMode(), CSectorDynamic::kModeSectors) << "Backspace steps back";
+  EXPECT_TRUE(scatter->GetPicked().empty()) << "another tab drops the path";
+  scatter->UpdateWindow();
+  std::string widest;
+  double most = 0;
+  for (const SectorPoint& p : scatter->GetPoints())
+    if (scatter->GetBubbleRect(p.id, &bubbleRect) && p.x > most) {
+      most = p.x;
+      widest = p.id;
+    }
+  ASSERT_TRUE(scatter->GetBubbleRect(widest, &bubbleRect));
+  centre = bubbleRect.CenterPoint();
+  const std::string hit = scatter->HitTestBubble(centre);
+  scatter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+  EXPECT_EQ(scatter->GetPicked(), hit);
+  scatter->UpdateWindow();
+  EXPECT_GT(scatter->GetTrail().size(), 1u) << "the picked sector's path through the morning";
+  for (const CPoint& point : scatter->GetTrail()) EXPECT_TRUE(scatter->GetPlotRect().PtInRect(point));
 
   pane->UpdateWindow();
   WindowPicture picture(pane);

@@ -9,6 +9,9 @@ namespace sector {
 constexpr UINT kChartId = 8420;
 constexpr UINT kGridId = 8421;
 constexpr UINT kTabId = 8426;
+constexpr UINT kUpperInfoId = 8029;
+constexpr UINT kLowerInfoId = 8030;
+constexpr UINT kDynamicId = 8031;
 // The grid's scroll bar and its auto-cycle button.
 constexpr UINT kGridScrollBarId = 8058;
 constexpr UINT kGridCycleButtonId = 8428;
@@ -41,8 +44,18 @@ constexpr UINT IDS_SECTOR_MEASURE_BEFORE_FIRST = 40310;
 constexpr UINT IDS_SECTOR_CHANGE_RATE = 40306;
 constexpr UINT IDS_SECTOR_SHARE = 40308;
 constexpr UINT IDS_SECTOR_INDEX_NAME = 62697;
-constexpr UINT IDS_SECTOR_MENU_SETTINGS = 40314;
+constexpr UINT IDS_SECTOR_MENU_SETTINGS = 40318;
 constexpr UINT IDS_SECTOR_MENU_ADD_TO_LIST = 40031;
+
+// The scatter view's tabs (members by share and by change, sectors likewise), its axes' and volume's captions.
+constexpr UINT IDS_SECTOR_DYN_TAB_MEMBERS = 40312;
+constexpr UINT IDS_SECTOR_DYN_TAB_MEMBER_CHANGE = 40313;
+constexpr UINT IDS_SECTOR_DYN_TAB_SECTORS = 40316;
+constexpr UINT IDS_SECTOR_DYN_TAB_SECTOR_CHANGE = 40317;
+constexpr UINT IDS_SECTOR_DYN_SHARE = 40314;
+constexpr UINT IDS_SECTOR_DYN_SHARE_CHANGE = 40315;
+constexpr UINT IDS_SECTOR_DYN_CHANGE = 62696;
+constexpr UINT IDS_SECTOR_DYN_VOLUME = 40307;
 
 // The mode data's fonts: the text face and the digit face.
 constexpr int kSectorTextFont = 0;

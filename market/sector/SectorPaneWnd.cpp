@@ -18,6 +18,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "market/sector/SectorChart.h"
 #include "market/sector/SectorConstants.h"
+#include "market/sector/SectorDynamic.h"
 #include "market/sector/SectorGrid.h"
 #include "market/sector/SectorNotify.h"
 #include "market/sector/SectorTab.h"
@@ -39,6 +40,9 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "pages/panes/ZIVConstants.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/ScreenDC.h"
 
 using namespace sector;
 
@@ -55,6 +59,18 @@ constexpr WPARAM kKvsNotifyData = 3;
 constexpr size_t kKvsCodeOffset = 72;
 constexpr int kKvsRepaintFirst = 27;
 constexpr int kKvsRepaintSecond = 28;
+// Code 18: the index information and the scatter view lay themselves out again.
+constexpr int kKvsRelayout = 18;
+// The split ratios when nothing is saved.
+constexpr double kRatioHalf = 0.5;
+constexpr double kRatioThird = 0.33;
+constexpr double kRatioLower = 0.66;
+constexpr size_t kRatioEntriesVertical = 2;
+constexpr size_t kRatioEntriesAll = 4;
+// The focus child the last press went to.
+constexpr int kFocusUpperInfo = 1;
+constexpr int kFocusLowerInfo = 2;
+constexpr int kFocusDynamic = 3;
 // Layout 2 gives the chart at least this many text heights, the grid the rest from twelve.
 constexpr int kChartMinHeights = 6;
 constexpr int kGridMinHeights = 12;
@@ -74,7 +90,8 @@ std::string JoinIds(const std::vector<std::string>& ids) {
 CSectorPaneWnd::CSectorPaneWnd()
     : m_chart(std::make_unique<CSectorChart>(this)),
       m_grid(std::make_unique<CSectorGrid>(this)),
-      m_tab(std::make_unique<CSectorTab>()) {}
+      m_tab(std::make_unique<CSectorTab>()),
+      m_dynamic(std::make_unique<CSectorDynamic>(this)) {}
 
 CSectorPaneWnd::~CSectorPaneWnd() { ReleaseList(); }
 
@@ -483,7 +500,7 @@ void CSectorPaneWnd::SyncGridSelection() {
 int CSectorPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
   if (!m_chart->Create(this, kChartId) || m_tab->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabId) == FALSE ||
-      m_grid->Create(this, CRect(), kGridId) == -1) {
+      m_grid->Create(this, CRect(), kGridId) == -1 || !m_dynamic->Create(this, kDynamicId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSectorPaneWnd: a child view could not be made");
     return -1;
   }
@@ -498,6 +515,7 @@ void CSectorPaneWnd::OnDestroy() {
   m_quoteList = 0;
   m_sectorPool.ClearPoolStockKey();
   ReleaseList();
+  m_dynamic->DestroyWindow();
   m_grid->DestroyWindow();
   m_tab->DestroyWindow();
   m_chart->DestroyWindow();
@@ -524,6 +542,8 @@ void CSectorPaneWnd::InitialUpdate() {
     m_grid->SetColumnCount();
     m_grid->MeasureRowHeight();
     m_grid->ScrollTo(static_cast<int>(data->GetScreenStart(0)));
+    m_dynamic->Init();
+    if (!data->GetShowScatter()) m_dynamic->ResetView(FALSE);
     if (CFontRef font = data->GetFontRef(kSectorTextFont)) m_tab->SetTabFont(&font->GetFont(), FALSE);
     m_sortDirection = data->GetSortType();
     m_sortColumn = data->GetSortColumn();
@@ -533,6 +553,8 @@ void CSectorPaneWnd::InitialUpdate() {
       m_grid->Recompute(TRUE);
     }
     SyncGridSelection();
+    m_idxInfoShown = data->GetShowIdxInfo();
+    LoadSplitRatios();
     CRect client;
     GetClientRect(&client);
     RecalcLayout(client.Width(), client.Height());
@@ -560,8 +582,28 @@ void CSectorPaneWnd::RecalcLayout(int width, int height) {
   CSectorModeData* data = GetSectorModeData();
   if (data == nullptr || m_grid->GetSafeHwnd() == nullptr) return;
   const int t = GetTitleHeight();
-  const int w = width;
+  CalcSplitterRects(width, height);
+  int w = width;
   int b = height;
+  const bool scatter = data->GetShowScatter() != FALSE;
+  const auto hideWnd = [](CWnd& wnd) {
+    wnd.MoveWindow(0, 0, 0, 0);
+    wnd.ShowWindow(SW_HIDE);
+  };
+  if (m_idxInfoShown || scatter) {
+    const CRect& vertical = m_splitRects[kSplitVertical];
+    // The index information stands above the scatter view; without it the scatter view takes the whole column.
+    const int top = m_idxInfoShown ? m_splitRects[kSplitLower].bottom : 0;
+    if (scatter) {
+      m_dynamic->MoveWindow(vertical.right, top, width - vertical.right, std::max(0, height - top));
+      m_dynamic->ShowWindow(SW_SHOW);
+    } else {
+      hideWnd(*m_dynamic);
+    }
+    w = vertical.left;
+  } else {
+    hideWnd(*m_dynamic);
+  }
   const bool tabShown = data->GetShowChart() && data->GetShowTab() && !IsBareFullScreen();
   if (tabShown) {
     b = height - kTabHeight;
@@ -616,6 +658,236 @@ void CSectorPaneWnd::RecalcLayout(int width, int height) {
   m_grid->CalcColumnRects();
 }
 
+// ---- the separators -----------------------------------------------------------------------------------------------
+
+void CSectorPaneWnd::CalcSplitterRects(int width, int height) {
+  CSectorModeData* data = GetSectorModeData();
+  const bool scatter = data != nullptr && data->GetShowScatter();
+  for (CRect& r : m_splitRects) r = CRect();
+  if (!m_idxInfoShown && !scatter) return;
+  const int t = GetTitleHeight();
+  const int x = static_cast<int>(width * m_verticalRatio);
+  const int yA = static_cast<int>((height - t) * m_upperRatio);
+  const int yB = static_cast<int>((height - t) * m_lowerRatio);
+  m_splitRects[kSplitVertical] = CRect(x - 1, scatter && !m_idxInfoShown ? 0 : t, x + 1, height);
+  if (!m_idxInfoShown) return;
+  m_splitRects[kSplitUpper] = CRect(x, yA + t - 1, width, yA + t + 1);
+  if (scatter) m_splitRects[kSplitLower] = CRect(x, yB + t - 1, width, yB + t + 1);
+}
+
+void CSectorPaneWnd::ResetSplitRatios() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  if (m_idxInfoShown && data->GetShowScatter()) {
+    m_upperRatio = kRatioThird;
+    m_lowerRatio = kRatioLower;
+  } else if (m_idxInfoShown) {
+    m_upperRatio = kRatioHalf;
+    m_lowerRatio = kRatioLower;
+  }
+}
+
+void CSectorPaneWnd::LoadSplitRatios() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  const std::vector<UINT>& rates = data->GetSeparateRate();
+  if (rates.size() < kRatioEntriesVertical) {
+    ResetSplitRatios();
+    return;
+  }
+  m_verticalRatio = rates[1] == 0 ? kRatioHalf : static_cast<double>(rates[0]) / rates[1];
+  if (!m_idxInfoShown) return;
+  if (rates.size() < kRatioEntriesAll) {
+    ResetSplitRatios();
+    return;
+  }
+  if (data->GetShowScatter()) {
+    m_lowerRatio = kRatioLower;
+    m_upperRatio = rates[3] == 0 ? kRatioThird : static_cast<double>(rates[2]) / rates[3] * kRatioLower;
+  } else {
+    m_upperRatio = rates[3] == 0 ? kRatioThird : static_cast<double>(rates[2]) / rates[3];
+    m_lowerRatio = kRatioLower;
+  }
+}
+
+void CSectorPaneWnd::SaveSplitRatios() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || (!m_idxInfoShown && !data->GetShowScatter())) return;
+  CRect client;
+  GetClientRect(&client);
+  const int t = GetTitleHeight();
+  // The left column's width and the client's; with the index information its upper part and both parts.
+  std::vector<UINT> rates = {static_cast<UINT>(std::max(0, m_splitRects[kSplitVertical].left + 1)),
+                             static_cast<UINT>(client.Width())};
+  if (m_idxInfoShown) {
+    const int upper = m_splitRects[kSplitUpper].top - t;
+    const int lower = (data->GetShowScatter() ? m_splitRects[kSplitLower].top : client.Height()) -
+                      m_splitRects[kSplitUpper].bottom;
+    rates.push_back(static_cast<UINT>(std::max(0, upper + 1)));
+    rates.push_back(static_cast<UINT>(std::max(0, upper + lower + 2)));
+  }
+  data->SetSeparateRate(rates);
+}
+
+void CSectorPaneWnd::DrawSplitters(CDC* dc) {
+  CColorSet* colors = GetWndColorSet(this);
+  const COLORREF colour = colors != nullptr ? colors->GetColor(kSectorColorSeparator) : 0;
+  const bool dragging = m_dragSplitter != 0;
+  for (int i = 0; i < kSplitCount; ++i) {
+    // While a drag runs each separator stays where it was last drawn.
+    const CRect r = dragging ? m_drawnRects[i] : m_splitRects[i];
+    if (!dragging) m_drawnRects[i] = r;
+    if (r.IsRectEmpty()) continue;
+    if (i == kSplitVertical)
+      dc->FillSolidRect(CRect(r.left + 1, r.top, r.left + 2, r.bottom), colour);
+    else
+      dc->FillSolidRect(r, colour);
+  }
+}
+
+void CSectorPaneWnd::DrawSplitTracker() {
+  if (m_trackerRect.IsRectEmpty()) return;
+  CRect screen = m_trackerRect;
+  ::ClientToScreen(GetSafeHwnd(), &screen);
+  CScreenDC dc;
+  CBrush halftone;
+  halftone.CreateHalftoneBrush();
+  CBrush* old = dc.SelectObject(&halftone);
+  dc.PatBlt(screen.left, screen.top, screen.Width(), screen.Height(), PATINVERT);
+  dc.SelectObject(old);
+  m_trackerShown = !m_trackerShown;
+}
+
+void CSectorPaneWnd::UpdateSplitterCursor(CPoint point) {
+  const bool vertical = m_dragSplitter == kSplitVertical + 1 ||
+                        (m_dragSplitter == 0 && m_splitRects[kSplitVertical].PtInRect(point));
+  const bool upper = m_dragSplitter == kSplitUpper + 1 ||
+                     (m_dragSplitter == 0 && m_idxInfoShown && m_splitRects[kSplitUpper].PtInRect(point));
+  SetCursor(LoadCursor(nullptr, vertical ? IDC_SIZEWE : upper ? IDC_SIZENS : IDC_ARROW));
+}
+
+BOOL CSectorPaneWnd::TrackSplitter(CPoint point) {
+  CSectorModeData* data = GetSectorModeData();
+  CRect client;
+  GetClientRect(&client);
+  const int which = m_dragSplitter - 1;
+  if (data == nullptr || which < 0) return FALSE;
+  CRect moved = m_splitRects[which];
+  if (which == kSplitVertical) {
+    if (point.x < kSplitMargin || point.x > client.Width() - kSplitMargin) return FALSE;
+    moved.left = point.x - 1;
+    moved.right = point.x + 1;
+  } else {
+    const int bottom = data->GetShowScatter() ? m_splitRects[kSplitLower].top - kSplitLowerGap
+                                              : client.Height() - kSplitMargin;
+    if (point.y < kSplitMargin || point.y > bottom) return FALSE;
+    moved.top = point.y - 1;
+    moved.bottom = point.y + 1;
+  }
+  if (m_trackerShown) DrawSplitTracker();
+  InvalidateRect(&m_splitRects[which], FALSE);
+  m_splitRects[which] = moved;
+  m_trackerRect = moved;
+  DrawSplitTracker();
+  return TRUE;
+}
+
+void CSectorPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || (!m_idxInfoShown && !data->GetShowScatter())) {
+    CPaneWnd::OnLButtonDown(flags, point);
+    return;
+  }
+  // The lower separator keeps its ratio: it never drags.
+  if (m_splitRects[kSplitVertical].PtInRect(point))
+    m_dragSplitter = kSplitVertical + 1;
+  else if (m_idxInfoShown && m_splitRects[kSplitUpper].PtInRect(point))
+    m_dragSplitter = kSplitUpper + 1;
+  if (m_dragSplitter == 0) {
+    CPaneWnd::OnLButtonDown(flags, point);
+    return;
+  }
+  SetCapture();
+  m_trackerRect = m_splitRects[m_dragSplitter - 1];
+  DrawSplitTracker();
+  m_buttonDown = TRUE;
+  m_moved = FALSE;
+}
+
+void CSectorPaneWnd::OnMouseMove(UINT flags, CPoint point) {
+  if (m_buttonDown) {
+    m_moved = TRUE;
+    TrackSplitter(point);
+  }
+  UpdateSplitterCursor(point);
+  CPaneWnd::OnMouseMove(flags, point);
+}
+
+void CSectorPaneWnd::OnLButtonUp(UINT flags, CPoint point) {
+  if (m_dragSplitter == 0) {
+    CPaneWnd::OnLButtonUp(flags, point);
+    return;
+  }
+  ReleaseCapture();
+  if (m_trackerShown) DrawSplitTracker();
+  if (m_moved) {
+    CRect client;
+    GetClientRect(&client);
+    const int t = GetTitleHeight();
+    if (client.Width() > 0) m_verticalRatio = (m_splitRects[kSplitVertical].left + 1.0) / client.Width();
+    if (m_idxInfoShown && client.Height() > t)
+      m_upperRatio = (m_splitRects[kSplitUpper].top + 1.0 - t) / (client.Height() - t);
+    m_dragSplitter = 0;
+    RecalcLayout(client.Width(), client.Height());
+    SaveSplitRatios();
+    SetModified(1, TRUE, FALSE);
+    Invalidate(FALSE);
+  }
+  m_dragSplitter = 0;
+  m_buttonDown = FALSE;
+  m_moved = FALSE;
+  m_trackerRect = CRect();
+}
+
+void CSectorPaneWnd::CancelSplitterDrag() {
+  if (m_dragSplitter != 0) ReleaseCapture();
+  if (m_trackerShown) DrawSplitTracker();
+  m_dragSplitter = 0;
+  m_buttonDown = FALSE;
+  m_moved = FALSE;
+  m_trackerRect = CRect();
+  CRect client;
+  GetClientRect(&client);
+  CalcSplitterRects(client.Width(), client.Height());
+  for (const CRect& r : m_splitRects)
+    if (!r.IsRectEmpty()) InvalidateRect(&r, FALSE);
+}
+
+BOOL CSectorPaneWnd::PreTranslateMessage(MSG* msg) {
+  const BOOL handled = CPaneWnd::PreTranslateMessage(msg);
+  const UINT m = msg != nullptr ? msg->message : 0;
+  if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK || m == WM_RBUTTONDOWN || m == WM_RBUTTONDBLCLK) {
+    // Which child the press went to: the keys follow it there.
+    m_focusChild = 0;
+    for (CWnd* w = CWnd::FromHandle(msg->hwnd); w != nullptr && w != this; w = w->GetParent()) {
+      if (w == m_dynamic.get()) m_focusChild = kFocusDynamic;
+    }
+  }
+  return handled;
+}
+
+void CSectorPaneWnd::RefreshFollowers() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data != nullptr && data->GetShowScatter() && m_dynamic->IsInitialised()) m_dynamic->ReloadMembers();
+}
+
+void CSectorPaneWnd::ShowSectorInfo(const std::string& symbol) {
+  CSectorModeData* data = GetSectorModeData();
+  // The upper index information follows the symbol the scatter view picked.
+  if (data == nullptr || !m_idxInfoShown || EqualsNoCase(symbol, data->GetActiveSymbolID(1))) return;
+  data->SetActiveSymbolID(1, symbol);
+}
+
 void CSectorPaneWnd::OnSize(UINT type, int cx, int cy) {
   CPaneWnd::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || !IsReady()) return;
@@ -647,6 +919,7 @@ void CSectorPaneWnd::OnDraw(CDC* dc) {
   dc->FillSolidRect(client, colors != nullptr ? colors->GetColor(kSectorColorBack) : 0);
   CSectorModeData* data = GetSectorModeData();
   if (data != nullptr && data->GetShowTitle()) DrawTitle(dc);
+  if (data != nullptr && (m_idxInfoShown || data->GetShowScatter())) DrawSplitters(dc);
   m_tab->SelectTypeTab();
 }
 
@@ -654,7 +927,7 @@ void CSectorPaneWnd::PrintContent(CDC* dc, int scale) {
   if (dc == nullptr) return;
   CSectorModeData* data = GetSectorModeData();
   if (data == nullptr) return;
-  if (data->GetShowTitle()) OnDraw(dc);
+  if (data->GetShowTitle() || m_idxInfoShown || data->GetShowScatter()) OnDraw(dc);
   CRect pane;
   GetWindowRect(&pane);
   const auto offsetOf = [&](CWnd& child) {
@@ -662,6 +935,12 @@ void CSectorPaneWnd::PrintContent(CDC* dc, int scale) {
     child.GetWindowRect(&place);
     return CPoint(scale * (place.left - pane.left), scale * (place.top - pane.top));
   };
+  if (data->GetShowScatter() && m_dynamic->IsWindowVisible()) {
+    const CPoint at = offsetOf(*m_dynamic);
+    const CPoint before = dc->OffsetViewportOrg(at.x, at.y);
+    m_dynamic->PrintView(dc, scale);
+    dc->SetViewportOrg(before.x, before.y);
+  }
   if ((data->GetShowChart() && data->GetLayout() == kLayoutBarColumn) || data->GetShowTable()) {
     const CPoint at = offsetOf(*m_grid);
     const CPoint before = dc->OffsetViewportOrg(at.x, at.y);
@@ -784,6 +1063,10 @@ void CSectorPaneWnd::OnTimer(UINT_PTR id) {
 }
 
 void CSectorPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (m_focusChild == kFocusDynamic) {
+    m_dynamic->SendMessage(WM_KEYDOWN, ch, 0);
+    return;
+  }
   if (ch == VK_BACK || ch == VK_SPACE) {
     SwitchType(ch == VK_BACK);
     return;
@@ -880,6 +1163,15 @@ void CSectorPaneWnd::ApplyChangedSettings(const CSectorModeData& before) {
     if (CFontRef font = data->GetFontRef(kSectorTextFont)) m_tab->SetTabFont(&font->GetFont(), TRUE);
     layout = true;
   }
+  if (data->GetShowIdxInfo() != before.GetShowIdxInfo() || data->GetShowScatter() != before.GetShowScatter()) {
+    m_idxInfoShown = data->GetShowIdxInfo();
+    if (data->GetShowScatter())
+      m_dynamic->ResetView(TRUE);
+    else
+      m_dynamic->ResetView(FALSE);
+    ResetSplitRatios();
+    layout = true;
+  }
   if (data->GetShowTitle() != before.GetShowTitle() || data->GetShowTable() != before.GetShowTable() ||
       data->GetShowChart() != before.GetShowChart() || data->GetLayout() != before.GetLayout() ||
       data->GetShowTab() != before.GetShowTab()) {
@@ -972,6 +1264,7 @@ void CSectorPaneWnd::OnAddToSymbolList() {
 }
 
 void CSectorPaneWnd::OnPaneContextMenu(CPoint screen) {
+  CancelSplitterDrag();
   if (GetSectorModeData() == nullptr) return;
   CPaneActivator activator(this);
   std::unique_ptr<CMenu> menu = BuildContextMenu();
@@ -1007,6 +1300,7 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (IsReady() && wParam == kKvsNotifyData && lParam != 0) {
         std::int32_t code = 0;
         std::memcpy(&code, reinterpret_cast<const char*>(lParam) + kKvsCodeOffset, sizeof(code));
+        if (code == kKvsRelayout && m_idxInfoShown) m_dynamic->SendMessage(WM_KVS_NOTIFY, wParam, lParam);
         if (code == kKvsRepaintFirst || code == kKvsRepaintSecond) {
           Invalidate(FALSE);
           RepaintViews();
@@ -1023,6 +1317,7 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_grid->Invalidate(FALSE);
         m_chart->Invalidate(FALSE);
         m_tab->Invalidate(FALSE);
+        m_dynamic->SendMessage(WM_PANE_COLORS_CHANGED, wParam, lParam);
       }
       return 0;
     case WM_PANE_RELOAD:
@@ -1037,6 +1332,7 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_grid->RefreshNames();
       m_grid->Recompute(TRUE);
       m_chart->CalcValues();
+      m_dynamic->SendMessage(WM_PANE_RELOAD, wParam, lParam);
       RepaintViews();
       return 1;
     default:

@@ -14,6 +14,7 @@
 #include "pages/panes/PaneWnd.h"
 
 class CSectorChart;
+class CSectorDynamic;
 class CSectorGrid;
 class CSectorModeData;
 class CSectorTab;
@@ -55,9 +56,13 @@ class CSectorPaneWnd : public CPaneWnd {
   // ---- What the child views call ------------------------------------------------------------------------------
   void SetCurrentSector(int position);
   void SelectSector(const std::string& symbol);
-  BOOL IsSplitterDragging() const { return FALSE; }
+  // A separator drag has begun and moved: the views skip their paints meanwhile.
+  BOOL IsSplitterDragging() const { return m_buttonDown && m_moved ? TRUE : FALSE; }
   void SyncGridSelection();
-  void RefreshFollowers() {}
+  // The views that follow the active sector take it.
+  void RefreshFollowers();
+  // The scatter view picked a symbol: the index information shows it.
+  void ShowSectorInfo(const std::string& symbol);
   // The context menus of the grid (the sector's symbol menu only on its name: column 0) and of the chart (on a
   // name label); otherwise, or without a symbol menu, the pane's own menu at the screen point.
   void ShowGridContextMenu(CWnd* grid, CPoint screen, int position, int column, const CRect& cell);
@@ -69,7 +74,29 @@ class CSectorPaneWnd : public CPaneWnd {
   CSectorGrid* GetGrid() const { return m_grid.get(); }
   CSectorChart* GetChart() const { return m_chart.get(); }
   CSectorTab* GetTab() const { return m_tab.get(); }
+  CSectorDynamic* GetDynamic() const { return m_dynamic.get(); }
   int GetTitleHeight();
+
+  // ---- The separators of the right column ----------------------------------------------------------------------
+  // The separators between the left and the right column, and the upper and lower one of the right column.
+  static constexpr int kSplitVertical = 0;
+  static constexpr int kSplitUpper = 1;
+  static constexpr int kSplitLower = 2;
+  static constexpr int kSplitCount = 3;
+  // A drag stops this far from the client's sides, and the upper separator this far above the lower one.
+  static constexpr int kSplitMargin = 50;
+  static constexpr int kSplitLowerGap = 20;
+  const CRect& GetSplitterRect(int which) const { return m_splitRects[which]; }
+  double GetVerticalRatio() const { return m_verticalRatio; }
+  double GetUpperRatio() const { return m_upperRatio; }
+  double GetLowerRatio() const { return m_lowerRatio; }
+  int GetFocusChild() const { return m_focusChild; }
+  BOOL IsIdxInfoShown() const { return m_idxInfoShown; }
+  void CalcSplitterRects(int width, int height);
+  void ResetSplitRatios();
+  void LoadSplitRatios();
+  void SaveSplitRatios();
+  void CancelSplitterDrag();
 
   // ---- Data (the sector list, sorting, notifications) ---------------------------------------------------------
   void LoadSectorConfig();
@@ -101,6 +128,8 @@ class CSectorPaneWnd : public CPaneWnd {
   void ActivateData(BOOL active) override;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Notes which child a press went to, so the keys follow it.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -108,6 +137,9 @@ class CSectorPaneWnd : public CPaneWnd {
   void OnDestroy() override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnTimer(UINT_PTR id) override;
@@ -133,10 +165,15 @@ class CSectorPaneWnd : public CPaneWnd {
   BOOL TrackSectorMenu(CWnd* owner, CPoint corner, int position, BOOL withList, BOOL rightButton);
   void OnAddToSymbolList();
   void Relayout();
+  void DrawSplitters(CDC* dc);
+  void DrawSplitTracker();
+  BOOL TrackSplitter(CPoint point);
+  void UpdateSplitterCursor(CPoint point);
 
   std::unique_ptr<CSectorChart> m_chart;
   std::unique_ptr<CSectorGrid> m_grid;
   std::unique_ptr<CSectorTab> m_tab;
+  std::unique_ptr<CSectorDynamic> m_dynamic;
   CSectorOrder m_order;
   CStockList* m_list = nullptr;
   CStockKey* m_indexKeys[2] = {nullptr, nullptr};
@@ -154,6 +191,20 @@ class CSectorPaneWnd : public CPaneWnd {
   BOOL m_busy = FALSE;
   int m_selectedPosition = 0;
   std::string m_menuSymbol;
+  // The separators now and as last drawn; the drag (0 none, else the separator + 1).
+  CRect m_splitRects[kSplitCount];
+  CRect m_drawnRects[kSplitCount];
+  int m_dragSplitter = 0;
+  BOOL m_buttonDown = FALSE;
+  BOOL m_moved = FALSE;
+  BOOL m_trackerShown = FALSE;
+  CRect m_trackerRect;
+  double m_verticalRatio = 0.5;
+  double m_upperRatio = 0.5;
+  double m_lowerRatio = 0.66;
+  // The child the last press went to: 1 the upper, 2 the lower index information, 3 the scatter view, 0 other.
+  int m_focusChild = 0;
+  BOOL m_idxInfoShown = FALSE;
   // The settings as they were when the sheet opened.
   std::unique_ptr<CSectorModeData> m_before;
 };

@@ -21,6 +21,10 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "market/sector/SectorChart.h"
 #include "market/sector/SectorConstants.h"
+#include "market/sector/SectorDynamic.h"
+#include "market/sector/SectorMembers.h"
+#include "platform/ui/ScreenDC.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "market/sector/SectorGrid.h"
 #include "market/sector/SectorPaneWnd.h"
 #include "market/sector/SectorTab.h"
@@ -547,6 +551,277 @@ TEST_F(SectorPaneTest, ARightClickAwayFromTheSectorsOpensThePanesOwnMenu) {
   EXPECT_NE(std::find(items.begin(), items.end(), ID_PANE_SETTINGS), items.end()) << "the pane's menu";
   EXPECT_TRUE(busy);
   EXPECT_FALSE(Pane()->IsBusy());
+}
+
+// ---- the separators and the scatter view ----------------------------------------------------------------------
+
+// The market's sectors as the scatter view's group list names them, each a sector index (type 3) whose volume is
+// a part of TSE.TW's.
+class SectorScatterTest : public SectorPaneTest {
+ protected:
+  static constexpr int kMarketVolume = 10000;
+  void ScatterSectors(const std::vector<SectorQuote>& quotes) {
+    CInfoArray rows;
+    std::vector<std::string> ids;
+    for (const SectorQuote& q : quotes) {
+      AddSymbol(q.id, q.name, kSectorIndexType, "T");
+      SetQuote(q);
+      rows.push_back({"台灣", "1", "1", "上市", "1", q.id, q.name});
+      ids.push_back(q.id);
+    }
+    CStockKey::SetInfoArray(CSectorConfig::kInfoTable, rows);
+    CQuoteStore::SetField("TSE.TW", kFieldTotalVolume, kMarketVolume);
+    stockMgr.GetSymbolListMgr()->AddGroup(kGroupNormal, "G00010", "G10010050", ids);
+  }
+  void OpenScatter(int mode, BOOL idxInfo = FALSE) {
+    OpenPane([&](CSectorModeData& d) {
+      d.SetShowScatter(TRUE);
+      d.SetShowIdxInfo(idxInfo);
+      d.SetDynamic(mode);
+    });
+    PaintScatter();
+  }
+  CSectorDynamic* Scatter() const { return Pane()->GetDynamic(); }
+  // The view computes what it plots as it paints.
+  void PaintScatter() { ASSERT_TRUE(WindowPicture(Scatter()).ok); }
+  static constexpr int kSectorIndexType = 3;
+};
+
+TEST_F(SectorScatterTest, TheScatterViewStandsRightOfTheGridAndItsSeparatorDragsWithinFiftyPixels) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 100, 1000}});
+  OpenScatter(CSectorDynamic::kModeSectors);
+  CRect client, scatter, grid;
+  Pane()->GetClientRect(&client);
+  Scatter()->GetWindowRect(&scatter);
+  Grid()->GetWindowRect(&grid);
+  const CRect vertical = Pane()->GetSplitterRect(CSectorPaneWnd::kSplitVertical);
+  EXPECT_EQ(vertical.left, client.Width() / 2 - 1) << "half the width when nothing is saved";
+  EXPECT_EQ(scatter.Width(), client.Width() - vertical.right);
+  EXPECT_EQ(grid.Width(), vertical.left);
+  EXPECT_EQ(scatter.Height(), client.Height()) << "without the index information the scatter view takes the column";
+  EXPECT_TRUE(Pane()->GetSplitterRect(CSectorPaneWnd::kSplitUpper).IsRectEmpty());
+  EXPECT_TRUE(Pane()->GetSplitterRect(CSectorPaneWnd::kSplitLower).IsRectEmpty());
+
+  // A drag to each place: refused closer than 50 pixels to a side, else the separator and the ratio follow.
+  const struct {
+    int x;
+    int expectedLeft;
+  } drags[] = {{30, vertical.left}, {client.Width() - 30, vertical.left}, {200, 199}, {client.Width() - 50, client.Width() - 51}};
+  for (const auto& d : drags) {
+    const CPoint from = Pane()->GetSplitterRect(CSectorPaneWnd::kSplitVertical).CenterPoint();
+    const int before = Pane()->GetSplitterRect(CSectorPaneWnd::kSplitVertical).left;
+    Pane()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    Pane()->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(d.x, from.y));
+    EXPECT_TRUE(Pane()->IsSplitterDragging());
+    Pane()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(d.x, from.y));
+    EXPECT_FALSE(Pane()->IsSplitterDragging());
+    const int expected = d.expectedLeft == vertical.left ? before : d.expectedLeft;
+    EXPECT_EQ(Pane()->GetSplitterRect(CSectorPaneWnd::kSplitVertical).left, expected) << "to " << d.x;
+    EXPECT_DOUBLE_EQ(Pane()->GetVerticalRatio(), (expected + 1.0) / client.Width()) << "to " << d.x;
+    EXPECT_EQ(Data()->GetSeparateRate(),
+              (std::vector<UINT>{static_cast<UINT>(expected + 1), static_cast<UINT>(client.Width())}));
+  }
+  EXPECT_EQ(GetScreenInversionCount(), 0) << "no tracker is left on the screen";
+}
+
+TEST_F(SectorScatterTest, TheLowerSeparatorNeverDragsAndTheUpperOnlyWithTheIndexInformation) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 100, 1000}});
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  CRect client;
+  Pane()->GetClientRect(&client);
+  const int t = Pane()->GetTitleHeight();
+  const CRect upper = Pane()->GetSplitterRect(CSectorPaneWnd::kSplitUpper);
+  const CRect lower = Pane()->GetSplitterRect(CSectorPaneWnd::kSplitLower);
+  EXPECT_EQ(upper.top, static_cast<int>((client.Height() - t) * 0.33) + t - 1) << "a third with the scatter view";
+  EXPECT_EQ(lower.top, static_cast<int>((client.Height() - t) * 0.66) + t - 1);
+  CRect scatter;
+  Scatter()->GetWindowRect(&scatter);
+  EXPECT_EQ(scatter.Height(), client.Height() - lower.bottom) << "the scatter view stands below the lower one";
+  const auto drag = [&](const CRect& separator, int dy) {
+    const CPoint from = separator.CenterPoint();
+    Pane()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    Pane()->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x, from.y + dy));
+    const BOOL dragging = Pane()->IsSplitterDragging();
+    Pane()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(from.x, from.y + dy));
+    return dragging;
+  };
+  EXPECT_FALSE(drag(lower, -10)) << "the lower separator keeps its place";
+  EXPECT_EQ(Pane()->GetSplitterRect(CSectorPaneWnd::kSplitLower), lower);
+  EXPECT_TRUE(drag(upper, 10));
+  EXPECT_EQ(Pane()->GetSplitterRect(CSectorPaneWnd::kSplitUpper).top, upper.CenterPoint().y + 10 - 1);
+  EXPECT_DOUBLE_EQ(Pane()->GetUpperRatio(), (upper.CenterPoint().y + 10.0 - t) / (client.Height() - t));
+  ASSERT_EQ(Data()->GetSeparateRate().size(), 4u) << "with the index information the parts' heights too";
+  const CRect dragged = Pane()->GetSplitterRect(CSectorPaneWnd::kSplitUpper);
+  drag(dragged, lower.top - dragged.top);
+  EXPECT_EQ(Pane()->GetSplitterRect(CSectorPaneWnd::kSplitUpper), dragged)
+      << "the upper separator stays 20 pixels above the lower one";
+
+  // The ratios saved load back: the vertical one from the widths, the upper one as its part of the 0.66 above the
+  // lower separator; too few entries or a width of 0 give the ratios of nothing saved.
+  const struct {
+    std::vector<UINT> saved;
+    double vertical;  // -1: kept as it was
+    double upperRatio;
+  } loads[] = {{{}, -1, 0.33},
+               {{300, 600}, 0.5, 0.33},
+               {{200, 0, 1, 3}, 0.5, 1.0 / 3 * 0.66},
+               {{150, 600, 1, 0}, 0.25, 0.33},
+               {{150, 600, 1, 2}, 0.25, 0.5 * 0.66}};
+  for (const auto& l : loads) {
+    const double before = Pane()->GetVerticalRatio();
+    Data()->SetSeparateRate(l.saved);
+    Pane()->LoadSplitRatios();
+    EXPECT_DOUBLE_EQ(Pane()->GetVerticalRatio(), l.vertical < 0 ? before : l.vertical) << l.saved.size();
+    EXPECT_DOUBLE_EQ(Pane()->GetUpperRatio(), l.upperRatio) << l.saved.size();
+    EXPECT_DOUBLE_EQ(Pane()->GetLowerRatio(), 0.66);
+  }
+}
+
+TEST_F(SectorScatterTest, ASharesChangeOfZeroIsABubbleAndOneAtTheOriginIsNone) {
+  // 1000 of TSE.TW's 10000 is a share of 10 %: the day before's share of 0.1 makes a change of exactly 0.
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 150, 1000}, {"IX0002.TW", "食品", 0, 0, 1000}, {"IX0003.TW", "塑膠", 10, -80, 2500}});
+  for (const char* id : {"IX0001.TW", "IX0002.TW"}) CQuoteStore::SetField(id, kFieldSectorPrevShare, 1000, "0.1000");
+  CQuoteStore::SetField("IX0003.TW", kFieldSectorPrevShare, 500, "0.0500");
+  OpenScatter(CSectorDynamic::kModeSectorChange);
+  const auto pointOf = [&](const std::string& id) {
+    for (const SectorPoint& p : Scatter()->GetPoints())
+      if (p.id == id) return p;
+    return SectorPoint();
+  };
+  const struct {
+    const char* id;
+    double x;
+    double y;
+    bool bubble;
+  } cases[] = {
+      {"IX0001.TW", 0.0, 1.5, true},    // no change of share, but it rose: a bubble on the axis
+      {"IX0002.TW", 0.0, 0.0, false},   // at the origin: neither drawing nor region
+      {"IX0003.TW", 20.0, -0.8, true},  // 25 % against 5 %
+  };
+  for (const auto& c : cases) {
+    const SectorPoint p = pointOf(c.id);
+    EXPECT_DOUBLE_EQ(p.x, c.x) << c.id;
+    EXPECT_DOUBLE_EQ(p.y, c.y) << c.id;
+    EXPECT_EQ(Scatter()->GetBubbleRect(c.id, nullptr) != FALSE, c.bubble) << c.id;
+  }
+  const CPoint origin = Scatter()->GetOrigin();
+  EXPECT_TRUE(Scatter()->HitTestBubble(origin).empty() || Scatter()->HitTestBubble(origin) != "IX0002.TW");
+  EXPECT_EQ(Scatter()->GetBubbleCount(), 2);
+  // By share alone, every sector that traded lies right of the axis.
+  Scatter()->SelectMode(CSectorDynamic::kModeSectors);
+  PaintScatter();
+  EXPECT_DOUBLE_EQ(pointOf("IX0001.TW").x, 10.0);
+  EXPECT_EQ(Scatter()->GetBubbleCount(), 3);
+  const std::string tip = Scatter()->GetBubbleTip("IX0003.TW");
+  EXPECT_EQ(tip.rfind("塑膠\r\n", 0), 0u) << tip;
+  EXPECT_NE(tip.find(":25.00% "), std::string::npos) << tip;
+  EXPECT_NE(tip.find(": 2500"), std::string::npos) << tip;
+}
+
+TEST_F(SectorScatterTest, ClickingThePickedBubbleAgainRemovesItsPathAndAnotherMovesIt) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 150, 1000}, {"IX0002.TW", "食品", 10, -120, 3000}});
+  OpenScatter(CSectorDynamic::kModeSectors);
+  const auto click = [&](const std::string& id) {
+    CRect r;
+    EXPECT_TRUE(Scatter()->GetBubbleRect(id, &r)) << id;
+    const CPoint c = r.CenterPoint();
+    EXPECT_EQ(Scatter()->HitTestBubble(c), id);
+    Scatter()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+    PaintScatter();
+  };
+  click("IX0001.TW");
+  EXPECT_EQ(Scatter()->GetPicked(), "IX0001.TW");
+  ASSERT_FALSE(Scatter()->GetTrail().empty()) << "the path ends where the sector stands now";
+  CRect bubble;
+  Scatter()->GetBubbleRect("IX0001.TW", &bubble);
+  EXPECT_EQ(Scatter()->GetTrail().back(), bubble.CenterPoint());
+  click("IX0002.TW");
+  EXPECT_EQ(Scatter()->GetPicked(), "IX0002.TW");
+  click("IX0002.TW");
+  EXPECT_TRUE(Scatter()->GetPicked().empty());
+  EXPECT_TRUE(Scatter()->GetTrail().empty());
+  // A click beside every bubble drops the path too.
+  click("IX0001.TW");
+  Scatter()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+  EXPECT_TRUE(Scatter()->GetPicked().empty());
+}
+
+TEST_F(SectorScatterTest, BackspaceAndSpaceStepTheTabsRoundAndTheKeysFollowTheFocusedView) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 150, 1000}});
+  OpenScatter(CSectorDynamic::kModeMembers);
+  const struct {
+    UINT key;
+    int mode;
+  } steps[] = {{VK_BACK, 3}, {VK_SPACE, 0}, {VK_SPACE, 1}, {VK_BACK, 0}};
+  for (const auto& s : steps) {
+    Scatter()->SendMessage(WM_KEYDOWN, s.key, 0);
+    EXPECT_EQ(Scatter()->GetMode(), s.mode);
+    EXPECT_EQ(Data()->GetDynamic(), s.mode) << "each tab is kept with the page";
+    EXPECT_EQ(Scatter()->GetTab()->GetCurSel(), s.mode);
+  }
+  // A press in the scatter view sends the pane's keys there; the measure stays.
+  const int type = Data()->GetType();
+  MSG press{Scatter()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1)};
+  Pane()->PreTranslateMessage(&press);
+  EXPECT_EQ(Pane()->GetFocusChild(), 3);
+  Pane()->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(Scatter()->GetMode(), 1);
+  EXPECT_EQ(Data()->GetType(), type);
+  MSG elsewhere{Grid()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0};
+  Pane()->PreTranslateMessage(&elsewhere);
+  Pane()->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(Scatter()->GetMode(), 1);
+  EXPECT_EQ(Data()->GetType(), type % 3 + 1) << "with the grid focused Space steps the measure";
+}
+
+TEST_F(SectorScatterTest, WithoutAnActiveSectorTheMembersAreAskedAgainEveryHalfSecond) {
+  // A sector the market-data service does not know: its members are the ones the store holds.
+  ScatterSectors({{"IX0999.TW", "水泥", 10, 150, 1000}});
+  for (const char* id : {"2330.TW", "2303.TW"}) {
+    AddSymbol(id, id, kSymbolTypeStock, "T");
+    SetQuote({id, id, 10, 200, 50});
+  }
+  CQuoteStore::SetDBItems("IX0999.TW", kDBSectorMembers, "", {{"2330.TW,2303.TW"}});
+  OpenPane([](CSectorModeData& d) {
+    d.SetShowScatter(TRUE);
+    d.SetDynamic(CSectorDynamic::kModeMembers);
+    d.SetActiveSymbolID(0, "IX9999.TW");
+  });
+  Data()->SetActiveSymbolID(0, "IX9999.TW");
+  Scatter()->ReloadMembers();
+  PaintScatter();
+  EXPECT_TRUE(Scatter()->GetMembers().empty()) << "no such sector: nothing to plot";
+  EXPECT_EQ(Scatter()->GetBubbleCount(), 0);
+  Data()->SetActiveSymbolID(0, "IX0999.TW");
+  Scatter()->SendMessage(WM_TIMER, CSectorDynamic::kMemberTimer, 0);
+  EXPECT_EQ(Scatter()->GetMembers(), (std::vector<std::string>{"2330.TW", "2303.TW"}));
+  // With one market index a quote notice waits for the ticks; a tick notice repaints.
+  std::vector<HWND> invalidated;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect&) { invalidated.push_back(hwnd); });
+  char payload[64] = "2330.TW";
+  EXPECT_EQ(Scatter()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(payload)), 0);
+  const bool quoteRepainted = std::count(invalidated.begin(), invalidated.end(), Scatter()->GetSafeHwnd()) != 0;
+  EXPECT_EQ(Scatter()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(payload)), 1);
+  const bool tickRepainted = std::count(invalidated.begin(), invalidated.end(), Scatter()->GetSafeHwnd()) != 0;
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_FALSE(quoteRepainted);
+  EXPECT_TRUE(tickRepainted);
+}
+
+TEST_F(SectorScatterTest, APlotNarrowerThanTwoHundredPixelsShowsItsFrameAndScaleOnly) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 150, 1000}, {"IX0002.TW", "食品", 10, -120, 3000}});
+  OpenScatter(CSectorDynamic::kModeSectors);
+  EXPECT_EQ(Scatter()->GetBubbleCount(), 2);
+  const struct {
+    int plotWidth;
+    int bubbles;
+  } widths[] = {{199, 0}, {200, 2}};
+  for (const auto& w : widths) {
+    Scatter()->MoveWindow(0, 0, w.plotWidth + 20, 300);
+    PaintScatter();
+    EXPECT_EQ(Scatter()->GetPlotRect().Width(), w.plotWidth);
+    EXPECT_EQ(Scatter()->GetBubbleCount(), w.bubbles) << w.plotWidth;
+  }
 }
 
 }  // namespace sector_pane_test

@@ -61,6 +61,8 @@ class IPaneMainFrame {
   // Shows a text in the status bar's message pane at once (a drawing tool's text for the point under the cursor);
   // a frame without a status bar ignores it. WM_SETMESSAGESTRING with AFX_IDS_IDLEMESSAGE puts the idle text back.
   virtual void SetStatusText(const std::string& /*text*/) {}
+  // Repaints the status bar at once (after a text a view set while the pointer moves); nothing without one.
+  virtual void RefreshStatusBar() {}
   // The frame's floating inspector bar, which the inspector tool fills; null when the frame has none.
   virtual CInspector* GetInspector() const { return nullptr; }
   // The frame's news detail bar, made at the first ask; null when the frame has none.

@@ -18,6 +18,7 @@ constexpr int kSimExchTE = 10;  // the market statistics of WNEI.TE (".TE")
 // Symbol types.
 constexpr int kSimTypeStock = 1;        // Taiwan and mainland stocks and ETFs, Taiwan warrants
 constexpr int kSimTypeIndex = 2;        // Taiwan indices
+constexpr int kSimTypeSectorIndex = 3;  // the markets' sector indices, whose volume is a part of their market's
 constexpr int kSimTypeFutures = 6;
 constexpr int kSimTypeOption = 9;
 constexpr int kSimTypeOtherIndex = 15;  // Hong Kong and mainland indices

@@ -314,7 +314,7 @@ SimTick CSimMarket::WalkTrade(const SimSymbol& symbol, CSimRandom& random, State
   price = std::clamp(price, lower, upper);
   const std::int64_t tick = CSimUniverse::TickSize(symbol.rule, price);
 
-  std::int64_t volume = symbol.kind == SimKind::Index ? random.Range(1, 50) * 1000
+  std::int64_t volume = symbol.kind == SimKind::Index ? random.Range(1, 50) * symbol.indexVolumeUnit
                                                        : 1 + static_cast<std::int64_t>(random.Exponential() * 4);
   bool atAsk = price > last || (price == last && random.Below(2) == 0);
   SimBest5& b = q.best5;

@@ -20,6 +20,9 @@ constexpr double kSectorValueStep = 37.5;
 constexpr int kSectorValueSpread = 17;
 constexpr int kSectorWeight = 2;
 constexpr double kShenzhenComposite = 2012.47;
+// A sector index's trades add this much volume a unit drawn (an index's add 1000): the sectors of a market then
+// trade about as much as its national indices together.
+constexpr int kSectorVolumeUnit = 60;
 
 struct SectorDef {
   std::string groupName;
@@ -129,10 +132,11 @@ std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed) {
     const bool taiwan = d.exchange == kSimExchTW;
     SimSymbol s = CSimUniverse::OwnStreamStock(
         d.id.substr(0, d.id.find('.')), d.id.substr(d.id.find('.')), d.name, d.exchange,
-        taiwan ? kSimTypeIndex : kSimTypeOtherIndex, taiwan ? kSimSubPlain : kSimSubOtherIndex, value, 1,
+        kSimTypeSectorIndex, taiwan ? kSimSubPlain : kSimSubOtherIndex, value, 1,
         SimTickRule::Index, first != nullptr ? first->sessions : std::vector<SimSession>{});
     s.kind = SimKind::Index;
     s.weight = kSectorWeight;
+    s.indexVolumeUnit = kSectorVolumeUnit;
     s.subExchange = d.subExchange;
     out.push_back(std::move(s));
   }

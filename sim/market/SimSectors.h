@@ -12,6 +12,7 @@
 // | group "3" (Hong Kong)| sub-group "1" the industries (HSInn.HK)                                         |
 // | group "4"            | themes over Taiwan stocks (TH00nn.TW); the group has no national index          |
 // | group "5"            | flagged "0": the weighted sectors of Taiwan (WT00nn.TW), one sub-group         |
+// | symbol type 3        | every sector symbol: an index whose volume is reckoned against its market's    |
 // | 399106.SZ            | the Shenzhen composite, the mainland group's second national index              |
 // | database item 37     | of a sector: one row, its members' ids joined with "," (a group text)         |
 // | database item 38     | of a stock: one row, the ids of the other members of its first sector        |

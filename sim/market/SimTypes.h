@@ -75,6 +75,8 @@ struct SimSymbol {
   int notice = 0;              // Taiwan stocks the exchange warns of: 1 attention stock, 2 disposition stock
   std::string subExchange;     // Taiwan: "T" listed, "O" OTC (stocks and sectors); empty elsewhere
   std::vector<SimSession> sessions;
+  // Indices: the volume a trade adds for each unit drawn (a sector index trades a part of its market's volume).
+  int indexVolumeUnit = 1000;
 };
 
 struct SimExchange {
