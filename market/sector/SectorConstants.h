@@ -57,6 +57,15 @@ constexpr UINT IDS_SECTOR_DYN_SHARE_CHANGE = 40315;
 constexpr UINT IDS_SECTOR_DYN_CHANGE = 62696;
 constexpr UINT IDS_SECTOR_DYN_VOLUME = 40307;
 
+// The display toggles of the pane's menu (their texts are the commands' own ids), the page reload and the frame's
+// command it forwards to.
+constexpr UINT kCmdToggleTitle = 7502;
+constexpr UINT kCmdToggleHeader = 7503;
+constexpr UINT kCmdToggleUpDownSymbol = 7505;
+constexpr UINT kCmdToggleSuttle = 7506;
+constexpr UINT kCmdReloadPage = 6121;
+constexpr UINT kCmdReloadPageFrame = 6122;
+
 // The mode data's fonts: the text face and the digit face.
 constexpr int kSectorTextFont = 0;
 constexpr int kSectorDigitFont = 1;

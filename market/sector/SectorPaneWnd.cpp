@@ -1095,6 +1095,15 @@ BOOL CSectorPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kZIVCmdAddToList:
       OnAddToSymbolList();
       return TRUE;
+    case kCmdToggleTitle:
+    case kCmdToggleHeader:
+    case kCmdToggleUpDownSymbol:
+    case kCmdToggleSuttle:
+      OnToggle(LOWORD(wParam));
+      return TRUE;
+    case kCmdReloadPage:
+      if (auto* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, kCmdReloadPageFrame, 0);
+      return TRUE;
     case ID_FONT_LARGER:
     case ID_FONT_SMALLER:
     case kTickCmdFontStandard:
@@ -1116,6 +1125,47 @@ void CSectorPaneWnd::Relayout() {
   m_chart->Invalidate(FALSE);
 }
 
+void CSectorPaneWnd::OnToggle(UINT id) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr) return;
+  switch (id) {
+    case kCmdToggleTitle:
+      data->SetShowTitle(!data->GetShowTitle());
+      Relayout();
+      break;
+    case kCmdToggleHeader:
+      data->SetShowHeader(!data->GetShowHeader());
+      m_grid->ShowHeader(data->GetShowHeader());
+      Relayout();
+      break;
+    case kCmdToggleUpDownSymbol:
+      data->SetShowUpDownSymbol(!data->GetShowUpDownSymbol());
+      m_grid->CalcColumnRects();
+      break;
+    case kCmdToggleSuttle:
+      data->SetShowSuttle(!data->GetShowSuttle());
+      m_grid->CalcColumnRects();
+      break;
+    default:
+      return;
+  }
+  Invalidate(FALSE);
+  m_grid->Invalidate(FALSE);
+  SetModified(2, TRUE, FALSE);
+}
+
+BOOL CSectorPaneWnd::OnUpdateSectorCommand(CCmdUI& cmdUI) {
+  CSectorModeData* data = GetSectorModeData();
+  if (data != nullptr) {
+    const UINT id = cmdUI.m_nID;
+    if (id == kCmdToggleTitle) cmdUI.SetCheck(data->GetShowTitle());
+    if (id == kCmdToggleHeader) cmdUI.SetCheck(data->GetShowHeader());
+    if (id == kCmdToggleUpDownSymbol) cmdUI.SetCheck(data->GetShowUpDownSymbol());
+    if (id == kCmdToggleSuttle) cmdUI.SetCheck(data->GetShowSuttle());
+  }
+  return OnUpdatePaneCommand(cmdUI);
+}
+
 void CSectorPaneWnd::OnFontCommand(UINT id) {
   CSectorModeData* data = GetSectorModeData();
   if (!IsReady() || data == nullptr) return;
@@ -1123,6 +1173,7 @@ void CSectorPaneWnd::OnFontCommand(UINT id) {
                                                                                           : data->ResetFontSize();
   if (!changed) return;
   m_grid->MeasureRowHeight();
+  m_dynamic->SendMessage(WM_SECTOR_NOTIFY, 0, 0);
   Relayout();
   SetModified(2, TRUE, FALSE);
 }
@@ -1165,11 +1216,8 @@ void CSectorPaneWnd::ApplyChangedSettings(const CSectorModeData& before) {
   }
   if (data->GetShowIdxInfo() != before.GetShowIdxInfo() || data->GetShowScatter() != before.GetShowScatter()) {
     m_idxInfoShown = data->GetShowIdxInfo();
-    if (data->GetShowScatter())
-      m_dynamic->ResetView(TRUE);
-    else
-      m_dynamic->ResetView(FALSE);
-    ResetSplitRatios();
+    m_dynamic->ResetView(data->GetShowScatter());
+    LoadSplitRatios();
     layout = true;
   }
   if (data->GetShowTitle() != before.GetShowTitle() || data->GetShowTable() != before.GetShowTable() ||
@@ -1193,6 +1241,8 @@ void CSectorPaneWnd::ApplyChangedSettings(const CSectorModeData& before) {
     data->SetActiveSymbolID(0, std::string());
     m_grid->SelectSymbol(std::string());
     SetCurrentSector(0);
+    // Another market: the scatter view's sectors and indices are another group's.
+    if (data->GetGroupIdx() != before.GetGroupIdx()) m_dynamic->ResetView(data->GetShowScatter());
     BroadcastListID();
     UpdateFrameTabs();
     layout = true;
@@ -1271,6 +1321,9 @@ void CSectorPaneWnd::OnPaneContextMenu(CPoint screen) {
   if (!menu) return;
   menu->AppendMenu(MF_SEPARATOR);
   menu->AppendMenu(MF_STRING, ID_PANE_SETTINGS, LoadString(IDS_SECTOR_MENU_SETTINGS));
+  for (UINT toggle : {kCmdToggleTitle, kCmdToggleHeader, kCmdToggleUpDownSymbol, kCmdToggleSuttle})
+    menu->AppendMenu(MF_STRING, toggle, LoadString(toggle));
+  menu->UpdateCommandUI([this](CCmdUI& cmdUI) { OnUpdateSectorCommand(cmdUI); });
   m_busy = TRUE;
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
   m_busy = FALSE;

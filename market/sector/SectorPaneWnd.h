@@ -19,6 +19,7 @@ class CSectorGrid;
 class CSectorModeData;
 class CSectorTab;
 class CStockList;
+class CCmdUI;
 
 class CSectorPaneWnd : public CPaneWnd {
   DECLARE_DYNCREATE(CSectorPaneWnd, CPaneWnd)
@@ -164,6 +165,9 @@ class CSectorPaneWnd : public CPaneWnd {
   // The sector's symbol menu tracked at a corner (screen); FALSE when there is none to show.
   BOOL TrackSectorMenu(CWnd* owner, CPoint corner, int position, BOOL withList, BOOL rightButton);
   void OnAddToSymbolList();
+  // 7502 to 7506: a display setting switched; the menu's check of one.
+  void OnToggle(UINT id);
+  BOOL OnUpdateSectorCommand(CCmdUI& cmdUI);
   void Relayout();
   void DrawSplitters(CDC* dc);
   void DrawSplitTracker();

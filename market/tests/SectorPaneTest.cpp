@@ -553,6 +553,42 @@ TEST_F(SectorPaneTest, ARightClickAwayFromTheSectorsOpensThePanesOwnMenu) {
   EXPECT_FALSE(Pane()->IsBusy());
 }
 
+TEST_F(SectorPaneTest, TheMenusDisplayTogglesSwitchTheirSettingAndShowItChecked) {
+  Sectors({{"IX0001.TW", "水泥", 10, 10, 300}});
+  OpenPane();
+  const struct {
+    UINT command;
+    BOOL (CSectorModeData::*get)() const;
+  } toggles[] = {{kCmdToggleTitle, &CSectorModeData::GetShowTitle},
+                 {kCmdToggleHeader, &CSectorModeData::GetShowHeader},
+                 {kCmdToggleUpDownSymbol, &CSectorModeData::GetShowUpDownSymbol},
+                 {kCmdToggleSuttle, &CSectorModeData::GetShowSuttle}};
+  const auto menuChecks = [&] {
+    std::map<UINT, bool> checks;
+    CMenu::SetTrackResponder([&](const CMenu& menu) {
+      for (const auto& t : toggles) checks[t.command] = (menu.GetMenuState(t.command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+      return 0u;
+    });
+    Pane()->OnPaneContextMenu(CPoint(10, 10));
+    CMenu::SetTrackResponder(nullptr);
+    return checks;
+  };
+  for (const auto& t : toggles) {
+    const BOOL before = (Data()->*t.get)();
+    EXPECT_EQ(menuChecks()[t.command], before != FALSE) << t.command;
+    Pane()->SendMessage(WM_COMMAND, t.command, 0);
+    EXPECT_NE((Data()->*t.get)() != FALSE, before != FALSE) << t.command;
+    EXPECT_EQ(menuChecks()[t.command], before == FALSE) << t.command;
+  }
+  // The title strip and the grid's header follow their toggles.
+  CRect grid;
+  Grid()->GetWindowRect(&grid);
+  CRect pane;
+  Pane()->GetWindowRect(&pane);
+  EXPECT_EQ(grid.top - pane.top, Pane()->GetTitleHeight());
+  EXPECT_EQ(Grid()->GetHeaderHeight() > 0, Data()->GetShowHeader() != FALSE) << "the header goes with its toggle";
+}
+
 // ---- the separators and the scatter view ----------------------------------------------------------------------
 
 // The market's sectors as the scatter view's group list names them, each a sector index (type 3) whose volume is
