@@ -22,6 +22,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
 
 using namespace sector;
@@ -41,6 +42,9 @@ constexpr int kKeepWhole = 3;
 constexpr double kUnavailable = -1.0;
 // A Big5 character of a name is two bytes.
 constexpr int kBytesPerCharacter = 2;
+// A column's tip wraps at this width and holds at most this many characters, as the notice's buffer did.
+constexpr int kTipMaxWidth = 32767;
+constexpr size_t kTipMaxChars = 79;
 
 bool Intersect(const CRect& a, const CRect& b) {
   CRect meet;
@@ -51,10 +55,47 @@ int Big5Bytes(const std::string& text) { return static_cast<int>(CodePageByteLen
 
 }  // namespace
 
+CSectorChart::CSectorChart(CSectorPaneWnd* pane) : m_pane(pane) {}
+
 CSectorChart::~CSectorChart() = default;
 
 BOOL CSectorChart::Create(CWnd* parent, UINT id) {
-  return CWnd::Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), parent, id);
+  if (!CWnd::Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), parent, id))
+    return FALSE;
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (m_toolTip->Create(this)) {
+    m_toolTip->SetMaxTipWidth(kTipMaxWidth);
+    // One tool per column, the first column holding the point.
+    m_toolTip->SetHitTest([this](CPoint point, CRect* rect) {
+      const int count = m_pane != nullptr ? std::min<int>(m_pane->GetSectorCount(), static_cast<int>(m_columnRects.size())) : 0;
+      for (int p = 0; p < count; ++p) {
+        if (!m_columnRects[static_cast<size_t>(p)].PtInRect(point)) continue;
+        if (rect != nullptr) *rect = m_columnRects[static_cast<size_t>(p)];
+        return p;
+      }
+      return -1;
+    });
+    m_toolTip->SetNeedTextHandler([this](UINT id, CPoint) { return GetColumnTip(static_cast<int>(id)); },
+                                  kTipMaxChars);
+  }
+  return TRUE;
+}
+
+std::string CSectorChart::GetColumnTip(int position) const {
+  CSectorModeData* data = ModeData();
+  if (data == nullptr || position < 0 || position >= m_pane->GetSectorCount()) return std::string();
+  const int type = data->GetType();
+  if (type != kTypeChange && type != kTypeShare && type != kTypeShareChange) return std::string();
+  const std::string title = LoadString(data->GetNationalIndex() ? IDS_SECTOR_INDEX_NAME : IDS_SECTOR_COLUMN_FIRST);
+  const UINT measureId = type == kTypeChange ? IDS_SECTOR_CHANGE_RATE : type == kTypeShare ? IDS_SECTOR_SHARE
+                                                                                          : IDS_SECTOR_MEASURE_BEFORE_FIRST;
+  // The measure's title without its closing "%".
+  std::string measure = LoadString(measureId);
+  if (!measure.empty() && measure.back() == '%') measure.pop_back();
+  const std::string name = m_pane->GetSectorName(position);
+  if (type == kTypeShare)
+    return StrFormat("%s ： %s \r\n%s ： %.2f%%", title.c_str(), name.c_str(), measure.c_str(), GetValue(position));
+  return StrFormat("%s ： %s \r\n%s     ： %.2f%%", title.c_str(), name.c_str(), measure.c_str(), GetValue(position));
 }
 
 CSectorModeData* CSectorChart::ModeData() const { return m_pane != nullptr ? m_pane->GetSectorModeData() : nullptr; }

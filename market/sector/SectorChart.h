@@ -4,6 +4,7 @@
 // before), with a value scale, a vertical caption and the sectors' names under the columns. A click on a column
 // or a name picks the sector for the pane and its linked panes.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@
 class CDC;
 class CSectorModeData;
 class CSectorPaneWnd;
+class CToolTipCtrl;
 
 class CSectorChart : public CWnd {
  public:
-  explicit CSectorChart(CSectorPaneWnd* pane) : m_pane(pane) {}
+  explicit CSectorChart(CSectorPaneWnd* pane);
   ~CSectorChart() override;
 
   BOOL Create(CWnd* parent, UINT id);
@@ -39,6 +41,9 @@ class CSectorChart : public CWnd {
   int GetDrawnColumnCount() const { return m_drawnColumns; }
   // The vertical caption's characters, one a row.
   std::vector<std::string> GetCaptionRows() const;
+  // The tip of a position's column: the sector's name and its value of the measure ("" for another Type).
+  std::string GetColumnTip(int position) const;
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
   // A name cut to its first characters (each a CJK character of two Big5 bytes), never inside one.
   static std::string CutName(const std::string& name, int keep);
 
@@ -68,6 +73,7 @@ class CSectorChart : public CWnd {
   void Pick(int position, BOOL doubleClick);
 
   CSectorPaneWnd* m_pane = nullptr;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
   double m_maxValue = 0;
   double m_minValue = 0;
   // One entry per sector (the pane's list may hold more than a hundred).

@@ -9,7 +9,9 @@
 #include "config/ColorSet.h"
 #include "config/SysParam.h"
 #include "controls/QuoteCell.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "platform/ui/ToolTip.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -68,11 +70,18 @@ int CSectorGrid::Create(CWnd* parent, const CRect& rect, UINT id) {
       !m_cycleButton->Create(WS_CHILD, CRect(), this, kGridCycleButtonId))
     return -1;
   if (CColorSet* colors = GetColorSet()) m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_toolTip->Create(this) || !m_toolTip->AddTool(m_cycleButton.get(), LoadString(IDS_SECTOR_CYCLE_TIP))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSectorGrid: the cycle button's tip could not be made");
+    return -1;
+  }
   EnableColumnResize(FALSE);
   SetTimer(kMarkTimer, kMarkTimerMs);
   SetTimer(kCycleTimer, kCycleTimerMs);
   return 0;
 }
+
+CWnd* CSectorGrid::GetCycleButton() const { return m_cycleButton.get(); }
 
 BOOL CSectorGrid::IsScrollBarShown() const {
   return m_scrollBar->GetSafeHwnd() != nullptr && m_scrollBar->IsWindowVisible() ? TRUE : FALSE;
@@ -990,6 +999,7 @@ void CSectorGrid::OnDestroy() {
   KillTimer(kMarkTimer);
   KillTimer(kCycleTimer);
   KillTimer(kHoverTimer);
+  if (m_toolTip) m_toolTip->Destroy();
   if (m_cycleButton->GetSafeHwnd() != nullptr) m_cycleButton->DestroyWindow();
   if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
   CQuoteDraw::OnDestroy();

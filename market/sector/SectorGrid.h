@@ -17,6 +17,7 @@ class CKVTwoStateBtn;
 class CSectorModeData;
 class CSectorPaneWnd;
 class CStockKey;
+class CToolTipCtrl;
 
 struct SectorGridMark {
   std::int64_t expiry = 0;  // seconds since 1970
@@ -95,6 +96,8 @@ class CSectorGrid : public CQuoteDraw {
   BOOL LayoutScrollBar();
   void UpdateScrollBar();
   BOOL IsScrollBarShown() const;
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
+  CWnd* GetCycleButton() const;
   void SetCycle(BOOL on, int seconds);
   BOOL IsCycling() const { return m_cycling; }
   void ApplyCycleSettings();
@@ -150,6 +153,8 @@ class CSectorGrid : public CQuoteDraw {
   CSectorPaneWnd* m_pane = nullptr;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CKVTwoStateBtn> m_cycleButton;
+  // Names the cycle button.
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
   int m_rowCount = 0;
   int m_firstRow = 0;
   int m_sortColumn = -1;

@@ -589,6 +589,38 @@ TEST_F(SectorPaneTest, TheMenusDisplayTogglesSwitchTheirSettingAndShowItChecked)
   EXPECT_EQ(Grid()->GetHeaderHeight() > 0, Data()->GetShowHeader() != FALSE) << "the header goes with its toggle";
 }
 
+TEST_F(SectorPaneTest, TheCycleButtonAndEachChartColumnHaveTheirTips) {
+  std::vector<SectorQuote> many;
+  for (int i = 1; i <= 30; ++i) many.push_back({StrFormat("IX%04d.TW", i), "水泥", 10, 125 * i, 300});
+  Sectors(many);
+  OpenPane();
+  ASSERT_TRUE(WindowPicture(Pane()->GetChart()).ok);
+  // The chart: the sector under the pointer and its value of the measure, by Type.
+  const struct {
+    int type;
+    std::string tip;
+  } types[] = {{kTypeChange, "類股名稱 ： 水泥 \r\n漲跌幅     ： 1.25%"}, {kTypeShareChange, "類股名稱 ： 水泥 \r\n比重增減     ： 0.00%"}};
+  for (const auto& t : types) {
+    Data()->SetType(t.type);
+    Pane()->GetChart()->CalcValues();
+    ASSERT_TRUE(WindowPicture(Pane()->GetChart()).ok);
+    CRect column;
+    ASSERT_TRUE(Pane()->GetChart()->GetColumnRect(PositionOf("IX0001.TW"), &column));
+    EXPECT_EQ(Pane()->GetChart()->GetToolTip()->GetTipTextAt(column.CenterPoint()), t.tip) << t.type;
+  }
+  EXPECT_EQ(Pane()->GetChart()->GetToolTip()->GetTipTextAt(CPoint(1, 1)), "") << "away from the columns";
+  // The grid: its cycle button names itself.
+  Data()->SetShowChart(FALSE);
+  Pane()->RecalcLayout(kWidth, 120);
+  CWnd* button = Grid()->GetCycleButton();
+  ASSERT_TRUE(button->IsWindowVisible()) << "thirty rows do not fit";
+  CRect place;
+  button->GetWindowRect(&place);
+  ::ScreenToClient(Grid()->GetSafeHwnd(), &place);
+  EXPECT_EQ(Grid()->GetToolTip()->GetTipTextAt(place.CenterPoint()), LoadString(IDS_SECTOR_CYCLE_TIP));
+  EXPECT_FALSE(LoadString(IDS_SECTOR_CYCLE_TIP).empty());
+}
+
 // ---- the separators and the scatter view ----------------------------------------------------------------------
 
 // The market's sectors as the scatter view's group list names them, each a sector index (type 3) whose volume is
