@@ -3,8 +3,11 @@
 // whole chart when the range grew), and what was asked is painted. Target 1 ms. The anchor, measured in the same
 // run, is one whole repaint of the chart and the grid, which is what the pane would cost without its row and
 // column repaints.
+// A full paint of the pane with its scatter view of 300 sectors as bubbles (the pane, the grid, the chart and the
+// scatter view, which computes its points as it paints). Target 16 ms; the anchor is the grid and the chart alone.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +18,13 @@
 #include "config/FontMgr2.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "market/sector/SectorChart.h"
 #include "market/sector/SectorConfig.h"
+#include "market/sector/SectorDynamic.h"
 #include "market/sector/SectorGrid.h"
 #include "market/sector/SectorPaneWnd.h"
 #include "pages/model/SectorModeData.h"
@@ -34,6 +39,11 @@ constexpr double kSectorTargetMs = 1.0;
 constexpr int kSectorFontSize = 14;
 constexpr int kBenchWidth = 1000;
 constexpr int kBenchHeight = 700;
+constexpr int kScatterSectors = 300;
+constexpr double kScatterTargetMs = 16.0;
+constexpr int kBenchSectorIndexType = 3;
+// TSE.TW's volume: each sector's is a small part of it.
+constexpr int kBenchMarketVolume = 100000000;
 
 void SetSectorQuote(const std::string& id, int n) {
   const int change = (n * 37) % 400 - 200;
@@ -44,63 +54,90 @@ void SetSectorQuote(const std::string& id, int n) {
   CQuoteStore::SetField(id, kTickFieldTime, 34200 + n, StrFormat("09:%02d:%02d", n / 60 % 60, n % 60));
 }
 
-void BM_SectorQuoteToColumn(benchmark::State& state) {
+// A page of one sector pane over `count` sectors of type `type` (3: sector indices the scatter view reckons against
+// TSE.TW's volume), with the settings a benchmark adjusts.
+struct SectorBenchPage {
   CStockMgr stockMgr;
   TestMainFrame main;
-  if (!MakeBenchApp(stockMgr, main, CRect(0, 0, kBenchWidth, kBenchHeight)) || !CSectorPaneWnd::Register()) {
-    state.SkipWithError("the bench application could not be made");
-    return;
-  }
-  CFontMgr2::SetUserDefaultSize(kSectorFontSize);
-  CQuoteStore::Clear();
-  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "TSE.TW", "TSE", "TSE.TW"), CStockAttr("TSE.TW", 1, 2));
-  CQuoteStore::SetField("TSE.TW", kFieldLast, 2300000, "23000.00");
-  CInfoArray rows;
+  std::unique_ptr<TestPageWnd> page;
   std::vector<std::string> ids;
-  for (int i = 0; i < kBenchSectors; ++i) {
-    const std::string id = StrFormat("IX%04d.TW", i);
-    CStockAttr attr(id, 1, 2, 0);
-    attr.SetSubExchange("T");
-    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 6), StrFormat("類股%d", i)), attr);
-    CQuoteStore::SetField(id, kFieldName, 0, StrFormat("類股%d", i));
-    SetSectorQuote(id, i);
-    rows.push_back({"台灣", "1", "1", "上市", "1", id, StrFormat("類股%d", i)});
-    ids.push_back(id);
+  CSectorPaneWnd* pane = nullptr;
+
+  std::string Open(int count, int type, const std::function<void(CSectorModeData&)>& adjust) {
+    if (!MakeBenchApp(stockMgr, main, CRect(0, 0, kBenchWidth, kBenchHeight)) || !CSectorPaneWnd::Register())
+      return "the bench application could not be made";
+    CFontMgr2::SetUserDefaultSize(kSectorFontSize);
+    CQuoteStore::Clear();
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, "TSE.TW", "TSE", "TSE.TW"), CStockAttr("TSE.TW", 1, 2));
+    CQuoteStore::SetField("TSE.TW", kFieldName, 0, "TSE.TW");
+    CQuoteStore::SetField("TSE.TW", kFieldLast, 2300000, "23000.00");
+    CQuoteStore::SetField("TSE.TW", kFieldTotalVolume, kBenchMarketVolume);
+    CInfoArray rows;
+    for (int i = 0; i < count; ++i) {
+      const std::string id = StrFormat("IX%04d.TW", i);
+      CStockAttr attr(id, 1, type, 0);
+      attr.SetSubExchange("T");
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 6), StrFormat("類股%d", i)), attr);
+      CQuoteStore::SetField(id, kFieldName, 0, StrFormat("類股%d", i));
+      SetSectorQuote(id, i);
+      rows.push_back({"台灣", "1", "1", "上市", "1", id, StrFormat("類股%d", i)});
+      ids.push_back(id);
+    }
+    CStockKey::SetInfoArray(CSectorConfig::kInfoTable, rows);
+    stockMgr.GetSymbolListMgr()->AddGroup(kGroupNormal, "G00010", "G10010050", ids);
+    page = std::make_unique<TestPageWnd>();
+    page->pageSet.InsertPage(-1, MakePage({{PM_SECTOR}}));
+    auto* settings = dynamic_cast<CSectorModeData*>(
+        page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_SECTOR));
+    if (settings == nullptr) return "the page holds no sector settings";
+    settings->Validate();
+    if (adjust) adjust(*settings);
+    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kBenchWidth, kBenchHeight), &main, 1) ||
+        !page->MakeFrames())
+      return "the page could not be made";
+    pane = dynamic_cast<CSectorPaneWnd*>(page->Frame(0)->GetCurPane());
+    if (pane == nullptr || pane->GetSectorCount() != count) return "the pane shows no sectors";
+    return std::string();
   }
-  CStockKey::SetInfoArray(CSectorConfig::kInfoTable, rows);
-  auto page = std::make_unique<TestPageWnd>();
-  page->pageSet.InsertPage(-1, MakePage({{PM_SECTOR}}));
-  CModeData* settings = page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_SECTOR);
-  if (settings == nullptr) {
-    state.SkipWithError("the page holds no sector settings");
-    return;
+  ~SectorBenchPage() {
+    if (page) page->DestroyWindow();
+    main.DestroyWindow();
+    g_pStockMgr = nullptr;
+    stockMgr.DestroyWindow();
+    CStockKey::SetInfoArray(CSectorConfig::kInfoTable, {});
+    CQuoteStore::Clear();
   }
-  settings->Validate();
-  if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kBenchWidth, kBenchHeight), &main, 1) ||
-      !page->MakeFrames()) {
-    state.SkipWithError("the page could not be made");
-    return;
-  }
-  auto* pane = dynamic_cast<CSectorPaneWnd*>(page->Frame(0)->GetCurPane());
-  if (pane == nullptr || pane->GetSectorCount() != kBenchSectors) {
-    state.SkipWithError("the pane shows no sectors");
-    return;
-  }
-  CSectorChart* chart = pane->GetChart();
-  CSectorGrid* grid = pane->GetGrid();
-  std::vector<std::pair<HWND, CRect>> repaints;
-  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { repaints.emplace_back(hwnd, rect); });
+};
+
+// The anchor of both: the chart and the grid repainted whole, in ms a round.
+double WholeRepaintMs(CSectorChart* chart, CSectorGrid* grid) {
+  constexpr int kAnchorRounds = 50;
   PaintNow(chart, nullptr);
   PaintNow(grid, nullptr);
-  // The anchor: the chart and the grid repainted whole.
   double anchorMs = 0;
-  constexpr int kAnchorRounds = 50;
   for (int i = 0; i < kAnchorRounds; ++i) {
     const auto start = std::chrono::steady_clock::now();
     PaintNow(chart, nullptr);
     PaintNow(grid, nullptr);
     anchorMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
+  return anchorMs / kAnchorRounds;
+}
+
+void BM_SectorQuoteToColumn(benchmark::State& state) {
+  SectorBenchPage bench;
+  const std::string failure = bench.Open(kBenchSectors, kSymbolTypeIndexFirst, nullptr);
+  if (!failure.empty()) {
+    state.SkipWithError(failure.c_str());
+    return;
+  }
+  CSectorPaneWnd* pane = bench.pane;
+  const std::vector<std::string>& ids = bench.ids;
+  CSectorChart* chart = pane->GetChart();
+  CSectorGrid* grid = pane->GetGrid();
+  std::vector<std::pair<HWND, CRect>> repaints;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { repaints.emplace_back(hwnd, rect); });
+  const double anchorMs = WholeRepaintMs(chart, grid);
   double totalMs = 0;
   int n = kBenchSectors, columns = 0, whole = 0;
   CRect chartClient;
@@ -123,18 +160,44 @@ void BM_SectorQuoteToColumn(benchmark::State& state) {
   CWnd::SetInvalidateObserver(nullptr);
   const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.counters["mean_ms"] = totalMs / iterations;
-  state.counters["anchor_whole_repaint_ms"] = anchorMs / kAnchorRounds;
+  state.counters["anchor_whole_repaint_ms"] = anchorMs;
   state.counters["target_ms"] = kSectorTargetMs;
   state.counters["column_repaints"] = columns;
   state.counters["whole_repaints"] = whole;
-  page->DestroyWindow();
-  main.DestroyWindow();
-  g_pStockMgr = nullptr;
-  stockMgr.DestroyWindow();
-  CStockKey::SetInfoArray(CSectorConfig::kInfoTable, {});
-  CQuoteStore::Clear();
 }
 
 BENCHMARK(BM_SectorQuoteToColumn)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+void BM_SectorPanePaintWithBubbles(benchmark::State& state) {
+  SectorBenchPage bench;
+  const std::string failure = bench.Open(kScatterSectors, kBenchSectorIndexType, [](CSectorModeData& d) {
+    d.SetShowScatter(TRUE);
+    d.SetDynamic(CSectorDynamic::kModeSectors);
+  });
+  if (!failure.empty()) {
+    state.SkipWithError(failure.c_str());
+    return;
+  }
+  CSectorPaneWnd* pane = bench.pane;
+  CSectorDynamic* scatter = pane->GetDynamic();
+  const double anchorMs = WholeRepaintMs(pane->GetChart(), pane->GetGrid());
+  PaintNow(scatter, nullptr);
+  double totalMs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    PaintNow(pane, nullptr);
+    PaintNow(pane->GetGrid(), nullptr);
+    PaintNow(pane->GetChart(), nullptr);
+    PaintNow(scatter, nullptr);
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["mean_ms"] = totalMs / iterations;
+  state.counters["anchor_grid_chart_ms"] = anchorMs;
+  state.counters["target_ms"] = kScatterTargetMs;
+  state.counters["bubbles"] = scatter->GetBubbleCount();
+}
+
+BENCHMARK(BM_SectorPanePaintWithBubbles)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
