@@ -2,7 +2,8 @@
 // sectors with their live quotes in the grid and the column chart over TSE.TW. Over a simulated morning a sector's
 // quote updates its grid row and repaints only its chart column unless the chart's range grew (the rectangles the
 // pane invalidated); a click on a chart column picks the sector for the pane and the panes linked to it; a
-// picture of the pane for a person to look at (sector-pane.png).
+// picture of the pane for a person to look at (sector-pane.png). Its scatter view plots the sectors, then the picked
+// sector's members (sector-scatter-members.png): hovering names a bubble in the status bar, a click draws its path.
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,10 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   EXPECT_EQ(status, scatter->GetStatusText(bubble));
   scatter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
   EXPECT_EQ(scatter->GetPicked(), bubble);
+  scatter->UpdateWindow();
+  WindowPicture membersPicture(scatter);
+  ASSERT_TRUE(membersPicture.ok);
+  EXPECT_TRUE(membersPicture.bitmap.SaveToFile((PictureFolder() / "sector-scatter-members.png").string()));
 
   // Back on the sectors, the widest sector's path for the picture.
   scatter->SendMessage(WM_KEYDOWN, VK_BACK, 0);

@@ -20,9 +20,9 @@ constexpr double kSectorValueStep = 37.5;
 constexpr int kSectorValueSpread = 17;
 constexpr int kSectorWeight = 2;
 constexpr double kShenzhenComposite = 2012.47;
-// A sector index's trades add this much volume a unit drawn (an index's add 1000): the sectors of a market then
-// trade about as much as its national indices together.
-constexpr int kSectorVolumeUnit = 60;
+// A sector index's trades add this much volume a unit drawn for each of its members (an index's add 1000): a
+// sector of more stocks trades more, and the sectors of a market about as much as its national indices together.
+constexpr int kSectorVolumeUnitPerMember = 12;
 
 struct SectorDef {
   std::string groupName;
@@ -136,7 +136,7 @@ std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed) {
         SimTickRule::Index, first != nullptr ? first->sessions : std::vector<SimSession>{});
     s.kind = SimKind::Index;
     s.weight = kSectorWeight;
-    s.indexVolumeUnit = kSectorVolumeUnit;
+    s.indexVolumeUnit = kSectorVolumeUnitPerMember * static_cast<int>(d.members.size());
     s.subExchange = d.subExchange;
     out.push_back(std::move(s));
   }
