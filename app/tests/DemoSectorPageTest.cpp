@@ -15,6 +15,7 @@
 
 #include "controls/tests/WindowPicture.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
@@ -40,6 +41,8 @@ constexpr std::uint64_t kSectorMarketSeed = 31;
 constexpr int kSectorFrame = 1;
 constexpr int kSectorTab = 1;
 constexpr int kStepMs = 5 * 1000;
+// Long enough for the index to trade, too short for most sectors.
+constexpr int kIndexTickMs = 1000;
 constexpr int kSectorMarketRate = 40;
 constexpr int kRowsOfListedSectors = 11;
 
@@ -50,6 +53,7 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(WaitForDataService());
   frame->MoveWindow(20, 20, 1400, 1100);
+  market.Run(12, kStepMs);
   CPageViewWnd* page = OpenDemoPage(frame, "500");
   ASSERT_NE(page, nullptr);
   ASSERT_GT(page->GetPaneFrameCount(), kSectorFrame);
@@ -77,6 +81,21 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   EXPECT_TRUE(pane->GetTab()->IsWindowVisible());
   EXPECT_EQ(grid->GetRowCount(), kRowsOfListedSectors);
   EXPECT_EQ(grid->GetRow(0)->name, pane->GetSectorName(0));
+  // The market traded before the page opened: by the index's next quote every sector that traded shows its figures,
+  // not "--" until it trades again.
+  market.Run(1, kIndexTickMs);
+  int opened = 0, traded = 0;
+  for (int r = 0; r < grid->GetRowCount(); ++r) {
+    opened += grid->GetRow(r)->priceText != "--" ? 1 : 0;
+    std::string id;
+    ASSERT_TRUE(pane->GetSectorSymbol(r, id));
+    CStockKey now;
+    ASSERT_TRUE(now.Setup(id, 0, nullptr, std::string(), 1, 0));
+    now.UpdateQuote();
+    traded += now.GetField(kFieldLast) != kMissingInt ? 1 : 0;
+  }
+  EXPECT_GT(traded, 0);
+  EXPECT_EQ(opened, traded) << "every sector that traded shows its index";
 
   // The morning's first minutes: the sectors trade.
   market.Run(12, kStepMs);

@@ -386,6 +386,17 @@ void CSectorPaneWnd::TakeSectorQuote(int listIndex, BOOL anyUpdate) {
   m_chart->UpdateWindow();
 }
 
+void CSectorPaneWnd::TakeLateSectorQuotes() {
+  // A subscription's first quotes reach the store without a notice: a sector still without a price takes what the
+  // store holds at the index's next quote, instead of showing "--" until it trades again.
+  for (int p = 0; p < GetSectorCount(); ++p) {
+    CStockKey* key = GetSectorKey(p);
+    if (key == nullptr || key->GetField(kFieldLast) != kMissingInt) continue;
+    key->UpdateQuote();
+    if (key->GetField(kFieldLast) != kMissingInt) m_grid->UpdateRow(p, TRUE);
+  }
+}
+
 void CSectorPaneWnd::TakeIndexNotify(int type, const void* payload) {
   // The shares follow the index: their cells of every row are marked, the chart repainted (later while the page
   // defers drawing).
@@ -403,6 +414,7 @@ void CSectorPaneWnd::TakeIndexNotify(int type, const void* payload) {
     if (type == kHqsQuote) {
       key->UpdateQuote();
       key->UpdateTick(1, 0, 0);
+      TakeLateSectorQuotes();
       const int first = m_grid->GetTopRow();
       m_grid->LoadField177Values();
       m_grid->Recompute(FALSE);

@@ -157,6 +157,7 @@ class CSectorPaneWnd : public CPaneWnd {
   // After one sector's quote: its row, its chart column (the whole chart when the range grew), its marks.
   void TakeSectorQuote(int listIndex, BOOL anyUpdate);
   void TakeIndexNotify(int type, const void* payload);
+  void TakeLateSectorQuotes();
   // Command 6115: the mode's sheet on a copy of the settings (nothing until the sheet is handed down).
   void EditSettings();
   // Rebuilds exactly what differs between the settings before the sheet and the pane's settings now.
