@@ -45,6 +45,9 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TabContainerWnd.h"
 #include "tick/TickHKBrokerWnd.h"
+#include "tick/TickHKWnd.h"
+#include "tick/HKModuleViewWnd.h"
+#include "tick/HKPageWnd.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickTSWnd.h"
@@ -196,6 +199,11 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTabContainerWnd);
   // And its broker queue.
   REGISTER_RUNTIME_CLASS(CTickHKBrokerWnd);
+  // The Hong Kong page (kind 38) holds its module view, whose page window makes the modules by name.
+  REGISTER_RUNTIME_CLASS(CHKPageWnd);
+  REGISTER_RUNTIME_CLASS(CHKModuleViewWnd);
+  REGISTER_RUNTIME_CLASS(CTickHKWnd);
+  RegisterChildClass(kTickKindHongKong, RUNTIME_CLASS(CTickHKWnd));
   REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);

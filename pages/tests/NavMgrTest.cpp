@@ -28,8 +28,8 @@ class HistoryFrame : public WorkspaceFrame {
 };
 
 // Module windows that report a state text, known to the history by their run-time class name only.
-class CHKModuleViewWnd : public CWnd, public INavStateSource {
-  DECLARE_DYNCREATE(CHKModuleViewWnd, CWnd)
+class CTickTSBaseModuleWnd : public CWnd, public INavStateSource {
+  DECLARE_DYNCREATE(CTickTSBaseModuleWnd, CWnd)
   BOOL GetNavStateText(std::string& text) override {
     text = state;
     return TRUE;
@@ -217,11 +217,11 @@ TEST_F(NavMgrTest, ModuleWindowsOfTheKnownClassesGiveTheirStateToTheRecord) {
     CWnd* window;
     std::string extra;
   };
-  CHKModuleViewWnd hk;
-  hk.state = "S=2330;T=5";
+  CTickTSBaseModuleWnd known;
+  known.state = "S=2330;T=5";
   CNavOtherModuleWnd other;
   const std::vector<Row> rows = {
-      {"a known class reports its state", &hk, "S=2330;T=5"},
+      {"a known class reports its state", &known, "S=2330;T=5"},
       {"another class is not asked", &other, ""},
       {"no content window", nullptr, ""},
   };

@@ -1,0 +1,76 @@
+#pragma once
+// CHKModuleViewWnd: the module window that shows the Hong Kong page. A title strip with the symbol's name (and
+// the places of two small header boards) sits above the page window, which holds the ten modules. Inside a tick
+// pane (kind 38, CTickHKWnd) the view takes its fonts from that pane; a symbol outside the Hong Kong types hides
+// the page and says so.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "pages/document/NavMgr.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "platform/ui/Rect.h"
+#include "tick/HKPageWnd.h"
+
+class CDC;
+class CStockAttr;
+class CTickChildWnd;
+
+class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
+  DECLARE_DYNCREATE(CHKModuleViewWnd, CChildViewWnd)
+  CHKModuleViewWnd();
+  ~CHKModuleViewWnd() override;
+
+  static constexpr UINT kPageId = 9676;
+  static constexpr int kHeaderCount = 2;
+
+  // The symbol of the hosting tick window (null in a document view); set before InitialUpdate.
+  void SetSymbol(const CStockAttr* attr) { m_symbolAttr = attr; }
+  BOOL IsHosted() const { return m_symbolAttr != nullptr; }
+  CHKPageWnd* GetPage() { return m_page.GetSafeHwnd() != nullptr ? &m_page : nullptr; }
+  // A header board (0 the stock index, 1 the industry); null when its class is not in the terminal.
+  CTickChildWnd* GetHeaderWnd(int i) const;
+  // The page has a key and the symbol is one of the Hong Kong types the page shows.
+  BOOL ShowsModules();
+  // The title strip's height: twice the title font's height.
+  int GetTitleHeight() const;
+  // The title's symbol text: the page symbol's display name with its code.
+  std::string GetTitleText() const;
+  // The hosting tick pane's font size and faces, taken by the page and its modules.
+  void ApplyFontSettings();
+  // The page's key fetches its data again and every module redraws.
+  void RefreshAll();
+  // The title strip, then (with the modules shown) the page's modules at their places times scale.
+  void PrintTo(CDC* dc, int scale);
+  std::string GetTabStateText() const;
+
+  // ---- the module window ----
+  void InitialUpdate() override;
+  BOOL GetSymbol(std::string& out) override;
+  BOOL GetNavStateText(std::string& text) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The tick window that hosts the view holds it.
+  void PostNcDestroy() override {}
+
+ private:
+  // A new symbol from the host: the page takes it and the modules show or hide by it.
+  void OnPaneSymbol(const std::string& symbol);
+  void ShowOrHideModules();
+  void LayoutHeaders();
+  void MovePage();
+  void DrawTitle(CDC* dc, const CRect& strip);
+  CRect TitleStrip() const;
+
+  CHKPageWnd m_page;
+  const CStockAttr* m_symbolAttr = nullptr;
+  std::array<std::unique_ptr<CTickChildWnd>, kHeaderCount> m_headers;
+  BOOL m_initialized = FALSE;
+};

@@ -1,0 +1,246 @@
+// The Hong Kong page in a tick pane (offscreen): where its ten modules go, the tab state it keeps, the module
+// table it makes its windows from, and how the window of kind 38 hands the pane's symbol to it.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/Screenshot.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/HKModuleViewWnd.h"
+#include "tick/HKPageWnd.h"
+#include "tick/TabContainerWnd.h"
+#include "tick/TickBidAskWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickCreditRateWnd.h"
+#include "tick/TickHKBrokerWnd.h"
+#include "tick/TickHKWnd.h"
+#include "tick/hkchart/TickChartHKModuleWnd.h"
+#include "tick/tests/TickHostFixture.h"
+
+namespace hkpage_test {
+
+// A Hong Kong stock of the sub-type the page shows, and one more to switch to.
+constexpr const char* kStock = "0005.HK";
+constexpr const char* kOtherStock = "0700.HK";
+constexpr int kHongKongStockSubType = 2;
+
+TEST(HKPageLayoutTest, ModulesTakeTheirColumnsAndTheNewsStrip) {
+  const struct {
+    const char* what;
+    int width, height, line;
+    int child, left, top, right, bottom;
+  } rows[] = {
+      // 300 high with a line of 15: M = 300 - 3 x 20 = 240.
+      {"quote list", 400, 300, 15, 0, 0, 0, 100, 210},
+      {"symbol information", 400, 300, 15, 1, 0, 210, 100, 240},
+      {"time and sales", 400, 300, 15, 2, 100, 0, 200, 60},
+      {"ratio strip", 400, 300, 15, 3, 100, 60, 200, 84},
+      {"bid/ask", 400, 300, 15, 4, 100, 84, 200, 156},
+      {"left tabs", 400, 300, 15, 5, 100, 156, 200, 240},
+      {"credit rate", 400, 300, 15, 6, 200, 0, 400, 21},
+      // (300 - 60 - 9) / 2 = 115 below the credit rate.
+      {"broker queue", 400, 300, 15, 7, 200, 21, 400, 136},
+      {"right tabs", 400, 300, 15, 8, 200, 136, 400, 240},
+      {"news", 400, 300, 15, 9, 0, 240, 400, 300},
+      // Lower than 4 lines and 21 pixels: no credit rate, and the broker queue starts at the top.
+      {"no credit rate", 400, 80, 15, 6, 200, 0, 400, 0},
+      {"broker queue at the top", 400, 80, 15, 7, 200, 0, 400, 5},  // (80 - 60 - 9) / 2
+      // Lower than the three lines: the columns get no height, never a negative one.
+      {"columns of no height", 400, 40, 15, 0, 0, 0, 100, 0},
+      {"news fills a low page", 400, 40, 15, 9, 0, 0, 400, 40},
+  };
+  for (const auto& r : rows) {
+    const auto rects = CHKPageWnd::CalcModuleRects(r.width, r.height, r.line);
+    EXPECT_EQ(rects[static_cast<size_t>(r.child)], CRect(r.left, r.top, r.right, r.bottom)) << r.what;
+  }
+}
+
+TEST(HKPageLayoutTest, TabStateTextReadsUpToItsFirstIncompleteEntry) {
+  const struct {
+    const char* text;
+    std::map<int, int> selections;
+  } rows[] = {
+      {"2;5,0#8,3#", {{5, 0}, {8, 3}}},
+      {"0;", {}},
+      {"", {}},
+      {"2;5,0#8,3", {{5, 0}}},  // the second entry has no "#"
+      {"2;5#8,3#", {}},         // the first entry has no ","
+      {"1;5,2#8,3#", {{5, 2}}},
+  };
+  for (const auto& r : rows) EXPECT_EQ(CHKPageWnd::ParseTabState(r.text), r.selections) << r.text;
+}
+
+class HKPageWndTest : public TickHostTest {
+ protected:
+  void SetUp() override {
+    TickHostTest::SetUp();
+    for (const char* id : {kStock, kOtherStock})
+      CQuoteStore::AddSymbol(SymbolRecord::Make(kTickHongKongExchange, id, std::string(id).substr(0, 4), id),
+                             CStockAttr(id, kTickHongKongExchange, kTickHongKongSymbolType, kHongKongStockSubType));
+  }
+  // A tick pane whose chart place shows kind 38's window, activated by the pane.
+  CTickHKWnd* OpenHK(const std::string& symbol) {
+    OpenWith(RUNTIME_CLASS(CTickHKWnd), symbol);
+    auto* wnd = dynamic_cast<CTickHKWnd*>(Hosted());
+    EXPECT_NE(wnd, nullptr);
+    return wnd;
+  }
+  static CHKPageWnd* PageOf(CTickHKWnd* wnd) {
+    return wnd != nullptr && wnd->GetModuleView() != nullptr ? wnd->GetModuleView()->GetPage() : nullptr;
+  }
+};
+
+// Kind 38 is the page's window at start-up, and the view and the page are known by name (a document's module
+// kind 16 names the view).
+TEST_F(HKPageWndTest, TheTickPanesRegistrationMakesKind38ThePage) {
+  const struct {
+    const char* name;
+    const CRuntimeClass* cls;
+  } rows[] = {{"CTickHKWnd", RUNTIME_CLASS(CTickHKWnd)},
+              {"CHKModuleViewWnd", RUNTIME_CLASS(CHKModuleViewWnd)},
+              {"CHKPageWnd", RUNTIME_CLASS(CHKPageWnd)}};
+  for (const auto& r : rows) EXPECT_EQ(CRuntimeClass::FromName(r.name), r.cls) << r.name;
+  EXPECT_EQ(CTickPaneWnd().GetChildClass(kTickKindHongKong), RUNTIME_CLASS(CTickHKWnd));
+  // The page's table past its ten modules makes placeholders, outside the kinds nothing.
+  CHKPageWnd page;
+  EXPECT_EQ(page.GetChildClass(CHKPageWnd::kModuleBroker + 1), RUNTIME_CLASS(CTickHKBrokerWnd));
+  EXPECT_EQ(page.GetChildClass(CHKPageWnd::kModuleCount + 1), RUNTIME_CLASS(CTickKindPlaceholderWnd));
+  EXPECT_EQ(page.GetChildClass(kTickKindLast + 1), nullptr);
+  EXPECT_STREQ(CHKPageWnd::GetModuleClassName(CHKPageWnd::kModuleNews), "CTickNewsHKModuleWnd");
+  EXPECT_STREQ(CHKPageWnd::GetModuleClassName(CHKPageWnd::kModuleCount), "");
+}
+
+TEST_F(HKPageWndTest, ThePageMakesItsModulesFromTheTableAndLaysThemOut) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_TRUE(wnd->IsCreated()) << "the pane's activation makes the module view";
+  CHKModuleViewWnd* view = wnd->GetModuleView();
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(view->ShowsModules());
+  EXPECT_TRUE(page->IsWindowVisible());
+  EXPECT_EQ(page->GetTickModeData()->GetSymbol(), kStock);
+  ASSERT_NE(page->GetStockKey(), nullptr);
+  EXPECT_NE(page->GetStockKey(), Pane()->GetStockKey()) << "the page binds a key of its own";
+  // The view covers the window, the page the view below its title strip.
+  CRect hosted, viewRect, pageRect;
+  wnd->GetClientRect(&hosted);
+  view->GetClientRect(&viewRect);
+  page->GetClientRect(&pageRect);
+  EXPECT_EQ(viewRect.Size(), hosted.Size());
+  EXPECT_GT(view->GetTitleHeight(), 0);
+  EXPECT_EQ(pageRect.Height(), viewRect.Height() - view->GetTitleHeight());
+  const struct {
+    int child;
+    const CRuntimeClass* cls;
+  } built[] = {{CHKPageWnd::kModuleBidAsk, RUNTIME_CLASS(CTickBidAskWnd)},
+               {CHKPageWnd::kModuleLeftTabs, RUNTIME_CLASS(CTabContainerWnd)},
+               {CHKPageWnd::kModuleCreditRate, RUNTIME_CLASS(CTickCreditRateWnd)},
+               {CHKPageWnd::kModuleBroker, RUNTIME_CLASS(CTickHKBrokerWnd)},
+               {CHKPageWnd::kModuleRightTabs, RUNTIME_CLASS(CTabContainerWnd)},
+               // Modules whose class is not in the terminal yet stand as the tick pane's placeholder.
+               {0, RUNTIME_CLASS(CTickKindPlaceholderWnd)}};
+  for (const auto& row : built) {
+    CTickChildWnd* module = page->GetModule(row.child);
+    ASSERT_NE(module, nullptr) << row.child;
+    EXPECT_TRUE(module->IsKindOf(row.cls)) << row.child << " is " << module->GetRuntimeClass()->m_lpszClassName;
+  }
+  // Every module has its window at its place.
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int line = std::max(page->GetModule(0)->GetFontHeight(&dc, 1, FALSE, TRUE),
+                            page->GetModule(0)->GetFontHeight(&dc, 0, FALSE, TRUE));
+  const auto rects = CHKPageWnd::CalcModuleRects(pageRect.Width(), pageRect.Height(), line);
+  for (int child = 0; child < CHKPageWnd::kModuleCount; ++child) {
+    CTickChildWnd* module = page->GetModule(child);
+    ASSERT_NE(module->GetSafeHwnd(), nullptr) << child;
+    CRect rect;
+    module->GetWindowRect(&rect);
+    CRect origin;
+    page->GetWindowRect(&origin);
+    rect.OffsetRect(-origin.left, -origin.top);
+    EXPECT_EQ(rect, rects[static_cast<size_t>(child)]) << child;
+  }
+  // Without a saved state both containers open on their second tab.
+  EXPECT_EQ(page->GetTabContainer(CHKPageWnd::kModuleLeftTabs)->GetCurrentTab(), 1);
+  EXPECT_EQ(page->GetTabContainer(CHKPageWnd::kModuleRightTabs)->GetCurrentTab(), 1);
+  EXPECT_EQ(view->GetTabStateText(), "2;5,1#8,1#");
+  std::string state;
+  EXPECT_TRUE(view->GetNavStateText(state));
+  EXPECT_EQ(state, "2;5,1#8,1#");
+  // The right container's third tab is the intraday module chart.
+  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_TRUE(right->SelectTab(CHKPageWnd::kRightTabChart));
+  right->SendMessage(WM_SIZE, 0, 0);
+  EXPECT_TRUE(RenderToPng(wnd, (PictureFolder() / "hk-page-unit.png").string()));
+}
+
+TEST_F(HKPageWndTest, TheWindowHandsThePanesSymbolToThePage) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  ASSERT_NE(wnd, nullptr);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  const struct {
+    const char* symbol;
+    bool shown;
+  } rows[] = {{kOtherStock, true}, {kHostListed, false}, {kStock, true}};
+  for (const auto& r : rows) {
+    ASSERT_TRUE(Pane()->SetSymbol(r.symbol, TRUE, FALSE)) << r.symbol;
+    EXPECT_EQ(wnd->GetSymbolAttr().GetID(), r.symbol);
+    EXPECT_EQ(page->GetTickModeData()->GetSymbol(), r.symbol);
+    ASSERT_NE(page->GetStockKey(), nullptr) << r.symbol;
+    EXPECT_EQ(page->GetStockKey()->GetSymbolID(), r.symbol);
+    // A symbol outside the Hong Kong types hides the page and its modules.
+    EXPECT_EQ(wnd->GetModuleView()->ShowsModules() != FALSE, r.shown) << r.symbol;
+    EXPECT_EQ(page->IsWindowVisible() != FALSE, r.shown) << r.symbol;
+  }
+}
+
+TEST_F(HKPageWndTest, ASymbolBeforeTheFirstActivationIsOnlyStored) {
+  CTickHKWnd wnd;
+  wnd.SetOwnerPane(nullptr);
+  wnd.OnSymbolChanged();
+  EXPECT_EQ(wnd.GetModuleView(), nullptr);
+  EXPECT_FALSE(wnd.IsCreated());
+  // In a pane but never shown: the symbol is taken, no view is made.
+  OpenWith(RUNTIME_CLASS(CTickChildWnd), kStock);
+  CTickHKWnd stored;
+  stored.SetOwnerPane(Pane());
+  stored.OnSymbolChanged();
+  EXPECT_EQ(stored.GetSymbolAttr().GetID(), kStock);
+  EXPECT_EQ(stored.GetModuleView(), nullptr);
+}
+
+TEST_F(HKPageWndTest, ThePagesSlowTimerRotatesTheCreditRateAndTheModulesHearTheirSymbol) {
+  using Rows = std::vector<std::vector<std::string>>;
+  CQuoteStore::SetDBItems(kStock, HQ_DB_CREDIT_RATES, "", Rows(3, {"滙豐融資", "60", "5.25"}),
+                          {20261215, 20261216, 20261216});
+  CTickHKWnd* wnd = OpenHK(kStock);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  auto* credit = dynamic_cast<CTickCreditRateWnd*>(page->GetModule(CHKPageWnd::kModuleCreditRate));
+  ASSERT_NE(credit, nullptr);
+  ASSERT_EQ(credit->GetLatestRecords(), (std::vector<int>{1, 2}));
+  std::vector<int> shown;
+  for (int i = 0; i < 3; ++i) {
+    page->SendMessage(WM_TIMER, CHKPageWnd::kCycleTimerId, 0);
+    shown.push_back(credit->GetCurrentRecord());
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 1})) << "timer 173 turns the newest date's records";
+  // The fast timer leaves the credit rate where it is.
+  page->SendMessage(WM_TIMER, CHKPageWnd::kRefreshTimerId, 0);
+  EXPECT_EQ(credit->GetCurrentRecord(), 1);
+  // A list quote of the page's symbol concerns it; one of a symbol it does not show does not.
+  EXPECT_TRUE(page->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>(kStock)));
+  EXPECT_FALSE(page->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>("0941.HK")));
+  // The reload command reaches the page through the view and starts the credit rate's turns over.
+  EXPECT_EQ(wnd->GetModuleView()->SendMessage(WM_PANE_RELOAD, 0, 0), 1);
+  EXPECT_EQ(credit->GetCurrentRecord(), 0);
+}
+
+}  // namespace hkpage_test
