@@ -1,7 +1,7 @@
 #pragma once
 // What end-to-end tests of the demo's pages share: the simulated exchange on a clock the test drives (from a
-// fixed day's open, the market a person's start makes given back at the end), and a page opened by its number
-// as a user opens it, typed into a main frame's symbol box.
+// fixed day's open or a time of it, the market a person's start makes given back at the end), and a page opened
+// as a user opens it, from the menu bar or by its number typed into a main frame's symbol box.
 
 #include <cstdint>
 #include <string>
@@ -13,11 +13,17 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
 
 class DemoMarketClock {
  public:
   DemoMarketClock(std::uint64_t seed, int rate) {
     HQTestReset(seed);
+    HQTestSetRate(rate);
+  }
+  // The market starting at a time of its day (HHMMSS) instead of the open.
+  DemoMarketClock(std::uint64_t seed, int rate, int hhmmss) {
+    HQTestResetAt(seed, hhmmss);
     HQTestSetRate(rate);
   }
   ~DemoMarketClock() { HQTestResetAsNew(); }
@@ -32,6 +38,23 @@ class DemoMarketClock {
     }
   }
 };
+
+// The page window a menu bar item of that text opens once the frame shows it with `frames` pane frames; null when
+// no item has the text or the page does not come.
+inline CPageViewWnd* OpenMenuPage(CMainFrame* frame, const std::string& text, int frames) {
+  const UINT command = frame != nullptr ? MenuBarCommand(frame->GetMenuBarMenu(), text) : 0;
+  if (command == 0) return nullptr;
+  frame->SendMessage(WM_COMMAND, command, 0);
+  CPageViewWnd* page = nullptr;
+  PumpMessagesUntil(
+      [&] {
+        CkvView* view = frame->GetActiveView();
+        page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+        return page != nullptr && page->GetPaneFrameCount() == frames;
+      },
+      kDemoWaitMs);
+  return page != nullptr && page->GetPaneFrameCount() == frames ? page : nullptr;
+}
 
 // The page window of a page number typed into the frame's symbol box; null when the frame shows none.
 inline CPageViewWnd* OpenDemoPage(CMainFrame* frame, const std::string& number) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,10 +32,8 @@
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/MenuBarCommand.h"
-#include "testsupport/PictureFolder.h"
+#include "testsupport/WindowPicture.h"
 #include "testsupport/PrintViewToPdf.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,14 +49,6 @@ constexpr int kLateInAMinute = 50;
 CAdvPaneWnd* PaneOf(CPageViewWnd* page, int frame) {
   CPaneFrame* paneFrame = page->GetPaneFrame(frame);
   return paneFrame != nullptr ? dynamic_cast<CAdvPaneWnd*>(paneFrame->GetCurPane()) : nullptr;
-}
-
-void WritePicture(CWnd* wnd, const char* name) {
-  CBitmap pixels;
-  ASSERT_TRUE(CopyWindowPixels(wnd, &pixels));
-  const fs::path png = PictureFolder() / name;
-  ASSERT_TRUE(pixels.SaveToFile(png.string()));
-  EXPECT_GT(fs::file_size(png), 0u);
 }
 
 TEST(DemoBreadthPageTest, TheBreadthPageSamplesTheMarketThroughAMorningFromBeforeTheOpen) {
@@ -170,9 +159,9 @@ TEST(DemoBreadthPageTest, TheBreadthPageSamplesTheMarketThroughAMorningFromBefor
   EXPECT_GE(panes[1]->GetBreadthPointCount(), panes[1]->GetBreadthCapacity() * 3 / 4);
   CheckSharedSamples();
   for (CAdvPaneWnd* pane : panes) pane->UpdateWindow();
-  WritePicture(panes[0], "breadth-adv1.png");
-  WritePicture(panes[1], "breadth-adv3.png");
-  WritePicture(panes[2], "breadth-adv11.png");
+  EXPECT_TRUE(WriteWindowPicture(panes[0], "breadth-adv1.png"));
+  EXPECT_TRUE(WriteWindowPicture(panes[1], "breadth-adv3.png"));
+  EXPECT_TRUE(WriteWindowPicture(panes[2], "breadth-adv11.png"));
 
   // The page printed to a PDF through the print road.
   const PrinterDefaults saved = AppPrinterDefaults();

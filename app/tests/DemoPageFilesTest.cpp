@@ -235,6 +235,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"MiniTrade.kvp", [](CMultiPageData&) {}},
       // The market-breadth page keeps its three panes' views: 1, 3 and 11.
       {"Breadth.kvp", [](CMultiPageData&) {}},
+      // The Hong Kong page keeps its tick pane on 0005.HK with the Hong Kong page's tab and the news list's.
+      {"HongKong.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);

@@ -1,0 +1,162 @@
+// The demo's Hong Kong page (527) in the program's own main frame, opened from the View menu, over a simulated
+// morning of the Hong Kong market: the tick pane on 0005.HK shows the Hong Kong page, whose title names the
+// stock, whose bid/ask ladder and broker queue follow the market, whose credit rate turns through the day's
+// lenders on the page's own timer, and whose right container shows the intraday chart trading through the
+// morning once its tab is clicked. Pictures for a person to look at: hk-page.png (the broker queue as a list) and
+// hk-page-grid.png (as a grid).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "controls/RoraraTabCtrl.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WindowPixels.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/WindowPicture.h"
+#include "tick/HKModuleViewWnd.h"
+#include "tick/HKPageWnd.h"
+#include "tick/TabContainerWnd.h"
+#include "tick/TickBidAskWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickCreditRateWnd.h"
+#include "tick/TickHKBrokerWnd.h"
+#include "tick/TickHKWnd.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/hkchart/TickChartHKModuleWnd.h"
+
+namespace demo_hk_page {
+
+constexpr std::uint64_t kHKMarketSeed = 17;
+constexpr int kHKMarketRate = 40;
+// Half an hour into the Hong Kong morning session.
+constexpr int kMorning = 100000;
+constexpr int kStepMs = 5 * 1000;
+constexpr int kStepsPerMinute = 12;
+// The credit rate turns every 5 seconds: two turns' time to see it turn.
+constexpr int kCreditTurnWaitMs = 12 * 1000;
+// A window changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
+constexpr int kChangedPixels = 20;
+
+// How many pixels differ between two pictures of one window.
+int ChangedPixels(const CBitmap& before, const CBitmap& after) {
+  if (before.GetSize() != after.GetSize()) return before.GetSize().cx * before.GetSize().cy;
+  CDC a, b;
+  a.CreateCompatibleDC(nullptr);
+  b.CreateCompatibleDC(nullptr);
+  a.SelectObject(const_cast<CBitmap*>(&before));
+  b.SelectObject(const_cast<CBitmap*>(&after));
+  int changed = 0;
+  for (int y = 0; y < before.GetSize().cy; ++y)
+    for (int x = 0; x < before.GetSize().cx; ++x) changed += a.GetPixel(x, y) != b.GetPixel(x, y) ? 1 : 0;
+  return changed;
+}
+
+// A user's click on a tab of a container's strip.
+void ClickTab(CTabContainerWnd& wnd, int tab) {
+  CRoraraTabCtrl* strip = wnd.GetTabCtrl();
+  ASSERT_NE(strip, nullptr);
+  const CPoint at = strip->GetItemRect(tab).CenterPoint();
+  strip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
+  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
+  const auto RunMinutes = [&](int minutes) { market.Run(minutes * kStepsPerMinute, kStepMs); };
+  DemoProgram program{"hk-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1280, 860);
+  CPageViewWnd* shown = OpenMenuPage(frame, "港股看盤", 1);
+  ASSERT_NE(shown, nullptr) << "the View menu offers the Hong Kong page, one tick pane";
+  auto* pane = dynamic_cast<CTickPaneWnd*>(shown->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  CTickHKWnd* hk = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        hk = dynamic_cast<CTickHKWnd*>(pane->GetPlaceChild(0));
+        return hk != nullptr && hk->GetModuleView() != nullptr;
+      },
+      kDemoWaitMs))
+      << "the page's tick pane shows kind 38";
+  CHKModuleViewWnd* view = hk->GetModuleView();
+  CHKPageWnd* page = view->GetPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(pane->GetPlaceKind(0), kTickKindHongKong);
+  EXPECT_TRUE(view->ShowsModules()) << "0005.HK is a Hong Kong stock the page shows";
+  EXPECT_NE(view->GetTitleText().find("滙豐控股"), std::string::npos) << view->GetTitleText();
+  EXPECT_NE(view->GetTitleText().find("0005"), std::string::npos) << view->GetTitleText();
+
+  auto* ladder = dynamic_cast<CTickBidAskWnd*>(page->GetModule(CHKPageWnd::kModuleBidAsk));
+  auto* credit = dynamic_cast<CTickCreditRateWnd*>(page->GetModule(CHKPageWnd::kModuleCreditRate));
+  auto* broker = dynamic_cast<CTickHKBrokerWnd*>(page->GetModule(CHKPageWnd::kModuleBroker));
+  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(ladder, nullptr);
+  ASSERT_NE(credit, nullptr);
+  ASSERT_NE(broker, nullptr);
+  ASSERT_NE(right, nullptr);
+  for (CWnd* module : std::vector<CWnd*>{ladder, credit, broker, right}) {
+    CRect rect;
+    module->GetClientRect(&rect);
+    EXPECT_GT(rect.Width(), 0);
+    EXPECT_GT(rect.Height(), 0);
+  }
+
+  // The market trades: the broker queue and the ladder show the stock's queue, and move with it.
+  RunMinutes(5);
+  page->UpdateWindow();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !broker->GetRows().GetRows(0).empty(); }, kDemoWaitMs))
+      << "the broker queue shows the bid side's brokers";
+  const std::vector<std::string> bidBrokers = broker->GetRows().GetRows(0);
+  EXPECT_FALSE(broker->GetRows().GetRows(1).empty()) << "and the ask side's";
+  CBitmap ladderBefore;
+  ASSERT_TRUE(CopyWindowPixels(ladder, &ladderBefore));
+  RunMinutes(10);
+  ladder->UpdateWindow();
+  broker->UpdateWindow();
+  CBitmap ladderAfter;
+  ASSERT_TRUE(CopyWindowPixels(ladder, &ladderAfter));
+  EXPECT_GE(ChangedPixels(ladderBefore, ladderAfter), kChangedPixels) << "the ladder follows the book";
+  EXPECT_NE(broker->GetRows().GetRows(0), bidBrokers) << "the queue follows the market";
+
+  // The credit rate shows the day's lenders, one at a time, turning on the page's timer.
+  ASSERT_GE(credit->GetLatestRecords().size(), 2u) << "the simulated market lends 0005.HK through two lenders or more";
+  EXPECT_FALSE(credit->GetShownTexts().empty());
+  const int shownRecord = credit->GetCurrentRecord();
+  EXPECT_TRUE(PumpMessagesUntil([&] { return credit->GetCurrentRecord() != shownRecord; }, kCreditTurnWaitMs))
+      << "the page's 5-second timer turns the credit rate";
+
+  // The right container's 走勢圖 tab shows the intraday chart of the morning.
+  ClickTab(*right, CHKPageWnd::kRightTabChart);
+  ASSERT_EQ(right->GetCurrentTab(), CHKPageWnd::kRightTabChart);
+  auto* chart = dynamic_cast<CTickChartHKModuleWnd*>(right->GetTabWindow(CHKPageWnd::kRightTabChart));
+  ASSERT_NE(chart, nullptr);
+  RunMinutes(5);
+  chart->UpdateWindow();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetShown().minuteTimes.size() >= 20; }, kDemoWaitMs))
+      << "the chart draws the morning's minutes: " << chart->GetShown().minuteTimes.size();
+  EXPECT_EQ(view->GetTabStateText(), "2;5,1#8,2#") << "the history keeps the tabs the user chose";
+  page->UpdateWindow();
+  EXPECT_TRUE(WriteWindowPicture(view, "hk-page.png"));
+
+  // The broker queue's grid of numbers.
+  broker->SendMessage(WM_COMMAND, CTickHKBrokerWnd::kCmdGridMode, 0);
+  ASSERT_EQ(broker->GetMode(), CTickHKBrokerWnd::kModeGrid);
+  broker->UpdateWindow();
+  EXPECT_FALSE(broker->GetGridColumn(0, 0).empty()) << "the grid's first column shows bid brokers";
+  EXPECT_TRUE(WriteWindowPicture(view, "hk-page-grid.png"));
+}
+
+}  // namespace demo_hk_page
