@@ -46,6 +46,8 @@
 #include "tick/TabContainerWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
+#include "tick/TickNewsHKModuleWnd.h"
+#include "tick/TickNewsWnd.h"
 #include "tick/HKModuleViewWnd.h"
 #include "tick/HKPageWnd.h"
 #include "tick/TickTabCtrl.h"
@@ -204,6 +206,10 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CHKModuleViewWnd);
   REGISTER_RUNTIME_CLASS(CTickHKWnd);
   RegisterChildClass(kTickKindHongKong, RUNTIME_CLASS(CTickHKWnd));
+  // The symbol's news list (kind 9) and its Hong Kong page variant, which that page makes by name.
+  REGISTER_RUNTIME_CLASS(CTickNewsWnd);
+  REGISTER_RUNTIME_CLASS(CTickNewsHKModuleWnd);
+  RegisterChildClass(CTickNewsWnd::kKind, RUNTIME_CLASS(CTickNewsWnd));
   REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);

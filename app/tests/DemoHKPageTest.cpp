@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/KVNewsArray.h"
+#include "data/NewsArray.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
@@ -32,8 +34,12 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
+#include "tick/TickNewsGrid.h"
+#include "tick/TickNewsWnd.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/TickTabCtrl.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
+#include "web/KvNewsBar.h"
 
 namespace demo_hk_page {
 
@@ -157,6 +163,69 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   broker->UpdateWindow();
   EXPECT_FALSE(broker->GetGridColumn(0, 0).empty()) << "the grid's first column shows bid brokers";
   EXPECT_TRUE(WriteWindowPicture(view, "hk-page-grid.png"));
+}
+
+// The page's second tab, the news list of 0005.HK: the store's headlines about it over the last 31 days, the
+// newest first; a click on a headline opens its story in the news bar.
+// Picture: tick-news.png.
+TEST(DemoHKPageTest, TheNewsTabListsTheStocksHeadlinesAndAClickOpensTheStory) {
+  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
+  DemoProgram program{"hk-news"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1280, 860);
+  CPageViewWnd* shown = OpenMenuPage(frame, "港股看盤", 1);
+  ASSERT_NE(shown, nullptr);
+  auto* pane = dynamic_cast<CTickPaneWnd*>(shown->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  // The user clicks the pane's tab of the news list.
+  const int tab = pane->FindKindTab(CTickNewsWnd::kKind);
+  ASSERT_GE(tab, 0) << "the pane offers the news list beside the Hong Kong page";
+  ASSERT_NE(pane->GetTabCtrl(), nullptr);
+  const CPoint at = pane->GetTabCtrl()->GetItemRect(tab).CenterPoint();
+  pane->GetTabCtrl()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  pane->GetTabCtrl()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  CTickNewsWnd* news = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        news = dynamic_cast<CTickNewsWnd*>(pane->GetPlaceChild(0));
+        return news != nullptr && news->IsWindowVisible();
+      },
+      kDemoWaitMs));
+  const CKVNewsArray* list = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        list = news->GetList();
+        return list != nullptr && list->GetCount() > 0;
+      },
+      kDemoWaitMs))
+      << "the store's headlines about 0005.HK";
+  // The store's live news reaches back over the 31 days: every headline is live, none asked of the history.
+  const CTickNewsWnd::DateWindow window = news->GetDateWindow();
+  EXPECT_EQ(window.windowEnd, news->GetAnchorDate());
+  EXPECT_EQ(window.historyDays, 0) << "from " << window.windowStart;
+  EXPECT_EQ(list->FindFirstOfSource(kKVNewsHistory), -1);
+  EXPECT_EQ(list->GetCount(), news->GetLiveNews()->GetCount());
+  KVNewsItem item{};
+  ASSERT_TRUE(list->GetItem(0, &item));
+  EXPECT_GE(std::string(item.date), window.windowStart);
+  EXPECT_LE(std::string(item.date), window.windowEnd);
+  CTickNewsGridEx* grid = news->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  grid->UpdateWindow();
+  EXPECT_TRUE(WriteWindowPicture(news, "tick-news.png"));
+
+  // A click on the first headline opens its story in the news bar.
+  auto* bar = dynamic_cast<CKvNewsBar*>(frame->GetNewsBar());
+  ASSERT_NE(bar, nullptr);
+  const CRect headline = grid->GetHeadlineRect(0);
+  ASSERT_FALSE(headline.IsRectEmpty());
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(headline.CenterPoint().x, headline.CenterPoint().y));
+  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(headline.CenterPoint().x, headline.CenterPoint().y));
+  const std::string text(item.headline);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bar->GetShownPage().find(text) != std::string::npos; }, kDemoWaitMs))
+      << "the news bar shows the clicked headline's story: " << text;
 }
 
 }  // namespace demo_hk_page

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "tick/hkchart/TickChartHKPaint.h"
