@@ -269,6 +269,13 @@ void CTickNewsWnd::OnDataNotify(int type, const void* payload, int /*concerned*/
           m_live->Insert(key, &criteria, m_newsKeys, std::vector<std::string>(), std::string(), std::string(), -1);
       if (added <= 0) return;
       const bool atTop = m_grid != nullptr && m_grid->GetTop() == 0;
+      // A headline of a day after the window's last (the market's new day before its first quote) moves the
+      // window on to that day; a rebuild of the live part would otherwise filter it out again.
+      const std::string date(key.date, strnlen(key.date, sizeof key.date));
+      if (ticknews::IsFullDate(date) && date > m_dates.windowEnd) {
+        ResetNews();
+        return;
+      }
       if (m_live->IsItem(0, key)) {
         m_list->InsertNewestNews(*m_live, added);
       } else {

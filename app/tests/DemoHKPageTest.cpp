@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/KVNewsArray.h"
 #include "data/NewsArray.h"
+#include "ext/marketdata/HQNewsRecords.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
@@ -51,6 +53,12 @@ constexpr int kStepMs = 5 * 1000;
 constexpr int kStepsPerMinute = 12;
 // The credit rate turns every 5 seconds: two turns' time to see it turn.
 constexpr int kCreditTurnWaitMs = 12 * 1000;
+// The news test's market: few trades, headlines every five minutes; long enough for two about 0005.HK.
+constexpr int kNewsMarketRate = 1;
+constexpr int kNewsStepMs = 5 * 60 * 1000;
+constexpr int kNewsPushSteps = 24 * 12;
+// Half an hour: each of the providers has had a headline of the day.
+constexpr int kNewsProvidersStartSteps = 6;
 // A window changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
 constexpr int kChangedPixels = 20;
 
@@ -77,18 +85,22 @@ void ClickTab(CTabContainerWnd& wnd, int tab) {
   strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
 }
 
+// The program started and logged in, its frame at a trader's size, with page 527 opened from the View menu: the
+// page's one tick pane, or null.
+CTickPaneWnd* OpenHKPagePane(DemoProgram& program) {
+  CMainFrame* frame = program.StartLoggedIn();
+  if (frame == nullptr || !WaitForDataService()) return nullptr;
+  frame->MoveWindow(20, 20, 1280, 860);
+  CPageViewWnd* shown = OpenMenuPage(frame, "港股看盤", 1);
+  return shown != nullptr ? dynamic_cast<CTickPaneWnd*>(shown->GetPaneFrame(0)->GetCurPane()) : nullptr;
+}
+
 TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
   const auto RunMinutes = [&](int minutes) { market.Run(minutes * kStepsPerMinute, kStepMs); };
   DemoProgram program{"hk-page"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1280, 860);
-  CPageViewWnd* shown = OpenMenuPage(frame, "港股看盤", 1);
-  ASSERT_NE(shown, nullptr) << "the View menu offers the Hong Kong page, one tick pane";
-  auto* pane = dynamic_cast<CTickPaneWnd*>(shown->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
+  CTickPaneWnd* pane = OpenHKPagePane(program);
+  ASSERT_NE(pane, nullptr) << "the View menu opens the Hong Kong page, one tick pane";
   CTickHKWnd* hk = nullptr;
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
@@ -171,14 +183,9 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
 TEST(DemoHKPageTest, TheNewsTabListsTheStocksHeadlinesAndAClickOpensTheStory) {
   DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
   DemoProgram program{"hk-news"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1280, 860);
-  CPageViewWnd* shown = OpenMenuPage(frame, "港股看盤", 1);
-  ASSERT_NE(shown, nullptr);
-  auto* pane = dynamic_cast<CTickPaneWnd*>(shown->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
+  CTickPaneWnd* pane = OpenHKPagePane(program);
+  ASSERT_NE(pane, nullptr) << "the View menu opens the Hong Kong page, one tick pane";
+  CMainFrame* frame = program.MainFrame(0);
   // The user clicks the pane's tab of the news list.
   const int tab = pane->FindKindTab(CTickNewsWnd::kKind);
   ASSERT_GE(tab, 0) << "the pane offers the news list beside the Hong Kong page";
@@ -226,6 +233,68 @@ TEST(DemoHKPageTest, TheNewsTabListsTheStocksHeadlinesAndAClickOpensTheStory) {
   const std::string text(item.headline);
   ASSERT_TRUE(PumpMessagesUntil([&] { return bar->GetShownPage().find(text) != std::string::npos; }, kDemoWaitMs))
       << "the news bar shows the clicked headline's story: " << text;
+}
+
+// Headlines the market pushes while the list is open: one about 0005.HK while the list is scrolled down joins
+// the list and the rows shown stay on their headlines; one of the next day, while the list shows its top, moves
+// the list's days on and comes in first.
+TEST(DemoHKPageTest, PushedHeadlinesJoinTheNewsListBehindTheRowsShownOrAtTheTop) {
+  DemoMarketClock market(kHKMarketSeed, kNewsMarketRate, kMorning);
+  DemoProgram program{"hk-news-push"};
+  CTickPaneWnd* pane = OpenHKPagePane(program);
+  ASSERT_NE(pane, nullptr) << "the View menu opens the Hong Kong page, one tick pane";
+  // The stock trades first, so its quote gives the list its day.
+  market.Run(1, kNewsStepMs);
+  ASSERT_TRUE(pane->SelectKind(CTickNewsWnd::kKind));
+  auto* news = dynamic_cast<CTickNewsWnd*>(pane->GetPlaceChild(0));
+  ASSERT_NE(news, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return news->GetList() != nullptr && news->GetList()->GetCount() > 2; },
+                                kDemoWaitMs));
+  const std::string today = news->GetDateWindow().windowEnd;
+  CTickNewsGridEx* grid = news->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  // The list's newest headline: its day, time and text.
+  const auto Newest = [&] {
+    KVNewsItem item{};
+    news->GetList()->GetItem(0, &item);
+    return std::string(item.date) + std::string(item.time) + std::string(item.headline);
+  };
+  // Runs the market until the list's newest headline is another; FALSE when none came in the time.
+  const auto RunUntilPushed = [&] {
+    const std::string before = Newest();
+    for (int step = 0; step < kNewsPushSteps; ++step) {
+      market.Run(1, kNewsStepMs);
+      if (Newest() != before) return true;
+    }
+    return false;
+  };
+  // Every provider's new day is announced with its first headline, and the list is built again for it: the
+  // providers start their day first.
+  market.Run(kNewsProvidersStartSteps, kNewsStepMs);
+  // Scrolled down a row: the rows shown stay on their headlines.
+  grid->RunCommand(CTickNewsGrid::kCmdScrollLineDown);
+  ASSERT_EQ(grid->GetTop(), 1);
+  KVNewsItem topBefore{};
+  ASSERT_TRUE(news->GetList()->GetItem(1, &topBefore));
+  ASSERT_TRUE(RunUntilPushed()) << "the market pushes a headline about 0005.HK";
+  ASSERT_EQ(Newest().substr(0, 8), today) << "a headline of the list's day";
+  KVNewsItem topAfter{};
+  ASSERT_TRUE(news->GetList()->GetItem(grid->GetTop(), &topAfter));
+  EXPECT_EQ(grid->GetTop(), 2) << "the top row moved with its headline";
+  EXPECT_EQ(std::string(topAfter.headline), std::string(topBefore.headline));
+  EXPECT_EQ(std::string(topAfter.time), std::string(topBefore.time));
+  // At the top: the next day's headline moves the days on and shows first.
+  grid->RunCommand(CTickNewsGrid::kCmdTop);
+  ASSERT_TRUE(RunUntilPushed()) << "the market pushes another headline about 0005.HK";
+  KVNewsItem newest{};
+  ASSERT_TRUE(news->GetList()->GetItem(0, &newest));
+  HQNewsHeadline live{};
+  ASSERT_TRUE(news->GetLiveNews()->GetItem(0, &live));
+  EXPECT_EQ(std::string(newest.headline), std::string(live.headline, strnlen(live.headline, sizeof live.headline)))
+      << "the pushed headline comes first";
+  EXPECT_GT(std::string(newest.date), today) << "of the next day";
+  EXPECT_EQ(news->GetDateWindow().windowEnd, std::string(newest.date)) << "the list's days end on the new day";
+  EXPECT_EQ(grid->GetTop(), 0) << "and shows at the top";
 }
 
 }  // namespace demo_hk_page
