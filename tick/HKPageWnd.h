@@ -32,6 +32,7 @@ class CHKPageWnd : public CTickPaneWnd {
   static constexpr int kModuleNews = 9;
   // The right container's tab of the intraday chart.
   static constexpr int kRightTabChart = 2;
+  static constexpr int kRightTabKLine = 3;
   static constexpr UINT kCycleTimerId = 173;
   static constexpr UINT kCycleTimerMs = 5000;
   static constexpr UINT kRefreshTimerId = 174;

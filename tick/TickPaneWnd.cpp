@@ -54,6 +54,7 @@
 #include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickTSWnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
+#include "tick/kwnd/TickKHKModuleWnd.h"
 #include "tick/kwnd/TickKWnd.h"
 #include "tick/HistDayConstants.h"
 #include "tick/HistTickChartWnd.h"
@@ -190,6 +191,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickKWnd);
   // The Hong Kong module's chart has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickChartHKModuleWnd);
+  // And its K-line chart.
+  REGISTER_RUNTIME_CLASS(CTickKHKModuleWnd);
   RegisterChildClass(tickk::kTickKindKChart, RUNTIME_CLASS(CTickKWnd));
   // The price levels (kind 6) and their Hong Kong page variant, which that page makes by name.
   REGISTER_RUNTIME_CLASS(CTickRSInfoWnd);

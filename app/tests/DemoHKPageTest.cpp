@@ -41,6 +41,8 @@
 #include "tick/TickPaneWnd.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
+#include "tick/kwnd/TickKHKModuleWnd.h"
+#include "ta/kchart/TAObj.h"
 #include "web/KvNewsBar.h"
 
 namespace demo_hk_page {
@@ -168,6 +170,19 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   EXPECT_EQ(view->GetTabStateText(), "2;5,1#8,2#") << "the history keeps the tabs the user chose";
   page->UpdateWindow();
   EXPECT_TRUE(WriteWindowPicture(view, "hk-page.png"));
+
+  // The 走勢圖 tab's neighbour, K線: the stock's daily bars.
+  ClickTab(*right, CHKPageWnd::kRightTabKLine);
+  ASSERT_EQ(right->GetCurrentTab(), CHKPageWnd::kRightTabKLine);
+  auto* kline = dynamic_cast<CTickKHKModuleWnd*>(right->GetTabWindow(CHKPageWnd::kRightTabKLine));
+  ASSERT_NE(kline, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return kline->GetTAObj() != nullptr && kline->GetTAObj()->GetBarCount() > 20; },
+                                kDemoWaitMs))
+      << "the K-line chart loads the stock's bars";
+  EXPECT_EQ(kline->GetParentPane(), pane) << "its drawing tools are the pane's";
+  kline->UpdateWindow();
+  EXPECT_TRUE(WriteWindowPicture(view, "hk-page-kline.png"));
+  ClickTab(*right, CHKPageWnd::kRightTabChart);
 
   // The broker queue's grid of numbers.
   broker->SendMessage(WM_COMMAND, CTickHKBrokerWnd::kCmdGridMode, 0);

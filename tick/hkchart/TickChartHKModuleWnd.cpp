@@ -13,6 +13,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/ToolTip.h"
+#include "tick/HKModulePane.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/hkchart/HKChartConstants.h"
@@ -28,6 +29,8 @@ constexpr int kMinuteSeconds = 60;
 
 CTickChartHKModuleWnd::CTickChartHKModuleWnd() = default;
 CTickChartHKModuleWnd::~CTickChartHKModuleWnd() = default;
+
+CWnd* CTickChartHKModuleWnd::GetParentPane() const { return FindPaneAboveHKPage(*this); }
 
 // ---- Keys and dates -------------------------------------------------------------------------------------------
 

@@ -33,6 +33,9 @@ class CTickChartHKModuleWnd : public CTickChildWnd {
   CTickChartHKModuleWnd();
   ~CTickChartHKModuleWnd() override;
 
+  // On the Hong Kong page, the tick pane above the page (the walk of FindPaneAboveHKPage).
+  CWnd* GetParentPane() const override;
+
   // ---- the drawing tools' view of the chart (TickChartHKTools.cpp) ----
   unsigned GetToolFlags() const override;
   BOOL GetChartRect(CRect* rect, int unused) const override;

@@ -20,6 +20,7 @@
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
+#include "tick/kwnd/TickKHKModuleWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
 namespace hkpage_test {
@@ -178,6 +179,32 @@ TEST_F(HKPageWndTest, ThePageMakesItsModulesFromTheTableAndLaysThemOut) {
   ASSERT_TRUE(right->SelectTab(CHKPageWnd::kRightTabChart));
   right->SendMessage(WM_SIZE, 0, 0);
   EXPECT_TRUE(RenderToPng(wnd, (PictureFolder() / "hk-page-unit.png").string()));
+}
+
+// The page's module charts sit in a tab container of the page, itself a tick pane inside the view: they take
+// the tick pane above the view as theirs.
+TEST_F(HKPageWndTest, BothHongKongChartsOfThePageFindTheTickPaneAboveTheView) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(right, nullptr);
+  right->MoveWindow(CRect(0, 0, 400, 240));
+  const struct {
+    int tab;
+    const CRuntimeClass* cls;
+  } charts[] = {{CHKPageWnd::kRightTabChart, RUNTIME_CLASS(CTickChartHKModuleWnd)},
+                {CHKPageWnd::kRightTabKLine, RUNTIME_CLASS(CTickKHKModuleWnd)}};
+  for (const auto& c : charts) {
+    ASSERT_TRUE(right->SelectTab(c.tab)) << c.tab;
+    right->SendMessage(WM_SIZE, 0, 0);
+    CTickChildWnd* chart = right->GetTabWindow(c.tab);
+    ASSERT_NE(chart, nullptr) << c.tab;
+    EXPECT_TRUE(chart->IsKindOf(c.cls)) << chart->GetRuntimeClass()->m_lpszClassName;
+    ASSERT_NE(chart->GetSafeHwnd(), nullptr) << c.tab;
+    EXPECT_EQ(chart->GetParentPane(), Pane()) << c.cls->m_lpszClassName << " finds the pane above the view";
+    EXPECT_EQ(right->GetModuleChild(), chart) << "the container hands the tools to the chart it shows";
+  }
 }
 
 TEST_F(HKPageWndTest, TheWindowHandsThePanesSymbolToThePage) {

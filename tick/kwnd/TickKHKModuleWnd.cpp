@@ -1,0 +1,5 @@
+#include "tick/kwnd/TickKHKModuleWnd.h"
+
+#include "tick/HKModulePane.h"
+
+CWnd* CTickKHKModuleWnd::GetParentPane() const { return FindPaneAboveHKPage(*this); }

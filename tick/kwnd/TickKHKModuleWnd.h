@@ -1,0 +1,13 @@
+#pragma once
+// CTickKHKModuleWnd: the small K-line chart as a module of the Hong Kong page (the K線 tab of its right
+// container). It draws and switches frequencies as the tick pane's K-line chart does; the pane it belongs to is
+// the one above the page, so the drawing tools and their host are that pane's.
+
+#include "tick/kwnd/TickKWnd.h"
+
+class CTickKHKModuleWnd : public CTickKWnd {
+  DECLARE_DYNCREATE(CTickKHKModuleWnd, CTickKWnd)
+  CTickKHKModuleWnd() = default;
+
+  CWnd* GetParentPane() const override;
+};
