@@ -15,6 +15,8 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/MouseTracking.h"
+#include "tick/HKPageSymbol.h"
 #include "tick/PaneFontCopy.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
@@ -200,6 +202,20 @@ std::string CHKModuleViewWnd::GetTitleText() const {
   return name.empty() ? data->GetSymbol() : name;
 }
 
+CRect CHKModuleViewWnd::GetTitleTextRect() const {
+  CTickModeData* data = const_cast<CHKPageWnd&>(m_page).GetTickModeData();
+  CFontRef font = data != nullptr ? data->GetLargerFontRef(hkview::kFontText) : CFontRef();
+  if (font == nullptr) return CRect();
+  const CRect strip = TitleStrip();
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CRect rect = strip;
+  rect.left += hkview::kTitleLeft;
+  rect.right = std::min(rect.left + static_cast<int>(font->CalcTextSizeCached(&dc, GetTitleText()).cx),
+                        strip.left + strip.Width() / 4);
+  return rect;
+}
+
 void CHKModuleViewWnd::DrawTitle(CDC* dc, const CRect& strip) {
   CColorSet* colours = GetWndColorSet(this);
   CTickModeData* data = m_page.GetTickModeData();
@@ -213,8 +229,15 @@ void CHKModuleViewWnd::DrawTitle(CDC* dc, const CRect& strip) {
   rect.left += hkview::kTitleLeft;
   rect.right = std::min(rect.left + font->CalcTextSizeCached(dc, text).cx, strip.left + strip.Width() / 4);
   dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(GetSymbolColor(data->GetSymbol(), colours));
+  const COLORREF colour = GetSymbolColor(data->GetSymbol(), colours);
+  dc->SetTextColor(colour);
   dc->DrawText(text, rect, hkview::kTitleFormat);
+  if (m_titleHot) {
+    // Half a text line below the strip's middle, never past its last pixel.
+    const int textHeight = font->CalcTextSizeCached(dc, "國").cy;
+    const int y = std::min(strip.top + strip.Height() / 2 + textHeight / 2 + 1, strip.bottom - 1);
+    dc->FillSolidRect(CRect(rect.left, y, rect.right, y + 1), colour);
+  }
   dc->SelectObject(old);
 }
 
@@ -265,6 +288,30 @@ void CHKModuleViewWnd::PrintTo(CDC* dc, int scale) {
   dc->SetViewportOrg(origin.x, origin.y);
 }
 
+void CHKModuleViewWnd::OnMouseMove(UINT flags, CPoint point) {
+  if (!m_trackingLeave) {
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = GetSafeHwnd();
+    m_trackingLeave = TrackMouseEvent(&track);
+  }
+  const BOOL hot = m_page.GetSafeHwnd() != nullptr && m_page.GetStockKey() != nullptr &&
+                   GetTitleTextRect().PtInRect(point);
+  if (hot != m_titleHot) {
+    m_titleHot = hot;
+    const CRect strip = TitleStrip();
+    InvalidateRect(&strip);
+  }
+  CChildViewWnd::OnMouseMove(flags, point);
+}
+
+void CHKModuleViewWnd::OnLButtonDown(UINT flags, CPoint point) {
+  CChildViewWnd::OnLButtonDown(flags, point);
+  CTickModeData* data = m_page.GetSafeHwnd() != nullptr ? m_page.GetTickModeData() : nullptr;
+  if (data == nullptr || m_page.GetStockKey() == nullptr || !GetTitleTextRect().PtInRect(point)) return;
+  SendSymbolFromHKPage(this, data->GetSymbol(), FALSE);
+}
+
 BOOL CHKModuleViewWnd::GetSymbol(std::string& out) {
   CTickModeData* data = m_page.GetTickModeData();
   out = data != nullptr ? data->GetSymbol() : std::string();
@@ -304,6 +351,13 @@ LRESULT CHKModuleViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_PANE_CHILD_CMD:
       return 1;
+    case WM_MOUSELEAVE: {
+      m_trackingLeave = FALSE;
+      m_titleHot = FALSE;
+      const CRect strip = TitleStrip();
+      InvalidateRect(&strip);
+      return 0;
+    }
     case WM_KEYDOWN:
     case WM_KEYUP:
       if (m_page.GetSafeHwnd() != nullptr) m_page.SendMessage(message, wParam, 0);

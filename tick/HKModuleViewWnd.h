@@ -37,6 +37,11 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   int GetTitleHeight() const;
   // The title's symbol text: the page symbol's display name with its code.
   std::string GetTitleText() const;
+  // Where the title's symbol text stands: 3 pixels from the left, as wide as the text, at most a quarter of the
+  // view.
+  CRect GetTitleTextRect() const;
+  // The mouse is over the title's symbol text (it is underlined).
+  BOOL IsTitleHot() const { return m_titleHot; }
   // The hosting tick pane's font size and faces, taken by the page and its modules.
   void ApplyFontSettings();
   // The page's key fetches its data again and every module redraws.
@@ -56,6 +61,9 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  // A click on the title's symbol shows the symbol to the page view above (or the main frame's symbol box).
+  void OnLButtonDown(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // The tick window that hosts the view holds it.
   void PostNcDestroy() override {}
@@ -73,4 +81,6 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   const CStockAttr* m_symbolAttr = nullptr;
   std::array<std::unique_ptr<CTickChildWnd>, kHeaderCount> m_headers;
   BOOL m_initialized = FALSE;
+  BOOL m_titleHot = FALSE;
+  BOOL m_trackingLeave = FALSE;
 };

@@ -228,6 +228,33 @@ TEST_F(HKPageWndTest, TheWindowHandsThePanesSymbolToThePage) {
   }
 }
 
+TEST_F(HKPageWndTest, TheTitleUnderlinesItsSymbolUnderTheMouseAndAClickShowsItToThePage) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  ASSERT_NE(wnd, nullptr);
+  CHKModuleViewWnd* view = wnd->GetModuleView();
+  ASSERT_NE(view, nullptr);
+  const CRect title = view->GetTitleTextRect();
+  ASSERT_FALSE(title.IsRectEmpty());
+  CRect client;
+  view->GetClientRect(&client);
+  EXPECT_LE(title.right, client.Width() / 4) << "at most a quarter of the view";
+  const CPoint on = title.CenterPoint();
+  const CPoint off(client.Width() / 2, title.CenterPoint().y);
+  view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+  EXPECT_TRUE(view->IsTitleHot());
+  view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(off.x, off.y));
+  EXPECT_FALSE(view->IsTitleHot()) << "off the symbol text";
+  view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+  view->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(view->IsTitleHot()) << "the mouse left the view";
+  // A click beside the symbol shows nothing; on it, the symbol goes to the page the pane is on.
+  page->synced.clear();
+  view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(off.x, off.y));
+  EXPECT_TRUE(page->synced.empty());
+  view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(on.x, on.y));
+  EXPECT_EQ(page->synced, std::vector<std::string>{kStock});
+}
+
 TEST_F(HKPageWndTest, ASymbolBeforeTheFirstActivationIsOnlyStored) {
   CTickHKWnd wnd;
   wnd.SetOwnerPane(nullptr);
