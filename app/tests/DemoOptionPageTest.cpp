@@ -1161,6 +1161,113 @@ TEST_F(DemoOptionPageTest, TheAtTheMoneyStrikeStandsOutOnlyInTheSpreadGridsStrik
   EXPECT_GE(marked, 1) << "the at-the-money strike " << strike << " is on show";
 }
 
+// What the pane draws itself around its grids, as the window shows it: the sides' captions in the header band, a
+// row button at each end of every shown strike (a left-pointing glyph on the calls' side, a right-pointing one
+// on the puts'), the strikes between them, the underlying's line beside the spot's, and the status title while
+// the at-the-money call is in a secondary state.
+TEST_F(DemoOptionPageTest, ThePaneDrawsItsCaptionsRowButtonsUnderlyingLineAndStatusTitle) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CColorSet* colors = GetWndColorSet(pane);
+  ASSERT_NE(colors, nullptr);
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  ASSERT_NE(page, nullptr);
+  const int rows = std::min(pane->GetVisibleRows(), static_cast<int>(page->calls.size()) - page->topRow);
+  ASSERT_GT(rows, 5);
+  const CRect strip = pane->GetStrikeRect();
+  const auto& calls = pane->GetCallArrows();
+  const auto& puts = pane->GetPutArrows();
+  ASSERT_EQ(static_cast<int>(calls.size()), rows);
+  ASSERT_EQ(static_cast<int>(puts.size()), rows);
+  const auto paint = [&](CBitmap& pixels, CDC& dc) {
+    pane->Invalidate(FALSE);
+    pane->UpdateWindow();
+    ASSERT_TRUE(CopyWindowPixels(pane, &pixels));
+    dc.SelectObject(&pixels);
+  };
+  CBitmap pixels;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  paint(pixels, dc);
+  const auto count = [&dc](const CRect& area, COLORREF colour) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) n += dc.GetPixel(x, y) == colour ? 1 : 0;
+    return n;
+  };
+  const COLORREF ink = colors->GetColor(option::kClrText);
+  // A glyph's inked pixels column by column: a left-pointing one is tall at its right end and comes to a point at
+  // its left, a right-pointing one the other way round.
+  const auto columns = [&dc, ink](const CRect& button) {
+    std::vector<int> inked;
+    for (int x = button.left; x < button.right; ++x) {
+      int n = 0;
+      for (int y = button.top; y < button.bottom; ++y) n += dc.GetPixel(x, y) == ink ? 1 : 0;
+      if (n > 0) inked.push_back(n);
+    }
+    return inked;
+  };
+  ASSERT_EQ(static_cast<int>(pane->GetStrikeRects().size()), rows);
+  for (int i = 0; i < rows; ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    const auto& call = calls[static_cast<size_t>(i)];
+    const auto& put = puts[static_cast<size_t>(i)];
+    EXPECT_EQ(call.code, option::kCallRowCode + i);
+    EXPECT_EQ(put.code, option::kPutRowCode + i);
+    EXPECT_EQ(call.rect.left, strip.left);
+    EXPECT_EQ(put.rect.right, strip.right);
+    const CRect strike = pane->GetStrikeRects()[static_cast<size_t>(i)];
+    EXPECT_EQ(strike.left, call.rect.right) << "the strike lies between its buttons";
+    EXPECT_EQ(strike.right, put.rect.left);
+    const COLORREF back = colors->GetColor(i % 2 == 0 ? option::kClrStripEven : option::kClrStripOdd);
+    EXPECT_GT(count(call.rect, back), 0);
+    const std::vector<int> left = columns(call.rect), right = columns(put.rect);
+    ASSERT_GE(left.size(), 2u);
+    ASSERT_GE(right.size(), 2u);
+    EXPECT_GT(left.back(), left.front()) << "the call's glyph points left";
+    EXPECT_GT(right.front(), right.back()) << "the put's glyph points right";
+    const bool money = page->calls[static_cast<size_t>(page->topRow + i)]->strike == pane->GetAtTheMoneyStrike();
+    EXPECT_GT(count(strike, colors->GetColor(money ? option::kClrAtTheMoney : option::kClrText)), 0) << "its strike";
+  }
+  // The sides' captions over their grids.
+  for (const CRect& part : {pane->GetCallHeaderRect(), pane->GetPutHeaderRect()}) {
+    EXPECT_GT(count(part, colors->GetColor(option::kClrStripHeader)), 0);
+    EXPECT_GT(count(part, colors->GetColor(option::kClrHeaderText)), 0) << "the caption's text";
+  }
+  // The underlying's line stands right of the spot's and shows its name.
+  const CRect spot = pane->GetSpotBar(), underlying = pane->GetUnderlyingBar();
+  ASSERT_FALSE(spot.IsRectEmpty());
+  ASSERT_FALSE(underlying.IsRectEmpty());
+  EXPECT_GE(underlying.left, spot.right);
+  EXPECT_GT(count(underlying, colors->GetColor(CLR_SYMBOL_NAME)), 0);
+  EXPECT_TRUE(pane->GetStatusTitleRect().IsRectEmpty());
+  Picture(frame, pane, "option-row-buttons.png");
+
+  // The at-the-money call in a secondary state: the title stands first in the summary and the spot's line moves
+  // past it; back in trading the title goes.
+  const int money = pane->GetAtTheMoneyRow();
+  ASSERT_GE(money, 0);
+  const std::string call = page->calls[static_cast<size_t>(money)]->symbol;
+  for (const char* status : {"4", "5", "0"}) {
+    SCOPED_TRACE(std::string("status ") + status);
+    CQuoteStore::SetField(call, kFieldStatus, std::atoi(status), status);
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(call.c_str()));
+    const bool shown = std::string(status) != "0";
+    const CRect title = pane->GetStatusTitleRect();
+    EXPECT_EQ(!title.IsRectEmpty(), shown);
+    paint(pixels, dc);
+    if (!shown) {
+      EXPECT_EQ(pane->GetSpotBar().left, spot.left);
+      continue;
+    }
+    EXPECT_GE(pane->GetSpotBar().left, title.right) << "the spot's line follows the title";
+    EXPECT_GT(count(title, colors->GetColor(option::kClrStatusTitle)), 0) << "the title's text";
+    if (std::string(status) == "4") Picture(frame, pane, "option-status-title.png");
+  }
+}
+
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the
 // trade workspace on its order folder, whose list holds the trade's three orders (the call bought, the put sold,
 // the month futures sold, each checked) and sends nothing yet; the list's send button sends the three together.

@@ -193,6 +193,21 @@ constexpr UINT IDS_OPTION_MONTH_TITLE = 43403;
 constexpr UINT IDS_OPTION_STRIKE_TITLE = 43404;
 constexpr UINT IDS_OPTION_ARBITRAGE_FIRST = 43451;  // 43451 to 43454 for the columns 1000 to 1003
 constexpr UINT IDS_OPTION_DAYS_LEFT = 43457;
+// The words after a side's name in its caption, and the title shown while the at-the-money call is in a
+// secondary state (the status characters '4' and '5').
+constexpr UINT IDS_OPTION_CALL_CAPTION = 43407;
+constexpr UINT IDS_OPTION_PUT_CAPTION = 43408;
+constexpr UINT IDS_OPTION_STATUS_TITLE = 43460;
+constexpr int kStatusSecondFirst = 4;
+constexpr int kStatusSecondLast = 5;
+constexpr int kClrStatusTitle = 475;
+// A row button is as wide as a "國" and this many pixels; the status title keeps this gap before the spot's line.
+constexpr int kArrowButtonPad = 2;
+constexpr int kStatusTitleGap = 12;
+// Row codes: the call (100 + i) and the put (200 + i) of visible row i.
+constexpr int kCallRowCode = 100;
+constexpr int kPutRowCode = 200;
+constexpr int kLastRowCode = 300;
 // The notice of the first arbitrage trade of a frame.
 constexpr UINT IDS_OPTION_ARBITRAGE_NOTICE = 51608;
 

@@ -2,6 +2,7 @@
 // and the centring on the at-the-money strike.
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 #include "config/FontRef.h"
@@ -30,6 +31,11 @@ constexpr double kHeaderMargin = 0.8;
 constexpr int kValuePadding = 4;
 // The value a turned-over column is measured for.
 constexpr const char* kTransposedValueProbe = "9999999";
+// The detail windows stand this far under the grids, this far apart, and leave the grids this much more than a
+// summary line.
+constexpr int kDetailGap = 4;
+constexpr int kDetailSpacing = 2;
+constexpr int kDetailMargin = 5;
 
 // The probe text that sizes a value column.
 const char* ProbeText(UINT id) {
@@ -328,6 +334,7 @@ void COptionPaneWnd::RecalcLayout() {
   const int summaryHeight = std::max({textHeight + 4, largerHeight, digitHeight});
   m_rcSummary = CRect(std::min(m_rcGridFrame.left + kProductSelectorWidth + kSummaryGap, m_rcGridFrame.right),
                       m_rcGridFrame.top, m_rcGridFrame.right, m_rcGridFrame.top + summaryHeight + 2);
+  PlaceStatusTitle();
   m_rcGrids = m_rcGridFrame;
   // The spread view has no header band: its grid carries its own two-row header.
   const bool spread = m_nViewType == kViewSpread;
@@ -339,6 +346,7 @@ void COptionPaneWnd::RecalcLayout() {
   } else {
     ShowSpreadControls(FALSE);
   }
+  LayoutDetailPanes(m_rcGrids);
   m_nVisibleRows = CalcVisibleRows();
   const bool scrolling = NeedsScrolling() != FALSE;
   IPaneMainFrame* main = GetPaneMainFrame(this);
@@ -435,6 +443,89 @@ void COptionPaneWnd::RecalcLayout() {
     m_cycleButton->ShowWindow(scrolling ? SW_SHOW : SW_HIDE);
     UpdateCycleButton();
   }
+  PlaceSummaryLines();
+  BuildRowArrows();
+}
+
+BOOL COptionPaneWnd::IsStatusTitleWanted() const {
+  const int row = GetAtTheMoneyRow();
+  if (GetOptionModeData() == nullptr || row < 0 || !m_page || row >= static_cast<int>(m_page->calls.size()))
+    return FALSE;
+  CStockKey* call = m_quoteKeyPool.FindPoolStockKey(m_page->calls[static_cast<size_t>(row)]->symbol);
+  std::string status;
+  if (call != nullptr) call->GetFieldString(kFieldStatus, status, 0);
+  const int code = std::atoi(status.c_str());
+  return code == kStatusSecondFirst || code == kStatusSecondLast;
+}
+
+void COptionPaneWnd::PlaceStatusTitle() {
+  m_rcSpreadTitle = CRect();
+  COptionModeData* data = GetOptionModeData();
+  CFontRef font = data != nullptr ? data->GetLargerFontRef(kDigitFace) : nullptr;
+  if (!font || !IsStatusTitleWanted()) return;
+  // The title takes the summary's place and the lines move on past it.
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int width = font->CalcTextSizeCached(&dc, LoadString(IDS_OPTION_STATUS_TITLE)).cx;
+  m_rcSpreadTitle = CRect(m_rcSummary.left, m_rcSummary.top, std::min(m_rcSummary.left + width, m_rcSummary.right),
+                          m_rcSummary.bottom);
+  m_rcSummary.left = std::min(m_rcSpreadTitle.right + kStatusTitleGap, m_rcSummary.right);
+}
+
+void COptionPaneWnd::BuildRowArrows() {
+  m_arrCallArrows.clear();
+  m_arrPutArrows.clear();
+  COptionModeData* data = GetOptionModeData();
+  CFontRef text = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  if (m_bTransposed || m_nViewType == kViewSpread || !m_page || !text) return;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int w = text->CalcTextSizeCached(&dc, "國").cx + kArrowButtonPad;
+  const int below = static_cast<int>(m_page->calls.size()) - m_page->topRow;
+  for (int i = 0; i < m_nVisibleRows && i < below; ++i) {
+    const CRect cell = StripCell(i);
+    if (cell.IsRectEmpty()) break;
+    const CRect left(cell.left, cell.top, std::min(cell.left + w, cell.right), cell.bottom);
+    const CRect right(std::max(cell.right - w, cell.left), cell.top, cell.right, cell.bottom);
+    // The chain has a button at each end of the strike; a single side one at the right end.
+    ArrowButtonInfo call, put;
+    if (m_nViewType == kViewChain || m_nViewType == kViewCalls)
+      call = {kCallRowCode + i, m_nViewType == kViewChain ? left : right, 1};
+    if (m_nViewType == kViewChain || m_nViewType == kViewPuts) put = {kPutRowCode + i, right, 0};
+    m_arrCallArrows.push_back(call);
+    m_arrPutArrows.push_back(put);
+  }
+}
+
+BOOL COptionPaneWnd::LayoutDetailPanes(CRect& area) {
+  m_rcLeftPane = m_rcMiddlePane = m_rcRightPane = CRect();
+  COptionModeData* data = GetOptionModeData();
+  if (m_nViewType == kViewSpread || data == nullptr || data->GetShowQuote() == 0) return TRUE;
+  // The grids keep the splitter's share of the area, at least their header and at most what leaves the detail
+  // windows a summary line.
+  const double ratio = m_rcSplitter.top - area.top > 0 && area.Height() > 0
+                           ? static_cast<double>(m_rcSplitter.top - area.top) / area.Height()
+                           : 0.0;
+  int g = area.top + static_cast<int>(area.Height() * ratio);
+  COptGrid* grid = m_nViewType == kViewPuts ? m_putGrid.get() : m_callGrid.get();
+  const int header = grid != nullptr ? grid->GetHeaderHeight() : 0;
+  if (g == area.top && area.top > 0) g = area.top + header + kDetailGap;
+  if (g - area.top > 0)
+    g = area.top + std::clamp(g - area.top, header + kDetailGap,
+                              std::max(area.Height() - m_rcSummary.Height() - kDetailMargin, header + kDetailGap));
+  CRect detail(area.left, g + kDetailGap, area.right, std::max(g + kDetailGap, static_cast<int>(area.bottom)));
+  const int third = detail.Width() / 3;
+  if (m_nViewType == kViewChain) {
+    m_rcLeftPane = CRect(detail.left, detail.top, detail.left + third, detail.bottom);
+    m_rcMiddlePane = CRect(m_rcLeftPane.right + kDetailSpacing, detail.top, m_rcLeftPane.right + kDetailSpacing + third,
+                           detail.bottom);
+    m_rcRightPane = CRect(m_rcMiddlePane.right + kDetailSpacing, detail.top, detail.right, detail.bottom);
+  } else {
+    m_rcLeftPane = CRect(detail.left, detail.top, detail.left + 2 * third, detail.bottom);
+    m_rcMiddlePane = CRect(m_rcLeftPane.right + kDetailSpacing, detail.top, detail.right, detail.bottom);
+  }
+  area.bottom = g;
+  return TRUE;
 }
 
 void COptionPaneWnd::UpdateScrollBar(BOOL force) {

@@ -145,6 +145,11 @@ void COptionPaneWnd::OnContractQuote(CStockKey* key, const std::string& symbol) 
   const int daysLeft = m_nDaysLeft;
   ComputeDaysLeft();
   if (daysLeft != m_nDaysLeft) Invalidate(FALSE);
+  // The at-the-money call entering or leaving a secondary state brings or takes the status title.
+  if (call && m_rcSpreadTitle.IsRectEmpty() == (IsStatusTitleWanted() != FALSE)) {
+    RecalcLayout();
+    Invalidate(FALSE);
+  }
   if (CQuoteDataBuf* buffer = (call ? m_pCallQuoteBuf : m_pPutQuoteBuf).get()) {
     const std::string spot = key->GetAttr().GetSpotID(FALSE);
     buffer->UpdateOptionRow(key, spot.empty() ? nullptr : m_spotPool.FindPoolStockKey(spot), record->index, nullptr,

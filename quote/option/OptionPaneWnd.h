@@ -186,10 +186,47 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // The name, the price with its mark (the exchange's state, the trading status, or the move against the price
   // before: "=" when unchanged), the change with its triangle and the change in per cent.
   std::vector<SummaryPart> SpotLineParts();
+  // The same parts of any summary line: the name from the name key, the quotes from the quote key (the name
+  // key's when none); the secondary marks "*" and "#" only with showMarks.
+  std::vector<SummaryPart> QuoteLineParts(CStockKey* nameKey, CStockKey* quoteKey, BOOL showMarks);
+
+  // ---- The strike strip's row arrow buttons and the glyphs (OptionPaneDraw.cpp) --------------------------------
+  // A row button: its code (100 + i for the call of visible row i, 200 + i for the put; negative: no button), its
+  // rectangle and its side (non-zero on the call side).
+  struct ArrowButtonInfo {
+    int code = -1;
+    CRect rect;
+    int side = 0;
+  };
+  const std::vector<ArrowButtonInfo>& GetCallArrows() const { return m_arrCallArrows; }
+  const std::vector<ArrowButtonInfo>& GetPutArrows() const { return m_arrPutArrows; }
+  // The strike cells of the last paint, visible row by visible row.
+  const std::vector<CRect>& GetStrikeRects() const { return m_arrStrikeRects; }
+  const CRect& GetSpotBar() const { return m_rcSpotBar; }
+  const CRect& GetUnderlyingBar() const { return m_rcUnderlyingBar; }
+  const CRect& GetStatusTitleRect() const { return m_rcSpreadTitle; }
+  const CRect& GetHeaderRect() const { return m_rcHeader; }
+  const CRect& GetCallHeaderRect() const { return m_rcCallHeader; }
+  const CRect& GetPutHeaderRect() const { return m_rcPutHeader; }
+  const CRect& GetMonthHeaderRect() const { return m_rcMonthHeader; }
+  // Glyph kinds of DrawArrowGlyph.
+  enum ArrowGlyph { kGlyphUp = 0, kGlyphDown = 1, kGlyphLeft = 2, kGlyphRight = 3 };
+  // A triangle of filled bars pointing the glyph's way: 3-pixel bars, or 1-pixel bars when fewer than ten of
+  // those would fit, each bar narrower than the one before by a step on both sides.
+  static void DrawArrowGlyph(CDC& dc, const CRect& rect, int kind, COLORREF colour);
+  // The glyph's box in a button: 3 pixels in, odd sides, and never much thinner than half its other side.
+  static CRect FitArrowGlyphRect(const CRect& rect);
+  // A text cut by whole characters until it and "..." fit between left and right in the DC's font; "..." alone
+  // when not even that fits.
+  static std::string EllipsizeText(CDC& dc, const std::string& text, int left, int right);
+  // The text without its last character (a character of several bytes goes whole).
+  static std::string RemoveLastChar(const std::string& text);
+  static int CountChars(const std::string& text);
 
   // ---- The pane framework's operations ------------------------------------------------------------------------
   void InitialUpdate() override;
   void OnDraw(CDC* dc) override;
+  void PrintContent(CDC* dc, int scale) override;
   void OnModeDataChanged(CModeData* copy) override;
   std::string GetTitle(BOOL full) override;
   BOOL FindSymbol(const std::string& symbol, CPaneWnd** found) override;
@@ -333,9 +370,32 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void ResetGridAlignment();
 
   // ---- drawing (OptionPaneDraw.cpp) ----
-  void DrawSummary(CDC& dc);
+  // Everything the pane draws itself, in order, each item over the ones before.
+  void DrawSequence(CDC& dc);
+  void DrawPaneFrames(CDC& dc);
+  void DrawStatusTitle(CDC& dc);
+  void DrawSpotLine(CDC& dc);
+  void DrawUnderlyingLine(CDC& dc);
+  void DrawQuoteLine(CDC& dc, const CRect& line, CStockKey* nameKey, CStockKey* quoteKey, BOOL showMarks);
   void DrawHeaderBand(CDC& dc);
+  void DrawChainBody(CDC& dc);
+  void DrawDaysLine(CDC& dc);
+  void DrawSideStrips(CDC& dc);
   void DrawStrikeStrip(CDC& dc);
+  void DrawRowArrowButtons(CDC& dc);
+  // The cell of visible row i in the strike strip (the put grid's row height in view 3); empty below the strip.
+  CRect StripCell(int i) const;
+  // The key of the underlying line's symbol (the month futures in the arbitrage layout) and of its quotes.
+  CStockKey* UnderlyingNameKey() const;
+  CStockKey* UnderlyingQuoteKey() const;
+  // The summary lines, the status title and the row buttons placed by the layout pass.
+  void PlaceSummaryLines();
+  void PlaceStatusTitle();
+  // The at-the-money call reports a secondary state, which the status title announces.
+  BOOL IsStatusTitleWanted() const;
+  void BuildRowArrows();
+  // Shrinks the grid area to the grids' part above the splitter and places the detail windows below it.
+  BOOL LayoutDetailPanes(CRect& area);
 
   CStockKey* SpotKey() const;
   // The position the rows are paged from: the field row on top when transposed, else the page's top row.
@@ -429,4 +489,29 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   int m_nSpreadTop = 0;
   CRect m_rcSpreadGrid;
   CRect m_rcSpreadCaption;
+  // The two summary lines, the names' live rectangles (1 the spot's name is pointed, 2 the underlying's) and the
+  // status title shown while the at-the-money call is in a secondary state.
+  CRect m_rcSpotBar;
+  CRect m_rcUnderlyingBar;
+  CRect m_rcSpotLink;
+  CRect m_rcUnderlyingLink;
+  int m_bNameHot = 0;
+  CRect m_rcSpreadTitle;
+  // The detail windows' places under the grids while the settings show them (empty otherwise).
+  CRect m_rcLeftPane;
+  CRect m_rcMiddlePane;
+  CRect m_rcRightPane;
+  std::vector<CRect> m_arrStrikeRects;
+  std::vector<ArrowButtonInfo> m_arrCallArrows;
+  std::vector<ArrowButtonInfo> m_arrPutArrows;
+  // The pointer's state: the strike cell under it and pressed, the row button under it or pressed, the splitter.
+  CRect m_rcHotStrike;
+  BOOL m_bHotStrike = FALSE;
+  CRect m_rcDownStrike;
+  BOOL m_bDownStrike = FALSE;
+  ArrowButtonInfo m_hotArrow;
+  BOOL m_bHotArrow = FALSE;
+  BOOL m_bDownArrow = FALSE;
+  BOOL m_bSplitDown = FALSE;
+  BOOL m_bSplitDrag = FALSE;
 };
