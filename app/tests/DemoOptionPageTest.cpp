@@ -56,7 +56,10 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/ScreenDC.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPixels.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 #include "quote/QuoteConstants.h"
 #include "quote/option/OptGrid.h"
@@ -1266,6 +1269,115 @@ TEST_F(DemoOptionPageTest, ThePaneDrawsItsCaptionsRowButtonsUnderlyingLineAndSta
     EXPECT_GT(count(title, colors->GetColor(option::kClrStatusTitle)), 0) << "the title's text";
     if (std::string(status) == "4") Picture(frame, pane, "option-status-title.png");
   }
+}
+
+// The pointer over the strike strip: a strike and a row button light up under it with a raised frame and lose it
+// when the pointer leaves the pane; a released row button takes its line's call and put as the settings' chosen
+// contracts; a row button's tip names its contract; a pressed strike released on another picks the one under the
+// release, and only while the detail windows are shown; the bar over them drags between the page selector and
+// the detail windows' last line with a half-tone tracker that is gone after the release, and is stored.
+TEST_F(DemoOptionPageTest, TheStripsStrikesAndRowButtonsAnswerThePointer) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CColorSet* colors = GetWndColorSet(pane);
+  ASSERT_NE(colors, nullptr);
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  ASSERT_NE(page, nullptr);
+  pane->Invalidate(FALSE);
+  pane->UpdateWindow();
+  ASSERT_GE(pane->GetStrikeRects().size(), 5u);
+  ASSERT_GE(pane->GetCallArrows().size(), 5u);
+  const auto send = [pane](UINT message, CPoint point) {
+    pane->SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(point.x, point.y));
+  };
+  const auto light = colors->GetColor(option::kClrHeaderLight);
+  const auto framedPixels = [&](const CRect& area) {
+    pane->UpdateWindow();
+    CBitmap pixels;
+    EXPECT_TRUE(CopyWindowPixels(pane, &pixels));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&pixels);
+    int n = 0;
+    for (int x = area.left; x < area.right; ++x) n += dc.GetPixel(x, area.top + 1) == light ? 1 : 0;
+    return n;
+  };
+
+  // Hover: the strike of row 3, then the call's button of row 2.
+  const CRect strike = pane->GetStrikeRects()[3];
+  send(WM_MOUSEMOVE, strike.CenterPoint());
+  EXPECT_TRUE(pane->IsStrikeHot());
+  EXPECT_GT(framedPixels(strike), strike.Width() / 2) << "the pointed strike is framed";
+  const CRect button = pane->GetCallArrows()[2].rect;
+  send(WM_MOUSEMOVE, button.CenterPoint());
+  EXPECT_FALSE(pane->IsStrikeHot());
+  EXPECT_TRUE(pane->IsArrowHot());
+  EXPECT_EQ(framedPixels(strike), 0) << "the strike left is plain again";
+  EXPECT_GT(framedPixels(button), 0) << "the pointed button is framed";
+  pane->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(pane->IsArrowHot());
+  EXPECT_EQ(framedPixels(button), 0);
+
+  // A click on row 2's button chooses its line's call and put.
+  const OptionContract* call = page->calls[static_cast<size_t>(page->topRow + 2)];
+  const OptionContract* put = page->puts[static_cast<size_t>(page->topRow + 2)];
+  send(WM_LBUTTONDOWN, button.CenterPoint());
+  EXPECT_TRUE(pane->IsArrowDown());
+  send(WM_LBUTTONUP, button.CenterPoint());
+  EXPECT_FALSE(pane->IsArrowDown());
+  EXPECT_EQ(pane->GetOptionModeData()->GetCallProdID(), call->symbol);
+  EXPECT_EQ(pane->GetOptionModeData()->GetPutProdID(), put->symbol);
+  EXPECT_EQ(pane->GetHitCode(), option::kCallRowCode + 2);
+
+  // The tips name the contract of each button.
+  ASSERT_NE(pane->GetToolTip(), nullptr);
+  const std::string putTip = pane->GetToolTip()->GetTipTextAt(pane->GetPutArrows()[2].rect.CenterPoint());
+  EXPECT_EQ(putTip.rfind(put->symbol, 0), 0u) << putTip;
+  EXPECT_EQ(pane->GetToolTip()->GetTipTextAt(pane->GetCallArrows()[2].rect.CenterPoint()).rfind(call->symbol, 0), 0u);
+  EXPECT_EQ(pane->GetToolTip()->GetTipTextAt(strike.CenterPoint()), "") << "no tip off the buttons";
+
+  // A strike pressed on row 1 and released on row 4 picks row 4, with the detail windows shown only.
+  const auto pick = [&](int down, int up) {
+    send(WM_LBUTTONDOWN, pane->GetStrikeRects()[static_cast<size_t>(down)].CenterPoint());
+    send(WM_LBUTTONUP, pane->GetStrikeRects()[static_cast<size_t>(up)].CenterPoint());
+  };
+  pick(1, 4);
+  EXPECT_EQ(pane->GetOptionModeData()->GetCallProdID(), call->symbol) << "no detail windows: nothing picked";
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowQuote(1); });
+  pane->Invalidate(FALSE);
+  pane->UpdateWindow();
+  pick(1, 4);
+  EXPECT_EQ(pane->GetOptionModeData()->GetCallProdID(), page->calls[static_cast<size_t>(page->topRow + 4)]->symbol);
+  EXPECT_EQ(pane->GetOptionModeData()->GetPutProdID(), page->puts[static_cast<size_t>(page->topRow + 4)]->symbol);
+
+  // The bar: refused above the page selector and into the detail windows' last line, taken between them.
+  const CRect bar = pane->GetSplitterRect();
+  ASSERT_FALSE(bar.IsRectEmpty());
+  CRect selector;
+  pane->GetPageSelector()->GetWindowRect(&selector);
+  ::ScreenToClient(pane->GetSafeHwnd(), &selector);
+  CRect client;
+  pane->GetClientRect(&client);
+  const CPoint grip(bar.CenterPoint().x, bar.top);
+  send(WM_LBUTTONDOWN, grip);
+  EXPECT_GT(GetScreenInversionCount(), 0) << "the tracker shows";
+  for (int y : {static_cast<int>(selector.top), static_cast<int>(selector.bottom) + 1, static_cast<int>(client.bottom) - 3}) {
+    send(WM_MOUSEMOVE, CPoint(grip.x, y));
+    EXPECT_EQ(pane->GetSplitterRect(), bar) << "refused at " << y;
+  }
+  const int target = (selector.bottom + bar.top) / 2;
+  send(WM_MOUSEMOVE, CPoint(grip.x, target));
+  EXPECT_EQ(pane->GetSplitterRect().top, target - 1);
+  send(WM_LBUTTONUP, CPoint(grip.x, target));
+  EXPECT_EQ(GetScreenInversionCount(), 0) << "the tracker is gone";
+  EXPECT_EQ(pane->GetOptionModeData()->GetSeparator().top, target - 1) << "the bar is stored";
+  CRect grid;
+  pane->GetCallGrid()->GetWindowRect(&grid);
+  ::ScreenToClient(pane->GetSafeHwnd(), &grid);
+  EXPECT_EQ(grid.bottom, pane->GetSplitterRect().top) << "the grids end at the bar";
+  Picture(frame, pane, "option-detail-frames.png");
 }
 
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the

@@ -208,6 +208,12 @@ constexpr int kStatusTitleGap = 12;
 constexpr int kCallRowCode = 100;
 constexpr int kPutRowCode = 200;
 constexpr int kLastRowCode = 300;
+// The pointer's last item was a summary line's name.
+constexpr int kNameHitCode = 500;
+// The main frame's function that opens a symbol's linked page, and the pane's own message that asks it for a
+// row's contract.
+constexpr int kFunctionOpenLink = 51;
+constexpr UINT kMsgOpenRow = 1452;
 // The notice of the first arbitrage trade of a frame.
 constexpr UINT IDS_OPTION_ARBITRAGE_NOTICE = 51608;
 

@@ -36,6 +36,7 @@ constexpr const char* kTransposedValueProbe = "9999999";
 constexpr int kDetailGap = 4;
 constexpr int kDetailSpacing = 2;
 constexpr int kDetailMargin = 5;
+constexpr int kSplitterHeight = 2;
 
 // The probe text that sizes a value column.
 const char* ProbeText(UINT id) {
@@ -524,6 +525,8 @@ BOOL COptionPaneWnd::LayoutDetailPanes(CRect& area) {
     m_rcLeftPane = CRect(detail.left, detail.top, detail.left + 2 * third, detail.bottom);
     m_rcMiddlePane = CRect(m_rcLeftPane.right + kDetailSpacing, detail.top, detail.right, detail.bottom);
   }
+  // The bar between them is where the grids end.
+  m_rcSplitter = CRect(area.left, g, area.right, g + kSplitterHeight);
   area.bottom = g;
   return TRUE;
 }

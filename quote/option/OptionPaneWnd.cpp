@@ -22,6 +22,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Messages.h"
 #include "quote/option/OptGrid.h"
@@ -97,6 +98,7 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_underlyingSelector->SetDroppedHeight(kSpreadSelectorDropHeight);
   m_underlyingSelector->ShowWindow(SW_HIDE);
   if (!CreateSpreadControls() || !CreateCycleButton()) return -1;
+  SetupRowToolTips();
   m_pColorSet = GetWndColorSet(this);
   CColorSet* colors = m_pColorSet;
   // Without a colour set the pane goes on without its scroll bar and its children's brush.
@@ -501,6 +503,7 @@ void COptionPaneWnd::OnSize(UINT type, int cx, int cy) {
 
 void COptionPaneWnd::OnDestroy() {
   StopMarkTimer();
+  if (m_toolTip) m_toolTip->Destroy();
   if (m_bCycleTimer) KillTimer(kCycleTimerId);
   m_bCycleTimer = FALSE;
   CPaneWnd::OnDestroy();
@@ -536,6 +539,10 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (code == 0 && OnChainCommand(id)) return TRUE;
+  if (code == 0 && id >= static_cast<UINT>(kCallRowCode) && id <= static_cast<UINT>(kLastRowCode)) {
+    SelectRowContract(static_cast<int>(id));
+    return TRUE;
+  }
   if (id == kCycleButtonId && (code == BN_CLICKED || code == 0)) {
     OnCycleButton();
     return TRUE;
@@ -638,6 +645,11 @@ LRESULT COptionPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_RELOAD:
       if (IsReady()) OnReload();
       return 0;
+    case WM_MOUSELEAVE:
+      OnMouseLeave();
+      return 0;
+    case kMsgOpenRow:
+      return OnOpenRow(static_cast<int>(wParam));
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

@@ -31,6 +31,7 @@ class CKVTwoStateBtn;
 class COptGrid;
 class COptSpreadQuoteGrid;
 class CStockKey;
+class CToolTipCtrl;
 
 class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   DECLARE_DYNCREATE(COptionPaneWnd, CPaneWnd)
@@ -246,6 +247,19 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL OnSpreadsheetLink(UINT id);
   BOOL IsMenuUp() const { return m_bMenuUp; }
 
+  // ---- The pointer (OptionPaneMouse.cpp) --------------------------------------------------------------------
+  // Commands 100 to 300: the contracts of a visible row (both in the chain, the view's own side otherwise) go to
+  // the linked panes and into the settings as the detail windows' contracts.
+  void SelectRowContract(int code);
+  // The row button's tool tip: the contract and its name.
+  std::string RowToolTip(int code) const;
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
+  int GetHitCode() const { return m_nHitCode; }
+  int GetNameHot() const { return m_bNameHot; }
+  BOOL IsStrikeHot() const { return m_bHotStrike; }
+  BOOL IsArrowHot() const { return m_bHotArrow; }
+  BOOL IsArrowDown() const { return m_bDownArrow; }
+
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -255,6 +269,10 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   void OnTimer(UINT_PTR id) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
 
  private:
   // ---- settings (OptionPaneWnd.cpp) ----
@@ -394,6 +412,25 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // The at-the-money call reports a secondary state, which the status title announces.
   BOOL IsStatusTitleWanted() const;
   void BuildRowArrows();
+
+  // ---- the pointer (OptionPaneMouse.cpp) ----
+  // The summary line whose name is under the point (1 the spot's, 2 the underlying's, 0 none); its name's
+  // rectangle becomes the line's live rectangle.
+  int NameHitTest(CPoint point);
+  // The visible row of the strike cell under the point; -1 when none.
+  int StrikeAt(CPoint point) const;
+  const ArrowButtonInfo* ArrowAt(CPoint point) const;
+  BOOL SplitterShown() const;
+  // The contract of a row code's line on one side; null for a code off the page or a place without a contract.
+  const OptionContract* RowRecord(int code, BOOL call) const;
+  void PickStrike(CPoint point);
+  // Message 1452: the contract of a row code opens its linked page.
+  LRESULT OnOpenRow(int code);
+  void InvalidateStrip(const CRect& rect);
+  void DrawSplitterTracker();
+  void DragSplitter(int y);
+  void OnMouseLeave();
+  void SetupRowToolTips();
   // Shrinks the grid area to the grids' part above the splitter and places the detail windows below it.
   BOOL LayoutDetailPanes(CRect& area);
 
@@ -514,4 +551,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL m_bDownArrow = FALSE;
   BOOL m_bSplitDown = FALSE;
   BOOL m_bSplitDrag = FALSE;
+  // What the pointer last acted on: 500 a summary name, a row code, -1 nothing.
+  int m_nHitCode = -1;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
 };
