@@ -67,6 +67,7 @@
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
+#include "quote/option/ShiftArrowButton.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
 #include "trade/buckets/KvtBucketWnd.h"
@@ -1378,6 +1379,79 @@ TEST_F(DemoOptionPageTest, TheStripsStrikesAndRowButtonsAnswerThePointer) {
   ::ScreenToClient(pane->GetSafeHwnd(), &grid);
   EXPECT_EQ(grid.bottom, pane->GetSplitterRect().top) << "the grids end at the bar";
   Picture(frame, pane, "option-detail-frames.png");
+}
+
+// The column-shift buttons: none while every column shows; in a narrow pane the right buttons stand at the right
+// ends of both headers with the strip picture's enabled face, a click shifts both grids a step and brings the
+// left buttons, which the settings remember; the arrow keys shift the same way, and a right arrow once the last
+// column shows whole does nothing.
+TEST_F(DemoOptionPageTest, TheShiftButtonsAndArrowKeysShiftTheGridsColumns) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr && pane->GetCallGrid()->GetColumnCount() > 3; },
+                                kOptionPageWaitMs));
+  const auto shown = [pane](UINT id) { return pane->GetShiftButton(id)->IsWindowVisible() != FALSE; };
+  for (UINT id : {option::kShiftCallRightId, option::kShiftPutRightId, option::kShiftCallLeftId, option::kShiftPutLeftId})
+    EXPECT_FALSE(shown(id)) << id << " while every column shows";
+  frame->MoveWindow(20, 20, 640, 600);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return shown(option::kShiftCallRightId); }, kOptionPageWaitMs));
+  EXPECT_TRUE(shown(option::kShiftPutRightId));
+  EXPECT_FALSE(shown(option::kShiftCallLeftId));
+  EXPECT_FALSE(shown(option::kShiftPutLeftId));
+  CShiftArrowButton* right = pane->GetShiftButton(option::kShiftCallRightId);
+  CRect place;
+  right->GetWindowRect(&place);
+  ::ScreenToClient(pane->GetSafeHwnd(), &place);
+  EXPECT_EQ(place.right, pane->GetCallHeaderRect().right);
+  EXPECT_EQ(place.Width(), option::kShiftButtonWidth);
+  // Its face is the strip's enabled right-pointing cell of the colour style in force, stretched over it.
+  CColorSet* colors = GetWndColorSet(pane);
+  ASSERT_NE(colors, nullptr);
+  ASSERT_NE(pane->GetShiftStrip(), nullptr);
+  ASSERT_TRUE(pane->GetShiftStrip()->IsLoaded());
+  const CRect cell = CShiftArrowButton::FaceCell(option::kShiftCallRightId, TRUE, colors->GetActiveStyle());
+  CDC strip;
+  strip.CreateCompatibleDC(nullptr);
+  strip.SelectObject(const_cast<CBitmap*>(pane->GetShiftStrip()));
+  const COLORREF face = strip.GetPixel(cell.left + 1, cell.top + 1);
+  right->Invalidate(FALSE);
+  right->UpdateWindow();
+  CBitmap pixels;
+  ASSERT_TRUE(CopyWindowPixels(right, &pixels));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&pixels);
+  EXPECT_EQ(dc.GetPixel(3, 2), face);
+  EXPECT_EQ(dc.GetPixel(0, 0), colors->GetColor(option::kClrHeaderLight)) << "raised while enabled";
+  Picture(frame, pane, "option-shift-buttons.png");
+
+  // A click shifts both grids a step.
+  CRect client;
+  right->GetClientRect(&client);
+  right->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.Width() / 2, client.Height() / 2));
+  right->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.Width() / 2, client.Height() / 2));
+  const int first = pane->GetCallGrid()->GetFirstScrollColumn();
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(pane->GetPutGrid()->GetFirstScrollColumn(), first) << "the grids shift together";
+  EXPECT_EQ(pane->GetOptionModeData()->GetFirstCol(), first);
+  EXPECT_TRUE(shown(option::kShiftCallLeftId));
+  EXPECT_TRUE(shown(option::kShiftPutLeftId));
+  // Right until the last column shows whole; one more does nothing.
+  for (int i = 0; i < 20; ++i) pane->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+  BOOL whole = FALSE;
+  EXPECT_EQ(pane->GetCallGrid()->GetLastShownColumn(&whole), pane->GetCallGrid()->GetColumnCount() - 1);
+  EXPECT_TRUE(whole);
+  const int end = pane->GetCallGrid()->GetFirstScrollColumn();
+  pane->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+  EXPECT_EQ(pane->GetCallGrid()->GetFirstScrollColumn(), end);
+  EXPECT_FALSE(shown(option::kShiftCallRightId));
+  // Left back to the first column, where the left buttons go.
+  for (int i = 0; i < 20; ++i) pane->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+  EXPECT_EQ(pane->GetCallGrid()->GetFirstScrollColumn(), 0);
+  EXPECT_FALSE(shown(option::kShiftCallLeftId));
+  EXPECT_TRUE(shown(option::kShiftCallRightId));
 }
 
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the

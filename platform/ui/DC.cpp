@@ -359,6 +359,21 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
   return TRUE;
 }
 
+BOOL CDC::StretchBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc,
+                     DWORD rop) {
+  if (rop != SRCCOPY || wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
+  const QImage* image = SourceImage(src);
+  if (!image || src == this) return FALSE;
+  QPainter* p = PainterOf(m_impl.get());
+  if (!p) return FALSE;
+  p->save();
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p->drawImage(QRect(xDest, yDest, wDest, hDest), *image, QRect(xSrc, ySrc, wSrc, hSrc));
+  p->restore();
+  return TRUE;
+}
+
 BOOL CDC::TransparentBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc,
                          int hSrc, COLORREF transparent) {
   const QImage* image = SourceImage(src);

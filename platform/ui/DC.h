@@ -92,6 +92,10 @@ class CDC {
   // (1) when empty, COMPLEXREGION (3) for a clip of several rectangles, else SIMPLEREGION (2).
   int GetClipBox(CRect* rect) const;
   BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop = SRCCOPY);
+  // Copies the source area scaled onto the destination area (SRCCOPY only), each source pixel repeated, not
+  // blended.
+  BOOL StretchBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc,
+                  DWORD rop = SRCCOPY);
   // Copies the source area, leaving out every pixel of the transparent colour (0x00BBGGRR).
   BOOL TransparentBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc,
                       int hSrc, COLORREF transparent);

@@ -214,6 +214,16 @@ constexpr int kNameHitCode = 500;
 // row's contract.
 constexpr int kFunctionOpenLink = 51;
 constexpr UINT kMsgOpenRow = 1452;
+// The column-shift buttons: the call grid's and the put grid's right buttons, then their left buttons; their
+// width, their strip picture and their tips.
+constexpr UINT kShiftCallRightId = 1102;
+constexpr UINT kShiftPutRightId = 1103;
+constexpr UINT kShiftCallLeftId = 1104;
+constexpr UINT kShiftPutLeftId = 1105;
+constexpr int kShiftButtonWidth = 16;
+constexpr UINT kShiftStripBitmap = 90;
+constexpr UINT IDS_OPTION_SHIFT_LEFT = 43405;
+constexpr UINT IDS_OPTION_SHIFT_RIGHT = 43406;
 // The notice of the first arbitrage trade of a frame.
 constexpr UINT IDS_OPTION_ARBITRAGE_NOTICE = 51608;
 

@@ -446,6 +446,7 @@ void COptionPaneWnd::RecalcLayout() {
   }
   PlaceSummaryLines();
   BuildRowArrows();
+  PlaceShiftButtons();
 }
 
 BOOL COptionPaneWnd::IsStatusTitleWanted() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/Bitmap.h"
+
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "data/QuoteDataBuf.h"
@@ -29,6 +31,7 @@
 #include "quote/option/OptSpreadQuoteGrid.h"
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
+#include "quote/option/ShiftArrowButton.h"
 
 namespace {
 
@@ -99,6 +102,10 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_underlyingSelector->ShowWindow(SW_HIDE);
   if (!CreateSpreadControls() || !CreateCycleButton()) return -1;
   SetupRowToolTips();
+  if (!CreateShiftButtons()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the column-shift buttons could not be made");
+    return -1;
+  }
   m_pColorSet = GetWndColorSet(this);
   CColorSet* colors = m_pColorSet;
   // Without a colour set the pane goes on without its scroll bar and its children's brush.
@@ -539,6 +546,7 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (code == 0 && OnChainCommand(id)) return TRUE;
+  if ((code == 0 || code == BN_CLICKED) && OnShiftCommand(id)) return TRUE;
   if (code == 0 && id >= static_cast<UINT>(kCallRowCode) && id <= static_cast<UINT>(kLastRowCode)) {
     SelectRowContract(static_cast<int>(id));
     return TRUE;
@@ -597,6 +605,7 @@ void COptionPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
     }
     return CPaneWnd::OnKeyDown(ch, repeat, flags);
   }
+  if ((ch == VK_LEFT || ch == VK_RIGHT) && OnShiftKey(ch)) return;
   if (m_page) {
     if (ch == VK_UP) return ScrollTo(PagePosition() - 1);
     if (ch == VK_DOWN) return ScrollTo(PagePosition() + 1);

@@ -32,6 +32,8 @@ class COptGrid;
 class COptSpreadQuoteGrid;
 class CStockKey;
 class CToolTipCtrl;
+class CShiftArrowButton;
+class CBitmap;
 
 class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   DECLARE_DYNCREATE(COptionPaneWnd, CPaneWnd)
@@ -260,6 +262,15 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL IsArrowHot() const { return m_bHotArrow; }
   BOOL IsArrowDown() const { return m_bDownArrow; }
 
+  // ---- The column-shift buttons (OptionPaneShift.cpp) --------------------------------------------------------
+  // 1102 to 1105; null for another id.
+  CShiftArrowButton* GetShiftButton(UINT id) const;
+  const CBitmap* GetShiftStrip() const;
+  // Shows, hides, places and enables the buttons by the grids' shown columns.
+  void PlaceShiftButtons();
+  // Commands 1102 to 1105: the columns shift one step; FALSE for another id.
+  BOOL OnShiftCommand(UINT id);
+
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -431,6 +442,9 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void DragSplitter(int y);
   void OnMouseLeave();
   void SetupRowToolTips();
+  BOOL CreateShiftButtons();
+  // The left and right arrow keys shift the columns while there are more to show that way.
+  BOOL OnShiftKey(UINT key);
   // Shrinks the grid area to the grids' part above the splitter and places the detail windows below it.
   BOOL LayoutDetailPanes(CRect& area);
 
@@ -554,4 +568,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // What the pointer last acted on: 500 a summary name, a row code, -1 nothing.
   int m_nHitCode = -1;
   std::unique_ptr<CToolTipCtrl> m_toolTip;
+  std::unique_ptr<CBitmap> m_shiftStrip;
+  std::array<std::unique_ptr<CShiftArrowButton>, 4> m_shiftButtons;
+  int m_nLastVisibleColumn = 0;
 };

@@ -282,6 +282,22 @@ TEST(BitmapTest, BitBltCopiesAMemoryDCPixelForPixel) {
   EXPECT_FALSE(dst.dc.BitBlt(0, 0, 5, 5, &dst.dc, 0, 0, SRCCOPY));
 }
 
+TEST(BitmapTest, StretchBltRepeatsEachSourcePixelOverTheDestination) {
+  // A 2 x 1 strip (red, green) stretched over 8 x 4: each pixel covers a 4 x 4 block, sharp at the seam.
+  Canvas src(4, 4);
+  src.dc.FillSolidRect(CRect(0, 0, 4, 4), kWhite);
+  src.dc.FillSolidRect(CRect(1, 1, 2, 2), RGB(200, 0, 0));
+  src.dc.FillSolidRect(CRect(2, 1, 3, 2), RGB(0, 200, 0));
+  Canvas dst(20, 20);
+  dst.dc.FillSolidRect(CRect(0, 0, 20, 20), RGB(0, 0, 255));
+  ASSERT_TRUE(dst.dc.StretchBlt(3, 5, 8, 4, &src.dc, 1, 1, 2, 1, SRCCOPY));
+  EXPECT_EQ(dst.Extent(RGB(200, 0, 0)), CRect(3, 5, 7, 9));
+  EXPECT_EQ(dst.Extent(RGB(0, 200, 0)), CRect(7, 5, 11, 9));
+  EXPECT_EQ(dst.Count(RGB(0, 0, 255)), 20 * 20 - 32) << "nothing outside the destination";
+  EXPECT_FALSE(dst.dc.StretchBlt(0, 0, 0, 4, &src.dc, 0, 0, 2, 2, SRCCOPY)) << "an empty destination";
+  EXPECT_FALSE(dst.dc.StretchBlt(0, 0, 4, 4, &src.dc, 0, 0, 2, 2, PATINVERT)) << "only a plain copy";
+}
+
 // A window that paints a frame and a line of text; its picture is written for a person to look at.
 class PaintedWnd : public CWnd {
  public:
