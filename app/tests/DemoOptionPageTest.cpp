@@ -54,6 +54,9 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PrintPreview.h"
+#include "platform/ui/IconButton.h"
+#include "pages/modules/ModuleConstants.h"
 #include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/ScreenDC.h"
@@ -1452,6 +1455,130 @@ TEST_F(DemoOptionPageTest, TheShiftButtonsAndArrowKeysShiftTheGridsColumns) {
   EXPECT_EQ(pane->GetCallGrid()->GetFirstScrollColumn(), 0);
   EXPECT_FALSE(shown(option::kShiftCallLeftId));
   EXPECT_TRUE(shown(option::kShiftCallRightId));
+}
+
+// Printing prints what the screen shows: the pane's own drawing with its children painted in at their places (the
+// grids as they show, the page selector's face, the row buttons), placed where the page puts the pane; in print
+// preview the picture is filled with the background first, so nothing of an earlier drawing shows through.
+TEST_F(DemoOptionPageTest, ThePanePrintsWhatTheScreenShowsWithItsChildrenInPlace) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CColorSet* colors = GetWndColorSet(pane);
+  ASSERT_NE(colors, nullptr);
+  CRect client;
+  pane->GetClientRect(&client);
+  constexpr int kDx = 7, kDy = 5;
+  constexpr COLORREF kMarker = RGB(255, 0, 255);
+  CBitmap printed;
+  ASSERT_TRUE(printed.CreateCompatibleBitmap(nullptr, client.Width() + kDx, client.Height() + kDy));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&printed);
+  dc.FillSolidRect(CRect(0, 0, client.Width() + kDx, client.Height() + kDy), kMarker);
+  // The grid as the screen shows it, and the print taken right after.
+  COptGrid* grid = pane->GetCallGrid();
+  grid->Invalidate(FALSE);
+  grid->UpdateWindow();
+  CBitmap screen;
+  ASSERT_TRUE(CopyWindowPixels(grid, &screen));
+  pane->PrintPane(&dc, 1, 0, client, kDx, kDy);
+  CDC shown;
+  shown.CreateCompatibleDC(nullptr);
+  shown.SelectObject(&screen);
+  CRect place;
+  grid->GetWindowRect(&place);
+  ::ScreenToClient(pane->GetSafeHwnd(), &place);
+  int same = 0, all = 0;
+  for (int y = 0; y < place.Height(); y += 2)
+    for (int x = 0; x < place.Width(); x += 2) {
+      ++all;
+      same += dc.GetPixel(place.left + kDx + x, place.top + kDy + y) == shown.GetPixel(x, y) ? 1 : 0;
+    }
+  // Quotes may change a cell between the two pictures; the rest is the same picture.
+  EXPECT_GT(same, all * 9 / 10) << same << " of " << all;
+  EXPECT_EQ(dc.GetPixel(kDx - 1, kDy - 1), kMarker) << "nothing outside the pane's place";
+  EXPECT_EQ(dc.GetPixel(kDx, kDy), colors->GetColor(option::kClrBackground));
+  // The page selector's face and the row buttons' glyphs are in the print.
+  CRect selector;
+  pane->GetPageSelector()->GetWindowRect(&selector);
+  ::ScreenToClient(pane->GetSafeHwnd(), &selector);
+  const auto count = [&dc](CRect area, COLORREF colour) {
+    area.OffsetRect(kDx, kDy);
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) n += dc.GetPixel(x, y) == colour ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(count(selector, colors->GetColor(option::kClrHeaderBack)), selector.Width()) << "the selector's face";
+  ASSERT_FALSE(pane->GetCallArrows().empty());
+  EXPECT_GT(count(pane->GetCallArrows()[0].rect, colors->GetColor(option::kClrText)), 0) << "a row button's glyph";
+  EXPECT_TRUE(printed.SaveToFile((PictureFolder() / "option-print.png").string()));
+
+  // In print preview the picture is filled whole before the pane draws.
+  frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT_PREVIEW, 0);
+  ASSERT_TRUE(PumpMessagesUntil([frame] { return frame->IsInPrintPreview() != FALSE; }, kOptionPageWaitMs));
+  Picture(frame, pane, "option-print-preview.png");
+  dc.FillSolidRect(CRect(0, 0, client.Width() + kDx, client.Height() + kDy), kMarker);
+  pane->PrintPane(&dc, 1, 0, client, 0, 0);
+  int marked = 0;
+  for (int y = 0; y < client.Height(); y += 3)
+    for (int x = 0; x < client.Width(); x += 3) marked += dc.GetPixel(x, y) == kMarker ? 1 : 0;
+  EXPECT_EQ(marked, 0);
+  CPrintPreviewWnd* preview = frame->GetActiveView()->GetPreviewWnd();
+  ASSERT_NE(preview, nullptr);
+  preview->GetButton(kPreviewCloseButton)->ClickAsUser();
+  EXPECT_TRUE(PumpMessagesUntil([frame] { return frame->GetActiveView()->GetPreviewWnd() == nullptr; }, kOptionPageWaitMs));
+}
+
+// A right click on a strike of a single side's view opens that row's contract menu (the call's in the calls'
+// view, the put's in the puts'), with the item that adds it to a symbol list, and the contract goes to the linked
+// panes; in the chain a strike has no menu of its own (the pane's opens) but a row button has.
+TEST_F(DemoOptionPageTest, ARightClickOnARowsStrikeOrButtonOpensItsContractsMenu) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const struct {
+    int view;
+    bool onButton;
+    bool contractMenu;
+    bool call;
+  } cases[] = {{option::kViewCalls, false, true, true},
+               {option::kViewPuts, false, true, false},
+               {option::kViewChain, false, false, false},
+               {option::kViewChain, true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.view) + (c.onButton ? " on the put's button" : " on a strike"));
+    ChangeSettings(pane, [&c](COptionModeData& data) { data.SetShowType(c.view); });
+    ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetVisibleIDs().size() > 4; }, kOptionPageWaitMs));
+    pane->Invalidate(FALSE);
+    pane->UpdateWindow();
+    ASSERT_GT(pane->GetStrikeRects().size(), 3u);
+    ASSERT_GT(pane->GetPutArrows().size(), 3u);
+    const CRect target = c.onButton ? pane->GetPutArrows()[3].rect : pane->GetStrikeRects()[3];
+    ASSERT_FALSE(target.IsRectEmpty());
+    CPoint point = target.CenterPoint();
+    ::ClientToScreen(pane->GetSafeHwnd(), &point);
+    bool addItem = false, viewItems = false;
+    auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      addItem = menu.GetMenuState(option::kCmdAddToList, MF_BYCOMMAND) != static_cast<UINT>(-1);
+      viewItems = menu.GetMenuState(option::kCmdViewChain, MF_BYCOMMAND) != static_cast<UINT>(-1);
+      return 0u;
+    });
+    pane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
+    CMenu::SetTrackResponder(previous);
+    EXPECT_EQ(addItem, c.contractMenu);
+    EXPECT_EQ(viewItems, !c.contractMenu) << "the pane's own menu otherwise";
+    if (!c.contractMenu) continue;
+    const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+    const size_t row = static_cast<size_t>(page->topRow + 3);
+    const std::string symbol = c.call ? page->calls[row]->symbol : page->puts[row]->symbol;
+    EXPECT_EQ(pane->GetHitCode(), (c.call ? option::kCallRowCode : option::kPutRowCode) + 3);
+    EXPECT_NE(frame->GetPendingText().find(symbol), std::string::npos)
+        << "the contract " << symbol << " is the frame's link target: " << frame->GetPendingText();
+  }
 }
 
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the

@@ -149,6 +149,21 @@ void CKVCustomizeComboBox::DrawItemText(CDC& dc, const std::string& text, COLORR
   if (old != nullptr) dc.SelectObject(old);
 }
 
+BOOL CKVCustomizeComboBox::Printing(CDC* dc, int visibleHeight) const {
+  CRect rect;
+  GetClientRect(&rect);
+  if (dc == nullptr || rect.IsRectEmpty() || visibleHeight < 0) return FALSE;
+  if (visibleHeight == 0 || visibleHeight >= rect.Height()) {
+    DrawFace(*dc, rect);
+    return TRUE;
+  }
+  dc->SaveDC();
+  dc->IntersectClipRect(CRect(rect.left, rect.top, rect.right, rect.top + visibleHeight));
+  DrawFace(*dc, rect);
+  dc->RestoreDC(-1);
+  return TRUE;
+}
+
 void CKVCustomizeComboBox::DrawFace(CDC& dc, const CRect& rect) const {
   dc.FillSolidRect(rect, m_background);
   dc.Draw3dRect(rect, m_border, m_border);

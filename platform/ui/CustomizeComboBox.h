@@ -49,6 +49,9 @@ class CKVCustomizeComboBox : public CComboBox {
 
   // The closed combo in rect: background, border, the selected item's text and the drop arrow.
   void DrawFace(CDC& dc, const CRect& rect) const;
+  // Prints the box's face into the DC at (0, 0): whole for a visible height of 0, else only its top that many
+  // pixels high (a box cut by the bottom of what is printed). FALSE without a DC or a size.
+  BOOL Printing(CDC* dc, int visibleHeight) const;
   // One item of the list in rect.
   void DrawItem(CDC& dc, int index, const CRect& rect, BOOL selected) const;
 

@@ -26,6 +26,8 @@
 #include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/PrintMessage.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPlacement.h"
@@ -925,6 +927,30 @@ std::string CWnd::GetClassName() const { return m_impl->className; }
 DWORD CWnd::GetStyle() const { return m_impl->style; }
 bool CWnd::IsMessageOnly() const { return m_impl->messageOnly; }
 
+void CWnd::PrintInto(CDC* dc, LPARAM flags) {
+  if (dc == nullptr || GetSafeHwnd() == nullptr) return;
+  if ((flags & PRF_CHECKVISIBLE) != 0 && !IsWindowVisible()) return;
+  if ((flags & PRF_CLIENT) != 0) {
+    // A control shows what its toolkit draws; any other window paints as it does on screen.
+    if (auto* control = dynamic_cast<CDlgControl*>(this))
+      control->Printing(dc, 1, 0, 0);
+    else
+      OnPaint(*dc);
+  }
+  if ((flags & PRF_CHILDREN) == 0) return;
+  CRect mine;
+  GetWindowRect(&mine);
+  const std::vector<CWnd*> children = m_impl->children;
+  for (CWnd* child : children) {
+    if (child == nullptr || child->GetSafeHwnd() == nullptr || !child->IsWindowVisible()) continue;
+    CRect place;
+    child->GetWindowRect(&place);
+    const CPoint before = dc->OffsetViewportOrg(place.left - mine.left, place.top - mine.top);
+    child->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(dc), (flags & ~PRF_CHECKVISIBLE) | PRF_CLIENT);
+    dc->SetViewportOrg(before.x, before.y);
+  }
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   const UINT flags = static_cast<UINT>(wParam);
@@ -950,6 +976,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (OnNotify(wParam, lParam, &result)) return result;
       break;
     }
+    case WM_PRINT:
+      PrintInto(reinterpret_cast<CDC*>(wParam), lParam);
+      return 0;
     case WM_PAINT:
       if (t_paintWnd == this && t_paintDC) {
         OnPaint(*t_paintDC);

@@ -134,6 +134,9 @@ class CWnd : public CObject {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual void OnPaint(CDC& dc);
+  // WM_PRINT (platform/ui/PrintMessage.h): the window, and with PRF_CHILDREN its visible children at their
+  // places, painted into the DC.
+  void PrintInto(CDC* dc, LPARAM flags);
   virtual void OnSize(UINT type, int cx, int cy);
   virtual BOOL OnCopyData(CWnd* from, COPYDATASTRUCT* data);
   virtual void OnLButtonDown(UINT flags, CPoint point);

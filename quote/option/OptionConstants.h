@@ -214,6 +214,10 @@ constexpr int kNameHitCode = 500;
 // row's contract.
 constexpr int kFunctionOpenLink = 51;
 constexpr UINT kMsgOpenRow = 1452;
+constexpr UINT kMsgRowMenu = 1451;
+// The row menu's item that adds the contract to a symbol list.
+constexpr UINT kCmdAddToList = 6120;
+constexpr UINT IDS_OPTION_ADD_TO_LIST = 40031;
 // The column-shift buttons: the call grid's and the put grid's right buttons, then their left buttons; their
 // width, their strip picture and their tips.
 constexpr UINT kShiftCallRightId = 1102;

@@ -106,17 +106,6 @@ void COptionPaneWnd::OnDraw(CDC* dc) {
   dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
 }
 
-void COptionPaneWnd::PrintContent(CDC* dc, int /*scale*/) {
-  if (dc == nullptr) return;
-  if (m_pColorSet == nullptr) m_pColorSet = GetWndColorSet(this);
-  if (m_pColorSet == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  dc->FillSolidRect(client, m_pColorSet->GetColor(kClrBackground));
-  if (!IsReady()) return;
-  DrawSequence(*dc);
-}
-
 void COptionPaneWnd::DrawSequence(CDC& dc) {
   dc.SetBkMode(TRANSPARENT);
   DrawPaneFrames(dc);

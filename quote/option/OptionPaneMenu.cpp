@@ -10,6 +10,7 @@
 #include "ext/excel/ExcelAp.h"
 #include "pages/panes/PaneActivator.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WindowPlacement.h"
 #include "quote/QuoteConstants.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptionConstants.h"
@@ -36,6 +37,13 @@ void COptionPaneWnd::OnPaneContextMenu(CPoint screen) {
   // A border being dragged keeps the pointer.
   if (data == nullptr || (m_callGrid && m_callGrid->IsResizingColumn()) || (m_putGrid && m_putGrid->IsResizingColumn()))
     return;
+  // On a row's contract its own menu; elsewhere the pane's.
+  CPoint client = screen;
+  ::ScreenToClient(GetSafeHwnd(), &client);
+  if (const int code = RowCodeAt(client); code >= kCallRowCode) {
+    SendMessage(kMsgRowMenu, static_cast<WPARAM>(code), MAKELPARAM(client.x, client.y));
+    return;
+  }
   CPaneActivator activator(this);
   std::unique_ptr<CMenu> menu = BuildContextMenu();
   if (!menu) return;

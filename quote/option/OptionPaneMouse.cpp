@@ -8,7 +8,12 @@
 
 #include "config/FontRef.h"
 #include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneActivator.h"
+#include "platform/ui/Menu.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Cursor.h"
@@ -118,6 +123,52 @@ void COptionPaneWnd::PickStrike(CPoint point) {
     data->SetPutProdID(put != nullptr ? put->symbol : std::string());
   }
   SetFocus();
+}
+
+int COptionPaneWnd::RowCodeAt(CPoint point) const {
+  // A single side's strike is its row's contract; a row button its own; nothing else has a row.
+  const int strike = m_nViewType == kViewCalls || m_nViewType == kViewPuts ? StrikeAt(point) : -1;
+  if (strike >= 0) return strike + (m_nViewType == kViewCalls ? kCallRowCode : kPutRowCode);
+  const ArrowButtonInfo* arrow = ArrowAt(point);
+  return arrow != nullptr ? arrow->code : -1;
+}
+
+LRESULT COptionPaneWnd::OnRowMenu(int code, CPoint point) {
+  m_nHitCode = code;
+  // In the calls' view either side's code names the call.
+  const OptionContract* record = RowRecord(code, code < kPutRowCode || m_nViewType == kViewCalls);
+  CStockKey* key = record != nullptr ? m_quoteKeyPool.FindPoolStockKey(record->symbol) : nullptr;
+  if (GetOptionModeData() == nullptr || key == nullptr) return 1;
+  std::unique_ptr<CMenu> menu = CreateSymbolMenu(key->GetAttr());
+  if (!menu) return 1;
+  menu->AppendMenu(MF_SEPARATOR, 0, std::string());
+  menu->AppendMenu(MF_STRING, kCmdAddToList, LoadString(IDS_OPTION_ADD_TO_LIST));
+  AnnounceSymbol(record->symbol, nullptr);
+  CPoint screen = point;
+  ::ClientToScreen(GetSafeHwnd(), &screen);
+  CPaneActivator activator(this);
+  m_bMenuUp = TRUE;
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  m_bMenuUp = FALSE;
+  if (id != 0 && !RouteCommand(id, 0)) OnPopupCommand(id, key);
+  return 1;
+}
+
+void COptionPaneWnd::AddHitSymbolToList() {
+  std::string symbol;
+  if (m_nHitCode == kNameHitCode) {
+    CStockKey* key = !m_rcSpotLink.IsRectEmpty() ? SpotKey() : !m_rcUnderlyingLink.IsRectEmpty() ? UnderlyingNameKey() : nullptr;
+    if (key != nullptr) symbol = key->GetAttr().GetID();
+  } else if (m_nHitCode >= 0) {
+    const OptionContract* record = RowRecord(m_nHitCode, m_nHitCode < kPutRowCode);
+    if (record != nullptr) symbol = record->symbol;
+  }
+  COptionModeData* data = GetOptionModeData();
+  if (symbol.empty() || data == nullptr || g_pStockMgr == nullptr) return;
+  CListID* list = data->GetListID(1);
+  CKVSymbolListMgr::DoSymbolAddUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(), this, symbol,
+                                  list != nullptr ? list->GetText() : std::string());
+  m_nHitCode = -1;
 }
 
 LRESULT COptionPaneWnd::OnOpenRow(int code) {

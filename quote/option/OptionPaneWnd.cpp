@@ -547,6 +547,10 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (code == 0 && OnChainCommand(id)) return TRUE;
   if ((code == 0 || code == BN_CLICKED) && OnShiftCommand(id)) return TRUE;
+  if (code == 0 && id == kCmdAddToList) {
+    AddHitSymbolToList();
+    return TRUE;
+  }
   if (code == 0 && id >= static_cast<UINT>(kCallRowCode) && id <= static_cast<UINT>(kLastRowCode)) {
     SelectRowContract(static_cast<int>(id));
     return TRUE;
@@ -659,6 +663,8 @@ LRESULT COptionPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kMsgOpenRow:
       return OnOpenRow(static_cast<int>(wParam));
+    case kMsgRowMenu:
+      return OnRowMenu(static_cast<int>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

@@ -229,6 +229,9 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // ---- The pane framework's operations ------------------------------------------------------------------------
   void InitialUpdate() override;
   void OnDraw(CDC* dc) override;
+  // Prints what the screen shows: the pane's own drawing with its children painted in at their places, composed
+  // off screen and copied to the DC (in one copy in print preview, in tiles for a printer), at (dx, dy).
+  void PrintPane(CDC* dc, int scale, int page, const CRect& area, int dx, int dy) override;
   void PrintContent(CDC* dc, int scale) override;
   void OnModeDataChanged(CModeData* copy) override;
   std::string GetTitle(BOOL full) override;
@@ -435,6 +438,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // The contract of a row code's line on one side; null for a code off the page or a place without a contract.
   const OptionContract* RowRecord(int code, BOOL call) const;
   void PickStrike(CPoint point);
+  // The row code under a point for the row menu: a strike of a single side's view, else a row button; -1 none.
+  int RowCodeAt(CPoint point) const;
+  // Message 1451: the main frame's menu of a row code's contract, with the item that adds it to a symbol list.
+  LRESULT OnRowMenu(int code, CPoint point);
+  // Command 6120: the pointed summary name's or row's symbol goes to the add-to-list dialog.
+  void AddHitSymbolToList();
   // Message 1452: the contract of a row code opens its linked page.
   LRESULT OnOpenRow(int code);
   void InvalidateStrip(const CRect& rect);
@@ -443,6 +452,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void OnMouseLeave();
   void SetupRowToolTips();
   BOOL CreateShiftButtons();
+  // The children as they show, painted into the picture being printed (OptionPanePrint.cpp).
+  void PrintChildren(CDC& dc, const CRect& client);
   // The left and right arrow keys shift the columns while there are more to show that way.
   BOOL OnShiftKey(UINT key);
   // Shrinks the grid area to the grids' part above the splitter and places the detail windows below it.

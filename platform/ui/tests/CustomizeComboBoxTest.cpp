@@ -65,6 +65,30 @@ TEST_F(CustomizeComboBoxTest, ItemsCarryTheirOwnTextColour) {
   EXPECT_EQ(combo_.GetItemColor(0), kComboText) << "a refilled combo forgets the old colours";
 }
 
+// Printing: the whole face for a visible height of 0 (or one at least the box's), only its top rows for a box cut
+// by the bottom of the print.
+TEST_F(CustomizeComboBoxTest, PrintingDrawsTheFaceWholeOrOnlyItsVisibleTop) {
+  const struct {
+    int visible;
+    int rows;  // the face's rows printed (the box is 24 high)
+  } cases[] = {{0, 24}, {30, 24}, {10, 10}, {1, 1}};
+  for (const auto& c : cases) {
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 200, 40));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, 200, 40), kComboRed);
+    ASSERT_TRUE(combo_.Printing(&dc, c.visible));
+    EXPECT_GT(Count(dc, CRect(0, 0, 150, 40), kComboBorder), 0) << c.visible;
+    int lastRow = -1;
+    for (int y = 0; y < 40; ++y)
+      if (dc.GetPixel(75, y) != kComboRed) lastRow = y;
+    EXPECT_EQ(lastRow + 1, c.rows) << "visible height " << c.visible;
+  }
+  EXPECT_FALSE(combo_.Printing(nullptr, 0));
+}
+
 // The face: background, a border all round, the selected item's text in its own colour, the arrow in the text
 // colour; an item of the list on the background, the selected one inverted.
 TEST_F(CustomizeComboBoxTest, FaceAndItemsAreDrawnInTheCombosColours) {

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/PrintMessage.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Screenshot.h"
@@ -296,6 +297,55 @@ TEST(BitmapTest, StretchBltRepeatsEachSourcePixelOverTheDestination) {
   EXPECT_EQ(dst.Count(RGB(0, 0, 255)), 20 * 20 - 32) << "nothing outside the destination";
   EXPECT_FALSE(dst.dc.StretchBlt(0, 0, 0, 4, &src.dc, 0, 0, 2, 2, SRCCOPY)) << "an empty destination";
   EXPECT_FALSE(dst.dc.StretchBlt(0, 0, 4, 4, &src.dc, 0, 0, 2, 2, PATINVERT)) << "only a plain copy";
+}
+
+// A window that fills itself in one colour, to be printed with its children.
+class FilledWnd : public CWnd {
+ public:
+  explicit FilledWnd(COLORREF colour) : colour_(colour) {}
+
+ protected:
+  void OnPaint(CDC& dc) override {
+    CRect rc;
+    GetClientRect(&rc);
+    dc.FillSolidRect(rc, colour_);
+  }
+
+ private:
+  COLORREF colour_;
+};
+
+// WM_PRINT paints the window into the DC; with PRF_CHILDREN each visible child at its place (a grandchild with
+// it), a hidden child not at all; PRF_CHECKVISIBLE prints nothing of a hidden window.
+TEST(DrawingWindowTest, WmPrintPaintsTheWindowAndWithChildrenItsVisibleChildrenInPlace) {
+  FilledWnd parent(RGB(200, 0, 0)), child(RGB(0, 0, 200)), grandchild(RGB(0, 200, 0)), hidden(RGB(9, 9, 9));
+  ASSERT_TRUE(parent.Create("PrintHost", "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 60, 40), nullptr, 0));
+  ASSERT_TRUE(child.Create("PrintChild", "", WS_CHILD | WS_VISIBLE, CRect(10, 5, 30, 25), &parent, 1));
+  ASSERT_TRUE(grandchild.Create("PrintGrand", "", WS_CHILD | WS_VISIBLE, CRect(2, 3, 6, 7), &child, 2));
+  ASSERT_TRUE(hidden.Create("PrintHidden", "", WS_CHILD, CRect(40, 5, 50, 15), &parent, 3));
+  const struct {
+    LPARAM flags;
+    bool parentShown, childShown;
+  } cases[] = {{PRF_CLIENT, true, false}, {PRF_CLIENT | PRF_CHILDREN, true, true}, {PRF_CHILDREN, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.flags));
+    Canvas canvas(60, 40);
+    canvas.dc.FillSolidRect(CRect(0, 0, 60, 40), kWhite);
+    parent.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(&canvas.dc), c.flags);
+    EXPECT_EQ(canvas.Count(RGB(200, 0, 0)) > 0, c.parentShown);
+    EXPECT_EQ(canvas.Extent(RGB(0, 0, 200)).IsRectEmpty(), !c.childShown);
+    if (c.childShown) {
+      EXPECT_EQ(canvas.Extent(RGB(0, 200, 0)), CRect(12, 8, 16, 12)) << "the grandchild at its place";
+      EXPECT_EQ(canvas.Extent(RGB(0, 0, 200)), CRect(10, 5, 30, 25));
+    }
+    EXPECT_EQ(canvas.Count(RGB(9, 9, 9)), 0) << "a hidden child prints nothing";
+  }
+  parent.ShowWindow(SW_HIDE);
+  Canvas canvas(60, 40);
+  canvas.dc.FillSolidRect(CRect(0, 0, 60, 40), kWhite);
+  parent.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(&canvas.dc), PRF_CHECKVISIBLE | PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(canvas.Count(kWhite), 60 * 40) << "a hidden window checked for visibility";
+  parent.DestroyWindow();
 }
 
 // A window that paints a frame and a line of text; its picture is written for a person to look at.
