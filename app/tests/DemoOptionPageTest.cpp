@@ -1581,6 +1581,70 @@ TEST_F(DemoOptionPageTest, ARightClickOnARowsStrikeOrButtonOpensItsContractsMenu
   }
 }
 
+// The summary lines' names are links: under the pointer the name is underlined one pixel below its text (the
+// spot's and the underlying's alike), away from it the line is plain; a double click on a name or a row button
+// hands that symbol's link to the main frame, which opens its page.
+TEST_F(DemoOptionPageTest, TheSummaryNamesUnderlineUnderThePointerAndADoubleClickOpensTheirPage) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CColorSet* colors = GetWndColorSet(pane);
+  ASSERT_NE(colors, nullptr);
+  const COLORREF name = colors->GetColor(CLR_SYMBOL_NAME);
+  // The longest run of the name's colour along one pixel row of the line: an underline runs the name's width,
+  // a letter's stroke far less.
+  const auto longestRun = [&](const CRect& line) {
+    pane->Invalidate(FALSE);
+    pane->UpdateWindow();
+    CBitmap pixels;
+    EXPECT_TRUE(CopyWindowPixels(pane, &pixels));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&pixels);
+    int longest = 0;
+    for (int y = line.top; y < line.bottom; ++y) {
+      int run = 0;
+      for (int x = line.left; x < line.right; ++x) {
+        run = dc.GetPixel(x, y) == name ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+    }
+    return longest;
+  };
+  const struct {
+    const char* line;
+    CRect bar;
+    int hot;
+  } cases[] = {{"spot", pane->GetSpotBar(), 1}, {"underlying", pane->GetUnderlyingBar(), 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_FALSE(c.bar.IsRectEmpty());
+    const int plain = longestRun(c.bar);
+    const CPoint onName(c.bar.left + 3, c.bar.CenterPoint().y);
+    pane->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onName.x, onName.y));
+    EXPECT_EQ(pane->GetNameHot(), c.hot);
+    EXPECT_EQ(pane->GetHitCode(), option::kNameHitCode);
+    const int underlined = longestRun(c.bar);
+    EXPECT_GT(underlined, plain + 10) << "an underline as wide as the name";
+    pane->SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(pane->GetNameHot(), 0);
+    EXPECT_EQ(longestRun(c.bar), plain);
+    if (c.hot == 1) {
+      pane->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onName.x, onName.y));
+      Picture(frame, pane, "option-name-hover.png");
+      pane->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onName.x, onName.y));
+      EXPECT_NE(frame->GetPendingText().find(pane->GetSpotID()), std::string::npos) << frame->GetPendingText();
+    }
+  }
+  // A row button's double click opens its row's call.
+  ASSERT_FALSE(pane->GetCallArrows().empty());
+  const std::string call = pane->GetShownPage()->calls[static_cast<size_t>(pane->GetShownPage()->topRow)]->symbol;
+  const CPoint button = pane->GetCallArrows()[0].rect.CenterPoint();
+  pane->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(button.x, button.y));
+  EXPECT_NE(frame->GetPendingText().find(call), std::string::npos) << frame->GetPendingText();
+}
+
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the
 // trade workspace on its order folder, whose list holds the trade's three orders (the call bought, the put sold,
 // the month futures sold, each checked) and sends nothing yet; the list's send button sends the three together.
