@@ -1645,6 +1645,49 @@ TEST_F(DemoOptionPageTest, TheSummaryNamesUnderlineUnderThePointerAndADoubleClic
   EXPECT_NE(frame->GetPendingText().find(call), std::string::npos) << frame->GetPendingText();
 }
 
+// The frame's font commands step the pane's font: larger rows and a wider strip, the page marked changed; a font
+// that cannot grow further leaves the pane and the page as they were; the default size brings the rows back.
+// Fitting the columns brings a column the user narrowed back to its content's width.
+TEST_F(DemoOptionPageTest, TheFontCommandsStepThePanesFontAndFittingRestoresTheColumnsWidths) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CkvDoc* doc = frame->GetActiveView()->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  COptGrid* grid = pane->GetCallGrid();
+  const int rowHeight = grid->GetRowHeight();
+  const int strip = pane->GetLabelWidth();
+  doc->SetModifiedLevel(0, FALSE, TRUE);
+  pane->SendMessage(WM_COMMAND, option::kCmdFontLarger, 0);
+  EXPECT_GT(grid->GetRowHeight(), rowHeight);
+  EXPECT_GT(pane->GetLabelWidth(), strip);
+  EXPECT_GT(doc->GetModifiedLevel(), 0);
+  // Up to the largest size; one more step changes nothing.
+  for (int i = 0; i < 20; ++i) pane->SendMessage(WM_COMMAND, option::kCmdFontLarger, 0);
+  const int largest = grid->GetRowHeight();
+  doc->SetModifiedLevel(0, FALSE, TRUE);
+  pane->SendMessage(WM_COMMAND, option::kCmdFontLarger, 0);
+  EXPECT_EQ(grid->GetRowHeight(), largest);
+  EXPECT_EQ(doc->GetModifiedLevel(), 0) << "a font that cannot grow changes nothing";
+  Picture(frame, pane, "option-font-larger.png");
+  pane->SendMessage(WM_COMMAND, option::kCmdFontDefault, 0);
+  EXPECT_EQ(grid->GetRowHeight(), rowHeight);
+  EXPECT_EQ(pane->GetLabelWidth(), strip);
+
+  std::vector<UINT> fitted;
+  grid->GetCurrentWidths(fitted);
+  ASSERT_GT(fitted.size(), 2u);
+  grid->SetColumnWidthAndSave(1, 12, TRUE);
+  std::vector<UINT> narrowed;
+  grid->GetCurrentWidths(narrowed);
+  ASSERT_EQ(narrowed[1], 12u);
+  pane->SendMessage(WM_COMMAND, option::kCmdFitColumns, 0);
+  std::vector<UINT> again;
+  grid->GetCurrentWidths(again);
+  EXPECT_EQ(again, fitted);
+}
+
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the
 // trade workspace on its order folder, whose list holds the trade's three orders (the call bought, the put sold,
 // the month futures sold, each checked) and sends nothing yet; the list's send button sends the three together.

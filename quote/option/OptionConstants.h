@@ -134,6 +134,12 @@ constexpr UINT IDS_OPTION_KIND_BY_MONTH = 43430;
 constexpr UINT IDS_OPTION_KIND_BY_STRIKE = 43431;
 constexpr UINT IDS_OPTION_VIEW_CHAIN = 43432;
 constexpr UINT IDS_OPTION_VIEW_SPREAD = 43433;
+// The pane menu's last item fits the columns to their content; the frame's font commands step the pane's font.
+constexpr UINT kCmdFitColumns = 9157;
+constexpr UINT IDS_OPTION_FIT_COLUMNS = 43434;
+constexpr UINT kCmdFontLarger = 6105;
+constexpr UINT kCmdFontSmaller = 6106;
+constexpr UINT kCmdFontDefault = 6107;
 // The cycle button below the scroll bar (automatic paging on and off), a square of the scroll bar's width.
 constexpr UINT kCycleButtonId = 1101;
 // The pane's timers: automatic paging (every CycleSec seconds) and the expiry of change marks (every 500 ms).

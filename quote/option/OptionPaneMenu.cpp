@@ -4,6 +4,9 @@
 // and another is stored with the page. While the menu is up the pane is the active one of its page and its timers
 // wait.
 
+#include <algorithm>
+
+#include "config/FontRef.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "quote/QuoteConstants.h"
 #include "quote/option/OptGrid.h"
+#include "quote/option/OptSpreadQuoteGrid.h"
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
@@ -28,7 +32,7 @@ constexpr struct {
                    {0, 0},
                    {kCmdViewChain, IDS_OPTION_VIEW_CHAIN},      {kCmdViewChain + 1, IDS_OPTION_CALL},
                    {kCmdViewChain + 2, IDS_OPTION_PUT},         {kCmdViewSpread, IDS_OPTION_VIEW_SPREAD},
-                   {0, 0}};
+                   {kCmdFitColumns, IDS_OPTION_FIT_COLUMNS},    {0, 0}};
 
 }  // namespace
 
@@ -55,6 +59,10 @@ void COptionPaneWnd::OnPaneContextMenu(CPoint screen) {
       continue;
     }
     const bool kind = item.id == kCmdKindByMonth || item.id == kCmdKindByStrike;
+    if (item.id == kCmdFitColumns) {
+      menu->InsertMenu(position++, MF_STRING, item.id, LoadString(item.text));
+      continue;
+    }
     const int value = kind ? static_cast<int>(item.id - kCmdKindByMonth) + kChainByMonth
                            : static_cast<int>(item.id - kCmdViewChain) + kViewChain;
     const bool current = kind ? data->GetType() == value : m_nViewType == value;
@@ -108,6 +116,14 @@ BOOL COptionPaneWnd::OnChainCommand(UINT id) {
     OnSpreadsheetLink(id);
     return TRUE;
   }
+  if (id >= kCmdFontLarger && id <= kCmdFontDefault) {
+    OnFontCommand(id);
+    return TRUE;
+  }
+  if (id == kCmdFitColumns) {
+    FitColumnWidths();
+    return TRUE;
+  }
   if (!kind && !view) return FALSE;
   if (data == nullptr || !m_page) return TRUE;
   const int value = kind ? static_cast<int>(id - kCmdKindByMonth) + kChainByMonth
@@ -120,4 +136,58 @@ BOOL COptionPaneWnd::OnChainCommand(UINT id) {
     changed.SetShowType(value);
   OnModeDataChanged(&changed);
   return TRUE;
+}
+
+void COptionPaneWnd::OnFontCommand(UINT id) {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr || !IsReady()) return;
+  const int before = data->GetFontSize();
+  if (id == kCmdFontLarger)
+    data->EnlargeFont();
+  else if (id == kCmdFontSmaller)
+    data->ShrinkFont();
+  else
+    data->ResetFontSize();
+  // A font that cannot step further leaves the pane as it is.
+  if (data->GetFontSize() == before) return;
+  m_bAutoColumnWidth = TRUE;
+  SetModified(2, TRUE, FALSE);
+  SetupSelectors();
+  SetGridColumns(m_arrColumnIDs, TRUE, FALSE);
+  UpdateGridMetrics();
+  SetupSpreadColumns();
+  MeasureFonts();
+  RecalcLayout();
+  RefreshVisibleRows();
+  RepaintAll();
+}
+
+void COptionPaneWnd::FitColumnWidths() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
+  m_bAutoColumnWidth = TRUE;
+  if (m_nViewType == kViewSpread && m_spreadGrid && m_spreadGrid->GetSafeHwnd() != nullptr) {
+    // Each spread column takes its widest text over all rows and a character more, and never narrows.
+    CFontRef digits = data->GetFontRef(kDigitFace);
+    if (!digits) return;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const int margin = digits->CalcTextSizeCached(&dc, "國").cx;
+    std::vector<UINT> widths;
+    m_spreadGrid->GetCurrentWidths(widths);
+    for (size_t c = 0; c < widths.size(); ++c) {
+      int widest = 0;
+      for (const SpreadRow& row : m_vecSpreadRows)
+        if (c < row.cells.size()) widest = std::max(widest, static_cast<int>(digits->CalcTextSize(&dc, row.cells[c].text).cx));
+      if (widest + margin > static_cast<int>(widths[c]))
+        m_spreadGrid->SetColumnWidthAndSave(static_cast<int>(c), widest + margin, FALSE);
+    }
+    m_spreadGrid->UpdateLayout();
+    m_spreadGrid->Invalidate(FALSE);
+  } else {
+    SetGridColumns(m_arrColumnIDs, TRUE, FALSE);
+    UpdateGridMetrics();
+    RecalcLayout();
+  }
+  RepaintAll();
 }

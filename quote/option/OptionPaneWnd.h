@@ -251,6 +251,11 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // the symbols and the pane's quote fields handed to the spreadsheet link.
   BOOL OnSpreadsheetLink(UINT id);
   BOOL IsMenuUp() const { return m_bMenuUp; }
+  // Commands 6105 to 6107: the pane's font a size larger, smaller or back to the default, the columns fitted to
+  // the new font and the pane laid out again; nothing when the font cannot step.
+  void OnFontCommand(UINT id);
+  // Command 9157: the chain grids' columns back to their content's widths (the spread grid's widened to theirs).
+  void FitColumnWidths();
 
   // ---- The pointer (OptionPaneMouse.cpp) --------------------------------------------------------------------
   // Commands 100 to 300: the contracts of a visible row (both in the chain, the view's own side otherwise) go to
