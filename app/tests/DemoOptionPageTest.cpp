@@ -2342,6 +2342,12 @@ TEST_F(DemoOptionMarketTest, TheSpotLineColoursThePriceAndMarksItsStatus) {
     }
     if (c.glyph == Glyph::ArrowDown) Picture(frame, pane, "option-spot-line.png");
   }
+  // The change in per cent carries one per-cent sign, whether the feed's text has it or not.
+  for (const char* ratio : {"-1.17%", "-1.17"}) {
+    CQuoteStore::SetField(spot, kFieldChangeRatio, -117, ratio);
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(spot.c_str()));
+    EXPECT_EQ(pane->SpotLineParts().back().text, "-1.17%") << ratio;
+  }
   // Without a price or a reference: "--", unmarked.
   CQuoteStore::SetField(spot, kFieldLast, 0, "");
   CQuoteStore::SetField(spot, kFieldReference, 0, "");

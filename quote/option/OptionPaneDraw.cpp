@@ -207,7 +207,8 @@ std::vector<COptionPaneWnd::SummaryPart> COptionPaneWnd::QuoteLineParts(CStockKe
   if (ratioValue == kMissingInt || ratio.empty())
     parts.push_back({text, kNoValueText, changeTone});
   else
-    parts.push_back({digits, ratio + "%", changeValue == kMissingInt || changeValue == 0 ? colors->GetColor(kClrText) : changeTone});
+    // The feed's text may carry its per-cent sign already.
+    parts.push_back({digits, ratio.back() == '%' ? ratio : ratio + "%", changeValue == kMissingInt || changeValue == 0 ? colors->GetColor(kClrText) : changeTone});
   return parts;
 }
 
