@@ -1688,6 +1688,55 @@ TEST_F(DemoOptionPageTest, TheFontCommandsStepThePanesFontAndFittingRestoresTheC
   EXPECT_EQ(again, fitted);
 }
 
+// The service's notices that change what the chain is made of bring it again: the symbol table, a change naming
+// one of the chain's contracts, the product tables and the option products' group notice; a change naming no
+// contract of it, another information table or another group kind leave the page as it is, and a change notice
+// that fills its whole payload without an end is read within it.
+TEST_F(DemoOptionPageTest, NoticesThatChangeTheChainsSymbolsBringTheChainAgain) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const std::string contract = pane->GetVisibleIDs().front();
+  // A chain brought again starts unsorted: each case starts on a page sorted by a column.
+  const auto payload = [](int kind, const std::string& text) {
+    std::vector<char> bytes(option::kQuotePayloadBytes, '\0');
+    bytes[0] = static_cast<char>(kind & 0xFF);
+    bytes[1] = static_cast<char>(kind >> 8);
+    std::copy(text.begin(), text.end(), bytes.begin() + option::kSymbolChangeTextOffset);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    int type;
+    int kind;
+    std::string text;
+    bool reloads;
+  } cases[] = {
+      {"the symbol table", 1, 0, "", true},
+      {"a change of a contract of the chain", option::kHqsSymbolChange, 0, "2330.TW," + contract + ",", true},
+      {"a change of other symbols", option::kHqsSymbolChange, 0, "2330.TW,2317.TW,", false},
+      {"the option products' table", option::kHqsInfoData, kInfoOptionProducts, "", true},
+      {"the reference underlyings", option::kHqsInfoData, kInfoReferenceUnderlyings, "", true},
+      {"another information table", option::kHqsInfoData, kInfoMultipliers, "", false},
+      {"the option products' group", option::kHqsGroup, COptionModeData::GetProductNotifyKind(), "", true},
+      {"another group kind", option::kHqsGroupType, COptionModeData::GetProductNotifyKind() + 1, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (pane->GetSortOrder() == option::kSortNone) pane->OnHeaderClick(option::kCallGridId, 0);
+    ASSERT_NE(pane->GetSortOrder(), option::kSortNone);
+    std::vector<char> bytes = payload(c.kind, c.text);
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, static_cast<WPARAM>(c.type), reinterpret_cast<LPARAM>(bytes.data()));
+    EXPECT_EQ(pane->GetSortOrder() == option::kSortNone, c.reloads);
+    ASSERT_NE(pane->GetShownPage(), nullptr) << "a page shows";
+  }
+  // A payload without an end: its text is read to the payload's end and no further.
+  std::vector<char> full(option::kQuotePayloadBytes, 'x');
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, option::kHqsSymbolChange, reinterpret_cast<LPARAM>(full.data()));
+  EXPECT_NE(pane->GetShownPage(), nullptr);
+}
+
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the
 // trade workspace on its order folder, whose list holds the trade's three orders (the call bought, the put sold,
 // the month futures sold, each checked) and sends nothing yet; the list's send button sends the three together.

@@ -154,6 +154,16 @@ constexpr int kNoticeRepaintFirst = 27;
 constexpr int kNoticeRepaintLast = 28;
 // A quote notification's payload: the symbol text, within the notice buffer.
 constexpr size_t kQuotePayloadBytes = 400;
+// The notices that bring the chain again: the symbol table, changed symbols (their text from this byte), the
+// information tables (their kind first; the product tables, and the volatility tables that the derived values
+// read) and a group's type or members.
+constexpr int kHqsSymbolChange = 2;
+constexpr int kHqsInfoData = 11;
+constexpr int kHqsGroupType = 13;
+constexpr int kHqsGroup = 14;
+constexpr size_t kSymbolChangeTextOffset = 4;
+constexpr int kInfoVolatilityFirst = 14;
+constexpr int kInfoVolatilityLast = 15;
 // The page selector's item data: a month page (chain kind 1) or a strike page (kind 2).
 constexpr UINT kMonthPageItem = 2;
 constexpr UINT kStrikePageItem = 1;

@@ -15,6 +15,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/TextCompare.h"
+#include "quote/option/OptionModeData.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptSpreadQuoteGrid.h"
@@ -36,6 +37,14 @@ LRESULT COptionPaneWnd::OnDataNotify(int type, const void* payload) {
     if (payload == nullptr) return 0;
     const char* text = static_cast<const char*>(payload);
     return OnQuoteNotify(type, std::string(text, strnlen(text, kQuotePayloadBytes)));
+  }
+  if (type == 0) return 0;
+  // The symbol table, a changed symbol of the chain, the product tables and a product group's notice bring the
+  // chain again; the volatility tables recompute the shown rows' derived values.
+  if (type == kHqsSymbolTable || type == kHqsSymbolChange || type == kHqsInfoData || type == kHqsGroupType ||
+      type == kHqsGroup) {
+    m_keyPool.DoHQSDataNotify(type, payload);
+    return OnChainNotify(type, payload);
   }
   const int products = m_keyPool.DoHQSDataNotify(type, payload);
   const int spots = m_spotPool.DoHQSDataNotify(type, payload);
@@ -60,6 +69,63 @@ LRESULT COptionPaneWnd::OnDataNotify(int type, const void* payload) {
   return contracts;
 }
 
+LRESULT COptionPaneWnd::OnChainNotify(int type, const void* payload) {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return 0;
+  const auto* bytes = static_cast<const unsigned char*>(payload);
+  // A 16-bit kind at the payload's start (types 11, 13 and 14); -1 without a payload.
+  const int kind = bytes != nullptr ? bytes[0] | (bytes[1] << 8) : -1;
+  const auto reload = [this] {
+    if (m_nViewType == kViewSpread) ResetSpreadState();
+    ReloadChain(TRUE, TRUE, TRUE, FALSE);
+    RepaintAll();
+  };
+  switch (type) {
+    case kHqsSymbolTable:
+      reload();
+      return 0;
+    case kHqsSymbolChange: {
+      if (bytes == nullptr) return 0;
+      // The changed symbols' text from the payload's fifth byte, read within the payload.
+      const char* text = reinterpret_cast<const char*>(bytes) + kSymbolChangeTextOffset;
+      const std::string changed = LowerAscii(std::string(text, strnlen(text, kQuotePayloadBytes - kSymbolChangeTextOffset)));
+      const auto named = [&changed](const std::string& id) {
+        return !id.empty() && changed.find(LowerAscii(id)) != std::string::npos;
+      };
+      bool ours = std::any_of(m_arrPoolSymbols.begin(), m_arrPoolSymbols.end(), named);
+      for (const auto& page : m_chain.MonthPages())
+        for (const auto* side : {&page->calls, &page->puts})
+          for (const OptionContract* record : *side) ours = ours || (record->index >= 0 && named(record->symbol));
+      if (ours) reload();
+      return 0;
+    }
+    case kHqsInfoData:
+      if (kind == kInfoReferenceUnderlyings || kind == kInfoOptionProducts) {
+        BuildProductMap();
+        m_strSymbol = data->SymbolID();
+        if (m_strSymbol.empty()) return 0;
+        FillProductSelector();
+        EnsureProductSelector();
+        reload();
+      } else if (kind == kInfoVolatilityFirst || kind == kInfoVolatilityLast) {
+        FeedQuoteBuffers(TRUE, FALSE);
+        RepaintAll();
+      }
+      return 0;
+    default:
+      // A group notice counts only for the option products' group kind.
+      if (kind != COptionModeData::GetProductNotifyKind()) return 0;
+      BuildProductMap();
+      m_strSymbol = data->SymbolID();
+      if (m_strSymbol.empty()) return 0;
+      if (m_nViewType == kViewSpread) ResetSpreadState();
+      ReloadChain(TRUE, TRUE, TRUE, FALSE);
+      FillProductSelector();
+      RepaintAll();
+      return 0;
+  }
+}
+
 LRESULT COptionPaneWnd::OnQuoteNotify(int type, const std::string& symbol) {
   (void)type;
   if (symbol.empty()) return 0;
@@ -68,6 +134,8 @@ LRESULT COptionPaneWnd::OnQuoteNotify(int type, const std::string& symbol) {
   int first = 0, end = 0;
   ShownRows(first, end);
   if (key != nullptr && key->UpdateQuote()) {
+    // A price of more digits moves the lines' later parts.
+    PlaceSummaryLines();
     InvalidateRect(&m_rcSummary, FALSE);
     if (EqualsNoCase(symbol, m_strSpotID)) {
       // The at-the-money strike follows the spot: the strip and the spread grid's strike columns mark it.

@@ -313,6 +313,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   LRESULT OnDataNotify(int type, const void* payload);
   // A quote of one symbol (types 3 to 6): 1 when the symbol is a key of the product's or the spots' pool.
   LRESULT OnQuoteNotify(int type, const std::string& symbol);
+  // The symbol table, symbol changes, information tables and group notices (types 1, 2, 11, 13 and 14).
+  LRESULT OnChainNotify(int type, const void* payload);
   void OnSpotQuote(const std::string& symbol);
   void OnContractQuote(CStockKey* key, const std::string& symbol);
   LRESULT OnKvsNotify(WPARAM kind, const void* notice);
