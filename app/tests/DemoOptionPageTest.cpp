@@ -43,6 +43,9 @@
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
@@ -54,6 +57,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/IconButton.h"
 #include "pages/modules/ModuleConstants.h"
@@ -1735,6 +1739,48 @@ TEST_F(DemoOptionPageTest, NoticesThatChangeTheChainsSymbolsBringTheChainAgain) 
   std::vector<char> full(option::kQuotePayloadBytes, 'x');
   pane->SendMessage(WM_HQ_DATA_NOTIFY, option::kHqsSymbolChange, reinterpret_cast<LPARAM>(full.data()));
   EXPECT_NE(pane->GetShownPage(), nullptr);
+}
+
+// The settings command runs the mode's sheet over a copy of the settings: a cancelled sheet changes nothing, a
+// confirmed one is applied as the pane menu's choices are (a new view switches the view) and marks the page
+// changed; before a sheet is registered the command does nothing. The sheet here is the bare base the real one
+// derives from.
+TEST_F(DemoOptionPageTest, TheSettingsSheetsChoiceIsAppliedOnlyWhenConfirmed) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CkvDoc* doc = frame->GetActiveView()->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  const CPaneWnd::SheetFactory previous = SetModeSettingsSheet(PM_OPTION, nullptr);
+  doc->SetModifiedLevel(0, FALSE, TRUE);
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  EXPECT_EQ(pane->GetViewType(), option::kViewChain) << "no sheet yet: nothing";
+  EXPECT_EQ(doc->GetModifiedLevel(), 0);
+  SetModeSettingsSheet(PM_OPTION, [](CPaneWnd* owner, std::unique_ptr<CModeData> copy) {
+    return std::make_unique<CModeSettingsSheet>(owner, std::move(copy));
+  });
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer == IDOK ? "confirmed" : "cancelled");
+    bool copied = false;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CModeSettingsSheet*>(request.dialog);
+      auto* copy = sheet != nullptr ? dynamic_cast<COptionModeData*>(sheet->GetModeDataCopy()) : nullptr;
+      if (copy == nullptr) return IDCANCEL;
+      copied = copy != pane->GetOptionModeData();
+      copy->SetShowType(option::kViewPuts);
+      return answer;
+    });
+    pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+    SetModalResponder(nullptr);
+    EXPECT_TRUE(copied) << "the sheet works on a copy";
+    const bool ok = answer == IDOK;
+    EXPECT_EQ(pane->GetViewType(), ok ? option::kViewPuts : option::kViewChain);
+    EXPECT_TRUE(pane->GetPutGrid()->IsWindowVisible());
+    EXPECT_EQ(pane->GetCallGrid()->IsWindowVisible() == FALSE, ok) << "the puts' view hides the calls";
+    EXPECT_EQ(doc->GetModifiedLevel() > 0, ok);
+  }
+  SetModeSettingsSheet(PM_OPTION, previous);
 }
 
 // In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the

@@ -11,7 +11,10 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/excel/ExcelAp.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneActivator.h"
+#include "pages/panes/PaneConstants.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPlacement.h"
 #include "quote/QuoteConstants.h"
@@ -124,6 +127,10 @@ BOOL COptionPaneWnd::OnChainCommand(UINT id) {
     FitColumnWidths();
     return TRUE;
   }
+  if (id == ID_PANE_SETTINGS) {
+    EditSettings();
+    return TRUE;
+  }
   if (!kind && !view) return FALSE;
   if (data == nullptr || !m_page) return TRUE;
   const int value = kind ? static_cast<int>(id - kCmdKindByMonth) + kChainByMonth
@@ -190,4 +197,22 @@ void COptionPaneWnd::FitColumnWidths() {
     RecalcLayout();
   }
   RepaintAll();
+}
+
+void COptionPaneWnd::EditSettings() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
+  // The settings pattern copies the sheet's choice into the settings before the pane hears of it; the pane
+  // applies a change against what it showed, so it is handed the choice again over the settings it had.
+  const COptionModeData before(*data);
+  m_bMenuUp = TRUE;
+  const BOOL taken = EditModeSettings(GetModeSettingsSheet(PM_OPTION));
+  m_bMenuUp = FALSE;
+  if (!taken) {
+    RepaintAll();
+    return;
+  }
+  COptionModeData chosen(*data);
+  data->Copy(before);
+  OnModeDataChanged(&chosen);
 }

@@ -256,6 +256,9 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void OnFontCommand(UINT id);
   // Command 9157: the chain grids' columns back to their content's widths (the spread grid's widened to theirs).
   void FitColumnWidths();
+  // Command 6115: the mode's settings sheet over a copy of the settings; a confirmed change is applied as the
+  // menu's choices are, a cancelled sheet changes nothing.
+  void EditSettings();
 
   // ---- The pointer (OptionPaneMouse.cpp) --------------------------------------------------------------------
   // Commands 100 to 300: the contracts of a visible row (both in the chain, the view's own side otherwise) go to
