@@ -20,6 +20,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
+#include "tick/benchmark/BenchMarkWnd.h"
 #include "tick/BrokerTableWnd.h"
 #include "tick/OddLotBoard.h"
 #include "tick/PreMarketConstants.h"
@@ -215,6 +216,8 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(CTickNewsWnd::kKind, RUNTIME_CLASS(CTickNewsWnd));
   REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
+  REGISTER_RUNTIME_CLASS(CBenchMarkWnd);
+  RegisterChildClass(CBenchMarkWnd::kKind, RUNTIME_CLASS(CBenchMarkWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
   REGISTER_RUNTIME_CLASS(CTickPreMarketSimWnd);
   RegisterChildClass(kPmsKind, RUNTIME_CLASS(CTickPreMarketSimWnd));

@@ -1,0 +1,262 @@
+// The benchmark board: its chart's arithmetic (pixels per tick, sessions, the axis, the price scales the settings
+// choose) as plain functions, then real boards in a tick pane on a real page (offscreen) over symbols fed into the
+// quote store: which benchmark it shows, its pixels per tick at each width, the index table, and a price label at
+// the limit-up price drawn on the limit-up colour.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/ColorSet.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SpreadTable.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "tick/BenchList.h"
+#include "tick/benchmark/BenchMarkScale.h"
+#include "tick/benchmark/BenchMarkWnd.h"
+#include "tick/tests/TickHostFixture.h"
+
+namespace {
+
+// The board's arithmetic, by a short name (a unity batch shares this file's names with its neighbours).
+namespace bb = ::benchboard;
+
+int Seconds(int hh, int mm) { return hh * 3600 + mm * 60; }
+
+// ---- the arithmetic ---------------------------------------------------------------------------------------------
+
+TEST(BenchMarkScaleTest, AWindowsWidthGivesOneTwoOrFourPixelsATick) {
+  const struct {
+    int width, pixels;
+  } cases[] = {{100, 1}, {101, 2}, {150, 2}, {200, 2}, {201, 4}, {300, 4}};
+  for (const auto& c : cases) EXPECT_EQ(bb::PixelsPerTick(c.width), c.pixels) << c.width;
+}
+
+TEST(BenchMarkScaleTest, TheLastSessionRunsTenMinutesPastItsCloseWithTheBenchmarksShownElseSeven) {
+  const struct {
+    int trade0, trade1;
+    bool showBenchmark;
+    int symbolType;
+    bb::Sessions expected;
+  } cases[] = {
+      {9001330, 0, true, 1, {Seconds(9, 0), 0, Seconds(13, 40), 0}},
+      {9001330, 0, false, 1, {Seconds(9, 0), 0, Seconds(13, 37), 0}},
+      // An index is extended whatever the setting.
+      {9001330, 0, false, 2, {Seconds(9, 0), 0, Seconds(13, 40), 0}},
+      // Of two sessions only the second is.
+      {9301130, 13001500, true, 1, {Seconds(9, 30), Seconds(13, 0), Seconds(11, 30), Seconds(15, 10)}},
+  };
+  for (const auto& c : cases) {
+    const bb::Sessions s = bb::ReadSessions(c.trade0, c.trade1, bb::ExtendsSessions(c.showBenchmark, c.symbolType));
+    EXPECT_EQ(s.start1, c.expected.start1) << c.trade0;
+    EXPECT_EQ(s.end1, c.expected.end1) << c.trade0;
+    EXPECT_EQ(s.start2, c.expected.start2) << c.trade0;
+    EXPECT_EQ(s.end2, c.expected.end2) << c.trade0;
+  }
+  // On the axis: the open at the left edge, the close's tail at the right, the lunch break at the joint.
+  const bb::Sessions two = bb::ReadSessions(9301130, 13001500, true);
+  EXPECT_EQ(bb::TimeToX(two, Seconds(9, 30), 0, 201), 0);
+  EXPECT_EQ(bb::TimeToX(two, Seconds(15, 10), 0, 201), 200);
+  EXPECT_EQ(bb::TimeToX(two, Seconds(12, 0), 0, 201), bb::TimeToX(two, Seconds(11, 30), 0, 201));
+  EXPECT_EQ(bb::TimeToX(bb::Sessions{}, Seconds(10, 0), 7, 201), 7) << "sessions not known: the left edge";
+}
+
+TEST(BenchMarkScaleTest, OnlyForexOtherThanTheDollarCountsTicksUnlessTheSettingsSay) {
+  const struct {
+    int chart, type;
+    const char* id;
+    bool ticks;
+  } cases[] = {{0, 17, "TWD.FX", false}, {0, 17, "twd.fx", false}, {0, 17, "JPY.FX", true},
+               {0, 1, "2330.TW", false}, {2, 17, "JPY.FX", false}, {3, 1, "2330.TW", true}};
+  for (const auto& c : cases) EXPECT_EQ(bb::UsesTickAxis(c.chart, c.type, c.id), c.ticks) << c.chart << " " << c.id;
+}
+
+// A Taiwan stock at 600.00, whose tick is 1.00.
+bb::PriceInput Stock(const CStockAttr& attr, int limitUp, int limitDown, int yScale) {
+  bb::PriceInput in;
+  in.reference = 60000;
+  in.limitUp = limitUp;
+  in.limitDown = limitDown;
+  in.symbolType = 1;
+  in.yScale = yScale;
+  in.attr = &attr;
+  return in;
+}
+
+TEST(BenchMarkScaleTest, TheSettingsScaleRunsOverTheLimitsTheClassThreeStepsOrTheTicksWithAMargin) {
+  CStockAttr attr("2330.TW", 1, 1);
+  attr.SetSpreadTable(kSpreadTableTwStock);
+  ASSERT_EQ(attr.FindSpread(60000), 100);
+  int hi = 0, lo = 0;
+  // Scale 1 of a stock with both limits: limit-down to limit-up.
+  bb::PriceInput in = Stock(attr, 66000, 54000, 1);
+  ASSERT_TRUE(bb::PriceRange(bb::ChooseScale(1, 1, in.limitUp, in.limitDown), in, &hi, &lo));
+  EXPECT_EQ(hi, 66000);
+  EXPECT_EQ(lo, 54000);
+  // Without a limit price: the class-3 step range, symmetric about the reference before its margin (a flat day
+  // takes half a percent each side).
+  in = Stock(attr, kMissingInt, kMissingInt, 1);
+  const bb::ScaleChoice noLimits = bb::ChooseScale(1, 1, in.limitUp, in.limitDown);
+  EXPECT_EQ(noLimits.type, 3);
+  EXPECT_EQ(noLimits.cls, 3);
+  // 600.00 +/- 3.00 (half a percent, whole ticks), then half a percent out to the price grid.
+  ASSERT_TRUE(bb::PriceRange(noLimits, in, &hi, &lo));
+  EXPECT_EQ(hi, 60700);
+  EXPECT_EQ(lo, 59400);
+  // Scale 3 (class 4) over a day traded at the reference only: one tick each side, then the margin.
+  in = Stock(attr, kMissingInt, kMissingInt, 3);
+  in.hasTicks = true;
+  in.high = in.low = 60000;
+  const bb::ScaleChoice flat = bb::ChooseScale(3, 1, in.limitUp, in.limitDown);
+  EXPECT_EQ(flat.cls, 4);
+  // 601.00 and 599.00, each half a percent out on the grid.
+  ASSERT_TRUE(bb::PriceRange(flat, in, &hi, &lo));
+  EXPECT_EQ(hi, 60400);
+  EXPECT_EQ(lo, 59600);
+  // No reference: no range.
+  in.reference = 0;
+  EXPECT_FALSE(bb::PriceRange(flat, in, &hi, &lo));
+}
+
+TEST(BenchMarkScaleTest, ThePlotSplitsAtTheReferenceWhenItLiesInsideTheRange) {
+  EXPECT_EQ(bb::DrawMode(110, 90, 100), 1);
+  EXPECT_EQ(bb::DrawMode(120, 90, 100), 2);
+  EXPECT_EQ(bb::DrawMode(120, 100, 100), 3);
+  EXPECT_EQ(bb::DrawMode(120, 90, 0), 3);
+  // Symmetric: the reference on the middle row, the ends on the plot's edges.
+  EXPECT_EQ(bb::PriceToY(100, 110, 90, 100, 1, 0, 101), bb::ReferenceY(110, 90, 100, 0, 101));
+  EXPECT_EQ(bb::ReferenceY(110, 90, 100, 0, 101), 50);
+  EXPECT_EQ(bb::PriceToY(110, 110, 90, 100, 1, 0, 101), 0);
+  EXPECT_EQ(bb::PriceToY(90, 110, 90, 100, 1, 0, 101), 100);
+}
+
+// ---- the board --------------------------------------------------------------------------------------------------
+
+constexpr const char* kIndex = "TSE.TW";
+constexpr const char* kOther = "OTC.TW";
+constexpr const char* kDollar = "TWD.FX";
+
+class BenchMarkWndTest : public TickHostTest {
+ protected:
+  void SetUp() override {
+    TickHostTest::SetUp();
+    const struct {
+      const char* id;
+      int type;
+      int reference;
+    } symbols[] = {{kIndex, 2, 2300000}, {kOther, 2, 25000}, {kDollar, 17, 3200}, {"2317.TW", 1, 10000}};
+    for (const auto& s : symbols) {
+      CStockAttr attr(s.id, 1, s.type);
+      if (s.type == 1) attr.SetSpreadTable(kSpreadTableTwStock);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, s.id, s.id, s.id), attr);
+      CQuoteStore::SetTradeTimes(s.id, {9001330});
+      CQuoteStore::SetField(s.id, kFieldReference, s.reference);
+      for (int i = 0; i < 30; ++i) {
+        QuoteFields tick;
+        tick[kTickFieldTime].number = Seconds(9, 0) + i * 60;
+        tick[kFieldLast].number = s.reference + (i % 5 - 2) * (s.reference / 1000);
+        CQuoteStore::AddTick(s.id, 1, tick);
+      }
+    }
+  }
+  CBenchMarkWnd* Board(int width = 320, int height = 300) {
+    OpenWith(RUNTIME_CLASS(CBenchMarkWnd), kHostListed);
+    auto* board = dynamic_cast<CBenchMarkWnd*>(Hosted());
+    EXPECT_NE(board, nullptr);
+    if (board == nullptr) return nullptr;
+    board->MoveWindow(CRect(0, 0, width, height));
+    return board;
+  }
+  // The benchmark list in use, given these items (symbol, shown).
+  void SetList(const std::vector<CBenchList::Entry>& items) {
+    CTickModeData* data = Pane()->GetTickModeData();
+    const std::shared_ptr<CBenchList> list = data->GetBenchmarkList(data->GetBenchmarkIndex());
+    ASSERT_NE(list, nullptr);
+    list->GetItems() = items;
+  }
+  static int CountColour(CBenchMarkWnd* board, COLORREF colour, const CRect& inside) {
+    CRect client;
+    board->GetClientRect(&client);
+    CBitmap bitmap;
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr) || !bitmap.CreateScreenBitmap(client.Width(), client.Height())) return -1;
+    CBitmap* old = dc.SelectObject(&bitmap);
+    board->DrawBackground(&dc, 1);
+    int n = 0;
+    for (int y = inside.top; y < inside.bottom; ++y)
+      for (int x = inside.left; x < inside.right; ++x) n += dc.GetPixel(x, y) == colour ? 1 : 0;
+    dc.SelectObject(old);
+    return n;
+  }
+};
+
+TEST_F(BenchMarkWndTest, TheBoardShowsTheListsFirstItemShownOrNotAndTheIndexWithoutAList) {
+  CBenchMarkWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  const struct {
+    std::vector<CBenchList::Entry> items;
+    const char* shown;
+  } cases[] = {
+      {{}, kIndex},
+      {{{kOther, true}, {kIndex, true}}, kOther},
+      {{{kOther, false}, {kIndex, true}}, kOther},
+  };
+  for (const auto& c : cases) {
+    SetList(c.items);
+    board->OnSymbolChanged();
+    EXPECT_EQ(board->GetBenchmarkID(), c.shown) << c.items.size();
+  }
+}
+
+TEST_F(BenchMarkWndTest, TheWidthSetsThePixelsATickAndTheDollarRateKeepsTheTimeAxis) {
+  CBenchMarkWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  for (const auto& [width, pixels] : {std::pair{100, 1}, std::pair{150, 2}, std::pair{300, 4}}) {
+    board->MoveWindow(CRect(0, 0, width, 300));
+    EXPECT_EQ(board->GetPixelsPerTick(), pixels) << width;
+  }
+  SetList({{kDollar, true}});
+  board->OnSymbolChanged();
+  EXPECT_EQ(board->GetBenchmarkID(), kDollar);
+  EXPECT_FALSE(board->IsTickAxis());
+  EXPECT_EQ(board->GetSessions().end1, Seconds(13, 40)) << "the benchmarks shown: ten minutes past the close";
+}
+
+TEST_F(BenchMarkWndTest, AnIndexBenchmarkShowsItsTableAndAStocksLimitUpLabelSitsOnTheLimitUpColour) {
+  CBenchMarkWnd* board = Board(360, 360);
+  ASSERT_NE(board, nullptr);
+  CRect client;
+  board->GetClientRect(&client);
+  CountColour(board, 0, client);
+  EXPECT_EQ(board->GetBenchmarkID(), kIndex);
+  EXPECT_TRUE(board->IsTableDrawn());
+  EXPECT_GT(board->GetPriceMax(), board->GetPriceMin());
+  EXPECT_FALSE(board->GetPriceLabels().empty());
+  // A stock under scale 1 runs from limit-down to limit-up; its top label is the limit-up price on colour 31.
+  CQuoteStore::SetField("2317.TW", kFieldLimitUp, 11000);
+  CQuoteStore::SetField("2317.TW", kFieldLimitDown, 9000);
+  Pane()->GetTickModeData()->SetYScale(1);
+  SetList({{"2317.TW", true}});
+  board->OnSymbolChanged();
+  CountColour(board, 0, client);
+  EXPECT_EQ(board->GetBenchmarkID(), "2317.TW");
+  EXPECT_FALSE(board->IsTableDrawn());
+  EXPECT_EQ(board->GetPriceMax(), 11000);
+  EXPECT_EQ(board->GetPriceMin(), 9000);
+  CRect limitUp;
+  for (const auto& label : board->GetPriceLabels())
+    if (label.price == 11000) limitUp = label.box;
+  ASSERT_FALSE(limitUp.IsRectEmpty()) << "no label at the limit-up price";
+  const COLORREF back = main.colors.GetColor(CLR_LIMIT_UP_BACK);
+  EXPECT_GT(CountColour(board, back, limitUp), limitUp.Width() * limitUp.Height() / 4);
+  // Other labels stand on the background.
+  for (const auto& label : board->GetPriceLabels()) {
+    if (label.price != 11000) { EXPECT_EQ(CountColour(board, back, label.box), 0) << label.price; }
+  }
+}
+
+}  // namespace
