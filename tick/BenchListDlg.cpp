@@ -7,11 +7,23 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
 
 const CRect kBenchEntriesRect(12, 72, 300, 200);
+// Leaving a row's edit box validates the row once the focus has moved: posted to the dialog with the row.
+constexpr UINT kBenchDlgValidateRow = WM_USER + 200;
+// The search buttons' picture: 16 by 16, two images, RGB(192, 192, 192) transparent; the buttons' style.
+constexpr UINT kBenchDlgSearchPicture = 55;
+constexpr int kBenchDlgSearchImageSize = 16;
+constexpr COLORREF kBenchDlgSearchMask = RGB(192, 192, 192);
+constexpr int kBenchDlgSearchStyle = 2;
+CRect SearchButtonRect(int row) {
+  const int top = 238 + row * 30;
+  return CRect(262, top, 300, top + 24);
+}
 const CRect kBenchEntriesWideRect(12, 72, 300, 392);
 
 // The text the symbol table gives an entry (its name), else the id itself.
@@ -42,7 +54,6 @@ void CBenchListDlg::BuildTemplate(CDialogTemplate& tpl) {
     const int top = 238 + i * 30;
     tpl.CheckBox(kBenchDlgCheckFirst + i, std::string(), CRect(12, top, 32, top + 24));
     tpl.Edit(kBenchDlgEditFirst + i, CRect(36, top, 256, top + 24), ES_AUTOHSCROLL);
-    tpl.Button(kBenchDlgSearchFirst + i, "…", CRect(262, top, 300, top + 24));
   }
   tpl.Static(kBenchDlgCustomLabel, std::string(), CRect(12, 388, 300, 392));
   tpl.Button(IDOK, "OK", CRect(120, 400, 206, 428), BS_DEFPUSHBUTTON);
@@ -58,6 +69,19 @@ int CBenchListDlg::ChosenList() const {
 BOOL CBenchListDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_entries.GetSafeHwnd() == nullptr) m_entries.Create(WS_CHILD | WS_VISIBLE, kBenchEntriesRect, this, kBenchDlgEntries);
+  // The search buttons: picture 55 with the search tip (their captions without the picture file).
+  const bool pictured = m_searchImages.Create(GetResBitmapPath(kBenchDlgSearchPicture), kBenchDlgSearchImageSize,
+                                              kBenchDlgSearchMask) != FALSE;
+  for (int i = 0; i < kBenchExtraSlots; ++i) {
+    auto button = std::make_unique<CKVIconButton>();
+    if (!button->Create("…", WS_CHILD | WS_VISIBLE, SearchButtonRect(i), this,
+                        static_cast<UINT>(kBenchDlgSearchFirst + i)))
+      continue;
+    if (pictured) button->SetIcon(&m_searchImages, 0);
+    button->SetBtnStyle(kBenchDlgSearchStyle, 1);
+    button->SetToolTipText(LoadString(kBenchDlgTextSearchTip));
+    m_search[static_cast<size_t>(i)] = std::move(button);
+  }
   CheckDlgButton(kBenchDlgShow, m_show ? BST_CHECKED : BST_UNCHECKED);
   auto* combo = GetDlgItemAs<CComboBox>(kBenchDlgListChooser);
   if (combo != nullptr) {
@@ -162,25 +186,77 @@ BOOL CBenchListDlg::ResolveRow(int row, BOOL search) {
   return TRUE;
 }
 
-BOOL CBenchListDlg::ValidateRow(int row) {
+CKVIconButton* CBenchListDlg::GetSearchButton(int row) const {
+  return row >= 0 && row < kBenchExtraSlots ? m_search[static_cast<size_t>(row)].get() : nullptr;
+}
+
+int CBenchListDlg::FocusedRow() const {
+  const CWnd* focus = GetFocusWnd();
+  for (int i = 0; focus != nullptr && i < kBenchExtraSlots; ++i)
+    if (focus == GetDlgItem(kBenchDlgEditFirst + i)) return i;
+  return -1;
+}
+
+BOOL CBenchListDlg::ValidateRow(int row, bool onLeave) {
+  if (row < 0 || row >= kBenchExtraSlots) return FALSE;
   const size_t r = static_cast<size_t>(row);
+  CWnd* focus = GetFocusWnd();
+  // Leaving for Cancel (or for no window of ours) validates nothing.
+  if (onLeave && (focus == nullptr || focus == GetDlgItem(IDCANCEL))) return FALSE;
+  // Focus moved into another row's box: leaving that box later is not validated in between.
+  const int focusedRow = FocusedRow();
+  const BOOL guard = m_guard;
+  if (focusedRow >= 0 && focusedRow != row) m_guard = TRUE;
+  struct Restore {
+    BOOL& flag;
+    BOOL value;
+    ~Restore() { flag = value; }
+  } restore{m_guard, guard};
   const std::string text = GetDlgItemText(kBenchDlgEditFirst + row);
-  if (text.empty()) {
+  const bool checked = IsDlgButtonChecked(kBenchDlgCheckFirst + row) == BST_CHECKED;
+  if (text.empty() && (!checked || !onLeave)) {
     m_customIds[r].clear();
     m_customTexts[r].clear();
     m_accepted[r].clear();
     return TRUE;
   }
+  // Gone to the row's own checked box with nothing typed: the user is about to uncheck it.
+  if (text.empty()) return focus == GetDlgItem(kBenchDlgCheckFirst + row) ? TRUE : FALSE;
   if (text == m_accepted[r]) return TRUE;
   const bool wasEmpty = m_accepted[r].empty();
   if (!ResolveRow(row, FALSE)) {
     GotoDlgCtrl(GetDlgItem(kBenchDlgEditFirst + row));
     return FALSE;
   }
-  // A newly filled row shows its symbol.
-  if (wasEmpty) CheckDlgButton(kBenchDlgCheckFirst + row, BST_CHECKED);
+  // A newly filled row shows its symbol, unless the user is at its check box already.
+  if (wasEmpty && !checked && GetFocusWnd() != GetDlgItem(kBenchDlgCheckFirst + row))
+    CheckDlgButton(kBenchDlgCheckFirst + row, BST_CHECKED);
   m_accepted[r] = GetDlgItemText(kBenchDlgEditFirst + row);
   return TRUE;
+}
+
+BOOL CBenchListDlg::PreTranslateMessage(MSG* msg) {
+  if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+    for (int row = 0; row < kBenchExtraSlots; ++row) {
+      CWnd* edit = GetDlgItem(kBenchDlgEditFirst + row);
+      if (edit == nullptr || edit->GetSafeHwnd() != msg->hwnd) continue;
+      if (!m_guard) {
+        m_guard = TRUE;
+        if (ResolveRow(row, FALSE)) m_accepted[static_cast<size_t>(row)] = GetDlgItemText(kBenchDlgEditFirst + row);
+        m_guard = FALSE;
+      }
+      return TRUE;
+    }
+  }
+  return CDialog::PreTranslateMessage(msg);
+}
+
+LRESULT CBenchListDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kBenchDlgValidateRow) {
+    ValidateRow(static_cast<int>(wParam), true);
+    return 0;
+  }
+  return CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CBenchListDlg::SearchRow(int row) {
@@ -209,6 +285,10 @@ BOOL CBenchListDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (id >= kBenchDlgSearchFirst && id < kBenchDlgSearchFirst + kBenchExtraSlots && code == BN_CLICKED) {
     SearchRow(id - kBenchDlgSearchFirst);
+    return TRUE;
+  }
+  if (id >= kBenchDlgEditFirst && id < kBenchDlgEditFirst + kBenchExtraSlots && code == EN_KILLFOCUS) {
+    if (!m_guard) PostMessage(kBenchDlgValidateRow, static_cast<WPARAM>(id - kBenchDlgEditFirst), 0);
     return TRUE;
   }
   if (id >= kBenchDlgCheckFirst && id < kBenchDlgCheckFirst + kBenchExtraSlots && code == BN_CLICKED) {

@@ -9,6 +9,8 @@
 
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "tick/BenchList.h"
 #include "tick/TickConstants.h"
 
@@ -24,6 +26,10 @@ class CBenchListDlg : public CDialog {
 
   // Row i's symbol search (its search button): resolves the row's text; TRUE when it names a symbol.
   BOOL SearchRow(int row);
+  // Enter in a row's edit box resolves that row (without closing the dialog) and is taken.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // Row i's search button.
+  CKVIconButton* GetSearchButton(int row) const;
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -31,6 +37,7 @@ class CBenchListDlg : public CDialog {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnOK() override;
   void OnCancel() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void FillEntries(int list);
@@ -44,7 +51,11 @@ class CBenchListDlg : public CDialog {
   BOOL ResolveRow(int row, BOOL search);
   // A row whose text changed since it was accepted is resolved again; an emptied row is cleared. FALSE when a
   // changed row names no symbol or one another row holds.
-  BOOL ValidateRow(int row);
+  // onLeave: the edit box lost the focus (the posted validation), else the row's check box or OK asks. Nothing is
+  // valid while no window or Cancel holds the focus.
+  BOOL ValidateRow(int row, bool onLeave = false);
+  // The row whose edit box holds the focus; -1 for none.
+  int FocusedRow() const;
   int ChosenList() const;
 
   BOOL m_show;
@@ -57,4 +68,6 @@ class CBenchListDlg : public CDialog {
   std::array<std::string, kBenchExtraSlots> m_customTexts;
   std::array<std::string, kBenchExtraSlots> m_accepted;
   BOOL m_guard = FALSE;
+  CImageList m_searchImages;
+  std::array<std::unique_ptr<CKVIconButton>, kBenchExtraSlots> m_search;
 };

@@ -1,10 +1,22 @@
 // The benchmark list dialog on copies of the pane's lists: what OK hands back, what Cancel keeps, and the rule
-// that something must show while benchmarks are on.
+// that something must show while benchmarks are on; its custom rows with symbols to resolve: a symbol typed into an
+// empty row is resolved and checked when the focus leaves it, never when it goes to Cancel; Enter resolves the
+// row and the dialog stays; a symbol another row holds is refused; a symbol no longer known shows an empty row
+// and is dropped on OK; the search buttons with their picture and tip.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "data/SymbolUtil.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/CheckListBox.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/testing/Spin.h"
+#include "tick/tests/TickPageTestBase.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/MessageBox.h"
 #include "tick/BenchListDlg.h"
@@ -113,6 +125,114 @@ TEST(BenchListDlgTest, BenchmarksOnWithNothingShownKeepTheDialogOpen) {
     EXPECT_EQ(run.boxes, c.boxes) << c.show;
     EXPECT_EQ(dlg.GetShowBenchmark() != FALSE, c.result == IDOK ? c.show : true) << c.show;
   }
+}
+
+// ---- the custom rows, over a symbol table ------------------------------------------------------------------------
+
+constexpr const char* kRowKnown = "2317.TW";
+constexpr const char* kRowOther = "2330.TW";
+constexpr const char* kRowGone = "9999.TW";
+
+class BenchListDlgRowsTest : public TickPageTestBase {
+ protected:
+  void SetUp() override {
+    TickPageTestBase::SetUp();
+    AddPageSymbol(kRowKnown, 1, 1);
+    AddPageSymbol(kRowOther, 1, 1);
+    ASSERT_TRUE(stockMgr.Init());
+    CSymbolTableMgr* table = stockMgr.GetSymbolTableMgr();
+    table->AddSymbol(kRowKnown, "Hon Hai");
+    table->AddSymbol(kRowOther, "TSMC");
+    table->SetDefaultExchange("TW");
+    stockMgr.GetSymbolListMgr()->SetDefaultExchange(1);
+  }
+  // Puts the focus into row 0's edit box, types the text and moves the focus to the control, then lets the posted
+  // validation run.
+  static void TypeAndLeave(CBenchListDlg& d, const std::string& text, int toId) {
+    d.SetForegroundWindow();
+    CWnd* edit = d.GetDlgItem(kBenchDlgEditFirst);
+    edit->SetFocus();
+    ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == edit; }));
+    d.SetDlgItemText(kBenchDlgEditFirst, text);
+    d.GetDlgItem(toId)->SetFocus();
+    PumpMessagesUntil([] { return false; }, 50);
+  }
+  CBenchList list0 = BenchDlgList(0, {{"TSE.TW", true}});
+  CBenchList list1{1};
+};
+
+TEST_F(BenchListDlgRowsTest, LeavingARowResolvesItUnlessTheFocusWentToCancel) {
+  std::string known;
+  ASSERT_TRUE(FormatSymbolInfo(kRowKnown, known));
+  const struct {
+    const char* what;
+    int to;
+    bool resolved;
+  } cases[] = {{"to another row's box", kBenchDlgEditFirst + 1, true}, {"to Cancel", IDCANCEL, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CBenchListDlg dlg(TRUE, 0, list0, list1, nullptr);
+    RunBenchDlg(dlg, [&](CBenchListDlg& d) {
+      TypeAndLeave(d, "2317", c.to);
+      EXPECT_EQ(d.GetDlgItemText(kBenchDlgEditFirst), c.resolved ? known : std::string("2317"));
+      EXPECT_EQ(d.IsDlgButtonChecked(kBenchDlgCheckFirst) == BST_CHECKED, c.resolved) << "a filled row shows";
+    }, !c.resolved);
+    if (c.resolved) {
+      EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(0), kRowKnown);
+      EXPECT_TRUE(dlg.GetResultList(0).IsExtraShown(0));
+    }
+  }
+}
+
+TEST_F(BenchListDlgRowsTest, EnterResolvesTheRowAndADuplicateIsRefused) {
+  std::string known;
+  ASSERT_TRUE(FormatSymbolInfo(kRowKnown, known));
+  CBenchList withCustom = list0;
+  withCustom.SetExtraSymbol(1, kRowKnown);
+  withCustom.SetExtraShown(1, TRUE);
+  CBenchListDlg dlg(TRUE, 0, withCustom, list1, nullptr);
+  const BenchDlgRun run = RunBenchDlg(dlg, [&](CBenchListDlg& d) {
+    // A custom symbol of the default exchange shows its code without the exchange, then its name.
+    EXPECT_EQ(d.GetDlgItemText(kBenchDlgEditFirst + 1), known);
+    EXPECT_EQ(known.rfind("2317 ", 0), 0u) << known;
+    d.SetForegroundWindow();
+    CWnd* edit = d.GetDlgItem(kBenchDlgEditFirst);
+    edit->SetFocus();
+    ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == edit; }));
+    // Row 1 holds the symbol already: refused with 63723, the focus back in the box.
+    d.SetDlgItemText(kBenchDlgEditFirst, "2317");
+    EXPECT_TRUE(SendKeyToWindow(edit, VK_RETURN));
+    EXPECT_EQ(d.GetDlgItemText(kBenchDlgEditFirst), "2317");
+    EXPECT_EQ(GetFocusWnd(), edit);
+    // Another symbol: resolved, and the dialog is still open.
+    d.SetDlgItemText(kBenchDlgEditFirst, "2330");
+    EXPECT_TRUE(SendKeyToWindow(edit, VK_RETURN));
+    std::string other;
+    ASSERT_TRUE(FormatSymbolInfo(kRowOther, other));
+    EXPECT_EQ(d.GetDlgItemText(kBenchDlgEditFirst), other);
+    EXPECT_TRUE(d.IsModalRunning()) << "Enter was the row's";
+  }, false);
+  EXPECT_EQ(run.boxes, 1) << "the duplicate's message";
+  EXPECT_EQ(run.result, IDOK);
+  EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(0), kRowOther);
+  EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(1), kRowKnown);
+}
+
+TEST_F(BenchListDlgRowsTest, ASymbolNoLongerKnownShowsAnEmptyRowAndIsDroppedOnOk) {
+  CBenchList withGone = list0;
+  withGone.SetExtraSymbol(0, kRowGone);
+  withGone.SetExtraShown(0, TRUE);
+  CBenchListDlg dlg(TRUE, 0, withGone, list1, nullptr);
+  RunBenchDlg(dlg, [&](CBenchListDlg& d) {
+    EXPECT_EQ(d.GetDlgItemText(kBenchDlgEditFirst), "");
+    // The search buttons carry the search tip.
+    for (int row = 0; row < kBenchExtraSlots; ++row) {
+      ASSERT_NE(d.GetSearchButton(row), nullptr) << row;
+      EXPECT_EQ(d.GetSearchButton(row)->GetToolTipText(), LoadString(kBenchDlgTextSearchTip)) << row;
+      EXPECT_EQ(d.GetSearchButton(row)->GetDlgCtrlID(), kBenchDlgSearchFirst + row);
+    }
+  }, false);
+  EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(0), "");
 }
 
 }  // namespace
