@@ -145,7 +145,12 @@ void CBenchMarkWnd::OnActivateChild(int flag) {
 }
 
 void CBenchMarkWnd::OnSettingsChanged() {
-  ComputeRange();
+  // The benchmark dialog may have put another symbol first: the board follows it at once.
+  if (ChooseBenchmark(GetModeData()) != GetBenchmarkID()) {
+    Reload();
+  } else {
+    ComputeRange();
+  }
   Invalidate();
 }
 

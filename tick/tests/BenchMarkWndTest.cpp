@@ -210,6 +210,10 @@ TEST_F(BenchMarkWndTest, TheBoardShowsTheListsFirstItemShownOrNotAndTheIndexWith
     board->OnSymbolChanged();
     EXPECT_EQ(board->GetBenchmarkID(), c.shown) << c.items.size();
   }
+  // The settings changed (the benchmark dialog's OK): another first item is shown at once.
+  SetList({{kIndex, true}});
+  board->OnSettingsChanged();
+  EXPECT_EQ(board->GetBenchmarkID(), kIndex);
 }
 
 TEST_F(BenchMarkWndTest, TheWidthSetsThePixelsATickAndTheDollarRateKeepsTheTimeAxis) {
