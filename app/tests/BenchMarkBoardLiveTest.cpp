@@ -1,7 +1,9 @@
 // The demo's tick page (502) over 2330.TW, from its installation through start-up: the page offers the benchmark
 // board among its tabs; the board shows the stock's benchmark (the first of its benchmark list, never the stock
 // itself) with its quote read-out and a chart of the benchmark's day whose price range holds its trades, and it
-// follows the benchmark's trades as the simulated market runs (benchmark-board.png).
+// follows the benchmark's trades as the simulated market runs (benchmark-board.png). The benchmark dialog (7511)
+// shows the stock's second benchmark, which the service does not show by default; the user's choice to show it is
+// stored under the stock and is there again when the pane comes back to the stock from another one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +13,10 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/MessageBox.h"
+#include "tick/BenchListDlg.h"
+#include "tick/TickConstants.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
@@ -69,6 +75,44 @@ TEST(BenchMarkBoardLiveTest, TheTickPagesBenchmarkBoardShowsTheStocksBenchmarkAn
   EXPECT_GE(board->GetPriceLabels().size(), 2u);
   EXPECT_FALSE(board->GetTitleRect().IsRectEmpty());
   EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "benchmark-board.png").string()));
+
+  // The dialog: the over-the-counter index is the stock's second benchmark, not shown; the user shows it.
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+  EXPECT_EQ(list->GetSymbol(1), "OTC.TW");
+  EXPECT_FALSE(list->IsShown(1));
+  bool offered = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* dlg = dynamic_cast<CBenchListDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    auto* entries = dynamic_cast<CCheckListBox*>(dlg->GetDlgItem(kBenchDlgEntries));
+    offered = entries != nullptr && entries->GetCount() == 2 && entries->GetCheck(1) == 0;
+    if (entries != nullptr) entries->SetCheck(1, 1);
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_COMMAND, kTickCmdBenchList, 0);
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(offered) << "the dialog lists both benchmarks, the second unchecked";
+  EXPECT_TRUE(settings->GetBenchmarkList(settings->GetBenchmarkIndex())->IsShown(1));
+  EXPECT_EQ(board->GetBenchmarkID(), expected) << "the first benchmark stays the board's";
+  // Another stock in the pane, then this one again: each reads its own stored choice.
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  const auto ShowStock = [&](const char* id) {
+    box->SetEditText(id);
+    box->PressKey(VK_RETURN);
+    return PumpMessagesUntil([&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == id; },
+                             kDemoWaitMs);
+  };
+  const auto SecondShown = [&] {
+    const std::shared_ptr<CBenchList> now = settings->GetBenchmarkList(settings->GetBenchmarkIndex());
+    return now != nullptr && now->GetCount() == 2 && now->IsShown(1);
+  };
+  ASSERT_TRUE(ShowStock("2317.TW"));
+  EXPECT_FALSE(SecondShown()) << "another stock keeps the service's default";
+  ASSERT_TRUE(ShowStock("2330.TW"));
+  EXPECT_TRUE(SecondShown()) << "the choice is stored under the stock";
 }
 
 }  // namespace

@@ -429,27 +429,36 @@ BOOL HQGetSymbolRelationID(const std::string& id, int kind, char** ids, int* cou
   return TRUE;
 }
 
+// A benchmark record's weight: shown by default, or not.
+constexpr const char* kBenchShownWeight = "1.00";
+constexpr const char* kBenchHiddenWeight = "0.00";
+
 BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count) {
   std::vector<HQBenchmark> out;
   const SimSymbol* s = BySymbolHandle(symbol);
   if (s != nullptr && !Fails(HQOp::GetBenchmark)) {
-    std::vector<std::string> benches;
+    // The benchmarks with their weights; a weight of 0 is a benchmark not shown by default.
+    std::vector<std::pair<std::string, const char*>> benches;
     if (!s->underlying.empty()) {
-      benches.push_back(s->underlying);
+      benches.push_back({s->underlying, kBenchShownWeight});
     } else if (s->kind != SimKind::Index) {
       // The exchange's main index first (the one benchmark callers that want a single one take); Hong Kong stocks
-      // are also compared with the index of the mainland enterprises listed there.
-      static const std::map<int, std::vector<std::string>> kMainIndexes = {
-          {HQ_EXCH_TW, {"TSE.TW"}},    {HQ_EXCH_TF, {"TSE.TW"}},     {HQ_EXCH_HK, {"HSI.HK", "HSCEI.HK"}},
-          {HQ_EXCH_SH, {"000001.SH"}}, {HQ_EXCH_SZ, {"399001.SZ"}}};
+      // are also compared with the index of the mainland enterprises listed there, Taiwan's listed stocks with
+      // the over-the-counter index, not shown until the user asks.
+      static const std::map<int, std::vector<std::pair<std::string, const char*>>> kMainIndexes = {
+          {HQ_EXCH_TW, {{"TSE.TW", kBenchShownWeight}, {"OTC.TW", kBenchHiddenWeight}}},
+          {HQ_EXCH_TF, {{"TSE.TW", kBenchShownWeight}}},
+          {HQ_EXCH_HK, {{"HSI.HK", kBenchShownWeight}, {"HSCEI.HK", kBenchShownWeight}}},
+          {HQ_EXCH_SH, {{"000001.SH", kBenchShownWeight}}},
+          {HQ_EXCH_SZ, {{"399001.SZ", kBenchShownWeight}}}};
       auto found = kMainIndexes.find(s->exchange);
       if (found != kMainIndexes.end()) benches = found->second;
     }
-    for (const std::string& bench : benches) {
+    for (const auto& [bench, weight] : benches) {
       HQBenchmark b;
       std::memset(&b, 0, sizeof b);
       CopyField(b.id, sizeof b.id, bench);
-      CopyField(b.weight, sizeof b.weight, "1.00");
+      CopyField(b.weight, sizeof b.weight, weight);
       out.push_back(b);
     }
   }

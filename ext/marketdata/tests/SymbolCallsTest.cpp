@@ -172,7 +172,7 @@ TEST_F(SymbolCallsTest, RelationsAndBenchmarks) {
     const char* id;
     std::vector<std::string> benches;
   };
-  const BenchRow kBenches[] = {{"2330.TW", {"TSE.TW"}},
+  const BenchRow kBenches[] = {{"2330.TW", {"TSE.TW", "OTC.TW"}},
                                {"0700.HK", {"HSI.HK", "HSCEI.HK"}},
                                {"300750.SZ", {"399001.SZ"}},
                                {"031201.TW", {"2330.TW"}},
@@ -184,6 +184,9 @@ TEST_F(SymbolCallsTest, RelationsAndBenchmarks) {
     std::vector<std::string> got;
     for (int i = 0; i < count; ++i) got.emplace_back(items[i].id);
     EXPECT_EQ(got, row.benches) << row.id;
+    // A Taiwan stock's second benchmark is not shown by default (weight 0).
+    for (int i = 0; i < count; ++i)
+      EXPECT_EQ(std::string(items[i].weight), std::string(row.id) == "2330.TW" && i == 1 ? "0.00" : "1.00") << row.id << i;
     delete[] items;
   }
   EXPECT_EQ(HQGetTradeID("txf00.tf"), "TXF00");
