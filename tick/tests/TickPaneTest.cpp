@@ -985,10 +985,12 @@ TEST_F(TickPaneTest, BenchmarkListsCarryTheSymbolsStoredChoicesOverTheServiceDef
   ASSERT_TRUE(pane->UpdateBenchmark());
   auto benchmarks = data->GetBenchmarkList(0);
   ASSERT_NE(benchmarks, nullptr);
-  // The service names the main index, shown by default.
-  ASSERT_EQ(benchmarks->GetCount(), 1);
+  // The service names the main index, shown by default, and the over-the-counter index, not shown.
+  ASSERT_EQ(benchmarks->GetCount(), 2);
   EXPECT_EQ(benchmarks->GetSymbol(0), "TSE.TW");
   EXPECT_TRUE(benchmarks->IsShown(0));
+  EXPECT_EQ(benchmarks->GetSymbol(1), "OTC.TW");
+  EXPECT_FALSE(benchmarks->IsShown(1));
 
   // The user's choices for this symbol: the index hidden, a known and an unknown custom symbol.
   CBenchList chosen = *benchmarks;
@@ -1004,7 +1006,7 @@ TEST_F(TickPaneTest, BenchmarkListsCarryTheSymbolsStoredChoicesOverTheServiceDef
   pane->SetSymbol(kTickOther, TRUE, FALSE);
   EXPECT_EQ(benchmarks->GetExtraSymbol(0), "");
   pane->SetSymbol(kTickListed, TRUE, FALSE);
-  ASSERT_EQ(benchmarks->GetCount(), 1);
+  ASSERT_EQ(benchmarks->GetCount(), 2);
   EXPECT_FALSE(benchmarks->IsShown(0));
   EXPECT_EQ(benchmarks->GetExtraSymbol(0), kTickOther);
   EXPECT_TRUE(benchmarks->IsExtraShown(0));
