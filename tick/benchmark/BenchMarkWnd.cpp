@@ -17,6 +17,8 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/MouseTracking.h"
 #include "tick/BenchList.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -49,6 +51,8 @@ constexpr int kSplitLevels = 3, kLinearLevels = 7;
 constexpr int kLabelHeightPercent = 108;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kPlotInset = 3;
+// A new tick repaints its columns and this many pixels either side.
+constexpr int kStripMargin = 2;
 
 bool IsPriceLabelType(int symbolType) {
   return symbolType == 2 || symbolType == 3 || symbolType == 4 || symbolType == 8 || symbolType == 11;
@@ -176,8 +180,20 @@ void CBenchMarkWnd::OnDataNotify(int type, const void* payload, int /*concerned*
   m_key->UpdateQuote();
   m_key->UpdateTick(kTickFrequency, 0, 0);
   if (type != kHqsListQuote && !m_key->IsTickUpdated(kTickFrequency) && !m_key->IsQuoteUpdated()) return;
+  const int max = m_max, min = m_min;
   ComputeRange();
-  RepaintOrDefer();
+  // While the range stays, a new tick repaints the read-out above the chart and the plot's strip around it.
+  const CRect strip = NewTickStrip();
+  if (type == kHqsListQuote || max != m_max || min != m_min || strip.IsRectEmpty() || m_tickAxis ||
+      IsParentPaneActive()) {
+    RepaintOrDefer();
+    return;
+  }
+  CRect readout;
+  GetClientRect(&readout);
+  readout.bottom = m_plot.top;
+  InvalidateRect(&readout, FALSE);
+  InvalidateRect(&strip, FALSE);
 }
 
 void CBenchMarkWnd::OnDestroy() {
@@ -189,6 +205,46 @@ void CBenchMarkWnd::OnDestroy() {
 void CBenchMarkWnd::OnSize(UINT type, int cx, int cy) {
   CTickChildWnd::OnSize(type, cx, cy);
   m_pixelsPerTick = cx <= 0 || cy <= 0 ? 1 : benchboard::PixelsPerTick(cx);
+}
+
+CRect CBenchMarkWnd::NewTickStrip() const {
+  if (m_key == nullptr || m_plot.IsRectEmpty() || m_tickAxis) return CRect();
+  const int n = m_key->GetTickCurrentIndex(kTickFrequency);
+  if (n < 2) return CRect();
+  auto x = [&](int t) {
+    return benchboard::TimeToX(m_sessions, m_key->GetTickField(kTickFrequency, t, kTickFieldTime), m_plot.left,
+                               m_plot.right);
+  };
+  const int newest = x(n - 1);
+  // The previous distinct column of the newest ticks.
+  int previous = newest;
+  for (int t = n - 2; t >= 0 && previous == newest; --t) previous = x(t);
+  CRect strip(std::max(m_plot.left, previous - kStripMargin), m_plot.top, std::min(m_plot.right, newest + kStripMargin + 1),
+              m_plot.bottom);
+  return strip;
+}
+
+void CBenchMarkWnd::OnMouseMove(UINT flags, CPoint point) {
+  TRACKMOUSEEVENT track;
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = GetSafeHwnd();
+  TrackMouseEvent(&track);
+  const bool over = m_key != nullptr && m_titleRect.PtInRect(point);
+  if (over != m_titleHover) {
+    m_titleHover = over;
+    InvalidateRect(&m_titleRect, FALSE);
+    UpdateWindow();
+  }
+  CTickChildWnd::OnMouseMove(flags, point);
+}
+
+LRESULT CBenchMarkWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSELEAVE && m_titleHover) {
+    m_titleHover = false;
+    InvalidateRect(&m_titleRect, FALSE);
+    UpdateWindow();
+  }
+  return CTickChildWnd::WindowProc(message, wParam, lParam);
 }
 
 void CBenchMarkWnd::OnLButtonDown(UINT flags, CPoint point) {
@@ -247,6 +303,10 @@ int CBenchMarkWnd::DrawTitle(CDC* dc, const CRect& area) {
   CRect box = m_titleRect;
   dc->DrawText(name, &box, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
   dc->SelectObject(old);
+  // Hovered: underlined one pixel below the text, as a link.
+  if (m_titleHover)
+    dc->FillSolidRect(CRect(m_titleRect.left, area.top + size.cy + 1, m_titleRect.right, area.top + size.cy + 2),
+                      GetSymbolColor(id, GetColorSet()));
   return m_titleRect.Height();
 }
 

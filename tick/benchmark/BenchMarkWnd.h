@@ -52,6 +52,11 @@ class CBenchMarkWnd : public CTickChildWnd {
   const std::vector<PriceLabel>& GetPriceLabels() const { return m_labels; }
   // Whether the last paint drew the index table.
   bool IsTableDrawn() const { return m_tableDrawn; }
+  // Whether the mouse rests over the title (drawn underlined).
+  bool IsTitleHovered() const { return m_titleHover; }
+  // The plot's strip a new tick repaints while the range stays: from 2 pixels left of the previous tick's column
+  // to 2 pixels right of the newest tick's, the plot's full height; empty without two ticks.
+  CRect NewTickStrip() const;
 
  protected:
   void OnDraw(CDC* dc) override;
@@ -60,6 +65,8 @@ class CBenchMarkWnd : public CTickChildWnd {
   void OnDestroy() override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Reload();
@@ -93,4 +100,5 @@ class CBenchMarkWnd : public CTickChildWnd {
   int m_max = 0, m_min = 0;
   std::vector<PriceLabel> m_labels;
   bool m_tableDrawn = false;
+  bool m_titleHover = false;
 };

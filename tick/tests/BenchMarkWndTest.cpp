@@ -1,12 +1,15 @@
 // The benchmark board: its chart's arithmetic (pixels per tick, sessions, the axis, the price scales the settings
 // choose) as plain functions, then real boards in a tick pane on a real page (offscreen) over symbols fed into the
-// quote store: which benchmark it shows, its pixels per tick at each width, the index table, and a price label at
-// the limit-up price drawn on the limit-up colour.
+// quote store: which benchmark it shows, its pixels per tick at each width, the index table, a price label at the
+// limit-up price drawn on the limit-up colour, the title underlined under the mouse and passing the benchmark to the
+// linked panes on a double click, and a new tick repainting only its strip unless the range moved.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
@@ -15,6 +18,8 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "tick/BenchList.h"
 #include "tick/benchmark/BenchMarkScale.h"
 #include "tick/benchmark/BenchMarkWnd.h"
@@ -261,6 +266,75 @@ TEST_F(BenchMarkWndTest, AnIndexBenchmarkShowsItsTableAndAStocksLimitUpLabelSits
   for (const auto& label : board->GetPriceLabels()) {
     if (label.price != 11000) { EXPECT_EQ(CountColour(board, back, label.box), 0) << label.price; }
   }
+}
+
+TEST_F(BenchMarkWndTest, TheTitleUnderlinesUnderTheMouseAndADoubleClickPassesTheBenchmarkOn) {
+  CBenchMarkWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  CRect client;
+  board->GetClientRect(&client);
+  CountColour(board, 0, client);
+  const CRect title = board->GetTitleRect();
+  ASSERT_FALSE(title.IsRectEmpty());
+  const COLORREF colour = GetSymbolColor(kIndex, &main.colors);
+  const CRect underline(title.left, title.bottom - 1, title.right, title.bottom);
+  const int before = CountColour(board, colour, underline);
+  board->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(title.left + 2, title.top + 2));
+  EXPECT_TRUE(board->IsTitleHovered());
+  EXPECT_GT(CountColour(board, colour, underline), before + title.Width() / 2) << "underlined";
+  board->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(board->IsTitleHovered());
+  EXPECT_EQ(CountColour(board, colour, underline), before);
+  // A double click on the title hands the benchmark to the linked panes; elsewhere nothing.
+  const size_t synced = page->synced.size();
+  board->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(title.left + 2, client.bottom - 2));
+  EXPECT_EQ(page->synced.size(), synced);
+  board->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(title.left + 2, title.top + 2));
+  ASSERT_EQ(page->synced.size(), synced + 1);
+  EXPECT_EQ(page->synced.back(), kIndex);
+  EXPECT_TRUE(page->doubleClicks.back());
+}
+
+TEST_F(BenchMarkWndTest, ANewTickRepaintsItsStripUnlessTheRangeMoves) {
+  CBenchMarkWnd* board = Board(360, 360);
+  ASSERT_NE(board, nullptr);
+  CRect client;
+  board->GetClientRect(&client);
+  CountColour(board, 0, client);
+  std::vector<CRect> invalidated;
+  const HWND hwnd = board->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND window, const CRect& rect) {
+    if (window == hwnd) invalidated.push_back(rect);
+  });
+  const int max = board->GetPriceMax();
+  auto trade = [&](int minute, int price) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = Seconds(9, 30) + minute * 60;
+    tick[kFieldLast].number = price;
+    CQuoteStore::AddTick(kIndex, 1, tick);
+    invalidated.clear();
+    board->OnDataNotify(kHqsTick, kIndex, 0);
+  };
+  // Inside the range: the read-out and a strip a few pixels wide around the new column.
+  trade(0, 2300000);
+  EXPECT_EQ(board->GetPriceMax(), max);
+  ASSERT_FALSE(invalidated.empty());
+  const CRect strip = board->NewTickStrip();
+  ASSERT_FALSE(strip.IsRectEmpty());
+  EXPECT_LT(strip.Width(), board->GetPlotRect().Width() / 4);
+  bool stripSeen = false;
+  for (const CRect& rect : invalidated) {
+    EXPECT_LT(rect.Width() * rect.Height(), client.Width() * client.Height()) << "not the whole board";
+    stripSeen = stripSeen || rect == strip;
+  }
+  EXPECT_TRUE(stripSeen);
+  // Far above the range: the whole board.
+  trade(1, 2600000);
+  EXPECT_GT(board->GetPriceMax(), max);
+  bool whole = false;
+  for (const CRect& rect : invalidated) whole = whole || rect == client;
+  EXPECT_TRUE(whole);
+  CWnd::SetInvalidateObserver(nullptr);
 }
 
 }  // namespace
