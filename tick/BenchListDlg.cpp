@@ -13,8 +13,9 @@
 namespace {
 
 const CRect kBenchEntriesRect(12, 72, 300, 200);
-// Leaving a row's edit box validates the row once the focus has moved: posted to the dialog with the row.
-constexpr UINT kBenchDlgValidateRow = WM_USER + 200;
+// Leaving a row's edit box validates the row once the focus has moved: posted to the dialog with the row. (The
+// dialog's own message; WM_USER + 200 is the utilities' pool message, and each message id has one number.)
+constexpr UINT kBenchDlgValidateRow = WM_USER + 203;
 // The search buttons' picture: 16 by 16, two images, RGB(192, 192, 192) transparent; the buttons' style.
 constexpr UINT kBenchDlgSearchPicture = 55;
 constexpr int kBenchDlgSearchImageSize = 16;

@@ -10,6 +10,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockAttr.h"
+#include "pages/panes/PaneConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/document/kvDoc.h"
 #include "pages/panes/PaneHost.h"
@@ -33,7 +34,7 @@ constexpr int kFontText = 0;
 constexpr int kTitleLeft = 3;
 constexpr UINT kTitleFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr UINT kMsgNotHongKong = 35082;
-constexpr UINT kCmdAddToList = 6118;
+constexpr UINT kCmdAddToList = ID_PANE_ADD_TO_LIST;
 
 }  // namespace hkview
 

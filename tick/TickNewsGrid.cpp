@@ -180,32 +180,32 @@ void CTickNewsGrid::RunCommand(int command, int position) {
   const int oldTop = m_top;
   const int oldSelected = m_selected;
   switch (command) {
-    case kCmdUp:
+    case kRunUp:
       if (m_selected > 0) --m_selected;
       if (m_selected < m_top) SetTop(m_selected);
       break;
-    case kCmdDown:
+    case kRunDown:
       if (m_selected < count - 1) ++m_selected;
       if (rows > 0 && m_selected >= m_top + rows) SetTop(m_selected - rows + 1);
       break;
-    case kCmdPageUp:
+    case kRunPageUp:
       m_selected = std::max(0, m_selected - rows);
       SetTop(m_selected);
       break;
-    case kCmdPageDown:
+    case kRunPageDown:
       m_selected = std::min(std::max(0, count - 1), m_selected + rows);
       SetTop(std::min(m_selected, lastTop));
       break;
-    case kCmdScrollPageUp: SetTop(std::max(0, m_top - rows)); break;
-    case kCmdScrollPageDown: SetTop(std::min(lastTop, m_top + rows)); break;
-    case kCmdScrollLineUp: SetTop(std::max(0, m_top - 1)); break;
-    case kCmdScrollLineDown: SetTop(std::min(lastTop, m_top + 1)); break;
-    case kCmdScrollTo:
+    case kRunScrollPageUp: SetTop(std::max(0, m_top - rows)); break;
+    case kRunScrollPageDown: SetTop(std::min(lastTop, m_top + rows)); break;
+    case kRunScrollLineUp: SetTop(std::max(0, m_top - 1)); break;
+    case kRunScrollLineDown: SetTop(std::min(lastTop, m_top + 1)); break;
+    case kRunScrollTo:
       if (position >= 0) SetTop(std::min(lastTop, position));
       break;
-    case kCmdTop: SetTop(0); break;
-    case kCmdBottom: SetTop(lastTop); break;
-    case kCmdOpen:
+    case kRunTop: SetTop(0); break;
+    case kRunBottom: SetTop(lastTop); break;
+    case kRunOpen:
       if (count > 0 && m_selected < count) OpenItem(m_selected);
       break;
     default: return;

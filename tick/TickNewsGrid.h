@@ -22,18 +22,18 @@ class CTickNewsGrid : public CGrid {
   ~CTickNewsGrid() override;
 
   // The grid commands of RunCommand.
-  static constexpr int kCmdUp = 1;
-  static constexpr int kCmdDown = 2;
-  static constexpr int kCmdPageUp = 3;
-  static constexpr int kCmdPageDown = 4;
-  static constexpr int kCmdScrollPageUp = 5;
-  static constexpr int kCmdScrollPageDown = 6;
-  static constexpr int kCmdScrollLineUp = 7;
-  static constexpr int kCmdScrollLineDown = 8;
-  static constexpr int kCmdScrollTo = 9;
-  static constexpr int kCmdTop = 11;
-  static constexpr int kCmdBottom = 12;
-  static constexpr int kCmdOpen = 13;
+  static constexpr int kRunUp = 1;
+  static constexpr int kRunDown = 2;
+  static constexpr int kRunPageUp = 3;
+  static constexpr int kRunPageDown = 4;
+  static constexpr int kRunScrollPageUp = 5;
+  static constexpr int kRunScrollPageDown = 6;
+  static constexpr int kRunScrollLineUp = 7;
+  static constexpr int kRunScrollLineDown = 8;
+  static constexpr int kRunScrollTo = 9;
+  static constexpr int kRunTop = 11;
+  static constexpr int kRunBottom = 12;
+  static constexpr int kRunOpen = 13;
   static constexpr int kColumnMarker = 0;
   static constexpr int kColumnTime = 1;
   static constexpr int kColumnHeadline = 2;

@@ -230,7 +230,7 @@ void CTickNewsWnd::AfterListChanged(BOOL changed) {
     m_grid->Relocate();
     if (changed) {
       if (atTop)
-        m_grid->RunCommand(CTickNewsGrid::kCmdTop);
+        m_grid->RunCommand(CTickNewsGrid::kRunTop);
       else
         m_grid->Invalidate();
     }
@@ -460,13 +460,13 @@ void CTickNewsWnd::OnSize(UINT type, int cx, int cy) {
 void CTickNewsWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   int command = 0;
   switch (ch) {
-    case VK_RETURN: command = CTickNewsGrid::kCmdOpen; break;
-    case VK_PRIOR: command = CTickNewsGrid::kCmdPageUp; break;
-    case VK_NEXT: command = CTickNewsGrid::kCmdPageDown; break;
-    case VK_END: command = CTickNewsGrid::kCmdBottom; break;
-    case VK_HOME: command = CTickNewsGrid::kCmdTop; break;
-    case VK_UP: command = CTickNewsGrid::kCmdUp; break;
-    case VK_DOWN: command = CTickNewsGrid::kCmdDown; break;
+    case VK_RETURN: command = CTickNewsGrid::kRunOpen; break;
+    case VK_PRIOR: command = CTickNewsGrid::kRunPageUp; break;
+    case VK_NEXT: command = CTickNewsGrid::kRunPageDown; break;
+    case VK_END: command = CTickNewsGrid::kRunBottom; break;
+    case VK_HOME: command = CTickNewsGrid::kRunTop; break;
+    case VK_UP: command = CTickNewsGrid::kRunUp; break;
+    case VK_DOWN: command = CTickNewsGrid::kRunDown; break;
     default: break;
   }
   if (command != 0 && m_grid != nullptr && m_grid->GetSafeHwnd() != nullptr) {
@@ -479,12 +479,12 @@ void CTickNewsWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 void CTickNewsWnd::OnVScroll(UINT code, int position) {
   if (m_grid == nullptr || m_grid->GetSafeHwnd() == nullptr) return;
   switch (code) {
-    case SB_LINEUP: m_grid->RunCommand(CTickNewsGrid::kCmdScrollLineUp); break;
-    case SB_LINEDOWN: m_grid->RunCommand(CTickNewsGrid::kCmdScrollLineDown); break;
-    case SB_PAGEUP: m_grid->RunCommand(CTickNewsGrid::kCmdScrollPageUp); break;
-    case SB_PAGEDOWN: m_grid->RunCommand(CTickNewsGrid::kCmdScrollPageDown); break;
+    case SB_LINEUP: m_grid->RunCommand(CTickNewsGrid::kRunScrollLineUp); break;
+    case SB_LINEDOWN: m_grid->RunCommand(CTickNewsGrid::kRunScrollLineDown); break;
+    case SB_PAGEUP: m_grid->RunCommand(CTickNewsGrid::kRunScrollPageUp); break;
+    case SB_PAGEDOWN: m_grid->RunCommand(CTickNewsGrid::kRunScrollPageDown); break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: m_grid->RunCommand(CTickNewsGrid::kCmdScrollTo, position); break;
+    case SB_THUMBTRACK: m_grid->RunCommand(CTickNewsGrid::kRunScrollTo, position); break;
     default: break;
   }
   UpdateScrollBar();

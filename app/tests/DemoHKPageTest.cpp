@@ -287,7 +287,7 @@ TEST(DemoHKPageTest, PushedHeadlinesJoinTheNewsListBehindTheRowsShownOrAtTheTop)
   // providers start their day first.
   market.Run(kNewsProvidersStartSteps, kNewsStepMs);
   // Scrolled down a row: the rows shown stay on their headlines.
-  grid->RunCommand(CTickNewsGrid::kCmdScrollLineDown);
+  grid->RunCommand(CTickNewsGrid::kRunScrollLineDown);
   ASSERT_EQ(grid->GetTop(), 1);
   KVNewsItem topBefore{};
   ASSERT_TRUE(news->GetList()->GetItem(1, &topBefore));
@@ -299,7 +299,7 @@ TEST(DemoHKPageTest, PushedHeadlinesJoinTheNewsListBehindTheRowsShownOrAtTheTop)
   EXPECT_EQ(std::string(topAfter.headline), std::string(topBefore.headline));
   EXPECT_EQ(std::string(topAfter.time), std::string(topBefore.time));
   // At the top: the next day's headline moves the days on and shows first.
-  grid->RunCommand(CTickNewsGrid::kCmdTop);
+  grid->RunCommand(CTickNewsGrid::kRunTop);
   ASSERT_TRUE(RunUntilPushed()) << "the market pushes another headline about 0005.HK";
   KVNewsItem newest{};
   ASSERT_TRUE(news->GetList()->GetItem(0, &newest));

@@ -1,7 +1,10 @@
 #pragma once
 // The sector pane's numbers: its child windows' control ids, timers, text ids and colour indices.
 
+#include "market/MarketConstants.h"
+#include "pages/panes/ZIVConstants.h"
 #include "platform/core/WinTypes.h"
+#include "quote/QuoteConstants.h"
 
 namespace sector {
 
@@ -59,13 +62,13 @@ constexpr UINT IDS_SECTOR_DYN_CHANGE = 62696;
 constexpr UINT IDS_SECTOR_DYN_VOLUME = 40307;
 
 // The display toggles of the pane's menu (their texts are the commands' own ids), the page reload and the frame's
-// command it forwards to.
-constexpr UINT kCmdToggleTitle = 7502;
-constexpr UINT kCmdToggleHeader = 7503;
-constexpr UINT kCmdToggleUpDownSymbol = 7505;
-constexpr UINT kCmdToggleSuttle = 7506;
-constexpr UINT kCmdReloadPage = 6121;
-constexpr UINT kCmdReloadPageFrame = 6122;
+// command it forwards to: the numbers the other panes' menus and the frame give them.
+constexpr UINT kCmdToggleTitle = ID_BIDASK_TOGGLE_TITLE;
+constexpr UINT kCmdToggleHeader = ID_QUOTE_SHOW_HEADER;
+constexpr UINT kCmdToggleUpDownSymbol = ID_QUOTE_SHOW_UPDOWN;
+constexpr UINT kCmdToggleSuttle = ID_QUOTE_SHOW_SUTTLE;
+constexpr UINT kCmdReloadPage = ID_BIDASK_RELOAD_ITEM;
+constexpr UINT kCmdReloadPageFrame = kZIVCmdReloadPageFrame;
 
 // The mode data's fonts: the text face and the digit face.
 constexpr int kSectorTextFont = 0;

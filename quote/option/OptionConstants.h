@@ -2,7 +2,9 @@
 // The numbers of the option chain pane (pane mode 6) and its settings.
 
 #include "ext/symbols/FieldNumbers.h"
+#include "pages/panes/ZIVConstants.h"
 #include "platform/core/WinTypes.h"
+#include "quote/QuoteConstants.h"
 
 namespace option {
 
@@ -137,9 +139,9 @@ constexpr UINT IDS_OPTION_VIEW_SPREAD = 43433;
 // The pane menu's last item fits the columns to their content; the frame's font commands step the pane's font.
 constexpr UINT kCmdFitColumns = 9157;
 constexpr UINT IDS_OPTION_FIT_COLUMNS = 43434;
-constexpr UINT kCmdFontLarger = 6105;
-constexpr UINT kCmdFontSmaller = 6106;
-constexpr UINT kCmdFontDefault = 6107;
+constexpr UINT kCmdFontLarger = ID_QUOTE_FONT_LARGER;
+constexpr UINT kCmdFontSmaller = ID_QUOTE_FONT_SMALLER;
+constexpr UINT kCmdFontDefault = ID_QUOTE_FONT_DEFAULT;
 // The cycle button below the scroll bar (automatic paging on and off), a square of the scroll bar's width.
 constexpr UINT kCycleButtonId = 1101;
 // The pane's timers: automatic paging (every CycleSec seconds) and the expiry of change marks (every 500 ms).
@@ -232,8 +234,8 @@ constexpr int kFunctionOpenLink = 51;
 constexpr UINT kMsgOpenRow = 1452;
 constexpr UINT kMsgRowMenu = 1451;
 // The row menu's item that adds the contract to a symbol list.
-constexpr UINT kCmdAddToList = 6120;
-constexpr UINT IDS_OPTION_ADD_TO_LIST = 40031;
+constexpr UINT kCmdAddToList = kZIVCmdAddToList;
+constexpr UINT IDS_OPTION_ADD_TO_LIST = kIdsZIVAddToList;
 // The column-shift buttons: the call grid's and the put grid's right buttons, then their left buttons; their
 // width, their strip picture and their tips.
 constexpr UINT kShiftCallRightId = 1102;

@@ -155,9 +155,9 @@ TEST_F(TickNewsWndTest, TheListShowsTheSymbolsHeadlinesOfTheWindowAndKeepsItsPla
   ASSERT_GT(rows, 2);
   ASSERT_GT(list->GetCount(), rows) << "the fixture needs more headlines than rows";
   EXPECT_TRUE(wnd->GetScrollBar()->IsWindowVisible()) << "more headlines than rows show the scroll bar";
-  grid->RunCommand(CTickNewsGrid::kCmdDown);
-  grid->RunCommand(CTickNewsGrid::kCmdDown);
-  grid->RunCommand(CTickNewsGrid::kCmdScrollLineDown);
+  grid->RunCommand(CTickNewsGrid::kRunDown);
+  grid->RunCommand(CTickNewsGrid::kRunDown);
+  grid->RunCommand(CTickNewsGrid::kRunScrollLineDown);
   ASSERT_EQ(grid->GetSelected(), 2);
   ASSERT_EQ(grid->GetTop(), 1);
   wnd->OnDataNotify(HQ_NOTIFY_NEWS, nullptr, 0);
@@ -167,10 +167,10 @@ TEST_F(TickNewsWndTest, TheListShowsTheSymbolsHeadlinesOfTheWindowAndKeepsItsPla
   EXPECT_FALSE(CTickNewsWnd::IsVisibleChanged(*list, *list, 1, rows)) << "the same headlines on the rows shown";
   EXPECT_TRUE(CTickNewsWnd::IsVisibleChanged(*list, *list, 0, list->GetCount())) << "a list no longer than the rows";
   // Page Down to the end selects the last headline and leaves a full last page.
-  for (int i = 0; i < list->GetCount(); ++i) grid->RunCommand(CTickNewsGrid::kCmdPageDown);
+  for (int i = 0; i < list->GetCount(); ++i) grid->RunCommand(CTickNewsGrid::kRunPageDown);
   EXPECT_EQ(grid->GetSelected(), list->GetCount() - 1);
   EXPECT_EQ(grid->GetTop(), list->GetCount() - rows);
-  grid->RunCommand(CTickNewsGrid::kCmdTop);
+  grid->RunCommand(CTickNewsGrid::kRunTop);
   EXPECT_EQ(grid->GetTop(), 0);
   grid->UpdateWindow();
   EXPECT_TRUE(RenderToPng(wnd, (PictureFolder() / "tick-news-unit.png").string()));
