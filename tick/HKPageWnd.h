@@ -24,6 +24,7 @@ class CHKPageWnd : public CTickPaneWnd {
 
   static constexpr int kModuleCount = 10;
   // The modules by their child index.
+  static constexpr int kModuleSymbolInfo = 1;
   static constexpr int kModuleBidAsk = 4;
   static constexpr int kModuleLeftTabs = 5;
   static constexpr int kModuleCreditRate = 6;

@@ -44,6 +44,7 @@
 #include "tick/TickPaneTitle.h"
 #include "tick/TickRSInfoWnd.h"
 #include "tick/TickCreditRateWnd.h"
+#include "tick/TickSymbolInfoWnd.h"
 #include "tick/TabContainerWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
@@ -201,6 +202,8 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
   // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
+  // As is the symbol's information strip.
+  REGISTER_RUNTIME_CLASS(CTickSymbolInfoWnd);
   // So is the tab container that holds its module charts.
   REGISTER_RUNTIME_CLASS(CTabContainerWnd);
   // And its broker queue.

@@ -38,6 +38,7 @@
 #include "tick/TickHKWnd.h"
 #include "tick/TickNewsGrid.h"
 #include "tick/TickNewsWnd.h"
+#include "tick/TickSymbolInfoWnd.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
@@ -122,12 +123,14 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   auto* ladder = dynamic_cast<CTickBidAskWnd*>(page->GetModule(CHKPageWnd::kModuleBidAsk));
   auto* credit = dynamic_cast<CTickCreditRateWnd*>(page->GetModule(CHKPageWnd::kModuleCreditRate));
   auto* broker = dynamic_cast<CTickHKBrokerWnd*>(page->GetModule(CHKPageWnd::kModuleBroker));
+  auto* info = dynamic_cast<CTickSymbolInfoWnd*>(page->GetModule(CHKPageWnd::kModuleSymbolInfo));
   CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
   ASSERT_NE(ladder, nullptr);
   ASSERT_NE(credit, nullptr);
   ASSERT_NE(broker, nullptr);
+  ASSERT_NE(info, nullptr);
   ASSERT_NE(right, nullptr);
-  for (CWnd* module : std::vector<CWnd*>{ladder, credit, broker, right}) {
+  for (CWnd* module : std::vector<CWnd*>{ladder, credit, broker, info, right}) {
     CRect rect;
     module->GetClientRect(&rect);
     EXPECT_GT(rect.Width(), 0);
@@ -157,6 +160,11 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   const int shownRecord = credit->GetCurrentRecord();
   EXPECT_TRUE(PumpMessagesUntil([&] { return credit->GetCurrentRecord() != shownRecord; }, kCreditTurnWaitMs))
       << "the page's 5-second timer turns the credit rate";
+
+  // The information strip names the stock from the head of its exchange text page, which is in Big5 and so
+  // writes the name's first character in its common form.
+  ASSERT_EQ(info->GetPages().size(), 1u) << "0005.HK names one text page";
+  EXPECT_EQ(info->GetPages()[0].names[0], "0005.HK  匯豐控股");
 
   // The right container's 走勢圖 tab shows the intraday chart of the morning.
   ClickTab(*right, CHKPageWnd::kRightTabChart);
