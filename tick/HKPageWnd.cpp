@@ -329,6 +329,11 @@ BOOL CHKPageWnd::OnPageDataNotify(int type, const void* payload) {
   }
   const int concerned = relevant ? 1 : 0;
   ForEachModule([&](CTickChildWnd* module) { module->OnDataNotify(type, payload, concerned); });
+  // The view's header strips quote symbols of their own lists: they take every notification too.
+  if (m_hostView != nullptr)
+    for (int i = 0; i < CHKModuleViewWnd::kHeaderCount; ++i)
+      if (CTickChildWnd* header = m_hostView->GetHeaderWnd(i); header != nullptr && header->GetSafeHwnd() != nullptr)
+        header->OnDataNotify(type, payload, concerned);
   return relevant;
 }
 

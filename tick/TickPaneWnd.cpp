@@ -45,6 +45,7 @@
 #include "tick/TickRSInfoWnd.h"
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickSymbolInfoWnd.h"
+#include "tick/TickIndexWnd.h"
 #include "tick/TabContainerWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
@@ -204,6 +205,10 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   // As is the symbol's information strip.
   REGISTER_RUNTIME_CLASS(CTickSymbolInfoWnd);
+  // And its quote strips, the two in its header among them.
+  REGISTER_RUNTIME_CLASS(CTickIndexWnd);
+  REGISTER_RUNTIME_CLASS(CTickIndustryWnd);
+  REGISTER_RUNTIME_CLASS(CTickStockIndexWnd);
   // So is the tab container that holds its module charts.
   REGISTER_RUNTIME_CLASS(CTabContainerWnd);
   // And its broker queue.

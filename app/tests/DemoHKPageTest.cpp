@@ -1,12 +1,14 @@
 // The demo's Hong Kong page (527) in the program's own main frame, opened from the View menu, over a simulated
 // morning of the Hong Kong market: the tick pane on 0005.HK shows the Hong Kong page, whose title names the
-// stock, whose bid/ask ladder and broker queue follow the market, whose credit rate turns through the day's
+// stock, whose header strips quote the Hong Kong index and pick from the group lists, whose information strip
+// names the stock, whose bid/ask ladder and broker queue follow the market, whose credit rate turns through the day's
 // lenders on the page's own timer, and whose right container shows the intraday chart trading through the
 // morning once its tab is clicked. Pictures for a person to look at: hk-page.png (the broker queue as a list) and
 // hk-page-grid.png (as a grid).
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
+#include "tick/TickIndexWnd.h"
 #include "tick/TickNewsGrid.h"
 #include "tick/TickNewsWnd.h"
 #include "tick/TickSymbolInfoWnd.h"
@@ -166,6 +169,43 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   ASSERT_EQ(info->GetPages().size(), 1u) << "0005.HK names one text page";
   EXPECT_EQ(info->GetPages()[0].names[0], "0005.HK  匯豐控股");
 
+  // The header's two strips quote a Hong Kong index: the stock-index strip the first of the index group, the
+  // industry strip, whose item 19 lies past the lists the market gives, falls back to it too. Their menus list the
+  // indexes, the member stocks whose names hold 控股, and 0005.HK's financial peers.
+  auto* stockIndex = dynamic_cast<CTickStockIndexWnd*>(view->GetHeaderWnd(0));
+  auto* industry = dynamic_cast<CTickIndustryWnd*>(view->GetHeaderWnd(1));
+  ASSERT_NE(stockIndex, nullptr);
+  ASSERT_NE(industry, nullptr);
+  for (CTickMenuIndexWnd* strip : std::vector<CTickMenuIndexWnd*>{stockIndex, industry}) {
+    EXPECT_EQ(strip->GetCountA(), 9) << "the two market indexes and the seven industry indexes";
+    EXPECT_EQ(strip->GetCountB(), 2) << "騰訊控股 and 滙豐控股";
+    EXPECT_EQ(strip->GetCountRelated(), 3) << "友邦保險, 香港交易所, 中國平安";
+    CRect rect;
+    strip->GetClientRect(&rect);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const std::vector<CTickIndexWnd::StripText> shown = strip->GetStripTexts(&dc, rect.Width() - 30);
+    ASSERT_EQ(shown.size(), 4u) << "name, price, change and percent fit the header";
+    EXPECT_EQ(shown[0].text, "恒生指數");
+    EXPECT_EQ(shown[0].field, 2);
+    EXPECT_EQ(shown[3].field, 79);
+    const std::vector<CTickMenuIndexWnd::MenuItem> menu = strip->GetMenuItems();
+    ASSERT_EQ(menu.size(), 14u);
+    EXPECT_EQ(menu[0].command, CTickMenuIndexWnd::kFirstItemCommand);
+    EXPECT_EQ(menu[0].name, "恒生指數");
+    EXPECT_EQ(menu[9].name, "騰訊控股");
+    EXPECT_EQ(menu[11].name, "友邦保險");
+  }
+  // Choosing the first related symbol shows it; a new symbol sends the industry strip back to item 19.
+  industry->SendMessage(WM_COMMAND, CTickMenuIndexWnd::kFirstItemCommand + 11, 0);
+  EXPECT_EQ(industry->GetCurrentItem(), 11);
+  industry->OnSymbolChanged();
+  EXPECT_EQ(industry->GetCurrentItem(), CTickMenuIndexWnd::kRelatedFallbackItem);
+  industry->SendMessage(WM_COMMAND, CTickMenuIndexWnd::kFirstItemCommand + 10, 0);
+  industry->OnSymbolChanged();
+  EXPECT_EQ(industry->GetCurrentItem(), 10) << "an item of the second group stays";
+  industry->Invalidate();
+
   // The right container's 走勢圖 tab shows the intraday chart of the morning.
   ClickTab(*right, CHKPageWnd::kRightTabChart);
   ASSERT_EQ(right->GetCurrentTab(), CHKPageWnd::kRightTabChart);
@@ -177,6 +217,14 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
       << "the chart draws the morning's minutes: " << chart->GetShown().minuteTimes.size();
   EXPECT_EQ(view->GetTabStateText(), "2;5,1#8,2#") << "the history keeps the tabs the user chose";
   page->UpdateWindow();
+  {
+    // By now the index has traded: the stock-index strip quotes it.
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const std::vector<CTickIndexWnd::StripText> quoted = stockIndex->GetStripTexts(&dc, 1000);
+    ASSERT_EQ(quoted.size(), 4u);
+    EXPECT_GT(std::atof(quoted[1].text.c_str()), 10000.0) << quoted[1].text;
+  }
   EXPECT_TRUE(WriteWindowPicture(view, "hk-page.png"));
 
   // The 走勢圖 tab's neighbour, K線: the stock's daily bars.

@@ -80,6 +80,7 @@ std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
         if (o.underlying == s.id && (o.kind == SimKind::Futures || o.kind == SimKind::Option)) out.push_back(&o);
         break;
       case 3:
+      case kSimRelationSectorPeers:
         if (!s.sector.empty() && o.sector == s.sector && o.exchange == s.exchange) out.push_back(&o);
         break;
       default:

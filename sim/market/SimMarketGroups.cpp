@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/core/TextCompare.h"
+#include "sim/market/SimConstants.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimUniverse.h"
 
@@ -43,8 +44,17 @@ std::vector<std::vector<std::string>> SimMarketGroupRows(const CSimUniverse& uni
   std::sort(options.begin(), options.end());
   std::vector<std::string> optionIds;
   for (const auto& option : options) optionIds.push_back(std::get<2>(option));
+  std::vector<std::string> hkIndexes;
+  std::vector<std::string> hkStocks;
+  for (const SimSymbol& s : universe.Symbols()) {
+    if (s.exchange != kSimExchHK) continue;
+    if (s.kind == SimKind::Index) hkIndexes.push_back(s.id);
+    else if (s.kind == SimKind::Stock) hkStocks.push_back(s.id);
+  }
   return {{kSimFuturesMarketGroup, "期貨市場", kSimNearFuturesGroup, "近月期貨", Joined(futures)},
-          {kSimFuturesMarketGroup, "期貨市場", kSimIndexOptionGroup, "臺指選擇權近月", Joined(optionIds)}};
+          {kSimFuturesMarketGroup, "期貨市場", kSimIndexOptionGroup, "臺指選擇權近月", Joined(optionIds)},
+          {kSimHKMarketGroup, "港股市場", kSimHKIndexGroup, "港股指數", Joined(hkIndexes)},
+          {kSimHKMarketGroup, "港股市場", kSimHKStockGroup, "港股", Joined(hkStocks)}};
 }
 
 std::vector<SimSymbol> SimSectorAliasSymbols(const CSimUniverse& listed) {

@@ -72,6 +72,8 @@ constexpr int kSimExtAttrUnderlying = 17;
 constexpr int kSimExtAttrFurtherProducts = 19;
 // The relation kind of the codes whose headlines concern a symbol.
 constexpr int kSimRelationNewsCodes = 5;
+// Kind 6 names the symbol's peers of its sector on its exchange, as kind 3 does; the Hong Kong page's strips read it.
+constexpr int kSimRelationSectorPeers = 6;
 // The information table of the products and the information strings of the reference underlyings.
 constexpr int kSimInfoOptionProducts = 17;
 constexpr int kSimInfoReferenceUnderlyings = 21;

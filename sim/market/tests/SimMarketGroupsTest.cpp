@@ -30,8 +30,9 @@ class AliasTrades : public ISimMarketListener {
 TEST(SimMarketGroupsTest, TheFuturesMarketListsTheNearFuturesAndTheNearMonthsOptionsByStrike) {
   CSimUniverse u;
   const std::vector<std::vector<std::string>> rows = SimMarketGroupRows(u);
-  ASSERT_EQ(rows.size(), 2u);
-  for (const auto& row : rows) {
+  ASSERT_EQ(rows.size(), 4u) << "two of the futures market, two of Hong Kong's";
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& row = rows[i];
     ASSERT_EQ(row.size(), 5u);
     EXPECT_EQ(row[0], "G01010");
     EXPECT_FALSE(row[1].empty());
@@ -92,6 +93,33 @@ TEST(SimMarketGroupsTest, TheSectorAliasesReadAsTheirContractsAndOnlyQuote) {
   market.Advance(15 * 60 * 1000, &trades);
   EXPECT_EQ(trades.aliases, 0);
   EXPECT_GT(trades.contracts, 0) << "the contracts trade";
+}
+
+// Hong Kong's market group lists its indexes (the two market indexes and the seven industry indexes), then its stocks and funds in listing order; the Hong Kong page's strips read
+// both.
+TEST(SimMarketGroupsTest, TheHongKongMarketListsItsIndexesAndItsStocks) {
+  CSimUniverse u;
+  const std::vector<std::vector<std::string>> rows = SimMarketGroupRows(u);
+  ASSERT_EQ(rows.size(), 4u);
+  const struct {
+    const char* sub;
+    const char* first;
+    size_t count;
+  } cases[] = {{"G13010010", "HSI.HK", 9}, {"G13010015", "0700.HK", 15}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& row = rows[2 + i];
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_EQ(row[0], "G03010");
+    EXPECT_EQ(row[2], cases[i].sub);
+    const std::vector<std::string> ids = SplitAll(row[4], ',');
+    ASSERT_EQ(ids.size(), cases[i].count) << row[4];
+    EXPECT_EQ(ids.front(), cases[i].first);
+    for (const std::string& id : ids) {
+      const SimSymbol* s = u.Find(id);
+      ASSERT_NE(s, nullptr) << id;
+      EXPECT_EQ(s->exchange, kSimExchHK) << id;
+    }
+  }
 }
 
 }  // namespace
