@@ -204,6 +204,12 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   industry->SendMessage(WM_COMMAND, CTickMenuIndexWnd::kFirstItemCommand + 10, 0);
   industry->OnSymbolChanged();
   EXPECT_EQ(industry->GetCurrentItem(), 10) << "an item of the second group stays";
+  // The strip answers commands 10861 to 10950 only: the one after them picks nothing.
+  industry->SendMessage(WM_COMMAND, CTickMenuIndexWnd::kFirstItemCommand + CTickMenuIndexWnd::kMaxMenuItems, 0);
+  EXPECT_EQ(industry->GetCurrentItem(), 10);
+  industry->SendMessage(WM_COMMAND, CTickMenuIndexWnd::kFirstItemCommand + CTickMenuIndexWnd::kMaxMenuItems - 1, 0);
+  EXPECT_EQ(industry->GetCurrentItem(), CTickMenuIndexWnd::kMaxMenuItems - 1) << "the last command it answers";
+  industry->SendMessage(WM_COMMAND, CTickMenuIndexWnd::kFirstItemCommand + 10, 0);
   industry->Invalidate();
 
   // The right container's 走勢圖 tab shows the intraday chart of the morning.
