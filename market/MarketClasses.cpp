@@ -4,6 +4,8 @@
 #include "market/EffectChartWnd.h"
 #include "market/breadth/AdvPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
+#include "market/panes/PaneAskWnd.h"
+#include "market/panes/PaneBidWnd.h"
 #include "market/sector/SectorPaneWnd.h"
 
 void RegisterMarketPaneClasses() {
@@ -15,4 +17,7 @@ void RegisterMarketPaneClasses() {
   CSectorPaneWnd::Register();
   // The market-breadth pane takes mode 3's row.
   CAdvPaneWnd::Register();
+  // The integrated information windows of the tick pane make their ask and bid levels by name.
+  REGISTER_RUNTIME_CLASS(CPaneAskWnd);
+  REGISTER_RUNTIME_CLASS(CPaneBidWnd);
 }

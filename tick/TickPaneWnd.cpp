@@ -20,6 +20,8 @@
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
+#include "tick/attr/IntegratedInfoTwoWnd.h"
+#include "tick/attr/IntegratedInfoWnd.h"
 #include "tick/benchmark/BenchMarkWnd.h"
 #include "tick/BrokerTableWnd.h"
 #include "tick/OddLotBoard.h"
@@ -226,6 +228,11 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   REGISTER_RUNTIME_CLASS(CBenchMarkWnd);
   RegisterChildClass(CBenchMarkWnd::kKind, RUNTIME_CLASS(CBenchMarkWnd));
+  // The integrated grids make their four windows by name; those of the market panes register there.
+  REGISTER_RUNTIME_CLASS(CIntegratedInfoWnd);
+  REGISTER_RUNTIME_CLASS(CIntegratedInfoTwoWnd);
+  RegisterChildClass(CIntegratedInfoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoWnd));
+  RegisterChildClass(CIntegratedInfoTwoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoTwoWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
   REGISTER_RUNTIME_CLASS(CTickPreMarketSimWnd);
   RegisterChildClass(kPmsKind, RUNTIME_CLASS(CTickPreMarketSimWnd));
