@@ -86,6 +86,17 @@ BOOL CPaneChildWnd::HandleItemClick(CPoint point, BOOL queryOnly) {
   return FALSE;
 }
 
+void CPaneChildWnd::PaintThroughHostDC(CDC* dc, const PaneDraw& draw) const {
+  if (dc == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  CRect clip;
+  dc->GetClipBox(&clip);
+  CDC* mem = GetPaneDC(client.Width(), client.Height(), FALSE);
+  draw(mem != nullptr ? mem : dc, client, clip);
+  if (mem != nullptr) dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
+}
+
 LRESULT CPaneChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     // The tool base's drawing-tool handling of these is skipped: these windows keep no tools.

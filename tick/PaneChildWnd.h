@@ -74,6 +74,10 @@ class CPaneChildWnd : public CTickChildWnd {
   // order entry takes it. FALSE when no item is under the point, there is no key or no host takes it.
   BOOL HandleItemClick(CPoint point, BOOL queryOnly);
 
+  // Paints through the host's off-screen context (the tick pane's or the mini-trade window's) of the client size,
+  // or straight onto the paint context without one, then copies the clip box onto the paint context.
+  void PaintThroughHostDC(CDC* dc, const PaneDraw& draw) const;
+
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

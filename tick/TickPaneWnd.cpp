@@ -22,6 +22,8 @@
 #include "platform/ui/ToolTip.h"
 #include "tick/attr/IntegratedInfoTwoWnd.h"
 #include "tick/attr/IntegratedInfoWnd.h"
+#include "tick/attr/LeftInfoWnd.h"
+#include "tick/attr/RightInfoWnd.h"
 #include "tick/benchmark/BenchMarkWnd.h"
 #include "tick/BrokerTableWnd.h"
 #include "tick/OddLotBoard.h"
@@ -231,6 +233,8 @@ bool CTickPaneWnd::Register() {
   // The integrated grids make their four windows by name; those of the market panes register there.
   REGISTER_RUNTIME_CLASS(CIntegratedInfoWnd);
   REGISTER_RUNTIME_CLASS(CIntegratedInfoTwoWnd);
+  REGISTER_RUNTIME_CLASS(CLeftInfoWnd);
+  REGISTER_RUNTIME_CLASS(CRightInfoWnd);
   RegisterChildClass(CIntegratedInfoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoWnd));
   RegisterChildClass(CIntegratedInfoTwoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoTwoWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "app/tests/TickPageOpen.h"
@@ -21,6 +22,8 @@
 #include "tick/TickPaneWnd.h"
 #include "tick/attr/IntegratedInfoTwoWnd.h"
 #include "tick/attr/IntegratedInfoWnd.h"
+#include "tick/attr/LeftInfoWnd.h"
+#include "tick/attr/RightInfoWnd.h"
 
 namespace {
 
@@ -101,6 +104,31 @@ TEST(IntegratedInfoLiveTest, TheTickPagesIntegratedWindowsShowTheStocksFiveLevel
   bidTwo->UpdateWindow();
   ExpectLevelsDrawn(askTwo, key, 31, -1, "ask of the second grid");
   ExpectLevelsDrawn(bidTwo, key, 17, 1, "bid of the second grid");
+  // The lists around them: the price, change and volumes top left, the day's high, low and open bottom right.
+  auto* left = dynamic_cast<CLeftInfoWnd*>(two->GetChildAt(0));
+  auto* right = dynamic_cast<CRightInfoWnd*>(two->GetChildAt(3));
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  left->UpdateWindow();
+  right->UpdateWindow();
+  const auto ExpectListed = [&](const CPaneInfoWnd* list, std::initializer_list<int> fields, const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(list->GetHotAreas().size(), static_cast<size_t>(CPaneInfoWnd::kRows)) << "six rows drawn";
+    size_t row = 0;
+    for (int field : fields) {
+      EXPECT_EQ(list->GetHotAreas()[row++].field, field);
+      EXPECT_FALSE(list->GetLabel(field).empty()) << field;
+      std::string shown, own;
+      list->GetFieldValue(field, shown);
+      key->GetFieldString(field, own, 0);
+      if (field == 8 || field == 9 || field == 7 || field == 48) {
+        EXPECT_EQ(shown, own) << field;
+      }
+      EXPECT_NE(shown, "--") << "the traded stock has field " << field;
+    }
+  };
+  ExpectListed(left, {48, 78, 79, 51, 52, 47}, "left list");
+  ExpectListed(right, {8, 9, 7}, "right list");
   EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "integrated-info-two.png").string()));
 
   // Too low a grid hides its windows (the band under it takes the 20 pixels); one pixel more shows them.

@@ -99,19 +99,14 @@ void CPaneBABaseWnd::OnDraw(CDC* dc) {
   CColorSet* colours = GetColorSet();
   if (dc == nullptr || colours == nullptr) return;
   m_hits.clear();
-  CRect client;
-  GetClientRect(&client);
-  CRect clip;
-  dc->GetClipBox(&clip);
-  CDC* mem = GetPaneDC(client.Width(), client.Height(), FALSE);
-  CDC* target = mem != nullptr ? mem : dc;
-  CRect rect = client;
-  rect.top += 1;
-  rect.bottom -= 1;
-  target->FillSolidRect(clip, colours->GetColor(kColorBack));
-  CRect meet;
-  if (meet.IntersectRect(clip, rect)) DrawLevels(target, rect);
-  if (mem != nullptr) dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
+  PaintThroughHostDC(dc, [&](CDC* target, const CRect& client, const CRect& clip) {
+    CRect rect = client;
+    rect.top += 1;
+    rect.bottom -= 1;
+    target->FillSolidRect(clip, colours->GetColor(kColorBack));
+    CRect meet;
+    if (meet.IntersectRect(clip, rect)) DrawLevels(target, rect);
+  });
 }
 
 void CPaneBABaseWnd::DrawBackground(CDC* dc, int /*scale*/) {

@@ -205,22 +205,16 @@ void CIntegratedInfoWnd::DrawFrame(CDC* dc, const CRect& client) {
 
 void CIntegratedInfoWnd::OnDraw(CDC* dc) {
   if (dc == nullptr || GetColorSet() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  CRect clip;
-  dc->GetClipBox(&clip);
-  CDC* mem = GetPaneDC(client.Width(), client.Height(), FALSE);
-  CDC* target = mem != nullptr ? mem : dc;
-  target->FillSolidRect(clip, GetColorSet()->GetColor(kColorBack));
-  if (IsPaneActive()) {
+  PaintThroughHostDC(dc, [&](CDC* target, const CRect& client, const CRect& clip) {
+    target->FillSolidRect(clip, GetColorSet()->GetColor(kColorBack));
+    if (!IsPaneActive()) return;
     for (CTickChildWnd* child : m_children) {
       if (child == nullptr || child->GetSafeHwnd() == nullptr || child->IsWindowVisible()) continue;
       child->ShowWindow(SW_SHOW);
       child->OnActivateChild(TRUE);
     }
     DrawFrame(target, client);
-  }
-  if (mem != nullptr) dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
+  });
 }
 
 void CIntegratedInfoWnd::DrawBackground(CDC* dc, int scale) {

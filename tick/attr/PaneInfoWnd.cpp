@@ -1,0 +1,232 @@
+#include "tick/attr/PaneInfoWnd.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "controls/StockValueFormat.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "tick/TickModeData.h"
+
+namespace {
+
+constexpr int kTextFace = 0, kDigitFace = 1;
+constexpr int kMinGap = 5;
+constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29, kColorText = 91;
+constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
+constexpr int kColorStatusMark = 27;
+constexpr int kTickFrequency = 1;
+// Prices drawn in the colour of their side of the reference, and the change fields signed by their own sign.
+constexpr int kPriceFields[] = {7, 8, 9, 48, 49, 50, 77};
+constexpr int kFieldChangePercent = 79, kFieldPrice = 48, kFieldTime = 47;
+constexpr int kFieldVolume = 51, kFieldStockValue = 158;
+
+// The labels of the listed fields.
+constexpr UINT kStrIndexPrice = 39004, kStrPrice = 39001;
+constexpr std::pair<int, UINT> kLabels[] = {{7, 40010},  {8, 40004},  {9, 40005},   {47, 39003},
+                                            {51, 39005}, {52, 39006}, {77, 40006},  {78, 40001},
+                                            {79, 40002}, {158, 40052}, {225, 40051}};
+
+bool IsPrice(int field) { return std::find(std::begin(kPriceFields), std::end(kPriceFields), field) != std::end(kPriceFields); }
+
+bool IsIndexLikeType(int symbolType) {
+  return symbolType == 2 || symbolType == 3 || symbolType == 4 || symbolType == 8 || symbolType == 11;
+}
+
+}  // namespace
+
+std::string CPaneInfoWnd::GetLabel(int field) const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return std::string();
+  if (field == kFieldPrice)
+    return LoadString(IsIndexLikeType(key->GetAttr().GetSymbolType()) ? kStrIndexPrice : kStrPrice);
+  for (const auto& [labelled, id] : kLabels)
+    if (labelled == field) return LoadString(id);
+  return std::string();
+}
+
+int CPaneInfoWnd::GetFieldValue(int field, std::string& text) const {
+  text.clear();
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return kMissingInt;
+  std::string own;
+  if (IsPrice(field)) {
+    const int value = key->GetFieldString(field, own, 0);
+    text = IsMissingOrZero(value) ? "--" : own;
+    return value;
+  }
+  switch (field) {
+    case kFieldTime: {
+      const int value = key->GetFieldString(field, own, 0);
+      text = key->GetTickCurrentIndex(kTickFrequency) > 0 ? own : "--";
+      return value;
+    }
+    case kFieldVolume:
+    case kFieldTotalVolume:
+    case kFieldStockValue: {
+      const int value = key->GetField(field);
+      text = "--";
+      if (value != kMissingInt) FormatStockField(key, text, value, field, nullptr, FALSE);
+      if (text.empty()) text = "--";
+      return field == kFieldStockValue ? kMissingInt : value;
+    }
+    case kFieldChange:
+    case kFieldChangePercent: {
+      const int value = key->GetFieldString(field, own, field == kFieldChange ? 1 : 0);
+      text = value == kMissingInt ? "--" : own;
+      return value;
+    }
+    default: {
+      const int value = key->GetFieldString(field, own, 0);
+      text = own;
+      return value;
+    }
+  }
+}
+
+void CPaneInfoWnd::OnSymbolChanged() {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return;
+  key->UpdateTick(kTickFrequency, 0, 0);
+  key->UpdateQuote();
+  Invalidate();
+}
+
+void CPaneInfoWnd::OnActivateChild(int flag) {
+  if (flag != 0) OnSymbolChanged();
+}
+
+void CPaneInfoWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) {
+  if (concerned == 0 || GetStockKey() == nullptr) return;
+  if (type >= kHqsQuote && type <= kHqsListQuote) Invalidate();
+}
+
+PaneChildItem CPaneInfoWnd::GetItemAt(CPoint point) const {
+  for (const HotArea& area : m_hotAreas)
+    if (area.rect.PtInRect(point)) return {TRUE, area.field};
+  return {FALSE, 1};
+}
+
+void CPaneInfoWnd::OnLButtonDblClk(UINT flags, CPoint point) {
+  HandleItemClick(point, FALSE);
+  CTickChildWnd::OnLButtonDblClk(flags, point);
+}
+
+void CPaneInfoWnd::OnDraw(CDC* dc) {
+  CColorSet* colours = GetColorSet();
+  if (dc == nullptr || colours == nullptr) return;
+  PaintThroughHostDC(dc, [&](CDC* target, const CRect& client, const CRect& clip) {
+    target->FillSolidRect(clip, colours->GetColor(kColorBack));
+    DrawInfo(target, client);
+  });
+}
+
+void CPaneInfoWnd::DrawBackground(CDC* dc, int /*scale*/) {
+  CColorSet* colours = GetColorSet();
+  if (dc == nullptr || colours == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, colours->GetColor(kColorBack));
+  DrawInfo(dc, client);
+}
+
+void CPaneInfoWnd::DrawInfo(CDC* dc, CRect rect) {
+  m_hotAreas.clear();
+  CTickModeData* settings = GetModeData();
+  CColorSet* colours = GetColorSet();
+  if (GetStockKey() == nullptr || settings == nullptr || colours == nullptr) return;
+  CFontRef labels = settings->GetFontRef(kTextFace), digits = settings->GetFontRef(kDigitFace);
+  if (!labels || !digits) return;
+  const std::array<int, kRows> fields = Fields();
+  m_labelWidth = m_valueWidth = 0;
+  std::string text;
+  for (int field : fields) {
+    m_labelWidth = std::max(m_labelWidth, static_cast<int>(labels->CalcTextSizeCached(dc, GetLabel(field)).cx));
+    GetFieldValue(field, text);
+    m_valueWidth = std::max(m_valueWidth, static_cast<int>(digits->CalcTextSizeCached(dc, text).cx));
+  }
+  m_valueWidth += digits->CalcTextSizeCached(dc, "s").cx;
+  if (OnLeft()) rect.right -= kInnerMargin;
+  else rect.left += kInnerMargin;
+  const int gap = m_labelWidth + m_valueWidth + kMinGap < rect.Width() ? rect.Width() - m_labelWidth - m_valueWidth : kMinGap;
+  const int h = std::max(GetFontHeight(dc, kTextFace, FALSE, TRUE), GetFontHeight(dc, kDigitFace, FALSE, TRUE));
+  if (h <= 0) return;
+  const int height = rect.Height();
+  const int spacing = kRows * h < height ? std::min(h, (height - kRows * h) / (kRows - 1)) : 0;
+  int top = std::max(static_cast<int>(rect.top),
+                     static_cast<int>(height / 2.0 + rect.top - 3 * h - 2.5 * spacing));
+  for (int field : fields) {
+    if (top + h > rect.bottom + 1) break;
+    const CRect label(rect.left, top, std::min(rect.left + m_labelWidth, static_cast<int>(rect.right)), top + h);
+    const CRect value(rect.left + m_labelWidth + gap, top, rect.right, top + h);
+    if (label.left <= rect.right) {
+      CFont* old = dc->SelectObject(&labels->GetFont());
+      dc->SetBkColor(colours->GetColor(kColorBack));
+      dc->SetTextColor(colours->GetColor(kColorText));
+      CRect box = label;
+      dc->DrawText(GetLabel(field), &box, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+      dc->SelectObject(old);
+    }
+    if (value.left <= rect.right) DrawValue(dc, value, rect, field);
+    top += h + spacing;
+  }
+}
+
+void CPaneInfoWnd::DrawValue(CDC* dc, CRect cell, const CRect& area, int field) {
+  m_hotAreas.push_back({cell, field});
+  CColorSet* colours = GetColorSet();
+  CStockKey* key = GetStockKey();
+  CFontRef font = GetModeData()->GetFontRef(kDigitFace);
+  if (!font) return;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  cell.bottom += 1;
+  cell.right = std::min(cell.right, area.right);
+  std::string text;
+  const int value = GetFieldValue(field, text);
+  // A suspended or otherwise marked price carries its status letter at the cell's right end.
+  std::string status;
+  key->GetFieldString(kFieldStatus, status, 0);
+  if (field == kFieldPrice && !IsMissingOrZero(value) && status == "1") {
+    const int w = static_cast<int>(font->CalcTextSizeCached(dc, "s").cx);
+    CRect mark(cell.right - w, cell.top, cell.right, cell.bottom);
+    if (mark.left > cell.left) {
+      dc->SetBkColor(colours->GetColor(kColorBack));
+      dc->SetTextColor(colours->GetColor(kColorStatusMark));
+      dc->DrawText("s", &mark, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      cell.right = mark.left;
+    }
+  }
+  int colour = kColorText;
+  int back = kColorBack;
+  if (IsPrice(field)) {
+    if (IsMissingOrZero(value)) {
+      colour = kColorEven;
+    } else if (value == key->GetField(kFieldLimitUp)) {
+      back = kColorLimitUpBack;
+      colour = kColorLimitUpText;
+    } else if (value == key->GetField(kFieldLimitDown)) {
+      back = kColorLimitDownBack;
+      colour = kColorLimitDownText;
+    } else {
+      const int reference = key->GetField(kFieldReference);
+      colour = value > reference ? kColorUp : value < reference ? kColorDown : kColorEven;
+    }
+  } else if (field == kFieldChange || field == kFieldChangePercent) {
+    colour = value == kMissingInt || value == 0 ? kColorEven : value > 0 ? kColorUp : kColorDown;
+  }
+  if (back != kColorBack) {
+    const int w = static_cast<int>(font->CalcTextSizeCached(dc, text).cx);
+    CRect box(std::max(cell.left, cell.right - w), cell.top, cell.right, cell.bottom);
+    dc->FillSolidRect(box, colours->GetColor(back));
+  }
+  dc->SetBkColor(colours->GetColor(back));
+  dc->SetTextColor(colours->GetColor(colour));
+  dc->DrawText(text, &cell, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  dc->SelectObject(old);
+}
