@@ -21,6 +21,8 @@
 #include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/OwnerDrawCaptionDlg.h"
 #include "pages/panes/PaneHost.h"
+#include "tick/attr/IntegratedInfoWnd.h"
+#include "trade/minitrade/MQTabContainerWnd.h"
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportWnd.h"
 #include "trade/reports/QuickStockAuthQuery.h"
@@ -378,6 +380,17 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   ASSERT_TRUE(PumpMessagesUntil([&] { return !IsMissingOrZero(key->GetField(48)); }, kDemoWaitMs)) << "its quote came";
   std::string lastText;
   const double last = key->GetDoubleFieldString(48, lastText);
+  // The detail window's two information views are the tick pane's integrated windows over its symbol, their
+  // ask and bid levels reading the detail window's key.
+  for (UINT title : {IDS_MQ_INFO, IDS_MQ_INFO_TWO}) {
+    auto* info = dynamic_cast<CIntegratedInfoWnd*>(detail->GetTabContainer().FindView(title));
+    ASSERT_NE(info, nullptr) << title;
+    for (int index : {1, 2}) {
+      CTickChildWnd* levels = info->GetChildAt(index);
+      ASSERT_NE(levels, nullptr) << title << " " << index;
+      EXPECT_EQ(levels->GetStockKey(), key) << title << " " << index;
+    }
+  }
 
   CMiniTradeBase* stock = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
   ASSERT_NE(stock, nullptr);

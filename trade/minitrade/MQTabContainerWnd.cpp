@@ -34,14 +34,12 @@ class CMiniQuoteView : public Base {
   BOOL IsPaneActive() override { return FindMiniQuoteHost(this) != nullptr ? TRUE : FALSE; }
 };
 
-// The information views: kinds the terminal shows in no tick pane yet, their place held by their name.
-class CIntegratedInfoWnd : public CMiniQuoteView<CTickKindPlaceholderWnd> {};
-
 constexpr UINT kViewTitles[] = {IDS_MQ_TICK_CHART, IDS_MQ_TICK_QUOTE, IDS_MQ_TICK_TS,
                                 IDS_MQ_TICK_K,     IDS_MQ_INFO,       IDS_MQ_INFO_TWO};
-// The placeholder kinds whose names the information views show (string 39050 + kind).
-constexpr int kInfoKind = IDS_MQ_INFO - 39050;
-constexpr int kInfoTwoKind = IDS_MQ_INFO_TWO - 39050;
+// The information views are the tick pane's integrated windows, made by name: they find this window's host
+// themselves.
+constexpr const char* kInfoClass = "CIntegratedInfoWnd";
+constexpr const char* kInfoTwoClass = "CIntegratedInfoTwoWnd";
 
 std::unique_ptr<CTickChildWnd> NewView(UINT titleId) {
   switch (titleId) {
@@ -54,9 +52,11 @@ std::unique_ptr<CTickChildWnd> NewView(UINT titleId) {
     case IDS_MQ_TICK_K:
       return std::make_unique<CMiniQuoteView<CTickKWnd>>();
     default: {
-      auto info = std::make_unique<CIntegratedInfoWnd>();
-      info->SetKind(titleId == IDS_MQ_INFO ? kInfoKind : kInfoTwoKind);
-      return info;
+      std::unique_ptr<CObject> made(CRuntimeClass::CreateObject(titleId == IDS_MQ_INFO ? kInfoClass : kInfoTwoClass));
+      auto* view = dynamic_cast<CTickChildWnd*>(made.get());
+      if (view == nullptr) return nullptr;
+      made.release();
+      return std::unique_ptr<CTickChildWnd>(view);
     }
   }
 }
@@ -73,7 +73,7 @@ BOOL CMQTabContainerWnd::CreateContainer(CWnd* parent, UINT id) {
   if (!Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), parent, id)) return FALSE;
   for (UINT titleId : kViewTitles) {
     View view{titleId, NewView(titleId)};
-    if (!view.window->CreateInPane(this, static_cast<int>(m_views.size()))) {
+    if (view.window == nullptr || !view.window->CreateInPane(this, static_cast<int>(m_views.size()))) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMQTabContainerWnd::CreateContainer() view %u not made", titleId);
       continue;
     }
