@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/tests/TickPageOpen.h"
+#include "controls/NUXSymbolComboBox.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
 #include "market/panes/PaneAskWnd.h"
@@ -144,6 +145,17 @@ TEST(IntegratedInfoLiveTest, TheTickPagesIntegratedWindowsShowTheStocksFiveLevel
   askTwo->UpdateWindow();
   EXPECT_FALSE(askTwo->IsBarLayout());
   EXPECT_EQ(askTwo->GetHits().size(), 2u * CPaneBABaseWnd::kLevels);
+
+  // An index has no levels to show: the windows draw their background alone.
+  CNUXSymbolComboBox* box = program.MainFrame(0)->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("TSE.TW");
+  box->PressKey(VK_RETURN);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == "TSE.TW"; }, kDemoWaitMs));
+  askTwo->Invalidate();
+  askTwo->UpdateWindow();
+  EXPECT_TRUE(askTwo->GetHits().empty());
 }
 
 }  // namespace
