@@ -108,6 +108,10 @@ class CTickGrid : public CQuoteDraw {
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnDestroy() override;
+  // For grids that draw their own cells: the buffer and the pooled key of a buffer row.
+  CQuoteDataBuf* GetBuffer() const { return m_buffer; }
+  CStockKey* GetBufferRowKey(int bufferRow) const { return RowKey(bufferRow); }
+  const std::vector<std::string>& GetRowKeys() const { return m_rowKeys; }
 
  private:
   struct CachedColumn {

@@ -31,4 +31,10 @@ std::vector<std::string> ResolveMembers(const std::string& groupText) {
   return ids;
 }
 
+std::string JoinIds(const std::vector<std::string>& ids) {
+  std::string joined;
+  for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
+  return joined;
+}
+
 }  // namespace sector

@@ -18,5 +18,7 @@ constexpr int kDBMemberPeers = 38;
 std::string ReadMemberText(CStockKey* key, int item, bool refresh);
 // The ids of the symbols a group text names, in its order; empty ids are left out.
 std::vector<std::string> ResolveMembers(const std::string& groupText);
+// The ids joined with ",", as quote lists and symbol lists take them.
+std::string JoinIds(const std::vector<std::string>& ids);
 
 }  // namespace sector

@@ -20,6 +20,8 @@
 #include "market/sector/SectorConstants.h"
 #include "market/sector/SectorDynamic.h"
 #include "market/sector/SectorGrid.h"
+#include "market/sector/SectorIdxInfo.h"
+#include "market/sector/SectorMembers.h"
 #include "market/sector/SectorNotify.h"
 #include "market/sector/SectorTab.h"
 #include "pages/model/PageModelConstants.h"
@@ -79,19 +81,14 @@ constexpr int kIndexQuoteColumns[] = {CSectorGrid::kShareColumn, CSectorGrid::kD
                                       CSectorGrid::kPrevShareColumn};
 constexpr int kIndexTickColumns[] = {CSectorGrid::kShareColumn, CSectorGrid::kDifferenceColumn};
 
-std::string JoinIds(const std::vector<std::string>& ids) {
-  std::string joined;
-  for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
-  return joined;
-}
-
 }  // namespace
 
 CSectorPaneWnd::CSectorPaneWnd()
     : m_chart(std::make_unique<CSectorChart>(this)),
       m_grid(std::make_unique<CSectorGrid>(this)),
       m_tab(std::make_unique<CSectorTab>()),
-      m_dynamic(std::make_unique<CSectorDynamic>(this)) {}
+      m_dynamic(std::make_unique<CSectorDynamic>(this)),
+      m_upperInfo(std::make_unique<CSectorIdxInfoFI>()) {}
 
 CSectorPaneWnd::~CSectorPaneWnd() { ReleaseList(); }
 
@@ -473,6 +470,7 @@ LRESULT CSectorPaneWnd::OnHqDataNotify(int type, const void* payload) {
   if (result != 0 && type >= kHqsQuoteOrTick && type <= kHqsListQuote && NotifyTouchesQuote(type, payload))
     TakeSectorQuote(result >> 16, TRUE);
   TakeIndexNotify(type, payload);
+  if (m_idxInfoShown) m_upperInfo->OnDataNotify(type, payload);
   return result;
 }
 
@@ -512,7 +510,8 @@ void CSectorPaneWnd::SyncGridSelection() {
 int CSectorPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
   if (!m_chart->Create(this, kChartId) || m_tab->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabId) == FALSE ||
-      m_grid->Create(this, CRect(), kGridId) == -1 || !m_dynamic->Create(this, kDynamicId)) {
+      m_grid->Create(this, CRect(), kGridId) == -1 || !m_dynamic->Create(this, kDynamicId) ||
+      !m_upperInfo->Create(this, kUpperInfoId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSectorPaneWnd: a child view could not be made");
     return -1;
   }
@@ -528,6 +527,7 @@ void CSectorPaneWnd::OnDestroy() {
   m_sectorPool.ClearPoolStockKey();
   ReleaseList();
   m_dynamic->DestroyWindow();
+  m_upperInfo->DestroyWindow();
   m_grid->DestroyWindow();
   m_tab->DestroyWindow();
   m_chart->DestroyWindow();
@@ -566,6 +566,7 @@ void CSectorPaneWnd::InitialUpdate() {
     }
     SyncGridSelection();
     m_idxInfoShown = data->GetShowIdxInfo();
+    ActivateIdxInfo();
     LoadSplitRatios();
     CRect client;
     GetClientRect(&client);
@@ -606,6 +607,13 @@ void CSectorPaneWnd::RecalcLayout(int width, int height) {
     const CRect& vertical = m_splitRects[kSplitVertical];
     // The index information stands above the scatter view; without it the scatter view takes the whole column.
     const int top = m_idxInfoShown ? m_splitRects[kSplitLower].bottom : 0;
+    if (m_idxInfoShown) {
+      const CRect& upper = m_splitRects[kSplitUpper];
+      m_upperInfo->MoveWindow(vertical.right, t, width - vertical.right, std::max(0, upper.top - t));
+      m_upperInfo->ShowWindow(SW_SHOW);
+    } else {
+      hideWnd(*m_upperInfo);
+    }
     if (scatter) {
       m_dynamic->MoveWindow(vertical.right, top, width - vertical.right, std::max(0, height - top));
       m_dynamic->ShowWindow(SW_SHOW);
@@ -615,6 +623,7 @@ void CSectorPaneWnd::RecalcLayout(int width, int height) {
     w = vertical.left;
   } else {
     hideWnd(*m_dynamic);
+    hideWnd(*m_upperInfo);
   }
   const bool tabShown = data->GetShowChart() && data->GetShowTab() && !IsBareFullScreen();
   if (tabShown) {
@@ -890,6 +899,7 @@ BOOL CSectorPaneWnd::PreTranslateMessage(MSG* msg) {
 
 void CSectorPaneWnd::RefreshFollowers() {
   CSectorModeData* data = GetSectorModeData();
+  if (m_idxInfoShown && m_upperInfo->IsLoaded()) m_upperInfo->ResetSelection();
   if (data != nullptr && data->GetShowScatter() && m_dynamic->IsInitialised()) m_dynamic->ReloadMembers();
 }
 
@@ -897,7 +907,19 @@ void CSectorPaneWnd::ShowSectorInfo(const std::string& symbol) {
   CSectorModeData* data = GetSectorModeData();
   // The upper index information follows the symbol the scatter view picked.
   if (data == nullptr || !m_idxInfoShown || EqualsNoCase(symbol, data->GetActiveSymbolID(1))) return;
-  data->SetActiveSymbolID(1, symbol);
+  m_upperInfo->SelectMember(symbol);
+}
+
+void CSectorPaneWnd::ActivateIdxInfo() {
+  if (m_upperInfo->GetSafeHwnd() == nullptr) return;
+  CSectorModeData* data = GetSectorModeData();
+  if (data != nullptr && m_idxInfoShown) {
+    m_upperInfo->SetShowHeader(data->GetShowHeader());
+    m_upperInfo->SetType(data->GetFITabType());
+    m_upperInfo->Activate(TRUE);
+  } else {
+    m_upperInfo->Activate(FALSE);
+  }
 }
 
 void CSectorPaneWnd::OnSize(UINT type, int cx, int cy) {
@@ -1228,6 +1250,7 @@ void CSectorPaneWnd::ApplyChangedSettings(const CSectorModeData& before) {
   }
   if (data->GetShowIdxInfo() != before.GetShowIdxInfo() || data->GetShowScatter() != before.GetShowScatter()) {
     m_idxInfoShown = data->GetShowIdxInfo();
+    ActivateIdxInfo();
     m_dynamic->ResetView(data->GetShowScatter());
     LoadSplitRatios();
     layout = true;

@@ -16,6 +16,7 @@
 class CSectorChart;
 class CSectorDynamic;
 class CSectorGrid;
+class CSectorIdxInfoFI;
 class CSectorModeData;
 class CSectorTab;
 class CStockList;
@@ -76,6 +77,7 @@ class CSectorPaneWnd : public CPaneWnd {
   CSectorChart* GetChart() const { return m_chart.get(); }
   CSectorTab* GetTab() const { return m_tab.get(); }
   CSectorDynamic* GetDynamic() const { return m_dynamic.get(); }
+  CSectorIdxInfoFI* GetUpperInfo() const { return m_upperInfo.get(); }
   int GetTitleHeight();
 
   // ---- The separators of the right column ----------------------------------------------------------------------
@@ -153,6 +155,8 @@ class CSectorPaneWnd : public CPaneWnd {
   void DrawTitle(CDC* dc);
   void RepaintViews();
   void RestartRotationTimer();
+  // The index information follows the settings: filled while shown, emptied while not.
+  void ActivateIdxInfo();
   void AdvanceType();
   // After one sector's quote: its row, its chart column (the whole chart when the range grew), its marks.
   void TakeSectorQuote(int listIndex, BOOL anyUpdate);
@@ -179,6 +183,7 @@ class CSectorPaneWnd : public CPaneWnd {
   std::unique_ptr<CSectorGrid> m_grid;
   std::unique_ptr<CSectorTab> m_tab;
   std::unique_ptr<CSectorDynamic> m_dynamic;
+  std::unique_ptr<CSectorIdxInfoFI> m_upperInfo;
   CSectorOrder m_order;
   CStockList* m_list = nullptr;
   CStockKey* m_indexKeys[2] = {nullptr, nullptr};

@@ -26,6 +26,8 @@
 #include "platform/ui/ScreenDC.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "market/sector/SectorGrid.h"
+#include "market/sector/SectorIdxInfo.h"
+#include "market/sector/SectorIdxInfoGrid.h"
 #include "market/sector/SectorPaneWnd.h"
 #include "market/sector/SectorTab.h"
 #include "pages/model/PageModelConstants.h"
@@ -890,6 +892,94 @@ TEST_F(SectorScatterTest, APlotNarrowerThanTwoHundredPixelsShowsItsFrameAndScale
     EXPECT_EQ(Scatter()->GetPlotRect().Width(), w.plotWidth);
     EXPECT_EQ(Scatter()->GetBubbleCount(), w.bubbles) << w.plotWidth;
   }
+}
+
+}  // namespace sector_pane_test
+
+namespace sector_pane_test {
+
+TEST(SectorIdxInfoWidths, ColumnsShareTheRoomOrGoFromTheRightKeepingTwo) {
+  const struct {
+    std::vector<int> widths;
+    int available;
+    std::vector<int> expected;
+  } cases[] = {
+      // Room left: shared equally, the last column takes what the division left over.
+      {{40, 30, 30, 30}, 200, {57, 47, 47, 49}},
+      // Too wide: the last columns go until the rest fits, then the rest is shared.
+      {{80, 60, 60, 60}, 150, {85, 65, 0, 0}},
+      // Two left and still too wide: the second takes what the first leaves.
+      {{100, 90, 50}, 120, {100, 20, 0}},
+      // Narrower than the first column: the second gets no width, never a negative one.
+      {{150, 90}, 100, {150, 0}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CSectorIdxInfo::FitWidths(c.widths, c.available), c.expected) << "room " << c.available;
+}
+
+class SectorIdxInfoTest : public SectorScatterTest {
+ protected:
+  void Members() {
+    for (const SectorQuote& q : {SectorQuote{"2330.TW", "台積電", 500, 125, 900}, SectorQuote{"2303.TW", "聯電", -30, -61, 400}}) {
+      AddSymbol(q.id, q.name, kSymbolTypeStock, "T");
+      SetQuote(q);
+    }
+  }
+  CSectorIdxInfoFI* Upper() const { return Pane()->GetUpperInfo(); }
+  // The text of a member's cell as the grid keeps it for sorting and drawing.
+  std::string Cell(int display, int column) const {
+    Upper()->GetGrid()->RebuildRowCache();
+    return Upper()->GetGrid()->GetCachedText(display, column);
+  }
+};
+
+TEST_F(SectorIdxInfoTest, TheUpperViewListsTheSelectedSectorsMembersWithTheirChangeRates) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 100, 1000}});
+  Members();
+  CQuoteStore::SetDBItems("IX0001.TW", kDBSectorMembers, "", {{"2330.TW,2303.TW"}});
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  ASSERT_TRUE(Upper()->IsLoaded());
+  EXPECT_TRUE(Upper()->IsWindowVisible());
+  CRect view;
+  Upper()->GetWindowRect(&view);
+  const CRect upper = Pane()->GetSplitterRect(CSectorPaneWnd::kSplitUpper);
+  EXPECT_EQ(view.bottom - view.top, upper.top - Pane()->GetTitleHeight()) << "the view ends at the upper separator";
+  EXPECT_EQ(Upper()->GetMembers(), (std::vector<std::string>{"2330.TW", "2303.TW"}));
+  EXPECT_EQ(Cell(0, 1), "1.25%");
+  EXPECT_EQ(Cell(1, 1), "-0.61%");
+  EXPECT_EQ(Data()->GetActiveSymbolID(1), "2330.TW") << "the first member becomes the active one";
+  // The columns fill the view: no gap at the right, none drawn past it.
+  int total = 0;
+  for (int c = 0; c < Upper()->GetGrid()->GetColumnCount(); ++c) {
+    CGridColumn info;
+    Upper()->GetGrid()->GetColumnInfo(c, &info);
+    total += info.width;
+  }
+  EXPECT_EQ(total, view.Width());
+
+  // A quote of a member reaches its row.
+  CQuoteStore::SetField("2303.TW", kFieldChangeRatio, 88, "0.88%");
+  char payload[64] = "2303.TW";
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(payload));
+  EXPECT_EQ(Cell(1, 1), "0.88%");
+
+  // The scatter view's pick of a member makes it the active one.
+  Pane()->ShowSectorInfo("2303.TW");
+  EXPECT_EQ(Data()->GetActiveSymbolID(1), "2303.TW");
+}
+
+TEST_F(SectorIdxInfoTest, ASectorWithoutItsMemberTextShowsNoneCachesNothingAndReloadsOnNotice) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 100, 1000}});
+  Members();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  EXPECT_TRUE(Upper()->GetMembers().empty());
+  EXPECT_EQ(Upper()->GetGrid()->GetRowCount(), 0);
+  EXPECT_TRUE(WindowPicture(Upper()).ok) << "an empty view paints";
+  CQuoteStore::SetDBItems("IX0001.TW", kDBSectorMembers, "", {{"2303.TW"}});
+  char payload[64] = "IX0001.TW";
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, 8, reinterpret_cast<LPARAM>(payload));
+  EXPECT_EQ(Upper()->GetMembers(), (std::vector<std::string>{"2303.TW"})) << "the text is read again";
+  EXPECT_EQ(Cell(0, 1), "-0.61%");
 }
 
 }  // namespace sector_pane_test
