@@ -24,6 +24,8 @@ constexpr int kHQRatioFields[] = {79, 80, 81};
 // The price-to-book and price-earnings ratios, and a contract's average orders (SimFuturesStats.h).
 constexpr int kHQHundredthsFields[] = {206, 225, 117, 118, 120};
 constexpr double kHQHundredths = 100;
+// A sector member's dividend yield (in 1/100 %) and earnings per share (in 1/100).
+constexpr int kHQMemberFields[] = {kSimFieldDividendYield, kSimFieldEarningsPerShare};
 // An option target's historical volatility, a fraction a year in 1/10000 (its implied one, in % a year, is in
 // hundredths).
 constexpr int kHQHistVolatility = 219;
@@ -65,7 +67,7 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
     v.value = v.missing ? 0 : v.price ? SimPriceToDouble(raw) : static_cast<double>(raw);
     // The last trade's time is seconds of the day: as a time of 1 January 1970 UTC it reads as the clock shows it.
     if (!v.missing && field == kTickFieldTime) v.text = CTime(static_cast<std::time_t>(raw)).FormatGmt("%H:%M:%S");
-    if (!v.missing && (Among(kHQHundredthsFields, field) || field == kHQImpliedVolatility))
+    if (!v.missing && (Among(kHQHundredthsFields, field) || Among(kHQMemberFields, field) || field == kHQImpliedVolatility))
       v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
     if (!v.missing && field == kHQSectorShare) v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
     if (!v.missing && field == kHQSectorPrevShare)

@@ -23,16 +23,16 @@ using namespace sector;
 namespace {
 constexpr UINT kGridCtrlId = 8889;
 constexpr int kGridColumnSlots = 8;
-// The member ratios the simulated market keys by these ids; the upper view's weights.
-constexpr int kFieldEarningsRatio = 199;
-constexpr int kFieldBookRatio = 200;
+// A member's dividend yield and earnings per share; the upper view's weights.
+constexpr int kFieldDividendYield = 199;
+constexpr int kFieldEarningsPerShare = 200;
 constexpr int kFieldStockValue = 158;
 constexpr int kFieldWeight = 159;
 constexpr int kFieldRelativeWeight = -1034;
 constexpr UINT IDS_INFO_NAME = 62679;
 constexpr UINT IDS_INFO_CHANGE_RATE = 62681;
-constexpr UINT IDS_INFO_EARNINGS_RATIO = 62683;
-constexpr UINT IDS_INFO_BOOK_RATIO = 62684;
+constexpr UINT IDS_INFO_DIVIDEND_YIELD = 62683;
+constexpr UINT IDS_INFO_EARNINGS = 62684;
 constexpr UINT IDS_INFO_STOCK_VALUE = 40307;
 constexpr UINT IDS_INFO_WEIGHT = 40308;
 constexpr UINT IDS_INFO_RELATIVE = 40310;
@@ -93,12 +93,12 @@ void CSectorIdxInfo::OnSize(UINT type, int cx, int cy) {
 
 std::vector<int> CSectorIdxInfo::GetColumnFields(int type) const {
   (void)type;
-  return {kFieldName, kFieldChangeRatio, kFieldEarningsRatio, kFieldBookRatio};
+  return {kFieldName, kFieldChangeRatio, kFieldDividendYield, kFieldEarningsPerShare};
 }
 
 std::vector<UINT> CSectorIdxInfo::GetColumnTitles(int type) const {
   (void)type;
-  return {IDS_INFO_NAME, IDS_INFO_CHANGE_RATE, IDS_INFO_EARNINGS_RATIO, IDS_INFO_BOOK_RATIO};
+  return {IDS_INFO_NAME, IDS_INFO_CHANGE_RATE, IDS_INFO_DIVIDEND_YIELD, IDS_INFO_EARNINGS};
 }
 
 CStockKey* CSectorIdxInfo::GetSectorKey() {

@@ -1,5 +1,7 @@
 #include "sim/market/SimSectors.h"
 
+#include "sim/market/SimRandom.h"
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -212,8 +214,31 @@ std::vector<std::vector<std::string>> SimSectorListGroupRows(const CSimUniverse&
   return rows;
 }
 
+namespace {
+// A member's dividend and earnings per share, fixed for the stock as parts of its previous close: a yield of 0.5 %
+// to 7 % and a price-earnings ratio of 8 to 40 at that close.
+constexpr std::int64_t kRatioScale = 100;
+constexpr std::int64_t kYieldLow = 50, kYieldHigh = 700;
+constexpr std::int64_t kEarningsRatioLow = 800, kEarningsRatioHigh = 4000;
+
+SimFieldValues MemberRatios(CSimMarket& market, const SimSymbol& symbol) {
+  CSimRandom random(CSimRandom::StreamOf(symbol.id));
+  const SimQuote quote = market.Quote(symbol);
+  const double prevClose = static_cast<double>(quote.prevClose);
+  if (prevClose <= 0) return {};
+  const double price = quote.last > 0 ? static_cast<double>(quote.last) : prevClose;
+  const double dividend = prevClose * static_cast<double>(random.Range(kYieldLow, kYieldHigh)) / (kRatioScale * kRatioScale);
+  const double earnings = prevClose * kRatioScale / static_cast<double>(random.Range(kEarningsRatioLow, kEarningsRatioHigh));
+  SimFieldValues f;
+  f[kSimFieldDividendYield] = std::llround(dividend / price * kRatioScale * kRatioScale);
+  f[kSimFieldEarningsPerShare] = std::llround(earnings * kRatioScale / kSimPriceScale);
+  return f;
+}
+}  // namespace
+
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol) {
   const CSimUniverse& universe = market.Universe();
+  if (IsSectorStock(symbol)) return MemberRatios(market, symbol);
   const SectorDef* own = FindSector(universe, symbol.id);
   if (own == nullptr) return {};
   // The share of the sector among its classification's sectors, today's volume and the day before's.

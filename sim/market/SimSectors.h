@@ -20,6 +20,8 @@
 // |                      | Hong Kong's, "G02040,G12M10050" the mainland's (rows of information kind 30)  |
 // | field 159            | a sector's share of its classification's volume today, in 1/100 % (text "%.2f") |
 // | field 177            | the same share on the day before, in 1/10000 (text "%.4f", a fraction)         |
+// | field 199            | of a sector's member stock: its dividend yield at the last price, in 1/100 %     |
+// | field 200            | of a member: its earnings per share, in 1/100 (dividend, earnings fixed per id) |
 //
 // The sectors trade on streams of their own, so adding them changes no other symbol's data.
 
@@ -50,5 +52,7 @@ std::vector<std::vector<std::string>> SimSectorDBRows(const CSimUniverse& univer
 // The symbol-list groups of the markets' sectors, as rows of information kind 30 (group, its title, sub-group, its
 // title, the sector ids joined with ",").
 std::vector<std::vector<std::string>> SimSectorListGroupRows(const CSimUniverse& universe);
-// Fields 159 and 177 of a sector symbol; empty for any other symbol.
+// Fields 159 and 177 of a sector symbol, 199 and 200 of a member stock; empty for any other symbol.
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol);
+constexpr int kSimFieldDividendYield = 199;
+constexpr int kSimFieldEarningsPerShare = 200;

@@ -79,7 +79,20 @@ TEST(SimSectorsTest, SectorsTradeAndShareTheirClassificationsVolume) {
   }
   EXPECT_GT(traded, 3) << "the listed sectors trade in the morning";
   EXPECT_LE(std::llabs(shares - 10000), 20) << "the shares of one classification make the whole (rounded each)";
-  EXPECT_TRUE(SimSectorFields(market, *universe.Find("2330.TW")).empty()) << "a stock has none";
+  EXPECT_TRUE(SimSectorFields(market, *universe.Find("TSE.TW")).empty()) << "the national index has none";
+  // A member's yield and earnings: fixed for the stock, so the yield moves against the price and the earnings not.
+  const SimSymbol& member = *universe.Find("2330.TW");
+  const SimFieldValues ratios = SimSectorFields(market, member);
+  ASSERT_EQ(ratios.count(kSimFieldDividendYield), 1u);
+  ASSERT_EQ(ratios.count(kSimFieldEarningsPerShare), 1u);
+  const SimQuote q = market.Quote(member);
+  const double move = static_cast<double>(q.last > 0 ? q.last : q.prevClose) / static_cast<double>(q.prevClose);
+  EXPECT_GE(ratios.at(kSimFieldDividendYield), std::llround(50 / move) - 1);
+  EXPECT_LE(ratios.at(kSimFieldDividendYield), std::llround(700 / move) + 1);
+  const double close = static_cast<double>(q.prevClose) / kSimPriceScale * 100;
+  EXPECT_GE(ratios.at(kSimFieldEarningsPerShare), std::llround(close / 40) - 1);
+  EXPECT_LE(ratios.at(kSimFieldEarningsPerShare), std::llround(close / 8) + 1);
+  EXPECT_EQ(SimSectorFields(market, member), ratios) << "the same quote gives the same ratios";
 }
 
 TEST(SimSectorsTest, DatabaseItemsNameASectorsMembersAndAStocksPeersAndTheListGroupsTheSectors) {
