@@ -3,10 +3,12 @@
 // quote updates its grid row and repaints only its chart column unless the chart's range grew (the rectangles the
 // pane invalidated); a click on a chart column picks the sector for the pane and the panes linked to it; a
 // picture of the pane for a person to look at (sector-pane.png). Its scatter view plots the sectors, then the picked
-// sector's members (sector-scatter-members.png): hovering names a bubble in the status bar, a click draws its path.
+// sector's members (sector-scatter-members.png): hovering names a bubble in the status bar, a click draws its path
+// and makes it the active member of the index information above, which lists the same members with their quotes.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,6 +24,8 @@
 #include "market/sector/SectorChart.h"
 #include "market/sector/SectorDynamic.h"
 #include "market/sector/SectorGrid.h"
+#include "market/sector/SectorIdxInfo.h"
+#include "market/sector/SectorIdxInfoGrid.h"
 #include "market/sector/SectorPaneWnd.h"
 #include "market/sector/SectorTab.h"
 #include "pages/model/SectorModeData.h"
@@ -52,7 +56,8 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1400, 1100);
+  // Tall enough for the scatter view to plot below the index information.
+  frame->MoveWindow(20, 20, 1600, 1500);
   market.Run(12, kStepMs);
   CPageViewWnd* page = OpenDemoPage(frame, "500");
   ASSERT_NE(page, nullptr);
@@ -200,6 +205,34 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   WindowPicture membersPicture(scatter);
   ASSERT_TRUE(membersPicture.ok);
   EXPECT_TRUE(membersPicture.bitmap.SaveToFile((PictureFolder() / "sector-scatter-members.png").string()));
+
+  // The index information above the scatter view lists the same members with their quotes as their keys hold them,
+  // and the member the scatter view picked is its active one.
+  CSectorIdxInfoFI* info = pane->GetUpperInfo();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->IsWindowVisible()) << "page 500 shows the index information";
+  EXPECT_EQ(std::set<std::string>(info->GetMembers().begin(), info->GetMembers().end()), members);
+  EXPECT_EQ(data->GetActiveSymbolID(1), bubble) << "the picked bubble is the view's active member";
+  CSectorIdxInfoGrid* infoGrid = info->GetGrid();
+  infoGrid->RebuildRowCache();
+  ASSERT_EQ(infoGrid->GetRowCount(), static_cast<int>(members.size()));
+  int withRatios = 0;
+  for (int r = 0; r < infoGrid->GetRowCount(); ++r) {
+    const std::string id = info->GetMembers()[static_cast<size_t>(infoGrid->GetRowItem(r))];
+    CStockKey now;
+    ASSERT_TRUE(now.Setup(id, 0, nullptr, std::string(), 1, 0));
+    now.UpdateQuote();
+    std::string rate;
+    now.GetFieldString(kFieldChangeRatio, rate, 0);
+    EXPECT_EQ(infoGrid->GetCachedText(r, 1), rate) << id << "'s change rate";
+    // The yield and the earnings per share with their two decimals.
+    for (int column : {2, 3}) {
+      const std::string text = infoGrid->GetCachedText(r, column);
+      const size_t dot = text.find('.');
+      if (std::strtod(text.c_str(), nullptr) > 0 && dot != std::string::npos && text.size() - dot == 3) ++withRatios;
+    }
+  }
+  EXPECT_EQ(withRatios, 2 * infoGrid->GetRowCount()) << "every member shows its yield and earnings per share";
 
   // Back on the sectors, the widest sector's path for the picture.
   scatter->SendMessage(WM_KEYDOWN, VK_BACK, 0);
