@@ -966,6 +966,20 @@ TEST_F(SectorIdxInfoTest, TheUpperViewListsTheSelectedSectorsMembersWithTheirCha
   // The scatter view's pick of a member makes it the active one.
   Pane()->ShowSectorInfo("2303.TW");
   EXPECT_EQ(Data()->GetActiveSymbolID(1), "2303.TW");
+
+  // A click on a member's name makes it active; one on a value cell changes nothing.
+  CSectorIdxInfoGrid* grid = Upper()->GetGrid();
+  CRect name, value;
+  ASSERT_TRUE(grid->GetCellRect(0, 0, &name));
+  ASSERT_TRUE(grid->GetCellRect(0, 1, &value));
+  const std::string first = Upper()->GetMembers()[static_cast<size_t>(grid->GetRowItem(0))];
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(value.CenterPoint().x, value.CenterPoint().y));
+  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(value.CenterPoint().x, value.CenterPoint().y));
+  EXPECT_EQ(Data()->GetActiveSymbolID(1), "2303.TW") << "a value cell is no pick";
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
+  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
+  EXPECT_EQ(Data()->GetActiveSymbolID(1), first);
+  EXPECT_EQ(grid->GetSelRow(), 0);
 }
 
 TEST_F(SectorIdxInfoTest, ASectorWithoutItsMemberTextShowsNoneCachesNothingAndReloadsOnNotice) {
