@@ -11,6 +11,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQFixPages.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
@@ -29,11 +30,7 @@ constexpr int kColorBack = 20;
 constexpr COLORREF kButtonMask = RGB(127, 127, 127);
 constexpr int kButtonStyle = 2;
 // The strip's fields: name, price, change, change in percent.
-constexpr int kFieldName = 2;
-constexpr int kFieldPrice = 48;
-constexpr int kFieldChange = 78;
-constexpr int kFieldPercent = 79;
-constexpr int kFields[] = {kFieldName, kFieldPrice, kFieldChange, kFieldPercent};
+constexpr int kFields[] = {kFieldName, kFieldLast, kFieldChange, kFieldChangeRatio};
 constexpr int kSubscribeKind = 1;
 constexpr UINT kStripFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 const char* const kNoValue = "--";
@@ -94,7 +91,7 @@ BOOL CTickIndexWnd::LoadLists() {
       // A member without a key ends the filtering; the keys found so far stay.
       if (member == nullptr) break;
       std::string name;
-      member->GetFieldString(tickindex::kFieldName, name, 0);
+      member->GetFieldString(kFieldName, name, 0);
       if (name.find(filter) != std::string::npos) m_filteredB.push_back(member);
     }
   } else {
@@ -132,13 +129,13 @@ std::vector<CTickIndexWnd::StripText> CTickIndexWnd::GetStripTexts(CDC* dc, int 
     std::string text;
     key->GetFieldString(field, text, 0);
     if (text.empty()) text = tickindex::kNoValue;
-    else if (field == tickindex::kFieldPercent) text = "(" + text + ")";
-    dc->SelectObject(&(field == tickindex::kFieldName ? textFont : digitFont)->GetFont());
+    else if (field == kFieldChangeRatio) text = "(" + text + ")";
+    dc->SelectObject(&(field == kFieldName ? textFont : digitFont)->GetFont());
     const int textWidth = dc->GetTextExtent(text).cx;
-    if (field == tickindex::kFieldPercent && x + textWidth > width) break;
+    if (field == kFieldChangeRatio && x + textWidth > width) break;
     if (x >= width) break;
     out.push_back({field, text});
-    x += textWidth + kFieldGap;
+    x += textWidth + kTextGap;
   }
   dc->SelectObject(old);
   return out;
@@ -159,14 +156,14 @@ void CTickIndexWnd::DrawStrip(CDC* dc, const CRect& client) {
   CFont* old = dc->SelectObject(&textFont->GetFont());
   int x = left;
   for (const StripText& t : texts) {
-    const bool name = t.field == tickindex::kFieldName;
+    const bool name = t.field == kFieldName;
     dc->SelectObject(&(name ? textFont : digitFont)->GetFont());
     const int value = key->GetField(t.field);
     dc->SetTextColor(name ? GetSymbolColor(key->GetAttr().GetID(), colours)
                           : GetFieldValueColor(this, colours, key, t.field, value, nullptr, t.text));
     CRect place(x, client.top, right, client.bottom);
     dc->DrawText(t.text, place, tickindex::kStripFormat);
-    x += dc->GetTextExtent(t.text).cx + kFieldGap;
+    x += dc->GetTextExtent(t.text).cx + kTextGap;
   }
   dc->SelectObject(old);
 }
@@ -286,7 +283,7 @@ std::vector<CTickMenuIndexWnd::MenuItem> CTickMenuIndexWnd::GetMenuItems() const
     if (key == nullptr) return {};
     MenuItem item;
     item.command = kFirstItemCommand + static_cast<UINT>(i);
-    key->GetFieldString(tickindex::kFieldName, item.name, 0);
+    key->GetFieldString(kFieldName, item.name, 0);
     item.checked = i == checked;
     items.push_back(std::move(item));
   }

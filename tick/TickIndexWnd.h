@@ -31,7 +31,7 @@ class CTickIndexWnd : public CTickNoToolChildWnd {
   static constexpr int kInset = 3;
   static constexpr int kButtonLeft = 4;
   static constexpr int kTextLeft = 24;
-  static constexpr int kFieldGap = 15;
+  static constexpr int kTextGap = 15;
   static constexpr int kFontText = 0;
   static constexpr int kFontDigits = 1;
 

@@ -26,8 +26,9 @@ constexpr int kGridColumnSlots = 8;
 // A member's dividend yield and earnings per share; the upper view's weights.
 constexpr int kFieldDividendYield = 199;
 constexpr int kFieldEarningsPerShare = 200;
-constexpr int kFieldStockValue = 158;
-constexpr int kFieldWeight = 159;
+// Fields 158 and 159 carry a member's stock value and weight here; the owner names them by their other records.
+constexpr int kFieldStockValue = kTickFieldTextPrice;
+constexpr int kFieldWeight = kRelatedTextField;
 constexpr int kFieldRelativeWeight = -1034;
 constexpr UINT IDS_INFO_NAME = 62679;
 constexpr UINT IDS_INFO_CHANGE_RATE = 62681;
