@@ -163,7 +163,8 @@ void CTickCreditRateWnd::DrawStrip(CDC* dc, const CRect& client) {
   const int captionWidth = dc->GetTextExtent(caption).cx;
   CRect captionRect(room.left, room.top, std::min(room.right, room.left + captionWidth), room.bottom);
   dc->DrawText(caption, captionRect, creditrate::kStripFormat);
-  int x = room.left + captionWidth;
+  // The caption keeps the same gap from the first text as the texts keep between them (it ran into the date).
+  int x = room.left + captionWidth + kTextGap;
   if (digitFont != nullptr) {
     for (const ShownText& shown : GetShownTexts()) {
       dc->SelectObject(&(shown.font == kFontDigits ? digitFont : textFont)->GetFont());

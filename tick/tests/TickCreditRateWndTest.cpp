@@ -99,6 +99,32 @@ TEST_F(TickCreditRateWndTest, ARecordShowsItsDateAndTextsInTheirFonts) {
   EXPECT_EQ(wnd->GetShownTexts(), (std::vector<Shown>{{"2026/12/16", kDigits}}));
 }
 
+// The caption and each text stand apart on the strip: the runs of drawn columns, split where at least most of the
+// strip's gap is blank, are the caption and the shown texts, one each (the caption ran into the date).
+TEST_F(TickCreditRateWndTest, TheCaptionAndEachTextAreDrawnApart) {
+  CTickCreditRateWnd* wnd = StripOn({{"中銀證券", "70"}}, {20261216});
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_EQ(wnd->GetShownTexts().size(), 3u);
+  CRect client;
+  wnd->GetClientRect(&client);
+  CBitmap bitmap;
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr) && bitmap.CreateScreenBitmap(client.Width(), client.Height()));
+  CBitmap* old = dc.SelectObject(&bitmap);
+  wnd->DrawBackground(&dc, 1);
+  const COLORREF back = wnd->GetColorSet()->GetColor(20);
+  const int inset = CTickCreditRateWnd::kInset;
+  int runs = 0, blank = CTickCreditRateWnd::kTextGap;
+  for (int x = inset; x < client.Width() - inset; ++x) {
+    bool ink = false;
+    for (int y = inset + 1; y < client.Height() - inset - 1 && !ink; ++y) ink = dc.GetPixel(x, y) != back;
+    if (ink && blank >= CTickCreditRateWnd::kTextGap - 3) ++runs;
+    blank = ink ? 0 : blank + 1;
+  }
+  dc.SelectObject(old);
+  EXPECT_EQ(runs, 4) << "the caption and three texts";
+}
+
 TEST_F(TickCreditRateWndTest, AReloadShowsPlaceholdersUntilItsPaint) {
   CTickCreditRateWnd* wnd = StripOn({{"恒生銀行", "70", "6.10"}, {"東亞證券", "55", "4.80"}}, {20261215, 20261216});
   ASSERT_NE(wnd, nullptr);
