@@ -21,28 +21,26 @@ void CopyField(char (&dst)[N], const char* src, size_t srcSize) {
 
 bool SameField(const char* a, const char* b, size_t size) { return std::strncmp(a, b, size) == 0; }
 
-}  // namespace kvnews
-
-KVNewsItem CKVNewsArray::FromLive(const HQNewsHeadline& record) {
+// The fields a live headline and a history headline share, each read within its record's field.
+template <class Record>
+KVNewsItem FromRecord(const Record& record, std::int16_t sourceKind) {
   KVNewsItem item{};
-  kvnews::CopyField(item.source, record.provider, sizeof record.provider);
-  kvnews::CopyField(item.date, record.date, sizeof record.date);
-  kvnews::CopyField(item.time, record.time, sizeof record.time);
-  kvnews::CopyField(item.headline, record.headline, sizeof record.headline);
-  item.sourceKind = kKVNewsLive;
+  CopyField(item.source, record.provider, sizeof record.provider);
+  CopyField(item.date, record.date, sizeof record.date);
+  CopyField(item.time, record.time, sizeof record.time);
+  CopyField(item.headline, record.headline, sizeof record.headline);
+  item.sourceKind = sourceKind;
   item.newsId = record.newsId;
   return item;
 }
 
+}  // namespace kvnews
+
+KVNewsItem CKVNewsArray::FromLive(const HQNewsHeadline& record) { return kvnews::FromRecord(record, kKVNewsLive); }
+
 KVNewsItem CKVNewsArray::FromHistory(const HQStockNewsHeadline& record) {
-  KVNewsItem item{};
+  KVNewsItem item = kvnews::FromRecord(record, kKVNewsHistory);
   kvnews::CopyField(item.symbol, record.symbol, sizeof record.symbol);
-  kvnews::CopyField(item.source, record.provider, sizeof record.provider);
-  kvnews::CopyField(item.date, record.date, sizeof record.date);
-  kvnews::CopyField(item.time, record.time, sizeof record.time);
-  kvnews::CopyField(item.headline, record.headline, sizeof record.headline);
-  item.sourceKind = kKVNewsHistory;
-  item.newsId = record.newsId;
   return item;
 }
 

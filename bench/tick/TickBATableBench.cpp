@@ -168,15 +168,9 @@ void BM_TableFiguresAnchor(benchmark::State& state) {
   }
   constexpr int kColumns = 4;
   constexpr int kRows = 10;
-  CFont* old = w.surfaceDC.SelectObject(&font->GetFont());
-  w.surfaceDC.SetBkMode(TRANSPARENT);
-  w.surfaceDC.SetTextColor(RGB(255, 255, 255));
   int figure = 100000;
-  for (auto _ : state) {
-    PaintFigureGrid(w.surfaceDC, kBenchTableWidth, kBenchTableHeight, kColumns, kRows,
-                    DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, [&figure] { return std::to_string(figure++); });
-  }
-  w.surfaceDC.SelectObject(old);
+  RunFigureGridAnchor(state, w.surfaceDC, font->GetFont(), kBenchTableWidth, kBenchTableHeight, kColumns, kRows,
+                      DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, [&figure] { return std::to_string(figure++); });
 }
 
 BENCHMARK(BM_TableSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);

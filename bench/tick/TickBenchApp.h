@@ -3,6 +3,8 @@
 // the tick pane and its settings registered, and fonts that measure.
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/BenchApp.h"
 #include "config/FontMgr2.h"
 #include "platform/ui/DC.h"
@@ -28,4 +30,16 @@ void PaintFigureGrid(CDC& dc, int width, int height, int columns, int rows, UINT
                (cell / columns + 1) * cellHeight);
     dc.DrawText(next(), &rect, format);
   }
+}
+
+// A figures anchor's whole run: white figures in the font given, without a background of their own, painted as
+// PaintFigureGrid paints them once per round; the surface keeps the font it had.
+template <class NextText>
+void RunFigureGridAnchor(benchmark::State& state, CDC& dc, CFont& font, int width, int height, int columns, int rows,
+                         UINT format, NextText next) {
+  CFont* old = dc.SelectObject(&font);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(RGB(255, 255, 255));
+  for (auto _ : state) PaintFigureGrid(dc, width, height, columns, rows, format, next);
+  dc.SelectObject(old);
 }

@@ -147,16 +147,10 @@ void BM_QueueNumbersAnchor(benchmark::State& state) {
   }
   constexpr int kColumns = 8;
   constexpr int kRows = 5;
-  CFont* old = w.surfaceDC.SelectObject(&font->GetFont());
-  w.surfaceDC.SetBkMode(TRANSPARENT);
-  w.surfaceDC.SetTextColor(RGB(255, 255, 255));
   int number = 1000;
-  for (auto _ : state) {
-    PaintFigureGrid(w.surfaceDC, kQueueWidth, kQueueHeight, kColumns, kRows,
-                    DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX,
-                    [&number] { return std::to_string(number++ % 9000 + 1000); });
-  }
-  w.surfaceDC.SelectObject(old);
+  RunFigureGridAnchor(state, w.surfaceDC, font->GetFont(), kQueueWidth, kQueueHeight, kColumns, kRows,
+                      DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX,
+                      [&number] { return std::to_string(number++ % 9000 + 1000); });
 }
 
 BENCHMARK(BM_QueueSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
