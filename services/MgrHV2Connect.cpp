@@ -66,6 +66,9 @@ void CMgrHV2::AfterConnect(int index) {
   deal->LoadSetting(CConfig::GetUserDataPath());
   if (!deal->HasTradeSetting() || deal->GetTradeSetting()->loginNotice != 0) Host().RunLoginAlertDlg();
   deal->GetTradeCenter()->SetQueryData(1);
+  // The login's dialogs are answered: from here the frame takes the user's input (support reads the delay
+  // between the login and this line).
+  MainLog()(KVLOG_INFO).Write("%s %d", kLoginNoticesAnsweredLine, index);
 }
 
 int CMgrHV2::DoTradeConnect(int index, BOOL silent) {

@@ -32,6 +32,10 @@ constexpr int kLoginErrShown = -1;
 // The login-service notice whose text says the account has no exchange right.
 constexpr int kNoticeNoExchangeRight = 98;
 
+// The main log's line once a trade login's own dialogs (the login ID's update, the account's notices) were
+// answered, followed by the server's index: the frame takes the user's input from then on.
+constexpr const char* kLoginNoticesAnsweredLine = "** Login ** the login's notices are answered, server";
+
 // Strings.
 constexpr UINT IDS_HV_DISCONNECT_ASK = 37024;
 constexpr UINT IDS_HV_MENU_CONNECT = 37057;

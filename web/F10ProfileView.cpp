@@ -372,7 +372,7 @@ void CF10ProfileView::OnProgressChange(int progress, int progressMax) {
   if (!m_bEmbedded) CHtmlViewWnd::OnProgressChange(progress, progressMax);
 }
 
-void CF10ProfileView::OnDocumentComplete(const std::string& /*url*/) {
+void CF10ProfileView::OnDocumentComplete(const std::string& url) {
   if (m_pHtmlCtrl == nullptr) return;
   if (!m_pHtmlCtrl->IsWindowVisible()) m_pHtmlCtrl->ShowWindow(SW_SHOW);
   if (!m_bEmbedded) {
@@ -386,6 +386,7 @@ void CF10ProfileView::OnDocumentComplete(const std::string& /*url*/) {
     if (IsInCurrentWorkspace()) m_pHtmlCtrl->SetFocusToDocument();
   }
   m_pHtmlCtrl->PostMessage(WM_HTMLCTRL_RELAYOUT);
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CF10ProfileView::OnDocumentComplete() : Url = %s", url.c_str());
 }
 
 void CF10ProfileView::GetAppValue(const std::string& key, const std::string& symbol, const std::string& unused,

@@ -65,6 +65,16 @@ std::vector<fs::path> InstalledProgram::MainLogs() const {
   return logs;
 }
 
+int InstalledProgram::MainLogLinesWith(const std::string& text) const {
+  int count = 0;
+  for (const fs::path& log : MainLogs()) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(text) != std::string::npos) ++count;
+  }
+  return count;
+}
+
 std::string InstalledProgram::LogTail(int lines) const {
   const std::vector<fs::path> logs = MainLogs();
   if (logs.empty()) return "(no main log under " + (m_install / "Log").string() + ")";

@@ -28,6 +28,8 @@ class InstalledProgram {
   // The main logs of the copy (Log/Kv_YYYYMMDD.log), oldest first, and the last lines of the newest.
   std::vector<std::filesystem::path> MainLogs() const;
   std::string LogTail(int lines) const;
+  // How many lines of the main logs hold `text`.
+  int MainLogLinesWith(const std::string& text) const;
   // What the program wrote to its standard output and error.
   std::filesystem::path OutputFile() const { return m_root / "program-output.log"; }
 

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <thread>
 
+#include "services/TradeLoginConstants.h"
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -16,8 +18,6 @@ constexpr auto kFrameWait = 60s;
 constexpr auto kLoginDialogWait = 60s;
 // Each is the bound of a condition, ended as soon as it holds: generous, so that a loaded machine meets it too.
 constexpr auto kNoticeWait = 60s;
-// The notices after the first (the account's settlement notice) follow it within this.
-constexpr auto kNextNoticeWait = 3s;
 constexpr auto kDialogGoneWait = 60s;
 constexpr auto kStopWait = 60s;
 constexpr auto kPageTitleWait = 30s;
@@ -27,6 +27,8 @@ constexpr auto kPageSettle = 2s;
 constexpr auto kLoginSettle = 3s;
 constexpr auto kRecaptureStep = 1s;
 constexpr auto kPollStep = 200ms;
+// The main log's line of a web view (the pages', the company profile's) whose document was loaded.
+constexpr const char* kDocumentCompleteLine = "::OnDocumentComplete() : Url = ";
 // A main frame is at least this large; the login dialog and the message boxes are smaller.
 constexpr int kFrameMinWidth = 600;
 constexpr int kFrameMinHeight = 400;
@@ -163,6 +165,8 @@ void InstalledProgramTest::CloseDialogs() {
 }
 
 bool InstalledProgramTest::LogIn() {
+  // A restart logs in again on the same installation: its logs hold the earlier starts' lines.
+  const int answeredBefore = program_.MainLogLinesWith(kLoginNoticesAnsweredLine);
   XWindow dialog;
   if (!WaitForDialog(kLoginDialogWait, &dialog)) {
     ADD_FAILURE() << "no trade login dialog";
@@ -173,19 +177,28 @@ bool InstalledProgramTest::LogIn() {
     ADD_FAILURE() << "Enter on the trade login dialog did not close it";
     return false;
   }
-  // The login notice comes next (saying so when there is none to show), and the account's notices after it, the
-  // demo account's announcement (its settlements due and its bank balance) a few seconds after the login's steps:
-  // a person answers each before typing into the frame, which none of them lets take keys.
-  for (int round = 0; round < 2; ++round) {
-    for (auto wait = round == 0 ? kNoticeWait : kNextNoticeWait; WaitForDialog(wait, &dialog); wait = kNextNoticeWait) {
-      Capture("after-login-dialog");
-      if (!AnswerDialog(dialog)) {
-        ADD_FAILURE() << "Enter on the dialog after the login (" << dialog.title << ") did not close it";
-        return false;
-      }
-    }
-    Pause(kLoginSettle);
+  // The login's own dialogs come next, the demo account's announcement (its settlements due and its bank balance)
+  // once the broker answered its query: a person answers each before typing into the frame, which none of them
+  // lets take keys. The program's main log says when the last one was answered.
+  bool closed = true;
+  const bool answered = WaitUntil(
+      [&] {
+        const std::vector<XWindow> dialogs = Dialogs();
+        if (dialogs.empty()) return program_.MainLogLinesWith(kLoginNoticesAnsweredLine) > answeredBefore;
+        Capture("after-login-dialog");
+        closed = AnswerDialog(dialogs.front());
+        if (!closed) ADD_FAILURE() << "Enter on the dialog after the login (" << dialogs.front().title
+                                   << ") did not close it";
+        return !closed;
+      },
+      kNoticeWait);
+  if (!closed) return false;
+  if (!answered) {
+    ADD_FAILURE() << "the main log never said the login's notices were answered (\"" << kLoginNoticesAnsweredLine
+                  << "\")";
+    return false;
   }
+  Pause(kLoginSettle);
   if (!FindFrame(&frame_)) {
     ADD_FAILURE() << "no main frame after the login";
     return false;
@@ -247,8 +260,15 @@ void InstalledProgramTest::ClickField(const CRect& field) {
 
 void InstalledProgramTest::OpenPage(const std::string& number) {
   const std::string before = frame_.title;
+  // Every web page's title is the same: such a page has opened once the main log says its document completed.
+  const int documents = program_.MainLogLinesWith(kDocumentCompleteLine);
   TypeIntoSymbolBox(number);
-  WaitUntil([&] { return FindFrame(&frame_) && frame_.title != before; }, kPageTitleWait);
+  WaitUntil(
+      [&] {
+        return (FindFrame(&frame_) && frame_.title != before) ||
+               program_.MainLogLinesWith(kDocumentCompleteLine) > documents;
+      },
+      kPageTitleWait);
   Pause(kPageSettle);
 }
 

@@ -11,7 +11,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSymbol = "2330";
-constexpr auto kFormSettle = 2s;
+// The trade workspace shows its form within this of its tab's click.
+constexpr auto kWorkspaceWait = 10s;
 
 class OrderEntryTest : public OrderScreenTest {
  protected:
@@ -30,10 +31,17 @@ class OrderEntryTest : public OrderScreenTest {
     ASSERT_FALSE(tabs.empty()) << "no tabs on the status bar";
     // The workspaces' tabs: the pages' first, the trade workspace's last.
     desktop_.Click(tabs.back().CenterPoint());
-    Pause(kFormSettle);
-    const ScreenPicture workspace = Capture("trade-workspace");
-    const std::vector<CRect> symbolBox = FieldRowBelow(
-        FindWhiteFields(workspace, frame_.client, kOrderFieldMinWidth, kFieldMinHeight), frame_.client.top);
+    const auto symbolBoxOf = [&](const ScreenPicture& p) {
+      return FieldRowBelow(FindWhiteFields(p, frame_.client, kOrderFieldMinWidth, kFieldMinHeight), frame_.client.top);
+    };
+    const ScreenPicture workspace = CaptureWhen(
+        "trade-workspace",
+        [&](const ScreenPicture& p) {
+          const std::vector<CRect> box = symbolBoxOf(p);
+          return !box.empty() && FormBelow(p, box.front().bottom).size() == kOrderFormFields;
+        },
+        kWorkspaceWait);
+    const std::vector<CRect> symbolBox = symbolBoxOf(workspace);
     ASSERT_FALSE(symbolBox.empty()) << "no symbol box in the tool bar";
     const std::vector<CRect> form = FormBelow(workspace, symbolBox.front().bottom);
     ASSERT_EQ(form.size(), kOrderFormFields) << "the trade workspace's symbol, price and quantity fields";

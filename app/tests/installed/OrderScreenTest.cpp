@@ -8,7 +8,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kConfirmationWait = 10s;
 constexpr auto kAnswerWait = 20s;
-constexpr auto kFormSettle = 2s;
+// The order form shows what a click or an answer put into it within this.
+constexpr auto kFormWait = 10s;
 constexpr int kFieldInset = 3;
 // A row of the quote table is about this tall.
 constexpr int kPriceRowBand = 10;
@@ -41,9 +42,6 @@ std::vector<CRect> OrderScreenTest::TakePriceFromQuoteTable(const ScreenPicture&
   for (int y = prices.top; y < prices.top + kPriceRowBand && y < prices.bottom; ++y)
     for (int x = prices.left; x < price.x; ++x)
       if (quotes.At(x, y) == up || quotes.At(x, y) == down) price.x = x;
-  desktop_.DoubleClick(CPoint(price.x + kFieldInset, price.y));
-  Pause(kFormSettle);
-  const ScreenPicture taken = Capture("order-pane-price");
   // The docked order pane lies between the page area and the status bar.
   const std::vector<CRect> form = FormBelow(quotes, page.bottom);
   if (form.size() != kOrderFormFields) {
@@ -54,6 +52,13 @@ std::vector<CRect> OrderScreenTest::TakePriceFromQuoteTable(const ScreenPicture&
   CRect symbol = form[kOrderSymbolField], priceField = form[kOrderPriceField];
   symbol.DeflateRect(kFieldInset, kFieldInset);
   priceField.DeflateRect(kFieldInset, kFieldInset);
+  desktop_.DoubleClick(CPoint(price.x + kFieldInset, price.y));
+  const ScreenPicture taken = CaptureWhen(
+      "order-pane-price",
+      [&](const ScreenPicture& p) {
+        return InkShare(p, symbol) >= kDrawnInkShare && InkShare(p, priceField) >= kDrawnInkShare;
+      },
+      kFormWait);
   EXPECT_GE(InkShare(taken, symbol), kDrawnInkShare) << "the order pane shows no symbol after the double click";
   EXPECT_GE(InkShare(taken, priceField), kDrawnInkShare) << "the order pane shows no price after the double click";
   return form;
@@ -81,9 +86,9 @@ void OrderScreenTest::SendAndAnswer(const std::string& name, const std::vector<C
   const ScreenPicture answered = Capture(name + "-answer");
   EXPECT_GE(InkShare(answered, answer.client), kDrawnInkShare) << "the answer is one flat colour";
   ASSERT_TRUE(AnswerDialog(answer)) << "Enter did not close the answer";
-  Pause(kFormSettle);
-  const ScreenPicture after = Capture(name + "-answered");
   ASSERT_GT(band.Width(), 0) << "no room beside the send button in " << Describe(form.front());
+  const ScreenPicture after = CaptureWhen(
+      name + "-answered", [&](const ScreenPicture& p) { return InkShare(p, band) >= kDrawnInkShare; }, kFormWait);
   EXPECT_GE(InkShare(after, band), kDrawnInkShare) << "the form shows no answer beside its send button in "
                                                     << Describe(band);
 }
