@@ -154,21 +154,29 @@ TEST_F(DemoLogLinesTest, TheLogsAUserReadsTellTheMarketsTimeAsTheStatusClockDoes
   ASSERT_NE(frame, nullptr);
   CStatusBar* bar = frame->GetStatusBar();
   ASSERT_NE(bar, nullptr);
-  // The pane shows " HH:MM:SS ".
+  // The pane shows " HH:MM:SS ". The trade log gets its first line as the login's requests are answered, which on a
+  // loaded machine comes after the clock: the logs are read once each holds the login's lines.
   std::string clock;
+  std::vector<std::string> mainLog;
+  std::vector<std::string> tradeLog;
+  std::vector<std::string> commTimes;
+  const auto readLogs = [&] {
+    mainLog = LogLines(program.Install() / "Log", "Kv_");
+    tradeLog = LogLines(program.Install() / "Log", "TS_");
+    commTimes.clear();
+    for (const char* day : {"CommRT", "CommActRpt"}) {
+      for (const std::string& line : Lines(program.Install() / "CommLog" / (day + TaipeiDate(from) + ".xml"))) {
+        const size_t at = line.find("Time=\"");
+        if (at != std::string::npos) commTimes.push_back(line.substr(at + 6, 19));
+      }
+    }
+    return !mainLog.empty() && !tradeLog.empty() && commTimes.size() >= 2;
+  };
   ASSERT_TRUE(PumpMessagesUntil([&] {
     clock = bar->GetPaneText(bar->CommandToIndex(kPaneClock));
-    return clock.size() > 1 && SecondOfDay(clock.substr(1)) >= 0;
-  }, kDemoWaitMs)) << clock;
-  const std::vector<std::string> mainLog = LogLines(program.Install() / "Log", "Kv_");
-  const std::vector<std::string> tradeLog = LogLines(program.Install() / "Log", "TS_");
-  std::vector<std::string> commTimes;
-  for (const char* day : {"CommRT", "CommActRpt"}) {
-    for (const std::string& line : Lines(program.Install() / "CommLog" / (day + TaipeiDate(from) + ".xml"))) {
-      const size_t at = line.find("Time=\"");
-      if (at != std::string::npos) commTimes.push_back(line.substr(at + 6, 19));
-    }
-  }
+    return clock.size() > 1 && SecondOfDay(clock.substr(1)) >= 0 && readLogs();
+  }, kDemoWaitMs)) << clock << ", " << tradeLog.size() << " lines of the trade log, " << commTimes.size()
+                   << " times of the communication logs";
   const std::time_t to = std::time(nullptr);
 
   EXPECT_TRUE(TaipeiSecondWithin(SecondOfDay(clock.substr(1)), from - 1, to + 1)) << "the clock shows " << clock;
