@@ -14,6 +14,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
@@ -41,7 +42,7 @@ void CTickIndexWnd::ListRelease::operator()(CStockList* list) const {
   if (list != nullptr) list->Release();
 }
 
-CTickIndexWnd::CTickIndexWnd() = default;
+CTickIndexWnd::CTickIndexWnd() : m_quotePool(std::make_unique<CStockkeyPoolMgr>()) {}
 
 CTickIndexWnd::~CTickIndexWnd() = default;
 
@@ -53,9 +54,6 @@ void CTickIndexWnd::Prepare(CStockList& list) {
   list.RebuildTable();
   list.SubscribeQuotes(nullptr, tickindex::kSubscribeKind);
   list.RequestQuotes(nullptr, TRUE);
-  // A list made again holds new keys: they take the quotes the store holds now rather than wait for a change.
-  for (int i = 0; i < list.GetCount(); ++i)
-    if (CStockKey* key = list.GetStockKey(i)) key->UpdateQuote();
 }
 
 CTickIndexWnd::ListPtr CTickIndexWnd::MakeGroupList(const char* group) {
@@ -97,7 +95,23 @@ BOOL CTickIndexWnd::LoadLists() {
   } else {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickIndexWnd: no filter text %u for the second group", kStrGroupBFilter);
   }
+  FollowItems();
   return m_listA != nullptr || m_listB != nullptr || m_related != nullptr;
+}
+
+void CTickIndexWnd::FollowItems() {
+  std::set<std::string> shown;
+  for (int i = 0; i < GetItemCount(); ++i)
+    if (CStockKey* key = GetItemKey(i); key != nullptr && !key->GetSymbolID().empty()) shown.insert(key->GetSymbolID());
+  for (const std::string& id : m_followed)
+    if (shown.count(id) == 0) m_quotePool->RemovePoolStockKey(id);
+  // A symbol newly followed brings its quote into the store as it is subscribed.
+  for (const std::string& id : shown)
+    if (m_followed.count(id) == 0) m_quotePool->AddPoolStockKey(id, 0, 1, 0, 0);
+  m_followed = std::move(shown);
+  // A list made again holds new keys: they take the quotes the store holds now rather than wait for a change.
+  for (int i = 0; i < GetItemCount(); ++i)
+    if (CStockKey* key = GetItemKey(i)) key->UpdateQuote();
 }
 
 CStockKey* CTickIndexWnd::GetItemKey(int index) const {

@@ -5,6 +5,7 @@
 // page's two header strips: an icon button opens a menu of the three lists' names that picks the symbol shown.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 class CImageList;
 class CKVIconButton;
 class CStockKey;
+class CStockkeyPoolMgr;
 class CStockList;
 
 class CTickIndexWnd : public CTickNoToolChildWnd {
@@ -82,11 +84,16 @@ class CTickIndexWnd : public CTickNoToolChildWnd {
   using ListPtr = std::unique_ptr<CStockList, ListRelease>;
   static ListPtr MakeGroupList(const char* group);
   static void Prepare(CStockList& list);
+  // The lists' subscriptions reach the store alone: the strip asks the data service for the symbols it can show,
+  // and its keys take the quotes that brings at once.
+  void FollowItems();
   void DrawStrip(CDC* dc, const CRect& client);
   ListPtr m_listA;
   ListPtr m_listB;
   ListPtr m_related;
   std::vector<CStockKey*> m_filteredB;
+  std::unique_ptr<CStockkeyPoolMgr> m_quotePool;
+  std::set<std::string> m_followed;
   std::unique_ptr<CKVIconButton> m_button;
   std::unique_ptr<CImageList> m_images;
   CRect m_buttonRect;

@@ -16,6 +16,8 @@
 #include "data/KVNewsArray.h"
 #include "data/NewsArray.h"
 #include "ext/marketdata/HQNewsRecords.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
@@ -65,6 +67,13 @@ constexpr int kNewsStepMs = 5 * 60 * 1000;
 constexpr int kNewsPushSteps = 24 * 12;
 // Half an hour: each of the providers has had a headline of the day.
 constexpr int kNewsProvidersStartSteps = 6;
+// The index the header strips show first, the width that takes all of a strip's texts, and half the unit of its
+// prices and of its per cent change: a figure shown rounded lies within it.
+constexpr const char* kHKIndex = "HSI.HK";
+constexpr int kWideStrip = 1000;
+constexpr double kHalfCent = 0.005 + 1e-9;
+// The minutes the market trades before the user opens the page.
+constexpr int kMinutesBeforeOpening = 3;
 // A window changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
 constexpr int kChangedPixels = 20;
 
@@ -184,11 +193,15 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
     strip->GetClientRect(&rect);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
+    const std::vector<CTickIndexWnd::StripText> all = strip->GetStripTexts(&dc, kWideStrip);
+    ASSERT_EQ(all.size(), 4u) << "name, price, change and percent";
+    EXPECT_EQ(all[0].text, "恒生指數");
+    EXPECT_EQ(all[0].field, 2);
+    EXPECT_EQ(all[3].field, 79);
+    // The header's width takes the name, the price and the change; the percent shows when it fits too.
     const std::vector<CTickIndexWnd::StripText> shown = strip->GetStripTexts(&dc, rect.Width() - 30);
-    ASSERT_EQ(shown.size(), 4u) << "name, price, change and percent fit the header";
-    EXPECT_EQ(shown[0].text, "恒生指數");
-    EXPECT_EQ(shown[0].field, 2);
-    EXPECT_EQ(shown[3].field, 79);
+    ASSERT_GE(shown.size(), 3u) << "name, price and change fit the header";
+    EXPECT_EQ(shown, std::vector<CTickIndexWnd::StripText>(all.begin(), all.begin() + static_cast<long>(shown.size())));
     const std::vector<CTickMenuIndexWnd::MenuItem> menu = strip->GetMenuItems();
     ASSERT_EQ(menu.size(), 14u);
     EXPECT_EQ(menu[0].command, CTickMenuIndexWnd::kFirstItemCommand);
@@ -252,6 +265,44 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   broker->UpdateWindow();
   EXPECT_FALSE(broker->GetGridColumn(0, 0).empty()) << "the grid's first column shows bid brokers";
   EXPECT_TRUE(WriteWindowPicture(view, "hk-page-grid.png"));
+}
+
+// The user opens the page after the index has traded: the header's two strips quote it at once, with the market's
+// figures of it now, not from its next trade on; the per cent change is the change's share of the previous close,
+// rounded to the two decimals shown.
+TEST(DemoHKPageTest, TheHeaderStripsQuoteTheIndexAsSoonAsThePageShows) {
+  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
+  market.Run(kMinutesBeforeOpening * kStepsPerMinute, kStepMs);
+  HQQuoteRecord index;
+  ASSERT_TRUE(HQGetQuoteRecord(kHKIndex, &index));
+  ASSERT_GT(index.tickCount, 0) << "the index has traded";
+  DemoProgram program{"hk-strips"};
+  CTickPaneWnd* pane = OpenHKPagePane(program);
+  ASSERT_NE(pane, nullptr);
+  CHKModuleViewWnd* view = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        auto* hk = dynamic_cast<CTickHKWnd*>(pane->GetPlaceChild(0));
+        view = hk != nullptr ? hk->GetModuleView() : nullptr;
+        return view != nullptr && view->GetHeaderWnd(0) != nullptr && view->GetHeaderWnd(1) != nullptr;
+      },
+      kDemoWaitMs));
+  const double change = index.last - index.prevClose;
+  for (int header : {0, 1}) {
+    SCOPED_TRACE(header);
+    auto* strip = dynamic_cast<CTickMenuIndexWnd*>(view->GetHeaderWnd(header));
+    ASSERT_NE(strip, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const std::vector<CTickIndexWnd::StripText> quoted = strip->GetStripTexts(&dc, kWideStrip);
+    ASSERT_EQ(quoted.size(), 4u);
+    EXPECT_EQ(quoted[0].text, "恒生指數");
+    EXPECT_NEAR(std::atof(quoted[1].text.c_str()), index.last, kHalfCent) << quoted[1].text;
+    EXPECT_NEAR(std::atof(quoted[2].text.c_str()), change, kHalfCent) << quoted[2].text;
+    ASSERT_GE(quoted[3].text.size(), 2u);
+    EXPECT_NEAR(std::atof(quoted[3].text.c_str() + 1), change * 100 / index.prevClose, kHalfCent) << quoted[3].text;
+  }
+  EXPECT_TRUE(WriteWindowPicture(view, "hk-page-opened.png"));
 }
 
 // The page's second tab, the news list of 0005.HK: the store's headlines about it over the last 31 days, the
