@@ -124,6 +124,13 @@ std::int64_t Ratio(std::int64_t part, std::int64_t whole) {
   return whole != 0 ? part * kSimRatioUnit / whole : kSimFieldMissing;
 }
 
+// The change's share to the nearest unit, halves away from zero: its per cent shows at two decimals, where a fall
+// of 0.95 units cut towards zero would read 0.00%.
+std::int64_t NearestRatio(std::int64_t part, std::int64_t whole) {
+  if (whole == 0) return kSimFieldMissing;
+  return std::llround(static_cast<double>(part) * kSimRatioUnit / static_cast<double>(whole));
+}
+
 
 // The underlying of a futures contract, whose value the basis fields compare with; null for other symbols.
 const SimSymbol* BasisUnderlying(const CSimMarket& market, const SimSymbol& symbol) {
@@ -361,7 +368,7 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   f[kSimFieldLastVolume] = traded ? q.lastVolume : kSimFieldMissing;
   f[kSimFieldDayVolume] = q.volume;
   f[kSimFieldChange] = change;
-  f[kSimFieldChangeRatio] = traded ? Ratio(change, q.prevClose) : kSimFieldMissing;
+  f[kSimFieldChangeRatio] = traded ? NearestRatio(change, q.prevClose) : kSimFieldMissing;
   f[kSimFieldOuterShare] = Ratio(outer, outer + inner);
   f[kSimFieldRange] = traded ? Ratio(q.high - q.low, q.prevClose) : kSimFieldMissing;
   f[kSimFieldAverage] = q.volume > 0 ? value / q.volume : kSimFieldMissing;

@@ -25,7 +25,8 @@
 // | 53    | side of the last trade                           | 50 at the ask (outer), 49 at the bid (inner), 48  |
 // | 77    | average price of the day                         | as 82                                             |
 // | 78    | change against the previous close                | last - previous close; missing before a trade     |
-// | 79    | change ratio in 1/10000                          | change * 10000 / previous close                   |
+// | 79    | change ratio in 1/10000                          | change * 10000 / previous close, to the nearest   |
+// |       |                                                  | unit (halves away from zero)                      |
 // | 80    | outer share of the sided volume in 1/10000       | 14 * 10000 / (14 + 15); missing without sides     |
 // | 81    | day's range in 1/10000 of the previous close     | (high - low) * 10000 / previous close             |
 // | 82    | average price of the day                         | the trades' value / their volume                  |

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,22 @@ CSimMarket& TradedMarket(std::uint64_t seed) {
   return *m;
 }
 
+// The change in per cent, in 1/10000, is the change's share of the previous close to the nearest unit, as the
+// two decimals of a per cent show it: a change of a fraction of a unit shows the unit nearer it, with its sign.
+TEST(SimTickFieldsTest, TheChangeRatioIsTheNearestUnitOfTheChangesShare) {
+  CSimMarket& market = TradedMarket(11);
+  int traded = 0;
+  for (const SimSymbol& s : market.Universe().Symbols()) {
+    const SimQuote q = market.Quote(s);
+    if (market.Ticks(s).empty() || q.prevClose <= 0) continue;
+    ++traded;
+    const SimFieldValues f = SimQuoteFields(market, s);
+    const double share = static_cast<double>(q.last - q.prevClose) * 10000 / static_cast<double>(q.prevClose);
+    EXPECT_LE(std::abs(static_cast<double>(f.at(79)) - share), 0.5) << s.id << ": " << share;
+  }
+  EXPECT_GT(traded, 0);
+}
+
 TEST(SimTickFieldsTest, FieldsAgreeWithTheQuoteTradesAndBarsOfTheDay) {
   CSimMarket& market = TradedMarket(11);
   int checked = 0;
@@ -45,7 +62,6 @@ TEST(SimTickFieldsTest, FieldsAgreeWithTheQuoteTradesAndBarsOfTheDay) {
     EXPECT_GE(q.low, f[11]);
     EXPECT_LE(q.high, f[10]);
     EXPECT_EQ(f[78], q.last - q.prevClose);
-    EXPECT_EQ(f[79], (q.last - q.prevClose) * 10000 / q.prevClose);
     EXPECT_GE(f[82], q.low);
     EXPECT_LE(f[82], q.high);
     EXPECT_EQ(f[714], s->exchange);
