@@ -179,7 +179,7 @@ TEST_F(FirstOrderTest, AnOrderOpensTheOrderViewThePageTabBringsThePageBackAndThe
 
   OpenPage(kQuoteTablePage);
   const std::string pageTitle = frame_.title;
-  const ScreenPicture quotes = Capture("quote-table");
+  const ScreenPicture quotes = CaptureQuoteTable("quote-table");
   const CRect pageArea = FindPageArea(quotes, frame_.client);
   ASSERT_FALSE(pageArea.IsRectEmpty()) << "no dark quote table in " << PicturePath("quote-table");
   const std::vector<CRect> tabs = FindStatusBarTabs(quotes, frame_.client);

@@ -19,7 +19,7 @@ class OrderEntryTest : public OrderScreenTest {
   // Double-clicks the first price of the quote table and sends the order the docked order pane then holds.
   void SendFromOrderPane() {
     OpenPage(kQuoteTablePage);
-    const std::vector<CRect> form = TakePriceFromQuoteTable(Capture("quote-table"));
+    const std::vector<CRect> form = TakePriceFromQuoteTable(CaptureQuoteTable("quote-table"));
     ASSERT_EQ(form.size(), kOrderFormFields);
     SendAndAnswer("order-pane", form);
   }

@@ -8,6 +8,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kConfirmationWait = 10s;
 constexpr auto kAnswerWait = 20s;
+// The quote table's prices arrive within this of the page's opening.
+constexpr auto kQuotesWait = 20s;
 // The order form shows what a click or an answer put into it within this.
 constexpr auto kFormWait = 10s;
 constexpr int kFieldInset = 3;
@@ -24,6 +26,19 @@ constexpr int kListMinHeight = 40;
 
 std::vector<CRect> OrderScreenTest::FormBelow(const ScreenPicture& picture, int from) const {
   return FormRowBelow(picture, frame_.client, from, kOrderFormFields, kOrderFieldMinWidth, kFieldMinHeight);
+}
+
+ScreenPicture OrderScreenTest::CaptureQuoteTable(const std::string& name) {
+  const COLORREF up = program_.SchemeColour(CLR_UP);
+  const COLORREF down = program_.SchemeColour(CLR_DOWN);
+  return CaptureWhen(
+      name,
+      [&](const ScreenPicture& p) {
+        const CRect page = FindPageArea(p, frame_.client);
+        return !page.IsRectEmpty() &&
+               (!ColourSpan(p, page, up).IsRectEmpty() || !ColourSpan(p, page, down).IsRectEmpty());
+      },
+      kQuotesWait);
 }
 
 std::vector<CRect> OrderScreenTest::TakePriceFromQuoteTable(const ScreenPicture& quotes) {

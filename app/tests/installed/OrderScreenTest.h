@@ -24,6 +24,8 @@ class OrderScreenTest : public InstalledProgramTest {
   // the docked order pane below the page takes the symbol and the price. Its fields, found while still empty
   // (a price as wide as "198.00" leaves too little white beside it in the price field).
   std::vector<CRect> TakePriceFromQuoteTable(const ScreenPicture& quotes);
+  // The quote table shown, once its prices have come in the up or down colour (kept as `name`).
+  ScreenPicture CaptureQuoteTable(const std::string& name);
   // Types one lot into the form's quantity and sends: the confirmation and the broker's answer are judged drawn,
   // kept as <name>-confirmation and <name>-answer (taken while the answer is up) and closed with Enter; then the
   // form shows the answer beside its send button.
