@@ -1,7 +1,7 @@
 // The demo's tick page (502) over 2330.TW, from its installation through start-up: the page offers both integrated
 // information windows among its tabs. The first shows the stock's five asks above and five bids below in its
-// two-by-two grid, each price beside its volume and a volume bar, and follows the simulated market's trades
-// (integrated-info.png); the second sets the same levels between the information lists (integrated-info-two.png).
+// two-by-two grid, each price beside its volume and a volume bar, and the day's minutes as the line of its minute
+// chart, and follows the simulated market's trades (integrated-info.png); the second sets the same levels between the information lists (integrated-info-two.png).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,10 +10,14 @@
 
 #include "app/tests/TickPageOpen.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
 #include "market/panes/PaneAskWnd.h"
 #include "market/panes/PaneBidWnd.h"
+#include "market/panes/PaneChartWnd.h"
+#include "tick/chartcalc/ChartCalcConstants.h"
+#include "tick/chartcalc/TickChartMap.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
@@ -30,7 +34,9 @@ namespace {
 
 constexpr std::uint64_t kGridMarketSeed = 67;
 constexpr int kGridMarketRate = 40;
-constexpr int kAskChild = 1, kBidChild = 2;
+// Minutes of the market the minute chart is given to draw, a step a minute.
+constexpr int kGridMarketMinutes = 12, kMinuteMs = 60000;
+constexpr int kAskChild = 1, kBidChild = 2, kMinuteChild = 3;
 
 // The level texts a side drew, top row first, each as the key's own text of its field.
 void ExpectLevelsDrawn(const CPaneBABaseWnd* side, const CStockKey* key, int firstPriceField, int step,
@@ -89,6 +95,31 @@ TEST(IntegratedInfoLiveTest, TheTickPagesIntegratedWindowsShowTheStocksFiveLevel
   // The ask window lists the worst ask (field 31) down to the best (27); the bid the best bid (17) down to 21.
   ExpectLevelsDrawn(ask, key, 31, -1, "ask");
   ExpectLevelsDrawn(bid, key, 17, 1, "bid");
+  // The minute chart at the bottom right: the day's minutes as one line from the reference price, the newest at
+  // its time's column, with the price labels and the hours of the session.
+  auto* minutes = dynamic_cast<CPaneChartWnd*>(grid->GetChildAt(kMinuteChild));
+  ASSERT_NE(minutes, nullptr) << "the grid makes the minute chart by name at the bottom right";
+  market.Run(kGridMarketMinutes, kMinuteMs);
+  const int lastMinute = key->GetTickCurrentIndex(chartcalc::kFreqMinutes) - 1;
+  ASSERT_GE(lastMinute, kGridMarketMinutes / 2) << "the simulated day has minutes";
+  const CPaneChartWnd::Drawn& drawn = minutes->GetDrawn();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return drawn.line.size() > 2; }, kDemoWaitMs));
+  {
+    CTickChartMap map;
+    map.SetSessions3(minutes->GetSessionStart(0), minutes->GetSessionStart(1), minutes->GetSessionStart(2),
+                     minutes->GetSessionEnd(0), minutes->GetSessionEnd(1), minutes->GetSessionEnd(2));
+    CRect plot = drawn.rects.price;
+    plot.left += CPaneChartWnd::kStubWidth;
+    const int newest = map.TimeToX(plot, key->GetTickField(chartcalc::kFreqMinutes, lastMinute, kTickFieldTime));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return drawn.line.back().to.x == newest; }, kDemoWaitMs))
+        << "the newest minute is drawn at its column " << newest;
+    for (const auto& segment : drawn.line) {
+      EXPECT_TRUE(drawn.rects.price.PtInRect(segment.from)) << segment.from.x << "," << segment.from.y;
+    }
+    EXPECT_GE(drawn.referenceY, drawn.rects.price.top) << "the reference price's dashed line";
+    EXPECT_FALSE(drawn.labels.empty()) << "price labels";
+    EXPECT_FALSE(drawn.hours.empty()) << "hour labels";
+  }
   EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "integrated-info.png").string()));
 
   ASSERT_TRUE(pane->SelectKind(CIntegratedInfoTwoWnd::kKind));

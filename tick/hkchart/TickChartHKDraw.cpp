@@ -128,23 +128,9 @@ void CTickChartHKModuleWnd::DrawTimeAxis(CDC* dc, const CTickChartCalcRect::Rect
     CSize size;
     return m_font.MeasureText(dc, text, size) ? static_cast<int>(size.cx) : 0;
   };
-  const COLORREF text = Colour(colours, kColorHour);
-  const COLORREF back = Colour(colours, kColorBackground);
-  for (const CTickChartHKPaint::HourMark& mark :
-       CTickChartHKPaint::HourMarks(m_map, r.chart, r.timeAxis, zero.cy, width)) {
-    if (mark.labelled) {
-      CRect cell = mark.text;
-      dc->SetTextColor(text);
-      dc->SetBkColor(back);
-      dc->FillSolidRect(cell, back);
-      dc->DrawText(CTickChartHKPaint::HourText(mark.hour), &cell, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
-      dc->FillSolidRect(CRect(mark.x, r.chart.bottom, mark.x + 1, r.chart.bottom + zero.cy / 2), text);
-    }
-    if (mark.grid) {
-      CDrawFunc::DrawArtLine(dc, CPoint(mark.x, r.chart.top + 1), CPoint(mark.x, r.chart.bottom), kPatternGrid,
-                             Colour(colours, kColorGrid), back);
-    }
-  }
+  CTickChartHKPaint::DrawHourMarks(
+      dc, CTickChartHKPaint::HourMarks(m_map, r.chart, r.timeAxis, zero.cy, width), r.chart, zero.cy,
+      {Colour(colours, kColorHour), Colour(colours, kColorBackground), Colour(colours, kColorGrid)});
 }
 
 void CTickChartHKModuleWnd::DrawPriceScale(CDC* dc, const CTickChartCalcRect::Rects& r) {

@@ -7,6 +7,9 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
+#include "platform/ui/Gdi.h"
 #include "tick/chartcalc/ChartCalcConstants.h"
 #include "tick/chartcalc/TickChartMap.h"
 #include "tick/hkchart/HKChartConstants.h"
@@ -27,16 +30,33 @@ int PriceY(int v, const HKPriceMapping& m) {
 
 std::string CTickChartHKPaint::HourText(int hour) { return StrFormat("%d:00", hour); }
 
+void CTickChartHKPaint::DrawHourMarks(CDC* dc, const std::vector<HourMark>& marks, const CRect& chart, int textHeight,
+                                      const HourColours& colours) {
+  for (const HourMark& mark : marks) {
+    if (mark.labelled) {
+      CRect cell = mark.text;
+      dc->SetTextColor(colours.text);
+      dc->SetBkColor(colours.back);
+      dc->FillSolidRect(cell, colours.back);
+      dc->DrawText(HourText(mark.hour), &cell, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
+      dc->FillSolidRect(CRect(mark.x, chart.bottom, mark.x + 1, chart.bottom + textHeight / 2), colours.text);
+    }
+    if (mark.grid)
+      CDrawFunc::DrawArtLine(dc, CPoint(mark.x, chart.top + 1), CPoint(mark.x, chart.bottom), kPatternGrid,
+                             colours.grid, colours.back);
+  }
+}
+
 std::vector<CTickChartHKPaint::HourMark> CTickChartHKPaint::HourMarks(const CTickChartMap& map, const CRect& chart,
                                                                       const CRect& strip, int textHeight,
-                                                                      const TextWidth& width) {
+                                                                      const TextWidth& width, int sessions) {
   std::vector<HourMark> marks;
   const int zero = width(chartcalc::kSampleDigit);
   if (chart.Width() < 2 * zero || chart.Height() < textHeight || textHeight <= 0) return marks;
   const int spacing = std::max(zero, kMinHourSpacing);
   bool anyLabel = false;
   int lastRight = 0;
-  for (int s = 0; s < 2; ++s) {
+  for (int s = 0; s < std::min(sessions, chartcalc::kMaxSessions); ++s) {
     const int start = map.GetStart(s);
     const int end = map.GetEnd(s);
     if (start < 0 || end < 0 || start == end) continue;
@@ -97,8 +117,9 @@ std::vector<std::vector<CPoint>> CTickChartHKPaint::BenchmarkLine(const CStockKe
 // ---- The price line ------------------------------------------------------------------------------------------
 
 CTickChartHKPaint::PriceLineBuilder::PriceLineBuilder(const CTickChartMap& map, const CRect& panel,
-                                                      const HKPriceMapping& mapping, int reference)
-    : m_map(map), m_panel(panel), m_mapping(mapping), m_before(reference) {
+                                                      const HKPriceMapping& mapping, int reference, int series,
+                                                      int priceField)
+    : m_map(map), m_panel(panel), m_mapping(mapping), m_before(reference), m_series(series), m_priceField(priceField) {
   m_pen = CPoint(m_map.TimeToX(m_panel, m_map.GetStart(0)), PriceY(reference, m_mapping));
   // The first column is the start point itself, priced at the reference.
   m_column = Column{m_pen, m_pen.y, m_pen.y, m_pen.y, reference, reference};
@@ -115,11 +136,11 @@ void CTickChartHKPaint::PriceLineBuilder::Close(const Column& c, CPoint& pen, in
 }
 
 void CTickChartHKPaint::PriceLineBuilder::Extend(const CStockKey& key) {
-  const int n = key.GetTickCurrentIndex(chartcalc::kFreqTicks);
+  const int n = key.GetTickCurrentIndex(m_series);
   for (int i = m_seen; i < n; ++i) {
-    const int time = TickTime(key, i);
+    const int time = key.GetTickField(m_series, i, kTickFieldTime);
     if (!IsMissingOrZero(time)) m_anyTime = true;
-    const int price = TickPrice(key, i);
+    const int price = key.GetTickField(m_series, i, m_priceField);
     if (IsMissingOrZero(time) || IsMissingOrZero(price)) continue;
     const int x = m_map.TimeToX(m_panel, time);
     const int y = PriceY(price, m_mapping);

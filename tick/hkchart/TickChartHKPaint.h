@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
+#include "tick/chartcalc/ChartCalcConstants.h"
 #include "tick/chartcalc/TickChartMap.h"
 #include "tick/hkchart/TickChartHKLines.h"
 
+class CDC;
 class CStockKey;
 
 class CTickChartHKPaint {
@@ -26,12 +29,19 @@ class CTickChartHKPaint {
   };
   // The width of a text in the chart font.
   using TextWidth = std::function<int(const std::string&)>;
-  // The hours of sessions 1 and 2 (session 2 starting one hour later when session 1 ends where it starts), each
-  // labelled when its text, centred on its column, keeps the spacing from the label before and stays inside the
-  // strip. Empty when the chart is narrower than two widths of "0" or lower than a text row.
+  // The hours of the first `sessions` sessions (session 2 starting one hour later when session 1 ends where it
+  // starts), each labelled when its text, centred on its column, keeps the spacing from the label before and stays
+  // inside the strip. Empty when the chart is narrower than two widths of "0" or lower than a text row.
   static std::vector<HourMark> HourMarks(const CTickChartMap& map, const CRect& chart, const CRect& strip,
-                                         int textHeight, const TextWidth& width);
+                                         int textHeight, const TextWidth& width, int sessions = 2);
   static std::string HourText(int hour);
+  // Strokes hour marks onto a chart: each label on the background with its mark under the chart, half a text row
+  // long, in the text colour, and the dotted line across the chart in the grid colour.
+  struct HourColours {
+    COLORREF text = 0, back = 0, grid = 0;
+  };
+  static void DrawHourMarks(CDC* dc, const std::vector<HourMark>& marks, const CRect& chart, int textHeight,
+                            const HourColours& colours);
 
   struct LabelColours {
     int text = 0;
@@ -65,12 +75,17 @@ class CTickChartHKPaint {
   // join, and with its end point), each column's span stroked once instead of up to three times.
   static void AppendStrokes(const std::vector<CPoint>& line, std::vector<CPoint>& points, std::vector<DWORD>& counts);
 
-  // The price line built tick by tick, so that a series that only grew is extended by its new ticks.
+  // The price line built tick by tick, so that a series that only grew is extended by its new ticks. It reads the
+  // trades' last prices, or another series' price field (the minutes' closes of the small minute chart).
   class PriceLineBuilder {
    public:
-    PriceLineBuilder(const CTickChartMap& map, const CRect& panel, const HKPriceMapping& mapping, int reference);
+    PriceLineBuilder(const CTickChartMap& map, const CRect& panel, const HKPriceMapping& mapping, int reference,
+                     int series = chartcalc::kFreqTicks, int priceField = kFieldLast);
     // Takes the key's ticks from the first one not yet seen.
     void Extend(const CStockKey& key);
+    // The line starts at the tick of this index: the ticks before it are taken as seen (a repaint of a strip whose
+    // left part stays as it was drawn).
+    void SkipTo(int index) { m_seen = index > m_seen ? index : m_seen; }
     // The strokes so far with the open column closed; empty without a tick with a valid time.
     std::vector<Segment> Segments() const;
 
@@ -91,6 +106,8 @@ class CTickChartHKPaint {
     int m_before = 0;
     int m_seen = 0;
     bool m_anyTime = false;
+    int m_series;
+    int m_priceField;
   };
 
   // A benchmark line built tick by tick in the same way.
