@@ -7,6 +7,7 @@
 #include "market/panes/PaneAskWnd.h"
 #include "market/panes/PaneBidWnd.h"
 #include "market/panes/PaneChartWnd.h"
+#include "market/panes/PaneKWnd.h"
 #include "market/sector/SectorPaneWnd.h"
 
 void RegisterMarketPaneClasses() {
@@ -18,8 +19,9 @@ void RegisterMarketPaneClasses() {
   CSectorPaneWnd::Register();
   // The market-breadth pane takes mode 3's row.
   CAdvPaneWnd::Register();
-  // The integrated information windows of the tick pane make their ask and bid levels and their minute chart by name.
+  // The integrated information windows of the tick pane make their K chart, ask and bid levels and minute chart by name.
   REGISTER_RUNTIME_CLASS(CPaneAskWnd);
   REGISTER_RUNTIME_CLASS(CPaneBidWnd);
   REGISTER_RUNTIME_CLASS(CPaneChartWnd);
+  REGISTER_RUNTIME_CLASS(CPaneKWnd);
 }

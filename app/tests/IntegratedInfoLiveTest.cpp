@@ -1,7 +1,7 @@
 // The demo's tick page (502) over 2330.TW, from its installation through start-up: the page offers both integrated
 // information windows among its tabs. The first shows the stock's five asks above and five bids below in its
-// two-by-two grid, each price beside its volume and a volume bar, and the day's minutes as the line of its minute
-// chart, and follows the simulated market's trades (integrated-info.png); the second sets the same levels between the information lists (integrated-info-two.png).
+// two-by-two grid, each price beside its volume and a volume bar, the stock's daily bars in its small K chart and
+// the day's minutes as the line of its minute chart, and follows the simulated market's trades (integrated-info.png); the second sets the same levels between the information lists (integrated-info-two.png).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "market/panes/PaneAskWnd.h"
 #include "market/panes/PaneBidWnd.h"
 #include "market/panes/PaneChartWnd.h"
+#include "market/panes/PaneKWnd.h"
+#include "ta/kchart/TAObj.h"
 #include "tick/chartcalc/ChartCalcConstants.h"
 #include "tick/chartcalc/TickChartMap.h"
 #include "platform/ui/Screenshot.h"
@@ -36,7 +38,7 @@ constexpr std::uint64_t kGridMarketSeed = 67;
 constexpr int kGridMarketRate = 40;
 // Minutes of the market the minute chart is given to draw, a step a minute.
 constexpr int kGridMarketMinutes = 12, kMinuteMs = 60000;
-constexpr int kAskChild = 1, kBidChild = 2, kMinuteChild = 3;
+constexpr int kKChild = 0, kAskChild = 1, kBidChild = 2, kMinuteChild = 3;
 
 // The level texts a side drew, top row first, each as the key's own text of its field.
 void ExpectLevelsDrawn(const CPaneBABaseWnd* side, const CStockKey* key, int firstPriceField, int step,
@@ -120,6 +122,15 @@ TEST(IntegratedInfoLiveTest, TheTickPagesIntegratedWindowsShowTheStocksFiveLevel
     EXPECT_FALSE(drawn.labels.empty()) << "price labels";
     EXPECT_FALSE(drawn.hours.empty()) << "hour labels";
   }
+  // The K chart at the top left: the stock's newest daily bars that fit, drawn.
+  auto* bars = dynamic_cast<CPaneKWnd*>(grid->GetChildAt(kKChild));
+  ASSERT_NE(bars, nullptr) << "the grid makes the K chart by name at the top left";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bars->DrewBars(); }, kDemoWaitMs)) << "the daily bars are drawn";
+  EXPECT_GT(bars->GetTAObj()->GetBarCount(), 0);
+  EXPECT_EQ(bars->GetRange().slots, CTickKLayout::CalcBarSlots(bars->GetRects().chart.Width()));
+  EXPECT_EQ(grid->GetCell(kKChild).Width(), bars->GetRects().chart.Width() + bars->GetRects().priceAxis.Width() +
+                                                 2 * tickk::kEdgeInset + tickk::kAxisGap)
+      << "the chart fills its cell";
   EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "integrated-info.png").string()));
 
   ASSERT_TRUE(pane->SelectKind(CIntegratedInfoTwoWnd::kKind));

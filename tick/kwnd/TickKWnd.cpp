@@ -1,7 +1,6 @@
 #include "tick/kwnd/TickKWnd.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
@@ -18,12 +17,12 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPlacement.h"
-#include "ta/kchart/BarWindowNumbers.h"
 #include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/TAObj.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/kwnd/TickKChartLoad.h"
 
 using namespace tickk;
 
@@ -39,13 +38,6 @@ constexpr int kNotifyMappedFreqData = 10;
 constexpr int kNotifySymbolChange = 2;
 constexpr double kRangeStartTop = -1e8;
 constexpr double kRangeStartBottom = 1e8;
-
-int NotifyShort(const void* payload, size_t offset) {
-  if (payload == nullptr) return -1;
-  short value = 0;
-  std::memcpy(&value, static_cast<const BYTE*>(payload) + offset, sizeof(value));
-  return value;
-}
 
 bool IsTickOrMinute(int freq) { return CFrequencyUtility::IsTick(freq) || CFrequencyUtility::IsMin(freq); }
 
@@ -135,31 +127,7 @@ int CTickKWnd::ResolveFreq(const CStockKey* key) const {
   return m_taObj->GetFreq(key);
 }
 
-CTAStockKey* CTickKWnd::TAKeyOf(CStockKey* key) const {
-  if (key == nullptr) return nullptr;
-  if (auto* taKey = dynamic_cast<CTAStockKey*>(key)) return taKey;
-  // The pane keeps plain keys: the chart object reads its records through a key of its own on the same symbol.
-  if (!m_ownKey || m_ownKey->GetSymbolID() != key->GetSymbolID()) {
-    auto own = std::make_unique<CTAStockKey>();
-    if (!own->Setup(key->GetSymbolID(), 0, nullptr, std::string(), 1, 0)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickKWnd: no chart key for %s", key->GetSymbolID().c_str());
-      return nullptr;
-    }
-    m_ownKey = std::move(own);
-  }
-  m_ownKey->UpdateQuote();
-  m_ownKey->UpdateTick(kTickSeries, 0, 0);
-  m_ownKey->UpdateTick(kMinuteTickSeries, 0, 0);
-  return m_ownKey.get();
-}
-
-BarWindowNumbers CTickKWnd::Numbers(int records) const {
-  BarWindowNumbers numbers;
-  numbers.slotCount = m_range.slots;
-  numbers.shownCount = std::max(0, m_range.slots - m_range.Beyond(records));
-  numbers.leadCount = m_range.WarmUp(m_taObj->GetMaxRequiredBars());
-  return numbers;
-}
+CTAStockKey* CTickKWnd::TAKeyOf(CStockKey* key) const { return m_chartKey.For(key); }
 
 BOOL CTickKWnd::RecalcChart(CStockKey* key, int freq, BOOL recalc) {
   CTickModeData* data = GetModeData();
@@ -168,19 +136,7 @@ BOOL CTickKWnd::RecalcChart(CStockKey* key, int freq, BOOL recalc) {
   GetClientRect(&client);
   Layout(client);
   m_range.Reset(!client.IsRectEmpty(), m_rects.chart.Width(), CFrequencyUtility::IsTick(freq));
-  CTAStockKey* taKey = TAKeyOf(key);
-  if (taKey == nullptr) return FALSE;
-  m_taObj->SetColorSet(GetColorSet());
-  if (m_taObj->LoadHistory(GetColorSet(), taKey, m_range.slots, recalc) != 1) {
-    KVLogLine(KVLOG_MAIN, KVLOG_DEBUG, "CTickKWnd: %s has no records at frequency %d", key->GetSymbolID().c_str(),
-              freq);
-    return FALSE;
-  }
-  m_taObj->BuildIndicators(taKey);
-  const int records = m_taObj->GetBarCount();
-  m_range.Anchor(records);
-  m_taObj->ReserveScratchBars(m_range.slots);
-  if (!m_taObj->PrepareWindow(taKey, Numbers(records), 0, m_range.last >= records - 1 ? TRUE : FALSE)) return FALSE;
+  if (!TickKLoadRange(*m_taObj, GetColorSet(), TAKeyOf(key), freq, recalc, m_range)) return FALSE;
   BOOL changed = FALSE;
   if (!CalcIndicators(key) || !UpdateScales(key, changed)) return FALSE;
   UpdateTimeAxis(TRUE);
@@ -274,13 +230,7 @@ void CTickKWnd::RedrawNow() {
   Invalidate();
 }
 
-BOOL CTickKWnd::IsChartWnd() {
-  CPoint cursor;
-  CRect window;
-  ::GetCursorPos(&cursor);
-  GetWindowRect(&window);
-  return window.PtInRect(cursor) ? TRUE : FALSE;
-}
+BOOL CTickKWnd::IsChartWnd() { return TickKCursorInside(*this); }
 
 void CTickKWnd::OnDataNotify(int type, const void* payload, int concerned) {
   CStockKey* key = GetStockKey();
@@ -295,13 +245,13 @@ void CTickKWnd::OnDataNotify(int type, const void* payload, int concerned) {
       Repaint();
       return;
     case kHqsListQuote:
-      if (NotifyShort(payload, kNotifySeriesOffset) != SeriesOf(freq)) return;
+      if (TickKNotifyShort(payload, kNotifySeriesOffset) != SeriesOf(freq)) return;
       RecalcChart(key, freq, FALSE);
       Repaint();
       return;
     case kNotifyFreqData:
     case kNotifyMappedFreqData:
-      if (NotifyShort(payload, type == kNotifyFreqData ? kNotifyFreqOffset : kNotifySeriesOffset) !=
+      if (TickKNotifyShort(payload, type == kNotifyFreqData ? kNotifyFreqOffset : kNotifySeriesOffset) !=
           CStockKey::beta_From(type == kNotifyFreqData ? freq : CTAObj::GetDataFreq(key, freq)))
         return;
       RecalcChart(key, freq, FALSE);
@@ -316,10 +266,9 @@ void CTickKWnd::OnDataNotify(int type, const void* payload, int concerned) {
   CTAStockKey* taKey = TAKeyOf(key);
   // New trades, or new minutes of a minute chart.
   if (taKey == nullptr || !(taKey->IsTickUpdated(kTickSeries) || taKey->IsTickUpdated(SeriesOf(freq)))) return;
-  const int added = m_taObj->UpdateRealtimeBars(taKey);
-  const int records = m_taObj->GetBarCount();
-  m_range.OnNewRecords(added, records, IsTickOrMinute(freq), CFrequencyUtility::IsTick(freq));
-  if (!m_taObj->UpdateRealtime(taKey, added, Numbers(records))) return;
+  int added = 0;
+  if (!TickKTakeNewRecords(*m_taObj, taKey, m_range, IsTickOrMinute(freq), CFrequencyUtility::IsTick(freq), added))
+    return;
   BOOL changed = FALSE;
   if (!CalcIndicators(key) || !UpdateScales(key, changed)) return;
   UpdateTimeAxis(FALSE);
@@ -332,9 +281,7 @@ void CTickKWnd::OnDataNotify(int type, const void* payload, int concerned) {
     return;
   }
   // Nothing grew: the newest bar's column and the legends.
-  const CRect latest = m_taObj->GetLatestBarRect();
-  CRect column(std::max(latest.left, m_rects.chart.left), m_rects.chart.top, std::min(latest.right, m_rects.chart.right),
-               m_rects.chart.bottom);
+  const CRect column = TickKLatestColumn(*m_taObj, m_rects.chart);
   InvalidateRect(&column, FALSE);
   for (int i = 0; i < 2; ++i) {
     CRect legend;
@@ -503,20 +450,8 @@ void CTickKWnd::PaintChart(CDC* dc, bool) {
   const CRect& main = m_rects.area[0];
   const CRect& volume = m_rects.area[1];
   if (roomy) {
-    KChartDrawArgs args;
-    args.dc = dc;
-    args.attr = &key->GetAttr();
-    args.key = key;
-    args.main = main;
-    args.scale = CRect(m_rects.priceAxis.left, main.top - halfText, m_rects.priceAxis.right, main.bottom - halfText);
-    args.clip = client;
-    args.gap = m_barOffset;
-    args.first = first;
-    args.last = last;
-    args.frameColor = frame;
-    args.font = FontOf(digits);
-    args.lineWidth = data->GetLineWidth();
-    m_taObj->DrawKChart(args);
+    m_taObj->DrawKChart(TickKMainArgs(dc, key, m_rects, halfText, client, m_barOffset, first, last, frame,
+                                      FontOf(digits), data->GetLineWidth()));
 
     KIndicatorAreaArgs sub;
     sub.dc = dc;

@@ -13,6 +13,7 @@
 #include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
+#include "tick/kwnd/TickKChartLoad.h"
 #include "tick/kwnd/TickKLayout.h"
 
 class CBitmap;
@@ -21,7 +22,6 @@ class CKVIconButton;
 class CMenu;
 class CTAObj;
 class CTAStockKey;
-struct BarWindowNumbers;
 
 class CTickKWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickKWnd, CTickChildWnd)
@@ -101,8 +101,6 @@ class CTickKWnd : public CTickChildWnd {
   // The layout of the client rectangle in the settings' smaller digit font; false without settings.
   bool Layout(const CRect& rect);
   CTAStockKey* TAKeyOf(CStockKey* key) const;
-  // The bar window the chart object builds for the shown range over `records` records.
-  BarWindowNumbers Numbers(int records) const;
   BOOL CalcIndicators(CStockKey* key);
   // Ranges of both areas, their legends and the bar offset; changed when a range grew or the volume scale moved.
   BOOL UpdateScales(CStockKey* key, BOOL& changed);
@@ -119,7 +117,7 @@ class CTickKWnd : public CTickChildWnd {
   std::unique_ptr<CTAObj> m_taObj;
   std::unique_ptr<CKVIconButton> m_button;
   std::unique_ptr<CImageList> m_images[2];
-  mutable std::unique_ptr<CTAStockKey> m_ownKey;
+  mutable CTickKChartKey m_chartKey;
   TickKRects m_rects;
   CTickKRange m_range;
   int m_barOffset = 0;
