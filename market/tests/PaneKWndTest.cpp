@@ -1,7 +1,10 @@
 // The small daily K chart in a tick pane (offscreen) over the simulated market's daily bars: the bars that fit
 // drawn at 8 pixels a bar with the newest at the right, a symbol without bars and a chart too small to hold them
-// drawing the frame only, and the reload on a width change that a height-only change does without.
+// drawing the frame only, the reload on a width change that a height-only change does without, and what the
+// market's trades repaint (through the window system's invalidation observer).
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "data/DataConstants.h"
 #include "data/MarketFeed.h"
 #include "data/StockMgr.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/HistDailyStore.h"
 #include "ext/symbols/HistStore.h"
@@ -16,6 +20,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/Wait.h"
 #include "ta/kchart/TAObj.h"
 #include "tick/tests/TickHostFixture.h"
 
@@ -144,6 +149,42 @@ TEST_F(PaneKWndTest, AWidthChangeReloadsAndAHeightChangeKeepsTheBars) {
   EXPECT_EQ(window->GetRange().slots, CTickKLayout::CalcBarSlots(window->GetRects().chart.Width()));
   EXPECT_LT(window->GetRange().slots, before.slots) << "fewer bars fit";
   EXPECT_EQ(window->GetRange().last, window->GetTAObj()->GetBarCount() + tickk::kDefaultBlank - 1);
+}
+
+TEST_F(PaneKWndTest, ATradeRepaintsTheNewestBarOrEverythingWhenTheRangeGrew) {
+  Open(kHostListed);
+  mgr.SetMarketFeed(TRUE);
+  // The window system's first paint places the newest bar.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return window->DrewBars(); }, 5000));
+  CRect client;
+  window->GetClientRect(&client);
+  std::vector<CRect> invalidated;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
+    if (hwnd == window->GetSafeHwnd()) invalidated.push_back(rect);
+  });
+  constexpr int kTrades = 20, kTradeMs = 3000;
+  int columns = 0;
+  for (int i = 0; i < kTrades; ++i) {
+    invalidated.clear();
+    HQTestAdvance(kTradeMs);
+    ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kHostListed));
+    Pane()->OnDataNotify(kHqsTick, kHostListed);
+    for (const CRect& r : invalidated) {
+      if (r == client) continue;
+      // Only the newest bar's columns (the chart object's, from the slot before it to the chart's right edge),
+      // over the chart's height.
+      ++columns;
+      const CRect& chart = window->GetRects().chart;
+      const CRect latest = window->GetTAObj()->GetLatestBarRect();
+      EXPECT_LT(r.Width(), chart.Width() / 4) << i;
+      EXPECT_EQ(r.left, std::max(latest.left, chart.left)) << i;
+      EXPECT_EQ(r.right, std::min(latest.right, chart.right)) << i;
+      EXPECT_EQ(r.top, chart.top) << i;
+      EXPECT_EQ(r.bottom, chart.bottom) << i;
+    }
+  }
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_GT(columns, 0) << "trades inside the day's range repaint the newest bar alone";
 }
 
 }  // namespace
