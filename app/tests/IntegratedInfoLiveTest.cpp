@@ -37,7 +37,7 @@ namespace {
 constexpr std::uint64_t kGridMarketSeed = 67;
 constexpr int kGridMarketRate = 40;
 // Minutes of the market the minute chart is given to draw, a step a minute.
-constexpr int kGridMarketMinutes = 12, kMinuteMs = 60000;
+constexpr int kGridMarketMinutes = 45, kMinuteMs = 60000;
 constexpr int kKChild = 0, kAskChild = 1, kBidChild = 2, kMinuteChild = 3;
 
 // The level texts a side drew, top row first, each as the key's own text of its field.
