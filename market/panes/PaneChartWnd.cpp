@@ -29,8 +29,6 @@ constexpr int kGridTopGap = 3, kGridReferenceGap = 2;
 // far left of it.
 constexpr int kStripRightReach = 2, kStripLeftReach = 2;
 
-bool IsIndexLikeType(int type) { return type == 2 || type == 3 || type == 4 || type == 15; }
-
 int MinuteTime(const CStockKey& key, int i) {
   return key.GetTickField(chartcalc::kFreqMinutes, i, kTickFieldTime);
 }
@@ -329,7 +327,7 @@ void CPaneChartWnd::DrawPriceScale(CDC* dc, const CTickChartCalcRect::Rects& r) 
   const std::string upText = limitText(kFieldLimitUp), downText = limitText(kFieldLimitDown);
   CSize zero;
   m_font.MeasureText(dc, chartcalc::kSampleDigit, zero);
-  const bool indexLike = IsIndexLikeType(key->GetAttr().GetSymbolType());
+  const bool indexLike = m_price.IsIndexLike();
   for (int price : m_labels) {
     if (price == 0 || price < m_bottom || price > m_top) continue;
     const int y = CTickChartMap::ValueToY(price, m.upper, m.lower, m.reference, m.top, m.bottom, m.single);
