@@ -2,7 +2,9 @@
 // information window with its four cells made by class name (registered as the program's start-up registers them),
 // the right pane on the benchmark board. One trade of the stock in the middle of its day: the quote's last price
 // and five levels, the trade and the minute it falls in stored (the feed's part), announced to both panes, and the
-// rectangles it marks painted by the window system, beside the anchor of one fill of the page's surface.
+// rectangles it marks painted by the window system, beside the anchor of one fill of the page's surface. What the
+// panes show beside those windows (their titles, quote boards and intraday charts) repaints for the trade too, as
+// on a trader's page.
 
 #include <algorithm>
 #include <array>
