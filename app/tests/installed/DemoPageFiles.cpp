@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -56,9 +58,13 @@ DemoPaneTab ReadPaneTab(const pugi::xml_node modes) {
   const pugi::xml_node param = modes.child("Param");
   DemoPaneTab tab;
   tab.mode = param.attribute("Mode").as_int();
-  if (tab.mode == kTickMode)
-    tab.kind =
-        modes.find_child_by_attribute("Mode", "Index", param.attribute("Mode").as_string()).attribute("Subchart").as_int();
+  if (tab.mode == kTickMode) {
+    const pugi::xml_node mode = modes.find_child_by_attribute("Mode", "Index", param.attribute("Mode").as_string());
+    tab.kind = mode.attribute("Subchart").as_int();
+    std::istringstream kinds(mode.attribute("RotatePaneID").as_string());
+    for (std::string kind; std::getline(kinds, kind, ',');)
+      if (!kind.empty()) tab.kindTabs.push_back(std::atoi(kind.c_str()));
+  }
   tab.built = !Holds(kUnbuiltModes, tab.mode);
   tab.live = tab.built && ShowsLiveData(tab.mode, tab.kind);
   return tab;

@@ -15,6 +15,9 @@ struct DemoPaneTab {
   int kind = 0;      // a tick pane's kind (its Subchart), 0 for other modes
   bool live = true;  // its content follows the simulated market while a person watches
   bool built = true; // the program builds a pane for its mode (else the tab shows its name only)
+  // A tick pane's kinds in the order of the tab strip under its variable place (its RotatePaneID), empty for
+  // other modes.
+  std::vector<int> kindTabs;
 };
 
 struct DemoPaneFile {
