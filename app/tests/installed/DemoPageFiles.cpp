@@ -114,7 +114,9 @@ DemoPaneFile WholePagePane(bool live) {
   pane.share = CRect(0, 0, kPageShareWhole, kPageShareWhole);
   pane.live = live;
   pane.captioned = false;
-  pane.tabs.push_back({0, 0, live});
+  DemoPaneTab tab;
+  tab.live = live;
+  pane.tabs.push_back(tab);
   return pane;
 }
 
