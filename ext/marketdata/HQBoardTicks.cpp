@@ -68,8 +68,10 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   const bool queue = series == kSimSeriesBrokerQueue && !brokerQuotes;
   const std::int64_t bidLevels = queue && !values.empty() ? values[0].at(48) : 0;
   const std::int64_t askLevels = queue && values.size() > 1 ? values[1].at(48) : 0;
+  entries->reserve(values.size());
   for (size_t i = fromIndex ? first : 0; i < offset + values.size(); ++i) {
     HQTickEntry entry;
+    entry.reserve(values[i - offset].size());
     for (const auto& [field, raw] : values[i - offset]) {
       bool price = prices && (brokerQuotes ? field == kFieldLast : IsDayPriceField(series, field));
       if (queue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))

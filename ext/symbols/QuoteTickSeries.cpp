@@ -1,6 +1,7 @@
 #include "ext/symbols/QuoteTickSeries.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -89,7 +90,9 @@ CQuoteTickSeries::Block& CQuoteTickSeries::WritableLast() {
 void CQuoteTickSeries::push_back(const QuoteFields& tick) {
   Block& block = WritableLast();
   QuoteFields whole;
-  std::vector<std::pair<int, const QuoteValue*>> placed;
+  // A tick fills at most one value per column: the list of them needs no allocation of its own.
+  std::array<std::pair<int, const QuoteValue*>, kMaxColumns> placed;
+  size_t placedCount = 0;
   for (const auto& [field, value] : tick) {
     // A record holds a number, and at most the mark that its text spells it.
     const bool recorded = value.hasText ? IsDecimalText(value) : value.text.empty();
@@ -99,12 +102,13 @@ void CQuoteTickSeries::push_back(const QuoteFields& tick) {
     if (column < 0)
       whole.emplace(field, value);
     else
-      placed.emplace_back(column, &value);
+      placed[placedCount++] = {column, &value};
   }
   Block::Marks marks;
   const size_t start = block.values.size();
   block.values.resize(start + block.columns.size(), kMissingNumber);
-  for (const auto& [column, value] : placed) {
+  for (size_t i = 0; i < placedCount; ++i) {
+    const auto& [column, value] = placed[i];
     block.values[start + static_cast<size_t>(column)] = value->number;
     marks.present |= 1u << column;
     if (value->hasText) marks.decimalText |= 1u << column;

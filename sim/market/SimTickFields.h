@@ -86,9 +86,9 @@
 // A Hong Kong stock's credit rates (database items of kind 17, dated) are SimCreditRates.h's.
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
+#include "sim/market/SimFieldValues.h"
 #include "sim/market/SimTypes.h"
 
 class CSimMarket;
@@ -123,7 +123,6 @@ int SimTradeSide(const SimTick& tick);
 // A market-local HHMMSS as seconds of the day, the time the tick series carry.
 int SimSecondsOfDay(int hhmmss);
 
-using SimFieldValues = std::map<int, std::int64_t>;
 
 // The quote fields of the table above for the symbol's current day.
 SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol);
