@@ -11,4 +11,6 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
 # The tests of the end-to-end programs run in their one-process shards (label in-shard: see vk_tests), each once.
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120 -LE '^in-shard$'
+# An end-to-end test waits part of its time on its program's windows, timers and X server: one test more than
+# there are cores keeps the cores busier (on two cores running three, a sixth of their time was still idle).
+ctest --test-dir "$build" --output-on-failure -j "$((jobs + 1))" --timeout 120 -LE '^in-shard$'
