@@ -81,6 +81,8 @@ constexpr int kExtAttrOptionUnderlying = 17;
 constexpr int kExtAttrFurtherProducts = 19;
 // The pre-market simulation's periods of a futures exchange symbol ("V1" and "V2", HHMMhhmm each).
 constexpr int kExtAttrPreMarketPeriods = 23;
+// A stock that has related futures ("V1", their number); its database items of kind 50 name them.
+constexpr int kExtAttrRelatedFutures = 21;
 // A symbol's type and sub-type (kSymbolFieldType, kSymbolFieldSubType) choose its menus and default pages.
 constexpr int kLookupName = 2;
 constexpr int kLookupID = 1;

@@ -8,6 +8,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
+#include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
@@ -364,8 +365,9 @@ void CTickPaneWnd::BuildAvailableKinds() {
     RemoveTickKind(kinds, kTickKindQuote);
   }
   if (kinds.empty()) kinds.push_back(static_cast<UINT>(LayoutDefaultKind(layout)));
-  if (m_key == nullptr || CStockKey::ParseExtAttr(m_key->GetExtAttrField(), "V1") == "--" ||
-      CStockKey::ParseExtAttr(m_key->GetExtAttrField(), "V1").empty())
+  // The related futures are offered for a symbol whose attribute 21 names some (its attribute of related symbols
+  // is another one: a derivative's underlying).
+  if (m_key == nullptr || m_key->GetExtAttrField(kExtAttrRelatedFutures, "V1").empty())
     RemoveTickKind(kinds, kTickKindRelatedFuture);
   if (m_key != nullptr) {
     const int exchange = m_key->GetAttr().GetExchID();

@@ -9,6 +9,7 @@
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
+#include "sim/market/SimRelatedFutures.h"
 #include "sim/market/SimSectors.h"
 #include "sim/market/SimSeries.h"
 
@@ -18,7 +19,13 @@ namespace {
 BOOL GetUndatedDBItems(const std::string& id, int kind, HQTextRows* rows) {
   if (kind == HQ_DB_TRADING_DATES) return HQGetTradingDateRows(id, rows);
   if (kind == kSimDBSectorMembers || kind == kSimDBMemberPeers) {
-    if (rows == nullptr || Fails(HQOp::GetDBData) || Lib().Universe().Find(id) == nullptr) return FALSE;
+    if (kind == kSimDBRelatedItems) {
+    const SimSymbol* s = Lib().Universe().Find(id);
+    if (rows == nullptr || Fails(HQOp::GetDBData) || s == nullptr) return FALSE;
+    *rows = SimRelatedDBRows(Lib().Universe(), *s, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
+    return TRUE;
+  }
+  if (rows == nullptr || Fails(HQOp::GetDBData) || Lib().Universe().Find(id) == nullptr) return FALSE;
     *rows = SimSectorDBRows(Lib().Universe(), id, kind);
     return TRUE;
   }

@@ -9,7 +9,8 @@
 // analysis series (rows of prefix, unit, code, name); of information kinds 12, 17 and 21 the contract multipliers,
 // the option products and their reference underlyings, of kind 30 the futures market's groups and the sectors'
 // list groups (HQConstants.h); of kinds 37 and 38 a sector's members and a stock's peers in its sector
-// (sim/market/SimSectors.h). The service keeps no other kinds.
+// (sim/market/SimSectors.h); of kind 50 a stock's related items, its related futures among them
+// (sim/market/SimRelatedFutures.h). The service keeps no other kinds.
 
 #include <string>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimRelated.h"
+#include "sim/market/SimRelatedFutures.h"
 
 namespace {
 using hqlib::Lib;
@@ -359,6 +360,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
         text = SimTextPageAttr(*s);
       } else if (kind == kSimExtAttrPreMarket) {
         text = SimPreMarketAttr(*s);
+      } else if (kind == kSimExtAttrRelatedFutures) {
+        text = SimRelatedFuturesAttr(Lib().Universe(), *s, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
       } else if (kind == kSimExtAttrWarrantGroup) {
         text = SimWarrantGroupAttr(*s, !Lib().Universe().WarrantsOn(s->id).empty());
       } else if (!s->underlying.empty() && s->strike > 0) {

@@ -20,6 +20,7 @@
 #include "config/ColorSet.h"
 #include "config/Config.h"
 #include "config/SysParam.h"
+#include "data/DataConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/Accelerator.h"
@@ -173,9 +174,13 @@ TEST_F(TickPaneTest, OfferedKindsFollowLayoutRotationAndEntitlement) {
       // Nothing left: layouts 4 and 5 fall back to 27 without entitlement.
       {kTickHongKong, 4, {3, 38}, "", {27}},
       {kTickHongKong, 4, {3, 38}, "7", {3, 38}},
-      // Kind 44 only for users with the BS feature; 49 only for a symbol with a related future.
+      // Kind 44 only for users with the BS feature; 49 only for a symbol whose attribute 21 names related
+      // futures: a symbol with related symbols of another kind (attribute 12) has none.
       {kTickListed, 1, {44, 49, 2}, "", {44, 2}},
+      {kTickOther, 1, {49, 2}, "", {49, 2}},
   };
+  CQuoteStore::SetExtAttr(kTickListed, "V1=TSE.TW", 0);
+  CQuoteStore::SetExtendAttr(kTickOther, kExtAttrRelatedFutures, "V1=1");
   for (const Case& c : cases) {
     CTickPaneWnd::SetUserValueHook([&](const std::string& name) -> std::string {
       if (name == kTickRealtimeAuthValue) return c.realtime;
