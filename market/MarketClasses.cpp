@@ -8,7 +8,9 @@
 #include "market/panes/PaneBidWnd.h"
 #include "market/panes/PaneChartWnd.h"
 #include "market/panes/PaneKWnd.h"
+#include "market/panes/TickRelatedFuture.h"
 #include "market/sector/SectorPaneWnd.h"
+#include "tick/TickPaneWnd.h"
 
 void RegisterMarketPaneClasses() {
   REGISTER_RUNTIME_CLASS(CEffectChartWnd);
@@ -24,4 +26,7 @@ void RegisterMarketPaneClasses() {
   REGISTER_RUNTIME_CLASS(CPaneBidWnd);
   REGISTER_RUNTIME_CLASS(CPaneChartWnd);
   REGISTER_RUNTIME_CLASS(CPaneKWnd);
+  // The tick pane lists the futures related to its symbol as its kind 49.
+  REGISTER_RUNTIME_CLASS(CTickRelatedFuture);
+  CTickPaneWnd::RegisterChildClass(CTickRelatedFuture::kKind, RUNTIME_CLASS(CTickRelatedFuture));
 }

@@ -79,6 +79,9 @@ class CTickGrid : public CQuoteDraw {
   virtual BOOL SetFirstRow(int row);
   virtual BOOL HitTestSymbolText(CPoint point, const CRect& cell, int screenRow, int column, int field);
   virtual int GetPreferredWidth(int field, const std::string& title);
+  // The width a cell's text of the field needs in the grid's font for the field (the text font for the symbol's id
+  // and name, the digit font otherwise); 0 without the settings' fonts.
+  virtual int CalcCellWidth(int field, const std::string& text);
   virtual void SortByColumn();
   virtual void Resort();
   virtual void RebuildRowCache();

@@ -28,6 +28,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "tick/HKPageSymbol.h"
 #include "tick/TickGrid.h"
+#include "tick/CellTextWidth.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
@@ -262,6 +263,14 @@ BOOL CTickGrid::HitTestSymbolText(CPoint point, const CRect& cell, int screenRow
   box.right = std::min<int>(box.left + dc.GetTextExtent(text).cx, cell.right);
   dc.SelectObject(old);
   return !box.IsRectEmpty() && box.PtInRect(point);
+}
+
+int CTickGrid::CalcCellWidth(int field, const std::string& text) {
+  CTickModeData* data = GetOwnerModeData();
+  CFontRef font = data != nullptr ? data->GetFontRef(IsLinkField(field) ? kTickGridTextFont : kTickGridDigitFont) : nullptr;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  return CellTextWidth(&dc, font, text);
 }
 
 int CTickGrid::GetPreferredWidth(int field, const std::string& title) {

@@ -19,14 +19,14 @@ namespace {
 BOOL GetUndatedDBItems(const std::string& id, int kind, HQTextRows* rows) {
   if (kind == HQ_DB_TRADING_DATES) return HQGetTradingDateRows(id, rows);
   if (kind == kSimDBSectorMembers || kind == kSimDBMemberPeers) {
-    if (kind == kSimDBRelatedItems) {
+    if (rows == nullptr || Fails(HQOp::GetDBData) || Lib().Universe().Find(id) == nullptr) return FALSE;
+    *rows = SimSectorDBRows(Lib().Universe(), id, kind);
+    return TRUE;
+  }
+  if (kind == kSimDBRelatedItems) {
     const SimSymbol* s = Lib().Universe().Find(id);
     if (rows == nullptr || Fails(HQOp::GetDBData) || s == nullptr) return FALSE;
     *rows = SimRelatedDBRows(Lib().Universe(), *s, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
-    return TRUE;
-  }
-  if (rows == nullptr || Fails(HQOp::GetDBData) || Lib().Universe().Find(id) == nullptr) return FALSE;
-    *rows = SimSectorDBRows(Lib().Universe(), id, kind);
     return TRUE;
   }
   if (rows == nullptr || Fails(HQOp::GetDBData) ||

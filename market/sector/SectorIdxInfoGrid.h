@@ -20,7 +20,7 @@ class CSectorIdxInfoGrid : public CTickGrid {
   // Sets new titles, one per column: FALSE and nothing changed when the counts differ.
   BOOL SetTitles(const std::vector<std::string>& titles);
   // The room a cell's text needs in a column of the field.
-  int CalcCellWidth(int field, const std::string& text);
+  int CalcCellWidth(int field, const std::string& text) override;
   // The display row of a source row, -1 when it is not shown.
   int FindRowOfSource(int sourceRow) const;
 

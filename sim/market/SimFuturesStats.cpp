@@ -1,9 +1,11 @@
 #include "sim/market/SimFuturesStats.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimRandom.h"
 #include "sim/market/SimTypes.h"
 
 namespace {
@@ -23,6 +25,12 @@ constexpr int kDerivedDiff = 311;
 constexpr int kQuoteDerivedBidQty = 194;
 constexpr int kQuoteDerivedAskQty = 196;
 constexpr std::int64_t kAverageScale = 100;
+constexpr int kOpenInterest = 37;
+constexpr int kOpenInterestChange = 38;
+constexpr int kQuoteOuterVolume = 14;
+constexpr int kQuoteInnerVolume = 15;
+constexpr std::int64_t kOpenInterestBase = 5000;
+constexpr std::uint64_t kOpenInterestSpread = 20000;
 
 std::int64_t Field(const SimFieldValues& values, int field) {
   auto it = values.find(field);
@@ -62,5 +70,15 @@ SimFieldValues SimContractStatFields(const CSimMarket& market, const SimSymbol& 
   out[kDerivedAsk] = derivedAsk;
   out[kDerivedDiff] =
       derivedBid == kSimFieldMissing || derivedAsk == kSimFieldMissing ? kSimFieldMissing : derivedBid - derivedAsk;
+  if (symbol.kind == SimKind::Futures) {
+    // Buyers at the ask open more contracts than they close, sellers at the bid the other way round.
+    const std::int64_t before =
+        kOpenInterestBase + static_cast<std::int64_t>(CSimRandom::TextNumber(symbol.id) % kOpenInterestSpread);
+    const std::int64_t outer = std::max<std::int64_t>(0, Field(quote, kQuoteOuterVolume));
+    const std::int64_t inner = std::max<std::int64_t>(0, Field(quote, kQuoteInnerVolume));
+    const std::int64_t now = std::max<std::int64_t>(0, before + (outer - inner) / 2);
+    out[kOpenInterest] = now;
+    out[kOpenInterestChange] = now - before;
+  }
   return out;
 }

@@ -14,6 +14,10 @@
 // | 122   | the derived (spread) orders' bid quantity now, field 194                       |
 // | 123   | their ask quantity, field 196                                                  |
 // | 311   | 122 - 123                                                                      |
+// | 37    | futures only: the open interest, the contracts open after the day's trades so far: a seeded     |
+// |       | figure for the day before (5000 to 24999 by id) plus half the outer less the inner volume, never |
+// |       | below 0                                                                        |
+// | 38    | futures only: 37 less the day before's figure                                  |
 //
 // Before the first trade the totals are 0 and the derived quantities missing.
 

@@ -38,7 +38,16 @@ TEST(SimFuturesStatsTest, TheFieldsFollowTheNewestOrderTotalsAndTheDerivedOrders
     EXPECT_EQ(f.at(123), quote.at(196));
     EXPECT_EQ(f.at(311), quote.at(194) - quote.at(196));
   }
-  // Options carry them too; a stock and an index do not.
+  // Futures have their open interest: the day before's figure moved by half the sides' difference.
+  const SimFieldValues quote = SimQuoteFields(market, future);
+  const SimFieldValues f = SimContractStatFields(market, future, quote);
+  const std::int64_t before = f.at(37) - f.at(38);
+  EXPECT_GE(before, 5000);
+  EXPECT_LT(before, 25000);
+  EXPECT_EQ(f.at(38), (quote.at(14) - quote.at(15)) / 2);
+  EXPECT_EQ(SimContractStatFields(market, future, {}).at(37), before) << "before a trade: the day before's";
+  // Options carry them too, but for the open interest; a stock and an index do not.
+  EXPECT_EQ(SimContractStatFields(market, *market.Universe().Find("TXO23000C.TF"), {}).count(37), 0u);
   EXPECT_FALSE(SimContractStatFields(market, *market.Universe().Find("TXO23000C.TF"), {}).empty());
   for (const char* id : {"2330.TW", "TSE.TW"})
     EXPECT_TRUE(SimContractStatFields(market, *market.Universe().Find(id), {}).empty()) << id;
