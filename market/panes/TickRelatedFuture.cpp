@@ -532,7 +532,8 @@ void CTickRelatedFuture::OnDataNotify(int type, const void* payload, int concern
     CStockKey* key = m_pool.FindPoolStockKey(m_list[static_cast<size_t>(row)]);
     if (key == nullptr) return;
     key->UpdateQuote();
-    m_buffer->UpdateField(key, nullptr, nullptr, {}, row, m_textMap.get(), FALSE, kindOne);
+    // A trade (tick kind 1) marks the last price changed even at the same price.
+    m_buffer->UpdateField(key, nullptr, nullptr, {}, row, m_textMap.get(), kindOne, 0);
     if (m_textMap && m_textMap->IsValid()) m_recheck = TRUE;
     if (FindOwnerPane() == nullptr) return;
     if (IsParentPaneActive())

@@ -273,8 +273,17 @@ TEST_F(TickRelatedFutureTest, ANotificationUnderAFuturesReadIdUpdatesItsRow) {
   EXPECT_NE(CellText(0, kFieldTotalVolume), now) << "an unknown id changes no row";
   std::memset(payload, 0, sizeof payload);
   std::memcpy(payload, readId.c_str(), readId.size());
+  std::vector<CRect> marked;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
+    if (hwnd == window->GetGrid()->GetSafeHwnd()) marked.push_back(rect);
+  });
   window->OnDataNotify(kHqsQuote, payload, 0);
   EXPECT_EQ(CellText(0, kFieldTotalVolume), now) << "the row takes the future's quote";
+  CRect first;
+  ASSERT_TRUE(window->GetGrid()->GetRowRect(0, &first));
+  ASSERT_EQ(marked.size(), 1u) << "the changed row alone is repainted";
+  EXPECT_EQ(marked[0].top, first.top);
+  EXPECT_EQ(marked[0].bottom, first.bottom);
 }
 
 TEST_F(TickRelatedFutureTest, KeysAndTheWheelMoveTheSelectionAndHandTheFutureToThePage) {
