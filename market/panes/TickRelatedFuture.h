@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "data/DataConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "tick/TickChildWnd.h"
+#include "tick/TickConstants.h"
 
 class CFieldTextMap;
 class CFlatScrollbar;
@@ -25,14 +27,14 @@ class CTickRelatedFuture : public CTickChildWnd {
   CTickRelatedFuture();
   ~CTickRelatedFuture() override;
 
-  static constexpr int kKind = 49;
+  static constexpr int kKind = kTickKindRelatedFuture;
   static constexpr UINT kGridId = 5566;
   static constexpr UINT kScrollBarId = 9109;
   static constexpr int kColumns = 12;
   static constexpr int kScrollBarWidth = 16;
   // The database item and the extended attribute that name a symbol's related futures.
   static constexpr int kRelatedItems = 50;
-  static constexpr int kRelatedAttr = 21;
+  static constexpr int kRelatedAttr = kExtAttrRelatedFutures;
   // The column timer: every 3 s, the widths checked every third tick.
   static constexpr UINT_PTR kColumnTimer = 1;
   static constexpr UINT kColumnTimerMs = 3000;

@@ -20,12 +20,6 @@ constexpr const char* kRelatedOptionsTitle = "相關選擇權";
 
 bool IsListedStock(const SimSymbol& s) { return s.exchange == kSimExchTW && s.kind == SimKind::Stock && s.subExchange == "T"; }
 
-std::string Join(const std::vector<std::string>& ids) {
-  std::string out;
-  for (const std::string& id : ids) out += (out.empty() ? "" : ",") + id;
-  return out;
-}
-
 }  // namespace
 
 std::vector<std::string> SimRelatedFutures(const CSimUniverse& universe, const SimSymbol& symbol, int startDate) {
@@ -54,7 +48,10 @@ std::vector<std::vector<std::string>> SimRelatedDBRows(const CSimUniverse& unive
                                                        int startDate) {
   const std::vector<std::string> futures = SimRelatedFutures(universe, symbol, startDate);
   if (futures.empty()) return {};
-  std::vector<std::vector<std::string>> rows{{kSimRelatedFuturesItem, kRelatedFuturesTitle, Join(futures)}};
+  // The query: the ids joined with ",".
+  std::string query;
+  for (const std::string& id : futures) query += (query.empty() ? "" : ",") + id;
+  std::vector<std::vector<std::string>> rows{{kSimRelatedFuturesItem, kRelatedFuturesTitle, query}};
   for (const SimOptionProduct& product : SimOptionProducts())
     if (product.spot == symbol.id && !product.hidden && universe.Find(product.symbol) != nullptr)
       rows.push_back({kSimRelatedOptionsItem, kRelatedOptionsTitle, product.symbol});
