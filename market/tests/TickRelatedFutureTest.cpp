@@ -221,6 +221,36 @@ TEST_F(TickRelatedFutureTest, AStockListsTheFuturesItsDataNamesWithTheirQuotesIn
   EXPECT_EQ(std::accumulate(narrow.begin(), narrow.end(), 0), wanted / 2);
 }
 
+TEST_F(TickRelatedFutureTest, TheLastItemOneWhoseQueryNamesKnownFuturesDecidesTheList) {
+  // The stock's items of kind 50 as a data service might send them: only the items "1" count, and of them the last
+  // whose query the base attributes answer with ids.
+  std::vector<std::vector<std::string>> items;
+  QuoteDataService service = MarketDataService();
+  const auto market = service.dbData;
+  service.dbData = [&](const std::string& id, int kind, const std::string& filter) {
+    if (kind == CTickRelatedFuture::kRelatedItems && id == kHostListed)
+      CQuoteStore::SetDBItems(id, kind, filter, items, std::vector<long>(items.size(), 0));
+    else
+      market(id, kind, filter);
+  };
+  CQuoteStore::SetDataService(service);
+  const struct {
+    std::vector<std::vector<std::string>> items;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {{{"1", "a", "TXF00.TF,MXF00.TF"}, {"1", "b", "NOPE.TF"}, {"2", "c", "FXF00.TF"}}, {"TXF00.TF", "MXF00.TF"}},
+      {{{"1", "a", "TXF00.TF"}, {"1", "b", "NOPE.TF,EXF00.TF"}}, {"EXF00.TF"}},
+      {{{"2", "a", "TXF00.TF"}, {"1", "b", ""}}, {}},
+  };
+  for (const auto& c : cases) {
+    items = c.items;
+    Open(kHostListed);
+    EXPECT_EQ(window->GetList(), c.listed);
+    EXPECT_EQ(window->GetGrid()->GetRowCount(), static_cast<int>(c.listed.size()));
+    page->DestroyWindow();
+  }
+}
+
 TEST_F(TickRelatedFutureTest, ASymbolWithoutTheAttributeShowsOnlyTheNotice) {
   // 2330.TW keeps its database items of kind 50 but loses the attribute's "V1"; 1301.TW has neither.
   CQuoteStore::SetExtendAttr(kHostListed, kExtAttrRelatedFutures, "V2=3");
