@@ -37,6 +37,9 @@ namespace {
 constexpr UINT kTickGridTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr int kTickGridTextFont = 0;
 constexpr int kTickGridDigitFont = 1;
+// A ratio cell's room beside its text: 8/10 of a digit.
+constexpr int kTickGridRatioRoomTenths = 8;
+constexpr int kTickGridTenths = 10;
 constexpr int kTickGridHeaderKindSunken = 1;
 constexpr int kTickRealTimeSortFields[] = {kFieldChange, kFieldChangeRatio, kTickFieldVolume,
                                            kFieldTotalVolume};
@@ -268,9 +271,29 @@ BOOL CTickGrid::HitTestSymbolText(CPoint point, const CRect& cell, int screenRow
 int CTickGrid::CalcCellWidth(int field, const std::string& text) {
   CTickModeData* data = GetOwnerModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(IsLinkField(field) ? kTickGridTextFont : kTickGridDigitFont) : nullptr;
+  CFontRef digits = data != nullptr ? data->GetFontRef(kTickGridDigitFont) : nullptr;
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
-  return CellTextWidth(&dc, font, text);
+  const int width = CellTextWidth(&dc, font, text);
+  if (width == 0 || !digits) return width;
+  // The room the cell draws beside its text, as the preferred widths reckon it: the prices' direction mark and the
+  // change's sign take two digits, the volumes one, the ratio 8/10 of one.
+  const int d = CellTextWidth(&dc, digits, "0") - 1;
+  switch (field) {
+    case kFieldLast:
+    case kFieldBid:
+    case kFieldAsk:
+    case kFieldChange:
+      return width + 2 * d;
+    case kTickFieldVolume:
+    case kFieldTotalVolume:
+    case kTickFieldAmount:
+      return width + d;
+    case kFieldChangeRatio:
+      return width + d * kTickGridRatioRoomTenths / kTickGridTenths;
+    default:
+      return width;
+  }
 }
 
 int CTickGrid::GetPreferredWidth(int field, const std::string& title) {
