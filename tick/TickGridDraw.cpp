@@ -40,6 +40,26 @@ constexpr int kTickGridDigitFont = 1;
 // A ratio cell's room beside its text: 8/10 of a digit.
 constexpr int kTickGridRatioRoomTenths = 8;
 constexpr int kTickGridTenths = 10;
+
+// The room a cell of the field draws beside its text, for a digit's width d: the prices' direction mark and the
+// change's sign take two digits, the volumes one, the ratio 8/10 of one; 0 for the other fields.
+int TickGridCellRoom(int field, int d) {
+  switch (field) {
+    case kFieldLast:
+    case kFieldBid:
+    case kFieldAsk:
+    case kFieldChange:
+      return 2 * d;
+    case kTickFieldVolume:
+    case kFieldTotalVolume:
+    case kTickFieldAmount:
+      return d;
+    case kFieldChangeRatio:
+      return d * kTickGridRatioRoomTenths / kTickGridTenths;
+    default:
+      return 0;
+  }
+}
 constexpr int kTickGridHeaderKindSunken = 1;
 constexpr int kTickRealTimeSortFields[] = {kFieldChange, kFieldChangeRatio, kTickFieldVolume,
                                            kFieldTotalVolume};
@@ -276,24 +296,8 @@ int CTickGrid::CalcCellWidth(int field, const std::string& text) {
   dc.CreateCompatibleDC(nullptr);
   const int width = CellTextWidth(&dc, font, text);
   if (width == 0 || !digits) return width;
-  // The room the cell draws beside its text, as the preferred widths reckon it: the prices' direction mark and the
-  // change's sign take two digits, the volumes one, the ratio 8/10 of one.
-  const int d = CellTextWidth(&dc, digits, "0") - 1;
-  switch (field) {
-    case kFieldLast:
-    case kFieldBid:
-    case kFieldAsk:
-    case kFieldChange:
-      return width + 2 * d;
-    case kTickFieldVolume:
-    case kFieldTotalVolume:
-    case kTickFieldAmount:
-      return width + d;
-    case kFieldChangeRatio:
-      return width + d * kTickGridRatioRoomTenths / kTickGridTenths;
-    default:
-      return width;
-  }
+  const int room = TickGridCellRoom(field, CellTextWidth(&dc, digits, "0") - 1);
+  return room > 0 ? width + room : width;
 }
 
 int CTickGrid::GetPreferredWidth(int field, const std::string& title) {
@@ -321,19 +325,10 @@ int CTickGrid::GetPreferredWidth(int field, const std::string& title) {
     }
     case kTickFieldTime:
       return timeWidth;
-    case kFieldLast:
-    case 49:
-    case 50:
-    case kFieldChange:
-      return titleWidth + 2 * d;
-    case kTickFieldVolume:
-    case kFieldTotalVolume:
-    case kTickFieldAmount:
-      return titleWidth + d;
-    case kFieldChangeRatio:
-      return titleWidth + static_cast<int>(0.8 * d);
-    default:
-      return 0;
+    default: {
+      const int room = TickGridCellRoom(field, d);
+      return room > 0 ? titleWidth + room : 0;
+    }
   }
 }
 
