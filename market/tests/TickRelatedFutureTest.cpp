@@ -372,6 +372,35 @@ TEST_F(TickRelatedFutureTest, KeysAndTheWheelMoveTheSelectionAndHandTheFutureToT
   main.bareFullScreen = FALSE;
 }
 
+TEST_F(TickRelatedFutureTest, AHeaderClickSortsTheRowsAndTheSelectionFollowsItsFuture) {
+  Open(kHostListed);
+  const std::vector<std::string>& list = window->GetList();
+  ASSERT_EQ(list.size(), 3u);
+  ASSERT_EQ(list[2], "EXF00.TF");
+  window->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  window->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  ASSERT_EQ(window->GetSelectedRow(), 2);
+  // A click on the name's title sorts larger first: the electronics futures' name comes before the stock futures'.
+  CTickGrid* grid = window->GetGrid();
+  CRect title;
+  ASSERT_TRUE(grid->GetColumnRect(1, &title));
+  const CPoint at(title.CenterPoint().x, grid->GetHeaderHeight() / 2);
+  page->synced.clear();
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_EQ(grid->GetSortColumn(), 1);
+  EXPECT_EQ(grid->GetRowItem(0), 2) << "the electronics futures first";
+  EXPECT_EQ(window->GetSelectedRow(), 0) << "the selection stays on its future, now the first row";
+  EXPECT_TRUE(page->synced.empty()) << "a sort hands nothing on";
+  // A click on a row's price (no symbol under it) selects that row.
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(1, 2, &cell));
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  EXPECT_EQ(window->GetSelectedRow(), 1);
+  EXPECT_EQ(grid->GetSelRow(), 1);
+}
+
 TEST_F(TickRelatedFutureTest, LoginNoticesRecheckTheColumnsOrRepaint) {
   Open(kHostListed);
   int invalidated = 0;
