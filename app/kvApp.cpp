@@ -151,6 +151,7 @@
 #include "web/ZRHelpDialog.h"
 #include "web/UserPaneWnd.h"
 #include "web/TickBaseAttrHtmlWnd.h"
+#include "web/BaseAttrViewWnd.h"
 #include "web/TickChartChequeRateHtmlWnd.h"
 #include "web/TickF10ProfileView.h"
 #include "web/CookieJar.h"
@@ -766,6 +767,8 @@ void CkvApp::InstallModelHooks() {
   // The tick pane's basic-attribute window makes its page by this class.
   REGISTER_RUNTIME_CLASS(CBaseAttrHtmlWnd);
   REGISTER_RUNTIME_CLASS(CTickBaseAttrHtmlWnd);
+  // A document of module 7 shows the basic-attribute view.
+  REGISTER_RUNTIME_CLASS(CBaseAttrViewWnd);
   // The bills-rate module makes its filter page by this class.
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateHtmlWnd);
   // The frames' help pane holds the help panel, made by this class.

@@ -17,6 +17,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
+#include "web/BaseAttrViewWnd.h"
 #include "web/WebConstants.h"
 
 namespace {
@@ -38,7 +39,13 @@ BOOL CBaseAttrHtmlWnd::CheckSymbolSupported(const CStockAttr* attr, std::string&
   return FALSE;
 }
 
+CStockKey* CBaseAttrHtmlWnd::GetStockKey() {
+  auto* view = dynamic_cast<CBaseAttrViewWnd*>(GetParent());
+  return view != nullptr ? view->GetStockKey() : nullptr;
+}
+
 int CBaseAttrHtmlWnd::GetFontSize() {
+  if (auto* view = dynamic_cast<CBaseAttrViewWnd*>(GetParent())) return view->GetFontSize().GetSize();
   CFontSize size;
   size.ResetSize();
   return size.GetSize();

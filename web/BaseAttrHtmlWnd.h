@@ -4,12 +4,12 @@
 // text of the colour scheme in force with the font sizes put into it. The block comes from outside the program,
 // so the page runs none of its scripts and has no channel to the program (CKVHtmlCtrl::SetStaticHtml).
 //
-// The window stands alone here; a holder (the tick pane's CTickBaseAttrHtmlWnd) says which key and which font
-// size through the virtual operations.
+// In the basic-attribute view (CBaseAttrViewWnd) the key and the font size are the view's; another holder (the
+// tick pane's CTickBaseAttrHtmlWnd) says which through the virtual operations.
 
 #include <string>
 
-#include "ext/ui/KVHtmlCtrl.h"
+#include "web/BaseAttrKVHtmlCtrl.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Wnd.h"
 
@@ -30,9 +30,9 @@ class CBaseAttrHtmlWnd : public CWnd {
   static constexpr UINT kHtmlCtrlId = 1;
 
   // ---- what a holder changes, in this order ----
-  // The key whose attributes are shown (not owned); the stand-alone window has none.
-  virtual CStockKey* GetStockKey() { return nullptr; }
-  // The font size the page is built for: the user's default size.
+  // The key whose attributes are shown (not owned): the view's; none outside a view.
+  virtual CStockKey* GetStockKey();
+  // The font size the page is built for: the view's current size; the user's default size outside a view.
   virtual int GetFontSize();
   // Shows the page: the head with an empty body, then, with a key, the page of its block.
   virtual void Render();
@@ -60,7 +60,7 @@ class CBaseAttrHtmlWnd : public CWnd {
   void PrintTo(CDC* dc, int scale);
 
   int GetDBType() const { return m_nDBType; }
-  CKVHtmlCtrl& GetHtmlCtrl() { return m_html; }
+  CBaseAttrKVHtmlCtrl& GetHtmlCtrl() { return m_html; }
   // The page text last put into the control.
   const std::string& GetPageText() const { return m_page; }
 
@@ -83,7 +83,7 @@ class CBaseAttrHtmlWnd : public CWnd {
   BOOL HasCtrl() const { return m_html.GetSafeHwnd() != nullptr ? TRUE : FALSE; }
 
  private:
-  CKVHtmlCtrl m_html;
+  CBaseAttrKVHtmlCtrl m_html;
   int m_nDBType = kAttrBlockKind;
   std::string m_page;
 };
