@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/FontRef.h"
@@ -23,6 +24,7 @@
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/window/PagePrintLayout.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "platform/ui/DC.h"
@@ -40,10 +42,6 @@ namespace {
 
 constexpr UINT kAttrViewCmdReload = 6203;
 constexpr UINT kAttrViewStrPrintedPage = 47021;
-// The print's margins: what the scale leaves of the device's height and width, the top of a centred page.
-constexpr int kPrintVertReserve = 400;
-constexpr int kPrintHorzReserve = 300;
-constexpr int kPrintTop = 200;
 // The header and the footer, in units of half the device's size.
 constexpr int kHeaderLeft = 75;
 constexpr int kHeaderHeight = 100;
@@ -51,8 +49,6 @@ constexpr int kHeaderHorzReserve = 150;
 constexpr int kHeaderScale = 2;
 constexpr int kColorPrintText = 46;
 constexpr COLORREF kPrintBack = 0x00FFFFFF;
-constexpr int kOrientationPortrait = 1;
-constexpr int kOrientationLandscape = 2;
 // A data block's notice: the symbol at 0, the 16-bit kind at byte 20.
 constexpr std::size_t kBlockKindOffset = 20;
 
@@ -456,16 +452,12 @@ void CBaseAttrViewWnd::PrintPage(CDC* dc, int orientation, int page, int maxPage
   const int w = client.Width();
   const int h = client.Height();
   if (w <= 0 || h <= 0) return;
-  // Fit the page to the device's narrower side, keeping its shape.
-  int scale = static_cast<double>(horz) / w > static_cast<double>(vert) / h ? (vert - kPrintVertReserve) / h
-                                                                              : (horz - kPrintHorzReserve) / w;
-  scale = std::max(scale, 1);
-  int dx = 0;
-  int dy = 0;
-  if (orientation == kOrientationPortrait || orientation == kOrientationLandscape) {
-    dx = (horz - w * scale) / 2;
-    dy = kPrintTop;
-  }
+  // Fit the page to the device's narrower side, keeping its shape; centred below the top margin on paper with an
+  // orientation.
+  const int scale = PagePrintScale(horz, vert, w, h);
+  const CPoint shift = PagePrintOffset(orientation, horz, scale, w);
+  const int dx = shift.x;
+  const int dy = shift.y;
   const int oldMode = dc->SetMapMode(MM_ANISOTROPIC);
   const CSize oldWindow = dc->SetWindowExt(w, h);
   if (maxPage != 0) {
@@ -499,6 +491,9 @@ void CBaseAttrViewWnd::PaintTo(CDC* dc, int scale) {
     GetWindowRect(&own);
     return CPoint(step * (place.left - own.left), step * (place.top - own.top));
   };
+  // The shared context keeps the last user's picture: what no child covers shows the view's background.
+  const CColorSet* colours = GetWndColorSet(this);
+  if (memory != nullptr) memory->FillSolidRect(client, colours != nullptr ? colours->GetColor(CLR_BACKGROUND) : 0);
   // The strip is drawn straight into the target (its own printing would take the shared context this uses).
   if (m_wndAttr.GetSafeHwnd() != nullptr) {
     const CPoint offset = at(&m_wndAttr);

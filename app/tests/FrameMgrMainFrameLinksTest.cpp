@@ -28,6 +28,8 @@
 #include "trade/KvtView.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
+#include "pages/document/kvView.h"
+#include "web/BaseAttrViewWnd.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
@@ -89,9 +91,14 @@ TEST_F(FrameMgrMainFrameLinksTest, ATypedSymbolIsResolvedByTheStockManagerAndRea
   g_pStockMgr->GetSymbolTableMgr()->AddSymbol("7777.ZZ", "Other symbol");
   CNUXSymbolComboBox* box = frame_->GetSymbolBox();
   ASSERT_NE(box, nullptr);
-  // A module window that takes every symbol shows in the current workspace.
-  RegisterPageViewClasses();
-  ASSERT_TRUE(frame_->OpenPageURL("module://7", 0));
+  // A module window that takes every symbol shows in the current workspace: the basic-attribute view, whose
+  // document's link names the symbol it took.
+  ASSERT_TRUE(frame_->OpenPageURL("module://7?;PG,2330.TW", 0));
+  auto shownSymbol = [this] {
+    CkvView* view = frame_->GetActiveView();
+    auto* module = view != nullptr ? dynamic_cast<CBaseAttrViewWnd*>(view->GetContentWnd()) : nullptr;
+    return module != nullptr ? module->GetDocSymbol() : std::string();
+  };
   const TypedCase cases[] = {
       {"8888.ZZ", "8888.ZZ"},
       {" 7777 ", "7777.ZZ"},  // the bare code finds its one id in the table
@@ -99,7 +106,7 @@ TEST_F(FrameMgrMainFrameLinksTest, ATypedSymbolIsResolvedByTheStockManagerAndRea
   for (const TypedCase& c : cases) {
     box->SetEditText(c.typed);
     box->PressKey(VK_RETURN);
-    EXPECT_EQ(ModuleSymbol(frame_, frame_->GetCurWorkspace()), c.reaches) << c.typed;
+    EXPECT_EQ(shownSymbol(), c.reaches) << c.typed;
   }
 }
 

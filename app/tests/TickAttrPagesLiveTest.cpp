@@ -31,6 +31,7 @@
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/PaperSheet.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/F10QuickWatchWnd.h"
 #include "tick/QuickWatchWnd.h"
@@ -333,12 +334,10 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
     ASSERT_TRUE(ownBits.CreateCompatibleBitmap(&own, child.Width(), child.Height()));
     own.SelectObject(&ownBits);
     ASSERT_TRUE(info->GetHtmlSink()->Printing(&own, 1, 0, 0));
-    CDC sheet;
-    sheet.CreateCompatibleDC(nullptr);
-    CBitmap paper;
-    ASSERT_TRUE(paper.CreateCompatibleBitmap(&sheet, kSheetWidth, kSheetHeight));
-    sheet.SelectObject(&paper);
-    sheet.FillSolidRect(CRect(0, 0, kSheetWidth, kSheetHeight), RGB(255, 255, 255));
+    PaperSheet paperSheet;
+    ASSERT_TRUE(paperSheet.Make(kSheetWidth, kSheetHeight));
+    CDC& sheet = paperSheet.dc;
+    CBitmap& paper = paperSheet.paper;
     CPrintInfo print;
     print.m_pPD = std::make_unique<CKVPrintDialog>(FALSE, nullptr);
     print.m_pPD->m_pd.nMaxPage = 1;

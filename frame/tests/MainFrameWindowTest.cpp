@@ -452,8 +452,8 @@ TEST_F(MainFrameWindowTest, TheInspectorToggleReachesAModuleWindowAsItsToolComma
   frame->ActivateWorkspace(1, FALSE, FALSE);
   ASSERT_TRUE(frame->OpenPageURL("module://7", 0));
   frame->ActivateWorkspace(0, FALSE, FALSE);
-  CBaseAttrViewWnd* active = AttrModuleWindow(frame, 0);
-  CBaseAttrViewWnd* other = AttrModuleWindow(frame, 1);
+  pagetest::CBaseAttrViewWnd* active = AttrModuleWindow(frame, 0);
+  pagetest::CBaseAttrViewWnd* other = AttrModuleWindow(frame, 1);
   ASSERT_NE(active, nullptr);
   ASSERT_NE(other, nullptr);
 

@@ -35,8 +35,10 @@
 #include "platform/core/Object.h"
 #include "testsupport/TempFolder.h"
 
-// The window of the attribute module (7), which takes every symbol and every command the frame hands down and
-// keeps them; the page view finds it by class name.
+// A stand-in for the window of the attribute module (7), which takes every symbol and every command the frame
+// hands down and keeps them; the page view finds it by class name. Its own namespace keeps it apart from the
+// program's class of that name, which tests of the whole program link.
+namespace pagetest {
 class CBaseAttrViewWnd : public CChildViewWnd {
   DECLARE_DYNCREATE(CBaseAttrViewWnd, CChildViewWnd)
   std::string symbol;
@@ -51,6 +53,7 @@ class CBaseAttrViewWnd : public CChildViewWnd {
     return TRUE;
   }
 };
+}  // namespace pagetest
 
 // Numbers, keys, loads and shows a main frame the caller made; null (the frame deleted) when it cannot load.
 inline CMainFrame* ShowTestMainFrame(CMainFrame* frame, int number, const std::string& key) {
@@ -76,19 +79,19 @@ inline bool IsFrameCommandEnabled(const CMainFrame& frame, UINT id) {
 inline void RegisterPageViewClasses() {
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
-  REGISTER_RUNTIME_CLASS(CBaseAttrViewWnd);
+  REGISTER_RUNTIME_CLASS(pagetest::CBaseAttrViewWnd);
 }
 
 // The module-7 window a workspace shows (null when it shows another window).
-inline CBaseAttrViewWnd* AttrModuleWindow(CMainFrame* frame, int key) {
+inline pagetest::CBaseAttrViewWnd* AttrModuleWindow(CMainFrame* frame, int key) {
   CChildFrame* child = frame->GetWorkspaceWindow(key);
   CkvView* view = child != nullptr ? child->GetActiveView() : nullptr;
-  return view != nullptr ? dynamic_cast<CBaseAttrViewWnd*>(view->GetContentWnd()) : nullptr;
+  return view != nullptr ? dynamic_cast<pagetest::CBaseAttrViewWnd*>(view->GetContentWnd()) : nullptr;
 }
 
 // The symbol the module-7 window of a workspace took last (empty without one).
 inline std::string ModuleSymbol(CMainFrame* frame, int key) {
-  CBaseAttrViewWnd* module = AttrModuleWindow(frame, key);
+  pagetest::CBaseAttrViewWnd* module = AttrModuleWindow(frame, key);
   return module != nullptr ? module->symbol : std::string();
 }
 
