@@ -32,16 +32,16 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/OffscreenDC.h"
 #include "platform/ui/PrintDialog.h"
+#include "tick/TickModuleConstants.h"
 #include "tick/TickPaneWnd.h"
 #include "util/PageURL.h"
 #include "util/TileBlit.h"
 #include "web/BaseAttrHtmlWnd.h"
+#include "web/TextViewWnd.h"
 #include "web/WebConstants.h"
 
 namespace {
 
-constexpr UINT kAttrViewCmdReload = 6203;
-constexpr UINT kAttrViewStrPrintedPage = 47021;
 // The header and the footer, in units of half the device's size.
 constexpr int kHeaderLeft = 75;
 constexpr int kHeaderHeight = 100;
@@ -211,7 +211,7 @@ BOOL CBaseAttrViewWnd::OnKeyText(std::string& text) {
 BOOL CBaseAttrViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   switch (cmdUI.m_nID) {
     case kCmdProfileAddToList:
-    case kAttrViewCmdReload:
+    case CTextViewWnd::kCmdReload:
       cmdUI.Enable(TRUE);
       return TRUE;
     case kCmdPrevSymbol:
@@ -429,7 +429,7 @@ void CBaseAttrViewWnd::DrawHeaderFooter(CDC* dc, int page, int maxPage) {
   CRect header(kHeaderLeft, 0, (horz - kHeaderHorzReserve) / kHeaderScale, kHeaderHeight);
   CWnd* frame = GetMainFrameWnd();
   const std::string title = frame != nullptr ? frame->GetWindowText() : std::string();
-  const std::string number = FormatResource(LoadString(kAttrViewStrPrintedPage), {std::to_string(page), std::to_string(maxPage)});
+  const std::string number = FormatResource(LoadString(kTickModuleStrPrintedPage), {std::to_string(page), std::to_string(maxPage)});
   dc->DrawText(title, &header, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
   dc->DrawText(number, &header, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
   CRect footer(kHeaderLeft, (vert - kHeaderHeight) / kHeaderScale, (horz - kHeaderHorzReserve) / kHeaderScale,

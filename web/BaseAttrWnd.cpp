@@ -28,7 +28,9 @@
 #include "platform/ui/OffscreenDC.h"
 #include "platform/ui/Rgn.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tick/TickConstants.h"
 #include "util/TileBlit.h"
+#include "web/WebConstants.h"
 #include "web/BaseAttrViewWnd.h"
 
 namespace {
@@ -251,7 +253,7 @@ void CBaseAttrWnd::OnContextMenu(CPoint screen) {
   std::unique_ptr<CMenu> menu = frame->CreateSymbolMenuFor(key->GetAttr());
   if (!menu) return;
   frame->SetLinkTarget(key->GetAttr().GetID());
-  menu->AppendMenu(MF_STRING, kCmdAddToList, LoadString(kStrAddToList));
+  menu->AppendMenu(MF_STRING, kCmdProfileAddToList, LoadString(kTickTextMoreFunctions));
   CPoint corner(cell.left, cell.bottom);
   ClientToScreen(GetSafeHwnd(), &corner);
   menu->TrackPopupMenu(TPM_RIGHTBUTTON, corner.x, corner.y, dynamic_cast<CWnd*>(frame));

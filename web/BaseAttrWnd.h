@@ -59,14 +59,12 @@ class CBaseAttrWnd : public CWnd {
   // The strip as it shows, drawn into a DC over the client rectangle (printing, pictures); the scale is the
   // caller's mapping.
   void PrintTo(CDC* dc, int scale);
-  // Command 6118: the symbol-list dialog for the shown symbol, the view's list marked.
+  // Command 6118 (kCmdProfileAddToList): the symbol-list dialog for the shown symbol, the view's list marked.
   void OnAddToList();
   BOOL IsHover() const { return m_bHover; }
 
   static constexpr int kCellGap = 10;
   static constexpr int kCaptionMargin = 3;
-  static constexpr UINT kCmdAddToList = 6118;
-  static constexpr UINT kStrAddToList = 40031;
 
  protected:
   void OnPaint(CDC& dc) override;

@@ -18,7 +18,9 @@
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/window/PagePrintLayout.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
@@ -31,12 +33,16 @@
 #include "platform/ui/testing/ResponderScope.h"
 #include "app/tests/HtmlPageScript.h"
 #include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PaperSheet.h"
 #include "testsupport/PictureFolder.h"
+#include "tick/QuickWatchWnd.h"
+#include "tick/TickPaneWnd.h"
 #include "web/BaseAttrHtmlWnd.h"
 #include "web/BaseAttrViewWnd.h"
 #include "web/BaseAttrWnd.h"
+#include "web/TickBaseAttrHtmlWnd.h"
 #include "web/WebConstants.h"
 
 namespace baseattrviewe2e_test {
@@ -325,6 +331,34 @@ TEST_F(BaseAttrViewEndToEndTest, APrintJobHasAHeaderAndAPictureOfTheViewHasNone)
   view->PrintView(&sheet, 0, DMORIENT_PORTRAIT, &print);
   EXPECT_NE(view->GetLastHeader().find("第 1 頁，共 2 頁"), std::string::npos) << view->GetLastHeader();
   EXPECT_NE(view->GetLastHeader().find(frame_->GetWindowText()), std::string::npos);
+}
+
+
+// Inside a tick pane the page's control takes a left click as the pane's own: the pane becomes the selected one
+// of its page, and the click goes no further into the page.
+TEST_F(BaseAttrViewEndToEndTest, ALeftClickIntoATickPanesAttributePageSelectsThePane) {
+  CPageViewWnd* page = OpenDemoPage(frame_, "522");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetPaneFrameCount(), 2);
+  CPaneFrame* first = page->GetPaneFrame(0);
+  CPaneFrame* second = page->GetPaneFrame(1);
+  auto* pane = dynamic_cast<CTickPaneWnd*>(second->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  page->ActivateFrame(first);
+  ASSERT_EQ(page->GetActiveFrame(), first);
+  auto* watch = new CQuickWatchWnd;
+  watch->SetOwnerPane(pane);
+  ASSERT_TRUE(watch->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), pane, 7603));
+  auto* attr = dynamic_cast<CTickBaseAttrHtmlWnd*>(watch->GetAttrWnd());
+  ASSERT_NE(attr, nullptr);
+  MSG click{};
+  click.hwnd = attr->GetHtmlCtrl().GetSafeHwnd();
+  click.message = WM_LBUTTONDOWN;
+  attr->GetHtmlCtrl().PreTranslateMessage(&click);
+  EXPECT_EQ(page->GetActiveFrame(), second) << "the click selected the attribute page's pane";
+  EXPECT_TRUE(attr->PreTranslateMessage(&click)) << "and the page's holder swallows it";
+  watch->DestroyWindow();
+  delete watch;
 }
 
 }  // namespace baseattrviewe2e_test

@@ -92,7 +92,9 @@ TEST_F(FrameMgrMainFrameLinksTest, ATypedSymbolIsResolvedByTheStockManagerAndRea
   CNUXSymbolComboBox* box = frame_->GetSymbolBox();
   ASSERT_NE(box, nullptr);
   // A module window that takes every symbol shows in the current workspace: the basic-attribute view, whose
-  // document's link names the symbol it took.
+  // document's link names the symbol it took. The frame manager runs here without the program's start-up, which
+  // registers the view's class.
+  REGISTER_RUNTIME_CLASS(CBaseAttrViewWnd);
   ASSERT_TRUE(frame_->OpenPageURL("module://7?;PG,2330.TW", 0));
   auto shownSymbol = [this] {
     CkvView* view = frame_->GetActiveView();

@@ -22,8 +22,10 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tick/TickConstants.h"
 #include "web/BaseAttrViewWnd.h"
 #include "web/BaseAttrWnd.h"
+#include "web/WebConstants.h"
 
 namespace baseattrview_test {
 
@@ -222,8 +224,8 @@ TEST_F(BaseAttrStripTest, TheSymbolCellUnderTheMouseIsUnderlinedAndItsMenuAddsTo
   CMenu::SetTrackResponder(previous);
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[0].first, StripHost::kFrameItem);
-  EXPECT_EQ(offered[1].first, CBaseAttrWnd::kCmdAddToList);
-  EXPECT_EQ(offered[1].second, LoadString(CBaseAttrWnd::kStrAddToList));
+  EXPECT_EQ(offered[1].first, kCmdProfileAddToList);
+  EXPECT_EQ(offered[1].second, LoadString(kTickTextMoreFunctions));
   EXPECT_FALSE(offered[1].second.empty());
   EXPECT_EQ(host.linkTarget, kSymbol) << "the frame's link commands act on the strip's symbol";
   CPoint corner(cell.left, cell.bottom);
