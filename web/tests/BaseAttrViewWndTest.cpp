@@ -1,8 +1,9 @@
-// The basic-attribute view's link texts (which symbol and list a module-7 link names, and how a new symbol is
+// Which symbols have the basic-attribute page; the basic-attribute view's link texts (which symbol and list a module-7 link names, and how a new symbol is
 // put into it) and its quote strip in a window with the demo's colour scheme: the limit backgrounds of the last
 // price, the change's colours, the link-like underline of the symbol cell under the mouse and the symbol menu of
 // a right click with its add-to-list item.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
+#include "config/ConfigXmlMgr.h"
+#include "config/TickModeMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tick/TickConstants.h"
+#include "web/BaseAttrHtmlWnd.h"
 #include "web/BaseAttrViewWnd.h"
 #include "web/BaseAttrWnd.h"
 #include "web/WebConstants.h"
@@ -77,6 +81,26 @@ TEST(BaseAttrViewLinkTest, TheLinksSymbolAndListAndANewSymbolInIt) {
       {"no query: unchanged", "module://7", "2317.TW", "module://7"},
   };
   for (const auto& c : replaced) EXPECT_EQ(CBaseAttrViewWnd::ReplaceLinkSymbol(c.link, c.symbol), c.result) << c.name;
+}
+
+// Whether a symbol has the basic-attribute page: its tick modes name kind 27 anywhere in their text, so a mode
+// 127 counts as well; the modes' list starts with "1,2,3," for every symbol.
+TEST(BaseAttrHtmlModeTest, TheTickModesTextNamesKind27AnywhereInIt) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string("<Configuration><SymbolTickMode>"
+                              "<TickMode SymbolType=\"1\" SubType=\"0\">22,27</TickMode>"
+                              "<TickMode SymbolType=\"1\" SubType=\"1\">127</TickMode>"
+                              "<TickMode SymbolType=\"1\" SubType=\"2\">12,7</TickMode>"
+                              "<TickMode SymbolType=\"6\">22,28</TickMode>"
+                              "</SymbolTickMode></Configuration>"));
+  ASSERT_TRUE(ConfigXmlMgr().GetTickModeMgr().Load(doc, std::string(), false));
+  const struct {
+    int type, subType;
+    BOOL has;
+  } cases[] = {{1, 0, TRUE}, {1, 1, TRUE}, {1, 2, FALSE}, {6, 0, FALSE}};
+  for (const auto& c : cases) EXPECT_EQ(HasBasicAttrMode(c.type, c.subType), c.has) << c.type << "/" << c.subType;
+  ConfigXmlMgr().GetTickModeMgr().Clear();
+  EXPECT_FALSE(HasBasicAttrMode(1, 0)) << "without the modes no symbol has the page";
 }
 
 // The frame above the strip: the demo's first colour scheme and a symbol menu of one item; it notes the link
