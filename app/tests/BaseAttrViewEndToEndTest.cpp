@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/FontMgr2.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/SymbolAddDlg.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
@@ -23,6 +27,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintDC.h"
@@ -32,6 +37,7 @@
 #include "util/PageURL.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "app/tests/HtmlPageScript.h"
+#include "app/tests/SymbolListPick.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
@@ -205,8 +211,28 @@ TEST_F(BaseAttrViewEndToEndTest, ALinksListStepsWithNextAndOnlyTheSymbolIsRewrit
   EXPECT_FALSE(view->CanNext()) << "the last symbol: no next";
   view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
   EXPECT_EQ(view->GetDocSymbol(), "2454.TW") << "stepping past the last does nothing";
+  auto enabled = [view](UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    EXPECT_TRUE(view->UpdateCommand(ui)) << id;
+    return ui.m_enabled != FALSE;
+  };
+  EXPECT_FALSE(enabled(kCmdNextSymbol)) << "the frame's next-symbol item is greyed there";
+  EXPECT_TRUE(enabled(kCmdPrevSymbol));
   view->SendMessage(WM_COMMAND, kCmdPrevSymbol, 0);
   EXPECT_EQ(view->GetDocSymbol(), "2317.TW");
+
+  // The add-to-list command: the symbol goes into the list the user picks.
+  CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+  ASSERT_NE(lists, nullptr);
+  ASSERT_TRUE(lists->AddSymbolList("VKATTR", kListUser, "屬性清單", "2330.TW", 0));
+  {
+    ResponderScope pick(PickSymbolList("VKATTR"));
+    view->SendMessage(WM_COMMAND, kCmdProfileAddToList, 0);
+  }
+  std::vector<std::string> rows;
+  ASSERT_TRUE(lists->GetSymbolListIDs(kListUser, lists->FindSymbolList(kListUser, "VKATTR"), rows));
+  EXPECT_EQ(rows, (std::vector<std::string>{"2330.TW", "2317.TW"}));
 
   // The demo list from a symbol outside it: the first entry.
   view = OpenLink("module://7?;PG,TSE.TW|1,DEMO1");

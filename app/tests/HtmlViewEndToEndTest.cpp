@@ -63,6 +63,7 @@
 #include "tick/F10QuickWatchWnd.h"
 #include "tick/TickPaneWnd.h"
 #include "app/tests/HtmlPageScript.h"
+#include "app/tests/SymbolListPick.h"
 #include "app/tests/TickPageOpen.h"
 #include "web/BaseAttrWnd.h"
 #include "web/CookieJar.h"
@@ -589,14 +590,7 @@ TEST_F(HtmlViewEndToEndTest, ATrustedPageReachesTheSymbolMenuTheListsTheRegistry
 
   // Symbols of the page into a list the user picks: only those it does not hold yet.
   {
-    ResponderScope pick([](const ModalRequest& request) {
-      auto* dialog = dynamic_cast<CSymbolAddDlg*>(request.dialog);
-      if (dialog == nullptr) return IDCANCEL;
-      for (std::size_t i = 0; i < dialog->GetChoices().size(); ++i)
-        if (dialog->GetChoices()[i].id == "VKTEST") dialog->GetLists().SetCurSel(static_cast<int>(i));
-      dialog->GetDlgItemAs<CButton>(IDOK)->Click();
-      return IDCANCEL;
-    });
+    ResponderScope pick(PickSymbolList("VKTEST"));
     Ask(view, "window.external.AddSymbolsToGroup('1101.TW,2330.TW', '')");
   }
   std::vector<std::string> rows;
