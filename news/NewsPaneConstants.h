@@ -15,3 +15,5 @@ constexpr UINT kNewsCmdSpeedLast = 9054;
 constexpr UINT IDS_NEWS_MARQUEE_SPEED = 47024;
 // The presentation that scrolls the headlines along one line.
 constexpr int kNewsTypeMarquee = 3;
+// The marquee's child id in the pane.
+constexpr UINT kNewsMarqueeId = 9082;

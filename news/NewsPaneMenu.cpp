@@ -4,6 +4,7 @@
 
 #include "config/FontSize.h"
 #include "ext/base/RcFile.h"
+#include "news/MarqNews.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneConstants.h"
 #include "news/NewsPaneWnd.h"
@@ -56,7 +57,10 @@ void CNewsPaneWnd::OnPaneContextMenu(CPoint screen) {
   menu->UpdateCommandUI([this](CCmdUI& cmdUI) {
     if (!OnUpdateNewsCommand(cmdUI)) OnUpdatePaneCommand(cmdUI);
   });
+  // The strip holds still while the menu is open, and takes back the freeze it had.
+  const int frozen = m_marquee ? m_marquee->SetFreeze(1) : 0;
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  if (m_marquee) m_marquee->SetFreeze(frozen);
   if (id == 0) return;
   if (RouteCommand(id, 0)) return;
   OnPopupCommand(id, nullptr);

@@ -17,6 +17,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQNewsRecords.h"
 #include "ext/symbols/ListID.h"
+#include "news/MarqNews.h"
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneConstants.h"
@@ -81,12 +82,20 @@ int CNewsPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   m_split = std::move(split);
+  auto marquee = std::make_unique<CMarqNews>();
+  if (!marquee->Create(this, kNewsMarqueeId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsPaneWnd: the marquee cannot be made");
+    return -1;
+  }
+  marquee->Pause(1);
+  m_marquee = std::move(marquee);
   return 0;
 }
 
 void CNewsPaneWnd::OnDestroy() {
   CPaneWnd::OnDestroy();
   if (m_split && m_split->GetSafeHwnd() != nullptr) m_split->DestroyWindow();
+  if (m_marquee && m_marquee->GetSafeHwnd() != nullptr) m_marquee->DestroyWindow();
 }
 
 void CNewsPaneWnd::InitialUpdate() {
@@ -95,7 +104,9 @@ void CNewsPaneWnd::InitialUpdate() {
   if (data != nullptr && data->GetFilterSymbol()) RebuildWatchList();
   RefreshNewsArray();
   m_split->InitChildren();
+  if (m_marquee) m_marquee->ApplySpeedSetting(data);
   ApplyType();
+  UpdateMarqueeState();
   CPaneWnd::InitialUpdate();
 }
 
@@ -122,12 +133,25 @@ void CNewsPaneWnd::ApplyType() {
   CNewsModeData* data = GetNewsModeData();
   if (!m_split || data == nullptr) return;
   const int type = data->GetType();
+  CRect client;
+  GetClientRect(&client);
+  if (type == kNewsTypeMarquee) {
+    m_split->ShowWindow(SW_HIDE);
+    if (m_marquee) {
+      if (!client.IsRectEmpty()) m_marquee->MoveWindow(client, TRUE);
+      m_marquee->ShowWindow(SW_SHOW);
+      m_marquee->SetActive(1);
+    }
+    return;
+  }
   if (type != CNewsModeData::kDefaultType && type != kTypeListAndStory) return;
+  if (m_marquee) {
+    m_marquee->ShowWindow(SW_HIDE);
+    m_marquee->SetActive(0);
+  }
   const BOOL story = type == kTypeListAndStory && data->GetShowDetailWnd();
   m_split->ShowWindow(SW_SHOW);
   m_split->ShowDetail(CNewsSplitWnd::kDetailStory, story);
-  CRect client;
-  GetClientRect(&client);
   if (!client.IsRectEmpty()) m_split->MoveWindow(client, TRUE);
   if (!story || m_split->GetPaneCount() < 2) return;
   CNewsTitleWnd* list = GetTitleWnd();
@@ -135,6 +159,25 @@ void CNewsPaneWnd::ApplyType() {
   const int index = selected >= 0 ? selected : (m_newsArray && m_newsArray->GetCount() > 0 ? 0 : -1);
   if (index >= 0) ShowStory(index, TRUE);
   if (list != nullptr) list->SetFocus();
+}
+
+void CNewsPaneWnd::UpdateMarqueeState() {
+  const CNewsModeData* data = GetNewsModeData();
+  if (!m_marquee || data == nullptr) return;
+  const int type = data->GetType();
+  if (type == CNewsModeData::kDefaultType || type == kTypeListAndStory) m_marquee->Pause(1);
+  else if (type == kNewsTypeMarquee) m_marquee->Pause(0);
+}
+
+void CNewsPaneWnd::OnViewShow(BOOL shown) {
+  const CNewsModeData* data = GetNewsModeData();
+  if (m_marquee && data != nullptr && data->GetType() == kNewsTypeMarquee) m_marquee->Pause(shown ? 0 : 1);
+}
+
+void CNewsPaneWnd::OnSuspend(BOOL suspend) {
+  if (!m_marquee) return;
+  m_marquee->SetFreeze(suspend ? 1 : 0);
+  if (!suspend) m_marquee->Invalidate();
 }
 
 void CNewsPaneWnd::OnSetFocus(CWnd* oldWnd) {
@@ -159,10 +202,17 @@ void CNewsPaneWnd::OnSize(UINT type, int cx, int cy) {
   const int paneType = data != nullptr ? data->GetType() : CNewsModeData::kDefaultType;
   if (paneType != CNewsModeData::kDefaultType && paneType != kTypeListAndStory) {
     m_split->ShowWindow(SW_HIDE);
+    if (m_marquee && paneType == kNewsTypeMarquee) {
+      m_marquee->MoveWindow(0, 0, cx, cy, TRUE);
+      m_marquee->ShowWindow(SW_SHOW);
+    } else if (m_marquee) {
+      m_marquee->ShowWindow(SW_HIDE);
+    }
     return;
   }
   m_split->MoveWindow(0, 0, cx, cy, TRUE);
   m_split->ShowWindow(SW_SHOW);
+  if (m_marquee) m_marquee->ShowWindow(SW_HIDE);
 }
 
 void CNewsPaneWnd::RebuildWatchList() {
@@ -235,6 +285,7 @@ BOOL CNewsPaneWnd::RebuildNewsArray(std::unique_ptr<CNewsArray>& target) {
 // A new array from the settings; the list starts again at the newest headline.
 BOOL CNewsPaneWnd::RefreshNewsArray() {
   if (!RebuildNewsArray(m_newsArray)) return FALSE;
+  if (m_marquee) m_marquee->SetNews(m_newsArray.get());
   if (m_split) {
     m_split->ResetAll();
     m_split->RefreshLayoutAll();
@@ -245,11 +296,19 @@ BOOL CNewsPaneWnd::RefreshNewsArray() {
 void CNewsPaneWnd::ApplySettings() {
   CNewsModeData* data = GetNewsModeData();
   if (data != nullptr && data->GetFilterSymbol()) RebuildWatchList();
+  if (m_marquee) {
+    m_marquee->Reset();
+    m_marquee->ApplySpeedSetting(data);
+    m_marquee->RecalcItems();
+  }
   RefreshNewsArray();
+  ApplyType();
+  UpdateMarqueeState();
   Invalidate();
 }
 
 void CNewsPaneWnd::ListArrayChanged(BOOL visibleChanged) {
+  if (m_marquee) m_marquee->AddNews(m_newsArray.get());
   if (m_split) m_split->NewsArrayChanged(visibleChanged);
 }
 
@@ -260,6 +319,7 @@ LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_COLORS_CHANGED:
       if (IsReady()) Invalidate();
+      if (m_marquee) m_marquee->Invalidate();
       if (m_split) m_split->RedrawChildren();
       return 0;
     case WM_PANE_RELOAD:
@@ -310,6 +370,7 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       // The newest headline joins the head of the list; one that arrives late takes its place further down,
       // and the list finds its rows again by their records.
       if (at == 0) {
+        if (m_marquee) m_marquee->AddNews(m_newsArray.get());
         if (CNewsTitleWnd* list = GetTitleWnd()) list->OnNewItems(m_newsArray.get());
       } else {
         ListArrayChanged(TRUE);
@@ -469,6 +530,10 @@ void CNewsPaneWnd::PrintContent(CDC* dc, int scale) {
   CNewsModeData* data = GetNewsModeData();
   if (dc == nullptr || data == nullptr || !m_split) return;
   const int type = data->GetType();
+  if (type == kNewsTypeMarquee) {
+    if (m_marquee) m_marquee->DrawTo(dc);
+    return;
+  }
   if (type != CNewsModeData::kDefaultType && type != kTypeListAndStory) return;
   OnDraw(dc);
   scale = std::max(scale, 1);
@@ -513,6 +578,10 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
                                                         : data->ResetFontSize();
       if (changed) {
         if (m_split) m_split->RefreshLayoutAll();
+        if (m_marquee) {
+          m_marquee->ApplySpeedSetting(data);
+          m_marquee->RecalcItems();
+        }
         SetModified(2, TRUE, FALSE);
         Invalidate();
       }
@@ -539,6 +608,7 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         const int speed = static_cast<int>(LOWORD(wParam) - kNewsMenu);
         if (speed != data->GetSpeed()) {
           data->SetSpeed(speed);
+          if (m_marquee) m_marquee->ApplySpeedSetting(data);
           SetModified(2, TRUE, FALSE);
         }
       }

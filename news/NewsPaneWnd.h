@@ -12,6 +12,7 @@
 #include "ext/marketdata/HQNewsRecords.h"
 #include "pages/panes/PaneWnd.h"
 
+class CMarqNews;
 class CNewsArray;
 class CNewsCriteria;
 class CNewsGrid;
@@ -33,6 +34,8 @@ class CNewsPaneWnd : public CPaneWnd {
   CNewsModeData* GetNewsModeData() const;
   CNewsArray* GetNewsArray() const { return m_newsArray.get(); }
   CNewsSplitWnd* GetSplitWnd() const { return m_split.get(); }
+  // The marquee of type 3 (child 9082), made with the pane.
+  CMarqNews* GetMarquee() const { return m_marquee.get(); }
   // The headline list, the split window's first pane (null before the pane is built).
   CNewsTitleWnd* GetTitleWnd() const;
   // The classes of the split window's panes: 0 the headline list, 1 the story view (null until a story view
@@ -52,6 +55,9 @@ class CNewsPaneWnd : public CPaneWnd {
   // The printed pane: the headline list as it shows.
   void PrintContent(CDC* dc, int scale) override;
   void ApplySettings() override;
+  // A hidden page pauses the marquee; a suspended pane holds its strip.
+  void OnViewShow(BOOL shown) override;
+  void OnSuspend(BOOL suspend) override;
 
   // The criteria of the pane's settings over the store's tables; a provider filter naming no provider of the
   // store is switched off and saved so.
@@ -71,8 +77,10 @@ class CNewsPaneWnd : public CPaneWnd {
   BOOL ShowStory(int index, BOOL force);
   // Shows or hides the story view of type 2 (the setting is kept in the mode data); FALSE without settings.
   BOOL SetShowDetailWnd(int show);
-  // The presentation of the settings: the headline list alone, or with the story view below it.
+  // The presentation of the settings: the headline list alone, or with the story view below it, or the marquee.
   void ApplyType();
+  // The marquee runs in type 3 only and is paused in types 1 and 2.
+  void UpdateMarqueeState();
   // The focus mark of the story view's title bar.
   void SetStoryViewFocusMark(int mark) { m_storyFocusMark = mark; }
   int GetStoryViewFocusMark() const { return m_storyFocusMark; }
@@ -124,5 +132,6 @@ class CNewsPaneWnd : public CPaneWnd {
   std::string m_shownLinks;
   const CRuntimeClass* m_childClasses[2] = {nullptr, nullptr};
   std::unique_ptr<CNewsSplitWnd> m_split;
+  std::unique_ptr<CMarqNews> m_marquee;
   int m_storyFocusMark = 0;
 };
