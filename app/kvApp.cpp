@@ -111,6 +111,7 @@
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
 #include "market/breadth/AdvSampleCaches.h"
+#include "news/NewsDetailWnd.h"
 #include "news/NewsPaneWnd.h"
 #include "web/TeleViewWnd.h"
 #include "web/KvNewsBar.h"
@@ -813,8 +814,10 @@ void CkvApp::InstallModelHooks() {
   // The user pane takes mode 13's row: a web page of the user's choice in the pane's own HTML view.
   CUserPaneWnd::Register();
   // The news pane takes mode 11's row: the news store's headlines as its settings filter them; a story opens in
-  // its main frame's news detail bar.
+  // its main frame's news detail bar, or in type 2 in the story view under its headline list, which the pane
+  // finds by name.
   CNewsPaneWnd::Register();
+  REGISTER_RUNTIME_CLASS(CNewsDetailWnd);
   CMainFrame::SetNewsBarFactory([](CWnd* frame) -> std::unique_ptr<INewsDetailBar> {
     auto bar = std::make_unique<CKvNewsBar>();
     if (!bar->Create(frame)) return nullptr;

@@ -18,6 +18,7 @@
 #include "ext/marketdata/HQNewsRecords.h"
 #include "ext/symbols/ListID.h"
 #include "news/MarqNews.h"
+#include "news/NewsDetailWnd.h"
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneConstants.h"
@@ -44,9 +45,7 @@ constexpr int kNotifyGroupType = 13;
 constexpr int kNotifyGroup = 14;
 constexpr int kListTypeNotWatched = 3;
 constexpr int kTypeListAndStory = 2;
-// The children FocusChild can give the focus to.
-constexpr int kFocusHeadlineList = 1;
-constexpr int kFocusStoryView = 4;
+constexpr int kNominalLayoutSide = 200;
 // The story view's class, which the pane finds by name once it is registered.
 constexpr const char* kStoryViewClass = "CNewsDetailWnd";
 
@@ -116,7 +115,9 @@ BOOL CNewsPaneWnd::CreateLayout() {
   CRect client;
   GetClientRect(&client);
   CNewsPaneLayout layout;
-  layout.SetSize(CSize(std::max(client.Width(), 1), std::max(client.Height(), 1)));
+  // A pane not sized yet lays out over a nominal size: two areas of no height could not tell the list above from
+  // the story view below, and the split window would keep them in the wrong order once it is sized.
+  layout.SetSize(CSize(std::max(client.Width(), kNominalLayoutSide), std::max(client.Height(), kNominalLayoutSide)));
   int top = CNewsModeData::kDefaultSize, down = CNewsModeData::kDefaultSize;
   data->GetSplitSizes(top, down);
   // Without a story view class the pane starts with the headline list alone.
@@ -378,9 +379,17 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       break;
     }
     case HQ_NOTIFY_NEWS_DETAIL: {
-      // The story the bar shows arrived after its headline: the bar shows it again.
-      if (payload == 0 || m_shown.provider[0] == '\0') break;
+      if (payload == 0) break;
       const auto& key = *reinterpret_cast<const HQNewsKey*>(payload);
+      // The story of the story view's item arrived after its headline: the view shows it again.
+      if (CNewsDetailWnd* story = GetStoryView()) {
+        const HQNewsHeadline& record = story->GetShownRecord();
+        if (story->GetShownIndex() >= 0 && std::strncmp(key.provider, record.provider, sizeof key.provider) == 0 &&
+            std::strncmp(key.date, record.date, sizeof key.date) == 0 && key.first == record.newsId)
+          story->ShowStory(story->GetShownIndex());
+      }
+      // The story the bar shows arrived after its headline: the bar shows it again.
+      if (m_shown.provider[0] == '\0') break;
       if (std::strncmp(key.provider, m_shown.provider, sizeof key.provider) != 0 ||
           std::strncmp(key.date, m_shown.date, sizeof key.date) != 0 || key.first != m_shown.newsId)
         break;
@@ -445,11 +454,24 @@ BOOL CNewsPaneWnd::ShowRecordInNewsBar(const HQNewsHeadline& record, const std::
   return bar->ShowNewsItem(&m_shown, m_shownLinks);
 }
 
-// The story view shows stories once it comes; with the headline list alone the story view is asked for.
-BOOL CNewsPaneWnd::ShowStory(int, BOOL) {
-  if (!m_split || m_split->GetPaneCount() >= 2) return FALSE;
-  SetShowDetailWnd(1);
-  return FALSE;
+// With the headline list alone the story view is asked for first.
+BOOL CNewsPaneWnd::ShowStory(int index, BOOL) {
+  if (!m_split) return FALSE;
+  if (m_split->GetPaneCount() < 2) {
+    SetShowDetailWnd(1);
+    if (m_split->GetPaneCount() < 2) return FALSE;
+  }
+  CNewsDetailWnd* story = GetStoryView();
+  if (story == nullptr) return FALSE;
+  story->ShowStory(index);
+  return TRUE;
+}
+
+CNewsDetailWnd* CNewsPaneWnd::GetStoryView() const {
+  if (!m_split) return nullptr;
+  for (int i = 0; i < m_split->GetPaneCount(); ++i)
+    if (auto* story = dynamic_cast<CNewsDetailWnd*>(m_split->GetPane(i))) return story;
+  return nullptr;
 }
 
 BOOL CNewsPaneWnd::SetShowDetailWnd(int show) {

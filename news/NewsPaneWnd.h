@@ -14,6 +14,7 @@
 
 class CMarqNews;
 class CNewsArray;
+class CNewsDetailWnd;
 class CNewsCriteria;
 class CNewsGrid;
 class CNewsModeData;
@@ -75,6 +76,8 @@ class CNewsPaneWnd : public CPaneWnd {
   // The story of an item in the pane's own story view (type 2); force replaces a pinned story. FALSE while the
   // pane has no story view.
   BOOL ShowStory(int index, BOOL force);
+  // The split window's story view, or null.
+  CNewsDetailWnd* GetStoryView() const;
   // Shows or hides the story view of type 2 (the setting is kept in the mode data); FALSE without settings.
   BOOL SetShowDetailWnd(int show);
   // The presentation of the settings: the headline list alone, or with the story view below it, or the marquee.
@@ -85,6 +88,9 @@ class CNewsPaneWnd : public CPaneWnd {
   void SetStoryViewFocusMark(int mark) { m_storyFocusMark = mark; }
   int GetStoryViewFocusMark() const { return m_storyFocusMark; }
   void RepaintStoryViewTitle();
+  // The children FocusChild can give the focus to.
+  static constexpr int kFocusHeadlineList = 1;
+  static constexpr int kFocusStoryView = 4;
   // Gives the focus to one of the pane's children (4: the story view); FALSE when it has no such child.
   BOOL FocusChild(int child);
   // The headline whose story the pane last handed the bar (all zero for none).

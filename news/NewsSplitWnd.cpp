@@ -10,6 +10,7 @@
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
+#include "news/NewsDetailWnd.h"
 #include "news/NewsTitleWnd.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
@@ -144,13 +145,15 @@ void CNewsSplitWnd::NewsArrayChanged(BOOL visibleChanged) {
     if (CNewsChildWnd* child = GetChild(i)) child->OnNewsArrayChanged(visibleChanged);
 }
 
-// The story view empties its page when it comes; until then only the headline lists reload.
+// The headline lists reload; the story view empties its page.
 void CNewsSplitWnd::ReloadChildren() {
-  for (int i = 0; i < GetPaneCount(); ++i)
+  for (int i = 0; i < GetPaneCount(); ++i) {
     if (auto* list = dynamic_cast<CNewsTitleWnd*>(GetPane(i))) list->ReloadList();
+    if (auto* story = dynamic_cast<CNewsDetailWnd*>(GetPane(i))) story->ShowBlankPage();
+  }
 }
 
-// The story view's title bar; nothing to repaint until the story view comes.
+// The story view's title bar.
 void CNewsSplitWnd::RepaintDetailTitles() {
   for (int i = 0; i < GetPaneCount(); ++i)
     if (IsStoryView(GetPane(i))) GetPane(i)->Invalidate(FALSE);

@@ -1,6 +1,7 @@
-// The demo's news page (518) in the program's own main frame, started and logged in as the demo: the marquee tab
-// of its first pane scrolls the headlines the simulated market publishes while it runs, and a click on one opens
-// its story in the frame's news detail bar with the links of its symbols.
+// The demo's news panes in the program's own main frame, started and logged in as the demo: the marquee tab of
+// the news page (518) scrolls the headlines the simulated market publishes while it runs, and a click on one opens
+// its story in the frame's news detail bar with the links of its symbols; the start page's (500) news pane shows
+// a clicked headline's story under its list.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include "frame/MainFrame.h"
 #include "news/MarqNews.h"
 #include "news/MarqNewsItem.h"
+#include "news/NewsDetailWnd.h"
+#include "news/NewsGrid.h"
+#include "news/NewsHtml.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneConstants.h"
 #include "news/NewsPaneWnd.h"
@@ -122,6 +126,66 @@ TEST(DemoNewsMarqueeTest, TheMarqueeScrollsThePublishedHeadlineAndAClickOpensIts
   const std::string links = BuildNewsSymbolLinks(item->GetSymbols());
   EXPECT_FALSE(links.empty()) << "the demo's headlines concern listed symbols: " << item->GetSymbols();
   EXPECT_NE(bar->GetShownPage().find(LoadString(IDS_NEWS_RELATED_SYMBOLS)), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kStartPage = "500";
+constexpr int kStartNewsFrame = 3;
+
+// The start page's news pane lists the headlines with the story view under them: a click on a headline shows
+// its story there.
+TEST(DemoNewsStoryTest, AClickOnAHeadlineOfTheStartPageShowsItsStoryUnderTheList) {
+  DemoMarketClock market(kMarqueeMarketSeed, kMarqueeMarketRate);
+  DemoProgram program{"news-story"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+  CPageViewWnd* page = OpenDemoPage(frame, kStartPage);
+  ASSERT_NE(page, nullptr);
+  CPaneFrame* paneFrame = page->GetPaneFrame(kStartNewsFrame);
+  ASSERT_NE(paneFrame, nullptr);
+  auto* pane = dynamic_cast<CNewsPaneWnd*>(paneFrame->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->IsReady(); }, kDemoWaitMs));
+  ASSERT_EQ(pane->GetNewsModeData()->GetType(), 2);
+  CNewsDetailWnd* story = pane->GetStoryView();
+  ASSERT_NE(story, nullptr) << "start-up registers the story view";
+  EXPECT_TRUE(story->IsWindowVisible());
+  ASSERT_EQ(pane->GetSplitWnd()->GetPaneCount(), 2);
+  EXPECT_EQ(pane->GetSplitWnd()->GetPane(1), story) << "the story view lies under the headline list";
+  CNewsGrid* grid = pane->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetPageSize() > 2; }, kDemoWaitMs));
+  CRect row;
+  ASSERT_TRUE(grid->GetRowRect(1, &row));
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.CenterPoint().x, row.CenterPoint().y));
+  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(row.CenterPoint().x, row.CenterPoint().y));
+  const int index = pane->GetTopIndex() + 1;
+  ASSERT_EQ(story->GetShownIndex(), index);
+  const CNewsItem* item = pane->GetNewsArray()->GetItemPtr(index);
+  EXPECT_EQ(std::string(story->GetShownRecord().headline), item->Headline());
+  char* text = nullptr;
+  int length = 0;
+  ASSERT_TRUE(pane->GetNewsArray()->GetDetail(index, &text, &length));
+  std::string detail(text, static_cast<size_t>(length));
+  delete[] text;
+  detail = detail.substr(0, detail.find('<', 1));
+  EXPECT_NE(story->GetPageContent().find(detail.substr(0, 30)), std::string::npos) << story->GetPageContent();
+  // The story's symbols the demo's table knows come as links by name and code.
+  EXPECT_NE(story->GetPageContent().find(LoadString(IDS_NEWS_RELATED_SYMBOLS) + "<a href=#ZREvent>"), std::string::npos)
+      << story->GetPageContent();
+  // The page control shows it: its body holds the story once the engine loaded it.
+  std::string body;
+  ASSERT_TRUE(PumpMessagesUntil([&] {
+    return story->GetHtmlView()->GetHtmlBody(body) && body.find(LoadString(IDS_NEWS_RELATED_SYMBOLS)) != std::string::npos;
+  }, kDemoWaitMs)) << body;
+  frame->UpdateWindow();
+  const fs::path png = PictureFolder() / "news-story.png";
+  ASSERT_TRUE(frame->WriteScreenshot(png.string()));
 }
 
 }  // namespace

@@ -283,13 +283,15 @@ TEST(NewsModeDataPageFile, TheDemoNewsPageKeepsItsPanesSettingsThroughASaveAndAL
   CMultiPageData set;
   ASSERT_TRUE(LoadSet(ReadBytes(std::string(VK_SOURCE_DIR) + "/install/User/Page/News.kvp"), set));
   std::vector<CNewsModeData*> panes = NewsPanes(set);
-  ASSERT_EQ(panes.size(), 2u);
+  // The first pane's list and its marquee tab, then the second pane.
+  ASSERT_EQ(panes.size(), 3u);
+  EXPECT_EQ(panes[1]->GetType(), 3);
   EXPECT_EQ(panes[0]->GetFilterProvider(), 0);
-  EXPECT_EQ(panes[1]->GetProviders(), std::vector<std::string>{"2"});
-  EXPECT_EQ(panes[1]->GetShowDetailWnd(), 0);
-  panes[1]->SetType(2);
-  panes[1]->SetShowDetailWnd(1);
-  panes[1]->SetSplitSizes(120, 80);
+  EXPECT_EQ(panes[2]->GetProviders(), std::vector<std::string>{"2"});
+  EXPECT_EQ(panes[2]->GetShowDetailWnd(), 0);
+  panes[2]->SetType(2);
+  panes[2]->SetShowDetailWnd(1);
+  panes[2]->SetSplitSizes(120, 80);
 
   XmlDoc out;
   AttrSetPtr writer = out.Writer("Page");
@@ -303,17 +305,18 @@ TEST(NewsModeDataPageFile, TheDemoNewsPageKeepsItsPanesSettingsThroughASaveAndAL
   CMultiPageData reread;
   ASSERT_TRUE(LoadSet(text, reread));
   std::vector<CNewsModeData*> back = NewsPanes(reread);
-  ASSERT_EQ(back.size(), 2u);
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(back[1]->GetType(), 3);
   EXPECT_EQ(back[0]->GetType(), 1);
   EXPECT_EQ(back[0]->GetShowDetailWnd(), 0);
-  EXPECT_EQ(back[1]->GetType(), 2);
-  EXPECT_EQ(back[1]->GetShowDetailWnd(), 1);
+  EXPECT_EQ(back[2]->GetType(), 2);
+  EXPECT_EQ(back[2]->GetShowDetailWnd(), 1);
   int top = 0, down = 0;
-  back[1]->GetSplitSizes(top, down);
+  back[2]->GetSplitSizes(top, down);
   EXPECT_EQ(top, 120);
   EXPECT_EQ(down, 80);
-  EXPECT_EQ(back[1]->GetProviders(), std::vector<std::string>{"2"});
-  EXPECT_EQ(back[1]->GetFilterProvider(), 1);
+  EXPECT_EQ(back[2]->GetProviders(), std::vector<std::string>{"2"});
+  EXPECT_EQ(back[2]->GetFilterProvider(), 1);
   RegisterModeDataClass(PM_NEWS, before);
 }
 

@@ -1,0 +1,247 @@
+#include "news/NewsDetailWnd.h"
+
+#include <algorithm>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "config/FontRef.h"
+#include "data/NewsItem.h"
+#include "ext/base/KVLog.h"
+#include "news/NewsHtml.h"
+#include "news/NewsModeData.h"
+#include "news/NewsPaneWnd.h"
+#include "news/NewsStoryPage.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+// Title bar colours: an active frame's bar, the focused bar, an inactive frame's bar.
+constexpr int kColorTitleActive = 203;
+constexpr int kColorTitleFocused = 204;
+constexpr int kColorTitleInactive = 205;
+constexpr int kCloseInset = 4;
+constexpr int kShowDetailOff = 0;
+
+}  // namespace
+
+CNewsDetailWnd::CNewsDetailWnd() = default;
+CNewsDetailWnd::~CNewsDetailWnd() = default;
+
+CNewsPaneWnd* CNewsDetailWnd::GetPaneWnd() const {
+  for (CWnd* wnd = GetParent(); wnd != nullptr; wnd = wnd->GetParent())
+    if (auto* pane = dynamic_cast<CNewsPaneWnd*>(wnd)) return pane;
+  return nullptr;
+}
+
+CNewsModeData* CNewsDetailWnd::GetNewsModeData() const {
+  CNewsPaneWnd* pane = GetPaneWnd();
+  return pane != nullptr ? pane->GetNewsModeData() : nullptr;
+}
+
+int CNewsDetailWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CNewsChildWnd::OnCreate(createStruct) == -1) return -1;
+  auto html = std::make_unique<CNewsHtml>();
+  if (!html->Create(this, kHtmlId, CRect())) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsDetailWnd: the page control cannot be made");
+    return -1;
+  }
+  html->SetNoKeyDown(TRUE);
+  html->Set3DBorder(1);
+  html->SetMustHaveScroll(TRUE, TRUE);
+  m_html = std::move(html);
+  RefreshPage();
+  return 0;
+}
+
+void CNewsDetailWnd::OnDestroy() {
+  if (m_html && m_html->GetSafeHwnd() != nullptr) m_html->DestroyWindow();
+  CNewsChildWnd::OnDestroy();
+}
+
+int CNewsDetailWnd::GetTitleHeight() const {
+  const CNewsModeData* data = GetNewsModeData();
+  int size = data != nullptr ? data->GetFontSize() : kNoModeFontSize;
+  if (size <= 0) size = CFontMgr2::GetUserDefaultSize();
+  return std::max(size + kTitleExtra, kMinTitleHeight);
+}
+
+CRect CNewsDetailWnd::GetCloseRect() const {
+  CRect client;
+  GetClientRect(&client);
+  const int top = (GetTitleHeight() - kButtonSize) / 2;
+  return CRect(client.right - kCloseRight, top, client.right - kCloseRight + kButtonSize, top + kButtonSize);
+}
+
+void CNewsDetailWnd::Layout() {
+  CRect client;
+  GetClientRect(&client);
+  const int title = GetTitleHeight();
+  if (m_html && m_html->GetSafeHwnd() != nullptr)
+    m_html->MoveWindow(0, title, std::max(client.Width(), 0), std::max(client.Height() - title, 0));
+  Invalidate(FALSE);
+}
+
+void CNewsDetailWnd::OnSize(UINT type, int cx, int cy) {
+  CNewsChildWnd::OnSize(type, cx, cy);
+  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) Layout();
+}
+
+std::string CNewsDetailWnd::BuildStyle() const {
+  CNewsModeData* data = GetNewsModeData();
+  std::string face;
+  int size = 0;
+  if (data != nullptr) {
+    if (CFontRef font = data->GetFontRef(0)) {
+      LOGFONT lf;
+      font->GetFont().GetLogFont(&lf);
+      face = lf.lfFaceName;
+      size = data->GetFontSize() > 0 ? data->GetFontSize() : CFontMgr2::GetUserDefaultSize();
+    }
+  }
+  return CNewsStoryPage::BuildStyleBlock(GetWndColorSet(this), face, size);
+}
+
+void CNewsDetailWnd::Show(const std::string& page) {
+  m_page = page;
+  // The data service's text is shown read only: no script of it runs and it reaches nothing of the program.
+  if (m_html) m_html->SetStaticHtml(m_page);
+}
+
+void CNewsDetailWnd::ShowStory(int index) {
+  m_shownIndex = index;
+  CNewsPaneWnd* pane = GetPaneWnd();
+  Show(CNewsStoryPage::BuildItemPage(pane != nullptr ? pane->GetNewsArray() : nullptr, index, BuildStyle(),
+                                     &m_shownRecord));
+  Layout();
+}
+
+void CNewsDetailWnd::ShowBlankPage() {
+  Show(BuildStyle() + CNewsStoryPage::kBlankPage);
+  Layout();
+}
+
+void CNewsDetailWnd::RefreshPage() {
+  CNewsPaneWnd* pane = GetPaneWnd();
+  Show(CNewsStoryPage::BuildItemPage(pane != nullptr ? pane->GetNewsArray() : nullptr, m_shownIndex, BuildStyle(),
+                                     &m_shownRecord));
+  if (m_html) {
+    CColorSet* colors = GetWndColorSet(this);
+    m_html->SetScrollBarColor(colors != nullptr ? colors->GetActiveStyle() : 0);
+    m_html->Invalidate();
+  }
+}
+
+void CNewsDetailWnd::RefreshLayout() {
+  RefreshPage();
+  Layout();
+}
+
+void CNewsDetailWnd::OnNewsArrayChanged(BOOL) {
+  CNewsPaneWnd* pane = GetPaneWnd();
+  const CNewsArray* array = pane != nullptr ? pane->GetNewsArray() : nullptr;
+  m_shownIndex = array != nullptr && m_shownRecord.provider[0] != '\0' ? array->FindItem(&m_shownRecord) : -1;
+}
+
+void CNewsDetailWnd::ResetChild() {
+  m_shownIndex = -1;
+  RefreshPage();
+  m_shownRecord = HQNewsHeadline{};
+  Invalidate(FALSE);
+}
+
+void CNewsDetailWnd::OnColorsChanged() {
+  Invalidate(FALSE);
+  RefreshPage();
+}
+
+void CNewsDetailWnd::SetFocusMark(int mark) {
+  m_focusMark = mark;
+  if (CNewsPaneWnd* pane = GetPaneWnd()) pane->SetStoryViewFocusMark(mark);
+  Invalidate(FALSE);
+}
+
+void CNewsDetailWnd::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  CColorSet* colors = GetWndColorSet(this);
+  DrawBackground(&dc, client);
+  const int title = GetTitleHeight();
+  CNewsPaneWnd* pane = GetPaneWnd();
+  CPaneFrame* frame = pane != nullptr ? pane->GetPaneFrame() : nullptr;
+  const bool active = frame == nullptr || frame->IsActiveFrame();
+  const int band = !active ? kColorTitleInactive : (m_focusMark ? kColorTitleFocused : kColorTitleActive);
+  const CRect bar(0, 0, client.Width(), title);
+  dc.FillSolidRect(bar, colors != nullptr ? colors->GetColor(band) : RGB(0, 0, 64));
+  const COLORREF text = colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255);
+  // The close box: an outline with a cross.
+  const CRect close = GetCloseRect();
+  CPen pen(PS_SOLID, 1, text);
+  CPen* oldPen = dc.SelectObject(&pen);
+  dc.MoveTo(close.left + kCloseInset, close.top + kCloseInset);
+  dc.LineTo(close.right - kCloseInset, close.bottom - kCloseInset);
+  dc.MoveTo(close.right - kCloseInset - 1, close.top + kCloseInset);
+  dc.LineTo(close.left + kCloseInset - 1, close.bottom - kCloseInset);
+  dc.SelectObject(oldPen);
+  if (m_shownIndex < 0 || m_shownRecord.provider[0] == '\0') return;
+  std::string headline = NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline);
+  headline.erase(headline.find_last_not_of(' ') + 1);
+  CNewsModeData* data = GetNewsModeData();
+  CFontRef font = data != nullptr ? data->GetFontRef(0) : CFontRef();
+  CFont* oldFont = font ? dc.SelectObject(&font->GetFont()) : nullptr;
+  const int oldMode = dc.SetBkMode(TRANSPARENT);
+  const COLORREF oldColor = dc.SetTextColor(text);
+  CRect line(2, 0, close.left - 2, title);
+  dc.DrawText(headline, &line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  dc.SetTextColor(oldColor);
+  dc.SetBkMode(oldMode);
+  if (font) dc.SelectObject(oldFont);
+}
+
+// A click on the close box hides the story view; the pane lays out without it.
+void CNewsDetailWnd::OnLButtonDown(UINT, CPoint point) {
+  if (!GetCloseRect().PtInRect(point)) return;
+  if (CNewsPaneWnd* pane = GetPaneWnd()) {
+    pane->SetShowDetailWnd(kShowDetailOff);
+    pane->SetModified(2, TRUE, FALSE);
+  }
+}
+
+void CNewsDetailWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (ch == VK_SPACE) {
+    // Space hands the keys to the headline list, and takes the focused look back the next time.
+    if (m_focusMark) {
+      if (CNewsPaneWnd* pane = GetPaneWnd()) pane->FocusChild(CNewsPaneWnd::kFocusHeadlineList);
+      SetFocusMark(0);
+    } else {
+      SetFocusMark(1);
+    }
+    return;
+  }
+  UINT code = 0;
+  if (m_html && CKVHtmlCtrl::KeyScrollCode(ch, &code)) {
+    m_html->ScrollPage(code);
+    return;
+  }
+  CNewsChildWnd::OnKeyDown(ch, repeat, flags);
+}
+
+BOOL CNewsDetailWnd::OnMouseWheel(UINT, short delta, CPoint) {
+  if (m_html) m_html->ScrollPage(delta > 0 ? SB_LINEUP : SB_LINEDOWN);
+  return TRUE;
+}
+
+void CNewsDetailWnd::OnSetFocus(CWnd* oldWnd) {
+  CNewsChildWnd::OnSetFocus(oldWnd);
+  SetFocusMark(1);
+}
+
+void CNewsDetailWnd::OnKillFocus(CWnd* newWnd) {
+  CNewsChildWnd::OnKillFocus(newWnd);
+  if (newWnd != m_html.get()) SetFocusMark(0);
+}

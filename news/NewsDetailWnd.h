@@ -1,0 +1,76 @@
+#pragma once
+// CNewsDetailWnd: the story view under a news pane's headline list (type 2). A title bar with the shown
+// headline and a close box, and below it the story as a page of the news pane's colours and font, shown read
+// only: the data service's text runs no script and reaches nothing of the program.
+
+#include <memory>
+#include <string>
+
+#include "ext/marketdata/HQNewsRecords.h"
+#include "news/NewsChildWnd.h"
+
+class CNewsHtml;
+class CNewsModeData;
+class CNewsPaneWnd;
+
+class CNewsDetailWnd : public CNewsChildWnd {
+  DECLARE_DYNCREATE(CNewsDetailWnd, CNewsChildWnd)
+  static constexpr UINT kHtmlId = 9081;
+  static constexpr UINT kCloseCommand = 9077;
+  // The title bar: the pane's font size and this much more, never lower than kMinTitleHeight.
+  static constexpr int kTitleExtra = 8;
+  static constexpr int kMinTitleHeight = 16;
+  static constexpr int kNoModeFontSize = 12;
+  static constexpr int kButtonSize = 16;
+  static constexpr int kCloseRight = 17;
+
+  CNewsDetailWnd();
+  ~CNewsDetailWnd() override;
+
+  // The story of item index of the pane's news array.
+  void ShowStory(int index);
+  // An empty page in the story colours.
+  void ShowBlankPage();
+  // The shown item again with a fresh style block.
+  void RefreshPage();
+  int GetShownIndex() const { return m_shownIndex; }
+  const HQNewsHeadline& GetShownRecord() const { return m_shownRecord; }
+  // The page last handed to the page control.
+  const std::string& GetPageContent() const { return m_page; }
+  void SetFocusMark(int mark);
+  int GetFocusMark() const { return m_focusMark; }
+  void RepaintTitle() { Invalidate(FALSE); }
+  int GetTitleHeight() const;
+  CRect GetCloseRect() const;
+  CNewsHtml* GetHtmlView() const { return m_html.get(); }
+
+  void RefreshLayout() override;
+  int GetMinHeight() override { return GetTitleHeight(); }
+  void OnNewsArrayChanged(BOOL visibleChanged) override;
+  void ResetChild() override;
+  void OnColorsChanged() override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnSetFocus(CWnd* oldWnd) override;
+  void OnKillFocus(CWnd* newWnd) override;
+
+ private:
+  CNewsPaneWnd* GetPaneWnd() const;
+  CNewsModeData* GetNewsModeData() const;
+  std::string BuildStyle() const;
+  void Show(const std::string& page);
+  void Layout();
+
+  std::unique_ptr<CNewsHtml> m_html;
+  HQNewsHeadline m_shownRecord{};
+  int m_shownIndex = -1;
+  int m_focusMark = 0;
+  std::string m_page;
+};

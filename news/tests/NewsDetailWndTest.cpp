@@ -1,0 +1,119 @@
+// The story view under a type-2 news pane's headline list, on a real page (offscreen) over the news store of the
+// real market-data service: a click on a headline shows its story page, the title bar's height follows the
+// pane's font, Space hands the keys to the list and back, and the close box hides the view.
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/NewsArray.h"
+#include "news/NewsDetailWnd.h"
+#include "news/NewsGrid.h"
+#include "news/NewsHtml.h"
+#include "news/NewsSplitWnd.h"
+#include "news/NewsStoryPage.h"
+#include "news/tests/NewsPaneFixture.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+// The browser engine in a test run: no sandbox (tests may run as root) and no GPU; set before it starts.
+const bool kStoryViewEngineSettings = [] {
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+  return true;
+}();
+
+constexpr int kStoryPaneType = 2;
+
+class NewsDetailWndTest : public NewsPaneTestBase {
+ protected:
+  void SetUp() override {
+    // Start-up registers the story view by name; the pane finds it so.
+    CRuntimeClass::Register(RUNTIME_CLASS(CNewsDetailWnd));
+    NewsPaneTestBase::SetUp();
+    if (HasFatalFailure()) return;
+    data = pane->GetNewsModeData();
+    data->SetType(kStoryPaneType);
+    data->SetShowDetailWnd(1);
+    pane->ApplyType();
+    story = pane->GetStoryView();
+    ASSERT_NE(story, nullptr);
+    ASSERT_EQ(pane->GetSplitWnd()->GetPaneCount(), 2);
+    // The list and the story view take their places under the split before a click finds its row.
+    ASSERT_TRUE(SpinUntil([&] {
+      CRect view, list;
+      story->GetWindowRect(&view);
+      pane->GetGrid()->GetClientRect(&list);
+      return view.Height() > 0 && list.Height() > 0 && pane->GetGrid()->GetPageSize() > 3;
+    }));
+  }
+  void ClickRow(int row) {
+    CNewsGrid* grid = pane->GetGrid();
+    CRect rect;
+    ASSERT_TRUE(grid->GetRowRect(row, &rect));
+    grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+  }
+
+  CNewsModeData* data = nullptr;
+  CNewsDetailWnd* story = nullptr;
+};
+
+TEST_F(NewsDetailWndTest, AClickOnAHeadlineShowsItsStoryPage) {
+  ClickRow(2);
+  const CNewsArray& news = *pane->GetNewsArray();
+  const int index = pane->GetTopIndex() + 2;
+  ASSERT_EQ(pane->GetSelectedIndex(), index) << "the click selects the row";
+  EXPECT_EQ(story->GetShownIndex(), index);
+  EXPECT_EQ(std::string(story->GetShownRecord().headline), news.GetItemPtr(index)->Headline());
+  char* text = nullptr;
+  int length = 0;
+  ASSERT_TRUE(news.GetDetail(index, &text, &length));
+  const std::string detail(text, static_cast<size_t>(length));
+  delete[] text;
+  EXPECT_NE(story->GetPageContent().find(detail.substr(0, 20)), std::string::npos) << story->GetPageContent();
+  EXPECT_EQ(story->GetPageContent().find("<html><head>"), 0u);
+  // Another headline replaces it.
+  ClickRow(0);
+  EXPECT_EQ(story->GetShownIndex(), pane->GetTopIndex());
+  // A reload empties the page.
+  story->ShowBlankPage();
+  EXPECT_NE(story->GetPageContent().find(CNewsStoryPage::kBlankPage), std::string::npos);
+}
+
+TEST_F(NewsDetailWndTest, TheTitleBarFollowsTheFontAndNeverGoesBelowSixteen) {
+  const struct {
+    int size, height;
+  } rows[] = {{6, 16}, {8, 16}, {14, 22}, {20, 28}};
+  for (const auto& row : rows) {
+    data->SetFontSize(row.size);
+    EXPECT_EQ(story->GetTitleHeight(), row.height) << row.size;
+    EXPECT_EQ(story->GetMinHeight(), row.height);
+  }
+  story->RefreshLayout();
+  CRect page;
+  story->GetHtmlView()->GetWindowRect(&page);
+  CRect view;
+  story->GetWindowRect(&view);
+  EXPECT_EQ(page.top - view.top, story->GetTitleHeight());
+}
+
+TEST_F(NewsDetailWndTest, SpaceHandsTheKeysToTheListAndBack) {
+  story->SetFocus();
+  ASSERT_EQ(story->GetFocusMark(), 1);
+  story->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(story->GetFocusMark(), 0);
+  story->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(story->GetFocusMark(), 1);
+}
+
+TEST_F(NewsDetailWndTest, TheCloseBoxHidesTheStoryView) {
+  const CRect close = story->GetCloseRect();
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(close.CenterPoint().x, close.CenterPoint().y));
+  EXPECT_EQ(data->GetShowDetailWnd(), 0);
+  EXPECT_EQ(pane->GetSplitWnd()->GetPaneCount(), 1);
+}
+
+}  // namespace
