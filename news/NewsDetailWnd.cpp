@@ -6,7 +6,11 @@
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/FontRef.h"
+#include "data/DataConstants.h"
 #include "data/NewsItem.h"
+#include "data/StockMgr.h"
+#include "ext/ui/UiConstants.h"
+#include "frame/MainFrameIds.h"
 #include "ext/base/KVLog.h"
 #include "news/NewsHtml.h"
 #include "news/NewsModeData.h"
@@ -54,6 +58,7 @@ int CNewsDetailWnd::OnCreate(LPCREATESTRUCT createStruct) {
   html->SetNoKeyDown(TRUE);
   html->Set3DBorder(1);
   html->SetMustHaveScroll(TRUE, TRUE);
+  html->SetNoticeParent(TRUE);
   m_html = std::move(html);
   RefreshPage();
   return 0;
@@ -234,6 +239,35 @@ void CNewsDetailWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 BOOL CNewsDetailWnd::OnMouseWheel(UINT, short delta, CPoint) {
   if (m_html) m_html->ScrollPage(delta > 0 ? SB_LINEUP : SB_LINEDOWN);
   return TRUE;
+}
+
+LRESULT CNewsDetailWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HTMLCTRL_SYMBOL_LINK:
+      OnSymbolLink(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "");
+      return 1;
+    case WM_HTMLCTRL_URL_LINK:
+      // The desktop browser opens an ordinary web link of the story.
+      if (CWnd* frame = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) frame->SendMessage(WM_OPEN_EXTERNAL_LINK, wParam, 0);
+      return 0;
+    default:
+      return CNewsChildWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+// A symbol link of the story moves the pane's linked panes to that symbol; a code the table does not know
+// changes nothing.
+void CNewsDetailWnd::OnSymbolLink(const std::string& code) {
+  CNewsPaneWnd* pane = GetPaneWnd();
+  if (pane == nullptr) return;
+  pane->ActivateFrame();
+  std::string symbol;
+  if (code.empty() || g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupID, code, "", symbol) ||
+      symbol.empty()) {
+    SetFocus();
+    return;
+  }
+  pane->SyncSymbol(symbol);
 }
 
 void CNewsDetailWnd::OnSetFocus(CWnd* oldWnd) {

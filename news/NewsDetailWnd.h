@@ -49,6 +49,9 @@ class CNewsDetailWnd : public CNewsChildWnd {
   void OnNewsArrayChanged(BOOL visibleChanged) override;
   void ResetChild() override;
   void OnColorsChanged() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // What a click on a symbol link of the story does.
+  void OnSymbolLink(const std::string& code);
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;

@@ -1,13 +1,16 @@
 #include "news/NewsStoryPage.h"
 
 #include <memory>
+#include <vector>
 
 #include "config/ColorSet.h"
 #include "data/NewsArray.h"
 #include "data/NewsSymbolLinks.h"
 #include "ext/base/RcFile.h"
+#include "ext/ui/KVHtmlCtrl.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
+#include "util/TextSplit.h"
 
 namespace {
 
@@ -54,10 +57,22 @@ std::string CNewsStoryPage::BuildStyleBlock(const CColorSet* colors, const std::
 }
 
 std::string CNewsStoryPage::BuildSymbolLinks(const std::string& symbols) {
-  std::string links = BuildNewsSymbolLinks(symbols);
-  for (size_t at = links.find(kSymbolLink); at != std::string::npos; at = links.find(kSymbolLink, at + 1))
-    links.insert(at + 5, "#");
-  return links;
+  const std::string lead = EscapeXmlText(LoadString(IDS_NEWS_RELATED_SYMBOLS));
+  std::vector<std::string> codes;
+  SplitString(symbols, codes, ',', TRUE);
+  std::string links;
+  for (const std::string& code : codes) {
+    // The table's own link of the symbol (its name and code, escaped), pointed at the symbol's address, which
+    // the story view's page control hands the view instead of loading it.
+    std::string link = BuildNewsSymbolLinks(code);
+    if (link.compare(0, lead.size(), lead) != 0) continue;
+    link.erase(0, lead.size());
+    const size_t at = link.find(kSymbolLink);
+    if (at == std::string::npos) continue;
+    link.replace(at, std::string(kSymbolLink).size(), "href=\"" + CKVHtmlCtrl::SymbolLinkAddress(code) + "\"");
+    links += link;
+  }
+  return links.empty() ? links : lead + links;
 }
 
 std::string CNewsStoryPage::BuildPage(const std::string& style, const std::string& links, const std::string* story) {

@@ -32,8 +32,8 @@ class CNewsStoryPage {
   // A colour as CSS writes it (#rrggbb: red first, where a COLORREF keeps red in its low byte).
   static std::string CssColor(COLORREF color);
   // The links of a headline's symbols ("code.exchange", comma-separated) that the symbol table knows, with the
-  // lead text in front; empty when none. Each link points at a place in the page, so following one never
-  // leaves the story.
+  // lead text in front; empty when none. Each link names the symbol's address, which the story view's page
+  // control hands the view instead of loading: following one never leaves the story.
   static std::string BuildSymbolLinks(const std::string& symbols);
   // The page of a story: story null for one that did not arrive (the style alone); an empty one shows 43697.
   static std::string BuildPage(const std::string& style, const std::string& links, const std::string* story);

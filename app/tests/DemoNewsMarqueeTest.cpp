@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "alerts/MarqueeConstants.h"
@@ -23,7 +24,10 @@
 #include "news/NewsPaneConstants.h"
 #include "news/NewsPaneWnd.h"
 #include "news/NewsSplitWnd.h"
+#include "ext/ui/UiConstants.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneWnd.h"
+#include "platform/ui/testing/PagePress.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
@@ -133,6 +137,19 @@ TEST(DemoNewsMarqueeTest, TheMarqueeScrollsThePublishedHeadlineAndAClickOpensIts
 namespace {
 
 constexpr const char* kStartPage = "500";
+
+// A script's answer in the story's page (its own world: the page's scripts never run).
+std::string RunPageScript(CKVHtmlCtrl* html, const std::string& script) {
+  std::string result;
+  bool answered = false;
+  if (!html->RunScript(script, [&](const std::string& value) {
+        result = value;
+        answered = true;
+      }))
+    return std::string();
+  PumpMessagesUntil([&] { return answered; }, kDemoWaitMs);
+  return result;
+}
 constexpr int kStartNewsFrame = 3;
 
 // The start page's news pane lists the headlines with the story view under them: a click on a headline shows
@@ -176,13 +193,42 @@ TEST(DemoNewsStoryTest, AClickOnAHeadlineOfTheStartPageShowsItsStoryUnderTheList
   detail = detail.substr(0, detail.find('<', 1));
   EXPECT_NE(story->GetPageContent().find(detail.substr(0, 30)), std::string::npos) << story->GetPageContent();
   // The story's symbols the demo's table knows come as links by name and code.
-  EXPECT_NE(story->GetPageContent().find(LoadString(IDS_NEWS_RELATED_SYMBOLS) + "<a href=#ZREvent>"), std::string::npos)
+  EXPECT_NE(story->GetPageContent().find(LoadString(IDS_NEWS_RELATED_SYMBOLS) + "<a href=\"https://zrevent.invalid/"),
+            std::string::npos)
       << story->GetPageContent();
   // The page control shows it: its body holds the story once the engine loaded it.
   std::string body;
   ASSERT_TRUE(PumpMessagesUntil([&] {
     return story->GetHtmlView()->GetHtmlBody(body) && body.find(LoadString(IDS_NEWS_RELATED_SYMBOLS)) != std::string::npos;
   }, kDemoWaitMs)) << body;
+  // A click on a symbol link of the story moves the tick pane of the same link group to that symbol.
+  CPaneWnd* tick = page->GetPaneFrame(0)->GetCurPane();
+  ASSERT_NE(tick, nullptr);
+  std::string before;
+  ASSERT_TRUE(tick->GetSymbol(before));
+  const std::string links = RunPageScript(story->GetHtmlView(),
+      "Array.from(document.querySelectorAll('a')).map(function(a) { var r = a.getBoundingClientRect();"
+      " return Math.round(r.left + r.width / 2) + ' ' + Math.round(r.top + r.height / 2) + ' ' +"
+      " a.getAttribute('href'); }).join('\\n')");
+  int x = -1, y = -1;
+  std::string target;
+  std::istringstream lines(links);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string href;
+    int lx = 0, ly = 0;
+    if (!(fields >> lx >> ly >> href) || href.rfind(kHtmlSymbolLinkPrefix, 0) != 0) continue;
+    const std::string code = href.substr(std::string(kHtmlSymbolLinkPrefix).size());
+    if (code == before) continue;
+    x = lx, y = ly, target = code;
+    break;
+  }
+  ASSERT_FALSE(target.empty()) << "a symbol link other than the tick pane's symbol: " << links;
+  std::string now;
+  ASSERT_TRUE(PumpMessagesUntil([&] {
+    return (tick->GetSymbol(now) && now == target) || (ClickInBrowserPage(story->GetHtmlView(), x, y) && false);
+  }, kDemoWaitMs)) << "the tick pane shows " << now << ", not " << target;
+  EXPECT_NE(story->GetPageContent().find(detail.substr(0, 30)), std::string::npos) << "the story stays";
   frame->UpdateWindow();
   const fs::path png = PictureFolder() / "news-story.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));

@@ -177,6 +177,34 @@ BOOL CKVHtmlCtrl::SetHtmlText(const std::string& html, const std::string& baseUr
   return m_browser->LoadHtml(html, baseUrl);
 }
 
+void CKVHtmlCtrl::SetNoticeParent(BOOL notice) {
+  m_noticeParent = notice;
+  if (!m_browser) return;
+  if (!notice) {
+    m_browser->SetLinkHandler(nullptr);
+    return;
+  }
+  m_browser->SetLinkHandler([this](const std::string& url) {
+    CWnd* parent = GetParent();
+    if (parent == nullptr) return;
+    const std::string prefix = kHtmlSymbolLinkPrefix;
+    if (url.compare(0, prefix.size(), prefix) == 0) {
+      const std::string code = url.substr(prefix.size());
+      parent->SendMessage(WM_HTMLCTRL_SYMBOL_LINK, reinterpret_cast<WPARAM>(code.c_str()), 0);
+    } else {
+      parent->SendMessage(WM_HTMLCTRL_URL_LINK, reinterpret_cast<WPARAM>(url.c_str()), 0);
+    }
+  });
+}
+
+std::string CKVHtmlCtrl::SymbolLinkAddress(const std::string& code) {
+  std::string address = kHtmlSymbolLinkPrefix;
+  // A code is letters, digits and dots; anything else is left out so it cannot end the attribute or the path.
+  for (const char c : code)
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_') address += c;
+  return address;
+}
+
 BOOL CKVHtmlCtrl::SetStaticHtml(const std::string& html) {
   if (!m_browser) return FALSE;
   // Off before the text goes in: the engine never starts one of its scripts.

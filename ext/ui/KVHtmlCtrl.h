@@ -42,6 +42,13 @@ class CKVHtmlCtrl : public CWnd {
   // and not in a page it leads to, and it has no base, so no trust and no channel to the host. The control's
   // pages stay without scripts until SetHtmlText or a navigation of the program's shows another.
   BOOL SetStaticHtml(const std::string& html);
+  // Links the user follows are told to the parent instead of loading, so the page stays in place: a symbol
+  // link (an address of kHtmlSymbolLinkPrefix) as WM_HTMLCTRL_SYMBOL_LINK with its code, any other as
+  // WM_HTMLCTRL_URL_LINK with its address.
+  void SetNoticeParent(BOOL notice);
+  BOOL GetNoticeParent() const { return m_noticeParent; }
+  // The address of a symbol link to the code (escaped for an attribute).
+  static std::string SymbolLinkAddress(const std::string& code);
   BOOL Refresh();
   BOOL Stop();
 
@@ -131,6 +138,7 @@ class CKVHtmlCtrl : public CWnd {
   BOOL m_mustScrollV = FALSE;
   BOOL m_mustScrollH = FALSE;
   BOOL m_noKeyDown = FALSE;
+  BOOL m_noticeParent = FALSE;
   BOOL m_filterKeyboard = FALSE;
   std::string m_title;
   std::string m_markup;  // the page's markup at its last load

@@ -31,6 +31,13 @@ constexpr UINT kKVHtmlCtrlViewId = 1;
 constexpr UINT WM_HTMLCTRL_RELAYOUT = WM_USER + 301;
 // What the control tells its parent when its page takes the keyboard focus or is clicked.
 constexpr UINT WM_HTMLCTRL_SETFOCUS = WM_USER + 302;
+// What a control that notices its parent sends for a link the user follows (wParam: the text, valid for the
+// send): a symbol link with the symbol's code, any other with its resolved address.
+constexpr UINT WM_HTMLCTRL_SYMBOL_LINK = WM_USER + 303;
+constexpr UINT WM_HTMLCTRL_URL_LINK = WM_USER + 305;
+// The address a symbol link of a program-built page names: this prefix, then the symbol's code. The host is one
+// that never resolves.
+inline constexpr const char* kHtmlSymbolLinkPrefix = "https://zrevent.invalid/";
 // The name of the control's object on the page's channel.
 inline constexpr const char* kHtmlBridgeObjectName = "vkExternal";
 // Navigate flags the HTML views pass (the navigation is kept out of the history list).

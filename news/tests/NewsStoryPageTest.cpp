@@ -8,6 +8,7 @@
 #include "config/ColorSet.h"
 #include "ext/base/RcFile.h"
 #include "data/tests/NewsSymbolTableFixture.h"
+#include "ext/ui/KVHtmlCtrl.h"
 #include "news/NewsStoryPage.h"
 #include "news/tests/NewsPaneFixture.h"
 
@@ -68,12 +69,14 @@ TEST(NewsStoryPageTest, TheStyleBlockWritesColoursRedFirstAndTheFaceQuoted) {
 
 class NewsStoryLinksTest : public NewsPaneTestBase {};
 
-// Over the program's stock manager with a small symbol table: the links point at a place in the page.
+// Over the program's stock manager with a small symbol table: each link names its symbol's address.
 class NewsStorySymbolLinksTest : public NewsSymbolTableTest {};
 
 TEST_F(NewsStorySymbolLinksTest, LinksNameTheSymbolByNameAndCodeEscapedAndStayInThePage) {
   EXPECT_EQ(CNewsStoryPage::BuildSymbolLinks("2330.TW,NOSUCH.TW,,0700.HK"),
-            LoadString(62635) + "<a href=#ZREvent>台積電(2330)</a> <a href=#ZREvent>騰訊&lt;控股&gt;(0700.HK)</a> ");
+            LoadString(62635) + "<a href=\"https://zrevent.invalid/2330.TW\">台積電(2330)</a> "
+                                "<a href=\"https://zrevent.invalid/0700.HK\">騰訊&lt;控股&gt;(0700.HK)</a> ");
+  EXPECT_EQ(CKVHtmlCtrl::SymbolLinkAddress("2330.TW\"><b"), "https://zrevent.invalid/2330.TWb");
   EXPECT_EQ(CNewsStoryPage::BuildSymbolLinks("NOSUCH.TW"), "");
 }
 
