@@ -4,8 +4,9 @@
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-// The tick the marquee's timer thread posts, and how often.
-constexpr UINT WM_MARQUEE_TICK = WM_USER + 3;
+// The tick the marquee's timer thread posts, and how often. (WM_USER + 3, the tick's number elsewhere, is the
+// time-and-sales pane's refresh here: a message id has one owner in the program.)
+constexpr UINT WM_MARQUEE_TICK = WM_USER + 5;
 constexpr DWORD kMarqueeTickMs = 20;
 // Item groups a marquee can hold, and the gap after each group in the strip.
 constexpr int kMarqueeMaxGroups = 9;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/SymbolBoxIds.h"
+#include "ext/ui/UiConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/PageListConstants.h"
 #include "pages/modules/ModuleConstants.h"
@@ -169,7 +170,8 @@ constexpr int kErrBuildMenus = 35021;
 // --- Commands and messages of the frame ---
 // Messages the frame answers (the relayed service messages are the data area's: data/DataConstants.h).
 constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
-constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_USER + 305;
+// An address for the desktop browser: the HTML control's notice of a followed web link, passed on as it came.
+constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_HTMLCTRL_URL_LINK;
 constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
 // A trade service's account is about to change (WM_SET_TRADE_ACCOUNT) or has changed (WM_SWITCH_TRADE_ACCOUNT);
 // lParam is a TradeAccountPair that lives only during the send. Each frame answers 1.

@@ -5,6 +5,7 @@
 #include "alerts/MarqueeConstants.h"
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 
@@ -17,8 +18,7 @@ std::string CMarqNewsItem::FormatTime(const std::string& time) {
 
 void CMarqNewsItem::SetNews(const NewsItem& news, CDC* dc, const CFontRef& font) {
   m_time = FormatTime(news.Time);
-  m_headline = news.Headline;
-  m_headline.erase(m_headline.find_last_not_of(' ') + 1);
+  m_headline = TrimRightSpaces(news.Headline);
   m_symbols = news.Symbols;
   m_record = news.Record;
   Measure(dc, font, font);

@@ -18,6 +18,7 @@
 #include "news/NewsStoryPage.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
@@ -194,8 +195,7 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
   dc.LineTo(close.left + kCloseInset - 1, close.bottom - kCloseInset);
   dc.SelectObject(oldPen);
   if (m_shownIndex < 0 || m_shownRecord.provider[0] == '\0') return;
-  std::string headline = NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline);
-  headline.erase(headline.find_last_not_of(' ') + 1);
+  const std::string headline = TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline));
   CNewsModeData* data = GetNewsModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(0) : CFontRef();
   CFont* oldFont = font ? dc.SelectObject(&font->GetFont()) : nullptr;

@@ -9,6 +9,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 #include "platform/core/XmlEscape.h"
 #include "util/TextSplit.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 constexpr const char* kParagraph = "<P>";
 constexpr const char* kSymbolLink = "href=ZREvent";
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 // A face name goes into the style block as one quoted CSS string: nothing in it can end the rule.
 std::string CssFace(const std::string& face) {
@@ -77,7 +71,7 @@ std::string CNewsStoryPage::BuildSymbolLinks(const std::string& symbols) {
 
 std::string CNewsStoryPage::BuildPage(const std::string& style, const std::string& links, const std::string* story) {
   if (story == nullptr) return "<html><head>" + style + "</head></html>";
-  std::string text = Trim(*story);
+  std::string text = TrimWhitespace(*story);
   if (text.empty() || text == kEmptyStory) text = EscapeXmlText(LoadString(IDS_NEWS_STORY_EMPTY));
   // A story that does not open with its own paragraph gets one after the links.
   const bool wrapped = !links.empty() && text.find(kParagraph) != 0;
