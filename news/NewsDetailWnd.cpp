@@ -77,12 +77,16 @@ int CNewsDetailWnd::GetTitleHeight() const {
   return std::max(size + kTitleExtra, kMinTitleHeight);
 }
 
-CRect CNewsDetailWnd::GetCloseRect() const {
+CRect CNewsDetailWnd::TitleBox(int fromRight) const {
   CRect client;
   GetClientRect(&client);
   const int top = (GetTitleHeight() - kButtonSize) / 2;
-  return CRect(client.right - kCloseRight, top, client.right - kCloseRight + kButtonSize, top + kButtonSize);
+  return CRect(client.right - fromRight, top, client.right - fromRight + kButtonSize, top + kButtonSize);
 }
+
+CRect CNewsDetailWnd::GetCloseRect() const { return TitleBox(kCloseRight); }
+
+CRect CNewsDetailWnd::GetPinRect() const { return TitleBox(kPinRight); }
 
 void CNewsDetailWnd::Layout() {
   CRect client;
@@ -193,6 +197,18 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
   dc.LineTo(close.right - kCloseInset, close.bottom - kCloseInset);
   dc.MoveTo(close.right - kCloseInset - 1, close.top + kCloseInset);
   dc.LineTo(close.left + kCloseInset - 1, close.bottom - kCloseInset);
+  // The pin: a box, filled while the story is pinned.
+  const CRect pin = GetPinRect();
+  CRect head(pin.left + kCloseInset, pin.top + kCloseInset, pin.right - kCloseInset, pin.bottom - kCloseInset);
+  if (m_pinned) {
+    dc.FillSolidRect(head, text);
+  } else {
+    dc.MoveTo(head.left, head.top);
+    dc.LineTo(head.right - 1, head.top);
+    dc.LineTo(head.right - 1, head.bottom - 1);
+    dc.LineTo(head.left, head.bottom - 1);
+    dc.LineTo(head.left, head.top);
+  }
   dc.SelectObject(oldPen);
   if (m_shownIndex < 0 || m_shownRecord.provider[0] == '\0') return;
   const std::string headline = TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline));
@@ -201,15 +217,24 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
   CFont* oldFont = font ? dc.SelectObject(&font->GetFont()) : nullptr;
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF oldColor = dc.SetTextColor(text);
-  CRect line(2, 0, close.left - 2, title);
+  CRect line(2, 0, pin.left - 2, title);
   dc.DrawText(headline, &line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   dc.SetTextColor(oldColor);
   dc.SetBkMode(oldMode);
   if (font) dc.SelectObject(oldFont);
 }
 
-// A click on the close box hides the story view; the pane lays out without it.
+// A click on the pin pins or frees the story (the keys go back to the list); one on the close box hides the story
+// view, and the pane lays out without it.
 void CNewsDetailWnd::OnLButtonDown(UINT, CPoint point) {
+  if (GetPinRect().PtInRect(point)) {
+    CNewsPaneWnd* pane = GetPaneWnd();
+    if (pane == nullptr || pane->GetNewsModeData() == nullptr) return;
+    m_pinned = m_pinned ? FALSE : TRUE;
+    pane->FocusChild(CNewsPaneWnd::kFocusHeadlineList);
+    Invalidate(FALSE);
+    return;
+  }
   if (!GetCloseRect().PtInRect(point)) return;
   if (CNewsPaneWnd* pane = GetPaneWnd()) {
     pane->SetShowDetailWnd(kShowDetailOff);

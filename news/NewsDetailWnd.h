@@ -23,6 +23,7 @@ class CNewsDetailWnd : public CNewsChildWnd {
   static constexpr int kNoModeFontSize = 12;
   static constexpr int kButtonSize = 16;
   static constexpr int kCloseRight = 17;
+  static constexpr int kPinRight = 33;
 
   CNewsDetailWnd();
   ~CNewsDetailWnd() override;
@@ -34,6 +35,8 @@ class CNewsDetailWnd : public CNewsChildWnd {
   // The shown item again with a fresh style block.
   void RefreshPage();
   int GetShownIndex() const { return m_shownIndex; }
+  // A pinned story stays while the selection moves; a click on a headline still replaces it.
+  BOOL IsPinned() const { return m_pinned; }
   const HQNewsHeadline& GetShownRecord() const { return m_shownRecord; }
   // The page last handed to the page control.
   const std::string& GetPageContent() const { return m_page; }
@@ -42,6 +45,7 @@ class CNewsDetailWnd : public CNewsChildWnd {
   void RepaintTitle() { Invalidate(FALSE); }
   int GetTitleHeight() const;
   CRect GetCloseRect() const;
+  CRect GetPinRect() const;
   CNewsHtml* GetHtmlView() const { return m_html.get(); }
 
   void RefreshLayout() override;
@@ -68,6 +72,8 @@ class CNewsDetailWnd : public CNewsChildWnd {
   CNewsPaneWnd* GetPaneWnd() const;
   CNewsModeData* GetNewsModeData() const;
   std::string BuildStyle() const;
+  // The title bar's box at a distance from the right edge.
+  CRect TitleBox(int fromRight) const;
   void Show(const std::string& page);
   void Layout();
 
@@ -75,5 +81,6 @@ class CNewsDetailWnd : public CNewsChildWnd {
   HQNewsHeadline m_shownRecord{};
   int m_shownIndex = -1;
   int m_focusMark = 0;
+  BOOL m_pinned = FALSE;
   std::string m_page;
 };

@@ -454,8 +454,9 @@ BOOL CNewsPaneWnd::ShowRecordInNewsBar(const HQNewsHeadline& record, const std::
   return bar->ShowNewsItem(&m_shown, m_shownLinks);
 }
 
-// With the headline list alone the story view is asked for first.
-BOOL CNewsPaneWnd::ShowStory(int index, BOOL) {
+// With the headline list alone the story view is asked for first. Without force a pinned story stays, unless
+// the view shows none.
+BOOL CNewsPaneWnd::ShowStory(int index, BOOL force) {
   if (!m_split) return FALSE;
   if (m_split->GetPaneCount() < 2) {
     SetShowDetailWnd(1);
@@ -463,6 +464,7 @@ BOOL CNewsPaneWnd::ShowStory(int index, BOOL) {
   }
   CNewsDetailWnd* story = GetStoryView();
   if (story == nullptr) return FALSE;
+  if (!force && story->IsPinned() && story->GetShownIndex() >= 0) return FALSE;
   story->ShowStory(index);
   return TRUE;
 }

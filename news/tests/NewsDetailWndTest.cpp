@@ -83,6 +83,25 @@ TEST_F(NewsDetailWndTest, AClickOnAHeadlineShowsItsStoryPage) {
   EXPECT_NE(story->GetPageContent().find(CNewsStoryPage::kBlankPage), std::string::npos);
 }
 
+TEST_F(NewsDetailWndTest, APinnedStoryStaysWhileTheSelectionMovesAndAClickReplacesIt) {
+  ClickRow(1);
+  const int shown = story->GetShownIndex();
+  const CRect pin = story->GetPinRect();
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pin.CenterPoint().x, pin.CenterPoint().y));
+  ASSERT_TRUE(story->IsPinned());
+  pane->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  pane->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(pane->GetSelectedIndex(), shown + 2) << "the selection moved";
+  EXPECT_EQ(story->GetShownIndex(), shown) << "the pinned story stays";
+  ClickRow(3);
+  EXPECT_EQ(story->GetShownIndex(), pane->GetTopIndex() + 3) << "a click replaces it";
+  // Unpinned, the story follows the keys again.
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pin.CenterPoint().x, pin.CenterPoint().y));
+  EXPECT_FALSE(story->IsPinned());
+  pane->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(story->GetShownIndex(), pane->GetSelectedIndex());
+}
+
 TEST_F(NewsDetailWndTest, TheTitleBarFollowsTheFontAndNeverGoesBelowSixteen) {
   const struct {
     int size, height;
