@@ -178,18 +178,21 @@ class CStockKey {
   int GetHistDataCount(int frequency) const;
   // The bars from index from up to, not including, index to; the number handed over.
   int GetNewHistData(int frequency, int from, int to, CLibArray<KBar>& out) const;
-  // The newest count bars at or before date and time (date -1: the newest bar); the number handed over.
-  int GetNewHistData(int frequency, int date, int time, int count, int reserved, CLibArray<KBar>& out, int reserved2,
+  // A batch of count bars continuing from the anchor bar (date and time; date -1 with time 0: the newest bar):
+  // direction 1 the bars up to and including it (time 0: the whole day), 0 the bars from it on (from the newest
+  // bar: that bar alone); the number handed over.
+  int GetNewHistData(int frequency, int date, int time, int count, int sequence, CLibArray<KBar>& out, int direction,
                      int flag) const;
   // count bars (0: all) next to the anchor bar (date, time, sequence; date -1: after the newest bar), oldest
   // first: direction 1 the bars before it, 0 the bars after it, the anchor itself with the inclusive flag (time
   // 0 of an inclusive anchor: the whole day). The bars backward from date -1 are the newest count.
   int GetNewKData(int frequency, int date, int time, int sequence, int count, int direction, int inclusive,
                   CLibArray<KBar>& out) const;
-  // The day's ticks from index from up to, not including, index to; and the newest count ticks of a date (-1:
-  // the key's trading day; another day has none).
+  // The day's ticks from index from up to, not including, index to; and a batch of count ticks continuing from
+  // the anchor tick (date, time, sequence; date -1: the newest tick; time 0: the whole day; another day than the
+  // key's trading day has none), direction 1 up to and including it, 0 from it on.
   int GetNewTickData(int from, int to, CLibArray<KVHistTick>& out) const;
-  int GetNewTickData(int date, int time, int count, int reserved, CLibArray<KVHistTick>& out, int reserved2,
+  int GetNewTickData(int date, int time, int count, int sequence, CLibArray<KVHistTick>& out, int direction,
                      int flag) const;
   // The date of the newest history bar of a frequency; 19700101 when it has none.
   int GetHistAckDate(int frequency) const;
@@ -324,6 +327,9 @@ class CStockKey {
   // The bars of a frequency as the store holds them now (null when none); the key notes that it asked.
   std::shared_ptr<const std::vector<KBar>> HeldBars(int frequency) const;
   KVHistTick TickAt(int index) const;
+  // The index of the anchor tick of a continuation batch: the tick of that sequence at that time, else the last
+  // tick at or before the time (direction 1) or the first at or after it (0); -1 or the count when none.
+  int FindTickAnchor(int time, int sequence, int direction) const;
 
   CStockAttr m_attr;
   std::string m_symbolId;

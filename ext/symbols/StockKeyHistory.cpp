@@ -13,6 +13,7 @@ constexpr int kTickFrequency = 1;
 constexpr int kNoAckDate = 19700101;
 constexpr int kWholeDay = 999999;     // a time after every time of a day
 constexpr int kBackward = 1;          // the direction of GetNewKData towards older bars
+constexpr int kForward = 0;           // and towards newer ones
 constexpr int kTickTypePlain = 0;
 constexpr int kTickTypeWithTradingDate = 7;
 
@@ -79,9 +80,13 @@ int CStockKey::GetNewHistData(int frequency, int from, int to, CLibArray<KBar>& 
   return HandOver(bars->data() + from, static_cast<size_t>(to - from), out);
 }
 
-int CStockKey::GetNewHistData(int frequency, int date, int time, int count, int /*reserved*/, CLibArray<KBar>& out,
-                              int /*reserved2*/, int /*flag*/) const {
-  return GetNewKData(frequency, date, time, 0, std::max(count, 1), kBackward, 1, out);
+int CStockKey::GetNewHistData(int frequency, int date, int time, int count, int /*sequence*/, CLibArray<KBar>& out,
+                              int direction, int /*flag*/) const {
+  count = std::max(count, 1);
+  if (direction == kBackward) return GetNewKData(frequency, date, time, 0, count, kBackward, 1, out);
+  // Newer from the newest bar: the newest bar alone begins the batch.
+  if (date == -1) return GetNewKData(frequency, -1, 0, 0, 1, kBackward, 1, out);
+  return GetNewKData(frequency, date, time, 0, count, kForward, 1, out);
 }
 
 int CStockKey::GetNewKData(int frequency, int date, int time, int /*sequence*/, int count, int direction,
@@ -127,13 +132,37 @@ int CStockKey::GetNewTickData(int from, int to, CLibArray<KVHistTick>& out) cons
   return to - from;
 }
 
-int CStockKey::GetNewTickData(int date, int /*time*/, int count, int /*reserved*/, CLibArray<KVHistTick>& out,
-                              int /*reserved2*/, int /*flag*/) const {
-  // The key holds the ticks of its trading day only: the newest count of them, none for another day.
+int CStockKey::FindTickAnchor(int time, int sequence, int direction) const {
+  const int n = GetTickCurrentIndex(kTickFrequency);
+  // A tick's sequence is its index; several ticks of one second are told apart by it.
+  if (sequence >= 0 && sequence < n && TickAt(sequence).time == time) return sequence;
+  // Time 0 stands for the whole day; otherwise the nearest tick on the side the batch runs to.
+  if (time == 0) return direction == kBackward ? n - 1 : 0;
+  int low = 0;
+  int high = n;
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    const bool before = direction == kBackward ? TickAt(mid).time <= time : TickAt(mid).time < time;
+    if (before)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return direction == kBackward ? low - 1 : low;
+}
+
+int CStockKey::GetNewTickData(int date, int time, int count, int sequence, CLibArray<KVHistTick>& out, int direction,
+                              int /*flag*/) const {
+  // The key holds the ticks of its trading day only; another day has none.
   out.reset();
   if (date != -1 && date != GetTradingDate()) return 0;
   const int n = GetTickCurrentIndex(kTickFrequency);
-  return GetNewTickData(std::max(0, n - std::max(count, 0)), n, out);
+  count = std::max(count, 0);
+  if (n <= 0 || count == 0) return 0;
+  const int dir = direction == kBackward ? kBackward : kForward;
+  const int anchor = date == -1 ? n - 1 : FindTickAnchor(time, sequence, dir);
+  if (dir == kBackward) return GetNewTickData(std::max(0, anchor + 1 - count), anchor + 1, out);
+  return GetNewTickData(anchor, std::min(n, anchor + count), out);
 }
 
 int CStockKey::GetHistAckDate(int frequency) const {

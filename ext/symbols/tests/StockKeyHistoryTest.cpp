@@ -116,6 +116,51 @@ TEST_F(StockKeyHistoryTest, WindowsOfBarsAreHandedToTheCaller) {
   EXPECT_EQ(key.GetHistAckDate(9), 19700101);
 }
 
+// The continuation batches a chart reading history page by page asks for: older batches end with their anchor,
+// newer ones begin with it, from the newest, the middle and the first record.
+TEST_F(StockKeyHistoryTest, ContinuationBatchesRunBothWaysFromTheirAnchor) {
+  CLibArray<KBar> bars;
+  const struct {
+    int date, count, direction;
+    std::vector<int> days;
+  } bar[] = {
+      {-1, 3, 1, {8, 9, 10}},       {-1, 3, 0, {10}},       {20261205, 3, 1, {3, 4, 5}}, {20261205, 3, 0, {5, 6, 7}},
+      {20261201, 3, 1, {1}},        {20261201, 3, 0, {1, 2, 3}}, {20261208, 201, 0, {8, 9, 10}},
+      {20261210, 201, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+  };
+  for (const auto& c : bar) {
+    const int n = key.GetNewHistData(8, c.date, 0, c.count, 0, bars, c.direction, 0);
+    EXPECT_EQ(Dates(bars, n), c.days) << c.date << " direction " << c.direction;
+  }
+
+  // Three of the five ticks share one second: their sequence tells the anchor apart.
+  const int seconds[] = {9 * 3600, 9 * 3600 + 1, 9 * 3600 + 1, 9 * 3600 + 1, 9 * 3600 + 2};
+  for (int s : seconds) {
+    QuoteFields tick;
+    tick[47].number = s;
+    tick[48].number = 500;
+    key.AddTick(1, tick);
+  }
+  CLibArray<KVHistTick> ticks;
+  const struct {
+    int date, time, count, sequence, direction;
+    std::vector<int> sequences;
+  } tick[] = {
+      {-1, 0, 3, 0, 1, {2, 3, 4}},           {-1, 0, 3, 0, 0, {4}},
+      {kToday, 90001, 2, 2, 1, {1, 2}},      {kToday, 90001, 2, 2, 0, {2, 3}},
+      {kToday, 90000, 3, 0, 1, {0}},         {kToday, 90000, 3, 0, 0, {0, 1, 2}},
+      {kToday, 0, 2, 0, 1, {3, 4}},          {kToday, 0, 2, 0, 0, {0, 1}},
+      {kToday, 90001, 201, 9, 1, {0, 1, 2, 3}}, {kToday, 90001, 201, 9, 0, {1, 2, 3, 4}},
+      {kToday - 1, 0, 2, 0, 1, {}},
+  };
+  for (const auto& c : tick) {
+    const int n = key.GetNewTickData(c.date, c.time, c.count, c.sequence, ticks, c.direction, 0);
+    std::vector<int> got;
+    for (int i = 0; i < n; ++i) got.push_back(ticks[static_cast<size_t>(i)].sequence);
+    EXPECT_EQ(got, c.sequences) << c.time << "/" << c.sequence << " direction " << c.direction;
+  }
+}
+
 TEST_F(StockKeyHistoryTest, BarsAreAskedOnceUntilLetGo) {
   key.GetHistDataCount(8);
   key.GetHistDataCount(8);
