@@ -135,6 +135,7 @@
 #include "platform/ui/WinApp.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
+#include "ta/multichart/OXChartWnd.h"
 #include "trade/KvtView.h"
 #include "trade/TradeViewWnd.h"
 #include "trade/TradeFunctions.h"
@@ -802,6 +803,8 @@ void CkvApp::InstallModelHooks() {
   CTickPaneWnd::Register();
   // The K-chart pane takes mode 10's row from the placeholder pane.
   CKChartPaneWnd::Register();
+  // Its point-and-figure chart is made by class name for main chart type 3.
+  COXChartWnd::Register();
   // The multi-chart pane takes mode 12's row.
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.

@@ -26,6 +26,9 @@ class CKChartPaneHost {
   // The pane's horizontal scroll bar, which scrolls the chart: read (FALSE when the pane has none) and set.
   virtual BOOL GetChartScrollInfo(SCROLLINFO& /*info*/) const { return FALSE; }
   virtual void SetChartScrollInfo(const SCROLLINFO& /*info*/) {}
+  // The pane's vertical scroll bar, for a chart that scrolls its price rows with it.
+  virtual BOOL GetChartVScrollInfo(SCROLLINFO& /*info*/) const { return FALSE; }
+  virtual void SetChartVScrollInfo(const SCROLLINFO& /*info*/) {}
   // Non-null while the page hands a split object to its panes: the chart holds its repaints then.
   virtual void* GetPageSplitObject() const { return nullptr; }
   // The key's trade time (field 47) and price (field 48) as the pane recorded them before the notification it

@@ -307,6 +307,15 @@ void CKChartPaneWnd::SetChartScrollInfo(const SCROLLINFO& info) {
   if (m_hScroll.GetSafeHwnd() != nullptr) m_hScroll.SetScrollInfo(&info, TRUE);
 }
 
+BOOL CKChartPaneWnd::GetChartVScrollInfo(SCROLLINFO& info) const {
+  if (m_vScroll.GetSafeHwnd() == nullptr) return FALSE;
+  return m_vScroll.GetScrollInfo(&info, info.fMask != 0 ? info.fMask : SIF_ALL);
+}
+
+void CKChartPaneWnd::SetChartVScrollInfo(const SCROLLINFO& info) {
+  if (m_vScroll.GetSafeHwnd() != nullptr) m_vScroll.SetScrollInfo(&info, TRUE);
+}
+
 void* CKChartPaneWnd::GetPageSplitObject() const {
   // While the page's split bars are dragged the page itself is the split object the chart waits on.
   return IsSplitterTracking() ? static_cast<void*>(GetPageView()) : nullptr;

@@ -61,6 +61,8 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   BOOL IsMenuTracking() const override { return m_menuTracking; }
   BOOL GetChartScrollInfo(SCROLLINFO& info) const override;
   void SetChartScrollInfo(const SCROLLINFO& info) override;
+  BOOL GetChartVScrollInfo(SCROLLINFO& info) const override;
+  void SetChartVScrollInfo(const SCROLLINFO& info) override;
   void* GetPageSplitObject() const override;
   BOOL GetPreNotifyQuote(int& time, int& price) const override;
   const KBar* GetLatestBars() const override { return m_latestBars.BarsView(); }

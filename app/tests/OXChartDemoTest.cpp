@@ -1,0 +1,447 @@
+// The point-and-figure chart on the demo's K-line page (504) in the program's own main frame, started through the
+// program's start-up and logged in over the simulated market: the pane's menu switches its chart to point and
+// figure and back; the columns are those the test works out itself from the symbol's bars and today's quote, they
+// follow a simulated session on a daily and on a 5-minute chart, the chart scrolls left into history that loads on
+// demand, zooms through its cell sizes, and a trend line drawn on its columns moves whole with the modify tool.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/tests/MarketMinutes.h"
+#include "config/ColorSet.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "data/ToolData.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/KBarRecord.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/multichart/OXChartWnd.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoPageFixture.h"
+#include "testsupport/MenuBarCommand.h"
+#include "testsupport/PictureFolder.h"
+
+namespace {
+
+constexpr int kOXWaitMs = 10000;
+constexpr const char* kOXPage = "504";
+constexpr UINT kOXCommand = 8608;
+constexpr UINT kBarCommand = 8606;
+constexpr std::uint64_t kOXMarketSeed = 114;
+constexpr int kOXMarketRate = 40;
+// A fixed box of 0.05 with a three-box reversal, so a session's moves pass boxes.
+constexpr int kOXBox = 500;
+constexpr int kOXReversal = 3;
+
+struct RefColumn {
+  int direction, bottom, top;
+  bool operator==(const RefColumn&) const = default;
+};
+
+// The columns of bars worked out here from the rules: prices in 0.0001 units, boxes aligned down for highs and up
+// for lows, the high tested before the low, a first column once the range spans the reversal.
+std::vector<RefColumn> ReferenceColumns(const std::vector<KBar>& bars, int decimals, int box, int reversal) {
+  auto norm = [&](int p) {
+    for (int d = decimals; d < 4; ++d) p *= 10;
+    for (int d = decimals; d > 4; --d) p /= 10;
+    return p;
+  };
+  std::vector<RefColumn> out;
+  int hiFloor = 0, loCeil = 0;
+  bool started = false;
+  for (const KBar& b : bars) {
+    if (b.high == 0 || b.low == 0) continue;
+    const int fh = box * (norm(b.high) / box);
+    const int cl = box * ((norm(b.low) + box - 1) / box);
+    if (out.empty()) {
+      hiFloor = started ? std::max(hiFloor, fh) : fh;
+      loCeil = started ? std::min(loCeil, cl) : cl;
+      started = true;
+      if ((hiFloor - loCeil) / box >= reversal)
+        out.push_back({norm(b.close) < (hiFloor + loCeil) / 2 ? 0 : 1, loCeil, hiFloor});
+      continue;
+    }
+    RefColumn& c = out.back();
+    if (c.direction == 1) {
+      if (fh >= c.top)
+        c.top = fh;
+      else if ((c.top - cl) / box >= reversal)
+        out.push_back({0, cl, c.top - box});
+    } else {
+      if (cl <= c.bottom)
+        c.bottom = cl;
+      else if ((fh - c.bottom) / box >= reversal)
+        out.push_back({1, c.bottom + box, fh});
+    }
+  }
+  return out;
+}
+
+std::vector<RefColumn> ChartColumns(const COXChartData& data) {
+  std::vector<RefColumn> out;
+  for (const COXColumn& c : data.GetColumns()) out.push_back({c.direction, c.bottom, c.top});
+  return out;
+}
+
+class OXChartDemoTest : public DemoPageFixture {
+ protected:
+  void SetUp() override {
+    HQTestReset(kOXMarketSeed);
+    HQTestSetRate(kOXMarketRate);
+  }
+  void TearDown() override { HQTestResetAsNew(); }
+
+  // Page 504's K-line pane once its bar chart shows bars, or null.
+  CKChartPaneWnd* OpenPage() {
+    frame_ = Open();
+    if (frame_ == nullptr) return nullptr;
+    CNUXSymbolComboBox* box = frame_->GetSymbolBox();
+    if (box == nullptr) return nullptr;
+    box->SetEditText(kOXPage);
+    box->PressKey(VK_RETURN);
+    auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
+    if (page == nullptr) return nullptr;
+    CKChartPaneWnd* pane = nullptr;
+    PumpMessagesUntil(
+        [&] {
+          for (int f = 0; f < page->GetPaneFrameCount() && pane == nullptr; ++f) {
+            pane = dynamic_cast<CKChartPaneWnd*>(page->GetPaneFrame(f)->GetCurPane());
+            if (pane != nullptr) paneFrame_ = page->GetPaneFrame(f);
+          }
+          auto* chart = pane != nullptr ? dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) : nullptr;
+          return chart != nullptr && chart->GetTAObj()->GetBarCount() > 0;
+        },
+        kOXWaitMs);
+    if (pane != nullptr) page->ActivateFrame(paneFrame_);
+    return pane;
+  }
+  // Picks a main type from the pane's menu as a user does; whether the item was offered enabled.
+  static bool PickMainType(CKChartPaneWnd* pane, UINT command) {
+    bool enabled = false;
+    const CMenu::TrackResponder old = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      if (!menu.ContainsCommand(command)) return 0u;
+      enabled = (menu.GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) == 0;
+      return enabled ? command : 0u;
+    });
+    pane->SendMessage(WM_COMMAND, kcmd::kCmdButtonMenu, 0);
+    CMenu::SetTrackResponder(old);
+    return enabled;
+  }
+  static COXChartWnd* WaitForOX(CKChartPaneWnd* pane) {
+    COXChartWnd* chart = nullptr;
+    PumpMessagesUntil(
+        [&] {
+          chart = dynamic_cast<COXChartWnd*>(pane->GetChartWnd());
+          return chart != nullptr && chart->GetData().IsValid() && chart->GetData().GetVisibleCount() > 0;
+        },
+        kOXWaitMs);
+    return chart;
+  }
+  // The bars the chart's columns come from: the held history's newest records, then today's quote as a bar
+  // unless today is already the newest bar.
+  static std::vector<KBar> SourceBars(CStockKey* key, const COXChartData& data) {
+    CLibArray<KBar> all;
+    const int n = key->GetNewHistData(data.GetFreq(), 0, key->GetHistDataCount(data.GetFreq()), all);
+    const int held = std::min(n, data.GetHistoryCount());
+    std::vector<KBar> bars(all.get() + (n - held), all.get() + n);
+    const int today = key->GetEndDate() != kMissingInt ? key->GetEndDate() : key->GetTradingDate();
+    const int high = key->GetField(kFieldHigh);
+    const int low = key->GetField(kFieldLow);
+    if (!bars.empty() && bars.back().date == today) {
+      if (high > 0) bars.back().high = std::max(bars.back().high, high);
+      if (low > 0) bars.back().low = std::min(bars.back().low, low);
+      bars.back().close = key->GetField(kFieldLast);
+    } else if (high > 0 && low > 0) {
+      KBar live;
+      live.date = today;
+      live.high = high;
+      live.low = low;
+      live.close = key->GetField(kFieldLast);
+      bars.push_back(live);
+    }
+    return bars;
+  }
+  static void Drag(CWnd* chart, CPoint from, CPoint to) {
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  }
+  bool PickTool(const std::string& text, int type) {
+    const UINT id = MenuBarCommand(frame_->GetMenuBarMenu(), text);
+    if (id == 0) return false;
+    frame_->SendMessage(WM_COMMAND, id, 0);
+    CToolMgr* tools = frame_->GetToolMgr();
+    return PumpMessagesUntil([&] { return tools->GetCurToolType() == type; }, kOXWaitMs);
+  }
+  static std::vector<ToolData> Figures(CPaneData* data) {
+    std::vector<ToolData> figures;
+    for (int i = 0; i < data->GetToolDataCount(); ++i) {
+      ToolData record;
+      if (data->GetToolRecord(i, record)) figures.push_back(record);
+    }
+    return figures;
+  }
+  static CPoint PixelOf(COXChartWnd* chart, const ToolData& record, const ToolPoint& point) {
+    CToolLogicPoint logical;
+    BOOL visible = FALSE;
+    CPoint pixel(-1, -1);
+    if (chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible) &&
+        visible)
+      chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible);
+    return pixel;
+  }
+  static void UseSmallBox(CKChartPaneWnd* pane) {
+    CKChartModeData* data = pane->GetKModeData();
+    data->SetOXParamAll(0, 0);
+    data->SetOXParamAll(1, kOXBox);
+    data->SetOXParamAll(2, kOXReversal);
+  }
+
+  CMainFrame* frame_ = nullptr;
+  CPaneFrame* paneFrame_ = nullptr;
+};
+
+TEST_F(OXChartDemoTest, TheDailyChartFollowsTheSessionScrollsIntoHistoryAndCarriesATrendLine) {
+  CKChartPaneWnd* pane = OpenPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  UseSmallBox(pane);
+  ASSERT_TRUE(PickMainType(pane, kOXCommand)) << "the point-and-figure type is offered";
+  COXChartWnd* chart = WaitForOX(pane);
+  ASSERT_NE(chart, nullptr);
+  CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  const COXChartData& data = chart->GetData();
+  EXPECT_EQ(data.GetBoxSize(), kOXBox);
+  EXPECT_EQ(chart->AxisDecimals(), 4) << "a box of 0.05";
+  EXPECT_EQ(ChartColumns(data), ReferenceColumns(SourceBars(key, data), key->GetAttr().GetDecimalPt(), kOXBox,
+                                                 kOXReversal));
+  EXPECT_EQ(data.GetFirstVisible() + data.GetVisibleCount(), data.GetColumnCount()) << "the newest columns show";
+
+  // A simulated session: the newest column extends or reverses as the day's prices pass the boxes.
+  const std::vector<RefColumn> before = ChartColumns(data);
+  RunMarketMinutes(30);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ChartColumns(data) != before; }, kOXWaitMs))
+      << "the session moved the columns";
+  EXPECT_EQ(ChartColumns(data), ReferenceColumns(SourceBars(key, data), key->GetAttr().GetDecimalPt(), kOXBox,
+                                                 kOXReversal));
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "ox-daily.png").string()));
+
+  // A trend line from the drawing-tools menu, drawn over the columns, then moved whole with the modify tool.
+  const CRect grid = chart->GetGridRect();
+  ASSERT_TRUE(PickTool("趨勢線", kToolTypeTrend));
+  ASSERT_TRUE(chart->IsToolUsable(kToolTypeTrend));
+  const int cell = chart->CellSize();
+  const CPoint from(grid.left + cell * (data.GetVisibleCount() / 4) + cell / 2, grid.top + grid.Height() * 6 / 10);
+  const CPoint to(grid.left + cell * (data.GetVisibleCount() / 2) + cell / 2, grid.top + grid.Height() * 3 / 10);
+  CPaneData* paneData = chart->GetPaneData();
+  ASSERT_NE(paneData, nullptr);
+  const int figuresBefore = paneData->GetToolDataCount();
+  Drag(chart, from, to);
+  ASSERT_EQ(paneData->GetToolDataCount(), figuresBefore + 1);
+  const ToolData trend = Figures(paneData).back();
+  EXPECT_EQ(trend.nType, kToolTypeTrend);
+  EXPECT_EQ(trend.strAreaKey, "3");
+  ASSERT_TRUE(PickTool("選取與修改", kToolTypeModify));
+  const CPoint a = PixelOf(chart, trend, trend.points[0]);
+  const CPoint b = PixelOf(chart, trend, trend.points[1]);
+  ASSERT_GE(a.x, 0);
+  ASSERT_GE(b.x, 0);
+  const CPoint onLine((a.x + b.x) / 2, (a.y + b.y) / 2);
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onLine.x, onLine.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onLine.x, onLine.y));
+  Drag(chart, onLine, CPoint(onLine.x + 2 * cell, onLine.y - 3 * cell));
+  const ToolData moved = Figures(paneData).back();
+  ASSERT_EQ(moved.nType, kToolTypeTrend);
+  const CPoint ma = PixelOf(chart, moved, moved.points[0]);
+  const CPoint mb = PixelOf(chart, moved, moved.points[1]);
+  EXPECT_EQ(ma.x - a.x, 2 * cell) << "two columns to the right";
+  EXPECT_EQ(mb.x - b.x, 2 * cell);
+  EXPECT_NEAR(moved.points[0].dPrice - trend.points[0].dPrice, moved.points[1].dPrice - trend.points[1].dPrice, 1e-9)
+      << "both ends up alike";
+  EXPECT_GT(moved.points[0].dPrice, trend.points[0].dPrice);
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "ox-daily-trend.png").string()));
+
+  // Scrolling left by pages loads older history on demand; the line stays at its columns.
+  const int held = data.GetHistoryCount();
+  const int firstDate = data.GetVisibleColumn(0).startDate;
+  for (int i = 0; i < 200 && data.GetHistoryCount() == held && !data.IsOldestReached(); ++i)
+    pane->SendMessage(WM_HSCROLL, SB_PAGELEFT, 0);
+  EXPECT_TRUE(data.GetHistoryCount() > held || data.IsOldestReached()) << "older records came";
+  EXPECT_LT(data.GetVisibleColumn(0).startDate, firstDate);
+  for (int i = 0; i < 200; ++i) {
+    int after = -1;
+    if (data.GetNewerCount(after) && after == 0) break;
+    pane->SendMessage(WM_HSCROLL, SB_PAGERIGHT, 0);
+  }
+  const CPoint back0 = PixelOf(chart, moved, moved.points[0]);
+  CToolLogicPoint under;
+  ASSERT_TRUE(chart->PixelToLogical(0, &back0, &under));
+  EXPECT_EQ(under.nDate, moved.points[0].nDate) << "the line's end is on its column again";
+  EXPECT_EQ(under.nTimeKey, moved.points[0].nTimeKey);
+
+  // And back to the bar chart.
+  ASSERT_TRUE(PickMainType(pane, kBarCommand));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) != nullptr; }, kOXWaitMs));
+}
+
+TEST_F(OXChartDemoTest, AFiveMinuteChartFollowsTheSessionsMinutes) {
+  CKChartPaneWnd* pane = OpenPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  UseSmallBox(pane);
+  int five = 0;
+  for (int f = 1; f <= CFrequencyUtility::kLast && five == 0; ++f)
+    if (CFrequencyUtility::IsMin(f) && CFrequencyUtility::GetMinutes(f) == 5) five = f;
+  ASSERT_NE(five, 0);
+  const UINT command = CFrequencyUtility::SwitchKChartPopupID(five);
+  const CMenu::TrackResponder menus =
+      CMenu::SetTrackResponder([command](const CMenu& menu) { return menu.ContainsCommand(command) ? command : 0u; });
+  pane->SendMessage(WM_COMMAND, kcmd::kCmdFrequencyMenu, 0);
+  CMenu::SetTrackResponder(menus);
+  ASSERT_EQ(pane->GetKModeData()->GetFreqType(), five);
+  ASSERT_TRUE(PickMainType(pane, kOXCommand));
+  COXChartWnd* chart = WaitForOX(pane);
+  ASSERT_NE(chart, nullptr);
+  const COXChartData& data = chart->GetData();
+  ASSERT_EQ(data.GetFreq(), five);
+  auto records = [&] {
+    int n = 0;
+    for (const COXColumn& c : data.GetColumns()) n += c.recordCount;
+    return n;
+  };
+  const int before = records();
+  const std::vector<RefColumn> columns = ChartColumns(data);
+  RunMarketMinutes(30);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return records() > before; }, kOXWaitMs)) << "the session's minutes are fed";
+  EXPECT_NE(ChartColumns(data), columns);
+  EXPECT_GE(data.GetFirstLiveColumn(), 0) << "today's minutes are live columns";
+  EXPECT_LE(records(), data.GetHistoryCount() + 30 / 5 + 1) << "no minute fed twice";
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "ox-5min.png").string()));
+}
+
+TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
+  CKChartPaneWnd* pane = OpenPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  // A box of one whole price unit: the axis labels go without decimals.
+  CKChartModeData* settings = pane->GetKModeData();
+  settings->SetOXParamAll(0, 0);
+  settings->SetOXParamAll(1, 10000);
+  settings->SetOXParamAll(2, kOXReversal);
+  ASSERT_TRUE(PickMainType(pane, kOXCommand));
+  COXChartWnd* chart = WaitForOX(pane);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetCellIndex(), 3);
+  EXPECT_EQ(chart->AxisDecimals(), 0) << "a box of 1.00";
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "ox-daily-whole-box.png").string()));
+  const CColorSet* colours = GetWndColorSet(chart);
+  ASSERT_NE(colours, nullptr);
+  const COLORREF xColour = colours->GetColor(28);
+  const COLORREF oColour = colours->GetColor(29);
+  // The box of each visible column's top row: diagonals for X, an ellipse's top for O, a line under 4 pixels.
+  auto boxesDrawn = [&](int& xs, int& os) {
+    CRect client;
+    chart->GetClientRect(&client);
+    CBitmap bitmap;
+    CDC dc;
+    if (!bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()) || !dc.CreateCompatibleDC(nullptr))
+      return false;
+    dc.SelectObject(&bitmap);
+    chart->PaintChart(&dc);
+    const COXChartData& data = chart->GetData();
+    const int cell = chart->CellSize();
+    xs = os = 0;
+    for (int i = 0; i < data.GetVisibleCount() && i < chart->GetVisibleColumns(); ++i) {
+      const COXColumn& c = data.GetVisibleColumn(i);
+      for (int r = 0; r < chart->GetVisibleRows(); ++r) {
+        const int price = chart->RowPrice(r);
+        if (price < c.bottom || price > c.top) continue;
+        const int x = chart->GetGridRect().left + i * cell;
+        const int y = chart->GetGridRect().top + r * cell;
+        if (cell < 4) {
+          const COLORREF want = c.direction == 1 ? xColour : oColour;
+          if (dc.GetPixel(x + 1, y + 1) == want) ++(c.direction == 1 ? xs : os);
+        } else if (c.direction == 1) {
+          xs += dc.GetPixel(x + cell / 2, y + cell / 2) == xColour ? 1 : 0;
+        } else {
+          os += dc.GetPixel(x + cell / 2, y + 1) == oColour && dc.GetPixel(x + cell / 2, y + cell / 2) != oColour ? 1 : 0;
+        }
+        break;
+      }
+    }
+    return true;
+  };
+  int xs = 0, os = 0;
+  ASSERT_TRUE(boxesDrawn(xs, os));
+  EXPECT_GT(xs, 0);
+  EXPECT_GT(os, 0);
+  for (int i = 0; i < 5; ++i) chart->SendMessage(WM_COMMAND, 8552, 0);
+  EXPECT_EQ(chart->GetCellIndex(), 0) << "past the smallest nothing changes";
+  EXPECT_EQ(chart->CellSize(), 1);
+  ASSERT_TRUE(boxesDrawn(xs, os));
+  EXPECT_GT(xs + os, 0) << "1-pixel cells draw lines";
+  chart->SendMessage(WM_COMMAND, 8553, 0);
+  EXPECT_EQ(chart->CellSize(), 2);
+  for (int i = 0; i < 5; ++i) chart->SendMessage(WM_COMMAND, 8553, 0);
+  EXPECT_EQ(chart->GetCellIndex(), 4);
+  EXPECT_EQ(chart->CellSize(), 12);
+  chart->SendMessage(WM_COMMAND, 8554, 0);
+  EXPECT_EQ(chart->GetCellIndex(), 3);
+
+  // The status text of a column reads its name, date and four prices.
+  const COXColumn& last = chart->GetData().GetVisibleColumn(chart->GetData().GetVisibleCount() - 1);
+  CToolLogicPoint point;
+  point.nDate = last.startDate;
+  point.nTimeKey = last.ordinal;
+  std::string status;
+  chart->GetStatusText(0, &point, status);
+  EXPECT_NE(status.find(StrFormat("%02d/%02d/%02d", last.startDate / 10000, last.startDate / 100 % 100,
+                                  last.startDate % 100)),
+            std::string::npos)
+      << status;
+  EXPECT_NE(status.find("高:"), std::string::npos) << status;
+
+  // A window of two rows shows only its frame and takes no tool.
+  CRect rect;
+  chart->GetWindowRect(&rect);
+  CPoint corner(rect.left, rect.top);
+  ::ScreenToClient(chart->GetParent()->GetSafeHwnd(), &corner);
+  chart->MoveWindow(
+      CRect(corner.x, corner.y, corner.x + rect.Width(), corner.y + chart->GetTitleRect().bottom + 4 + 2 * 8 + 4 + 2));
+  EXPECT_LT(chart->GetVisibleRows(), 3);
+  EXPECT_TRUE(chart->IsTooSmall());
+  CRect grid;
+  EXPECT_FALSE(chart->GetChartRect(&grid, 0));
+}
+
+}  // namespace

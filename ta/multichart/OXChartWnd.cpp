@@ -1,0 +1,858 @@
+// The point-and-figure chart window: layout, scroll ranges on the pane's bars, painting, zoom, live updates and
+// the coordinates the drawing tools ask for.
+#include "ta/multichart/OXChartWnd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "data/ToolData.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/ZRMemDC.h"
+#include "ta/chartwnd/KChartAreaInfo.h"
+#include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/multichart/OXChartConstants.h"
+#include "ta/objects/InspItem.h"
+
+using namespace oxchart;
+
+namespace {
+
+constexpr int kTextFontKind = 0;
+constexpr int kFallbackTextHeight = 12;
+constexpr int kFallbackDigitWidth = 7;
+
+COLORREF Colour(const CWnd* wnd, int index) {
+  const CColorSet* colours = GetWndColorSet(wnd);
+  return colours != nullptr ? colours->GetColor(index) : 0;
+}
+
+std::string DateText(int date) { return StrFormat("%02d/%02d/%02d", date / 10000, date / 100 % 100, date % 100); }
+std::string TimeText(int time) { return StrFormat("%02d:%02d:%02d", time / 10000, time / 100 % 100, time % 100); }
+
+}  // namespace
+
+bool COXChartWnd::Register() {
+  REGISTER_RUNTIME_CLASS(COXChartWnd);
+  return true;
+}
+
+int COXChartWnd::CellSize() const { return kCellSizes[std::clamp(m_cellIndex, 0, kCellSizeCount - 1)]; }
+
+int COXChartWnd::RowPrice(int row) const {
+  const int top = m_viewTop != 0 ? m_viewTop : m_data.GetHighestPrice();
+  return top - m_data.GetBoxSize() * (m_firstRow + row);
+}
+
+int COXChartWnd::SymbolDecimals() const {
+  CStockKey* key = GetStockKey();
+  return key != nullptr ? key->GetAttr().GetDecimalPt() : 2;
+}
+
+int COXChartWnd::AxisDecimals() const {
+  const int unit = 10000;
+  return m_data.GetBoxSize() % unit == 0 ? 0 : kPriceDecimals;
+}
+
+std::string COXChartWnd::PriceText(int price) const {
+  return StrFormat("%.*f", SymbolDecimals(), price / 10000.0);
+}
+
+// ---- creation and layout ------------------------------------------------------------------------------------
+
+int COXChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CTABaseWnd::OnCreate(createStruct) == -1) return -1;
+  return 0;
+}
+
+void COXChartWnd::SetNeedRecalc() {
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  Recalc();
+  CTABaseWnd::SetNeedRecalc();
+}
+
+void COXChartWnd::OnSize(UINT type, int cx, int cy) {
+  CTABaseWnd::OnSize(type, cx, cy);
+  if (cx <= 0 || cy <= 0 || !IsNeedRecalc()) return;
+  Layout(CRect(0, 0, cx, cy));
+  if (m_data.IsValid())
+    Rewindow();
+  else
+    Recalc();
+}
+
+void COXChartWnd::Layout(const CRect& client) {
+  m_rows = m_cols = 0;
+  if (client.IsRectEmpty()) {
+    Invalidate(FALSE);
+    return;
+  }
+  CKChartModeData* mode = GetKModeData();
+  const CFontRef font = mode != nullptr ? mode->GetFontRef(kTextFontKind) : nullptr;
+  const int textHeight = font != nullptr && font->GetHeight() > 0 ? font->GetHeight() : kFallbackTextHeight;
+  const int digit = font != nullptr && font->GetDigitWidth() > 0 ? font->GetDigitWidth() : kFallbackDigitWidth;
+  // The widest label: whole units when the box setting has no fraction of a unit, else four decimals.
+  const int boxValue = mode != nullptr ? mode->GetMainParam(mode->GetFreqType())->GetOXParam(kParamValue) : 0;
+  const std::string sample = boxValue % 10000 == 0 ? StrFormat("%.*f", kPriceDecimals, kSampleWhole / 10000.0)
+                                                   : StrFormat("%.*f", kPriceDecimals, kSampleFraction / 10000.0);
+  const int axisWidth = mode != nullptr && mode->IsShowYCoord() ? digit * static_cast<int>(sample.size()) : 0;
+  const int width = client.Width();
+  const int height = client.Height();
+  CRect title(kMargin, kMargin, width - kMargin, kMargin);
+  if (mode != nullptr && mode->GetShowTitle()) title.bottom = kMargin + textHeight * kTitleHeightPercent / 100 + 2;
+  SetTitleRect(title);
+  m_axisRect = CRect(width - kMargin - axisWidth, title.bottom + kMargin, width - kMargin, height - kMargin);
+  m_gridRect = CRect(title.left, title.bottom + kMargin, axisWidth > 0 ? m_axisRect.left - kMargin : m_axisRect.right,
+                     m_axisRect.bottom);
+  const int cell = CellSize();
+  if (m_gridRect.Width() > 0 && m_gridRect.Height() > 0) {
+    m_rows = m_gridRect.Height() / cell;
+    m_cols = m_gridRect.Width() / cell;
+    // The grid is rows x cell + 1 high; the spare room goes above it.
+    const int spareHeight = m_gridRect.Height() - m_rows * cell;
+    if (spareHeight > 1) {
+      m_gridRect.top += spareHeight - 1;
+      m_axisRect.top += spareHeight - 1;
+    }
+    if (axisWidth > 0) {
+      const int spareWidth = m_gridRect.Width() - m_cols * cell;
+      m_gridRect.right -= spareWidth;
+      m_axisRect.left -= spareWidth;
+    }
+  }
+  m_frameRect = m_gridRect;
+  m_frameRect.InflateRect(kFrameGrow, kFrameGrow);
+  Invalidate(FALSE);
+}
+
+// ---- calculation and scroll ranges --------------------------------------------------------------------------
+
+void COXChartWnd::Recalc() {
+  m_viewTop = m_viewBottom = 0;
+  CKChartModeData* mode = GetKModeData();
+  CStockKey* key = GetStockKey();
+  if (m_cols <= 0 || !m_data.Load(mode, key, m_cols)) {
+    if (m_cols <= 0) m_data.Reset();
+    ResetScrollBars();
+    Invalidate(FALSE);
+    return;
+  }
+  if (m_data.IsValid())
+    SetRanges(0, 0);
+  else
+    SetOneBoxRange();
+  Invalidate(FALSE);
+}
+
+void COXChartWnd::Rewindow() {
+  if (m_cols <= 0 || !m_data.ScrollOlder(GetKModeData(), GetStockKey(), 0, m_cols)) {
+    ResetScrollBars();
+    return;
+  }
+  SetRanges(RowPrice(0), RowPrice(m_lastRow - m_firstRow));
+}
+
+void COXChartWnd::SetHBar(int pos, int page, int max) {
+  CKChartPaneHost* pane = GetKPane();
+  if (pane == nullptr) return;
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  info.nMin = 0;
+  info.nMax = max;
+  info.nPage = static_cast<UINT>(std::max(page, 0));
+  info.nPos = pos;
+  pane->SetChartScrollInfo(info);
+}
+
+void COXChartWnd::SetVBar(int pos, int page, int max) {
+  CKChartPaneHost* pane = GetKPane();
+  if (pane == nullptr) return;
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  info.nMin = 0;
+  info.nMax = max;
+  info.nPage = static_cast<UINT>(std::max(page, 0));
+  info.nPos = pos;
+  pane->SetChartVScrollInfo(info);
+}
+
+void COXChartWnd::ResetScrollBars() {
+  SetHBar(0, kResetPage, kResetMax);
+  SetVBar(0, kResetPage, kResetMax);
+}
+
+void COXChartWnd::SetRanges(int a, int b) {
+  const int box = m_data.GetBoxSize();
+  const int n = m_data.GetVisibleCount();
+  int after = 0;
+  m_data.GetNewerCount(after);
+  // Phantom columns on a side whose data are not all loaded let the user scroll on into them.
+  int g = n + (m_data.IsOldestReached() ? m_data.GetFirstVisible() : kPhantomColumns);
+  m_hMax = g - 1;
+  const int page = std::min(n, m_cols);
+  const int pos = g - page;
+  g += m_data.IsNewestReached() ? std::max(after, 0) : kPhantomColumns;
+  SetHBar(pos, page, g - 1);
+
+  if (m_viewTop == 0 || m_viewTop < m_data.GetHighestPrice()) m_viewTop = m_data.GetHighestPrice();
+  if (a > 0 && a > m_viewTop) m_viewTop = a;
+  if (m_viewBottom == 0 || m_viewBottom > m_data.GetLowestPrice()) m_viewBottom = m_data.GetLowestPrice();
+  if (b > 0 && b < m_viewBottom) m_viewBottom = b;
+  const int rows = (m_viewTop - m_viewBottom) / box + 1;
+  const int t = std::min(m_rows, rows);
+  if (b <= 0) b = n > 0 ? m_data.GetVisibleColumn(n - 1).bottom : m_viewBottom;
+  int w = (m_viewTop - b) / box;
+  if (w + 1 < t) w = t - 1;
+  m_lastRow = w;
+  m_firstRow = w - t + 1;
+  SetVBar(m_firstRow, t, rows - 1);
+}
+
+void COXChartWnd::SetOneBoxRange() {
+  COXColumn first;
+  if (!m_data.GetFirstRecordColumn(first)) {
+    ResetScrollBars();
+    return;
+  }
+  const int box = m_data.GetBoxSize();
+  m_viewTop = std::max(m_viewTop, m_data.GetHighestPrice());
+  m_viewBottom = m_viewBottom == 0 ? m_data.GetLowestPrice() : std::min(m_viewBottom, m_data.GetLowestPrice());
+  const int rows = (m_viewTop - m_viewBottom) / box + 1;
+  const int t = std::min(m_rows, rows);
+  int w = (m_viewTop - first.bottom) / box;
+  if (w + 1 < t) w = t - 1;
+  m_lastRow = w;
+  m_firstRow = w - t + 1;
+  SetVBar(m_firstRow, t, rows - 1);
+  SetHBar(0, kResetPage, kResetMax);
+}
+
+// ---- the pane's notifications -------------------------------------------------------------------------------
+
+void COXChartWnd::OnDataNotify(int type, const void* /*payload*/, BOOL keyHandled) {
+  if (!keyHandled) return;
+  CStockKey* key = GetStockKey();
+  // The library keeps today's minutes under their own series, which the pane does not refresh.
+  if (key != nullptr && CFrequencyUtility::IsMin(m_data.GetFreq())) key->UpdateTick(kOXMinuteSeries, 0, 0);
+  if (type == HQ_NOTIFY_QUOTE) {
+    if (m_data.IsValid() && m_data.LoadLive(GetKModeData(), key, m_cols))
+      SetRanges(0, 0);
+    else
+      Recalc();
+    Invalidate(FALSE);
+  } else if (type == HQ_NOTIFY_TICK || type == HQ_NOTIFY_LIST_QUOTE) {
+    LiveRefresh();
+  } else if (type == HQ_NOTIFY_HIST_DATA) {
+    Recalc();
+  }
+}
+
+void COXChartWnd::LiveRefresh() {
+  if (!m_data.IsValid()) {
+    Recalc();
+    return;
+  }
+  if (m_cols <= 0) {
+    ResetScrollBars();
+    return;
+  }
+  CKChartModeData* mode = GetKModeData();
+  CStockKey* key = GetStockKey();
+  if (!m_data.IsLiveLoaded()) {
+    if (!m_data.LoadLive(mode, key, m_cols) || !m_data.IsValid()) {
+      ResetScrollBars();
+    } else {
+      SetRanges(0, 0);
+    }
+    Invalidate(FALSE);
+    return;
+  }
+  const int top = RowPrice(0);
+  const int bottom = RowPrice(m_lastRow - m_firstRow);
+  if (!m_data.UpdateLive(mode, key, m_cols) || !m_data.IsValid()) {
+    ResetScrollBars();
+    Invalidate(FALSE);
+    return;
+  }
+  int after = -1;
+  const bool atNewest = m_data.GetNewerCount(after) && after == 0 && m_data.GetVisibleCount() > 0;
+  if (atNewest && IsAtLatest()) {
+    const COXColumn& last = m_data.GetVisibleColumn(m_data.GetVisibleCount() - 1);
+    // The view follows a newest column that left it.
+    if (last.direction == kDirectionX && last.top > top) {
+      m_viewTop = last.top;
+      SetRanges(last.top, last.bottom);
+    } else if (last.direction == kDirectionO && last.bottom < bottom) {
+      SetRanges(std::max(last.top, top), last.bottom);
+    } else {
+      SetRanges(top, bottom);
+    }
+  } else {
+    SetRanges(top, bottom);
+  }
+  Invalidate(FALSE);
+}
+
+void COXChartWnd::OnSymbolChanged() {
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  Recalc();
+  SetAtLatest(TRUE);
+  Invalidate(FALSE);
+}
+
+void COXChartWnd::OnFrequencyChanged() { OnSymbolChanged(); }
+void COXChartWnd::OnSettingsChanged() { OnSymbolChanged(); }
+void COXChartWnd::OnShowTitleChanged() { OnSymbolChanged(); }
+
+void COXChartWnd::OnReload() {
+  m_data.Reset();
+  ResetScrollBars();
+  Recalc();
+}
+
+void COXChartWnd::OnModeDataApplied(const CKChartModeData& /*oldData*/, CKChartModeData& /*newData*/,
+                                    BOOL /*symbolChanged*/) {
+  OnSymbolChanged();
+}
+
+// ---- scrolling and zoom -------------------------------------------------------------------------------------
+
+void COXChartWnd::ScrollColumns(int delta) {
+  if (delta == 0) return;
+  CKChartPaneHost* pane = GetKPane();
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  if (pane == nullptr || !pane->GetChartScrollInfo(info)) return;
+  // Left only while older columns are held or may be loaded; right only while newer ones follow.
+  if (delta < 0 && info.nPos == info.nMin) return;
+  if (delta > 0 && m_hMax == info.nMax) return;
+  const int top = RowPrice(0);
+  const int bottom = RowPrice(m_lastRow - m_firstRow);
+  const bool ok = delta < 0 ? m_data.ScrollOlder(GetKModeData(), GetStockKey(), -delta, m_cols)
+                            : m_data.ScrollNewer(GetKModeData(), GetStockKey(), delta, m_cols);
+  if (!ok || m_data.GetVisibleCount() == 0) {
+    ResetScrollBars();
+  } else {
+    SetRanges(top, bottom);
+  }
+  InvalidateRect(&m_frameRect, FALSE);
+  InvalidateRect(&m_axisRect, FALSE);
+}
+
+void COXChartWnd::OnHScroll(UINT code, UINT position, CWnd* /*scrollBar*/) {
+  if (!m_data.IsValid()) return;
+  switch (code) {
+    case SB_LINELEFT:
+      ScrollColumns(-1);
+      break;
+    case SB_LINERIGHT:
+      ScrollColumns(1);
+      break;
+    case SB_PAGELEFT:
+    case SB_LEFT:
+      ScrollColumns(-kScrollStep);
+      break;
+    case SB_PAGERIGHT:
+    case SB_RIGHT:
+      ScrollColumns(kScrollStep);
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+      CKChartPaneHost* pane = GetKPane();
+      SCROLLINFO info;
+      info.fMask = SIF_ALL;
+      if (pane != nullptr && pane->GetChartScrollInfo(info))
+        ScrollColumns(static_cast<int>(position) - info.nPos);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void COXChartWnd::OnVScroll(UINT code, UINT position, CWnd* /*scrollBar*/) {
+  if (!m_data.IsValid() || m_data.GetBoxSize() <= 0) return;
+  const int range = (m_viewTop - m_viewBottom) / m_data.GetBoxSize() + 1;
+  const int t = std::min(m_rows, range);
+  int first = m_firstRow;
+  switch (code) {
+    case SB_LINEUP:
+      first = std::max(0, first - 1);
+      break;
+    case SB_LINEDOWN:
+      if (first + t < range) ++first;
+      break;
+    case SB_PAGEUP:
+      first = std::max(0, first - kScrollStep);
+      break;
+    case SB_PAGEDOWN:
+      first = std::min(range - t, first + kScrollStep);
+      break;
+    case SB_TOP:
+      first = 0;
+      break;
+    case SB_BOTTOM:
+      first = range - t;
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      first = std::clamp(static_cast<int>(position), 0, std::max(0, range - t));
+      break;
+    default:
+      return;
+  }
+  if (first == m_firstRow) return;
+  m_firstRow = first;
+  m_lastRow = first + t - 1;
+  SetVBar(m_firstRow, t, range - 1);
+  InvalidateRect(&m_frameRect, FALSE);
+  InvalidateRect(&m_axisRect, FALSE);
+}
+
+void COXChartWnd::OnZoomCommand(UINT command) {
+  int index = m_cellIndex;
+  if (command == kZoomSmaller) index = std::max(0, index - 1);
+  if (command == kZoomLarger) index = std::min(kCellSizeCount - 1, index + 1);
+  if (command == kZoomDefault) index = kDefaultCellIndex;
+  if (index == m_cellIndex) return;
+  m_cellIndex = index;
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  Recalc();
+}
+
+void COXChartWnd::OnTimeRangeCommand(UINT command) { OnZoomCommand(command); }
+
+BOOL COXChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
+  if (id >= kZoomSmaller && id <= kZoomDefault) {
+    OnZoomCommand(id);
+    return TRUE;
+  }
+  if (id == kCmdIgnored) return TRUE;
+  return CTABaseWnd::OnCommand(wParam, lParam);
+}
+
+BOOL COXChartWnd::IsChartKeyMessage(const MSG* message) const {
+  return message != nullptr && message->message == WM_CHAR && message->wParam == ' ' ? TRUE : FALSE;
+}
+
+LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+      // The drawing tools take the mouse on the grid.
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    default:
+      break;
+  }
+  return CTABaseWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- painting -----------------------------------------------------------------------------------------------
+
+void COXChartWnd::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  CDC* memory = CZRMemDC::ForClass<COXChartWnd>().GetDC(client.Size(), false);
+  if (memory != nullptr) {
+    PaintChart(memory);
+    dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
+  } else {
+    PaintChart(&dc);
+  }
+}
+
+void COXChartWnd::PrintTo(CDC* dc, int /*scale*/) {
+  if (dc != nullptr) PaintChart(dc);
+}
+
+void COXChartWnd::GetAreaRect(int area, CRect* rect) const {
+  if (rect != nullptr) *rect = area == 0 ? m_gridRect : CRect();
+}
+
+void COXChartWnd::PaintChart(CDC* dc) {
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, Colour(this, kColorBack));
+  CKChartModeData* mode = GetKModeData();
+  if (mode != nullptr && mode->GetShowTitle()) DrawTitle(dc);
+  CRect clip = m_gridRect;
+  clip.InflateRect(1, 1);
+  const int freq = m_data.GetFreq();
+  DrawToolsForKey(dc, freq, kAreaKey, &clip);
+  dc->Draw3dRect(m_frameRect, Colour(this, kColorFrame), Colour(this, kColorFrame));
+  if (!IsTooSmall()) {
+    DrawAxis(dc);
+    DrawColumns(dc);
+  }
+  DrawToolsByKeyPrefix(dc, freq, kAreaKey, &clip);
+  DrawToolsSelected(dc, freq, kAreaKey, &clip);
+}
+
+void COXChartWnd::DrawTitle(CDC* dc) {
+  CStockKey* key = GetStockKey();
+  CKChartModeData* mode = GetKModeData();
+  if (key == nullptr || mode == nullptr) return;
+  std::string name;
+  key->GetFieldString(kFieldName, name, 0);
+  std::string text = key->GetSymbolID();
+  if (!name.empty()) text += " " + name;
+  text += " " + CFrequencyUtility::GetKChartString(m_data.GetFreq());
+  const int last = key->GetField(kFieldLast);
+  if (last != kMissingInt && last != 0)
+    text += " " + PriceText(COXChartData::NormalizePrice(last, key->GetAttr().GetDecimalPt()));
+  const CFontRef font = mode->GetFontRef(kTextFontKind);
+  CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(Colour(this, kColorText));
+  CRect title = GetTitleRect();
+  dc->DrawText(text, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if (old != nullptr) dc->SelectObject(old);
+}
+
+void COXChartWnd::DrawColumns(CDC* dc) {
+  CKChartModeData* mode = GetKModeData();
+  const int width = mode != nullptr ? std::clamp(mode->GetLineWidth(), 1, kMaxPenWidth) : 1;
+  const int cell = CellSize();
+  CPen xPen(PS_SOLID, width, Colour(this, kColorX));
+  CPen oPen(PS_SOLID, width, Colour(this, kColorO));
+  CPen* old = dc->SelectObject(&xPen);
+  auto box = [&](int direction, int x, int y) {
+    if (cell < kLineCellLimit) {
+      dc->MoveTo(x + 1, y + 1);
+      dc->LineTo(x + 1, y + cell + 1);
+    } else if (direction == kDirectionX) {
+      dc->MoveTo(x + 1, y + 1);
+      dc->LineTo(x + cell, y + cell);
+      dc->MoveTo(x + 1, y + cell - 1);
+      dc->LineTo(x + cell, y);
+    } else {
+      dc->Ellipse(CRect(x + 1, y + 1, x + cell, y + cell));
+    }
+  };
+  CBrush* oldBrush = nullptr;
+  CBrush hollow(Colour(this, kColorBack));
+  oldBrush = dc->SelectObject(&hollow);
+  if (m_data.IsValid()) {
+    for (int i = 0; i < m_data.GetVisibleCount() && i < m_cols; ++i) {
+      const COXColumn& column = m_data.GetVisibleColumn(i);
+      dc->SelectObject(column.direction == kDirectionX ? &xPen : &oPen);
+      for (int r = 0; r < m_rows; ++r) {
+        const int price = RowPrice(r);
+        if (price <= 0) break;
+        if (price >= column.bottom && price <= column.top)
+          box(column.direction, m_gridRect.left + i * cell, m_gridRect.top + r * cell);
+      }
+    }
+  } else {
+    // No column yet: the oldest record's range as a marker in the first column.
+    COXColumn first;
+    if (m_data.GetFirstRecordColumn(first)) {
+      CPen marker(PS_SOLID, 1, Colour(this, kColorMarker));
+      dc->SelectObject(&marker);
+      for (int r = 0; r < m_rows; ++r) {
+        const int price = RowPrice(r);
+        if (price <= 0) break;
+        if (price < first.bottom || price > first.top) continue;
+        const int x = m_gridRect.left;
+        const int y = m_gridRect.top + r * cell;
+        if (cell < kLineCellLimit) {
+          dc->MoveTo(x + 1, y);
+          dc->LineTo(x + 1, y + cell);
+        } else {
+          dc->MoveTo(x, y + cell / 2);
+          dc->LineTo(x + cell, y + cell / 2);
+        }
+      }
+      dc->SelectObject(old);
+    }
+  }
+  dc->SelectObject(oldBrush);
+  dc->SelectObject(old);
+}
+
+void COXChartWnd::DrawAxis(CDC* dc) {
+  if (COXChartData::IsExcludedSymbol(GetStockKey()) || m_axisRect.Width() <= 0) return;
+  COXColumn first;
+  if (!m_data.IsValid() && !m_data.GetFirstRecordColumn(first)) return;
+  CKChartModeData* mode = GetKModeData();
+  const CFontRef font = mode != nullptr ? mode->GetFontRef(kTextFontKind) : nullptr;
+  CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(Colour(this, kColorText));
+  const int h = font != nullptr && font->GetHeight() > 0 ? font->GetHeight() : kFallbackTextHeight;
+  const int decimals = AxisDecimals();
+  const int cell = CellSize();
+  int lastBottom = m_gridRect.top;
+  CPen gridPen(PS_DOT, 1, Colour(this, kColorGrid));
+  for (int k = 1; k < m_rows; ++k) {
+    const int price = RowPrice(k);
+    if (price <= 0) break;
+    const int y = m_gridRect.top + k * cell;
+    const int textTop = y - h / 2 - 1;
+    // Labels closer than their text height are skipped.
+    if (textTop < m_gridRect.top || textTop < lastBottom || textTop + h > m_frameRect.bottom) continue;
+    CRect label(m_axisRect.left, textTop, m_axisRect.right, textTop + h);
+    dc->DrawText(StrFormat("%.*f", decimals, price / 10000.0), &label, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    lastBottom = textTop + h;
+    if (mode != nullptr && mode->GetShowGrid()) {
+      CPen* before = dc->SelectObject(&gridPen);
+      dc->MoveTo(m_gridRect.left, y);
+      dc->LineTo(m_gridRect.right, y);
+      dc->SelectObject(before);
+    }
+  }
+  if (old != nullptr) dc->SelectObject(old);
+}
+
+// ---- the drawing tools --------------------------------------------------------------------------------------
+
+unsigned COXChartWnd::GetToolFlags() const { return kOXToolFlags; }
+
+BOOL COXChartWnd::GetChartRect(CRect* rect, int /*area*/) const {
+  if (rect == nullptr || IsTooSmall()) return FALSE;
+  *rect = m_gridRect;
+  return TRUE;
+}
+
+int COXChartWnd::GetAreaKey(int area, std::string& key) const {
+  if (area != 0) return -1;
+  key = kAreaKey;
+  return 0;
+}
+
+int COXChartWnd::ParseAreaKey(const std::string& /*key*/, int /*flag*/) const { return 0; }
+
+int COXChartWnd::HitTestArea(CPoint point, void* areaInfo, BOOL /*allowOutside*/) const {
+  if (!m_gridRect.PtInRect(point) || IsTooSmall() || GetKModeData() == nullptr) return -1;
+  if (areaInfo != nullptr) GetAreaInfo(0, areaInfo);
+  return 0;
+}
+
+BOOL COXChartWnd::GetAreaInfo(int area, void* areaInfo) const {
+  if (area != 0 || IsTooSmall()) return FALSE;
+  if (areaInfo != nullptr) {
+    auto* info = static_cast<KChartAreaInfo*>(areaInfo);
+    info->rect = m_gridRect;
+    info->barSpan = CRect(m_gridRect.left, m_gridRect.top, (m_cols - 1) * CellSize() + m_gridRect.left,
+                          m_gridRect.bottom);
+    info->frequency = m_data.GetFreq();
+  }
+  return TRUE;
+}
+
+BOOL COXChartWnd::PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) {
+  if (area != 0 || point == nullptr || out == nullptr || !m_data.IsValid() || IsTooSmall() ||
+      m_data.GetVisibleCount() <= 0)
+    return FALSE;
+  const int cell = CellSize();
+  const int i = std::clamp((point->x - m_gridRect.left) / cell, 0, m_data.GetVisibleCount() - 1);
+  const int r = std::clamp((point->y - m_gridRect.top) / cell, 0, m_rows - 1);
+  const COXColumn& column = m_data.GetVisibleColumn(i);
+  *out = CToolLogicPoint();
+  out->nBarOffset = i;
+  out->dPrice = RowPrice(r);
+  out->nDate = column.startDate;
+  out->nTime = column.startTime;
+  out->nTimeKey = column.ordinal;
+  out->nBarValue1 = column.firstPrice;
+  out->nBarValue2 = column.top;
+  out->nBarValue3 = column.bottom;
+  out->nBarValue4 = column.lastPrice;
+  return TRUE;
+}
+
+BOOL COXChartWnd::LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) {
+  if (visible != nullptr) *visible = FALSE;
+  if (area != 0 || out == nullptr || point == nullptr || IsTooSmall() || m_data.GetBoxSize() <= 0) return FALSE;
+  const int cell = CellSize();
+  const int top = RowPrice(0);
+  const int bottom = std::max(0, RowPrice(m_rows));
+  const int firstX = m_gridRect.left + cell / 2;
+  const int lastX = firstX + (std::max(m_data.GetVisibleCount(), 1) - 1) * cell;
+  int x = firstX + point->nBarOffset * cell;
+  int y = m_gridRect.top + static_cast<int>((top - point->dPrice) / m_data.GetBoxSize() * cell);
+  const bool inside = x >= firstX && x <= lastX && y >= m_gridRect.top && y <= m_gridRect.top + m_rows * cell;
+  if (!clamp && (point->nBarOffset < 0 || point->nBarOffset >= m_data.GetVisibleCount() || point->dPrice > top ||
+                 point->dPrice < bottom))
+    return FALSE;
+  if (clamp) {
+    x = std::clamp(x, firstX, lastX);
+    y = std::clamp(y, static_cast<int>(m_gridRect.top), static_cast<int>(m_gridRect.top + m_rows * cell));
+  }
+  *out = CPoint(x, y);
+  if (visible != nullptr) *visible = inside ? TRUE : FALSE;
+  return TRUE;
+}
+
+int COXChartWnd::FindVisibleColumn(int date, int ordinal) const {
+  for (int i = 0; i < m_data.GetVisibleCount(); ++i) {
+    const COXColumn& c = m_data.GetVisibleColumn(i);
+    if (c.startDate == date && c.ordinal == ordinal) return i;
+  }
+  return -1;
+}
+
+BOOL COXChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                                  BOOL* visible) {
+  if (visible != nullptr) *visible = FALSE;
+  if (area != 0 || out == nullptr || freq != m_data.GetFreq() || !m_data.IsValid() || IsTooSmall()) return FALSE;
+  const int box = m_data.GetBoxSize();
+  const int floored = box * (static_cast<int>(price) / box);
+  int index = -1;
+  for (int i = 0; i < m_data.GetVisibleCount() && index < 0; ++i) {
+    const COXColumn& c = m_data.GetVisibleColumn(i);
+    if (date == -10 ? (c.bottom <= floored && floored <= c.top) : (c.startDate == date && c.ordinal == timeKey))
+      index = i;
+  }
+  if (index < 0) return TRUE;
+  const COXColumn& c = m_data.GetVisibleColumn(index);
+  *out = CToolLogicPoint();
+  out->nBarOffset = index;
+  out->dPrice = floored;
+  out->nDate = date;
+  out->nTimeKey = timeKey;
+  out->nBarValue1 = c.firstPrice;
+  out->nBarValue2 = c.top;
+  out->nBarValue3 = c.bottom;
+  out->nBarValue4 = c.lastPrice;
+  if (visible != nullptr) *visible = TRUE;
+  return TRUE;
+}
+
+BOOL COXChartWnd::UpdateBarIndex(int area, ToolPoint* point) {
+  if (area != 0 || point == nullptr) return FALSE;
+  const int index = FindVisibleColumn(point->nDate, point->nTimeKey);
+  point->nBarIndex = index >= 0 ? std::min(index, m_data.GetVisibleCount()) : -1;
+  return TRUE;
+}
+
+BOOL COXChartWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) {
+  if (area != 0 || in == nullptr || out == nullptr || !m_data.IsValid() || IsTooSmall() ||
+      m_data.GetVisibleCount() <= 0)
+    return FALSE;
+  CToolLogicPoint a;
+  CToolLogicPoint b;
+  if (!PixelToLogical(0, &from, &a) || !PixelToLogical(0, &to, &b)) return FALSE;
+  const int start = FindVisibleColumn(in->nDate, in->nTimeKey);
+  if (start < 0) return FALSE;
+  const int index = std::clamp(start + b.nBarOffset - a.nBarOffset, 0, m_data.GetVisibleCount() - 1);
+  const COXColumn& c = m_data.GetVisibleColumn(index);
+  *out = *in;
+  out->nDate = c.startDate;
+  out->nTimeKey = c.ordinal;
+  out->nBarIndex = index;
+  out->dPrice = std::clamp(in->dPrice + (b.dPrice - a.dPrice), static_cast<double>(std::max(0, RowPrice(m_rows - 1))),
+                           static_cast<double>(RowPrice(0)));
+  return TRUE;
+}
+
+BOOL COXChartWnd::MoveStoredPoints(const ToolData& in, ToolData& out, CPoint from, CPoint to) {
+  out = in;
+  BOOL moved = FALSE;
+  for (size_t i = 0; i < in.points.size(); ++i) {
+    if (in.points[i].nDate == 0) continue;
+    ToolPoint point;
+    if (!MoveStoredPoint(0, &in.points[i], &point, from, to)) return FALSE;
+    out.points[i] = point;
+    moved = TRUE;
+  }
+  return moved;
+}
+
+BOOL COXChartWnd::MoveFigure(CBaseTool& /*tool*/, ToolData& record, int area, CPoint from, CPoint to) {
+  if (area != 0) return FALSE;
+  ToolData moved;
+  if (!MoveStoredPoints(record, moved, from, to)) return FALSE;
+  record = moved;
+  return TRUE;
+}
+
+BOOL COXChartWnd::FormatAreaValue(int area, double value, std::string& out) {
+  if (area != 0) return FALSE;
+  out = StrFormat("%.*f", SymbolDecimals(), value / 10000.0);
+  return TRUE;
+}
+
+void COXChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::string& out) {
+  out.clear();
+  CStockKey* key = GetStockKey();
+  if (area != 0 || point == nullptr || key == nullptr || IsTooSmall()) return;
+  const int i = FindVisibleColumn(point->nDate, point->nTimeKey);
+  if (i < 0) return;
+  const COXColumn& c = m_data.GetVisibleColumn(i);
+  std::string name;
+  key->GetFieldString(kFieldName, name, 0);
+  out = FormatResource(LoadString(kStrStatus), {name, DateText(c.startDate), PriceText(c.firstPrice),
+                                                PriceText(c.highest), PriceText(c.lowest), PriceText(c.lastPrice)});
+}
+
+int COXChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {
+  CStockKey* key = GetStockKey();
+  if (area != 0 || key == nullptr || IsTooSmall()) return 0;
+  const int i = FindVisibleColumn(point.nDate, point.nTimeKey);
+  if (i < 0) return 0;
+  const COXColumn& c = m_data.GetVisibleColumn(i);
+  const COLORREF text = Colour(this, kColorText);
+  const size_t before = lines.size();
+  for (int field : kInspectFields) {
+    switch (field) {
+      case kTickFieldTime:
+        lines.push_back({LoadString(kStrDate), DateText(c.startDate), text, {}});
+        if (CFrequencyUtility::IsTick(m_data.GetFreq()) || CFrequencyUtility::IsMin(m_data.GetFreq()))
+          lines.push_back({std::string(), TimeText(c.startTime), text, {}});
+        break;
+      case kFieldName: {
+        std::string name;
+        key->GetFieldString(kFieldName, name, 0);
+        lines.push_back({LoadString(kStrName), name, text, {}});
+        break;
+      }
+      case kFieldOpen:
+        lines.push_back({LoadString(kStrFirst), PriceText(c.firstPrice), text, {}});
+        break;
+      case kFieldHigh:
+        lines.push_back({LoadString(kStrHighest), PriceText(c.highest), text, {}});
+        break;
+      case kFieldLow:
+        lines.push_back({LoadString(kStrLowest), PriceText(c.lowest), text, {}});
+        break;
+      case kFieldLast:
+        lines.push_back({LoadString(kStrLast), PriceText(c.lastPrice), text, {}});
+        break;
+      default:
+        break;
+    }
+  }
+  const int box = m_data.GetBoxSize();
+  const int floored = box * (static_cast<int>(point.dPrice) / box);
+  lines.push_back({LoadString(kStrPrice), StrFormat("%.*f", kPriceDecimals, floored / 10000.0), text, {}});
+  return static_cast<int>(lines.size() - before);
+}
+
+BOOL COXChartWnd::MarkBar(const ToolPoint& point, int /*freq*/, int /*area*/) {
+  return point.nBarIndex >= 0 && point.nBarIndex < m_data.GetVisibleCount() && point.dPrice <= RowPrice(0) &&
+                 point.dPrice >= RowPrice(m_rows)
+             ? TRUE
+             : FALSE;
+}
