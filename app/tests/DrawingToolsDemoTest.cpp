@@ -53,6 +53,7 @@
 #include "ta/objects/InspBar.h"
 #include "ta/tools/InspTool.h"
 #include "ta/tools/ModifyTool.h"
+#include "app/tests/DrawingToolDriving.h"
 #include "app/tests/MarketMinutes.h"
 #include "app/tests/TickPageOpen.h"
 #include "platform/core/FileSystem.h"
@@ -101,33 +102,11 @@ class DrawingToolsDemoTest : public DemoPageFixture {
         kDrawingPaneWaitMs);
     return pane;
   }
-  // A press at one point, a drag and a release at another, as the mouse gives them to the chart.
-  static void Drag(CWnd* chart, CPoint from, CPoint to) {
-    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
-    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-    const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
-    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
-    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-  }
-  // Picks a drawing tool from the frame's drawing-tools menu, as a user does; the item's command link runs the
-  // tool command once the frame has the message it posts. FALSE when the tool did not become current.
+  static void Drag(CWnd* chart, CPoint from, CPoint to) { DragOnChart(chart, from, to); }
   bool PickFromMenu(const std::string& text, int type) {
-    const UINT id = MenuBarCommand(frame_->GetMenuBarMenu(), text);
-    if (id == 0) return false;
-    frame_->SendMessage(WM_COMMAND, id, 0);
-    CToolMgr* tools = frame_->GetToolMgr();
-    return PumpMessagesUntil([&] { return tools->GetCurToolType() == type; }, kDrawingPaneWaitMs);
+    return PickDrawingTool(frame_, text, type, kDrawingPaneWaitMs);
   }
-  // The stored figures of the pane, read back.
-  static std::vector<ToolData> Figures(CPaneData* data) {
-    std::vector<ToolData> figures;
-    for (int i = 0; i < data->GetToolDataCount(); ++i) {
-      ToolData record;
-      if (data->GetToolRecord(i, record)) figures.push_back(record);
-    }
-    return figures;
-  }
+  static std::vector<ToolData> Figures(CPaneData* data) { return PaneFigures(data); }
   // The pixel of a stored point on the chart now.
   static CPoint PixelOf(CTAChartWnd* chart, const ToolData& record, const ToolPoint& point) {
     CToolLogicPoint logical;

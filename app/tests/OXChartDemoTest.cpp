@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/DrawingToolDriving.h"
 #include "app/tests/MarketMinutes.h"
 #include "config/ColorSet.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -184,29 +185,9 @@ class OXChartDemoTest : public DemoPageFixture {
     }
     return bars;
   }
-  static void Drag(CWnd* chart, CPoint from, CPoint to) {
-    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
-    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-    const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
-    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
-    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-  }
-  bool PickTool(const std::string& text, int type) {
-    const UINT id = MenuBarCommand(frame_->GetMenuBarMenu(), text);
-    if (id == 0) return false;
-    frame_->SendMessage(WM_COMMAND, id, 0);
-    CToolMgr* tools = frame_->GetToolMgr();
-    return PumpMessagesUntil([&] { return tools->GetCurToolType() == type; }, kOXWaitMs);
-  }
-  static std::vector<ToolData> Figures(CPaneData* data) {
-    std::vector<ToolData> figures;
-    for (int i = 0; i < data->GetToolDataCount(); ++i) {
-      ToolData record;
-      if (data->GetToolRecord(i, record)) figures.push_back(record);
-    }
-    return figures;
-  }
+  static void Drag(CWnd* chart, CPoint from, CPoint to) { DragOnChart(chart, from, to); }
+  bool PickTool(const std::string& text, int type) { return PickDrawingTool(frame_, text, type, kOXWaitMs); }
+  static std::vector<ToolData> Figures(CPaneData* data) { return PaneFigures(data); }
   static CPoint PixelOf(COXChartWnd* chart, const ToolData& record, const ToolPoint& point) {
     CToolLogicPoint logical;
     BOOL visible = FALSE;

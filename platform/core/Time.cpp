@@ -139,3 +139,21 @@ std::string CTime::FormatGmt(const char* pattern) const {
   gmtime_r(&time_, &tm);
   return FormatTm(tm, pattern);
 }
+
+long DayNumberOfDate(int yyyymmdd) {
+  int y = yyyymmdd / 10000;
+  const int m = yyyymmdd / 100 % 100;
+  const int d = yyyymmdd % 100;
+  y -= m <= 2 ? 1 : 0;
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const long yoe = y - era * 400;
+  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe;
+}
+
+long SundayWeekOfDate(int yyyymmdd) {
+  // Day 0 was a Wednesday, so day + 3 counts from a Sunday.
+  const long shifted = DayNumberOfDate(yyyymmdd) + 3;
+  return shifted >= 0 ? shifted / 7 : (shifted - 6) / 7;
+}

@@ -27,6 +27,11 @@ struct SYSTEMTIME {
 void GetLocalTime(SYSTEMTIME* out);
 void GetSystemTime(SYSTEMTIME* out);  // UTC
 
+// Calendar arithmetic on YYYYMMDD dates, free of any time zone: the day number (days since 0000-03-01 of the
+// proleptic Gregorian calendar, a Wednesday) and the Sunday-to-Saturday week a date lies in.
+long DayNumberOfDate(int yyyymmdd);
+long SundayWeekOfDate(int yyyymmdd);
+
 // The zone the program keeps its local time in, whatever zone the machine keeps: from the call on, every local
 // calendar of the process (log lines and their files' dates, clocks, CTime, GetLocalTime) is the zone's. zone:
 // POSIX TZ rules ("CST-8"). RestoreMachineTimeZone gives the process back the zone it had before the first call.

@@ -9,6 +9,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/TAStockKey.h"
+#include "platform/core/Time.h"
 #include "ta/kchart/KBarDates.h"
 
 namespace {
@@ -34,17 +35,7 @@ bool LiveValidDate(int date) { return date > kLiveNoDate && date / 10000 < 10000
 int LiveHHMMSS(int seconds) { return seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60; }
 
 // Days since a fixed epoch of a YYYYMMDD date (proleptic Gregorian), for week arithmetic.
-long LiveDayNumber(int date) {
-  int y = date / 10000;
-  const int m = date / 100 % 100;
-  const int d = date % 100;
-  y -= m <= 2 ? 1 : 0;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe;
-}
+long LiveDayNumber(int date) { return DayNumberOfDate(date); }
 
 // The day before a date's week (weeks run Sunday to Saturday): the date minus its weekday + 1.
 long LiveSaturdayBefore(int date) {

@@ -8,6 +8,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/TAStockKey.h"
+#include "platform/core/Time.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/multichart/OXChartConstants.h"
 
@@ -16,25 +17,6 @@ using namespace oxchart;
 namespace {
 
 int SecondsToHHMMSS(int seconds) { return seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60; }
-
-// Days since 1970-01-01 of a YYYYMMDD date (proleptic Gregorian calendar).
-long DaysOf(int date) {
-  int y = date / 10000;
-  const int m = date / 100 % 100;
-  const int d = date % 100;
-  y -= m <= 2 ? 1 : 0;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153L * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-// The Sunday-to-Saturday week a date lies in (1970-01-01 was a Thursday).
-long WeekOf(int date) {
-  const long days = DaysOf(date) + 4;
-  return days >= 0 ? days / 7 : (days - 6) / 7;
-}
 
 bool IsMinute(int freq) { return (freq >= 2 && freq <= 7) || (freq >= 17 && freq <= 22); }
 
@@ -49,7 +31,7 @@ int COXChartData::NormalizePrice(int price, int decimals) {
 }
 
 bool COXChartData::IsSameBarPeriod(int freq, int recordDate, int tradingDate) {
-  if (freq == 9 || freq == 12) return WeekOf(recordDate) == WeekOf(tradingDate);
+  if (freq == 9 || freq == 12) return SundayWeekOfDate(recordDate) == SundayWeekOfDate(tradingDate);
   // Monthly and longer: the month of the same year (a month number alone would match a year-old bar).
   if (freq == 10 || (freq >= 13 && freq <= 16)) return recordDate / 100 == tradingDate / 100;
   return recordDate == tradingDate;
@@ -521,25 +503,35 @@ int COXChartData::Request(const RecordKey& from, int direction, bool first) {
   }
 }
 
-bool COXChartData::LoadOlder(RecordKey from, int after, int capacity) {
-  m_oldestReached = FALSE;
+bool COXChartData::LoadBatches(RecordKey from, int direction, int margin, int capacity) {
+  BOOL& reached = direction == kOlder ? m_oldestReached : m_newestReached;
+  reached = FALSE;
   if (!IsKnownFreq()) return true;
   bool first = true;
   for (;;) {
-    const int n = Request(from, kOlder, first);
+    const int n = Request(from, direction, first);
     if (n < 0) return false;
-    if (n == 0) break;
+    if (n == 0) {
+      // Nothing newer than the newest record: the newest is reached; an empty older answer just ends the loop.
+      if (direction == kNewer) reached = TRUE;
+      break;
+    }
     first = false;
-    const RecordKey oldest = OldestKey();
-    if (oldest == from) {
-      m_oldestReached = TRUE;
+    const RecordKey end = direction == kOlder ? OldestKey() : NewestKey();
+    if (end == from) {
+      reached = TRUE;
       break;
     }
     if (!Rebuild()) return false;
-    if (n < kBatchSize) m_oldestReached = TRUE;
-    if (GetColumnCount() >= after + capacity + 1 || n < kBatchSize) break;
-    from = oldest;
+    if (n < kBatchSize) reached = TRUE;
+    if (GetColumnCount() >= margin + capacity + 1 || n < kBatchSize) break;
+    from = end;
   }
+  return true;
+}
+
+bool COXChartData::LoadOlder(RecordKey from, int after, int capacity) {
+  if (!LoadBatches(from, kOlder, after, capacity)) return false;
   const int columns = GetColumnCount();
   if (columns < after + capacity) {
     m_firstVisible = 0;
@@ -552,27 +544,7 @@ bool COXChartData::LoadOlder(RecordKey from, int after, int capacity) {
 }
 
 bool COXChartData::LoadNewer(RecordKey from, int before, int capacity) {
-  m_newestReached = FALSE;
-  if (!IsKnownFreq()) return true;
-  bool first = true;
-  for (;;) {
-    const int n = Request(from, kNewer, first);
-    if (n < 0) return false;
-    if (n == 0) {
-      m_newestReached = TRUE;
-      break;
-    }
-    first = false;
-    const RecordKey newest = NewestKey();
-    if (newest == from) {
-      m_newestReached = TRUE;
-      break;
-    }
-    if (!Rebuild()) return false;
-    if (n < kBatchSize) m_newestReached = TRUE;
-    if (GetColumnCount() >= before + capacity + 1 || n < kBatchSize) break;
-    from = newest;
-  }
+  if (!LoadBatches(from, kNewer, before, capacity)) return false;
   const int columns = GetColumnCount();
   if (columns < before + capacity) {
     m_firstVisible = std::max(0, columns - capacity);

@@ -118,6 +118,9 @@ class COXChartData {
   RecordKey NewestKey() const;
   RecordKey KeyOfRecord(int index) const;
   int Request(const RecordKey& from, int direction, bool first);
+  // Requests batches from the record in one direction until the columns cover margin + capacity + 1 or the end
+  // is reached; then the window is set from the end the batches came to.
+  bool LoadBatches(RecordKey from, int direction, int margin, int capacity);
   bool LoadOlder(RecordKey from, int after, int capacity);
   bool LoadNewer(RecordKey from, int before, int capacity);
   bool Rebuild();

@@ -165,28 +165,26 @@ void COXChartWnd::Rewindow() {
   SetRanges(RowPrice(0), RowPrice(m_lastRow - m_firstRow));
 }
 
-void COXChartWnd::SetHBar(int pos, int page, int max) {
-  CKChartPaneHost* pane = GetKPane();
-  if (pane == nullptr) return;
+namespace {
+
+SCROLLINFO BarInfo(int pos, int page, int max) {
   SCROLLINFO info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
   info.nMin = 0;
   info.nMax = max;
   info.nPage = static_cast<UINT>(std::max(page, 0));
   info.nPos = pos;
-  pane->SetChartScrollInfo(info);
+  return info;
+}
+
+}  // namespace
+
+void COXChartWnd::SetHBar(int pos, int page, int max) {
+  if (CKChartPaneHost* pane = GetKPane()) pane->SetChartScrollInfo(BarInfo(pos, page, max));
 }
 
 void COXChartWnd::SetVBar(int pos, int page, int max) {
-  CKChartPaneHost* pane = GetKPane();
-  if (pane == nullptr) return;
-  SCROLLINFO info;
-  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-  info.nMin = 0;
-  info.nMax = max;
-  info.nPage = static_cast<UINT>(std::max(page, 0));
-  info.nPos = pos;
-  pane->SetChartVScrollInfo(info);
+  if (CKChartPaneHost* pane = GetKPane()) pane->SetChartVScrollInfo(BarInfo(pos, page, max));
 }
 
 void COXChartWnd::ResetScrollBars() {

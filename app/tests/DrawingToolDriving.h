@@ -1,0 +1,44 @@
+#pragma once
+// Drives the drawing tools on a chart as a user does: a drag with the mouse, a tool picked from the main frame's
+// drawing-tools menu, and the pane's stored figures read back.
+
+#include <string>
+#include <vector>
+
+#include "data/ToolData.h"
+#include "frame/MainFrame.h"
+#include "pages/model/PaneData.h"
+#include "pages/tools/ToolMgr.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/MenuBarCommand.h"
+
+// A press at one point, a drag and a release at another, as the mouse gives them to the chart.
+inline void DragOnChart(CWnd* chart, CPoint from, CPoint to) {
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+  chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+  chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+// Picks a drawing tool from the frame's drawing-tools menu; the item's command link runs the tool command once the
+// frame has the message it posts. false when the tool did not become current.
+inline bool PickDrawingTool(CMainFrame* frame, const std::string& text, int type, int waitMs) {
+  const UINT id = MenuBarCommand(frame->GetMenuBarMenu(), text);
+  if (id == 0) return false;
+  frame->SendMessage(WM_COMMAND, id, 0);
+  CToolMgr* tools = frame->GetToolMgr();
+  return PumpMessagesUntil([&] { return tools->GetCurToolType() == type; }, waitMs);
+}
+
+// The stored figures of a pane, read back.
+inline std::vector<ToolData> PaneFigures(CPaneData* data) {
+  std::vector<ToolData> figures;
+  for (int i = 0; i < data->GetToolDataCount(); ++i) {
+    ToolData record;
+    if (data->GetToolRecord(i, record)) figures.push_back(record);
+  }
+  return figures;
+}
