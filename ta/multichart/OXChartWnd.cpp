@@ -15,6 +15,7 @@
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -302,7 +303,47 @@ void COXChartWnd::LiveRefresh() {
     SetRanges(top, bottom);
   }
   Invalidate(FALSE);
+  NotifyLiveTool();
 }
+
+bool COXChartWnd::LastColumnValue(double& price, int& date, int& ordinal) const {
+  if (!m_data.IsValid() || m_data.GetVisibleCount() <= 0) return false;
+  const COXColumn& last = m_data.GetVisibleColumn(m_data.GetVisibleCount() - 1);
+  price = last.direction == kDirectionX ? last.top : last.bottom;
+  date = last.startDate;
+  ordinal = last.ordinal;
+  return true;
+}
+
+void COXChartWnd::NotifyLiveTool() {
+  CToolMgr* tools = GetToolMgr();
+  double price = 0;
+  int date = 0, ordinal = 0;
+  if (tools == nullptr || !IsAtLatest() || !tools->CurToolBelongsTo(this) || !LastColumnValue(price, date, ordinal))
+    return;
+  NotifyToolValue(1, price, static_cast<LPARAM>(date), ordinal);
+  if (tools->GetCurToolType() == kInspectorToolType) EndToolEdit(1);
+}
+
+void COXChartWnd::ActivateInspectorTool(BOOL on) {
+  double price = 0;
+  int date = 0, ordinal = 0;
+  if (on && LastColumnValue(price, date, ordinal)) {
+    ReleaseToolCapture();
+    ActivateTools();
+    NotifyToolValue(1, price, static_cast<LPARAM>(date), ordinal);
+    EndToolEdit(1);
+  }
+  SetAtLatest(on);
+}
+
+BOOL COXChartWnd::OnStockUpdate(CStockKey* /*key*/) {
+  // New history of the chart's frequency arrived.
+  Recalc();
+  return TRUE;
+}
+
+BOOL COXChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) { return key == ' ' ? TRUE : FALSE; }
 
 void COXChartWnd::OnSymbolChanged() {
   CRect client;

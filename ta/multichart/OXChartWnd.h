@@ -35,6 +35,10 @@ class COXChartWnd : public CTABaseWnd {
   void PrintTo(CDC* dc, int scale) override;
   void GetAreaRect(int area, CRect* rect) const override;
   void RecalcAll() override { Recalc(); }
+  BOOL OnStockUpdate(CStockKey* key) override;
+  void ScrollChart(int count) override { ScrollColumns(count); }
+  BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
+  void ActivateInspectorTool(BOOL on) override;
 
   // ---- the drawing tools ----
   unsigned GetToolFlags() const override;
@@ -100,6 +104,10 @@ class COXChartWnd : public CTABaseWnd {
   void OnZoomCommand(UINT command);
   void LiveRefresh();
   void ScrollColumns(int delta);
+  // Hands the newest visible column to the current tool while it belongs to this chart and the chart is at latest.
+  void NotifyLiveTool();
+  // The newest visible column's price a tool takes: its top for X, its bottom for O.
+  bool LastColumnValue(double& price, int& date, int& ordinal) const;
   void DrawColumns(CDC* dc);
   void DrawAxis(CDC* dc);
   void DrawTitle(CDC* dc);

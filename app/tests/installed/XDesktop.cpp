@@ -148,6 +148,11 @@ void XDesktop::Click(CPoint point) const {
   std::this_thread::sleep_for(kInputSettle);
 }
 
+void XDesktop::RightClick(CPoint point) const {
+  Tool({"xdotool", "mousemove", std::to_string(point.x), std::to_string(point.y), "click", "3"});
+  std::this_thread::sleep_for(kInputSettle);
+}
+
 void XDesktop::DoubleClick(CPoint point) const {
   Tool({"xdotool", "mousemove", std::to_string(point.x), std::to_string(point.y), "click", "--repeat", "2",
         "--delay", kDoubleClickDelayMs, "1"});

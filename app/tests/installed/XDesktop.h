@@ -46,6 +46,8 @@ class XDesktop {
 
   void Activate(const XWindow& window) const;
   void Click(CPoint point) const;
+  // A click of the right button, which opens a window's context menu.
+  void RightClick(CPoint point) const;
   void DoubleClick(CPoint point) const;
   void Key(const std::string& keys) const;
   void Type(const std::string& text) const;

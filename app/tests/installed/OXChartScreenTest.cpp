@@ -1,0 +1,90 @@
+// The point-and-figure chart on the installed program as a user reaches it: page 504's K-line chart, its context
+// menu opened with the right button and the main-type list walked with the keys to "OX 圖", shows columns of marks in
+// the scheme's X and O colours inside the pane, in other places than the bar chart's.
+
+#include <set>
+
+#include "app/tests/installed/InstalledProgramTest.h"
+
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/DC.h"
+
+namespace {
+
+// The colour set's X and O boxes.
+constexpr int kColourX = 28;
+constexpr int kColourO = 29;
+// The context menu's second item is the main-type list; "OX 圖" is its fourth entry.
+constexpr const char* kPickOXKeys = "Down Down Right Down Down Down Return";
+constexpr int kColumnsDrawn = 3;
+
+// The x positions of the plot where a colour stands.
+std::set<int> ColumnsOf(const ScreenPicture& picture, const CRect& plot, COLORREF colour) {
+  std::set<int> xs;
+  for (int y = plot.top; y < plot.bottom; ++y)
+    for (int x = plot.left; x < plot.right; ++x)
+      if (picture.At(x, y) == colour) xs.insert(x);
+  return xs;
+}
+
+// Columns of marks: runs of x positions with gaps between them.
+int CountRuns(const std::set<int>& xs) {
+  int runs = 0;
+  int last = -10;
+  for (int x : xs) {
+    if (x > last + 1) ++runs;
+    last = x;
+  }
+  return runs;
+}
+
+using OXChartScreenTest = InstalledProgramTest;
+
+TEST_F(OXChartScreenTest, TheKLinePageSwitchedToPointAndFigureDrawsColumnsOfXAndO) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(LogIn());
+  const COLORREF gutter = program_.SchemeColour(kColorSplitBack);
+  const COLORREF xColour = program_.SchemeColour(kColourX);
+  const COLORREF oColour = program_.SchemeColour(kColourO);
+  ASSERT_NE(xColour, CLR_INVALID);
+  ASSERT_NE(oColour, CLR_INVALID);
+  ASSERT_NE(xColour, oColour);
+  OpenPage("504");
+  auto plotOf = [&](const ScreenPicture& shown) {
+    const CRect area = FindPageArea(shown, frame_.client);
+    if (area.IsRectEmpty()) return CRect();
+    const std::vector<CRect> panes = FindPanes(shown, area, gutter);
+    return panes.size() == 1 ? FindPlot(shown, PaneBody(panes.front())) : CRect();
+  };
+  const ScreenPicture bars = CaptureWhen(
+      "ox-before", [&](const ScreenPicture& shown) { return CountBarColumns(shown, plotOf(shown)) >= kBarColumnsDrawn; },
+      kPageDrawWait);
+  const CRect plot = plotOf(bars);
+  ASSERT_FALSE(plot.IsRectEmpty()) << "the K-line chart's plot in " << PicturePath("ox-before");
+
+  desktop_.RightClick(plot.CenterPoint());
+  Capture("ox-menu");
+  desktop_.Key(kPickOXKeys);
+  // The chart fills its pane: its marks are judged over the pane's body.
+  auto bodyOf = [&](const ScreenPicture& shown) {
+    const CRect area = FindPageArea(shown, frame_.client);
+    if (area.IsRectEmpty()) return CRect();
+    const std::vector<CRect> panes = FindPanes(shown, area, gutter);
+    return panes.size() == 1 ? PaneBody(panes.front()) : CRect();
+  };
+  auto drawsColumns = [&](const ScreenPicture& shown) {
+    const CRect body = bodyOf(shown);
+    return !body.IsRectEmpty() && CountRuns(ColumnsOf(shown, body, xColour)) >= kColumnsDrawn &&
+           CountRuns(ColumnsOf(shown, body, oColour)) >= kColumnsDrawn;
+  };
+  const ScreenPicture ox = CaptureWhen("ox-chart", drawsColumns, kPageDrawWait);
+  const CRect body = bodyOf(ox);
+  ASSERT_FALSE(body.IsRectEmpty()) << PicturePath("ox-chart");
+  EXPECT_GE(CountRuns(ColumnsOf(ox, body, xColour)), kColumnsDrawn)
+      << "columns of X in the plot " << Describe(body) << " of " << PicturePath("ox-chart");
+  EXPECT_GE(CountRuns(ColumnsOf(ox, body, oColour)), kColumnsDrawn) << "columns of O in " << PicturePath("ox-chart");
+  EXPECT_NE(ColumnsOf(ox, body, xColour), ColumnsOf(bars, body, xColour)) << "the marks are not the bar chart's";
+  StopProgram();
+}
+
+}  // namespace
