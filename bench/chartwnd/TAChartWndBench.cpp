@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/chartwnd/KChartBenchPane.h"
 #include "bench/kchart/KChartBenchMarket.h"
 #include "config/FontMgr2.h"
 #include "data/MarketFeed.h"
@@ -76,31 +77,15 @@ bool PaintNow(WndBenchChart& chart) {
 }
 
 // The pane the chart window reads its settings, key and colours from.
-class WndBenchPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame {
+class WndBenchPane : public KChartBenchPane {
  public:
-  WndBenchPane(CColorSet& colors, CKChartModeData& modeData, CStockKey& key)
-      : m_colors(colors), m_modeData(modeData), m_key(key) {}
-  CColorSet* GetFrameColorSet() const override { return &m_colors; }
-  CKChartModeData* GetKModeData() override { return &m_modeData; }
-  CStockKey* GetStockKey() override { return &m_key; }
-  int GetDataFreq(CStockKey*, CKChartModeData* settings) override { return settings->GetFreqType(); }
-  BOOL IsActiveKPane() const override { return FALSE; }
-  BOOL IsMenuTracking() const override { return FALSE; }
-
+  using KChartBenchPane::KChartBenchPane;
   // Makes the pane and a chart window filling it; null when either was not made.
   WndBenchChart* CreateChart() {
-    const CRect rect(0, 0, kWndBenchWidth, kWndBenchHeight);
-    if (!Create(std::string(), "pane", WS_VISIBLE, rect, nullptr, 0)) return nullptr;
-    auto* chart = new WndBenchChart;  // deletes itself with its window
-    if (!chart->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, rect, this, 1)) return nullptr;
-    chart->SetNeedRecalc();
+    WndBenchChart* chart = CreateChartOf<WndBenchChart>(kWndBenchWidth, kWndBenchHeight);
+    if (chart != nullptr) chart->SetNeedRecalc();
     return chart;
   }
-
- private:
-  CColorSet& m_colors;
-  CKChartModeData& m_modeData;
-  CStockKey& m_key;
 };
 
 // Runs body over a chart window on a pane of the market; false when it could not be made.
@@ -129,19 +114,8 @@ void RunWndBench(benchmark::State& state, Body body) {
 
 void BM_ChartWndPrepareChartFirstPaint(benchmark::State& state) {
   RunWndBench(state, [](benchmark::State& s, KChartBenchMarket& market, WndBenchChart& chart) {
-    for (auto _ : s) {
-      if (!chart.PrepareChart(&market.key, kKChartBenchDaily, FALSE) ||
-          chart.GetTAObj()->GetBarCount() < kWndBenchLeastBars) {
-        s.SkipWithError("the chart did not load");
-        break;
-      }
-      chart.UpdateScrollBar();
-      chart.Invalidate(FALSE);
-      if (!PaintNow(chart)) {
-        s.SkipWithError("the chart was not painted");
-        break;
-      }
-    }
+    RunKLineFirstPaints(s, chart, market.key, kKChartBenchDaily, kWndBenchLeastBars,
+                        [](WndBenchChart& c) { return PaintNow(c); });
     s.SetLabel("ten years of days, MA 5/10/20, volume, MACD, KD: load, window, full run, first paint: under 100 ms");
   });
 }
