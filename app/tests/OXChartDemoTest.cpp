@@ -40,6 +40,7 @@
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/multichart/OXChartWnd.h"
+#include "ta/objects/InspItem.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/MenuBarCommand.h"
@@ -411,6 +412,26 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
             std::string::npos)
       << status;
   EXPECT_NE(status.find("高:"), std::string::npos) << status;
+
+  // The inspector rows of the column: date, name, first, highest, lowest and last price, then the price.
+  ToolPoint at;
+  at.nDate = last.startDate;
+  at.nTimeKey = last.ordinal;
+  at.dPrice = last.top;
+  std::vector<CInspectItem> rows;
+  ASSERT_EQ(chart->GetInspectLines(0, at, rows), 7);
+  EXPECT_EQ(rows[0].value, StrFormat("%02d/%02d/%02d", last.startDate / 10000, last.startDate / 100 % 100,
+                                     last.startDate % 100));
+  EXPECT_EQ(rows[3].value, StrFormat("%.2f", last.highest / 10000.0));
+  EXPECT_EQ(rows[6].value, StrFormat("%.4f", last.top / 10000.0));
+  // A double click on the grid turns the inspector on, another turns it off.
+  CToolMgr* tools = frame_->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  const CPoint inGrid = chart->GetGridRect().CenterPoint();
+  chart->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(inGrid.x, inGrid.y));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return tools->GetCurToolType() == kToolTypeInspector; }, kOXWaitMs));
+  chart->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(inGrid.x, inGrid.y));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return tools->GetCurToolType() != kToolTypeInspector; }, kOXWaitMs));
 
   // A window of two rows shows only its frame and takes no tool.
   CRect rect;

@@ -69,7 +69,6 @@ constexpr const char* kAreaKey = "3";
 // Samples of the widest price label: whole units, else four decimals.
 constexpr int kSampleWhole = 9999;
 constexpr int kSampleFraction = 999999999;
-constexpr int kInspectorToolType = 13;
 // Colour-set indexes.
 constexpr int kColorBack = 20;
 constexpr int kColorText = 21;

@@ -14,6 +14,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
+#include "ta/chartwnd/KChartKBCmds.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/multichart/OXChartConstants.h"
@@ -322,7 +325,7 @@ void COXChartWnd::NotifyLiveTool() {
   if (tools == nullptr || !IsAtLatest() || !tools->CurToolBelongsTo(this) || !LastColumnValue(price, date, ordinal))
     return;
   NotifyToolValue(1, price, static_cast<LPARAM>(date), ordinal);
-  if (tools->GetCurToolType() == kInspectorToolType) EndToolEdit(1);
+  if (tools->GetCurToolType() == kToolTypeInspector) EndToolEdit(1);
 }
 
 void COXChartWnd::ActivateInspectorTool(BOOL on) {
@@ -492,12 +495,43 @@ BOOL COXChartWnd::IsChartKeyMessage(const MSG* message) const {
   return message != nullptr && message->message == WM_CHAR && message->wParam == ' ' ? TRUE : FALSE;
 }
 
+bool COXChartWnd::OnTitleClick(CPoint point, BOOL doubleClick) {
+  CKChartModeData* mode = GetKModeData();
+  auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
+  std::string symbol;
+  if (!GetTitleRect().PtInRect(point) || mode == nullptr || pane == nullptr || GetStockKey() == nullptr ||
+      !mode->GetSymbolID(symbol) || symbol.empty())
+    return false;
+  // The symbol goes to the linked panes; a double click with other frames on the page opens its linked view too.
+  pane->SyncSymbol(symbol, std::string(), doubleClick);
+  if (doubleClick && pane->HasSiblingFrames()) pane->OnChartDblClk(symbol, mode->GetListID(0));
+  return true;
+}
+
 LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   switch (message) {
-    case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
+      if (GetToolMgr() == nullptr) return 0;
+      OnTitleClick(point, FALSE);
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
     case WM_LBUTTONDBLCLK:
+      if (OnTitleClick(point, TRUE)) return 0;
+      if (m_gridRect.PtInRect(point)) {
+        // A double click on the grid turns the inspector on or off.
+        CToolMgr* tools = GetToolMgr();
+        const int current = tools != nullptr ? tools->GetCurToolType() : -1;
+        if (auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
+            pane != nullptr && (current == kToolTypeNone || current == kToolTypeInspector)) {
+          CKBCmdToggleInspectorTool toggle;
+          toggle.Execute(pane);
+        }
+      }
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
       // The drawing tools take the mouse on the grid.
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;

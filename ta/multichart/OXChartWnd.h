@@ -104,6 +104,8 @@ class COXChartWnd : public CTABaseWnd {
   void OnZoomCommand(UINT command);
   void LiveRefresh();
   void ScrollColumns(int delta);
+  // A click on the title's symbol syncs it to the linked panes; false when the point is not there.
+  bool OnTitleClick(CPoint point, BOOL doubleClick);
   // Hands the newest visible column to the current tool while it belongs to this chart and the chart is at latest.
   void NotifyLiveTool();
   // The newest visible column's price a tool takes: its top for X, its bottom for O.
