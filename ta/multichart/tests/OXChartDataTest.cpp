@@ -355,6 +355,58 @@ TEST_F(OXChartLoadTest, TodayInTheHistoryWidensItsNewestBar) {
   EXPECT_EQ(Columns(data), OneBuild(widened, 1000, 3));
 }
 
+// The key's tick history is the trading day's ticks themselves: the live block takes only the ticks after the
+// newest one held, so a tick chart's columns count every tick once, as one build of the day's ticks does.
+TEST_F(OXChartLoadTest, ATickChartFeedsEveryTickOfTheDayOnce) {
+  mode.SetFreq(1);
+  mode.GetMainParam(1)->SetOXParam(0, 0);
+  mode.GetMainParam(1)->SetOXParam(1, 1000);
+  mode.GetMainParam(1)->SetOXParam(2, 3);
+  CQuoteStore::SetField(kId, kFieldQuoteTime, 1798675200);
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> step(-8, 8);
+  std::vector<int> prices = {5000, 5030};  // the second tick leaves the first one's box
+  for (int i = 2; i < 350; ++i) prices.push_back(std::max(100, prices.back() + step(rng)));
+  auto addTicks = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      QuoteFields tick;
+      tick[kTickFieldTime].number = 9 * 3600 + i / 3;  // three ticks a second
+      tick[kFieldLast].number = prices[static_cast<size_t>(i)];
+      CQuoteStore::AddTick(kId, 1, tick);
+    }
+    key.UpdateQuote();
+    key.UpdateTick(1, 0, 0);
+  };
+  auto oneBuild = [&](int count) {
+    COXChartData whole;
+    whole.BeginBuild(1000, 3);
+    for (int i = 0; i < count; ++i) {
+      KVHistTick t;
+      t.date = kToday;
+      t.time = 90000 + i / 3;
+      t.price = prices[static_cast<size_t>(i)] * 100;
+      whole.AddTick(t, i);
+    }
+    return Columns(whole);
+  };
+  auto counted = [](const COXChartData& d) {
+    int n = 0;
+    for (const COXColumn& c : d.GetColumns()) n += c.recordCount;
+    return n;
+  };
+  addTicks(0, 300);
+  COXChartData data;
+  ASSERT_TRUE(data.Load(&mode, &key, 1000));
+  EXPECT_EQ(data.GetHistoryCount(), 300) << "two batches, the second one short";
+  EXPECT_TRUE(data.IsOldestReached());
+  EXPECT_EQ(counted(data), 300);
+  EXPECT_EQ(Columns(data), oneBuild(300));
+  addTicks(300, 350);
+  ASSERT_TRUE(data.UpdateLive(&mode, &key, 1000));
+  EXPECT_EQ(counted(data), 350) << "the new ticks once each";
+  EXPECT_EQ(Columns(data), oneBuild(350));
+}
+
 TEST_F(OXChartLoadTest, AnExcludedSymbolOrMissingKeyGetsNoChart) {
   bars = Walk(50, 2);
   COXChartData data;
