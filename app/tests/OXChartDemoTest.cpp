@@ -424,6 +424,19 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
                                      last.startDate % 100));
   EXPECT_EQ(rows[3].value, StrFormat("%.2f", last.highest / 10000.0));
   EXPECT_EQ(rows[6].value, StrFormat("%.4f", last.top / 10000.0));
+  // Stepping a point one column left lands on the column before, at its top or bottom; up a row, a box higher.
+  CToolLogicPoint onLast;
+  CToolLogicPoint stepped;
+  const int lastIndex = chart->GetData().GetVisibleCount() - 1;
+  onLast.nBarOffset = lastIndex;
+  onLast.dPrice = last.top;
+  ASSERT_TRUE(chart->NudgeLogical(0, &onLast, &stepped, -1, 0, nullptr, nullptr, nullptr));
+  const COXColumn& before = chart->GetData().GetVisibleColumn(lastIndex - 1);
+  EXPECT_EQ(stepped.nDate, before.startDate);
+  EXPECT_EQ(stepped.dPrice, before.direction == 1 ? before.top : before.bottom);
+  ASSERT_TRUE(chart->NudgeLogical(0, &onLast, &stepped, 0, -1, nullptr, nullptr, nullptr));
+  EXPECT_EQ(stepped.dPrice, last.top + chart->GetData().GetBoxSize());
+
   // A double click on the grid turns the inspector on, another turns it off.
   CToolMgr* tools = frame_->GetToolMgr();
   ASSERT_NE(tools, nullptr);

@@ -813,6 +813,58 @@ BOOL COXChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, dou
   return TRUE;
 }
 
+BOOL COXChartWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy,
+                               int* newArea, BOOL* leftTop, BOOL* leftBottom) {
+  if (newArea != nullptr) *newArea = 0;
+  if (leftTop != nullptr) *leftTop = FALSE;
+  if (leftBottom != nullptr) *leftBottom = FALSE;
+  if (area != 0 || in == nullptr || out == nullptr || !m_data.IsValid() || IsTooSmall() ||
+      m_data.GetVisibleCount() <= 0)
+    return FALSE;
+  int index = in->nBarOffset + dx;
+  // Past an edge of the window the chart scrolls one column and the point stays at the edge.
+  if (index < 0) {
+    ScrollColumns(-1);
+    index = 0;
+  } else if (index >= m_data.GetVisibleCount()) {
+    ScrollColumns(1);
+    index = m_data.GetVisibleCount() - 1;
+  }
+  index = std::clamp(index, 0, m_data.GetVisibleCount() - 1);
+  const COXColumn& c = m_data.GetVisibleColumn(index);
+  const int box = m_data.GetBoxSize();
+  const int price = dx != 0 ? (c.direction == kDirectionX ? c.top : c.bottom)
+                            : box * ((static_cast<int>(in->dPrice) - dy * box) / box);
+  // A price that left the rows scrolls the view so that it shows.
+  const int rows = m_lastRow - m_firstRow + 1;
+  if (price > RowPrice(0) || price < RowPrice(rows - 1)) {
+    const int row = (m_viewTop - price) / box;
+    m_firstRow = std::max(0, price > RowPrice(0) ? row : row - rows + 1);
+    m_lastRow = m_firstRow + rows - 1;
+    SetVBar(m_firstRow, rows, (m_viewTop - m_viewBottom) / box);
+    Invalidate(FALSE);
+  }
+  *out = CToolLogicPoint();
+  out->nBarOffset = index;
+  out->dPrice = price;
+  out->nDate = c.startDate;
+  out->nTime = c.startTime;
+  out->nTimeKey = c.ordinal;
+  out->nBarValue1 = c.firstPrice;
+  out->nBarValue2 = c.highest;
+  out->nBarValue3 = c.lowest;
+  out->nBarValue4 = c.lastPrice;
+  int after = -1;
+  SetAtLatest(m_data.GetNewerCount(after) && after == 0 && index == m_data.GetVisibleCount() - 1);
+  return TRUE;
+}
+
+void COXChartWnd::UpdateAtLatest(int area, int date, int index) {
+  if (area != 0 || !m_data.IsValid() || m_data.GetVisibleCount() <= 0) return;
+  const COXColumn& last = m_data.GetVisibleColumn(m_data.GetVisibleCount() - 1);
+  SetAtLatest(last.startDate == date && last.ordinal == index);
+}
+
 BOOL COXChartWnd::UpdateBarIndex(int area, ToolPoint* point) {
   if (area != 0 || point == nullptr) return FALSE;
   const int index = FindVisibleColumn(point->nDate, point->nTimeKey);

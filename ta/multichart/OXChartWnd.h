@@ -55,6 +55,9 @@ class COXChartWnd : public CTABaseWnd {
   BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
   BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
                        BOOL* visible) override;
+  BOOL NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy, int* newArea,
+                    BOOL* leftTop, BOOL* leftBottom) override;
+  void UpdateAtLatest(int area, int date, int index) override;
   BOOL UpdateBarIndex(int area, ToolPoint* point) override;
   BOOL RefreshStoredPoint(int area, ToolPoint* point) override { return UpdateBarIndex(area, point); }
   BOOL MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) override;
