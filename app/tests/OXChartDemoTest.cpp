@@ -437,6 +437,25 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
   ASSERT_TRUE(chart->NudgeLogical(0, &onLast, &stepped, 0, -1, nullptr, nullptr, nullptr));
   EXPECT_EQ(stepped.dPrice, last.top + chart->GetData().GetBoxSize());
 
+  // A point the inspector marks shows its price beside the axis, at its row.
+  ToolPoint marked;
+  marked.nBarIndex = lastIndex;
+  marked.dPrice = chart->RowPrice(2);
+  ASSERT_TRUE(chart->MarkBar(marked, chart->GetData().GetFreq(), 0));
+  ASSERT_TRUE(chart->GetPriceLabel().IsWindowVisible());
+  EXPECT_EQ(chart->GetPriceLabel().GetWindowText(), StrFormat("%.4f", chart->RowPrice(2) / 10000.0));
+  CRect label;
+  chart->GetPriceLabel().GetWindowRect(&label);
+  CRect chartRect;
+  chart->GetWindowRect(&chartRect);
+  const int rowY = chartRect.top + chart->GetGridRect().top + 2 * chart->CellSize();
+  EXPECT_LE(label.top, rowY);
+  EXPECT_GE(label.bottom, rowY);
+  EXPECT_EQ(label.left, chartRect.left + chart->GetAxisRect().left);
+  marked.nBarIndex = -1;
+  EXPECT_FALSE(chart->MarkBar(marked, chart->GetData().GetFreq(), 0));
+  EXPECT_FALSE(chart->GetPriceLabel().IsWindowVisible());
+
   // A double click on the grid turns the inspector on, another turns it off.
   CToolMgr* tools = frame_->GetToolMgr();
   ASSERT_NE(tools, nullptr);

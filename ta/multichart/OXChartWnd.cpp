@@ -77,7 +77,35 @@ std::string COXChartWnd::PriceText(int price) const {
 
 int COXChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTABaseWnd::OnCreate(createStruct) == -1) return -1;
+  if (!m_priceLabel.Create(std::string(), std::string(), WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kPriceLabelId))
+    return -1;
   return 0;
+}
+
+void COXChartWnd::ShowValueLabel(int area, int price, BOOL show) {
+  if (area != 0 || m_priceLabel.GetSafeHwnd() == nullptr) return;
+  if (!show || IsTooSmall() || m_data.GetBoxSize() <= 0) {
+    if (m_priceLabel.IsWindowVisible()) m_priceLabel.ShowWindow(SW_HIDE);
+    return;
+  }
+  CKChartModeData* mode = GetKModeData();
+  const CFontRef font = mode != nullptr ? mode->GetFontRef(kTextFontKind) : nullptr;
+  const std::string text = StrFormat("%.4f", price / 10000.0);
+  const std::string before = m_priceLabel.GetWindowText();
+  m_priceLabel.SetWindowText(text);
+  CRect size;
+  m_priceLabel.SetFont(font, &size);
+  const int y = m_gridRect.top + (RowPrice(0) - price) / m_data.GetBoxSize() * CellSize() - size.Height() / 2;
+  const CRect at(m_axisRect.left, y, m_axisRect.left + size.Width(), y + size.Height());
+  CRect placed;
+  m_priceLabel.GetWindowRect(&placed);
+  CPoint corner(placed.left, placed.top);
+  ::ScreenToClient(GetSafeHwnd(), &corner);
+  // Moved only when its text or place changed or it was hidden.
+  if (before == text && corner == at.TopLeft() && m_priceLabel.IsWindowVisible()) return;
+  m_priceLabel.MoveWindow(at, FALSE);
+  m_priceLabel.ShowWindow(SW_SHOWNOACTIVATE);
+  m_priceLabel.Invalidate(FALSE);
 }
 
 void COXChartWnd::SetNeedRecalc() {
@@ -307,6 +335,7 @@ void COXChartWnd::LiveRefresh() {
   }
   Invalidate(FALSE);
   NotifyLiveTool();
+  ShowValueLabel(0, 0, FALSE);
 }
 
 bool COXChartWnd::LastColumnValue(double& price, int& date, int& ordinal) const {
@@ -975,9 +1004,10 @@ int COXChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<C
   return static_cast<int>(lines.size() - before);
 }
 
-BOOL COXChartWnd::MarkBar(const ToolPoint& point, int /*freq*/, int /*area*/) {
-  return point.nBarIndex >= 0 && point.nBarIndex < m_data.GetVisibleCount() && point.dPrice <= RowPrice(0) &&
-                 point.dPrice >= RowPrice(m_rows)
-             ? TRUE
-             : FALSE;
+BOOL COXChartWnd::MarkBar(const ToolPoint& point, int /*freq*/, int area) {
+  const bool shown = point.nBarIndex >= 0 && point.nBarIndex < m_data.GetVisibleCount() &&
+                     point.dPrice <= RowPrice(0) && point.dPrice >= RowPrice(m_rows);
+  // The marked point's price shows beside the axis.
+  ShowValueLabel(area, static_cast<int>(point.dPrice), shown ? TRUE : FALSE);
+  return shown ? TRUE : FALSE;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/tools/ToolYValueWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/multichart/OXChartData.h"
 
@@ -85,6 +86,9 @@ class COXChartWnd : public CTABaseWnd {
   bool IsTooSmall() const { return m_rows < 3 || m_cols < 3; }
   // The axis labels' decimals: none for a box of whole price units.
   int AxisDecimals() const;
+  const CToolYValueWnd& GetPriceLabel() const { return m_priceLabel; }
+  // Shows the price of a row beside the axis at the price's row (hides the label without show).
+  void ShowValueLabel(int area, int price, BOOL show);
   // Paints the whole chart into a DC of the client's size.
   void PaintChart(CDC* dc);
 
@@ -132,4 +136,5 @@ class COXChartWnd : public CTABaseWnd {
   int m_viewTop = 0;
   int m_viewBottom = 0;
   COXChartData m_data;
+  CToolYValueWnd m_priceLabel;
 };
