@@ -36,6 +36,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
+#include "ta/chartwnd/KChartPaneConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"
@@ -50,8 +51,6 @@ namespace {
 
 constexpr int kOXWaitMs = 10000;
 constexpr const char* kOXPage = "504";
-constexpr UINT kOXCommand = 8608;
-constexpr UINT kBarCommand = 8606;
 constexpr std::uint64_t kOXMarketSeed = 114;
 constexpr int kOXMarketRate = 40;
 // A fixed box of 0.05 with a three-box reversal, so a session's moves pass boxes.
@@ -214,7 +213,7 @@ TEST_F(OXChartDemoTest, TheDailyChartFollowsTheSessionScrollsIntoHistoryAndCarri
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(WaitForDataService());
   UseSmallBox(pane);
-  ASSERT_TRUE(PickMainType(pane, kOXCommand)) << "the point-and-figure type is offered";
+  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX))) << "the point-and-figure type is offered";
   COXChartWnd* chart = WaitForOX(pane);
   ASSERT_NE(chart, nullptr);
   CStockKey* key = pane->GetStockKey();
@@ -290,7 +289,7 @@ TEST_F(OXChartDemoTest, TheDailyChartFollowsTheSessionScrollsIntoHistoryAndCarri
   EXPECT_EQ(under.nTimeKey, moved.points[0].nTimeKey);
 
   // And back to the bar chart.
-  ASSERT_TRUE(PickMainType(pane, kBarCommand));
+  ASSERT_TRUE(PickMainType(pane, kcmd::kCmdMainTypeDefault));
   EXPECT_TRUE(PumpMessagesUntil([&] { return dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) != nullptr; }, kOXWaitMs));
 }
 
@@ -309,7 +308,7 @@ TEST_F(OXChartDemoTest, AFiveMinuteChartFollowsTheSessionsMinutes) {
   pane->SendMessage(WM_COMMAND, kcmd::kCmdFrequencyMenu, 0);
   CMenu::SetTrackResponder(menus);
   ASSERT_EQ(pane->GetKModeData()->GetFreqType(), five);
-  ASSERT_TRUE(PickMainType(pane, kOXCommand));
+  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
   COXChartWnd* chart = WaitForOX(pane);
   ASSERT_NE(chart, nullptr);
   const COXChartData& data = chart->GetData();
@@ -339,7 +338,7 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
   settings->SetOXParamAll(0, 0);
   settings->SetOXParamAll(1, 10000);
   settings->SetOXParamAll(2, kOXReversal);
-  ASSERT_TRUE(PickMainType(pane, kOXCommand));
+  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
   COXChartWnd* chart = WaitForOX(pane);
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->GetCellIndex(), 3);
@@ -387,17 +386,17 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
   ASSERT_TRUE(boxesDrawn(xs, os));
   EXPECT_GT(xs, 0);
   EXPECT_GT(os, 0);
-  for (int i = 0; i < 5; ++i) chart->SendMessage(WM_COMMAND, 8552, 0);
+  for (int i = 0; i < 5; ++i) chart->SendMessage(WM_COMMAND, kcmd::kCmdZoomOut, 0);
   EXPECT_EQ(chart->GetCellIndex(), 0) << "past the smallest nothing changes";
   EXPECT_EQ(chart->CellSize(), 1);
   ASSERT_TRUE(boxesDrawn(xs, os));
   EXPECT_GT(xs + os, 0) << "1-pixel cells draw lines";
-  chart->SendMessage(WM_COMMAND, 8553, 0);
+  chart->SendMessage(WM_COMMAND, kcmd::kCmdZoomIn, 0);
   EXPECT_EQ(chart->CellSize(), 2);
-  for (int i = 0; i < 5; ++i) chart->SendMessage(WM_COMMAND, 8553, 0);
+  for (int i = 0; i < 5; ++i) chart->SendMessage(WM_COMMAND, kcmd::kCmdZoomIn, 0);
   EXPECT_EQ(chart->GetCellIndex(), 4);
   EXPECT_EQ(chart->CellSize(), 12);
-  chart->SendMessage(WM_COMMAND, 8554, 0);
+  chart->SendMessage(WM_COMMAND, kcmd::kCmdZoomReset, 0);
   EXPECT_EQ(chart->GetCellIndex(), 3);
 
   // The status text of a column reads its name, date and four prices.

@@ -57,13 +57,7 @@ constexpr int kPhantomColumns = 50;
 constexpr int kScrollStep = 4;
 constexpr int kResetPage = 4;
 constexpr int kResetMax = 3;
-constexpr UINT kZoomSmaller = 8552;
-constexpr UINT kZoomLarger = 8553;
-constexpr UINT kZoomDefault = 8554;
-constexpr UINT kCmdIgnored = 8555;
 constexpr UINT kPriceLabelId = 9000;
-constexpr UINT kHoverTimer = 8996;
-constexpr UINT kHoverMs = 600;
 constexpr DWORD kOXToolFlags = 0x1006;
 constexpr const char* kAreaKey = "3";
 // Samples of the widest price label: whole units, else four decimals.

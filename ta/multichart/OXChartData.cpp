@@ -165,6 +165,7 @@ bool COXChartData::NewColumn(const COXColumn& column) {
 
 void COXChartData::FailColumns() {
   std::vector<COXColumn>().swap(m_columns);
+  m_firstVisible = m_visibleCount = 0;
   m_state = COXBuildState();
   m_direction = kNoDirection;
   m_firstLive = -1;

@@ -22,6 +22,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
@@ -51,6 +52,8 @@ bool COXChartWnd::Register() {
   REGISTER_RUNTIME_CLASS(COXChartWnd);
   return true;
 }
+
+bool COXChartWnd::IsTooSmall() const { return m_rows < kMinRowsColumns || m_cols < kMinRowsColumns; }
 
 int COXChartWnd::CellSize() const { return kCellSizes[std::clamp(m_cellIndex, 0, kCellSizeCount - 1)]; }
 
@@ -497,9 +500,9 @@ void COXChartWnd::OnVScroll(UINT code, UINT position, CWnd* /*scrollBar*/) {
 
 void COXChartWnd::OnZoomCommand(UINT command) {
   int index = m_cellIndex;
-  if (command == kZoomSmaller) index = std::max(0, index - 1);
-  if (command == kZoomLarger) index = std::min(kCellSizeCount - 1, index + 1);
-  if (command == kZoomDefault) index = kDefaultCellIndex;
+  if (command == kcmd::kCmdZoomOut) index = std::max(0, index - 1);
+  if (command == kcmd::kCmdZoomIn) index = std::min(kCellSizeCount - 1, index + 1);
+  if (command == kcmd::kCmdZoomReset) index = kDefaultCellIndex;
   if (index == m_cellIndex) return;
   m_cellIndex = index;
   CRect client;
@@ -512,11 +515,11 @@ void COXChartWnd::OnTimeRangeCommand(UINT command) { OnZoomCommand(command); }
 
 BOOL COXChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
-  if (id >= kZoomSmaller && id <= kZoomDefault) {
+  if (id >= kcmd::kCmdZoomOut && id <= kcmd::kCmdZoomReset) {
     OnZoomCommand(id);
     return TRUE;
   }
-  if (id == kCmdIgnored) return TRUE;
+  if (id == kcmd::kCmdSettingsButton) return TRUE;
   return CTABaseWnd::OnCommand(wParam, lParam);
 }
 

@@ -83,7 +83,7 @@ class COXChartWnd : public CTABaseWnd {
   int GetFirstRow() const { return m_firstRow; }
   // The price of row r of the view.
   int RowPrice(int row) const;
-  bool IsTooSmall() const { return m_rows < 3 || m_cols < 3; }
+  bool IsTooSmall() const;
   // The axis labels' decimals: none for a box of whole price units.
   int AxisDecimals() const;
   const CToolYValueWnd& GetPriceLabel() const { return m_priceLabel; }
