@@ -213,7 +213,9 @@ TEST_F(OXChartDemoTest, TheDailyChartFollowsTheSessionScrollsIntoHistoryAndCarri
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(WaitForDataService());
   UseSmallBox(pane);
-  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX))) << "the point-and-figure type is offered";
+  EXPECT_EQ(CKChartPaneWnd::GetChartClass(kpane::kMainTypeOX), RUNTIME_CLASS(COXChartWnd)) << "registered at start-up";
+  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)))
+      << "the point-and-figure type is offered";
   COXChartWnd* chart = WaitForOX(pane);
   ASSERT_NE(chart, nullptr);
   CStockKey* key = pane->GetStockKey();

@@ -282,7 +282,7 @@ TEST_F(KChartPaneCommandsTest, NoMainChartIsOfferedOnlyWithASubChartAmongTheFirs
   EXPECT_FALSE(stateOf(kcmd::kCmdMainTypeNone).m_enabled);
   Data()->GetSubParam(freq, 2)->SetShown(TRUE);
   EXPECT_TRUE(stateOf(kcmd::kCmdMainTypeNone).m_enabled);
-  // Types drawn by windows not in the terminal stay greyed.
+  // Types whose windows are not registered (here: none but the bar chart's) stay greyed.
   for (UINT id : {8608u, 8609u, 8610u}) EXPECT_FALSE(stateOf(id).m_enabled) << id;
   EXPECT_TRUE(stateOf(CKChartPaneWnd::CommandFromMainType(Data()->GetMainChartType(freq))).m_checked);
 }

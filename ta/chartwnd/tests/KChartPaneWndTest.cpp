@@ -89,7 +89,8 @@ TEST_F(KChartPaneWndTest, MainChartTypesFindTheirChartWindowByClassName) {
     int type;
     const CRuntimeClass* cls;
   } kRows[] = {{0, RUNTIME_CLASS(CTAChartWnd)}, {1, RUNTIME_CLASS(CTAChartWnd)}, {2, RUNTIME_CLASS(CTAChartWnd)},
-               // Point-and-figure, duel and three-line-break windows are not in the terminal yet.
+               // The point-and-figure window registers at the program's start-up, which this test does not run;
+               // duel and three-line-break windows are not in the terminal yet.
                {3, nullptr}, {4, nullptr}, {6, nullptr},
                {5, nullptr}, {7, nullptr}, {-1, nullptr}};
   for (const auto& row : kRows) EXPECT_EQ(CKChartPaneWnd::GetChartClass(row.type), row.cls) << row.type;
