@@ -27,6 +27,8 @@ inline constexpr int kNewsInset = 2;
 inline constexpr const char* kValueAxisSample = "999999.";
 // The seven chart areas: the main chart and six sub charts, the last of which may be the news area.
 inline constexpr int kAreaCount = 7;
+// Steps the tools' text may shrink below the chart's size.
+inline constexpr int kToolFontShrinkSteps = 4;
 // Ratios of the areas' heights that sum to within these limits need no redistribution.
 inline constexpr double kRatioSumLow = 0.99;
 inline constexpr double kRatioSumHigh = 1.01;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/FontSize.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -15,6 +16,13 @@ CTABaseWnd::~CTABaseWnd() = default;
 void CTABaseWnd::PostNcDestroy() { delete this; }
 
 void CTABaseWnd::OnColorsChanged() { Invalidate(FALSE); }
+
+void CTABaseWnd::SetToolFont(CFontSize& size) {
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr) return;
+  size.SetSize(data->GetFontSize());
+  for (int i = 0; i < chartwnd::kToolFontShrinkSteps && size.CanShrink(); ++i) size.Shrink();
+}
 
 void CTABaseWnd::GetCompareTitleRect(CRect* rect) const {
   if (rect != nullptr) rect->SetRectEmpty();

@@ -69,6 +69,8 @@ class CTABaseWnd : public CToolPaneBase {
   // The time-section tool (type 20) is usable only on daily kinds of bar charts of stocks; asked for while it is
   // not, it stops being the frame's current tool.
   BOOL IsToolUsable(int type) const override;
+  // The tools' text: the settings' font size, shrunk up to four steps.
+  void SetToolFont(CFontSize& size) override;
 
   // ---- Services for the chart windows ------------------------------------------------------------------------
   // The hosting K-chart pane (the parent), or null.

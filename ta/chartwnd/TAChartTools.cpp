@@ -28,8 +28,6 @@ constexpr const char* kNoAreaKey = "4";
 constexpr int kTextKeyIndicator = 38;
 // A sub chart's key holds five comma-separated fields, the last its one-digit area number.
 constexpr int kAreaKeyCommas = 4;
-// Steps the tools' text may shrink below the chart's size.
-constexpr int kToolFontShrinkSteps = 4;
 
 int CountCommas(const std::string& key) {
   int n = 0;
@@ -182,13 +180,6 @@ int CTAChartWnd::GetBarWidth() const {
 }
 
 void CTAChartWnd::InvalidateChart(int /*area*/, const std::string& /*key*/) { Invalidate(FALSE); }
-
-void CTAChartWnd::SetToolFont(CFontSize& size) {
-  CKChartModeData* data = GetKModeData();
-  if (data == nullptr) return;
-  size.SetSize(data->GetFontSize());
-  for (int i = 0; i < kToolFontShrinkSteps && size.CanShrink(); ++i) size.Shrink();
-}
 
 BOOL CTAChartWnd::GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const {
   CKChartModeData* data = GetKModeData();

@@ -318,7 +318,6 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL GetInspectOption() const override;
   BOOL SupportsCrossLine() const override { return TRUE; }
   void InvalidateChart(int area, const std::string& key) override;
-  void SetToolFont(CFontSize& size) override;
   // The key under which a stored tool records the sub chart of these settings shown as area k.
   static std::string FormatAreaKey(const CKChartSubParam& sub, int area);
   // The value a tool is handed: area 0 the close of the first or newest bar, area k the k-th shown sub chart's
