@@ -90,7 +90,8 @@ TEST_F(DemoPageSetTest, PageNumber500AndTheStartPageOpenTheDemoPageSet) {
     if (groups == std::set<int>{0}) ++linked;
   }
   EXPECT_EQ(tabbed, 3);
-  EXPECT_EQ(linked, 3);
+  // Every frame is in the page's link group: the news pane's story links move the tick pane too.
+  EXPECT_EQ(linked, 4);
   EXPECT_EQ(set->GetPage(1)->GetPaneCount(), 1);
   EXPECT_NE(first->GetName(), set->GetPage(1)->GetName());
 }
