@@ -24,10 +24,8 @@ constexpr DemoChart kDemoCharts[] = {
 
 // The plot of the chart a one-pane page shows; empty when there is none.
 CRect ChartPlot(const ScreenPicture& picture, const CRect& client, COLORREF gutter) {
-  const CRect area = FindPageArea(picture, client);
-  if (area.IsRectEmpty()) return CRect();
-  const std::vector<CRect> panes = FindPanes(picture, area, gutter);
-  return panes.size() == 1 ? FindPlot(picture, PaneBody(panes.front())) : CRect();
+  const CRect body = OnlyPaneBody(picture, client, gutter);
+  return body.IsRectEmpty() ? CRect() : FindPlot(picture, body);
 }
 
 bool DrawsLineAndBars(const ScreenPicture& picture, const CRect& plot) {

@@ -40,6 +40,11 @@ constexpr int kLogTailLines = 40;
 // letters of one caption (the application menu's two words included).
 constexpr int kMenuBarHeight = 22;
 constexpr int kCaptionGap = 10;
+// A context menu opens down and right of the click: a pixel this far both ways lies on its surface, which is light
+// where the pages are dark.
+constexpr int kContextMenuProbe = 30;
+constexpr int kContextMenuLight = 180;
+constexpr auto kContextMenuWait = 10s;
 
 std::string TestName() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -250,6 +255,20 @@ bool InstalledProgramTest::ChooseFromMenu(size_t index, const std::string& keys)
   }
   desktop_.Click(captions[index].rect.CenterPoint());
   Capture("menu-" + std::to_string(index));
+  desktop_.Key(keys);
+  return true;
+}
+
+bool InstalledProgramTest::ChooseFromContextMenu(const std::string& name, CPoint point, const std::string& keys) {
+  desktop_.RightClick(point);
+  const auto shows = [&](const ScreenPicture& shown) {
+    const COLORREF c = shown.At(point.x + kContextMenuProbe, point.y + kContextMenuProbe);
+    return GetRValue(c) > kContextMenuLight && GetGValue(c) > kContextMenuLight && GetBValue(c) > kContextMenuLight;
+  };
+  if (!shows(CaptureWhen(name, shows, kContextMenuWait))) {
+    ADD_FAILURE() << "no context menu at " << point.x << "," << point.y << " in " << PicturePath(name);
+    return false;
+  }
   desktop_.Key(keys);
   return true;
 }

@@ -68,6 +68,9 @@ class InstalledProgramTest : public ::testing::Test {
   // Opens the menu bar's menu at `index` (in the order its captions stand, the application menu first) with a
   // click on its caption and presses `keys` in it; false with a failure when the menu bar has no such caption.
   bool ChooseFromMenu(size_t index, const std::string& keys);
+  // Opens a context menu with a right click at `point` on a dark page and presses `keys` in it once it shows,
+  // the picture of it kept as <name>.png; false with a failure when no menu came.
+  bool ChooseFromContextMenu(const std::string& name, CPoint point, const std::string& keys);
   // Types into the tool bar's symbol box (the first white field under the menu bar) and presses Enter.
   void TypeIntoSymbolBox(const std::string& text);
   // Types the page's number into the symbol box and waits for the page to show and fill.

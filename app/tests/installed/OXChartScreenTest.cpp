@@ -2,7 +2,6 @@
 // menu opened with the right button and the main-type list walked with the keys to "OX 圖", shows columns of marks in
 // the scheme's X and O colours inside the pane, in other places than the bar chart's.
 
-#include <chrono>
 #include <set>
 
 #include "app/tests/installed/InstalledProgramTest.h"
@@ -18,10 +17,6 @@ constexpr int kColourO = 29;
 // The context menu's second item is the main-type list; "OX 圖" is its fourth entry.
 constexpr const char* kPickOXKeys = "Down Down Right Down Down Down Return";
 constexpr int kColumnsDrawn = 3;
-// A pixel inside the context menu just opened at the click, and how light the menu's surface is.
-constexpr int kMenuProbe = 30;
-constexpr int kMenuLight = 180;
-constexpr std::chrono::seconds kMenuWait{10};
 
 // The x positions of the plot where a colour stands.
 std::set<int> ColumnsOf(const ScreenPicture& picture, const CRect& plot, COLORREF colour) {
@@ -56,10 +51,8 @@ TEST_F(OXChartScreenTest, TheKLinePageSwitchedToPointAndFigureDrawsColumnsOfXAnd
   ASSERT_NE(xColour, oColour);
   OpenPage("504");
   auto plotOf = [&](const ScreenPicture& shown) {
-    const CRect area = FindPageArea(shown, frame_.client);
-    if (area.IsRectEmpty()) return CRect();
-    const std::vector<CRect> panes = FindPanes(shown, area, gutter);
-    return panes.size() == 1 ? FindPlot(shown, PaneBody(panes.front())) : CRect();
+    const CRect body = OnlyPaneBody(shown, frame_.client, gutter);
+    return body.IsRectEmpty() ? CRect() : FindPlot(shown, body);
   };
   const ScreenPicture bars = CaptureWhen(
       "ox-before", [&](const ScreenPicture& shown) { return CountBarColumns(shown, plotOf(shown)) >= kBarColumnsDrawn; },
@@ -67,24 +60,9 @@ TEST_F(OXChartScreenTest, TheKLinePageSwitchedToPointAndFigureDrawsColumnsOfXAnd
   const CRect plot = plotOf(bars);
   ASSERT_FALSE(plot.IsRectEmpty()) << "the K-line chart's plot in " << PicturePath("ox-before");
 
-  // The keys go to the menu once it shows: a light surface beside the click on the dark chart.
-  const CPoint click = plot.CenterPoint();
-  desktop_.RightClick(click);
-  CaptureWhen(
-      "ox-menu",
-      [&](const ScreenPicture& shown) {
-        const COLORREF c = shown.At(click.x + kMenuProbe, click.y + kMenuProbe);
-        return GetRValue(c) > kMenuLight && GetGValue(c) > kMenuLight && GetBValue(c) > kMenuLight;
-      },
-      kMenuWait);
-  desktop_.Key(kPickOXKeys);
+  ASSERT_TRUE(ChooseFromContextMenu("ox-menu", plot.CenterPoint(), kPickOXKeys));
   // The chart fills its pane: its marks are judged over the pane's body.
-  auto bodyOf = [&](const ScreenPicture& shown) {
-    const CRect area = FindPageArea(shown, frame_.client);
-    if (area.IsRectEmpty()) return CRect();
-    const std::vector<CRect> panes = FindPanes(shown, area, gutter);
-    return panes.size() == 1 ? PaneBody(panes.front()) : CRect();
-  };
+  auto bodyOf = [&](const ScreenPicture& shown) { return OnlyPaneBody(shown, frame_.client, gutter); };
   auto drawsColumns = [&](const ScreenPicture& shown) {
     const CRect body = bodyOf(shown);
     return !body.IsRectEmpty() && CountRuns(ColumnsOf(shown, body, xColour)) >= kColumnsDrawn &&

@@ -178,6 +178,13 @@ CRect PaneBody(const CRect& pane) {
   return CRect(pane.left + kOutline, pane.top + caption, pane.right - kOutline, pane.bottom - kOutline);
 }
 
+CRect OnlyPaneBody(const ScreenPicture& picture, const CRect& client, COLORREF gutter) {
+  const CRect area = FindPageArea(picture, client);
+  if (area.IsRectEmpty()) return CRect();
+  const std::vector<CRect> panes = FindPanes(picture, area, gutter);
+  return panes.size() == 1 ? PaneBody(panes.front()) : CRect();
+}
+
 double InkSpread(const ScreenPicture& picture, const CRect& area) {
   const CRect clipped = ClipToPicture(picture, area);
   if (clipped.IsRectEmpty()) return 0;

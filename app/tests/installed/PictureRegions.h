@@ -23,6 +23,10 @@ CRect PaneBody(const CRect& pane);
 // latest close and volume, a table's title), where the figures of a symbol that trades seldom move first.
 CRect PaneUnderCaption(const CRect& pane);
 
+// The body of the only pane of a one-pane page in the frame's client rectangle: empty when the page area is not
+// found or the gutters cut it into more panes.
+CRect OnlyPaneBody(const ScreenPicture& picture, const CRect& client, COLORREF gutter);
+
 // A pane draws its content when at least this share of its body differs from the body's main colour: a body
 // with only a caption line or a title word stays below it.
 constexpr double kDrawnInkShare = 0.02;
