@@ -23,6 +23,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "util/KvNewsMapiMessage.h"
 
 namespace {
 
@@ -62,11 +63,15 @@ int CNewsDetailWnd::OnCreate(LPCREATESTRUCT createStruct) {
   html->SetNoticeParent(TRUE);
   m_html = std::move(html);
   RefreshPage();
+  // Without a mail program the mail box still saves nothing and fails nothing: the answer is not needed here.
+  m_mail.Load();
   return 0;
 }
 
 void CNewsDetailWnd::OnDestroy() {
   if (m_html && m_html->GetSafeHwnd() != nullptr) m_html->DestroyWindow();
+  m_mail.Unload();
+  m_mailFile.Remove();
   CNewsChildWnd::OnDestroy();
 }
 
@@ -87,6 +92,8 @@ CRect CNewsDetailWnd::TitleBox(int fromRight) const {
 CRect CNewsDetailWnd::GetCloseRect() const { return TitleBox(kCloseRight); }
 
 CRect CNewsDetailWnd::GetPinRect() const { return TitleBox(kPinRight); }
+
+CRect CNewsDetailWnd::GetMailRect() const { return TitleBox(kMailRight); }
 
 void CNewsDetailWnd::Layout() {
   CRect client;
@@ -209,6 +216,16 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
     dc.LineTo(head.left, head.bottom - 1);
     dc.LineTo(head.left, head.top);
   }
+  // The mail box: an envelope.
+  const CRect mail = GetMailRect();
+  CRect letter(mail.left + 2, mail.top + kCloseInset, mail.right - 2, mail.bottom - kCloseInset);
+  dc.MoveTo(letter.left, letter.top);
+  dc.LineTo(letter.right - 1, letter.top);
+  dc.LineTo(letter.right - 1, letter.bottom - 1);
+  dc.LineTo(letter.left, letter.bottom - 1);
+  dc.LineTo(letter.left, letter.top);
+  dc.LineTo(letter.CenterPoint().x, letter.CenterPoint().y);
+  dc.LineTo(letter.right - 1, letter.top);
   dc.SelectObject(oldPen);
   if (m_shownIndex < 0 || m_shownRecord.provider[0] == '\0') return;
   const std::string headline = TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline));
@@ -217,7 +234,7 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
   CFont* oldFont = font ? dc.SelectObject(&font->GetFont()) : nullptr;
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF oldColor = dc.SetTextColor(text);
-  CRect line(2, 0, pin.left - 2, title);
+  CRect line(2, 0, mail.left - 2, title);
   dc.DrawText(headline, &line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   dc.SetTextColor(oldColor);
   dc.SetBkMode(oldMode);
@@ -227,6 +244,10 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
 // A click on the pin pins or frees the story (the keys go back to the list); one on the close box hides the story
 // view, and the pane lays out without it.
 void CNewsDetailWnd::OnLButtonDown(UINT, CPoint point) {
+  if (GetMailRect().PtInRect(point)) {
+    SendStoryMail();
+    return;
+  }
   if (GetPinRect().PtInRect(point)) {
     CNewsPaneWnd* pane = GetPaneWnd();
     if (pane == nullptr || pane->GetNewsModeData() == nullptr) return;
@@ -240,6 +261,24 @@ void CNewsDetailWnd::OnLButtonDown(UINT, CPoint point) {
     pane->SetShowDetailWnd(kShowDetailOff);
     pane->SetModified(2, TRUE, FALSE);
   }
+}
+
+void CNewsDetailWnd::SendStoryMail() {
+  if (!m_mailFile.Write(m_page)) return;
+  if (m_shownIndex < 0 || m_shownRecord.provider[0] == '\0') {
+    m_mailFile.Remove();
+    return;
+  }
+  KvNewsMapiMessage message;
+  message.SetText(TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline)),
+                  "<html><body>" + m_page + "</body></html>");
+  message.SetAttachment(m_mailFile.GetFolder(), m_mailFile.GetFileName());
+  ULONG session = 0;
+  m_mail.Logon(nullptr, &session);
+  const ULONG sent = m_mail.SendMail(session, nullptr, message);
+  m_mail.Logoff(session, nullptr);
+  // No mail program will read the file: it goes at once.
+  if (sent != KvNewsMapi::kSuccess) m_mailFile.Remove();
 }
 
 void CNewsDetailWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {

@@ -8,6 +8,8 @@
 
 #include "ext/marketdata/HQNewsRecords.h"
 #include "news/NewsChildWnd.h"
+#include "util/KvNewsMapi.h"
+#include "util/NewsMailFile.h"
 
 class CNewsHtml;
 class CNewsModeData;
@@ -17,6 +19,7 @@ class CNewsDetailWnd : public CNewsChildWnd {
   DECLARE_DYNCREATE(CNewsDetailWnd, CNewsChildWnd)
   static constexpr UINT kHtmlId = 9081;
   static constexpr UINT kCloseCommand = 9077;
+  static constexpr UINT kMailCommand = 9085;
   // The title bar: the pane's font size and this much more, never lower than kMinTitleHeight.
   static constexpr int kTitleExtra = 8;
   static constexpr int kMinTitleHeight = 16;
@@ -24,6 +27,7 @@ class CNewsDetailWnd : public CNewsChildWnd {
   static constexpr int kButtonSize = 16;
   static constexpr int kCloseRight = 17;
   static constexpr int kPinRight = 33;
+  static constexpr int kMailRight = 49;
 
   CNewsDetailWnd();
   ~CNewsDetailWnd() override;
@@ -46,6 +50,13 @@ class CNewsDetailWnd : public CNewsChildWnd {
   int GetTitleHeight() const;
   CRect GetCloseRect() const;
   CRect GetPinRect() const;
+  CRect GetMailRect() const;
+  // Mails the shown story: the page goes into a file of the user's own, attached to a mail with the headline as
+  // subject that the user's mail program opens for the user to complete. The file stays until the next mail or
+  // until the view closes (the mail program reads it later); without a story or a mail program none stays.
+  void SendStoryMail();
+  // The file the last mail attached; empty when none stays.
+  std::string GetMailFilePath() const { return m_mailFile.GetPath(); }
   CNewsHtml* GetHtmlView() const { return m_html.get(); }
 
   void RefreshLayout() override;
@@ -83,4 +94,6 @@ class CNewsDetailWnd : public CNewsChildWnd {
   int m_focusMark = 0;
   BOOL m_pinned = FALSE;
   std::string m_page;
+  KvNewsMapi m_mail;
+  CNewsMailFile m_mailFile;
 };

@@ -1,18 +1,9 @@
 #include "web/DownloadTarget.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 
 namespace {
-
-constexpr mode_t kOwnFolderMode = 0700;
 
 // The text after the last "/" of the address's path (query and fragment cut off).
 std::string LastPathPiece(const std::string& url) {
@@ -35,25 +26,6 @@ std::string PageDownloadTarget(const std::string& url, const std::string& ownTem
     KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "DownloadToTemp: %s names no file", url.c_str());
     return std::string();
   }
-  if (ownTempFolder.empty()) return std::string();
-  if (::mkdir(ownTempFolder.c_str(), kOwnFolderMode) != 0 && errno != EEXIST) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "DownloadToTemp: %s cannot be made: %s", ownTempFolder.c_str(),
-              std::strerror(errno));
-    return std::string();
-  }
-  struct stat info {};
-  if (::lstat(ownTempFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-      ::chmod(ownTempFolder.c_str(), kOwnFolderMode) != 0) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "DownloadToTemp: %s is not the program's own folder", ownTempFolder.c_str());
-    return std::string();
-  }
+  if (!MakeOwnTempFolder(ownTempFolder, "DownloadToTemp")) return std::string();
   return ownTempFolder + "/" + name;
 }
-
-std::string PageDownloadFolder() {
-  std::error_code error;
-  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-  if (error) return std::string();
-  return (temp / ("veskavelt-" + std::to_string(::geteuid()))).string();
-}
-

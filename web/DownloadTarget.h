@@ -5,11 +5,9 @@
 
 #include <string>
 
+#include "util/ProgramTempFolder.h"
+
 // The target path, the folder made (mode 0700) when missing and narrowed to 0700 when it is there; empty, with
 // a log line, for an address without a last path piece, one that is "." or "..", or a folder that cannot be
 // made or is no folder of its own (a link).
 std::string PageDownloadTarget(const std::string& url, const std::string& ownTempFolder);
-
-// The program's own temporary folder of this user: "veskavelt-<uid>" in the system's temporary folder; empty
-// when there is none.
-std::string PageDownloadFolder();

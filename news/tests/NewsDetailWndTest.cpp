@@ -1,8 +1,12 @@
 // The story view under a type-2 news pane's headline list, on a real page (offscreen) over the news store of the
 // real market-data service: a click on a headline shows its story page, the title bar's height follows the
-// pane's font, Space hands the keys to the list and back, and the close box hides the view.
+// pane's font, Space hands the keys to the list and back, the close box hides the view and the mail box hands
+// the story to the user's mail program.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +18,10 @@
 #include "news/NewsStoryPage.h"
 #include "news/tests/NewsPaneFixture.h"
 #include "platform/core/Object.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/Messages.h"
+#include "testsupport/RecordingMailer.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -55,6 +62,15 @@ class NewsDetailWndTest : public NewsPaneTestBase {
     ASSERT_TRUE(grid->GetRowRect(row, &rect));
     grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
     grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+  }
+
+  // The story view hidden and shown again: a new view, made as a page's start makes it.
+  void RemakeStoryView() {
+    data->SetShowDetailWnd(0);
+    pane->ApplyType();
+    data->SetShowDetailWnd(1);
+    pane->ApplyType();
+    story = pane->GetStoryView();
   }
 
   CNewsModeData* data = nullptr;
@@ -133,6 +149,63 @@ TEST_F(NewsDetailWndTest, TheCloseBoxHidesTheStoryView) {
   story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(close.CenterPoint().x, close.CenterPoint().y));
   EXPECT_EQ(data->GetShowDetailWnd(), 0);
   EXPECT_EQ(pane->GetSplitWnd()->GetPaneCount(), 1);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+TEST_F(NewsDetailWndTest, TheMailBoxHandsTheStoryToTheMailProgramAndItsFileGoesAfterTheNextMailAndTheView) {
+  RecordingMailer mailer;
+  // The view finds the mail program as it is made.
+  RemakeStoryView();
+  ASSERT_NE(story, nullptr);
+  ClickRow(1);
+  ASSERT_GE(story->GetShownIndex(), 0);
+  const std::string headline = TrimRightSpaces(story->GetShownRecord().headline);
+  const CRect mail = story->GetMailRect();
+  EXPECT_LT(mail.right, story->GetPinRect().left + 1);
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mail.CenterPoint().x, mail.CenterPoint().y));
+  const std::string first = story->GetMailFilePath();
+  ASSERT_FALSE(first.empty());
+  const std::vector<std::string> expected{"--utf8", "--subject", headline, "--attach", first};
+  EXPECT_EQ(mailer.TakeArguments(), expected);
+  EXPECT_EQ(mailer.Attached(), story->GetPageContent()) << "the mail program reads the story after the hand-off";
+  EXPECT_EQ(mailer.AttachedMode(), "600\n");
+  // The next mail takes a new file and the old one goes.
+  ClickRow(2);
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mail.CenterPoint().x, mail.CenterPoint().y));
+  const std::string second = story->GetMailFilePath();
+  ASSERT_FALSE(mailer.TakeArguments().empty());
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(FileExists(first));
+  EXPECT_TRUE(FileExists(second));
+  // Closed, the view takes its file along.
+  const CRect close = story->GetCloseRect();
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(close.CenterPoint().x, close.CenterPoint().y));
+  ASSERT_TRUE(SpinUntil([&] { return !FileExists(second); }));
+}
+
+TEST_F(NewsDetailWndTest, WithoutAMailProgramOrAStoryTheMailBoxLeavesNoFile) {
+  {
+    // The fixture's view was made where PATH may name one: a new view looks again, with none there.
+    RecordingMailer none(false);
+    RemakeStoryView();
+    ASSERT_NE(story, nullptr);
+  }
+  ClickRow(0);
+  ASSERT_GE(story->GetShownIndex(), 0);
+  const CRect mail = story->GetMailRect();
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mail.CenterPoint().x, mail.CenterPoint().y));
+  EXPECT_EQ(story->GetMailFilePath(), "");
+  // With a mail program but no story shown, nothing is handed on either.
+  RecordingMailer mailer;
+  RemakeStoryView();
+  ASSERT_NE(story, nullptr);
+  story->ResetChild();
+  story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mail.CenterPoint().x, mail.CenterPoint().y));
+  EXPECT_EQ(story->GetMailFilePath(), "");
 }
 
 }  // namespace
