@@ -74,7 +74,7 @@ int TextLines(const ScreenPicture& picture, const CRect& area, COLORREF backgrou
 struct ViewLook {
   CRect area;
   CRect strip;
-  CRect text;  // the left half of the page, where its lines of text stand
+  CRect text;  // the left half of the page's lines of text, under the strip
 };
 
 ViewLook LookAtView(const ScreenPicture& picture, const CRect& client, COLORREF background) {
@@ -84,7 +84,9 @@ ViewLook LookAtView(const ScreenPicture& picture, const CRect& client, COLORREF 
   const std::vector<CRect> lines = InkedRowRuns(picture, look.area, background);
   if (lines.empty()) return look;
   look.strip = lines.front();
-  look.text = CRect(look.area.left, look.strip.bottom, look.area.CenterPoint().x, look.area.bottom);
+  // The page's lines stand at its top: the ink is judged over them, not over the empty rest of the pane.
+  look.text = CRect(look.area.left, look.strip.bottom, look.area.CenterPoint().x,
+                    lines.size() > 1 ? lines.back().bottom : look.area.bottom);
   return look;
 }
 
