@@ -16,6 +16,7 @@
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
 #include "news/NewsStoryPage.h"
+#include "news/PinButton.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/TextTrim.h"
@@ -36,7 +37,7 @@ constexpr int kShowDetailOff = 0;
 
 }  // namespace
 
-CNewsDetailWnd::CNewsDetailWnd() = default;
+CNewsDetailWnd::CNewsDetailWnd() : m_pinButton(CPinButton::kGlyphPin), m_mailButton(CPinButton::kGlyphMail) {}
 CNewsDetailWnd::~CNewsDetailWnd() = default;
 
 CNewsPaneWnd* CNewsDetailWnd::GetPaneWnd() const {
@@ -91,14 +92,21 @@ CRect CNewsDetailWnd::TitleBox(int fromRight) const {
 
 CRect CNewsDetailWnd::GetCloseRect() const { return TitleBox(kCloseRight); }
 
-CRect CNewsDetailWnd::GetPinRect() const { return TitleBox(kPinRight); }
+CRect CNewsDetailWnd::GetPinRect() const { return m_pinButton.GetRect(); }
 
-CRect CNewsDetailWnd::GetMailRect() const { return TitleBox(kMailRight); }
+CRect CNewsDetailWnd::GetMailRect() const { return m_mailButton.GetRect(); }
+
+// The buttons follow the title bar's height, which follows the pane's font size.
+void CNewsDetailWnd::PlaceButtons() {
+  m_pinButton.SetRect(TitleBox(kPinRight));
+  m_mailButton.SetRect(TitleBox(kMailRight));
+}
 
 void CNewsDetailWnd::Layout() {
   CRect client;
   GetClientRect(&client);
   const int title = GetTitleHeight();
+  PlaceButtons();
   if (m_html && m_html->GetSafeHwnd() != nullptr)
     m_html->MoveWindow(0, title, std::max(client.Width(), 0), std::max(client.Height() - title, 0));
   Invalidate(FALSE);
@@ -189,6 +197,7 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
   CColorSet* colors = GetWndColorSet(this);
   DrawBackground(&dc, client);
   const int title = GetTitleHeight();
+  PlaceButtons();
   CNewsPaneWnd* pane = GetPaneWnd();
   CPaneFrame* frame = pane != nullptr ? pane->GetPaneFrame() : nullptr;
   const bool active = frame == nullptr || frame->IsActiveFrame();
@@ -204,28 +213,8 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
   dc.LineTo(close.right - kCloseInset, close.bottom - kCloseInset);
   dc.MoveTo(close.right - kCloseInset - 1, close.top + kCloseInset);
   dc.LineTo(close.left + kCloseInset - 1, close.bottom - kCloseInset);
-  // The pin: a box, filled while the story is pinned.
-  const CRect pin = GetPinRect();
-  CRect head(pin.left + kCloseInset, pin.top + kCloseInset, pin.right - kCloseInset, pin.bottom - kCloseInset);
-  if (m_pinned) {
-    dc.FillSolidRect(head, text);
-  } else {
-    dc.MoveTo(head.left, head.top);
-    dc.LineTo(head.right - 1, head.top);
-    dc.LineTo(head.right - 1, head.bottom - 1);
-    dc.LineTo(head.left, head.bottom - 1);
-    dc.LineTo(head.left, head.top);
-  }
-  // The mail box: an envelope.
-  const CRect mail = GetMailRect();
-  CRect letter(mail.left + 2, mail.top + kCloseInset, mail.right - 2, mail.bottom - kCloseInset);
-  dc.MoveTo(letter.left, letter.top);
-  dc.LineTo(letter.right - 1, letter.top);
-  dc.LineTo(letter.right - 1, letter.bottom - 1);
-  dc.LineTo(letter.left, letter.bottom - 1);
-  dc.LineTo(letter.left, letter.top);
-  dc.LineTo(letter.CenterPoint().x, letter.CenterPoint().y);
-  dc.LineTo(letter.right - 1, letter.top);
+  m_pinButton.Draw(dc, text);
+  m_mailButton.Draw(dc, text);
   dc.SelectObject(oldPen);
   if (m_shownIndex < 0 || m_shownRecord.provider[0] == '\0') return;
   const std::string headline = TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline));
@@ -234,7 +223,7 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
   CFont* oldFont = font ? dc.SelectObject(&font->GetFont()) : nullptr;
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF oldColor = dc.SetTextColor(text);
-  CRect line(2, 0, mail.left - 2, title);
+  CRect line(2, 0, GetMailRect().left - 2, title);
   dc.DrawText(headline, &line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   dc.SetTextColor(oldColor);
   dc.SetBkMode(oldMode);
@@ -244,14 +233,14 @@ void CNewsDetailWnd::OnPaint(CDC& dc) {
 // A click on the pin pins or frees the story (the keys go back to the list); one on the close box hides the story
 // view, and the pane lays out without it.
 void CNewsDetailWnd::OnLButtonDown(UINT, CPoint point) {
-  if (GetMailRect().PtInRect(point)) {
+  if (m_mailButton.HitTest(point)) {
     SendStoryMail();
     return;
   }
-  if (GetPinRect().PtInRect(point)) {
+  if (m_pinButton.HitTest(point)) {
     CNewsPaneWnd* pane = GetPaneWnd();
     if (pane == nullptr || pane->GetNewsModeData() == nullptr) return;
-    m_pinned = m_pinned ? FALSE : TRUE;
+    m_pinButton.Toggle();
     pane->FocusChild(CNewsPaneWnd::kFocusHeadlineList);
     Invalidate(FALSE);
     return;

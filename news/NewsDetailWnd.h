@@ -8,6 +8,7 @@
 
 #include "ext/marketdata/HQNewsRecords.h"
 #include "news/NewsChildWnd.h"
+#include "news/PinButton.h"
 #include "util/KvNewsMapi.h"
 #include "util/NewsMailFile.h"
 
@@ -40,7 +41,7 @@ class CNewsDetailWnd : public CNewsChildWnd {
   void RefreshPage();
   int GetShownIndex() const { return m_shownIndex; }
   // A pinned story stays while the selection moves; a click on a headline still replaces it.
-  BOOL IsPinned() const { return m_pinned; }
+  BOOL IsPinned() const { return m_pinButton.IsDown(); }
   const HQNewsHeadline& GetShownRecord() const { return m_shownRecord; }
   // The page last handed to the page control.
   const std::string& GetPageContent() const { return m_page; }
@@ -87,12 +88,14 @@ class CNewsDetailWnd : public CNewsChildWnd {
   CRect TitleBox(int fromRight) const;
   void Show(const std::string& page);
   void Layout();
+  void PlaceButtons();
 
   std::unique_ptr<CNewsHtml> m_html;
   HQNewsHeadline m_shownRecord{};
   int m_shownIndex = -1;
   int m_focusMark = 0;
-  BOOL m_pinned = FALSE;
+  CPinButton m_pinButton;
+  CPinButton m_mailButton;
   std::string m_page;
   KvNewsMapi m_mail;
   CNewsMailFile m_mailFile;
