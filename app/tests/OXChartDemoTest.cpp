@@ -295,6 +295,46 @@ TEST_F(OXChartDemoTest, TheDailyChartFollowsTheSessionScrollsIntoHistoryAndCarri
   EXPECT_TRUE(PumpMessagesUntil([&] { return dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) != nullptr; }, kOXWaitMs));
 }
 
+TEST_F(OXChartDemoTest, NewSettingsRebuildTheColumnsOnlyWhenTheBoxOrFrequencyChanges) {
+  CKChartPaneWnd* pane = OpenPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  UseSmallBox(pane);
+  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
+  COXChartWnd* chart = WaitForOX(pane);
+  ASSERT_NE(chart, nullptr);
+  CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  const COXChartData& data = chart->GetData();
+  // The user has scrolled back into history.
+  pane->SendMessage(WM_HSCROLL, SB_PAGELEFT, 0);
+  int newer = 0;
+  ASSERT_TRUE(data.GetNewerCount(newer));
+  ASSERT_GT(newer, 0) << "newer columns follow the window";
+  const int firstDate = data.GetVisibleColumn(0).startDate;
+
+  // A setting that does not shape the columns keeps the user's place.
+  CKChartModeData wider(*pane->GetKModeData());
+  wider.SetLineWidth(2);
+  pane->ApplyModeData(pane->GetKModeData(), &wider);
+  EXPECT_EQ(pane->GetKModeData()->GetLineWidth(), 2);
+  EXPECT_EQ(chart, dynamic_cast<COXChartWnd*>(pane->GetChartWnd())) << "the same window";
+  EXPECT_EQ(data.GetVisibleColumn(0).startDate, firstDate) << "still at the same place in history";
+  int after = -1;
+  EXPECT_TRUE(data.GetNewerCount(after));
+  EXPECT_EQ(after, newer);
+
+  // A new box size builds the columns again from the newest.
+  CKChartModeData bigger(*pane->GetKModeData());
+  bigger.SetOXParamAll(1, kOXBox * 2);
+  pane->ApplyModeData(pane->GetKModeData(), &bigger);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return data.IsValid() && data.GetVisibleCount() > 0; }, kOXWaitMs));
+  EXPECT_EQ(data.GetBoxSize(), kOXBox * 2);
+  EXPECT_EQ(data.GetFirstVisible() + data.GetVisibleCount(), data.GetColumnCount()) << "the newest columns show";
+  EXPECT_EQ(ChartColumns(data), ReferenceColumns(SourceBars(key, data), key->GetAttr().GetDecimalPt(), kOXBox * 2,
+                                                 kOXReversal));
+}
+
 TEST_F(OXChartDemoTest, AFiveMinuteChartFollowsTheSessionsMinutes) {
   CKChartPaneWnd* pane = OpenPage();
   ASSERT_NE(pane, nullptr);

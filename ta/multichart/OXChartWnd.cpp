@@ -399,9 +399,31 @@ void COXChartWnd::OnReload() {
   Recalc();
 }
 
-void COXChartWnd::OnModeDataApplied(const CKChartModeData& /*oldData*/, CKChartModeData& /*newData*/,
-                                    BOOL /*symbolChanged*/) {
-  OnSymbolChanged();
+void COXChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) {
+  CKChartModeData* mode = GetKModeData();
+  if (mode == nullptr) return;
+  // Only a new frequency or new box settings change the columns; anything else keeps the held columns and the
+  // user's place in history.
+  CKChartModeData old(oldData);
+  const int freq = newData.GetFreqType();
+  bool rebuild = old.GetFreqType() != freq;
+  for (int i = kParamMethod; i <= kParamReversal && !rebuild; ++i)
+    rebuild = mode->GetMainParam(freq)->GetOXParam(i) != newData.GetMainParam(freq)->GetOXParam(i);
+  if (mode != &newData) *mode = newData;
+  if (symbolChanged || rebuild) {
+    OnSymbolChanged();
+    return;
+  }
+  NotifyToolValue(0, 0, 0, 0);
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  if (m_data.IsValid())
+    Rewindow();
+  else
+    Recalc();
+  EndToolEdit(0);
+  Invalidate(FALSE);
 }
 
 // ---- scrolling and zoom -------------------------------------------------------------------------------------
