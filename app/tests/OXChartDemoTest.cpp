@@ -13,6 +13,7 @@
 #include "app/tests/DrawingToolDriving.h"
 #include "app/tests/MarketMinutes.h"
 #include "config/ColorSet.h"
+#include "config/QuoteStatusCaption.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneConstants.h"
@@ -333,6 +335,56 @@ TEST_F(OXChartDemoTest, NewSettingsRebuildTheColumnsOnlyWhenTheBoxOrFrequencyCha
   EXPECT_EQ(data.GetFirstVisible() + data.GetVisibleCount(), data.GetColumnCount()) << "the newest columns show";
   EXPECT_EQ(ChartColumns(data), ReferenceColumns(SourceBars(key, data), key->GetAttr().GetDecimalPt(), kOXBox * 2,
                                                  kOXReversal));
+}
+
+TEST_F(OXChartDemoTest, ASymbolInASpecialStateShowsItsStatusIconWithATipBeforeTheTitle) {
+  CKChartPaneWnd* pane = OpenPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
+  COXChartWnd* chart = WaitForOX(pane);
+  ASSERT_NE(chart, nullptr);
+  CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  const CColorSet* colours = GetWndColorSet(chart);
+  ASSERT_NE(colours, nullptr);
+  ASSERT_NE(chart->GetToolTip(), nullptr);
+  CRect client;
+  chart->GetClientRect(&client);
+  CBitmap bitmap;
+  CDC dc;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()));
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  dc.SelectObject(&bitmap);
+  struct Case {
+    const char* status;
+    const char* phase;
+    bool icon;
+  };
+  for (const Case& c : {Case{"2", "0", true}, Case{"0", "1", true}, Case{"0", "0", false}}) {
+    SCOPED_TRACE(std::string("status ") + c.status + " phase " + c.phase);
+    // The state as a quote of the feed leaves it on the chart's symbol.
+    key->SetField(kFieldStatus, c.status[0], c.status);
+    key->SetField(kFieldPhase, c.phase[0], c.phase);
+    chart->PaintChart(&dc);
+    const CRect icon = chart->GetStatusIconRect();
+    ASSERT_EQ(!icon.IsRectEmpty(), c.icon);
+    if (!c.icon) {
+      EXPECT_EQ(chart->GetToolTip()->GetTipTextAt(CPoint(chart->GetTitleRect().left + 6, chart->GetTitleRect().CenterPoint().y)),
+                std::string());
+      continue;
+    }
+    std::string caption, tip;
+    COLORREF text = 0, fill = 0;
+    ASSERT_TRUE(GetQuoteStatusCaptionColors(c.status[0], c.phase[0], caption, text, fill, colours));
+    ASSERT_TRUE(GetQuoteStatusCaption(c.status[0], c.phase[0], tip));
+    EXPECT_TRUE(chart->GetTitleRect().PtInRect(icon.TopLeft())) << "inside the title row";
+    EXPECT_EQ(icon.left, chart->GetTitleRect().left + 4);
+    EXPECT_EQ(dc.GetPixel(icon.left, icon.top), fill) << "the icon in the state's colour";
+    EXPECT_EQ(chart->GetToolTip()->GetTipTextAt(icon.CenterPoint()), tip) << "the tip spells the state out";
+    EXPECT_EQ(chart->GetToolTip()->GetTipTextAt(CPoint(icon.right + 20, icon.CenterPoint().y)), std::string())
+        << "no tip past the icon";
+  }
 }
 
 TEST_F(OXChartDemoTest, AFiveMinuteChartFollowsTheSessionsMinutes) {

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/ColorSet.h"
 #include "config/FontSize.h"
+#include "config/QuoteStatusCaption.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "ta/chartwnd/ChartWndConstants.h"
@@ -84,4 +88,13 @@ BOOL CTABaseWnd::IsToolUsable(int type) const {
   // Chosen where it cannot work: the frame drops it rather than leave a tool that does nothing.
   if (mgr != nullptr && mgr->GetCurToolType() == chartwnd::kToolTypeTimeSection) mgr->SetCurToolType(kToolTypeNone);
   return FALSE;
+}
+
+BOOL CTABaseWnd::GetStatusIconStyle(std::string& caption, COLORREF& text, COLORREF& fill) const {
+  CStockKey* key = GetStockKey();
+  return key != nullptr &&
+         GetQuoteStatusCaptionColors(static_cast<char>(key->GetField(kFieldStatus)),
+                                     static_cast<char>(key->GetField(kFieldPhase)), caption, text, fill,
+                                     GetWndColorSet(this)) &&
+         !caption.empty();
 }

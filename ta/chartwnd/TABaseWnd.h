@@ -116,6 +116,9 @@ class CTABaseWnd : public CToolPaneBase {
  protected:
   void PostNcDestroy() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The quote-status icon of the chart's symbol: its caption and colours in this window's colour set; FALSE
+  // when the symbol's state has no icon.
+  BOOL GetStatusIconStyle(std::string& caption, COLORREF& text, COLORREF& fill) const;
 
  private:
   BOOL m_editBarPlaced = FALSE;

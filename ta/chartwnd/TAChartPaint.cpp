@@ -214,14 +214,9 @@ void CTAChartWnd::DrawTitleLine(CDC* dc) {
 }
 
 void CTAChartWnd::DrawStatusIcon(CDC* dc, CRect& line) {
-  CStockKey* key = GetStockKey();
   std::string caption;
   COLORREF text = 0, fill = 0;
-  if (key == nullptr ||
-      !GetQuoteStatusCaptionColors(static_cast<char>(key->GetField(kFieldStatus)),
-                                   static_cast<char>(key->GetField(kFieldPhase)), caption, text, fill,
-                                   GetWndColorSet(this)) ||
-      caption.empty()) {
+  if (!GetStatusIconStyle(caption, text, fill)) {
     m_statusIconRect.SetRectEmpty();
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "config/QuoteStatusCaption.h"
 #include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
@@ -19,7 +20,9 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
@@ -78,11 +81,37 @@ std::string COXChartWnd::PriceText(int price) const {
 
 // ---- creation and layout ------------------------------------------------------------------------------------
 
+COXChartWnd::COXChartWnd() = default;
+
+COXChartWnd::~COXChartWnd() {
+  if (m_tip != nullptr) m_tip->Destroy();
+}
+
 int COXChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTABaseWnd::OnCreate(createStruct) == -1) return -1;
   if (!m_priceLabel.Create(std::string(), std::string(), WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kPriceLabelId))
     return -1;
+  // One tool: the status icon, whose tip spells out the symbol's trading state.
+  m_tip = std::make_unique<CToolTipCtrl>();
+  if (!m_tip->Create(this)) return -1;
+  m_tip->SetHitTest([this](CPoint point, CRect* rect) {
+    if (m_statusIconRect.IsRectEmpty() || !m_statusIconRect.PtInRect(point)) return -1;
+    if (rect != nullptr) *rect = m_statusIconRect;
+    return kStatusTipId;
+  });
+  m_tip->SetNeedTextHandler([this](UINT /*id*/, CPoint /*point*/) { return StatusCaption(); }, kStatusTipMaxChars);
+  m_tip->SetMaxTipWidth(kStatusTipWidth);
+  m_tip->ModifyStyle(0, TTS_NOPREFIX);
   return 0;
+}
+
+std::string COXChartWnd::StatusCaption() const {
+  CStockKey* key = GetStockKey();
+  std::string caption;
+  if (key == nullptr || !GetQuoteStatusCaption(static_cast<char>(key->GetField(kFieldStatus)),
+                                               static_cast<char>(key->GetField(kFieldPhase)), caption))
+    return std::string();
+  return caption;
 }
 
 void COXChartWnd::ShowValueLabel(int area, int price, BOOL show) {
@@ -651,10 +680,38 @@ void COXChartWnd::DrawTitle(CDC* dc) {
   const CFontRef font = mode->GetFontRef(kTextFontKind);
   CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
   dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(Colour(this, kColorText));
   CRect title = GetTitleRect();
+  DrawStatusIcon(dc, title);
+  dc->SetTextColor(Colour(this, kColorText));
   dc->DrawText(text, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   if (old != nullptr) dc->SelectObject(old);
+}
+
+void COXChartWnd::DrawStatusIcon(CDC* dc, CRect& title) {
+  m_statusIconRect.SetRectEmpty();
+  std::string caption;
+  COLORREF text = 0, fill = 0;
+  if (!GetStatusIconStyle(caption, text, fill)) return;
+  // The icon's caption is the title's font made smaller; the icon is the square of that font's height.
+  CFont small;
+  CFont* before = nullptr;
+  LOGFONT logFont{};
+  CKChartModeData* mode = GetKModeData();
+  const CFontRef font = mode != nullptr ? mode->GetFontRef(kTextFontKind) : nullptr;
+  if (font != nullptr && font->GetFont().GetLogFont(&logFont)) {
+    logFont.lfHeight = logFont.lfHeight < 0 ? logFont.lfHeight + kStatusIconFontShrink
+                                            : std::max(1, static_cast<int>(logFont.lfHeight) - kStatusIconFontShrink);
+    if (small.CreateFontIndirect(&logFont)) before = dc->SelectObject(&small);
+  }
+  const int d = dc->GetTextExtent("A").cy;
+  const CRect icon(title.left + kStatusIconInset, title.top + (title.Height() - d) / 2, title.left + kStatusIconInset + d,
+                   title.top + (title.Height() - d) / 2 + d);
+  if (icon.right <= title.right && icon.top >= title.top && icon.bottom <= title.bottom) {
+    CDrawFunc::DrawContinuousTradeICON(dc, icon, caption, text, fill);
+    m_statusIconRect = icon;
+  }
+  if (before != nullptr) dc->SelectObject(before);
+  title.left += d + kStatusIconGap;
 }
 
 void COXChartWnd::DrawColumns(CDC* dc) {

@@ -4,6 +4,7 @@
 // scroll bars into history that loads on demand, zooms through five cell sizes and carries the drawing tools'
 // figures on its columns (area key "3").
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "ta/multichart/OXChartData.h"
 
 struct ToolPoint;
+class CToolTipCtrl;
 
 class COXChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(COXChartWnd, CTABaseWnd)
-  COXChartWnd() = default;
+  COXChartWnd();
+  ~COXChartWnd() override;
 
   // Makes the class known by name, so the K-chart pane finds it for main chart type 3.
   static bool Register();
@@ -87,6 +90,10 @@ class COXChartWnd : public CTABaseWnd {
   // The axis labels' decimals: none for a box of whole price units.
   int AxisDecimals() const;
   const CToolYValueWnd& GetPriceLabel() const { return m_priceLabel; }
+  // The quote-status icon before the title's text; empty when the symbol's state has none.
+  const CRect& GetStatusIconRect() const { return m_statusIconRect; }
+  // The tip over the status icon.
+  const CToolTipCtrl* GetToolTip() const { return m_tip.get(); }
   // Shows the price of a row beside the axis at the price's row (hides the label without show).
   void ShowValueLabel(int area, int price, BOOL show);
   // Paints the whole chart into a DC of the client's size.
@@ -120,6 +127,9 @@ class COXChartWnd : public CTABaseWnd {
   void DrawColumns(CDC* dc);
   void DrawAxis(CDC* dc);
   void DrawTitle(CDC* dc);
+  // Draws the status icon at the title's left and moves the title's left past it.
+  void DrawStatusIcon(CDC* dc, CRect& title);
+  std::string StatusCaption() const;
   int FindVisibleColumn(int date, int ordinal) const;
   std::string PriceText(int price) const;
   int SymbolDecimals() const;
@@ -137,4 +147,6 @@ class COXChartWnd : public CTABaseWnd {
   int m_viewBottom = 0;
   COXChartData m_data;
   CToolYValueWnd m_priceLabel;
+  CRect m_statusIconRect;
+  std::unique_ptr<CToolTipCtrl> m_tip;
 };
