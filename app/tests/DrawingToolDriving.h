@@ -1,17 +1,46 @@
 #pragma once
-// Drives the drawing tools on a chart as a user does: a drag with the mouse, a tool picked from the main frame's
-// drawing-tools menu, and the pane's stored figures read back.
+// Drives the drawing tools on a chart as a user does: the K-line page opened from the symbol box, a drag with the
+// mouse, a tool picked from the main frame's drawing-tools menu, and the pane's stored figures read back.
 
 #include <string>
 #include <vector>
 
+#include "controls/NUXSymbolComboBox.h"
 #include "data/ToolData.h"
 #include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
 #include "pages/model/PaneData.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/tools/ToolMgr.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/TAChartWnd.h"
 #include "testsupport/MenuBarCommand.h"
+
+// The K-line pane of the page typed into the frame's symbol box, once its bar chart shows bars in a laid-out area,
+// or null; its frame in `paneFrame`.
+inline CKChartPaneWnd* OpenKChartPage(CMainFrame* frame, const char* pageNumber, int waitMs, CPaneFrame** paneFrame) {
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  if (box == nullptr) return nullptr;
+  box->SetEditText(pageNumber);
+  box->PressKey(VK_RETURN);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  if (page == nullptr) return nullptr;
+  CKChartPaneWnd* pane = nullptr;
+  PumpMessagesUntil(
+      [&] {
+        for (int f = 0; f < page->GetPaneFrameCount() && pane == nullptr; ++f) {
+          pane = dynamic_cast<CKChartPaneWnd*>(page->GetPaneFrame(f)->GetCurPane());
+          if (pane != nullptr) *paneFrame = page->GetPaneFrame(f);
+        }
+        auto* chart = pane != nullptr ? dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) : nullptr;
+        return chart != nullptr && chart->GetTAObj()->GetBarCount() > 0 && !chart->GetAreaRects()[0].IsRectEmpty();
+      },
+      waitMs);
+  return pane;
+}
 
 // A press at one point, a drag and a release at another, as the mouse gives them to the chart.
 inline void DragOnChart(CWnd* chart, CPoint from, CPoint to) {

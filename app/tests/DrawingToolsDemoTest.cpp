@@ -82,25 +82,7 @@ class DrawingToolsDemoTest : public DemoPageFixture {
   // Page 504's K-line pane once its chart shows bars, or null.
   CKChartPaneWnd* OpenKChartPage() {
     frame_ = Open();
-    if (frame_ == nullptr) return nullptr;
-    CNUXSymbolComboBox* box = frame_->GetSymbolBox();
-    if (box == nullptr) return nullptr;
-    box->SetEditText(kDrawingKChartPage);
-    box->PressKey(VK_RETURN);
-    auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
-    if (page == nullptr) return nullptr;
-    CKChartPaneWnd* pane = nullptr;
-    PumpMessagesUntil(
-        [&] {
-          for (int f = 0; f < page->GetPaneFrameCount() && pane == nullptr; ++f) {
-            pane = dynamic_cast<CKChartPaneWnd*>(page->GetPaneFrame(f)->GetCurPane());
-            if (pane != nullptr) paneFrame_ = page->GetPaneFrame(f);
-          }
-          auto* chart = pane != nullptr ? dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) : nullptr;
-          return chart != nullptr && chart->GetTAObj()->GetBarCount() > 0 && !chart->GetAreaRects()[0].IsRectEmpty();
-        },
-        kDrawingPaneWaitMs);
-    return pane;
+    return frame_ != nullptr ? ::OpenKChartPage(frame_, kDrawingKChartPage, kDrawingPaneWaitMs, &paneFrame_) : nullptr;
   }
   static void Drag(CWnd* chart, CPoint from, CPoint to) { DragOnChart(chart, from, to); }
   bool PickFromMenu(const std::string& text, int type) {

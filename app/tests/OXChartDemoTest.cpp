@@ -121,24 +121,8 @@ class OXChartDemoTest : public DemoPageFixture {
   CKChartPaneWnd* OpenPage() {
     frame_ = Open();
     if (frame_ == nullptr) return nullptr;
-    CNUXSymbolComboBox* box = frame_->GetSymbolBox();
-    if (box == nullptr) return nullptr;
-    box->SetEditText(kOXPage);
-    box->PressKey(VK_RETURN);
-    auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
-    if (page == nullptr) return nullptr;
-    CKChartPaneWnd* pane = nullptr;
-    PumpMessagesUntil(
-        [&] {
-          for (int f = 0; f < page->GetPaneFrameCount() && pane == nullptr; ++f) {
-            pane = dynamic_cast<CKChartPaneWnd*>(page->GetPaneFrame(f)->GetCurPane());
-            if (pane != nullptr) paneFrame_ = page->GetPaneFrame(f);
-          }
-          auto* chart = pane != nullptr ? dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) : nullptr;
-          return chart != nullptr && chart->GetTAObj()->GetBarCount() > 0;
-        },
-        kOXWaitMs);
-    if (pane != nullptr) page->ActivateFrame(paneFrame_);
+    CKChartPaneWnd* pane = OpenKChartPage(frame_, kOXPage, kOXWaitMs, &paneFrame_);
+    if (pane != nullptr) dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
     return pane;
   }
   // Picks a main type from the pane's menu as a user does; whether the item was offered enabled.

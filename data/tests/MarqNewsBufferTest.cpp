@@ -9,24 +9,15 @@
 #include "data/MarqNewsBuffer.h"
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
+#include "data/tests/NewsCageFixture.h"
 #include "data/NewsCriteria.h"
 #include "data/NewsItem.h"
 #include "ext/marketdata/HQTestSwitch.h"
 
 namespace {
 
-class MarqNewsBufferTest : public ::testing::Test {
+class MarqNewsBufferTest : public NewsCageTest {
  protected:
-  void SetUp() override {
-    HQTestReset(11);
-    cage = std::make_unique<CNewsCage>("VK");
-    cage->ReloadCategories();
-    cage->ReloadProviders(nullptr);
-  }
-  void TearDown() override {
-    cage.reset();
-    HQTestReset(1);
-  }
   // The store's newest headlines, of one provider only when one is named.
   std::unique_ptr<CNewsArray> Newest(int count, int providerSlot = -1) {
     auto array = std::make_unique<CNewsArray>();
@@ -44,7 +35,6 @@ class MarqNewsBufferTest : public ::testing::Test {
     return NewsField(item.Record.provider, sizeof item.Record.provider) + "," +
            NewsField(item.Record.date, sizeof item.Record.date) + "," + std::to_string(item.Record.newsId);
   }
-  std::unique_ptr<CNewsCage> cage;
 };
 
 TEST_F(MarqNewsBufferTest, AfterResetFifteenHeadlinesLeaveTheNewestTenInEachList) {

@@ -9,6 +9,7 @@
 
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
+#include "data/tests/NewsCageFixture.h"
 #include "data/NewsCriteria.h"
 #include "data/StockMgr.h"
 #include "data/StockNewsArray.h"
@@ -41,24 +42,13 @@ std::vector<std::string> Keys(const CNewsArray& array) {
   return keys;
 }
 
-class NewsStoreTest : public ::testing::Test {
+class NewsStoreTest : public NewsCageTest {
  protected:
-  void SetUp() override {
-    HQTestReset(11);
-    cage = std::make_unique<CNewsCage>("VK");
-    cage->ReloadCategories();
-    cage->ReloadProviders(nullptr);
-  }
-  void TearDown() override {
-    cage.reset();
-    HQTestReset(1);
-  }
   // A provider's first archive day.
   std::string FirstDay(const std::string& provider) const {
     const HQNewsSymbolInfo* day = cage->FindProvider(provider)->GetDay(0);
     return NewsField(day->date, sizeof day->date);
   }
-  std::unique_ptr<CNewsCage> cage;
 };
 
 TEST_F(NewsStoreTest, SubscribesEveryProviderAndLoadsItsDaysNewestFirst) {
