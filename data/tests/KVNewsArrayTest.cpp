@@ -11,6 +11,7 @@
 #include "data/NewsCage.h"
 #include "data/NewsItem.h"
 #include "data/StockNewsArray.h"
+#include "data/tests/NewsCageFixture.h"
 #include "ext/marketdata/HQTestSwitch.h"
 
 namespace {
@@ -55,13 +56,10 @@ TEST(KVNewsArrayItemTest, FieldsAreCopiedWithinBothRecordsAndWholeCharacters) {
   EXPECT_EQ(l.sourceKind, kKVNewsLive);
 }
 
-class KVNewsArrayTest : public ::testing::Test {
+class KVNewsArrayTest : public NewsCageTest {
  protected:
   void SetUp() override {
-    HQTestReset(11);
-    cage = std::make_unique<CNewsCage>("VK");
-    cage->ReloadCategories();
-    cage->ReloadProviders(nullptr);
+    NewsCageTest::SetUp();
     ASSERT_TRUE(live.SetCage(cage.get()));
     ASSERT_TRUE(live.Fill(nullptr, {}, {}, "", "", 6));
     ASSERT_EQ(live.GetCount(), 6);
@@ -77,10 +75,8 @@ class KVNewsArrayTest : public ::testing::Test {
   }
   void TearDown() override {
     history.Close();
-    cage.reset();
-    HQTestReset(1);
+    NewsCageTest::TearDown();
   }
-  std::unique_ptr<CNewsCage> cage;
   CNewsArray live;
   CStockNewsArray history;
   std::string symbol;

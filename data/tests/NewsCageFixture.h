@@ -1,6 +1,6 @@
 #pragma once
 // A news store over a freshly seeded data service, with its categories and providers loaded, which the tests of
-// the store and of the marquee's headline buffer share.
+// the store, of the merged news lists and of the marquee's headline buffer share.
 
 #include <memory>
 
