@@ -318,9 +318,11 @@ endfunction()
 # vk_benchmark(name SOURCES ... DEPS ... [SHORT_RUN_ARGS arg ...] [TIMEOUT s]): a Google Benchmark executable
 # under bench/, and its CTest entry name.ShortRun (label bench): one short run of the program that passes when it
 # exits 0 and leaves nothing in its temporary folder (cmake/BenchShortRun.cmake). SHORT_RUN_ARGS are given to that
-# run only (a filter for a program whose full run is long); TIMEOUT is the entry's, 60 s unless told.
+# run only (a filter for a program whose full run is long); TIMEOUT is the entry's, 60 s unless told. A program that
+# starts the browser engine (the demo program, whose start page shows a story view) says BROWSER_ENGINE: its entry
+# carries the label browser-engine too, as the engine's tests do.
 function(vk_benchmark name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;SHORT_RUN_ARGS" ${ARGN})
+  cmake_parse_arguments(A "BROWSER_ENGINE" "TIMEOUT" "SOURCES;DEPS;SHORT_RUN_ARGS" ${ARGN})
   _vk_refuse_unknown("vk_benchmark(${name})" A "TIMEOUT" "SOURCES;DEPS;SHORT_RUN_ARGS")
   _vk_entry_timeout("${A_TIMEOUT}" A_TIMEOUT)
   # Each benchmark of the short run is timed for at least this long (seconds): one or a few rounds, enough to
@@ -340,7 +342,11 @@ function(vk_benchmark name)
   add_test(NAME ${name}.ShortRun
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DMIN_TIME=${short_run_min_time}
             "-DARGS=${short_run_args}" -P ${PROJECT_SOURCE_DIR}/cmake/BenchShortRun.cmake)
-  set_tests_properties(${name}.ShortRun PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS bench)
+  set(short_run_labels bench)
+  if(A_BROWSER_ENGINE)
+    list(APPEND short_run_labels browser-engine)
+  endif()
+  set_tests_properties(${name}.ShortRun PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${short_run_labels}")
 endfunction()
 
 # The top-level folders of the program (the plug-ins may link none of their libraries).
