@@ -74,6 +74,9 @@ void CKVSymbolEditToolBar::SetComboWidth(int width) {
   if (!m_box) return;
   CRect rect;
   m_box->GetWindowRect(&rect);
+  // The bar's layout fits its items by their own widths: a box it still thought wider would not fit a bar
+  // sized to the new width and would be hidden as overflow.
+  SetControlWidth(kSymbolEditBoxId, width);
   ResizeBox(width, rect.Height());
 }
 

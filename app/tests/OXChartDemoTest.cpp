@@ -14,7 +14,9 @@
 #include "app/tests/MarketMinutes.h"
 #include "config/ColorSet.h"
 #include "config/QuoteStatusCaption.h"
+#include "controls/KVSymbolEditToolBar.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "controls/SymbolBoxIds.h"
 #include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -32,10 +34,12 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/ComboEdit.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneConstants.h"
@@ -109,6 +113,20 @@ std::vector<RefColumn> ChartColumns(const COXChartData& data) {
   return out;
 }
 
+// An off-screen picture of a window's client size to paint or print the chart into.
+struct ChartCanvas {
+  CBitmap bitmap;
+  CDC dc;
+  bool Make(CWnd* wnd) {
+    CRect client;
+    wnd->GetClientRect(&client);
+    if (!bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()) || !dc.CreateCompatibleDC(nullptr))
+      return false;
+    dc.SelectObject(&bitmap);
+    return true;
+  }
+};
+
 class OXChartDemoTest : public DemoPageFixture {
  protected:
   void SetUp() override {
@@ -136,6 +154,10 @@ class OXChartDemoTest : public DemoPageFixture {
     pane->SendMessage(WM_COMMAND, kcmd::kCmdButtonMenu, 0);
     CMenu::SetTrackResponder(old);
     return enabled;
+  }
+  // The pane switched to point and figure from its menu, once the chart shows columns; null when it does not.
+  static COXChartWnd* SwitchToOX(CKChartPaneWnd* pane) {
+    return PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)) ? WaitForOX(pane) : nullptr;
   }
   static COXChartWnd* WaitForOX(CKChartPaneWnd* pane) {
     COXChartWnd* chart = nullptr;
@@ -286,8 +308,7 @@ TEST_F(OXChartDemoTest, NewSettingsRebuildTheColumnsOnlyWhenTheBoxOrFrequencyCha
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(WaitForDataService());
   UseSmallBox(pane);
-  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
-  COXChartWnd* chart = WaitForOX(pane);
+  COXChartWnd* chart = SwitchToOX(pane);
   ASSERT_NE(chart, nullptr);
   CStockKey* key = pane->GetStockKey();
   ASSERT_NE(key, nullptr);
@@ -325,21 +346,16 @@ TEST_F(OXChartDemoTest, ASymbolInASpecialStateShowsItsStatusIconWithATipBeforeTh
   CKChartPaneWnd* pane = OpenPage();
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(WaitForDataService());
-  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
-  COXChartWnd* chart = WaitForOX(pane);
+  COXChartWnd* chart = SwitchToOX(pane);
   ASSERT_NE(chart, nullptr);
   CStockKey* key = pane->GetStockKey();
   ASSERT_NE(key, nullptr);
   const CColorSet* colours = GetWndColorSet(chart);
   ASSERT_NE(colours, nullptr);
-  ASSERT_NE(chart->GetToolTip(), nullptr);
-  CRect client;
-  chart->GetClientRect(&client);
-  CBitmap bitmap;
-  CDC dc;
-  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()));
-  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-  dc.SelectObject(&bitmap);
+  ASSERT_NE(chart->GetStatusTip(), nullptr);
+  ChartCanvas canvas;
+  ASSERT_TRUE(canvas.Make(chart));
+  CDC& dc = canvas.dc;
   struct Case {
     const char* status;
     const char* phase;
@@ -354,7 +370,7 @@ TEST_F(OXChartDemoTest, ASymbolInASpecialStateShowsItsStatusIconWithATipBeforeTh
     const CRect icon = chart->GetStatusIconRect();
     ASSERT_EQ(!icon.IsRectEmpty(), c.icon);
     if (!c.icon) {
-      EXPECT_EQ(chart->GetToolTip()->GetTipTextAt(CPoint(chart->GetTitleRect().left + 6, chart->GetTitleRect().CenterPoint().y)),
+      EXPECT_EQ(chart->GetStatusTip()->GetTipTextAt(CPoint(chart->GetTitleRowRect().left + 6, chart->GetTitleRowRect().CenterPoint().y)),
                 std::string());
       continue;
     }
@@ -362,13 +378,107 @@ TEST_F(OXChartDemoTest, ASymbolInASpecialStateShowsItsStatusIconWithATipBeforeTh
     COLORREF text = 0, fill = 0;
     ASSERT_TRUE(GetQuoteStatusCaptionColors(c.status[0], c.phase[0], caption, text, fill, colours));
     ASSERT_TRUE(GetQuoteStatusCaption(c.status[0], c.phase[0], tip));
-    EXPECT_TRUE(chart->GetTitleRect().PtInRect(icon.TopLeft())) << "inside the title row";
-    EXPECT_EQ(icon.left, chart->GetTitleRect().left + 4);
+    EXPECT_TRUE(chart->GetTitleRowRect().PtInRect(icon.TopLeft())) << "inside the title row";
+    EXPECT_EQ(icon.left, chart->GetTitleRowRect().left + 4);
     EXPECT_EQ(dc.GetPixel(icon.left, icon.top), fill) << "the icon in the state's colour";
-    EXPECT_EQ(chart->GetToolTip()->GetTipTextAt(icon.CenterPoint()), tip) << "the tip spells the state out";
-    EXPECT_EQ(chart->GetToolTip()->GetTipTextAt(CPoint(icon.right + 20, icon.CenterPoint().y)), std::string())
+    EXPECT_EQ(chart->GetStatusTip()->GetTipTextAt(icon.CenterPoint()), tip) << "the tip spells the state out";
+    EXPECT_EQ(chart->GetStatusTip()->GetTipTextAt(CPoint(icon.right + 20, icon.CenterPoint().y)), std::string())
         << "no tip past the icon";
   }
+}
+
+TEST_F(OXChartDemoTest, TheTitlesSymbolLendsTheFramesEditBarAndASymbolTypedThereMovesThePane) {
+  CKChartPaneWnd* pane = OpenPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  CKVSymbolEditToolBar* bar = frame_->GetSymbolEditToolBar();
+  ASSERT_NE(bar, nullptr);
+  // The mouse rests on the title's symbol: the title turns hot and, after the bar's delay, the bar lies over the
+  // chart's top-left corner; a click on the chart sends it home.
+  auto lendTheBar = [&](CTABaseWnd* chart) {
+    const CRect hot = chart->GetTitleHotRect();
+    if (hot.IsRectEmpty()) return ::testing::AssertionFailure() << "no title";
+    // The cursor stays on the symbol, or the moves the window system makes of it turn the title cold.
+    CPoint onSymbol = hot.CenterPoint();
+    ::ClientToScreen(chart->GetSafeHwnd(), &onSymbol);
+    SetCursorPos(onSymbol.x, onSymbol.y);
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(hot.CenterPoint().x, hot.CenterPoint().y));
+    if (!chart->IsTitleHot()) return ::testing::AssertionFailure() << "the title is not hot";
+    if (!PumpMessagesUntil([&] { return chart->IsEditBarPlaced() != FALSE; }, kOXWaitMs))
+      return ::testing::AssertionFailure() << "the bar was not laid over the title";
+    CRect shown;
+    bar->GetWindowRect(&shown);
+    CRect expected = chart->GetEditBarRect();
+    ::ClientToScreen(chart->GetSafeHwnd(), &expected);
+    if (!bar->IsWindowVisible() || expected.IsRectEmpty() || shown != expected)
+      return ::testing::AssertionFailure() << "the bar is not shown over the chart's top-left corner";
+    return ::testing::AssertionSuccess();
+  };
+  // The K-line chart first.
+  CTABaseWnd* bars = pane->GetChartWnd();
+  ASSERT_NE(dynamic_cast<CTAChartWnd*>(bars), nullptr);
+  bars->UpdateWindow();
+  EXPECT_TRUE(lendTheBar(bars));
+  bars->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, bars->GetEditBarRect().bottom + 40));
+  EXPECT_FALSE(bars->IsEditBarPlaced());
+
+  COXChartWnd* chart = SwitchToOX(pane);
+  ASSERT_NE(chart, nullptr);
+  chart->UpdateWindow();
+  const CRect row = chart->GetTitleRowRect();
+  EXPECT_LT(chart->GetTitleHotRect().Width(), row.Width() / 2)
+      << "hot over the symbol's text, not over the prices after it";
+  const int rowHeight = row.Height();
+  ASSERT_TRUE(lendTheBar(chart));
+  EXPECT_GE(chart->GetTitleRowRect().Height(), std::max(rowHeight, chart->GetEditBarRect().Height()))
+      << "the title row makes room for the bar";
+  EXPECT_TRUE(chart->GetTitleHotRect().PtInRect(chart->GetEditBarRect().CenterPoint()));
+
+  // Printed, the bar's image stands in its place over the title, where the chart itself draws nothing; the bar
+  // itself goes out of the way.
+  {
+    ChartCanvas canvas;
+    ASSERT_TRUE(canvas.Make(chart));
+    CDC& dc = canvas.dc;
+    const CRect place = chart->GetEditBarRect();
+    auto inkInBar = [&] {
+      const COLORREF back = GetWndColorSet(chart)->GetColor(20);
+      int ink = 0;
+      for (int y = place.top; y < place.bottom; ++y)
+        for (int x = place.left; x < place.right; ++x) ink += dc.GetPixel(x, y) != back ? 1 : 0;
+      return ink;
+    };
+    chart->PaintChart(&dc);
+    EXPECT_EQ(inkInBar(), 0) << "the chart leaves the bar's place empty";
+    chart->PrintTo(&dc, 1);
+    EXPECT_GT(inkInBar(), place.Width()) << "the bar's image";
+    EXPECT_FALSE(bar->IsWindowVisible());
+    chart->Invalidate(FALSE);
+    chart->UpdateWindow();
+    EXPECT_TRUE(bar->IsWindowVisible()) << "back over the title once the chart paints";
+  }
+
+  // A symbol typed into the bar goes to the pane; the chart shows its columns.
+  const std::string before = pane->GetStockKey()->GetSymbolID();
+  const std::string typed = before == "2317.TW" ? "2330.TW" : "2317.TW";
+  bar->SetEditText(typed);
+  NMHDR header{};
+  header.idFrom = kSymbolEditBoxId;
+  header.code = kComboEditExecute;
+  chart->SendMessage(WM_NOTIFY, kSymbolEditBoxId, reinterpret_cast<LPARAM>(&header));
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == typed; }, kOXWaitMs));
+  chart = WaitForOX(pane);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetStockKey()->GetSymbolID(), typed);
+
+  // A click on the grid sends the bar home and gives the title its own height again.
+  const CPoint inGrid = chart->GetGridRect().CenterPoint();
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inGrid.x, inGrid.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(inGrid.x, inGrid.y));
+  EXPECT_FALSE(chart->IsEditBarPlaced());
+  EXPECT_FALSE(bar->IsWindowVisible());
+  EXPECT_EQ(chart->GetTitleRowRect().Height(), rowHeight);
 }
 
 TEST_F(OXChartDemoTest, AFiveMinuteChartFollowsTheSessionsMinutes) {
@@ -386,8 +496,7 @@ TEST_F(OXChartDemoTest, AFiveMinuteChartFollowsTheSessionsMinutes) {
   pane->SendMessage(WM_COMMAND, kcmd::kCmdFrequencyMenu, 0);
   CMenu::SetTrackResponder(menus);
   ASSERT_EQ(pane->GetKModeData()->GetFreqType(), five);
-  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
-  COXChartWnd* chart = WaitForOX(pane);
+  COXChartWnd* chart = SwitchToOX(pane);
   ASSERT_NE(chart, nullptr);
   const COXChartData& data = chart->GetData();
   ASSERT_EQ(data.GetFreq(), five);
@@ -416,8 +525,7 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
   settings->SetOXParamAll(0, 0);
   settings->SetOXParamAll(1, 10000);
   settings->SetOXParamAll(2, kOXReversal);
-  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)));
-  COXChartWnd* chart = WaitForOX(pane);
+  COXChartWnd* chart = SwitchToOX(pane);
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->GetCellIndex(), 3);
   EXPECT_EQ(chart->AxisDecimals(), 0) << "a box of 1.00";
@@ -429,13 +537,9 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
   const COLORREF oColour = colours->GetColor(29);
   // The box of each visible column's top row: diagonals for X, an ellipse's top for O, a line under 4 pixels.
   auto boxesDrawn = [&](int& xs, int& os) {
-    CRect client;
-    chart->GetClientRect(&client);
-    CBitmap bitmap;
-    CDC dc;
-    if (!bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()) || !dc.CreateCompatibleDC(nullptr))
-      return false;
-    dc.SelectObject(&bitmap);
+    ChartCanvas canvas;
+    if (!canvas.Make(chart)) return false;
+    CDC& dc = canvas.dc;
     chart->PaintChart(&dc);
     const COXChartData& data = chart->GetData();
     const int cell = chart->CellSize();
@@ -476,6 +580,33 @@ TEST_F(OXChartDemoTest, CellsZoomThroughFiveSizesAndDrawXAndOBoxes) {
   EXPECT_EQ(chart->CellSize(), 12);
   chart->SendMessage(WM_COMMAND, kcmd::kCmdZoomReset, 0);
   EXPECT_EQ(chart->GetCellIndex(), 3);
+
+  // A tool collects one point per column between two keyed columns, in order; none backwards or for a key no
+  // visible column has.
+  {
+    const COXChartData& data = chart->GetData();
+    const int n = data.GetVisibleCount();
+    ASSERT_GE(n, 4);
+    const COXColumn& from = data.GetVisibleColumn(n - 4);
+    const COXColumn& to = data.GetVisibleColumn(n - 1);
+    std::vector<CToolLogicPoint> points;
+    chart->CollectLogicalPoints(points, from.startDate, from.ordinal, to.startDate, to.ordinal);
+    ASSERT_EQ(points.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      const COXColumn& c = data.GetVisibleColumn(n - 4 + i);
+      const CToolLogicPoint& p = points[static_cast<size_t>(i)];
+      EXPECT_EQ(p.nBarOffset, n - 4 + i);
+      EXPECT_EQ(p.nDate, c.startDate);
+      EXPECT_EQ(p.nTimeKey, c.ordinal);
+      EXPECT_EQ(p.dPrice, c.lastPrice);
+      EXPECT_EQ(std::vector<int>({p.nBarValue1, p.nBarValue2, p.nBarValue3, p.nBarValue4}),
+                std::vector<int>({c.firstPrice, c.highest, c.lowest, c.lastPrice}));
+    }
+    chart->CollectLogicalPoints(points, to.startDate, to.ordinal, from.startDate, from.ordinal);
+    EXPECT_TRUE(points.empty()) << "backwards";
+    chart->CollectLogicalPoints(points, from.startDate, from.ordinal, 19000101, 0);
+    EXPECT_TRUE(points.empty()) << "no such column";
+  }
 
   // The status text of a column reads its name, date and four prices.
   const COXColumn& last = chart->GetData().GetVisibleColumn(chart->GetData().GetVisibleCount() - 1);

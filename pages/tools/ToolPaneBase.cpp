@@ -16,6 +16,7 @@
 #include "pages/tools/BaseTool.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
@@ -31,6 +32,11 @@ void CToolPaneBase::SetToolFont(CFontSize& size) { size.SetSize(kToolFontSize); 
 BOOL CToolPaneBase::LogicalToPixel(int area, const CToolLogicPoint* point, CPoint* out) {
   BOOL visible = FALSE;
   return LogicalToPixelEx(area, out, point, FALSE, &visible);
+}
+
+void CToolPaneBase::CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int /*date1*/, int /*timeKey1*/,
+                                         int /*date2*/, int /*timeKey2*/) {
+  out.clear();
 }
 
 CPaneData* CToolPaneBase::GetPaneData() const {

@@ -40,6 +40,10 @@ class CToolPaneBase : public CWnd {
   virtual int HitTestArea(CPoint /*point*/, void* /*areaInfo*/, BOOL /*allowOutside*/) const { return -1; }
   virtual BOOL GetAreaInfo(int /*area*/, void* /*areaInfo*/) const { return FALSE; }
   virtual int GetBarWidth() const { return 1; }
+  // One logical point per bar from the bar keyed (date1, timeKey1) to the one keyed (date2, timeKey2), in bar
+  // order: offset, price, date, time key and the bar's four values; none when either key names no bar.
+  virtual void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,
+                                    int timeKey2);
   // The frequency of an area's bars; -1 when the area does not exist.
   virtual int GetAreaFreq(int /*area*/) { return -1; }
   // ---- Coordinates of the chart for the drawing tools (the base answers "nothing here") ------------------------

@@ -16,11 +16,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QThread>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/CommandRoute.h"
@@ -926,6 +929,20 @@ void CWnd::SetDlgCtrlID(int id) { m_impl->id = id; }
 std::string CWnd::GetClassName() const { return m_impl->className; }
 DWORD CWnd::GetStyle() const { return m_impl->style; }
 bool CWnd::IsMessageOnly() const { return m_impl->messageOnly; }
+
+QPainter* DCPainter(DCImpl* d);
+
+BOOL CWnd::DrawImageInto(CDC* dc, int x, int y) {
+  QWidget* widget = m_impl->widget;
+  QPainter* painter = dc != nullptr ? DCPainter(dc->Impl()) : nullptr;
+  if (widget == nullptr || painter == nullptr || widget->width() <= 0 || widget->height() <= 0) return FALSE;
+  // The toolkit's own controls in the window have no paint of ours: the picture is the one it renders.
+  QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  painter->drawImage(QPoint(x, y), picture);
+  return TRUE;
+}
 
 void CWnd::PrintInto(CDC* dc, LPARAM flags) {
   if (dc == nullptr || GetSafeHwnd() == nullptr) return;

@@ -91,6 +91,9 @@ class CWnd : public CObject {
   std::string GetWindowText() const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+  // Draws the window as the screen shows it, its children and the toolkit's own controls in it included, into a
+  // DC with its top-left corner at (x, y); FALSE for a window without a face or an empty one.
+  BOOL DrawImageInto(CDC* dc, int x, int y);
   void GetClientRect(CRect* rect) const;
   void GetWindowRect(CRect* rect) const;
   void Invalidate(BOOL erase = TRUE);

@@ -11,6 +11,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
+#include "platform/ui/ToolTip.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/kchart/KChartModeData.h"

@@ -7,9 +7,12 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Rect.h"
 
+#include <memory>
 #include <string>
 
 class CDC;
+class CFont;
+class CToolTipCtrl;
 class CKChartModeData;
 class CKVSymbolEditToolBar;
 class CKChartPaneHost;
@@ -48,7 +51,9 @@ class CTABaseWnd : public CToolPaneBase {
   virtual BOOL CalcKChartInfo(BOOL /*force*/, BOOL* /*changed*/) { return TRUE; }
   // Area 0 the main chart, n the n-th shown sub chart.
   virtual void GetAreaRect(int /*area*/, CRect* /*rect*/) const {}
-  virtual void OnTitleHover(int /*x*/, int /*y*/) {}
+  // The mouse at (x, y): over the title's symbol the title turns hot, the frame's symbol edit bar is lent to the
+  // active pane's chart and a timer watches for the mouse leaving without a move reaching this window.
+  virtual void OnTitleHover(int x, int y);
   virtual BOOL OnStockUpdate(CStockKey* /*key*/) { return TRUE; }
   virtual void RefreshInspectorTool() {}
   virtual void GetCompareTitleRect(CRect* rect) const;
@@ -93,6 +98,16 @@ class CTABaseWnd : public CToolPaneBase {
   void ShowSymbolEditBar(BOOL show, BOOL a, BOOL b, BOOL c);
   void SetEditBarPlaced(BOOL placed) { m_editBarPlaced = placed; }
 
+  // The title's symbol moved right past the status icon when one is shown: where the title turns hot.
+  CRect GetTitleHotRect() const;
+  BOOL IsTitleHot() const { return m_titleHot; }
+  // The quote-status icon before the title's symbol; empty when the symbol's state has none.
+  const CRect& GetStatusIconRect() const { return m_statusIconRect; }
+  // The tip over the status icon, or null before the window is made.
+  const CToolTipCtrl* GetStatusTip() const { return m_statusTip.get(); }
+  // Where the alert marks of the title's symbol were last registered with the symbol-alert manager.
+  const CRect& GetAlertRect() const { return m_alertRect; }
+
   void SetTitleRect(const CRect& rect) { m_titleRect = rect; }
   const CRect& GetTitleRect() const { return m_titleRect; }
   void SetLastClientSize(int width, int height) {
@@ -119,12 +134,41 @@ class CTABaseWnd : public CToolPaneBase {
   // The quote-status icon of the chart's symbol: its caption and colours in this window's colour set; FALSE
   // when the symbol's state has no icon.
   BOOL GetStatusIconStyle(std::string& caption, COLORREF& text, COLORREF& fill) const;
+  // Draws the status icon at the left of line, a square as high as the title font selected in dc, captioned in a
+  // font two units smaller; line.left moves past it. No icon, and line unchanged, when there is none or it does
+  // not fit.
+  void DrawStatusIcon(CDC* dc, CRect& line, CFont* titleFont);
+  // Makes the tip that spells out the symbol's trading state over the status icon; FALSE when it cannot be made.
+  BOOL CreateStatusTip();
+  std::string StatusTipText() const;
+  // Registers the alert marks of symbol at rect with the symbol-alert manager (again only when either changed)
+  // and draws them; nothing without the frame's alert inspector, which lists a clicked mark's alerts.
+  void DrawAlertMarks(CDC* dc, const std::string& symbol, const CRect& rect);
+  // Unregisters the window's alert marks and destroys the status tip: the window is going.
+  void ReleaseTitleExtras();
+  // A click on the title's symbol hands it to the linked panes; a double click with other frames on the page
+  // opens its linked view too. FALSE when the point is not on the symbol.
+  BOOL OnTitleSymbolClick(CPoint point, BOOL doubleClick);
+  // The chart's layout once the edit bar was laid over its title or taken away.
+  virtual void RelayoutForEditBar() {}
+  void OnTimer(UINT_PTR id) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The bar, shown by the hot title, asks to stay: it is laid over the title until a click or the pane takes it.
+  LRESULT OnPaneRebind();
+  // A symbol typed into the lent bar goes to the pane and the page.
+  void OnSymbolEntered();
+
   BOOL m_editBarPlaced = FALSE;
   CRect m_editBarRect;
   BOOL m_needRecalc = FALSE;
   CRect m_titleRect;
+  BOOL m_titleHot = FALSE;
+  CRect m_statusIconRect;
+  std::unique_ptr<CToolTipCtrl> m_statusTip;
+  std::string m_alertSymbol;
+  CRect m_alertRect;
   int m_lastWidth = 0;
   int m_lastHeight = 0;
   // The parent GetKPane last cast and what it found.

@@ -36,6 +36,8 @@ void CTAChartWnd::CalcLayout(const CRect& client) {
   if (rest.IsRectEmpty()) rest.SetRectEmpty();
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
+  // The active pane's chart lays the frame's edit bar over its title first, so the title makes room for it.
+  if (IsActivePane()) PlaceSymbolEditBar();
 
   m_titleRect.SetRectEmpty();
   if (data->IsShowTitle()) {

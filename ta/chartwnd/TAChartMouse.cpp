@@ -41,13 +41,8 @@
 
 namespace {
 
-// The title-hover timer: while the mouse rests on the title's symbol it checks that the mouse is still there.
-constexpr UINT_PTR kTitleHoverTimerId = 8996;
-constexpr UINT kTitleHoverTimerMs = 600;
 // The splitter below an area is a zone this many pixels high.
 constexpr int kSplitterZone = 2;
-// Room between the status icon and the title's symbol.
-constexpr int kTitleIconGap = 8;
 constexpr int kMouseTextFontKind = 0;
 
 CPoint PointOf(LPARAM lParam) { return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
@@ -81,16 +76,6 @@ LRESULT CTAChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // A lost capture ends a drag without applying it.
       EndSplitterDrag(FALSE);
       break;
-    case WM_PANE_REBIND:
-      return OnPaneRebind();
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (header != nullptr && header->idFrom == kSymbolEditBoxId && header->code == kComboEditExecute) {
-        OnSymbolEntered();
-        return 0;
-      }
-      break;
-    }
     default:
       break;
   }
@@ -182,12 +167,6 @@ int CTAChartWnd::AreaAtPoint(CPoint point) const {
   return -1;
 }
 
-CRect CTAChartWnd::GetTitleHotRect() const {
-  CRect rect = GetTitleRect();
-  if (!m_statusIconRect.IsRectEmpty()) rect.OffsetRect(m_statusIconRect.Width() + kTitleIconGap, 0);
-  return rect;
-}
-
 void CTAChartWnd::OnMouseMove(UINT flags, CPoint point) {
   TRACKMOUSEEVENT track;
   track.dwFlags = TME_LEAVE;
@@ -251,17 +230,11 @@ void CTAChartWnd::OnMouseMove(UINT flags, CPoint point) {
 void CTAChartWnd::OnLButtonDown(UINT flags, CPoint point) {
   CKChartModeData* data = GetKModeData();
   if (GetToolMgr() == nullptr || data == nullptr) return;
-  if (GetTitleHotRect().PtInRect(point)) {
-    std::string symbol;
-    auto* pane = dynamic_cast<CPaneWnd*>(GetParent());
-    if (GetStockKey() != nullptr && data->GetSymbolID(symbol) && !symbol.empty() && pane != nullptr)
-      pane->SyncSymbol(symbol, std::string(), FALSE);
-    return;
-  }
+  if (OnTitleSymbolClick(point, FALSE)) return;
   BeginSplitterDrag(HitTestSplitter(point));
   const int area = AreaAtPoint(point);
   if (area >= 0) SelectArea(area);
-  if (!m_alertRect.IsRectEmpty() && m_alertRect.PtInRect(point)) {
+  if (!GetAlertRect().IsRectEmpty() && GetAlertRect().PtInRect(point)) {
     if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
   }
   if (!m_splitterHot) {
@@ -287,18 +260,8 @@ void CTAChartWnd::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void CTAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
-  CKChartModeData* data = GetKModeData();
   auto* pane = dynamic_cast<CPaneWnd*>(GetParent());
-  if (GetTitleHotRect().PtInRect(point)) {
-    std::string symbol;
-    if (data != nullptr && data->GetSymbolID(symbol) && GetStockKey() != nullptr && pane != nullptr) {
-      pane->SyncSymbol(symbol, std::string(), TRUE);
-      // With other frames on the page, the symbol's linked view opens too.
-      auto* kpane = dynamic_cast<CKChartPaneWnd*>(pane);
-      if (kpane != nullptr && pane->HasSiblingFrames()) kpane->OnChartDblClk(symbol, data->GetListID(0));
-    }
-    return;
-  }
+  if (OnTitleSymbolClick(point, TRUE)) return;
   BeginSplitterDrag(HitTestSplitter(point));
   CToolMgr* mgr = GetToolMgr();
   for (int g = 0; g < chartwnd::kAreaCount; ++g) {
@@ -353,71 +316,6 @@ void CTAChartWnd::OnMouseLeave() {
   if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseLeave(GetSafeHwnd());
   if (m_titleHover >= 0 && m_titleHover < chartwnd::kAreaCount) InvalidateRect(&m_titleRects[m_titleHover], FALSE);
   m_titleHover = -1;
-}
-
-void CTAChartWnd::OnTitleHover(int x, int y) {
-  const BOOL wasHot = m_titleHot;
-  const CRect hotRect = GetTitleHotRect();
-  if (GetStockKey() != nullptr && hotRect.PtInRect(CPoint(x, y))) {
-    m_titleHot = TRUE;
-    SetTimer(kTitleHoverTimerId, kTitleHoverTimerMs);
-    if (IsActivePane() && !IsPaneMenuTracking()) {
-      SyncSymbolEditBar();
-      if (CKVSymbolEditToolBar* bar = GetSymbolEditBar()) bar->SetOwner(this);
-      ShowSymbolEditBar(TRUE, TRUE, FALSE, FALSE);
-    } else {
-      SetEditBarPlaced(FALSE);
-    }
-  } else {
-    m_titleHot = FALSE;
-    KillTimer(kTitleHoverTimerId);
-    if (IsActivePane() && !IsEditBarPlaced()) ShowSymbolEditBar(FALSE, FALSE, TRUE, FALSE);
-  }
-  if (wasHot != m_titleHot) {
-    InvalidateRect(&hotRect, FALSE);
-    UpdateWindow();
-  }
-}
-
-void CTAChartWnd::OnTimer(UINT_PTR id) {
-  if (id == kTitleHoverTimerId && m_titleHot) {
-    CPoint cursor;
-    CRect window;
-    GetWindowRect(&window);
-    // The mouse left without a move reaching this window: the title is no longer hot.
-    if (!GetCursorPos(&cursor) || !window.PtInRect(cursor)) {
-      m_titleHot = FALSE;
-      KillTimer(kTitleHoverTimerId);
-      const CRect hotRect = GetTitleHotRect();
-      InvalidateRect(&hotRect, FALSE);
-      UpdateWindow();
-    }
-  }
-  CTABaseWnd::OnTimer(id);
-}
-
-LRESULT CTAChartWnd::OnPaneRebind() {
-  if (GetKModeData() == nullptr || IsPaneMenuTracking() || !m_titleHot) return 0;
-  SetEditBarPlaced(TRUE);
-  SyncSymbolEditBar();
-  RelayoutKeepData();
-  ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
-  return 1;
-}
-
-void CTAChartWnd::OnSymbolEntered() {
-  CKVSymbolEditToolBar* bar = GetSymbolEditBar();
-  IPaneMainFrame* frame = GetPaneMainFrame(this);
-  CKChartModeData* data = GetKModeData();
-  if (bar == nullptr || frame == nullptr || data == nullptr) return;
-  std::string id, current;
-  if (!frame->ResolveSymbolInput(bar->GetEditText(), id)) return;
-  data->GetSymbolID(current);
-  if (EqualsNoCase(id, current)) return;
-  CWnd* parent = GetParent();
-  if (parent == nullptr) return;
-  parent->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(id.c_str()), 0);
-  if (auto* pane = dynamic_cast<CPaneWnd*>(parent)) pane->ShowSymbolInPage(id);
 }
 
 BOOL CTAChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) {

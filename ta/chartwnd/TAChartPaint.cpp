@@ -40,18 +40,11 @@ constexpr int kPaintChartBackColor = 41;
 constexpr int kPaintFrameColor = 70;
 constexpr int kPaintTimeAxisColor = 74;
 constexpr int kPaintSelectColor = 349;
-// The status icon: its distance from the line's left, the room after it, and its font's height below the line's.
-constexpr int kStatusIconInset = 4;
-constexpr int kStatusIconGap = 8;
-constexpr int kStatusIconFontShrink = 2;
 // The chart's smaller font (values and axes) and the digit font kind.
 constexpr int kTextFontKind = 0;
 constexpr int kDigitFontKind = 1;
 // A chart too low for its areas frames the main chart and the first four sub charts.
 constexpr int kFramedAreas = 5;
-// The status icon's tip: its width before it wraps, and its length.
-constexpr int kStatusTipMaxWidth = 500;
-constexpr size_t kStatusTipMaxChars = 80;
 
 int FontHeightOf(const CFontRef& font) { return font != nullptr ? font->GetHeight() : 0; }
 CFont* FontOf(const CFontRef& font) { return font != nullptr ? &font->GetFont() : nullptr; }
@@ -85,37 +78,14 @@ BOOL CTAChartWnd::CreatePaintChildren() {
   m_newsWnd = std::make_unique<CTANewsWnd>();
   if (!m_newsWnd->CreateNewsWnd(this, chartwnd::kNewsWndId)) return FALSE;
   m_drInfo.SetOwner(this);
-  m_toolTip = std::make_unique<CToolTipCtrl>();
-  if (!m_toolTip->Create(this)) return FALSE;
-  m_toolTip->SetHitTest([this](CPoint point, CRect* rect) {
-    if (m_statusIconRect.IsRectEmpty() || !m_statusIconRect.PtInRect(point)) return -1;
-    if (rect != nullptr) *rect = m_statusIconRect;
-    return 1;
-  });
-  m_toolTip->SetNeedTextHandler([this](UINT, CPoint) { return StatusTipText(); }, kStatusTipMaxChars);
+  if (!CreateStatusTip()) return FALSE;
   return TRUE;
 }
 
 void CTAChartWnd::DestroyPaintChildren() {
   if (m_splitterDragging) EndSplitterDrag(TRUE);
-  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
-    alerts->UnregisterWnd(GetSafeHwnd());
-  m_alertSymbol.clear();
+  ReleaseTitleExtras();
   m_drInfo.CloseBalloon();
-  if (m_toolTip != nullptr) m_toolTip->Destroy();
-}
-
-std::string CTAChartWnd::StatusTipText() const {
-  CStockKey* key = GetStockKey();
-  if (key == nullptr) return std::string();
-  CToolTipCtrl* thread = GetThreadToolTip();
-  thread->SetMaxTipWidth(kStatusTipMaxWidth);
-  thread->ModifyStyle(0, TTS_NOPREFIX);
-  std::string text;
-  if (!GetQuoteStatusCaption(static_cast<char>(key->GetField(kFieldStatus)),
-                             static_cast<char>(key->GetField(kFieldPhase)), text))
-    return std::string();
-  return text;
 }
 
 void CTAChartWnd::GetPaintRange(int& first, int& last, int& gap) const {
@@ -161,7 +131,7 @@ void CTAChartWnd::DrawChart(CDC* dc, const CRect& client) {
     DrawTitleLine(dc);
     step.Done("[%s]TAChartWnd DrawQuote over elapse([%d]millisecs)!");
   }
-  DrawSymbolAlert(dc);
+  DrawAlertMarks(dc, m_taObj->m_titleSymbol, m_taObj->m_titleNameRect);
   step.Done("[%s]TAChartWnd DrawSymbolAlert over elapse([%d]millisecs)!");
 
   const int n = GetChartCount();
@@ -197,7 +167,7 @@ void CTAChartWnd::DrawTitleLine(CDC* dc) {
   CFont* old = font != nullptr ? dc->SelectObject(font) : nullptr;
   CRect line = m_titleRect;
   if (IsEditBarOnChart()) line.left = std::max(line.left, GetEditBarRect().right);
-  DrawStatusIcon(dc, line);
+  DrawStatusIcon(dc, line, font);
   KTitleLineArgs args;
   args.dc = dc;
   args.key = GetStockKey();
@@ -206,63 +176,11 @@ void CTAChartWnd::DrawTitleLine(CDC* dc) {
   args.line = line;
   args.second = line;
   args.nameAsLink = !IsEditBarPlaced();
-  args.underline = m_titleHot != FALSE;
+  args.underline = IsTitleHot() != FALSE;
   args.wideBox = false;
   args.colour = colours->GetColor(kPaintTextColor);
   m_taObj->DrawTitleLine(args);
   if (old != nullptr) dc->SelectObject(old);
-}
-
-void CTAChartWnd::DrawStatusIcon(CDC* dc, CRect& line) {
-  std::string caption;
-  COLORREF text = 0, fill = 0;
-  if (!GetStatusIconStyle(caption, text, fill)) {
-    m_statusIconRect.SetRectEmpty();
-    return;
-  }
-  const int d = dc->GetTextExtent("A").cy;
-  if (line.right < line.left + d + kStatusIconInset) {
-    m_statusIconRect.SetRectEmpty();
-    return;
-  }
-  const CRect icon(line.left + kStatusIconInset, line.top + (line.Height() - d) / 2,
-                   line.left + kStatusIconInset + d, line.bottom - (line.Height() - d) / 2);
-  CFont small;
-  LOGFONT logFont{};
-  CFont* current = nullptr;
-  CFont* before = nullptr;
-  if (CKChartModeData* data = GetKModeData()) current = FontOf(data->GetLargerFontRef(kTextFontKind));
-  if (current != nullptr && current->GetLogFont(&logFont)) {
-    logFont.lfHeight = logFont.lfHeight < 0 ? logFont.lfHeight + kStatusIconFontShrink
-                                            : std::max(1, static_cast<int>(logFont.lfHeight) - kStatusIconFontShrink);
-    if (small.CreateFontIndirect(&logFont)) before = dc->SelectObject(&small);
-  }
-  CDrawFunc::DrawContinuousTradeICON(dc, icon, caption, text, fill);
-  if (before != nullptr) dc->SelectObject(before);
-  m_statusIconRect = icon;
-  line.left += d + kStatusIconGap;
-}
-
-void CTAChartWnd::DrawSymbolAlert(CDC* dc) {
-  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
-  // The marks need the owning frame and its alert inspector, which lists a clicked mark's alerts; without them
-  // only the marks are left out.
-  IPaneMainFrame* frame = GetPaneMainFrame(this);
-  if (alerts == nullptr || frame == nullptr || frame->GetAlertInspector() == nullptr ||
-      frame->GetAlertInspector()->GetSafeHwnd() == nullptr)
-    return;
-  const std::string& symbol = m_taObj->m_titleSymbol;
-  const CRect& rect = m_taObj->m_titleNameRect;
-  if (!m_alertSymbol.empty() && !EqualsNoCase(m_alertSymbol, symbol)) {
-    alerts->UnregisterWnd(GetSafeHwnd());
-    m_alertSymbol.clear();
-  }
-  if (m_alertSymbol.empty() || m_alertRect != rect) {
-    alerts->RegisterSymbol(GetSafeHwnd(), symbol, rect);
-    m_alertSymbol = symbol;
-    m_alertRect = rect;
-  }
-  alerts->DrawMark(GetSafeHwnd(), *dc, symbol, rect);
 }
 
 void CTAChartWnd::DrawFramesOnly(CDC* dc) {

@@ -56,6 +56,7 @@ class CTAChartWnd : public CTABaseWnd {
   void SaveYRatios(CKChartModeData* data, const AreaRects& areas);
   // Lays the window out again over the data it has.
   void RelayoutKeepData();
+  void RelayoutForEditBar() override { RelayoutKeepData(); }
   // The number of areas the last layout of the current frequency produced; 0 without one.
   int GetChartCount() const;
   void MoveNewsWindow(const CRect& rect);
@@ -257,9 +258,6 @@ class CTAChartWnd : public CTABaseWnd {
   const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
   // The pane's inspector at the newest bar, or at the bar this chart's inspector tool inspects while it is current.
   void UpdateInspector();
-  // The status icon of the title line, drawn at the left of line; line.left moves past it.
-  void DrawStatusIcon(CDC* dc, CRect& line);
-  const CRect& GetStatusIconRect() const { return m_statusIconRect; }
 
   // Mouse, keys and splitters.
   // The splitter (the 2-pixel zone under area i) holding the point, -1 none; kept as the hit splitter.
@@ -270,12 +268,8 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL IsSplitterDragging() const { return m_splitterDragging; }
   const CRect& GetDragTracker() const { return m_dragTracker; }
   void SelectArea(int index);
-  // The title's symbol, moved right past the status icon when one is shown.
-  CRect GetTitleHotRect() const;
-  BOOL IsTitleHot() const { return m_titleHot; }
   BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
   void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
-  void OnTitleHover(int x, int y) override;
   void UpdateInspectorLayout();
 
   // Drawing-tool services.
@@ -349,7 +343,6 @@ class CTAChartWnd : public CTABaseWnd {
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnRButtonDown(UINT flags, CPoint point) override;
-  void OnTimer(UINT_PTR id) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -357,14 +350,11 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL CreatePaintChildren();
   void DestroyPaintChildren();
   void OnMouseLeave();
-  LRESULT OnPaneRebind();
-  void OnSymbolEntered();
   void DrawTracker(const CRect& rect);
   void SetSplitterCursor(int index);
   // The visible slots and the pixels right of the last bar, as the range part of the window keeps them.
   void GetPaintRange(int& first, int& last, int& gap) const;
   void DrawTitleLine(CDC* dc);
-  void DrawSymbolAlert(CDC* dc);
   void DrawMainChart(CDC* dc, const CRect& client);
   void DrawSubCharts(CDC* dc, const CRect& client);
   void DrawFramesOnly(CDC* dc);
@@ -377,21 +367,15 @@ class CTAChartWnd : public CTABaseWnd {
   void WidenForPrintedInspector(CRect& rect) const;
   // The area the point lies in (its title excluded when asked), -1 none.
   int AreaAtPoint(CPoint point) const;
-  std::string StatusTipText() const;
 
   std::unique_ptr<CTANewsWnd> m_newsWnd;
-  std::unique_ptr<CToolTipCtrl> m_toolTip;
   CDRInfo m_drInfo;
   CRect m_dragBounds;
   CRect m_dragTracker;
-  CRect m_statusIconRect;
-  CRect m_alertRect;
-  std::string m_alertSymbol;
   int m_splitterHit = -1;
   int m_titleHover = -1;
   BOOL m_splitterDragging = FALSE;
   BOOL m_splitterHot = FALSE;
-  BOOL m_titleHot = FALSE;
   BOOL m_printing = FALSE;
   int m_newsDate = 0;
   int m_newsNotifyDate = 0;

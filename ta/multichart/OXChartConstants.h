@@ -58,15 +58,6 @@ constexpr int kScrollStep = 4;
 constexpr int kResetPage = 4;
 constexpr int kResetMax = 3;
 constexpr UINT kPriceLabelId = 9000;
-// The status icon before the title: its caption's font is the title's less this, it stands this far after the
-// title's left edge, and the title's text starts this far after it.
-constexpr int kStatusIconFontShrink = 2;
-constexpr int kStatusIconInset = 4;
-constexpr int kStatusIconGap = 8;
-// The status icon's tip: its one tool id, the width it wraps at and the most characters it shows.
-constexpr int kStatusTipId = 1;
-constexpr int kStatusTipWidth = 500;
-constexpr size_t kStatusTipMaxChars = 80;
 constexpr DWORD kOXToolFlags = 0x1006;
 constexpr const char* kAreaKey = "3";
 // Samples of the widest price label: whole units, else four decimals.

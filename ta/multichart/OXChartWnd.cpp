@@ -10,6 +10,8 @@
 #include "config/QuoteStatusCaption.h"
 #include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
+#include "controls/KVSymbolEditToolBar.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
@@ -29,7 +32,9 @@
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/TAObj.h"
 #include "ta/multichart/OXChartConstants.h"
 #include "ta/objects/InspItem.h"
 
@@ -83,35 +88,39 @@ std::string COXChartWnd::PriceText(int price) const {
 
 COXChartWnd::COXChartWnd() = default;
 
-COXChartWnd::~COXChartWnd() {
-  if (m_tip != nullptr) m_tip->Destroy();
-}
+COXChartWnd::~COXChartWnd() = default;
 
 int COXChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTABaseWnd::OnCreate(createStruct) == -1) return -1;
   if (!m_priceLabel.Create(std::string(), std::string(), WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kPriceLabelId))
     return -1;
-  // One tool: the status icon, whose tip spells out the symbol's trading state.
-  m_tip = std::make_unique<CToolTipCtrl>();
-  if (!m_tip->Create(this)) return -1;
-  m_tip->SetHitTest([this](CPoint point, CRect* rect) {
-    if (m_statusIconRect.IsRectEmpty() || !m_statusIconRect.PtInRect(point)) return -1;
-    if (rect != nullptr) *rect = m_statusIconRect;
-    return kStatusTipId;
-  });
-  m_tip->SetNeedTextHandler([this](UINT /*id*/, CPoint /*point*/) { return StatusCaption(); }, kStatusTipMaxChars);
-  m_tip->SetMaxTipWidth(kStatusTipWidth);
-  m_tip->ModifyStyle(0, TTS_NOPREFIX);
+  if (!CreateStatusTip()) return -1;
+  m_taObj = std::make_unique<CTAObj>();
+  m_taObj->SetModeData(GetKModeData());
   return 0;
 }
 
-std::string COXChartWnd::StatusCaption() const {
-  CStockKey* key = GetStockKey();
-  std::string caption;
-  if (key == nullptr || !GetQuoteStatusCaption(static_cast<char>(key->GetField(kFieldStatus)),
-                                               static_cast<char>(key->GetField(kFieldPhase)), caption))
-    return std::string();
-  return caption;
+void COXChartWnd::OnDestroy() {
+  ReleaseTitleExtras();
+  // Only a bar lent to this chart is handed back: asking the frame for its bar now could make one on the way out.
+  if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
+  CTABaseWnd::OnDestroy();
+}
+
+void COXChartWnd::HideSymbolEditBar(int value) {
+  const BOOL placed = IsEditBarPlaced();
+  CTABaseWnd::HideSymbolEditBar(value);
+  if (placed) RelayoutForEditBar();
+}
+
+void COXChartWnd::RelayoutForEditBar() {
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  if (m_data.IsValid())
+    Rewindow();
+  else
+    Recalc();
 }
 
 void COXChartWnd::ShowValueLabel(int area, int price, BOOL show) {
@@ -141,6 +150,7 @@ void COXChartWnd::ShowValueLabel(int area, int price, BOOL show) {
 }
 
 void COXChartWnd::SetNeedRecalc() {
+  SyncSymbolEditBar();
   CRect client;
   GetClientRect(&client);
   Layout(client);
@@ -165,8 +175,12 @@ void COXChartWnd::Layout(const CRect& client) {
     return;
   }
   CKChartModeData* mode = GetKModeData();
+  // The lent edit bar goes over the title first: the title is at least as high as the bar.
+  if (IsActivePane()) PlaceSymbolEditBar();
   const CFontRef font = mode != nullptr ? mode->GetFontRef(kTextFontKind) : nullptr;
-  const int textHeight = font != nullptr && font->GetHeight() > 0 ? font->GetHeight() : kFallbackTextHeight;
+  const CFontRef titleFont = mode != nullptr ? mode->GetLargerFontRef(kTextFontKind) : nullptr;
+  const int textHeight =
+      titleFont != nullptr && titleFont->GetHeight() > 0 ? titleFont->GetHeight() : kFallbackTextHeight;
   const int digit = font != nullptr && font->GetDigitWidth() > 0 ? font->GetDigitWidth() : kFallbackDigitWidth;
   // The widest label: whole units when the box setting has no fraction of a unit, else four decimals.
   const int boxValue = mode != nullptr ? mode->GetMainParam(mode->GetFreqType())->GetOXParam(kParamValue) : 0;
@@ -176,8 +190,19 @@ void COXChartWnd::Layout(const CRect& client) {
   const int width = client.Width();
   const int height = client.Height();
   CRect title(kMargin, kMargin, width - kMargin, kMargin);
-  if (mode != nullptr && mode->GetShowTitle()) title.bottom = kMargin + textHeight * kTitleHeightPercent / 100 + 2;
-  SetTitleRect(title);
+  CRect symbolTitle;
+  if (mode != nullptr && mode->GetShowTitle()) {
+    const int barHeight = IsEditBarOnChart() ? GetEditBarRect().Height() : 0;
+    title.bottom = kMargin + std::max(barHeight, textHeight * kTitleHeightPercent / 100 + 2);
+    // The title turns hot over the symbol's text and over the bar laid on it.
+    symbolTitle = title;
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    m_taObj->MeasureSymbolTitle(measure, mode, symbolTitle);
+    symbolTitle.UnionRect(symbolTitle, GetEditBarRect());
+  }
+  m_titleRowRect = title;
+  SetTitleRect(symbolTitle);
   m_axisRect = CRect(width - kMargin - axisWidth, title.bottom + kMargin, width - kMargin, height - kMargin);
   m_gridRect = CRect(title.left, title.bottom + kMargin, axisWidth > 0 ? m_axisRect.left - kMargin : m_axisRect.right,
                      m_axisRect.bottom);
@@ -415,6 +440,8 @@ void COXChartWnd::OnSymbolChanged() {
   Layout(client);
   Recalc();
   SetAtLatest(TRUE);
+  // A bar lent over the title shows the new symbol.
+  if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
   Invalidate(FALSE);
 }
 
@@ -443,6 +470,7 @@ void COXChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeD
     OnSymbolChanged();
     return;
   }
+  if (old.GetFontSize() != newData.GetFontSize()) SetEditBarFont();
   NotifyToolValue(0, 0, 0, 0);
   CRect client;
   GetClientRect(&client);
@@ -578,29 +606,32 @@ BOOL COXChartWnd::IsChartKeyMessage(const MSG* message) const {
   return message != nullptr && message->message == WM_CHAR && message->wParam == ' ' ? TRUE : FALSE;
 }
 
-bool COXChartWnd::OnTitleClick(CPoint point, BOOL doubleClick) {
-  CKChartModeData* mode = GetKModeData();
-  auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
-  std::string symbol;
-  if (!GetTitleRect().PtInRect(point) || mode == nullptr || pane == nullptr || GetStockKey() == nullptr ||
-      !mode->GetSymbolID(symbol) || symbol.empty())
-    return false;
-  // The symbol goes to the linked panes; a double click with other frames on the page opens its linked view too.
-  pane->SyncSymbol(symbol, std::string(), doubleClick);
-  if (doubleClick && pane->HasSiblingFrames()) pane->OnChartDblClk(symbol, mode->GetListID(0));
-  return true;
-}
-
 LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   switch (message) {
+    case WM_MOUSEMOVE: {
+      // The alert marks hear when the mouse leaves the window.
+      TRACKMOUSEEVENT track;
+      track.dwFlags = TME_LEAVE;
+      track.hwndTrack = GetSafeHwnd();
+      TrackMouseEvent(&track);
+      if (GetKModeData() == nullptr) return 0;
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseMove(GetSafeHwnd(), point);
+      OnTitleHover(point.x, point.y);
+      // The drawing tools take the mouse on the grid.
+      if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    }
     case WM_LBUTTONDOWN:
       if (GetToolMgr() == nullptr) return 0;
-      OnTitleClick(point, FALSE);
+      OnTitleSymbolClick(point, FALSE);
+      if (!GetAlertRect().IsRectEmpty() && GetAlertRect().PtInRect(point)) {
+        if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
+      }
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
     case WM_LBUTTONDBLCLK:
-      if (OnTitleClick(point, TRUE)) return 0;
+      if (OnTitleSymbolClick(point, TRUE)) return 0;
       if (m_gridRect.PtInRect(point)) {
         // A double click on the grid turns the inspector on or off.
         CToolMgr* tools = GetToolMgr();
@@ -613,10 +644,15 @@ LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
-    case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-      // The drawing tools take the mouse on the grid.
+      // A click ends the hover's wait for the bar; a bar laid over the title goes home.
+      if (IsActivePane()) ShowSymbolEditBar(FALSE, FALSE, TRUE, FALSE);
+      if (IsEditBarPlaced()) HideSymbolEditBar(0);
+      if (m_gridRect.PtInRect(point)) InvalidateRect(&m_gridRect, FALSE);
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_MOUSELEAVE:
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseLeave(GetSafeHwnd());
       break;
     default:
       break;
@@ -636,10 +672,20 @@ void COXChartWnd::OnPaint(CDC& dc) {
   } else {
     PaintChart(&dc);
   }
+  // The frame's edit bar lent to this chart shows only while its pane is the active one.
+  if (IsEditBarPlaced()) ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
 }
 
-void COXChartWnd::PrintTo(CDC* dc, int /*scale*/) {
-  if (dc != nullptr) PaintChart(dc);
+void COXChartWnd::PrintTo(CDC* dc, int scale) {
+  if (dc == nullptr) return;
+  PaintChart(dc);
+  // The frame's edit bar lying over the title is a window of its own: the print takes its image in its place.
+  CKVSymbolEditToolBar* bar = IsEditBarOnChart() ? GetSymbolEditBar() : nullptr;
+  if (bar == nullptr || !bar->IsWindowVisible()) return;
+  const int s = std::max(1, scale);
+  const CRect place = GetEditBarRect();
+  bar->DrawImageInto(dc, s * place.left, s * place.top);
+  bar->ShowWindow(SW_HIDE);
 }
 
 void COXChartWnd::GetAreaRect(int area, CRect* rect) const {
@@ -668,50 +714,27 @@ void COXChartWnd::PaintChart(CDC* dc) {
 void COXChartWnd::DrawTitle(CDC* dc) {
   CStockKey* key = GetStockKey();
   CKChartModeData* mode = GetKModeData();
-  if (key == nullptr || mode == nullptr) return;
-  std::string name;
-  key->GetFieldString(kFieldName, name, 0);
-  std::string text = key->GetSymbolID();
-  if (!name.empty()) text += " " + name;
-  text += " " + CFrequencyUtility::GetKChartString(m_data.GetFreq());
-  const int last = key->GetField(kFieldLast);
-  if (last != kMissingInt && last != 0)
-    text += " " + PriceText(COXChartData::NormalizePrice(last, key->GetAttr().GetDecimalPt()));
-  const CFontRef font = mode->GetFontRef(kTextFontKind);
-  CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
-  dc->SetBkMode(TRANSPARENT);
-  CRect title = GetTitleRect();
-  DrawStatusIcon(dc, title);
-  dc->SetTextColor(Colour(this, kColorText));
-  dc->DrawText(text, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if (key == nullptr || mode == nullptr || m_titleRowRect.IsRectEmpty()) return;
+  const CFontRef font = mode->GetLargerFontRef(kTextFontKind);
+  CFont* titleFont = font != nullptr ? &font->GetFont() : nullptr;
+  CFont* old = titleFont != nullptr ? dc->SelectObject(titleFont) : nullptr;
+  CRect line = m_titleRowRect;
+  if (IsEditBarOnChart()) line.left = std::max(line.left, GetEditBarRect().right);
+  DrawStatusIcon(dc, line, titleFont);
+  KTitleLineArgs args;
+  args.dc = dc;
+  args.key = key;
+  CKChartPaneHost* pane = GetKPane();
+  args.bars = pane != nullptr ? pane->GetLatestBars() : nullptr;
+  args.line = line;
+  args.second = line;
+  args.nameAsLink = !IsEditBarPlaced();
+  args.underline = IsTitleHot() != FALSE;
+  args.colour = Colour(this, kColorText);
+  m_taObj->SetColorSet(const_cast<CColorSet*>(GetWndColorSet(this)));
+  m_taObj->DrawTitleItems(args, m_data.GetLargestVolume(), std::max(1, key->GetDBLotSize(m_data.GetFreq())));
   if (old != nullptr) dc->SelectObject(old);
-}
-
-void COXChartWnd::DrawStatusIcon(CDC* dc, CRect& title) {
-  m_statusIconRect.SetRectEmpty();
-  std::string caption;
-  COLORREF text = 0, fill = 0;
-  if (!GetStatusIconStyle(caption, text, fill)) return;
-  // The icon's caption is the title's font made smaller; the icon is the square of that font's height.
-  CFont small;
-  CFont* before = nullptr;
-  LOGFONT logFont{};
-  CKChartModeData* mode = GetKModeData();
-  const CFontRef font = mode != nullptr ? mode->GetFontRef(kTextFontKind) : nullptr;
-  if (font != nullptr && font->GetFont().GetLogFont(&logFont)) {
-    logFont.lfHeight = logFont.lfHeight < 0 ? logFont.lfHeight + kStatusIconFontShrink
-                                            : std::max(1, static_cast<int>(logFont.lfHeight) - kStatusIconFontShrink);
-    if (small.CreateFontIndirect(&logFont)) before = dc->SelectObject(&small);
-  }
-  const int d = dc->GetTextExtent("A").cy;
-  const CRect icon(title.left + kStatusIconInset, title.top + (title.Height() - d) / 2, title.left + kStatusIconInset + d,
-                   title.top + (title.Height() - d) / 2 + d);
-  if (icon.right <= title.right && icon.top >= title.top && icon.bottom <= title.bottom) {
-    CDrawFunc::DrawContinuousTradeICON(dc, icon, caption, text, fill);
-    m_statusIconRect = icon;
-  }
-  if (before != nullptr) dc->SelectObject(before);
-  title.left += d + kStatusIconGap;
+  DrawAlertMarks(dc, m_taObj->m_titleSymbol, m_taObj->m_titleNameRect);
 }
 
 void COXChartWnd::DrawColumns(CDC* dc) {
@@ -1092,4 +1115,26 @@ BOOL COXChartWnd::MarkBar(const ToolPoint& point, int /*freq*/, int area) {
   // The marked point's price shows beside the axis.
   ShowValueLabel(area, static_cast<int>(point.dPrice), shown ? TRUE : FALSE);
   return shown ? TRUE : FALSE;
+}
+
+void COXChartWnd::CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int ordinal1, int date2,
+                                       int ordinal2) {
+  out.clear();
+  const int first = FindVisibleColumn(date1, ordinal1);
+  const int last = FindVisibleColumn(date2, ordinal2);
+  if (first < 0 || last < 0 || first >= last) return;
+  for (int i = first; i <= last; ++i) {
+    const COXColumn& c = m_data.GetVisibleColumn(i);
+    CToolLogicPoint point;
+    point.nBarOffset = i;
+    point.dPrice = c.lastPrice;
+    point.nDate = c.startDate;
+    point.nTime = c.startTime;
+    point.nTimeKey = c.ordinal;
+    point.nBarValue1 = c.firstPrice;
+    point.nBarValue2 = c.highest;
+    point.nBarValue3 = c.lowest;
+    point.nBarValue4 = c.lastPrice;
+    out.push_back(point);
+  }
 }

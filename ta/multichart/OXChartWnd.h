@@ -13,7 +13,7 @@
 #include "ta/multichart/OXChartData.h"
 
 struct ToolPoint;
-class CToolTipCtrl;
+class CTAObj;
 
 class COXChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(COXChartWnd, CTABaseWnd)
@@ -74,6 +74,12 @@ class COXChartWnd : public CTABaseWnd {
   BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
   BOOL SupportsInspector() const override { return TRUE; }
   void InvalidateChart(int /*area*/, const std::string& /*key*/) override { Invalidate(FALSE); }
+  // One point per column from the column keyed (date1, ordinal1) to the one keyed (date2, ordinal2), both
+  // visible and in that order; none otherwise.
+  void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int ordinal1, int date2,
+                            int ordinal2) override;
+  // The edit bar taken back from the title lays the chart out again.
+  void HideSymbolEditBar(int value) override;
 
   // ---- what the window shows (read by tests and the pane's print) ----
   const COXChartData& GetData() const { return m_data; }
@@ -90,10 +96,8 @@ class COXChartWnd : public CTABaseWnd {
   // The axis labels' decimals: none for a box of whole price units.
   int AxisDecimals() const;
   const CToolYValueWnd& GetPriceLabel() const { return m_priceLabel; }
-  // The quote-status icon before the title's text; empty when the symbol's state has none.
-  const CRect& GetStatusIconRect() const { return m_statusIconRect; }
-  // The tip over the status icon.
-  const CToolTipCtrl* GetToolTip() const { return m_tip.get(); }
+  // The title row; the base's title rectangle is the symbol in it, where the title turns hot.
+  const CRect& GetTitleRowRect() const { return m_titleRowRect; }
   // Shows the price of a row beside the axis at the price's row (hides the label without show).
   void ShowValueLabel(int area, int price, BOOL show);
   // Paints the whole chart into a DC of the client's size.
@@ -101,6 +105,8 @@ class COXChartWnd : public CTABaseWnd {
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void RelayoutForEditBar() override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -118,22 +124,19 @@ class COXChartWnd : public CTABaseWnd {
   void OnZoomCommand(UINT command);
   void LiveRefresh();
   void ScrollColumns(int delta);
-  // A click on the title's symbol syncs it to the linked panes; false when the point is not there.
-  bool OnTitleClick(CPoint point, BOOL doubleClick);
   // Hands the newest visible column to the current tool while it belongs to this chart and the chart is at latest.
   void NotifyLiveTool();
   // The newest visible column's price a tool takes: its top for X, its bottom for O.
   bool LastColumnValue(double& price, int& date, int& ordinal) const;
   void DrawColumns(CDC* dc);
   void DrawAxis(CDC* dc);
+  // The status icon, the title line of the chart object (symbol, prices, the largest volume) and the alert marks.
   void DrawTitle(CDC* dc);
-  // Draws the status icon at the title's left and moves the title's left past it.
-  void DrawStatusIcon(CDC* dc, CRect& title);
-  std::string StatusCaption() const;
   int FindVisibleColumn(int date, int ordinal) const;
   std::string PriceText(int price) const;
   int SymbolDecimals() const;
 
+  CRect m_titleRowRect;
   CRect m_axisRect;
   CRect m_frameRect;
   CRect m_gridRect;
@@ -147,6 +150,5 @@ class COXChartWnd : public CTABaseWnd {
   int m_viewBottom = 0;
   COXChartData m_data;
   CToolYValueWnd m_priceLabel;
-  CRect m_statusIconRect;
-  std::unique_ptr<CToolTipCtrl> m_tip;
+  std::unique_ptr<CTAObj> m_taObj;
 };
