@@ -107,6 +107,12 @@ void COXChartWnd::OnDestroy() {
   CTABaseWnd::OnDestroy();
 }
 
+void COXChartWnd::OnColorsChanged() {
+  Invalidate(FALSE);
+  SetEditBarColors();
+  if (CKVSymbolEditToolBar* bar = IsEditBarPlaced() ? GetSymbolEditBar() : nullptr) bar->Invalidate(FALSE);
+}
+
 void COXChartWnd::HideSymbolEditBar(int value) {
   const BOOL placed = IsEditBarPlaced();
   CTABaseWnd::HideSymbolEditBar(value);

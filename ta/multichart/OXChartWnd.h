@@ -43,6 +43,8 @@ class COXChartWnd : public CTABaseWnd {
   void ScrollChart(int count) override { ScrollColumns(count); }
   BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
   void ActivateInspectorTool(BOOL on) override;
+  // New colours repaint the chart and the edit bar lent over its title.
+  void OnColorsChanged() override;
 
   // ---- the drawing tools ----
   unsigned GetToolFlags() const override;

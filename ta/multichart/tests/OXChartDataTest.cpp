@@ -2,7 +2,9 @@
 // decimals, the box size of the settings, the periods that count as today, loading history in batches while the
 // window scrolls, and today's quote on a daily chart.
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +17,24 @@
 #include "ext/symbols/TAStockKey.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/multichart/OXChartData.h"
+
+// Allocations of this test program fail on demand: once armed, the allocation after the given number of them
+// throws as an exhausted heap does.
+namespace {
+thread_local int t_allocationsBeforeFailure = -1;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (t_allocationsBeforeFailure == 0) {
+    t_allocationsBeforeFailure = -1;
+    throw std::bad_alloc();
+  }
+  if (t_allocationsBeforeFailure > 0) --t_allocationsBeforeFailure;
+  if (void* p = std::malloc(size > 0 ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -416,6 +436,38 @@ TEST_F(OXChartLoadTest, AnExcludedSymbolOrMissingKeyGetsNoChart) {
   EXPECT_FALSE(data.Load(&mode, &excluded, 20));
   EXPECT_FALSE(data.IsValid());
   EXPECT_EQ(data.GetColumnCount(), 0);
+}
+
+TEST_F(OXChartLoadTest, AnAllocationThatFailsWhileBuildingLeavesNoColumnsAndTheNextBuildWorks) {
+  bars = Walk(300, 5);
+  COXChartData reference;
+  ASSERT_TRUE(reference.Load(&mode, &key, 40));
+  const std::vector<Col> whole = Columns(reference);
+  ASSERT_GT(whole.size(), 3u);
+  // The allocation that fails is each one of the load in turn, the history's batch merged and the columns'
+  // growth among them: the load reports the failure and holds neither half a history nor half the columns.
+  int failedAt = 0;
+  for (;; ++failedAt) {
+    COXChartData data;
+    t_allocationsBeforeFailure = failedAt;
+    const bool loaded = data.Load(&mode, &key, 40);
+    const bool failed = t_allocationsBeforeFailure == -1;
+    t_allocationsBeforeFailure = -1;
+    if (!failed) {
+      EXPECT_TRUE(loaded);
+      EXPECT_EQ(Columns(data), whole);
+      break;
+    }
+    SCOPED_TRACE(failedAt);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(data.IsValid());
+    EXPECT_EQ(data.GetColumnCount(), 0);
+    EXPECT_EQ(data.GetVisibleCount(), 0);
+    // The same object loads whole once the heap has room again.
+    ASSERT_TRUE(data.Load(&mode, &key, 40));
+    EXPECT_EQ(Columns(data), whole);
+  }
+  EXPECT_GT(failedAt, 2) << "the load allocates its history and its columns";
 }
 
 }  // namespace
