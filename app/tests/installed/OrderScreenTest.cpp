@@ -1,5 +1,7 @@
 #include "app/tests/installed/OrderScreenTest.h"
 
+#include <algorithm>
+
 #include "config/ColorIndex.h"
 
 namespace {
@@ -21,6 +23,8 @@ constexpr int kAnswerGap = 4;
 // A report's rows area: a white field at least this large.
 constexpr int kListMinWidth = 200;
 constexpr int kListMinHeight = 40;
+// The report's lists side by side end within this many pixels of one another.
+constexpr int kListBottomSlack = 8;
 
 }  // namespace
 
@@ -113,5 +117,11 @@ CRect OrderScreenTest::LowerHalf() const {
 }
 
 std::vector<CRect> OrderScreenTest::ReportLists(const ScreenPicture& picture) const {
-  return FindWhiteFields(picture, LowerHalf(), kListMinWidth, kListMinHeight);
+  std::vector<CRect> fields = FindWhiteFields(picture, LowerHalf(), kListMinWidth, kListMinHeight);
+  // The report is docked at the frame's bottom and its lists side by side end on one line; a white field above it
+  // is the page's (a news story that brings its own layout shows on the browser's white).
+  int bottom = 0;
+  for (const CRect& f : fields) bottom = std::max(bottom, static_cast<int>(f.bottom));
+  std::erase_if(fields, [&](const CRect& f) { return f.bottom < bottom - kListBottomSlack; });
+  return fields;
 }
