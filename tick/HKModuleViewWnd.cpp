@@ -367,3 +367,7 @@ LRESULT CHKModuleViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       return CChildViewWnd::WindowProc(message, wParam, lParam);
   }
 }
+
+void CHKModuleViewWnd::PostNcDestroy() {
+  if (!m_heldByHost) CChildViewWnd::PostNcDestroy();
+}

@@ -28,6 +28,8 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   // The symbol of the hosting tick window (null in a document view); set before InitialUpdate.
   void SetSymbol(const CStockAttr* attr) { m_symbolAttr = attr; }
   BOOL IsHosted() const { return m_symbolAttr != nullptr; }
+  // The tick window that hosts the view owns it: its window going does not delete it.
+  void SetHeldByHost() { m_heldByHost = true; }
   CHKPageWnd* GetPage() { return m_page.GetSafeHwnd() != nullptr ? &m_page : nullptr; }
   // A header board (0 the stock index, 1 the industry); null when its class is not in the terminal.
   CTickChildWnd* GetHeaderWnd(int i) const;
@@ -65,8 +67,9 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   // A click on the title's symbol shows the symbol to the page view above (or the main frame's symbol box).
   void OnLButtonDown(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  // The tick window that hosts the view holds it.
-  void PostNcDestroy() override {}
+  // A module page's view, made by name, deletes itself once its window is gone, as every module window does; the
+  // tick window that hosts one holds it and says so before making its window.
+  void PostNcDestroy() override;
 
  private:
   // A new symbol from the host: the page takes it and the modules show or hide by it.
@@ -83,4 +86,5 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   BOOL m_initialized = FALSE;
   BOOL m_titleHot = FALSE;
   BOOL m_trackingLeave = FALSE;
+  bool m_heldByHost = false;
 };

@@ -54,6 +54,7 @@ BOOL CTickHKWnd::CreateModuleView() {
   CRect client;
   GetClientRect(&client);
   auto view = std::make_unique<CHKModuleViewWnd>();
+  view->SetHeldByHost();
   if (!view->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, client, this,
                     kModuleViewId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHKWnd::CreateModuleView(): the Hong Kong page cannot be made");
