@@ -23,8 +23,8 @@ constexpr int kAnswerGap = 4;
 // A report's rows area: a white field at least this large.
 constexpr int kListMinWidth = 200;
 constexpr int kListMinHeight = 40;
-// The report's lists side by side end within this many pixels of one another.
-constexpr int kListBottomSlack = 8;
+// The docked report's lists end within this many pixels of the frame's bottom: the status bar's height and a little.
+constexpr int kReportBottomReach = 48;
 
 }  // namespace
 
@@ -118,10 +118,8 @@ CRect OrderScreenTest::LowerHalf() const {
 
 std::vector<CRect> OrderScreenTest::ReportLists(const ScreenPicture& picture) const {
   std::vector<CRect> fields = FindWhiteFields(picture, LowerHalf(), kListMinWidth, kListMinHeight);
-  // The report is docked at the frame's bottom and its lists side by side end on one line; a white field above it
-  // is the page's (a news story that brings its own layout shows on the browser's white).
-  int bottom = 0;
-  for (const CRect& f : fields) bottom = std::max(bottom, static_cast<int>(f.bottom));
-  std::erase_if(fields, [&](const CRect& f) { return f.bottom < bottom - kListBottomSlack; });
+  // The report is docked at the frame's bottom, its lists ending just above the status bar; a white field higher
+  // up is the page's (a news story that brings its own layout, or one still loading, shows the browser's white).
+  std::erase_if(fields, [&](const CRect& f) { return f.bottom < frame_.client.bottom - kReportBottomReach; });
   return fields;
 }
