@@ -1,6 +1,7 @@
 #include "news/NewsDetailWnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
@@ -12,6 +13,7 @@
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrameIds.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
 #include "news/NewsHtml.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "util/KvNewsMapiMessage.h"
 
 namespace {
@@ -63,6 +66,20 @@ int CNewsDetailWnd::OnCreate(LPCREATESTRUCT createStruct) {
   html->SetMustHaveScroll(TRUE, TRUE);
   html->SetNoticeParent(TRUE);
   m_html = std::move(html);
+  // One tip each over the pin and the mail boxes, which the view draws in its title bar.
+  m_tips = std::make_unique<CToolTipCtrl>();
+  if (m_tips->Create(this)) {
+    m_tips->SetHitTest([this](CPoint point, CRect* rect) -> int {
+      for (const auto& [box, id] : {std::pair{&m_pinButton, kPinCommand}, std::pair{&m_mailButton, kMailCommand}}) {
+        if (!box->HitTest(point)) continue;
+        if (rect != nullptr) *rect = box->GetRect();
+        return static_cast<int>(id);
+      }
+      return -1;
+    });
+    m_tips->SetNeedTextHandler(
+        [](UINT id, CPoint) { return LoadString(id == kPinCommand ? kPinTipString : kMailTipString); });
+  }
   RefreshPage();
   // Without a mail program the mail box still saves nothing and fails nothing: the answer is not needed here.
   m_mail.Load();
@@ -71,6 +88,7 @@ int CNewsDetailWnd::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CNewsDetailWnd::OnDestroy() {
   if (m_html && m_html->GetSafeHwnd() != nullptr) m_html->DestroyWindow();
+  if (m_tips != nullptr) m_tips->Destroy();
   m_mail.Unload();
   m_mailFile.Remove();
   CNewsChildWnd::OnDestroy();

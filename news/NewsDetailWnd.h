@@ -16,11 +16,17 @@ class CNewsHtml;
 class CNewsModeData;
 class CNewsPaneWnd;
 
+class CToolTipCtrl;
+
 class CNewsDetailWnd : public CNewsChildWnd {
   DECLARE_DYNCREATE(CNewsDetailWnd, CNewsChildWnd)
   static constexpr UINT kHtmlId = 9081;
   static constexpr UINT kCloseCommand = 9077;
+  static constexpr UINT kPinCommand = 9078;
   static constexpr UINT kMailCommand = 9085;
+  // The tips over the pin and the mail boxes.
+  static constexpr UINT kPinTipString = 43691;
+  static constexpr UINT kMailTipString = 47351;
   // The title bar: the pane's font size and this much more, never lower than kMinTitleHeight.
   static constexpr int kTitleExtra = 8;
   static constexpr int kMinTitleHeight = 16;
@@ -42,6 +48,8 @@ class CNewsDetailWnd : public CNewsChildWnd {
   int GetShownIndex() const { return m_shownIndex; }
   // A pinned story stays while the selection moves; a click on a headline still replaces it.
   BOOL IsPinned() const { return m_pinButton.IsDown(); }
+  // The tips of the title bar's pin and mail boxes.
+  const CToolTipCtrl* GetButtonTips() const { return m_tips.get(); }
   const HQNewsHeadline& GetShownRecord() const { return m_shownRecord; }
   // The page last handed to the page control.
   const std::string& GetPageContent() const { return m_page; }
@@ -91,6 +99,7 @@ class CNewsDetailWnd : public CNewsChildWnd {
   void PlaceButtons();
 
   std::unique_ptr<CNewsHtml> m_html;
+  std::unique_ptr<CToolTipCtrl> m_tips;
   HQNewsHeadline m_shownRecord{};
   int m_shownIndex = -1;
   int m_focusMark = 0;

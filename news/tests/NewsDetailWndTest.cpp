@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "data/NewsArray.h"
+#include "ext/base/RcFile.h"
 #include "news/NewsDetailWnd.h"
 #include "news/NewsGrid.h"
 #include "news/NewsHtml.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "testsupport/RecordingMailer.h"
 #include "testsupport/TempFolder.h"
 
@@ -149,6 +151,20 @@ TEST_F(NewsDetailWndTest, TheCloseBoxHidesTheStoryView) {
   story->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(close.CenterPoint().x, close.CenterPoint().y));
   EXPECT_EQ(data->GetShowDetailWnd(), 0);
   EXPECT_EQ(pane->GetSplitWnd()->GetPaneCount(), 1);
+}
+
+TEST_F(NewsDetailWndTest, ThePinAndMailBoxesCarryTipsThatSayWhatTheyDo) {
+  const CToolTipCtrl* tips = story->GetButtonTips();
+  ASSERT_NE(tips, nullptr);
+  const std::string pin = LoadString(CNewsDetailWnd::kPinTipString);
+  const std::string mail = LoadString(CNewsDetailWnd::kMailTipString);
+  ASSERT_FALSE(pin.empty());
+  ASSERT_FALSE(mail.empty());
+  EXPECT_NE(pin, mail);
+  EXPECT_EQ(tips->GetTipTextAt(story->GetPinRect().CenterPoint()), pin);
+  EXPECT_EQ(tips->GetTipTextAt(story->GetMailRect().CenterPoint()), mail);
+  EXPECT_EQ(tips->GetTipTextAt(story->GetCloseRect().CenterPoint()), std::string()) << "the close box has none";
+  EXPECT_EQ(tips->GetTipTextAt(CPoint(2, story->GetPinRect().CenterPoint().y)), std::string()) << "nor the title";
 }
 
 bool FileExists(const std::string& path) {
