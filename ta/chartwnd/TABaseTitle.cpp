@@ -23,6 +23,10 @@
 #include "platform/ui/WindowPlacement.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/KChartModeData.h"
 
 namespace {
@@ -38,6 +42,9 @@ constexpr int kStatusIconGap = 8;
 constexpr int kStatusTipId = 1;
 constexpr int kStatusTipMaxWidth = 500;
 constexpr size_t kStatusTipMaxChars = 80;
+// The title's font kind among the settings' fonts, and its text colour in the chart's colour set.
+constexpr int kTitleFontKind = 0;
+constexpr int kTitleTextColor = 21;
 
 }  // namespace
 
@@ -165,6 +172,32 @@ void CTABaseWnd::DrawStatusIcon(CDC* dc, CRect& line, CFont* titleFont) {
   if (before != nullptr) dc->SelectObject(before);
   m_statusIconRect = icon;
   line.left += d + kStatusIconGap;
+}
+
+void CTABaseWnd::DrawTitleRow(CDC* dc, const CRect& row,
+                              const std::function<void(const KTitleLineArgs&)>& drawLine) {
+  CKChartModeData* data = GetKModeData();
+  const CColorSet* colours = GetWndColorSet(this);
+  if (dc == nullptr || data == nullptr || row.IsRectEmpty()) return;
+  const CFontRef fontRef = data->GetLargerFontRef(kTitleFontKind);
+  CFont* font = fontRef != nullptr ? &fontRef->GetFont() : nullptr;
+  CFont* old = font != nullptr ? dc->SelectObject(font) : nullptr;
+  CRect line = row;
+  if (IsEditBarOnChart()) line.left = std::max(line.left, GetEditBarRect().right);
+  DrawStatusIcon(dc, line, font);
+  KTitleLineArgs args;
+  args.dc = dc;
+  args.key = GetStockKey();
+  CKChartPaneHost* pane = GetKPane();
+  args.bars = pane != nullptr ? pane->GetLatestBars() : nullptr;
+  args.line = line;
+  args.second = line;
+  args.nameAsLink = !IsEditBarPlaced();
+  args.underline = m_titleHot != FALSE;
+  args.wideBox = false;
+  args.colour = colours != nullptr ? colours->GetColor(kTitleTextColor) : 0;
+  drawLine(args);
+  if (old != nullptr) dc->SelectObject(old);
 }
 
 BOOL CTABaseWnd::CreateStatusTip() {

@@ -7,12 +7,14 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Rect.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class CDC;
 class CFont;
 class CToolTipCtrl;
+struct KTitleLineArgs;
 class CKChartModeData;
 class CKVSymbolEditToolBar;
 class CKChartPaneHost;
@@ -138,6 +140,9 @@ class CTABaseWnd : public CToolPaneBase {
   // font two units smaller; line.left moves past it. No icon, and line unchanged, when there is none or it does
   // not fit.
   void DrawStatusIcon(CDC* dc, CRect& line, CFont* titleFont);
+  // Draws the title row in the settings' larger text font: the status icon, then the line drawLine draws from the
+  // arguments given (the chart object's title line), both after the edit bar lent over the title.
+  void DrawTitleRow(CDC* dc, const CRect& row, const std::function<void(const KTitleLineArgs&)>& drawLine);
   // Makes the tip that spells out the symbol's trading state over the status icon; FALSE when it cannot be made.
   BOOL CreateStatusTip();
   std::string StatusTipText() const;

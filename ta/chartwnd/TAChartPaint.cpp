@@ -35,7 +35,6 @@ namespace {
 
 // Colour indexes of the chart's colour set.
 constexpr int kPaintBackColor = 20;
-constexpr int kPaintTextColor = 21;
 constexpr int kPaintChartBackColor = 41;
 constexpr int kPaintFrameColor = 70;
 constexpr int kPaintTimeAxisColor = 74;
@@ -161,26 +160,7 @@ void CTAChartWnd::DrawChart(CDC* dc, const CRect& client) {
 }
 
 void CTAChartWnd::DrawTitleLine(CDC* dc) {
-  CKChartModeData* data = GetKModeData();
-  const CColorSet* colours = GetWndColorSet(this);
-  CFont* font = FontOf(data->GetLargerFontRef(kTextFontKind));
-  CFont* old = font != nullptr ? dc->SelectObject(font) : nullptr;
-  CRect line = m_titleRect;
-  if (IsEditBarOnChart()) line.left = std::max(line.left, GetEditBarRect().right);
-  DrawStatusIcon(dc, line, font);
-  KTitleLineArgs args;
-  args.dc = dc;
-  args.key = GetStockKey();
-  CKChartPaneHost* pane = GetKPane();
-  args.bars = pane != nullptr ? pane->GetLatestBars() : nullptr;
-  args.line = line;
-  args.second = line;
-  args.nameAsLink = !IsEditBarPlaced();
-  args.underline = IsTitleHot() != FALSE;
-  args.wideBox = false;
-  args.colour = colours->GetColor(kPaintTextColor);
-  m_taObj->DrawTitleLine(args);
-  if (old != nullptr) dc->SelectObject(old);
+  DrawTitleRow(dc, m_titleRect, [this](const KTitleLineArgs& args) { m_taObj->DrawTitleLine(args); });
 }
 
 void CTAChartWnd::DrawFramesOnly(CDC* dc) {

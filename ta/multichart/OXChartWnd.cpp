@@ -719,27 +719,12 @@ void COXChartWnd::PaintChart(CDC* dc) {
 
 void COXChartWnd::DrawTitle(CDC* dc) {
   CStockKey* key = GetStockKey();
-  CKChartModeData* mode = GetKModeData();
-  if (key == nullptr || mode == nullptr || m_titleRowRect.IsRectEmpty()) return;
-  const CFontRef font = mode->GetLargerFontRef(kTextFontKind);
-  CFont* titleFont = font != nullptr ? &font->GetFont() : nullptr;
-  CFont* old = titleFont != nullptr ? dc->SelectObject(titleFont) : nullptr;
-  CRect line = m_titleRowRect;
-  if (IsEditBarOnChart()) line.left = std::max(line.left, GetEditBarRect().right);
-  DrawStatusIcon(dc, line, titleFont);
-  KTitleLineArgs args;
-  args.dc = dc;
-  args.key = key;
-  CKChartPaneHost* pane = GetKPane();
-  args.bars = pane != nullptr ? pane->GetLatestBars() : nullptr;
-  args.line = line;
-  args.second = line;
-  args.nameAsLink = !IsEditBarPlaced();
-  args.underline = IsTitleHot() != FALSE;
-  args.colour = Colour(this, kColorText);
+  if (key == nullptr || GetKModeData() == nullptr) return;
   m_taObj->SetColorSet(const_cast<CColorSet*>(GetWndColorSet(this)));
-  m_taObj->DrawTitleItems(args, m_data.GetLargestVolume(), std::max(1, key->GetDBLotSize(m_data.GetFreq())));
-  if (old != nullptr) dc->SelectObject(old);
+  const int lotSize = std::max(1, key->GetDBLotSize(m_data.GetFreq()));
+  DrawTitleRow(dc, m_titleRowRect, [&](const KTitleLineArgs& args) {
+    m_taObj->DrawTitleItems(args, m_data.GetLargestVolume(), lotSize);
+  });
   DrawAlertMarks(dc, m_taObj->m_titleSymbol, m_taObj->m_titleNameRect);
 }
 
