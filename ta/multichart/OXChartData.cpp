@@ -163,6 +163,20 @@ bool COXChartData::NewColumn(const COXColumn& column) {
   return true;
 }
 
+bool COXChartData::OpenFirstColumn(COXColumn column) {
+  const COXBuildState& s = m_state;
+  column.highest = s.highest;
+  column.lowest = s.lowest;
+  column.startDate = s.date;
+  column.startTime = s.time;
+  column.ordinal = s.ordinal;
+  column.firstRecord = s.firstIndex;
+  column.recordCount = s.pending;
+  m_highest = column.top;
+  m_lowest = column.bottom;
+  return NewColumn(column);
+}
+
 void COXChartData::FailColumns() {
   std::vector<COXColumn>().swap(m_columns);
   m_firstVisible = m_visibleCount = 0;
@@ -216,16 +230,7 @@ bool COXChartData::AddBar(const KBar& bar, int index) {
     c.top = s.highestFloor;
     c.firstPrice = c.direction == kDirectionO ? s.firstLow : s.firstHigh;
     c.lastPrice = c.direction == kDirectionO ? s.lowest : s.highest;
-    c.highest = s.highest;
-    c.lowest = s.lowest;
-    c.startDate = s.date;
-    c.startTime = s.time;
-    c.ordinal = s.ordinal;
-    c.firstRecord = s.firstIndex;
-    c.recordCount = s.pending;
-    m_highest = c.top;
-    m_lowest = c.bottom;
-    return NewColumn(c);
+    return OpenFirstColumn(c);
   }
   COXColumn& cur = m_columns.back();
   auto extend = [&](int last) {
@@ -324,16 +329,7 @@ bool COXChartData::AddTick(const KVHistTick& tick, int index) {
   }
   c.firstPrice = s.firstHigh;
   c.lastPrice = p;
-  c.highest = s.highest;
-  c.lowest = s.lowest;
-  c.startDate = s.date;
-  c.startTime = s.time;
-  c.ordinal = s.ordinal;
-  c.firstRecord = s.firstIndex;
-  c.recordCount = s.pending;
-  m_highest = c.top;
-  m_lowest = c.bottom;
-  return NewColumn(c);
+  return OpenFirstColumn(c);
 }
 
 // ---- feeding held records -----------------------------------------------------------------------------------

@@ -140,6 +140,9 @@ class COXChartData {
   int LoadLiveTicks(bool forced);
   void AdjustWindowAfterLive(bool endedAtLast, int capacity);
   bool NewColumn(const COXColumn& column);
+  // The first column, of the direction, box range and first and last prices given, begun by the records the build
+  // state holds: their range, start, ordinal and count, and the chart's range.
+  bool OpenFirstColumn(COXColumn column);
   void FailColumns();
   void FailHistory();
 
