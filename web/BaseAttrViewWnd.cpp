@@ -36,6 +36,7 @@
 #include "tick/TickPaneWnd.h"
 #include "util/PageURL.h"
 #include "util/TileBlit.h"
+#include "web/FontSizeCommand.h"
 #include "web/BaseAttrHtmlWnd.h"
 #include "web/TextViewWnd.h"
 #include "web/WebConstants.h"
@@ -293,11 +294,7 @@ void CBaseAttrViewWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
 // ---- commands and messages -----------------------------------------------------------------------------------
 
 void CBaseAttrViewWnd::OnFontCommand(UINT id) {
-  BOOL changed = FALSE;
-  if (id == kCmdFontLarger) changed = m_fontSize.Enlarge();
-  if (id == kCmdFontSmaller) changed = m_fontSize.Shrink();
-  if (id == kCmdFontDefault) changed = m_fontSize.ResetSize();
-  if (!changed) return;
+  if (!StepFontSize(m_fontSize, id)) return;
   CRect client;
   GetClientRect(&client);
   RecalcLayout(client.Width(), client.Height());

@@ -35,6 +35,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "util/PageURL.h"
+#include "web/FontSizeCommand.h"
 #include "web/F10QuoteWnd.h"
 #include "web/OwnHtmlCtrl.h"
 #include "web/HtmlMenuData.h"
@@ -478,11 +479,7 @@ void CF10ProfileView::OnProfileColors() {
 }
 
 void CF10ProfileView::OnProfileFontCommand(UINT id) {
-  BOOL changed = FALSE;
-  if (id == kCmdFontLarger) changed = m_fontSize.Enlarge();
-  if (id == kCmdFontSmaller) changed = m_fontSize.Shrink();
-  if (id == kCmdFontDefault) changed = m_fontSize.ResetSize();
-  if (!changed) return;
+  if (!StepFontSize(m_fontSize, id)) return;
   CRect client;
   GetClientRect(&client);
   LayoutChildren(m_pHtmlCtrl, client.Width(), client.Height());

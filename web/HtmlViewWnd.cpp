@@ -34,6 +34,7 @@
 #include "platform/ui/DC.h"
 #include "util/DLProgressDlg.h"
 #include "util/PageURL.h"
+#include "web/FontSizeCommand.h"
 #include "web/CookieJar.h"
 #include "web/HtmlMenuData.h"
 #include "web/HtmlViewServices.h"
@@ -952,11 +953,7 @@ void CHtmlViewWnd::UpdateColorSetName() {
 
 void CHtmlViewWnd::OnFontSizeCommand(UINT id) {
   if (!m_bCssEnabled) return;
-  BOOL changed = FALSE;
-  if (id == kCmdFontLarger) changed = m_fontSize.Enlarge();
-  if (id == kCmdFontSmaller) changed = m_fontSize.Shrink();
-  if (id == kCmdFontDefault) changed = m_fontSize.ResetSize();
-  if (!changed) return;
+  if (!StepFontSize(m_fontSize, id)) return;
   CRect client;
   GetClientRect(&client);
   ResizeHtmlCtrl(client.Width(), client.Height());
