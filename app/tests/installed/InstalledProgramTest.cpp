@@ -63,7 +63,8 @@ void InstalledProgramTest::SetUp() {
   fs::remove_all(output_);
   fs::create_directories(root_ / "desktop");
   fs::create_directories(output_);
-  ASSERT_TRUE(desktop_.Start(root_ / "desktop")) << "Xvfb and openbox did not start (scripts/deps.sh installs them)";
+  ASSERT_TRUE(desktop_.Start(root_ / "desktop"))
+      << "Xvfb and openbox did not start (scripts/deps.sh installs them): " << desktop_.StartFailure();
   ASSERT_TRUE(program_.Prepare(root_)) << "no demo installation at " << VK_BINARY_DIR << "/dist";
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +18,8 @@ constexpr auto kServerStart = std::chrono::seconds(20);
 constexpr auto kManagerStart = std::chrono::seconds(20);
 constexpr auto kStopLimit = std::chrono::seconds(5);
 constexpr auto kPollStep = std::chrono::milliseconds(100);
+// A failed start tells the end of the server's and the manager's messages, this many characters of each.
+constexpr size_t kLogTail = 2000;
 // What input needs before the program has seen it: the tools return once the server took the events.
 constexpr auto kInputSettle = std::chrono::milliseconds(150);
 constexpr const char* kTypeDelayMs = "60";
@@ -63,19 +67,32 @@ bool XDesktop::Start(const std::filesystem::path& folder) {
     number.append(c, static_cast<size_t>(n));
   }
   ::close(fds[0]);
-  if (number.find('\n') == std::string::npos) return false;
+  m_startFailure.clear();
+  if (number.find('\n') == std::string::npos)
+    return FailStart(folder, started ? "Xvfb named no display within its wait" : "Xvfb could not be started");
   m_display = ":" + number.substr(0, number.find('\n'));
 
   const std::string home = "HOME=" + folder.string();
   if (!m_windowManager.Start({"openbox"}, Environment({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, {home}),
                              folder.string(), (folder / "openbox.log").string()))
-    return false;
+    return FailStart(folder, "openbox could not be started on " + m_display);
   // The window manager runs once it announces itself on the root window.
   const auto managerEnd = std::chrono::steady_clock::now() + kManagerStart;
   while (std::chrono::steady_clock::now() < managerEnd) {
     if (Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") != std::string::npos)
       return true;
     std::this_thread::sleep_for(kPollStep);
+  }
+  return FailStart(folder, "openbox did not announce itself on " + m_display + " within its wait");
+}
+
+bool XDesktop::FailStart(const std::filesystem::path& folder, const std::string& step) {
+  m_startFailure = step;
+  for (const char* name : {"xvfb.log", "openbox.log"}) {
+    std::ifstream in(folder / name);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    m_startFailure += std::string("\n") + name + ":\n" +
+                      (text.size() > kLogTail ? text.substr(text.size() - kLogTail) : text);
   }
   return false;
 }

@@ -28,6 +28,8 @@ class XDesktop {
 
   // Starts the X server and the window manager; their messages go to files in `folder`.
   bool Start(const std::filesystem::path& folder);
+  // Why the last Start failed: the step that did not come, with the server's and the manager's messages.
+  const std::string& StartFailure() const { return m_startFailure; }
   void Stop();
   const std::string& Display() const { return m_display; }
   CRect Screen() const { return CRect(0, 0, kScreenWidth, kScreenHeight); }
@@ -53,7 +55,10 @@ class XDesktop {
   void Type(const std::string& text) const;
 
  private:
+  bool FailStart(const std::filesystem::path& folder, const std::string& step);
+
   std::string m_display;
+  std::string m_startFailure;
   ChildProcess m_server;
   ChildProcess m_windowManager;
 };
