@@ -22,6 +22,10 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/TextTrim.h"
+#include "platform/core/XmlEscape.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
@@ -65,6 +69,7 @@ int CNewsDetailWnd::OnCreate(LPCREATESTRUCT createStruct) {
   html->Set3DBorder(1);
   html->SetMustHaveScroll(TRUE, TRUE);
   html->SetNoticeParent(TRUE);
+  html->SetContextMenu(FALSE);
   m_html = std::move(html);
   // One tip each over the pin and the mail boxes, which the view draws in its title bar.
   m_tips = std::make_unique<CToolTipCtrl>();
@@ -209,7 +214,9 @@ void CNewsDetailWnd::SetFocusMark(int mark) {
   Invalidate(FALSE);
 }
 
-void CNewsDetailWnd::OnPaint(CDC& dc) {
+void CNewsDetailWnd::OnPaint(CDC& dc) { DrawTitleBar(dc); }
+
+void CNewsDetailWnd::DrawTitleBar(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   CColorSet* colors = GetWndColorSet(this);
@@ -299,6 +306,11 @@ void CNewsDetailWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
     }
     return;
   }
+  // The page takes no keys of its own: Ctrl+C copies its selection here.
+  if (ch == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+    CopySelection();
+    return;
+  }
   UINT code = 0;
   if (m_html && CKVHtmlCtrl::KeyScrollCode(ch, &code)) {
     m_html->ScrollPage(code);
@@ -317,6 +329,21 @@ LRESULT CNewsDetailWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HTMLCTRL_SYMBOL_LINK:
       OnSymbolLink(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "");
       return 1;
+    case WM_HTMLCTRL_SYMBOL_MENU:
+      OnSymbolMenu(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "",
+                   CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return 1;
+    case WM_CONTEXTMENU:
+      // Over selected text the copy menu; anywhere else in the story the pane's own menu.
+      if (wParam == kHtmlMenuKindSelection && m_html) {
+        OpenCopyMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return 0;
+      }
+      return CNewsChildWnd::WindowProc(message, wParam, lParam);
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kCopyMenuCopy && m_html) return m_html->Copy();
+      if (LOWORD(wParam) == kCopyMenuSelectAll && m_html) return m_html->SelectAll();
+      return CNewsChildWnd::WindowProc(message, wParam, lParam);
     case WM_HTMLCTRL_URL_LINK:
       // The desktop browser opens an ordinary web link of the story.
       if (CWnd* frame = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) frame->SendMessage(WM_OPEN_EXTERNAL_LINK, wParam, 0);
@@ -331,14 +358,81 @@ LRESULT CNewsDetailWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CNewsDetailWnd::OnSymbolLink(const std::string& code) {
   CNewsPaneWnd* pane = GetPaneWnd();
   if (pane == nullptr) return;
+  const std::string symbol = LinkSymbol(pane, code);
+  if (!symbol.empty()) pane->SyncSymbol(symbol);
+}
+
+std::string CNewsDetailWnd::LinkSymbol(CNewsPaneWnd* pane, const std::string& code) {
   pane->ActivateFrame();
   std::string symbol;
+  // A code without its exchange ("2330") comes back completed ("2330.TW").
   if (code.empty() || g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupID, code, "", symbol) ||
       symbol.empty()) {
     SetFocus();
-    return;
+    return std::string();
   }
-  pane->SyncSymbol(symbol);
+  return symbol;
+}
+
+void CNewsDetailWnd::OnSymbolMenu(const std::string& code, CPoint screen) {
+  CNewsPaneWnd* pane = GetPaneWnd();
+  if (pane == nullptr) return;
+  const std::string symbol = LinkSymbol(pane, code);
+  if (symbol.empty()) return;
+  int type = 0;
+  int subType = 0;
+  g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, symbol, std::string(), &type);
+  g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldSubType, symbol, std::string(), &subType);
+  std::unique_ptr<CMenu> menu = pane->CreateSymbolMenuOfType(type, subType, symbol);
+  if (!menu) return;
+  // The menu's commands act on the symbol of the link, not on the pane's.
+  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->SetLinkTarget(symbol);
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  if (id != 0) pane->OnPopupCommand(id, nullptr);
+}
+
+void CNewsDetailWnd::OpenCopyMenu(CPoint screen) {
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (UINT id : {kCopyMenuCopy, kCopyMenuSelectAll}) menu.AppendMenu(MF_STRING, id, LoadString(id));
+  const UINT id = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  if (id != 0) SendMessage(WM_COMMAND, id, 0);
+}
+
+BOOL CNewsDetailWnd::CopySelection() {
+  if (!m_html || !m_html->IsSelectedNow()) return FALSE;
+  return m_html->Copy();
+}
+
+BOOL CNewsDetailWnd::MeasureForPrint(CRect* out) const {
+  if (out == nullptr) return FALSE;
+  CSize size;
+  if (!m_html || !m_html->GetHtmlDocSize(&size)) {
+    out->SetRectEmpty();
+    return FALSE;
+  }
+  *out = CRect(0, 0, size.cx + kPrintMargin, size.cy + kPrintMargin);
+  return TRUE;
+}
+
+void CNewsDetailWnd::PrintTo(CDC* dc, int scale) {
+  if (dc == nullptr) return;
+  scale = std::max(scale, 1);
+  DrawTitleBar(*dc);
+  if (!m_html || m_html->GetSafeHwnd() == nullptr) return;
+  CRect rect;
+  m_html->GetWindowRect(&rect);
+  ::ScreenToClient(GetSafeHwnd(), &rect);
+  const CPoint origin = dc->OffsetViewportOrg(rect.left * scale, rect.top * scale);
+  if (!m_html->Printing(dc, scale, 0, 0)) KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CNewsDetailWnd: the story has no picture to print");
+  dc->SetViewportOrg(origin.x, origin.y);
+}
+
+void CNewsDetailWnd::AppendStoryHtml(std::string& html) const {
+  if (m_shownIndex >= 0 && m_shownRecord.provider[0] != '\0')
+    html += "<tr><td>" + EscapeXmlText(TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline))) +
+            "</td></tr>";
+  html += "<tr><td>" + m_page + "</td></tr>";
 }
 
 void CNewsDetailWnd::OnSetFocus(CWnd* oldWnd) {

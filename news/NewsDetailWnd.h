@@ -27,6 +27,11 @@ class CNewsDetailWnd : public CNewsChildWnd {
   // The tips over the pin and the mail boxes.
   static constexpr UINT kPinTipString = 43691;
   static constexpr UINT kMailTipString = 47351;
+  // The copy menu over selected text of the story.
+  static constexpr UINT kCopyMenuCopy = 9561;
+  static constexpr UINT kCopyMenuSelectAll = 9562;
+  // The printed story's margin beyond the document's size.
+  static constexpr int kPrintMargin = 16;
   // The title bar: the pane's font size and this much more, never lower than kMinTitleHeight.
   static constexpr int kTitleExtra = 8;
   static constexpr int kMinTitleHeight = 16;
@@ -67,6 +72,15 @@ class CNewsDetailWnd : public CNewsChildWnd {
   // The file the last mail attached; empty when none stays.
   std::string GetMailFilePath() const { return m_mailFile.GetPath(); }
   CNewsHtml* GetHtmlView() const { return m_html.get(); }
+  // Copies the page's selected text to the clipboard; FALSE when nothing is selected.
+  BOOL CopySelection();
+
+  // Printing by drawing: the printed size (the story's document and a margin; empty before the page has a
+  // size), and the view drawn into a DC at a scale.
+  BOOL MeasureForPrint(CRect* out) const;
+  void PrintTo(CDC* dc, int scale);
+  // The story's rows of the pane's printed HTML document: the headline of a shown story, then the page.
+  void AppendStoryHtml(std::string& html) const;
 
   void RefreshLayout() override;
   int GetMinHeight() override { return GetTitleHeight(); }
@@ -76,6 +90,8 @@ class CNewsDetailWnd : public CNewsChildWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // What a click on a symbol link of the story does.
   void OnSymbolLink(const std::string& code);
+  // What a right click on a symbol link does: the symbol's menu of the main frame at the screen point.
+  void OnSymbolMenu(const std::string& code, CPoint screen);
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -95,6 +111,11 @@ class CNewsDetailWnd : public CNewsChildWnd {
   // The title bar's box at a distance from the right edge.
   CRect TitleBox(int fromRight) const;
   void Show(const std::string& page);
+  // The full symbol of a link's code; empty (and the focus taken) when the table does not know it.
+  std::string LinkSymbol(CNewsPaneWnd* pane, const std::string& code);
+  void OpenCopyMenu(CPoint screen);
+  // The background and the title bar with its boxes and headline.
+  void DrawTitleBar(CDC& dc);
   void Layout();
   void PlaceButtons();
 

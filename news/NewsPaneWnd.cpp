@@ -550,30 +550,6 @@ void CNewsPaneWnd::OnDraw(CDC* dc) {
   dc->FillSolidRect(rect, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
 }
 
-void CNewsPaneWnd::PrintContent(CDC* dc, int scale) {
-  CNewsModeData* data = GetNewsModeData();
-  if (dc == nullptr || data == nullptr || !m_split) return;
-  const int type = data->GetType();
-  if (type == kNewsTypeMarquee) {
-    if (m_marquee) m_marquee->DrawTo(dc);
-    return;
-  }
-  if (type != CNewsModeData::kDefaultType && type != kTypeListAndStory) return;
-  OnDraw(dc);
-  scale = std::max(scale, 1);
-  // Each split pane at its place in the news pane; the story view prints itself once it comes.
-  for (int i = 0; i < m_split->GetPaneCount(); ++i) {
-    auto* list = dynamic_cast<CNewsTitleWnd*>(m_split->GetPane(i));
-    if (list == nullptr) continue;
-    CRect rect;
-    list->GetWindowRect(&rect);
-    ::ScreenToClient(GetSafeHwnd(), &rect);
-    const CPoint origin = dc->OffsetViewportOrg(rect.left * scale, rect.top * scale);
-    list->Print(dc, scale);
-    dc->SetViewportOrg(origin.x, origin.y);
-  }
-}
-
 BOOL CNewsPaneWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
   if (CNewsTitleWnd* list = GetTitleWnd()) list->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(flags, static_cast<WORD>(delta))), MAKELPARAM(point.x, point.y));
   return TRUE;

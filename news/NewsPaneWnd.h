@@ -4,12 +4,14 @@
 // headline arrives, and lists it newest first in its headline list (CNewsTitleWnd with its CNewsGrid), to which
 // it hands its keys and wheel. The headline list and the story view below it live in the pane's split window.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/FontRef.h"
 #include "ext/marketdata/HQNewsRecords.h"
+#include "pages/panes/NewsPrintHandOff.h"
 #include "pages/panes/PaneWnd.h"
 
 class CMarqNews;
@@ -18,13 +20,14 @@ class CNewsDetailWnd;
 class CNewsCriteria;
 class CNewsGrid;
 class CNewsModeData;
+class CNewsPrintJob;
 class CNewsSplitWnd;
 class CNewsTitleWnd;
 struct CRuntimeClass;
 class CStockList;
 class CToolTipCtrl;
 
-class CNewsPaneWnd : public CPaneWnd {
+class CNewsPaneWnd : public CPaneWnd, public INewsPrintHandOff {
   DECLARE_DYNCREATE(CNewsPaneWnd, CPaneWnd)
   CNewsPaneWnd();
   ~CNewsPaneWnd() override;
@@ -53,8 +56,15 @@ class CNewsPaneWnd : public CPaneWnd {
 
   void InitialUpdate() override;
   void OnDraw(CDC* dc) override;
-  // The printed pane: the headline list as it shows.
+  // Printing (NewsPanePrint.cpp). Drawn: the headline list and the story view as they show, or the marquee.
   void PrintContent(CDC* dc, int scale) override;
+  // Through the browser: the headline table and the shown story as one document (the page view's print of an
+  // active news pane); done (may be empty) says whether the file was written.
+  void PrintNews() override;
+  BOOL PrintNewsTo(std::function<void(BOOL written)> done);
+  std::string BuildPrintHtml() const;
+  // Copies the story's selected text; FALSE without a story view or a selection.
+  BOOL CopySelection();
   void ApplySettings() override;
   // A hidden page pauses the marquee; a suspended pane holds its strip.
   void OnViewShow(BOOL shown) override;
@@ -139,5 +149,6 @@ class CNewsPaneWnd : public CPaneWnd {
   const CRuntimeClass* m_childClasses[2] = {nullptr, nullptr};
   std::unique_ptr<CNewsSplitWnd> m_split;
   std::unique_ptr<CMarqNews> m_marquee;
+  std::unique_ptr<CNewsPrintJob> m_printJob;
   int m_storyFocusMark = 0;
 };

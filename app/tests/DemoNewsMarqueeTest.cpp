@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -30,9 +33,16 @@
 #include "platform/ui/testing/PagePress.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PrintDC.h"
+#include "platform/core/TextTrim.h"
+#include "platform/core/XmlEscape.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/PrintedPane.h"
 #include "testsupport/PictureFolder.h"
 #include "web/KvNewsBar.h"
 
@@ -229,6 +239,75 @@ TEST(DemoNewsStoryTest, AClickOnAHeadlineOfTheStartPageShowsItsStoryUnderTheList
     return (tick->GetSymbol(now) && now == target) || (ClickInBrowserPage(story->GetHtmlView(), x, y) && false);
   }, kDemoWaitMs)) << "the tick pane shows " << now << ", not " << target;
   EXPECT_NE(story->GetPageContent().find(detail.substr(0, 30)), std::string::npos) << "the story stays";
+
+  // A right click on the link opens the main frame's menu of that symbol, whose commands act on it.
+  std::vector<UINT> tracked;
+  auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    tracked.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) tracked.push_back(menu.GetMenuItemID(i));
+    return 0u;
+  });
+  frame->SetPendingText(std::string());
+  ASSERT_TRUE(PumpMessagesUntil([&] {
+    return !tracked.empty() || (ClickInBrowserPage(story->GetHtmlView(), x, y, TRUE) && false);
+  }, kDemoWaitMs)) << "no symbol menu for " << target;
+  EXPECT_EQ(frame->GetPendingText(), target);
+  EXPECT_EQ(std::find(tracked.begin(), tracked.end(), CNewsDetailWnd::kCopyMenuCopy), tracked.end());
+  // Over selected text the copy menu opens instead; its copy puts the story's text on the clipboard.
+  ASSERT_TRUE(story->GetHtmlView()->SelectAll());
+  ASSERT_TRUE(PumpMessagesUntil([&] { return story->GetHtmlView()->IsSelectedNow() != FALSE; }, kDemoWaitMs));
+  tracked.clear();
+  CMenu::SetTrackResponder([&](const CMenu& menu) {
+    if (!tracked.empty()) return 0u;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) tracked.push_back(menu.GetMenuItemID(i));
+    return CNewsDetailWnd::kCopyMenuCopy;
+  });
+  CRect html;
+  story->GetHtmlView()->GetClientRect(&html);
+  ASSERT_TRUE(PumpMessagesUntil([&] {
+    return !tracked.empty() || (ClickInBrowserPage(story->GetHtmlView(), 8, html.Height() - 8, TRUE) && false);
+  }, kDemoWaitMs));
+  // Right clicks given before the first menu came may still open menus: they choose nothing.
+  const std::vector<UINT> copyMenu = tracked;
+  CMenu::SetTrackResponder([](const CMenu&) { return 0u; });
+  EXPECT_EQ(std::vector<UINT>(copyMenu.begin(), copyMenu.begin() + std::min<size_t>(copyMenu.size(), 2)),
+            (std::vector<UINT>{CNewsDetailWnd::kCopyMenuCopy, CNewsDetailWnd::kCopyMenuSelectAll}));
+  // The story's text as the page shows it: without the markup it starts with.
+  const std::string shownText = detail.substr(detail.rfind('>', 8) == std::string::npos ? 0 : detail.rfind('>', 8) + 1, 20);
+  std::string copied;
+  EXPECT_TRUE(PumpMessagesUntil([&] {
+    return GetClipboardPlainText(&copied) && copied.find(shownText) != std::string::npos;
+  }, kDemoWaitMs)) << copied << "\n--- detail: " << detail;
+
+  // The pane prints its headline table and the story through the browser into one document.
+  const std::string printHtml = pane->BuildPrintHtml();
+  EXPECT_NE(printHtml.find(EscapeXmlText(TrimRightSpaces(item->Headline()))), std::string::npos);
+  EXPECT_NE(printHtml.find(detail.substr(0, 30)), std::string::npos);
+  const fs::path pdf = program.Root() / "news-print.pdf";
+  AppPrinterDefaults().outputFile = pdf.string();
+  int written = -1;
+  ASSERT_TRUE(pane->PrintNewsTo([&](BOOL ok) { written = ok ? 1 : 0; }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return written >= 0; }, kDemoWaitMs));
+  AppPrinterDefaults().outputFile.clear();
+  EXPECT_EQ(written, 1);
+  std::ifstream printed(pdf, std::ios::binary);
+  std::string head(5, '\0');
+  printed.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+  EXPECT_GT(fs::file_size(pdf), 2000u);
+  CMenu::SetTrackResponder(previous);
+
+  // The drawn print (and the preview, which draws it) holds the story as it shows, under its title bar.
+  CRect shown;
+  story->GetHtmlView()->GetWindowRect(&shown);
+  ::ScreenToClient(pane->GetSafeHwnd(), &shown);
+  ASSERT_FALSE(shown.IsRectEmpty());
+  const PrintedPane printedPane(pane);
+  ASSERT_TRUE(printedPane.Printed());
+  std::set<COLORREF> colours;
+  for (int y = shown.top; y < shown.bottom; y += 2)
+    for (int x = shown.left; x < shown.right; x += 2) colours.insert(printedPane.Pixel(x, y));
+  EXPECT_GT(colours.size(), 4u) << "the story's text is printed, not a flat box";
   frame->UpdateWindow();
   const fs::path png = PictureFolder() / "news-story.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));

@@ -51,6 +51,7 @@
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/PrintedPane.h"
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/PictureFolder.h"
 #include "trade/accounts/ModeViewStockHolding.h"
@@ -376,25 +377,20 @@ TEST(QuickReportEndToEndTest, TheSettingsSheetChangesThePanesViewAndTheSyncComma
       },
       kDemoWaitMs))
       << "the pane is laid out";
-  CDC dc;
-  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-  CBitmap bitmap;
-  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height()));
-  CBitmap* old = dc.SelectObject(&bitmap);
-  pane->PrintContent(&dc, 1);
+  const PrintedPane printed(pane);
+  ASSERT_TRUE(printed.Printed());
   const CColorSet* colours = GetWndColorSet(pane);
   ASSERT_NE(colours, nullptr);
   const COLORREF back = colours->GetColor(CLR_BACKGROUND);
   CRect drawn(client.right, client.bottom, client.left, client.top);
   for (int y = 0; y < client.Height(); ++y)
     for (int x = 0; x < client.Width(); ++x)
-      if (dc.GetPixel(x, y) != back) {
+      if (printed.Pixel(x, y) != back) {
         drawn.left = std::min<int>(drawn.left, x);
         drawn.top = std::min<int>(drawn.top, y);
         drawn.right = std::max<int>(drawn.right, x + 1);
         drawn.bottom = std::max<int>(drawn.bottom, y + 1);
       }
-  dc.SelectObject(old);
   ASSERT_FALSE(drawn.IsRectEmpty()) << "the text is drawn";
   EXPECT_LT(drawn.Height(), client.Height() / 2) << "one line";
   EXPECT_NEAR(drawn.CenterPoint().x, client.CenterPoint().x, client.Width() / 20 + 2);

@@ -49,6 +49,14 @@ std::string ExternalScript() {
          "catch (e) { window.external = external; }\n";
 }
 
+// The code a symbol link names; FALSE for any other address.
+bool SymbolLinkCode(const std::string& url, std::string* code) {
+  const std::string prefix = kHtmlSymbolLinkPrefix;
+  if (url.compare(0, prefix.size(), prefix) != 0) return false;
+  *code = url.substr(prefix.size());
+  return true;
+}
+
 }  // namespace
 
 CKVHtmlCtrl::CKVHtmlCtrl() = default;
@@ -187,9 +195,8 @@ void CKVHtmlCtrl::SetNoticeParent(BOOL notice) {
   m_browser->SetLinkHandler([this](const std::string& url) {
     CWnd* parent = GetParent();
     if (parent == nullptr) return;
-    const std::string prefix = kHtmlSymbolLinkPrefix;
-    if (url.compare(0, prefix.size(), prefix) == 0) {
-      const std::string code = url.substr(prefix.size());
+    std::string code;
+    if (SymbolLinkCode(url, &code)) {
       parent->SendMessage(WM_HTMLCTRL_SYMBOL_LINK, reinterpret_cast<WPARAM>(code.c_str()), 0);
     } else {
       parent->SendMessage(WM_HTMLCTRL_URL_LINK, reinterpret_cast<WPARAM>(url.c_str()), 0);
@@ -222,6 +229,39 @@ BOOL CKVHtmlCtrl::Refresh() { return m_browser ? m_browser->TriggerAction(CWebBr
 BOOL CKVHtmlCtrl::Stop() { return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::Stop) : FALSE; }
 
 BOOL CKVHtmlCtrl::Copy() { return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::Copy) : FALSE; }
+
+BOOL CKVHtmlCtrl::SelectAll() {
+  return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::SelectAll) : FALSE;
+}
+
+BOOL CKVHtmlCtrl::IsSelectedNow() const { return m_browser ? m_browser->HasSelection() : FALSE; }
+
+void CKVHtmlCtrl::SetContextMenu(BOOL own) {
+  if (!m_browser) return;
+  if (own) {
+    m_browser->SetContextHandler(nullptr);
+    return;
+  }
+  m_browser->SetContextHandler([this](const CWebBrowser::ContextRequest& request) {
+    CWnd* parent = GetParent();
+    if (parent == nullptr) return;
+    const LPARAM at = MAKELPARAM(request.screen.x, request.screen.y);
+    std::string code;
+    if (SymbolLinkCode(request.link, &code)) {
+      parent->SendMessage(WM_HTMLCTRL_SYMBOL_MENU, reinterpret_cast<WPARAM>(code.c_str()), at);
+      return;
+    }
+    parent->SendMessage(WM_CONTEXTMENU,
+                        request.selection ? kHtmlMenuKindSelection : reinterpret_cast<WPARAM>(GetSafeHwnd()), at);
+  });
+}
+
+BOOL CKVHtmlCtrl::GetHtmlDocSize(CSize* size) const { return m_browser ? m_browser->GetContentsSize(size) : FALSE; }
+
+BOOL CKVHtmlCtrl::PrintToPdf(const std::string& path, const std::string& header, const std::string& footer,
+                             std::function<void(BOOL written)> done) {
+  return m_browser ? m_browser->PrintToPdf(path, header, footer, std::move(done)) : FALSE;
+}
 
 BOOL CKVHtmlCtrl::Printing(CDC* dc, int scale, int dx, int dy) {
   return m_browser ? m_browser->Printing(dc, scale, dx, dy) : FALSE;

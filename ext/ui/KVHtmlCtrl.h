@@ -111,6 +111,19 @@ class CKVHtmlCtrl : public CWnd {
   void SetOfferCharacters(BOOL offer);
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL Copy();
+  BOOL SelectAll();
+  // Whether text of the page is selected now.
+  BOOL IsSelectedNow() const;
+  // Without a menu of its own the engine's menu never opens: a right click is told to the parent instead, on a
+  // symbol link as WM_HTMLCTRL_SYMBOL_MENU, elsewhere as WM_CONTEXTMENU (kHtmlMenuKindSelection over selected
+  // text, else the control's handle). The engine's menu is the default.
+  void SetContextMenu(BOOL own);
+  // The document's laid-out width and height in pixels; FALSE before the page has a size.
+  BOOL GetHtmlDocSize(CSize* size) const;
+  // Prints the page through the engine to a PDF file with the header and footer texts on every page; done says
+  // whether the file was written. FALSE (done not called) without a page.
+  BOOL PrintToPdf(const std::string& path, const std::string& header, const std::string& footer,
+                  std::function<void(BOOL written)> done);
   // Draws the page as it shows into a DC at a scale (printing, pictures); FALSE without a page picture.
   BOOL Printing(CDC* dc, int scale, int dx, int dy);
   // Runs a script in the page, done gets its result as text; for the control's own users and their tests.

@@ -35,6 +35,10 @@ constexpr UINT WM_HTMLCTRL_SETFOCUS = WM_USER + 302;
 // send): a symbol link with the symbol's code, any other with its resolved address.
 constexpr UINT WM_HTMLCTRL_SYMBOL_LINK = WM_USER + 303;
 constexpr UINT WM_HTMLCTRL_URL_LINK = WM_USER + 305;
+// A right click on a symbol link of a control without a menu of its own (wParam: the code, lParam: the screen
+// point); a right click elsewhere comes as WM_CONTEXTMENU, wParam kHtmlMenuKindSelection over selected text.
+constexpr UINT WM_HTMLCTRL_SYMBOL_MENU = WM_USER + 304;
+constexpr WPARAM kHtmlMenuKindSelection = 4;
 // The address a symbol link of a program-built page names: this prefix, then the symbol's code. The host is one
 // that never resolves.
 inline constexpr const char* kHtmlSymbolLinkPrefix = "https://zrevent.invalid/";

@@ -145,11 +145,9 @@ BOOL CkvView::AskPrintDialog(CWnd* owner, BOOL noPageNumbers) {
 
 BOOL CkvView::HandOffToNews(BOOL preview) {
   INewsPrintHandOff* news = ActiveNewsPane(m_content);
-  if (news == nullptr || (m_printRange != kPrintRangeActivePane && !IsPaneMaximized())) return FALSE;
-  if (preview)
-    news->PrintPreviewNews();
-  else
-    news->PrintNews();
+  // The preview draws the pane as it shows: the engine previews nothing of its own.
+  if (preview || news == nullptr || (m_printRange != kPrintRangeActivePane && !IsPaneMaximized())) return FALSE;
+  news->PrintNews();
   m_printRange = kPrintRangePage;
   return TRUE;
 }

@@ -276,12 +276,10 @@ class CNewsPaneWnd : public CPaneWnd, public INewsPrintHandOff {
   DECLARE_DYNCREATE(CNewsPaneWnd, CPaneWnd)
  public:
   void PrintNews() override { ++printed; }
-  void PrintPreviewNews() override { ++previewed; }
   static inline int printed = 0;
-  static inline int previewed = 0;
 };
 
-TEST_F(KvViewPrintTest, AZoomedNewsPanePrintsAndPreviewsItselfAndTheRangeBecomesTheWholePage) {
+TEST_F(KvViewPrintTest, AZoomedNewsPanePrintsItselfThePreviewDrawsItAndTheRangeBecomesTheWholePage) {
   ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CNewsPaneWnd)));
   CPageViewWnd* page = ShowTwoFrames();
   ASSERT_NE(page, nullptr);
@@ -298,9 +296,11 @@ TEST_F(KvViewPrintTest, AZoomedNewsPanePrintsAndPreviewsItselfAndTheRangeBecomes
   EXPECT_EQ(CNewsPaneWnd::printed, 1);
   EXPECT_EQ(view->GetPrintRange(), kPrintRangePage);
   EXPECT_FALSE(std::filesystem::exists(PdfPath()));
-  EXPECT_FALSE(view->OnFilePrintPreview());
-  EXPECT_EQ(CNewsPaneWnd::previewed, 1);
-  EXPECT_EQ(view->GetPreviewWnd(), nullptr);
+  // The preview is the page view's own: it draws the pane, and the print it offers is not handed over.
+  EXPECT_TRUE(view->OnFilePrintPreview());
+  EXPECT_NE(view->GetPreviewWnd(), nullptr);
+  EXPECT_EQ(CNewsPaneWnd::printed, 1);
+  view->OnEndPrintPreview();
 }
 
 TEST_F(KvViewPrintTest, APrinterThatCannotBeHadIsToldToTheUser) {

@@ -138,6 +138,14 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   return data != nullptr && data->hasFormat(mime) ? TRUE : FALSE;
 }
 
+BOOL GetClipboardPlainText(std::string* utf8) {
+  QClipboard* board = Board();
+  const QMimeData* data = board != nullptr ? board->mimeData() : nullptr;
+  if (utf8 == nullptr || data == nullptr || !data->hasText()) return FALSE;
+  *utf8 = data->text().toStdString();
+  return TRUE;
+}
+
 BOOL SetClipboardArchiveText(UINT format, std::string_view utf8) {
   if (!IsOpenHere() || MimeOf(format).isEmpty()) return FALSE;
   CMemFile block;

@@ -34,6 +34,9 @@ BOOL SetClipboardData(UINT format, std::string_view bytes);
 BOOL GetClipboardData(UINT format, std::string* bytes);
 // Whether the clipboard holds data in the format; needs no opening.
 BOOL IsClipboardFormatAvailable(UINT format);
+// The plain text on the clipboard (what a copy of selected text put there), as UTF-8; needs no opening. FALSE
+// when it holds none.
+BOOL GetClipboardPlainText(std::string* utf8);
 
 // Text carried as one archive string (see platform/core/ArchiveString.h), as the program's pane sets travel.
 // Writing empties the clipboard and puts the text (UTF-8) under the format in the 8-bit form, in code page 950

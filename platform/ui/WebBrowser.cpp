@@ -27,6 +27,7 @@
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineCertificateError>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineScript>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineNewWindowRequest>
@@ -288,6 +289,7 @@ struct CWebBrowser::Impl {
   QString token;  // of the trusted document being shown; empty while none is
   std::set<std::string> refusedLogged;
   HeaderInterceptor* interceptor = nullptr;
+  QMetaObject::Connection contextConnection;
 
   std::string Address() const {
     if (!view) return std::string();
@@ -475,6 +477,9 @@ BOOL CWebBrowser::TriggerAction(PageAction action) {
     case PageAction::Copy:
       m_impl->view->page()->triggerAction(QWebEnginePage::Copy);
       break;
+    case PageAction::SelectAll:
+      m_impl->view->page()->triggerAction(QWebEnginePage::SelectAll);
+      break;
     case PageAction::Reload:
       m_impl->view->page()->triggerAction(QWebEnginePage::Reload);
       break;
@@ -483,6 +488,38 @@ BOOL CWebBrowser::TriggerAction(PageAction action) {
       break;
   }
   return TRUE;
+}
+
+BOOL CWebBrowser::HasSelection() const { return m_impl->view && m_impl->view->hasSelection() ? TRUE : FALSE; }
+
+BOOL CWebBrowser::GetContentsSize(CSize* size) const {
+  if (!m_impl->view || size == nullptr) return FALSE;
+  const QSizeF contents = m_impl->view->page()->contentsSize();
+  if (contents.isEmpty()) return FALSE;
+  *size = CSize(static_cast<int>(contents.width() + 0.5), static_cast<int>(contents.height() + 0.5));
+  return TRUE;
+}
+
+void CWebBrowser::SetContextHandler(ContextHandler handler) {
+  QWebEngineView* view = m_impl->view;
+  if (view == nullptr) return;
+  QObject::disconnect(m_impl->contextConnection);
+  if (!handler) {
+    view->setContextMenuPolicy(Qt::DefaultContextMenu);
+    return;
+  }
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  m_impl->contextConnection = QObject::connect(
+      view, &QWidget::customContextMenuRequested, view, [view, handler = std::move(handler)](const QPoint& at) {
+        ContextRequest request;
+        if (const QWebEngineContextMenuRequest* asked = view->lastContextMenuRequest()) {
+          request.link = asked->linkUrl().toString(QUrl::FullyEncoded).toStdString();
+          request.selection = asked->selectedText().isEmpty() ? FALSE : TRUE;
+        }
+        const QPoint screen = view->mapToGlobal(at);
+        request.screen = CPoint(screen.x(), screen.y());
+        handler(request);
+      });
 }
 
 void CWebBrowser::FocusPage() {

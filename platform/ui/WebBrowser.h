@@ -97,8 +97,23 @@ class CWebBrowser : public CWnd {
   BOOL GetOfferCharacters() const { return m_offerCharacters ? TRUE : FALSE; }
 
   // The engine's own commands on the page, and the keyboard focus into it.
-  enum class PageAction { Copy, Reload, Stop };
+  enum class PageAction { Copy, SelectAll, Reload, Stop };
   BOOL TriggerAction(PageAction action);
+  // Whether text of the page is selected now, as the engine last told it.
+  BOOL HasSelection() const;
+  // The page's laid-out size in pixels, as the engine last told it; FALSE without a page or a size yet.
+  BOOL GetContentsSize(CSize* size) const;
+
+  // A right click in the page: the link under it (empty for none), whether text is selected, the screen point.
+  struct ContextRequest {
+    std::string link;
+    BOOL selection = FALSE;
+    CPoint screen;
+  };
+  using ContextHandler = std::function<void(const ContextRequest& request)>;
+  // With a handler the engine's own menu never opens: the handler decides what a right click does. Null gives
+  // the engine's menu back.
+  void SetContextHandler(ContextHandler handler);
   void FocusPage();
   // Whether the page may take the keyboard focus (a click or a tab into it); a page that may not gives it up.
   void SetTakesFocus(BOOL takes);

@@ -18,7 +18,8 @@ namespace {
 
 const bool kNoticeEngineSettings = PrepareUiWebTests();
 
-// The parent: the notices it got, as "symbol CODE" or "url ADDRESS".
+// The parent: the notices it got, as "symbol CODE", "url ADDRESS", "symbol menu CODE" or "menu selection" and
+// "menu" (a right click elsewhere, over selected text or not).
 class NoticeHost : public CWnd {
  public:
   std::vector<std::string> notices;
@@ -28,20 +29,44 @@ class NoticeHost : public CWnd {
                         reinterpret_cast<const char*>(wParam));
       return 1;
     }
+    if (message == WM_HTMLCTRL_SYMBOL_MENU) {
+      notices.push_back(std::string("symbol menu ") + reinterpret_cast<const char*>(wParam));
+      return 1;
+    }
+    if (message == WM_CONTEXTMENU) {
+      notices.push_back(wParam == kHtmlMenuKindSelection ? "menu selection" : "menu");
+      return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
+  }
+  bool Got(const std::string& notice) const {
+    for (const std::string& got : notices)
+      if (got == notice) return true;
+    return false;
   }
 };
 
 constexpr const char* kBlock = "position:absolute;left:10px;width:200px;height:40px;display:block";
 
-TEST(KVHtmlCtrlNoticeTest, LinksOfAReadOnlyPageReachTheParentAndThePageStays) {
-  ASSERT_TRUE(kNoticeEngineSettings);
+// A shown parent with a noticing control over its whole client; the page is shown read only.
+class KVHtmlCtrlNoticeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kNoticeEngineSettings);
+    ASSERT_TRUE(host.Create("NoticeHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+    host.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ctrl.Create(&host, 9081, CRect(0, 0, 400, 300)));
+    ctrl.SetNoticeParent(TRUE);
+  }
+  void TearDown() override {
+    ctrl.DestroyWindow();
+    host.DestroyWindow();
+  }
   NoticeHost host;
-  ASSERT_TRUE(host.Create("NoticeHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
-  host.ShowWindow(SW_SHOW);
   CKVHtmlCtrl ctrl;
-  ASSERT_TRUE(ctrl.Create(&host, 9081, CRect(0, 0, 400, 300)));
-  ctrl.SetNoticeParent(TRUE);
+};
+
+TEST_F(KVHtmlCtrlNoticeTest, LinksOfAReadOnlyPageReachTheParentAndThePageStays) {
   const std::string page = std::string("<html><body><p id=mark>story</p>") + "<a href=\"" +
                            CKVHtmlCtrl::SymbolLinkAddress("2330.TW") + "\" style=\"" + kBlock +
                            ";top:60px\">sym</a><a href=\"https://example.invalid/x?a=1\" style=\"" + kBlock +
@@ -72,8 +97,36 @@ TEST(KVHtmlCtrlNoticeTest, LinksOfAReadOnlyPageReachTheParentAndThePageStays) {
   EXPECT_TRUE(ctrl.GetHtmlBody(body));
   EXPECT_NE(body.find("story"), std::string::npos);
   EXPECT_NE(ctrl.GetTitle(), "ran");
-  ctrl.DestroyWindow();
-  host.DestroyWindow();
+}
+
+// Without a menu of its own a right click is the parent's to answer: on a symbol link with the link's code,
+// elsewhere as a context menu that says whether text is selected. The page tells its laid-out size.
+TEST_F(KVHtmlCtrlNoticeTest, RightClicksOfAControlWithoutItsOwnMenuReachTheParent) {
+  ctrl.SetContextMenu(FALSE);
+  const std::string page = std::string("<html><body style=\"margin:0\"><p id=mark>story</p><a href=\"") +
+                           CKVHtmlCtrl::SymbolLinkAddress("2330.TW") + "\" style=\"" + kBlock +
+                           ";top:60px\">sym</a><div style=\"position:absolute;top:120px;height:1200px;width:900px\">"
+                           "long text</div></body></html>";
+  ASSERT_TRUE(ctrl.SetStaticHtml(page));
+  std::string body;
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ctrl.GetHtmlBody(body) && body.find("story") != std::string::npos; },
+                                kUiWebWaitMs));
+  CSize size;
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ctrl.GetHtmlDocSize(&size) && size.cy >= 1320; }, kUiWebWaitMs))
+      << size.cx << " x " << size.cy;
+  EXPECT_GE(size.cx, 900);
+  EXPECT_FALSE(ctrl.IsSelectedNow());
+
+  const auto rightClickUntil = [&](int y, const std::string& notice) {
+    return PumpMessagesUntil([&] { return host.Got(notice) || (ClickInBrowserPage(&ctrl, 60, y, TRUE) && false); },
+                             kUiWebWaitMs);
+  };
+  EXPECT_TRUE(rightClickUntil(80, "symbol menu 2330.TW")) << "a right click on the symbol link";
+  EXPECT_TRUE(rightClickUntil(200, "menu")) << "a right click on the text, nothing selected";
+  ASSERT_TRUE(ctrl.SelectAll());
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ctrl.IsSelectedNow() != FALSE; }, kUiWebWaitMs));
+  EXPECT_TRUE(rightClickUntil(200, "menu selection")) << "a right click over the selected text";
+  EXPECT_FALSE(host.Got("symbol 2330.TW")) << "a right click follows no link";
 }
 
 }  // namespace

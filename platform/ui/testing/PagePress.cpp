@@ -7,7 +7,7 @@
 
 #include "platform/ui/WndInternal.h"
 
-BOOL ClickInBrowserPage(CWnd* window, int x, int y) {
+BOOL ClickInBrowserPage(CWnd* window, int x, int y, BOOL right) {
   QWidget* root = wndlayer::WidgetOf(window);
   if (root == nullptr) return FALSE;
   // The engine's input widget is the focus proxy of its view, which lies inside the window.
@@ -18,10 +18,11 @@ BOOL ClickInBrowserPage(CWnd* window, int x, int y) {
   const QPointF local(x, y);
   const QPointF global = input->mapToGlobal(local);
   QPointer<QWidget> guard(input);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
   QApplication::sendEvent(input, &press);
   if (!guard) return TRUE;
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(input, &release);
   return TRUE;
 }
