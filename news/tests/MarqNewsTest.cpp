@@ -8,6 +8,7 @@
 
 #include "alerts/MarqueeConstants.h"
 #include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "data/NewsArray.h"
 #include "news/MarqNews.h"
 #include "news/MarqNewsItem.h"
@@ -129,6 +130,25 @@ TEST_F(MarqNewsTest, TimeAndHeadlineHitAndTheHeadlinesTipShowsItWhole) {
   const int held = marquee->GetOffset();
   Tick(4);
   EXPECT_EQ(marquee->GetOffset(), held);
+
+  // Over an item the colour style's link cursor, over the background the cursor of a strip that can be dragged.
+  SetCursorFolder(std::string(VK_SOURCE_DIR) + "/res/cursors");
+  const CColorSet* colors = GetWndColorSet(marquee);
+  ASSERT_NE(colors, nullptr);
+  const struct {
+    CPoint at;
+    int cursor;
+  } places[] = {{onHeadline, colors->GetCursorID()}, {CPoint(x0 + 2, top + 2), kMarqueeBackgroundCursor}};
+  for (const auto& place : places) {
+    CPoint screen = place.at;
+    ::ClientToScreen(marquee->GetSafeHwnd(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    marquee->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(marquee->GetSafeHwnd()), HTCLIENT);
+    ASSERT_NE(LoadCursorResource(place.cursor), nullptr) << place.cursor;
+    EXPECT_EQ(GetCursor(), LoadCursorResource(place.cursor)) << place.cursor;
+  }
+  SetCursorPos(5000, 5000);
+  SetCursorFolder(std::string());
 }
 
 TEST_F(MarqNewsTest, ThePanesMenuHoldsTheStripAndGivesBackItsFreeze) {

@@ -221,7 +221,7 @@ TEST(ResourceCursorTest, ProgramCursorsLoadFromTheirFolderAndShowOnTheMouseWindo
   EXPECT_EQ(LoadCursorResource(996), link);
   EXPECT_NE(LoadCursorResource(997), link);
   EXPECT_NE(LoadCursorResource(998), nullptr);
-  EXPECT_EQ(LoadCursorResource(995), nullptr) << "no such picture";
+  EXPECT_EQ(LoadCursorResource(991), nullptr) << "no such picture";
   EXPECT_EQ(LoadCursorResource(IDC_ARROW), nullptr) << "a system cursor is no program cursor";
 
   std::vector<WalkEvent> log;
