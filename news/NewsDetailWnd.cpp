@@ -155,29 +155,33 @@ std::string CNewsDetailWnd::BuildStyle() const {
   return CNewsStoryPage::BuildStyleBlock(GetWndColorSet(this), face, size);
 }
 
-void CNewsDetailWnd::Show(const std::string& page) {
+void CNewsDetailWnd::Show(const std::string& page, BOOL withBase) {
   m_page = page;
+  // The story's pictures lie on the login's HTML server, as its addresses there are relative.
+  const std::string server = withBase && g_pStockMgr != nullptr ? g_pStockMgr->GetHtmlServer() : std::string();
   // The data service's text is shown read only: no script of it runs and it reaches nothing of the program.
-  if (m_html) m_html->SetStaticHtml(m_page);
+  if (m_html) m_html->SetStaticHtml(m_page, server.empty() ? std::string() : "http://" + server + "/");
 }
 
 void CNewsDetailWnd::ShowStory(int index) {
   m_shownIndex = index;
   CNewsPaneWnd* pane = GetPaneWnd();
   Show(CNewsStoryPage::BuildItemPage(pane != nullptr ? pane->GetNewsArray() : nullptr, index, BuildStyle(),
-                                     &m_shownRecord));
+                                     &m_shownRecord),
+       TRUE);
   Layout();
 }
 
 void CNewsDetailWnd::ShowBlankPage() {
-  Show(BuildStyle() + CNewsStoryPage::kBlankPage);
+  Show(BuildStyle() + CNewsStoryPage::kBlankPage, FALSE);
   Layout();
 }
 
 void CNewsDetailWnd::RefreshPage() {
   CNewsPaneWnd* pane = GetPaneWnd();
   Show(CNewsStoryPage::BuildItemPage(pane != nullptr ? pane->GetNewsArray() : nullptr, m_shownIndex, BuildStyle(),
-                                     &m_shownRecord));
+                                     &m_shownRecord),
+       TRUE);
   if (m_html) {
     CColorSet* colors = GetWndColorSet(this);
     m_html->SetScrollBarColor(colors != nullptr ? colors->GetActiveStyle() : 0);

@@ -110,7 +110,8 @@ class CNewsDetailWnd : public CNewsChildWnd {
   std::string BuildStyle() const;
   // The title bar's box at a distance from the right edge.
   CRect TitleBox(int fromRight) const;
-  void Show(const std::string& page);
+  // withBase: the page's relative addresses resolve against the login's HTML server.
+  void Show(const std::string& page, BOOL withBase);
   // The full symbol of a link's code; empty (and the focus taken) when the table does not know it.
   std::string LinkSymbol(CNewsPaneWnd* pane, const std::string& code);
   void OpenCopyMenu(CPoint screen);

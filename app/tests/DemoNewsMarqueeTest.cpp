@@ -16,6 +16,7 @@
 #include "data/NewsArray.h"
 #include "data/NewsItem.h"
 #include "data/NewsSymbolLinks.h"
+#include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "frame/MainFrame.h"
 #include "news/MarqNews.h"
@@ -211,6 +212,10 @@ TEST(DemoNewsStoryTest, AClickOnAHeadlineOfTheStartPageShowsItsStoryUnderTheList
   ASSERT_TRUE(PumpMessagesUntil([&] {
     return story->GetHtmlView()->GetHtmlBody(body) && body.find(LoadString(IDS_NEWS_RELATED_SYMBOLS)) != std::string::npos;
   }, kDemoWaitMs)) << body;
+  // The story's relative addresses (its pictures) lie on the login's HTML server.
+  const std::string server = g_pStockMgr->GetHtmlServer();
+  ASSERT_FALSE(server.empty());
+  EXPECT_EQ(RunPageScript(story->GetHtmlView(), "document.baseURI"), "http://" + server + "/");
   // A click on a symbol link of the story moves the tick pane of the same link group to that symbol.
   CPaneWnd* tick = page->GetPaneFrame(0)->GetCurPane();
   ASSERT_NE(tick, nullptr);

@@ -212,12 +212,13 @@ std::string CKVHtmlCtrl::SymbolLinkAddress(const std::string& code) {
   return address;
 }
 
-BOOL CKVHtmlCtrl::SetStaticHtml(const std::string& html) {
+BOOL CKVHtmlCtrl::SetStaticHtml(const std::string& html, const std::string& baseUrl) {
   if (!m_browser) return FALSE;
-  // Off before the text goes in: the engine never starts one of its scripts.
+  // Off before the text goes in: the engine never starts one of its scripts, so a trusted base gives the text
+  // nothing of the program's (its bridge lives in the page's scripts).
   ShowPageScripts(FALSE);
   m_markup = html;
-  return m_browser->LoadHtml(html, std::string());
+  return m_browser->LoadHtml(html, baseUrl);
 }
 
 void CKVHtmlCtrl::ShowPageScripts(BOOL run) {

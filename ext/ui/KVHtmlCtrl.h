@@ -39,9 +39,10 @@ class CKVHtmlCtrl : public CWnd {
   // Shows HTML text; with a base, relative addresses resolve against it and the base decides its trust.
   BOOL SetHtmlText(const std::string& html, const std::string& baseUrl = std::string());
   // Shows HTML text that others delivered (a data service's block) read-only: none of its scripts runs, not now
-  // and not in a page it leads to, and it has no base, so no trust and no channel to the host. The control's
-  // pages stay without scripts until SetHtmlText or a navigation of the program's shows another.
-  BOOL SetStaticHtml(const std::string& html);
+  // and not in a page it leads to, so it reaches nothing of the host whatever its base. With a base its
+  // relative addresses (its pictures) resolve against it. The control's pages stay so until SetHtmlText
+  // or a navigation of the program's shows another.
+  BOOL SetStaticHtml(const std::string& html, const std::string& baseUrl = std::string());
   // Links the user follows are told to the parent instead of loading, so the page stays in place: a symbol
   // link (an address of kHtmlSymbolLinkPrefix) as WM_HTMLCTRL_SYMBOL_LINK with its code, any other as
   // WM_HTMLCTRL_URL_LINK with its address.

@@ -282,6 +282,18 @@ TEST_F(KVHtmlCtrlTest, StaticTextRunsNoneOfItsScriptsAndTheNextTextRunsItsOwn) {
   std::string text;
   PumpMessagesUntil([&] { return ctrl_.GetHtmltagContent("title", text) && text == "static"; }, kUiWebWaitMs);
   EXPECT_EQ(text, "static");
+  // With a base its pictures resolve against it, and a trusted base runs none of its scripts either.
+  const std::string base = "http://127.0.0.1:" + std::to_string(port_) + "/";
+  before = pageHost_.events.size();
+  ASSERT_TRUE(ctrl_.SetStaticHtml(kScriptedBlock, base));
+  ASSERT_TRUE(Complete(base, before));
+  EXPECT_EQ(Script("document.images[0].src"), base + "missing.png");
+  EXPECT_EQ(Script("document.title"), "static");
+  // The same base with the program's own text is trusted: the channel is there.
+  before = pageHost_.events.size();
+  ASSERT_TRUE(ctrl_.SetHtmlText(kPage, base));
+  ASSERT_TRUE(Complete(base, before));
+  EXPECT_EQ(RoundTrip("t"), "t");
   // Ordinary text afterwards is a page of the program's again: its scripts run (the bridge stays the trusted
   // base's alone).
   before = pageHost_.events.size();
