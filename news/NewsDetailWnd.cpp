@@ -408,17 +408,6 @@ BOOL CNewsDetailWnd::CopySelection() {
   return m_html->Copy();
 }
 
-BOOL CNewsDetailWnd::MeasureForPrint(CRect* out) const {
-  if (out == nullptr) return FALSE;
-  CSize size;
-  if (!m_html || !m_html->GetHtmlDocSize(&size)) {
-    out->SetRectEmpty();
-    return FALSE;
-  }
-  *out = CRect(0, 0, size.cx + kPrintMargin, size.cy + kPrintMargin);
-  return TRUE;
-}
-
 void CNewsDetailWnd::PrintTo(CDC* dc, int scale) {
   if (dc == nullptr) return;
   scale = std::max(scale, 1);

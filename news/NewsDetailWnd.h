@@ -30,8 +30,6 @@ class CNewsDetailWnd : public CNewsChildWnd {
   // The copy menu over selected text of the story.
   static constexpr UINT kCopyMenuCopy = 9561;
   static constexpr UINT kCopyMenuSelectAll = 9562;
-  // The printed story's margin beyond the document's size.
-  static constexpr int kPrintMargin = 16;
   // The title bar: the pane's font size and this much more, never lower than kMinTitleHeight.
   static constexpr int kTitleExtra = 8;
   static constexpr int kMinTitleHeight = 16;
@@ -75,9 +73,7 @@ class CNewsDetailWnd : public CNewsChildWnd {
   // Copies the page's selected text to the clipboard; FALSE when nothing is selected.
   BOOL CopySelection();
 
-  // Printing by drawing: the printed size (the story's document and a margin; empty before the page has a
-  // size), and the view drawn into a DC at a scale.
-  BOOL MeasureForPrint(CRect* out) const;
+  // Printing by drawing: the view as it shows, drawn into a DC at a scale.
   void PrintTo(CDC* dc, int scale);
   // The story's rows of the pane's printed HTML document: the headline of a shown story, then the page.
   void AppendStoryHtml(std::string& html) const;
