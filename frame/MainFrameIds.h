@@ -10,6 +10,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/PageListConstants.h"
 #include "pages/modules/ModuleConstants.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
@@ -504,7 +505,7 @@ constexpr int kSystemLinkModuleLast = 15;
 constexpr UINT kCmdSystemLinkTab = 6462;
 // Reset of the shipped system pages (then the active page set opens again from its address) and the system
 // fonts for every pane of the active page set.
-constexpr UINT kCmdResetSystemPages = 6122;
+constexpr UINT kCmdResetSystemPages = ID_PAGE_RELOAD_SYSTEM;
 constexpr UINT kCmdApplySystemFonts = 6199;
 // Report module pages 6275-6281: modules 8-14 in workspace 2; 6281 needs an order-return account type of 1,
 // 2 or 4.

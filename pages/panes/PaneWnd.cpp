@@ -519,8 +519,11 @@ BOOL CPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (GetLinkKey(key) && !key.empty() && main != nullptr) main->OpenLink(key, id == ID_PANE_OPEN_LINK_NEW, -1);
     return TRUE;
   }
-  if (id == ID_PANE_DEFAULT_FONTS) {
-    if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, ID_PAGE_DEFAULT_FONTS, 0);
+  // The page-wide commands of a pane's menu are the main frame's, asked for once the menu has closed: every pane
+  // back to the system fonts, and the page's reload, which is its reload of the system pages.
+  if (id == ID_PANE_DEFAULT_FONTS || id == ID_PAGE_RELOAD_ITEM) {
+    if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this)))
+      main->PostMessage(WM_COMMAND, id == ID_PANE_DEFAULT_FONTS ? ID_PAGE_DEFAULT_FONTS : ID_PAGE_RELOAD_SYSTEM, 0);
     return TRUE;
   }
   if (id == ID_PANE_SET) {

@@ -338,6 +338,11 @@ TEST_F(PaneWndTest, SendPriceRecordFallsBackToFieldSixAndReachesTheFrameManager)
   // Any other popup command goes to the main frame.
   EXPECT_TRUE(CurPane()->OnPopupCommand(ID_PANE_OPEN_LINK, nullptr));
   EXPECT_EQ(frameMain.commands, std::vector<UINT>{ID_PANE_OPEN_LINK});
+  // The page's reload reaches the main frame as its reload of the system pages, after the menu.
+  EXPECT_TRUE(CurPane()->RouteCommand(ID_PAGE_RELOAD_ITEM, 0));
+  EXPECT_EQ(frameMain.commands, std::vector<UINT>{ID_PANE_OPEN_LINK});
+  ASSERT_TRUE(SpinUntil([&] { return frameMain.commands.size() == 2; }));
+  EXPECT_EQ(frameMain.commands.back(), ID_PAGE_RELOAD_SYSTEM);
 }
 
 // A pane that fills its client area with one colour.
