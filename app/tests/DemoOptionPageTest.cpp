@@ -2376,6 +2376,20 @@ TEST_F(DemoOptionPageTest, ThePaneMenuSwitchesTheViewAndTheChainKind) {
   EXPECT_EQ(pane->GetPageSelector()->GetCount(), static_cast<int>(pane->GetChain().StrikePages().size()));
   ASSERT_NE(pane->GetShownPage(), nullptr);
   EXPECT_EQ(pane->GetShownPage()->text, pane->GetChain().StrikePages()[static_cast<size_t>(pane->GetPageSelector()->GetCurSel())]->strike);
+  // A repaint asked for while the menu is up (a reload's) waits for the menu's end, which makes it.
+  bool pendingWhileUp = false;
+  auto previous = CMenu::SetTrackResponder([&](const CMenu&) {
+    pane->SendMessage(WM_PANE_RELOAD, 0, 0);
+    pendingWhileUp = pane->IsRedrawPending() != FALSE;
+    return 0u;
+  });
+  CRect window;
+  pane->GetWindowRect(&window);
+  pane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane->GetSafeHwnd()),
+                    MAKELPARAM(window.CenterPoint().x, window.CenterPoint().y));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_TRUE(pendingWhileUp);
+  EXPECT_FALSE(pane->IsRedrawPending()) << "the menu's end made the repaint";
 }
 
 // The spot's line above the grids: the price coloured against the reference (up, down, unchanged or without

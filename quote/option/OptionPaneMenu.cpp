@@ -76,7 +76,7 @@ void COptionPaneWnd::OnPaneContextMenu(CPoint screen) {
   }
   m_bMenuUp = TRUE;
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
-  m_bMenuUp = FALSE;
+  EndMenu();
   if (id == 0) return;
   // The chain's own choices first; the rest are the pane menu's and the page's.
   if (OnChainCommand(id) || RouteCommand(id, 0)) return;
@@ -207,7 +207,7 @@ void COptionPaneWnd::EditSettings() {
   const COptionModeData before(*data);
   m_bMenuUp = TRUE;
   const BOOL taken = EditModeSettings(GetModeSettingsSheet(PM_OPTION));
-  m_bMenuUp = FALSE;
+  EndMenu();
   if (!taken) {
     RepaintAll();
     return;

@@ -149,7 +149,7 @@ LRESULT COptionPaneWnd::OnRowMenu(int code, CPoint point) {
   CPaneActivator activator(this);
   m_bMenuUp = TRUE;
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
-  m_bMenuUp = FALSE;
+  EndMenu();
   if (id != 0 && !RouteCommand(id, 0)) OnPopupCommand(id, key);
   return 1;
 }
@@ -239,7 +239,7 @@ void COptionPaneWnd::OnLButtonUp(UINT flags, CPoint point) {
     // The tracker goes either way; a moved bar keeps its place in the settings and lays the pane out again.
     DrawSplitterTracker();
     if (m_bSplitDrag) {
-      m_bMenuUp = FALSE;
+      EndMenu();
       if (COptionModeData* data = GetOptionModeData())
         data->SetSeparator(m_rcSplitter.left, m_rcSplitter.top, m_rcSplitter.right, m_rcSplitter.bottom);
       RecalcLayout();

@@ -310,10 +310,22 @@ void COptionPaneWnd::SetupGrids() {
 
 void COptionPaneWnd::RepaintAll() {
   if (GetSafeHwnd() == nullptr) return;
+  // While a menu is up the repaint waits for its end, which repaints once.
+  if (m_bMenuUp) {
+    m_bRedrawPending = TRUE;
+    return;
+  }
   Invalidate(FALSE);
   for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get(), static_cast<COptGrid*>(m_spreadGrid.get())})
     if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->Invalidate(FALSE);
   if (m_pageSelector && m_pageSelector->GetSafeHwnd() != nullptr) m_pageSelector->Invalidate(FALSE);
+}
+
+void COptionPaneWnd::EndMenu() {
+  m_bMenuUp = FALSE;
+  if (!m_bRedrawPending) return;
+  m_bRedrawPending = FALSE;
+  RepaintAll();
 }
 
 // ---- settings, title, symbol --------------------------------------------------------------------------------------

@@ -251,6 +251,10 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // the symbols and the pane's quote fields handed to the spreadsheet link.
   BOOL OnSpreadsheetLink(UINT id);
   BOOL IsMenuUp() const { return m_bMenuUp; }
+  // A repaint asked for while a menu was up, made when it ends.
+  BOOL IsRedrawPending() const { return m_bRedrawPending; }
+  // A menu (or the settings sheet, or a border's drag) ended: the repaint put off meanwhile is made now.
+  void EndMenu();
   // Commands 6105 to 6107: the pane's font a size larger, smaller or back to the default, the columns fitted to
   // the new font and the pane laid out again; nothing when the font cannot step.
   void OnFontCommand(UINT id);
@@ -505,6 +509,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   std::unique_ptr<CKVTwoStateBtn> m_cycleButton;
   // While the pane's menu is tracked its timers do nothing.
   BOOL m_bMenuUp = FALSE;
+  BOOL m_bRedrawPending = FALSE;
   BOOL m_bCycleTimer = FALSE;
   UINT m_nCyclePeriod = 0;
   BOOL m_bMarkTimer = FALSE;
