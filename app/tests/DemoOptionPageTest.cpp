@@ -63,6 +63,7 @@
 #include "pages/modules/ModuleConstants.h"
 #include "platform/ui/TwoStateButton.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPixels.h"
@@ -1353,9 +1354,17 @@ TEST_F(DemoOptionPageTest, TheStripsStrikesAndRowButtonsAnswerThePointer) {
   };
   pick(1, 4);
   EXPECT_EQ(pane->GetOptionModeData()->GetCallProdID(), call->symbol) << "no detail windows: nothing picked";
+  CRect inner;
+  pane->GetClientRect(&inner);
+  inner.DeflateRect(option::kGridFrameInset, option::kGridFrameInset);
+  EXPECT_EQ(pane->GetGridFrame(), inner);
   ChangeSettings(pane, [](COptionModeData& data) { data.SetShowQuote(1); });
   pane->Invalidate(FALSE);
   pane->UpdateWindow();
+  // The detail windows' frames take a wider margin round the working area.
+  inner.InflateRect(option::kGridFrameInset, option::kGridFrameInset);
+  inner.DeflateRect(option::kGridFrameDetailInset, option::kGridFrameDetailInset);
+  EXPECT_EQ(pane->GetGridFrame(), inner);
   pick(1, 4);
   EXPECT_EQ(pane->GetOptionModeData()->GetCallProdID(), page->calls[static_cast<size_t>(page->topRow + 4)]->symbol);
   EXPECT_EQ(pane->GetOptionModeData()->GetPutProdID(), page->puts[static_cast<size_t>(page->topRow + 4)]->symbol);
@@ -1413,6 +1422,16 @@ TEST_F(DemoOptionPageTest, TheShiftButtonsAndArrowKeysShiftTheGridsColumns) {
   ::ScreenToClient(pane->GetSafeHwnd(), &place);
   EXPECT_EQ(place.right, pane->GetCallHeaderRect().right);
   EXPECT_EQ(place.Width(), option::kShiftButtonWidth);
+  // The hover timer follows the button under the pointer and keeps it once the pointer leaves.
+  ASSERT_TRUE(pane->IsShiftHoverTimerOn());
+  CRect onScreen;
+  right->GetWindowRect(&onScreen);
+  SetCursorPos(onScreen.CenterPoint().x, onScreen.CenterPoint().y);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return pane->GetHotShiftButton() == static_cast<int>(option::kShiftCallRightId); },
+                                kOptionPageWaitMs));
+  SetCursorPos(onScreen.left - 40, onScreen.bottom + 40);
+  pane->SendMessage(WM_TIMER, option::kShiftHoverTimerId, 0);
+  EXPECT_EQ(pane->GetHotShiftButton(), static_cast<int>(option::kShiftCallRightId));
   // Its face is the strip's enabled right-pointing cell of the colour style in force, stretched over it.
   CColorSet* colors = GetWndColorSet(pane);
   ASSERT_NE(colors, nullptr);

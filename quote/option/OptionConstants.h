@@ -148,6 +148,9 @@ constexpr UINT kCycleButtonId = 1101;
 constexpr UINT kCycleTimerId = 9160;
 constexpr UINT kMarkTimerId = 9161;
 constexpr UINT kMarkTimerMs = 500;
+// Timer 9162 follows which column-shift button the pointer is over.
+constexpr UINT kShiftHoverTimerId = 9162;
+constexpr UINT kShiftHoverTimerMs = 200;
 constexpr UINT kMsPerSecond = 1000;
 // The service's command notices the pane follows: item 18 starts (a non-zero number in its text) or stops the
 // expiry of change marks, items 27 and 28 repaint the grids.
@@ -200,6 +203,9 @@ constexpr int kLabelPadding = 30;
 constexpr const char* kDaysLeftProbe = "國國: 9999國";
 // A turned-over strip is at least as wide as a month label.
 constexpr const char* kMonthOnlyProbe = "0000/00 ";
+// The working area stands this far in from the client area's sides, further while the detail windows show.
+constexpr int kGridFrameInset = 1;
+constexpr int kGridFrameDetailInset = 3;
 // The splitter stands this far in from the client area's sides, its 2-pixel bar 1 pixel under the middle.
 constexpr int kSplitterInset = 2;
 constexpr int kSplitterTop = 1;

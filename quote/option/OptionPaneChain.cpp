@@ -133,6 +133,7 @@ BOOL COptionPaneWnd::ReloadChain(BOOL reset, BOOL full, BOOL rebuild, BOOL keepS
   const bool rebuilt = reset || rebuild;
   if (rebuilt) {
     StopMarkTimer();
+    StopShiftHoverTimer();
     m_page.reset();
     m_chain.Free();
     m_nMonthPage = m_nStrikePage = -1;
@@ -149,6 +150,7 @@ BOOL COptionPaneWnd::ReloadChain(BOOL reset, BOOL full, BOOL rebuild, BOOL keepS
   if (rebuilt) {
     BuildChain(symbols);
     StartMarkTimer();
+    StartShiftHoverTimer();
     FillPageSelectors();
     PreparePage();
     ClearSort();

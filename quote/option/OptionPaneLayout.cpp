@@ -329,7 +329,9 @@ void COptionPaneWnd::RecalcLayout() {
   const int digitHeight = (digits ? digits->GetHeight() : 12) + 2;
   const int largerHeight = (larger ? larger->GetHeight() : 12) + 2;
   m_rcGridFrame = client;
-  m_rcGridFrame.DeflateRect(1, 1);
+  const bool details = data != nullptr && data->GetShowQuote() != 0 && m_nViewType != kViewSpread;
+  const int inset = details ? kGridFrameDetailInset : kGridFrameInset;
+  m_rcGridFrame.DeflateRect(inset, inset);
   // The selector row: a selector's height, raised to the text face's height and 6.
   const int selectorRow = std::max(textHeight + 4, textHeight + 6);
   const int summaryHeight = std::max({textHeight + 4, largerHeight, digitHeight});

@@ -15,6 +15,8 @@
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
+#include "quote/option/ShiftArrowButton.h"
+#include "platform/ui/Cursor.h"
 
 using namespace option;
 
@@ -81,14 +83,45 @@ void COptionPaneWnd::StopMarkTimer() {
   m_bMarkTimer = FALSE;
 }
 
+void COptionPaneWnd::StartShiftHoverTimer() {
+  if (GetSafeHwnd() == nullptr) return;
+  SetTimer(kShiftHoverTimerId, kShiftHoverTimerMs);
+  m_bShiftHoverTimer = TRUE;
+}
+
+void COptionPaneWnd::StopShiftHoverTimer() {
+  if (m_bShiftHoverTimer && GetSafeHwnd() != nullptr) KillTimer(kShiftHoverTimerId);
+  m_bShiftHoverTimer = FALSE;
+}
+
+void COptionPaneWnd::UpdateHotShiftButton() {
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  for (UINT id = kShiftCallRightId; id <= kShiftPutLeftId; ++id) {
+    CShiftArrowButton* button = GetShiftButton(id);
+    if (button == nullptr || button->GetSafeHwnd() == nullptr || !button->IsWindowVisible()) continue;
+    CRect rect;
+    button->GetWindowRect(&rect);
+    if (rect.PtInRect(cursor)) {
+      m_nHotShiftButton = static_cast<int>(id);
+      return;
+    }
+  }
+  // Off the buttons a button's id stays until the pointer is over another; anything else is cleared.
+  if (m_nHotShiftButton < static_cast<int>(kShiftCallRightId) || m_nHotShiftButton > static_cast<int>(kShiftPutLeftId))
+    m_nHotShiftButton = -1;
+}
+
 void COptionPaneWnd::OnTimer(UINT_PTR id) {
-  if (id != kCycleTimerId && id != kMarkTimerId) return CPaneWnd::OnTimer(id);
+  if (id != kCycleTimerId && id != kMarkTimerId && id != kShiftHoverTimerId) return CPaneWnd::OnTimer(id);
   // A pane of a workspace not on show keeps its page and its marks until it is shown.
   if (!IsInActiveWorkspace() || m_bMenuUp) return;
   if (id == kCycleTimerId)
     TurnCyclePage();
-  else
+  else if (id == kMarkTimerId)
     ExpireChangeMarks();
+  else
+    UpdateHotShiftButton();
 }
 
 void COptionPaneWnd::TurnCyclePage() {

@@ -342,6 +342,7 @@ void COptionPaneWnd::OnModeDataChanged(CModeData* copy) {
   const int fieldType = data->GetFieldType();
   const int spreadType = data->GetSpreadQuoteType();
   const int cycle = data->GetCycleMode();
+  const int detailWindows = data->GetShowQuote();
   data->Copy(*changed);
   SyncFromSettings();
   // Automatic paging follows the settings; a new period counts only while it pages.
@@ -367,7 +368,7 @@ void COptionPaneWnd::OnModeDataChanged(CModeData* copy) {
     m_bPositioned = FALSE;
     CentreOnMoney();
   } else if (fields != m_arrFieldIDs || show != data->GetShowType() || arbitrage != data->GetShowArbitrage() ||
-             type != data->GetType() || fieldType != data->GetFieldType()) {
+             type != data->GetType() || fieldType != data->GetFieldType() || detailWindows != data->GetShowQuote()) {
     SetGridColumns(m_arrColumnIDs, TRUE, FALSE);
     UpdateGridMetrics();
     RecalcLayout();
@@ -522,6 +523,7 @@ void COptionPaneWnd::OnSize(UINT type, int cx, int cy) {
 
 void COptionPaneWnd::OnDestroy() {
   StopMarkTimer();
+  StopShiftHoverTimer();
   if (m_toolTip) m_toolTip->Destroy();
   if (m_bCycleTimer) KillTimer(kCycleTimerId);
   m_bCycleTimer = FALSE;

@@ -169,6 +169,9 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL IsCycling() const { return m_bCycle != 0; }
   BOOL IsCycleTimerOn() const { return m_bCycleTimer; }
   BOOL IsMarkTimerOn() const { return m_bMarkTimer; }
+  // Timer 9162: the column-shift button last under the pointer (1102 to 1105), -1 before any.
+  BOOL IsShiftHoverTimerOn() const { return m_bShiftHoverTimer; }
+  int GetHotShiftButton() const { return m_nHotShiftButton; }
   BOOL CreateCycleButton();
   // Timer 9160: one page on, back to the top after the last.
   void TurnCyclePage();
@@ -251,6 +254,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // the symbols and the pane's quote fields handed to the spreadsheet link.
   BOOL OnSpreadsheetLink(UINT id);
   BOOL IsMenuUp() const { return m_bMenuUp; }
+  // The working area the layout pass placed everything in.
+  const CRect& GetGridFrame() const { return m_rcGridFrame; }
   // A repaint asked for while a menu was up, made when it ends.
   BOOL IsRedrawPending() const { return m_bRedrawPending; }
   // A menu (or the settings sheet, or a border's drag) ended: the repaint put off meanwhile is made now.
@@ -407,6 +412,9 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void OnCycleButton();
   void StartMarkTimer();
   void StopMarkTimer();
+  void StartShiftHoverTimer();
+  void StopShiftHoverTimer();
+  void UpdateHotShiftButton();
   // The shown rows, [first, end), of the chain grids.
   void ShownRows(int& first, int& end) const;
   // The grid line and column of a data row and a column's position (swapped when turned over).
@@ -513,6 +521,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL m_bCycleTimer = FALSE;
   UINT m_nCyclePeriod = 0;
   BOOL m_bMarkTimer = FALSE;
+  BOOL m_bShiftHoverTimer = FALSE;
+  int m_nHotShiftButton = -1;
   std::unique_ptr<CKVCustomizeComboBox> m_pageSelector;
   std::unique_ptr<CKVCustomizeComboBox> m_productSelector;
   std::unique_ptr<CKVCustomizeComboBox> m_callSideSelector;
