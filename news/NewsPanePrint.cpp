@@ -24,7 +24,10 @@ void CNewsPaneWnd::PrintContent(CDC* dc, int scale) {
     if (m_marquee) m_marquee->DrawTo(dc);
     return;
   }
-  if (type != CNewsModeData::kDefaultType && type != CNewsSplitWnd::kTypeListAndStory) return;
+  // A split left with the story view alone prints it as the list and story do.
+  if (type != CNewsModeData::kDefaultType && type != CNewsSplitWnd::kTypeListAndStory &&
+      type != CNewsSplitWnd::kTypeStoryOnly)
+    return;
   OnDraw(dc);
   scale = std::max(scale, 1);
   // Each split pane at its place in the news pane.

@@ -307,12 +307,18 @@ TEST(DemoNewsStoryTest, AClickOnAHeadlineOfTheStartPageShowsItsStoryUnderTheList
   story->GetHtmlView()->GetWindowRect(&shown);
   ::ScreenToClient(pane->GetSafeHwnd(), &shown);
   ASSERT_FALSE(shown.IsRectEmpty());
-  const PrintedPane printedPane(pane);
-  ASSERT_TRUE(printedPane.Printed());
-  std::set<COLORREF> colours;
-  for (int y = shown.top; y < shown.bottom; y += 2)
-    for (int x = shown.left; x < shown.right; x += 2) colours.insert(printedPane.Pixel(x, y));
-  EXPECT_GT(colours.size(), 4u) << "the story's text is printed, not a flat box";
+  const auto storyColours = [&] {
+    const PrintedPane printedPane(pane);
+    std::set<COLORREF> colours;
+    for (int y = shown.top; printedPane.Printed() && y < shown.bottom; y += 2)
+      for (int x = shown.left; x < shown.right; x += 2) colours.insert(printedPane.Pixel(x, y));
+    return colours.size();
+  };
+  EXPECT_GT(storyColours(), 4u) << "the story's text is printed, not a flat box";
+  // A split dragged down to the story view alone prints it the same way.
+  pane->GetNewsModeData()->SetType(CNewsSplitWnd::kTypeStoryOnly);
+  EXPECT_GT(storyColours(), 4u) << "the story view alone";
+  pane->GetNewsModeData()->SetType(2);
   frame->UpdateWindow();
   const fs::path png = PictureFolder() / "news-story.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
