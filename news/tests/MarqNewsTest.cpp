@@ -10,6 +10,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "data/NewsArray.h"
+#include "ext/base/RcFile.h"
 #include "news/MarqNews.h"
 #include "news/MarqNewsItem.h"
 #include "news/NewsPaneConstants.h"
@@ -100,10 +101,14 @@ TEST_F(MarqNewsTest, TheSpeedCommandsChangeTheStepAtOnce) {
   const struct {
     UINT command;
     int speed, pixels;
-  } rows[] = {{kNewsCmdSpeedFirst, 0, 4 * 16 / 12}, {kNewsCmdSpeedFirst + 1, 3, 2 * 16 / 12}, {kNewsCmdSpeedLast, 6, 1}};
+    const char* label;  // the menu's word for it: the largest step is the fast one
+  } rows[] = {{kNewsCmdSpeedFirst, 0, 4 * 16 / 12, "快速"},
+              {kNewsCmdSpeedFirst + 1, 3, 2 * 16 / 12, "中速"},
+              {kNewsCmdSpeedLast, 6, 1, "慢速"}};
   Tick();
   for (const auto& row : rows) {
     pane->SendMessage(WM_COMMAND, row.command, 0);
+    EXPECT_EQ(LoadString(row.command), row.label) << row.command;
     EXPECT_EQ(marquee->GetMarqueeData().GetSpeed(), row.speed) << row.command;
     EXPECT_EQ(marquee->GetMarqueeData().GetStepPixels(), row.pixels) << row.command;
     const int before = marquee->GetOffset();

@@ -323,6 +323,10 @@ TEST_F(ZIVPaneTest, CommandStatesFollowTheViewType) {
   EXPECT_EQ(View(pane)->GetGridCount(), 3);
   pane->SendMessage(WM_COMMAND, kZIVCmdSpeedFirst, 0);
   EXPECT_EQ(data->GetMarqueeData(), 0);
+  // The menu's words follow the speeds: speed 0 takes the largest step.
+  EXPECT_EQ(LoadString(kZIVCmdSpeedFirst), "快速");
+  EXPECT_EQ(LoadString(kZIVCmdSpeedFirst + 1), "中速");
+  EXPECT_EQ(LoadString(kZIVCmdSpeedLast), "慢速");
   pane->SendMessage(WM_COMMAND, kZIVCmdShowTitle, 0);
   EXPECT_FALSE(data->GetShowTitle());
   EXPECT_TRUE(pane->GetTitleRect().IsRectEmpty());
