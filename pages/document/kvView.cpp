@@ -126,10 +126,13 @@ void CkvView::OnInitialUpdate() {
     rect.left = 0;
   }
   m_content = window;
+  // A module window deletes itself once its window is gone, also when its creation fails and destroys the window
+  // it had begun (the view always has its own window, so its creation gets that far).
+  const bool deletesItself = dynamic_cast<CChildViewWnd*>(window) != nullptr;
   if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, rect, this, kContentControlId, m_doc)) {
-    // A window that was never made never deletes itself.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CkvView::OnInitialUpdate(): the %s window could not be made", name.c_str());
     m_content = nullptr;
-    delete window;
+    if (!deletesItself) delete window;
     return;
   }
   // A module window builds its content in its initial update; a page window that is not one yet is built here.

@@ -15,6 +15,7 @@
 #include "pages/document/kvView.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
+#include "pages/modules/ChildViewWnd.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
@@ -107,6 +108,29 @@ TEST_F(KvViewTest, TheContentWindowFollowsTheDocumentAndAnUnregisteredClassLeave
   EXPECT_FALSE(content->IsWindowVisible());
   view->ShowContent(TRUE);
   EXPECT_TRUE(content->IsWindowVisible());
+}
+
+// A module window (it deletes itself once its window is gone) whose creation may be made to fail.
+class CFixViewWnd : public CChildViewWnd {
+  DECLARE_DYNCREATE(CFixViewWnd, CChildViewWnd)
+ public:
+  static inline bool failCreate = false;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override {
+    return failCreate ? -1 : CChildViewWnd::OnCreate(createStruct);
+  }
+};
+
+// A module window whose creation fails leaves the view empty, and is freed once: by itself, as its window went.
+TEST_F(KvViewTest, AModuleWindowWhoseCreationFailsLeavesTheViewEmpty) {
+  REGISTER_RUNTIME_CLASS(CFixViewWnd);
+  CkvDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument("module://2"));
+  CFixViewWnd::failCreate = true;
+  EXPECT_EQ(Show(doc), nullptr);
+  CFixViewWnd::failCreate = false;
+  EXPECT_NE(dynamic_cast<CFixViewWnd*>(Show(doc)), nullptr) << "made again, it shows";
 }
 
 TEST_F(KvViewTest, AModuleHasAWindowExactlyWhenTheViewMakesOne) {
