@@ -290,7 +290,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
 
   // --- Numbered functions, Escape, timers and auto-play (MainFrameFunctions.cpp) ---
   // The link text context menus leave for the open-link commands.
-  void SetLinkTarget(const std::string& text) { pendingText_ = text; }
+  void SetLinkTarget(const std::string& text) override { pendingText_ = text; }
   // The number of the last numbered function (-1 after construction and after function 62).
   int GetPendingFunction() const { return pendingFunction_; }
   // The Escape chain: restore an enlarged pane, else stop auto-play, else let the module window take the key,

@@ -23,7 +23,7 @@ class COrder;
 class CPageData;
 class CPaneFrame;
 class CPaneWnd;
-class CRect;
+struct CRect;
 class CStockAttr;
 class CStockKey;
 class CToolMgr;

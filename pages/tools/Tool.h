@@ -14,7 +14,7 @@
 #include "platform/ui/Point.h"
 
 class CDC;
-class CRect;
+struct CRect;
 class CToolMgr;
 class CToolPaneBase;
 

@@ -13,7 +13,7 @@
 #include "platform/core/WinTypes.h"
 
 class CDC;
-class CRect;
+struct CRect;
 class CTool;
 class CToolPaneBase;
 class CWnd;
