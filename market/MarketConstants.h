@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the market panes' views: the warrant analysis condition panel's controls, sizes and texts.
 
+#include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
 // The condition panel: its three inputs (base price, volatility in %, holding days), their labels and the apply
@@ -49,7 +50,7 @@ constexpr UINT ID_BIDASK_FONT_LARGER = 6105;
 constexpr UINT ID_BIDASK_FONT_SMALLER = 6106;
 constexpr UINT ID_BIDASK_FONT_RESET = 6107;
 constexpr UINT ID_BIDASK_RELOAD_ITEM = 6121;
-constexpr UINT ID_BIDASK_RELOAD_PAGES = 6122;
+constexpr UINT ID_BIDASK_RELOAD_PAGES = ID_PAGE_RELOAD_SYSTEM;
 constexpr UINT ID_BIDASK_INSPECTOR = 7163;
 constexpr UINT ID_BIDASK_DRAW_TOOLS = 7150;
 constexpr int kBidAskKeyMapKind = 5;
