@@ -83,9 +83,6 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
     case ID_PANE_SETTINGS:
       OnPaneSettings();
       return TRUE;
-    case ID_QUOTE_RELOAD_ITEM:
-      if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, ID_QUOTE_RELOAD_FORWARD, 0);
-      return TRUE;
     case ID_QUOTE_ROW_UP:
     case ID_QUOTE_ROW_DOWN:
       SendMessage(WM_KEYDOWN, id == ID_QUOTE_ROW_UP ? VK_UP : VK_DOWN, 0);

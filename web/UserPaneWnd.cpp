@@ -27,7 +27,6 @@ namespace {
 
 constexpr UINT kUserViewId = 9650;
 constexpr UINT kCmdReloadPage = 6121;
-constexpr UINT kCmdReloadPageFrame = 6122;
 // The page's script function every login-service notice runs.
 constexpr const char* kScriptUserListChange = "OnUserListChange";
 // A page whose Content holds this is a warrant page; with the longer text a Hong Kong one.
@@ -196,9 +195,6 @@ BOOL CUserPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (id) {
     case ID_PANE_SETTINGS:
       EditSettings();
-      return TRUE;
-    case kCmdReloadPage:
-      if (main != nullptr) main->PostMessage(WM_COMMAND, kCmdReloadPageFrame, 0);
       return TRUE;
     case ID_PANE_DEFAULT_FONTS:
       if (main != nullptr) main->PostMessage(WM_COMMAND, ID_PAGE_DEFAULT_FONTS, 0);

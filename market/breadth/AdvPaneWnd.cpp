@@ -892,9 +892,6 @@ BOOL CAdvPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       Invalidate();
       SetModified(kModifiedLevel, TRUE, FALSE);
       return TRUE;
-    case ID_ADV_RELOAD_ITEM:
-      if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, ID_ADV_RELOAD_PAGES, 0);
-      return TRUE;
     case ID_ADV_FONT_LARGER:
     case ID_ADV_FONT_SMALLER:
     case ID_ADV_FONT_RESET: {

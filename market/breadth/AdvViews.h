@@ -102,7 +102,6 @@ constexpr UINT ID_ADV_FONT_LARGER = ID_BIDASK_FONT_LARGER;
 constexpr UINT ID_ADV_FONT_SMALLER = ID_BIDASK_FONT_SMALLER;
 constexpr UINT ID_ADV_FONT_RESET = ID_BIDASK_FONT_RESET;
 constexpr UINT ID_ADV_RELOAD_ITEM = ID_BIDASK_RELOAD_ITEM;
-constexpr UINT ID_ADV_RELOAD_PAGES = ID_BIDASK_RELOAD_PAGES;
 
 // The colour-set entries the pane draws with beyond the shared ones (config/ColorIndex.h: background 20, text 21,
 // not entitled 25, up 28, down 29).

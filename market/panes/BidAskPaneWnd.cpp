@@ -575,9 +575,6 @@ BOOL CBidAskPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_BIDASK_FREQ_FIVE_MINUTES: SetFrequency(kFreqFiveMinutes); return TRUE;
     case ID_BIDASK_FREQ_EVERY_TICK: SetFrequency(kFreqEveryTick); return TRUE;
     case ID_PANE_SETTINGS: EditSettings(); return TRUE;
-    case ID_BIDASK_RELOAD_ITEM:
-      if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, ID_BIDASK_RELOAD_PAGES, 0);
-      return TRUE;
     case ID_BIDASK_TOGGLE_TITLE:
       data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
       PlaceSplit();

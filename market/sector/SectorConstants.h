@@ -68,7 +68,6 @@ constexpr UINT kCmdToggleHeader = ID_QUOTE_SHOW_HEADER;
 constexpr UINT kCmdToggleUpDownSymbol = ID_QUOTE_SHOW_UPDOWN;
 constexpr UINT kCmdToggleSuttle = ID_QUOTE_SHOW_SUTTLE;
 constexpr UINT kCmdReloadPage = ID_BIDASK_RELOAD_ITEM;
-constexpr UINT kCmdReloadPageFrame = kZIVCmdReloadPageFrame;
 
 // The mode data's fonts: the text face and the digit face.
 constexpr int kSectorTextFont = 0;

@@ -1135,9 +1135,6 @@ BOOL CSectorPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kCmdToggleSuttle:
       OnToggle(LOWORD(wParam));
       return TRUE;
-    case kCmdReloadPage:
-      if (auto* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, kCmdReloadPageFrame, 0);
-      return TRUE;
     case ID_FONT_LARGER:
     case ID_FONT_SMALLER:
     case kTickCmdFontStandard:

@@ -79,7 +79,6 @@ constexpr UINT kZIVCmdFontSmaller = 6106;
 constexpr UINT kZIVCmdFontDefault = 6107;
 constexpr UINT kZIVCmdAddToList = 6120;
 constexpr UINT kZIVCmdReloadPage = 6121;
-constexpr UINT kZIVCmdReloadPageFrame = 6122;
 constexpr UINT kZIVCmdShowTitle = 7502;
 constexpr UINT kZIVCmdGridColumns = 8007;
 constexpr UINT kZIVCmdColumnsFirst = 9003;  // 9003..9007: one to five match grids

@@ -144,9 +144,6 @@ BOOL ZIVPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         CKVSymbolListMgr::DoSymbolAddUI(mgr, g_pStockMgr->GetSymbolTableMgr(), this, m_pickedSymbol, list->GetText());
       return TRUE;
     }
-    case kZIVCmdReloadPage:
-      if (main != nullptr) main->PostMessage(WM_COMMAND, kZIVCmdReloadPageFrame, 0);
-      return TRUE;
     case ID_PANE_DEFAULT_FONTS:
       if (main != nullptr) main->PostMessage(WM_COMMAND, ID_PAGE_DEFAULT_FONTS, 0);
       return TRUE;

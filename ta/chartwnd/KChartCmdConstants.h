@@ -13,7 +13,6 @@ inline constexpr UINT kCmdSettings = 6115;
 inline constexpr UINT kCmdSettingsButton = 8555;
 inline constexpr UINT kCmdAddToList = 6118;
 inline constexpr UINT kCmdPageMenu = 6121;
-inline constexpr UINT kCmdPageMenuFrame = 6122;
 inline constexpr UINT kCmdPaneCommon = 6198;
 inline constexpr UINT kCmdPaneCommonFrame = 6199;
 inline constexpr UINT kCmdPrevSymbol = 6204;

@@ -171,9 +171,6 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kcmd::kCmdSettingsButton:
       EditKSettings(id);
       return TRUE;
-    case kcmd::kCmdPageMenu:
-      if (frame != nullptr) frame->PostMessage(WM_COMMAND, kcmd::kCmdPageMenuFrame, 0);
-      return TRUE;
     case kcmd::kCmdPaneCommon:
       if (frame != nullptr) frame->PostMessage(WM_COMMAND, kcmd::kCmdPaneCommonFrame, 0);
       return TRUE;

@@ -64,7 +64,6 @@ constexpr UINT kCmdShrinkFont = 6106;
 constexpr UINT kCmdResetFont = 6107;
 constexpr UINT kCmdAddToList = 6120;
 constexpr UINT kCmdReloadPage = 6121;
-constexpr UINT kCmdFrameReloadPage = 6122;
 // Notification types the grid acts on besides quotes and ticks: a list's group type and its group (after which
 // renamed lists are bound again).
 constexpr int kNotifyListGroupType = 13;

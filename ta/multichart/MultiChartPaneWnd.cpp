@@ -269,9 +269,6 @@ BOOL CMultiChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kCmdAddToList:
       AddCellToList();
       return TRUE;
-    case kCmdReloadPage:
-      if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, kCmdFrameReloadPage, 0);
-      return TRUE;
     default:
       return CPaneWnd::OnCommand(wParam, lParam);
   }
