@@ -117,8 +117,8 @@ class CkvView : public CWnd, public IModuleView {
   // The print dialog as the view sets it up (a zoomed frame: the selection only); on OK the orientation goes to
   // the printer defaults and the range is kept. FALSE when cancelled.
   BOOL AskPrintDialog(CWnd* owner, BOOL noPageNumbers);
-  // A news pane asked for alone prints (or previews) itself; TRUE when it took the print.
-  BOOL HandOffToNews(BOOL preview);
+  // A news pane asked for alone prints itself through the browser; TRUE when it took the print.
+  BOOL HandOffToNews();
   // The print loop over the dialog's pages; FALSE when no page was printed.
   BOOL PrintPages(CPrintDC* dc, CPrintInfo* info);
   // The guards every print and preview passes.

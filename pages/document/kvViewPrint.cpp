@@ -143,10 +143,9 @@ BOOL CkvView::AskPrintDialog(CWnd* owner, BOOL noPageNumbers) {
   return TRUE;
 }
 
-BOOL CkvView::HandOffToNews(BOOL preview) {
+BOOL CkvView::HandOffToNews() {
   INewsPrintHandOff* news = ActiveNewsPane(m_content);
-  // The preview draws the pane as it shows: the engine previews nothing of its own.
-  if (preview || news == nullptr || (m_printRange != kPrintRangeActivePane && !IsPaneMaximized())) return FALSE;
+  if (news == nullptr || (m_printRange != kPrintRangeActivePane && !IsPaneMaximized())) return FALSE;
   news->PrintNews();
   m_printRange = kPrintRangePage;
   return TRUE;
@@ -161,7 +160,8 @@ BOOL CkvView::OnPreparePrinting(CPrintInfo* info) {
   info->m_pPD = std::make_unique<CKVPrintDialog>(FALSE, this);
   info->m_pPD->StandardSetup();
   info->m_bPreview = m_printPreview;
-  if (HandOffToNews(m_printPreview)) return FALSE;
+  // The preview draws the pane as it shows (the engine previews nothing of its own); a print goes to the pane.
+  if (!m_printPreview && HandOffToNews()) return FALSE;
   return info->m_pPD->DoModal() == IDOK ? TRUE : FALSE;
 }
 
@@ -255,7 +255,6 @@ BOOL CkvView::OnFilePrintPreview() {
     if (path == kPrintPathBrowser) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CkvView::OnFilePrintPreview(): shown by the browser");
     return FALSE;
   }
-  if (HandOffToNews(TRUE)) return FALSE;
   m_printPreview = TRUE;
   PreviewTexts texts;
   for (UINT i = 0; i < kPreviewZoomStates; ++i) texts.zoomItems.push_back(LoadString(IDS_PREVIEW_ZOOM_FIRST + i));
