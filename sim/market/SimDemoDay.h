@@ -1,10 +1,11 @@
 #pragma once
 // Where the demo's market starts when a person starts the demo at a wall-clock time: a trading day already
 // traded from its open up to a point, so that every chart shows a day's course at any hour. From late morning to
-// the last hour of Taiwan's stock session that point is now (the market then runs on live with the clock);
-// otherwise it is the last weekday's session traded up to late morning. Earlier in the morning the stocks would
-// show only minutes of their course (none before their open), and in the last hour the market would stop trading
-// minutes after the start, so those hours count as outside.
+// a quarter of an hour before the first midday break that point is now (the market then runs on live with the
+// clock); otherwise it is the last weekday's session traded up to late morning. Earlier in the morning the stocks
+// would show only minutes of their course (none before their open), and once Shanghai and Shenzhen break at 11:30
+// (Hong Kong at 12:00) a page of those markets stands still while the others trade: a start later than a quarter
+// of an hour before that break counts as outside, so that a start always sees every market trade a while.
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,7 @@ struct SimDemoDay {
 constexpr int kSimDemoOpenTime = 84500;        // Taiwan futures open; stocks follow at 09:00
 constexpr int kSimDemoReadyTime = 110000;      // outside the live hours the session is shown traded up to here
 constexpr int kSimDemoLiveFromTime = 110000;   // live from here: the stocks have traded the same morning
-constexpr int kSimDemoLiveUntilTime = 123000;  // live up to here: an hour of trading is left before the close
+constexpr int kSimDemoLiveUntilTime = 111500;  // live up to here: every market trades 15 minutes on
 
 SimDemoDay SimDemoDayAt(std::int64_t wallUtcMs);
 

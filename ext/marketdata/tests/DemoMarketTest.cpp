@@ -50,7 +50,9 @@ struct StartRow {
 TEST_F(DemoMarketTest, AStartAtAnyHourHoldsTheDaysTradesUpToItsStartPoint) {
   const StartRow rows[] = {
       {"Saturday night", 20261219, 230000, 20261218, 105900, 110000},
-      {"Wednesday late morning", 20261216, 113000, 20261216, 112900, 113000},
+      {"Wednesday late morning", 20261216, 111000, 20261216, 110900, 111000},
+      // Shanghai's midday break is near: the day is shown up to late morning and trades on from there.
+      {"Wednesday noon", 20261216, 120000, 20261216, 105900, 110000},
       {"Wednesday mid-morning", 20261216, 103000, 20261215, 105900, 110000},
   };
   for (const auto& row : rows) {
