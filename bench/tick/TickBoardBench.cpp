@@ -1,6 +1,7 @@
 // The quote board in a tick pane of a page window, on a listed stock with a day of trades behind it: one trade
 // notification through the pane to the visible board with its repaint (the feed's part, storing the trade, is
-// included), and a day's minute flow built as the trades come, one notification's worth at a time.
+// included), and a day's minute flow built as the trades come, one notification's worth at a time, beside the
+// fill of the board's surface in the same run.
 
 #include <memory>
 #include <set>
@@ -103,6 +104,18 @@ TickBenchWorld& BenchWorld() {
   return *world;
 }
 
+// The anchor: one fill of the board's surface, the least a repaint of the board costs.
+void BM_BoardSurfaceFillAnchor(benchmark::State& state) {
+  TickBenchWorld& w = BenchWorld();
+  if (w.board == nullptr) {
+    state.SkipWithError("the tick pane with its quote board could not be made");
+    return;
+  }
+  CRect client;
+  w.board->GetClientRect(&client);
+  for (auto _ : state) w.surfaceDC.FillSolidRect(client, RGB(0, 0, 0));
+}
+
 // One trade: stored (the feed's part), announced to the pane, taken into the board's flow, and the board painted
 // whole off screen through its own drawing (the offscreen platform leaves a widget repaint undone).
 void BM_TradeNotificationToVisibleQuoteBoard(benchmark::State& state) {
@@ -189,6 +202,7 @@ void BM_QuoteBoardRepaintAlone(benchmark::State& state) {
   state.counters["board_height"] = client.Height();
 }
 
+BENCHMARK(BM_BoardSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QuoteBoardRepaintAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TradeNotificationToVisibleQuoteBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TradeNotificationWithTradesHeld)
