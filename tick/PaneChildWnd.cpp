@@ -87,14 +87,7 @@ BOOL CPaneChildWnd::HandleItemClick(CPoint point, BOOL queryOnly) {
 }
 
 void CPaneChildWnd::PaintThroughHostDC(CDC* dc, const PaneDraw& draw) const {
-  if (dc == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  CRect clip;
-  dc->GetClipBox(&clip);
-  CDC* mem = GetPaneDC(client.Width(), client.Height(), FALSE);
-  draw(mem != nullptr ? mem : dc, client, clip);
-  if (mem != nullptr) dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
+  PaintThroughBuffer(dc, [this](int cx, int cy) { return GetPaneDC(cx, cy, TRUE); }, draw);
 }
 
 LRESULT CPaneChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -86,14 +86,23 @@ void CTickChildWnd::SetRedrawPending(BOOL pending) {
 }
 
 void CTickChildWnd::PaintThroughPaneDC(CDC* dc, const PaneDraw& draw) {
+  PaintThroughBuffer(dc, [](int cx, int cy) { return CPaneWnd::GetMemDC(cx, cy, TRUE); }, draw);
+}
+
+void CTickChildWnd::PaintThroughBuffer(CDC* dc, const PaneBuffer& buffer, const PaneDraw& draw) const {
   if (dc == nullptr) return;
   CRect client;
   GetClientRect(&client);
   CRect clip;
   dc->GetClipBox(&clip);
-  CDC* mem = CPaneWnd::GetMemDC(client.Width(), client.Height(), FALSE);
-  draw(mem != nullptr ? mem : dc, client, clip);
-  if (mem != nullptr) dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
+  CDC* mem = buffer(client.Width(), client.Height());
+  if (mem == nullptr) {
+    draw(dc, client, clip);
+    return;
+  }
+  mem->FillSolidRect(clip, RGB(0, 0, 0));
+  draw(mem, client, clip);
+  dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
 }
 
 void CTickChildWnd::RepaintOrDefer() {
