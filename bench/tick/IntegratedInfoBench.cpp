@@ -2,9 +2,10 @@
 // information window with its four cells made by class name (registered as the program's start-up registers them),
 // the right pane on the benchmark board. One trade of the stock in the middle of its day: the quote's last price
 // and five levels, the trade and the minute it falls in stored (the feed's part), announced to both panes, and the
-// rectangles it marks painted by the window system, beside the anchor of one fill of the page's surface. What the
-// panes show beside those windows (their titles, quote boards and intraday charts) repaints for the trade too, as
-// on a trader's page.
+// rectangles it marks painted by the window system, beside the anchor of one fill of the page's surface. Two
+// layouts: the tick page's, where what the panes show beside those windows (their titles, quote boards and
+// intraday charts) repaints for the trade too, and the two windows alone in their panes, where the trade's cost
+// is theirs. Each layout's window sizes are counters (width * 10000 + height).
 
 #include <algorithm>
 #include <array>
@@ -123,6 +124,7 @@ struct InfoBenchWorld {
   std::array<int, CIntegratedInfoWnd::kChildren> cellMarks{};
   int gridMarks = 0, boardMarks = 0;
   int trades = 0;
+  bool made = false, isAlone = false;
   CDC surfaceDC;
   CBitmap surface;
 
@@ -141,6 +143,19 @@ struct InfoBenchWorld {
     CQuoteStore::SetField(kInfoIndex, kFieldReference, kInfoIndexReference);
     CQuoteStore::SetField(kInfoIndex, kFieldLast, kInfoIndexReference);
     for (; trades < kInfoDayTrades / 2; ++trades) StoreTrade(trades);
+    surfaceDC.CreateCompatibleDC(nullptr);
+    if (!surface.CreateCompatibleBitmap(&surfaceDC, kInfoWidth, kInfoHeight)) return false;
+    surfaceDC.SelectObject(&surface);
+    return true;
+  }
+
+  // The page of the two panes, each on its window beside the pane's quote board (as the tick page shows them), or
+  // each on its window alone, filling its pane: then a trade repaints the two windows and nothing around them.
+  bool Open(bool alone) {
+    CWnd::SetInvalidateObserver(nullptr);
+    if (page && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+    grid = nullptr;
+    board = nullptr;
     page = std::make_unique<TestPageWnd>();
     page->pageSet.InsertPage(-1, MakePage({{PM_TICK}, {PM_TICK}}));
     const std::array<UINT, 2> kinds{static_cast<UINT>(CIntegratedInfoWnd::kKind),
@@ -148,26 +163,39 @@ struct InfoBenchWorld {
     for (int frame = 0; frame < 2; ++frame) {
       CTickModeData* data = PaneData(*page, frame);
       if (data == nullptr) return false;
+      const UINT kind = kinds[static_cast<size_t>(frame)];
       data->SetSymbolID(kInfoStock, TRUE, 0);
-      data->SetLayout(4);
-      data->SetRotatePaneID({3, kinds[static_cast<size_t>(frame)]});
+      if (alone) {
+        data->SetLayout(1);
+        data->SetRotatePaneID({kind});
+        data->SetSubchart(kind);
+      } else {
+        data->SetLayout(4);
+        data->SetRotatePaneID({3, kind});
+      }
       data->Validate();  // fonts and sizes, as a loaded page has them
     }
-    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kInfoWidth, kInfoHeight), &main, 1) ||
-        !page->MakeFrames())
+    const CRect area = alone ? CRect(0, 0, kInfoGridWidth + kInfoBoardWidth, kInfoGridHeight)
+                             : CRect(0, 0, kInfoWidth, kInfoHeight);
+    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, area, &main, 1) || !page->MakeFrames())
       return false;
+    // Alone, each window fills its column of the page (the split window made over the whole page); beside the
+    // quote boards, each is moved to its size on a trader's page over the pane's own layout.
+    if (alone) page->split.MoveWindow(area);
     gridPane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
     boardPane = dynamic_cast<CTickPaneWnd*>(page->Frame(1)->GetCurPane());
     if (gridPane == nullptr || boardPane == nullptr || !gridPane->SelectKind(CIntegratedInfoWnd::kKind) ||
         !boardPane->SelectKind(CBenchMarkWnd::kKind))
       return false;
-    grid = dynamic_cast<CIntegratedInfoWnd*>(gridPane->GetChild(CIntegratedInfoWnd::kKind));
-    board = dynamic_cast<CBenchMarkWnd*>(boardPane->GetChild(CBenchMarkWnd::kKind));
-    if (grid == nullptr || board == nullptr || board->GetBenchmarkKey() == nullptr) return false;
-    grid->MoveWindow(0, 0, kInfoGridWidth, kInfoGridHeight);
-    board->MoveWindow(0, 0, kInfoBoardWidth, kInfoBoardHeight);
+    auto* madeGrid = dynamic_cast<CIntegratedInfoWnd*>(gridPane->GetChild(CIntegratedInfoWnd::kKind));
+    auto* madeBoard = dynamic_cast<CBenchMarkWnd*>(boardPane->GetChild(CBenchMarkWnd::kKind));
+    if (madeGrid == nullptr || madeBoard == nullptr || madeBoard->GetBenchmarkKey() == nullptr) return false;
+    if (!alone) {
+      madeGrid->MoveWindow(0, 0, kInfoGridWidth, kInfoGridHeight);
+      madeBoard->MoveWindow(0, 0, kInfoBoardWidth, kInfoBoardHeight);
+    }
     for (int cell = 0; cell < CIntegratedInfoWnd::kChildren; ++cell) {
-      CTickChildWnd* child = grid->GetChildAt(cell);
+      CTickChildWnd* child = madeGrid->GetChildAt(cell);
       if (child == nullptr || child->GetSafeHwnd() == nullptr || !child->IsWindowVisible()) return false;
       cells[static_cast<size_t>(cell)] = child->GetSafeHwnd();
     }
@@ -176,15 +204,13 @@ struct InfoBenchWorld {
       gridMarks += hwnd == grid->GetSafeHwnd() ? 1 : 0;
       boardMarks += hwnd == board->GetSafeHwnd() ? 1 : 0;
     });
+    grid = madeGrid;
+    board = madeBoard;
+    isAlone = alone;
     // The first whole paint, so that every later one paints what a trade marks.
     const auto* minuteChart = dynamic_cast<const CPaneChartWnd*>(grid->GetChildAt(kMinuteCell));
-    if (minuteChart == nullptr ||
-        !PumpMessagesUntil([&] { return !minuteChart->GetDrawn().clip.IsRectEmpty(); }, kInfoFirstPaintWaitMs))
-      return false;
-    surfaceDC.CreateCompatibleDC(nullptr);
-    if (!surface.CreateCompatibleBitmap(&surfaceDC, kInfoWidth, kInfoHeight)) return false;
-    surfaceDC.SelectObject(&surface);
-    return true;
+    return minuteChart != nullptr &&
+           PumpMessagesUntil([&] { return !minuteChart->GetDrawn().clip.IsRectEmpty(); }, kInfoFirstPaintWaitMs);
   }
 
   int Marks() const { return std::accumulate(cellMarks.begin(), cellMarks.end(), gridMarks + boardMarks); }
@@ -195,12 +221,14 @@ struct InfoBenchWorld {
   }
 };
 
-InfoBenchWorld& InfoWorld() {
+// The bench world with its page laid out as asked: the panes' windows beside their quote boards, or alone.
+InfoBenchWorld& InfoWorld(bool alone) {
   static InfoBenchWorld* world = [] {
-    auto* made = new InfoBenchWorld();
-    if (!made->Make()) made->grid = nullptr;
-    return made;
+    auto* w = new InfoBenchWorld();
+    w->made = w->Make();
+    return w;
   }();
+  if (world->made && (world->grid == nullptr || world->isAlone != alone) && !world->Open(alone)) world->grid = nullptr;
   return *world;
 }
 
@@ -212,7 +240,7 @@ bool Ready(const InfoBenchWorld& w, benchmark::State& state) {
 
 // The anchor: one fill of the page's surface.
 void BM_IntegratedInfoSurfaceFillAnchor(benchmark::State& state) {
-  InfoBenchWorld& w = InfoWorld();
+  InfoBenchWorld& w = InfoWorld(false);
   if (!Ready(w, state)) return;
   const CRect all(0, 0, kInfoWidth, kInfoHeight);
   for (auto _ : state) w.surfaceDC.FillSolidRect(all, RGB(0, 0, 0));
@@ -220,7 +248,7 @@ void BM_IntegratedInfoSurfaceFillAnchor(benchmark::State& state) {
 
 // One trade of the stock: stored, announced to both panes as the feed announces it, and what it marked painted.
 void BM_IntegratedInfoTradeRepaint(benchmark::State& state) {
-  InfoBenchWorld& w = InfoWorld();
+  InfoBenchWorld& w = InfoWorld(state.range(0) != 0);
   if (!Ready(w, state)) return;
   w.Look();
   int quietTrades = 0;
@@ -261,6 +289,11 @@ void BM_IntegratedInfoTradeRepaint(benchmark::State& state) {
   state.counters["minute_px"] = minute.Width();
   state.counters["strip_paints"] = minuteStrips / rounds;
   state.counters["strip_px"] = widestStrip;
+  CRect gridRect, boardRect;
+  w.grid->GetClientRect(&gridRect);
+  w.board->GetClientRect(&boardRect);
+  state.counters["grid_px"] = gridRect.Width() * 10000 + gridRect.Height();
+  state.counters["board_px"] = boardRect.Width() * 10000 + boardRect.Height();
   // A trade that moves the last price and the book must repaint the levels and the minute line. The small K chart
   // has no daily bars here and the board follows its benchmark, so neither is asked to repaint.
   if (w.cellMarks[kAskCell] == 0 || w.cellMarks[kBidCell] == 0 || w.cellMarks[kMinuteCell] == 0)
@@ -270,6 +303,7 @@ void BM_IntegratedInfoTradeRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_IntegratedInfoSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IntegratedInfoTradeRepaint)->Unit(benchmark::kMicrosecond);
+// Argument 0: the tick page's panes, the windows beside the quote boards; 1: the two windows alone in their panes.
+BENCHMARK(BM_IntegratedInfoTradeRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
