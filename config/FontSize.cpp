@@ -9,6 +9,22 @@ int KindSlot(int kind) { return kind >= 0 && kind <= 2 ? kind : 0; }
 
 }  // namespace
 
+CFontSize::CFontSize(const CFontSize& other)
+    : m_size(other.m_size),
+      m_textFace(other.m_textFace),
+      m_digitFace(other.m_digitFace),
+      m_catchers(other.m_catchers ? std::make_unique<Catchers>(*other.m_catchers) : nullptr) {}
+
+CFontSize& CFontSize::operator=(const CFontSize& other) {
+  if (this != &other) *this = CFontSize(other);
+  return *this;
+}
+
+CFontSize::Catchers& CFontSize::GetCatchers() {
+  if (!m_catchers) m_catchers = std::make_unique<Catchers>();
+  return *m_catchers;
+}
+
 int CFontSize::SetSize(int size) {
   m_size = size;
   return m_size;
@@ -66,15 +82,15 @@ CFontRef CFontSize::Cached(Catcher& catcher, int kind, int size, BOOL useDefault
 }
 
 CFontRef CFontSize::GetCurFontRef(int kind, BOOL useDefaultFace) {
-  return Cached(m_current[KindSlot(kind)], kind, m_size, useDefaultFace);
+  return Cached(GetCatchers().current[KindSlot(kind)], kind, m_size, useDefaultFace);
 }
 
 CFontRef CFontSize::GetLargerFontRef(int steps, int kind, BOOL useDefaultFace) {
-  return Cached(m_larger[KindSlot(kind)], kind, CFontMgr2::GetOffsetSize(m_size, steps), useDefaultFace);
+  return Cached(GetCatchers().larger[KindSlot(kind)], kind, CFontMgr2::GetOffsetSize(m_size, steps), useDefaultFace);
 }
 
 CFontRef CFontSize::GetSmallerFontRef(int steps, int kind, BOOL useDefaultFace) {
-  return Cached(m_smaller[KindSlot(kind)], kind, CFontMgr2::GetOffsetSize(m_size, -steps), useDefaultFace);
+  return Cached(GetCatchers().smaller[KindSlot(kind)], kind, CFontMgr2::GetOffsetSize(m_size, -steps), useDefaultFace);
 }
 
 CFontRef CFontSize::GetFont(int kind, BOOL useDefaultFace) const {

@@ -2,6 +2,7 @@
 // The font size of a window that lets the user enlarge and shrink its text: a size of the fifteen-size table,
 // optional text and digit faces, and cached fonts of each kind at the current, a larger and a smaller size.
 
+#include <memory>
 #include <string>
 
 #include "config/FontRef.h"
@@ -13,6 +14,12 @@ constexpr UINT ID_FONT_SMALLER = 6106;
 
 class CFontSize {
  public:
+  CFontSize() = default;
+  // A copy keeps the fonts cached so far, as the cache is part of the value.
+  CFontSize(const CFontSize& other);
+  CFontSize& operator=(const CFontSize& other);
+  CFontSize(CFontSize&&) noexcept = default;
+  CFontSize& operator=(CFontSize&&) noexcept = default;
   virtual ~CFontSize() = default;
 
   int& GetSizeRef() { return m_size; }
@@ -48,13 +55,19 @@ class CFontSize {
     int size = 0;
     CFontRef ref;
   };
+  struct Catchers {
+    Catcher current[3];
+    Catcher larger[3];
+    Catcher smaller[3];
+  };
   std::string FaceFor(int kind, BOOL useDefaultFace) const;
+  Catchers& GetCatchers();
   CFontRef Cached(Catcher& catcher, int kind, int size, BOOL useDefaultFace);
 
   int m_size = 0;
   std::string m_textFace;
   std::string m_digitFace;
-  Catcher m_current[3];
-  Catcher m_larger[3];
-  Catcher m_smaller[3];
+  // Made on the first cached font: every pane's settings of a page set hold a font size, and most are loaded and
+  // saved without ever drawing, so an empty cache costs a pointer rather than nine faces and fonts.
+  std::unique_ptr<Catchers> m_catchers;
 };

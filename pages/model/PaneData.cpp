@@ -47,10 +47,7 @@ void ReportModeNotLoaded(int mode) {
 
 }  // namespace
 
-CPaneData::CPaneData() {
-  m_modeData.emplace_back();
-  m_modeIndex[0] = 0;
-}
+CPaneData::CPaneData() { ClearModeData(); }
 
 CPaneData::CPaneData(const CPaneData& other)
     : m_rect(other.m_rect),
@@ -59,8 +56,7 @@ CPaneData::CPaneData(const CPaneData& other)
       m_toolCommand(other.m_toolCommand),
       m_loadedToolCommand(other.m_loadedToolCommand),
       m_paneName(other.m_paneName) {
-  m_modeData.emplace_back();
-  m_modeIndex[0] = 0;
+  ClearModeData();
   CopyModeDataFrom(other);
 }
 
@@ -70,17 +66,20 @@ CPaneData& CPaneData::operator=(const CPaneData& other) {
   m_mode = other.m_mode;
   m_syncId = other.m_syncId;
   m_paneName = other.m_paneName;
-  m_modeData.clear();
-  m_modeIndex.clear();
-  m_modeData.emplace_back();
-  m_modeIndex[0] = 0;
+  ClearModeData();
   CopyModeDataFrom(other);
   return *this;
 }
 
+void CPaneData::ClearModeData() {
+  m_modeData.clear();
+  m_modeData.reserve(kFirstModeSlots);
+  m_modeData.push_back(ModeSlot{0, nullptr});
+}
+
 void CPaneData::CopyModeDataFrom(const CPaneData& other) {
   for (size_t i = 1; i < other.m_modeData.size(); ++i) {
-    const CModeData* source = other.m_modeData[i].get();
+    const CModeData* source = other.m_modeData[i].data.get();
     if (source == nullptr) continue;
     std::unique_ptr<CModeData> copy = CreateModeData(source->GetModeNo());
     if (!copy) continue;
@@ -91,23 +90,21 @@ void CPaneData::CopyModeDataFrom(const CPaneData& other) {
 }
 
 CModeData* CPaneData::GetModeData(int mode) const {
-  auto found = m_modeIndex.find(mode);
-  if (found == m_modeIndex.end()) return nullptr;
-  int position = found->second;
-  if (position < 0 || position >= static_cast<int>(m_modeData.size())) return nullptr;
-  return m_modeData[position].get();
+  // The settings added last for a mode are its settings.
+  for (auto slot = m_modeData.rbegin(); slot != m_modeData.rend(); ++slot)
+    if (slot->mode == mode) return slot->data.get();
+  return nullptr;
 }
 
 void CPaneData::AddModeData(std::unique_ptr<CModeData> data, int mode) {
   if (!data) return;
-  m_modeData.push_back(std::move(data));
-  m_modeIndex[mode] = static_cast<int>(m_modeData.size()) - 1;
+  m_modeData.push_back(ModeSlot{mode, std::move(data)});
 }
 
 int CPaneData::GetModeDataCount() const {
   int count = 0;
-  for (const auto& data : m_modeData)
-    if (data) ++count;
+  for (const ModeSlot& slot : m_modeData)
+    if (slot.data) ++count;
   return count;
 }
 
@@ -132,13 +129,13 @@ void CPaneData::SetParam(const std::string& text, BOOL flag) {
 }
 
 void CPaneData::ApplyPageSettings() {
-  for (auto& data : m_modeData)
-    if (data) data->ApplyPageSettings();
+  for (ModeSlot& slot : m_modeData)
+    if (slot.data) slot.data->ApplyPageSettings();
 }
 
 void CPaneData::ClearInit() {
   for (size_t i = 1; i < m_modeData.size(); ++i)
-    if (m_modeData[i]) m_modeData[i]->SetInit(0);
+    if (m_modeData[i].data) m_modeData[i].data->SetInit(0);
 }
 
 BOOL CPaneData::AcceptSymbol(const std::string&, int* flag) const {
@@ -150,10 +147,7 @@ void CPaneData::ResetAll() {
   m_rect = CRect();
   m_mode = 0;
   // The old settings go first, so every mode keeps exactly one settings object.
-  m_modeData.clear();
-  m_modeIndex.clear();
-  m_modeData.emplace_back();
-  m_modeIndex[0] = 0;
+  ClearModeData();
   for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode) AddModeData(CreateModeData(mode), mode);
   m_activeToolCommand = 0;
   m_syncId = kNoLinkGroup;

@@ -99,6 +99,8 @@ class CPaneData {
                                         const std::string& records);
 
  private:
+  // Back to the one empty slot of mode 0.
+  void ClearModeData();
   void CopyModeDataFrom(const CPaneData& other);
   // Reads the Param child; throws for a missing child or attribute.
   void LoadParam(IAttrSet* element);
@@ -107,9 +109,16 @@ class CPaneData {
 
   CRect m_rect;
   int m_mode = 0;
-  // Position 0 is always empty: mode 0 has no settings.
-  std::vector<std::unique_ptr<CModeData>> m_modeData;
-  std::map<int, int> m_modeIndex;
+  // A mode's settings with the mode they were added for; position 0 is always empty: mode 0 has no settings. Kept
+  // in one array searched from the end, without an index beside it: a pane holds one mode's settings, or the
+  // seventeen of the default set, and each pane of a page set of thousands would pay for the index's nodes.
+  struct ModeSlot {
+    int mode = 0;
+    std::unique_ptr<CModeData> data;
+  };
+  // Slots made at once: the empty one and the pane's own mode.
+  static constexpr size_t kFirstModeSlots = 2;
+  std::vector<ModeSlot> m_modeData;
   int m_syncId = -1;
   std::vector<std::string> m_toolData;
   // The figures read from their texts, each with the text it was read from: a paint reads every figure once for
