@@ -49,6 +49,12 @@ std::string CPageData::DefaultLinkAddrs() {
 
 CPageData::CPageData() = default;
 
+CPageData::~CPageData() {
+  // First frame first, the order a load made them in (an array's own destruction runs from its end): freeing a
+  // page set of thousands of pages, far larger than the caches, then walks its memory forwards.
+  for (auto& frame : m_frames) frame.reset();
+}
+
 CPageData::CPageData(const CPageData& other)
     : m_size(other.m_size),
       m_paneCount(other.m_paneCount),

@@ -21,7 +21,7 @@ class CPageData {
   CPageData();
   CPageData(const CPageData& other);
   CPageData& operator=(const CPageData&) = delete;
-  virtual ~CPageData() = default;
+  virtual ~CPageData();
 
   BOOL Load(IAttrSet* element, BOOL fromSystemFile, int version);
   BOOL Save(IAttrSet* element, BOOL saveAsSystem);
