@@ -1,12 +1,18 @@
-// Parsing and serialising a page set of 20 pages of 8 panes each, and one of 8,000 pages: what opening and
-// saving a page document costs in the page model (the check sum included), and that the cost grows in step
-// with the number of pages. The parse is timed beside pugixml's own parse of the same bytes, in the same run,
-// and the share of it that the check sum takes is measured on the same bytes.
+// Parsing and serialising a page set of 20 pages of 8 panes each, one of 2,000 and one of 8,000 pages: what
+// opening and saving a page document costs in the page model (the check sum included), and that the cost grows
+// in step with the number of pages. The parse is timed beside pugixml's own parse of the same bytes, in the same
+// run, and the share of it that the check sum takes is measured on the same bytes. Both count the page faults of
+// a run (faults, outside the time taken) and what as many faults on fresh memory cost alone (fault_ms): a set too
+// large for the allocator to keep between runs is mapped afresh by every run, a cost a small set never pays.
 
 #include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -22,6 +28,10 @@ namespace {
 using BenchClock = std::chrono::steady_clock;
 
 constexpr int kPanesPerPage = 8;
+// The sizes of page set the benches take, in pages.
+constexpr int kSmallSet = 20;
+constexpr int kMiddleSet = 2000;
+constexpr int kLargeSet = 8000;
 
 double SecondsSince(BenchClock::time_point start) {
   return std::chrono::duration<double>(BenchClock::now() - start).count();
@@ -91,6 +101,32 @@ std::string Serialise(CMultiPageData& set) {
 
 const Language& LanguageOf(const benchmark::State& state) { return kLanguages[state.range(1)]; }
 
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// The time (ms) that touching so many pages of memory just mapped takes: the cost of that many page faults alone.
+double FreshPagesMs(long pages) {
+  if (pages <= 0) return 0;
+  const size_t pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t bytes = static_cast<size_t>(pages) * pageSize;
+  const auto start = BenchClock::now();
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return 0;
+  auto* bytesOf = static_cast<volatile char*>(memory);
+  for (size_t at = 0; at < bytes; at += pageSize) bytesOf[at] = 1;
+  munmap(memory, bytes);
+  return SecondsSince(start) * 1e3;
+}
+
+// The page faults of a run and what as many cost alone.
+void ReportFaults(benchmark::State& state, long faults) {
+  state.counters["faults"] = static_cast<double>(faults);
+  state.counters["fault_ms"] = FreshPagesMs(faults);
+}
+
 void BM_SerialisePageSet(benchmark::State& state) {
   std::unique_ptr<CMultiPageData> set = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
   size_t bytes = 0;
@@ -100,8 +136,14 @@ void BM_SerialisePageSet(benchmark::State& state) {
     benchmark::DoNotOptimize(text);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  // Counted on one more run after the timed ones, which every run is like, so the count does not slow them.
+  const long faultsBefore = MinorFaults();
+  benchmark::DoNotOptimize(Serialise(*set));
+  ReportFaults(state, MinorFaults() - faultsBefore);
 }
-BENCHMARK(BM_SerialisePageSet)->ArgsProduct({{20, 8000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerialisePageSet)
+    ->ArgsProduct({{kSmallSet, kMiddleSet, kLargeSet}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 // Opening a page set from its bytes (pugixml's parse, then the page model's load with its check sum) against
 // pugixml's parse alone (the anchor), the two alternated in every iteration with the one that goes first
@@ -121,6 +163,7 @@ void BM_ParsePageSet(benchmark::State& state) {
   double sumSeconds = 0;
   double freeSeconds = 0;
   bool anchorFirst = false;
+  long faults = 0;
   for (auto _ : state) {
     auto anchor = [&] {
       const auto start = BenchClock::now();
@@ -132,6 +175,8 @@ void BM_ParsePageSet(benchmark::State& state) {
       anchorSeconds += SecondsSince(start);
     };
     if (anchorFirst) anchor();
+    // Counted outside the time taken.
+    const long faultsBefore = MinorFaults();
     const auto start = BenchClock::now();
     {
       pugi::xml_document doc;
@@ -146,6 +191,7 @@ void BM_ParsePageSet(benchmark::State& state) {
       freeSeconds += SecondsSince(freeStart);
     }
     const double seconds = SecondsSince(start);
+    faults += MinorFaults() - faultsBefore;
     if (!anchorFirst) anchor();
     anchorFirst = !anchorFirst;
     subjectSeconds += seconds;
@@ -166,7 +212,11 @@ void BM_ParsePageSet(benchmark::State& state) {
   state.counters["checksum_share"] = subjectSeconds > 0 ? sumSeconds / subjectSeconds : 0;
   state.counters["free_share"] = subjectSeconds > 0 ? freeSeconds / subjectSeconds : 0;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  ReportFaults(state, state.iterations() > 0 ? faults / static_cast<long>(state.iterations()) : 0);
 }
-BENCHMARK(BM_ParsePageSet)->ArgsProduct({{20, 8000}, {0, 1, 2}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParsePageSet)
+    ->ArgsProduct({{kSmallSet, kMiddleSet, kLargeSet}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
