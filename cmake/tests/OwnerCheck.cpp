@@ -28,7 +28,8 @@
 // Message ids (a constant of "WM_USER + <n>") and command ids (ID_... or kCmd... holding a number; the bounds of a
 // range, named ...First, ...Last, ...Base, share a command's number on purpose) are defined once in the whole
 // tree, tests apart (a test's window numbers its own messages). A known place (file:name) is also a repeat another
-// change still has to give up.
+// change still has to give up; it is reported with the first definition it repeats ("<file>:<line>: <name>
+// repeats <owner file>:<name>"), so that the change knows which constant its users take instead.
 // A class (or struct) is defined once in the tree: two with one name and their own layouts break the
 // one-definition rule in a program that links both. A class in an unnamed namespace belongs to its file.
 // Exit status: 0 with no copies, 1 with some (or a stale known or other place), 2 when the table, a root or an
@@ -288,7 +289,8 @@ int main(int argc, char** argv) {
     if (first == nullptr) return;
     if (known.count(rel + ":" + name)) {
       seenKnown.insert(rel + ":" + name);
-      std::printf("%s:%zu: %s, a known repeat still to give up\n", rel.c_str(), line, name.c_str());
+      std::printf("%s:%zu: %s repeats %s:%s, a known repeat still to give up\n", rel.c_str(), line, name.c_str(),
+                  first->file.c_str(), first->name.c_str());
       return;
     }
     std::printf("%s:%zu: defines %s a second time, as %s; %s:%zu defines it as %s\n", rel.c_str(), line,

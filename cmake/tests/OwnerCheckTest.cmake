@@ -133,7 +133,7 @@ set(repeatCases
   "a struct a second time in the frame, its head on two lines|1|frame/Planted.h:1: defines the class CInput, which data/Input.h:2|frame/Planted.h|struct CInput final : public CBase,\n                      public COther {\n}%|"
   "a class a second time in the stand-ins|1|ext/ui/Planted.h:1: defines the class CInput|ext/ui/Planted.h|class CInput {|"
   "the same name in a namespace, an unnamed one, declared or specialised|0|0 repeats|tick/Planted.h|namespace ts {\nclass CInput {\n}%\n}  // namespace ts\nnamespace {\nstruct CInput {\n}%\n}  // namespace\nclass CInput%\ntemplate <>\nstruct std::hash<CInput> {|"
-  "a known repeat|0|tick/Planted.h:1: ID_TICK_RELOAD, a known repeat still to give up|tick/Planted.h|constexpr UINT ID_TICK_RELOAD = 6203%|tick/Planted.h:ID_TICK_RELOAD"
+  "a known repeat|0|tick/Planted.h:1: ID_TICK_RELOAD repeats frame/FrameIds.h:kCmdReload, a known repeat still to give up|tick/Planted.h|constexpr UINT ID_TICK_RELOAD = 6203%|tick/Planted.h:ID_TICK_RELOAD"
   "a known repeat that is gone|1|data/Gone.h:ID_DATA_RELOAD: listed as a known copy but no longer there|||data/Gone.h:ID_DATA_RELOAD")
 
 set(repeatOwner --fields ext/symbols/Fields.h)
