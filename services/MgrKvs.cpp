@@ -17,6 +17,7 @@
 #include "ext/login/KvsRecords.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
@@ -593,17 +594,17 @@ LRESULT CMgrKvs::OnCommandNotify(const BYTE* payload) {
       break;
     case 3: {
       const bool dialogUp = links_.isLoginDialogUp ? links_.isLoginDialogUp() != FALSE : loginDialogUp_;
-      if (!dialogUp && GetConnState() == 0) command = ID_KVS_CMD_CONNECT;
+      if (!dialogUp && GetConnState() == 0) command = ID_CMD_CONNECT;
       break;
     }
-    case 6: command = ID_KVS_CMD_ALERT_SETUP; break;
-    case 7: command = ID_KVS_CMD_ALERT_HISTORY; break;
-    case 8: command = ID_KVS_CMD_MESSAGE_BOARD; break;
-    case 9: command = ID_KVS_CMD_COMM_STATUS; break;
-    case 10: command = ID_KVS_CMD_USER_INFO; break;
+    case 6: command = ID_CMD_SETUP_ALERT; break;
+    case 7: command = ID_CMD_ALERT_HISTORY; break;
+    case 8: command = ID_CMD_MESSAGE_BOARD; break;
+    case 9: command = ID_CMD_COMM_STATUS; break;
+    case 10: command = ID_CMD_USER_INFO; break;
     case 11:
-    case 34: command = ID_KVS_CMD_PASSWORD; break;
-    case 33: command = ID_KVS_CMD_NOTICE_SETTINGS; break;
+    case 34: command = ID_CMD_CHANGE_PASSWORD; break;
+    case 33: command = ID_CMD_ACT_REPORT_SETTINGS; break;
     case kKvsCommandActReportSettings:
       if (links_.actReportSettings) links_.actReportSettings(KvsNoticeText(payload));
       break;

@@ -1,6 +1,7 @@
 #pragma once
-// Numbers of the login-service manager: the string ids it shows, its message to the frame manager, the
-// frame-manager commands of the service's command notifications and its registry values.
+// Numbers of the login-service manager: the string ids it shows, its message to the frame manager and its
+// registry values. The frame-manager commands its command notifications send are the frame manager's own
+// (frame/FrameMgrCommandIds.h).
 
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
@@ -31,15 +32,6 @@ constexpr UINT IDS_KVS_DEFAULT_DATASET = 10018;
 // Posted to the frame manager when the service goes off line (type 11).
 constexpr UINT WM_OFFLINE_LOGOUT = WM_USER + 431;
 
-// Frame-manager commands of the command notification (type 3), by command code.
-constexpr UINT ID_KVS_CMD_CONNECT = 1940;
-constexpr UINT ID_KVS_CMD_ALERT_SETUP = 1930;
-constexpr UINT ID_KVS_CMD_ALERT_HISTORY = 1931;
-constexpr UINT ID_KVS_CMD_MESSAGE_BOARD = 1922;
-constexpr UINT ID_KVS_CMD_COMM_STATUS = 1920;
-constexpr UINT ID_KVS_CMD_USER_INFO = 1921;
-constexpr UINT ID_KVS_CMD_PASSWORD = 1927;
-constexpr UINT ID_KVS_CMD_NOTICE_SETTINGS = 1911;
 // The command code that carries the order-report settings text for the frame manager.
 constexpr int kKvsCommandActReportSettings = 35;
 

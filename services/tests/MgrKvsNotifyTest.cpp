@@ -7,6 +7,7 @@
 
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "services/tests/MgrKvsTestFixture.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(MgrKvsNotifyTest, ServiceTypesReachTheStockManagersOnlyWhenMeantFor) {
       {KVS_NOTIFY_MESSAGE, false, 0, 0, 0},
       {KVS_NOTIFY_HQKEYERROR, false, 0, 0, 0},
       {KVS_NOTIFY_OFFLINE, false, WM_OFFLINE_LOGOUT, 0, 0},
-      {KVS_NOTIFY_COMMAND, true, WM_COMMAND, ID_KVS_CMD_ALERT_SETUP, 0},
+      {KVS_NOTIFY_COMMAND, true, WM_COMMAND, ID_CMD_SETUP_ALERT, 0},
       {9, true, 0, 0, 0},
   };
   Start();
