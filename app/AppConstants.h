@@ -96,9 +96,8 @@ constexpr DWORD kErrStartFailed = 35001;
 constexpr DWORD kErrFrameLimit = 35002;
 
 // Commands of the frame manager: frame/FrameMgrCommandIds.h.
-// Commands the symbol-list and title-list commands offer the first main frame before the stock manager's own.
-constexpr UINT ID_FRAME_SYMBOL_LIST = 6410;
-constexpr UINT ID_FRAME_TITLE_LIST = 6411;
+// The symbol-list and title-list commands offer the first main frame its editors (kCmdSymbolListEditor and
+// kCmdTitleListEditor of frame/MainFrameIds.h) before the stock manager's own.
 // The exit question: string 37182 when nothing else is open, 37181 otherwise; Yes, No, No the default.
 constexpr UINT IDS_EXIT_ASK_OTHERS = 37181;
 constexpr UINT IDS_EXIT_ASK = 37182;
@@ -119,8 +118,8 @@ constexpr int kDisconnectOffline = 1;
 constexpr UINT IDS_MENU_TRADE_ONLY = 64905;
 // Text 0 of a main frame (GetMainFrameText): its window title.
 constexpr int kMainFrameTextTitle = 0;
-// Commands a new main frame is sent after it opens (CreateMainFrames modes 3 and 2).
-constexpr UINT ID_FRAME_OPEN_CMD_MODE3 = 6462;
+// Commands a new main frame is sent after it opens (CreateMainFrames modes 3 and 2): mode 3 selects the page
+// workspace tab (kCmdSystemLinkTab of frame/MainFrameIds.h).
 constexpr UINT ID_FRAME_OPEN_CMD_MODE2 = 6463;
 
 // The frames allowed are the monitors and the add-on frames, at least this many; a request is refused once

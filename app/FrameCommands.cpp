@@ -64,7 +64,7 @@ FrameCommandRule GetStateRule(UINT id, const FrameCommandState& state) {
     case ID_CMD_LOGIN_OTHER_ACCOUNT:
     case ID_CMD_LOGIN_OTHER_FUTURES:
       return Rule(connected && state.tradeEdition);
-    case ID_CMD_BROADCAST_9253:
+    case kCmdSystemParamsChanged:
       return FrameCommandRule::kUnchanged;
     default:
       return FrameCommandRule::kNotOurs;

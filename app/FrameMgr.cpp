@@ -406,7 +406,7 @@ BOOL CFrameMgr::CreateMainFrames(int mode, CWnd* param) {
     frame->SetDestroyedHandler([this](CMainFrame* gone) { OnMainFrameDestroyed(gone); });
     frame->RestoreFrame(mode, param);
     if (mode == 2) frame->SendMessage(WM_COMMAND, ID_FRAME_OPEN_CMD_MODE2, 0);
-    if (mode == 3) frame->SendMessage(WM_COMMAND, ID_FRAME_OPEN_CMD_MODE3, 0);
+    if (mode == 3) frame->SendMessage(WM_COMMAND, kCmdSystemLinkTab, 0);
   }
 
   CMainFrame* front = mode == 0 ? GetMainFrame(0) : GetMainFrame(GetMainFrameCount() - 1);

@@ -114,16 +114,16 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       ToggleShowPopup();
       return TRUE;
     case ID_CMD_SYMBOL_LIST:
-      RunMarkedForward(ID_FRAME_SYMBOL_LIST);
+      RunMarkedForward(kCmdSymbolListEditor);
       return TRUE;
     case ID_CMD_TITLE_LIST:
-      RunMarkedForward(ID_FRAME_TITLE_LIST);
+      RunMarkedForward(kCmdTitleListEditor);
       return TRUE;
     case ID_CMD_FORWARD_25178:
       RunMarkedForward(ID_CMD_FORWARD_25178);
       return TRUE;
-    case ID_CMD_BROADCAST_9253:
-      BroadcastToMainFrames(WM_COMMAND, ID_CMD_BROADCAST_9253, 0, FALSE);
+    case kCmdSystemParamsChanged:
+      BroadcastToMainFrames(WM_COMMAND, kCmdSystemParamsChanged, 0, FALSE);
       return TRUE;
     case ID_CMD_COMM_LOG_0:
       ShowCommLogWindow(kCommLogKind0);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrameIds.h"
 #include "platform/ui/Accelerator.h"
 
@@ -12,9 +13,6 @@ constexpr UINT kAccelResourceDefault = 15;
 constexpr UINT kAccelResourceKeyboard1 = 16;
 // The keyboard type that selects resource 16; every other value selects 15.
 constexpr int kKeyBoardTypeFunctionKeys = 1;
-// Frame commands the tables send that the frame's id header does not name.
-constexpr UINT kCmdEscapeKey = 6490;            // the Escape chain of the active view
-constexpr UINT kCmdSystemParamsChanged = 9253;  // the frame manager's broadcast: reload the accelerators
 
 // Resource 15, the default keyboard: the frame itself takes the function keys, since with this keyboard type
 // the page and module windows leave them alone. F5 reloads the active view, Escape runs the Escape chain,

@@ -43,7 +43,8 @@ constexpr UINT ID_CMD_TRADE_CONNECT_FIRST = 1950;  // 1950-1974: connect trade s
 constexpr UINT ID_CMD_TRADE_CONNECT_LAST = 1974;
 constexpr UINT ID_CMD_TRADE_DISCONNECT_FIRST = 1975;  // 1975-1999: disconnect trade server n - 1975
 constexpr UINT ID_CMD_TRADE_DISCONNECT_LAST = 1999;
-constexpr UINT ID_CMD_BROADCAST_9253 = 9253;
+// The frame manager's broadcast to the main frames after the system parameters changed: reload the accelerators.
+constexpr UINT kCmdSystemParamsChanged = 9253;
 constexpr UINT ID_CMD_LOG_SENDING = 12002;
 constexpr UINT ID_CMD_FORWARD_25178 = 25178;
 // The identity manager of the main frames' trade menu.

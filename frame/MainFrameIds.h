@@ -450,8 +450,9 @@ constexpr int kFuncGroupIdFirst = 11;
 constexpr int kFuncGroupIdLast = 49;
 // WM_MAINFRAME_OPENLINK's lParam when the link is the frame's pending link text (wParam 0).
 constexpr LPARAM kOpenLinkPendingText = 1;
-// Escape and what it posts: close a print preview, restore the enlarged pane, navigate back.
-constexpr UINT kCmdEscape = 6490;
+// Escape (the Escape chain of the active view) and what it posts: close a print preview, restore the enlarged
+// pane, navigate back.
+constexpr UINT kCmdEscapeKey = 6490;
 constexpr UINT kCmdClosePreview = 0xE300;
 constexpr UINT kCmdRestorePane = 6206;
 constexpr UINT kCmdNavigateBack = 6201;

@@ -435,7 +435,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     case kCmdStartAutoPlay:
       StartAutoPlay();
       return TRUE;
-    case kCmdEscape:
+    case kCmdEscapeKey:
       RunEscape();
       return TRUE;
     case kCmdSetupAlert:

@@ -43,11 +43,9 @@ namespace {
 // Commands of the frame's trade menus.
 constexpr UINT kCmdTradeSettings = 6423;
 constexpr UINT kCmdTradeSafety = 6424;
-constexpr UINT kCmdMultiAccount = 11075;
 constexpr UINT kCmdMiniTrade = 6265;
 constexpr UINT kCmdTransferSymbolLists = 6293;
 constexpr UINT kCmdEnvironmentTest = 9763;
-constexpr UINT kCmdAddressInfo = 25178;
 constexpr UINT kCmdExportIndustryMacro = 26047;
 constexpr UINT kCmdExportQuote = 6427;
 constexpr UINT kCmdExportKLine = 6428;
@@ -57,7 +55,7 @@ constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdTransferSymbolLists, kCmdEnvironmentTest, kCmdAddressInfo};
+constexpr UINT kUnavailableCommands[] = {kCmdTransferSymbolLists, kCmdEnvironmentTest, ID_CMD_FORWARD_25178};
 // The account check of the account web entry (an identity with a Hong Kong account), and the message when no
 // identity passes it.
 constexpr int kAccountWebEntryCheck = 3;
@@ -503,7 +501,7 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
   const int code = static_cast<int>(static_cast<INT_PTR>(wParam));
   switch (code) {
     case kReqMultiAccount:
-      ForwardToFrameManager(kCmdMultiAccount, 0);
+      ForwardToFrameManager(ID_CMD_MULTI_ACCOUNT, 0);
       break;
     case kReqTradeSettings:
       OnTradeCommand(payload != 0 ? kCmdTradeSettings : kCmdTradeSafety);

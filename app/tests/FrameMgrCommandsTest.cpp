@@ -92,7 +92,7 @@ TEST(FrameCommandRuleTest, EachCommandFollowsItsRule) {
       // No update rule.
       {1913, false, false, 0, R::kUnchanged},
       {1919, true, false, 0, R::kUnchanged},
-      {ID_CMD_BROADCAST_9253, false, false, 0, R::kUnchanged},
+      {kCmdSystemParamsChanged, false, false, 0, R::kUnchanged},
       // Around the ranges: not the frame manager's.
       {1799, true, false, 0, R::kNotOurs},
       {1810, true, false, 0, R::kNotOurs},

@@ -253,12 +253,12 @@ TEST_F(FrameFunctionsTest, EscapeRestoresTheEnlargedPaneBeforeItStopsAutoPlay) {
   ASSERT_EQ(frame->GetAutoPlayPosition(), 0);
 
   // First the enlarged pane, with auto-play still running.
-  frame->SendMessage(WM_COMMAND, kCmdEscape, 0);
+  frame->SendMessage(WM_COMMAND, kCmdEscapeKey, 0);
   Settle();
   EXPECT_FALSE(page->IsZoomed());
   EXPECT_EQ(frame->GetAutoPlayPosition(), 0);
   // Then auto-play.
-  frame->SendMessage(WM_COMMAND, kCmdEscape, 0);
+  frame->SendMessage(WM_COMMAND, kCmdEscapeKey, 0);
   EXPECT_EQ(frame->GetAutoPlayPosition(), -1);
   EXPECT_FALSE(page->IsZoomed());
   frame->DestroyWindow();
