@@ -8,9 +8,11 @@
 #include "config/FontRef.h"
 #include "platform/core/WinTypes.h"
 
-// Commands enabled by CFontSize::IsSizeCmdEnabled.
+// The font commands of every window that sizes its text: larger and smaller (enabled by
+// CFontSize::IsSizeCmdEnabled) and back to the user's default size.
 constexpr UINT ID_FONT_LARGER = 6105;
 constexpr UINT ID_FONT_SMALLER = 6106;
+constexpr UINT ID_FONT_DEFAULT = 6107;
 
 class CFontSize {
  public:

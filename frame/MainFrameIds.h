@@ -506,8 +506,7 @@ constexpr int kSystemLinkModuleLast = 15;
 constexpr UINT kCmdSystemLinkTab = 6462;
 // Reset of the shipped system pages (then the active page set opens again from its address) and the system
 // fonts for every pane of the active page set.
-constexpr UINT kCmdResetSystemPages = ID_PAGE_RELOAD_SYSTEM;
-constexpr UINT kCmdApplySystemFonts = 6199;
+constexpr UINT kCmdResetSystemPages = ID_PAGE_RELOAD_SYSTEM;  // the fonts: ID_PAGE_DEFAULT_FONTS
 // Report module pages 6275-6281: modules 8-14 in workspace 2; 6281 needs an order-return account type of 1,
 // 2 or 4.
 constexpr UINT kCmdReportModuleFirst = kCmdModulePage981;

@@ -104,7 +104,7 @@ BOOL CMainFrame::OnModuleCommand(UINT id) {
     case kCmdPageNoList:
       RunPageNoList();
       return TRUE;
-    case kCmdApplySystemFonts:
+    case ID_PAGE_DEFAULT_FONTS:
       ApplySystemFonts();
       return TRUE;
     default:
@@ -143,7 +143,7 @@ bool CMainFrame::UpdateModuleCommand(CCmdUI& cmdUI) const {
     cmdUI.Enable(KVSIsLogin() ? TRUE : FALSE);
     return true;
   }
-  if (InIdRange(id, kCmdModuleMapPageFirst, kCmdModuleMapPageLast) || id == kCmdApplySystemFonts) {
+  if (InIdRange(id, kCmdModuleMapPageFirst, kCmdModuleMapPageLast) || id == ID_PAGE_DEFAULT_FONTS) {
     cmdUI.Enable(TRUE);
     return true;
   }

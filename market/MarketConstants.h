@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the market panes' views: the warrant analysis condition panel's controls, sizes and texts.
 
+#include "config/FontSize.h"
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
@@ -46,11 +47,6 @@ constexpr UINT ID_BIDASK_FREQ_EVERY_TICK = 8514;
 constexpr UINT ID_BIDASK_TYPE_FIRST = 8515;
 constexpr UINT ID_BIDASK_TYPE_LAST = 8524;
 constexpr UINT ID_BIDASK_TOGGLE_TITLE = 7502;
-constexpr UINT ID_BIDASK_FONT_LARGER = 6105;
-constexpr UINT ID_BIDASK_FONT_SMALLER = 6106;
-constexpr UINT ID_BIDASK_FONT_RESET = 6107;
-constexpr UINT ID_BIDASK_RELOAD_ITEM = 6121;
-constexpr UINT ID_BIDASK_RELOAD_PAGES = ID_PAGE_RELOAD_SYSTEM;
 constexpr UINT ID_BIDASK_INSPECTOR = 7163;
 constexpr UINT ID_BIDASK_DRAW_TOOLS = 7150;
 constexpr int kBidAskKeyMapKind = 5;

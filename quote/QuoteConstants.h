@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "config/FontSize.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
@@ -311,18 +312,10 @@ constexpr UINT IDR_QUOTE_COLUMN_MENU = 8151;
 constexpr int kQuoteWarrantMenuPositions[] = {4, 9, 10, 11, 22, 23};
 constexpr int kQuoteSubTitleMenuPositions[] = {1, 3};
 constexpr int kQuoteRowsMenuPosition = 7;
-// Commands: the font sizes, the pane-frame commands the warrant layout refuses, the row moves, the switches,
-// grids side by side, column fitting, list editing, partial sort, the spreadsheet link and removing a column.
-constexpr UINT ID_QUOTE_FONT_LARGER = 6105;
-constexpr UINT ID_QUOTE_FONT_SMALLER = 6106;
-constexpr UINT ID_QUOTE_FONT_DEFAULT = 6107;
-constexpr UINT ID_QUOTE_FRAME_COPY = 6113;
-constexpr UINT ID_QUOTE_FRAME_PASTE = 6114;
-constexpr UINT ID_QUOTE_COPY_PAGE_SET = 6117;
-constexpr UINT ID_QUOTE_RELOAD_ITEM = 6121;
-constexpr UINT ID_QUOTE_ADD_TYPED = 6123;
-constexpr UINT ID_QUOTE_ROW_UP = 6204;
-constexpr UINT ID_QUOTE_ROW_DOWN = 6205;
+// Commands: the switches, grids side by side, column fitting, list editing, partial sort, the spreadsheet link
+// and removing a column. The font sizes are config/FontSize.h's; the pane-frame commands the warrant layout
+// refuses (copy, paste, the page set's copy, reload) and the row moves (previous and next symbol) are the panes'
+// and the main frame's.
 constexpr UINT ID_QUOTE_SHOW_TITLE = 7502;
 constexpr UINT ID_QUOTE_SHOW_HEADER = 7503;
 constexpr UINT ID_QUOTE_SHOW_UPDOWN = 7505;

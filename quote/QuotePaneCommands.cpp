@@ -12,6 +12,7 @@
 #include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/symbols/ListID.h"
+#include "frame/MainFrameIds.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/model/QuoteModeData.h"
@@ -56,14 +57,14 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
   CQuoteModeData* data = GetQuoteModeData();
   const bool known =
       (id >= ID_QUOTE_INSERT_FIELD_FIRST && id <= ID_QUOTE_INSERT_FIELD_LAST) ||
-      (id >= ID_QUOTE_FONT_LARGER && id <= ID_QUOTE_FONT_DEFAULT) ||
-      (id >= ID_QUOTE_GRIDS_FIRST && id <= ID_QUOTE_GRIDS_LAST) || id == ID_PANE_SETTINGS || id == ID_QUOTE_RELOAD_ITEM ||
-      id == ID_QUOTE_ROW_UP || id == ID_QUOTE_ROW_DOWN || id == ID_QUOTE_SHOW_TITLE || id == ID_QUOTE_SHOW_HEADER ||
+      (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) ||
+      (id >= ID_QUOTE_GRIDS_FIRST && id <= ID_QUOTE_GRIDS_LAST) || id == ID_PANE_SETTINGS || id == ID_PAGE_RELOAD_ITEM ||
+      id == ID_PANE_PREV_SYMBOL || id == ID_PANE_NEXT_SYMBOL || id == ID_QUOTE_SHOW_TITLE || id == ID_QUOTE_SHOW_HEADER ||
       id == ID_QUOTE_SHOW_UPDOWN || id == ID_QUOTE_SHOW_SUTTLE || id == ID_QUOTE_FIT_COLUMNS ||
       id == ID_QUOTE_SHOW_SUBTITLES || id == ID_QUOTE_PARTIAL_SORT_OFF || id == ID_QUOTE_PARTIAL_SORT_ON ||
       id == ID_QUOTE_REMOVE_COLUMN || id == ID_QUOTE_TOGGLE_PARTIAL_SORT || id == ID_QUOTE_TOGGLE_CYCLE ||
       id == ID_QUOTE_COLUMNS_LEFT || id == ID_QUOTE_COLUMNS_RIGHT || id == ID_PANE_ADD_TO_LIST ||
-      id == ID_QUOTE_ADD_TYPED || id == ID_QUOTE_EDIT_SYMBOLS || id == ID_QUOTE_LINK_LIST || id == ID_QUOTE_LINK_SYMBOL;
+      id == ID_PANE_ADD_TYPED_TO_LIST || id == ID_QUOTE_EDIT_SYMBOLS || id == ID_QUOTE_LINK_LIST || id == ID_QUOTE_LINK_SYMBOL;
   if (!known) return FALSE;
   // Every command needs the settings; taken (and nothing done) without them.
   if (data == nullptr) return TRUE;
@@ -71,7 +72,7 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
     InsertColumn(m_nMenuColumn, static_cast<int>(id));
     return TRUE;
   }
-  if (id >= ID_QUOTE_FONT_LARGER && id <= ID_QUOTE_FONT_DEFAULT) {
+  if (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) {
     OnFontSize(id);
     return TRUE;
   }
@@ -83,9 +84,9 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
     case ID_PANE_SETTINGS:
       OnPaneSettings();
       return TRUE;
-    case ID_QUOTE_ROW_UP:
-    case ID_QUOTE_ROW_DOWN:
-      SendMessage(WM_KEYDOWN, id == ID_QUOTE_ROW_UP ? VK_UP : VK_DOWN, 0);
+    case ID_PANE_PREV_SYMBOL:
+    case ID_PANE_NEXT_SYMBOL:
+      SendMessage(WM_KEYDOWN, id == ID_PANE_PREV_SYMBOL ? VK_UP : VK_DOWN, 0);
       SyncActiveFrameTabs();
       return TRUE;
     case ID_QUOTE_SHOW_TITLE:
@@ -137,8 +138,8 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
       RemoveColumn(m_nMenuColumn);
       return TRUE;
     case ID_PANE_ADD_TO_LIST:
-    case ID_QUOTE_ADD_TYPED:
-      DoAddSymbolInList(id == ID_QUOTE_ADD_TYPED);
+    case ID_PANE_ADD_TYPED_TO_LIST:
+      DoAddSymbolInList(id == ID_PANE_ADD_TYPED_TO_LIST);
       return TRUE;
     case ID_QUOTE_EDIT_SYMBOLS:
       OnEditSymbol();
@@ -204,9 +205,9 @@ void CQuotePaneWnd::OnFontSize(UINT id) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || !IsReady()) return;
   const int before = data->GetFontSize();
-  if (id == ID_QUOTE_FONT_LARGER)
+  if (id == ID_FONT_LARGER)
     data->EnlargeFont();
-  else if (id == ID_QUOTE_FONT_SMALLER)
+  else if (id == ID_FONT_SMALLER)
     data->ShrinkFont();
   else
     data->ResetFontSize();
@@ -281,7 +282,7 @@ BOOL CQuotePaneWnd::OnUpdateQuoteCommand(CCmdUI& cmdUI) {
   CQuoteModeData* data = GetQuoteModeData();
   const UINT id = cmdUI.m_nID;
   if (id >= ID_QUOTE_INSERT_FIELD_FIRST && id <= ID_QUOTE_INSERT_FIELD_LAST) return TRUE;
-  if (id == ID_QUOTE_FRAME_COPY || id == ID_QUOTE_COPY_PAGE_SET) {
+  if (id == ID_PANE_COPY || id == kCmdCopyPageSet) {
     CMultiPageData* set = GetPageSet();
     CPageData* page = set != nullptr ? set->GetActivePage() : nullptr;
     cmdUI.Enable(!IsWarrantLayout(data) && !(page != nullptr && page->IsWarrantPage()));
@@ -292,8 +293,8 @@ BOOL CQuotePaneWnd::OnUpdateQuoteCommand(CCmdUI& cmdUI) {
     case ID_PANE_ADD_TO_LIST:
       cmdUI.Enable(TRUE);
       return TRUE;
-    case ID_QUOTE_ROW_UP:
-    case ID_QUOTE_ROW_DOWN:
+    case ID_PANE_PREV_SYMBOL:
+    case ID_PANE_NEXT_SYMBOL:
       cmdUI.Enable(m_pList != nullptr && m_pList->GetCount() > 0);
       return TRUE;
     case ID_QUOTE_SHOW_TITLE: {
@@ -330,7 +331,7 @@ BOOL CQuotePaneWnd::OnUpdateQuoteCommand(CCmdUI& cmdUI) {
     cmdUI.SetCheck(data != nullptr && static_cast<int>(id) == data->GetColumn() + static_cast<int>(ID_QUOTE_GRIDS_BASE));
     return TRUE;
   }
-  if (id >= ID_QUOTE_FONT_LARGER && id <= ID_QUOTE_FONT_SMALLER && data != nullptr) {
+  if (id >= ID_FONT_LARGER && id <= ID_FONT_SMALLER && data != nullptr) {
     BOOL enabled = TRUE;
     if (data->OnUpdateFontSize(id, &enabled)) cmdUI.Enable(enabled);
     return TRUE;

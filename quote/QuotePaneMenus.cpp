@@ -52,10 +52,10 @@ std::unique_ptr<CMenu> CQuotePaneWnd::BuildPaneMenu() {
   grids->CreatePopupMenu();
   for (UINT id = ID_QUOTE_GRIDS_FIRST; id <= ID_QUOTE_GRIDS_LAST; ++id) grids->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendPopup(std::move(grids), LoadString(IDS_QUOTE_GRIDS_MENU));
-  AppendItems(*menu, {ID_QUOTE_FIT_COLUMNS, 0, ID_QUOTE_FONT_LARGER, ID_QUOTE_FONT_SMALLER, ID_QUOTE_FONT_DEFAULT, 0,
+  AppendItems(*menu, {ID_QUOTE_FIT_COLUMNS, 0, ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_DEFAULT, 0,
                       ID_QUOTE_SHOW_UPDOWN, ID_QUOTE_SHOW_SUTTLE, ID_QUOTE_TOGGLE_CYCLE, ID_QUOTE_EDIT_SYMBOLS,
-                      ID_QUOTE_LINK_LIST, ID_QUOTE_LINK_SYMBOL, 0, ID_QUOTE_FRAME_COPY, ID_QUOTE_FRAME_PASTE,
-                      ID_QUOTE_ROW_UP, ID_QUOTE_ROW_DOWN});
+                      ID_QUOTE_LINK_LIST, ID_QUOTE_LINK_SYMBOL, 0, ID_PANE_COPY, ID_PANE_PASTE,
+                      ID_PANE_PREV_SYMBOL, ID_PANE_NEXT_SYMBOL});
   AppendPageMenu(menu.get());
   AppendPaneSetMenu(menu.get());
   return menu;
@@ -146,7 +146,7 @@ void CQuotePaneWnd::OnPrepareContextMenu(CMenu* menu) {
     return;
   }
   // The warrant layout is no frame to copy or paste.
-  RemoveCommandItems(menu, {ID_QUOTE_FRAME_COPY, ID_QUOTE_FRAME_PASTE});
+  RemoveCommandItems(menu, {ID_PANE_COPY, ID_PANE_PASTE});
 }
 
 void CQuotePaneWnd::TrackPaneMenu(CMenu& menu, CPoint screen, const CStockKey* key) {

@@ -211,17 +211,17 @@ BOOL CBaseAttrViewWnd::OnKeyText(std::string& text) {
 
 BOOL CBaseAttrViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   switch (cmdUI.m_nID) {
-    case kCmdProfileAddToList:
+    case ID_PANE_ADD_TO_LIST:
     case CTextViewWnd::kCmdReload:
       cmdUI.Enable(TRUE);
       return TRUE;
-    case kCmdPrevSymbol:
+    case ID_PANE_PREV_SYMBOL:
       cmdUI.Enable(m_bCanPrev);
       return TRUE;
-    case kCmdNextSymbol:
+    case ID_PANE_NEXT_SYMBOL:
       cmdUI.Enable(m_bCanNext);
       return TRUE;
-    case kCmdFontDefault:
+    case ID_FONT_DEFAULT:
       cmdUI.Enable(TRUE);
       return TRUE;
     default: {
@@ -319,22 +319,22 @@ void CBaseAttrViewWnd::OnOpenLink(BOOL newWindow) {
 BOOL CBaseAttrViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = static_cast<UINT>(wParam & 0xFFFF);
   switch (id) {
-    case kCmdFontLarger:
-    case kCmdFontSmaller:
-    case kCmdFontDefault:
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT:
       OnFontCommand(id);
       return TRUE;
-    case kCmdNextSymbol:
-    case kCmdPrevSymbol: {
+    case ID_PANE_NEXT_SYMBOL:
+    case ID_PANE_PREV_SYMBOL: {
       std::string symbol;
-      if (StepInList(id == kCmdNextSymbol ? 1 : 0, symbol)) ChangeSymbol(symbol);
+      if (StepInList(id == ID_PANE_NEXT_SYMBOL ? 1 : 0, symbol)) ChangeSymbol(symbol);
       return TRUE;
     }
     case kCmdOpenTickView:
     case kCmdOpenChartView:
       OnOpenLink(id == kCmdOpenTickView ? TRUE : FALSE);
       return TRUE;
-    case kCmdProfileAddToList:
+    case ID_PANE_ADD_TO_LIST:
       m_wndAttr.OnAddToList();
       return TRUE;
     default:

@@ -253,7 +253,7 @@ void CBaseAttrWnd::OnContextMenu(CPoint screen) {
   std::unique_ptr<CMenu> menu = frame->CreateSymbolMenuFor(key->GetAttr());
   if (!menu) return;
   frame->SetLinkTarget(key->GetAttr().GetID());
-  menu->AppendMenu(MF_STRING, kCmdProfileAddToList, LoadString(kTickTextMoreFunctions));
+  menu->AppendMenu(MF_STRING, ID_PANE_ADD_TO_LIST, LoadString(kTickTextMoreFunctions));
   CPoint corner(cell.left, cell.bottom);
   ClientToScreen(GetSafeHwnd(), &corner);
   menu->TrackPopupMenu(TPM_RIGHTBUTTON, corner.x, corner.y, dynamic_cast<CWnd*>(frame));

@@ -59,7 +59,7 @@ class CBaseAttrWnd : public CWnd {
   // The strip as it shows, drawn into a DC over the client rectangle (printing, pictures); the scale is the
   // caller's mapping.
   void PrintTo(CDC* dc, int scale);
-  // Command 6118 (kCmdProfileAddToList): the symbol-list dialog for the shown symbol, the view's list marked.
+  // Command 6118 (ID_PANE_ADD_TO_LIST): the symbol-list dialog for the shown symbol, the view's list marked.
   void OnAddToList();
   BOOL IsHover() const { return m_bHover; }
 

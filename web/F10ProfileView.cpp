@@ -28,6 +28,7 @@
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDoc.h"
 #include "pages/panes/PaneHost.h"
@@ -555,21 +556,21 @@ void CF10ProfileView::OnSetFocus(CWnd* oldWnd) {
 BOOL CF10ProfileView::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = static_cast<UINT>(wParam & 0xFFFF);
   switch (id) {
-    case kCmdFontLarger:
-    case kCmdFontSmaller:
-    case kCmdFontDefault:
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT:
       OnProfileFontCommand(id);
       return TRUE;
-    case kCmdPrevSymbol:
-    case kCmdNextSymbol:
-      StepSymbolInList(id == kCmdNextSymbol);
+    case ID_PANE_PREV_SYMBOL:
+    case ID_PANE_NEXT_SYMBOL:
+      StepSymbolInList(id == ID_PANE_NEXT_SYMBOL);
       return TRUE;
     // Copying and the other disabled command do nothing in a profile.
-    case kCmdCopy:
-    case kCmdProfileDisabled:
+    case ID_PANE_COPY:
+    case kCmdCopyPageSet:
       return TRUE;
-    case kCmdProfileAddToList:
-    case kCmdProfileAddToList2:
+    case ID_PANE_ADD_TO_LIST:
+    case ID_PANE_ADD_TYPED_TO_LIST:
       OnAddToList();
       return TRUE;
     case kCmdOpenTickView:

@@ -7,11 +7,11 @@
 // Steps the size by the command; TRUE when the size changed. Another command changes nothing.
 inline BOOL StepFontSize(CFontSize& size, UINT command) {
   switch (command) {
-    case kCmdFontLarger:
+    case ID_FONT_LARGER:
       return size.Enlarge();
-    case kCmdFontSmaller:
+    case ID_FONT_SMALLER:
       return size.Shrink();
-    case kCmdFontDefault:
+    case ID_FONT_DEFAULT:
       return size.ResetSize();
     default:
       return FALSE;

@@ -1050,18 +1050,18 @@ BOOL CHtmlViewWnd::PostCommand(int command) { return PostMessage(WM_COMMAND, sta
 BOOL CHtmlViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = static_cast<UINT>(wParam & 0xFFFF);
   switch (id) {
-    case kCmdCopy:
+    case ID_PANE_COPY:
       if (m_pHtmlCtrl != nullptr) m_pHtmlCtrl->Copy();
       return TRUE;
-    case kCmdFontLarger:
-    case kCmdFontSmaller:
-    case kCmdFontDefault:
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT:
       OnFontSizeCommand(id);
       return TRUE;
-    case kCmdPrevSymbol:
+    case ID_PANE_PREV_SYMBOL:
       if (!m_strPrevSymbol.empty()) ShowSymbolPage(m_strPrevSymbol);
       return TRUE;
-    case kCmdNextSymbol:
+    case ID_PANE_NEXT_SYMBOL:
       if (!m_strNextSymbol.empty()) ShowSymbolPage(m_strNextSymbol);
       return TRUE;
     case kCmdOpenTickView:

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr UINT kUserViewId = 9650;
-constexpr UINT kCmdReloadPage = 6121;
 // The page's script function every login-service notice runs.
 constexpr const char* kScriptUserListChange = "OnUserListChange";
 // A page whose Content holds this is a warrant page; with the longer text a Hong Kong one.

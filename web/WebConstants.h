@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "config/FontSize.h"
+#include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
 // The answer of a quote or tick read that has nothing to answer.
@@ -62,13 +64,8 @@ inline constexpr const char* kScriptHtmlDataChange = "OnHtmlDataChange";
 inline constexpr const char* kScriptQuoteChange = "OnSymbolQuoteChange";
 inline constexpr const char* kScriptTickChange = "OnSymbolTickChange";
 inline constexpr const char* kScriptUnload = "OnVeskaExternalonunload";
-// Commands of the view.
-constexpr UINT kCmdFontLarger = 6105;
-constexpr UINT kCmdFontSmaller = 6106;
-constexpr UINT kCmdFontDefault = 6107;
-constexpr UINT kCmdCopy = 6113;
-constexpr UINT kCmdPrevSymbol = 6204;
-constexpr UINT kCmdNextSymbol = 6205;
+// Commands of the view (its font commands are config/FontSize.h's; copy and the previous and next symbol are the
+// panes' own, pages/panes/PaneConstants.h).
 constexpr UINT kCmdOpenTickView = 6481;
 constexpr UINT kCmdOpenChartView = 6482;
 // The view's back before the page covers it.
@@ -100,10 +97,6 @@ constexpr int kPageMapHelpShown = 1;
 constexpr int kKvsCommandProfileData = 18;
 constexpr int kProfileReloadFirst = 2;
 constexpr int kProfileReloadLast = 3;
-// Commands of the profile: one that stays disabled, and adding the symbol to a list (two commands).
-constexpr UINT kCmdProfileDisabled = 6117;
-constexpr UINT kCmdProfileAddToList = 6118;
-constexpr UINT kCmdProfileAddToList2 = 6123;
 // String ids: the profile's title, the text of a symbol without a profile, the message of a symbol without
 // the alternative page, and the symbol whose profile numbers are not sent.
 constexpr UINT kStrProfileTitle = 58401;

@@ -168,13 +168,13 @@ TEST_F(BaseAttrViewEndToEndTest, TheSymbolMenuOpensTheViewWhoseStripFollowsTheSy
       << "the strip follows the trades: drawn " << drawn << ", the store " << stored;
 
   // The smallest font size: the page's normal and small sizes are the same number, the large one a step up.
-  while (view->GetFontSize().CanShrink()) view->SendMessage(WM_COMMAND, kCmdFontSmaller, 0);
+  while (view->GetFontSize().CanShrink()) view->SendMessage(WM_COMMAND, ID_FONT_SMALLER, 0);
   const std::string smallest = std::to_string(CFontMgr2::kSizes[0]);
   EXPECT_NE(html->GetPageText().find("font-size:" + smallest + "px}small{font-size:" + smallest +
                                      "px}big{font-size:" + std::to_string(CFontMgr2::kSizes[1]) + "px}"),
             std::string::npos)
       << html->GetPageText();
-  view->SendMessage(WM_COMMAND, kCmdFontDefault, 0);
+  view->SendMessage(WM_COMMAND, ID_FONT_DEFAULT, 0);
   PumpMessagesUntil([] { return false; }, 1000);
   EXPECT_TRUE(RenderToPng(frame_, (PictureFolder() / "base-attr-view.png").string()));
 }
@@ -201,15 +201,15 @@ TEST_F(BaseAttrViewEndToEndTest, ALinksListStepsWithNextAndOnlyTheSymbolIsRewrit
   ASSERT_TRUE(PageShows(view, "2330"));
   EXPECT_TRUE(view->CanNext());
   EXPECT_FALSE(view->CanPrev());
-  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(view->GetDocSymbol(), "2317.TW");
   EXPECT_EQ(DocLink(), "module://7?;PG,2317.TW|5,2330.TW,2317.TW,2454.TW");
   EXPECT_TRUE(PageShows(view, "2317"));
   EXPECT_TRUE(view->CanPrev());
-  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(view->GetDocSymbol(), "2454.TW");
   EXPECT_FALSE(view->CanNext()) << "the last symbol: no next";
-  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(view->GetDocSymbol(), "2454.TW") << "stepping past the last does nothing";
   auto enabled = [view](UINT id) {
     CCmdUI ui;
@@ -217,9 +217,9 @@ TEST_F(BaseAttrViewEndToEndTest, ALinksListStepsWithNextAndOnlyTheSymbolIsRewrit
     EXPECT_TRUE(view->UpdateCommand(ui)) << id;
     return ui.m_enabled != FALSE;
   };
-  EXPECT_FALSE(enabled(kCmdNextSymbol)) << "the frame's next-symbol item is greyed there";
-  EXPECT_TRUE(enabled(kCmdPrevSymbol));
-  view->SendMessage(WM_COMMAND, kCmdPrevSymbol, 0);
+  EXPECT_FALSE(enabled(ID_PANE_NEXT_SYMBOL)) << "the frame's next-symbol item is greyed there";
+  EXPECT_TRUE(enabled(ID_PANE_PREV_SYMBOL));
+  view->SendMessage(WM_COMMAND, ID_PANE_PREV_SYMBOL, 0);
   EXPECT_EQ(view->GetDocSymbol(), "2317.TW");
 
   // The add-to-list command: the symbol goes into the list the user picks.
@@ -228,7 +228,7 @@ TEST_F(BaseAttrViewEndToEndTest, ALinksListStepsWithNextAndOnlyTheSymbolIsRewrit
   ASSERT_TRUE(lists->AddSymbolList("VKATTR", kListUser, "屬性清單", "2330.TW", 0));
   {
     ResponderScope pick(PickSymbolList("VKATTR"));
-    view->SendMessage(WM_COMMAND, kCmdProfileAddToList, 0);
+    view->SendMessage(WM_COMMAND, ID_PANE_ADD_TO_LIST, 0);
   }
   std::vector<std::string> rows;
   ASSERT_TRUE(lists->GetSymbolListIDs(kListUser, lists->FindSymbolList(kListUser, "VKATTR"), rows));
@@ -237,7 +237,7 @@ TEST_F(BaseAttrViewEndToEndTest, ALinksListStepsWithNextAndOnlyTheSymbolIsRewrit
   // The demo list from a symbol outside it: the first entry.
   view = OpenLink("module://7?;PG,TSE.TW|1,DEMO1");
   ASSERT_NE(view, nullptr);
-  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(view->GetDocSymbol(), "2330.TW") << "a symbol outside the list steps to its first";
   EXPECT_EQ(DocLink(), "module://7?;PG,2330.TW|1,DEMO1");
 }

@@ -146,7 +146,7 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdAddFavorite,    kCmdEditFavorites,     kCmdOpenFavorites,  kCmdPageNoList,
       kCmdSymbolListEditor, kCmdTitleListEditor, kCmdSymbolColors,   kCmdFieldColors,
       kCmdPageNew,        kCmdPageInsert,        kCmdPageOrder,      kCmdPageDelete,
-      kCmdPageRename,     kCmdPageTabs,          kCmdPagePaste,      kCmdPagePasteChoice,
+      kCmdPageRename,     kCmdPageTabs,          ID_PANE_PASTE,      kCmdPagePasteChoice,
       ID_TAB_ADD,         ID_TAB_CLOSE,          ID_TAB_RENAME,      ID_TAB_REORDER,
       ID_TAB_STRIP,
       ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare,

@@ -1682,19 +1682,19 @@ TEST_F(DemoOptionPageTest, TheFontCommandsStepThePanesFontAndFittingRestoresTheC
   const int rowHeight = grid->GetRowHeight();
   const int strip = pane->GetLabelWidth();
   doc->SetModifiedLevel(0, FALSE, TRUE);
-  pane->SendMessage(WM_COMMAND, option::kCmdFontLarger, 0);
+  pane->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
   EXPECT_GT(grid->GetRowHeight(), rowHeight);
   EXPECT_GT(pane->GetLabelWidth(), strip);
   EXPECT_GT(doc->GetModifiedLevel(), 0);
   // Up to the largest size; one more step changes nothing.
-  for (int i = 0; i < 20; ++i) pane->SendMessage(WM_COMMAND, option::kCmdFontLarger, 0);
+  for (int i = 0; i < 20; ++i) pane->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
   const int largest = grid->GetRowHeight();
   doc->SetModifiedLevel(0, FALSE, TRUE);
-  pane->SendMessage(WM_COMMAND, option::kCmdFontLarger, 0);
+  pane->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
   EXPECT_EQ(grid->GetRowHeight(), largest);
   EXPECT_EQ(doc->GetModifiedLevel(), 0) << "a font that cannot grow changes nothing";
   Picture(frame, pane, "option-font-larger.png");
-  pane->SendMessage(WM_COMMAND, option::kCmdFontDefault, 0);
+  pane->SendMessage(WM_COMMAND, ID_FONT_DEFAULT, 0);
   EXPECT_EQ(grid->GetRowHeight(), rowHeight);
   EXPECT_EQ(pane->GetLabelWidth(), strip);
 

@@ -17,6 +17,7 @@
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Wait.h"
@@ -97,7 +98,7 @@ TEST_F(DemoQuoteListEditTest, EditsInOneTableReachTheOtherTableOverTheSameListAn
 
   // The symbol typed into the first frame's box, added by the row menu's command (6123).
   first->GetSymbolBox()->SetEditText(kAddedSymbol);
-  editing->RouteCommand(ID_QUOTE_ADD_TYPED, 0);
+  editing->RouteCommand(ID_PANE_ADD_TYPED_TO_LIST, 0);
   EXPECT_TRUE(editing->FindSymbolRow(kAddedSymbol, row));
   EXPECT_FALSE(SavedFileHolding(program_.Root(), "SymbolList.xml", kAddedSymbol).empty())
       << "the user's symbol lists are saved with the symbol";

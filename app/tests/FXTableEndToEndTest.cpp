@@ -136,7 +136,7 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
 
   // The frame's larger-font command reaches the table through the view.
   const int width = table->GetColumnWidth();
-  frame->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
+  frame->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
   EXPECT_GT(table->GetColumnWidth(), width);
 
   // The font commands are enabled while the size can still change that way; reload always is.
@@ -146,11 +146,11 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
     frame->UpdateCommand(ui);
     return ui.m_enabled;
   };
-  EXPECT_TRUE(enabled(CFXTableWnd::kCmdFontSmaller));
+  EXPECT_TRUE(enabled(ID_FONT_SMALLER));
   EXPECT_TRUE(enabled(CFXTableViewWnd::kCmdReload));
-  for (int step = 0; step < 20; ++step) frame->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
-  EXPECT_FALSE(enabled(CFXTableWnd::kCmdFontLarger)) << "the largest size";
-  EXPECT_TRUE(enabled(CFXTableWnd::kCmdFontSmaller));
+  for (int step = 0; step < 20; ++step) frame->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  EXPECT_FALSE(enabled(ID_FONT_LARGER)) << "the largest size";
+  EXPECT_TRUE(enabled(ID_FONT_SMALLER));
 
   // The reload command (F5) reaches the table through the frame: the rates are read again and the whole table
   // repainted.

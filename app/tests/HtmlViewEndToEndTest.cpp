@@ -375,7 +375,7 @@ TEST_F(HtmlViewEndToEndTest, TheProfileDocumentShowsThePageWithItsQuoteStripAndS
   EXPECT_EQ(cells[3].text, price);
 
   // The list of the link: the next symbol of the demo list, and back past the first to its last.
-  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(view->GetProfileSymbolID(), "2454.TW");
   // The document's link names the new symbol and the list, and the server by its macro.
   const std::string link = doc->GetPageURL().GetText();
@@ -384,9 +384,9 @@ TEST_F(HtmlViewEndToEndTest, TheProfileDocumentShowsThePageWithItsQuoteStripAndS
   EXPECT_TRUE(PumpMessagesUntil(
       [&] { return view->GetHtmlCtrl()->GetUrl().find("@symbolid=2454.TW") != std::string::npos; }, kPageWaitMs))
       << view->GetHtmlCtrl()->GetUrl();
-  view->SendMessage(WM_COMMAND, kCmdPrevSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_PREV_SYMBOL, 0);
   EXPECT_EQ(view->GetProfileSymbolID(), "2330.TW");
-  view->SendMessage(WM_COMMAND, kCmdPrevSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_PREV_SYMBOL, 0);
   EXPECT_EQ(view->GetProfileSymbolID(), "0056.TW") << "before the first comes the last";
 
   // A symbol without a profile (an index has no profile module) shows the no-data page.
@@ -466,7 +466,7 @@ TEST_F(HtmlViewEndToEndTest, AProfileLinkWithoutAListKeepsTheListOfThePreviousOn
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetProfileSymbolID(), "2882.TW");
   EXPECT_EQ(SharedProfileList().current, "1,DEMO1");
-  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(view->GetProfileSymbolID(), "2881.TW") << "the demo list's next symbol";
 }
 

@@ -340,7 +340,7 @@ TEST_F(FrameModuleCommandsTest, SystemFontsGoIntoEveryPaneOfTheActivePageSet) {
     mode->SetTextFontFace("Other");
     mode->SetFontSize(9);
   }
-  EXPECT_TRUE(Enabled(frame, kCmdApplySystemFonts));
+  EXPECT_TRUE(Enabled(frame, ID_PAGE_DEFAULT_FONTS));
   // A pane's own command asks the frame, which then changes every pane of the set.
   auto* view = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
   ASSERT_NE(view, nullptr);

@@ -772,7 +772,7 @@ std::unique_ptr<CMenu> CAdvPaneWnd::BuildAdvMenu() {
   if (GetAdvModeData() == nullptr || !menu->CreatePopupMenu()) return nullptr;
   for (UINT id : {ID_PANE_SETTINGS, ID_ADV_TOGGLE_TITLE}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);
-  for (UINT id : {ID_ADV_FONT_LARGER, ID_ADV_FONT_SMALLER, ID_ADV_FONT_RESET})
+  for (UINT id : {ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_DEFAULT})
     menu->AppendMenu(MF_STRING, id, LoadString(id));
   AppendPageMenu(menu.get());
   AppendPaneSetMenu(menu.get());
@@ -892,11 +892,11 @@ BOOL CAdvPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       Invalidate();
       SetModified(kModifiedLevel, TRUE, FALSE);
       return TRUE;
-    case ID_ADV_FONT_LARGER:
-    case ID_ADV_FONT_SMALLER:
-    case ID_ADV_FONT_RESET: {
-      const BOOL changed = id == ID_ADV_FONT_LARGER    ? data->EnlargeFont()
-                           : id == ID_ADV_FONT_SMALLER ? data->ShrinkFont()
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT: {
+      const BOOL changed = id == ID_FONT_LARGER    ? data->EnlargeFont()
+                           : id == ID_FONT_SMALLER ? data->ShrinkFont()
                                                        : data->ResetFontSize();
       if (IsReady() && changed) {
         CalcScales();

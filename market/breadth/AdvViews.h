@@ -95,13 +95,9 @@ constexpr UINT kIdsUnitCount = 47361;
 
 namespace adv {
 
-// The pane's commands: the title switch, the font sizes, and the page reload it passes to the main frame (the
-// same commands as the bid/ask pane's).
+// The pane's commands: the title switch and the page reload it passes to the main frame (the same commands as
+// the bid/ask pane's); its font sizes are config/FontSize.h's.
 constexpr UINT ID_ADV_TOGGLE_TITLE = ID_BIDASK_TOGGLE_TITLE;
-constexpr UINT ID_ADV_FONT_LARGER = ID_BIDASK_FONT_LARGER;
-constexpr UINT ID_ADV_FONT_SMALLER = ID_BIDASK_FONT_SMALLER;
-constexpr UINT ID_ADV_FONT_RESET = ID_BIDASK_FONT_RESET;
-constexpr UINT ID_ADV_RELOAD_ITEM = ID_BIDASK_RELOAD_ITEM;
 
 // The colour-set entries the pane draws with beyond the shared ones (config/ColorIndex.h: background 20, text 21,
 // not entitled 25, up 28, down 29).

@@ -582,12 +582,12 @@ BOOL CBidAskPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       Invalidate();
       SetModified(2, TRUE, FALSE);
       return TRUE;
-    case ID_BIDASK_FONT_LARGER:
-    case ID_BIDASK_FONT_SMALLER:
-    case ID_BIDASK_FONT_RESET: {
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT: {
       if (!IsReady()) return TRUE;
-      const BOOL changed = id == ID_BIDASK_FONT_LARGER    ? data->EnlargeFont()
-                           : id == ID_BIDASK_FONT_SMALLER ? data->ShrinkFont()
+      const BOOL changed = id == ID_FONT_LARGER    ? data->EnlargeFont()
+                           : id == ID_FONT_SMALLER ? data->ShrinkFont()
                                                           : data->ResetFontSize();
       if (changed) {
         PlaceSplit();

@@ -67,7 +67,7 @@ constexpr UINT kCmdToggleTitle = ID_BIDASK_TOGGLE_TITLE;
 constexpr UINT kCmdToggleHeader = ID_QUOTE_SHOW_HEADER;
 constexpr UINT kCmdToggleUpDownSymbol = ID_QUOTE_SHOW_UPDOWN;
 constexpr UINT kCmdToggleSuttle = ID_QUOTE_SHOW_SUTTLE;
-constexpr UINT kCmdReloadPage = ID_BIDASK_RELOAD_ITEM;
+constexpr UINT kCmdReloadPage = ID_PAGE_RELOAD_ITEM;
 
 // The mode data's fonts: the text face and the digit face.
 constexpr int kSectorTextFont = 0;

@@ -284,7 +284,7 @@ TEST_F(BidAskPaneTest, PageCommandsArePostedToTheMainFrame) {
   OpenPane();
   const struct {
     UINT command, posted;
-  } cases[] = {{ID_BIDASK_RELOAD_ITEM, ID_BIDASK_RELOAD_PAGES}, {ID_PANE_DEFAULT_FONTS, ID_PAGE_DEFAULT_FONTS}};
+  } cases[] = {{ID_PAGE_RELOAD_ITEM, ID_PAGE_RELOAD_SYSTEM}, {ID_PANE_DEFAULT_FONTS, ID_PAGE_DEFAULT_FONTS}};
   for (const auto& c : cases) {
     main.commands.clear();
     Pane()->SendMessage(WM_COMMAND, c.command, 0);

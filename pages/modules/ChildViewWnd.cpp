@@ -17,7 +17,7 @@ struct FunctionKey {
   UINT command;
 };
 constexpr FunctionKey kFunctionKeys[] = {
-    {VK_INSERT, kCmdModuleInsert}, {VK_ADD, kCmdModuleZoomIn},  {VK_SUBTRACT, kCmdModuleZoomOut},
+    {VK_INSERT, ID_PANE_ADD_TO_LIST}, {VK_ADD, ID_PANE_NEXT_SYMBOL},  {VK_SUBTRACT, ID_PANE_PREV_SYMBOL},
     {VK_F2, kCmdModuleF2},         {VK_F5, kCmdModuleF5},       {VK_F7, kCmdModuleF7},
     {VK_F8, kCmdModuleF8},         {VK_F9, kCmdModuleF9},       {VK_F10, kCmdModuleZoomFrame},
     {VK_F12, kCmdModuleF12},

@@ -24,9 +24,9 @@ void CFXTableViewWnd::OnSize(UINT type, int cx, int cy) {
 BOOL CFXTableViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (m_table.GetSafeHwnd() != nullptr) {
     switch (LOWORD(wParam)) {
-      case CFXTableWnd::kCmdFontLarger:
-      case CFXTableWnd::kCmdFontSmaller:
-      case CFXTableWnd::kCmdFontDefault:
+      case ID_FONT_LARGER:
+      case ID_FONT_SMALLER:
+      case ID_FONT_DEFAULT:
         m_table.SendMessage(WM_COMMAND, wParam, lParam);
         return TRUE;
       case kCmdReload:

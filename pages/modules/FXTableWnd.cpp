@@ -329,9 +329,9 @@ LRESULT CFXTableWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CFXTableWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kCmdFontLarger: m_fontSize.Enlarge(); break;
-    case kCmdFontSmaller: m_fontSize.Shrink(); break;
-    case kCmdFontDefault: m_fontSize.ResetSize(); break;
+    case ID_FONT_LARGER: m_fontSize.Enlarge(); break;
+    case ID_FONT_SMALLER: m_fontSize.Shrink(); break;
+    case ID_FONT_DEFAULT: m_fontSize.ResetSize(); break;
     default: return CWnd::OnCommand(wParam, lParam);
   }
   RecalcAll();

@@ -46,10 +46,6 @@ class CFXTableWnd : public CWnd {
   static constexpr int kColorCellText = 344;
   static constexpr int kColorDiagonal = 345;
   static constexpr int kColorChanged = 346;
-  // The font commands.
-  static constexpr UINT kCmdFontLarger = 6105;
-  static constexpr UINT kCmdFontSmaller = 6106;
-  static constexpr UINT kCmdFontDefault = 6107;
 
   // The module maps of the menu configuration: the symbol ids and direction flags of a map, FALSE without the
   // map. Handed down at start-up; without it every table is empty.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "config/FontSize.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/WinTypes.h"
@@ -26,10 +27,7 @@ constexpr int kLinkViewProductGroupType = 5;
 constexpr size_t kLinkViewProductIdText = 4;
 constexpr size_t kLinkViewProductHiddenText = 5;
 constexpr int kLinkViewProductHidden = 1;
-// The window's own font commands and the commands it greys.
-constexpr UINT kCmdLinkViewFontLarger = 6105;
-constexpr UINT kCmdLinkViewFontSmaller = 6106;
-constexpr UINT kCmdLinkViewFontDefault = 6107;
+// The commands the window greys and its combo boxes (its font commands are config/FontSize.h's).
 constexpr UINT kCmdLinkViewRefresh = 6203;
 constexpr UINT kCmdLinkViewComboFirst = 5022;
 constexpr UINT kCmdLinkViewComboLast = 5023;
@@ -60,7 +58,7 @@ constexpr UINT IDS_LINK_VIEW_PRINT_PAGE = 47021;
 // The page window's commands on its frames, tabs, pages and link groups: a link page has none of them, so its
 // window greys them (a menu item over a link page never does nothing).
 constexpr UINT kLinkViewPageCommands[] = {
-    kCmdPageUndoDrag, kCmdPageLink,  kCmdPageUnlink, kCmdPageMerge,  ID_PANE_COPY,   kCmdPagePaste, kCmdPageLock,
+    kCmdPageUndoDrag, kCmdPageLink,  kCmdPageUnlink, kCmdPageMerge,  ID_PANE_COPY,   ID_PANE_PASTE, kCmdPageLock,
     ID_TAB_ADD,       ID_TAB_REORDER, ID_TAB_CLOSE,  ID_TAB_RENAME,  ID_PANE_SET,    kCmdPagePasteChoice,
     ID_TAB_STRIP,     ID_TAB_ROTATION, kCmdPageNew,  kCmdPageInsert, kCmdPageOrder,  kCmdPageDelete,
     kCmdPageRename,   kCmdPageTabs,  kCmdPageSyncSymbol, kCmdPageNext, kCmdPageRotation, kCmdPageZoom,

@@ -211,13 +211,13 @@ BOOL CLinkViewWnd::PreTranslateMessage(MSG* msg) {
 
 BOOL CLinkViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kCmdLinkViewFontLarger:
+    case ID_FONT_LARGER:
       m_fontSize.Enlarge();
       return TRUE;
-    case kCmdLinkViewFontSmaller:
+    case ID_FONT_SMALLER:
       m_fontSize.Shrink();
       return TRUE;
-    case kCmdLinkViewFontDefault:
+    case ID_FONT_DEFAULT:
       m_fontSize.ResetSize();
       return TRUE;
     default:
@@ -227,7 +227,7 @@ BOOL CLinkViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CLinkViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
-  const bool ruled = (id >= kCmdLinkViewFontLarger && id <= kCmdLinkViewFontDefault) || id == kCmdLinkViewRefresh ||
+  const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdLinkViewRefresh ||
                      (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast) ||
                      (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) ||
                      std::find(std::begin(kLinkViewPageCommands), std::end(kLinkViewPageCommands), id) !=

@@ -3,13 +3,12 @@
 // window that refuses symbol entry keeps its keys to itself.
 
 #include "ext/symbols/FieldNumbers.h"
+#include "pages/panes/PaneConstants.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-// Commands of the function-key table of a module window.
-constexpr UINT kCmdModuleInsert = 6118;      // Insert
-constexpr UINT kCmdModuleZoomIn = 6205;      // numeric-pad plus
-constexpr UINT kCmdModuleZoomOut = 6204;     // numeric-pad minus
+// Commands of the function-key table of a module window (Insert and numeric-pad plus and minus send the panes'
+// ID_PANE_ADD_TO_LIST, ID_PANE_NEXT_SYMBOL and ID_PANE_PREV_SYMBOL).
 constexpr UINT kCmdModuleF2 = 6201;          // F2
 constexpr UINT kCmdModuleF5 = 6203;          // F5
 constexpr UINT kCmdModuleF7 = 6481;          // F7

@@ -23,7 +23,8 @@ constexpr UINT ID_PANE_CUT = 6116;
 constexpr UINT ID_PANE_PASTE_INSERT = 6124;
 constexpr UINT ID_MENU_SEPARATOR = 0;
 constexpr UINT ID_PANE_SETTINGS = 6115;      // the pane's settings sheet
-constexpr UINT ID_PANE_ADD_TO_LIST = 6118;   // add the pane's symbols to a symbol list
+constexpr UINT ID_PANE_ADD_TO_LIST = 6118;   // add the pane's symbols to a symbol list (the Insert key)
+constexpr UINT ID_PANE_ADD_TYPED_TO_LIST = 6123;  // ... or the symbol typed for it
 constexpr UINT ID_PAGE_RELOAD_ITEM = 6121;   // reload the page (system page sets only) ...
 constexpr UINT ID_PAGE_RELOAD_SYSTEM = 6122; // ... which the main frame does for the page set's pages
 constexpr UINT ID_PANE_SET = 6131;           // the pane-set dialog (while system pages may be edited)
@@ -32,6 +33,10 @@ constexpr UINT ID_PAGE_DEFAULT_FONTS = 6199; // ... which the main frame passes 
 constexpr UINT ID_PANE_SEND_PRICE = 6426;
 constexpr UINT ID_PANE_OPEN_LINK_NEW = 6481;
 constexpr UINT ID_PANE_OPEN_LINK = 6482;
+// The previous and next symbol of the pane's list (numeric-pad minus and plus): the split page turns its page,
+// the quote pane moves its row.
+constexpr UINT ID_PANE_PREV_SYMBOL = 6204;
+constexpr UINT ID_PANE_NEXT_SYMBOL = 6205;
 // The pane menu; its switch-to-mode item of mode m (1..17) is IDR_PANE_MENU + m.
 constexpr UINT IDR_PANE_MENU = 8475;
 // The frame's zoom command the zoom button sends to the main frame, and the main frame's mode combo box.

@@ -328,14 +328,14 @@ TEST_F(FXTableWndTest, FontCommandsResizeTheCellsAndPrintingDrawsTheTableWithThe
   const int width = table->GetColumnWidth();
   const int height = table->GetRowHeight();
   // The view's commands reach the table through its module window.
-  module->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
+  module->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
   EXPECT_GT(table->GetColumnWidth(), width);
   EXPECT_GT(table->GetRowHeight(), height);
-  table->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontDefault, 0);
+  table->SendMessage(WM_COMMAND, ID_FONT_DEFAULT, 0);
   EXPECT_EQ(table->GetColumnWidth(), width);
-  table->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontSmaller, 0);
+  table->SendMessage(WM_COMMAND, ID_FONT_SMALLER, 0);
   EXPECT_LT(table->GetColumnWidth(), width);
-  table->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontDefault, 0);
+  table->SendMessage(WM_COMMAND, ID_FONT_DEFAULT, 0);
 
   struct TimeRow {
     CTime time;

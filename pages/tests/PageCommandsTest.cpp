@@ -348,9 +348,9 @@ TEST_F(PastePageTest, TheFourChoicesAndTheSixteenTabLimit) {
 
 TEST_F(PastePageTest, PasteIsGreyOnALockedSetOrARotatingFrame) {
   OpenAndCopy(2, 1);
-  EXPECT_TRUE(Enabled(kCmdPagePaste));
+  EXPECT_TRUE(Enabled(ID_PANE_PASTE));
   doc.GetMultiPageData()->SetLock(TRUE);
-  EXPECT_FALSE(Enabled(kCmdPagePaste));
+  EXPECT_FALSE(Enabled(ID_PANE_PASTE));
   EXPECT_FALSE(Enabled(kCmdPagePasteChoice));
   doc.GetMultiPageData()->SetLock(FALSE);
   doc.GetActivePageData()->GetFrame(0)->SetRotate(TRUE);

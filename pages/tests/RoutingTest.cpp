@@ -583,7 +583,7 @@ TEST_F(RoutingTest, AReloadOpensTheAddressAgainWithOneQuestionMarkAndLeavesTheDo
   ASSERT_TRUE(url.Parse("page://Stock.kvp?2330.TW"));
   doc.SetPageURL(url);
   doc.SetModifiedLevel(2, FALSE, FALSE);
-  view->SendMessage(WM_COMMAND, kCmdSplitReload, 0);
+  view->SendMessage(WM_COMMAND, ID_PAGE_RELOAD_SYSTEM, 0);
   ASSERT_EQ(frame.opened.size(), 1u);
   EXPECT_EQ(frame.opened[0], doc.GetPageURL().GetText());
   EXPECT_NE(frame.opened[0].find(";ReplaceCurNav"), std::string::npos) << frame.opened[0];
@@ -606,7 +606,7 @@ TEST_F(RoutingTest, SystemFontsReachEveryTabOfTheSet) {
     Mode(0, f, t)->SetTextFontFace("Other");
     Mode(0, f, t)->SetFontSize(9);
   }
-  view->SendMessage(WM_COMMAND, kCmdSplitSystemFonts, 0);
+  view->SendMessage(WM_COMMAND, ID_PAGE_DEFAULT_FONTS, 0);
   for (auto [f, t] : tabs) {
     EXPECT_EQ(Mode(0, f, t)->GetTextFontFace(), "SysText") << f << "," << t;
     EXPECT_EQ(Mode(0, f, t)->GetDigitFontFace(), "SysDigit") << f << "," << t;

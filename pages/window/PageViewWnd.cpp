@@ -625,10 +625,10 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (set != nullptr && !set->GetLock() && !IsZoomed() && split != nullptr) split->Undo();
       return TRUE;
     }
-    case kCmdSplitReload:
+    case ID_PAGE_RELOAD_SYSTEM:
       ReloadPage();
       return TRUE;
-    case kCmdSplitSystemFonts:
+    case ID_PAGE_DEFAULT_FONTS:
       ResetFonts();
       return TRUE;
     case kCmdPageLock:

@@ -249,7 +249,7 @@ BOOL CPageViewWnd::OnPageCommand(UINT id) {
     case kCmdPageRotation:
       SetPageRotation();
       return TRUE;
-    case kCmdPagePaste:
+    case ID_PANE_PASTE:
     case kCmdPagePasteChoice:
       PasteFrame(id == kCmdPagePasteChoice);
       return TRUE;
@@ -277,7 +277,7 @@ BOOL CPageViewWnd::UpdatePageCommand(CCmdUI& cmdUI) {
     case kCmdPageRename:
       cmdUI.Enable(editable);
       return TRUE;
-    case kCmdPagePaste:
+    case ID_PANE_PASTE:
     case kCmdPagePasteChoice:
       cmdUI.Enable(m_doc != nullptr && m_doc->IsPageDocument() && m_activeFrame != nullptr &&
                    !m_activeFrame->IsRotating() && set != nullptr && !set->GetLock() && IsClipboardDataAvailable());

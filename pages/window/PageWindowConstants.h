@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the page window and its split windows.
 
+#include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
 // Colour-set entries of the background between a page's frames: in bare full screen, and otherwise.
@@ -87,9 +88,8 @@ constexpr int kMaxPagesPerSet = 16;
 constexpr UINT IDS_PAGE_DELETE_ASK = 59010;
 constexpr UINT IDS_PAGE_DELETE_CAPTION = 59011;
 
-// Pasting a copied frame: as one new tab without asking (6114), or by the paste choice dialog (6132); the
+// Pasting a copied frame: as one new tab without asking (the panes' ID_PANE_PASTE), or by the paste choice dialog (6132); the
 // choices; the most tabs a frame holds; the frame-full message and the only-some-fit question.
-constexpr UINT kCmdPagePaste = 6114;
 constexpr UINT kCmdPagePasteChoice = 6132;
 constexpr int kPasteAllTabs = 0;
 constexpr int kPasteActiveTab = 1;
@@ -113,9 +113,8 @@ constexpr UINT kPageTabMenuRows[][2] = {{59331, kCmdPageNew},    {59332, kCmdPag
                                         {59334, kCmdPageTabs},   {59330, 0},              {59320, 6146},
                                         {59330, 0},              {59336, 6148}};
 constexpr int kTradeBarStatePageCommands = 0;
-// The split page's paging commands and its symbol-count commands (the counts of kSplitCounts in order).
-constexpr UINT kCmdSplitPreviousPage = 6204;
-constexpr UINT kCmdSplitNextPage = 6205;
+// The split page's symbol-count commands (the counts of kSplitCounts in order); it pages by the panes' previous
+// and next symbol commands (ID_PANE_PREV_SYMBOL, ID_PANE_NEXT_SYMBOL).
 constexpr UINT kCmdSplitCountFirst = 8020;
 // The split page's font commands (larger, smaller, standard), which go to every frame's pane.
 constexpr UINT kCmdSplitFontFirst = 6105;
@@ -126,11 +125,8 @@ constexpr UINT kCmdSplitDisabled[] = {6103, 6113, 6117};
 // system pages may be edited.
 constexpr UINT IDR_SPLIT_MENU = 9751;
 constexpr UINT IDR_SPLIT_MENU_SPECIAL = 9752;
-// The commands the split page passes on: reload in place, and every pane back to the system fonts.
-constexpr UINT kCmdSplitReloadItem = 6121;
-constexpr UINT kCmdSplitReload = 6122;
-constexpr UINT kCmdSplitSystemFontsItem = 6198;
-constexpr UINT kCmdSplitSystemFonts = 6199;
+// The split page passes on the panes' reload in place (ID_PAGE_RELOAD_ITEM as ID_PAGE_RELOAD_SYSTEM) and every
+// pane back to the system fonts (ID_PANE_DEFAULT_FONTS as ID_PAGE_DEFAULT_FONTS).
 // Appended to a reloaded page address so the navigation history replaces its current entry.
 inline constexpr const char* kReloadReplaceNavSuffix = ";ReplaceCurNav";
 

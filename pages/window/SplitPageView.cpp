@@ -247,8 +247,8 @@ BOOL CSplitPageView::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CSplitPageView::RunSplitCommand(UINT command) {
-  if (command == kCmdSplitPreviousPage || command == kCmdSplitNextPage) {
-    PageSymbols(command == kCmdSplitNextPage);
+  if (command == ID_PANE_PREV_SYMBOL || command == ID_PANE_NEXT_SYMBOL) {
+    PageSymbols(command == ID_PANE_NEXT_SYMBOL);
     return TRUE;
   }
   for (size_t k = 0; k < std::size(kSplitCounts); ++k) {
@@ -274,12 +274,12 @@ BOOL CSplitPageView::RunSplitCommand(UINT command) {
     case ID_PANE_SETTINGS:
       RunSettingsSheet();
       return TRUE;
-    case kCmdSplitReloadItem:
-    case kCmdSplitReload:
-      CPageViewWnd::OnCommand(kCmdSplitReload, 0);
+    case ID_PAGE_RELOAD_ITEM:
+    case ID_PAGE_RELOAD_SYSTEM:
+      CPageViewWnd::OnCommand(ID_PAGE_RELOAD_SYSTEM, 0);
       return TRUE;
-    case kCmdSplitSystemFontsItem:
-    case kCmdSplitSystemFonts:
+    case ID_PANE_DEFAULT_FONTS:
+    case ID_PAGE_DEFAULT_FONTS:
       ApplySystemFonts();
       return TRUE;
     default:
@@ -303,7 +303,7 @@ BOOL CSplitPageView::UpdateSplitCommand(CCmdUI& cmdUI) {
     cmdUI.Enable(FALSE);
     return TRUE;
   }
-  if (id == kCmdSplitPreviousPage || id == kCmdSplitNextPage) {
+  if (id == ID_PANE_PREV_SYMBOL || id == ID_PANE_NEXT_SYMBOL) {
     cmdUI.Enable(m_list != nullptr && m_list->GetCount() > 0 ? TRUE : FALSE);
     return TRUE;
   }
@@ -373,7 +373,7 @@ BOOL CSplitPageView::RunSettingsSheet() {
 std::unique_ptr<CMenu> CSplitPageView::BuildSplitMenu() {
   auto menu = std::make_unique<CMenu>();
   menu->CreatePopupMenu();
-  for (UINT id : {kCmdSplitPreviousPage, kCmdSplitNextPage}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  for (UINT id : {ID_PANE_PREV_SYMBOL, ID_PANE_NEXT_SYMBOL}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   if (!IsSpecialPage()) {
     menu->AppendMenu(MF_SEPARATOR);
     auto counts = std::make_unique<CMenu>();
@@ -391,11 +391,11 @@ std::unique_ptr<CMenu> CSplitPageView::BuildSplitMenu() {
   }
   menu->AppendMenu(MF_SEPARATOR);
   for (UINT id = kCmdSplitFontFirst; id <= kCmdSplitFontLast; ++id) menu->AppendMenu(MF_STRING, id, LoadString(id));
-  menu->AppendMenu(MF_STRING, kCmdSplitSystemFontsItem, LoadString(kCmdSplitSystemFontsItem));
+  menu->AppendMenu(MF_STRING, ID_PANE_DEFAULT_FONTS, LoadString(ID_PANE_DEFAULT_FONTS));
   menu->AppendMenu(MF_SEPARATOR);
   for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, kCmdPagePasteChoice}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);
-  for (UINT id : {ID_PANE_SETTINGS, kCmdSplitReloadItem}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  for (UINT id : {ID_PANE_SETTINGS, ID_PAGE_RELOAD_ITEM}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   // The pane-set item while system pages may be edited; chosen, it goes to the active pane.
   if (CPaneWnd* active = GetActivePane()) active->AppendPaneSetMenu(menu.get());
   menu->UpdateCommandUI([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });

@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the option chain pane (pane mode 6) and its settings.
 
+#include "config/FontSize.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/panes/ZIVConstants.h"
 #include "platform/core/WinTypes.h"
@@ -139,9 +140,6 @@ constexpr UINT IDS_OPTION_VIEW_SPREAD = 43433;
 // The pane menu's last item fits the columns to their content; the frame's font commands step the pane's font.
 constexpr UINT kCmdFitColumns = 9157;
 constexpr UINT IDS_OPTION_FIT_COLUMNS = 43434;
-constexpr UINT kCmdFontLarger = ID_QUOTE_FONT_LARGER;
-constexpr UINT kCmdFontSmaller = ID_QUOTE_FONT_SMALLER;
-constexpr UINT kCmdFontDefault = ID_QUOTE_FONT_DEFAULT;
 // The cycle button below the scroll bar (automatic paging on and off), a square of the scroll bar's width.
 constexpr UINT kCycleButtonId = 1101;
 // The pane's timers: automatic paging (every CycleSec seconds) and the expiry of change marks (every 500 ms).

@@ -119,7 +119,7 @@ BOOL COptionPaneWnd::OnChainCommand(UINT id) {
     OnSpreadsheetLink(id);
     return TRUE;
   }
-  if (id >= kCmdFontLarger && id <= kCmdFontDefault) {
+  if (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) {
     OnFontCommand(id);
     return TRUE;
   }
@@ -149,9 +149,9 @@ void COptionPaneWnd::OnFontCommand(UINT id) {
   COptionModeData* data = GetOptionModeData();
   if (data == nullptr || !IsReady()) return;
   const int before = data->GetFontSize();
-  if (id == kCmdFontLarger)
+  if (id == ID_FONT_LARGER)
     data->EnlargeFont();
-  else if (id == kCmdFontSmaller)
+  else if (id == ID_FONT_SMALLER)
     data->ShrinkFont();
   else
     data->ResetFontSize();

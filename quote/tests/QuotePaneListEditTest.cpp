@@ -12,6 +12,7 @@
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/SymbolAddDlg.h"
+#include "pages/panes/PaneConstants.h"
 #include "platform/ui/MessageBox.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
@@ -233,11 +234,11 @@ TEST_F(QuotePaneListEditTest, AddingTheTypedSymbolOrARowsSymbol) {
   };
   const Case kCases[] = {
       // The typed symbol goes before the cursor row and is announced.
-      {"1101", ID_QUOTE_ADD_TYPED, "1101.TW,2330.TW,:Heading,2317.TW,2882.TW", 0, 0, 0, 1},
+      {"1101", ID_PANE_ADD_TYPED_TO_LIST, "1101.TW,2330.TW,:Heading,2317.TW,2882.TW", 0, 0, 0, 1},
       // One the list shows already: 35074 and the cursor onto it.
-      {"2317", ID_QUOTE_ADD_TYPED, "1101.TW,2330.TW,:Heading,2317.TW,2882.TW", 3, 1, 0, 0},
+      {"2317", ID_PANE_ADD_TYPED_TO_LIST, "1101.TW,2330.TW,:Heading,2317.TW,2882.TW", 3, 1, 0, 0},
       // Without a typed text the row's symbol goes to the add dialog.
-      {"", ID_QUOTE_ADD_TYPED, "1101.TW,2330.TW,:Heading,2317.TW,2882.TW", 3, 0, 1, 0},
+      {"", ID_PANE_ADD_TYPED_TO_LIST, "1101.TW,2330.TW,:Heading,2317.TW,2882.TW", 3, 0, 1, 0},
       {"1101", ID_PANE_ADD_TO_LIST, "1101.TW,2330.TW,:Heading,2317.TW,2882.TW", 3, 0, 1, 0},
   };
   for (const Case& c : kCases) {

@@ -18,6 +18,7 @@
 #include "ext/symbols/KVTitleMgr.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
@@ -141,8 +142,8 @@ TEST_F(QuotePaneMenusTest, ThePaneMenuEnablesItsItemsByPositionAndLayout) {
     }
     for (UINT id : c.enabled) EXPECT_TRUE(seen_.enabled.count(id)) << id << " in " << c.list << " " << c.showType;
     for (UINT id : c.disabled) EXPECT_FALSE(seen_.enabled.count(id)) << id << " in " << c.list << " " << c.showType;
-    EXPECT_EQ(seen_.ids.count(ID_QUOTE_FRAME_COPY) == 1, c.frameCopy) << c.showType;
-    EXPECT_EQ(seen_.ids.count(ID_QUOTE_FRAME_PASTE) == 1, c.frameCopy) << c.showType;
+    EXPECT_EQ(seen_.ids.count(ID_PANE_COPY) == 1, c.frameCopy) << c.showType;
+    EXPECT_EQ(seen_.ids.count(ID_PANE_PASTE) == 1, c.frameCopy) << c.showType;
     page->DestroyWindow();
   }
 }

@@ -1,22 +1,16 @@
 #pragma once
 // Numbers of the K-chart pane's commands, menus, chart styles and keys.
 
+#include "config/FontSize.h"
+#include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
 namespace kcmd {
 
-// Font size commands, the settings sheet (menu and sixth button), adding the symbol to a list.
-inline constexpr UINT kCmdEnlargeFont = 6105;
-inline constexpr UINT kCmdShrinkFont = 6106;
-inline constexpr UINT kCmdResetFont = 6107;
+// The settings sheet (menu and sixth button). The font size commands are config/FontSize.h's; adding the symbol
+// to a list, the system fonts and the previous and next symbol are the panes' (pages/panes/PaneConstants.h).
 inline constexpr UINT kCmdSettings = 6115;
 inline constexpr UINT kCmdSettingsButton = 8555;
-inline constexpr UINT kCmdAddToList = 6118;
-inline constexpr UINT kCmdPageMenu = 6121;
-inline constexpr UINT kCmdPaneCommon = 6198;
-inline constexpr UINT kCmdPaneCommonFrame = 6199;
-inline constexpr UINT kCmdPrevSymbol = 6204;
-inline constexpr UINT kCmdNextSymbol = 6205;
 inline constexpr UINT kCmdShowTitle = 7502;
 // Time range: zoom out, zoom in, reset.
 inline constexpr UINT kCmdZoomOut = 8552;

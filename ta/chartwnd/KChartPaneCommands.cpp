@@ -162,20 +162,20 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   CKChartModeData* data = GetKModeData();
   CWnd* frame = dynamic_cast<CWnd*>(GetPaneMainFrame(this));
   switch (id) {
-    case kcmd::kCmdEnlargeFont:
-    case kcmd::kCmdShrinkFont:
-    case kcmd::kCmdResetFont:
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT:
       OnFontCommand(id);
       return TRUE;
     case kcmd::kCmdSettings:
     case kcmd::kCmdSettingsButton:
       EditKSettings(id);
       return TRUE;
-    case kcmd::kCmdPaneCommon:
-      if (frame != nullptr) frame->PostMessage(WM_COMMAND, kcmd::kCmdPaneCommonFrame, 0);
+    case ID_PANE_DEFAULT_FONTS:
+      if (frame != nullptr) frame->PostMessage(WM_COMMAND, ID_PAGE_DEFAULT_FONTS, 0);
       return TRUE;
-    case kcmd::kCmdPrevSymbol:
-    case kcmd::kCmdNextSymbol:
+    case ID_PANE_PREV_SYMBOL:
+    case ID_PANE_NEXT_SYMBOL:
       RunKeyCommand(CKBCmdNextStock(id));
       if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->HideInspector(FALSE);
       return TRUE;
@@ -264,8 +264,8 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CKChartPaneWnd::OnFontCommand(UINT command) {
   CKChartModeData* data = GetKModeData();
   if (data == nullptr || !IsReady()) return;
-  const BOOL changed = command == kcmd::kCmdEnlargeFont  ? data->EnlargeFont()
-                       : command == kcmd::kCmdShrinkFont ? data->ShrinkFont()
+  const BOOL changed = command == ID_FONT_LARGER  ? data->EnlargeFont()
+                       : command == ID_FONT_SMALLER ? data->ShrinkFont()
                                                          : data->ResetFontSize();
   if (changed && m_chartWnd != nullptr) m_chartWnd->OnSettingsChanged();
   if (IsInspectorShown() && GetSafeHwnd() != nullptr) {
@@ -472,7 +472,7 @@ BOOL CKChartPaneWnd::OnUpdateKChartCommand(CCmdUI& cmdUI) {
   const int freq = data->GetFreqType();
   const int type = data->GetMainChartType(freq);
   const bool other = KCmdIsOtherWindowType(type);
-  if (id == kcmd::kCmdPrevSymbol || id == kcmd::kCmdNextSymbol) {
+  if (id == ID_PANE_PREV_SYMBOL || id == ID_PANE_NEXT_SYMBOL) {
     cmdUI.Enable(!data->GetLockSymbol() && m_symbolList != nullptr && m_symbolList->GetCount() > 0);
     return TRUE;
   }

@@ -54,10 +54,9 @@ inline constexpr int kFunctionOpenSymbol = 51;
 // The list type whose list part the link text leaves out.
 inline constexpr int kListTypeNoLink = 5;
 
-// Previous and next symbol of the list, and the tick frequency: the chart window's command ids.
+// The tick frequency: the chart window's command id (the previous and next symbol of the list are the panes'
+// own, ID_PANE_PREV_SYMBOL and ID_PANE_NEXT_SYMBOL).
 using kcmd::kCmdFreqTick;
-using kcmd::kCmdNextSymbol;
-using kcmd::kCmdPrevSymbol;
 
 // The fixed pool name every K-chart pane's stock keys are kept under.
 inline constexpr const char* kKeyPoolName = "KChartPane";

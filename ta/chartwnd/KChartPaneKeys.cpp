@@ -112,7 +112,7 @@ UINT CKChartPaneWnd::TranslateToolKey(UINT key) const {
 BOOL CKChartPaneWnd::HandleChartKey(UINT key, UINT repeat, UINT flags) {
   using namespace kcmd;
   if (key == kKeyPageUp || key == kKeyPageDown) {
-    RunKeyCommand(CKBCmdNextStock(key == kKeyPageUp ? kCmdPrevSymbol : kCmdNextSymbol));
+    RunKeyCommand(CKBCmdNextStock(key == kKeyPageUp ? ID_PANE_PREV_SYMBOL : ID_PANE_NEXT_SYMBOL));
     return TRUE;
   }
   if (GetToolMgr() == nullptr) return FALSE;

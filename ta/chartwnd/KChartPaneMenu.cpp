@@ -204,7 +204,7 @@ void CKChartPaneWnd::OnPaneContextMenu(CPoint screen) {
     if (IPaneMainFrame* main = GetPaneMainFrame(this))
       if (CKVSymbolEditToolBar* bar = main->GetSymbolEditToolBar()) bar->HideBar(TRUE);
     if (key != nullptr)
-      trackSymbolMenu(CreateSymbolMenu(key->GetAttr()), title, kcmd::kCmdAddToList, kcmd::IDS_ADD_TO_LIST, key);
+      trackSymbolMenu(CreateSymbolMenu(key->GetAttr()), title, ID_PANE_ADD_TO_LIST, kcmd::IDS_ADD_TO_LIST, key);
     return;
   }
   if (compare.PtInRect(screen)) {

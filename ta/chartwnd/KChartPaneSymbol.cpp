@@ -209,7 +209,7 @@ void CKChartPaneWnd::AfterSymbolChanged() {
 void CKChartPaneWnd::StepSymbol(UINT command, BOOL sync) {
   CKChartModeData* data = GetKModeData();
   if (data == nullptr || data->GetLockSymbol()) return;
-  const std::string symbol = GetAdjacentSymbol(command == kpane::kCmdNextSymbol);
+  const std::string symbol = GetAdjacentSymbol(command == ID_PANE_NEXT_SYMBOL);
   // An empty list has no neighbour: the symbol shown stays rather than the pane going blank.
   if (KPaneTrim(symbol).empty() || symbol == ModeSymbol(data)) return;
   const std::string before = ModeSymbol(data);
@@ -275,7 +275,7 @@ void CKChartPaneWnd::OnTimer(UINT_PTR id) {
     CPaneWnd::OnTimer(id);
     return;
   }
-  StepSymbol(kpane::kCmdNextSymbol, FALSE);
+  StepSymbol(ID_PANE_NEXT_SYMBOL, FALSE);
 }
 
 BOOL CKChartPaneWnd::ApplyModeData(CKChartModeData* target, CKChartModeData* source) {

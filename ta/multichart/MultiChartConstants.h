@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the multi-chart pane (pane mode 12): its cells, sessions, scales and layout.
 
+#include "config/FontSize.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
@@ -59,11 +60,7 @@ constexpr unsigned kToolFlags = 0x410;
 // A double-clicked symbol opens through the main frame's function 51.
 constexpr int kOpenSymbolFunction = 51;
 // Commands of the pane.
-constexpr UINT kCmdEnlargeFont = 6105;
-constexpr UINT kCmdShrinkFont = 6106;
-constexpr UINT kCmdResetFont = 6107;
 constexpr UINT kCmdAddToList = 6120;
-constexpr UINT kCmdReloadPage = 6121;
 // Notification types the grid acts on besides quotes and ticks: a list's group type and its group (after which
 // renamed lists are bound again).
 constexpr int kNotifyListGroupType = 13;

@@ -258,9 +258,9 @@ void CMultiChartPaneWnd::OnPaneContextMenu(CPoint screen) {
 BOOL CMultiChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   switch (id) {
-    case kCmdEnlargeFont:
-    case kCmdShrinkFont:
-    case kCmdResetFont:
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT:
       OnFontCommand(id);
       return TRUE;
     case ID_PANE_SETTINGS:
@@ -277,8 +277,8 @@ BOOL CMultiChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CMultiChartPaneWnd::OnFontCommand(UINT command) {
   CMultiChartModeData* data = GetMultiChartModeData();
   if (!IsReady() || data == nullptr) return;
-  const BOOL changed = command == kCmdEnlargeFont  ? data->EnlargeFont()
-                       : command == kCmdShrinkFont ? data->ShrinkFont()
+  const BOOL changed = command == ID_FONT_LARGER  ? data->EnlargeFont()
+                       : command == ID_FONT_SMALLER ? data->ShrinkFont()
                                                    : data->ResetFontSize();
   if (!changed) return;
   SetModified(2, TRUE, FALSE);

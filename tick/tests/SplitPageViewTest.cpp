@@ -149,7 +149,7 @@ TEST_F(SplitPageViewTest, PagingStepsByTheCountAndFramesPastTheListShowBlankWith
     EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(start));
     EXPECT_EQ(Tick(3)->GetSymbol(), Numbered(start)) << "the twin below shows the same symbol";
   }
-  view->SendMessage(WM_COMMAND, kCmdSplitPreviousPage, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_PREV_SYMBOL, 0);
   EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 9) << "backward from the start: the last page";
   EXPECT_EQ(Shown(), (std::vector<std::string>{Numbered(9), "Blank", "Blank", Numbered(9), "Blank", "Blank"}));
   EXPECT_EQ(Tick(0)->GetShowTitle(), 1);
@@ -177,7 +177,7 @@ TEST_F(SplitPageViewTest, AnotherCountRebuildsFromTheStartOfTheListAndTheSameCou
   for (int i = 0; i < 10; ++i) ten.push_back(Numbered(i));
   UseList(ten);
   OpenSplitPage(std::string());
-  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   const HWND before = view->GetPaneFrame(0)->GetSafeHwnd();
   view->SendMessage(WM_COMMAND, kCmdSplitCountFirst + 1, 0);  // 3, the count it has
   EXPECT_EQ(view->GetPaneFrame(0)->GetSafeHwnd(), before);
@@ -192,7 +192,7 @@ TEST_F(SplitPageViewTest, AnotherCountRebuildsFromTheStartOfTheListAndTheSameCou
   EXPECT_EQ(Shown(), (std::vector<std::string>{Numbered(0), Numbered(1), Numbered(2), Numbered(3), Numbered(4),
                                                Numbered(5)}));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Tick(i)->GetShowTitle(), 1) << i;
-  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(6)) << "pages now step by 6";
 }
 
@@ -217,7 +217,7 @@ TEST_F(SplitPageViewTest, TheShippedSplitPageOpensOnTheList) {
 TEST_F(SplitPageViewTest, TheSettingsSheetRebuildsOnOkAndCancelChangesNothing) {
   UseList(TenSymbols());
   OpenSplitPage(std::string());
-  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   const std::string before = doc.GetActivePageData()->GetSplitData();
   const HWND firstFrame = view->GetPaneFrame(0)->GetSafeHwnd();
   struct Row {
@@ -229,8 +229,8 @@ TEST_F(SplitPageViewTest, TheSettingsSheetRebuildsOnOkAndCancelChangesNothing) {
   };
   const Row rows[] = {{4, IDCANCEL, 3, 3, FALSE}, {-1, IDOK, 3, 0, TRUE}, {3, IDOK, 6, 0, TRUE}};
   for (const Row& row : rows) {
-    view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
-    if (row.answer == IDCANCEL) view->SendMessage(WM_COMMAND, kCmdSplitPreviousPage, 0);
+    view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
+    if (row.answer == IDCANCEL) view->SendMessage(WM_COMMAND, ID_PANE_PREV_SYMBOL, 0);
     const HWND frameBefore = view->GetPaneFrame(0)->GetSafeHwnd();
     int sheets = 0;
     ResponderScope scope([&](const ModalRequest& request) {
@@ -268,7 +268,7 @@ TEST_F(SplitPageViewTest, TheSplitPagesCommandStatesComeThroughThePageWindowsUpd
     BOOL enabled;
     BOOL checked;
   };
-  const Row rows[] = {{kCmdSplitNextPage, TRUE, FALSE},  {kCmdSplitPreviousPage, TRUE, FALSE},
+  const Row rows[] = {{ID_PANE_NEXT_SYMBOL, TRUE, FALSE},  {ID_PANE_PREV_SYMBOL, TRUE, FALSE},
                       {kCmdSplitCountFirst + 1, TRUE, TRUE}, {kCmdSplitCountFirst + 4, TRUE, FALSE},
                       {kSplitSubChartCommandBase + 3, TRUE, TRUE}, {kSplitSubChartCommandBase + 1, TRUE, FALSE},
                       {6103, FALSE, FALSE}, {6113, FALSE, FALSE}, {6117, FALSE, FALSE}};
@@ -292,7 +292,7 @@ TEST_F(SplitPageViewTest, PagingIsGreyOnAnEmptyList) {
   UseList({});
   OpenSplitPage(std::string());
   CCmdUI ui;
-  ui.m_nID = kCmdSplitNextPage;
+  ui.m_nID = ID_PANE_NEXT_SYMBOL;
   ASSERT_TRUE(view->UpdateCommand(ui));
   EXPECT_FALSE(ui.m_enabled);
   for (int i = 0; i < view->GetPaneFrameCount(); ++i) EXPECT_EQ(Tick(i)->GetShowTitle(), 0) << i;
@@ -315,7 +315,7 @@ TEST_F(SplitPageViewTest, TheContextMenuActivatesTheFrameUnderTheCursorAndRunsTh
       states[ID_PANE_SET] = menu.GetMenuState(ID_PANE_SET, MF_BYCOMMAND);
     hasCounts = menu.ContainsCommand(kCmdSplitCountFirst) && menu.ContainsCommand(kSplitSubChartCommandBase + 1);
     countState = menu.GetMenuState(kCmdSplitCountFirst + 1, MF_BYCOMMAND);
-    nextState = menu.GetMenuState(kCmdSplitNextPage, MF_BYCOMMAND);
+    nextState = menu.GetMenuState(ID_PANE_NEXT_SYMBOL, MF_BYCOMMAND);
     return answer;
   });
   const CPoint inFrame2 = FrameCentre(2);
@@ -335,7 +335,7 @@ TEST_F(SplitPageViewTest, TheContextMenuActivatesTheFrameUnderTheCursorAndRunsTh
   EXPECT_NE(menuStateOf(ID_PANE_SET), static_cast<UINT>(-1));
   SetPaneServices(PaneServices());
 
-  answer = kCmdSplitNextPage;
+  answer = ID_PANE_NEXT_SYMBOL;
   view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(inFrame2.x, inFrame2.y));
   EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 3);
   answer = kCmdSplitCountFirst + 3;
@@ -390,7 +390,7 @@ TEST_F(SplitPageViewTest, TheActiveTickPanesTitleStripOpensItsSymbolMenu) {
 TEST_F(SplitPageViewTest, AListSentToThePageBecomesItsWatchListFromTheTop) {
   UseList(TenSymbols(), {"2330.TW", "2317.TW"});
   OpenSplitPage(std::string());
-  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   CListID other(kListUser, "ID_2");
   EXPECT_EQ(view->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0), 1);
   EXPECT_EQ(view->GetSettings().WatchListID, "1,ID_2");
@@ -433,7 +433,7 @@ TEST_F(SplitPageViewTest, TheSpecialPageStepsBySevenAndKeepsItsFixedFrames) {
   EXPECT_EQ(Tick(5)->GetSymbol(), Numbered(3)) << "frames 0, 1, 2, 5, 6, 7, 8 show positions 0, 1, 2, 3, 6, 5, 4";
   EXPECT_EQ(Tick(8)->GetSymbol(), Numbered(4));
 
-  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_NEXT_SYMBOL, 0);
   EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 7);
   EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(7));
   EXPECT_EQ(Tick(5)->GetSymbol(), "Blank") << "position 10 is past the list";
@@ -464,7 +464,7 @@ TEST_F(SplitPageViewTest, SystemFontsReachEveryPaneAndThePageKeepsThem) {
   }
   const int systemSize = CFontMgr2::GetUserDefaultSize();
   CFontMgr2::SetUserDefaultSize(18);
-  view->SendMessage(WM_COMMAND, kCmdSplitSystemFontsItem, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_DEFAULT_FONTS, 0);
   for (int i = 0; i < view->GetPaneFrameCount(); ++i) {
     EXPECT_EQ(Tick(i)->GetFontSize(), 18) << i;
     EXPECT_EQ(Tick(i)->GetTextFontFace(), CFontMgr2::GetTextFace()) << i;

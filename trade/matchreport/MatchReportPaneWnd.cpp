@@ -7,6 +7,7 @@
 
 #include "config/ColorSet.h"
 #include "config/Config.h"
+#include "config/FontSize.h"
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/BaseConstants.h"
@@ -56,9 +57,6 @@ constexpr UINT IDS_MATCH_PANE_TITLE = 50260;
 constexpr int kTitleInset = 2;
 constexpr const char* kTitleProbe = "國";
 // The command numbers of the pane's menu.
-constexpr UINT kCmdFontLarger = 6105;
-constexpr UINT kCmdFontSmaller = 6106;
-constexpr UINT kCmdFontDefault = 6107;
 constexpr UINT kCmdShowTitle = 9224;
 constexpr UINT kCmdShowGrid = 9225;
 constexpr UINT kCmdShowMarquee = 9226;
@@ -328,12 +326,12 @@ BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT command = LOWORD(wParam);
   if (data == nullptr) return CPaneWnd::OnCommand(wParam, lParam);
   switch (command) {
-    case kCmdFontLarger:
-    case kCmdFontSmaller:
-    case kCmdFontDefault: {
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT: {
       if (!IsReady()) return TRUE;
-      const BOOL changed = command == kCmdFontLarger    ? data->EnlargeFont()
-                           : command == kCmdFontSmaller ? data->ShrinkFont()
+      const BOOL changed = command == ID_FONT_LARGER    ? data->EnlargeFont()
+                           : command == ID_FONT_SMALLER ? data->ShrinkFont()
                                                         : data->ResetFontSize();
       if (changed) {
         Layout();
@@ -436,7 +434,7 @@ std::unique_ptr<CMenu> CMatchReportPaneWnd::BuildPaneMenu() {
   for (UINT id = kCmdSpeedFirst; id <= kCmdSpeedLast; ++id) speeds->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendPopup(std::move(speeds), LoadString(IDS_MATCH_MENU_SPEED));
   menu->AppendMenu(MF_SEPARATOR);
-  for (UINT id : {kCmdFontLarger, kCmdFontSmaller, kCmdFontDefault}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  for (UINT id : {ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_DEFAULT}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);
   menu->AppendMenu(MF_STRING, ID_PANE_SETTINGS, LoadString(ID_PANE_SETTINGS));
   AppendPageMenu(menu.get());

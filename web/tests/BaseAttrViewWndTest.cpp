@@ -248,7 +248,7 @@ TEST_F(BaseAttrStripTest, TheSymbolCellUnderTheMouseIsUnderlinedAndItsMenuAddsTo
   CMenu::SetTrackResponder(previous);
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[0].first, StripHost::kFrameItem);
-  EXPECT_EQ(offered[1].first, kCmdProfileAddToList);
+  EXPECT_EQ(offered[1].first, ID_PANE_ADD_TO_LIST);
   EXPECT_EQ(offered[1].second, LoadString(kTickTextMoreFunctions));
   EXPECT_FALSE(offered[1].second.empty());
   EXPECT_EQ(host.linkTarget, kSymbol) << "the frame's link commands act on the strip's symbol";

@@ -195,10 +195,10 @@ TEST_F(KChartPaneWndTest, StepsThroughTheListAndWraps) {
     UINT command;
     const char* to;
   } kRows[] = {
-      {kKpOutside, kpane::kCmdNextSymbol, kKpFirst},  // not in the list: the first entry
-      {kKpOutside, kpane::kCmdPrevSymbol, kKpFirst},  {kKpFirst, kpane::kCmdNextSymbol, kKpSecond},
-      {kKpThird, kpane::kCmdNextSymbol, kKpFirst},    {kKpFirst, kpane::kCmdPrevSymbol, kKpThird},
-      {kKpSecond, kpane::kCmdPrevSymbol, kKpFirst},
+      {kKpOutside, ID_PANE_NEXT_SYMBOL, kKpFirst},  // not in the list: the first entry
+      {kKpOutside, ID_PANE_PREV_SYMBOL, kKpFirst},  {kKpFirst, ID_PANE_NEXT_SYMBOL, kKpSecond},
+      {kKpThird, ID_PANE_NEXT_SYMBOL, kKpFirst},    {kKpFirst, ID_PANE_PREV_SYMBOL, kKpThird},
+      {kKpSecond, ID_PANE_PREV_SYMBOL, kKpFirst},
   };
   for (const auto& row : kRows) {
     Pane()->SendMessage(WM_PANE_FORCE_SYMBOL, reinterpret_cast<WPARAM>(row.from), 0);
@@ -212,7 +212,7 @@ TEST_F(KChartPaneWndTest, StepsThroughTheListAndWraps) {
 TEST_F(KChartPaneWndTest, AnEmptyListKeepsTheSymbol) {
   OpenKPage(kKpSecond, "L0");
   ASSERT_TRUE(Pane()->GetListSymbols().empty());
-  for (UINT command : {kpane::kCmdNextSymbol, kpane::kCmdPrevSymbol}) {
+  for (UINT command : {ID_PANE_NEXT_SYMBOL, ID_PANE_PREV_SYMBOL}) {
     Step(command);
     EXPECT_EQ(Symbol(), kKpSecond);
     EXPECT_EQ(Pane()->GetBoundSymbol(), kKpSecond);
@@ -224,7 +224,7 @@ TEST_F(KChartPaneWndTest, ALockedSymbolTakesOnlyTheForcedSymbol) {
   OpenKPage(kKpFirst, "L1", [](CKChartModeData& data, CPageData&) { data.SetLockSymbol(TRUE); });
   Pane()->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(kKpSecond), 0);
   EXPECT_EQ(Symbol(), kKpFirst);
-  Step(kpane::kCmdNextSymbol);
+  Step(ID_PANE_NEXT_SYMBOL);
   EXPECT_EQ(Symbol(), kKpFirst) << "stepping is locked too";
   Pane()->SendMessage(WM_PANE_FORCE_SYMBOL, reinterpret_cast<WPARAM>(kKpSecond), 0);
   EXPECT_EQ(Symbol(), kKpSecond);
