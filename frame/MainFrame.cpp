@@ -1565,7 +1565,7 @@ bool CMainFrame::MapKeyboardCommand(const std::string& text, int& number) {
 BOOL CMainFrame::OnToggleInspectorTool(WPARAM wParam, LPARAM lParam) {
   auto* page = dynamic_cast<CPageViewWnd*>(ActiveModuleWindow(*this));
   // Another module has its own tools: it takes the inspector as the tool command.
-  if (page == nullptr) return OnCommand(MAKEWPARAM(kCmdInspectorToolOtherViews, HIWORD(wParam)), lParam);
+  if (page == nullptr) return OnCommand(MAKEWPARAM(ID_DRAW_TOOL_INSPECTOR, HIWORD(wParam)), lParam);
   CPaneWnd* pane = page->GetActivePane();
   CToolPaneBase* toolPane = pane != nullptr ? pane->GetToolPane() : nullptr;
   if (toolPane == nullptr || !toolPane->AcceptsToolType(kToolTypeInspector) || !toolPane->AcceptsInspector()) {

@@ -283,7 +283,7 @@ CMenu* FindPopupRunning(CMenu& menu, const std::function<BOOL(const CMenu&)>& ru
 
 void CMainFrame::SetUpSplitButtons(CKVToolBar& bar) {
   for (UINT id : bar.GetCommandIds()) {
-    const bool fills = id == kCmdNavigateBack || id == kCmdNavigateForward || id == kCommonPagesButtonId ||
+    const bool fills = id == ID_NAV_BACK || id == ID_NAV_FORWARD || id == kCommonPagesButtonId ||
                        id == kFavouritesButtonId || id == kColorSchemeButtonId ||
                        (id >= kMenuButtonFirstId && id <= kMenuButtonLastId);
     if (fills) bar.SetButtonDropDown(id, [this](UINT button, CMenu& menu) { FillToolBarDropDown(button, menu); });
@@ -291,18 +291,18 @@ void CMainFrame::SetUpSplitButtons(CKVToolBar& bar) {
 }
 
 void CMainFrame::FillToolBarDropDown(UINT id, CMenu& menu) {
-  if (id == kCmdNavigateBack || id == kCmdNavigateForward) {
+  if (id == ID_NAV_BACK || id == ID_NAV_FORWARD) {
     CkvDoc* document = GetActiveDocument();
     if (document == nullptr) return;
     std::vector<CNavRecord*> records;
-    if (id == kCmdNavigateBack) {
+    if (id == ID_NAV_BACK) {
       // The history lists the older entries oldest first; the drop-down starts at the one just left.
       document->GetNavMgr().GetBackList(records, kNavigateBackMenuCount);
       std::reverse(records.begin(), records.end());
     } else {
       document->GetNavMgr().GetForwardList(records, kNavigateForwardMenuCount);
     }
-    const UINT first = id == kCmdNavigateBack ? kCmdNavigateBackFirst : kCmdNavigateForwardFirst;
+    const UINT first = id == ID_NAV_BACK ? kCmdNavigateBackFirst : kCmdNavigateForwardFirst;
     for (size_t i = 0; i < records.size(); ++i)
       menu.AppendMenu(MF_STRING, first + static_cast<UINT>(i),
                       CConfigMenuBuilder::EscapeCaption(records[i]->GetMenuText()));

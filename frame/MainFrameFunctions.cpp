@@ -96,7 +96,7 @@ void CMainFrame::RunEscape() {
   auto* page = dynamic_cast<CPageViewWnd*>(content);
   const CToolMgr* tools = GetToolMgr();
   if (page != nullptr && page->IsZoomed() && (tools == nullptr || tools->GetCurToolType() == 0)) {
-    view->PostMessage(WM_COMMAND, kCmdRestorePane, 0);
+    view->PostMessage(WM_COMMAND, ID_FRAME_ZOOM_TOGGLE, 0);
     return;
   }
   if (autoPlayer_.IsPlaying()) {
@@ -105,7 +105,7 @@ void CMainFrame::RunEscape() {
   }
   auto* module = dynamic_cast<CChildViewWnd*>(content);
   if (module != nullptr && module->CancelTool(kVkEscape)) return;
-  PostMessage(WM_COMMAND, kCmdNavigateBack, 0);
+  PostMessage(WM_COMMAND, ID_NAV_BACK, 0);
 }
 
 // --- Timers and auto-play ---

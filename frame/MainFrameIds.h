@@ -9,6 +9,7 @@
 #include "ext/ui/UiConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/PageListConstants.h"
+#include "pages/document/DocumentConstants.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneMessages.h"
@@ -56,12 +57,12 @@ constexpr UINT kSymbolPage1Id = 5016;
 constexpr UINT kSymbolPage2Id = 5017;
 constexpr UINT kSymbolPostedGoId = 5018;
 
-// Frame commands the symbol input sends or posts.
+// Frame commands the symbol input sends or posts (it runs the symbol box with kCmdExecuteSymbolBox of
+// pages/modules/ModuleConstants.h).
 constexpr UINT kCmdFirstWorkspace = 6460;
-// The inspector tool on or off in the active pane; a view that is no page window takes it as tool command 7163.
+// The inspector tool on or off in the active pane; a view that is no page window takes it as the
+// panes' tool command ID_DRAW_TOOL_INSPECTOR.
 constexpr UINT kCmdToggleInspectorTool = 6231;
-constexpr UINT kCmdInspectorToolOtherViews = 7163;
-constexpr UINT kCmdExecuteSymbolBox = 6483;
 constexpr UINT kCmdPostOpenLinkKind1 = 6475;
 constexpr UINT kCmdPostOpenLinkKind0 = 6476;
 constexpr UINT kCmdModulePage981 = 6275;
@@ -112,9 +113,9 @@ constexpr UINT WM_MAINFRAME_RESERVED = WM_USER + 453;
 constexpr UINT WM_STATUS_ANIMATION = WM_USER + 354;
 // Posted by the favourite folder's watch when names changed in that folder: the favourites are listed anew.
 constexpr UINT WM_FAVOURITES_CHANGED = WM_USER + 530;
-// Commands the connection gate leaves enabled in the menus while disconnected, and the two that always run.
+// Commands the connection gate leaves enabled in the menus while disconnected, and the two that always run
+// (the reload of the function keys, kCmdReload of pages/modules/ModuleConstants.h, and the account web entry).
 constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008};
-constexpr UINT kCmdReload = 6203;
 // The account web entry of the active trade service (the quick bar carries it).
 constexpr UINT kCmdAccountWebEntry = 6274;
 constexpr UINT kCmdCustomizeBars = 6220;
@@ -454,11 +455,8 @@ constexpr LPARAM kOpenLinkPendingText = 1;
 // pane, navigate back.
 constexpr UINT kCmdEscapeKey = 6490;
 constexpr UINT kCmdClosePreview = 0xE300;
-constexpr UINT kCmdRestorePane = 6206;
-constexpr UINT kCmdNavigateBack = 6201;
 constexpr int kVkEscape = 27;
-// The alert set-up of the pending symbol's send-price record.
-constexpr UINT kCmdSetupAlert = 6426;
+// The alert set-up of the pending symbol's send-price record is the panes' send price (ID_PANE_SEND_PRICE).
 // --- Colour schemes and the system parameters ---
 constexpr UINT kCmdColorSchemeFirst = 6401;
 constexpr UINT kCmdColorSchemeLast = 6406;
@@ -489,7 +487,6 @@ constexpr int kStatusAnimationSize = 24;
 constexpr const char* kBusyAnimationFile = "/res/anigif/1000.gif";
 // The history split buttons' drop-downs: at most 49 back and 48 forward entries, as commands 6301... and
 // 6351... (the document goes back or forward by the entry's number).
-constexpr UINT kCmdNavigateForward = 6202;
 constexpr UINT kCmdNavigateBackFirst = 6301;
 constexpr UINT kCmdNavigateForwardFirst = 6351;
 constexpr int kNavigateBackMenuCount = 49;

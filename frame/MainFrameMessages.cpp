@@ -438,7 +438,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     case kCmdEscapeKey:
       RunEscape();
       return TRUE;
-    case kCmdSetupAlert:
+    case ID_PANE_SEND_PRICE:
       SendPendingPriceToAlerts();
       return TRUE;
     case kCmdSysParams:

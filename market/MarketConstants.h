@@ -46,9 +46,6 @@ constexpr UINT ID_BIDASK_FREQ_FIVE_MINUTES = 8513;
 constexpr UINT ID_BIDASK_FREQ_EVERY_TICK = 8514;
 constexpr UINT ID_BIDASK_TYPE_FIRST = 8515;
 constexpr UINT ID_BIDASK_TYPE_LAST = 8524;
-constexpr UINT ID_BIDASK_TOGGLE_TITLE = 7502;
-constexpr UINT ID_BIDASK_INSPECTOR = 7163;
-constexpr UINT ID_BIDASK_DRAW_TOOLS = 7150;
 constexpr int kBidAskKeyMapKind = 5;
 // The title's format (one text placeholder: the chart type) by market, then by frequency 105, 101, 115.
 constexpr UINT IDS_BIDASK_TITLE_TSE = 40213;

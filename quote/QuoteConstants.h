@@ -316,7 +316,6 @@ constexpr int kQuoteRowsMenuPosition = 7;
 // and removing a column. The font sizes are config/FontSize.h's; the pane-frame commands the warrant layout
 // refuses (copy, paste, the page set's copy, reload) and the row moves (previous and next symbol) are the panes'
 // and the main frame's.
-constexpr UINT ID_QUOTE_SHOW_TITLE = 7502;
 constexpr UINT ID_QUOTE_SHOW_HEADER = 7503;
 constexpr UINT ID_QUOTE_SHOW_UPDOWN = 7505;
 constexpr UINT ID_QUOTE_SHOW_SUTTLE = 7506;

@@ -57,14 +57,14 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
   CQuoteModeData* data = GetQuoteModeData();
   const bool known =
       (id >= ID_QUOTE_INSERT_FIELD_FIRST && id <= ID_QUOTE_INSERT_FIELD_LAST) ||
-      (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) ||
-      (id >= ID_QUOTE_GRIDS_FIRST && id <= ID_QUOTE_GRIDS_LAST) || id == ID_PANE_SETTINGS || id == ID_PAGE_RELOAD_ITEM ||
-      id == ID_PANE_PREV_SYMBOL || id == ID_PANE_NEXT_SYMBOL || id == ID_QUOTE_SHOW_TITLE || id == ID_QUOTE_SHOW_HEADER ||
-      id == ID_QUOTE_SHOW_UPDOWN || id == ID_QUOTE_SHOW_SUTTLE || id == ID_QUOTE_FIT_COLUMNS ||
-      id == ID_QUOTE_SHOW_SUBTITLES || id == ID_QUOTE_PARTIAL_SORT_OFF || id == ID_QUOTE_PARTIAL_SORT_ON ||
-      id == ID_QUOTE_REMOVE_COLUMN || id == ID_QUOTE_TOGGLE_PARTIAL_SORT || id == ID_QUOTE_TOGGLE_CYCLE ||
-      id == ID_QUOTE_COLUMNS_LEFT || id == ID_QUOTE_COLUMNS_RIGHT || id == ID_PANE_ADD_TO_LIST ||
-      id == ID_PANE_ADD_TYPED_TO_LIST || id == ID_QUOTE_EDIT_SYMBOLS || id == ID_QUOTE_LINK_LIST || id == ID_QUOTE_LINK_SYMBOL;
+      (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || (id >= ID_QUOTE_GRIDS_FIRST && id <= ID_QUOTE_GRIDS_LAST) ||
+      id == ID_PANE_SETTINGS || id == ID_PAGE_RELOAD_ITEM || id == ID_PANE_PREV_SYMBOL || id == ID_PANE_NEXT_SYMBOL ||
+      id == ID_PANE_SHOW_TITLE || id == ID_QUOTE_SHOW_HEADER || id == ID_QUOTE_SHOW_UPDOWN ||
+      id == ID_QUOTE_SHOW_SUTTLE || id == ID_QUOTE_FIT_COLUMNS || id == ID_QUOTE_SHOW_SUBTITLES ||
+      id == ID_QUOTE_PARTIAL_SORT_OFF || id == ID_QUOTE_PARTIAL_SORT_ON || id == ID_QUOTE_REMOVE_COLUMN ||
+      id == ID_QUOTE_TOGGLE_PARTIAL_SORT || id == ID_QUOTE_TOGGLE_CYCLE || id == ID_QUOTE_COLUMNS_LEFT ||
+      id == ID_QUOTE_COLUMNS_RIGHT || id == ID_PANE_ADD_TO_LIST || id == ID_PANE_ADD_TYPED_TO_LIST ||
+      id == ID_QUOTE_EDIT_SYMBOLS || id == ID_QUOTE_LINK_LIST || id == ID_QUOTE_LINK_SYMBOL;
   if (!known) return FALSE;
   // Every command needs the settings; taken (and nothing done) without them.
   if (data == nullptr) return TRUE;
@@ -89,7 +89,7 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
       SendMessage(WM_KEYDOWN, id == ID_PANE_PREV_SYMBOL ? VK_UP : VK_DOWN, 0);
       SyncActiveFrameTabs();
       return TRUE;
-    case ID_QUOTE_SHOW_TITLE:
+    case ID_PANE_SHOW_TITLE:
       data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
       SetModified(2, TRUE, FALSE);
       RelayoutAndRepaint();
@@ -297,7 +297,7 @@ BOOL CQuotePaneWnd::OnUpdateQuoteCommand(CCmdUI& cmdUI) {
     case ID_PANE_NEXT_SYMBOL:
       cmdUI.Enable(m_pList != nullptr && m_pList->GetCount() > 0);
       return TRUE;
-    case ID_QUOTE_SHOW_TITLE: {
+    case ID_PANE_SHOW_TITLE: {
       const CListID* list = data != nullptr ? data->GetListID(1) : nullptr;
       cmdUI.SetCheck(data != nullptr && data->GetShowTitle());
       cmdUI.Enable(list == nullptr || list->GetType() != kListSymbols);

@@ -45,7 +45,7 @@ std::unique_ptr<CMenu> CQuotePaneWnd::BuildPaneMenu() {
   // The positions below are what the enabling rules count: keep their order.
   auto menu = std::make_unique<CMenu>();
   menu->CreatePopupMenu();
-  AppendItems(*menu, {ID_QUOTE_SHOW_TITLE, ID_QUOTE_SHOW_SUBTITLES, ID_QUOTE_SHOW_HEADER});
+  AppendItems(*menu, {ID_PANE_SHOW_TITLE, ID_QUOTE_SHOW_SUBTITLES, ID_QUOTE_SHOW_HEADER});
   menu->AppendPopup(Popup({ID_QUOTE_PARTIAL_SORT_OFF, ID_QUOTE_PARTIAL_SORT_ON}), LoadString(IDS_QUOTE_PARTIAL_MENU));
   AppendItems(*menu, {ID_PANE_SETTINGS, 0});
   auto grids = std::make_unique<CMenu>();

@@ -24,8 +24,6 @@
 
 namespace {
 constexpr int kFirstBookTab = 0;
-// The command that opens a given order in a trade pane's form.
-constexpr UINT kCmdOpenBookOrder = 7125;
 // Before the first load the book's order bucket is its first view; every other kind is nowhere.
 constexpr TradeViewLocation kUnloadedBucket{0, 0};
 }  // namespace
@@ -187,6 +185,7 @@ void CTradeBookWnd::ShorEvoruGroup(int, int, int, std::unique_ptr<COrder> order)
   if (!order) return;
   CMainFrame* frame = FirstMainFrame();
   CTradePaneManager* panes = frame != nullptr ? frame->GetTradePaneManager() : nullptr;
-  // The pane's form copies the order; the given one goes with this call.
-  if (panes != nullptr) panes->OpenOrderInTradeBar(kCmdOpenBookOrder, order.get(), -1);
+  // The pane's form copies the order (the trade panes' command that opens a given order); the given one goes
+  // with this call.
+  if (panes != nullptr) panes->OpenOrderInTradeBar(kCmdOpenGivenOrder, order.get(), -1);
 }

@@ -212,7 +212,7 @@ BOOL CBaseAttrViewWnd::OnKeyText(std::string& text) {
 BOOL CBaseAttrViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   switch (cmdUI.m_nID) {
     case ID_PANE_ADD_TO_LIST:
-    case CTextViewWnd::kCmdReload:
+    case kCmdReload:
       cmdUI.Enable(TRUE);
       return TRUE;
     case ID_PANE_PREV_SYMBOL:
@@ -330,9 +330,9 @@ BOOL CBaseAttrViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (StepInList(id == ID_PANE_NEXT_SYMBOL ? 1 : 0, symbol)) ChangeSymbol(symbol);
       return TRUE;
     }
-    case kCmdOpenTickView:
-    case kCmdOpenChartView:
-      OnOpenLink(id == kCmdOpenTickView ? TRUE : FALSE);
+    case ID_PANE_OPEN_LINK_NEW:
+    case ID_PANE_OPEN_LINK:
+      OnOpenLink(id == ID_PANE_OPEN_LINK_NEW ? TRUE : FALSE);
       return TRUE;
     case ID_PANE_ADD_TO_LIST:
       m_wndAttr.OnAddToList();

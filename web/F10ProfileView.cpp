@@ -573,10 +573,10 @@ BOOL CF10ProfileView::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_PANE_ADD_TYPED_TO_LIST:
       OnAddToList();
       return TRUE;
-    case kCmdOpenTickView:
-    case kCmdOpenChartView: {
+    case ID_PANE_OPEN_LINK_NEW:
+    case ID_PANE_OPEN_LINK: {
       CMainFrame* frame = GetOwnerFrame();
-      if (frame != nullptr && !m_strSymbol.empty()) frame->OpenLink(m_strSymbol, id == kCmdOpenTickView, -1);
+      if (frame != nullptr && !m_strSymbol.empty()) frame->OpenLink(m_strSymbol, id == ID_PANE_OPEN_LINK_NEW, -1);
       return TRUE;
     }
     default:

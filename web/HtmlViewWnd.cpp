@@ -1064,10 +1064,11 @@ BOOL CHtmlViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_PANE_NEXT_SYMBOL:
       if (!m_strNextSymbol.empty()) ShowSymbolPage(m_strNextSymbol);
       return TRUE;
-    case kCmdOpenTickView:
-    case kCmdOpenChartView: {
+    case ID_PANE_OPEN_LINK_NEW:
+    case ID_PANE_OPEN_LINK: {
       CMainFrame* frame = GetOwnerFrame();
-      if (frame != nullptr && HasSymbolArea(m_strSymbolID)) frame->OpenLink(m_strSymbolID, id == kCmdOpenTickView, -1);
+      if (frame != nullptr && HasSymbolArea(m_strSymbolID))
+        frame->OpenLink(m_strSymbolID, id == ID_PANE_OPEN_LINK_NEW, -1);
       return TRUE;
     }
     default:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pages/modules/ChildViewWnd.h"
+#include "pages/modules/ModuleConstants.h"
 
 class CDC;
 class CStockKey;
@@ -16,8 +17,7 @@ class CTextViewWnd : public CChildViewWnd {
   CTextViewWnd();
   ~CTextViewWnd() override;
 
-  // The reload command of the function keys: always offered.
-  static constexpr UINT kCmdReload = 6203;
+  // The reload command of the function keys (kCmdReload) is always offered.
   static constexpr int kColorBack = 20;
 
   // ---- The content hooks, in order (the base's answers) ------------------------------------------------------

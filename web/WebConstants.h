@@ -64,10 +64,8 @@ inline constexpr const char* kScriptHtmlDataChange = "OnHtmlDataChange";
 inline constexpr const char* kScriptQuoteChange = "OnSymbolQuoteChange";
 inline constexpr const char* kScriptTickChange = "OnSymbolTickChange";
 inline constexpr const char* kScriptUnload = "OnVeskaExternalonunload";
-// Commands of the view (its font commands are config/FontSize.h's; copy and the previous and next symbol are the
-// panes' own, pages/panes/PaneConstants.h).
-constexpr UINT kCmdOpenTickView = 6481;
-constexpr UINT kCmdOpenChartView = 6482;
+// The view's commands are the font commands of config/FontSize.h and the panes' copy, previous and next symbol
+// and link openings (pages/panes/PaneConstants.h).
 // The view's back before the page covers it.
 constexpr COLORREF kHtmlViewBack = 0x00FFFFFF;
 

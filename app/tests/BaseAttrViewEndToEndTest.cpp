@@ -275,8 +275,8 @@ TEST_F(BaseAttrViewEndToEndTest, TheKeyCommandAndTheOpenLinkCommandsHandOnOnlyWh
   ASSERT_TRUE(crafted.Parse("module://7?;PG,command://sz_Map_Exit"));
   frame_->GetActiveDocument()->SetPageURL(crafted);
   EXPECT_EQ(view->GetDocSymbol(), "command://sz_Map_Exit");
-  view->SendMessage(WM_COMMAND, kCmdOpenTickView, 0);
-  view->SendMessage(WM_COMMAND, kCmdOpenChartView, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_OPEN_LINK_NEW, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_OPEN_LINK, 0);
   PumpMessagesUntil([] { return false; }, 1000);
   ASSERT_NE(frame_->GetSafeHwnd(), nullptr);
   EXPECT_EQ(WaitForView(), view) << "nothing else opened";
@@ -285,7 +285,7 @@ TEST_F(BaseAttrViewEndToEndTest, TheKeyCommandAndTheOpenLinkCommandsHandOnOnlyWh
   // A known symbol opens as the frame opens a symbol's link: the view gives way to the symbol's page.
   view = OpenLink("module://7?;PG,2330.TW");
   ASSERT_NE(view, nullptr);
-  view->SendMessage(WM_COMMAND, kCmdOpenChartView, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_OPEN_LINK, 0);
   EXPECT_TRUE(PumpMessagesUntil(
       [&] {
         CkvView* active = frame_->GetActiveView();

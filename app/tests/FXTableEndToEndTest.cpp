@@ -147,7 +147,7 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
     return ui.m_enabled;
   };
   EXPECT_TRUE(enabled(ID_FONT_SMALLER));
-  EXPECT_TRUE(enabled(CFXTableViewWnd::kCmdReload));
+  EXPECT_TRUE(enabled(kCmdReload));
   for (int step = 0; step < 20; ++step) frame->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
   EXPECT_FALSE(enabled(ID_FONT_LARGER)) << "the largest size";
   EXPECT_TRUE(enabled(ID_FONT_SMALLER));

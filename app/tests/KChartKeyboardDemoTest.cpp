@@ -300,7 +300,7 @@ TEST_F(KChartKeyboardDemoTest, EachWayOfOpeningTheSettingsSheetShowsItsOwnPages)
     std::vector<std::string> tabs;
   };
   const std::vector<Way> ways = {
-      {"the chart menu's 設定", [&] { pane->SendMessage(WM_COMMAND, kcmd::kCmdSettings, 0); },
+      {"the chart menu's 設定", [&] { pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0); },
        {"一般", "主圖", "均線", "疊加指標", "副圖"}},
       {"the pane's last button", [&] { lastButton->ClickAsUser(); }, {"均線", "疊加指標", "副圖"}},
       {"F8 on the main chart",

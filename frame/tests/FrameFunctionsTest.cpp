@@ -166,10 +166,10 @@ TEST_F(FrameFunctionsTest, TheAlertSetUpGetsTheSendPriceRecordOfThePendingSymbol
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   frame->SetLinkTarget("2330.TW|TSE");
-  frame->SendMessage(WM_COMMAND, kCmdSetupAlert, 0);
+  frame->SendMessage(WM_COMMAND, ID_PANE_SEND_PRICE, 0);
   EXPECT_EQ(sentPrices_, std::vector<std::string>{"2330.TW"});
   // The pending text is used once.
-  frame->SendMessage(WM_COMMAND, kCmdSetupAlert, 0);
+  frame->SendMessage(WM_COMMAND, ID_PANE_SEND_PRICE, 0);
   EXPECT_EQ(sentPrices_, (std::vector<std::string>{"2330.TW", ""}));
   frame->DestroyWindow();
 }

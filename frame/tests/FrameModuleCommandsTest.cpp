@@ -523,11 +523,11 @@ TEST_F(FrameModuleCommandsTest, PageCommandItemsFollowTheActivePageWindow) {
   ASSERT_TRUE(frame->OpenPageDocument(path, 0));
   EXPECT_FALSE(Enabled(frame, kCmdPageUndoDrag)) << "no bar was dragged";
   EXPECT_TRUE(Enabled(frame, kCmdPageLink)) << "two frames of an unlocked set";
-  frame->SendMessage(WM_COMMAND, kCmdPageLock, 0);
+  frame->SendMessage(WM_COMMAND, ID_PANE_LOCK_PAGE, 0);
   ASSERT_TRUE(frame->GetActiveDocument()->GetMultiPageData()->GetLock());
   EXPECT_FALSE(Enabled(frame, kCmdPageLink)) << "a locked set refuses links";
   CCmdUI lock;
-  lock.m_nID = kCmdPageLock;
+  lock.m_nID = ID_PANE_LOCK_PAGE;
   frame->UpdateCommand(lock);
   EXPECT_TRUE(lock.m_checked);
   frame->DestroyWindow();

@@ -435,7 +435,7 @@ TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAnd
   std::ofstream(CConfig::GetFavoritePath() + "/Home.kvl") << "x";
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   ASSERT_NE(store, nullptr);
-  const std::vector<UINT> ids = {kCmdNavigateBack, kCmdNavigateForward, kCommonPagesButtonId, kMenuButtonFirstId,
+  const std::vector<UINT> ids = {ID_NAV_BACK, ID_NAV_FORWARD, kCommonPagesButtonId, kMenuButtonFirstId,
                                  kColorSchemeButtonId, kFavouritesButtonId, 6001};
   store->SetValue(std::string(kMessagesFrameKey) + "\\CustomBar0", "Data", RegValue::Text(CommandIdsToString(ids)));
   ASSERT_TRUE(store->Save());
@@ -471,21 +471,21 @@ TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAnd
     ASSERT_TRUE(address.Parse(CPageURL::Format(kSchemeModule, kEmptyModuleTarget, StrFormat("n=%d", i))));
     ASSERT_NE(history.AddRecord(address, i == 59 ? "R&D" : StrFormat("Page %d", i)), nullptr);
   }
-  std::vector<std::string> back = texts(kCmdNavigateBack);
+  std::vector<std::string> back = texts(ID_NAV_BACK);
   ASSERT_EQ(back.size(), 49u);
   EXPECT_EQ(back.front(), "R&&D") << "the entry just left comes first";
   EXPECT_EQ(back[1], "Page 58");
   EXPECT_EQ(back.back(), "Page 11");
-  std::vector<UINT> backIds = idsOf(kCmdNavigateBack);
+  std::vector<UINT> backIds = idsOf(ID_NAV_BACK);
   EXPECT_EQ(backIds.front(), kCmdNavigateBackFirst);
   EXPECT_EQ(backIds.back(), kCmdNavigateBackFirst + 48);
-  EXPECT_TRUE(texts(kCmdNavigateForward).empty());
+  EXPECT_TRUE(texts(ID_NAV_FORWARD).empty());
   // Three steps back: the forward list holds the three left, nearest first.
   for (int step = 0; step < 3; ++step) ASSERT_TRUE(history.Go(-1));
-  EXPECT_EQ(texts(kCmdNavigateForward), (std::vector<std::string>{"Page 58", "R&&D", "Page 60"}));
-  EXPECT_EQ(idsOf(kCmdNavigateForward).front(), kCmdNavigateForwardFirst);
+  EXPECT_EQ(texts(ID_NAV_FORWARD), (std::vector<std::string>{"Page 58", "R&&D", "Page 60"}));
+  EXPECT_EQ(idsOf(ID_NAV_FORWARD).front(), kCmdNavigateForwardFirst);
   // An entry chosen from the drop-down takes the page there.
-  for (const auto& [button, steps] : {std::pair{kCmdNavigateBack, -1}, std::pair{kCmdNavigateForward, 1}}) {
+  for (const auto& [button, steps] : {std::pair{ID_NAV_BACK, -1}, std::pair{ID_NAV_FORWARD, 1}}) {
     const int before = history.GetCurrentIndex();
     auto pick = CMenu::SetTrackResponder([](const CMenu& menu) { return menu.GetMenuItemID(0); });
     EXPECT_TRUE(bar->DropDownAsUser(button));

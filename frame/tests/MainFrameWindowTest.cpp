@@ -458,7 +458,7 @@ TEST_F(MainFrameWindowTest, TheInspectorToggleReachesAModuleWindowAsItsToolComma
   ASSERT_NE(other, nullptr);
 
   frame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
-  EXPECT_EQ(active->commands, std::vector<UINT>{kCmdInspectorToolOtherViews});
+  EXPECT_EQ(active->commands, std::vector<UINT>{ID_DRAW_TOOL_INSPECTOR});
   EXPECT_TRUE(other->commands.empty());
   frame->DestroyWindow();
 }

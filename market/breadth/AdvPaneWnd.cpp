@@ -770,7 +770,7 @@ std::string CAdvPaneWnd::GetTitle(BOOL full) {
 std::unique_ptr<CMenu> CAdvPaneWnd::BuildAdvMenu() {
   auto menu = std::make_unique<CMenu>();
   if (GetAdvModeData() == nullptr || !menu->CreatePopupMenu()) return nullptr;
-  for (UINT id : {ID_PANE_SETTINGS, ID_ADV_TOGGLE_TITLE}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  for (UINT id : {ID_PANE_SETTINGS, ID_PANE_SHOW_TITLE}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);
   for (UINT id : {ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_DEFAULT})
     menu->AppendMenu(MF_STRING, id, LoadString(id));
@@ -793,7 +793,7 @@ void CAdvPaneWnd::OnPaneContextMenu(CPoint screen) {
 BOOL CAdvPaneWnd::OnUpdateAdvCommand(CCmdUI& cmdUI) {
   CAdvModeData* data = GetAdvModeData();
   if (data == nullptr) return FALSE;
-  if (cmdUI.m_nID == ID_ADV_TOGGLE_TITLE) {
+  if (cmdUI.m_nID == ID_PANE_SHOW_TITLE) {
     cmdUI.SetCheck(data->GetShowTitle());
     return OnUpdatePaneCommand(cmdUI) || TRUE;
   }
@@ -887,7 +887,7 @@ BOOL CAdvPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (data == nullptr) return CPaneWnd::OnCommand(wParam, lParam);
   switch (id) {
     case ID_PANE_SETTINGS: EditSettings(); return TRUE;
-    case ID_ADV_TOGGLE_TITLE:
+    case ID_PANE_SHOW_TITLE:
       data->SetShowTitle(data->GetShowTitle() ? FALSE : TRUE);
       Invalidate();
       SetModified(kModifiedLevel, TRUE, FALSE);

@@ -95,9 +95,8 @@ constexpr UINT kIdsUnitCount = 47361;
 
 namespace adv {
 
-// The pane's commands: the title switch and the page reload it passes to the main frame (the same commands as
-// the bid/ask pane's); its font sizes are config/FontSize.h's.
-constexpr UINT ID_ADV_TOGGLE_TITLE = ID_BIDASK_TOGGLE_TITLE;
+// The pane's commands are the panes' own, as the bid/ask pane's are: the title switch (ID_PANE_SHOW_TITLE), the
+// page reload it passes to the main frame and the font sizes of config/FontSize.h.
 
 // The colour-set entries the pane draws with beyond the shared ones (config/ColorIndex.h: background 20, text 21,
 // not entitled 25, up 28, down 29).

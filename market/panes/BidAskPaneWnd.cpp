@@ -559,7 +559,7 @@ BOOL CBidAskPaneWnd::OnUpdateBidAskCommand(CCmdUI& cmdUI) {
     cmdUI.SetCheck(static_cast<int>(id) == data->GetType() + static_cast<int>(ID_BIDASK_TYPE_FIRST) - 1);
     return TRUE;
   }
-  if (id == ID_BIDASK_TOGGLE_TITLE) {
+  if (id == ID_PANE_SHOW_TITLE) {
     cmdUI.SetCheck(data->GetShowTitle());
     return TRUE;
   }
@@ -575,7 +575,7 @@ BOOL CBidAskPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_BIDASK_FREQ_FIVE_MINUTES: SetFrequency(kFreqFiveMinutes); return TRUE;
     case ID_BIDASK_FREQ_EVERY_TICK: SetFrequency(kFreqEveryTick); return TRUE;
     case ID_PANE_SETTINGS: EditSettings(); return TRUE;
-    case ID_BIDASK_TOGGLE_TITLE:
+    case ID_PANE_SHOW_TITLE:
       data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
       PlaceSplit();
       if (m_split) m_split->RefreshPanes();
@@ -688,8 +688,8 @@ BOOL CBidAskPaneWnd::OnKeyText(const std::string& text) {
   int value = 0;
   if (!m_keyMap || !m_keyMap->Lookup(text, value)) return FALSE;
   CWnd* owner = dynamic_cast<CWnd*>(GetPaneMainFrame(this));
-  if (owner != nullptr && value == 0) owner->PostMessage(WM_COMMAND, ID_BIDASK_INSPECTOR, 0);
-  if (owner != nullptr && value == 1) owner->PostMessage(WM_COMMAND, ID_BIDASK_DRAW_TOOLS, 0);
+  if (owner != nullptr && value == 0) owner->PostMessage(WM_COMMAND, ID_DRAW_TOOL_INSPECTOR, 0);
+  if (owner != nullptr && value == 1) owner->PostMessage(WM_COMMAND, ID_DRAW_TOOL_SELECT, 0);
   return TRUE;
 }
 

@@ -63,7 +63,7 @@ constexpr UINT IDS_SECTOR_DYN_VOLUME = 40307;
 
 // The display toggles of the pane's menu (their texts are the commands' own ids), the page reload and the frame's
 // command it forwards to: the numbers the other panes' menus and the frame give them.
-constexpr UINT kCmdToggleTitle = ID_BIDASK_TOGGLE_TITLE;
+constexpr UINT kCmdToggleTitle = ID_PANE_SHOW_TITLE;
 constexpr UINT kCmdToggleHeader = ID_QUOTE_SHOW_HEADER;
 constexpr UINT kCmdToggleUpDownSymbol = ID_QUOTE_SHOW_UPDOWN;
 constexpr UINT kCmdToggleSuttle = ID_QUOTE_SHOW_SUTTLE;

@@ -678,13 +678,13 @@ TEST_F(AdvPaneTest, TheTitleCommandTwiceRestoresTheTitleAndMarksThePageModifiedT
   CAdvPaneWnd* pane = Pane();
   const BOOL shown = pane->GetAdvModeData()->GetShowTitle();
   const size_t before = page->modifiedLevels.size();
-  pane->SendMessage(WM_COMMAND, ID_ADV_TOGGLE_TITLE, 0);
+  pane->SendMessage(WM_COMMAND, ID_PANE_SHOW_TITLE, 0);
   EXPECT_NE(pane->GetAdvModeData()->GetShowTitle(), shown);
-  pane->SendMessage(WM_COMMAND, ID_ADV_TOGGLE_TITLE, 0);
+  pane->SendMessage(WM_COMMAND, ID_PANE_SHOW_TITLE, 0);
   EXPECT_EQ(pane->GetAdvModeData()->GetShowTitle(), shown);
   EXPECT_EQ(page->modifiedLevels.size(), before + 2);
   // Without the title, the frame's title still names the view and the mode.
-  pane->SendMessage(WM_COMMAND, ID_ADV_TOGGLE_TITLE, 0);
+  pane->SendMessage(WM_COMMAND, ID_PANE_SHOW_TITLE, 0);
   EXPECT_EQ(pane->GetTitle(FALSE), LoadString(44005) + " " + LoadString(36004));
 }
 

@@ -18,9 +18,9 @@ struct FunctionKey {
 };
 constexpr FunctionKey kFunctionKeys[] = {
     {VK_INSERT, ID_PANE_ADD_TO_LIST}, {VK_ADD, ID_PANE_NEXT_SYMBOL},  {VK_SUBTRACT, ID_PANE_PREV_SYMBOL},
-    {VK_F2, kCmdModuleF2},         {VK_F5, kCmdModuleF5},       {VK_F7, kCmdModuleF7},
-    {VK_F8, kCmdModuleF8},         {VK_F9, kCmdModuleF9},       {VK_F10, kCmdModuleZoomFrame},
-    {VK_F12, kCmdModuleF12},
+    {VK_F2, ID_NAV_BACK},         {VK_F5, kCmdReload},       {VK_F7, ID_PANE_OPEN_LINK_NEW},
+    {VK_F8, ID_PANE_OPEN_LINK},         {VK_F9, kCmdExecuteSymbolBox},       {VK_F10, ID_FRAME_ZOOM_TOGGLE},
+    {VK_F12, ID_RESET_WORKSPACE_PAGE},
 };
 
 bool IsFrameCommand(UINT command) {

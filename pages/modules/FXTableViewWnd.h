@@ -4,14 +4,14 @@
 
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/modules/FXTableWnd.h"
+#include "pages/modules/ModuleConstants.h"
 
 class CFXTableViewWnd : public CChildViewWnd {
   DECLARE_DYNCREATE(CFXTableViewWnd, CChildViewWnd)
   CFXTableViewWnd() = default;
 
   static constexpr UINT kTableId = 5000;
-  // The reload command (F5 of the function keys).
-  static constexpr UINT kCmdReload = 6203;
+  // It answers the reload command of the function keys (kCmdReload, F5).
 
   CFXTableWnd& GetTable() { return m_table; }
   // Prints the table with the current page and the print dialog's highest page, or page and count 0 without

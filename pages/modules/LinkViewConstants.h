@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "config/FontSize.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/WinTypes.h"
@@ -28,7 +29,6 @@ constexpr size_t kLinkViewProductIdText = 4;
 constexpr size_t kLinkViewProductHiddenText = 5;
 constexpr int kLinkViewProductHidden = 1;
 // The commands the window greys and its combo boxes (its font commands are config/FontSize.h's).
-constexpr UINT kCmdLinkViewRefresh = 6203;
 constexpr UINT kCmdLinkViewComboFirst = 5022;
 constexpr UINT kCmdLinkViewComboLast = 5023;
 // Colour-set entries: window background, caption text and border, the grid's text, cell fill, cell border, two
@@ -58,11 +58,11 @@ constexpr UINT IDS_LINK_VIEW_PRINT_PAGE = 47021;
 // The page window's commands on its frames, tabs, pages and link groups: a link page has none of them, so its
 // window greys them (a menu item over a link page never does nothing).
 constexpr UINT kLinkViewPageCommands[] = {
-    kCmdPageUndoDrag, kCmdPageLink,  kCmdPageUnlink, kCmdPageMerge,  ID_PANE_COPY,   ID_PANE_PASTE, kCmdPageLock,
-    ID_TAB_ADD,       ID_TAB_REORDER, ID_TAB_CLOSE,  ID_TAB_RENAME,  ID_PANE_SET,    kCmdPagePasteChoice,
-    ID_TAB_STRIP,     ID_TAB_ROTATION, kCmdPageNew,  kCmdPageInsert, kCmdPageOrder,  kCmdPageDelete,
-    kCmdPageRename,   kCmdPageTabs,  kCmdPageSyncSymbol, kCmdPageNext, kCmdPageRotation, kCmdPageZoom,
-    kCmdPageShowLinks};
+    kCmdPageUndoDrag,     kCmdPageLink,         kCmdPageUnlink,  kCmdPageMerge,      ID_PANE_COPY,   ID_PANE_PASTE,
+    ID_PANE_LOCK_PAGE,    ID_PANE_PASTE_INSERT, ID_TAB_REORDER,  ID_TAB_CLOSE,       ID_TAB_RENAME,  ID_PANE_SET,
+    kCmdPagePasteChoice,  ID_TAB_STRIP,         ID_TAB_ROTATION, kCmdPageNew,        kCmdPageInsert, kCmdPageOrder,
+    kCmdPageDelete,       kCmdPageRename,       kCmdPageTabs,    kCmdPageSyncSymbol, kCmdPageNext,   kCmdPageRotation,
+    ID_FRAME_ZOOM_TOGGLE, kCmdPageShowLinks};
 
 // Whether a command is one of the page window's (its splits and the commands above), which a module window
 // without pages greys.

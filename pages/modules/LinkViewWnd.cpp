@@ -227,7 +227,7 @@ BOOL CLinkViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CLinkViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
-  const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdLinkViewRefresh ||
+  const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdReload ||
                      (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast) ||
                      (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) ||
                      std::find(std::begin(kLinkViewPageCommands), std::end(kLinkViewPageCommands), id) !=

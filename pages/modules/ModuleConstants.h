@@ -3,21 +3,17 @@
 // window that refuses symbol entry keeps its keys to itself.
 
 #include "ext/symbols/FieldNumbers.h"
+#include "pages/document/DocumentConstants.h"
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Commands of the function-key table of a module window (Insert and numeric-pad plus and minus send the panes'
 // ID_PANE_ADD_TO_LIST, ID_PANE_NEXT_SYMBOL and ID_PANE_PREV_SYMBOL).
-constexpr UINT kCmdModuleF2 = 6201;          // F2
-constexpr UINT kCmdModuleF5 = 6203;          // F5
-constexpr UINT kCmdModuleF7 = 6481;          // F7
+constexpr UINT kCmdReload = 6203;            // F5: reload the active view
 // What a cell or a label too narrow for its text ends in.
 constexpr const char* kEllipsis = "...";
-constexpr UINT kCmdModuleF8 = 6482;          // F8
-constexpr UINT kCmdModuleF9 = 6483;          // F9
-constexpr UINT kCmdModuleZoomFrame = 6206;   // F10
-constexpr UINT kCmdModuleF12 = 6484;         // F12
+constexpr UINT kCmdExecuteSymbolBox = 6483;  // F9: run the frame's symbol box
 // Mapped commands that belong to the main frame rather than the module window.
 constexpr UINT kCmdModuleFrameCommands[] = {6201, 6203, 6251, 6271, 6483, 6484};
 

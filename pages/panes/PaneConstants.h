@@ -19,7 +19,7 @@ constexpr UINT ID_PANEFRAME_RELAYOUT = 6291;  // posted by WM_SIZE: lay the fram
 constexpr UINT ID_PANE_MODE_WIZARD = 6102;    // the mode wizard of a frame's unassigned pane
 constexpr UINT ID_PANE_COPY = 6113;
 constexpr UINT ID_PANE_PASTE = 6114;
-constexpr UINT ID_PANE_CUT = 6116;
+constexpr UINT ID_PANE_LOCK_PAGE = 6116;  // the page window's lock (the item reads 鎖定頁面)
 constexpr UINT ID_PANE_PASTE_INSERT = 6124;
 constexpr UINT ID_MENU_SEPARATOR = 0;
 constexpr UINT ID_PANE_SETTINGS = 6115;      // the pane's settings sheet
@@ -33,6 +33,7 @@ constexpr UINT ID_PAGE_DEFAULT_FONTS = 6199; // ... which the main frame passes 
 constexpr UINT ID_PANE_SEND_PRICE = 6426;
 constexpr UINT ID_PANE_OPEN_LINK_NEW = 6481;
 constexpr UINT ID_PANE_OPEN_LINK = 6482;
+constexpr UINT ID_PANE_SHOW_TITLE = 7502;  // the pane's title row on or off
 // The previous and next symbol of the pane's list (numeric-pad minus and plus): the split page turns its page,
 // the quote pane moves its row.
 constexpr UINT ID_PANE_PREV_SYMBOL = 6204;
@@ -120,10 +121,9 @@ inline constexpr const char* kUnassignedReferenceChar = "\xE5\x9C\x8B";  // 國
 constexpr int kUnassignedWidthNumerator = 2;
 constexpr int kUnassignedWidthDenominator = 3;
 
-// The frame's tab commands: add a tab, MultiSync, reorder, close, rename, the tab strip, rotation settings,
-// the next tab; the drawing tools (tool type = id - first); the close question and its caption; the rows of
-// the tab menu (string, command; 0: a separator row).
-constexpr UINT ID_TAB_ADD = 6124;
+// The frame's tab commands: MultiSync, reorder, close, rename, the tab strip, rotation settings, the next tab
+// (the tab menu adds a tab with the pane menu's paste-insert, 6124); the drawing tools (tool type = id - first);
+// the close question and its caption; the rows of the tab menu (string, command; 0: a separator row).
 constexpr UINT ID_TAB_MULTISYNC = 6125;
 constexpr UINT ID_TAB_REORDER = 6127;
 constexpr UINT ID_TAB_CLOSE = 6128;
@@ -133,12 +133,13 @@ constexpr UINT ID_TAB_ROTATION = 6135;
 constexpr UINT ID_TAB_ROTATE_NEXT = 6261;
 constexpr UINT ID_DRAW_TOOL_FIRST = 7150;
 constexpr UINT ID_DRAW_TOOL_LAST = 7172;
+constexpr UINT ID_DRAW_TOOL_SELECT = 7150;  // tool type 0: the pointer, no drawing tool
 constexpr UINT ID_DRAW_TOOL_INSPECTOR = 7163;
 constexpr UINT IDS_TAB_CLOSE_ASK = 59005;
 constexpr UINT IDS_TAB_CLOSE_CAPTION = 59004;
-constexpr UINT kTabMenuRows[][2] = {{59328, ID_TAB_ADD},      {59323, ID_TAB_CLOSE}, {59324, ID_TAB_RENAME},
-                                    {59322, ID_TAB_REORDER},  {59330, 0},            {59320, ID_TAB_MULTISYNC},
-                                    {59330, 0},               {59329, ID_TAB_STRIP}, {59330, 0},
+constexpr UINT kTabMenuRows[][2] = {{59328, ID_PANE_PASTE_INSERT}, {59323, ID_TAB_CLOSE}, {59324, ID_TAB_RENAME},
+                                    {59322, ID_TAB_REORDER},       {59330, 0},            {59320, ID_TAB_MULTISYNC},
+                                    {59330, 0},                    {59329, ID_TAB_STRIP}, {59330, 0},
                                     {59336, ID_TAB_ROTATION}};
 // The trade-bar state in which the frame's tab menu offers its command rows.
 constexpr int kTradeBarStateTabCommands = 1;

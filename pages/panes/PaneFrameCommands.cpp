@@ -212,7 +212,7 @@ BOOL CPaneFrame::OnTabCommand(UINT id) {
     return TRUE;
   }
   switch (id) {
-    case ID_TAB_ADD:
+    case ID_PANE_PASTE_INSERT:
       AddTab();
       return TRUE;
     case ID_TAB_CLOSE:
@@ -283,7 +283,7 @@ BOOL CPaneFrame::UpdateTabCommand(CCmdUI& cmdUI) {
   }
   const int tabs = GetTabCount();
   switch (id) {
-    case ID_TAB_ADD:
+    case ID_PANE_PASTE_INSERT:
       cmdUI.Enable(CanEditTabs() && GetPageData() != nullptr && tabs < kMaxFrameTabs);
       return TRUE;
     case ID_TAB_REORDER:
@@ -342,7 +342,7 @@ LRESULT CPaneFrame::OnTabContextMenu(CPoint point) {
       BOOL disabled = blocked;
       BOOL checked = FALSE;
       switch (command) {
-        case ID_TAB_ADD:
+        case ID_PANE_PASTE_INSERT:
           disabled = disabled || tabs >= kMaxFrameTabs || IsRotating();
           break;
         case ID_TAB_CLOSE:

@@ -152,7 +152,7 @@ void CPaneWnd::ActivateData(BOOL active) { m_bDataActive = active; }
 void CPaneWnd::OnPrepareContextMenu(CMenu* menu) {
   const PaneServices& services = GetPaneServices();
   if (menu == nullptr || !services.tradeBarState || services.tradeBarState() != kTradeBarStateNoClipboard) return;
-  RemoveCommandItems(menu, {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_CUT, ID_PANE_PASTE_INSERT});
+  RemoveCommandItems(menu, {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_LOCK_PAGE, ID_PANE_PASTE_INSERT});
 }
 
 void CPaneWnd::RemoveCommandItems(CMenu* menu, std::initializer_list<UINT> ids) {
@@ -440,7 +440,8 @@ std::unique_ptr<CMenu> CPaneWnd::BuildContextMenu() {
     if (IsModeUnavailable(mode)) modes->RemoveMenu(IDR_PANE_MENU + static_cast<UINT>(mode), MF_BYCOMMAND);
   menu->AppendPopup(std::move(modes), LoadString(IDS_SWITCH_MODE));
   menu->AppendMenu(MF_SEPARATOR);
-  for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_CUT, ID_PANE_PASTE_INSERT}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_LOCK_PAGE, ID_PANE_PASTE_INSERT})
+    menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);
   for (UINT id : {ID_PANE_SETTINGS, ID_PANE_DEFAULT_FONTS, ID_PAGE_RELOAD_ITEM}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);

@@ -121,16 +121,16 @@ TEST_F(ChildViewWndTest, FunctionKeysGoToTheFrameOrTheModuleWindowWithTheFirstKe
     bool reachesWindow;  // the key went on to the window's own handling
   };
   const Case cases[] = {
-      {1, VK_F5, {kCmdModuleF5}, {}, false},
-      {1, VK_F2, {kCmdModuleF2}, {}, false},
-      {1, VK_F9, {kCmdModuleF9}, {}, false},
-      {1, VK_F12, {kCmdModuleF12}, {}, false},
-      {1, VK_F10, {}, {kCmdModuleZoomFrame}, false},
+      {1, VK_F5, {kCmdReload}, {}, false},
+      {1, VK_F2, {ID_NAV_BACK}, {}, false},
+      {1, VK_F9, {kCmdExecuteSymbolBox}, {}, false},
+      {1, VK_F12, {ID_RESET_WORKSPACE_PAGE}, {}, false},
+      {1, VK_F10, {}, {ID_FRAME_ZOOM_TOGGLE}, false},
       {1, VK_INSERT, {}, {ID_PANE_ADD_TO_LIST}, false},
       {1, VK_ADD, {}, {ID_PANE_NEXT_SYMBOL}, false},
       {1, VK_SUBTRACT, {}, {ID_PANE_PREV_SYMBOL}, false},
-      {1, VK_F7, {}, {kCmdModuleF7}, false},
-      {1, VK_F8, {}, {kCmdModuleF8}, false},
+      {1, VK_F7, {}, {ID_PANE_OPEN_LINK_NEW}, false},
+      {1, VK_F8, {}, {ID_PANE_OPEN_LINK}, false},
       {1, VK_F3, {}, {}, true},
       {1, 'A', {}, {}, true},
       {0, VK_F5, {}, {}, true},

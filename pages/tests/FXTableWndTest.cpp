@@ -165,7 +165,7 @@ TEST_F(FXTableWndTest, APageOfModuleSixShowsTheMapsCurrenciesWithTheirRates) {
 
   // F5 reloads the table from the map as it stands now: every symbol keeps its own flag.
   maps[kMapId].erase(maps[kMapId].begin() + 1);
-  module->SendMessage(WM_COMMAND, CFXTableViewWnd::kCmdReload, 0);
+  module->SendMessage(WM_COMMAND, kCmdReload, 0);
   ASSERT_EQ(table->GetSymbolIds().size(), 4u);
   EXPECT_EQ(table->GetHeaderText(2), "日圓");
   EXPECT_EQ(Text(*table, 0, 2), "149.3500");

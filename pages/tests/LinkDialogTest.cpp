@@ -209,7 +209,7 @@ TEST_F(LinkDialogTest, TheLinkCommandsItemStates) {
     if (row.adjust == Adjust::Zoomed) { ASSERT_TRUE(view->ZoomActiveFrame(TRUE)); }
     EXPECT_EQ(Enabled(kCmdPageLink), row.link);
     EXPECT_EQ(Enabled(kCmdPageUnlink), row.unlink);
-    EXPECT_EQ(Enabled(kCmdPageLinkedState), row.linked);
+    EXPECT_EQ(Enabled(ID_TIP_LINK), row.linked);
     EXPECT_EQ(Enabled(kCmdPageShowLinks), row.marks);
     CloseView();
   }

@@ -285,21 +285,21 @@ TEST_F(PageViewWndTest, TheZoomCommandTogglesTheActiveFrameAndItsStates) {
     EXPECT_TRUE(view->UpdateCommand(ui));
     return std::pair<BOOL, BOOL>(ui.m_enabled, ui.m_checked);
   };
-  EXPECT_EQ(state(kCmdPageZoom), std::make_pair(TRUE, FALSE));
-  EXPECT_EQ(state(kCmdPageZoomState), std::make_pair(FALSE, FALSE));
-  view->SendMessage(WM_COMMAND, kCmdPageZoom, 0);
+  EXPECT_EQ(state(ID_FRAME_ZOOM_TOGGLE), std::make_pair(TRUE, FALSE));
+  EXPECT_EQ(state(ID_TIP_ZOOM), std::make_pair(FALSE, FALSE));
+  view->SendMessage(WM_COMMAND, ID_FRAME_ZOOM_TOGGLE, 0);
   EXPECT_TRUE(view->IsZoomed());
   EXPECT_EQ(doc.GetActivePageData()->GetZoom(), 1);
   EXPECT_EQ(doc.GetModifiedLevel(), 1);
-  EXPECT_EQ(state(kCmdPageZoom), std::make_pair(TRUE, TRUE));
-  EXPECT_EQ(state(kCmdPageZoomState), std::make_pair(TRUE, FALSE));
+  EXPECT_EQ(state(ID_FRAME_ZOOM_TOGGLE), std::make_pair(TRUE, TRUE));
+  EXPECT_EQ(state(ID_TIP_ZOOM), std::make_pair(TRUE, FALSE));
   EXPECT_FALSE(view->CanZoom());
   // In print preview the command does nothing.
   main.printPreview = TRUE;
-  view->SendMessage(WM_COMMAND, kCmdPageZoom, 0);
+  view->SendMessage(WM_COMMAND, ID_FRAME_ZOOM_TOGGLE, 0);
   EXPECT_TRUE(view->IsZoomed());
   main.printPreview = FALSE;
-  view->SendMessage(WM_COMMAND, kCmdPageZoom, 0);
+  view->SendMessage(WM_COMMAND, ID_FRAME_ZOOM_TOGGLE, 0);
   EXPECT_FALSE(view->IsZoomed());
   EXPECT_EQ(doc.GetActivePageData()->GetZoom(), 0);
   EXPECT_TRUE(view->GetPaneFrame(0)->IsWindowVisible());
@@ -320,7 +320,7 @@ TEST_F(PageViewWndTest, LockCommandAndUndoOfABarDrag) {
   split->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x + 40, 50));
   ASSERT_NE(split->GetPaneRect(0), before);
 
-  view->SendMessage(WM_COMMAND, kCmdPageLock, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_LOCK_PAGE, 0);
   EXPECT_TRUE(doc.GetMultiPageData()->GetLock());
   CCmdUI undo;
   undo.m_nID = kCmdPageUndoDrag;
@@ -329,7 +329,7 @@ TEST_F(PageViewWndTest, LockCommandAndUndoOfABarDrag) {
   view->SendMessage(WM_COMMAND, kCmdPageUndoDrag, 0);  // refused while locked
   EXPECT_EQ(split->GetUndoDepth(), 1);
 
-  view->SendMessage(WM_COMMAND, kCmdPageLock, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_LOCK_PAGE, 0);
   EXPECT_FALSE(doc.GetMultiPageData()->GetLock());
   view->UpdateCommand(undo);
   EXPECT_TRUE(undo.m_enabled);

@@ -78,7 +78,7 @@ TEST_F(PaneFrameCommandsTest, AddingATabInsertsAnUnassignedPaneAfterTheCurrentOn
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     OpenTabs(row.tabs, row.filler);
-    EXPECT_EQ(Enabled(ID_TAB_ADD), row.enabled);
+    EXPECT_EQ(Enabled(ID_PANE_PASTE_INSERT), row.enabled);
     int wizards = 0;
     std::vector<std::string> shown;
     SetModalResponder([&](const ModalRequest& request) {
@@ -87,7 +87,7 @@ TEST_F(PaneFrameCommandsTest, AddingATabInsertsAnUnassignedPaneAfterTheCurrentOn
       return IDCANCEL;
     });
     const size_t before = row.tabs.size();
-    view->SendMessage(WM_COMMAND, ID_TAB_ADD, 0);
+    view->SendMessage(WM_COMMAND, ID_PANE_PASTE_INSERT, 0);
     if (row.added) {
       ASSERT_EQ(static_cast<size_t>(Frame()->GetTabCount()), before + 1);
       EXPECT_EQ(Frame()->GetCurTab(), 1) << "after the first, current tab";

@@ -149,7 +149,7 @@ TEST_F(PaneWndTest, ThePaneMenuInTradeBarStateOneHasNoClipboardItemsAndNoDoubled
     OpenRecorded({{PM_TICK}, {PM_QUOTE}});
     std::unique_ptr<CMenu> menu = CurPane()->BuildContextMenu();
     ASSERT_NE(menu, nullptr);
-    for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_CUT, ID_PANE_PASTE_INSERT})
+    for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_LOCK_PAGE, ID_PANE_PASTE_INSERT})
       EXPECT_EQ(menu->ContainsCommand(id) != FALSE, state == 0) << id;
     for (int pos = 1; pos < menu->GetMenuItemCount(); ++pos)
       EXPECT_FALSE(menu->GetMenuItemID(pos) == ID_MENU_SEPARATOR && menu->GetMenuItemID(pos - 1) == ID_MENU_SEPARATOR)

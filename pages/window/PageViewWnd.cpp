@@ -573,14 +573,14 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(can);
       return TRUE;
     }
-    case kCmdPageZoom:
+    case ID_FRAME_ZOOM_TOGGLE:
       cmdUI.Enable(IsZoomed() || CanZoom());
       cmdUI.SetCheck(IsZoomed() ? 1 : 0);
       return TRUE;
-    case kCmdPageZoomState:
+    case ID_TIP_ZOOM:
       cmdUI.Enable(IsZoomed());
       return TRUE;
-    case kCmdPageAlwaysOn:
+    case kCmdReload:
       cmdUI.Enable(TRUE);
       return TRUE;
     case kCmdPageUndoDrag: {
@@ -588,11 +588,11 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(unlocked && !IsZoomed() && split != nullptr && split->CanUndo());
       return TRUE;
     }
-    case kCmdPageLock:
+    case ID_PANE_LOCK_PAGE:
       cmdUI.Enable(set != nullptr && !set->GetSystem());
       cmdUI.SetCheck(set != nullptr && set->GetLock() ? 1 : 0);
       return TRUE;
-    case kCmdPageLockState:
+    case ID_TIP_THIRD_STATE:
       cmdUI.Enable(set != nullptr && (set->GetLock() || set->GetSystem()));
       return TRUE;
     default:
@@ -617,7 +617,7 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_PANE_COPY:
       CopyActiveFrame();
       return TRUE;
-    case kCmdPageZoom:
+    case ID_FRAME_ZOOM_TOGGLE:
       ToggleZoom();
       return TRUE;
     case kCmdPageUndoDrag: {
@@ -631,7 +631,7 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_PAGE_DEFAULT_FONTS:
       ResetFonts();
       return TRUE;
-    case kCmdPageLock:
+    case ID_PANE_LOCK_PAGE:
       if (set != nullptr && !set->GetSystem()) {
         SetDocModified(2, TRUE, FALSE);
         set->SetLock(!set->GetLock());

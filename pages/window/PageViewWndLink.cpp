@@ -134,7 +134,7 @@ BOOL CPageViewWnd::UpdateLinkCommand(CCmdUI& cmdUI) {
     case kCmdPageUnlink:
       cmdUI.Enable(CanLinkFrames() && IsActivePaneLinked());
       return TRUE;
-    case kCmdPageLinkedState:
+    case ID_TIP_LINK:
       cmdUI.Enable(IsActivePaneLinked());
       return TRUE;
     case kCmdPageShowLinks: {

@@ -1,6 +1,8 @@
 #pragma once
 // Numbers of the page window and its split windows.
 
+#include "pages/document/DocumentConstants.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
@@ -23,11 +25,6 @@ constexpr UINT kPageMsPerSecond = 1000;
 
 // Commands of the page window and the items whose state it gives.
 constexpr UINT kCmdPageUndoDrag = 6101;
-constexpr UINT kCmdPageLock = 6116;
-constexpr UINT kCmdPageAlwaysOn = 6203;
-constexpr UINT kCmdPageZoom = 6206;
-constexpr UINT kCmdPageZoomState = 5063;
-constexpr UINT kCmdPageLockState = 5064;
 
 // The pixel row on which a bar moved by a pane is looked for.
 constexpr int kMoveBarRow = 1;
@@ -88,8 +85,8 @@ constexpr int kMaxPagesPerSet = 16;
 constexpr UINT IDS_PAGE_DELETE_ASK = 59010;
 constexpr UINT IDS_PAGE_DELETE_CAPTION = 59011;
 
-// Pasting a copied frame: as one new tab without asking (the panes' ID_PANE_PASTE), or by the paste choice dialog (6132); the
-// choices; the most tabs a frame holds; the frame-full message and the only-some-fit question.
+// Pasting a copied frame: as one new tab without asking (the panes' ID_PANE_PASTE), or by the paste choice
+// dialog (6132); the choices; the most tabs a frame holds; the frame-full message and the only-some-fit question.
 constexpr UINT kCmdPagePasteChoice = 6132;
 constexpr int kPasteAllTabs = 0;
 constexpr int kPasteActiveTab = 1;
@@ -135,7 +132,6 @@ inline constexpr const char* kReloadReplaceNavSuffix = ";ReplaceCurNav";
 constexpr UINT kCmdPageLink = 6103;
 constexpr UINT kCmdPageUnlink = 6104;
 constexpr UINT kCmdPageShowLinks = 6209;
-constexpr UINT kCmdPageLinkedState = 5062;
 
 // One symbol for all pages (6146): the questions turning it on and off (caption, text); the pages' rotation
 // settings (6148).

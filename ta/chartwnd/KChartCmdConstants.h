@@ -7,11 +7,10 @@
 
 namespace kcmd {
 
-// The settings sheet (menu and sixth button). The font size commands are config/FontSize.h's; adding the symbol
-// to a list, the system fonts and the previous and next symbol are the panes' (pages/panes/PaneConstants.h).
-inline constexpr UINT kCmdSettings = 6115;
+// The settings sheet's sixth button. The font size commands are config/FontSize.h's; the settings sheet of the
+// menu, the title row, adding the symbol to a list, the system fonts, the previous and next symbol and the
+// inspector tool are the panes' (pages/panes/PaneConstants.h).
 inline constexpr UINT kCmdSettingsButton = 8555;
-inline constexpr UINT kCmdShowTitle = 7502;
 // Time range: zoom out, zoom in, reset.
 inline constexpr UINT kCmdZoomOut = 8552;
 inline constexpr UINT kCmdZoomIn = 8553;
@@ -63,7 +62,6 @@ inline constexpr UINT kCmdAdjustK = 9252;
 // Drawing-tool commands of the main frame: the range the tool command posts, the inspector tool.
 inline constexpr UINT kCmdToolFirstExclusive = 7149;
 inline constexpr UINT kCmdToolLast = 7172;
-inline constexpr UINT kCmdToolInspector = 7163;
 
 // One range of sub-chart indicator commands: command c belongs to it when base < c and c - base < span.
 struct IndicatorCommandRange {

@@ -167,7 +167,7 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_FONT_DEFAULT:
       OnFontCommand(id);
       return TRUE;
-    case kcmd::kCmdSettings:
+    case ID_PANE_SETTINGS:
     case kcmd::kCmdSettingsButton:
       EditKSettings(id);
       return TRUE;
@@ -179,7 +179,7 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       RunKeyCommand(CKBCmdNextStock(id));
       if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->HideInspector(FALSE);
       return TRUE;
-    case kcmd::kCmdShowTitle:
+    case ID_PANE_SHOW_TITLE:
       if (data == nullptr) return TRUE;
       data->SetShowTitle(!data->GetShowTitle());
       if (m_chartWnd != nullptr) m_chartWnd->OnShowTitleChanged();
@@ -218,7 +218,7 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       RunKeyCommand(CKBCmdToggleHighLowPrice());
       return TRUE;
     case kcmd::kCmdInspectorTool:
-      RunKeyCommand(CKBCmdSwitchTool(kcmd::kCmdToolInspector));
+      RunKeyCommand(CKBCmdSwitchTool(ID_DRAW_TOOL_INSPECTOR));
       return TRUE;
     case kcmd::kCmdIndexSetting:
       RunKeyCommand(CKBCmdTAIndexSetting());
@@ -276,13 +276,13 @@ void CKChartPaneWnd::OnFontCommand(UINT command) {
 }
 
 void CKChartPaneWnd::EditKSettings(UINT command) {
-  m_settingsFromMenu = command == kcmd::kCmdSettings;
+  m_settingsFromMenu = command == ID_PANE_SETTINGS;
   CSingleDBChecker guard;
   if (!CanOpenDialog(guard)) return;
   CKChartModeData* data = GetKModeData();
   data->ResetChartState(data->GetFreqType());
   CKChartModeData copy = *data;
-  const int pageSet = command == kcmd::kCmdSettings ? kcmd::kSheetPagesAll : kcmd::kSheetPagesIndicators;
+  const int pageSet = command == ID_PANE_SETTINGS ? kcmd::kSheetPagesAll : kcmd::kSheetPagesIndicators;
   if (!RunKSettingsSheet(copy, pageSet)) return;
   ReloadStyles(copy);
   if (ApplyModeData(data, &copy) && GetSafeHwnd() != nullptr) Invalidate(TRUE);
@@ -404,7 +404,7 @@ void CKChartPaneWnd::OnCompareSymbol() {
 // ---- Chart styles -----------------------------------------------------------------------------------------------
 
 void CKChartPaneWnd::OnStylePick(UINT command) {
-  RunKeyCommand(CKBCmdSwitchTool(kcmd::kCmdToolInspector));
+  RunKeyCommand(CKBCmdSwitchTool(ID_DRAW_TOOL_INSPECTOR));
   const int index = static_cast<int>(command - kcmd::kCmdStylePickFirst);
   m_styleMenuIndex = index;
   if (index >= static_cast<int>(m_styleMenuNames.size())) return;
@@ -414,7 +414,7 @@ void CKChartPaneWnd::OnStylePick(UINT command) {
   if (style == nullptr || data == nullptr) return;
   CKChartModeData copy = *style;
   if (ApplyModeData(data, &copy) && GetSafeHwnd() != nullptr) Invalidate(TRUE);
-  RunKeyCommand(CKBCmdSwitchTool(kcmd::kCmdToolInspector));
+  RunKeyCommand(CKBCmdSwitchTool(ID_DRAW_TOOL_INSPECTOR));
 }
 
 void CKChartPaneWnd::OnStyleSelect() {

@@ -32,7 +32,6 @@ inline constexpr int kInspectorWidthNoData = 165;
 inline constexpr int kToolInspector = 13;
 inline constexpr int kToolComment = 19;
 inline constexpr int kCommentEditing = 1;
-inline constexpr UINT kCmdToolCancelled = 7150;
 
 // Main chart types drawn by the bar chart window, and the type that stands for "no main chart" (the chart
 // window's own numbers).

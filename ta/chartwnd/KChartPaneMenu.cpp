@@ -48,7 +48,7 @@ inline constexpr KMenuCommand kChartCommands[] = {
     {kcmd::kCmdHighLow, "最高最低價"},          {kcmd::kCmdInspectorTool, "查價"},
     {kcmd::kCmdIndexSetting, "指標設定"},       {kcmd::kCmdIndexParamSetting, "指標參數"},
     {kcmd::kCmdAddSubChart, "新增副圖"},        {kcmd::kCmdRemoveChart, "移除圖形"},
-    {kcmd::kCmdExport, "匯出至試算表"},         {kcmd::kCmdSettings, "設定"}};
+    {kcmd::kCmdExport, "匯出至試算表"},         {ID_PANE_SETTINGS, "設定"}};
 inline constexpr KMenuCommand kStyleCommands[] = {
     {kcmd::kCmdStyleSelect, "選擇設定"}, {kcmd::kCmdStyleAdd, "新增設定"}, {kcmd::kCmdStyleManage, "管理設定"}};
 // Positions of the context menu: the indicator pop-ups and the overlay pop-up.

@@ -206,7 +206,7 @@ BOOL CKChartPaneWnd::CancelTool() {
     // The main frame (the top-level window) learns that no tool is chosen now.
     CWnd* top = this;
     while (top->GetParent() != nullptr) top = top->GetParent();
-    if (top != this) top->SendMessage(WM_COMMAND, kpane::kCmdToolCancelled, 0);
+    if (top != this) top->SendMessage(WM_COMMAND, ID_DRAW_TOOL_SELECT, 0);
   } else {
     ClipCursor(nullptr);
   }
