@@ -60,6 +60,7 @@
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/strategy/StrategyMgr.h"
 #include "trade/notices/ActPopupControl.h"
+#include "trade/notices/ActReportConstants.h"
 #include "trade/notices/ActReportWnd.h"
 #include "trade/notices/WinActReportDlg.h"
 #include "ext/trade/DealMgr.h"
@@ -676,7 +677,7 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_STATUSBAR_ACTIVATE:
       ToggleOrderFolder(nullptr, FALSE);
       return 1;
-    case WM_ACTREPORT_NOTIFY:
+    case WM_ACTREPORT_NOTIFY_CARD:
       return OnActReportNotify(wParam, lParam);
     case WM_STATUSBAR_TOPMOST:
       return ToggleActReportWindow();

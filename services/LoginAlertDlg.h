@@ -21,8 +21,7 @@ class LoginAlertDlg : public CDialog {
   // The timer of a query without an answer, and how long it waits.
   static constexpr UINT_PTR kTimeoutTimer = 1;
   static constexpr UINT kTimeoutMs = 60000;
-  // Posted to itself when the running query's answer came.
-  static constexpr UINT WM_TRADE_RESULT = WM_USER + 400;
+  // It posts itself the trade library's WM_TRADE_RESULT when the running query's answer came.
   // The broker's query of an account's notices.
   static constexpr const char* kQueryName = "eLoginInfo";
 

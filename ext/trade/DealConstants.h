@@ -5,6 +5,10 @@
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
+// Posted to the stock manager for the trade windows (the trade views too) to query their accounts again, and relayed by it to every
+// registered window: wParam the window that asks (0: every window queries), lParam the account group plus 1
+// (0, after a trade connect: the accounts changed, every group).
+constexpr UINT WM_TRADE_REQUERY = WM_USER + 355;
 // Sent to every window registered with the trade centre when the user's orders or fills changed: wParam the
 // query kind that changed, lParam 0.
 constexpr UINT WM_TRADECENTER_NOTIFY = WM_USER + 312;

@@ -15,15 +15,13 @@
 
 #include "platform/ui/Wnd.h"
 
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/FutOptSymbolArray.h"
 
 class CStockKey;
 class CStockkeyPoolMgr;
 
-// Posted to the stock manager for the trade windows to query their accounts again, and relayed by it to every
-// registered window: wParam the window that asks (0: every window queries), lParam the account group plus 1
-// (0, after a trade connect: the accounts changed, every group).
-constexpr UINT WM_TRADE_REQUERY = WM_USER + 355;
+// The trade requery the manager relays to its registered windows (WM_TRADE_REQUERY) is DealConstants.h's.
 
 class CStockMgr2 : public CWnd {
  public:

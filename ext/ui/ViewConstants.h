@@ -5,8 +5,8 @@
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-// A titled view asks itself to run its query again (posted, no arguments).
-constexpr UINT WM_VIEW_REQUERY = WM_USER + 355;
+// A titled view asks itself to run its query again with the trade requery the stock manager relays to it
+// (WM_TRADE_REQUERY of DealConstants.h, posted with no arguments).
 // WM_TRADE_VIEW_COMMAND, the command message of trade views, containers and the main frame, is the trade
 // library's (DealConstants.h): its order-entry bar hands its orders on with it.
 // WM_TRADE_VIEW_COMMAND code: add an array of orders to an order list (the array stays the sender's).

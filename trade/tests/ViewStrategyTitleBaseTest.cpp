@@ -208,7 +208,7 @@ TEST_F(TitleBaseTest, AnAnswerIsReadInTheHooksOrderAndARefusalShowsTheBrokersCod
 }
 
 TEST_F(TitleBaseTest, AViewAskingItselfToQueryAgainRunsAQueryThatIsNoUsersQuery) {
-  view.PostMessage(WM_VIEW_REQUERY, 0, 0);
+  view.PostMessage(WM_TRADE_REQUERY, 0, 0);
   ASSERT_TRUE(SpinUntil([this] { return view.controls.size() >= 2; }));
   EXPECT_EQ(view.calls, (std::vector<std::string>{"make", "parse", "parsed", "done"}));
   const std::vector<std::string> lines = LogLines();

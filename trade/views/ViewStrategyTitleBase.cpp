@@ -199,7 +199,7 @@ void CViewStrategyTitleBase::EnableDeal(const std::string& tsid, int marketKind)
   if (!last.empty() && !wasAllAccounts && UseLastTradeID() && !SkipLastTradeID()) SelectAccountByTradeID(last, FALSE);
   if (m_autoQuery != 0 && m_queryButton.GetSafeHwnd() != nullptr) {
     if (marketKind >= 1 && marketKind <= 4)
-      PostMessage(WM_VIEW_REQUERY, 0, 0);
+      PostMessage(WM_TRADE_REQUERY, 0, 0);
     else
       PostMessage(WM_COMMAND, static_cast<WPARAM>(m_queryButton.GetDlgCtrlID()), 0);
   }
@@ -317,7 +317,7 @@ LRESULT CViewStrategyTitleBase::WindowProc(UINT message, WPARAM wParam, LPARAM l
     case WM_TRADE_RESULT:
       OnTradeResult(static_cast<int>(wParam), static_cast<int>(lParam));
       return TRUE;
-    case WM_VIEW_REQUERY:
+    case WM_TRADE_REQUERY:
       // The view asked itself to query again (a trade notification, or enabling with its own query).
       CheckRequest();
       return 0;
@@ -586,18 +586,18 @@ int CViewStrategyTitleBase::HandleTradeNotify(int type, const HVP_NOTIFY* notify
 }
 
 BOOL CViewStrategyTitleBase::OnNotifyRequery() {
-  PostMessage(WM_VIEW_REQUERY, 0, 0);
+  PostMessage(WM_TRADE_REQUERY, 0, 0);
   return TRUE;
 }
 
 BOOL CViewStrategyTitleBase::OnNotifyOrder(const HVP_NOTIFY* notify) {
   if (notify == nullptr) return FALSE;
-  PostMessage(WM_VIEW_REQUERY, 0, 0);
+  PostMessage(WM_TRADE_REQUERY, 0, 0);
   return TRUE;
 }
 
 BOOL CViewStrategyTitleBase::OnNotifyMatch(const HVP_NOTIFY* notify) {
   if (notify == nullptr) return FALSE;
-  PostMessage(WM_VIEW_REQUERY, 0, 0);
+  PostMessage(WM_TRADE_REQUERY, 0, 0);
   return TRUE;
 }
