@@ -381,12 +381,6 @@ constexpr unsigned kTickStateTipMaxChars = 80;
 constexpr int kTickTitleWatchedFields[] = {5, 12, 6, 10, 11, 47, 48, 52, 53, 78, 79, 82, 714};
 // The tick symbol menus (the title's and the tick grid's): the text of their add-to-list item.
 constexpr UINT kTickTextMoreFunctions = 40031;
-// Adds the symbol typed in the main frame's symbol box to a list (the pane adds its picked or bound symbol).
-constexpr UINT kTickCmdAddTypedSymbol = 6123;
-// The pane's font size one step larger, one step smaller, back to the system size.
-constexpr UINT kTickCmdFontLarger = 6105;
-constexpr UINT kTickCmdFontSmaller = 6106;
-constexpr UINT kTickCmdFontStandard = 6107;
 // The tick pane layout whose children live in the Hong Kong page, which keeps its own active pane.
 constexpr int kTickLayoutHongKong = 6;
 // The main frame's function that opens a symbol double-clicked in a tick grid or title on a page of several panes.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/FontSize.h"
 #include "data/StockList.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockDataStore.h"
@@ -239,13 +240,13 @@ BOOL CTickPaneWnd::OnTickCommand(UINT id) {
     case kTickCmdIndicator:
       EditIndicator();
       return TRUE;
-    case kTickCmdFontLarger:
-    case kTickCmdFontSmaller:
-    case kTickCmdFontStandard:
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT:
       ChangeFontSize(id);
       return TRUE;
     case ID_PANE_ADD_TO_LIST:
-    case kTickCmdAddTypedSymbol:
+    case ID_PANE_ADD_TYPED_TO_LIST:
       AddSymbolToList();
       return TRUE;
     case kTickCmdShowTitle:
@@ -277,11 +278,11 @@ BOOL CTickPaneWnd::ChangeFontSize(UINT id) {
   CTickModeData* data = GetTickModeData();
   if (data == nullptr) return FALSE;
   BOOL changed = FALSE;
-  if (id == kTickCmdFontLarger)
+  if (id == ID_FONT_LARGER)
     changed = data->EnlargeFont();
-  else if (id == kTickCmdFontSmaller)
+  else if (id == ID_FONT_SMALLER)
     changed = data->ShrinkFont();
-  else if (id == kTickCmdFontStandard)
+  else if (id == ID_FONT_DEFAULT)
     changed = data->ResetFontSize();
   if (!changed) return FALSE;
   ApplySettings();

@@ -11,6 +11,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
+#include "config/FontSize.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
@@ -224,21 +225,21 @@ TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInT
   ASSERT_TRUE(FontSizeBecomes(*sink, data->GetFontSize())) << BodyFontSize(*sink);
 
   const int before = data->GetFontSize();
-  info->OnTickCommand(kTickCmdFontLarger);
+  info->OnTickCommand(ID_FONT_LARGER);
   ASSERT_GT(data->GetFontSize(), before);
   EXPECT_TRUE(FontSizeBecomes(*sink, data->GetFontSize())) << BodyFontSize(*sink);
   // At the largest size the command changes nothing, and the page is not told to restyle.
-  while (CFontMgr2::CanChangeSize(data->GetFontSize(), TRUE)) info->OnTickCommand(kTickCmdFontLarger);
+  while (CFontMgr2::CanChangeSize(data->GetFontSize(), TRUE)) info->OnTickCommand(ID_FONT_LARGER);
   const int largest = data->GetFontSize();
   EXPECT_TRUE(FontSizeBecomes(*sink, largest)) << BodyFontSize(*sink);
   PageScript(*sink,
              "window.vkRestyled = 0; var vkRestyle = window.OnSetCSS;"
              "window.OnSetCSS = function () { window.vkRestyled++; return vkRestyle(); }; 'ok'");
-  info->OnTickCommand(kTickCmdFontLarger);
+  info->OnTickCommand(ID_FONT_LARGER);
   EXPECT_EQ(data->GetFontSize(), largest);
   PumpMessagesUntil([] { return false; }, 500);
   EXPECT_EQ(PageScript(*sink, "String(window.vkRestyled)"), "0");
-  info->OnTickCommand(kTickCmdFontStandard);
+  info->OnTickCommand(ID_FONT_DEFAULT);
   ASSERT_LT(data->GetFontSize(), largest);
   EXPECT_TRUE(FontSizeBecomes(*sink, data->GetFontSize())) << BodyFontSize(*sink);
   EXPECT_EQ(PageScript(*sink, "String(window.vkRestyled)"), "1");

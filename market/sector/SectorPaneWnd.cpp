@@ -1137,7 +1137,7 @@ BOOL CSectorPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_FONT_LARGER:
     case ID_FONT_SMALLER:
-    case kTickCmdFontStandard:
+    case ID_FONT_DEFAULT:
       OnFontCommand(LOWORD(wParam));
       return TRUE;
     default:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/FontSize.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
@@ -46,12 +47,12 @@ TEST_F(TickPaneFontTest, FontCommandsStepTheSizeAndTellTheShownChildren) {
   const struct {
     UINT command;
     bool changes;
-  } cases[] = {{kTickCmdFontLarger, true}, {kTickCmdFontStandard, true}, {kTickCmdFontStandard, false},
-               {kTickCmdFontSmaller, true}};
+  } cases[] = {{ID_FONT_LARGER, true}, {ID_FONT_DEFAULT, true}, {ID_FONT_DEFAULT, false},
+               {ID_FONT_SMALLER, true}};
   for (const auto& c : cases) {
-    if (c.command == kTickCmdFontLarger) expected.EnlargeFont();
-    if (c.command == kTickCmdFontSmaller) expected.ShrinkFont();
-    if (c.command == kTickCmdFontStandard) expected.ResetFontSize();
+    if (c.command == ID_FONT_LARGER) expected.EnlargeFont();
+    if (c.command == ID_FONT_SMALLER) expected.ShrinkFont();
+    if (c.command == ID_FONT_DEFAULT) expected.ResetFontSize();
     const int calls = g_tickFontSettingsCalls;
     pane->SendMessage(WM_COMMAND, c.command, 0);
     EXPECT_EQ(data->GetFontSize(), expected.GetFontSize()) << c.command;

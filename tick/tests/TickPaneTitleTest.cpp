@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "config/ColorSet.h"
+#include "config/FontSize.h"
 #include "controls/KVSymbolEditComboBox.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "controls/SymbolBoxIds.h"
@@ -474,7 +475,7 @@ TEST_F(TickPaneTitleTest, TheEditBarGoesBackWhenThePaneIsHiddenClickedOrDestroye
   EXPECT_EQ(bar->GetTextColor(), main.colors.GetColor(kTickEditBarTextColor));
   // A larger font: the bar, and with it the title, grow.
   const int before = pane->GetEditBarRect().Height();
-  ASSERT_TRUE(pane->ChangeFontSize(kTickCmdFontLarger));
+  ASSERT_TRUE(pane->ChangeFontSize(ID_FONT_LARGER));
   EXPECT_GT(pane->GetEditBarRect().Height(), before);
   EXPECT_EQ(pane->GetTitleHeight(), pane->GetEditBarRect().Height());
 
