@@ -39,6 +39,16 @@ class DemoMarketClock {
   }
 };
 
+// The live demo market's pump at another rate for a part of a test (0 stops it: the market then stands still), and
+// the market given back as a new process has it whichever way the test ends.
+class DemoMarketPump {
+ public:
+  explicit DemoMarketPump(int tradesPerSecond) { HQTestSetPumpRate(tradesPerSecond); }
+  ~DemoMarketPump() { HQTestResetAsNew(); }
+  DemoMarketPump(const DemoMarketPump&) = delete;
+  DemoMarketPump& operator=(const DemoMarketPump&) = delete;
+};
+
 // The page window a menu bar item of that text opens once the frame shows it with `frames` pane frames; null when
 // no item has the text or the page does not come.
 inline CPageViewWnd* OpenMenuPage(CMainFrame* frame, const std::string& text, int frames) {

@@ -31,6 +31,7 @@
 #include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -1258,7 +1259,10 @@ TEST_F(DemoOptionPageTest, ThePaneDrawsItsCaptionsRowButtonsUnderlyingLineAndSta
   Picture(frame, pane, "option-row-buttons.png");
 
   // The at-the-money call in a secondary state: the title stands first in the summary and the spot's line moves
-  // past it; back in trading the title goes.
+  // past it; back in trading the title goes. The market stands still meanwhile: the call's next live quote would
+  // bring its own state back, and a moved index another call to the money.
+  const DemoMarketPump still(0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kOptionPageWaitMs));
   const int money = pane->GetAtTheMoneyRow();
   ASSERT_GE(money, 0);
   const std::string call = page->calls[static_cast<size_t>(money)]->symbol;

@@ -61,6 +61,7 @@
 #include "tick/TickChartWnd.h"
 #include "tick/TickConstants.h"
 #include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
@@ -543,10 +544,7 @@ TEST_F(DrawingToolsDemoTest, AMinuteChartTakesTheSessionsNewBarsAndItsFiguresSta
 // the frame's bar; the chart takes no figure tool.
 TEST_F(DrawingToolsDemoTest, TheInspectorFollowsTheTicksOfTheIntradayChart) {
   // The market trades faster than the demo's rate, so the day soon has ticks across the chart.
-  struct MarketRateScope {
-    MarketRateScope() { HQTestSetPumpRate(kDrawingTicksPerSecond); }
-    ~MarketRateScope() { HQTestResetAsNew(); }
-  } fast;
+  const DemoMarketPump fast(kDrawingTicksPerSecond);
   frame_ = Open();
   ASSERT_NE(frame_, nullptr);
   CTickPaneWnd* pane = OpenTickPage(frame_);

@@ -17,6 +17,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "ta/kchart/TAObj.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/TickModeData.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr int kOneMinute = 2;
 // The market trades faster than the demo's rate, so that every second brings the symbol new trades.
 constexpr int kKWndTradesPerSecond = 2000;
-
-struct KWndMarketRateScope {
-  KWndMarketRateScope() { HQTestSetPumpRate(kKWndTradesPerSecond); }
-  ~KWndMarketRateScope() { HQTestResetAsNew(); }
-};
 
 // The volume of the bars the window shows: it grows with every trade of the symbol.
 double ShownVolume(const CTickKWnd* window) {
@@ -58,7 +54,7 @@ TEST(TickKWndLiveTest, TheSmallKWindowFollowsTheTradesAndItsButtonSwitchesToDail
   EXPECT_EQ(window->ResolveFreq(window->GetStockKey()), kOneMinute) << "the page's one-minute bars";
 
   // Live trading: the shown bars take the new trades without a reload.
-  const KWndMarketRateScope fast;
+  const DemoMarketPump fast(kKWndTradesPerSecond);
   const double before = ShownVolume(window);
   EXPECT_TRUE(PumpMessagesUntil([&] { return ShownVolume(window) > before; }, kDemoWaitMs))
       << "the newest bars grow with the trades";

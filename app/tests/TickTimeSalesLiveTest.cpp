@@ -31,6 +31,7 @@
 #include "platform/ui/Wait.h"
 #include "testsupport/TradeForm.h"
 #include "testsupport/StoredQuote.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/TickBATableWnd.h"
@@ -46,11 +47,6 @@ namespace {
 // The market trades faster than the demo's rate, so that every second brings the symbol new trades.
 constexpr int kTickPageTradesPerSecond = 2000;
 
-// The market this test sped up goes back to a new process's whatever way the test ends.
-struct MarketRateScope {
-  MarketRateScope() { HQTestSetPumpRate(kTickPageTradesPerSecond); }
-  ~MarketRateScope() { HQTestResetAsNew(); }
-};
 constexpr const char* kTickPageSymbol = "2330.TW";
 
 int StoredTrades() {
@@ -72,7 +68,7 @@ TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOr
       << "the list shows in its place and the symbol's trades arrive";
 
   // A few seconds of trading: after each the list holds what the store holds.
-  const MarketRateScope fast;
+  const DemoMarketPump fast(kTickPageTradesPerSecond);
   int first = -1;
   for (int second = 0; second < 4; ++second) {
     PumpMessagesUntil([] { return false; }, 1000);
@@ -135,7 +131,7 @@ TEST(TickTimeSalesLiveTest, ARatesListShowsItsDealersQuotesWithTheirRemarks) {
       [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kRate && quotes() > 0; },
       kDemoWaitMs))
       << "the pane shows the rate and its quotes arrive";
-  const MarketRateScope fast;
+  const DemoMarketPump fast(kTickPageTradesPerSecond);
   PumpMessagesUntil([] { return false; }, 1500);
   const std::vector<int> codes(list->GetColumnCodes(), list->GetColumnCodes() + list->GetColumnCount());
   EXPECT_EQ(codes, (std::vector<int>{'/', '1', '2', 'c'}));
