@@ -104,13 +104,16 @@ TickBenchWorld& BenchWorld() {
   return *world;
 }
 
+bool Ready(const TickBenchWorld& w, benchmark::State& state) {
+  if (w.board != nullptr) return true;
+  state.SkipWithError("the tick pane with its quote board could not be made");
+  return false;
+}
+
 // The anchor: one fill of the board's surface, the least a repaint of the board costs.
 void BM_BoardSurfaceFillAnchor(benchmark::State& state) {
   TickBenchWorld& w = BenchWorld();
-  if (w.board == nullptr) {
-    state.SkipWithError("the tick pane with its quote board could not be made");
-    return;
-  }
+  if (!Ready(w, state)) return;
   CRect client;
   w.board->GetClientRect(&client);
   for (auto _ : state) w.surfaceDC.FillSolidRect(client, RGB(0, 0, 0));
@@ -120,10 +123,7 @@ void BM_BoardSurfaceFillAnchor(benchmark::State& state) {
 // whole off screen through its own drawing (the offscreen platform leaves a widget repaint undone).
 void BM_TradeNotificationToVisibleQuoteBoard(benchmark::State& state) {
   TickBenchWorld& w = BenchWorld();
-  if (w.board == nullptr) {
-    state.SkipWithError("the tick pane with its quote board could not be made");
-    return;
-  }
+  if (!Ready(w, state)) return;
   const size_t before = w.board->GetFlow().GetRecords().size();
   for (auto _ : state) {
     if (w.trades >= kBoardBenchDayTrades) {
@@ -148,10 +148,7 @@ void BM_TradeNotificationToVisibleQuoteBoard(benchmark::State& state) {
 // time-and-sales list beside it appends the trades that came in, as the board does).
 void BM_TradeNotificationWithTradesHeld(benchmark::State& state) {
   TickBenchWorld& w = BenchWorld();
-  if (w.board == nullptr) {
-    state.SkipWithError("the tick pane with its quote board could not be made");
-    return;
-  }
+  if (!Ready(w, state)) return;
   const int held = static_cast<int>(state.range(0));
   const int type = static_cast<int>(state.range(1));
   CQuoteStore::ClearTicks(kBoardBenchSymbol, kTickFreqTrade);
@@ -191,10 +188,7 @@ void BM_DayMinuteFlowBuiltIncrementally(benchmark::State& state) {
 // The board painted whole off screen, alone: the drawing's share of a notification.
 void BM_QuoteBoardRepaintAlone(benchmark::State& state) {
   TickBenchWorld& w = BenchWorld();
-  if (w.board == nullptr) {
-    state.SkipWithError("the tick pane with its quote board could not be made");
-    return;
-  }
+  if (!Ready(w, state)) return;
   for (auto _ : state) w.board->DrawBackground(&w.surfaceDC, 1);
   state.counters["items_drawn"] = static_cast<double>(w.board->GetClickAreas().size());
   CRect client;
