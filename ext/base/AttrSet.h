@@ -25,12 +25,17 @@ class IAttrSet {
   // Every child element in document order.
   virtual std::vector<IAttrSet*> GetChildren() = 0;
 
-  virtual bool HasAttr(const std::string& name) const = 0;
+  // Attribute names are views: loaders name their attributes with literals, and a name string built and measured
+  // for each of a page set's hundreds of thousands of reads was a tenth of its load.
+  virtual bool HasAttr(std::string_view name) const = 0;
   // FALSE (false) when the attribute is missing.
-  virtual bool GetAttrText(const std::string& name, std::string& value) const = 0;
+  virtual bool GetAttrText(std::string_view name, std::string& value) const = 0;
+  // The same without a copy: the view into the set's own text stays valid until the element changes, so a
+  // reader that parses the text at once needs no string of its own.
+  virtual bool GetAttrView(std::string_view name, std::string_view& value) const = 0;
   // Adds the attribute at the end, or replaces the value of an existing one in place.
-  virtual void SetAttrText(const std::string& name, const std::string& value) = 0;
-  virtual void RemoveAttr(const std::string& name) = 0;
+  virtual void SetAttrText(std::string_view name, const std::string& value) = 0;
+  virtual void RemoveAttr(std::string_view name) = 0;
   // Every attribute, in document order.
   virtual std::vector<std::pair<std::string, std::string>> GetAttrs() const = 0;
 

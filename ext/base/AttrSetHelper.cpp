@@ -37,7 +37,7 @@ bool ParseIntPart(std::string_view text, int& value) {
   return true;
 }
 
-bool ParseInts(const std::string& text, int* out, size_t count) {
+bool ParseInts(std::string_view text, int* out, size_t count) {
   size_t n = 0;
   return EachCommaPart(text, [&](std::string_view part) { return n < count && ParseIntPart(part, out[n++]); }) &&
          n == count;
@@ -45,9 +45,9 @@ bool ParseInts(const std::string& text, int* out, size_t count) {
 
 }  // namespace
 
-bool CAttrSetHelper::ParseInt(const std::string& text, int& value) { return ParseIntPart(text, value); }
+bool CAttrSetHelper::ParseInt(std::string_view text, int& value) { return ParseIntPart(text, value); }
 
-bool CAttrSetHelper::ParseDouble(const std::string& text, double& value) {
+bool CAttrSetHelper::ParseDouble(std::string_view text, double& value) {
   if (text.empty()) return false;
   double parsed = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
@@ -56,7 +56,7 @@ bool CAttrSetHelper::ParseDouble(const std::string& text, double& value) {
   return true;
 }
 
-bool CAttrSetHelper::ParseBool(const std::string& text, bool& value) {
+bool CAttrSetHelper::ParseBool(std::string_view text, bool& value) {
   int number = 0;
   if (ParseInt(text, number)) {
     value = number != 0;
@@ -73,21 +73,21 @@ bool CAttrSetHelper::ParseBool(const std::string& text, bool& value) {
   return false;
 }
 
-bool CAttrSetHelper::ParseRect(const std::string& text, CRect& value) {
+bool CAttrSetHelper::ParseRect(std::string_view text, CRect& value) {
   int v[4];
   if (!ParseInts(text, v, 4)) return false;
   value = CRect(v[0], v[1], v[2], v[3]);
   return true;
 }
 
-bool CAttrSetHelper::ParseSize(const std::string& text, CSize& value) {
+bool CAttrSetHelper::ParseSize(std::string_view text, CSize& value) {
   int v[2];
   if (!ParseInts(text, v, 2)) return false;
   value = CSize(v[0], v[1]);
   return true;
 }
 
-bool CAttrSetHelper::ParseUIntList(const std::string& text, std::vector<UINT>& value) {
+bool CAttrSetHelper::ParseUIntList(std::string_view text, std::vector<UINT>& value) {
   std::vector<UINT> parsed;
   const bool read = EachCommaPart(text, [&parsed](std::string_view part) {
     unsigned long long number = 0;
@@ -101,7 +101,7 @@ bool CAttrSetHelper::ParseUIntList(const std::string& text, std::vector<UINT>& v
   return true;
 }
 
-bool CAttrSetHelper::ParseTextList(const std::string& text, std::vector<std::string>& value) {
+bool CAttrSetHelper::ParseTextList(std::string_view text, std::vector<std::string>& value) {
   std::vector<std::string> parsed;
   if (text.empty()) {
     value.clear();
@@ -130,7 +130,7 @@ bool CAttrSetHelper::ParseTextList(const std::string& text, std::vector<std::str
   return true;
 }
 
-bool CAttrSetHelper::ParseIntList(const std::string& text, std::vector<int>& value) {
+bool CAttrSetHelper::ParseIntList(std::string_view text, std::vector<int>& value) {
   std::vector<int> parsed;
   const bool read = EachCommaPart(text, [&parsed](std::string_view part) {
     int number = 0;
@@ -143,11 +143,11 @@ bool CAttrSetHelper::ParseIntList(const std::string& text, std::vector<int>& val
   return true;
 }
 
-bool CAttrSetHelper::ParseListID(const std::string& text, CListID& value) {
+bool CAttrSetHelper::ParseListID(std::string_view text, CListID& value) {
   const size_t comma = text.find(',');
   int type = 0;
-  if (comma == std::string::npos || !ParseInt(text.substr(0, comma), type)) return false;
-  CListID parsed(type, text.substr(comma + 1));
+  if (comma == std::string_view::npos || !ParseInt(text.substr(0, comma), type)) return false;
+  CListID parsed(type, std::string(text.substr(comma + 1)));
   if (!parsed.IsValid()) return false;
   value = parsed;
   return true;
@@ -205,66 +205,67 @@ IAttrSet& CAttrSetHelper::Set() const {
   return *m_set;
 }
 
-std::string CAttrSetHelper::Required(const std::string& name) const {
-  std::string text;
-  if (!Set().GetAttrText(name, text))
-    throw CAttrSetError("required attribute " + name + " missing in " + Set().GetName());
+std::string_view CAttrSetHelper::Required(std::string_view name) const {
+  std::string_view text;
+  if (!Set().GetAttrView(name, text))
+    throw CAttrSetError("required attribute " + std::string(name) + " missing in " + Set().GetName());
   return text;
 }
 
-bool CAttrSetHelper::Optional(const std::string& name, std::string& text) const {
-  return Set().GetAttrText(name, text);
+bool CAttrSetHelper::Optional(std::string_view name, std::string_view& text) const {
+  return Set().GetAttrView(name, text);
 }
 
-void CAttrSetHelper::Unreadable(const std::string& name, const std::string& text) const {
-  throw CAttrSetError("attribute " + name + " of " + Set().GetName() + " unreadable: \"" + text + "\"");
+void CAttrSetHelper::Unreadable(std::string_view name, std::string_view text) const {
+  throw CAttrSetError("attribute " + std::string(name) + " of " + Set().GetName() + " unreadable: \"" +
+                      std::string(text) + "\"");
 }
 
-#define VK_REQUIRED(parser)                     \
-  std::string text = Required(name);            \
+#define VK_REQUIRED(parser)                      \
+  const std::string_view text = Required(name);  \
   if (!parser(text, value)) Unreadable(name, text);
 
-void CAttrSetHelper::GetAttr(const std::string& name, int& value) const { VK_REQUIRED(ParseInt) }
-void CAttrSetHelper::GetAttr(const std::string& name, bool& value) const { VK_REQUIRED(ParseBool) }
-void CAttrSetHelper::GetAttr(const std::string& name, std::string& value) const { value = Required(name); }
-void CAttrSetHelper::GetAttr(const std::string& name, CRect& value) const { VK_REQUIRED(ParseRect) }
-void CAttrSetHelper::GetAttr(const std::string& name, CSize& value) const { VK_REQUIRED(ParseSize) }
-void CAttrSetHelper::GetAttr(const std::string& name, std::vector<std::string>& value) const {
+void CAttrSetHelper::GetAttr(std::string_view name, int& value) const { VK_REQUIRED(ParseInt) }
+void CAttrSetHelper::GetAttr(std::string_view name, bool& value) const { VK_REQUIRED(ParseBool) }
+void CAttrSetHelper::GetAttr(std::string_view name, std::string& value) const { value = Required(name); }
+void CAttrSetHelper::GetAttr(std::string_view name, CRect& value) const { VK_REQUIRED(ParseRect) }
+void CAttrSetHelper::GetAttr(std::string_view name, CSize& value) const { VK_REQUIRED(ParseSize) }
+void CAttrSetHelper::GetAttr(std::string_view name, std::vector<std::string>& value) const {
   VK_REQUIRED(ParseTextList)
 }
-void CAttrSetHelper::GetAttr(const std::string& name, std::vector<UINT>& value) const { VK_REQUIRED(ParseUIntList) }
+void CAttrSetHelper::GetAttr(std::string_view name, std::vector<UINT>& value) const { VK_REQUIRED(ParseUIntList) }
 
 #undef VK_REQUIRED
 
 #define VK_OPTIONAL(parser)                              \
-  std::string text;                                      \
+  std::string_view text;                                 \
   if (!Optional(name, text) || !parser(text, value)) value = def;
 
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, int& value, int def) const { VK_OPTIONAL(ParseInt) }
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, double& value, double def) const {
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, int& value, int def) const { VK_OPTIONAL(ParseInt) }
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, double& value, double def) const {
   VK_OPTIONAL(ParseDouble)
 }
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, bool& value, bool def) const { VK_OPTIONAL(ParseBool) }
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::string& value, const std::string& def) const {
-  if (!Optional(name, value)) value = def;
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, bool& value, bool def) const { VK_OPTIONAL(ParseBool) }
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, std::string& value, const std::string& def) const {
+  if (!Set().GetAttrText(name, value)) value = def;
 }
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, CRect& value, const CRect& def) const {
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, CRect& value, const CRect& def) const {
   VK_OPTIONAL(ParseRect)
 }
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<std::string>& value,
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, std::vector<std::string>& value,
                                      const std::vector<std::string>& def) const {
   VK_OPTIONAL(ParseTextList)
 }
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<UINT>& value,
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, std::vector<UINT>& value,
                                      const std::vector<UINT>& def) const {
   VK_OPTIONAL(ParseUIntList)
 }
 
 #undef VK_OPTIONAL
 
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<int>& value, const std::vector<int>& def,
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, std::vector<int>& value, const std::vector<int>& def,
                                      size_t minCount) const {
-  std::string text;
+  std::string_view text;
   std::vector<int> stored;
   if (!Optional(name, text) || !ParseIntList(text, stored) || stored.size() < minCount || stored.size() > def.size()) {
     value = def;
@@ -275,50 +276,50 @@ void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<int>& 
   value = std::move(filled);
 }
 
-void CAttrSetHelper::GetOptionalAttr(const std::string& name, CListID& value, const CListID& def) const {
-  std::string text;
+void CAttrSetHelper::GetOptionalAttr(std::string_view name, CListID& value, const CListID& def) const {
+  std::string_view text;
   if (!Optional(name, text) || !ParseListID(text, value)) value = def;
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const std::string& value) { Set().SetAttrText(name, value); }
-void CAttrSetHelper::SetAttr(const std::string& name, int value) { Set().SetAttrText(name, std::to_string(value)); }
+void CAttrSetHelper::SetAttr(std::string_view name, const std::string& value) { Set().SetAttrText(name, value); }
+void CAttrSetHelper::SetAttr(std::string_view name, int value) { Set().SetAttrText(name, std::to_string(value)); }
 
-void CAttrSetHelper::SetAttr(const std::string& name, double value) {
+void CAttrSetHelper::SetAttr(std::string_view name, double value) {
   char buffer[64];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) throw CAttrSetError("attribute " + name + " cannot be written");
+  if (error != std::errc()) throw CAttrSetError("attribute " + std::string(name) + " cannot be written");
   Set().SetAttrText(name, std::string(buffer, end));
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, bool value) { Set().SetAttrText(name, value ? "1" : "0"); }
+void CAttrSetHelper::SetAttr(std::string_view name, bool value) { Set().SetAttrText(name, value ? "1" : "0"); }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const CRect& value) {
+void CAttrSetHelper::SetAttr(std::string_view name, const CRect& value) {
   Set().SetAttrText(name, std::to_string(value.left) + "," + std::to_string(value.top) + "," +
                               std::to_string(value.right) + "," + std::to_string(value.bottom));
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const CSize& value) {
+void CAttrSetHelper::SetAttr(std::string_view name, const CSize& value) {
   Set().SetAttrText(name, std::to_string(value.cx) + "," + std::to_string(value.cy));
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<std::string>& value) {
+void CAttrSetHelper::SetAttr(std::string_view name, const std::vector<std::string>& value) {
   Set().SetAttrText(name, FormatTextList(value));
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<UINT>& value) {
+void CAttrSetHelper::SetAttr(std::string_view name, const std::vector<UINT>& value) {
   Set().SetAttrText(name, FormatUIntList(value));
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<int>& value) {
+void CAttrSetHelper::SetAttr(std::string_view name, const std::vector<int>& value) {
   SetAttr(name, value.data(), static_cast<int>(value.size()));
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const CListID& value) {
+void CAttrSetHelper::SetAttr(std::string_view name, const CListID& value) {
   Set().SetAttrText(name, FormatListID(value));
 }
 
-void CAttrSetHelper::SetAttr(const std::string& name, const int* values, int count) {
-  if (values == nullptr && count > 0) throw CAttrSetError("attribute " + name + " has no values");
+void CAttrSetHelper::SetAttr(std::string_view name, const int* values, int count) {
+  if (values == nullptr && count > 0) throw CAttrSetError("attribute " + std::string(name) + " has no values");
   std::string out;
   for (int i = 0; i < count; ++i) {
     if (i > 0) out += ',';

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ext/base/AttrSet.h"
@@ -27,43 +28,43 @@ class CAttrSetHelper {
   // A null set makes every get throw and every set throw.
   explicit CAttrSetHelper(IAttrSet* set) : m_set(set) {}
 
-  void GetAttr(const std::string& name, int& value) const;
-  void GetAttr(const std::string& name, bool& value) const;
-  void GetAttr(const std::string& name, std::string& value) const;
-  void GetAttr(const std::string& name, CRect& value) const;
-  void GetAttr(const std::string& name, CSize& value) const;
-  void GetAttr(const std::string& name, std::vector<std::string>& value) const;
-  void GetAttr(const std::string& name, std::vector<UINT>& value) const;
+  void GetAttr(std::string_view name, int& value) const;
+  void GetAttr(std::string_view name, bool& value) const;
+  void GetAttr(std::string_view name, std::string& value) const;
+  void GetAttr(std::string_view name, CRect& value) const;
+  void GetAttr(std::string_view name, CSize& value) const;
+  void GetAttr(std::string_view name, std::vector<std::string>& value) const;
+  void GetAttr(std::string_view name, std::vector<UINT>& value) const;
 
-  void GetOptionalAttr(const std::string& name, int& value, int def) const;
-  void GetOptionalAttr(const std::string& name, double& value, double def) const;
-  void GetOptionalAttr(const std::string& name, bool& value, bool def) const;
-  void GetOptionalAttr(const std::string& name, std::string& value, const std::string& def) const;
-  void GetOptionalAttr(const std::string& name, CRect& value, const CRect& def) const;
-  void GetOptionalAttr(const std::string& name, std::vector<std::string>& value,
+  void GetOptionalAttr(std::string_view name, int& value, int def) const;
+  void GetOptionalAttr(std::string_view name, double& value, double def) const;
+  void GetOptionalAttr(std::string_view name, bool& value, bool def) const;
+  void GetOptionalAttr(std::string_view name, std::string& value, const std::string& def) const;
+  void GetOptionalAttr(std::string_view name, CRect& value, const CRect& def) const;
+  void GetOptionalAttr(std::string_view name, std::vector<std::string>& value,
                        const std::vector<std::string>& def) const;
-  void GetOptionalAttr(const std::string& name, std::vector<UINT>& value, const std::vector<UINT>& def) const;
+  void GetOptionalAttr(std::string_view name, std::vector<UINT>& value, const std::vector<UINT>& def) const;
   // A list of signed integers whose length is the default's: a stored list of at least minCount values (and
   // no more than the default holds) overwrites the leading entries, the rest keep the default's values; a
   // shorter, longer or unreadable list gives the default.
-  void GetOptionalAttr(const std::string& name, std::vector<int>& value, const std::vector<int>& def,
+  void GetOptionalAttr(std::string_view name, std::vector<int>& value, const std::vector<int>& def,
                        size_t minCount) const;
   // A symbol-list id stored as "type,text"; the default for a missing or unreadable one.
-  void GetOptionalAttr(const std::string& name, CListID& value, const CListID& def) const;
+  void GetOptionalAttr(std::string_view name, CListID& value, const CListID& def) const;
 
-  void SetAttr(const std::string& name, const std::string& value);
-  void SetAttr(const std::string& name, const char* value) { SetAttr(name, std::string(value)); }
-  void SetAttr(const std::string& name, int value);
-  void SetAttr(const std::string& name, double value);
-  void SetAttr(const std::string& name, bool value);
-  void SetAttr(const std::string& name, const CRect& value);
-  void SetAttr(const std::string& name, const CSize& value);
-  void SetAttr(const std::string& name, const std::vector<std::string>& value);
-  void SetAttr(const std::string& name, const std::vector<UINT>& value);
-  void SetAttr(const std::string& name, const std::vector<int>& value);
-  void SetAttr(const std::string& name, const CListID& value);
+  void SetAttr(std::string_view name, const std::string& value);
+  void SetAttr(std::string_view name, const char* value) { SetAttr(name, std::string(value)); }
+  void SetAttr(std::string_view name, int value);
+  void SetAttr(std::string_view name, double value);
+  void SetAttr(std::string_view name, bool value);
+  void SetAttr(std::string_view name, const CRect& value);
+  void SetAttr(std::string_view name, const CSize& value);
+  void SetAttr(std::string_view name, const std::vector<std::string>& value);
+  void SetAttr(std::string_view name, const std::vector<UINT>& value);
+  void SetAttr(std::string_view name, const std::vector<int>& value);
+  void SetAttr(std::string_view name, const CListID& value);
   // The first `count` entries of an int array.
-  void SetAttr(const std::string& name, const int* values, int count);
+  void SetAttr(std::string_view name, const int* values, int count);
 
   // The children named `name` whose `key` attribute holds an index from 0 to count - 1, as GetChild(name, key, i)
   // finds them (the decimal text exactly; the first child of an index wins), in index order. One pass over the
@@ -76,28 +77,28 @@ class CAttrSetHelper {
                                  const std::string& key, int index);
 
   // The parsers behind the typed gets (false for text that is not of the type), for callers holding text.
-  static bool ParseInt(const std::string& text, int& value);
-  static bool ParseDouble(const std::string& text, double& value);
-  static bool ParseBool(const std::string& text, bool& value);
-  static bool ParseRect(const std::string& text, CRect& value);
-  static bool ParseSize(const std::string& text, CSize& value);
-  static bool ParseUIntList(const std::string& text, std::vector<UINT>& value);
-  static bool ParseTextList(const std::string& text, std::vector<std::string>& value);
+  static bool ParseInt(std::string_view text, int& value);
+  static bool ParseDouble(std::string_view text, double& value);
+  static bool ParseBool(std::string_view text, bool& value);
+  static bool ParseRect(std::string_view text, CRect& value);
+  static bool ParseSize(std::string_view text, CSize& value);
+  static bool ParseUIntList(std::string_view text, std::vector<UINT>& value);
+  static bool ParseTextList(std::string_view text, std::vector<std::string>& value);
   // Signed integers joined by commas; an empty text is an empty list.
-  static bool ParseIntList(const std::string& text, std::vector<int>& value);
+  static bool ParseIntList(std::string_view text, std::vector<int>& value);
   // "type,text" with a type of 0 to 7; the name is not part of the text.
-  static bool ParseListID(const std::string& text, CListID& value);
+  static bool ParseListID(std::string_view text, CListID& value);
   static std::string FormatListID(const CListID& value);
   static std::string FormatTextList(const std::vector<std::string>& value);
   static std::string FormatUIntList(const std::vector<UINT>& value);
 
  private:
-  // The attribute's text; throws for a missing one.
-  std::string Required(const std::string& name) const;
+  // The attribute's text, a view into the set that the typed gets parse at once; throws for a missing one.
+  std::string_view Required(std::string_view name) const;
   // False for a missing one.
-  bool Optional(const std::string& name, std::string& text) const;
+  bool Optional(std::string_view name, std::string_view& text) const;
   IAttrSet& Set() const;
-  [[noreturn]] void Unreadable(const std::string& name, const std::string& text) const;
+  [[noreturn]] void Unreadable(std::string_view name, std::string_view text) const;
 
   IAttrSet* m_set;
 };

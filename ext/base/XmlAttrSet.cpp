@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,11 @@ class CXmlAttrSetImpl : public IAttrSet {
   IAttrSet* AppendChild(const std::string& name) override;
   std::vector<IAttrSet*> GetChildren() override;
 
-  bool HasAttr(const std::string& name) const override;
-  bool GetAttrText(const std::string& name, std::string& value) const override;
-  void SetAttrText(const std::string& name, const std::string& value) override;
-  void RemoveAttr(const std::string& name) override;
+  bool HasAttr(std::string_view name) const override;
+  bool GetAttrText(std::string_view name, std::string& value) const override;
+  bool GetAttrView(std::string_view name, std::string_view& value) const override;
+  void SetAttrText(std::string_view name, const std::string& value) override;
+  void RemoveAttr(std::string_view name) override;
 
   std::vector<std::pair<std::string, std::string>> GetAttrs() const override {
     std::vector<std::pair<std::string, std::string>> out;
@@ -65,6 +67,8 @@ class CXmlAttrSetImpl : public IAttrSet {
   void Release() override;
 
  private:
+  // The element's first attribute of that name, through the tree's index.
+  pugi::xml_attribute FindAttr(std::string_view name) const;
   // The set over a child element that may have one already.
   CXmlAttrSetImpl* SetOfChild(pugi::xml_node child);
   // The set over a child element just appended, which has none yet.
@@ -89,8 +93,8 @@ class CAttrIndex {
  public:
   // Of the name as pugixml reads it (up to its first NUL): its length and three of its letters, where the
   // short words that name attributes differ (the Show... names of a quote list in length, middle or end).
-  static std::uint32_t Hash(const char* name) {
-    const size_t length = std::strlen(name);
+  static std::uint32_t Hash(std::string_view name) {
+    const size_t length = name.size();
     if (length == 0) return 0;
     const auto at = [name](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])); };
     const std::uint32_t mixed =
@@ -99,13 +103,18 @@ class CAttrIndex {
   }
 
   // The element's first attribute of that name, or a null one; `owner` is the set over the element.
-  pugi::xml_attribute Find(const void* owner, pugi::xml_node element, const char* name, std::uint32_t hash) {
+  pugi::xml_attribute Find(const void* owner, pugi::xml_node element, std::string_view name, std::uint32_t hash) {
     if (owner != m_owner || element.last_attribute() != m_last) Make(owner, element);
     for (size_t i = SlotOf(hash);; i = (i + 1) & (m_slots.size() - 1)) {
       const Slot& slot = m_slots[i];
       if (slot.round != m_round) return pugi::xml_attribute();
-      if (slot.hash == hash && std::strcmp(slot.attr.name(), name) == 0) return slot.attr;
+      if (slot.hash == hash && NameIs(slot.attr.name(), name)) return slot.attr;
     }
+  }
+
+  // A stored name (ended by its NUL) equal to a view, which need not be ended by one.
+  static bool NameIs(const char* stored, std::string_view name) {
+    return std::strncmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
   }
 
   // After a Find for the same set that found nothing.
@@ -295,31 +304,42 @@ std::vector<IAttrSet*> CXmlAttrSetImpl::GetChildren() {
   return out;
 }
 
-bool CXmlAttrSetImpl::HasAttr(const std::string& name) const {
-  return static_cast<bool>(m_tree->Attrs().Find(this, m_node, name.c_str(), CAttrIndex::Hash(name.c_str())));
+pugi::xml_attribute CXmlAttrSetImpl::FindAttr(std::string_view name) const {
+  return m_tree->Attrs().Find(this, m_node, name, CAttrIndex::Hash(name));
 }
 
-bool CXmlAttrSetImpl::GetAttrText(const std::string& name, std::string& value) const {
-  pugi::xml_attribute attr = m_tree->Attrs().Find(this, m_node, name.c_str(), CAttrIndex::Hash(name.c_str()));
+bool CXmlAttrSetImpl::HasAttr(std::string_view name) const { return static_cast<bool>(FindAttr(name)); }
+
+bool CXmlAttrSetImpl::GetAttrText(std::string_view name, std::string& value) const {
+  pugi::xml_attribute attr = FindAttr(name);
   if (!attr) return false;
   value = attr.value();
   return true;
 }
 
-void CXmlAttrSetImpl::SetAttrText(const std::string& name, const std::string& value) {
+bool CXmlAttrSetImpl::GetAttrView(std::string_view name, std::string_view& value) const {
+  pugi::xml_attribute attr = FindAttr(name);
+  if (!attr) return false;
+  value = attr.value();
+  return true;
+}
+
+void CXmlAttrSetImpl::SetAttrText(std::string_view name, const std::string& value) {
   CAttrIndex& attrs = m_tree->Attrs();
-  const std::uint32_t hash = CAttrIndex::Hash(name.c_str());
-  pugi::xml_attribute attr = attrs.Find(this, m_node, name.c_str(), hash);
+  const std::uint32_t hash = CAttrIndex::Hash(name);
+  pugi::xml_attribute attr = attrs.Find(this, m_node, name, hash);
   if (!attr) {
-    attr = m_node.append_attribute(name.c_str());
+    // pugixml takes names ended by a NUL, which a view need not be.
+    attr = m_node.append_attribute(std::string(name).c_str());
     attrs.Appended(attr, hash);
   }
   attr.set_value(value.c_str());
 }
 
-void CXmlAttrSetImpl::RemoveAttr(const std::string& name) {
+void CXmlAttrSetImpl::RemoveAttr(std::string_view name) {
+  pugi::xml_attribute attr = FindAttr(name);
   m_tree->Attrs().Forget(this);
-  m_node.remove_attribute(name.c_str());
+  if (attr) m_node.remove_attribute(attr);
 }
 
 void CXmlAttrSetImpl::Release() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -318,6 +319,42 @@ TEST(AttrSetTest, AttributesAreFoundByNameAmongManyAlikeNames) {
   set->RemoveAttr("X");
   ASSERT_TRUE(set->GetAttrText("X", value));
   EXPECT_EQ(value, "second") << "the name's next attribute is its first now";
+}
+
+// Names come as views that need not end where the name does: each is read, written, typed and removed as
+// exactly its own characters, never as a longer name it is the start of nor a shorter one it begins with.
+TEST(AttrSetTest, NamesGivenAsViewsMatchOnlyTheirOwnCharacters) {
+  pugi::xml_document doc = Parse(R"(<M Show="1" ShowTitle="2" ShowTitleBar="3" Rect="1,2,3,4"/>)");
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), true);
+  const std::string text = "ShowTitleBarX";
+  struct Case {
+    size_t length;
+    const char* value;  // null: no attribute of that name
+  };
+  for (const Case& c : {Case{4, "1"}, Case{9, "2"}, Case{12, "3"}, Case{13, nullptr}, Case{5, nullptr}}) {
+    const std::string_view name(text.data(), c.length);
+    std::string_view view;
+    ASSERT_EQ(set->GetAttrView(name, view), c.value != nullptr) << name;
+    if (c.value != nullptr) EXPECT_EQ(view, c.value) << name;
+    EXPECT_EQ(set->HasAttr(name), c.value != nullptr) << name;
+  }
+  CAttrSetHelper helper(set.get());
+  const std::string rectName = "RectOfPane";
+  CRect rect;
+  helper.GetAttr(std::string_view(rectName.data(), 4), rect);
+  EXPECT_EQ(rect, CRect(1, 2, 3, 4));
+  int missing = 0;
+  EXPECT_THROW(helper.GetAttr(std::string_view(rectName.data(), 6), missing), CAttrSetError);
+
+  helper.SetAttr(std::string_view(text.data(), 5), 7);  // "ShowT", new
+  set->RemoveAttr(std::string_view(text.data(), 9));    // "ShowTitle" only
+  std::string value;
+  ASSERT_TRUE(set->GetAttrText("ShowT", value));
+  EXPECT_EQ(value, "7");
+  EXPECT_FALSE(set->HasAttr("ShowTitle"));
+  ASSERT_TRUE(set->GetAttrText("ShowTitleBar", value));
+  EXPECT_EQ(value, "3");
+  EXPECT_EQ(set->GetXml(), R"(<M Show="1" ShowTitleBar="3" Rect="1,2,3,4" ShowT="7"/>)");
 }
 
 // A set that read an element sees what the sets of another tree append to it afterwards.
