@@ -300,9 +300,17 @@ BOOL CBenchListDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CBenchListDlg::OnOK() {
-  // Rows typed into and not yet accepted are resolved first; one that names no symbol keeps the dialog open.
-  for (int row = 0; row < kBenchExtraSlots; ++row)
-    if (!ValidateRow(row)) return;
+  // The row being typed in has not been left yet: it is validated as if left, under the guard, so that the
+  // focus it may send back to its box validates nothing else; a row that names no symbol keeps the dialog open.
+  // The other rows were validated when they were left.
+  const int focused = FocusedRow();
+  if (focused >= 0) {
+    const BOOL guard = m_guard;
+    m_guard = TRUE;
+    const BOOL valid = ValidateRow(focused, true);
+    m_guard = guard;
+    if (!valid) return;
+  }
   const bool show = IsDlgButtonChecked(kBenchDlgShow) == BST_CHECKED;
   if (show) {
     bool any = false;

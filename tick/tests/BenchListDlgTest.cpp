@@ -1,7 +1,8 @@
 // The benchmark list dialog on copies of the pane's lists: what OK hands back, what Cancel keeps, and the rule
 // that something must show while benchmarks are on; its custom rows with symbols to resolve: a symbol typed into an
-// empty row is resolved and checked when the focus leaves it, never when it goes to Cancel; Enter resolves the
-// row and the dialog stays; a symbol another row holds is refused; a symbol no longer known shows an empty row
+// empty row is resolved and checked when the focus leaves it, never when it goes to Cancel, nor when an emptied
+// row goes to its own checked box, and a row left for another row's box that sends the focus back leaves the other
+// row alone; OK validates the row that holds the focus; Enter resolves the row and the dialog stays; a symbol another row holds is refused; a symbol no longer known shows an empty row
 // and is dropped on OK; the search buttons with their picture and tip.
 #include <string>
 
@@ -181,6 +182,56 @@ TEST_F(BenchListDlgRowsTest, LeavingARowResolvesItUnlessTheFocusWentToCancel) {
       EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(0), kRowKnown);
       EXPECT_TRUE(dlg.GetResultList(0).IsExtraShown(0));
     }
+  }
+}
+
+TEST_F(BenchListDlgRowsTest, LeavingForTheRowsOwnCheckedBoxOrAnotherRowKeepsTheOtherRowsAlone) {
+  std::string known, other;
+  ASSERT_TRUE(FormatSymbolInfo(kRowKnown, known));
+  ASSERT_TRUE(FormatSymbolInfo(kRowOther, other));
+  CBenchList withCustom = list0;
+  withCustom.SetExtraSymbol(2, kRowKnown);
+  withCustom.SetExtraShown(2, TRUE);
+  {
+    SCOPED_TRACE("emptied, then to its own checked box");
+    CBenchListDlg dlg(TRUE, 0, withCustom, list1, nullptr);
+    const BenchDlgRun run = RunBenchDlg(dlg, [&](CBenchListDlg& d) {
+      d.SetForegroundWindow();
+      CWnd* edit = d.GetDlgItem(kBenchDlgEditFirst + 2);
+      edit->SetFocus();
+      ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == edit; }));
+      d.SetDlgItemText(kBenchDlgEditFirst + 2, "");
+      CWnd* box = d.GetDlgItem(kBenchDlgCheckFirst + 2);
+      box->SetFocus();
+      PumpMessagesUntil([] { return false; }, 50);
+      // The user is about to uncheck it: nothing is resolved, so the focus stays on the box.
+      EXPECT_EQ(GetFocusWnd(), box);
+      EXPECT_EQ(d.IsDlgButtonChecked(kBenchDlgCheckFirst + 2), BST_CHECKED);
+      d.CheckDlgButton(kBenchDlgCheckFirst + 2, BST_UNCHECKED);
+      d.SendMessage(WM_COMMAND, MAKEWPARAM(kBenchDlgCheckFirst + 2, BN_CLICKED), 0);
+    }, false);
+    EXPECT_EQ(run.boxes, 0);
+    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(2), "") << "unchecked and empty: the row is cleared";
+  }
+  {
+    SCOPED_TRACE("refused while the focus went to another row's box");
+    CBenchListDlg dlg(TRUE, 0, withCustom, list1, nullptr);
+    const BenchDlgRun run = RunBenchDlg(dlg, [&](CBenchListDlg& d) {
+      // Row 1 holds a text not accepted yet; row 0 repeats row 2's symbol.
+      d.SetDlgItemText(kBenchDlgEditFirst + 1, "2330");
+      TypeAndLeave(d, "2317", kBenchDlgEditFirst + 1);
+      // The duplicate sent the focus back to row 0: leaving row 1 on the way validated nothing.
+      EXPECT_EQ(GetFocusWnd(), d.GetDlgItem(kBenchDlgEditFirst));
+      EXPECT_EQ(d.GetDlgItemText(kBenchDlgEditFirst + 1), "2330");
+      // OK validates the row that holds the focus, and only that one: a symbol of its own closes the dialog.
+      d.SetDlgItemText(kBenchDlgEditFirst, "2330");
+    }, false);
+    EXPECT_EQ(run.boxes, 1) << "the duplicate's message";
+    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(0), kRowOther);
+    EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(1), "") << "never left, never accepted";
+    EXPECT_EQ(dlg.GetResultList(0).GetExtraSymbol(2), kRowKnown);
   }
 }
 
