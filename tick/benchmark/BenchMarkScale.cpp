@@ -270,4 +270,33 @@ int PriceToY(int price, int maximum, int minimum, int reference, int mode, int t
   return price >= reference ? linear(price, maximum, reference, top, y0 + 1) : linear(price, reference, minimum, y0, bottom);
 }
 
+std::vector<Cell> FitCells(int left, int width, int cellWidth, int standardGap, int count) {
+  std::vector<Cell> cells;
+  if (width <= 0 || count <= 0) return cells;
+  const int right = left + width;
+  cellWidth = std::max(cellWidth, 1);
+  if (count * cellWidth + (count - 1) * standardGap <= width) {
+    // Room for all: the width is shared, each cell but the last keeping the gap on its right.
+    for (int i = 0; i < count; ++i) {
+      const int cellLeft = left + i * width / count;
+      const int cellRight = i + 1 < count ? left + (i + 1) * width / count - standardGap : right;
+      cells.push_back({cellLeft, cellRight, false});
+    }
+    return cells;
+  }
+  int fitting = count;
+  while (fitting > 1 && fitting * cellWidth + (fitting - 1) > width) --fitting;
+  const int gap = fitting > 1 ? std::clamp((width - fitting * cellWidth) / (fitting - 1), 1, standardGap) : standardGap;
+  for (int i = 0; i < count; ++i) {
+    const int cellLeft = left + i * (cellWidth + gap);
+    if (cellLeft >= right) break;
+    if (cellLeft + cellWidth > right) {
+      cells.push_back({cellLeft, right, true});
+      break;
+    }
+    cells.push_back({cellLeft, cellLeft + cellWidth, false});
+  }
+  return cells;
+}
+
 }  // namespace benchboard

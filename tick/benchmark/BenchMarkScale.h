@@ -4,6 +4,7 @@
 // the price range it gives, and where a price lies in the plot. Pure: the board hands in what it read of its key.
 
 #include <string>
+#include <vector>
 
 class CStockAttr;
 
@@ -65,5 +66,16 @@ int DrawMode(int maximum, int minimum, int reference);
 int PriceToY(int price, int maximum, int minimum, int reference, int mode, int top, int bottom);
 // The reference's row in modes 1 and 2.
 int ReferenceY(int maximum, int minimum, int reference, int top, int bottom);
+
+// One cell of a row of the read-out or the index table: its edges, and whether it is cut at the right edge.
+struct Cell {
+  int left = 0, right = 0;
+  bool cut = false;
+};
+// The cells of a row of count cells of cellWidth each in width pixels from left: when all fit with the standard
+// gap between them they share the width equally; otherwise as many as fit with a gap of one pixel, the gap then
+// grown to the spare width over the gaps (at most the standard one), and the first cell that does not fit runs
+// up to the right edge, cut, while the rest of the row is left out.
+std::vector<Cell> FitCells(int left, int width, int cellWidth, int standardGap, int count);
 
 }  // namespace benchboard

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "controls/QuoteCell.h"
+#include "controls/StockValueFormat.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -13,7 +17,10 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/ContextObjHandler.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
@@ -46,6 +53,7 @@ constexpr int kTableColours[3] = {kColorUp, kColorDown, kColorEven};
 constexpr double kTableVolumeUnit = 10000, kTableAverageUnit = 100;
 constexpr int kIndexType = 2;
 constexpr int kTitleGap = 2;
+constexpr int kPrintGap = 2;
 // Split modes take three levels each side of the reference; the linear mode seven.
 constexpr int kSplitLevels = 3, kLinearLevels = 7;
 constexpr int kLabelHeightPercent = 108;
@@ -53,6 +61,28 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kPlotInset = 3;
 // A new tick repaints its columns and this many pixels either side.
 constexpr int kStripMargin = 2;
+
+constexpr int kForexType = 17;
+// Field 53's side of the last trade: the bid (a fall) or the ask (a rise).
+constexpr int kSideBid = 1, kSideAsk = 2;
+// How a field's value is read and shown: the library's own text (the change with its sign); passed through the
+// value formatter, with the integer of the field (not its text's) for some and the adaptive option for others.
+constexpr int kLibraryTextFields[] = {6,  7,  8,  9,  17, 18, 19, 20, 21,  27,  28,  29,  30, 31,
+                                      47, 49, 50, 66, 77, 78, 79, 99, 104, 114, 117, 118, 119};
+constexpr int kFormattedFields[] = {13, 14, 15, 22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 51, 52,
+                                    54, 55, 56, 57, 58, 59, 60, 61, 62, 65, 72, 73, 74, 75, 97, 98, 106, 107};
+constexpr int kIntegerFields[] = {13, 14, 15, 22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 51, 52, 61, 62, 65, 73, 75};
+constexpr int kAdaptiveFields[] = {13, 14, 15, 51, 52};
+
+template <size_t N>
+bool InList(const int (&list)[N], int field) {
+  return std::find(std::begin(list), std::end(list), field) != std::end(list);
+}
+
+// The volume of these types is coloured by the last price's move, not by the side of the trade.
+bool IsIndexVolumeType(int symbolType) {
+  return symbolType == 2 || symbolType == 3 || symbolType == 4 || symbolType == 11;
+}
 
 bool IsPriceLabelType(int symbolType) {
   return symbolType == 2 || symbolType == 3 || symbolType == 4 || symbolType == 8 || symbolType == 11;
@@ -239,6 +269,20 @@ void CBenchMarkWnd::OnMouseMove(UINT flags, CPoint point) {
 }
 
 LRESULT CBenchMarkWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PANE_SYMBOL) {
+    // A symbol typed at the board becomes the settings' symbol, unless the pane keeps its symbol locked.
+    const char* text = reinterpret_cast<const char*>(wParam);
+    CTickModeData* settings = GetModeData();
+    if (text == nullptr || *text == '\0' || settings == nullptr || settings->IsSymbolLocked()) return 0;
+    std::string current;
+    settings->GetSymbolID(current);
+    if (!EqualsNoCase(current, text)) {
+      settings->SetSymbolID(text, TRUE, TRUE);
+      Invalidate();
+      UpdateWindow();
+    }
+    return 0;
+  }
   if (message == WM_MOUSELEAVE && m_titleHover) {
     m_titleHover = false;
     InvalidateRect(&m_titleRect, FALSE);
@@ -280,14 +324,107 @@ std::string CBenchMarkWnd::LabelText(int price) const {
 
 std::string CBenchMarkWnd::FieldText(int field) const {
   if (m_key == nullptr) return "--";
+  const CStockAttr& attr = m_key->GetAttr();
   std::string text;
-  const int value = m_key->GetFieldString(field, text, 0);
+  if (field == kFieldLast) {
+    const int value = m_key->GetFieldString(attr.GetSymbolType() == kForexType ? kFieldBid : kFieldLast, text, 0);
+    return IsMissingOrZero(value) || text.empty() ? "--" : text;
+  }
+  if (InList(kLibraryTextFields, field)) {
+    const int value = m_key->GetFieldString(field, text, field == kFieldChange ? 1 : 0);
+    return value == kMissingInt || text.empty() ? "--" : text;
+  }
+  if (!InList(kFormattedFields, field)) return std::string();
+  const int value = InList(kIntegerFields, field) ? m_key->GetField(field) : m_key->GetFieldString(field, text, 0);
   if (value == kMissingInt) return "--";
-  if (field == kFieldLast && value == 0) return "--";
-  if (field == kFieldLast || field == kFieldReference || field == kFieldLimitUp || field == kFieldLimitDown)
-    return PriceText(value);
-  if (field == kFieldChange) return (value > 0 ? "+" : "") + PriceText(value);
-  return text.empty() ? StrFormat("%d", value) : text;
+  text.clear();
+  FormatStockField(m_key.get(), text, value, field, nullptr, InList(kAdaptiveFields, field) ? TRUE : FALSE);
+  return text.empty() ? "--" : text;
+}
+
+COLORREF CBenchMarkWnd::FieldColour(int field) const {
+  const int type = m_key->GetAttr().GetSymbolType();
+  const int last = m_key->GetField(kFieldLast);
+  auto against = [&](int value, int base, int equal) {
+    return value > base ? kColorUp : value < base ? kColorDown : equal;
+  };
+  switch (field) {
+    case kFieldLast: {
+      const int reference = m_key->GetField(kFieldReference);
+      if (IsMissingOrZero(last) || IsMissingOrZero(reference)) return Colour(kColorText);
+      return Colour(against(last, reference, kColorEven));
+    }
+    case kFieldChange: {
+      const int change = m_key->GetField(kFieldChange);
+      return Colour(change == kMissingInt ? kColorEven : against(change, 0, kColorEven));
+    }
+    case kFieldChangeRatio:
+      return GetChangeColor(m_key.get(), GetColorSet());
+    case kTickFieldVolume: {
+      // An index's volume follows its last move; a stock's the side its last trade hit.
+      if (IsIndexVolumeType(type)) return Colour(against(last, m_key->GetField(kFieldPreviousPrice), kColorText));
+      const int side = m_key->GetField(kTickFieldSide);
+      return Colour(side == kSideBid ? kColorDown : side == kSideAsk ? kColorUp : kColorText);
+    }
+    default:
+      return Colour(kColorText);
+  }
+}
+
+std::string CBenchMarkWnd::ReadoutLabel(int field) const {
+  switch (field) {
+    case kFieldLast: return LoadString(IsPriceLabelType(m_key->GetAttr().GetSymbolType()) ? kStrPriceIndex : kStrPrice);
+    case kFieldChange: return LoadString(kStrChange);
+    case kTickFieldVolume: return LoadString(kStrVolume);
+    case kTickFieldTime: return LoadString(kStrTime);
+    case kFieldChangeRatio: return LoadString(kStrRatio);
+    case kFieldTotalVolume: return LoadString(kStrTotal);
+    default: return std::string();
+  }
+}
+
+void CBenchMarkWnd::Measure(CDC* dc) {
+  CTickModeData* settings = GetModeData();
+  CFontRef title = settings->GetLargerFontRef(kTextFace);
+  CFontRef labels = settings->GetFontRef(kTextFace), digits = settings->GetFontRef(kDigitFace);
+  m_titleHeight = m_readoutHeight = m_tableHeight = 0;
+  m_labelWidth = m_valueWidth = m_tableWidth = 0;
+  if (!title || !labels || !digits) return;
+  m_titleHeight = title->CalcTextSizeCached(dc, "國").cy + kTitleGap;
+  int tallest = 0;
+  auto label = [&](const std::string& text) {
+    const CSize size = labels->CalcTextSize(dc, text);
+    tallest = std::max(tallest, static_cast<int>(size.cy));
+    return static_cast<int>(size.cx);
+  };
+  auto value = [&](const std::string& text) {
+    const CSize size = digits->CalcTextSize(dc, text);
+    tallest = std::max(tallest, static_cast<int>(size.cy));
+    return static_cast<int>(size.cx);
+  };
+  for (const auto& row : kReadoutFields)
+    for (int field : row) {
+      m_labelWidth = std::max(m_labelWidth, label(ReadoutLabel(field)));
+      m_valueWidth = std::max(m_valueWidth, value(FieldText(field)));
+    }
+  // The price's state mark takes the width of "s" right of its value.
+  m_valueWidth += digits->CalcTextSizeCached(dc, "s").cx;
+  m_readoutHeight = 2 * tallest;
+  if (m_key->GetAttr().GetSymbolType() != kIndexType) return;
+  tallest = 0;
+  for (UINT id : kTableColumns) m_tableWidth = std::max(m_tableWidth, label(LoadString(id)));
+  for (UINT id : kTableRows) m_tableWidth = std::max(m_tableWidth, label(LoadString(id)));
+  for (const auto& row : kTableFields)
+    for (int field : row) m_tableWidth = std::max(m_tableWidth, value(FieldText(field)));
+  for (int c = 0; c < 3; ++c) m_tableWidth = std::max(m_tableWidth, value(TableDifference(c).first));
+  m_tableHeight = 5 * tallest;
+}
+
+std::pair<std::string, int> CBenchMarkWnd::TableDifference(int column) const {
+  const int a = m_key->GetField(kTableFields[0][column]), b = m_key->GetField(kTableFields[1][column]);
+  if (a == kMissingInt || b == kMissingInt) return {"--", kColorEven};
+  const double d = (a - b) / (column == 2 ? kTableAverageUnit : kTableVolumeUnit);
+  return {StrFormat("%+.2f", d), d > 0 ? kColorUp : d < 0 ? kColorDown : kColorEven};
 }
 
 int CBenchMarkWnd::DrawTitle(CDC* dc, const CRect& area) {
@@ -296,99 +433,105 @@ int CBenchMarkWnd::DrawTitle(CDC* dc, const CRect& area) {
   if (!font) return 0;
   const std::string id = m_key->GetSymbolID();
   const std::string name = GetSymbolDisplayName(id, GetSymbolExchange(id), settings->GetShowSymbolID() != 0, FALSE);
-  CFont* old = dc->SelectObject(&font->GetFont());
+  CContextObjHandler<CFont> selected(dc, &font->GetFont());
   const CSize size = dc->GetTextExtent(name);
   m_titleRect = CRect(area.left, area.top, std::min(area.right, area.left + size.cx), area.top + size.cy + kTitleGap);
-  dc->SetTextColor(GetSymbolColor(id, GetColorSet()));
+  const COLORREF colour = GetSymbolColor(id, GetColorSet());
+  dc->SetTextColor(colour);
   CRect box = m_titleRect;
   dc->DrawText(name, &box, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
-  dc->SelectObject(old);
   // Hovered: underlined one pixel below the text, as a link.
   if (m_titleHover)
-    dc->FillSolidRect(CRect(m_titleRect.left, area.top + size.cy + 1, m_titleRect.right, area.top + size.cy + 2),
-                      GetSymbolColor(id, GetColorSet()));
+    dc->FillSolidRect(CRect(m_titleRect.left, area.top + size.cy + 1, m_titleRect.right, area.top + size.cy + 2), colour);
   return m_titleRect.Height();
+}
+
+void CBenchMarkWnd::DrawValue(CDC* dc, const CFontRef& digits, int field, CRect box, ReadoutCell& drawn) {
+  drawn.text = FieldText(field);
+  const COLORREF colour = FieldColour(field);
+  drawn.colour = colour;
+  if (field == kFieldLast && drawn.text != "--") {
+    std::string status;
+    m_key->GetFieldString(kFieldStatus, status, 0);
+    const int last = m_key->GetField(kFieldLast), previous = m_key->GetField(kFieldPreviousPrice);
+    const int exch = m_key->GetAttr().GetExchID(), auth = m_key->GetField(kFieldExchAuth);
+    const COLORREF even = Colour(kColorEven), up = Colour(kColorUp), down = Colour(kColorDown);
+    const PriceStatusMark mark =
+        ChoosePriceStatusMark(GetColorSet(), std::atoi(status.c_str()), last, previous, even, up, down, exch, auth, TRUE);
+    drawn.mark = mark.text;
+    drawn.arrow = mark.arrow;
+    box = DrawQuoteStatusMark(dc, digits, GetColorSet(), box, std::atoi(status.c_str()), last, previous, even, up, down,
+                              exch, auth, TRUE);
+  }
+  if (field == kFieldChange) {
+    // The triangle takes two thirds of "999" beside the value, when the cell has room for it.
+    bool triangle = false;
+    box = DrawChangeTriangle(dc, box, drawn.text, m_key->GetField(kFieldChange), colour, &triangle);
+    drawn.triangle = triangle;
+  }
+  dc->SetTextColor(colour);
+  dc->DrawText(drawn.text, &box, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 int CBenchMarkWnd::DrawReadout(CDC* dc, const CRect& area) {
   CTickModeData* settings = GetModeData();
   CFontRef labels = settings->GetFontRef(kTextFace), digits = settings->GetFontRef(kDigitFace);
-  if (!labels || !digits) return 0;
-  const int type = m_key->GetAttr().GetSymbolType();
-  auto label = [&](int field) {
-    switch (field) {
-      case 48: return LoadString(IsPriceLabelType(type) ? kStrPriceIndex : kStrPrice);
-      case 78: return LoadString(kStrChange);
-      case 51: return LoadString(kStrVolume);
-      case 47: return LoadString(kStrTime);
-      case 79: return LoadString(kStrRatio);
-      case 52: return LoadString(kStrTotal);
-      default: return std::string();
-    }
-  };
-  const int reference = m_key->GetField(kFieldReference);
-  auto colour = [&](int field) {
-    const int v = m_key->GetField(field);
-    if (field == kFieldLast) {
-      if (v == kMissingInt || reference == kMissingInt || reference == 0) return kColorText;
-      return v > reference ? kColorUp : v < reference ? kColorDown : kColorEven;
-    }
-    if (field == kFieldChange) return v == kMissingInt || v == 0 ? kColorEven : v > 0 ? kColorUp : kColorDown;
-    return kColorText;
-  };
-  const int rowHeight = std::max(labels->CalcTextSizeCached(dc, "國").cy, digits->CalcTextSizeCached(dc, "9").cy);
-  const int cellWidth = area.Width() / 3;
+  if (!labels || !digits || m_readoutHeight <= 0) return 0;
+  const int rowHeight = m_readoutHeight / 2;
+  const int gap = digits->CalcTextSizeCached(dc, "9").cx;
+  // One column rule for the read-out and the table below it, so that the two line up.
+  const int cellWidth = std::max(m_labelWidth + m_valueWidth, m_tableWidth);
+  CContextObjHandler<CFont> font(dc, nullptr);
   for (int row = 0; row < 2; ++row) {
     const int top = area.top + row * rowHeight;
     if (top + rowHeight > area.bottom) break;
-    for (int c = 0; c < 3; ++c) {
+    const std::vector<benchboard::Cell> cells = benchboard::FitCells(area.left, area.Width(), cellWidth, gap, 3);
+    for (size_t c = 0; c < cells.size(); ++c) {
       const int field = kReadoutFields[row][c];
-      CRect cell(area.left + c * cellWidth, top, area.left + (c + 1) * cellWidth - 4, top + rowHeight);
-      CFont* old = dc->SelectObject(&labels->GetFont());
+      const CRect cell(cells[c].left, top, cells[c].right, top + rowHeight);
+      ReadoutCell drawn;
+      drawn.field = field;
+      drawn.cell = cell;
+      drawn.cut = cells[c].cut;
+      font.Select(&labels->GetFont());
       dc->SetTextColor(Colour(kColorText));
-      dc->DrawText(label(field), &cell, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-      dc->SelectObject(&digits->GetFont());
-      dc->SetTextColor(Colour(colour(field)));
-      dc->DrawText(FieldText(field), &cell, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-      dc->SelectObject(old);
+      CRect label(cell.left, cell.top, std::min(cell.right, cell.left + m_labelWidth), cell.bottom);
+      dc->DrawText(ReadoutLabel(field), &label, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+      font.Select(&digits->GetFont());
+      DrawValue(dc, digits, field, CRect(label.right, cell.top, cell.right, cell.bottom), drawn);
+      m_cells.push_back(drawn);
     }
   }
-  return 2 * rowHeight;
+  return m_readoutHeight;
 }
 
 int CBenchMarkWnd::DrawTable(CDC* dc, const CRect& area) {
   CTickModeData* settings = GetModeData();
   CFontRef labels = settings->GetFontRef(kTextFace), digits = settings->GetFontRef(kDigitFace);
-  if (!labels || !digits) return 0;
-  const int rowHeight = std::max(labels->CalcTextSizeCached(dc, "國").cy, digits->CalcTextSizeCached(dc, "9").cy);
-  const int columnWidth = area.Width() / 4;
-  auto cell = [&](int column, int row) {
-    return CRect(area.left + column * columnWidth, area.top + row * rowHeight, area.left + (column + 1) * columnWidth - 4,
-                 area.top + (row + 1) * rowHeight);
-  };
-  auto text = [&](CFontRef font, const std::string& s, CRect box, int colour, UINT align) {
-    CFont* old = dc->SelectObject(&font->GetFont());
+  if (!labels || !digits || m_tableHeight <= 0) return 0;
+  const int rowHeight = m_tableHeight / 5;
+  const int gap = digits->CalcTextSizeCached(dc, "9").cx;
+  const std::vector<benchboard::Cell> cells =
+      benchboard::FitCells(area.left, area.Width(), std::max(m_tableWidth, 1), gap, 4);
+  CContextObjHandler<CFont> font(dc, nullptr);
+  auto text = [&](const CFontRef& face, const std::string& s, size_t column, int row, int colour, UINT align) {
+    if (column >= cells.size() || area.top + (row + 1) * rowHeight > area.bottom) return;
+    CRect box(cells[column].left, area.top + row * rowHeight, cells[column].right, area.top + (row + 1) * rowHeight);
+    font.Select(&face->GetFont());
     dc->SetTextColor(Colour(colour));
+    // A header that does not fit is cut with an ellipsis.
     dc->DrawText(s, &box, align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    dc->SelectObject(old);
   };
-  for (int c = 0; c < 3; ++c) text(labels, LoadString(kTableColumns[c]), cell(c + 1, 0), kColorText, DT_RIGHT);
-  for (int r = 0; r < 4; ++r) text(labels, LoadString(kTableRows[r]), cell(0, r + 1), kColorText, DT_LEFT);
+  for (size_t c = 0; c < 3; ++c) text(labels, LoadString(kTableColumns[c]), c + 1, 0, kColorText, DT_RIGHT);
+  for (int r = 0; r < 4; ++r) text(labels, LoadString(kTableRows[r]), 0, r + 1, kColorText, DT_LEFT);
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) text(digits, FieldText(kTableFields[r][c]), cell(c + 1, r + 1), kTableColours[r], DT_RIGHT);
-  for (int c = 0; c < 3; ++c) {
-    const int a = m_key->GetField(kTableFields[0][c]), b = m_key->GetField(kTableFields[1][c]);
-    std::string diff = "--";
-    int colour = kColorEven;
-    if (a != kMissingInt && b != kMissingInt) {
-      const double d = (a - b) / (c == 2 ? kTableAverageUnit : kTableVolumeUnit);
-      diff = StrFormat("%+.2f", d);
-      colour = d > 0 ? kColorUp : d < 0 ? kColorDown : kColorEven;
-    }
-    text(digits, diff, cell(c + 1, 4), colour, DT_RIGHT);
+    for (size_t c = 0; c < 3; ++c) text(digits, FieldText(kTableFields[r][c]), c + 1, r + 1, kTableColours[r], DT_RIGHT);
+  for (size_t c = 0; c < 3; ++c) {
+    const auto [diff, colour] = TableDifference(static_cast<int>(c));
+    text(digits, diff, c + 1, 4, colour, DT_RIGHT);
   }
   m_tableDrawn = true;
-  return 5 * rowHeight;
+  return m_tableHeight;
 }
 
 std::vector<int> CBenchMarkWnd::GridValues(int mode, int labelHeight) const {
@@ -590,20 +733,30 @@ void CBenchMarkWnd::DrawChart(CDC* dc, const CRect& area) {
   DrawPriceLine(dc, mode);
 }
 
-void CBenchMarkWnd::Paint(CDC* dc, bool /*background*/) {
+void CBenchMarkWnd::Paint(CDC* dc, bool background) {
   CRect client;
   GetClientRect(&client);
   m_labels.clear();
+  m_cells.clear();
   m_tableDrawn = false;
   dc->FillSolidRect(client, Colour(kColorBack));
   if (m_key == nullptr || GetModeData() == nullptr) return;
+  // A print uses the heights of the last paint; one before any paint measures for itself.
+  if (!background || m_readoutHeight == 0) Measure(dc);
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(Colour(kColorValueText));
+  // A print leaves a little more room below the read-out and the table.
+  const int extra = background ? kPrintGap : 0;
   CRect area = client;
   area.top += DrawTitle(dc, area) + kTitleGap;
-  area.top += DrawReadout(dc, area);
-  if (m_key->GetAttr().GetSymbolType() == kIndexType) area.top += DrawTable(dc, area);
+  area.top += DrawReadout(dc, area) + extra;
+  if (m_key->GetAttr().GetSymbolType() == kIndexType) area.top += DrawTable(dc, area) + extra;
   dc->FillSolidRect(area, Colour(kColorBack));
+  // On screen the chart reaches one and a half digits further left, under the read-out's first column.
+  if (!background) {
+    CFontRef digits = GetModeData()->GetFontRef(kDigitFace);
+    if (digits) area.left -= digits->CalcTextSizeCached(dc, "9").cx * 3 / 2;
+  }
   DrawChart(dc, area);
 }
 

@@ -6,8 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config/FontRef.h"
+#include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
 #include "tick/benchmark/BenchMarkScale.h"
@@ -50,6 +53,19 @@ class CBenchMarkWnd : public CTickChildWnd {
     CRect box;
   };
   const std::vector<PriceLabel>& GetPriceLabels() const { return m_labels; }
+  // A cell of the read-out as the last paint drew it: its field, place, text and colour, the state mark or arrow
+  // (1 up, -1 down, 2 even) beside a price, the triangle beside a change, and whether it was cut at the edge.
+  struct ReadoutCell {
+    int field = 0;
+    CRect cell;
+    std::string text;
+    COLORREF colour = 0;
+    std::string mark;
+    int arrow = 0;
+    bool triangle = false;
+    bool cut = false;
+  };
+  const std::vector<ReadoutCell>& GetReadoutCells() const { return m_cells; }
   // Whether the last paint drew the index table.
   bool IsTableDrawn() const { return m_tableDrawn; }
   // Whether the mouse rests over the title (drawn underlined).
@@ -81,6 +97,13 @@ class CBenchMarkWnd : public CTickChildWnd {
   void DrawPriceLine(CDC* dc, int mode);
   std::vector<int> GridValues(int mode, int labelHeight) const;
   std::string FieldText(int field) const;
+  COLORREF FieldColour(int field) const;
+  std::string ReadoutLabel(int field) const;
+  // The heights of the title, the read-out and the table and the widths of their columns.
+  void Measure(CDC* dc);
+  void DrawValue(CDC* dc, const CFontRef& digits, int field, CRect box, ReadoutCell& drawn);
+  // The table's difference row for a column: its text and colour index.
+  std::pair<std::string, int> TableDifference(int column) const;
   std::string PriceText(int price) const;
   // A price label: an index's without the decimals its rounding unit leaves out.
   std::string LabelText(int price) const;
@@ -99,6 +122,9 @@ class CBenchMarkWnd : public CTickChildWnd {
   int m_pixelsPerTick = 1;
   int m_max = 0, m_min = 0;
   std::vector<PriceLabel> m_labels;
+  std::vector<ReadoutCell> m_cells;
+  int m_titleHeight = 0, m_readoutHeight = 0, m_tableHeight = 0;
+  int m_labelWidth = 0, m_valueWidth = 0, m_tableWidth = 0;
   bool m_tableDrawn = false;
   bool m_titleHover = false;
 };

@@ -5,6 +5,8 @@
 // linked panes on a double click, and a new tick repainting only its strip unless the range moved.
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/Messages.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "tick/BenchList.h"
@@ -29,6 +32,8 @@ namespace {
 
 // The board's arithmetic, by a short name (a unity batch shares this file's names with its neighbours).
 namespace bb = ::benchboard;
+// The colour of an unchanged price.
+constexpr int kEven = 27;
 
 int Seconds(int hh, int mm) { return hh * 3600 + mm * 60; }
 
@@ -137,6 +142,31 @@ TEST(BenchMarkScaleTest, ThePlotSplitsAtTheReferenceWhenItLiesInsideTheRange) {
   EXPECT_EQ(bb::ReferenceY(110, 90, 100, 0, 101), 50);
   EXPECT_EQ(bb::PriceToY(110, 110, 90, 100, 1, 0, 101), 0);
   EXPECT_EQ(bb::PriceToY(90, 110, 90, 100, 1, 0, 101), 100);
+}
+
+TEST(BenchMarkScaleTest, ReadoutCellsShareTheWidthWhenAllFitElseTheFirstThatDoesNotIsCut) {
+  const struct {
+    int width, cell, gap;
+    std::vector<bb::Cell> cells;
+  } cases[] = {
+      // 3 * 50 + 2 * 9 fit in 300: thirds, each but the last ending a gap before the next.
+      {300, 50, 9, {{0, 91, false}, {100, 191, false}, {200, 300, false}}},
+      // 160: three cells fit only with a one-pixel gap; the gap grows to the spare 10 pixels over two gaps.
+      {160, 50, 9, {{0, 50, false}, {55, 105, false}, {110, 160, false}}},
+      // 120: two fit, the gap grows to the nine-pixel standard at most; the third is cut at the edge.
+      {120, 50, 9, {{0, 50, false}, {59, 109, false}, {118, 120, true}}},
+      // 40: not even one fits: it runs to the edge, cut, and the row ends there.
+      {40, 50, 9, {{0, 40, true}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<bb::Cell> cells = bb::FitCells(0, c.width, c.cell, c.gap, 3);
+    ASSERT_EQ(cells.size(), c.cells.size()) << c.width;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_EQ(cells[i].left, c.cells[i].left) << c.width << " " << i;
+      EXPECT_EQ(cells[i].right, c.cells[i].right) << c.width << " " << i;
+      EXPECT_EQ(cells[i].cut, c.cells[i].cut) << c.width << " " << i;
+    }
+  }
 }
 
 // ---- the board --------------------------------------------------------------------------------------------------
@@ -266,6 +296,99 @@ TEST_F(BenchMarkWndTest, AnIndexBenchmarkShowsItsTableAndAStocksLimitUpLabelSits
   for (const auto& label : board->GetPriceLabels()) {
     if (label.price != 11000) { EXPECT_EQ(CountColour(board, back, label.box), 0) << label.price; }
   }
+}
+
+TEST_F(BenchMarkWndTest, ThePriceCarriesItsStatusMarkElseTheArrowOfItsMoveAndTheChangeItsTriangle) {
+  CBenchMarkWnd* board = Board(360, 360);
+  ASSERT_NE(board, nullptr);
+  SetList({{"2317.TW", true}});
+  board->OnSymbolChanged();
+  ASSERT_EQ(board->GetBenchmarkID(), "2317.TW");
+  CRect client;
+  board->GetClientRect(&client);
+  auto cell = [&](int field) {
+    for (const auto& c : board->GetReadoutCells())
+      if (c.field == field) return c;
+    return CBenchMarkWnd::ReadoutCell{};
+  };
+  const struct {
+    int status, last, previous, change;
+    const char* mark;
+    int arrow;
+    int colour, triangle;
+  } cases[] = {
+      // A closing status shows "s", and no arrow although the price rose.
+      {1, 10100, 10000, 100, "s", 0, CLR_UP, 1},
+      {2, 10100, 10000, 100, "!", 0, CLR_UP, 1},
+      {5, 9900, 10000, -100, "#", 0, CLR_DOWN, -1},
+      // Without a status: the move against field 82.
+      {0, 10100, 10000, 100, "", 1, CLR_UP, 1},
+      {0, 9900, 10000, -100, "", -1, CLR_DOWN, -1},
+      {0, 10000, 10000, 0, "", 2, kEven, 0},
+  };
+  for (const auto& c : cases) {
+    CQuoteStore::SetField("2317.TW", kFieldStatus, c.status);
+    CQuoteStore::SetField("2317.TW", kFieldLast, c.last);
+    CQuoteStore::SetField("2317.TW", kFieldPreviousPrice, c.previous);
+    CQuoteStore::SetField("2317.TW", kFieldChange, c.change);
+    board->RedrawNow();
+    CountColour(board, 0, client);
+    const CBenchMarkWnd::ReadoutCell price = cell(kFieldLast), change = cell(kFieldChange);
+    ASSERT_EQ(price.field, kFieldLast) << c.status;
+    EXPECT_EQ(price.mark, c.mark) << c.status << " " << c.last;
+    EXPECT_EQ(price.arrow, c.arrow) << c.status << " " << c.last;
+    EXPECT_EQ(price.colour, main.colors.GetColor(c.colour)) << c.status << " " << c.last;
+    EXPECT_EQ(change.colour, main.colors.GetColor(c.colour)) << c.change;
+    EXPECT_EQ(change.triangle, c.triangle != 0) << c.change;
+    // The triangle is drawn in the change's colour inside its cell.
+    if (c.triangle != 0) {
+      EXPECT_GT(CountColour(board, change.colour, change.cell), 0) << c.change;
+    }
+  }
+  // The volume of a stock takes the side its last trade hit.
+  for (const auto& [side, colour] : {std::pair{1, CLR_DOWN}, std::pair{2, CLR_UP}, std::pair{0, CLR_TEXT}}) {
+    CQuoteStore::SetField("2317.TW", kTickFieldSide, side);
+    board->RedrawNow();
+    CountColour(board, 0, client);
+    EXPECT_EQ(cell(kTickFieldVolume).colour, main.colors.GetColor(colour)) << side;
+  }
+}
+
+TEST_F(BenchMarkWndTest, ANarrowBoardCutsTheReadoutRowAtItsEdgeAndAWideOneSharesItsWidth) {
+  CBenchMarkWnd* board = Board(360, 300);
+  ASSERT_NE(board, nullptr);
+  for (const auto& [width, count, cut] : {std::tuple{360, 6u, false}, std::tuple{90, 2u, true}}) {
+    board->MoveWindow(CRect(0, 0, width, 300));
+    CRect client;
+    board->GetClientRect(&client);
+    CountColour(board, 0, client);
+    const auto& cells = board->GetReadoutCells();
+    ASSERT_EQ(cells.size(), count) << width;
+    EXPECT_EQ(cells.back().cut, cut) << width;
+    EXPECT_EQ(cells.back().cell.right, client.right) << width;
+    if (!cut) {
+      EXPECT_EQ(cells[1].cell.left, client.Width() / 3) << "thirds";
+    }
+  }
+}
+
+TEST_F(BenchMarkWndTest, APaneSymbolTextSetsTheSettingsSymbolUnlessItIsLocked) {
+  CBenchMarkWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  CTickModeData* data = Pane()->GetTickModeData();
+  data->SetSymbolID("2330.TW", TRUE, TRUE);
+  auto symbol = [&] {
+    std::string id;
+    data->GetSymbolID(id);
+    return id;
+  };
+  const std::string text = "2317.TW";
+  EXPECT_EQ(board->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(text.c_str()), 0), 0);
+  EXPECT_EQ(symbol(), "2317.TW");
+  data->SetLockSymbol(1);
+  const std::string other = "2330.TW";
+  board->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(other.c_str()), 0);
+  EXPECT_EQ(symbol(), "2317.TW") << "locked";
 }
 
 TEST_F(BenchMarkWndTest, TheTitleUnderlinesUnderTheMouseAndADoubleClickPassesTheBenchmarkOn) {
