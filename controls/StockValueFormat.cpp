@@ -323,9 +323,11 @@ void GetAmountUnitLabel(const CStockAttr* attr, double value, std::string& text)
   if (type == 16 && subType == 1) text = LoadString(IDS_UNIT_LOTS);
 }
 
+bool IsIndexVolumeType(int symbolType) { return FieldIn(symbolType, {2, 3, 4, 11}); }
+
 int GetTradeUnit(const CStockKey* key) {
   if (key == nullptr) return kMissingValue;
-  if (FieldIn(key->GetAttr().GetSymbolType(), {2, 3, 4, 11})) return 10000;
+  if (IsIndexVolumeType(key->GetAttr().GetSymbolType())) return 10000;
   return key->GetField(kFieldTradeUnit);
 }
 

@@ -28,6 +28,9 @@ void FormatVolumeFor(const CStockAttr* attr, double value, double range, double 
 
 void GetSymbolTypeLabel(const CStockAttr* attr, std::string& text);
 void GetAmountUnitLabel(const CStockAttr* attr, double value, std::string& text);
+// The symbol types whose volume is an index's (2 to 4 and 11): traded in units of 10000, and coloured by the
+// last price's move rather than by the side a trade hit.
+bool IsIndexVolumeType(int symbolType);
 // 10000 for symbol types 2 to 4 and 11, otherwise the key's field 128.
 int GetTradeUnit(const CStockKey* key);
 

@@ -1,17 +1,27 @@
 #include "tick/attr/PaneInfoWnd.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <utility>
 
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "controls/CellText.h"
+#include "controls/QuoteCell.h"
 #include "controls/StockValueFormat.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "platform/ui/ContextObjHandler.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Gdi.h"
+#include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 
 namespace {
@@ -20,8 +30,14 @@ constexpr int kTextFace = 0, kDigitFace = 1;
 constexpr int kMinGap = 5;
 constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29, kColorText = 91;
 constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
-constexpr int kColorStatusMark = 27;
 constexpr int kTickFrequency = 1;
+// The series kept fresh for an index's and a book symbol's values, none for the others.
+constexpr int kNoTickFreq = -1, kIndexTickFreq = 5, kBookTickFreq = kQuoteFreqInfo;
+// An information-data notice names its kind in its first 16-bit word: the book of type 12, the lines of type 27.
+constexpr uint16_t kBookNoticeBook = 1, kBookNoticeDepth = 5;
+// Field 53's side of the last trade.
+constexpr int kSideBid = 1, kSideAsk = 2;
+constexpr int kFieldStockNote = 99, kFieldInfo225 = 225;
 // Prices drawn in the colour of their side of the reference, and the change fields signed by their own sign.
 constexpr int kPriceFields[] = {7, 8, 9, 48, 49, 50, 77};
 constexpr int kFieldChangePercent = 79, kFieldPrice = 48, kFieldTime = 47;
@@ -102,15 +118,75 @@ void CPaneInfoWnd::OnActivateChild(int flag) {
   if (flag != 0) OnSymbolChanged();
 }
 
-void CPaneInfoWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) {
-  if (concerned == 0 || GetStockKey() == nullptr) return;
-  if (type >= kHqsQuote && type <= kHqsListQuote) Invalidate();
+int CPaneInfoWnd::GetTickFreq() const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return kNoTickFreq;
+  switch (key->GetAttr().GetSymbolType()) {
+    case 2: case 3: case 4: case 11: case 15: return kIndexTickFreq;
+    case 12: case 27: return kBookTickFreq;
+    default: return kNoTickFreq;
+  }
+}
+
+bool CPaneInfoWnd::NeedsRepaint(int type, const void* payload) {
+  CStockKey* key = GetStockKey();
+  const int freq = GetTickFreq();
+  auto updated = [&] {
+    if (freq != kNoTickFreq) key->UpdateTick(freq, 0, 0);
+    return key->IsTickUpdated(kTickFrequency) || key->IsQuoteUpdated() ||
+           (freq != kNoTickFreq && key->IsTickUpdated(freq));
+  };
+  switch (type) {
+    case kHqsSymbolTable:
+    case kTickNotifySymbol:
+      // The symbol (or the table) came anew: its own series is read again; the symbol change repaints.
+      if (freq != kNoTickFreq) key->UpdateTick(freq, 0, 0);
+      return false;
+    case kHqsQuote:
+      return true;
+    case kHqsQuoteOrTick:
+    case kHqsTick:
+      return freq == kNoTickFreq || updated();
+    case kHqsListQuote:
+      return updated();
+    case kTickNotifyInfoData: {
+      // A book notice of the kind the symbol's type shows.
+      if (payload == nullptr) return false;
+      const uint16_t kind = *static_cast<const uint16_t*>(payload);
+      const int symbolType = key->GetAttr().GetSymbolType();
+      return (kind == kBookNoticeBook && symbolType == 12) || (kind == kBookNoticeDepth && symbolType == 27);
+    }
+    default:
+      return false;
+  }
+}
+
+void CPaneInfoWnd::OnDataNotify(int type, const void* payload, int concerned) {
+  if (concerned == 0) return;
+  if (GetStockKey() == nullptr) {
+    Invalidate();
+    return;
+  }
+  if (NeedsRepaint(type, payload)) Invalidate();
 }
 
 PaneChildItem CPaneInfoWnd::GetItemAt(CPoint point) const {
   for (const HotArea& area : m_hotAreas)
     if (area.rect.PtInRect(point)) return {TRUE, area.field};
   return {FALSE, 1};
+}
+
+LRESULT CPaneInfoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETCURSOR) {
+    // Over a value a host would take: the hand; elsewhere the arrow.
+    CPoint point;
+    if (GetCursorPos(&point) && ScreenToClient(GetSafeHwnd(), &point) && HandleItemClick(point, TRUE)) {
+      SetCursor(LoadCursor(nullptr, IDC_HAND));
+      return TRUE;
+    }
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  }
+  return CPaneChildWnd::WindowProc(message, wParam, lParam);
 }
 
 void CPaneInfoWnd::OnLButtonDblClk(UINT flags, CPoint point) {
@@ -178,55 +254,106 @@ void CPaneInfoWnd::DrawInfo(CDC* dc, CRect rect) {
   }
 }
 
+int CPaneInfoWnd::ValueColour(int field, int value) const {
+  const CStockKey* key = GetStockKey();
+  if (IsPrice(field)) {
+    if (IsMissingOrZero(value)) return kColorEven;
+    const int reference = key->GetField(kFieldReference);
+    return value > reference ? kColorUp : value < reference ? kColorDown : kColorEven;
+  }
+  switch (field) {
+    case kFieldChange:
+      return IsMissingOrZero(value) ? kColorEven : value > 0 ? kColorUp : kColorDown;
+    case kFieldVolume: {
+      if (IsIndexVolumeType(key->GetAttr().GetSymbolType())) {
+        // An index's volume follows its last two trades.
+        const int n = key->GetTickCurrentIndex(kTickFrequency);
+        if (n < 2) return kColorText;
+        const int last = key->GetTickField(kTickFrequency, n - 1, kFieldPrice);
+        const int before = key->GetTickField(kTickFrequency, n - 2, kFieldPrice);
+        return last > before ? kColorUp : last < before ? kColorDown : kColorEven;
+      }
+      const int side = key->GetField(kTickFieldSide);
+      return side == kSideBid ? kColorDown : side == kSideAsk ? kColorUp : kColorEven;
+    }
+    default:
+      return kColorEven;
+  }
+}
+
 void CPaneInfoWnd::DrawValue(CDC* dc, CRect cell, const CRect& area, int field) {
   m_hotAreas.push_back({cell, field});
   CColorSet* colours = GetColorSet();
   CStockKey* key = GetStockKey();
-  CFontRef font = GetModeData()->GetFontRef(kDigitFace);
+  CFontRef font = GetModeData()->GetFontRef(field == kFieldStockNote ? kTextFace : kDigitFace);
   if (!font) return;
-  CFont* old = dc->SelectObject(&font->GetFont());
+  CContextObjHandler<CFont> selected(dc, &font->GetFont());
   cell.bottom += 1;
   cell.right = std::min(cell.right, area.right);
   std::string text;
   const int value = GetFieldValue(field, text);
-  // A suspended or otherwise marked price carries its status letter at the cell's right end.
-  std::string status;
-  key->GetFieldString(kFieldStatus, status, 0);
-  if (field == kFieldPrice && !IsMissingOrZero(value) && status == "1") {
-    const int w = static_cast<int>(font->CalcTextSizeCached(dc, "s").cx);
-    CRect mark(cell.right - w, cell.top, cell.right, cell.bottom);
-    if (mark.left > cell.left) {
-      dc->SetBkColor(colours->GetColor(kColorBack));
-      dc->SetTextColor(colours->GetColor(kColorStatusMark));
-      dc->DrawText("s", &mark, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-      cell.right = mark.left;
+  const COLORREF even = colours->GetColor(kColorEven), up = colours->GetColor(kColorUp);
+  const COLORREF down = colours->GetColor(kColorDown);
+  const COLORREF oldBack = dc->SetBkColor(colours->GetColor(kColorBack));
+  const COLORREF oldText = dc->SetTextColor(colours->GetColor(kColorText));
+  struct Restore {
+    CDC* dc;
+    COLORREF back, text;
+    ~Restore() {
+      dc->SetBkColor(back);
+      dc->SetTextColor(text);
     }
+  } restore{dc, oldBack, oldText};
+  // A price carries its state mark at the cell's right end, else the arrow of its move; the value ends there.
+  if (field == kFieldPrice && !IsMissingOrZero(value)) {
+    std::string status;
+    key->GetFieldString(kFieldStatus, status, 0);
+    const int statusCode = std::atoi(status.c_str());
+    const int previous = key->GetField(kFieldPreviousPrice);
+    const int exch = key->GetAttr().GetExchID(), auth = key->GetField(kFieldExchAuth);
+    const PriceStatusMark mark =
+        ChoosePriceStatusMark(colours, statusCode, value, previous, even, up, down, exch, auth, TRUE);
+    const CRect rest =
+        DrawQuoteStatusMark(dc, font, colours, cell, statusCode, value, previous, even, up, down, exch, auth, TRUE);
+    // An arrow that finds no room leaves the whole cell empty.
+    if (mark.arrow != 0 && rest == cell) return;
+    cell = rest;
   }
-  int colour = kColorText;
+  int colour = ValueColour(field, value);
   int back = kColorBack;
-  if (IsPrice(field)) {
-    if (IsMissingOrZero(value)) {
-      colour = kColorEven;
-    } else if (value == key->GetField(kFieldLimitUp)) {
+  if (IsPrice(field) && !IsMissingOrZero(value)) {
+    // The limit-up colours win when a price equals both limits.
+    if (value == key->GetField(kFieldLimitUp)) {
       back = kColorLimitUpBack;
       colour = kColorLimitUpText;
     } else if (value == key->GetField(kFieldLimitDown)) {
       back = kColorLimitDownBack;
       colour = kColorLimitDownText;
-    } else {
-      const int reference = key->GetField(kFieldReference);
-      colour = value > reference ? kColorUp : value < reference ? kColorDown : kColorEven;
     }
-  } else if (field == kFieldChange || field == kFieldChangePercent) {
-    colour = value == kMissingInt || value == 0 ? kColorEven : value > 0 ? kColorUp : kColorDown;
   }
+  COLORREF ink = colours->GetColor(colour);
+  if (field == kFieldChangePercent) ink = GetChangeColor(key, colours);
+  if (field == kFieldStockValue || field == kFieldInfo225)
+    ink = GetFieldValueColor(this, colours, key, field, value, nullptr, text);
+  if (field == kFieldChange) {
+    if (IsMissingOrZero(value)) {
+      text = "--";
+    } else {
+      // The triangle of the move sits left of the text; a cell without room for it and a digit stays empty.
+      bool drawn = false;
+      const CRect rest = DrawChangeTriangle(dc, cell, text, value, ink, &drawn);
+      if (!drawn) return;
+      cell = rest;
+    }
+  }
+  UINT alignment = DT_RIGHT;
+  FitCellText(dc, font, text, &alignment, cell, field);
   if (back != kColorBack) {
-    const int w = static_cast<int>(font->CalcTextSizeCached(dc, text).cx);
-    CRect box(std::max(cell.left, cell.right - w), cell.top, cell.right, cell.bottom);
+    const int w = static_cast<int>(font->CalcTextSize(dc, text).cx);
+    const CRect box(std::max(cell.left, cell.right - w), cell.top, cell.right, cell.bottom);
     dc->FillSolidRect(box, colours->GetColor(back));
+    dc->SetBkColor(colours->GetColor(back));
   }
-  dc->SetBkColor(colours->GetColor(back));
-  dc->SetTextColor(colours->GetColor(colour));
-  dc->DrawText(text, &cell, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-  dc->SelectObject(old);
+  dc->SetTextColor(ink);
+  dc->DrawText(text, &cell, alignment | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 }

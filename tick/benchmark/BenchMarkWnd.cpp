@@ -79,11 +79,6 @@ bool InList(const int (&list)[N], int field) {
   return std::find(std::begin(list), std::end(list), field) != std::end(list);
 }
 
-// The volume of these types is coloured by the last price's move, not by the side of the trade.
-bool IsIndexVolumeType(int symbolType) {
-  return symbolType == 2 || symbolType == 3 || symbolType == 4 || symbolType == 11;
-}
-
 bool IsPriceLabelType(int symbolType) {
   return symbolType == 2 || symbolType == 3 || symbolType == 4 || symbolType == 8 || symbolType == 11;
 }
