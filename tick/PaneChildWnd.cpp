@@ -1,10 +1,26 @@
 #include "tick/PaneChildWnd.h"
 
+#include <cstdint>
+
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
+
+namespace {
+
+// The series kept fresh for an index's and a book symbol's depth and values, none for the others.
+constexpr int kNoTickFreq = -1, kIndexTickFreq = 5, kBookTickFreq = kQuoteFreqInfo;
+// An information-data notice names its kind in its first 16-bit word: the book of type 12, the lines of type 27.
+constexpr uint16_t kBookNoticeBook = 1, kBookNoticeDepth = 5;
+
+}  // namespace
 
 CWnd* CPaneChildWnd::GetOwnerPane() const {
   if (GetSafeHwnd() != nullptr && GetParent() != nullptr) return GetParent();
@@ -102,4 +118,58 @@ LRESULT CPaneChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return CTickChildWnd::WindowProc(message, wParam, lParam);
   }
+}
+
+int CPaneChildWnd::GetDepthTickKind() const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return kNoTickFreq;
+  switch (key->GetAttr().GetSymbolType()) {
+    case 2: case 3: case 4: case 11: case 15: return kIndexTickFreq;
+    case 12: case 27: return kBookTickFreq;
+    default: return kNoTickFreq;
+  }
+}
+
+bool CPaneChildWnd::IsDepthNoticeChange(int type, const void* payload) {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return false;
+  const int freq = GetDepthTickKind();
+  auto updated = [&] {
+    if (freq != kNoTickFreq) key->UpdateTick(freq, 0, 0);
+    return key->IsTickUpdated(kTickFreqTrade) || key->IsQuoteUpdated() ||
+           (freq != kNoTickFreq && key->IsTickUpdated(freq));
+  };
+  switch (type) {
+    case kHqsSymbolTable:
+    case kTickNotifySymbol:
+      // The symbol (or the table) came anew: its own series is read again; the symbol change repaints.
+      if (freq != kNoTickFreq) key->UpdateTick(freq, 0, 0);
+      return false;
+    case kHqsQuote:
+      return true;
+    case kHqsQuoteOrTick:
+    case kHqsTick:
+      return freq == kNoTickFreq || updated();
+    case kHqsListQuote:
+      return updated();
+    case kTickNotifyInfoData: {
+      // A book notice of the kind the symbol's type shows.
+      if (payload == nullptr) return false;
+      const uint16_t kind = *static_cast<const uint16_t*>(payload);
+      const int symbolType = key->GetAttr().GetSymbolType();
+      return (kind == kBookNoticeBook && symbolType == 12) || (kind == kBookNoticeDepth && symbolType == 27);
+    }
+    default:
+      return false;
+  }
+}
+
+BOOL CPaneChildWnd::SetItemCursor() {
+  CPoint point;
+  if (GetCursorPos(&point) && ScreenToClient(GetSafeHwnd(), &point) && HandleItemClick(point, TRUE)) {
+    SetCursor(LoadCursor(nullptr, IDC_HAND));
+    return TRUE;
+  }
+  SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  return FALSE;
 }

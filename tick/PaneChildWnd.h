@@ -66,6 +66,13 @@ class CPaneChildWnd : public CTickChildWnd {
   virtual BOOL IsInTickPane() const;
   // The tick pane's colour set or the mini-trade quote window's own; null without a host.
   virtual CColorSet* GetColorSet() const;
+  // The series kept fresh for the symbol's depth and values: 5 for the index-like types (2, 3, 4, 11, 15), 9 for
+  // the book types (12, 27), -1 for the others and without a key.
+  int GetDepthTickKind() const;
+  // Whether a data notice of this type changed what a level or information window shows; reads the symbol's
+  // series of GetDepthTickKind anew where the notice brings one (a new symbol or table reads it without repainting).
+  bool IsDepthNoticeChange(int type, const void* payload);
+
   // Whether a price item lies under the point, and its stock field; the base finds none.
   virtual PaneChildItem GetItemAt(CPoint /*point*/) const { return {FALSE, 1}; }
 
@@ -73,6 +80,8 @@ class CPaneChildWnd : public CTickChildWnd {
   // the price for its order pane (and the pane then gives its symbol to its linked panes), or a mini-trade tab's
   // order entry takes it. FALSE when no item is under the point, there is no key or no host takes it.
   BOOL HandleItemClick(CPoint point, BOOL queryOnly);
+  // WM_SETCURSOR over the item windows: the hand over a price a host would take (TRUE, handled), else the arrow.
+  BOOL SetItemCursor();
 
   // Paints through the host's off-screen context (the tick pane's or the mini-trade window's) of the client size,
   // or straight onto the paint context without one, then copies the clip box onto the paint context.

@@ -1,9 +1,12 @@
 #include "market/panes/PaneBABaseWnd.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "config/ValueTests.h"
 #include "controls/CellText.h"
 #include "controls/StockValueFormat.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -12,6 +15,8 @@
 #include "platform/ui/Bar.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+#include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 
 namespace {
@@ -25,6 +30,8 @@ constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBa
 constexpr int kBidPriceFirst = 17, kBidPriceLast = 21, kAskPriceFirst = 27, kAskPriceLast = 31;
 constexpr int kBidVolumeFirst = 22, kBidVolumeLast = 26, kAskVolumeFirst = 32, kAskVolumeLast = 36;
 constexpr int kTickFrequency = 1;
+// Exchange 12's type-16 symbols give their volumes as decimal texts, as emerging stocks do.
+constexpr int kDecimalVolumeExchange = 12, kDecimalVolumeType = 16;
 
 bool IsPriceField(int field) {
   return (field >= kBidPriceFirst && field <= kBidPriceLast) || (field >= kAskPriceFirst && field <= kAskPriceLast);
@@ -48,11 +55,17 @@ int CPaneBABaseWnd::GetCellValue(int field, std::string& text) const {
     return value;
   }
   text = "--";
-  if (value != kMissingInt) {
-    std::string formatted;
-    FormatStockField(key, formatted, value, field, nullptr, FALSE);
-    if (!formatted.empty()) text = formatted;
-  }
+  const int unit = GetPriceDenominator(key);
+  if (value == kMissingInt || unit == kMissingInt) return value;
+  // An emerging stock's volume (and an exchange-12 type-16 one's) is a decimal text in lots: in units here.
+  const CStockAttr& attr = key->GetAttr();
+  const bool decimalText = attr.GetSymbolType() == kQuoteEmergingSymbolType ||
+                           (attr.GetExchID() == kDecimalVolumeExchange && attr.GetSymbolType() == kDecimalVolumeType);
+  const double shownValue = decimalText ? std::trunc(std::atof(shown.c_str()) * unit) : value;
+  std::string formatted;
+  FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), formatted, shownValue, field,
+                   key->GetField(kFieldPriceBase), unit, nullptr, FALSE);
+  if (!formatted.empty()) text = formatted;
   return value;
 }
 
@@ -78,10 +91,14 @@ void CPaneBABaseWnd::OnActivateChild(int flag) {
   if (flag != 0) OnSymbolChanged();
 }
 
-void CPaneBABaseWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) {
+void CPaneBABaseWnd::OnDataNotify(int type, const void* payload, int concerned) {
   if (concerned == 0 || GetStockKey() == nullptr) return;
-  // A quote, a tick or a list quote may move a level; a new symbol table or symbol waits for its quote.
-  if (type >= kHqsQuote && type <= kHqsListQuote) Invalidate();
+  if (IsDepthNoticeChange(type, payload)) Invalidate();
+}
+
+LRESULT CPaneBABaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETCURSOR && SetItemCursor()) return TRUE;
+  return CPaneChildWnd::WindowProc(message, wParam, lParam);
 }
 
 PaneChildItem CPaneBABaseWnd::GetItemAt(CPoint point) const {
@@ -221,8 +238,13 @@ void CPaneBABaseWnd::DrawCell(CDC* dc, CRect cell, const CRect& outer, int field
       colour = value > reference ? kColorUp : value < reference ? kColorDown : kColorEven;
     }
   }
-  // A highlighted price lights only its text's own box, flush right in the cell.
-  if (back >= 0 && cell.right - textWidth > cell.left) cell.left = cell.right - textWidth;
+  // A highlighted price lights only its text's own box, flush right in the cell; an ask price stands flush right
+  // as well while the symbol is under attention (field 12 not "0"), unless it is an emerging stock.
+  std::string phase;
+  key->GetFieldString(kFieldPhase, phase, 0);
+  const bool askFlush = field >= kAskPriceFirst && field <= kAskPriceLast && phase != "0" &&
+                        key->GetAttr().GetSymbolType() != kQuoteEmergingSymbolType;
+  if ((back >= 0 || askFlush) && cell.right - textWidth > cell.left) cell.left = cell.right - textWidth;
   cell.right = std::min(cell.right, outer.right);
   UINT align = DT_RIGHT;
   FitCellText(dc, font, text, &align, cell, field);

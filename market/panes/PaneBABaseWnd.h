@@ -51,6 +51,8 @@ class CPaneBABaseWnd : public CPaneChildWnd {
 
   void OnDraw(CDC* dc) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  // The hand over a price a host would take, the arrow elsewhere.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void DrawLevels(CDC* dc, const CRect& rect);

@@ -5,10 +5,14 @@
 #include <string>
 
 #include "config/ColorSet.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
 #include "tick/TickPaneWnd.h"
 
 namespace {
@@ -34,6 +38,21 @@ const CRuntimeClass* CIntegratedInfoWnd::GetChildClass(int index) const {
 
 CTickChildWnd* CIntegratedInfoWnd::GetChildAt(int index) const {
   return index >= 0 && index < kChildren ? m_children[static_cast<size_t>(index)] : nullptr;
+}
+
+LRESULT CIntegratedInfoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_PANE_CHILD_CMD:
+      return 0;
+    case WM_MOUSEMOVE:
+      ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+      break;
+    default:
+      break;
+  }
+  return CPaneChildWnd::WindowProc(message, wParam, lParam);
 }
 
 int CIntegratedInfoWnd::OnCreate(LPCREATESTRUCT createStruct) {
@@ -112,7 +131,8 @@ int CIntegratedInfoWnd::CalcPriceWidth() {
   int widest = 0;
   for (int field = kAskPriceFirst; field <= kAskPriceLast; ++field) {
     std::string text;
-    key->GetFieldString(field, text, 0);
+    // A missing ask has no text to measure (the key would spell the missing value out).
+    if (key->GetFieldString(field, text, 0) == kMissingInt) continue;
     if (!text.empty()) widest = std::max(widest, GetTextWidth(&dc, kDigitFace, text, FALSE));
   }
   m_priceWidth = widest;

@@ -51,7 +51,9 @@ class CIntegratedInfoWnd : public CPaneChildWnd {
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
   void OnDraw(CDC* dc) override;
-  void OnKeyDown(UINT /*ch*/, UINT /*repeat*/, UINT /*flags*/) override {}
+  // Keys in the grid do nothing (the drawing tools' key handling included), a pane child command is not the
+  // grid's, and the mouse over the grid shows the arrow.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   BOOL CreateChildren();

@@ -1,7 +1,6 @@
 #include "tick/attr/PaneInfoWnd.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -16,10 +15,8 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/ui/ContextObjHandler.h"
-#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Gdi.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -31,10 +28,6 @@ constexpr int kMinGap = 5;
 constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29, kColorText = 91;
 constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
 constexpr int kTickFrequency = 1;
-// The series kept fresh for an index's and a book symbol's values, none for the others.
-constexpr int kNoTickFreq = -1, kIndexTickFreq = 5, kBookTickFreq = kQuoteFreqInfo;
-// An information-data notice names its kind in its first 16-bit word: the book of type 12, the lines of type 27.
-constexpr uint16_t kBookNoticeBook = 1, kBookNoticeDepth = 5;
 // Field 53's side of the last trade.
 constexpr int kSideBid = 1, kSideAsk = 2;
 constexpr int kFieldStockNote = 99, kFieldInfo225 = 225;
@@ -118,56 +111,13 @@ void CPaneInfoWnd::OnActivateChild(int flag) {
   if (flag != 0) OnSymbolChanged();
 }
 
-int CPaneInfoWnd::GetTickFreq() const {
-  const CStockKey* key = GetStockKey();
-  if (key == nullptr) return kNoTickFreq;
-  switch (key->GetAttr().GetSymbolType()) {
-    case 2: case 3: case 4: case 11: case 15: return kIndexTickFreq;
-    case 12: case 27: return kBookTickFreq;
-    default: return kNoTickFreq;
-  }
-}
-
-bool CPaneInfoWnd::NeedsRepaint(int type, const void* payload) {
-  CStockKey* key = GetStockKey();
-  const int freq = GetTickFreq();
-  auto updated = [&] {
-    if (freq != kNoTickFreq) key->UpdateTick(freq, 0, 0);
-    return key->IsTickUpdated(kTickFrequency) || key->IsQuoteUpdated() ||
-           (freq != kNoTickFreq && key->IsTickUpdated(freq));
-  };
-  switch (type) {
-    case kHqsSymbolTable:
-    case kTickNotifySymbol:
-      // The symbol (or the table) came anew: its own series is read again; the symbol change repaints.
-      if (freq != kNoTickFreq) key->UpdateTick(freq, 0, 0);
-      return false;
-    case kHqsQuote:
-      return true;
-    case kHqsQuoteOrTick:
-    case kHqsTick:
-      return freq == kNoTickFreq || updated();
-    case kHqsListQuote:
-      return updated();
-    case kTickNotifyInfoData: {
-      // A book notice of the kind the symbol's type shows.
-      if (payload == nullptr) return false;
-      const uint16_t kind = *static_cast<const uint16_t*>(payload);
-      const int symbolType = key->GetAttr().GetSymbolType();
-      return (kind == kBookNoticeBook && symbolType == 12) || (kind == kBookNoticeDepth && symbolType == 27);
-    }
-    default:
-      return false;
-  }
-}
-
 void CPaneInfoWnd::OnDataNotify(int type, const void* payload, int concerned) {
   if (concerned == 0) return;
   if (GetStockKey() == nullptr) {
     Invalidate();
     return;
   }
-  if (NeedsRepaint(type, payload)) Invalidate();
+  if (IsDepthNoticeChange(type, payload)) Invalidate();
 }
 
 PaneChildItem CPaneInfoWnd::GetItemAt(CPoint point) const {
@@ -177,15 +127,7 @@ PaneChildItem CPaneInfoWnd::GetItemAt(CPoint point) const {
 }
 
 LRESULT CPaneInfoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SETCURSOR) {
-    // Over a value a host would take: the hand; elsewhere the arrow.
-    CPoint point;
-    if (GetCursorPos(&point) && ScreenToClient(GetSafeHwnd(), &point) && HandleItemClick(point, TRUE)) {
-      SetCursor(LoadCursor(nullptr, IDC_HAND));
-      return TRUE;
-    }
-    SetCursor(LoadCursor(nullptr, IDC_ARROW));
-  }
+  if (message == WM_SETCURSOR && SetItemCursor()) return TRUE;
   return CPaneChildWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -28,8 +28,6 @@ class CPaneInfoWnd : public CPaneChildWnd {
   // The shown text of a field ("--" for a missing price) and its raw value.
   int GetFieldValue(int field, std::string& text) const;
   std::string GetLabel(int field) const;
-  // The series kept fresh for the symbol's values: 5 for the index-like types, 9 for the book types, else -1.
-  int GetTickFreq() const;
 
   void OnSymbolChanged() override;
   void OnActivateChild(int flag) override;
@@ -53,8 +51,6 @@ class CPaneInfoWnd : public CPaneChildWnd {
   void DrawValue(CDC* dc, CRect cell, const CRect& area, int field);
   // The colour index of a value by its field (the limit colours apart).
   int ValueColour(int field, int value) const;
-  // Whether a notice of this type changed what the list shows; reads the symbol's series anew where it must.
-  bool NeedsRepaint(int type, const void* payload);
 
   std::vector<HotArea> m_hotAreas;
   int m_labelWidth = 0;

@@ -156,7 +156,7 @@ TEST_F(PaneInfoWndTest, AShortListDrawsTheRowsThatFitFromTheTop) {
 TEST_F(PaneInfoWndTest, NoticesRepaintByTheirTypeAndTheCursorIsTheArrowAwayFromAValue) {
   CPaneInfoWnd* list = List(RUNTIME_CLASS(CLeftInfoWnd), 200, 200);
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->GetTickFreq(), -1) << "a stock keeps no series of its own";
+  EXPECT_EQ(list->GetDepthTickKind(), -1) << "a stock keeps no series of its own";
   int invalidated = 0;
   const HWND hwnd = list->GetSafeHwnd();
   CWnd::SetInvalidateObserver([&](HWND window, const CRect&) { invalidated += window == hwnd ? 1 : 0; });
