@@ -427,7 +427,9 @@ int CBenchMarkWnd::DrawTitle(CDC* dc, const CRect& area) {
   CFontRef font = settings->GetLargerFontRef(kTextFace);
   if (!font) return 0;
   const std::string id = m_key->GetSymbolID();
-  const std::string name = GetSymbolDisplayName(id, GetSymbolExchange(id), settings->GetShowSymbolID() != 0, FALSE);
+  // The symbol table finds the name by the id alone: an exchange given with it (the id's own suffix) finds none.
+  const std::string name = GetSymbolDisplayName(id, std::string(), settings->GetShowSymbolID() != 0, FALSE);
+  m_titleText = name;
   CContextObjHandler<CFont> selected(dc, &font->GetFont());
   const CSize size = dc->GetTextExtent(name);
   m_titleRect = CRect(area.left, area.top, std::min(area.right, area.left + size.cx), area.top + size.cy + kTitleGap);

@@ -46,6 +46,8 @@ class CBenchMarkWnd : public CTickChildWnd {
   int GetPriceMax() const { return m_max; }
   int GetPriceMin() const { return m_min; }
   const CRect& GetTitleRect() const { return m_titleRect; }
+  // The title text of the last paint: the benchmark's display name.
+  const std::string& GetTitleText() const { return m_titleText; }
   const CRect& GetPlotRect() const { return m_plot; }
   // The label prices and their rows of the last paint.
   struct PriceLabel {
@@ -115,6 +117,7 @@ class CBenchMarkWnd : public CTickChildWnd {
   // The feed tells of the benchmark's trades only while it is subscribed.
   std::unique_ptr<CStockkeyPoolMgr> m_subscription;
   CRect m_titleRect;
+  std::string m_titleText;
   CRect m_plot;
   bool m_tickAxis = false;
   benchboard::Sessions m_sessions;
