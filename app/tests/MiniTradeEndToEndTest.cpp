@@ -21,7 +21,9 @@
 #include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/OwnerDrawCaptionDlg.h"
 #include "pages/panes/PaneHost.h"
+#include "market/panes/PaneBABaseWnd.h"
 #include "tick/attr/IntegratedInfoWnd.h"
+#include "tick/attr/PaneInfoWnd.h"
 #include "trade/minitrade/MQTabContainerWnd.h"
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportWnd.h"
@@ -389,6 +391,29 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
       CTickChildWnd* levels = info->GetChildAt(index);
       ASSERT_NE(levels, nullptr) << title << " " << index;
       EXPECT_EQ(levels->GetStockKey(), key) << title << " " << index;
+    }
+    // Its tab chosen as the user does: the four windows shown in their cells and drawn, the levels five rows a
+    // side, the lists the rows of their values that fit the small cell.
+    CMQTabContainerWnd& tabs = detail->GetTabContainer();
+    for (int tab = 0; tab < tabs.GetItemCount(); ++tab)
+      if (tabs.GetItemWnd(tab) == info) { ASSERT_TRUE(tabs.SelectAsUser(tab)); }
+    ASSERT_TRUE(PumpMessagesUntil([&] { return info->IsWindowVisible() != FALSE; }, kDemoWaitMs)) << title;
+    window->UpdateWindow();
+    for (int index = 0; index < CIntegratedInfoWnd::kChildren; ++index) {
+      CTickChildWnd* child = info->GetChildAt(index);
+      ASSERT_NE(child, nullptr) << title << " " << index;
+      EXPECT_TRUE(PumpMessagesUntil([&] { return child->IsWindowVisible() != FALSE; }, kDemoWaitMs))
+          << title << " " << index;
+      EXPECT_FALSE(info->GetCell(index).IsRectEmpty()) << title << " " << index;
+      child->Invalidate();
+      child->UpdateWindow();
+      if (auto* levels = dynamic_cast<CPaneBABaseWnd*>(child)) {
+        EXPECT_EQ(levels->GetHits().size(), 2u * CPaneBABaseWnd::kLevels) << title << " " << index;
+      }
+      if (auto* list = dynamic_cast<CPaneInfoWnd*>(child)) {
+        EXPECT_GE(list->GetHotAreas().size(), 1u) << title << " " << index;
+        EXPECT_LE(list->GetHotAreas().size(), static_cast<size_t>(CPaneInfoWnd::kRows)) << title << " " << index;
+      }
     }
   }
 
