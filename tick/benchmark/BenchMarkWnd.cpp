@@ -387,8 +387,9 @@ void CBenchMarkWnd::Measure(CDC* dc) {
   if (!title || !labels || !digits) return;
   m_titleHeight = title->CalcTextSizeCached(dc, "國").cy + kTitleGap;
   int tallest = 0;
+  // The labels and headers are fixed texts: their sizes come from the font's cache, as the chart's do.
   auto label = [&](const std::string& text) {
-    const CSize size = labels->CalcTextSize(dc, text);
+    const CSize size = labels->CalcTextSizeCached(dc, text);
     tallest = std::max(tallest, static_cast<int>(size.cy));
     return static_cast<int>(size.cx);
   };
