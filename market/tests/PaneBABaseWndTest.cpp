@@ -1,6 +1,7 @@
 // The ask and bid level windows in a real tick pane (offscreen) over stocks fed into the quote store: the bar
 // layout of a wide window and the plain one once the bar column is under 50 pixels, only the background for a
-// type without levels, "--" for a missing price, and the notices that repaint the levels by their type.
+// type without levels, "--" for a missing price, an emerging stock's volume shown as the decimal lots it was
+// given, and the notices that repaint the levels by their type.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "market/panes/PaneAskWnd.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr const char* kLevelsIndex = "TSE.TW";
+constexpr const char* kLevelsEmerging = "6999.TW";
+constexpr int kLevelsEmergingType = 12;
 constexpr int kLevelsUnit = 1000;
 
 class PaneBABaseWndTest : public TickHostTest {
@@ -85,7 +89,7 @@ TEST_F(PaneBABaseWndTest, AWideWindowDrawsBarsANarrowOneThePlainColumnsAndAnInde
   }
 }
 
-TEST_F(PaneBABaseWndTest, AMissingOrZeroPriceShowsDashes) {
+TEST_F(PaneBABaseWndTest, AMissingPriceShowsDashesAndAnEmergingVolumeIsItsLotsAsGiven) {
   CPaneBABaseWnd* window = Open(RUNTIME_CLASS(CPaneAskWnd), kHostListed, 400, 200);
   ASSERT_NE(window, nullptr);
   std::string text;
@@ -95,6 +99,18 @@ TEST_F(PaneBABaseWndTest, AMissingOrZeroPriceShowsDashes) {
     window->GetCellValue(31, text);
     EXPECT_EQ(text, "--") << price;
   }
+  // An emerging stock gives its volume as a decimal text of lots (1.5 of 1000 shares): it is shown as the 1.5
+  // lots it was given, not as the 0.015 its bare integer would make.
+  AddPageSymbol(kLevelsEmerging, 1, kLevelsEmergingType);
+  // The symbol list knows the stock, as the market's symbol list tells the formatter of emerging stocks.
+  CStaticKey::Register(CStockAttr(kLevelsEmerging, 1, kLevelsEmergingType), std::string());
+  CQuoteStore::SetField(kLevelsEmerging, kFieldEmergingDenominator, kLevelsUnit);
+  CQuoteStore::SetField(kLevelsEmerging, 32, 15, "1.5");
+  window = Open(RUNTIME_CLASS(CPaneAskWnd), kLevelsEmerging, 400, 200);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->GetStockKey(), nullptr);
+  window->GetCellValue(32, text);
+  EXPECT_EQ(text, "1.50");
 }
 
 TEST_F(PaneBABaseWndTest, NoticesRepaintTheLevelsByTheirType) {
