@@ -40,7 +40,8 @@ constexpr CTabContainerWnd::Captions kLeftTabCaptions = {39056, 39071, -1, -1};
 constexpr std::array<const char*, CTabContainerWnd::kSlots> kRightTabClasses = {
     "CTickHKModuleDerivedWnd", "CTickHKModuleCompareWnd", "CTickChartHKModuleWnd", "CTickKHKModuleWnd"};
 constexpr CTabContainerWnd::Captions kRightTabCaptions = {39068, 39069, 39051, 39058};
-// A container without a stored tab opens on its second one.
+// A container without a stored tab opens on its second one (or, while that one's window is not in the terminal,
+// on the first tab that has one).
 constexpr int kDefaultTab = 1;
 constexpr UINT kMsgNoFirstModule = 35083;
 constexpr int kColorBack = 20;
@@ -225,7 +226,9 @@ void CHKPageWnd::ShowModules() {
     if (module->GetSafeHwnd() == nullptr) {
       if (auto* tabs = dynamic_cast<CTabContainerWnd*>(module)) {
         const auto stored = m_tabSelections.find(child);
-        tabs->SetInitialTab(stored != m_tabSelections.end() ? stored->second : hkpage::kDefaultTab);
+        tabs->SetInitialTab(stored != m_tabSelections.end()
+                                ? stored->second
+                                : CTabContainerWnd::OpeningTab(tabs->GetChildClasses(), hkpage::kDefaultTab));
       }
       if (!module->CreateInPane(this, child)) break;
     }

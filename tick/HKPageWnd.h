@@ -49,7 +49,8 @@ class CHKPageWnd : public CTickPaneWnd {
   static std::map<int, int> ParseTabState(const std::string& text);
   // The state text of the tab containers that have windows (children 5 and 8).
   std::string GetTabStateText() const;
-  // The tabs the containers open on (before they are shown); a container without an entry opens its second tab.
+  // The tabs the containers open on (before they are shown); a container without an entry opens its second tab,
+  // or the first whose window is in the terminal while the second's is not.
   void SetTabSelections(const std::map<int, int>& selections) { m_tabSelections = selections; }
 
   // The module of a child index as the pane made it; null outside the table.

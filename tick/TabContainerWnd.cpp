@@ -51,6 +51,17 @@ void CTabContainerWnd::SetInitialTab(int tab) {
   for (int i = 0; i < kSlots; ++i) m_hidden[static_cast<size_t>(i)] = i != tab ? 1 : 0;
 }
 
+int CTabContainerWnd::OpeningTab(const ChildClasses& classes, int preferred) {
+  const auto built = [&](int slot) {
+    const CRuntimeClass* cls = classes[static_cast<size_t>(slot)];
+    return cls != nullptr && cls != RUNTIME_CLASS(CTickKindPlaceholderWnd);
+  };
+  if (preferred < 0 || preferred >= kSlots || built(preferred)) return preferred;
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (built(slot)) return slot;
+  return preferred;
+}
+
 BOOL CTabContainerWnd::SelectTab(int tab) {
   if (tab < 0 || tab >= kSlots) return FALSE;
   m_current = tab;

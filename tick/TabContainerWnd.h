@@ -29,9 +29,14 @@ class CTabContainerWnd : public CTickNoToolChildWnd {
 
   // ---- set up by the creator before the window is shown ----
   void SetChildClasses(const ChildClasses& classes) { m_classes = classes; }
+  const ChildClasses& GetChildClasses() const { return m_classes; }
   void SetTabCaptions(const Captions& captions) { m_captions = captions; }
   // The tab shown first; nothing once the strip exists.
   void SetInitialTab(int tab);
+  // The tab to open on when no saved state names one: the preferred tab, or, while its window is not in the
+  // terminal yet (its class is the tick pane's placeholder or none), the first tab whose window is, so that the
+  // container opens on a window that draws; the preferred tab when no tab has one.
+  static int OpeningTab(const ChildClasses& classes, int preferred);
   // The first shown tab window that has a window and is a Hong Kong module chart; null otherwise.
   CTickChildWnd* GetModuleChild() const;
 

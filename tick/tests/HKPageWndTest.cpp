@@ -76,6 +76,25 @@ TEST(HKPageLayoutTest, TabStateTextReadsUpToItsFirstIncompleteEntry) {
   for (const auto& r : rows) EXPECT_EQ(CHKPageWnd::ParseTabState(r.text), r.selections) << r.text;
 }
 
+// The tab a container opens on without a saved state: its second, or while that one's window is not in the
+// terminal the first that has one.
+TEST(HKPageLayoutTest, AContainerOpensOnItsSecondTabOrTheFirstWhoseWindowIsBuilt) {
+  const CRuntimeClass* blank = RUNTIME_CLASS(CTickKindPlaceholderWnd);
+  const CRuntimeClass* built = RUNTIME_CLASS(CTickCreditRateWnd);
+  const struct {
+    const char* what;
+    CTabContainerWnd::ChildClasses classes;
+    int preferred, opens;
+  } rows[] = {
+      {"the second is built", {blank, built, built, built}, 1, 1},
+      {"only the first is built", {built, blank, nullptr, nullptr}, 1, 0},
+      {"the later two are built", {blank, blank, built, built}, 1, 2},
+      {"none is built", {blank, blank, blank, nullptr}, 1, 1},
+      {"a preferred tab outside the slots stays", {built, built, built, built}, 4, 4},
+  };
+  for (const auto& r : rows) EXPECT_EQ(CTabContainerWnd::OpeningTab(r.classes, r.preferred), r.opens) << r.what;
+}
+
 class HKPageWndTest : public TickHostTest {
  protected:
   void SetUp() override {
@@ -167,13 +186,22 @@ TEST_F(HKPageWndTest, ThePageMakesItsModulesFromTheTableAndLaysThemOut) {
     rect.OffsetRect(-origin.left, -origin.top);
     EXPECT_EQ(rect, rects[static_cast<size_t>(child)]) << child;
   }
-  // Without a saved state both containers open on their second tab.
-  EXPECT_EQ(page->GetTabContainer(CHKPageWnd::kModuleLeftTabs)->GetCurrentTab(), 1);
-  EXPECT_EQ(page->GetTabContainer(CHKPageWnd::kModuleRightTabs)->GetCurrentTab(), 1);
-  EXPECT_EQ(view->GetTabStateText(), "2;5,1#8,1#");
+  // Without a saved state a container opens on its second tab, unless that one's window is not in the terminal:
+  // then on the first tab that has a window, so neither container opens blank.
+  for (int child : {CHKPageWnd::kModuleLeftTabs, CHKPageWnd::kModuleRightTabs}) {
+    CTabContainerWnd* tabs = page->GetTabContainer(child);
+    EXPECT_EQ(tabs->GetCurrentTab(), CTabContainerWnd::OpeningTab(tabs->GetChildClasses(), 1)) << child;
+    const CRuntimeClass* shown = tabs->GetChildClasses()[static_cast<size_t>(tabs->GetCurrentTab())];
+    ASSERT_NE(shown, nullptr) << child;
+    EXPECT_NE(shown, RUNTIME_CLASS(CTickKindPlaceholderWnd)) << child << " opens on " << shown->m_lpszClassName;
+  }
+  const std::string opened = view->GetTabStateText();
+  EXPECT_EQ(opened, "2;5," + std::to_string(page->GetTabContainer(CHKPageWnd::kModuleLeftTabs)->GetCurrentTab()) +
+                        "#8," + std::to_string(page->GetTabContainer(CHKPageWnd::kModuleRightTabs)->GetCurrentTab()) +
+                        "#");
   std::string state;
   EXPECT_TRUE(view->GetNavStateText(state));
-  EXPECT_EQ(state, "2;5,1#8,1#");
+  EXPECT_EQ(state, opened);
   // The right container's third tab is the intraday module chart.
   CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
   ASSERT_TRUE(right->SelectTab(CHKPageWnd::kRightTabChart));
