@@ -84,6 +84,16 @@
 // SimMarketStats.h's; the Taiwan market's breadth (series 4, 6 to 8, 19, 20 and 26 of TSE.TW, 11 to 18 and 23 of
 // TSEADV.TW) SimBreadth.h's.
 // A Hong Kong stock's credit rates (database items of kind 17, dated) are SimCreditRates.h's.
+// What the Hong Kong page reads beside the fields:
+//
+// | data                                   | what it is here                                      | owner          |
+// |----------------------------------------|------------------------------------------------------|----------------|
+// | database items of kind 17, dated       | a stock's credit rates: lender, rate, caption texts  | SimCreditRates |
+// | groups "G03010,G13010010" and          | the Hong Kong indexes (9) and stocks and funds (15)  | SimMarketGroups|
+// | "G03010,G13010015" (table 30)          | in listing order; the stocks' names hold 控股 or not | (.h)           |
+// | relation kind 6                        | the symbol's sector peers on its exchange            | SimOptionChain |
+// | fixed pages of kind 1                  | a Hong Kong security's 23 x 80 Big5 text page, named | SimTextPages   |
+// |                                        | by extended attribute 25                             |                |
 
 #include <cstdint>
 #include <vector>
