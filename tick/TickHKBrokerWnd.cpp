@@ -37,7 +37,6 @@ constexpr int kRowsReserve = 24;
 constexpr int kGridCellPadding = 5;
 constexpr int kButtonTop = 3;
 constexpr int kButtonRightGap = 1;
-constexpr COLORREF kButtonMask = RGB(127, 127, 127);
 constexpr const char* kNumberSample = "0000";
 constexpr const char* kSeparatorMark = "s";
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
@@ -250,12 +249,9 @@ int CTickHKBrokerWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHKBrokerWnd: the mode button cannot be made");
     return -1;
   }
-  m_images = std::make_unique<CImageList>();
-  if (!m_images->Create(GetResBitmapPath(kButtonBitmap), kButtonSize, hkbroker::kButtonMask)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHKBrokerWnd: bitmap %u cannot be read", kButtonBitmap);
-    return -1;
-  }
-  m_button->SetIcon(m_images.get(), 0);
+  m_icons = std::make_unique<CStripButtonIcons>();
+  if (!m_icons->Load("CTickHKBrokerWnd")) return -1;
+  m_icons->ApplyTo(*m_button);
   m_button->SetBtnStyle(2, 1);
   m_tips = std::make_unique<CToolTipCtrl>();
   if (!m_tips->Create(this)) {

@@ -12,9 +12,9 @@
 
 #include "platform/ui/Rect.h"
 #include "tick/BrokerTableWnd.h"
+#include "tick/StripButtonIcons.h"
 
 class CFlatScrollbar;
-class CImageList;
 class CKVIconButton;
 class CToolTipCtrl;
 
@@ -32,11 +32,9 @@ class CTickHKBrokerWnd : public CTickBATableHKDataWnd {
   static constexpr UINT kMenuButtonId = 8998;
   static constexpr UINT kCmdGridMode = 8901;
   static constexpr UINT kCmdListMode = 8902;
-  static constexpr UINT kButtonBitmap = 9564;
-  static constexpr UINT kButtonActiveBitmap = 9565;
   static constexpr UINT kStrBidHeader = 42155;
   static constexpr UINT kStrAskHeader = 42156;
-  static constexpr int kButtonSize = 16;
+  static constexpr int kButtonSize = CStripButtonIcons::kSize;
   static constexpr int kBarWidth = 16;
   // A broker's name in a tip record and in a tip keeps at most this many bytes of its Big5 form (the records'
   // and the tips' buffers less their terminators), cut at a character's end.
@@ -127,6 +125,6 @@ class CTickHKBrokerWnd : public CTickBATableHKDataWnd {
   std::vector<BrokerNameInfo> m_tipRecords;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CKVIconButton> m_button;
-  std::unique_ptr<CImageList> m_images;
+  std::unique_ptr<CStripButtonIcons> m_icons;
   std::unique_ptr<CToolTipCtrl> m_tips;
 };

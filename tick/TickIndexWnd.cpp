@@ -22,13 +22,13 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "tick/StripButtonIcons.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
 namespace tickindex {
 
 constexpr int kColorBack = 20;
-constexpr COLORREF kButtonMask = RGB(127, 127, 127);
 constexpr int kButtonStyle = 2;
 // The strip's fields: name, price, change, change in percent.
 constexpr int kFields[] = {kFieldName, kFieldLast, kFieldChange, kFieldChangeRatio};
@@ -42,7 +42,8 @@ void CTickIndexWnd::ListRelease::operator()(CStockList* list) const {
   if (list != nullptr) list->Release();
 }
 
-CTickIndexWnd::CTickIndexWnd() : m_quotePool(std::make_unique<CStockkeyPoolMgr>()) {}
+CTickIndexWnd::CTickIndexWnd()
+    : m_quotePool(std::make_unique<CStockkeyPoolMgr>()), m_icons(std::make_unique<CStripButtonIcons>()) {}
 
 CTickIndexWnd::~CTickIndexWnd() = default;
 
@@ -189,12 +190,8 @@ int CTickIndexWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickIndexWnd: the button cannot be made");
     return -1;
   }
-  m_images = std::make_unique<CImageList>();
-  if (!m_images->Create(GetResBitmapPath(kButtonBitmap), kButtonSize, tickindex::kButtonMask)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickIndexWnd: bitmap %u cannot be read", kButtonBitmap);
-    return -1;
-  }
-  m_button->SetIcon(m_images.get(), 0);
+  if (!m_icons->Load("CTickIndexWnd")) return -1;
+  m_icons->ApplyTo(*m_button);
   m_button->SetBtnStyle(tickindex::kButtonStyle, 1);
   m_button->ShowWindow(SW_SHOW);
   return 0;
@@ -270,8 +267,8 @@ void CTickIndexWnd::DrawBackground(CDC* dc, int scale) {
   CRect client;
   GetClientRect(&client);
   DrawStrip(dc, client);
-  if (m_images != nullptr)
-    m_images->Draw(dc, 0, CPoint(m_buttonRect.left * scale, m_buttonRect.top * scale));
+  if (const CImageList* images = m_icons->GetImages())
+    images->Draw(dc, 0, CPoint(m_buttonRect.left * scale, m_buttonRect.top * scale));
 }
 
 void CTickIndexWnd::OnMouseMove(UINT flags, CPoint point) {

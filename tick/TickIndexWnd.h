@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tick/StripButtonIcons.h"
 #include "tick/TickNoToolChildWnd.h"
 
-class CImageList;
 class CKVIconButton;
 class CStockKey;
 class CStockkeyPoolMgr;
@@ -28,8 +28,7 @@ class CTickIndexWnd : public CTickNoToolChildWnd {
   static constexpr UINT kStrGroupBFilter = 42157;
   static constexpr int kRelationKind = 6;
   static constexpr UINT kButtonId = 8998;
-  static constexpr UINT kButtonBitmap = 9564;
-  static constexpr int kButtonSize = 16;
+  static constexpr int kButtonSize = CStripButtonIcons::kSize;
   static constexpr int kInset = 3;
   static constexpr int kButtonLeft = 4;
   static constexpr int kTextLeft = 24;
@@ -68,13 +67,13 @@ class CTickIndexWnd : public CTickNoToolChildWnd {
   // percent that does not fit ends them); an item outside the lists shows none and the current item goes back to
   // the first. Measures with the window's fonts.
   std::vector<StripText> GetStripTexts(CDC* dc, int width);
+  CKVIconButton* GetButton() const { return m_button.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
   void OnMouseMove(UINT flags, CPoint point) override;
-  CKVIconButton* GetButton() const { return m_button.get(); }
   int m_current = 0;
 
  private:
@@ -95,7 +94,7 @@ class CTickIndexWnd : public CTickNoToolChildWnd {
   std::unique_ptr<CStockkeyPoolMgr> m_quotePool;
   std::set<std::string> m_followed;
   std::unique_ptr<CKVIconButton> m_button;
-  std::unique_ptr<CImageList> m_images;
+  std::unique_ptr<CStripButtonIcons> m_icons;
   CRect m_buttonRect;
 };
 

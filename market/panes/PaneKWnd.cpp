@@ -15,6 +15,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/TAObj.h"
+#include "tick/StripButtonIcons.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 
@@ -42,15 +43,8 @@ int CPaneKWnd::GetKFreqForSymbol(const CStockKey* key, int freq) { return CTAObj
 
 int CPaneKWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneChildWnd::OnCreate(createStruct) == -1) return -1;
-  const UINT bitmaps[2] = {kFreqButtonBitmap, kFreqButtonHotBitmap};
-  for (int i = 0; i < 2; ++i) {
-    m_images[i] = std::make_unique<CImageList>();
-    if (!m_images[i]->Create(GetResBitmapPath(bitmaps[i]), kButtonSize, kFreqButtonMask)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneKWnd: bitmap %u cannot be read from %s", bitmaps[i],
-                GetResBitmapPath(bitmaps[i]).c_str());
-      return -1;
-    }
-  }
+  m_icons = std::make_unique<CStripButtonIcons>();
+  if (!m_icons->Load("CPaneKWnd")) return -1;
   m_taObj = std::make_unique<CTAObj>();
   m_settings = std::make_unique<CTickModeData>();
   SyncSettings();

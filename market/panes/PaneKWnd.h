@@ -14,7 +14,7 @@
 #include "tick/kwnd/TickKLayout.h"
 
 class CDC;
-class CImageList;
+class CStripButtonIcons;
 class CTAObj;
 class CTickModeData;
 
@@ -69,7 +69,7 @@ class CPaneKWnd : public CPaneChildWnd {
   void OnNewTicks();
 
   std::unique_ptr<CTAObj> m_taObj;
-  std::unique_ptr<CImageList> m_images[2];
+  std::unique_ptr<CStripButtonIcons> m_icons;
   std::unique_ptr<CTickModeData> m_settings;
   CTickKChartKey m_chartKey;
   TickKRects m_rects;

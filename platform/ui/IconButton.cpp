@@ -4,6 +4,8 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/ToolTip.h"
 
@@ -44,6 +46,19 @@ void CKVIconButton::SetIcon(const CImageList* images, int index) {
   m_images = images;
   m_index = index;
   Invalidate();
+}
+
+void CKVIconButton::SetActiveIcon(const CImageList* images, int index) {
+  m_activeImages = images;
+  m_activeIndex = index;
+  Invalidate();
+}
+
+BOOL CKVIconButton::IsShowingActiveIcon() const {
+  const bool active = m_hot || m_pressed || m_checked;
+  return active && m_activeImages != nullptr && m_activeIndex >= 0 && m_activeIndex < m_activeImages->GetImageCount()
+             ? TRUE
+             : FALSE;
 }
 
 void CKVIconButton::SetBtnStyle(int style, int flags) {
@@ -89,11 +104,14 @@ void CKVIconButton::DrawButton(CDC& dc, const CRect& client) {
     dc.FillSolidRect(client.right - 1, client.top, 1, client.Height(), bottomRight);
   }
   const int shift = sunk ? 1 : 0;
-  if (m_images != nullptr && m_index >= 0 && m_index < m_images->GetImageCount()) {
-    const CSize size = m_images->GetImageSize();
+  const bool active = IsShowingActiveIcon() != FALSE;
+  const CImageList* images = active ? m_activeImages : m_images;
+  const int index = active ? m_activeIndex : m_index;
+  if (images != nullptr && index >= 0 && index < images->GetImageCount()) {
+    const CSize size = images->GetImageSize();
     const CPoint at(client.left + (client.Width() - size.cx) / 2 + shift,
                     client.top + (client.Height() - size.cy) / 2 + shift);
-    m_images->Draw(&dc, m_index, at);
+    images->Draw(&dc, index, at);
     if (!IsWindowEnabled()) {
       // Greyed: every other pixel of the picture's square in the face colour.
       const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -159,4 +177,18 @@ void CKVIconButton::OnMouseMove(UINT, CPoint point) {
     m_hot = hot;
     Invalidate();
   }
+  if (hot) {
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = GetSafeHwnd();
+    TrackMouseEvent(&track);
+  }
+}
+
+LRESULT CKVIconButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSELEAVE && m_hot) {
+    m_hot = false;
+    Invalidate();
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
 }

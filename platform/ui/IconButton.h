@@ -25,6 +25,11 @@ class CKVIconButton : public CWnd {
   BOOL Create(const std::string& caption, DWORD style, const CRect& rect, CWnd* parent, UINT id);
   // The picture: image index of the list (not owned; null: the caption).
   void SetIcon(const CImageList* images, int index);
+  // The picture shown instead while the button is under the mouse, pressed or checked (not owned; null: the
+  // picture of SetIcon throughout).
+  void SetActiveIcon(const CImageList* images, int index);
+  // Whether the button shows its active picture now.
+  BOOL IsShowingActiveIcon() const;
   // The kit's style numbers (tool buttons 1, 1; place buttons 53, 1; list buttons 2, 1), kept for the look.
   void SetBtnStyle(int style, int flags);
   int GetBtnStyle() const { return m_style; }
@@ -49,6 +54,8 @@ class CKVIconButton : public CWnd {
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnDestroy() override;
+  // The mouse leaving the button lowers its face and puts its picture back.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The face and the picture; derived buttons draw over it.
   virtual void DrawButton(CDC& dc, const CRect& client);
   // A click: the default tells the parent BN_CLICKED.
@@ -57,6 +64,8 @@ class CKVIconButton : public CWnd {
  private:
   const CImageList* m_images = nullptr;
   int m_index = -1;
+  const CImageList* m_activeImages = nullptr;
+  int m_activeIndex = -1;
   int m_style = 1;
   int m_flags = 1;
   bool m_checked = false;

@@ -102,9 +102,6 @@ constexpr UINT kValueLabelId = 9000;
 constexpr UINT kFreqMenu = 8580;
 constexpr UINT kFreqCommandTick = 8582;
 constexpr UINT kFreqCommandsAdjusted[] = {8598, 8599, 8600};
-constexpr UINT kFreqButtonBitmap = 9564;
-constexpr UINT kFreqButtonHotBitmap = 9565;
-constexpr COLORREF kFreqButtonMask = 0x7F7F7F;
 // The tool kinds the window hosts, and the tick series a minute chart reads.
 constexpr unsigned kToolFlags = 0x1001;
 constexpr int kTickSeries = 1;

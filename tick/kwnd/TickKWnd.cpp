@@ -19,6 +19,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/TAObj.h"
+#include "tick/StripButtonIcons.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -364,16 +365,9 @@ int CTickKWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickKWnd: the frequency button cannot be made");
     return -1;
   }
-  const UINT bitmaps[2] = {kFreqButtonBitmap, kFreqButtonHotBitmap};
-  for (int i = 0; i < 2; ++i) {
-    m_images[i] = std::make_unique<CImageList>();
-    if (!m_images[i]->Create(GetResBitmapPath(bitmaps[i]), kButtonSize, kFreqButtonMask)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickKWnd: bitmap %u cannot be read from %s", bitmaps[i],
-                GetResBitmapPath(bitmaps[i]).c_str());
-      return -1;
-    }
-  }
-  m_button->SetIcon(m_images[0].get(), 0);
+  m_icons = std::make_unique<CStripButtonIcons>();
+  if (!m_icons->Load("CTickKWnd")) return -1;
+  m_icons->ApplyTo(*m_button);
   m_button->SetBtnStyle(2, 1);
   m_taObj = std::make_unique<CTAObj>();
   m_taObj->SetModeData(GetModeData());

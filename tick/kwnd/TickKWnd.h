@@ -17,7 +17,7 @@
 #include "tick/kwnd/TickKLayout.h"
 
 class CBitmap;
-class CImageList;
+class CStripButtonIcons;
 class CKVIconButton;
 class CMenu;
 class CTAObj;
@@ -116,7 +116,7 @@ class CTickKWnd : public CTickChildWnd {
 
   std::unique_ptr<CTAObj> m_taObj;
   std::unique_ptr<CKVIconButton> m_button;
-  std::unique_ptr<CImageList> m_images[2];
+  std::unique_ptr<CStripButtonIcons> m_icons;
   mutable CTickKChartKey m_chartKey;
   TickKRects m_rects;
   CTickKRange m_range;

@@ -9,7 +9,12 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Messages.h"
+#include "tick/StripButtonIcons.h"
 #include "tick/TickIndexWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
@@ -155,6 +160,64 @@ TEST_F(TickIndexWndTest, AMenuOf120IndexesListsTheFirst90) {
   // The strip still shows an item past the menu's, when it is current.
   strip->SetCurrentItem(119);
   EXPECT_EQ(FirstName(strip), Name(120));
+}
+
+}  // namespace tickindex_test
+
+namespace tickindex_test {
+
+// The strip's list button shows its second picture while the mouse is over it and its first again once the mouse
+// has left, drawn where the two pictures differ.
+TEST_F(TickIndexWndTest, TheButtonShowsItsActivePictureUnderTheMouse) {
+  ListIndexes(1);
+  CTickIndexWnd* strip = OpenStrip(RUNTIME_CLASS(CTickStockIndexWnd));
+  ASSERT_NE(strip, nullptr);
+  CKVIconButton* button = strip->GetButton();
+  ASSERT_NE(button, nullptr);
+  CStripButtonIcons icons;
+  ASSERT_TRUE(icons.Load("test"));
+  // The two pictures as they draw on one background, and the pixels where they differ.
+  const auto Drawn = [](const CImageList& images, CBitmap& bitmap, CDC& dc) {
+    bitmap.CreateCompatibleBitmap(nullptr, CStripButtonIcons::kSize, CStripButtonIcons::kSize);
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, CStripButtonIcons::kSize, CStripButtonIcons::kSize), RGB(255, 0, 255));
+    images.Draw(&dc, 0, CPoint(0, 0));
+  };
+  CImageList active;
+  ASSERT_TRUE(active.Create(GetResBitmapPath(CStripButtonIcons::kActiveBitmap), CStripButtonIcons::kSize,
+                            RGB(127, 127, 127)));
+  CBitmap restBitmap, activeBitmap;
+  CDC rest, hot;
+  Drawn(*icons.GetImages(), restBitmap, rest);
+  Drawn(active, activeBitmap, hot);
+  std::vector<CPoint> differing;
+  for (int y = 0; y < CStripButtonIcons::kSize; ++y)
+    for (int x = 0; x < CStripButtonIcons::kSize; ++x)
+      if (rest.GetPixel(x, y) != hot.GetPixel(x, y) && rest.GetPixel(x, y) != RGB(255, 0, 255) &&
+          hot.GetPixel(x, y) != RGB(255, 0, 255))
+        differing.emplace_back(x, y);
+  ASSERT_FALSE(differing.empty()) << "the two pictures differ somewhere both draw";
+  // What the button shows now, pixel by pixel.
+  const auto Shows = [&](CDC& picture) {
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(nullptr, CStripButtonIcons::kSize, CStripButtonIcons::kSize);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    if (!button->Printing(&dc, 1, 0, 0)) return false;
+    for (const CPoint& p : differing)
+      if (dc.GetPixel(p.x, p.y) != picture.GetPixel(p.x, p.y)) return false;
+    return true;
+  };
+  EXPECT_FALSE(button->IsShowingActiveIcon());
+  EXPECT_TRUE(Shows(rest));
+  button->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(8, 8));
+  EXPECT_TRUE(button->IsShowingActiveIcon());
+  EXPECT_TRUE(Shows(hot));
+  button->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(button->IsShowingActiveIcon()) << "the mouse left the button";
+  EXPECT_TRUE(Shows(rest));
 }
 
 }  // namespace tickindex_test
