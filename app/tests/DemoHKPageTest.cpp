@@ -234,7 +234,9 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   chart->UpdateWindow();
   ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetShown().minuteTimes.size() >= 20; }, kDemoWaitMs))
       << "the chart draws the morning's minutes: " << chart->GetShown().minuteTimes.size();
-  EXPECT_EQ(view->GetTabStateText(), "2;5,1#8,2#") << "the history keeps the tabs the user chose";
+  // The left container opened on its related-stock information, whose window is in the terminal while the
+  // price-volume table's is not yet.
+  EXPECT_EQ(view->GetTabStateText(), "2;5,0#8,2#") << "the history keeps the tabs the user chose";
   page->UpdateWindow();
   {
     // By now the index has traded: the stock-index strip quotes it.
@@ -306,7 +308,9 @@ TEST(DemoHKPageTest, TheHeaderStripsQuoteTheIndexAsSoonAsThePageShows) {
 }
 
 // The page's second tab, the news list of 0005.HK: the store's headlines about it over the last 31 days, the
-// newest first; a click on a headline opens its story in the news bar.
+// live news first, newest first, and for the days before the live news (one of the market's providers lists only
+// its last week) the symbol's news history; a click on a live headline opens its story in the news bar, and one
+// on a history headline the history's story.
 // Picture: tick-news.png.
 TEST(DemoHKPageTest, TheNewsTabListsTheStocksHeadlinesAndAClickOpensTheStory) {
   DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
@@ -332,32 +336,51 @@ TEST(DemoHKPageTest, TheNewsTabListsTheStocksHeadlinesAndAClickOpensTheStory) {
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
         list = news->GetList();
-        return list != nullptr && list->GetCount() > 0;
+        return list != nullptr && list->FindFirstOfSource(kKVNewsHistory) > 0;
       },
       kDemoWaitMs))
-      << "the store's headlines about 0005.HK";
-  // The store's live news reaches back over the 31 days: every headline is live, none asked of the history.
+      << "the store's live headlines about 0005.HK, then its history: " << news->GetDateWindow().windowStart << " "
+      << news->GetDateWindow().historyStart << " " << news->GetDateWindow().historyDays << " "
+      << (news->GetList() != nullptr ? news->GetList()->GetCount() : -1);
+  // The live news reaches back a week: the history fills the window's days before it.
   const CTickNewsWnd::DateWindow window = news->GetDateWindow();
   EXPECT_EQ(window.windowEnd, news->GetAnchorDate());
-  EXPECT_EQ(window.historyDays, 0) << "from " << window.windowStart;
-  EXPECT_EQ(list->FindFirstOfSource(kKVNewsHistory), -1);
-  EXPECT_EQ(list->GetCount(), news->GetLiveNews()->GetCount());
-  KVNewsItem item{};
+  EXPECT_GT(window.historyDays, 0) << "from " << window.windowStart;
+  EXPECT_LT(window.historyDays, CTickNewsWnd::kWindowDays);
+  const int firstHistory = list->FindFirstOfSource(kKVNewsHistory);
+  ASSERT_NE(news->GetLiveNews(), nullptr);
+  EXPECT_EQ(firstHistory, news->GetLiveNews()->GetCount()) << "the live headlines come first";
+  KVNewsItem item{}, history{};
   ASSERT_TRUE(list->GetItem(0, &item));
   EXPECT_GE(std::string(item.date), window.windowStart);
   EXPECT_LE(std::string(item.date), window.windowEnd);
+  ASSERT_TRUE(list->GetItem(firstHistory, &history));
+  EXPECT_LT(std::string(history.date), window.windowStart) << "a history headline is of a day before the live news";
+  EXPECT_NE(std::string(history.headline).find("滙豐控股"), std::string::npos) << history.headline;
   CTickNewsGridEx* grid = news->GetGrid();
   ASSERT_NE(grid, nullptr);
+  // The rows where the live news ends and the history begins.
+  grid->RunCommand(CTickNewsGrid::kRunScrollTo, std::max(0, firstHistory - 2));
   grid->UpdateWindow();
   EXPECT_TRUE(WriteWindowPicture(news, "tick-news.png"));
 
-  // A click on the first headline opens its story in the news bar.
+  // A click on a history headline opens its story in the news bar.
   auto* bar = dynamic_cast<CKvNewsBar*>(frame->GetNewsBar());
   ASSERT_NE(bar, nullptr);
-  const CRect headline = grid->GetHeadlineRect(0);
-  ASSERT_FALSE(headline.IsRectEmpty());
-  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(headline.CenterPoint().x, headline.CenterPoint().y));
-  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(headline.CenterPoint().x, headline.CenterPoint().y));
+  const auto Click = [&](int index) {
+    const CRect headline = grid->GetHeadlineRect(index - grid->GetTop());
+    ASSERT_FALSE(headline.IsRectEmpty()) << index << " from " << grid->GetTop();
+    grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(headline.CenterPoint().x, headline.CenterPoint().y));
+    grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(headline.CenterPoint().x, headline.CenterPoint().y));
+  };
+  Click(firstHistory);
+  const std::string historyText(history.headline);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bar->GetShownPage().find(historyText) != std::string::npos; }, kDemoWaitMs))
+      << "the news bar shows the history headline's story: " << historyText;
+  // And on the first live headline, its story.
+  grid->RunCommand(CTickNewsGrid::kRunTop);
+  grid->UpdateWindow();
+  Click(0);
   const std::string text(item.headline);
   ASSERT_TRUE(PumpMessagesUntil([&] { return bar->GetShownPage().find(text) != std::string::npos; }, kDemoWaitMs))
       << "the news bar shows the clicked headline's story: " << text;

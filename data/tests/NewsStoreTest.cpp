@@ -16,10 +16,17 @@
 #include "ext/marketdata/HQNews.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "sim/market/SimNewsDesk.h"
 
 namespace {
 
-constexpr int kArchivePerProvider = 30 * 60;
+// Each provider's archive days, every day 60 headlines: the third provider lists only its last week.
+constexpr int kHeadlinesPerDay = 60;
+int ArchiveOf(const std::string& provider) {
+  const int days = provider == std::to_string(CSimNewsDesk::kRecentOnlyProvider) ? CSimNewsDesk::kRecentDays
+                                                                                   : CSimNewsDesk::kArchiveDays;
+  return days * kHeadlinesPerDay;
+}
 
 HQNewsKey Key(const std::string& provider, const std::string& date, int first, int count = 1) {
   HQNewsKey key{};
@@ -55,7 +62,7 @@ TEST_F(NewsStoreTest, SubscribesEveryProviderAndLoadsItsDaysNewestFirst) {
   ASSERT_EQ(cage->GetProviderSlotCount(), 3);
   for (const char* code : {"1", "2", "3"}) {
     EXPECT_EQ(HQNewsSubscriptions(code), 1) << code;
-    EXPECT_EQ(ItemsOf(*cage, code), kArchivePerProvider) << code;
+    EXPECT_EQ(ItemsOf(*cage, code), ArchiveOf(code)) << code;
   }
   const CNewsItem* previous = nullptr;
   for (const auto& entry : cage->GetItems()) {
@@ -67,7 +74,10 @@ TEST_F(NewsStoreTest, SubscribesEveryProviderAndLoadsItsDaysNewestFirst) {
   std::string earliest, latest;
   ASSERT_TRUE(cage->GetEarliestNewsDate(earliest));
   ASSERT_TRUE(cage->GetLatestNewsDate(latest));
-  EXPECT_EQ(earliest, FirstDay("1"));
+  // The store's days are those of the provider with the newest last day and, among those, the latest first day:
+  // the provider of a week.
+  EXPECT_EQ(earliest, FirstDay(std::to_string(CSimNewsDesk::kRecentOnlyProvider)));
+  EXPECT_LT(FirstDay("1"), earliest);
   EXPECT_EQ(latest, "20261215");
   cage.reset();
   for (const char* code : {"1", "2", "3"}) EXPECT_EQ(HQNewsSubscriptions(code), 0) << "the store's end unsubscribes";
@@ -104,7 +114,7 @@ TEST_F(NewsStoreTest, NotificationsAreAppliedAndAnsweredAsTheyShouldBeRelayed) {
     EXPECT_EQ(cage->FindNewsItem("2", FirstDay("2"), 1)->second != two, row.twoReloaded);
     for (const char* code : {"1", "2", "3"}) {
       EXPECT_EQ(HQNewsSubscriptions(code), 1) << code;
-      EXPECT_EQ(ItemsOf(*cage, code), kArchivePerProvider) << code;
+      EXPECT_EQ(ItemsOf(*cage, code), ArchiveOf(code)) << code;
     }
   }
   (void)ofTwo;
@@ -121,14 +131,14 @@ TEST_F(NewsStoreTest, FetchingByRangesOfSerials) {
   const BYTE stripe = held->Stripe;
   // A headline fetched again stays one item in its place, with its shade.
   ASSERT_TRUE(provider->LoadHeadlines(day, 5, 1));
-  EXPECT_EQ(ItemsOf(*cage, "2"), kArchivePerProvider);
+  EXPECT_EQ(ItemsOf(*cage, "2"), ArchiveOf("2"));
   EXPECT_EQ(cage->FindNewsItem("2", date, 5)->second, held);
   EXPECT_EQ(held->Stripe, stripe);
   EXPECT_TRUE(held->HasCodes()) << "the fetched record's blocks are the item's";
   // Serials past the day's last give nothing but still raise the highest serial.
   ASSERT_TRUE(provider->LoadHeadlines(day, 100, 5));
   EXPECT_EQ(provider->GetDay(day)->highest, 104);
-  EXPECT_EQ(ItemsOf(*cage, "2"), kArchivePerProvider);
+  EXPECT_EQ(ItemsOf(*cage, "2"), ArchiveOf("2"));
   // A run of serials past the 16-bit range is cut at its end: nothing past it is asked for or stored.
   const HQNewsKey huge = Key("2", date, 32760, 40000);
   EXPECT_TRUE(cage->OnNotify(19, &huge));

@@ -69,7 +69,8 @@ std::vector<SimNewsDay> CSimNewsDesk::Days(int provider, const std::vector<SimNe
   for (int minutes = kFirstTime / 10000 * 60; minutes < kEndTime / 10000 * 60; minutes += kPeriodMinutes)
     if (ProviderAt(minutes / 60 * 10000 + minutes % 60 * 100) == provider) ++perDay;
   const int recentFrom = static_cast<int>(archiveDates_.size()) - kRecentDays;
-  for (size_t i = 0; i < archiveDates_.size(); ++i)
+  const int listedFrom = provider == kRecentOnlyProvider ? recentFrom : 0;
+  for (size_t i = static_cast<size_t>(std::max(listedFrom, 0)); i < archiveDates_.size(); ++i)
     days.push_back(SimNewsDay{provider, archiveDates_[i], perDay, static_cast<int>(i) >= recentFrom ? 1 : 0});
   for (const SimNews& n : live) {
     if (n.provider != provider) continue;

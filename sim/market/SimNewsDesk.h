@@ -6,6 +6,8 @@
 //   - a day's serials count from 1 per provider and day;
 //   - the day flag is 1 for the last kRecentDays trading days before the market's first day and for the days
 //     simulated since, 0 for older days;
+//   - provider kRecentOnlyProvider keeps only its recent days in its day list: its older archive days answer a
+//     symbol's news history alone, so the live news reaches back a week and the history query has days to give;
 //   - the code block names the stock (its id, with its exchange suffix) and the two categories of its market;
 //   - the story is of one of three kinds (plain text, beginning "<P>", holding "<DIV id=z-sjn>"), now and then
 //     the empty story "<P>&nbsp;</P>"; one live story in kLateOneIn arrives kLateStoryMs after its headline.
@@ -32,6 +34,7 @@ class CSimNewsDesk {
  public:
   static constexpr int kArchiveDays = 30;       // trading days before the market's first day
   static constexpr int kRecentDays = 5;
+  static constexpr int kRecentOnlyProvider = 2;
   static constexpr int kFirstTime = 70000;      // headlines from 07:00 to before 22:00
   static constexpr int kEndTime = 220000;
   static constexpr int kPeriodMinutes = 5;      // one headline every five minutes, the providers in turn
@@ -45,7 +48,8 @@ class CSimNewsDesk {
   static int ProviderAt(int time);
   // The titles headlines are written from, "%s" standing for the stock's name.
   static const std::vector<const char*>& Templates();
-  // The days the provider has news of, oldest first: the archive, then the days of the live headlines given.
+  // The days the provider lists, oldest first: its archive (the recent days only for kRecentOnlyProvider), then the
+  // days of the live headlines given.
   std::vector<SimNewsDay> Days(int provider, const std::vector<SimNews>& live) const;
   // A past day's headlines of a provider in serial order (empty for a day outside the archive).
   const std::vector<SimNews>& ArchiveDay(int provider, int date);

@@ -142,12 +142,15 @@ TEST_F(TickNewsWndTest, TheListShowsTheSymbolsHeadlinesOfTheWindowAndKeepsItsPla
       EXPECT_LE(std::string(item.date), window.windowEnd) << i;
     }
   }
-  // The simulated store's live news reaches back over the whole window: no history is asked, and no item is
-  // one of the history's.
-  EXPECT_GE(CTickNewsWnd::DaysBetween(earliest, wnd->GetAnchorDate()) + 1, CTickNewsWnd::kWindowDays);
-  EXPECT_EQ(window.historyDays, 0);
-  EXPECT_EQ(wnd->GetHistory(), nullptr);
-  EXPECT_EQ(CTickNewsGrid::HistoryIndex(*list, 0), -1);
+  // The simulated store's live news reaches back a week (one provider lists only its last week): the history is
+  // asked for the window's days before it, and its first item opens as the history's first.
+  const int liveDays = CTickNewsWnd::DaysBetween(earliest, wnd->GetAnchorDate()) + 1;
+  ASSERT_LT(liveDays, CTickNewsWnd::kWindowDays);
+  EXPECT_EQ(window.historyDays, CTickNewsWnd::kWindowDays - liveDays);
+  ASSERT_NE(wnd->GetHistory(), nullptr);
+  ASSERT_GT(history, 0) << "the history names the symbol too";
+  EXPECT_EQ(CTickNewsGrid::HistoryIndex(*list, live), 0);
+  EXPECT_EQ(CTickNewsGrid::HistoryIndex(*list, live + history - 1), history - 1);
   // The grid moves its selection and rows; a rebuild that brings the same number of headlines changes nothing.
   CTickNewsGridEx* grid = wnd->GetGrid();
   ASSERT_NE(grid, nullptr);

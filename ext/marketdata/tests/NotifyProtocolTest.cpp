@@ -623,8 +623,11 @@ TEST_F(NotifyProtocolTest, AHeadlineNamingASymbolOfAnOpenQueryTellsThatSymbol) {
 TEST_F(NotifyProtocolTest, NewsDaysHandlesAndHeadlinesByTheirSerials) {
   char two[56] = "2";
   std::vector<HQNewsSymbolInfo> days;
+  char one[56] = "1";
+  ASSERT_TRUE(HQGetNewsSymbolInfos(one, &days));
+  ASSERT_EQ(days.size(), 30u) << "the first provider lists its 30 days";
   ASSERT_TRUE(HQGetNewsSymbolInfos(two, &days));
-  ASSERT_EQ(days.size(), 30u);
+  ASSERT_EQ(days.size(), 5u) << "the second its last week";
   EXPECT_STREQ(days.back().date, "20261215");
   EXPECT_EQ(days.back().highest, 60);
   EXPECT_FALSE(HQGetNewsSymbolInfos("8", &days));

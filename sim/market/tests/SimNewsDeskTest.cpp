@@ -21,7 +21,7 @@ const std::int64_t kWednesdayEarly = CSimClock::FromLocal(20261216, 65500);
 
 TEST(SimNewsDeskTest, ArchiveDaysAreWeekdaysBeforeTheStartWithTheirSerialsAndFlags) {
   CSimMarket m(7, kWednesdayEarly);
-  const std::vector<SimNewsDay> days = m.NewsDesk().Days(2, {});
+  const std::vector<SimNewsDay> days = m.NewsDesk().Days(1, {});
   ASSERT_EQ(days.size(), static_cast<size_t>(CSimNewsDesk::kArchiveDays));
   EXPECT_EQ(days.back().date, 20261215);
   for (size_t i = 0; i < days.size(); ++i) {
@@ -44,6 +44,22 @@ TEST(SimNewsDeskTest, ArchiveDaysAreWeekdaysBeforeTheStartWithTheirSerialsAndFla
   }
   EXPECT_TRUE(m.NewsDesk().ArchiveDay(2, 20261216).empty());  // the first day is live, not archived
   EXPECT_TRUE(m.NewsDesk().ArchiveDay(4, days.front().date).empty());
+}
+
+// One provider lists only its recent days; its older days are still in the archive, for the news history.
+TEST(SimNewsDeskTest, TheRecentOnlyProviderListsItsLastWeekAndKeepsItsArchive) {
+  CSimMarket m(7, kWednesdayEarly);
+  const std::vector<SimNewsDay> full = m.NewsDesk().Days(1, {});
+  const std::vector<SimNewsDay> recent = m.NewsDesk().Days(CSimNewsDesk::kRecentOnlyProvider, {});
+  ASSERT_EQ(full.size(), static_cast<size_t>(CSimNewsDesk::kArchiveDays));
+  ASSERT_EQ(recent.size(), static_cast<size_t>(CSimNewsDesk::kRecentDays));
+  for (size_t i = 0; i < recent.size(); ++i) {
+    const SimNewsDay& listed = full[full.size() - recent.size() + i];
+    EXPECT_EQ(recent[i].date, listed.date) << i;
+    EXPECT_EQ(recent[i].dayFlag, 1) << "every listed day is a recent one";
+  }
+  EXPECT_FALSE(m.NewsDesk().ArchiveDay(CSimNewsDesk::kRecentOnlyProvider, full.front().date).empty())
+      << "an older day's headlines stay in the archive";
 }
 
 TEST(SimNewsDeskTest, TheArchiveFollowsTheSeedAlone) {
