@@ -11,6 +11,9 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Screenshot.h"
 #include "testsupport/PictureFolder.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "ta/tools/InspTool.h"
 #include "tick/HKModuleViewWnd.h"
 #include "tick/HKPageWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -232,6 +235,48 @@ TEST_F(HKPageWndTest, BothHongKongChartsOfThePageFindTheTickPaneAboveTheView) {
     ASSERT_NE(chart->GetSafeHwnd(), nullptr) << c.tab;
     EXPECT_EQ(chart->GetParentPane(), Pane()) << c.cls->m_lpszClassName << " finds the pane above the view";
     EXPECT_EQ(right->GetModuleChild(), chart) << "the container hands the tools to the chart it shows";
+  }
+}
+
+// Leaving the pane's place while a tool works on a Hong Kong module chart of the page ends the tool there; a tool
+// the pane's own windows hold goes on.
+TEST_F(HKPageWndTest, DeactivatingTheWindowEndsAToolOnItsHongKongChart) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(right, nullptr);
+  right->MoveWindow(CRect(0, 0, 400, 240));
+  CToolMgr* tools = Pane()->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  tools->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
+  ASSERT_TRUE(tools->SetCurToolType(kToolTypeInspector));
+  ASSERT_NE(tools->GetCurTool(), nullptr);
+  const struct {
+    const char* what;
+    int tab;  // -1: the pane's own chart place
+    bool ended;
+  } rows[] = {
+      {"the intraday module chart", CHKPageWnd::kRightTabChart, true},
+      {"the K-line module chart", CHKPageWnd::kRightTabKLine, true},
+      {"the page's window itself", -1, false},
+  };
+  for (const auto& r : rows) {
+    CTickChildWnd* host = wnd;
+    if (r.tab >= 0) {
+      ASSERT_TRUE(right->SelectTab(r.tab)) << r.what;
+      right->SendMessage(WM_SIZE, 0, 0);
+      host = right->GetTabWindow(r.tab);
+      ASSERT_NE(host, nullptr) << r.what;
+      ASSERT_NE(host->GetSafeHwnd(), nullptr) << r.what;
+    }
+    Pane()->SetToolHostChild(host);
+    ASSERT_EQ(Pane()->GetToolPane(), host) << r.what;
+    tools->BindPane(host, TRUE);
+    ASSERT_EQ(tools->GetCurPane(), host) << r.what << ": the tool works on it";
+    wnd->OnActivateChild(0);
+    EXPECT_EQ(tools->GetCurPane() != host, r.ended) << r.what;
+    tools->BindPane(host, FALSE);
   }
 }
 
