@@ -1,5 +1,8 @@
 #include "tick/HKModulePane.h"
 
+#include "pages/panes/PaneMessages.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "tick/HKModuleViewWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickHKWnd.h"
@@ -14,4 +17,50 @@ CWnd* FindPaneAboveHKPage(const CTickChildWnd& wnd) {
   if (reached != nullptr && reached->GetSafeHwnd() != nullptr && reached->IsKindOf(RUNTIME_CLASS(CTickPaneWnd)))
     return reached;
   return ownerParent;
+}
+
+namespace hkmodulepane {
+
+// WM_PANE_CHILD_CMD's command that tells the pane a module chart was shown.
+constexpr WPARAM kPaneChildShown = 13;
+
+// The tick pane the chart's walk reaches (the pane above the page), else the pane that owns it.
+CTickPaneWnd* ToolPaneOf(const CTickChildWnd& chart) {
+  if (auto* pane = dynamic_cast<CTickPaneWnd*>(chart.GetParentPane())) return pane;
+  return chart.FindOwnerPane();
+}
+
+}  // namespace hkmodulepane
+
+BOOL OnHKModuleChartPress(CTickChildWnd& chart) {
+  CToolMgr* mgr = chart.GetToolMgr();
+  if (mgr == nullptr) return FALSE;
+  CTickPaneWnd* pane = hkmodulepane::ToolPaneOf(chart);
+  CToolPaneBase* host = pane != nullptr ? pane->GetToolPane() : nullptr;
+  const bool inspector = mgr->GetCurToolType() == kToolTypeInspector;
+  if (host != &chart && host != nullptr && inspector) {
+    const bool belonged = mgr->CurToolBelongsTo(host) != FALSE;
+    host->ReleaseToolCapture();
+    if (belonged) host->Invalidate();
+  }
+  if (pane != nullptr) pane->SetToolHostChild(&chart);
+  if (inspector) {
+    chart.ActivateTools();
+    mgr->SetCurToolType(kToolTypeInspector);
+    chart.Invalidate();
+  }
+  return TRUE;
+}
+
+BOOL HKModuleChartTakesMoves(const CTickChildWnd& chart) {
+  CTickPaneWnd* pane = hkmodulepane::ToolPaneOf(chart);
+  return pane == nullptr || pane->GetToolPane() == &chart ? TRUE : FALSE;
+}
+
+void OnHKModuleChartShown(CTickChildWnd& chart, BOOL shown) {
+  CTickPaneWnd* pane = hkmodulepane::ToolPaneOf(chart);
+  if (pane == nullptr) return;
+  if (pane->GetToolPane() != &chart) pane->SetToolHostChild(&chart);
+  if (shown) ::SendMessage(pane->GetSafeHwnd(), WM_PANE_CHILD_CMD, hkmodulepane::kPaneChildShown, 1);
+  if (pane->GetToolPane() == nullptr) chart.ReleaseToolCapture();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Where a Hong Kong module chart finds the tick pane it belongs to: the page that holds its tab container is a
-// tick pane of its own, one level deeper than the pane the user works in, so the walk goes past the page, its
-// module view and the tick window of kind 38 to the pane above them.
+// Where a Hong Kong module chart finds the tick pane it belongs to, and how it shares that pane's drawing tools: the
+// page that holds its tab container is a tick pane of its own, one level deeper than the pane the user works in, so
+// the walk goes past the page, its module view and the tick window of kind 38 to the pane above them.
+
+#include "platform/core/WinTypes.h"
 
 class CTickChildWnd;
 class CWnd;
@@ -9,3 +11,15 @@ class CWnd;
 // From the parent of the window's owner one level up, past a module view and a kind-38 window, the tick pane
 // reached; the owner's parent when the walk reaches none.
 CWnd* FindPaneAboveHKPage(const CTickChildWnd& wnd);
+
+// The module charts' share of the drawing tools, the same for the intraday and the K-line module chart:
+// The pane is the one the walk reaches (the pane above the page), else the one that owns the chart.
+// - a button press makes the chart that pane's tool host; with the inspector current the former host lets go
+//   of the tool (repainted when the tool was its) and the chart takes the inspector up again. FALSE without a
+//   tool manager (the press then does nothing more);
+BOOL OnHKModuleChartPress(CTickChildWnd& chart);
+// - a move reaches the tools only while the chart is its pane's tool host (or has no pane);
+BOOL HKModuleChartTakesMoves(const CTickChildWnd& chart);
+// - a chart shown or hidden becomes its pane's tool host, a shown one tells the pane, and it lets go of the tool
+//   when the pane is left without a host.
+void OnHKModuleChartShown(CTickChildWnd& chart, BOOL shown);

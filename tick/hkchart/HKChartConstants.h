@@ -49,10 +49,6 @@ constexpr int kValueLabelGap = 3;
 constexpr UINT kCursorLabelId = 9000;
 // The tip wraps at this width.
 constexpr int kTipMaxWidth = 500;
-// WM_PANE_CHILD_CMD's command that tells the pane a chart was shown.
-constexpr WPARAM kPaneChildShown = 13;
-// The inspector tool's type.
-constexpr int kToolTypeInspector = 13;
 
 // Inspector rows: labels and the value of a row without a tick.
 constexpr UINT kStrName = 39016;

@@ -374,22 +374,7 @@ void CTickChartHKModuleWnd::OnSize(UINT type, int cx, int cy) {
 }
 
 void CTickChartHKModuleWnd::OnLButtonDown(UINT flags, CPoint point) {
-  CToolMgr* mgr = GetToolMgr();
-  if (mgr == nullptr) return;
-  CTickPaneWnd* pane = FindOwnerPane();
-  CToolPaneBase* host = pane != nullptr ? pane->GetToolPane() : nullptr;
-  const bool inspector = mgr->GetCurToolType() == kToolTypeInspector;
-  if (host != this && host != nullptr && inspector) {
-    const bool belonged = mgr->CurToolBelongsTo(host) != FALSE;
-    host->ReleaseToolCapture();
-    if (belonged) host->Invalidate();
-  }
-  if (pane != nullptr) pane->SetToolHostChild(this);
-  if (inspector) {
-    ActivateTools();
-    mgr->SetCurToolType(kToolTypeInspector);
-    Invalidate();
-  }
+  if (!OnHKModuleChartPress(*this)) return;
   CTickChildWnd::OnLButtonDown(flags, point);
 }
 
@@ -405,19 +390,11 @@ void CTickChartHKModuleWnd::OnLButtonDblClk(UINT flags, CPoint point) {
 
 void CTickChartHKModuleWnd::OnMouseMove(UINT flags, CPoint point) {
   EnsureToolTips();
-  CTickPaneWnd* pane = FindOwnerPane();
-  if (pane == nullptr || pane->GetToolPane() == this) CTickChildWnd::OnMouseMove(flags, point);
+  if (HKModuleChartTakesMoves(*this)) CTickChildWnd::OnMouseMove(flags, point);
 }
 
 LRESULT CTickChartHKModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SHOWWINDOW) {
-    CTickPaneWnd* pane = FindOwnerPane();
-    if (pane != nullptr) {
-      if (pane->GetToolPane() != this) pane->SetToolHostChild(this);
-      if (wParam != 0) ::SendMessage(pane->GetSafeHwnd(), WM_PANE_CHILD_CMD, kPaneChildShown, 1);
-      if (pane->GetToolPane() == nullptr) ReleaseToolCapture();
-    }
-  }
+  if (message == WM_SHOWWINDOW) OnHKModuleChartShown(*this, wParam != 0 ? TRUE : FALSE);
   return CTickChildWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -10,4 +10,11 @@ class CTickKHKModuleWnd : public CTickKWnd {
   CTickKHKModuleWnd() = default;
 
   CWnd* GetParentPane() const override;
+
+ protected:
+  // The drawing tools as the intraday module chart takes them: a press makes the chart the pane's tool host, moves
+  // reach the tools only while it is, and showing it hands it the tools.
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -14,6 +14,7 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "ta/tools/InspTool.h"
+#include "tick/HKModulePane.h"
 #include "tick/HKModuleViewWnd.h"
 #include "tick/HKPageWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -277,6 +278,36 @@ TEST_F(HKPageWndTest, DeactivatingTheWindowEndsAToolOnItsHongKongChart) {
     wnd->OnActivateChild(0);
     EXPECT_EQ(tools->GetCurPane() != host, r.ended) << r.what;
     tools->BindPane(host, FALSE);
+  }
+}
+
+// A press on either module chart makes it the tool host of the pane above the page, with the inspector taken up
+// again there; before, moves over it do not reach the tools.
+TEST_F(HKPageWndTest, APressOnAModuleChartMakesItThePanesToolHost) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(right, nullptr);
+  right->MoveWindow(CRect(0, 0, 400, 240));
+  CToolMgr* tools = Pane()->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  tools->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
+  ASSERT_TRUE(tools->SetCurToolType(kToolTypeInspector));
+  for (int tab : {CHKPageWnd::kRightTabChart, CHKPageWnd::kRightTabKLine}) {
+    ASSERT_TRUE(right->SelectTab(tab));
+    right->SendMessage(WM_SIZE, 0, 0);
+    CTickChildWnd* chart = right->GetTabWindow(tab);
+    ASSERT_NE(chart, nullptr) << tab;
+    ASSERT_NE(chart->GetSafeHwnd(), nullptr) << tab;
+    Pane()->SetToolHostChild(wnd);
+    ASSERT_EQ(Pane()->GetToolPane(), wnd) << tab;
+    EXPECT_FALSE(HKModuleChartTakesMoves(*chart)) << tab << ": another window is the host";
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    EXPECT_EQ(Pane()->GetToolPane(), chart) << chart->GetRuntimeClass()->m_lpszClassName;
+    EXPECT_TRUE(HKModuleChartTakesMoves(*chart)) << tab;
+    EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector) << tab;
   }
 }
 
