@@ -58,9 +58,17 @@ BOOL HKModuleChartTakesMoves(const CTickChildWnd& chart) {
 }
 
 void OnHKModuleChartShown(CTickChildWnd& chart, BOOL shown) {
-  CTickPaneWnd* pane = hkmodulepane::ToolPaneOf(chart);
-  if (pane == nullptr) return;
-  if (pane->GetToolPane() != &chart) pane->SetToolHostChild(&chart);
-  if (shown) ::SendMessage(pane->GetSafeHwnd(), WM_PANE_CHILD_CMD, hkmodulepane::kPaneChildShown, 1);
-  if (pane->GetToolPane() == nullptr) chart.ReleaseToolCapture();
+  CTickPaneWnd* parent = hkmodulepane::ToolPaneOf(chart);
+  CTickPaneWnd* owner = chart.FindOwnerPane();
+  if (parent == nullptr || owner == nullptr) return;
+  if (parent == owner) {
+    // A container straight in a tick pane: the chart shown is that pane's host.
+    if (owner->GetToolPane() != &chart) owner->SetToolHostChild(&chart);
+  } else if (parent->GetToolPane() != owner->GetToolPane()) {
+    // On the page: the pane above takes the chart as its host while its host is not the page's.
+    parent->SetToolHostChild(&chart);
+  }
+  // The page (or the pane) that holds the container hands the tools on to the chart it shows.
+  if (shown) ::SendMessage(owner->GetSafeHwnd(), WM_PANE_CHILD_CMD, hkmodulepane::kPaneChildShown, 1);
+  if (owner->GetToolPane() == nullptr) chart.ReleaseToolCapture();
 }

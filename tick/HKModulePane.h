@@ -20,6 +20,7 @@ CWnd* FindPaneAboveHKPage(const CTickChildWnd& wnd);
 BOOL OnHKModuleChartPress(CTickChildWnd& chart);
 // - a move reaches the tools only while the chart is its pane's tool host (or has no pane);
 BOOL HKModuleChartTakesMoves(const CTickChildWnd& chart);
-// - a chart shown or hidden becomes its pane's tool host, a shown one tells the pane, and it lets go of the tool
-//   when the pane is left without a host.
+// - a chart shown or hidden becomes the tool host of the pane above the page while that pane's host is not the
+//   page's (of its own pane when no page lies between), a shown one tells the pane that holds its container, and
+//   it lets go of the tool when that pane is left without a host.
 void OnHKModuleChartShown(CTickChildWnd& chart, BOOL shown);

@@ -282,7 +282,7 @@ TEST_F(HKPageWndTest, DeactivatingTheWindowEndsAToolOnItsHongKongChart) {
 }
 
 // A press on either module chart makes it the tool host of the pane above the page, with the inspector taken up
-// again there; before, moves over it do not reach the tools.
+// again there; before, moves over it do not reach the tools. Showing the chart hands it the tools too.
 TEST_F(HKPageWndTest, APressOnAModuleChartMakesItThePanesToolHost) {
   CTickHKWnd* wnd = OpenHK(kStock);
   CHKPageWnd* page = PageOf(wnd);
@@ -308,6 +308,11 @@ TEST_F(HKPageWndTest, APressOnAModuleChartMakesItThePanesToolHost) {
     EXPECT_EQ(Pane()->GetToolPane(), chart) << chart->GetRuntimeClass()->m_lpszClassName;
     EXPECT_TRUE(HKModuleChartTakesMoves(*chart)) << tab;
     EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector) << tab;
+    // Shown again while the page's window is the pane's host, the chart the page shows takes the tools.
+    Pane()->SetToolHostChild(wnd);
+    chart->ShowWindow(SW_HIDE);
+    chart->ShowWindow(SW_SHOW);
+    EXPECT_EQ(Pane()->GetToolPane(), chart) << chart->GetRuntimeClass()->m_lpszClassName << " shown";
   }
 }
 
