@@ -136,6 +136,7 @@
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
 #include "ta/multichart/OXChartWnd.h"
+#include "ta/multichart/TLBChartWnd.h"
 #include "trade/KvtView.h"
 #include "trade/TradeViewWnd.h"
 #include "trade/TradeFunctions.h"
@@ -805,6 +806,8 @@ void CkvApp::InstallModelHooks() {
   CKChartPaneWnd::Register();
   // Its point-and-figure chart is made by class name for main chart type 3.
   COXChartWnd::Register();
+  // Its line-break chart, for main chart type 6.
+  CTLBChartWnd::Register();
   // The multi-chart pane takes mode 12's row.
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.

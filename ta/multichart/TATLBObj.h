@@ -1,0 +1,209 @@
+#pragma once
+// CTATLBObj: the model of a line-break chart. It reads a symbol's history and today's live bars from its key,
+// keeps the price array the boxes are built from, turns the closes into boxes (a new box only when a close
+// carries the trend past the last box or reverses past the extreme of the last N boxes) and offers the scales
+// and pixel mappings the window, its read-outs and the drawing tools share. It draws nothing itself.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ext/symbols/KBarRecord.h"
+#include "platform/core/Object.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+
+class CDC;
+class CFont;
+
+class CColorSet;
+class CKChartModeData;
+class CModeData;
+class CStockKey;
+
+// One box of the chart. Prices are in the symbol's integer units.
+struct TLBBox {
+  int startDate = 0;
+  int endDate = 0;
+  int startSecondDate = 0;
+  int endSecondDate = 0;
+  int startTime = 0;
+  int endTime = 0;
+  double volume = -2147483648.0;
+  int barWord = static_cast<int>(0x80000000u);
+  int close = static_cast<int>(0x80000000u);
+  int open = static_cast<int>(0x80000000u);
+  int high = static_cast<int>(0x80000000u);
+  int low = static_cast<int>(0x80000000u);
+  // [0] top, [1] bottom, [2] direction (1 up, 2 down).
+  std::vector<double> values;
+
+  // A box completed by a bar: its end and start fields the bar's, its last six fields the bar's.
+  static TLBBox FromBar(const KBar& bar);
+  // Value k, or the missing value when the box has no such value.
+  double GetValue(int k) const;
+  double Top() const { return GetValue(0); }
+  double Bottom() const { return GetValue(1); }
+  double Direction() const { return GetValue(2); }
+};
+
+// The bars of the chart's frequency held for the chart: T = W + S records, of which the first V + S are stored
+// bars (the rest zero).
+struct TLBDataSet {
+  std::vector<KBar> records;
+  int w = 0;
+  int v = 0;
+  int s = 0;
+  int Stored() const { return v + s; }
+};
+
+class CTATLBObj : public CObject {
+  DECLARE_DYNCREATE(CTATLBObj, CObject)
+  CTATLBObj() = default;
+  ~CTATLBObj() override = default;
+  CTATLBObj(const CTATLBObj&) = delete;
+  CTATLBObj& operator=(const CTATLBObj&) = delete;
+
+  // ---- set by the window ----
+  void SetModeData(CModeData* mode) { m_pModeData = mode; }
+  void SetColorSet(CColorSet* colours) { m_pColorSet = colours; }
+  void SetLogScale(bool on) { m_bLogScale = on; }
+  bool IsLogScale() const { return m_bLogScale; }
+  void SetRightSpace(int slots) { m_nRightSpace = slots; }
+  int GetRightSpace() const { return m_nRightSpace; }
+  void SetFirstVisible(int index) { m_nFirstVisible = index < 0 ? 0 : index; }
+  int GetFirstVisible() const { return m_nFirstVisible; }
+  CKChartModeData* GetKChartModeData() const;
+  CColorSet* GetColorSet() const { return m_pColorSet; }
+
+  // ---- read by the window ----
+  int GetBoxCount() const { return static_cast<int>(m_vecBoxes.size()); }
+  const std::vector<TLBBox>& GetBoxes() const { return m_vecBoxes; }
+  int GetTotalBarCount() const { return m_nTotalBars; }
+  int GetHistBarCount() const { return m_nHistBars; }
+  int GetLiveBarCount() const { return m_nLiveBars; }
+  int GetLastHistDate() const { return m_nLastHistDate; }
+  double GetLastHistVolume() const { return m_dLastHistVolume; }
+  int GetLotSize() const { return m_nLotSize; }
+  const std::vector<KBar>& GetPrices() const { return m_vecPrices; }
+  const std::vector<KBar>& GetLiveBars() const { return m_vecLiveBars; }
+  const TLBDataSet* GetMainDataSet() const { return m_bHasMainSet ? &m_mainSet : nullptr; }
+  BOOL IsTickUpdated(const CStockKey* key, int freq) const;
+
+  // ---- frequency and loading ----
+  // The chart's frequency: the mode data's (daily without K-chart mode data; a tick code of types 4 and 6 is
+  // daily), an adjusted code without adjusted data its plain code.
+  int GetFrequency(const CStockKey* key) const;
+  // The code history is asked in: the exchange's own day-based codes for a type-1 symbol with ShowTSEKData.
+  static int GetHistFreq(const CStockKey* key, int freq);
+  // Clears the held data, reads the history count, the newest history date and today's live bars.
+  BOOL LoadSymbol(CColorSet* colours, CStockKey* key, BOOL load, BOOL unsubscribe);
+  // Holds T = W + S records: the newest S + V history bars with today's live bar merged, then the price array.
+  BOOL LoadBars(CStockKey* key, int w, int v, int s);
+  BOOL ApplyDataWindow(int total, int w, int v, int s);
+  BOOL BuildPriceArray(const KBar* records, int count);
+  void ClearData(CStockKey* key, BOOL unsubscribe);
+
+  // ---- live bars ----
+  // Rebuilds today's live bars; the number added since the last call.
+  int UpdateLiveBars(CStockKey* key);
+  // Merges the live bars into the held bars and rebuilds the price array; 0 without live bars.
+  BOOL MergeLiveBars(CStockKey* key, int added, int w, int v, int s);
+  // A quarterly, half-yearly or yearly live bar takes the end date of its period.
+  void SetPeriodEndDate(CStockKey* key, KBar& record) const;
+  BOOL IsTodayInHistory(CStockKey* key) const;
+  BOOL IsSameAdjustedPeriod(CStockKey* key, int a, int b, BOOL lenient) const;
+  BOOL IsPeriodOpen(CStockKey* key, int freq) const;
+  // Moves records k .. count - 1 to the front and zeroes the last k.
+  static void ShiftRecords(KBar* records, int count, int k);
+  // Today's date: the quote's end date, else its trading date; kMissing when neither is known.
+  static int TodayOf(const CStockKey* key);
+
+  // ---- boxes ----
+  int BuildBoxes();
+  int UpdateBoxes(CStockKey* key);
+  void TrimBoxesAfterLiveBar(CStockKey* key);
+  // The line count of the settings; kNoLineCount without K-chart mode data.
+  int GetLineCount() const;
+
+  // ---- scales and mappings ----
+  static int SlotCenterX(const CRect& rect, int i, int first, int last);
+  static int PriceToY(double value, const CRect& rect, double max, double min, bool log);
+  static double YToPrice(const CRect& rect, int y, double max, double min, bool log);
+  static CRect DeflateChartRect(const CRect& rect, int gap);
+  static int ChooseBoxWidth(int width, int count);
+  // The margin a price range gets on each side; tick for an empty range.
+  static double PriceMargin(double range, int tick);
+  // The visible boxes' range with the price limits, kept while the view stays inside it; then the axis labels.
+  void CalcMainRange(CStockKey* key, CKChartModeData* mode, const CRect& rect, int lastIndex, int slots,
+                     double* max, double* min, BOOL reset);
+  // The axis margins, step and labels over max..min; stores area 0's scale and decimals.
+  void CalcPriceScale(CStockKey* key, CKChartModeData* mode, const CRect& rect, double* max, double* min);
+  static std::string FormatScaledValue(const CStockKey* key, double value, int decimals);
+  BOOL FormatAreaValue(const CStockKey* key, int area, double value, std::string& out) const;
+  double GetScaleMax(int area) const { return ValidArea(area) ? m_dScaleMax[area] : 0.0; }
+  double GetScaleMin(int area) const { return ValidArea(area) ? m_dScaleMin[area] : 0.0; }
+  void SetScaleMax(int area, double v) {
+    if (ValidArea(area)) m_dScaleMax[area] = v;
+  }
+  void SetScaleMin(int area, double v) {
+    if (ValidArea(area)) m_dScaleMin[area] = v;
+  }
+  int GetDecimals(int area) const { return ValidArea(area) ? m_nDecimals[area] : 0; }
+  double GetVolumeMax() const { return m_dVolumeMax; }
+  const std::vector<std::pair<int, std::string>>& GetPriceLabels() const { return m_vecPriceLabels; }
+
+  // ---- painting ----
+  // Colour n of the colour set (0 without one).
+  COLORREF GetColor(int index) const;
+  // Up boxes colour 28, down boxes 29, anything else (no box, no direction) 21.
+  COLORREF GetBoxColor(int index) const;
+  // The lighter core of a box: each channel half way to the background's.
+  static COLORREF MixCore(COLORREF box, COLORREF background);
+  // The rectangle box i fills in slot range first..last of the drawing rectangle, on area 0's scale.
+  CRect BoxRect(int i, const CRect& drawing, int first, int last, int boxWidth) const;
+  void DrawBoxes(CDC* dc, const CRect& drawing, int first, int last, int boxWidth) const;
+  // The price labels beside the chart and their dotted grid lines; a label meeting the last drawn one is skipped.
+  void DrawPriceAxis(CDC* dc, const CStockKey* key, const CRect& chart, const CRect& axis, bool grid, CFont* font) const;
+  static bool IsChartSuppressed(const CStockKey* key);
+
+ private:
+  static bool ValidArea(int area) { return area >= 0 && area < 7; }
+  // One step of the box rule for a bar; false when the bar is not valid for it.
+  void ApplyBoxTest(const KBar& bar, int lines);
+  static bool IsValidBar(const KBar& bar);
+  int BuildTodayBar(CStockKey* key);
+  int BuildMinuteBars(CStockKey* key);
+  void MergeDailyBar(CStockKey* key);
+  void MergeIntradayBars(int added);
+  void MergePeriodBar(CStockKey* key, bool strict);
+  void MergeAdjustedPeriodBar(KBar& record, CStockKey* key, bool strict) const;
+  void MergeLiveBarIntoHistory(CStockKey* key, std::vector<KBar>& records, int m);
+  BOOL RebuildPrices();
+  // The newest record of the history frequency; false when the library has none.
+  bool NewestHistRecord(const CStockKey* key, int freq, KBar& out) const;
+
+  TLBDataSet m_mainSet;
+  bool m_bHasMainSet = false;
+  std::vector<KBar> m_vecPrices;
+  std::vector<KBar> m_vecLiveBars;
+  CModeData* m_pModeData = nullptr;
+  std::vector<std::pair<int, std::string>> m_vecPriceLabels;
+  int m_nLastHistDate = 0;
+  double m_dLastHistVolume = 0.0;
+  int m_nLotSize = 1;
+  double m_dVolumeMax = -1e9;
+  double m_dScaleMax[7] = {};
+  double m_dScaleMin[7] = {};
+  double m_dRangeMax[7] = {};
+  double m_dRangeMin[7] = {};
+  int m_nDecimals[7] = {};
+  int m_nTotalBars = 0;
+  int m_nHistBars = 0;
+  int m_nLiveBars = 0;
+  int m_nRightSpace = 0;
+  CColorSet* m_pColorSet = nullptr;
+  bool m_bLogScale = false;
+  std::vector<TLBBox> m_vecBoxes;
+  int m_nFirstVisible = 0;
+};

@@ -1,0 +1,982 @@
+// The line-break chart window: layout, history in steps, the view and the pane's scroll bar, painting, live
+// updates, zoom and the coordinates the drawing tools ask for.
+#include "ta/multichart/TLBChartWnd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "controls/KVSymbolEditToolBar.h"
+#include "data/ToolData.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/MouseTracking.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/ZRMemDC.h"
+#include "ta/chartwnd/KChartAreaInfo.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
+#include "ta/chartwnd/KChartKBCmds.h"
+#include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/kchart/KChartDrawArgs.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/TAObj.h"
+#include "ta/multichart/OXChartConstants.h"
+#include "ta/multichart/TLBChartConstants.h"
+#include "ta/objects/InspItem.h"
+
+namespace {
+
+constexpr int kTLBDigitFontKind = 1;
+constexpr int kTLBTextFontKind = 0;
+constexpr int kTLBFallbackTextHeight = 12;
+constexpr int kTLBLogCoord = 2;
+
+std::string TLBDateText(int date) { return StrFormat("%04d/%02d/%02d", date / 10000, date / 100 % 100, date % 100); }
+
+}  // namespace
+
+bool CTLBChartWnd::Register() {
+  REGISTER_RUNTIME_CLASS(CTLBChartWnd);
+  return true;
+}
+
+CTLBChartWnd::CTLBChartWnd() : m_pTLB(std::make_unique<CTATLBObj>()) {}
+
+CTLBChartWnd::~CTLBChartWnd() = default;
+
+int CTLBChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CTABaseWnd::OnCreate(createStruct) == -1) return -1;
+  if (!CreateStatusTip()) return -1;
+  m_taObj = std::make_unique<CTAObj>();
+  m_taObj->SetModeData(GetKModeData());
+  m_pTLB->SetModeData(GetKModeData());
+  return 0;
+}
+
+void CTLBChartWnd::OnDestroy() {
+  ReleaseTitleExtras();
+  if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
+  CTABaseWnd::OnDestroy();
+}
+
+void CTLBChartWnd::OnColorsChanged() {
+  Invalidate(FALSE);
+  SetEditBarColors();
+  if (CKVSymbolEditToolBar* bar = IsEditBarPlaced() ? GetSymbolEditBar() : nullptr) bar->Invalidate(FALSE);
+}
+
+void CTLBChartWnd::HideSymbolEditBar(int value) {
+  const BOOL placed = IsEditBarPlaced();
+  CTABaseWnd::HideSymbolEditBar(value);
+  if (placed) RelayoutForEditBar();
+}
+
+void CTLBChartWnd::RelayoutForEditBar() {
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  CalcRanges(FALSE);
+  Invalidate(FALSE);
+}
+
+int CTLBChartWnd::Frequency() const { return m_pTLB->GetFrequency(GetStockKey()); }
+
+int CTLBChartWnd::GetBarWidth() const {
+  CKChartModeData* mode = GetKModeData();
+  return mode != nullptr ? mode->GetBarWidth() : 1;
+}
+
+// ---- layout -------------------------------------------------------------------------------------------------
+
+void CTLBChartWnd::Layout(const CRect& client) {
+  CKChartModeData* mode = GetKModeData();
+  m_rcTitle = m_rcChart = m_rcValueAxis = m_rcTimeAxis = CRect();
+  if (mode == nullptr || client.IsRectEmpty()) return;
+  if (IsActivePane()) PlaceSymbolEditBar();
+  CRect rest = client;
+  rest.DeflateRect(tlbchart::kBorder, tlbchart::kBorder);
+  if (rest.IsRectEmpty()) return;
+  const CFontRef title = mode->GetLargerFontRef(kTLBTextFontKind);
+  const CFontRef titleDigits = mode->GetLargerFontRef(kTLBDigitFontKind);
+  const CFontRef digits = mode->GetSmallerFontRef(kTLBDigitFontKind);
+  if (mode->GetShowTitle()) {
+    int h = std::max(title != nullptr ? title->GetHeight() : kTLBFallbackTextHeight,
+                     titleDigits != nullptr ? titleDigits->GetHeight() : 0) +
+            tlbchart::kTitlePadding;
+    if (IsEditBarOnChart()) h = std::max(h, GetEditBarRect().Height());
+    m_rcTitle = CRect(rest.left, rest.top, rest.right, rest.top + h);
+    CRect symbol = m_rcTitle;
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    m_taObj->MeasureSymbolTitle(measure, mode, symbol);
+    symbol.UnionRect(symbol, GetEditBarRect());
+    SetTitleRect(symbol);
+    rest.top = m_rcTitle.bottom + tlbchart::kBorder;
+  } else {
+    SetTitleRect(CRect());
+    rest.top += tlbchart::kBorder;
+  }
+  int axisWidth = 0;
+  if (mode->IsShowYCoord()) {
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    axisWidth = digits != nullptr ? digits->CalcTextSize(&measure, tlbchart::kValueAxisSample).cx : 0;
+  }
+  m_rcValueAxis = CRect(rest.right - axisWidth, rest.top, rest.right, rest.bottom);
+  rest.right = m_rcValueAxis.left - tlbchart::kBorder;
+  const int h = digits != nullptr ? digits->GetHeight() : kTLBFallbackTextHeight;
+  m_rcTimeAxis = CRect(rest.left, rest.bottom - h - h / 2 - tlbchart::kBorder, rest.right, rest.bottom);
+  rest.bottom = m_rcTimeAxis.top;
+  m_rcChart = rest.IsRectEmpty() ? CRect() : rest;
+  m_rcValueAxis.bottom = m_rcChart.bottom;
+}
+
+int CTLBChartWnd::CalcVisibleSlots(int chartWidth, int barWidth, bool emptyClient) {
+  if (emptyClient) return tlbchart::kEmptyClientSlots;
+  if (chartWidth < 3) return 1;
+  return std::max(1, (chartWidth - 2) / std::max(1, barWidth));
+}
+
+int CTLBChartWnd::CalcRightSpace(int visible) {
+  if (visible > tlbchart::kDefaultRightSpace) return tlbchart::kDefaultRightSpace;
+  return visible >= 1 ? visible - 1 : 0;
+}
+
+void CTLBChartWnd::ComputeSlots() {
+  CRect client;
+  GetClientRect(&client);
+  m_nVisibleSlots = CalcVisibleSlots(m_rcChart.Width(), GetBarWidth(), client.IsRectEmpty());
+  m_nRightSpace = CalcRightSpace(m_nVisibleSlots);
+  m_pTLB->SetRightSpace(m_nRightSpace);
+}
+
+void CTLBChartWnd::CalcSlotMargin() {
+  const int b = std::max(1, GetBarWidth());
+  if (m_pTLB->GetBoxCount() < m_nVisibleSlots)
+    m_nSlotMargin = b;
+  else
+    m_nSlotMargin = std::max(0, m_rcChart.Width() - b * (m_nLastIndex - m_nFirstIndex + 1) - 2);
+}
+
+CRect CTLBChartWnd::DrawingRect() const { return CTATLBObj::DeflateChartRect(m_rcChart, m_nSlotMargin); }
+
+int CTLBChartWnd::SlotX(int i) const { return CTATLBObj::SlotCenterX(DrawingRect(), i, m_nFirstIndex, m_nLastIndex); }
+
+int CTLBChartWnd::SlotAtX(int x, bool* beyond) const {
+  if (beyond != nullptr) *beyond = false;
+  const CRect d = DrawingRect();
+  const int slots = m_nLastIndex - m_nFirstIndex + 1;
+  if (slots <= 0 || d.Width() <= 0 || x < d.left) return -1;
+  const int w = std::max(1, d.Width() / slots);
+  const int lastBox = std::min(m_nLastIndex, m_pTLB->GetBoxCount() - 1);
+  const int i = m_nFirstIndex + (x - d.left) / w;
+  if (x >= d.right || i > lastBox) {
+    if (beyond != nullptr) *beyond = true;
+    return lastBox;
+  }
+  return i;
+}
+
+void CTLBChartWnd::SetNeedRecalc() {
+  CTABaseWnd::SetNeedRecalc();
+  SyncSymbolEditBar();
+  CKChartModeData* mode = GetKModeData();
+  m_pTLB->SetLogScale(mode != nullptr && mode->GetCoord() == kTLBLogCoord);
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  Load();
+  Invalidate(FALSE);
+}
+
+void CTLBChartWnd::OnSize(UINT type, int cx, int cy) {
+  CTABaseWnd::OnSize(type, cx, cy);
+  if (cx <= 0 || cy <= 0 || !IsNeedRecalc()) return;
+  const int before = m_rcChart.Width();
+  Layout(CRect(0, 0, cx, cy));
+  if (m_pTLB->GetBoxCount() == 0 || before <= 0) {
+    Load();
+  } else if (before != m_rcChart.Width()) {
+    ComputeSlots();
+    FitSlots();
+    m_pTLB->LoadBars(GetStockKey(), m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots);
+    EnsureEnoughBoxes();
+    FitSlots();
+    CalcRanges(FALSE);
+    UpdateScrollBar();
+  }
+  SetLastClientSize(cx, cy);
+  Invalidate(FALSE);
+}
+
+// ---- loading ------------------------------------------------------------------------------------------------
+
+void CTLBChartWnd::ResetRequests() {
+  m_nSlotCount = 0;
+  m_nRequestedBars = 0;
+  m_bHistoryComplete = FALSE;
+  m_vecRequestedBars.clear();
+}
+
+BOOL CTLBChartWnd::Load() {
+  ResetRequests();
+  m_pTLB->SetColorSet(const_cast<CColorSet*>(GetWndColorSet(this)));
+  CStockKey* key = GetStockKey();
+  CKChartModeData* mode = GetKModeData();
+  if (key == nullptr || CTATLBObj::IsChartSuppressed(key) || mode == nullptr) {
+    m_pTLB->ClearData(key, FALSE);
+    m_nFirstIndex = m_nLastIndex = 0;
+    UpdateScrollBar();
+    return FALSE;
+  }
+  if (mode->GetBarWidth() < 3) mode->ResetZoom();
+  ComputeSlots();
+  if (!m_pTLB->LoadSymbol(m_pTLB->GetColorSet(), key, TRUE, TRUE) || !RequestMoreBars()) {
+    UpdateScrollBar();
+    return FALSE;
+  }
+  m_vecRequestedBars.push_back(m_nRequestedBars);
+  m_nSlotCount = std::max(m_nVisibleSlots, m_pTLB->GetBoxCount() + m_nRightSpace);
+  m_nLastIndex = m_nSlotCount - 1;
+  m_nFirstIndex = std::max(0, m_nLastIndex - m_nVisibleSlots + 1);
+  m_pTLB->SetFirstVisible(m_nFirstIndex);
+  if (!CalcRanges(TRUE)) {
+    ResetRequests();
+    return FALSE;
+  }
+  UpdateScrollBar();
+  return TRUE;
+}
+
+BOOL CTLBChartWnd::RequestMoreBars() {
+  if (m_pTLB->GetTotalBarCount() <= 0 || GetKModeData() == nullptr) return FALSE;
+  if (!m_bHistoryComplete) m_nRequestedBars += tlbchart::kRequestStep;
+  if (!m_pTLB->LoadBars(GetStockKey(), m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots)) {
+    ResetRequests();
+    return FALSE;
+  }
+  return EnsureEnoughBoxes();
+}
+
+// The history grows by one step while the boxes do not fill three screens; as a loop, so a long history of few
+// boxes costs no stack.
+BOOL CTLBChartWnd::EnsureEnoughBoxes() {
+  for (;;) {
+    const bool boxes = m_pTLB->BuildBoxes() > 0;
+    if (m_bHistoryComplete) return TRUE;
+    const int total = m_pTLB->GetTotalBarCount();
+    if (boxes && total >= m_nRequestedBars) {
+      if (m_pTLB->GetBoxCount() >= tlbchart::kScreensOfBoxes * m_nVisibleSlots) {
+        if (m_rcChart.Width() > 0) m_bHistoryComplete = TRUE;
+        return TRUE;
+      }
+    } else if (!boxes && total <= 0) {
+      return TRUE;
+    } else {
+      // The history ended before the request was met: one more load of what there is, and done.
+      m_bHistoryComplete = TRUE;
+    }
+    if (!m_bHistoryComplete) m_nRequestedBars += tlbchart::kRequestStep;
+    if (!m_pTLB->LoadBars(GetStockKey(), m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots)) {
+      ResetRequests();
+      return FALSE;
+    }
+  }
+}
+
+BOOL CTLBChartWnd::CalcRanges(BOOL reset) {
+  CStockKey* key = GetStockKey();
+  CKChartModeData* mode = GetKModeData();
+  if (key == nullptr || mode == nullptr) return FALSE;
+  CalcSlotMargin();
+  m_pTLB->SetFirstVisible(m_nFirstIndex);
+  double max = tlbchart::kRangeStartMax;
+  double min = tlbchart::kRangeStartMin;
+  m_pTLB->CalcMainRange(key, mode, DrawingRect(), m_nLastIndex, m_nLastIndex - m_nFirstIndex + 1, &max, &min, reset);
+  m_dAreaMax = max;
+  m_dAreaMin = min;
+  return TRUE;
+}
+
+void CTLBChartWnd::UpdateScrollBar() {
+  CKChartPaneHost* pane = GetKPane();
+  if (pane == nullptr) return;
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  info.nMin = 0;
+  info.nMax = std::max(0, m_nSlotCount - 1);
+  info.nPage = static_cast<UINT>(std::max(m_nVisibleSlots, 0));
+  info.nPos = m_nFirstIndex;
+  info.nTrackPos = m_nFirstIndex;
+  pane->SetChartScrollInfo(info);
+}
+
+void CTLBChartWnd::FitSlots() {
+  m_nSlotCount = std::max(m_nVisibleSlots, m_pTLB->GetBoxCount() + m_nRightSpace);
+  m_nLastIndex = std::min(m_nLastIndex, m_nSlotCount - 1);
+  m_nLastIndex = std::max(m_nLastIndex, std::min(m_nVisibleSlots, m_nSlotCount) - 1);
+  m_nFirstIndex = std::max(0, m_nLastIndex - m_nVisibleSlots + 1);
+  m_pTLB->SetFirstVisible(m_nFirstIndex);
+}
+
+// ---- the pane's notifications -------------------------------------------------------------------------------
+
+void CTLBChartWnd::OnDataNotify(int type, const void* /*payload*/, BOOL keyHandled) {
+  if (!keyHandled) return;
+  CStockKey* key = GetStockKey();
+  if (key != nullptr && CFrequencyUtility::IsMin(Frequency())) key->UpdateTick(oxchart::kOXMinuteSeries, 0, 0);
+  if (type == HQ_NOTIFY_TICK || type == HQ_NOTIFY_QUOTE || type == HQ_NOTIFY_LIST_QUOTE) {
+    if (m_pTLB->GetBoxCount() == 0)
+      Load();
+    else
+      LiveUpdate();
+    Invalidate(FALSE);
+  } else if (type == HQ_NOTIFY_HIST_DATA) {
+    Load();
+    Invalidate(FALSE);
+  }
+}
+
+void CTLBChartWnd::LiveUpdate() {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr || GetKModeData() == nullptr) return;
+  const int oldLast = m_nLastIndex;
+  const int n = m_pTLB->UpdateLiveBars(key);
+  if (n > 0) ComputeSlots();
+  int r = m_nRightSpace;
+  const int freq = Frequency();
+  const bool intraday = CFrequencyUtility::IsTick(freq) || CFrequencyUtility::IsMin(freq);
+  if (intraday && n > 0) {
+    r = m_nRightSpace - n;
+    if (r < m_nSlotCount - m_nLastIndex - 1) {
+      m_bFollowLatest = FALSE;
+      if (CFrequencyUtility::IsMin(freq)) r = std::min(tlbchart::kDefaultRightSpace, m_nVisibleSlots - 1);
+    } else {
+      m_bFollowLatest = TRUE;
+    }
+  }
+  r = std::max(r, 0);
+  m_pTLB->SetRightSpace(r);
+  const int boxesBefore = m_pTLB->GetBoxCount();
+  if (boxesBefore == 0 || oldLast + n >= boxesBefore - 1) {
+    m_pTLB->MergeLiveBars(key, n, m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots);
+    if (m_pTLB->UpdateBoxes(key) <= 0 && m_pTLB->BuildBoxes() <= 0) return;
+    const int boxes = m_pTLB->GetBoxCount();
+    m_nSlotCount = std::max(m_nVisibleSlots, r + boxes);
+    // A view at the newest box follows the boxes the live bars add.
+    if (oldLast >= boxesBefore - 1) {
+      m_nLastIndex = m_nSlotCount - 1;
+      m_nFirstIndex = std::max(0, m_nLastIndex - m_nVisibleSlots + 1);
+    }
+    m_pTLB->SetFirstVisible(m_nFirstIndex);
+    CalcRanges(FALSE);
+  }
+  UpdateScrollBar();
+  NotifyLiveTool();
+}
+
+void CTLBChartWnd::OnSymbolChanged() {
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  Load();
+  SetAtLatest(TRUE);
+  if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
+  Invalidate(FALSE);
+}
+
+void CTLBChartWnd::OnReload() {
+  Load();
+  Invalidate(FALSE);
+}
+
+BOOL CTLBChartWnd::OnStockUpdate(CStockKey* /*key*/) {
+  Load();
+  Invalidate(FALSE);
+  return TRUE;
+}
+
+void CTLBChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) {
+  CKChartModeData* mode = GetKModeData();
+  if (mode == nullptr) return;
+  CKChartModeData old(oldData);
+  int oldLines = 0;
+  int newLines = 0;
+  old.GetTLB(oldLines);
+  newData.GetTLB(newLines);
+  const bool rebuild = old.GetFreqType() != newData.GetFreqType() || oldLines != newLines;
+  if (mode != &newData) *mode = newData;
+  if (oldLines != newLines) mode->SetTLBAll(newLines);
+  m_pTLB->SetLogScale(mode->GetCoord() == kTLBLogCoord);
+  if (old.GetFontSize() != newData.GetFontSize()) SetEditBarFont();
+  if (symbolChanged || rebuild) {
+    OnSymbolChanged();
+    return;
+  }
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  ComputeSlots();
+  FitSlots();
+  CalcRanges(TRUE);
+  UpdateScrollBar();
+  Invalidate(FALSE);
+}
+
+// ---- scrolling, keys and zoom -------------------------------------------------------------------------------
+
+BOOL CTLBChartWnd::ScrollBy(int n) {
+  if (GetKModeData() == nullptr || GetStockKey() == nullptr || n == 0) return FALSE;
+  const int page = m_nVisibleSlots;
+  int first = m_nFirstIndex;
+  int last = m_nLastIndex;
+  if (n < 0) {
+    first = std::max(0, m_nFirstIndex + n);
+    last = first + page - 1;
+  } else {
+    last = std::min(std::max(0, m_nSlotCount - 1), m_nLastIndex + n);
+    first = std::max(0, last - page + 1);
+  }
+  if (first == m_nFirstIndex && last == m_nLastIndex) return FALSE;
+  // Near the oldest box more history is loaded, and the view keeps the boxes it showed.
+  if (n < 0 && m_pTLB->GetTotalBarCount() > m_nRequestedBars && first <= tlbchart::kHistoryEdge &&
+      first < m_pTLB->GetBoxCount()) {
+    const int before = m_pTLB->GetBoxCount();
+    m_bHistoryComplete = FALSE;
+    m_nRequestedBars += tlbchart::kRequestStep;
+    if (m_pTLB->LoadBars(GetStockKey(), m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots) &&
+        m_pTLB->BuildBoxes() > 0) {
+      if (m_pTLB->GetTotalBarCount() < m_nRequestedBars) m_bHistoryComplete = TRUE;
+      if (std::find(m_vecRequestedBars.begin(), m_vecRequestedBars.end(), m_nRequestedBars) ==
+          m_vecRequestedBars.end())
+        m_vecRequestedBars.push_back(m_nRequestedBars);
+      if (m_pTLB->GetBoxCount() > before) {
+        first = tlbchart::kHistoryEdge;
+        m_nSlotCount = std::max(m_nVisibleSlots, m_pTLB->GetBoxCount() + m_nRightSpace);
+        last = std::min(m_nVisibleSlots + tlbchart::kHistoryEdge - 1, m_nSlotCount - 1);
+      }
+    }
+  }
+  m_nSlotCount = std::max(m_nVisibleSlots, m_pTLB->GetBoxCount() + m_nRightSpace);
+  m_nFirstIndex = std::max(0, first);
+  m_nLastIndex = std::max(0, last);
+  m_pTLB->SetFirstVisible(m_nFirstIndex);
+  if (!CalcRanges(FALSE)) return FALSE;
+  UpdateScrollBar();
+  return TRUE;
+}
+
+void CTLBChartWnd::ScrollChart(int count) {
+  if (ScrollBy(count)) Invalidate(FALSE);
+}
+
+void CTLBChartWnd::OnHScroll(UINT code, UINT position, CWnd* /*scrollBar*/) {
+  int n = 0;
+  switch (code) {
+    case SB_LINELEFT:
+      n = -1;
+      break;
+    case SB_LINERIGHT:
+      n = 1;
+      break;
+    case SB_PAGELEFT:
+      n = 1 - m_nVisibleSlots;
+      break;
+    case SB_PAGERIGHT:
+      n = m_nVisibleSlots - 1;
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      n = static_cast<int>(position) - m_nFirstIndex;
+      break;
+    case SB_LEFT:
+      n = -1;
+      break;
+    case SB_RIGHT:
+      n = 1;
+      break;
+    default:
+      return;
+  }
+  if (ScrollBy(n)) {
+    Invalidate(FALSE);
+    UpdateWindow();
+  }
+}
+
+BOOL CTLBChartWnd::IsChartKeyMessage(const MSG* message) const {
+  return message != nullptr && message->message == WM_CHAR && message->wParam == ' ' ? TRUE : FALSE;
+}
+
+BOOL CTLBChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) {
+  int n = 0;
+  switch (key) {
+    case VK_LEFT:
+      n = -1;
+      break;
+    case VK_RIGHT:
+      n = 1;
+      break;
+    case VK_PRIOR:
+      n = 1 - m_nVisibleSlots;
+      break;
+    case VK_NEXT:
+      n = m_nVisibleSlots - 1;
+      break;
+    default:
+      return key == ' ' ? TRUE : FALSE;
+  }
+  ScrollChart(n);
+  return FALSE;
+}
+
+void CTLBChartWnd::OnZoomCommand(UINT command) {
+  CKChartModeData* mode = GetKModeData();
+  if (mode == nullptr || GetStockKey() == nullptr) return;
+  const int boxes = m_pTLB->GetBoxCount();
+  bool changed = false;
+  if (command == kcmd::kCmdZoomOut) {
+    // Narrower boxes only while not every box fits already.
+    if (m_nVisibleSlots >= boxes + m_nRightSpace) return;
+    changed = mode->ZoomOut() != FALSE;
+  } else if (command == kcmd::kCmdZoomIn) {
+    while (mode->ZoomIn()) {
+      changed = true;
+      if (boxes + m_nRightSpace >= CalcVisibleSlots(m_rcChart.Width(), mode->GetBarWidth(), false)) break;
+    }
+  } else if (command == kcmd::kCmdZoomReset) {
+    mode->ResetZoom();
+    Load();
+    SetAtLatest(TRUE);
+    Invalidate(FALSE);
+    return;
+  }
+  if (!changed) return;
+  ComputeSlots();
+  if (boxes + m_nRightSpace > m_nVisibleSlots) {
+    FitSlots();
+  } else {
+    m_nSlotCount = std::max(m_nVisibleSlots, boxes + m_nRightSpace);
+    m_nLastIndex = m_nSlotCount - 1;
+    m_nFirstIndex = std::max(0, m_nLastIndex - m_nVisibleSlots + 1);
+  }
+  m_pTLB->LoadBars(GetStockKey(), m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots);
+  EnsureEnoughBoxes();
+  FitSlots();
+  CalcRanges(FALSE);
+  UpdateScrollBar();
+  Invalidate(FALSE);
+}
+
+BOOL CTLBChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
+  if (id >= kcmd::kCmdZoomOut && id <= kcmd::kCmdZoomReset) {
+    OnZoomCommand(id);
+    return TRUE;
+  }
+  if (id == kcmd::kCmdSettingsButton) return TRUE;
+  return CTABaseWnd::OnCommand(wParam, lParam);
+}
+
+LRESULT CTLBChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      TRACKMOUSEEVENT track;
+      track.dwFlags = TME_LEAVE;
+      track.hwndTrack = GetSafeHwnd();
+      TrackMouseEvent(&track);
+      if (GetKModeData() == nullptr) return 0;
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseMove(GetSafeHwnd(), point);
+      OnTitleHover(point.x, point.y);
+      if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    }
+    case WM_LBUTTONDOWN:
+      if (GetToolMgr() == nullptr) return 0;
+      OnTitleSymbolClick(point, FALSE);
+      if (!GetAlertRect().IsRectEmpty() && GetAlertRect().PtInRect(point)) {
+        if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
+      }
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_LBUTTONDBLCLK:
+      if (OnTitleSymbolClick(point, TRUE)) return 0;
+      if (m_rcChart.PtInRect(point)) {
+        CToolMgr* tools = GetToolMgr();
+        const int current = tools != nullptr ? tools->GetCurToolType() : -1;
+        if (auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
+            pane != nullptr && (current == kToolTypeNone || current == kToolTypeInspector)) {
+          CKBCmdToggleInspectorTool toggle;
+          toggle.Execute(pane);
+        }
+      }
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_LBUTTONUP:
+      if (IsActivePane()) ShowSymbolEditBar(FALSE, FALSE, TRUE, FALSE);
+      if (IsEditBarPlaced()) HideSymbolEditBar(0);
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_MOUSELEAVE:
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseLeave(GetSafeHwnd());
+      break;
+    default:
+      break;
+  }
+  return CTABaseWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- painting -----------------------------------------------------------------------------------------------
+
+void CTLBChartWnd::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  CDC* memory = CZRMemDC::ForClass<CTLBChartWnd>().GetDC(client.Size(), false);
+  if (memory != nullptr) {
+    PaintChart(memory);
+    dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
+  } else {
+    PaintChart(&dc);
+  }
+  if (IsEditBarPlaced()) ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
+}
+
+void CTLBChartWnd::PrintTo(CDC* dc, int scale) {
+  if (dc == nullptr) return;
+  PaintChart(dc);
+  CKVSymbolEditToolBar* bar = IsEditBarOnChart() ? GetSymbolEditBar() : nullptr;
+  if (bar == nullptr || !bar->IsWindowVisible()) return;
+  const int s = std::max(1, scale);
+  const CRect place = GetEditBarRect();
+  bar->DrawImageInto(dc, s * place.left, s * place.top);
+  bar->ShowWindow(SW_HIDE);
+}
+
+void CTLBChartWnd::GetAreaRect(int area, CRect* rect) const {
+  if (rect != nullptr) *rect = area == 0 ? m_rcChart : CRect();
+}
+
+void CTLBChartWnd::PaintChart(CDC* dc) {
+  CKChartModeData* mode = GetKModeData();
+  const CColorSet* colours = GetWndColorSet(this);
+  CRect client;
+  GetClientRect(&client);
+  if (dc == nullptr || mode == nullptr || colours == nullptr) return;
+  m_pTLB->SetColorSet(const_cast<CColorSet*>(colours));
+  dc->FillSolidRect(client, colours->GetColor(tlbchart::kColorWindow));
+  if (client.Height() < m_rcTitle.Height()) return;
+  if (!m_rcTitle.IsRectEmpty()) DrawTitle(dc);
+  if (m_rcChart.IsRectEmpty()) return;
+  dc->FillSolidRect(m_rcChart, colours->GetColor(tlbchart::kColorChart));
+  const int freq = Frequency();
+  CRect clip = m_rcChart;
+  DrawToolsForKey(dc, freq, tlbchart::kAreaKey, &clip);
+  dc->Draw3dRect(m_rcChart, colours->GetColor(tlbchart::kColorFrame), colours->GetColor(tlbchart::kColorFrame));
+  CStockKey* key = GetStockKey();
+  if (key != nullptr && !CTATLBObj::IsChartSuppressed(key) && m_nFirstIndex <= m_nLastIndex &&
+      m_pTLB->GetTotalBarCount() > 0) {
+    const CRect drawing = DrawingRect();
+    const int boxWidth = mode->GetBarWidth() == 1
+                             ? 1
+                             : CTATLBObj::ChooseBoxWidth(drawing.Width(), m_nLastIndex - m_nFirstIndex + 1);
+    const CFontRef digits = mode->GetSmallerFontRef(kTLBDigitFontKind);
+    CFont* font = digits != nullptr ? &digits->GetFont() : nullptr;
+    m_pTLB->DrawPriceAxis(dc, key, drawing, m_rcValueAxis, mode->GetShowGrid() != FALSE, font);
+    m_pTLB->DrawBoxes(dc, drawing, m_nFirstIndex, m_nLastIndex, boxWidth);
+    DrawTimeAxis(dc);
+  }
+  DrawToolsByKeyPrefix(dc, freq, tlbchart::kAreaKey, &clip);
+  // The active area's frame over the chart's own.
+  dc->Draw3dRect(m_rcChart, colours->GetColor(tlbchart::kColorActiveFrame), colours->GetColor(tlbchart::kColorActiveFrame));
+  DrawToolsSelected(dc, freq, tlbchart::kAreaKey, &clip);
+}
+
+void CTLBChartWnd::DrawTitle(CDC* dc) {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return;
+  m_taObj->SetColorSet(const_cast<CColorSet*>(GetWndColorSet(this)));
+  double largest = -1;
+  for (const TLBBox& b : m_pTLB->GetBoxes()) largest = std::max(largest, b.volume);
+  DrawTitleRow(dc, m_rcTitle, [&](const KTitleLineArgs& args) {
+    m_taObj->DrawTitleItems(args, largest, m_pTLB->GetLotSize());
+  });
+  DrawAlertMarks(dc, m_taObj->m_titleSymbol, m_taObj->m_titleNameRect);
+}
+
+// The time axis: the start date of a box under a tick mark wherever the previous label leaves room.
+void CTLBChartWnd::DrawTimeAxis(CDC* dc) {
+  CKChartModeData* mode = GetKModeData();
+  if (mode == nullptr || m_rcTimeAxis.IsRectEmpty()) return;
+  const CFontRef digits = mode->GetSmallerFontRef(kTLBDigitFontKind);
+  CFont* old = digits != nullptr ? dc->SelectObject(&digits->GetFont()) : nullptr;
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(m_pTLB->GetColor(tlbchart::kColorTimeText));
+  const int lastBox = std::min(m_nLastIndex, m_pTLB->GetBoxCount() - 1);
+  int right = m_rcTimeAxis.left - 1;
+  const bool intraday = CFrequencyUtility::IsTick(Frequency()) || CFrequencyUtility::IsMin(Frequency());
+  // One visible box has no label; of two, only the first.
+  for (int i = m_nFirstIndex; i <= lastBox && lastBox > m_nFirstIndex; ++i) {
+    const TLBBox& b = m_pTLB->GetBoxes()[static_cast<size_t>(i)];
+    const std::string text = intraday ? StrFormat("%02d:%02d", b.endTime / 10000, b.endTime / 100 % 100)
+                                      : StrFormat("%04d/%02d", b.endDate / 10000, b.endDate / 100 % 100);
+    const CSize size = dc->GetTextExtent(text);
+    const int x = SlotX(i);
+    const int left = x - size.cx / 2;
+    if (left <= right + size.cx / 2 || left + size.cx > m_rcTimeAxis.right) continue;
+    dc->MoveTo(x, m_rcTimeAxis.top);
+    dc->LineTo(x, m_rcTimeAxis.top + tlbchart::kTitlePadding);
+    CRect label(left, m_rcTimeAxis.top + tlbchart::kTitlePadding, left + size.cx, m_rcTimeAxis.bottom);
+    dc->DrawText(text, &label, DT_SINGLELINE | DT_TOP | DT_LEFT);
+    right = label.right;
+    if (i == m_nFirstIndex + 1 && lastBox == m_nFirstIndex + 1) break;
+  }
+  dc->SetBkMode(oldMode);
+  if (old != nullptr) dc->SelectObject(old);
+}
+
+// ---- the drawing tools --------------------------------------------------------------------------------------
+
+unsigned CTLBChartWnd::GetToolFlags() const { return tlbchart::kTLBToolFlags; }
+
+BOOL CTLBChartWnd::GetChartRect(CRect* rect, int /*area*/) const {
+  if (rect == nullptr || m_rcChart.IsRectEmpty()) return FALSE;
+  *rect = m_rcChart;
+  return TRUE;
+}
+
+int CTLBChartWnd::GetAreaKey(int area, std::string& key) const {
+  if (area != 0) return -1;
+  key = tlbchart::kAreaKey;
+  return 0;
+}
+
+int CTLBChartWnd::ParseAreaKey(const std::string& key, int /*flag*/) const { return key == tlbchart::kAreaKey ? 0 : -1; }
+
+int CTLBChartWnd::HitTestArea(CPoint point, void* areaInfo, BOOL /*allowOutside*/) const {
+  if (!m_rcChart.PtInRect(point) || GetKModeData() == nullptr) return -1;
+  if (areaInfo != nullptr && !GetAreaInfo(0, areaInfo)) return -1;
+  return 0;
+}
+
+BOOL CTLBChartWnd::GetAreaInfo(int area, void* areaInfo) const {
+  if (area != 0 || GetKModeData() == nullptr || m_rcChart.IsRectEmpty()) return FALSE;
+  if (areaInfo != nullptr) {
+    auto* info = static_cast<KChartAreaInfo*>(areaInfo);
+    info->rect = m_rcChart;
+    info->barSpan = CRect(SlotX(m_nFirstIndex), m_rcChart.top, SlotX(m_nLastIndex), m_rcChart.bottom);
+    info->frequency = Frequency();
+  }
+  return TRUE;
+}
+
+int CTLBChartWnd::BoxTimeKey(const TLBBox& box) const {
+  return CFrequencyUtility::IsMin(Frequency()) || CFrequencyUtility::IsTick(Frequency()) ? box.endTime : 0;
+}
+
+int CTLBChartWnd::FindBox(int date, int timeKey) const {
+  const std::vector<TLBBox>& boxes = m_pTLB->GetBoxes();
+  for (int i = static_cast<int>(boxes.size()) - 1; i >= 0; --i)
+    if (boxes[static_cast<size_t>(i)].endDate == date && BoxTimeKey(boxes[static_cast<size_t>(i)]) == timeKey)
+      return i;
+  return -1;
+}
+
+void CTLBChartWnd::FillPoint(int index, CToolLogicPoint& point) const {
+  const TLBBox& b = m_pTLB->GetBoxes()[static_cast<size_t>(index)];
+  point.nBarOffset = index - m_nFirstIndex;
+  point.nDate = b.endDate;
+  point.nTime = b.endTime;
+  point.nTimeKey = BoxTimeKey(b);
+  point.nBarValue1 = static_cast<int>(b.Top());
+  point.nBarValue2 = static_cast<int>(b.Top());
+  point.nBarValue3 = static_cast<int>(b.Bottom());
+  point.nBarValue4 = static_cast<int>(b.Direction() == tlbchart::kDirectionUp ? b.Top() : b.Bottom());
+}
+
+BOOL CTLBChartWnd::PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) {
+  if (area != 0 || point == nullptr || out == nullptr || m_pTLB->GetBoxCount() == 0 || m_rcChart.IsRectEmpty())
+    return FALSE;
+  bool beyond = false;
+  const int i = SlotAtX(point->x, &beyond);
+  if (i < 0) return FALSE;
+  *out = CToolLogicPoint();
+  FillPoint(i, *out);
+  const CRect d = DrawingRect();
+  double price = CTATLBObj::YToPrice(d, point->y, m_pTLB->GetScaleMax(0), m_pTLB->GetScaleMin(0), m_pTLB->IsLogScale());
+  // A pointer within a pixel of the box's top or bottom takes that price.
+  for (double edge : {m_pTLB->GetBoxes()[static_cast<size_t>(i)].Top(), m_pTLB->GetBoxes()[static_cast<size_t>(i)].Bottom()}) {
+    const int y = CTATLBObj::PriceToY(edge, d, m_pTLB->GetScaleMax(0), m_pTLB->GetScaleMin(0), m_pTLB->IsLogScale());
+    if (std::abs(y - point->y) <= 1) price = edge;
+  }
+  out->dPrice = price;
+  return TRUE;
+}
+
+BOOL CTLBChartWnd::LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) {
+  if (visible != nullptr) *visible = FALSE;
+  if (area != 0 || out == nullptr || point == nullptr || m_rcChart.IsRectEmpty()) return FALSE;
+  const int index = m_nFirstIndex + point->nBarOffset;
+  const bool inside = index >= m_nFirstIndex && index <= m_nLastIndex;
+  if (!inside && !clamp) return FALSE;
+  const CRect d = DrawingRect();
+  int x = SlotX(std::clamp(index, m_nFirstIndex, m_nLastIndex));
+  if (!inside) x = index < m_nFirstIndex ? d.left : d.right;
+  int y = CTATLBObj::PriceToY(point->dPrice, d, m_pTLB->GetScaleMax(0), m_pTLB->GetScaleMin(0), m_pTLB->IsLogScale());
+  if (clamp) y = std::clamp(y, static_cast<int>(d.top), static_cast<int>(d.bottom));
+  *out = CPoint(x, y);
+  if (visible != nullptr) *visible = inside ? TRUE : FALSE;
+  return TRUE;
+}
+
+BOOL CTLBChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                                   BOOL* visible) {
+  if (visible != nullptr) *visible = FALSE;
+  if (area != 0 || out == nullptr || freq != Frequency()) return FALSE;
+  const int i = FindBox(date, timeKey);
+  if (i < 0) return TRUE;
+  *out = CToolLogicPoint();
+  FillPoint(i, *out);
+  out->dPrice = price;
+  if (visible != nullptr) *visible = i >= m_nFirstIndex && i <= m_nLastIndex ? TRUE : FALSE;
+  return TRUE;
+}
+
+void CTLBChartWnd::UpdateAtLatest(int area, int date, int index) {
+  if (area != 0 || m_pTLB->GetBoxCount() == 0) return;
+  const TLBBox& last = m_pTLB->GetBoxes().back();
+  SetAtLatest(last.endDate == date && BoxTimeKey(last) == index && m_nLastIndex >= m_pTLB->GetBoxCount() - 1);
+}
+
+BOOL CTLBChartWnd::UpdateBarIndex(int area, ToolPoint* point) {
+  if (area != 0 || point == nullptr) return FALSE;
+  const int i = FindBox(point->nDate, point->nTimeKey);
+  point->nBarIndex = i >= 0 ? std::min(i - m_nFirstIndex, m_nSlotCount) : -1;
+  return TRUE;
+}
+
+BOOL CTLBChartWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) {
+  if (area != 0 || in == nullptr || out == nullptr || m_pTLB->GetBoxCount() == 0) return FALSE;
+  // A point not placed on a box stays where it is.
+  if (in->nBarIndex < 0 && FindBox(in->nDate, in->nTimeKey) < 0) return FALSE;
+  const int start = FindBox(in->nDate, in->nTimeKey);
+  if (start < 0) return FALSE;
+  bool beyondFrom = false, beyondTo = false;
+  const int a = SlotAtX(from.x, &beyondFrom);
+  const int b = SlotAtX(to.x, &beyondTo);
+  if (a < 0 || b < 0) return FALSE;
+  // A drag stops short of the right space kept after the newest box.
+  const int limit = std::min(m_pTLB->GetBoxCount() - 1, m_nSlotCount - m_nRightSpace - 1);
+  const int index = std::clamp(start + b - a, 0, std::max(0, limit));
+  const CRect d = DrawingRect();
+  const double dy = CTATLBObj::YToPrice(d, to.y, m_pTLB->GetScaleMax(0), m_pTLB->GetScaleMin(0), m_pTLB->IsLogScale()) -
+                    CTATLBObj::YToPrice(d, from.y, m_pTLB->GetScaleMax(0), m_pTLB->GetScaleMin(0), m_pTLB->IsLogScale());
+  const TLBBox& box = m_pTLB->GetBoxes()[static_cast<size_t>(index)];
+  *out = *in;
+  out->nDate = box.endDate;
+  out->nTimeKey = BoxTimeKey(box);
+  out->nBarIndex = index - m_nFirstIndex;
+  out->dPrice = in->dPrice + dy;
+  return TRUE;
+}
+
+BOOL CTLBChartWnd::MoveFigure(CBaseTool& /*tool*/, ToolData& record, int area, CPoint from, CPoint to) {
+  if (area != 0) return FALSE;
+  ToolData moved = record;
+  BOOL any = FALSE;
+  for (size_t i = 0; i < record.points.size(); ++i) {
+    if (record.points[i].nDate == 0) continue;
+    ToolPoint point;
+    if (!MoveStoredPoint(0, &record.points[i], &point, from, to)) return FALSE;
+    moved.points[i] = point;
+    any = TRUE;
+  }
+  if (any) record = moved;
+  return any;
+}
+
+std::string CTLBChartWnd::PriceText(double price) const {
+  CStockKey* key = GetStockKey();
+  const int dec = key != nullptr ? key->GetAttr().GetDecimalPt() : 2;
+  return StrFormat("%.*f", dec, price / std::pow(10.0, dec));
+}
+
+BOOL CTLBChartWnd::FormatAreaValue(int area, double value, std::string& out) {
+  return m_pTLB->FormatAreaValue(GetStockKey(), area, value, out);
+}
+
+void CTLBChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::string& out) {
+  out.clear();
+  CStockKey* key = GetStockKey();
+  if (area != 0 || point == nullptr || key == nullptr) return;
+  const int i = FindBox(point->nDate, point->nTimeKey);
+  if (i < 0) return;
+  const TLBBox& b = m_pTLB->GetBoxes()[static_cast<size_t>(i)];
+  std::string name;
+  key->GetFieldString(kFieldName, name, 0);
+  out = name + " " + TLBDateText(b.endDate) + " " + PriceText(b.Top()) + " " + PriceText(b.Bottom());
+}
+
+int CTLBChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {
+  CStockKey* key = GetStockKey();
+  if (area != 0 || key == nullptr) return 0;
+  const int i = FindBox(point.nDate, point.nTimeKey);
+  if (i < 0) return 0;
+  const TLBBox& b = m_pTLB->GetBoxes()[static_cast<size_t>(i)];
+  const COLORREF text = m_pTLB->GetColor(tlbchart::kColorText);
+  const COLORREF box = m_pTLB->GetBoxColor(i);
+  const size_t before = lines.size();
+  lines.push_back({LoadString(oxchart::kStrDate), TLBDateText(b.endDate), text, {}});
+  if (CFrequencyUtility::IsMin(Frequency()))
+    lines.push_back({std::string(), StrFormat("%02d:%02d", b.endTime / 10000, b.endTime / 100 % 100), text, {}});
+  lines.push_back({LoadString(oxchart::kStrHighest), PriceText(b.Top()), box, {}});
+  lines.push_back({LoadString(oxchart::kStrLowest), PriceText(b.Bottom()), box, {}});
+  lines.push_back({LoadString(oxchart::kStrLast), PriceText(b.close), text, {}});
+  return static_cast<int>(lines.size() - before);
+}
+
+BOOL CTLBChartWnd::MarkBar(const ToolPoint& point, int /*freq*/, int /*area*/) {
+  const int i = FindBox(point.nDate, point.nTimeKey);
+  return i >= m_nFirstIndex && i <= m_nLastIndex ? TRUE : FALSE;
+}
+
+bool CTLBChartWnd::LastBoxPoint(CToolLogicPoint& point) const {
+  const int lastBox = std::min(m_nLastIndex, m_pTLB->GetBoxCount() - 1);
+  if (lastBox < 0 || lastBox < m_nFirstIndex) return false;
+  point = CToolLogicPoint();
+  FillPoint(lastBox, point);
+  point.dPrice = point.nBarValue4;
+  return true;
+}
+
+void CTLBChartWnd::NotifyLiveTool() {
+  CToolMgr* tools = GetToolMgr();
+  CToolLogicPoint point;
+  if (tools == nullptr || !IsAtLatest() || !tools->CurToolBelongsTo(this) || !LastBoxPoint(point)) return;
+  NotifyToolValue(1, point.dPrice, static_cast<LPARAM>(point.nDate), point.nTimeKey);
+  if (tools->GetCurToolType() == kToolTypeInspector) EndToolEdit(1);
+}
+
+void CTLBChartWnd::ActivateInspectorTool(BOOL on) {
+  CToolLogicPoint point;
+  if (on && LastBoxPoint(point)) {
+    ReleaseToolCapture();
+    ActivateTools();
+    NotifyToolValue(1, point.dPrice, static_cast<LPARAM>(point.nDate), point.nTimeKey);
+    EndToolEdit(1);
+  }
+  SetAtLatest(on);
+}

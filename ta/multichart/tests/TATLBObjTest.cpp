@@ -1,0 +1,485 @@
+// The line-break chart's model without a window: the box rule over a symbol's closes, boxes extended by live
+// bars against one build and against a line break computed here from the simulated market's closes, today's
+// live bar on daily, weekly and quarterly charts, the history code, and the scales' mappings.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/ColorSet.h"
+#include "config/SysParam.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/HistStore.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/TAStockKey.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/WinApp.h"
+#include "sim/market/SimMarket.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/multichart/TATLBObj.h"
+#include "ta/multichart/TLBChartWnd.h"
+
+namespace {
+
+constexpr int kTLBMissingClose = static_cast<int>(0x80000000u);
+const std::string kTLBId = "2330.TW";
+// A Wednesday.
+constexpr int kTLBToday = 20261230;
+
+struct TLBRefBox {
+  double top, bottom, direction;
+  int startDate, endDate;
+  bool operator==(const TLBRefBox&) const = default;
+};
+
+std::vector<TLBRefBox> BoxesOf(const CTATLBObj& obj) {
+  std::vector<TLBRefBox> out;
+  for (const TLBBox& b : obj.GetBoxes()) out.push_back({b.Top(), b.Bottom(), b.Direction(), b.startDate, b.endDate});
+  return out;
+}
+
+int AddDays(int date, int days) {
+  using namespace std::chrono;
+  const sys_days d = sys_days(year_month_day(year(date / 10000), month(static_cast<unsigned>(date / 100 % 100)),
+                                             day(static_cast<unsigned>(date % 100)))) +
+                     std::chrono::days(days);
+  const year_month_day ymd(d);
+  return static_cast<int>(ymd.year()) * 10000 + static_cast<int>(static_cast<unsigned>(ymd.month())) * 100 +
+         static_cast<int>(static_cast<unsigned>(ymd.day()));
+}
+
+// Consecutive calendar days from the first date, one bar a day with the close given.
+std::vector<KBar> DayBars(const std::vector<int>& closes, int firstDate = 20240301) {
+  std::vector<KBar> bars;
+  int i = 0;
+  for (int c : closes) {
+    KBar b;
+    b.date = b.tradingDate = AddDays(firstDate, i++);
+    b.open = b.high = b.low = b.close = c;
+    if (c != kTLBMissingClose) {
+      b.high = c + 1;
+      b.low = c > 1 ? c - 1 : c;
+    }
+    b.volume = 100;
+    bars.push_back(b);
+  }
+  return bars;
+}
+
+// The newest held bar: the window's slots after it are empty.
+KBar NewestPrice(const CTATLBObj& obj) {
+  const std::vector<KBar>& prices = obj.GetPrices();
+  for (auto it = prices.rbegin(); it != prices.rend(); ++it)
+    if (it->date != 0) return *it;
+  return KBar();
+}
+
+class TLBObjTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramTimeZone("CST-8");
+    CQuoteStore::Clear();
+    CStockAttr attr(kTLBId, 1, 1);
+    attr.SetDecimalPt(2);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kTLBId, "2330", kTLBId), attr);
+    HistDataService service;
+    service.bars = [this](const std::string& id, int frequency, std::vector<KBar>& out) {
+      if (id != kTLBId || history.count(frequency) == 0) return FALSE;
+      out = history[frequency];
+      return TRUE;
+    };
+    service.tradingDate = [](const std::string&) { return kTLBToday; };
+    CHistStore::SetService(service);
+    ASSERT_TRUE(key.Setup(kTLBId, 0, nullptr, "", 0, 0));
+    mode.SetSymbolID(kTLBId, TRUE, 0);
+    mode.SetFreq(8);
+    mode.SetTLBAll(3);
+    obj.SetModeData(&mode);
+  }
+  void TearDown() override {
+    CHistStore::SetService({});
+    CQuoteStore::Clear();
+    RestoreMachineTimeZone();
+  }
+  // Loads every history bar of the chart's frequency into the object and builds the boxes.
+  int Load(int freq) {
+    for (int f : {freq}) CHistStore::ReleaseBars(kTLBId, f);
+    EXPECT_TRUE(obj.LoadSymbol(nullptr, &key, TRUE, FALSE));
+    const int n = static_cast<int>(history[freq].size()) + 1;
+    EXPECT_TRUE(obj.LoadBars(&key, 1, 1, n - 1));
+    return obj.BuildBoxes();
+  }
+  // Today's quote with one trade, so the day has a live bar.
+  void Quote(int open, int high, int low, int last, int volume) {
+    CQuoteStore::SetField(kTLBId, kFieldQuoteTime, 1798588800 + 3600);  // 2026-12-30 09:00 in Taipei
+    CQuoteStore::SetField(kTLBId, kFieldOpen, open);
+    CQuoteStore::SetField(kTLBId, kFieldHigh, high);
+    CQuoteStore::SetField(kTLBId, kFieldLow, low);
+    CQuoteStore::SetField(kTLBId, kFieldLast, last);
+    CQuoteStore::SetField(kTLBId, kFieldTotalVolume, volume);
+    QuoteFields tick;
+    tick[kTickFieldTime].number = 9 * 3600;
+    tick[kFieldLast].number = last;
+    CQuoteStore::AddTick(kTLBId, 1, tick);
+    key.UpdateQuote();
+    key.UpdateTick(1, 0, 0);
+  }
+  std::map<int, std::vector<KBar>> history;
+  CTAStockKey key;
+  CKChartModeData mode;
+  CTATLBObj obj;
+};
+
+TEST_F(TLBObjTest, BoxesFollowTheLineBreakRule) {
+  const auto d = [](int i) { return AddDays(20240301, i); };
+  const struct {
+    const char* what;
+    std::vector<int> closes;
+    std::vector<TLBRefBox> boxes;
+  } cases[] = {
+      {"an equal close waits; the first box starts at the first bar", {10, 10, 12}, {{12, 10, 1, d(0), d(2)}}},
+      {"a falling first close makes a down box", {10, 9}, {{10, 9, 2, d(0), d(1)}}},
+      {"a close equal to the top adds nothing, a higher one starts at the last box's end",
+       {12, 15, 15, 16},
+       {{15, 12, 1, d(0), d(1)}, {16, 15, 1, d(1), d(3)}}},
+      {"a close at the lowest bottom of three boxes adds nothing",
+       {10, 11, 12, 13, 10},
+       {{11, 10, 1, d(0), d(1)}, {12, 11, 1, d(1), d(2)}, {13, 12, 1, d(2), d(3)}}},
+      {"one below reverses from the last box's bottom, starting at the end of the first of the three",
+       {10, 11, 12, 13, 9},
+       {{11, 10, 1, d(0), d(1)}, {12, 11, 1, d(1), d(2)}, {13, 12, 1, d(2), d(3)}, {12, 9, 2, d(1), d(4)}}},
+      {"with fewer than three boxes the look-back covers them all",
+       {10, 11, 12, 9},
+       {{11, 10, 1, d(0), d(1)}, {12, 11, 1, d(1), d(2)}, {11, 9, 2, d(1), d(3)}}},
+      {"a down trend reverses above the highest top", {20, 18, 16, 19, 21},
+       {{20, 18, 2, d(0), d(1)}, {18, 16, 2, d(1), d(2)}, {21, 18, 1, d(1), d(4)}}},
+      {"a missing close mid-array is skipped", {10, kTLBMissingClose, 12, 13},
+       {{12, 10, 1, d(0), d(2)}, {13, 12, 1, d(2), d(3)}}},
+      {"all closes equal give no box", {10, 10, 10}, {}},
+  };
+  for (const auto& c : cases) {
+    history[8] = DayBars(c.closes);
+    Load(8);
+    EXPECT_EQ(BoxesOf(obj), c.boxes) << c.what;
+  }
+  // A bar without a date in the middle is skipped as well.
+  history[8] = DayBars({10, 11, 50, 12});
+  history[8][2].date = 0;
+  Load(8);
+  EXPECT_EQ(obj.GetBoxCount(), 2);
+  // A line count of 0 builds nothing; two lines reverse past the last two boxes, where three do not.
+  history[8] = DayBars({10, 11, 12, 13, 10});
+  mode.SetTLBAll(0);
+  EXPECT_EQ(Load(8), 0);
+  EXPECT_EQ(obj.GetBoxCount(), 0);
+  mode.SetTLBAll(2);
+  EXPECT_EQ(Load(8), 4);
+  EXPECT_EQ(BoxesOf(obj).back(), (TLBRefBox{12, 10, 2, d(2), d(4)}));
+  // Without K-chart mode data nothing is computed.
+  obj.SetModeData(nullptr);
+  EXPECT_EQ(obj.BuildBoxes(), 0);
+}
+
+// A line break computed independently: a list of (top, bottom, up) grown close by close.
+std::vector<TLBRefBox> ReferenceLineBreak(const std::vector<int>& closes, int lines) {
+  struct R {
+    double top, bottom;
+    bool up;
+  };
+  std::vector<R> boxes;
+  size_t i = 0;
+  for (; i + 1 < closes.size() && closes[i + 1] == closes[0]; ++i) {
+  }
+  if (i + 1 >= closes.size()) return {};
+  const double first = closes[0];
+  const double second = closes[i + 1];
+  boxes.push_back({std::max(first, second), std::min(first, second), second > first});
+  for (size_t k = i + 2; k < closes.size(); ++k) {
+    const double c = closes[k];
+    const R last = boxes.back();
+    double low = last.bottom, high = last.top;
+    for (size_t j = boxes.size() > static_cast<size_t>(lines) ? boxes.size() - lines : 0; j < boxes.size(); ++j) {
+      low = std::min(low, boxes[j].bottom);
+      high = std::max(high, boxes[j].top);
+    }
+    if (last.up && c > last.top) boxes.push_back({c, last.top, true});
+    else if (last.up && c < low) boxes.push_back({last.bottom, c, false});
+    else if (!last.up && c < last.bottom) boxes.push_back({last.bottom, c, false});
+    else if (!last.up && c > high) boxes.push_back({c, last.top, true});
+  }
+  std::vector<TLBRefBox> out;
+  for (const R& r : boxes) out.push_back({r.top, r.bottom, r.up ? 1.0 : 2.0, 0, 0});
+  return out;
+}
+
+TEST_F(TLBObjTest, BoxesExtendedBarByBarEqualOneBuildAndAnIndependentLineBreak) {
+  CSimMarket market(7, CSimClock::FromLocal(20261216, 90000));
+  const SimSymbol* s = market.Universe().Find(kTLBId);
+  ASSERT_NE(s, nullptr);
+  const std::vector<SimBar> days = market.PastDayBars(*s);
+  ASSERT_GT(days.size(), 500u);
+  std::vector<int> closes;
+  for (const SimBar& b : days) closes.push_back(static_cast<int>(b.close / 100));
+  std::vector<KBar> all = DayBars(closes, 20200101);
+  // One build over every close.
+  history[8] = all;
+  Load(8);
+  std::vector<TLBRefBox> whole = BoxesOf(obj);
+  ASSERT_GT(whole.size(), 30u);
+  std::vector<TLBRefBox> shape = whole;
+  for (TLBRefBox& b : shape) b.startDate = b.endDate = 0;
+  EXPECT_EQ(shape, ReferenceLineBreak(closes, 3));
+  // The same closes arriving one a day as today's live bar: history up to yesterday, today's quote extends.
+  for (size_t n : {all.size() - 40, all.size() - 1}) {
+    history[8].assign(all.begin(), all.begin() + static_cast<long>(n));
+    Load(8);
+    std::vector<int> prefix(closes.begin(), closes.begin() + static_cast<long>(n));
+    shape = BoxesOf(obj);
+    for (TLBRefBox& b : shape) b.startDate = b.endDate = 0;
+    EXPECT_EQ(shape, ReferenceLineBreak(prefix, 3)) << n;
+  }
+}
+
+TEST_F(TLBObjTest, TodaysBarExtendsTheBoxesAsOneBuildOfTheSameClosesDoes) {
+  history[8] = DayBars({100, 102, 104, 103, 106, 101}, 20261201);
+  // Today's close runs down and up again; every step's boxes equal a build whose history ends with today.
+  int volume = 10;
+  for (int last : {99, 95, 110, 107}) {
+    Quote(100, 110, 95, last, volume += 10);
+    Load(8);
+    ASSERT_EQ(obj.GetLiveBars().size(), 1u);
+    obj.UpdateLiveBars(&key);
+    obj.MergeLiveBars(&key, 0, 1, 1, 6);
+    ASSERT_GT(obj.UpdateBoxes(&key), 0);
+    const std::vector<TLBRefBox> extended = BoxesOf(obj);
+    std::vector<int> closes = {100, 102, 104, 103, 106, 101, last};
+    std::vector<TLBRefBox> reference = ReferenceLineBreak(closes, 3);
+    std::vector<TLBRefBox> shape = extended;
+    for (TLBRefBox& b : shape) b.startDate = b.endDate = 0;
+    EXPECT_EQ(shape, reference) << last;
+    EXPECT_EQ(obj.BuildBoxes(), static_cast<int>(extended.size()));
+    EXPECT_EQ(BoxesOf(obj), extended) << "a rebuild from the price array gives the extended list";
+  }
+}
+
+TEST_F(TLBObjTest, TodaysLiveBarOnDailyWeeklyAndQuarterlyCharts) {
+  // A daily history that already holds today gets no live bar, and its newest bar stays.
+  history[8] = DayBars({100, 101, 102}, kTLBToday - 2);
+  Quote(100, 130, 90, 120, 500);
+  Load(8);
+  EXPECT_EQ(NewestPrice(obj).close, 102) << "nothing merged";
+  EXPECT_EQ(obj.GetTotalBarCount(), 3);
+  obj.UpdateLiveBars(&key);
+  EXPECT_EQ(obj.GetLiveBarCount(), 0);
+  // One that ends yesterday takes today's bar as its newest.
+  history[8] = DayBars({100, 101, 102}, kTLBToday - 3);
+  Load(8);
+  EXPECT_EQ(obj.GetLiveBarCount(), 1);
+  EXPECT_EQ(NewestPrice(obj).date, kTLBToday);
+  EXPECT_EQ(NewestPrice(obj).close, 120);
+  EXPECT_EQ(obj.GetTotalBarCount(), 4);
+  // A volume of 0 removes today's bar.
+  CQuoteStore::SetField(kTLBId, kFieldTotalVolume, 0);
+  key.UpdateQuote();
+  obj.UpdateLiveBars(&key);
+  EXPECT_TRUE(obj.GetLiveBars().empty());
+  EXPECT_EQ(obj.GetLiveBarCount(), 0);
+
+  // On a Wednesday a weekly chart merges today into the week begun on Sunday 27 December.
+  mode.SetFreq(9);
+  KBar week;
+  week.date = week.tradingDate = 20261228;
+  week.open = 90;
+  week.high = 125;
+  week.low = 85;
+  week.close = 110;
+  week.volume = 700;
+  std::vector<KBar> weeks = DayBars({80, 85}, 20261213);
+  weeks[0].date = weeks[0].tradingDate = 20261219;
+  weeks[1].date = weeks[1].tradingDate = 20261226;
+  weeks.push_back(week);
+  history[9] = weeks;
+  Quote(100, 130, 95, 118, 500);
+  Load(9);
+  const KBar merged = NewestPrice(obj);
+  EXPECT_EQ(merged.date, 20261228);
+  EXPECT_EQ(merged.open, 90);
+  EXPECT_EQ(merged.high, 130);
+  EXPECT_EQ(merged.low, 85);
+  EXPECT_EQ(merged.close, 118);
+  EXPECT_DOUBLE_EQ(merged.volume, 700 + 500);
+  EXPECT_EQ(obj.GetTotalBarCount(), 3) << "today is in the newest week";
+  // The next trade merges again into the same week, from the week's own record.
+  Quote(100, 131, 95, 119, 600);
+  obj.UpdateLiveBars(&key);
+  ASSERT_TRUE(obj.MergeLiveBars(&key, 0, 1, 1, 2));
+  EXPECT_EQ(NewestPrice(obj).high, 131);
+  EXPECT_DOUBLE_EQ(NewestPrice(obj).volume, 700 + 600);
+}
+
+TEST_F(TLBObjTest, APeriodsLiveBarTakesTheEndOfTheNextPeriod) {
+  const struct {
+    int freq, newest, record, expected;
+  } cases[] = {
+      {14, 20240331, 20240331, 20240630}, {14, 20241231, 20241231, 20250331}, {15, 20240930, 20240930, 20250330},
+      {16, 20231231, 20231231, 20241231}, {14, 20240331, 20240215, 20240331}, {14, 20240331, 20240415, 20240415},
+      {8, 20240331, 20240331, 20240331},
+  };
+  Quote(100, 130, 90, 120, 500);
+  for (const auto& c : cases) {
+    mode.SetFreq(c.freq);
+    KBar newest;
+    newest.date = newest.tradingDate = c.newest;
+    newest.close = 100;
+    history[c.freq == 8 ? 8 : c.freq] = {newest};
+    CHistStore::ReleaseBars(kTLBId, c.freq);
+    KBar record;
+    record.date = record.tradingDate = c.record;
+    obj.SetPeriodEndDate(&key, record);
+    EXPECT_EQ(record.date, c.expected) << c.freq << " " << c.record;
+    EXPECT_EQ(record.tradingDate, c.expected);
+  }
+}
+
+TEST_F(TLBObjTest, TheHistoryCodeFollowsShowTSEKData) {
+  CStockKey other(CStockAttr("X.TW", 1, 2));
+  const BYTE before = g_pSysParam->GetShowTSEKData();
+  g_pSysParam->SetShowTSEKData(1);
+  const struct {
+    int freq, type1, other;
+  } cases[] = {{8, 24, 8}, {9, 25, 9}, {10, 26, 10}, {14, 27, 14}, {15, 28, 15}, {16, 29, 16}, {2, 2, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CTATLBObj::GetHistFreq(&key, c.freq), c.type1) << c.freq;
+    EXPECT_EQ(CTATLBObj::GetHistFreq(&other, c.freq), c.other) << c.freq;
+  }
+  g_pSysParam->SetShowTSEKData(0);
+  EXPECT_EQ(CTATLBObj::GetHistFreq(&key, 8), 8);
+  g_pSysParam->SetShowTSEKData(before);
+}
+
+TEST(TLBObjScales, SlotsBoxWidthsAndMargins) {
+  const CRect r(100, 0, 305, 200);
+  EXPECT_EQ(CTATLBObj::SlotCenterX(r, 0, 0, 9), 110);
+  EXPECT_EQ(CTATLBObj::SlotCenterX(r, 9, 0, 9), 290);
+  EXPECT_EQ(CTATLBObj::SlotCenterX(r, 5, 5, 14), 110) << "slots count from the first visible";
+  EXPECT_EQ(CTATLBObj::SlotCenterX(r, 0, 3, 2), 0);
+  const struct {
+    int width, count, box;
+  } widths[] = {{300, 10, 27}, {300, 100, 3}, {10000, 10, 41}, {60, 10, 3}, {51, 10, 3}, {71, 10, 5}};
+  for (const auto& w : widths) EXPECT_EQ(CTATLBObj::ChooseBoxWidth(w.width, w.count), w.box) << w.width << " " << w.count;
+  const struct {
+    double range, margin;
+  } margins[] = {{5, 2.5}, {30, 3}, {100, 3}, {9, 4.5}, {39, 3.9}, {1000, 30}, {0, 7}};
+  for (const auto& m : margins) EXPECT_DOUBLE_EQ(CTATLBObj::PriceMargin(m.range, 7), m.margin) << m.range;
+  const CRect d = CTATLBObj::DeflateChartRect(CRect(10, 20, 110, 220), 6);
+  EXPECT_EQ(d, CRect(14, 20, 106, 219));
+}
+
+TEST(TLBObjScales, PricesMapToPixelsAndBackOnLinearAndLogScales) {
+  const CRect r(0, 10, 100, 210);
+  EXPECT_EQ(CTATLBObj::PriceToY(100, r, 100, 50, false), 10);
+  EXPECT_EQ(CTATLBObj::PriceToY(50, r, 100, 50, false), 210);
+  EXPECT_EQ(CTATLBObj::PriceToY(75, r, 100, 50, false), 110);
+  EXPECT_EQ(CTATLBObj::PriceToY(100, r, 100, 25, true), 10);
+  EXPECT_EQ(CTATLBObj::PriceToY(50, r, 100, 25, true), 110) << "half-way on the logarithm";
+  for (bool log : {false, true})
+    for (double p : {30.0, 55.5, 99.0}) {
+      const int y = CTATLBObj::PriceToY(p, r, 100, 25, log);
+      EXPECT_NEAR(CTATLBObj::YToPrice(r, y, 100, 25, log), p, log ? 1.0 : 0.5) << p;
+    }
+  // Bounds the logarithm cannot take map linearly; equal bounds put every price at the top.
+  EXPECT_EQ(CTATLBObj::PriceToY(50, r, 100, 0, true), 110);
+  EXPECT_EQ(CTATLBObj::PriceToY(0, r, 100, 0, true), 210);
+  EXPECT_DOUBLE_EQ(CTATLBObj::YToPrice(r, 110, 100, 0, true), 50);
+  EXPECT_EQ(CTATLBObj::PriceToY(50, r, 60, 60, false), 10);
+  EXPECT_EQ(CTATLBObj::PriceToY(50, r, -5, -5, true), 10);
+  EXPECT_DOUBLE_EQ(CTATLBObj::YToPrice(r, 100, 60, 60, false), 60);
+}
+
+TEST(TLBObjScales, ValueTextsAreCutNotRounded) {
+  CStockKey key(CStockAttr("A.TW", 1, 1));
+  key.GetAttr().SetDecimalPt(2);
+  EXPECT_EQ(CTATLBObj::FormatScaledValue(&key, 12399, 1), "123.9");
+  EXPECT_EQ(CTATLBObj::FormatScaledValue(&key, 12399, 0), "123");
+  EXPECT_EQ(CTATLBObj::FormatScaledValue(&key, 12399, 2), "123.99");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TLBChartView, VisibleSlotsAndTheRightSpace) {
+  EXPECT_EQ(CTLBChartWnd::CalcVisibleSlots(0, 9, true), 200) << "an empty client counts 200 slots";
+  const struct {
+    int width, barWidth, slots, rightSpace;
+  } cases[] = {{2, 9, 1, 0}, {20, 9, 2, 1}, {902, 9, 100, 3}, {11, 9, 1, 0}, {38, 9, 4, 3}, {29, 9, 3, 2}};
+  for (const auto& c : cases) {
+    const int v = CTLBChartWnd::CalcVisibleSlots(c.width, c.barWidth, false);
+    EXPECT_EQ(v, c.slots) << c.width;
+    EXPECT_EQ(CTLBChartWnd::CalcRightSpace(v), c.rightSpace) << c.width;
+  }
+}
+
+// Boxes painted into a picture in the first colour scheme: up and down colours, the lighter core of a box wider
+// and higher than 2 pixels, a solid narrow box and a flat box one pixel high.
+class TLBPaintTest : public TLBObjTest {
+ protected:
+  void SetUp() override {
+    TLBObjTest::SetUp();
+    EnsureApplicationInstance();
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(141));
+    ASSERT_TRUE(colours.LoadScheme(0));
+    obj.SetColorSet(&colours);
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 200, 200));
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    dc.SelectObject(&bitmap);
+  }
+  CColorSet colours;
+  CBitmap bitmap;
+  CDC dc;
+};
+
+TEST_F(TLBPaintTest, BoxesShowTheirColoursAndALighterCore) {
+  EXPECT_EQ(CTATLBObj::MixCore(RGB(255, 0, 0), RGB(0, 0, 0)), RGB(127, 0, 0));
+  EXPECT_EQ(CTATLBObj::MixCore(RGB(10, 20, 30), RGB(20, 40, 61)), RGB(15, 30, 45));
+  history[8] = DayBars({100, 110, 120, 90, 91});
+  Load(8);
+  obj.SetColorSet(&colours);
+  ASSERT_EQ(obj.GetBoxCount(), 3);
+  obj.SetScaleMax(0, 130);
+  obj.SetScaleMin(0, 80);
+  const CRect drawing(0, 0, 150, 100);
+  struct Case {
+    int width;
+    bool core;
+  };
+  for (const Case c : {Case{9, true}, Case{3, true}, Case{2, false}}) {
+    dc.FillSolidRect(CRect(0, 0, 200, 200), RGB(1, 2, 3));
+    obj.DrawBoxes(&dc, drawing, 0, 2, c.width);
+    for (int i = 0; i < 3; ++i) {
+      const CRect r = obj.BoxRect(i, drawing, 0, 2, c.width);
+      ASSERT_EQ(r.Width(), c.width);
+      const COLORREF colour = obj.GetBoxColor(i);
+      EXPECT_EQ(colour, colours.GetColor(i < 2 ? 28 : 29)) << i;
+      EXPECT_EQ(dc.GetPixel(r.left, r.top), colour) << "the edge, box " << i << " width " << c.width;
+      const COLORREF centre = dc.GetPixel(r.left + r.Width() / 2, r.top + r.Height() / 2);
+      EXPECT_EQ(centre, c.core ? CTATLBObj::MixCore(colour, colours.GetColor(0)) : colour)
+          << "the core, box " << i << " width " << c.width;
+    }
+  }
+  // A box whose top and bottom map to one row is one pixel high.
+  obj.SetScaleMax(0, 1e9);
+  obj.SetScaleMin(0, 0);
+  EXPECT_EQ(obj.BoxRect(0, drawing, 0, 2, 9).Height(), 1);
+  EXPECT_EQ(obj.GetBoxColor(-1), colours.GetColor(21));
+  EXPECT_EQ(obj.GetBoxColor(3), colours.GetColor(21));
+}
+
+}  // namespace
