@@ -17,6 +17,7 @@
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/TAObj.h"
 #include "testsupport/MenuBarCommand.h"
 
 // The K-line pane of the page typed into the frame's symbol box, once its bar chart shows bars in a laid-out area,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/tests/DrawingToolDriving.h"
+#include "app/tests/KChartMenuDriving.h"
 #include "app/tests/MarketMinutes.h"
 #include "config/ColorSet.h"
 #include "config/QuoteStatusCaption.h"
@@ -143,18 +144,7 @@ class OXChartDemoTest : public DemoPageFixture {
     if (pane != nullptr) dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
     return pane;
   }
-  // Picks a main type from the pane's menu as a user does; whether the item was offered enabled.
-  static bool PickMainType(CKChartPaneWnd* pane, UINT command) {
-    bool enabled = false;
-    const CMenu::TrackResponder old = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-      if (!menu.ContainsCommand(command)) return 0u;
-      enabled = (menu.GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) == 0;
-      return enabled ? command : 0u;
-    });
-    pane->SendMessage(WM_COMMAND, kcmd::kCmdButtonMenu, 0);
-    CMenu::SetTrackResponder(old);
-    return enabled;
-  }
+  static bool PickMainType(CKChartPaneWnd* pane, UINT command) { return PickKChartMainType(pane, command); }
   // The pane switched to point and figure from its menu, once the chart shows columns; null when it does not.
   static COXChartWnd* SwitchToOX(CKChartPaneWnd* pane) {
     return PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeOX)) ? WaitForOX(pane) : nullptr;
@@ -486,15 +476,9 @@ TEST_F(OXChartDemoTest, AFiveMinuteChartFollowsTheSessionsMinutes) {
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(WaitForDataService());
   UseSmallBox(pane);
-  int five = 0;
-  for (int f = 1; f <= CFrequencyUtility::kLast && five == 0; ++f)
-    if (CFrequencyUtility::IsMin(f) && CFrequencyUtility::GetMinutes(f) == 5) five = f;
+  const int five = MinuteFrequencyOf(5);
   ASSERT_NE(five, 0);
-  const UINT command = CFrequencyUtility::SwitchKChartPopupID(five);
-  const CMenu::TrackResponder menus =
-      CMenu::SetTrackResponder([command](const CMenu& menu) { return menu.ContainsCommand(command) ? command : 0u; });
-  pane->SendMessage(WM_COMMAND, kcmd::kCmdFrequencyMenu, 0);
-  CMenu::SetTrackResponder(menus);
+  PickKChartFrequency(pane, five);
   ASSERT_EQ(pane->GetKModeData()->GetFreqType(), five);
   COXChartWnd* chart = SwitchToOX(pane);
   ASSERT_NE(chart, nullptr);
