@@ -9,8 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/chartwnd/KChartBenchPane.h"
-#include "bench/kchart/KChartBenchMarket.h"
+#include "bench/chartwnd/ChartBenchRun.h"
 #include "ext/marketdata/HQConstants.h"
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -24,32 +23,11 @@ constexpr int kOXBenchYears = 10;
 constexpr int kOXBenchWidth = 1200;
 constexpr int kOXBenchHeight = 800;
 constexpr int kOXBenchTradeMs = 1000;
-constexpr DWORD kOXBenchPaintWaitMs = 2000;
 constexpr int kOXBenchTicks = 50000;
 // A box of 0.50 with a three-box reversal for the bars, 0.05 for the ticks.
 constexpr int kOXBenchBox = 5000;
 constexpr int kOXBenchTickBox = 500;
 constexpr int kOXBenchReversal = 3;
-
-// Windows counting their paints, so a figure counts only paints that happened.
-template <class Chart>
-class Counted : public Chart {
- public:
-  int paints = 0;
-
- protected:
-  void OnPaint(CDC& dc) override {
-    Chart::OnPaint(dc);
-    ++paints;
-  }
-};
-
-template <class Chart>
-bool PaintNow(Counted<Chart>& chart) {
-  const int before = chart.paints;
-  chart.UpdateWindow();
-  return PumpMessagesUntil([&] { return chart.paints > before; }, kOXBenchPaintWaitMs) != FALSE;
-}
 
 bool StartMarket(KChartBenchMarket& market) {
   if (!market.Start(kOXBenchYears)) return false;
@@ -113,48 +91,18 @@ void BM_OXColumnsOfADayOfTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_OXColumnsOfADayOfTicks)->Unit(benchmark::kMillisecond);
 
-// Runs body over a chart window of the class on a pane of the market, once the window did its first load.
 template <class Chart, typename Body>
 void RunOnChart(benchmark::State& state, Body body) {
-  KChartBenchMarket market;
-  if (!StartMarket(market)) {
-    state.SkipWithError("the simulated market did not start");
-    return;
-  }
-  {
-    KChartBenchPane pane(market.colors, market.modeData, market.key);
-    auto* chart = pane.CreateChartOf<Counted<Chart>>(kOXBenchWidth, kOXBenchHeight);
-    if (chart == nullptr) {
-      state.SkipWithError("the chart window was not made");
-    } else {
-      chart->SetNeedRecalc();
-      body(state, market, *chart);
-      chart->DestroyWindow();
-    }
-    pane.DestroyWindow();
-  }
-  market.Stop();
+  RunOnBenchChart<Chart>(state, kOXBenchWidth, kOXBenchHeight, StartMarket, body);
 }
 
 void BM_OXTradeWithRepaint(benchmark::State& state) {
-  RunOnChart<COXChartWnd>(state, [](benchmark::State& s, KChartBenchMarket& market, Counted<COXChartWnd>& chart) {
+  RunOnChart<COXChartWnd>(state, [](benchmark::State& s, KChartBenchMarket& market, CountedChart<COXChartWnd>& chart) {
     if (!chart.GetData().IsValid()) {
       s.SkipWithError("the chart did not load");
       return;
     }
-    PaintNow(chart);  // the first frame, so that every later paint is the trade's
-    for (auto _ : s) {
-      s.PauseTiming();
-      HQTestAdvance(kOXBenchTradeMs);
-      market.key.UpdateQuote();
-      market.key.UpdateTick(1, 0, 0);
-      s.ResumeTiming();
-      chart.OnDataNotify(HQ_NOTIFY_TICK, market.key.GetSymbolID().c_str(), TRUE);
-      if (!PaintNow(chart)) {
-        s.SkipWithError("the trade was not painted");
-        break;
-      }
-    }
+    RunTradesWithRepaint(s, market, chart, kOXBenchTradeMs);
     s.counters["columns"] = chart.GetData().GetColumnCount();
     s.SetLabel("one trade: the live bar's columns again and the chart's repaint: under 16 ms");
   });
@@ -163,11 +111,7 @@ BENCHMARK(BM_OXTradeWithRepaint)->Unit(benchmark::kMillisecond);
 
 // The anchor: the K-line chart's load and first paint of the same ten years of days.
 void BM_OXAnchorKLineFirstPaint(benchmark::State& state) {
-  RunOnChart<CTAChartWnd>(state, [](benchmark::State& s, KChartBenchMarket& market, Counted<CTAChartWnd>& chart) {
-    RunKLineFirstPaints(s, chart, market.key, kKChartBenchDaily, 1,
-                        [](Counted<CTAChartWnd>& c) { return PaintNow(c); });
-    s.SetLabel("anchor: the K-line chart's load and first paint of the same bars");
-  });
+  RunKLineFirstPaintAnchor(state, kOXBenchWidth, kOXBenchHeight, StartMarket);
 }
 BENCHMARK(BM_OXAnchorKLineFirstPaint)->Unit(benchmark::kMillisecond);
 
