@@ -13,14 +13,20 @@
 #include "app/tests/DrawingToolDriving.h"
 #include "app/tests/KChartMenuDriving.h"
 #include "app/tests/MarketMinutes.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/KBarRecord.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
+#include "pages/document/DocumentConstants.h"
 #include "pages/document/kvView.h"
+#include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -146,9 +152,105 @@ class TLBChartDemoTest : public DemoPageFixture {
     return chart;
   }
 
+  // The page typed into the symbol box again, its K-line pane once it shows the line-break chart's boxes.
+  CTLBChartWnd* ReopenPage(CKChartPaneWnd** pane) {
+    CNUXSymbolComboBox* box = frame_->GetSymbolBox();
+    box->SetEditText(kTLBPage);
+    box->PressKey(VK_RETURN);
+    CTLBChartWnd* chart = nullptr;
+    PumpMessagesUntil(
+        [&] {
+          auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
+          for (int f = 0; page != nullptr && f < page->GetPaneFrameCount(); ++f)
+            if (auto* k = dynamic_cast<CKChartPaneWnd*>(page->GetPaneFrame(f)->GetCurPane())) {
+              *pane = k;
+              chart = dynamic_cast<CTLBChartWnd*>(k->GetChartWnd());
+            }
+          return chart != nullptr && chart->GetObj().GetBoxCount() > 0 && !chart->GetChartRectangle().IsRectEmpty();
+        },
+        kTLBWaitMs);
+    return chart;
+  }
+  // The box a stored point is at, found as the tools find it: its pixel read back to a box; -1 when not shown.
+  static int BoxOfPoint(CTLBChartWnd* chart, const ToolData& record, const ToolPoint& point) {
+    CToolLogicPoint logical;
+    BOOL visible = FALSE;
+    CPoint pixel;
+    if (!chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible) ||
+        !visible || !chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible))
+      return -1;
+    return chart->SlotAtX(pixel.x, nullptr);
+  }
+
   CMainFrame* frame_ = nullptr;
   CPaneFrame* paneFrame_ = nullptr;
 };
+
+TEST_F(TLBChartDemoTest, ATrendLineOnTheBoxesStaysAtThemThroughSavingAndReopeningThePage) {
+  CKChartPaneWnd* pane = OpenPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeTLB)));
+  CTLBChartWnd* chart = WaitForTLB(pane);
+  ASSERT_NE(chart, nullptr);
+  const CTATLBObj& obj = chart->GetObj();
+  const CRect area = chart->GetChartRectangle();
+  const CRect drawing = chart->DrawingRect();
+
+  // The tools' coordinates: right of the drawing rectangle is the last visible box, beyond it; a pointer a pixel
+  // off a box's top takes the top.
+  bool beyond = false;
+  const int lastVisible = std::min(chart->GetLastIndex(), obj.GetBoxCount() - 1);
+  EXPECT_EQ(chart->SlotAtX(drawing.right + 1, &beyond), lastVisible);
+  EXPECT_TRUE(beyond);
+  const int middle = (chart->GetFirstIndex() + lastVisible) / 2;
+  const TLBBox& box = obj.GetBoxes()[static_cast<size_t>(middle)];
+  const int topY = CTATLBObj::PriceToY(box.Top(), drawing, obj.GetScaleMax(0), obj.GetScaleMin(0), obj.IsLogScale());
+  const CPoint nearTop(chart->SlotX(middle), topY + 1);
+  CToolLogicPoint under;
+  ASSERT_TRUE(chart->PixelToLogical(0, &nearTop, &under));
+  EXPECT_EQ(under.nDate, box.endDate) << "a point anchors on a box's end date";
+  EXPECT_DOUBLE_EQ(under.dPrice, box.Top()) << "a pixel off the top snaps to it";
+
+  // A trend line from the drawing-tools menu, drawn over the boxes.
+  ASSERT_TRUE(PickDrawingTool(frame_, "趨勢線", kToolTypeTrend, kTLBWaitMs));
+  ASSERT_TRUE(chart->IsToolUsable(kToolTypeTrend));
+  const int a = chart->GetFirstIndex() + (lastVisible - chart->GetFirstIndex()) / 4;
+  const int b = chart->GetFirstIndex() + (lastVisible - chart->GetFirstIndex()) * 3 / 4;
+  const CPoint from(chart->SlotX(a), area.top + area.Height() * 6 / 10);
+  const CPoint to(chart->SlotX(b), area.top + area.Height() * 3 / 10);
+  CPaneData* paneData = chart->GetPaneData();
+  ASSERT_NE(paneData, nullptr);
+  const int figuresBefore = paneData->GetToolDataCount();
+  DragOnChart(chart, from, to);
+  ASSERT_EQ(paneData->GetToolDataCount(), figuresBefore + 1);
+  const ToolData trend = PaneFigures(paneData).back();
+  EXPECT_EQ(trend.nType, kToolTypeTrend);
+  EXPECT_EQ(trend.strAreaKey, "5");
+  EXPECT_EQ(trend.points[0].nDate, obj.GetBoxes()[static_cast<size_t>(a)].endDate);
+  EXPECT_EQ(trend.points[1].nDate, obj.GetBoxes()[static_cast<size_t>(b)].endDate);
+  EXPECT_EQ(BoxOfPoint(chart, trend, trend.points[0]), a);
+  EXPECT_EQ(BoxOfPoint(chart, trend, trend.points[1]), b);
+  ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kTLBWaitMs));
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "tlb-daily-trend.png").string()));
+
+  // Saved (6003), another page, then page 504 again: the page read back shows the line at the same boxes.
+  frame_->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+  CNUXSymbolComboBox* symbolBox = frame_->GetSymbolBox();
+  symbolBox->SetEditText("501");
+  symbolBox->PressKey(VK_RETURN);
+  chart = ReopenPage(&pane);
+  ASSERT_NE(chart, nullptr) << "the page keeps its line-break chart";
+  const std::vector<ToolData> reopened = PaneFigures(chart->GetPaneData());
+  ASSERT_EQ(std::count(reopened.begin(), reopened.end(), trend), 1) << "the line, once";
+  for (int end = 0; end < 2; ++end) {
+    const int at = BoxOfPoint(chart, trend, trend.points[static_cast<size_t>(end)]);
+    ASSERT_GE(at, 0) << end;
+    EXPECT_EQ(chart->GetObj().GetBoxes()[static_cast<size_t>(at)].endDate, trend.points[static_cast<size_t>(end)].nDate)
+        << "end " << end << " on its box";
+  }
+}
 
 TEST_F(TLBChartDemoTest, TheDailyChartLoadsInStepsFollowsTheSessionScrollsIntoHistoryAndZooms) {
   CKChartPaneWnd* pane = OpenPage();
