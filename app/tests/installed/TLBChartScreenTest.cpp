@@ -1,0 +1,81 @@
+// The line-break chart on the installed program as a user reaches it: page 504's K-line chart, its context menu
+// opened with the right button and the main-type list walked with the keys to "新三價線", shows boxes in the
+// scheme's up and down colours side by side in the pane, in other places than the bar chart's.
+
+#include <set>
+
+#include "app/tests/installed/InstalledProgramTest.h"
+
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/DC.h"
+
+namespace {
+
+// The colour set's up and down boxes.
+constexpr int kColourUp = 28;
+constexpr int kColourDown = 29;
+// The context menu's second item is the main-type list; "新三價線" is its sixth entry, the greyed duel type before
+// it passed over by the keys.
+constexpr const char* kPickTLBKeys = "Down Down Right Down Down Down Down Return";
+constexpr int kBoxesDrawn = 3;
+
+// The x positions of the pane's body where a colour stands.
+std::set<int> XsOf(const ScreenPicture& picture, const CRect& body, COLORREF colour) {
+  std::set<int> xs;
+  for (int y = body.top; y < body.bottom; ++y)
+    for (int x = body.left; x < body.right; ++x)
+      if (picture.At(x, y) == colour) xs.insert(x);
+  return xs;
+}
+
+// Boxes side by side: runs of x positions with gaps between them.
+int CountRuns(const std::set<int>& xs) {
+  int runs = 0;
+  int last = -10;
+  for (int x : xs) {
+    if (x > last + 1) ++runs;
+    last = x;
+  }
+  return runs;
+}
+
+using TLBChartScreenTest = InstalledProgramTest;
+
+TEST_F(TLBChartScreenTest, TheKLinePageSwitchedToTheLineBreakChartDrawsUpAndDownBoxes) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(LogIn());
+  const COLORREF gutter = program_.SchemeColour(kColorSplitBack);
+  const COLORREF up = program_.SchemeColour(kColourUp);
+  const COLORREF down = program_.SchemeColour(kColourDown);
+  ASSERT_NE(up, CLR_INVALID);
+  ASSERT_NE(down, CLR_INVALID);
+  ASSERT_NE(up, down);
+  OpenPage("504");
+  auto plotOf = [&](const ScreenPicture& shown) {
+    const CRect body = OnlyPaneBody(shown, frame_.client, gutter);
+    return body.IsRectEmpty() ? CRect() : FindPlot(shown, body);
+  };
+  const ScreenPicture bars = CaptureWhen(
+      "tlb-before", [&](const ScreenPicture& shown) { return CountBarColumns(shown, plotOf(shown)) >= kBarColumnsDrawn; },
+      kPageDrawWait);
+  const CRect plot = plotOf(bars);
+  ASSERT_FALSE(plot.IsRectEmpty()) << "the K-line chart's plot in " << PicturePath("tlb-before");
+
+  ASSERT_TRUE(ChooseFromContextMenu("tlb-menu", plot.CenterPoint(), kPickTLBKeys));
+  auto bodyOf = [&](const ScreenPicture& shown) { return OnlyPaneBody(shown, frame_.client, gutter); };
+  auto drawsBoxes = [&](const ScreenPicture& shown) {
+    const CRect body = bodyOf(shown);
+    return !body.IsRectEmpty() && CountRuns(XsOf(shown, body, up)) >= kBoxesDrawn &&
+           CountRuns(XsOf(shown, body, down)) >= kBoxesDrawn;
+  };
+  const ScreenPicture tlb = CaptureWhen("tlb-chart", drawsBoxes, kPageDrawWait);
+  const CRect body = bodyOf(tlb);
+  ASSERT_FALSE(body.IsRectEmpty()) << PicturePath("tlb-chart");
+  EXPECT_GE(CountRuns(XsOf(tlb, body, up)), kBoxesDrawn)
+      << "up boxes in the pane " << Describe(body) << " of " << PicturePath("tlb-chart");
+  EXPECT_GE(CountRuns(XsOf(tlb, body, down)), kBoxesDrawn) << "down boxes in " << PicturePath("tlb-chart");
+  EXPECT_NE(XsOf(tlb, body, up), XsOf(bars, body, up)) << "the boxes are not the bar chart's";
+  StopProgram();
+}
+
+}  // namespace
