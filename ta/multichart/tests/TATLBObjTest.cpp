@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "bench/chartwnd/KChartBenchPaneWnd.h"
 #include "config/ColorSet.h"
 #include "config/SysParam.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -23,6 +25,8 @@
 #include "sim/market/SimMarket.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/multichart/TATLBObj.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "data/ToolData.h"
 #include "ta/multichart/TLBChartWnd.h"
 
 namespace {
@@ -480,6 +484,88 @@ TEST_F(TLBPaintTest, BoxesShowTheirColoursAndALighterCore) {
   EXPECT_EQ(obj.BoxRect(0, drawing, 0, 2, 9).Height(), 1);
   EXPECT_EQ(obj.GetBoxColor(-1), colours.GetColor(21));
   EXPECT_EQ(obj.GetBoxColor(3), colours.GetColor(21));
+}
+
+}  // namespace
+
+namespace {
+
+// The chart window on a pane that hands it the fixture's settings, key and colours, as the K-chart pane does.
+class TLBWindowTest : public TLBObjTest {
+ protected:
+  void SetUp() override {
+    TLBObjTest::SetUp();
+    EnsureApplicationInstance();
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(141));
+    ASSERT_TRUE(colours.LoadScheme(0));
+    mode.SetMainChartTypeAll(6);
+  }
+  void TearDown() override {
+    if (chart != nullptr) chart->DestroyWindow();
+    if (pane != nullptr) pane->DestroyWindow();
+    TLBObjTest::TearDown();
+  }
+  CTLBChartWnd* Open(int width = 600, int height = 400) {
+    pane = std::make_unique<KChartBenchPane>(colours, mode, key);
+    chart = pane->CreateChartOf<CTLBChartWnd>(width, height);
+    if (chart != nullptr) chart->SetNeedRecalc();
+    return chart;
+  }
+  CColorSet colours;
+  std::unique_ptr<KChartBenchPane> pane;
+  CTLBChartWnd* chart = nullptr;
+};
+
+TEST_F(TLBWindowTest, AHistoryOfFewBoxesLoadsWholeInStepsAndAllBoxesFit) {
+  // Ten years of days that rise one unit every 400 days: a handful of boxes, whatever the step.
+  std::vector<int> closes;
+  for (int i = 0; i < 3650; ++i) closes.push_back(100 + i / 400);
+  history[8] = DayBars(closes, 20170101);
+  ASSERT_NE(Open(), nullptr);
+  const CTATLBObj& obj = chart->GetObj();
+  EXPECT_EQ(chart->GetRequestedBars(), 3800) << "steps of 200 until the history ended";
+  EXPECT_TRUE(chart->IsHistoryComplete());
+  std::vector<TLBRefBox> shape = BoxesOf(obj);
+  for (TLBRefBox& b : shape) b.startDate = b.endDate = 0;
+  EXPECT_EQ(shape, ReferenceLineBreak(closes, 3));
+  EXPECT_EQ(obj.GetBoxCount(), 9);
+  EXPECT_EQ(chart->GetSlotCount(), chart->GetVisibleSlots()) << "every box fits";
+  // A zoom-out while every box shows changes nothing.
+  const int width = mode.GetBarWidth();
+  chart->SendMessage(WM_COMMAND, 8552, 0);
+  EXPECT_EQ(mode.GetBarWidth(), width);
+
+  // A drag of a stored point past the newest box stops short of the right space; a point on no box stays.
+  ToolPoint on;
+  on.nDate = obj.GetBoxes()[2].endDate;
+  on.dPrice = obj.GetBoxes()[2].Top();
+  ToolPoint moved;
+  const CPoint from(chart->SlotX(2), chart->GetChartRectangle().CenterPoint().y);
+  const CPoint far(chart->DrawingRect().right + 50, from.y);
+  ASSERT_TRUE(chart->MoveStoredPoint(0, &on, &moved, from, far));
+  const int limit = std::min(obj.GetBoxCount() - 1, chart->GetSlotCount() - chart->GetRightSpace() - 1);
+  EXPECT_EQ(moved.nDate, obj.GetBoxes()[static_cast<size_t>(limit)].endDate);
+  ToolPoint nowhere;
+  nowhere.nDate = 19990101;
+  nowhere.nBarIndex = -1;
+  EXPECT_FALSE(chart->MoveStoredPoint(0, &nowhere, &moved, from, far));
+  CToolLogicPoint logical;
+  BOOL visible = TRUE;
+  EXPECT_TRUE(chart->StoredToLogical(0, 8, nowhere.nDate, 0, 100, &logical, &visible));
+  EXPECT_FALSE(visible) << "not placed";
+}
+
+TEST_F(TLBWindowTest, ASymbolOfTypeSixSubTypeOneLoadsNothing) {
+  history[8] = DayBars({100, 101, 102, 103});
+  CQuoteStore::Clear();
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, kTLBId, "2330", kTLBId), CStockAttr(kTLBId, 1, 6, 1));
+  ASSERT_TRUE(key.Setup(kTLBId, 0, nullptr, "", 0, 0));
+  ASSERT_EQ(key.GetAttr().GetSubType(), 1);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(chart->GetObj().GetBoxCount(), 0);
+  EXPECT_EQ(chart->GetRequestedBars(), 0);
+  EXPECT_EQ(chart->GetObj().GetTotalBarCount(), 0);
 }
 
 }  // namespace
