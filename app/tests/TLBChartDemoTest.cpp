@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/KBarRecord.h"
 #include "ext/symbols/StockKey.h"
@@ -27,6 +29,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -37,6 +40,7 @@
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
 #include "ta/multichart/TLBChartWnd.h"
+#include "ta/objects/InspItem.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -211,6 +215,21 @@ TEST_F(TLBChartDemoTest, ATrendLineOnTheBoxesStaysAtThemThroughSavingAndReopenin
   ASSERT_TRUE(chart->PixelToLogical(0, &nearTop, &under));
   EXPECT_EQ(under.nDate, box.endDate) << "a point anchors on a box's end date";
   EXPECT_DOUBLE_EQ(under.dPrice, box.Top()) << "a pixel off the top snaps to it";
+  // The status line and the inspector's lines of that box: its prices, its state under the line count.
+  std::string status;
+  chart->GetStatusText(0, &under, status);
+  const int decimals = pane->GetStockKey()->GetAttr().GetDecimalPt();
+  const std::string topText = StrFormat("%.*f", decimals, box.Top() / std::pow(10.0, decimals));
+  EXPECT_NE(status.find(topText), std::string::npos) << status;
+  ToolPoint point;
+  point.nDate = under.nDate;
+  point.nTimeKey = under.nTimeKey;
+  std::vector<CInspectItem> lines;
+  ASSERT_GT(chart->GetInspectLines(0, point, lines), 0);
+  const std::string state = LoadString(obj.GetBoxStateId(middle));
+  ASSERT_FALSE(state.empty());
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const CInspectItem& l) { return l.value == state; }))
+      << "the box's state";
 
   // A trend line from the drawing-tools menu, drawn over the boxes.
   ASSERT_TRUE(PickDrawingTool(frame_, "趨勢線", kToolTypeTrend, kTLBWaitMs));

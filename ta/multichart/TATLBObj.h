@@ -167,6 +167,18 @@ class CTATLBObj : public CObject {
   void DrawPriceAxis(CDC* dc, const CStockKey* key, const CRect& chart, const CRect& axis, bool grid, CFont* font) const;
   static bool IsChartSuppressed(const CStockKey* key);
 
+  // ---- read-outs ----
+  // The text id of box i's state: up or down after a box of the same direction, a turn, or the missing value
+  // for a box without a direction; 0 outside the list.
+  UINT GetBoxStateId(int index) const;
+  // The box a cursor date and time fall in, by frequency: the day, the Sunday-to-Saturday week (the last such
+  // box), the month of the year (the last such box), else the minute; -1 when none. dateKind 4 reads a box's
+  // trading date.
+  int FindBoxByTime(int freq, int date, int time, int dateKind) const;
+  // The status line of the box at a cursor offset from the first visible box (clamped to the last visible one):
+  // name, date, the cursor's four bar values and the volume; empty without boxes.
+  std::string FormatStatusText(const CStockKey* key, int offset, int visibleCount, const int barValues[4]) const;
+
  private:
   static bool ValidArea(int area) { return area >= 0 && area < 7; }
   // One step of the box rule for a bar; false when the bar is not valid for it.

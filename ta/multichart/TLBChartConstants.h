@@ -95,3 +95,26 @@ constexpr int kDefaultRightSpace = 3;
 constexpr int kHistoryEdge = 18;
 
 }  // namespace tlbchart
+
+namespace tlbchart {
+
+// ---- read-outs ----
+// Texts: the state of a box, the line count's label, the box's start and end, the status
+// line and its dates.
+constexpr UINT kStrUpAfterUp = 41196;
+constexpr UINT kStrDownAfterDown = 41197;
+constexpr UINT kStrUpTurn = 41198;
+constexpr UINT kStrDownTurn = 41199;
+constexpr UINT kStrLineCount = 47375;
+constexpr UINT kStrStart = 41230;
+constexpr UINT kStrEnd = 41231;
+constexpr UINT kStrStatus = 43754;
+constexpr UINT kStrStatusYear = 41205;
+constexpr UINT kStrStatusMonth = 41204;
+constexpr UINT kStrStatusDay = 43760;
+constexpr UINT kStrStatusMinute = 41200;
+constexpr UINT kStrStatusSecond = 41201;
+// The date kind under which a box is found by its trading date.
+constexpr int kDateKindTrading = 4;
+
+}  // namespace tlbchart

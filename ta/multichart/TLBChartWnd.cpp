@@ -920,14 +920,9 @@ BOOL CTLBChartWnd::FormatAreaValue(int area, double value, std::string& out) {
 
 void CTLBChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::string& out) {
   out.clear();
-  CStockKey* key = GetStockKey();
-  if (area != 0 || point == nullptr || key == nullptr) return;
-  const int i = FindBox(point->nDate, point->nTimeKey);
-  if (i < 0) return;
-  const TLBBox& b = m_pTLB->GetBoxes()[static_cast<size_t>(i)];
-  std::string name;
-  key->GetFieldString(kFieldName, name, 0);
-  out = name + " " + TLBDateText(b.endDate) + " " + PriceText(b.Top()) + " " + PriceText(b.Bottom());
+  if (area != 0 || point == nullptr) return;
+  const int values[4] = {point->nBarValue1, point->nBarValue2, point->nBarValue3, point->nBarValue4};
+  out = m_pTLB->FormatStatusText(GetStockKey(), point->nBarOffset, m_nLastIndex - m_nFirstIndex + 1, values);
 }
 
 int CTLBChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {
@@ -945,6 +940,14 @@ int CTLBChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<
   lines.push_back({LoadString(oxchart::kStrHighest), PriceText(b.Top()), box, {}});
   lines.push_back({LoadString(oxchart::kStrLowest), PriceText(b.Bottom()), box, {}});
   lines.push_back({LoadString(oxchart::kStrLast), PriceText(b.close), text, {}});
+  // The box's state under the line count's label, then where it starts and ends.
+  int lineCount = 0;
+  if (CKChartModeData* mode = GetKModeData()) mode->GetTLB(lineCount);
+  lines.push_back({LoadString(tlbchart::kStrLineCount) + std::to_string(lineCount), LoadString(m_pTLB->GetBoxStateId(i)),
+                   box, {}});
+  lines.push_back({LoadString(tlbchart::kStrStart), TLBDateText(b.startSecondDate > 0 ? b.startSecondDate : b.startDate),
+                   text, {}});
+  lines.push_back({LoadString(tlbchart::kStrEnd), TLBDateText(b.endSecondDate > 0 ? b.endSecondDate : b.endDate), text, {}});
   return static_cast<int>(lines.size() - before);
 }
 

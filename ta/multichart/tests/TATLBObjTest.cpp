@@ -569,3 +569,35 @@ TEST_F(TLBWindowTest, ASymbolOfTypeSixSubTypeOneLoadsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TLBObjTest, TheReadOutsNameABoxsStateAndFindItsBoxByTheCursorsDate) {
+  // Boxes: down 20/18 (first, a turn down), down 18/16 (down after down), up 21/18 (a turn up), up 22/21.
+  history[8] = DayBars({20, 18, 16, 19, 21, 22});
+  Load(8);
+  ASSERT_EQ(obj.GetBoxCount(), 4);
+  const UINT states[] = {41199, 41197, 41198, 41196};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(obj.GetBoxStateId(i), states[i]) << i;
+  EXPECT_EQ(obj.GetBoxStateId(4), 0u);
+  // The daily box of a cursor date is the box that ended on it.
+  EXPECT_EQ(obj.FindBoxByTime(8, AddDays(20240301, 2), 0, 0), 1);
+  EXPECT_EQ(obj.FindBoxByTime(8, AddDays(20240301, 3), 0, 0), -1) << "no box ended on that day";
+  // A weekly chart: a Sunday and the Saturday after it find the same box, the Sunday after that another.
+  mode.SetFreq(9);
+  std::vector<KBar> weeks = DayBars({10, 12, 14});
+  weeks[0].date = weeks[0].tradingDate = 20261212;  // Saturdays
+  weeks[1].date = weeks[1].tradingDate = 20261219;
+  weeks[2].date = weeks[2].tradingDate = 20261226;
+  history[9] = weeks;
+  Load(9);
+  ASSERT_EQ(obj.GetBoxCount(), 2);
+  EXPECT_EQ(obj.FindBoxByTime(9, 20261213, 0, 0), 0) << "the Sunday that begins the first box's week";
+  EXPECT_EQ(obj.FindBoxByTime(9, 20261212, 0, 0), -1) << "the Saturday before it";
+  EXPECT_EQ(obj.FindBoxByTime(9, 20261220, 0, 0), obj.FindBoxByTime(9, 20261226, 0, 0));
+  EXPECT_EQ(obj.FindBoxByTime(9, 20261226, 0, 0), 1);
+  EXPECT_EQ(obj.FindBoxByTime(9, 20261214, 0, 0), 0) << "Monday of the first box's week";
+  EXPECT_EQ(obj.FindBoxByTime(9, 20261227, 0, 0), -1) << "the next Sunday starts another week";
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// What the line-break chart shows of the box under the cursor: its state, the box a cursor date falls in and
+// the status line.
+#include <cmath>
+#include <ctime>
+
+#include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/core/StrFormat.h"
+#include "ta/TAConstants.h"
+#include "ta/multichart/TATLBObj.h"
+#include "ta/multichart/TLBChartConstants.h"
+
+namespace {
+
+// A local date and time as seconds since 1970.
+std::time_t LocalSeconds(int date, int time) {
+  std::tm tm{};
+  tm.tm_year = date / 10000 - 1900;
+  tm.tm_mon = date / 100 % 100 - 1;
+  tm.tm_mday = date % 100;
+  tm.tm_hour = time / 10000;
+  tm.tm_min = time / 100 % 100;
+  tm.tm_sec = time % 100;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+// The week key of a local time: the time less its weekday plus one whole days, so that a week runs from Sunday
+// to Saturday.
+std::time_t WeekKey(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  return t - static_cast<std::time_t>(local.tm_wday + 1) * 86400;
+}
+
+std::string PriceOf(const CStockKey* key, int price) {
+  return StrFormat("%.*f", key->GetAttr().GetDecimalPt(), price / std::pow(10.0, key->GetAttr().GetDecimalPt()));
+}
+
+}  // namespace
+
+UINT CTATLBObj::GetBoxStateId(int index) const {
+  if (index < 0 || index >= GetBoxCount()) return 0;
+  const double c = m_vecBoxes[static_cast<size_t>(index)].Direction();
+  if (c == tlbchart::kMissingValue) return ta::IDS_MISSING_VALUE;
+  for (int i = index - 1; i >= 0; --i) {
+    const double f = m_vecBoxes[static_cast<size_t>(i)].Direction();
+    if (f == tlbchart::kMissingValue) continue;
+    if (c < f) return tlbchart::kStrUpTurn;
+    if (c > f) return tlbchart::kStrDownTurn;
+    return c == tlbchart::kDirectionUp ? tlbchart::kStrUpAfterUp : tlbchart::kStrDownAfterDown;
+  }
+  return c == tlbchart::kDirectionUp ? tlbchart::kStrUpTurn : tlbchart::kStrDownTurn;
+}
+
+int CTATLBObj::FindBoxByTime(int freq, int date, int time, int dateKind) const {
+  if (date <= 0 || m_vecPrices.empty()) return -1;
+  const std::time_t t = LocalSeconds(date, time);
+  std::tm cursor{};
+  localtime_r(&t, &cursor);
+  int found = -1;
+  for (int i = 0; i < GetBoxCount(); ++i) {
+    const TLBBox& box = m_vecBoxes[static_cast<size_t>(i)];
+    const int d = dateKind == tlbchart::kDateKindTrading && box.endSecondDate > 0 ? box.endSecondDate : box.endDate;
+    if (d <= 0) continue;
+    const std::time_t b = LocalSeconds(d, box.endTime);
+    if (CFrequencyUtility::IsDAdjustD(freq)) {
+      if (b / 86400 == t / 86400) return i;
+    } else if (CFrequencyUtility::IsWAdjustW(freq)) {
+      if (WeekKey(b) == WeekKey(t)) found = i;
+    } else if (CFrequencyUtility::IsMAdjustM(freq) || CFrequencyUtility::IsQHY(freq)) {
+      if (d / 100 == date / 100) found = i;
+    } else if (b / 60 == t / 60) {
+      return i;
+    }
+  }
+  return found;
+}
+
+std::string CTATLBObj::FormatStatusText(const CStockKey* key, int offset, int visibleCount,
+                                        const int barValues[4]) const {
+  if (key == nullptr || !m_bHasMainSet || m_vecBoxes.empty() || m_vecPrices.empty() || visibleCount <= 0)
+    return std::string();
+  int index = m_nFirstVisible + offset;
+  if (index > m_nFirstVisible + visibleCount) index = m_nFirstVisible + visibleCount - 1;
+  if (index < 0 || index >= GetBoxCount()) return std::string();
+  const TLBBox& box = m_vecBoxes[static_cast<size_t>(index)];
+  const int date = box.endSecondDate > 0 ? box.endSecondDate : box.endDate;
+  const int time = box.endTime;
+  const int freq = GetFrequency(key);
+  const std::string y = std::to_string(date / 10000);
+  const std::string m = std::to_string(date / 100 % 100);
+  const std::string d = std::to_string(date % 100);
+  const std::string hh = std::to_string(time / 10000);
+  const std::string mm = std::to_string(time / 100 % 100);
+  std::string dateText;
+  if (CFrequencyUtility::IsYear(freq))
+    dateText = FormatResource(LoadString(tlbchart::kStrStatusYear), {y});
+  else if (CFrequencyUtility::IsQHY(freq))
+    dateText = FormatResource(LoadString(tlbchart::kStrStatusMonth), {y, m});
+  else if (CFrequencyUtility::IsDWM(freq) || CFrequencyUtility::IsAdjustDWM(freq))
+    dateText = FormatResource(LoadString(tlbchart::kStrStatusDay), {y, m, d});
+  else if (CFrequencyUtility::IsMin(freq))
+    dateText = FormatResource(LoadString(tlbchart::kStrStatusMinute), {d, hh, mm});
+  else
+    dateText = FormatResource(LoadString(tlbchart::kStrStatusSecond), {d, hh, mm, std::to_string(time % 100)});
+  const double volume = m_nLotSize * box.volume;
+  const std::string volumeText =
+      volume == static_cast<double>(static_cast<long long>(volume)) ? StrFormat("%.0f", volume) : StrFormat("%.2f", volume);
+  std::string name;
+  key->GetFieldString(kFieldName, name, 0);
+  return FormatResource(LoadString(tlbchart::kStrStatus),
+                        {name, dateText, PriceOf(key, barValues[0]), PriceOf(key, barValues[1]),
+                         PriceOf(key, barValues[2]), PriceOf(key, barValues[3]), volumeText});
+}
