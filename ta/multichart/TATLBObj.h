@@ -4,6 +4,7 @@
 // carries the trend past the last box or reverses past the extreme of the last N boxes) and offers the scales
 // and pixel mappings the window, its read-outs and the drawing tools share. It draws nothing itself.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,24 @@ class CTATLBObj : public CObject {
   void DrawPriceAxis(CDC* dc, const CStockKey* key, const CRect& chart, const CRect& axis, bool grid, CFont* font) const;
   static bool IsChartSuppressed(const CStockKey* key);
 
+  // ---- time axis ----
+  // One placed label: its text, bold or not, the x of its box's slot and the rectangle it was laid out in.
+  struct TimeLabel {
+    std::string text;
+    bool bold = false;
+    int x = 0;
+    CRect rect;
+  };
+  // Chooses the boxes first..last - 1 that get a label under the chart, by frequency, so that no two meet; the
+  // label of a new year or day on an intraday chart pushes out a lesser one placed just before it. measure gives
+  // a text's width in the axis font. A code outside 1 to 22 keeps the labels as they were.
+  void LayoutTimeAxis(const std::function<int(const std::string&)>& measure, const CRect& rect, int freq, int first,
+                      int last);
+  const std::vector<TimeLabel>& GetTimeLabels() const { return m_vecTimeLabels; }
+  // Draws the labels with their ticks into the time-axis strip.
+  void DrawTimeAxisLabels(CDC* dc, const CRect& strip, int margin, int first, int last, COLORREF colour,
+                          CFont* font) const;
+
   // ---- read-outs ----
   // The text id of box i's state: up or down after a box of the same direction, a turn, or the missing value
   // for a box without a direction; 0 outside the list.
@@ -218,4 +237,5 @@ class CTATLBObj : public CObject {
   bool m_bLogScale = false;
   std::vector<TLBBox> m_vecBoxes;
   int m_nFirstVisible = 0;
+  std::vector<TimeLabel> m_vecTimeLabels;
 };

@@ -118,3 +118,10 @@ constexpr UINT kStrStatusSecond = 41201;
 constexpr int kDateKindTrading = 4;
 
 }  // namespace tlbchart
+
+namespace tlbchart {
+
+// The time axis's month, day, hour and minute.
+constexpr UINT kStrAxisMinute = 41202;
+
+}  // namespace tlbchart

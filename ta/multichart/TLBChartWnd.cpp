@@ -21,6 +21,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
@@ -717,35 +718,21 @@ void CTLBChartWnd::DrawTitle(CDC* dc) {
   DrawAlertMarks(dc, m_taObj->m_titleSymbol, m_taObj->m_titleNameRect);
 }
 
-// The time axis: the start date of a box under a tick mark wherever the previous label leaves room.
+// The time axis: the labels the model lays out under the slots, with the vertical grid at them.
 void CTLBChartWnd::DrawTimeAxis(CDC* dc) {
   CKChartModeData* mode = GetKModeData();
   if (mode == nullptr || m_rcTimeAxis.IsRectEmpty()) return;
   const CFontRef digits = mode->GetSmallerFontRef(kTLBDigitFontKind);
-  CFont* old = digits != nullptr ? dc->SelectObject(&digits->GetFont()) : nullptr;
-  const int oldMode = dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(m_pTLB->GetColor(tlbchart::kColorTimeText));
-  const int lastBox = std::min(m_nLastIndex, m_pTLB->GetBoxCount() - 1);
-  int right = m_rcTimeAxis.left - 1;
-  const bool intraday = CFrequencyUtility::IsTick(Frequency()) || CFrequencyUtility::IsMin(Frequency());
-  // One visible box has no label; of two, only the first.
-  for (int i = m_nFirstIndex; i <= lastBox && lastBox > m_nFirstIndex; ++i) {
-    const TLBBox& b = m_pTLB->GetBoxes()[static_cast<size_t>(i)];
-    const std::string text = intraday ? StrFormat("%02d:%02d", b.endTime / 10000, b.endTime / 100 % 100)
-                                      : StrFormat("%04d/%02d", b.endDate / 10000, b.endDate / 100 % 100);
-    const CSize size = dc->GetTextExtent(text);
-    const int x = SlotX(i);
-    const int left = x - size.cx / 2;
-    if (left <= right + size.cx / 2 || left + size.cx > m_rcTimeAxis.right) continue;
-    dc->MoveTo(x, m_rcTimeAxis.top);
-    dc->LineTo(x, m_rcTimeAxis.top + tlbchart::kTitlePadding);
-    CRect label(left, m_rcTimeAxis.top + tlbchart::kTitlePadding, left + size.cx, m_rcTimeAxis.bottom);
-    dc->DrawText(text, &label, DT_SINGLELINE | DT_TOP | DT_LEFT);
-    right = label.right;
-    if (i == m_nFirstIndex + 1 && lastBox == m_nFirstIndex + 1) break;
-  }
-  dc->SetBkMode(oldMode);
-  if (old != nullptr) dc->SelectObject(old);
+  const CRect drawing = DrawingRect();
+  m_pTLB->LayoutTimeAxis(
+      [&](const std::string& text) { return digits != nullptr ? digits->CalcTextSize(dc, text).cx : 0; }, drawing,
+      Frequency(), m_nFirstIndex, m_nLastIndex);
+  if (mode->GetShowGrid())
+    for (const CTATLBObj::TimeLabel& label : m_pTLB->GetTimeLabels())
+      CDrawFunc::DrawArtLine(dc, CPoint(label.x, drawing.top + 1), CPoint(label.x, drawing.bottom), kArtPatternDot,
+                             m_pTLB->GetColor(tlbchart::kColorGrid), m_pTLB->GetColor(tlbchart::kColorGridBack));
+  m_pTLB->DrawTimeAxisLabels(dc, m_rcTimeAxis, m_nSlotMargin, m_nFirstIndex, m_nLastIndex,
+                             m_pTLB->GetColor(tlbchart::kColorTimeText), digits != nullptr ? &digits->GetFont() : nullptr);
 }
 
 // ---- the drawing tools --------------------------------------------------------------------------------------

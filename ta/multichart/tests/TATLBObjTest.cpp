@@ -601,3 +601,50 @@ TEST_F(TLBObjTest, TheReadOutsNameABoxsStateAndFindItsBoxByTheCursorsDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Boxes ending at the given dates and times, laid out at 6 pixels a character over a wide axis.
+std::vector<std::pair<std::string, bool>> AxisLabels(CTATLBObj& obj, int freq, int first, int last, int width) {
+  obj.LayoutTimeAxis([](const std::string& text) { return static_cast<int>(text.size()) * 6; },
+                     CRect(0, 0, width, 20), freq, first, last);
+  std::vector<std::pair<std::string, bool>> out;
+  for (const CTATLBObj::TimeLabel& l : obj.GetTimeLabels()) out.emplace_back(l.text, l.bold);
+  return out;
+}
+
+TEST_F(TLBObjTest, TimeLabelsLeaveTheLastBoxOutAndMarkANewYear) {
+  // Daily boxes: each close a new high, so each bar ends a box.
+  std::vector<int> closes;
+  for (int i = 0; i < 80; ++i) closes.push_back(100 + i);
+  history[8] = DayBars(closes, 20261201);
+  Load(8);
+  ASSERT_EQ(obj.GetBoxCount(), 79);
+  using Labels = std::vector<std::pair<std::string, bool>>;
+  EXPECT_EQ(AxisLabels(obj, 8, 5, 5, 2000), Labels{}) << "one visible box has no label";
+  EXPECT_EQ(AxisLabels(obj, 8, 5, 6, 2000), (Labels{{"2026/12/07", false}})) << "of two only the first";
+  // Over the year end: the first box's date, then the new year's month in bold, then the next month.
+  EXPECT_EQ(AxisLabels(obj, 8, 0, 78, 4000),
+            (Labels{{"2026/12/02", false}, {"2027/01", true}, {"02", false}}));
+  // A narrow axis keeps the labels apart: fewer of them, none meeting another.
+  const Labels narrow = AxisLabels(obj, 8, 0, 78, 120);
+  EXPECT_LT(narrow.size(), 3u);
+  for (size_t i = 1; i < obj.GetTimeLabels().size(); ++i) {
+    CRect meet;
+    EXPECT_FALSE(meet.IntersectRect(obj.GetTimeLabels()[i].rect, obj.GetTimeLabels()[i - 1].rect));
+  }
+  // A code outside the frequencies keeps the labels as they were.
+  const Labels before = AxisLabels(obj, 8, 0, 78, 4000);
+  EXPECT_EQ(AxisLabels(obj, 23, 0, 78, 4000), before);
+  // A year later, January again gets its bold label: the month is the month of its year.
+  std::vector<KBar> years = DayBars({100, 101, 102, 103});
+  years[0].date = years[0].tradingDate = 20250110;
+  years[1].date = years[1].tradingDate = 20250115;
+  years[2].date = years[2].tradingDate = 20260112;
+  years[3].date = years[3].tradingDate = 20260113;
+  history[8] = years;
+  Load(8);
+  EXPECT_EQ(AxisLabels(obj, 8, 0, 3, 4000), (Labels{{"2025/01/15", false}, {"2026/01", true}}));
+}
+
+}  // namespace
