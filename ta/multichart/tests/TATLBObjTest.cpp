@@ -648,3 +648,28 @@ TEST_F(TLBObjTest, TimeLabelsLeaveTheLastBoxOutAndMarkANewYear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TLBObjTest, TheSameWindowOnlyRebuildsThePricesAndShowTSEKDataAsksTheExchangesCode) {
+  history[8] = DayBars({100, 101, 102, 103});
+  Load(8);
+  ASSERT_EQ(NewestPrice(obj).close, 103);
+  // The library's history changes: the same window keeps its bars, another window loads them again.
+  history[8] = DayBars({200, 201, 202, 203});
+  CHistStore::ReleaseBars(kTLBId, 8);
+  ASSERT_TRUE(obj.LoadBars(&key, 1, 1, 4));
+  EXPECT_EQ(NewestPrice(obj).close, 103) << "the same window";
+  ASSERT_TRUE(obj.LoadBars(&key, 1, 1, 5));
+  EXPECT_EQ(NewestPrice(obj).close, 203) << "a wider window";
+  // With the exchange's own bars switched on, a type-1 symbol's daily chart reads code 24.
+  const BYTE before = g_pSysParam->GetShowTSEKData();
+  g_pSysParam->SetShowTSEKData(1);
+  history[24] = DayBars({300, 301, 302});
+  Load(24);
+  g_pSysParam->SetShowTSEKData(before);
+  EXPECT_EQ(NewestPrice(obj).close, 302);
+  EXPECT_EQ(obj.GetFrequency(&key), 8) << "the chart stays daily";
+}
+
+}  // namespace
