@@ -33,6 +33,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "ta/chartwnd/InspWnd.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
@@ -294,6 +295,14 @@ TEST_F(TLBChartDemoTest, TheDailyChartLoadsInStepsFollowsTheSessionScrollsIntoHi
       key->GetNewKData(obj.GetFrequency(key), -1, 0, 0, 1, 1, 0, newest) == 1 &&
       TodaysClose(key, obj.GetFrequency(key), &newest[0]) != 0;
   EXPECT_EQ(chart->GetSlotCount(), std::max(chart->GetVisibleSlots(), obj.GetBoxCount() + chart->GetRightSpace()));
+  // The pane's inspector shows the one area and the newest box's state.
+  chart->UpdateWindow();
+  CInspectWnd* inspector = pane->GetInspectWnd();
+  ASSERT_NE(inspector, nullptr);
+  EXPECT_EQ(inspector->GetItems(), std::vector<CRect>{chart->GetChartRectangle()}) << "no sub-chart areas";
+  const std::string newestState = LoadString(obj.GetBoxStateId(obj.GetBoxCount() - 1));
+  EXPECT_TRUE(std::any_of(inspector->GetValues().begin(), inspector->GetValues().end(),
+                          [&](const CInspectItem& row) { return row.value == newestState; }));
 
   // A simulated session: today's close moves, and the boxes stay those of the closes with today's.
   RunMarketMinutes(30);

@@ -26,6 +26,7 @@
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
+#include "ta/chartwnd/InspWnd.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
@@ -704,6 +705,31 @@ void CTLBChartWnd::PaintChart(CDC* dc) {
   // The active area's frame over the chart's own.
   dc->Draw3dRect(m_rcChart, colours->GetColor(tlbchart::kColorActiveFrame), colours->GetColor(tlbchart::kColorActiveFrame));
   DrawToolsSelected(dc, freq, tlbchart::kAreaKey, &clip);
+  UpdateInspector();
+}
+
+// The pane's inspector shows the chart's one area and the lines of the newest box in view, unless the inspector
+// tool shows the box under it.
+void CTLBChartWnd::UpdateInspector() {
+  CKChartPaneHost* pane = GetKPane();
+  CInspectWnd* inspector = pane != nullptr ? pane->GetInspectWnd() : nullptr;
+  if (inspector == nullptr) return;
+  inspector->SetShowHeader(!m_rcChart.IsRectEmpty());
+  inspector->SetItems(m_rcChart.IsRectEmpty() ? std::vector<CRect>() : std::vector<CRect>{m_rcChart});
+  CToolMgr* tools = GetToolMgr();
+  if (tools != nullptr && tools->GetCurToolType() == kToolTypeInspector) return;
+  CToolLogicPoint last;
+  KReadoutRows rows;
+  if (LastBoxPoint(last)) {
+    ToolPoint point;
+    point.nDate = last.nDate;
+    point.nTimeKey = last.nTimeKey;
+    GetInspectLines(0, point, rows);
+  }
+  if (rows.empty())
+    inspector->ClearValues();
+  else
+    inspector->UpdateValues(rows);
 }
 
 void CTLBChartWnd::DrawTitle(CDC* dc) {

@@ -131,6 +131,7 @@ class CTLBChartWnd : public CTABaseWnd {
   int BoxTimeKey(const TLBBox& box) const;
   void FillPoint(int index, CToolLogicPoint& point) const;
   void DrawTitle(CDC* dc);
+  void UpdateInspector();
   void DrawTimeAxis(CDC* dc);
   std::string PriceText(double price) const;
 
