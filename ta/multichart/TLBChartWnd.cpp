@@ -868,6 +868,52 @@ BOOL CTLBChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, do
   return TRUE;
 }
 
+BOOL CTLBChartWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy,
+                                int* newArea, BOOL* leftTop, BOOL* leftBottom) {
+  if (newArea != nullptr) *newArea = 0;
+  if (leftTop != nullptr) *leftTop = FALSE;
+  if (leftBottom != nullptr) *leftBottom = FALSE;
+  if (area != 0 || in == nullptr || out == nullptr || m_pTLB->GetBoxCount() == 0) return FALSE;
+  int index = m_nFirstIndex + in->nBarOffset + dx;
+  // Past an end of the view the chart scrolls one box and the point stays at that end.
+  if (dx < 0 && index < m_nFirstIndex && ScrollBy(-1)) Invalidate(FALSE);
+  if (dx > 0 && index > std::min(m_nLastIndex, m_pTLB->GetBoxCount() - 1) && ScrollBy(1)) Invalidate(FALSE);
+  const int lastBox = std::min(m_nLastIndex, m_pTLB->GetBoxCount() - 1);
+  index = std::clamp(index, m_nFirstIndex, std::max(m_nFirstIndex, lastBox));
+  if (index >= m_pTLB->GetBoxCount()) return FALSE;
+  const CToolLogicPoint old = *in;
+  *out = CToolLogicPoint();
+  FillPoint(index, *out);
+  const TLBBox& box = m_pTLB->GetBoxes()[static_cast<size_t>(index)];
+  if (dy != 0) {
+    const CRect d = DrawingRect();
+    const double max = m_pTLB->GetScaleMax(0);
+    const double min = m_pTLB->GetScaleMin(0);
+    const int y = std::clamp(CTATLBObj::PriceToY(old.dPrice, d, max, min, m_pTLB->IsLogScale()) + dy,
+                             static_cast<int>(d.top), static_cast<int>(d.bottom) - 2);
+    out->dPrice = CTATLBObj::YToPrice(d, y, max, min, m_pTLB->IsLogScale());
+    if (leftBottom != nullptr && dy > 0 && y == d.bottom - 2) *leftBottom = TRUE;
+    if (leftTop != nullptr && dy < 0 && y == d.top) *leftTop = TRUE;
+  } else {
+    out->dPrice = box.close != 0 ? box.close : old.dPrice;
+  }
+  SetAtLatest(index == m_pTLB->GetBoxCount() - 1 ? TRUE : FALSE);
+  return *out == old ? FALSE : TRUE;
+}
+
+void CTLBChartWnd::CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int key1, int date2, int key2) {
+  out.clear();
+  const int first = FindBox(date1, key1);
+  const int last = FindBox(date2, key2);
+  if (first < 0 || last < 0 || last < first) return;
+  for (int k = first; k <= last; ++k) {
+    CToolLogicPoint point;
+    FillPoint(k, point);
+    point.dPrice = m_pTLB->GetBoxes()[static_cast<size_t>(k)].close;
+    out.push_back(point);
+  }
+}
+
 void CTLBChartWnd::UpdateAtLatest(int area, int date, int index) {
   if (area != 0 || m_pTLB->GetBoxCount() == 0) return;
   const TLBBox& last = m_pTLB->GetBoxes().back();

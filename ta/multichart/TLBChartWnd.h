@@ -61,6 +61,11 @@ class CTLBChartWnd : public CTABaseWnd {
   BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
   BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
                        BOOL* visible) override;
+  // An arrow key moves a placed point by boxes (the view scrolling at its ends) or by pixels of price.
+  BOOL NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy, int* newArea,
+                    BOOL* leftTop, BOOL* leftBottom) override;
+  // One point per box, at its close, from the box keyed (date1, key1) to the one keyed (date2, key2).
+  void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int key1, int date2, int key2) override;
   void UpdateAtLatest(int area, int date, int index) override;
   BOOL UpdateBarIndex(int area, ToolPoint* point) override;
   BOOL RefreshStoredPoint(int area, ToolPoint* point) override { return UpdateBarIndex(area, point); }

@@ -554,6 +554,23 @@ TEST_F(TLBWindowTest, AHistoryOfFewBoxesLoadsWholeInStepsAndAllBoxesFit) {
   BOOL visible = TRUE;
   EXPECT_TRUE(chart->StoredToLogical(0, 8, nowhere.nDate, 0, 100, &logical, &visible));
   EXPECT_FALSE(visible) << "not placed";
+
+  // An arrow key moves a placed point one box and onto its close; at the newest box it stays.
+  ASSERT_TRUE(chart->StoredToLogical(0, 8, obj.GetBoxes()[2].endDate, 0, obj.GetBoxes()[2].Top(), &logical, &visible));
+  CToolLogicPoint stepped;
+  ASSERT_TRUE(chart->NudgeLogical(0, &logical, &stepped, 1, 0, nullptr, nullptr, nullptr));
+  EXPECT_EQ(stepped.nDate, obj.GetBoxes()[3].endDate);
+  EXPECT_DOUBLE_EQ(stepped.dPrice, obj.GetBoxes()[3].close);
+  ASSERT_TRUE(chart->StoredToLogical(0, 8, obj.GetBoxes().back().endDate, 0, 100, &logical, &visible));
+  EXPECT_TRUE(chart->NudgeLogical(0, &logical, &stepped, 1, 0, nullptr, nullptr, nullptr)) << "onto the close";
+  EXPECT_EQ(stepped.nDate, obj.GetBoxes().back().endDate) << "no box after the newest";
+  // A tool collects one point per box between two boxes, none the wrong way round.
+  std::vector<CToolLogicPoint> points;
+  chart->CollectLogicalPoints(points, obj.GetBoxes()[1].endDate, 0, obj.GetBoxes()[4].endDate, 0);
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points[2].nDate, obj.GetBoxes()[3].endDate);
+  chart->CollectLogicalPoints(points, obj.GetBoxes()[4].endDate, 0, obj.GetBoxes()[1].endDate, 0);
+  EXPECT_TRUE(points.empty());
 }
 
 TEST_F(TLBWindowTest, ASymbolOfTypeSixSubTypeOneLoadsNothing) {
