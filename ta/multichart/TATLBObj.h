@@ -167,6 +167,10 @@ class CTATLBObj : public CObject {
   // The price labels beside the chart and their dotted grid lines; a label meeting the last drawn one is skipped.
   void DrawPriceAxis(CDC* dc, const CStockKey* key, const CRect& chart, const CRect& axis, bool grid, CFont* font) const;
   static bool IsChartSuppressed(const CStockKey* key);
+  // The caption at the chart's top left: the chart's name with its line count, then the state of the last
+  // visible box, both in that box's colour.
+  std::pair<std::string, std::string> CaptionTexts(int lastVisible) const;
+  void DrawTLBCaption(CDC* dc, const CRect& chart, int lastVisible, CFont* font) const;
 
   // ---- time axis ----
   // One placed label: its text, bold or not, the x of its box's slot and the rectangle it was laid out in.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "config/ColorSet.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
@@ -82,5 +83,28 @@ void CTATLBObj::DrawPriceAxis(CDC* dc, const CStockKey* key, const CRect& chart,
     }
     dc->SetBkMode(oldMode);
   }
+  if (old != nullptr) dc->SelectObject(old);
+}
+
+std::pair<std::string, std::string> CTATLBObj::CaptionTexts(int lastVisible) const {
+  const int lines = GetLineCount();
+  const UINT state = GetBoxStateId(lastVisible);
+  return {LoadString(tlbchart::kStrLineCount) + std::to_string(std::max(lines, 0)),
+          state != 0 ? LoadString(state) : std::string()};
+}
+
+void CTATLBObj::DrawTLBCaption(CDC* dc, const CRect& chart, int lastVisible, CFont* font) const {
+  if (dc == nullptr || GetKChartModeData() == nullptr) return;
+  CFont* old = font != nullptr ? dc->SelectObject(font) : nullptr;
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const CSize nine = dc->GetTextExtent("9");
+  const auto [name, state] = CaptionTexts(lastVisible);
+  const COLORREF colour = GetBoxColor(lastVisible);
+  dc->SetTextColor(colour);
+  CRect r(chart.left, chart.top, chart.right, chart.top + nine.cy + 2);
+  dc->DrawText(name, &r, DT_SINGLELINE | DT_VCENTER);
+  r.left += nine.cx + dc->GetTextExtent(name).cx;
+  dc->DrawText(state, &r, DT_SINGLELINE | DT_VCENTER);
+  dc->SetBkMode(oldMode);
   if (old != nullptr) dc->SelectObject(old);
 }

@@ -699,6 +699,7 @@ void CTLBChartWnd::PaintChart(CDC* dc) {
     CFont* font = digits != nullptr ? &digits->GetFont() : nullptr;
     m_pTLB->DrawPriceAxis(dc, key, drawing, m_rcValueAxis, mode->GetShowGrid() != FALSE, font);
     m_pTLB->DrawBoxes(dc, drawing, m_nFirstIndex, m_nLastIndex, boxWidth);
+    m_pTLB->DrawTLBCaption(dc, m_rcChart, std::min(m_nLastIndex, m_pTLB->GetBoxCount() - 1), font);
     DrawTimeAxis(dc);
   }
   DrawToolsByKeyPrefix(dc, freq, tlbchart::kAreaKey, &clip);

@@ -13,6 +13,7 @@
 #include "bench/chartwnd/KChartBenchPaneWnd.h"
 #include "config/ColorSet.h"
 #include "config/SysParam.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
@@ -597,6 +598,10 @@ TEST_F(TLBObjTest, TheReadOutsNameABoxsStateAndFindItsBoxByTheCursorsDate) {
   const UINT states[] = {41199, 41197, 41198, 41196};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(obj.GetBoxStateId(i), states[i]) << i;
   EXPECT_EQ(obj.GetBoxStateId(4), 0u);
+  // The caption names the chart with its line count and the last visible box's state, in the program's texts.
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  EXPECT_EQ(obj.CaptionTexts(1), std::make_pair(std::string("新三價線3"), std::string("續黑")));
+  EXPECT_EQ(obj.CaptionTexts(2).second, "翻紅");
   // The daily box of a cursor date is the box that ended on it.
   EXPECT_EQ(obj.FindBoxByTime(8, AddDays(20240301, 2), 0, 0), 1);
   EXPECT_EQ(obj.FindBoxByTime(8, AddDays(20240301, 3), 0, 0), -1) << "no box ended on that day";
