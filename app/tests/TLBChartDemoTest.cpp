@@ -231,6 +231,25 @@ TEST_F(TLBChartDemoTest, ATrendLineOnTheBoxesStaysAtThemThroughSavingAndReopenin
   ASSERT_FALSE(state.empty());
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const CInspectItem& l) { return l.value == state; }))
       << "the box's state";
+  // Marked by the inspector, the point's price and its box's date show on the axes at the point.
+  point.dPrice = box.Top();
+  EXPECT_TRUE(chart->MarkBar(point, obj.GetFrequency(pane->GetStockKey()), 0));
+  ASSERT_TRUE(chart->GetValueLabel().IsWindowVisible());
+  ASSERT_TRUE(chart->GetDateLabel().IsWindowVisible());
+  ASSERT_GT(obj.GetDecimals(0), 0) << "the axis's decimals";
+  EXPECT_EQ(chart->GetValueLabel().GetWindowText(),
+            StrFormat("%.*f", obj.GetDecimals(0), box.Top() / std::pow(10.0, decimals)));
+  EXPECT_EQ(chart->GetDateLabel().GetWindowText(),
+            StrFormat("%d/%02d/%02d", box.endDate / 10000, box.endDate / 100 % 100, box.endDate % 100));
+  CRect valueAt;
+  chart->GetValueLabel().GetWindowRect(&valueAt);
+  CPoint valueCentre = valueAt.CenterPoint();
+  ::ScreenToClient(chart->GetSafeHwnd(), &valueCentre);
+  EXPECT_NEAR(valueCentre.y, topY, 1) << "beside the price axis at the price";
+  ToolPoint elsewhere;
+  elsewhere.nDate = 19990101;
+  EXPECT_FALSE(chart->MarkBar(elsewhere, obj.GetFrequency(pane->GetStockKey()), 0));
+  EXPECT_FALSE(chart->GetValueLabel().IsWindowVisible()) << "a point on no box hides them";
 
   // A trend line from the drawing-tools menu, drawn over the boxes.
   ASSERT_TRUE(PickDrawingTool(frame_, "趨勢線", kToolTypeTrend, kTLBWaitMs));

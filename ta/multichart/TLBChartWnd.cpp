@@ -61,6 +61,9 @@ CTLBChartWnd::~CTLBChartWnd() = default;
 
 int CTLBChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTABaseWnd::OnCreate(createStruct) == -1) return -1;
+  for (CToolYValueWnd* label : {&m_wndValueLabel, &m_wndDateLabel})
+    if (!label->Create(std::string(), std::string(), WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, oxchart::kPriceLabelId))
+      return -1;
   if (!CreateStatusTip()) return -1;
   m_taObj = std::make_unique<CTAObj>();
   m_taObj->SetModeData(GetKModeData());
@@ -388,6 +391,7 @@ void CTLBChartWnd::LiveUpdate() {
   }
   UpdateScrollBar();
   NotifyLiveTool();
+  ShowCursorLabels(ToolPoint(), FALSE);
 }
 
 void CTLBChartWnd::OnSymbolChanged() {
@@ -1013,7 +1017,50 @@ int CTLBChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<
 
 BOOL CTLBChartWnd::MarkBar(const ToolPoint& point, int /*freq*/, int /*area*/) {
   const int i = FindBox(point.nDate, point.nTimeKey);
-  return i >= m_nFirstIndex && i <= m_nLastIndex ? TRUE : FALSE;
+  const BOOL shown = i >= m_nFirstIndex && i <= m_nLastIndex ? TRUE : FALSE;
+  // The marked point's price and date show on the axes.
+  ShowCursorLabels(point, shown);
+  return shown;
+}
+
+void CTLBChartWnd::ShowCursorLabels(const ToolPoint& point, BOOL show) {
+  CKChartModeData* mode = GetKModeData();
+  const int i = FindBox(point.nDate, point.nTimeKey);
+  if (!show || mode == nullptr || i < m_nFirstIndex || i > m_nLastIndex || m_wndValueLabel.GetSafeHwnd() == nullptr) {
+    for (CToolYValueWnd* label : {&m_wndValueLabel, &m_wndDateLabel})
+      if (label->GetSafeHwnd() != nullptr && label->IsWindowVisible()) label->ShowWindow(SW_HIDE);
+    return;
+  }
+  const CFontRef digits = mode->GetSmallerFontRef(kTLBDigitFontKind);
+  const TLBBox& box = m_pTLB->GetBoxes()[static_cast<size_t>(i)];
+  const int date = box.endSecondDate > 0 ? box.endSecondDate : box.endDate;
+  const int freq = Frequency();
+  std::string dateText;
+  if (CFrequencyUtility::IsYear(freq))
+    dateText = StrFormat("%d", date / 10000);
+  else if (CFrequencyUtility::IsQHY(freq))
+    dateText = StrFormat("%d/%02d", date / 10000, date / 100 % 100);
+  else if (CFrequencyUtility::IsDWM(freq) || CFrequencyUtility::IsAdjustDWM(freq))
+    dateText = StrFormat("%d/%02d/%02d", date / 10000, date / 100 % 100, date % 100);
+  else
+    dateText = StrFormat("%02d/%02d %02d:%02d", date / 100 % 100, date % 100, box.endTime / 10000, box.endTime / 100 % 100);
+  std::string valueText;
+  m_pTLB->FormatAreaValue(GetStockKey(), 0, point.dPrice, valueText);
+  const CRect d = DrawingRect();
+  const int y = CTATLBObj::PriceToY(point.dPrice, d, m_pTLB->GetScaleMax(0), m_pTLB->GetScaleMin(0), m_pTLB->IsLogScale());
+  auto place = [&](CToolYValueWnd& label, const std::string& text, CPoint at, bool centreX) {
+    label.SetWindowText(text);
+    CRect size;
+    label.SetFont(digits, &size);
+    int left = centreX ? at.x - size.Width() / 2 : at.x;
+    if (centreX) left = std::clamp(left, static_cast<int>(m_rcChart.left), std::max(static_cast<int>(m_rcChart.left), static_cast<int>(m_rcValueAxis.right) - size.Width()));
+    const int top = centreX ? at.y : at.y - size.Height() / 2;
+    label.MoveWindow(CRect(left, top, left + size.Width(), top + size.Height()), FALSE);
+    label.ShowWindow(SW_SHOWNOACTIVATE);
+    label.Invalidate(FALSE);
+  };
+  place(m_wndValueLabel, valueText, CPoint(m_rcValueAxis.left, y), false);
+  place(m_wndDateLabel, dateText, CPoint(SlotX(i), m_rcTimeAxis.top + tlbchart::kBorder), true);
 }
 
 bool CTLBChartWnd::LastBoxPoint(CToolLogicPoint& point) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/tools/ToolYValueWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/multichart/TATLBObj.h"
 
@@ -100,6 +101,11 @@ class CTLBChartWnd : public CTABaseWnd {
   // V and R for a chart width and bar width (V 200 for an empty client).
   static int CalcVisibleSlots(int chartWidth, int barWidth, bool emptyClient);
   static int CalcRightSpace(int visible);
+  // The cursor's labels: its price beside the price axis at its height, its box's date under the time axis at
+  // its slot; both hidden without show or for a point on no visible box.
+  void ShowCursorLabels(const ToolPoint& point, BOOL show);
+  const CToolYValueWnd& GetValueLabel() const { return m_wndValueLabel; }
+  const CToolYValueWnd& GetDateLabel() const { return m_wndDateLabel; }
   // Paints the whole chart into a DC of the client's size.
   void PaintChart(CDC* dc);
 
@@ -141,6 +147,8 @@ class CTLBChartWnd : public CTABaseWnd {
   std::string PriceText(double price) const;
 
   std::unique_ptr<CTATLBObj> m_pTLB;
+  CToolYValueWnd m_wndValueLabel;
+  CToolYValueWnd m_wndDateLabel;
   std::unique_ptr<CTAObj> m_taObj;
   CRect m_rcTitle;
   CRect m_rcChart;
