@@ -62,6 +62,7 @@ int CAppServiceHost::ShowTopMessage(const std::string& text, UINT type) { return
 BOOL CAppServiceHost::Disconnect(int mode) { return ::Disconnect(mode); }
 void CAppServiceHost::SwitchConnection(int mode) { ::SwitchConnection(mode); }
 BOOL CAppServiceHost::SetServiceConnState(int state) { return ::SetServiceConnState(state); }
+int CAppServiceHost::GetServiceConnState() const { return ::GetServiceConnState(); }
 BOOL CAppServiceHost::HasNebServer() const { return ::HasNebServer(); }
 
 void CAppServiceHost::OnTradeConnStateChanged(int state, const std::string& tsid) {

@@ -38,6 +38,7 @@ class CAppServiceHost : public IServiceHost {
   BOOL Disconnect(int mode) override;
   void SwitchConnection(int mode) override;
   BOOL SetServiceConnState(int state) override;
+  int GetServiceConnState() const override;
   BOOL HasNebServer() const override;
 
   // The trade login's hooks.

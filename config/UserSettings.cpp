@@ -174,13 +174,23 @@ void CUserSettings::ExchangeAutoTrade(BOOL load) {
   if (auto autoTrade = values.ReadDword("AutoTrade")) SetLoginInfoInt(kAutoTradeItem, static_cast<int>(*autoTrade));
 }
 
-std::string CUserSettings::ForceLogout(const std::string& text) {
+namespace {
+
+std::string PlainSetting(const char* name, const std::string& text) {
   CSettingsValues values;
   if (!text.empty()) {
-    values.WritePlain("ForceLogout", text);
+    values.WritePlain(name, text);
     return text;
   }
-  return values.ReadPlain("ForceLogout").value_or("");
+  return values.ReadPlain(name).value_or("");
+}
+
+}  // namespace
+
+std::string CUserSettings::ForceLogout(const std::string& text) { return PlainSetting("ForceLogout", text); }
+
+std::string CUserSettings::GroupServerFrameTime(const std::string& text) {
+  return PlainSetting("GroupServerFrameTime", text);
 }
 
 int CUserSettings::RTMsgFlag(const std::string& messageId, int value) {

@@ -123,8 +123,12 @@ class CUserSettings {
   void FromLoginRecord(const std::vector<BYTE>& record, const std::map<std::string, std::string>& extra);
   void GetExtraValues(std::map<std::string, std::string>& out) const;
 
-  // Single values.
+  // Single values. The frame times of the last forced logout and server-group change acted on: a non-empty
+  // text is stored, the result is the stored one.
   std::string ForceLogout(const std::string& text);
+  std::string GroupServerFrameTime(const std::string& text);
+  // The highest notice sequence number of the notices without a source (kept with the other values).
+  void SetSysMsgSeq(DWORD seq) { m_sysMsgSeq = seq; }
   int RTMsgFlag(const std::string& messageId, int value);
   void ExchangeReadMessages(std::vector<std::string>& list, BOOL load);
 

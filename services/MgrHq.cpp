@@ -138,6 +138,7 @@ BOOL CMgrHq::InitPre(int* keepRunning) {
     MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() HQRegisterClassFactory fails.");
     return FALSE;
   }
+  GetUserSettings().ExchangeReadMessages(readNotices_, TRUE);
   return TRUE;
 }
 
@@ -455,12 +456,6 @@ std::string CMgrHq::GetDefaultExchangesFrom(const std::string& folder) {
   }
 }
 
-void CMgrHq::ScheduleRelogin(const char* date, const char* time) {
-  // Acting on it (the login-dialog and login-time checks and the delayed re-login) belongs to the pushed-message
-  // handling; here the request is kept for it.
-  reloginRequest_ = std::string(date ? date : "") + " " + (time ? time : "");
-}
-
 BOOL CMgrHq::TermPre() {
   CTickMeter meter(MainLog(), "MgrHq TermPre");
   SyncExchanges(FALSE);
@@ -493,9 +488,9 @@ LRESULT CMgrHq::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       SetTimer(kHqTimerCloseScript, kHqCloseScriptDelayMs);
       return 0;
     case WM_HQ_SYSTEM_MSG: {
-      // The system message's copy is this window's from now on; reading it is the pushed-message handling's.
+      // The system message's copy is this window's from now on.
       std::unique_ptr<std::vector<BYTE>> text(reinterpret_cast<std::vector<BYTE>*>(wParam));
-      return text ? 1 : 0;
+      return text ? OnSystemMsg(*text) : 0;
     }
     case WM_HQ_CALLBACK: {
       // The buffer is this window's; its record runs on the worker like a kind-1 push of the callback.
@@ -592,6 +587,7 @@ LRESULT CMgrHq::OnTradeMsgNotify(WPARAM wParam, LPARAM lParam) {
 }
 
 void CMgrHq::OnTimer(UINT_PTR id) {
+  if (id == kHqTimerRelogin || id == kHqTimerForceLogout) OnSpreadTimer(id);
   if (id == kHqTimerCloseScript) {
     KillTimer(id);
     MainLog()(KVLOG_INFO).Write("AP not Auot Close Exec CloseVeskaPomrel.bat");

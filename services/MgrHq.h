@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ext/login/KvsRecords.h"
+#include "services/HqSystemMsg.h"
 #include "services/MgrHqConstants.h"
 #include "services/MgrHqPush.h"
 #include "services/MgrObj.h"
@@ -21,6 +22,17 @@ class CTaskQueue;
 
 class CMgrHq : public CMgrObj {
  public:
+  // What the system messages ask of the rest of the program; the start-up wires these. Unset, a re-login or a
+  // notice only leaves its log line.
+  struct NoticeLinks {
+    // The login-service manager logs in again.
+    std::function<void()> relogin;
+    // The frame manager's service notice (the text a forced logout kept).
+    std::function<void(const std::string& text)> showServiceNotice;
+    // A new notice: the pushed-message pop-up shows it.
+    std::function<void(const HqPushedPopup& popup)> showPushedMessage;
+  };
+
   CMgrHq();
   ~CMgrHq() override;
 
@@ -53,8 +65,16 @@ class CMgrHq : public CMgrObj {
   // is missing, holds none or cannot be read.
   std::string GetDefaultExchanges();
   static std::string GetDefaultExchangesFrom(const std::string& folder);
-  // A re-login the service asked for (type 30): date YYYYMMDD, time hhmmss.
+  // A re-login the service asked for (type 30 or a system message): date YYYYMMDD, time hhmmss. Unless a login
+  // dialog is up, the login service is logged out, the login is later than the asked time or a re-login is
+  // already pending, the re-login runs after a delay of the tick count modulo a minute.
   void ScheduleRelogin(const char* date, const char* time);
+  void SetNoticeLinks(NoticeLinks links) { noticeLinks_ = std::move(links); }
+  // The delays of a pending re-login and forced logout (timers 1 and 2); -1 when none is pending.
+  int GetReloginDelay() const { return reloginTimer_ != 0 ? reloginDelay_ : -1; }
+  int GetForceLogoutDelay() const { return forceLogoutTimer_ != 0 ? forceLogoutDelay_ : -1; }
+  // The keys of the notices received, oldest first (kept in "RTMsgReaded").
+  const std::vector<std::string>& GetReadNotices() const { return readNotices_; }
 
   // The data-server block the login-service manager fills (the 518-byte layout of KVSGetHQSInfo).
   KVS_HQSINFO* GetHqsBlock() { return block_.get(); }
@@ -111,6 +131,17 @@ class CMgrHq : public CMgrObj {
   // Window thread: the front alert record goes to the symbol-alert data.
   LRESULT OnPushMsg(WPARAM pushType);
   LRESULT OnTradeMsgNotify(WPARAM wParam, LPARAM lParam);
+  // Window thread: a system message (kind 0).
+  LRESULT OnSystemMsg(const std::vector<BYTE>& bytes);
+  bool IsAddressee(const HqSystemMsg& msg) const;
+  // The frame time is a stamp later than the login service's login time.
+  bool AfterLogin(const std::string& frameTime) const;
+  void OnForceLogoutMsg(const HqSystemMsg& msg);
+  void OnNoticeMsg(const HqSystemMsg& msg);
+  void OnServerGroupMsg(const HqSystemMsg& msg);
+  // Starts timer 1 or 2 with the spread delay; the delay. When it fires: the re-login or the forced logout.
+  int StartSpreadTimer(UINT_PTR id, UINT_PTR* pending);
+  void OnSpreadTimer(UINT_PTR id);
 
   std::vector<std::string> exchangeSlots_;
   std::string language_ = "TW";
@@ -128,6 +159,11 @@ class CMgrHq : public CMgrObj {
   int connectionMode_ = 0;
   int httpKind_ = 0;
   std::string reloginRequest_;
+  int reloginDelay_ = 0;
+  int forceLogoutDelay_ = 0;
+  std::string forceLogoutText_;
+  std::vector<std::string> readNotices_;
+  NoticeLinks noticeLinks_;
   std::function<bool()> symbolTableReady_;
   std::function<int(const std::string&, int)> lookUpSymbolInt_;
   std::function<std::vector<HWND>()> relayTargets_;

@@ -17,6 +17,8 @@ constexpr UINT IDS_HQ_COMM_WARNING = 38987;
 
 // The mode of the disconnect a notification of another session asks for.
 constexpr int kHqDisconnectDiffSession = 1;
+// The mode of the disconnect a forced logout of a system message asks for.
+constexpr int kHqForceLogoutMode = 1;
 
 // Connect flags.
 constexpr int kHqChannelRT = 1;
@@ -79,3 +81,31 @@ constexpr int kHqPushTypeAlertRefresh = 3;   // kind 1: the alert list may need 
 constexpr int kHqTradeMsgClass = 3;          // the parsed class of a trade message that goes to the alert data
 constexpr LPARAM kHqTradeMsgFromPush = 3;    // lParam of WM_TRADE_MSG_NOTIFY to the manager's own window
 constexpr int kHqAlertRefreshReport = 1;     // the parser's report that asks for WM_HQ_ALERT_REFRESH
+
+// System messages (kind 0): their types, the addressee's ID types and the values the notices keep.
+constexpr int kHqSysMsgForceLogout = 1;
+constexpr int kHqSysMsgRelogin = 2;
+constexpr int kHqSysMsgNotice = 3;
+constexpr int kHqSysMsgServerGroup = 4;
+constexpr int kHqIdTypeEveryone = 1;
+constexpr int kHqIdTypeUser = 2;
+constexpr int kHqIdTypeUserPrefix = 3;
+constexpr int kHqIdTypeAccount = 4;
+constexpr int kHqIdTypeAccountPrefix = 5;
+constexpr const char* kHqNoticeDefaultSource = "PLMMSG";
+constexpr const char* kHqDefaultMsgLang = "TW";
+// A notice older than this many days counts as seen.
+constexpr int kHqNoticeMaxAgeDays = 5;
+// A frame time is a stamp "YYYYMMDD-hhmmss": its date and time parts.
+constexpr size_t kHqFrameTimeChars = 15;
+constexpr size_t kHqFrameDateChars = 8;
+constexpr size_t kHqFrameTimeOffset = 9;
+constexpr size_t kHqFrameClockChars = 6;
+// Timers 1 and 2 wait the tick count modulo a minute, so the clients of one push act spread over a minute.
+constexpr DWORD kHqPushedActionSpreadMs = 60000;
+// The pushed-message pop-up of a notice: its two values and the command its link runs.
+constexpr int kHqNoticePopupValue1 = 0;
+constexpr int kHqNoticePopupValue2 = 2;
+constexpr UINT kHqNoticePopupCommand = 6541;
+// KVSGetLoginInfo's buffer for the login time.
+constexpr int kHqLoginTimeBufferSize = 1024;

@@ -65,6 +65,8 @@ class IServiceHost {
   virtual BOOL Disconnect(int /*mode*/) { return FALSE; }
   virtual void SwitchConnection(int /*mode*/) {}
   virtual BOOL SetServiceConnState(int /*state*/) { return FALSE; }
+  // The connection state of the edition's login service (0: logged out).
+  virtual int GetServiceConnState() const { return 0; }
   // The logged-in user has an order-return server of a known kind.
   virtual BOOL HasNebServer() const { return FALSE; }
 

@@ -1,5 +1,7 @@
 #include "services/TradeSvcAccountVector.h"
 
+#include <cstring>
+
 namespace {
 CTradeSvcAccountVector g_tradeSvcAccounts;
 }  // namespace
@@ -33,4 +35,20 @@ int CTradeSvcAccountVector::GetUserCount(const std::string& tsid) const {
 CTradeSvcAccount* CTradeSvcAccountVector::GetAt(int n) const {
   if (n < 0 || n >= GetCount()) return nullptr;
   return services_[static_cast<size_t>(n)].get();
+}
+
+BOOL CTradeSvcAccountVector::HasAccount(int accountKind, const std::string& tradeId, BOOL prefix) const {
+  for (const auto& service : services_) {
+    for (int u = 0; u < service->GetUserCount(); ++u) {
+      const CUserAcc* user = service->GetUserAcc(u);
+      for (int a = 0; user != nullptr && a < user->GetAccountCount(); ++a) {
+        const AccInfo* account = user->GetAccount(a);
+        if (account == nullptr || account->kind != accountKind) continue;
+        const std::string id(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId));
+        if (prefix ? id.compare(0, tradeId.size(), tradeId) == 0 && id.size() >= tradeId.size() : id == tradeId)
+          return TRUE;
+      }
+    }
+  }
+  return FALSE;
 }

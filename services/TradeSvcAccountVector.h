@@ -21,6 +21,9 @@ class CTradeSvcAccountVector {
   int GetUserCount(const std::string& tsid) const;
   int GetCount() const { return static_cast<int>(services_.size()); }
   CTradeSvcAccount* GetAt(int n) const;
+  // Whether some identity of some service holds an account of the kind whose trade id equals the text (prefix
+  // FALSE) or begins with it (prefix TRUE); letter case counts.
+  BOOL HasAccount(int accountKind, const std::string& tradeId, BOOL prefix) const;
   void RemoveAll() { services_.clear(); }
 
  private:

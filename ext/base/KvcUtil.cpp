@@ -9,6 +9,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
+#include "platform/core/Time.h"
 
 std::string CKvcUtil::GetModulePath(HMODULE module) {
   if (module != nullptr) {
@@ -117,4 +118,64 @@ BOOL CKvcUtil::GetLocalIP(char* buffer, int size) {
   }
   std::memcpy(buffer, ip.c_str(), ip.size() + 1);
   return TRUE;
+}
+
+namespace {
+
+BOOL ReadDigits(std::string_view text, size_t from, size_t count, int* out) {
+  int value = 0;
+  for (size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return FALSE;
+    value = value * 10 + (text[i] - '0');
+  }
+  *out = value;
+  return TRUE;
+}
+
+constexpr size_t kStampDateChars = 8;
+constexpr size_t kStampTimeOffset = 9;
+constexpr size_t kStampTimeChars = 6;
+constexpr size_t kStampChars = kStampTimeOffset + kStampTimeChars;
+
+}  // namespace
+
+BOOL CKvcUtil::ReadStrDate(std::string_view stamp, int* yyyymmdd, int* hhmmss) {
+  int date = 0, time = 0;
+  if (stamp.size() < kStampChars || !ReadDigits(stamp, 0, kStampDateChars, &date) ||
+      !ReadDigits(stamp, kStampTimeOffset, kStampTimeChars, &time))
+    return FALSE;
+  if (yyyymmdd != nullptr) *yyyymmdd = date;
+  if (hhmmss != nullptr) *hhmmss = time;
+  return TRUE;
+}
+
+BOOL CKvcUtil::LargerStrDate(std::string_view later, std::string_view earlier) {
+  int laterDate = 0, laterTime = 0, earlierDate = 0, earlierTime = 0;
+  if (!ReadStrDate(later, &laterDate, &laterTime) || !ReadStrDate(earlier, &earlierDate, &earlierTime)) return FALSE;
+  return laterDate > earlierDate || (laterDate == earlierDate && laterTime > earlierTime) ? TRUE : FALSE;
+}
+
+BOOL CKvcUtil::StrDateToTime(std::string_view stamp, std::time_t* out) {
+  int date = 0, time = 0;
+  if (out == nullptr || !ReadStrDate(stamp, &date, &time)) return FALSE;
+  *out = CTime::FromDigits(date, time).GetTime();
+  return TRUE;
+}
+
+std::string CKvcUtil::ConvertLineFeed(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else if (c == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }

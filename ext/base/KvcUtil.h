@@ -1,6 +1,8 @@
 #pragma once
-// The maker's utility helpers the program calls by name: folders of the program, Base64 and the local address.
+// The maker's utility helpers the program calls by name: folders of the program, Base64, the local address and the
+// service's date stamps.
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -24,4 +26,15 @@ class CKvcUtil {
   // is none. The buffer form copies at most size - 1 characters and fails only for a missing or too small buffer.
   static std::string GetLocalIP();
   static BOOL GetLocalIP(char* buffer, int size);
+
+  // A service date stamp "YYYYMMDD-hhmmss" (any one character between date and time; more text after the time is
+  // not read): FALSE unless the text is at least 15 characters with digits in both fields.
+  static BOOL ReadStrDate(std::string_view stamp, int* yyyymmdd, int* hhmmss);
+  // TRUE when both stamps are valid and the first is later than the second.
+  static BOOL LargerStrDate(std::string_view later, std::string_view earlier);
+  // The stamp as the local time it names; FALSE for an invalid stamp.
+  static BOOL StrDateToTime(std::string_view stamp, std::time_t* out);
+  // The line breaks of a service text as the program's edits show them: CR LF, a lone CR and a backslash followed by
+  // "n" (the escaped break of the service's XML) all become one line feed.
+  static std::string ConvertLineFeed(std::string_view text);
 };

@@ -12,8 +12,10 @@
 #include "ext/marketdata/HQNewsRecords.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/SimDemoDay.h"
+#include "sim/market/SimSystemNotices.h"
 #include "sim/market/SimOptionChain.h"
 
 namespace {
@@ -179,6 +181,7 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
   SetPendingDemoDay(0);
   StopCatchUp();
   StopPump();
+  liveSinceConnectMs_ = 0;
   ++generation_;
   for (auto& f : fail_) f = false;
   {
@@ -205,6 +208,8 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
     fixPages_.clear();
     msgEvents_.clear();
     alertEvents_.clear();
+    seed_ = seed;
+    demoNoticeSent_ = false;
     tickAlerts_.clear();
     timers_.clear();
     told_ = Told();
@@ -736,7 +741,26 @@ void CHQLibrary::PumpLoop() {
     if (elapsed <= 0) continue;
     last = now;
     Advance(elapsed);
+    RaiseDemoNoticeWhenDue(elapsed);
   }
+}
+
+void CHQLibrary::SetEditionCode(const std::string& code) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  editionCode_ = code;
+}
+
+void CHQLibrary::RaiseDemoNoticeWhenDue(int elapsedMs) {
+  liveSinceConnectMs_ += elapsedMs;
+  if (liveSinceConnectMs_ < kSimDemoNoticeDelayMs) return;
+  std::string xml;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (demoNoticeSent_ || msgEvents_.empty()) return;
+    demoNoticeSent_ = true;
+    xml = SimDemoNoticeXml(seed_, editionCode_, CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S"));
+  }
+  RaiseMsgEvent(HQ_MSG_SYSTEM, std::vector<BYTE>(xml.begin(), xml.end()), false);
 }
 
 namespace hqlib {

@@ -134,6 +134,8 @@ class CHQLibrary : public ISimMarketListener {
 
   // Moves the market (on the calling thread) and raises what the moves ask for.
   int Advance(int milliseconds);
+  // The edition the service was started for: its demo notice is addressed to it.
+  void SetEditionCode(const std::string& code);
   void SetPumpRate(int ratePerSecond);
   // Called once per advance after the market lock is released (the command service's periodic results).
   void SetAdvanceHook(std::function<void(std::int64_t nowMs)> hook);
@@ -287,6 +289,13 @@ class CHQLibrary : public ISimMarketListener {
   std::thread pump_;
   bool pumpStop_ = false;
   bool live_ = true;
+  // The live market's notice a minute after its first connection: the market's seed picks it, the pump thread
+  // counts the time and raises it once per market.
+  void RaiseDemoNoticeWhenDue(int elapsedMs);
+  std::uint64_t seed_ = kNewProcessSeed;  // under stateMutex_
+  std::string editionCode_;               // under stateMutex_
+  std::int64_t liveSinceConnectMs_ = 0;   // the pump thread's
+  bool demoNoticeSent_ = false;           // under stateMutex_
 };
 
 // The wrappers' short ways to the process's library and its test switches.

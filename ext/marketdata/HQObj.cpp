@@ -51,8 +51,9 @@ int HQProcessCmdLine(const std::string&, int* keepRunning, int* out) {
   return 1;
 }
 
-BOOL HQInitData(const std::string& dataSet, const std::string&, const std::string& language) {
+BOOL HQInitData(const std::string& dataSet, const std::string& editionCode, const std::string& language) {
   if (Fails(HQOp::InitData) || dataSet.empty()) return FALSE;
+  Lib().SetEditionCode(editionCode);
   return language == "TW" || language == "CN" ? TRUE : FALSE;
 }
 

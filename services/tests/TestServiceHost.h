@@ -3,6 +3,7 @@
 // sets, the host's defaults for everything else.
 
 #include <string>
+#include <vector>
 
 #include "services/ServiceHost.h"
 
@@ -13,4 +14,18 @@ struct TestServiceHost : IServiceHost {
   const std::string& GetCommandLine() const override { return commandLine; }
   const std::string& GetEditionCode() const override { return editionCode; }
   ServiceIniValues GetIniValues() const override { return ini; }
+
+  // The login service's state and dialog as a test sets them, and the disconnects the managers asked for (answered
+  // as the neutral host does).
+  int serviceConnState = 0;
+  bool loginDialogUp = false;
+  bool tradeEdition = false;
+  std::vector<int> disconnects;
+  int GetServiceConnState() const override { return serviceConnState; }
+  BOOL IsLoginDlgRunning() const override { return loginDialogUp ? TRUE : FALSE; }
+  bool IsTradeEdition() const override { return tradeEdition; }
+  BOOL Disconnect(int mode) override {
+    disconnects.push_back(mode);
+    return IServiceHost::Disconnect(mode);
+  }
 };

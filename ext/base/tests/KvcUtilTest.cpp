@@ -47,3 +47,47 @@ TEST(KvcUtilTest, ModulePathOfALoadedModuleIsItsFolder) {
 }
 
 }  // namespace
+
+// Service stamps: a date and a time of digits around any one character; later means a later date, or the same
+// date and a later time; anything malformed is never later nor earlier.
+TEST(KvcUtilTest, StampsCompareByDateThenTimeAndMalformedOnesNever) {
+  const struct {
+    const char* later;
+    const char* earlier;
+    BOOL larger;
+  } rows[] = {
+      {"20240102-093001", "20240102-093000", TRUE},
+      {"20240102-093000", "20240102-093000", FALSE},
+      {"20240101-235959", "20240102-000000", FALSE},
+      {"20240103 000000", "20240102-235959", TRUE},
+      {"20240103-000000 extra", "20240102-235959", TRUE},
+      {"20240103-00000", "20240102-235959", FALSE},
+      {"2024010x-000000", "20240102-235959", FALSE},
+      {"20240103-000000", "", FALSE},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(CKvcUtil::LargerStrDate(row.later, row.earlier), row.larger) << row.later << " / " << row.earlier;
+  }
+  int date = 0, time = 0;
+  ASSERT_TRUE(CKvcUtil::ReadStrDate("20240102-093000", &date, &time));
+  EXPECT_EQ(date, 20240102);
+  EXPECT_EQ(time, 93000);
+  std::time_t a = 0, b = 0;
+  ASSERT_TRUE(CKvcUtil::StrDateToTime("20240102-093000", &a));
+  ASSERT_TRUE(CKvcUtil::StrDateToTime("20240102-093101", &b));
+  EXPECT_EQ(b - a, 61);
+  EXPECT_FALSE(CKvcUtil::StrDateToTime("20240102", &a));
+}
+
+TEST(KvcUtilTest, ServiceLineBreaksBecomeLineFeeds) {
+  const struct {
+    const char* in;
+    const char* out;
+  } rows[] = {
+      {"a\\nb", "a\nb"},
+      {"a\r\nb\rc\nd", "a\nb\nc\nd"},
+      {"a\\b\\", "a\\b\\"},
+      {"", ""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(CKvcUtil::ConvertLineFeed(row.in), row.out) << row.in;
+}
