@@ -1,7 +1,6 @@
 // The data-service manager's system messages: forced logouts, re-logins, notices and server-group changes the
 // service pushes, each acted on only when it is addressed to this user and edition and newer than the login.
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
@@ -11,22 +10,13 @@
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "platform/core/Time.h"
 #include "services/MgrHq.h"
 #include "services/TradeSvcAccountVector.h"
 
 namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
-bool StartsNoCase(const std::string& text, const std::string& head) {
-  return text.size() >= head.size() && EqualNoCase(text.substr(0, head.size()), head);
-}
 
 // The login service's login time; empty when it cannot be read.
 std::string LoginTime() {
@@ -72,9 +62,9 @@ bool CMgrHq::IsAddressee(const HqSystemMsg& msg) const {
     case kHqIdTypeEveryone:
       return true;
     case kHqIdTypeUser:
-      return EqualNoCase(user, msg.id);
+      return EqualsNoCase(user, msg.id);
     case kHqIdTypeUserPrefix:
-      return StartsNoCase(user, msg.id);
+      return user.size() >= msg.id.size() && EqualsNoCase(user.substr(0, msg.id.size()), msg.id);
     case kHqIdTypeAccount:
     case kHqIdTypeAccountPrefix: {
       const size_t comma = msg.id.find(',');

@@ -1,6 +1,6 @@
 #include "services/TradeSvcAccountVector.h"
 
-#include <cstring>
+#include "platform/core/TextCompare.h"
 
 namespace {
 CTradeSvcAccountVector g_tradeSvcAccounts;
@@ -44,7 +44,7 @@ BOOL CTradeSvcAccountVector::HasAccount(int accountKind, const std::string& trad
       for (int a = 0; user != nullptr && a < user->GetAccountCount(); ++a) {
         const AccInfo* account = user->GetAccount(a);
         if (account == nullptr || account->kind != accountKind) continue;
-        const std::string id(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId));
+        const std::string id = RecordFieldText(account->tradeId, sizeof account->tradeId);
         if (prefix ? id.compare(0, tradeId.size(), tradeId) == 0 && id.size() >= tradeId.size() : id == tradeId)
           return TRUE;
       }
