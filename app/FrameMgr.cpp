@@ -609,14 +609,16 @@ LRESULT CFrameMgr::OnServerTime(WPARAM date, LPARAM time) {
     return 0;
   }
   ShowClockOnFrames(shown);
+  CheckAuthExpiry(shown);
   return 0;
 }
 
 void CFrameMgr::UpdateClock(BOOL check) {
   if (clock_ == nullptr) return;
   clock_->Update(check != FALSE);
-  ShowClockOnFrames(clock_->Read(true));
-  // The authorisation expiry check comes with the entitlement notices; nothing is checked here yet.
+  const std::int64_t now = clock_->Read(true);
+  ShowClockOnFrames(now);
+  if (check) CheckAuthExpiry(now);
   if (program_.GetIniValues().logCpu) MainLog()(kLogInfo).Write("%s", CpuUseLine().c_str());
 }
 
@@ -682,7 +684,8 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_STATUSBAR_TOPMOST:
       return ToggleActReportWindow();
     case WM_POPUPCONTROL_NOTIFY:
-      return OnActPopupNotify(wParam, lParam);
+    case WM_POPUP_NOTIFY:
+      return OnPopupNotify(wParam, lParam);
     case WM_QUICKTRADE_SETTINGS_CHANGED:
       return OnQuickTradeSettingsChanged(lParam);
     case WM_QUICKTRADE_CLOSED:
@@ -694,9 +697,6 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_HOTKEY_PRESSED:
       LogNotAvailable("hot keys", message);
-      return 0;
-    case WM_POPUP_NOTIFY:
-      LogNotAvailable("desktop pop-up notifications", message);
       return 0;
     case WM_BAR_INIT_POPUP:
     case WM_BAR_CREATE_CONTROL:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AuthExpiryCheck.h"
 #include "app/FrameCommands.h"
 #include "platform/ui/Wnd.h"
 
@@ -57,6 +58,7 @@ class xml_document;
 
 class CActReportConfigMgr;
 class CActPopupControl;
+struct HqPushedPopup;
 class CActReportWnd;
 class CWinActReportDlg;
 class IActReportHost;
@@ -398,6 +400,16 @@ class CFrameMgr : public CWnd {
   int GetMiniModeState() const { return miniModeState_; }
   // The notice pop-ups shown, oldest first.
   const std::vector<std::unique_ptr<CActPopupControl>>& GetActPopups() const { return actPopups_; }
+  // A service notice (the login and data services, a forced logout) in the one notice pop-up at the screen's
+  // corner, replacing the open one; nothing while the user turned notice pop-ups off or a frame is bare full
+  // screen. 1 when shown or suppressed, 0 when the pop-up cannot be made.
+  int ShowServiceNotice(const std::string& text);
+  // A notice the data service pushed, in a pop-up of its own stacked above the older ones; a link opens its
+  // address (the active trade service's id in place of "@TSID"). 0 when suppressed by full screen, else 1.
+  int ShowPushedMessage(const HqPushedPopup& message);
+  // The notice pop-up (null before the first notice) and the pushed-message pop-ups open, oldest first.
+  const CActPopupControl* GetNoticePopup() const { return noticePopup_.get(); }
+  const std::vector<std::unique_ptr<CActPopupControl>>& GetTextPopups() const { return textPopups_; }
   // Where a new pop-up of the size goes (its bottom-right corner) when its anchor is the corner given and the
   // others lie where they are: stacked upwards above the older ones, then in columns to the left, and at the
   // anchor itself once the area (its top and left edges) is full.
@@ -532,6 +544,15 @@ class CFrameMgr : public CWnd {
   // The pop-up of a notice, placed against the others and shown; its clicks and its closing.
   void ShowActPopup(std::unique_ptr<COrder> copy, const ReportContent& content, int fromOrderState);
   LRESULT OnActPopupNotify(WPARAM code, LPARAM popup);
+  // Every pop-up's clicks and closing: the order and fill ones, the pushed messages, then the notice.
+  LRESULT OnPopupNotify(WPARAM code, LPARAM lParam);
+  LRESULT OnTextPopupNotify(WPARAM code, LPARAM lParam);
+  LRESULT OnNoticePopupNotify(WPARAM code, LPARAM lParam);
+  BOOL AnyFrameBareFullScreen() const;
+  // The server clock moved to the time: once past the login's authorisation expiry, the connected user is
+  // logged out and told.
+  void CheckAuthExpiry(std::int64_t serverTime);
+  void LinkDataServiceNotices();
   void CloseActPopup(CActPopupControl* popup);
   BOOL LoadModuleMaps(const pugi::xml_document& doc);
   BOOL LoadReportMaps(const pugi::xml_document& doc);
@@ -581,6 +602,9 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CActReportWnd> actReportWnd_;
   std::unique_ptr<CWinActReportDlg> actReportList_;
   std::vector<std::unique_ptr<CActPopupControl>> actPopups_;
+  std::unique_ptr<CActPopupControl> noticePopup_;
+  CAuthExpiryCheck authExpiry_;
+  std::vector<std::unique_ptr<CActPopupControl>> textPopups_;
   bool actReportListPlaced_ = false;
   int miniModeState_ = 0;
   std::string lastActReportCommand_;

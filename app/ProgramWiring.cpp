@@ -751,5 +751,8 @@ void CFrameMgr::LinkLoginService() {
     SetReloginState(pending);
   };
   links.actReportSettings = [this](const std::string& text) { ApplyActReportSettings(text); };
+  // The login service's notices show in the notice pop-up at the screen's corner, not as message boxes.
+  links.showNotice = [this](const std::string& text) { ShowServiceNotice(text); };
   services_.GetMgrKvs()->SetFrameLinks(std::move(links));
+  LinkDataServiceNotices();
 }

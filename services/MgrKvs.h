@@ -67,6 +67,8 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   BOOL HandleConn(const std::string& user, const std::string& password, CWnd* owner,
                   const std::string& extra) override;
   // Post-login steps: 1 done (at once with skip), 2 a restart is needed.
+  // The time the login's authorisation ends ("YYYYMMDD-hhmmss", item 14 of the login); empty when none.
+  const std::string& GetAutoLogoutTime() const { return autoLogoutTime_; }
   int LoginInfo(CWnd* messageOwner, BOOL skip);
   int AfterLogin(CWnd* owner, int flag) override { return LoginInfo(owner, flag != 0); }
   // After the login service accepted the user (whichever window it answered): the post-login steps, and whether

@@ -1,0 +1,222 @@
+// The frame manager's notices at the screen's corner: the one notice pop-up of the services' notices and the
+// pop-ups of the notices the data service pushes, their placement beside the order and fill pop-ups, and their
+// clicks.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
+#include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
+#include "app/NoticePopupConstants.h"
+#include "config/UserSettings.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/Order.h"
+#include "ext/ui/IEBrowserWnd.h"
+#include "frame/FrameMgrCommandIds.h"
+#include "frame/MainFrame.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Monitors.h"
+#include "services/HqSystemMsg.h"
+#include "services/MgrHq.h"
+#include "services/MgrKvs.h"
+#include "app/KvcLogin.h"
+#include "services/TradeSvcAccount.h"
+#include "trade/notices/ActPopupControl.h"
+#include "trade/notices/ActReportConstants.h"
+
+namespace {
+
+ActPopupItem& AddItem(CActPopupControl& popup, const CRect& rect, const std::string& text = {}) {
+  ActPopupItem item;
+  item.rect = rect;
+  item.text = text;
+  return popup.AddItem(item);
+}
+
+ActPopupItem& AddLink(CActPopupControl& popup, const CRect& rect, const std::string& text, int id) {
+  ActPopupItem& link = AddItem(popup, rect, text);
+  link.textColor = kNoticeLinkInk;
+  link.font = ActPopupItem::kSmallBold;
+  link.format = DT_SINGLELINE | DT_LEFT | DT_END_ELLIPSIS;
+  link.hyperlink = true;
+  link.id = id;
+  return link;
+}
+
+void AddClose(CActPopupControl& popup, const CRect& rect) {
+  popup.SetIconPicture(CActPopupControl::kIconClose, kActReportIconIds[kCardIconClose], kCardCloseSize);
+  ActPopupItem& close = AddItem(popup, rect);
+  close.icon = CActPopupControl::kIconClose;
+  close.id = ID_NOTICE_CLOSE;
+}
+
+// The pop-ups' places as rectangles, for the next one to go beside them.
+std::vector<CRect> PlacesOf(const std::vector<std::unique_ptr<CActPopupControl>>& popups) {
+  std::vector<CRect> places;
+  for (const auto& shown : popups) {
+    const CPoint pos = shown->GetPopupPos();
+    const CSize size = shown->GetPopupSize();
+    places.emplace_back(pos.x - size.cx, pos.y - size.cy, pos.x, pos.y);
+  }
+  return places;
+}
+
+CRect FirstWorkArea(CSize fallback) {
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  return areas.empty() ? CRect(0, 0, fallback.cx, fallback.cy) : areas[0];
+}
+
+}  // namespace
+
+BOOL CFrameMgr::AnyFrameBareFullScreen() const {
+  return std::any_of(mainFrames_.begin(), mainFrames_.end(),
+                     [](const CMainFrame* frame) { return frame != nullptr && frame->IsBareFullScreen(); })
+             ? TRUE
+             : FALSE;
+}
+
+int CFrameMgr::ShowServiceNotice(const std::string& text) {
+  if (noticePopup_ != nullptr) noticePopup_->Close();
+  if (AnyFrameBareFullScreen() || !GetUserSettings().GetShowPopup()) return 1;
+  auto popup = std::make_unique<CActPopupControl>(nullptr);
+  popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
+  ActPopupItem& frame = AddItem(*popup, CRect(0, 0, kNoticeWidth, kNoticeLinkedHeight));
+  frame.backColor = kNoticeFrameBack;
+  frame.borderColor = kNoticeBorder;
+  AddLink(*popup, kNoticeTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
+  ActPopupItem& kind = AddItem(*popup, kNoticeKindRect, LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindService));
+  kind.textColor = kNoticeKindInk;
+  kind.format = DT_SINGLELINE;
+  AddClose(*popup, kNoticeCloseRect);
+  AddLink(*popup, kNoticeLinkRect, LoadString(IDS_NOTICE_SERVICE_LINK), ID_NOTICE_SERVICE_LINK);
+  // The notice's text in the read-only box below the kind: a text the service left empty shows the kind alone.
+  ActPopupItem& body = AddItem(*popup, kNoticeTextRect, text);
+  body.backColor = kNoticeTextBack;
+  body.borderColor = kNoticeBorder;
+  body.format = DT_WORDBREAK | DT_NOPREFIX;
+  popup->SetShowDelay(kNoticeShowDelayMs);
+  popup->SetAnimateDelay(kNoticeAnimateMs);
+  popup->SetTransparency(kNoticeAlpha);
+  popup->SetPopupSize(CSize(kNoticeWidth, kNoticeLinkedHeight));
+  // Clear of the order and fill pop-ups and the pushed messages.
+  std::vector<CRect> others = PlacesOf(actPopups_);
+  const std::vector<CRect> pushed = PlacesOf(textPopups_);
+  others.insert(others.end(), pushed.begin(), pushed.end());
+  const CSize size(kNoticeWidth, kNoticeLinkedHeight);
+  popup->SetPopupPos(PlacePopupAt(size, popup->GetPopupPos(), others, FirstWorkArea(size)));
+  if (!popup->Show(this)) return 0;
+  MainLog()(kLogInfo).Write("Service notice shown: %s", text.c_str());
+  noticePopup_ = std::move(popup);
+  return 1;
+}
+
+int CFrameMgr::ShowPushedMessage(const HqPushedPopup& message) {
+  if (AnyFrameBareFullScreen()) return 0;
+  // The link text is the source, the date and the address, joined by commas; the address may hold commas.
+  const size_t first = message.link.find(',');
+  const size_t second = first == std::string::npos ? std::string::npos : message.link.find(',', first + 1);
+  const std::string date = first == std::string::npos ? std::string() : message.link.substr(first + 1, second - first - 1);
+  const std::string address = second == std::string::npos ? std::string() : message.link.substr(second + 1);
+  auto popup = std::make_unique<CActPopupControl>(nullptr);
+  popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
+  ActPopupItem& back = AddItem(*popup, CRect(0, 0, kPushedWidth, kPushedHeight));
+  back.backColor = kPushedBack;
+  ActPopupItem& inner = AddItem(*popup, kPushedInnerRect);
+  inner.backColor = kPushedInnerBack;
+  inner.borderColor = kNoticeBorder;
+  AddLink(*popup, kPushedTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
+  ActPopupItem& heading = AddItem(*popup, kPushedHeadingRect, message.title);
+  heading.backColor = kPushedHeadingBack;
+  heading.borderColor = kPushedHeadingBack;
+  heading.format = DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+  heading.font = ActPopupItem::kSmallBold;
+  ActPopupItem& caption =
+      AddItem(*popup, kPushedCaptionRect, StrFormat("%s [%s]", LoadString(IDS_PUSHED_MESSAGE_CAPTION).c_str(), date.c_str()));
+  caption.format = DT_SINGLELINE | DT_VCENTER;
+  caption.textColor = kPushedCaptionInk;
+  caption.font = ActPopupItem::kSmallBold;
+  AddClose(*popup, kPushedCloseRect);
+  // Without an address there is nothing to open: no link.
+  if (!address.empty()) {
+    ActPopupItem& open = AddLink(*popup, kPushedOpenRect, LoadString(IDS_PUSHED_MESSAGE_OPEN), static_cast<int>(message.command));
+    open.format = DT_END_ELLIPSIS | DT_SINGLELINE | DT_RIGHT;
+  }
+  ActPopupItem& body = AddItem(*popup, kPushedTextRect, message.text);
+  body.format = DT_WORDBREAK | DT_NOPREFIX;
+  popup->SetShowDelay(kNoticeShowDelayMs);
+  popup->SetAnimateDelay(kNoticeAnimateMs);
+  popup->SetTransparency(kNoticeAlpha);
+  const CSize size(kPushedWidth, kPushedHeight);
+  popup->SetPopupSize(size);
+  popup->SetPopupPos(PlacePopupAt(size, popup->GetPopupPos(), PlacesOf(textPopups_), FirstWorkArea(size)));
+  if (!popup->Show(this)) return 1;
+  popup->SetWindowText(address);
+  textPopups_.push_back(std::move(popup));
+  return 1;
+}
+
+LRESULT CFrameMgr::OnPopupNotify(WPARAM code, LPARAM lParam) {
+  if (OnActPopupNotify(code, lParam)) return 1;
+  if (OnTextPopupNotify(code, lParam)) return 1;
+  return OnNoticePopupNotify(code, lParam);
+}
+
+LRESULT CFrameMgr::OnTextPopupNotify(WPARAM code, LPARAM lParam) {
+  const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
+  auto it = std::find_if(textPopups_.begin(), textPopups_.end(), [&](const auto& p) {
+    return code == kPopupNotifyClick ? p->OwnsItem(item) != FALSE : reinterpret_cast<LPARAM>(p.get()) == lParam;
+  });
+  if (it == textPopups_.end()) return 0;
+  CActPopupControl* popup = it->get();
+  if (code == kPopupNotifyState) {
+    if (!popup->IsShown()) textPopups_.erase(it);
+    return 1;
+  }
+  if (item->id == ID_NOTICE_MESSAGE_LINK) {
+    std::string address = popup->GetWindowText();
+    const CTradeSvcAccount* service = ActiveTradeService();
+    for (size_t at = address.find(kTradeServiceMark); at != std::string::npos && service != nullptr;
+         at = address.find(kTradeServiceMark, at + service->GetTSID().size()))
+      address.replace(at, std::char_traits<char>::length(kTradeServiceMark), service->GetTSID());
+    // The page opens without the login's request headers: they identify the user and are not sent to an
+    // address a pushed message names.
+    if (!address.empty() && CIEBrowserWnd::Open(address, std::string(), LoadString(IDS_NOTICE_APP_TITLE), std::string()) == nullptr)
+      MainLog()(kLogFailure).Write("A pushed message's page does not open: %s", address.c_str());
+  }
+  popup->Close();
+  return 1;
+}
+
+LRESULT CFrameMgr::OnNoticePopupNotify(WPARAM code, LPARAM lParam) {
+  if (code != kPopupNotifyClick || noticePopup_ == nullptr) return 0;
+  const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
+  const int id = item != nullptr ? item->id : 0;
+  noticePopup_->Close();
+  if (id == ID_NOTICE_SERVICE_LINK) PostMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
+  return 1;
+}
+
+void CFrameMgr::LinkDataServiceNotices() {
+  CMgrHq* data = services_.GetMgrHq();
+  if (data == nullptr) return;
+  CMgrHq::NoticeLinks links;
+  links.relogin = [this] {
+    if (CMgrKvs* login = services_.GetMgrKvs()) login->Relogin();
+  };
+  links.showServiceNotice = [this](const std::string& text) { ShowServiceNotice(text); };
+  links.showPushedMessage = [this](const HqPushedPopup& message) { ShowPushedMessage(message); };
+  data->SetNoticeLinks(std::move(links));
+}
+
+void CFrameMgr::CheckAuthExpiry(std::int64_t serverTime) {
+  CMgrKvs* login = services_.GetMgrKvs();
+  if (login == nullptr) return;
+  // Only a connected user is logged out; the expiry stays pending while nobody is logged in.
+  if (GetServiceConnState() == 0 || !authExpiry_.Passed(login->GetAutoLogoutTime(), serverTime)) return;
+  MainLog()(kLogInfo).Write("CFrameMgr the login's authorisation ended at %s", login->GetAutoLogoutTime().c_str());
+  Disconnect(kAuthExpiredDisconnectMode);
+  ShowServiceNotice(LoadString(IDS_AUTH_EXPIRED_NOTICE));
+}

@@ -1,0 +1,82 @@
+// The notices at the screen's corner in the running program: a notice the data service pushes after the demo
+// login pops up at the work area's corner, a login-service notice shows in the notice pop-up and not as a message
+// box, and the demo login's pull frequencies reach the data service one per entitled exchange.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
+#include "app/NoticePopupConstants.h"
+#include "app/kvApp.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Monitors.h"
+#include "platform/ui/Wait.h"
+#include "services/MgrKvs.h"
+#include "sim/market/SimSystemNotices.h"
+#include "testsupport/DemoProgram.h"
+#include "trade/notices/ActPopupControl.h"
+
+namespace {
+
+bool HoldsText(const CActPopupControl& popup, const std::string& text) {
+  for (const ActPopupItem& item : popup.GetItems())
+    if (item.text == text) return true;
+  return false;
+}
+
+TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCorner) {
+  DemoProgram program{"demo-notices"};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  const std::string xml =
+      SimDemoNoticeXml(7, GetEditionCode(), CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S"));
+  HQTestRaiseMsgEvent(HQ_MSG_SYSTEM, std::vector<BYTE>(xml.begin(), xml.end()));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !frameMgr->GetTextPopups().empty(); }, kDemoWaitMs));
+  const CActPopupControl& popup = *frameMgr->GetTextPopups().front();
+  EXPECT_TRUE(popup.IsShown());
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  ASSERT_FALSE(areas.empty());
+  EXPECT_EQ(popup.GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
+  EXPECT_TRUE(HoldsText(popup, LoadString(IDS_NOTICE_APP_TITLE)));
+}
+
+TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {
+  DemoProgram program{"demo-login-notice", DemoEdition::Quote};
+  std::vector<std::string> boxes;
+  ASSERT_NE(program.StartLoggedIn([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) boxes.push_back(request.text);
+    return AnswerDemoStart(request);
+  }),
+            nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  // The demo login's pull frequencies: one for each entitled exchange, in the entitlement's order.
+  const std::vector<HQPullFreq> told = HQTestPullFreqs();
+  constexpr size_t kEntitled = 10;
+  ASSERT_GE(told.size(), kEntitled);
+  for (size_t i = 0; i < kEntitled; ++i) {
+    const HQPullFreq& last = told[told.size() - kEntitled + i];
+    EXPECT_EQ(last.exchange, static_cast<int>(i) + 1);
+    EXPECT_EQ(last.frequency, 3000);
+  }
+
+  boxes.clear();
+  const std::string text = LoadString(static_cast<UINT>(CMgrKvs::GetKvsNotifyMessageIDOf(KVS_STATE_DUPUSER, nullptr)));
+  ASSERT_FALSE(text.empty());
+  ASSERT_TRUE(KVSTestRaiseNotify(KVS_NOTIFY_LOGIN, KVS_STATE_DUPUSER));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetNoticePopup() != nullptr; }, kDemoWaitMs));
+  EXPECT_TRUE(frameMgr->GetNoticePopup()->IsShown());
+  EXPECT_TRUE(HoldsText(*frameMgr->GetNoticePopup(), text));
+  for (const std::string& box : boxes) EXPECT_NE(box, text);
+}
+
+}  // namespace
