@@ -1,6 +1,7 @@
 // The notices at the screen's corner in the running program: a notice the data service pushes after the demo
 // login pops up at the work area's corner, a login-service notice shows in the notice pop-up and not as a message
-// box, and the demo login's pull frequencies reach the data service one per entitled exchange.
+// box, a forced logout logs out and shows its text, and the demo login's pull frequencies reach the data service
+// one per entitled exchange.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -11,14 +12,18 @@
 #include "app/KvcMgr.h"
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
+#include "ext/base/KvcUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wait.h"
+#include "services/MgrHq.h"
+#include "services/MgrHqConstants.h"
 #include "services/MgrKvs.h"
 #include "sim/market/SimSystemNotices.h"
 #include "testsupport/DemoProgram.h"
@@ -77,6 +82,33 @@ TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {
   EXPECT_TRUE(frameMgr->GetNoticePopup()->IsShown());
   EXPECT_TRUE(HoldsText(*frameMgr->GetNoticePopup(), text));
   for (const std::string& box : boxes) EXPECT_NE(box, text);
+}
+
+// A forced logout the data service pushes, dated after the login: when its delay ends the user is logged out and
+// its text shows in the notice pop-up.
+TEST(NoticesEndToEndTest, AForcedLogoutLogsOutAndShowsItsText) {
+  DemoProgram program{"demo-forced-logout", DemoEdition::Quote};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  char login[64] = {};
+  ASSERT_TRUE(KVSGetLoginInfo(KVS_INFO_LOGIN_TIME, login, sizeof login));
+  std::time_t at = 0;
+  ASSERT_TRUE(CKvcUtil::StrDateToTime(login, &at));
+  const std::string text = "帳號已在他處登入，系統將登出。";
+  const std::string xml = FromUtf8("<Msg Type=\"1\"><AppID>" + GetEditionCode() + "</AppID><ID Type=\"1\"/><FrameTime>" +
+                                       CTime(at + 1).Format("%Y%m%d-%H%M%S") + "</FrameTime><Text>" + text +
+                                       "</Text></Msg>",
+                                   CodePage::Big5);
+  HQTestRaiseMsgEvent(HQ_MSG_SYSTEM, std::vector<BYTE>(xml.begin(), xml.end()));
+  CMgrHq* hq = KvcMgr().GetMgrHq();
+  ASSERT_TRUE(PumpMessagesUntil([hq] { return hq->GetForceLogoutDelay() >= 0; }, kDemoWaitMs));
+  EXPECT_TRUE(KVSIsLogin()) << "nothing happens before the delay ends";
+  // The delay ends (the timer of up to a minute fires).
+  ::SendMessage(hq->GetSafeHwnd(), WM_TIMER, kHqTimerForceLogout, 0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() == FALSE; }, kDemoWaitMs));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetNoticePopup() != nullptr; }, kDemoWaitMs));
+  EXPECT_TRUE(HoldsText(*frameMgr->GetNoticePopup(), text));
 }
 
 }  // namespace
