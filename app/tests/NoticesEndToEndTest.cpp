@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,31 @@ TEST(NoticesEndToEndTest, AForcedLogoutLogsOutAndShowsItsText) {
   ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() == FALSE; }, kDemoWaitMs));
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetNoticePopup() != nullptr; }, kDemoWaitMs));
   EXPECT_TRUE(HoldsText(*frameMgr->GetNoticePopup(), text));
+}
+
+// A login whose authorisation ended before it began (the demo account's item 14 set so in the copy): the first
+// server time after the login logs the user out and the notice pop-up says why.
+TEST(NoticesEndToEndTest, AnEndedAuthorisationLogsOutWithItsNotice) {
+  DemoProgram program{"demo-auth-expiry", DemoEdition::Quote};
+  const std::filesystem::path file = program.Install() / "System" / "KvsService.xml";
+  std::string xml;
+  {
+    std::ifstream in(file);
+    xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string after = "<Info Item=\"10\">";
+  const size_t at = xml.find(after);
+  ASSERT_NE(at, std::string::npos);
+  xml.insert(at, "<Info Item=\"14\">20000101-000000</Info>");
+  std::ofstream(file, std::ios::trunc) << xml;
+  ASSERT_TRUE(program.Start());
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  const std::string notice = LoadString(IDS_AUTH_EXPIRED_NOTICE);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return frameMgr->GetNoticePopup() != nullptr && HoldsText(*frameMgr->GetNoticePopup(), notice); },
+      kDemoWaitMs));
+  EXPECT_FALSE(KVSIsLogin());
 }
 
 }  // namespace
