@@ -17,6 +17,9 @@
 #include "services/MgrHqConstants.h"
 #include "trade/notices/ActPopupControl.h"
 #include "app/tests/FrameMgrTestSupport.h"
+#include "controls/tests/WindowPicture.h"
+#include "platform/ui/Screenshot.h"
+#include "testsupport/PictureFolder.h"
 
 namespace {
 
@@ -97,6 +100,28 @@ TEST_F(FrameMgrNoticesTest, PushedMessagesStackAndOnlyAnAddressMakesALink) {
   Click(*middle, ID_NOTICE_CLOSE);
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetTextPopups().size() == 2; }, 10000));
   for (const auto& popup : frameMgr_->GetTextPopups()) EXPECT_NE(popup.get(), middle);
+}
+
+// A picture for a person: the notice pop-up and a stack of three pushed messages, each drawn in its colours (the
+// notice's text box, the pushed message's frame and inner panel).
+TEST_F(FrameMgrNoticesTest, PicturesOfANoticeBesideAStackOfPushedMessages) {
+  ASSERT_EQ(frameMgr_->ShowServiceNotice("系統將於今晚 22:00 進行維護，屆時暫停服務。"), 1);
+  for (const char* title : {"第一則", "第二則", "第三則"}) frameMgr_->ShowPushedMessage(Pushed(title, "https://example.test/m"));
+  CActPopupControl* notice = const_cast<CActPopupControl*>(frameMgr_->GetNoticePopup());
+  ASSERT_NE(notice, nullptr);
+  WindowPicture noticePicture(notice);
+  ASSERT_TRUE(noticePicture.ok);
+  EXPECT_EQ(noticePicture.At(kNoticeTextRect.right - 3, kNoticeTextRect.bottom - 3), kNoticeTextBack);
+  EXPECT_TRUE(RenderToPng(notice, (PictureFolder() / "notice-popup.png").string()));
+  int n = 0;
+  for (const auto& popup : frameMgr_->GetTextPopups()) {
+    WindowPicture picture(popup.get());
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.At(2, kPushedHeight - 2), kPushedBack);
+    EXPECT_EQ(picture.At(kPushedInnerRect.right - 3, kPushedInnerRect.bottom - 3), kPushedInnerBack);
+    EXPECT_TRUE(RenderToPng(popup.get(), (PictureFolder() / ("pushed-message-" + std::to_string(++n) + ".png")).string()));
+  }
+  EXPECT_EQ(n, 3);
 }
 
 }  // namespace
