@@ -741,7 +741,8 @@ void CHQLibrary::PumpLoop() {
     if (elapsed <= 0) continue;
     last = now;
     Advance(elapsed);
-    RaiseDemoNoticeWhenDue(elapsed);
+    // Only the demo's own market sends its notice: a test's pumped market stays quiet.
+    if (live_) RaiseDemoNoticeWhenDue(elapsed);
   }
 }
 
