@@ -189,3 +189,6 @@ constexpr int kLoginInfoBufferSize = 128;
 constexpr const char* kUserPageNumbersFile = "PageNo.xml";
 // The user's common pages, a file of the user's folder that each main frame loads.
 inline constexpr const char* kCommonPageFile = "CommonPage.xml";
+
+// The folder of the data service's notices, one file a day, which the start-up purges of old files.
+constexpr const char* kMsgRecFolder = "MsgRec\\";

@@ -17,6 +17,7 @@
 #include "ext/ui/IEBrowserWnd.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Monitors.h"
 #include "services/HqSystemMsg.h"
@@ -209,6 +210,8 @@ void CFrameMgr::LinkDataServiceNotices() {
   links.showServiceNotice = [this](const std::string& text) { ShowServiceNotice(text); };
   links.showPushedMessage = [this](const HqPushedPopup& message) { ShowPushedMessage(message); };
   data->SetNoticeLinks(std::move(links));
+  // The folder the start-up purges of old day files.
+  data->SetMsgRecFolder(ResolveAppPath(kMsgRecFolder));
 }
 
 void CFrameMgr::CheckAuthExpiry(std::int64_t serverTime) {

@@ -84,6 +84,7 @@
 #include "pages/model/MultiPageData.h"
 #include "util/PageURL.h"
 #include "services/MgrHq.h"
+#include "services/MsgRecords.h"
 #include "services/TickMeter.h"
 #include "config/Config.h"
 #include "data/SaveTempFileToSQLite.h"
@@ -933,7 +934,7 @@ BOOL CkvApp::KvcInitPre(CFrameMgr* frameMgr) {
   CTickMeter meter(MainLog(), "KvcInitPre");
   CKvcMgr::PurgeFiles(ResolveAppPath("Log\\"), "", TRUE);
   CKvcMgr::PurgeFiles(ResolveAppPath("user\\data\\"), "AlertHist*.*", FALSE);
-  CKvcMgr::PurgeFiles(ResolveAppPath("MsgRec\\"), "MSGREC*.*", FALSE);
+  CKvcMgr::PurgeFiles(ResolveAppPath(kMsgRecFolder), kMsgRecFiles, FALSE);
   CKvcMgr::PurgeFiles(ResolveAppPath("CommLog\\"), "*.*", FALSE);
   if (frameMgr == nullptr) frameMgr = GetFrameMgr();
   if (frameMgr != nullptr && CKvIni(GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(FALSE);

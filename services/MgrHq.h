@@ -70,6 +70,8 @@ class CMgrHq : public CMgrObj {
   // already pending, the re-login runs after a delay of the tick count modulo a minute.
   void ScheduleRelogin(const char* date, const char* time);
   void SetNoticeLinks(NoticeLinks links) { noticeLinks_ = std::move(links); }
+  // The folder the new notices are kept in, one file a day (empty: they are not kept).
+  void SetMsgRecFolder(const std::string& folder) { msgRecFolder_ = folder; }
   // The delays of a pending re-login and forced logout (timers 1 and 2); -1 when none is pending.
   int GetReloginDelay() const { return reloginTimer_ != 0 ? reloginDelay_ : -1; }
   int GetForceLogoutDelay() const { return forceLogoutTimer_ != 0 ? forceLogoutDelay_ : -1; }
@@ -164,6 +166,7 @@ class CMgrHq : public CMgrObj {
   std::string forceLogoutText_;
   std::vector<std::string> readNotices_;
   NoticeLinks noticeLinks_;
+  std::string msgRecFolder_;
   std::function<bool()> symbolTableReady_;
   std::function<int(const std::string&, int)> lookUpSymbolInt_;
   std::function<std::vector<HWND>()> relayTargets_;

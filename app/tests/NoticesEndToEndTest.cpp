@@ -1,5 +1,5 @@
 // The notices at the screen's corner in the running program: a notice the data service pushes after the demo
-// login pops up at the work area's corner, a login-service notice shows in the notice pop-up and not as a message
+// login pops up at the work area's corner and is kept in the day's file, a login-service notice shows in the notice pop-up and not as a message
 // box, a forced logout logs out and shows its text, and the demo login's pull frequencies reach the data service
 // one per entitled exchange.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "app/AppConstants.h"
 #include "app/KvcMgr.h"
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
@@ -22,12 +23,14 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHq.h"
 #include "services/MgrHqConstants.h"
 #include "services/MgrKvs.h"
+#include "services/MsgRecords.h"
 #include "sim/market/SimSystemNotices.h"
 #include "testsupport/DemoProgram.h"
 #include "trade/notices/ActPopupControl.h"
@@ -55,6 +58,10 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCorner) {
   ASSERT_FALSE(areas.empty());
   EXPECT_EQ(popup.GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
   EXPECT_TRUE(HoldsText(popup, LoadString(IDS_NOTICE_APP_TITLE)));
+  // The day's file of the program's MsgRec folder keeps it.
+  const std::vector<MsgRecordData> kept = LoadMsgRecords(ResolveAppPath(kMsgRecFolder));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(HoldsText(popup, kept[0].title));
 }
 
 TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {

@@ -18,6 +18,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
+#include "services/MsgRecords.h"
 #include "services/TradeSvcAccountVector.h"
 #include "services/tests/MgrKvsTestFixture.h"
 #include "sim/market/SimSystemNotices.h"
@@ -88,6 +89,7 @@ class MgrHqSystemMsgTest : public MgrKvsTest {
     links.showServiceNotice = [this](const std::string& text) { serviceNotices_.push_back(text); };
     links.showPushedMessage = [this](const HqPushedPopup& popup) { popups_.push_back(popup); };
     hq.SetNoticeLinks(std::move(links));
+    hq.SetMsgRecFolder(dir.Path() + "/MsgRec");
     ASSERT_TRUE(mgr.HandleConn("demo", "Demo-Pass-1", nullptr, ""));
     ASSERT_TRUE(Until([&] { return KVSIsLogin() != FALSE; }));
     char buffer[64] = {};
@@ -176,7 +178,7 @@ TEST_F(MgrHqSystemMsgTest, ANoticeReachesOnlyItsAddressee) {
 }
 
 // A notice is new once: the same time, number and source again pops up nothing, and the key is kept in
-// "RTMsgReaded" for the next start with the source's highest number.
+// "RTMsgReaded" for the next start with the source's highest number, and in the day's file.
 TEST_F(MgrHqSystemMsgTest, ANoticeSentTwicePopsUpOnceAndIsKept) {
   Notice n;
   n.source = "DESK";
@@ -198,6 +200,15 @@ TEST_F(MgrHqSystemMsgTest, ANoticeSentTwicePopsUpOnceAndIsKept) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0], std::to_string(static_cast<long long>(when)) + " 7 DESK");
   EXPECT_EQ(GetUserSettings().RTMsgFlag("DESK", -1), 7);
+  // The day's file keeps it once, with the notice's fields.
+  const std::vector<MsgRecordData> kept = LoadMsgRecords(dir.Path() + "/MsgRec");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].title, "title");
+  EXPECT_EQ(kept[0].content, "first line\nsecond line");
+  EXPECT_EQ(kept[0].source, "DESK");
+  EXPECT_EQ(kept[0].seqNo, "7");
+  EXPECT_EQ(kept[0].idType, "1");
+  EXPECT_EQ(kept[0].time, when);
 
   // A notice without a source is the default source's and raises the number kept for notices without one.
   Notice plain;
@@ -236,6 +247,7 @@ TEST_F(MgrHqSystemMsgTest, NoticesThatAreNotNewOrNotOursNeverShow) {
   for (const auto& row : rows) {
     Push(row.text);
     EXPECT_TRUE(popups_.empty()) << row.name;
+    EXPECT_TRUE(LoadMsgRecords(dir.Path() + "/MsgRec").empty()) << row.name;
   }
   EXPECT_TRUE(hq.GetReadNotices().empty());
 }
