@@ -335,7 +335,9 @@ TEST(AttrSetTest, NamesGivenAsViewsMatchOnlyTheirOwnCharacters) {
     const std::string_view name(text.data(), c.length);
     std::string_view view;
     ASSERT_EQ(set->GetAttrView(name, view), c.value != nullptr) << name;
-    if (c.value != nullptr) EXPECT_EQ(view, c.value) << name;
+    if (c.value != nullptr) {
+      EXPECT_EQ(view, c.value) << name;
+    }
     EXPECT_EQ(set->HasAttr(name), c.value != nullptr) << name;
   }
   CAttrSetHelper helper(set.get());
