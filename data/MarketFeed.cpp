@@ -305,6 +305,12 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   return TRUE;
 }
 
+void ForgetMarketServices() {
+  CQuoteStore::SetDataService({});
+  CHistStore::SetService({});
+  CHistDailyStore::SetService({});
+}
+
 namespace {
 
 // The fields the single-symbol windows read beyond the plain quote: prices at the symbol's decimals, ratios in

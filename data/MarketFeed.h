@@ -23,6 +23,9 @@ class CStockMgr;
 // Loads every exchange's symbols (or only those of one exchange) and makes the service the store's source of
 // database items and information tables; FALSE when the service gives no exchange.
 BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange = 0);
+// Forgets the services LoadMarketSymbols made the store's, the history's and the past days' sources, so a store
+// used without the market afterwards answers from what it holds.
+void ForgetMarketServices();
 // Reads the records of changed symbols (comma-separated IDs) again; FALSE when the service knows none of them.
 BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds);
 // Writes the symbol's current quote into the store; FALSE when the service has none.

@@ -25,9 +25,7 @@ class MarketFeedFixture : public testing::Test {
   }
   void TearDown() override {
     mgr.Fini();
-    CQuoteStore::SetDataService({});
-    CHistStore::SetService({});
-    CHistDailyStore::SetService({});
+    ForgetMarketServices();
     CQuoteStore::Clear();
     HQTestReset(Seed);
   }

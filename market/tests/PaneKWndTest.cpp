@@ -45,9 +45,7 @@ class PaneKWndTest : public TickHostTest {
   void TearDown() override {
     TickHostTest::TearDown();
     mgr.Fini();
-    CQuoteStore::SetDataService({});
-    CHistStore::SetService({});
-    CHistDailyStore::SetService({});
+    ForgetMarketServices();
     SetResBitmapFolder(std::string());
     HQTestReset(kKSeed);
   }

@@ -128,9 +128,7 @@ class TickRelatedFutureTest : public TickHostTest {
     CWnd::SetInvalidateObserver(nullptr);
     TickHostTest::TearDown();
     mgr.Fini();
-    CQuoteStore::SetDataService({});
-    CHistStore::SetService({});
-    CHistDailyStore::SetService({});
+    ForgetMarketServices();
     HQTestReset(kFuturesSeed);
   }
   void Open(const std::string& symbol, int width = kListWidth, int height = kListHeight) {

@@ -43,6 +43,11 @@ class WarrantListTest : public QuotePaneTestBase {
     for (int field : {1, 2, 48}) set.AddColumn(field);
     stockMgr.GetTitleMgr()->Add(set);
   }
+  // The feed's services go with the test: a later test's store answers from what it holds.
+  void TearDown() override {
+    QuotePaneTestBase::TearDown();
+    ForgetMarketServices();
+  }
   CQuotePaneWnd* OpenWarrants(const std::string& base) {
     OpenQuotePage(CListID(kListUser, "none"), "T1", [&](CQuoteModeData& data) {
       data.SetShowType(CQuoteModeData::kShowTypeWarrant);

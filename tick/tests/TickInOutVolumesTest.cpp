@@ -173,9 +173,7 @@ class TickInOutSimTest : public testing::Test {
   }
   void TearDown() override {
     mgr.Fini();
-    CQuoteStore::SetDataService({});
-    CHistStore::SetService({});
-    CHistDailyStore::SetService({});
+    ForgetMarketServices();
     CQuoteStore::Clear();
     HQTestReset(1);
   }
