@@ -35,6 +35,24 @@ inline int ScrolledPosition(UINT code, const SCROLLINFO& info, int track) {
   return std::max(info.nMin, std::min(pos, info.nMax - p + 1));
 }
 
+// What ListScrollTarget answers for a code that moves nothing.
+constexpr int kNoListScroll = -2147483647 - 1;
+
+// The first row a scroll code moves a list of count rows to, visible of them in view from first: a line or a page
+// up (never above 0), a line or a page down (the last page full once it is reached), the thumb's position; below 0
+// means the top, kNoListScroll a code that moves nothing.
+inline int ListScrollTarget(UINT code, int position, int first, int visible, int count) {
+  switch (code) {
+    case SB_LINEUP: return first - 1;
+    case SB_LINEDOWN: return first + visible < count - 1 ? first + 1 : count - visible;
+    case SB_PAGEUP: return std::max(0, first - visible);
+    case SB_PAGEDOWN: return 2 * visible + first - 1 < count - 1 ? first + visible : count - visible;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return position;
+    default: return kNoListScroll;
+  }
+}
+
 // The bits of a thumb's position a scroll message's high word carries.
 constexpr int kScrollMessagePositionBits = 0xFFFF;
 

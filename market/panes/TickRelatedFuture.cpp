@@ -1,4 +1,5 @@
 #include "market/panes/TickRelatedFuture.h"
+#include "tick/ScrollSteps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -146,15 +147,7 @@ std::vector<int> CTickRelatedFuture::FitWidths(std::vector<int> wanted, int widt
 }
 
 int CTickRelatedFuture::ScrollTarget(UINT code, int position, int first, int visible, int count) {
-  switch (code) {
-    case SB_LINEUP: return first - 1;
-    case SB_LINEDOWN: return first + visible < count - 1 ? first + 1 : count - visible;
-    case SB_PAGEUP: return std::max(0, first - visible);
-    case SB_PAGEDOWN: return 2 * visible + first - 1 < count - 1 ? first + visible : count - visible;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return position;
-    default: return kNoScroll;
-  }
+  return ListScrollTarget(code, position, first, visible, count);
 }
 
 // ---- the list ---------------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "data/DataConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "tick/ScrollSteps.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 
@@ -41,7 +42,7 @@ class CTickRelatedFuture : public CTickChildWnd {
   static constexpr int kColumnCheckEvery = 3;
   static constexpr int kFirstTick = 2;
   // What ScrollTarget answers for a code that moves nothing.
-  static constexpr int kNoScroll = INT_MIN;
+  static constexpr int kNoScroll = kNoListScroll;
 
   // The quote field of each column, and the order the columns are dropped in when they do not fit (column 1, the
   // name, stays).
