@@ -24,8 +24,10 @@ constexpr int kHQRatioFields[] = {79, 80, 81};
 // The price-to-book and price-earnings ratios, and a contract's average orders (SimFuturesStats.h).
 constexpr int kHQHundredthsFields[] = {206, 225, 117, 118, 120};
 constexpr double kHQHundredths = 100;
-// A sector member's dividend yield (in 1/100 %) and earnings per share (in 1/100).
-constexpr int kHQMemberFields[] = {kSimFieldDividendYield, kSimFieldEarningsPerShare};
+// A sector member's dividend yield (in 1/100 %), earnings and book value per share (in 1/100) and volume (in 1/100
+// of ten thousand shares).
+constexpr int kHQMemberFields[] = {kSimFieldDividendYield, kSimFieldEarningsPerShare, kSimFieldBookValue,
+                                   kSimFieldMemberVolume};
 // An option target's historical volatility, a fraction a year in 1/10000 (its implied one, in % a year, is in
 // hundredths).
 constexpr int kHQHistVolatility = 219;

@@ -121,6 +121,14 @@ const SectorDef* FindSector(const CSimUniverse& universe, const std::string& id)
   return nullptr;
 }
 
+// The first sector listing a stock: the one its peers and its weight are reckoned in.
+const SectorDef* FirstSectorOf(const CSimUniverse& universe, const std::string& stockId) {
+  for (const SectorDef& d : Sectors(universe))
+    if (std::any_of(d.members.begin(), d.members.end(), [&](const std::string& m) { return EqualsNoCase(m, stockId); }))
+      return &d;
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed) {
@@ -180,17 +188,12 @@ std::vector<std::vector<std::string>> SimSectorDBRows(const CSimUniverse& univer
     return d != nullptr ? std::vector<std::vector<std::string>>{{JoinIds(d->members)}}
                         : std::vector<std::vector<std::string>>{};
   }
-  if (kind != kSimDBMemberPeers) return {};
-  for (const SectorDef& d : Sectors(universe)) {
-    if (std::find_if(d.members.begin(), d.members.end(), [&](const std::string& m) { return EqualsNoCase(m, id); }) ==
-        d.members.end())
-      continue;
-    std::vector<std::string> peers;
-    for (const std::string& m : d.members)
-      if (!EqualsNoCase(m, id)) peers.push_back(m);
-    return {{JoinIds(peers)}};
-  }
-  return {};
+  const SectorDef* d = kind == kSimDBMemberPeers ? FirstSectorOf(universe, id) : nullptr;
+  if (d == nullptr) return {};
+  std::vector<std::string> peers;
+  for (const std::string& m : d->members)
+    if (!EqualsNoCase(m, id)) peers.push_back(m);
+  return {{JoinIds(peers)}};
 }
 
 std::vector<std::vector<std::string>> SimSectorListGroupRows(const CSimUniverse& universe) {
@@ -220,6 +223,9 @@ namespace {
 constexpr std::int64_t kRatioScale = 100;
 constexpr std::int64_t kYieldLow = 50, kYieldHigh = 700;
 constexpr std::int64_t kEarningsRatioLow = 800, kEarningsRatioHigh = 4000;
+// A price-to-book ratio of 0.8 to 6 at the previous close; the volume in 1/100 of ten thousand shares.
+constexpr std::int64_t kBookRatioLow = 80, kBookRatioHigh = 600;
+constexpr double kMemberVolumeUnit = 100.0;
 
 SimFieldValues MemberRatios(CSimMarket& market, const SimSymbol& symbol) {
   CSimRandom random(CSimRandom::StreamOf(symbol.id));
@@ -229,16 +235,41 @@ SimFieldValues MemberRatios(CSimMarket& market, const SimSymbol& symbol) {
   const double price = quote.last > 0 ? static_cast<double>(quote.last) : prevClose;
   const double dividend = prevClose * static_cast<double>(random.Range(kYieldLow, kYieldHigh)) / (kRatioScale * kRatioScale);
   const double earnings = prevClose * kRatioScale / static_cast<double>(random.Range(kEarningsRatioLow, kEarningsRatioHigh));
+  const double bookValue = prevClose * kRatioScale / static_cast<double>(random.Range(kBookRatioLow, kBookRatioHigh));
   SimFieldValues f;
   f[kSimFieldDividendYield] = std::llround(dividend / price * kRatioScale * kRatioScale);
   f[kSimFieldEarningsPerShare] = std::llround(earnings * kRatioScale / kSimPriceScale);
+  f[kSimFieldBookValue] = std::llround(bookValue * kRatioScale / kSimPriceScale);
+  f[kSimFieldMemberVolume] = std::llround(static_cast<double>(quote.volume) / kMemberVolumeUnit);
   return f;
+}
+
+// The share of a member in its first sector's volume, today's and the day before's, as a sector's in its
+// classification.
+void AddMemberShares(CSimMarket& market, const SimSymbol& symbol, SimFieldValues& f) {
+  const SectorDef* sector = FirstSectorOf(market.Universe(), symbol.id);
+  if (sector == nullptr) return;
+  double today = 0, prev = 0;
+  for (const std::string& id : sector->members) {
+    const SimSymbol* m = market.Universe().Find(id);
+    if (m == nullptr) continue;
+    today += static_cast<double>(market.Quote(*m).volume);
+    prev += static_cast<double>(market.PrevDayVolume(*m));
+  }
+  const double ownToday = static_cast<double>(market.Quote(symbol).volume);
+  const double ownPrev = static_cast<double>(market.PrevDayVolume(symbol));
+  f[kSimFieldSectorShare] = today > 0 ? std::llround(ownToday * kShareScale / today) : 0;
+  f[kSimFieldSectorPrevShare] = prev > 0 ? std::llround(ownPrev * kShareScale / prev) : kSimFieldMissing;
 }
 }  // namespace
 
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol) {
   const CSimUniverse& universe = market.Universe();
-  if (IsSectorStock(symbol)) return MemberRatios(market, symbol);
+  if (IsSectorStock(symbol)) {
+    SimFieldValues f = MemberRatios(market, symbol);
+    if (!f.empty()) AddMemberShares(market, symbol, f);
+    return f;
+  }
   const SectorDef* own = FindSector(universe, symbol.id);
   if (own == nullptr) return {};
   // The share of the sector among its classification's sectors, today's volume and the day before's.

@@ -22,6 +22,9 @@
 // | field 177            | the same share on the day before, in 1/10000 (text "%.4f", a fraction)         |
 // | field 199            | of a sector's member stock: its dividend yield at the last price, in 1/100 %     |
 // | field 200            | of a member: its earnings per share, in 1/100 (dividend, earnings fixed per id) |
+// | field 201            | of a member: its book value per share, in 1/100 (fixed per id)                   |
+// | field 158            | of a member: its volume today in ten thousand shares, in 1/100                   |
+// | fields 159, 177      | of a member: its share of its first sector's volume, as a sector's above         |
 //
 // The sectors trade on streams of their own, so adding them changes no other symbol's data.
 
@@ -52,7 +55,10 @@ std::vector<std::vector<std::string>> SimSectorDBRows(const CSimUniverse& univer
 // The symbol-list groups of the markets' sectors, as rows of information kind 30 (group, its title, sub-group, its
 // title, the sector ids joined with ",").
 std::vector<std::vector<std::string>> SimSectorListGroupRows(const CSimUniverse& universe);
-// Fields 159 and 177 of a sector symbol, 199 and 200 of a member stock; empty for any other symbol.
+// Fields 159 and 177 of a sector symbol, 158, 159, 177 and 199 to 201 of a member stock; empty for any other
+// symbol.
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol);
 constexpr int kSimFieldDividendYield = 199;
 constexpr int kSimFieldEarningsPerShare = 200;
+constexpr int kSimFieldBookValue = 201;
+constexpr int kSimFieldMemberVolume = 158;

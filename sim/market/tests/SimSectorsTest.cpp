@@ -95,6 +95,35 @@ TEST(SimSectorsTest, SectorsTradeAndShareTheirClassificationsVolume) {
   EXPECT_EQ(SimSectorFields(market, member), ratios) << "the same quote gives the same ratios";
 }
 
+TEST(SimSectorsTest, MembersShareTheirFirstSectorsVolumeAndCarryTheirVolumeAndBookValue) {
+  CSimMarket market(11, kSectorMorning);
+  market.SetRate(400);
+  market.Advance(5 * 60 * 1000, nullptr);
+  const CSimUniverse& universe = market.Universe();
+  // The first listed sector with more than one member: each member's 38 names the rest, so the sector is its first.
+  for (const std::vector<std::string>& row : SimSectorConfigRows(universe)) {
+    const std::vector<std::string> members = SimSectorMembers(universe, row[5]);
+    if (row[1] != "1" || members.size() < 2) continue;
+    long long shares = 0;
+    for (const std::string& id : members) {
+      const SimSymbol& member = *universe.Find(id);
+      const SimFieldValues f = SimSectorFields(market, member);
+      ASSERT_EQ(f.count(kSimFieldSectorShare), 1u) << id;
+      ASSERT_EQ(f.count(kSimFieldSectorPrevShare), 1u) << id;
+      shares += f.at(kSimFieldSectorShare);
+      EXPECT_GT(f.at(kSimFieldSectorPrevShare), 0) << id << ": the day before traded";
+      EXPECT_EQ(f.at(kSimFieldMemberVolume), std::llround(static_cast<double>(market.Quote(member).volume) / 100)) << id;
+      const double close = static_cast<double>(market.Quote(member).prevClose) / kSimPriceScale * 100;
+      EXPECT_GE(f.at(kSimFieldBookValue), std::llround(close / 6) - 1) << id;
+      EXPECT_LE(f.at(kSimFieldBookValue), std::llround(close / 0.8) + 1) << id;
+    }
+    if (shares == 0) continue;  // nothing traded in this sector yet
+    EXPECT_LE(std::llabs(shares - 10000), static_cast<long long>(members.size())) << row[5] << ": the members make the whole";
+    return;
+  }
+  FAIL() << "no listed sector of several traded members";
+}
+
 TEST(SimSectorsTest, DatabaseItemsNameASectorsMembersAndAStocksPeersAndTheListGroupsTheSectors) {
   CSimMarket market(11, kSectorMorning);
   const CSimUniverse& universe = market.Universe();
