@@ -184,7 +184,8 @@ void CTickGrid::RebuildRowCache() {
     for (int e = 0; e < m_columnCountGiven; ++e) {
       CachedColumn& column = record.columns[static_cast<size_t>(e)];
       column.field = m_fields[e];
-      column.value = CellValue(key, i, column.field, column.text);
+      column.value = FormatComputedCell(key, column.field, column.text) ? TickNumberFromText(column.text)
+                                                                        : CellValue(key, i, column.field, column.text);
     }
   }
 }

@@ -115,6 +115,8 @@ class CTickGrid : public CQuoteDraw {
   CQuoteDataBuf* GetBuffer() const { return m_buffer; }
   CStockKey* GetBufferRowKey(int bufferRow) const { return RowKey(bufferRow); }
   const std::vector<std::string>& GetRowKeys() const { return m_rowKeys; }
+  // A column whose text the grid works out from the key instead of reading the buffer: TRUE with its text.
+  virtual BOOL FormatComputedCell(const CStockKey* /*key*/, int /*field*/, std::string& /*text*/) const { return FALSE; }
 
  private:
   struct CachedColumn {

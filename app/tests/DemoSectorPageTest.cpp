@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -16,12 +17,14 @@
 #include <vector>
 
 #include "controls/tests/WindowPicture.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "market/sector/SectorChart.h"
+#include "market/sector/SectorConstants.h"
 #include "market/sector/SectorDynamic.h"
 #include "market/sector/SectorGrid.h"
 #include "market/sector/SectorIdxInfo.h"
@@ -31,6 +34,7 @@
 #include "pages/model/SectorModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "testsupport/DemoMarketClock.h"
@@ -49,6 +53,7 @@ constexpr int kStepMs = 5 * 1000;
 constexpr int kIndexTickMs = 1000;
 constexpr int kSectorMarketRate = 40;
 constexpr int kRowsOfListedSectors = 11;
+constexpr DWORD kNoticeWaitMs = 5000;
 
 TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLinkedPanes) {
   DemoMarketClock market(kSectorMarketSeed, kSectorMarketRate);
@@ -233,6 +238,56 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
     }
   }
   EXPECT_EQ(withRatios, 2 * infoGrid->GetRowCount()) << "every member shows its yield and earnings per share";
+
+  // The lower index information lists the peers of that member, their quotes on its first tab.
+  CSectorIdxInfo* lower = pane->GetLowerInfo();
+  ASSERT_NE(lower, nullptr);
+  EXPECT_TRUE(lower->IsWindowVisible());
+  std::set<std::string> peers = members;
+  peers.erase(bubble);
+  EXPECT_EQ(std::set<std::string>(lower->GetMembers().begin(), lower->GetMembers().end()), peers);
+  EXPECT_EQ(lower->GetType(), 1);
+  EXPECT_EQ(lower->GetGrid()->GetColumnCount(), 8);
+  // A right click on a peer's name opens its symbol menu, whose list item adds that peer.
+  {
+    CSectorIdxInfoGrid* lowerGrid = lower->GetGrid();
+    lowerGrid->RebuildRowCache();
+    const std::string peer = lower->GetMembers()[static_cast<size_t>(lowerGrid->GetRowItem(0))];
+    std::vector<UINT> items;
+    CMenu::SetTrackResponder([&](const CMenu& menu) {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) items.push_back(menu.GetMenuItemID(i));
+      return 0u;
+    });
+    CRect cell;
+    ASSERT_TRUE(lowerGrid->GetCellRect(0, 0, &cell));
+    CPoint at = cell.CenterPoint();
+    ::ClientToScreen(lowerGrid->GetSafeHwnd(), &at);
+    lowerGrid->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(lowerGrid->GetSafeHwnd()), MAKELPARAM(at.x, at.y));
+    CMenu::SetTrackResponder(nullptr);
+    EXPECT_NE(std::find(items.begin(), items.end(), kZIVCmdAddToList), items.end()) << "the peer's symbol menu";
+    EXPECT_EQ(pane->GetMenuSymbol(), peer);
+  }
+
+  // The login service's command notice 27 repaints the pane's views, the index information's among them.
+  {
+    std::set<HWND> repainted;
+    CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect&) { repainted.insert(hwnd); });
+    ASSERT_TRUE(KVSCall("", -1, sector::kKvsRepaintFirst, ""));
+    EXPECT_TRUE(PumpMessagesUntil(
+        [&] { return repainted.count(info->GetGrid()->GetSafeHwnd()) && repainted.count(lower->GetGrid()->GetSafeHwnd()); },
+        kNoticeWaitMs));
+    CWnd::SetInvalidateObserver(nullptr);
+  }
+
+  // On its weights' tab the upper view shows each member's share of the sector's volume: together the whole.
+  info->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  ASSERT_EQ(info->GetType(), 1);
+  infoGrid->RebuildRowCache();
+  double weights = 0;
+  for (int r = 0; r < infoGrid->GetRowCount(); ++r) weights += std::strtod(infoGrid->GetCachedText(r, 2).c_str(), nullptr);
+  EXPECT_NEAR(weights, 100.0, 0.01 * infoGrid->GetRowCount()) << "the members' weights make the sector";
+  info->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+  EXPECT_EQ(info->GetType(), 0);
 
   // Back on the sectors, the widest sector's path for the picture.
   scatter->SendMessage(WM_KEYDOWN, VK_BACK, 0);

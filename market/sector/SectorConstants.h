@@ -1,6 +1,10 @@
 #pragma once
 // The sector pane's numbers: its child windows' control ids, timers, text ids and colour indices.
 
+#include <cstddef>
+#include <cstdint>
+
+#include "ext/login/KvsConstants.h"
 #include "market/MarketConstants.h"
 #include "pages/panes/ZIVConstants.h"
 #include "platform/core/WinTypes.h"
@@ -60,6 +64,14 @@ constexpr UINT IDS_SECTOR_DYN_SHARE = 40314;
 constexpr UINT IDS_SECTOR_DYN_SHARE_CHANGE = 40315;
 constexpr UINT IDS_SECTOR_DYN_CHANGE = 62696;
 constexpr UINT IDS_SECTOR_DYN_VOLUME = 40307;
+// The index-information views' tabs: the lower view's quotes, bid and ask, and ratios; the upper view's change
+// rates (the ratios' tab) and weights.
+constexpr UINT IDS_SECTOR_INFO_TAB_QUOTES = 62694;
+constexpr UINT IDS_SECTOR_INFO_TAB_BIDASK = 62695;
+constexpr UINT IDS_SECTOR_INFO_TAB_RATIOS = IDS_SECTOR_DYN_CHANGE;
+constexpr UINT IDS_SECTOR_INFO_TAB_WEIGHTS = 62698;
+// The strips under the grid, the scatter view and the index-information views are this high.
+constexpr int kSectorTabHeight = 18;
 
 // The display toggles of the pane's menu (their texts are the commands' own ids), the page reload and the frame's
 // command it forwards to: the numbers the other panes' menus and the frame give them.
@@ -96,6 +108,14 @@ constexpr int kSectorColorAxis = 73;
 constexpr int kSectorColorEmptyBar = 78;
 constexpr int kSectorColorSeparator = 2;
 constexpr COLORREF kGridLineColor = 0x7B7877;
+
+// The login service's command notices carry a code: 18 asks the index information and the scatter view to lay
+// themselves out again, 27 and 28 ask for a repaint.
+constexpr WPARAM kKvsNotifyData = KVS_NOTIFY_COMMAND;
+constexpr size_t kKvsCodeOffset = KVS_NOTICE_CODE_OFFSET;
+constexpr std::int32_t kKvsRelayout = 18;
+constexpr std::int32_t kKvsRepaintFirst = 27;
+constexpr std::int32_t kKvsRepaintSecond = 28;
 
 // The grid's value arrays hold this for no value.
 constexpr double kNoValue = -100.0;

@@ -12,6 +12,7 @@
 #include "controls/RoraraTabCtrl.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "market/sector/SectorConstants.h"
 #include "platform/ui/Rgn.h"
 #include "platform/ui/Wnd.h"
 
@@ -52,7 +53,7 @@ class CSectorDynamic : public CWnd {
   static constexpr int kModeSectors = 2;
   static constexpr int kModeSectorChange = 3;
   static constexpr int kModeCount = 4;
-  static constexpr int kTabHeight = 18;
+  static constexpr int kTabHeight = sector::kSectorTabHeight;
   // A plot narrower or lower than this shows only its frame and scale.
   static constexpr int kMinPlotWidth = 200;
   static constexpr int kMinPlotHeight = 100;

@@ -12,7 +12,11 @@
 #include "market/sector/SectorPaneWnd.h"
 #include "pages/model/SectorModeData.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
+
+#include <cstdlib>
 
 using namespace sector;
 
@@ -23,7 +27,74 @@ constexpr UINT kCellTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 // The value columns of ratios get a little room beyond their text (8/10 of a digit).
 constexpr int kRatioRoomTenths = 8;
 constexpr int kTenths = 10;
+constexpr const char* kNarrowValue = "8...";
+constexpr int kSortStates = 3;
+// The header's sort mark: its inset from the cell's right, top and bottom, and the room the title leaves it.
+constexpr int kInfoSortMarkInset = 3;
+constexpr int kInfoSortMarkTop = 2;
+constexpr int kInfoSortMarkBottom = 7;
+constexpr int kInfoSortMarkRoom = 8;
 }  // namespace
+
+bool CSectorIdxInfoGrid::IsComputedField(int field) { return field == kFieldSectorShare || field == kFieldRelative; }
+
+std::string CSectorIdxInfoGrid::FormatComputed(const CStockKey* key, int field) {
+  if (key == nullptr || !IsComputedField(field)) return "--";
+  std::string text;
+  const double weight = key->GetDoubleFieldString(kFieldSectorShare, text);
+  if (weight == kMissingDoubleValue) return "--";
+  if (field == kFieldSectorShare) return StrFormat("%.2f", weight);
+  // The day before's weight is a fraction of the whole.
+  const int whole = key->GetField(kFieldSectorShare);
+  std::string before;
+  if (whole == kMissingInt || key->GetFieldString(kFieldSectorPrevShare, before, 0) == kMissingInt || before.empty() ||
+      before == "--")
+    return "--";
+  return StrFormat("%.2f", weight - kSectorPercent * std::atof(before.c_str()));
+}
+
+BOOL CSectorIdxInfoGrid::FormatComputedCell(const CStockKey* key, int field, std::string& text) const {
+  if (!IsComputedField(field)) return FALSE;
+  text = FormatComputed(key, field);
+  return TRUE;
+}
+
+void CSectorIdxInfoGrid::ClearColumnFields() {
+  for (int c = 0; c < kTickGridMaxColumns; ++c) SetColumnField(c, 0);
+}
+
+int CSectorIdxInfoGrid::FindColumnOfField(int field) const {
+  if (field == 0 || field == -1) return -1;
+  for (int c = 0; c < GetColumnCount(); ++c)
+    if (GetColumnField(c) == field) return c;
+  return -1;
+}
+
+void CSectorIdxInfoGrid::SortByColumn() {
+  const int column = GetSortColumn();
+  if (column < 0 || column >= kTickGridMaxColumns) return;
+  // The same column again steps on through its states; another starts larger first.
+  const int state = column == m_sortMirror ? (m_states[column] + 1) % kSortStates : 1;
+  SetSort(column, state);
+  if (m_view != nullptr) m_view->SaveSort(GetColumnField(column), state);
+  Resort();
+}
+
+void CSectorIdxInfoGrid::SetSort(int column, int direction) {
+  CTickGrid::SetSort(column, direction);
+  m_sortMirror = column;
+  if (column >= 0 && column < kTickGridMaxColumns) m_states[column] = direction;
+}
+
+void CSectorIdxInfoGrid::ResetSortStates() {
+  m_sortMirror = -1;
+  std::fill(std::begin(m_states), std::end(m_states), 0);
+  ClearSortStates();
+}
+
+int CSectorIdxInfoGrid::GetSortState(int column) const {
+  return column >= 0 && column < kTickGridMaxColumns ? m_states[column] : 0;
+}
 
 CSectorModeData* CSectorIdxInfoGrid::GetModeData() const {
   return m_ownerPane != nullptr ? m_ownerPane->GetSectorModeData() : nullptr;
@@ -90,6 +161,17 @@ void CSectorIdxInfoGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) 
   room.top += 2;
   room.right -= 1;
   room.bottom -= 1;
+  const int state = column == GetSortColumn() ? GetSortDirection() : 0;
+  if (state != 0) {
+    // The sort mark stands at the cell's right, a digit wide; the title ends before it.
+    const int digit = dc.GetTextExtent("0").cx;
+    CRect mark(cell.right - kInfoSortMarkInset - digit, cell.top + kInfoSortMarkTop, cell.right - kInfoSortMarkInset,
+               cell.bottom - kInfoSortMarkBottom);
+    if (mark.left > cell.left)
+      CDrawFunc::Draw3DTriangle(&dc, mark, state == 2 ? TRUE : FALSE, colours->GetColor(kSectorColorHeaderEdgeLight),
+                                colours->GetColor(kSectorColorHeaderEdgeDark));
+    room.right = cell.right - digit - kInfoSortMarkRoom;
+  }
   std::string title = info.title;
   if (room.Width() < dc.GetTextExtent(kNarrowTitle).cx) title = kTitleEllipsis;
   dc.SetBkMode(TRANSPARENT);
@@ -129,6 +211,10 @@ void CSectorIdxInfoGrid::DrawCell(int row, int column, const CRect& rect, CDC& d
     text.left += dc.GetTextExtent(mark).cx;
     dc.SelectObject(old);
   }
+  if (IsComputedField(field)) {
+    DrawComputedCell(dc, key, field, text, font);
+    return;
+  }
   CQuoteDataBufSource source(buffer, CQuoteDataBufSource::Rows::ByIndex);
   QuoteCellOptions options;
   std::string cellText;
@@ -143,26 +229,70 @@ void CSectorIdxInfoGrid::DrawCell(int row, int column, const CRect& rect, CDC& d
   }
 }
 
-void CSectorIdxInfoGrid::OnMemberClick(CPoint point) {
+void CSectorIdxInfoGrid::DrawComputedCell(CDC& dc, const CStockKey* key, int field, const CRect& text, CFontRef font) {
+  CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  std::string shown = FormatComputed(key, field);
+  int colour = kSectorColorText;
+  if (field == kFieldRelative && shown != "--") {
+    const double value = std::atof(shown.c_str());
+    if (value > 0) {
+      shown = "+" + shown;
+      colour = kSectorColorRise;
+    } else if (value < 0) {
+      colour = kSectorColorFall;
+    }
+  }
+  CFont* old = dc.SelectObject(&font->GetFont());
+  if (text.Width() < dc.GetTextExtent(kNarrowValue).cx) shown = kTitleEllipsis;
+  dc.SetTextColor(colours->GetColor(colour));
+  CRect room = text;
+  dc.DrawText(shown, &room, DT_RIGHT | kCellTextFlags);
+  dc.SelectObject(old);
+}
+
+BOOL CSectorIdxInfoGrid::OnMemberClick(CPoint point) {
   int row = -1, column = -1;
   CRect cell;
-  if (m_ownerPane == nullptr || m_view == nullptr || !HitTest(point.x, point.y, &row, &column, &cell)) return;
+  if (!HitTest(point.x, point.y, &row, &column, &cell)) return TRUE;
+  if (m_ownerPane == nullptr || m_view == nullptr) return FALSE;
   const int display = GetFirstRow() + row;
-  if (column != 0 || display < 0 || display >= GetRowCount()) return;
+  // Only a member's name counts; any other data cell ignores the press.
+  if (column != 0 || display < 0 || display >= GetRowCount()) return FALSE;
   CStockKey* key = GetBufferRowKey(GetRowItem(display));
-  if (key == nullptr) return;
+  if (key == nullptr) return FALSE;
   const std::string symbol = key->GetSymbolID();
   if (!m_ownerPane->IsBareFullScreen()) m_ownerPane->SyncSymbol(symbol);
   m_view->SetActiveSymbol(symbol);
   m_view->OnActiveSymbolChanged(symbol);
-  m_view->OnRowClicked(row);
+  return TRUE;
 }
 
 LRESULT CSectorIdxInfoGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDOWN) {
-    OnMemberClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-    // The tick pane's symbol handling is not ours: the grid's own press handling follows.
+    // The tick pane's symbol handling is not ours: the grid's own press handling follows a counting press (the
+    // selection, the view's notice) and any press outside the cells (the header, a column border).
+    if (!OnMemberClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
     return CGrid::WindowProc(message, wParam, lParam);
   }
+  if (message == WM_CONTEXTMENU && m_ownerPane != nullptr) {
+    // A member's symbol menu on its name; the pane's own menu anywhere else.
+    const CPoint screen(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    CPoint point = screen;
+    ::ScreenToClient(GetSafeHwnd(), &point);
+    int row = -1, column = -1;
+    CRect cell;
+    CStockKey* member = nullptr;
+    if (HitTest(point.x, point.y, &row, &column, &cell) && column == 0 && GetFirstRow() + row < GetRowCount())
+      member = GetBufferRowKey(GetRowItem(GetFirstRow() + row));
+    m_ownerPane->ShowMemberMenu(this, screen, member, cell);
+    return 0;
+  }
   return CTickGrid::WindowProc(message, wParam, lParam);
+}
+
+void CSectorIdxInfoGrid::OnPaint(CDC& dc) {
+  // Nothing is painted while the pane's separator is dragged.
+  if (m_ownerPane != nullptr && m_ownerPane->IsSplitterDragging()) return;
+  CTickGrid::OnPaint(dc);
 }

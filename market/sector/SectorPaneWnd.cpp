@@ -50,19 +50,11 @@ using namespace sector;
 
 namespace {
 
-constexpr int kTabHeight = 18;
 // The list type of a symbol text, and the information-table notice's kind at the payload's start.
 constexpr int kSymbolTextList = 5;
 constexpr int kInfoNotify = 11;
 constexpr int kGroupTypeNotify = 13;
 constexpr int kGroupNotify = 14;
-// The login service's notice of type 3 carries its code at byte 72: 27 and 28 ask for a repaint.
-constexpr WPARAM kKvsNotifyData = 3;
-constexpr size_t kKvsCodeOffset = 72;
-constexpr int kKvsRepaintFirst = 27;
-constexpr int kKvsRepaintSecond = 28;
-// Code 18: the index information and the scatter view lay themselves out again.
-constexpr int kKvsRelayout = 18;
 // The split ratios when nothing is saved.
 constexpr double kRatioHalf = 0.5;
 constexpr double kRatioThird = 0.33;
@@ -88,7 +80,8 @@ CSectorPaneWnd::CSectorPaneWnd()
       m_grid(std::make_unique<CSectorGrid>(this)),
       m_tab(std::make_unique<CSectorTab>()),
       m_dynamic(std::make_unique<CSectorDynamic>(this)),
-      m_upperInfo(std::make_unique<CSectorIdxInfoFI>()) {}
+      m_upperInfo(std::make_unique<CSectorIdxInfoFI>()),
+      m_lowerInfo(std::make_unique<CSectorIdxInfo>()) {}
 
 CSectorPaneWnd::~CSectorPaneWnd() { ReleaseList(); }
 
@@ -353,6 +346,8 @@ void CSectorPaneWnd::RepaintViews() {
   }
   m_grid->Invalidate(FALSE);
   m_chart->Invalidate(FALSE);
+  if (m_idxInfoShown)
+    for (CSectorIdxInfo* view : InfoViews()) view->RepaintAll();
 }
 
 void CSectorPaneWnd::TakeSectorQuote(int listIndex, BOOL anyUpdate) {
@@ -470,7 +465,10 @@ LRESULT CSectorPaneWnd::OnHqDataNotify(int type, const void* payload) {
   if (result != 0 && type >= kHqsQuoteOrTick && type <= kHqsListQuote && NotifyTouchesQuote(type, payload))
     TakeSectorQuote(result >> 16, TRUE);
   TakeIndexNotify(type, payload);
-  if (m_idxInfoShown) m_upperInfo->OnDataNotify(type, payload);
+  if (m_idxInfoShown) {
+    m_upperInfo->OnDataNotify(type, payload);
+    m_lowerInfo->OnDataNotify(type, payload);
+  }
   return result;
 }
 
@@ -511,7 +509,7 @@ int CSectorPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
   if (!m_chart->Create(this, kChartId) || m_tab->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabId) == FALSE ||
       m_grid->Create(this, CRect(), kGridId) == -1 || !m_dynamic->Create(this, kDynamicId) ||
-      !m_upperInfo->Create(this, kUpperInfoId)) {
+      !m_upperInfo->Create(this, kUpperInfoId) || !m_lowerInfo->Create(this, kLowerInfoId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSectorPaneWnd: a child view could not be made");
     return -1;
   }
@@ -527,6 +525,7 @@ void CSectorPaneWnd::OnDestroy() {
   m_sectorPool.ClearPoolStockKey();
   ReleaseList();
   m_dynamic->DestroyWindow();
+  m_lowerInfo->DestroyWindow();
   m_upperInfo->DestroyWindow();
   m_grid->DestroyWindow();
   m_tab->DestroyWindow();
@@ -611,8 +610,12 @@ void CSectorPaneWnd::RecalcLayout(int width, int height) {
       const CRect& upper = m_splitRects[kSplitUpper];
       m_upperInfo->MoveWindow(vertical.right, t, width - vertical.right, std::max(0, upper.top - t));
       m_upperInfo->ShowWindow(SW_SHOW);
+      const int lowerEnd = scatter ? m_splitRects[kSplitLower].top : height;
+      m_lowerInfo->MoveWindow(vertical.right, upper.bottom, width - vertical.right, std::max(0, lowerEnd - upper.bottom));
+      m_lowerInfo->ShowWindow(SW_SHOW);
     } else {
       hideWnd(*m_upperInfo);
+      hideWnd(*m_lowerInfo);
     }
     if (scatter) {
       m_dynamic->MoveWindow(vertical.right, top, width - vertical.right, std::max(0, height - top));
@@ -624,11 +627,12 @@ void CSectorPaneWnd::RecalcLayout(int width, int height) {
   } else {
     hideWnd(*m_dynamic);
     hideWnd(*m_upperInfo);
+    hideWnd(*m_lowerInfo);
   }
   const bool tabShown = data->GetShowChart() && data->GetShowTab() && !IsBareFullScreen();
   if (tabShown) {
-    b = height - kTabHeight;
-    m_tab->MoveWindow(0, b, w, kTabHeight);
+    b = height - kSectorTabHeight;
+    m_tab->MoveWindow(0, b, w, kSectorTabHeight);
     m_tab->ShowWindow(SW_SHOW);
   } else {
     m_tab->MoveWindow(0, 0, 0, 0);
@@ -892,6 +896,8 @@ BOOL CSectorPaneWnd::PreTranslateMessage(MSG* msg) {
     m_focusChild = 0;
     for (CWnd* w = CWnd::FromHandle(msg->hwnd); w != nullptr && w != this; w = w->GetParent()) {
       if (w == m_dynamic.get()) m_focusChild = kFocusDynamic;
+      if (m_idxInfoShown && w == m_upperInfo.get()) m_focusChild = kFocusUpperInfo;
+      if (m_idxInfoShown && w == m_lowerInfo.get()) m_focusChild = kFocusLowerInfo;
     }
   }
   return handled;
@@ -900,7 +906,23 @@ BOOL CSectorPaneWnd::PreTranslateMessage(MSG* msg) {
 void CSectorPaneWnd::RefreshFollowers() {
   CSectorModeData* data = GetSectorModeData();
   if (m_idxInfoShown && m_upperInfo->IsLoaded()) m_upperInfo->ResetSelection();
+  if (m_idxInfoShown && m_lowerInfo->IsLoaded()) m_lowerInfo->ResetSelection();
   if (data != nullptr && data->GetShowScatter() && m_dynamic->IsInitialised()) m_dynamic->ReloadMembers();
+}
+
+void CSectorPaneWnd::RefreshLowerInfo() {
+  if (m_idxInfoShown && m_lowerInfo->IsLoaded()) m_lowerInfo->ResetSelection();
+}
+
+CStockKey* CSectorPaneWnd::GetLinkedKey(int kind) const {
+  if (kind == kLinkedMember) return m_upperInfo->GetActiveKey();
+  CSectorModeData* data = GetSectorModeData();
+  if (kind != kLinkedSector || data == nullptr) return nullptr;
+  for (int p = 0; p < GetSectorCount(); ++p) {
+    CStockKey* key = GetSectorKey(p);
+    if (key != nullptr && EqualsNoCase(key->GetAttr().GetID(), data->GetActiveSymbolID(0))) return key;
+  }
+  return nullptr;
 }
 
 void CSectorPaneWnd::ShowSectorInfo(const std::string& symbol) {
@@ -914,11 +936,30 @@ void CSectorPaneWnd::ActivateIdxInfo() {
   if (m_upperInfo->GetSafeHwnd() == nullptr) return;
   CSectorModeData* data = GetSectorModeData();
   if (data != nullptr && m_idxInfoShown) {
-    m_upperInfo->SetShowHeader(data->GetShowHeader());
-    m_upperInfo->SetType(data->GetFITabType());
-    m_upperInfo->Activate(TRUE);
+    // The upper view first: the lower one lists the peers of its active member.
+    const std::pair<CSectorIdxInfo*, int> views[] = {{m_upperInfo.get(), data->GetFITabType()},
+                                                     {m_lowerInfo.get(), data->GetCSTabType()}};
+    for (const auto& [view, type] : views) {
+      view->SetShowHeader(data->GetShowHeader());
+      view->SetShowUpDownSign(data->GetShowUpDownSymbol());
+      view->SetType(type);
+      view->ShowTabs(TRUE);
+      view->Activate(TRUE);
+    }
   } else {
     m_upperInfo->Activate(FALSE);
+    m_lowerInfo->Activate(FALSE);
+  }
+}
+
+void CSectorPaneWnd::ApplyIdxInfoSettings() {
+  CSectorModeData* data = GetSectorModeData();
+  if (data == nullptr || !m_idxInfoShown) return;
+  m_upperInfo->SetType(data->GetFITabType());
+  m_lowerInfo->SetType(data->GetCSTabType());
+  for (CSectorIdxInfo* view : InfoViews()) {
+    view->SetShowHeader(data->GetShowHeader());
+    view->SetShowUpDownSign(data->GetShowUpDownSymbol());
   }
 }
 
@@ -969,6 +1010,14 @@ void CSectorPaneWnd::PrintContent(CDC* dc, int scale) {
     child.GetWindowRect(&place);
     return CPoint(scale * (place.left - pane.left), scale * (place.top - pane.top));
   };
+  if (m_idxInfoShown) {
+    for (CSectorIdxInfo* view : InfoViews()) {
+      const CPoint at = offsetOf(*view);
+      const CPoint before = dc->OffsetViewportOrg(at.x, at.y);
+      view->Print(dc, scale);
+      dc->SetViewportOrg(before.x, before.y);
+    }
+  }
   if (data->GetShowScatter() && m_dynamic->IsWindowVisible()) {
     const CPoint at = offsetOf(*m_dynamic);
     const CPoint before = dc->OffsetViewportOrg(at.x, at.y);
@@ -1022,10 +1071,14 @@ void CSectorPaneWnd::ActivateData(BOOL active) {
     m_indexPool.ClearPoolStockKey();
     m_indexKeys[0] = m_indexKeys[1] = nullptr;
     if (m_quoteList != 0) m_sectorPool.UpdateQuoteListWithData(m_quoteList, std::string(), TRUE, FALSE);
-    return;
+  } else if (IsReady()) {
+    StartData();
   }
-  if (IsReady()) StartData();
+  if (m_idxInfoShown)
+    for (CSectorIdxInfo* view : InfoViews()) view->SetQuotesActive(active);
 }
+
+std::vector<CSectorIdxInfo*> CSectorPaneWnd::InfoViews() const { return {m_upperInfo.get(), m_lowerInfo.get()}; }
 
 // ---- the measure --------------------------------------------------------------------------------------------------
 
@@ -1096,9 +1149,16 @@ void CSectorPaneWnd::OnTimer(UINT_PTR id) {
   CPaneWnd::OnTimer(id);
 }
 
+CWnd* CSectorPaneWnd::FocusedChild() const {
+  if (m_focusChild == kFocusDynamic) return m_dynamic.get();
+  if (m_focusChild == kFocusUpperInfo) return m_upperInfo.get();
+  if (m_focusChild == kFocusLowerInfo) return m_lowerInfo.get();
+  return nullptr;
+}
+
 void CSectorPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-  if (m_focusChild == kFocusDynamic) {
-    m_dynamic->SendMessage(WM_KEYDOWN, ch, 0);
+  if (CWnd* child = FocusedChild()) {
+    child->SendMessage(WM_KEYDOWN, ch, 0);
     return;
   }
   if (ch == VK_BACK || ch == VK_SPACE) {
@@ -1113,7 +1173,11 @@ void CSectorPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 }
 
 BOOL CSectorPaneWnd::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*point*/) {
-  if (m_grid->CanScroll()) m_grid->SendMessage(WM_VSCROLL, delta > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0);
+  const WPARAM code = delta > 0 ? SB_PAGEUP : SB_PAGEDOWN;
+  if (m_focusChild == kFocusUpperInfo || m_focusChild == kFocusLowerInfo)
+    FocusedChild()->SendMessage(WM_VSCROLL, code, 0);
+  else if (m_grid->CanScroll())
+    m_grid->SendMessage(WM_VSCROLL, code, 0);
   return TRUE;
 }
 
@@ -1168,10 +1232,12 @@ void CSectorPaneWnd::OnToggle(UINT id) {
       data->SetShowHeader(!data->GetShowHeader());
       m_grid->ShowHeader(data->GetShowHeader());
       Relayout();
+      ApplyIdxInfoSettings();
       break;
     case kCmdToggleUpDownSymbol:
       data->SetShowUpDownSymbol(!data->GetShowUpDownSymbol());
       m_grid->CalcColumnRects();
+      ApplyIdxInfoSettings();
       break;
     case kCmdToggleSuttle:
       data->SetShowSuttle(!data->GetShowSuttle());
@@ -1206,6 +1272,7 @@ void CSectorPaneWnd::OnFontCommand(UINT id) {
   m_grid->MeasureRowHeight();
   m_dynamic->SendMessage(WM_SECTOR_NOTIFY, 0, 0);
   Relayout();
+  for (CSectorIdxInfo* view : InfoViews()) view->Relayout();
   SetModified(2, TRUE, FALSE);
 }
 
@@ -1292,12 +1359,28 @@ void CSectorPaneWnd::ApplyChangedSettings(const CSectorModeData& before) {
     layout = true;
   }
   if (layout) Relayout();
+  ApplyIdxInfoSettings();
+  if (data->GetFontSize() != before.GetFontSize() || data->GetTextFontFace() != before.GetTextFontFace() ||
+      data->GetDigitFontFace() != before.GetDigitFontFace())
+    for (CSectorIdxInfo* view : InfoViews()) view->Relayout();
   Invalidate(FALSE);
   m_grid->Invalidate(FALSE);
 }
 
 BOOL CSectorPaneWnd::TrackSectorMenu(CWnd* owner, CPoint corner, int position, BOOL withList, BOOL rightButton) {
-  CStockKey* key = position >= 0 ? GetSectorKey(position) : nullptr;
+  return TrackSymbolMenu(owner, corner, position >= 0 ? GetSectorKey(position) : nullptr, withList, rightButton);
+}
+
+void CSectorPaneWnd::ShowMemberMenu(CWnd* grid, CPoint screen, CStockKey* member, const CRect& cell) {
+  if (grid != nullptr && member != nullptr) {
+    CPoint corner(cell.left, cell.bottom);
+    ::ClientToScreen(grid->GetSafeHwnd(), &corner);
+    if (TrackSymbolMenu(grid, corner, member, TRUE, TRUE)) return;
+  }
+  OnPaneContextMenu(screen);
+}
+
+BOOL CSectorPaneWnd::TrackSymbolMenu(CWnd* owner, CPoint corner, CStockKey* key, BOOL withList, BOOL rightButton) {
   if (key == nullptr) return FALSE;
   std::unique_ptr<CMenu> menu = CreateSymbolMenu(key->GetAttr());
   if (!menu) return FALSE;
@@ -1385,7 +1468,10 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (IsReady() && wParam == kKvsNotifyData && lParam != 0) {
         std::int32_t code = 0;
         std::memcpy(&code, reinterpret_cast<const char*>(lParam) + kKvsCodeOffset, sizeof(code));
-        if (code == kKvsRelayout && m_idxInfoShown) m_dynamic->SendMessage(WM_KVS_NOTIFY, wParam, lParam);
+        if (code == kKvsRelayout && m_idxInfoShown) {
+          for (CSectorIdxInfo* view : InfoViews()) view->SendMessage(WM_KVS_NOTIFY, wParam, lParam);
+          m_dynamic->SendMessage(WM_KVS_NOTIFY, wParam, lParam);
+        }
         if (code == kKvsRepaintFirst || code == kKvsRepaintSecond) {
           Invalidate(FALSE);
           RepaintViews();
@@ -1402,6 +1488,8 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_grid->Invalidate(FALSE);
         m_chart->Invalidate(FALSE);
         m_tab->Invalidate(FALSE);
+        if (m_idxInfoShown)
+          for (CSectorIdxInfo* view : InfoViews()) view->OnColorsChanged();
         m_dynamic->SendMessage(WM_PANE_COLORS_CHANGED, wParam, lParam);
       }
       return 0;
@@ -1417,6 +1505,8 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_grid->RefreshNames();
       m_grid->Recompute(TRUE);
       m_chart->CalcValues();
+      if (m_idxInfoShown)
+        for (CSectorIdxInfo* view : InfoViews()) view->OnReload();
       m_dynamic->SendMessage(WM_PANE_RELOAD, wParam, lParam);
       RepaintViews();
       return 1;

@@ -16,6 +16,7 @@
 class CSectorChart;
 class CSectorDynamic;
 class CSectorGrid;
+class CSectorIdxInfo;
 class CSectorIdxInfoFI;
 class CSectorModeData;
 class CSectorTab;
@@ -65,10 +66,18 @@ class CSectorPaneWnd : public CPaneWnd {
   void RefreshFollowers();
   // The scatter view picked a symbol: the index information shows it.
   void ShowSectorInfo(const std::string& symbol);
+  // The upper index information's member changed: the lower one lists its peers again.
+  void RefreshLowerInfo();
+  // The key the index information follows: the selected sector's, or the upper view's active member's.
+  static constexpr int kLinkedSector = 1;
+  static constexpr int kLinkedMember = 2;
+  CStockKey* GetLinkedKey(int kind) const;
   // The context menus of the grid (the sector's symbol menu only on its name: column 0) and of the chart (on a
   // name label); otherwise, or without a symbol menu, the pane's own menu at the screen point.
   void ShowGridContextMenu(CWnd* grid, CPoint screen, int position, int column, const CRect& cell);
   void ShowSectorMenu(CWnd* chart, CPoint screen, int position, const CRect& label);
+  // The index information's menu: a member's symbol menu at its name cell, else the pane's own menu.
+  void ShowMemberMenu(CWnd* grid, CPoint screen, CStockKey* member, const CRect& cell);
   void SetMenuSymbol(const std::string& symbol) { m_menuSymbol = symbol; }
   const std::string& GetMenuSymbol() const { return m_menuSymbol; }
 
@@ -78,6 +87,7 @@ class CSectorPaneWnd : public CPaneWnd {
   CSectorTab* GetTab() const { return m_tab.get(); }
   CSectorDynamic* GetDynamic() const { return m_dynamic.get(); }
   CSectorIdxInfoFI* GetUpperInfo() const { return m_upperInfo.get(); }
+  CSectorIdxInfo* GetLowerInfo() const { return m_lowerInfo.get(); }
   int GetTitleHeight();
 
   // ---- The separators of the right column ----------------------------------------------------------------------
@@ -157,7 +167,13 @@ class CSectorPaneWnd : public CPaneWnd {
   void RestartRotationTimer();
   // The index information follows the settings: filled while shown, emptied while not.
   void ActivateIdxInfo();
+  // The index information takes the settings' tabs, header and change signs.
+  void ApplyIdxInfoSettings();
   void AdvanceType();
+  // The child the keys and the wheel go to: the view the last press went to, null for the pane's own.
+  CWnd* FocusedChild() const;
+  // The two index-information views, upper first.
+  std::vector<CSectorIdxInfo*> InfoViews() const;
   // After one sector's quote: its row, its chart column (the whole chart when the range grew), its marks.
   void TakeSectorQuote(int listIndex, BOOL anyUpdate);
   void TakeIndexNotify(int type, const void* payload);
@@ -169,6 +185,7 @@ class CSectorPaneWnd : public CPaneWnd {
   void OnFontCommand(UINT id);
   // The sector's symbol menu tracked at a corner (screen); FALSE when there is none to show.
   BOOL TrackSectorMenu(CWnd* owner, CPoint corner, int position, BOOL withList, BOOL rightButton);
+  BOOL TrackSymbolMenu(CWnd* owner, CPoint corner, CStockKey* key, BOOL withList, BOOL rightButton);
   void OnAddToSymbolList();
   // 7502 to 7506: a display setting switched; the menu's check of one.
   void OnToggle(UINT id);
@@ -184,6 +201,7 @@ class CSectorPaneWnd : public CPaneWnd {
   std::unique_ptr<CSectorTab> m_tab;
   std::unique_ptr<CSectorDynamic> m_dynamic;
   std::unique_ptr<CSectorIdxInfoFI> m_upperInfo;
+  std::unique_ptr<CSectorIdxInfo> m_lowerInfo;
   CSectorOrder m_order;
   CStockList* m_list = nullptr;
   CStockKey* m_indexKeys[2] = {nullptr, nullptr};

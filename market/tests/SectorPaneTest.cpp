@@ -36,7 +36,9 @@
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneWndClass.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
+#include "market/sector/SectorCSTab.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowPlacement.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -118,6 +120,25 @@ class SectorPaneTest : public PageWindowTestBase {
       if (adjust) adjust(*data);
     });
     ASSERT_NE(Pane(), nullptr);
+  }
+  // The items of the menu a right click at a client point of a window opens, and whether the pane was busy while
+  // it was open.
+  struct RightClickMenu {
+    std::vector<UINT> items;
+    bool busy = false;
+    bool Has(UINT id) const { return std::find(items.begin(), items.end(), id) != items.end(); }
+  };
+  RightClickMenu RightClick(CWnd* target, CPoint point) {
+    RightClickMenu seen;
+    CMenu::SetTrackResponder([&](const CMenu& menu) {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) seen.items.push_back(menu.GetMenuItemID(i));
+      seen.busy = Pane()->IsBusy() != FALSE;
+      return 0u;
+    });
+    ::ClientToScreen(target->GetSafeHwnd(), &point);
+    target->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
+    CMenu::SetTrackResponder(nullptr);
+    return seen;
   }
   TempFolder folder;
   CSectorPaneWnd* Pane() const { return dynamic_cast<CSectorPaneWnd*>(page->Frame(0)->GetCurPane()); }
@@ -537,21 +558,11 @@ namespace sector_pane_test {
 TEST_F(SectorPaneTest, ARightClickAwayFromTheSectorsOpensThePanesOwnMenu) {
   Sectors({{"IX0001.TW", "水泥", 10, 10, 300}});
   OpenPane();
-  std::vector<UINT> items;
-  bool busy = false;
-  CMenu::SetTrackResponder([&](const CMenu& menu) {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) items.push_back(menu.GetMenuItemID(i));
-    busy = Pane()->IsBusy() != FALSE;
-    return 0u;
-  });
   CRect client;
   Grid()->GetClientRect(&client);
-  CPoint below(client.left + 5, client.bottom - 3);
-  ::ClientToScreen(Grid()->GetSafeHwnd(), &below);
-  Grid()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Grid()->GetSafeHwnd()), MAKELPARAM(below.x, below.y));
-  CMenu::SetTrackResponder(nullptr);
-  EXPECT_NE(std::find(items.begin(), items.end(), ID_PANE_SETTINGS), items.end()) << "the pane's menu";
-  EXPECT_TRUE(busy);
+  const RightClickMenu menu = RightClick(Grid(), CPoint(client.left + 5, client.bottom - 3));
+  EXPECT_TRUE(menu.Has(ID_PANE_SETTINGS)) << "the pane's menu";
+  EXPECT_TRUE(menu.busy);
   EXPECT_FALSE(Pane()->IsBusy());
 }
 
@@ -926,10 +937,37 @@ class SectorIdxInfoTest : public SectorScatterTest {
     }
   }
   CSectorIdxInfoFI* Upper() const { return Pane()->GetUpperInfo(); }
+  CSectorIdxInfo* Lower() const { return Pane()->GetLowerInfo(); }
   // The text of a member's cell as the grid keeps it for sorting and drawing.
-  std::string Cell(int display, int column) const {
-    Upper()->GetGrid()->RebuildRowCache();
-    return Upper()->GetGrid()->GetCachedText(display, column);
+  std::string Cell(int display, int column, CSectorIdxInfo* view = nullptr) const {
+    CSectorIdxInfoGrid* grid = (view != nullptr ? view : Upper())->GetGrid();
+    grid->RebuildRowCache();
+    return grid->GetCachedText(display, column);
+  }
+  // The members in the order the grid shows them.
+  static std::vector<std::string> Shown(CSectorIdxInfo* view) {
+    std::vector<std::string> ids;
+    for (int r = 0; r < view->GetGrid()->GetRowCount(); ++r)
+      ids.push_back(view->GetMembers()[static_cast<size_t>(view->GetGrid()->GetRowItem(r))]);
+    return ids;
+  }
+  static void ClickHeader(CSectorIdxInfo* view, int column) {
+    CGridColumn info;
+    ASSERT_TRUE(view->GetGrid()->GetColumnInfo(column, &info));
+    const LPARAM at = MAKELPARAM(info.rect.CenterPoint().x, info.rect.CenterPoint().y);
+    view->GetGrid()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    view->GetGrid()->SendMessage(WM_LBUTTONUP, 0, at);
+  }
+  // A sector of three members, each naming the other two as its peers.
+  void ThreeMembers() {
+    ScatterSectors({{"IX0001.TW", "水泥", 10, 100, 1000}});
+    Members();
+    AddSymbol("2454.TW", "聯發科", kSymbolTypeStock, "T");
+    SetQuote({"2454.TW", "聯發科", 1000, 90, 700});
+    CQuoteStore::SetDBItems("IX0001.TW", kDBSectorMembers, "", {{"2330.TW,2303.TW,2454.TW"}});
+    CQuoteStore::SetDBItems("2330.TW", kDBMemberPeers, "", {{"2303.TW,2454.TW"}});
+    CQuoteStore::SetDBItems("2303.TW", kDBMemberPeers, "", {{"2330.TW,2454.TW"}});
+    CQuoteStore::SetDBItems("2454.TW", kDBMemberPeers, "", {{"2330.TW,2303.TW"}});
   }
 };
 
@@ -994,6 +1032,225 @@ TEST_F(SectorIdxInfoTest, ASectorWithoutItsMemberTextShowsNoneCachesNothingAndRe
   Pane()->SendMessage(WM_HQ_DATA_NOTIFY, 8, reinterpret_cast<LPARAM>(payload));
   EXPECT_EQ(Upper()->GetMembers(), (std::vector<std::string>{"2303.TW"})) << "the text is read again";
   EXPECT_EQ(Cell(0, 1), "-0.61%");
+}
+
+TEST_F(SectorIdxInfoTest, TheLowerViewListsThePeersOfTheUpperViewsMemberBetweenTheSeparators) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  ASSERT_TRUE(Lower()->IsLoaded());
+  CRect pane, lower;
+  Pane()->GetWindowRect(&pane);
+  Lower()->GetWindowRect(&lower);
+  EXPECT_EQ(lower.top - pane.top, Pane()->GetSplitterRect(CSectorPaneWnd::kSplitUpper).bottom);
+  EXPECT_EQ(lower.bottom - pane.top, Pane()->GetSplitterRect(CSectorPaneWnd::kSplitLower).top);
+  EXPECT_EQ(Lower()->GetType(), 1) << "the lower view opens on its quotes";
+  EXPECT_EQ(Lower()->GetGrid()->GetColumnCount(), 8);
+  EXPECT_EQ(Data()->GetActiveSymbolID(1), "2330.TW");
+  EXPECT_EQ(Lower()->GetMembers(), (std::vector<std::string>{"2303.TW", "2454.TW"}));
+  EXPECT_EQ(Data()->GetActiveSymbolID(2), "2303.TW");
+  EXPECT_EQ(Cell(0, 5, Lower()), "-0.61%") << "column 5 is the change rate";
+
+  // A pick of another member in the upper view lists that member's peers below.
+  CSectorIdxInfoGrid* grid = Upper()->GetGrid();
+  CRect name;
+  ASSERT_TRUE(grid->GetCellRect(1, 0, &name));
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
+  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
+  EXPECT_EQ(Data()->GetActiveSymbolID(1), "2303.TW");
+  EXPECT_EQ(Upper()->GetSelectedRow(), 1);
+  EXPECT_EQ(Lower()->GetMembers(), (std::vector<std::string>{"2330.TW", "2454.TW"}));
+  EXPECT_EQ(Data()->GetActiveSymbolID(2), "2330.TW") << "the lower view starts at its first member";
+
+  // A quote of a peer reaches the lower view's row.
+  CQuoteStore::SetField("2454.TW", kFieldChangeRatio, -45, "-0.45%");
+  char payload[64] = "2454.TW";
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(payload));
+  EXPECT_EQ(Cell(1, 5, Lower()), "-0.45%");
+}
+
+TEST_F(SectorIdxInfoTest, TabsAndKeysStepTheTypesRoundAndTheSettingsKeepThem) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  EXPECT_EQ(Upper()->GetTabs()->GetItemCount(), 2);
+  EXPECT_EQ(Lower()->GetTabs()->GetItemCount(), 3);
+  const struct {
+    bool upper;
+    UINT key;
+    int type;
+    size_t columns;
+  } steps[] = {
+      {false, VK_BACK, 3, 6},  // Backspace on the first tab selects the last
+      {false, VK_SPACE, 1, 8},  // Space on the last goes round to the first
+      {false, VK_SPACE, 2, 8},
+      {true, VK_SPACE, 1, 4},
+      {true, VK_BACK, 0, 4},
+      {true, VK_BACK, 1, 4},
+  };
+  for (const auto& s : steps) {
+    CSectorIdxInfo* view = s.upper ? static_cast<CSectorIdxInfo*>(Upper()) : Lower();
+    view->SendMessage(WM_KEYDOWN, s.key, 0);
+    EXPECT_EQ(view->GetType(), s.type) << (s.upper ? "upper" : "lower");
+    EXPECT_EQ(s.upper ? Data()->GetFITabType() : Data()->GetCSTabType(), s.type) << "kept with the page";
+    EXPECT_EQ(static_cast<size_t>(view->GetGrid()->GetColumnCount()), s.columns);
+    EXPECT_EQ(view->GetTabs()->GetCurSel(), s.upper ? s.type : s.type - 1);
+  }
+  // A press in the lower view sends the pane's keys there; the measure stays.
+  const int measure = Data()->GetType();
+  MSG press{Lower()->GetGrid()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1)};
+  Pane()->PreTranslateMessage(&press);
+  EXPECT_EQ(Pane()->GetFocusChild(), 2);
+  Pane()->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(Lower()->GetType(), 3);
+  EXPECT_EQ(Data()->GetType(), measure);
+}
+
+TEST_F(SectorIdxInfoTest, HeaderClicksCycleLargerSmallerSourceOrderAndATabKeepsTheSortOnItsField) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  // Change rates: 2330 1.25 %, 2303 -0.61 %, 2454 0.90 %.
+  const std::vector<std::string> larger{"2330.TW", "2454.TW", "2303.TW"}, smaller{"2303.TW", "2454.TW", "2330.TW"},
+      source{"2330.TW", "2303.TW", "2454.TW"};
+  const std::vector<std::string>* expected[] = {&larger, &smaller, &source, &larger};
+  for (const auto* order : expected) {
+    ClickHeader(Upper(), 1);
+    EXPECT_EQ(Shown(Upper()), *order);
+  }
+  EXPECT_EQ(Data()->GetSortFieldId(1), static_cast<UINT>(kFieldChangeRatio));
+  EXPECT_EQ(Data()->GetSortState(1), 1u);
+  // Another column starts larger first: the names compare as texts.
+  ClickHeader(Upper(), 0);
+  EXPECT_EQ(Upper()->GetGrid()->GetSortDirection(), 1);
+
+  // The lower view sorted by its change rate keeps that sort on its ratios' tab, which shows the field too; its
+  // bid and ask tab does not, and sorts by the first column without a direction.
+  ClickHeader(Lower(), 5);
+  EXPECT_EQ(Shown(Lower()), (std::vector<std::string>{"2454.TW", "2303.TW"}));
+  Lower()->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+  ASSERT_EQ(Lower()->GetType(), 3);
+  EXPECT_EQ(Lower()->GetGrid()->GetSortColumn(), 1);
+  EXPECT_EQ(Lower()->GetGrid()->GetSortDirection(), 1);
+  EXPECT_EQ(Shown(Lower()), (std::vector<std::string>{"2454.TW", "2303.TW"}));
+  Lower()->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+  ASSERT_EQ(Lower()->GetType(), 2);
+  EXPECT_EQ(Lower()->GetGrid()->GetSortColumn(), 0);
+  EXPECT_EQ(Lower()->GetGrid()->GetSortDirection(), 0);
+  EXPECT_EQ(Shown(Lower()), (std::vector<std::string>{"2303.TW", "2454.TW"}));
+}
+
+TEST_F(SectorIdxInfoTest, PagesArrowsAndTheWheelMoveThroughManyMembersWithTheScrollBar) {
+  ScatterSectors({{"IX0001.TW", "水泥", 10, 100, 1000}});
+  // The Taiwan stocks the market-data service knows: the members a group text can name.
+  const char* const kStocks[] = {"2330", "2317", "2454", "2412", "2882", "2881", "2891", "2886", "1301", "1303",
+                                 "2002", "2308", "2303", "3711", "1101", "2603", "2609", "2615", "3008", "2357",
+                                 "6488", "5347", "3105", "8299", "3293", "5483", "4966", "6274"};
+  constexpr int kCount = static_cast<int>(std::size(kStocks));
+  std::string text;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string id = std::string(kStocks[i]) + ".TW";
+    AddSymbol(id, StrFormat("股%d", i), kSymbolTypeStock, "T");
+    SetQuote({id, "", i, i, 100 + i});
+    text += (text.empty() ? "" : ",") + id;
+  }
+  CQuoteStore::SetDBItems("IX0001.TW", kDBSectorMembers, "", {{text}});
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  ASSERT_EQ(Upper()->GetMembers().size(), static_cast<size_t>(kCount));
+  const int visible = Upper()->GetVisibleRows();
+  ASSERT_GT(visible, 1);
+  ASSERT_LT(visible, kCount);
+  ASSERT_TRUE(Upper()->NeedsScrollBar());
+  EXPECT_TRUE(Upper()->GetScrollBar()->IsWindowVisible());
+  CRect view, grid;
+  Upper()->GetClientRect(&view);
+  Upper()->GetGrid()->GetWindowRect(&grid);
+  EXPECT_EQ(grid.Width(), view.Width() - kGridScrollStrip) << "the bar stands right of the grid";
+
+  struct Step {
+    UINT key;  // 0: the wheel towards the user
+    int selected;
+    int top;
+  };
+  const Step steps[] = {
+      {VK_NEXT, visible, visible},
+      {VK_UP, visible - 1, visible - 1},  // from the first visible row a line up
+      {VK_PRIOR, 0, 0},
+      {VK_UP, 0, 0},  // nothing above the first
+      {0, 0, visible},
+      {VK_END, 0, visible},  // other keys do nothing
+  };
+  for (const Step& s : steps) {
+    if (s.key == 0)
+      Upper()->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+    else
+      Upper()->SendMessage(WM_KEYDOWN, s.key, 0);
+    EXPECT_EQ(Upper()->GetSelectedRow(), s.selected) << "key " << s.key;
+    EXPECT_EQ(Upper()->GetTopRow(), s.top) << "key " << s.key;
+    EXPECT_EQ(Upper()->GetScrollBar()->GetScrollPos(), s.top);
+  }
+  // Page Down near the end stops at the last member, the last page full.
+  for (int i = 0; i < kCount; ++i) Upper()->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_EQ(Upper()->GetSelectedRow(), kCount - 1);
+  EXPECT_EQ(Upper()->GetTopRow(), kCount - visible);
+  EXPECT_EQ(Data()->GetActiveSymbolID(1), Shown(Upper()).back()) << "the key's member becomes the active one";
+  EXPECT_EQ(Data()->GetScreenStart(1), static_cast<UINT>(kCount - visible));
+  Upper()->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(Upper()->GetSelectedRow(), kCount - 1);
+}
+
+TEST_F(SectorIdxInfoTest, TheWeightColumnsReadTheMembersSharesAndWithoutTheDayBeforeShowDashes) {
+  ThreeMembers();
+  const struct {
+    const char* id;
+    int share;         // field 159, 1/100 %; kMissingInt: none
+    const char* prev;  // field 177, a fraction; null: none
+    const char* weight;
+    const char* relative;
+  } rows[] = {
+      {"2330.TW", 4567, "0.4000", "45.67", "5.67"},
+      {"2303.TW", 1200, "0.1250", "12.00", "-0.50"},
+      {"2454.TW", 3000, nullptr, "30.00", "--"},
+  };
+  for (const auto& r : rows) {
+    CQuoteStore::SetField(r.id, kFieldSectorShare, r.share, StrFormat("%.2f", r.share / 100.0));
+    if (r.prev != nullptr) CQuoteStore::SetField(r.id, kFieldSectorPrevShare, 1, r.prev);
+  }
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  Upper()->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  ASSERT_EQ(Upper()->GetType(), 1);
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(Cell(r, 2), rows[r].weight) << rows[r].id;
+    EXPECT_EQ(Cell(r, 3), rows[r].relative) << rows[r].id;
+  }
+  // The relative column sorts by its values, a missing one last.
+  ClickHeader(Upper(), 3);
+  EXPECT_EQ(Shown(Upper()), (std::vector<std::string>{"2330.TW", "2303.TW", "2454.TW"}));
+  EXPECT_TRUE(WindowPicture(Upper()).ok);
+}
+
+// (A member's own symbol menu needs the main frame: the program's end-to-end test opens it.)
+TEST_F(SectorIdxInfoTest, ARightClickAwayFromAMembersNameOpensThePanesMenuWhileTheRotationWaits) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  CRect cell;
+  ASSERT_TRUE(Lower()->GetGrid()->GetCellRect(0, 2, &cell));
+  const RightClickMenu menu = RightClick(Lower()->GetGrid(), cell.CenterPoint());
+  EXPECT_TRUE(menu.Has(ID_PANE_SETTINGS)) << "the pane's own menu";
+  EXPECT_TRUE(menu.busy);
+  EXPECT_FALSE(Pane()->IsBusy());
+}
+
+TEST_F(SectorIdxInfoTest, ThePanesHeaderToggleAndFontCommandsReachBothIndexViews) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  for (CSectorIdxInfo* view : {static_cast<CSectorIdxInfo*>(Upper()), Lower()})
+    ASSERT_GT(view->GetGrid()->GetHeaderHeight(), 0);
+  Pane()->SendMessage(WM_COMMAND, kCmdToggleHeader, 0);
+  for (CSectorIdxInfo* view : {static_cast<CSectorIdxInfo*>(Upper()), Lower()})
+    EXPECT_EQ(view->GetGrid()->GetHeaderHeight(), 0) << "the header goes from the index views too";
+  Pane()->SendMessage(WM_COMMAND, kCmdToggleHeader, 0);
+  const int rowHeight = Lower()->GetGrid()->GetRowHeight();
+  Pane()->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  EXPECT_GT(Lower()->GetGrid()->GetRowHeight(), rowHeight) << "a larger font makes taller rows";
+  EXPECT_GT(Upper()->GetGrid()->GetHeaderHeight(), 0);
 }
 
 }  // namespace sector_pane_test

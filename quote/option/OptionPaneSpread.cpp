@@ -36,9 +36,6 @@ namespace {
 
 using namespace option;
 
-// The leg sizes the spread grid shows beside the prices.
-constexpr int kFieldBidSize = 101;
-constexpr int kFieldAskSize = 102;
 // The column items: title and width factor (in widths of "國"), in cell order.
 constexpr struct {
   UINT title;
