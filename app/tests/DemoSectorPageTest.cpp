@@ -23,6 +23,7 @@
 #include "ext/symbols/StockKey.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
+#include "market/sector/SectorCSTab.h"
 #include "market/sector/SectorChart.h"
 #include "market/sector/SectorConstants.h"
 #include "market/sector/SectorDynamic.h"
@@ -248,6 +249,17 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   EXPECT_EQ(std::set<std::string>(lower->GetMembers().begin(), lower->GetMembers().end()), peers);
   EXPECT_EQ(lower->GetType(), 1);
   EXPECT_EQ(lower->GetGrid()->GetColumnCount(), 8);
+  // Every tab and, on each tab, every column has its caption from the language's texts.
+  for (int tab = 0; tab < lower->GetTabs()->GetItemCount(); ++tab) {
+    EXPECT_FALSE(lower->GetTabs()->GetItemText(tab).empty()) << "tab " << tab;
+    for (int c = 0; c < lower->GetGrid()->GetColumnCount(); ++c) {
+      CGridColumn column;
+      ASSERT_TRUE(lower->GetGrid()->GetColumnInfo(c, &column));
+      EXPECT_FALSE(column.title.empty()) << "type " << lower->GetType() << " column " << c;
+    }
+    lower->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  }
+  EXPECT_EQ(lower->GetType(), 1) << "three steps go round";
   // A right click on a peer's name opens its symbol menu, whose list item adds that peer.
   {
     CSectorIdxInfoGrid* lowerGrid = lower->GetGrid();
