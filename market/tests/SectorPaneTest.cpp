@@ -1123,6 +1123,12 @@ TEST_F(SectorIdxInfoTest, HeaderClicksCycleLargerSmallerSourceOrderAndATabKeepsT
 
   // The lower view sorted by its change rate keeps that sort on its ratios' tab, which shows the field too; its
   // bid and ask tab does not, and sorts by the first column without a direction.
+  // Wide enough for all its columns, whatever their titles' texts.
+  Lower()->MoveWindow(0, 0, 1400, 200);
+  ASSERT_GT(Lower()->GetGrid()->GetColumnCount(), 5);
+  CGridColumn rate;
+  ASSERT_TRUE(Lower()->GetGrid()->GetColumnInfo(5, &rate));
+  ASSERT_GT(rate.width, 0);
   ClickHeader(Lower(), 5);
   EXPECT_EQ(Shown(Lower()), (std::vector<std::string>{"2454.TW", "2303.TW"}));
   Lower()->SendMessage(WM_KEYDOWN, VK_BACK, 0);
