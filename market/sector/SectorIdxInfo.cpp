@@ -870,7 +870,12 @@ void CSectorIdxInfo::UpdateMemberRow(CStockKey* key) {
     pane->SetRedrawPending(TRUE);
     return;
   }
-  m_grid->RedrawRowIfChanged(row);
+  m_grid->UpdateComputedMarks(key);
+  if (m_grid->IsComputedMarked(key->GetSymbolID(), kFieldSectorShare) ||
+      m_grid->IsComputedMarked(key->GetSymbolID(), CSectorIdxInfoGrid::kFieldRelative))
+    m_grid->Invalidate(FALSE);
+  else
+    m_grid->RedrawRowIfChanged(row);
 }
 
 void CSectorIdxInfo::OnDataNotify(int type, const void* payload) {

@@ -1,7 +1,11 @@
 #include "market/sector/SectorIdxInfoGrid.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "config/SysParam.h"
 #include "controls/QuoteCell.h"
 #include "data/QuoteDataBuf.h"
 #include "data/QuoteDataBufSource.h"
@@ -11,12 +15,12 @@
 #include "market/sector/SectorIdxInfo.h"
 #include "market/sector/SectorPaneWnd.h"
 #include "pages/model/SectorModeData.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
-#include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
 
-#include <cstdlib>
 
 using namespace sector;
 
@@ -29,6 +33,13 @@ constexpr int kRatioRoomTenths = 8;
 constexpr int kTenths = 10;
 constexpr const char* kNarrowValue = "8...";
 constexpr int kSortStates = 3;
+// A changed computed cell stays marked to the end of the next second.
+constexpr std::int64_t kComputedMarkSeconds = 1;
+// The system parameter's marks: a box, a filled cell, a line under the text.
+constexpr int kMarkBox = 0;
+constexpr int kMarkFill = 1;
+constexpr int kMarkUnderline = 3;
+int ComputedSlot(int field) { return field == CSectorIdxInfoGrid::kFieldRelative ? 1 : 0; }
 // The header's sort mark: its inset from the cell's right, top and bottom, and the room the title leaves it.
 constexpr int kInfoSortMarkInset = 3;
 constexpr int kInfoSortMarkTop = 2;
@@ -57,6 +68,44 @@ BOOL CSectorIdxInfoGrid::FormatComputedCell(const CStockKey* key, int field, std
   if (!IsComputedField(field)) return FALSE;
   text = FormatComputed(key, field);
   return TRUE;
+}
+
+void CSectorIdxInfoGrid::UpdateComputedMarks(const CStockKey* key) {
+  if (key == nullptr) return;
+  const std::string id = key->GetSymbolID();
+  const std::int64_t until = static_cast<std::int64_t>(std::time(nullptr)) + kComputedMarkSeconds;
+  for (int field : {static_cast<int>(kFieldSectorShare), static_cast<int>(kFieldRelative)}) {
+    if (FindColumnOfField(field) < 0) continue;
+    const int slot = ComputedSlot(field);
+    const std::string text = FormatComputed(key, field);
+    auto seen = m_computedTexts[slot].find(id);
+    const bool changed = seen != m_computedTexts[slot].end() && !EqualsNoCase(seen->second, text);
+    m_computedTexts[slot][id] = text;
+    if (changed) m_computedMarks[slot][id] = until;
+  }
+}
+
+void CSectorIdxInfoGrid::ExpireComputedMarks(std::int64_t now) {
+  bool ended = false;
+  for (auto& marks : m_computedMarks)
+    for (auto it = marks.begin(); it != marks.end();) {
+      if (it->second < now) {
+        it = marks.erase(it);
+        ended = true;
+      } else {
+        ++it;
+      }
+    }
+  if (ended && GetSafeHwnd() != nullptr) Invalidate(FALSE);
+}
+
+BOOL CSectorIdxInfoGrid::IsComputedMarked(const std::string& symbol, int field) const {
+  return IsComputedField(field) && m_computedMarks[ComputedSlot(field)].count(symbol) > 0 ? TRUE : FALSE;
+}
+
+void CSectorIdxInfoGrid::OnTimer(UINT_PTR id) {
+  CTickGrid::OnTimer(id);
+  if (id == kTickGridTimer) ExpireComputedMarks(static_cast<std::int64_t>(std::time(nullptr)));
 }
 
 void CSectorIdxInfoGrid::ClearColumnFields() {
@@ -245,9 +294,20 @@ void CSectorIdxInfoGrid::DrawComputedCell(CDC& dc, const CStockKey* key, int fie
   }
   CFont* old = dc.SelectObject(&font->GetFont());
   if (text.Width() < dc.GetTextExtent(kNarrowValue).cx) shown = kTitleEllipsis;
+  const bool marked = key != nullptr && IsComputedMarked(key->GetSymbolID(), field);
+  const int mode = g_pSysParam != nullptr ? g_pSysParam->GetShowDataUpdateBkClr() : kMarkBox;
+  if (marked && mode == kMarkFill) FillCellBackground(&dc, colours, text);
   dc.SetTextColor(colours->GetColor(colour));
   CRect room = text;
   dc.DrawText(shown, &room, DT_RIGHT | kCellTextFlags);
+  if (marked && (mode == kMarkBox || mode == kMarkUnderline)) {
+    const COLORREF line = colours->GetColor(kSectorColorMark);
+    const int width = std::min(text.Width(), dc.GetTextExtent(shown).cx);
+    if (mode == kMarkBox)
+      dc.Draw3dRect(CRect(text.right - width - 1, text.top, text.right, text.bottom), line, line);
+    else
+      dc.FillSolidRect(CRect(text.right - width, text.bottom - 1, text.right, text.bottom), line);
+  }
   dc.SelectObject(old);
 }
 

@@ -5,6 +5,8 @@
 // sorts by that column (larger first, smaller first, the members' order), the state kept per column. Two columns it
 // works out itself: a member's weight in its sector and the weight's change since the day before.
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "tick/TickGrid.h"
@@ -35,6 +37,13 @@ class CSectorIdxInfoGrid : public CTickGrid {
   // The display row of a source row, -1 when it is not shown.
   int FindRowOfSource(int sourceRow) const;
 
+  // ---- the computed columns' change marks ----
+  // A member's computed texts after its quote: a text that changed marks its cell until the second after next.
+  void UpdateComputedMarks(const CStockKey* key);
+  // Marks whose time has passed (seconds since 1970) end; their rows are repainted.
+  void ExpireComputedMarks(std::int64_t now);
+  BOOL IsComputedMarked(const std::string& symbol, int field) const;
+
   // ---- sorting: the clicked column's next state (another column starts larger first) ----
   void SortByColumn() override;
   void SetSort(int column, int direction) override;
@@ -49,6 +58,7 @@ class CSectorIdxInfoGrid : public CTickGrid {
   BOOL FormatComputedCell(const CStockKey* key, int field, std::string& text) const override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnPaint(CDC& dc) override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
   // A press on a data cell: only one on a member's name counts, as a pick of it; TRUE when the grid's own press
@@ -61,4 +71,7 @@ class CSectorIdxInfoGrid : public CTickGrid {
   BOOL m_showUpDownSign = TRUE;
   int m_sortMirror = -1;
   int m_states[kTickGridMaxColumns] = {};
+  // Per computed column (the weight, the relative one): the text last worked out and the end of a change's mark.
+  std::map<std::string, std::string> m_computedTexts[2];
+  std::map<std::string, std::int64_t> m_computedMarks[2];
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <tuple>
@@ -1230,6 +1232,30 @@ TEST_F(SectorIdxInfoTest, TheWeightColumnsReadTheMembersSharesAndWithoutTheDayBe
   ClickHeader(Upper(), 3);
   EXPECT_EQ(Shown(Upper()), (std::vector<std::string>{"2330.TW", "2303.TW", "2454.TW"}));
   EXPECT_TRUE(WindowPicture(Upper()).ok);
+
+  // A quote that changes a member's weight marks both its computed cells until the second after next; one that
+  // leaves the weight as it was marks nothing.
+  CSectorIdxInfoGrid* grid = Upper()->GetGrid();
+  const auto quote = [&](const char* id) {
+    char payload[64] = {};
+    std::snprintf(payload, sizeof payload, "%s", id);
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(payload));
+  };
+  quote("2303.TW");
+  const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+  CQuoteStore::SetField("2303.TW", kFieldSectorShare, 1300, "13.00");
+  quote("2303.TW");
+  quote("2330.TW");
+  EXPECT_TRUE(grid->IsComputedMarked("2303.TW", kFieldSectorShare));
+  EXPECT_TRUE(grid->IsComputedMarked("2303.TW", CSectorIdxInfoGrid::kFieldRelative));
+  EXPECT_FALSE(grid->IsComputedMarked("2330.TW", kFieldSectorShare)) << "its weight stayed";
+  EXPECT_EQ(Cell(1, 2), "13.00");
+  EXPECT_TRUE(WindowPicture(Upper()).ok) << "a marked cell paints";
+  grid->ExpireComputedMarks(before);
+  EXPECT_TRUE(grid->IsComputedMarked("2303.TW", kFieldSectorShare)) << "kept in the second it was set";
+  grid->ExpireComputedMarks(before + 60);
+  EXPECT_FALSE(grid->IsComputedMarked("2303.TW", kFieldSectorShare));
+  EXPECT_FALSE(grid->IsComputedMarked("2303.TW", CSectorIdxInfoGrid::kFieldRelative));
 }
 
 // (A member's own symbol menu needs the main frame: the program's end-to-end test opens it.)
