@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <string>
@@ -1283,6 +1284,32 @@ TEST_F(SectorIdxInfoTest, ThePanesHeaderToggleAndFontCommandsReachBothIndexViews
   Pane()->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
   EXPECT_GT(Lower()->GetGrid()->GetRowHeight(), rowHeight) << "a larger font makes taller rows";
   EXPECT_GT(Upper()->GetGrid()->GetHeaderHeight(), 0);
+}
+
+// The login service's relayout notice (code 18) makes the views measure again at their next check (every third
+// tick of timer 1); without it a check after the first finds nothing to do.
+TEST_F(SectorIdxInfoTest, TheLoginServicesRelayoutNoticeMakesTheNextCheckMeasureAgain) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  CSectorIdxInfo* const views[] = {Upper(), Lower()};
+  const auto check = [&] {
+    for (CSectorIdxInfo* view : views)
+      for (int i = 0; i < 3; ++i) view->SendMessage(WM_TIMER, 1, 0);
+  };
+  check();
+  const int rowHeight = Lower()->GetGrid()->GetRowHeight();
+  ASSERT_EQ(Upper()->GetGrid()->GetRowHeight(), rowHeight);
+  ASSERT_TRUE(Data()->EnlargeFont());
+  check();
+  for (CSectorIdxInfo* view : views)
+    EXPECT_EQ(view->GetGrid()->GetRowHeight(), rowHeight) << "nothing asked for a new layout";
+  std::vector<char> notice(KVS_NOTICE_BYTES, 0);
+  const std::int32_t code = kKvsRelayout;
+  std::memcpy(notice.data() + KVS_NOTICE_CODE_OFFSET, &code, sizeof code);
+  Pane()->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(notice.data()));
+  check();
+  for (CSectorIdxInfo* view : views)
+    EXPECT_GT(view->GetGrid()->GetRowHeight(), rowHeight) << "the notice's check measured the larger font";
 }
 
 }  // namespace sector_pane_test
