@@ -118,6 +118,11 @@ class CDC {
   BOOL Polygon(const CPoint* points, int count);
   BOOL Rectangle(const CRect& rect);
   BOOL Ellipse(const CRect& rect);
+  // The part of the ellipse inscribed in the rectangle from the ray through start to the ray through end, counter-
+  // clockwise on the screen as GDI's default arc direction runs; Arc strokes it with the pen, Chord closes it with
+  // the line between its ends and fills it with the brush. Equal rays draw the whole ellipse, as GDI does.
+  BOOL Arc(const CRect& rect, CPoint start, CPoint end);
+  BOOL Chord(const CRect& rect, CPoint start, CPoint end);
   // A rectangle with rounded corners, each corner a quarter of an ellipse corner.x wide and corner.y high.
   BOOL RoundRect(const CRect& rect, CPoint corner);
   void FillRect(const CRect& rect, CBrush* brush);

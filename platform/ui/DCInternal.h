@@ -81,6 +81,15 @@ struct RgnImpl {
   QRegion region;
 };
 
+// Where an arc of GDI's runs on the ellipse of a rectangle, in Qt's sixteenths of a degree: from the angle of the
+// ray through the start point, counter-clockwise, to that of the ray through the end (a whole turn when the two
+// rays are one).
+struct EllipseSpan {
+  int start = 0;
+  int length = 0;
+};
+EllipseSpan ArcSpanOf(const CRect& rect, CPoint start, CPoint end);
+
 // Our DC over a painter that Qt handed in (a delegate's, a control's paint), for what the program draws.
 template <typename Draw>
 void PaintOwnerDrawn(QPainter& painter, Draw draw) {

@@ -41,7 +41,8 @@ QPainter* Prepare(DCImpl* d, bool withBrush, Qt::PenCapStyle cap = Qt::FlatCap) 
   pen.setCapStyle(cap);
   pen.setJoinStyle(Qt::MiterJoin);
   p->setPen(pen);
-  p->setBrush(withBrush ? QBrush(ToQColor(d->brush ? d->brush->Color() : 0xFFFFFF)) : Qt::NoBrush);
+  const bool fills = withBrush && (d->brush == nullptr || !d->brush->IsHollow());
+  p->setBrush(fills ? QBrush(ToQColor(d->brush ? d->brush->Color() : 0xFFFFFF)) : Qt::NoBrush);
   p->setCompositionMode(d->rop2 == R2_XORPEN || d->rop2 == R2_NOTXORPEN ? QPainter::RasterOp_SourceXorDestination
                         : d->rop2 == R2_NOT                             ? QPainter::RasterOp_NotDestination
                                                                         : QPainter::CompositionMode_SourceOver);
@@ -152,6 +153,24 @@ BOOL CDC::Ellipse(const CRect& rect) {
   QPainter* p = Prepare(m_impl.get(), true);
   if (!p || rect.IsRectEmpty()) return FALSE;
   p->drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+  Restore(p);
+  return TRUE;
+}
+
+BOOL CDC::Arc(const CRect& rect, CPoint start, CPoint end) {
+  QPainter* p = Prepare(m_impl.get(), false);
+  if (!p || rect.IsRectEmpty()) return FALSE;
+  const EllipseSpan span = ArcSpanOf(rect, start, end);
+  p->drawArc(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1), span.start, span.length);
+  Restore(p);
+  return TRUE;
+}
+
+BOOL CDC::Chord(const CRect& rect, CPoint start, CPoint end) {
+  QPainter* p = Prepare(m_impl.get(), true);
+  if (!p || rect.IsRectEmpty()) return FALSE;
+  const EllipseSpan span = ArcSpanOf(rect, start, end);
+  p->drawChord(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1), span.start, span.length);
   Restore(p);
   return TRUE;
 }

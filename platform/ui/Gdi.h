@@ -47,6 +47,7 @@ class CBrush {
   BOOL CreateSolidBrush(COLORREF color) {
     color_ = color;
     halftone_ = false;
+    hollow_ = false;
     created_ = true;
     return TRUE;
   }
@@ -55,16 +56,26 @@ class CBrush {
   BOOL CreateHalftoneBrush() {
     color_ = 0xFFFFFF;
     halftone_ = true;
+    hollow_ = false;
+    created_ = true;
+    return TRUE;
+  }
+  // The hollow brush (HOLLOW_BRUSH): shapes drawn with it are outlined and not filled.
+  BOOL CreateHollowBrush() {
+    halftone_ = false;
+    hollow_ = true;
     created_ = true;
     return TRUE;
   }
   bool IsCreated() const { return created_; }
   bool IsHalftone() const { return halftone_; }
+  bool IsHollow() const { return hollow_; }
   // A solid brush's colour; white, the colour of its set pixels, for the half-tone brush.
   COLORREF Color() const { return color_; }
 
  private:
   COLORREF color_ = 0xFFFFFF;
   bool halftone_ = false;
+  bool hollow_ = false;
   bool created_ = false;
 };

@@ -263,6 +263,118 @@ TEST(RgnTest, AnEllipticRegionHoldsTheEllipsesPixelsAndNotItsBoxsCorners) {
   EXPECT_FALSE(empty.PtInRegion(5, 6));
 }
 
+// Arcs and chords run counter-clockwise on the screen from the ray through the start point to the ray through the
+// end, as GDI's default direction does: the same two points in the other order give the other half.
+TEST(ArcTest, ArcsAndChordsRunCounterClockwiseFromTheStartRay) {
+  const CRect box(10, 10, 51, 51);  // centre (30, 30), radius 20
+  const CPoint right(50, 30), left(10, 30), top(30, 10), bottom(30, 50);
+  struct Row {
+    const char* name;
+    CPoint start, end;
+    CRect drawn, untouched;  // a strip the arc crosses and one it must not reach
+  };
+  const Row rows[] = {
+      {"right to left: the upper half", right, left, CRect(25, 8, 36, 14), CRect(25, 46, 36, 53)},
+      {"left to right: the lower half", left, right, CRect(25, 46, 36, 53), CRect(25, 8, 36, 14)},
+      {"top to bottom: the left half", top, bottom, CRect(8, 25, 14, 36), CRect(46, 25, 53, 36)},
+      {"bottom to top: the right half", bottom, top, CRect(46, 25, 53, 36), CRect(8, 25, 14, 36)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ChartCanvas canvas(64, 64);
+    CPen pen(PS_SOLID, 1, kArtLine);
+    canvas.dc.SelectObject(&pen);
+    ASSERT_TRUE(canvas.dc.Arc(box, row.start, row.end));
+    const int area = row.drawn.Width() * row.drawn.Height();
+    EXPECT_GT(canvas.CountOther(row.drawn, kUntouched), 0);
+    EXPECT_EQ(canvas.CountOther(row.untouched, kUntouched), 0);
+    EXPECT_EQ(canvas.dc.GetPixel(30, 30), kUntouched) << "an arc is not filled";
+    EXPECT_LT(canvas.CountOther(row.drawn, kUntouched), area) << "a line, not a fill";
+
+    // The chord over the same rays is filled with the brush on the arc's side of the line between its ends.
+    ChartCanvas chord(64, 64);
+    CBrush brush(kFill);
+    chord.dc.SelectObject(&pen);
+    chord.dc.SelectObject(&brush);
+    ASSERT_TRUE(chord.dc.Chord(box, row.start, row.end));
+    const CPoint inside((row.drawn.left + row.drawn.right) / 2 * 2 / 3 + 10, (row.drawn.top + row.drawn.bottom) / 2 * 2 / 3 + 10);
+    const CPoint outside((row.untouched.left + row.untouched.right) / 2 * 2 / 3 + 10,
+                         (row.untouched.top + row.untouched.bottom) / 2 * 2 / 3 + 10);
+    EXPECT_EQ(chord.dc.GetPixel(inside.x, inside.y), kFill);
+    EXPECT_EQ(chord.dc.GetPixel(outside.x, outside.y), kUntouched);
+  }
+  // Equal rays make the whole ellipse, as GDI draws them.
+  ChartCanvas whole(64, 64);
+  CPen pen(PS_SOLID, 1, kArtLine);
+  whole.dc.SelectObject(&pen);
+  ASSERT_TRUE(whole.dc.Arc(box, right, right));
+  EXPECT_GT(whole.CountOther(CRect(25, 8, 36, 14), kUntouched), 0);
+  EXPECT_GT(whole.CountOther(CRect(25, 46, 36, 53), kUntouched), 0);
+  EXPECT_FALSE(whole.dc.Arc(CRect(5, 5, 5, 20), right, left)) << "an empty box";
+}
+
+// A hollow brush outlines a shape and leaves its inside as it was.
+TEST(ArcTest, AHollowBrushOutlinesWithoutFilling) {
+  ChartCanvas canvas(40, 40);
+  CPen pen(PS_SOLID, 1, kArtLine);
+  CBrush hollow;
+  ASSERT_TRUE(hollow.CreateHollowBrush());
+  canvas.dc.SelectObject(&pen);
+  canvas.dc.SelectObject(&hollow);
+  ASSERT_TRUE(canvas.dc.Rectangle(CRect(5, 5, 30, 30)));
+  ASSERT_TRUE(canvas.dc.Ellipse(CRect(5, 5, 30, 30)));
+  EXPECT_EQ(canvas.dc.GetPixel(5, 17), kArtLine);
+  EXPECT_EQ(canvas.dc.GetPixel(17, 17), kUntouched);
+  CBrush solid(kFill);
+  canvas.dc.SelectObject(&solid);
+  canvas.dc.Rectangle(CRect(5, 5, 30, 30));
+  EXPECT_EQ(canvas.dc.GetPixel(17, 17), kFill);
+}
+
+// A chord region holds what the chord fills; regions combine as GDI's CombineRgn does, so a ring is a disc minus
+// a smaller one.
+TEST(RgnTest, ChordRegionsAndCombinationsHoldTheirPixels) {
+  CRgn upper;
+  ASSERT_TRUE(upper.CreateChordRgn(CRect(10, 10, 51, 51), CPoint(50, 30), CPoint(10, 30)));
+  EXPECT_FALSE(upper.CreateChordRgn(CRect(0, 0, 4, 4), CPoint(0, 0), CPoint(4, 4))) << "one region per object";
+  EXPECT_TRUE(upper.PtInRegion(30, 15));
+  EXPECT_FALSE(upper.PtInRegion(30, 45)) << "the lower half";
+  EXPECT_FALSE(upper.PtInRegion(12, 12)) << "the box's corner";
+
+  CRgn outer, inner, ring;
+  ASSERT_TRUE(outer.CreateEllipticRgn(9, 9, 52, 52));
+  ASSERT_TRUE(inner.CreateEllipticRgn(11, 11, 50, 50));
+  EXPECT_EQ(ring.CombineRgn(&outer, &inner, RGN_DIFF), COMPLEXREGION);
+  EXPECT_TRUE(ring.PtInRegion(30, 10));
+  EXPECT_FALSE(ring.PtInRegion(30, 30)) << "the hole";
+  EXPECT_FALSE(ring.PtInRegion(30, 14));
+
+  struct Row {
+    int mode;
+    bool inBoth, inFirstOnly, inSecondOnly;
+  };
+  const Row rows[] = {{RGN_AND, true, false, false}, {RGN_OR, true, true, true}, {RGN_XOR, false, true, true},
+                      {RGN_DIFF, false, true, false}, {RGN_COPY, true, true, false}};
+  for (const Row& row : rows) {
+    CRgn a, b, result;
+    a.CreateRectRgn(0, 0, 10, 10);
+    b.CreateRectRgn(5, 0, 15, 10);
+    EXPECT_NE(result.CombineRgn(&a, &b, row.mode), RGN_ERROR) << row.mode;
+    EXPECT_EQ(result.PtInRegion(7, 5) != FALSE, row.inBoth) << row.mode;
+    EXPECT_EQ(result.PtInRegion(2, 5) != FALSE, row.inFirstOnly) << row.mode;
+    EXPECT_EQ(result.PtInRegion(12, 5) != FALSE, row.inSecondOnly) << row.mode;
+  }
+  CRgn a, missing, result;
+  a.CreateRectRgn(0, 0, 10, 10);
+  EXPECT_EQ(result.CombineRgn(&a, &missing, RGN_OR), RGN_ERROR) << "a source never created";
+  EXPECT_EQ(a.CombineRgn(&a, &ring, RGN_OR), COMPLEXREGION) << "a region combined into itself";
+  EXPECT_TRUE(a.PtInRegion(30, 10));
+  EXPECT_TRUE(a.PtInRegion(2, 2));
+  CRgn empty;
+  ASSERT_TRUE(empty.CreateChordRgn(CRect(5, 5, 5, 20), CPoint(0, 0), CPoint(1, 1)));
+  EXPECT_EQ(empty.GetRgnBox(nullptr), NULLREGION);
+}
+
 TEST(LogFontHeightTest, NegativeIsTheCharacterHeightAndPositiveTheCellHeight) {
   for (int height : {11, 13, 20, 32}) {
     CDC dc;
