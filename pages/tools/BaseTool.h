@@ -118,9 +118,17 @@ class CBaseTool : public CTool {
   int OnKeyOnePoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL normKey);
   int OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL save);
 
- private:
+ protected:
+  // The working figure takes the tool's type, the key of its area, its frequency and whether the key is normalised.
   void BeginRecord(CToolPaneBase* pane, BOOL normKey);
+  // The second point of the working figure at a position, the first left as it was.
   BOOL PlaceSecondPoint(CToolPaneBase* pane, int x, int y, CPoint* end, UINT message);
+  // A two-point figure placed with the mouse or the keys is complete (its ends differ): TRUE when it is to be
+  // stored. The base stores every one; a figure that can be empty (a retracement of one price) or that is never
+  // stored (the time section, which opens a page instead) answers otherwise.
+  virtual BOOL FinishFigure(CToolPaneBase* /*pane*/, ToolData& /*record*/) { return TRUE; }
+
+ private:
   // A figure's pixel and logical points and its snap, kept through a conversion that only looks.
   struct KeptPoints {
     CPoint start, end;

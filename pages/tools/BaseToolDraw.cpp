@@ -167,7 +167,9 @@ void CBaseTool::Track(CToolPaneBase* pane, CDC* dc, BOOL recordOnly) {
     return;
   CRect area;
   if (!pane->GetChartRect(&area, m_nArea) || area.IsRectEmpty()) return;
-  const bool twoPoints = ToolHandleKindOfType(m_data.nType) == kToolHandleTwoPoints;
+  // A box figure (rectangle, circle, note) moves its second corner as a two-point figure moves its second end.
+  const int handles = ToolHandleKindOfType(m_data.nType);
+  const bool twoPoints = handles == kToolHandleTwoPoints || handles == kToolHandleBox;
   const CPoint moving = twoPoints ? m_ptEnd : m_ptStart;
   DrawFeedback(pane, &m_data, dc, m_ptStart.x, m_ptStart.y, moving.x, moving.y, &area, FALSE, TRUE);
   DrawCrossHair(pane, dc, area, moving.x, moving.y);

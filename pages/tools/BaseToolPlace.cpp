@@ -353,7 +353,7 @@ int CBaseTool::OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y) 
   if (m_ptEnd != m_ptStart) {
     m_data.nFreq = m_nFreq;
     m_data.bNormKey = false;
-    SaveFigure(pane, m_data);
+    if (FinishFigure(pane, m_data)) SaveFigure(pane, m_data);
     pane->InvalidateChart(m_nArea, m_data.strAreaKey);
   }
   ClearSnap();
@@ -479,7 +479,7 @@ int CBaseTool::OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL
   m_data.nFreq = m_nFreq;
   m_data.bNormKey = false;
   pane->NormalizeAreaKey(m_data.strAreaKey);
-  if (save) SaveFigure(pane, m_data);
+  if (FinishFigure(pane, m_data) && save) SaveFigure(pane, m_data);
   pane->InvalidateChart(m_nArea, m_data.strAreaKey);
   return kToolResultRelease;
 }

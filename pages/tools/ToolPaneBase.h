@@ -40,6 +40,8 @@ class CToolPaneBase : public CWnd {
   virtual int HitTestArea(CPoint /*point*/, void* /*areaInfo*/, BOOL /*allowOutside*/) const { return -1; }
   virtual BOOL GetAreaInfo(int /*area*/, void* /*areaInfo*/) const { return FALSE; }
   virtual int GetBarWidth() const { return 1; }
+  // The type of the chart's main chart (0 a line of closes; the bar and candle types show highs and lows).
+  virtual int GetMainChartType() const { return 0; }
   // One logical point per bar from the bar keyed (date1, timeKey1) to the one keyed (date2, timeKey2), in bar
   // order: offset, price, date, time key and the bar's four values; none when either key names no bar.
   virtual void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,

@@ -106,6 +106,15 @@ BOOL CTAChartWnd::PlaceOffscreen(int area, const ToolData* record, const ToolPoi
   return LogicalToPixelEx(area, out, &logical, FALSE, &shown);
 }
 
+void CTAChartWnd::CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,
+                                       int timeKey2) {
+  out.clear();
+  CStockKey* key = GetStockKey();
+  std::vector<ToolPoint> bars;
+  if (key == nullptr || !m_taObj->GetBarPointsBetween(bars, &key->GetAttr(), date1, timeKey1, date2, timeKey2)) return;
+  for (const ToolPoint& bar : bars) out.push_back(CTAObj::LogicalOfToolPoint(bar, CurrentFreq()));
+}
+
 BOOL CTAChartWnd::FormatAreaValue(int area, double value, std::string& out) {
   CStockKey* key = GetStockKey();
   if (key == nullptr || area < 0 || !GetAreaInfo(area, nullptr)) return FALSE;

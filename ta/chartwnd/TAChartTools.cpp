@@ -179,6 +179,11 @@ int CTAChartWnd::GetBarWidth() const {
   return data != nullptr ? data->GetBarWidth() : 1;
 }
 
+int CTAChartWnd::GetMainChartType() const {
+  CKChartModeData* data = GetKModeData();
+  return data != nullptr ? data->GetMainChartType(CurrentFreq()) : 0;
+}
+
 void CTAChartWnd::InvalidateChart(int /*area*/, const std::string& /*key*/) { Invalidate(FALSE); }
 
 BOOL CTAChartWnd::GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const {

@@ -305,6 +305,11 @@ class CTAChartWnd : public CTABaseWnd {
   int HitTestArea(CPoint point, void* areaInfo, BOOL byYOnly) const override;
   BOOL GetAreaInfo(int area, void* areaInfo) const override;
   int GetBarWidth() const override;
+  // The main chart's type at the chart's frequency (0 the close line, other types drawn from high and low).
+  int GetMainChartType() const override;
+  // The bars from one stored point's bar to the other's, their four prices in the bar values.
+  void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,
+                            int timeKey2) override;
   BOOL SupportsInspector() const override { return TRUE; }
   // The inspector's lines: the bar's date, name and prices with the point's value, then the indicators of the area.
   int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;

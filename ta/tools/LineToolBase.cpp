@@ -29,3 +29,35 @@ BOOL CLineToolBase::HitTest(CToolPaneBase* pane, CPoint* point, const ToolData* 
   if (!anyFreq && pane->GetAreaFreq(area) != record->nFreq) return FALSE;
   return HitFigure(pane, *point, *record, area, rect);
 }
+
+BOOL CLineToolBase::RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second,
+                               BOOL& anyVisible, BOOL* bothVisible) {
+  BOOL firstVisible = FALSE, secondVisible = FALSE;
+  if (!StoredToPixel(pane, record, record.points[0], &first, &firstVisible, FALSE) ||
+      !StoredToPixel(pane, record, record.points[1], &second, &secondVisible, FALSE))
+    return FALSE;
+  anyVisible = firstVisible || secondVisible;
+  if (bothVisible != nullptr) *bothVisible = firstVisible && secondVisible;
+  return TRUE;
+}
+
+BOOL CLineToolBase::EndsToTest(CToolPaneBase* pane, const CPoint& point, const ToolData& record,
+                               const CRect& areaRect, CPoint& first, CPoint& second) {
+  BOOL anyVisible = FALSE;
+  if (!RecordEnds(pane, record, first, second, anyVisible) || !anyVisible) return FALSE;
+  return !areaRect.IsRectEmpty() && areaRect.PtInRect(point) ? TRUE : FALSE;
+}
+
+void CLineToolBase::ExtendedLineEnds(CPoint through, int dx, int dy, const CRect& rect, CPoint& from, CPoint& to) {
+  int x1 = through.x, y1 = through.y, x2 = through.x, y2 = through.y;
+  ClipLineToRect(&x1, &y1, &x2, &y2, dx, dy, rect.left, rect.top, rect.right, rect.bottom);
+  from = CPoint(x1, y1);
+  to = CPoint(x2, y2);
+}
+
+void CLineToolBase::DrawExtendedLine(CDC* dc, CPoint through, int dx, int dy, const CRect& rect, BOOL invert) {
+  if (dx == 0 && dy == 0) return;
+  CPoint from, to;
+  ExtendedLineEnds(through, dx, dy, rect, from, to);
+  DrawSegment(dc, from.x, from.y, to.x, to.y, invert, &rect);
+}

@@ -4,6 +4,7 @@
 // unless any is asked for, and the removal notice (-1, -1) that always hits.
 
 #include "pages/tools/BaseTool.h"
+#include "platform/ui/Rect.h"
 
 class CLineToolBase : public CBaseTool {
  public:
@@ -19,4 +20,14 @@ class CLineToolBase : public CBaseTool {
                          const CRect& areaRect) = 0;
   // The record's area index and rectangle; FALSE when the key names no area of the pane.
   static BOOL FindArea(CToolPaneBase* pane, const ToolData& record, BOOL wide, int& area, CRect& rect);
+  // The two ends of a stored record in pixels (unclamped); FALSE when either does not convert.
+  BOOL RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second, BOOL& anyVisible,
+                  BOOL* bothVisible = nullptr);
+  // The two ends of a record to test a point against: at least one visible, the point in the non-empty area.
+  BOOL EndsToTest(CToolPaneBase* pane, const CPoint& point, const ToolData& record, const CRect& areaRect,
+                  CPoint& first, CPoint& second);
+  // The ends of the line through a point with a direction, cut at the rectangle's edges.
+  static void ExtendedLineEnds(CPoint through, int dx, int dy, const CRect& rect, CPoint& from, CPoint& to);
+  // That line drawn with the selected pen, clipped to the rectangle.
+  static void DrawExtendedLine(CDC* dc, CPoint through, int dx, int dy, const CRect& rect, BOOL invert = FALSE);
 };

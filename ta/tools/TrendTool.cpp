@@ -16,21 +16,8 @@ int CTrendTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, L
   return OnKeyTwoPoint(pane, message, wParam, TRUE);
 }
 
-BOOL CTrendTool::RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second,
-                            BOOL& anyVisible) {
-  BOOL firstVisible = FALSE, secondVisible = FALSE;
-  if (!StoredToPixel(pane, record, record.points[0], &first, &firstVisible, FALSE) ||
-      !StoredToPixel(pane, record, record.points[1], &second, &secondVisible, FALSE))
-    return FALSE;
-  anyVisible = firstVisible || secondVisible;
-  return TRUE;
-}
-
 void CTrendTool::DrawEnds(CDC* dc, CPoint first, CPoint second, const CRect& areaRect) {
-  int x1 = first.x, y1 = first.y, x2 = second.x, y2 = second.y;
-  ClipLineToRect(&x1, &y1, &x2, &y2, second.x - first.x, second.y - first.y, areaRect.left, areaRect.top,
-                 areaRect.right, areaRect.bottom);
-  DrawSegment(dc, x1, y1, x2, y2, FALSE, &areaRect);
+  DrawExtendedLine(dc, second, second.x - first.x, second.y - first.y, areaRect);
 }
 
 void CTrendTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
@@ -45,13 +32,6 @@ void CTrendTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, cons
   CPen* old = dc->SelectObject(&pen);
   DrawEnds(dc, m_ptFirst, m_ptSecond, rect);
   dc->SelectObject(old);
-}
-
-BOOL CTrendTool::EndsToTest(CToolPaneBase* pane, const CPoint& point, const ToolData& record, const CRect& areaRect,
-                            CPoint& first, CPoint& second) {
-  BOOL anyVisible = FALSE;
-  if (!RecordEnds(pane, record, first, second, anyVisible) || !anyVisible) return FALSE;
-  return !areaRect.IsRectEmpty() && areaRect.PtInRect(point) ? TRUE : FALSE;
 }
 
 BOOL CTrendTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolData& record, int /*area*/,

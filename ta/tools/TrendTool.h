@@ -14,11 +14,6 @@ class CTrendTool : public CLineToolBase {
  protected:
   BOOL HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolData& record, int area,
                  const CRect& areaRect) override;
-  // The two ends of a stored record in pixels; FALSE when either does not convert.
-  BOOL RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second, BOOL& anyVisible);
-  // The two ends of a record to test a point against: at least one visible, the point in the non-empty area.
-  BOOL EndsToTest(CToolPaneBase* pane, const CPoint& point, const ToolData& record, const CRect& areaRect,
-                  CPoint& first, CPoint& second);
   // The two ends drawn: the line cut at the area's edges (the segment tool: the segment itself).
   virtual void DrawEnds(CDC* dc, CPoint first, CPoint second, const CRect& areaRect);
 

@@ -53,8 +53,20 @@ TEST(ToolFactoriesTest, TheProgramsTableMakesEachToolUnderTheKeyOfItsType) {
                {kToolTypeSegment, kToolTypeSegment, kToolKindDrawing},
                {kToolTypeVertical, kToolTypeVertical, kToolKindDrawing},
                {kToolTypeHorizontal, kToolTypeHorizontal, kToolKindDrawing},
+               {kToolTypeParallel, kToolTypeParallel, kToolKindDrawing},
+               {kToolTypeFibRetracement, kToolTypeFibRetracement, kToolKindDrawing},
+               {kToolTypeGann, kToolTypeGann, kToolKindDrawing},
+               {kToolTypeFibArc, kToolTypeFibArc, kToolKindDrawing},
+               {kToolTypeFibFan, kToolTypeFibFan, kToolKindDrawing},
+               {kToolTypeFibSection, kToolTypeFibSection, kToolKindDrawing},
+               {kToolTypeRateBlock, kToolTypeRateBlock, kToolKindDrawing},
+               {kToolTypeRegression, kToolTypeRegression, kToolKindDrawing},
                {kToolTypeInspector, kToolTypeInspector, kToolKindInspector},
-               {kToolTypeEraser, kToolTypeEraser, kToolKindDrawing}};
+               {kToolTypeEraser, kToolTypeEraser, kToolKindDrawing},
+               {kToolTypeArrow1, kToolTypeArrow1, kToolKindDrawing},
+               {kToolTypeArrow2, kToolTypeArrow2, kToolKindDrawing},
+               {kToolTypeRectangle, kToolTypeRectangle, kToolKindDrawing},
+               {kToolTypeCircle, kToolTypeCircle, kToolKindDrawing}};
   for (const auto& row : kRows) {
     const std::shared_ptr<CTool> tool = mgr.GetTool(row.key);
     ASSERT_NE(tool, nullptr) << row.key;
@@ -74,7 +86,7 @@ TEST(ToolFactoriesTest, TheProgramsTableMakesEachToolUnderTheKeyOfItsType) {
   mgr.SetCurToolType(kToolTypeModify2);
   EXPECT_EQ(mgr.GetCurToolKey(), kToolTypeModify2);
   EXPECT_EQ(mgr.GetCurToolType(), kToolTypeModify) << "the key-21 tool answers type 0";
-  mgr.SetCurToolType(5);
+  mgr.SetCurToolType(22);
   EXPECT_EQ(mgr.GetCurTool(), nullptr) << "no tool under the key";
 }
 

@@ -1,0 +1,111 @@
+#include "ta/tools/GannTool.h"
+
+#include <algorithm>
+
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolPaneBase.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Rgn.h"
+
+namespace {
+// The divisors of the rays' slopes, steep ones first.
+constexpr int kGannDivisors[] = {8, 4, 3, 2};
+}  // namespace
+
+int CGannTool::GetToolType() const { return kToolTypeGann; }
+
+int CGannTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam*/, int x, int y) {
+  return OnMouseTwoPoint(pane, message, x, y);
+}
+
+int CGannTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM /*lParam*/, int* /*unused*/) {
+  return OnKeyTwoPoint(pane, message, wParam, TRUE);
+}
+
+std::vector<CPoint> CGannTool::RayDirections(CPoint first, CPoint second) {
+  const int dx = second.x - first.x, dy = second.y - first.y;
+  std::vector<CPoint> directions;
+  for (int d : kGannDivisors) directions.emplace_back(dx / d, dy);
+  directions.emplace_back(dx, dy);
+  for (int d : kGannDivisors) directions.emplace_back(dx, dy / d);
+  return directions;
+}
+
+CRect CGannTool::RayBox(CPoint first, CPoint second, const CRect& area) {
+  CRect box = area;
+  if (first.x < second.x)
+    box.left = first.x;
+  else
+    box.right = first.x + 1;
+  if (first.y < second.y)
+    box.top = first.y;
+  else
+    box.bottom = first.y + 1;
+  return box;
+}
+
+CRect CGannTool::Box(CPoint first, CPoint second) {
+  return CRect(std::min(first.x, second.x), std::min(first.y, second.y), std::max(first.x, second.x),
+               std::max(first.y, second.y) + 1);
+}
+
+void CGannTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
+  if (dc == nullptr || record == nullptr) return;
+  int area = -1;
+  CRect rect;
+  CPoint first, second;
+  BOOL anyVisible = FALSE, bothVisible = FALSE;
+  if (!FindArea(pane, *record, TRUE, area, rect) ||
+      !RecordEnds(pane, *record, first, second, anyVisible, &bothVisible) || !bothVisible)
+    return;
+  CPen pen;
+  MakeRecordPen(pane, *record, pen);
+  CPen dotted(PS_DOT, 1, pen.Color());
+  CBrush hollow;
+  hollow.CreateHollowBrush();
+  const int saved = dc->SaveDC();
+  dc->IntersectClipRect(rect);
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  CPen* oldPen = dc->SelectObject(&dotted);
+  CBrush* oldBrush = dc->SelectObject(&hollow);
+  dc->Rectangle(Box(first, second));
+  dc->SelectObject(&pen);
+  const CRect rays = RayBox(first, second, rect);
+  if (!rays.IsRectEmpty())
+    for (const CPoint& d : RayDirections(first, second)) {
+      if (d.x == 0 && d.y == 0) continue;
+      CPoint from, to;
+      ExtendedLineEnds(first, d.x, d.y, rays, from, to);
+      DrawSegment(dc, from.x, from.y, to.x, to.y, FALSE, &rays);
+    }
+  dc->SelectObject(oldBrush);
+  dc->SelectObject(oldPen);
+  dc->SetBkMode(oldMode);
+  dc->RestoreDC(saved);
+}
+
+BOOL CGannTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolData& record, int /*area*/,
+                          const CRect& areaRect) {
+  CPoint first, second;
+  if (!EndsToTest(pane, point, record, areaRect, first, second)) return FALSE;
+  // The box's one-pixel frame and each ray's band, the rays kept to their box.
+  const CRect box = Box(first, second);
+  CRect inner = box;
+  inner.DeflateRect(1, 1);
+  CRgn frame, hole;
+  if (!frame.CreateRectRgnIndirect(box) || !hole.CreateRectRgnIndirect(inner) ||
+      frame.CombineRgn(&frame, &hole, RGN_DIFF) == RGN_ERROR)
+    return FALSE;
+  if (frame.PtInRegion(point.x, point.y)) return TRUE;
+  const CRect rays = RayBox(first, second, areaRect);
+  if (rays.IsRectEmpty() || !rays.PtInRect(point)) return FALSE;
+  for (const CPoint& d : RayDirections(first, second)) {
+    if (d.x == 0 && d.y == 0) continue;
+    CPoint from, to;
+    ExtendedLineEnds(first, d.x, d.y, rays, from, to);
+    CRgn band;
+    if (MakeSegmentRegion(from.x, from.y, to.x, to.y, &band) && band.PtInRegion(point.x, point.y)) return TRUE;
+  }
+  return FALSE;
+}
