@@ -90,6 +90,14 @@ constexpr int kHandleReach = 4;
 constexpr int kHitBody = 1;
 constexpr int kHitFirst = 2;
 constexpr int kHitSecond = 6;
+// The other handles of a box: the middles of the edges on the first and on the second point's row (3, 7) and
+// column (5, 9), the corners on the first point's row and the second's column (4) and the other way round (8).
+constexpr int kHitFirstRow = 3;
+constexpr int kHitFirstRowSecondColumn = 4;
+constexpr int kHitFirstColumn = 5;
+constexpr int kHitSecondRow = 7;
+constexpr int kHitSecondRowFirstColumn = 8;
+constexpr int kHitSecondColumn = 9;
 // The Delete key's code (a typed "." carries it as a character).
 constexpr UINT kDeleteKey = 46;
 // The colour of the selection marks.
@@ -196,6 +204,8 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
         const int area = pane->ParseAreaKey(m_data.strAreaKey, TRUE);
         if (area >= 0) pane->MoveFigure(*this, m_data, area, m_ptLastMouse, CPoint(x, y));
         m_ptLastMouse = CPoint(x, y);
+      } else {
+        DragBoxHandle(pane, x, y);
       }
       ShowWorkingFigure(pane);
       return kToolResultHandled;
@@ -219,6 +229,37 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
       return message == WM_RBUTTONUP ? OpenFigureMenu(pane, x, y) : kToolResultNone;
     default:
       return kToolResultNone;
+  }
+}
+
+void CModifyTool::DragBoxHandle(CToolPaneBase* pane, int x, int y) {
+  const int area = pane->ParseAreaKey(m_data.strAreaKey, TRUE);
+  CToolLogicPoint p;
+  const CPoint at(x, y);
+  if (area < 0 || !pane->PixelToLogical(area, &at, &p)) return;
+  ToolPoint& first = m_data.points[0];
+  ToolPoint& second = m_data.points[1];
+  // A handle names the stored points whatever their order on screen: an edge middle moves one point's row (3, 7)
+  // or column (5, 9), a corner off the points one point's column and the other's row (4, 8).
+  const auto takeBar = [&](ToolPoint& point) {
+    point.nDate = p.nDate;
+    point.nTimeKey = p.nTimeKey;
+    point.nBarIndex = p.nBarOffset;
+  };
+  switch (m_nHitCode) {
+    case kHitFirstRow: first.dPrice = p.dPrice; break;
+    case kHitSecondRow: second.dPrice = p.dPrice; break;
+    case kHitFirstColumn: takeBar(first); break;
+    case kHitSecondColumn: takeBar(second); break;
+    case kHitFirstRowSecondColumn:
+      takeBar(second);
+      first.dPrice = p.dPrice;
+      break;
+    case kHitSecondRowFirstColumn:
+      takeBar(first);
+      second.dPrice = p.dPrice;
+      break;
+    default: break;
   }
 }
 
@@ -309,22 +350,38 @@ void CModifyTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, con
   const int area = pane->ParseAreaKey(selected.strAreaKey, TRUE);
   CRect rect;
   if (area < 0 || !pane->GetChartRect(&rect, area)) return;
-  const int points = IsTwoPointType(selected.nType) ? 2 : IsOnePointType(selected.nType) ? 1 : 0;
+  const bool box = ToolHandleKindOfType(selected.nType) == kToolHandleBox;
+  const int points = IsTwoPointType(selected.nType) || box ? 2 : IsOnePointType(selected.nType) ? 1 : 0;
+  CPoint at[2];
+  for (int i = 0; i < points; ++i) {
+    BOOL visible = FALSE;
+    if (!StoredToPixel(pane, selected, selected.points[static_cast<size_t>(i)], &at[i], &visible, FALSE) || !visible)
+      return;
+  }
   CPen pen(PS_SOLID, 1, GetToolColor(pane, kSelectionMarkColor));
   CPen* oldPen = dc->SelectObject(&pen);
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(rect);
-  for (int i = 0; i < points; ++i) {
-    CPoint at;
-    BOOL visible = FALSE;
-    if (!StoredToPixel(pane, selected, selected.points[static_cast<size_t>(i)], &at, &visible, FALSE) || !visible)
-      continue;
-    const CRect mark(at.x - kHandleReach, at.y - kHandleReach, at.x + kHandleReach, at.y + kHandleReach);
-    dc->MoveTo(mark.left, mark.top);
-    dc->LineTo(mark.right, mark.top);
-    dc->LineTo(mark.right, mark.bottom);
-    dc->LineTo(mark.left, mark.bottom);
-    dc->LineTo(mark.left, mark.top);
+  const auto mark = [dc](CPoint c) {
+    dc->MoveTo(c.x - kHandleReach, c.y - kHandleReach);
+    dc->LineTo(c.x + kHandleReach, c.y - kHandleReach);
+    dc->LineTo(c.x + kHandleReach, c.y + kHandleReach);
+    dc->LineTo(c.x - kHandleReach, c.y + kHandleReach);
+    dc->LineTo(c.x - kHandleReach, c.y - kHandleReach);
+  };
+  if (box) {
+    // A box figure: its diagonal, its eight handles and its centre.
+    const int left = std::min(at[0].x, at[1].x), right = std::max(at[0].x, at[1].x);
+    const int top = std::min(at[0].y, at[1].y), bottom = std::max(at[0].y, at[1].y);
+    const int mx = (left + right) / 2, my = (top + bottom) / 2;
+    dc->MoveTo(left, top);
+    dc->LineTo(right, bottom);
+    for (const CPoint& c : {CPoint(left, top), CPoint(mx, top), CPoint(right, top), CPoint(left, my),
+                            CPoint(right, my), CPoint(left, bottom), CPoint(mx, bottom), CPoint(right, bottom),
+                            CPoint(mx, my)})
+      mark(c);
+  } else {
+    for (int i = 0; i < points; ++i) mark(at[i]);
   }
   dc->RestoreDC(saved);
   dc->SelectObject(oldPen);

@@ -62,6 +62,8 @@ class CModifyTool : public CBaseTool {
   // A right-button release on a stored figure selects it and opens its menu of the colour and line commands,
   // which the chart window receives; an arrow or a note is only selected.
   int OpenFigureMenu(CToolPaneBase* pane, int x, int y);
+  // A box handle other than the two points dragged to a pixel: the rows and columns it names follow the cursor.
+  void DragBoxHandle(CToolPaneBase* pane, int x, int y);
   // Writes the working figure into the list at the selected position (not yet saved) and repaints the chart.
   void ShowWorkingFigure(CToolPaneBase* pane);
   // Writes the working figure back at the selected position, stores the list and ends the drag.

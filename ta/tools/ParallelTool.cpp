@@ -126,6 +126,18 @@ BOOL CParallelTool::IsPlaceable(CToolPaneBase* pane, BOOL /*dragging*/) {
              : FALSE;
 }
 
+BOOL CParallelTool::PlaceThirdPoint(CToolPaneBase* pane, int x, int y, UINT message) {
+  // Converting a point moves the tool's working ends: the base line's stay where they were placed.
+  const CPoint start = m_ptStart, end = m_ptEnd;
+  const CToolLogicPoint logicalStart = m_lpStart, logicalEnd = m_lpEnd;
+  const BOOL placed = PlacePoint(pane, x, y, &m_data.points[2], &m_ptThird, message);
+  m_ptStart = start;
+  m_ptEnd = end;
+  m_lpStart = logicalStart;
+  m_lpEnd = logicalEnd;
+  return placed;
+}
+
 void CParallelTool::ConfineCursor(CToolPaneBase* pane) {
   const int area = pane->ParseAreaKey(m_data.strAreaKey, TRUE);
   CRect rect;
@@ -165,8 +177,7 @@ int CParallelTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wP
   if (message == WM_MOUSEMOVE) {
     if (IsKeyCursorEcho(x, y)) return kToolResultHandled;
     if (m_placingOffset) {
-      if (PlacePoint(pane, x, y, &m_data.points[2], &m_ptThird, message))
-        pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+      if (PlaceThirdPoint(pane, x, y, message)) pane->InvalidateChart(m_nArea, m_data.strAreaKey);
       return kToolResultHandled;
     }
     CPoint end;
@@ -196,7 +207,7 @@ int CParallelTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wP
   if (m_placingOffset && message == WM_LBUTTONDOWN) {
     // The third click: the family is stored when the third point lies off the base line.
     if (IsPlaceable(pane, TRUE)) {
-      PlacePoint(pane, x, y, &m_data.points[2], &m_ptThird, message);
+      PlaceThirdPoint(pane, x, y, message);
       CRect rect;
       int h = 0, v = 0;
       if (pane->GetChartRect(&rect, m_nArea) && ThirdPointOffsets(m_ptStart, m_ptEnd, m_ptThird, rect, h, v)) {
@@ -238,8 +249,7 @@ int CParallelTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam
   ::GetCursorPos(&cursor);
   ::ScreenToClient(pane->GetSafeHwnd(), &cursor);
   if (m_placingOffset) {
-    if (PlacePoint(pane, cursor.x, cursor.y, &m_data.points[2], &m_ptThird, WM_MOUSEMOVE))
-      pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+    if (PlaceThirdPoint(pane, cursor.x, cursor.y, WM_MOUSEMOVE)) pane->InvalidateChart(m_nArea, m_data.strAreaKey);
   } else {
     CPoint end;
     if (PlaceSecondPoint(pane, cursor.x, cursor.y, &end, WM_MOUSEMOVE)) {

@@ -37,6 +37,8 @@ class CParallelTool : public CLineToolBase {
   // is placed.
   void ConfineCursor(CToolPaneBase* pane);
   void EndPlacing(CToolPaneBase* pane);
+  // The third point at a position, the base line's ends left as they were.
+  BOOL PlaceThirdPoint(CToolPaneBase* pane, int x, int y, UINT message);
 
   CPoint m_ptThird{kToolNoPoint, kToolNoPoint};
   BOOL m_placingOffset = FALSE;
