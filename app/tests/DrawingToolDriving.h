@@ -43,6 +43,19 @@ inline CKChartPaneWnd* OpenKChartPage(CMainFrame* frame, const char* pageNumber,
   return pane;
 }
 
+// Another page typed into the frame's symbol box, then the K-line page again, read back from its file: its pane
+// once the chart shows bars (null when it does not) and that pane's chart.
+inline CKChartPaneWnd* ReopenKChartPage(CMainFrame* frame, const char* otherPage, const char* pageNumber, int waitMs,
+                                        CPaneFrame** paneFrame, CTAChartWnd** chart) {
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  if (box == nullptr) return nullptr;
+  box->SetEditText(otherPage);
+  box->PressKey(VK_RETURN);
+  CKChartPaneWnd* pane = OpenKChartPage(frame, pageNumber, waitMs, paneFrame);
+  *chart = pane != nullptr ? dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) : nullptr;
+  return *chart != nullptr ? pane : nullptr;
+}
+
 // A press at one point, a drag and a release at another, as the mouse gives them to the chart.
 inline void DragOnChart(CWnd* chart, CPoint from, CPoint to) {
   chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));

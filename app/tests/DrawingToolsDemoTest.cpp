@@ -453,13 +453,9 @@ TEST_F(DrawingToolsDemoTest, FiguresStayAtTheirBarsThroughZoomSaveReopenASymbolC
   EXPECT_NE(saved.find(CPaneData::FormatToolRecord(trend)), std::string::npos);
 
   // Another page, then page 504 again: the page read back from its file shows the line at its bars.
-  CNUXSymbolComboBox* box = frame_->GetSymbolBox();
-  box->SetEditText("501");
-  box->PressKey(VK_RETURN);
-  pane = OpenKChartPage();
+  pane = ReopenKChartPage(frame_, "501", kDrawingKChartPage, kDrawingPaneWaitMs, &paneFrame_, &chart);
   ASSERT_NE(pane, nullptr);
-  chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
-  ASSERT_NE(chart, nullptr);
+  CNUXSymbolComboBox* box = frame_->GetSymbolBox();
   const std::vector<ToolData> reopened = Figures(chart->GetPaneData());
   ASSERT_EQ(std::count(reopened.begin(), reopened.end(), trend), 1) << "the line, once";
   EXPECT_TRUE(atItsBars(chart, trend)) << "reopened";

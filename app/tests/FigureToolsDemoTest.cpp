@@ -1,0 +1,217 @@
+// The figure tools on the demo's K-line page (504) in the program's own main frame, started through the program's
+// start-up and logged in over the simulated market: each figure picked from the frame's drawing-tools menu and
+// drawn with the mouse on the daily chart is kept in the pane's figures at its bars; a figure that is none (a
+// retracement of one price, a second time zone at the same bar, parallel lines whose third point lies on the base
+// line) is not kept; a rectangle keeps the scheme's colours; saved and reopened, every figure is there once and at
+// its bars. The chart with every figure is written for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tests/DrawingToolDriving.h"
+#include "config/Config.h"
+#include "data/ToolData.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/model/PaneData.h"
+#include "pages/tools/BaseTool.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/TAChartWnd.h"
+#include "testsupport/DemoPageFixture.h"
+#include "testsupport/PictureFolder.h"
+
+namespace {
+
+constexpr int kFigurePaneWaitMs = 10000;
+constexpr const char* kFigureKChartPage = "504";
+
+class FigureToolsDemoTest : public DemoPageFixture {
+ protected:
+  CKChartPaneWnd* OpenKChartPage() {
+    if (frame_ == nullptr) frame_ = Open();
+    return frame_ != nullptr ? ::OpenKChartPage(frame_, kFigureKChartPage, kFigurePaneWaitMs, &paneFrame_) : nullptr;
+  }
+  CPoint At(double fx, double fy) const {
+    return CPoint(main_.left + static_cast<int>(main_.Width() * fx), main_.top + static_cast<int>(main_.Height() * fy));
+  }
+  // Whether every point a figure uses lies on its bar of the chart now.
+  static bool AtItsBars(CTAChartWnd* chart, const ToolData& record, int points) {
+    for (int i = 0; i < points; ++i) {
+      const ToolPoint& point = record.points[static_cast<size_t>(i)];
+      CToolLogicPoint logical;
+      BOOL visible = FALSE;
+      CPoint pixel;
+      if (!chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible) ||
+          !chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible))
+        return false;
+      CToolLogicPoint under;
+      if (!chart->PixelToLogical(0, &pixel, &under) || under.nDate != point.nDate) return false;
+    }
+    return true;
+  }
+
+  CMainFrame* frame_ = nullptr;
+  CPaneFrame* paneFrame_ = nullptr;
+  CRect main_;
+};
+
+TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThroughSaveAndReopen) {
+  CKChartPaneWnd* pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  CPaneData* data = chart->GetPaneData();
+  ASSERT_NE(data, nullptr);
+  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
+  main_ = chart->GetAreaRects()[0];
+  const int freq = chart->GetAreaFreq(0);
+  struct Row {
+    int type;
+    const char* menuText;
+    CPoint from, to;
+    CPoint third;  // the parallel lines' spacing point
+    int points;
+  };
+  const Row rows[] = {
+      {kToolTypeParallel, "平行線", At(0.2, 0.7), At(0.4, 0.5), At(0.3, 0.75), 3},
+      {kToolTypeFibRetracement, "黃金分割線", At(0.45, 0.3), At(0.6, 0.6), {}, 2},
+      {kToolTypeGann, "甘氏線", At(0.1, 0.2), At(0.2, 0.35), {}, 2},
+      {kToolTypeFibArc, "黃金分割弧", At(0.55, 0.8), At(0.75, 0.7), {}, 2},
+      {kToolTypeFibFan, "黃金分割扇形線", At(0.3, 0.2), At(0.45, 0.35), {}, 2},
+      {kToolTypeFibSection, "費氏時間週期", At(0.62, 0.5), At(0.62, 0.5), {}, 1},
+      {kToolTypeRateBlock, "速阻線", At(0.5, 0.2), At(0.7, 0.4), {}, 2},
+      {kToolTypeRegression, "線性迴歸通道", At(0.6, 0.5), At(0.85, 0.5), {}, 2},
+      {kToolTypeArrow1, "上箭頭", At(0.35, 0.85), At(0.35, 0.85), {}, 1},
+      {kToolTypeArrow2, "下箭頭", At(0.4, 0.15), At(0.4, 0.15), {}, 1},
+      {kToolTypeRectangle, "矩形", At(0.7, 0.15), At(0.85, 0.3), {}, 2},
+      {kToolTypeCircle, "橢圓", At(0.75, 0.75), At(0.9, 0.9), {}, 2},
+  };
+  const int before = data->GetToolDataCount();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.menuText);
+    ASSERT_TRUE(PickDrawingTool(frame_, row.menuText, row.type, kFigurePaneWaitMs));
+    DragOnChart(chart, row.from, row.to);
+    if (row.type == kToolTypeParallel) {
+      EXPECT_TRUE(chart->IsToolCapture()) << "the third point is still to come";
+      chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(row.third.x, row.third.y));
+      chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.third.x, row.third.y));
+      chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(row.third.x, row.third.y));
+    }
+    EXPECT_FALSE(chart->IsToolCapture()) << "placing ended";
+  }
+  std::vector<ToolData> figures = PaneFigures(data);
+  std::string types;
+  for (const ToolData& figure : figures) types += std::to_string(figure.nType) + " ";
+  ASSERT_EQ(figures.size(), static_cast<size_t>(before) + std::size(rows)) << "the figures' types: " << types;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const ToolData& figure = figures[static_cast<size_t>(before) + i];
+    EXPECT_EQ(figure.nType, rows[i].type) << rows[i].menuText;
+    EXPECT_EQ(figure.nFreq, freq) << rows[i].menuText;
+    EXPECT_TRUE(AtItsBars(chart, figure, rows[i].points)) << rows[i].menuText;
+  }
+  CBaseTool* rect = dynamic_cast<CBaseTool*>(frame_->GetToolMgr()->GetTool(kToolTypeRectangle).get());
+  ASSERT_NE(rect, nullptr);
+  const ToolData& box = figures[static_cast<size_t>(before) + 10];
+  EXPECT_EQ(box.line.crLine, rect->CBaseTool::GetToolColor(chart, kToolRectangleLineColor));
+  EXPECT_EQ(box.line.crFill, rect->CBaseTool::GetToolColor(chart, kToolRectangleFillColor));
+
+  // Figures that are none are not kept: a retracement of one price, a second time zone at the same bar, parallel
+  // lines whose third point lies on the base line.
+  ASSERT_TRUE(PickDrawingTool(frame_, "黃金分割線", kToolTypeFibRetracement, kFigurePaneWaitMs));
+  DragOnChart(chart, At(0.3, 0.45), At(0.5, 0.45));
+  ASSERT_TRUE(PickDrawingTool(frame_, "費氏時間週期", kToolTypeFibSection, kFigurePaneWaitMs));
+  DragOnChart(chart, rows[5].from, rows[5].to);
+  ASSERT_TRUE(PickDrawingTool(frame_, "平行線", kToolTypeParallel, kFigurePaneWaitMs));
+  const CPoint a = At(0.2, 0.4), b = At(0.5, 0.4);
+  DragOnChart(chart, a, b);
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(a.x + 30, a.y + 1));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(a.x + 30, a.y + 1));
+  EXPECT_EQ(PaneFigures(data).size(), figures.size()) << "none of the three kept";
+  ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kFigurePaneWaitMs));
+
+  // The modify tool resizes a rectangle drawn in each of the four directions: handle 6 moves only its second
+  // corner, handle 3 only the edge on its first point's row.
+  struct Corners {
+    CPoint first, second;
+  };
+  const Corners directions[] = {{At(0.62, 0.42), At(0.7, 0.52)},
+                                {At(0.7, 0.42), At(0.62, 0.52)},
+                                {At(0.62, 0.52), At(0.7, 0.42)},
+                                {At(0.7, 0.52), At(0.62, 0.42)}};
+  const auto pixelOf = [&](const ToolData& record, const ToolPoint& point) {
+    CToolLogicPoint logical;
+    BOOL visible = FALSE;
+    CPoint pixel;
+    chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible);
+    chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible);
+    return pixel;
+  };
+  for (const Corners& corners : directions) {
+    SCOPED_TRACE(testing::Message() << corners.first.x << "," << corners.first.y);
+    ASSERT_TRUE(PickDrawingTool(frame_, "矩形", kToolTypeRectangle, kFigurePaneWaitMs));
+    DragOnChart(chart, corners.first, corners.second);
+    ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kFigurePaneWaitMs));
+    const int index = data->GetToolDataCount() - 1;
+    ToolData drawn;
+    ASSERT_TRUE(data->GetToolRecord(index, drawn));
+    ASSERT_EQ(drawn.nType, kToolTypeRectangle);
+    const CPoint p2 = pixelOf(drawn, drawn.points[1]);
+    DragOnChart(chart, p2, p2 + CSize(3 * chart->GetBarWidth() + 2, 12));
+    ToolData resized;
+    ASSERT_TRUE(data->GetToolRecord(index, resized));
+    EXPECT_EQ(resized.points[0].nDate, drawn.points[0].nDate);
+    EXPECT_EQ(resized.points[0].dPrice, drawn.points[0].dPrice) << "handle 6 leaves the first corner";
+    EXPECT_NE(resized.points[1].nDate, drawn.points[1].nDate);
+    EXPECT_NE(resized.points[1].dPrice, drawn.points[1].dPrice);
+    const CPoint q1 = pixelOf(resized, resized.points[0]), q2 = pixelOf(resized, resized.points[1]);
+    const CPoint edge((q1.x + q2.x) / 2, q1.y);
+    DragOnChart(chart, edge, edge + CSize(0, q1.y < q2.y ? -15 : 15));
+    ToolData edged;
+    ASSERT_TRUE(data->GetToolRecord(index, edged));
+    EXPECT_NE(edged.points[0].dPrice, resized.points[0].dPrice) << "handle 3 moves the first point's row";
+    EXPECT_EQ(edged.points[0].nDate, resized.points[0].nDate);
+    EXPECT_EQ(edged.points[1].nDate, resized.points[1].nDate);
+    EXPECT_EQ(edged.points[1].dPrice, resized.points[1].dPrice);
+    // The resized rectangle goes with the Delete key, leaving the figures drawn before.
+    chart->SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ(data->GetToolDataCount(), index) << "the selected rectangle deleted";
+  }
+
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-figure-tools.png").string()));
+
+  // Scrolled back, each figure is still at its bars.
+  ASSERT_TRUE(chart->Scroll(-3));
+  chart->CalcKChartInfo(TRUE, nullptr);
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_TRUE(AtItsBars(chart, figures[static_cast<size_t>(before) + i], rows[i].points)) << rows[i].menuText;
+
+  // Saved (6003) and opened again from its file: every figure once.
+  frame_->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+  std::string saved;
+  ASSERT_TRUE(ReadFileContent((std::filesystem::path(CConfig::GetPagePath()) / "KChart.kvp").string(), &saved));
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_NE(saved.find(CPaneData::FormatToolRecord(figures[static_cast<size_t>(before) + i])), std::string::npos)
+        << rows[i].menuText;
+  pane = ReopenKChartPage(frame_, "501", kFigureKChartPage, kFigurePaneWaitMs, &paneFrame_, &chart);
+  ASSERT_NE(pane, nullptr);
+  const std::vector<ToolData> reopened = PaneFigures(chart->GetPaneData());
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const ToolData& figure = figures[static_cast<size_t>(before) + i];
+    EXPECT_EQ(std::count(reopened.begin(), reopened.end(), figure), 1) << rows[i].menuText;
+    EXPECT_TRUE(AtItsBars(chart, figure, rows[i].points)) << rows[i].menuText;
+  }
+}
+
+}  // namespace
