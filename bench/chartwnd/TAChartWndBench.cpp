@@ -32,6 +32,7 @@
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/TAObj.h"
 #include "ta/tools/ModifyTool.h"
+#include "ta/tools/ToolFactories.h"
 #include "ta/tools/TrendTool.h"
 
 namespace {
@@ -53,6 +54,14 @@ constexpr int kFigureBenchLines = 200;
 constexpr const char* kFigureBenchMainKey = "2";
 constexpr int kFigureBenchFontSize = 16;
 constexpr int kFigureBenchTries = 2000;
+// The figure types of the mixed case, taken in turn: the families, Fibonacci and Gann figures, rate lines,
+// regressions, arrows, rectangles and circles.
+constexpr int kFigureBenchTypes[] = {kToolTypeParallel,   kToolTypeFibRetracement, kToolTypeGann,
+                                     kToolTypeFibArc,     kToolTypeFibFan,         kToolTypeFibSection,
+                                     kToolTypeRateBlock,  kToolTypeRegression,     kToolTypeArrow1,
+                                     kToolTypeArrow2,     kToolTypeRectangle,      kToolTypeCircle};
+// The benchmarks' argument: 0 the trend lines, 1 the figures of every type.
+constexpr int kFigureBenchMixed = 1;
 
 // The chart window counting its paints, so that a figure counts only paints that happened.
 class WndBenchChart : public CTAChartWnd {
@@ -253,8 +262,9 @@ BENCHMARK(BM_ChartWndLiveTickLongHistory)->UseManualTime()->Iterations(kLiveBenc
 
 }  // namespace
 
-// The daily chart with 200 trend lines between bars across the window, drawn by the frame's trend tool; body runs
-// over it. Skips when the lines could not be placed.
+// The daily chart with 200 trend lines between bars across the window, drawn by the frame's trend tool, or (the
+// argument kFigureBenchMixed) 200 figures of every figure type in turn, drawn by the frame's tools of those types;
+// body runs over it. Skips when the figures could not be placed.
 template <typename Body>
 void RunFigureBench(benchmark::State& state, Body body) {
   // Fonts that measure, so the chart lays its areas out (the program's start-up gives the font manager its faces).
@@ -276,6 +286,12 @@ void RunFigureBench(benchmark::State& state, Body body) {
     auto modify = std::make_shared<CModifyTool>();
     mgr->RegisterTool(modify);
     mgr->RegisterTool(std::make_shared<CTrendTool>());
+    const bool mixed = s.range(0) == kFigureBenchMixed;
+    if (mixed)
+      for (const ToolFactory& factory : MakeToolFactories())
+        if (std::find(std::begin(kFigureBenchTypes), std::end(kFigureBenchTypes), factory.key) !=
+            std::end(kFigureBenchTypes))
+          mgr->RegisterTool(factory.key, factory.make());
     CPaneData figures;
     chart.CalcKChartInfo(TRUE, nullptr);
     const CRect main = chart.GetAreaRects()[0];
@@ -292,11 +308,14 @@ void RunFigureBench(benchmark::State& state, Body body) {
       CToolLogicPoint first, second;
       if (!chart.PixelToLogical(0, &a, &first) || !chart.PixelToLogical(0, &b, &second)) continue;
       ToolData line;
-      line.nType = kToolTypeTrend;
+      line.nType = mixed ? kFigureBenchTypes[figures.GetToolDataCount() % std::size(kFigureBenchTypes)]
+                         : kToolTypeTrend;
       line.strAreaKey = kFigureBenchMainKey;
       line.nFreq = kKChartBenchDaily;
       line.points[0] = ToolPoint{first.nDate, first.nTimeKey, first.dPrice + i, 0};
       line.points[1] = ToolPoint{second.nDate, second.nTimeKey, second.dPrice, 0};
+      // The parallel lines' third point a little below the base line's second end.
+      line.points[2] = ToolPoint{second.nDate, second.nTimeKey, second.dPrice * 0.98, 0};
       figures.AddToolRecord(line);
     }
     if (figures.GetToolDataCount() < kFigureBenchLines) {
@@ -319,10 +338,12 @@ void BM_ChartWndPaint200Lines(benchmark::State& state) {
       }
     }
     s.counters["lines"] = kFigureBenchLines;
-    s.SetLabel("a daily chart holding 200 stored trend lines, the whole paint: under 5 ms");
+    s.SetLabel(s.range(0) == kFigureBenchMixed
+                   ? "a daily chart holding 200 stored figures of every figure type, the whole paint: under 5 ms"
+                   : "a daily chart holding 200 stored trend lines, the whole paint: under 5 ms");
   });
 }
-BENCHMARK(BM_ChartWndPaint200Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartWndPaint200Lines)->Arg(0)->Arg(kFigureBenchMixed)->Unit(benchmark::kMillisecond);
 
 void BM_ChartWndModifyHit200Lines(benchmark::State& state) {
   RunFigureBench(state, [](benchmark::State& s, WndBenchChart& chart, CModifyTool& modify, const CRect& main) {
@@ -335,7 +356,9 @@ void BM_ChartWndModifyHit200Lines(benchmark::State& state) {
       if (modify.HitTestStored(&chart, x, y)) ++hits;
     }
     s.counters["hit_share"] = click > 0 ? static_cast<double>(hits) / click : 0;
-    s.SetLabel("the modify tool's hit test of a click over 200 stored trend lines, newest first: under 0.5 ms");
+    s.SetLabel(s.range(0) == kFigureBenchMixed
+                   ? "the modify tool's hit test of a click over 200 stored figures of every figure type: under 0.5 ms"
+                   : "the modify tool's hit test of a click over 200 stored trend lines, newest first: under 0.5 ms");
   });
 }
-BENCHMARK(BM_ChartWndModifyHit200Lines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartWndModifyHit200Lines)->Arg(0)->Arg(kFigureBenchMixed)->Unit(benchmark::kMicrosecond);

@@ -58,6 +58,8 @@ class CBaseTool : public CTool {
   static BOOL NearSegment(int dx, int dy, int x0, int y0, int x, int y);
   // The hit region of a segment: a four-cornered polygon one pixel to each side. FALSE when the region exists.
   static BOOL MakeSegmentRegion(int x1, int y1, int x2, int y2, CRgn* region);
+  // Whether a pixel lies in that region, found without making it (a figure of many segments is hit often).
+  static BOOL PtInSegmentRegion(int x1, int y1, int x2, int y2, int x, int y);
 
   // ---- Drawing shared by the tools -----------------------------------------------------------------------------
   // A segment with the selected pen: inverting (R2_NOT, drawn twice it is gone) or in copy mode, clipped.

@@ -123,9 +123,10 @@ BOOL CBaseTool::NearSegment(int dx, int dy, int x0, int y0, int x, int y) {
   return side1 == 0 || side2 == 0 || (side1 < 0) != (side2 < 0) ? TRUE : FALSE;
 }
 
-BOOL CBaseTool::MakeSegmentRegion(int x1, int y1, int x2, int y2, CRgn* region) {
-  if (region == nullptr || region->IsCreated()) return FALSE;
-  CPoint corners[4];
+namespace {
+
+// The four corners of a segment's hit region: one pixel to each side across the segment's run.
+void SegmentCorners(int x1, int y1, int x2, int y2, CPoint (&corners)[4]) {
   if (std::abs(y2 - y1) < std::abs(x2 - x1)) {
     corners[0] = CPoint(x1 - 1, y1 - 1);
     corners[1] = CPoint(x1 - 1, y1 + 1);
@@ -137,7 +138,29 @@ BOOL CBaseTool::MakeSegmentRegion(int x1, int y1, int x2, int y2, CRgn* region) 
     corners[2] = CPoint(x2 + 1, y2 - 1);
     corners[3] = CPoint(x2 - 1, y2 - 1);
   }
+}
+
+}  // namespace
+
+BOOL CBaseTool::MakeSegmentRegion(int x1, int y1, int x2, int y2, CRgn* region) {
+  if (region == nullptr || region->IsCreated()) return FALSE;
+  CPoint corners[4];
+  SegmentCorners(x1, y1, x2, y2, corners);
   return region->CreatePolygonRgn(corners, 4, ALTERNATE);
+}
+
+BOOL CBaseTool::PtInSegmentRegion(int x1, int y1, int x2, int y2, int x, int y) {
+  CPoint corners[4];
+  SegmentCorners(x1, y1, x2, y2, corners);
+  // The even-odd rule at the pixel's own coordinates, where the region's polygon fill samples it.
+  const double px = x, py = y;
+  bool inside = false;
+  for (int i = 0, j = 3; i < 4; j = i++) {
+    const CPoint& a = corners[i];
+    const CPoint& b = corners[j];
+    if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * double(b.x - a.x) / double(b.y - a.y)) inside = !inside;
+  }
+  return inside ? TRUE : FALSE;
 }
 
 void CBaseTool::DrawSegment(CDC* dc, int x1, int y1, int x2, int y2, BOOL invert, const CRect* clip) {

@@ -13,6 +13,8 @@ constexpr double kFibArcRatios[] = {0.382, 0.5, 0.618};
 constexpr int kFibArcCount = 3;
 // The ring of an arc's hit region reaches this far to each side of it.
 constexpr int kFibArcRingPixels = 1;
+// The widest pen the ring holds whole.
+constexpr int kFibArcRingPen = 3;
 }  // namespace
 
 int CFibArcTool::GetToolType() const { return kToolTypeFibArc; }
@@ -83,13 +85,17 @@ void CFibArcTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, con
   ArcSpec arcs[kFibArcCount];
   const int count = ArcsOf(first, second, arcs);
   if (count == 0) return;
-  // The arcs are clipped to their rings, so a wide pen stays on them.
-  CRgn region, areaRegion;
-  if (!MakeArcsRegion(first, second, region) || !areaRegion.CreateRectRgnIndirect(rect) ||
-      region.CombineRgn(&region, &areaRegion, RGN_AND) == RGN_ERROR)
-    return;
   CPen pen;
   MakeRecordPen(pane, *record, pen);
+  // The arcs are clipped to their rings, so a wide pen stays on them; a pen the ring holds needs no ring.
+  CRgn region, areaRegion;
+  if (!areaRegion.CreateRectRgnIndirect(rect)) return;
+  if (pen.Width() > kFibArcRingPen) {
+    if (!MakeArcsRegion(first, second, region) || region.CombineRgn(&region, &areaRegion, RGN_AND) == RGN_ERROR)
+      return;
+  } else if (region.CombineRgn(&areaRegion, nullptr, RGN_COPY) == RGN_ERROR) {
+    return;
+  }
   CPen dotted(PS_DOT, 1, pen.Color());
   CBrush hollow;
   hollow.CreateHollowBrush();
@@ -109,6 +115,22 @@ BOOL CFibArcTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const Tool
                             const CRect& areaRect) {
   CPoint first, second;
   if (!EndsToTest(pane, point, record, areaRect, first, second)) return FALSE;
-  CRgn region;
-  return MakeArcsRegion(first, second, region) && region.PtInRegion(point.x, point.y) ? TRUE : FALSE;
+  if (PtInSegmentRegion(first.x, first.y, second.x, second.y, point.x, point.y)) return TRUE;
+  // A ring one pixel to each side of each arc, on the arc's half: measured, not made, as a stored figure is hit
+  // far more often than its region would be worth making.
+  ArcSpec arcs[kFibArcCount];
+  const int count = ArcsOf(first, second, arcs);
+  for (int i = 0; i < count; ++i) {
+    const ArcSpec& arc = arcs[i];
+    const double cx = (arc.box.left + arc.box.right) / 2.0, cy = (arc.box.top + arc.box.bottom) / 2.0;
+    const double f = arc.box.Width() / 2.0;
+    const double d = std::hypot(point.x - cx, point.y - cy);
+    if (d < f - kFibArcRingPixels || d > f + kFibArcRingPixels) continue;
+    // The half the arc runs through: left of its centre, above it or below it.
+    const bool onHalf = arc.start.x == arc.end.x ? point.x <= cx
+                        : arc.start.x > arc.end.x ? point.y <= cy
+                                                  : point.y >= cy;
+    if (onHalf) return TRUE;
+  }
+  return FALSE;
 }

@@ -6,7 +6,6 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
-#include "platform/ui/Rgn.h"
 
 namespace {
 constexpr double kFibFanRatios[] = {0.382, 0.5, 0.618};
@@ -80,13 +79,9 @@ BOOL CFibFanTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const Tool
                             const CRect& areaRect) {
   CPoint first, second;
   if (!EndsToTest(pane, point, record, areaRect, first, second)) return FALSE;
-  CRgn region;
-  if (!MakeSegmentRegion(first.x, first.y, second.x, second.y, &region)) return FALSE;
-  for (const Ray& ray : RaysOf(first, second, areaRect)) {
-    CRgn piece;
-    if (!MakeSegmentRegion(ray.from.x, ray.from.y, ray.to.x, ray.to.y, &piece) ||
-        region.CombineRgn(&region, &piece, RGN_OR) == RGN_ERROR)
-      return FALSE;
-  }
-  return region.PtInRegion(point.x, point.y);
+  // The union of the segment's band and each ray's, tested band by band.
+  if (PtInSegmentRegion(first.x, first.y, second.x, second.y, point.x, point.y)) return TRUE;
+  for (const Ray& ray : RaysOf(first, second, areaRect))
+    if (PtInSegmentRegion(ray.from.x, ray.from.y, ray.to.x, ray.to.y, point.x, point.y)) return TRUE;
+  return FALSE;
 }

@@ -7,7 +7,6 @@
 
 #include "ta/tools/LineToolBase.h"
 
-class CRgn;
 
 class CFibFanTool : public CLineToolBase {
  public:

@@ -26,27 +26,19 @@ std::vector<CFibSectionTool::Zone> CFibSectionTool::ZonesFrom(CToolPaneBase* pan
                                                              const CRect& chart) {
   std::vector<Zone> zones;
   const int step = pane != nullptr ? pane->GetBarWidth() : 0;
-  if (step <= 0) return zones;
-  // The counts of the sequence 1, 2, 3, 5, 8 ...: the repeated 1 is taken once.
-  int next = 1, after = 2;
-  int count = 0, lastOffset = 0;
-  bool first = true;
-  for (int x = at.x; x < chart.right; x += step) {
-    CToolLogicPoint logical;
-    const CPoint pixel(x, at.y);
-    if (!pane->PixelToLogical(area, &pixel, &logical)) continue;
-    if (first || logical.nBarOffset > lastOffset) {
-      ++count;
-      lastOffset = logical.nBarOffset;
-      first = false;
-    } else {
-      continue;
-    }
-    if (count != next) continue;
-    zones.push_back(Zone{x, count});
-    const int sum = next + after;
-    next = after;
-    after = sum;
+  CToolLogicPoint first;
+  if (step <= 0 || !pane->PixelToLogical(area, &at, &first)) return zones;
+  // One bar-width step is one bar: the n-th bar from the point (its own the first) lies n - 1 steps to the right.
+  // Only the bars of the counts 1, 2, 3, 5, 8 ... are looked up; a count whose step lands on no new bar (past
+  // the data) ends the zones.
+  for (int count = 1, after = 2; at.x + (count - 1) * step < chart.right;) {
+    const CPoint pixel(at.x + (count - 1) * step, at.y);
+    CToolLogicPoint bar;
+    if (!pane->PixelToLogical(area, &pixel, &bar) || (count > 1 && bar.nBarOffset <= first.nBarOffset)) break;
+    zones.push_back(Zone{pixel.x, count});
+    const int next = after;
+    after += count == 1 ? 1 : count;
+    count = next;
   }
   return zones;
 }

@@ -6,7 +6,6 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
-#include "platform/ui/Rgn.h"
 
 namespace {
 // The divisors of the rays' slopes, steep ones first.
@@ -93,19 +92,14 @@ BOOL CGannTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolDa
   const CRect box = Box(first, second);
   CRect inner = box;
   inner.DeflateRect(1, 1);
-  CRgn frame, hole;
-  if (!frame.CreateRectRgnIndirect(box) || !hole.CreateRectRgnIndirect(inner) ||
-      frame.CombineRgn(&frame, &hole, RGN_DIFF) == RGN_ERROR)
-    return FALSE;
-  if (frame.PtInRegion(point.x, point.y)) return TRUE;
+  if (box.PtInRect(point) && !inner.PtInRect(point)) return TRUE;
   const CRect rays = RayBox(first, second, areaRect);
   if (rays.IsRectEmpty() || !rays.PtInRect(point)) return FALSE;
   for (const CPoint& d : RayDirections(first, second)) {
     if (d.x == 0 && d.y == 0) continue;
     CPoint from, to;
     ExtendedLineEnds(first, d.x, d.y, rays, from, to);
-    CRgn band;
-    if (MakeSegmentRegion(from.x, from.y, to.x, to.y, &band) && band.PtInRegion(point.x, point.y)) return TRUE;
+    if (PtInSegmentRegion(from.x, from.y, to.x, to.y, point.x, point.y)) return TRUE;
   }
   return FALSE;
 }

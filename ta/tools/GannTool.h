@@ -7,8 +7,6 @@
 
 #include "ta/tools/LineToolBase.h"
 
-class CRgn;
-
 class CGannTool : public CLineToolBase {
  public:
   int GetToolType() const override;

@@ -70,6 +70,25 @@ TEST(ToolGeometryTest, ASegmentsHitRegionHoldsItsPixelsOnceMade) {
   EXPECT_EQ(before, after);
 }
 
+// The test without the region answers as the region does, pixel for pixel around segments of every slope.
+TEST(ToolGeometryTest, ThePointTestOfASegmentsRegionAgreesWithTheRegion) {
+  const int segments[][4] = {{10, 10, 110, 60}, {10, 60, 110, 10}, {50, 5, 60, 95}, {60, 5, 50, 95},
+                             {10, 40, 90, 40}, {40, 10, 40, 90}, {10, 10, 60, 60}, {80, 20, 20, 80}};
+  for (const auto& s : segments) {
+    CRgn region;
+    ASSERT_TRUE(CBaseTool::MakeSegmentRegion(s[0], s[1], s[2], s[3], &region));
+    int inside = 0, differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const bool inRegion = region.PtInRegion(x, y) != FALSE;
+        inside += inRegion ? 1 : 0;
+        differ += inRegion != (CBaseTool::PtInSegmentRegion(s[0], s[1], s[2], s[3], x, y) != FALSE) ? 1 : 0;
+      }
+    EXPECT_GT(inside, 0) << s[0] << "," << s[1] << " " << s[2] << "," << s[3];
+    EXPECT_EQ(differ, 0) << s[0] << "," << s[1] << " " << s[2] << "," << s[3];
+  }
+}
+
 TEST(ToolGeometryTest, APointsTimeTextFollowsItsRecordsFrequency) {
   CToolLogicPoint point;
   point.nDate = 20240315;
