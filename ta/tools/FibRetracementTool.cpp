@@ -56,26 +56,23 @@ std::vector<CFibRetracementTool::Level> CFibRetracementTool::Levels(CToolPaneBas
   const double d = b.dPrice - a.dPrice;
   if (d == 0) return levels;
   const bool falling = b.dPrice > a.dPrice;
-  const auto rowOf = [&](int i, int& y) {
+  // Each level's row, converted once: a falling move's label stops below the next level's row.
+  const int count = static_cast<int>(std::size(kFibLevels));
+  int rows[std::size(kFibLevels)];
+  int converted = 0;
+  for (; converted < count; ++converted) {
     ToolPoint level = a;
-    level.dPrice = a.dPrice + d * kFibLevels[i] / kFibPerMille;
+    level.dPrice = a.dPrice + d * kFibLevels[converted] / kFibPerMille;
     CPoint pixel;
     BOOL visible = FALSE;
-    if (!StoredToPixel(pane, record, level, &pixel, &visible, TRUE) || !visible) return false;
-    y = pixel.y;
-    return true;
-  };
-  const int count = static_cast<int>(std::size(kFibLevels));
+    if (!StoredToPixel(pane, record, level, &pixel, &visible, TRUE) || !visible) break;
+    rows[converted] = pixel.y;
+  }
   int limit = area.top;
   int lastY = kToolNoPoint;
-  for (int i = 0; i < count; ++i) {
-    int y = 0;
-    if (!rowOf(i, y)) break;
-    if (falling) {
-      int next = area.top;
-      if (i + 1 >= count || !rowOf(i + 1, next)) next = area.top;
-      limit = next;
-    }
+  for (int i = 0; i < converted; ++i) {
+    const int y = rows[i];
+    if (falling) limit = i + 1 < converted ? rows[i + 1] : area.top;
     if (edgeStop && (y == area.top || y == area.top + 1 || y == area.bottom - 1 || y == area.bottom)) {
       if (i == 0) continue;
       break;

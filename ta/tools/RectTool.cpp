@@ -6,7 +6,6 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
-#include "platform/ui/Rgn.h"
 
 namespace {
 // The colour-set index a figure's fill takes when it has none, and which a line colour may not be.
@@ -25,8 +24,15 @@ bool CRectTool::Drawable(CPoint a, CPoint b) const { return a.x != b.x && a.y !=
 bool CCircleTool::Drawable(CPoint a, CPoint b) const { return a != b; }
 void CRectTool::DrawShape(CDC* dc, const CRect& box) { dc->Rectangle(box); }
 void CCircleTool::DrawShape(CDC* dc, const CRect& box) { dc->Ellipse(box); }
-BOOL CRectTool::MakeShapeRegion(const CRect& box, CRgn& region) { return region.CreateRectRgnIndirect(box); }
-BOOL CCircleTool::MakeShapeRegion(const CRect& box, CRgn& region) { return region.CreateEllipticRgnIndirect(box); }
+// The rectangle's region is its box.
+BOOL CRectTool::PtInShape(const CRect& box, CPoint point) { return box.PtInRect(point) ? TRUE : FALSE; }
+BOOL CCircleTool::PtInShape(const CRect& box, CPoint point) {
+  // The ellipse inscribed in the box, measured at the pixel's centre: a flat box holds no pixel.
+  if (box.Width() <= 0 || box.Height() <= 0) return FALSE;
+  const double rx = box.Width() / 2.0, ry = box.Height() / 2.0;
+  const double dx = (point.x + 0.5 - box.left - rx) / rx, dy = (point.y + 0.5 - box.top - ry) / ry;
+  return dx * dx + dy * dy <= 1.0 ? TRUE : FALSE;
+}
 
 int CRectTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam*/, int x, int y) {
   return OnMouseTwoPoint(pane, message, x, y);
@@ -90,8 +96,7 @@ BOOL CRectTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolDa
   if (!RecordEnds(pane, record, first, second, anyVisible) || !anyVisible || !areaRect.PtInRect(point))
     return FALSE;
   // A flat box has an empty region: such a figure is drawn (an ellipse of one row) but never hit.
-  CRgn region;
-  return MakeShapeRegion(NormalBox(first, second), region) && region.PtInRegion(point.x, point.y) ? TRUE : FALSE;
+  return PtInShape(NormalBox(first, second), point);
 }
 
 BOOL CRectTool::DrawFeedback(CToolPaneBase* pane, ToolData* /*record*/, CDC* dc, int x1, int y1, int x2, int y2,

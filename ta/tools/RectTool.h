@@ -4,8 +4,6 @@
 
 #include "ta/tools/LineToolBase.h"
 
-class CRgn;
-
 class CRectTool : public CLineToolBase {
  public:
   int GetToolType() const override;
@@ -29,8 +27,8 @@ class CRectTool : public CLineToolBase {
   // Whether the box can hold the shape: the rectangle needs width and height, the ellipse only two corners.
   virtual bool Drawable(CPoint a, CPoint b) const;
   virtual void DrawShape(CDC* dc, const CRect& box);
-  // The shape's region in a normalised box.
-  virtual BOOL MakeShapeRegion(const CRect& box, CRgn& region);
+  // Whether a pixel lies in the shape of a normalised box (in its region).
+  virtual BOOL PtInShape(const CRect& box, CPoint point);
 };
 
 class CCircleTool : public CRectTool {
@@ -42,5 +40,5 @@ class CCircleTool : public CRectTool {
   int DefaultLineIndex() const override;
   bool Drawable(CPoint a, CPoint b) const override;
   void DrawShape(CDC* dc, const CRect& box) override;
-  BOOL MakeShapeRegion(const CRect& box, CRgn& region) override;
+  BOOL PtInShape(const CRect& box, CPoint point) override;
 };
