@@ -1,5 +1,6 @@
 #include "ta/tools/FibRetracementTool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -66,7 +67,8 @@ std::vector<CFibRetracementTool::Level> CFibRetracementTool::Levels(CToolPaneBas
     CPoint pixel;
     BOOL visible = FALSE;
     if (!StoredToPixel(pane, record, level, &pixel, &visible, TRUE) || !visible) break;
-    rows[converted] = pixel.y;
+    // A price beyond the area's scale is held at its edge, where the edge stop ends the levels.
+    rows[converted] = std::clamp(pixel.y, static_cast<int>(area.top), static_cast<int>(area.bottom));
   }
   int limit = area.top;
   int lastY = kToolNoPoint;
@@ -84,12 +86,18 @@ std::vector<CFibRetracementTool::Level> CFibRetracementTool::Levels(CToolPaneBas
   return levels;
 }
 
+BOOL CFibRetracementTool::LabelText(CToolPaneBase* pane, const Level& level, const CRect& area, std::string& text) {
+  std::string value;
+  const int valueArea = pane != nullptr ? pane->HitTestArea(CPoint(area.right - 1, level.y), nullptr, FALSE) : -1;
+  if (pane == nullptr || !pane->FormatAreaValue(valueArea, level.price, value)) return FALSE;
+  text = StrFormat("%s ( %s)", value.c_str(), RatioText(kFibLevels[level.ratio]).c_str());
+  return TRUE;
+}
+
 void CFibRetracementTool::DrawLabel(CToolPaneBase* pane, CDC* dc, const Level& level, const CRect& area,
                                     COLORREF color) {
-  std::string value;
-  const int valueArea = pane->HitTestArea(CPoint(area.right - 1, level.y), nullptr, FALSE);
-  if (!pane->FormatAreaValue(valueArea, level.price, value)) return;
-  const std::string text = StrFormat("%s ( %s)", value.c_str(), RatioText(kFibLevels[level.ratio]).c_str());
+  std::string text;
+  if (!LabelText(pane, level, area, text)) return;
   CFontSize size;
   pane->SetToolFont(size);
   CFontRef font = size.GetCurFontRef(kFibLabelFontKind, TRUE);

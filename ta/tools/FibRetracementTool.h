@@ -27,6 +27,8 @@ class CFibRetracementTool : public CLineToolBase {
   std::vector<Level> Levels(CToolPaneBase* pane, const ToolData& record, const CRect& area, BOOL edgeStop);
   // The ratio's text: "0", "0.236" ... "1.000", "1.618" ...
   static std::string RatioText(int perMille);
+  // A level's label: its price as the chart writes prices of the area at its row, and its ratio.
+  static BOOL LabelText(CToolPaneBase* pane, const Level& level, const CRect& area, std::string& text);
 
  protected:
   BOOL HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolData& record, int area,

@@ -216,6 +216,15 @@ TEST_F(FigureToolsChartTest, RetracementLevelsAreTheRatiosFromTheLaterPointsPric
     EXPECT_EQ(forward[i].price, backward[i].price) << i;
   }
   EXPECT_EQ(forward[0].price, leftToRight.points[1].dPrice) << "level 0 at the later point's price";
+  // Each label reads "<price> ( <ratio>)", the price as the chart writes the main chart's prices.
+  for (const auto& level : forward) {
+    std::string label, price;
+    ASSERT_TRUE(CFibRetracementTool::LabelText(chart, level, main, label)) << level.ratio;
+    EXPECT_GT(level.y, main.top + 1) << "a level beyond the scale ends the levels";
+    EXPECT_LT(level.y, main.bottom - 1);
+    ASSERT_TRUE(chart->FormatAreaValue(0, level.price, price));
+    EXPECT_EQ(label, price + " ( " + ratios[static_cast<size_t>(level.ratio)] + ")");
+  }
   const double move = leftToRight.points[0].dPrice - leftToRight.points[1].dPrice;
   EXPECT_NEAR(forward[6].price, leftToRight.points[0].dPrice, std::abs(move) * 1e-9) << "1.000 at the earlier one's";
   EXPECT_TRUE(Hits(tool, leftToRight, CPoint(main.left + 10, forward[2].y + 2)));
