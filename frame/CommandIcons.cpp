@@ -43,6 +43,7 @@ constexpr CommandIcon kCommandIcons[] = {
     {7166, "draw-arrow-down"},
     {7167, "draw-rectangle"},
     {7168, "draw-ellipse"},
+    {7169, "draw-text"},
     // Connection, program and windows.
     {ID_CMD_CONNECT, "network-connect"},
     {ID_CMD_DISCONNECT, "network-disconnect"},

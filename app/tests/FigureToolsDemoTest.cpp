@@ -13,6 +13,7 @@
 
 #include "app/tests/DrawingToolDriving.h"
 #include "config/Config.h"
+#include "controls/CommentToolDlg.h"
 #include "data/ToolData.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -24,10 +25,12 @@
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/FileSystem.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/tools/ModifyTool.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -41,6 +44,17 @@ class FigureToolsDemoTest : public DemoPageFixture {
   CKChartPaneWnd* OpenKChartPage() {
     if (frame_ == nullptr) frame_ = Open();
     return frame_ != nullptr ? ::OpenKChartPage(frame_, kFigureKChartPage, kFigurePaneWaitMs, &paneFrame_) : nullptr;
+  }
+  // Page 504's chart, its figures and its frame made the page's active one, as the user's click makes it; false
+  // when the page did not show its chart.
+  bool OpenChart(CKChartPaneWnd*& pane, CTAChartWnd*& chart, CPaneData*& data) {
+    pane = OpenKChartPage();
+    chart = pane != nullptr ? dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) : nullptr;
+    data = chart != nullptr ? chart->GetPaneData() : nullptr;
+    if (data == nullptr) return false;
+    dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
+    main_ = chart->GetAreaRects()[0];
+    return true;
   }
   CPoint At(double fx, double fy) const {
     return CPoint(main_.left + static_cast<int>(main_.Width() * fx), main_.top + static_cast<int>(main_.Height() * fy));
@@ -67,14 +81,10 @@ class FigureToolsDemoTest : public DemoPageFixture {
 };
 
 TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThroughSaveAndReopen) {
-  CKChartPaneWnd* pane = OpenKChartPage();
-  ASSERT_NE(pane, nullptr);
-  auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
-  ASSERT_NE(chart, nullptr);
-  CPaneData* data = chart->GetPaneData();
-  ASSERT_NE(data, nullptr);
-  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
-  main_ = chart->GetAreaRects()[0];
+  CKChartPaneWnd* pane = nullptr;
+  CTAChartWnd* chart = nullptr;
+  CPaneData* data = nullptr;
+  ASSERT_TRUE(OpenChart(pane, chart, data));
   const int freq = chart->GetAreaFreq(0);
   struct Row {
     int type;
@@ -212,6 +222,93 @@ TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThro
     EXPECT_EQ(std::count(reopened.begin(), reopened.end(), figure), 1) << rows[i].menuText;
     EXPECT_TRUE(AtItsBars(chart, figure, rows[i].points)) << rows[i].menuText;
   }
+}
+
+// A note from the menu: its dialog asks for the text, Cancel removes the new note, two clicks on one point make
+// none; a double click with the modify tool opens the dialog with the note's text, size, colour and alignment, and
+// Cancel after Apply leaves the stored text. The chart with the note selected is written for a person to look at.
+TEST_F(FigureToolsDemoTest, ANoteTakesItsTextFromItsDialogAndADoubleClickEditsIt) {
+  CKChartPaneWnd* pane = nullptr;
+  CTAChartWnd* chart = nullptr;
+  CPaneData* data = nullptr;
+  ASSERT_TRUE(OpenChart(pane, chart, data));
+  struct Answer {
+    int result;
+    std::string text;
+    bool apply = false;
+  };
+  std::vector<Answer> answers;
+  std::vector<std::string> shownTexts;
+  std::vector<int> shownSizes, shownAligns;
+  std::vector<COLORREF> shownColours;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    auto* dlg = dynamic_cast<CCommentToolDlg*>(request.dialog);
+    if (dlg == nullptr || answers.empty()) return IDCANCEL;
+    const Answer answer = answers.front();
+    answers.erase(answers.begin());
+    shownTexts.push_back(dlg->GetDlgItemText(CCommentToolDlg::kTextId));
+    shownSizes.push_back(dlg->GetFontSize());
+    shownAligns.push_back(dlg->m_nAlign);
+    shownColours.push_back(dlg->m_color);
+    dlg->SetDlgItemText(CCommentToolDlg::kTextId, answer.text);
+    if (answer.apply) dlg->SendMessage(WM_COMMAND, CCommentToolDlg::kApplyId, 0);
+    dlg->SendMessage(WM_COMMAND, static_cast<WPARAM>(answer.result), 0);
+    return answer.result;
+  });
+  const int before = data->GetToolDataCount();
+  const CPoint a = At(0.3, 0.3), b = At(0.6, 0.5);
+
+  answers.push_back({IDOK, "台積電突破前高\n量增"});
+  ASSERT_TRUE(PickDrawingTool(frame_, "註解", kToolTypeComment, kFigurePaneWaitMs));
+  DragOnChart(chart, a, b);
+  ASSERT_EQ(data->GetToolDataCount(), before + 1);
+  ToolData note;
+  ASSERT_TRUE(data->GetToolRecord(before, note));
+  EXPECT_EQ(note.nType, kToolTypeComment);
+  EXPECT_EQ(note.text.strText, "台積電突破前高\n量增");
+  EXPECT_EQ(note.text.nSize, 12);
+  EXPECT_EQ(note.text.crText, 255u);
+
+  answers.push_back({IDCANCEL, "不要的"});
+  DragOnChart(chart, At(0.2, 0.6), At(0.4, 0.8));
+  EXPECT_EQ(data->GetToolDataCount(), before + 1) << "Cancel removes the new note";
+  const size_t asked = shownTexts.size();
+  DragOnChart(chart, At(0.7, 0.7), At(0.7, 0.7));
+  EXPECT_EQ(shownTexts.size(), asked) << "two clicks on one point open no dialog";
+  EXPECT_EQ(data->GetToolDataCount(), before + 1);
+
+  // The modify tool: a double click inside the note opens its dialog; Apply shows a new text, Cancel leaves the
+  // stored one.
+  ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kFigurePaneWaitMs));
+  const CPoint inside((a.x + b.x) / 2, (a.y + b.y) / 2);
+  answers.push_back({IDCANCEL, "預覽的文字", true});
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+  chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+  ASSERT_EQ(shownTexts.size(), asked + 1) << "the double click opened the dialog";
+  EXPECT_EQ(shownTexts.back(), "台積電突破前高\n量增");
+  EXPECT_EQ(shownSizes.back(), 12);
+  EXPECT_EQ(shownColours.back(), 255u);
+  EXPECT_EQ(shownAligns.back(), 0);
+  ToolData kept;
+  ASSERT_TRUE(data->GetToolRecord(before, kept));
+  EXPECT_EQ(kept.text.strText, "台積電突破前高\n量增") << "Cancel after Apply keeps the stored text";
+
+  // Edited and confirmed, the note keeps its new text.
+  answers.push_back({IDOK, "新的註解"});
+  chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+  ASSERT_TRUE(data->GetToolRecord(before, kept));
+  EXPECT_EQ(kept.text.strText, "新的註解");
+  SetModalResponder(nullptr);
+
+  auto* modify = dynamic_cast<CModifyTool*>(frame_->GetToolMgr()->GetTool(kToolTypeModify).get());
+  ASSERT_NE(modify, nullptr);
+  modify->Select(chart, before);
+  chart->Invalidate(FALSE);
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-note-selected.png").string()));
 }
 
 }  // namespace

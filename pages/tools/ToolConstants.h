@@ -102,6 +102,8 @@ constexpr int kToolRectangleLineColor = 288;
 constexpr int kToolCircleLineColor = 289;
 constexpr int kToolRectangleFillColor = 292;
 constexpr int kToolCircleFillColor = 291;
+// The outline of a note while it is placed or selected.
+constexpr int kToolNoteOutlineColor = 290;
 // The chart's empty value: a point at it has no price.
 constexpr double kToolEmptyValue = 2147483648.0;
 // The colour of the cross-hair the tools draw while placing.

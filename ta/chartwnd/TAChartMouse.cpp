@@ -286,6 +286,8 @@ void CTAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
         }
       }
       const int current = mgr->GetCurToolType();
+      // A figure under the double click goes to the modify tool (a note opens its dialog).
+      if (hit && current == kToolTypeModify) OnToolMouse(WM_LBUTTONDBLCLK, flags, MAKELPARAM(point.x, point.y));
       if (!hit && (current == kToolTypeNone || current == kToolTypeInspector)) {
         CKBCmdToggleInspectorTool toggle;
         toggle.Execute(pane);

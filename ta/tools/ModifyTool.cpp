@@ -11,6 +11,7 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
+#include "ta/tools/CommentTool.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -219,6 +220,21 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
       m_ptLastMouse = CPoint(x, y);
       pane->Invalidate(FALSE);
       return kToolResultCapture;
+    case WM_LBUTTONDBLCLK: {
+      // A double click on a note edits it in the note dialog.
+      if (!HitTestStored(pane, x, y)) return kToolResultNone;
+      pane->Invalidate(FALSE);
+      data->GetToolRecord(m_position, m_data);
+      auto* note = m_data.nType == kToolTypeComment
+                       ? dynamic_cast<CCommentTool*>(pane->GetToolMgr()->GetTool(kToolTypeComment).get())
+                       : nullptr;
+      if (note != nullptr && note->EditComment(pane, m_data, m_position)) {
+        data->SetToolRecord(m_position, m_data);
+        data->SaveToolData();
+      }
+      if (m_position >= 0 && m_position < data->GetToolDataCount()) Select(pane, m_position);
+      return kToolResultHandled;
+    }
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
@@ -374,6 +390,17 @@ void CModifyTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, con
     const int left = std::min(at[0].x, at[1].x), right = std::max(at[0].x, at[1].x);
     const int top = std::min(at[0].y, at[1].y), bottom = std::max(at[0].y, at[1].y);
     const int mx = (left + right) / 2, my = (top + bottom) / 2;
+    if (selected.nType == kToolTypeComment) {
+      // A selected note shows its box, which a stored note does not draw.
+      CPen outline(PS_SOLID, 1, GetToolColor(pane, kToolNoteOutlineColor));
+      CBrush hollow;
+      hollow.CreateHollowBrush();
+      dc->SelectObject(&outline);
+      CBrush* oldBrush = dc->SelectObject(&hollow);
+      dc->Rectangle(CRect(left, top, right + 1, bottom + 1));
+      dc->SelectObject(oldBrush);
+      dc->SelectObject(&pen);
+    }
     dc->MoveTo(left, top);
     dc->LineTo(right, bottom);
     for (const CPoint& c : {CPoint(left, top), CPoint(mx, top), CPoint(right, top), CPoint(left, my),

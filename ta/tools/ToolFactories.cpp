@@ -4,6 +4,7 @@
 
 #include "pages/tools/ToolConstants.h"
 #include "ta/tools/ArrowTool.h"
+#include "ta/tools/CommentTool.h"
 #include "ta/tools/EraserTool.h"
 #include "ta/tools/FibArcTool.h"
 #include "ta/tools/FibFanTool.h"
@@ -42,6 +43,7 @@ std::vector<ToolFactory> MakeToolFactories() {
       {kToolTypeArrow2, [] { return std::make_shared<CArrowTool>(0); }},
       {kToolTypeRectangle, [] { return std::make_shared<CRectTool>(); }},
       {kToolTypeCircle, [] { return std::make_shared<CCircleTool>(); }},
+      {kToolTypeComment, [] { return std::make_shared<CCommentTool>(); }},
       {kToolTypeModify2, [] { return std::make_shared<CModifyTool>(); }},
   };
 }

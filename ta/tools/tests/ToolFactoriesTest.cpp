@@ -66,7 +66,8 @@ TEST(ToolFactoriesTest, TheProgramsTableMakesEachToolUnderTheKeyOfItsType) {
                {kToolTypeArrow1, kToolTypeArrow1, kToolKindDrawing},
                {kToolTypeArrow2, kToolTypeArrow2, kToolKindDrawing},
                {kToolTypeRectangle, kToolTypeRectangle, kToolKindDrawing},
-               {kToolTypeCircle, kToolTypeCircle, kToolKindDrawing}};
+               {kToolTypeCircle, kToolTypeCircle, kToolKindDrawing},
+               {kToolTypeComment, kToolTypeComment, kToolKindDrawing}};
   for (const auto& row : kRows) {
     const std::shared_ptr<CTool> tool = mgr.GetTool(row.key);
     ASSERT_NE(tool, nullptr) << row.key;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/ToolData.h"
 #include "pages/tools/BaseTool.h"
 #include "pages/tools/ToolLogicPoint.h"
+#include "platform/core/CodePage.h"
 #include "platform/ui/Rgn.h"
+#include "ta/tools/CommentTool.h"
 
 namespace {
 
@@ -106,3 +109,31 @@ TEST(ToolGeometryTest, APointsTimeTextFollowsItsRecordsFrequency) {
 }
 
 }  // namespace
+
+// A note's lines: its own lines, each broken where it is wider than the box, between characters and never inside
+// one; together they hold the whole text.
+TEST(NoteLinesTest, ALongChineseNoteBreaksBetweenCharacters) {
+  // A box as wide as ten bytes of text.
+  const auto fits = [](const std::string& line) { return line.size() <= 10; };
+  const std::string text = "台積電今日突破前高，成交量放大\nOK\n\n最後一行";
+  const std::vector<std::string> lines = CCommentTool::NoteLines(text, fits);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 10u) << line;
+    // Each piece is whole characters: every lead byte's sequence ends inside the piece.
+    for (size_t at = 0; at < line.size();) {
+      const size_t step = Utf8SequenceLength(static_cast<unsigned char>(line[at]));
+      ASSERT_GT(step, 0u) << "a piece starts inside a character: " << line;
+      ASSERT_LE(at + step, line.size()) << "a piece ends inside a character: " << line;
+      at += step;
+    }
+    joined += line;
+  }
+  EXPECT_EQ(joined, "台積電今日突破前高，成交量放大OK最後一行");
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "台積電");
+  const std::vector<std::string> tail(lines.end() - 4, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"OK", "", "最後一", "行"})) << "an empty line stays";
+  EXPECT_EQ(CCommentTool::NoteLines("寬", [](const std::string&) { return false; }), std::vector<std::string>{"寬"})
+      << "a character wider than the box still gets its line";
+}
