@@ -55,11 +55,13 @@ constexpr const char* kFigureBenchMainKey = "2";
 constexpr int kFigureBenchFontSize = 16;
 constexpr int kFigureBenchTries = 2000;
 // The figure types of the mixed case, taken in turn: the families, Fibonacci and Gann figures, rate lines,
-// regressions, arrows, rectangles and circles.
+// regressions, arrows, rectangles, circles and notes (each note with a line of text).
 constexpr int kFigureBenchTypes[] = {kToolTypeParallel,   kToolTypeFibRetracement, kToolTypeGann,
                                      kToolTypeFibArc,     kToolTypeFibFan,         kToolTypeFibSection,
                                      kToolTypeRateBlock,  kToolTypeRegression,     kToolTypeArrow1,
-                                     kToolTypeArrow2,     kToolTypeRectangle,      kToolTypeCircle};
+                                     kToolTypeArrow2,     kToolTypeRectangle,      kToolTypeCircle,
+                                     kToolTypeComment};
+constexpr const char* kFigureBenchNoteText = "突破前高 量增";
 // The benchmarks' argument: 0 the trend lines, 1 the figures of every type.
 constexpr int kFigureBenchMixed = 1;
 
@@ -316,6 +318,7 @@ void RunFigureBench(benchmark::State& state, Body body) {
       line.points[1] = ToolPoint{second.nDate, second.nTimeKey, second.dPrice, 0};
       // The parallel lines' third point a little below the base line's second end.
       line.points[2] = ToolPoint{second.nDate, second.nTimeKey, second.dPrice * 0.98, 0};
+      if (line.nType == kToolTypeComment) line.text.strText = kFigureBenchNoteText;
       figures.AddToolRecord(line);
     }
     if (figures.GetToolDataCount() < kFigureBenchLines) {
