@@ -6,6 +6,7 @@
 #include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimCreditRates.h"
+#include "sim/market/SimExRightsItems.h"
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
@@ -48,14 +49,16 @@ BOOL GetUndatedDBItems(const std::string& id, int kind, HQTextRows* rows) {
   return TRUE;
 }
 
-BOOL GetCreditRates(const std::string& id, HQTextRows* rows, std::vector<long>* dates) {
+// The rows of a kind whose records carry their dates (credit rates, ex-rights items).
+template <typename Make>
+BOOL GetDatedDBItems(const std::string& id, HQTextRows* rows, std::vector<long>* dates, Make make) {
   if (rows == nullptr || Fails(HQOp::GetDBData)) return FALSE;
   const SimSymbol* s = Lib().Universe().Find(id);
   if (s == nullptr) return FALSE;
-  const std::vector<SimCreditRate> records = Lib().WithMarket([&](CSimMarket& m) { return SimCreditRates(m, *s); });
+  const auto records = Lib().WithMarket([&](CSimMarket& m) { return make(m, *s); });
   rows->clear();
   if (dates != nullptr) dates->clear();
-  for (const SimCreditRate& record : records) {
+  for (const auto& record : records) {
     rows->push_back(record.texts);
     if (dates != nullptr) dates->push_back(record.date);
   }
@@ -65,7 +68,8 @@ BOOL GetCreditRates(const std::string& id, HQTextRows* rows, std::vector<long>* 
 
 BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows,
                   std::vector<long>* dates) {
-  if (kind == HQ_DB_CREDIT_RATES) return GetCreditRates(id, rows, dates);
+  if (kind == HQ_DB_CREDIT_RATES) return GetDatedDBItems(id, rows, dates, SimCreditRates);
+  if (kind == HQ_DB_EX_RIGHTS) return GetDatedDBItems(id, rows, dates, SimExRightsItems);
   if (!GetUndatedDBItems(id, kind, rows)) return FALSE;
   if (dates != nullptr) dates->assign(rows->size(), 0);
   return TRUE;

@@ -4,7 +4,8 @@
 // (rows of the level's name and its price as decimal text); of information kind 2 (HQ_INFO_PRICE_LEVELS) the
 // description of each level name (rows of the name and its description); of kind 15 (HQ_DB_BASIC_ATTR) the symbol's
 // basic attributes as one HTML body block (one row of one text); of kind 17 (HQ_DB_CREDIT_RATES) a Hong Kong
-// stock's credit rates, dated (sim/market/SimCreditRates.h); of kind 46 (HQ_DB_K_SIGNALS) the K
+// stock's credit rates, dated (sim/market/SimCreditRates.h); of kind 44 (HQ_DB_EX_RIGHTS) a stock's ex-rights and
+// dividend items, dated (sim/market/SimExRightsItems.h); of kind 46 (HQ_DB_K_SIGNALS) the K
 // signals of the past trading days; of information kinds 8, 10, 11 and 24 the entries that key the text-keyed
 // analysis series (rows of prefix, unit, code, name); of information kinds 12, 17 and 21 the contract multipliers,
 // the option products and their reference underlyings, of kind 30 the futures market's groups and the sectors'
@@ -18,6 +19,9 @@
 #include "platform/core/WinTypes.h"
 
 using HQTextRows = std::vector<std::vector<std::string>>;
+
+// A stock's ex-rights and dividend items: dated rows of the date (YYYYMMDD), the text and the kind.
+constexpr int HQ_DB_EX_RIGHTS = 44;
 
 // The symbol's rows of a kind for a filter (the price levels take none), and with dates the date of each row
 // (YYYYMMDD; 0 for a kind whose rows carry none). FALSE for an unknown id or kind, or while the call is switched

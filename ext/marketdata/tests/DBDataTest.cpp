@@ -74,6 +74,31 @@ TEST_F(DBDataTest, CreditRatesComeDatedAndOtherKindsUndated) {
   EXPECT_FALSE(HQGetDBItems("0005.HK", HQ_DB_CREDIT_RATES, "", &rows, &dates));
 }
 
+TEST_F(DBDataTest, ExRightsItemsComeDatedForTheStocksThatHaveThem) {
+  int with = 0, without = 0;
+  for (const char* id : {"2330.TW", "2317.TW", "2454.TW", "2603.TW", "2303.TW", "0005.HK", "0700.HK"}) {
+    SCOPED_TRACE(id);
+    HQTextRows rows{{"old"}};
+    std::vector<long> dates{1};
+    ASSERT_TRUE(HQGetDBItems(id, HQ_DB_EX_RIGHTS, "", &rows, &dates));
+    ASSERT_EQ(dates.size(), rows.size());
+    (rows.empty() ? without : with)++;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_EQ(rows[i].size(), 3u);
+      EXPECT_EQ(rows[i][0], std::to_string(dates[i]));
+      EXPECT_FALSE(rows[i][1].empty());
+      EXPECT_TRUE(rows[i][2] == "1" || rows[i][2] == "2") << rows[i][2];
+    }
+  }
+  EXPECT_GT(with, 0);
+  EXPECT_GT(without, 0);
+  HQTextRows rows;
+  ASSERT_TRUE(HQGetDBItems("TXF00.TF", HQ_DB_EX_RIGHTS, "", &rows));
+  EXPECT_TRUE(rows.empty()) << "futures have no ex-rights days";
+  HQTestSetFail(HQOp::GetDBData, true);
+  EXPECT_FALSE(HQGetDBItems("2330.TW", HQ_DB_EX_RIGHTS, "", &rows));
+}
+
 TEST_F(DBDataTest, DaySeriesComeAtTheSymbolsDecimalsFromAnyIndexOn) {
   HQTestSetRate(200);
   HQTestAdvance(20 * 60 * 1000);
