@@ -15,6 +15,14 @@ inline constexpr UINT kCmdToolLine = kToolCmdLine;
 inline constexpr int kFreqDaily = CFrequencyUtility::kDaily;
 inline constexpr int kFreqDailyAdjusted = CFrequencyUtility::kDaily + CFrequencyUtility::kAdjustOffset;
 inline constexpr int kStockSymbolType = 1;
+// The ex-rights marks' balloon: the titles of a mark whose items are all ex-rights, all ex-dividend or mixed,
+// and the labels of an item's date line by its kind.
+inline constexpr UINT IDS_DR_TITLE_BOTH = 63520;
+inline constexpr UINT IDS_DR_TITLE_EX_RIGHTS = 63521;
+inline constexpr UINT IDS_DR_TITLE_EX_DIVIDEND = 63522;
+inline constexpr UINT IDS_DR_LABEL_BOTH = 63523;
+inline constexpr UINT IDS_DR_LABEL_EX_RIGHTS = 63524;
+inline constexpr UINT IDS_DR_LABEL_EX_DIVIDEND = 63525;
 // Main chart types drawn by windows other than the bar chart (point-and-figure, duel, three-line break).
 inline constexpr int kOtherWindowChartTypes[] = {3, 4, 6};
 

@@ -6,6 +6,8 @@
 
 #include "data/AppHooks.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQDBData.h"
 #include "ext/symbols/TAStockKey.h"
 #include "pages/tools/ToolMgr.h"
 #include "ta/chartwnd/ChartWndConstants.h"
@@ -16,9 +18,6 @@
 
 namespace {
 
-// Database data the key is asked for: ex-rights and dividend marks, K signals.
-constexpr int kLoadDBExRights = 44;
-constexpr int kLoadDBSignals = 46;
 // The login's feature list and the feature that enables K signals.
 constexpr const char* kLoadFeaturesValue = "Features";
 constexpr const char* kLoadSignalFeature = "ZEP02";
@@ -55,8 +54,8 @@ int LoadShownSubCharts(CKChartModeData* data, int freq) {
 
 void CTAChartWnd::RequestDBData(CStockKey* key, CKChartModeData* data, BOOL exRights, BOOL signals) {
   if (key == nullptr || data == nullptr) return;
-  if (exRights && data->GetShowDR()) key->UpdateDBData(kLoadDBExRights, std::string());
-  if (signals && m_kSignalsEnabled && LoadShowsSignals(data)) key->UpdateDBData(kLoadDBSignals, std::string());
+  if (exRights && data->GetShowDR()) key->UpdateDBData(HQ_DB_EX_RIGHTS, std::string());
+  if (signals && m_kSignalsEnabled && LoadShowsSignals(data)) key->UpdateDBData(HQ_DB_K_SIGNALS, std::string());
 }
 
 void CTAChartWnd::LoadAfterRecalc() {
@@ -212,9 +211,9 @@ void CTAChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeD
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
 
   if (key != nullptr && symbol == oldSymbol) {
-    if (!oldShowsDR && data->GetShowDR()) key->UpdateDBData(kLoadDBExRights, std::string());
+    if (!oldShowsDR && data->GetShowDR()) key->UpdateDBData(HQ_DB_EX_RIGHTS, std::string());
     if (!oldShowsSignals && LoadShowsSignals(data) && m_kSignalsEnabled)
-      key->UpdateDBData(kLoadDBSignals, std::string());
+      key->UpdateDBData(HQ_DB_K_SIGNALS, std::string());
   }
   if (symbol != oldSymbol)
     OnSymbolChanged();

@@ -84,7 +84,7 @@ BOOL CTAChartWnd::CreatePaintChildren() {
 void CTAChartWnd::DestroyPaintChildren() {
   if (m_splitterDragging) EndSplitterDrag(TRUE);
   ReleaseTitleExtras();
-  m_drInfo.CloseBalloon();
+  m_drInfo.DestroyBalloon();
 }
 
 void CTAChartWnd::GetPaintRange(int& first, int& last, int& gap) const {
@@ -212,11 +212,9 @@ void CTAChartWnd::DrawMainChart(CDC* dc, const CRect& client) {
   m_taObj->DrawBackgroundOverlays(args);
   DrawToolsForKey(dc, CurrentFreq(), "2", nullptr);
   if (data->GetShowDRForFreq() != 0) {
-    CRect span(area.left + 1, area.top, area.right - 1, area.bottom);
-    span.left += gap / 2;
-    span.right -= gap - gap / 2;
-    const int slot = data->GetBarWidth() == 1 ? 1 : CTAObj::CalcBarBodyWidth(span.Width(), last - first + 1);
-    m_drInfo.Draw(dc, key, data, m_taObj.get(), colours, span, slot, args.logScale, args.chartStyle, first, last);
+    const CRect inner = CDRInfoMgr::InnerChartRect(area, gap);
+    m_drInfo.LayoutForKChart(dc, key, data, m_taObj.get(), colours, inner.left, inner.top, inner.right, inner.bottom,
+                             args.logScale, args.chartStyle);
   }
   step.Done("[%s]TAChartWnd PreDrawMainChart over elapse([%d]millisecs)!");
   m_taObj->DrawMainChartContent(args);

@@ -263,5 +263,5 @@ void CTAChartWnd::ActivateInspectorTool(BOOL on) {
 
 void CTAChartWnd::OnRefresh() {
   CKChartModeData* data = GetKModeData();
-  if (data != nullptr && data->GetShowDRForFreq() != 0) m_drInfo.CloseBalloon();
+  if (data != nullptr && data->GetShowDRForFreq() != 0) m_drInfo.DestroyBalloon();
 }

@@ -374,7 +374,7 @@ class CTAChartWnd : public CTABaseWnd {
   int AreaAtPoint(CPoint point) const;
 
   std::unique_ptr<CTANewsWnd> m_newsWnd;
-  CDRInfo m_drInfo;
+  CDRInfoMgr m_drInfo;
   CRect m_dragBounds;
   CRect m_dragTracker;
   int m_splitterHit = -1;

@@ -16,6 +16,7 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "ta/kchart/KBarFields.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KValueAxis.h"
 #include "ta/kchart/KScaleMath.h"
@@ -65,9 +66,7 @@ COLORREF MixHalf(COLORREF a, COLORREF b) {
 }
 
 bool HasValidPrices(const KBar& bar, const CStockAttr* attr) {
-  const int type = attr->GetSymbolType(), sub = attr->GetSubType();
-  return IsValidFieldValue(bar.close, type, sub) && IsValidFieldValue(bar.open, type, sub) &&
-         IsValidFieldValue(bar.high, type, sub) && IsValidFieldValue(bar.low, type, sub);
+  return HasValidBarPrices(bar, attr->GetSymbolType(), attr->GetSubType());
 }
 
 bool Meets(const CRect& a, const CRect& b) {
