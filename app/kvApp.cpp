@@ -136,6 +136,7 @@
 #include "platform/ui/WinApp.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
+#include "ta/compare/DuelChartWnd.h"
 #include "ta/multichart/OXChartWnd.h"
 #include "ta/multichart/TLBChartWnd.h"
 #include "trade/KvtView.h"
@@ -809,6 +810,8 @@ void CkvApp::InstallModelHooks() {
   COXChartWnd::Register();
   // Its line-break chart, for main chart type 6.
   CTLBChartWnd::Register();
+  // Its two-symbol chart, for main chart type 4.
+  CDuelChartWnd::Register();
   // The multi-chart pane takes mode 12's row.
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.

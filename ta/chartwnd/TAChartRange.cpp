@@ -10,6 +10,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
+#include "ta/chartwnd/ChartTAKey.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -22,7 +23,6 @@
 namespace {
 
 // The key's series of trades.
-constexpr int kRangeTradeSeries = 1;
 // A view without a client area yet shows this many bars.
 constexpr int kRangeDefaultVisible = 200;
 // The cost-line overlay reads this server indicator.
@@ -57,19 +57,7 @@ bool RangeIsServerIndicator(int id) {
 
 }  // namespace
 
-CTAStockKey* CTAChartWnd::TAKeyOf(CStockKey* key) const {
-  if (key == nullptr) return nullptr;
-  if (auto* taKey = dynamic_cast<CTAStockKey*>(key)) return taKey;
-  // A pane that keeps plain keys: the chart object still needs the analysis services on the same symbol.
-  if (!m_ownKey || m_ownKey->GetSymbolID() != key->GetSymbolID()) {
-    auto own = std::make_unique<CTAStockKey>();
-    if (!own->Setup(key->GetSymbolID(), 0, nullptr, std::string(), 1, 0)) return nullptr;
-    m_ownKey = std::move(own);
-  }
-  m_ownKey->UpdateQuote();
-  m_ownKey->UpdateTick(kRangeTradeSeries, 0, 0);
-  return m_ownKey.get();
-}
+CTAStockKey* CTAChartWnd::TAKeyOf(CStockKey* key) const { return ChartTAKeyOf(key, m_ownKey); }
 
 void CTAChartWnd::WriteTimedLine(const char* format, int milliseconds) const {
   CStockKey* key = GetStockKey();

@@ -1,0 +1,631 @@
+// The two-symbol chart window: its layout, the loading of both series over one time axis, the scales widened by
+// the larger high-to-low ratio, the painting, the live updates and the areas the drawing tools ask for.
+#include "ta/compare/DuelChartWnd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "data/SymbolUtil.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/TAStockKey.h"
+#include "ext/trade/StockMgr2.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScrollInfo.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/ZRMemDC.h"
+#include "ta/chartwnd/ChartTAKey.h"
+#include "ta/chartwnd/KChartAreaInfo.h"
+#include "ta/chartwnd/KChartKBCmds.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/compare/CompareConstants.h"
+#include "ta/kchart/BarWindowNumbers.h"
+#include "ta/kchart/KBarFields.h"
+#include "ta/kchart/KChartConstants.h"
+#include "ta/kchart/KChartDrawArgs.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/TAObj.h"
+
+using namespace compare;
+
+
+namespace {
+
+COLORREF Colour(const CWnd* wnd, int index) {
+  const CColorSet* colours = GetWndColorSet(wnd);
+  return colours != nullptr ? colours->GetColor(index) : 0;
+}
+
+// The right margin in slots for a number of visible slots.
+int RightMarginFor(int visible, int frequency) {
+  if (visible <= 0) return 0;
+  if (visible <= kDuelFewSlots) return visible - 1;
+  if (CFrequencyUtility::IsTick(frequency)) return visible / kDuelTickMarginDivisor;
+  return kDuelRightMargin;
+}
+
+// The high and low of a series' bars that have a slot on the time axis; false when none has.
+bool SeriesRange(const CTAObj& obj, const std::vector<std::pair<int, int>>& axis, int frequency, double& high,
+                 double& low) {
+  const std::shared_ptr<CHistData> set = obj.GetMainDataSet();
+  const KBar* bars = set ? static_cast<const KBar*>(set->GetDataArray()) : nullptr;
+  if (bars == nullptr) return false;
+  high = kDuelNoHigh;
+  low = kDuelNoLow;
+  bool any = false;
+  const int end = std::min(set->GetEnd(), set->GetFilledCount());
+  for (int i = 0; i < end; ++i) {
+    const KBar& bar = bars[i];
+    if (bar.date <= 0 || !HasBarPrices(bar)) continue;
+    if (CTAObj::FindBarsInPeriod(axis, BarDisplayDate(bar), bar.time, frequency) < 0) continue;
+    high = std::max(high, static_cast<double>(bar.high));
+    low = std::min(low, static_cast<double>(bar.low));
+    any = true;
+  }
+  return any && low > 0;
+}
+
+}  // namespace
+
+CDuelChartWnd::CDuelChartWnd() = default;
+
+CDuelChartWnd::~CDuelChartWnd() { ReleaseCompareKey(); }
+
+bool CDuelChartWnd::Register() {
+  REGISTER_RUNTIME_CLASS(CDuelChartWnd);
+  return true;
+}
+
+int CDuelChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CTABaseWnd::OnCreate(createStruct) == -1) return -1;
+  if (!CreateStatusTip()) return -1;
+  m_mainObj = std::make_unique<CTAObj>();
+  m_compareObj = std::make_unique<CTAObj>();
+  m_mainObj->SetModeData(GetKModeData());
+  m_compareObj->SetModeData(GetKModeData());
+  m_mainMarks.SetOwner(this);
+  m_compareMarks.SetOwner(this);
+  return 0;
+}
+
+void CDuelChartWnd::OnDestroy() {
+  HideBalloons();
+  ReleaseTitleExtras();
+  if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
+  ReleaseCompareKey();
+  CTABaseWnd::OnDestroy();
+}
+
+int CDuelChartWnd::Frequency() const {
+  CKChartModeData* data = GetKModeData();
+  return data != nullptr ? data->GetFreqType() : CFrequencyUtility::kDaily;
+}
+
+CTAStockKey* CDuelChartWnd::MainTAKey() { return ChartTAKeyOf(GetStockKey(), m_ownMainKey); }
+
+BOOL CDuelChartWnd::HasCompareSeries() const {
+  CStockKey* key = GetStockKey();
+  return key != nullptr && m_compareKey != nullptr && !m_compareSymbol.empty() &&
+                 m_compareSymbol != key->GetSymbolID()
+             ? TRUE
+             : FALSE;
+}
+
+CStockKey* CDuelChartWnd::GetCompareStock() const { return m_poolKey; }
+
+void CDuelChartWnd::GetCompareTitleRect(CRect* rect) const {
+  if (rect != nullptr) *rect = HasCompareSeries() ? m_compareTitleRect : CRect();
+}
+
+// ---- layout -------------------------------------------------------------------------------------------------
+
+void CDuelChartWnd::Layout(const CRect& client) {
+  m_titleBand = m_mainTitleRect = m_compareTitleRect = CRect();
+  m_plotRect = m_leftAxisRect = m_rightAxisRect = m_timeAxisRect = CRect();
+  CKChartModeData* data = GetKModeData();
+  CStockKey* key = GetStockKey();
+  if (data == nullptr || key == nullptr || client.IsRectEmpty()) return;
+  const CFontRef titleFont = data->GetLargerFontRef(kDuelTitleFontKind);
+  const CFontRef axisFont = data->GetLargerFontRef(kDuelAxisFontKind);
+  if (titleFont == nullptr || axisFont == nullptr) return;
+  CRect area(client.left + kDuelInsetX, client.top + kDuelInsetY, client.right - kDuelInsetX,
+             client.bottom - kDuelInsetY);
+  std::string compareSymbol;
+  data->GetCompareSymbol(compareSymbol);
+  const bool two = !compareSymbol.empty() && compareSymbol != key->GetSymbolID();
+  const int line =
+      std::max({kDuelMinTitleLine, titleFont->GetHeight(), axisFont->GetHeight()}) * kDuelTitlePercent / 100 + 2;
+  if (data->GetShowTitle()) {
+    m_titleBand = CRect(area.left, area.top, area.right, area.top + (two ? 2 * line : line));
+    m_mainTitleRect = CRect(m_titleBand.left, m_titleBand.top, m_titleBand.right, m_titleBand.top + line);
+    if (two) m_compareTitleRect = CRect(m_titleBand.left, m_mainTitleRect.bottom, m_titleBand.right, m_titleBand.bottom);
+    area.top = m_titleBand.bottom;
+  }
+  SetTitleRect(m_mainTitleRect);
+  const int axisHeight = axisFont->GetHeight();
+  area.top += axisHeight / 2;
+  int w = 0;
+  if (data->IsShowYCoord()) {
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    CFont* old = measure.SelectObject(&axisFont->GetFont());
+    w = measure.GetTextExtent(kDuelAxisSample).cx;
+    measure.SelectObject(old);
+  }
+  CRect plot = area;
+  if (w > 0 && 2 * (w + kDuelAxisGap) < area.Width()) {
+    m_leftAxisRect = CRect(area.left, area.top, area.left + w, area.bottom);
+    m_rightAxisRect = CRect(area.right - w, area.top, area.right, area.bottom);
+    plot.left = m_leftAxisRect.right + kDuelAxisGap;
+    plot.right = m_rightAxisRect.left - kDuelAxisGap;
+  }
+  const int timeHeight = axisHeight / 2 + axisHeight + 2;
+  m_timeAxisRect = CRect(plot.left, plot.bottom - timeHeight, plot.right, plot.bottom);
+  plot.bottom = m_timeAxisRect.top;
+  m_leftAxisRect.bottom = m_rightAxisRect.bottom = plot.bottom;
+  if (plot.Height() <= 0 || plot.Width() <= 0) plot = CRect();
+  m_plotRect = plot;
+}
+
+// ---- loading ------------------------------------------------------------------------------------------------
+
+void CDuelChartWnd::ReleaseCompareKey() {
+  // The pool key goes back to the stock manager: it keeps it only while some window holds it.
+  if (m_poolKey != nullptr && StockMgr() != nullptr) StockMgr()->DelPoolStockKey(m_compareSymbol);
+  m_poolKey = nullptr;
+  m_compareKey.reset();
+}
+
+BOOL CDuelChartWnd::LoadCompareKey() {
+  ReleaseCompareKey();
+  m_compareSymbol.clear();
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr) return FALSE;
+  std::string symbol;
+  if (!data->GetCompareSymbol(symbol) || symbol.empty()) return FALSE;
+  CStockMgr2* manager = StockMgr();
+  m_poolKey = manager != nullptr ? manager->AddPoolStockKey(symbol, 0) : nullptr;
+  if (m_poolKey == nullptr) return FALSE;
+  m_compareSymbol = symbol;
+  auto key = std::make_unique<CTAStockKey>();
+  if (!key->Setup(symbol, 0, nullptr, std::string(), 1, 0)) {
+    ReleaseCompareKey();
+    return FALSE;
+  }
+  key->UpdateQuote();
+  if (data->GetShowDR()) key->UpdateDBData(CDRInfoMgr::kDBKind, std::string());
+  m_compareKey = std::move(key);
+  return TRUE;
+}
+
+BOOL CDuelChartWnd::Reload() {
+  m_loaded = FALSE;
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr || m_mainObj == nullptr) return FALSE;
+  const BOOL logScale = data->GetCoord() == kchart::kCoordLog ? TRUE : FALSE;
+  CColorSet* colours = GetWndColorSet(this);
+  for (CTAObj* obj : {m_mainObj.get(), m_compareObj.get()}) {
+    obj->SetModeData(data);
+    obj->SetLogScale(logScale);
+    obj->SetColorSet(colours);
+  }
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  if (!LoadCompareKey() || !LoadData()) {
+    m_timeAxis.clear();
+    ResetScrollBar();
+    return FALSE;
+  }
+  m_loaded = TRUE;
+  UpdateScrollBar();
+  return TRUE;
+}
+
+BOOL CDuelChartWnd::LoadData() {
+  CKChartModeData* data = GetKModeData();
+  CTAStockKey* mainKey = MainTAKey();
+  if (data == nullptr || mainKey == nullptr || m_compareKey == nullptr) return FALSE;
+  if (CTAObj::IsType6Sub1(&mainKey->GetAttr())) return FALSE;
+  const int frequency = m_mainObj->GetFreq(mainKey);
+  const int barWidth = std::max(GetBarWidth(), 1);
+  m_visibleSlots = m_plotRect.IsRectEmpty() ? kDuelDefaultSlots : std::max((m_plotRect.Width() - 2) / barWidth, 1);
+  m_rightMargin = RightMarginFor(m_visibleSlots, frequency);
+  m_mainObj->SetRightMarginBars(m_rightMargin);
+  m_compareObj->SetRightMarginBars(m_rightMargin);
+  CColorSet* colours = GetWndColorSet(this);
+  if (m_mainObj->LoadHistory(colours, mainKey, m_visibleSlots, TRUE) != 1) return FALSE;
+  if (m_compareObj->LoadHistory(colours, m_compareKey.get(), m_visibleSlots, TRUE) != 1) return FALSE;
+  const int bars = m_mainObj->GetBarCount();
+  int total = bars + m_rightMargin;
+  if (total <= m_visibleSlots) m_visibleSlots = total = std::max(total, 1);
+  const int last = std::max(total - 1, 0);
+  const int first = std::max(last - m_visibleSlots + 1, 0);
+  BarWindowNumbers numbers;
+  numbers.slotCount = m_visibleSlots;
+  numbers.shownCount = std::max(0, std::min(m_visibleSlots - std::clamp(last + 1 - bars, 0, m_visibleSlots), bars));
+  numbers.leadCount = std::min(1, first);
+  if (!m_mainObj->PrepareWindow(mainKey, numbers, 0, TRUE)) return FALSE;
+  const std::shared_ptr<CHistData> mainSet = m_mainObj->GetMainDataSet();
+  if (!mainSet || !m_compareObj->ReloadCompareHistory(m_compareKey.get(), numbers, mainSet.get())) return FALSE;
+  m_compareObj->LinkCompareChart(*m_mainObj);
+  m_compareMarks.RecordBarCount(m_mainObj.get());
+  BuildTimeAxis();
+  if (m_timeAxis.empty()) return FALSE;
+  return CalcValueRanges(TRUE);
+}
+
+void CDuelChartWnd::BuildTimeAxis() {
+  m_timeAxis.clear();
+  const std::shared_ptr<CHistData> set = m_mainObj->GetMainDataSet();
+  const KBar* bars = set ? static_cast<const KBar*>(set->GetDataArray()) : nullptr;
+  if (bars == nullptr) return;
+  const int end = std::min(set->GetEnd(), set->GetFilledCount());
+  for (int i = set->GetStart(); i < end; ++i) {
+    if (bars[i].date <= 0 && bars[i].tradingDate <= 0) continue;
+    m_timeAxis.emplace_back(BarDisplayDate(bars[i]), bars[i].time);
+  }
+  if (m_timeAxis.empty()) return;
+  while (static_cast<int>(m_timeAxis.size()) < m_visibleSlots) m_timeAxis.emplace_back(0, 0);
+}
+
+BOOL CDuelChartWnd::CalcValueRanges(BOOL force) {
+  CKChartModeData* data = GetKModeData();
+  CStockKey* key = GetStockKey();
+  if (data == nullptr || key == nullptr || m_timeAxis.empty()) return FALSE;
+  const int barWidth = std::max(GetBarWidth(), 1);
+  m_edgeMargin = barWidth;
+  if (m_mainObj->GetBarCount() >= m_visibleSlots)
+    m_edgeMargin = std::min(m_edgeMargin, m_plotRect.Width() - barWidth * m_visibleSlots - 2);
+  m_edgeMargin = std::max(m_edgeMargin, 0);
+  const int frequency = Frequency();
+  double high[2] = {}, low[2] = {};
+  const bool two = HasCompareSeries() != FALSE;
+  if (!SeriesRange(*m_mainObj, m_timeAxis, frequency, high[0], low[0])) return FALSE;
+  if (two && !SeriesRange(*m_compareObj, m_timeAxis, frequency, high[1], low[1])) {
+    high[1] = high[0];
+    low[1] = low[0];
+  }
+  const int series = two ? 2 : 1;
+  double widest = 0;
+  for (int i = 0; i < series; ++i) widest = std::max(widest, high[i] / low[i]);
+  const BOOL logScale = data->GetCoord() == kchart::kCoordLog ? TRUE : FALSE;
+  bool changed = force != FALSE;
+  CTAObj* objs[2] = {m_mainObj.get(), m_compareObj.get()};
+  CStockKey* keys[2] = {MainTAKey(), m_compareKey.get()};
+  for (int i = 0; i < series; ++i) {
+    // The series with the widest ratio keeps its range; the other grows about its middle to the same ratio.
+    double top = std::sqrt(high[i] * low[i] * widest);
+    double bottom = std::sqrt(low[i] * top / widest);
+    objs[i]->SetAreaMax(0, top);
+    objs[i]->SetAreaMin(0, bottom);
+    if (!m_plotRect.IsRectEmpty()) objs[i]->CalcPriceAxisLabels(keys[i], data, m_plotRect, top, bottom, logScale != FALSE);
+    const std::pair<double, double> range(objs[i]->GetAreaMax(0), objs[i]->GetAreaMin(0));
+    changed = changed || range != m_ranges[i];
+    m_ranges[i] = range;
+  }
+  (void)changed;
+  return TRUE;
+}
+
+BOOL CDuelChartWnd::CalcKChartInfo(BOOL force, BOOL* changed) {
+  const std::pair<double, double> before[2] = {m_ranges[0], m_ranges[1]};
+  const BOOL ok = CalcValueRanges(force);
+  if (changed != nullptr) *changed = before[0] != m_ranges[0] || before[1] != m_ranges[1] ? TRUE : FALSE;
+  return ok;
+}
+
+void CDuelChartWnd::ResetScrollBar() {
+  CKChartPaneHost* pane = GetKPane();
+  if (pane == nullptr) return;
+  SCROLLINFO info{};
+  info.fMask = SIF_ALL;
+  pane->SetChartScrollInfo(info);
+}
+
+void CDuelChartWnd::UpdateScrollBar() {
+  CKChartPaneHost* pane = GetKPane();
+  if (pane == nullptr) return;
+  SCROLLINFO info{};
+  info.fMask = SIF_ALL;
+  const int total = std::max(m_mainObj->GetBarCount() + m_rightMargin, m_visibleSlots);
+  info.nMin = 0;
+  info.nMax = std::max(total - 1, 0);
+  info.nPage = static_cast<UINT>(std::max(m_visibleSlots, 0));
+  info.nPos = std::max(total - m_visibleSlots, 0);
+  pane->SetChartScrollInfo(info);
+}
+
+void CDuelChartWnd::RequestExRights() {
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr || !data->GetShowDR()) return;
+  if (CStockKey* key = GetStockKey()) key->UpdateDBData(CDRInfoMgr::kDBKind, std::string());
+  if (CTAStockKey* own = m_ownMainKey.get()) own->UpdateDBData(CDRInfoMgr::kDBKind, std::string());
+  if (m_compareKey != nullptr) m_compareKey->UpdateDBData(CDRInfoMgr::kDBKind, std::string());
+}
+
+void CDuelChartWnd::HideBalloons() {
+  m_mainMarks.DestroyBalloon();
+  m_compareMarks.DestroyBalloon();
+}
+
+// ---- what the pane calls ------------------------------------------------------------------------------------
+
+void CDuelChartWnd::SetNeedRecalc() {
+  CTABaseWnd::SetNeedRecalc();
+  SyncSymbolEditBar();
+  if (CKChartModeData* data = GetKModeData()) {
+    if (CStockKey* key = GetStockKey()) {
+      if (data->SetSymbolID(key->GetSymbolID(), TRUE, 0)) data->EnsureCompareSymbol();
+    }
+  }
+  Reload();
+  RequestExRights();
+  Invalidate(FALSE);
+}
+
+void CDuelChartWnd::OnSymbolChanged() {
+  Reload();
+  HideBalloons();
+  RequestExRights();
+  if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
+  Invalidate(FALSE);
+}
+
+BOOL CDuelChartWnd::OnStockUpdate(CStockKey* /*key*/) {
+  // New history of the chart's frequency arrived.
+  Reload();
+  Invalidate(FALSE);
+  return TRUE;
+}
+
+void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
+  const bool compare = m_compareKey != nullptr && m_compareKey->OnHQSDataNotify(type, payload) != 0;
+  if (!keyHandled && !compare) return;
+  switch (type) {
+    case HQ_NOTIFY_SYMBOL_TABLE:
+    case HQ_NOTIFY_SYMBOL_CHANGE:
+    case HQ_NOTIFY_HIST_DATA:
+      Reload();
+      Invalidate(FALSE);
+      break;
+    case HQ_NOTIFY_QUOTE:
+    case HQ_NOTIFY_QUOTE_OR_TICK:
+    case HQ_NOTIFY_TICK:
+      // Today's bar of either symbol moved: both series take the keys' newest state.
+      if (compare) m_compareKey->UpdateQuote();
+      if (m_ownMainKey != nullptr && keyHandled) m_ownMainKey->UpdateQuote();
+      if (m_loaded ? LoadData() : Reload()) Invalidate(FALSE);
+      break;
+    case HQ_NOTIFY_DB_ITEM:
+      if (CKChartModeData* data = GetKModeData(); data != nullptr && data->GetShowDRForFreq()) {
+        RequestExRights();
+        Invalidate(FALSE);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+BOOL CDuelChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) {
+  return key == VK_HOME || key == VK_END || key == ' ' ? TRUE : FALSE;
+}
+
+void CDuelChartWnd::OnSize(UINT type, int cx, int cy) {
+  CTABaseWnd::OnSize(type, cx, cy);
+  if (cx <= 0 || cy <= 0) return;
+  Layout(CRect(0, 0, cx, cy));
+  if (IsNeedRecalc()) Reload();
+  SetLastClientSize(cx, cy);
+  Invalidate(FALSE);
+}
+
+// ---- painting -----------------------------------------------------------------------------------------------
+
+void CDuelChartWnd::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  CDC* memory = CZRMemDC::ForClass<CDuelChartWnd>().GetDC(client.Size(), false);
+  if (memory != nullptr) {
+    PaintChart(memory);
+    dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
+  } else {
+    PaintChart(&dc);
+  }
+  if (IsEditBarPlaced()) ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
+}
+
+void CDuelChartWnd::PrintTo(CDC* dc, int /*scale*/) {
+  if (dc != nullptr) PaintChart(dc);
+}
+
+void CDuelChartWnd::GetAreaRect(int area, CRect* rect) const {
+  if (rect != nullptr) *rect = area == 0 ? m_plotRect : CRect();
+}
+
+void CDuelChartWnd::PaintChart(CDC* dc) {
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, Colour(this, kClrDuelBack));
+  CKChartModeData* data = GetKModeData();
+  CStockKey* key = GetStockKey();
+  if (data == nullptr || key == nullptr) return;
+  if (data->GetShowTitle()) DrawTitle(dc);
+  if (m_plotRect.IsRectEmpty()) return;
+  dc->FillSolidRect(m_plotRect, Colour(this, kClrDuelPlot));
+  CRect clip = m_plotRect;
+  clip.InflateRect(1, 1);
+  const int frequency = Frequency();
+  DrawToolsForKey(dc, frequency, kDuelAreaKey, &clip);
+  if (!m_loaded || m_timeAxis.empty()) {
+    DrawToolsSelected(dc, frequency, kDuelAreaKey, &clip);
+    return;
+  }
+  const CFontRef axisFont = data->GetLargerFontRef(kDuelAxisFontKind);
+  CFont* font = axisFont != nullptr ? &axisFont->GetFont() : nullptr;
+  CFont* oldFont = font != nullptr ? dc->SelectObject(font) : nullptr;
+  const int lastSlot = m_visibleSlots - 1;
+  const BOOL logScale = data->GetCoord() == kchart::kCoordLog ? TRUE : FALSE;
+  const bool two = HasCompareSeries() != FALSE;
+  // The background, the time axis and its separators.
+  m_mainObj->DrawCompareFrame(dc, m_plotRect);
+  const std::shared_ptr<CHistData> set = m_mainObj->GetMainDataSet();
+  const int firstBar = set ? set->GetStart() : 0;
+  m_mainObj->CalcCompareTimeAxis(dc, data, frequency, m_plotRect, firstBar, firstBar + lastSlot, m_edgeMargin);
+  if (data->GetShowGrid()) m_mainObj->DrawCompareSeparators(dc, m_plotRect);
+  m_mainObj->DrawTimeAxis(dc, m_timeAxisRect, m_edgeMargin, firstBar, firstBar + lastSlot,
+                          Colour(this, kClrDuelTimeAxis), font);
+  // The main series' scale on the right; on the left the compare series' at the same heights, or the main one
+  // again when there is no second series.
+  KChartDrawArgs args;
+  args.dc = dc;
+  args.attr = &key->GetAttr();
+  args.key = key;
+  args.main = m_plotRect;
+  args.logScale = logScale != FALSE;
+  args.scale = m_rightAxisRect;
+  if (!m_rightAxisRect.IsRectEmpty()) m_mainObj->DrawComparePriceScale(args);
+  if (!m_leftAxisRect.IsRectEmpty() && m_leftAxisRect.right <= m_plotRect.left) {
+    args.scale = m_leftAxisRect;
+    if (two) {
+      std::vector<UINT> ys;
+      m_mainObj->CopyPriceGridYs(ys);
+      KChartDrawArgs left = args;
+      left.attr = &m_compareKey->GetAttr();
+      left.key = m_compareKey.get();
+      m_compareObj->DrawCompareScaleLabels(left, ys);
+    } else {
+      m_mainObj->DrawComparePriceScale(args);
+    }
+  }
+  // The ex-rights marks of both series, the compare series' first.
+  if (data->GetShowDRForFreq() && GetWndColorSet(this) != nullptr) {
+    const CColorSet* colours = GetWndColorSet(this);
+    if (two)
+      m_compareMarks.LayoutForCompareChart(dc, m_compareKey.get(), data, m_compareObj.get(), colours, m_timeAxis,
+                                           m_plotRect, m_edgeMargin, 0, lastSlot, logScale);
+    m_mainMarks.LayoutForCompareChart(dc, key, data, m_mainObj.get(), colours, m_timeAxis, m_plotRect, m_edgeMargin,
+                                      0, lastSlot, logScale);
+  }
+  // The lines, the compare one under the main one.
+  if (two)
+    m_compareObj->DrawCompareLine(dc, &m_compareKey->GetAttr(), data, m_timeAxis, m_plotRect, m_edgeMargin, 0,
+                                  lastSlot, TRUE, FALSE, -1, -1);
+  m_mainObj->DrawCompareLine(dc, &key->GetAttr(), data, m_timeAxis, m_plotRect, m_edgeMargin, 0, lastSlot, FALSE,
+                             FALSE, -1, -1);
+  if (oldFont != nullptr) dc->SelectObject(oldFont);
+  DrawToolsByKeyPrefix(dc, frequency, kDuelAreaKey, &clip);
+  DrawToolsSelected(dc, frequency, kDuelAreaKey, &clip);
+}
+
+void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon) {
+  if (key == nullptr || row.IsRectEmpty()) return;
+  CKChartModeData* data = GetKModeData();
+  const std::string& id = key->GetSymbolID();
+  const std::string text = StrFormat("%s %s", GetSymbolDisplayName(id, std::string(), TRUE, FALSE).c_str(),
+                                     CFrequencyUtility::GetKChartString(Frequency()).c_str());
+  const CFontRef font = data != nullptr ? data->GetLargerFontRef(kDuelTitleFontKind) : nullptr;
+  CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF oldColour = dc->SetTextColor(colour);
+  CRect line = row;
+  if (statusIcon) DrawStatusIcon(dc, line, font != nullptr ? &font->GetFont() : nullptr);
+  dc->DrawText(text, line, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  dc->SetTextColor(oldColour);
+  dc->SetBkMode(oldMode);
+  if (old != nullptr) dc->SelectObject(old);
+}
+
+void CDuelChartWnd::DrawTitle(CDC* dc) {
+  // The status icon is the pane symbol's.
+  DrawTitleLine(dc, m_mainTitleRect, GetStockKey(), Colour(this, kClrDuelMain), true);
+  if (HasCompareSeries())
+    DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), Colour(this, kClrDuelCompare), false);
+}
+
+LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      CKChartModeData* data = GetKModeData();
+      if (data == nullptr) return 0;
+      const BOOL marks = data->GetShowDRForFreq() != 0 ? TRUE : FALSE;
+      // One balloon at a time: the main series' marks first, then the compare series'.
+      m_mainMarks.OnMouseMove(point.x, point.y, marks, nullptr);
+      if (m_mainMarks.GetBalloon() == nullptr) m_compareMarks.OnMouseMove(point.x, point.y, marks, nullptr);
+      else m_compareMarks.DestroyBalloon();
+      OnTitleHover(point.x, point.y);
+      if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    }
+    case WM_LBUTTONDBLCLK:
+      if (m_plotRect.PtInRect(point)) {
+        // A double click in the plot turns the inspector on or off, as on the other charts.
+        CToolMgr* tools = GetToolMgr();
+        const int current = tools != nullptr ? tools->GetCurToolType() : -1;
+        if (auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
+            pane != nullptr && (current == kToolTypeNone || current == kToolTypeInspector)) {
+          CKBCmdToggleInspectorTool toggle;
+          toggle.Execute(pane);
+        }
+      }
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    default:
+      break;
+  }
+  return CTABaseWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- the drawing tools --------------------------------------------------------------------------------------
+
+unsigned CDuelChartWnd::GetToolFlags() const { return kDuelToolFlags; }
+
+BOOL CDuelChartWnd::GetChartRect(CRect* rect, int /*area*/) const {
+  if (rect != nullptr) *rect = m_plotRect;
+  return TRUE;
+}
+
+int CDuelChartWnd::GetAreaKey(int area, std::string& key) const {
+  if (area != 0) return -1;
+  key = kDuelAreaKey;
+  return 0;
+}
+
+int CDuelChartWnd::HitTestArea(CPoint point, void* areaInfo, BOOL /*allowOutside*/) const {
+  if (m_plotRect.IsRectEmpty() || !m_plotRect.PtInRect(point)) return -1;
+  if (areaInfo != nullptr && !GetAreaInfo(0, areaInfo)) return -1;
+  return 0;
+}
+
+BOOL CDuelChartWnd::GetAreaInfo(int area, void* areaInfo) const {
+  if (area != 0 || m_plotRect.IsRectEmpty()) return FALSE;
+  if (areaInfo != nullptr) {
+    auto* info = static_cast<KChartAreaInfo*>(areaInfo);
+    info->rect = m_plotRect;
+    info->barSpan = CTAObj::GetBarSlotRect(m_plotRect, m_edgeMargin);
+    info->frequency = Frequency();
+  }
+  return TRUE;
+}
+
+int CDuelChartWnd::GetBarWidth() const {
+  CKChartModeData* data = GetKModeData();
+  return data != nullptr ? data->GetBarWidth() : 1;
+}
+
+int CDuelChartWnd::GetAreaFreq(int area) { return area == 0 ? Frequency() : -1; }

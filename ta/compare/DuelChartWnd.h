@@ -1,0 +1,129 @@
+#pragma once
+// CDuelChartWnd: the two-symbol chart of a K-chart pane (main chart type 4). The pane's symbol and the compare
+// symbol of its settings each run as a line through their closes on a value scale of their own (the main one on
+// the right, the compare one on the left) over one time axis, the main series' bars; the compare bars find their
+// slots by date and time, so a day the compare symbol lacks leaves a gap. Both scales are widened by the larger
+// of the two high-to-low ratios, so the two symbols' moves show at comparable heights. Each series has its
+// ex-rights marks; the drawing tools live on area key "4".
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ta/chartwnd/DRInfo.h"
+#include "ta/chartwnd/TABaseWnd.h"
+
+class CTAObj;
+class CTAStockKey;
+
+class CDuelChartWnd : public CTABaseWnd {
+  DECLARE_DYNCREATE(CDuelChartWnd, CTABaseWnd)
+  CDuelChartWnd();
+  ~CDuelChartWnd() override;
+
+  // Makes the class known by name, so the K-chart pane finds it for main chart type 4.
+  static bool Register();
+
+  // ---- what the pane calls ----
+  void SetNeedRecalc() override;
+  void OnDataNotify(int type, const void* payload, BOOL keyHandled) override;
+  void OnSymbolChanged() override;
+  void OnReload() override { OnSymbolChanged(); }
+  void OnSettingsChanged() override { OnSymbolChanged(); }
+  void OnFrequencyChanged() override { OnSymbolChanged(); }
+  void OnShowTitleChanged() override { OnSymbolChanged(); }
+  BOOL OnStockUpdate(CStockKey* key) override;
+  // Home and End are taken and move nothing; a space toggles as on the other charts.
+  BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
+  void PrintTo(CDC* dc, int scale) override;
+  void GetAreaRect(int area, CRect* rect) const override;
+  BOOL CalcKChartInfo(BOOL force, BOOL* changed) override;
+  CStockKey* GetCompareStock() const override;
+  void GetCompareTitleRect(CRect* rect) const override;
+  BOOL HasVScrollBar() const override { return FALSE; }
+
+  // ---- the drawing tools ----
+  unsigned GetToolFlags() const override;
+  BOOL GetChartRect(CRect* rect, int area) const override;
+  int GetAreaCount() const override { return m_plotRect.IsRectEmpty() ? 0 : 1; }
+  int GetAreaKey(int area, std::string& key) const override;
+  int ParseAreaKey(const std::string& /*key*/, int /*flag*/) const override { return 0; }
+  int GetDefaultArea() const override { return 0; }
+  int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  int GetBarWidth() const override;
+  int GetAreaFreq(int area) override;
+  void InvalidateChart(int /*area*/, const std::string& /*key*/) override { Invalidate(FALSE); }
+  // The time axis under the plot: where a vertical line writes its date.
+  void GetTimeAxisStrip(CRect* strip) override { *strip = m_timeAxisRect; }
+
+  // ---- what the window shows (read by tests and the pane's print) ----
+  // The (date, time) of each slot: the main series' bars from the first shown one, then empty slots.
+  const std::vector<std::pair<int, int>>& GetTimeAxis() const { return m_timeAxis; }
+  int GetVisibleSlots() const { return m_visibleSlots; }
+  CTAObj* GetMainObj() const { return m_mainObj.get(); }
+  CTAObj* GetCompareObj() const { return m_compareObj.get(); }
+  // Whether a second series is shown: a compare symbol other than the pane's.
+  BOOL HasCompareSeries() const;
+  const std::string& GetCompareSymbol() const { return m_compareSymbol; }
+  const CRect& GetPlotRect() const { return m_plotRect; }
+  const CRect& GetLeftAxisRect() const { return m_leftAxisRect; }
+  const CRect& GetRightAxisRect() const { return m_rightAxisRect; }
+  const CRect& GetCompareTitleRow() const { return m_compareTitleRect; }
+  // The value range each series was drawn with (main, compare): top and bottom.
+  std::pair<double, double> GetRange(bool compare) const { return m_ranges[compare ? 1 : 0]; }
+  const CDRInfoMgr& GetMarks(bool compare) const { return compare ? m_compareMarks : m_mainMarks; }
+  // Paints the whole chart into a DC of the client's size.
+  void PaintChart(CDC* dc);
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Layout(const CRect& client);
+  // Loads both series anew; FALSE (nothing shown, the scroll bar reset) without a compare symbol or bars.
+  BOOL Reload();
+  BOOL LoadCompareKey();
+  void ReleaseCompareKey();
+  BOOL LoadData();
+  void BuildTimeAxis();
+  BOOL CalcValueRanges(BOOL force);
+  void ResetScrollBar();
+  void UpdateScrollBar();
+  void RequestExRights();
+  void HideBalloons();
+  void DrawTitle(CDC* dc);
+  void DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon);
+  CTAStockKey* MainTAKey();
+  int Frequency() const;
+
+  std::unique_ptr<CTAObj> m_mainObj;
+  std::unique_ptr<CTAObj> m_compareObj;
+  // The compare symbol's key of the stock manager's pool (its subscription) and the key its history is read
+  // through; both released on every reload.
+  std::string m_compareSymbol;
+  CStockKey* m_poolKey = nullptr;
+  std::unique_ptr<CTAStockKey> m_compareKey;
+  // The pane's key when it has no analysis services of its own.
+  std::unique_ptr<CTAStockKey> m_ownMainKey;
+  std::vector<std::pair<int, int>> m_timeAxis;
+  int m_visibleSlots = 0;
+  int m_rightMargin = 0;
+  int m_edgeMargin = 0;
+  BOOL m_loaded = FALSE;
+  std::pair<double, double> m_ranges[2] = {};
+  CRect m_titleBand;
+  CRect m_mainTitleRect;
+  CRect m_compareTitleRect;
+  CRect m_plotRect;
+  CRect m_leftAxisRect;
+  CRect m_rightAxisRect;
+  CRect m_timeAxisRect;
+  CDRInfoMgr m_mainMarks;
+  CDRInfoMgr m_compareMarks;
+};

@@ -1,0 +1,173 @@
+// The two-symbol chart on a pane over the simulated market: the K-chart pane finds it for main chart type 4; a
+// stock against the index shows two lines of their colours over the stock's days, each on its own scale, with
+// the compare symbol's key held in the stock manager's pool and given back on every reload; the stock against
+// itself shows one series, and no compare symbol shows none and resets the scroll bar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "controls/tests/WindowPicture.h"
+#include "ext/trade/StockMgr2.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/tests/ChartWndFixture.h"
+#include "ta/compare/CompareConstants.h"
+#include "ta/compare/DuelChartWnd.h"
+#include "ta/kchart/KBarFields.h"
+#include "testsupport/PictureFolder.h"
+
+namespace {
+
+constexpr const char* kIndex = "TSE.TW";
+constexpr const char* kOtherStock = "2317.TW";
+constexpr int kDuelType = 4;
+
+class DuelChartWndTest : public TAObjFixture<> {
+ protected:
+  void SetUp() override {
+    TAObjFixture<>::SetUp();
+    ASSERT_NE(StartStockMgr2(), nullptr);
+    ASSERT_TRUE(CDuelChartWnd::Register());
+  }
+  void TearDown() override {
+    if (chart != nullptr) chart->DestroyWindow();
+    if (pane.bar != nullptr) pane.bar->DestroyWindow();
+    if (pane.inspectorBar != nullptr) pane.inspectorBar->DestroyWindow();
+    pane.DestroyWindow();
+    StopStockMgr2();
+    TAObjFixture<>::TearDown();
+  }
+  // A daily duel chart of the fixture's stock against a compare symbol (none when empty).
+  void Open(const std::string& compareSymbol) {
+    modeData.SetSymbolID(kTAObjStock, TRUE, 0);
+    modeData.SetFreq(kTAObjDaily);
+    modeData.Validate();
+    modeData.GetMainParam(kTAObjDaily)->SetChartType(kDuelType);
+    modeData.SetCompareSymbol(compareSymbol);
+    ASSERT_TRUE(key.Setup(kTAObjStock, 0, nullptr, "", 1, 0));
+    mgr.SetMarketFeed(TRUE);
+    Trade(kTAObjFirstTrading);
+    key.UpdateQuote();
+    pane.colors = &colors;
+    pane.data = &modeData;
+    pane.key = &key;
+    ASSERT_TRUE(pane.Create(std::string(), "pane", WS_VISIBLE, CRect(0, 0, 920, 620), nullptr, 0));
+    chart = new CDuelChartWnd;  // deletes itself with its window
+    ASSERT_TRUE(chart->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 600), &pane, 1));
+    chart->SetNeedRecalc();
+  }
+  // Pixels of a colour inside the plot.
+  int CountInPlot(const WindowPicture& picture, COLORREF colour) const {
+    const CRect plot = chart->GetPlotRect();
+    int count = 0;
+    for (int y = plot.top; y < plot.bottom; ++y)
+      for (int x = plot.left; x < plot.right; ++x) count += picture.At(x, y) == colour ? 1 : 0;
+    return count;
+  }
+
+  ChartWndPane pane;
+  CDuelChartWnd* chart = nullptr;
+};
+
+TEST_F(DuelChartWndTest, TheKChartPaneFindsItForMainChartTypeFour) {
+  const CRuntimeClass* cls = CKChartPaneWnd::GetChartClass(kDuelType);
+  ASSERT_NE(cls, nullptr);
+  EXPECT_TRUE(cls->IsDerivedFrom(RUNTIME_CLASS(CTABaseWnd)));
+  CObject* made = cls->CreateObject();
+  EXPECT_NE(dynamic_cast<CDuelChartWnd*>(made), nullptr);
+  delete made;
+}
+
+TEST_F(DuelChartWndTest, AStockAgainstTheIndexDrawsTwoLinesOnTheirOwnScales) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  EXPECT_EQ(chart->GetCompareSymbol(), kIndex);
+  const std::vector<std::pair<int, int>>& axis = chart->GetTimeAxis();
+  ASSERT_EQ(static_cast<int>(axis.size()), chart->GetVisibleSlots());
+  ASSERT_GT(chart->GetVisibleSlots(), 50);
+  // The axis follows the main series' bars, oldest first, then empty slots for the margin.
+  const std::shared_ptr<CHistData> set = chart->GetMainObj()->GetMainDataSet();
+  const KBar* bars = static_cast<const KBar*>(set->GetDataArray());
+  EXPECT_EQ(axis.front().first, BarDisplayDate(bars[set->GetStart()]));
+  for (size_t i = 1; i < axis.size() && axis[i].first != 0; ++i) EXPECT_GT(axis[i].first, axis[i - 1].first) << i;
+  EXPECT_EQ(axis.back(), std::make_pair(0, 0));
+  // Each scale holds its series; the index's range lies nowhere near the stock's.
+  const auto mainRange = chart->GetRange(false);
+  const auto compareRange = chart->GetRange(true);
+  EXPECT_GT(mainRange.first, mainRange.second);
+  EXPECT_GT(compareRange.first, compareRange.second);
+  EXPECT_GT(compareRange.second, mainRange.first) << "the index stands far above the stock";
+  // Ranges grown to the wider of the two ratios are about as wide in ratio.
+  const double mainRatio = mainRange.first / mainRange.second;
+  const double compareRatio = compareRange.first / compareRange.second;
+  EXPECT_NEAR(mainRatio / compareRatio, 1.0, 0.15);
+  // Two title lines, the compare one with its place for the compare caption.
+  EXPECT_FALSE(chart->GetCompareTitleRow().IsRectEmpty());
+  CRect compareTitle;
+  chart->GetCompareTitleRect(&compareTitle);
+  EXPECT_FALSE(compareTitle.IsRectEmpty());
+
+  chart->Invalidate();
+  WindowPicture picture(chart);
+  ASSERT_TRUE(picture.ok);
+  picture.bitmap.SaveToFile((PictureFolder() / "duel-chart-stock-against-index.png").string());
+  EXPECT_GT(CountInPlot(picture, colors.GetColor(compare::kClrDuelMain)), 100);
+  EXPECT_GT(CountInPlot(picture, colors.GetColor(compare::kClrDuelCompare)), 100);
+
+  // The tools' area and the time-axis strip a vertical line writes its date in.
+  std::string areaKey;
+  EXPECT_EQ(chart->GetAreaKey(0, areaKey), 0);
+  EXPECT_EQ(areaKey, "4");
+  CRect strip;
+  chart->GetTimeAxisStrip(&strip);
+  EXPECT_FALSE(strip.IsRectEmpty());
+  EXPECT_GE(strip.top, chart->GetPlotRect().bottom);
+  // Home and End are taken.
+  EXPECT_TRUE(chart->OnChartKey(VK_HOME, 1, 0));
+  EXPECT_TRUE(chart->OnChartKey(VK_END, 1, 0));
+}
+
+TEST_F(DuelChartWndTest, TheCompareKeyIsThePoolsAndGoesBackOnEveryReload) {
+  Open(kIndex);
+  CStockMgr2* stocks = StockMgr();
+  ASSERT_NE(stocks, nullptr);
+  EXPECT_EQ(stocks->GetPoolRefCount(kIndex), 1);
+  EXPECT_EQ(chart->GetCompareStock(), stocks->GetPoolStockKey(kIndex));
+  chart->OnSymbolChanged();
+  EXPECT_EQ(stocks->GetPoolRefCount(kIndex), 1) << "reloading holds one reference, not two";
+  modeData.SetCompareSymbol(kOtherStock);
+  chart->OnSymbolChanged();
+  EXPECT_EQ(stocks->GetPoolRefCount(kIndex), 0);
+  EXPECT_EQ(stocks->GetPoolRefCount(kOtherStock), 1);
+  EXPECT_TRUE(chart->HasCompareSeries());
+  chart->DestroyWindow();
+  chart = nullptr;
+  EXPECT_EQ(stocks->GetPoolRefCount(kOtherStock), 0);
+}
+
+TEST_F(DuelChartWndTest, AgainstItselfOneSeriesAndWithoutACompareSymbolNone) {
+  Open(kTAObjStock);
+  EXPECT_FALSE(chart->HasCompareSeries());
+  EXPECT_TRUE(chart->GetCompareTitleRow().IsRectEmpty());
+  EXPECT_FALSE(chart->GetTimeAxis().empty());
+  chart->Invalidate();
+  {
+    WindowPicture one(chart);
+    ASSERT_TRUE(one.ok);
+    EXPECT_GT(CountInPlot(one, colors.GetColor(compare::kClrDuelMain)), 100);
+    EXPECT_EQ(CountInPlot(one, colors.GetColor(compare::kClrDuelCompare)), 0);
+  }
+  modeData.SetCompareSymbol(std::string());
+  chart->OnSymbolChanged();
+  EXPECT_TRUE(chart->GetTimeAxis().empty());
+  EXPECT_EQ(chart->GetCompareStock(), nullptr);
+  EXPECT_TRUE(pane.hasScroll);
+  EXPECT_EQ(pane.scroll.nMax, 0);
+  EXPECT_EQ(pane.scroll.nPage, 0u);
+  chart->Invalidate();
+  WindowPicture none(chart);
+  ASSERT_TRUE(none.ok);
+  EXPECT_EQ(CountInPlot(none, colors.GetColor(compare::kClrDuelMain)), 0);
+}
+
+}  // namespace
