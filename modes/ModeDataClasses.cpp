@@ -4,6 +4,7 @@
 #include "pages/model/MatchReportModeData.h"
 #include "pages/model/SeamModeData.h"
 #include "quote/option/OptionModeData.h"
+#include "ta/compare/EffectModeData.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "tick/TickModeData.h"
@@ -20,5 +21,6 @@ bool RegisterModeDataClasses() {
   ok = RegisterUserPaneModeDataClass() && ok;
   ok = RegisterOptionModeDataClass() && ok;
   ok = RegisterMatchReportModeDataClass() && ok;
+  ok = RegisterEffectModeDataClass() && ok;
   return ok;
 }

@@ -9,6 +9,7 @@
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/QuickReportModeData.h"
 #include "pages/model/SeamModeData.h"
+#include "ta/compare/EffectModeData.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
@@ -24,7 +25,7 @@ TEST(ModeDataClassesTest, EachModeTheTerminalBuildsTakesItsOwnSettingsClass) {
       {PM_TICK, &CTickModeData::RuntimeClass()},          {PM_TS, &ZIVModeData::RuntimeClass()},
       {kchart::kKChartMode, &CKChartModeData::RuntimeClass()},    {PM_NEWS, &CNewsModeData::RuntimeClass()},
       {PM_MULTICHART, &CMultiChartModeData::RuntimeClass()}, {PM_USER, &CUserPaneModeData::RuntimeClass()},
-      {PM_QUICKREPORT, &CQuickReportModeData::RuntimeClass()},
+      {PM_QUICKREPORT, &CQuickReportModeData::RuntimeClass()}, {PM_EFFECT, &CEffectModeData::RuntimeClass()},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.mode);
