@@ -147,7 +147,8 @@ void CDuelChartWnd::Layout(const CRect& client) {
   if (data->GetShowTitle()) {
     m_titleBand = CRect(area.left, area.top, area.right, area.top + (two ? 2 * line : line));
     m_mainTitleRect = CRect(m_titleBand.left, m_titleBand.top, m_titleBand.right, m_titleBand.top + line);
-    if (two) m_compareTitleRect = CRect(m_titleBand.left, m_mainTitleRect.bottom, m_titleBand.right, m_titleBand.bottom);
+    if (two)
+      m_compareTitleRect = CRect(m_titleBand.left, m_mainTitleRect.bottom, m_titleBand.right, m_titleBand.bottom);
     area.top = m_titleBand.bottom;
   }
   SetTitleRect(m_mainTitleRect);
@@ -308,7 +309,8 @@ BOOL CDuelChartWnd::CalcValueRanges(BOOL force) {
     double bottom = std::sqrt(low[i] * top / widest);
     objs[i]->SetAreaMax(0, top);
     objs[i]->SetAreaMin(0, bottom);
-    if (!m_plotRect.IsRectEmpty()) objs[i]->CalcPriceAxisLabels(keys[i], data, m_plotRect, top, bottom, logScale != FALSE);
+    if (!m_plotRect.IsRectEmpty())
+      objs[i]->CalcPriceAxisLabels(keys[i], data, m_plotRect, top, bottom, logScale != FALSE);
     const std::pair<double, double> range(objs[i]->GetAreaMax(0), objs[i]->GetAreaMin(0));
     changed = changed || range != m_ranges[i];
     m_ranges[i] = range;

@@ -278,8 +278,10 @@ TEST_F(DRInfoChartTest, OverATimeAxisOfItsOwnBarsTheCompareLayoutMarksAsTheCandl
   ASSERT_EQ(candle.size(), 2u);
   // Each slot the (date, time) of the chart's own bar there.
   std::vector<std::pair<int, int>> axis;
-  for (int i = 0; i <= last; ++i)
-    axis.emplace_back(i < set->GetFilledCount() ? BarDisplayDate(bars[i]) : 0, i < set->GetFilledCount() ? bars[i].time : 0);
+  for (int i = 0; i <= last; ++i) {
+    const bool filled = i < set->GetFilledCount();
+    axis.emplace_back(filled ? BarDisplayDate(bars[i]) : 0, filled ? bars[i].time : 0);
+  }
   CDRInfoMgr compare;
   compare.RecordBarCount(chart->GetTAObj());
   ASSERT_TRUE(compare.LayoutForCompareChart(&dc, &key, &modeData, chart->GetTAObj(), &colors, axis, main,
