@@ -22,13 +22,18 @@ int FirstOfMonth(int year, int month) { return year * 10000 + month * 100 + 1; }
 
 }  // namespace
 
+int DaysInMonth(int year, int month) {
+  if (month < 1 || month > kMonthsInYear) return 0;
+  const int nextYear = month == kMonthsInYear ? year + 1 : year;
+  const int nextMonth = month == kMonthsInYear ? 1 : month + 1;
+  return static_cast<int>(DayNumberOfDate(FirstOfMonth(nextYear, nextMonth)) -
+                          DayNumberOfDate(FirstOfMonth(year, month)));
+}
+
 bool OleDateFromDate(int yyyymmdd, double& out) {
   const int year = yyyymmdd / 10000, month = yyyymmdd / 100 % 100, day = yyyymmdd % 100;
   if (year < kFirstYear || year > kLastYear || month < 1 || month > kMonthsInYear || day < 1) return false;
-  const int nextYear = month == kMonthsInYear ? year + 1 : year;
-  const int nextMonth = month == kMonthsInYear ? 1 : month + 1;
-  const long days = DayNumberOfDate(FirstOfMonth(nextYear, nextMonth)) - DayNumberOfDate(FirstOfMonth(year, month));
-  if (day > days) return false;
+  if (day > DaysInMonth(year, month)) return false;
   out = static_cast<double>(DayNumberOfDate(yyyymmdd) - DayNumberOfDate(kOleDayZero));
   return true;
 }

@@ -42,4 +42,13 @@ TEST(OleDateTest, NoCalendarDayAndNoConvertibleDate) {
     EXPECT_EQ(GetOleDateWeekDay(ole), -1) << ole;
 }
 
+TEST(OleDateTest, MonthsHaveTheirDaysByTheLeapRule) {
+  struct Row {
+    int year, month, days;
+  };
+  const Row rows[] = {{2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2026, 4, 30},
+                      {2026, 12, 31}, {2026, 13, 0}, {2026, 0, 0}};
+  for (const Row& row : rows) EXPECT_EQ(DaysInMonth(row.year, row.month), row.days) << row.year << "/" << row.month;
+}
+
 }  // namespace
