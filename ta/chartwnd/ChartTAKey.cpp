@@ -19,7 +19,11 @@ CTAStockKey* ChartTAKeyOf(CStockKey* key, std::unique_ptr<CTAStockKey>& own) {
     if (!made->Setup(key->GetSymbolID(), 0, nullptr, std::string(), 1, 0)) return nullptr;
     own = std::move(made);
   }
-  own->UpdateQuote();
-  own->UpdateTick(kChartTradeSeries, 0, 0);
+  UpdateOwnChartKey(*own);
   return own.get();
+}
+
+void UpdateOwnChartKey(CStockKey& key) {
+  key.UpdateQuote();
+  key.UpdateTick(kChartTradeSeries, 0, 0);
 }

@@ -10,3 +10,6 @@ class CTAStockKey;
 // The analysis key for key: key itself when it is one; otherwise own, set up anew when it is of another symbol
 // (null when that fails) and brought up to the feed's quote and trades. Null without a key.
 CTAStockKey* ChartTAKeyOf(CStockKey* key, std::unique_ptr<CTAStockKey>& own);
+// Brings a key the chart keeps of its own up to the feed: its quote and today's trades, which today's bars are
+// made of.
+void UpdateOwnChartKey(CStockKey& key);

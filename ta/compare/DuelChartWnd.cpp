@@ -181,7 +181,10 @@ void CDuelChartWnd::Layout(const CRect& client) {
 
 void CDuelChartWnd::ReleaseCompareKey() {
   // The pool key goes back to the stock manager: it keeps it only while some window holds it.
-  if (m_poolKey != nullptr && StockMgr() != nullptr) StockMgr()->DelPoolStockKey(m_compareSymbol);
+  if (m_poolKey != nullptr && StockMgr() != nullptr) {
+    StockMgr()->DelPoolStockKey(m_compareSymbol);
+    StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
+  }
   m_poolKey = nullptr;
   m_compareKey.reset();
 }
@@ -197,12 +200,14 @@ BOOL CDuelChartWnd::LoadCompareKey() {
   m_poolKey = manager != nullptr ? manager->AddPoolStockKey(symbol, 0) : nullptr;
   if (m_poolKey == nullptr) return FALSE;
   m_compareSymbol = symbol;
+  // The manager relays the quotes of the symbols its pool holds: the compare symbol's reach the chart so.
+  if (GetSafeHwnd() != nullptr) manager->AddNotifyWnd(GetSafeHwnd());
   auto key = std::make_unique<CTAStockKey>();
   if (!key->Setup(symbol, 0, nullptr, std::string(), 1, 0)) {
     ReleaseCompareKey();
     return FALSE;
   }
-  key->UpdateQuote();
+  UpdateOwnChartKey(*key);
   if (data->GetShowDR()) key->UpdateDBData(CDRInfoMgr::kDBKind, std::string());
   m_compareKey = std::move(key);
   return TRUE;
@@ -404,8 +409,8 @@ void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled)
     case HQ_NOTIFY_QUOTE_OR_TICK:
     case HQ_NOTIFY_TICK:
       // Today's bar of either symbol moved: both series take the keys' newest state.
-      if (compare) m_compareKey->UpdateQuote();
-      if (m_ownMainKey != nullptr && keyHandled) m_ownMainKey->UpdateQuote();
+      if (compare) UpdateOwnChartKey(*m_compareKey);
+      if (m_ownMainKey != nullptr && keyHandled) UpdateOwnChartKey(*m_ownMainKey);
       if (m_loaded ? LoadData() : Reload()) Invalidate(FALSE);
       break;
     case HQ_NOTIFY_DB_ITEM:
@@ -555,7 +560,19 @@ void CDuelChartWnd::DrawTitle(CDC* dc) {
     DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), Colour(this, kClrDuelCompare), false);
 }
 
+void CDuelChartWnd::OnCompareQuote(const char* symbol) {
+  if (symbol == nullptr || m_compareKey == nullptr || m_compareSymbol != symbol) return;
+  UpdateOwnChartKey(*m_compareKey);
+  if (m_loaded ? LoadData() : Reload()) Invalidate(FALSE);
+}
+
 LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HQ_DATA_NOTIFY) {
+    // The stock manager's relay of a quote of a symbol its pool holds.
+    if (wParam == HQ_NOTIFY_QUOTE || wParam == HQ_NOTIFY_QUOTE_OR_TICK || wParam == HQ_NOTIFY_TICK)
+      OnCompareQuote(reinterpret_cast<const char*>(lParam));
+    return 0;
+  }
   const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   switch (message) {
     case WM_MOUSEMOVE: {

@@ -96,6 +96,8 @@ class CDuelChartWnd : public CTABaseWnd {
   void ResetScrollBar();
   void UpdateScrollBar();
   void RequestExRights();
+  // A quote of the compare symbol relayed by the stock manager: the series takes it.
+  void OnCompareQuote(const char* symbol);
   void HideBalloons();
   void DrawTitle(CDC* dc);
   void DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon);

@@ -13,6 +13,8 @@
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ta/kchart/KBarFields.h"
 #include "testsupport/PictureFolder.h"
 
@@ -143,6 +145,33 @@ TEST_F(DuelChartWndTest, TheCompareKeyIsThePoolsAndGoesBackOnEveryReload) {
   chart->DestroyWindow();
   chart = nullptr;
   EXPECT_EQ(stocks->GetPoolRefCount(kOtherStock), 0);
+}
+
+int LastClose(const CTAObj* obj) {
+  const std::shared_ptr<CHistData> set = obj != nullptr ? obj->GetMainDataSet() : nullptr;
+  const KBar* bars = set ? static_cast<const KBar*>(set->GetDataArray()) : nullptr;
+  const int end = set ? std::min(set->GetEnd(), set->GetFilledCount()) : 0;
+  return bars != nullptr && end > 0 ? bars[end - 1].close : 0;
+}
+
+TEST_F(DuelChartWndTest, BothLinesTakeTheirSymbolsNewestQuotes) {
+  Open(kIndex);
+  ASSERT_NE(StockMgr()->GetPoolStockKey(kIndex), nullptr);
+  Trade(5 * 60000);
+  // The index as the feed has it now, its quote brought into the store as the feed's notification brings it.
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kIndex));
+  CStockKey index;
+  ASSERT_TRUE(index.Setup(kIndex, 0, nullptr, "", 1, 0));
+  index.UpdateQuote();
+  const int indexLast = index.GetField(kFieldLast);
+  ASSERT_NE(LastClose(chart->GetCompareObj()), indexLast) << "the index moved meanwhile";
+  // The stock manager relays the index's quote; the pane hands on its own symbol's.
+  ::SendMessage(chart->GetSafeHwnd(), WM_HQ_DATA_NOTIFY, HQ_NOTIFY_QUOTE, reinterpret_cast<LPARAM>(kIndex));
+  EXPECT_EQ(LastClose(chart->GetCompareObj()), indexLast);
+  // The pane's key takes its trades before the pane hands the notification on.
+  key.UpdateTick(1, 0, 0);
+  chart->OnDataNotify(HQ_NOTIFY_QUOTE, kTAObjStock, TRUE);
+  EXPECT_EQ(LastClose(chart->GetMainObj()), key.GetField(kFieldLast));
 }
 
 TEST_F(DuelChartWndTest, AgainstItselfOneSeriesAndWithoutACompareSymbolNone) {
