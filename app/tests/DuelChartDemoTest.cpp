@@ -72,18 +72,7 @@ class DuelChartDemoTest : public DemoPageFixture {
   }
   void TearDown() override { HQTestResetAsNew(); }
 
-  // Picks a main type from the pane's menu as a user does; whether the item was offered enabled.
-  static bool PickMainType(CKChartPaneWnd* pane, UINT command) {
-    bool enabled = false;
-    const CMenu::TrackResponder old = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-      if (!menu.ContainsCommand(command)) return 0u;
-      enabled = (menu.GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) == 0;
-      return enabled ? command : 0u;
-    });
-    pane->SendMessage(WM_COMMAND, kcmd::kCmdButtonMenu, 0);
-    CMenu::SetTrackResponder(old);
-    return enabled;
-  }
+  static bool PickMainType(CKChartPaneWnd* pane, UINT command) { return PickKChartMainType(pane, command); }
 };
 
 TEST_F(DuelChartDemoTest, TheStockAgainstItsBenchmarkDrawsTwoLinesThatFollowTheSession) {
