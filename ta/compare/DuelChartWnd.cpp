@@ -524,15 +524,66 @@ void CDuelChartWnd::PaintChart(CDC* dc) {
     m_mainMarks.LayoutForCompareChart(dc, key, data, m_mainObj.get(), colours, m_timeAxis, m_plotRect, m_edgeMargin,
                                       0, lastSlot, logScale);
   }
-  // The lines, the compare one under the main one.
+  // The lines, the compare one under the main one, with their high and low labels.
+  PlaceHighLowLabels(dc, logScale);
+  const BOOL labels = data->GetShowHighLowPrice() ? TRUE : FALSE;
   if (two)
     m_compareObj->DrawCompareLine(dc, &m_compareKey->GetAttr(), data, m_timeAxis, m_plotRect, m_edgeMargin, 0,
-                                  lastSlot, TRUE, FALSE, -1, -1);
+                                  lastSlot, TRUE, labels, m_labelBars[1].first, m_labelBars[1].second);
   m_mainObj->DrawCompareLine(dc, &key->GetAttr(), data, m_timeAxis, m_plotRect, m_edgeMargin, 0, lastSlot, FALSE,
-                             FALSE, -1, -1);
+                             labels, m_labelBars[0].first, m_labelBars[0].second);
   if (oldFont != nullptr) dc->SelectObject(oldFont);
   DrawToolsByKeyPrefix(dc, frequency, kDuelAreaKey, &clip);
   DrawToolsSelected(dc, frequency, kDuelAreaKey, &clip);
+}
+
+std::pair<int, int> CDuelChartWnd::HighLowBars(const CTAObj& obj, const CStockAttr& attr) const {
+  const std::shared_ptr<CHistData> set = obj.GetMainDataSet();
+  const KBar* bars = set ? static_cast<const KBar*>(set->GetDataArray()) : nullptr;
+  if (bars == nullptr || m_timeAxis.empty()) return {-1, -1};
+  // The bars of the series that lie on the shown slots.
+  const int frequency = Frequency();
+  const int end = std::min(set->GetEnd(), set->GetFilledCount());
+  int first = -1, last = -1;
+  for (int i = 0; i < end; ++i) {
+    if (bars[i].date <= 0 || CTAObj::FindBarsInPeriod(m_timeAxis, BarDisplayDate(bars[i]), bars[i].time, frequency) < 0)
+      continue;
+    if (first < 0) first = i;
+    last = i;
+  }
+  if (first < 0) return {-1, -1};
+  CTAObj probe;
+  if (!probe.FindHighLowBars(set.get(), &attr, first, 0, last + 1, kchart::kStyleCloseLine)) return {-1, -1};
+  return {probe.GetHighBarIndex(), probe.GetLowBarIndex()};
+}
+
+void CDuelChartWnd::PlaceHighLowLabels(CDC* dc, BOOL logScale) {
+  m_labelBars[0] = m_labelBars[1] = {-1, -1};
+  m_labelRects[0] = m_labelRects[1] = {};
+  CKChartModeData* data = GetKModeData();
+  CStockKey* key = GetStockKey();
+  if (data == nullptr || key == nullptr || !data->GetShowHighLowPrice()) return;
+  const int lastSlot = m_visibleSlots - 1;
+  const auto place = [&](CTAObj& obj, const CStockAttr& attr, int series) {
+    const std::pair<int, int> bars = HighLowBars(obj, attr);
+    if (bars.first < 0) return;
+    obj.SetHighLabelRect(0, 0, 0, 0);
+    obj.DrawCompareHighLowMarks(dc, &attr, data, m_timeAxis, m_plotRect, m_edgeMargin, 0, lastSlot, bars.first,
+                                bars.second, logScale);
+    m_labelBars[series] = bars;
+    m_labelRects[series] = {obj.GetHighLabelRect(), obj.GetLowLabelRect()};
+  };
+  place(*m_mainObj, key->GetAttr(), 0);
+  if (!HasCompareSeries()) return;
+  place(*m_compareObj, m_compareKey->GetAttr(), 1);
+  // A compare label that would cover one of the main series' is left out.
+  const auto meetsMain = [&](const CRect& rect) {
+    CRect overlap;
+    return !rect.IsRectEmpty() && (overlap.IntersectRect(rect, m_labelRects[0].first) != 0 ||
+                                   overlap.IntersectRect(rect, m_labelRects[0].second) != 0);
+  };
+  if (meetsMain(m_labelRects[1].first)) m_labelBars[1].first = -1;
+  if (meetsMain(m_labelRects[1].second)) m_labelBars[1].second = -1;
 }
 
 void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon) {

@@ -14,6 +14,7 @@
 #include "ta/chartwnd/DRInfo.h"
 #include "ta/chartwnd/TABaseWnd.h"
 
+class CStockAttr;
 class CTAObj;
 class CTAStockKey;
 
@@ -74,6 +75,10 @@ class CDuelChartWnd : public CTABaseWnd {
   // The value range each series was drawn with (main, compare): top and bottom.
   std::pair<double, double> GetRange(bool compare) const { return m_ranges[compare ? 1 : 0]; }
   const CDRInfoMgr& GetMarks(bool compare) const { return compare ? m_compareMarks : m_mainMarks; }
+  // The bars whose high and low labels the last paint drew (-1 for a label left out), main or compare series,
+  // and where the labels stood.
+  std::pair<int, int> GetLabelBars(bool compare) const { return m_labelBars[compare ? 1 : 0]; }
+  std::pair<CRect, CRect> GetLabelRects(bool compare) const { return m_labelRects[compare ? 1 : 0]; }
   // Paints the whole chart into a DC of the client's size.
   void PaintChart(CDC* dc);
 
@@ -126,6 +131,13 @@ class CDuelChartWnd : public CTABaseWnd {
   CRect m_leftAxisRect;
   CRect m_rightAxisRect;
   CRect m_timeAxisRect;
+  // The high and low bars of a series over the shown slots (-1, -1 without).
+  std::pair<int, int> HighLowBars(const CTAObj& obj, const CStockAttr& attr) const;
+  // Places both series' high and low labels; a compare label that meets a main one is left out.
+  void PlaceHighLowLabels(CDC* dc, BOOL logScale);
+
+  std::pair<int, int> m_labelBars[2] = {{-1, -1}, {-1, -1}};
+  std::pair<CRect, CRect> m_labelRects[2];
   CDRInfoMgr m_mainMarks;
   CDRInfoMgr m_compareMarks;
 };

@@ -1,7 +1,9 @@
 // The two-symbol chart on a pane over the simulated market: the K-chart pane finds it for main chart type 4; a
 // stock against the index shows two lines of their colours over the stock's days, each on its own scale, with
 // the compare symbol's key held in the stock manager's pool and given back on every reload; the stock against
-// itself shows one series, and no compare symbol shows none and resets the scroll bar.
+// itself shows one series, and no compare symbol shows none and resets the scroll bar; both lines take their
+// symbols' newest quotes, and the high and low labels stand at the highest and lowest closes, a compare label
+// giving way where it would meet a main one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +129,43 @@ TEST_F(DuelChartWndTest, AStockAgainstTheIndexDrawsTwoLinesOnTheirOwnScales) {
   // Home and End are taken.
   EXPECT_TRUE(chart->OnChartKey(VK_HOME, 1, 0));
   EXPECT_TRUE(chart->OnChartKey(VK_END, 1, 0));
+}
+
+TEST_F(DuelChartWndTest, HighAndLowLabelsOfTheCompareSeriesGiveWayToTheMainOnes) {
+  Open(kIndex);
+  modeData.SetShowHighLowPrice(TRUE);
+  for (const char* compare : {kIndex, kOtherStock}) {
+    SCOPED_TRACE(compare);
+    modeData.SetCompareSymbol(compare);
+    chart->OnSymbolChanged();
+    chart->Invalidate();
+    WindowPicture picture(chart);
+    ASSERT_TRUE(picture.ok);
+    const auto mainBars = chart->GetLabelBars(false);
+    ASSERT_GE(mainBars.first, 0);
+    ASSERT_GE(mainBars.second, 0);
+    // The main series' labels stand at its highest and lowest close of the shown bars.
+    const std::shared_ptr<CHistData> set = chart->GetMainObj()->GetMainDataSet();
+    const KBar* bars = static_cast<const KBar*>(set->GetDataArray());
+    for (int i = set->GetStart(); i < std::min(set->GetEnd(), set->GetFilledCount()); ++i) {
+      if (!HasBarPrices(bars[i])) continue;
+      EXPECT_LE(bars[i].close, bars[mainBars.first].close) << i;
+      EXPECT_GE(bars[i].close, bars[mainBars.second].close) << i;
+    }
+    const auto mainRects = chart->GetLabelRects(false);
+    ASSERT_FALSE(mainRects.first.IsRectEmpty());
+    const auto compareBars = chart->GetLabelBars(true);
+    const auto compareRects = chart->GetLabelRects(true);
+    const std::pair<int, const CRect*> kept[] = {{compareBars.first, &compareRects.first},
+                                                {compareBars.second, &compareRects.second}};
+    for (const auto& [bar, rect] : kept) {
+      CRect overlap;
+      const bool meets =
+          overlap.IntersectRect(*rect, mainRects.first) || overlap.IntersectRect(*rect, mainRects.second);
+      // A compare label is drawn exactly when it meets neither main label.
+      EXPECT_EQ(bar < 0, meets) << rect->left << "," << rect->top;
+    }
+  }
 }
 
 TEST_F(DuelChartWndTest, TheCompareKeyIsThePoolsAndGoesBackOnEveryReload) {
