@@ -160,6 +160,15 @@ void CDuelChartWnd::Layout(const CRect& client) {
     measure.CreateCompatibleDC(nullptr);
     CFont* old = measure.SelectObject(&axisFont->GetFont());
     w = measure.GetTextExtent(kDuelAxisSample).cx;
+    // An index's values may be wider than the sample: the axes take the widest top of the scales last made.
+    const std::pair<const CTAObj*, const CStockKey*> series[] = {{m_mainObj.get(), key},
+                                                                 {m_compareObj.get(), m_compareKey.get()}};
+    for (const auto& [obj, seriesKey] : series) {
+      if (obj == nullptr || seriesKey == nullptr || obj->GetAreaMax(0) <= 0) continue;
+      const CStockAttr& attr = seriesKey->GetAttr();
+      const std::string top = CTAObj::FormatScaleValue(attr, obj->GetAreaMax(0), attr.GetDecimalPt());
+      w = std::max(w, measure.GetTextExtent(top).cx);
+    }
     measure.SelectObject(old);
   }
   CRect plot = area;
@@ -233,6 +242,10 @@ BOOL CDuelChartWnd::Reload() {
     return FALSE;
   }
   m_loaded = TRUE;
+  // The labels of the new scales may need wider axes than the layout gave them.
+  const int axisWidth = m_rightAxisRect.Width();
+  Layout(client);
+  if (m_rightAxisRect.Width() != axisWidth) CalcValueRanges(TRUE);
   UpdateScrollBar();
   return TRUE;
 }
