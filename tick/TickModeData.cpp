@@ -78,10 +78,6 @@ constexpr const char* kTickAttrOpenBAMarket = "OpenBAMarket";
 
 CModeData* CreateTickModeData(int) { return new (std::nothrow) CTickModeData(); }
 
-// Writes an int attribute only when it differs from the value a missing attribute gives.
-void SetUnlessDefault(CAttrSetHelper& helper, const char* name, int value, int def) {
-  if (value != def) helper.SetAttr(name, value);
-}
 
 }  // namespace
 

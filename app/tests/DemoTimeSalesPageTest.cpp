@@ -75,7 +75,7 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   ZIVModeData monitor;
   monitor.Copy(*data);
   monitor.SetUIType(1);
-  monitor.SetAlertCheckField({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
+  monitor.SetAlertCheckFields({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
   pane->ApplySettingsCopy(monitor);
   IZIVMonitorGrid* grid = pane->GetMonitor();
   ASSERT_NE(grid, nullptr) << "the view under the monitor grid's name";

@@ -81,6 +81,22 @@ void CModeData::SetParam(const std::string& text, BOOL) {
   if (semicolon != std::string::npos && text.size() > head.size() + 1) SetParamTail(text.substr(semicolon + 1));
 }
 
+std::string CModeData::ListTextOfParam(const std::string& param) {
+  const std::string head = param.substr(0, param.find(';'));
+  const size_t bar = head.find('|');
+  return bar == std::string::npos ? head : head.substr(bar + 1);
+}
+
+void CModeData::SetUnlessDefault(CAttrSetHelper& helper, const char* name, int value, int def) {
+  if (value != def) helper.SetAttr(name, value);
+}
+
+CListID CModeData::NormalisedListID(const CListID& id) {
+  CListID normal = id;
+  normal.SetData(id.GetType(), id.GetText(), 1);
+  return normal;
+}
+
 void CModeData::SetParamHead(const std::string&) {}
 void CModeData::SetParamTail(const std::string&) {}
 

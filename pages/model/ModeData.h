@@ -122,6 +122,12 @@ class CModeData {
   void LoadUserSwitches(const CAttrSetHelper& helper);
   void SaveFontAttrs(CAttrSetHelper& helper) const;
   void SaveUserSwitches(CAttrSetHelper& helper) const;
+  // The list text of a pane parameter "head;tail": the head after its first '|', or the whole head without one.
+  static std::string ListTextOfParam(const std::string& param);
+  // An int attribute written only when it differs from the value a Mode element without it means.
+  static void SetUnlessDefault(CAttrSetHelper& helper, const char* name, int value, int def);
+  // A list id as the modes keep one: re-reading its own text form and type.
+  static CListID NormalisedListID(const CListID& id);
 
  private:
   std::string TextFace() const;

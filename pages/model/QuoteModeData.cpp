@@ -164,13 +164,9 @@ void CQuoteModeData::SetDefault() {
 
 void CQuoteModeData::SetParam(const std::string& text, BOOL) {
   const size_t semicolon = text.find(';');
-  std::string head = text.substr(0, semicolon);
   const std::string tail = semicolon == std::string::npos ? std::string() : text.substr(semicolon + 1);
-  // The head names its list after a "|"; a head without one is taken whole.
-  const size_t bar = head.find('|');
-  if (bar != std::string::npos) head = head.substr(bar + 1);
   CListID id;
-  if (id.FromString(head)) SetListID(id);
+  if (id.FromString(ListTextOfParam(text))) SetListID(id);
   if (!tail.empty()) m_titleListId = tail;
 }
 
@@ -202,9 +198,7 @@ CListID* CQuoteModeData::GetListID(int flag) {
 }
 
 void CQuoteModeData::SetListID(const CListID& id) {
-  CListID normal = id;
-  normal.SetData(id.GetType(), id.GetText(), 1);
-  m_listId = normal;
+  m_listId = NormalisedListID(id);
 }
 
 BOOL CQuoteModeData::GetSymbolID(std::string& symbol) {

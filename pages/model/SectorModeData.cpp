@@ -43,10 +43,6 @@ constexpr const char* kSectorSeparateRate = "SeparateRate";
 
 CModeData* CreateSectorModeData(int) { return new CSectorModeData(); }
 
-// An attribute written only when it differs from the value a Mode element without it means.
-void SetUnlessDefault(CAttrSetHelper& helper, const char* name, int value, int def) {
-  if (value != def) helper.SetAttr(name, value);
-}
 
 }  // namespace
 

@@ -19,7 +19,7 @@ int ZIVColumnCode(const ZIVModeData* data, int column, bool monitor) {
     if (leading == 2) return column == 0 ? kZIVCodeSymbolID : kZIVCodeName;
     return data->GetShowSymbolIDField() ? kZIVCodeSymbolID : kZIVCodeName;
   }
-  const std::vector<std::string> codes = monitor ? data->GetAlertCheckField() : data->GetCheckField();
+  const std::vector<std::string> codes = monitor ? data->GetAlertCheckFields() : data->GetCheckFields();
   const size_t k = static_cast<size_t>(column - leading);
   if (k >= codes.size()) return kZIVMissing;
   return static_cast<int>(std::strtol(codes[k].c_str(), nullptr, 10));

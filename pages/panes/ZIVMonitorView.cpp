@@ -59,7 +59,7 @@ void CZIVMonitorView::ApplyWidths() {
   CGrid* grid = GetMonitorGrid();
   ZIVModeData* data = GetPane() != nullptr ? GetPane()->GetZIVModeData() : nullptr;
   if (grid == nullptr || data == nullptr) return;
-  const std::vector<UINT> kept = data->GetColumnWidth();
+  const std::vector<UINT>& kept = data->GetColumnWidths();
   for (int column = 0; column < grid->GetColumnCount() && column < static_cast<int>(m_measured.size()); ++column) {
     const UINT width = column < static_cast<int>(kept.size()) ? kept[static_cast<size_t>(column)] : 0;
     grid->SetColumnWidth(column, width > 0 ? static_cast<int>(width) + kZIVHeaderPadding : m_measured[column], FALSE);
@@ -137,7 +137,7 @@ void CZIVMonitorView::OnGridCommand(UINT id) {
   if (id != kZIVCmdGridColumns) return;  // the stand-in has no tabs (8426)
   // Every column back to the width its texts need: the kept widths are forgotten.
   if (ZIVModeData* data = GetPane()->GetZIVModeData()) {
-    data->SetColumnWidth(std::vector<UINT>(kZIVColumnWidthCount, 0));
+    for (int column = 0; column < data->GetColumnWidthCount(); ++column) data->SetColumnWidth(column, 0, FALSE);
     ApplyWidths();
   }
 }
@@ -147,18 +147,15 @@ void CZIVMonitorView::OnHeaderNotify(UINT kind, int column, int width) {
   ZIVModeData* data = GetPane()->GetZIVModeData();
   if (grid == nullptr || data == nullptr || column < 0 || column >= grid->GetColumnCount()) return;
   if (kind == GRID_NOTIFY_RESIZE_STATE) return;  // the base grid tracks its own border drag
-  std::vector<UINT> kept = data->GetColumnWidth();
-  kept.resize(std::max(kept.size(), static_cast<size_t>(kZIVColumnWidthCount)), 0);
+  data->SetColumnWidthCount(std::max(data->GetColumnWidthCount(), kZIVColumnWidthCount));
   if (kind == GRID_NOTIFY_COLUMN_WIDTH && width > 0) {
-    if (column < static_cast<int>(kept.size()))
-      kept[static_cast<size_t>(column)] = static_cast<UINT>(std::max(0, width - kZIVHeaderPadding));
+    data->SetColumnWidth(column, std::max(0, width - kZIVHeaderPadding), FALSE);
   } else if (kind == GRID_NOTIFY_BORDER_DBLCLK) {
     // A double click on a border gives the column back the width its texts need.
-    if (column < static_cast<int>(kept.size())) kept[static_cast<size_t>(column)] = 0;
+    data->SetColumnWidth(column, 0, FALSE);
   } else {
     return;
   }
-  data->SetColumnWidth(kept);
   ApplyWidths();
   grid->Invalidate(FALSE);
 }
@@ -191,8 +188,8 @@ int CZIVMonitorView::OnTitleButtonClick() {
   std::vector<int> allowed;
   CZRTriggerAuth::GetInstance().GetAllowedKinds(allowed);
   if (allowed.empty()) return kClickNothingToChoose;
-  CZIVSourceDlg dialog(GetPane(), allowed, data->GetTriggerSource());
+  CZIVSourceDlg dialog(GetPane(), allowed, data->GetActiveTriggerSources());
   if (kvDoModal(&dialog) != IDOK) return kClickNotTaken;
-  data->SetTriggerSource(dialog.GetChosen());
+  data->SetActiveTriggerSources(dialog.GetChosen());
   return kClickTaken;
 }

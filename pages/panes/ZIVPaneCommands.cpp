@@ -44,8 +44,8 @@ UINT SpeedCommand(int speed) {
 // same codes in the same order.
 bool SameColumnSet(const ZIVModeData& a, const ZIVModeData& b) {
   const bool monitor = b.GetUIType() == kZIVUITypeMonitor;
-  const auto codesA = monitor ? a.GetAlertCheckField() : a.GetCheckField();
-  const auto codesB = monitor ? b.GetAlertCheckField() : b.GetCheckField();
+  const auto codesA = monitor ? a.GetAlertCheckFields() : a.GetCheckFields();
+  const auto codesB = monitor ? b.GetAlertCheckFields() : b.GetCheckFields();
   return codesA == codesB && a.GetShowSymbolIDField() == b.GetShowSymbolIDField() &&
          a.GetShowSymbolNameField() == b.GetShowSymbolNameField() && a.GetNameField() == b.GetNameField();
 }

@@ -156,7 +156,7 @@ void ZIVPaneWnd::BuildView() {
   m_list = list;
   if (m_view) m_view->DestroyView();
   m_view = MakeView();
-  data->SetColumnWidth(kZIVColumnWidthCount);
+  data->SetColumnWidthCount(kZIVColumnWidthCount);
   JoinListSymbols();
   if (m_list != nullptr) Subscribe(TRUE);
   else Subscribe(FALSE);

@@ -280,8 +280,8 @@ std::string SavedSeamText(CModeData& data) {
 }
 
 // The quick report's settings read a page the seam wrote (its Layout, deal type and SyncTradeBar) and write
-// their own attributes; the time-and-sales settings keep every attribute they do not know.
-TEST(SeamModeDataTest, QuickReportReadsTheSeamsPageAndTimeSalesKeepsEveryOtherAttribute) {
+// their own attributes.
+TEST(SeamModeDataTest, QuickReportReadsTheSeamsPageAndWritesItsOwnAttributes) {
   XmlDoc in(R"(<Mode Layout="8" Extra="x" MiniTradeDealType="2" SyncTradeBar="1"><Grid A="1"/></Mode>)");
   ASSERT_TRUE(in.ok);
   CQuickReportModeData report;
@@ -309,16 +309,6 @@ TEST(SeamModeDataTest, QuickReportReadsTheSeamsPageAndTimeSalesKeepsEveryOtherAt
             R"(<Mode PaneRatio="0.000000,0.000000" Layout="9" MiniTradeDealType="0" MiniSyncType="0" SyncTradeBar="1"/>)")
       << "its own settings; a SyncTradeBar without MiniSyncType follows sync type 0";
 
-  ZIVModeData ts;
-  EXPECT_EQ(ts.GetColumn(), ZIVModeData::kDefaultColumn);
-  XmlDoc tsIn(R"(<Mode Column="4" UIType="2"/>)");
-  ASSERT_TRUE(ts.Load(tsIn.Reader().get(), 0));
-  EXPECT_EQ(ts.GetColumn(), 4);
-  ts.SetColumn(2);
-  EXPECT_EQ(SavedSeamText(ts), R"(<Mode Column="2" UIType="2"/>)");
-  ZIVModeData fresh;
-  fresh.SetColumn(3);
-  EXPECT_EQ(SavedSeamText(fresh), R"(<Mode Column="3"/>)") << "a new attribute is written";
 }
 
 TEST(StockFieldSetsTest, TextNameAndReferencePriceFields) {

@@ -37,6 +37,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Menu.h"
 #include "testsupport/TempFolder.h"
+#include "ext/base/XmlAttrSet.h"
 
 namespace {
 
@@ -47,9 +48,16 @@ constexpr const char* kListXml =
 constexpr int kFontSize = 14;
 const char* const kSymbols[] = {"AAA.TW", "BBB.TW", "CCC.TW"};
 
-// The settings of a pane: attribute name and value pairs over a fresh mode data.
+// The settings of a pane: a Mode element of these attributes (and the marquee speed it must carry) loaded.
 void Apply(ZIVModeData& data, const std::vector<std::pair<const char*, std::string>>& attrs) {
-  for (const auto& [name, value] : attrs) data.SetKeptAttr(name, value);
+  pugi::xml_document doc;
+  pugi::xml_node mode = doc.append_child("Mode");
+  mode.append_attribute(ZIVModeData::kAttrMarqueeData) = ZIVModeData::kDefaultMarqueeSpeed;
+  for (const auto& [name, value] : attrs) {
+    pugi::xml_attribute attr = mode.attribute(name);
+    (attr ? attr : mode.append_attribute(name)) = value.c_str();
+  }
+  ASSERT_TRUE(data.Load(CXmlAttrSet::CreatePtr(mode, false).get(), 0));
 }
 
 // A data notification's buffer with a symbol text at an offset and a 16-bit code at another.
@@ -77,7 +85,8 @@ TEST(ZIVColumnsTest, CodesFieldsAndTitlesFollowTheSettings) {
       {"both symbol columns and two alert codes", {{"AlertCheckField", "5,8"}}, true, {0, 1, 5, 8}, {1, 2, 79, 49}},
       {"the name field by NameField 2", {{"NameField", "2"}, {"CheckField", "3"}}, false, {0, 1, 3}, {1, 155, 48}},
       {"an unknown NameField shows field 2", {{"NameField", "9"}, {"CheckField", ""}}, false, {0, 1}, {1, 2}},
-      {"only the name column", {{"ShowSymbolIDField", "0"}, {"CheckField", "-3,7"}}, false, {1, -3, 7}, {2, -3, 52}},
+      // A negative code leaves CheckField as it loads.
+      {"only the name column", {{"ShowSymbolIDField", "0"}, {"CheckField", "-3,7"}}, false, {1, 7}, {2, 52}},
       {"only the symbol column", {{"ShowSymbolnNameField", "0"}, {"CheckField", "12"}}, false, {0, 12},
        {1, kZIVMissing}},
       {"no symbol columns, the default codes", {{"ShowSymbolIDField", "0"}, {"ShowSymbolnNameField", "0"}}, false,
@@ -135,8 +144,8 @@ class ZIVPaneTest : public PageWindowTestBase {
     Open({{PM_TS}}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<ZIVModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TS));
       if (data == nullptr) return;
-      data->SetFontSize(kFontSize);
       Apply(*data, attrs);
+      data->SetFontSize(kFontSize);
       data->SetListID(CListID(kListUser, "L1"));
     });
     return page ? dynamic_cast<ZIVPaneWnd*>(page->Frame(0)->GetCurPane()) : nullptr;
@@ -188,7 +197,7 @@ TEST_F(ZIVPaneTest, MatchGridsShowTheListsTradesNewestFirst) {
 TEST_F(ZIVPaneTest, AListTheStockManagerCannotOpenLeavesAnEmptyView) {
   Open({{PM_TS}}, [&](CMultiPageData&, CPageData& pageData) {
     auto* data = dynamic_cast<ZIVModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TS));
-    data->SetKeptAttr("UIType", "0");
+    data->SetUIType(0);
     data->SetListID(CListID(kListUser, "NOPE"));
   });
   auto* pane = dynamic_cast<ZIVPaneWnd*>(page->Frame(0)->GetCurPane());
@@ -425,7 +434,7 @@ TEST_F(ZIVPaneTest, TheMonitorGridKeepsTheWidthsTheUserGivesItsColumns) {
   ASSERT_NE(grid, nullptr);
   CGrid* cells = grid->GetMonitorGrid();
   ZIVModeData* data = pane->GetZIVModeData();
-  ASSERT_EQ(data->GetColumnWidth().size(), 21u);
+  ASSERT_EQ(data->GetColumnWidths().size(), 21u);
   const int measured = ziv_monitor_test::ColumnWidth(cells, 2);
   ASSERT_GT(measured, 0);
   const struct {
@@ -443,7 +452,7 @@ TEST_F(ZIVPaneTest, TheMonitorGridKeepsTheWidthsTheUserGivesItsColumns) {
     SCOPED_TRACE(row.kind);
     ziv_monitor_test::HeaderNotice(pane, cells, row.kind, 2, row.width);
     EXPECT_EQ(ziv_monitor_test::ColumnWidth(cells, 2), row.shown);
-    EXPECT_EQ(data->GetColumnWidth()[2], row.kept);
+    EXPECT_EQ(data->GetColumnWidths()[2], row.kept);
   }
   // A notice of another window is not the grid's.
   NMHDR other{};
@@ -451,11 +460,11 @@ TEST_F(ZIVPaneTest, TheMonitorGridKeepsTheWidthsTheUserGivesItsColumns) {
   other.idFrom = 150;
   other.code = 2;
   pane->SendMessage(WM_NOTIFY, 8066, reinterpret_cast<LPARAM>(&other));
-  EXPECT_EQ(data->GetColumnWidth()[2], 64u);
+  EXPECT_EQ(data->GetColumnWidths()[2], 64u);
   // 8007 fits every column to its texts again.
   pane->SendMessage(WM_COMMAND, kZIVCmdGridColumns, 0);
   EXPECT_EQ(ziv_monitor_test::ColumnWidth(cells, 2), measured);
-  EXPECT_EQ(data->GetColumnWidth(), std::vector<UINT>(21, 0));
+  EXPECT_EQ(data->GetColumnWidths(), std::vector<UINT>(21, 0));
   // A rebuilt view takes the kept widths.
   ziv_monitor_test::HeaderNotice(pane, cells, 8066, 1, 120);
   pane->SendMessage(WM_HQ_DATA_NOTIFY, kZIVNotifySymbolTable, 0);
@@ -536,7 +545,9 @@ TEST_F(ZIVPaneTest, TheTitleButtonHoversAndItsSelectionRebuildsTheMonitorGrid) {
   pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(messages, std::vector<std::string>{LoadString(kIdsZIVSourceEmpty)});
-  EXPECT_EQ(pane->GetZIVModeData()->GetTriggerSource(), std::vector<int>{1});
+  EXPECT_EQ(pane->GetZIVModeData()->GetActiveTriggerSources(), std::vector<int>{1});
+  EXPECT_EQ(pane->GetZIVModeData()->GetTriggerSource(), (std::vector<int>{0, 1}))
+      << "kind 0, which the user may not use here, keeps its state";
   EXPECT_EQ(pane->GetBuildCount(), builds + 1) << "the view is built again";
   // Cancelled: nothing is built.
   cancel = true;
