@@ -1,0 +1,46 @@
+#include "data/MatchStockBuffer.h"
+
+#include <string>
+
+#include "controls/StockValueFormat.h"
+#include "data/StockList.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+
+CStockKey* CMatchStockBuffer::KeyOfEntry(int entry) const {
+  if (m_list == nullptr) return nullptr;
+  std::string id;
+  if (!m_list->GetSymbolID(entry, id, FALSE) || id.empty()) return nullptr;
+  if (m_pool != nullptr)
+    if (CStockKey* key = m_pool->FindPoolStockKey(id)) return key;
+  return m_list->GetStockKey(entry);
+}
+
+BOOL CMatchStockBuffer::FillRecord(int entry, int tradeIndex, CMatchRecord& record) const {
+  const CStockKey* key = KeyOfEntry(entry);
+  if (key == nullptr || tradeIndex < 0 || tradeIndex >= key->GetTickCurrentIndex(kTradeTickFrequency)) return FALSE;
+  record = CMatchRecord();
+  record.entry = entry;
+  record.tradeIndex = tradeIndex;
+  m_list->GetSymbolID(entry, record.symbolId, FALSE);
+  record.symbolType = key->GetAttr().GetSymbolType();
+  record.subType = key->GetAttr().GetSubType();
+  record.limitUp = key->GetField(kFieldLimitUp);
+  record.limitDown = key->GetField(kFieldLimitDown);
+  const int price = key->GetTickField(kTradeTickFrequency, tradeIndex, kFieldLast);
+  const int reference = key->GetField(kFieldReference);
+  std::string name;
+  key->GetFieldString(kFieldName, name, 0);
+  record.fields.push_back({kFieldName, kMissingInt, name});
+  for (int field : kRecordFields) {
+    int value = key->GetTickField(kTradeTickFrequency, tradeIndex, field);
+    // A trade carries its price; its change is reckoned from the day's reference price when it has none.
+    if (field == kFieldChange && value == kMissingInt && price != kMissingInt && reference != kMissingInt)
+      value = price - reference;
+    CMatchRecord::Field out{field, value, std::string()};
+    if (value != kMissingInt) FormatStockField(key, out.text, value, field, nullptr, FALSE);
+    record.fields.push_back(std::move(out));
+  }
+  return TRUE;
+}
