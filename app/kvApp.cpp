@@ -121,6 +121,7 @@
 #include "tick/PaneChildWnd.h"
 #include "util/ChartPerf.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/ZIVMatchGrids.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
@@ -816,9 +817,10 @@ void CkvApp::InstallModelHooks() {
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.
   COptionPaneWnd::Register();
-  // The time-and-sales pane of a list takes mode 5's row; its views stand in under their class names until the
-  // real monitor grid, match grids and match marquee register.
+  // The time-and-sales pane of a list takes mode 5's row. The match grids register their view name first; the
+  // monitor grid and the match marquee stand in under theirs until the real ones register.
   ZIVPaneWnd::Register();
+  ZIVMatchGrids::Register();
   CZIVTradeView::RegisterStandIns();
   CMatchReportMarqueeGrid::RegisterStandIn();
   // The user pane takes mode 13's row: a web page of the user's choice in the pane's own HTML view.

@@ -2,11 +2,29 @@
 
 #include <string>
 
-#include "controls/StockValueFormat.h"
 #include "data/StockList.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+
+// The display text of a trade's field: the time as hh:mm:ss, prices in the symbol's decimals, counts as they are.
+std::string TradeFieldText(const CStockKey& key, int field, int value) {
+  if (field == kTickFieldTime)
+    return value < 0 ? std::string()
+                     : StrFormat("%02d:%02d:%02d", value / kSecondsPerHour, value / kSecondsPerMinute % kSecondsPerMinute,
+                                 value % kSecondsPerMinute);
+  if (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kFieldChange)
+    return key.GetAttr().GetPriceString(value);
+  return std::to_string(value);
+}
+
+}  // namespace
 
 CStockKey* CMatchStockBuffer::KeyOfEntry(int entry) const {
   if (m_list == nullptr) return nullptr;
@@ -39,7 +57,7 @@ BOOL CMatchStockBuffer::FillRecord(int entry, int tradeIndex, CMatchRecord& reco
     if (field == kFieldChange && value == kMissingInt && price != kMissingInt && reference != kMissingInt)
       value = price - reference;
     CMatchRecord::Field out{field, value, std::string()};
-    if (value != kMissingInt) FormatStockField(key, out.text, value, field, nullptr, FALSE);
+    if (value != kMissingInt) out.text = TradeFieldText(*key, field, value);
     record.fields.push_back(std::move(out));
   }
   return TRUE;

@@ -645,3 +645,14 @@ LRESULT ZIVPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }
 }
+
+void ZIVPaneWnd::PrintGrid(CDC& dc, CGrid& grid, int scale) const {
+  CRect place;
+  grid.GetWindowRect(&place);
+  ScreenToClient(GetSafeHwnd(), &place);
+  CRect client;
+  grid.GetClientRect(&client);
+  const CPoint origin = dc.OffsetViewportOrg(place.left * std::max(1, scale), place.top * std::max(1, scale));
+  grid.PaintContent(dc, client);
+  dc.SetViewportOrg(origin.x, origin.y);
+}

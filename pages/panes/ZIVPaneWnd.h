@@ -19,6 +19,7 @@
 class CCmdUI;
 class CColorSet;
 class CFlatScrollbar;
+class CGrid;
 class CStockKey;
 class CStockList;
 class IZIVMonitorGrid;
@@ -40,6 +41,8 @@ class ZIVPaneWnd : public CPaneWnd {
   int GetColumnField(int column) const;
   std::string GetColumnTitle(int code) const;
   CStockList* GetBoundList() const { return m_list; }
+  // Prints one grid of the view into a DC at its place in the pane, every pixel scale times larger.
+  void PrintGrid(CDC& dc, CGrid& grid, int scale) const;
   CStockkeyPoolMgr& GetPool() { return m_pool; }
   BOOL GetFreezeState() const { return m_freeze; }
   void SetPickedText(const std::string& text) { m_pickedText = text; }

@@ -383,14 +383,5 @@ void CZIVTradeView::DrawTitle(CDC* dc, const CRect& title, const CFontRef& font)
 
 void CZIVTradeView::Print(CDC* dc, int scale) {
   if (dc == nullptr) return;
-  for (auto& grid : m_grids) {
-    CRect place;
-    grid->GetWindowRect(&place);
-    ScreenToClient(m_pane->GetSafeHwnd(), &place);
-    CRect client;
-    grid->GetClientRect(&client);
-    const CPoint origin = dc->OffsetViewportOrg(place.left * std::max(1, scale), place.top * std::max(1, scale));
-    grid->PaintContent(*dc, client);
-    dc->SetViewportOrg(origin.x, origin.y);
-  }
+  for (auto& grid : m_grids) m_pane->PrintGrid(*dc, *grid, scale);
 }

@@ -1,0 +1,69 @@
+#pragma once
+// CMatchGrid: one grid of the match grids. Its rows show the shared slot table from its own first row on (its
+// index times its visible rows), each slot naming a trade of the shared ring; the newest row is marked.
+
+#include <vector>
+
+#include "config/FontRef.h"
+#include "controls/QuoteDraw.h"
+
+class CMatchGridShowBuffer;
+
+class CMatchGrid : public CQuoteDraw {
+ public:
+  static constexpr UINT kTimerId = 9027;
+  static constexpr UINT kTimerMs = 600;
+  // Colours of the grid's colour set: the background, the text, a rise and a fall, the newest row, even rows.
+  static constexpr int kClrBackground = 20;
+  static constexpr int kClrText = 21;
+  static constexpr int kClrUp = 28;
+  static constexpr int kClrDown = 29;
+  static constexpr int kClrNewestRow = 35;
+  static constexpr int kClrEvenRow = 58;
+
+  // 0, or -1 when the window cannot be made.
+  int Create(CWnd* parent, const CRect& rect, UINT id);
+  void SetGridIndex(int index) { m_index = index; }
+  int GetGridIndex() const { return m_index; }
+  // The shared table and ring; a null pointer is ignored.
+  void SetSlotTable(const std::vector<int>* slots) {
+    if (slots != nullptr) m_slots = slots;
+  }
+  void SetShowBuffer(const CMatchGridShowBuffer* ring) {
+    if (ring != nullptr) m_ring = ring;
+  }
+  // The quote field each column shows (the symbol id's 1 and the name's 2 among them).
+  void SetColumnFields(const std::vector<int>& fields) { m_fields = fields; }
+  void SetupFonts(const CFontRef& text, const CFontRef& digit);
+  void ClearColumns() { RemoveAllColumns(); }
+  void SetColumnWidths(const std::vector<int>& widths);
+  void WidenColumn(int column, int width);
+  // The newest row: marking one unmarks the row marked before; both are repainted.
+  void MarkNewestRow(int row);
+  void UnmarkRow();
+  int GetMarkedRow() const { return m_marked; }
+  // The visible rows the grid had at its last resize; 0 before the first.
+  int GetSizedRowCount() const { return m_sizedRows; }
+  // The slot a row shows: -1 beyond the table.
+  int SlotOfRow(int row);
+
+ protected:
+  int GetFontHeight() override;
+  void DrawBackground(CDC& dc, const CRect& rect) override;
+  void DrawRow(int row, const CRect& rect, CDC& dc) override;
+  void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
+  void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
+  void OnSize(UINT type, int cx, int cy) override;
+
+ private:
+  COLORREF Colour(int index, COLORREF fallback) const;
+
+  int m_index = 0;
+  const std::vector<int>* m_slots = nullptr;
+  const CMatchGridShowBuffer* m_ring = nullptr;
+  std::vector<int> m_fields;
+  CFontRef m_textFont;
+  CFontRef m_digitFont;
+  int m_marked = -1;
+  int m_sizedRows = 0;
+};

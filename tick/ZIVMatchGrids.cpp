@@ -1,0 +1,239 @@
+#include "tick/ZIVMatchGrids.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "data/StockList.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/model/SeamModeData.h"
+#include "pages/panes/ZIVColumns.h"
+#include "pages/panes/ZIVConstants.h"
+#include "pages/panes/ZIVPaneWnd.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/WindowPlacement.h"
+
+namespace {
+
+constexpr int kTextFont = kFontKindText;
+constexpr int kDigitFont = kFontKindDigit;
+// The time column is sized for its widest text.
+constexpr const char* kTimeSample = "88:88:888";
+constexpr int kValueChars = 8;
+// A name of five wide characters shows whole.
+constexpr int kNameWideChars = 5;
+constexpr int kCellMargin = 3;
+// The gap between two grids.
+constexpr int kGridGap = 1;
+constexpr int kGridLeft = 2;
+
+}  // namespace
+
+ZIVMatchGrids::~ZIVMatchGrids() { DestroyView(); }
+
+void ZIVMatchGrids::Register() { REGISTER_RUNTIME_CLASS(ZIVMatchGrids); }
+
+CMatchGrid* ZIVMatchGrids::GetGrid(int index) const {
+  return index >= 0 && index < GetGridCount() ? m_grids[static_cast<size_t>(index)].get() : nullptr;
+}
+
+BOOL ZIVMatchGrids::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect& title, int columns) {
+  DestroyView();
+  if (pane == nullptr) return FALSE;
+  m_pane = pane;
+  const int count = std::clamp(columns, kZIVMinColumns, kZIVMaxColumns);
+  for (int i = 0; i < count; ++i) {
+    auto grid = std::make_unique<CMatchGrid>();
+    if (grid->Create(pane, CRect(), kFirstGridId + static_cast<UINT>(i)) != 0) return FALSE;
+    grid->SetDoubleBuffered(FALSE);
+    grid->SetColorSet(pane->GetColorSet());
+    m_grids.push_back(std::move(grid));
+  }
+  OnFontsChanged();
+  MoveView(view, title, CMatchGridCircle::kRebuildRelayout);
+  return TRUE;
+}
+
+void ZIVMatchGrids::DestroyView() {
+  for (auto& grid : m_grids) {
+    grid->ClearColumns();
+    if (grid->GetSafeHwnd() != nullptr) grid->DestroyWindow();
+  }
+  m_grids.clear();
+  m_circle.Reset();
+}
+
+void ZIVMatchGrids::BindList(const CListID&) {
+  CStockList* list = m_pane != nullptr ? m_pane->GetBoundList() : nullptr;
+  m_queue.SetStockList(list);
+  m_queue.SetPoolMgr(m_pane != nullptr ? &m_pane->GetPool() : nullptr);
+  m_queue.SetFlag(0);
+  m_queue.SetLimit(kQueueLimit);
+  m_circle.Reset();
+  SetupColumns();
+  RebuildSlots(CMatchGridCircle::kRebuildRelayout);
+}
+
+void ZIVMatchGrids::SetupColumns() {
+  if (m_pane == nullptr) return;
+  ZIVModeData* data = m_pane->GetZIVModeData();
+  std::vector<int> fields;
+  std::vector<std::string> titles;
+  for (int column = 0;; ++column) {
+    const int code = m_pane->GetColumnCode(column);
+    if (code == kZIVMissing) break;
+    fields.push_back(ZIVColumnField(data, code));
+    titles.push_back(m_pane->GetColumnTitle(code));
+  }
+  CFontRef digit = data != nullptr ? data->GetFontRef(kDigitFont) : CFontRef();
+  CFontRef text = data != nullptr ? data->GetFontRef(kTextFont) : CFontRef();
+  const int digitWidth = digit ? std::max(1, digit->GetDigitWidth()) : 8;
+  const int wideWidth = text ? std::max(1, text->GetChineseWidth()) : 2 * digitWidth;
+  std::vector<int> widths;
+  for (size_t c = 0; c < fields.size(); ++c) {
+    const int field = fields[c];
+    int chars = field == kTickFieldTime ? static_cast<int>(std::strlen(kTimeSample)) : kValueChars;
+    int width = chars * digitWidth;
+    if (field == kFieldName) width = kNameWideChars * wideWidth;
+    // A column is at least as wide as its title, a wide character more.
+    width = std::max(width, wideWidth * (static_cast<int>(titles[c].size()) / 2 + 1));
+    widths.push_back(width + 2 * kCellMargin);
+  }
+  for (size_t i = 0; i < m_grids.size(); ++i) {
+    CMatchGrid& grid = *m_grids[i];
+    grid.ClearColumns();
+    for (size_t c = 0; c < fields.size(); ++c) grid.AddColumn(titles[c], widths[c]);
+    grid.ShowHeader(data == nullptr || data->GetShowHeader());
+    grid.SetFixedColumnCount(static_cast<int>(fields.size()));
+    grid.SetFirstScrollColumn(static_cast<int>(fields.size()) + 1);
+    grid.SetColumnFields(fields);
+    grid.SetSlotTable(&m_circle.GetSlots());
+    grid.SetShowBuffer(&const_cast<CMatchGridCircle&>(m_circle).GetRing());
+    grid.SetGridIndex(static_cast<int>(i));
+    grid.SetupFonts(text, digit);
+    grid.SetColumnWidths(widths);
+  }
+}
+
+void ZIVMatchGrids::OnFontsChanged() {
+  SetupColumns();
+  for (auto& grid : m_grids) grid->Invalidate(FALSE);
+}
+
+void ZIVMatchGrids::OnColorsChanged() {
+  for (auto& grid : m_grids) {
+    if (m_pane != nullptr) grid->SetColorSet(m_pane->GetColorSet());
+    grid->Invalidate(FALSE);
+  }
+}
+
+void ZIVMatchGrids::Reload(const CRect& view, const CRect& title) {
+  SetupColumns();
+  LayoutGrids(view, title);
+  RebuildSlots(CMatchGridCircle::kRebuildRelayout);
+}
+
+void ZIVMatchGrids::MoveView(const CRect& client, const CRect& title, int flag) {
+  LayoutGrids(client, title);
+  RebuildSlots(flag);
+}
+
+void ZIVMatchGrids::LayoutGrids(const CRect& client, const CRect& title) {
+  const int count = GetGridCount();
+  if (count == 0) return;
+  CRect area = client;
+  area.top = std::min(client.bottom, title.IsRectEmpty() ? client.top : title.bottom);
+  const int width = std::max(0, (area.right - count - area.left - 1) / count);
+  for (int i = 0; i < count; ++i) {
+    const int left = area.left + kGridLeft + i * (width + kGridGap);
+    CMatchGrid& grid = *m_grids[static_cast<size_t>(i)];
+    grid.MoveWindow(left, area.top, width, area.Height(), TRUE);
+    grid.UpdateLayout();
+    grid.Invalidate(FALSE);
+  }
+}
+
+void ZIVMatchGrids::RebuildSlots(int kind) {
+  if (m_grids.empty()) return;
+  m_circle.Rebuild(GetGridCount(), m_grids.front()->GetVisibleRowCount(0), kind);
+  for (auto& grid : m_grids) {
+    grid->UnmarkRow();
+    grid->SetSlotTable(&m_circle.GetSlots());
+    grid->Invalidate(FALSE);
+  }
+  CMatchGridCircle::Row marked;
+  if (m_circle.GetMarked(marked))
+    if (CMatchGrid* grid = GetGrid(marked.grid)) grid->MarkNewestRow(marked.row);
+}
+
+void ZIVMatchGrids::Repaint(const std::vector<CMatchGridCircle::Row>& rows) {
+  if (rows.empty()) return;
+  for (auto& grid : m_grids) grid->UnmarkRow();
+  for (const CMatchGridCircle::Row& row : rows)
+    if (CMatchGrid* grid = GetGrid(row.grid)) grid->InvalidateRow(row.row, TRUE);
+  CMatchGridCircle::Row marked;
+  if (m_circle.GetMarked(marked))
+    if (CMatchGrid* grid = GetGrid(marked.grid)) grid->MarkNewestRow(marked.row);
+}
+
+int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
+  CStockList* list = m_pane != nullptr ? m_pane->GetBoundList() : nullptr;
+  if (list == nullptr || payload == nullptr) return 0;
+  // A trade may come with any of the symbol's quote and tick notifications; each names the symbol alone, whose
+  // trades since the last queued are taken, so no kind of them queues a trade twice.
+  if (type != kHqsQuote && type != kHqsQuoteOrTick && type != kHqsTick && type != kHqsListQuote) return 0;
+  list->AddRef();
+  const char* text = static_cast<const char*>(payload);
+  const std::string symbol(text, strnlen(text, kZIVPayloadIdBytes));
+  int entry = -1;
+  int handled = 0;
+  if (list->GetTable().Lookup(symbol, entry) || list->FindSymbol(symbol, entry)) {
+    handled = 1;
+    // The pool holds the symbol's key (and its subscription of trades) from its first trade on.
+    m_pane->GetPool().GetPoolStockKey(symbol);
+    m_queue.AddNewMatches(entry);
+  }
+  Repaint(m_circle.ShowPending(m_queue));
+  list->Release();
+  return handled;
+}
+
+int ZIVMatchGrids::GetSelectedSymbols(std::string& symbols) {
+  symbols.clear();
+  std::vector<std::string> seen;
+  const CMatchGridShowBuffer& ring = const_cast<CMatchGridCircle&>(m_circle).GetRing();
+  for (int position = 0; position < ring.GetCapacity(); ++position) {
+    const CMatchRecord* record = ring.GetEntry(position);
+    if (record == nullptr || record->symbolId.empty()) continue;
+    // Whole ids: "101.TW" is not "1101.TW".
+    if (std::find(seen.begin(), seen.end(), record->symbolId) != seen.end()) continue;
+    seen.push_back(record->symbolId);
+    symbols += (symbols.empty() ? "" : ",") + record->symbolId;
+  }
+  return static_cast<int>(seen.size());
+}
+
+void ZIVMatchGrids::DrawTitle(CDC* dc, const CRect& title, const CFontRef& font) {
+  CColorSet* colors = m_pane != nullptr ? m_pane->GetColorSet() : nullptr;
+  if (dc == nullptr || title.IsRectEmpty() || !font || colors == nullptr || m_pane->GetBoundList() == nullptr) return;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const int mode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF colour = dc->SetTextColor(colors->GetColor(kZIVClrText));
+  CRect box = title;
+  dc->DrawText(StrFormat("%s  %s", m_pane->GetTitle(TRUE).c_str(), LoadString(kIdsZIVViewMatch).c_str()), box,
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc->SetTextColor(colour);
+  dc->SetBkMode(mode);
+  dc->SelectObject(old);
+}
+
+void ZIVMatchGrids::Print(CDC* dc, int scale) {
+  if (dc == nullptr || m_pane == nullptr) return;
+  for (auto& grid : m_grids) m_pane->PrintGrid(*dc, *grid, scale);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// ZIVMatchGrids: the match grids of the time-and-sales pane: the latest trades of every symbol of the pane's list
+// in one to five side-by-side grids read like newspaper columns. A tick notification names a symbol; its trades
+// since the last one queued wait in a queue and are shown at most ten per notification, none while frozen.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/MatchGrid.h"
+#include "data/MatchGridNotifyBuffer.h"
+#include "pages/panes/ZIVViewInterface.h"
+#include "platform/core/Object.h"
+#include "tick/MatchGridCircle.h"
+
+class ZIVMatchGrids : public CObject, public IZRRTMonitortUI {
+  DECLARE_DYNCREATE(ZIVMatchGrids, CObject)
+ public:
+  static constexpr UINT kFirstGridId = 9032;
+  // Trades waiting beyond this many drop the oldest.
+  static constexpr int kQueueLimit = 400;
+
+  ZIVMatchGrids() = default;
+  ~ZIVMatchGrids() override;
+  // Start-up: the match grids take their view name before the pane's stand-ins.
+  static void Register();
+
+  BOOL CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect& title, int columns) override;
+  void DestroyView() override;
+  void BindList(const CListID& id) override;
+  void OnFontsChanged() override;
+  void OnFontsReset() override { OnFontsChanged(); }
+  void OnColorsChanged() override;
+  void Reload(const CRect& view, const CRect& title) override;
+  void Print(CDC* dc, int scale) override;
+  void MoveView(const CRect& client, const CRect& title, int flag) override;
+  void DrawTitle(CDC* dc, const CRect& title, const CFontRef& font) override;
+  void SetMarqueeSpeed(int) override {}
+  BOOL Freeze(BOOL freeze) override { return m_circle.SetFreeze(freeze); }
+  // The symbols of the shown trades in ring order, each once (whole ids compared).
+  int GetSelectedSymbols(std::string& symbols) override;
+  int OnDataNotify(int type, const void* payload) override;
+  void OnKvsNotify(WPARAM, LPARAM) override {}
+
+  // ---- What tests read ----
+  int GetGridCount() const { return static_cast<int>(m_grids.size()); }
+  CMatchGrid* GetGrid(int index) const;
+  const CMatchGridCircle& GetCircle() const { return m_circle; }
+  const CMatchGridNotifyBuffer& GetQueue() const { return m_queue; }
+
+ private:
+  void SetupColumns();
+  void LayoutGrids(const CRect& client, const CRect& title);
+  void RebuildSlots(int kind);
+  void Repaint(const std::vector<CMatchGridCircle::Row>& rows);
+
+  ZIVPaneWnd* m_pane = nullptr;
+  std::vector<std::unique_ptr<CMatchGrid>> m_grids;
+  CMatchGridNotifyBuffer m_queue;
+  CMatchGridCircle m_circle;
+};
