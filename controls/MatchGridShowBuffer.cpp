@@ -91,6 +91,19 @@ int CMatchGridShowBuffer::GetFieldText(int position, int field, std::string& tex
   return found->value;
 }
 
+int CMatchGridShowBuffer::GetSymbolList(std::string& text) const {
+  text.clear();
+  std::vector<const std::string*> listed;
+  for (const auto& record : m_ring) {
+    if (!record || record->symbolId.empty()) continue;
+    if (std::any_of(listed.begin(), listed.end(), [&](const std::string* id) { return *id == record->symbolId; }))
+      continue;
+    listed.push_back(&record->symbolId);
+    text += (text.empty() ? "" : ",") + record->symbolId;
+  }
+  return static_cast<int>(listed.size());
+}
+
 int CMatchGridShowBuffer::GetSymbolType(int position) const {
   const CMatchRecord* record = GetEntry(position);
   return record != nullptr ? record->symbolType : -1;

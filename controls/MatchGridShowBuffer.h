@@ -37,6 +37,9 @@ class CMatchGridShowBuffer {
   int GetFieldText(int position, int field, std::string& text, int form) const;
   // -1 without a record.
   int GetSymbolType(int position) const;
+  // The symbol ids of the held records in position order, each once (whole ids compared, so "101.TW" stays
+  // after "1101.TW"), joined by ","; their number.
+  int GetSymbolList(std::string& text) const;
 
  private:
   // The positions of the held records, oldest first.

@@ -205,18 +205,7 @@ int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
 }
 
 int ZIVMatchGrids::GetSelectedSymbols(std::string& symbols) {
-  symbols.clear();
-  std::vector<std::string> seen;
-  const CMatchGridShowBuffer& ring = const_cast<CMatchGridCircle&>(m_circle).GetRing();
-  for (int position = 0; position < ring.GetCapacity(); ++position) {
-    const CMatchRecord* record = ring.GetEntry(position);
-    if (record == nullptr || record->symbolId.empty()) continue;
-    // Whole ids: "101.TW" is not "1101.TW".
-    if (std::find(seen.begin(), seen.end(), record->symbolId) != seen.end()) continue;
-    seen.push_back(record->symbolId);
-    symbols += (symbols.empty() ? "" : ",") + record->symbolId;
-  }
-  return static_cast<int>(seen.size());
+  return const_cast<CMatchGridCircle&>(m_circle).GetRing().GetSymbolList(symbols);
 }
 
 void ZIVMatchGrids::DrawTitle(CDC* dc, const CRect& title, const CFontRef& font) {

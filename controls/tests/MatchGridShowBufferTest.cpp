@@ -142,3 +142,28 @@ TEST(MatchGridShowBufferTest, CellTextsByFieldAndForm) {
   EXPECT_EQ(ring.GetSymbolType(0), 1);
   EXPECT_EQ(ring.GetSymbolType(1), -1);
 }
+
+TEST(MatchGridShowBufferTest, TheSymbolListComparesWholeIds) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> symbols;  // stored in this order
+    const char* listed;
+    int count;
+  };
+  const Row kRows[] = {
+      {"an id inside another stays", {"1101.TW", "101.TW", "1101.TW"}, "1101.TW,101.TW", 2},
+      {"an id that holds another stays", {"101.TW", "1101.TW"}, "101.TW,1101.TW", 2},
+      {"repeats appear once", {"2330.TW", "2330.TW", "2317.TW", "2330.TW"}, "2330.TW,2317.TW", 2},
+      {"an empty ring", {}, "", 0},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CMatchGridShowBuffer ring;
+    ring.SetCapacity(8);
+    int n = 0;
+    for (const std::string& symbol : row.symbols) ring.Store(Trade(n++, symbol));
+    std::string listed = "old";
+    EXPECT_EQ(ring.GetSymbolList(listed), row.count);
+    EXPECT_EQ(listed, row.listed);
+  }
+}
