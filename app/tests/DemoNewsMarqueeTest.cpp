@@ -147,7 +147,7 @@ TEST(DemoNewsMarqueeTest, TheMarqueeScrollsThePublishedHeadlineAndAClickOpensIts
 
 namespace {
 
-constexpr const char* kStartPage = "500";
+constexpr const char* kMarqueePage = "500";
 
 // A script's answer in the story's page (its own world: the page's scripts never run).
 std::string RunPageScript(CKVHtmlCtrl* html, const std::string& script) {
@@ -172,7 +172,7 @@ TEST(DemoNewsStoryTest, AClickOnAHeadlineOfTheStartPageShowsItsStoryUnderTheList
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(WaitForDataService());
   frame->MoveWindow(20, 20, 1100, 760);
-  CPageViewWnd* page = OpenDemoPage(frame, kStartPage);
+  CPageViewWnd* page = OpenDemoPage(frame, kMarqueePage);
   ASSERT_NE(page, nullptr);
   CPaneFrame* paneFrame = page->GetPaneFrame(kStartNewsFrame);
   ASSERT_NE(paneFrame, nullptr);

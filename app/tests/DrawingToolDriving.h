@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/KChartMenuDriving.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "data/ToolData.h"
 #include "frame/MainFrame.h"
@@ -21,19 +22,6 @@
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/TAObj.h"
 #include "testsupport/MenuBarCommand.h"
-
-// Picks a main chart type from the K-line pane's menu as a user does; whether the item was offered enabled.
-inline bool PickKChartMainType(CKChartPaneWnd* pane, UINT command) {
-  bool enabled = false;
-  const CMenu::TrackResponder old = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-    if (!menu.ContainsCommand(command)) return 0u;
-    enabled = (menu.GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) == 0;
-    return enabled ? command : 0u;
-  });
-  pane->SendMessage(WM_COMMAND, kcmd::kCmdButtonMenu, 0);
-  CMenu::SetTrackResponder(old);
-  return enabled;
-}
 
 // The K-line pane of the page typed into the frame's symbol box, once its bar chart shows bars in a laid-out area,
 // or null; its frame in `paneFrame`.

@@ -10,11 +10,8 @@ namespace {
 constexpr int kW = 360;
 constexpr int kH = 20;
 
-int R(COLORREF c) { return static_cast<int>(c & 0xFF); }
-int G(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-int B(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
-bool IsBlue(COLORREF c) { return B(c) > 150 && R(c) < 120 && G(c) < 120; }
-bool IsInk(COLORREF c) { return R(c) + G(c) + B(c) < 600; }
+bool IsBlue(COLORREF c) { return GetBValue(c) > 150 && GetRValue(c) < 120 && GetGValue(c) < 120; }
+bool IsInk(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 600; }
 
 // One list row painted on a white memory DC.
 struct Row {

@@ -156,8 +156,9 @@ TEST_F(FigureToolsChartTest, AVerticalFamilyStandsHApartAndASlantedOneMeetsEvery
         b = row.p2.y + s * (area.right - row.p2.x) + k * v;
         lo = area.top, hi = area.bottom;
       }
-      if (std::max(a, b) > lo + step && std::min(a, b) < hi - step)
+      if (std::max(a, b) > lo + step && std::min(a, b) < hi - step) {
         EXPECT_TRUE(found.count(k)) << "member " << k << " of " << row.p1.x << "," << row.p1.y;
+      }
     }
   }
 }
