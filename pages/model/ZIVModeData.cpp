@@ -260,9 +260,14 @@ BOOL ZIVModeData::Load(IAttrSet* element, int) {
     helper.GetOptionalAttr(kAttrSortField, m_sortField, 0);
     helper.GetOptionalAttr(kAttrStockList, m_stockList, 0);
     helper.GetOptionalAttr(kAttrTitleList, m_titleList, 0);
-    // Required: its absence fails the load here, after the fields above took their values.
-    int speed = 0;
-    helper.GetAttr(kAttrMarqueeData, speed);
+    // Required where it is written: an unreadable speed fails the load here, after the fields above took their
+    // values. Pages saved before the settings kept it carry none, and they load with the default speed, so no
+    // user's page loses its pane.
+    int speed = CMarqueeData::kDefaultSpeed;
+    if (element->HasAttr(kAttrMarqueeData))
+      helper.GetAttr(kAttrMarqueeData, speed);
+    else
+      KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "ZIVModeData::Load no %s, the default speed %d", kAttrMarqueeData, speed);
     helper.GetOptionalAttr(kAttrShowMsg, m_showMsg, std::vector<int>(kShowMsgCount, 1), kShowMsgCount);
     helper.GetOptionalAttr(kAttrShowField, m_showField, std::vector<int>(kShowFieldCount, 1), kShowFieldCount);
     auto readFlag = [&helper](const char* name, BOOL& value, int def) {

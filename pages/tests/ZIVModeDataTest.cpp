@@ -79,7 +79,7 @@ TEST_F(ZIVModeDataTest, AnElementOfOnlyTheMarqueeSpeedLoadsTheDefaultsWithoutThe
   EXPECT_EQ(data.GetShowMsg(1), 0);
 }
 
-TEST_F(ZIVModeDataTest, ElementsLoadTheirFieldsAndTheMarqueeSpeedIsRequired) {
+TEST_F(ZIVModeDataTest, ElementsLoadTheirFieldsAndAnUnreadableMarqueeSpeedFailsTheLoad) {
   struct Row {
     const char* name;
     const char* attrs;
@@ -97,8 +97,8 @@ TEST_F(ZIVModeDataTest, ElementsLoadTheirFieldsAndTheMarqueeSpeedIsRequired) {
        R"(MarqueeData="4" Column="3" NameField="2" SelectField="5,-1")", true, 3, 2, 4, {"5"}, {"5", "-1"}},
       {"a speed above 6 is refused and the old one stays", R"(MarqueeData="9" Column="5")", true, 5, 0, 3,
        kMatchCodes, kEighteenCodes},
-      {"without MarqueeData the load fails after the first fields", R"(Column="4" NameField="3")", false, 4, 7, 3,
-       kMatchCodes, {"2", "3", "4", "6", "-1", "-8", "-3"}},
+      {"without MarqueeData, as pages saved before it was kept, the default speed", R"(Column="4" NameField="3")",
+       true, 4, 3, 3, kMatchCodes, kEighteenCodes},
       {"an unreadable MarqueeData fails too", R"(MarqueeData="fast" Column="2")", false, 2, 7, 3, kMatchCodes,
        {"2", "3", "4", "6", "-1", "-8", "-3"}},
   };
@@ -318,6 +318,12 @@ TEST_F(ZIVModeDataTest, ElementsOfEarlierPagesLoadUnchangedAndRoundTrip) {
   ASSERT_TRUE(again.Load(doc.Reader().get(), 0));
   again.SetInit(1);
   EXPECT_EQ(SavedText(again), text);
+
+  // The shipped page's element as it was before it carried the marquee's speed.
+  ZIVModeData unkept;
+  ASSERT_TRUE(LoadElement(unkept, R"(Init="1" FontSize="14" UIType="0" Type="1" Column="2" ListID="1,DEMO1")"));
+  EXPECT_EQ(unkept.GetColumn(), 2);
+  EXPECT_EQ(unkept.GetMarqueeData(), CMarqueeData::kDefaultSpeed);
 
   // The forms the settings wrote before: widths, kinds and codes joined with commas.
   ZIVModeData earlier;
