@@ -6,14 +6,17 @@
 #include "config/ColorSet.h"
 #include "config/FontSize.h"
 #include "config/QuoteStatusCaption.h"
+#include "controls/KVSymbolEditToolBar.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/modules/KBCmdToggleCrosshair.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/ToolTip.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/kchart/KChartModeData.h"
 
 CTABaseWnd::~CTABaseWnd() = default;
@@ -98,4 +101,34 @@ BOOL CTABaseWnd::GetStatusIconStyle(std::string& caption, COLORREF& text, COLORR
                                      static_cast<char>(key->GetField(kFieldPhase)), caption, text, fill,
                                      GetWndColorSet(this)) &&
          !caption.empty();
+}
+
+void CTABaseWnd::PaintThroughBuffer(CDC& dc, CDC* buffer, const std::function<void(CDC*)>& paint) {
+  CRect client;
+  GetClientRect(&client);
+  if (buffer != nullptr) {
+    paint(buffer);
+    dc.BitBlt(0, 0, client.Width(), client.Height(), buffer, 0, 0, SRCCOPY);
+  } else {
+    paint(&dc);
+  }
+  if (IsEditBarPlaced()) ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
+}
+
+void CTABaseWnd::PrintEditBarImage(CDC* dc, int scale) {
+  CKVSymbolEditToolBar* bar = IsEditBarOnChart() ? GetSymbolEditBar() : nullptr;
+  if (dc == nullptr || bar == nullptr || !bar->IsWindowVisible()) return;
+  const int s = std::max(1, scale);
+  const CRect place = GetEditBarRect();
+  bar->DrawImageInto(dc, s * place.left, s * place.top);
+  bar->ShowWindow(SW_HIDE);
+}
+
+void CTABaseWnd::ToggleInspectorFromPlot() {
+  CToolMgr* tools = GetToolMgr();
+  const int current = tools != nullptr ? tools->GetCurToolType() : -1;
+  auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
+  if (pane == nullptr || (current != kToolTypeNone && current != kToolTypeInspector)) return;
+  CKBCmdToggleInspectorTool toggle;
+  toggle.Execute(pane);
 }

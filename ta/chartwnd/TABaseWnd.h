@@ -133,6 +133,15 @@ class CTABaseWnd : public CToolPaneBase {
  protected:
   void PostNcDestroy() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The charts' own paint: paint draws the whole chart into the window's buffer (into dc itself when there is
+  // none), which is copied to the screen; the frame's edit bar lent to this chart then shows only while its pane
+  // is the active one.
+  void PaintThroughBuffer(CDC& dc, CDC* buffer, const std::function<void(CDC*)>& paint);
+  // In a print of the chart, the image of the frame's edit bar lying over the title (a window of its own) in its
+  // place, at the print's scale; the bar is hidden after.
+  void PrintEditBarImage(CDC* dc, int scale);
+  // A double click in a chart's plot turns the pane's inspector on or off, unless another tool is working.
+  void ToggleInspectorFromPlot();
   // The quote-status icon of the chart's symbol: its caption and colours in this window's colour set; FALSE
   // when the symbol's state has no icon.
   BOOL GetStatusIconStyle(std::string& caption, COLORREF& text, COLORREF& fill) const;

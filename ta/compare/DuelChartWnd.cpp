@@ -455,14 +455,7 @@ void CDuelChartWnd::OnSize(UINT type, int cx, int cy) {
 void CDuelChartWnd::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  CDC* memory = CZRMemDC::ForClass<CDuelChartWnd>().GetDC(client.Size(), false);
-  if (memory != nullptr) {
-    PaintChart(memory);
-    dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  } else {
-    PaintChart(&dc);
-  }
-  if (IsEditBarPlaced()) ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
+  PaintThroughBuffer(dc, CZRMemDC::ForClass<CDuelChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
 }
 
 void CDuelChartWnd::PrintTo(CDC* dc, int /*scale*/) {
@@ -652,16 +645,7 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     }
     case WM_LBUTTONDBLCLK:
-      if (m_plotRect.PtInRect(point)) {
-        // A double click in the plot turns the inspector on or off, as on the other charts.
-        CToolMgr* tools = GetToolMgr();
-        const int current = tools != nullptr ? tools->GetCurToolType() : -1;
-        if (auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
-            pane != nullptr && (current == kToolTypeNone || current == kToolTypeInspector)) {
-          CKBCmdToggleInspectorTool toggle;
-          toggle.Execute(pane);
-        }
-      }
+      if (m_plotRect.PtInRect(point)) ToggleInspectorFromPlot();
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
     case WM_LBUTTONDOWN:
@@ -685,7 +669,7 @@ BOOL CDuelChartWnd::GetChartRect(CRect* rect, int /*area*/) const {
 
 int CDuelChartWnd::GetAreaKey(int area, std::string& key) const {
   if (area != 0) return -1;
-  key = kDuelAreaKey;
+  key = std::string(kDuelAreaKey);  // made apart: the literal assigned in place draws a false -Wrestrict of GCC 12
   return 0;
 }
 

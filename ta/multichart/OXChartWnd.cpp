@@ -638,16 +638,7 @@ LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_LBUTTONDBLCLK:
       if (OnTitleSymbolClick(point, TRUE)) return 0;
-      if (m_gridRect.PtInRect(point)) {
-        // A double click on the grid turns the inspector on or off.
-        CToolMgr* tools = GetToolMgr();
-        const int current = tools != nullptr ? tools->GetCurToolType() : -1;
-        if (auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
-            pane != nullptr && (current == kToolTypeNone || current == kToolTypeInspector)) {
-          CKBCmdToggleInspectorTool toggle;
-          toggle.Execute(pane);
-        }
-      }
+      if (m_gridRect.PtInRect(point)) ToggleInspectorFromPlot();
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
     case WM_LBUTTONUP:
@@ -671,27 +662,13 @@ LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void COXChartWnd::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  CDC* memory = CZRMemDC::ForClass<COXChartWnd>().GetDC(client.Size(), false);
-  if (memory != nullptr) {
-    PaintChart(memory);
-    dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  } else {
-    PaintChart(&dc);
-  }
-  // The frame's edit bar lent to this chart shows only while its pane is the active one.
-  if (IsEditBarPlaced()) ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
+  PaintThroughBuffer(dc, CZRMemDC::ForClass<COXChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
 }
 
 void COXChartWnd::PrintTo(CDC* dc, int scale) {
   if (dc == nullptr) return;
   PaintChart(dc);
-  // The frame's edit bar lying over the title is a window of its own: the print takes its image in its place.
-  CKVSymbolEditToolBar* bar = IsEditBarOnChart() ? GetSymbolEditBar() : nullptr;
-  if (bar == nullptr || !bar->IsWindowVisible()) return;
-  const int s = std::max(1, scale);
-  const CRect place = GetEditBarRect();
-  bar->DrawImageInto(dc, s * place.left, s * place.top);
-  bar->ShowWindow(SW_HIDE);
+  PrintEditBarImage(dc, scale);
 }
 
 void COXChartWnd::GetAreaRect(int area, CRect* rect) const {

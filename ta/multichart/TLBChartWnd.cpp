@@ -621,15 +621,7 @@ LRESULT CTLBChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_LBUTTONDBLCLK:
       if (OnTitleSymbolClick(point, TRUE)) return 0;
-      if (m_rcChart.PtInRect(point)) {
-        CToolMgr* tools = GetToolMgr();
-        const int current = tools != nullptr ? tools->GetCurToolType() : -1;
-        if (auto* pane = dynamic_cast<CKChartPaneWnd*>(GetParent());
-            pane != nullptr && (current == kToolTypeNone || current == kToolTypeInspector)) {
-          CKBCmdToggleInspectorTool toggle;
-          toggle.Execute(pane);
-        }
-      }
+      if (m_rcChart.PtInRect(point)) ToggleInspectorFromPlot();
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
     case WM_LBUTTONUP:
@@ -651,25 +643,13 @@ LRESULT CTLBChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CTLBChartWnd::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  CDC* memory = CZRMemDC::ForClass<CTLBChartWnd>().GetDC(client.Size(), false);
-  if (memory != nullptr) {
-    PaintChart(memory);
-    dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  } else {
-    PaintChart(&dc);
-  }
-  if (IsEditBarPlaced()) ShowSymbolEditBar(IsActivePane(), FALSE, FALSE, FALSE);
+  PaintThroughBuffer(dc, CZRMemDC::ForClass<CTLBChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
 }
 
 void CTLBChartWnd::PrintTo(CDC* dc, int scale) {
   if (dc == nullptr) return;
   PaintChart(dc);
-  CKVSymbolEditToolBar* bar = IsEditBarOnChart() ? GetSymbolEditBar() : nullptr;
-  if (bar == nullptr || !bar->IsWindowVisible()) return;
-  const int s = std::max(1, scale);
-  const CRect place = GetEditBarRect();
-  bar->DrawImageInto(dc, s * place.left, s * place.top);
-  bar->ShowWindow(SW_HIDE);
+  PrintEditBarImage(dc, scale);
 }
 
 void CTLBChartWnd::GetAreaRect(int area, CRect* rect) const {
