@@ -18,26 +18,6 @@ constexpr int kColourO = 29;
 constexpr const char* kPickOXKeys = "Down Down Right Down Down Down Return";
 constexpr int kColumnsDrawn = 3;
 
-// The x positions of the plot where a colour stands.
-std::set<int> ColumnsOf(const ScreenPicture& picture, const CRect& plot, COLORREF colour) {
-  std::set<int> xs;
-  for (int y = plot.top; y < plot.bottom; ++y)
-    for (int x = plot.left; x < plot.right; ++x)
-      if (picture.At(x, y) == colour) xs.insert(x);
-  return xs;
-}
-
-// Columns of marks: runs of x positions with gaps between them.
-int CountRuns(const std::set<int>& xs) {
-  int runs = 0;
-  int last = -10;
-  for (int x : xs) {
-    if (x > last + 1) ++runs;
-    last = x;
-  }
-  return runs;
-}
-
 using OXChartScreenTest = InstalledProgramTest;
 
 TEST_F(OXChartScreenTest, TheKLinePageSwitchedToPointAndFigureDrawsColumnsOfXAndO) {
@@ -65,16 +45,16 @@ TEST_F(OXChartScreenTest, TheKLinePageSwitchedToPointAndFigureDrawsColumnsOfXAnd
   auto bodyOf = [&](const ScreenPicture& shown) { return OnlyPaneBody(shown, frame_.client, gutter); };
   auto drawsColumns = [&](const ScreenPicture& shown) {
     const CRect body = bodyOf(shown);
-    return !body.IsRectEmpty() && CountRuns(ColumnsOf(shown, body, xColour)) >= kColumnsDrawn &&
-           CountRuns(ColumnsOf(shown, body, oColour)) >= kColumnsDrawn;
+    return !body.IsRectEmpty() && CountColumnRuns(ColumnsOfColour(shown, body, xColour)) >= kColumnsDrawn &&
+           CountColumnRuns(ColumnsOfColour(shown, body, oColour)) >= kColumnsDrawn;
   };
   const ScreenPicture ox = CaptureWhen("ox-chart", drawsColumns, kPageDrawWait);
   const CRect body = bodyOf(ox);
   ASSERT_FALSE(body.IsRectEmpty()) << PicturePath("ox-chart");
-  EXPECT_GE(CountRuns(ColumnsOf(ox, body, xColour)), kColumnsDrawn)
+  EXPECT_GE(CountColumnRuns(ColumnsOfColour(ox, body, xColour)), kColumnsDrawn)
       << "columns of X in the plot " << Describe(body) << " of " << PicturePath("ox-chart");
-  EXPECT_GE(CountRuns(ColumnsOf(ox, body, oColour)), kColumnsDrawn) << "columns of O in " << PicturePath("ox-chart");
-  EXPECT_NE(ColumnsOf(ox, body, xColour), ColumnsOf(bars, body, xColour)) << "the marks are not the bar chart's";
+  EXPECT_GE(CountColumnRuns(ColumnsOfColour(ox, body, oColour)), kColumnsDrawn) << "columns of O in " << PicturePath("ox-chart");
+  EXPECT_NE(ColumnsOfColour(ox, body, xColour), ColumnsOfColour(bars, body, xColour)) << "the marks are not the bar chart's";
   StopProgram();
 }
 

@@ -559,3 +559,21 @@ std::vector<CRect> FindPageTabs(const ScreenPicture& picture, const CRect& area)
   }
   return {};
 }
+
+std::set<int> ColumnsOfColour(const ScreenPicture& picture, const CRect& area, COLORREF colour) {
+  std::set<int> columns;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (picture.At(x, y) == colour) columns.insert(x);
+  return columns;
+}
+
+int CountColumnRuns(const std::set<int>& columns) {
+  int runs = 0;
+  int last = -10;
+  for (int x : columns) {
+    if (x > last + 1) ++runs;
+    last = x;
+  }
+  return runs;
+}

@@ -3,6 +3,7 @@
 // from fixed positions, and the looks a person gives them: every pane of a page drawn, a chart's price line and
 // its bars, the white fields of a form.
 
+#include <set>
 #include <vector>
 
 #include "app/tests/installed/ScreenPicture.h"
@@ -51,6 +52,11 @@ constexpr int kPriceLineWidthDivisor = 20;
 // The bars of a plot: how many columns hold an upright run of one colour that stands on a line across the plot
 // (its bottom edge or an axis) or hangs from one.
 int CountBarColumns(const ScreenPicture& picture, const CRect& plot);
+
+// The columns of an area where a colour stands, and how many runs of neighbouring columns they make (a chart's
+// columns of marks or boxes side by side, with gaps between them).
+std::set<int> ColumnsOfColour(const ScreenPicture& picture, const CRect& area, COLORREF colour);
+int CountColumnRuns(const std::set<int>& columns);
 
 // The price line of a plot: the longest trace of one colour that starts at the plot's left edge (the session's
 // or the series' start) and runs right while it rises and falls. Straight lines across the plot (grid, axes,

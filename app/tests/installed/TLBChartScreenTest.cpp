@@ -14,30 +14,9 @@ namespace {
 // The colour set's up and down boxes.
 constexpr int kColourUp = 28;
 constexpr int kColourDown = 29;
-// The context menu's second item is the main-type list; "新三價線" is its sixth entry, the greyed duel type before
-// it passed over by the keys.
-constexpr const char* kPickTLBKeys = "Down Down Right Down Down Down Down Return";
+// The context menu's second item is the main-type list; "新三價線" is its sixth entry, after the two-symbol chart.
+constexpr const char* kPickTLBKeys = "Down Down Right Down Down Down Down Down Return";
 constexpr int kBoxesDrawn = 3;
-
-// The x positions of the pane's body where a colour stands.
-std::set<int> XsOf(const ScreenPicture& picture, const CRect& body, COLORREF colour) {
-  std::set<int> xs;
-  for (int y = body.top; y < body.bottom; ++y)
-    for (int x = body.left; x < body.right; ++x)
-      if (picture.At(x, y) == colour) xs.insert(x);
-  return xs;
-}
-
-// Boxes side by side: runs of x positions with gaps between them.
-int CountRuns(const std::set<int>& xs) {
-  int runs = 0;
-  int last = -10;
-  for (int x : xs) {
-    if (x > last + 1) ++runs;
-    last = x;
-  }
-  return runs;
-}
 
 using TLBChartScreenTest = InstalledProgramTest;
 
@@ -65,16 +44,16 @@ TEST_F(TLBChartScreenTest, TheKLinePageSwitchedToTheLineBreakChartDrawsUpAndDown
   auto bodyOf = [&](const ScreenPicture& shown) { return OnlyPaneBody(shown, frame_.client, gutter); };
   auto drawsBoxes = [&](const ScreenPicture& shown) {
     const CRect body = bodyOf(shown);
-    return !body.IsRectEmpty() && CountRuns(XsOf(shown, body, up)) >= kBoxesDrawn &&
-           CountRuns(XsOf(shown, body, down)) >= kBoxesDrawn;
+    return !body.IsRectEmpty() && CountColumnRuns(ColumnsOfColour(shown, body, up)) >= kBoxesDrawn &&
+           CountColumnRuns(ColumnsOfColour(shown, body, down)) >= kBoxesDrawn;
   };
   const ScreenPicture tlb = CaptureWhen("tlb-chart", drawsBoxes, kPageDrawWait);
   const CRect body = bodyOf(tlb);
   ASSERT_FALSE(body.IsRectEmpty()) << PicturePath("tlb-chart");
-  EXPECT_GE(CountRuns(XsOf(tlb, body, up)), kBoxesDrawn)
+  EXPECT_GE(CountColumnRuns(ColumnsOfColour(tlb, body, up)), kBoxesDrawn)
       << "up boxes in the pane " << Describe(body) << " of " << PicturePath("tlb-chart");
-  EXPECT_GE(CountRuns(XsOf(tlb, body, down)), kBoxesDrawn) << "down boxes in " << PicturePath("tlb-chart");
-  EXPECT_NE(XsOf(tlb, body, up), XsOf(bars, body, up)) << "the boxes are not the bar chart's";
+  EXPECT_GE(CountColumnRuns(ColumnsOfColour(tlb, body, down)), kBoxesDrawn) << "down boxes in " << PicturePath("tlb-chart");
+  EXPECT_NE(ColumnsOfColour(tlb, body, up), ColumnsOfColour(bars, body, up)) << "the boxes are not the bar chart's";
   StopProgram();
 }
 
