@@ -26,6 +26,7 @@
 #include "config/TickModeMgr.h"
 #include "data/HistSchedule.h"
 #include "data/Scheduler.h"
+#include "data/ToolData.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "frame/FrameServiceIds.h"
@@ -172,9 +173,12 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.
   for (UINT view = kCmdAccountSettlement; view <= kCmdAccountLast; ++view) expected.insert(view);
-  // The drawing tools built so far: the modify tool, the lines and the eraser (the pane frame's tool commands).
+  // The drawing tools built so far: the modify tool, the lines, the figures and the eraser (the pane frame's tool
+  // commands); the time section is not offered.
   for (int type : {kToolTypeModify, kToolTypeTrend, kToolTypeVertical, kToolTypeHorizontal, kToolTypeSegment,
-                   kToolTypeEraser})
+                   kToolTypeEraser, kToolTypeParallel, kToolTypeFibRetracement, kToolTypeGann, kToolTypeFibArc,
+                   kToolTypeFibFan, kToolTypeFibSection, kToolTypeRateBlock, kToolTypeRegression, kToolTypeArrow1,
+                   kToolTypeArrow2, kToolTypeRectangle, kToolTypeCircle, kToolTypeComment})
     expected.insert(ID_DRAW_TOOL_FIRST + static_cast<UINT>(type));
   EXPECT_EQ(ids, expected);
 
