@@ -28,7 +28,9 @@ void RemoveNegativeCodes(std::vector<std::string>& codes) {
     if (std::atoi(codes[i].c_str()) < 0) codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-bool Contains(const std::vector<int>& kinds, int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool HoldsKind(const std::vector<int>& kinds, int kind) {
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 // The trigger kinds in the order the source dialog lists them.
 constexpr int kTriggerKinds[] = {0, 1};
@@ -221,9 +223,9 @@ void ZIVModeData::SetActiveTriggerSources(const std::vector<int>& kinds) {
   std::vector<int> added;
   std::vector<int> removed;
   for (int kind : kinds)
-    if (!Contains(m_activeTriggerSource, kind)) added.push_back(kind);
+    if (!HoldsKind(m_activeTriggerSource, kind)) added.push_back(kind);
   for (int kind : m_activeTriggerSource)
-    if (!Contains(kinds, kind)) removed.push_back(kind);
+    if (!HoldsKind(kinds, kind)) removed.push_back(kind);
   m_activeTriggerSource = kinds;
   MergeTriggerSources(added, removed);
 }
@@ -231,8 +233,8 @@ void ZIVModeData::SetActiveTriggerSources(const std::vector<int>& kinds) {
 void ZIVModeData::MergeTriggerSources(const std::vector<int>& added, const std::vector<int>& removed) {
   std::vector<int> merged;
   for (int kind : kTriggerKinds) {
-    const bool touched = Contains(added, kind) || Contains(removed, kind);
-    if (touched ? Contains(added, kind) : Contains(m_triggerSource, kind)) merged.push_back(kind);
+    const bool touched = HoldsKind(added, kind) || HoldsKind(removed, kind);
+    if (touched ? HoldsKind(added, kind) : HoldsKind(m_triggerSource, kind)) merged.push_back(kind);
   }
   m_triggerSource = std::move(merged);
 }
