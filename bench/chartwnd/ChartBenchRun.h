@@ -33,12 +33,15 @@ bool PaintChartNow(CountedChart<Chart>& chart) {
 }
 
 // Runs body(state, market, chart) over a chart window of the class filling a pane of width x height, once start
-// set the market up and the window did its first load.
-template <class Chart, typename Start, typename Body>
-void RunOnBenchChart(benchmark::State& state, int width, int height, Start start, Body body) {
+// set the market up and the window did its first load; stop() ends what start began beside the market, before
+// the market stops (also when start failed after the market started).
+template <class Chart, typename Start, typename Body, typename Stop>
+void RunOnBenchChart(benchmark::State& state, int width, int height, Start start, Body body, Stop stop) {
   KChartBenchMarket market;
   if (!start(market)) {
     state.SkipWithError("the simulated market did not start");
+    stop();
+    market.Stop();
     return;
   }
   {
@@ -53,7 +56,13 @@ void RunOnBenchChart(benchmark::State& state, int width, int height, Start start
     }
     pane.DestroyWindow();
   }
+  stop();
   market.Stop();
+}
+
+template <class Chart, typename Start, typename Body>
+void RunOnBenchChart(benchmark::State& state, int width, int height, Start start, Body body) {
+  RunOnBenchChart<Chart>(state, width, height, start, body, [] {});
 }
 
 // Per iteration one trade of the market (tradeMs of its clock) through the chart's data notification and the

@@ -39,29 +39,18 @@ bool PaintNow(Counted<Chart>& chart) {
 // Runs body over a chart window of the class on a pane of the market, the stock manager's pool standing.
 template <class Chart, typename Body>
 void RunOnChart(benchmark::State& state, Body body) {
-  KChartBenchMarket market;
-  if (!market.Start(kDuelBenchYears) || StartStockMgr2() == nullptr) {
-    state.SkipWithError("the simulated market did not start");
-    return;
-  }
-  // Fonts that measure, as the running program has them: the chart lays out its titles and axes by them.
-  g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-  CFontMgr2::SetUserDefaultSize(kDuelBenchFontSize);
-  market.modeData.Validate();
-  market.modeData.SetCompareSymbol(kDuelBenchIndex);
-  {
-    KChartBenchPane pane(market.colors, market.modeData, market.key);
-    auto* chart = pane.CreateChartOf<Counted<Chart>>(kDuelBenchWidth, kDuelBenchHeight);
-    if (chart == nullptr) {
-      state.SkipWithError("the chart window was not made");
-    } else {
-      body(state, market, *chart);
-      chart->DestroyWindow();
-    }
-    pane.DestroyWindow();
-  }
-  StopStockMgr2();
-  market.Stop();
+  RunOnBenchChart<Chart>(
+      state, kDuelBenchWidth, kDuelBenchHeight,
+      [](KChartBenchMarket& market) {
+        if (!market.Start(kDuelBenchYears) || StartStockMgr2() == nullptr) return false;
+        // Fonts that measure, as the running program has them: the chart lays out its titles and axes by them.
+        g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+        CFontMgr2::SetUserDefaultSize(kDuelBenchFontSize);
+        market.modeData.Validate();
+        market.modeData.SetCompareSymbol(kDuelBenchIndex);
+        return true;
+      },
+      body, [] { StopStockMgr2(); });
 }
 
 void BM_DuelFirstFrameOfTenYears(benchmark::State& state) {
