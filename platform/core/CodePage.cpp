@@ -89,6 +89,23 @@ Converter& FromUtf8Converter(CodePage cp) {
 
 bool IsDoubleByteLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// Whether code-page bytes hold a byte of 0x80 or more standing alone (0x80 or 0xFF, which lead no pair). iconv
+// writes some characters so (U+0080 in Big5, the euro sign in GBK), but the reader takes those bytes for no
+// character and gives U+FFFD: a text written with them would come back changed, so they count as unmappable.
+bool HoldsLoneHighByte(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      ++i;
+    } else if (IsDoubleByteLead(c) && i + 1 < bytes.size()) {
+      i += 2;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
 unsigned DecodeUtf8(std::string_view s) {
   auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   switch (s.size()) {
@@ -146,7 +163,7 @@ void ForEachCharacter(std::string_view utf8, CodePage cp, F&& f) {
     std::string bytes;
     if (len == 1 && static_cast<unsigned char>(ch[0]) < 0x80) {
       bytes.assign(ch);
-    } else if (!IsWholeUtf8(ch) || !FromUtf8Converter(cp).Convert(ch, bytes)) {
+    } else if (!IsWholeUtf8(ch) || !FromUtf8Converter(cp).Convert(ch, bytes) || HoldsLoneHighByte(bytes)) {
       bytes.clear();
     }
     f(ch, bytes);
@@ -247,13 +264,39 @@ std::string FromUtf8(std::string_view utf8, CodePage cp, Unmappable mode) {
   std::string out;
   out.reserve(utf8.size());
   std::string direct;
-  if (FromUtf8Converter(cp).Convert(utf8, direct)) return direct;
+  if (FromUtf8Converter(cp).Convert(utf8, direct) && !HoldsLoneHighByte(direct)) return direct;
   ForEachCharacter(utf8, cp, [&](std::string_view ch, const std::string& bytes) {
     char space[16];
     out += bytes.empty() ? Replacement(ch, mode, space) : std::string_view(bytes);
   });
   return out;
 }
+
+namespace {
+
+// The characters the converter writes as a lone high byte of the code page (found once by reading those bytes
+// back through iconv itself): a run holding one of them is converted character by character.
+const std::vector<std::string>& LoneHighByteCharacters(CodePage cp) {
+  auto find = [](CodePage page) {
+    std::vector<std::string> found;
+    for (const char byte : {'\x80', '\xFF'}) {
+      std::string utf8;
+      if (ToUtf8Converter(page).Convert(std::string_view(&byte, 1), utf8) && !utf8.empty()) found.push_back(utf8);
+    }
+    return found;
+  };
+  static const std::vector<std::string> big5 = find(CodePage::Big5);
+  static const std::vector<std::string> gbk = find(CodePage::Gbk);
+  return cp == CodePage::Big5 ? big5 : gbk;
+}
+
+bool RunHoldsLoneHighByte(std::string_view run, CodePage cp) {
+  for (const std::string& ch : LoneHighByteCharacters(cp))
+    if (run.find(ch) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 void FromUtf8ToSink(std::string_view utf8, CodePage cp, Unmappable mode, const CodePageSink& sink) {
   auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
@@ -270,6 +313,15 @@ void FromUtf8ToSink(std::string_view utf8, CodePage cp, Unmappable mode, const C
     }
     // A run of other bytes ends before an ASCII byte, which no whole character contains.
     while (end < utf8.size() && !isAscii(utf8[end])) ++end;
+    if (RunHoldsLoneHighByte(utf8.substr(i, end - i), cp)) {
+      // Character by character, as FromUtf8 takes such text.
+      ForEachCharacter(utf8.substr(i, end - i), cp, [&](std::string_view ch, const std::string& bytes) {
+        char space[16];
+        sink(bytes.empty() ? Replacement(ch, mode, space) : std::string_view(bytes));
+      });
+      i = end;
+      continue;
+    }
     i += converter.ConvertToSink(utf8.substr(i, end - i), sink);
     if (i == end) continue;
     // The character at i has no code-page form (one that converted alone would have converted in its run).

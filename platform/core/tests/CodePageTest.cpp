@@ -96,6 +96,11 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarksOrXmlReferences) {
       {CodePage::Big5, "a🙂b", "a?b", "a&#128578;b"},
       {CodePage::Big5, "é", "?", "&#233;"},
       {CodePage::Gbk, "x🙂", "x?", "x&#128578;"},
+      // Characters iconv writes as a lone 0x80, which the reader takes for no character: written so, they would
+      // come back as U+FFFD.
+      {CodePage::Gbk, "€5", "?5", "&#8364;5"},
+      {CodePage::Gbk, "中€", Hex("d6d0") + "?", Hex("d6d0") + "&#8364;"},
+      {CodePage::Big5, "a\xC2\x80" "b", "a?b", "a&#128;b"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FromUtf8(c.utf8, c.cp, Unmappable::Question), c.question) << c.utf8;
@@ -227,6 +232,7 @@ TEST(CodePage, ConvertingToASinkGivesTheBytesOfTheWholeConversion) {
       {"Chinese both code pages have", "股票2330台積電 TSMC 臺灣證券交易所"},
       {"characters one code page lacks", "中简文 简体页 微软雅黑 é a🙂b"},
       {"only characters Big5 lacks", "简页"},
+      {"characters written as a lone byte", "€ 5 \xC2\x80 中€文"},
       {"bad byte", "a\xFF" "b中"},
       {"stray continuation bytes", "\x80\xBF" "x"},
       {"sequence cut at the end", "a\xE4\xB8"},
