@@ -141,6 +141,7 @@ constexpr int kHqExtAttrRelated = 12;
 constexpr int HQ_DB_PRICE_LEVELS = 2;    // a symbol's named price levels: rows of name and price text
 constexpr int HQ_DB_BASIC_ATTR = 15;     // a symbol's basic attributes: one row holding an HTML body block
 constexpr int HQ_DB_CREDIT_RATES = 17;   // a Hong Kong stock's credit rates: dated rows of lender, ratio, rate
+constexpr int HQ_DB_EX_RIGHTS = 44;      // a stock's ex-rights and dividend items: dated rows of date, text, kind
 constexpr int HQ_DB_K_SIGNALS = 46;      // the signal feed's K signals: rows of date, MAS code, KD code, MAS
                                          // price, KD price (a few stocks, about one trading day in thirty)
 constexpr int HQ_DB_TRADING_DATES = 47;  // a symbol's trading dates: one row a month, newest first

@@ -20,9 +20,6 @@
 
 using HQTextRows = std::vector<std::vector<std::string>>;
 
-// A stock's ex-rights and dividend items: dated rows of the date (YYYYMMDD), the text and the kind.
-constexpr int HQ_DB_EX_RIGHTS = 44;
-
 // The symbol's rows of a kind for a filter (the price levels take none), and with dates the date of each row
 // (YYYYMMDD; 0 for a kind whose rows carry none). FALSE for an unknown id or kind, or while the call is switched
 // to fail.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ext/marketdata/HQDBData.h"
+#include "ext/marketdata/HQConstants.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 
