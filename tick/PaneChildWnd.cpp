@@ -102,7 +102,7 @@ BOOL CPaneChildWnd::HandleItemClick(CPoint point, BOOL queryOnly) {
   return FALSE;
 }
 
-void CPaneChildWnd::PaintThroughHostDC(CDC* dc, const PaneDraw& draw) const {
+void CPaneChildWnd::PaintThroughHostDC(CDC* dc, const PaneDraw& draw) {
   PaintThroughBuffer(dc, [this](int cx, int cy) { return GetPaneDC(cx, cy, TRUE); }, draw);
 }
 

@@ -85,7 +85,7 @@ class CPaneChildWnd : public CTickChildWnd {
 
   // Paints through the host's off-screen context (the tick pane's or the mini-trade window's) of the client size,
   // or straight onto the paint context without one, then copies the clip box onto the paint context.
-  void PaintThroughHostDC(CDC* dc, const PaneDraw& draw) const;
+  void PaintThroughHostDC(CDC* dc, const PaneDraw& draw);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -14,6 +14,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/OpaquePaint.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -89,7 +90,7 @@ void CTickChildWnd::PaintThroughPaneDC(CDC* dc, const PaneDraw& draw) {
   PaintThroughBuffer(dc, [](int cx, int cy) { return CPaneWnd::GetMemDC(cx, cy, TRUE); }, draw);
 }
 
-void CTickChildWnd::PaintThroughBuffer(CDC* dc, const PaneBuffer& buffer, const PaneDraw& draw) const {
+void CTickChildWnd::PaintThroughBuffer(CDC* dc, const PaneBuffer& buffer, const PaneDraw& draw) {
   if (dc == nullptr) return;
   CRect client;
   GetClientRect(&client);
@@ -100,8 +101,14 @@ void CTickChildWnd::PaintThroughBuffer(CDC* dc, const PaneBuffer& buffer, const 
     draw(dc, client, clip);
     return;
   }
+  // Only the clip box is copied out, so the draw is held to it: a trade's narrow strip costs a strip of pixels,
+  // not the whole window drawn into the buffer and thrown away.
+  SetPaintsEveryPixel(this);
+  const int saved = mem->SaveDC();
+  mem->IntersectClipRect(clip);
   mem->FillSolidRect(clip, RGB(0, 0, 0));
   draw(mem, client, clip);
+  mem->RestoreDC(saved);
   dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
 }
 

@@ -52,9 +52,10 @@ class CTickChildWnd : public CToolPaneBase {
   void PaintThroughPaneDC(CDC* dc, const PaneDraw& draw);
   // The same through the memory DC buffer gives for the client size (the tick pane's, a host's of its own). The
   // buffer is the screen's kept picture, which a paint does not make anew: its clip box is cleared to black first,
-  // as a new picture's would be, so what draw leaves undrawn shows no earlier window's pixels.
+  // as a new picture's would be, so what draw leaves undrawn shows no earlier window's pixels. A window painted
+  // so covers every pixel it repaints, and is marked so.
   using PaneBuffer = std::function<CDC*(int cx, int cy)>;
-  void PaintThroughBuffer(CDC* dc, const PaneBuffer& buffer, const PaneDraw& draw) const;
+  void PaintThroughBuffer(CDC* dc, const PaneBuffer& buffer, const PaneDraw& draw);
   // Whether the window can show the pane's current symbol; the pane offers the kind only then.
   virtual BOOL IsAvailable() { return TRUE; }
   virtual void OnModeDataReplaced() { Invalidate(); }

@@ -1,5 +1,7 @@
 #include "platform/ui/Wnd.h"
+
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/OpaquePaint.h"
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
@@ -1252,7 +1254,7 @@ BOOL CWnd::ScrollWindow(int dx, int dy, const CRect* rect, const CRect* clip) {
   if (clip != nullptr) part.IntersectRect(part, *clip);
   if (part.IsRectEmpty() || (dx == 0 && dy == 0)) return TRUE;
   // Qt moves the pixels it keeps only for a window that covers all of them with its own paint.
-  if (!widget->testAttribute(Qt::WA_OpaquePaintEvent)) widget->setAttribute(Qt::WA_OpaquePaintEvent);
+  SetPaintsEveryPixel(this);
   widget->scroll(dx, dy, QRect(part.left, part.top, part.Width(), part.Height()));
   if (InvalidateObserverSlot()) {
     // What the move uncovered: a band on the side the pixels left.
