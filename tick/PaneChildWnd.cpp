@@ -102,6 +102,20 @@ BOOL CPaneChildWnd::HandleItemClick(CPoint point, BOOL queryOnly) {
   return FALSE;
 }
 
+PaneChildItem CPaneChildWnd::FindFieldArea(const std::vector<PaneFieldArea>& areas, CPoint point) {
+  for (const PaneFieldArea& area : areas)
+    if (area.rect.PtInRect(point)) return {TRUE, area.field};
+  return {FALSE, 1};
+}
+
+void CPaneChildWnd::ReloadQuoteAndRepaint() {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return;
+  key->UpdateTick(kTickFreqTrade, 0, 0);
+  key->UpdateQuote();
+  Invalidate();
+}
+
 void CPaneChildWnd::PaintThroughHostDC(CDC* dc, const PaneDraw& draw) {
   PaintThroughBuffer(dc, [this](int cx, int cy) { return GetPaneDC(cx, cy, TRUE); }, draw);
 }

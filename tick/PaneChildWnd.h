@@ -9,6 +9,9 @@
 // IMiniTradeQuoteHost and IMiniTradeOrderEntryHost are what the mini-trade windows offer the child windows placed
 // in them; their classes implement them.
 
+#include <vector>
+
+#include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
 
 class CDC;
@@ -38,6 +41,12 @@ class IMiniTradeOrderEntryHost {
 struct PaneChildItem {
   BOOL found;
   int field;
+};
+
+// A price or value box as a window's last paint drew it, and the stock field it shows.
+struct PaneFieldArea {
+  CRect rect;
+  int field = 0;
 };
 
 class CPaneChildWnd : public CTickChildWnd {
@@ -75,6 +84,11 @@ class CPaneChildWnd : public CTickChildWnd {
 
   // Whether a price item lies under the point, and its stock field; the base finds none.
   virtual PaneChildItem GetItemAt(CPoint /*point*/) const { return {FALSE, 1}; }
+  // The first of the areas under the point, as GetItemAt answers it.
+  static PaneChildItem FindFieldArea(const std::vector<PaneFieldArea>& areas, CPoint point);
+  // A new symbol or the window shown: the symbol's trades and quote are asked for again and the window repainted
+  // (nothing without a key).
+  void ReloadQuoteAndRepaint();
 
   // A double click on a price (queryOnly FALSE), or the cursor question (TRUE): the tick pane's main frame takes
   // the price for its order pane (and the pane then gives its symbol to its linked panes), or a mini-trade tab's

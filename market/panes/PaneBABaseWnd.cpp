@@ -29,7 +29,6 @@ constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29;
 constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
 constexpr int kBidPriceFirst = 17, kBidPriceLast = 21, kAskPriceFirst = 27, kAskPriceLast = 31;
 constexpr int kBidVolumeFirst = 22, kBidVolumeLast = 26, kAskVolumeFirst = 32, kAskVolumeLast = 36;
-constexpr int kTickFrequency = 1;
 // Exchange 12's type-16 symbols give their volumes as decimal texts, as emerging stocks do.
 constexpr int kDecimalVolumeExchange = 12, kDecimalVolumeType = 16;
 
@@ -79,13 +78,7 @@ int CPaneBABaseWnd::GetMaxVolume() const {
   return most;
 }
 
-void CPaneBABaseWnd::OnSymbolChanged() {
-  CStockKey* key = GetStockKey();
-  if (key == nullptr) return;
-  key->UpdateTick(kTickFrequency, 0, 0);
-  key->UpdateQuote();
-  Invalidate();
-}
+void CPaneBABaseWnd::OnSymbolChanged() { ReloadQuoteAndRepaint(); }
 
 void CPaneBABaseWnd::OnActivateChild(int flag) {
   if (flag != 0) OnSymbolChanged();
@@ -101,11 +94,7 @@ LRESULT CPaneBABaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CPaneChildWnd::WindowProc(message, wParam, lParam);
 }
 
-PaneChildItem CPaneBABaseWnd::GetItemAt(CPoint point) const {
-  for (const LevelCellHit& hit : m_hits)
-    if (hit.rect.PtInRect(point)) return {TRUE, hit.field};
-  return {FALSE, 1};
-}
+PaneChildItem CPaneBABaseWnd::GetItemAt(CPoint point) const { return FindFieldArea(m_hits, point); }
 
 void CPaneBABaseWnd::OnLButtonDblClk(UINT flags, CPoint point) {
   HandleItemClick(point, FALSE);

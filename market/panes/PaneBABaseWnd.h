@@ -19,12 +19,8 @@ class CPaneBABaseWnd : public CPaneChildWnd {
   // Below this bar width the plain two-column layout is used.
   static constexpr int kMinBarWidth = 50;
 
-  // A cell drawn by the last paint and the quote field shown in it.
-  struct LevelCellHit {
-    CRect rect;
-    int field = 0;
-  };
-  const std::vector<LevelCellHit>& GetHits() const { return m_hits; }
+  // The cells the last paint drew, each with the quote field shown in it.
+  const std::vector<PaneFieldArea>& GetHits() const { return m_hits; }
   // Whether the last paint used the layout with bars, and the bars' full-scale volume.
   bool IsBarLayout() const { return m_barLayout; }
   // The display text of a level field and its value; "--" for a missing or zero price, kMissingInt for other fields.
@@ -58,6 +54,6 @@ class CPaneBABaseWnd : public CPaneChildWnd {
   void DrawLevels(CDC* dc, const CRect& rect);
   void DrawCell(CDC* dc, CRect cell, const CRect& outer, int field);
 
-  std::vector<LevelCellHit> m_hits;
+  std::vector<PaneFieldArea> m_hits;
   bool m_barLayout = false;
 };

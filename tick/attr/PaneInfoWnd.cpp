@@ -27,7 +27,6 @@ constexpr int kTextFace = 0, kDigitFace = 1;
 constexpr int kMinGap = 5;
 constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29, kColorText = 91;
 constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
-constexpr int kTickFrequency = 1;
 // Field 53's side of the last trade.
 constexpr int kSideBid = 1, kSideAsk = 2;
 constexpr int kFieldStockNote = 99, kFieldInfo225 = 225;
@@ -73,7 +72,7 @@ int CPaneInfoWnd::GetFieldValue(int field, std::string& text) const {
   switch (field) {
     case kFieldTime: {
       const int value = key->GetFieldString(field, own, 0);
-      text = key->GetTickCurrentIndex(kTickFrequency) > 0 ? own : "--";
+      text = key->GetTickCurrentIndex(kTickFreqTrade) > 0 ? own : "--";
       return value;
     }
     case kFieldVolume:
@@ -99,13 +98,7 @@ int CPaneInfoWnd::GetFieldValue(int field, std::string& text) const {
   }
 }
 
-void CPaneInfoWnd::OnSymbolChanged() {
-  CStockKey* key = GetStockKey();
-  if (key == nullptr) return;
-  key->UpdateTick(kTickFrequency, 0, 0);
-  key->UpdateQuote();
-  Invalidate();
-}
+void CPaneInfoWnd::OnSymbolChanged() { ReloadQuoteAndRepaint(); }
 
 void CPaneInfoWnd::OnActivateChild(int flag) {
   if (flag != 0) OnSymbolChanged();
@@ -120,11 +113,7 @@ void CPaneInfoWnd::OnDataNotify(int type, const void* payload, int concerned) {
   if (IsDepthNoticeChange(type, payload)) Invalidate();
 }
 
-PaneChildItem CPaneInfoWnd::GetItemAt(CPoint point) const {
-  for (const HotArea& area : m_hotAreas)
-    if (area.rect.PtInRect(point)) return {TRUE, area.field};
-  return {FALSE, 1};
-}
+PaneChildItem CPaneInfoWnd::GetItemAt(CPoint point) const { return FindFieldArea(m_hotAreas, point); }
 
 LRESULT CPaneInfoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETCURSOR && SetItemCursor()) return TRUE;
@@ -209,10 +198,10 @@ int CPaneInfoWnd::ValueColour(int field, int value) const {
     case kFieldVolume: {
       if (IsIndexVolumeType(key->GetAttr().GetSymbolType())) {
         // An index's volume follows its last two trades.
-        const int n = key->GetTickCurrentIndex(kTickFrequency);
+        const int n = key->GetTickCurrentIndex(kTickFreqTrade);
         if (n < 2) return kColorText;
-        const int last = key->GetTickField(kTickFrequency, n - 1, kFieldPrice);
-        const int before = key->GetTickField(kTickFrequency, n - 2, kFieldPrice);
+        const int last = key->GetTickField(kTickFreqTrade, n - 1, kFieldPrice);
+        const int before = key->GetTickField(kTickFreqTrade, n - 2, kFieldPrice);
         return last > before ? kColorUp : last < before ? kColorDown : kColorEven;
       }
       const int side = key->GetField(kTickFieldSide);

@@ -20,11 +20,7 @@ class CPaneInfoWnd : public CPaneChildWnd {
   // The edge towards the grid's middle gives up this many pixels.
   static constexpr int kInnerMargin = 20;
 
-  struct HotArea {
-    CRect rect;
-    int field = 0;
-  };
-  const std::vector<HotArea>& GetHotAreas() const { return m_hotAreas; }
+  const std::vector<PaneFieldArea>& GetHotAreas() const { return m_hotAreas; }
   // The shown text of a field ("--" for a missing price) and its raw value.
   int GetFieldValue(int field, std::string& text) const;
   std::string GetLabel(int field) const;
@@ -52,7 +48,7 @@ class CPaneInfoWnd : public CPaneChildWnd {
   // The colour index of a value by its field (the limit colours apart).
   int ValueColour(int field, int value) const;
 
-  std::vector<HotArea> m_hotAreas;
+  std::vector<PaneFieldArea> m_hotAreas;
   int m_labelWidth = 0;
   int m_valueWidth = 0;
 };
