@@ -9,6 +9,7 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "data/SymbolUtil.h"
+#include "ta/kchart/HistDataSets.h"
 #include "ext/base/KVLog.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
@@ -73,16 +74,7 @@ void CTAObj::ClearIndicatorOutputs() {
 std::shared_ptr<CHistData> CTAObj::GetMainDataSet() const { return FindDataSet(0); }
 
 std::shared_ptr<CHistData> CTAObj::FindDataSet(int type, const std::string& param, int* index) const {
-  if (index != nullptr) *index = -1;
-  for (size_t i = 0; i < m_dataSets.size(); ++i) {
-    const std::shared_ptr<CHistData>& set = m_dataSets[i];
-    // The main set is found by its type alone.
-    if (set && set->GetDataID() == type && (type == 0 || set->GetParamText() == param)) {
-      if (index != nullptr) *index = static_cast<int>(i);
-      return set;
-    }
-  }
-  return nullptr;
+  return FindHistDataSet(m_dataSets, type, param, index);
 }
 
 void CTAObj::UpdateSymbolInfo(const CStockKey* key) {

@@ -426,6 +426,9 @@ class CTAObj : public CObject, public ITAOwner {
   // read; FALSE at the first missing sub-chart setting.
   bool AddSubChartTADataTypes(CStockKey* key);
   bool RemoveSubChartTADataTypes(CStockKey* key);
+  // The walk both do, for any chart on these settings: the server series of each of the six sub charts of the
+  // settings' frequency, registered (add) or withdrawn under the chart's frequency freq.
+  static bool ChangeSubChartTADataTypes(CStockKey* key, CKChartModeData* modeData, int freq, bool add);
 
  private:
   // newBars < 0 asks for full runs.
@@ -436,7 +439,6 @@ class CTAObj : public CObject, public ITAOwner {
   bool RunCalculator(CTASubBase& calc, int end, int last, int width, int newBars, bool* continued);
   // Fills m_taInput from the display bars unless *holdsBars says it holds them already.
   void FillTAInputFromBars(bool* holdsBars);
-  bool ChangeSubChartTADataTypes(CStockKey* key, bool add);
  public:
   // ---- TAObjMainDraw.cpp: coordinates, the main chart's frame, grids, price labels and bars ----
   // The centre x of a bar's slot among the visible slots first..last (0 for an empty or negative range).

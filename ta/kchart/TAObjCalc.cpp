@@ -181,10 +181,8 @@ bool CTAObj::CalcSubChartTAInstant(const CStockKey* key, int first, int last, in
   return RunSubCharts(key, first, last, std::max(newBars, 0));
 }
 
-bool CTAObj::ChangeSubChartTADataTypes(CStockKey* key, bool add) {
-  CKChartModeData* modeData = GetKChartModeData();
+bool CTAObj::ChangeSubChartTADataTypes(CStockKey* key, CKChartModeData* modeData, int freq, bool add) {
   if (key == nullptr || modeData == nullptr) return false;
-  const int freq = GetFreq(key);
   for (int i = 0; i < kSubChartSettings; ++i) {
     const CKChartSubParam* sub = modeData->GetSubParam(modeData->GetFreqType(), i);
     if (sub == nullptr) return false;
@@ -200,6 +198,10 @@ bool CTAObj::ChangeSubChartTADataTypes(CStockKey* key, bool add) {
   return true;
 }
 
-bool CTAObj::AddSubChartTADataTypes(CStockKey* key) { return ChangeSubChartTADataTypes(key, true); }
+bool CTAObj::AddSubChartTADataTypes(CStockKey* key) {
+  return ChangeSubChartTADataTypes(key, GetKChartModeData(), GetFreq(key), true);
+}
 
-bool CTAObj::RemoveSubChartTADataTypes(CStockKey* key) { return ChangeSubChartTADataTypes(key, false); }
+bool CTAObj::RemoveSubChartTADataTypes(CStockKey* key) {
+  return ChangeSubChartTADataTypes(key, GetKChartModeData(), GetFreq(key), false);
+}

@@ -10,6 +10,7 @@
 #include "ext/base/FrequencyUtility.h"
 #include "ext/symbols/TAStockKey.h"
 #include "ta/TAFactory.h"
+#include "ta/kchart/HistDataSets.h"
 #include "ta/kchart/KServerAlign.h"
 #include "ta/kchart/TAObj.h"
 #include "util/FreqIterator.h"
@@ -31,40 +32,12 @@ int ServerRecordSize(int values) { return static_cast<int>(2 * sizeof(std::int32
 }  // namespace
 
 void CTAObj::WithdrawDataSet(CTAStockKey* key, const CHistData& set) const {
-  if (key == nullptr) return;
-  for (FreqIterator it(CFrequencyUtility::GetAt(0)); it.GetId() != kFreqEnd; it.Next()) {
-    if (set.GetDataID() > 0) {
-      key->RemoveTADataType(set.GetDataID(), it.GetId(), set.GetParamText());
-    } else {
-      key->RemoveHistDataType(GetDataFreq(key, it.GetId()));
-    }
-  }
+  WithdrawHistDataSet(key, set, [&](int freq) { return GetDataFreq(key, freq); });
 }
 
 BOOL CTAObj::StoreDataSet(CTAStockKey* /*key*/, int id, const std::string& param, const void* records, int count,
                           int kind, const BarWindowNumbers& numbers) {
-  const int type = id == 0 ? 0 : GetTADataType(id);
-  int index = -1;
-  // The set it replaces keeps its registration with the symbol: the new one goes on using it.
-  if (FindDataSet(type, param, &index) && index >= 0) m_dataSets.erase(m_dataSets.begin() + index);
-  try {
-    const int capacity = numbers.RecordCount();
-    const size_t size = static_cast<size_t>(CHistData::ElementSize(kind));
-    // The set copies as many records as its window holds: a shorter array is copied into a zeroed one first.
-    std::vector<std::uint8_t> padded;
-    const void* source = records;
-    if (records != nullptr && count < capacity) {
-      padded.assign(static_cast<size_t>(std::max(capacity, 0)) * size, 0);
-      std::memcpy(padded.data(), records, static_cast<size_t>(std::max(count, 0)) * size);
-      source = padded.data();
-    }
-    m_dataSets.push_back(std::make_shared<CHistData>(type, param, kind, numbers.slotCount, numbers.shownCount,
-                                                     numbers.leadCount, numbers.backShiftCount,
-                                                     numbers.forwardCount, source));
-  } catch (const std::bad_alloc&) {
-    return FALSE;
-  }
-  return TRUE;
+  return StoreHistDataSet(m_dataSets, id == 0 ? 0 : GetTADataType(id), param, records, count, kind, numbers);
 }
 
 BOOL CTAObj::RemoveDataSet(CTAStockKey* key, int index) {
@@ -113,13 +86,5 @@ BOOL CTAObj::LoadTAData(CTAStockKey* key, int id, const std::string& param) {
 }
 
 BOOL CTAObj::UpdateDataSets(CTAStockKey* key) {
-  if (key == nullptr) return FALSE;
-  const int freq = GetFreq(key);
-  const bool intraday = freq < CFrequencyUtility::kDaily || freq > CFrequencyUtility::kYearly;
-  for (size_t i = 1; i < m_dataSets.size(); ++i) {
-    CHistData& set = *m_dataSets[i];
-    const BOOL ok = intraday ? set.RequestMinTickData(key, freq) : set.UpdateInstant(key, freq);
-    if (!ok) return FALSE;
-  }
-  return TRUE;
+  return key != nullptr ? UpdateHistDataSets(m_dataSets, key, GetFreq(key)) : FALSE;
 }
