@@ -19,6 +19,8 @@
 #include "ta/chartwnd/KChartPaneConstants.h"
 #include "ta/kchart/KBarDates.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/TAFactory.h"
+#include "ta/kchart/TAObj.h"
 #include "ta/multichart/OXChartConstants.h"
 #include "ta/multichart/TLBChartConstants.h"
 
@@ -63,22 +65,22 @@ double Pow10(int n) { return std::pow(10.0, n); }
 
 // The newest stored bar: the last dated one of the first m records (a history shorter than the window leaves
 // the records after it empty), the last slot when none is dated.
-int NewestSlot(const std::vector<KBar>& records, int m) {
-  m = std::min(m, static_cast<int>(records.size()));
+int NewestSlot(const KBar* records, int size, int m) {
+  m = std::min(m, size);
   for (int i = m - 1; i >= 0; --i)
-    if (records[static_cast<size_t>(i)].date != 0) return i;
+    if (records[i].date != 0) return i;
   return m - 1;
 }
 
 // The slot a bar of a new period goes to: after the newest stored bar while the window has room, else the last
 // slot once the stored bars moved one to the left.
-KBar& NextPeriodSlot(std::vector<KBar>& records, int m) {
-  m = std::min(m, static_cast<int>(records.size()));
-  const int newest = NewestSlot(records, m);
-  if (records[static_cast<size_t>(newest)].date == 0) return records[static_cast<size_t>(newest)];
-  if (newest + 1 < m) return records[static_cast<size_t>(newest + 1)];
-  CTATLBObj::ShiftRecords(records.data(), static_cast<int>(records.size()), 1);
-  return records[static_cast<size_t>(m - 1)];
+KBar& NextPeriodSlot(KBar* records, int size, int m) {
+  m = std::min(m, size);
+  const int newest = NewestSlot(records, size, m);
+  if (records[newest].date == 0) return records[newest];
+  if (newest + 1 < m) return records[newest + 1];
+  CTATLBObj::ShiftRecords(records, size, 1);
+  return records[m - 1];
 }
 
 }  // namespace
@@ -240,12 +242,45 @@ int CTATLBObj::TodayOf(const CStockKey* key) {
   return end != tlbchart::kMissing && end > 0 ? end : key->GetTradingDate();
 }
 
-void CTATLBObj::ClearData(CStockKey* key, BOOL unsubscribe) {
+KBar* CTATLBObj::MainRecords() const {
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  return main ? static_cast<KBar*>(main->GetDataArray()) : nullptr;
+}
+
+int CTATLBObj::MainCapacity() const {
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  return main && main->GetDataArray() != nullptr ? std::max(0, main->GetCapacity()) : 0;
+}
+
+int CTATLBObj::MainStored() const {
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  return main ? std::min(main->GetCount() + main->GetStart(), MainCapacity()) : 0;
+}
+
+BOOL CTATLBObj::AddDataSet(int typeId, const std::string& name, const void* records, int count, int kind, int v, int s) {
+  BarWindowNumbers numbers;
+  numbers.slotCount = count - s;
+  numbers.shownCount = v;
+  numbers.leadCount = s;
+  return StoreHistDataSet(m_vecDataSets, typeId == 0 ? 0 : GetTADataType(typeId), name, records, count, kind, numbers);
+}
+
+void CTATLBObj::RemoveAllDataSets(CStockKey* key, BOOL unsubscribe) {
   m_vecLiveBars.clear();
   m_nLiveBars = 0;
-  if (unsubscribe && key != nullptr && m_bHasMainSet) key->RemoveHistDataType(GetHistFreq(key, GetFrequency(key)));
-  m_mainSet = TLBDataSet();
-  m_bHasMainSet = false;
+  if (unsubscribe && key != nullptr)
+    for (const std::shared_ptr<CHistData>& set : m_vecDataSets)
+      WithdrawHistDataSet(key, *set, [key](int freq) { return GetHistFreq(key, freq); });
+  m_vecDataSets.clear();
+}
+
+BOOL CTATLBObj::IsDataReady(CStockKey* key) const {
+  if (m_vecDataSets.size() <= 1) return TRUE;
+  return UpdateHistDataSets(m_vecDataSets, dynamic_cast<CTAStockKey*>(key), GetFrequency(key));
+}
+
+void CTATLBObj::ClearData(CStockKey* key, BOOL unsubscribe) {
+  RemoveAllDataSets(key, unsubscribe);
   m_vecPriceLabels.clear();
   m_vecBoxes.clear();
   m_nTotalBars = 0;
@@ -293,11 +328,13 @@ BOOL CTATLBObj::LoadBars(CStockKey* key, int w, int v, int s) {
   if (w == -s) return ApplyDataWindow(0, w, v, s);
   const int total = w + s;
   if (total < 0 || v + s < 0) return FALSE;
-  if (m_bHasMainSet) {
-    // Another window of bars is loaded afresh; the same window only rebuilds the price array.
-    if (m_mainSet.w == w && m_mainSet.s == s) return ApplyDataWindow(total, w, v, s);
-    m_mainSet = TLBDataSet();
-    m_bHasMainSet = false;
+  if (std::shared_ptr<CHistData> main = GetMainDataSet()) {
+    // Another window reloads the bars around the held ones; the same window only rebuilds the price array.
+    if (main->GetTotal() != w || main->GetStart() != s) EnsureBars(key, w, v, s);
+    main = GetMainDataSet();
+    if (main && MainCapacity() == total) return ApplyDataWindow(total, w, v, s);
+    // Held bars the history cannot be read around (no dated bar among them) give way to a fresh load.
+    m_vecDataSets.erase(std::remove(m_vecDataSets.begin(), m_vecDataSets.end(), main), m_vecDataSets.end());
   }
   const int freq = GetFrequency(key);
   const int histFreq = GetHistFreq(key, freq);
@@ -317,25 +354,20 @@ BOOL CTATLBObj::LoadBars(CStockKey* key, int w, int v, int s) {
     else
       m_nLastHistDate = std::max(ack, lastDelivered.date);
     if (IsDayToYear(freq)) m_dLastHistVolume = lastDelivered.volume;
-    MergeLiveBarIntoHistory(key, records, v + s);
-    m_mainSet.records = std::move(records);
+    MergeLiveBarIntoHistory(key, records.data(), total, v + s);
+    if (!AddDataSet(0, std::string(), records.data(), total, kHistKindBar, v, s)) return FALSE;
   } catch (const std::bad_alloc&) {
     return FALSE;
   }
-  m_mainSet.w = w;
-  m_mainSet.v = v;
-  m_mainSet.s = s;
-  m_bHasMainSet = true;
   return ApplyDataWindow(total, w, v, s);
 }
 
 BOOL CTATLBObj::ApplyDataWindow(int total, int w, int v, int s) {
-  if (!m_bHasMainSet) return FALSE;
-  m_mainSet.w = w;
-  m_mainSet.v = v;
-  m_mainSet.s = s;
-  const int count = std::min(total, static_cast<int>(m_mainSet.records.size()));
-  return BuildPriceArray(m_mainSet.records.data(), count);
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  // The set's array stays as it is: a window that would make it hold another count of records is refused.
+  if (!main || CHistData::CalcCapacity(w, v, s, 0) != main->GetCapacity()) return FALSE;
+  main->SetCounts(w, v, s, 0, 0);
+  return BuildPriceArray(MainRecords(), std::min(total, MainCapacity()));
 }
 
 BOOL CTATLBObj::BuildPriceArray(const KBar* records, int count) {
@@ -371,8 +403,18 @@ BOOL CTATLBObj::BuildPriceArray(const KBar* records, int count) {
 }
 
 BOOL CTATLBObj::RebuildPrices() {
-  if (!m_bHasMainSet) return FALSE;
-  return BuildPriceArray(m_mainSet.records.data(), static_cast<int>(m_mainSet.records.size()));
+  KBar* records = MainRecords();
+  return records != nullptr ? BuildPriceArray(records, MainCapacity()) : FALSE;
+}
+
+// ---- indicator data -------------------------------------------------------------------------------------------
+
+BOOL CTATLBObj::AddTADataTypes(CStockKey* key) const {
+  return CTAObj::ChangeSubChartTADataTypes(key, GetKChartModeData(), GetFrequency(key), true) ? TRUE : FALSE;
+}
+
+BOOL CTATLBObj::RemoveTADataTypes(CStockKey* key) const {
+  return CTAObj::ChangeSubChartTADataTypes(key, GetKChartModeData(), GetFrequency(key), false) ? TRUE : FALSE;
 }
 
 // ---- live bars --------------------------------------------------------------------------------------------------
@@ -420,10 +462,11 @@ int CTATLBObj::BuildTodayBar(CStockKey* key) {
     m_vecLiveBars.clear();
     return 0;
   }
-  if (!m_bHasMainSet) return 1;
-  const int m = m_mainSet.Stored();
-  if (m <= 0 || m > static_cast<int>(m_mainSet.records.size())) return 0;
-  const KBar& newest = m_mainSet.records[static_cast<size_t>(NewestSlot(m_mainSet.records, m))];
+  KBar* records = MainRecords();
+  if (records == nullptr) return 1;
+  const int m = MainStored();
+  if (m <= 0) return 0;
+  const KBar& newest = records[NewestSlot(records, MainCapacity(), m)];
   if (newest.date <= 0) return 0;
   const int freq = GetFrequency(key);
   if (m_nLastHistDate >= today && !CFrequencyUtility::IsQHY(freq)) return 0;
@@ -491,7 +534,7 @@ void CTATLBObj::ShiftRecords(KBar* records, int count, int k) {
 
 BOOL CTATLBObj::MergeLiveBars(CStockKey* key, int added, int w, int v, int s) {
   if (m_vecLiveBars.empty()) return FALSE;
-  if (m_bHasMainSet) {
+  if (GetMainDataSet()) {
     const int freq = GetFrequency(key);
     if (CFrequencyUtility::IsQHY(freq))
       MergePeriodBar(key, false);
@@ -500,31 +543,31 @@ BOOL CTATLBObj::MergeLiveBars(CStockKey* key, int added, int w, int v, int s) {
     else if (CFrequencyUtility::IsDAdjustD(freq))
       MergeDailyBar(key);
     else
-      MergeIntradayBars(added);
+      MergeIntradayBars(added, w, v, s);
     return TRUE;
   }
   const int total = w + s;
   if (total <= 0) return FALSE;
   try {
-    m_mainSet.records.assign(static_cast<size_t>(total), KBar());
+    std::vector<KBar> records(static_cast<size_t>(total));
+    const int n = std::min(total, static_cast<int>(m_vecLiveBars.size()));
+    std::copy(m_vecLiveBars.end() - n, m_vecLiveBars.end(), records.begin());
+    if (!AddDataSet(0, std::string(), records.data(), total, kHistKindBar, v, s)) return FALSE;
   } catch (const std::bad_alloc&) {
     return FALSE;
   }
-  const int n = std::min(total, static_cast<int>(m_vecLiveBars.size()));
-  std::copy(m_vecLiveBars.end() - n, m_vecLiveBars.end(), m_mainSet.records.begin());
-  m_mainSet.w = w;
-  m_mainSet.v = v;
-  m_mainSet.s = s;
-  m_bHasMainSet = true;
   return RebuildPrices();
 }
 
 void CTATLBObj::MergeDailyBar(CStockKey* key) {
   const int today = TodayOf(key);
-  const int m = std::min(m_mainSet.Stored(), static_cast<int>(m_mainSet.records.size()));
-  if (m_vecLiveBars.empty() || today == tlbchart::kMissing || today == 0 || m <= 0 || m_nLastHistDate >= today) return;
+  const int m = MainStored();
+  KBar* records = MainRecords();
+  if (records == nullptr || m_vecLiveBars.empty() || today == tlbchart::kMissing || today == 0 || m <= 0 ||
+      m_nLastHistDate >= today)
+    return;
   const KBar& live = m_vecLiveBars.front();
-  KBar& last = m_mainSet.records[static_cast<size_t>(NewestSlot(m_mainSet.records, m))];
+  KBar& last = records[NewestSlot(records, MainCapacity(), m)];
   if (IsSameAdjustedPeriod(key, today, last.date, TRUE)) {
     last.date = live.date;
     last.time = live.time;
@@ -534,18 +577,25 @@ void CTATLBObj::MergeDailyBar(CStockKey* key) {
     last.close = live.close;
     last.volume = live.volume;
   } else {
-    NextPeriodSlot(m_mainSet.records, m) = live;
+    NextPeriodSlot(records, MainCapacity(), m) = live;
   }
   RebuildPrices();
 }
 
-void CTATLBObj::MergeIntradayBars(int added) {
-  const int m = std::min(m_mainSet.Stored(), static_cast<int>(m_mainSet.records.size()));
-  if (m_vecLiveBars.empty() || m <= 0 || m_nLastHistDate >= m_vecLiveBars.back().date) return;
-  KBar* records = m_mainSet.records.data();
+void CTATLBObj::MergeIntradayBars(int added, int w, int v, int s) {
+  const int m = MainStored();
+  KBar* records = MainRecords();
+  if (records == nullptr || m_vecLiveBars.empty() || m <= 0 || m_nLastHistDate >= m_vecLiveBars.back().date) return;
   const int live = static_cast<int>(m_vecLiveBars.size());
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  if (added > 0 && main->GetCount() != v) {
+    MergeIntradayResize(added, w, v, s);
+    return;
+  }
   if (added <= 0) {
     records[m - 1] = m_vecLiveBars.back();
+  } else if (main->GetStart() != s) {
+    // New bars for a window that starts elsewhere wait for the window's own load.
   } else if (added < m) {
     ShiftRecords(records, m, added);
     // The bar before the new ones was still trading when last copied: it takes its final values too.
@@ -560,10 +610,12 @@ void CTATLBObj::MergeIntradayBars(int added) {
 
 void CTATLBObj::MergePeriodBar(CStockKey* key, bool strict) {
   const int today = TodayOf(key);
-  const int m = std::min(m_mainSet.Stored(), static_cast<int>(m_mainSet.records.size()));
-  if (m <= 0 || key == nullptr || !key->IsQuoteValid() || today == tlbchart::kMissing || today == 0) return;
+  const int m = MainStored();
+  KBar* records = MainRecords();
+  if (records == nullptr || m <= 0 || key == nullptr || !key->IsQuoteValid() || today == tlbchart::kMissing || today == 0)
+    return;
   if (strict && m_nLastHistDate >= today) return;
-  KBar& q = m_mainSet.records[static_cast<size_t>(NewestSlot(m_mainSet.records, m))];
+  KBar& q = records[NewestSlot(records, MainCapacity(), m)];
   if (IsSameAdjustedPeriod(key, today, q.date, TRUE)) {
     if (q.date <= 0)
       q = m_vecLiveBars.front();
@@ -571,7 +623,7 @@ void CTATLBObj::MergePeriodBar(CStockKey* key, bool strict) {
       MergeAdjustedPeriodBar(q, key, strict);
   } else {
     m_dLastHistVolume = 0;
-    KBar& next = NextPeriodSlot(m_mainSet.records, m);
+    KBar& next = NextPeriodSlot(records, MainCapacity(), m);
     next = m_vecLiveBars.front();
     SetPeriodEndDate(key, next);
   }
@@ -675,12 +727,13 @@ BOOL CTATLBObj::IsSameAdjustedPeriod(CStockKey* key, int a, int b, BOOL lenient)
 }
 
 BOOL CTATLBObj::IsPeriodOpen(CStockKey* key, int freq) const {
-  if (key == nullptr || (m_bHasMainSet && m_mainSet.records.empty())) return TRUE;
+  const KBar* records = MainRecords();
+  if (key == nullptr || (GetMainDataSet() && MainCapacity() == 0)) return TRUE;
   int d = tlbchart::kMissing;
-  if (m_bHasMainSet)
-    for (int i = std::min(m_mainSet.Stored(), static_cast<int>(m_mainSet.records.size())) - 1; i >= 0; --i)
-      if (m_mainSet.records[static_cast<size_t>(i)].date > 0) {
-        d = m_mainSet.records[static_cast<size_t>(i)].date;
+  if (records != nullptr)
+    for (int i = MainStored() - 1; i >= 0; --i)
+      if (records[i].date > 0) {
+        d = records[i].date;
         break;
       }
   KBar newest;
@@ -700,22 +753,22 @@ BOOL CTATLBObj::IsPeriodOpen(CStockKey* key, int freq) const {
   return (year - d / 10000) * 12 + month - d / 100 % 100 < 1 ? TRUE : FALSE;
 }
 
-void CTATLBObj::MergeLiveBarIntoHistory(CStockKey* key, std::vector<KBar>& records, int m) {
-  if (m_vecLiveBars.empty()) return;
+void CTATLBObj::MergeLiveBarIntoHistory(CStockKey* key, KBar* records, int size, int m) {
+  if (m_vecLiveBars.empty() || records == nullptr) return;
   const int freq = GetFrequency(key);
-  m = std::min(m, static_cast<int>(records.size()));
+  m = std::min(m, size);
   if (IsDayToYear(freq)) {
     const int today = TodayOf(key);
     if (key == nullptr || !key->IsQuoteValid() || today == tlbchart::kMissing || today == 0 || m <= 0) return;
     const KBar& live = m_vecLiveBars.front();
-    KBar& last = records[static_cast<size_t>(NewestSlot(records, m))];
+    KBar& last = records[NewestSlot(records, size, m)];
     bool same = true;
     if (m_nLastHistDate > 0 && m_nLastHistDate != tlbchart::kEpochDate && m_nHistBars > 0) {
       if (m_nLastHistDate >= today && !CFrequencyUtility::IsQHY(freq)) return;
       same = IsSameAdjustedPeriod(key, today, last.date, TRUE) != FALSE;
     }
     if (!same) {
-      KBar& next = NextPeriodSlot(records, m);
+      KBar& next = NextPeriodSlot(records, size, m);
       next = live;
       SetPeriodEndDate(key, next);
     } else if (last.date != 0) {
@@ -732,23 +785,23 @@ void CTATLBObj::MergeLiveBarIntoHistory(CStockKey* key, std::vector<KBar>& recor
   if (!CFrequencyUtility::IsMin(freq) || m <= 0) return;
   const int count = static_cast<int>(m_vecLiveBars.size());
   const KBar& newestLive = m_vecLiveBars.back();
-  KBar& last = records[static_cast<size_t>(m - 1)];
+  KBar& last = records[m - 1];
   if (BarKey(last.date, 0, last.time) >= BarKey(newestLive.date, 0, newestLive.time) && last.date >= newestLive.date) {
     if (last.time == newestLive.time) last.volume = newestLive.volume;
     return;
   }
   const int e = m - count;
   if (e <= 0) {
-    std::fill(records.begin(), records.end(), KBar());
-    std::copy(m_vecLiveBars.begin() + (-e), m_vecLiveBars.end(), records.begin());
+    std::fill(records, records + size, KBar());
+    std::copy(m_vecLiveBars.begin() + (-e), m_vecLiveBars.end(), records);
   } else {
     if (m_nHistBars >= m)
-      ShiftRecords(records.data(), m, count);
+      ShiftRecords(records, m, count);
     else if (m_nHistBars > 0)
-      ShiftRecords(records.data(), m, std::max(0, m_nHistBars - e));
-    std::copy(m_vecLiveBars.begin(), m_vecLiveBars.end(), records.begin() + e);
+      ShiftRecords(records, m, std::max(0, m_nHistBars - e));
+    std::copy(m_vecLiveBars.begin(), m_vecLiveBars.end(), records + e);
   }
-  std::fill(records.begin() + m, records.end(), KBar());
+  std::fill(records + m, records + size, KBar());
 }
 
 // ---- scales and mappings --------------------------------------------------------------------------------------
@@ -802,7 +855,7 @@ double CTATLBObj::PriceMargin(double range, int tick) {
 
 void CTATLBObj::CalcMainRange(CStockKey* key, CKChartModeData* mode, const CRect& rect, int lastIndex, int slots,
                               double* max, double* min, BOOL reset) {
-  if (max == nullptr || min == nullptr || m_vecBoxes.empty() || !m_bHasMainSet || key == nullptr ||
+  if (max == nullptr || min == nullptr || m_vecBoxes.empty() || !GetMainDataSet() || key == nullptr ||
       !key->IsQuoteValid() || rect.IsRectEmpty())
     return;
   if (reset) {
@@ -821,8 +874,8 @@ void CTATLBObj::CalcMainRange(CStockKey* key, CKChartModeData* mode, const CRect
   }
   const int freq = GetFrequency(key);
   int lastBarDate = 0;
-  for (int i = std::min(m_mainSet.Stored(), static_cast<int>(m_mainSet.records.size())) - 1; i >= 0 && !lastBarDate; --i)
-    lastBarDate = m_mainSet.records[static_cast<size_t>(i)].date;
+  const KBar* records = MainRecords();
+  for (int i = MainStored() - 1; i >= 0 && !lastBarDate; --i) lastBarDate = records[i].date;
   const int up = key->GetField(kFieldLimitUp);
   const int down = key->GetField(kFieldLimitDown);
   if (lastBarDate >= m_nLastHistDate && lastIndex >= m_nTotalBars && up != tlbchart::kMissing && down != tlbchart::kMissing && up > 0 &&

@@ -5,14 +5,17 @@
 // and pixel mappings the window, its read-outs and the drawing tools share. It draws nothing itself.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/HistData.h"
 #include "ext/symbols/KBarRecord.h"
 #include "platform/core/Object.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
+#include "ta/kchart/HistDataSets.h"
 
 class CDC;
 class CFont;
@@ -48,16 +51,6 @@ struct TLBBox {
   double Direction() const { return GetValue(2); }
 };
 
-// The bars of the chart's frequency held for the chart: T = W + S records, of which the first V + S are stored
-// bars (the rest zero).
-struct TLBDataSet {
-  std::vector<KBar> records;
-  int w = 0;
-  int v = 0;
-  int s = 0;
-  int Stored() const { return v + s; }
-};
-
 class CTATLBObj : public CObject {
   DECLARE_DYNCREATE(CTATLBObj, CObject)
   CTATLBObj() = default;
@@ -88,7 +81,16 @@ class CTATLBObj : public CObject {
   int GetLotSize() const { return m_nLotSize; }
   const std::vector<KBar>& GetPrices() const { return m_vecPrices; }
   const std::vector<KBar>& GetLiveBars() const { return m_vecLiveBars; }
-  const TLBDataSet* GetMainDataSet() const { return m_bHasMainSet ? &m_mainSet : nullptr; }
+  // The held bars: the first set of kind 0, T = W + S records of which the first V + S are stored bars (its
+  // total W, count V, start S; the records after them zero).
+  std::shared_ptr<CHistData> GetMainDataSet() const { return FindHistDataSet(m_vecDataSets, 0, std::string(), nullptr); }
+  const HistDataSetList& GetDataSets() const { return m_vecDataSets; }
+  // Replaces the set of the type id's data kind and name by count records placed as W = count - S, V, S.
+  BOOL AddDataSet(int typeId, const std::string& name, const void* records, int count, int kind, int v, int s);
+  // Empties the set list and the live bars; with unsubscribe each set's registration with the key is withdrawn.
+  void RemoveAllDataSets(CStockKey* key, BOOL unsubscribe);
+  // Every set after the main one brought up to date from the key; TRUE with the main set alone.
+  BOOL IsDataReady(CStockKey* key) const;
   BOOL IsTickUpdated(const CStockKey* key, int freq) const;
 
   // ---- frequency and loading ----
@@ -102,8 +104,17 @@ class CTATLBObj : public CObject {
   // Holds T = W + S records: the newest S + V history bars with today's live bar merged, then the price array.
   BOOL LoadBars(CStockKey* key, int w, int v, int s);
   BOOL ApplyDataWindow(int total, int w, int v, int s);
+  // A window of another extent than the held set's reloads the bars around the newest held bar: the library's
+  // history joined with the live bars held (which stand for the newest bars); the same extent reloads nothing.
+  BOOL EnsureBars(CStockKey* key, int w, int v, int s);
   BOOL BuildPriceArray(const KBar* records, int count);
   void ClearData(CStockKey* key, BOOL unsubscribe);
+
+  // ---- indicator data ----
+  // Registers with the key (withdraws from it) the server series the settings' sub charts read, under the
+  // chart's frequency, as the K-line chart on the same settings does; FALSE at the first missing sub chart.
+  BOOL AddTADataTypes(CStockKey* key) const;
+  BOOL RemoveTADataTypes(CStockKey* key) const;
 
   // ---- live bars ----
   // Rebuilds today's live bars; the number added since the last call.
@@ -164,6 +175,10 @@ class CTATLBObj : public CObject {
   // The rectangle box i fills in slot range first..last of the drawing rectangle, on area 0's scale.
   CRect BoxRect(int i, const CRect& drawing, int first, int last, int boxWidth) const;
   void DrawBoxes(CDC* dc, const CRect& drawing, int first, int last, int boxWidth) const;
+  // The part of the chart the newest boxes take in the view first..last, from the left edge of the box before
+  // the newest to the chart's right: empty without a box in view. barWidth is the settings' (1 draws 1-pixel
+  // boxes).
+  CRect GetLatestSlotRect(const CRect& chart, int gap, int first, int last, int barWidth) const;
   // The price labels beside the chart and their dotted grid lines; a label meeting the last drawn one is skipped.
   void DrawPriceAxis(CDC* dc, const CStockKey* key, const CRect& chart, const CRect& axis, bool grid, CFont* font) const;
   static bool IsChartSuppressed(const CStockKey* key);
@@ -210,16 +225,35 @@ class CTATLBObj : public CObject {
   int BuildTodayBar(CStockKey* key);
   int BuildMinuteBars(CStockKey* key);
   void MergeDailyBar(CStockKey* key);
-  void MergeIntradayBars(int added);
+  void MergeIntradayBars(int added, int w, int v, int s);
   void MergePeriodBar(CStockKey* key, bool strict);
   void MergeAdjustedPeriodBar(KBar& record, CStockKey* key, bool strict) const;
-  void MergeLiveBarIntoHistory(CStockKey* key, std::vector<KBar>& records, int m);
+  void MergeLiveBarIntoHistory(CStockKey* key, KBar* records, int size, int m);
+  // The main set's records, their number (its capacity) and the stored bars among them (V + S).
+  KBar* MainRecords() const;
+  int MainCapacity() const;
+  int MainStored() const;
   BOOL RebuildPrices();
+  // ---- reloading around the held bars ----
+  BOOL LoadHistory(CStockKey* key, int w, int v, int s);
+  // The key a record is found by: its trading date on tick and minute charts (its date when it has none), its
+  // date otherwise, and its time; FALSE without records or for a negative index.
+  bool GetBarKey(const CStockKey* key, const KBar* records, int index, int& date, int& time) const;
+  // The live bar keyed (date, time, tag): match 1 for that bar, 2 for the newest before it (date -1: the newest
+  // bar); -1 when none.
+  int FindCachedBar(int date, int time, int tag, int& match) const;
+  // Up to n live bars older than (or from) the key, ending with the key's bar when inclusive.
+  std::vector<KBar> CopyCachedBars(int date, int time, int tag, int n, bool older, bool inclusive) const;
+  // Up to n bars before or after the key, oldest first: the library's history joined with the live bars.
+  std::vector<KBar> FetchBars(CStockKey* key, int date, int time, int tag, int n, bool older, bool inclusive);
+  // The bars become the held set of W + S records with V = min(V, count) shown after the others.
+  BOOL StoreBars(std::vector<KBar> bars, int w, int v, int s);
+  // A minute chart's live bars merged into a window of another size: a new array when its records change.
+  void MergeIntradayResize(int added, int w, int v, int s);
   // The newest record of the history frequency; false when the library has none.
   bool NewestHistRecord(const CStockKey* key, int freq, KBar& out) const;
 
-  TLBDataSet m_mainSet;
-  bool m_bHasMainSet = false;
+  HistDataSetList m_vecDataSets;
   std::vector<KBar> m_vecPrices;
   std::vector<KBar> m_vecLiveBars;
   CModeData* m_pModeData = nullptr;

@@ -41,7 +41,7 @@ CRect CTATLBObj::BoxRect(int i, const CRect& drawing, int first, int last, int b
 }
 
 void CTATLBObj::DrawBoxes(CDC* dc, const CRect& drawing, int first, int last, int boxWidth) const {
-  if (dc == nullptr || !m_bHasMainSet || m_vecPrices.empty()) return;
+  if (dc == nullptr || !GetMainDataSet() || m_vecPrices.empty()) return;
   const COLORREF background = GetColor(tlbchart::kColorBackground);
   for (int i = std::max(first, 0); i <= last && i < GetBoxCount(); ++i) {
     const TLBBox& box = m_vecBoxes[static_cast<size_t>(i)];
@@ -55,6 +55,16 @@ void CTATLBObj::DrawBoxes(CDC* dc, const CRect& drawing, int first, int last, in
       dc->FillSolidRect(core, MixCore(colour, background));
     }
   }
+}
+
+CRect CTATLBObj::GetLatestSlotRect(const CRect& chart, int gap, int first, int last, int barWidth) const {
+  const int newest = std::min(last, GetBoxCount() - 1);
+  if (chart.IsRectEmpty() || first > last || newest < first) return CRect();
+  const CRect drawing = DeflateChartRect(chart, gap);
+  const int width = barWidth == 1 ? 1 : ChooseBoxWidth(drawing.Width(), last - first + 1);
+  CRect column = chart;
+  column.left = std::max(chart.left, SlotCenterX(drawing, std::max(first, newest - 1), first, last) - width / 2 - 1);
+  return column;
 }
 
 void CTATLBObj::DrawPriceAxis(CDC* dc, const CStockKey* key, const CRect& chart, const CRect& axis, bool grid,

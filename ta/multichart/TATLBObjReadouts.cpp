@@ -81,7 +81,7 @@ int CTATLBObj::FindBoxByTime(int freq, int date, int time, int dateKind) const {
 
 std::string CTATLBObj::FormatStatusText(const CStockKey* key, int offset, int visibleCount,
                                         const int barValues[4]) const {
-  if (key == nullptr || !m_bHasMainSet || m_vecBoxes.empty() || m_vecPrices.empty() || visibleCount <= 0)
+  if (key == nullptr || !GetMainDataSet() || m_vecBoxes.empty() || m_vecPrices.empty() || visibleCount <= 0)
     return std::string();
   int index = m_nFirstVisible + offset;
   if (index > m_nFirstVisible + visibleCount) index = m_nFirstVisible + visibleCount - 1;

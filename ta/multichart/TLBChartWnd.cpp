@@ -7,6 +7,7 @@
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "config/SysParam.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "data/ToolData.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
@@ -23,15 +24,19 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
+#include "ta/chartwnd/ChartKeyTable.h"
 #include "ta/chartwnd/InspWnd.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/ToolAnchorSync.h"
+#include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
@@ -263,7 +268,24 @@ BOOL CTLBChartWnd::Load() {
     return FALSE;
   }
   UpdateScrollBar();
+  AdjustToolData(FALSE);
   return TRUE;
+}
+
+void CTLBChartWnd::AdjustToolData(BOOL afterShift) {
+  if (GetStockKey() == nullptr || GetKModeData() == nullptr) return;
+  ToolAnchorRules rules;
+  rules.freq = Frequency();
+  rules.bars = m_pTLB->GetTotalBarCount();
+  rules.historyBars = std::max(0, rules.bars - m_pTLB->GetLiveBarCount());
+  rules.limit = m_nSlotCount;
+  rules.place = [this](ToolPoint& point) {
+    const int i = FindBox(point.nDate, point.nTimeKey);
+    if (i >= m_nFirstIndex && i <= m_nLastIndex) return UpdateBarIndex(0, &point) != FALSE;
+    // A point on a box out of view that has no price stays as it is.
+    return i >= 0 && point.dPrice == 0;
+  };
+  SyncStoredToolAnchors(GetPaneData(), afterShift, rules);
 }
 
 BOOL CTLBChartWnd::RequestMoreBars() {
@@ -344,13 +366,15 @@ void CTLBChartWnd::OnDataNotify(int type, const void* /*payload*/, BOOL keyHandl
   CStockKey* key = GetStockKey();
   if (key != nullptr && CFrequencyUtility::IsMin(Frequency())) key->UpdateTick(oxchart::kOXMinuteSeries, 0, 0);
   if (type == HQ_NOTIFY_TICK || type == HQ_NOTIFY_QUOTE || type == HQ_NOTIFY_LIST_QUOTE) {
-    if (m_pTLB->GetBoxCount() == 0)
+    if (m_pTLB->GetBoxCount() == 0) {
       Load();
-    else
+      Invalidate(FALSE);
+    } else {
       LiveUpdate();
-    Invalidate(FALSE);
+    }
   } else if (type == HQ_NOTIFY_HIST_DATA) {
     Load();
+    AdjustToolData(TRUE);
     Invalidate(FALSE);
   }
 }
@@ -358,7 +382,12 @@ void CTLBChartWnd::OnDataNotify(int type, const void* /*payload*/, BOOL keyHandl
 void CTLBChartWnd::LiveUpdate() {
   CStockKey* key = GetStockKey();
   if (key == nullptr || GetKModeData() == nullptr) return;
+  const int oldFirst = m_nFirstIndex;
   const int oldLast = m_nLastIndex;
+  const double oldMax = m_dAreaMax;
+  const double oldMin = m_dAreaMin;
+  const int boxesBefore = m_pTLB->GetBoxCount();
+  const double directionBefore = boxesBefore > 0 ? m_pTLB->GetBoxes().back().Direction() : tlbchart::kMissingValue;
   const int n = m_pTLB->UpdateLiveBars(key);
   if (n > 0) ComputeSlots();
   int r = m_nRightSpace;
@@ -375,10 +404,12 @@ void CTLBChartWnd::LiveUpdate() {
   }
   r = std::max(r, 0);
   m_pTLB->SetRightSpace(r);
-  const int boxesBefore = m_pTLB->GetBoxCount();
   if (boxesBefore == 0 || oldLast + n >= boxesBefore - 1) {
     m_pTLB->MergeLiveBars(key, n, m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots);
-    if (m_pTLB->UpdateBoxes(key) <= 0 && m_pTLB->BuildBoxes() <= 0) return;
+    if (m_pTLB->UpdateBoxes(key) <= 0 && m_pTLB->BuildBoxes() <= 0) {
+      InvalidateRect(&m_rcTitle, FALSE);
+      return;
+    }
     const int boxes = m_pTLB->GetBoxCount();
     m_nSlotCount = std::max(m_nVisibleSlots, r + boxes);
     // A view at the newest box follows the boxes the live bars add.
@@ -387,11 +418,35 @@ void CTLBChartWnd::LiveUpdate() {
       m_nFirstIndex = std::max(0, m_nLastIndex - m_nVisibleSlots + 1);
     }
     m_pTLB->SetFirstVisible(m_nFirstIndex);
-    CalcRanges(FALSE);
+    if (!CalcRanges(FALSE)) {
+      InvalidateRect(&m_rcTitle, FALSE);
+      return;
+    }
   }
   UpdateScrollBar();
   NotifyLiveTool();
   ShowCursorLabels(ToolPoint(), FALSE);
+  // Only the newest column and the title change while the bars, the view, the range, the boxes' count and the
+  // newest box's direction (which the caption and the time labels show) stay as they were.
+  const int boxes = m_pTLB->GetBoxCount();
+  const double direction = boxes > 0 ? m_pTLB->GetBoxes().back().Direction() : tlbchart::kMissingValue;
+  const bool whole = n > 0 || oldFirst != m_nFirstIndex || oldLast != m_nLastIndex || oldMax != m_dAreaMax ||
+                     oldMin != m_dAreaMin || boxes != boxesBefore || direction != directionBefore;
+  UpdateLatestSlotRect();
+  if (whole || m_rcLatestSlot.IsRectEmpty()) {
+    Invalidate(FALSE);
+  } else {
+    InvalidateRect(&m_rcLatestSlot, FALSE);
+    InvalidateRect(&m_rcTitle, FALSE);
+  }
+}
+
+void CTLBChartWnd::UpdateLatestSlotRect() {
+  CKChartModeData* mode = GetKModeData();
+  m_rcLatestSlot = mode == nullptr ? CRect()
+                                   : m_pTLB->GetLatestSlotRect(m_rcChart, m_nSlotMargin, m_nFirstIndex, m_nLastIndex,
+                                                               mode->GetBarWidth());
+  if (!m_rcLatestSlot.IsRectEmpty()) m_rcLatestSlot.bottom = std::max(m_rcLatestSlot.bottom, m_rcTimeAxis.bottom);
 }
 
 void CTLBChartWnd::OnSymbolChanged() {
@@ -419,12 +474,16 @@ void CTLBChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartMode
   CKChartModeData* mode = GetKModeData();
   if (mode == nullptr) return;
   CKChartModeData old(oldData);
+  CStockKey* key = GetStockKey();
+  // The sub charts' series are withdrawn under the settings they were registered with, then registered anew.
+  m_pTLB->RemoveTADataTypes(key);
   int oldLines = 0;
   int newLines = 0;
   old.GetTLB(oldLines);
   newData.GetTLB(newLines);
   const bool rebuild = old.GetFreqType() != newData.GetFreqType() || oldLines != newLines;
   if (mode != &newData) *mode = newData;
+  m_pTLB->AddTADataTypes(key);
   if (oldLines != newLines) mode->SetTLBAll(newLines);
   m_pTLB->SetLogScale(mode->GetCoord() == kTLBLogCoord);
   if (old.GetFontSize() != newData.GetFontSize()) SetEditBarFont();
@@ -482,6 +541,7 @@ BOOL CTLBChartWnd::ScrollBy(int n) {
   m_pTLB->SetFirstVisible(m_nFirstIndex);
   if (!CalcRanges(FALSE)) return FALSE;
   UpdateScrollBar();
+  AdjustToolData(FALSE);
   return TRUE;
 }
 
@@ -528,25 +588,78 @@ BOOL CTLBChartWnd::IsChartKeyMessage(const MSG* message) const {
 }
 
 BOOL CTLBChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) {
-  int n = 0;
-  switch (key) {
-    case VK_LEFT:
-      n = -1;
+  if (GetKModeData() == nullptr || g_pSysParam == nullptr) return FALSE;
+  const int type = g_pSysParam->GetKeyBoardType();
+  if (type != 0 && type != 1) return FALSE;
+  const chartwnd::ChartKeyAction action = chartwnd::LookUpChartKey(
+      type, key, GetAsyncKeyState(VK_CONTROL) < 0, m_nVisibleSlots, m_pTLB->GetBoxCount(), 0);
+  switch (action.command) {
+    case chartwnd::ChartKeyCommand::MagnifyArea:
+      MagnifyFocusArea();
+      // Showing the chart alone is never reported as handled here.
+      return FALSE;
+    case chartwnd::ChartKeyCommand::NextArea:
+      SwitchFocusArea(TRUE);
       break;
-    case VK_RIGHT:
-      n = 1;
+    case chartwnd::ChartKeyCommand::Scroll:
+      if (action.scroll != 0) ScrollChart(action.scroll);
       break;
-    case VK_PRIOR:
-      n = 1 - m_nVisibleSlots;
-      break;
-    case VK_NEXT:
-      n = m_nVisibleSlots - 1;
-      break;
-    default:
-      return key == ' ' ? TRUE : FALSE;
   }
-  ScrollChart(n);
-  return FALSE;
+  return action.handled;
+}
+
+void CTLBChartWnd::SwitchFocusArea(BOOL forward) {
+  CKChartModeData* mode = GetKModeData();
+  if (mode == nullptr) return;
+  const int freq = mode->GetFreqType();
+  if (mode->IsChartStateChanged(freq)) return;
+  const int n = GetAreaCount();
+  m_nActiveArea = (m_nActiveArea + (forward ? 1 : n - 1)) % n;
+  if (m_nActiveArea == 0 && mode->GetMainChartType(freq) == kchart::kChartTypeNone) m_nActiveArea = 1;
+  mode->SetFocusIndex(m_nActiveArea);
+  Invalidate(FALSE);
+}
+
+void CTLBChartWnd::MagnifyFocusArea() {
+  CKChartModeData* mode = GetKModeData();
+  if (mode == nullptr || GetStockKey() == nullptr) return;
+  const int freq = mode->GetFreqType();
+  const BOOL magnified = mode->IsChartStateChanged(freq);
+  // The news area of the sixth sub chart is never shown alone.
+  if (mode->IsLastSubChartShown(freq) && m_nActiveArea == GetAreaCount() - 1 && !magnified) return;
+  if (magnified)
+    mode->ResetChartState(freq);
+  else
+    mode->MagnifyChart(freq, 0, -1);
+  mode->SetLoaded(FALSE);
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  ShowCursorLabels(ToolPoint(), FALSE);
+  ReloadViewBars();
+  UpdateScrollBar();
+  if (CKChartPaneHost* pane = GetKPane())
+    if (CInspectWnd* inspector = pane->GetInspectWnd()) {
+      inspector->SetShowHeader(!m_rcChart.IsRectEmpty());
+      inspector->SetItems(m_rcChart.IsRectEmpty() ? std::vector<CRect>() : std::vector<CRect>{m_rcChart});
+    }
+  Invalidate(FALSE);
+}
+
+BOOL CTLBChartWnd::ReloadViewBars() {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr || GetKModeData() == nullptr) return FALSE;
+  CToolMgr* tools = GetToolMgr();
+  if (tools != nullptr && tools->CurToolBelongsTo(this)) {
+    ReleaseToolCapture();
+    ActivateTools();
+  }
+  ComputeSlots();
+  FitSlots();
+  if (!m_pTLB->LoadBars(key, m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots)) return FALSE;
+  EnsureEnoughBoxes();
+  FitSlots();
+  return CalcRanges(FALSE);
 }
 
 void CTLBChartWnd::OnZoomCommand(UINT command) {
@@ -908,7 +1021,8 @@ void CTLBChartWnd::UpdateAtLatest(int area, int date, int index) {
 BOOL CTLBChartWnd::UpdateBarIndex(int area, ToolPoint* point) {
   if (area != 0 || point == nullptr) return FALSE;
   const int i = FindBox(point->nDate, point->nTimeKey);
-  point->nBarIndex = i >= 0 ? std::min(i - m_nFirstIndex, m_nSlotCount) : -1;
+  // The box's index in the chart, as the first visible box plus the point's offset from it.
+  point->nBarIndex = i >= 0 ? std::min(i, m_nSlotCount) : -1;
   return TRUE;
 }
 
@@ -932,7 +1046,7 @@ BOOL CTLBChartWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out
   *out = *in;
   out->nDate = box.endDate;
   out->nTimeKey = BoxTimeKey(box);
-  out->nBarIndex = index - m_nFirstIndex;
+  out->nBarIndex = std::min(index, m_nSlotCount);
   out->dPrice = in->dPrice + dy;
   return TRUE;
 }

@@ -42,7 +42,16 @@ class CTLBChartWnd : public CTABaseWnd {
   void RecalcAll() override { Load(); }
   BOOL OnStockUpdate(CStockKey* key) override;
   void ScrollChart(int count) override;
+  // The keyboard type's keys: scrolling by boxes or pages and to either end, the chart alone or back, the next
+  // area; handled only in type 1, as the K-line chart reports them.
   BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
+  // Shows the chart alone in the settings' chart states of its frequency, or every chart again.
+  void MagnifyFocusArea() override;
+  void ReloadBars() override {
+    if (ReloadViewBars()) Invalidate(FALSE);
+  }
+  // The next area becomes the active one (the chart has one area, so it stays the box chart).
+  void SwitchFocusArea(BOOL forward) override;
   void ActivateInspectorTool(BOOL on) override;
   void OnColorsChanged() override;
   void HideSymbolEditBar(int value) override;
@@ -87,6 +96,11 @@ class CTLBChartWnd : public CTABaseWnd {
   int GetFirstIndex() const { return m_nFirstIndex; }
   int GetLastIndex() const { return m_nLastIndex; }
   int GetRequestedBars() const { return m_nRequestedBars; }
+  int GetActiveArea() const { return m_nActiveArea; }
+  // The column of the newest boxes down to the time axis, which a live update that changes neither the range,
+  // the view nor the boxes' count and newest direction repaints with the title alone.
+  const CRect& GetLatestSlotRect() const { return m_rcLatestSlot; }
+  const CRect& GetTitleBand() const { return m_rcTitle; }
   BOOL IsHistoryComplete() const { return m_bHistoryComplete; }
   const CRect& GetChartRectangle() const { return m_rcChart; }
   const CRect& GetValueAxisRect() const { return m_rcValueAxis; }
@@ -108,6 +122,11 @@ class CTLBChartWnd : public CTABaseWnd {
   const CToolYValueWnd& GetDateLabel() const { return m_wndDateLabel; }
   // Paints the whole chart into a DC of the client's size.
   void PaintChart(CDC* dc);
+  // Places the pane's stored figures of the chart's frequency on their boxes after the boxes changed: after a
+  // load the points not yet placed that lie on a box in view; after the history arrived anew (afterShift) every
+  // point of a figure the page does not hold as stored, on its box when in view, else moved by the history's
+  // bars.
+  virtual void AdjustToolData(BOOL afterShift);
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -136,6 +155,9 @@ class CTLBChartWnd : public CTABaseWnd {
   void FitSlots();
   void OnZoomCommand(UINT command);
   void LiveUpdate();
+  void UpdateLatestSlotRect();
+  // Re-reads the window's bars after a layout change and extends them to enough boxes.
+  BOOL ReloadViewBars();
   void NotifyLiveTool();
   bool LastBoxPoint(CToolLogicPoint& point) const;
   int FindBox(int date, int timeKey) const;
@@ -164,6 +186,8 @@ class CTLBChartWnd : public CTABaseWnd {
   int m_nRequestedBars = 0;
   BOOL m_bHistoryComplete = FALSE;
   std::vector<int> m_vecRequestedBars;
+  int m_nActiveArea = 0;
+  CRect m_rcLatestSlot;
   double m_dAreaMax = 0;
   double m_dAreaMin = 0;
 };

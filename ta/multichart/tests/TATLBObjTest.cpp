@@ -12,8 +12,10 @@
 
 #include "bench/chartwnd/KChartBenchPaneWnd.h"
 #include "config/ColorSet.h"
+#include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
@@ -23,7 +25,9 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
 #include "sim/market/SimMarket.h"
+#include "ta/TAFactory.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/multichart/TATLBObj.h"
 #include "pages/tools/ToolLogicPoint.h"
@@ -692,6 +696,227 @@ TEST_F(TLBObjTest, TheSameWindowOnlyRebuildsThePricesAndShowTSEKDataAsksTheExcha
   g_pSysParam->SetShowTSEKData(before);
   EXPECT_EQ(NewestPrice(obj).close, 302);
   EXPECT_EQ(obj.GetFrequency(&key), 8) << "the chart stays daily";
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> Closes(const std::vector<KBar>& bars) {
+  std::vector<int> out;
+  for (const KBar& b : bars)
+    if (b.date != 0) out.push_back(b.close);
+  return out;
+}
+
+TEST_F(TLBObjTest, TheHeldBarsAreOneDataSetReloadedAroundTheNewestHeldBar) {
+  history[8] = DayBars({100, 101, 102, 103, 104, 105, 106, 107, 108, 109}, 20261201);
+  ASSERT_TRUE(obj.LoadSymbol(nullptr, &key, TRUE, FALSE));
+  ASSERT_TRUE(obj.LoadBars(&key, 1, 1, 3));
+  const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(obj.GetDataSets().size(), 1u);
+  EXPECT_EQ(main->GetDataID(), 0);
+  EXPECT_EQ(main->GetKind(), kHistKindBar);
+  EXPECT_EQ(main->GetTotal(), 1);
+  EXPECT_EQ(main->GetCount(), 1);
+  EXPECT_EQ(main->GetStart(), 3);
+  EXPECT_EQ(Closes(obj.GetPrices()), (std::vector<int>{106, 107, 108, 109}));
+  EXPECT_TRUE(obj.IsDataReady(&key)) << "the bars alone are always ready";
+  // The library's history grows by four newer bars; a new window is read around the newest held bar, not from
+  // the library's newest, and a history that ends before the request is read on from the oldest bar it gave.
+  history[8] = DayBars({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113}, 20261201);
+  CHistStore::ReleaseBars(kTLBId, 8);
+  const struct {
+    const char* what;
+    int s;
+    std::vector<int> closes;
+  } cases[] = {
+      {"the same extent reloads nothing", 3, {106, 107, 108, 109}},
+      {"two more bars before the newest held one", 5, {104, 105, 106, 107, 108, 109}},
+      {"more than the history before it: read on forward", 11, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(obj.LoadBars(&key, 1, 1, c.s)) << c.what;
+    EXPECT_EQ(Closes(obj.GetPrices()), c.closes) << c.what;
+    EXPECT_EQ(obj.GetMainDataSet()->GetCapacity(), c.s + 1) << c.what;
+  }
+}
+
+TEST_F(TLBObjTest, TodaysLiveBarStaysTheNewestBarOfAWiderWindow) {
+  history[8] = DayBars({100, 101, 102, 103, 104, 105, 106, 107, 108, 109}, 20261201);
+  Quote(110, 121, 109, 120, 500);
+  ASSERT_TRUE(obj.LoadSymbol(nullptr, &key, TRUE, FALSE));
+  ASSERT_TRUE(obj.LoadBars(&key, 1, 1, 3));
+  EXPECT_EQ(Closes(obj.GetPrices()), (std::vector<int>{107, 108, 109, 120}));
+  ASSERT_TRUE(obj.LoadBars(&key, 1, 1, 6));
+  EXPECT_EQ(Closes(obj.GetPrices()), (std::vector<int>{104, 105, 106, 107, 108, 109, 120}));
+  EXPECT_EQ(NewestPrice(obj).date, kTLBToday) << "the held live bar, not a history bar";
+}
+
+TEST_F(TLBObjTest, TheSubChartsSeriesAreRegisteredUnderTheChartsFrequencyAndWithdrawn) {
+  // The market keeps series of every type; sub chart 0 reads a server series.
+  HistDataService service;
+  service.bars = [this](const std::string& id, int frequency, std::vector<KBar>& out) {
+    if (id != kTLBId || history.count(frequency) == 0) return FALSE;
+    out = history[frequency];
+    return TRUE;
+  };
+  service.seriesSupported = [](const std::string&, int, int, int& values) {
+    values = 1;
+    return TRUE;
+  };
+  service.series = [](const std::string&, int, int, const std::string&, QuoteTASeries& series) {
+    series.values = 1;
+    return TRUE;
+  };
+  service.tradingDate = [](const std::string&) { return kTLBToday; };
+  CHistStore::SetService(service);
+  const int type = GetTADataType(5);
+  ASSERT_GT(type, 0);
+  mode.GetSubParam(mode.GetFreqType(), 0)->SetID(1, 5);
+  ASSERT_TRUE(obj.AddTADataTypes(&key));
+  EXPECT_TRUE(key.RemoveTADataType(type, 8, "")) << "registered";
+  ASSERT_TRUE(obj.AddTADataTypes(&key));
+  ASSERT_TRUE(obj.RemoveTADataTypes(&key));
+  EXPECT_FALSE(key.RemoveTADataType(type, 8, "")) << "withdrawn";
+  // A tick chart shown as line-break boxes is a daily chart: its series are the daily ones.
+  mode.SetMainChartTypeAll(6);
+  mode.SetFreq(1);
+  mode.GetSubParam(1, 0)->SetID(1, 5);
+  ASSERT_TRUE(obj.AddTADataTypes(&key));
+  EXPECT_TRUE(key.RemoveTADataType(type, 8, ""));
+  CTATLBObj plain;
+  EXPECT_FALSE(plain.AddTADataTypes(&key)) << "without K-chart settings";
+  mode.SetFreq(8);
+
+  // A series set beside the bars: cleared with its registration withdrawn when asked, kept otherwise.
+  history[8] = DayBars({100, 101, 102}, 20261201);
+  const auto loadWithSeries = [&] {
+    ASSERT_TRUE(obj.LoadSymbol(nullptr, &key, TRUE, FALSE));
+    ASSERT_TRUE(obj.LoadBars(&key, 1, 1, 2));
+    const std::vector<std::uint8_t> records(3 * CHistData::ElementSize(kHistKindTA1), 0);
+    ASSERT_TRUE(obj.AddDataSet(5, "", records.data(), 3, kHistKindTA1, 1, 2));
+    ASSERT_TRUE(key.AddTADataType(type, 8, ""));
+    ASSERT_EQ(obj.GetDataSets().size(), 2u);
+  };
+  loadWithSeries();
+  obj.ClearData(&key, FALSE);
+  EXPECT_TRUE(obj.GetDataSets().empty());
+  EXPECT_TRUE(key.RemoveTADataType(type, 8, "")) << "kept";
+  EXPECT_TRUE(key.RemoveHistDataType(8)) << "kept";
+  loadWithSeries();
+  obj.ClearData(&key, TRUE);
+  EXPECT_FALSE(key.RemoveTADataType(type, 8, "")) << "withdrawn with its set";
+  EXPECT_FALSE(key.RemoveHistDataType(8)) << "withdrawn with the bars";
+}
+
+TEST_F(TLBWindowTest, KeysScrollByTheKeyboardTypeAndTheChartStateToggles) {
+  std::vector<int> closes;
+  for (int i = 0; i < 300; ++i) closes.push_back(100 + i);
+  history[8] = DayBars(closes, 20251001);
+  ASSERT_NE(Open(), nullptr);
+  const int boxes = chart->GetObj().GetBoxCount();
+  const int v = chart->GetVisibleSlots();
+  ASSERT_GT(boxes, v);
+  const int end = chart->GetFirstIndex();
+  ASSERT_GT(end - (v - 1), 18) << "a page to the left stays clear of the history's edge";
+  const BOOL type = g_pSysParam->GetKeyBoardType();
+  struct Key {
+    int keyboard;
+    UINT key;
+    int first;  // the first index after the key, from the newest view
+    BOOL handled;
+  };
+  const Key keys[] = {
+      {0, VK_LEFT, end - 1, FALSE},  {0, VK_PRIOR, end - (v - 1), FALSE}, {0, VK_HOME, end, FALSE},
+      {1, VK_LEFT, end - (v - 1), TRUE}, {1, VK_PRIOR, end, FALSE},      {1, VK_HOME, 0, TRUE},
+      {1, VK_RIGHT, end, TRUE},
+  };
+  for (const Key& k : keys) {
+    g_pSysParam->SetKeyBoardType(k.keyboard);
+    chart->ScrollChart(boxes);  // back to the newest box
+    ASSERT_EQ(chart->GetFirstIndex(), end);
+    EXPECT_EQ(chart->OnChartKey(k.key, 1, 0), k.handled) << k.keyboard << " " << k.key;
+    EXPECT_EQ(chart->GetFirstIndex(), k.key == VK_RIGHT ? end : k.first) << k.keyboard << " " << k.key;
+  }
+  // Home in type 1 reaches the oldest box; End goes back to the newest.
+  chart->OnChartKey(VK_HOME, 1, 0);
+  EXPECT_EQ(chart->GetFirstIndex(), 0);
+  EXPECT_TRUE(chart->OnChartKey(VK_END, 1, 0));
+  EXPECT_EQ(chart->GetFirstIndex(), end);
+  g_pSysParam->SetKeyBoardType(type);
+
+  // The chart alone and back: the settings' chart states of the frequency change and return, the boxes stay.
+  ASSERT_FALSE(mode.IsChartStateChanged(8));
+  chart->MagnifyFocusArea();
+  EXPECT_TRUE(mode.IsChartStateChanged(8));
+  EXPECT_EQ(chart->GetObj().GetBoxCount(), boxes);
+  chart->MagnifyFocusArea();
+  EXPECT_FALSE(mode.IsChartStateChanged(8));
+  // One area: the next area is the box chart again.
+  chart->SwitchFocusArea(TRUE);
+  EXPECT_EQ(chart->GetActiveArea(), 0);
+  EXPECT_EQ(mode.GetFocusIndex(), 0);
+}
+
+TEST_F(TLBWindowTest, ATradeThatChangesOnlyTheNewestBoxRepaintsItsColumnAndTheTitle) {
+  std::vector<int> closes;
+  for (int i = 0; i < 29; ++i) closes.push_back(100 + i);
+  history[8] = DayBars(closes, 20261201);
+  // Fonts that measure, as the running program has them: the price scale then has its margins and labels.
+  g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+  CFontMgr2::SetUserDefaultSize(16);
+  mode.Validate();
+  ASSERT_NE(Open(), nullptr);
+  std::vector<CRect> repainted;
+  const HWND hwnd = chart->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND target, const CRect& rect) {
+    if (target == hwnd) repainted.push_back(rect);
+  });
+  CRect client;
+  chart->GetClientRect(&client);
+  const auto trade = [&](int last, int volume) {
+    repainted.clear();
+    Quote(128, std::max(128, last), std::min(128, last), last, volume);
+    chart->OnDataNotify(HQ_NOTIFY_QUOTE, nullptr, TRUE);
+  };
+  const auto wholeRepainted = [&] { return std::count(repainted.begin(), repainted.end(), client) > 0; };
+  // Today's first trade adds a bar: everything is repainted.
+  trade(140, 500);
+  const int boxes = chart->GetObj().GetBoxCount();
+  EXPECT_TRUE(wholeRepainted());
+  // A later trade moves the top of today's box within the scale: its column and the title, nothing else.
+  trade(139, 600);
+  EXPECT_EQ(chart->GetObj().GetBoxCount(), boxes);
+  EXPECT_DOUBLE_EQ(chart->GetObj().GetBoxes().back().Top(), 139);
+  ASSERT_FALSE(repainted.empty());
+  EXPECT_FALSE(wholeRepainted());
+  const CRect column = chart->GetLatestSlotRect();
+  CRect covered = column;
+  covered.UnionRect(covered, chart->GetTitleBand());
+  for (const CRect& r : repainted) {
+    CRect both;
+    both.IntersectRect(r, covered);
+    EXPECT_EQ(both, r) << "a repaint outside the column and the title";
+  }
+  const CRect drawing = chart->DrawingRect();
+  const int first = chart->GetFirstIndex();
+  const int last = chart->GetLastIndex();
+  const int width = CTATLBObj::ChooseBoxWidth(drawing.Width(), last - first + 1);
+  CRect newest = chart->GetObj().BoxRect(boxes - 1, drawing, first, last, width);
+  CRect inside;
+  inside.IntersectRect(newest, column);
+  EXPECT_EQ(inside, newest) << "the newest box lies in the column";
+  EXPECT_FALSE(column.PtInRect(chart->GetChartRectangle().TopLeft())) << "the caption is not repainted";
+  EXPECT_EQ(column.bottom, chart->GetTimeAxisRect().bottom) << "down to the time axis";
+  // A turn makes today's box a down box: the caption changes, so everything is repainted.
+  trade(90, 700);
+  EXPECT_EQ(chart->GetObj().GetBoxCount(), boxes);
+  EXPECT_DOUBLE_EQ(chart->GetObj().GetBoxes().back().Direction(), 2);
+  EXPECT_TRUE(wholeRepainted());
+  CWnd::SetInvalidateObserver(nullptr);
+  CFontMgr2::SetUserDefaultSize(0);
 }
 
 }  // namespace
