@@ -289,6 +289,22 @@ TEST_F(TLBChartDemoTest, ATrendLineOnTheBoxesStaysAtThemThroughSavingAndReopenin
     EXPECT_EQ(chart->GetObj().GetBoxes()[static_cast<size_t>(at)].endDate, trend.points[static_cast<size_t>(end)].nDate)
         << "end " << end << " on its box";
   }
+  // A stored line whose points carry no box index yet takes its boxes' indexes at the next load.
+  CPaneData* reopenedData = chart->GetPaneData();
+  const int position = static_cast<int>(std::find(reopened.begin(), reopened.end(), trend) - reopened.begin());
+  ToolData unplaced = trend;
+  for (ToolPoint& p : unplaced.points) p.nBarIndex = -1;
+  reopenedData->SetToolRecord(position, unplaced);
+  chart->OnReload();
+  const ToolData placed = PaneFigures(reopenedData)[static_cast<size_t>(position)];
+  const std::vector<TLBBox>& boxes = chart->GetObj().GetBoxes();
+  for (int end = 0; end < 2; ++end) {
+    const auto onDate = [&](const TLBBox& box) { return box.endDate == trend.points[static_cast<size_t>(end)].nDate; };
+    const int expected = static_cast<int>(std::find_if(boxes.rbegin(), boxes.rend(), onDate).base() - boxes.begin()) - 1;
+    ASSERT_GE(expected, chart->GetFirstIndex()) << "end " << end << " in view";
+    EXPECT_EQ(placed.points[static_cast<size_t>(end)].nBarIndex, expected) << "end " << end;
+    EXPECT_EQ(placed.points[static_cast<size_t>(end)].nDate, trend.points[static_cast<size_t>(end)].nDate);
+  }
 }
 
 TEST_F(TLBChartDemoTest, TheDailyChartLoadsInStepsFollowsTheSessionScrollsIntoHistoryAndZooms) {
