@@ -920,3 +920,56 @@ TEST_F(TLBWindowTest, ATradeThatChangesOnlyTheNewestBoxRepaintsItsColumnAndTheTi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TLBObjTest, AMinuteChartsNewBarsMergeIntoAResizedWindowInOrderAndOnce) {
+  // Yesterday's twenty one-minute bars, then today's minutes from the library's minute series.
+  std::vector<KBar> minutes;
+  for (int i = 0; i < 20; ++i) {
+    KBar b;
+    b.date = b.tradingDate = 20261229;
+    b.time = 90100 + i * 100;
+    b.open = b.high = b.low = b.close = 1000 + i;
+    b.volume = 10;
+    minutes.push_back(b);
+  }
+  history[2] = minutes;
+  mode.SetFreq(2);
+  Quote(2000, 2010, 1990, 2000, 100);
+  const auto addMinute = [&](int k) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = 9 * 3600 + k * 60 + 30;
+    for (int field : {kMinuteFieldOpen, kMinuteFieldHigh, kMinuteFieldLow, kMinuteFieldClose})
+      tick[field].number = 2000 + k;
+    tick[kMinuteFieldVolume].number = 5;
+    CQuoteStore::AddTick(kTLBId, 50, tick);
+    key.UpdateTick(50, 0, 0);
+  };
+  for (int k = 0; k < 5; ++k) addMinute(k);
+  ASSERT_TRUE(obj.LoadSymbol(nullptr, &key, TRUE, FALSE));
+  ASSERT_EQ(obj.GetLiveBars().size(), 5u);
+  ASSERT_TRUE(obj.LoadBars(&key, 10, 10, 5));
+  EXPECT_EQ(Closes(obj.GetPrices()),
+            (std::vector<int>{1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 2000, 2001, 2002, 2003, 2004}));
+  // A new minute while the window shrinks by two slots: the records move left by the new bar and the lost slots,
+  // and every minute of today follows yesterday's newest bars once.
+  addMinute(5);
+  ASSERT_EQ(obj.UpdateLiveBars(&key), 1);
+  ASSERT_TRUE(obj.MergeLiveBars(&key, 1, 8, 8, 5));
+  EXPECT_EQ(Closes(obj.GetPrices()),
+            (std::vector<int>{1013, 1014, 1015, 1016, 1017, 1018, 1019, 2000, 2001, 2002, 2003, 2004, 2005}));
+  const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
+  EXPECT_EQ(main->GetCapacity(), 13);
+  EXPECT_EQ(main->GetTotal(), 8);
+  EXPECT_EQ(main->GetCount(), 8);
+  EXPECT_EQ(main->GetStart(), 5);
+  // Another minute in the same window: shifted in place, the minute before it with its final values.
+  addMinute(6);
+  ASSERT_EQ(obj.UpdateLiveBars(&key), 1);
+  ASSERT_TRUE(obj.MergeLiveBars(&key, 1, 8, 8, 5));
+  EXPECT_EQ(Closes(obj.GetPrices()),
+            (std::vector<int>{1014, 1015, 1016, 1017, 1018, 1019, 2000, 2001, 2002, 2003, 2004, 2005, 2006}));
+}
+
+}  // namespace
