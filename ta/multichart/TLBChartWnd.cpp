@@ -842,6 +842,8 @@ void CTLBChartWnd::DrawTitle(CDC* dc) {
   DrawAlertMarks(dc, m_taObj->m_titleSymbol, m_taObj->m_titleNameRect);
 }
 
+const std::vector<std::pair<int, CRect>>& CTLBChartWnd::GetTitleItems() const { return m_taObj->m_titleLineItems; }
+
 // The time axis: the labels the model lays out under the slots, with the vertical grid at them.
 void CTLBChartWnd::DrawTimeAxis(CDC* dc) {
   CKChartModeData* mode = GetKModeData();

@@ -101,6 +101,8 @@ class CTLBChartWnd : public CTABaseWnd {
   // the view nor the boxes' count and newest direction repaints with the title alone.
   const CRect& GetLatestSlotRect() const { return m_rcLatestSlot; }
   const CRect& GetTitleBand() const { return m_rcTitle; }
+  // The title line's items as its last paint laid them out (item code and room), in screen order.
+  const std::vector<std::pair<int, CRect>>& GetTitleItems() const;
   BOOL IsHistoryComplete() const { return m_bHistoryComplete; }
   const CRect& GetChartRectangle() const { return m_rcChart; }
   const CRect& GetValueAxisRect() const { return m_rcValueAxis; }

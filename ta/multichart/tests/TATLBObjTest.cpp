@@ -973,3 +973,46 @@ TEST_F(TLBObjTest, AMinuteChartsNewBarsMergeIntoAResizedWindowInOrderAndOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TLBWindowTest, ANarrowTitleDropsOpenHighAndLowFirstAndShowsThemBeforeTheClose) {
+  history[8] = DayBars({100, 110, 120, 90, 91}, 20261201);
+  Quote(91, 95, 90, 93, 500);
+  g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+  CFontMgr2::SetUserDefaultSize(16);
+  mode.Validate();
+  std::vector<std::vector<int>> shown;
+  for (int width = 1400; width >= 200; width -= 25) {
+    if (chart != nullptr) chart->DestroyWindow();
+    chart = nullptr;
+    ASSERT_NE(Open(width, 300), nullptr);
+    CBitmap picture;
+    CDC dc;
+    ASSERT_TRUE(picture.CreateCompatibleBitmap(nullptr, width, 300));
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    dc.SelectObject(&picture);
+    chart->PaintChart(&dc);
+    std::vector<int> codes;
+    for (const auto& [code, room] : chart->GetTitleItems()) codes.push_back(code);
+    shown.push_back(codes);
+  }
+  CFontMgr2::SetUserDefaultSize(0);
+  const std::vector<int> all{2, 47, 7, 8, 9, 48, 51, 78};
+  EXPECT_EQ(shown.front(), all) << "wide: open, high and low before the close";
+  bool closeWithoutOpen = false;
+  for (const std::vector<int>& codes : shown) {
+    const auto has = [&](int code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+    if (!has(48) || !has(51) || !has(78)) EXPECT_FALSE(has(7) || has(8) || has(9)) << "dropped after the close";
+    if (has(48) && !has(7)) closeWithoutOpen = true;
+    // Whatever is shown keeps the display order.
+    std::vector<int> order;
+    for (int code : all)
+      if (has(code)) order.push_back(code);
+    EXPECT_EQ(codes, order);
+  }
+  EXPECT_TRUE(closeWithoutOpen) << "some width shows the close without the open";
+  EXPECT_EQ(shown.back().front(), 2) << "the name stays longest";
+}
+
+}  // namespace
