@@ -97,14 +97,7 @@ class TLBObjTest : public ::testing::Test {
     CStockAttr attr(kTLBId, 1, 1);
     attr.SetDecimalPt(2);
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kTLBId, "2330", kTLBId), attr);
-    HistDataService service;
-    service.bars = [this](const std::string& id, int frequency, std::vector<KBar>& out) {
-      if (id != kTLBId || history.count(frequency) == 0) return FALSE;
-      out = history[frequency];
-      return TRUE;
-    };
-    service.tradingDate = [](const std::string&) { return kTLBToday; };
-    CHistStore::SetService(service);
+    CHistStore::SetService(Service(false));
     ASSERT_TRUE(key.Setup(kTLBId, 0, nullptr, "", 0, 0));
     mode.SetSymbolID(kTLBId, TRUE, 0);
     mode.SetFreq(8);
@@ -138,6 +131,27 @@ class TLBObjTest : public ::testing::Test {
     CQuoteStore::AddTick(kTLBId, 1, tick);
     key.UpdateQuote();
     key.UpdateTick(1, 0, 0);
+  }
+  // The market's history service: the fixture's bars, and with series every analysis series type as well.
+  HistDataService Service(bool series) {
+    HistDataService service;
+    service.bars = [this](const std::string& id, int frequency, std::vector<KBar>& out) {
+      if (id != kTLBId || history.count(frequency) == 0) return FALSE;
+      out = history[frequency];
+      return TRUE;
+    };
+    service.tradingDate = [](const std::string&) { return kTLBToday; };
+    if (series) {
+      service.seriesSupported = [](const std::string&, int, int, int& values) {
+        values = 1;
+        return TRUE;
+      };
+      service.series = [](const std::string&, int, int, const std::string&, QuoteTASeries& out) {
+        out.values = 1;
+        return TRUE;
+      };
+    }
+    return service;
   }
   std::map<int, std::vector<KBar>> history;
   CTAStockKey key;
@@ -756,22 +770,7 @@ TEST_F(TLBObjTest, TodaysLiveBarStaysTheNewestBarOfAWiderWindow) {
 
 TEST_F(TLBObjTest, TheSubChartsSeriesAreRegisteredUnderTheChartsFrequencyAndWithdrawn) {
   // The market keeps series of every type; sub chart 0 reads a server series.
-  HistDataService service;
-  service.bars = [this](const std::string& id, int frequency, std::vector<KBar>& out) {
-    if (id != kTLBId || history.count(frequency) == 0) return FALSE;
-    out = history[frequency];
-    return TRUE;
-  };
-  service.seriesSupported = [](const std::string&, int, int, int& values) {
-    values = 1;
-    return TRUE;
-  };
-  service.series = [](const std::string&, int, int, const std::string&, QuoteTASeries& series) {
-    series.values = 1;
-    return TRUE;
-  };
-  service.tradingDate = [](const std::string&) { return kTLBToday; };
-  CHistStore::SetService(service);
+  CHistStore::SetService(Service(true));
   const int type = GetTADataType(5);
   ASSERT_GT(type, 0);
   mode.GetSubParam(mode.GetFreqType(), 0)->SetID(1, 5);
@@ -1013,6 +1012,28 @@ TEST_F(TLBWindowTest, ANarrowTitleDropsOpenHighAndLowFirstAndShowsThemBeforeTheC
   }
   EXPECT_TRUE(closeWithoutOpen) << "some width shows the close without the open";
   EXPECT_EQ(shown.back().front(), 2) << "the name stays longest";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TLBWindowTest, EditedSettingsWithdrawTheOldSubChartsSeriesAndRegisterTheNew) {
+  CHistStore::SetService(Service(true));
+  history[8] = DayBars({100, 101, 102, 103}, 20261201);
+  ASSERT_NE(Open(), nullptr);
+  // The settings before show sub chart 0 with indicator 5; the edited ones with indicator 6 instead.
+  mode.GetSubParam(8, 0)->SetID(1, 5);
+  ASSERT_TRUE(key.AddTADataType(GetTADataType(5), 8, ""));
+  const CKChartModeData before(mode);
+  CKChartModeData edited(mode);
+  edited.GetSubParam(8, 0)->SetID(1, 6);
+  ASSERT_NE(GetTADataType(6), GetTADataType(5));
+  mode.GetSubParam(8, 0)->SetID(1, 5);
+  chart->OnModeDataApplied(before, edited, FALSE);
+  EXPECT_FALSE(key.RemoveTADataType(GetTADataType(5), 8, "")) << "the old sub chart's series withdrawn";
+  EXPECT_TRUE(key.RemoveTADataType(GetTADataType(6), 8, "")) << "the new one's registered";
+  EXPECT_GT(chart->GetObj().GetBoxCount(), 0) << "the boxes stay";
 }
 
 }  // namespace
