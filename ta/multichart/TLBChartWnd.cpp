@@ -366,6 +366,9 @@ void CTLBChartWnd::OnDataNotify(int type, const void* /*payload*/, BOOL keyHandl
   CStockKey* key = GetStockKey();
   if (key != nullptr && CFrequencyUtility::IsMin(Frequency())) key->UpdateTick(oxchart::kOXMinuteSeries, 0, 0);
   if (type == HQ_NOTIFY_TICK || type == HQ_NOTIFY_QUOTE || type == HQ_NOTIFY_LIST_QUOTE) {
+    // A tick notification that changed neither the quote nor the chart's ticks changes nothing on the chart.
+    if (type == HQ_NOTIFY_TICK && key != nullptr && !key->IsQuoteUpdated() && !m_pTLB->IsTickUpdated(key, Frequency()))
+      return;
     if (m_pTLB->GetBoxCount() == 0) {
       Load();
       Invalidate(FALSE);

@@ -909,6 +909,12 @@ TEST_F(TLBWindowTest, ATradeThatChangesOnlyTheNewestBoxRepaintsItsColumnAndTheTi
   EXPECT_EQ(inside, newest) << "the newest box lies in the column";
   EXPECT_FALSE(column.PtInRect(chart->GetChartRectangle().TopLeft())) << "the caption is not repainted";
   EXPECT_EQ(column.bottom, chart->GetTimeAxisRect().bottom) << "down to the time axis";
+  // A tick notification that brought no new quote or tick repaints nothing.
+  repainted.clear();
+  key.UpdateQuote();
+  key.UpdateTick(1, 0, 0);
+  chart->OnDataNotify(HQ_NOTIFY_TICK, nullptr, TRUE);
+  EXPECT_TRUE(repainted.empty());
   // A turn makes today's box a down box: the caption changes, so everything is repainted.
   trade(90, 700);
   EXPECT_EQ(chart->GetObj().GetBoxCount(), boxes);
