@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/SymbolIdJoin.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 
@@ -92,16 +93,11 @@ int CMatchGridShowBuffer::GetFieldText(int position, int field, std::string& tex
 }
 
 int CMatchGridShowBuffer::GetSymbolList(std::string& text) const {
-  text.clear();
-  std::vector<const std::string*> listed;
-  for (const auto& record : m_ring) {
-    if (!record || record->symbolId.empty()) continue;
-    if (std::any_of(listed.begin(), listed.end(), [&](const std::string* id) { return *id == record->symbolId; }))
-      continue;
-    listed.push_back(&record->symbolId);
-    text += (text.empty() ? "" : ",") + record->symbolId;
-  }
-  return static_cast<int>(listed.size());
+  CSymbolIdJoin joined;
+  for (const auto& record : m_ring)
+    if (record) joined.Add(record->symbolId);
+  text = joined.GetText();
+  return joined.GetCount();
 }
 
 int CMatchGridShowBuffer::GetSymbolType(int position) const {

@@ -1,14 +1,9 @@
 #include "data/MatchGridNotifyBuffer.h"
 
-#include <algorithm>
-
-#include "data/StockList.h"
-#include "ext/symbols/StockKey.h"
-
 void CMatchGridNotifyBuffer::SetLimit(int limit) {
   if (limit < 0) return;
   m_queue.clear();
-  m_nextTrade.clear();
+  ForgetTakenTrades();
   m_limit = limit;
 }
 
@@ -21,18 +16,12 @@ BOOL CMatchGridNotifyBuffer::AddMatch(int entry, int tradeIndex, int) {
 }
 
 int CMatchGridNotifyBuffer::AddNewMatches(int entry) {
-  CStockKey* key = KeyOfEntry(entry);
-  std::string id;
-  if (key == nullptr || !GetStockList()->GetSymbolID(entry, id, FALSE)) return 0;
-  key->UpdateTick(kTradeTickFrequency, 0, 0);
-  const int count = key->GetTickCurrentIndex(kTradeTickFrequency);
-  auto known = m_nextTrade.find(id);
-  int from = count - 1;
-  if (known != m_nextTrade.end()) from = known->second <= count ? known->second : 0;
+  int first = 0;
+  int end = 0;
+  if (!TakeNewTrades(entry, first, end)) return 0;
   int queued = 0;
-  for (int trade = std::max(0, from); trade < count; ++trade)
+  for (int trade = first; trade < end; ++trade)
     if (AddMatch(entry, trade, 1)) ++queued;
-  m_nextTrade[id] = count;
   return queued;
 }
 

@@ -5,8 +5,6 @@
 
 #include <deque>
 #include <memory>
-#include <string>
-#include <unordered_map>
 
 #include "data/MatchStockBuffer.h"
 
@@ -30,6 +28,4 @@ class CMatchGridNotifyBuffer : public CMatchStockBuffer {
  private:
   std::deque<std::unique_ptr<CMatchRecord>> m_queue;
   int m_limit = 0;
-  // Per symbol: the index in its trade series after the last trade queued.
-  std::unordered_map<std::string, int> m_nextTrade;
 };

@@ -1,5 +1,6 @@
 #include "data/MatchStockBuffer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/StockList.h"
@@ -60,5 +61,21 @@ BOOL CMatchStockBuffer::FillRecord(int entry, int tradeIndex, CMatchRecord& reco
     if (value != kMissingInt) out.text = TradeFieldText(*key, field, value);
     record.fields.push_back(std::move(out));
   }
+  return TRUE;
+}
+
+BOOL CMatchStockBuffer::TakeNewTrades(int entry, int& first, int& end) {
+  first = end = 0;
+  CStockKey* key = KeyOfEntry(entry);
+  std::string id;
+  if (key == nullptr || !m_list->GetSymbolID(entry, id, FALSE)) return FALSE;
+  key->UpdateTick(kTradeTickFrequency, 0, 0);
+  const int count = key->GetTickCurrentIndex(kTradeTickFrequency);
+  auto known = m_nextTrade.find(id);
+  int from = count - 1;
+  if (known != m_nextTrade.end()) from = known->second <= count ? known->second : 0;
+  first = std::max(0, from);
+  end = count;
+  m_nextTrade[id] = count;
   return TRUE;
 }

@@ -2,6 +2,9 @@
 // CMatchStockBuffer: what the match views' buffers share: the list whose entries trade, the pool holding the
 // entries' keys, and the fill of one trade of an entry's trade series into a record.
 
+#include <string>
+#include <unordered_map>
+
 #include "controls/MatchRecord.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
@@ -33,9 +36,17 @@ class CMatchStockBuffer {
   CStockKey* KeyOfEntry(int entry) const;
   // A record of trade tradeIndex of the entry's trade series; FALSE without a bound list, a key or that trade.
   BOOL FillRecord(int entry, int tradeIndex, CMatchRecord& record) const;
+  // Brings the entry's trade series up to date and gives the trades after the last one taken for its symbol as
+  // [first, end): the newest alone when the symbol traded before the buffer knew it, the whole series when the
+  // feed started it again; they count as taken from now on. FALSE without a key or a symbol id.
+  BOOL TakeNewTrades(int entry, int& first, int& end);
+  // The symbols' last taken trades are forgotten (the buffer is being bound afresh).
+  void ForgetTakenTrades() { m_nextTrade.clear(); }
 
  private:
   CStockList* m_list = nullptr;
   CStockkeyPoolMgr* m_pool = nullptr;
   int m_flag = 0;
+  // Per symbol: the index in its trade series after the last trade taken.
+  std::unordered_map<std::string, int> m_nextTrade;
 };

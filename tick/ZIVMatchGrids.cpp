@@ -185,23 +185,13 @@ void ZIVMatchGrids::Repaint(const std::vector<CMatchGridCircle::Row>& rows) {
 int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
   CStockList* list = m_pane != nullptr ? m_pane->GetBoundList() : nullptr;
   if (list == nullptr || payload == nullptr) return 0;
-  // A trade may come with any of the symbol's quote and tick notifications; each names the symbol alone, whose
-  // trades since the last queued are taken, so no kind of them queues a trade twice.
-  if (type != kHqsQuote && type != kHqsQuoteOrTick && type != kHqsTick && type != kHqsListQuote) return 0;
   list->AddRef();
-  const char* text = static_cast<const char*>(payload);
-  const std::string symbol(text, strnlen(text, kZIVPayloadIdBytes));
-  int entry = -1;
-  int handled = 0;
-  if (list->GetTable().Lookup(symbol, entry) || list->FindSymbol(symbol, entry)) {
-    handled = 1;
-    // The pool holds the symbol's key (and its subscription of trades) from its first trade on.
-    m_pane->GetPool().GetPoolStockKey(symbol);
-    m_queue.AddNewMatches(entry);
-  }
+  // The entry's trades since the last queued are taken, so no kind of notification queues a trade twice.
+  const int entry = m_pane->FindTradeEntry(type, payload);
+  if (entry >= 0) m_queue.AddNewMatches(entry);
   Repaint(m_circle.ShowPending(m_queue));
   list->Release();
-  return handled;
+  return entry >= 0 ? 1 : 0;
 }
 
 int ZIVMatchGrids::GetSelectedSymbols(std::string& symbols) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/KvcMgr.h"
+#include "controls/MatchReportColors.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
@@ -189,7 +190,7 @@ TEST_F(MatchReportBarEndToEndTest, TheBarListsTheVerifiedAccountsOrderAndFillLin
   EXPECT_EQ(fill->PriceText, "590.00");
   EXPECT_EQ(fill->QuantityText, "1");
   EXPECT_FALSE(fill->SideText.empty());
-  EXPECT_NE(CMatchReportGrid::GetCellTextColor(0, 6, fill->SideCode), CMatchReportGrid::GetCellTextColor(0, 6, -1))
+  EXPECT_NE(MatchReportSchemeColor(0, 6, fill->SideCode), MatchReportSchemeColor(0, 6, -1))
       << "the side draws in its own colour";
   EXPECT_TRUE(RenderToPng(frame_, (PictureFolder() / "fills-bar.png").string()));
 

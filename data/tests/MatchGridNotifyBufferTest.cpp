@@ -11,7 +11,7 @@
 
 #include "data/MatchGridNotifyBuffer.h"
 #include "data/StockList.h"
-#include "data/tests/MarketFeedFixture.h"
+#include "data/tests/MarketListFixture.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
@@ -43,33 +43,18 @@ std::vector<Shown> Drain(CMatchGridNotifyBuffer& buffer) {
   return shown;
 }
 
-class MatchGridNotifyBufferTest : public MarketFeedFixture<11> {
+class MatchGridNotifyBufferTest : public MarketListFixture<11> {
  protected:
   void SetUp() override {
-    MarketFeedFixture::SetUp();
-    std::string joined;
-    for (const char* id : kSymbols) joined += (joined.empty() ? "" : ",") + std::string(id);
-    ASSERT_TRUE(mgr.GetSymbolListMgr()->AddSymbolList("MATCHES", kListUser, "Matches", joined, 1));
-    CListID id(kListUser, "MATCHES");
-    ASSERT_TRUE(mgr.CreateStockList(&id, &list, 0));
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->RequestQuotes(nullptr, TRUE));
+    MarketListFixture::SetUp();
+    OpenList("MATCHES", {std::begin(kSymbols), std::end(kSymbols)});
   }
-  void TearDown() override {
-    if (list != nullptr) list->Release();
-    MarketFeedFixture::TearDown();
-  }
-  // The market runs one step and its trades reach the store.
-  void Step() {
-    HQTestAdvance(kStepMs);
-    for (const char* id : kSymbols) ApplyMarketTicks(id);
-  }
+  void Step() { StepMarket(kStepMs); }
   void Bind(CMatchGridNotifyBuffer& buffer, int limit) {
     buffer.SetStockList(list);
     buffer.SetFlag(0);
     buffer.SetLimit(limit);
   }
-  CStockList* list = nullptr;
 };
 
 }  // namespace

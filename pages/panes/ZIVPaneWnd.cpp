@@ -10,6 +10,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/SeamModeData.h"
 #include "pages/panes/PaneFrame.h"
@@ -644,6 +645,24 @@ LRESULT ZIVPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }
+}
+
+int ZIVPaneWnd::FindTradeEntry(int type, const void* payload) {
+  if (m_list == nullptr || payload == nullptr) return -1;
+  // A trade may come with any of the symbol's quote and tick notifications; each names the symbol alone.
+  if (type != kHqsQuote && type != kHqsQuoteOrTick && type != kHqsTick && type != kHqsListQuote) return -1;
+  const char* text = static_cast<const char*>(payload);
+  const std::string symbol(text, strnlen(text, kZIVPayloadIdBytes));
+  int entry = -1;
+  if (!m_list->GetTable().Lookup(symbol, entry) && !m_list->FindSymbol(symbol, entry)) return -1;
+  // The pool holds the symbol's key (and its subscription of trades) from its first trade on.
+  m_pool.GetPoolStockKey(symbol);
+  return entry;
+}
+
+BOOL ZIVPaneWnd::IsListChangeNotify(int type) {
+  return type == kZIVNotifySymbolChange || type == kZIVNotifyListState || type == kZIVNotifyGroup ||
+         type == kZIVNotifyChangeCode || type == kZIVNotifyChangeText;
 }
 
 void ZIVPaneWnd::PrintGrid(CDC& dc, CGrid& grid, int scale) const {

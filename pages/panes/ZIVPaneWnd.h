@@ -44,6 +44,11 @@ class ZIVPaneWnd : public CPaneWnd {
   // Prints one grid of the view into a DC at its place in the pane, every pixel scale times larger.
   void PrintGrid(CDC& dc, CGrid& grid, int scale) const;
   CStockkeyPoolMgr& GetPool() { return m_pool; }
+  // The list entry a quote or tick notification names, its key pooled (so its trades stay subscribed); -1 for
+  // another notification or a symbol not in the list.
+  int FindTradeEntry(int type, const void* payload);
+  // Changes of the list's symbols and groups concern every view: the pane keeps their texts and rebuilds.
+  static BOOL IsListChangeNotify(int type);
   BOOL GetFreezeState() const { return m_freeze; }
   void SetPickedText(const std::string& text) { m_pickedText = text; }
   const std::string& GetPickedText() const { return m_pickedText; }

@@ -310,17 +310,12 @@ BOOL CZIVTradeView::TakeTrade(const std::string& symbol, int entry, BOOL seed) {
 
 int CZIVTradeView::OnDataNotify(int type, const void* payload) {
   if (m_pane == nullptr || payload == nullptr) return 0;
-  CStockList* list = m_pane->GetBoundList();
-  if (list == nullptr) return 0;
-  // Changes of symbols and lists concern every view of a list: the pane keeps their texts and rebuilds.
-  if (type == kZIVNotifySymbolChange || type == kZIVNotifyListState || type == kZIVNotifyGroup ||
-      type == kZIVNotifyChangeCode || type == kZIVNotifyChangeText)
-    return 1;
-  if (type != kHqsQuote && type != kHqsQuoteOrTick && type != kHqsTick && type != kHqsListQuote) return 0;
+  if (m_pane->GetBoundList() == nullptr) return 0;
+  if (ZIVPaneWnd::IsListChangeNotify(type)) return 1;
+  const int entry = m_pane->FindTradeEntry(type, payload);
+  if (entry < 0) return 0;
   const char* text = static_cast<const char*>(payload);
   const std::string symbol(text, strnlen(text, kZIVPayloadIdBytes));
-  int entry = -1;
-  if (!list->GetTable().Lookup(symbol, entry) && !list->FindSymbol(symbol, entry)) return 0;
   if (TakeTrade(symbol, entry, FALSE)) Repaint();
   return 1;
 }

@@ -49,8 +49,6 @@ class CMatchReportGrid : public CGrid {
   void UpdateScrollBar();
   // One of the SB_ requests (pos for the thumb), as WM_VSCROLL asks it.
   void Scroll(UINT request, int pos);
-  // The text colour of a column for a side in a colour style.
-  static COLORREF GetCellTextColor(int style, int column, int sideCode);
   // What a cell shows: its text and, for a price matching a reference price, the colour-set entry it is filled
   // with (0 for none).
   std::string GetCellText(const CMatchReportShowItem& item, int column, bool hasItem) const;

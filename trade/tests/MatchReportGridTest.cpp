@@ -10,6 +10,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
+#include "controls/MatchReportColors.h"
 #include "controls/tests/MatchReportLines.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -218,7 +219,7 @@ TEST_F(MatchReportGridTest, SideColoursFollowTheColourStyle) {
       {5, 7, 3, RGB(255, 1, 255)},    {6, 1, 1, RGB(0, 0, 0)},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CMatchReportGrid::GetCellTextColor(c.style, c.column, c.side), c.color)
+    EXPECT_EQ(MatchReportSchemeColor(c.style, c.column, c.side), c.color)
         << c.style << " " << c.column << " " << c.side;
 }
 
