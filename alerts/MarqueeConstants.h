@@ -28,3 +28,31 @@ constexpr int kMarqueeBackgroundCursor = 995;
 constexpr int kMarqueeTipMaxChars = 80;
 constexpr const char* kMarqueeNoToolTip = "無此 ToolTip";
 constexpr const char* kMarqueeItemTipText = "MarqueeItemName";
+
+// ---- The match and fills marquees ----
+// The match marquee's window in the time-and-sales pane.
+constexpr UINT kMarqueeMatchId = 9031;
+// Entries each list of the match queue keeps: before the marquee is set up, and after.
+constexpr int kMarqMatchInitialCapacity = 10;
+constexpr int kMarqMatchCapacity = 400;
+// The idle item's names: trades awaited (logged in, with the date and time) and not logged in.
+constexpr UINT IDS_MARQUEE_MATCH_IDLE = 47247;
+constexpr UINT IDS_MARQUEE_MATCH_LOGGED_OUT = 47248;
+// Where an item's first text starts (match name, fill time), the gap before each further non-empty text, and
+// the widths an item takes in item heights when it has no text, and after a match's last text.
+constexpr int kMarqueeMatchNameX = 20;
+constexpr int kMarqueeFillTimeX = 50;
+constexpr int kMarqueeTextGap = 5;
+constexpr int kMarqueeEmptyWidthHeights = 20;
+constexpr int kMarqueeMatchTailHeights = 5;
+// The least height of an item, and how much taller the fills' extra text is measured.
+constexpr int kMarqueeMinItemHeight = 10;
+constexpr int kMarqueeFillExtraPad = 5;
+// A change's triangle: its box is the text height less this, set in by one pixel.
+constexpr int kMarqueeTriangleShrink = 2;
+// Hot kinds of a match item: the name (1), the price (2), the change (3).
+constexpr int kMarqueeKindPrice = 2;
+constexpr int kMarqueeKindChange = 3;
+// The change text of a trade without a reference price, and the fill price's mark.
+constexpr const char* kMarqueeNoChange = "--";
+constexpr const char* kMarqueeFillPriceMark = " *";

@@ -63,3 +63,26 @@ void CMarqueeItem::Draw(CDC* dc, CColorSet* colors, const CRect& clip, int x, in
     dc->SelectObject(oldPen);
   }
 }
+
+CSize CMarqueeItem::TextExtent(CDC* dc, const CFontRef& font, const std::string& text) {
+  if (dc == nullptr || text.empty()) return CSize(0, 0);
+  if (font) return font->CalcTextSizeCached(dc, text);
+  return dc->GetTextExtent(text);
+}
+
+CRect CMarqueeItem::PlaceAfter(int previousRight, const CSize& extent, int gap) {
+  const int left = previousRight + (extent.cx > 0 ? gap : 0);
+  return CRect(left, 0, left + extent.cx, extent.cy);
+}
+
+void CMarqueeItem::DrawPart(CDC* dc, const std::string& text, CRect rect, int x, int y, const CRect& clip,
+                            CFont* font, COLORREF color) {
+  rect.OffsetRect(x, y);
+  CRect meet;
+  if (dc == nullptr || text.empty() || !meet.IntersectRect(rect, clip)) return;
+  CFont* old = font != nullptr ? dc->SelectObject(font) : nullptr;
+  const COLORREF oldColor = dc->SetTextColor(color);
+  dc->DrawText(text, &rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+  dc->SetTextColor(oldColor);
+  if (font != nullptr) dc->SelectObject(old);
+}

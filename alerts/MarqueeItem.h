@@ -44,6 +44,15 @@ class CMarqueeItem {
 
  protected:
   static constexpr int kSpacing = 10;
+  // The extent of a one-line text in a font (the DC's own font without one); empty for an empty text.
+  static CSize TextExtent(CDC* dc, const CFontRef& font, const std::string& text);
+  // A rectangle of the given extent placed after the previous one, the gap before it when its text is not empty.
+  static CRect PlaceAfter(int previousRight, const CSize& extent, int gap);
+  // One line of text centred in a rectangle moved to (x, y), in a font and colour, drawn only when it meets the
+  // clip rectangle; the DC's state is put back.
+  static void DrawPart(CDC* dc, const std::string& text, CRect rect, int x, int y, const CRect& clip, CFont* font,
+                       COLORREF color);
+
   std::string m_text;
   CRect m_rect;
 };

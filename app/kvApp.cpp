@@ -66,7 +66,7 @@
 #include "controls/Grid.h"
 #include "controls/MatchReportSymbols.h"
 #include "trade/matchreport/MatchReportBarWnd.h"
-#include "trade/matchreport/MatchReportMarqueeGrid.h"
+#include "trade/matchreport/MarqMatchReport.h"
 #include "pages/model/MatchReportAccounts.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 #include "trade/quickreport/QuickReportPaneWnd.h"
@@ -122,6 +122,7 @@
 #include "util/ChartPerf.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/ZIVMatchGrids.h"
+#include "alerts/MarqueeMatch.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
@@ -817,12 +818,14 @@ void CkvApp::InstallModelHooks() {
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.
   COptionPaneWnd::Register();
-  // The time-and-sales pane of a list takes mode 5's row. The match grids register their view name first; the
-  // monitor grid and the match marquee stand in under theirs until the real ones register.
+  // The time-and-sales pane of a list takes mode 5's row. The match grids and the match marquee register their
+  // view names first; the monitor grid stands in under its name until the real one registers.
   ZIVPaneWnd::Register();
   ZIVMatchGrids::Register();
+  CMarqueeMatch::Register();
   CZIVTradeView::RegisterStandIns();
-  CMatchReportMarqueeGrid::RegisterStandIn();
+  // The match-report pane's fills marquee.
+  CMarqMatchReport::Register();
   // The user pane takes mode 13's row: a web page of the user's choice in the pane's own HTML view.
   CUserPaneWnd::Register();
   // The news pane takes mode 11's row: the news store's headlines as its settings filter them; a story opens in

@@ -85,24 +85,7 @@ void CMarqNews::OnBackgroundMenu(CWnd* parent, int x, int y) {
                                              MAKELPARAM(x, y));
 }
 
-CFont* CMarqNews::GetItemFont(int kind) {
-  CFontRef font = GetItemFontRef(kind);
-  return font ? &font->GetFont() : nullptr;
-}
-
-CFontRef CMarqNews::GetItemFontRef(int kind) {
-  CNewsModeData* data = GetNewsModeData();
-  return data != nullptr ? data->GetFontRef(kind) : CFontRef();
-}
-
-HCURSOR CMarqNews::LoadGroupCursor(int id) { return LoadCursorResource(id); }
-
-void CMarqNews::DrawBackground(CDC* dc) {
-  CRect client;
-  GetClientRect(&client);
-  CColorSet* colors = GetColors();
-  dc->FillSolidRect(client, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
-}
+CModeData* CMarqNews::GetFontSettings() const { return GetNewsModeData(); }
 
 // The tip shows the whole headline over the headline.
 BOOL CMarqNews::IsTipKind(int kind) const { return kind == CMarqNewsItem::kHitHeadline; }

@@ -3,14 +3,14 @@
 // its time; the mouse on a headline shows it whole, a click opens its story in the main frame's news detail bar
 // with links to the symbols it concerns.
 
-#include "alerts/Marquee.h"
+#include "alerts/ModeMarquee.h"
 #include "data/MarqNewsBuffer.h"
 
 class CNewsArray;
 class CNewsModeData;
 class CNewsPaneWnd;
 
-class CMarqNews : public CMarquee {
+class CMarqNews : public CModeMarquee {
  public:
   CMarqNews() = default;
   ~CMarqNews() override = default;
@@ -32,10 +32,7 @@ class CMarqNews : public CMarquee {
   BOOL LoadItems(ItemArray& items) override;
   void AppendItems(ItemArray& items) override;
   void OnBackgroundMenu(CWnd* parent, int x, int y) override;
-  CFont* GetItemFont(int kind) override;
-  CFontRef GetItemFontRef(int kind) override;
-  HCURSOR LoadGroupCursor(int id) override;
-  void DrawBackground(CDC* dc) override;
+  CModeData* GetFontSettings() const override;
   BOOL IsTipKind(int kind) const override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnLButtonUp(UINT flags, CPoint point) override;

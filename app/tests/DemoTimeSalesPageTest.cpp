@@ -1,6 +1,7 @@
 // The demo's page 511 in the program's own main frame: its first frame's time-and-sales pane shows the latest
 // trades of the demo list DEMO1 in two match grids, row after row across both, as the simulated market makes
-// them; pictures for a person to look at (match-grids.png, ts-monitor.png).
+// them, and its second tab scrolls them as the match marquee; pictures for a person to look at (match-grids.png,
+// ts-monitor.png, match-marquee.png).
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,16 @@
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVTradeView.h"
 #include "tick/ZIVMatchGrids.h"
+#include "alerts/MarqueeConstants.h"
+#include "alerts/MarqueeMatch.h"
+#include "alerts/MarqueeMatchItem.h"
+#include "ext/base/RcFile.h"
+#include "platform/ui/Messages.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/panes/ZIVViewInterface.h"
 #include "controls/Grid.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "frame/MainFrame.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoMarketClock.h"
@@ -30,16 +38,21 @@ constexpr int kTimeSalesMarketRate = 40;
 constexpr int kTradeSteps = 60;
 constexpr int kTradeStepMs = 2 * 1000;
 
+// The program started and logged in, its first main frame a fixed size, page 511 opened in it; null when any
+// step failed.
+CPageViewWnd* OpenTimeSalesPage(DemoProgram& program) {
+  CMainFrame* frame = program.StartLoggedIn();
+  if (frame == nullptr || !WaitForDataService()) return nullptr;
+  frame->MoveWindow(20, 20, 1100, 760);
+  return OpenDemoPage(frame, "511");
+}
+
 }  // namespace
 
 TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   DemoMarketClock market(kTimeSalesMarketSeed, kTimeSalesMarketRate);
   DemoProgram program{"time-sales-page"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1100, 760);
-  CPageViewWnd* page = OpenDemoPage(frame, "511");
+  CPageViewWnd* page = OpenTimeSalesPage(program);
   ASSERT_NE(page, nullptr);
   ASSERT_GE(page->GetPaneFrameCount(), 2);
   auto* pane = dynamic_cast<ZIVPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
@@ -118,4 +131,90 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   EXPECT_TRUE(pane->GetArrow(FALSE)->IsWindowEnabled());
   page->UpdateWindow();
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "ts-monitor.png").string()));
+}
+
+// The frame's second tab: the same list's trades as the match marquee, one entry per symbol with its latest
+// trade, scrolling; a left click on a name hands the symbol to the page.
+TEST(DemoTimeSalesPageTest, Page511sMarqueeTabScrollsTheDemoListsLatestTrades) {
+  DemoMarketClock market(kTimeSalesMarketSeed, kTimeSalesMarketRate);
+  DemoProgram program{"time-sales-marquee"};
+  CPageViewWnd* page = OpenTimeSalesPage(program);
+  ASSERT_NE(page, nullptr);
+  CMainFrame* frame = program.MainFrame(0);
+  CPaneFrame* tabs = page->GetPaneFrame(0);
+  ASSERT_EQ(tabs->GetTabCount(), 2) << "the match grids and the match marquee";
+  tabs->SelectTab(1, TRUE);
+  auto* pane = dynamic_cast<ZIVPaneWnd*>(tabs->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetZIVModeData()->GetType(), 2);
+  auto* marquee = dynamic_cast<CMarqueeMatch*>(pane->GetView());
+  ASSERT_NE(marquee, nullptr) << "the real match marquee under its view name";
+  ASSERT_TRUE(PumpMessagesUntil([marquee] { return marquee->IsWindowVisible() && marquee->IsLoaded(); }, kDemoWaitMs));
+  CRect strip, view = pane->GetViewRect();
+  marquee->GetClientRect(&strip);
+  EXPECT_EQ(strip.Width(), view.Width()) << "the marquee spans the pane";
+  EXPECT_EQ(marquee->GetMarqueeData().GetSpeed(), pane->GetZIVModeData()->GetMarqueeData());
+
+  auto items = [marquee] {
+    std::vector<const CMarqueeMatchItem*> shown;
+    for (int g = 0; g < marquee->GetGroupCount(); ++g)
+      for (const auto& item : marquee->GetGroup(g))
+        if (const auto* match = dynamic_cast<const CMarqueeMatchItem*>(item.get())) shown.push_back(match);
+    return shown;
+  };
+  // Before a trade of the session came the strip shows the idle item: the user is logged in.
+  const CMarqueeMatchItem* first = items().front();
+  if (first->GetIndex() < 0) {
+    EXPECT_EQ(first->GetText(), LoadString(IDS_MARQUEE_MATCH_IDLE));
+    EXPECT_NE(first->GetTimeText().find('/'), std::string::npos) << "the date and time";
+  }
+  market.Run(kTradeSteps, kTradeStepMs);
+  auto trades = [&] {
+    std::set<std::string> symbols;
+    for (const CMarqueeMatchItem* item : items())
+      if (item->GetIndex() >= 0) symbols.insert(item->GetSymbolID());
+    return symbols;
+  };
+  ASSERT_TRUE(PumpMessagesUntil([&] { return trades().size() >= 3; }, kDemoWaitMs)) << "trades scroll in";
+  const std::vector<std::string>& listed = pane->GetListSymbols();
+  for (const CMarqueeMatchItem* item : items()) {
+    if (item->GetIndex() < 0) continue;
+    SCOPED_TRACE(item->GetSymbolID());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), item->GetSymbolID()), listed.end());
+    EXPECT_FALSE(item->GetText().empty()) << "the name";
+    EXPECT_FALSE(item->GetPriceText().empty());
+    EXPECT_FALSE(item->GetChangeText().empty());
+    EXPECT_EQ(item->GetTimeText().size(), 8u);
+  }
+  // The queue keeps one entry per symbol.
+  std::set<std::string> queued;
+  for (const MarqMatchItem& entry : marquee->GetQueue().GetReplay())
+    EXPECT_TRUE(queued.insert(entry.symbolId).second) << entry.symbolId << " twice";
+  std::string symbols;
+  EXPECT_EQ(marquee->GetSelectedSymbols(symbols), static_cast<int>(queued.size()));
+  const int offset = marquee->GetOffset();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return marquee->GetOffset() != offset; }, kDemoWaitMs)) << "the strip moves";
+
+  // A click on a trade's name hands its symbol to the page's linked panes.
+  marquee->SetFreeze(1);
+  CPoint at(-1, -1);
+  std::string clicked;
+  for (int x = 0; x < strip.Width() && at.x < 0; ++x)
+    for (int y = 0; y < strip.Height() && at.x < 0; ++y) {
+      int group = 0, index = 0;
+      if (!marquee->HitTestItem(x, y, &group, &index)) continue;
+      const auto* item = dynamic_cast<const CMarqueeMatchItem*>(marquee->GetGroup(group)[index].get());
+      if (item != nullptr && item->GetIndex() >= 0) {
+        at = CPoint(x, y);
+        clicked = item->GetSymbolID();
+      }
+    }
+  ASSERT_GE(at.x, 0) << "a trade's name lies in view";
+  marquee->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  marquee->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_FALSE(marquee->IsDragging()) << "a click on a name is no drag";
+  EXPECT_EQ(frame->GetSymbolBox()->GetEditText(), clicked) << "the symbol box shows the clicked trade's symbol";
+  marquee->SetFreeze(0);
+  page->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "match-marquee.png").string()));
 }

@@ -1,6 +1,7 @@
 // The fills page of the demo through the program's own start-up: after the trade login, page 512's
 // match-report pane subscribes the demo account on the order-report channels of the simulated broker, and an
-// order the simulated market fills reaches its grid as an order line and then a fill line at the top.
+// order the simulated market fills reaches its grid as an order line and then a fill line at the top, and the
+// fills marquee under the grid scrolls the fill in.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "trade/matchreport/MarqMatchReport.h"
+#include "trade/matchreport/MarqMatchReportItem.h"
 #include "trade/matchreport/MatchReportGrid.h"
 #include "trade/matchreport/MatchReportMarquee.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
@@ -42,15 +45,32 @@
 
 namespace {
 
+// The match-report pane of a frame of the page the first main frame shows, or null.
+CMatchReportPaneWnd* FillsPaneOfFrame(DemoProgram& program, int index) {
+  CMainFrame* frame = program.MainFrame(0);
+  auto* page = frame != nullptr ? dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd()) : nullptr;
+  CPaneFrame* paneFrame = page != nullptr && page->GetPaneFrameCount() > index ? page->GetPaneFrame(index) : nullptr;
+  return paneFrame != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(paneFrame->GetCurPane()) : nullptr;
+}
+
 CMatchReportPaneWnd* OpenFillsPane(DemoProgram& program) {
   CMainFrame* frame = program.MainFrame(0);
   CNUXSymbolComboBox* box = frame != nullptr ? frame->GetSymbolBox() : nullptr;
   if (box == nullptr) return nullptr;
   box->SetEditText("512");
   box->PressKey(VK_RETURN);
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  CPaneFrame* paneFrame = page != nullptr && page->GetPaneFrameCount() > 0 ? page->GetPaneFrame(0) : nullptr;
-  return paneFrame != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(paneFrame->GetCurPane()) : nullptr;
+  return FillsPaneOfFrame(program, 0);
+}
+
+// The fills a fills marquee's strip holds, in strip order (the placeholder left out).
+std::vector<CMatchReportShowItem> StripFills(const CMarqMatchReport& strip) {
+  std::vector<CMatchReportShowItem> fills;
+  for (int g = 0; g < strip.GetGroupCount(); ++g)
+    for (const auto& item : strip.GetGroup(g))
+      if (const auto* fill = dynamic_cast<const CMarqMatchReportItem*>(item.get());
+          fill != nullptr && fill->GetRecord().Note.empty())
+        fills.push_back(fill->GetRecord());
+  return fills;
 }
 
 }  // namespace
@@ -69,8 +89,11 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   ASSERT_NE(pane, nullptr) << "page 512 shows the match-report pane";
   EXPECT_EQ(pane->GetChannels(), (std::vector<std::string>{CSimReportLines::kOrderChannel,
                                                           CSimReportLines::kFillChannel}));
+  // The page's two fills panes (the grid and the marquee under it) each hold the account's subscription.
+  CMatchReportPaneWnd* marqueePane = FillsPaneOfFrame(program, 1);
+  ASSERT_NE(marqueePane, nullptr) << "page 512's second frame is the fills marquee";
   for (const char* channel : {CSimReportLines::kOrderChannel, CSimReportLines::kFillChannel}) {
-    EXPECT_EQ(g_pStockMgr->GetReportSubscriptionCount(channel, kDemoStockAccount), 1) << channel;
+    EXPECT_EQ(g_pStockMgr->GetReportSubscriptionCount(channel, kDemoStockAccount), 2) << channel;
     EXPECT_NE(msg->FindConnection(channel), nullptr) << channel;
   }
 
@@ -96,6 +119,36 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
             item.QuantityText + "; ";
   }
   EXPECT_TRUE(fillWithPrice) << "the fill's price and quantity: " << seen;
+  // The marquee under the grid scrolls the fill in: its time, account, symbol, side, price and quantity.
+  auto* strip = dynamic_cast<CMarqMatchReport*>(marqueePane->GetMarquee());
+  ASSERT_NE(strip, nullptr) << "the real fills marquee";
+  EXPECT_TRUE(strip->IsWindowVisible());
+  auto stripHasFill = [&] {
+    for (const CMatchReportShowItem& item : StripFills(*strip))
+      if (item.ReportKind == 3 && item.Symbol == "2330.TW" && item.PriceText == "590.00") return true;
+    return false;
+  };
+  ASSERT_TRUE(PumpMessagesUntil(stripHasFill, kDemoWaitMs)) << "the fill scrolls in the marquee";
+  // It moves until the fill is in view, where a person sees it.
+  auto fillInView = [&] {
+    CRect client;
+    strip->GetClientRect(&client);
+    for (int x = 0; x < client.Width(); x += 2) {
+      int group = 0, index = 0;
+      if (!strip->HitTestItem(x, client.Height() / 2, &group, &index)) continue;
+      const auto* fill = dynamic_cast<const CMarqMatchReportItem*>(strip->GetGroup(group)[index].get());
+      if (fill != nullptr && fill->GetRecord().ReportKind == 3) return true;
+    }
+    return false;
+  };
+  const int offset = strip->GetOffset();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return strip->GetOffset() != offset && fillInView(); }, kDemoWaitMs))
+      << "the fill moves into view";
+  for (const CMatchReportShowItem& item : StripFills(*strip)) {
+    EXPECT_EQ(item.AccountText, kDemoStockAccount);
+    EXPECT_FALSE(item.TimeText.empty());
+    EXPECT_FALSE(item.SideText.empty());
+  }
   EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "fills-pane.png").string()));
 
   // A reload empties the grid and asks the broker for every record again: the same lines come back.
@@ -113,6 +166,9 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   EXPECT_TRUE(marquee->GetMarqueeWnd()->IsWindowVisible());
   EXPECT_FALSE(grid->IsWindowVisible());
   EXPECT_EQ(marquee->GetItemCount(), grid->GetItems().GetSize());
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !StripFills(*dynamic_cast<CMarqMatchReport*>(marquee)).empty(); },
+                                kDemoWaitMs))
+      << "the whole-pane marquee scrolls the same fills";
   pane->UpdateWindow();
   EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "fills-marquee.png").string()));
   pane->SendMessage(WM_COMMAND, 9225, 0);

@@ -23,7 +23,7 @@
 namespace {
 
 // The row's geometry: a 2-pixel margin, the edit line 80 pixels wide, a field's gaps.
-constexpr int kTitleMargin = 2;
+constexpr int kSearchTitleMargin = 2;
 constexpr int kTitleEditWidth = 80;
 constexpr int kSearchRowPad = 2;
 constexpr int kSearchRowGap = 8;
@@ -213,11 +213,11 @@ void CMiniQuoteSearchWnd::OnSize(UINT type, int cx, int cy) {
 }
 
 void CMiniQuoteSearchWnd::Layout(int cx, int cy) {
-  m_drawRect = CRect(kTitleMargin, kTitleMargin, cx - kTitleMargin, cy - kTitleMargin);
+  m_drawRect = CRect(kSearchTitleMargin, kSearchTitleMargin, cx - kSearchTitleMargin, cy - kSearchTitleMargin);
   if (m_edit.GetSafeHwnd() == nullptr) return;
   const int right = cx - 1;
   m_edit.MoveWindow(CRect(right - kTitleEditWidth, m_drawRect.top + 1, right, std::max(m_drawRect.top + 2, cy - 4 - 1)), TRUE);
-  m_drawRect.right = std::max<int>(m_drawRect.left, right - kTitleEditWidth - kTitleMargin);
+  m_drawRect.right = std::max<int>(m_drawRect.left, right - kTitleEditWidth - kSearchTitleMargin);
 }
 
 BOOL CMiniQuoteSearchWnd::IsHidden(UINT field) const {

@@ -3,6 +3,7 @@
 // report lines reach its grid, the wheel, and a second pane's feed when the first closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -25,7 +26,10 @@
 #include "testsupport/TempFolder.h"
 #include "trade/matchreport/MatchReportGrid.h"
 #include "trade/matchreport/MatchReportMarquee.h"
-#include "trade/matchreport/MatchReportMarqueeGrid.h"
+#include "trade/matchreport/MarqMatchReport.h"
+#include "trade/matchreport/MarqMatchReportItem.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/WindowPlacement.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 #include "config/Config.h"
 #include "pages/model/MatchReportAccounts.h"
@@ -68,7 +72,7 @@ class MatchReportPaneTest : public PageWindowTestBase {
     HVTestReset();
     ASSERT_TRUE(RegisterMatchReportModeDataClass());
     ASSERT_TRUE(CMatchReportPaneWnd::Register());
-    CMatchReportMarqueeGrid::RegisterStandIn();
+    CMarqMatchReport::Register();
     PageWindowTestBase::SetUp();
     ASSERT_TRUE(CFontMgr2::Init());
   }
@@ -315,6 +319,44 @@ TEST_F(MatchReportPaneTest, TheMarqueeShowsTheAcceptedRecordsInsteadOfTheGridAnd
     EXPECT_EQ(marquee->GetItemCount(), feed.items);
   }
   EXPECT_EQ(marquee->GetItemCount(), pane->GetGrid()->GetItems().GetSize());
+
+  // The strip takes one fill after another, the newest first, in fill items of their own.
+  auto* strip = dynamic_cast<CMarqMatchReport*>(window);
+  ASSERT_NE(strip, nullptr) << "the real fills marquee under its name";
+  auto serials = [strip] {
+    std::vector<int> shown;
+    for (int g = 0; g < strip->GetGroupCount(); ++g)
+      for (const auto& item : strip->GetGroup(g))
+        if (const auto* fill = dynamic_cast<const CMarqMatchReportItem*>(item.get());
+            fill != nullptr && fill->GetRecord().Note.empty())
+          shown.push_back(fill->GetRecord().Serial);
+    return shown;
+  };
+  const int offset = strip->GetOffset();
+  ASSERT_TRUE(SpinUntil([&] { return serials().size() >= 2; }, 20000)) << "the strip takes the fills";
+  const std::vector<int> shown = serials();
+  EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 2), (std::vector<int>{3, 1}));
+  EXPECT_NE(strip->GetOffset(), offset) << "the strip moves";
+  // A right click over a fill opens the pane's own menu (its view commands), not an item menu.
+  std::vector<UINT> menuIds;
+  CMenu::TrackResponder before = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) menuIds.push_back(menu.GetMenuItemID(i));
+    return 0u;
+  });
+  strip->SetFreeze(1);
+  CRect stripRect;
+  strip->GetClientRect(&stripRect);
+  CPoint over(-1, stripRect.Height() / 2);
+  for (int x = 0; x < stripRect.Width() && over.x < 0; ++x)
+    for (int y = 0; y < stripRect.Height() && over.x < 0; ++y)
+      if (strip->HitTestItem(x, y, nullptr, nullptr)) over = CPoint(x, y);
+  ASSERT_GE(over.x, 0) << "a fill's symbol lies in view";
+  ClientToScreen(strip->GetSafeHwnd(), &over);
+  strip->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(strip->GetSafeHwnd()), MAKELPARAM(over.x, over.y));
+  CMenu::SetTrackResponder(before);
+  strip->SetFreeze(0);
+  EXPECT_NE(std::find(menuIds.begin(), menuIds.end(), 9226u), menuIds.end()) << "menu 9220's view items";
+  EXPECT_NE(std::find(menuIds.begin(), menuIds.end(), 9225u), menuIds.end());
   // The topic read again: the marquee starts again from what the grid keeps.
   ReportMessage header("RPT1", "1234567");
   pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_HEADER, reinterpret_cast<LPARAM>(header.Symbol()));
@@ -323,6 +365,8 @@ TEST_F(MatchReportPaneTest, TheMarqueeShowsTheAcceptedRecordsInsteadOfTheGridAnd
   for (UINT command : {9223u, 9221u}) {
     pane->SendMessage(WM_COMMAND, command, 0);
     EXPECT_EQ(marquee->GetSpeed(), static_cast<int>(command - 9220));
+    EXPECT_EQ(strip->GetMarqueeData().GetSpeed(), CMarqueeData::kOptionSpeeds[command - 9221])
+        << "options 1, 2, 3 step as speeds 0, 3, 6";
   }
   // A dragged splitter bar stops it; the drag's end lets it go on.
   pane->OnSuspend(TRUE);
