@@ -580,8 +580,12 @@ void CGrid::OnPaint(CDC& dc) {
   if (client.IsRectEmpty()) return;
   CDC* target = &dc;
   if (m_doubleBuffered) target = GetMemDC(client.Width(), client.Height(), FALSE);
-  DrawBackground(*target, client);
-  if (m_columnCount > 0) PaintContent(*target, client);
+  // Only what the window system asks for is drawn: a grid that repaints a few rows of a notification does not
+  // lay out the text of all the others only to have it clipped away.
+  CRect update;
+  if (dc.GetClipBox(&update) == 0 || !update.IntersectRect(update, client)) update = client;
+  DrawBackground(*target, update);
+  if (m_columnCount > 0) PaintContent(*target, update);
   if (target != &dc) dc.BitBlt(0, 0, client.Width(), client.Height(), target, 0, 0, SRCCOPY);
   DrawDragLineOver(dc, client);
 }

@@ -1,5 +1,6 @@
 // The match grids' hot path: one notification's ten trades taken into the row circle of two fill grids and the
-// rows they changed painted by the window system, beside the anchor of one fill of both grids' surface.
+// rows they changed painted by the window system, and the grids' own drawing of those rows alone, beside the
+// anchor of one fill of both grids' surface.
 
 #include <memory>
 #include <string>
@@ -74,11 +75,17 @@ struct MatchGridsWorld {
     return record;
   }
 
-  // What ZIVMatchGrids does for a notification: the trades into the circle, the changed rows repainted.
-  void Notification() {
+  // The trades of a notification into the circle; the rows they changed.
+  std::vector<CMatchGridCircle::Row> ShowTrades() {
     std::vector<CMatchGridCircle::Row> repaint;
     for (int k = 0; k < kTradesPerNotification; ++k)
       for (const CMatchGridCircle::Row& row : circle.Show(Trade())) repaint.push_back(row);
+    return repaint;
+  }
+
+  // What ZIVMatchGrids does for a notification: the trades into the circle, the changed rows repainted.
+  void Notification() {
+    const std::vector<CMatchGridCircle::Row> repaint = ShowTrades();
     for (auto& grid : grids) grid->UnmarkRow();
     for (const CMatchGridCircle::Row& row : repaint) grids[static_cast<size_t>(row.grid)]->InvalidateRow(row.row, TRUE);
     CMatchGridCircle::Row marked;
@@ -122,7 +129,26 @@ void BM_MatchGridsTenTradesRepaint(benchmark::State& state) {
   state.counters["trades"] = static_cast<double>(w.trades);
 }
 
+// The grids' own part of a notification: its trades into the circle and the changed rows drawn into the
+// surface as the grids' paint draws them, without the window system's passing of the pixels to the screen.
+void BM_MatchGridsTenTradesDraw(benchmark::State& state) {
+  MatchGridsWorld& w = World();
+  if (!Ready(w, state)) return;
+  for (auto _ : state) {
+    const std::vector<CMatchGridCircle::Row> rows = w.ShowTrades();
+    for (int g = 0; g < kGrids; ++g) {
+      CRect update;
+      for (const CMatchGridCircle::Row& row : rows) {
+        CRect rect;
+        if (row.grid == g && w.grids[static_cast<size_t>(g)]->GetRowRect(row.row, &rect)) update.UnionRect(update, rect);
+      }
+      if (!update.IsRectEmpty()) w.grids[static_cast<size_t>(g)]->PaintContent(w.surfaceDC, update);
+    }
+  }
+}
+
 BENCHMARK(BM_MatchGridsSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatchGridsTenTradesRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchGridsTenTradesDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
