@@ -10,30 +10,6 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 
-int CMarqueeMatchItem::StateOf(int price, int change, int limitUp, int limitDown) {
-  if (price >= 1 && price == limitUp) return kStateLimitUp;
-  if (change < 1 && price >= 1 && price == limitDown) return kStateLimitDown;
-  if (change >= 1 && price >= 1) return kStateUp;
-  if (change < 0 && price >= 1) return kStateDown;
-  return kStatePlain;
-}
-
-int CMarqueeMatchItem::PriceTextColor(int state) {
-  switch (state) {
-    case kStateLimitUp: return CLR_LIMIT_UP;
-    case kStateLimitDown: return CLR_LIMIT_DOWN;
-    case kStateUp: return CLR_UP;
-    case kStateDown: return CLR_DOWN;
-    default: return CLR_TEXT;
-  }
-}
-
-int CMarqueeMatchItem::PriceBackColor(int state) {
-  if (state == kStateLimitUp) return CLR_LIMIT_UP_BACK;
-  if (state == kStateLimitDown) return CLR_LIMIT_DOWN_BACK;
-  return -1;
-}
-
 CMarqueeMatchItem::CMarqueeMatchItem() { m_text.clear(); }
 
 void CMarqueeMatchItem::SetMatch(const MarqMatchItem& match) {
@@ -48,7 +24,7 @@ void CMarqueeMatchItem::SetMatch(const MarqMatchItem& match) {
   m_symbolType = match.symbolType;
   m_symbolId = match.symbolId;
   m_index = match.index;
-  m_state = StateOf(m_price, m_change, m_limitUp, m_limitDown);
+  m_state = MatchPriceStateOf(m_price, m_change, m_limitUp, m_limitDown);
 }
 
 void CMarqueeMatchItem::Measure(CDC* dc, const CFontRef& font0, const CFontRef& font1) {
@@ -112,18 +88,18 @@ void CMarqueeMatchItem::Draw(CDC* dc, CColorSet* colors, const CRect& clip, int 
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   DrawPart(dc, m_text, m_rect, x, y, clip, font0, text);
   DrawPart(dc, m_timeText, m_timeRect, x, y, clip, font1, text);
-  m_state = StateOf(m_price, m_change, m_limitUp, m_limitDown);
+  m_state = MatchPriceStateOf(m_price, m_change, m_limitUp, m_limitDown);
   CRect price = m_priceRect;
   price.OffsetRect(x, y);
   CRect meet;
-  if (const int back = PriceBackColor(m_state); back >= 0 && !m_priceText.empty() && meet.IntersectRect(price, clip))
+  if (const int back = MatchPriceBackColor(m_state); back >= 0 && !m_priceText.empty() && meet.IntersectRect(price, clip))
     dc->FillSolidRect(price, colors->GetColor(back));
-  DrawPart(dc, m_priceText, m_priceRect, x, y, clip, font1, colors->GetColor(PriceTextColor(m_state)));
+  DrawPart(dc, m_priceText, m_priceRect, x, y, clip, font1, colors->GetColor(MatchPriceTextColor(m_state)));
   CRect change = m_changeRect;
   change.OffsetRect(x, y);
   if (!m_changeText.empty() && meet.IntersectRect(change, clip)) {
-    const bool up = m_state == kStateUp || m_state == kStateLimitUp;
-    const bool down = m_state == kStateDown || m_state == kStateLimitDown;
+    const bool up = m_state == kPriceUp || m_state == kPriceLimitUp;
+    const bool down = m_state == kPriceDown || m_state == kPriceLimitDown;
     const int side = change.Height() - kMarqueeTriangleShrink;
     if (up || down)
       CDrawFunc::DrawTriangle(dc, CRect(change.left + 1, change.top + 1, change.left + 1 + side, change.top + 1 + side),

@@ -6,20 +6,12 @@
 #include <string>
 
 #include "alerts/MarqueeItem.h"
+#include "controls/MatchPriceState.h"
 
 struct MarqMatchItem;
 
 class CMarqueeMatchItem : public CMarqueeItem {
  public:
-  // The price's colour state: 1 plain, 2 up, 3 down, 4 at the limit up, 5 at the limit down.
-  enum State { kStatePlain = 1, kStateUp = 2, kStateDown = 3, kStateLimitUp = 4, kStateLimitDown = 5 };
-  // The state of a price against its change and limits (the first condition that holds).
-  static int StateOf(int price, int change, int limitUp, int limitDown);
-  // The colour-table entries the price text is drawn in for a state: its text and, for the limit states (an
-  // opaque text), its background; -1 for none.
-  static int PriceTextColor(int state);
-  static int PriceBackColor(int state);
-
   CMarqueeMatchItem();
 
   // Takes the trade's texts and values.
@@ -42,6 +34,7 @@ class CMarqueeMatchItem : public CMarqueeItem {
   const std::string& GetChangeText() const { return m_changeText; }
   const std::string& GetSymbolID() const { return m_symbolId; }
   int GetIndex() const { return m_index; }
+  // The price's colour state (MatchPriceState.h).
   int GetState() const { return m_state; }
   int GetPrice() const { return m_price; }
   int GetChange() const { return m_change; }
@@ -56,7 +49,7 @@ class CMarqueeMatchItem : public CMarqueeItem {
   std::string m_priceText;
   std::string m_changeText;
   std::string m_timeText;
-  int m_state = kStatePlain;
+  int m_state = kPricePlain;
   int m_limitUp = 0;
   int m_limitDown = 0;
   int m_change = 0;

@@ -5,6 +5,7 @@
 
 #include "config/ColorSet.h"
 #include "controls/MatchGridShowBuffer.h"
+#include "controls/MatchPriceState.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr int kFallbackFontHeight = 14;
 constexpr int kCellMargin = 3;
 
-bool IsTextField(int field) { return field == kFieldSymbolID || field == kFieldName; }
-
 }  // namespace
+
+bool CMatchGrid::IsTextField(int field) { return field == kFieldSymbolID || field == kFieldName; }
 
 int CMatchGrid::Create(CWnd* parent, const CRect& rect, UINT id) {
   if (!CGrid::Create(parent, rect, id)) return -1;
@@ -104,11 +105,23 @@ void CMatchGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   const int field = m_fields[static_cast<size_t>(column)];
   std::string text;
   m_ring->GetFieldText(position, field, text, -1);
-  // Prices, changes and the time take the trade's direction against the day's reference.
+  // Prices, changes and the time take the trade's direction against the day's reference; a price at a limit
+  // stands on the limit's block in the limit's text colour.
   const CMatchRecord::Field* change = record->Find(kFieldChange);
   int colour = kClrText;
   if (!IsTextField(field) && change != nullptr && change->value != kMissingInt && change->value != 0)
     colour = change->value > 0 ? kClrUp : kClrDown;
+  if (field == kFieldLast) {
+    const CMatchRecord::Field* price = record->Find(kFieldLast);
+    const int changed = change != nullptr && change->value != kMissingInt ? change->value : 0;
+    const int state = price != nullptr && price->value != kMissingInt
+                          ? MatchPriceStateOf(price->value, changed, record->limitUp, record->limitDown)
+                          : kPricePlain;
+    if (const int back = MatchPriceBackColor(state); back >= 0) {
+      dc.FillSolidRect(rect, Colour(back, RGB(255, 0, 0)));
+      colour = MatchPriceTextColor(state);
+    }
+  }
   const CFontRef& font = IsTextField(field) ? m_textFont : m_digitFont;
   CFont* old = font ? dc.SelectObject(&font->GetFont()) : nullptr;
   dc.SetBkMode(TRANSPARENT);

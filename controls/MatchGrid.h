@@ -21,6 +21,8 @@ class CMatchGrid : public CQuoteDraw {
   static constexpr int kClrNewestRow = 35;
   static constexpr int kClrEvenRow = 58;
 
+  // The symbol id and the name are texts, drawn in the text font and left-aligned; the rest are values.
+  static bool IsTextField(int field);
   // 0, or -1 when the window cannot be made.
   int Create(CWnd* parent, const CRect& rect, UINT id);
   void SetGridIndex(int index) { m_index = index; }

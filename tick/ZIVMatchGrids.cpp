@@ -105,6 +105,7 @@ void ZIVMatchGrids::SetupColumns() {
     width = std::max(width, wideWidth * (static_cast<int>(titles[c].size()) / 2 + 1));
     widths.push_back(width + 2 * kCellMargin);
   }
+  m_fields = fields;
   for (size_t i = 0; i < m_grids.size(); ++i) {
     CMatchGrid& grid = *m_grids[i];
     grid.ClearColumns();
@@ -182,6 +183,45 @@ void ZIVMatchGrids::Repaint(const std::vector<CMatchGridCircle::Row>& rows) {
     if (CMatchGrid* grid = GetGrid(marked.grid)) grid->MarkNewestRow(marked.row);
 }
 
+int ZIVMatchGrids::WantedWidth(CDC& dc, int field, const std::string& text) const {
+  ZIVModeData* data = m_pane != nullptr ? m_pane->GetZIVModeData() : nullptr;
+  CFontRef font = data != nullptr ? data->GetFontRef(CMatchGrid::IsTextField(field) ? kTextFont : kDigitFont) : CFontRef();
+  CFontRef digit = data != nullptr ? data->GetFontRef(kDigitFont) : CFontRef();
+  if (!font || !digit || text.empty()) return 0;
+  const int digitWidth = std::max(1, digit->GetDigitWidth());
+  // The change keeps two digits' room for its triangle; the other values half a digit's.
+  const int extra = field == kFieldChange ? 2 * digitWidth : digitWidth / 2;
+  return static_cast<int>(font->CalcTextSizeCached(&dc, text).cx) + extra + 2 * kCellMargin;
+}
+
+void ZIVMatchGrids::WidenForEntries(const std::vector<CMatchGridCircle::Row>& rows) {
+  if (m_grids.empty() || rows.empty()) return;
+  CMatchGridShowBuffer& ring = m_circle.GetRing();
+  CDC dc;
+  std::vector<int> wanted(m_fields.size(), 0);
+  for (const CMatchGridCircle::Row& row : rows) {
+    const int position = m_circle.SlotOf(row.grid, row.row);
+    if (position < 0 || ring.GetEntry(position) == nullptr) continue;
+    for (size_t c = 0; c < m_fields.size(); ++c) {
+      if (m_fields[c] == kZIVMissing) continue;
+      std::string text;
+      ring.GetFieldText(position, m_fields[c], text, -1);
+      wanted[c] = std::max(wanted[c], WantedWidth(dc, m_fields[c], text));
+    }
+  }
+  std::vector<UINT> widths;
+  m_grids.front()->GetColumnWidths(widths);
+  bool wider = false;
+  for (size_t c = 0; c < wanted.size() && c < widths.size(); ++c) wider = wider || wanted[c] > static_cast<int>(widths[c]);
+  if (!wider) return;
+  for (auto& grid : m_grids) {
+    for (size_t c = 0; c < wanted.size() && c < widths.size(); ++c)
+      if (wanted[c] > static_cast<int>(widths[c])) grid->WidenColumn(static_cast<int>(c), wanted[c]);
+    grid->UpdateLayout();
+    grid->Invalidate(FALSE);
+  }
+}
+
 int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
   CStockList* list = m_pane != nullptr ? m_pane->GetBoundList() : nullptr;
   if (list == nullptr || payload == nullptr) return 0;
@@ -189,7 +229,9 @@ int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
   // The entry's trades since the last queued are taken, so no kind of notification queues a trade twice.
   const int entry = m_pane->FindTradeEntry(type, payload);
   if (entry >= 0) m_queue.AddNewMatches(entry);
-  Repaint(m_circle.ShowPending(m_queue));
+  const std::vector<CMatchGridCircle::Row> rows = m_circle.ShowPending(m_queue);
+  WidenForEntries(rows);
+  Repaint(rows);
   list->Release();
   return entry >= 0 ? 1 : 0;
 }

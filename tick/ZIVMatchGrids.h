@@ -53,9 +53,16 @@ class ZIVMatchGrids : public CObject, public IZRRTMonitortUI {
   void LayoutGrids(const CRect& client, const CRect& title);
   void RebuildSlots(int kind);
   void Repaint(const std::vector<CMatchGridCircle::Row>& rows);
+  // The trades the rows show: a column narrower than a trade's text (with its room for the change's triangle)
+  // widens in every grid, which is then laid out and repainted; nothing changes when every text fits.
+  void WidenForEntries(const std::vector<CMatchGridCircle::Row>& rows);
+  // A column's room for a trade's text of a field: the text and its margins.
+  int WantedWidth(CDC& dc, int field, const std::string& text) const;
 
   ZIVPaneWnd* m_pane = nullptr;
   std::vector<std::unique_ptr<CMatchGrid>> m_grids;
   CMatchGridNotifyBuffer m_queue;
   CMatchGridCircle m_circle;
+  // The quote field of each column, as the grids show them.
+  std::vector<int> m_fields;
 };

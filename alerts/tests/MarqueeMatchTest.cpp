@@ -167,23 +167,23 @@ TEST(MarqueeMatchItemTest, APricesStateAndColoursFollowItsChangeAndLimits) {
     int state, text, back;
   };
   const Row kRows[] = {
-      {"at the limit up", 100, 5, 100, 80, CMarqueeMatchItem::kStateLimitUp, CLR_LIMIT_UP, CLR_LIMIT_UP_BACK},
-      {"at the limit up without a change", 100, 0, 100, 80, CMarqueeMatchItem::kStateLimitUp, CLR_LIMIT_UP,
+      {"at the limit up", 100, 5, 100, 80, kPriceLimitUp, CLR_LIMIT_UP, CLR_LIMIT_UP_BACK},
+      {"at the limit up without a change", 100, 0, 100, 80, kPriceLimitUp, CLR_LIMIT_UP,
        CLR_LIMIT_UP_BACK},
-      {"at the limit down", 80, -5, 100, 80, CMarqueeMatchItem::kStateLimitDown, CLR_LIMIT_DOWN, CLR_LIMIT_DOWN_BACK},
-      {"at the limit down but up (a limit below the reference)", 80, 5, 100, 80, CMarqueeMatchItem::kStateUp, CLR_UP,
+      {"at the limit down", 80, -5, 100, 80, kPriceLimitDown, CLR_LIMIT_DOWN, CLR_LIMIT_DOWN_BACK},
+      {"at the limit down but up (a limit below the reference)", 80, 5, 100, 80, kPriceUp, CLR_UP,
        -1},
-      {"up", 90, 1, 100, 80, CMarqueeMatchItem::kStateUp, CLR_UP, -1},
-      {"down", 90, -1, 100, 80, CMarqueeMatchItem::kStateDown, CLR_DOWN, -1},
-      {"unchanged", 90, 0, 100, 80, CMarqueeMatchItem::kStatePlain, CLR_TEXT, -1},
-      {"no price", 0, 5, 0, 0, CMarqueeMatchItem::kStatePlain, CLR_TEXT, -1},
+      {"up", 90, 1, 100, 80, kPriceUp, CLR_UP, -1},
+      {"down", 90, -1, 100, 80, kPriceDown, CLR_DOWN, -1},
+      {"unchanged", 90, 0, 100, 80, kPricePlain, CLR_TEXT, -1},
+      {"no price", 0, 5, 0, 0, kPricePlain, CLR_TEXT, -1},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
-    const int state = CMarqueeMatchItem::StateOf(row.price, row.change, row.up, row.down);
+    const int state = MatchPriceStateOf(row.price, row.change, row.up, row.down);
     EXPECT_EQ(state, row.state);
-    EXPECT_EQ(CMarqueeMatchItem::PriceTextColor(state), row.text);
-    EXPECT_EQ(CMarqueeMatchItem::PriceBackColor(state), row.back);
+    EXPECT_EQ(MatchPriceTextColor(state), row.text);
+    EXPECT_EQ(MatchPriceBackColor(state), row.back);
   }
 }
 
@@ -199,7 +199,7 @@ TEST(MarqueeMatchItemTest, ItsPartsFollowOneAnotherAfterTheNameAndItsWidthLeaves
   match.symbolId = "2330.TW";
   CMarqueeMatchItem item;
   item.SetMatch(match);
-  EXPECT_EQ(item.GetState(), CMarqueeMatchItem::kStateUp);
+  EXPECT_EQ(item.GetState(), kPriceUp);
   CDC dc;
   item.Measure(&dc, CFontRef(), CFontRef());
   const CRect name = item.GetRect();

@@ -24,6 +24,8 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/panes/ZIVViewInterface.h"
 #include "controls/Grid.h"
+#include "config/FontMgr2.h"
+#include "platform/ui/DC.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "frame/MainFrame.h"
 #include "platform/ui/Screenshot.h"
@@ -98,6 +100,24 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
     }
   }
   EXPECT_EQ(drawn, std::min(ring.GetCount(), 2 * gridRows - 1)) << "every row but the separator shows a trade";
+  // Each column is as wide as the widest text a trade brought it, in the font it is drawn in.
+  CDC measure;
+  for (int grid = 0; grid < view->GetGridCount(); ++grid) {
+    std::vector<UINT> widths;
+    view->GetGrid(grid)->GetColumnWidths(widths);
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+      const int field = pane->GetColumnField(column);
+      const CFontRef font = data->GetFontRef(CMatchGrid::IsTextField(field) ? kFontKindText : kFontKindDigit);
+      ASSERT_TRUE(font);
+      for (int position = 0; position < ring.GetCapacity(); ++position) {
+        if (ring.GetEntry(position) == nullptr) continue;
+        std::string text;
+        ring.GetFieldText(position, field, text, -1);
+        EXPECT_GE(static_cast<int>(widths[static_cast<size_t>(column)]), font->CalcTextSizeCached(&measure, text).cx)
+            << "grid " << grid << " column " << column << ": " << text;
+      }
+    }
+  }
   EXPECT_GT(symbols.size(), 2u);
   CMatchGridCircle::Row marked;
   ASSERT_TRUE(circle.GetMarked(marked));
