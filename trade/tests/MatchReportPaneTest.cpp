@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "config/FontMgr2.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Bitmap.h"
+#include "config/ColorSet.h"
+#include "config/ColorIndex.h"
 #include "controls/tests/MatchReportLines.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
@@ -423,3 +427,62 @@ TEST_F(MatchReportPaneTest, ASystemPageSetReadsAndWritesItsAccountsInMatchReport
 }
 
 }  // namespace
+
+// A fill item of the fills marquee: its parts one after another from x = 50, the price measured with its mark,
+// and a price at the symbol's limit up on a block of the up colour in the limit-up text colour (the limit down
+// on the down colour); other prices stand on the ground.
+TEST(MarqMatchReportItemTest, ItsPartsFollowOneAnotherAndALimitPriceStandsOnTheUpOrDownBlock) {
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
+  CColorSet colors;
+  ASSERT_TRUE(colors.LoadScheme(0));
+  struct Row {
+    const char* name;
+    int price;
+    int block;  // the colour-table entry behind the price, 0 for none
+  };
+  const Row kRows[] = {{"at the limit up", 6600, CLR_UP}, {"at the limit down", 5400, CLR_DOWN}, {"between", 6000, 0}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CMatchReportShowItem fill;
+    fill.TimeText = "09:01:02";
+    fill.AccountText = "9801234";
+    fill.Name = "台積電";
+    fill.SideText = "買進";
+    fill.MarketText = "上市";
+    fill.Price = row.price;
+    fill.PriceText = std::to_string(row.price / 100) + ".00";
+    fill.QuantityText = "1";
+    fill.RefPrice1 = 6600;
+    fill.RefPrice2 = 5400;
+    fill.SideCode = 1;
+    EXPECT_EQ(CMarqMatchReportItem::PriceFill(fill), row.block);
+    CMarqMatchReportItem item;
+    item.SetItem(fill);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 600, 40));
+    dc.SelectObject(&bitmap);
+    item.Measure(&dc, CFontRef(), CFontRef());
+    EXPECT_EQ(item.GetTimeRect().left, 50);
+    const CRect price = item.GetPriceRect();
+    EXPECT_GT(price.Width(), dc.GetTextExtent(fill.PriceText).cx) << "the price keeps room for its mark";
+    EXPECT_EQ(item.GetWidth(), item.GetExtraRect().right);
+    dc.FillSolidRect(CRect(0, 0, 600, 40), colors.GetColor(CLR_BACKGROUND));
+    item.Draw(&dc, &colors, CRect(0, 0, 600, 40), 0, 0, 0, nullptr, nullptr);
+    int block = 0, limitText = 0;
+    for (int y = price.top; y < price.bottom; ++y)
+      for (int x = price.left; x < price.right; ++x) {
+        const COLORREF pixel = dc.GetPixel(x, y);
+        block += row.block != 0 && pixel == colors.GetColor(row.block) ? 1 : 0;
+        limitText += pixel == colors.GetColor(CLR_LIMIT_UP) ? 1 : 0;
+      }
+    if (row.block != 0) {
+      EXPECT_GT(block, price.Width() * price.Height() / 3) << "the block";
+      EXPECT_GT(limitText, 0) << "the limit's text colour";
+    } else {
+      EXPECT_EQ(limitText, 0);
+    }
+  }
+}
