@@ -225,6 +225,8 @@ void ZIVMatchGrids::WidenForEntries(const std::vector<CMatchGridCircle::Row>& ro
 int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
   CStockList* list = m_pane != nullptr ? m_pane->GetBoundList() : nullptr;
   if (list == nullptr || payload == nullptr) return 0;
+  // The pane keeps the texts of changed symbols and rebuilds for them only when its view takes the notification.
+  if (ZIVPaneWnd::IsListChangeNotify(type)) return 1;
   list->AddRef();
   // The entry's trades since the last queued are taken, so no kind of notification queues a trade twice.
   const int entry = m_pane->FindTradeEntry(type, payload);

@@ -36,11 +36,9 @@ constexpr int kSecondsPerMinute = 60;
 // The font of the grids: the mode's digit font.
 constexpr int kDigitFont = kFontKindDigit;
 
-// The stand-in under the three view names; a real class registered first keeps its name.
+// The stand-in under the monitor grid's name; a real class registered first keeps it.
 const CRuntimeClass kStandIns[] = {
     {kZIVViewMonitor, &CZIVMonitorView::CreateNewObject, &CObject::GetThisClass},
-    {kZIVViewMatchGrids, &CZIVTradeView::CreateNewObject, &CObject::GetThisClass},
-    {kZIVViewMarquee, &CZIVTradeView::CreateNewObject, &CObject::GetThisClass},
 };
 
 std::string TimeText(int seconds) {

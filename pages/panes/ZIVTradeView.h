@@ -1,8 +1,9 @@
 #pragma once
-// CZIVTradeView: the view of the time-and-sales pane while no real monitor grid, match grids or match marquee is
-// in the terminal: the latest trades of the bound list's symbols, newest first, in one to five grids read like
-// newspaper columns (the first grid's rows go on in the second). Its columns are the pane's column vocabulary;
-// a trade is taken when a notification of a list symbol brings another day volume than the last one seen.
+// CZIVTradeView: the trade list under the time-and-sales pane's monitor-grid stand-in (CZIVMonitorView) while no
+// real monitor grid is in the terminal: the latest trades of the bound list's symbols, newest first, in one to
+// five grids read like newspaper columns (the first grid's rows go on in the second). Its columns are the pane's
+// column vocabulary; a trade is taken when a notification of a list symbol brings another day volume than the
+// last one seen.
 
 #include <map>
 #include <memory>
@@ -42,7 +43,7 @@ class CZIVTradeView : public CObject, public IZRRTMonitortUI, public IZIVMonitor
   CZIVTradeView() = default;
   ~CZIVTradeView() override;
 
-  // Registers the view under each view name no real class took.
+  // Registers the monitor-grid stand-in under the monitor grid's name unless a real class took it.
   static void RegisterStandIns();
 
   // One trade: the symbol, its list entry, the cell texts by column and the price's direction (1 up, -1 down).

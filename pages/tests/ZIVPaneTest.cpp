@@ -1,6 +1,7 @@
-// The time-and-sales pane of a symbol list: its column vocabulary, its view of the list's latest trades, and how
-// it takes wheel turns, lists, merged refresh requests, change notifications and its commands' states. The pane
-// runs in a page frame over a real stock manager with a user list and the quote library's store.
+// The time-and-sales pane of a symbol list with its monitor grid: its column vocabulary, how it takes wheel
+// turns, and the grid's columns, widths, sort, title button and print. The pane runs in a page frame over a real
+// stock manager with a user list and the quote library's store (the match views' cases run in the tick tests,
+// which link them).
 
 #include <gtest/gtest.h>
 
@@ -34,42 +35,10 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/ResponderScope.h"
-#include "pages/tests/PageWindowFixture.h"
+#include "pages/tests/ZIVPaneFixture.h"
 #include "platform/ui/Menu.h"
 #include "testsupport/TempFolder.h"
 #include "ext/base/XmlAttrSet.h"
-
-namespace {
-
-constexpr const char* kListXml =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?><SymbolLists Default=\"L1\">"
-    "<List ID=\"L1\" Name=\"First\" Type=\"1\">AAA.TW,BBB.TW,CCC.TW</List>"
-    "<List ID=\"L2\" Name=\"Second\" Type=\"1\">CCC.TW</List></SymbolLists>";
-constexpr int kFontSize = 14;
-const char* const kSymbols[] = {"AAA.TW", "BBB.TW", "CCC.TW"};
-
-// The settings of a pane: a Mode element of these attributes (and the marquee speed it must carry) loaded.
-void Apply(ZIVModeData& data, const std::vector<std::pair<const char*, std::string>>& attrs) {
-  pugi::xml_document doc;
-  pugi::xml_node mode = doc.append_child("Mode");
-  mode.append_attribute(ZIVModeData::kAttrMarqueeData) = ZIVModeData::kDefaultMarqueeSpeed;
-  for (const auto& [name, value] : attrs) {
-    pugi::xml_attribute attr = mode.attribute(name);
-    (attr ? attr : mode.append_attribute(name)) = value.c_str();
-  }
-  ASSERT_TRUE(data.Load(CXmlAttrSet::CreatePtr(mode, false).get(), 0));
-}
-
-// A data notification's buffer with a symbol text at an offset and a 16-bit code at another.
-std::vector<char> Payload(const std::string& text, size_t textAt, int code, size_t codeAt) {
-  std::vector<char> buffer(HQ_NOTIFY_SIZE, 0);
-  std::memcpy(buffer.data() + textAt, text.data(), text.size());
-  const std::int16_t value = static_cast<std::int16_t>(code);
-  std::memcpy(buffer.data() + codeAt, &value, sizeof(value));
-  return buffer;
-}
-
-}  // namespace
 
 // ---- the column vocabulary --------------------------------------------------------------------------------------
 
@@ -95,7 +64,7 @@ TEST(ZIVColumnsTest, CodesFieldsAndTitlesFollowTheSettings) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     ZIVModeData data;
-    Apply(data, row.attrs);
+    ZIVPaneFixture::Apply(data, row.attrs);
     std::vector<int> codes, fields;
     for (int column = 0; ZIVColumnCode(&data, column, row.monitor) != kZIVMissing; ++column) {
       codes.push_back(ZIVColumnCode(&data, column, row.monitor));
@@ -113,104 +82,11 @@ TEST(ZIVColumnsTest, CodesFieldsAndTitlesFollowTheSettings) {
 
 // ---- the pane over a list -------------------------------------------------------------------------------------
 
-class ZIVPaneTest : public PageWindowTestBase {
+class ZIVPaneTest : public ZIVPaneFixture {
  protected:
-  void SetUp() override {
-    PageWindowTestBase::SetUp();
-    ASSERT_TRUE(RegisterSeamModeDataClasses());
-    std::ofstream(temp_.Path() + "/SymbolList.xml") << kListXml;
-    ASSERT_TRUE(stockMgr.Init(temp_.Path()));
-    CQuoteStore::Clear();
-    for (const char* id : kSymbols) {
-      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, std::string(id, 3), id), CStockAttr(id, 1, 1));
-      Trade(id, 100);
-    }
-    CQuoteStore::AddSymbol(SymbolRecord::Make(1, "ZZZ.TW", "ZZZ", "ZZZ"), CStockAttr("ZZZ.TW", 1, 1));
-    ZIVPaneWnd::Register();
-    CZIVTradeView::RegisterStandIns();
-  }
-  void TearDown() override {
-    PageWindowTestBase::TearDown();
-    CQuoteStore::Clear();
-  }
-  // A trade of a symbol in the store: its day volume, price and change.
-  static void Trade(const std::string& id, int volume) {
-    CQuoteStore::SetField(id, kFieldTotalVolume, volume);
-    CQuoteStore::SetField(id, kFieldLast, 500 + volume % 7);
-    CQuoteStore::SetField(id, kFieldChange, volume % 2 == 0 ? 5 : -5);
-  }
-  // Opens a page of one time-and-sales frame with these settings; the pane.
-  ZIVPaneWnd* OpenPane(const std::vector<std::pair<const char*, std::string>>& attrs) {
-    Open({{PM_TS}}, [&](CMultiPageData&, CPageData& pageData) {
-      auto* data = dynamic_cast<ZIVModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TS));
-      if (data == nullptr) return;
-      Apply(*data, attrs);
-      data->SetFontSize(kFontSize);
-      data->SetListID(CListID(kListUser, "L1"));
-    });
-    return page ? dynamic_cast<ZIVPaneWnd*>(page->Frame(0)->GetCurPane()) : nullptr;
-  }
+  void RegisterViews() override { CZIVTradeView::RegisterStandIns(); }
   static CZIVTradeView* View(ZIVPaneWnd* pane) { return dynamic_cast<CZIVTradeView*>(pane->GetView()); }
-  static LRESULT Notify(ZIVPaneWnd* pane, int type, const std::vector<char>& payload) {
-    return pane->SendMessage(WM_HQ_DATA_NOTIFY, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(payload.data()));
-  }
-
-  TempFolder temp_{"vk_ziv_pane"};
 };
-
-TEST_F(ZIVPaneTest, MatchGridsShowTheListsTradesNewestFirst) {
-  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", "2"}});
-  ASSERT_NE(pane, nullptr);
-  CZIVTradeView* view = View(pane);
-  ASSERT_NE(view, nullptr) << "the stand-in takes the match grids' name";
-  EXPECT_EQ(view->GetGridCount(), 2);
-  EXPECT_EQ(pane->GetListSymbols(), (std::vector<std::string>{"AAA.TW", "BBB.TW", "CCC.TW"}));
-  EXPECT_TRUE(pane->IsQuotesSubscribed());
-  EXPECT_EQ(pane->GetPool().GetQuoteListText(pane->GetQuoteList()), "AAA.TW,BBB.TW,CCC.TW");
-  ASSERT_EQ(view->GetTrades().size(), 3u) << "every symbol's last trade opens the view";
-
-  Trade("BBB.TW", 130);
-  EXPECT_EQ(Notify(pane, kHqsTick, Payload("BBB.TW", 0, 0, 300)), 1);
-  ASSERT_EQ(view->GetTrades().size(), 4u);
-  EXPECT_EQ(view->GetTrades()[0].symbol, "BBB.TW");
-  EXPECT_EQ(view->GetTrades()[0].entry, 1);
-  EXPECT_EQ(view->GetTrades()[0].cells[0], "BBB.TW");
-  // A quote without a new trade (the same day volume) and a symbol outside the list add nothing.
-  EXPECT_EQ(Notify(pane, kHqsQuote, Payload("BBB.TW", 0, 0, 300)), 1);
-  Trade("ZZZ.TW", 999);
-  EXPECT_EQ(Notify(pane, kHqsTick, Payload("ZZZ.TW", 0, 0, 300)), 0);
-  EXPECT_EQ(view->GetTrades().size(), 4u);
-  // A smaller day volume is the first trade of a new day (a store that kept the day before must not hide it).
-  Trade("CCC.TW", 3);
-  EXPECT_EQ(Notify(pane, kHqsTick, Payload("CCC.TW", 0, 0, 300)), 1);
-  ASSERT_EQ(view->GetTrades().size(), 5u);
-  EXPECT_EQ(view->GetTrades()[0].symbol, "CCC.TW");
-
-  // Hidden, the pane holds no subscription; shown again it takes the list's symbols back.
-  pane->ActivateData(FALSE);
-  EXPECT_FALSE(pane->IsQuotesSubscribed());
-  EXPECT_EQ(pane->GetPool().GetQuoteListText(pane->GetQuoteList()), "");
-  pane->ActivateData(TRUE);
-  EXPECT_TRUE(pane->IsQuotesSubscribed());
-}
-
-TEST_F(ZIVPaneTest, AListTheStockManagerCannotOpenLeavesAnEmptyView) {
-  Open({{PM_TS}}, [&](CMultiPageData&, CPageData& pageData) {
-    auto* data = dynamic_cast<ZIVModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TS));
-    data->SetUIType(0);
-    data->SetListID(CListID(kListUser, "NOPE"));
-  });
-  auto* pane = dynamic_cast<ZIVPaneWnd*>(page->Frame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  ASSERT_NE(View(pane), nullptr);
-  if (pane->GetBoundList() == nullptr) {
-    EXPECT_FALSE(pane->IsQuotesSubscribed());
-    EXPECT_TRUE(View(pane)->GetTrades().empty());
-  } else {
-    // The stock manager fell back to a list it has: the pane shows that list's trades.
-    EXPECT_EQ(View(pane)->GetTrades().size(), static_cast<size_t>(pane->GetBoundList()->GetCount()));
-  }
-}
 
 TEST_F(ZIVPaneTest, TheWheelPagesTheMonitorGridOnlyByWholeNotches) {
   ZIVPaneWnd* pane = OpenPane({{"UIType", "1"}});
@@ -240,109 +116,8 @@ TEST_F(ZIVPaneTest, TheWheelPagesTheMonitorGridOnlyByWholeNotches) {
   }
 }
 
-TEST_F(ZIVPaneTest, ANewListRebuildsAndTheSameListOnlyRefreshesTheTabs) {
-  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}});
-  ASSERT_NE(pane, nullptr);
-  const int builds = pane->GetBuildCount();
-  const size_t marks = page->modifiedLevels.size();
-  CListID same(kListUser, "L1");
-  pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&same), 0);
-  EXPECT_EQ(pane->GetBuildCount(), builds);
-  EXPECT_EQ(page->modifiedLevels.size(), marks);
-  CListID special(kListSpecial, "L2");
-  pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&special), 0);
-  EXPECT_EQ(pane->GetBuildCount(), builds) << "a type-3 list is not taken";
-  CListID other(kListUser, "L2");
-  pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0);
-  EXPECT_EQ(pane->GetBuildCount(), builds + 1);
-  ASSERT_GT(page->modifiedLevels.size(), marks);
-  EXPECT_EQ(page->modifiedLevels.back(), 1);
-  EXPECT_EQ(pane->GetListSymbols(), (std::vector<std::string>{"CCC.TW"}));
-}
-
-TEST_F(ZIVPaneTest, QueuedRefreshRequestsAreHandledOnce) {
-  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}});
-  ASSERT_NE(pane, nullptr);
-  const int before = pane->GetRefreshCount();
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(pane->PostMessage(kZIVMsgRefresh, 0, 0));
-  ASSERT_TRUE(SpinUntil([&] { return pane->GetRefreshCount() > before; }));
-  SpinFor(50);
-  EXPECT_EQ(pane->GetRefreshCount(), before + 1);
-}
-
-TEST_F(ZIVPaneTest, AChangeTextNamingAListSymbolRebuildsTheView) {
-  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}});
-  ASSERT_NE(pane, nullptr);
-  EXPECT_NE(Notify(pane, kZIVNotifySymbolChange, Payload("BBB.TW", kZIVChangeTextOffset, 7, kZIVChangeCodeOffset)), 0);
-  Notify(pane, kZIVNotifySymbolChange, Payload("QQQ.TW", kZIVChangeTextOffset, 7, kZIVChangeCodeOffset));
-  Notify(pane, kZIVNotifySymbolChange, Payload("ZZZ.TW", kZIVChangeTextOffset, 8, kZIVChangeCodeOffset));
-  Notify(pane, kZIVNotifyChangeCode, Payload("", 4, 9, 0));
-  EXPECT_EQ(pane->GetChangeTexts().at(7), "BBB.TW QQQ.TW");
-  EXPECT_EQ(pane->GetChangeTexts().at(9), "");
-  struct Row {
-    int code;
-    int builds;  // more than before
-  };
-  const Row kRows[] = {{8, 0}, {9, 0}, {5, 0}, {7, 1}};
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.code);
-    const int before = pane->GetBuildCount();
-    Notify(pane, kZIVNotifyChangeText, Payload("", 4, row.code, 0));
-    EXPECT_EQ(pane->GetBuildCount() - before, row.builds);
-  }
-}
-
-TEST_F(ZIVPaneTest, CommandStatesFollowTheViewType) {
-  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Column", "2"}, {"MarqueeData", "6"}});
-  ASSERT_NE(pane, nullptr);
-  ZIVModeData* data = pane->GetZIVModeData();
-  struct State {
-    BOOL enabled, checked;
-  };
-  struct Row {
-    int type;
-    State title, columns2, columns3, speed6, speed3;
-  };
-  const Row kRows[] = {
-      {1, {TRUE, TRUE}, {TRUE, TRUE}, {TRUE, FALSE}, {FALSE, FALSE}, {FALSE, FALSE}},
-      {2, {FALSE, FALSE}, {FALSE, FALSE}, {FALSE, FALSE}, {TRUE, TRUE}, {TRUE, FALSE}},
-      {3, {TRUE, TRUE}, {TRUE, TRUE}, {TRUE, FALSE}, {TRUE, TRUE}, {TRUE, FALSE}},
-  };
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.type);
-    data->SetType(row.type);
-    const std::pair<UINT, State> items[] = {{kZIVCmdShowTitle, row.title},
-                                            {kZIVCmdColumnsFirst + 1, row.columns2},
-                                            {kZIVCmdColumnsFirst + 2, row.columns3},
-                                            {kZIVCmdSpeedLast, row.speed6},
-                                            {kZIVCmdSpeedFirst + 1, row.speed3}};
-    for (const auto& [id, state] : items) {
-      SCOPED_TRACE(id);
-      CCmdUI ui;
-      ui.m_nID = id;
-      ASSERT_TRUE(pane->OnUpdateZIVCommand(ui));
-      EXPECT_EQ(ui.m_enabled, state.enabled);
-      EXPECT_EQ(ui.m_checked, state.checked);
-    }
-  }
-  // Commands: three grids rebuild the view with three; a marquee speed is stored.
-  data->SetType(1);
-  pane->SendMessage(WM_COMMAND, kZIVCmdColumnsFirst + 2, 0);
-  EXPECT_EQ(data->GetColumn(), 3);
-  EXPECT_EQ(View(pane)->GetGridCount(), 3);
-  pane->SendMessage(WM_COMMAND, kZIVCmdSpeedFirst, 0);
-  EXPECT_EQ(data->GetMarqueeData(), 0);
-  // The menu's words follow the speeds: speed 0 takes the largest step.
-  EXPECT_EQ(LoadString(kZIVCmdSpeedFirst), "快速");
-  EXPECT_EQ(LoadString(kZIVCmdSpeedFirst + 1), "中速");
-  EXPECT_EQ(LoadString(kZIVCmdSpeedLast), "慢速");
-  pane->SendMessage(WM_COMMAND, kZIVCmdShowTitle, 0);
-  EXPECT_FALSE(data->GetShowTitle());
-  EXPECT_TRUE(pane->GetTitleRect().IsRectEmpty());
-}
-
 TEST_F(ZIVPaneTest, TheMenuGreysTheViewItemsOfTheMonitorGridAndTheGroupItemWithoutSelection) {
-  for (const char* ui : {"0", "1"}) {
+  for (const char* ui : {"1"}) {
     SCOPED_TRACE(ui);
     ZIVPaneWnd* pane = OpenPane({{"UIType", ui}});
     ASSERT_NE(pane, nullptr);
@@ -592,17 +367,3 @@ TEST_F(ZIVPaneTest, APrintedMonitorGridCarriesItsScrollBarWhereItStands) {
   }
 }
 
-TEST_F(ZIVPaneTest, TheColumnSettingIsClampedToOneToFiveMatchGrids) {
-  const struct {
-    const char* column;
-    int grids;
-  } rows[] = {{"0", 1}, {"-2", 1}, {"1", 1}, {"3", 3}, {"5", 5}, {"9", 5}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.column);
-    ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", row.column}});
-    ASSERT_NE(pane, nullptr);
-    ASSERT_NE(View(pane), nullptr);
-    EXPECT_EQ(View(pane)->GetGridCount(), row.grids);
-    page->DestroyWindow();
-  }
-}

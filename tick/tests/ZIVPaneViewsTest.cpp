@@ -1,0 +1,241 @@
+// The time-and-sales pane over its real match views, the match grids and the match marquee: the list it binds
+// and subscribes, the notifications its views take, how it takes lists, merged refresh requests and change
+// notifications, its commands' states and its grid count. The pane runs in a page frame over a real stock
+// manager with a user list and the quote library's store.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alerts/MarqueeMatch.h"
+#include "alerts/MarqueeMatchItem.h"
+#include "data/StockList.h"
+#include "ext/base/RcFile.h"
+#include "pages/panes/ZIVConstants.h"
+#include "pages/panes/ZIVPaneWnd.h"
+#include "pages/panes/ZIVTradeView.h"
+#include "pages/tests/ZIVPaneFixture.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/testing/Spin.h"
+#include "tick/ZIVMatchGrids.h"
+
+namespace {
+
+class ZIVPaneViewsTest : public ZIVPaneFixture {
+ protected:
+  void RegisterViews() override {
+    ZIVMatchGrids::Register();
+    CMarqueeMatch::Register();
+    CZIVTradeView::RegisterStandIns();
+  }
+  static ZIVMatchGrids* Grids(ZIVPaneWnd* pane) { return dynamic_cast<ZIVMatchGrids*>(pane->GetView()); }
+};
+
+}  // namespace
+
+TEST_F(ZIVPaneViewsTest, TheMatchGridsBindTheListWhoseSymbolsThePaneSubscribes) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", "2"}});
+  ASSERT_NE(pane, nullptr);
+  ZIVMatchGrids* view = Grids(pane);
+  ASSERT_NE(view, nullptr) << "the real match grids under their name";
+  EXPECT_EQ(view->GetGridCount(), 2);
+  EXPECT_EQ(pane->GetListSymbols(), (std::vector<std::string>{"AAA.TW", "BBB.TW", "CCC.TW"}));
+  EXPECT_TRUE(pane->IsQuotesSubscribed());
+  EXPECT_EQ(pane->GetPool().GetQuoteListText(pane->GetQuoteList()), "AAA.TW,BBB.TW,CCC.TW");
+  EXPECT_EQ(view->GetQueue().GetStockList(), pane->GetBoundList());
+  // A list symbol's notification concerns the view; one outside the list does not.
+  EXPECT_EQ(Notify(pane, kHqsTick, Payload("BBB.TW", 0, 0, 300)), 1);
+  EXPECT_EQ(Notify(pane, kHqsQuote, Payload("BBB.TW", 0, 0, 300)), 1);
+  EXPECT_EQ(Notify(pane, kHqsTick, Payload("ZZZ.TW", 0, 0, 300)), 0);
+  EXPECT_NE(pane->GetPool().FindPoolStockKey("BBB.TW"), nullptr) << "the pool holds a trading symbol's key";
+
+  // Hidden, the pane holds no subscription; shown again it takes the list's symbols back.
+  pane->ActivateData(FALSE);
+  EXPECT_FALSE(pane->IsQuotesSubscribed());
+  EXPECT_EQ(pane->GetPool().GetQuoteListText(pane->GetQuoteList()), "");
+  pane->ActivateData(TRUE);
+  EXPECT_TRUE(pane->IsQuotesSubscribed());
+}
+
+TEST_F(ZIVPaneViewsTest, TypeTwoShowsTheMatchMarqueeOverTheViewArea) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "2"}, {"MarqueeData", "6"}});
+  ASSERT_NE(pane, nullptr);
+  auto* marquee = dynamic_cast<CMarqueeMatch*>(pane->GetView());
+  ASSERT_NE(marquee, nullptr) << "the real match marquee under its name";
+  ASSERT_NE(marquee->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(marquee->GetDlgCtrlID(), 9031);
+  EXPECT_TRUE(marquee->IsActive());
+  EXPECT_EQ(marquee->GetMarqueeData().GetSpeed(), 6);
+  CRect place, view = pane->GetViewRect();
+  marquee->GetClientRect(&place);
+  EXPECT_EQ(place.Width(), view.Width());
+  EXPECT_EQ(place.Height(), view.Height());
+  EXPECT_EQ(marquee->GetQueue().GetStockList(), pane->GetBoundList());
+  EXPECT_EQ(marquee->GetQueue().GetCapacity(), 400);
+  EXPECT_EQ(Notify(pane, kHqsTick, Payload("AAA.TW", 0, 0, 300)), 1);
+  EXPECT_EQ(Notify(pane, kHqsTick, Payload("ZZZ.TW", 0, 0, 300)), 0);
+  // The pane's speed commands reach it; freezing holds it and answers the state before.
+  pane->SendMessage(WM_COMMAND, kZIVCmdSpeedFirst + 1, 0);
+  EXPECT_EQ(marquee->GetMarqueeData().GetSpeed(), 3);
+  EXPECT_FALSE(marquee->Freeze(TRUE));
+  EXPECT_TRUE(marquee->Freeze(FALSE));
+  // Before any trade the strip loads the idle item.
+  ASSERT_TRUE(SpinUntil([&] { return marquee->IsLoaded() != 0; }, 5000));
+  ASSERT_GT(marquee->GetGroupCount(), 0);
+  const auto* idle = dynamic_cast<const CMarqueeMatchItem*>(marquee->GetGroup(0).front().get());
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(idle->GetIndex(), -1);
+  // The same list bound again starts the strip afresh.
+  marquee->BindList(CListID(kListUser, "L1"));
+  EXPECT_EQ(marquee->IsLoaded(), 0);
+  EXPECT_EQ(marquee->GetGroupCount(), 0);
+}
+
+TEST_F(ZIVPaneViewsTest, AListTheStockManagerCannotOpenLeavesAnEmptyView) {
+  Open({{PM_TS}}, [&](CMultiPageData&, CPageData& pageData) {
+    auto* data = dynamic_cast<ZIVModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TS));
+    data->SetUIType(0);
+    data->SetListID(CListID(kListUser, "NOPE"));
+  });
+  auto* pane = dynamic_cast<ZIVPaneWnd*>(page->Frame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(Grids(pane), nullptr);
+  std::string symbols;
+  EXPECT_EQ(Grids(pane)->GetSelectedSymbols(symbols), 0) << "no trade shown";
+  if (pane->GetBoundList() == nullptr) {
+    EXPECT_FALSE(pane->IsQuotesSubscribed());
+    EXPECT_EQ(Notify(pane, kHqsTick, Payload("AAA.TW", 0, 0, 300)), 0) << "without a list nothing concerns it";
+  }
+}
+
+TEST_F(ZIVPaneViewsTest, ANewListRebuildsAndTheSameListOnlyRefreshesTheTabs) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}});
+  ASSERT_NE(pane, nullptr);
+  const int builds = pane->GetBuildCount();
+  const size_t marks = page->modifiedLevels.size();
+  CListID same(kListUser, "L1");
+  pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&same), 0);
+  EXPECT_EQ(pane->GetBuildCount(), builds);
+  EXPECT_EQ(page->modifiedLevels.size(), marks);
+  CListID special(kListSpecial, "L2");
+  pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&special), 0);
+  EXPECT_EQ(pane->GetBuildCount(), builds) << "a type-3 list is not taken";
+  CListID other(kListUser, "L2");
+  pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0);
+  EXPECT_EQ(pane->GetBuildCount(), builds + 1);
+  ASSERT_GT(page->modifiedLevels.size(), marks);
+  EXPECT_EQ(page->modifiedLevels.back(), 1);
+  EXPECT_EQ(pane->GetListSymbols(), (std::vector<std::string>{"CCC.TW"}));
+}
+
+TEST_F(ZIVPaneViewsTest, QueuedRefreshRequestsAreHandledOnce) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}});
+  ASSERT_NE(pane, nullptr);
+  const int before = pane->GetRefreshCount();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(pane->PostMessage(kZIVMsgRefresh, 0, 0));
+  ASSERT_TRUE(SpinUntil([&] { return pane->GetRefreshCount() > before; }));
+  SpinFor(50);
+  EXPECT_EQ(pane->GetRefreshCount(), before + 1);
+}
+
+// Over either view, a change text that names a list symbol rebuilds it.
+TEST_F(ZIVPaneViewsTest, AChangeTextNamingAListSymbolRebuildsTheView) {
+  for (const char* type : {"1", "2"}) {
+    SCOPED_TRACE(type);
+    ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", type}});
+    ASSERT_NE(pane, nullptr);
+    EXPECT_NE(Notify(pane, kZIVNotifySymbolChange, Payload("BBB.TW", kZIVChangeTextOffset, 7, kZIVChangeCodeOffset)),
+              0);
+    Notify(pane, kZIVNotifySymbolChange, Payload("QQQ.TW", kZIVChangeTextOffset, 7, kZIVChangeCodeOffset));
+    Notify(pane, kZIVNotifySymbolChange, Payload("ZZZ.TW", kZIVChangeTextOffset, 8, kZIVChangeCodeOffset));
+    Notify(pane, kZIVNotifyChangeCode, Payload("", 4, 9, 0));
+    ASSERT_EQ(pane->GetChangeTexts().count(7), 1u);
+    EXPECT_EQ(pane->GetChangeTexts().at(7), "BBB.TW QQQ.TW");
+    EXPECT_EQ(pane->GetChangeTexts().at(9), "");
+    struct Row {
+      int code;
+      int builds;  // more than before
+    };
+    const Row kRows[] = {{8, 0}, {9, 0}, {5, 0}, {7, 1}};
+    for (const Row& row : kRows) {
+      SCOPED_TRACE(row.code);
+      const int before = pane->GetBuildCount();
+      Notify(pane, kZIVNotifyChangeText, Payload("", 4, row.code, 0));
+      EXPECT_EQ(pane->GetBuildCount() - before, row.builds);
+    }
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(ZIVPaneViewsTest, CommandStatesFollowTheViewType) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Column", "2"}, {"MarqueeData", "6"}});
+  ASSERT_NE(pane, nullptr);
+  ZIVModeData* data = pane->GetZIVModeData();
+  struct State {
+    BOOL enabled, checked;
+  };
+  struct Row {
+    int type;
+    State title, columns2, columns3, speed6, speed3;
+  };
+  const Row kRows[] = {
+      {1, {TRUE, TRUE}, {TRUE, TRUE}, {TRUE, FALSE}, {FALSE, FALSE}, {FALSE, FALSE}},
+      {2, {FALSE, FALSE}, {FALSE, FALSE}, {FALSE, FALSE}, {TRUE, TRUE}, {TRUE, FALSE}},
+      {3, {TRUE, TRUE}, {TRUE, TRUE}, {TRUE, FALSE}, {TRUE, TRUE}, {TRUE, FALSE}},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.type);
+    data->SetType(row.type);
+    const std::pair<UINT, State> items[] = {{kZIVCmdShowTitle, row.title},
+                                            {kZIVCmdColumnsFirst + 1, row.columns2},
+                                            {kZIVCmdColumnsFirst + 2, row.columns3},
+                                            {kZIVCmdSpeedLast, row.speed6},
+                                            {kZIVCmdSpeedFirst + 1, row.speed3}};
+    for (const auto& [id, state] : items) {
+      SCOPED_TRACE(id);
+      CCmdUI ui;
+      ui.m_nID = id;
+      ASSERT_TRUE(pane->OnUpdateZIVCommand(ui));
+      EXPECT_EQ(ui.m_enabled, state.enabled);
+      EXPECT_EQ(ui.m_checked, state.checked);
+    }
+  }
+  // Commands: three grids rebuild the view with three; a marquee speed is stored.
+  data->SetType(1);
+  pane->SendMessage(WM_COMMAND, kZIVCmdColumnsFirst + 2, 0);
+  EXPECT_EQ(data->GetColumn(), 3);
+  ASSERT_NE(Grids(pane), nullptr);
+  EXPECT_EQ(Grids(pane)->GetGridCount(), 3);
+  pane->SendMessage(WM_COMMAND, kZIVCmdSpeedFirst, 0);
+  EXPECT_EQ(data->GetMarqueeData(), 0);
+  // The menu's words follow the speeds: speed 0 takes the largest step.
+  EXPECT_EQ(LoadString(kZIVCmdSpeedFirst), "快速");
+  EXPECT_EQ(LoadString(kZIVCmdSpeedFirst + 1), "中速");
+  EXPECT_EQ(LoadString(kZIVCmdSpeedLast), "慢速");
+  pane->SendMessage(WM_COMMAND, kZIVCmdShowTitle, 0);
+  EXPECT_FALSE(data->GetShowTitle());
+  EXPECT_TRUE(pane->GetTitleRect().IsRectEmpty());
+  // The pane menu leaves the view items of the match views and greys the group item without a selection.
+  std::unique_ptr<CMenu> menu = pane->BuildPaneMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetMenuState(2, MF_BYPOSITION) & MF_GRAYED, 0u);
+  EXPECT_EQ(menu->GetMenuState(3, MF_BYPOSITION) & MF_GRAYED, 0u);
+  EXPECT_NE(menu->GetMenuState(kZIVCmdAddToGroup, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+TEST_F(ZIVPaneViewsTest, TheColumnSettingIsClampedToOneToFiveMatchGrids) {
+  const struct {
+    const char* column;
+    int grids;
+  } rows[] = {{"0", 1}, {"-2", 1}, {"1", 1}, {"3", 3}, {"5", 5}, {"7", 5}, {"9", 5}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.column);
+    ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", row.column}});
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(Grids(pane), nullptr);
+    EXPECT_EQ(Grids(pane)->GetGridCount(), row.grids);
+    page->DestroyWindow();
+  }
+}
