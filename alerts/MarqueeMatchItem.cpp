@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alerts/MarqMatchNoiftyBuffer2.h"
+#include "alerts/MarqueeMatch.h"
 #include "alerts/MarqueeConstants.h"
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
@@ -79,6 +80,10 @@ void CMarqueeMatchItem::CopyFrom(const CMarqueeItem* other) {
   m_symbolType = match->m_symbolType;
   m_symbolId = match->m_symbolId;
   m_index = match->m_index;
+}
+
+void CMarqueeMatchItem::OnContextMenu(CMarquee* owner, int x, int y) {
+  if (auto* marquee = dynamic_cast<CMarqueeMatch*>(owner)) marquee->OnItemMenu(m_index, m_symbolId, x, y);
 }
 
 void CMarqueeMatchItem::Draw(CDC* dc, CColorSet* colors, const CRect& clip, int x, int y, int hoverDelta,

@@ -28,6 +28,8 @@ class CMarqueeMatchItem : public CMarqueeItem {
   // The name, a blank and the price, for any kind.
   std::string GetToolTipText(int kind) const override;
   void CopyFrom(const CMarqueeItem* other) override;
+  // A right click on a trade opens the pane's symbol menu of its list entry; on the idle item, the pane's menu.
+  void OnContextMenu(CMarquee* owner, int x, int y) override;
 
   const std::string& GetTimeText() const { return m_timeText; }
   const std::string& GetPriceText() const { return m_priceText; }

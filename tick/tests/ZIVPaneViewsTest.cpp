@@ -11,6 +11,7 @@
 
 #include "alerts/MarqueeMatch.h"
 #include "alerts/MarqueeMatchItem.h"
+#include "data/MatchStockBuffer.h"
 #include "data/StockList.h"
 #include "ext/base/RcFile.h"
 #include "pages/panes/ZIVConstants.h"
@@ -18,6 +19,7 @@
 #include "pages/panes/ZIVTradeView.h"
 #include "pages/tests/ZIVPaneFixture.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/Spin.h"
 #include "tick/ZIVMatchGrids.h"
 
@@ -238,4 +240,62 @@ TEST_F(ZIVPaneViewsTest, TheColumnSettingIsClampedToOneToFiveMatchGrids) {
     EXPECT_EQ(Grids(pane)->GetGridCount(), row.grids);
     page->DestroyWindow();
   }
+}
+
+// A trade of a list symbol in the marquee: queued once, its item names the symbol, and a right click on it opens
+// the pane's symbol menu for its list entry.
+TEST_F(ZIVPaneViewsTest, TheMarqueesTradeItemOpensThePanesSymbolMenu) {
+  CQuoteStore::SetField("BBB.TW", kFieldName, 0, "BBB");
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "2"}});
+  ASSERT_NE(pane, nullptr);
+  auto* marquee = dynamic_cast<CMarqueeMatch*>(pane->GetView());
+  ASSERT_NE(marquee, nullptr);
+  marquee->BindList(CListID(kListUser, "L1"));
+  QuoteFields tick;
+  tick[kTickFieldTime].number = 9 * 3600 + 30;
+  tick[kFieldLast].number = 512;
+  tick[kTickFieldVolume].number = 3;
+  CQuoteStore::AddTick("BBB.TW", CMatchStockBuffer::kTradeTickFrequency, tick);
+  EXPECT_EQ(Notify(pane, kHqsTick, Payload("BBB.TW", 0, 0, 300)), 1);
+  ASSERT_EQ(marquee->GetQueue().GetPending().size(), 1u);
+  EXPECT_EQ(marquee->GetQueue().GetPending().front().symbolId, "BBB.TW");
+  EXPECT_EQ(marquee->GetQueue().GetPending().front().timeText, "09:00:30");
+  EXPECT_EQ(Notify(pane, kHqsQuote, Payload("BBB.TW", 0, 0, 300)), 1);
+  EXPECT_EQ(marquee->GetQueue().GetReplay().size(), 1u) << "no new trade, nothing queued again";
+  ASSERT_TRUE(SpinUntil([&] { return marquee->IsLoaded() != 0; }, 5000));
+  const auto* item = dynamic_cast<const CMarqueeMatchItem*>(marquee->GetGroup(0).front().get());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetSymbolID(), "BBB.TW") << "the strip starts with the waiting trade";
+  EXPECT_EQ(item->GetText(), "BBB") << "its name";
+  marquee->SetFreeze(1);
+  CRect client;
+  marquee->GetClientRect(&client);
+  // The strip enters from the right edge: move it so the item lies in view.
+  ASSERT_TRUE(SpinUntil(
+      [&] {
+        for (int x = 0; x < client.Width(); ++x)
+          for (int y = 0; y < client.Height(); ++y)
+            if (marquee->HitTestItem(x, y, nullptr, nullptr)) return true;
+        marquee->SetFreeze(0);
+        SpinFor(20);
+        marquee->SetFreeze(1);
+        return false;
+      },
+      10000))
+      << "the trade's name comes into view";
+  CPoint at(-1, -1);
+  for (int x = 0; x < client.Width() && at.x < 0; ++x)
+    for (int y = 0; y < client.Height() && at.x < 0; ++y)
+      if (marquee->HitTestItem(x, y, nullptr, nullptr)) at = CPoint(x, y);
+  std::vector<UINT> shown;
+  CMenu::TrackResponder before = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    shown.push_back(static_cast<UINT>(menu.GetMenuItemCount()));
+    return 0u;
+  });
+  CPoint screen = at;
+  ClientToScreen(marquee->GetSafeHwnd(), &screen);
+  marquee->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(marquee->GetSafeHwnd()), MAKELPARAM(screen.x, screen.y));
+  CMenu::SetTrackResponder(before);
+  EXPECT_EQ(shown.size(), 1u) << "a menu opened";
+  EXPECT_EQ(pane->GetPickedSymbol(), "BBB.TW") << "the pane's symbol menu of the trade's list entry";
 }
