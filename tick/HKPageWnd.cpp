@@ -283,9 +283,10 @@ BOOL CHKPageWnd::SetPageSymbol(const std::string& symbol, BOOL force) {
 
 void CHKPageWnd::ReloadData() {
   if (CStockKey* key = GetStockKey()) {
+    // Nothing the key held survives a reload: every buffer is dropped and taken again whole.
+    key->ClearBuffer(kKeyBufferAll);
     key->UpdateQuote();
-    key->UpdateTick(kTickFreqTrade, 0, 0);
-    key->UpdateTick(kTickFreqMinute, 0, 0);
+    key->UpdateData(kKeyBufferAll);
   }
   if (GetTickModeData() != nullptr) ForEachModule([](CTickChildWnd* module) { module->RedrawNow(); });
   if (GetSafeHwnd() != nullptr) Invalidate();

@@ -3,6 +3,7 @@
 
 #include "ext/login/KvsConstants.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "platform/core/MessageBase.h"
 #include "pages/modules/ModuleConstants.h"
 #include "platform/core/WinTypes.h"
@@ -80,8 +81,8 @@ constexpr int kTickTabColor = 43;
 // The data notification of a symbol's change (the others are the quote library's kHqs* types).
 constexpr int kTickNotifySymbol = 2;
 // Tick frequencies the pane keeps up to date.
-constexpr int kTickFreqTrade = 1;
-constexpr int kTickFreqMinute = 50;
+constexpr int kTickFreqTrade = kKeySeriesTrades;
+constexpr int kTickFreqMinute = kKeySeriesMinutes;
 // Child measures: a width without settings, a height without a key, the level rows when the symbol names none.
 constexpr int kTickTextWidthWithoutSettings = 10;
 constexpr int kTickMetricsWithoutKey = 5;

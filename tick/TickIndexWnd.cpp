@@ -15,6 +15,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
@@ -245,8 +246,10 @@ void CTickIndexWnd::RedrawNow() {
   for (CStockList* list : {m_listA.get(), m_listB.get(), m_related.get()})
     for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
       if (CStockKey* key = list->GetStockKey(i)) {
+        // The trades are dropped and taken again whole (UpdateData brings them).
+        key->ClearBuffer(kKeyBufferTrades);
         key->UpdateQuote();
-        key->UpdateTick(1, 0, 0);
+        key->UpdateData(kKeyBufferTrades);
       }
   OnActivateChild(TRUE);
   UpdateWindow();

@@ -219,11 +219,49 @@ BOOL CStockKey::UpdateTick(int frequency, int /*from*/, int /*flag*/) {
   if (sameSeries && tail.revision == heldRevision ? count > heldCount : (count > 0 || heldCount > 0))
     m_tickUpdated.insert(frequency);
   m_tickRevisions[frequency] = tail.revision;
+  m_takenSeries.insert(frequency);
   // The store's series as it stands: its full blocks are shared, not copied, whether the key held part of it or not.
   if (tail.ticks.empty())
     m_ticks.erase(frequency);
   else
     m_ticks[frequency] = std::move(tail.ticks);
+  return TRUE;
+}
+
+namespace {
+// The buffer bit a tick series belongs to.
+int SeriesBuffer(int frequency) {
+  if (frequency == kKeySeriesTrades) return kKeyBufferTrades;
+  if (frequency == kKeySeriesMinutes) return kKeyBufferMinutes;
+  return kKeyBufferOtherSeries;
+}
+}  // namespace
+
+void CStockKey::ClearBuffer(int mask) {
+  for (int frequency : m_takenSeries) {
+    if ((SeriesBuffer(frequency) & mask) == 0) continue;
+    m_ticks.erase(frequency);
+    m_tickRevisions.erase(frequency);
+    m_tickUpdated.erase(frequency);
+  }
+  if ((mask & kKeyBufferDBItems) != 0) {
+    m_dbItems.clear();
+    m_dbDates.clear();
+  }
+}
+
+BOOL CStockKey::UpdateData(int mask) {
+  if (m_symbolId.empty()) return FALSE;
+  // The trades and minutes are every symbol's: asked even when the key never took them.
+  if ((mask & kKeyBufferTrades) != 0) m_takenSeries.insert(kKeySeriesTrades);
+  if ((mask & kKeyBufferMinutes) != 0) m_takenSeries.insert(kKeySeriesMinutes);
+  const std::set<int> series = m_takenSeries;
+  for (int frequency : series)
+    if ((SeriesBuffer(frequency) & mask) != 0) UpdateTick(frequency, 0, 0);
+  if ((mask & kKeyBufferDBItems) != 0) {
+    const auto asked = m_askedDBItems;
+    for (const auto& [kind, filter] : asked) UpdateDBData(kind, filter);
+  }
   return TRUE;
 }
 
@@ -532,6 +570,7 @@ BOOL CStockKey::ParseExtAttr(const std::string& text, std::map<std::string, std:
 
 BOOL CStockKey::UpdateDBData(int kind, const std::string& filter) {
   if (m_symbolId.empty()) return FALSE;
+  m_askedDBItems.insert({kind, filter});
   CQuoteStore::RequestDBData(m_symbolId, kind, filter);
   std::vector<std::vector<std::string>> rows;
   std::vector<long> dates;
@@ -573,6 +612,8 @@ BOOL CStockKey::GetDBBlockData(int kind, std::string& text, const std::string& f
 }
 
 void CStockKey::ReleaseDBData(int kind, const std::string& filter) {
+  // Released items are no longer wanted: a reload does not ask for them again.
+  m_askedDBItems.erase({kind, filter});
   m_dbItems.erase({kind, filter});
   m_dbDates.erase({kind, filter});
 }

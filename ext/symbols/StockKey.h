@@ -88,6 +88,12 @@ class CStockKey {
   // The number a Hong Kong symbol's series is kept under in the quote library: its own number here; a symbol of
   // another exchange has none (-1).
   int ModifyHKTickID(int series) const;
+  // A reload's two steps over the buffers a mask names (kKeyBuffer*, SymbolConstants.h): ClearBuffer drops what
+  // the key holds of them, so that nothing of the old data survives; UpdateData takes every series and database
+  // item of them the key took before again, whole (a series the key takes again counts as new). UpdateData is
+  // FALSE for a key that is not bound.
+  void ClearBuffer(int mask);
+  BOOL UpdateData(int mask);
   // The store's revision of the series the key's ticks of a frequency hold (0 when they are not the store's):
   // while it stays the same, the series has only grown.
   std::uint64_t GetTickRevision(int frequency) const {
@@ -352,6 +358,9 @@ class CStockKey {
   mutable int m_fixPageUpdated = 0;  // the page id of the last fixed-page notification taken; 0 none
   std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> m_dbItems;
   std::map<std::pair<int, std::string>, std::vector<long>> m_dbDates;
+  // What the key took, also after a ClearBuffer: the series UpdateTick brought and the database items asked.
+  std::set<int> m_takenSeries;
+  std::set<std::pair<int, std::string>> m_askedDBItems;
   int m_histDailyDate = 0;                             // the past day last asked for (YYYYMMDD); 0 none
   std::shared_ptr<const QuoteHistDaily> m_histDaily;  // the day taken, shared with the store; null when none
 };

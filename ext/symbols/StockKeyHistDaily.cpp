@@ -26,6 +26,7 @@ int ValueText(const QuoteValue* value, std::string& text) {
 }  // namespace
 
 void CStockKey::RemoveDBDataType(int kind) {
+  std::erase_if(m_askedDBItems, [kind](const auto& item) { return item.first == kind; });
   std::erase_if(m_dbItems, [kind](const auto& item) { return item.first.first == kind; });
   std::erase_if(m_dbDates, [kind](const auto& item) { return item.first.first == kind; });
 }

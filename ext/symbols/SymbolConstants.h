@@ -24,6 +24,17 @@ constexpr int kSymbolTypeIndexFirst = 2;
 constexpr int kSymbolTypeIndexLast = 4;
 constexpr int kSymbolTypeOtherIndex = 15;
 
+// The tick series every symbol has: its trades and its minutes.
+constexpr int kKeySeriesTrades = 1;
+constexpr int kKeySeriesMinutes = 50;
+// A key's buffers as a reload names them (bits of CStockKey::ClearBuffer and CStockKey::UpdateData): its trades,
+// its minutes, every other tick series it took (broker queues, order books), its database items; all four.
+constexpr int kKeyBufferTrades = 1;
+constexpr int kKeyBufferMinutes = 2;
+constexpr int kKeyBufferOtherSeries = 4;
+constexpr int kKeyBufferDBItems = 8;
+constexpr int kKeyBufferAll = kKeyBufferTrades | kKeyBufferMinutes | kKeyBufferOtherSeries | kKeyBufferDBItems;
+
 // Data notification types the keys judge.
 constexpr int kHqsSymbolTable = 1;
 constexpr int kHqsQuote = 3;

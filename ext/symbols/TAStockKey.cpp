@@ -1,4 +1,5 @@
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/TAStockKey.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace {
 // The minute series of the day; its records carry the minute's end in seconds (field 47) and the minute fields.
-constexpr int kMinuteSeries = 50;
+constexpr int kMinuteSeries = kKeySeriesMinutes;
 
 // The values a getter's record holds: the in/out, opening bid/ask and average bid/ask getters fill a TAData_2,
 // the bid/ask getter a TAData_3, the others a TAData_1. A getter writes no further than its record.

@@ -11,6 +11,7 @@
 
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 
 namespace {
 
@@ -147,6 +148,65 @@ TEST_F(StockKeyDataTest, DatabaseItemsAndInformationRecordsAreAskedOfTheService)
   ASSERT_TRUE(key.UpdateDBData(2, ""));
   EXPECT_EQ(key.GetDBItemCount(2), 0);
   EXPECT_FALSE(CStockKey().UpdateDBData(2, ""));
+}
+
+// A reload clears the buffers a mask names and takes them again whole: the series and items of the other
+// buffers stay as they were, what is taken again counts as new although the store did not change, and an item
+// released before is not asked again.
+TEST_F(StockKeyDataTest, AReloadDropsTheNamedBuffersAndTakesThemAgainWhole) {
+  constexpr int kOtherSeries = 30;
+  int dbAsks = 0;
+  QuoteDataService service;
+  service.dbData = [&](const std::string& id, int kind, const std::string& filter) {
+    ++dbAsks;
+    CQuoteStore::SetDBItems(id, kind, filter, {{"row"}}, {20261216});
+  };
+  CQuoteStore::SetDataService(service);
+  for (int series : {kKeySeriesTrades, kKeySeriesMinutes, kOtherSeries})
+    CQuoteStore::ReplaceTicksFrom(kDataKeyId, series, 0, DataKeyTicks({10, 20}));
+  const struct {
+    const char* what;
+    int mask;
+  } cases[] = {
+      {"the trades", kKeyBufferTrades},
+      {"the minutes", kKeyBufferMinutes},
+      {"the other series", kKeyBufferOtherSeries},
+      {"the database items", kKeyBufferDBItems},
+      {"everything", kKeyBufferAll},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int series : {kKeySeriesTrades, kKeySeriesMinutes, kOtherSeries}) ASSERT_TRUE(key.UpdateTick(series, 0, 0));
+    ASSERT_TRUE(key.UpdateDBData(17, ""));
+    ASSERT_TRUE(key.UpdateDBData(44, ""));
+    key.ReleaseDBData(44);
+    // Taken a second time from an unchanged store: nothing is new.
+    for (int series : {kKeySeriesTrades, kKeySeriesMinutes, kOtherSeries}) ASSERT_TRUE(key.UpdateTick(series, 0, 0));
+    const struct {
+      int series;
+      int buffer;
+    } held[] = {{kKeySeriesTrades, kKeyBufferTrades},
+                {kKeySeriesMinutes, kKeyBufferMinutes},
+                {kOtherSeries, kKeyBufferOtherSeries}};
+    key.ClearBuffer(c.mask);
+    for (const auto& h : held)
+      EXPECT_EQ(key.GetTickCurrentIndex(h.series), (c.mask & h.buffer) != 0 ? 0 : 2) << "series " << h.series;
+    EXPECT_EQ(key.GetDBItemCount(17), (c.mask & kKeyBufferDBItems) != 0 ? 0 : 1);
+    dbAsks = 0;
+    ASSERT_TRUE(key.UpdateData(c.mask));
+    for (const auto& h : held) {
+      EXPECT_EQ(key.GetTickCurrentIndex(h.series), 2) << "series " << h.series;
+      EXPECT_EQ(key.IsTickUpdated(h.series) != FALSE, (c.mask & h.buffer) != 0) << "series " << h.series;
+    }
+    EXPECT_EQ(key.GetDBItemCount(17), 1);
+    EXPECT_EQ(key.GetDBItemDateAt(17, 0), 20261216);
+    EXPECT_EQ(dbAsks, (c.mask & kKeyBufferDBItems) != 0 ? 1 : 0) << "only kind 17: kind 44 was released";
+    EXPECT_EQ(key.GetDBItemCount(44), 0);
+  }
+  // A key bound to no symbol takes nothing.
+  CStockKey unbound;
+  unbound.ClearBuffer(kKeyBufferAll);
+  EXPECT_FALSE(unbound.UpdateData(kKeyBufferAll));
 }
 
 }  // namespace
