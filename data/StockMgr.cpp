@@ -1,6 +1,7 @@
 #include "data/StockMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -194,6 +195,10 @@ LRESULT CStockMgr::OnDataNotify(WPARAM wParam, LPARAM lParam) {
       if (!joined.empty()) RefreshMarketSymbols(*this, joined);
       break;
     }
+    case kHqsInfoData:
+      // An information table changed: the quote library takes it again before the windows hear of it.
+      if (payload != nullptr) CStockKey::AddInfoData(*static_cast<const std::uint16_t*>(payload));
+      break;
     case kHqsSymbolTablesRebuild:
     case kHqsNewsFirst:
     case kHqsNewsSunrise:

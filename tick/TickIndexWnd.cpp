@@ -222,6 +222,7 @@ void CTickIndexWnd::OnDataNotify(int type, const void* payload, int /*concerned*
     switch (type) {
       case HQ_NOTIFY_SYMBOL_TABLE:
       case HQ_NOTIFY_SYMBOL_CHANGE:
+      case HQ_NOTIFY_GROUP_TYPE:
       case HQ_NOTIFY_GROUP:
         LoadLists();
         Invalidate();

@@ -94,6 +94,7 @@ void CTickSymbolInfoWnd::OnDataNotify(int type, const void* /*payload*/, int con
       AddFixPages();
       [[fallthrough]];
     case HQ_NOTIFY_QUOTE:
+    case HQ_NOTIFY_INFO_DATA:
     case HQ_NOTIFY_FIX_PAGE:
       LoadPages();
       Invalidate();

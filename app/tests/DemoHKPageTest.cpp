@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,11 +19,19 @@
 #include "ext/marketdata/HQNewsRecords.h"
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/base/RcFile.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
+#include "frame/RefreshConstants.h"
+#include "frame/RefreshDlg.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "controls/RoraraTabCtrl.h"
@@ -74,6 +83,8 @@ constexpr int kWideStrip = 1000;
 constexpr double kHalfCent = 0.005 + 1e-9;
 // The minutes the market trades before the user opens the page.
 constexpr int kMinutesBeforeOpening = 3;
+// The refresh dialog's page of the groups.
+constexpr int kRefreshGroupPage = 2;
 // A window changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
 constexpr int kChangedPixels = 20;
 
@@ -108,6 +119,19 @@ CTickPaneWnd* OpenHKPagePane(DemoProgram& program) {
   frame->MoveWindow(20, 20, 1280, 860);
   CPageViewWnd* shown = OpenMenuPage(frame, "港股看盤", 1);
   return shown != nullptr ? dynamic_cast<CTickPaneWnd*>(shown->GetPaneFrame(0)->GetCurPane()) : nullptr;
+}
+
+// The module view the page's tick pane shows once it has its two header strips; null when it does not come.
+CHKModuleViewWnd* WaitForHeaderStrips(CTickPaneWnd* pane) {
+  CHKModuleViewWnd* view = nullptr;
+  const bool shown = PumpMessagesUntil(
+      [&] {
+        auto* hk = dynamic_cast<CTickHKWnd*>(pane->GetPlaceChild(0));
+        view = hk != nullptr ? hk->GetModuleView() : nullptr;
+        return view != nullptr && view->GetHeaderWnd(0) != nullptr && view->GetHeaderWnd(1) != nullptr;
+      },
+      kDemoWaitMs);
+  return shown ? view : nullptr;
 }
 
 TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
@@ -281,14 +305,8 @@ TEST(DemoHKPageTest, TheHeaderStripsQuoteTheIndexAsSoonAsThePageShows) {
   DemoProgram program{"hk-strips"};
   CTickPaneWnd* pane = OpenHKPagePane(program);
   ASSERT_NE(pane, nullptr);
-  CHKModuleViewWnd* view = nullptr;
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        auto* hk = dynamic_cast<CTickHKWnd*>(pane->GetPlaceChild(0));
-        view = hk != nullptr ? hk->GetModuleView() : nullptr;
-        return view != nullptr && view->GetHeaderWnd(0) != nullptr && view->GetHeaderWnd(1) != nullptr;
-      },
-      kDemoWaitMs));
+  CHKModuleViewWnd* view = WaitForHeaderStrips(pane);
+  ASSERT_NE(view, nullptr);
   const double change = index.last - index.prevClose;
   for (int header : {0, 1}) {
     SCOPED_TRACE(header);
@@ -446,6 +464,50 @@ TEST(DemoHKPageTest, PushedHeadlinesJoinTheNewsListBehindTheRowsShownOrAtTheTop)
   EXPECT_GT(std::string(newest.date), today) << "of the next day";
   EXPECT_EQ(news->GetDateWindow().windowEnd, std::string(newest.date)) << "the list's days end on the new day";
   EXPECT_EQ(grid->GetTop(), 0) << "and shows at the top";
+}
+
+// The user refreshes the market's groups (the refresh dialog's group page, command 1932) while the page is open:
+// the service tells the table that lists the groups and their group type as changed, the stock manager takes the
+// table again and the header strips build their group lists again.
+TEST(DemoHKPageTest, ARefreshOfTheGroupsReachesThePagesStrips) {
+  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
+  DemoProgram program{"hk-refresh"};
+  CTickPaneWnd* pane = OpenHKPagePane(program);
+  ASSERT_NE(pane, nullptr) << "the View menu opens the Hong Kong page, one tick pane";
+  CHKModuleViewWnd* view = WaitForHeaderStrips(pane);
+  ASSERT_NE(view, nullptr);
+  auto* strip = dynamic_cast<CTickMenuIndexWnd*>(view->GetHeaderWnd(0));
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return strip->GetCountA() > 0; }, kDemoWaitMs));
+  // The strip's lists as built now (their keys are the lists'), and the groups' table let go by the quote library.
+  const auto firstKey = reinterpret_cast<std::uintptr_t>(strip->GetItemKey(0));
+  CStockKey::SetInfoArray(HQ_INFO_MARKET_GROUPS, {});
+  ASSERT_TRUE(CStockKey().GetInfoArray(HQ_INFO_MARKET_GROUPS).empty());
+  std::string result;
+  const ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+    if (auto* dlg = dynamic_cast<CRefreshDlg*>(request.dialog)) {
+      dlg->GetTabs().SelectAsUser(kRefreshGroupPage);
+      static_cast<CButton*>(dlg->GetDlgItem(IDC_REFRESH_RUN))->Click();
+      return IDOK;
+    }
+    // The running refresh: its end, its result, closed.
+    auto* running = dynamic_cast<CRefreshingDlg*>(request.dialog);
+    if (running == nullptr) return IDCANCEL;
+    EXPECT_TRUE(PumpMessagesUntil([&] { return running->GetDlgItem(IDC_REFRESHING_CLOSE)->IsWindowEnabled(); },
+                                  kDemoWaitMs));
+    result = running->GetDlgItemText(IDC_REFRESHING_RESULT);
+    return IDOK;
+  });
+  program.FrameMgr()->SendMessage(WM_COMMAND, ID_CMD_REFRESH, 0);
+  SetModalResponder(previous);
+  EXPECT_NE(result.find(LoadString(IDS_REFRESH_PAGE_GROUPS)), std::string::npos) << "the groups were refreshed: " << result;
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        return !CStockKey().GetInfoArray(HQ_INFO_MARKET_GROUPS).empty() && strip->GetCountA() > 0 &&
+               reinterpret_cast<std::uintptr_t>(strip->GetItemKey(0)) != firstKey;
+      },
+      kDemoWaitMs))
+      << "the groups' table taken again and the strip's lists built again";
 }
 
 }  // namespace demo_hk_page

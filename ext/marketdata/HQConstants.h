@@ -103,6 +103,8 @@ constexpr int HQ_NOTIFY_DB_ITEM = 8;        // a database item arrived: symbol i
 constexpr int HQ_NOTIFY_TA_DATA = 9;        // analysis series arrived: symbol id at 0, 32-bit data type at 20,
                                             // 32-bit frequency at 24, parameter text at 28
 constexpr int HQ_NOTIFY_HIST_DATA = 10;     // history arrived: symbol id at 0, 32-bit frequency at 20
+constexpr int HQ_NOTIFY_INFO_DATA = 11;     // an information table changed: its 16-bit kind at 0
+constexpr int HQ_NOTIFY_GROUP_TYPE = 13;    // the groups of a group type changed: the 16-bit group type at 0
 constexpr int HQ_NOTIFY_NEWS = 16;          // a provider's news changed: its code at 0, or no payload for all
 constexpr int HQ_NOTIFY_NEWS_SUNRISE = 17;  // a provider's new day: HQNewsKey with count 0
 constexpr int HQ_NOTIFY_NEWS_TICK = 18;     // one headline: its HQNewsKey
@@ -154,5 +156,8 @@ constexpr int HQ_INFO_OPTION_PRODUCTS = 17;  // the option products: market code
 constexpr int HQ_INFO_VOLATILITY_VIEWS = 28;  // per monthly option product: its symbol, volatility, view 0/1
 constexpr int HQ_INFO_REFERENCE_UNDERLYINGS = 21;  // per option product: its symbol, then its reference
                                                    // underlyings as one comma-separated text
+// The group type of the market groups the information table of kind 30 lists (the symbol library's group lists,
+// list type 2): what a refresh of the groups tells as changed.
+constexpr int HQ_GROUP_TYPE_MARKET = 1;
 constexpr int HQ_INFO_MARKET_GROUPS = 30;  // the futures market's groups: group, its title, sub-group, its title,
                                           // symbols (comma-separated) (sim/market/SimMarketGroups.h)

@@ -1,12 +1,14 @@
 #include "ext/marketdata/HQObj.h"
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <tuple>
 
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimDemoDay.h"
 #include "sim/market/SimMarket.h"
@@ -177,6 +179,14 @@ BOOL HQRefreshGroup(int flags, int* done, BOOL, const std::string&) {
   if (done) *done = 0;
   if (!RefreshCallWorks("Group")) return FALSE;
   if (done) *done = flags & kRefreshGroupParts;
+  // The groups were fetched again: the table that lists them and their group type are told as changed, so the
+  // stock manager takes the table again and the lists of those groups build themselves again.
+  if ((flags & kRefreshGroupParts) != 0) {
+    const std::uint16_t table = HQ_INFO_MARKET_GROUPS;
+    const std::uint16_t groupType = HQ_GROUP_TYPE_MARKET;
+    Lib().Post(HQ_NOTIFY_INFO_DATA, &table, sizeof table);
+    Lib().Post(HQ_NOTIFY_GROUP_TYPE, &groupType, sizeof groupType);
+  }
   return TRUE;
 }
 

@@ -50,6 +50,8 @@ BOOL HQRefreshSetting(int flags, int* done, BOOL wait);
 // all: every table of the exchange, not only the changed ones.
 BOOL HQRefreshSymbol(int exchange, std::vector<int>* refreshed, BOOL wait, BOOL all);
 // Fetches the symbol groups of the flags (0x800000); *done receives the parts fetched; text chooses the groups.
+// Groups fetched are told as changed: the information table that lists them (HQ_NOTIFY_INFO_DATA of
+// HQ_INFO_MARKET_GROUPS) and their group type (HQ_NOTIFY_GROUP_TYPE of HQ_GROUP_TYPE_MARKET).
 BOOL HQRefreshGroup(int flags, int* done, BOOL wait, const std::string& text);
 // Makes the refresh calls under way and those that follow fail until HQRefreshEnd.
 void HQRefreshAbort();

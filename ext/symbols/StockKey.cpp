@@ -314,6 +314,9 @@ int CStockKey::OnHQSDataNotify(int type, const void* payload) const {
     }
     case kHqsSymbolTable:
       return *static_cast<const std::int16_t*>(payload) == m_attr.GetExchID() ? 1 : 0;
+    case kHqsInfoTable:
+      // The library's information tables are the same for every key (GetInfoArray).
+      return 1;
     case kHqsQuote:
     case kHqsQuoteOrTick:
     case kHqsTick:

@@ -132,7 +132,8 @@ class CStockKey {
     m_tickRevisions.erase(frequency);  // no longer the store's: the next UpdateTick copies it whole
   }
   // Whether a data notification concerns the key: quote and tick types (3 to 6) carry the symbol ID text, the
-  // symbol-table type (1) the 16-bit exchange id. Non-zero when it does.
+  // symbol-table type (1) the 16-bit exchange id; a changed information table (11) concerns every key. Non-zero
+  // when it does.
   int OnHQSDataNotify(int type, const void* payload) const;
   // One value of an extended-attribute text "K=v;K=v": the value of the tag, the whole text for an empty tag or
   // a text without tags, "--" when the tag is absent.

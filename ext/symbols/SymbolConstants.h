@@ -41,6 +41,8 @@ constexpr int kHqsQuote = 3;
 constexpr int kHqsQuoteOrTick = 4;
 constexpr int kHqsTick = 5;
 constexpr int kHqsListQuote = 6;
+// An information table changed (its 16-bit kind at 0): the tables are every key's.
+constexpr int kHqsInfoTable = 11;
 // A fixed page changed: the page symbol at 0, its 16-bit page id at kHqsFixPageIdOffset, the changed fields'
 // "position,length" pairs from kHqsFixPageFieldsOffset.
 constexpr int kHqsFixPage = 24;

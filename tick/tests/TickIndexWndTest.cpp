@@ -1,10 +1,12 @@
 // The Hong Kong page's header strips in a tick pane (offscreen), over a market group of the stock manager's
 // lists: which item a strip shows first, how far its texts go in a width, and how many entries its menu lists.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -88,6 +90,30 @@ TEST_F(TickIndexWndTest, EachStripShowsItsFirstItemOfListA) {
     EXPECT_EQ(FirstName(strip), r.first) << r.what;
     EXPECT_EQ(FirstName(strip), r.second) << r.what;
     page->DestroyWindow();
+  }
+}
+
+// A change of the market groups' group type builds the strip's lists again, so a group that grew shows its new
+// members; a change of another group type leaves the lists as they are.
+TEST_F(TickIndexWndTest, AChangedGroupTypeBuildsTheListsAgain) {
+  ListIndexes(5);
+  CTickIndexWnd* strip = OpenStrip(RUNTIME_CLASS(CTickStockIndexWnd));
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->GetCountA(), 5);
+  ListIndexes(8);
+  const struct {
+    const char* what;
+    int type;
+    std::int16_t groupType;
+    int count;
+  } rows[] = {
+      {"another group type", HQ_NOTIFY_GROUP_TYPE, static_cast<std::int16_t>(kGroupSpecial), 5},
+      {"another notification", HQ_NOTIFY_INFO_DATA, static_cast<std::int16_t>(kGroupNormal), 5},
+      {"the market groups' type", HQ_NOTIFY_GROUP_TYPE, static_cast<std::int16_t>(kGroupNormal), 8},
+  };
+  for (const auto& r : rows) {
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, r.type, reinterpret_cast<LPARAM>(&r.groupType));
+    EXPECT_EQ(strip->GetCountA(), r.count) << r.what;
   }
 }
 

@@ -1,11 +1,13 @@
 // The Hong Kong page's symbol information strip in a tick pane (offscreen): the names it cuts from the text page
 // the symbol's key names, and the pages that empty it.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQFixPages.h"
 #include "ext/symbols/QuoteStore.h"
 #include "platform/core/CodePage.h"
@@ -110,12 +112,29 @@ TEST_F(TickSymbolInfoWndTest, ATextPageGivesItsNamesAndOthersEmptyTheStrip) {
   ASSERT_EQ(wnd->GetPages().size(), 1U);
   EXPECT_EQ(wnd->GetPages()[0].names, (Names{"0005.HK HSBC HOLDIN", "GS PLC  BANKS AND M"}));
   EXPECT_TRUE(RenderToPng(wnd, (PictureFolder() / "symbol-info-unit.png").string()));
-  // A redraw lets the pages go; a change of the page's fields brings them back.
+  // A redraw lets the pages go; a change of the page's fields or of an information table brings them back, and a
+  // notification of another symbol or of another kind does not.
+  const struct {
+    const char* what;
+    int type;
+    int concerned;
+    bool loads;
+  } notes[] = {
+      {"a page change of another symbol", HQ_NOTIFY_FIX_PAGE, 0, false},
+      {"a change of the page's fields", HQ_NOTIFY_FIX_PAGE, 1, true},
+      {"a changed information table", HQ_NOTIFY_INFO_DATA, 1, true},
+      {"a changed group type", HQ_NOTIFY_GROUP_TYPE, 1, false},
+  };
+  for (const auto& n : notes) {
+    wnd->RedrawNow();
+    ASSERT_TRUE(wnd->GetPages().empty()) << n.what;
+    wnd->OnDataNotify(n.type, nullptr, n.concerned);
+    EXPECT_EQ(wnd->GetPages().size(), n.loads ? 1U : 0U) << n.what;
+  }
+  // The pane hears of a changed information table for every symbol: the tables are every key's.
   wnd->RedrawNow();
-  EXPECT_TRUE(wnd->GetPages().empty());
-  wnd->OnDataNotify(HQ_NOTIFY_FIX_PAGE, nullptr, 0);
-  EXPECT_TRUE(wnd->GetPages().empty()) << "a change of another symbol";
-  wnd->OnDataNotify(HQ_NOTIFY_FIX_PAGE, nullptr, 1);
+  const std::uint16_t table = HQ_INFO_MARKET_GROUPS;
+  EXPECT_TRUE(Pane()->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_INFO_DATA, reinterpret_cast<LPARAM>(&table)));
   EXPECT_EQ(wnd->GetPages().size(), 1U);
 }
 

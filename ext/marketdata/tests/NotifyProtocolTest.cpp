@@ -6,8 +6,10 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQNews.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -662,6 +664,31 @@ TEST_F(NotifyProtocolTest, NewsDaysHandlesAndHeadlinesByTheirSerials) {
   EXPECT_FALSE(HQGetNewsDetail(day, 61, &text, &length, "VK"));
   HQReleaseNewsSymbol(day);
   EXPECT_EQ(HQGetNewsHeadline(day, records, 1, 1, "VK", &blocks), 0) << "a released handle reads nothing";
+}
+
+// A refresh of the groups tells the table that lists them (information kind 30) and their group type as changed;
+// a refresh that fetched no groups (another part, outside a session) tells nothing.
+TEST_F(NotifyProtocolTest, AGroupRefreshTellsTheGroupsTableAndTheirTypeAsChanged) {
+  const auto told = [&] {
+    Drain();
+    std::vector<std::pair<int, int>> out;  // type, the 16-bit number at 0
+    for (const auto& r : wnd.got)
+      if (r.type == HQ_NOTIFY_INFO_DATA || r.type == HQ_NOTIFY_GROUP_TYPE)
+        out.emplace_back(r.type, r.payload[0] | (r.payload[1] << 8));
+    wnd.got.clear();
+    return out;
+  };
+  int done = 0;
+  EXPECT_FALSE(HQRefreshGroup(0x800000, &done, TRUE, ""));
+  EXPECT_TRUE(told().empty()) << "outside a session";
+  ASSERT_TRUE(HQRefreshBegin("db", "key", ""));
+  ASSERT_TRUE(HQRefreshSetting(0x10000, &done, TRUE));
+  ASSERT_TRUE(HQRefreshGroup(0x2, &done, TRUE, ""));
+  EXPECT_TRUE(told().empty()) << "the settings and a part the service does not know";
+  ASSERT_TRUE(HQRefreshGroup(0x800000, &done, TRUE, "5,10"));
+  EXPECT_EQ(told(), (std::vector<std::pair<int, int>>{{HQ_NOTIFY_INFO_DATA, HQ_INFO_MARKET_GROUPS},
+                                                      {HQ_NOTIFY_GROUP_TYPE, HQ_GROUP_TYPE_MARKET}}));
+  HQRefreshEnd();
 }
 
 }  // namespace
