@@ -185,4 +185,60 @@ TEST_F(TickNewsWndTest, TheListShowsTheSymbolsHeadlinesOfTheWindowAndKeepsItsPla
   EXPECT_EQ(grid->GetTipTextAt(CPoint(1, 1)), "") << "the marker column tips nothing";
 }
 
+// Notification 21 (the headlines of the symbol's history query changed) reads the history part again and keeps
+// the live part; a live news notification does the reverse. A part read again shows what its source holds now:
+// nothing while the news service fails (the history) or once the stock manager's news are let go (the live news).
+TEST_F(TickNewsWndTest, TheHistoryNotificationReadsOnlyTheHistoryPartAgain) {
+  const std::string symbol = SymbolWithNews();
+  ASSERT_FALSE(symbol.empty());
+  CTickNewsWnd* wnd = OpenNews(symbol);
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_NE(wnd->GetLiveNews(), nullptr);
+  ASSERT_NE(wnd->GetHistory(), nullptr);
+  const int live = wnd->GetLiveNews()->GetCount();
+  const int history = wnd->GetHistory()->GetCount();
+  ASSERT_GT(live, 0);
+  ASSERT_GT(history, 0);
+  const auto sources = [&] {
+    std::vector<int> kinds;
+    const CKVNewsArray* list = wnd->GetList();
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
+      KVNewsItem item{};
+      if (list->GetItem(i, &item)) kinds.push_back(item.sourceKind);
+    }
+    return kinds;
+  };
+  const auto of = [](int liveItems, int historyItems) {
+    std::vector<int> kinds(static_cast<size_t>(liveItems), kKVNewsLive);
+    kinds.insert(kinds.end(), static_cast<size_t>(historyItems), kKVNewsHistory);
+    return kinds;
+  };
+  ASSERT_EQ(sources(), of(live, history));
+  const std::string other = symbol == "2330.TW" ? "2317.TW" : "2330.TW";
+  const struct {
+    const char* what;
+    int type;
+    std::string payload;  // empty: none
+    bool serviceFails;
+    bool liveLetGo;
+    std::vector<int> expected;
+  } steps[] = {
+      {"another symbol's history", HQ_NOTIFY_STOCK_NEWS, other, true, false, of(live, history)},
+      {"a history notification without its symbol", HQ_NOTIFY_STOCK_NEWS, "", true, false, of(live, history)},
+      {"the symbol's history while the service fails", HQ_NOTIFY_STOCK_NEWS, symbol, true, false, of(live, 0)},
+      {"the symbol's history once the service answers", HQ_NOTIFY_STOCK_NEWS, symbol, false, false,
+       of(live, history)},
+      {"the symbol's history once the live news are let go", HQ_NOTIFY_STOCK_NEWS, symbol, false, true,
+       of(live, history)},
+      {"the live news while the service fails", HQ_NOTIFY_NEWS, "", true, true, of(0, history)},
+  };
+  for (const auto& step : steps) {
+    HQTestSetFail(HQOp::GetNews, step.serviceFails);
+    if (step.liveLetGo) stockMgr.GetNewsCage()->ClearItems();
+    wnd->OnDataNotify(step.type, step.payload.empty() ? nullptr : step.payload.c_str(), 1);
+    EXPECT_EQ(sources(), step.expected) << step.what;
+  }
+  HQTestSetFail(HQOp::GetNews, false);
+}
+
 }  // namespace ticknews_test
