@@ -10,6 +10,8 @@ class CTickKHKModuleWnd : public CTickKWnd {
   CTickKHKModuleWnd() = default;
 
   CWnd* GetParentPane() const override;
+  // Whether the window a cursor is asked for (WM_SETCURSOR's wParam) is the frequency button.
+  BOOL IsOverFreqButton(HWND under) const;
 
  protected:
   // The drawing tools as the intraday module chart takes them: a press makes the chart the pane's tool host, moves

@@ -1,5 +1,6 @@
 // The Hong Kong page in a tick pane (offscreen): where its ten modules go, the tab state it keeps, the module
 // table it makes its windows from, and how the window of kind 38 hands the pane's symbol to it.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/Screenshot.h"
 #include "testsupport/PictureFolder.h"
 #include "pages/tools/ToolConstants.h"
@@ -113,6 +116,18 @@ class HKPageWndTest : public TickHostTest {
     auto* wnd = dynamic_cast<CTickHKWnd*>(Hosted());
     EXPECT_NE(wnd, nullptr);
     return wnd;
+  }
+  // The page's right container, at a size that shows its charts whole.
+  static CTabContainerWnd* RightTabsOf(CHKPageWnd* page) {
+    CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+    if (right != nullptr) right->MoveWindow(CRect(0, 0, 400, 240));
+    return right;
+  }
+  // The container's tab chosen and laid out: its window, null when the tab cannot be chosen.
+  static CTickChildWnd* ShowRightTab(CTabContainerWnd* right, int tab) {
+    if (!right->SelectTab(tab)) return nullptr;
+    right->SendMessage(WM_SIZE, 0, 0);
+    return right->GetTabWindow(tab);
   }
   static CHKPageWnd* PageOf(CTickHKWnd* wnd) {
     return wnd != nullptr && wnd->GetModuleView() != nullptr ? wnd->GetModuleView()->GetPage() : nullptr;
@@ -219,18 +234,15 @@ TEST_F(HKPageWndTest, BothHongKongChartsOfThePageFindTheTickPaneAboveTheView) {
   CTickHKWnd* wnd = OpenHK(kStock);
   CHKPageWnd* page = PageOf(wnd);
   ASSERT_NE(page, nullptr);
-  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  CTabContainerWnd* right = RightTabsOf(page);
   ASSERT_NE(right, nullptr);
-  right->MoveWindow(CRect(0, 0, 400, 240));
   const struct {
     int tab;
     const CRuntimeClass* cls;
   } charts[] = {{CHKPageWnd::kRightTabChart, RUNTIME_CLASS(CTickChartHKModuleWnd)},
                 {CHKPageWnd::kRightTabKLine, RUNTIME_CLASS(CTickKHKModuleWnd)}};
   for (const auto& c : charts) {
-    ASSERT_TRUE(right->SelectTab(c.tab)) << c.tab;
-    right->SendMessage(WM_SIZE, 0, 0);
-    CTickChildWnd* chart = right->GetTabWindow(c.tab);
+    CTickChildWnd* chart = ShowRightTab(right, c.tab);
     ASSERT_NE(chart, nullptr) << c.tab;
     EXPECT_TRUE(chart->IsKindOf(c.cls)) << chart->GetRuntimeClass()->m_lpszClassName;
     ASSERT_NE(chart->GetSafeHwnd(), nullptr) << c.tab;
@@ -245,9 +257,8 @@ TEST_F(HKPageWndTest, DeactivatingTheWindowEndsAToolOnItsHongKongChart) {
   CTickHKWnd* wnd = OpenHK(kStock);
   CHKPageWnd* page = PageOf(wnd);
   ASSERT_NE(page, nullptr);
-  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  CTabContainerWnd* right = RightTabsOf(page);
   ASSERT_NE(right, nullptr);
-  right->MoveWindow(CRect(0, 0, 400, 240));
   CToolMgr* tools = Pane()->GetToolMgr();
   ASSERT_NE(tools, nullptr);
   tools->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
@@ -265,9 +276,7 @@ TEST_F(HKPageWndTest, DeactivatingTheWindowEndsAToolOnItsHongKongChart) {
   for (const auto& r : rows) {
     CTickChildWnd* host = wnd;
     if (r.tab >= 0) {
-      ASSERT_TRUE(right->SelectTab(r.tab)) << r.what;
-      right->SendMessage(WM_SIZE, 0, 0);
-      host = right->GetTabWindow(r.tab);
+      host = ShowRightTab(right, r.tab);
       ASSERT_NE(host, nullptr) << r.what;
       ASSERT_NE(host->GetSafeHwnd(), nullptr) << r.what;
     }
@@ -287,17 +296,14 @@ TEST_F(HKPageWndTest, APressOnAModuleChartMakesItThePanesToolHost) {
   CTickHKWnd* wnd = OpenHK(kStock);
   CHKPageWnd* page = PageOf(wnd);
   ASSERT_NE(page, nullptr);
-  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  CTabContainerWnd* right = RightTabsOf(page);
   ASSERT_NE(right, nullptr);
-  right->MoveWindow(CRect(0, 0, 400, 240));
   CToolMgr* tools = Pane()->GetToolMgr();
   ASSERT_NE(tools, nullptr);
   tools->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
   ASSERT_TRUE(tools->SetCurToolType(kToolTypeInspector));
   for (int tab : {CHKPageWnd::kRightTabChart, CHKPageWnd::kRightTabKLine}) {
-    ASSERT_TRUE(right->SelectTab(tab));
-    right->SendMessage(WM_SIZE, 0, 0);
-    CTickChildWnd* chart = right->GetTabWindow(tab);
+    CTickChildWnd* chart = ShowRightTab(right, tab);
     ASSERT_NE(chart, nullptr) << tab;
     ASSERT_NE(chart->GetSafeHwnd(), nullptr) << tab;
     Pane()->SetToolHostChild(wnd);
@@ -314,6 +320,77 @@ TEST_F(HKPageWndTest, APressOnAModuleChartMakesItThePanesToolHost) {
     chart->ShowWindow(SW_SHOW);
     EXPECT_EQ(Pane()->GetToolPane(), chart) << chart->GetRuntimeClass()->m_lpszClassName << " shown";
   }
+}
+
+// The reload drops what the page's key holds and takes it again: the quote, the trades and every database item
+// the key asked for, also one no module asks for again on its own.
+TEST_F(HKPageWndTest, TheReloadTakesThePagesKeyDataAgain) {
+  constexpr int kOwnKind = 97;  // a kind no window of the page asks for
+  std::vector<int> asked;
+  QuoteDataService service;
+  service.dbData = [&](const std::string& id, int kind, const std::string& filter) {
+    if (id != kStock) return;
+    asked.push_back(kind);
+    CQuoteStore::SetDBItems(id, kind, filter, {{"row"}}, {20261216});
+  };
+  CQuoteStore::SetDataService(service);
+  for (int price : {10, 20, 30}) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = 36000 + price;
+    CQuoteStore::AddTick(kStock, kTickFreqTrade, tick);
+  }
+  CTickHKWnd* wnd = OpenHK(kStock);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  CStockKey* key = page->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  ASSERT_TRUE(key->UpdateDBData(kOwnKind, ""));
+  ASSERT_TRUE(key->UpdateTick(kTickFreqTrade, 0, 0));
+  ASSERT_EQ(key->GetTickCurrentIndex(kTickFreqTrade), 3);
+  asked.clear();
+  EXPECT_EQ(wnd->GetModuleView()->SendMessage(WM_PANE_RELOAD, 0, 0), 1);
+  EXPECT_EQ(page->GetStockKey(), key) << "the same key, reloaded";
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), kOwnKind), 1) << "asked again by the page's reload alone";
+  EXPECT_EQ(key->GetDBItemCount(kOwnKind), 1);
+  EXPECT_EQ(key->GetTickCurrentIndex(kTickFreqTrade), 3);
+  CQuoteStore::SetDataService({});
+}
+
+// Over the K-line module's frequency button the cursor is the arrow while a drawing tool is current; over the
+// chart the tools choose it.
+TEST_F(HKPageWndTest, TheKLineModuleShowsTheArrowOverItsFrequencyButton) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  CTabContainerWnd* right = RightTabsOf(page);
+  ASSERT_NE(right, nullptr);
+  auto* chart = dynamic_cast<CTickKHKModuleWnd*>(ShowRightTab(right, CHKPageWnd::kRightTabKLine));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(chart->GetSafeHwnd(), nullptr);
+  CKVIconButton* button = chart->GetFreqButton();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsWindowVisible()) << "a chart of this size shows its button";
+  CToolMgr* tools = Pane()->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  tools->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
+  ASSERT_TRUE(tools->SetCurToolType(kToolTypeInspector));
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  ASSERT_EQ(Pane()->GetToolPane(), chart);
+  const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  const HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);
+  const LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+  // Asked for the chart, the cursor is the tools' business: the arrow is not set.
+  SetCursor(cross);
+  chart->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(chart->GetSafeHwnd()), hit);
+  EXPECT_NE(GetCursor(), arrow);
+  // Asked for the button (its own request goes to the chart first), the arrow.
+  SetCursor(cross);
+  EXPECT_TRUE(chart->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(button->GetSafeHwnd()), hit));
+  EXPECT_EQ(GetCursor(), arrow);
+  SetCursor(cross);
+  EXPECT_TRUE(button->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(button->GetSafeHwnd()), hit));
+  EXPECT_EQ(GetCursor(), arrow) << "the button's own request";
 }
 
 TEST_F(HKPageWndTest, TheWindowHandsThePanesSymbolToThePage) {
