@@ -176,6 +176,8 @@ int CStockkeyPoolMgr::DoHQSDataNotify(int type, const void* payload) {
     CStockKey* key = FindPoolStockKey(static_cast<const char*>(payload));
     return key != nullptr && key->UpdateQuote() ? 1 : 0;
   }
+  // A changed information table concerns every key but brings no quote: no key takes its quote again for it.
+  if (type == kHqsInfoTable) return 0;
   int updated = 0;
   for (auto& [id, key] : m_keys)
     if (key->OnHQSDataNotify(type, payload) != 0) updated += key->UpdateQuote() ? 1 : 0;

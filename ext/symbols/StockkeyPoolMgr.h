@@ -65,7 +65,8 @@ class CStockkeyPoolMgr {
   std::string GetQuoteListText(int listId) const;
   // The keys of the IDs the pool holds take their current quotes; the number updated.
   int UpdateStocksData(int kind, const std::string& ids);
-  // The keys a data notification concerns take their current quotes; the number updated.
+  // The keys a data notification concerns take their current quotes (a changed information table brings none);
+  // the number updated.
   int DoHQSDataNotify(int type, const void* payload);
 
  private:

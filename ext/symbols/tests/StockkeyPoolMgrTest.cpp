@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <iterator>
 #include <map>
@@ -143,6 +144,12 @@ TEST_F(StockkeyPoolMgrTest, NotificationsAndRefreshesUpdateOnlyTheKeysTheyName) 
   EXPECT_EQ(pool.FindPoolStockKey("1101.TW")->GetField(kFieldLast), 1000) << "not named, not updated";
   EXPECT_EQ(pool.DoHQSDataNotify(kHqsQuote, "2454.TW"), 0) << "a symbol the pool lacks";
   EXPECT_EQ(pool.DoHQSDataNotify(kHqsQuote, nullptr), 0);
+  // A changed information table is every key's, yet no key takes its quote again for it.
+  CQuoteStore::SetField("2330.TW", kFieldLast, 1300, "13.00");
+  const std::uint16_t table = 14;
+  EXPECT_NE(pool.FindPoolStockKey("2330.TW")->OnHQSDataNotify(kHqsInfoTable, &table), 0);
+  EXPECT_EQ(pool.DoHQSDataNotify(kHqsInfoTable, &table), 0);
+  EXPECT_EQ(pool.FindPoolStockKey("2330.TW")->GetField(kFieldLast), 1200);
 
   EXPECT_EQ(pool.UpdateStocksData(1, "1101.TW,2454.TW"), 1) << "only keys the pool holds";
   EXPECT_EQ(pool.FindPoolStockKey("1101.TW")->GetField(kFieldLast), 1100);
