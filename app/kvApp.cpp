@@ -116,6 +116,7 @@
 #include "news/NewsPaneWnd.h"
 #include "web/TeleViewWnd.h"
 #include "web/KvNewsBar.h"
+#include "web/KvSectionBar.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/option/OptionPaneWnd.h"
 #include "tick/PaneChildWnd.h"
@@ -166,6 +167,15 @@
 
 CkvApp theApp;
 namespace {
+
+// A main frame's floating bar of one kind, made hidden; null when it cannot be made.
+template <class Bar, class Interface>
+std::unique_ptr<Interface> MakeFrameBar(CWnd* frame) {
+  auto bar = std::make_unique<Bar>();
+  if (!bar->Create(frame)) return nullptr;
+  return bar;
+}
+
 // The service-manager host reads the program through the application object made just above it (one file, so
 // the order of making is the order written here).
 CKvcMgr g_kvcMgr{theApp};
@@ -833,11 +843,9 @@ void CkvApp::InstallModelHooks() {
   // finds by name.
   CNewsPaneWnd::Register();
   REGISTER_RUNTIME_CLASS(CNewsDetailWnd);
-  CMainFrame::SetNewsBarFactory([](CWnd* frame) -> std::unique_ptr<INewsDetailBar> {
-    auto bar = std::make_unique<CKvNewsBar>();
-    if (!bar->Create(frame)) return nullptr;
-    return bar;
-  });
+  CMainFrame::SetNewsBarFactory(&MakeFrameBar<CKvNewsBar, INewsDetailBar>);
+  // The time-section tool shows its stretch's period page in its main frame's section bar.
+  CMainFrame::SetSectionBarFactory(&MakeFrameBar<CKvSectionBar, ISectionBar>);
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
   RegisterOrderEntryViews();
   // The multi-order list, which the trade layouts name by class too.

@@ -44,6 +44,7 @@ constexpr CommandIcon kCommandIcons[] = {
     {7167, "draw-rectangle"},
     {7168, "draw-ellipse"},
     {7169, "draw-text"},
+    {7170, "select-rectangular"},
     // Connection, program and windows.
     {ID_CMD_CONNECT, "network-connect"},
     {ID_CMD_DISCONNECT, "network-disconnect"},

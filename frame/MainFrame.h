@@ -34,6 +34,7 @@
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/NewsDetailBar.h"
+#include "pages/panes/SectionBar.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/LinkMarksHost.h"
 #include "pages/window/PageViewWnd.h"
@@ -185,6 +186,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // the frames at start-up; null without a factory or when it cannot be made.
   INewsDetailBar* GetNewsBar() override;
   static void SetNewsBarFactory(NewsDetailBarFactory factory);
+  // The section bar (MainFrameNewsBar.cpp), made as the news bar is: at the first ask, by the factory the
+  // application hands the frames at start-up.
+  ISectionBar* GetSectionBar() override;
+  static void SetSectionBarFactory(SectionBarFactory factory);
   // The status bar's message pane shows the text and is repainted at once (a tool's text follows the cursor).
   void SetStatusText(const std::string& text) override;
   void RefreshStatusBar() override;
@@ -918,6 +923,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::unique_ptr<CMDIClientWnd> mdiClient_;
   std::unique_ptr<CInspector> inspector_;
   std::unique_ptr<INewsDetailBar> newsBar_;
+  std::unique_ptr<ISectionBar> sectionBar_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.
   std::vector<std::unique_ptr<CChildFrame>> childFrames_;

@@ -22,8 +22,6 @@ constexpr UINT kNewsBarHtmlId = 9086;
 constexpr const char* kNewsBarCaption = "新聞內容";
 constexpr const char* kStoryNotReady = "內文尚未送達，稍後再試。";
 constexpr const char* kLinksTitle = "相關：";
-constexpr int kBarWidth = 560;
-constexpr int kBarHeight = 420;
 constexpr int kBarOffset = 80;
 // The link colour of the dark scheme, for a frame without a colour set (its page is black with white text).
 constexpr COLORREF kDarkSchemeLink = RGB(100, 180, 255);
@@ -68,22 +66,7 @@ CKvNewsBar::CKvNewsBar() = default;
 CKvNewsBar::~CKvNewsBar() = default;
 
 BOOL CKvNewsBar::Create(CWnd* frame) {
-  m_frame = frame;
-  if (!CreateEx(WS_EX_TOOLWINDOW, "NewsBar", kNewsBarCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-                CRect(0, 0, kBarWidth, kBarHeight), frame, kNewsBarId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::Create() the bar window cannot be made");
-    return FALSE;
-  }
-  m_html = std::make_unique<CKVHtmlCtrl>();
-  CRect client;
-  GetClientRect(&client);
-  if (!m_html->Create(this, kNewsBarHtmlId, client)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::Create() the bar's page cannot be made");
-    m_html.reset();
-    DestroyWindow();
-    return FALSE;
-  }
-  return TRUE;
+  return CreateBar(frame, "NewsBar", kNewsBarCaption, kNewsBarId, kNewsBarHtmlId, kBarOffset);
 }
 
 std::string CKvNewsBar::StoryText(const std::string& story) {
@@ -199,17 +182,6 @@ BOOL CKvNewsBar::Show(const Story& story) {
                      colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255),
                      colors != nullptr ? colors->GetColor(CLR_LINK) : kDarkSchemeLink);
   if (m_html) m_html->SetHtmlText(m_page);
-  if (!m_placed && m_frame != nullptr) {
-    CRect frame;
-    m_frame->GetWindowRect(&frame);
-    MoveWindow(frame.left + kBarOffset, frame.top + kBarOffset, kBarWidth, kBarHeight);
-    m_placed = true;
-  }
-  ShowWindow(SW_SHOWNOACTIVATE);
+  ShowBar();
   return TRUE;
-}
-
-void CKvNewsBar::OnSize(UINT type, int cx, int cy) {
-  CWnd::OnSize(type, cx, cy);
-  if (m_html && m_html->GetSafeHwnd() != nullptr) m_html->MoveWindow(0, 0, cx, cy);
 }

@@ -8,11 +8,9 @@
 #include <string>
 
 #include "pages/panes/NewsDetailBar.h"
-#include "platform/ui/Wnd.h"
+#include "web/FloatingHtmlBar.h"
 
-class CKVHtmlCtrl;
-
-class CKvNewsBar : public CWnd, public INewsDetailBar {
+class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
  public:
   CKvNewsBar();
   ~CKvNewsBar() override;
@@ -25,7 +23,6 @@ class CKvNewsBar : public CWnd, public INewsDetailBar {
   CWnd* GetBarWnd() override { return this; }
   // The page last shown (empty before the first story).
   const std::string& GetShownPage() const { return m_page; }
-  CKVHtmlCtrl* GetHtmlCtrl() const { return m_html.get(); }
 
   struct Story {
     std::string headline;
@@ -44,14 +41,8 @@ class CKvNewsBar : public CWnd, public INewsDetailBar {
   // entities are read.
   static std::string StoryText(const std::string& story);
 
- protected:
-  void OnSize(UINT type, int cx, int cy) override;
-
  private:
   BOOL Show(const Story& story);
 
-  std::unique_ptr<CKVHtmlCtrl> m_html;
-  CWnd* m_frame = nullptr;
   std::string m_page;
-  bool m_placed = false;
 };

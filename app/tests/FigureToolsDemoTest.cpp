@@ -14,6 +14,7 @@
 #include "app/tests/DrawingToolDriving.h"
 #include "config/Config.h"
 #include "controls/CommentToolDlg.h"
+#include "ext/ui/KVHtmlCtrl.h"
 #include "data/ToolData.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -25,18 +26,23 @@
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/WebAddress.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/tools/ModifyTool.h"
+#include "ta/tools/TimeSectionTool.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
+#include "web/KvSectionBar.h"
 
 namespace {
 
 constexpr int kFigurePaneWaitMs = 10000;
+// The browser engine's first page may take long on a loaded machine.
+constexpr int kFigureWebWaitMs = 60000;
 constexpr const char* kFigureKChartPage = "504";
 
 class FigureToolsDemoTest : public DemoPageFixture {
@@ -309,6 +315,70 @@ TEST_F(FigureToolsDemoTest, ANoteTakesItsTextFromItsDialogAndADoubleClickEditsIt
   chart->Invalidate(FALSE);
   chart->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-note-selected.png").string()));
+}
+
+// The time section from the menu: it cannot start in the sub chart; drawn in the main chart it keeps no figure
+// and opens the frame's section bar on the simulated market's page server with the period page of the chart's
+// symbol from the band's first bar to its last.
+TEST_F(FigureToolsDemoTest, ATimeSectionOpensThePeriodPageOfItsBarsInTheSectionBar) {
+  CKChartPaneWnd* pane = nullptr;
+  CTAChartWnd* chart = nullptr;
+  CPaneData* data = nullptr;
+  ASSERT_TRUE(OpenChart(pane, chart, data));
+  const int before = data->GetToolDataCount();
+  ASSERT_TRUE(PickDrawingTool(frame_, "區間", kToolTypeTimeSection, kFigurePaneWaitMs));
+  const auto& areas = chart->GetAreaRects();
+  ASSERT_FALSE(areas[1].IsRectEmpty()) << "page 504's chart has a sub chart";
+  const CPoint sub = areas[1].CenterPoint();
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(sub.x, sub.y));
+  EXPECT_FALSE(chart->IsToolCapture()) << "no section starts in a sub chart";
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(sub.x, sub.y));
+
+  const CPoint from = At(0.3, 0.5), to = At(0.6, 0.4);
+  CToolLogicPoint first, last;
+  CPoint fromAt = from, toAt = to;
+  ASSERT_TRUE(chart->PixelToLogical(0, &fromAt, &first));
+  ASSERT_TRUE(chart->PixelToLogical(0, &toAt, &last));
+  ASSERT_LT(first.nDate, last.nDate);
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  EXPECT_TRUE(chart->IsToolCapture()) << "a section starts in the main chart";
+  chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(sub.x, sub.y));
+  EXPECT_TRUE(chart->IsToolCapture()) << "moving into the sub chart keeps the drag going";
+  chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  // The band while placing, for a person to look at.
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-time-section.png").string()));
+  auto* tool = dynamic_cast<CTimeSectionTool*>(frame_->GetToolMgr()->GetTool(kToolTypeTimeSection).get());
+  ASSERT_NE(tool, nullptr);
+  EXPECT_GT(tool->GetBand().Width(), 0) << "the band is drawn while placing";
+  EXPECT_EQ(tool->GetBand().top, areas[0].top);
+  EXPECT_EQ(tool->GetBand().bottom, areas[0].bottom);
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  EXPECT_FALSE(chart->IsToolCapture());
+  EXPECT_EQ(data->GetToolDataCount(), before) << "a time section is never kept";
+
+  auto* bar = dynamic_cast<CKvSectionBar*>(frame_->GetSectionBar());
+  ASSERT_NE(bar, nullptr) << "the program hands the frame its section bar";
+  EXPECT_TRUE(bar->IsWindowVisible());
+  std::string symbol;
+  ASSERT_TRUE(pane->GetKModeData()->GetSymbolID(symbol));
+  const std::string address = bar->GetPeriodAddress();
+  EXPECT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
+  EXPECT_NE(address.find("/VESKAWeb/period.htm?s=" + UrlEncode(symbol) + "&from=" +
+                         CTimeSectionTool::PageDate(first.nDate) + "&to=" + CTimeSectionTool::PageDate(last.nDate)),
+            std::string::npos)
+      << address;
+  std::string body;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return bar->GetHtmlCtrl()->GetHtmlBody(body) && body.find("區間資料") != std::string::npos; },
+      kFigureWebWaitMs))
+      << body;
+  EXPECT_NE(body.find(CTimeSectionTool::PageDate(last.nDate)), std::string::npos);
+
+  // A section whose end is its start opens no other page (the tool stays the current one).
+  ASSERT_EQ(frame_->GetToolMgr()->GetCurToolType(), kToolTypeTimeSection);
+  DragOnChart(chart, At(0.7, 0.5), At(0.7, 0.5));
+  EXPECT_EQ(bar->GetPeriodAddress(), address);
+  EXPECT_EQ(data->GetToolDataCount(), before);
 }
 
 }  // namespace

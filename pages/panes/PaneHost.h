@@ -38,6 +38,7 @@ struct SendPriceRecord {
 };
 
 class INewsDetailBar;
+class ISectionBar;
 
 class IPaneMainFrame {
  public:
@@ -67,6 +68,9 @@ class IPaneMainFrame {
   virtual CInspector* GetInspector() const { return nullptr; }
   // The frame's news detail bar, made at the first ask; null when the frame has none.
   virtual INewsDetailBar* GetNewsBar() { return nullptr; }
+  // The frame's section bar, which shows a symbol's period page; made at the first ask, null when the frame has
+  // none.
+  virtual ISectionBar* GetSectionBar() { return nullptr; }
   // Hands a mode and a list id (or none) to the frame's report and quote windows.
   virtual void BroadcastListID(int /*mode*/, const CListID* /*listId*/) {}
   // The pending link text of the open-link commands.

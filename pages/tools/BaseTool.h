@@ -121,6 +121,9 @@ class CBaseTool : public CTool {
   int OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL save);
 
  protected:
+  // Whether the figure being placed has a moving second end (the placing picture follows it and the price label
+  // shows it): the two-point and box figures by their handles.
+  virtual BOOL PlacesTwoPoints() const;
   // The working figure takes the tool's type, the key of its area, its frequency and whether the key is normalised.
   void BeginRecord(CToolPaneBase* pane, BOOL normKey);
   // The second point of the working figure at a position, the first left as it was.

@@ -183,6 +183,12 @@ BOOL CBaseTool::DrawFeedback(CToolPaneBase* pane, ToolData* record, CDC* dc, int
   return TRUE;
 }
 
+BOOL CBaseTool::PlacesTwoPoints() const {
+  // A box figure (rectangle, circle, note) moves its second corner as a two-point figure moves its second end.
+  const int handles = ToolHandleKindOfType(GetToolType());
+  return handles == kToolHandleTwoPoints || handles == kToolHandleBox ? TRUE : FALSE;
+}
+
 void CBaseTool::Track(CToolPaneBase* pane, CDC* dc, BOOL recordOnly) {
   // Only a figure of this tool under way, on a paint (the chart repaints as the cursor moves).
   if (pane == nullptr || dc == nullptr || recordOnly || !pane->IsToolCapture() || m_data.nType != GetToolType() ||
@@ -190,9 +196,7 @@ void CBaseTool::Track(CToolPaneBase* pane, CDC* dc, BOOL recordOnly) {
     return;
   CRect area;
   if (!pane->GetChartRect(&area, m_nArea) || area.IsRectEmpty()) return;
-  // A box figure (rectangle, circle, note) moves its second corner as a two-point figure moves its second end.
-  const int handles = ToolHandleKindOfType(m_data.nType);
-  const bool twoPoints = handles == kToolHandleTwoPoints || handles == kToolHandleBox;
+  const bool twoPoints = PlacesTwoPoints();
   const CPoint moving = twoPoints ? m_ptEnd : m_ptStart;
   DrawFeedback(pane, &m_data, dc, m_ptStart.x, m_ptStart.y, moving.x, moving.y, &area, FALSE, TRUE);
   DrawCrossHair(pane, dc, area, moving.x, moving.y);

@@ -42,6 +42,8 @@ class CToolPaneBase : public CWnd {
   virtual int GetBarWidth() const { return 1; }
   // The type of the chart's main chart (0 a line of closes; the bar and candle types show highs and lows).
   virtual int GetMainChartType() const { return 0; }
+  // The symbol the pane's mode data shows (the time section's page is of it); empty without one.
+  virtual std::string GetToolSymbol() const { return std::string(); }
   // One logical point per bar from the bar keyed (date1, timeKey1) to the one keyed (date2, timeKey2), in bar
   // order: offset, price, date, time key and the bar's four values; none when either key names no bar.
   virtual void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,

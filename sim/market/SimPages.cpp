@@ -63,6 +63,14 @@ std::string PageHead(const std::string& title) {
          std::string(kBridgeScript) + "</script></head><body>";
 }
 
+// A date as the period page is asked for it: yyyy-mm-dd.
+bool IsPageDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9')) return false;
+  return true;
+}
+
 constexpr const char* kPageTail = "<p id=\"vknote\"></p></body></html>";
 
 }  // namespace
@@ -111,6 +119,12 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
     std::string title, table;
     if (!SimTickSubPage(m_universe, *symbol, std::stoi(number), &title, &table)) return false;
     *body = TickSubPage(*symbol, title, table);
+  } else if (path == kSimPeriodPagePath) {
+    // A symbol the universe lacks or a date that is not one has no page.
+    const SimSymbol* symbol = m_universe.Find(Param(params, "s"));
+    const std::string from = Param(params, "from"), to = Param(params, "to");
+    if (symbol == nullptr || !IsPageDate(from) || !IsPageDate(to)) return false;
+    *body = PeriodPage(*symbol, from, to);
   } else if (path == kSimOldPagePath) {
     *body = OldPage(params);
   } else {
@@ -323,6 +337,13 @@ std::string CSimPages::ProfilePage(const std::string& symbol) const {
 std::string CSimPages::TemplatePage(const std::string& text) const {
   return PageHead(text.empty() ? "專題" : text) + "<h2>" + EscapeXmlText(text) +
          "</h2><script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
+}
+
+std::string CSimPages::PeriodPage(const SimSymbol& s, const std::string& from, const std::string& to) const {
+  const std::string heading = s.name + " (" + s.code + ") 區間資料";
+  return PageHead(heading) + "<h2>" + EscapeXmlText(heading) + "</h2><table><tr><th class=\"t\">起日</th><td id=\"from\">" +
+         from + "</td></tr><tr><th class=\"t\">迄日</th><td id=\"to\">" + to +
+         "</td></tr></table><script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
 }
 
 std::string CSimPages::OldPage(const Params& params) const {

@@ -20,6 +20,8 @@ inline constexpr const char* kSimTemplatePagePath = "/VESKAWeb/template.htm";
 // A tick pane's web-page window: p names the page (11 the symbol's basic information; the others in
 // SimTickSubPages.h), s the symbol.
 inline constexpr const char* kSimTickSubPagePath = "/VESKAWeb/ticksub.htm";
+// A symbol's period page: s the symbol, from and to the first and last dates (yyyy-mm-dd).
+inline constexpr const char* kSimPeriodPagePath = "/VESKAWeb/period.htm";
 // An old server page: its links carry the query values a, b and c, which the page map translates.
 inline constexpr const char* kSimOldPagePath = "/Web/default.aspx";
 
@@ -41,6 +43,7 @@ class CSimPages {
   std::string BasePage(const std::string& area, const std::string& symbol, const std::string& mode) const;
   std::string ProfilePage(const std::string& symbol) const;
   std::string TemplatePage(const std::string& text) const;
+  std::string PeriodPage(const SimSymbol& symbol, const std::string& from, const std::string& to) const;
   // A tick pane's page of the symbol: its title over its table.
   std::string TickSubPage(const SimSymbol& symbol, const std::string& title, const std::string& table) const;
   std::string OldPage(const Params& params) const;

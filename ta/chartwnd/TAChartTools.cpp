@@ -184,6 +184,13 @@ int CTAChartWnd::GetMainChartType() const {
   return data != nullptr ? data->GetMainChartType(CurrentFreq()) : 0;
 }
 
+std::string CTAChartWnd::GetToolSymbol() const {
+  CKChartModeData* data = GetKModeData();
+  std::string symbol;
+  if (data == nullptr || !data->GetSymbolID(symbol)) symbol.clear();
+  return symbol;
+}
+
 void CTAChartWnd::InvalidateChart(int /*area*/, const std::string& /*key*/) { Invalidate(FALSE); }
 
 BOOL CTAChartWnd::GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const {

@@ -307,6 +307,7 @@ class CTAChartWnd : public CTABaseWnd {
   int GetBarWidth() const override;
   // The main chart's type at the chart's frequency (0 the close line, other types drawn from high and low).
   int GetMainChartType() const override;
+  std::string GetToolSymbol() const override;
   // The bars from one stored point's bar to the other's, their four prices in the bar values.
   void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,
                             int timeKey2) override;

@@ -88,10 +88,7 @@ void CCommentTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, co
   int area = -1;
   CRect rect;
   CPoint first, second;
-  BOOL anyVisible = FALSE, bothVisible = FALSE;
-  if (!FindArea(pane, *record, TRUE, area, rect) ||
-      !RecordEnds(pane, *record, first, second, anyVisible, &bothVisible) || !bothVisible)
-    return;
+  if (!DrawnEnds(pane, *record, area, rect, first, second)) return;
   CRect note;
   if (!note.IntersectRect(NoteBox(first, second), rect) || record->text.strText.empty()) return;
   LOGFONT lf;

@@ -78,10 +78,7 @@ void CFibArcTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, con
   int area = -1;
   CRect rect;
   CPoint first, second;
-  BOOL anyVisible = FALSE, bothVisible = FALSE;
-  if (!FindArea(pane, *record, TRUE, area, rect) ||
-      !RecordEnds(pane, *record, first, second, anyVisible, &bothVisible) || !bothVisible)
-    return;
+  if (!DrawnEnds(pane, *record, area, rect, first, second)) return;
   ArcSpec arcs[kFibArcCount];
   const int count = ArcsOf(first, second, arcs);
   if (count == 0) return;

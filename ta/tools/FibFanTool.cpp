@@ -58,10 +58,7 @@ void CFibFanTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, con
   int area = -1;
   CRect rect;
   CPoint first, second;
-  BOOL anyVisible = FALSE, bothVisible = FALSE;
-  if (!FindArea(pane, *record, TRUE, area, rect) ||
-      !RecordEnds(pane, *record, first, second, anyVisible, &bothVisible) || !bothVisible || first.x == second.x)
-    return;
+  if (!DrawnEnds(pane, *record, area, rect, first, second) || first.x == second.x) return;
   CPen pen;
   MakeRecordPen(pane, *record, pen);
   CPen* old = dc->SelectObject(&pen);

@@ -126,10 +126,7 @@ void CFibRetracementTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* rec
   int area = -1;
   CRect rect;
   CPoint first, second;
-  BOOL anyVisible = FALSE, bothVisible = FALSE;
-  if (!FindArea(pane, *record, TRUE, area, rect) ||
-      !RecordEnds(pane, *record, first, second, anyVisible, &bothVisible) || !bothVisible)
-    return;
+  if (!DrawnEnds(pane, *record, area, rect, first, second)) return;
   CPen pen;
   MakeRecordPen(pane, *record, pen);
   CPen dotted(PS_DOT, 1, pen.Color());

@@ -6,14 +6,11 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolPaneBase.h"
-#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
-// The main chart, the one area a regression starts in.
-constexpr int kLRAMainArea = 0;
 // The main chart type that draws only closes.
 constexpr int kLRACloseChartType = 0;
 // A point less than this far beside the range's first or last bar hits the figure.
@@ -28,19 +25,11 @@ struct Pixel {
 int CLRATool::GetToolType() const { return kToolTypeRegression; }
 
 int CLRATool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam*/, int x, int y) {
-  if (pane == nullptr) return kToolResultNone;
-  if (!pane->IsToolCapture() && pane->HitTestArea(CPoint(x, y), nullptr, FALSE) != kLRAMainArea)
-    return kToolResultNone;
-  return OnMouseTwoPoint(pane, message, x, y);
+  return IsMainAreaMouse(pane, x, y) ? OnMouseTwoPoint(pane, message, x, y) : kToolResultNone;
 }
 
 int CLRATool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM /*lParam*/, int* /*unused*/) {
-  if (pane == nullptr) return kToolResultNone;
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  ::ScreenToClient(pane->GetSafeHwnd(), &cursor);
-  if (pane->HitTestArea(cursor, nullptr, FALSE) != kLRAMainArea) return kToolResultNone;
-  return OnKeyTwoPoint(pane, message, wParam, TRUE);
+  return IsMainAreaKey(pane) ? OnKeyTwoPoint(pane, message, wParam, TRUE) : kToolResultNone;
 }
 
 BOOL CLRATool::ComputeChannel(CToolPaneBase* pane, const ToolData& record, const CRect& area, Channel& out) {

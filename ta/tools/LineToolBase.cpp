@@ -2,6 +2,13 @@
 
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolPaneBase.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+// The main chart, the one area the regression and the time section start in.
+constexpr int kMainArea = 0;
+}  // namespace
 
 CLineToolBase::CLineToolBase() { m_bNeedsCapture = TRUE; }
 
@@ -10,6 +17,19 @@ int CLineToolBase::GetKindFlags() const { return static_cast<int>(kToolKindDrawi
 BOOL CLineToolBase::Reset() {
   m_bNeedsCapture = TRUE;
   return TRUE;
+}
+
+BOOL CLineToolBase::IsMainAreaMouse(CToolPaneBase* pane, int x, int y) {
+  if (pane == nullptr) return FALSE;
+  return pane->IsToolCapture() || pane->HitTestArea(CPoint(x, y), nullptr, FALSE) == kMainArea ? TRUE : FALSE;
+}
+
+BOOL CLineToolBase::IsMainAreaKey(CToolPaneBase* pane) {
+  if (pane == nullptr) return FALSE;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  ::ScreenToClient(pane->GetSafeHwnd(), &cursor);
+  return pane->HitTestArea(cursor, nullptr, FALSE) == kMainArea ? TRUE : FALSE;
 }
 
 BOOL CLineToolBase::FindArea(CToolPaneBase* pane, const ToolData& record, BOOL wide, int& area, CRect& rect) {
@@ -28,6 +48,15 @@ BOOL CLineToolBase::HitTest(CToolPaneBase* pane, CPoint* point, const ToolData* 
   if (point->x == -1 && point->y == -1) return TRUE;
   if (!anyFreq && pane->GetAreaFreq(area) != record->nFreq) return FALSE;
   return HitFigure(pane, *point, *record, area, rect);
+}
+
+BOOL CLineToolBase::DrawnEnds(CToolPaneBase* pane, const ToolData& record, int& area, CRect& rect, CPoint& first,
+                              CPoint& second) {
+  BOOL anyVisible = FALSE, bothVisible = FALSE;
+  return FindArea(pane, record, TRUE, area, rect) && RecordEnds(pane, record, first, second, anyVisible, &bothVisible) &&
+                 bothVisible
+             ? TRUE
+             : FALSE;
 }
 
 BOOL CLineToolBase::RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second,

@@ -20,9 +20,17 @@ class CLineToolBase : public CBaseTool {
                          const CRect& areaRect) = 0;
   // The record's area index and rectangle; FALSE when the key names no area of the pane.
   static BOOL FindArea(CToolPaneBase* pane, const ToolData& record, BOOL wide, int& area, CRect& rect);
+  // The tools that start only in the main chart (the regression, the time section): a mouse message is theirs
+  // when its point lies in area 0 or a figure of theirs is under way (the pane holds the capture); a key message
+  // when the cursor lies in area 0.
+  static BOOL IsMainAreaMouse(CToolPaneBase* pane, int x, int y);
+  static BOOL IsMainAreaKey(CToolPaneBase* pane);
   // The two ends of a stored record in pixels (unclamped); FALSE when either does not convert.
   BOOL RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second, BOOL& anyVisible,
                   BOOL* bothVisible = nullptr);
+  // A stored record's area (index and rectangle) and its two ends in pixels, both visible: what a figure of two
+  // points needs to be drawn. FALSE otherwise.
+  BOOL DrawnEnds(CToolPaneBase* pane, const ToolData& record, int& area, CRect& rect, CPoint& first, CPoint& second);
   // The two ends of a record to test a point against: at least one visible, the point in the non-empty area.
   BOOL EndsToTest(CToolPaneBase* pane, const CPoint& point, const ToolData& record, const CRect& areaRect,
                   CPoint& first, CPoint& second);

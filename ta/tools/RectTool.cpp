@@ -82,10 +82,7 @@ void CRectTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const
   int area = -1;
   CRect rect;
   CPoint first, second;
-  BOOL anyVisible = FALSE, bothVisible = FALSE;
-  if (!FindArea(pane, *record, TRUE, area, rect) ||
-      !RecordEnds(pane, *record, first, second, anyVisible, &bothVisible) || !bothVisible)
-    return;
+  if (!DrawnEnds(pane, *record, area, rect, first, second)) return;
   DrawRect(pane, dc, first, second, rect, record);
 }
 

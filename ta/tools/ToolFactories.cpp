@@ -17,6 +17,7 @@
 #include "ta/tools/ModifyTool.h"
 #include "ta/tools/ParallelTool.h"
 #include "ta/tools/RectTool.h"
+#include "ta/tools/TimeSectionTool.h"
 #include "ta/tools/TrendTool.h"
 #include "ta/tools/VertTool.h"
 
@@ -44,6 +45,7 @@ std::vector<ToolFactory> MakeToolFactories() {
       {kToolTypeRectangle, [] { return std::make_shared<CRectTool>(); }},
       {kToolTypeCircle, [] { return std::make_shared<CCircleTool>(); }},
       {kToolTypeComment, [] { return std::make_shared<CCommentTool>(); }},
+      {kToolTypeTimeSection, [] { return std::make_shared<CTimeSectionTool>(); }},
       {kToolTypeModify2, [] { return std::make_shared<CModifyTool>(); }},
   };
 }

@@ -49,6 +49,11 @@ TEST_F(SimPageServerTest, ServesTheBrokersPagesFromTheSimulatedUniverse) {
       {"/VESKAWeb/ticksub.htm?p=99&t=1&st=0&s=2330.TW", 404, "", ""},
       {"/VESKAWeb/ticksub.htm?p=1x&t=1&st=0&s=2330.TW", 404, "", ""},
       {"/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=NOPE", 404, "", ""},
+      // A symbol's period page between two dates; no page for a date that is not one or an unknown symbol.
+      {"/VESKAWeb/period.htm?s=2330.TW&from=2026-11-02&to=2026-12-15", 200, "<td id=\"to\">2026-12-15</td>",
+       "<body><table"},
+      {"/VESKAWeb/period.htm?s=2330.TW&from=2026-11-02&to=%3Cb%3E", 404, "", ""},
+      {"/VESKAWeb/period.htm?s=NOPE&from=2026-11-02&to=2026-12-15", 404, "", ""},
       {"/VESKAWeb/other.htm", 404, "", ""},
   };
   for (const Case& c : cases) {

@@ -26,6 +26,7 @@
 #include "ta/tools/LRATool.h"
 #include "ta/tools/ParallelTool.h"
 #include "ta/tools/RectTool.h"
+#include "ta/tools/TimeSectionTool.h"
 
 namespace {
 
@@ -302,6 +303,22 @@ TEST_F(FigureToolsChartTest, TimeZonesStandAtFibonacciBarCountsAndASecondOneAtTh
   const ToolData record = Record(kToolTypeFibSection, at, at);
   EXPECT_TRUE(Hits(tool, record, CPoint(zones[3].x + 2, main.top + 5)));
   EXPECT_FALSE(Hits(tool, record, CPoint((zones[4].x + zones[5].x) / 2, main.top + 5)));
+
+  // Only the even counts carry their number, at the chart's top beside their line: ink beside a zone's line in the
+  // label's rows is its label. From the 5th bar on, the zones stand far enough apart that no other line or label
+  // reaches beside one.
+  ASSERT_GE(chart->GetBarWidth(), 4) << "zones three bars apart leave room beside each line";
+  Paint(tool, record);
+  const int middle = whole.top + whole.Height() / 2;
+  for (size_t i = 3; i < zones.size(); ++i) {
+    const int x = zones[i].x;
+    int beside = 0;
+    for (int column = x - 3; column <= x + 3; ++column) {
+      if (dc.GetPixel(column, middle) != kFigurePaper) continue;  // the zone's own line
+      beside += InkIn(CRect(column, whole.top, column + 1, whole.top + 10));
+    }
+    EXPECT_EQ(beside > 0, zones[i].count % 2 == 0) << "count " << zones[i].count << ": " << beside;
+  }
 }
 
 // ---- Gann and rate lines -----------------------------------------------------------------------------------------
@@ -411,6 +428,38 @@ TEST_F(FigureToolsChartTest, ARegressionStartsOnlyInTheMainChart) {
   EXPECT_EQ(Mouse(tool, WM_MOUSEMOVE, CPoint(main.left + main.Width() / 2, sub.top + 5)), kToolResultHandled)
       << "once started the drag goes on over a sub chart";
   EXPECT_EQ(Mouse(tool, WM_LBUTTONUP, Main(0.7, 0.5)), kToolResultRelease);
+}
+
+// The time section: started only in the main chart, its band the main chart's columns between its ends while it
+// is placed (that it is never stored the demo's page shows). A stored one (a page file may hold one) inverts its columns and is hit only there.
+TEST_F(FigureToolsChartTest, ATimeSectionStartsInTheMainChartIsNeverStoredAndInvertsItsColumns) {
+  CTimeSectionTool tool;
+  const CRect sub = chart->GetAreaRects()[1];
+  EXPECT_EQ(Mouse(tool, WM_LBUTTONDOWN, sub.CenterPoint()), kToolResultNone);
+  const CPoint a = Main(0.3, 0.5), b = Main(0.6, 0.4);
+  ASSERT_EQ(Mouse(tool, WM_LBUTTONDOWN, a), kToolResultCapture);
+  EXPECT_EQ(Mouse(tool, WM_MOUSEMOVE, sub.CenterPoint()), kToolResultHandled) << "the drag goes on over a sub chart";
+  EXPECT_EQ(Mouse(tool, WM_MOUSEMOVE, b), kToolResultHandled);
+  dc.FillSolidRect(CRect(CPoint(0, 0), size), kFigurePaper);
+  tool.Track(chart, &dc, FALSE);
+  const CRect band = tool.GetBand();
+  EXPECT_EQ(band.left, PixelOf(StoredAt(a)).x);
+  EXPECT_EQ(band.right, PixelOf(StoredAt(b)).x);
+  EXPECT_EQ(band.top, main.top);
+  EXPECT_EQ(band.bottom, main.bottom);
+  EXPECT_EQ(dc.GetPixel(band.left + 1, main.bottom - 2), 0u) << "white paper inverted is black";
+  EXPECT_EQ(Mouse(tool, WM_LBUTTONUP, b), kToolResultRelease);
+
+  const ToolData record = Record(kToolTypeTimeSection, a, b);
+  Paint(tool, record);
+  EXPECT_EQ(InkIn(CRect(band.left, main.top, band.right, main.bottom)), band.Width() * main.Height());
+  EXPECT_EQ(InkIn(CRect(main.left, main.top, band.left, main.bottom)), 0);
+  EXPECT_EQ(InkIn(CRect(band.right, main.top, main.right, main.bottom)), 0);
+  EXPECT_TRUE(Hits(tool, record, CPoint((band.left + band.right) / 2, main.top + 3)));
+  EXPECT_FALSE(Hits(tool, record, CPoint(band.right + 10, main.top + 3))) << "beside the band nothing is hit";
+  ToolData weekly = record;
+  weekly.nFreq = kTAObjDaily + 1;
+  EXPECT_FALSE(Hits(tool, weekly, CPoint((band.left + band.right) / 2, main.top + 3))) << "another frequency";
 }
 
 // ---- Arrows, rectangles, circles ---------------------------------------------------------------------------------

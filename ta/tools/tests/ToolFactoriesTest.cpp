@@ -67,7 +67,8 @@ TEST(ToolFactoriesTest, TheProgramsTableMakesEachToolUnderTheKeyOfItsType) {
                {kToolTypeArrow2, kToolTypeArrow2, kToolKindDrawing},
                {kToolTypeRectangle, kToolTypeRectangle, kToolKindDrawing},
                {kToolTypeCircle, kToolTypeCircle, kToolKindDrawing},
-               {kToolTypeComment, kToolTypeComment, kToolKindDrawing}};
+               {kToolTypeComment, kToolTypeComment, kToolKindDrawing},
+               {kToolTypeTimeSection, kToolTypeTimeSection, kToolKindDrawing}};
   for (const auto& row : kRows) {
     const std::shared_ptr<CTool> tool = mgr.GetTool(row.key);
     ASSERT_NE(tool, nullptr) << row.key;

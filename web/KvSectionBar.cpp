@@ -1,0 +1,51 @@
+#include "web/KvSectionBar.h"
+
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "platform/core/WebAddress.h"
+#include "web/HtmlViewServices.h"
+
+namespace {
+constexpr UINT kSectionBarId = 9087;
+constexpr UINT kSectionBarHtmlId = 9088;
+// The bar's caption and the period page's address template.
+constexpr UINT kStrSectionBarCaption = 40000;
+constexpr UINT kStrPeriodPageAddress = 63527;
+// Further from the frame's corner than the news bar, so the two never cover each other at first.
+constexpr int kSectionBarOffset = 120;
+constexpr const char* kBlankPage = "about:blank";
+}  // namespace
+
+BOOL CKvSectionBar::Create(CWnd* frame) {
+  return CreateBar(frame, "SectionBar", LoadString(kStrSectionBarCaption), kSectionBarId, kSectionBarHtmlId,
+                   kSectionBarOffset);
+}
+
+std::string CKvSectionBar::PeriodPageAddress(const std::string& pattern, const std::string& symbol,
+                                             const std::string& from, const std::string& to, const Expand& expand) {
+  std::string address = FillWebAddress(pattern, {symbol, from, to});
+  if (!address.empty() && expand) address = expand(address, symbol);
+  return IsWebAddress(address) ? address : std::string();
+}
+
+BOOL CKvSectionBar::ShowPeriodPage(const std::string& symbol, const std::string& from, const std::string& to) {
+  if (GetSafeHwnd() == nullptr || !m_html) return FALSE;
+  SetWindowText(LoadString(kStrSectionBarCaption));
+  m_html->Navigate2(kBlankPage);
+  ShowBar();
+  const HtmlViewServices& services = GetHtmlViewServices();
+  const std::string pattern = LoadString(kStrPeriodPageAddress);
+  m_address = PeriodPageAddress(pattern, symbol, from, to, services.expandUrlMacros);
+  if (m_address.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE,
+              "CKvSectionBar::ShowPeriodPage the period page of %s (%s to %s) is no web address: \"%s\" is left blank",
+              symbol.c_str(), from.c_str(), to.c_str(), pattern.c_str());
+    return FALSE;
+  }
+  // The user's group rides with the request as its cookie and header lines, to a trusted host only.
+  const std::string headers = services.webCookieHeaders ? services.webCookieHeaders(m_address) : std::string();
+  if (!m_html->Navigate(m_address, 0, std::string(), headers, std::string(), 0)) return FALSE;
+  m_html->SetFocusToDocument();
+  return TRUE;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CKvSectionBar: a main frame's section bar, the web page of a stretch of bars: the time-section tool shows in
+// it the period page of the chart's symbol between the section's first and last dates. The page's address comes
+// from the language resources' template; the symbol and dates are inserted URL-encoded, and only an http or
+// https result is opened, so no symbol can make the bar open anything else.
+
+#include <functional>
+#include <string>
+
+#include "pages/panes/SectionBar.h"
+#include "web/FloatingHtmlBar.h"
+
+class CKvSectionBar : public CFloatingHtmlBar, public ISectionBar {
+ public:
+  // The bar, hidden, as a floating window of the frame.
+  BOOL Create(CWnd* frame);
+
+  BOOL ShowPeriodPage(const std::string& symbol, const std::string& from, const std::string& to) override;
+  CWnd* GetBarWnd() override { return this; }
+  // The address last opened (empty when the last page was refused or before the first).
+  const std::string& GetPeriodAddress() const { return m_address; }
+
+  // The period page's address: the template filled with the symbol and the two dates (each URL-encoded), then
+  // the program's macros expanded; empty unless the result is an http or https address.
+  using Expand = std::function<std::string(const std::string& text, const std::string& symbol)>;
+  static std::string PeriodPageAddress(const std::string& pattern, const std::string& symbol, const std::string& from,
+                                       const std::string& to, const Expand& expand);
+
+ private:
+  std::string m_address;
+};
