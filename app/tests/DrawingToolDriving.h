@@ -2,12 +2,14 @@
 // Drives the drawing tools on a chart as a user does: the K-line page opened from the symbol box, a drag with the
 // mouse, a tool picked from the main frame's drawing-tools menu, and the pane's stored figures read back.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/KChartMenuDriving.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "data/ToolData.h"
+#include "ext/symbols/KBarRecord.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/model/PaneData.h"
@@ -87,4 +89,12 @@ inline std::vector<ToolData> PaneFigures(CPaneData* data) {
     if (data->GetToolRecord(i, record)) figures.push_back(record);
   }
   return figures;
+}
+
+// The newest bar the chart object holds (an empty bar when it holds none).
+inline KBar NewestChartBar(CTAChartWnd* chart) {
+  const std::shared_ptr<CHistData> main = chart->GetTAObj()->GetMainDataSet();
+  if (!main || main->GetCount() == 0) return KBar();
+  const auto* bars = static_cast<const KBar*>(main->GetDataArray());
+  return bars[main->GetStart() + main->GetCount() - 1];
 }

@@ -113,13 +113,6 @@ class DrawingToolsDemoTest : public DemoPageFixture {
     CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
     return tool->HitTest(on, &middle, &record, FALSE, FALSE) != FALSE;
   }
-  // The newest bar the chart object holds.
-  static KBar NewestBar(CTAChartWnd* chart) {
-    const std::shared_ptr<CHistData> main = chart->GetTAObj()->GetMainDataSet();
-    if (!main || main->GetCount() == 0) return KBar();
-    const auto* bars = static_cast<const KBar*>(main->GetDataArray());
-    return bars[main->GetStart() + main->GetCount() - 1];
-  }
 
   CMainFrame* frame_ = nullptr;
   CPaneFrame* paneFrame_ = nullptr;
@@ -502,7 +495,7 @@ TEST_F(DrawingToolsDemoTest, AMinuteChartTakesTheSessionsNewBarsAndItsFiguresSta
       },
       kDrawingPaneWaitMs))
       << "the minute bars of the sessions before";
-  const KBar last = NewestBar(chart);
+  const KBar last = NewestChartBar(chart);
   const int barsBefore = chart->GetTAObj()->GetBarCount();
 
   // A trend line over the earlier minutes.
@@ -524,7 +517,7 @@ TEST_F(DrawingToolsDemoTest, AMinuteChartTakesTheSessionsNewBarsAndItsFiguresSta
   CStockKey* key = pane->GetStockKey();
   ASSERT_NE(key, nullptr);
   EXPECT_GT(key->GetTickCurrentIndex(kDrawingTradeSeries), 0) << "the pane's key takes the session's trades";
-  const KBar newest = NewestBar(chart);
+  const KBar newest = NewestChartBar(chart);
   EXPECT_TRUE(newest.date > last.date || (newest.date == last.date && newest.time > last.time))
       << "newest bar " << newest.date << " " << newest.time << ", before " << last.date << " " << last.time;
   EXPECT_GT(chart->GetTAObj()->GetBarCount(), barsBefore) << "the session's minutes are new bars";

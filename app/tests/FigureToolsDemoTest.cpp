@@ -3,19 +3,28 @@
 // drawn with the mouse on the daily chart is kept in the pane's figures at its bars; a figure that is none (a
 // retracement of one price, a second time zone at the same bar, parallel lines whose third point lies on the base
 // line) is not kept; a rectangle keeps the scheme's colours; saved and reopened, every figure is there once and at
-// its bars. The chart with every figure is written for a person to look at.
+// its bars, and stays at them zoomed and as the market trades on, while at monthly bars none is there. A time
+// section opens the period page of its bars in the frame's section bar. The chart with every figure is written for
+// a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/tests/DrawingToolDriving.h"
+#include "app/tests/KChartMenuDriving.h"
+#include "app/tests/MarketMinutes.h"
 #include "config/Config.h"
 #include "controls/CommentToolDlg.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "data/ToolData.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "pages/document/DocumentConstants.h"
@@ -44,6 +53,12 @@ constexpr int kFigurePaneWaitMs = 10000;
 // The browser engine's first page may take long on a loaded machine.
 constexpr int kFigureWebWaitMs = 60000;
 constexpr const char* kFigureKChartPage = "504";
+// The market the figures' chart trades on: its own seed, traded on the test's clock at a rate that gives every
+// minute trades.
+constexpr std::uint64_t kFigureMarketSeed = 113;
+constexpr int kFigureMarketRate = 40;
+constexpr int kFigureMarketMinutes = 4;
+constexpr int kFigureTradeSeries = 1;
 
 class FigureToolsDemoTest : public DemoPageFixture {
  protected:
@@ -65,16 +80,33 @@ class FigureToolsDemoTest : public DemoPageFixture {
   CPoint At(double fx, double fy) const {
     return CPoint(main_.left + static_cast<int>(main_.Width() * fx), main_.top + static_cast<int>(main_.Height() * fy));
   }
+  // Where the chart puts a stored point of a figure now; false when it cannot. visible: on a bar the chart shows.
+  static bool PixelOfPoint(CTAChartWnd* chart, const ToolData& record, const ToolPoint& point, CPoint* pixel,
+                           bool* visible = nullptr) {
+    CToolLogicPoint logical;
+    BOOL shown = FALSE;
+    if (!chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &shown) ||
+        !chart->LogicalToPixelEx(0, pixel, &logical, FALSE, &shown))
+      return false;
+    if (visible != nullptr) *visible = shown != FALSE;
+    return true;
+  }
+  // Whether every point a figure uses lies on a bar the chart shows now.
+  static bool Shown(CTAChartWnd* chart, const ToolData& record, int points) {
+    for (int i = 0; i < points; ++i) {
+      CPoint pixel;
+      bool visible = false;
+      if (!PixelOfPoint(chart, record, record.points[static_cast<size_t>(i)], &pixel, &visible) || !visible)
+        return false;
+    }
+    return true;
+  }
   // Whether every point a figure uses lies on its bar of the chart now.
   static bool AtItsBars(CTAChartWnd* chart, const ToolData& record, int points) {
     for (int i = 0; i < points; ++i) {
       const ToolPoint& point = record.points[static_cast<size_t>(i)];
-      CToolLogicPoint logical;
-      BOOL visible = FALSE;
       CPoint pixel;
-      if (!chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible) ||
-          !chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible))
-        return false;
+      if (!PixelOfPoint(chart, record, point, &pixel)) return false;
       CToolLogicPoint under;
       if (!chart->PixelToLogical(0, &pixel, &under) || under.nDate != point.nDate) return false;
     }
@@ -87,6 +119,11 @@ class FigureToolsDemoTest : public DemoPageFixture {
 };
 
 TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThroughSaveAndReopen) {
+  HQTestReset(kFigureMarketSeed);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } givenBack;
+  HQTestSetRate(kFigureMarketRate);
   CKChartPaneWnd* pane = nullptr;
   CTAChartWnd* chart = nullptr;
   CPaneData* data = nullptr;
@@ -166,11 +203,8 @@ TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThro
                                 {At(0.62, 0.52), At(0.7, 0.42)},
                                 {At(0.7, 0.52), At(0.62, 0.42)}};
   const auto pixelOf = [&](const ToolData& record, const ToolPoint& point) {
-    CToolLogicPoint logical;
-    BOOL visible = FALSE;
     CPoint pixel;
-    chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible);
-    chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible);
+    PixelOfPoint(chart, record, point, &pixel);
     return pixel;
   };
   for (const Corners& corners : directions) {
@@ -228,6 +262,69 @@ TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThro
     EXPECT_EQ(std::count(reopened.begin(), reopened.end(), figure), 1) << rows[i].menuText;
     EXPECT_TRUE(AtItsBars(chart, figure, rows[i].points)) << rows[i].menuText;
   }
+  // Zoomed in, the bars of the figures on the left leave the chart: those still shown are tested.
+  const auto allAtTheirBars = [&](const char* when, bool shownOnly = false) {
+    size_t tested = 0;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const ToolData& figure = figures[static_cast<size_t>(before) + i];
+      if (shownOnly && !Shown(chart, figure, rows[i].points)) continue;
+      EXPECT_TRUE(AtItsBars(chart, figure, rows[i].points)) << rows[i].menuText << ", " << when;
+      ++tested;
+    }
+    EXPECT_GE(tested * 2, std::size(rows)) << "at least half the figures are on the chart " << when;
+  };
+
+  // Zoomed in the bars are wider, zoomed out again as before: every figure stays at its bars.
+  const int widthBefore = chart->GetBarWidth();
+  pane->SendMessage(WM_COMMAND, kcmd::kCmdZoomIn, 0);
+  chart->UpdateWindow();
+  EXPECT_GT(chart->GetBarWidth(), widthBefore);
+  allAtTheirBars("zoomed in", true);
+  pane->SendMessage(WM_COMMAND, kcmd::kCmdZoomOut, 0);
+  chart->UpdateWindow();
+  EXPECT_EQ(chart->GetBarWidth(), widthBefore);
+  allAtTheirBars("zoomed out");
+
+  // The market trades on: the day's bar takes the session's trades and every figure stays at its bars.
+  RunMarketMinutes(kFigureMarketMinutes);
+  CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_GT(key->GetTickCurrentIndex(kFigureTradeSeries), 0) << "the pane's key takes the session's trades";
+  chart->UpdateWindow();
+  EXPECT_EQ(NewestChartBar(chart).close, key->GetField(kFieldLast)) << "the newest bar closes at the last trade";
+  allAtTheirBars("after the new trades");
+
+  // The modify tool selects a figure by a click on it at the daily bars; at monthly bars the same clicks select
+  // none of them, for none is there.
+  auto* modify = dynamic_cast<CModifyTool*>(frame_->GetToolMgr()->GetTool(kToolTypeModify).get());
+  ASSERT_NE(modify, nullptr);
+  ASSERT_EQ(frame_->GetToolMgr()->GetCurToolType(), kToolTypeModify);
+  std::vector<CPoint> clicks;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const ToolData& figure = figures[static_cast<size_t>(before) + i];
+    CPoint pixel;
+    ASSERT_TRUE(PixelOfPoint(chart, figure, figure.points[0], &pixel)) << rows[i].menuText;
+    clicks.push_back(pixel);
+  }
+  const CPoint corner = clicks[10];
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(corner.x, corner.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(corner.x, corner.y));
+  const auto boxAt = std::find(reopened.begin(), reopened.end(), figures[static_cast<size_t>(before) + 10]);
+  EXPECT_EQ(modify->GetSelectedWnd(), chart) << "a click on the rectangle's corner selects it";
+  EXPECT_EQ(modify->GetSelectedPosition(), static_cast<int>(boxAt - reopened.begin()));
+  modify->ClearSelection();
+  PickKChartFrequency(pane, CFrequencyUtility::kMonthly);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return chart->GetAreaFreq(0) == CFrequencyUtility::kMonthly && chart->GetTAObj()->GetBarCount() > 0; },
+      kFigurePaneWaitMs));
+  chart->UpdateWindow();
+  for (size_t i = 0; i < clicks.size(); ++i) {
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(clicks[i].x, clicks[i].y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(clicks[i].x, clicks[i].y));
+    EXPECT_EQ(modify->GetSelectedWnd(), nullptr) << rows[i].menuText << " is not at the monthly bars";
+    modify->ClearSelection();
+  }
+  EXPECT_EQ(PaneFigures(chart->GetPaneData()).size(), reopened.size()) << "the daily figures are kept";
 }
 
 // A note from the menu: its dialog asks for the text, Cancel removes the new note, two clicks on one point make
