@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/WebAddress.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
@@ -52,6 +54,8 @@ namespace {
 constexpr int kFigurePaneWaitMs = 10000;
 // The browser engine's first page may take long on a loaded machine.
 constexpr int kFigureWebWaitMs = 60000;
+// A box at least this tall has a middle apart from the handles of its top and bottom edges.
+constexpr int kFigureTallBox = 16;
 constexpr const char* kFigureKChartPage = "504";
 // The market the figures' chart trades on: its own seed, traded on the test's clock at a rate that gives every
 // minute trades.
@@ -195,13 +199,20 @@ TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThro
 
   // The modify tool resizes a rectangle drawn in each of the four directions: handle 6 moves only its second
   // corner, handle 3 only the edge on its first point's row.
+  // Over the selected rectangle the cursor shows the part a press takes: the second corner's diagonal, the edge's
+  // up-and-down, the middle's move, and the arrow off the figure.
   struct Corners {
     CPoint first, second;
+    int cornerCursor;
   };
-  const Corners directions[] = {{At(0.62, 0.42), At(0.7, 0.52)},
-                                {At(0.7, 0.42), At(0.62, 0.52)},
-                                {At(0.62, 0.52), At(0.7, 0.42)},
-                                {At(0.7, 0.52), At(0.62, 0.42)}};
+  const Corners directions[] = {{At(0.62, 0.42), At(0.7, 0.52), IDC_SIZENWSE},
+                                {At(0.7, 0.42), At(0.62, 0.52), IDC_SIZENESW},
+                                {At(0.62, 0.52), At(0.7, 0.42), IDC_SIZENESW},
+                                {At(0.7, 0.52), At(0.62, 0.42), IDC_SIZENWSE}};
+  const auto cursorOver = [&](CPoint at) {
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    return ::GetCursor();
+  };
   const auto pixelOf = [&](const ToolData& record, const ToolPoint& point) {
     CPoint pixel;
     PixelOfPoint(chart, record, point, &pixel);
@@ -226,6 +237,13 @@ TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThro
     EXPECT_NE(resized.points[1].dPrice, drawn.points[1].dPrice);
     const CPoint q1 = pixelOf(resized, resized.points[0]), q2 = pixelOf(resized, resized.points[1]);
     const CPoint edge((q1.x + q2.x) / 2, q1.y);
+    EXPECT_EQ(cursorOver(q2), ::LoadCursor(nullptr, corners.cornerCursor)) << "the second corner";
+    EXPECT_EQ(cursorOver(edge), ::LoadCursor(nullptr, IDC_SIZENS)) << "the first point's edge";
+    // A box resized this low has its edges' handles over its middle.
+    if (std::abs(q1.y - q2.y) >= kFigureTallBox)
+      EXPECT_EQ(cursorOver(CPoint((q1.x + q2.x) / 2, (q1.y + q2.y) / 2)), ::LoadCursor(nullptr, IDC_SIZEALL))
+          << "the middle";
+    EXPECT_EQ(cursorOver(CPoint(q2.x + (q2.x - q1.x), q2.y)), ::LoadCursor(nullptr, IDC_ARROW)) << "off the figure";
     DragOnChart(chart, edge, edge + CSize(0, q1.y < q2.y ? -15 : 15));
     ToolData edged;
     ASSERT_TRUE(data->GetToolRecord(index, edged));

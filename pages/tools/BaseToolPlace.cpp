@@ -496,7 +496,7 @@ void CBaseTool::OnCancelMode(CToolPaneBase* pane) {
 }
 
 BOOL CBaseTool::UpdateCursor(CToolPaneBase* pane, UINT /*hitTest*/, UINT /*message*/) {
-  // The modify tool leaves the cursor to the chart until it has cursors of its own.
+  // The modify tool shows cursors of its own.
   if (pane == nullptr || GetToolType() == kToolTypeModify) return FALSE;
   CPoint cursor;
   ::GetCursorPos(&cursor);

@@ -13,6 +13,7 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "ta/tools/CommentTool.h"
 #include "platform/core/TextCompare.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Menu.h"
@@ -195,7 +196,15 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
   const BOOL captured = pane->IsToolCapture();
   switch (message) {
     case WM_MOUSEMOVE: {
-      if (!captured) return kToolResultNone;
+      if (!captured) {
+        // Over the selected figure the cursor tells which part a press would take; elsewhere it is the arrow.
+        ToolData selected;
+        if (m_position >= 0 && GetSelectedWnd() == pane && data->GetToolRecord(m_position, selected))
+          ShowPartCursor(pane, HitTestHandles(pane, x, y, selected), selected);
+        else
+          ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        return kToolResultNone;
+      }
       if (m_position < 0) return kToolResultRelease;
       // A grabbed point follows the cursor; a grabbed body moves the whole figure by the cursor's move.
       if (m_nHitCode == kHitFirst || m_nHitCode == kHitSecond) {
@@ -209,6 +218,12 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
         DragBoxHandle(pane, x, y);
       }
       ShowWorkingFigure(pane);
+      // The part of the figure as it stands now under the cursor; a box dragged anywhere else is being moved.
+      const int code = HitTestHandles(pane, x, y, m_data);
+      if (code == 0 && ToolHandleKindOfType(m_data.nType) == kToolHandleBox)
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+      else
+        ShowPartCursor(pane, code, m_data);
       return kToolResultHandled;
     }
     case WM_LBUTTONDOWN:
@@ -345,7 +360,41 @@ int CModifyTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, 
 
 void CModifyTool::OnCancelMode(CToolPaneBase* /*pane*/) { ClearSelection(); }
 
-BOOL CModifyTool::UpdateCursor(CToolPaneBase* /*pane*/, UINT /*hitTest*/, UINT /*message*/) { return FALSE; }
+// The tool sets its cursors as the mouse moves (OnMouseMessage), so the chart sets none of its own.
+BOOL CModifyTool::UpdateCursor(CToolPaneBase* /*pane*/, UINT /*hitTest*/, UINT /*message*/) { return TRUE; }
+
+int CModifyTool::HandleCursor(int code, int kind, CPoint first, CPoint second) {
+  // The box's corners lie on a falling diagonal (top-left to bottom-right) or on a rising one.
+  const bool falling = (second.x >= first.x && second.y >= first.y) || (second.x < first.x && second.y < first.y);
+  switch (code) {
+    case kHitBody:
+      return IDC_SIZEALL;
+    case kHitFirst:
+    case kHitSecond:
+      if (kind == kToolHandleOnePoint || kind == kToolHandleTwoPoints) return IDC_CROSS;
+      if (kind == kToolHandleBox) return falling ? IDC_SIZENWSE : IDC_SIZENESW;
+      return IDC_ARROW;
+    case kHitFirstRow:
+    case kHitSecondRow:
+      return IDC_SIZENS;
+    case kHitFirstRowSecondColumn:
+    case kHitSecondRowFirstColumn:
+      return falling ? IDC_SIZENESW : IDC_SIZENWSE;
+    case kHitFirstColumn:
+    case kHitSecondColumn:
+      return IDC_SIZEWE;
+    default:
+      return IDC_ARROW;
+  }
+}
+
+void CModifyTool::ShowPartCursor(CToolPaneBase* pane, int code, const ToolData& record) {
+  CPoint first, second;
+  BOOL visible = FALSE;
+  StoredToPixel(pane, record, record.points[0], &first, &visible, FALSE);
+  StoredToPixel(pane, record, record.points[1], &second, &visible, FALSE);
+  ::SetCursor(::LoadCursor(nullptr, HandleCursor(code, ToolHandleKindOfType(record.nType), first, second)));
+}
 
 void CModifyTool::Activate(BOOL /*on*/) {
   ClearSelection();

@@ -36,6 +36,9 @@ class CModifyTool : public CBaseTool {
   // of a box (rectangles, circles, notes) 2 to 9 for its corners and edge middles, 2 at point 1 and 6 at point 2,
   // and 1 at its centre; 0 none.
   int HitTestHandles(CToolPaneBase* pane, int x, int y, const ToolData& record);
+  // The cursor over a part of a figure (IDC_ id): by the part's hit code, the handle kind of the figure's type and
+  // its two points' pixels (a box's corners and the diagonal between them). The arrow where no part is.
+  static int HandleCursor(int code, int kind, CPoint first, CPoint second);
   int GetHitCode() const { return m_nHitCode; }
 
 
@@ -64,6 +67,8 @@ class CModifyTool : public CBaseTool {
   int OpenFigureMenu(CToolPaneBase* pane, int x, int y);
   // A box handle other than the two points dragged to a pixel: the rows and columns it names follow the cursor.
   void DragBoxHandle(CToolPaneBase* pane, int x, int y);
+  // Shows the cursor of a part of a figure (HandleCursor).
+  void ShowPartCursor(CToolPaneBase* pane, int code, const ToolData& record);
   // Writes the working figure into the list at the selected position (not yet saved) and repaints the chart.
   void ShowWorkingFigure(CToolPaneBase* pane);
   // Writes the working figure back at the selected position, stores the list and ends the drag.
