@@ -292,6 +292,20 @@ void InstalledProgramTest::OpenPage(const std::string& number) {
   Pause(kPageSettle);
 }
 
+CRect InstalledProgramTest::OnlyPanePlot(const ScreenPicture& picture, COLORREF gutter) const {
+  const CRect body = OnlyPaneBody(picture, frame_.client, gutter);
+  return body.IsRectEmpty() ? CRect() : FindPlot(picture, body);
+}
+
+CRect InstalledProgramTest::WaitForKChartPlot(const std::string& name, COLORREF gutter, ScreenPicture* shown) {
+  *shown = CaptureWhen(
+      name, [&](const ScreenPicture& p) { return CountBarColumns(p, OnlyPanePlot(p, gutter)) >= kBarColumnsDrawn; },
+      kPageDrawWait);
+  const CRect plot = OnlyPanePlot(*shown, gutter);
+  EXPECT_FALSE(plot.IsRectEmpty()) << "the K-line chart's plot in " << PicturePath(name);
+  return plot;
+}
+
 CRect InstalledProgramTest::PageArea(const ScreenPicture& picture) {
   const CRect page = FindPageArea(picture, frame_.client);
   EXPECT_FALSE(page.IsRectEmpty()) << "no page area (the dark part of the frame) inside "

@@ -75,6 +75,11 @@ class InstalledProgramTest : public ::testing::Test {
   void TypeIntoSymbolBox(const std::string& text);
   // Types the page's number into the symbol box and waits for the page to show and fill.
   void OpenPage(const std::string& number);
+  // The plot of the one pane a page shows (the bars' area of a K-line chart); empty when there is none.
+  CRect OnlyPanePlot(const ScreenPicture& picture, COLORREF gutter) const;
+  // Pictures until the page's one pane shows a K-line chart's bars: its plot, empty with a failure when none
+  // came; the picture is kept as <name>.png and handed back.
+  CRect WaitForKChartPlot(const std::string& name, COLORREF gutter, ScreenPicture* shown);
   // The frame's page area in a picture; a failure when it is not found.
   CRect PageArea(const ScreenPicture& picture);
   // How many failures the test has met so far: a picture goes to the README only when none came while it was

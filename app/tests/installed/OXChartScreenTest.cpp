@@ -30,15 +30,9 @@ TEST_F(OXChartScreenTest, TheKLinePageSwitchedToPointAndFigureDrawsColumnsOfXAnd
   ASSERT_NE(oColour, CLR_INVALID);
   ASSERT_NE(xColour, oColour);
   OpenPage("504");
-  auto plotOf = [&](const ScreenPicture& shown) {
-    const CRect body = OnlyPaneBody(shown, frame_.client, gutter);
-    return body.IsRectEmpty() ? CRect() : FindPlot(shown, body);
-  };
-  const ScreenPicture bars = CaptureWhen(
-      "ox-before", [&](const ScreenPicture& shown) { return CountBarColumns(shown, plotOf(shown)) >= kBarColumnsDrawn; },
-      kPageDrawWait);
-  const CRect plot = plotOf(bars);
-  ASSERT_FALSE(plot.IsRectEmpty()) << "the K-line chart's plot in " << PicturePath("ox-before");
+  ScreenPicture bars;
+  const CRect plot = WaitForKChartPlot("ox-before", gutter, &bars);
+  ASSERT_FALSE(plot.IsRectEmpty());
 
   ASSERT_TRUE(ChooseFromContextMenu("ox-menu", plot.CenterPoint(), kPickOXKeys));
   // The chart fills its pane: its marks are judged over the pane's body.

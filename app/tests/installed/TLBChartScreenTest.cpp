@@ -30,15 +30,9 @@ TEST_F(TLBChartScreenTest, TheKLinePageSwitchedToTheLineBreakChartDrawsUpAndDown
   ASSERT_NE(down, CLR_INVALID);
   ASSERT_NE(up, down);
   OpenPage("504");
-  auto plotOf = [&](const ScreenPicture& shown) {
-    const CRect body = OnlyPaneBody(shown, frame_.client, gutter);
-    return body.IsRectEmpty() ? CRect() : FindPlot(shown, body);
-  };
-  const ScreenPicture bars = CaptureWhen(
-      "tlb-before", [&](const ScreenPicture& shown) { return CountBarColumns(shown, plotOf(shown)) >= kBarColumnsDrawn; },
-      kPageDrawWait);
-  const CRect plot = plotOf(bars);
-  ASSERT_FALSE(plot.IsRectEmpty()) << "the K-line chart's plot in " << PicturePath("tlb-before");
+  ScreenPicture bars;
+  const CRect plot = WaitForKChartPlot("tlb-before", gutter, &bars);
+  ASSERT_FALSE(plot.IsRectEmpty());
 
   ASSERT_TRUE(ChooseFromContextMenu("tlb-menu", plot.CenterPoint(), kPickTLBKeys));
   auto bodyOf = [&](const ScreenPicture& shown) { return OnlyPaneBody(shown, frame_.client, gutter); };

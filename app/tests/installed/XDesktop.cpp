@@ -165,6 +165,20 @@ void XDesktop::Click(CPoint point) const {
   std::this_thread::sleep_for(kInputSettle);
 }
 
+void XDesktop::Drag(CPoint from, CPoint to) const {
+  Tool({"xdotool", "mousemove", std::to_string(from.x), std::to_string(from.y), "mousedown", "1"});
+  std::this_thread::sleep_for(kInputSettle);
+  // A few moves on the way, as a hand gives them: the program sees the drag, not a jump.
+  constexpr int kDragSteps = 4;
+  for (int step = 1; step <= kDragSteps; ++step) {
+    const CPoint at(from.x + (to.x - from.x) * step / kDragSteps, from.y + (to.y - from.y) * step / kDragSteps);
+    Tool({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)});
+  }
+  std::this_thread::sleep_for(kInputSettle);
+  Tool({"xdotool", "mouseup", "1"});
+  std::this_thread::sleep_for(kInputSettle);
+}
+
 void XDesktop::RightClick(CPoint point) const {
   Tool({"xdotool", "mousemove", std::to_string(point.x), std::to_string(point.y), "click", "3"});
   std::this_thread::sleep_for(kInputSettle);
