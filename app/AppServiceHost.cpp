@@ -176,3 +176,7 @@ void CAppServiceHost::RunLoginAlertDlg() {
   LoginAlertDlg dlg(GetOwnerMainFrame());
   RunModalOverFrames(dlg);
 }
+
+void CAppServiceHost::SetMsgBoardUrl(const std::string& url) {
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->SetMsgBoardUrl(url);
+}

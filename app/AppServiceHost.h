@@ -60,6 +60,7 @@ class CAppServiceHost : public IServiceHost {
   BOOL ShowToolWindow(CDialog* window, UINT templateId) override;
   // The login notices after a trade login, modally over the main frame.
   void RunLoginAlertDlg() override;
+  void SetMsgBoardUrl(const std::string& url) override;
   void SwitchTradeBars() override;
   // ---- trade login service steps ----
   // The start-up trade configuration update dialog (CTradeConfigUpdateDlg) belongs to the dialogs' area, which

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommLog.h"
+#include "app/DialogReport.h"
 #include "app/ShellConstants.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/Time.h"
@@ -53,18 +54,10 @@ void CCommLogDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CCommLogDlg::OnInitDialog() {
   CResizeDialog::OnInitDialog();
-  if (!report_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, kReportRect, this, IDC_COMM_LOG_REPORT)) {
-    EndDialog(IDCANCEL);
-    return FALSE;
-  }
+  if (!CreateDialogReport(*this, report_, kReportRect, IDC_COMM_LOG_REPORT)) return FALSE;
   if (CWnd* unused = GetDlgItem(IDC_COMM_LOG_UNUSED)) unused->ShowWindow(SW_HIDE);
   SetResize(IDOK, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_COMM_LOG_UNUSED, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
-  SetResize(&report_, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
-
-  report_.SetGridStyle(FALSE, xtpReportGridSolid);
-  report_.SetMultipleSelection(FALSE);
-  report_.EnableToolTips(TRUE);
   struct ColumnSpec {
     UINT title;
     int width;
@@ -101,7 +94,6 @@ BOOL CCommLogDlg::AddEntries(std::vector<CommLogRecord>& entries) {
 }
 
 void CCommLogDlg::OnDestroy() {
-  // The report goes before the dialog's own windows.
-  if (report_.GetSafeHwnd() != nullptr) report_.DestroyWindow();
+  DestroyDialogReport(report_);
   CResizeDialog::OnDestroy();
 }

@@ -21,6 +21,7 @@
 #include "app/AppWindows.h"
 #include "app/CommLog.h"
 #include "app/CommLogDlg.h"
+#include "app/MsgBoardDlg.h"
 #include "app/CpuUse.h"
 #include "app/DailyAlertTimer.h"
 #include "app/FrameDataUtil.h"
@@ -284,6 +285,7 @@ void CFrameMgr::CreateShellParts() {
   // The start-message window: made without a parent and a size, its window only when a message is shown.
   startMessageDlg_ = std::make_unique<CUnLoginAnnounceDlg>(nullptr, 0, 0);
   dailyTimer_ = std::make_unique<CDailyAlertTimer>([this] { return dailyOperation_ ? dailyOperation_() : false; });
+  CreateMsgBoard();
   commLog_ = std::make_unique<CCommLog>(ResolveAppPath("CommLog"));
   // The order and fill report log's window first; each log starts with a record of the program's start.
   for (int kind : {kCommLogKind1, kCommLogKind0}) {
@@ -888,6 +890,7 @@ void CFrameMgr::OnDestroy() {
   DestroyActReports();
   for (std::unique_ptr<CCommLogDlg>& window : commLogWindows_)
     if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
+  if (msgBoard_ != nullptr && msgBoard_->GetSafeHwnd() != nullptr) msgBoard_->DestroyWindow();
   UnlinkHistoryAndRefresh();
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);

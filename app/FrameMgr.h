@@ -35,6 +35,7 @@ class IProgramFacts;
 class CUnLoginAnnounceDlg;
 class CCommLog;
 class CCommLogDlg;
+class CMsgBoardDlg;
 class CDailyAlertTimer;
 class CHistScheduleDlg;
 class CkvDoc;
@@ -279,6 +280,10 @@ class CFrameMgr : public CWnd {
   // The communication-log window of a kind (0: the real-time log, 1: the order and fill report log; built by
   // Init, its window made when first shown).
   CCommLogDlg* GetCommLogWindow(int kind) const;
+  // The message board (built by Init, its window made when first shown) and the page its web button opens (the
+  // installation's, until the login names the user's own).
+  CMsgBoardDlg* GetMsgBoard() const { return msgBoard_.get(); }
+  void SetMsgBoardUrl(const std::string& url);
   // The application interface the plug-in libraries reach the program through (built by Init).
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
   // The add-on plug-ins of the program's Plugin folder, one registry for every frame (built by Init), and the
@@ -507,6 +512,12 @@ class CFrameMgr : public CWnd {
   // Commands 1924 and 1925: the communication-log window of the kind, made the first time, shown (restored
   // when minimised).
   void ShowCommLogWindow(int kind);
+  // Command 1922: the message board, made the first time, shown (restored when minimised).
+  void ShowMsgBoard();
+  void CreateMsgBoard();
+  // Opens a page a notice or the message board names in the program's browser window, the active trade
+  // service's id in place of "@TSID". The login's request headers do not go with it: they identify the user.
+  void OpenNoticePage(std::string address, UINT caption);
   // The history schedule window and the data refresh: the hooks the scheduler and the refresh dialogs reach the
   // frame manager and the services through, the scheduler's start and stop on connection states 3 and 0, and
   // the two commands.
@@ -593,6 +604,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CTrayMenu> trayMenu_;
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
+  std::unique_ptr<CMsgBoardDlg> msgBoard_;
   std::unique_ptr<CZRAppImp> zrApp_;
   std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first
   std::unique_ptr<CBrokerWebLogin> webLogin_;

@@ -38,6 +38,7 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.autoLoginMode = GetUserSettings().GetAutoLoginMode();
   // The notice settings dialog is the frame manager's.
   state.windows.actReportSettings = true;
+  state.windows.messageBoard = msgBoard_ != nullptr;
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
   // their commands stay greyed.
@@ -66,7 +67,7 @@ BOOL CFrameMgr::PreTranslateMessage(MSG* msg) {
 BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   // A command its rule disables does not run, whichever way it arrived: among them those whose window the frame
-  // manager lacks (the notice and network settings, the status, user, message and log windows, the password
+  // manager lacks (the notice and network settings, the status, user and log windows, the password
   // change, the alerts, the help book, the account set-up, the futures password and the log sending).
   if (GetFrameCommandRule(id, GetCommandState()) == FrameCommandRule::kDisabled) {
     MainLog()(kLogInfo).Write("CFrameMgr command %u is disabled now", id);
@@ -109,6 +110,9 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_CMD_EXIT:
       RunExitCommand();
+      return TRUE;
+    case ID_CMD_MESSAGE_BOARD:
+      ShowMsgBoard();
       return TRUE;
     case ID_CMD_SHOW_POPUP:
       ToggleShowPopup();

@@ -10,7 +10,10 @@
 #include "app/AppLogs.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "app/MsgBoardDlg.h"
+#include "app/ShellConstants.h"
 #include "app/NoticePopupConstants.h"
+#include "app/ProgramFacts.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/Order.h"
@@ -18,7 +21,9 @@
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/Monitors.h"
 #include "services/HqSystemMsg.h"
 #include "services/MgrHq.h"
@@ -176,19 +181,44 @@ LRESULT CFrameMgr::OnTextPopupNotify(WPARAM code, LPARAM lParam) {
     if (!popup->IsShown()) textPopups_.erase(it);
     return 1;
   }
-  if (item->id == ID_NOTICE_MESSAGE_LINK) {
-    std::string address = popup->GetWindowText();
-    const CTradeSvcAccount* service = ActiveTradeService();
-    for (size_t at = address.find(kTradeServiceMark); at != std::string::npos && service != nullptr;
-         at = address.find(kTradeServiceMark, at + service->GetTSID().size()))
-      address.replace(at, std::char_traits<char>::length(kTradeServiceMark), service->GetTSID());
-    // The page opens without the login's request headers: they identify the user and are not sent to an
-    // address a pushed message names.
-    if (!address.empty() && CIEBrowserWnd::Open(address, std::string(), LoadString(IDS_NOTICE_APP_TITLE), std::string()) == nullptr)
-      MainLog()(kLogFailure).Write("A pushed message's page does not open: %s", address.c_str());
-  }
+  if (item->id == ID_NOTICE_MESSAGE_LINK) OpenNoticePage(popup->GetWindowText(), IDS_NOTICE_APP_TITLE);
   popup->Close();
   return 1;
+}
+
+void CFrameMgr::OpenNoticePage(std::string address, UINT caption) {
+  const CTradeSvcAccount* service = ActiveTradeService();
+  // No active trade service: the mark becomes nothing.
+  const std::string tsid = service != nullptr ? service->GetTSID() : std::string();
+  for (size_t at = address.find(kTradeServiceMark); at != std::string::npos; at = address.find(kTradeServiceMark, at + tsid.size()))
+    address.replace(at, std::char_traits<char>::length(kTradeServiceMark), tsid);
+  // The page opens without the login's request headers: they identify the user and are not sent to an address
+  // a notice names.
+  if (!address.empty() && CIEBrowserWnd::Open(address, std::string(), LoadString(caption), std::string()) == nullptr)
+    MainLog()(kLogFailure).Write("A notice's page does not open: %s", address.c_str());
+}
+
+void CFrameMgr::CreateMsgBoard() {
+  const std::string folder = ResolveAppPath(kMsgRecFolder);
+  if (!FolderExists(folder) && !CreateFolderTree(folder))
+    MainLog()(kLogFailure).Write("CFrameMgr the message folder %s cannot be made", folder.c_str());
+  msgBoard_ = std::make_unique<CMsgBoardDlg>(folder, this);
+  msgBoard_->SetWebUrl(TrimWhitespace(
+      GetPrivateProfileStringA(kMsgBoardPageSection, kMsgBoardPageKey, std::string(), program_.GetIniPath())));
+  msgBoard_->SetPageOpener([this](const std::string& address) { OpenNoticePage(address, IDS_MSG_BOARD_PAGE_TITLE); });
+}
+
+void CFrameMgr::SetMsgBoardUrl(const std::string& url) {
+  if (msgBoard_ != nullptr) msgBoard_->SetWebUrl(url);
+}
+
+void CFrameMgr::ShowMsgBoard() {
+  if (msgBoard_ == nullptr) return;
+  if (msgBoard_->GetSafeHwnd() == nullptr && !msgBoard_->Create(IDD_MSG_BOARD, this)) {
+    MainLog()(kLogFailure).Write("CFrameMgr the message board cannot be created");
+    return;
+  }
+  msgBoard_->ShowWindow(msgBoard_->IsIconic() ? SW_RESTORE : SW_SHOW);
 }
 
 LRESULT CFrameMgr::OnNoticePopupNotify(WPARAM code, LPARAM lParam) {
@@ -209,6 +239,9 @@ void CFrameMgr::LinkDataServiceNotices() {
   };
   links.showServiceNotice = [this](const std::string& text) { ShowServiceNotice(text); };
   links.showPushedMessage = [this](const HqPushedPopup& message) { ShowPushedMessage(message); };
+  links.offerToBoard = [this](std::vector<MsgRecordData>& records) {
+    return msgBoard_ != nullptr && msgBoard_->AddRecords(records) != FALSE;
+  };
   data->SetNoticeLinks(std::move(links));
   // The folder the start-up purges of old day files.
   data->SetMsgRecFolder(ResolveAppPath(kMsgRecFolder));

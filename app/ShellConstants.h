@@ -131,6 +131,37 @@ constexpr int kCommLogTimeWidth = 140;
 constexpr int kCommLogNameWidth = 120;
 constexpr int kCommLogTextWidth = 480;
 
+// The message board: its template (whose caption is string 238), the web button (whose face is string 6965), the
+// close button, the report, the empty-report text, the column titles and widths (title, time), the date groups
+// (earlier years, earlier months of this year, earlier days of this month, today) and the caption of the page the
+// web button opens.
+constexpr UINT IDD_MSG_BOARD = 238;
+constexpr UINT IDS_MSG_BOARD_CAPTION = 238;
+constexpr int IDC_MSG_BOARD_WEB = 6965;
+constexpr UINT IDS_MSG_BOARD_WEB = 6965;
+constexpr UINT IDS_MSG_BOARD_CLOSE = 37136;
+constexpr int IDC_MSG_BOARD_REPORT = 6966;
+constexpr UINT IDS_MSG_BOARD_EMPTY = 37473;
+constexpr UINT IDS_MSG_BOARD_COLUMN_TIME = 38994;
+constexpr UINT IDS_MSG_BOARD_COLUMN_TITLE = 38995;
+constexpr UINT IDS_MSG_BOARD_GROUP_YEARS = 38996;
+constexpr UINT IDS_MSG_BOARD_GROUP_MONTHS = 38997;
+constexpr UINT IDS_MSG_BOARD_GROUP_DAYS = 38998;
+constexpr UINT IDS_MSG_BOARD_GROUP_TODAY = 38999;
+constexpr UINT IDS_MSG_BOARD_PAGE_TITLE = 37093;
+constexpr int kMsgBoardTitleWidth = 300;
+constexpr int kMsgBoardTimeWidth = 140;
+// A message's preview shows at most this many lines of its text under its title.
+constexpr int kMsgBoardPreviewLines = 100;
+// Row grounds: a notice for every user (id type "1") and any other.
+constexpr COLORREF kMsgBoardEveryoneRow = RGB(225, 225, 225);
+constexpr COLORREF kMsgBoardOwnRow = RGB(255, 192, 225);
+constexpr const char* kMsgBoardEveryoneIdType = "1";
+// The installation's address of the service's notice page, which the web button opens until the login names the
+// user's own ([Web] MsgBoardPage of kv.ini).
+constexpr const char* kMsgBoardPageSection = "Web";
+constexpr const char* kMsgBoardPageKey = "MsgBoardPage";
+
 // ---- URL macros, page links and cookies -------------------------------------------------------------------------
 constexpr UINT IDS_DEFAULT_SYMBOL_FIRST = 47271;  // 47271..47276
 constexpr int kDefaultSymbolCount = 6;

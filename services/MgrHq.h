@@ -16,6 +16,7 @@
 #include "services/MgrHqConstants.h"
 #include "services/MgrHqPush.h"
 #include "services/MgrObj.h"
+#include "services/MsgRecords.h"
 #include "services/ServiceConstants.h"
 
 class CTaskQueue;
@@ -31,6 +32,8 @@ class CMgrHq : public CMgrObj {
     std::function<void(const std::string& text)> showServiceNotice;
     // A new notice: the pushed-message pop-up shows it.
     std::function<void(const HqPushedPopup& popup)> showPushedMessage;
+    // A new notice's record for the message board, which takes it (the list emptied) when it can.
+    std::function<bool(std::vector<MsgRecordData>& records)> offerToBoard;
   };
 
   CMgrHq();

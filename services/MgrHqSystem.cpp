@@ -122,21 +122,21 @@ void CMgrHq::OnNoticeMsg(const HqSystemMsg& msg) {
   const std::string text = CKvcUtil::ConvertLineFeed(TrimWhitespace(msg.text));
   const std::string title = TrimWhitespace(msg.title);
   const std::string url = TrimWhitespace(msg.url);
-  if (!msgRecFolder_.empty()) {
-    std::vector<MsgRecordData> records(1);
-    MsgRecordData& record = records[0];
-    record.title = title;
-    record.content = text;
-    record.link = url;
-    record.source = source;
-    record.seqNo = StrFormat("%d", msg.seqNo);
-    record.time = when;
-    record.id = msg.id;
-    record.idType = StrFormat("%d", msg.idType);
-    record.appId = msg.appId;
-    if (!SaveMsgRecords(msgRecFolder_, records, msg.lang))
-      MainLog()(KVLOG_FAILURE).Write("RT Message Notice: the day's file of %s is not written", msgRecFolder_.c_str());
-  }
+  std::vector<MsgRecordData> records(1);
+  MsgRecordData& record = records[0];
+  record.title = title;
+  record.content = text;
+  record.link = url;
+  record.source = source;
+  record.seqNo = StrFormat("%d", msg.seqNo);
+  record.time = when;
+  record.id = msg.id;
+  record.idType = StrFormat("%d", msg.idType);
+  record.appId = msg.appId;
+  if (!msgRecFolder_.empty() && !SaveMsgRecords(msgRecFolder_, records, msg.lang))
+    MainLog()(KVLOG_FAILURE).Write("RT Message Notice: the day's file of %s is not written", msgRecFolder_.c_str());
+  // The message board takes the record when it is there; otherwise it goes with this call.
+  if (noticeLinks_.offerToBoard) noticeLinks_.offerToBoard(records);
   if (noticeLinks_.showPushedMessage) {
     HqPushedPopup popup;
     popup.text = text;

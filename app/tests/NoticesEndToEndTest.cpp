@@ -1,5 +1,5 @@
 // The notices at the screen's corner in the running program: a notice the data service pushes after the demo
-// login pops up at the work area's corner and is kept in the day's file, a login-service notice shows in the notice pop-up and not as a message
+// login pops up at the work area's corner, is kept in the day's file and is on the message board, a login-service notice shows in the notice pop-up and not as a message
 // box, a forced logout logs out and shows its text, and the demo login's pull frequencies reach the data service
 // one per entitled exchange.
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "app/FrameMgr.h"
 #include "app/AppConstants.h"
 #include "app/KvcMgr.h"
+#include "app/MsgBoardDlg.h"
+#include "app/ShellConstants.h"
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
 #include "ext/base/KvcUtil.h"
@@ -22,6 +24,8 @@
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/ui/IEBrowserWnd.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Time.h"
@@ -37,13 +41,16 @@
 
 namespace {
 
+// The trade service the demo installation logs in to (install/System/TradeServers.xml).
+constexpr const char* kDemoTradeServiceId = "VELTSIM";
+
 bool HoldsText(const CActPopupControl& popup, const std::string& text) {
   for (const ActPopupItem& item : popup.GetItems())
     if (item.text == text) return true;
   return false;
 }
 
-TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCorner) {
+TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnTheMessageBoard) {
   DemoProgram program{"demo-notices"};
   ASSERT_NE(program.StartLoggedIn(), nullptr);
   CFrameMgr* frameMgr = program.FrameMgr();
@@ -62,6 +69,35 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCorner) {
   const std::vector<MsgRecordData> kept = LoadMsgRecords(ResolveAppPath(kMsgRecFolder));
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_TRUE(HoldsText(popup, kept[0].title));
+
+  // Command 1922, as the tray menu gives it, opens the message board holding the notice under today.
+  EXPECT_TRUE(frameMgr->IsCommandEnabled(ID_CMD_MESSAGE_BOARD));
+  frameMgr->SendMessage(WM_COMMAND, ID_CMD_MESSAGE_BOARD, 0);
+  CMsgBoardDlg* board = frameMgr->GetMsgBoard();
+  ASSERT_NE(board, nullptr);
+  ASSERT_NE(board->GetSafeHwnd(), nullptr);
+  EXPECT_TRUE(board->IsWindowVisible());
+  CMsgBoardReport& report = board->GetReport();
+  ASSERT_EQ(report.GetRowCount(), 2);
+  EXPECT_TRUE(report.IsGroupRow(0));
+  EXPECT_EQ(report.GetGroupRowCaption(0), LoadString(IDS_MSG_BOARD_GROUP_TODAY));
+  ASSERT_NE(report.GetRowMessage(1), nullptr);
+  EXPECT_EQ(report.GetRowMessage(1)->title, kept[0].title);
+  // The next notice reaches the open board at once, and its day file.
+  const std::string next = SimDemoNoticeXml(8, GetEditionCode(), CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S"));
+  HQTestRaiseMsgEvent(HQ_MSG_SYSTEM, std::vector<BYTE>(next.begin(), next.end()));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return report.GetRowCount() == 3; }, kDemoWaitMs));
+  EXPECT_EQ(LoadMsgRecords(ResolveAppPath(kMsgRecFolder)).size(), 2u);
+
+  // Its web button opens the page the board names in the program's browser window, "@TSID" replaced by the
+  // active trade service's id (the demo broker's) and without the login's request headers.
+  frameMgr->SetMsgBoardUrl("http://127.0.0.1:9/notices?ts=@TSID");
+  board->SendMessage(WM_COMMAND, IDC_MSG_BOARD_WEB, 0);
+  const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->GetRequestedUrl(), "http://127.0.0.1:9/notices?ts=" + std::string(kDemoTradeServiceId));
+  EXPECT_TRUE(windows[0]->GetRequestedHeaders().empty());
+  windows[0]->DestroyWindow();
 }
 
 TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {

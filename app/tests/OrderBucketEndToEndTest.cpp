@@ -20,6 +20,7 @@
 #include "frame/MainFrameIds.h"
 #include "frame/tests/StatusBarClick.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/IconButton.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
 #include "trade/KvtViewConstants.h"

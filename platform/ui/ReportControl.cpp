@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 #include <QAbstractItemModel>
@@ -409,6 +410,16 @@ class ReportRowsView : public QTreeView {
   const CReportControl* report_;
 };
 
+// A group row of a grouped report: its caption alone, no items.
+class ReportGroupRow : public CReportRecord {
+ public:
+  explicit ReportGroupRow(std::string caption) : caption_(std::move(caption)) {}
+  const std::string& Caption() const { return caption_; }
+
+ private:
+  std::string caption_;
+};
+
 struct CReportControl::Impl {
   std::vector<std::unique_ptr<CReportColumn>> columns;
   std::vector<std::unique_ptr<CReportRecord>> records;
@@ -421,6 +432,9 @@ struct CReportControl::Impl {
   int focused = -1;
   CReportColumn* sortColumn = nullptr;
   bool ascending = true;
+  // Grouping (SetGroupColumn) and the group rows Populate made for it, which the rows point at.
+  CReportColumn* groupColumn = nullptr;
+  std::vector<std::unique_ptr<ReportGroupRow>> groupRows;
   bool multiple = false;
   bool toolTips = false;
   bool fitting = false;
@@ -481,6 +495,17 @@ struct CReportControl::Impl {
   }
 
   int RowCount() const { return virtualRows ? virtualCount : static_cast<int>(rows.size()); }
+  // The group row at a row; null for any other (an ungrouped report has none).
+  const ReportGroupRow* GroupAt(int row) const {
+    if (groupRows.empty() || virtualRows || !ValidRow(row)) return nullptr;
+    return dynamic_cast<const ReportGroupRow*>(rows[static_cast<size_t>(row)]);
+  }
+  // A group row's caption spans the row.
+  void SpanGroupRows() {
+    if (!tree || groupRows.empty()) return;
+    for (int r = 0; r < RowCount(); ++r)
+      if (GroupAt(r) != nullptr) tree->setFirstColumnSpanned(r, QModelIndex(), true);
+  }
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
   CReportRecord* RowRecord(int row) const {
     if (!ValidRow(row)) return nullptr;
@@ -583,9 +608,11 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
       return color != kReportColorDefault ? QVariant(ColorOf(color)) : QVariant();
     }
     case Qt::FontRole: {
-      if (!Metrics(row, column).underline) return QVariant();
+      const bool group = d.GroupAt(row) != nullptr;
+      if (!group && !Metrics(row, column).underline) return QVariant();
       QFont font;
-      font.setUnderline(true);
+      if (group) font.setBold(true);
+      else font.setUnderline(true);
       return font;
     }
     case Qt::ToolTipRole: {
@@ -871,6 +898,7 @@ CReportColumn* CReportControl::AddColumn(std::unique_ptr<CReportColumn> column) 
 void CReportControl::RemoveAllColumns() {
   for (auto& column : m_impl->columns) column->m_control = nullptr;
   m_impl->sortColumn = nullptr;
+  m_impl->groupColumn = nullptr;
   m_impl->columns.clear();
   ColumnsChanged();
 }
@@ -966,6 +994,7 @@ void CReportControl::SetVirtualRecord(CReportRecord* record, int count) {
   Impl& d = *m_impl;
   d.rows.clear();
   d.records.clear();
+  d.groupRows.clear();
   d.virtualRows = record != nullptr;
   d.virtualRecord = record;
   d.virtualCount = record != nullptr ? std::max(count, 0) : 0;
@@ -1023,25 +1052,55 @@ void CReportControl::RedrawRows() {
   if (m_impl->model) m_impl->model->Changed(0, m_impl->RowCount() - 1);
 }
 
+namespace {
+
+// Orders records by their items of an index, keeping the order of equal ones; a record without the item comes
+// first in ascending order.
+void SortRecords(std::vector<CReportRecord*>& rows, int index, bool ascending) {
+  std::stable_sort(rows.begin(), rows.end(), [index, ascending](CReportRecord* a, CReportRecord* b) {
+    const CReportRecordItem* x = a->GetItem(index);
+    const CReportRecordItem* y = b->GetItem(index);
+    if (x == nullptr || y == nullptr) return ascending ? (x == nullptr && y != nullptr) : (y == nullptr && x != nullptr);
+    return ascending ? x->Compare(*y) < 0 : y->Compare(*x) < 0;
+  });
+}
+
+}  // namespace
+
 void CReportControl::Populate() {
   Impl& d = *m_impl;
   if (d.virtualRows) {
     RedrawRows();
     return;
   }
-  // The focused record stays focused wherever the sort puts it.
-  CReportRecord* focused = d.ValidRow(d.focused) ? d.rows[static_cast<size_t>(d.focused)] : nullptr;
+  // The focused record stays focused wherever the sort puts it (a focused group row goes with its group rows).
+  CReportRecord* focused = GetRowRecord(d.focused);
   d.rows.clear();
   for (const auto& record : d.records) d.rows.push_back(record.get());
-  if (d.sortColumn != nullptr) {
-    const int index = d.sortColumn->GetItemIndex();
-    const bool ascending = d.ascending;
-    std::stable_sort(d.rows.begin(), d.rows.end(), [index, ascending](CReportRecord* a, CReportRecord* b) {
-      const CReportRecordItem* x = a->GetItem(index);
-      const CReportRecordItem* y = b->GetItem(index);
-      if (x == nullptr || y == nullptr) return ascending ? (x == nullptr && y != nullptr) : (y == nullptr && x != nullptr);
-      return ascending ? x->Compare(*y) < 0 : y->Compare(*x) < 0;
-    });
+  if (d.sortColumn != nullptr) SortRecords(d.rows, d.sortColumn->GetItemIndex(), d.ascending);
+  d.groupRows.clear();
+  if (d.groupColumn != nullptr) {
+    // The groups come in the order of the group column's items (the first record of a group places it); within
+    // a group the records keep the sort's order.
+    const int index = d.groupColumn->GetItemIndex();
+    auto captionOf = [index](const CReportRecord* record) {
+      const CReportRecordItem* item = record->GetItem(index);
+      return item != nullptr ? item->GetGroupCaption() : std::string();
+    };
+    std::map<std::string, std::vector<CReportRecord*>> members;
+    for (CReportRecord* record : d.rows) members[captionOf(record)].push_back(record);
+    std::vector<CReportRecord*> byGroup = d.rows;
+    SortRecords(byGroup, index, d.sortColumn != d.groupColumn || d.ascending);
+    std::vector<CReportRecord*> grouped;
+    for (const CReportRecord* record : byGroup) {
+      auto group = members.find(captionOf(record));
+      if (group == members.end()) continue;  // placed already
+      d.groupRows.push_back(std::make_unique<ReportGroupRow>(group->first));
+      grouped.push_back(d.groupRows.back().get());
+      grouped.insert(grouped.end(), group->second.begin(), group->second.end());
+      members.erase(group);
+    }
+    d.rows = std::move(grouped);
   }
   // An expanded record's children follow it, the sort taking them along.
   bool anyExpanded = false;
@@ -1063,12 +1122,28 @@ void CReportControl::Populate() {
       d.selected[static_cast<size_t>(r)] = true;
     }
   d.ResetView();
+  d.SpanGroupRows();
   d.ShowSelection();
 }
 
 int CReportControl::GetRowCount() const { return m_impl->RowCount(); }
 
-CReportRecord* CReportControl::GetRowRecord(int row) const { return m_impl->RowRecord(row); }
+CReportRecord* CReportControl::GetRowRecord(int row) const {
+  return m_impl->GroupAt(row) != nullptr ? nullptr : m_impl->RowRecord(row);
+}
+
+void CReportControl::SetGroupColumn(CReportColumn* column) {
+  m_impl->groupColumn = m_impl->ColumnIndex(column) >= 0 ? column : nullptr;
+}
+
+CReportColumn* CReportControl::GetGroupColumn() const { return m_impl->groupColumn; }
+
+BOOL CReportControl::IsGroupRow(int row) const { return m_impl->GroupAt(row) != nullptr ? TRUE : FALSE; }
+
+std::string CReportControl::GetGroupRowCaption(int row) const {
+  const ReportGroupRow* group = m_impl->GroupAt(row);
+  return group != nullptr ? group->Caption() : std::string();
+}
 
 std::string CReportControl::GetCellText(int row, const CReportColumn* column) const {
   ReportItemMetrics metrics;
@@ -1077,6 +1152,13 @@ std::string CReportControl::GetCellText(int row, const CReportColumn* column) co
 }
 
 void CReportControl::GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const {
+  if (const ReportGroupRow* group = m_impl->GroupAt(row); group != nullptr && metrics != nullptr) {
+    // The caption stands in the first shown column, which spans the row; the row is shaded.
+    const int shown = m_impl->ShownColumn();
+    if (shown < GetColumnCount() && m_impl->columns[static_cast<size_t>(shown)].get() == column) metrics->text = group->Caption();
+    metrics->background = GetSysColor(COLOR_BTNFACE);
+    return;
+  }
   const CReportRecordItem* item = m_impl->ItemAt(row, column);
   if (item == nullptr || metrics == nullptr) return;
   metrics->text = item->GetCaption();

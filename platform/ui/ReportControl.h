@@ -8,7 +8,9 @@
 // cell it draws of GetItemMetrics then, so a report of many rows costs what its visible rows cost. Virtual rows
 // (SetVirtualRecord) have no records of their own: one record stands for them all and an owner answers their
 // cells; a change of their count or of one row is redrawn as such (InsertRows, RemoveRows, RedrawRow). A paint
-// manager (CReportPaintManager) decides the rows area's look; an item may draw its cell itself (Draw).
+// manager (CReportPaintManager) decides the rows area's look; an item may draw its cell itself (Draw). Records
+// may be grouped by a column (SetGroupColumn): a shaded, bold group row, its caption across the row, heads the
+// records whose items of that column give the same group caption.
 
 #include <memory>
 #include <string>
@@ -87,6 +89,9 @@ class CReportRecordItem {
   virtual std::string GetCaption() const = 0;
   // Negative when this item comes first in ascending order; the default compares the captions.
   virtual int Compare(const CReportRecordItem& other) const;
+  // The caption of the group row its record falls under while the report is grouped by its column; the default
+  // is the item's caption.
+  virtual std::string GetGroupCaption() const { return GetCaption(); }
   // An item that draws its cell itself does so here and answers TRUE: the control then draws nothing of the
   // cell. The default draws nothing and leaves the cell to the control.
   virtual BOOL Draw(CDC& dc, const ReportItemDrawArgs& args);
@@ -241,8 +246,16 @@ class CReportControl : public CWnd {
   // Expands every record that has child rows (they show at the next Populate).
   void ExpandAll();
   int GetRowCount() const;
-  // The record a row shows; with virtual rows the one record of them all.
+  // The record a row shows; with virtual rows the one record of them all; null for a group row.
   CReportRecord* GetRowRecord(int row) const;
+  // Grouping by a column of this control (null: none): Populate gathers the records of one group caption under
+  // a group row, the groups in the order of the column's items (the way the sort goes when it sorts by that
+  // column, else ascending) and the records of a group in the sort's order. Virtual rows are never grouped.
+  void SetGroupColumn(CReportColumn* column);
+  CReportColumn* GetGroupColumn() const;
+  BOOL IsGroupRow(int row) const;
+  // A group row's caption; empty for any other row.
+  std::string GetGroupRowCaption(int row) const;
   BOOL IsVirtualRows() const;
   // Virtual rows only: count rows came in before row (those below move down) or went from it; FALSE outside
   // virtual rows or for a place outside the rows. Only what moved in view is drawn again.

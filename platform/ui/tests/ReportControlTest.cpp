@@ -922,3 +922,133 @@ TEST(ReportControlTest, APaintManagerSetsTheRowsLookAndItemsMayDrawTheirCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// A time whose group is its day: the item a report grouped by date holds.
+class DayItem : public CReportRecordItemDateTime {
+ public:
+  using CReportRecordItemDateTime::CReportRecordItemDateTime;
+  std::string GetGroupCaption() const override { return GetValue().Format("day %m/%d"); }
+};
+
+std::unique_ptr<CReportRecord> DayRecord(const CTime& time, const std::string& text) {
+  auto record = std::make_unique<CReportRecord>();
+  record->AddItem(std::make_unique<DayItem>(time));
+  record->AddItem(std::make_unique<CReportRecordItemText>(text));
+  return record;
+}
+
+class GroupedDlg : public CDialog {
+ public:
+  GroupedDlg() : CDialog(239) {}
+  CReportControl report;
+  std::vector<CReportRecord*> clickedRecords;
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override { tpl.Caption("Grouped").Size(500, 300); }
+  BOOL OnInitDialog() override {
+    report.Create(WS_BORDER | WS_TABSTOP, CRect(10, 10, 490, 290), this, kIdReport);
+    report.AddColumn(std::make_unique<CReportColumn>(1, "Text", 200, TRUE, TRUE, TRUE));
+    report.AddColumn(std::make_unique<CReportColumn>(0, "Time", 140, FALSE, TRUE, TRUE));
+    // Added out of order: the grouping orders them by their days.
+    report.AddRecord(DayRecord(CTime(2024, 3, 4, 10, 0, 0), "b"));
+    report.AddRecord(DayRecord(CTime(2024, 3, 5, 9, 0, 0), "c"));
+    report.AddRecord(DayRecord(CTime(2024, 3, 4, 9, 0, 0), "a"));
+    report.AddRecord(DayRecord(CTime(2024, 3, 5, 11, 0, 0), "d"));
+    report.AddRecord(DayRecord(CTime(2024, 3, 7, 8, 0, 0), "e"));
+    return TRUE;
+  }
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT*) override {
+    if (static_cast<int>(wParam) != kIdReport) return FALSE;
+    if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_CLICK)
+      clickedRecords.push_back(reinterpret_cast<NMREPORTRECORDITEM*>(lParam)->pRecord);
+    return TRUE;
+  }
+};
+
+// The rows as a person reads them: "[caption]" for a group row, else the text column's cell.
+std::vector<std::string> GroupedRows(const CReportControl& report) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < report.GetRowCount(); ++r)
+    rows.push_back(report.IsGroupRow(r) ? "[" + report.GetGroupRowCaption(r) + "]"
+                                        : report.GetCellText(r, report.GetColumn(0)));
+  return rows;
+}
+
+}  // namespace
+
+TEST(ReportControlTest, AGroupedReportHeadsEachRunOfOneGroupWithAShadedBoldRowAcrossTheColumns) {
+  GroupedDlg dlg;
+  RunDriven(dlg, [&](CDialog& d) {
+    auto& host = static_cast<GroupedDlg&>(d);
+    CReportControl& report = host.report;
+    CReportColumn* text = report.GetColumn(0);
+    CReportColumn* time = report.GetColumn(1);
+    struct Case {
+      CReportColumn* group;
+      CReportColumn* sort;
+      BOOL ascending;
+      std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // Grouped and sorted by the time, newest first: the groups go the sort's way.
+        {time, time, FALSE, {"[day 03/07]", "e", "[day 03/05]", "d", "c", "[day 03/04]", "b", "a"}},
+        {time, time, TRUE, {"[day 03/04]", "a", "b", "[day 03/05]", "c", "d", "[day 03/07]", "e"}},
+        // Sorted by another column: the groups ascend, the sort orders the rows within each.
+        {time, text, FALSE, {"[day 03/04]", "b", "a", "[day 03/05]", "d", "c", "[day 03/07]", "e"}},
+        // Not grouped: no group rows.
+        {nullptr, text, TRUE, {"a", "b", "c", "d", "e"}},
+    };
+    for (const Case& c : cases) {
+      report.SetGroupColumn(c.group);
+      report.SetSortColumn(c.sort, c.ascending);
+      report.Populate();
+      EXPECT_EQ(GroupedRows(report), c.rows);
+      EXPECT_EQ(report.GetGroupColumn(), c.group);
+    }
+
+    report.SetGroupColumn(time);
+    report.SetSortColumn(time, FALSE);
+    report.Populate();
+    QWidget* window = VisibleTopLevel("Grouped");
+    ASSERT_NE(window, nullptr);
+    QTreeView* tree = window->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(report.IsGroupRow(0));
+    EXPECT_EQ(report.GetRowRecord(0), nullptr) << "a group row shows no record";
+    EXPECT_NE(report.GetRowRecord(1), nullptr);
+    // The group row's caption spans the row in bold on the shaded ground; the records' rows are plain.
+    EXPECT_TRUE(tree->isFirstColumnSpanned(0, QModelIndex()));
+    EXPECT_FALSE(tree->isFirstColumnSpanned(1, QModelIndex()));
+    const QModelIndex group = tree->model()->index(0, 0);
+    EXPECT_EQ(group.data().toString().toStdString(), "day 03/07");
+    EXPECT_EQ(tree->model()->index(0, 1).data().toString().toStdString(), "");
+    EXPECT_TRUE(qvariant_cast<QFont>(group.data(Qt::FontRole)).bold());
+    const COLORREF shade = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(qvariant_cast<QColor>(group.data(Qt::BackgroundRole)),
+              QColor(GetRValue(shade), GetGValue(shade), GetBValue(shade)));
+    EXPECT_FALSE(tree->model()->index(1, 0).data(Qt::FontRole).isValid());
+    EXPECT_GT(tree->visualRect(group).width(), tree->columnWidth(0)) << "the caption's cell is the whole row";
+
+    // A click on a group row tells no record; one on a record's row tells its record.
+    report.ClickRowAsUser(0, text);
+    report.ClickRowAsUser(1, text);
+    ASSERT_EQ(host.clickedRecords.size(), 2u);
+    EXPECT_EQ(host.clickedRecords[0], nullptr);
+    EXPECT_EQ(host.clickedRecords[1], report.GetRowRecord(1));
+
+    // A heading click that turns the sort over turns the groups over, the focused record kept.
+    report.SetFocusedRow(1);
+    CReportRecord* focused = report.GetRowRecord(1);
+    report.ClickHeaderAsUser(time);
+    EXPECT_EQ(GroupedRows(report), cases[1].rows);
+    EXPECT_EQ(report.GetRowRecord(report.GetFocusedRow()), focused);
+    EXPECT_TRUE(tree->isFirstColumnSpanned(0, QModelIndex()));
+    EXPECT_FALSE(tree->isFirstColumnSpanned(1, QModelIndex())) << "the spans follow the new group rows";
+
+    // Dropping the columns drops the grouping with them.
+    report.RemoveAllColumns();
+    EXPECT_EQ(report.GetGroupColumn(), nullptr);
+  });
+}
