@@ -22,6 +22,7 @@
 #include "app/CommLog.h"
 #include "app/CommLogDlg.h"
 #include "app/MsgBoardDlg.h"
+#include "controls/PopupEdit.h"
 #include "app/CpuUse.h"
 #include "app/DailyAlertTimer.h"
 #include "app/FrameDataUtil.h"

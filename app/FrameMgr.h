@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class CUnLoginAnnounceDlg;
 class CCommLog;
 class CCommLogDlg;
 class CMsgBoardDlg;
+class CPopupEdit;
 class CDailyAlertTimer;
 class CHistScheduleDlg;
 class CkvDoc;
@@ -414,6 +416,9 @@ class CFrameMgr : public CWnd {
   int ShowPushedMessage(const HqPushedPopup& message);
   // The notice pop-up (null before the first notice) and the pushed-message pop-ups open, oldest first.
   const CActPopupControl* GetNoticePopup() const { return noticePopup_.get(); }
+  // The read-only box that shows the text of a notice or pushed-message pop-up (null: none, or not a pop-up of
+  // the frame manager's).
+  const CPopupEdit* GetPopupEdit(const CActPopupControl* popup) const;
   const std::vector<std::unique_ptr<CActPopupControl>>& GetTextPopups() const { return textPopups_; }
   // Where a new pop-up of the size goes (its bottom-right corner) when its anchor is the corner given and the
   // others lie where they are: stacked upwards above the older ones, then in columns to the left, and at the
@@ -517,7 +522,7 @@ class CFrameMgr : public CWnd {
   void CreateMsgBoard();
   // Opens a page a notice or the message board names in the program's browser window, the active trade
   // service's id in place of "@TSID". The login's request headers do not go with it: they identify the user.
-  void OpenNoticePage(std::string address, UINT caption);
+  void OpenNoticePage(std::string address, const std::string& caption);
   // The history schedule window and the data refresh: the hooks the scheduler and the refresh dialogs reach the
   // frame manager and the services through, the scheduler's start and stop on connection states 3 and 0, and
   // the two commands.
@@ -617,6 +622,11 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CActPopupControl> noticePopup_;
   CAuthExpiryCheck authExpiry_;
   std::vector<std::unique_ptr<CActPopupControl>> textPopups_;
+  // The text box of each notice and pushed-message pop-up shown, a child of its pop-up's window: it goes before
+  // its pop-up does (declared after the pop-ups, it goes first at the end too).
+  std::map<const CActPopupControl*, std::unique_ptr<CPopupEdit>> popupEdits_;
+  void AttachPopupEdit(CActPopupControl& popup, const CRect& rect, const std::string& text, COLORREF back);
+  void DropPopupEdit(const CActPopupControl* popup);
   bool actReportListPlaced_ = false;
   int miniModeState_ = 0;
   std::string lastActReportCommand_;

@@ -12,6 +12,7 @@
 #include "app/KvcMgr.h"
 #include "app/MsgBoardDlg.h"
 #include "app/ShellConstants.h"
+#include "controls/PopupEdit.h"
 #include "app/NoticePopupConstants.h"
 #include "app/ProgramFacts.h"
 #include "config/UserSettings.h"
@@ -25,6 +26,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Monitors.h"
+#include "platform/ui/SysColor.h"
 #include "services/HqSystemMsg.h"
 #include "services/MgrHq.h"
 #include "services/MgrKvs.h"
@@ -85,7 +87,10 @@ BOOL CFrameMgr::AnyFrameBareFullScreen() const {
 }
 
 int CFrameMgr::ShowServiceNotice(const std::string& text) {
-  if (noticePopup_ != nullptr) noticePopup_->Close();
+  if (noticePopup_ != nullptr) {
+    DropPopupEdit(noticePopup_.get());
+    noticePopup_->Close();
+  }
   if (AnyFrameBareFullScreen() || !GetUserSettings().GetShowPopup()) return 1;
   auto popup = std::make_unique<CActPopupControl>(nullptr);
   popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
@@ -98,11 +103,6 @@ int CFrameMgr::ShowServiceNotice(const std::string& text) {
   kind.format = DT_SINGLELINE;
   AddClose(*popup, kNoticeCloseRect);
   AddLink(*popup, kNoticeLinkRect, LoadString(IDS_NOTICE_SERVICE_LINK), ID_NOTICE_SERVICE_LINK);
-  // The notice's text in the read-only box below the kind: a text the service left empty shows the kind alone.
-  ActPopupItem& body = AddItem(*popup, kNoticeTextRect, text);
-  body.backColor = kNoticeTextBack;
-  body.borderColor = kNoticeBorder;
-  body.format = DT_WORDBREAK | DT_NOPREFIX;
   popup->SetShowDelay(kNoticeShowDelayMs);
   popup->SetAnimateDelay(kNoticeAnimateMs);
   popup->SetTransparency(kNoticeAlpha);
@@ -114,6 +114,8 @@ int CFrameMgr::ShowServiceNotice(const std::string& text) {
   const CSize size(kNoticeWidth, kNoticeLinkedHeight);
   popup->SetPopupPos(PlacePopupAt(size, popup->GetPopupPos(), others, FirstWorkArea(size)));
   if (!popup->Show(this)) return 0;
+  // The notice's text in the read-only box below the kind: a text the service left empty shows the kind alone.
+  AttachPopupEdit(*popup, kNoticeTextRect, text, kNoticeTextBack);
   MainLog()(kLogInfo).Write("Service notice shown: %s", text.c_str());
   noticePopup_ = std::move(popup);
   return 1;
@@ -150,8 +152,6 @@ int CFrameMgr::ShowPushedMessage(const HqPushedPopup& message) {
     ActPopupItem& open = AddLink(*popup, kPushedOpenRect, LoadString(IDS_PUSHED_MESSAGE_OPEN), static_cast<int>(message.command));
     open.format = DT_END_ELLIPSIS | DT_SINGLELINE | DT_RIGHT;
   }
-  ActPopupItem& body = AddItem(*popup, kPushedTextRect, message.text);
-  body.format = DT_WORDBREAK | DT_NOPREFIX;
   popup->SetShowDelay(kNoticeShowDelayMs);
   popup->SetAnimateDelay(kNoticeAnimateMs);
   popup->SetTransparency(kNoticeAlpha);
@@ -159,6 +159,7 @@ int CFrameMgr::ShowPushedMessage(const HqPushedPopup& message) {
   popup->SetPopupSize(size);
   popup->SetPopupPos(PlacePopupAt(size, popup->GetPopupPos(), PlacesOf(textPopups_), FirstWorkArea(size)));
   if (!popup->Show(this)) return 1;
+  AttachPopupEdit(*popup, kPushedTextRect, message.text, GetSysColor(COLOR_WINDOW));
   popup->SetWindowText(address);
   textPopups_.push_back(std::move(popup));
   return 1;
@@ -178,15 +179,47 @@ LRESULT CFrameMgr::OnTextPopupNotify(WPARAM code, LPARAM lParam) {
   if (it == textPopups_.end()) return 0;
   CActPopupControl* popup = it->get();
   if (code == kPopupNotifyState) {
-    if (!popup->IsShown()) textPopups_.erase(it);
+    if (!popup->IsShown()) {
+      DropPopupEdit(popup);
+      textPopups_.erase(it);
+    }
     return 1;
   }
-  if (item->id == ID_NOTICE_MESSAGE_LINK) OpenNoticePage(popup->GetWindowText(), IDS_NOTICE_APP_TITLE);
+  if (item->id == ID_NOTICE_MESSAGE_LINK) OpenNoticePage(popup->GetWindowText(), LoadString(IDS_NOTICE_APP_TITLE));
+  if (item->id == ID_NOTICE_TITLE) OpenNoticePage(LoadString(IDS_NOTICE_HOME_PAGE), std::string());
+  DropPopupEdit(popup);
   popup->Close();
   return 1;
 }
 
-void CFrameMgr::OpenNoticePage(std::string address, UINT caption) {
+void CFrameMgr::AttachPopupEdit(CActPopupControl& popup, const CRect& rect, const std::string& text, COLORREF back) {
+  auto box = std::make_unique<CPopupEdit>();
+  if (!box->Create(WS_BORDER, rect, &popup, kPopupEditId)) {
+    MainLog()(kLogFailure).Write("A pop-up's text box cannot be made");
+    return;
+  }
+  box->SetBackColor(back);
+  LOGFONT font;
+  font.lfHeight = -kNoticeFontHeight;
+  font.lfFaceName = kPopupEditFace;
+  box->SetFont(&font);
+  box->SetText(text);
+  popupEdits_[&popup] = std::move(box);
+}
+
+void CFrameMgr::DropPopupEdit(const CActPopupControl* popup) {
+  auto it = popupEdits_.find(popup);
+  if (it == popupEdits_.end()) return;
+  if (it->second->GetSafeHwnd() != nullptr) it->second->DestroyWindow();
+  popupEdits_.erase(it);
+}
+
+const CPopupEdit* CFrameMgr::GetPopupEdit(const CActPopupControl* popup) const {
+  auto it = popupEdits_.find(popup);
+  return it != popupEdits_.end() ? it->second.get() : nullptr;
+}
+
+void CFrameMgr::OpenNoticePage(std::string address, const std::string& caption) {
   const CTradeSvcAccount* service = ActiveTradeService();
   // No active trade service: the mark becomes nothing.
   const std::string tsid = service != nullptr ? service->GetTSID() : std::string();
@@ -194,7 +227,7 @@ void CFrameMgr::OpenNoticePage(std::string address, UINT caption) {
     address.replace(at, std::char_traits<char>::length(kTradeServiceMark), tsid);
   // The page opens without the login's request headers: they identify the user and are not sent to an address
   // a notice names.
-  if (!address.empty() && CIEBrowserWnd::Open(address, std::string(), LoadString(caption), std::string()) == nullptr)
+  if (!address.empty() && CIEBrowserWnd::Open(address, std::string(), caption, std::string()) == nullptr)
     MainLog()(kLogFailure).Write("A notice's page does not open: %s", address.c_str());
 }
 
@@ -205,7 +238,8 @@ void CFrameMgr::CreateMsgBoard() {
   msgBoard_ = std::make_unique<CMsgBoardDlg>(folder, this);
   msgBoard_->SetWebUrl(TrimWhitespace(
       GetPrivateProfileStringA(kMsgBoardPageSection, kMsgBoardPageKey, std::string(), program_.GetIniPath())));
-  msgBoard_->SetPageOpener([this](const std::string& address) { OpenNoticePage(address, IDS_MSG_BOARD_PAGE_TITLE); });
+  msgBoard_->SetPageOpener(
+      [this](const std::string& address) { OpenNoticePage(address, LoadString(IDS_MSG_BOARD_PAGE_TITLE)); });
 }
 
 void CFrameMgr::SetMsgBoardUrl(const std::string& url) {
@@ -225,8 +259,10 @@ LRESULT CFrameMgr::OnNoticePopupNotify(WPARAM code, LPARAM lParam) {
   if (code != kPopupNotifyClick || noticePopup_ == nullptr) return 0;
   const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
   const int id = item != nullptr ? item->id : 0;
+  DropPopupEdit(noticePopup_.get());
   noticePopup_->Close();
   if (id == ID_NOTICE_SERVICE_LINK) PostMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
+  if (id == ID_NOTICE_TITLE) OpenNoticePage(LoadString(IDS_NOTICE_HOME_PAGE), std::string());
   return 1;
 }
 

@@ -13,6 +13,8 @@ constexpr UINT IDS_NOTICE_MESSAGE_LINK = 37065;
 constexpr UINT IDS_PUSHED_MESSAGE_CAPTION = 37029;
 constexpr UINT IDS_PUSHED_MESSAGE_OPEN = 37066;
 constexpr UINT IDS_PUSHED_MESSAGE_HEADING = 64159;
+// The service's home page, which the application title of a pop-up opens.
+constexpr UINT IDS_NOTICE_HOME_PAGE = 37094;
 
 // The notice of an authorisation that ended, and the disconnect it asks for.
 constexpr UINT IDS_AUTH_EXPIRED_NOTICE = 37210;
@@ -32,6 +34,9 @@ constexpr UINT kNoticeShowDelayMs = 0;
 constexpr UINT kNoticeAnimateMs = 256;
 constexpr BYTE kNoticeAlpha = 238;
 constexpr int kNoticeFontHeight = 16;
+// The read-only box of a pop-up's text: its control id and its face (at the items' height).
+constexpr UINT kPopupEditId = 1;
+constexpr const char* kPopupEditFace = "Arial";
 
 // The notice pop-up.
 constexpr int kNoticeWidth = 300;

@@ -10,6 +10,7 @@
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
 #include "config/UserSettings.h"
+#include "controls/PopupEdit.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wait.h"
@@ -70,8 +71,16 @@ TEST_F(FrameMgrNoticesTest, TheSettingTurnsOffNoticesButNotPushedMessages) {
   EXPECT_TRUE(notice->IsShown());
   std::vector<std::string> texts;
   for (const ActPopupItem& item : notice->GetItems()) texts.push_back(item.text);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "second"), texts.end());
-  EXPECT_EQ(std::find(texts.begin(), texts.end(), "first"), texts.end()) << "the open notice was replaced";
+  // The notice's text is in the pop-up's read-only box, in the notice's ground and the items' font.
+  const CPopupEdit* box = frameMgr_->GetPopupEdit(notice);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetText(), "second") << "the open notice was replaced";
+  EXPECT_TRUE(box->IsReadOnly());
+  EXPECT_EQ(box->GetBackColor(), kNoticeTextBack);
+  LOGFONT font;
+  ASSERT_TRUE(box->GetFont(&font));
+  EXPECT_EQ(font.lfHeight, -kNoticeFontHeight);
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "first"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindService)), texts.end());
   EXPECT_EQ(notice->GetShowDelay(), 0u) << "a notice stays until closed";
   EXPECT_NE(notice->FindItem(ID_NOTICE_SERVICE_LINK), nullptr);
@@ -96,10 +105,19 @@ TEST_F(FrameMgrNoticesTest, PushedMessagesStackAndOnlyAnAddressMakesALink) {
   EXPECT_EQ(popups[0]->GetPopupPos(), corner);
   EXPECT_EQ(popups[1]->GetPopupPos(), CPoint(corner.x, corner.y - kPushedHeight));
   EXPECT_EQ(popups[2]->GetPopupPos(), CPoint(corner.x, corner.y - 2 * kPushedHeight));
+  // Each shows its text in a read-only box of its own.
+  for (const auto& popup : popups) {
+    const CPopupEdit* box = frameMgr_->GetPopupEdit(popup.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsWindowVisible());
+    EXPECT_EQ(box->GetParent(), popup.get());
+  }
+  EXPECT_EQ(frameMgr_->GetPopupEdit(popups[2].get())->GetText(), "body of third");
   const CActPopupControl* middle = popups[1].get();
   Click(*middle, ID_NOTICE_CLOSE);
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetTextPopups().size() == 2; }, 10000));
   for (const auto& popup : frameMgr_->GetTextPopups()) EXPECT_NE(popup.get(), middle);
+  EXPECT_EQ(frameMgr_->GetPopupEdit(middle), nullptr) << "the box went with its pop-up";
 }
 
 // A picture for a person: the notice pop-up and a stack of three pushed messages, each drawn in its colours (the

@@ -16,6 +16,7 @@
 #include "app/KvcMgr.h"
 #include "app/MsgBoardDlg.h"
 #include "app/ShellConstants.h"
+#include "controls/PopupEdit.h"
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
 #include "ext/base/KvcUtil.h"
@@ -44,9 +45,11 @@ namespace {
 // The trade service the demo installation logs in to (install/System/TradeServers.xml).
 constexpr const char* kDemoTradeServiceId = "VELTSIM";
 
-bool HoldsText(const CActPopupControl& popup, const std::string& text) {
+// The text shows on the pop-up: as one of its items or in its text box.
+bool HoldsText(const CFrameMgr& frameMgr, const CActPopupControl& popup, const std::string& text) {
   for (const ActPopupItem& item : popup.GetItems())
     if (item.text == text) return true;
+  if (const CPopupEdit* box = frameMgr.GetPopupEdit(&popup); box != nullptr && box->GetText() == text) return true;
   return false;
 }
 
@@ -64,11 +67,11 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnThe
   const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
   ASSERT_FALSE(areas.empty());
   EXPECT_EQ(popup.GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
-  EXPECT_TRUE(HoldsText(popup, LoadString(IDS_NOTICE_APP_TITLE)));
+  EXPECT_TRUE(HoldsText(*frameMgr, popup, LoadString(IDS_NOTICE_APP_TITLE)));
   // The day's file of the program's MsgRec folder keeps it.
   const std::vector<MsgRecordData> kept = LoadMsgRecords(ResolveAppPath(kMsgRecFolder));
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_TRUE(HoldsText(popup, kept[0].title));
+  EXPECT_TRUE(HoldsText(*frameMgr, popup, kept[0].title));
 
   // Command 1922, as the tray menu gives it, opens the message board holding the notice under today.
   EXPECT_TRUE(frameMgr->IsCommandEnabled(ID_CMD_MESSAGE_BOARD));
@@ -126,8 +129,21 @@ TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {
   ASSERT_TRUE(KVSTestRaiseNotify(KVS_NOTIFY_LOGIN, KVS_STATE_DUPUSER));
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetNoticePopup() != nullptr; }, kDemoWaitMs));
   EXPECT_TRUE(frameMgr->GetNoticePopup()->IsShown());
-  EXPECT_TRUE(HoldsText(*frameMgr->GetNoticePopup(), text));
+  EXPECT_TRUE(HoldsText(*frameMgr, *frameMgr->GetNoticePopup(), text));
   for (const std::string& box : boxes) EXPECT_NE(box, text);
+
+  // A click on the application title closes the notice, its text box first, and opens the service's home page.
+  const CActPopupControl* notice = frameMgr->GetNoticePopup();
+  const ActPopupItem* title = notice->FindItem(ID_NOTICE_TITLE);
+  ASSERT_NE(title, nullptr);
+  ::SendMessage(frameMgr->GetSafeHwnd(), WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(title));
+  EXPECT_FALSE(notice->IsShown());
+  EXPECT_EQ(frameMgr->GetPopupEdit(notice), nullptr);
+  const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->GetRequestedUrl(), LoadString(IDS_NOTICE_HOME_PAGE));
+  EXPECT_TRUE(windows[0]->GetRequestedHeaders().empty());
+  windows[0]->DestroyWindow();
 }
 
 // A forced logout the data service pushes, dated after the login: when its delay ends the user is logged out and
@@ -154,7 +170,7 @@ TEST(NoticesEndToEndTest, AForcedLogoutLogsOutAndShowsItsText) {
   ::SendMessage(hq->GetSafeHwnd(), WM_TIMER, kHqTimerForceLogout, 0);
   ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() == FALSE; }, kDemoWaitMs));
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetNoticePopup() != nullptr; }, kDemoWaitMs));
-  EXPECT_TRUE(HoldsText(*frameMgr->GetNoticePopup(), text));
+  EXPECT_TRUE(HoldsText(*frameMgr, *frameMgr->GetNoticePopup(), text));
 }
 
 // A login whose authorisation ended before it began (the demo account's item 14 set so in the copy): the first
@@ -177,7 +193,7 @@ TEST(NoticesEndToEndTest, AnEndedAuthorisationLogsOutWithItsNotice) {
   ASSERT_NE(frameMgr, nullptr);
   const std::string notice = LoadString(IDS_AUTH_EXPIRED_NOTICE);
   ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return frameMgr->GetNoticePopup() != nullptr && HoldsText(*frameMgr->GetNoticePopup(), notice); },
+      [&] { return frameMgr->GetNoticePopup() != nullptr && HoldsText(*frameMgr, *frameMgr->GetNoticePopup(), notice); },
       kDemoWaitMs));
   EXPECT_FALSE(KVSIsLogin());
 }

@@ -16,4 +16,11 @@ struct WindowPicture {
     dc.SelectObject(&bitmap);
   }
   COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+  // How many pixels of an area show the colour.
+  int Count(const CRect& area, COLORREF colour) const {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) count += At(x, y) == colour ? 1 : 0;
+    return count;
+  }
 };

@@ -220,6 +220,8 @@ void CDlgControl::SetTextColors(COLORREF text, COLORREF background, COLORREF dis
   QWidget* control = QtControlOf(*m_ctl);
   if (control == nullptr) return;
   QPalette palette = control->palette();
+  // An edit paints its ground in the base colour (which a button's indicator takes too: only edits set it).
+  const bool edit = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
   for (const auto& [group, fore, back] : {std::tuple{QPalette::Active, text, background},
                                           std::tuple{QPalette::Inactive, text, background},
                                           std::tuple{QPalette::Disabled, disabledText, disabledBackground}}) {
@@ -227,6 +229,7 @@ void CDlgControl::SetTextColors(COLORREF text, COLORREF background, COLORREF dis
     palette.setColor(group, QPalette::ButtonText, ColorOf(fore));
     palette.setColor(group, QPalette::Text, ColorOf(fore));
     palette.setColor(group, QPalette::Window, ColorOf(back));
+    if (edit) palette.setColor(group, QPalette::Base, ColorOf(back));
   }
   control->setPalette(palette);
   control->setAutoFillBackground(transparent == FALSE);
@@ -365,7 +368,8 @@ void CEdit::SetLimitText(int chars) {
 }
 
 BOOL CEdit::TypeText(const std::string& text) {
-  if (m_ctl->line && !IsTextAcceptable(text)) return FALSE;
+  // The user cannot type into a read-only edit.
+  if (IsReadOnly() || (m_ctl->line && !IsTextAcceptable(text))) return FALSE;
   SetText(text);
   OnUserEdit();
   return TRUE;

@@ -82,8 +82,8 @@ class CEdit : public CDlgControl {
   BOOL IsReadOnly() const;
   // Selects characters from start to end (-1: to the end).
   void SetSel(int start, int end);
-  // Acts as the user's typing: replaces the text and the parent hears EN_CHANGE. A text the edit refuses
-  // (IsTextAcceptable) changes nothing and tells nothing: FALSE.
+  // Acts as the user's typing: replaces the text and the parent hears EN_CHANGE. A read-only edit, or a text the
+  // edit refuses (IsTextAcceptable), changes nothing and tells nothing: FALSE.
   BOOL TypeText(const std::string& text);
   // At most this many characters, typed or set (EM_LIMITTEXT); 0: no limit.
   void SetLimitText(int chars);
