@@ -65,6 +65,11 @@ constexpr int HQ_STATUS_UNKNOWN_ERROR = 299;
 constexpr int HQ_MSG_SYSTEM = 0;
 constexpr int HQ_MSG_PUSH = 1;
 constexpr int HQ_MSG_SYMBOL_ALERT = 2;
+// Push types of the records: kind 1 carries a cloud user message (1), a strategy-store message (2) or a market
+// message (3); every kind-2 alert carries push type 2.
+constexpr int HQ_PUSH_CLOUD_USER = 1;
+constexpr int HQ_PUSH_STRATEGY_STORE = 2;
+constexpr int HQ_PUSH_MARKET = 3;
 
 // RT data modes of HQRTConnect.
 constexpr int HQ_MODE_AUTO = 0;

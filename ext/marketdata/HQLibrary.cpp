@@ -10,6 +10,7 @@
 #include "ext/marketdata/HQAlertRecords.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQNewsRecords.h"
+#include "ext/marketdata/HQSensorPushes.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "platform/core/Time.h"
@@ -71,6 +72,7 @@ CHQLibrary::CHQLibrary() {
   const SimDemoDay day = SimDemoDayAt(WallClockMs());
   market_ = std::make_unique<CSimMarket>(kNewProcessSeed, day.openMs);
   alerts_ = std::make_unique<CSimAlerts>(*market_);
+  sensorAlerts_ = std::make_unique<CSimSensorAlerts>(*market_);
   SetPendingDemoDay(day.readyMs);
 }
 
@@ -187,14 +189,17 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
   {
     std::lock_guard<std::mutex> lock(marketMutex_);
     alerts_.reset();
+    sensorAlerts_.reset();
     market_ = std::make_unique<CSimMarket>(seed, startUtcMs);
     alerts_ = std::make_unique<CSimAlerts>(*market_);
+    sensorAlerts_ = std::make_unique<CSimSensorAlerts>(*market_);
     alertsPosted_.clear();
     alertSequence_ = 0;
   }
   {
     std::lock_guard<std::mutex> lock(alertQueueMutex_);
     pendingAlerts_.clear();
+    pendingPushes_.clear();
   }
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
@@ -445,11 +450,24 @@ void CHQLibrary::QueueTickAlert(const SimSymbol& symbol, const SimTick& tick) {
 
 void CHQLibrary::RaisePendingAlerts() {
   std::vector<std::vector<BYTE>> records;
+  std::vector<std::pair<int, std::vector<BYTE>>> pushes;
   {
     std::lock_guard<std::mutex> lock(alertQueueMutex_);
     records.swap(pendingAlerts_);
+    pushes.swap(pendingPushes_);
   }
   for (const std::vector<BYTE>& record : records) RaiseMsgEvent(kAlertRecordKindTick, record, true);
+  for (const auto& [kind, bytes] : pushes) RaiseMsgEvent(kind, bytes, false);
+}
+
+void CHQLibrary::QueueSensorPushes() {
+  std::vector<SimSensorAlert> alerts = sensorAlerts_->TakeAlerts();
+  std::vector<SimPushedMessage> messages = sensorAlerts_->TakeMessages();
+  // The service pushes only to a connected terminal: what was drawn meanwhile is gone, as a live feed's is.
+  if (!rtConnected_) return;
+  std::lock_guard<std::mutex> lock(alertQueueMutex_);
+  for (const SimSensorAlert& alert : alerts) pendingPushes_.emplace_back(HQ_MSG_SYMBOL_ALERT, HQMakeSensorAlertPush(alert));
+  for (const SimPushedMessage& message : messages) pendingPushes_.emplace_back(HQ_MSG_PUSH, HQMakePushedMessage(message));
 }
 
 void CHQLibrary::RaiseMsgEvent(int kind, const std::vector<BYTE>& data, bool alert) {
@@ -543,6 +561,7 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   frameTimeMs_ = tick.timeMs;
   const std::size_t alertsBefore = alerts_->Total();
   alerts_->OnTrade(symbol, tick);
+  sensorAlerts_->OnTrade(symbol, tick);
   // Order books trade against the market whether or not the screens are connected.
   HQTellTradeListeners(symbol, tick, *market_);
   if (!rtConnected_) return;
@@ -642,6 +661,8 @@ void CHQLibrary::OnNews(const SimNews& news) {
 }
 
 void CHQLibrary::OnMinute(std::int64_t utcMs) {
+  sensorAlerts_->OnMinute(utcMs);
+  QueueSensorPushes();
   // The server's clock notification, once a minute while connected.
   if (rtConnected_) Post(HQ_NOTIFY_SERVER_TIME, nullptr, 0);
   std::vector<PendingStory> ready;

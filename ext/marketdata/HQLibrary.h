@@ -25,6 +25,7 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "sim/market/SimAlerts.h"
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimSensorAlerts.h"
 
 // The symbol ids of a comma-separated list, trimmed, empty pieces left out.
 std::vector<std::string> SplitSymbolIds(const std::string& text);
@@ -188,6 +189,9 @@ class CHQLibrary : public ISimMarketListener {
   // Hands the queued records to the alert-event callbacks, in trade order. Called without the market lock, so a
   // callback may read the market.
   void RaisePendingAlerts();
+  // Queues what the sensors drew in a minute as the pushes the service sends while connected. Called under the
+  // market lock; RaisePendingAlerts hands them on.
+  void QueueSensorPushes();
   // Trades the live market from its open up to the pending start point on a thread of its own, a slice of
   // market time per market lock, so that readers and the start-up never wait for the whole morning; the pump
   // waits for it. Nothing when no day is pending.
@@ -207,6 +211,7 @@ class CHQLibrary : public ISimMarketListener {
   std::mutex marketMutex_;
   std::unique_ptr<CSimMarket> market_;
   std::unique_ptr<CSimAlerts> alerts_;              // listens to market_'s trades; under marketMutex_
+  std::unique_ptr<CSimSensorAlerts> sensorAlerts_;  // the strategy sensors' draws; under marketMutex_
   std::map<std::string, std::size_t> alertsPosted_;  // alert id -> ticks announced; under marketMutex_
 
   std::mutex stateMutex_;
@@ -248,6 +253,9 @@ class CHQLibrary : public ISimMarketListener {
 
   std::mutex alertQueueMutex_;
   std::vector<std::vector<BYTE>> pendingAlerts_;  // under alertQueueMutex_
+  // The sensor alerts (kind 2) and pushed messages (kind 1) of the minutes just traded, for the message-event
+  // callbacks; under alertQueueMutex_.
+  std::vector<std::pair<int, std::vector<BYTE>>> pendingPushes_;
   int alertSequence_ = 0;                         // under the market lock
 
   std::mutex notifyMutex_;
