@@ -836,6 +836,8 @@ BOOL CFrameMgr::InitSymbolAlertData() {
   data->SetInitData(record, program_.GetUserValue(kUserValueExchAuth));
   data->Enable(1);
   strategyStore_ = MakeProgramStrategyStore(program_);
+  // The alert data holds the user's store while the user is logged in.
+  data->SetStrategyStore(strategyStore_);
   return TRUE;
 }
 

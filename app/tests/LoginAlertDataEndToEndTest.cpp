@@ -1,6 +1,6 @@
 // The symbol-alert data through the program's own start-up: the demo's login starts it over the alert manager
 // with the user's record and switches it on, the plug-ins reach it as the application's interface 18, and the
-// logout leaves it off with nothing of the user.
+// logout leaves it off with nothing of the user, the strategy store included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,12 +47,15 @@ TEST(LoginAlertDataEndToEndTest, TheLoginStartsTheUsersAlertDataAndTheLogoutEmpt
   for (ZRAlertInitField empty : {ZRAlertInitField::Reserved0, ZRAlertInitField::Reserved3,
                                  ZRAlertInitField::Reserved6, ZRAlertInitField::Reserved7})
     EXPECT_EQ(data->GetField(empty), "");
+  ASSERT_NE(data->GetStrategyStore(), nullptr) << "the login hands the data the user's strategy store";
+  EXPECT_EQ(data->GetStrategyStore().get(), frameMgr->GetStrategyStore());
 
   // The logout, as the user's menu asks for it, without the question (mode 1).
   ASSERT_TRUE(KvcMgr().GetMgrKvs()->Connect(FALSE, 1));
   ASSERT_TRUE(PumpMessagesUntil([&] { return !data->IsEnabled(); }, kDemoWaitMs)) << "the logout switched it off";
   EXPECT_EQ(GetIZRSymbolAlertData(), data) << "the plug-ins may hold the data: it stays";
   EXPECT_EQ(data->GetField(ZRAlertInitField::UserID), "");
+  EXPECT_EQ(data->GetStrategyStore(), nullptr) << "nor the store after the logout";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The strategy store's addresses as the program hands them to whoever opens the store: the store address, the
 // page-address templates of StrategyStoreURL.xml, and the access token the store issues for the logged-in user,
-// from which the store's pages are addressed. The frame manager makes the one manager at start-up.
+// from which the store's pages are addressed. The frame manager makes the one manager at the login and hands it
+// to the symbol-alert data, which holds it while the user is logged in.
 
 #include <string>
 
@@ -24,6 +25,7 @@ class IStrategyStoreURLMgr {
   virtual bool IsReady() const = 0;
   // Splits the template text at every ";" (empty pieces kept); false without a template text or store address.
   virtual bool ParseTemplates() = 0;
-  // Asks the store for a token for the logged-in user; an answer that carries none keeps the former one.
+  // Asks the store for a token for the logged-in user; an answer that carries none keeps the former one. FALSE
+  // when no request could be sent (no token key, no templates or no user), TRUE once one was.
   virtual bool RequestToken() = 0;
 };
