@@ -45,6 +45,8 @@ std::string CStrategyStoreURLMgrImp::PageWithToken(size_t index) const {
 
 std::string CStrategyStoreURLMgrImp::UserParameter() const {
   const std::string user = sources_.userId ? sources_.userId() : std::string();
+  // Before a login there is nobody to ask a token for.
+  if (user.empty()) return std::string();
   CEncryptEngine engine;
   std::string cipher;
   if (engine.Init() != kEncryptEngineOk || engine.GenSeed(sources_.tokenKey) != kEncryptEngineOk ||
@@ -88,12 +90,12 @@ bool CStrategyStoreURLMgrImp::TakeAnswer(const std::string& answer) {
 bool CStrategyStoreURLMgrImp::RequestToken() {
   if (sources_.tokenKey.empty()) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStrategyStoreURLMgrImp the installation sets no token key");
-    return true;
+    return false;
   }
   const std::string address = TokenAddress();
   if (address.empty() || UserParameter().empty()) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStrategyStoreURLMgrImp no token request could be made");
-    return true;
+    return false;
   }
   CHttpFetcher fetcher;
   fetcher.SetCaFile(sources_.caFile);

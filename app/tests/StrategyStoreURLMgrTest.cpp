@@ -15,7 +15,7 @@ constexpr const char* kTemplates =
     "Token:[VESKA.STRATEGYSTORE]/token?key={0}&uid={1}&app={2};Home:[VESKA.STRATEGYSTORE]/home?t={0};"
     "My:[VESKA.STRATEGYSTORE]/my?t={0}&s=[KV.STRATEGYTOKEN];strategy:[VESKA.STRATEGYSTORE]/strategy";
 
-CStrategyStoreURLMgrImp MakeStore(const std::string& key = kKey) {
+CStrategyStoreURLMgrImp MakeStore(const std::string& key = kKey, const std::string& user = "A123456789") {
   StrategyStoreSources sources;
   sources.expandUrlMacros = [](const std::string& text) {
     std::string out = text;
@@ -24,7 +24,7 @@ CStrategyStoreURLMgrImp MakeStore(const std::string& key = kKey) {
       for (size_t at = out.find(macro); at != std::string::npos; at = out.find(macro)) out.replace(at, macro.size(), value);
     return out;
   };
-  sources.userId = [] { return std::string("A123456789"); };
+  sources.userId = [user] { return user; };
   sources.tokenKey = key;
   return CStrategyStoreURLMgrImp(std::move(sources));
 }
@@ -85,6 +85,30 @@ TEST(StrategyStoreURLMgrTest, TheTokenRequestCarriesTheUserEncipheredWithTheKey)
   EXPECT_EQ(address.find("A123456789"), std::string::npos) << "never in the clear";
   // A key not in GUID form enciphers nothing: no user parameter.
   EXPECT_TRUE(MakeStore("not-a-key").UserParameter().empty());
+}
+
+TEST(StrategyStoreURLMgrTest, ATokenRequestThatCannotBeSentAnswersFalse) {
+  struct Row {
+    const char* what;
+    std::string key;
+    bool templates;
+    std::string user;
+  };
+  const Row rows[] = {
+      {"no token key", "", true, "A123456789"},
+      {"no templates", kKey, false, "A123456789"},
+      {"no user", kKey, true, ""},
+      {"a key not in GUID form", "not-a-key", true, "A123456789"},
+  };
+  for (const Row& row : rows) {
+    CStrategyStoreURLMgrImp store = MakeStore(row.key, row.user);
+    if (row.templates) {
+      store.SetTemplateText(kTemplates);
+      store.SetStoreAddress("https://store.example");
+      ASSERT_TRUE(store.ParseTemplates()) << row.what;
+    }
+    EXPECT_FALSE(store.RequestToken()) << row.what << ": nothing was sent";
+  }
 }
 
 TEST(StrategyStoreURLMgrTest, OnlyASuccessfulAnswerWithATokenReplacesIt) {
