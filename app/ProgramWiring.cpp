@@ -8,6 +8,7 @@
 #include "app/AddOnPlugins.h"
 #include "app/AppWindows.h"
 #include "app/BrokerWebLogin.h"
+#include "app/HqPushServices.h"
 #include "app/ServerClock.h"
 #include "app/ZRAppImp.h"
 #include "app/ZRHelperImp.h"
@@ -27,6 +28,7 @@
 #include "services/LoginTradeWebDlg.h"
 #include "services/MgrAlert.h"
 #include "services/MgrHq.h"
+#include "services/MgrAlert.h"
 #include "services/MgrKvs.h"
 #include "services/UserAcc.h"
 #include "trade/BrokerAnnounce.h"
@@ -755,4 +757,8 @@ void CFrameMgr::LinkLoginService() {
   links.showNotice = [this](const std::string& text) { ShowServiceNotice(text); };
   services_.GetMgrKvs()->SetFrameLinks(std::move(links));
   LinkDataServiceNotices();
+  // The market's pushes reach the alert library: parsed by the alert parsers, taken by the symbol-alert data.
+  // The one object lives as long as the process, so the data manager's worker never meets it gone.
+  static CHqPushServices pushServices([]() -> const CKvAlertMgr* { return KvcMgr().GetMgrAlert(); });
+  if (CMgrHq* data = services_.GetMgrHq()) data->SetPushServices(&pushServices);
 }

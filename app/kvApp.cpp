@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "alerts/AlertGrid.h"
 #include "app/AdminCmdLine.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
@@ -828,11 +829,12 @@ void CkvApp::InstallModelHooks() {
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.
   COptionPaneWnd::Register();
-  // The time-and-sales pane of a list takes mode 5's row. The match grids and the match marquee register their
-  // view names first; the monitor grid stands in under its name until the real one registers.
+  // The time-and-sales pane of a list takes mode 5's row. The match grids, the match marquee and the real-time
+  // alert list register their view names first: the stand-ins keep off a name a real class took.
   ZIVPaneWnd::Register();
   ZIVMatchGrids::Register();
   CMarqueeMatch::Register();
+  CAlertGrid::Register();
   CZIVTradeView::RegisterStandIns();
   // The match-report pane's fills marquee.
   CMarqMatchReport::Register();

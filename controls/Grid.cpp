@@ -100,6 +100,14 @@ void CGrid::GetColumnWidths(std::vector<UINT>& widths) const {
   for (int i = 0; i < m_columnCount; ++i) widths[static_cast<size_t>(i)] = static_cast<UINT>(m_columns[i].width);
 }
 
+BOOL CGrid::ColumnsExceedClient() const {
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  int total = 0;
+  for (int column = 0; column < m_columnCount; ++column)
+    if (m_columns[column].shown) total += m_columns[column].width;
+  return total > ClientWidth() ? TRUE : FALSE;
+}
+
 BOOL CGrid::GetColumnInfo(int column, CGridColumn* out) const {
   if (out == nullptr || column < 0 || column >= m_columnCount) return FALSE;
   out->width = m_columns[column].width;

@@ -42,6 +42,8 @@ class CGrid : public CWnd {
   int GetColumnCount() const { return m_columnCount; }
   void GetColumnWidths(std::vector<UINT>& widths) const;
   BOOL GetColumnInfo(int column, CGridColumn* out) const;
+  // Whether the shown columns together are wider than the client area (the pane then offers column arrows).
+  BOOL ColumnsExceedClient() const;
   int UpdateLayout();
   BOOL IsLayoutValid() const { return m_layoutValid; }
 

@@ -504,7 +504,9 @@ LRESULT CMgrHq::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TRADE_MSG_NOTIFY:
       return OnTradeMsgNotify(wParam, lParam);
     case WM_HQ_ALERT_REFRESH:
-      if (wParam == 1 && pushServices_ != nullptr && pushServices_->HasSymbolAlertData()) pushServices_->RefreshAlerts();
+      if (IHqPushServices* services = pushServices_.load();
+          wParam == 1 && services != nullptr && services->HasSymbolAlertData())
+        services->RefreshAlerts();
       return 1;
     default:
       return CMgrObj::WindowProc(message, wParam, lParam);
@@ -532,8 +534,9 @@ void CMgrHq::OnMessageEvent(int kind, std::vector<BYTE> data) {
 
 void CMgrHq::HandlePushText(const std::vector<BYTE>& data) {
   const std::optional<HqPushText> record = ParseHqPushText(data);
-  if (!record || pushServices_ == nullptr) return;
-  const int result = pushServices_->ParsePushedMessage(record->pushType, record->text);
+  IHqPushServices* services = pushServices_.load();
+  if (!record || services == nullptr) return;
+  const int result = services->ParsePushedMessage(record->pushType, record->text);
   if (record->pushType == kHqPushTypeTradeMsg && result == kHqTradeMsgClass)
     PostOwnedMessage(GetSafeHwnd(), WM_TRADE_MSG_NOTIFY, std::make_unique<std::string>(record->text),
                      kHqTradeMsgFromPush);
@@ -545,13 +548,14 @@ void CMgrHq::HandleAlertPush(const std::vector<BYTE>& data) {
   std::optional<HqAlertPush> record = ParseHqAlertPush(data);
   if (!record || record->pushType != kHqPushTypeTradeMsg || record->id.empty() || record->payload.empty()) return;
   std::string symbol;
-  if (pushServices_ == nullptr || !pushServices_->ParseSymbolAlert(record->payload, symbol)) return;
+  IHqPushServices* services = pushServices_.load();
+  if (services == nullptr || !services->ParseSymbolAlert(record->payload, symbol)) return;
   HQBaseAttr* attrs = nullptr;
   int count = 0;
   const bool found = HQGetBaseAttrs(symbol, &attrs, &count, 1) && count > 0 && attrs != nullptr;
   const int exchange = found ? attrs[0].info.exchange : -1;
   delete[] attrs;
-  if (!found || !pushServices_->IsKnownAlertExchange(exchange)) return;
+  if (!found || !services->IsKnownAlertExchange(exchange)) return;
   const int pushType = record->pushType;
   {
     std::lock_guard<std::mutex> lock(alertMutex_);
@@ -562,8 +566,8 @@ void CMgrHq::HandleAlertPush(const std::vector<BYTE>& data) {
 
 LRESULT CMgrHq::OnPushMsg(WPARAM pushType) {
   // Without the symbol-alert data the record stays queued; a later message takes it first.
-  if (static_cast<int>(pushType) != kHqPushTypeTradeMsg || pushServices_ == nullptr ||
-      !pushServices_->HasSymbolAlertData())
+  IHqPushServices* services = pushServices_.load();
+  if (static_cast<int>(pushType) != kHqPushTypeTradeMsg || services == nullptr || !services->HasSymbolAlertData())
     return 0;
   HqAlertPush record;
   {
@@ -572,8 +576,8 @@ LRESULT CMgrHq::OnPushMsg(WPARAM pushType) {
     record = std::move(alertQueue_.front());
     alertQueue_.pop_front();
   }
-  record.displayText = pushServices_->GetAlertDisplayText(record.id);
-  pushServices_->AddSymbolAlert(record);
+  record.displayText = services->GetAlertDisplayText(record.id);
+  services->AddSymbolAlert(record);
   return 1;
 }
 
@@ -582,7 +586,8 @@ LRESULT CMgrHq::OnTradeMsgNotify(WPARAM wParam, LPARAM lParam) {
   // Only the worker's own post (lParam 3) carries a text this window owns.
   if (lParam != kHqTradeMsgFromPush) return 1;
   std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(wParam));
-  if (pushServices_ != nullptr && pushServices_->HasSymbolAlertData()) pushServices_->OnTradeMessage(*text);
+  if (IHqPushServices* services = pushServices_.load(); services != nullptr && services->HasSymbolAlertData())
+    services->OnTradeMessage(*text);
   return 1;
 }
 

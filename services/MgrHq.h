@@ -3,6 +3,7 @@
 // exchanges in line with the user's rights, and pulls, filters and relays its notifications to the event sinks,
 // the DDE, alert and RTD managers and the stock managers.
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -113,7 +114,7 @@ class CMgrHq : public CMgrObj {
   void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
   // The parsers and the symbol-alert data the pushes of kinds 1 and 2 go to (null: the pushes are dropped once
   // parsed). Set before connecting; the object outlives the manager's worker.
-  void SetPushServices(IHqPushServices* services) { pushServices_ = services; }
+  void SetPushServices(IHqPushServices* services) { pushServices_.store(services); }
   // A push of the message-event callback, from any thread: kind 0 goes to the window, kinds 1 and 2 to the
   // worker "PushMsgNotify", where they run one at a time in arrival order; other kinds are dropped.
   void OnMessageEvent(int kind, std::vector<BYTE> data);
@@ -175,7 +176,8 @@ class CMgrHq : public CMgrObj {
   std::function<std::vector<HWND>()> relayTargets_;
   std::vector<CMgrObj*> quoteListeners_;
   HWND tradeStockMgrWnd_ = nullptr;
-  IHqPushServices* pushServices_ = nullptr;
+  // Read on the push worker too; the services outlive the manager.
+  std::atomic<IHqPushServices*> pushServices_{nullptr};
   // Alert records the worker parsed, each announced by one WM_HQ_PUSH_MSG.
   std::mutex alertMutex_;
   std::deque<HqAlertPush> alertQueue_;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "alerts/AlertConstants.h"
+#include "ext/marketdata/HQConstants.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -76,11 +78,11 @@ constexpr int kHqMsgEventAlert = 2;
 constexpr size_t kHqPushTextTypeChars = 3;   // kind 1: decimal push type, then a 32-bit key length and the key
 constexpr size_t kHqAlertTypeChars = 2;      // kind 2: decimal push type, the identifier, then the payload
 constexpr size_t kHqAlertIdChars = 36;
-constexpr int kHqPushTypeTradeMsg = 2;       // kind 1: a trade message; kind 2: the only alert type used
-constexpr int kHqPushTypeAlertRefresh = 3;   // kind 1: the alert list may need a refresh
-constexpr int kHqTradeMsgClass = 3;          // the parsed class of a trade message that goes to the alert data
+constexpr int kHqPushTypeTradeMsg = HQ_PUSH_STRATEGY_STORE;  // kind 1: a trade message; kind 2: the alert type used
+constexpr int kHqPushTypeAlertRefresh = HQ_PUSH_MARKET;      // kind 1: the alert list may need a refresh
+constexpr int kHqTradeMsgClass = kStrategyStoreMsgPassOn;          // the parsed class of a trade message that goes to the alert data
 constexpr LPARAM kHqTradeMsgFromPush = 3;    // lParam of WM_TRADE_MSG_NOTIFY to the manager's own window
-constexpr int kHqAlertRefreshReport = 1;     // the parser's report that asks for WM_HQ_ALERT_REFRESH
+constexpr int kHqAlertRefreshReport = kMarketTypeRefresh;     // the parser's report that asks for WM_HQ_ALERT_REFRESH
 
 // System messages (kind 0): their types, the addressee's ID types and the values the notices keep.
 constexpr int kHqSysMsgForceLogout = 1;

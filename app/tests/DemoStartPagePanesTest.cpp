@@ -1,18 +1,23 @@
 // The demo's start page (500) in the program's own main frame at the size of a first start: its lower left frame's
-// time-and-sales tab lists the demo list's trades under its column titles as the simulated market makes them, and
+// time-and-sales tab lists the market's alerts under its column titles as the simulated market raises them, and
 // the tick pane's small time-and-sales list under the quote board shows the symbol's latest trades, not its
 // column titles alone.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "alerts/AlertFieldText.h"
+#include "alerts/AlertGrid.h"
+#include "ext/alerts/ZRSymbolAlertData.h"
 
 #include "config/ColorSet.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
-#include "pages/panes/ZIVTradeView.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -31,6 +36,9 @@ constexpr std::uint64_t kStartPageMarketSeed = 47;
 constexpr int kStartPageMarketRate = 40;
 constexpr int kTradeSteps = 60;
 constexpr int kTradeStepMs = 2 * 1000;
+// The alerts come a few a minute: the market runs this many minutes for them.
+constexpr int kStartPageAlertMinutes = 6;
+constexpr int kStartPageStepsPerMinute = 60 * 1000 / kTradeStepMs;
 // The main frame's size at a first start, the smallest the start page is laid out for.
 constexpr int kFrameWidth = 1024;
 constexpr int kFrameHeight = 720;
@@ -70,28 +78,46 @@ class DemoStartPagePanesTest : public ::testing::Test {
   CPageViewWnd* page_ = nullptr;
 };
 
-TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheDemoListsTrades) {
+TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome) {
   auto* pane = dynamic_cast<ZIVPaneWnd*>(page_->GetPaneFrame(kTradesFrame)->GetCurPane());
   ASSERT_NE(pane, nullptr) << "the lower left frame opens on its time-and-sales tab";
   ASSERT_NE(pane->GetZIVModeData(), nullptr) << "a time-and-sales tab without settings shows nothing at all";
-  auto* view = dynamic_cast<CZIVTradeView*>(pane->GetView());
-  ASSERT_NE(view, nullptr) << "the match grids of the list's trades";
-  ASSERT_NE(pane->GetBoundList(), nullptr);
-  EXPECT_GE(pane->GetListSymbols().size(), 15u) << "the demo list's symbols";
-  EXPECT_TRUE(pane->IsQuotesSubscribed());
+  auto* grid = dynamic_cast<CAlertGrid*>(pane->GetView());
+  ASSERT_NE(grid, nullptr) << "a tab without a UIType shows the real-time alert list";
+  EXPECT_EQ(pane->GetMonitor(), static_cast<IZIVMonitorGrid*>(grid));
+  CZRSymbolAlertData* data = GetIZRSymbolAlertData();
+  ASSERT_NE(data, nullptr);
 
-  const size_t before = view->GetTrades().size();
-  market_.Run(kTradeSteps, kTradeStepMs);
-  ASSERT_GT(view->GetTrades().size(), before + 5) << "the market's trades reach the tab";
-  std::set<std::string> symbols;
-  for (size_t i = 0; i + before < view->GetTrades().size(); ++i) symbols.insert(view->GetTrades()[i].symbol);
-  EXPECT_GT(symbols.size(), 2u) << "trades of several list symbols";
+  const int before = grid->GetRowCount();
+  const int drainsBefore = grid->GetDrainCount();
+  market_.Run(kStartPageAlertMinutes * kStartPageStepsPerMinute, kTradeStepMs);
+  // Every alert the data took and the list's sources let through reaches the list on its own thread.
+  data->Flush();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetLists().GetPendingCount() == 0; }, kDemoWaitMs));
+  int listed = 0;
+  for (const ZRAlertRecordPtr& record : data->GetAlerts())
+    listed += grid->GetLists().PassesSources(*record) ? 1 : 0;
+  ASSERT_GT(listed, 2) << "alerts the list shows came";
+  EXPECT_EQ(grid->GetRowCount(), before + listed) << "time mode: one row per alert";
+  EXPECT_GT(grid->GetDrainCount(), drainsBefore);
+  EXPECT_LE(grid->GetDrainCount() - drainsBefore, kStartPageAlertMinutes * kStartPageStepsPerMinute) << "one drain per step at most";
+  // The newest first, with the trigger time, price and sensor name in the columns the page names.
+  const ZRAlertRecordPtr top = grid->GetRowRecord(0);
+  ASSERT_NE(top, nullptr);
+  for (int row = 1; row < grid->GetRowCount(); ++row)
+    EXPECT_GT(top->orderKey, grid->GetRowRecord(row)->orderKey);
+  std::vector<std::string> cells;
+  for (int column = 0; column < grid->GetColumnCount(); ++column) cells.push_back(grid->GetCellText(0, column));
+  EXPECT_NE(std::find(cells.begin(), cells.end(), top->symbolId), cells.end());
+  EXPECT_NE(std::find(cells.begin(), cells.end(), top->sensorName), cells.end());
+  EXPECT_NE(std::find(cells.begin(), cells.end(), AlertTimeText(top->triggerB)), cells.end());
 
   // As a person sees it: the titles and rows in the pane's body, not one flat colour.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->IsWindowVisible() != FALSE; }, kDemoWaitMs));
   page_->UpdateWindow();
   CBitmap picture;
   ASSERT_TRUE(RenderWindowToBitmap(pane, &picture));
-  ASSERT_TRUE(picture.SaveToFile((PictureFolder() / "start-page-trades.png").string()));
+  ASSERT_TRUE(picture.SaveToFile((PictureFolder() / "alert-list.png").string()));
   const CColorSet* colours = GetWndColorSet(pane);
   ASSERT_NE(colours, nullptr);
   CRect client;

@@ -1,7 +1,7 @@
 // The demo's page 511 in the program's own main frame: its first frame's time-and-sales pane shows the latest
 // trades of the demo list DEMO1 in two match grids, row after row across both, as the simulated market makes
-// them, and its second tab scrolls them as the match marquee; pictures for a person to look at (match-grids.png,
-// ts-monitor.png, match-marquee.png).
+// them, its second tab scrolls them as the match marquee, and its settings turn it into the real-time alert list;
+// pictures for a person to look at (match-grids.png, ts-monitor.png, match-marquee.png).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "alerts/AlertGrid.h"
 #include "pages/model/SeamModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/ZIVPaneWnd.h"
@@ -39,6 +40,9 @@ constexpr std::uint64_t kTimeSalesMarketSeed = 31;
 constexpr int kTimeSalesMarketRate = 40;
 constexpr int kTradeSteps = 60;
 constexpr int kTradeStepMs = 2 * 1000;
+// The alerts come a few a minute: the alert list's market runs this many minutes.
+constexpr int kTimeSalesAlertMinutes = 4;
+constexpr int kTimeSalesStepsPerMinute = 60 * 1000 / kTradeStepMs;
 
 // The program started and logged in, its first main frame a fixed size, page 511 opened in it; null when any
 // step failed.
@@ -140,8 +144,10 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   ASSERT_NE(grid, nullptr) << "the view under the monitor grid's name";
   auto* rows = dynamic_cast<IZIVMonitorRows*>(pane->GetView());
   ASSERT_NE(rows, nullptr);
-  market.Run(kTradeSteps / 4, kTradeStepMs);
-  EXPECT_GE(rows->GetLastRow(), 5) << "the monitor grid lists the trades that came";
+  EXPECT_NE(dynamic_cast<CAlertGrid*>(pane->GetView()), nullptr) << "the pane turns into the alert list";
+  market.Run(kTimeSalesAlertMinutes * kTimeSalesStepsPerMinute, kTradeStepMs);
+  ASSERT_TRUE(PumpMessagesUntil([rows] { return rows->GetLastRow() >= 0; }, kDemoWaitMs))
+      << "the alert list lists the alerts that came";
   EXPECT_TRUE(grid->ColumnsOverflow());
   EXPECT_TRUE(pane->GetArrow(TRUE)->IsWindowVisible());
   EXPECT_TRUE(pane->GetArrow(TRUE)->IsWindowEnabled());

@@ -22,10 +22,6 @@ namespace {
 constexpr int kSortBySymbol = 1;
 // The monitor grid is one grid.
 constexpr int kMonitorGrids = 1;
-// The title button's answers to a click: taken (the selection confirmed), not taken, no kind to choose.
-constexpr int kClickTaken = 1;
-constexpr int kClickNotTaken = 0;
-constexpr int kClickNothingToChoose = 2;
 
 }  // namespace
 
@@ -109,15 +105,7 @@ void CZIVMonitorView::SortBy(int sortField) {
 
 BOOL CZIVMonitorView::ColumnsOverflow() {
   CGrid* grid = GetMonitorGrid();
-  if (grid == nullptr || grid->GetSafeHwnd() == nullptr) return FALSE;
-  CRect client;
-  grid->GetClientRect(&client);
-  int total = 0;
-  for (int column = 0; column < grid->GetColumnCount(); ++column) {
-    CGridColumn info;
-    if (grid->IsColumnShown(column) && grid->GetColumnInfo(column, &info)) total += info.width;
-  }
-  return total > client.Width();
+  return grid != nullptr ? grid->ColumnsExceedClient() : FALSE;
 }
 
 CRect CZIVMonitorView::GetHeaderRect() {
@@ -163,17 +151,7 @@ void CZIVMonitorView::OnHeaderNotify(UINT kind, int column, int width) {
 // ---- the title button -----------------------------------------------------------------------------------------
 
 void CZIVMonitorView::DrawTitleButton(CDC* dc, const CFontRef& font, const CRect& rect) {
-  CColorSet* colors = GetPane() != nullptr ? GetPane()->GetColorSet() : nullptr;
-  if (dc == nullptr || !font || colors == nullptr || rect.IsRectEmpty()) return;
-  CFont* old = dc->SelectObject(&font->GetFont());
-  dc->SetBkMode(TRANSPARENT);
-  const COLORREF colour = colors->GetColor(m_hover ? kZIVClrUp : kZIVClrText);
-  dc->SetTextColor(colour);
-  CRect text = rect;
-  dc->DrawText(LoadString(kIdsZIVTitleButton), text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-  // The hovered button is underlined, as a link is.
-  if (m_hover) dc->FillSolidRect(CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom - 1), colour);
-  dc->SelectObject(old);
+  ZIVDrawSourceButton(GetPane(), dc, font, rect, m_hover);
 }
 
 BOOL CZIVMonitorView::SetTitleButtonHover(BOOL hover) {
@@ -182,14 +160,4 @@ BOOL CZIVMonitorView::SetTitleButtonHover(BOOL hover) {
   return TRUE;
 }
 
-int CZIVMonitorView::OnTitleButtonClick() {
-  ZIVModeData* data = GetPane() != nullptr ? GetPane()->GetZIVModeData() : nullptr;
-  if (data == nullptr) return kClickNotTaken;
-  std::vector<int> allowed;
-  CZRTriggerAuth::GetInstance().GetAllowedKinds(allowed);
-  if (allowed.empty()) return kClickNothingToChoose;
-  CZIVSourceDlg dialog(GetPane(), allowed, data->GetActiveTriggerSources());
-  if (kvDoModal(&dialog) != IDOK) return kClickNotTaken;
-  data->SetActiveTriggerSources(dialog.GetChosen());
-  return kClickTaken;
-}
+int CZIVMonitorView::OnTitleButtonClick() { return ZIVChooseSources(GetPane()); }

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "config/ColorSet.h"
 #include "config/ZRTriggerAuth.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "pages/model/SeamModeData.h"
 #include "pages/panes/ZIVConstants.h"
+#include "pages/panes/ZIVPaneWnd.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
 
@@ -60,4 +65,39 @@ void CZIVSourceDlg::OnOK() {
   }
   m_chosen = chosen;
   CDialog::OnOK();
+}
+
+namespace {
+
+// The title button's answers to a click: taken (the selection confirmed), not taken, no kind to choose.
+constexpr int kClickTaken = 1;
+constexpr int kClickNotTaken = 0;
+constexpr int kClickNothingToChoose = 2;
+
+}  // namespace
+
+void ZIVDrawSourceButton(ZIVPaneWnd* pane, CDC* dc, const CFontRef& font, const CRect& rect, BOOL hover) {
+  CColorSet* colors = pane != nullptr ? pane->GetColorSet() : nullptr;
+  if (dc == nullptr || !font || colors == nullptr || rect.IsRectEmpty()) return;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  dc->SetBkMode(TRANSPARENT);
+  const COLORREF colour = colors->GetColor(hover ? kZIVClrUp : kZIVClrText);
+  dc->SetTextColor(colour);
+  CRect text = rect;
+  dc->DrawText(LoadString(kIdsZIVTitleButton), text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  // The hovered button is underlined, as a link is.
+  if (hover) dc->FillSolidRect(CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom - 1), colour);
+  dc->SelectObject(old);
+}
+
+int ZIVChooseSources(ZIVPaneWnd* pane) {
+  ZIVModeData* data = pane != nullptr ? pane->GetZIVModeData() : nullptr;
+  if (data == nullptr) return kClickNotTaken;
+  std::vector<int> allowed;
+  CZRTriggerAuth::GetInstance().GetAllowedKinds(allowed);
+  if (allowed.empty()) return kClickNothingToChoose;
+  CZIVSourceDlg dialog(pane, allowed, data->GetActiveTriggerSources());
+  if (kvDoModal(&dialog) != IDOK) return kClickNotTaken;
+  data->SetActiveTriggerSources(dialog.GetChosen());
+  return kClickTaken;
 }

@@ -4,7 +4,11 @@
 
 #include <vector>
 
+#include "config/FontRef.h"
 #include "platform/ui/Dialog.h"
+
+class CDC;
+class ZIVPaneWnd;
 
 class CZIVSourceDlg : public CDialog {
  public:
@@ -27,3 +31,9 @@ class CZIVSourceDlg : public CDialog {
   std::vector<int> m_allowed;
   std::vector<int> m_chosen;
 };
+
+// The monitor views' title button that opens the dialog: drawn right-aligned as a link, underlined while hovered.
+void ZIVDrawSourceButton(ZIVPaneWnd* pane, CDC* dc, const CFontRef& font, const CRect& rect, BOOL hover);
+// Opens the dialog over the pane's settings and keeps the kinds ticked at OK: 1 when taken, 0 when not (or
+// without settings), 2 when the user may use no kind.
+int ZIVChooseSources(ZIVPaneWnd* pane);

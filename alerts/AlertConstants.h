@@ -1,0 +1,66 @@
+#pragma once
+// The numbers of the alert windows and the pushed messages they read.
+
+#include "ext/marketdata/HQConstants.h"
+#include "platform/core/MessageBase.h"
+#include "platform/core/WinTypes.h"
+
+// The push types CreatePushMsg tells apart.
+constexpr int kPushTypeCloudUser = HQ_PUSH_CLOUD_USER;
+constexpr int kPushTypeStrategyStore = HQ_PUSH_STRATEGY_STORE;
+constexpr int kPushTypeMarket = HQ_PUSH_MARKET;
+// The strategy-store message type that is passed on whole to the symbol-alert data.
+constexpr int kStrategyStoreMsgPassOn = 3;
+// The market message type that asks the alert windows to refresh.
+constexpr int kMarketTypeRefresh = 1;
+// The strategy-store message type whose children carry an alert's values.
+constexpr int kStrategyStoreMsgAlert = 1;
+
+// The alert list's window: its control id, the messages it posts itself and its timers.
+constexpr UINT kAlertGridId = 9037;
+constexpr UINT WM_ALERTGRID_DRAIN = WM_USER + 1536;
+constexpr UINT WM_ALERTGRID_ARRIVED = WM_USER + 633;
+constexpr UINT WM_ALERTGRID_RESET = WM_USER + 634;
+constexpr UINT WM_ALERTGRID_REBUILT = WM_USER + 635;
+// The alert data's batch of current alerts handed to the window's thread (the records travel with it).
+constexpr UINT WM_ALERTGRID_BATCH = WM_USER + 1537;
+// The alert data asked the windows to read their alerts again.
+constexpr UINT WM_ALERTGRID_CHANGED = WM_USER + 1538;
+constexpr UINT_PTR kAlertGridTimerTick = 1001;
+constexpr UINT_PTR kAlertGridTimerDeferred = 1004;
+constexpr UINT kAlertGridTickMs = 500;
+constexpr UINT kAlertGridDeferredMs = 300;
+// The sort field of no header sort.
+constexpr int kAlertGridNoSort = -999;
+
+// Texts of the field formatter: the empty value and a market-price order.
+constexpr UINT kIdsAlertNoValue = 39128;
+constexpr UINT kIdsAlertMarketPrice = 64900;
+// The special fields of the alert list: sensor name, trigger count, side, bar volume, ratio, ratio change,
+// message, trigger source, data time.
+constexpr int kAlertFieldSensorName = -1;
+constexpr int kAlertFieldTriggerCount = -2;
+constexpr int kAlertFieldSide = -3;
+constexpr int kAlertFieldBarVolume = -4;
+constexpr int kAlertFieldRatio = -5;
+constexpr int kAlertFieldRatioChange = -6;
+constexpr int kAlertFieldMessage = -7;
+constexpr int kAlertFieldSource = -8;
+constexpr int kAlertFieldDataTime = -9;
+
+// The filter bar: its id in the alert list, its kind buttons, clear button and box, their texts and its timer.
+constexpr UINT kFilterWndId = 338;
+constexpr UINT kFilterSymbolButtonId = 1101;
+constexpr UINT kFilterSensorButtonId = 1102;
+constexpr UINT kFilterClearButtonId = 26083;
+constexpr UINT kFilterBoxId = 8470;
+constexpr UINT kIdsFilterSymbol = 64135;
+constexpr UINT kIdsFilterSensor = 64136;
+constexpr int kFilterBoxChars = 50;
+constexpr UINT_PTR kFilterTimer = 1;
+constexpr UINT kFilterTimerMs = 700;
+// What the bar's kind buttons add to their texts' width.
+constexpr int kFilterFixedWidth = 129;
+// Colours: the bar's background and its box's surround.
+constexpr int kFilterClrBackground = 20;
+constexpr int kFilterClrBox = 484;

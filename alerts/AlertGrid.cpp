@@ -1,0 +1,500 @@
+#include "alerts/AlertGrid.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "alerts/AlertFieldText.h"
+#include "alerts/RTMonitorFilterWnd.h"
+#include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "config/ZRTriggerAuth.h"
+#include "data/StockMgr.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "pages/model/SeamModeData.h"
+#include "pages/panes/ZIVColumns.h"
+#include "pages/panes/ZIVConstants.h"
+#include "pages/panes/ZIVPaneWnd.h"
+#include "pages/panes/ZIVSourceDlg.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+
+namespace {
+
+// A column's width in digits of the list's font, by what it shows, and the cell's margin.
+constexpr int kSymbolChars = 9;
+constexpr int kNameChars = 8;
+constexpr int kTimeChars = 9;
+constexpr int kTextChars = 12;
+constexpr int kValueChars = 8;
+constexpr int kCellMargin = 3;
+constexpr int kFallbackDigitWidth = 8;
+// The font height without settings or a font.
+constexpr int kFallbackFontHeight = 16;
+constexpr int kTabs = CAlertGridLists::kTabs;
+
+struct AlertBatch {
+  int requestId = 0;
+  std::vector<ZRAlertRecordPtr> records;
+};
+
+bool IsTextField(int field) {
+  return field == kFieldName || field == kAlertFieldSensorName || field == kAlertFieldMessage ||
+         field == kAlertFieldSource;
+}
+
+std::string DisplayName(const ZRSymbolAlertCenterDataItem& record) {
+  std::string name;
+  if (g_pStockMgr != nullptr) g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, record.symbolId, "", name);
+  return name;
+}
+
+}  // namespace
+
+CAlertGrid::CAlertGrid() = default;
+CAlertGrid::~CAlertGrid() { DestroyView(); }
+
+void CAlertGrid::Register() {
+  // The class's own name is the monitor view's name the pane asks for.
+  REGISTER_RUNTIME_CLASS(CAlertGrid);
+}
+
+ZIVModeData* CAlertGrid::Settings() const { return pane_ != nullptr ? pane_->GetZIVModeData() : nullptr; }
+
+CFontRef CAlertGrid::GetFont() const {
+  ZIVModeData* data = Settings();
+  return data != nullptr ? data->GetFontRef(kFontKindDigit) : CFontRef();
+}
+
+// ---- the view ---------------------------------------------------------------------------------------------------
+
+BOOL CAlertGrid::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&, int) {
+  DestroyView();
+  if (pane == nullptr || pane->GetColorSet() == nullptr) return FALSE;
+  pane_ = pane;
+  if (!Create(pane, view, kAlertGridId)) return FALSE;
+  hwnd_.store(GetSafeHwnd());
+  filterWnd_ = std::make_unique<CRTMonitorFilterWnd>();
+  if (!filterWnd_->Create(this, pane->GetColorSet())) return FALSE;
+  filterWnd_->SetSink(this);
+  SetTimer(kAlertGridTimerTick, kAlertGridTickMs);
+  SetTimer(kAlertGridTimerDeferred, kAlertGridDeferredMs);
+  if (ZIVModeData* data = Settings()) mode_ = data->GetSortField() == 1 ? AlertListMode::Symbol : AlertListMode::Time;
+  BuildColumns();
+  PlaceFilter();
+  return TRUE;
+}
+
+void CAlertGrid::DestroyView() {
+  // No call of the data reaches the grid once this returns: the removal waits for a call under way.
+  if (data_ != nullptr) {
+    data_->RemoveEventSink(this);
+    for (int id : requestIds_) data_->CancelRequest(id);
+  }
+  data_ = nullptr;
+  requestIds_.clear();
+  hwnd_.store(nullptr);
+  filterWnd_.reset();
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+  lists_.Reset();
+  pane_ = nullptr;
+}
+
+void CAlertGrid::BuildColumns() {
+  codes_.clear();
+  builtWidths_.clear();
+  RemoveAllColumns();
+  if (pane_ == nullptr) return;
+  CFontRef font = GetFont();
+  const int digit = font ? std::max(1, font->GetDigitWidth()) : kFallbackDigitWidth;
+  for (int column = 0;; ++column) {
+    const int code = pane_->GetColumnCode(column);
+    if (code == kZIVMissing) break;
+    const int field = ZIVColumnField(Settings(), code);
+    const int chars = field == kFieldSymbolID                               ? kSymbolChars
+                      : field == kFieldName                                 ? kNameChars
+                      : field == kTickFieldTime || field == kAlertFieldDataTime ? kTimeChars
+                      : IsTextField(field)                                  ? kTextChars
+                                                                            : kValueChars;
+    const int width = chars * digit + 2 * kCellMargin;
+    codes_.push_back(code);
+    builtWidths_.push_back(width);
+    AddColumn(pane_->GetColumnTitle(code), width);
+  }
+  UpdateLayout();
+}
+
+void CAlertGrid::UpdateFilter() {
+  ZIVModeData* data = Settings();
+  AlertGridFilter filter;
+  if (data != nullptr) {
+    std::set<std::string> names;
+    for (int kind : data->GetActiveTriggerSources())
+      if (CZRTriggerAuth::GetInstance().IsAllowed(kind)) names.insert(CZRTriggerAuth::GetKindName(kind));
+    filter.sources = std::move(names);
+    filter.filterProd = data->GetFilterProd() != FALSE;
+    filter.kind = data->GetFilterType();
+    filter.text = data->GetFilterText();
+  }
+  if (pane_ != nullptr && pane_->GetBoundList() != nullptr) filter.products = pane_->GetListSymbols();
+  filter.displayName = DisplayName;
+  lists_.SetFilter(std::move(filter));
+}
+
+void CAlertGrid::BindList(const CListID&) {
+  if (data_ != nullptr) {
+    data_->RemoveEventSink(this);
+    for (int id : requestIds_) data_->CancelRequest(id);
+    requestIds_.clear();
+  }
+  lists_.Reset();
+  firstRow_ = 0;
+  UpdateFilter();
+  if (ZIVModeData* data = Settings()) {
+    sortField_ = data->GetSortColumn();
+    sortCount_ = data->GetAscending();
+  }
+  // The bar shows the stored filter (and reports it back, which the lists already hold).
+  if (ZIVModeData* data = Settings(); data != nullptr && filterWnd_)
+    filterWnd_->SetFilter(data->GetFilterType(), data->GetFilterText());
+  data_ = GetIZRSymbolAlertData();
+  if (data_ == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CAlertGrid: no symbol-alert data, the list stays empty");
+    Repaint();
+    return;
+  }
+  data_->AddEventSink(this);
+  requestIds_.push_back(data_->RequestCurrentAlerts());
+  Repaint();
+}
+
+void CAlertGrid::OnFontsChanged() {
+  BuildColumns();
+  Repaint();
+}
+
+void CAlertGrid::OnColorsChanged() { Repaint(); }
+
+void CAlertGrid::Reload(const CRect& view, const CRect& title) {
+  MoveView(view, title, 0);
+  if (data_ != nullptr) data_->Reload();
+}
+
+void CAlertGrid::Print(CDC* dc, int scale) {
+  if (dc != nullptr && pane_ != nullptr) pane_->PrintGrid(*dc, *this, scale);
+}
+
+void CAlertGrid::MoveView(const CRect& client, const CRect& title, int) {
+  CRect view = client;
+  view.top = std::min(client.bottom, title.IsRectEmpty() ? client.top : title.bottom);
+  if (GetSafeHwnd() != nullptr) MoveWindow(view.left, view.top, view.Width(), view.Height(), TRUE);
+}
+
+void CAlertGrid::DrawTitle(CDC* dc, const CRect& title, const CFontRef& font) {
+  CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;
+  if (dc == nullptr || !font || colors == nullptr) return;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colors->GetColor(kZIVClrText));
+  CRect text = title;
+  dc->DrawText(pane_->GetTitle(TRUE), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  dc->SelectObject(old);
+}
+
+BOOL CAlertGrid::Freeze(BOOL freeze) {
+  const BOOL previous = frozen_;
+  frozen_ = freeze;
+  if (!freeze && previous) Repaint();
+  return previous;
+}
+
+int CAlertGrid::GetSelectedSymbols(std::string& symbols) {
+  symbols.clear();
+  const std::vector<std::string> all = lists_.GetSymbols(tab_);
+  for (const std::string& symbol : all) symbols += (symbols.empty() ? "" : ",") + symbol;
+  return static_cast<int>(all.size());
+}
+
+int CAlertGrid::OnDataNotify(int, const void*) { return 0; }
+
+void CAlertGrid::OnKvsNotify(WPARAM, LPARAM) {}
+
+// ---- rows ---------------------------------------------------------------------------------------------------------
+
+BOOL CAlertGrid::NeedsVScroll(int height) { return GetVisibleRowCount(height) <= GetLastRow(); }
+
+void CAlertGrid::SetFirstRow(int row) {
+  firstRow_ = std::clamp(row, 0, std::max(0, GetRowCount() - 1));
+  Repaint();
+}
+
+std::string CAlertGrid::GetRowSymbol(int row) {
+  ZRAlertRecordPtr record = GetRowRecord(row);
+  return record ? record->symbolId : std::string();
+}
+
+void CAlertGrid::SetTab(int tab) {
+  if (tab < 0 || tab >= kTabs || tab == tab_) return;
+  tab_ = tab;
+  firstRow_ = 0;
+  if (mode_ == AlertListMode::Symbol) SortBySymbol();
+  deferredRelayout_ = true;
+  Repaint();
+}
+
+void CAlertGrid::ApplyFilter(int kind, const std::string& text) {
+  if (ZIVModeData* data = Settings()) {
+    data->SetFilterType(kind);
+    data->SetFilterText(text);
+  }
+  UpdateFilter();
+  if (lists_.RebuildIfChanged(mode_, tab_) && mode_ == AlertListMode::Symbol) SortBySymbol();
+  firstRow_ = 0;
+  deferredRelayout_ = true;
+  Repaint();
+}
+
+std::string CAlertGrid::GetCellText(int row, int column) const {
+  ZRAlertRecordPtr record = GetRowRecord(row);
+  if (!record || column < 0 || column >= static_cast<int>(codes_.size())) return std::string();
+  AlertFieldContext context;
+  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
+  if (field == kFieldName) context.name = DisplayName(*record);
+  if (field == kAlertFieldTriggerCount && data_ != nullptr)
+    context.triggerCount = data_->GetTriggerCount(record->symbolId, tab_);
+  return AlertFieldText(*record, field, context);
+}
+
+// ---- the monitor grid ---------------------------------------------------------------------------------------------
+
+BOOL CAlertGrid::ColumnsOverflow() { return ColumnsExceedClient(); }
+
+CRect CAlertGrid::GetHeaderRect() {
+  CRect header;
+  CGrid::GetHeaderRect(&header);
+  return header;
+}
+
+void CAlertGrid::SortBy(int sortField) {
+  const AlertListMode mode = sortField == 1 ? AlertListMode::Symbol : AlertListMode::Time;
+  if (mode == mode_) return;
+  mode_ = mode;
+  firstRow_ = 0;
+  if (lists_.RebuildIfChanged(mode_, tab_) || mode_ == AlertListMode::Symbol) SortBySymbol();
+  Repaint();
+}
+
+void CAlertGrid::FinishLayout() {
+  CalcColumnRects();
+  Repaint();
+}
+
+void CAlertGrid::DrawTitleButton(CDC* dc, const CFontRef& font, const CRect& rect) {
+  ZIVDrawSourceButton(pane_, dc, font, rect, hover_);
+}
+
+BOOL CAlertGrid::SetTitleButtonHover(BOOL hover) {
+  if (hover_ == hover) return FALSE;
+  hover_ = hover;
+  return TRUE;
+}
+
+int CAlertGrid::OnTitleButtonClick() {
+  const int answer = ZIVChooseSources(pane_);
+  // The chosen sources filter the alerts from the next batch on: ask for the day's alerts again.
+  if (answer == 1) BindList(CListID());
+  return answer;
+}
+
+void CAlertGrid::OnGridCommand(UINT id) {
+  if (id == kZIVCmdGridTabs) SetTab((tab_ + 1) % kTabs);
+  if (id != kZIVCmdGridColumns) return;
+  for (int column = 0; column < GetColumnCount() && column < static_cast<int>(builtWidths_.size()); ++column)
+    SetColumnWidth(column, builtWidths_[static_cast<size_t>(column)], FALSE);
+  UpdateLayout();
+  Repaint();
+}
+
+void CAlertGrid::OnHeaderNotify(UINT, int, int) {}
+
+// ---- arrival -----------------------------------------------------------------------------------------------------
+
+int CAlertGrid::OnAlertItem(const ZRAlertRecordPtr& record) {
+  if (!lists_.Queue(record)) return 0;
+  const HWND hwnd = hwnd_.load();
+  lists_.SetPostResult(hwnd != nullptr && ::PostMessage(hwnd, WM_ALERTGRID_DRAIN, 0, 0));
+  return 0;
+}
+
+int CAlertGrid::OnAlertReset() {
+  if (const HWND hwnd = hwnd_.load()) ::PostMessage(hwnd, WM_ALERTGRID_RESET, 0, 0);
+  return 0;
+}
+
+int CAlertGrid::OnAlertHistory(int, int, const std::vector<ZRAlertRecordPtr>&) {
+  // The grid asks for no history: an answer is none of its own.
+  return 0;
+}
+
+int CAlertGrid::OnAlertBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records) {
+  if (const HWND hwnd = hwnd_.load())
+    PostOwnedMessage(hwnd, WM_ALERTGRID_BATCH, std::make_unique<AlertBatch>(AlertBatch{requestId, records}));
+  return 0;
+}
+
+int CAlertGrid::OnAlertDataChanged() {
+  // Read again: a reset, then the batch the reload brings.
+  if (const HWND hwnd = hwnd_.load()) ::PostMessage(hwnd, WM_ALERTGRID_CHANGED, 0, 0);
+  return 0;
+}
+
+LRESULT CAlertGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ALERTGRID_DRAIN:
+      Drain();
+      return 0;
+    case WM_ALERTGRID_BATCH: {
+      std::unique_ptr<AlertBatch> batch(reinterpret_cast<AlertBatch*>(wParam));
+      if (batch) TakeBatch(batch->requestId, batch->records);
+      return 0;
+    }
+    case WM_ALERTGRID_RESET:
+      ResetLists();
+      return 0;
+    case WM_ALERTGRID_CHANGED:
+      if (data_ != nullptr) data_->Reload();
+      return 0;
+    default:
+      return CGrid::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CAlertGrid::Drain() {
+  ++drains_;
+  if (Settings() == nullptr) {
+    lists_.Drain(mode_, tab_);  // without settings nothing is listed, but the queue is taken
+    return;
+  }
+  const CAlertGridLists::DrainResult result =
+      lists_.Drain(mode_, tab_, [](const std::string& symbol, const std::string& what) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CAlertGrid: the alert of %s is skipped: %s", symbol.c_str(), what.c_str());
+      });
+  if (result.rowCountChanged) deferredRelayout_ = true;
+  deferredRepaint_ = true;
+  // A header sort does not hold past new alerts: the rows go back to symbol order (the settings keep it).
+  if (sortCount_ != 0) {
+    sortCount_ = 0;
+    sortField_ = kAlertGridNoSort;
+    InvalidateHeader(FALSE);
+  }
+  if (mode_ == AlertListMode::Symbol) SortBySymbol();
+}
+
+void CAlertGrid::TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records) {
+  if (std::find(requestIds_.begin(), requestIds_.end(), requestId) == requestIds_.end() || Settings() == nullptr ||
+      records.empty())
+    return;
+  lists_.AddBatch(records, tab_);
+  if (mode_ == AlertListMode::Symbol) SortBySymbol();
+  deferredRelayout_ = true;
+  Repaint();
+}
+
+void CAlertGrid::ResetLists() {
+  lists_.Reset();
+  firstRow_ = 0;
+  for (int column = 0; column < GetColumnCount() && column < static_cast<int>(builtWidths_.size()); ++column)
+    SetColumnWidth(column, builtWidths_[static_cast<size_t>(column)], FALSE);
+  UpdateLayout();
+  deferredRelayout_ = true;
+  Repaint();
+}
+
+void CAlertGrid::SortBySymbol() {
+  lists_.SortSymbolRows(tab_, [](const ZRAlertRecordPtr& a, const ZRAlertRecordPtr& b) {
+    return a->symbolId < b->symbolId;
+  });
+}
+
+void CAlertGrid::Repaint() {
+  if (frozen_ || GetSafeHwnd() == nullptr) return;
+  Invalidate(FALSE);
+}
+
+void CAlertGrid::OnSize(UINT type, int cx, int cy) {
+  CGrid::OnSize(type, cx, cy);
+  PlaceFilter();
+}
+
+void CAlertGrid::PlaceFilter() {
+  if (!filterWnd_ || filterWnd_->GetSafeHwnd() == nullptr) return;
+  CRect header;
+  CGrid::GetHeaderRect(&header);
+  const int width = std::max(CRTMonitorFilterWnd::GetInitialRect().Width(), filterWnd_->GetMinWidth());
+  const int height = std::max(header.Height(), CRTMonitorFilterWnd::GetInitialRect().Height());
+  filterWnd_->MoveWindow(std::max(header.left, header.right - width), header.top, std::min(width, header.Width()),
+                         height, TRUE);
+}
+
+void CAlertGrid::OnTimer(UINT_PTR id) {
+  if (id != kAlertGridTimerDeferred) return;
+  if (deferredRelayout_ && pane_ != nullptr) {
+    deferredRelayout_ = false;
+    pane_->RecalcLayout();
+  }
+  if (deferredRepaint_) {
+    deferredRepaint_ = false;
+    Repaint();
+  }
+}
+
+// ---- drawing -----------------------------------------------------------------------------------------------------
+
+int CAlertGrid::GetFontHeight() {
+  CFontRef font = GetFont();
+  return font ? font->GetHeight() : kFallbackFontHeight;
+}
+
+void CAlertGrid::DrawBackground(CDC& dc, const CRect& rect) {
+  CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;
+  dc.FillSolidRect(rect, colors != nullptr ? colors->GetColor(kZIVClrBackground) : RGB(0, 0, 0));
+}
+
+void CAlertGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
+  CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;
+  CFontRef font = GetFont();
+  CGridColumn info;
+  if (colors == nullptr || !font || !GetColumnInfo(column, &info)) return;
+  dc.FillSolidRect(rect, colors->GetColor(kZIVClrHeaderBack));
+  CFont* old = dc.SelectObject(&font->GetFont());
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(colors->GetColor(kZIVClrHeaderText));
+  CRect text = rect;
+  text.DeflateRect(kCellMargin, 0);
+  dc.DrawText(info.title, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  dc.SelectObject(old);
+}
+
+void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
+  CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;
+  CFontRef font = GetFont();
+  ZRAlertRecordPtr record = GetRowRecord(firstRow_ + row);
+  if (colors == nullptr || !font || !record || column < 0 || column >= static_cast<int>(codes_.size())) return;
+  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
+  // Prices and changes take the colour of the change over the previous close.
+  COLORREF colour = colors->GetColor(kZIVClrText);
+  const bool priced = field == kFieldLast || field == kFieldChange || field == kFieldChangeRatio;
+  if (priced && record->price > 0 && record->previousClose > 0 && record->price != record->previousClose)
+    colour = colors->GetColor(record->price > record->previousClose ? kZIVClrUp : kZIVClrDown);
+  CFont* old = dc.SelectObject(&font->GetFont());
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(colour);
+  CRect text = rect;
+  text.DeflateRect(kCellMargin, 0);
+  const UINT align = IsTextField(field) || field == kFieldSymbolID ? DT_LEFT : DT_RIGHT;
+  dc.DrawText(GetCellText(firstRow_ + row, column), text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  dc.SelectObject(old);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// CAlertGrid: the real-time alert list of a time-and-sales pane ("UIType" 1). It subscribes to the symbol-alert
+// data, asks it for the day's alerts, and lists them by time (one row per alert, newest first) or by symbol (one
+// row per symbol, its newest alert) as the "SortField" setting says, filtered by the trigger sources chosen, the
+// pane's list ("FilterProd") and the filter text. Alerts come on the data's thread: they are only queued there,
+// and one posted WM_ALERTGRID_DRAIN takes every queued alert on the window's thread; repaints and the pane's
+// scroll bar follow on the 300 ms timer.
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alerts/AlertConstants.h"
+#include "alerts/AlertGridLists.h"
+#include "alerts/RTMonitorFilter.h"
+#include "controls/Grid.h"
+#include "ext/alerts/ZRSymbolAlertData.h"
+#include "pages/panes/ZIVViewInterface.h"
+#include "platform/core/Object.h"
+
+class CRTMonitorFilterWnd;
+class ZIVModeData;
+
+class CAlertGrid : public CGrid,
+                   public IZRRTMonitortUI,
+                   public IZIVMonitorRows,
+                   public IZIVMonitorGrid,
+                   public IZRSymbolAlertDataEvent,
+                   public IRTMonitorFilterEvent {
+  DECLARE_DYNCREATE(CAlertGrid, CGrid)
+  CAlertGrid();
+  ~CAlertGrid() override;
+
+  // Registers the class under the monitor view's name (before the pane's stand-ins, which then keep off it).
+  static void Register();
+
+  // ---- the view ----
+  BOOL CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect& title, int columns) override;
+  void DestroyView() override;
+  void BindList(const CListID& id) override;
+  void OnFontsChanged() override;
+  void OnFontsReset() override { OnFontsChanged(); }
+  void OnColorsChanged() override;
+  void Reload(const CRect& view, const CRect& title) override;
+  void Print(CDC* dc, int scale) override;
+  void MoveView(const CRect& client, const CRect& title, int flag) override;
+  void DrawTitle(CDC* dc, const CRect& title, const CFontRef& font) override;
+  void SetMarqueeSpeed(int) override {}
+  BOOL Freeze(BOOL freeze) override;
+  int GetSelectedSymbols(std::string& symbols) override;
+  int OnDataNotify(int type, const void* payload) override;
+  void OnKvsNotify(WPARAM wParam, LPARAM lParam) override;
+
+  // ---- the rows against the pane's scroll bar ----
+  BOOL NeedsVScroll(int height) override;
+  int GetLastRow() override { return GetRowCount() - 1; }
+  int GetVisibleRows(int height) override { return GetVisibleRowCount(height); }
+  int GetFirstRow() override { return firstRow_; }
+  void SetFirstRow(int row) override;
+  std::string GetRowSymbol(int row) override;
+
+  // ---- what the pane asks of the monitor grid ----
+  CGrid* GetMonitorGrid() override { return this; }
+  BOOL ColumnsOverflow() override;
+  using CGrid::GetHeaderRect;
+  CRect GetHeaderRect() override;
+  void SortBy(int sortField) override;
+  void FinishLayout() override;
+  void DrawTitleButton(CDC* dc, const CFontRef& font, const CRect& rect) override;
+  BOOL SetTitleButtonHover(BOOL hover) override;
+  BOOL IsTitleButtonHover() const override { return hover_; }
+  int OnTitleButtonClick() override;
+  void OnGridCommand(UINT id) override;
+  void OnHeaderNotify(UINT kind, int column, int width) override;
+
+  // ---- the alert data (its thread) ----
+  int OnAlertItem(const ZRAlertRecordPtr& record) override;
+  int OnAlertReset() override;
+  int OnAlertHistory(int value, int requestId, const std::vector<ZRAlertRecordPtr>& records) override;
+  int OnAlertBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records) override;
+  int OnAlertDataChanged() override;
+
+  // ---- the filter bar ----
+  void OnFilterChanged(int kind, const std::string& text) override { ApplyFilter(kind, text); }
+  CRTMonitorFilterWnd* GetFilterWnd() const { return filterWnd_.get(); }
+
+  // ---- what the pane and tests read ----
+  AlertListMode GetMode() const { return mode_; }
+  int GetTab() const { return tab_; }
+  void SetTab(int tab);
+  int GetRowCount() const { return lists_.GetRowCount(mode_, tab_); }
+  // The record of a row counted from the first of all rows (null outside them).
+  ZRAlertRecordPtr GetRowRecord(int row) const { return lists_.GetRecord(mode_, tab_, row); }
+  // The text a column shows for a row counted from the first of all rows.
+  std::string GetCellText(int row, int column) const;
+  const CAlertGridLists& GetLists() const { return lists_; }
+  // The drains run so far (one per posted WM_ALERTGRID_DRAIN).
+  int GetDrainCount() const { return drains_; }
+  // The filter (kind 0 symbol, 1 sensor) the list applies; the settings keep it.
+  void ApplyFilter(int kind, const std::string& text);
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  int GetFontHeight() override;
+  void DrawBackground(CDC& dc, const CRect& rect) override;
+  void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
+  void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
+
+ private:
+  ZIVModeData* Settings() const;
+  CFontRef GetFont() const;
+  void BuildColumns();
+  void UpdateFilter();
+  void Drain();
+  void TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records);
+  void ResetLists();
+  // The symbol rows back in symbol order, as no header sort holds.
+  void SortBySymbol();
+  void Repaint();
+  // The filter bar at the right end of the header.
+  void PlaceFilter();
+
+  ZIVPaneWnd* pane_ = nullptr;
+  IZRSymbolAlertData* data_ = nullptr;
+  std::atomic<HWND> hwnd_{nullptr};  // read on the data's thread
+  CAlertGridLists lists_;
+  std::unique_ptr<CRTMonitorFilterWnd> filterWnd_;
+  std::vector<int> codes_;
+  std::vector<int> builtWidths_;
+  std::vector<int> requestIds_;
+  AlertListMode mode_ = AlertListMode::Time;
+  int tab_ = 0;
+  int firstRow_ = 0;
+  int sortField_ = kAlertGridNoSort;
+  int sortCount_ = 0;
+  int drains_ = 0;
+  BOOL frozen_ = FALSE;
+  BOOL hover_ = FALSE;
+  bool deferredRepaint_ = false;
+  bool deferredRelayout_ = false;
+};
