@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "alerts/AlertFieldText.h"
+#include "alerts/AlertConstants.h"
 #include "alerts/AlertGrid.h"
+#include "alerts/RTMonitorFilterWnd.h"
+#include "pages/model/SeamModeData.h"
+#include "platform/ui/DlgControls.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
 
 #include "config/ColorSet.h"
@@ -111,6 +115,25 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   EXPECT_NE(std::find(cells.begin(), cells.end(), top->symbolId), cells.end());
   EXPECT_NE(std::find(cells.begin(), cells.end(), top->sensorName), cells.end());
   EXPECT_NE(std::find(cells.begin(), cells.end(), AlertTimeText(top->triggerB)), cells.end());
+
+  // The filter bar: a symbol's code typed into the box waits for the bar's tick (driven here), then only that
+  // symbol's alerts stay; the clear button brings every alert back at once.
+  CRTMonitorFilterWnd* bar = grid->GetFilterWnd();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsWindowVisible());
+  const std::string code = top->symbolId.substr(0, top->symbolId.find('.'));
+  int ofSymbol = 0;
+  for (int row = 0; row < grid->GetRowCount(); ++row) ofSymbol += grid->GetRowSymbol(row) == top->symbolId ? 1 : 0;
+  const int all = grid->GetRowCount();
+  ASSERT_TRUE(bar->GetBox()->TypeText(code));
+  EXPECT_EQ(grid->GetRowCount(), all) << "typed letters wait for the tick";
+  bar->SendMessage(WM_TIMER, kFilterTimer, 0);
+  EXPECT_EQ(grid->GetRowCount(), ofSymbol);
+  for (int row = 0; row < grid->GetRowCount(); ++row) EXPECT_EQ(grid->GetRowSymbol(row), top->symbolId);
+  EXPECT_EQ(pane->GetZIVModeData()->GetFilterText(), code) << "the settings keep the filter";
+  bar->GetClearButton()->Click();
+  EXPECT_EQ(grid->GetRowCount(), all);
+  EXPECT_EQ(bar->GetBox()->GetText(), "");
 
   // As a person sees it: the titles and rows in the pane's body, not one flat colour.
   ASSERT_TRUE(PumpMessagesUntil([&] { return grid->IsWindowVisible() != FALSE; }, kDemoWaitMs));
