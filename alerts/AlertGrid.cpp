@@ -62,6 +62,11 @@ void CAlertGrid::Register() {
   REGISTER_RUNTIME_CLASS(CAlertGrid);
 }
 
+IZRSymbolAlertData* CAlertGrid::Data() const {
+  IZRSymbolAlertData* current = GetIZRSymbolAlertData();
+  return data_ != nullptr && data_ == current ? data_ : nullptr;
+}
+
 ZIVModeData* CAlertGrid::Settings() const { return pane_ != nullptr ? pane_->GetZIVModeData() : nullptr; }
 
 CFontRef CAlertGrid::GetFont() const {
@@ -90,9 +95,9 @@ BOOL CAlertGrid::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&, i
 
 void CAlertGrid::DestroyView() {
   // No call of the data reaches the grid once this returns: the removal waits for a call under way.
-  if (data_ != nullptr) {
-    data_->RemoveEventSink(this);
-    for (int id : requestIds_) data_->CancelRequest(id);
+  if (IZRSymbolAlertData* data = Data()) {
+    data->RemoveEventSink(this);
+    for (int id : requestIds_) data->CancelRequest(id);
   }
   data_ = nullptr;
   requestIds_.clear();
@@ -145,11 +150,11 @@ void CAlertGrid::UpdateFilter() {
 }
 
 void CAlertGrid::BindList(const CListID&) {
-  if (data_ != nullptr) {
-    data_->RemoveEventSink(this);
-    for (int id : requestIds_) data_->CancelRequest(id);
-    requestIds_.clear();
+  if (IZRSymbolAlertData* data = Data()) {
+    data->RemoveEventSink(this);
+    for (int id : requestIds_) data->CancelRequest(id);
   }
+  requestIds_.clear();
   lists_.Reset();
   firstRow_ = 0;
   UpdateFilter();
@@ -180,7 +185,7 @@ void CAlertGrid::OnColorsChanged() { Repaint(); }
 
 void CAlertGrid::Reload(const CRect& view, const CRect& title) {
   MoveView(view, title, 0);
-  if (data_ != nullptr) data_->Reload();
+  if (IZRSymbolAlertData* data = Data()) data->Reload();
 }
 
 void CAlertGrid::Print(CDC* dc, int scale) {
@@ -263,8 +268,8 @@ std::string CAlertGrid::GetCellText(int row, int column) const {
   AlertFieldContext context;
   const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
   if (field == kFieldName) context.name = DisplayName(*record);
-  if (field == kAlertFieldTriggerCount && data_ != nullptr)
-    context.triggerCount = data_->GetTriggerCount(record->symbolId, tab_);
+  if (IZRSymbolAlertData* data = Data(); field == kAlertFieldTriggerCount && data != nullptr)
+    context.triggerCount = data->GetTriggerCount(record->symbolId, tab_);
   return AlertFieldText(*record, field, context);
 }
 
@@ -365,7 +370,7 @@ LRESULT CAlertGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       ResetLists();
       return 0;
     case WM_ALERTGRID_CHANGED:
-      if (data_ != nullptr) data_->Reload();
+      if (IZRSymbolAlertData* data = Data()) data->Reload();
       return 0;
     default:
       return CGrid::WindowProc(message, wParam, lParam);

@@ -111,6 +111,8 @@ class CAlertGrid : public CGrid,
 
  private:
   ZIVModeData* Settings() const;
+  // The alert data subscribed to while it is still the program's (the program's end may take it down first).
+  IZRSymbolAlertData* Data() const;
   CFontRef GetFont() const;
   void BuildColumns();
   void UpdateFilter();

@@ -116,6 +116,25 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   EXPECT_NE(std::find(cells.begin(), cells.end(), top->sensorName), cells.end());
   EXPECT_NE(std::find(cells.begin(), cells.end(), AlertTimeText(top->triggerB)), cells.end());
 
+  // The pane's command 9293 lists one row per symbol, its newest alert, in symbol order; 9292 goes back.
+  std::set<std::string> alerted;
+  for (int row = 0; row < grid->GetRowCount(); ++row) alerted.insert(grid->GetRowSymbol(row));
+  pane->SendMessage(WM_COMMAND, kZIVCmdSortByColumn, 0);
+  ASSERT_EQ(grid->GetMode(), AlertListMode::Symbol);
+  EXPECT_EQ(pane->GetZIVModeData()->GetSortField(), 1);
+  std::vector<std::string> perSymbol;
+  for (int row = 0; row < grid->GetRowCount(); ++row) perSymbol.push_back(grid->GetRowSymbol(row));
+  EXPECT_EQ(perSymbol, std::vector<std::string>(alerted.begin(), alerted.end()));
+  for (int row = 0; row < grid->GetRowCount(); ++row) {
+    const ZRAlertRecordPtr newest = grid->GetRowRecord(row);
+    for (const ZRAlertRecordPtr& record : data->GetAlerts())
+      if (record->symbolId == newest->symbolId && grid->GetLists().PassesSources(*record))
+        EXPECT_LE(record->orderKey, newest->orderKey) << newest->symbolId << " shows its newest alert";
+  }
+  pane->SendMessage(WM_COMMAND, kZIVCmdSortArrival, 0);
+  EXPECT_EQ(grid->GetMode(), AlertListMode::Time);
+  EXPECT_EQ(grid->GetRowCount(), before + listed);
+
   // The filter bar: a symbol's code typed into the box waits for the bar's tick (driven here), then only that
   // symbol's alerts stay; the clear button brings every alert back at once.
   CRTMonitorFilterWnd* bar = grid->GetFilterWnd();
