@@ -10,6 +10,7 @@
 #include "config/FontMgr2.h"
 #include "config/ZRTriggerAuth.h"
 #include "data/StockMgr.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -31,6 +32,8 @@ constexpr int kTimeChars = 9;
 constexpr int kTextChars = 12;
 constexpr int kValueChars = 8;
 constexpr int kCellMargin = 3;
+// The alert mark's distance from its cell's edges.
+constexpr int kMarkInset = 2;
 constexpr int kFallbackDigitWidth = 8;
 // The font height without settings or a font.
 constexpr int kFallbackFontHeight = 16;
@@ -102,6 +105,8 @@ void CAlertGrid::DestroyView() {
   data_ = nullptr;
   requestIds_.clear();
   hwnd_.store(nullptr);
+  if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr(); marks != nullptr && GetSafeHwnd() != nullptr)
+    marks->UnregisterWnd(GetSafeHwnd());
   filterWnd_.reset();
   if (GetSafeHwnd() != nullptr) DestroyWindow();
   lists_.Reset();
@@ -458,6 +463,30 @@ void CAlertGrid::OnTimer(UINT_PTR id) {
 
 // ---- drawing -----------------------------------------------------------------------------------------------------
 
+void CAlertGrid::OnPaint(CDC& dc) {
+  // The marks are registered again as the rows are drawn: rows that moved or went leave no square behind.
+  if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr()) marks->ClearSquares(GetSafeHwnd());
+  CGrid::OnPaint(dc);
+}
+
+void CAlertGrid::OnLButtonDown(UINT flags, CPoint point) {
+  // A click on a mark is the alert manager's (it opens the symbol's alerts); elsewhere it is the grid's.
+  if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr(); marks != nullptr && marks->OnClick(GetSafeHwnd(), point))
+    return;
+  CGrid::OnLButtonDown(flags, point);
+}
+
+void CAlertGrid::OnMouseMove(UINT flags, CPoint point) {
+  if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr()) marks->OnMouseMove(GetSafeHwnd(), point);
+  CGrid::OnMouseMove(flags, point);
+}
+
+CRect CAlertGrid::MarkSquare(const CRect& cell) const {
+  const int side = std::max(0, std::min(cell.Height() - 2 * kMarkInset, cell.Width() / 3));
+  const int top = cell.top + (cell.Height() - side) / 2;
+  return CRect(cell.right - kMarkInset - side, top, cell.right - kMarkInset, top + side);
+}
+
 int CAlertGrid::GetFontHeight() {
   CFontRef font = GetFont();
   return font ? font->GetHeight() : kFallbackFontHeight;
@@ -499,6 +528,14 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   dc.SetTextColor(colour);
   CRect text = rect;
   text.DeflateRect(kCellMargin, 0);
+  // In symbol mode each symbol's cell carries its alert mark, which the alert manager draws and follows.
+  if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr();
+      marks != nullptr && field == kFieldSymbolID && mode_ == AlertListMode::Symbol) {
+    const CRect square = MarkSquare(rect);
+    marks->RegisterSymbol(GetSafeHwnd(), record->symbolId, square);
+    marks->DrawMark(GetSafeHwnd(), dc, record->symbolId, square);
+    text.right = std::max(text.left, square.left - kCellMargin);
+  }
   const UINT align = IsTextField(field) || field == kFieldSymbolID ? DT_LEFT : DT_RIGHT;
   dc.DrawText(GetCellText(firstRow_ + row, column), text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   dc.SelectObject(old);

@@ -104,6 +104,9 @@ class CAlertGrid : public CGrid,
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(UINT_PTR id) override;
   void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
   int GetFontHeight() override;
   void DrawBackground(CDC& dc, const CRect& rect) override;
   void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
@@ -122,6 +125,8 @@ class CAlertGrid : public CGrid,
   // The symbol rows back in symbol order, as no header sort holds.
   void SortBySymbol();
   void Repaint();
+  // The alert mark's square at the right end of a symbol cell.
+  CRect MarkSquare(const CRect& cell) const;
   // The filter bar at the right end of the header.
   void PlaceFilter();
 

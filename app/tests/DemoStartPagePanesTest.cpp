@@ -17,6 +17,8 @@
 #include "pages/model/SeamModeData.h"
 #include "platform/ui/DlgControls.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "platform/core/TextCompare.h"
 
 #include "config/ColorSet.h"
 #include "pages/panes/PaneFrame.h"
@@ -131,6 +133,18 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
       if (record->symbolId == newest->symbolId && grid->GetLists().PassesSources(*record))
         EXPECT_LE(record->orderKey, newest->orderKey) << newest->symbolId << " shows its newest alert";
   }
+  // Drawn, each symbol row carries its alert mark, which the symbol-alert manager knows under the row's symbol.
+  IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr();
+  grid->Invalidate(FALSE);
+  grid->UpdateWindow();
+  ASSERT_GT(marks->GetSquareCount(grid->GetSafeHwnd()), 0);
+  EXPECT_LE(marks->GetSquareCount(grid->GetSafeHwnd()), grid->GetRowCount());
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(0, 0, &cell));
+  std::string marked;
+  const CRect square(cell.right - cell.Height(), cell.top, cell.right, cell.bottom);
+  EXPECT_TRUE(marks->HitTest(grid->GetSafeHwnd(), square.CenterPoint(), &marked));
+  EXPECT_TRUE(EqualsNoCase(marked, grid->GetRowSymbol(0))) << marked;
   pane->SendMessage(WM_COMMAND, kZIVCmdSortArrival, 0);
   EXPECT_EQ(grid->GetMode(), AlertListMode::Time);
   EXPECT_EQ(grid->GetRowCount(), before + listed);
