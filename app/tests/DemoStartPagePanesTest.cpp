@@ -149,6 +149,20 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   EXPECT_EQ(grid->GetMode(), AlertListMode::Time);
   EXPECT_EQ(grid->GetRowCount(), before + listed);
 
+  const int all = grid->GetRowCount();
+  // The category tabs in turn (command 8426): tab 1 lists the category-1 alerts, tab 2 the category-2 ones, and
+  // the two together are tab 0's.
+  int inTabs = 0;
+  for (int tab : {1, 2}) {
+    pane->SendMessage(WM_COMMAND, kZIVCmdGridTabs, 0);
+    ASSERT_EQ(grid->GetTab(), tab);
+    for (int row = 0; row < grid->GetRowCount(); ++row) EXPECT_EQ(grid->GetRowRecord(row)->category, tab);
+    inTabs += grid->GetRowCount();
+  }
+  EXPECT_EQ(inTabs, all);
+  pane->SendMessage(WM_COMMAND, kZIVCmdGridTabs, 0);
+  EXPECT_EQ(grid->GetTab(), 0);
+
   // The filter bar: a symbol's code typed into the box waits for the bar's tick (driven here), then only that
   // symbol's alerts stay; the clear button brings every alert back at once.
   CRTMonitorFilterWnd* bar = grid->GetFilterWnd();
@@ -157,7 +171,6 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   const std::string code = top->symbolId.substr(0, top->symbolId.find('.'));
   int ofSymbol = 0;
   for (int row = 0; row < grid->GetRowCount(); ++row) ofSymbol += grid->GetRowSymbol(row) == top->symbolId ? 1 : 0;
-  const int all = grid->GetRowCount();
   ASSERT_TRUE(bar->GetBox()->TypeText(code));
   EXPECT_EQ(grid->GetRowCount(), all) << "typed letters wait for the tick";
   bar->SendMessage(WM_TIMER, kFilterTimer, 0);
