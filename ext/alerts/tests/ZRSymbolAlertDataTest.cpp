@@ -102,7 +102,30 @@ class SinkLog : public IZRSymbolAlertDataEvent {
     std::vector<ZRAlertRecordPtr> records;
     std::thread::id thread;
   };
-  int OnAlertItem(const ZRAlertRecordPtr& record) override { return Add({"item", 0, {record}}); }
+  int OnAlertItem(const ZRAlertRecordPtr& record) override {
+    Add({"item", 0, {record}});
+    std::unique_lock<std::mutex> lock(holdMutex_);
+    if (!hold_) return 0;
+    held_ = true;
+    holdChanged_.notify_all();
+    holdChanged_.wait(lock, [this] { return !hold_; });
+    return 0;
+  }
+  // The next item's call waits inside the sink (on the data's thread) until Release.
+  void HoldNextItem() {
+    std::lock_guard<std::mutex> lock(holdMutex_);
+    hold_ = true;
+    held_ = false;
+  }
+  void WaitHeld() {
+    std::unique_lock<std::mutex> lock(holdMutex_);
+    holdChanged_.wait(lock, [this] { return held_; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(holdMutex_);
+    hold_ = false;
+    holdChanged_.notify_all();
+  }
   int OnAlertReset() override { return Add({"reset", 0, {}}); }
   int OnAlertHistory(int, int requestId, const std::vector<ZRAlertRecordPtr>& records) override {
     return Add({"history", requestId, records});
@@ -135,6 +158,10 @@ class SinkLog : public IZRSymbolAlertDataEvent {
   }
   std::mutex mutex_;
   std::vector<Call> calls_;
+  std::mutex holdMutex_;
+  std::condition_variable holdChanged_;
+  bool hold_ = false;
+  bool held_ = false;
 };
 
 std::shared_ptr<ZRSymbolAlertCenterDataItem> Pushed(const std::string& symbol, const std::string& sensor, int ws) {
@@ -229,14 +256,21 @@ TEST_F(ZRSymbolAlertDataFlowTest, ABatchHoldsTheAlertsBeforeItsRequestAndReloadR
   EXPECT_EQ(sink.Summary(), (std::vector<std::string>{"batch:2", "item:2454.TW"}));
   EXPECT_EQ(sink.Calls().front().requestId, id);
 
+  // The data's thread is held inside the sink's next call, so the request below is cancelled before its answer
+  // could go out.
+  sink.HoldNextItem();
+  ASSERT_TRUE(data_->AddAlert("D", "", Pushed("3008.TW", "SN0101", 0)));
+  sink.WaitHeld();
   const int cancelled = data_->RequestCurrentAlerts();
   data_->CancelRequest("", cancelled);
+  sink.Release();
   data_->Reload();
   data_->Refresh();
   data_->Flush();
-  EXPECT_EQ(sink.Summary(), (std::vector<std::string>{"batch:2", "item:2454.TW", "reset", "batch:3", "changed"}))
+  EXPECT_EQ(sink.Summary(),
+            (std::vector<std::string>{"batch:2", "item:2454.TW", "item:3008.TW", "reset", "batch:4", "changed"}))
       << "a cancelled request is answered neither at once nor at the reload";
-  EXPECT_EQ(sink.Calls()[3].requestId, id);
+  EXPECT_EQ(sink.Calls()[4].requestId, id);
   EXPECT_EQ(data_->GetRefreshCount(), 1);
 
   data_->OnStrategyStoreText("<XSMsg Type=\"3\"/>");
