@@ -21,6 +21,7 @@
 #include "market/sector/SectorMembers.h"
 #include "market/sector/SectorNotify.h"
 #include "market/sector/SectorPaneWnd.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/model/SectorModeData.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"

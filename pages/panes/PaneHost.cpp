@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ext/trade/Order.h"
+#include "config/ColorSet.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -47,6 +48,11 @@ IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd) {
 CColorSet* GetWndColorSet(const CWnd* wnd) {
   IPaneMainFrame* frame = GetPaneMainFrame(wnd);
   return frame != nullptr ? frame->GetFrameColorSet() : nullptr;
+}
+
+COLORREF GetWndColor(const CWnd* wnd, int index) {
+  const CColorSet* colours = GetWndColorSet(wnd);
+  return colours != nullptr ? colours->GetColor(index) : 0;
 }
 
 void SetPaneServices(PaneServices services) { g_services = std::move(services); }

@@ -164,6 +164,8 @@ class IPaneFrameSite {
 IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd);
 // The colour set of the main frame a window belongs to (null outside one).
 CColorSet* GetWndColorSet(const CWnd* wnd);
+// One colour of that set; black outside a main frame.
+COLORREF GetWndColor(const CWnd* wnd, int index);
 
 // What panes need of the application, handed down at start-up; each has a neutral default.
 struct PaneServices {

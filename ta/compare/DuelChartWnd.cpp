@@ -40,11 +40,6 @@ using namespace compare;
 
 namespace {
 
-COLORREF Colour(const CWnd* wnd, int index) {
-  const CColorSet* colours = GetWndColorSet(wnd);
-  return colours != nullptr ? colours->GetColor(index) : 0;
-}
-
 // The right margin in slots for a number of visible slots.
 int RightMarginFor(int visible, int frequency) {
   if (visible <= 0) return 0;
@@ -469,13 +464,13 @@ void CDuelChartWnd::GetAreaRect(int area, CRect* rect) const {
 void CDuelChartWnd::PaintChart(CDC* dc) {
   CRect client;
   GetClientRect(&client);
-  dc->FillSolidRect(client, Colour(this, kClrDuelBack));
+  dc->FillSolidRect(client, GetWndColor(this, kClrDuelBack));
   CKChartModeData* data = GetKModeData();
   CStockKey* key = GetStockKey();
   if (data == nullptr || key == nullptr) return;
   if (data->GetShowTitle()) DrawTitle(dc);
   if (m_plotRect.IsRectEmpty()) return;
-  dc->FillSolidRect(m_plotRect, Colour(this, kClrDuelPlot));
+  dc->FillSolidRect(m_plotRect, GetWndColor(this, kClrDuelPlot));
   CRect clip = m_plotRect;
   clip.InflateRect(1, 1);
   const int frequency = Frequency();
@@ -497,7 +492,7 @@ void CDuelChartWnd::PaintChart(CDC* dc) {
   m_mainObj->CalcCompareTimeAxis(dc, data, frequency, m_plotRect, firstBar, firstBar + lastSlot, m_edgeMargin);
   if (data->GetShowGrid()) m_mainObj->DrawCompareSeparators(dc, m_plotRect);
   m_mainObj->DrawTimeAxis(dc, m_timeAxisRect, m_edgeMargin, firstBar, firstBar + lastSlot,
-                          Colour(this, kClrDuelTimeAxis), font);
+                          GetWndColor(this, kClrDuelTimeAxis), font);
   // The main series' scale on the right; on the left the compare series' at the same heights, or the main one
   // again when there is no second series.
   KChartDrawArgs args;
@@ -612,9 +607,9 @@ void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COL
 
 void CDuelChartWnd::DrawTitle(CDC* dc) {
   // The status icon is the pane symbol's.
-  DrawTitleLine(dc, m_mainTitleRect, GetStockKey(), Colour(this, kClrDuelMain), true);
+  DrawTitleLine(dc, m_mainTitleRect, GetStockKey(), GetWndColor(this, kClrDuelMain), true);
   if (HasCompareSeries())
-    DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), Colour(this, kClrDuelCompare), false);
+    DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), GetWndColor(this, kClrDuelCompare), false);
 }
 
 void CDuelChartWnd::OnCompareQuote(const char* symbol) {

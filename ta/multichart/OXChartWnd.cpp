@@ -46,11 +46,6 @@ constexpr int kTextFontKind = 0;
 constexpr int kFallbackTextHeight = 12;
 constexpr int kFallbackDigitWidth = 7;
 
-COLORREF Colour(const CWnd* wnd, int index) {
-  const CColorSet* colours = GetWndColorSet(wnd);
-  return colours != nullptr ? colours->GetColor(index) : 0;
-}
-
 std::string DateText(int date) { return StrFormat("%02d/%02d/%02d", date / 10000, date / 100 % 100, date % 100); }
 std::string TimeText(int time) { return StrFormat("%02d:%02d:%02d", time / 10000, time / 100 % 100, time % 100); }
 
@@ -678,14 +673,14 @@ void COXChartWnd::GetAreaRect(int area, CRect* rect) const {
 void COXChartWnd::PaintChart(CDC* dc) {
   CRect client;
   GetClientRect(&client);
-  dc->FillSolidRect(client, Colour(this, kColorBack));
+  dc->FillSolidRect(client, GetWndColor(this, kColorBack));
   CKChartModeData* mode = GetKModeData();
   if (mode != nullptr && mode->GetShowTitle()) DrawTitle(dc);
   CRect clip = m_gridRect;
   clip.InflateRect(1, 1);
   const int freq = m_data.GetFreq();
   DrawToolsForKey(dc, freq, kAreaKey, &clip);
-  dc->Draw3dRect(m_frameRect, Colour(this, kColorFrame), Colour(this, kColorFrame));
+  dc->Draw3dRect(m_frameRect, GetWndColor(this, kColorFrame), GetWndColor(this, kColorFrame));
   if (!IsTooSmall()) {
     DrawAxis(dc);
     DrawColumns(dc);
@@ -709,8 +704,8 @@ void COXChartWnd::DrawColumns(CDC* dc) {
   CKChartModeData* mode = GetKModeData();
   const int width = mode != nullptr ? std::clamp(mode->GetLineWidth(), 1, kMaxPenWidth) : 1;
   const int cell = CellSize();
-  CPen xPen(PS_SOLID, width, Colour(this, kColorX));
-  CPen oPen(PS_SOLID, width, Colour(this, kColorO));
+  CPen xPen(PS_SOLID, width, GetWndColor(this, kColorX));
+  CPen oPen(PS_SOLID, width, GetWndColor(this, kColorO));
   CPen* old = dc->SelectObject(&xPen);
   auto box = [&](int direction, int x, int y) {
     if (cell < kLineCellLimit) {
@@ -726,7 +721,7 @@ void COXChartWnd::DrawColumns(CDC* dc) {
     }
   };
   CBrush* oldBrush = nullptr;
-  CBrush hollow(Colour(this, kColorBack));
+  CBrush hollow(GetWndColor(this, kColorBack));
   oldBrush = dc->SelectObject(&hollow);
   if (m_data.IsValid()) {
     for (int i = 0; i < m_data.GetVisibleCount() && i < m_cols; ++i) {
@@ -743,7 +738,7 @@ void COXChartWnd::DrawColumns(CDC* dc) {
     // No column yet: the oldest record's range as a marker in the first column.
     COXColumn first;
     if (m_data.GetFirstRecordColumn(first)) {
-      CPen marker(PS_SOLID, 1, Colour(this, kColorMarker));
+      CPen marker(PS_SOLID, 1, GetWndColor(this, kColorMarker));
       dc->SelectObject(&marker);
       for (int r = 0; r < m_rows; ++r) {
         const int price = RowPrice(r);
@@ -774,12 +769,12 @@ void COXChartWnd::DrawAxis(CDC* dc) {
   const CFontRef font = mode != nullptr ? mode->GetFontRef(kTextFontKind) : nullptr;
   CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
   dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(Colour(this, kColorText));
+  dc->SetTextColor(GetWndColor(this, kColorText));
   const int h = font != nullptr && font->GetHeight() > 0 ? font->GetHeight() : kFallbackTextHeight;
   const int decimals = AxisDecimals();
   const int cell = CellSize();
   int lastBottom = m_gridRect.top;
-  CPen gridPen(PS_DOT, 1, Colour(this, kColorGrid));
+  CPen gridPen(PS_DOT, 1, GetWndColor(this, kColorGrid));
   for (int k = 1; k < m_rows; ++k) {
     const int price = RowPrice(k);
     if (price <= 0) break;
@@ -1040,7 +1035,7 @@ int COXChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<C
   const int i = FindVisibleColumn(point.nDate, point.nTimeKey);
   if (i < 0) return 0;
   const COXColumn& c = m_data.GetVisibleColumn(i);
-  const COLORREF text = Colour(this, kColorText);
+  const COLORREF text = GetWndColor(this, kColorText);
   const size_t before = lines.size();
   for (int field : kInspectFields) {
     switch (field) {
