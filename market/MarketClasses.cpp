@@ -4,6 +4,7 @@
 #include "market/EffectChartWnd.h"
 #include "market/breadth/AdvPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
+#include "market/panes/EffectPaneWnd.h"
 #include "market/panes/PaneAskWnd.h"
 #include "market/panes/PaneBidWnd.h"
 #include "market/panes/PaneChartWnd.h"
@@ -17,6 +18,8 @@ void RegisterMarketPaneClasses() {
   REGISTER_RUNTIME_CLASS(CConditionSetDlg);
   // The bid/ask statistics pane takes mode 7's row of the pane classes.
   CBidAskPaneWnd::Register();
+  // The performance pane takes mode 16's row.
+  CEffectPaneWnd::Register();
   // The sector pane takes mode 9's row.
   CSectorPaneWnd::Register();
   // The market-breadth pane takes mode 3's row.

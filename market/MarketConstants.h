@@ -61,3 +61,8 @@ constexpr UINT IDS_BIDASK_MENU_ONE_MINUTE = 40252;
 constexpr UINT IDS_BIDASK_MENU_FIVE_MINUTES = 40253;
 constexpr UINT IDS_BIDASK_MENU_EVERY_TICK = 40254;
 constexpr UINT IDS_BIDASK_MENU_SETTINGS = 40255;
+
+// The performance pane (mode 16): its chart's child id, and the K-bar frequency of its first frequency code (the
+// codes 0 to 5 follow it: day, week, month, then their adjusted forms).
+constexpr UINT kEffectPaneChartId = 1;
+constexpr int kEffectPaneFirstFreq = 8;

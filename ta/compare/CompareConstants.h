@@ -2,6 +2,7 @@
 // Numbers of the comparison charts.
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
 
 namespace compare {
 
@@ -34,4 +35,37 @@ inline constexpr int kDuelAxisFontKind = 1;
 inline constexpr double kDuelNoHigh = -1e8;
 inline constexpr double kDuelNoLow = 1e8;
 
+// The performance chart: the tool kinds it hosts (those of the intraday charts) and the area key of its drawn
+// tools.
+inline constexpr unsigned kEffectToolFlags = 0x1001;
+inline constexpr const char* kEffectAreaKey = "2";
+// Colours of the set: the window, the plot, its frame, the dotted grid, the time and value labels, the tools'
+// pen, the main symbol and the first other symbol (the others follow it).
+inline constexpr int kClrEffectBack = 20;
+inline constexpr int kClrEffectValueLabels = 21;
+inline constexpr int kClrEffectPlot = 41;
+inline constexpr int kClrEffectFrame = 70;
+inline constexpr int kClrEffectGrid = 73;
+inline constexpr int kClrEffectTimeLabels = 74;
+inline constexpr int kClrEffectToolPen = 349;
+inline constexpr int kClrEffectMain = 371;
+inline constexpr int kClrEffectOtherFirst = 372;
+// The layout: the inset of the client area and the gap between the plot and the value column.
+inline constexpr int kEffectInset = 2;
+inline constexpr int kEffectAxisGap = 2;
+// The font kinds of the names and of the figures.
+inline constexpr int kEffectTextFontKind = 0;
+inline constexpr int kEffectDigitFontKind = 1;
+// Texts: the date label of two numbers, and the sample whose height sets a legend line's.
+inline constexpr UINT kIdsEffectDateLabel = 41204;
+inline constexpr UINT kIdsEffectLegendSample = 60066;
+
 }  // namespace compare
+
+// What the performance chart tells the tools of its one area: the area, the chart rectangle and the main key's
+// frequency.
+struct EffectAreaInfo {
+  CRect area;
+  CRect chart;
+  int frequency = 0;
+};

@@ -40,9 +40,7 @@ constexpr long long kFivePercent = 500;
 constexpr long long kTenPercent = 1000;
 constexpr double kWideSpan = 100.0;
 
-bool IsPrice(int close) { return close != 0 && close != kMaxPrice && close != kMinPrice; }
-
-int DateOf(const CTime& time) { return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay(); }
+int DateOf(const CTime& time) { return CEffectCompareData::DateOf(time); }
 
 // The date's day number, counted so that differences are days.
 long DayOf(int date) { return DayNumberOfDate(date); }
@@ -67,15 +65,18 @@ bool IsDayFreq(int f) { return CFrequencyUtility::IsDAdjustD(f); }
 bool IsWeekFreq(int f) { return CFrequencyUtility::IsWAdjustW(f); }
 bool IsMonthFreq(int f) { return CFrequencyUtility::IsMAdjustM(f); }
 
-// The settings' frequency codes: 0 and 3 day, 1 and 4 week, 2 and 5 month.
 constexpr int kCodeKinds = 3;
-constexpr int kCodeDay = 0;
-constexpr int kCodeWeek = 1;
-constexpr int kCodeMonth = 2;
 constexpr int kCodeLast = 5;
-int CodeKind(int code) { return code >= 0 && code <= kCodeLast ? code % kCodeKinds : -1; }
 
 }  // namespace
+
+bool CEffectCompareData::IsPrice(int close) { return close != 0 && close != kMaxPrice && close != kMinPrice; }
+
+int CEffectCompareData::DateOf(const CTime& time) {
+  return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay();
+}
+
+int CEffectCompareData::CodeKind(int code) { return code >= 0 && code <= kCodeLast ? code % kCodeKinds : -1; }
 
 CTime CEffectCompareData::GetRelativeStart(int rangeType, const CTime& today) {
   int y = today.GetYear(), m = today.GetMonth(), d = today.GetDay();

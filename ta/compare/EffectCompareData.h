@@ -31,6 +31,18 @@ class CEffectCompareData {
     std::string widest;
   };
 
+  // The kinds of the settings' frequency codes: 0 and 3 days, 1 and 4 weeks, 2 and 5 months.
+  static constexpr int kCodeDay = 0;
+  static constexpr int kCodeWeek = 1;
+  static constexpr int kCodeMonth = 2;
+  // The kind of a frequency code; -1 for a code outside 0 to 5.
+  static int CodeKind(int freqCode);
+
+  // Whether a close is a price: not 0 and not either end of the 32-bit range.
+  static bool IsPrice(int close);
+  // yyyymmdd of a time's local day.
+  static int DateOf(const CTime& time);
+
   // ---- dates and periods ----
   // The start of a relative period (RangeType 0 to 9) before today, at local midnight: 1, 2, 3 or 6 months back,
   // 1 January, or 1 to 5 years back; a day the target month lacks becomes its last day.

@@ -1,0 +1,156 @@
+#pragma once
+// CEffectCompareWnd: the performance chart inside the performance pane (pane mode 16). The pane's main symbol
+// and up to six others each run as a line of percentage changes against their own first close in the pane's
+// date range, on one calendar of days, weeks or months, under a legend of names, prices and total changes and
+// beside a value axis in percent. The histories are fetched once per symbol and kept; everything drawn is made
+// again from them on each paint (CEffectCompareData holds the numbers).
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ext/symbols/KBarRecord.h"
+#include "pages/tools/ToolPaneBase.h"
+#include "ta/compare/EffectCompareData.h"
+
+class CDC;
+class CEffectModeData;
+class CStockKey;
+class IEffectPaneHost;
+
+class CEffectCompareWnd : public CToolPaneBase {
+  DECLARE_DYNCREATE(CEffectCompareWnd, CToolPaneBase)
+  CEffectCompareWnd();
+  ~CEffectCompareWnd() override;
+
+  // ---- what the pane calls ----
+  // Loads or reloads one symbol's history of frequency f for the range, today's bar merged into its period;
+  // FALSE for a null key.
+  BOOL AddSymbol(CStockKey* key, int f);
+  void ClearHistory();
+  // Clears the histories and adds the pane's keys again, each in its own frequency.
+  virtual void Reload();
+  virtual void ResetData();
+  // A market-data notification the pane applied to its main key first (taken: the main key took it); the other
+  // keys are offered it when the main key did not take it. The taken flag, 0 when no key took it.
+  virtual int OnDataNotify(int type, const void* payload, BOOL taken);
+  // Whether a notification concerns a key: the key's own judgement, and history of its symbol.
+  static BOOL KeyTakesNotify(const CStockKey* key, int type, const void* payload);
+  // The current tool, when it is this chart's, moves to the newest period.
+  BOOL UpdateToolAtLast(int flag);
+  virtual void RefreshTool(int flag) {
+    if (flag != 0) UpdateToolAtLast(1);
+  }
+  // Draws the chart into a DC of the window's size (the pane prints through it); nothing for a null DC.
+  void DrawTo(CDC* dc) {
+    if (dc != nullptr) DrawChart(dc);
+  }
+  virtual void DrawChart(CDC* dc);
+  // The alert marks beside the legend's names wait for the main frame's alert inspector; none are registered yet,
+  // so there is nothing to remove.
+  void RemoveAlertMarks() {}
+  // Whether a point lies on the main entry's status badge; its rectangle then.
+  BOOL HitTestMainBadge(CPoint point, CRect* rect) const;
+
+  // ---- the drawing tools ----
+  unsigned GetToolFlags() const override;
+  BOOL GetChartRect(CRect* rect, int area) const override;
+  int GetAreaCount() const override { return 1; }
+  int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  void UpdateAtLatest(int /*area*/, int /*date*/, int /*index*/) override { SetAtLatest(TRUE); }
+
+  // ---- what the chart holds and last drew (read by tests) ----
+  // The kept bars of a symbol; null when none are kept.
+  const std::vector<KBar>* FindHistory(const std::string& symbol) const;
+  int GetHistoryCount() const { return static_cast<int>(m_history.size()); }
+  int GetEarliestFirstBar() const { return m_earliestFirstBar; }
+  // The calendar, the series and the value axis made by the last paint.
+  const std::vector<int>& GetCalendar() const { return m_calendar; }
+  const std::deque<double>& GetMainSeries() const { return m_mainSeries; }
+  const std::deque<double>& GetOtherSeries(int index) const { return m_otherSeries[index]; }
+  std::pair<double, double> GetValueBounds() const { return {m_valueTop, m_valueBottom}; }
+  const std::vector<std::pair<int, std::string>>& GetValueLabels() const { return m_valueLabels; }
+  const std::vector<std::string>& GetTimeLabels() const { return m_timeLabelTexts; }
+  const CRect& GetPlotRect() const { return m_plotRect; }
+  const CRect& GetLabelColumn() const { return m_labelColumn; }
+  const CRect& GetTimeLabelRow() const { return m_timeLabelRow; }
+  // The legend entries the last paint drew: the symbol, its text colour and its whole line of text.
+  struct LegendEntry {
+    std::string symbol;
+    COLORREF colour = 0;
+    std::string name;
+    std::string price;
+    std::string change;
+    CRect rect;
+  };
+  const std::vector<LegendEntry>& GetLegend() const { return m_legend; }
+  // The pixel of calendar index i and of value v in the plot (the mapping the lines are drawn with).
+  int XOfIndex(int index) const;
+  int YOfValue(double value) const;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  IEffectPaneHost* Host() const;
+  CEffectModeData* ModeData() const;
+  // Today's bar of a key from its live quote; an empty record without a valid quote or ticks of the day.
+  KBar BuildTodayBar(CStockKey* key) const;
+  void StoreHistory(const std::string& symbol, std::vector<KBar> bars);
+  // The symbols in the calendar's order: the main one, then the other keys 0 to 5 (null where none is).
+  std::vector<std::pair<CStockKey*, std::vector<KBar>*>> SymbolsInOrder();
+  int BuildCalendar();
+  void Normalize();
+  // The lines' colour of other key i: its position among the settings' other symbols.
+  int OtherColourIndex(int key) const;
+
+  void Layout(const CRect& client);
+  void DrawBody(CDC* dc);
+  void DrawLegend(CDC* dc, bool measureOnly);
+  void DrawEmptyChart(CDC* dc);
+  // The time labels of slots dated so (a year label at each new year, then with monthLabels one at each new
+  // month where it fits).
+  void BuildTimeLabels(CDC* dc, const std::vector<int>& dates, bool monthLabels);
+  // The calendar's keys as dates for the labels.
+  std::vector<int> CalendarDates() const;
+  int XOfSlot(int index, int n) const;
+  void DrawTimeLabels(CDC* dc, COLORREF colour);
+  void DrawValueLabels(CDC* dc, BOOL grid, COLORREF colour);
+  void DrawSeries(CDC* dc, const std::deque<double>& series, COLORREF colour, int width);
+  void DrawDottedVertical(CDC* dc, int x);
+  void DrawDottedHorizontal(CDC* dc, int y);
+  // The legend's texts of a key: its display name, its latest price and its change over the range.
+  std::string PriceText(CStockKey* key, int price) const;
+  int LatestPrice(CStockKey* key) const;
+  std::string ChangeText(CStockKey* key, int price);
+
+  // The kept histories by symbol id.
+  std::vector<std::pair<std::string, std::shared_ptr<std::vector<KBar>>>> m_history;
+  int m_earliestFirstBar = -1;
+  std::vector<int> m_calendar;
+  std::deque<double> m_mainSeries;
+  std::deque<double> m_otherSeries[6];
+  double m_valueTop = -1000.0;
+  double m_valueBottom = 10000000.0;
+  std::vector<std::pair<int, std::string>> m_valueLabels;
+  std::string m_widestValueLabel;
+  CRect m_labelColumn;
+  CRect m_timeLabelRow;
+  CRect m_plotRect;
+  CRect m_mainBadgeRect;
+  std::vector<int> m_timeLabelXs;
+  std::vector<std::string> m_timeLabelTexts;
+  std::vector<CRect> m_timeLabelBoxes;
+  std::vector<LegendEntry> m_legend;
+  // The range of the last paint, for the legend's change and the calendar's end.
+  CTime m_rangeStart;
+  CTime m_rangeEnd;
+  // Where the legend ends: the plot and the value column begin there.
+  int m_legendTop = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The pixels of a colour that a window's drawing puts into a rectangle of its client area: the drawing is made into
+// a bitmap of the client's size, so what is counted is what the window paints, whatever the screen shows.
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+// draw(CDC*) paints the window's picture; -1 when no bitmap could be made.
+template <typename Draw>
+int CountPaintedColour(CWnd* wnd, const CRect& rect, COLORREF colour, Draw&& draw) {
+  CRect client;
+  wnd->GetClientRect(&client);
+  CBitmap bitmap;
+  CDC dc;
+  if (!dc.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()))
+    return -1;
+  dc.SelectObject(&bitmap);
+  draw(&dc);
+  int count = 0;
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) count += dc.GetPixel(x, y) == colour ? 1 : 0;
+  return count;
+}
