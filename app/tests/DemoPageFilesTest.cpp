@@ -44,6 +44,9 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuoteListSource.h"
 #include "quote/QuotePaneWnd.h"
+#include "ta/chartwnd/KChartPaneConstants.h"
+#include "ta/compare/EffectModeData.h"
+#include "ta/kchart/KChartModeData.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 
@@ -75,6 +78,8 @@ constexpr const char* kDemoColumnSet = "DEMOQ";
 const std::vector<UINT> kQuoteWidths = {76, 62, 74, 74, 66, 66, 56, 40};
 // The start page's time-and-sales tab is a quarter of the frame: one column of match grids fits it.
 constexpr int kStartPageTradeColumns = 1;
+// The comparison page's range: six months back from today.
+constexpr int kCompareRangeSixMonths = 3;
 // The font size those widths are measured for, the smallest a screen gets by default.
 constexpr int kPageFontSize = 14;
 
@@ -186,6 +191,38 @@ void DemoSettings(CMultiPageData& set) {
   }
 }
 
+// The comparison page: the demo symbol against the market's index in the two-symbol chart (main chart type 4)
+// above the performance of seven demo stocks, day by day over the last six months.
+void CompareSettings(CMultiPageData& set) {
+  CPaneData* chart = PaneAt(set, 0, 0, 0);
+  CPaneData* effect = PaneAt(set, 0, 1, 0);
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(effect, nullptr);
+  ASSERT_EQ(chart->GetModeNo(), PM_KCHART);
+  ASSERT_EQ(effect->GetModeNo(), PM_EFFECT);
+  GiveSettings(*chart, [](CModeData& data) {
+    auto& kchart = dynamic_cast<CKChartModeData&>(data);
+    kchart.SetSymbolID(kDemoSymbol, TRUE, 0);
+    kchart.SetListID(CListID(kListUser, kDemoList));
+    kchart.SetMainChartTypeAll(kpane::kMainTypeDuel);
+    kchart.SetCompareSymbol(kMarketIndex);
+  });
+  GiveSettings(*effect, [](CModeData& data) {
+    auto& performance = dynamic_cast<CEffectModeData&>(data);
+    performance.SetSymbolID(kDemoSymbol, TRUE, 0);
+    performance.SetListID(CListID(kListUser, kDemoList));
+    performance.SetOthersID({"2454.TW", "2303.TW", "3711.TW", "2882.TW", "2881.TW", "1301.TW"});
+    performance.SetFreqTypeCode(0);
+    performance.SetRangeMode(CEffectModeData::kRangeRelative);
+    performance.SetRangeType(kCompareRangeSixMonths);
+    // The dates a fixed range would take, written whatever the range mode: fixed ones, so the file does not
+    // depend on the day it is written.
+    performance.SetHistDate(CTime(2026, 1, 2, 0, 0, 0));
+    performance.SetStartDate(CTime(2026, 1, 2, 0, 0, 0));
+    performance.SetEndDate(CTime(2026, 12, 31, 0, 0, 0));
+  });
+}
+
 // The quote page keeps its settings and gets its column widths.
 void QuoteWidths(CMultiPageData& set) {
   CPaneData* pane = PaneAt(set, 0, 0, 0);
@@ -237,6 +274,7 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"Breadth.kvp", [](CMultiPageData&) {}},
       // The Hong Kong page keeps its tick pane on 0005.HK with the Hong Kong page's tab and the news list's.
       {"HongKong.kvp", [](CMultiPageData&) {}},
+      {"Compare.kvp", CompareSettings},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);
@@ -318,7 +356,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     int pages;
   };
   const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1},
-                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"518", 1}, {"519", 1}, {"521", 1},
+                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"515", 1}, {"518", 1}, {"519", 1}, {"521", 1},
                        {"522", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);

@@ -32,6 +32,7 @@
 #include "ta/kchart/TAObj.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoPageFixture.h"
+#include "testsupport/PaintedPixels.h"
 #include "testsupport/PictureFolder.h"
 
 namespace {
@@ -50,18 +51,7 @@ int LastClose(const CTAObj* obj) {
 }
 
 int CountColour(CWnd* wnd, const CRect& rect, COLORREF colour) {
-  CRect client;
-  wnd->GetClientRect(&client);
-  CBitmap bitmap;
-  CDC dc;
-  if (!bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()) || !dc.CreateCompatibleDC(nullptr))
-    return -1;
-  dc.SelectObject(&bitmap);
-  static_cast<CDuelChartWnd*>(wnd)->PaintChart(&dc);
-  int count = 0;
-  for (int y = rect.top; y < rect.bottom; ++y)
-    for (int x = rect.left; x < rect.right; ++x) count += dc.GetPixel(x, y) == colour ? 1 : 0;
-  return count;
+  return CountPaintedColour(wnd, rect, colour, [wnd](CDC* dc) { static_cast<CDuelChartWnd*>(wnd)->PaintChart(dc); });
 }
 
 class DuelChartDemoTest : public DemoPageFixture {
