@@ -178,24 +178,31 @@ void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLOR
   const int sx = (to.x > from.x) - (to.x < from.x);
   const int sy = (to.y > from.y) - (to.y < from.y);
   if (sx == 0 || sy == 0) {
-    // A grid line: the whole span in the background colour, then each run of set bits over it in one fill.
+    // A grid line: its span filled once with the pattern as a tile of eight pixels, laid so that the pattern's
+    // first pixel falls on `from` and runs towards `to` (a chart draws dozens of these per paint; a fill per run
+    // of set bits made the grid the larger part of a chart's paint).
     const int length = std::abs(to.x - from.x) + std::abs(to.y - from.y);
-    auto span = [&](int first, int count) {
-      const int x = sx < 0 ? from.x - first - count + 1 : from.x + sx * first;
-      const int y = sy < 0 ? from.y - first - count + 1 : from.y + sy * first;
-      return sx != 0 ? CRect(x, from.y, x + count, from.y + 1) : CRect(from.x, y, from.x + 1, y + count);
-    };
-    dc->FillSolidRect(span(0, length), background);
-    for (int i = 0; i < length;) {
-      if (!ArtPixelOn(pattern, i)) {
-        ++i;
-        continue;
-      }
-      int run = 1;
-      while (i + run < length && ArtPixelOn(pattern, i + run)) ++run;
-      dc->FillSolidRect(span(i, run), line);
-      i += run;
+    const CRect span = sx > 0   ? CRect(from.x, from.y, from.x + length, from.y + 1)
+                       : sx < 0 ? CRect(from.x - length + 1, from.y, from.x + 1, from.y + 1)
+                       : sy > 0 ? CRect(from.x, from.y, from.x + 1, from.y + length)
+                                : CRect(from.x, from.y - length + 1, from.x + 1, from.y + 1);
+    QPainter* painter = DCPainter(dc->Impl());
+    if (painter == nullptr) return;
+    const bool across = sx != 0;
+    QImage tile(across ? kArtPatternBits : 1, across ? 1 : kArtPatternBits, QImage::Format_RGB32);
+    const bool forward = sx > 0 || sy > 0;
+    for (int k = 0; k < kArtPatternBits; ++k) {
+      // A line drawn backwards meets the tile's texels from its far end.
+      const bool on = ArtPixelOn(pattern, forward ? k : kArtPatternBits - 1 - k);
+      const QColor colour = ToQColor(on ? line : background);
+      tile.setPixelColor(across ? k : 0, across ? 0 : k, colour);
     }
+    const QPoint origin = forward ? QPoint(from.x, from.y)
+                                  : across ? QPoint(from.x + 1, from.y) : QPoint(from.x, from.y + 1);
+    const QPointF oldOrigin = painter->brushOrigin();
+    painter->setBrushOrigin(origin);
+    painter->fillRect(QRect(span.left, span.top, span.Width(), span.Height()), QBrush(tile));
+    painter->setBrushOrigin(oldOrigin);
     return;
   }
   // Any other slope: the pixels Bresenham's walk visits, one by one.

@@ -79,6 +79,23 @@ TEST(ArtLineTest, PixelsFollowThePatternFromTheFirstPointAndTheLastPointStaysUnt
   }
 }
 
+// A DC whose origin is moved (a pane printed at an offset) lays the pattern from the line's first point as well.
+TEST(ArtLineTest, ThePatternStartsAtTheFirstPointWhateverTheOrigin) {
+  for (const CPoint origin : {CPoint(3, 0), CPoint(0, 5), CPoint(-1, 2)}) {
+    ChartCanvas canvas(30, 24);
+    canvas.dc.SetViewportOrg(origin.x, origin.y);
+    CDrawFunc::DrawArtLine(&canvas.dc, CPoint(14, 5), CPoint(3, 5), 0xE0, kArtLine, kArtBack);
+    CDrawFunc::DrawArtLine(&canvas.dc, CPoint(20, 3), CPoint(20, 15), 0xE0, kArtLine, kArtBack);
+    canvas.dc.SetViewportOrg(0, 0);
+    const std::string on = "11100000111";
+    for (int i = 0; i < static_cast<int>(on.size()); ++i) {
+      const COLORREF wanted = on[static_cast<size_t>(i)] == '1' ? kArtLine : kArtBack;
+      EXPECT_EQ(canvas.dc.GetPixel(origin.x + 14 - i, origin.y + 5), wanted) << origin.x << "," << origin.y << " " << i;
+      EXPECT_EQ(canvas.dc.GetPixel(origin.x + 20, origin.y + 3 + i), wanted) << origin.x << "," << origin.y << " " << i;
+    }
+  }
+}
+
 TEST(ArtLineTest, TheGridDotsRepeatEveryTwoPixelsAndTheReferenceDashesEveryFour) {
   ChartCanvas canvas(400, 4);
   CDrawFunc::DrawArtLine(&canvas.dc, CPoint(0, 1), CPoint(400, 1), kArtPatternDot, kArtLine, kArtBack);
