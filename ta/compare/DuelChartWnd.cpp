@@ -245,37 +245,55 @@ BOOL CDuelChartWnd::Reload() {
   return TRUE;
 }
 
-BOOL CDuelChartWnd::LoadData() {
+BOOL CDuelChartWnd::LoadData() { return LoadSeries(TRUE, TRUE); }
+
+BOOL CDuelChartWnd::LoadSeries(BOOL main, BOOL compare) {
   CKChartModeData* data = GetKModeData();
   CTAStockKey* mainKey = MainTAKey();
   if (data == nullptr || mainKey == nullptr || m_compareKey == nullptr) return FALSE;
   if (CTAObj::IsType6Sub1(&mainKey->GetAttr())) return FALSE;
+  if (!m_mainObj->GetMainDataSet()) main = compare = TRUE;
+  if (main) {
+    // The compare series is placed on the main series' bars: when those change, it is placed again.
+    const std::vector<std::pair<int, int>> before = m_timeAxis;
+    if (!LoadMainSeries(mainKey)) return FALSE;
+    BuildTimeAxis();
+    if (m_timeAxis.empty()) return FALSE;
+    compare = compare || m_timeAxis != before;
+  }
+  if (compare && !LoadCompareSeries()) return FALSE;
+  return CalcValueRanges(TRUE);
+}
+
+BOOL CDuelChartWnd::LoadMainSeries(CTAStockKey* mainKey) {
   const int frequency = m_mainObj->GetFreq(mainKey);
   const int barWidth = std::max(GetBarWidth(), 1);
   m_visibleSlots = m_plotRect.IsRectEmpty() ? kDuelDefaultSlots : std::max((m_plotRect.Width() - 2) / barWidth, 1);
   m_rightMargin = RightMarginFor(m_visibleSlots, frequency);
   m_mainObj->SetRightMarginBars(m_rightMargin);
   m_compareObj->SetRightMarginBars(m_rightMargin);
-  CColorSet* colours = GetWndColorSet(this);
-  if (m_mainObj->LoadHistory(colours, mainKey, m_visibleSlots, TRUE) != 1) return FALSE;
-  if (m_compareObj->LoadHistory(colours, m_compareKey.get(), m_visibleSlots, TRUE) != 1) return FALSE;
+  if (m_mainObj->LoadHistory(GetWndColorSet(this), mainKey, m_visibleSlots, TRUE) != 1) return FALSE;
   const int bars = m_mainObj->GetBarCount();
   int total = bars + m_rightMargin;
   if (total <= m_visibleSlots) m_visibleSlots = total = std::max(total, 1);
   const int last = std::max(total - 1, 0);
   const int first = std::max(last - m_visibleSlots + 1, 0);
-  BarWindowNumbers numbers;
-  numbers.slotCount = m_visibleSlots;
-  numbers.shownCount = std::max(0, std::min(m_visibleSlots - std::clamp(last + 1 - bars, 0, m_visibleSlots), bars));
-  numbers.leadCount = std::min(1, first);
-  if (!m_mainObj->PrepareWindow(mainKey, numbers, 0, TRUE)) return FALSE;
+  m_windowNumbers = BarWindowNumbers();
+  m_windowNumbers.slotCount = m_visibleSlots;
+  m_windowNumbers.shownCount =
+      std::max(0, std::min(m_visibleSlots - std::clamp(last + 1 - bars, 0, m_visibleSlots), bars));
+  m_windowNumbers.leadCount = std::min(1, first);
+  return m_mainObj->PrepareWindow(mainKey, m_windowNumbers, 0, TRUE);
+}
+
+BOOL CDuelChartWnd::LoadCompareSeries() {
+  if (m_compareObj->LoadHistory(GetWndColorSet(this), m_compareKey.get(), m_visibleSlots, TRUE) != 1) return FALSE;
   const std::shared_ptr<CHistData> mainSet = m_mainObj->GetMainDataSet();
-  if (!mainSet || !m_compareObj->ReloadCompareHistory(m_compareKey.get(), numbers, mainSet.get())) return FALSE;
+  if (!mainSet || !m_compareObj->ReloadCompareHistory(m_compareKey.get(), m_windowNumbers, mainSet.get()))
+    return FALSE;
   m_compareObj->LinkCompareChart(*m_mainObj);
   m_compareMarks.RecordBarCount(m_mainObj.get());
-  BuildTimeAxis();
-  if (m_timeAxis.empty()) return FALSE;
-  return CalcValueRanges(TRUE);
+  return TRUE;
 }
 
 void CDuelChartWnd::BuildTimeAxis() {
@@ -416,10 +434,11 @@ void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled)
     case HQ_NOTIFY_QUOTE:
     case HQ_NOTIFY_QUOTE_OR_TICK:
     case HQ_NOTIFY_TICK:
-      // Today's bar of either symbol moved: both series take the keys' newest state.
+      // Today's bar of a symbol moved: its series takes its key's newest state; the other series stays unless
+      // the main series' bars moved under it.
       if (compare) UpdateOwnChartKey(*m_compareKey);
       if (m_ownMainKey != nullptr && keyHandled) UpdateOwnChartKey(*m_ownMainKey);
-      if (m_loaded ? LoadData() : Reload()) Invalidate(FALSE);
+      if (m_loaded ? LoadSeries(keyHandled, compare ? TRUE : FALSE) : Reload()) Invalidate(FALSE);
       break;
     case HQ_NOTIFY_DB_ITEM:
       if (CKChartModeData* data = GetKModeData(); data != nullptr && data->GetShowDRForFreq()) {
@@ -615,7 +634,7 @@ void CDuelChartWnd::DrawTitle(CDC* dc) {
 void CDuelChartWnd::OnCompareQuote(const char* symbol) {
   if (symbol == nullptr || m_compareKey == nullptr || m_compareSymbol != symbol) return;
   UpdateOwnChartKey(*m_compareKey);
-  if (m_loaded ? LoadData() : Reload()) Invalidate(FALSE);
+  if (m_loaded ? LoadSeries(FALSE, TRUE) : Reload()) Invalidate(FALSE);
 }
 
 LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

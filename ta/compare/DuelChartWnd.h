@@ -13,6 +13,7 @@
 
 #include "ta/chartwnd/DRInfo.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "ta/kchart/BarWindowNumbers.h"
 
 class CStockAttr;
 class CTAObj;
@@ -96,6 +97,11 @@ class CDuelChartWnd : public CTABaseWnd {
   BOOL LoadCompareKey();
   void ReleaseCompareKey();
   BOOL LoadData();
+  // Loads the main series, the compare series or both anew over the window the main series last had; the
+  // compare series also when the main series' bars moved.
+  BOOL LoadSeries(BOOL main, BOOL compare);
+  BOOL LoadMainSeries(CTAStockKey* mainKey);
+  BOOL LoadCompareSeries();
   void BuildTimeAxis();
   BOOL CalcValueRanges(BOOL force);
   void ResetScrollBar();
@@ -123,6 +129,8 @@ class CDuelChartWnd : public CTABaseWnd {
   int m_rightMargin = 0;
   int m_edgeMargin = 0;
   BOOL m_loaded = FALSE;
+  // The numbers of the main series' window, which the compare series is placed over.
+  BarWindowNumbers m_windowNumbers;
   std::pair<double, double> m_ranges[2] = {};
   CRect m_titleBand;
   CRect m_mainTitleRect;

@@ -519,22 +519,19 @@ void CEffectCompareWnd::DrawBody(CDC* dc) {
 }
 
 void CEffectCompareWnd::DrawSeries(CDC* dc, const std::deque<double>& series, COLORREF colour, int width) {
-  CPen pen(PS_SOLID, width, colour);
-  CPen* old = dc->SelectObject(&pen);
-  bool started = false;
+  // One polyline through the present values: a missing value joins its neighbours.
+  std::vector<CPoint> points;
+  points.reserve(series.size());
   for (size_t i = 0; i < series.size() && i < m_calendar.size(); ++i) {
     if (series[i] == CEffectCompareData::kMissing) continue;
-    const CPoint at(XOfIndex(static_cast<int>(i)), YOfValue(series[i]));
-    if (!started) {
-      dc->MoveTo(at);
-      // A single point shows as a dot.
-      dc->LineTo(at.x + 1, at.y);
-      dc->MoveTo(at);
-      started = true;
-    } else {
-      dc->LineTo(at);
-    }
+    points.emplace_back(XOfIndex(static_cast<int>(i)), YOfValue(series[i]));
   }
+  if (points.empty()) return;
+  // A single point shows as a dot.
+  if (points.size() == 1) points.emplace_back(points.front().x + 1, points.front().y);
+  CPen pen(PS_SOLID, width, colour);
+  CPen* old = dc->SelectObject(&pen);
+  dc->Polyline(points.data(), static_cast<int>(points.size()));
   dc->SelectObject(old);
 }
 
