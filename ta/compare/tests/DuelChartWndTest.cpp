@@ -204,9 +204,14 @@ TEST_F(DuelChartWndTest, BothLinesTakeTheirSymbolsNewestQuotes) {
   index.UpdateQuote();
   const int indexLast = index.GetField(kFieldLast);
   ASSERT_NE(LastClose(chart->GetCompareObj()), indexLast) << "the index moved meanwhile";
-  // The stock manager relays the index's quote; the pane hands on its own symbol's.
+  // The stock manager relays the index's quote: the compare series takes it, the main series is left as it was
+  // (its bars did not move). The pane hands on its own symbol's.
+  const std::shared_ptr<CHistData> mainBefore = chart->GetMainObj()->GetMainDataSet();
+  const std::shared_ptr<CHistData> compareBefore = chart->GetCompareObj()->GetMainDataSet();
   ::SendMessage(chart->GetSafeHwnd(), WM_HQ_DATA_NOTIFY, HQ_NOTIFY_QUOTE, reinterpret_cast<LPARAM>(kIndex));
   EXPECT_EQ(LastClose(chart->GetCompareObj()), indexLast);
+  EXPECT_EQ(chart->GetMainObj()->GetMainDataSet(), mainBefore) << "the main series was not loaded again";
+  EXPECT_NE(chart->GetCompareObj()->GetMainDataSet(), compareBefore);
   // The pane's key takes its trades before the pane hands the notification on.
   key.UpdateTick(1, 0, 0);
   chart->OnDataNotify(HQ_NOTIFY_QUOTE, kTAObjStock, TRUE);
