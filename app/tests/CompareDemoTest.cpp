@@ -144,6 +144,13 @@ TEST_F(CompareDemoTest, TheStockAgainstTheIndexAndSevenStocksPerformancesFollowT
               (bars->back().close - bars->front().close) / static_cast<double>(bars->front().close) * 100, 1e-9);
   chart->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "performance-chart.png").string()));
+  // The K-line pane's scroll bar pages the two-symbol chart back into history.
+  const int latestFirst = duel_->GetFirstShownSlot();
+  const int latestDate = duel_->GetTimeAxis().front().first;
+  kpane_->SendMessage(WM_HSCROLL, SB_PAGELEFT, 0);
+  EXPECT_EQ(duel_->GetFirstShownSlot(), latestFirst - (duel_->GetVisibleSlots() - 1));
+  EXPECT_LT(duel_->GetTimeAxis().front().first, latestDate);
+  EXPECT_TRUE(duel_->HasCompareSeries());
   duel_->UpdateWindow();
   EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-against-index.png").string()));
 }

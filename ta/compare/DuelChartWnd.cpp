@@ -276,14 +276,99 @@ BOOL CDuelChartWnd::LoadMainSeries(CTAStockKey* mainKey) {
   const int bars = m_mainObj->GetBarCount();
   int total = bars + m_rightMargin;
   if (total <= m_visibleSlots) m_visibleSlots = total = std::max(total, 1);
-  const int last = std::max(total - 1, 0);
-  const int first = std::max(last - m_visibleSlots + 1, 0);
-  m_windowNumbers = BarWindowNumbers();
-  m_windowNumbers.slotCount = m_visibleSlots;
-  m_windowNumbers.shownCount =
-      std::max(0, std::min(m_visibleSlots - std::clamp(last + 1 - bars, 0, m_visibleSlots), bars));
-  m_windowNumbers.leadCount = std::min(1, first);
+  m_totalSlots = total;
+  m_lastShown = std::max(total - 1, 0);
+  m_firstShown = std::max(m_lastShown - m_visibleSlots + 1, 0);
+  m_windowNumbers = WindowNumbersFor(m_firstShown, m_lastShown);
   return m_mainObj->PrepareWindow(mainKey, m_windowNumbers, 0, TRUE);
+}
+
+BarWindowNumbers CDuelChartWnd::WindowNumbersFor(int first, int last) const {
+  const int bars = m_mainObj->GetBarCount();
+  BarWindowNumbers numbers;
+  numbers.slotCount = m_visibleSlots;
+  numbers.shownCount =
+      std::max(0, std::min(m_visibleSlots - std::clamp(last + 1 - bars, 0, m_visibleSlots), bars));
+  numbers.leadCount = std::min(1, first);
+  return numbers;
+}
+
+BOOL CDuelChartWnd::IsAtLatestSlot() const { return m_lastShown >= m_totalSlots - 1 ? TRUE : FALSE; }
+
+BOOL CDuelChartWnd::ScrollBy(int n) {
+  CTAStockKey* mainKey = MainTAKey();
+  if (!m_loaded || n == 0 || GetKModeData() == nullptr || mainKey == nullptr || GetKPane() == nullptr) return FALSE;
+  // The shown span moved by n slots and held inside the slots there are.
+  const int page = m_visibleSlots;
+  int first = 0, last = 0;
+  if (n < 0) {
+    first = std::max(m_firstShown + n, 0);
+    last = first + page - 1;
+  } else {
+    last = std::min(m_lastShown + n, m_totalSlots - 1);
+    first = std::max(last - page + 1, 0);
+  }
+  if (first == m_firstShown && last == m_lastShown) return FALSE;
+  const int step = n < 0 ? first - m_firstShown : last - m_lastShown;
+  const BarWindowNumbers numbers = WindowNumbersFor(first, last);
+  if (!m_mainObj->ScrollWindow(mainKey, numbers, step)) return FALSE;
+  m_firstShown = first;
+  m_lastShown = last;
+  m_windowNumbers = numbers;
+  BuildTimeAxis();
+  if (m_timeAxis.empty() || !LoadCompareSeries() || !CalcValueRanges(TRUE)) return FALSE;
+  UpdateScrollBar();
+  if (CKChartModeData* data = GetKModeData(); data != nullptr && data->GetShowDRForFreq()) HideBalloons();
+  return TRUE;
+}
+
+void CDuelChartWnd::ScrollChart(int count) {
+  if (!ScrollBy(count)) return;
+  Invalidate(FALSE);
+  UpdateWindow();
+}
+
+void CDuelChartWnd::OnHScroll(UINT code, UINT /*position*/, CWnd* /*scrollBar*/) {
+  int n = 0;
+  switch (code) {
+    case SB_LINELEFT:
+    case SB_LEFT:
+      n = -1;
+      break;
+    case SB_LINERIGHT:
+    case SB_RIGHT:
+      n = 1;
+      break;
+    case SB_PAGELEFT:
+      n = 1 - m_visibleSlots;
+      break;
+    case SB_PAGERIGHT:
+      n = m_visibleSlots - 1;
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+      SCROLLINFO info{};
+      CKChartPaneHost* pane = GetKPane();
+      if (pane == nullptr || !pane->GetChartScrollInfo(info)) return;
+      n = info.nTrackPos - info.nPos;
+      break;
+    }
+    default:
+      return;
+  }
+  // A long drag moves in pages of the shown slots, then the rest.
+  const int pageStep = std::max(m_visibleSlots - 1, 1);
+  BOOL moved = FALSE;
+  while (std::abs(n) > pageStep) {
+    const int step = n < 0 ? -pageStep : pageStep;
+    if (!ScrollBy(step)) break;
+    moved = TRUE;
+    n -= step;
+  }
+  moved = ScrollBy(n) || moved;
+  if (!moved) return;
+  Invalidate(FALSE);
+  UpdateWindow();
 }
 
 BOOL CDuelChartWnd::LoadCompareSeries() {
@@ -370,11 +455,11 @@ void CDuelChartWnd::UpdateScrollBar() {
   if (pane == nullptr) return;
   SCROLLINFO info{};
   info.fMask = SIF_ALL;
-  const int total = std::max(m_mainObj->GetBarCount() + m_rightMargin, m_visibleSlots);
+  const int total = std::max(m_totalSlots, m_visibleSlots);
   info.nMin = 0;
   info.nMax = std::max(total - 1, 0);
   info.nPage = static_cast<UINT>(std::max(m_visibleSlots, 0));
-  info.nPos = std::max(total - m_visibleSlots, 0);
+  info.nPos = info.nTrackPos = m_firstShown;
   pane->SetChartScrollInfo(info);
 }
 
@@ -438,6 +523,8 @@ void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled)
       // the main series' bars moved under it.
       if (compare) UpdateOwnChartKey(*m_compareKey);
       if (m_ownMainKey != nullptr && keyHandled) UpdateOwnChartKey(*m_ownMainKey);
+      // A view scrolled back into history does not show today's bar: it stays where the user put it.
+      if (m_loaded && !IsAtLatestSlot()) break;
       if (m_loaded ? LoadSeries(keyHandled, compare ? TRUE : FALSE) : Reload()) Invalidate(FALSE);
       break;
     case HQ_NOTIFY_DB_ITEM:
@@ -452,7 +539,22 @@ void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled)
 }
 
 BOOL CDuelChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) {
-  return key == VK_HOME || key == VK_END || key == ' ' ? TRUE : FALSE;
+  switch (key) {
+    case VK_PRIOR:
+      ScrollChart(1 - m_visibleSlots);
+      return TRUE;
+    case VK_NEXT:
+      ScrollChart(m_visibleSlots - 1);
+      return TRUE;
+    case VK_LEFT:
+      ScrollChart(-1);
+      return TRUE;
+    case VK_RIGHT:
+      ScrollChart(1);
+      return TRUE;
+    default:
+      return key == VK_HOME || key == VK_END || key == ' ' ? TRUE : FALSE;
+  }
 }
 
 void CDuelChartWnd::OnSize(UINT type, int cx, int cy) {
@@ -634,6 +736,7 @@ void CDuelChartWnd::DrawTitle(CDC* dc) {
 void CDuelChartWnd::OnCompareQuote(const char* symbol) {
   if (symbol == nullptr || m_compareKey == nullptr || m_compareSymbol != symbol) return;
   UpdateOwnChartKey(*m_compareKey);
+  if (m_loaded && !IsAtLatestSlot()) return;
   if (m_loaded ? LoadSeries(FALSE, TRUE) : Reload()) Invalidate(FALSE);
 }
 

@@ -44,6 +44,14 @@ class CDuelChartWnd : public CTABaseWnd {
   CStockKey* GetCompareStock() const override;
   void GetCompareTitleRect(CRect* rect) const override;
   BOOL HasVScrollBar() const override { return FALSE; }
+  // The pane's scroll bar and keys move the shown slots through the main series' bars.
+  void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
+  void ScrollChart(int count) override;
+  // Moves the shown span by n slots, held inside the slots there are; FALSE when it did not move.
+  BOOL ScrollBy(int n);
+  int GetFirstShownSlot() const { return m_firstShown; }
+  int GetLastShownSlot() const { return m_lastShown; }
+  int GetTotalSlots() const { return m_totalSlots; }
 
   // ---- the drawing tools ----
   unsigned GetToolFlags() const override;
@@ -102,6 +110,10 @@ class CDuelChartWnd : public CTABaseWnd {
   BOOL LoadSeries(BOOL main, BOOL compare);
   BOOL LoadMainSeries(CTAStockKey* mainKey);
   BOOL LoadCompareSeries();
+  // The main series' window for a span of slots.
+  BarWindowNumbers WindowNumbersFor(int first, int last) const;
+  // Whether the span shown ends at the last slot (today's bar and the right margin).
+  BOOL IsAtLatestSlot() const;
   void BuildTimeAxis();
   BOOL CalcValueRanges(BOOL force);
   void ResetScrollBar();
@@ -131,6 +143,10 @@ class CDuelChartWnd : public CTABaseWnd {
   BOOL m_loaded = FALSE;
   // The numbers of the main series' window, which the compare series is placed over.
   BarWindowNumbers m_windowNumbers;
+  // The slots there are (the main series' bars and the right margin) and the span shown.
+  int m_totalSlots = 0;
+  int m_firstShown = 0;
+  int m_lastShown = 0;
   std::pair<double, double> m_ranges[2] = {};
   CRect m_titleBand;
   CRect m_mainTitleRect;

@@ -244,3 +244,54 @@ TEST_F(DuelChartWndTest, AgainstItselfOneSeriesAndWithoutACompareSymbolNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shown span moves through the main series' bars by lines, pages and the thumb, held inside the slots there
+// are; the time axis, the compare series and the scroll bar follow; a scroll that changes nothing moves nothing.
+TEST_F(DuelChartWndTest, ScrollsAreHeldInsideTheSlotsAndTheBarFollows) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  const int total = chart->GetTotalSlots(), visible = chart->GetVisibleSlots();
+  ASSERT_GT(total, 3 * visible) << "history to scroll through";
+  ASSERT_EQ(chart->GetLastShownSlot(), total - 1) << "the newest bars first";
+  EXPECT_FALSE(chart->ScrollBy(1)) << "nothing past the newest slot";
+  EXPECT_FALSE(chart->ScrollBy(0));
+  const auto firstDate = [&] { return chart->GetTimeAxis().front().first; };
+  struct Row {
+    int step;
+    int first;  // the first shown slot after it
+  };
+  const int latestFirst = total - visible;
+  const Row rows[] = {{-1, latestFirst - 1},
+                      {-(visible - 1), latestFirst - visible},
+                      {-total, 0},
+                      {5, 5},
+                      {total, latestFirst}};
+  int before = firstDate();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.step);
+    EXPECT_TRUE(chart->ScrollBy(row.step));
+    EXPECT_EQ(chart->GetFirstShownSlot(), row.first);
+    EXPECT_EQ(chart->GetLastShownSlot(), row.first + visible - 1);
+    EXPECT_EQ(pane.scroll.nPos, row.first) << "the scroll bar";
+    EXPECT_EQ(row.step < 0, firstDate() < before) << "the time axis moved with it";
+    before = firstDate();
+    EXPECT_GT(chart->GetCompareObj()->GetBarCount(), 0);
+  }
+  // At the first slot a step back changes nothing; the keys step by a line and a page.
+  ASSERT_TRUE(chart->ScrollBy(-total));
+  EXPECT_FALSE(chart->ScrollBy(-1));
+  EXPECT_TRUE(chart->OnChartKey(VK_NEXT, 1, 0));
+  EXPECT_EQ(chart->GetFirstShownSlot(), visible - 1);
+  EXPECT_TRUE(chart->OnChartKey(VK_LEFT, 1, 0));
+  EXPECT_EQ(chart->GetFirstShownSlot(), visible - 2);
+  EXPECT_TRUE(chart->OnChartKey(VK_HOME, 1, 0));
+  EXPECT_EQ(chart->GetFirstShownSlot(), visible - 2) << "Home is taken and moves nothing";
+  // The thumb dragged over several pages moves there.
+  pane.scroll.nTrackPos = pane.scroll.nPos + 3 * visible + 2;
+  chart->OnHScroll(SB_THUMBTRACK, 0, nullptr);
+  EXPECT_EQ(chart->GetFirstShownSlot(), visible - 2 + 3 * visible + 2);
+}
+
+}  // namespace
