@@ -24,6 +24,7 @@
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/ChartTAKey.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
@@ -240,7 +241,13 @@ BOOL CDuelChartWnd::Reload() {
   // The labels of the new scales may need wider axes than the layout gave them.
   const int axisWidth = m_rightAxisRect.Width();
   Layout(client);
-  if (m_rightAxisRect.Width() != axisWidth) CalcValueRanges(TRUE);
+  // Wider axes leave a narrower plot: the slots are counted again over it, or the last bars would pass its edge.
+  if (m_rightAxisRect.Width() != axisWidth && !LoadData()) {
+    m_loaded = FALSE;
+    m_timeAxis.clear();
+    ResetScrollBar();
+    return FALSE;
+  }
   UpdateScrollBar();
   return TRUE;
 }
@@ -320,6 +327,33 @@ BOOL CDuelChartWnd::ScrollBy(int n) {
   UpdateScrollBar();
   if (CKChartModeData* data = GetKModeData(); data != nullptr && data->GetShowDRForFreq()) HideBalloons();
   return TRUE;
+}
+
+BOOL CDuelChartWnd::BarsFillSlots(int barWidth) const {
+  const int slots = m_plotRect.IsRectEmpty() ? kDuelDefaultSlots : std::max((m_plotRect.Width() - 2) / barWidth, 1);
+  return m_mainObj->GetBarCount() + m_rightMargin <= slots ? TRUE : FALSE;
+}
+
+void CDuelChartWnd::OnTimeRangeCommand(UINT command) {
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr || !m_loaded) return;
+  BOOL stepped = FALSE;
+  if (command == kcmd::kCmdZoomOut) {
+    // Narrower bars show more of them, until every bar of the series has its slot.
+    if (!BarsFillSlots(std::max(GetBarWidth(), 1))) stepped = data->ZoomOut();
+  } else if (command == kcmd::kCmdZoomIn) {
+    // Wider bars, step by step while the bars still fit the fewer slots.
+    while (data->ZoomIn()) {
+      stepped = TRUE;
+      if (!BarsFillSlots(std::max(GetBarWidth(), 1))) break;
+    }
+  } else if (command == kcmd::kCmdZoomReset) {
+    data->ResetZoom();
+    stepped = TRUE;
+  }
+  if (!stepped) return;
+  Reload();
+  Invalidate(FALSE);
 }
 
 void CDuelChartWnd::ScrollChart(int count) {

@@ -49,6 +49,9 @@ class CDuelChartWnd : public CTABaseWnd {
   void ScrollChart(int count) override;
   // Moves the shown span by n slots, held inside the slots there are; FALSE when it did not move.
   BOOL ScrollBy(int n);
+  // The pane's zoom commands: 8552 narrower bars (not once every bar has its slot), 8553 wider ones while the
+  // bars fit, 8554 the default width; a step taken loads the chart again.
+  void OnTimeRangeCommand(UINT command) override;
   int GetFirstShownSlot() const { return m_firstShown; }
   int GetLastShownSlot() const { return m_lastShown; }
   int GetTotalSlots() const { return m_totalSlots; }
@@ -114,6 +117,8 @@ class CDuelChartWnd : public CTABaseWnd {
   BarWindowNumbers WindowNumbersFor(int first, int last) const;
   // Whether the span shown ends at the last slot (today's bar and the right margin).
   BOOL IsAtLatestSlot() const;
+  // Whether every bar of the main series and the right margin fit the slots of bars this wide.
+  BOOL BarsFillSlots(int barWidth) const;
   void BuildTimeAxis();
   BOOL CalcValueRanges(BOOL force);
   void ResetScrollBar();

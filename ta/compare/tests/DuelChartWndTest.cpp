@@ -11,6 +11,7 @@
 
 #include "controls/tests/WindowPicture.h"
 #include "ext/trade/StockMgr2.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "ta/compare/CompareConstants.h"
@@ -292,6 +293,35 @@ TEST_F(DuelChartWndTest, ScrollsAreHeldInsideTheSlotsAndTheBarFollows) {
   pane.scroll.nTrackPos = pane.scroll.nPos + 3 * visible + 2;
   chart->OnHScroll(SB_THUMBTRACK, 0, nullptr);
   EXPECT_EQ(chart->GetFirstShownSlot(), visible - 2 + 3 * visible + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The pane's zoom commands: narrower bars show more slots until every bar has one, wider ones fewer, and the
+// reset brings the default width back; each step loads the chart again over its new slots.
+TEST_F(DuelChartWndTest, ZoomCommandsChangeTheBarWidthAndStopWhenEveryBarHasItsSlot) {
+  Open(kIndex);
+  const int defaultWidth = modeData.GetBarWidth();
+  const int defaultSlots = chart->GetVisibleSlots();
+  chart->OnTimeRangeCommand(kcmd::kCmdZoomOut);
+  EXPECT_LT(modeData.GetBarWidth(), defaultWidth);
+  EXPECT_GT(chart->GetVisibleSlots(), defaultSlots);
+  EXPECT_EQ(chart->GetLastShownSlot(), chart->GetTotalSlots() - 1) << "loaded again at the newest bars";
+  chart->OnTimeRangeCommand(kcmd::kCmdZoomReset);
+  EXPECT_EQ(modeData.GetBarWidth(), defaultWidth);
+  EXPECT_EQ(chart->GetVisibleSlots(), defaultSlots);
+  chart->OnTimeRangeCommand(kcmd::kCmdZoomIn);
+  EXPECT_GT(modeData.GetBarWidth(), defaultWidth);
+  EXPECT_LT(chart->GetVisibleSlots(), defaultSlots);
+  // Narrowed step by step: the steps end at the narrowest width or once the bars all fit, never beyond.
+  for (int i = 0; i < 20; ++i) chart->OnTimeRangeCommand(kcmd::kCmdZoomOut);
+  const int narrowest = modeData.GetBarWidth();
+  const bool allShown = chart->GetTotalSlots() <= chart->GetVisibleSlots();
+  chart->OnTimeRangeCommand(kcmd::kCmdZoomOut);
+  EXPECT_EQ(modeData.GetBarWidth(), narrowest);
+  if (allShown) EXPECT_EQ(chart->GetFirstShownSlot(), 0);
 }
 
 }  // namespace
