@@ -22,6 +22,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolTip.h"
@@ -155,10 +156,10 @@ TEST_F(CompareDemoTest, TheStockAgainstTheIndexAndSevenStocksPerformancesFollowT
   EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-against-index.png").string()));
 }
 
-// Command 8641 on the two-symbol chart's pane: the symbol search the user picks another symbol in becomes the
-// compare symbol of every frequency, the chart compares with it, and the stock manager's pool gives the index's
-// key back.
-TEST_F(CompareDemoTest, Command8641ComparesWithTheSymbolPickedInTheSearch) {
+// The compare button beside the compare title sends the pane command 8641: the symbol search the user picks
+// another symbol in becomes the compare symbol of every frequency, the chart compares with it, and the stock
+// manager's pool gives the index's key back.
+TEST_F(CompareDemoTest, TheCompareButtonsCommand8641ComparesWithTheSymbolPickedInTheSearch) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(WaitForDataService());
@@ -177,7 +178,8 @@ TEST_F(CompareDemoTest, Command8641ComparesWithTheSymbolPickedInTheSearch) {
       if (rows[i].GetID() == kPickedCompare) search->GetList().DoubleClickAsUser(static_cast<int>(i));
     return IDCANCEL;
   });
-  kpane_->SendMessage(WM_COMMAND, kcmd::kCmdCompareSymbol, 0);
+  ASSERT_NE(duel_->GetCompareButton(), nullptr);
+  EXPECT_TRUE(duel_->GetCompareButton()->ClickAsUser());
   EXPECT_EQ(searches, 1);
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {

@@ -35,6 +35,16 @@ inline constexpr int kDuelAxisFontKind = 1;
 inline constexpr double kDuelNoHigh = -1e8;
 inline constexpr double kDuelNoLow = 1e8;
 
+// The compare button beside the compare title: its control id, its picture strip (one 16-pixel image per colour
+// style, grey 192 transparent), its gap to the title's text, and its tip (the text before the first ".").
+inline constexpr UINT kDuelButtonId = 5015;
+inline constexpr UINT kDuelButtonBitmap = 25190;
+inline constexpr int kDuelButtonSize = 16;
+inline constexpr int kDuelButtonStyles = 6;
+inline constexpr COLORREF kDuelButtonMask = 0x00C0C0C0;
+inline constexpr int kDuelButtonGap = 2;
+inline constexpr UINT kIdsDuelCompareItem = 43681;
+
 // The performance chart: the tool kinds it hosts (those of the intraday charts) and the area key of its drawn
 // tools.
 inline constexpr unsigned kEffectToolFlags = 0x1001;

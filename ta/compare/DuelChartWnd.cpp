@@ -9,6 +9,7 @@
 #include "config/FontRef.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/TAStockKey.h"
@@ -18,6 +19,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScrollInfo.h"
 #include "platform/ui/ToolTip.h"
@@ -90,6 +92,17 @@ int CDuelChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_compareObj->SetModeData(GetKModeData());
   m_mainMarks.SetOwner(this);
   m_compareMarks.SetOwner(this);
+  m_buttonImages.Create(GetResBitmapPath(kDuelButtonBitmap), kDuelButtonSize, kDuelButtonMask);
+  m_compareButton = std::make_unique<CKVIconButton>();
+  if (!m_compareButton->Create(std::string(), WS_CHILD, CRect(), this, kDuelButtonId)) return -1;
+  if (m_buttonImages.GetImageCount() >= kDuelButtonStyles) {
+    const CColorSet* colours = GetWndColorSet(this);
+    const int style = colours != nullptr ? colours->GetActiveStyle() : 0;
+    m_compareButton->SetIcon(&m_buttonImages, style >= 0 && style < kDuelButtonStyles ? style : 0);
+  }
+  std::string tip = LoadString(kIdsDuelCompareItem);
+  if (const size_t dot = tip.find('.'); dot != std::string::npos) tip.resize(dot);
+  m_compareButton->SetToolTipText(tip);
   return 0;
 }
 
@@ -180,6 +193,26 @@ void CDuelChartWnd::Layout(const CRect& client) {
   m_leftAxisRect.bottom = m_rightAxisRect.bottom = plot.bottom;
   if (plot.Height() <= 0 || plot.Width() <= 0) plot = CRect();
   m_plotRect = plot;
+  PlaceCompareButton(two ? compareSymbol : std::string());
+}
+
+void CDuelChartWnd::PlaceCompareButton(const std::string& compareSymbol) {
+  if (m_compareButton == nullptr || m_compareButton->GetSafeHwnd() == nullptr) return;
+  CKChartModeData* data = GetKModeData();
+  const CFontRef font = data != nullptr ? data->GetLargerFontRef(kDuelTitleFontKind) : nullptr;
+  if (compareSymbol.empty() || m_compareTitleRect.IsRectEmpty() || font == nullptr) {
+    m_compareButton->ShowWindow(SW_HIDE);
+    return;
+  }
+  CDC measure;
+  measure.CreateCompatibleDC(nullptr);
+  CFont* old = measure.SelectObject(&font->GetFont());
+  const int textWidth = measure.GetTextExtent(TitleText(compareSymbol)).cx;
+  measure.SelectObject(old);
+  const int left = m_compareTitleRect.left + textWidth + kDuelButtonGap;
+  const int top = m_compareTitleRect.top + (m_compareTitleRect.Height() - kDuelButtonSize) / 2;
+  m_compareButton->MoveWindow(CRect(left, top, left + kDuelButtonSize, top + kDuelButtonSize));
+  m_compareButton->ShowWindow(SW_SHOW);
 }
 
 // ---- loading ------------------------------------------------------------------------------------------------
@@ -745,9 +778,7 @@ void CDuelChartWnd::PlaceHighLowLabels(CDC* dc, BOOL logScale) {
 void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon) {
   if (key == nullptr || row.IsRectEmpty()) return;
   CKChartModeData* data = GetKModeData();
-  const std::string& id = key->GetSymbolID();
-  const std::string text = StrFormat("%s %s", GetSymbolDisplayName(id, std::string(), TRUE, FALSE).c_str(),
-                                     CFrequencyUtility::GetKChartString(Frequency()).c_str());
+  const std::string text = TitleText(key->GetSymbolID());
   const CFontRef font = data != nullptr ? data->GetLargerFontRef(kDuelTitleFontKind) : nullptr;
   CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
   const int oldMode = dc->SetBkMode(TRANSPARENT);
@@ -758,6 +789,11 @@ void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COL
   dc->SetTextColor(oldColour);
   dc->SetBkMode(oldMode);
   if (old != nullptr) dc->SelectObject(old);
+}
+
+std::string CDuelChartWnd::TitleText(const std::string& symbol) const {
+  return StrFormat("%s %s", GetSymbolDisplayName(symbol, std::string(), TRUE, FALSE).c_str(),
+                   CFrequencyUtility::GetKChartString(Frequency()).c_str());
 }
 
 void CDuelChartWnd::DrawTitle(CDC* dc) {
@@ -775,6 +811,11 @@ void CDuelChartWnd::OnCompareQuote(const char* symbol) {
 }
 
 LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kDuelButtonId) {
+    // The pane lets the user pick the compare symbol.
+    if (CWnd* pane = GetParent()) pane->SendMessage(WM_COMMAND, kcmd::kCmdCompareSymbol, 0);
+    return 0;
+  }
   if (message == WM_HQ_DATA_NOTIFY) {
     // The stock manager's relay of a quote of a symbol its pool holds.
     if (wParam == HQ_NOTIFY_QUOTE || wParam == HQ_NOTIFY_QUOTE_OR_TICK || wParam == HQ_NOTIFY_TICK)

@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/ImageList.h"
 #include "ta/chartwnd/DRInfo.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/kchart/BarWindowNumbers.h"
 
+class CKVIconButton;
 class CStockAttr;
 class CTAObj;
 class CTAStockKey;
@@ -93,6 +95,9 @@ class CDuelChartWnd : public CTABaseWnd {
   std::pair<CRect, CRect> GetLabelRects(bool compare) const { return m_labelRects[compare ? 1 : 0]; }
   // Paints the whole chart into a DC of the client's size.
   void PaintChart(CDC* dc);
+  // The button beside the compare title that lets the user pick another compare symbol (shown while there are
+  // two series).
+  CKVIconButton* GetCompareButton() const { return m_compareButton.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -129,6 +134,10 @@ class CDuelChartWnd : public CTABaseWnd {
   void HideBalloons();
   void DrawTitle(CDC* dc);
   void DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon);
+  // A title line's text: the symbol's name and the frequency.
+  std::string TitleText(const std::string& symbol) const;
+  // The compare button 2 pixels right of the compare title's text, or hidden with one series.
+  void PlaceCompareButton(const std::string& compareSymbol);
   CTAStockKey* MainTAKey();
   int Frequency() const;
 
@@ -167,6 +176,8 @@ class CDuelChartWnd : public CTABaseWnd {
 
   std::pair<int, int> m_labelBars[2] = {{-1, -1}, {-1, -1}};
   std::pair<CRect, CRect> m_labelRects[2];
+  CImageList m_buttonImages;
+  std::unique_ptr<CKVIconButton> m_compareButton;
   CDRInfoMgr m_mainMarks;
   CDRInfoMgr m_compareMarks;
 };

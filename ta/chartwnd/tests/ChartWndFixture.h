@@ -67,9 +67,11 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
   void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
   std::vector<std::string> statusTexts;
   int idleTexts = 0;
-  // The symbols the chart sent the pane.
+  std::vector<UINT> commands;
+  // The symbols and the commands the chart sent the pane.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_PANE_SYMBOL && wParam != 0) sentSymbols.emplace_back(reinterpret_cast<const char*>(wParam));
+    if (message == WM_COMMAND) commands.push_back(static_cast<UINT>(LOWORD(wParam)));
     if (message == WM_SETMESSAGESTRING && wParam == AFX_IDS_IDLEMESSAGE) ++idleTexts;
     return CWnd::WindowProc(message, wParam, lParam);
   }

@@ -16,6 +16,8 @@
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
+#include "platform/ui/IconButton.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ta/kchart/KBarFields.h"
@@ -223,6 +225,8 @@ TEST_F(DuelChartWndTest, AgainstItselfOneSeriesAndWithoutACompareSymbolNone) {
   Open(kTAObjStock);
   EXPECT_FALSE(chart->HasCompareSeries());
   EXPECT_TRUE(chart->GetCompareTitleRow().IsRectEmpty());
+  ASSERT_NE(chart->GetCompareButton(), nullptr);
+  EXPECT_FALSE(chart->GetCompareButton()->IsWindowVisible()) << "no compare button with one series";
   EXPECT_FALSE(chart->GetTimeAxis().empty());
   chart->Invalidate();
   {
@@ -322,6 +326,35 @@ TEST_F(DuelChartWndTest, ZoomCommandsChangeTheBarWidthAndStopWhenEveryBarHasItsS
   chart->OnTimeRangeCommand(kcmd::kCmdZoomOut);
   EXPECT_EQ(modeData.GetBarWidth(), narrowest);
   if (allShown) EXPECT_EQ(chart->GetFirstShownSlot(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Beside the compare title's text stands the button that picks another compare symbol: a click asks the pane
+// for it with command 8641; its tip is the menu item's text.
+TEST_F(DuelChartWndTest, TheCompareButtonStandsAfterTheCompareTitleAndAsksThePaneForASymbol) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  CKVIconButton* button = chart->GetCompareButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsWindowVisible());
+  CRect at;
+  CRect chartAt;
+  button->GetWindowRect(&at);
+  chart->GetWindowRect(&chartAt);
+  at.OffsetRect(-chartAt.left, -chartAt.top);
+  const CRect row = chart->GetCompareTitleRow();
+  EXPECT_EQ(at.Width(), compare::kDuelButtonSize);
+  EXPECT_GT(at.left, row.left + compare::kDuelButtonSize) << "after the title's text";
+  EXPECT_GE(at.top, row.top);
+  EXPECT_LE(at.bottom, row.bottom);
+  EXPECT_EQ(button->GetToolTipText(), LoadString(compare::kIdsDuelCompareItem));
+  pane.commands.clear();
+  EXPECT_TRUE(button->ClickAsUser());
+  ASSERT_EQ(pane.commands.size(), 1u);
+  EXPECT_EQ(pane.commands.front(), kcmd::kCmdCompareSymbol);
 }
 
 }  // namespace
