@@ -566,6 +566,31 @@ void CDuelChartWnd::OnSymbolChanged() {
   Invalidate(FALSE);
 }
 
+void CDuelChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) {
+  CKChartModeData* mode = GetKModeData();
+  if (mode == nullptr) return;
+  // Read before the copy: oldData may be the chart's own settings.
+  CKChartModeData old(oldData);
+  std::string oldCompare, newCompare, oldSymbol, newSymbol;
+  old.GetCompareSymbol(oldCompare);
+  newData.GetCompareSymbol(newCompare);
+  old.GetSymbolID(oldSymbol);
+  newData.GetSymbolID(newSymbol);
+  if (mode != &newData) *mode = newData;
+  const BOOL logScale = mode->GetCoord() == kchart::kCoordLog ? TRUE : FALSE;
+  for (CTAObj* obj : {m_mainObj.get(), m_compareObj.get()})
+    if (obj != nullptr) obj->SetLogScale(logScale);
+  const bool symbolsChanged = symbolChanged || oldSymbol != newSymbol || oldCompare != newCompare;
+  if (symbolsChanged) {
+    OnSymbolChanged();
+    return;
+  }
+  // The marks turned on for the same symbols: their items are asked for.
+  if (mode->GetShowDR() && !old.GetShowDR()) RequestExRights();
+  Reload();
+  Invalidate(FALSE);
+}
+
 BOOL CDuelChartWnd::OnStockUpdate(CStockKey* /*key*/) {
   // New history of the chart's frequency arrived.
   Reload();

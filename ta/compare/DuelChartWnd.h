@@ -38,6 +38,9 @@ class CDuelChartWnd : public CTABaseWnd {
   void OnFrequencyChanged() override { OnSymbolChanged(); }
   void OnShowTitleChanged() override { OnSymbolChanged(); }
   BOOL OnStockUpdate(CStockKey* key) override;
+  // New settings from the pane: a new symbol or compare symbol loads both anew, the rest reloads over the same
+  // symbols (with the ex-rights items asked for when the marks were turned on).
+  void OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) override;
   // Home and End are taken and move nothing; a space toggles as on the other charts.
   BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
   void PrintTo(CDC* dc, int scale) override;

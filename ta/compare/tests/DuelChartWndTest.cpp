@@ -358,3 +358,30 @@ TEST_F(DuelChartWndTest, TheCompareButtonStandsAfterTheCompareTitleAndAsksThePan
 }
 
 }  // namespace
+
+namespace {
+
+// Settings the pane applies: another compare symbol loads it in place of the index; the same symbols with a
+// logarithmic scale keep the compare key and draw on the new scale.
+TEST_F(DuelChartWndTest, AppliedSettingsLoadANewCompareSymbolOrKeepTheSymbolsOnTheNewScale) {
+  Open(kIndex);
+  ASSERT_EQ(chart->GetCompareSymbol(), kIndex);
+  CKChartModeData changed(modeData);
+  changed.SetCompareSymbol(kOtherStock);
+  chart->OnModeDataApplied(modeData, changed, FALSE);
+  EXPECT_EQ(chart->GetCompareSymbol(), kOtherStock);
+  EXPECT_TRUE(chart->HasCompareSeries());
+  EXPECT_EQ(StockMgr()->GetPoolRefCount(kIndex), 0) << "the index's key went back";
+  std::string stored;
+  ASSERT_TRUE(modeData.GetCompareSymbol(stored));
+  EXPECT_EQ(stored, kOtherStock) << "the chart's settings are the applied ones";
+  CKChartModeData logScale(modeData);
+  logScale.SetCoordAll(kchart::kCoordLog);
+  chart->OnModeDataApplied(modeData, logScale, FALSE);
+  EXPECT_EQ(modeData.GetCoord(), kchart::kCoordLog);
+  EXPECT_EQ(chart->GetCompareSymbol(), kOtherStock);
+  EXPECT_EQ(StockMgr()->GetPoolRefCount(kOtherStock), 1);
+  EXPECT_FALSE(chart->GetTimeAxis().empty());
+}
+
+}  // namespace
