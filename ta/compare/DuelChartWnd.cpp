@@ -95,11 +95,7 @@ int CDuelChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_buttonImages.Create(GetResBitmapPath(kDuelButtonBitmap), kDuelButtonSize, kDuelButtonMask);
   m_compareButton = std::make_unique<CKVIconButton>();
   if (!m_compareButton->Create(std::string(), WS_CHILD, CRect(), this, kDuelButtonId)) return -1;
-  if (m_buttonImages.GetImageCount() >= kDuelButtonStyles) {
-    const CColorSet* colours = GetWndColorSet(this);
-    const int style = colours != nullptr ? colours->GetActiveStyle() : 0;
-    m_compareButton->SetIcon(&m_buttonImages, style >= 0 && style < kDuelButtonStyles ? style : 0);
-  }
+  if (m_buttonImages.GetImageCount() >= kDuelButtonStyles) m_compareButton->SetIcon(&m_buttonImages, ButtonImage());
   std::string tip = LoadString(kIdsDuelCompareItem);
   if (const size_t dot = tip.find('.'); dot != std::string::npos) tip.resize(dot);
   m_compareButton->SetToolTipText(tip);
@@ -666,8 +662,25 @@ void CDuelChartWnd::OnPaint(CDC& dc) {
   PaintThroughBuffer(dc, CZRMemDC::ForClass<CDuelChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
 }
 
-void CDuelChartWnd::PrintTo(CDC* dc, int /*scale*/) {
-  if (dc != nullptr) PaintChart(dc);
+int CDuelChartWnd::ButtonImage() const {
+  const CColorSet* colours = GetWndColorSet(this);
+  const int style = colours != nullptr ? colours->GetActiveStyle() : 0;
+  return style >= 0 && style < kDuelButtonStyles ? style : 0;
+}
+
+void CDuelChartWnd::PrintTo(CDC* dc, int scale) {
+  if (dc == nullptr) return;
+  PaintChart(dc);
+  // The compare button is a window of its own: its picture goes into the print at its place.
+  if (m_compareButton != nullptr && m_compareButton->IsWindowVisible() &&
+      m_buttonImages.GetImageCount() >= kDuelButtonStyles) {
+    CRect at, chartAt;
+    m_compareButton->GetWindowRect(&at);
+    GetWindowRect(&chartAt);
+    const int s = std::max(1, scale);
+    m_buttonImages.Draw(dc, ButtonImage(), CPoint(s * (at.left - chartAt.left), s * (at.top - chartAt.top)));
+  }
+  PrintEditBarImage(dc, scale);
 }
 
 void CDuelChartWnd::GetAreaRect(int area, CRect* rect) const {

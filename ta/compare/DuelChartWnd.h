@@ -141,6 +141,8 @@ class CDuelChartWnd : public CTABaseWnd {
   std::string TitleText(const std::string& symbol) const;
   // The compare button 2 pixels right of the compare title's text, or hidden with one series.
   void PlaceCompareButton(const std::string& compareSymbol);
+  // The button's picture of the colour style in force (the first for a style outside the strip).
+  int ButtonImage() const;
   CTAStockKey* MainTAKey();
   int Frequency() const;
 

@@ -17,10 +17,12 @@
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ta/kchart/KBarFields.h"
+#include "testsupport/PaintedPixels.h"
 #include "testsupport/PictureFolder.h"
 
 namespace {
@@ -35,6 +37,8 @@ class DuelChartWndTest : public TAObjFixture<> {
     TAObjFixture<>::SetUp();
     ASSERT_NE(StartStockMgr2(), nullptr);
     ASSERT_TRUE(CDuelChartWnd::Register());
+    // The pictures of the program's folder: the compare button's strip.
+    SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
   }
   void TearDown() override {
     if (chart != nullptr) chart->DestroyWindow();
@@ -42,6 +46,7 @@ class DuelChartWndTest : public TAObjFixture<> {
     if (pane.inspectorBar != nullptr) pane.inspectorBar->DestroyWindow();
     pane.DestroyWindow();
     StopStockMgr2();
+    SetResBitmapFolder(std::string());
     TAObjFixture<>::TearDown();
   }
   // A daily duel chart of the fixture's stock against a compare symbol (none when empty).
@@ -351,6 +356,16 @@ TEST_F(DuelChartWndTest, TheCompareButtonStandsAfterTheCompareTitleAndAsksThePan
   EXPECT_GE(at.top, row.top);
   EXPECT_LE(at.bottom, row.bottom);
   EXPECT_EQ(button->GetToolTipText(), LoadString(compare::kIdsDuelCompareItem));
+  // The print takes the button's picture at its place, which the chart's own paint leaves to the button.
+  const COLORREF buttonLine = colors.GetColor(compare::kClrDuelCompare);
+  const auto inButton = [&](bool print) {
+    return CountPaintedColour(chart, at, buttonLine, [&](CDC* dc) {
+      if (print) chart->PrintTo(dc, 1);
+      else chart->PaintChart(dc);
+    });
+  };
+  EXPECT_EQ(inButton(false), 0);
+  EXPECT_GT(inButton(true), 0);
   pane.commands.clear();
   EXPECT_TRUE(button->ClickAsUser());
   ASSERT_EQ(pane.commands.size(), 1u);
