@@ -2,8 +2,9 @@
 # Builds the tree with sanitizers into a folder of its own and runs the tests there.
 #   scripts/sanitize.sh          AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, every test
 #   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/, services/, tick/ (the
-#                                intraday chart's seconds worker), the K chart's (ta/, modes/, news/) and the
-#                                utilities' readers-writer lock
+#                                intraday chart's seconds worker), the K chart's (ta/, modes/, news/), the alert
+#                                list's (alerts/: records arrive on the alert data's thread) and the utilities'
+#                                readers-writer lock
 # VK_JOBS=n limits the build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,7 @@ case "$mode" in
     flags="thread"
     labels="^vk_platform_ui_tests$|^vk_ext_.*_tests$|^vk_services_tests$|^vk_tick_tests$"
     labels+="|^vk_kchart_tests$|^vk_ta_tests$|^vk_ta_chartwnd_tests$|^vk_modes_tests$|^vk_news_tests$"
+    labels+="|^vk_alerts_tests$"
     # The browser engine is built without the checker, starts its own threads and even calls the program's own
     # copies of the standard library's templates, so its races show up in frames of ours and cannot be left out
     # by its frames: the tests that load it carry the label browser-engine (their files are named so where their
