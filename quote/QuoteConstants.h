@@ -237,12 +237,8 @@ constexpr int kQuoteGridAlignFit = 1;
 constexpr const char* kQuoteKvsListCountChange = "ListCntChange";
 constexpr const char* kQuoteKvsListNameChange = "ListNameChange";
 
-// The related-symbol ratio (fields 159 and 160): the related symbols' day volume, the type-16 unit, the scale
-// of the ratio and the share unit of every other type but 3 and 4; the related list subscribes as kind 1.
+// The related-symbol ratio (fields 159 and 160) when it cannot be made.
 constexpr int kRatioMissing = static_cast<int>(0x80000000u);
-constexpr double kRelatedRatioScale = 1000000.0;
-constexpr double kRelatedShareUnit = 10000.0;
-constexpr int kRelatedSubscribeKind = 1;
 // Grid interaction: a chosen symbol's curve in the analysis chart is marked in these two colours; the main
 // frame's numbered functions that open a link text (a symbol, "|" and the list) as a link of kind 1 (the
 // Enter key without Ctrl and a link cell's double click) and of kind 0 (Enter with Ctrl).

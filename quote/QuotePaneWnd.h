@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RelatedSymbols.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "quote/QuoteGridOwner.h"
@@ -151,7 +152,6 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // ---- the related list of fields 159 and 160 (QuotePaneRelatedList.cpp) ----
   void ReleaseRelatedList();
   void BuildRelatedList();
-  void RebuildRelatedTable();
   void RefreshRelatedLists();
   BOOL AcceptRelatedNotify(int type, LPARAM payload);
   void StoreRelatedRatio(CStockKey* key);
@@ -619,8 +619,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   std::unique_ptr<CStockkeyPoolMgr> m_mainPool;
   std::unique_ptr<QuoteRelatedState> m_related;
-  CStockList* m_pRelatedList = nullptr;           // the symbols the rows' fields 159 and 160 relate to
-  std::map<std::string, int> m_relatedTable;     // related symbol id -> its entry in m_pRelatedList
+  CRelatedSymbols m_relatedSymbols;              // the symbols the rows' fields 159 and 160 relate to
   int m_nRelatedListId = 0;  // the related pool's quote list of underlyings the main pool lacks
   int m_nLinkedListId = 0;
   int m_nQuoteListId = 0;
