@@ -197,7 +197,11 @@ LRESULT CStockMgr::OnDataNotify(WPARAM wParam, LPARAM lParam) {
     }
     case kHqsInfoData:
       // An information table changed: the quote library takes it again before the windows hear of it.
-      if (payload != nullptr) CStockKey::AddInfoData(*static_cast<const std::uint16_t*>(payload));
+      if (payload != nullptr) {
+        std::uint16_t kind = 0;
+        std::memcpy(&kind, payload, sizeof(kind));
+        CStockKey::AddInfoData(kind);
+      }
       break;
     case kHqsSymbolTablesRebuild:
     case kHqsNewsFirst:

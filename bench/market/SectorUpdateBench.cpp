@@ -3,11 +3,15 @@
 // whole chart when the range grew), and what was asked is painted. Target 1 ms. The anchor, measured in the same
 // run, is one whole repaint of the chart and the grid, which is what the pane would cost without its row and
 // column repaints.
+// One sector's quote through the upper index view on its weights' tab with 100 members of that sector: the related
+// sectors' list takes the quote, every member's weight is worked out again and marked where it changed, and the
+// view's grid is painted. Target 1 ms; the anchor is one whole repaint of that grid.
 // A full paint of the pane with its scatter view of 300 sectors as bubbles (the pane, the grid, the chart and the
 // scatter view, which computes its points as it paints). Target 16 ms; the anchor is the grid and the chart alone.
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +30,9 @@
 #include "market/sector/SectorConfig.h"
 #include "market/sector/SectorDynamic.h"
 #include "market/sector/SectorGrid.h"
+#include "market/sector/SectorIdxInfo.h"
+#include "market/sector/SectorIdxInfoGrid.h"
+#include "market/sector/SectorMembers.h"
 #include "market/sector/SectorPaneWnd.h"
 #include "pages/model/SectorModeData.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -41,6 +48,9 @@ constexpr int kBenchWidth = 1000;
 constexpr int kBenchHeight = 700;
 constexpr int kScatterSectors = 300;
 constexpr double kScatterTargetMs = 16.0;
+constexpr int kBenchMembers = 100;
+constexpr double kWeightTargetMs = 1.0;
+constexpr int kWeightsTab = 1;
 constexpr int kBenchSectorIndexType = 3;
 // TSE.TW's volume: each sector's is a small part of it.
 constexpr int kBenchMarketVolume = 100000000;
@@ -109,20 +119,19 @@ struct SectorBenchPage {
   }
 };
 
-// The anchor of both: the chart and the grid repainted whole, in ms a round.
-double WholeRepaintMs(CSectorChart* chart, CSectorGrid* grid) {
+// The anchors: the windows repainted whole, in ms a round (the chart and the grid for the pane's figures).
+double RepaintMs(std::initializer_list<CWnd*> windows) {
   constexpr int kAnchorRounds = 50;
-  PaintNow(chart, nullptr);
-  PaintNow(grid, nullptr);
+  for (CWnd* wnd : windows) PaintNow(wnd, nullptr);
   double anchorMs = 0;
   for (int i = 0; i < kAnchorRounds; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    PaintNow(chart, nullptr);
-    PaintNow(grid, nullptr);
+    for (CWnd* wnd : windows) PaintNow(wnd, nullptr);
     anchorMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   return anchorMs / kAnchorRounds;
 }
+double WholeRepaintMs(CSectorChart* chart, CSectorGrid* grid) { return RepaintMs({chart, grid}); }
 
 void BM_SectorQuoteToColumn(benchmark::State& state) {
   SectorBenchPage bench;
@@ -167,6 +176,56 @@ void BM_SectorQuoteToColumn(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SectorQuoteToColumn)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+void BM_SectorQuoteRenewsTheMembersWeights(benchmark::State& state) {
+  SectorBenchPage bench;
+  const std::string failure = bench.Open(kBenchSectors, kBenchSectorIndexType, [](CSectorModeData& d) {
+    d.SetShowScatter(TRUE);
+    d.SetShowIdxInfo(TRUE);
+    d.SetFITabType(kWeightsTab);
+    // The first sector's members, each naming it and the second as its sectors, with their units issued.
+    std::string members;
+    for (int m = 0; m < kBenchMembers; ++m) {
+      const std::string id = StrFormat("M%03d.TW", m);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, kSymbolTypeStock, 0));
+      CQuoteStore::SetField(id, kFieldName, 0, id);
+      SetSectorQuote(id, m);
+      CQuoteStore::SetExtAttr(id, "V1=IX0000.TW,IX0001.TW", 1000000.0 * (m + 1));
+      members += (members.empty() ? "" : ",") + id;
+    }
+    CQuoteStore::SetDBItems("IX0000.TW", sector::kDBSectorMembers, "", {{members}});
+  });
+  if (!failure.empty()) {
+    state.SkipWithError(failure.c_str());
+    return;
+  }
+  CSectorIdxInfoFI* upper = bench.pane->GetUpperInfo();
+  upper->SetType(kWeightsTab);
+  CSectorIdxInfoGrid* grid = upper->GetGrid();
+  if (static_cast<int>(upper->GetMembers().size()) != kBenchMembers || upper->GetRelatedList() == nullptr) {
+    state.SkipWithError("the upper view lists no members with their sectors");
+    return;
+  }
+  const double anchorMs = RepaintMs({grid});
+  const std::string sectorId = "IX0000.TW";
+  double totalMs = 0;
+  int n = 0;
+  for (auto _ : state) {
+    ++n;
+    const auto start = std::chrono::steady_clock::now();
+    SetSectorQuote(sectorId, n);
+    bench.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(sectorId.c_str()));
+    PaintNow(grid, nullptr);
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["mean_ms"] = totalMs / iterations;
+  state.counters["anchor_grid_repaint_ms"] = anchorMs;
+  state.counters["target_ms"] = kWeightTargetMs;
+  state.counters["members"] = kBenchMembers;
+}
+
+BENCHMARK(BM_SectorQuoteRenewsTheMembersWeights)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 void BM_SectorPanePaintWithBubbles(benchmark::State& state) {
   SectorBenchPage bench;

@@ -105,7 +105,9 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
     return TRUE;
   }
   if (kind == kSimInfoSectors) {
-    *rows = SimSectorConfigRows(Lib().Universe());
+    const bool revised = Lib().WithMarket(
+        [](CSimMarket& m) { return m.Clock().NowMs() >= SimSectorRevisionMs(m.StartDate()); });
+    *rows = SimSectorConfigRows(Lib().Universe(), revised);
     return TRUE;
   }
   if (kind == kSimBrokerQuoteInfoEmerging || kind == kSimBrokerQuoteInfoBoard) {

@@ -18,6 +18,7 @@
 #include "sim/market/SimDemoDay.h"
 #include "sim/market/SimSystemNotices.h"
 #include "sim/market/SimOptionChain.h"
+#include "sim/market/SimSectors.h"
 
 namespace {
 // Tests start on a fixed Wednesday at the Taiwan open, so every run sees the same market.
@@ -665,6 +666,12 @@ void CHQLibrary::OnMinute(std::int64_t utcMs) {
   QueueSensorPushes();
   // The server's clock notification, once a minute while connected.
   if (rtConnected_) Post(HQ_NOTIFY_SERVER_TIME, nullptr, 0);
+  // The exchange's revised sector table is announced in the minute it takes effect.
+  const std::int64_t revision = SimSectorRevisionMs(market_->StartDate());
+  if (rtConnected_ && utcMs >= revision && utcMs - CSimClock::kMinuteMs < revision) {
+    const std::uint16_t kind = kSimInfoSectors;
+    Post(HQ_NOTIFY_INFO_DATA, &kind, sizeof kind);
+  }
   std::vector<PendingStory> ready;
   {
     std::lock_guard<std::mutex> lock(stateMutex_);

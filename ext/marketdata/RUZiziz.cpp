@@ -21,6 +21,7 @@
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimRelated.h"
 #include "sim/market/SimRelatedFutures.h"
+#include "sim/market/SimSectors.h"
 
 namespace {
 using hqlib::Lib;
@@ -352,6 +353,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
       std::string text;
       if (kind == kHqExtAttrRelated) {
         text = SimRelatedAttr(*s);
+        // A sector's member names its sectors, whose volume its weight is reckoned against.
+        if (text.empty()) text = Lib().WithMarket([s](CSimMarket& m) { return SimSectorMemberAttr(m, *s); });
       } else if (IsSimExtendAttr(kind)) {
         text = SimExtendAttr(*s, kind);
       } else if (IsChainAttr(*s, kind)) {

@@ -85,6 +85,8 @@ constexpr UINT kCmdReloadPage = ID_PAGE_RELOAD_ITEM;
 constexpr int kSectorTextFont = 0;
 constexpr int kSectorDigitFont = 1;
 constexpr double kSectorPercent = 100.0;
+// A member's weight in its sectors is worked out in 1/10000 % and shown in % to two places.
+constexpr double kSectorWeightScale = 10000.0;
 
 // Colour indices of the colour set.
 constexpr int kSectorColorBack = 20;

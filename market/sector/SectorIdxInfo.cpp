@@ -8,8 +8,10 @@
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "controls/GridConstants.h"
+#include "controls/QuoteCell.h"
 #include "data/FieldTextMap.h"
 #include "data/QuoteDataBuf.h"
+#include "data/RelatedSymbols.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -23,6 +25,7 @@
 #include "market/sector/SectorPaneWnd.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/model/SectorModeData.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
@@ -126,7 +129,8 @@ CSectorIdxInfo::CSectorIdxInfo()
     : m_grid(std::make_unique<CSectorIdxInfoGrid>()),
       m_tabs(std::make_unique<CSectorCSTab>()),
       m_scrollBar(std::make_unique<CFlatScrollbar>()),
-      m_textMap(std::make_unique<CFieldTextMap>()) {}
+      m_textMap(std::make_unique<CFieldTextMap>()),
+      m_related(std::make_unique<CRelatedSymbols>()) {}
 
 CSectorIdxInfo::~CSectorIdxInfo() = default;
 
@@ -167,6 +171,7 @@ void CSectorIdxInfo::OnDestroy() {
   if (m_quoteListId != 0) m_pool.RemoveQuoteListWithData(m_quoteListId);
   m_quoteListId = 0;
   m_grid->SetSymbolList(nullptr, 0, FALSE);
+  m_related->Release();
   m_grid->DestroyWindow();
   m_scrollBar->DestroyWindow();
   m_tabs->DestroyWindow();
@@ -236,6 +241,32 @@ void CSectorIdxInfo::CreateQuoteBuffer() {
   m_buffer->LoadRows(m_pool, m_members, m_fields, rows);
 }
 
+void CSectorIdxInfo::BuildRelatedList() {
+  m_related->Release();
+  if (!IsUpperView()) return;
+  std::vector<std::string> sectors;
+  for (const std::string& id : m_members) GetExtAttrV1List(m_pool.FindPoolStockKey(id), sectors);
+  m_related->Build(sectors);
+  StoreMemberWeights();
+}
+
+CStockList* CSectorIdxInfo::GetRelatedList() const { return m_related->GetList(); }
+
+int CSectorIdxInfo::CalcMemberWeight(const CStockKey* key) const {
+  return m_related->Ratio(key, RelatedRatioRules{.everyRelatedTraded = true, .unitOfLastRelated = true});
+}
+
+void CSectorIdxInfo::StoreMemberWeight(CStockKey* key) {
+  if (key == nullptr || !IsUpperView()) return;
+  const int weight = CalcMemberWeight(key);
+  key->SetField(kFieldSectorShare, weight,
+                weight == kMissingInt ? std::string("--") : StrFormat("%.2f", weight / kSectorWeightScale));
+}
+
+void CSectorIdxInfo::StoreMemberWeights() {
+  for (const std::string& id : m_members) StoreMemberWeight(m_pool.FindPoolStockKey(id));
+}
+
 void CSectorIdxInfo::ReloadMembers() {
   LoadMembers(GetSectorKey());
   m_grid->SetRowKeys(m_members);
@@ -251,6 +282,7 @@ void CSectorIdxInfo::ReloadMembers() {
   else
     m_quoteListId = m_pool.AddQuoteListWithData(text, TRUE, FALSE, TRUE);
   m_grid->SetStockPool(&m_pool);
+  BuildRelatedList();
   CreateQuoteBuffer();
   for (size_t c = 0; c < m_fields.size(); ++c) m_grid->SetColumnField(static_cast<int>(c), m_fields[c]);
   m_grid->SetSymbolList(m_buffer.get(), 0, TRUE);
@@ -860,10 +892,24 @@ void CSectorIdxInfo::Print(CDC* dc, int scale) {
 
 // ---- quotes --------------------------------------------------------------------------------------------------------
 
+void CSectorIdxInfo::TakeRelatedNotify(int type, const void* payload) {
+  if (!m_related->TakeNotify(type, reinterpret_cast<LPARAM>(payload))) return;
+  // A sector's quote changes the weights of all its members: both computed cells of every row are marked anew.
+  const bool quote = type == kNotifyFirstQuote || type == kHqsQuoteOrTick ||
+                     ((type == kHqsTick || type == kHqsListQuote) && NotifyTouchesQuote(type, payload));
+  if (!quote || (m_grid->FindColumnOfField(kFieldSectorShare) < 0 &&
+                 m_grid->FindColumnOfField(CSectorIdxInfoGrid::kFieldRelative) < 0))
+    return;
+  StoreMemberWeights();
+  for (const std::string& id : m_members) m_grid->UpdateComputedMarks(m_pool.FindPoolStockKey(id));
+  m_grid->Invalidate(FALSE);
+}
+
 void CSectorIdxInfo::UpdateMemberRow(CStockKey* key) {
   const int row = key != nullptr ? MemberIndex(key->GetSymbolID()) : -1;
   if (row < 0 || !m_buffer) return;
   key->UpdateQuote();
+  StoreMemberWeight(key);
   m_buffer->UpdateField(key, nullptr, nullptr, {}, row, m_textMap.get(), FALSE, 0);
   if (m_textMap->IsValid()) m_dirty = TRUE;
   CSectorPaneWnd* pane = GetPane();
@@ -881,6 +927,7 @@ void CSectorIdxInfo::UpdateMemberRow(CStockKey* key) {
 
 void CSectorIdxInfo::OnDataNotify(int type, const void* payload) {
   if (!m_loaded) return;
+  if (IsUpperView()) TakeRelatedNotify(type, payload);
   if (type == kNotifyTable || type == kNotifyTableChange) {
     Reload(FALSE);
   } else if (type >= kNotifyFirstQuote && type <= kNotifyLastQuote) {

@@ -18,11 +18,13 @@ class CDC;
 class CFieldTextMap;
 class CFlatScrollbar;
 class CQuoteDataBuf;
+class CRelatedSymbols;
 class CSectorCSTab;
 class CSectorIdxInfoGrid;
 class CSectorModeData;
 class CSectorPaneWnd;
 class CStockKey;
+class CStockList;
 
 class CSectorIdxInfo : public CWnd {
   DECLARE_DYNCREATE(CSectorIdxInfo, CWnd)
@@ -79,6 +81,13 @@ class CSectorIdxInfo : public CWnd {
   // right (at most all but two) until they fit; the second of two left takes the rest, never below 0.
   static std::vector<int> FitWidths(std::vector<int> widths, int available);
 
+  // A member's weight in the sectors its V1 names, in 1/10000 %: its stock value against their day volume
+  // (CRelatedSymbols::Ratio; each of them must have traded, a type-16 member reckoned in the last one's trading
+  // unit); kMissingInt when it cannot be made or the view keeps no related list.
+  int CalcMemberWeight(const CStockKey* key) const;
+  // The list of the sectors the members' V1 names, with their quotes (the upper view's); NULL without one.
+  CStockList* GetRelatedList() const;
+
   // The quote fields of a type's columns and their title texts' ids.
   virtual std::vector<int> GetColumnFields(int type) const;
   virtual std::vector<UINT> GetColumnTitles(int type) const;
@@ -114,6 +123,11 @@ class CSectorIdxInfo : public CWnd {
   void ReloadMembers();
   void Reload(BOOL refreshQuotes);
   void CreateQuoteBuffer();
+  // The upper view's list of the members' sectors, whose volume their weights are reckoned against.
+  void BuildRelatedList();
+  // The weight goes to the member's field 159 (text "%.2f" in %, "--" when none), where the grid reads it.
+  void StoreMemberWeight(CStockKey* key);
+  void StoreMemberWeights();
   void ApplyColumns();
   void RestoreActiveSymbol();
   void RestoreSort();
@@ -129,6 +143,8 @@ class CSectorIdxInfo : public CWnd {
   // The selection follows the member the grid selected after it sorted or moved its rows.
   void FollowGridSelection();
   void UpdateMemberRow(CStockKey* key);
+  // A notice of the members' sectors: a quote of one renews every member's weight.
+  void TakeRelatedNotify(int type, const void* payload);
   int MemberIndex(const std::string& id) const;
   // A member's text in a column, as the grid shows it.
   std::string CellText(size_t member, int field) const;
@@ -140,6 +156,7 @@ class CSectorIdxInfo : public CWnd {
   std::unique_ptr<CFieldTextMap> m_textMap;
   mutable CStockkeyPoolMgr m_pool;
   std::unique_ptr<CQuoteDataBuf> m_buffer;
+  std::unique_ptr<CRelatedSymbols> m_related;
   std::vector<std::string> m_members;
   std::map<std::string, int> m_memberIndex;
   std::vector<int> m_fields;

@@ -454,11 +454,13 @@ LRESULT CSectorPaneWnd::OnHqDataNotify(int type, const void* payload) {
   const int result = m_list->CheckNotify(type, reinterpret_cast<LPARAM>(payload), nullptr, nullptr);
   m_sectorPool.DoHQSDataNotify(type, payload);
   if (type == kInfoNotify && payload != nullptr) {
-    std::int32_t kind = 0;
+    std::uint16_t kind = 0;
     std::memcpy(&kind, payload, sizeof(kind));
     if (kind == CSectorConfig::kInfoTable) {
       LoadSectorConfig();
       LoadSectorNames();
+      // The chart's labels are the table's names.
+      m_chart->Invalidate(FALSE);
     }
   }
   if (result != 0 && type == kHqsQuote) TakeSectorQuote(result >> 16, FALSE);

@@ -7,6 +7,7 @@
 class CSimClock {
  public:
   static constexpr std::int64_t kMarketOffsetMs = 8LL * 3600 * 1000;
+  static constexpr std::int64_t kMinuteMs = 60LL * 1000;
 
   explicit CSimClock(std::int64_t startMs = 0) : nowMs_(startMs) {}
   std::int64_t NowMs() const { return nowMs_; }

@@ -8,6 +8,7 @@
 
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimUniverse.h"
@@ -121,12 +122,19 @@ const SectorDef* FindSector(const CSimUniverse& universe, const std::string& id)
   return nullptr;
 }
 
-// The first sector listing a stock: the one its peers and its weight are reckoned in.
-const SectorDef* FirstSectorOf(const CSimUniverse& universe, const std::string& stockId) {
+// Every sector listing a stock, in the table's order: the first is the one its peers are reckoned in.
+std::vector<const SectorDef*> SectorsOf(const CSimUniverse& universe, const std::string& stockId) {
+  std::vector<const SectorDef*> out;
   for (const SectorDef& d : Sectors(universe))
     if (std::any_of(d.members.begin(), d.members.end(), [&](const std::string& m) { return EqualsNoCase(m, stockId); }))
-      return &d;
-  return nullptr;
+      out.push_back(&d);
+  return out;
+}
+
+// The first sector listing a stock: the one its peers and its weight are reckoned in.
+const SectorDef* FirstSectorOf(const CSimUniverse& universe, const std::string& stockId) {
+  const std::vector<const SectorDef*> all = SectorsOf(universe, stockId);
+  return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace
@@ -162,12 +170,18 @@ std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed) {
   return out;
 }
 
-std::vector<std::vector<std::string>> SimSectorConfigRows(const CSimUniverse& universe) {
+std::vector<std::vector<std::string>> SimSectorConfigRows(const CSimUniverse& universe, bool revised) {
   std::vector<std::vector<std::string>> rows;
-  for (const SectorDef& d : Sectors(universe))
-    rows.push_back({d.groupName, d.groupKey, d.flag, d.subName, d.subKey, d.id, d.name});
+  for (const SectorDef& d : Sectors(universe)) {
+    const bool renamed = revised && d.groupKey == kSimRevisedGroup && d.subKey == kSimRevisedSubGroup &&
+                         d.name == kSimRevisedSectorName;
+    rows.push_back({d.groupName, d.groupKey, d.flag, d.subName, d.subKey, d.id,
+                    renamed ? std::string(kSimRevisedSectorNewName) : d.name});
+  }
   return rows;
 }
+
+std::int64_t SimSectorRevisionMs(int startDate) { return CSimClock::FromLocal(startDate, kSimSectorRevisionTime); }
 
 std::vector<std::string> SimSectorMembers(const CSimUniverse& universe, const std::string& sectorId) {
   const SectorDef* d = FindSector(universe, sectorId);
@@ -244,30 +258,41 @@ SimFieldValues MemberRatios(CSimMarket& market, const SimSymbol& symbol) {
   return f;
 }
 
-// The share of a member in its first sector's volume, today's and the day before's, as a sector's in its
-// classification.
-void AddMemberShares(CSimMarket& market, const SimSymbol& symbol, SimFieldValues& f) {
+// A member's weight the day before, in 1/10000: its share of its first sector's volume that day.
+std::int64_t PrevWeightOf(CSimMarket& market, const SimSymbol& symbol) {
   const SectorDef* sector = FirstSectorOf(market.Universe(), symbol.id);
-  if (sector == nullptr) return;
-  double today = 0, prev = 0;
-  for (const std::string& id : sector->members) {
-    const SimSymbol* m = market.Universe().Find(id);
-    if (m == nullptr) continue;
-    today += static_cast<double>(market.Quote(*m).volume);
-    prev += static_cast<double>(market.PrevDayVolume(*m));
-  }
-  const double ownToday = static_cast<double>(market.Quote(symbol).volume);
-  const double ownPrev = static_cast<double>(market.PrevDayVolume(symbol));
-  f[kSimFieldSectorShare] = today > 0 ? std::llround(ownToday * kShareScale / today) : 0;
-  f[kSimFieldSectorPrevShare] = prev > 0 ? std::llround(ownPrev * kShareScale / prev) : kSimFieldMissing;
+  if (sector == nullptr) return kSimFieldMissing;
+  double prev = 0;
+  for (const std::string& id : sector->members)
+    if (const SimSymbol* m = market.Universe().Find(id)) prev += static_cast<double>(market.PrevDayVolume(*m));
+  return prev > 0 ? std::llround(static_cast<double>(market.PrevDayVolume(symbol)) * kShareScale / prev)
+                  : kSimFieldMissing;
 }
 }  // namespace
+
+std::string SimSectorMemberAttr(CSimMarket& market, const SimSymbol& symbol) {
+  if (!IsSectorStock(symbol)) return std::string();
+  const std::vector<const SectorDef*> sectors = SectorsOf(market.Universe(), symbol.id);
+  if (sectors.empty()) return std::string();
+  std::string v1;
+  double sectorsPrev = 0;
+  for (const SectorDef* d : sectors) {
+    v1 += (v1.empty() ? "" : ",") + d->id;
+    if (const SimSymbol* s = market.Universe().Find(d->id)) sectorsPrev += static_cast<double>(market.PrevDayVolume(*s));
+  }
+  const std::int64_t weight = PrevWeightOf(market, symbol);
+  if (weight == kSimFieldMissing || !(sectorsPrev > 0)) return "V1=" + v1;
+  // The units issued make the day before's weight against its sectors' volume that day.
+  const std::int64_t units =
+      std::llround(static_cast<double>(weight) / kShareScale * sectorsPrev * kSimSectorVolumeUnits);
+  return "V1=" + v1 + ";SV=" + std::to_string(units);
+}
 
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol) {
   const CSimUniverse& universe = market.Universe();
   if (IsSectorStock(symbol)) {
     SimFieldValues f = MemberRatios(market, symbol);
-    if (!f.empty()) AddMemberShares(market, symbol, f);
+    if (!f.empty()) f[kSimFieldSectorPrevShare] = PrevWeightOf(market, symbol);
     return f;
   }
   const SectorDef* own = FindSector(universe, symbol.id);

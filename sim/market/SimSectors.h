@@ -7,6 +7,7 @@
 // |----------------------|---------------------------------------------------------------------------------|
 // | table 26 rows        | group name, group key, sub-group flag ("0": no sub-groups), sub-group name,     |
 // |                      | sub-group key, sector symbol, sector name                                        |
+// |                      | (one sector renamed at 11:05 of the first day, see below)                       |
 // | group "1" (Taiwan)   | sub-group "1" the listed sectors (IX00nn.TW), "2" the OTC sectors (IX01nn.TW)  |
 // | group "2" (mainland) | sub-group "1" the industries of Shanghai and Shenzhen (BK00nn.SH)               |
 // | group "3" (Hong Kong)| sub-group "1" the industries (HSInn.HK)                                         |
@@ -24,7 +25,10 @@
 // | field 200            | of a member: its earnings per share, in 1/100 (dividend, earnings fixed per id) |
 // | field 201            | of a member: its book value per share, in 1/100 (fixed per id)                   |
 // | field 158            | of a member: its volume today in ten thousand shares, in 1/100                   |
-// | fields 159, 177      | of a member: its share of its first sector's volume, as a sector's above         |
+// | field 177            | of a member: its weight the day before, its share of its first sector's volume  |
+// |                      | that day, in 1/10000 (text "%.4f"); field 159 the terminal works out itself      |
+// | attribute 12         | of a member: "V1=" the sectors listing it (table order), ";SV=" its units issued,|
+// |                      | which are its day-before weight of those sectors' volume that day x 10000        |
 //
 // The sectors trade on streams of their own, so adding them changes no other symbol's data.
 
@@ -44,8 +48,18 @@ constexpr int kSimFieldSectorPrevShare = 177;
 
 // The sector symbols and 399106.SZ, leaving out ids the universe already lists.
 std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed);
-// The rows of table 26, groups and sub-groups in order.
-std::vector<std::vector<std::string>> SimSectorConfigRows(const CSimUniverse& universe);
+// The rows of table 26, groups and sub-groups in order; revised, as the exchange publishes them from the
+// revision on.
+std::vector<std::vector<std::string>> SimSectorConfigRows(const CSimUniverse& universe, bool revised = false);
+// The revision of table 26 on the market's first day: the listed classification's "其他電子業" is named
+// "其他電子類" from 11:05 (market time) on; the service announces it with notification 11 (kind 26 at byte 0).
+constexpr int kSimSectorRevisionTime = 110500;
+constexpr const char* kSimRevisedGroup = "1";
+constexpr const char* kSimRevisedSubGroup = "1";
+constexpr const char* kSimRevisedSectorName = "其他電子業";
+constexpr const char* kSimRevisedSectorNewName = "其他電子類";
+// UTC ms of the revision on the market's first day (YYYYMMDD).
+std::int64_t SimSectorRevisionMs(int startDate);
 // The member stocks of a sector symbol (ids); empty for any other id.
 std::vector<std::string> SimSectorMembers(const CSimUniverse& universe, const std::string& sectorId);
 constexpr int kSimDBSectorMembers = 37;
@@ -55,10 +69,15 @@ std::vector<std::vector<std::string>> SimSectorDBRows(const CSimUniverse& univer
 // The symbol-list groups of the markets' sectors, as rows of information kind 30 (group, its title, sub-group, its
 // title, the sector ids joined with ",").
 std::vector<std::vector<std::string>> SimSectorListGroupRows(const CSimUniverse& universe);
-// Fields 159 and 177 of a sector symbol, 158, 159, 177 and 199 to 201 of a member stock; empty for any other
+// Fields 159 and 177 of a sector symbol, 158, 177 and 199 to 201 of a member stock; empty for any other
 // symbol.
 SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol);
 constexpr int kSimFieldDividendYield = 199;
 constexpr int kSimFieldEarningsPerShare = 200;
 constexpr int kSimFieldBookValue = 201;
 constexpr int kSimFieldMemberVolume = 158;
+// A member's units issued count against its sectors' volume in these.
+constexpr double kSimSectorVolumeUnits = 10000.0;
+// The related attribute (kind 12) of a sector's member stock: "V1=" its sectors, ";SV=" its units issued; empty
+// for any other symbol.
+std::string SimSectorMemberAttr(CSimMarket& market, const SimSymbol& symbol);

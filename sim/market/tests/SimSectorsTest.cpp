@@ -3,6 +3,7 @@
 // stream with its members the stocks of its sector, and the sectors of one classification share its volume.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -95,33 +96,86 @@ TEST(SimSectorsTest, SectorsTradeAndShareTheirClassificationsVolume) {
   EXPECT_EQ(SimSectorFields(market, member), ratios) << "the same quote gives the same ratios";
 }
 
-TEST(SimSectorsTest, MembersShareTheirFirstSectorsVolumeAndCarryTheirVolumeAndBookValue) {
+// A member carries its weight of the day before (its share of its first sector's volume that day; the weights of a
+// sector's members make the whole) but not today's, which the terminal works out from its related attribute: the
+// sectors listing it and the units issued that give that weight against those sectors' volume the day before.
+TEST(SimSectorsTest, MembersCarryTheDayBeforesWeightAndTheSectorsAndUnitsThatMakeIt) {
   CSimMarket market(11, kSectorMorning);
   market.SetRate(400);
   market.Advance(5 * 60 * 1000, nullptr);
   const CSimUniverse& universe = market.Universe();
-  // The first listed sector with more than one member: each member's 38 names the rest, so the sector is its first.
+  const auto item = [](const std::string& attr, const std::string& tag) {
+    const size_t at = attr.find(tag + "=");
+    if (at == std::string::npos) return std::string();
+    const size_t from = at + tag.size() + 1;
+    return attr.substr(from, attr.find(';', from) == std::string::npos ? std::string::npos : attr.find(';', from) - from);
+  };
+  bool checked = false;
   for (const std::vector<std::string>& row : SimSectorConfigRows(universe)) {
     const std::vector<std::string> members = SimSectorMembers(universe, row[5]);
-    if (row[1] != "1" || members.size() < 2) continue;
-    long long shares = 0;
+    if (row[1] != "1" || members.size() < 2 || checked) continue;
+    checked = true;
+    long long weights = 0;
     for (const std::string& id : members) {
+      SCOPED_TRACE(id);
       const SimSymbol& member = *universe.Find(id);
       const SimFieldValues f = SimSectorFields(market, member);
-      ASSERT_EQ(f.count(kSimFieldSectorShare), 1u) << id;
-      ASSERT_EQ(f.count(kSimFieldSectorPrevShare), 1u) << id;
-      shares += f.at(kSimFieldSectorShare);
-      EXPECT_GT(f.at(kSimFieldSectorPrevShare), 0) << id << ": the day before traded";
-      EXPECT_EQ(f.at(kSimFieldMemberVolume), std::llround(static_cast<double>(market.Quote(member).volume) / 100)) << id;
+      EXPECT_EQ(f.count(kSimFieldSectorShare), 0u) << "today's weight is the terminal's to work out";
+      ASSERT_EQ(f.count(kSimFieldSectorPrevShare), 1u);
+      EXPECT_GT(f.at(kSimFieldSectorPrevShare), 0) << "the day before traded";
+      weights += f.at(kSimFieldSectorPrevShare);
+      EXPECT_EQ(f.at(kSimFieldMemberVolume), std::llround(static_cast<double>(market.Quote(member).volume) / 100));
       const double close = static_cast<double>(market.Quote(member).prevClose) / kSimPriceScale * 100;
-      EXPECT_GE(f.at(kSimFieldBookValue), std::llround(close / 6) - 1) << id;
-      EXPECT_LE(f.at(kSimFieldBookValue), std::llround(close / 0.8) + 1) << id;
+      EXPECT_GE(f.at(kSimFieldBookValue), std::llround(close / 6) - 1);
+      EXPECT_LE(f.at(kSimFieldBookValue), std::llround(close / 0.8) + 1);
+      // Its sectors, the first the one it is a member of here, and the units against their volume that day.
+      const std::string attr = SimSectorMemberAttr(market, member);
+      const std::string v1 = item(attr, "V1");
+      EXPECT_EQ(v1.substr(0, v1.find(',')), row[5]);
+      double volume = 0;
+      size_t start = 0;
+      while (start <= v1.size()) {
+        const size_t comma = std::min(v1.find(',', start), v1.size());
+        const std::string sector = v1.substr(start, comma - start);
+        ASSERT_NE(universe.Find(sector), nullptr) << sector;
+        EXPECT_FALSE(SimSectorMembers(universe, sector).empty()) << sector << " is a sector";
+        volume += static_cast<double>(market.PrevDayVolume(*universe.Find(sector)));
+        start = comma + 1;
+      }
+      const double units = std::atof(item(attr, "SV").c_str());
+      ASSERT_GT(units, 0) << attr;
+      EXPECT_NEAR(units / (volume * kSimSectorVolumeUnits) * 10000, f.at(kSimFieldSectorPrevShare), 0.01) << attr;
     }
-    if (shares == 0) continue;  // nothing traded in this sector yet
-    EXPECT_LE(std::llabs(shares - 10000), static_cast<long long>(members.size())) << row[5] << ": the members make the whole";
-    return;
+    EXPECT_LE(std::llabs(weights - 10000), static_cast<long long>(members.size())) << row[5] << ": the members make the whole";
   }
-  FAIL() << "no listed sector of several traded members";
+  EXPECT_TRUE(checked) << "a listed sector of several members";
+  // A stock in several sectors names them all; a symbol of no sector has no such attribute.
+  const std::string tsmc = item(SimSectorMemberAttr(market, *universe.Find("2330.TW")), "V1");
+  EXPECT_EQ(std::count(tsmc.begin(), tsmc.end(), ','), 2) << "its industry, a theme and a weighted group: " << tsmc;
+  EXPECT_TRUE(SimSectorMemberAttr(market, *universe.Find("TSE.TW")).empty());
+}
+
+// The exchange revises the listed classification's table on the market's first day: one sector's name from 11:05.
+TEST(SimSectorsTest, TheTableNamesTheRevisedSectorFromTheRevisionOn) {
+  CSimMarket market(11, kSectorMorning);
+  const CSimUniverse& universe = market.Universe();
+  EXPECT_EQ(SimSectorRevisionMs(20261216), CSimClock::FromLocal(20261216, kSimSectorRevisionTime));
+  const std::vector<std::vector<std::string>> before = SimSectorConfigRows(universe);
+  const std::vector<std::vector<std::string>> after = SimSectorConfigRows(universe, true);
+  ASSERT_EQ(before.size(), after.size());
+  int renamed = 0;
+  for (size_t r = 0; r < before.size(); ++r) {
+    if (before[r] == after[r]) continue;
+    ++renamed;
+    EXPECT_EQ(before[r][6], kSimRevisedSectorName);
+    EXPECT_EQ(after[r][6], kSimRevisedSectorNewName);
+    EXPECT_EQ(after[r][1], "1");
+    EXPECT_EQ(after[r][4], "1");
+    EXPECT_EQ(std::vector<std::string>(after[r].begin(), after[r].begin() + 6),
+              std::vector<std::string>(before[r].begin(), before[r].begin() + 6))
+        << "only the name changes";
+  }
+  EXPECT_EQ(renamed, 1);
 }
 
 TEST(SimSectorsTest, DatabaseItemsNameASectorsMembersAndAStocksPeersAndTheListGroupsTheSectors) {
