@@ -115,6 +115,9 @@ class CTickGrid : public CQuoteDraw {
   CQuoteDataBuf* GetBuffer() const { return m_buffer; }
   CStockKey* GetBufferRowKey(int bufferRow) const { return RowKey(bufferRow); }
   const std::vector<std::string>& GetRowKeys() const { return m_rowKeys; }
+  // The hot row (the cell under the mouse that a click picks; -1 none) and the hot header column, repainted.
+  void SetHover(int row, int column);
+  void SetHoverHeader(int column);
   // A column whose text the grid works out from the key instead of reading the buffer: TRUE with its text.
   virtual BOOL FormatComputedCell(const CStockKey* /*key*/, int /*field*/, std::string& /*text*/) const { return FALSE; }
 
@@ -152,8 +155,6 @@ class CTickGrid : public CQuoteDraw {
   void ResetAlertMarks();
   void DrawAlertMark(const std::string& symbol, CRect& text, CDC& dc);
   void OnMouseLeave();
-  void SetHover(int row, int column);
-  void SetHoverHeader(int column);
   void RebuildSortedSymbols();
   void InvalidateLinkCells(int row);
   void CreateTips();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -35,11 +36,14 @@
 #include "pages/model/SectorModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
+#include "sim/market/SimSectors.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/GridHover.h"
 #include "testsupport/PictureFolder.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +60,16 @@ constexpr int kSectorMarketRate = 40;
 constexpr int kRowsOfListedSectors = 11;
 constexpr DWORD kNoticeWaitMs = 5000;
 
+// Page 500 opened in the frame with its second frame's sector tab chosen: the sector pane there, null when the page
+// or the pane does not come.
+CSectorPaneWnd* OpenSectorTab(CMainFrame* frame, CPageViewWnd** page) {
+  *page = OpenDemoPage(frame, "500");
+  if (*page == nullptr || (*page)->GetPaneFrameCount() <= kSectorFrame) return nullptr;
+  CPaneFrame* paneFrame = (*page)->GetPaneFrame(kSectorFrame);
+  paneFrame->SelectTab(kSectorTab, TRUE);
+  return dynamic_cast<CSectorPaneWnd*>(paneFrame->GetCurPane());
+}
+
 TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLinkedPanes) {
   DemoMarketClock market(kSectorMarketSeed, kSectorMarketRate);
   DemoProgram program{"sector-page"};
@@ -65,12 +79,8 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   // Tall enough for the scatter view to plot below the index information.
   frame->MoveWindow(20, 20, 1600, 1500);
   market.Run(12, kStepMs);
-  CPageViewWnd* page = OpenDemoPage(frame, "500");
-  ASSERT_NE(page, nullptr);
-  ASSERT_GT(page->GetPaneFrameCount(), kSectorFrame);
-  CPaneFrame* paneFrame = page->GetPaneFrame(kSectorFrame);
-  paneFrame->SelectTab(kSectorTab, TRUE);
-  auto* pane = dynamic_cast<CSectorPaneWnd*>(paneFrame->GetCurPane());
+  CPageViewWnd* page = nullptr;
+  CSectorPaneWnd* pane = OpenSectorTab(frame, &page);
   ASSERT_NE(pane, nullptr) << "start-up registers the sector pane for mode 9";
   CSectorModeData* data = pane->GetSectorModeData();
   ASSERT_NE(data, nullptr);
@@ -270,9 +280,8 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
       for (int i = 0; i < menu.GetMenuItemCount(); ++i) items.push_back(menu.GetMenuItemID(i));
       return 0u;
     });
-    CRect cell;
-    ASSERT_TRUE(lowerGrid->GetCellRect(0, 0, &cell));
-    CPoint at = cell.CenterPoint();
+    CPoint at = MoveOntoHotCell(lowerGrid, 0, 0);
+    ASSERT_GE(at.x, 0) << "the mouse rests on the peer's name";
     ::ClientToScreen(lowerGrid->GetSafeHwnd(), &at);
     lowerGrid->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(lowerGrid->GetSafeHwnd()), MAKELPARAM(at.x, at.y));
     CMenu::SetTrackResponder(nullptr);
@@ -291,13 +300,38 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
     CWnd::SetInvalidateObserver(nullptr);
   }
 
-  // On its weights' tab the upper view shows each member's share of the sector's volume: together the whole.
+  // On its weights' tab the upper view shows each member's weight: its stock value against the day volume of the
+  // sectors its V1 names, as the market reports them now (x 10000 for a stock).
   info->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
   ASSERT_EQ(info->GetType(), 1);
   infoGrid->RebuildRowCache();
-  double weights = 0;
-  for (int r = 0; r < infoGrid->GetRowCount(); ++r) weights += std::strtod(infoGrid->GetCachedText(r, 2).c_str(), nullptr);
-  EXPECT_NEAR(weights, 100.0, 0.01 * infoGrid->GetRowCount()) << "the members' weights make the sector";
+  int weighed = 0;
+  for (int r = 0; r < infoGrid->GetRowCount(); ++r) {
+    const std::string id = info->GetMembers()[static_cast<size_t>(infoGrid->GetRowItem(r))];
+    SCOPED_TRACE(id);
+    CStockKey member;
+    ASSERT_TRUE(member.Setup(id, 0, nullptr, std::string(), 1, 0));
+    const std::string v1 = CStockKey::ParseExtAttr(member.GetExtAttrField(), "V1");
+    ASSERT_NE(v1, "--") << "a member names its sectors";
+    EXPECT_NE(v1.find(symbol), std::string::npos) << "among them the one it is listed in";
+    double volume = 0;
+    bool allTraded = true;  // a sector that has not traded leaves the weight out
+    for (size_t start = 0; start <= v1.size();) {
+      const size_t comma = std::min(v1.find(',', start), v1.size());
+      CStockKey sector;
+      ASSERT_TRUE(sector.Setup(v1.substr(start, comma - start), 0, nullptr, std::string(), 1, 0));
+      const int traded = sector.GetField(kFieldTotalVolume);
+      allTraded = allTraded && traded != kMissingInt && traded > 0;
+      volume += allTraded ? traded : 0;
+      start = comma + 1;
+    }
+    ASSERT_GT(member.GetStockValue(), 0);
+    const int expected =
+        allTraded ? static_cast<int>(std::trunc(member.GetStockValue() / (volume * 10000) * 1000000)) : 0;
+    EXPECT_EQ(infoGrid->GetCachedText(r, 2), allTraded ? StrFormat("%.2f", expected / 10000.0) : std::string("--"));
+    weighed += allTraded ? 1 : 0;
+  }
+  EXPECT_GT(weighed, 0) << "the members whose sectors traded have their weights";
   info->SendMessage(WM_KEYDOWN, VK_BACK, 0);
   EXPECT_EQ(info->GetType(), 0);
 
@@ -329,6 +363,35 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   const fs::path png = PictureFolder() / "sector-pane.png";
   EXPECT_TRUE(picture.bitmap.SaveToFile(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);
+}
+
+// At 11:05 of the market's first day the exchange renames a listed sector in its table 26 and the service announces
+// it with notice 11: the open sector tab reads the table again and names the sector anew (its chart's labels).
+TEST(DemoSectorPageTest, TheExchangesRevisedSectorTableRenamesTheSectorOnTheOpenTab) {
+  constexpr int kBeforeRevision = 110400;
+  DemoMarketClock market(kSectorMarketSeed, kSectorMarketRate, kBeforeRevision);
+  DemoProgram program{"sector-revision"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1600, 1200);
+  CPageViewWnd* page = nullptr;
+  CSectorPaneWnd* pane = OpenSectorTab(frame, &page);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetSectorCount() > 0; }, kDemoWaitMs));
+  int renamed = -1;
+  for (int p = 0; p < pane->GetSectorCount(); ++p)
+    if (pane->GetSectorName(p) == kSimRevisedSectorName) renamed = p;
+  ASSERT_GE(renamed, 0) << "the listed classification holds the sector before the revision";
+  std::string id;
+  ASSERT_TRUE(pane->GetSectorSymbol(renamed, id));
+  market.Run(3, kStepMs * 12);
+  EXPECT_EQ(pane->GetSectorName(renamed), kSimRevisedSectorNewName) << id << " under its new name";
+  std::string same;
+  ASSERT_TRUE(pane->GetSectorSymbol(renamed, same));
+  EXPECT_EQ(same, id) << "the same sector, renamed";
+  for (int p = 0; p < pane->GetSectorCount(); ++p)
+    EXPECT_NE(pane->GetSectorName(p), kSimRevisedSectorName) << "no sector keeps the old name";
 }
 
 }  // namespace demo_sector_page_test

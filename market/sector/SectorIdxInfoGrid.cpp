@@ -1,5 +1,6 @@
 #include "market/sector/SectorIdxInfoGrid.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MouseTracking.h"
 
 
 using namespace sector;
@@ -311,14 +313,56 @@ void CSectorIdxInfoGrid::DrawComputedCell(CDC& dc, const CStockKey* key, int fie
   dc.SelectObject(old);
 }
 
+BOOL CSectorIdxInfoGrid::HitTestNameText(CPoint point, const CRect& cell, int row) {
+  CSectorModeData* data = GetModeData();
+  CFontRef font = data != nullptr ? data->GetFontRef(kSectorTextFont) : nullptr;
+  const int display = GetFirstRow() + row;
+  if (!font || !cell.PtInRect(point) || display < 0 || display >= GetRowCount()) return FALSE;
+  const CStockKey* key = GetBufferRowKey(GetRowItem(display));
+  if (key == nullptr) return FALSE;
+  const std::string mark = m_ownerPane != nullptr && m_ownerPane->IsBareFullScreen() ? std::string()
+                                                                                       : GetMoreColumnsMark(this);
+  CDC* dc = CGrid::GetMemDC(1, 1, FALSE);
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const int left = cell.left + 1 + dc->GetTextExtent(mark).cx;
+  const int right = std::min(cell.right, left + dc->GetTextExtent(CSectorPaneWnd::KeyName(key)).cx);
+  dc->SelectObject(old);
+  return point.x >= left && point.x < right ? TRUE : FALSE;
+}
+
+void CSectorIdxInfoGrid::OnMouseMove(UINT flags, CPoint point) {
+  TRACKMOUSEEVENT track;
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = GetSafeHwnd();
+  TrackMouseEvent(&track);
+  int row = -1, column = -1;
+  CRect cell;
+  if (HitTest(point.x, point.y, &row, &column, &cell) && GetFirstRow() + row < GetRowCount()) {
+    if (GetColumnField(column) == kFieldName && HitTestNameText(point, cell, row)) {
+      SetHover(row, column);
+      SetHoverHeader(-1);
+    } else {
+      SetHover(-1, -1);
+    }
+    return;
+  }
+  int header = -1;
+  if (HitTestHeaderColumn(point.x, point.y, &header, &cell)) {
+    SetHover(-1, -1);
+    SetHoverHeader(header);
+    return;
+  }
+  CGrid::OnMouseMove(flags, point);
+}
+
 BOOL CSectorIdxInfoGrid::OnMemberClick(CPoint point) {
   int row = -1, column = -1;
   CRect cell;
   if (!HitTest(point.x, point.y, &row, &column, &cell)) return TRUE;
   if (m_ownerPane == nullptr || m_view == nullptr) return FALSE;
   const int display = GetFirstRow() + row;
-  // Only a member's name counts; any other data cell ignores the press.
-  if (column != 0 || display < 0 || display >= GetRowCount()) return FALSE;
+  // Only a press in the first column while a member's name is hot counts; any other data cell ignores it.
+  if (column != 0 || GetHoverRow() < 0 || display < 0 || display >= GetRowCount()) return FALSE;
   CStockKey* key = GetBufferRowKey(GetRowItem(display));
   if (key == nullptr) return FALSE;
   const std::string symbol = key->GetSymbolID();
@@ -343,7 +387,9 @@ LRESULT CSectorIdxInfoGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     int row = -1, column = -1;
     CRect cell;
     CStockKey* member = nullptr;
-    if (HitTest(point.x, point.y, &row, &column, &cell) && column == 0 && GetFirstRow() + row < GetRowCount())
+    // Only on the hot name: the mouse rests on the member's name.
+    if (HitTest(point.x, point.y, &row, &column, &cell) && column == 0 && row == GetHoverRow() &&
+        GetFirstRow() + row < GetRowCount())
       member = GetBufferRowKey(GetRowItem(GetFirstRow() + row));
     m_ownerPane->ShowMemberMenu(this, screen, member, cell);
     return 0;

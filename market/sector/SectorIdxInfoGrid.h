@@ -50,6 +50,10 @@ class CSectorIdxInfoGrid : public CTickGrid {
   void ResetSortStates();
   int GetSortState(int column) const;
 
+  // Whether a point lies on the mark-and-name text of a name cell: from the mark's end to the name's end, within the
+  // cell (screen row of the grid).
+  BOOL HitTestNameText(CPoint point, const CRect& cell, int row);
+
   int GetFontHeight() override;
   void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
   void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
@@ -58,6 +62,8 @@ class CSectorIdxInfoGrid : public CTickGrid {
   BOOL FormatComputedCell(const CStockKey* key, int field, std::string& text) const override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnPaint(CDC& dc) override;
+  // A member's name under the mouse is the hot row a click picks; the header column under it is hot.
+  void OnMouseMove(UINT flags, CPoint point) override;
   void OnTimer(UINT_PTR id) override;
 
  private:

@@ -17,7 +17,10 @@
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "controls/tests/WindowPicture.h"
+#include "testsupport/GridHover.h"
+#include "testsupport/PrintedPane.h"
 #include "testsupport/TempFolder.h"
+#include "data/StockList.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -35,7 +38,9 @@
 #include "market/sector/SectorTab.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/SectorModeData.h"
+#include "config/ColorSet.h"
 #include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneWndClass.h"
@@ -954,6 +959,12 @@ class SectorIdxInfoTest : public SectorScatterTest {
       ids.push_back(view->GetMembers()[static_cast<size_t>(view->GetGrid()->GetRowItem(r))]);
     return ids;
   }
+  // The mouse on a member's name: its row is hot.
+  static CPoint OntoName(CSectorIdxInfoGrid* grid, int row) { return MoveOntoHotCell(grid, row, 0); }
+  static void Press(CWnd* grid, CPoint at) {
+    grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  }
   static void ClickHeader(CSectorIdxInfo* view, int column) {
     CGridColumn info;
     ASSERT_TRUE(view->GetGrid()->GetColumnInfo(column, &info));
@@ -1017,10 +1028,47 @@ TEST_F(SectorIdxInfoTest, TheUpperViewListsTheSelectedSectorsMembersWithTheirCha
   grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(value.CenterPoint().x, value.CenterPoint().y));
   grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(value.CenterPoint().x, value.CenterPoint().y));
   EXPECT_EQ(Data()->GetActiveSymbolID(1), "2303.TW") << "a value cell is no pick";
-  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
-  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
+  Press(grid, OntoName(grid, 0));
   EXPECT_EQ(Data()->GetActiveSymbolID(1), first);
   EXPECT_EQ(grid->GetSelRow(), 0);
+}
+
+// A press picks a member only while its name is hot: the mouse resting on the name's text, not on the selection
+// mark before it, not past the name's end, and not away from the grid since it last moved.
+TEST_F(SectorIdxInfoTest, APressPicksAMemberOnlyWhileTheMouseRestsOnItsName) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  CSectorIdxInfoGrid* grid = Upper()->GetGrid();
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(1, 0, &cell));
+  const CPoint name = OntoName(grid, 1);
+  ASSERT_GT(name.x, cell.left + 2) << "the selection mark's room comes first";
+  const std::string second = Upper()->GetMembers()[static_cast<size_t>(grid->GetRowItem(1))];
+  ASSERT_NE(Data()->GetActiveSymbolID(1), second);
+  const int y = cell.CenterPoint().y;
+  const struct {
+    const char* what;
+    CPoint moveTo;  // (-1, -1): the mouse left the grid
+    bool hot;
+  } cases[] = {
+      {"on the mark", CPoint(cell.left + 1, y), false},
+      {"past the name's end", CPoint(cell.right - 2, y), false},
+      {"away from the grid", CPoint(-1, -1), false},
+      {"on the name", name, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.moveTo.x < 0) {
+      OntoName(grid, 1);
+      grid->SendMessage(WM_MOUSELEAVE, 0, 0);
+    } else {
+      grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(c.moveTo.x, c.moveTo.y));
+    }
+    EXPECT_EQ(grid->GetHoverRow() == 1, c.hot);
+    Press(grid, name);
+    EXPECT_EQ(Data()->GetActiveSymbolID(1) == second, c.hot);
+    EXPECT_EQ(Upper()->GetSelectedRow() == 1, c.hot);
+  }
 }
 
 TEST_F(SectorIdxInfoTest, ASectorWithoutItsMemberTextShowsNoneCachesNothingAndReloadsOnNotice) {
@@ -1055,10 +1103,7 @@ TEST_F(SectorIdxInfoTest, TheLowerViewListsThePeersOfTheUpperViewsMemberBetweenT
 
   // A pick of another member in the upper view lists that member's peers below.
   CSectorIdxInfoGrid* grid = Upper()->GetGrid();
-  CRect name;
-  ASSERT_TRUE(grid->GetCellRect(1, 0, &name));
-  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
-  grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(name.CenterPoint().x, name.CenterPoint().y));
+  Press(grid, OntoName(grid, 1));
   EXPECT_EQ(Data()->GetActiveSymbolID(1), "2303.TW");
   EXPECT_EQ(Upper()->GetSelectedRow(), 1);
   EXPECT_EQ(Lower()->GetMembers(), (std::vector<std::string>{"2330.TW", "2454.TW"}));
@@ -1205,24 +1250,34 @@ TEST_F(SectorIdxInfoTest, PagesArrowsAndTheWheelMoveThroughManyMembersWithTheScr
   EXPECT_EQ(Upper()->GetSelectedRow(), kCount - 1);
 }
 
-TEST_F(SectorIdxInfoTest, TheWeightColumnsReadTheMembersSharesAndWithoutTheDayBeforeShowDashes) {
-  ThreeMembers();
+// A member's weight is its stock value against the day volume of the sectors its V1 names (x 10000 for a stock),
+// none unless each of them traded; the relative column is that weight less the day before's, none without it.
+TEST_F(SectorIdxInfoTest, TheWeightIsTheStockValueAgainstTheMembersSectorsVolumeAndTheRelativeNeedsTheDayBefore) {
+  ThreeMembers();  // IX0001.TW traded 1000
+  AddSymbol("IX0002.TW", "塑膠", kSectorIndexType, "T");
+  CQuoteStore::SetField("IX0002.TW", kFieldTotalVolume, 4000);
+  AddSymbol("IX0003.TW", "紡織", kSectorIndexType, "T");
+  CQuoteStore::SetField("IX0003.TW", kFieldTotalVolume, 0);
   const struct {
     const char* id;
-    int share;         // field 159, 1/100 %; kMissingInt: none
+    const char* related;
+    double units;
     const char* prev;  // field 177, a fraction; null: none
     const char* weight;
     const char* relative;
   } rows[] = {
-      {"2330.TW", 4567, "0.4000", "45.67", "5.67"},
-      {"2303.TW", 1200, "0.1250", "12.00", "-0.50"},
-      {"2454.TW", 3000, nullptr, "30.00", "--"},
+      {"2330.TW", "V1=IX0001.TW", 4567050, "0.4000", "45.67", "5.67"},               // 4567050 / 1000e4
+      {"2303.TW", "V1=IX0001.TW,IX0002.TW", 6000250, "0.1250", "12.00", "-0.50"},    // 6000250 / 5000e4
+      {"2454.TW", "V1=IX0001.TW,IX0003.TW", 3000000, "0.3000", "--", "--"},          // IX0003.TW did not trade
   };
   for (const auto& r : rows) {
-    CQuoteStore::SetField(r.id, kFieldSectorShare, r.share, StrFormat("%.2f", r.share / 100.0));
+    CQuoteStore::SetExtAttr(r.id, r.related, r.units);
     if (r.prev != nullptr) CQuoteStore::SetField(r.id, kFieldSectorPrevShare, 1, r.prev);
   }
   OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  ASSERT_NE(Upper()->GetRelatedList(), nullptr) << "the members' sectors are listed with their quotes";
+  EXPECT_EQ(Upper()->GetRelatedList()->GetCount(), 3);
+  EXPECT_EQ(Lower()->GetRelatedList(), nullptr) << "the lower view shows no weights";
   Upper()->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
   ASSERT_EQ(Upper()->GetType(), 1);
   for (int r = 0; r < 3; ++r) {
@@ -1234,29 +1289,75 @@ TEST_F(SectorIdxInfoTest, TheWeightColumnsReadTheMembersSharesAndWithoutTheDayBe
   EXPECT_EQ(Shown(Upper()), (std::vector<std::string>{"2330.TW", "2303.TW", "2454.TW"}));
   EXPECT_TRUE(WindowPicture(Upper()).ok);
 
-  // A quote that changes a member's weight marks both its computed cells until the second after next; one that
-  // leaves the weight as it was marks nothing.
+  // A sector's quote changes the weights of its members: both computed cells of each whose weight changed are
+  // marked until the second after next; a member's own quote leaves its weight and marks nothing.
   CSectorIdxInfoGrid* grid = Upper()->GetGrid();
   const auto quote = [&](const char* id) {
     char payload[64] = {};
     std::snprintf(payload, sizeof payload, "%s", id);
     Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(payload));
   };
+  quote("IX0001.TW");
   quote("2303.TW");
+  EXPECT_FALSE(grid->IsComputedMarked("2303.TW", kFieldSectorShare)) << "its weight stayed";
   const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
-  CQuoteStore::SetField("2303.TW", kFieldSectorShare, 1300, "13.00");
-  quote("2303.TW");
-  quote("2330.TW");
+  CQuoteStore::SetField("IX0001.TW", kFieldTotalVolume, 2000);
+  quote("IX0001.TW");
   EXPECT_TRUE(grid->IsComputedMarked("2303.TW", kFieldSectorShare));
   EXPECT_TRUE(grid->IsComputedMarked("2303.TW", CSectorIdxInfoGrid::kFieldRelative));
-  EXPECT_FALSE(grid->IsComputedMarked("2330.TW", kFieldSectorShare)) << "its weight stayed";
-  EXPECT_EQ(Cell(1, 2), "13.00");
+  EXPECT_TRUE(grid->IsComputedMarked("2330.TW", kFieldSectorShare));
+  EXPECT_FALSE(grid->IsComputedMarked("2454.TW", kFieldSectorShare)) << "still none";
+  const auto weightOf = [&](const std::string& id) {
+    Upper()->GetGrid()->RebuildRowCache();
+    const std::vector<std::string> shown = Shown(Upper());
+    const auto at = std::find(shown.begin(), shown.end(), id);
+    return at == shown.end() ? std::string("<none>") : Cell(static_cast<int>(at - shown.begin()), 2);
+  };
+  EXPECT_EQ(weightOf("2330.TW"), "22.83") << "4567050 / 2000e4";
+  EXPECT_EQ(weightOf("2303.TW"), "10.00") << "6000250 / 6000e4";
   EXPECT_TRUE(WindowPicture(Upper()).ok) << "a marked cell paints";
   grid->ExpireComputedMarks(before);
   EXPECT_TRUE(grid->IsComputedMarked("2303.TW", kFieldSectorShare)) << "kept in the second it was set";
   grid->ExpireComputedMarks(before + 60);
   EXPECT_FALSE(grid->IsComputedMarked("2303.TW", kFieldSectorShare));
   EXPECT_FALSE(grid->IsComputedMarked("2303.TW", CSectorIdxInfoGrid::kFieldRelative));
+}
+
+// Printing the pane draws the index views' rows where the views stand: each member's row in its even or odd
+// background with its name's text on it, and the selection mark in the selected row alone.
+TEST_F(SectorIdxInfoTest, PrintingThePaneDrawsTheIndexViewsRowsWithTheirTextsAndTheSelectionMark) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  CColorSet* colours = GetWndColorSet(Pane());
+  ASSERT_NE(colours, nullptr);
+  PrintedPane printed(Pane());
+  ASSERT_TRUE(printed.Printed());
+  CRect pane;
+  Pane()->GetWindowRect(&pane);
+  for (CSectorIdxInfo* view : {static_cast<CSectorIdxInfo*>(Upper()), Lower()}) {
+    SCOPED_TRACE(view == Upper() ? "upper" : "lower");
+    CSectorIdxInfoGrid* grid = view->GetGrid();
+    CRect place;
+    grid->GetWindowRect(&place);
+    ASSERT_GT(grid->GetRowCount(), 1);
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      CRect name;
+      ASSERT_TRUE(grid->GetCellRect(row, 0, &name));
+      name.OffsetRect(place.left - pane.left, place.top - pane.top);
+      const COLORREF back = colours->GetColor(row % 2 == 0 ? kSectorColorRowEven : kSectorColorRowOdd);
+      int background = 0, drawn = 0, mark = 0;
+      for (int y = name.top + 1; y < name.bottom - 1; ++y)
+        for (int x = name.left + 1; x < name.right - 1; ++x) {
+          const COLORREF pixel = printed.Pixel(x, y);
+          background += pixel == back ? 1 : 0;
+          drawn += pixel != back ? 1 : 0;
+          mark += pixel == colours->GetColor(kSectorColorSelectMark) ? 1 : 0;
+        }
+      EXPECT_GT(background, name.Width() * name.Height() / 2) << "row " << row << "'s background";
+      EXPECT_GT(drawn, 0) << "row " << row << "'s name";
+      EXPECT_EQ(mark > 0, row == grid->GetSelRow()) << "row " << row;
+    }
+  }
 }
 
 // (A member's own symbol menu needs the main frame: the program's end-to-end test opens it.)
