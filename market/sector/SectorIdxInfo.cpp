@@ -154,6 +154,8 @@ int CSectorIdxInfo::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSectorIdxInfo: a child of the view could not be made");
     return -1;
   }
+  // The grid draws in the pane's colours, whatever a program-wide source gave it.
+  m_grid->SetColorSet(colors);
   m_scrollBar->SetColorStyle(colors->GetActiveStyle());
   m_scrollBar->ShowWindow(SW_HIDE);
   m_tabs->SetColorSet(colors);
@@ -449,6 +451,7 @@ void CSectorIdxInfo::SetShowUpDownSign(BOOL shown) {
 void CSectorIdxInfo::OnColorsChanged() {
   CColorSet* colors = GetWndColorSet(this);
   if (colors == nullptr) return;
+  m_grid->SetColorSet(colors);
   m_scrollBar->SetColorStyle(colors->GetActiveStyle());
   m_tabs->SetColorSet(colors);
   m_tabs->SetBKColor(colors->GetColor(kSectorColorBack));

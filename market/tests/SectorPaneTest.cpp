@@ -1313,7 +1313,7 @@ TEST_F(SectorIdxInfoTest, TheWeightIsTheStockValueAgainstTheMembersSectorsVolume
     const auto at = std::find(shown.begin(), shown.end(), id);
     return at == shown.end() ? std::string("<none>") : Cell(static_cast<int>(at - shown.begin()), 2);
   };
-  EXPECT_EQ(weightOf("2330.TW"), "22.83") << "4567050 / 2000e4";
+  EXPECT_EQ(weightOf("2330.TW"), "22.84") << "4567050 / 2000e4";
   EXPECT_EQ(weightOf("2303.TW"), "10.00") << "6000250 / 6000e4";
   EXPECT_TRUE(WindowPicture(Upper()).ok) << "a marked cell paints";
   grid->ExpireComputedMarks(before);

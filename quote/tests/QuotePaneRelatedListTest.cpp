@@ -105,13 +105,13 @@ TEST_F(QuotePaneRelatedListTest, RatioOfStockValueToTheRelatedSymbolsVolume) {
 }
 
 TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndFollowsTheRelatedQuotes) {
-  // Two call warrants of the simulated market (on 2330.TW and 2317.TW) and a stock without related symbols.
-  const std::string ids = "031201.TW,031202.TW,2454.TW";
+  // Two call warrants of the simulated market (on 2330.TW and 2317.TW) and a fund without related symbols.
+  const std::string ids = "031201.TW,031202.TW,0050.TW";
   ASSERT_TRUE(RefreshMarketSymbols(stockMgr, ids + ",2330.TW,2317.TW"));
   CQuoteStore::SetField("2330.TW", kRatioVolume, 40000);
   CQuoteStore::SetField("2317.TW", kRatioVolume, 25000);
   // The rows have quoted today (a row without a quote today shows no dynamic field).
-  for (const char* id : {"031201.TW", "031202.TW", "2454.TW"})
+  for (const char* id : {"031201.TW", "031202.TW", "0050.TW"})
     CQuoteStore::SetField(id, kFieldQuoteTime, static_cast<int>(std::time(nullptr)));
   stockMgr.GetSymbolListMgr()->AddSymbolList("REL", kListUser, "Related", ids, 1);
   CKVTitle set("RL", "Ratio", 0);
@@ -161,7 +161,7 @@ TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndF
   const double b = std::atof(CellText(*pane, 1, kRelatedTextField).c_str());
   ASSERT_EQ(order.size(), 3u);
   EXPECT_EQ(order[0], a > b ? "031201.TW" : "031202.TW");
-  EXPECT_EQ(order[2], "2454.TW");
+  EXPECT_EQ(order[2], "0050.TW");
 
   // The drawn cells: field 159 the ratio text of the line's row, field 160 a bar in place of text.
   CQuoteGrid* grid = pane->GetGrid(0);
@@ -188,11 +188,11 @@ TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndF
 // Editing the list brings the related list along: a warrant inserted into a list whose rows named no related
 // symbol shows its ratio at once, its underlying fetched for it.
 TEST_F(QuotePaneRelatedListTest, AnInsertedWarrantBringsItsUnderlyingIntoTheRelatedList) {
-  ASSERT_TRUE(RefreshMarketSymbols(stockMgr, "031201.TW,2454.TW,2330.TW"));
+  ASSERT_TRUE(RefreshMarketSymbols(stockMgr, "031201.TW,0050.TW,2330.TW"));
   CQuoteStore::SetField("2330.TW", kRatioVolume, 40000);
-  for (const char* id : {"031201.TW", "2454.TW"})
+  for (const char* id : {"031201.TW", "0050.TW"})
     CQuoteStore::SetField(id, kFieldQuoteTime, static_cast<int>(std::time(nullptr)));
-  stockMgr.GetSymbolListMgr()->AddSymbolList("ONE", kListUser, "One", "2454.TW", 1);
+  stockMgr.GetSymbolListMgr()->AddSymbolList("ONE", kListUser, "One", "0050.TW", 1);
   CKVTitle set("RL", "Ratio", 0);
   for (int field : {1, kRelatedTextField, kFieldScaleBar}) set.AddColumn(field);
   stockMgr.GetTitleMgr()->Add(set);
