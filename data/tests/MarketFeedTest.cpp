@@ -234,10 +234,11 @@ TEST_F(MarketFeedTest, WarrantsCarryTheirUnderlyingStrikeAndSide) {
   ASSERT_TRUE(list->GetExtendedAttrs(154, attrs, 2));
   ASSERT_EQ(attrs.size(), 2u);
   EXPECT_EQ(attrs[0], "--");  // no V2 tag in a warrant's text
-  // Field 159's texts: a warrant names its underlying as its related symbol, a stock names none.
+  // Field 159's texts: a warrant names its underlying as its related symbol, a stock of sectors those sectors (its
+  // industry, a theme and a weighted group).
   attrs.clear();
   ASSERT_TRUE(list->GetExtendedAttrs(159, attrs, 2));
-  EXPECT_EQ(attrs, (std::vector<std::string>{"2330.TW", "--"}));
+  EXPECT_EQ(attrs, (std::vector<std::string>{"2330.TW", "IX0001.TW,TH0001.TW,WT0001.TW"}));
   // The feed hands the same related ids and the units issued to the warrant's keys.
   EXPECT_EQ(CStockKey::ParseExtAttr(key.GetExtAttrField(), "V1"), "2330.TW");
   EXPECT_GT(key.GetStockValue(), 0.0);
