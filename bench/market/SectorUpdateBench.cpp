@@ -3,13 +3,15 @@
 // whole chart when the range grew), and what was asked is painted. Target 1 ms. The anchor, measured in the same
 // run, is one whole repaint of the chart and the grid, which is what the pane would cost without its row and
 // column repaints.
-// One sector's quote through the upper index view on its weights' tab with 100 members of that sector: the related
+// One sector's quote through the upper index view on its weights' tab with the market's first 100 Taiwan symbols as
+// the sector's members (those of them the data service resolves into member records): the related
 // sectors' list takes the quote, every member's weight is worked out again and marked where it changed, and the
 // view's grid is painted. Target 1 ms; the anchor is one whole repaint of that grid.
 // A full paint of the pane with its scatter view of 300 sectors as bubbles (the pane, the grid, the chart and the
 // scatter view, which computes its points as it paints). Target 16 ms; the anchor is the grid and the chart alone.
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -21,6 +23,8 @@
 #include "bench/BenchApp.h"
 #include "config/FontMgr2.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
@@ -51,6 +55,7 @@ constexpr double kScatterTargetMs = 16.0;
 constexpr int kBenchMembers = 100;
 constexpr double kWeightTargetMs = 1.0;
 constexpr int kWeightsTab = 1;
+constexpr int kBenchExchange = 1;  // Taiwan
 constexpr int kBenchSectorIndexType = 3;
 // TSE.TW's volume: each sector's is a small part of it.
 constexpr int kBenchMarketVolume = 100000000;
@@ -183,16 +188,21 @@ void BM_SectorQuoteRenewsTheMembersWeights(benchmark::State& state) {
     d.SetShowScatter(TRUE);
     d.SetShowIdxInfo(TRUE);
     d.SetFITabType(kWeightsTab);
-    // The first sector's members, each naming it and the second as its sectors, with their units issued.
+    // The first sector's members, each naming it and the second as its sectors, with their units issued: symbols of
+    // the market's, which the data service resolves a member text into.
+    SymbolInfo* listed = nullptr;
+    int count = 0;
+    HQGetExchSymbols(kBenchExchange, &listed, &count);
     std::string members;
-    for (int m = 0; m < kBenchMembers; ++m) {
-      const std::string id = StrFormat("M%03d.TW", m);
+    for (int m = 0; m < kBenchMembers && m < count; ++m) {
+      const std::string id(listed[m].id, strnlen(listed[m].id, sizeof(listed[m].id)));
       CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, kSymbolTypeStock, 0));
       CQuoteStore::SetField(id, kFieldName, 0, id);
       SetSectorQuote(id, m);
       CQuoteStore::SetExtAttr(id, "V1=IX0000.TW,IX0001.TW", 1000000.0 * (m + 1));
       members += (members.empty() ? "" : ",") + id;
     }
+    delete[] listed;
     CQuoteStore::SetDBItems("IX0000.TW", sector::kDBSectorMembers, "", {{members}});
   });
   if (!failure.empty()) {
@@ -202,8 +212,12 @@ void BM_SectorQuoteRenewsTheMembersWeights(benchmark::State& state) {
   CSectorIdxInfoFI* upper = bench.pane->GetUpperInfo();
   upper->SetType(kWeightsTab);
   CSectorIdxInfoGrid* grid = upper->GetGrid();
-  if (static_cast<int>(upper->GetMembers().size()) != kBenchMembers || upper->GetRelatedList() == nullptr) {
-    state.SkipWithError("the upper view lists no members with their sectors");
+  if (upper->GetMembers().empty() || upper->GetRelatedList() == nullptr) {
+    const std::string why = StrFormat("the upper view lists %d members, %s related list, loaded %d, active %s",
+                                      static_cast<int>(upper->GetMembers().size()),
+                                      upper->GetRelatedList() != nullptr ? "a" : "no", upper->IsLoaded(),
+                                      bench.pane->GetSectorModeData()->GetActiveSymbolID(0).c_str());
+    state.SkipWithError(why.c_str());
     return;
   }
   const double anchorMs = RepaintMs({grid});
@@ -222,7 +236,7 @@ void BM_SectorQuoteRenewsTheMembersWeights(benchmark::State& state) {
   state.counters["mean_ms"] = totalMs / iterations;
   state.counters["anchor_grid_repaint_ms"] = anchorMs;
   state.counters["target_ms"] = kWeightTargetMs;
-  state.counters["members"] = kBenchMembers;
+  state.counters["members"] = static_cast<double>(upper->GetMembers().size());
 }
 
 BENCHMARK(BM_SectorQuoteRenewsTheMembersWeights)->Unit(benchmark::kMillisecond)->Iterations(500);
