@@ -217,6 +217,17 @@ class CTATLBObj : public CObject {
   // name, date, the cursor's four bar values and the volume; empty without boxes.
   std::string FormatStatusText(const CStockKey* key, int offset, int visibleCount, const int barValues[4]) const;
 
+  // ---- the cursor ----
+  // The held bar the cursor stands on.
+  int GetCursorIndex() const { return m_nCursorIndex; }
+  // The cursor goes to the newest visible box: the first visible index plus the held set's visible count, less one.
+  void ResetCursorIndex();
+  // The date the cursor names (with toLast it first moves to the newest held bar): its bar's date before the
+  // newest bar or while the view's index is short of the newest bar; on the newest bar the quote's date when it
+  // is positive and not the epoch, else the newest history date, else the bar's own. With no held bars a positive
+  // quote date. Nothing without the main set, or for a cursor outside the held records.
+  void GetCursorDate(const CStockKey* key, int index, int quoteDate, int& out, BOOL toLast);
+
  private:
   static bool ValidArea(int area) { return area >= 0 && area < 7; }
   // One step of the box rule for a bar; false when the bar is not valid for it.
@@ -261,6 +272,7 @@ class CTATLBObj : public CObject {
   int m_nLastHistDate = 0;
   double m_dLastHistVolume = 0.0;
   int m_nLotSize = 1;
+  int m_nCursorIndex = 0;
   double m_dVolumeMax = -1e9;
   double m_dScaleMax[7] = {};
   double m_dScaleMin[7] = {};

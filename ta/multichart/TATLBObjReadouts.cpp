@@ -115,3 +115,26 @@ std::string CTATLBObj::FormatStatusText(const CStockKey* key, int offset, int vi
                         {name, dateText, PriceOf(key, barValues[0]), PriceOf(key, barValues[1]),
                          PriceOf(key, barValues[2]), PriceOf(key, barValues[3]), volumeText});
 }
+
+void CTATLBObj::ResetCursorIndex() {
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  m_nCursorIndex = m_nFirstVisible + (main ? main->GetCount() : 0) - 1;
+}
+
+void CTATLBObj::GetCursorDate(const CStockKey* /*key*/, int index, int quoteDate, int& out, BOOL toLast) {
+  if (!GetMainDataSet()) return;
+  const int stored = MainStored();
+  if (stored <= 0) {
+    if (quoteDate > 0) out = quoteDate;
+    return;
+  }
+  if (toLast) m_nCursorIndex = stored - 1;
+  if (m_nCursorIndex < 0 || m_nCursorIndex >= MainCapacity()) return;
+  const KBar& bar = MainRecords()[m_nCursorIndex];
+  if (m_nCursorIndex < stored - 1 || index < m_nTotalBars - 1)
+    out = bar.date;
+  else if (quoteDate > 0 && quoteDate != tlbchart::kEpochDate)
+    out = quoteDate;
+  else
+    out = m_nLastHistDate > 0 ? m_nLastHistDate : bar.date;
+}

@@ -375,11 +375,37 @@ void CTLBChartWnd::OnDataNotify(int type, const void* /*payload*/, BOOL keyHandl
     } else {
       LiveUpdate();
     }
+    if (type == HQ_NOTIFY_QUOTE && IsLastSubChartShown()) SyncCursorToLatest();
   } else if (type == HQ_NOTIFY_HIST_DATA) {
     Load();
+    if (IsLastSubChartShown()) SyncCursorToLatest();
     AdjustToolData(TRUE);
     Invalidate(FALSE);
+  } else if (type == HQ_NOTIFY_SYMBOL_TABLE) {
+    // The pane has loaded the chart anew when it bound the key again (OnStockUpdate); a new symbol table is shown
+    // at once, except while the chart is shown alone, when the repaint is only marked and comes with the next one.
+    Invalidate(FALSE);
+    CKChartModeData* mode = GetKModeData();
+    if (mode == nullptr || !mode->IsChartStateChanged(mode->GetFreqType())) UpdateWindow();
   }
+}
+
+void CTLBChartWnd::SyncCursorToLatest() {
+  CToolMgr* tools = GetToolMgr();
+  if (tools != nullptr && tools->GetCurToolType() != kToolTypeNone) return;
+  CStockKey* key = GetStockKey();
+  int date = 0;
+  m_pTLB->GetCursorDate(key, m_nLastIndex, CTATLBObj::TodayOf(key), date, TRUE);
+}
+
+bool CTLBChartWnd::IsLastSubChartShown() const {
+  CKChartModeData* mode = GetKModeData();
+  return mode != nullptr && mode->IsLastSubChartShown(mode->GetFreqType());
+}
+
+void CTLBChartWnd::ResetToolCursor() {
+  m_pTLB->ResetCursorIndex();
+  if (IsLastSubChartShown()) SyncCursorToLatest();
 }
 
 void CTLBChartWnd::LiveUpdate() {
@@ -457,6 +483,7 @@ void CTLBChartWnd::OnSymbolChanged() {
   GetClientRect(&client);
   Layout(client);
   Load();
+  if (IsLastSubChartShown()) ResetToolCursor();
   SetAtLatest(TRUE);
   if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
   Invalidate(FALSE);
@@ -662,7 +689,9 @@ BOOL CTLBChartWnd::ReloadViewBars() {
   if (!m_pTLB->LoadBars(key, m_nVisibleSlots, m_nVisibleSlots, m_nRequestedBars - m_nVisibleSlots)) return FALSE;
   EnsureEnoughBoxes();
   FitSlots();
-  return CalcRanges(FALSE);
+  if (!CalcRanges(FALSE)) return FALSE;
+  ResetToolCursor();
+  return TRUE;
 }
 
 void CTLBChartWnd::OnZoomCommand(UINT command) {
@@ -683,6 +712,7 @@ void CTLBChartWnd::OnZoomCommand(UINT command) {
     mode->ResetZoom();
     Load();
     SetAtLatest(TRUE);
+    if (IsLastSubChartShown()) ResetToolCursor();
     Invalidate(FALSE);
     return;
   }

@@ -122,6 +122,11 @@ class CTLBChartWnd : public CTABaseWnd {
   void ShowCursorLabels(const ToolPoint& point, BOOL show);
   const CToolYValueWnd& GetValueLabel() const { return m_wndValueLabel; }
   const CToolYValueWnd& GetDateLabel() const { return m_wndDateLabel; }
+  // The model's cursor moves to the newest bar, unless a drawing tool is in use.
+  void SyncCursorToLatest();
+  // The model's cursor goes to the newest visible box, and on to the newest bar while the settings show the
+  // sixth sub chart.
+  void ResetToolCursor();
   // Paints the whole chart into a DC of the client's size.
   void PaintChart(CDC* dc);
   // Places the pane's stored figures of the chart's frequency on their boxes after the boxes changed: after a
@@ -157,6 +162,8 @@ class CTLBChartWnd : public CTABaseWnd {
   void FitSlots();
   void OnZoomCommand(UINT command);
   void LiveUpdate();
+  // Whether the settings show the sixth sub chart for the chart's frequency.
+  bool IsLastSubChartShown() const;
   void UpdateLatestSlotRect();
   // Re-reads the window's bars after a layout change and extends them to enough boxes.
   BOOL ReloadViewBars();

@@ -3,6 +3,7 @@
 // live bar on daily, weekly and quarterly charts, the history code, and the scales' mappings.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,14 +26,20 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/testing/Spin.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/SimMarket.h"
 #include "ta/TAFactory.h"
+#include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KChartSubParam.h"
 #include "ta/multichart/TATLBObj.h"
+#include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
 #include "data/ToolData.h"
 #include "ta/multichart/TLBChartWnd.h"
+#include "ta/tools/TrendTool.h"
 
 namespace {
 
@@ -640,6 +647,47 @@ TEST_F(TLBObjTest, TheReadOutsNameABoxsStateAndFindItsBoxByTheCursorsDate) {
   EXPECT_EQ(obj.FindBoxByTime(9, 20261227, 0, 0), -1) << "the next Sunday starts another week";
 }
 
+TEST_F(TLBObjTest, TheCursorNamesItsBarsDateAndTheQuotesDateOnTheNewestBar) {
+  history[8] = DayBars({20, 18, 16, 19, 21, 22});
+  int untouched = -7;
+  obj.GetCursorDate(&key, 0, kTLBToday, untouched, TRUE);
+  EXPECT_EQ(untouched, -7) << "no held bars, no date";
+  Load(8);
+  // Exactly the six history bars held, one shown: the newest held bar is the newest history bar.
+  ASSERT_TRUE(obj.LoadBars(&key, 1, 1, 5));
+  const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
+  ASSERT_EQ(main->GetStart() + main->GetCount(), 6);
+  const int total = obj.GetTotalBarCount();
+  ASSERT_EQ(total, 6);
+  constexpr int kToLast = -1;
+  struct Row {
+    int first;  // the first visible box the cursor is reset to, or kToLast to move it to the newest bar
+    int index;  // the view's index the date is asked for
+    int quote;
+    int cursor;
+    int date;  // -7: no date written
+  } rows[] = {
+      {kToLast, total - 1, kTLBToday, 5, kTLBToday},           // the newest bar at the end: the quote's day
+      {kToLast, total - 1, 19700101, 5, 20240306},             // no quote day: the newest history day
+      {kToLast, total - 1, 0, 5, 20240306},
+      {kToLast, total - 2, kTLBToday, 5, 20240306},            // a view short of the newest bar: the bar's day
+      {2, total - 1, kTLBToday, 2, 20240303},                  // an older bar: its own day
+      {5, total - 1, kTLBToday, 5, kTLBToday},
+      {9, total - 1, kTLBToday, 9, -7},                        // past the held records: nothing
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "first " << r.first << " index " << r.index << " quote " << r.quote);
+    if (r.first != kToLast) {
+      obj.SetFirstVisible(r.first);
+      obj.ResetCursorIndex();
+    }
+    int date = -7;
+    obj.GetCursorDate(&key, r.index, r.quote, date, r.first == kToLast);
+    EXPECT_EQ(obj.GetCursorIndex(), r.cursor);
+    EXPECT_EQ(date, r.date);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1023,6 +1071,151 @@ TEST_F(TLBWindowTest, ANarrowTitleDropsOpenHighAndLowFirstAndShowsThemBeforeTheC
 }  // namespace
 
 namespace {
+
+// The held bar the cursor stands on after a sync to the newest bar.
+int NewestHeldBar(const CTATLBObj& obj) {
+  const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
+  return main ? std::min(main->GetStart() + main->GetCount(), main->GetCapacity()) - 1 : -1;
+}
+
+// Where a reset puts the cursor: on the newest visible box.
+int NewestVisibleBox(const CTATLBObj& obj) {
+  const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
+  return obj.GetFirstVisible() + (main ? main->GetCount() : 0) - 1;
+}
+
+TEST_F(TLBWindowTest, QuotesAndHistoryMoveTheCursorToTheNewestBarWhileTheSixthSubChartShows) {
+  std::vector<int> closes;
+  for (int i = 0; i < 60; ++i) closes.push_back(100 + i % 7 * 3);
+  history[8] = DayBars(closes, 20261001);
+  ASSERT_NE(Open(), nullptr);
+  CToolMgr* tools = chart->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  const auto trend = std::make_shared<CTrendTool>();
+  tools->RegisterTool(trend);
+  const int drawing = trend->GetToolType();
+  CKChartSubParam* sixth = mode.GetSubParam(8, kchart::kSubChartCount - 1);
+  ASSERT_NE(sixth, nullptr);
+  struct Row {
+    int type;
+    bool shown;
+    int tool;
+    bool follows;
+  } rows[] = {
+      {HQ_NOTIFY_QUOTE, true, kToolTypeNone, true},      {HQ_NOTIFY_QUOTE, false, kToolTypeNone, false},
+      {HQ_NOTIFY_QUOTE, true, drawing, false},                 {HQ_NOTIFY_HIST_DATA, true, kToolTypeNone, true},
+      {HQ_NOTIFY_HIST_DATA, false, kToolTypeNone, false}, {HQ_NOTIFY_HIST_DATA, true, drawing, false},
+      {HQ_NOTIFY_TICK, true, kToolTypeNone, false},     // a trade goes through the live update alone
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "type " << r.type << " shown " << r.shown << " tool " << r.tool);
+    sixth->SetShown(FALSE);
+    tools->SetCurToolType(kToolTypeNone);
+    chart->ResetToolCursor();
+    const int before = chart->GetObj().GetCursorIndex();
+    ASSERT_EQ(before, NewestVisibleBox(chart->GetObj()));
+    ASSERT_NE(before, NewestHeldBar(chart->GetObj()));
+    sixth->SetShown(r.shown ? TRUE : FALSE);
+    tools->SetCurToolType(r.tool);
+    Quote(110, 130, 100, 125, 500 + r.type);
+    chart->OnDataNotify(r.type, nullptr, TRUE);
+    EXPECT_EQ(chart->GetObj().GetCursorIndex(), r.follows ? NewestHeldBar(chart->GetObj()) : before);
+  }
+  tools->SetCurToolType(kToolTypeNone);
+}
+
+TEST_F(TLBWindowTest, AResetPutsTheCursorOnTheNewestBoxOrWithTheSixthSubChartOnTheNewestBar) {
+  std::vector<int> closes;
+  for (int i = 0; i < 60; ++i) closes.push_back(100 + i % 7 * 3);
+  history[8] = DayBars(closes, 20261001);
+  ASSERT_NE(Open(), nullptr);
+  CToolMgr* tools = chart->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  const auto trend = std::make_shared<CTrendTool>();
+  tools->RegisterTool(trend);
+  const int drawing = trend->GetToolType();
+  CKChartSubParam* sixth = mode.GetSubParam(8, kchart::kSubChartCount - 1);
+  ASSERT_NE(sixth, nullptr);
+  struct Way {
+    const char* name;
+    bool resetsWhenHidden;  // the cursor is reset whether or not the sixth sub chart shows
+    std::function<void()> run;
+  } ways[] = {
+      {"reset", true, [&] { chart->ResetToolCursor(); }},
+      {"bars reloaded", true, [&] { chart->ReloadBars(); }},
+      {"symbol changed", false, [&] { chart->OnSymbolChanged(); }},
+      {"zoom reset", false, [&] { chart->SendMessage(WM_COMMAND, 8554, 0); }},
+  };
+  struct Row {
+    bool shown;
+    int tool;
+  } rows[] = {{false, kToolTypeNone}, {true, kToolTypeNone}, {true, drawing}};
+  for (const Way& w : ways)
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << w.name << " shown " << r.shown << " tool " << r.tool);
+      const bool toNewest = r.shown && r.tool == kToolTypeNone;
+      // The cursor starts where the call should not leave it: on the newest box when it should reach the newest
+      // bar, else on the newest bar.
+      sixth->SetShown(FALSE);
+      if (toNewest)
+        chart->ResetToolCursor();
+      else
+        chart->SyncCursorToLatest();
+      const int start = chart->GetObj().GetCursorIndex();
+      sixth->SetShown(r.shown ? TRUE : FALSE);
+      tools->SetCurToolType(r.tool);
+      w.run();
+      const int newest = NewestHeldBar(chart->GetObj());
+      const int box = NewestVisibleBox(chart->GetObj());
+      ASSERT_NE(newest, box);
+      const int expected = toNewest ? newest : (r.shown || w.resetsWhenHidden ? box : start);
+      EXPECT_EQ(chart->GetObj().GetCursorIndex(), expected);
+      tools->SetCurToolType(kToolTypeNone);
+    }
+}
+
+// The time axis as the last paint laid it out.
+std::vector<std::pair<std::string, int>> PaintedTimeLabels(const CTLBChartWnd& chart) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const CTATLBObj::TimeLabel& l : chart.GetObj().GetTimeLabels()) out.emplace_back(l.text, l.x);
+  return out;
+}
+
+TEST_F(TLBWindowTest, ANewSymbolTableIsShownAtOnceUnlessTheChartIsShownAlone) {
+  const std::int16_t exchange = 1;
+  for (const bool alone : {false, true}) {
+    SCOPED_TRACE(alone ? "shown alone" : "with the others");
+    history[8] = DayBars({100, 104, 108, 103, 99, 112}, 20261201);
+    CHistStore::ReleaseBars(kTLBId, 8);
+    ASSERT_NE(Open(), nullptr);
+    if (alone) chart->MagnifyFocusArea();
+    ASSERT_EQ(mode.IsChartStateChanged(8) != FALSE, alone);
+    ASSERT_TRUE(SpinUntil([&] { return !chart->GetTitleItems().empty(); })) << "the first paint";
+    const auto before = PaintedTimeLabels(*chart);
+    // The new table brings a longer history; the pane loads the chart again as it binds the key anew, then
+    // relays the notification.
+    std::vector<int> closes;
+    for (int i = 0; i < 80; ++i) closes.push_back(100 + i % 9 * 4);
+    history[8] = DayBars(closes, 20260901);
+    CHistStore::ReleaseBars(kTLBId, 8);
+    chart->OnStockUpdate(&key);
+    ASSERT_EQ(PaintedTimeLabels(*chart), before) << "loaded, not painted yet";
+    std::vector<CRect> repainted;
+    const HWND hwnd = chart->GetSafeHwnd();
+    CWnd::SetInvalidateObserver([&](HWND target, const CRect& rect) {
+      if (target == hwnd) repainted.push_back(rect);
+    });
+    chart->OnDataNotify(HQ_NOTIFY_SYMBOL_TABLE, &exchange, TRUE);
+    CWnd::SetInvalidateObserver(nullptr);
+    EXPECT_FALSE(repainted.empty()) << "marked for a repaint";
+    EXPECT_EQ(PaintedTimeLabels(*chart) == before, alone) << "painted at once with the others only";
+    if (alone) chart->MagnifyFocusArea();
+    chart->DestroyWindow();
+    chart = nullptr;
+    pane->DestroyWindow();
+    pane.reset();
+  }
+}
 
 TEST_F(TLBWindowTest, EditedSettingsWithdrawTheOldSubChartsSeriesAndRegisterTheNew) {
   CHistStore::SetService(Service(true));
