@@ -18,6 +18,7 @@
 #include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/KBarRecord.h"
 #include "ext/symbols/StockKey.h"
@@ -355,6 +356,14 @@ TEST_F(TLBChartDemoTest, TheDailyChartLoadsInStepsFollowsTheSessionScrollsIntoHi
   EXPECT_EQ(chart->GetRequestedBars(), requested + 200);
   EXPECT_EQ(chart->GetFirstIndex(), 18);
   EXPECT_EQ(ChartBoxes(obj), ReferenceBoxes(SourceCloses(key, *chart))) << "the longer history built whole";
+
+  // A symbol change the data service announces: the pane binds the key again and the chart loads anew, from
+  // the first step of history, with the newest boxes in view.
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_SYMBOL_CHANGE, 0);
+  EXPECT_EQ(chart->GetRequestedBars(), requested) << "the history asked again as at the first load";
+  EXPECT_EQ(chart->GetLastIndex(), chart->GetSlotCount() - 1);
+  EXPECT_GT(chart->GetFirstIndex(), 18);
+  EXPECT_EQ(ChartBoxes(obj), ReferenceBoxes(SourceCloses(pane->GetStockKey(), *chart)));
 
   // Wider boxes show fewer slots; the reset brings the default width back.
   const int slots = chart->GetVisibleSlots();
