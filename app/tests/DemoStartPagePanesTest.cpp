@@ -130,8 +130,9 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   for (int row = 0; row < grid->GetRowCount(); ++row) {
     const ZRAlertRecordPtr newest = grid->GetRowRecord(row);
     for (const ZRAlertRecordPtr& record : data->GetAlerts())
-      if (record->symbolId == newest->symbolId && grid->GetLists().PassesSources(*record))
+      if (record->symbolId == newest->symbolId && grid->GetLists().PassesSources(*record)) {
         EXPECT_LE(record->orderKey, newest->orderKey) << newest->symbolId << " shows its newest alert";
+      }
   }
   // Drawn, each symbol row carries its alert mark, which the symbol-alert manager knows under the row's symbol.
   IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr();

@@ -240,9 +240,10 @@ TEST_F(FigureToolsDemoTest, EachFigureToolFromTheMenuKeepsItsFigureAtItsBarsThro
     EXPECT_EQ(cursorOver(q2), ::LoadCursor(nullptr, corners.cornerCursor)) << "the second corner";
     EXPECT_EQ(cursorOver(edge), ::LoadCursor(nullptr, IDC_SIZENS)) << "the first point's edge";
     // A box resized this low has its edges' handles over its middle.
-    if (std::abs(q1.y - q2.y) >= kFigureTallBox)
+    if (std::abs(q1.y - q2.y) >= kFigureTallBox) {
       EXPECT_EQ(cursorOver(CPoint((q1.x + q2.x) / 2, (q1.y + q2.y) / 2)), ::LoadCursor(nullptr, IDC_SIZEALL))
           << "the middle";
+    }
     EXPECT_EQ(cursorOver(CPoint(q2.x + (q2.x - q1.x), q2.y)), ::LoadCursor(nullptr, IDC_ARROW)) << "off the figure";
     DragOnChart(chart, edge, edge + CSize(0, q1.y < q2.y ? -15 : 15));
     ToolData edged;

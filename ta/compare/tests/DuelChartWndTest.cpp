@@ -330,7 +330,9 @@ TEST_F(DuelChartWndTest, ZoomCommandsChangeTheBarWidthAndStopWhenEveryBarHasItsS
   const bool allShown = chart->GetTotalSlots() <= chart->GetVisibleSlots();
   chart->OnTimeRangeCommand(kcmd::kCmdZoomOut);
   EXPECT_EQ(modeData.GetBarWidth(), narrowest);
-  if (allShown) EXPECT_EQ(chart->GetFirstShownSlot(), 0);
+  if (allShown) {
+    EXPECT_EQ(chart->GetFirstShownSlot(), 0);
+  }
 }
 
 }  // namespace

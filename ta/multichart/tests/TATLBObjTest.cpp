@@ -1056,7 +1056,9 @@ TEST_F(TLBWindowTest, ANarrowTitleDropsOpenHighAndLowFirstAndShowsThemBeforeTheC
   bool closeWithoutOpen = false;
   for (const std::vector<int>& codes : shown) {
     const auto has = [&](int code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
-    if (!has(48) || !has(51) || !has(78)) EXPECT_FALSE(has(7) || has(8) || has(9)) << "dropped after the close";
+    if (!has(48) || !has(51) || !has(78)) {
+      EXPECT_FALSE(has(7) || has(8) || has(9)) << "dropped after the close";
+    }
     if (has(48) && !has(7)) closeWithoutOpen = true;
     // Whatever is shown keeps the display order.
     std::vector<int> order;
