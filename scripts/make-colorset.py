@@ -69,6 +69,11 @@ FX_TABLE = {
 # Colours that do not follow a scheme's own tones, each as (dark schemes, light schemes): on a light background
 # the same hue is darker so that it shows.
 ACCENTS = {
+    # The performance chart's lines of its other symbols (indices 372 to 377).
+    'performance': [
+        ((255, 200, 0), (200, 120, 0)), ((0, 220, 255), (0, 128, 192)), ((255, 96, 255), (190, 0, 190)),
+        ((96, 255, 96), (0, 150, 0)), ((255, 128, 64), (220, 60, 0)), ((160, 160, 255), (80, 80, 200)),
+    ],
     # The 25 lines of the multi-symbol charts (indices 79 to 88, then 134 to 148).
     'lines': [
         ((255, 255, 0), (190, 150, 0)), ((255, 0, 255), (200, 0, 200)), ((0, 255, 255), (0, 150, 170)),
@@ -312,6 +317,10 @@ def scheme_colours(number):
     # The FX table (341 is not read and keeps the text colour).
     for index, colours in FX_TABLE.items():
         c[index] = colours[number]
+
+    # The performance chart's lines, one colour each.
+    for i, colour in enumerate(a['performance']):
+        c[372 + i] = colour
 
     # Two-state buttons of the alert views: faces, border (above), texts.
     put([480], s['raised'])
