@@ -173,12 +173,12 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.
   for (UINT view = kCmdAccountSettlement; view <= kCmdAccountLast; ++view) expected.insert(view);
-  // The drawing tools built so far: the modify tool, the lines, the figures and the eraser (the pane frame's tool
-  // commands); the time section is not offered.
+  // The drawing tools: the modify tool, the lines, the figures, the time section and the eraser (the pane frame's
+  // tool commands).
   for (int type : {kToolTypeModify, kToolTypeTrend, kToolTypeVertical, kToolTypeHorizontal, kToolTypeSegment,
                    kToolTypeEraser, kToolTypeParallel, kToolTypeFibRetracement, kToolTypeGann, kToolTypeFibArc,
                    kToolTypeFibFan, kToolTypeFibSection, kToolTypeRateBlock, kToolTypeRegression, kToolTypeArrow1,
-                   kToolTypeArrow2, kToolTypeRectangle, kToolTypeCircle, kToolTypeComment})
+                   kToolTypeArrow2, kToolTypeRectangle, kToolTypeCircle, kToolTypeComment, kToolTypeTimeSection})
     expected.insert(ID_DRAW_TOOL_FIRST + static_cast<UINT>(type));
   EXPECT_EQ(ids, expected);
 
