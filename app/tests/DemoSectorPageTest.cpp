@@ -367,6 +367,9 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
 // it with notice 11: the open sector tab reads the table again and names the sector anew (its chart's labels).
 TEST(DemoSectorPageTest, TheExchangesRevisedSectorTableRenamesTheSectorOnTheOpenTab) {
   constexpr int kBeforeRevision = 110400;
+  // A program starts without the library's information tables; an earlier program of this test process may have
+  // left the revised table behind, which the one-process run then showed before the revision.
+  CStockKey::SetInfoArray(kSimInfoSectors, {});
   DemoMarketClock market(kSectorMarketSeed, kSectorMarketRate, kBeforeRevision);
   DemoProgram program{"sector-revision"};
   CMainFrame* frame = program.StartLoggedIn();
