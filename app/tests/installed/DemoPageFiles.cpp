@@ -20,11 +20,17 @@ constexpr const char* kPageFileScheme = "page://[VESKA.INSTALLFOLDER]/";
 constexpr const char* kModuleScheme = "module://";
 
 // The modes whose content does not follow the market while a person watches a page for a few seconds: the news
-// lists (a headline comes minutes after the last), the user's own web pane (a file of the installation), and the
+// lists (a headline comes minutes after the last), the user's own web pane (a file of the installation), the
 // fills and quick report panes (the day's orders, fills and holdings change only when the user trades, and the
-// walk places no order).
-constexpr int kStaticModes[] = {11, 13, 14, 15};
+// walk places no order), and the performance pane (months of daily, weekly or monthly closes as percentages, with
+// only prices in its legend: a quiet minute of the market, whose prices can hold for longer, leaves it as it was;
+// its following the market is proven end to end over twenty market minutes).
+constexpr int kStaticModes[] = {11, 13, 14, 15, 16};
 constexpr int kTickMode = 1;
+// The K-line pane's main chart that shows no live figure in a minute: the two-symbol chart (main type 4), the two
+// symbols' closes over months with names only in its title, moved by a trade only where a close crosses a pixel.
+constexpr int kKChartMode = 10;
+constexpr int kTwoSymbolChartType = 4;
 // The tick pane's kinds that show no live figures: a company's basic information and profile (web pages of the
 // broker's site), a past trading day's intraday chart and the pre-market simulation board (its matches end when
 // the session opens; the demo's market trades in the session).
@@ -65,8 +71,14 @@ DemoPaneTab ReadPaneTab(const pugi::xml_node modes) {
     for (std::string kind; std::getline(kinds, kind, ',');)
       if (!kind.empty()) tab.kindTabs.push_back(std::atoi(kind.c_str()));
   }
+  bool twoSymbolChart = false;
+  if (tab.mode == kKChartMode) {
+    const pugi::xml_node mode = modes.find_child_by_attribute("Mode", "Index", param.attribute("Mode").as_string());
+    const std::string main = "Main" + std::string(mode.attribute("Freq").as_string());
+    twoSymbolChart = mode.child(main.c_str()).attribute("Type").as_int() == kTwoSymbolChartType;
+  }
   tab.built = !Holds(kUnbuiltModes, tab.mode);
-  tab.live = tab.built && ShowsLiveData(tab.mode, tab.kind);
+  tab.live = tab.built && !twoSymbolChart && ShowsLiveData(tab.mode, tab.kind);
   return tab;
 }
 
