@@ -103,7 +103,7 @@ class SinkLog : public IZRSymbolAlertDataEvent {
     std::thread::id thread;
   };
   int OnAlertItem(const ZRAlertRecordPtr& record) override {
-    Add({"item", 0, {record}});
+    Add({"item", 0, {record}, {}});
     std::unique_lock<std::mutex> lock(holdMutex_);
     if (!hold_) return 0;
     held_ = true;
@@ -126,14 +126,14 @@ class SinkLog : public IZRSymbolAlertDataEvent {
     hold_ = false;
     holdChanged_.notify_all();
   }
-  int OnAlertReset() override { return Add({"reset", 0, {}}); }
+  int OnAlertReset() override { return Add({"reset", 0, {}, {}}); }
   int OnAlertHistory(int, int requestId, const std::vector<ZRAlertRecordPtr>& records) override {
-    return Add({"history", requestId, records});
+    return Add({"history", requestId, records, {}});
   }
   int OnAlertBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records) override {
-    return Add({"batch", requestId, records});
+    return Add({"batch", requestId, records, {}});
   }
-  int OnAlertDataChanged() override { return Add({"changed", 0, {}}); }
+  int OnAlertDataChanged() override { return Add({"changed", 0, {}, {}}); }
   std::vector<Call> Calls() {
     std::lock_guard<std::mutex> lock(mutex_);
     return calls_;
