@@ -57,6 +57,15 @@ void CMatchGrid::UnmarkRow() {
   InvalidateRow(row, TRUE);
 }
 
+void CMatchGrid::InvalidateRowsFrom(int row) {
+  CRect first, last;
+  if (row < 0 || !GetRowRect(row, &first) || !GetRowRect(GetVisibleRowCount(0) - 1, &last)) return;
+  CRect client;
+  GetClientRect(&client);
+  const CRect rows(client.left, first.top, client.right, last.bottom);
+  InvalidateRect(&rows, FALSE);
+}
+
 int CMatchGrid::SlotOfRow(int row) {
   if (m_slots == nullptr || row < 0) return -1;
   const size_t slot = static_cast<size_t>(row) + static_cast<size_t>(m_index) * static_cast<size_t>(GetVisibleRowCount(0));

@@ -43,6 +43,8 @@ class CMatchGrid : public CQuoteDraw {
   // The newest row: marking one unmarks the row marked before; both are repainted.
   void MarkNewestRow(int row);
   void UnmarkRow();
+  // Repaints the rows from this one down to the last visible one, in one piece.
+  void InvalidateRowsFrom(int row);
   int GetMarkedRow() const { return m_marked; }
   // The visible rows the grid had at its last resize; 0 before the first.
   int GetSizedRowCount() const { return m_sizedRows; }

@@ -90,6 +90,8 @@ constexpr int kLookupID = 1;
 constexpr const char* kFallbackSymbol = "TSE.TW";
 // The name of the all-symbols list (string 46003).
 constexpr UINT kStrAllSymbols = 46003;
+// The word in front of the default list's name where a list stands for it (string 40039).
+constexpr UINT kStrDefaultList = 40039;
 // The information table whose rows the services search.
 constexpr int kInfoTableKind17 = 17;
 

@@ -40,25 +40,49 @@ CMatchGridCircle::Row CMatchGridCircle::Next(Row row) const {
   return row;
 }
 
-void CMatchGridCircle::Rebuild(int grids, int rows, int kind) {
+int CMatchGridCircle::FirstChangedRow(const std::vector<int>& before, int limit) const {
+  // A row beyond a table is drawn unlike any slot of one, even an empty slot.
+  constexpr int kBeyond = -2;
+  const auto at = [](const std::vector<int>& table, int row) {
+    return static_cast<size_t>(row) < table.size() ? table[static_cast<size_t>(row)] : kBeyond;
+  };
+  for (int row = 0; row < std::min(limit, m_rows); ++row)
+    if (at(before, row) != at(m_slots, row)) return row;
+  return limit;
+}
+
+CMatchGridCircle::RebuildRepaint CMatchGridCircle::Rebuild(int grids, int rows, int kind, int sizedRows) {
   m_grids = std::max(1, grids);
   m_rows = std::max(0, rows);
   const int all = m_grids * std::max(1, m_rows);
+  const std::vector<int> before = m_slots;
   // The ring holds at least every row, in steps of a hundred, and gives back what it no longer needs.
   const int fitted = all / kCapacityStep * kCapacityStep + kCapacityStep;
-  if (m_capacity < all || (m_capacity > all && fitted < m_capacity / 2 && m_capacity > kInitialCapacity)) {
+  const bool resized =
+      m_capacity < all || (m_capacity > all && fitted < m_capacity / 2 && m_capacity > kInitialCapacity);
+  if (resized) {
     m_capacity = fitted;
     m_ring.Resize(m_capacity);
   }
   const int n = std::min(m_capacity, all);
-  int requested = m_cursor;
-  if (kind == kRebuildResized && requested > n) requested = m_rows > 0 ? requested % m_rows + n - m_rows : 0;
-  if (kind == kRebuildRelayout) requested = requested == 0 ? std::min(n, static_cast<int>(m_slots.size())) : (requested > n ? 0 : requested);
-  m_slots.assign(static_cast<size_t>(n), -1);
-  m_cursor = m_ring.FillSlots(m_slots, requested);
-  const auto empty = std::find(m_slots.begin(), m_slots.end(), -1);
-  const int emptySlot = empty == m_slots.end() ? -1 : static_cast<int>(empty - m_slots.begin());
-  m_position = emptySlot > 0 ? RowOfSlot(emptySlot) : RowOfSlot(m_cursor);
+  int limit = 0;
+  if (!resized && m_capacity == static_cast<int>(m_slots.size()) && n == m_capacity) {
+    // Every row already names its slot: the table stays, only the position is taken from the cursor again.
+    m_position = m_rows > 0 ? Row{m_cursor / m_rows, m_cursor % m_rows} : Row();
+    limit = sizedRows;
+  } else {
+    // A ring of another size holds its trades at other positions: the table starts afresh from slot 0.
+    int requested = resized ? 0 : m_cursor;
+    if (!resized && kind == kRebuildResized && requested > n) requested = m_rows > 0 ? requested % m_rows + n - m_rows : 0;
+    if (!resized && kind == kRebuildRelayout)
+      requested = requested == 0 ? std::min(n, static_cast<int>(m_slots.size())) : (requested > n ? 0 : requested);
+    if (!resized) limit = kind == kRebuildResized ? m_rows : kind == kRebuildRelayout ? sizedRows : 0;
+    m_slots.assign(static_cast<size_t>(n), -1);
+    m_cursor = m_ring.FillSlots(m_slots, requested);
+    const auto empty = std::find(m_slots.begin(), m_slots.end(), -1);
+    const int emptySlot = empty == m_slots.end() ? -1 : static_cast<int>(empty - m_slots.begin());
+    m_position = emptySlot > 0 ? RowOfSlot(emptySlot) : RowOfSlot(m_cursor);
+  }
   if (!m_slots.empty() && HasSeparator()) m_slots[static_cast<size_t>(m_cursor)] = -1;
   // The row before the position shows the newest trade.
   m_hasMarked = false;
@@ -71,6 +95,7 @@ void CMatchGridCircle::Rebuild(int grids, int rows, int kind) {
     m_marked = before;
     m_hasMarked = true;
   }
+  return RebuildRepaint{FirstChangedRow(before, limit), m_position};
 }
 
 std::vector<CMatchGridCircle::Row> CMatchGridCircle::Show(std::unique_ptr<CMatchRecord> record) {

@@ -29,10 +29,17 @@ class CMatchGridCircle {
     int row = 0;
     bool operator==(const Row&) const = default;
   };
+  // What a rebuild leaves to repaint besides the rows it unmarks and marks: grid 0 from this row down to its last
+  // visible one, every other grid wholly, and the position's row. Grid 0's rows above it show what they showed.
+  struct RebuildRepaint {
+    int gridZeroFrom = 0;
+    Row position;
+  };
 
   CMatchGridCircle();
 
   CMatchGridShowBuffer& GetRing() { return m_ring; }
+  const CMatchGridShowBuffer& GetRing() const { return m_ring; }
   int GetCapacity() const { return m_capacity; }
   const std::vector<int>& GetSlots() const { return m_slots; }
   int GetCursor() const { return m_cursor; }
@@ -47,8 +54,9 @@ class CMatchGridCircle {
   // Empties the ring and the table (the display is bound afresh).
   void Reset();
   // The slot table for grids of this many visible rows each, the ring grown (or shrunk) to hold them; the
-  // newest trades stay, the separator and the marked row follow.
-  void Rebuild(int grids, int rows, int kind);
+  // newest trades stay, the separator and the marked row follow. sizedRows is the visible row count grid 0 had
+  // at its last resize: after a relayout its rows above that count are repainted only where the table changed.
+  RebuildRepaint Rebuild(int grids, int rows, int kind, int sizedRows);
   // Shows a trade at the cursor; the rows to repaint (the new one, the separator after it, the row unmarked).
   std::vector<Row> Show(std::unique_ptr<CMatchRecord> record);
   // Up to ten waiting trades, none while frozen; the rows to repaint.
@@ -60,6 +68,9 @@ class CMatchGridCircle {
  private:
   bool HasSeparator() const { return m_rows > kRowsWithoutSeparator; }
   Row RowOfSlot(int slot) const;
+  // The first of grid 0's rows below limit that shows another slot in this table than in the one before; the
+  // limit when none does.
+  int FirstChangedRow(const std::vector<int>& before, int limit) const;
   Row Next(Row row) const;
 
   CMatchGridShowBuffer m_ring;

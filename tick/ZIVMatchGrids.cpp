@@ -5,10 +5,14 @@
 
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
+#include "data/DataConstants.h"
 #include "data/StockList.h"
+#include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/SeamModeData.h"
 #include "pages/panes/ZIVColumns.h"
@@ -66,6 +70,7 @@ void ZIVMatchGrids::DestroyView() {
     if (grid->GetSafeHwnd() != nullptr) grid->DestroyWindow();
   }
   m_grids.clear();
+  m_places.clear();
   m_circle.Reset();
 }
 
@@ -115,7 +120,7 @@ void ZIVMatchGrids::SetupColumns() {
     grid.SetFirstScrollColumn(static_cast<int>(fields.size()) + 1);
     grid.SetColumnFields(fields);
     grid.SetSlotTable(&m_circle.GetSlots());
-    grid.SetShowBuffer(&const_cast<CMatchGridCircle&>(m_circle).GetRing());
+    grid.SetShowBuffer(&m_circle.GetRing());
     grid.SetGridIndex(static_cast<int>(i));
     grid.SetupFonts(text, digit);
     grid.SetColumnWidths(widths);
@@ -151,23 +156,29 @@ void ZIVMatchGrids::LayoutGrids(const CRect& client, const CRect& title) {
   CRect area = client;
   area.top = std::min(client.bottom, title.IsRectEmpty() ? client.top : title.bottom);
   const int width = std::max(0, (area.right - count - area.left - 1) / count);
+  m_places.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const int left = area.left + kGridLeft + i * (width + kGridGap);
+    const CRect place(left, area.top, left + width, area.bottom);
     CMatchGrid& grid = *m_grids[static_cast<size_t>(i)];
-    grid.MoveWindow(left, area.top, width, area.Height(), TRUE);
+    grid.MoveWindow(place, TRUE);
     grid.UpdateLayout();
-    grid.Invalidate(FALSE);
+    // A grid moved or resized is repainted by the window system; one left where it was only where its rows change.
+    if (place != m_places[static_cast<size_t>(i)]) grid.Invalidate(FALSE);
+    m_places[static_cast<size_t>(i)] = place;
   }
 }
 
 void ZIVMatchGrids::RebuildSlots(int kind) {
   if (m_grids.empty()) return;
-  m_circle.Rebuild(GetGridCount(), m_grids.front()->GetVisibleRowCount(0), kind);
-  for (auto& grid : m_grids) {
-    grid->UnmarkRow();
-    grid->SetSlotTable(&m_circle.GetSlots());
-    grid->Invalidate(FALSE);
-  }
+  CMatchGrid& first = *m_grids.front();
+  for (auto& grid : m_grids) grid->UnmarkRow();
+  const CMatchGridCircle::RebuildRepaint repaint =
+      m_circle.Rebuild(GetGridCount(), first.GetVisibleRowCount(0), kind, first.GetSizedRowCount());
+  for (auto& grid : m_grids) grid->SetSlotTable(&m_circle.GetSlots());
+  first.InvalidateRowsFrom(repaint.gridZeroFrom);
+  for (size_t i = 1; i < m_grids.size(); ++i) m_grids[i]->Invalidate(FALSE);
+  if (CMatchGrid* grid = GetGrid(repaint.position.grid)) grid->InvalidateRow(repaint.position.row, TRUE);
   CMatchGridCircle::Row marked;
   if (m_circle.GetMarked(marked))
     if (CMatchGrid* grid = GetGrid(marked.grid)) grid->MarkNewestRow(marked.row);
@@ -239,7 +250,29 @@ int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
 }
 
 int ZIVMatchGrids::GetSelectedSymbols(std::string& symbols) {
-  return const_cast<CMatchGridCircle&>(m_circle).GetRing().GetSymbolList(symbols);
+  return m_circle.GetRing().GetSymbolList(symbols);
+}
+
+std::string ZIVMatchGrids::GetListCaption() const {
+  ZIVModeData* data = m_pane != nullptr ? m_pane->GetZIVModeData() : nullptr;
+  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  CListID* id = data != nullptr ? data->GetListID(1) : nullptr;
+  if (lists == nullptr || id == nullptr) return std::string();
+  std::string name;
+  switch (id->GetType()) {
+    case kListUser:
+    case kListGroup:
+    case kListSpecial:
+    case kListTrade:
+    case kListGroup2:
+      if (!lists->GetListName(*id, name)) name.clear();
+      return name;
+    case kListAll:
+      return LoadString(kStrAllSymbols);
+    default:
+      if (!lists->GetListName(CListID(kListDefault, std::string()), name)) return LoadString(kStrAllSymbols);
+      return StrFormat("%s(%s)", LoadString(kStrDefaultList).c_str(), name.c_str());
+  }
 }
 
 void ZIVMatchGrids::DrawTitle(CDC* dc, const CRect& title, const CFontRef& font) {
@@ -249,7 +282,7 @@ void ZIVMatchGrids::DrawTitle(CDC* dc, const CRect& title, const CFontRef& font)
   const int mode = dc->SetBkMode(TRANSPARENT);
   const COLORREF colour = dc->SetTextColor(colors->GetColor(kZIVClrText));
   CRect box = title;
-  dc->DrawText(StrFormat("%s  %s", m_pane->GetTitle(TRUE).c_str(), LoadString(kIdsZIVViewMatch).c_str()), box,
+  dc->DrawText(StrFormat("%s  %s", GetListCaption().c_str(), LoadString(kIdsZIVViewMatch).c_str()), box,
                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   dc->SetTextColor(colour);
   dc->SetBkMode(mode);

@@ -39,6 +39,9 @@ class ZIVMatchGrids : public CObject, public IZRRTMonitortUI {
   BOOL Freeze(BOOL freeze) override { return m_circle.SetFreeze(freeze); }
   // The symbols of the shown trades in ring order, each once (whole ids compared).
   int GetSelectedSymbols(std::string& symbols) override;
+  // The name of the list the trades come from, as the title shows it: a list or group by its name, every symbol's
+  // list by its own word, any other by the default list's name; empty without settings or a list manager.
+  std::string GetListCaption() const;
   int OnDataNotify(int type, const void* payload) override;
   void OnKvsNotify(WPARAM, LPARAM) override {}
 
@@ -65,4 +68,6 @@ class ZIVMatchGrids : public CObject, public IZRRTMonitortUI {
   CMatchGridCircle m_circle;
   // The quote field of each column, as the grids show them.
   std::vector<int> m_fields;
+  // Where each grid was last placed: a grid placed where it stood keeps its pixels.
+  std::vector<CRect> m_places;
 };

@@ -51,7 +51,8 @@ struct MatchGridsWorld {
       grids.push_back(std::move(grid));
     }
     if (!PumpMessagesUntil([this] { return grids.front()->GetVisibleRowCount(0) > 3; }, kFirstPaintWaitMs)) return false;
-    circle.Rebuild(kGrids, grids.front()->GetVisibleRowCount(0), CMatchGridCircle::kRebuildRelayout);
+    circle.Rebuild(kGrids, grids.front()->GetVisibleRowCount(0), CMatchGridCircle::kRebuildRelayout,
+                   grids.front()->GetSizedRowCount());
     for (auto& grid : grids) {
       grid->SetSlotTable(&circle.GetSlots());
       grid->UpdateWindow();

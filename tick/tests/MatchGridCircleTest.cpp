@@ -40,7 +40,7 @@ std::vector<int> Shown(CMatchGridCircle& circle) {
 
 TEST(MatchGridCircleTest, ThreeGridsOfTenRowsFillLikeNewspaperColumnsWithAnEmptyRowAfterTheNewest) {
   CMatchGridCircle circle;
-  circle.Rebuild(3, 10, CMatchGridCircle::kRebuildRelayout);
+  circle.Rebuild(3, 10, CMatchGridCircle::kRebuildRelayout, 10);
   ASSERT_EQ(circle.GetSlots().size(), 30u);
   EXPECT_EQ(circle.GetCapacity(), 100);
   for (int n = 1; n <= 29; ++n) {
@@ -82,15 +82,15 @@ TEST(MatchGridCircleTest, GridsOfThreeRowsOrFewerKeepNoSeparatorAndARebuildKeeps
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::to_string(row.grids) + "x" + std::to_string(row.rows));
     CMatchGridCircle circle;
-    circle.Rebuild(row.grids, row.rows, CMatchGridCircle::kRebuildRelayout);
+    circle.Rebuild(row.grids, row.rows, CMatchGridCircle::kRebuildRelayout, row.rows);
     for (int n = 1; n <= row.trades; ++n) circle.Show(Trade(n));
     EXPECT_EQ(Shown(circle), row.shown);
   }
   // Twelve trades in 3 x 10 rows, rebuilt as one grid of five: the newest four, oldest first, and the separator.
   CMatchGridCircle circle;
-  circle.Rebuild(3, 10, CMatchGridCircle::kRebuildRelayout);
+  circle.Rebuild(3, 10, CMatchGridCircle::kRebuildRelayout, 10);
   for (int n = 1; n <= 12; ++n) circle.Show(Trade(n));
-  circle.Rebuild(1, 5, CMatchGridCircle::kRebuildResized);
+  circle.Rebuild(1, 5, CMatchGridCircle::kRebuildResized, 5);
   ASSERT_EQ(circle.GetSlots().size(), 5u);
   std::vector<int> shown = Shown(circle);
   std::vector<int> kept;
@@ -105,9 +105,49 @@ TEST(MatchGridCircleTest, GridsOfThreeRowsOrFewerKeepNoSeparatorAndARebuildKeeps
   ASSERT_NE(newest, nullptr);
   EXPECT_EQ(newest->tradeIndex, 12) << "the row before the position shows the newest";
   // Rows for more trades than the ring holds grow it in hundreds.
-  circle.Rebuild(5, 30, CMatchGridCircle::kRebuildResized);
+  circle.Rebuild(5, 30, CMatchGridCircle::kRebuildResized, 30);
   EXPECT_EQ(circle.GetCapacity(), 200);
   EXPECT_EQ(circle.GetSlots().size(), 150u);
+}
+
+// A rebuild repaints grid 0 only from the first row whose slot changed (at most down from the repaint limit the
+// kind of rebuild sets), every other grid wholly.
+TEST(MatchGridCircleTest, ARebuildRepaintsGridZeroOnlyFromItsFirstChangedRow) {
+  constexpr int kRelayout = CMatchGridCircle::kRebuildRelayout;
+  constexpr int kResized = CMatchGridCircle::kRebuildResized;
+  constexpr int kOtherKind = 0;
+  struct Row {
+    const char* name;
+    int grids, rows, trades;
+    int newGrids, newRows, kind, sizedRows;
+    int from;  // grid 0's first row repainted
+    CMatchGridCircle::Row position;
+  };
+  const Row kRows[] = {
+      {"a relayout over the same rows", 2, 10, 5, 2, 10, kRelayout, 10, 10, {0, 5}},
+      {"a relayout after a resize to four rows", 2, 10, 5, 2, 10, kRelayout, 4, 4, {0, 5}},
+      {"a relayout over a table that wrapped", 2, 10, 25, 2, 10, kRelayout, 10, 10, {0, 5}},
+      {"a resize of the same rows", 2, 10, 5, 2, 10, kResized, 10, 10, {0, 5}},
+      {"another kind of rebuild", 2, 10, 5, 2, 10, kOtherKind, 10, 0, {0, 5}},
+      {"fewer rows keeping the newest", 3, 10, 12, 1, 5, kResized, 5, 0, {0, 2}},
+      {"a ring grown for more rows", 1, 10, 5, 5, 30, kRelayout, 30, 0, {0, 5}},
+      {"rows as many as the ring: the table stays", 2, 50, 5, 2, 50, kResized, 20, 20, {0, 5}},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CMatchGridCircle circle;
+    circle.Rebuild(row.grids, row.rows, kRelayout, row.rows);
+    for (int n = 1; n <= row.trades; ++n) circle.Show(Trade(n));
+    const std::vector<int> before = Shown(circle);
+    const CMatchGridCircle::RebuildRepaint repaint = circle.Rebuild(row.newGrids, row.newRows, row.kind, row.sizedRows);
+    EXPECT_EQ(repaint.gridZeroFrom, row.from);
+    EXPECT_EQ(repaint.position, row.position);
+    EXPECT_EQ(circle.GetPosition(), row.position);
+    // Grid 0's rows above the first repainted show the trades they showed.
+    const std::vector<int> after = Shown(circle);
+    for (int r = 0; r < repaint.gridZeroFrom && r < row.newRows; ++r)
+      EXPECT_EQ(after[static_cast<size_t>(r)], before[static_cast<size_t>(r)]) << "row " << r;
+  }
 }
 
 namespace {
@@ -141,7 +181,7 @@ TEST_F(MatchGridCircleMarketTest, AFrozenDisplayQueuesAtMost401AndShowsTenPerNot
   queue.SetStockList(list);
   queue.SetLimit(400);
   CMatchGridCircle circle;
-  circle.Rebuild(2, 20, CMatchGridCircle::kRebuildRelayout);
+  circle.Rebuild(2, 20, CMatchGridCircle::kRebuildRelayout, 20);
   EXPECT_FALSE(circle.SetFreeze(TRUE));
   for (int n = 0; n < 450; ++n) {
     queue.AddMatch(0, 0, 1);

@@ -11,6 +11,7 @@
 
 #include "alerts/MarqueeMatch.h"
 #include "alerts/MarqueeMatchItem.h"
+#include "data/DataConstants.h"
 #include "data/MatchStockBuffer.h"
 #include "data/StockList.h"
 #include "ext/base/RcFile.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/Spin.h"
+#include "tick/MatchGridCircle.h"
 #include "tick/ZIVMatchGrids.h"
 
 namespace {
@@ -298,4 +300,98 @@ TEST_F(ZIVPaneViewsTest, TheMarqueesTradeItemOpensThePanesSymbolMenu) {
   CMenu::SetTrackResponder(before);
   EXPECT_EQ(shown.size(), 1u) << "a menu opened";
   EXPECT_EQ(pane->GetPickedSymbol(), "BBB.TW") << "the pane's symbol menu of the trade's list entry";
+}
+
+// A relayout that leaves the grids where they stood repaints none of grid 0's rows but the newest trade's and the
+// position's (the other grids wholly); trades shown after it repaint only their rows.
+TEST_F(ZIVPaneViewsTest, ARelayoutInPlaceRepaintsOnlyTheRowsOfGridZeroItChanges) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", "2"}});
+  ASSERT_NE(pane, nullptr);
+  ZIVMatchGrids* view = Grids(pane);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetGridCount(), 2);
+  CMatchGrid* first = view->GetGrid(0);
+  CMatchGrid* second = view->GetGrid(1);
+  ASSERT_GT(first->GetVisibleRowCount(0), CMatchGridCircle::kRowsWithoutSeparator);
+  for (int n = 0; n < 4; ++n) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = 9 * 3600 + n;
+    tick[kFieldLast].number = 500 + n;
+    tick[kTickFieldVolume].number = n + 1;
+    CQuoteStore::AddTick(kSymbols[n % 3], CMatchStockBuffer::kTradeTickFrequency, tick);
+    Notify(pane, kHqsTick, Payload(kSymbols[n % 3], 0, 0, 300));
+  }
+  ASSERT_EQ(view->GetCircle().GetRing().GetCount(), 4);
+  SpinFor(50);
+
+  std::vector<std::pair<HWND, CRect>> marked;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { marked.emplace_back(hwnd, rect); });
+  const auto area = [&](const CWnd* grid) {
+    CRect all;
+    for (const auto& [hwnd, rect] : marked)
+      if (hwnd == grid->GetSafeHwnd()) all.UnionRect(all, rect);
+    return all;
+  };
+  pane->RecalcLayout();
+  const CRect relaidFirst = area(first), relaidSecond = area(second);
+  marked.clear();
+  QuoteFields tick;
+  tick[kTickFieldTime].number = 9 * 3600 + 10;
+  tick[kFieldLast].number = 520;
+  tick[kTickFieldVolume].number = 9;
+  CQuoteStore::AddTick("BBB.TW", CMatchStockBuffer::kTradeTickFrequency, tick);
+  Notify(pane, kHqsTick, Payload("BBB.TW", 0, 0, 300));
+  const CRect tradedFirst = area(first), tradedSecond = area(second);
+  CWnd::SetInvalidateObserver(nullptr);
+
+  CRect row, client;
+  ASSERT_TRUE(first->GetRowRect(0, &row));
+  second->GetClientRect(&client);
+  // Trades 1 to 4 fill rows 0 to 3: the relayout repaints row 3 (the newest, unmarked and marked again) and row 4,
+  // the position.
+  CRect expected;
+  ASSERT_TRUE(first->GetRowRect(3, &expected));
+  CRect position;
+  ASSERT_TRUE(first->GetRowRect(4, &position));
+  expected.UnionRect(expected, position);
+  EXPECT_EQ(relaidFirst.top, expected.top);
+  EXPECT_EQ(relaidFirst.bottom, expected.bottom);
+  EXPECT_EQ(relaidSecond, client) << "the other grid is repainted wholly";
+  // The fifth trade: row 3 unmarked, row 4 shown and marked, row 5 the separator.
+  ASSERT_TRUE(first->GetRowRect(5, &position));
+  EXPECT_EQ(tradedFirst.top, expected.top);
+  EXPECT_EQ(tradedFirst.bottom, position.bottom);
+  EXPECT_TRUE(tradedSecond.IsRectEmpty()) << "the other grid shows nothing new";
+}
+
+// The title names the trades' list: a user list by its name, every symbol's list and a missing default by the
+// all-symbols word, any other list (a symbol text) by the default list's name behind its word.
+TEST_F(ZIVPaneViewsTest, TheTitleCaptionsTheListByItsKind) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}});
+  ASSERT_NE(pane, nullptr);
+  ZIVMatchGrids* view = Grids(pane);
+  ASSERT_NE(view, nullptr);
+  const std::string all = LoadString(kStrAllSymbols);
+  const std::string defaultList = LoadString(kStrDefaultList) + "(First)";
+  ASSERT_FALSE(all.empty());
+  struct Row {
+    CListID id;
+    std::string caption;
+  };
+  const Row kRows[] = {
+      {CListID(kListUser, "L2"), "Second"},
+      {CListID(kListAll, ""), all},
+      {CListID(kListSymbols, "AAA.TW,BBB.TW"), defaultList},
+      // The settings take the default list as the user list it is.
+      {CListID(kListDefault, ""), "First"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.caption);
+    pane->GetZIVModeData()->SetListID(row.id);
+    EXPECT_EQ(view->GetListCaption(), row.caption);
+  }
+  // Without a default list the other kinds take the all-symbols word too.
+  stockMgr.GetSymbolListMgr()->SetDefaultListID("NONE");
+  pane->GetZIVModeData()->SetListID(CListID(kListSymbols, "AAA.TW"));
+  EXPECT_EQ(view->GetListCaption(), all);
 }
