@@ -8,6 +8,7 @@
 #include "controls/MatchPriceState.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 
@@ -16,6 +17,13 @@ namespace {
 // Rows keep a readable height before the pane's fonts came.
 constexpr int kFallbackFontHeight = 14;
 constexpr int kCellMargin = 3;
+// The shortest cut texts a narrow cell can show, and what it shows instead.
+constexpr const char* kNarrowTextCut = "國8...";
+constexpr const char* kNarrowValueCut = "8...";
+constexpr const char* kDots = "...";
+constexpr const char* kTitleCut = "國...";
+// Header cells and data cells are drawn a pixel in from their edges.
+constexpr int kCellInset = 1;
 
 }  // namespace
 
@@ -66,6 +74,19 @@ void CMatchGrid::InvalidateRowsFrom(int row) {
   InvalidateRect(&rows, FALSE);
 }
 
+std::string CMatchGrid::FitCellText(CDC& dc, int field, const std::string& text, int cellWidth) const {
+  if (text.empty() || !m_digitFont) return text;
+  const int cut = static_cast<int>(m_digitFont->CalcTextSizeCached(&dc, IsTextField(field) ? kNarrowTextCut : kNarrowValueCut).cx);
+  if (field == kFieldChange) return cellWidth < cut ? kDots : text;
+  if (cellWidth > cut) return text;
+  const CFontRef& font = IsTextField(field) && m_textFont ? m_textFont : m_digitFont;
+  // Measured only in a narrow cell: the trades' ever-new texts are not worth a measurement per cell and paint.
+  CFont* old = dc.SelectObject(&font->GetFont());
+  const int width = static_cast<int>(dc.GetTextExtent(text).cx);
+  dc.SelectObject(old);
+  return width > cut ? kDots : text;
+}
+
 int CMatchGrid::SlotOfRow(int row) {
   if (m_slots == nullptr || row < 0) return -1;
   const size_t slot = static_cast<size_t>(row) + static_cast<size_t>(m_index) * static_cast<size_t>(GetVisibleRowCount(0));
@@ -80,7 +101,13 @@ int CMatchGrid::GetFontHeight() {
   return m_digitFont && m_digitFont->GetHeight() > 0 ? m_digitFont->GetHeight() : kFallbackFontHeight;
 }
 
-void CMatchGrid::DrawBackground(CDC& dc, const CRect& rect) { dc.FillSolidRect(rect, Colour(kClrBackground, RGB(0, 0, 0))); }
+void CMatchGrid::DrawBackground(CDC& dc, const CRect& rect) {
+  CRect header, part;
+  if (GetHeaderRect(&header) && part.IntersectRect(header, rect)) dc.FillSolidRect(part, Colour(kClrHeaderFace, RGB(64, 64, 64)));
+  CRect below = rect;
+  below.top = std::max(rect.top, header.IsRectEmpty() ? rect.top : header.bottom);
+  if (!below.IsRectEmpty()) dc.FillSolidRect(below, Colour(kClrBackground, RGB(0, 0, 0)));
+}
 
 void CMatchGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
   const int slot = SlotOfRow(row);
@@ -94,14 +121,28 @@ void CMatchGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
   CGrid::DrawRow(row, rect, dc);
 }
 
+std::string CMatchGrid::FitTitle(CDC& dc, const std::string& title, int cellWidth) const {
+  if (!m_textFont || title.empty()) return title;
+  return cellWidth - 2 * kCellInset <= static_cast<int>(m_textFont->CalcTextSizeCached(&dc, kTitleCut).cx) ? kDots : title;
+}
+
 void CMatchGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   CGridColumn info;
   if (!GetColumnInfo(column, &info)) return;
+  CRect face = rect;
+  face.DeflateRect(kCellInset, kCellInset);
+  dc.FillSolidRect(face, Colour(kClrHeaderFace, RGB(64, 64, 64)));
+  dc.Draw3dRect(rect, Colour(kClrHeaderLight, RGB(128, 128, 128)), Colour(kClrHeaderDark, RGB(32, 32, 32)));
   CFont* old = m_textFont ? dc.SelectObject(&m_textFont->GetFont()) : nullptr;
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(Colour(kClrText, RGB(255, 255, 255)));
-  CRect box = rect;
-  dc.DrawText(info.title, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  const int mode = dc.SetBkMode(TRANSPARENT);
+  const COLORREF colour = dc.SetTextColor(Colour(kClrHeaderText, RGB(255, 255, 255)));
+  const int field = column < static_cast<int>(m_fields.size()) ? m_fields[static_cast<size_t>(column)] : kMissingInt;
+  // The texts' titles stand over their left-aligned texts, the values' over their right-aligned ones.
+  const UINT align = IsTextField(field) || field == kSymAttrExchange ? DT_LEFT : DT_RIGHT;
+  dc.DrawText(FitTitle(dc, info.title, rect.Width()), face,
+              align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  dc.SetTextColor(colour);
+  dc.SetBkMode(mode);
   if (old != nullptr) dc.SelectObject(old);
 }
 
@@ -137,7 +178,9 @@ void CMatchGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   dc.SetTextColor(Colour(colour, RGB(255, 255, 255)));
   CRect box = rect;
   box.DeflateRect(kCellMargin, 0);
-  dc.DrawText(text, box, (IsTextField(field) ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  text = FitCellText(dc, field, text, box.Width());
+  dc.DrawText(text, box,
+              (IsTextField(field) ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   if (old != nullptr) dc.SelectObject(old);
 }
 

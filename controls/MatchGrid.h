@@ -20,9 +20,17 @@ class CMatchGrid : public CQuoteDraw {
   static constexpr int kClrDown = 29;
   static constexpr int kClrNewestRow = 35;
   static constexpr int kClrEvenRow = 58;
+  // The header: its face, the light and dark edges of each title's frame, the titles.
+  static constexpr int kClrHeaderFace = 50;
+  static constexpr int kClrHeaderLight = 52;
+  static constexpr int kClrHeaderDark = 53;
+  static constexpr int kClrHeaderText = 56;
 
   // The symbol id and the name are texts, drawn in the text font and left-aligned; the rest are values.
   static bool IsTextField(int field);
+  // The title a header cell of this width shows: "..." when the cell, a pixel in from each side, is no wider than
+  // the text font's "國...".
+  std::string FitTitle(CDC& dc, const std::string& title, int cellWidth) const;
   // 0, or -1 when the window cannot be made.
   int Create(CWnd* parent, const CRect& rect, UINT id);
   void SetGridIndex(int index) { m_index = index; }
@@ -50,6 +58,11 @@ class CMatchGrid : public CQuoteDraw {
   int GetSizedRowCount() const { return m_sizedRows; }
   // The slot a row shows: -1 beyond the table.
   int SlotOfRow(int row);
+  // The text a cell of a field shows at this width: a cell no wider than the shortest cut text of its kind (the
+  // digit font's "國8..." for the texts, "8..." for the values) shows only "..." for a text wider than that cut;
+  // a change cell shows "..." whenever it is narrower than the cut (its triangle needs the room). Any other text
+  // is drawn as it is, shortened with an ellipsis where it does not fit.
+  std::string FitCellText(CDC& dc, int field, const std::string& text, int cellWidth) const;
 
  protected:
   int GetFontHeight() override;

@@ -79,6 +79,13 @@ TEST(MatchGridTest, APriceAtALimitStandsOnTheLimitsBlockInTheLimitsTextColour) {
   ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight));
   dc.SelectObject(&bitmap);
   grid.Paint(dc);
+  // The title stands on the header's face in a frame lit at the top left.
+  CRect title;
+  ASSERT_TRUE(grid.GetColumnRect(0, &title));
+  ASSERT_GT(title.Height(), 2);
+  EXPECT_EQ(dc.GetPixel(title.left, title.top), colors.GetColor(CMatchGrid::kClrHeaderLight));
+  EXPECT_EQ(dc.GetPixel(title.right - 1, title.bottom - 1), colors.GetColor(CMatchGrid::kClrHeaderDark));
+  EXPECT_EQ(dc.GetPixel(title.left + 1, title.top + 1), colors.GetColor(CMatchGrid::kClrHeaderFace));
   for (size_t r = 0; r < std::size(kRows); ++r) {
     const Row& row = kRows[r];
     SCOPED_TRACE(row.name);
@@ -98,4 +105,48 @@ TEST(MatchGridTest, APriceAtALimitStandsOnTheLimitsBlockInTheLimitsTextColour) {
   }
   grid.DestroyWindow();
   frame.DestroyWindow();
+}
+
+// A cell too narrow for the shortest cut text of its kind shows only "...": a name wider than "國8..." in a cell no
+// wider than that, a value wider than "8..." likewise, a change in any cell narrower than "8..."; texts that fit,
+// and cells wider than the cut, keep their text. A title shows "..." once its cell, a pixel in from each side, is no
+// wider than "國...".
+TEST(MatchGridTest, ACellTooNarrowForTheShortestCutShowsOnlyTheDots) {
+  const CFontRef text = CFontMgr2::CreateFontRef("DejaVu Sans", 14, FALSE);
+  const CFontRef digit = CFontMgr2::CreateFontRef("DejaVu Sans Mono", 14, FALSE);
+  ASSERT_TRUE(text);
+  ASSERT_TRUE(digit);
+  CMatchGrid grid;
+  grid.SetupFonts(text, digit);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  const int textCut = static_cast<int>(digit->CalcTextSize(&dc, "國8...").cx);
+  const int valueCut = static_cast<int>(digit->CalcTextSize(&dc, "8...").cx);
+  const int titleCut = static_cast<int>(text->CalcTextSize(&dc, "國...").cx);
+  ASSERT_GT(textCut, valueCut);
+  const std::string name = "台灣積體電路製造";
+  struct Row {
+    const char* name;
+    int field;
+    std::string text;
+    int width;
+    std::string shown;
+  };
+  const Row kRows[] = {
+      {"a long name at the cut", kFieldName, name, textCut, "..."},
+      {"a long name a pixel wider", kFieldName, name, textCut + 1, name},
+      {"a short name in a narrow cell", kFieldName, "台", textCut - 4, "台"},
+      {"a price at the cut", kFieldLast, "1234.50", valueCut, "..."},
+      {"a price a pixel wider", kFieldLast, "1234.50", valueCut + 1, "1234.50"},
+      {"a one-digit volume in a narrow cell", kTickFieldVolume, "5", valueCut - 2, "5"},
+      {"a change narrower than the cut", kFieldChange, "1.5", valueCut - 1, "..."},
+      {"a change at the cut", kFieldChange, "1.5", valueCut, "1.5"},
+      {"no text", kFieldName, "", 1, ""},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(grid.FitCellText(dc, row.field, row.text, row.width), row.shown);
+  }
+  EXPECT_EQ(grid.FitTitle(dc, "成交價", titleCut + 2), "...");
+  EXPECT_EQ(grid.FitTitle(dc, "成交價", titleCut + 3), "成交價");
 }
