@@ -21,6 +21,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/OpaquePaint.h"
 #include "platform/ui/WindowPlacement.h"
 
 namespace {
@@ -56,6 +57,8 @@ BOOL ZIVMatchGrids::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&
     auto grid = std::make_unique<CMatchGrid>();
     if (grid->Create(pane, CRect(), kFirstGridId + static_cast<UINT>(i)) != 0) return FALSE;
     grid->SetDoubleBuffered(FALSE);
+    // A grid draws its background under every part it repaints: the pane need not be painted under it first.
+    SetPaintsEveryPixel(grid.get());
     grid->SetColorSet(pane->GetColorSet());
     m_grids.push_back(std::move(grid));
   }
@@ -125,6 +128,11 @@ void ZIVMatchGrids::SetupColumns() {
     grid.SetupFonts(text, digit);
     grid.SetColumnWidths(widths);
   }
+  // Fonts or columns changed under trades already shown: each column takes the room its widest shown text needs.
+  std::vector<CMatchGridCircle::Row> shown;
+  for (int g = 0; g < m_circle.GetGridCount(); ++g)
+    for (int r = 0; r < m_circle.GetRowsPerGrid(); ++r) shown.push_back(CMatchGridCircle::Row{g, r});
+  WidenForEntries(shown);
 }
 
 void ZIVMatchGrids::OnFontsChanged() {

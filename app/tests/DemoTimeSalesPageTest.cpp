@@ -28,6 +28,8 @@
 #include "config/FontMgr2.h"
 #include "platform/ui/DC.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/MainFrame.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -70,6 +72,11 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   auto* view = dynamic_cast<ZIVMatchGrids*>(pane->GetView());
   ASSERT_NE(view, nullptr) << "the real match grids under their view name";
   EXPECT_EQ(view->GetGridCount(), 2);
+  // The title names the demo's user list as the symbol library names it.
+  std::string listName;
+  ASSERT_TRUE(g_pStockMgr->GetSymbolListMgr()->GetListName(*data->GetListID(0), listName));
+  EXPECT_FALSE(listName.empty());
+  EXPECT_EQ(view->GetListCaption(), listName);
   ASSERT_NE(pane->GetBoundList(), nullptr);
   EXPECT_GE(pane->GetListSymbols().size(), 15u) << "the demo list's symbols, its headings left out";
   EXPECT_TRUE(pane->IsQuotesSubscribed());
@@ -83,7 +90,7 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   // A few simulated minutes: trades of several list symbols fill the rows of both grids, one after another.
   market.Run(kTradeSteps, kTradeStepMs);
   const CMatchGridCircle& circle = view->GetCircle();
-  const CMatchGridShowBuffer& ring = const_cast<CMatchGridCircle&>(circle).GetRing();
+  const CMatchGridShowBuffer& ring = circle.GetRing();
   ASSERT_GT(ring.GetCount(), 5) << "the market's trades reach the grids";
   std::set<std::string> symbols;
   int drawn = 0;
@@ -104,24 +111,33 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
     }
   }
   EXPECT_EQ(drawn, std::min(ring.GetCount(), 2 * gridRows - 1)) << "every row but the separator shows a trade";
-  // Each column is as wide as the widest text a trade brought it, in the font it is drawn in.
-  CDC measure;
-  for (int grid = 0; grid < view->GetGridCount(); ++grid) {
-    std::vector<UINT> widths;
-    view->GetGrid(grid)->GetColumnWidths(widths);
-    for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
-      const int field = pane->GetColumnField(column);
-      const CFontRef font = data->GetFontRef(CMatchGrid::IsTextField(field) ? kFontKindText : kFontKindDigit);
-      ASSERT_TRUE(font);
-      for (int position = 0; position < ring.GetCapacity(); ++position) {
-        if (ring.GetEntry(position) == nullptr) continue;
-        std::string text;
-        ring.GetFieldText(position, field, text, -1);
-        EXPECT_GE(static_cast<int>(widths[static_cast<size_t>(column)]), font->CalcTextSizeCached(&measure, text).cx)
-            << "grid " << grid << " column " << column << ": " << text;
+  // Each column is as wide as the widest text a trade brought it, in the font it is drawn in; after a larger font
+  // sets the columns up afresh too.
+  const auto everyTextFits = [&](const char* when) {
+    SCOPED_TRACE(when);
+    CDC measure;
+    for (int grid = 0; grid < view->GetGridCount(); ++grid) {
+      std::vector<UINT> widths;
+      view->GetGrid(grid)->GetColumnWidths(widths);
+      for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+        const int field = pane->GetColumnField(column);
+        const CFontRef font = data->GetFontRef(CMatchGrid::IsTextField(field) ? kFontKindText : kFontKindDigit);
+        ASSERT_TRUE(font);
+        for (int position = 0; position < ring.GetCapacity(); ++position) {
+          if (ring.GetEntry(position) == nullptr) continue;
+          std::string text;
+          ring.GetFieldText(position, field, text, -1);
+          EXPECT_GE(static_cast<int>(widths[static_cast<size_t>(column)]), font->CalcTextSizeCached(&measure, text).cx)
+              << "grid " << grid << " column " << column << ": " << text;
+        }
       }
     }
-  }
+  };
+  everyTextFits("as the trades came");
+  const int fontSize = data->GetFontSize();
+  pane->SendMessage(WM_COMMAND, kZIVCmdFontLarger, 0);
+  EXPECT_GT(data->GetFontSize(), fontSize);
+  everyTextFits("in the larger font");
   EXPECT_GT(symbols.size(), 2u);
   CMatchGridCircle::Row marked;
   ASSERT_TRUE(circle.GetMarked(marked));

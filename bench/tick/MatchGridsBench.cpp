@@ -1,7 +1,9 @@
-// The match grids' hot path: one notification's ten trades taken into the row circle of two fill grids and the
-// rows they changed painted by the window system, and the grids' own drawing of those rows alone, beside the
-// anchor of one fill of both grids' surface.
+// The match grids' hot path: one notification's trades taken into the row circle of two fill grids and the rows
+// they changed painted by the window system (ten trades, and one trade's one-row repaint), for grids painted over
+// their parent as every window is and for grids that cover every pixel they repaint (as the match grids do), and
+// the grids' own drawing of those rows alone, beside the anchor of one fill of both grids' surface.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/OpaquePaint.h"
 #include "platform/ui/Wait.h"
 #include "tick/MatchGridCircle.h"
 
@@ -21,29 +24,28 @@ namespace {
 
 constexpr int kFrameWidth = 1280, kFrameHeight = 900;
 constexpr int kGrids = 2;
-constexpr int kGridWidth = 400, kGridHeight = 600;
+constexpr int kGridWidth = 300, kGridHeight = 600;
+// The second set of grids stands right of the first.
+constexpr int kSetLeft = kFrameWidth / 2;
 constexpr int kTradesPerNotification = CMatchGridCircle::kShownPerNotification;
 constexpr UINT kFirstGridId = 9032;
 constexpr DWORD kFirstPaintWaitMs = 5000;
 const int kFields[] = {kFieldSymbolID, kFieldName, kTickFieldTime, kFieldLast, kFieldChange, kTickFieldVolume};
 
-struct MatchGridsWorld {
-  CStockMgr stockMgr;
-  TestMainFrame main;
+// Two fill grids over one circle of rows.
+struct GridSet {
   std::vector<std::unique_ptr<CMatchGrid>> grids;
   CMatchGridCircle circle;
-  CDC surfaceDC;
-  CBitmap surface;
   int trades = 0;
-  bool ready = false;
 
-  bool Make() {
-    if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kFrameWidth, kFrameHeight))) return false;
+  bool Make(CWnd& parent, int left, UINT firstId, bool opaque) {
     for (int i = 0; i < kGrids; ++i) {
       auto grid = std::make_unique<CMatchGrid>();
-      if (grid->Create(&main, CRect(i * (kGridWidth + 1), 0, i * (kGridWidth + 1) + kGridWidth, kGridHeight),
-                       kFirstGridId + static_cast<UINT>(i)) != 0)
+      const int x = left + i * (kGridWidth + 1);
+      if (grid->Create(&parent, CRect(x, 0, x + kGridWidth, kGridHeight), firstId + static_cast<UINT>(i)) != 0)
         return false;
+      grid->SetDoubleBuffered(FALSE);
+      if (opaque) SetPaintsEveryPixel(grid.get());
       for (int field : kFields) grid->AddColumn(std::to_string(field), kGridWidth / static_cast<int>(std::size(kFields)));
       grid->SetColumnFields(std::vector<int>(std::begin(kFields), std::end(kFields)));
       grid->SetGridIndex(i);
@@ -57,9 +59,6 @@ struct MatchGridsWorld {
       grid->SetSlotTable(&circle.GetSlots());
       grid->UpdateWindow();
     }
-    surfaceDC.CreateCompatibleDC(nullptr);
-    if (!surface.CreateCompatibleBitmap(&surfaceDC, kGrids * kGridWidth, kGridHeight)) return false;
-    surfaceDC.SelectObject(&surface);
     return true;
   }
 
@@ -76,21 +75,43 @@ struct MatchGridsWorld {
     return record;
   }
 
-  // The trades of a notification into the circle; the rows they changed.
-  std::vector<CMatchGridCircle::Row> ShowTrades() {
+  // Trades into the circle; the rows they changed.
+  std::vector<CMatchGridCircle::Row> ShowTrades(int count) {
     std::vector<CMatchGridCircle::Row> repaint;
-    for (int k = 0; k < kTradesPerNotification; ++k)
+    for (int k = 0; k < count; ++k)
       for (const CMatchGridCircle::Row& row : circle.Show(Trade())) repaint.push_back(row);
     return repaint;
   }
 
-  // What ZIVMatchGrids does for a notification: the trades into the circle, the changed rows repainted.
-  void Notification() {
-    const std::vector<CMatchGridCircle::Row> repaint = ShowTrades();
+  // What ZIVMatchGrids does for a notification: the trades into the circle, the changed rows repainted, and one
+  // pass of the event loop in which the window system paints them.
+  void Notification(int count) {
+    const std::vector<CMatchGridCircle::Row> repaint = ShowTrades(count);
     for (auto& grid : grids) grid->UnmarkRow();
     for (const CMatchGridCircle::Row& row : repaint) grids[static_cast<size_t>(row.grid)]->InvalidateRow(row.row, TRUE);
     CMatchGridCircle::Row marked;
     if (circle.GetMarked(marked)) grids[static_cast<size_t>(marked.grid)]->MarkNewestRow(marked.row);
+    PumpMessagesUntil([] { return true; }, 0);
+  }
+};
+
+struct MatchGridsWorld {
+  CStockMgr stockMgr;
+  TestMainFrame main;
+  // Painted over their parent, and covering every pixel they repaint.
+  std::array<GridSet, 2> sets;
+  CDC surfaceDC;
+  CBitmap surface;
+  bool ready = false;
+
+  bool Make() {
+    if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kFrameWidth, kFrameHeight))) return false;
+    if (!sets[0].Make(main, 0, kFirstGridId, false) || !sets[1].Make(main, kSetLeft, kFirstGridId + kGrids, true))
+      return false;
+    surfaceDC.CreateCompatibleDC(nullptr);
+    if (!surface.CreateCompatibleBitmap(&surfaceDC, kGrids * kGridWidth, kGridHeight)) return false;
+    surfaceDC.SelectObject(&surface);
+    return true;
   }
 };
 
@@ -117,39 +138,43 @@ void BM_MatchGridsSurfaceFillAnchor(benchmark::State& state) {
   for (auto _ : state) w.surfaceDC.FillSolidRect(all, RGB(0, 0, 0));
 }
 
-// One notification of ten trades: shown in the circle and the rows it changed painted by the window system.
-void BM_MatchGridsTenTradesRepaint(benchmark::State& state) {
+// A notification of state.range(1) trades shown in the circle and the rows it changed painted by the window system;
+// range(0) 1 for grids that cover every pixel they repaint.
+void BM_MatchGridsRepaint(benchmark::State& state) {
   MatchGridsWorld& w = World();
   if (!Ready(w, state)) return;
-  for (auto _ : state) {
-    w.Notification();
-    // One pass of the event loop: the window system paints what the trades marked.
-    PumpMessagesUntil([] { return true; }, 0);
-  }
-  state.counters["slots"] = static_cast<double>(w.circle.GetSlots().size());
-  state.counters["trades"] = static_cast<double>(w.trades);
+  GridSet& set = w.sets[static_cast<size_t>(state.range(0))];
+  for (auto _ : state) set.Notification(static_cast<int>(state.range(1)));
+  state.counters["slots"] = static_cast<double>(set.circle.GetSlots().size());
 }
 
-// The grids' own part of a notification: its trades into the circle and the changed rows drawn into the
-// surface as the grids' paint draws them, without the window system's passing of the pixels to the screen.
+// The grids' own part of a notification of ten trades: the trades into the circle and the changed rows drawn
+// into the surface as the grids' paint draws them, without the window system's passing of the pixels on.
 void BM_MatchGridsTenTradesDraw(benchmark::State& state) {
   MatchGridsWorld& w = World();
   if (!Ready(w, state)) return;
+  GridSet& set = w.sets[1];
   for (auto _ : state) {
-    const std::vector<CMatchGridCircle::Row> rows = w.ShowTrades();
+    const std::vector<CMatchGridCircle::Row> rows = set.ShowTrades(kTradesPerNotification);
     for (int g = 0; g < kGrids; ++g) {
       CRect update;
       for (const CMatchGridCircle::Row& row : rows) {
         CRect rect;
-        if (row.grid == g && w.grids[static_cast<size_t>(g)]->GetRowRect(row.row, &rect)) update.UnionRect(update, rect);
+        if (row.grid == g && set.grids[static_cast<size_t>(g)]->GetRowRect(row.row, &rect)) update.UnionRect(update, rect);
       }
-      if (!update.IsRectEmpty()) w.grids[static_cast<size_t>(g)]->PaintContent(w.surfaceDC, update);
+      if (!update.IsRectEmpty()) set.grids[static_cast<size_t>(g)]->PaintContent(w.surfaceDC, update);
     }
   }
 }
 
 BENCHMARK(BM_MatchGridsSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MatchGridsTenTradesRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchGridsRepaint)
+    ->ArgNames({"opaque", "trades"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, kTradesPerNotification})
+    ->Args({1, kTradesPerNotification})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatchGridsTenTradesDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
