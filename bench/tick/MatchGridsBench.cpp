@@ -24,9 +24,10 @@ namespace {
 
 constexpr int kFrameWidth = 1280, kFrameHeight = 900;
 constexpr int kGrids = 2;
-constexpr int kGridWidth = 300, kGridHeight = 600;
-// The second set of grids stands right of the first.
-constexpr int kSetLeft = kFrameWidth / 2;
+// Columns wide enough for their texts, as the match grids widen them.
+constexpr int kGridWidth = 600, kGridHeight = 440;
+// The second set of grids stands below the first.
+constexpr int kSetTop = kGridHeight + 4;
 constexpr int kTradesPerNotification = CMatchGridCircle::kShownPerNotification;
 constexpr UINT kFirstGridId = 9032;
 constexpr DWORD kFirstPaintWaitMs = 5000;
@@ -38,16 +39,18 @@ struct GridSet {
   CMatchGridCircle circle;
   int trades = 0;
 
-  bool Make(CWnd& parent, int left, UINT firstId, bool opaque) {
+  bool Make(CWnd& parent, int top, UINT firstId, bool opaque) {
     for (int i = 0; i < kGrids; ++i) {
       auto grid = std::make_unique<CMatchGrid>();
-      const int x = left + i * (kGridWidth + 1);
-      if (grid->Create(&parent, CRect(x, 0, x + kGridWidth, kGridHeight), firstId + static_cast<UINT>(i)) != 0)
+      const int x = i * (kGridWidth + 1);
+      if (grid->Create(&parent, CRect(x, top, x + kGridWidth, top + kGridHeight), firstId + static_cast<UINT>(i)) != 0)
         return false;
       grid->SetDoubleBuffered(FALSE);
       if (opaque) SetPaintsEveryPixel(grid.get());
       for (int field : kFields) grid->AddColumn(std::to_string(field), kGridWidth / static_cast<int>(std::size(kFields)));
       grid->SetColumnFields(std::vector<int>(std::begin(kFields), std::end(kFields)));
+      // The columns take their places as the match grids' widths give them (without, every cell is empty).
+      grid->UpdateLayout();
       grid->SetGridIndex(i);
       grid->SetShowBuffer(&circle.GetRing());
       grids.push_back(std::move(grid));
@@ -106,7 +109,7 @@ struct MatchGridsWorld {
 
   bool Make() {
     if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kFrameWidth, kFrameHeight))) return false;
-    if (!sets[0].Make(main, 0, kFirstGridId, false) || !sets[1].Make(main, kSetLeft, kFirstGridId + kGrids, true))
+    if (!sets[0].Make(main, 0, kFirstGridId, false) || !sets[1].Make(main, kSetTop, kFirstGridId + kGrids, true))
       return false;
     surfaceDC.CreateCompatibleDC(nullptr);
     if (!surface.CreateCompatibleBitmap(&surfaceDC, kGrids * kGridWidth, kGridHeight)) return false;
