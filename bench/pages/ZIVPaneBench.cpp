@@ -1,8 +1,9 @@
 // The time-and-sales pane of a 2,000-symbol list in a page window: a change-text notification checked against
 // every symbol of the list (target 1 ms), and one 16 ms frame of a busy market, 160 trade notifications relayed to
-// the stand-in grids with the repaint they bring about (target 4 ms). Each figure stands beside an anchor
+// the match grids with the repaint they bring about (target 4 ms). Each figure stands beside an anchor
 // measured in the same run: one fill of the pane's surface, the least a repaint can cost.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "bench/BenchApp.h"
 #include "config/FontMgr2.h"
+#include "data/MatchStockBuffer.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
@@ -24,6 +26,7 @@
 #include "pages/panes/ZIVTradeView.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
+#include "tick/ZIVMatchGrids.h"
 
 namespace {
 
@@ -35,6 +38,9 @@ constexpr int kChangeCode = 7;
 constexpr double kChangeTargetMs = 1.0;
 constexpr double kFrameTargetMs = 4.0;
 constexpr const char* kListId = "BIG";
+// The trades' times: from 09:00 through the session.
+constexpr int kOpenSeconds = 9 * 3600;
+constexpr int kSecondsOfSession = 4 * 3600 + 30 * 60;
 
 std::string SymbolOf(int i) { return "S" + std::to_string(10000 + i) + ".TW"; }
 
@@ -43,7 +49,7 @@ struct ZIVBenchWorld {
   TestMainFrame main;
   std::unique_ptr<TestPageWnd> page;
   ZIVPaneWnd* pane = nullptr;
-  CZIVTradeView* view = nullptr;
+  ZIVMatchGrids* view = nullptr;
   std::vector<int> volumes;
   int next = 0;
   CDC surfaceDC;
@@ -53,6 +59,7 @@ struct ZIVBenchWorld {
     if (!MakeBenchApp(stockMgr, main, CRect(0, 0, kWidth, kHeight))) return false;
     CFontMgr2::SetUserDefaultSize(14);
     if (!RegisterSeamModeDataClasses() || !ZIVPaneWnd::Register()) return false;
+    ZIVMatchGrids::Register();
     CZIVTradeView::RegisterStandIns();
     std::string joined;
     for (int i = 0; i < kSymbols; ++i) {
@@ -77,7 +84,7 @@ struct ZIVBenchWorld {
         !page->MakeFrames())
       return false;
     pane = dynamic_cast<ZIVPaneWnd*>(page->Frame(0)->GetCurPane());
-    view = pane != nullptr ? dynamic_cast<CZIVTradeView*>(pane->GetView()) : nullptr;
+    view = pane != nullptr ? dynamic_cast<ZIVMatchGrids*>(pane->GetView()) : nullptr;
     if (view == nullptr || static_cast<int>(pane->GetListSymbols().size()) != kSymbols) return false;
     // The change code's text names symbols of another list: the check reads every list symbol.
     std::vector<char> change(HQ_NOTIFY_SIZE, 0);
@@ -91,14 +98,21 @@ struct ZIVBenchWorld {
     return true;
   }
 
-  // One trade of the next symbol: a larger day volume in the store, announced to the pane.
+  // One trade of the next symbol: a tick in the store's trade series, announced to the pane as the feed announces
+  // it (the symbol id alone).
   void Trade() {
     const int i = next++ % kSymbols;
     const std::string id = SymbolOf(i);
-    CQuoteStore::SetField(id, kFieldTotalVolume, ++volumes[static_cast<size_t>(i)] * 10);
-    CQuoteStore::SetField(id, kFieldChange, (next % 3) - 1);
-    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(id.c_str()));
+    QuoteFields tick;
+    tick[kTickFieldTime].number = kOpenSeconds + next % kSecondsOfSession;
+    tick[kFieldLast].number = 1000 + i + next % 7;
+    tick[kTickFieldVolume].number = ++volumes[static_cast<size_t>(i)];
+    CQuoteStore::AddTick(id, CMatchStockBuffer::kTradeTickFrequency, tick);
+    std::fill(notice.begin(), notice.end(), 0);
+    std::memcpy(notice.data(), id.data(), id.size());
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(notice.data()));
   }
+  std::vector<char> notice = std::vector<char>(HQ_NOTIFY_SIZE, 0);
 };
 
 ZIVBenchWorld& World() {
@@ -147,8 +161,8 @@ void BM_FrameOf160TradesToTheGrids(benchmark::State& state) {
     for (int t = 0; t < kTradesPerFrame; ++t) w.Trade();
     for (int g = 0; g < w.view->GetGridCount(); ++g) w.view->GetGrid(g)->RedrawWindow(nullptr, RDW_UPDATENOW);
   }
-  state.counters["trades_held"] = static_cast<double>(w.view->GetTrades().size());
-  state.counters["rows_per_grid"] = w.view->RowsPerGrid();
+  state.counters["trades_shown"] = static_cast<double>(w.view->GetCircle().GetRing().GetCount());
+  state.counters["rows_per_grid"] = w.view->GetCircle().GetRowsPerGrid();
   state.counters["target_ms"] = kFrameTargetMs;
 }
 
