@@ -15,7 +15,7 @@
 namespace {
 
 // Rows keep a readable height before the pane's fonts came.
-constexpr int kFallbackFontHeight = 14;
+constexpr int kFallbackFontHeight = 16;
 constexpr int kCellMargin = 3;
 // The shortest cut texts a narrow cell can show, and what it shows instead.
 constexpr const char* kNarrowTextCut = "國8...";
@@ -97,8 +97,9 @@ COLORREF CMatchGrid::Colour(int index, COLORREF fallback) const {
   return GetColorSet() != nullptr ? GetColorSet()->GetColor(index) : fallback;
 }
 
+// Rows are as high as the text font's wide characters, which stand taller than its digits.
 int CMatchGrid::GetFontHeight() {
-  return m_digitFont && m_digitFont->GetHeight() > 0 ? m_digitFont->GetHeight() : kFallbackFontHeight;
+  return m_textFont && m_textFont->GetHeight() > 0 ? m_textFont->GetHeight() : kFallbackFontHeight;
 }
 
 void CMatchGrid::DrawBackground(CDC& dc, const CRect& rect) {

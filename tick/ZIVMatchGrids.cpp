@@ -18,6 +18,7 @@
 #include "pages/panes/ZIVColumns.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -30,6 +31,7 @@ constexpr int kTextFont = kFontKindText;
 constexpr int kDigitFont = kFontKindDigit;
 // The time column is sized for its widest text.
 constexpr const char* kTimeSample = "88:88:888";
+constexpr const char* kWideSample = "國";
 constexpr int kValueChars = 8;
 // A name of five wide characters shows whole.
 constexpr int kNameWideChars = 5;
@@ -102,15 +104,20 @@ void ZIVMatchGrids::SetupColumns() {
   CFontRef digit = data != nullptr ? data->GetFontRef(kDigitFont) : CFontRef();
   CFontRef text = data != nullptr ? data->GetFontRef(kTextFont) : CFontRef();
   const int digitWidth = digit ? std::max(1, digit->GetDigitWidth()) : 8;
-  const int wideWidth = text ? std::max(1, text->GetChineseWidth()) : 2 * digitWidth;
+  // A wide character's whole width (the font's own figure is per byte of its double-byte form).
+  CDC measure;
+  const int wideWidth = text ? std::max(1, static_cast<int>(text->CalcTextSizeCached(&measure, kWideSample).cx))
+                             : 2 * digitWidth;
   std::vector<int> widths;
   for (size_t c = 0; c < fields.size(); ++c) {
     const int field = fields[c];
     int chars = field == kTickFieldTime ? static_cast<int>(std::strlen(kTimeSample)) : kValueChars;
     int width = chars * digitWidth;
     if (field == kFieldName) width = kNameWideChars * wideWidth;
-    // A column is at least as wide as its title, a wide character more.
-    width = std::max(width, wideWidth * (static_cast<int>(titles[c].size()) / 2 + 1));
+    // A column is at least as wide as its title, a wide character more (the title counted in its Big5 bytes,
+    // two to a wide character).
+    const int titleBytes = static_cast<int>(CodePageByteLength(titles[c], CodePage::Big5));
+    width = std::max(width, wideWidth * (titleBytes / 2 + 1));
     widths.push_back(width + 2 * kCellMargin);
   }
   m_fields = fields;
