@@ -134,6 +134,8 @@ void ZIVMatchGrids::SetupColumns() {
     grid.SetGridIndex(static_cast<int>(i));
     grid.SetupFonts(text, digit);
     grid.SetColumnWidths(widths);
+    // New columns: every cell is drawn anew (a list bound afresh leaves none of the old trades' rows behind).
+    grid.Invalidate(FALSE);
   }
   // Fonts or columns changed under trades already shown: each column takes the room its widest shown text needs.
   std::vector<CMatchGridCircle::Row> shown;
@@ -142,10 +144,7 @@ void ZIVMatchGrids::SetupColumns() {
   WidenForEntries(shown);
 }
 
-void ZIVMatchGrids::OnFontsChanged() {
-  SetupColumns();
-  for (auto& grid : m_grids) grid->Invalidate(FALSE);
-}
+void ZIVMatchGrids::OnFontsChanged() { SetupColumns(); }
 
 void ZIVMatchGrids::OnColorsChanged() {
   for (auto& grid : m_grids) {

@@ -303,7 +303,7 @@ TEST_F(ZIVPaneViewsTest, TheMarqueesTradeItemOpensThePanesSymbolMenu) {
 }
 
 // A relayout that leaves the grids where they stood repaints none of grid 0's rows but the newest trade's and the
-// position's (the other grids wholly); trades shown after it repaint only their rows.
+// position's (the other grids wholly); trades shown after it repaint only their rows; a list bound afresh all.
 TEST_F(ZIVPaneViewsTest, ARelayoutInPlaceRepaintsOnlyTheRowsOfGridZeroItChanges) {
   ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", "2"}});
   ASSERT_NE(pane, nullptr);
@@ -342,6 +342,10 @@ TEST_F(ZIVPaneViewsTest, ARelayoutInPlaceRepaintsOnlyTheRowsOfGridZeroItChanges)
   CQuoteStore::AddTick("BBB.TW", CMatchStockBuffer::kTradeTickFrequency, tick);
   Notify(pane, kHqsTick, Payload("BBB.TW", 0, 0, 300));
   const CRect tradedFirst = area(first), tradedSecond = area(second);
+  // The list bound afresh shows no trade: every grid is drawn anew.
+  marked.clear();
+  view->BindList(CListID(kListUser, "L1"));
+  const CRect reboundFirst = area(first);
   CWnd::SetInvalidateObserver(nullptr);
 
   CRect row, client;
@@ -362,6 +366,8 @@ TEST_F(ZIVPaneViewsTest, ARelayoutInPlaceRepaintsOnlyTheRowsOfGridZeroItChanges)
   EXPECT_EQ(tradedFirst.top, expected.top);
   EXPECT_EQ(tradedFirst.bottom, position.bottom);
   EXPECT_TRUE(tradedSecond.IsRectEmpty()) << "the other grid shows nothing new";
+  EXPECT_EQ(view->GetCircle().GetRing().GetCount(), 0);
+  EXPECT_EQ(reboundFirst, client) << "grid 0 drawn anew";
 }
 
 // The title names the trades' list: a user list by its name, every symbol's list and a missing default by the
