@@ -134,10 +134,6 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
     }
   };
   everyTextFits("as the trades came");
-  const int fontSize = data->GetFontSize();
-  pane->SendMessage(WM_COMMAND, kZIVCmdFontLarger, 0);
-  EXPECT_GT(data->GetFontSize(), fontSize);
-  everyTextFits("in the larger font");
   EXPECT_GT(symbols.size(), 2u);
   CMatchGridCircle::Row marked;
   ASSERT_TRUE(circle.GetMarked(marked));
@@ -148,6 +144,10 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
     EXPECT_NE(("," + listed + ",").find("," + symbol + ","), std::string::npos) << symbol << " in " << listed;
   page->UpdateWindow();
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "match-grids.png").string()));
+  const int fontSize = data->GetFontSize();
+  pane->SendMessage(WM_COMMAND, kZIVCmdFontLarger, 0);
+  EXPECT_GT(data->GetFontSize(), fontSize);
+  everyTextFits("in the larger font");
 
   // The settings sheet's OK with the monitor grid and more fields than the frame is wide: the symbol columns
   // stay, the others scroll under the column arrows; the title strip ends in the title button.
