@@ -105,8 +105,13 @@ int CMatchGrid::GetFontHeight() {
 void CMatchGrid::DrawBackground(CDC& dc, const CRect& rect) {
   CRect header, part;
   if (GetHeaderRect(&header) && part.IntersectRect(header, rect)) dc.FillSolidRect(part, Colour(kClrHeaderFace, RGB(64, 64, 64)));
+  // The rows fill their own ground (DrawRow): only what lies below them is filled here, so a repaint of a few
+  // rows does not fill them twice.
+  int top = header.IsRectEmpty() ? rect.top : header.bottom;
+  CRect last;
+  if (GetColumnCount() > 0 && GetRowRect(GetVisibleRowCount(0) - 1, &last)) top = last.bottom;
   CRect below = rect;
-  below.top = std::max(rect.top, header.IsRectEmpty() ? rect.top : header.bottom);
+  below.top = std::max(rect.top, top);
   if (!below.IsRectEmpty()) dc.FillSolidRect(below, Colour(kClrBackground, RGB(0, 0, 0)));
 }
 
@@ -116,8 +121,8 @@ void CMatchGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
     dc.FillSolidRect(rect, Colour(kClrBackground, RGB(0, 0, 0)));
     return;
   }
-  if (row == m_marked) dc.FillSolidRect(rect, Colour(kClrNewestRow, RGB(0, 0, 96)));
-  else if (row % 2 == 0) dc.FillSolidRect(rect, Colour(kClrEvenRow, RGB(16, 16, 16)));
+  const int ground = row == m_marked ? kClrNewestRow : row % 2 == 0 ? kClrEvenRow : kClrBackground;
+  dc.FillSolidRect(rect, Colour(ground, ground == kClrNewestRow ? RGB(0, 0, 96) : ground == kClrEvenRow ? RGB(16, 16, 16) : RGB(0, 0, 0)));
   if ((*m_slots)[static_cast<size_t>(slot)] < 0 || m_ring == nullptr) return;
   CGrid::DrawRow(row, rect, dc);
 }

@@ -1,6 +1,6 @@
-// A fill grid of the match grids drawing its rows from the shared ring: a trade at the day's limit up shows its
-// price on the limit-up block in the limit-up text colour, one at the limit down on the limit-down block, and
-// others in the colour of their rise or fall.
+// A fill grid of the match grids drawing its rows from the shared ring: every pixel covered, a trade at the day's
+// limit up shows its price on the limit-up block in the limit-up text colour, one at the limit down on the
+// limit-down block, and others in the colour of their rise or fall.
 
 #include <memory>
 #include <string>
@@ -78,7 +78,14 @@ TEST(MatchGridTest, APriceAtALimitStandsOnTheLimitsBlockInTheLimitsTextColour) {
   CBitmap bitmap;
   ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight));
   dc.SelectObject(&bitmap);
+  // The grid covers every pixel it paints (the window system paints nothing under it): none of this stays.
+  constexpr COLORREF kUnder = RGB(255, 0, 255);
+  dc.FillSolidRect(CRect(0, 0, kWidth, kHeight), kUnder);
   grid.Paint(dc);
+  int uncovered = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) uncovered += dc.GetPixel(x, y) == kUnder ? 1 : 0;
+  EXPECT_EQ(uncovered, 0);
   // The title stands on the header's face in a frame lit at the top left.
   CRect title;
   ASSERT_TRUE(grid.GetColumnRect(0, &title));
