@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@
 #include "ta/kchart/TAObj.h"
 #include "ta/multichart/TLBChartWnd.h"
 #include "ta/objects/InspItem.h"
+#include "ta/tools/InspTool.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -158,6 +160,16 @@ class TLBChartDemoTest : public DemoPageFixture {
     return chart;
   }
 
+  // Page 504 with its K-line pane switched to the line-break chart from the pane's menu, once it shows boxes;
+  // null when any step failed.
+  CTLBChartWnd* OpenTLBChart(CKChartPaneWnd** pane) {
+    *pane = OpenPage();
+    if (*pane == nullptr || !WaitForDataService() ||
+        !PickMainType(*pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeTLB)))
+      return nullptr;
+    return WaitForTLB(*pane);
+  }
+
   // The page typed into the symbol box again, its K-line pane once it shows the line-break chart's boxes.
   CTLBChartWnd* ReopenPage(CKChartPaneWnd** pane) {
     CNUXSymbolComboBox* box = frame_->GetSymbolBox();
@@ -193,11 +205,8 @@ class TLBChartDemoTest : public DemoPageFixture {
 };
 
 TEST_F(TLBChartDemoTest, ATrendLineOnTheBoxesStaysAtThemThroughSavingAndReopeningThePage) {
-  CKChartPaneWnd* pane = OpenPage();
-  ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  ASSERT_TRUE(PickMainType(pane, CKChartPaneWnd::CommandFromMainType(kpane::kMainTypeTLB)));
-  CTLBChartWnd* chart = WaitForTLB(pane);
+  CKChartPaneWnd* pane = nullptr;
+  CTLBChartWnd* chart = OpenTLBChart(&pane);
   ASSERT_NE(chart, nullptr);
   const CTATLBObj& obj = chart->GetObj();
   const CRect area = chart->GetChartRectangle();
@@ -399,6 +408,131 @@ TEST_F(TLBChartDemoTest, AFiveMinuteChartTakesTheSessionsMinutes) {
   EXPECT_GT(obj.GetBoxCount(), 0);
   chart->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "tlb-5min.png").string()));
+}
+
+// The data service's announcement that the pane's symbol has new history of the chart's frequency, as the pane
+// takes it: the symbol's id first, the history code at its place.
+void AnnounceHistory(CKChartPaneWnd* pane) {
+  CStockKey* key = pane->GetStockKey();
+  char payload[HQ_NOTIFY_SIZE] = {};
+  std::strncpy(payload, key->GetSymbolID().c_str(), HQ_OFS_HIST_FREQ - 1);
+  const std::int32_t freq = CStockKey::beta_From(pane->GetDataFreq(key, pane->GetKModeData()));
+  std::memcpy(payload + HQ_OFS_HIST_FREQ, &freq, sizeof freq);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_HIST_DATA, reinterpret_cast<LPARAM>(payload));
+}
+
+TEST_F(TLBChartDemoTest, NewHistoryHandsTheNewestBoxToTheInspectorAndARegressionChannelRepaintsThePlotWithTrades) {
+  CKChartPaneWnd* pane = nullptr;
+  CTLBChartWnd* chart = OpenTLBChart(&pane);
+  ASSERT_NE(chart, nullptr);
+  const CTATLBObj& obj = chart->GetObj();
+  CToolMgr* tools = frame_->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+
+  // The inspector, turned on by a double click in the plot, inspects a box in the middle of the view: the view
+  // is no longer at the newest box for the tools.
+  const CRect plot = chart->GetChartRectangle();
+  chart->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(plot.CenterPoint().x, plot.CenterPoint().y));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return tools->GetCurToolType() == kToolTypeInspector; }, kTLBWaitMs));
+  const auto inspector = std::dynamic_pointer_cast<CInspectorTool>(tools->GetCurTool());
+  ASSERT_NE(inspector, nullptr);
+  const int lastBox = std::min(chart->GetLastIndex(), obj.GetBoxCount() - 1);
+  const int middle = (chart->GetFirstIndex() + lastBox) / 2;
+  const int middleDate = obj.GetBoxes()[static_cast<size_t>(middle)].endDate;
+  const int newestDate = obj.GetBoxes().back().endDate;
+  ASSERT_NE(middleDate, newestDate);
+  const CPoint at(chart->SlotX(middle), plot.CenterPoint().y);
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  ASSERT_EQ(inspector->GetInspected().points[0].nDate, middleDate);
+  ASSERT_FALSE(chart->IsAtLatest());
+
+  // New history leaves the inspected box while the tools were not at the newest box, and puts them there.
+  AnnounceHistory(pane);
+  EXPECT_EQ(inspector->GetInspected().points[0].nDate, middleDate) << "not handed over";
+  EXPECT_TRUE(chart->IsAtLatest());
+  EXPECT_EQ(chart->GetLastIndex(), chart->GetSlotCount() - 1) << "the newest boxes in view";
+  // The next history, with the tools at the newest box, hands the inspector the newest box.
+  AnnounceHistory(pane);
+  EXPECT_EQ(inspector->GetInspected().points[0].nDate, newestDate) << "handed the newest box";
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector) << "the inspector stays on";
+
+  // Trades while no regression channel lies on the boxes repaint the plot only where they change it.
+  ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kTLBWaitMs));
+  std::vector<CRect> repainted;
+  const HWND hwnd = chart->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND target, const CRect& rect) {
+    if (target == hwnd) repainted.push_back(rect);
+  });
+  // Today's close as the chart holds it: the newest dated record of its prices.
+  const auto newestClose = [&] {
+    const std::vector<KBar>& prices = obj.GetPrices();
+    const auto dated = std::find_if(prices.rbegin(), prices.rend(), [](const KBar& b) { return b.date != 0; });
+    return dated != prices.rend() ? dated->close : 0;
+  };
+  const auto plotRepainted = [&] { return std::count(repainted.begin(), repainted.end(), chart->GetChartRectangle()) > 0; };
+  const int closeBefore = newestClose();
+  RunMarketMinutes(30);
+  const bool traded = PumpMessagesUntil([&] { return newestClose() != closeBefore; }, kTLBWaitMs);
+  EXPECT_TRUE(traded) << "today's close moved";
+  EXPECT_FALSE(plotRepainted()) << "no figure asks for the plot";
+
+  // A regression channel drawn on the boxes runs to the newest box: every trade repaints the plot under it.
+  CWnd::SetInvalidateObserver(nullptr);
+  ASSERT_TRUE(PickDrawingTool(frame_, "線性迴歸通道", kToolTypeRegression, kTLBWaitMs));
+  const CRect area = chart->GetChartRectangle();
+  CPaneData* paneData = chart->GetPaneData();
+  ASSERT_NE(paneData, nullptr);
+  const int figures = paneData->GetToolDataCount();
+  DragOnChart(chart, CPoint(area.left + area.Width() * 6 / 10, area.CenterPoint().y),
+              CPoint(area.left + area.Width() * 85 / 100, area.CenterPoint().y));
+  ASSERT_EQ(paneData->GetToolDataCount(), figures + 1);
+  const ToolData channel = PaneFigures(paneData).back();
+  ASSERT_EQ(channel.nType, kToolTypeRegression);
+  ASSERT_EQ(channel.strAreaKey, "5");
+  ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kTLBWaitMs));
+  repainted.clear();
+  CWnd::SetInvalidateObserver([&](HWND target, const CRect& rect) {
+    if (target == hwnd) repainted.push_back(rect);
+  });
+  RunMarketMinutes(30);
+  EXPECT_TRUE(PumpMessagesUntil(plotRepainted, kTLBWaitMs)) << "the plot under the channel repainted";
+  CWnd::SetInvalidateObserver(nullptr);
+}
+
+TEST_F(TLBChartDemoTest, NewHistoryThatMovesTheViewEndsTheFigureBeingPlacedAndOtherwiseLeavesIt) {
+  CKChartPaneWnd* pane = nullptr;
+  CTLBChartWnd* chart = OpenTLBChart(&pane);
+  ASSERT_NE(chart, nullptr);
+  CPaneData* paneData = chart->GetPaneData();
+  ASSERT_NE(paneData, nullptr);
+  ASSERT_TRUE(PickDrawingTool(frame_, "趨勢線", kToolTypeTrend, kTLBWaitMs));
+  for (const bool scrolledBack : {false, true}) {
+    SCOPED_TRACE(scrolledBack ? "scrolled back" : "at the newest boxes");
+    if (scrolledBack) pane->SendMessage(WM_HSCROLL, SB_PAGELEFT, 0);
+    ASSERT_EQ(chart->GetLastIndex() < chart->GetSlotCount() - 1, scrolledBack);
+    chart->SetAtLatest(TRUE);
+    // A trend line begun on a box: the tool holds the mouse for its second point.
+    const CRect area = chart->GetChartRectangle();
+    const int box = (chart->GetFirstIndex() + std::min(chart->GetLastIndex(), chart->GetObj().GetBoxCount() - 1)) / 2;
+    const CPoint from(chart->SlotX(box), area.CenterPoint().y);
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    ASSERT_TRUE(chart->IsToolCapture());
+    const int figures = paneData->GetToolDataCount();
+    // The history notification as the pane relays it once the key has taken it.
+    char payload[HQ_NOTIFY_SIZE] = {};
+    std::strncpy(payload, pane->GetStockKey()->GetSymbolID().c_str(), HQ_OFS_HIST_FREQ - 1);
+    chart->OnDataNotify(HQ_NOTIFY_HIST_DATA, payload, TRUE);
+    EXPECT_EQ(chart->GetLastIndex(), chart->GetSlotCount() - 1) << "the newest boxes in view";
+    EXPECT_EQ(chart->IsToolCapture() != FALSE, !scrolledBack) << "a figure begun in a view that moved is ended";
+    const CPoint to(chart->SlotX(std::min(chart->GetLastIndex(), chart->GetObj().GetBoxCount() - 1)), area.top + 5);
+    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    EXPECT_EQ(paneData->GetToolDataCount(), figures + (scrolledBack ? 0 : 1)) << "only the kept figure is stored";
+    EXPECT_EQ(frame_->GetToolMgr()->GetCurToolType(), kToolTypeTrend);
+  }
 }
 
 }  // namespace

@@ -42,15 +42,7 @@ void CTAChartWnd::SyncToolAnchors(BOOL afterShift) {
 }
 
 void CTAChartWnd::InvalidateMainChartFigures() {
-  CPaneData* paneData = GetPaneData();
-  if (paneData == nullptr || m_areaRects[0].IsRectEmpty()) return;
-  const int freq = CurrentFreq();
-  for (const std::string& text : paneData->GetToolDataList()) {
-    ToolData figure;
-    if (!CPaneData::ReadToolRecord(text, figure)) continue;
-    if (figure.nType == kAnchorHorizontalLine && figure.nFreq == freq && figure.strAreaKey == kAnchorMainChartKey) {
-      InvalidateRect(&m_areaRects[0], FALSE);
-      return;
-    }
-  }
+  if (m_areaRects[0].IsRectEmpty()) return;
+  if (HasStoredFigureOn(GetPaneData(), kAnchorHorizontalLine, CurrentFreq(), kAnchorMainChartKey))
+    InvalidateRect(&m_areaRects[0], FALSE);
 }

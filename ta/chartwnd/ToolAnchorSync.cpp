@@ -65,3 +65,14 @@ void SyncStoredToolAnchors(CPaneData* paneData, BOOL afterShift, const ToolAncho
   }
   if (anyChanged) paneData->SaveToolData();
 }
+
+bool HasStoredFigureOn(const CPaneData* paneData, int type, int freq, const std::string& areaKey) {
+  if (paneData == nullptr) return false;
+  for (const std::string& text : paneData->GetToolDataList()) {
+    ToolData figure;
+    if (CPaneData::ReadToolRecord(text, figure) && figure.nType == type && figure.nFreq == freq &&
+        figure.strAreaKey == areaKey)
+      return true;
+  }
+  return false;
+}

@@ -5,6 +5,7 @@
 // way and share this walk.
 
 #include <functional>
+#include <string>
 
 #include "platform/core/WinTypes.h"
 
@@ -25,3 +26,7 @@ struct ToolAnchorRules {
 // Re-anchors the pane's figures; the pane's tool data is saved when any moved. A figure as the page stored it
 // stays where the page put it after a shift.
 void SyncStoredToolAnchors(CPaneData* paneData, BOOL afterShift, const ToolAnchorRules& rules);
+
+// Whether the pane stores a figure of the tool type on the area key under the frequency: such figures (a
+// regression channel runs to the newest bar) are repainted with every live update of the chart.
+bool HasStoredFigureOn(const CPaneData* paneData, int type, int freq, const std::string& areaKey);

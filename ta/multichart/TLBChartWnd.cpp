@@ -377,9 +377,18 @@ void CTLBChartWnd::OnDataNotify(int type, const void* /*payload*/, BOOL keyHandl
     }
     if (type == HQ_NOTIFY_QUOTE && IsLastSubChartShown()) SyncCursorToLatest();
   } else if (type == HQ_NOTIFY_HIST_DATA) {
+    // The view a tool was working in: the last slot the pane's scroll bar shows before the load.
+    int oldLast = m_nLastIndex;
+    SCROLLINFO info;
+    info.fMask = SIF_POS | SIF_PAGE;
+    if (CKChartPaneHost* pane = GetKPane(); pane != nullptr && pane->GetChartScrollInfo(info))
+      oldLast = info.nPos + static_cast<int>(info.nPage) - 1;
     Load();
     if (IsLastSubChartShown()) SyncCursorToLatest();
     AdjustToolData(TRUE);
+    HandOverToLiveTool(oldLast);
+    SetAtLatest(TRUE);
+    InvalidateRegressionFigures();
     Invalidate(FALSE);
   } else if (type == HQ_NOTIFY_SYMBOL_TABLE) {
     // The pane has loaded the chart anew when it bound the key again (OnStockUpdate); a new symbol table is shown
@@ -453,8 +462,6 @@ void CTLBChartWnd::LiveUpdate() {
     }
   }
   UpdateScrollBar();
-  NotifyLiveTool();
-  ShowCursorLabels(ToolPoint(), FALSE);
   // Only the newest column and the title change while the bars, the view, the range, the boxes' count and the
   // newest box's direction (which the caption and the time labels show) stay as they were.
   const int boxes = m_pTLB->GetBoxCount();
@@ -468,6 +475,9 @@ void CTLBChartWnd::LiveUpdate() {
     InvalidateRect(&m_rcLatestSlot, FALSE);
     InvalidateRect(&m_rcTitle, FALSE);
   }
+  HandOverToLiveTool(oldLast);
+  InvalidateRegressionFigures();
+  ShowCursorLabels(ToolPoint(), FALSE);
 }
 
 void CTLBChartWnd::UpdateLatestSlotRect() {
@@ -1201,12 +1211,33 @@ bool CTLBChartWnd::LastBoxPoint(CToolLogicPoint& point) const {
   return true;
 }
 
-void CTLBChartWnd::NotifyLiveTool() {
+bool CTLBChartWnd::IsPaneMagnified() const {
+  CKChartPaneHost* pane = GetKPane();
+  return pane != nullptr && pane->GetPageSplitObject() != nullptr;
+}
+
+void CTLBChartWnd::HandOverToLiveTool(int oldLast) {
   CToolMgr* tools = GetToolMgr();
   CToolLogicPoint point;
-  if (tools == nullptr || !IsAtLatest() || !tools->CurToolBelongsTo(this) || !LastBoxPoint(point)) return;
+  if (IsPaneMagnified() || tools == nullptr || !tools->CurToolBelongsTo(this) || !IsAtLatest() ||
+      m_nLastIndex < m_pTLB->GetBoxCount() - 1 || !LastBoxPoint(point))
+    return;
   NotifyToolValue(1, point.dPrice, static_cast<LPARAM>(point.nDate), point.nTimeKey);
   if (tools->GetCurToolType() == kToolTypeInspector) EndToolEdit(1);
+  if (m_nLastIndex == oldLast || !IsToolCapture()) return;
+  // The figure being placed lost the box it was anchored to.
+  if (CWnd::GetCapture() == this) ::ReleaseCapture();
+  SendMessage(WM_CANCELMODE, 0, 0);
+  ReleaseToolCapture();
+  ActivateTools();
+  Invalidate(FALSE);
+}
+
+void CTLBChartWnd::InvalidateRegressionFigures() {
+  CToolMgr* tools = GetToolMgr();
+  if (tools != nullptr && tools->GetCurToolType() == kToolTypeRegression && IsToolCapture()) Invalidate(FALSE);
+  if (!m_rcChart.IsRectEmpty() && HasStoredFigureOn(GetPaneData(), kToolTypeRegression, Frequency(), tlbchart::kAreaKey))
+    InvalidateRect(&m_rcChart, FALSE);
 }
 
 void CTLBChartWnd::ActivateInspectorTool(BOOL on) {

@@ -167,7 +167,14 @@ class CTLBChartWnd : public CTABaseWnd {
   void UpdateLatestSlotRect();
   // Re-reads the window's bars after a layout change and extends them to enough boxes.
   BOOL ReloadViewBars();
-  void NotifyLiveTool();
+  // The current tool of this pane takes the newest box while the view shows it; one holding the mouse lets go
+  // when the view's last slot moved from oldLast under it.
+  void HandOverToLiveTool(int oldLast);
+  // A regression channel runs to the newest box: the chart is repainted while one is drawn, and the plot under
+  // the stored ones of the chart's frequency.
+  void InvalidateRegressionFigures();
+  // While the pane holds its charts' repaints (the page's split bars are dragged) the tools wait too.
+  bool IsPaneMagnified() const;
   bool LastBoxPoint(CToolLogicPoint& point) const;
   int FindBox(int date, int timeKey) const;
   int BoxTimeKey(const TLBBox& box) const;
