@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ext/base/FrequencyUtility.h"
+#include "ext/symbols/KBarRecord.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -74,6 +75,19 @@ int WholeDaysBetween(int fromDate, int toDate) {
   const CTime from(fromDate / 10000, fromDate / 100 % 100, fromDate % 100, 0, 0, 0);
   const CTime to(toDate / 10000, toDate / 100 % 100, toDate % 100, 0, 0, 0);
   return static_cast<int>((to - from).GetTotalSeconds() / kDatesSecondsPerDay);
+}
+
+void CountCursorDays(const KBar* records, int stored, int cursor, int lastHistDate, int date, bool intraday,
+                     int& days) {
+  if (records == nullptr || cursor < 0) return;
+  const KBar& bar = records[cursor];
+  if (intraday) {
+    days = bar.date == lastHistDate ? WholeDaysBetween(bar.date, date) + 1 : 1;
+  } else if (cursor == 0) {
+    days = WholeDaysBetween(bar.date, date) + 1;
+  } else if (cursor < stored && records[cursor - 1].date != 0) {
+    days = WholeDaysBetween(records[cursor - 1].date, date);
+  }
 }
 
 int WeekStartOf(int date) {

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+struct KBar;
+
 // The quote library's exchange-own codes of the daily-to-yearly bars (8, 9, 10, 14, 15, 16 become 24-29).
 inline constexpr int kExchangeDailyFreq = 24;
 // The symbol type whose day-based history the ShowTSEKData parameter moves to the exchange's own codes.
@@ -23,6 +25,13 @@ std::pair<int, int> AddBarMinutes(int date, int time, int minutes);
 
 // Whole days from local midnight of one date to local midnight of the other (86400-second days).
 int WholeDaysBetween(int fromDate, int toDate);
+
+// The days up to date (a chart's news under its cursor covers them) from the held bar at cursor, of stored bars
+// held (cursor within them or the records after): on an intraday chart the whole days from the cursor bar's date
+// plus 1 when that date is the newest history date, else 1; otherwise from the first bar's date plus 1 on bar 0,
+// from the bar before's date when that has one. days is left as it is where no rule gives a count.
+void CountCursorDays(const KBar* records, int stored, int cursor, int lastHistDate, int date, bool intraday,
+                     int& days);
 
 // The Sunday that starts a date's week (weeks run Sunday to Saturday).
 int WeekStartOf(int date);

@@ -256,18 +256,8 @@ void CTAObj::GetDaysFromCursorBar(int date, int freq, int& days) const {
     return;
   }
   if (m_cursorIndex < 0 || m_cursorIndex >= records) return;
-  const auto* window = static_cast<const KBar*>(main->GetDataArray());
-  const KBar& cursor = window[m_cursorIndex];
-  if (!LoadIsIntraday(freq)) {
-    if (m_cursorIndex >= bars) return;
-    if (m_cursorIndex == 0) {
-      days = WholeDaysBetween(cursor.date, date) + 1;
-    } else if (window[m_cursorIndex - 1].date != 0) {
-      days = WholeDaysBetween(window[m_cursorIndex - 1].date, date);
-    }
-    return;
-  }
-  days = cursor.date == m_histEndDate ? WholeDaysBetween(cursor.date, date) + 1 : 1;
+  CountCursorDays(static_cast<const KBar*>(main->GetDataArray()), bars, m_cursorIndex, m_histEndDate, date,
+                  LoadIsIntraday(freq), days);
 }
 
 void CTAObj::GetWindowIndexRange(int& first, int& last) const {

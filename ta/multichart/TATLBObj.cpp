@@ -957,3 +957,13 @@ BOOL CTATLBObj::FormatAreaValue(const CStockKey* key, int area, double value, st
   out = StrFormat("%.*f", m_nDecimals[0], value / Pow10(key->GetAttr().GetDecimalPt()));
   return TRUE;
 }
+
+void CTATLBObj::GetCursorDayCount(int date, int freq, int& out) const {
+  if (!GetMainDataSet() || m_nCursorIndex < 0 || m_nCursorIndex >= MainCapacity()) return;
+  const int stored = MainStored();
+  if (stored <= 0) {
+    if (date > 0) out = 1;
+    return;
+  }
+  CountCursorDays(MainRecords(), stored, m_nCursorIndex, m_nLastHistDate, date, IsIntraday(freq), out);
+}

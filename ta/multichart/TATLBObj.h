@@ -227,6 +227,10 @@ class CTATLBObj : public CObject {
   // is positive and not the epoch, else the newest history date, else the bar's own. With no held bars a positive
   // quote date. Nothing without the main set, or for a cursor outside the held records.
   void GetCursorDate(const CStockKey* key, int index, int quoteDate, int& out, BOOL toLast);
+  // The days up to date from the cursor's bar, as the news under a chart's cursor counts them (KBarDates'
+  // CountCursorDays); with no held bars 1 for a positive date. Nothing without the main set or for a cursor
+  // outside its records.
+  void GetCursorDayCount(int date, int freq, int& out) const;
 
  private:
   static bool ValidArea(int area) { return area >= 0 && area < 7; }

@@ -688,6 +688,53 @@ TEST_F(TLBObjTest, TheCursorNamesItsBarsDateAndTheQuotesDateOnTheNewestBar) {
   }
 }
 
+TEST_F(TLBObjTest, TheCursorCountsTheDaysFromItsBarToADate) {
+  int untouched = -7;
+  obj.GetCursorDayCount(20240310, 8, untouched);
+  EXPECT_EQ(untouched, -7) << "no data set, no count";
+  // Day bars 1 to 6 March, and two one-minute bars on each of 4 and 5 March.
+  history[8] = DayBars({20, 18, 16, 19, 21, 22});
+  std::vector<KBar> minutes;
+  for (int i = 0; i < 4; ++i) {
+    KBar b;
+    b.date = b.tradingDate = i < 2 ? 20240304 : 20240305;
+    b.time = 90100 + i % 2 * 100;
+    b.open = b.high = b.low = b.close = 100 + i;
+    b.volume = 10;
+    minutes.push_back(b);
+  }
+  history[2] = minutes;
+  struct Row {
+    int freq;
+    int cursor;
+    int date;
+    int days;  // -7: nothing written
+  } rows[] = {
+      {8, 0, 20240310, 10},  // the first bar: from its own day, that day counted
+      {8, 3, 20240310, 7},   // from the day before's bar (3 March) to the date
+      {8, 5, 20240306, 1},
+      {8, 7, 20240310, -7},  // past the held records
+      {2, 3, 20240307, 3},   // a minute of the newest history day: its whole days to the date and that day
+      {2, 1, 20240307, 1},   // a minute of an older day: that day alone
+      {2, 9, 20240307, -7},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "freq " << r.freq << " cursor " << r.cursor << " date " << r.date);
+    mode.SetFreq(r.freq);
+    Load(r.freq);
+    if (r.freq == 2) {
+      ASSERT_EQ(obj.GetLastHistDate(), 20240305);
+    }
+    // The fixture's window shows one box, so a reset puts the cursor on the first visible one.
+    obj.SetFirstVisible(r.cursor);
+    obj.ResetCursorIndex();
+    ASSERT_EQ(obj.GetCursorIndex(), r.cursor);
+    int days = -7;
+    obj.GetCursorDayCount(r.date, r.freq, days);
+    EXPECT_EQ(days, r.days);
+  }
+}
+
 }  // namespace
 
 namespace {
