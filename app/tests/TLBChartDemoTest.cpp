@@ -133,6 +133,31 @@ std::vector<int> SessionCloses(std::vector<int> loaded, bool todayLoaded, CStock
   return loaded;
 }
 
+// The held records with a date, oldest first: the bars the chart's boxes come from.
+struct HeldBar {
+  int date, time, close;
+};
+std::vector<HeldBar> HeldBars(const CTATLBObj& obj) {
+  std::vector<HeldBar> out;
+  for (const KBar& b : obj.GetPrices())
+    if (b.date != 0) out.push_back({b.date, b.time, b.close});
+  return out;
+}
+
+// Every close an intraday chart has taken since it loaded: the bars held at the load at their final closes (the
+// newest of them traded on), then each newer bar held now.
+std::vector<int> SeenCloses(const std::vector<HeldBar>& atLoad, const std::vector<HeldBar>& now) {
+  const auto later = [](const HeldBar& a, const HeldBar& b) { return a.date != b.date ? a.date > b.date : a.time > b.time; };
+  std::vector<int> closes;
+  for (const HeldBar& b : atLoad) {
+    const auto same = std::find_if(now.begin(), now.end(), [&](const HeldBar& n) { return n.date == b.date && n.time == b.time; });
+    closes.push_back(same != now.end() ? same->close : b.close);
+  }
+  for (const HeldBar& b : now)
+    if (atLoad.empty() || later(b, atLoad.back())) closes.push_back(b.close);
+  return closes;
+}
+
 class TLBChartDemoTest : public DemoPageFixture {
  protected:
   void SetUp() override {
@@ -402,10 +427,28 @@ TEST_F(TLBChartDemoTest, AFiveMinuteChartTakesTheSessionsMinutes) {
   const CTATLBObj& obj = chart->GetObj();
   ASSERT_EQ(obj.GetFrequency(pane->GetStockKey()), five);
   const size_t live = obj.GetLiveBars().size();
+  const std::vector<HeldBar> atLoad = HeldBars(obj);
+  ASSERT_FALSE(atLoad.empty());
+  EXPECT_EQ(ChartBoxes(obj), ReferenceBoxes(SeenCloses(atLoad, atLoad)));
   RunMarketMinutes(30);
   ASSERT_TRUE(PumpMessagesUntil([&] { return obj.GetLiveBars().size() > live; }, kTLBWaitMs))
       << "the session's minutes become live bars";
   EXPECT_GT(obj.GetBoxCount(), 0);
+  // The newest bar closes at the market's last trade, and the boxes extended by the session's bars are the line
+  // break of every close the chart took.
+  CStockKey* key = pane->GetStockKey();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return HeldBars(obj).back().close == key->GetField(kFieldLast); }, kTLBWaitMs))
+      << HeldBars(obj).back().close << " against the last trade " << key->GetField(kFieldLast);
+  const HeldBar newest = HeldBars(obj).back();
+  EXPECT_TRUE(newest.date > atLoad.back().date || (newest.date == atLoad.back().date && newest.time > atLoad.back().time))
+      << "newer bars held";
+  EXPECT_EQ(ChartBoxes(obj), ReferenceBoxes(SeenCloses(atLoad, HeldBars(obj))));
+  // The session goes on until a close passes the last boxes: a new box, and still the line break of every close.
+  const int boxesAtLoad = static_cast<int>(ReferenceBoxes(SeenCloses(atLoad, atLoad)).size());
+  for (int minutes = 0; minutes < 240 && obj.GetBoxCount() == boxesAtLoad; minutes += 15) RunMarketMinutes(15);
+  ASSERT_GT(obj.GetBoxCount(), boxesAtLoad) << "a new box within four hours of the session";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return HeldBars(obj).back().close == key->GetField(kFieldLast); }, kTLBWaitMs));
+  EXPECT_EQ(ChartBoxes(obj), ReferenceBoxes(SeenCloses(atLoad, HeldBars(obj))));
   chart->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "tlb-5min.png").string()));
 }
