@@ -377,6 +377,58 @@ TEST_F(TLBObjTest, APeriodsLiveBarTakesTheEndOfTheNextPeriod) {
   }
 }
 
+TEST_F(TLBObjTest, AMinuteHistoryThatHoldsTheNewestLiveMinuteTakesOnlyItsVolume) {
+  mode.SetFreq(2);
+  Quote(2000, 2010, 1990, 2000, 100);
+  QuoteFields minute;
+  minute[kTickFieldTime].number = 9 * 3600 + 60 + 30;
+  for (int field : {kMinuteFieldOpen, kMinuteFieldHigh, kMinuteFieldLow, kMinuteFieldClose}) minute[field].number = 2005;
+  minute[kMinuteFieldVolume].number = 5;
+  CQuoteStore::AddTick(kTLBId, 50, minute);
+  key.UpdateTick(50, 0, 0);
+  CTATLBObj probe;
+  probe.SetModeData(&mode);
+  ASSERT_TRUE(probe.LoadSymbol(nullptr, &key, TRUE, FALSE));
+  ASSERT_EQ(probe.GetLiveBars().size(), 1u);
+  const KBar live = probe.GetLiveBars().back();
+  for (const bool covered : {true, false}) {
+    SCOPED_TRACE(covered ? "the history holds the live minute" : "the history ends a minute before it");
+    // Yesterday's minutes, then today's up to the live minute (or the one before it), closing at 1500.
+    std::vector<KBar> minutes;
+    for (int i = 0; i < 4; ++i) {
+      KBar b;
+      b.date = b.tradingDate = 20261229;
+      b.time = 90100 + i * 100;
+      b.open = b.high = b.low = b.close = 1000 + i;
+      b.volume = 10;
+      minutes.push_back(b);
+    }
+    KBar today = live;
+    today.open = today.high = today.low = today.close = 1500;
+    today.volume = 77;
+    if (!covered) today.time = live.time - 100;
+    minutes.push_back(today);
+    history[2] = minutes;
+    CHistStore::ReleaseBars(kTLBId, 2);
+    CTATLBObj chart;
+    chart.SetModeData(&mode);
+    ASSERT_TRUE(chart.LoadSymbol(nullptr, &key, TRUE, FALSE));
+    const int held = static_cast<int>(minutes.size());
+    ASSERT_TRUE(chart.LoadBars(&key, 1, 1, held - 1));
+    const KBar newest = NewestPrice(chart);
+    if (covered) {
+      EXPECT_EQ(newest.time, live.time);
+      EXPECT_EQ(newest.close, 1500) << "the history's prices stay";
+      EXPECT_DOUBLE_EQ(newest.volume, live.volume) << "the live minute's volume";
+      EXPECT_EQ(chart.GetPrices()[static_cast<size_t>(held - 2)].close, 1003);
+    } else {
+      EXPECT_EQ(newest.time, live.time) << "the live minute follows the history";
+      EXPECT_EQ(newest.close, live.close);
+      EXPECT_EQ(chart.GetPrices()[static_cast<size_t>(held - 2)].close, 1500) << "the history moved one left";
+    }
+  }
+}
+
 TEST_F(TLBObjTest, TheHistoryCodeFollowsShowTSEKData) {
   CStockKey other(CStockAttr("X.TW", 1, 2));
   const BYTE before = g_pSysParam->GetShowTSEKData();
@@ -1016,6 +1068,41 @@ TEST_F(TLBWindowTest, ATradeThatChangesOnlyTheNewestBoxRepaintsItsColumnAndTheTi
   EXPECT_DOUBLE_EQ(chart->GetObj().GetBoxes().back().Direction(), 2);
   EXPECT_TRUE(wholeRepainted());
   CWnd::SetInvalidateObserver(nullptr);
+  CFontMgr2::SetUserDefaultSize(0);
+}
+
+TEST_F(TLBWindowTest, TheScaleOfASymbolInTensStartsAndEndsOnTensBeforeItsMargin) {
+  // Fonts that measure, as the running program has them: the scale is worked out for labels of their height.
+  g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+  CFontMgr2::SetUserDefaultSize(16);
+  mode.Validate();
+  ASSERT_NE(mode.GetSmallerFontRef(1), nullptr) << "the axis's label font";
+  const CRect rect(0, 0, 300, 400);
+  struct Row {
+    int type;
+    double max, min, scaleMax, scaleMin;
+  } rows[] = {
+      {17, 1234, 1001, 1247.2, 992.8},  // 1240 and 1000, then 3 per cent of 240 each side
+      {17, 1240, 1000, 1247.2, 992.8},  // already on tens
+      {1, 1234, 1001, 1240.99, 994.01},  // other symbols take the margin of their own range
+      {17, 12, 3, 22, 0},                // 20 and 0; a minimum below its margin keeps its value
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "type " << r.type << " " << r.max << "/" << r.min);
+    CQuoteStore::Clear();
+    CStockAttr attr(kTLBId, 1, r.type);
+    attr.SetDecimalPt(2);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kTLBId, "2330", kTLBId), attr);
+    ASSERT_TRUE(key.Setup(kTLBId, 0, nullptr, "", 0, 0));
+    Quote(1100, 1234, 1001, 1200, 500);
+    ASSERT_EQ(key.GetAttr().GetSymbolType(), r.type);
+    double max = r.max, min = r.min;
+    obj.CalcPriceScale(&key, &mode, rect, &max, &min);
+    EXPECT_NEAR(max, r.scaleMax, 1e-9);
+    EXPECT_NEAR(min, r.scaleMin, 1e-9);
+    EXPECT_DOUBLE_EQ(obj.GetScaleMax(0), max);
+    EXPECT_DOUBLE_EQ(obj.GetScaleMin(0), min);
+  }
   CFontMgr2::SetUserDefaultSize(0);
 }
 
