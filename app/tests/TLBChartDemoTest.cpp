@@ -500,6 +500,15 @@ TEST_F(TLBChartDemoTest, NewHistoryHandsTheNewestBoxToTheInspectorAndARegression
   AnnounceHistory(pane);
   EXPECT_EQ(inspector->GetInspected().points[0].nDate, newestDate) << "handed the newest box";
   EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector) << "the inspector stays on";
+  // The zoom reset starts the tools over at the newest box as well.
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  ASSERT_EQ(inspector->GetInspected().points[0].nDate, middleDate);
+  ASSERT_FALSE(chart->IsAtLatest());
+  pane->SendMessage(WM_COMMAND, kcmd::kCmdZoomReset, 0);
+  EXPECT_EQ(inspector->GetInspected().points[0].nDate, newestDate) << "the zoom reset hands over the newest box";
+  EXPECT_TRUE(chart->IsAtLatest());
 
   // Trades while no regression channel lies on the boxes repaint the plot only where they change it.
   ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kTLBWaitMs));

@@ -494,7 +494,7 @@ void CTLBChartWnd::OnSymbolChanged() {
   Layout(client);
   Load();
   if (IsLastSubChartShown()) ResetToolCursor();
-  SetAtLatest(TRUE);
+  ActivateInspectorTool(TRUE);
   if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
   Invalidate(FALSE);
 }
@@ -721,7 +721,7 @@ void CTLBChartWnd::OnZoomCommand(UINT command) {
   } else if (command == kcmd::kCmdZoomReset) {
     mode->ResetZoom();
     Load();
-    SetAtLatest(TRUE);
+    ActivateInspectorTool(TRUE);
     if (IsLastSubChartShown()) ResetToolCursor();
     Invalidate(FALSE);
     return;
@@ -1240,10 +1240,12 @@ void CTLBChartWnd::InvalidateRegressionFigures() {
     InvalidateRect(&m_rcChart, FALSE);
 }
 
+// The tools start over at the newest visible box: after the tools were switched on, a new symbol and the zoom
+// reset.
 void CTLBChartWnd::ActivateInspectorTool(BOOL on) {
   CToolLogicPoint point;
+  if (on) ReleaseToolCapture();
   if (on && LastBoxPoint(point)) {
-    ReleaseToolCapture();
     ActivateTools();
     NotifyToolValue(1, point.dPrice, static_cast<LPARAM>(point.nDate), point.nTimeKey);
     EndToolEdit(1);
