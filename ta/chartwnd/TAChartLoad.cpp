@@ -12,6 +12,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/KBarDates.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
@@ -101,12 +102,9 @@ void CTAChartWnd::OnFrequencyChanged() {
   CStockKey* key = GetStockKey();
   if (data == nullptr || key == nullptr) return;
   RequestDBData(key, data, FALSE, TRUE);
-  int freq = data->GetFreqType();
   // Without adjusted data an adjusted daily, weekly or monthly chart shows the plain bars.
-  if (!key->IsAdjustDataAvailable() && CFrequencyUtility::IsAdjustDWM(freq)) {
-    freq -= CFrequencyUtility::kAdjustOffset;
-    data->SetFreq(freq);
-  }
+  int freq = ShownFrequency(data->GetFreqType(), key->IsAdjustDataAvailable());
+  if (freq != data->GetFreqType()) data->SetFreq(freq);
   if (CToolMgr* mgr = GetToolMgr(); mgr != nullptr && mgr->GetCurToolType() == chartwnd::kToolTypeTimeSection) {
     const int type = data->GetMainChartType(CurrentFreq());
     const bool otherWindow = std::find(std::begin(chartwnd::kOtherWindowChartTypes),

@@ -71,6 +71,10 @@ std::pair<int, int> AddBarMinutes(int date, int time, int minutes) {
   return {endDate, endTime};
 }
 
+int ShownFrequency(int freq, bool adjustedDataAvailable) {
+  return !adjustedDataAvailable && CFrequencyUtility::IsAdjustDWM(freq) ? freq - CFrequencyUtility::kAdjustOffset : freq;
+}
+
 int WholeDaysBetween(int fromDate, int toDate) {
   const CTime from(fromDate / 10000, fromDate / 100 % 100, fromDate % 100, 0, 0, 0);
   const CTime to(toDate / 10000, toDate / 100 % 100, toDate % 100, 0, 0, 0);

@@ -16,6 +16,10 @@ inline constexpr int kTSEKSymbolType = 1;
 // day-based codes 8-10 and 14-16 become 24-29; every other code stays.
 int GetHistoryFreqCode(int freq, bool exchangeOwnBars, int symbolType);
 
+// The frequency a chart shows its bars in: an adjusted day, week or month code shows the plain bars (code - 3)
+// of a symbol without adjusted data; any other code stays.
+int ShownFrequency(int freq, bool adjustedDataAvailable);
+
 // The last day of the week (the Saturday) for codes 9 and 12, of the month for codes 10 and 13; any other code
 // keeps the date.
 int GetPeriodEndOfDate(int freq, int date);

@@ -54,7 +54,7 @@ int CTAObj::GetFreq(const CStockKey* key) const {
       return kLoadDailyFreq;
   }
   if (key == nullptr) return freq;
-  if (CFrequencyUtility::IsAdjustDWM(freq) && !key->IsAdjustDataAvailable()) freq -= CFrequencyUtility::kAdjustOffset;
+  freq = ShownFrequency(freq, key->IsAdjustDataAvailable());
   std::string exchange;
   const bool known = g_pStockMgr != nullptr &&
                      g_pStockMgr->LookUpSymbolGetString(kSymAttrExchange, key->GetSymbolID(), std::string(), exchange);

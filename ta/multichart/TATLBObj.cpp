@@ -221,9 +221,7 @@ int CTATLBObj::GetFrequency(const CStockKey* key) const {
   const int type = mode->GetMainChartType(freq);
   if (CFrequencyUtility::IsTick(freq) && (type == kchart::kChartTypeCompare || type == kpane::kMainTypeTLB))
     freq = CFrequencyUtility::kDaily;
-  if (key != nullptr && !key->IsAdjustDataAvailable() && CFrequencyUtility::IsAdjustDWM(freq))
-    freq -= CFrequencyUtility::kAdjustOffset;
-  return freq;
+  return key != nullptr ? ShownFrequency(freq, key->IsAdjustDataAvailable()) : freq;
 }
 
 int CTATLBObj::GetHistFreq(const CStockKey* key, int freq) {

@@ -36,6 +36,7 @@
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/ToolAnchorSync.h"
+#include "ta/kchart/KBarDates.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/KChartModeData.h"
@@ -497,6 +498,16 @@ void CTLBChartWnd::OnSymbolChanged() {
   ActivateInspectorTool(TRUE);
   if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
   Invalidate(FALSE);
+}
+
+void CTLBChartWnd::OnFrequencyChanged() {
+  CKChartModeData* mode = GetKModeData();
+  CStockKey* key = GetStockKey();
+  if (mode != nullptr && key != nullptr) {
+    const int freq = ShownFrequency(mode->GetFreqType(), key->IsAdjustDataAvailable());
+    if (freq != mode->GetFreqType()) mode->SetFreq(freq);
+  }
+  OnSymbolChanged();
 }
 
 void CTLBChartWnd::OnReload() {

@@ -31,7 +31,9 @@ class CTLBChartWnd : public CTABaseWnd {
   void OnReload() override;
   void OnSettingsChanged() override { OnSymbolChanged(); }
   void OnShowTitleChanged() override { OnSymbolChanged(); }
-  void OnFrequencyChanged() override { OnSymbolChanged(); }
+  // An adjusted day, week or month frequency of a symbol without adjusted data becomes the plain one in the
+  // settings too; then the chart loads as for a new symbol.
+  void OnFrequencyChanged() override;
   void OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) override;
   void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
   void OnTimeRangeCommand(UINT command) override { OnZoomCommand(command); }

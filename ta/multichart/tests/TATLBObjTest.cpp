@@ -1353,6 +1353,29 @@ TEST_F(TLBWindowTest, ANewSymbolTableIsShownAtOnceUnlessTheChartIsShownAlone) {
   }
 }
 
+TEST_F(TLBWindowTest, AnAdjustedFrequencyOfASymbolWithoutAdjustedDataBecomesThePlainOne) {
+  bool adjusted = false;
+  HistDataService service = Service(false);
+  service.adjusted = [&](const std::string&) { return adjusted ? TRUE : FALSE; };
+  CHistStore::SetService(service);
+  for (int f : {8, 9, 10, 11, 12, 13, 14}) history[f] = DayBars({100, 104, 108, 103, 99, 112}, 20261201);
+  ASSERT_NE(Open(), nullptr);
+  struct Row {
+    bool adjusted;
+    int freq, shown;
+  } rows[] = {{false, 11, 8}, {false, 12, 9}, {false, 13, 10}, {true, 11, 11}, {true, 13, 13}, {false, 14, 14},
+              {false, 8, 8}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "frequency " << r.freq << (r.adjusted ? " with" : " without") << " adjusted data");
+    adjusted = r.adjusted;
+    mode.SetFreq(r.freq);
+    chart->OnFrequencyChanged();
+    EXPECT_EQ(mode.GetFreqType(), r.shown) << "the settings keep what the chart shows";
+    EXPECT_EQ(chart->GetObj().GetFrequency(&key), r.shown);
+    EXPECT_GT(chart->GetObj().GetBoxCount(), 0);
+  }
+}
+
 TEST_F(TLBWindowTest, EditedSettingsWithdrawTheOldSubChartsSeriesAndRegisterTheNew) {
   CHistStore::SetService(Service(true));
   history[8] = DayBars({100, 101, 102, 103}, 20261201);
