@@ -26,8 +26,10 @@
 #include "frame/MainFrame.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvView.h"
+#include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
@@ -509,6 +511,16 @@ TEST_F(TLBChartDemoTest, NewHistoryHandsTheNewestBoxToTheInspectorAndARegression
   pane->SendMessage(WM_COMMAND, kcmd::kCmdZoomReset, 0);
   EXPECT_EQ(inspector->GetInspected().points[0].nDate, newestDate) << "the zoom reset hands over the newest box";
   EXPECT_TRUE(chart->IsAtLatest());
+  // Without a button the inspector follows the mouse only while the page shows its cross line.
+  CPageData* page = pane->GetPageView() != nullptr ? pane->GetPageView()->GetSitePageData() : nullptr;
+  ASSERT_NE(page, nullptr);
+  for (const bool crossLine : {false, true}) {
+    SCOPED_TRACE(crossLine ? "the page's cross line shown" : "no cross line");
+    page->SetShowCrossLine(crossLine ? TRUE : FALSE);
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(inspector->GetInspected().points[0].nDate, crossLine ? middleDate : newestDate);
+  }
+  page->SetShowCrossLine(FALSE);
 
   // Trades while no regression channel lies on the boxes repaint the plot only where they change it.
   ASSERT_TRUE(PickDrawingTool(frame_, "選取與修改", kToolTypeModify, kTLBWaitMs));

@@ -86,6 +86,8 @@ class CTLBChartWnd : public CTABaseWnd {
   BOOL FormatAreaValue(int area, double value, std::string& out) override;
   void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
   int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
+  // The inspector follows the mouse without a button while the page shows its cross line.
+  BOOL SupportsCrossLine() const override { return TRUE; }
   BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
   BOOL SupportsInspector() const override { return TRUE; }
   void InvalidateChart(int /*area*/, const std::string& /*key*/) override { Invalidate(FALSE); }
