@@ -495,7 +495,7 @@ void CTLBChartWnd::OnSymbolChanged() {
   Layout(client);
   Load();
   if (IsLastSubChartShown()) ResetToolCursor();
-  ActivateInspectorTool(TRUE);
+  RestartToolsAtNewestBox();
   if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
   Invalidate(FALSE);
 }
@@ -732,7 +732,7 @@ void CTLBChartWnd::OnZoomCommand(UINT command) {
   } else if (command == kcmd::kCmdZoomReset) {
     mode->ResetZoom();
     Load();
-    ActivateInspectorTool(TRUE);
+    RestartToolsAtNewestBox();
     if (IsLastSubChartShown()) ResetToolCursor();
     Invalidate(FALSE);
     return;
@@ -1251,8 +1251,12 @@ void CTLBChartWnd::InvalidateRegressionFigures() {
     InvalidateRect(&m_rcChart, FALSE);
 }
 
-// The tools start over at the newest visible box: after the tools were switched on, a new symbol and the zoom
-// reset.
+void CTLBChartWnd::RestartToolsAtNewestBox() {
+  CToolMgr* tools = GetToolMgr();
+  if (tools != nullptr && tools->CurToolBelongsTo(this)) ActivateInspectorTool(TRUE);
+  SetAtLatest(TRUE);
+}
+
 void CTLBChartWnd::ActivateInspectorTool(BOOL on) {
   CToolLogicPoint point;
   if (on) ReleaseToolCapture();

@@ -179,6 +179,9 @@ class CTLBChartWnd : public CTABaseWnd {
   void InvalidateRegressionFigures();
   // While the pane holds its charts' repaints (the page's split bars are dragged) the tools wait too.
   bool IsPaneMagnified() const;
+  // After a new symbol or the zoom reset the pane's current tool starts over at the newest visible box, as when
+  // the tools are switched on here; a tool working on another pane stays there.
+  void RestartToolsAtNewestBox();
   bool LastBoxPoint(CToolLogicPoint& point) const;
   int FindBox(int date, int timeKey) const;
   int BoxTimeKey(const TLBBox& box) const;

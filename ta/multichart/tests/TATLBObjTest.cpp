@@ -39,6 +39,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "data/ToolData.h"
 #include "ta/multichart/TLBChartWnd.h"
+#include "ta/tools/InspTool.h"
 #include "ta/tools/TrendTool.h"
 
 namespace {
@@ -1374,6 +1375,27 @@ TEST_F(TLBWindowTest, AnAdjustedFrequencyOfASymbolWithoutAdjustedDataBecomesTheP
     EXPECT_EQ(chart->GetObj().GetFrequency(&key), r.shown);
     EXPECT_GT(chart->GetObj().GetBoxCount(), 0);
   }
+}
+
+TEST_F(TLBWindowTest, ANewSymbolOrTheZoomResetLeavesTheToolOfAnotherPaneAlone) {
+  history[8] = DayBars({100, 104, 108, 103, 99, 112, 120, 95}, 20261201);
+  ASSERT_NE(Open(), nullptr);
+  CToolMgr* tools = chart->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  const auto inspector = std::make_shared<CInspectorTool>(TRUE);
+  tools->RegisterTool(inspector);
+  tools->SetCurToolType(kToolTypeInspector);
+  // The chart's pane is not the active pane of a page, so the current tool works elsewhere.
+  ASSERT_FALSE(tools->CurToolBelongsTo(chart));
+  for (const std::function<void()>& run : std::vector<std::function<void()>>{
+           [&] { chart->OnSymbolChanged(); }, [&] { chart->SendMessage(WM_COMMAND, 8554, 0); }}) {
+    chart->SetAtLatest(FALSE);
+    run();
+    EXPECT_EQ(inspector->GetInspectPane(), nullptr) << "not handed the newest box";
+    EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+    EXPECT_TRUE(chart->IsAtLatest());
+  }
+  tools->SetCurToolType(kToolTypeNone);
 }
 
 TEST_F(TLBWindowTest, EditedSettingsWithdrawTheOldSubChartsSeriesAndRegisterTheNew) {
