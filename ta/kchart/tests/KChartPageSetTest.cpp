@@ -16,6 +16,7 @@
 #include "pages/model/MultiPageData.h"
 #include "platform/core/FileSystem.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/tests/ScopedFontFaces.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -41,12 +42,14 @@ class KChartPageSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CFontMgr2::SetUserDefaultSize(16);
-    g_pSysParam->SetDefaultFontFaces("T", "D");
+    faces_ = SetDefaultFontFacesForTest("T", "D");
     ASSERT_TRUE(RegisterKChartModeDataClass());
   }
   void TearDown() override {
     CFontMgr2::SetUserDefaultSize(0);
+    faces_.reset();
   }
+  std::unique_ptr<ScopedSetting<FontFaces>> faces_;
   // Loads a page file from the folder; the K-chart settings of its one pane, or null.
   CKChartModeData* LoadFile(const std::string& name, CMultiPageData& set) {
     pugi::xml_document doc;

@@ -19,6 +19,7 @@
 #include "platform/ui/WinApp.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/kchart/tests/ScopedFontFaces.h"
 
 // A listed Taiwan stock of the simulated universe and the daily frequency.
 inline constexpr const char* kTAObjStock = "2330.TW";
@@ -40,7 +41,7 @@ class TAObjFixture : public MarketFeedFixture<Seed> {
     ASSERT_TRUE(CColorSet::LoadFromResource(kTAObjColorResource));
     ASSERT_TRUE(colors.LoadScheme(0));
     // Fonts that measure, as the running program has them.
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    faces_ = SetDefaultFontFacesForTest("DejaVu Sans", "DejaVu Sans");
     CFontMgr2::SetUserDefaultSize(16);
     obj.SetModeData(&modeData);
     obj.SetColorSet(&colors);
@@ -64,6 +65,7 @@ class TAObjFixture : public MarketFeedFixture<Seed> {
     key.UpdateQuote();
   }
 
+  std::unique_ptr<ScopedSetting<FontFaces>> faces_;
   CKChartModeData modeData;
   CColorSet colors;
   CTAStockKey key;
