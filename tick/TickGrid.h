@@ -118,6 +118,9 @@ class CTickGrid : public CQuoteDraw {
   // The hot row (the cell under the mouse that a click picks; -1 none) and the hot header column, repainted.
   void SetHover(int row, int column);
   void SetHoverHeader(int column);
+  // The price of the cell under a point handed to the main frame's order panes (only asked with checkOnly): a
+  // cell's action.
+  BOOL SendCellPrice(CPoint point, BOOL checkOnly);
   // A column whose text the grid works out from the key instead of reading the buffer: TRUE with its text.
   virtual BOOL FormatComputedCell(const CStockKey* /*key*/, int /*field*/, std::string& /*text*/) const { return FALSE; }
 
@@ -143,8 +146,6 @@ class CTickGrid : public CQuoteDraw {
   void OnSymbolClick(CPoint point);
   // A double click hands a symbol to the page, or a price cell's price to the order panes.
   void OnCellDoubleClick(CPoint point);
-  // The price of the cell under a point handed to the main frame's order panes (only asked with checkOnly).
-  BOOL SendCellPrice(CPoint point, BOOL checkOnly);
   CStockKey* RowKey(int bufferRow) const;
   // The quote buffer's row key of a quote-buffer row index; -1 outside.
   int BufferRowKey(int bufferRow) const;

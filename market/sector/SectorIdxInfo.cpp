@@ -276,6 +276,7 @@ void CSectorIdxInfo::ReloadMembers() {
     m_grid->SetSymbolList(nullptr, 0, FALSE);
     m_buffer.reset();
     m_grid->SetRowCount(0);
+    m_grid->RefreshComputedTexts(FALSE);
     return;
   }
   const std::string text = JoinIds(m_members);
@@ -289,6 +290,8 @@ void CSectorIdxInfo::ReloadMembers() {
   for (size_t c = 0; c < m_fields.size(); ++c) m_grid->SetColumnField(static_cast<int>(c), m_fields[c]);
   m_grid->SetSymbolList(m_buffer.get(), 0, TRUE);
   m_grid->SetRowCount(static_cast<int>(m_members.size()));
+  // The weights as they stand now are what a member's next change is told from.
+  m_grid->RefreshComputedTexts(std::any_of(m_fields.begin(), m_fields.end(), CSectorIdxInfoGrid::IsComputedField));
 }
 
 void CSectorIdxInfo::Reload(BOOL refreshQuotes) {

@@ -87,6 +87,18 @@ void CSectorIdxInfoGrid::UpdateComputedMarks(const CStockKey* key) {
   }
 }
 
+void CSectorIdxInfoGrid::RefreshComputedTexts(BOOL enable) {
+  for (auto& texts : m_computedTexts) texts.clear();
+  for (auto& marks : m_computedMarks) marks.clear();
+  if (!enable) return;
+  for (size_t row = 0; row < GetRowKeys().size(); ++row) {
+    const std::string& id = GetRowKeys()[row];
+    const CStockKey* key = GetBufferRowKey(static_cast<int>(row));
+    for (int field : {static_cast<int>(kFieldSectorShare), static_cast<int>(kFieldRelative)})
+      m_computedTexts[ComputedSlot(field)][id] = FormatComputed(key, field);
+  }
+}
+
 void CSectorIdxInfoGrid::ExpireComputedMarks(std::int64_t now) {
   bool ended = false;
   for (auto& marks : m_computedMarks)
@@ -372,6 +384,23 @@ BOOL CSectorIdxInfoGrid::OnMemberClick(CPoint point) {
   return TRUE;
 }
 
+BOOL CSectorIdxInfoGrid::OnMemberDoubleClick(CPoint point) {
+  int row = -1, column = -1;
+  CRect cell;
+  if (!HitTest(point.x, point.y, &row, &column, &cell)) return TRUE;
+  const int display = GetFirstRow() + row;
+  if (m_ownerPane == nullptr || display < 0 || display >= GetRowCount()) return FALSE;
+  if (column == 0 && GetHoverRow() >= 0) {
+    // The hot name opens its member in the linked panes; nothing else follows.
+    const CStockKey* key = GetBufferRowKey(GetRowItem(display));
+    if (key != nullptr && !m_ownerPane->IsBareFullScreen()) m_ownerPane->SyncSymbol(key->GetSymbolID(), std::string(), TRUE);
+    return FALSE;
+  }
+  // Any other cell of a member's row: the cell's own action, its price to the order panes.
+  SendCellPrice(point, FALSE);
+  return TRUE;
+}
+
 LRESULT CSectorIdxInfoGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDOWN) {
     // The tick pane's symbol handling is not ours: the grid's own press handling follows a counting press (the
@@ -379,19 +408,25 @@ LRESULT CSectorIdxInfoGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     if (!OnMemberClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
     return CGrid::WindowProc(message, wParam, lParam);
   }
+  if (message == WM_LBUTTONDBLCLK) {
+    if (!OnMemberDoubleClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
+    return CGrid::WindowProc(message, wParam, lParam);
+  }
   if (message == WM_CONTEXTMENU && m_ownerPane != nullptr) {
-    // A member's symbol menu on its name; the pane's own menu anywhere else.
     const CPoint screen(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     CPoint point = screen;
     ::ScreenToClient(GetSafeHwnd(), &point);
     int row = -1, column = -1;
     CRect cell;
-    CStockKey* member = nullptr;
-    // Only on the hot name: the mouse rests on the member's name.
-    if (HitTest(point.x, point.y, &row, &column, &cell) && column == 0 && row == GetHoverRow() &&
-        GetFirstRow() + row < GetRowCount())
-      member = GetBufferRowKey(GetRowItem(GetFirstRow() + row));
-    m_ownerPane->ShowMemberMenu(this, screen, member, cell);
+    const BOOL onCell = HitTest(point.x, point.y, &row, &column, &cell);
+    if (!onCell && !HitTestHeader(point.x, point.y)) return 0;
+    // Away from the members' rows, or with no name hot, the request takes its default road: up to the view and the
+    // pane, whose own menu answers it.
+    if (!onCell || GetFirstRow() + row >= GetRowCount() || GetHoverRow() < 0)
+      return CGrid::WindowProc(message, wParam, lParam);
+    // A member's symbol menu only on the hot name itself; any other cell while a name is hot offers nothing.
+    if (row == GetHoverRow() && column == 0)
+      m_ownerPane->ShowMemberMenu(this, GetBufferRowKey(GetRowItem(GetFirstRow() + row)), cell);
     return 0;
   }
   return CTickGrid::WindowProc(message, wParam, lParam);

@@ -38,6 +38,9 @@ class CSectorIdxInfoGrid : public CTickGrid {
   int FindRowOfSource(int sourceRow) const;
 
   // ---- the computed columns' change marks ----
+  // The texts a change is told from: emptied, and with enable taken anew for every row's member, so that the first
+  // change after a reload is marked and a reload itself marks nothing.
+  void RefreshComputedTexts(BOOL enable);
   // A member's computed texts after its quote: a text that changed marks its cell until the second after next.
   void UpdateComputedMarks(const CStockKey* key);
   // Marks whose time has passed (seconds since 1970) end; their rows are repainted.
@@ -70,6 +73,9 @@ class CSectorIdxInfoGrid : public CTickGrid {
   // A press on a data cell: only one on a member's name counts, as a pick of it; TRUE when the grid's own press
   // handling follows.
   BOOL OnMemberClick(CPoint point);
+  // A double click on a data cell: the hot name opens its member, another cell of a member's row does its action;
+  // TRUE when the grid's own handling follows.
+  BOOL OnMemberDoubleClick(CPoint point);
   void DrawComputedCell(CDC& dc, const CStockKey* key, int field, const CRect& text, CFontRef font);
 
   CSectorPaneWnd* m_ownerPane = nullptr;

@@ -339,6 +339,20 @@ void CSectorPaneWnd::OnSortColumn(int column) {
 
 // ---- notifications ------------------------------------------------------------------------------------------------
 
+void CSectorPaneWnd::ReloadKeys() {
+  std::vector<CStockKey*> keys(std::begin(m_indexKeys), std::end(m_indexKeys));
+  if (m_list != nullptr)
+    for (const std::string& id : m_members) keys.push_back(m_sectorPool.GetPoolStockKey(id));
+  for (CStockKey* key : keys) {
+    if (key == nullptr) continue;
+    // Nothing of the old trades survives: the quote and the day's trades are taken whole again.
+    key->ClearBuffer(kKeyBufferTrades);
+    key->UpdateQuote();
+    key->UpdateTick(1, 0, 0);
+    key->UpdateData(kKeyBufferTrades);
+  }
+}
+
 void CSectorPaneWnd::RepaintViews() {
   if (IsSplitterTracking()) {
     SetRedrawPending(TRUE);
@@ -1373,13 +1387,11 @@ BOOL CSectorPaneWnd::TrackSectorMenu(CWnd* owner, CPoint corner, int position, B
   return TrackSymbolMenu(owner, corner, position >= 0 ? GetSectorKey(position) : nullptr, withList, rightButton);
 }
 
-void CSectorPaneWnd::ShowMemberMenu(CWnd* grid, CPoint screen, CStockKey* member, const CRect& cell) {
-  if (grid != nullptr && member != nullptr) {
-    CPoint corner(cell.left, cell.bottom);
-    ::ClientToScreen(grid->GetSafeHwnd(), &corner);
-    if (TrackSymbolMenu(grid, corner, member, TRUE, TRUE)) return;
-  }
-  OnPaneContextMenu(screen);
+void CSectorPaneWnd::ShowMemberMenu(CWnd* grid, CStockKey* member, const CRect& cell) {
+  if (grid == nullptr || member == nullptr) return;
+  CPoint corner(cell.left, cell.bottom);
+  ::ClientToScreen(grid->GetSafeHwnd(), &corner);
+  TrackSymbolMenu(grid, corner, member, TRUE, TRUE);
 }
 
 BOOL CSectorPaneWnd::TrackSymbolMenu(CWnd* owner, CPoint corner, CStockKey* key, BOOL withList, BOOL rightButton) {
@@ -1495,13 +1507,10 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_dynamic->SendMessage(WM_PANE_COLORS_CHANGED, wParam, lParam);
       }
       return 0;
-    case WM_PANE_RELOAD:
+    case WM_PANE_RELOAD: {
       if (!IsReady()) return 1;
-      for (CStockKey* key : m_indexKeys) {
-        if (key == nullptr) continue;
-        key->UpdateQuote();
-        key->UpdateTick(1, 0, 0);
-      }
+      ReloadKeys();
+      const int firstRow = m_grid->GetTopRow();
       m_grid->ClearRowCache();
       m_chart->ResetValues();
       m_grid->RefreshNames();
@@ -1510,8 +1519,14 @@ LRESULT CSectorPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (m_idxInfoShown)
         for (CSectorIdxInfo* view : InfoViews()) view->OnReload();
       m_dynamic->SendMessage(WM_PANE_RELOAD, wParam, lParam);
+      // The user stays where he was in the list.
+      m_grid->ScrollTo(firstRow < m_grid->GetRowCount() ? firstRow : 0);
+      m_grid->UpdateScrollBar();
       RepaintViews();
+      for (CWnd* wnd : {static_cast<CWnd*>(this), static_cast<CWnd*>(m_grid.get()), static_cast<CWnd*>(m_chart.get())})
+        wnd->UpdateWindow();
       return 1;
+    }
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

@@ -76,8 +76,8 @@ class CSectorPaneWnd : public CPaneWnd {
   // name label); otherwise, or without a symbol menu, the pane's own menu at the screen point.
   void ShowGridContextMenu(CWnd* grid, CPoint screen, int position, int column, const CRect& cell);
   void ShowSectorMenu(CWnd* chart, CPoint screen, int position, const CRect& label);
-  // The index information's menu: a member's symbol menu at its name cell, else the pane's own menu.
-  void ShowMemberMenu(CWnd* grid, CPoint screen, CStockKey* member, const CRect& cell);
+  // The index information's menu: a member's symbol menu at its name cell; nothing without one.
+  void ShowMemberMenu(CWnd* grid, CStockKey* member, const CRect& cell);
   void SetMenuSymbol(const std::string& symbol) { m_menuSymbol = symbol; }
   const std::string& GetMenuSymbol() const { return m_menuSymbol; }
 
@@ -192,6 +192,8 @@ class CSectorPaneWnd : public CPaneWnd {
   BOOL OnUpdateSectorCommand(CCmdUI& cmdUI);
   void Relayout();
   void DrawSplitters(CDC* dc);
+  // A reload's keys, the national indices' and the sectors': their quotes and trades taken anew.
+  void ReloadKeys();
   void DrawSplitTracker();
   BOOL TrackSplitter(CPoint point);
   void UpdateSplitterCursor(CPoint point);

@@ -549,6 +549,26 @@ TEST_F(SectorPaneTest, AutoCycleStepsPageByPageAndBackToTheFirst) {
   EXPECT_FALSE(Data()->GetCycleMode());
 }
 
+// A reload takes the sectors' quotes as the store holds them now, with no notice of them, and leaves the user
+// where he was in the list.
+TEST_F(SectorPaneTest, AReloadTakesTheSectorsQuotesAnewAndKeepsTheFirstRow) {
+  std::vector<SectorQuote> quotes;
+  for (int i = 0; i < 30; ++i) quotes.push_back({StrFormat("IX%04d.TW", i), StrFormat("類%d", i), i, i, 100 + i});
+  Sectors(quotes);
+  OpenPane([](CSectorModeData& d) { d.SetShowChart(FALSE); });
+  ASSERT_TRUE(Grid()->IsScrollBarShown());
+  Grid()->ScrollTo(5);
+  ASSERT_EQ(Grid()->GetTopRow(), 5);
+  const int row = PositionOf("IX0007.TW");
+  ASSERT_GE(row, 0);
+  ASSERT_EQ(Grid()->GetRow(row)->priceText, "123.45");
+  CQuoteStore::SetField("IX0007.TW", kFieldLast, 13579, "135.79");
+  EXPECT_EQ(Pane()->SendMessage(WM_PANE_RELOAD, 0, 0), 1);
+  EXPECT_EQ(Grid()->GetRow(row)->priceText, "135.79") << "the sector's quote taken anew";
+  EXPECT_EQ(Grid()->GetTopRow(), 5) << "the first row kept";
+  EXPECT_EQ(Data()->GetScreenStart(0), 5u);
+}
+
 TEST_F(SectorPaneTest, AutoCycleMovesNothingWhenAllRowsFit) {
   Sectors({{"IX0001.TW", "水泥", 10, 10, 300}, {"IX0002.TW", "食品", 20, 20, 100}});
   OpenPane([](CSectorModeData& d) { d.SetCycleMode(TRUE); });
@@ -1323,6 +1343,53 @@ TEST_F(SectorIdxInfoTest, TheWeightIsTheStockValueAgainstTheMembersSectorsVolume
   EXPECT_FALSE(grid->IsComputedMarked("2303.TW", CSectorIdxInfoGrid::kFieldRelative));
 }
 
+// The weights a view shows as it (re)loads are what a change is told from: the reload itself marks nothing, and the
+// first change of a weight after it is marked, whichever road reloaded the view.
+TEST_F(SectorIdxInfoTest, AWeightsFirstChangeAfterAReloadIsMarkedAndTheReloadMarksNothing) {
+  ThreeMembers();  // IX0001.TW traded 1000
+  CQuoteStore::SetExtAttr("2330.TW", "V1=IX0001.TW", 4567050);
+  CQuoteStore::SetExtAttr("2303.TW", "V1=IX0001.TW", 6000250);
+  CQuoteStore::SetField("2330.TW", kFieldSectorPrevShare, 1, "0.4000");
+  CQuoteStore::SetField("2303.TW", kFieldSectorPrevShare, 1, "0.1250");
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  CSectorIdxInfoGrid* grid = Upper()->GetGrid();
+  int volume = 1000;
+  const auto sectorTrades = [&] {
+    volume += 1000;
+    CQuoteStore::SetField("IX0001.TW", kFieldTotalVolume, volume);
+    char payload[64] = "IX0001.TW";
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(payload));
+  };
+  const auto marked = [&](const char* id) {
+    return grid->IsComputedMarked(id, kFieldSectorShare) && grid->IsComputedMarked(id, CSectorIdxInfoGrid::kFieldRelative);
+  };
+  const struct {
+    const char* road;
+    std::function<void()> reload;
+  } roads[] = {
+      {"the weights' tab chosen", [&] { Upper()->SendMessage(WM_KEYDOWN, VK_SPACE, 0); }},
+      {"the pane's reload", [&] { Pane()->SendMessage(WM_PANE_RELOAD, 0, 0); }},
+      {"another tab and back", [&] {
+         Upper()->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+         Upper()->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+       }},
+  };
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.road);
+    if (Upper()->GetType() == 1) sectorTrades();  // a change just before the reload, marked while it lasts
+    r.reload();
+    ASSERT_EQ(Upper()->GetType(), 1);
+    EXPECT_FALSE(marked("2330.TW")) << "a reload marks nothing";
+    EXPECT_FALSE(marked("2303.TW"));
+    const std::string before = Cell(0, 2);
+    sectorTrades();
+    EXPECT_NE(Cell(0, 2), before) << "the sector's trade moved the weight";
+    EXPECT_TRUE(marked("2330.TW")) << "the first change after the reload";
+    EXPECT_TRUE(marked("2303.TW"));
+    EXPECT_FALSE(grid->IsComputedMarked("2454.TW", kFieldSectorShare)) << "no weight, no change";
+  }
+}
+
 // Printing the pane draws the index views' rows where the views stand: each member's row in its even or odd
 // background with its name's text on it, and the selection mark in the selected row alone.
 TEST_F(SectorIdxInfoTest, PrintingThePaneDrawsTheIndexViewsRowsWithTheirTextsAndTheSelectionMark) {
@@ -1370,6 +1437,99 @@ TEST_F(SectorIdxInfoTest, ARightClickAwayFromAMembersNameOpensThePanesMenuWhileT
   EXPECT_TRUE(menu.Has(ID_PANE_SETTINGS)) << "the pane's own menu";
   EXPECT_TRUE(menu.busy);
   EXPECT_FALSE(Pane()->IsBusy());
+}
+
+// A right click takes the default road (up to the view and the pane, whose own menu answers) away from the members'
+// rows or while no name is hot; while a name is hot only the name itself offers a menu, the member's symbol menu
+// (which needs the program's main frame: without one nothing opens, the pane's menu is no stand-in for it).
+TEST_F(SectorIdxInfoTest, ARightClickWithNoNameHotTakesTheDefaultRoadAndWithOneHotOnlyItsNameOffersAMenu) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  // The lower view: the two peers of the upper view's member, with room below them.
+  CSectorIdxInfoGrid* grid = Lower()->GetGrid();
+  ASSERT_EQ(grid->GetRowCount(), 2);
+  CRect name0, name1, value1, last;
+  ASSERT_TRUE(grid->GetCellRect(0, 0, &name0));
+  ASSERT_TRUE(grid->GetCellRect(1, 0, &name1));
+  ASSERT_TRUE(grid->GetCellRect(1, 2, &value1));
+  last = name1;
+  CRect client;
+  grid->GetClientRect(&client);
+  // A row's place below the members.
+  ASSERT_GT(grid->GetVisibleRowCount(0), grid->GetRowCount()) << "room below the members, client " << client.Height();
+  const CPoint belowRows(last.CenterPoint().x, last.bottom + last.Height() / 2);
+  CGridColumn header;
+  ASSERT_TRUE(grid->GetColumnInfo(1, &header));
+  // A click of kAtHotName lands where the mouse made the second member's name hot.
+  const CPoint kAtHotName(-1, -1);
+  enum Seen { kPanesMenu, kNothing };
+  const struct {
+    const char* what;
+    bool nameHot;  // the mouse rests on the second member's name, else on one of its values
+    CPoint at;
+    Seen seen;
+  } cases[] = {
+      {"a name while none is hot", false, name1.CenterPoint(), kPanesMenu},
+      {"below the members", false, belowRows, kPanesMenu},
+      {"the header", false, header.rect.CenterPoint(), kPanesMenu},
+      {"a value of the hot row", true, value1.CenterPoint(), kNothing},
+      {"another member's name", true, name0.CenterPoint(), kNothing},
+      {"the hot name, no main frame", true, kAtHotName, kNothing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CPoint hot = kAtHotName;
+    if (c.nameHot)
+      hot = OntoName(grid, 1);
+    else
+      grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(value1.CenterPoint().x, value1.CenterPoint().y));
+    ASSERT_EQ(grid->GetHoverRow(), c.nameHot ? 1 : -1);
+    const RightClickMenu menu = RightClick(grid, c.at == kAtHotName ? hot : c.at);
+    EXPECT_EQ(menu.Has(ID_PANE_SETTINGS), c.seen == kPanesMenu) << "the pane's own menu";
+    if (c.seen == kNothing) {
+      EXPECT_TRUE(menu.items.empty()) << "no menu at all";
+    }
+    EXPECT_FALSE(Pane()->IsBusy());
+  }
+}
+
+// A double click on a member's hot name opens it in the linked panes; on one of its values, or on a name the mouse
+// does not rest on, it opens nothing.
+TEST_F(SectorIdxInfoTest, ADoubleClickOpensAMemberOnlyFromItsHotName) {
+  ThreeMembers();
+  OpenScatter(CSectorDynamic::kModeSectors, TRUE);
+  CSectorIdxInfoGrid* grid = Upper()->GetGrid();
+  CRect name, value;
+  ASSERT_TRUE(grid->GetCellRect(1, 0, &name));
+  ASSERT_TRUE(grid->GetCellRect(1, 1, &value));
+  const std::string second = Upper()->GetMembers()[static_cast<size_t>(grid->GetRowItem(1))];
+  const CPoint kAtHotName(-1, -1);
+  const struct {
+    const char* what;
+    bool nameHot;
+    CPoint at;
+    bool opens;
+  } cases[] = {
+      {"a value", false, value.CenterPoint(), false},
+      {"a name not hot", false, name.CenterPoint(), false},
+      {"a value while the name is hot", true, value.CenterPoint(), false},
+      {"the hot name", true, kAtHotName, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CPoint at = c.at;
+    if (c.nameHot) {
+      const CPoint hot = OntoName(grid, 1);
+      if (at == kAtHotName) at = hot;
+    } else {
+      grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(value.CenterPoint().x, value.CenterPoint().y));
+    }
+    page->synced.clear();
+    page->doubleClicks.clear();
+    grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(page->synced, c.opens ? std::vector<std::string>{second} : std::vector<std::string>{});
+    EXPECT_EQ(page->doubleClicks, c.opens ? std::vector<BOOL>{TRUE} : std::vector<BOOL>{});
+  }
 }
 
 TEST_F(SectorIdxInfoTest, ThePanesHeaderToggleAndFontCommandsReachBothIndexViews) {
