@@ -24,7 +24,6 @@
 namespace {
 
 // Colour indices of the cell drawing besides the shared ones.
-constexpr int CLR_CELL_HIGHLIGHT = 35;
 constexpr int CLR_FLAG_FRAME = 60;
 constexpr int CLR_BAR_BACK = 302;
 constexpr int CLR_MARK_ALERT = 470;

@@ -64,6 +64,8 @@ void DrawTickQuoteCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field
 // is too narrow for a triangle).
 CRect DrawChangeTriangle(CDC* dc, const CRect& rc, const std::string& text, int value, COLORREF colour,
                          bool* drawn);
+// The colour a changed cell is filled with (the setting's filled mark).
+constexpr int CLR_CELL_HIGHLIGHT = 35;
 void FillCellBackground(CDC* dc, const CColorSet* colorSet, const CRect& rect);
 void DrawRatioBar(CDC* dc, const CRect& rect, int leftShare, COLORREF leftColour, int rightShare,
                   COLORREF rightColour, COLORREF frameColour, BOOL keepBackground);

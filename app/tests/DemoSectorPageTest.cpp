@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/KVStatusBar.h"
+#include "config/ColorRules.h"
+#include "config/ColorSet.h"
+#include "config/SysParam.h"
+#include "controls/QuoteCell.h"
 #include "frame/MainFrame.h"
 #include "market/sector/SectorCSTab.h"
 #include "market/sector/SectorChart.h"
@@ -70,22 +75,41 @@ CSectorPaneWnd* OpenSectorTab(CMainFrame* frame, CPageViewWnd** page) {
   return dynamic_cast<CSectorPaneWnd*>(paneFrame->GetCurPane());
 }
 
-TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLinkedPanes) {
-  DemoMarketClock market(kSectorMarketSeed, kSectorMarketRate);
-  DemoProgram program{"sector-page"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  // Tall enough for the scatter view to plot below the index information.
-  frame->MoveWindow(20, 20, 1600, 1500);
-  market.Run(12, kStepMs);
+// A test's run of the program on page 500's sector tab: the market on the test's clock (from the open, or from a
+// time of the day), the program started and logged in, tall enough for the scatter view to plot below the index
+// information, the market run `steps` steps, and the page opened on its sector tab; the pane is null when any of
+// that fails or it lists no sectors.
+struct SectorTabRun {
+  std::optional<DemoMarketClock> market;
+  DemoProgram program;
+  CMainFrame* frame = nullptr;
   CPageViewWnd* page = nullptr;
-  CSectorPaneWnd* pane = OpenSectorTab(frame, &page);
-  ASSERT_NE(pane, nullptr) << "start-up registers the sector pane for mode 9";
+  CSectorPaneWnd* pane = nullptr;
+  SectorTabRun(const char* name, int steps, int startAt = 0) : program{name} {
+    if (startAt != 0)
+      market.emplace(kSectorMarketSeed, kSectorMarketRate, startAt);
+    else
+      market.emplace(kSectorMarketSeed, kSectorMarketRate);
+    frame = program.StartLoggedIn();
+    if (frame == nullptr || !WaitForDataService()) return;
+    frame->MoveWindow(20, 20, 1600, 1500);
+    market->Run(steps, kStepMs);
+    CSectorPaneWnd* opened = OpenSectorTab(frame, &page);
+    if (opened != nullptr && PumpMessagesUntil([opened] { return opened->GetSectorCount() > 0; }, kDemoWaitMs))
+      pane = opened;
+  }
+};
+
+TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLinkedPanes) {
+  SectorTabRun run("sector-page", 12);
+  DemoMarketClock& market = *run.market;
+  CMainFrame* frame = run.frame;
+  CPageViewWnd* page = run.page;
+  CSectorPaneWnd* pane = run.pane;
+  ASSERT_NE(pane, nullptr) << "start-up registers the sector pane for mode 9, which lists its sectors";
   CSectorModeData* data = pane->GetSectorModeData();
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetGroupSubIdx(), "1,1");
-  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetSectorCount() > 0; }, kDemoWaitMs));
   EXPECT_EQ(pane->GetSectorCount(), kRowsOfListedSectors) << "the listed classification's sectors";
   ASSERT_NE(pane->GetIndexKey(0), nullptr) << "the listed market binds TSE.TW";
   EXPECT_EQ(pane->GetIndexKey(0)->GetSymbolID(), "TSE.TW");
@@ -363,6 +387,75 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
   EXPECT_GT(fs::file_size(png), 0u);
 }
 
+// What a person sees on the sector tab as the market runs: every sector's row drawn (its name in the sector's
+// colour, its price in the colour of its change), a cell that a quote changed marked in the colour the program's
+// setting gives, and the mark gone after its second.
+TEST(DemoSectorPageTest, TheSectorTabDrawsEveryRowAndMarksWhatTheMarketChanges) {
+  SectorTabRun run("sector-marks", 24);
+  DemoMarketClock& market = *run.market;
+  CSectorPaneWnd* pane = run.pane;
+  ASSERT_NE(pane, nullptr);
+  market.Run(1, kIndexTickMs);
+  CSectorGrid* grid = pane->GetGrid();
+  CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  ASSERT_EQ(grid->GetRowCount(), kRowsOfListedSectors);
+  ASSERT_EQ(grid->GetTopRow(), 0);
+  // The cell of a row's column on the screen, empty when the row is not in view.
+  const auto cellOf = [&](int row, int column) {
+    CRect cell;
+    return grid->GetCellRect(row - grid->GetTopRow(), column, &cell) ? cell : CRect();
+  };
+  const auto colourOf = [&](int row, int column) {
+    std::string text;
+    int index = sector::kSectorColorText;
+    EXPECT_TRUE(grid->GetCellText(row, column, text, index));
+    return colours->GetColor(index);
+  };
+  {
+    pane->UpdateWindow();
+    WindowPicture picture(grid);
+    ASSERT_TRUE(picture.ok);
+    for (int r = 0; r < grid->GetRowCount(); ++r) {
+      std::string id;
+      ASSERT_TRUE(pane->GetSectorSymbol(r, id));
+      SCOPED_TRACE(id);
+      const CRect name = cellOf(r, CSectorGrid::kNameColumn);
+      ASSERT_FALSE(name.IsRectEmpty()) << "every sector's row is in view";
+      EXPECT_GT(picture.Count(name, GetSymbolColor(id, colours)), 0) << "the name is drawn";
+      EXPECT_GT(picture.Count(cellOf(r, CSectorGrid::kPriceColumn), colourOf(r, CSectorGrid::kPriceColumn)), 0)
+          << "the price is drawn: " << grid->GetRow(r)->priceText;
+    }
+  }
+
+  // The market moves on until a quote changes a sector's cells: the changed cell is marked as the setting says (a
+  // box or a line in colour 60, or the cell filled).
+  const int mode = g_pSysParam->GetShowDataUpdateBkClr();
+  const COLORREF markColour = colours->GetColor(mode == 1 ? CLR_CELL_HIGHLIGHT : sector::kSectorColorMark);
+  int markedRow = -1;
+  for (int step = 0; step < 12 && markedRow < 0; ++step) {
+    market.Run(1, kStepMs);
+    for (int r = 0; r < grid->GetRowCount() && markedRow < 0; ++r)
+      if (grid->IsMarked(r, CSectorGrid::kPriceColumn)) markedRow = r;
+  }
+  ASSERT_GE(markedRow, 0) << "a sector's price changed within a simulated minute";
+  const CRect marked = cellOf(markedRow, CSectorGrid::kPriceColumn);
+  pane->UpdateWindow();
+  {
+    WindowPicture picture(grid);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_GT(picture.Count(marked, markColour), 0) << "the changed price is marked";
+  }
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !grid->IsMarked(markedRow, CSectorGrid::kPriceColumn); }, kNoticeWaitMs))
+      << "a mark lasts to the end of the next second";
+  pane->UpdateWindow();
+  {
+    WindowPicture picture(grid);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.Count(marked, markColour), 0) << "the mark is gone";
+  }
+}
+
 // At 11:05 of the market's first day the exchange renames a listed sector in its table 26 and the service announces
 // it with notice 11: the open sector tab reads the table again and names the sector anew (its chart's labels).
 TEST(DemoSectorPageTest, TheExchangesRevisedSectorTableRenamesTheSectorOnTheOpenTab) {
@@ -370,16 +463,10 @@ TEST(DemoSectorPageTest, TheExchangesRevisedSectorTableRenamesTheSectorOnTheOpen
   // A program starts without the library's information tables; an earlier program of this test process may have
   // left the revised table behind, which the one-process run then showed before the revision.
   CStockKey::SetInfoArray(kSimInfoSectors, {});
-  DemoMarketClock market(kSectorMarketSeed, kSectorMarketRate, kBeforeRevision);
-  DemoProgram program{"sector-revision"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1600, 1200);
-  CPageViewWnd* page = nullptr;
-  CSectorPaneWnd* pane = OpenSectorTab(frame, &page);
+  SectorTabRun run("sector-revision", 0, kBeforeRevision);
+  DemoMarketClock& market = *run.market;
+  CSectorPaneWnd* pane = run.pane;
   ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetSectorCount() > 0; }, kDemoWaitMs));
   int renamed = -1;
   for (int p = 0; p < pane->GetSectorCount(); ++p)
     if (pane->GetSectorName(p) == kSimRevisedSectorName) renamed = p;
