@@ -63,7 +63,9 @@ std::string CSectorIdxInfoGrid::FormatComputed(const CStockKey* key, int field) 
   if (whole == kMissingInt || key->GetFieldString(kFieldSectorPrevShare, before, 0) == kMissingInt || before.empty() ||
       before == "--")
     return "--";
-  return StrFormat("%.2f", weight - kSectorPercent * std::atof(before.c_str()));
+  const std::string relative = StrFormat("%.2f", weight - kSectorPercent * std::atof(before.c_str()));
+  // A change that rounds to nothing reads as none, not as a fall.
+  return relative == "-0.00" ? relative.substr(1) : relative;
 }
 
 BOOL CSectorIdxInfoGrid::FormatComputedCell(const CStockKey* key, int field, std::string& text) const {

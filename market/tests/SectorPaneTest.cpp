@@ -1343,6 +1343,35 @@ TEST_F(SectorIdxInfoTest, TheWeightIsTheStockValueAgainstTheMembersSectorsVolume
   EXPECT_FALSE(grid->IsComputedMarked("2303.TW", CSectorIdxInfoGrid::kFieldRelative));
 }
 
+// The relative column is the weight less the day before's, in points: a change that rounds to nothing reads
+// "0.00", neither a rise nor a fall; without either figure it is none.
+TEST_F(SectorIdxInfoTest, TheRelativeColumnReadsTheWeightLessTheDayBeforesAndNoChangeAsNone) {
+  const struct {
+    const char* weight;  // field 159 as the view stores it; null: none
+    const char* before;  // field 177, a fraction; null: none
+    const char* relative;
+  } rows[] = {
+      {"12.00", "0.1150", "0.50"},
+      {"12.00", "0.1250", "-0.50"},
+      {"12.00", "0.1200", "0.00"},
+      {"12.00", "0.12001", "0.00"},  // 12.00 - 12.001 rounds to nothing
+      {"12.00", "0.11999", "0.00"},
+      {"12.00", nullptr, "--"},
+      {nullptr, "0.1200", "--"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(StrFormat("%s less %s", r.weight != nullptr ? r.weight : "none", r.before != nullptr ? r.before : "none"));
+    CQuoteStore::Clear();
+    AddSymbol("2330.TW", "台積電", kSymbolTypeStock, "T");
+    if (r.weight != nullptr) CQuoteStore::SetField("2330.TW", kFieldSectorShare, std::atoi(r.weight) * 10000, r.weight);
+    if (r.before != nullptr) CQuoteStore::SetField("2330.TW", kFieldSectorPrevShare, 1, r.before);
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, std::string(), 1, 0));
+    key.UpdateQuote();
+    EXPECT_EQ(CSectorIdxInfoGrid::FormatComputed(&key, CSectorIdxInfoGrid::kFieldRelative), r.relative);
+  }
+}
+
 // The weights a view shows as it (re)loads are what a change is told from: the reload itself marks nothing, and the
 // first change of a weight after it is marked, whichever road reloaded the view.
 TEST_F(SectorIdxInfoTest, AWeightsFirstChangeAfterAReloadIsMarkedAndTheReloadMarksNothing) {
