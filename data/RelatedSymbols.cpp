@@ -9,6 +9,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 
 namespace {
 bool IsUnscaledType(int type) { return type == 3 || type == 4; }
@@ -19,6 +20,7 @@ CRelatedSymbols::~CRelatedSymbols() { Release(); }
 
 void CRelatedSymbols::Release() {
   m_table.clear();
+  if (m_pool && m_quoteList != 0) m_pool->UpdateQuoteListWithData(m_quoteList, std::string(), TRUE, FALSE);
   if (m_list == nullptr) return;
   m_list->UpdateSubscription(std::string(), m_kind);
   m_list->Release();
@@ -55,6 +57,11 @@ BOOL CRelatedSymbols::Build(const std::vector<std::string>& texts, int subscribe
   // The list's own table lets it claim its symbols' quote notices.
   m_list->RebuildTable();
   m_list->SubscribeQuotes(&entries, m_kind);
+  if (!m_pool) m_pool = std::make_unique<CStockkeyPoolMgr>();
+  if (m_quoteList != 0)
+    m_pool->UpdateQuoteListWithData(m_quoteList, joined, TRUE, FALSE);
+  else
+    m_quoteList = m_pool->AddQuoteListWithData(joined, TRUE, FALSE, TRUE);
   m_list->RequestQuotes(&entries, TRUE);
   return TRUE;
 }

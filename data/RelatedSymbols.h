@@ -4,6 +4,7 @@
 // as fields 159 and 160 and the sector pane's index view as a member's weight in its sectors.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 class CStockKey;
 class CStockList;
+class CStockkeyPoolMgr;
 
 // The ratio's scale (a millionth of the stock value against the volume) and the share unit of every symbol type
 // but 3 and 4 (indices, reckoned in whole units) and 16 (reckoned in its trading unit).
@@ -55,4 +57,8 @@ class CRelatedSymbols {
   CStockList* m_list = nullptr;
   std::map<std::string, int> m_table;
   int m_kind = 0;
+  // The market data service pushes quotes only for what a pool subscribes: the list's symbols through one quote
+  // list of its own, so that symbols no other window shows have quotes too.
+  std::unique_ptr<CStockkeyPoolMgr> m_pool;
+  int m_quoteList = 0;
 };

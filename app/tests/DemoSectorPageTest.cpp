@@ -389,7 +389,8 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
 
 // What a person sees on the sector tab as the market runs: every sector's row drawn (its name in the sector's
 // colour, its price in the colour of its change), a cell that a quote changed marked in the colour the program's
-// setting gives, and the mark gone after its second.
+// setting gives, and the mark gone after its second; the members' weights in the index information, the first
+// change of one after the view reloaded marked too.
 TEST(DemoSectorPageTest, TheSectorTabDrawsEveryRowAndMarksWhatTheMarketChanges) {
   SectorTabRun run("sector-marks", 24);
   DemoMarketClock& market = *run.market;
@@ -454,6 +455,50 @@ TEST(DemoSectorPageTest, TheSectorTabDrawsEveryRowAndMarksWhatTheMarketChanges) 
     ASSERT_TRUE(picture.ok);
     EXPECT_EQ(picture.Count(marked, markColour), 0) << "the mark is gone";
   }
+
+  // The upper index view's weights: a sector whose members all show a weight (their stock value against the volume
+  // of every sector they are listed in, the grid's or not), picked on the chart; after the view reloads, the first
+  // weight a trade of one of their sectors changes is marked.
+  CSectorIdxInfoFI* info = pane->GetUpperInfo();
+  CSectorIdxInfoGrid* infoGrid = info->GetGrid();
+  info->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  ASSERT_EQ(info->GetType(), 1);
+  const auto weights = [&] {
+    std::map<std::string, std::string> shown;
+    infoGrid->RebuildRowCache();
+    for (int r = 0; r < infoGrid->GetRowCount(); ++r)
+      shown[info->GetMembers()[static_cast<size_t>(infoGrid->GetRowItem(r))]] = infoGrid->GetCachedText(r, 2);
+    return shown;
+  };
+  int weighed = -1;
+  for (int p = 0; p < pane->GetSectorCount() && weighed < 0; ++p) {
+    CRect column;
+    ASSERT_TRUE(pane->GetChart()->GetColumnRect(p, &column));
+    const CPoint at = column.CenterPoint();
+    pane->GetChart()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    pane->GetChart()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    // The quotes of the members' sectors the grid does not list come with the market's next step.
+    market.Run(1, kIndexTickMs);
+    const std::map<std::string, std::string> shown = weights();
+    if (!shown.empty() && std::none_of(shown.begin(), shown.end(), [](const auto& w) { return w.second == "--"; }))
+      weighed = p;
+  }
+  ASSERT_GE(weighed, 0) << "some sector's members all have a weight";
+  // The tab chosen again reloads the view: what it shows then is what the next change is told from.
+  info->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+  info->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  ASSERT_EQ(info->GetType(), 1);
+  const std::map<std::string, std::string> loaded = weights();
+  for (const auto& [id, weight] : loaded)
+    EXPECT_FALSE(infoGrid->IsComputedMarked(id, kFieldSectorShare)) << id << ": the reload marks nothing";
+  std::string changed;
+  for (int step = 0; step < 12 && changed.empty(); ++step) {
+    market.Run(1, kStepMs);
+    for (const auto& [id, weight] : weights())
+      if (weight != loaded.at(id) && changed.empty()) changed = id;
+  }
+  ASSERT_FALSE(changed.empty()) << "a member's weight moved as its sectors traded";
+  EXPECT_TRUE(infoGrid->IsComputedMarked(changed, kFieldSectorShare)) << changed << "'s first change is marked";
 }
 
 // At 11:05 of the market's first day the exchange renames a listed sector in its table 26 and the service announces

@@ -515,8 +515,12 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
     bar.close = toPrice(close);
     bar.high = std::max({toPrice(high), bar.open, bar.close});
     bar.low = std::min({toPrice(low), bar.open, bar.close});
-    // Quotes carry no volume.
-    bar.volume = rate ? 0 : symbol.kind == SimKind::Index ? r.Range(800, 4000) * 1000000 : r.Range(200, 60000);
+    // Quotes carry no volume. A sector's days before are on the scale of its own ticks' volume, as a day of its
+    // trading adds up, so that its members' weights today and the day before's compare.
+    bar.volume = rate                                  ? 0
+                 : symbol.type == kSimTypeSectorIndex ? r.Range(800, 4000) * symbol.indexVolumeUnit
+                 : symbol.kind == SimKind::Index      ? r.Range(800, 4000) * 1000000
+                                                      : r.Range(200, 60000);
     close = close / std::exp(ret);
   }
   st.history = std::move(bars);
