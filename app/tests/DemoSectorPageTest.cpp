@@ -326,7 +326,7 @@ TEST(DemoSectorPageTest, Page500sSectorTabFollowsTheSectorsAndPicksOneForTheLink
 
   // On its weights' tab the upper view shows each member's weight: its stock value against the day volume of the
   // sectors its V1 names, as the market reports them now (x 10000 for a stock), and none while one of them has not
-  // traded (the financial stocks' theme has not by now).
+  // traded.
   info->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
   ASSERT_EQ(info->GetType(), 1);
   infoGrid->RebuildRowCache();
