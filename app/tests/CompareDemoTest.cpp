@@ -4,12 +4,17 @@
 // pane draws the seven demo stocks as seven lines in their colours and follows the day's trades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "app/tests/DrawingToolDriving.h"
 #include "app/tests/MarketMinutes.h"
+#include "app/tests/SymbolEditBarDriving.h"
 #include "config/ColorSet.h"
+#include "controls/KVSymbolEditToolBar.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KBarRecord.h"
@@ -19,8 +24,13 @@
 #include "ext/trade/StockMgr2.h"
 #include "frame/MainFrame.h"
 #include "market/panes/EffectPaneWnd.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/MessageBox.h"
@@ -47,6 +57,7 @@ constexpr const char* kComparePage = "515";
 constexpr const char* kPageStock = "2330.TW";
 constexpr const char* kPageIndex = "TSE.TW";
 constexpr const char* kPickedCompare = "2454.TW";
+constexpr const char* kTypedStock = "2317.TW";
 constexpr std::uint64_t kCompareMarketSeed = 515;
 constexpr int kCompareMarketRate = 40;
 constexpr int kSevenSymbols = 7;
@@ -67,13 +78,17 @@ class CompareDemoTest : public DemoPageFixture {
   bool OpenComparePage(CMainFrame* frame) {
     CPageViewWnd* page = OpenDemoPage(frame, kComparePage);
     if (page == nullptr) return false;
+    page_ = page;
     return PumpMessagesUntil(
                [&] {
                  kpane_ = nullptr;
                  effect_ = nullptr;
                  for (int f = 0; f < page->GetPaneFrameCount(); ++f) {
                    CPaneWnd* pane = page->GetPaneFrame(f)->GetCurPane();
-                   if (auto* k = dynamic_cast<CKChartPaneWnd*>(pane)) kpane_ = k;
+                   if (auto* k = dynamic_cast<CKChartPaneWnd*>(pane)) {
+                     kpane_ = k;
+                     kframe_ = page->GetPaneFrame(f);
+                   }
                    if (auto* e = dynamic_cast<CEffectPaneWnd*>(pane)) effect_ = e;
                  }
                  duel_ = kpane_ != nullptr ? dynamic_cast<CDuelChartWnd*>(kpane_->GetChartWnd()) : nullptr;
@@ -83,8 +98,19 @@ class CompareDemoTest : public DemoPageFixture {
                kCompareWaitMs) != FALSE;
   }
 
+  // The program started and logged in, page 515 open and its K-line pane's frame the page's active one, as the
+  // user's click on it makes it; null when any step fails.
+  CMainFrame* OpenWithActiveChart() {
+    CMainFrame* frame = Open();
+    if (frame == nullptr || !WaitForDataService() || !OpenComparePage(frame)) return nullptr;
+    page_->ActivateFrame(kframe_);
+    return frame;
+  }
+
   ModalResponder previous_;
   bool answering_ = false;
+  CPageViewWnd* page_ = nullptr;
+  CPaneFrame* kframe_ = nullptr;
   CKChartPaneWnd* kpane_ = nullptr;
   CDuelChartWnd* duel_ = nullptr;
   CEffectPaneWnd* effect_ = nullptr;
@@ -199,6 +225,118 @@ TEST_F(CompareDemoTest, TheCompareButtonsCommand8641ComparesWithTheSymbolPickedI
                         [this](CDC* dc) { duel_->PaintChart(dc); }),
             100)
       << "the new compare line";
+}
+
+// The mouse resting on the two-symbol chart's main title lays the frame's symbol edit bar over it, the title
+// making room for it above the compare title; a stock typed there becomes the pane's symbol, so the chart draws
+// that stock against the same index, and a click on the plot sends the bar home.
+TEST_F(CompareDemoTest, AStockTypedOverTheMainTitleIsDrawnAgainstTheSameIndex) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  CKVSymbolEditToolBar* bar = frame->GetSymbolEditToolBar();
+  ASSERT_NE(bar, nullptr);
+  duel_->UpdateWindow();
+  const int rowHeight = duel_->GetMainTitleRow().Height();
+  const int plotHeight = duel_->GetPlotRect().Height();
+  const std::pair<double, double> pageStockRange = duel_->GetRange(false);
+  ASSERT_GT(rowHeight, 0);
+  ASSERT_TRUE(LendSymbolEditBar(duel_, bar, kCompareWaitMs));
+  EXPECT_EQ(bar->GetEditText(), kPageStock) << "the bar shows the pane's symbol";
+  const CRect barRect = duel_->GetEditBarRect();
+  EXPECT_GE(duel_->GetMainTitleRow().Height(), std::max(rowHeight, barRect.Height()));
+  EXPECT_GE(duel_->GetCompareTitleRow().top, barRect.bottom) << "the compare title is not covered";
+  EXPECT_EQ(duel_->GetPlotRect().Height(), plotHeight - (duel_->GetMainTitleRow().Height() - rowHeight));
+  EXPECT_TRUE(duel_->GetTitleHotRect().PtInRect(barRect.CenterPoint())) << "the title stays hot under the bar";
+  EXPECT_TRUE(duel_->GetCompareButton()->IsWindowVisible());
+
+  ASSERT_TRUE(EnterInSymbolEditBar(bar, kTypedStock));
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        duel_ = dynamic_cast<CDuelChartWnd*>(kpane_->GetChartWnd());
+        return duel_ != nullptr && duel_->GetStockKey() != nullptr && duel_->GetStockKey()->GetSymbolID() == kTypedStock &&
+               duel_->HasCompareSeries() && !duel_->GetTimeAxis().empty();
+      },
+      kCompareWaitMs))
+      << (kpane_->GetStockKey() != nullptr ? kpane_->GetStockKey()->GetSymbolID() : std::string());
+  EXPECT_EQ(duel_->GetCompareSymbol(), kPageIndex) << "the second series stays the index";
+  EXPECT_EQ(StockMgr()->GetPoolRefCount(kPageIndex), 1);
+  // The main line is the typed stock's: its scale lies wholly below the dearer page stock's.
+  EXPECT_LT(duel_->GetRange(false).first, pageStockRange.second);
+  const CColorSet* colours = GetWndColorSet(duel_);
+  const auto paint = [this](CDC* dc) { duel_->PaintChart(dc); };
+  EXPECT_GT(CountPaintedColour(duel_, duel_->GetPlotRect(), colours->GetColor(compare::kClrDuelMain), paint), 100);
+  EXPECT_GT(CountPaintedColour(duel_, duel_->GetPlotRect(), colours->GetColor(compare::kClrDuelCompare), paint), 100);
+
+  // A click on the plot sends the bar home and gives the title its own height again.
+  const CPoint inPlot = duel_->GetPlotRect().CenterPoint();
+  duel_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));
+  duel_->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(inPlot.x, inPlot.y));
+  EXPECT_FALSE(duel_->IsEditBarPlaced());
+  EXPECT_FALSE(bar->IsWindowVisible());
+  EXPECT_EQ(duel_->GetMainTitleRow().Height(), rowHeight);
+  EXPECT_EQ(duel_->GetPlotRect().Height(), plotHeight);
+}
+
+// A trend line drawn with the mouse on the two-symbol chart is kept with the pane's figures at the main series'
+// bars under its ends; scrolled back three bars, the chart draws it three slots further right, still at those
+// bars, and the line is hit where it is drawn.
+TEST_F(CompareDemoTest, ATrendLineOnTheTwoSymbolChartStaysAtItsBarsWhenTheChartScrolls) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  CToolMgr* tools = duel_->GetToolMgr();
+  CPaneData* data = duel_->GetPaneData();
+  ASSERT_NE(tools, nullptr);
+  ASSERT_NE(data, nullptr);
+  const int before = data->GetToolDataCount();
+  ASSERT_TRUE(PickDrawingTool(frame, "趨勢線", kToolTypeTrend, kCompareWaitMs));
+  ASSERT_TRUE(duel_->IsToolUsable(kToolTypeTrend));
+  const CRect plot = duel_->GetPlotRect();
+  const CPoint from(plot.left + plot.Width() * 3 / 10, plot.top + plot.Height() * 6 / 10);
+  const CPoint to(plot.left + plot.Width() * 6 / 10, plot.top + plot.Height() * 3 / 10);
+  CToolLogicPoint underFrom, underTo;
+  ASSERT_TRUE(duel_->PixelToLogical(0, &from, &underFrom));
+  ASSERT_TRUE(duel_->PixelToLogical(0, &to, &underTo));
+  DragOnChart(duel_, from, to);
+  EXPECT_FALSE(duel_->IsToolCapture()) << "placing ended with the release";
+  const std::vector<ToolData> figures = PaneFigures(data);
+  ASSERT_EQ(static_cast<int>(figures.size()), before + 1);
+  const ToolData trend = figures.back();
+  EXPECT_EQ(trend.nType, kToolTypeTrend);
+  EXPECT_EQ(trend.nFreq, duel_->GetAreaFreq(0));
+  EXPECT_EQ(trend.strAreaKey.substr(0, 1), compare::kDuelAreaKey);
+  EXPECT_EQ(trend.points[0].nDate, underFrom.nDate) << "at the bar under the press";
+  EXPECT_EQ(trend.points[1].nDate, underTo.nDate) << "at the bar under the release";
+  // Put the tool down.
+  kframe_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + kToolTypeTrend, 0);
+  CTool* trendTool = tools->GetTool(kToolTypeTrend).get();
+  ASSERT_NE(trendTool, nullptr);
+
+  const CPoint a = StoredPointPixel(duel_, trend, trend.points[0]);
+  const CPoint b = StoredPointPixel(duel_, trend, trend.points[1]);
+  ASSERT_TRUE(plot.PtInRect(a));
+  ASSERT_TRUE(plot.PtInRect(b));
+  CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+  EXPECT_TRUE(trendTool->HitTest(duel_, &middle, &trend, FALSE, FALSE));
+  const int firstBefore = duel_->GetFirstShownSlot();
+  for (int i = 0; i < 3; ++i) kpane_->SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
+  ASSERT_EQ(duel_->GetFirstShownSlot(), firstBefore - 3);
+  for (const ToolPoint& point : {trend.points[0], trend.points[1]}) {
+    const CPoint moved = StoredPointPixel(duel_, trend, point);
+    CToolLogicPoint under;
+    ASSERT_TRUE(duel_->PixelToLogical(0, &moved, &under));
+    EXPECT_EQ(under.nDate, point.nDate) << "the end is drawn at its bar";
+    // And at its price on the scale of the span now shown, within a pixel's worth.
+    const auto [top, bottom] = duel_->GetRange(false);
+    EXPECT_NEAR(under.dPrice, point.dPrice, 2 * (top - bottom) / plot.Height());
+  }
+  const CPoint ma = StoredPointPixel(duel_, trend, trend.points[0]);
+  const CPoint mb = StoredPointPixel(duel_, trend, trend.points[1]);
+  EXPECT_GT(ma.x, a.x) << "three bars further right";
+  EXPECT_NEAR(mb.x - ma.x, b.x - a.x, 1) << "the same bars apart";
+  middle = CPoint((ma.x + mb.x) / 2, (ma.y + mb.y) / 2);
+  EXPECT_TRUE(trendTool->HitTest(duel_, &middle, &trend, FALSE, FALSE));
+  duel_->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-trend-line.png").string()));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "pages/document/kvView.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -79,6 +81,16 @@ inline bool PickDrawingTool(CMainFrame* frame, const std::string& text, int type
   frame->SendMessage(WM_COMMAND, id, 0);
   CToolMgr* tools = frame->GetToolMgr();
   return PumpMessagesUntil([&] { return tools->GetCurToolType() == type; }, waitMs);
+}
+
+// The pixel of a stored point on a chart now, through the chart's own conversions; (-1, -1) when it has none.
+inline CPoint StoredPointPixel(CToolPaneBase* chart, const ToolData& record, const ToolPoint& point) {
+  CToolLogicPoint logical;
+  BOOL visible = FALSE;
+  CPoint pixel(-1, -1);
+  if (chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible))
+    chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible);
+  return pixel;
 }
 
 // The stored figures of a pane, read back.

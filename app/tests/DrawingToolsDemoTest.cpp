@@ -92,12 +92,7 @@ class DrawingToolsDemoTest : public DemoPageFixture {
   static std::vector<ToolData> Figures(CPaneData* data) { return PaneFigures(data); }
   // The pixel of a stored point on the chart now.
   static CPoint PixelOf(CTAChartWnd* chart, const ToolData& record, const ToolPoint& point) {
-    CToolLogicPoint logical;
-    BOOL visible = FALSE;
-    CPoint pixel(-1, -1);
-    if (chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible))
-      chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible);
-    return pixel;
+    return StoredPointPixel(chart, record, point);
   }
 
   // The figure is where its bars are: each end's pixel lies on the end's bar, and the middle hits the line.

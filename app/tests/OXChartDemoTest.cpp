@@ -13,6 +13,7 @@
 #include "app/tests/DrawingToolDriving.h"
 #include "app/tests/KChartMenuDriving.h"
 #include "app/tests/MarketMinutes.h"
+#include "app/tests/SymbolEditBarDriving.h"
 #include "config/ColorSet.h"
 #include "config/QuoteStatusCaption.h"
 #include "controls/KVSymbolEditToolBar.h"
@@ -385,25 +386,8 @@ TEST_F(OXChartDemoTest, TheTitlesSymbolLendsTheFramesEditBarAndASymbolTypedThere
   ASSERT_NE(bar, nullptr);
   // The mouse rests on the title's symbol: the title turns hot and, after the bar's delay, the bar lies over the
   // chart's top-left corner; a click on the chart sends it home.
-  auto lendTheBar = [&](CTABaseWnd* chart) {
-    const CRect hot = chart->GetTitleHotRect();
-    if (hot.IsRectEmpty()) return ::testing::AssertionFailure() << "no title";
-    // The cursor stays on the symbol, or the moves the window system makes of it turn the title cold.
-    CPoint onSymbol = hot.CenterPoint();
-    ::ClientToScreen(chart->GetSafeHwnd(), &onSymbol);
-    SetCursorPos(onSymbol.x, onSymbol.y);
-    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(hot.CenterPoint().x, hot.CenterPoint().y));
-    if (!chart->IsTitleHot()) return ::testing::AssertionFailure() << "the title is not hot";
-    if (!PumpMessagesUntil([&] { return chart->IsEditBarPlaced() != FALSE; }, kOXWaitMs))
-      return ::testing::AssertionFailure() << "the bar was not laid over the title";
-    CRect shown;
-    bar->GetWindowRect(&shown);
-    CRect expected = chart->GetEditBarRect();
-    ::ClientToScreen(chart->GetSafeHwnd(), &expected);
-    if (!bar->IsWindowVisible() || expected.IsRectEmpty() || shown != expected)
-      return ::testing::AssertionFailure() << "the bar is not shown over the chart's top-left corner";
-    return ::testing::AssertionSuccess();
-  };
+  const auto lendTheBar = [&](CTABaseWnd* chart) { return LendSymbolEditBar(chart, bar, kOXWaitMs); };
+
   // The K-line chart first.
   CTABaseWnd* bars = pane->GetChartWnd();
   ASSERT_NE(dynamic_cast<CTAChartWnd*>(bars), nullptr);
@@ -451,11 +435,7 @@ TEST_F(OXChartDemoTest, TheTitlesSymbolLendsTheFramesEditBarAndASymbolTypedThere
   // A symbol typed into the bar goes to the pane; the chart shows its columns.
   const std::string before = pane->GetStockKey()->GetSymbolID();
   const std::string typed = before == "2317.TW" ? "2330.TW" : "2317.TW";
-  bar->SetEditText(typed);
-  NMHDR header{};
-  header.idFrom = kSymbolEditBoxId;
-  header.code = kComboEditExecute;
-  chart->SendMessage(WM_NOTIFY, kSymbolEditBoxId, reinterpret_cast<LPARAM>(&header));
+  ASSERT_TRUE(EnterInSymbolEditBar(bar, typed));
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == typed; }, kOXWaitMs));
   chart = WaitForOX(pane);

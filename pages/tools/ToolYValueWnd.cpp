@@ -3,6 +3,7 @@
 #include "config/ColorSet.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 // The label draws in the window text colours of its frame's colour set.
@@ -35,6 +36,29 @@ void CToolYValueWnd::ShowAtSize(const CFontRef& font) {
   ShowWindow(SW_SHOWNOACTIVATE);
   Invalidate(TRUE);
   UpdateWindow();
+}
+
+BOOL CToolYValueWnd::ShowTextAt(const std::string& text, const CFontRef& font,
+                                const std::function<CPoint(CSize)>& place) {
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  const std::string before = GetWindowText();
+  SetWindowText(text);
+  CRect size;
+  SetFont(font, &size);
+  const CPoint at = place(CSize(size.Width(), size.Height()));
+  const CRect rect(at.x, at.y, at.x + size.Width(), at.y + size.Height());
+  CRect was;
+  GetWindowRect(&was);
+  if (CWnd* parent = GetParent()) ScreenToClient(parent->GetSafeHwnd(), &was);
+  if (before == text && was == rect && IsWindowVisible()) return FALSE;
+  MoveWindow(rect, FALSE);
+  ShowWindow(SW_SHOWNOACTIVATE);
+  Invalidate(FALSE);
+  return TRUE;
+}
+
+void CToolYValueWnd::HideLabel() {
+  if (GetSafeHwnd() != nullptr && IsWindowVisible()) ShowWindow(SW_HIDE);
 }
 
 void CToolYValueWnd::OnPaint(CDC& dc) {

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "config/ColorSet.h"
+#include "data/ToolData.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "config/FontSize.h"
 #include "config/QuoteStatusCaption.h"
 #include "controls/KVSymbolEditToolBar.h"
@@ -131,4 +133,35 @@ void CTABaseWnd::ToggleInspectorFromPlot() {
   if (pane == nullptr || (current != kToolTypeNone && current != kToolTypeInspector)) return;
   CKBCmdToggleInspectorTool toggle;
   toggle.Execute(pane);
+}
+
+BOOL CTABaseWnd::MoveStoredPointByPixels(int area, int freq, const ToolPoint* in, ToolPoint* out, CPoint from,
+                                         CPoint to) {
+  if (in == nullptr || out == nullptr) return FALSE;
+  CToolLogicPoint logical;
+  BOOL visible = FALSE;
+  CPoint pixel;
+  if (!StoredToLogical(area, freq, in->nDate, in->nTimeKey, in->dPrice, &logical, &visible) ||
+      !LogicalToPixelEx(area, &pixel, &logical, FALSE, &visible))
+    return FALSE;
+  const CPoint moved(pixel.x + to.x - from.x, pixel.y);
+  CToolLogicPoint target, start, end;
+  if (!PixelToLogical(area, &moved, &target) || !PixelToLogical(area, &from, &start) || !PixelToLogical(area, &to, &end))
+    return FALSE;
+  *out = *in;
+  out->nDate = target.nDate;
+  out->nTimeKey = target.nTimeKey;
+  out->nBarIndex = target.nBarOffset;
+  out->dPrice = to.y == from.y ? in->dPrice : in->dPrice + (end.dPrice - start.dPrice);
+  return TRUE;
+}
+
+BOOL CTABaseWnd::PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out,
+                                  BOOL* visible) {
+  CToolLogicPoint logical;
+  if (record == nullptr || point == nullptr ||
+      !StoredToLogical(area, record->nFreq, point->nDate, point->nTimeKey, point->dPrice, &logical, visible))
+    return FALSE;
+  BOOL shown = FALSE;
+  return LogicalToPixelEx(area, out, &logical, FALSE, &shown);
 }

@@ -15,6 +15,8 @@ class CDC;
 class CFont;
 class CToolTipCtrl;
 struct KTitleLineArgs;
+struct ToolData;
+struct ToolPoint;
 class CKChartModeData;
 class CKVSymbolEditToolBar;
 class CKChartPaneHost;
@@ -163,6 +165,13 @@ class CTABaseWnd : public CToolPaneBase {
   // A click on the title's symbol hands it to the linked panes; a double click with other frames on the page
   // opens its linked view too. FALSE when the point is not on the symbol.
   BOOL OnTitleSymbolClick(CPoint point, BOOL doubleClick);
+  // A stored point moved by a cursor move from one pixel to another, through the chart's own conversions: the bar
+  // under its moved pixel, its price moved by the prices the cursor crossed, so every point of a figure moves
+  // alike and a sideways move keeps it exactly.
+  BOOL MoveStoredPointByPixels(int area, int freq, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to);
+  // The pixel of a stored point through the chart's own conversions, also for a bar scrolled out of view (its
+  // place then lies beyond the plot's edge, so a line through it is still drawn); visible says whether it shows.
+  BOOL PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible);
   // The chart's layout once the edit bar was laid over its title or taken away.
   virtual void RelayoutForEditBar() {}
   void OnTimer(UINT_PTR id) override;

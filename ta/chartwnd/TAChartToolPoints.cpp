@@ -97,13 +97,7 @@ BOOL CTAChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, dou
 
 BOOL CTAChartWnd::PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out,
                                  BOOL* visible, BOOL /*clamp*/) {
-  // A bar scrolled out of view still has its place beyond the window's edge, so a line through it is drawn.
-  CToolLogicPoint logical;
-  if (record == nullptr || point == nullptr ||
-      !StoredToLogical(area, record->nFreq, point->nDate, point->nTimeKey, point->dPrice, &logical, visible))
-    return FALSE;
-  BOOL shown = FALSE;
-  return LogicalToPixelEx(area, out, &logical, FALSE, &shown);
+  return PlaceStoredPoint(area, record, point, out, visible);
 }
 
 void CTAChartWnd::CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,
@@ -126,38 +120,11 @@ void CTAChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::str
   out.clear();
   CStockKey* key = GetStockKey();
   if (point == nullptr || key == nullptr || area < 0 || !GetAreaInfo(area, nullptr)) return;
-  ToolPoint bar;
-  bar.nBarIndex = point->nBarOffset;
-  bar.nDate = point->nDate;
-  bar.nTimeKey = point->nTimeKey;
-  bar.dPrice = point->dPrice;
-  bar.nOpen = point->nBarValue1;
-  bar.nHigh = point->nBarValue2;
-  bar.nLow = point->nBarValue3;
-  bar.nClose = point->nBarValue4;
-  if (!m_taObj->FormatToolPointText(&key->GetAttr(), bar, out)) out.clear();
+  if (!m_taObj->FormatToolPointText(&key->GetAttr(), CTAObj::ToolPointOfLogical(*point), out)) out.clear();
 }
 
 BOOL CTAChartWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) {
-  if (in == nullptr || out == nullptr) return FALSE;
-  CToolLogicPoint logical;
-  BOOL visible = FALSE;
-  CPoint pixel;
-  if (!StoredToLogical(area, CurrentFreq(), in->nDate, in->nTimeKey, in->dPrice, &logical, &visible) ||
-      !LogicalToPixelEx(area, &pixel, &logical, FALSE, &visible))
-    return FALSE;
-  // The bar under the moved pixel; the price moved by the prices the cursor crossed, so every point of a figure
-  // moves alike and a sideways move keeps it exactly.
-  const CPoint moved(pixel.x + to.x - from.x, pixel.y);
-  CToolLogicPoint target, start, end;
-  if (!PixelToLogical(area, &moved, &target) || !PixelToLogical(area, &from, &start) || !PixelToLogical(area, &to, &end))
-    return FALSE;
-  *out = *in;
-  out->nDate = target.nDate;
-  out->nTimeKey = target.nTimeKey;
-  out->nBarIndex = target.nBarOffset;
-  out->dPrice = to.y == from.y ? in->dPrice : in->dPrice + (end.dPrice - start.dPrice);
-  return TRUE;
+  return MoveStoredPointByPixels(area, CurrentFreq(), in, out, from, to);
 }
 
 void CTAChartWnd::GetTimeAxisStrip(CRect* strip) { *strip = m_timeAxisRect; }

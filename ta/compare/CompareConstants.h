@@ -1,6 +1,8 @@
 #pragma once
 // Numbers of the comparison charts.
 
+#include <cstddef>
+
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 
@@ -28,9 +30,15 @@ inline constexpr int kDuelMinTitleLine = 16;
 inline constexpr int kDuelTitlePercent = 108;
 inline constexpr int kDuelAxisGap = 2;
 inline constexpr const char* kDuelAxisSample = "999999M";
-// The font kinds of the titles and of the axes.
+// The font kinds of the titles, of the axes and of the cursor's value labels.
 inline constexpr int kDuelTitleFontKind = 0;
 inline constexpr int kDuelAxisFontKind = 1;
+inline constexpr int kDuelLabelFontKind = 1;
+// The cursor's value labels' control id.
+inline constexpr UINT kDuelValueLabelId = 9000;
+// A line's band for its tip reaches this many pixels above and below it; a tip's text is at most 80 characters.
+inline constexpr int kDuelBandHalf = 2;
+inline constexpr size_t kDuelTipMaxChars = 80;
 // The range a series starts its high and low from.
 inline constexpr double kDuelNoHigh = -1e8;
 inline constexpr double kDuelNoLow = 1e8;

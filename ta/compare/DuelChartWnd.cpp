@@ -15,12 +15,14 @@
 #include "ext/symbols/TAStockKey.h"
 #include "ext/trade/StockMgr2.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Rgn.h"
 #include "platform/ui/ScrollInfo.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
@@ -92,6 +94,12 @@ int CDuelChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_compareObj->SetModeData(GetKModeData());
   m_mainMarks.SetOwner(this);
   m_compareMarks.SetOwner(this);
+  for (CToolYValueWnd* label : {&m_leftValueLabel, &m_rightValueLabel}) {
+    if (!label->Create(std::string(), std::string(), WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kDuelValueLabelId))
+      return -1;
+    // Hidden at once, or the window system shows it with the chart: it shows only while the cursor's value does.
+    label->ShowWindow(SW_HIDE);
+  }
   m_buttonImages.Create(GetResBitmapPath(kDuelButtonBitmap), kDuelButtonSize, kDuelButtonMask);
   m_compareButton = std::make_unique<CKVIconButton>();
   if (!m_compareButton->Create(std::string(), WS_CHILD, CRect(), this, kDuelButtonId)) return -1;
@@ -99,11 +107,51 @@ int CDuelChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   std::string tip = LoadString(kIdsDuelCompareItem);
   if (const size_t dot = tip.find('.'); dot != std::string::npos) tip.resize(dot);
   m_compareButton->SetToolTipText(tip);
+  // The tip naming the symbol of the line under the pointer.
+  m_lineTip = std::make_unique<CToolTipCtrl>();
+  if (!m_lineTip->Create(this)) return -1;
+  m_lineTip->SetHitTest([this](CPoint point, CRect* rect) {
+    const int line = HitTestLineBand(point);
+    if (line >= 0 && rect != nullptr) *rect = CRect(point.x, point.y, point.x + 1, point.y + 1);
+    return line;
+  });
+  m_lineTip->SetNeedTextHandler([this](UINT id, CPoint) { return LineTipText(static_cast<int>(id)); },
+                                kDuelTipMaxChars);
   return 0;
+}
+
+int CDuelChartWnd::HitTestLineBand(CPoint point) const {
+  if (!m_loaded || !m_plotRect.PtInRect(point)) return -1;
+  for (int line = 0; line < 2; ++line) {
+    const std::vector<CPoint>& points = m_linePoints[line];
+    if (points.empty()) continue;
+    // The band: along the line 2 pixels above it, and back 2 pixels below it.
+    std::vector<CPoint> band;
+    band.reserve(2 * points.size() + 2);
+    for (const CPoint& p : points) band.emplace_back(p.x, p.y - kDuelBandHalf);
+    if (points.size() == 1) band.emplace_back(points.front().x + 1, points.front().y - kDuelBandHalf);
+    for (auto p = points.rbegin(); p != points.rend(); ++p) {
+      if (points.size() == 1) band.emplace_back(p->x + 1, p->y + kDuelBandHalf);
+      band.emplace_back(p->x, p->y + kDuelBandHalf);
+    }
+    CRgn region;
+    if (region.CreatePolygonRgn(band.data(), static_cast<int>(band.size()), WINDING) &&
+        region.PtInRegion(point.x, point.y))
+      return line;
+  }
+  return -1;
+}
+
+std::string CDuelChartWnd::LineTipText(int id) const {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr || id < 0 || id > 1 || (id == 1 && !HasCompareSeries())) return std::string();
+  const std::string symbol = id == 0 ? key->GetSymbolID() : m_compareSymbol;
+  return GetSymbolDisplayName(symbol, std::string(), FALSE, FALSE);
 }
 
 void CDuelChartWnd::OnDestroy() {
   HideBalloons();
+  if (m_lineTip != nullptr) m_lineTip->Destroy();
   ReleaseTitleExtras();
   if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
   ReleaseCompareKey();
@@ -147,16 +195,30 @@ void CDuelChartWnd::Layout(const CRect& client) {
   std::string compareSymbol;
   data->GetCompareSymbol(compareSymbol);
   const bool two = !compareSymbol.empty() && compareSymbol != key->GetSymbolID();
+  // The frame's edit bar lent to this chart lies over the main title: placed first, so the title makes room.
+  if (IsActivePane()) PlaceSymbolEditBar();
   const int line =
       std::max({kDuelMinTitleLine, titleFont->GetHeight(), axisFont->GetHeight()}) * kDuelTitlePercent / 100 + 2;
+  CRect caption;
   if (data->GetShowTitle()) {
-    m_titleBand = CRect(area.left, area.top, area.right, area.top + (two ? 2 * line : line));
-    m_mainTitleRect = CRect(m_titleBand.left, m_titleBand.top, m_titleBand.right, m_titleBand.top + line);
+    const int grow = IsEditBarOnChart() ? std::max(GetEditBarRect().Height() - line, 0) : 0;
+    m_titleBand = CRect(area.left, area.top, area.right, area.top + (two ? 2 * line : line) + grow);
+    m_mainTitleRect = CRect(m_titleBand.left, m_titleBand.top, m_titleBand.right, m_titleBand.top + line + grow);
     if (two)
       m_compareTitleRect = CRect(m_titleBand.left, m_mainTitleRect.bottom, m_titleBand.right, m_titleBand.bottom);
     area.top = m_titleBand.bottom;
+    // The main title turns hot over the symbol's text, and over the bar laid on it.
+    std::string symbol;
+    data->GetSymbolID(symbol);
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    const std::string shown = GetSymbolDisplayName(symbol, std::string(), data->GetShowSymbolID(), FALSE);
+    caption = CRect(m_mainTitleRect.left, m_mainTitleRect.top,
+                    std::min(m_mainTitleRect.left + titleFont->CalcTextSize(&measure, shown).cx, m_mainTitleRect.right),
+                    m_mainTitleRect.bottom);
+    if (IsEditBarOnChart()) caption.UnionRect(caption, GetEditBarRect());
   }
-  SetTitleRect(m_mainTitleRect);
+  SetTitleRect(caption);
   const int axisHeight = axisFont->GetHeight();
   area.top += axisHeight / 2;
   int w = 0;
@@ -192,10 +254,26 @@ void CDuelChartWnd::Layout(const CRect& client) {
   PlaceCompareButton(two ? compareSymbol : std::string());
 }
 
+void CDuelChartWnd::RelayoutForEditBar() {
+  CRect client;
+  GetClientRect(&client);
+  Layout(client);
+  // The title grew or shrank: the plot's height and so its scales' labels follow.
+  if (m_loaded) CalcValueRanges(TRUE);
+  Invalidate(FALSE);
+}
+
+void CDuelChartWnd::HideSymbolEditBar(int value) {
+  const BOOL placed = IsEditBarPlaced();
+  CTABaseWnd::HideSymbolEditBar(value);
+  if (placed) RelayoutForEditBar();
+}
+
 void CDuelChartWnd::PlaceCompareButton(const std::string& compareSymbol) {
   if (m_compareButton == nullptr || m_compareButton->GetSafeHwnd() == nullptr) return;
   CKChartModeData* data = GetKModeData();
   const CFontRef font = data != nullptr ? data->GetLargerFontRef(kDuelTitleFontKind) : nullptr;
+  m_compareCaption = CRect();
   if (compareSymbol.empty() || m_compareTitleRect.IsRectEmpty() || font == nullptr) {
     m_compareButton->ShowWindow(SW_HIDE);
     return;
@@ -205,6 +283,9 @@ void CDuelChartWnd::PlaceCompareButton(const std::string& compareSymbol) {
   CFont* old = measure.SelectObject(&font->GetFont());
   const int textWidth = measure.GetTextExtent(TitleText(compareSymbol)).cx;
   measure.SelectObject(old);
+  m_compareCaption = CRect(m_compareTitleRect.left, m_compareTitleRect.top,
+                           std::min(m_compareTitleRect.left + textWidth, m_compareTitleRect.right),
+                           m_compareTitleRect.bottom);
   const int left = m_compareTitleRect.left + textWidth + kDuelButtonGap;
   const int top = m_compareTitleRect.top + (m_compareTitleRect.Height() - kDuelButtonSize) / 2;
   m_compareButton->MoveWindow(CRect(left, top, left + kDuelButtonSize, top + kDuelButtonSize));
@@ -345,6 +426,7 @@ BOOL CDuelChartWnd::ScrollBy(int n) {
     first = std::max(last - page + 1, 0);
   }
   if (first == m_firstShown && last == m_lastShown) return FALSE;
+  HideCursorValues();
   const int step = n < 0 ? first - m_firstShown : last - m_lastShown;
   const BarWindowNumbers numbers = WindowNumbersFor(first, last);
   if (!m_mainObj->ScrollWindow(mainKey, numbers, step)) return FALSE;
@@ -524,6 +606,7 @@ void CDuelChartWnd::UpdateScrollBar() {
   info.nPage = static_cast<UINT>(std::max(m_visibleSlots, 0));
   info.nPos = info.nTrackPos = m_firstShown;
   pane->SetChartScrollInfo(info);
+  RemapToolData(FALSE);
 }
 
 void CDuelChartWnd::RequestExRights() {
@@ -601,7 +684,8 @@ void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled)
     case HQ_NOTIFY_SYMBOL_TABLE:
     case HQ_NOTIFY_SYMBOL_CHANGE:
     case HQ_NOTIFY_HIST_DATA:
-      Reload();
+      // New history: the figures find their bars again by their dates.
+      if (Reload() && type == HQ_NOTIFY_HIST_DATA) RemapToolData(TRUE);
       Invalidate(FALSE);
       break;
     case HQ_NOTIFY_QUOTE:
@@ -614,6 +698,8 @@ void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled)
       // A view scrolled back into history does not show today's bar: it stays where the user put it.
       if (m_loaded && !IsAtLatestSlot()) break;
       if (m_loaded ? LoadSeries(keyHandled, compare ? TRUE : FALSE) : Reload()) Invalidate(FALSE);
+      // The scales may have moved under the cursor's labels.
+      HideCursorValues();
       break;
     case HQ_NOTIFY_DB_ITEM:
       if (CKChartModeData* data = GetKModeData(); data != nullptr && data->GetShowDRForFreq()) {
@@ -754,9 +840,13 @@ void CDuelChartWnd::PaintChart(CDC* dc) {
   // The lines, the compare one under the main one, with their high and low labels.
   PlaceHighLowLabels(dc, logScale);
   const BOOL labels = data->GetShowHighLowPrice() ? TRUE : FALSE;
-  if (two)
+  m_linePoints[0] = m_mainObj->CompareLinePoints(m_timeAxis, m_plotRect, m_edgeMargin, 0, lastSlot);
+  m_linePoints[1].clear();
+  if (two) {
     m_compareObj->DrawCompareLine(dc, &m_compareKey->GetAttr(), data, m_timeAxis, m_plotRect, m_edgeMargin, 0,
                                   lastSlot, TRUE, labels, m_labelBars[1].first, m_labelBars[1].second);
+    m_linePoints[1] = m_compareObj->CompareLinePoints(m_timeAxis, m_plotRect, m_edgeMargin, 0, lastSlot);
+  }
   m_mainObj->DrawCompareLine(dc, &key->GetAttr(), data, m_timeAxis, m_plotRect, m_edgeMargin, 0, lastSlot, FALSE,
                              labels, m_labelBars[0].first, m_labelBars[0].second);
   if (oldFont != nullptr) dc->SelectObject(oldFont);
@@ -822,6 +912,8 @@ void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COL
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const COLORREF oldColour = dc->SetTextColor(colour);
   CRect line = row;
+  // The main title's text follows the edit bar lent over it.
+  if (statusIcon && IsEditBarOnChart()) line.left = std::max(line.left, GetEditBarRect().right);
   if (statusIcon) DrawStatusIcon(dc, line, font != nullptr ? &font->GetFont() : nullptr);
   dc->DrawText(text, line, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
   dc->SetTextColor(oldColour);
@@ -879,7 +971,18 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
     case WM_LBUTTONDOWN:
+      if (GetKModeData() == nullptr) return 0;
+      // A click on a title's symbol hands that symbol to the linked panes.
+      if (!OnTitleSymbolClick(point, FALSE) && HasCompareSeries() && m_compareCaption.PtInRect(point)) {
+        if (auto* pane = dynamic_cast<CPaneWnd*>(GetParent()))
+          pane->SyncSymbol(m_compareSymbol, std::string(), FALSE);
+      }
+      if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
     case WM_LBUTTONUP:
+      // A click ends the hover's wait for the bar; a bar laid over the title goes home.
+      if (IsActivePane()) ShowSymbolEditBar(FALSE, FALSE, TRUE, FALSE);
+      if (IsEditBarPlaced()) HideSymbolEditBar(0);
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
     default:

@@ -11,12 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/ImageList.h"
 #include "ta/chartwnd/DRInfo.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/kchart/BarWindowNumbers.h"
 
 class CKVIconButton;
+class CToolTipCtrl;
+struct CToolLogicPoint;
+struct ToolData;
+struct ToolPoint;
 class CStockAttr;
 class CTAObj;
 class CTAStockKey;
@@ -49,6 +54,8 @@ class CDuelChartWnd : public CTABaseWnd {
   CStockKey* GetCompareStock() const override;
   void GetCompareTitleRect(CRect* rect) const override;
   BOOL HasVScrollBar() const override { return FALSE; }
+  // The frame's edit bar lent over the main title goes home; the title takes its own height again.
+  void HideSymbolEditBar(int value) override;
   // The pane's scroll bar and keys move the shown slots through the main series' bars.
   void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
   void ScrollChart(int count) override;
@@ -75,6 +82,34 @@ class CDuelChartWnd : public CTABaseWnd {
   void InvalidateChart(int /*area*/, const std::string& /*key*/) override { Invalidate(FALSE); }
   // The time axis under the plot: where a vertical line writes its date.
   void GetTimeAxisStrip(CRect* strip) override { *strip = m_timeAxisRect; }
+  // The tools' points live on the main series' bars, over the plot less the edge margin, on its scale.
+  BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
+  BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
+  BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                       BOOL* visible) override;
+  BOOL PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,
+                      BOOL clamp) override;
+  BOOL MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) override;
+  void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,
+                            int timeKey2) override;
+  BOOL FormatAreaValue(int area, double value, std::string& out) override;
+  void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
+  // A stored point's bar index: its bar's offset from the first shown slot.
+  BOOL UpdateBarIndex(int area, ToolPoint* point) override;
+  // The bar indexes of the pane's figures of the chart's frequency, found again by their dates: after a scroll
+  // only those of points without one; after new history every point's, a point whose bar is not loaded moving
+  // with the bars the series grew by.
+  void RemapToolData(BOOL newHistory);
+  // The inspector marks a bar: the marked value shows beside both value axes while its bar is shown.
+  BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
+  // The cursor's value (in the main series' price units) beside the right axis and, read on the compare
+  // series' scale at the same height, beside the left one; both hidden without show or outside the plot.
+  void ShowCursorValues(int area, double value, BOOL show);
+  const CToolYValueWnd& GetValueLabel(bool left) const { return left ? m_leftValueLabel : m_rightValueLabel; }
+  // The line whose band (its points widened 2 pixels up and down) holds a point: 0 the main line, 1 the compare
+  // line, -1 neither; the tip there names that line's symbol.
+  int HitTestLineBand(CPoint point) const;
+  const CToolTipCtrl* GetLineTip() const { return m_lineTip.get(); }
 
   // ---- what the window shows (read by tests and the pane's print) ----
   // The (date, time) of each slot: the main series' bars from the first shown one, then empty slots.
@@ -89,6 +124,7 @@ class CDuelChartWnd : public CTABaseWnd {
   const CRect& GetLeftAxisRect() const { return m_leftAxisRect; }
   const CRect& GetRightAxisRect() const { return m_rightAxisRect; }
   const CRect& GetCompareTitleRow() const { return m_compareTitleRect; }
+  const CRect& GetMainTitleRow() const { return m_mainTitleRect; }
   // The value range each series was drawn with (main, compare): top and bottom.
   std::pair<double, double> GetRange(bool compare) const { return m_ranges[compare ? 1 : 0]; }
   const CDRInfoMgr& GetMarks(bool compare) const { return compare ? m_compareMarks : m_mainMarks; }
@@ -108,6 +144,8 @@ class CDuelChartWnd : public CTABaseWnd {
   void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The edit bar was laid over the main title or taken away: the title band grows or shrinks with it.
+  void RelayoutForEditBar() override;
 
  private:
   void Layout(const CRect& client);
@@ -145,6 +183,10 @@ class CDuelChartWnd : public CTABaseWnd {
   int ButtonImage() const;
   CTAStockKey* MainTAKey();
   int Frequency() const;
+  // The plot, the edge margin and the log switch the tools' points are reckoned in; FALSE for another area or
+  // before the series are loaded.
+  BOOL ToolGeometry(int area, CRect& rect, int& gap, BOOL& logScale) const;
+  void HideCursorValues();
 
   std::unique_ptr<CTAObj> m_mainObj;
   std::unique_ptr<CTAObj> m_compareObj;
@@ -170,6 +212,8 @@ class CDuelChartWnd : public CTABaseWnd {
   CRect m_titleBand;
   CRect m_mainTitleRect;
   CRect m_compareTitleRect;
+  // The compare title's text: a click there hands the compare symbol to the linked panes.
+  CRect m_compareCaption;
   CRect m_plotRect;
   CRect m_leftAxisRect;
   CRect m_rightAxisRect;
@@ -185,4 +229,16 @@ class CDuelChartWnd : public CTABaseWnd {
   std::unique_ptr<CKVIconButton> m_compareButton;
   CDRInfoMgr m_mainMarks;
   CDRInfoMgr m_compareMarks;
+  // The cursor's value labels beside the left (compare) and right (main) axes, and the position last shown.
+  CToolYValueWnd m_leftValueLabel;
+  CToolYValueWnd m_rightValueLabel;
+  int m_cursorArea = -1;
+  double m_cursorValue = 0;
+  BOOL m_cursorShown = FALSE;
+  // The main series' bar count when the figures' bar indexes were last found.
+  int m_toolBaseBars = 0;
+  // Each line's points as the last paint drew them (main, compare), and the tip over their bands.
+  std::vector<CPoint> m_linePoints[2];
+  std::unique_ptr<CToolTipCtrl> m_lineTip;
+  std::string LineTipText(int id) const;
 };

@@ -738,6 +738,8 @@ class CTAObj : public CObject, public ITAOwner {
                            BOOL logScale, CPoint pixel, CToolLogicPoint& out);
   // A point of the chart (its bar counted from the first bar on screen) in the tools' terms at a frequency.
   static CToolLogicPoint LogicalOfToolPoint(const ToolPoint& point, int frequency);
+  // And back: the tools' point as a point of the chart, its bar's four values as the point's prices.
+  static ToolPoint ToolPointOfLogical(const CToolLogicPoint& point);
   // The pixel of a tools' point; with clamp a bar outside the data is held at the edge. visible tells whether
   // its bar is on screen.
   BOOL LogicalPointToPixel(int area, const CRect& rect, int gap, BOOL logScale, const CToolLogicPoint& point,
@@ -855,6 +857,8 @@ class CTAObj : public CObject, public ITAOwner {
   // given bars when asked; the secondary line is one pixel thinner and in the other colour.
   void DrawCompareLine(CDC* dc, const CStockAttr* attr, CModeData* modeData, const SlotKeys& slots, const CRect& rect,
                        int gap, int first, int last, BOOL secondary, BOOL marks, int highIndex, int lowIndex);
+  // The points DrawCompareLine joins: each bar with a slot at its slot's x and its close's y, in bar order.
+  std::vector<CPoint> CompareLinePoints(const SlotKeys& slots, const CRect& rect, int gap, int first, int last) const;
   // Places the high and low labels of the line at those bars; FALSE when the high label cannot be placed.
   BOOL DrawCompareHighLowMarks(CDC* dc, const CStockAttr* attr, CModeData* modeData, const SlotKeys& slots,
                                const CRect& rect, int gap, int first, int last, int highIndex, int lowIndex,
@@ -873,6 +877,9 @@ class CTAObj : public CObject, public ITAOwner {
  private:
   // The (slot, bar index) of every complete bar that has a slot, in bar order.
   std::vector<std::pair<int, int>> CollectCompareBars(const SlotKeys& slots) const;
+  // The point of a collected (slot, bar index) on the line: the slot's x, the bar's close's y.
+  CPoint ComparePointOf(const KBar* bars, const CRect& slotRect, const std::pair<int, int>& entry, int first,
+                        int last) const;
   // A label placement at a point of the line, bound to the slots' x range only.
   PriceLabelPlace ComparePlace(CDC* dc, const CStockAttr* attr, const CRect& slotRect, CPoint point) const;
 };

@@ -55,6 +55,25 @@ std::vector<std::pair<int, int>> CTAObj::CollectCompareBars(const SlotKeys& slot
   return collected;
 }
 
+CPoint CTAObj::ComparePointOf(const KBar* bars, const CRect& slotRect, const std::pair<int, int>& entry, int first,
+                              int last) const {
+  return CPoint(BarToX(slotRect, entry.first, first, last),
+                ValueToY(bars[entry.second].close, slotRect.top, slotRect.bottom, m_areaMax[0], m_areaMin[0],
+                         m_logScale != 0));
+}
+
+std::vector<CPoint> CTAObj::CompareLinePoints(const SlotKeys& slots, const CRect& rect, int gap, int first,
+                                              int last) const {
+  std::vector<CPoint> points;
+  const std::vector<std::pair<int, int>> collected = CollectCompareBars(slots);
+  if (collected.empty()) return points;
+  const KBar* bars = static_cast<const KBar*>(GetMainDataSet()->GetDataArray());
+  const CRect slotRect = GetBarSlotRect(rect, std::max(gap, 0));
+  points.reserve(collected.size());
+  for (const auto& entry : collected) points.push_back(ComparePointOf(bars, slotRect, entry, first, last));
+  return points;
+}
+
 void CTAObj::DrawCompareLine(CDC* dc, const CStockAttr* attr, CModeData* modeData, const SlotKeys& slots,
                              const CRect& rect, int gap, int first, int last, BOOL secondary, BOOL marks, int highIndex,
                              int lowIndex) {
@@ -63,11 +82,7 @@ void CTAObj::DrawCompareLine(CDC* dc, const CStockAttr* attr, CModeData* modeDat
   if (collected.empty()) return;
   const KBar* bars = static_cast<const KBar*>(GetMainDataSet()->GetDataArray());
   const CRect slotRect = GetBarSlotRect(rect, std::max(gap, 0));
-  const bool log = m_logScale != 0;
-  auto pointOf = [&](const std::pair<int, int>& entry) {
-    return CPoint(BarToX(slotRect, entry.first, first, last),
-                  ValueToY(bars[entry.second].close, slotRect.top, slotRect.bottom, m_areaMax[0], m_areaMin[0], log));
-  };
+  auto pointOf = [&](const std::pair<int, int>& entry) { return ComparePointOf(bars, slotRect, entry, first, last); };
   const COLORREF colour = GetColor(secondary != FALSE ? kClrCompareSecondary : kClrComparePrimary);
   const CKChartModeData* kchartData = dynamic_cast<const CKChartModeData*>(modeData);
   int width = kchartData != nullptr ? kchartData->GetLineWidth() : 1;

@@ -491,6 +491,19 @@ CToolLogicPoint CTAObj::LogicalOfToolPoint(const ToolPoint& point, int frequency
   return out;
 }
 
+ToolPoint CTAObj::ToolPointOfLogical(const CToolLogicPoint& point) {
+  ToolPoint out;
+  out.nBarIndex = point.nBarOffset;
+  out.nDate = point.nDate;
+  out.nTimeKey = point.nTimeKey;
+  out.dPrice = point.dPrice;
+  out.nOpen = point.nBarValue1;
+  out.nHigh = point.nBarValue2;
+  out.nLow = point.nBarValue3;
+  out.nClose = point.nBarValue4;
+  return out;
+}
+
 BOOL CTAObj::LogicalPointToPixel(int area, const CRect& rect, int gap, BOOL logScale, const CToolLogicPoint& point,
                                  BOOL clamp, CPoint& out, BOOL* visible) {
   ToolPoint at;

@@ -7,17 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "controls/tests/WindowPicture.h"
+#include "data/SymbolUtil.h"
+#include "data/ToolData.h"
 #include "ext/trade/StockMgr2.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/ToolTip.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -399,6 +405,158 @@ TEST_F(DuelChartWndTest, AppliedSettingsLoadANewCompareSymbolOrKeepTheSymbolsOnT
   EXPECT_EQ(chart->GetCompareSymbol(), kOtherStock);
   EXPECT_EQ(StockMgr()->GetPoolRefCount(kOtherStock), 1);
   EXPECT_FALSE(chart->GetTimeAxis().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The decimal number a value label shows, in the series' price units.
+double LabelValue(const CToolYValueWnd& label, int decimals) {
+  return std::stod(label.GetWindowText()) * std::pow(10.0, decimals);
+}
+
+// Where a label stands in the chart's client area.
+CRect LabelPlace(const CDuelChartWnd* chart, const CToolYValueWnd& label) {
+  CRect at;
+  label.GetWindowRect(&at);
+  ScreenToClient(chart->GetSafeHwnd(), &at);
+  return at;
+}
+
+// The cursor's value stands beside both axes: on the right the main series' price, on the left the compare
+// series' value at the same height, each label centred on the cursor's height; the inspector's marked bar shows
+// them, an unmarked one hides them.
+TEST_F(DuelChartWndTest, TheCursorsValueStandsBesideBothAxesOnEachSeriesScale) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  const CToolYValueWnd& left = chart->GetValueLabel(true);
+  const CToolYValueWnd& right = chart->GetValueLabel(false);
+  ASSERT_NE(left.GetSafeHwnd(), nullptr);
+  EXPECT_FALSE(left.IsWindowVisible());
+  const auto [mainTop, mainBottom] = chart->GetRange(false);
+  const auto [compareTop, compareBottom] = chart->GetRange(true);
+  const int mainDecimals = key.GetAttr().GetDecimalPt();
+  const int compareDecimals = chart->GetCompareStock()->GetAttr().GetDecimalPt();
+  const CRect plot = chart->GetPlotRect();
+  int lastCentre = plot.top;
+  for (const double share : {0.9, 0.5, 0.1}) {
+    SCOPED_TRACE(share);
+    const double value = mainBottom + share * (mainTop - mainBottom);
+    chart->ShowCursorValues(0, value, TRUE);
+    ASSERT_TRUE(right.IsWindowVisible());
+    ASSERT_TRUE(left.IsWindowVisible());
+    std::string text;
+    ASSERT_TRUE(chart->FormatAreaValue(0, value, text));
+    EXPECT_EQ(right.GetWindowText(), text) << "the main price as the tools write it";
+    // Both labels at one height, lower for a lower value, inside the plot's span.
+    const CRect r = LabelPlace(chart, right), l = LabelPlace(chart, left);
+    EXPECT_EQ(r.CenterPoint().y, l.CenterPoint().y);
+    EXPECT_GT(r.CenterPoint().y, lastCentre);
+    EXPECT_LT(r.CenterPoint().y, plot.bottom);
+    lastCentre = r.CenterPoint().y;
+    EXPECT_GE(r.left, chart->GetRightAxisRect().left);
+    EXPECT_LE(r.right, chart->GetRightAxisRect().right);
+    EXPECT_EQ(l.right, chart->GetLeftAxisRect().right);
+    // The left value lies as far up the compare scale as the cursor up the main one, within a pixel's worth
+    // and the label's rounding.
+    const double compareShare = (LabelValue(left, compareDecimals) - compareBottom) / (compareTop - compareBottom);
+    // Each label holds the decimals it shows.
+    const auto rounding = [](const CToolYValueWnd& label, int decimals) {
+      const std::string text = label.GetWindowText();
+      const size_t point = text.find('.');
+      const int shown = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+      return std::pow(10.0, decimals - shown);
+    };
+    EXPECT_NEAR(compareShare, share,
+                2.0 / plot.Height() + rounding(left, compareDecimals) / (compareTop - compareBottom));
+    EXPECT_NEAR(LabelValue(right, mainDecimals), value, rounding(right, mainDecimals) + 1e-6);
+  }
+  chart->ShowCursorValues(0, mainBottom, FALSE);
+  EXPECT_FALSE(right.IsWindowVisible());
+  EXPECT_FALSE(left.IsWindowVisible());
+  chart->ShowCursorValues(1, mainBottom, TRUE);
+  EXPECT_FALSE(right.IsWindowVisible()) << "no area 1";
+
+  // The inspector marks a shown bar: its value shows; a bar that is not shown hides it.
+  const std::vector<std::pair<int, int>>& axis = chart->GetTimeAxis();
+  ToolPoint marked;
+  marked.nDate = axis[axis.size() / 2].first;
+  marked.dPrice = (mainTop + mainBottom) / 2;
+  EXPECT_TRUE(chart->MarkBar(marked, kTAObjDaily, 0));
+  EXPECT_TRUE(right.IsWindowVisible());
+  ToolPoint far = marked;
+  far.nDate = 19900102;
+  EXPECT_FALSE(chart->MarkBar(far, kTAObjDaily, 0));
+  EXPECT_FALSE(right.IsWindowVisible());
+  // A scroll moves the scales under the labels: they go.
+  ASSERT_TRUE(chart->MarkBar(marked, kTAObjDaily, 0));
+  ASSERT_TRUE(chart->ScrollBy(-5));
+  EXPECT_FALSE(right.IsWindowVisible());
+  EXPECT_FALSE(left.IsWindowVisible());
+}
+
+// A tip over either line names its symbol; away from both lines there is none.
+TEST_F(DuelChartWndTest, TipsOverTheLinesNameTheirSymbols) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  chart->Invalidate();
+  WindowPicture picture(chart);
+  ASSERT_TRUE(picture.ok);
+  const CToolTipCtrl* tip = chart->GetLineTip();
+  ASSERT_NE(tip, nullptr);
+  const COLORREF mainColour = colors.GetColor(compare::kClrDuelMain);
+  const COLORREF compareColour = colors.GetColor(compare::kClrDuelCompare);
+  const CRect plot = chart->GetPlotRect();
+  // Whether a colour shows within a few pixels above or below a point.
+  const auto around = [&](CPoint p, COLORREF colour, int reach) {
+    int count = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+      if (p.y + dy >= plot.top && p.y + dy < plot.bottom && picture.At(p.x, p.y + dy) == colour) ++count;
+    return count;
+  };
+  const auto near = [&](CPoint p, COLORREF colour, int reach) { return around(p, colour, reach) > 0; };
+  // A pixel of a flat stretch of a line, whose neighbours two columns either side lie within a row of it: the
+  // band reaches only 2 pixels above and below the line, which a steep stretch's pixels pass.
+  const auto flat = [&](CPoint p, COLORREF colour) {
+    for (int dx = -2; dx <= 2; ++dx)
+      if (around(CPoint(p.x + dx, p.y), colour, 1) == 0) return false;
+    return true;
+  };
+  int mainHits = 0, compareHits = 0, empties = 0;
+  for (int x = plot.left + 10; x < plot.right - 10; x += 3) {
+    for (int y = plot.top + 20; y < plot.bottom - 20; ++y) {
+      const CPoint p(x, y);
+      const COLORREF at = picture.At(x, y);
+      // The high and low labels are drawn in the lines' colours too.
+      bool onLabel = false;
+      for (const bool compareSeries : {false, true}) {
+        const auto [high, low] = chart->GetLabelRects(compareSeries);
+        for (CRect label : {high, low}) {
+          label.InflateRect(3, 3);
+          onLabel = onLabel || label.PtInRect(p);
+        }
+      }
+      if (onLabel) continue;
+      if (at == mainColour && flat(p, mainColour) && !near(p, compareColour, 4)) {
+        EXPECT_EQ(chart->HitTestLineBand(p), 0) << x << "," << y;
+        EXPECT_EQ(tip->GetTipTextAt(p), GetSymbolDisplayName(kTAObjStock, std::string(), FALSE, FALSE));
+        ++mainHits;
+      } else if (at == compareColour && flat(p, compareColour) && !near(p, mainColour, 4)) {
+        EXPECT_EQ(chart->HitTestLineBand(p), 1) << x << "," << y;
+        EXPECT_EQ(tip->GetTipTextAt(p), GetSymbolDisplayName(kIndex, std::string(), FALSE, FALSE));
+        ++compareHits;
+      } else if (!near(p, mainColour, 6) && !near(p, compareColour, 6) && empties < 40) {
+        EXPECT_EQ(chart->HitTestLineBand(p), -1) << x << "," << y;
+        EXPECT_EQ(tip->GetTipTextAt(p), std::string());
+        ++empties;
+      }
+    }
+  }
+  EXPECT_GT(mainHits, 5);
+  EXPECT_GT(compareHits, 5);
+  EXPECT_GT(empties, 5);
+  EXPECT_EQ(chart->HitTestLineBand(CPoint(plot.left - 1, plot.top + 1)), -1) << "outside the plot";
 }
 
 }  // namespace
