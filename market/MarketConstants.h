@@ -65,4 +65,11 @@ constexpr UINT IDS_BIDASK_MENU_SETTINGS = 40255;
 // The performance pane (mode 16): its chart's child id, and the K-bar frequency of its first frequency code (the
 // codes 0 to 5 follow it: day, week, month, then their adjusted forms).
 constexpr UINT kEffectPaneChartId = 1;
+// The performance pane's frequency commands (FreqType 0 to 5) and its preset ranges (RangeType 0 to 9).
+constexpr UINT kCmdEffectFreqFirst = 8595;
+constexpr UINT kCmdEffectFreqLast = 8600;
+constexpr UINT kCmdEffectRangeFirst = 60026;
+constexpr UINT kCmdEffectRangeLast = 60035;
+// A preset range ends today: with a clock at 1970 or before there is no today to end at.
+constexpr int kEffectEarliestYear = 1970;
 constexpr int kEffectPaneFirstFreq = 8;

@@ -103,6 +103,36 @@ void CEffectPaneWnd::OnPaneSymbol(const std::string& symbol) {
   SetModified(1, TRUE, FALSE);
 }
 
+void CEffectPaneWnd::ReloadForSettings() {
+  m_chart->ClearHistory();
+  AddAllSymbols();
+  m_chart->UpdateToolAtLast(1);
+  Invalidate(FALSE);
+  m_chart->Invalidate(FALSE);
+  SetModified(2, TRUE, FALSE);
+}
+
+BOOL CEffectPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  CEffectModeData* data = GetEffectModeData();
+  if (data != nullptr && id >= kCmdEffectFreqFirst && id <= kCmdEffectFreqLast) {
+    const int code = static_cast<int>(id - kCmdEffectFreqFirst);
+    if (code != data->GetFreqTypeCode()) {
+      data->SetFreqTypeCode(code);
+      ReloadForSettings();
+    }
+    return TRUE;
+  }
+  if (data != nullptr && id >= kCmdEffectRangeFirst && id <= kCmdEffectRangeLast) {
+    if (CTime::GetCurrentTime().GetYear() <= kEffectEarliestYear) return TRUE;
+    data->SetRangeMode(CEffectModeData::kRangeRelative);
+    data->SetRangeType(static_cast<int>(id - kCmdEffectRangeFirst));
+    ReloadForSettings();
+    return TRUE;
+  }
+  return CPaneWnd::OnCommand(wParam, lParam);
+}
+
 // ---- the window -----------------------------------------------------------------------------------------------
 
 int CEffectPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {

@@ -36,6 +36,9 @@ class CEffectPaneWnd : public CPaneWnd, public IEffectPaneHost {
   CToolPaneBase* GetToolPane() const override;
   BOOL GetSymbol(std::string& symbol) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // 8595 to 8600 set the frequency (FreqType 0 to 5), 60026 to 60035 a preset range ending today (RangeType 0
+  // to 9); either loads every symbol's history again and puts the chart's tool at the newest period.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -49,6 +52,8 @@ class CEffectPaneWnd : public CPaneWnd, public IEffectPaneHost {
   void AddAllSymbols();
   LRESULT OnDataNotify(int type, const void* payload);
   void OnPaneSymbol(const std::string& symbol);
+  // The histories again for new settings of frequency or range.
+  void ReloadForSettings();
 
   CStockkeyPoolMgr m_pool;
   CStockKey* m_mainKey = nullptr;

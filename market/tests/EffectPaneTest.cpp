@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -14,20 +15,29 @@
 
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
+#include "data/SymbolUtil.h"
+#include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "market/MarketConstants.h"
 #include "market/panes/EffectPaneWnd.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolYValueWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/DC.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/EffectCompareWnd.h"
 #include "ta/compare/EffectModeData.h"
+#include "ta/objects/InspItem.h"
 #include "testsupport/PaintedPixels.h"
 
 namespace {
@@ -65,6 +75,25 @@ std::vector<KBar> DayBars(const std::string& id) {
   return bars;
 }
 
+// The weekly bars of the same days: each Sunday-to-Saturday week's last day.
+std::vector<KBar> WeekBars(const std::string& id) {
+  std::vector<KBar> weeks;
+  const CTime today = CTime::GetCurrentTime();
+  int lastSaturday = 0;
+  for (int back = kHistoryDays; back >= 1; --back) {
+    const CTime day = today - CTimeSpan(back, 0, 0, 0);
+    if (id == kEvenDays && day.GetDay() % 2 != 0) continue;
+    const int saturday = DateOf(day + CTimeSpan(7 - day.GetDayOfWeek(), 0, 0, 0));
+    KBar bar;
+    bar.date = bar.tradingDate = DateOf(day);
+    bar.close = bar.open = bar.high = bar.low = CloseOf(id, back);
+    if (saturday == lastSaturday) weeks.back() = bar;
+    else weeks.push_back(bar);
+    lastSaturday = saturday;
+  }
+  return weeks;
+}
+
 class EffectPaneTest : public PageWindowTestBase {
  protected:
   void SetUp() override {
@@ -81,6 +110,10 @@ class EffectPaneTest : public PageWindowTestBase {
     }
     HistDataService service;
     service.bars = [](const std::string& id, int frequency, std::vector<KBar>& bars) {
+      if (frequency == CFrequencyUtility::kDaily + 1) {
+        bars = WeekBars(id);
+        return TRUE;
+      }
       if (frequency != CFrequencyUtility::kDaily && frequency != CFrequencyUtility::kDaily + 3) return FALSE;
       bars = DayBars(id);
       return TRUE;
@@ -262,6 +295,224 @@ TEST_F(EffectPaneTest, ATradeOfAnOtherSymbolMovesItsNewestBarAndAStrangerIsNotTa
   EXPECT_EQ(Chart()->FindHistory(kMain)->size(), bars) << "the main symbol did not trade";
   EXPECT_EQ(Pane()->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_TICK, reinterpret_cast<LPARAM>(kEvenDays)), 0)
       << "a symbol the pane does not show";
+}
+
+}  // namespace
+
+namespace {
+
+// The closes the history service gives a symbol, by date.
+std::map<int, int> ClosesByDate(const std::string& id) {
+  std::map<int, int> closes;
+  for (const KBar& bar : DayBars(id)) closes[bar.date] = bar.close;
+  return closes;
+}
+
+std::string DayText(int date) { return StrFormat("%4d/%02d/%02d", date / 10000, date / 100 % 100, date % 100); }
+
+// The inspector's rows at a day: its date, then each symbol's name, close and changes in its line's colour; a day
+// the even-day symbol lacks shows its close and day's change missing and its change over the range at the day
+// before. The status bar's text names the main symbol's bar at the point.
+TEST_F(EffectPaneTest, TheInspectorsRowsAtADayReadEverySymbolsCloseAndChanges) {
+  OpenPane({kEveryDay, kEvenDays});
+  EXPECT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+  const std::vector<int>& calendar = Chart()->GetCalendar();
+  ASSERT_GT(calendar.size(), 20u);
+  // A late odd day, which the even-day symbol lacks, with a day before it in the calendar.
+  int index = static_cast<int>(calendar.size()) - 2;
+  while (index > 1 && calendar[static_cast<size_t>(index)] % 2 == 0) --index;
+  const int day = calendar[static_cast<size_t>(index)];
+  ASSERT_EQ(day % 2, 1);
+  const std::map<int, int> mainCloses = ClosesByDate(kMain);
+  const std::map<int, int> everyCloses = ClosesByDate(kEveryDay);
+  ASSERT_TRUE(mainCloses.count(day));
+
+  ToolPoint point;
+  point.nDate = day;
+  point.nBarIndex = index;
+  std::vector<CInspectItem> rows;
+  ASSERT_EQ(Chart()->GetInspectLines(1, point, rows), 13);
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0].name, LoadString(compare::kIdsEffectRowDate));
+  EXPECT_EQ(rows[0].value, DayText(day));
+  EXPECT_EQ(rows[0].colour, Colour(compare::kClrEffectValueLabels));
+  struct Expect {
+    const char* id;
+    int colour;
+    const std::map<int, int>* closes;
+    const std::deque<double>* series;
+  };
+  const Expect symbols[] = {{kMain, compare::kClrEffectMain, &mainCloses, &Chart()->GetMainSeries()},
+                            {kEveryDay, compare::kClrEffectOtherFirst, &everyCloses, &Chart()->GetOtherSeries(0)},
+                            {kEvenDays, compare::kClrEffectOtherFirst + 1, nullptr, &Chart()->GetOtherSeries(1)}};
+  const std::string missing = LoadString(compare::kIdsEffectMissing);
+  for (size_t s = 0; s < 3; ++s) {
+    const Expect& e = symbols[s];
+    SCOPED_TRACE(e.id);
+    const CInspectItem* r = &rows[1 + 4 * s];
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(r[k].colour, Colour(e.colour));
+    EXPECT_EQ(r[0].name, LoadString(compare::kIdsEffectRowSymbol));
+    EXPECT_EQ(r[0].value, GetSymbolDisplayName(e.id, std::string(), FALSE, FALSE));
+    EXPECT_EQ(r[1].name, LoadString(compare::kIdsEffectRowClose));
+    EXPECT_EQ(r[2].name, LoadString(compare::kIdsEffectRowChange));
+    EXPECT_EQ(r[3].name, LoadString(compare::kIdsEffectRowTotal));
+    // The change over the range is the line's value at the day (the day before's close where the symbol lacks it).
+    EXPECT_EQ(r[3].value, StrFormat("%.2f%%", (*e.series)[static_cast<size_t>(index)]));
+    if (e.closes == nullptr) {
+      EXPECT_EQ(r[1].value, missing);
+      EXPECT_EQ(r[2].value, missing);
+      continue;
+    }
+    const int close = e.closes->at(day);
+    const int previous = std::prev(e.closes->find(day))->second;
+    EXPECT_EQ(r[1].value, StrFormat("%.2f", close / 100.0));
+    const double change = (close - previous) * 100.0 / previous;
+    EXPECT_EQ(r[2].value, StrFormat(change > 0 ? "+%.2f%%" : "%.2f%%", change));
+  }
+  EXPECT_EQ(rows[3].value.front(), '+') << "the main symbol rises";
+  EXPECT_EQ(rows[7].value.front(), '-') << "the first other symbol falls";
+  point.nBarIndex = static_cast<int>(calendar.size());
+  rows.clear();
+  EXPECT_EQ(Chart()->GetInspectLines(1, point, rows), 0) << "past the calendar";
+
+  // The status bar's text of a point at the day.
+  CToolLogicPoint logical;
+  logical.nBarOffset = index;
+  logical.dPrice = 1.5;
+  std::string text;
+  Chart()->GetStatusText(1, &logical, text);
+  EXPECT_NE(text.find("1.50"), std::string::npos) << text;
+  const std::string price = StrFormat("%.2f", mainCloses.at(day) / 100.0);
+  EXPECT_EQ(text, FormatResource(LoadString(compare::kIdsEffectPointText),
+                                 {GetSymbolDisplayName(kMain, std::string(), FALSE, FALSE), DayText(day), price, price,
+                                  price, price, "1.50"}));
+}
+
+// A tools' point is a day and a percentage: a pixel of the plot gives the day whose slot holds it and the value at
+// its height, and that point's pixel is the day's place on the lines; a stored point finds its day by its date.
+// The cross-hair's labels show the marked value and day beside the axes.
+TEST_F(EffectPaneTest, PixelsAndToolPointsMapToDaysAndPercentagesAndTheCrossHairLabelsThem) {
+  OpenPane({kEveryDay});
+  EXPECT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+  CEffectCompareWnd* chart = Chart();
+  const std::vector<int>& calendar = chart->GetCalendar();
+  const int n = static_cast<int>(calendar.size());
+  ASSERT_GT(n, 10);
+  const CRect plot = chart->GetPlotRect();
+  const auto [top, bottom] = chart->GetValueBounds();
+  const double perPixel = (top - bottom) / plot.Height();
+  for (const int index : {0, n / 2, n - 1}) {
+    SCOPED_TRACE(index);
+    for (const double value : {bottom + (top - bottom) * 0.2, (top + bottom) / 2, top - (top - bottom) * 0.1}) {
+      CToolLogicPoint point;
+      point.nBarOffset = index;
+      point.dPrice = value;
+      CPoint pixel(-1, -1);
+      BOOL visible = FALSE;
+      ASSERT_TRUE(chart->LogicalToPixelEx(1, &pixel, &point, FALSE, &visible));
+      EXPECT_TRUE(visible);
+      EXPECT_EQ(pixel.x, chart->XOfIndex(index));
+      EXPECT_EQ(pixel.y, chart->YOfValue(value));
+      CToolLogicPoint back;
+      ASSERT_TRUE(chart->PixelToLogical(1, &pixel, &back));
+      EXPECT_EQ(back.nBarOffset, index) << "the day under its own place";
+      EXPECT_EQ(back.nDate, calendar[static_cast<size_t>(index)]);
+      EXPECT_NEAR(back.dPrice, value, perPixel);
+    }
+  }
+  // Left and right of the plot the first and the last day; above it the top's value.
+  CToolLogicPoint edge;
+  const CPoint leftOut(plot.left - 20, plot.top - 20);
+  ASSERT_TRUE(chart->PixelToLogical(1, &leftOut, &edge));
+  EXPECT_EQ(edge.nBarOffset, 0);
+  EXPECT_NEAR(edge.dPrice, top, perPixel);
+  const CPoint rightOut(plot.right + 20, plot.bottom + 20);
+  ASSERT_TRUE(chart->PixelToLogical(1, &rightOut, &edge));
+  EXPECT_EQ(edge.nBarOffset, n - 1);
+  EXPECT_NEAR(edge.dPrice, bottom, 2 * perPixel) << "the lowest row in the plot";
+  EXPECT_FALSE(chart->PixelToLogical(-1, &leftOut, &edge));
+  // A stored point by its date.
+  CToolLogicPoint stored;
+  BOOL visible = FALSE;
+  ASSERT_TRUE(chart->StoredToLogical(1, 0, calendar[5], 0, 2.5, &stored, &visible));
+  EXPECT_EQ(stored.nBarOffset, 5);
+  EXPECT_DOUBLE_EQ(stored.dPrice, 2.5);
+  EXPECT_FALSE(chart->StoredToLogical(1, 0, 19900102, 0, 2.5, &stored, &visible));
+
+  // The inspector's mark: the value beside the value column at its height, the day under its place.
+  ToolPoint marked;
+  marked.nBarIndex = n / 3;
+  marked.dPrice = (top + bottom) / 2;
+  ASSERT_TRUE(chart->MarkBar(marked, 0, 1));
+  const CToolYValueWnd& value = chart->GetValueLabel();
+  const CToolYValueWnd& date = chart->GetDateLabel();
+  ASSERT_TRUE(value.IsWindowVisible());
+  ASSERT_TRUE(date.IsWindowVisible());
+  EXPECT_EQ(value.GetWindowText(), StrFormat("%.1f", marked.dPrice));
+  EXPECT_EQ(date.GetWindowText(), DayText(calendar[static_cast<size_t>(n / 3)]));
+  CRect v, d;
+  value.GetWindowRect(&v);
+  date.GetWindowRect(&d);
+  ScreenToClient(chart->GetSafeHwnd(), &v);
+  ScreenToClient(chart->GetSafeHwnd(), &d);
+  EXPECT_EQ(v.left, chart->GetLabelColumn().left);
+  EXPECT_NEAR(v.CenterPoint().y, chart->YOfValue(marked.dPrice), 1);
+  EXPECT_NEAR(d.CenterPoint().x, chart->XOfIndex(n / 3), 1);
+  EXPECT_GE(d.top, chart->GetTimeLabelRow().top);
+  marked.nBarIndex = -1;
+  EXPECT_FALSE(chart->MarkBar(marked, 0, 1));
+  EXPECT_FALSE(value.IsWindowVisible());
+  EXPECT_FALSE(date.IsWindowVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The pane's commands: a preset range ending today starts the calendar where the period does; the weekly
+// frequency turns the calendar into weeks; the same frequency again changes nothing.
+TEST_F(EffectPaneTest, TheRangeAndFrequencyCommandsLoadTheHistoriesAgain) {
+  OpenPane({kEveryDay});
+  EXPECT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+  CEffectModeData* data = Pane()->GetEffectModeData();
+  const CTime today = CTime::GetCurrentTime();
+  for (const int rangeType : {0, 1, 2}) {
+    SCOPED_TRACE(rangeType);
+    data->SetRangeMode(CEffectModeData::kRangeStartToEnd);
+    Pane()->SendMessage(WM_COMMAND, kCmdEffectRangeFirst + rangeType, 0);
+    EXPECT_EQ(data->GetRangeMode(), CEffectModeData::kRangeRelative);
+    EXPECT_EQ(data->GetRangeType(), rangeType);
+    ASSERT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+    // The first kept day is the period's start, or the last day before it.
+    const int start = DateOf(today - CTimeSpan((rangeType + 1) * 31 + 2, 0, 0, 0));
+    const int latest = DateOf(today - CTimeSpan((rangeType + 1) * 28 - 1, 0, 0, 0));
+    ASSERT_FALSE(Chart()->GetCalendar().empty());
+    EXPECT_GE(Chart()->GetCalendar().front(), start);
+    EXPECT_LE(Chart()->GetCalendar().front(), latest);
+  }
+  const size_t days = Chart()->GetCalendar().size();
+  Pane()->SendMessage(WM_COMMAND, kCmdEffectFreqFirst + 1, 0);
+  EXPECT_EQ(data->GetFreqTypeCode(), 1);
+  ASSERT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+  const std::vector<int> weeks = Chart()->GetCalendar();
+  ASSERT_FALSE(weeks.empty());
+  EXPECT_LT(weeks.size(), days / 4) << "a key per week";
+  for (const int key : weeks) {
+    EXPECT_LE(key % 100, 54) << key;
+    EXPECT_GE(key / 100 % 100, 1) << key;
+    EXPECT_LE(key / 100 % 100, 12) << key;
+  }
+  // A week is told by its year, month and week number.
+  ToolPoint point;
+  point.nBarIndex = static_cast<int>(weeks.size()) - 1;
+  std::vector<CInspectItem> rows;
+  ASSERT_GT(Chart()->GetInspectLines(1, point, rows), 1);
+  const int week = weeks.back();
+  EXPECT_EQ(rows[0].value, StrFormat("%4d/%02d", week / 10000, week / 100 % 100) + " " +
+                               FormatResource(LoadString(compare::kIdsEffectWeekNumber), {std::to_string(week % 100)}));
+  Pane()->SendMessage(WM_COMMAND, kCmdEffectFreqFirst + 1, 0);
+  ASSERT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+  EXPECT_EQ(Chart()->GetCalendar(), weeks);
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ inline constexpr int kEffectDigitFontKind = 1;
 // Texts: the date label of two numbers, and the sample whose height sets a legend line's.
 inline constexpr UINT kIdsEffectDateLabel = 41204;
 inline constexpr UINT kIdsEffectLegendSample = 60066;
+// The cross-hair's labels' control id.
+inline constexpr UINT kEffectLabelId = 9000;
+// The inspector's rows: the date, a symbol's name, close, change on the period before and change over the range,
+// the text of a missing figure, and a week's number after its month.
+inline constexpr UINT kIdsEffectRowDate = 39003;
+inline constexpr UINT kIdsEffectRowSymbol = 39016;
+inline constexpr UINT kIdsEffectRowClose = 41054;
+inline constexpr UINT kIdsEffectRowChange = 41065;
+inline constexpr UINT kIdsEffectRowTotal = 40571;
+inline constexpr UINT kIdsEffectMissing = 41169;
+inline constexpr UINT kIdsEffectWeekNumber = 60076;
+// The status bar's text of a tools' point: name, period, open, high, low, close and value.
+inline constexpr UINT kIdsEffectPointText = 43766;
 
 }  // namespace compare
 

@@ -97,7 +97,16 @@ CEffectModeData* CEffectCompareWnd::ModeData() const {
   return host != nullptr ? host->GetEffectModeData() : nullptr;
 }
 
-int CEffectCompareWnd::OnCreate(LPCREATESTRUCT createStruct) { return CToolPaneBase::OnCreate(createStruct); }
+int CEffectCompareWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CToolPaneBase::OnCreate(createStruct) == -1) return -1;
+  for (CToolYValueWnd* label : {&m_valueLabel, &m_dateLabel}) {
+    if (!label->Create(std::string(), std::string(), WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kEffectLabelId))
+      return -1;
+    // Hidden at once, or the window system shows it with the chart: it shows only with the cross-hair.
+    label->ShowWindow(SW_HIDE);
+  }
+  return 0;
+}
 
 // ---- the histories ----------------------------------------------------------------------------------------------
 

@@ -13,11 +13,15 @@
 
 #include "ext/symbols/KBarRecord.h"
 #include "pages/tools/ToolPaneBase.h"
+#include "pages/tools/ToolYValueWnd.h"
 #include "ta/compare/EffectCompareData.h"
 
 class CDC;
 class CEffectModeData;
 class CStockKey;
+struct CInspectItem;
+struct CToolLogicPoint;
+struct ToolPoint;
 class IEffectPaneHost;
 
 class CEffectCompareWnd : public CToolPaneBase {
@@ -61,6 +65,27 @@ class CEffectCompareWnd : public CToolPaneBase {
   int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
   BOOL GetAreaInfo(int area, void* areaInfo) const override;
   void UpdateAtLatest(int /*area*/, int /*date*/, int /*index*/) override { SetAtLatest(TRUE); }
+  // A tools' point is a calendar period (its index and key) and a percentage: the period whose slot holds the
+  // pixel, the percentage at its height.
+  BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
+  BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
+  // A stored point's period is found by its key among the calendar's.
+  BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                       BOOL* visible) override;
+  BOOL SupportsInspector() const override { return TRUE; }
+  // The inspector's rows at the point's period: its date, then four rows (name, close, change on the period
+  // before, change over the range) of the main symbol and of each other symbol with kept bars, in their lines'
+  // colours; the count of rows.
+  int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
+  // The status bar's text of a point: the main symbol's name, the period, its bar's four prices and the value.
+  void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
+  // The inspector marks a period: the cross-hair's labels show its value and date while it is in the calendar.
+  BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
+  // The value label beside the value column at the point's height and the date label under the time axis at its
+  // period; both hidden without show.
+  void ShowCrossLabels(const ToolPoint& point, BOOL show);
+  const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
+  const CToolYValueWnd& GetDateLabel() const { return m_dateLabel; }
 
   // ---- what the chart holds and last drew (read by tests) ----
   // The kept bars of a symbol; null when none are kept.
@@ -109,6 +134,12 @@ class CEffectCompareWnd : public CToolPaneBase {
   void Normalize();
   // The lines' colour of other key i: its position among the settings' other symbols.
   int OtherColourIndex(int key) const;
+  // The calendar's key at an index; 0 outside it.
+  int KeyAt(int index) const;
+  // A period's text: with a four-digit year for the labels and the inspector, the short form for the status bar.
+  std::string PeriodText(int key, bool shortYear) const;
+  // A symbol's four inspector rows at a calendar index, appended; 4, or 0 when it has no kept bars.
+  int InspectorRowsOf(CStockKey* key, int index, COLORREF colour, std::vector<CInspectItem>& lines);
 
   void Layout(const CRect& client);
   void DrawBody(CDC* dc);
@@ -153,4 +184,7 @@ class CEffectCompareWnd : public CToolPaneBase {
   CTime m_rangeEnd;
   // Where the legend ends: the plot and the value column begin there.
   int m_legendTop = 0;
+  // The cross-hair's labels: the value beside the value column, the date under the time axis.
+  CToolYValueWnd m_valueLabel;
+  CToolYValueWnd m_dateLabel;
 };
