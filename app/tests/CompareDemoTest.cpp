@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -32,6 +33,7 @@
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/BalloonHelp.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
@@ -43,6 +45,7 @@
 #include "ta/compare/DuelChartWnd.h"
 #include "ta/compare/EffectCompareWnd.h"
 #include "ta/compare/EffectModeData.h"
+#include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
@@ -53,6 +56,9 @@
 namespace {
 
 constexpr int kCompareWaitMs = 10000;
+// The ex-rights items of a symbol come with its history: a page of the chart without a mark shows none this long
+// after.
+constexpr int kMarksWaitMs = 3000;
 constexpr const char* kComparePage = "515";
 constexpr const char* kPageStock = "2330.TW";
 constexpr const char* kPageIndex = "TSE.TW";
@@ -337,6 +343,65 @@ TEST_F(CompareDemoTest, ATrendLineOnTheTwoSymbolChartStaysAtItsBarsWhenTheChartS
   EXPECT_TRUE(trendTool->HitTest(duel_, &middle, &trend, FALSE, FALSE));
   duel_->UpdateWindow();
   EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-trend-line.png").string()));
+}
+
+// With the ex-rights marks turned on, a stock typed over the main title that had an ex-rights day (2317.TW; the
+// page's 2330.TW had none) shows its mark on that day's bar once the chart is paged back to it, and the pointer
+// on the mark opens the balloon listing the day's dividends; the pointer moved off closes it.
+TEST_F(CompareDemoTest, AStocksExRightsDayShowsItsMarkAndTheBalloonOnHover) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  // The settings' ex-rights marks turned on, as the K-chart settings apply them.
+  CKChartModeData marked(*kpane_->GetKModeData());
+  marked.SetShowDR(1);
+  duel_->OnModeDataApplied(*kpane_->GetKModeData(), marked, FALSE);
+  ASSERT_TRUE(kpane_->GetKModeData()->GetShowDRForFreq());
+  CKVSymbolEditToolBar* bar = frame->GetSymbolEditToolBar();
+  ASSERT_NE(bar, nullptr);
+  duel_->UpdateWindow();
+  ASSERT_TRUE(LendSymbolEditBar(duel_, bar, kCompareWaitMs));
+  ASSERT_TRUE(EnterInSymbolEditBar(bar, kTypedStock));
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        duel_ = dynamic_cast<CDuelChartWnd*>(kpane_->GetChartWnd());
+        return duel_ != nullptr && duel_->GetStockKey() != nullptr &&
+               duel_->GetStockKey()->GetSymbolID() == kTypedStock && !duel_->GetTimeAxis().empty();
+      },
+      kCompareWaitMs));
+  // Paged back until the ex-rights day's bar is shown and marked.
+  bool shown = false;
+  for (int page = 0; page < 6 && !shown; ++page) {
+    shown = PumpMessagesUntil(
+                [&] {
+                  // The marks are laid out as the chart paints.
+                  duel_->Invalidate(FALSE);
+                  duel_->UpdateWindow();
+                  return !duel_->GetMarks(false).GetMarks().empty();
+                },
+                kMarksWaitMs) != FALSE;
+    if (!shown) kpane_->SendMessage(WM_HSCROLL, SB_PAGELEFT, 0);
+  }
+  ASSERT_TRUE(shown) << "the ex-rights day's mark";
+  const CDRInfo mark = duel_->GetMarks(false).GetMarks().front();
+  EXPECT_TRUE(duel_->GetPlotRect().PtInRect(mark.rect.CenterPoint())) << "inside the plot";
+  ASSERT_FALSE(mark.items.empty());
+  EXPECT_TRUE(duel_->GetMarks(true).GetMarks().empty()) << "the index has no ex-rights days";
+  // The mark stands on its day's slot.
+  const int markDate = std::atoi(mark.items.front().date.c_str());
+  bool onAxis = false;
+  for (const auto& [date, time] : duel_->GetTimeAxis()) onAxis = onAxis || date == markDate;
+  EXPECT_TRUE(onAxis) << markDate;
+
+  const CPoint onMark = mark.rect.CenterPoint();
+  duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onMark.x, onMark.y));
+  CBalloonHelp* balloon = duel_->GetMarks(false).GetBalloon();
+  ASSERT_NE(balloon, nullptr) << "the balloon opens on the mark";
+  EXPECT_NE(balloon->GetContent().find(mark.items.back().text), std::string::npos) << balloon->GetContent();
+  EXPECT_EQ(mark.items.back().kind, "2") << "the cash dividend";
+  EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-ex-rights-mark.png").string()));
+  const CPoint away(duel_->GetPlotRect().left + 3, duel_->GetPlotRect().top + 3);
+  duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(away.x, away.y));
+  EXPECT_EQ(duel_->GetMarks(false).GetBalloon(), nullptr) << "closed off the mark";
 }
 
 }  // namespace
