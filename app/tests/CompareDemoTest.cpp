@@ -16,6 +16,7 @@
 #include "app/tests/SymbolEditBarDriving.h"
 #include "config/ColorSet.h"
 #include "controls/KVSymbolEditToolBar.h"
+#include "data/SymbolUtil.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KBarRecord.h"
@@ -33,6 +34,7 @@
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/BalloonHelp.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/MessageBox.h"
@@ -47,6 +49,7 @@
 #include "ta/compare/EffectModeData.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/objects/InspBar.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoPageFixture.h"
@@ -95,7 +98,10 @@ class CompareDemoTest : public DemoPageFixture {
                      kpane_ = k;
                      kframe_ = page->GetPaneFrame(f);
                    }
-                   if (auto* e = dynamic_cast<CEffectPaneWnd*>(pane)) effect_ = e;
+                   if (auto* e = dynamic_cast<CEffectPaneWnd*>(pane)) {
+                     effect_ = e;
+                     eframe_ = page->GetPaneFrame(f);
+                   }
                  }
                  duel_ = kpane_ != nullptr ? dynamic_cast<CDuelChartWnd*>(kpane_->GetChartWnd()) : nullptr;
                  return duel_ != nullptr && !duel_->GetTimeAxis().empty() && duel_->HasCompareSeries() &&
@@ -117,6 +123,7 @@ class CompareDemoTest : public DemoPageFixture {
   bool answering_ = false;
   CPageViewWnd* page_ = nullptr;
   CPaneFrame* kframe_ = nullptr;
+  CPaneFrame* eframe_ = nullptr;
   CKChartPaneWnd* kpane_ = nullptr;
   CDuelChartWnd* duel_ = nullptr;
   CEffectPaneWnd* effect_ = nullptr;
@@ -402,6 +409,53 @@ TEST_F(CompareDemoTest, AStocksExRightsDayShowsItsMarkAndTheBalloonOnHover) {
   const CPoint away(duel_->GetPlotRect().left + 3, duel_->GetPlotRect().top + 3);
   duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(away.x, away.y));
   EXPECT_EQ(duel_->GetMarks(false).GetBalloon(), nullptr) << "closed off the mark";
+}
+
+// A double click on the performance chart's plot turns the inspector on; a click on a day then fills the
+// frame's inspector bar with that day's date and every symbol's close and changes, and the cross-hair's labels
+// show the day and the value beside the axes. A second double click puts the inspector down.
+TEST_F(CompareDemoTest, TheInspectorOverThePerformanceChartReadsEverySymbolAtTheDay) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  ASSERT_TRUE(OpenComparePage(frame));
+  page_->ActivateFrame(eframe_);
+  CEffectCompareWnd* chart = effect_->GetChart();
+  chart->UpdateWindow();
+  CToolMgr* tools = frame->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  const CRect plot = chart->GetPlotRect();
+  const CPoint inPlot = plot.CenterPoint();
+  chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  const CPoint at(plot.left + plot.Width() * 2 / 3, plot.top + plot.Height() / 2);
+  // A click there: the inspector takes the day under the mouse.
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  CToolLogicPoint under;
+  ASSERT_TRUE(chart->PixelToLogical(1, &at, &under));
+  CInspector* bar = frame->GetInspector();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bar->IsWindowVisible() && !bar->GetItems().empty(); }, kCompareWaitMs));
+  EXPECT_EQ(bar->GetOwnerWnd(), chart);
+  // The date of the day under the mouse, then four rows of each of the seven symbols.
+  ASSERT_EQ(bar->GetItems().size(), static_cast<size_t>(1 + 4 * kSevenSymbols));
+  const int day = under.nDate;
+  EXPECT_EQ(bar->GetItems()[0].value, StrFormat("%4d/%02d/%02d", day / 10000, day / 100 % 100, day % 100));
+  EXPECT_EQ(bar->GetItems()[1].value, GetSymbolDisplayName(kPageStock, std::string(), FALSE, FALSE));
+  const std::vector<KBar>* bars = chart->FindHistory(kPageStock);
+  ASSERT_NE(bars, nullptr);
+  for (const KBar& b : *bars)
+    if (b.date == day) EXPECT_NEAR(std::stod(bar->GetItems()[2].value) * 100, b.close, 0.5) << "the day's close";
+  // The frame's idle update marks the day: the cross-hair's labels show it.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetDateLabel().IsWindowVisible() != FALSE; }, kCompareWaitMs));
+  EXPECT_EQ(chart->GetDateLabel().GetWindowText(), bar->GetItems()[0].value);
+  EXPECT_TRUE(chart->GetValueLabel().IsWindowVisible());
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "performance-inspector.png").string()));
+  chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));
+  EXPECT_NE(tools->GetCurToolType(), kToolTypeInspector);
 }
 
 }  // namespace

@@ -371,9 +371,13 @@ TEST_F(EffectPaneTest, TheInspectorsRowsAtADayReadEverySymbolsCloseAndChanges) {
   }
   EXPECT_EQ(rows[3].value.front(), '+') << "the main symbol rises";
   EXPECT_EQ(rows[7].value.front(), '-') << "the first other symbol falls";
+  // A point finds its day by its date, else by its index; past the calendar there are no rows.
+  point.nDate = 19900102;
   point.nBarIndex = static_cast<int>(calendar.size());
   rows.clear();
   EXPECT_EQ(Chart()->GetInspectLines(1, point, rows), 0) << "past the calendar";
+  point.nBarIndex = index;
+  EXPECT_EQ(Chart()->GetInspectLines(1, point, rows), 13);
 
   // The status bar's text of a point at the day.
   CToolLogicPoint logical;

@@ -44,6 +44,19 @@ int CEffectCompareWnd::KeyAt(int index) const {
   return index >= 0 && index < static_cast<int>(m_calendar.size()) ? m_calendar[static_cast<size_t>(index)] : 0;
 }
 
+int CEffectCompareWnd::IndexOfPoint(const ToolPoint& point) const {
+  const auto it = std::lower_bound(m_calendar.begin(), m_calendar.end(), point.nDate);
+  return it != m_calendar.end() && *it == point.nDate ? static_cast<int>(it - m_calendar.begin()) : point.nBarIndex;
+}
+
+BOOL CEffectCompareWnd::UpdateBarIndex(int /*area*/, ToolPoint* point) {
+  if (point == nullptr) return FALSE;
+  const auto it = std::lower_bound(m_calendar.begin(), m_calendar.end(), point->nDate);
+  if (it == m_calendar.end() || *it != point->nDate) return FALSE;
+  point->nBarIndex = static_cast<int>(it - m_calendar.begin());
+  return TRUE;
+}
+
 std::string CEffectCompareWnd::PeriodText(int key, bool shortYear) const {
   CEffectModeData* data = ModeData();
   const int kind = data != nullptr ? CEffectCompareData::CodeKind(data->GetFreqTypeCode()) : -1;
@@ -144,7 +157,7 @@ int CEffectCompareWnd::InspectorRowsOf(CStockKey* key, int index, COLORREF colou
 int CEffectCompareWnd::GetInspectLines(int /*area*/, const ToolPoint& point, std::vector<CInspectItem>& lines) {
   IEffectPaneHost* host = Host();
   CEffectModeData* data = ModeData();
-  const int index = point.nBarIndex;
+  const int index = IndexOfPoint(point);
   if (host == nullptr || data == nullptr || index < 0 || index >= static_cast<int>(m_calendar.size())) return 0;
   lines.push_back({LoadString(kIdsEffectRowDate), PeriodText(KeyAt(index), false), GetWndColor(this, kClrEffectValueLabels), {}});
   int count = 1;
@@ -181,8 +194,10 @@ void CEffectCompareWnd::GetStatusText(int /*area*/, const CToolLogicPoint* point
 // ---- the cross-hair's labels --------------------------------------------------------------------------------
 
 BOOL CEffectCompareWnd::MarkBar(const ToolPoint& point, int /*freq*/, int /*area*/) {
-  const BOOL shown = point.nBarIndex >= 0 && point.nBarIndex < static_cast<int>(m_calendar.size()) ? TRUE : FALSE;
-  ShowCrossLabels(point, shown);
+  ToolPoint marked = point;
+  marked.nBarIndex = IndexOfPoint(point);
+  const BOOL shown = marked.nBarIndex >= 0 && marked.nBarIndex < static_cast<int>(m_calendar.size()) ? TRUE : FALSE;
+  ShowCrossLabels(marked, shown);
   return shown;
 }
 

@@ -16,6 +16,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/modules/KBCmdToggleCrosshair.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
@@ -834,6 +835,14 @@ LRESULT CEffectCompareWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_LBUTTONDOWN:
       if (GetToolMgr() == nullptr) return 0;
       if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_LBUTTONDBLCLK:
+      // A double click in the plot turns the inspector on or off, as on the other charts.
+      if (m_plotRect.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) && GetParent() != nullptr) {
+        CKBCmdToggleInspectorTool toggle;
+        toggle.Execute(GetParent());
+        return 0;
+      }
       break;
     default:
       break;

@@ -73,6 +73,10 @@ class CEffectCompareWnd : public CToolPaneBase {
   BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
                        BOOL* visible) override;
   BOOL SupportsInspector() const override { return TRUE; }
+  // Every stored key is the one area's.
+  int ParseAreaKey(const std::string& /*key*/, int /*flag*/) const override { return 0; }
+  // A stored point's index: its period's place in the calendar.
+  BOOL UpdateBarIndex(int area, ToolPoint* point) override;
   // The inspector's rows at the point's period: its date, then four rows (name, close, change on the period
   // before, change over the range) of the main symbol and of each other symbol with kept bars, in their lines'
   // colours; the count of rows.
@@ -136,6 +140,8 @@ class CEffectCompareWnd : public CToolPaneBase {
   int OtherColourIndex(int key) const;
   // The calendar's key at an index; 0 outside it.
   int KeyAt(int index) const;
+  // A point's calendar index: its period's when the calendar holds it, else its own index.
+  int IndexOfPoint(const ToolPoint& point) const;
   // A period's text: with a four-digit year for the labels and the inspector, the short form for the status bar.
   std::string PeriodText(int key, bool shortYear) const;
   // A symbol's four inspector rows at a calendar index, appended; 4, or 0 when it has no kept bars.
