@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -33,6 +34,7 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolYValueWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/BalloonHelp.h"
@@ -117,6 +119,17 @@ class CompareDemoTest : public DemoPageFixture {
     if (frame == nullptr || !WaitForDataService() || !OpenComparePage(frame)) return nullptr;
     page_->ActivateFrame(kframe_);
     return frame;
+  }
+
+  // The inspector turned on by a double click in a chart's plot, then a click at a point: what the user does to
+  // read a bar. False when the inspector did not become the current tool.
+  static bool InspectWithClick(CWnd* chart, CToolMgr* tools, CPoint toggleAt, CPoint at) {
+    chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(toggleAt.x, toggleAt.y));
+    if (tools->GetCurToolType() != kToolTypeInspector) return false;
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    return true;
   }
 
   ModalResponder previous_;
@@ -426,13 +439,9 @@ TEST_F(CompareDemoTest, TheInspectorOverThePerformanceChartReadsEverySymbolAtThe
   ASSERT_NE(tools, nullptr);
   const CRect plot = chart->GetPlotRect();
   const CPoint inPlot = plot.CenterPoint();
-  chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));
-  ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
-  const CPoint at(plot.left + plot.Width() * 2 / 3, plot.top + plot.Height() / 2);
   // A click there: the inspector takes the day under the mouse.
-  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  const CPoint at(plot.left + plot.Width() * 2 / 3, plot.top + plot.Height() / 2);
+  ASSERT_TRUE(InspectWithClick(chart, tools, inPlot, at));
   CToolLogicPoint under;
   ASSERT_TRUE(chart->PixelToLogical(1, &at, &under));
   CInspector* bar = frame->GetInspector();
@@ -455,6 +464,58 @@ TEST_F(CompareDemoTest, TheInspectorOverThePerformanceChartReadsEverySymbolAtThe
   chart->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "performance-inspector.png").string()));
   chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));
+  EXPECT_NE(tools->GetCurToolType(), kToolTypeInspector);
+}
+
+// A double click on the two-symbol chart's plot turns the inspector on; a click on a bar fills the frame's
+// inspector bar with the stock's and then the index's rows of that day, and the idle update shows the clicked value
+// beside both axes: the stock's price on the right, the index's level at the same height on the left.
+TEST_F(CompareDemoTest, TheInspectorOnTheTwoSymbolChartReadsBothSeriesAndLabelsBothAxes) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  CToolMgr* tools = frame->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  duel_->UpdateWindow();
+  const CRect plot = duel_->GetPlotRect();
+  const CPoint inPlot = plot.CenterPoint();
+  const CPoint at(plot.left + plot.Width() / 2, plot.top + plot.Height() / 3);
+  ASSERT_TRUE(InspectWithClick(duel_, tools, inPlot, at));
+  CToolLogicPoint under;
+  ASSERT_TRUE(duel_->PixelToLogical(0, &at, &under));
+  CInspector* bar = frame->GetInspector();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !bar->GetItems().empty(); }, kCompareWaitMs));
+  // Both symbols among the rows, the stock's first, each with its own close of the day.
+  const std::string stock = kPageStock;
+  const std::string index = kPageIndex;
+  size_t stockRow = bar->GetItems().size(), indexRow = bar->GetItems().size();
+  for (size_t i = 0; i < bar->GetItems().size(); ++i) {
+    if (bar->GetItems()[i].value.find(stock) != std::string::npos && stockRow == bar->GetItems().size()) stockRow = i;
+    if (bar->GetItems()[i].value.find(index) != std::string::npos && indexRow == bar->GetItems().size()) indexRow = i;
+  }
+  std::string dump;
+  for (const CInspectItem& item : bar->GetItems()) dump += item.name + "=" + item.value + "; ";
+  EXPECT_LT(stockRow, indexRow) << "the stock's rows, then the index's: " << dump;
+  EXPECT_LT(indexRow, bar->GetItems().size());
+  // The idle update marks the bar: the clicked value beside both axes.
+  const CToolYValueWnd& right = duel_->GetValueLabel(false);
+  const CToolYValueWnd& left = duel_->GetValueLabel(true);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return right.IsWindowVisible() && left.IsWindowVisible(); }, kCompareWaitMs));
+  std::string price;
+  ASSERT_TRUE(duel_->FormatAreaValue(0, under.dPrice, price));
+  EXPECT_EQ(right.GetWindowText(), price);
+  const double level = std::stod(left.GetWindowText());
+  const auto [indexTop, indexBottom] = duel_->GetRange(true);
+  const double unit = std::pow(10.0, duel_->GetCompareStock()->GetAttr().GetDecimalPt());
+  EXPECT_GT(level * unit, indexBottom) << "a level of the index's scale";
+  EXPECT_LT(level * unit, indexTop);
+  // The index's rows end with the clicked height read on its own scale too.
+  const double indexCursor = std::stod(bar->GetItems().back().value) * unit;
+  EXPECT_GT(indexCursor, indexBottom) << dump;
+  EXPECT_LT(indexCursor, indexTop) << dump;
+  duel_->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-inspector.png").string()));
+  duel_->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));
   EXPECT_NE(tools->GetCurToolType(), kToolTypeInspector);
 }
 

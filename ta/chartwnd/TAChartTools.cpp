@@ -226,20 +226,10 @@ int CTAChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<C
   CStockKey* key = GetStockKey();
   CKChartModeData* data = GetKModeData();
   if (key == nullptr || area < 0) return 0;
-  KReadoutRows rows;
   const int chartType = data != nullptr ? data->GetMainChartType(CurrentFreq()) : 0;
-  // The read-outs count a point's bar from the first bar on screen, as the cursor's do; a stored point counts it
-  // from the first loaded bar.
-  ToolPoint shown = point;
-  int offset = 0;
-  if (m_taObj->FindToolBarOffset(point.nDate, point.nTimeKey, offset)) shown.nBarIndex = offset;
-  m_taObj->GetInspectorRows(&key->GetAttr(), FALSE, area, shown, rows, TRUE, chartType);
   lines.clear();
-  for (const KReadoutRow& row : rows) {
-    if (lines.size() >= static_cast<size_t>(inspector::kMaxItems)) break;
-    lines.push_back(row);
-  }
-  return static_cast<int>(lines.size());
+  return m_taObj->AppendInspectorLines(&key->GetAttr(), area, point, chartType,
+                                       static_cast<size_t>(inspector::kMaxItems), lines);
 }
 
 BOOL CTAChartWnd::GetInspectOption() const {

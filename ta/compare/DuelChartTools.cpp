@@ -15,8 +15,11 @@
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
+#include "ta/kchart/KChartDrawArgs.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/objects/InspConstants.h"
+#include "ta/objects/InspItem.h"
 
 using namespace compare;
 
@@ -122,6 +125,33 @@ void CDuelChartWnd::RemapToolData(BOOL newHistory) {
   m_toolBaseBars = bars;
 }
 
+int CDuelChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {
+  CStockKey* key = GetStockKey();
+  CKChartModeData* data = GetKModeData();
+  if (key == nullptr || data == nullptr || area != 0 || !m_loaded) return 0;
+  lines.clear();
+  // The series are lines of closes.
+  const size_t most = static_cast<size_t>(inspector::kMaxItems);
+  m_mainObj->AppendInspectorLines(&key->GetAttr(), area, point, kchart::kStyleCloseLine, most, lines);
+  if (HasCompareSeries()) {
+    // The compare series reads the point's height on its own scale.
+    ToolPoint onCompare = point;
+    onCompare.dPrice = CompareValueAt(point.dPrice);
+    m_compareObj->AppendInspectorLines(&m_compareKey->GetAttr(), area, onCompare, kchart::kStyleCloseLine, most,
+                                       lines);
+  }
+  return static_cast<int>(lines.size());
+}
+
+double CDuelChartWnd::CompareValueAt(double value) const {
+  CKChartModeData* data = GetKModeData();
+  const bool log = data != nullptr && data->GetCoord() == kchart::kCoordLog;
+  const CRect slots = CTAObj::GetBarSlotRect(m_plotRect, m_edgeMargin);
+  const int y =
+      CTAObj::ValueToY(value, slots.top, slots.bottom, m_mainObj->GetAreaMax(0), m_mainObj->GetAreaMin(0), log);
+  return CTAObj::YToValue(slots.top, slots.bottom, y, m_compareObj->GetAreaMax(0), m_compareObj->GetAreaMin(0), log);
+}
+
 // ---- the cursor's value on both axes ------------------------------------------------------------------------
 
 BOOL CDuelChartWnd::MarkBar(const ToolPoint& point, int freq, int area) {
@@ -169,9 +199,7 @@ void CDuelChartWnd::ShowCursorValues(int area, double value, BOOL show) {
   place(m_rightValueLabel, m_rightAxisRect, CTAObj::FormatScaleValue(key->GetAttr(), value, 0), true);
   if (HasCompareSeries()) {
     // The left axis reads the compare series' scale at the same height.
-    const double compareValue =
-        CTAObj::YToValue(slots.top, slots.bottom, y, m_compareObj->GetAreaMax(0), m_compareObj->GetAreaMin(0), log);
-    place(m_leftValueLabel, m_leftAxisRect, CTAObj::FormatScaleValue(m_compareKey->GetAttr(), compareValue, 0),
+    place(m_leftValueLabel, m_leftAxisRect, CTAObj::FormatScaleValue(m_compareKey->GetAttr(), CompareValueAt(value), 0),
           false);
   } else {
     place(m_leftValueLabel, m_leftAxisRect, CTAObj::FormatScaleValue(key->GetAttr(), value, 0), false);

@@ -19,6 +19,7 @@
 
 class CKVIconButton;
 class CToolTipCtrl;
+struct CInspectItem;
 struct CToolLogicPoint;
 struct ToolData;
 struct ToolPoint;
@@ -100,6 +101,9 @@ class CDuelChartWnd : public CTABaseWnd {
   // only those of points without one; after new history every point's, a point whose bar is not loaded moving
   // with the bars the series grew by.
   void RemapToolData(BOOL newHistory);
+  // The inspector reads the main series' bar at a point, then the compare series' bar of the same date.
+  BOOL SupportsInspector() const override { return TRUE; }
+  int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
   // The inspector marks a bar: the marked value shows beside both value axes while its bar is shown.
   BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
   // The cursor's value (in the main series' price units) beside the right axis and, read on the compare
@@ -187,6 +191,8 @@ class CDuelChartWnd : public CTABaseWnd {
   // before the series are loaded.
   BOOL ToolGeometry(int area, CRect& rect, int& gap, BOOL& logScale) const;
   void HideCursorValues();
+  // The compare series' value at the height of a main series' value in the plot.
+  double CompareValueAt(double value) const;
 
   std::unique_ptr<CTAObj> m_mainObj;
   std::unique_ptr<CTAObj> m_compareObj;

@@ -815,6 +815,10 @@ class CTAObj : public CObject, public ITAOwner {
                            KReadoutRows& rows, BOOL limitToData, int chartType);
   int FillInspectorIndicatorRows(const CStockAttr* attr, const CHistData* main, int cursorArea,
                                  const ToolPoint& point, KReadoutRows& rows, int unused, int chartType);
+  // The inspector's rows of a stored point (its bar found by its date and time key wherever it lies in the loaded
+  // bars) appended to lines, which hold at most maxLines; the rows appended.
+  int AppendInspectorLines(const CStockAttr* attr, int area, const ToolPoint& point, int chartType, size_t maxLines,
+                           KReadoutRows& lines);
   int GetInspectorRows(const CStockAttr* attr, BOOL withoutValue, int cursorArea, const ToolPoint& point,
                        KReadoutRows& rows, BOOL limitToData, int chartType);
   // The value label on the value axis and the date label on the time axis of the cursor; FALSE (labels

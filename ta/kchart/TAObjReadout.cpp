@@ -330,6 +330,23 @@ int CTAObj::FillInspectorIndicatorRows(const CStockAttr* attr, const CHistData* 
   return added;
 }
 
+int CTAObj::AppendInspectorLines(const CStockAttr* attr, int area, const ToolPoint& point, int chartType,
+                                 size_t maxLines, KReadoutRows& lines) {
+  // The read-outs count a point's bar from the first bar on screen, as the cursor's do; a stored point counts it
+  // from the first loaded bar.
+  ToolPoint shown = point;
+  int offset = 0;
+  if (FindToolBarOffset(point.nDate, point.nTimeKey, offset)) shown.nBarIndex = offset;
+  KReadoutRows rows;
+  GetInspectorRows(attr, FALSE, area, shown, rows, TRUE, chartType);
+  const size_t before = lines.size();
+  for (const KReadoutRow& row : rows) {
+    if (lines.size() >= maxLines) break;
+    lines.push_back(row);
+  }
+  return static_cast<int>(lines.size() - before);
+}
+
 int CTAObj::GetInspectorRows(const CStockAttr* attr, BOOL withoutValue, int cursorArea, const ToolPoint& point,
                              KReadoutRows& rows, BOOL limitToData, int chartType) {
   const std::shared_ptr<CHistData> main = GetMainDataSet();
