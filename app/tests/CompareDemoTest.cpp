@@ -426,7 +426,8 @@ TEST_F(CompareDemoTest, AStocksExRightsDayShowsItsMarkAndTheBalloonOnHover) {
 
 // A double click on the performance chart's plot turns the inspector on; a click on a day then fills the
 // frame's inspector bar with that day's date and every symbol's close and changes, and the cross-hair's labels
-// show the day and the value beside the axes. A second double click puts the inspector down.
+// show the day and the value beside the axes; the right arrow steps to the next day. A second double click puts the
+// inspector down.
 TEST_F(CompareDemoTest, TheInspectorOverThePerformanceChartReadsEverySymbolAtTheDay) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
@@ -461,6 +462,20 @@ TEST_F(CompareDemoTest, TheInspectorOverThePerformanceChartReadsEverySymbolAtThe
   ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetDateLabel().IsWindowVisible() != FALSE; }, kCompareWaitMs));
   EXPECT_EQ(chart->GetDateLabel().GetWindowText(), bar->GetItems()[0].value);
   EXPECT_TRUE(chart->GetValueLabel().IsWindowVisible());
+  // The right arrow steps the inspector to the next day of the calendar.
+  const std::vector<int>& calendar = chart->GetCalendar();
+  const auto it = std::find(calendar.begin(), calendar.end(), day);
+  ASSERT_NE(it, calendar.end());
+  ASSERT_NE(it + 1, calendar.end());
+  const int next = *(it + 1);
+  chart->SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        return !bar->GetItems().empty() &&
+               bar->GetItems()[0].value == StrFormat("%4d/%02d/%02d", next / 10000, next / 100 % 100, next % 100);
+      },
+      kCompareWaitMs))
+      << bar->GetItems()[0].value;
   chart->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "performance-inspector.png").string()));
   chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));

@@ -520,3 +520,57 @@ TEST_F(EffectPaneTest, TheRangeAndFrequencyCommandsLoadTheHistoriesAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard's steps of a tools' point: sideways by days, held in the calendar, taking the main symbol's change
+// on the day it reaches; up and down by fiftieths of the value axis, held at its top and just above its bottom.
+TEST_F(EffectPaneTest, TheKeysStepAPointByDaysAndFiftiethsOfTheAxis) {
+  OpenPane({kEveryDay});
+  EXPECT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+  CEffectCompareWnd* chart = Chart();
+  const int n = static_cast<int>(chart->GetCalendar().size());
+  ASSERT_GT(n, 10);
+  const auto [top, bottom] = chart->GetValueBounds();
+  const double step = (top - bottom) / 50;
+  const std::deque<double>& main = chart->GetMainSeries();
+  const int start = n / 2;
+  const double value = (top + bottom) / 2;
+  struct Row {
+    int dx;
+    int dy;
+    int index;
+    double value;
+  };
+  const Row rows[] = {
+      {1, 0, start + 1, main[static_cast<size_t>(start + 1)]},
+      {-3, 0, start - 3, main[static_cast<size_t>(start - 3)]},
+      {-10 * n, 0, 0, main[0]},
+      {10 * n, 0, n - 1, main.back()},
+      {0, -1, start, value + step},
+      {0, 2, start, value - 2 * step},
+      {0, -1000, start, top},
+      {0, 1000, start, bottom + 0.1 * step},
+  };
+  const std::map<int, int> closes = ClosesByDate(kMain);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.dx << "," << row.dy);
+    CToolLogicPoint in;
+    in.nBarOffset = start;
+    in.nDate = chart->GetCalendar()[static_cast<size_t>(start)];
+    in.dPrice = value;
+    CToolLogicPoint out;
+    int next = 0;
+    BOOL leftTop = TRUE, leftBottom = TRUE;
+    ASSERT_TRUE(chart->NudgeLogical(1, &in, &out, row.dx, row.dy, &next, &leftTop, &leftBottom));
+    EXPECT_EQ(out.nBarOffset, row.index);
+    const int day = chart->GetCalendar()[static_cast<size_t>(row.index)];
+    EXPECT_EQ(out.nDate, day);
+    EXPECT_NEAR(out.dPrice, row.value, 1e-9);
+    EXPECT_EQ(out.nBarValue4, closes.at(day)) << "the day's bar";
+    EXPECT_FALSE(leftTop);
+    EXPECT_FALSE(leftBottom);
+  }
+}
+
+}  // namespace

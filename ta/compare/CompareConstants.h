@@ -79,6 +79,10 @@ inline constexpr UINT kIdsEffectDateLabel = 41204;
 inline constexpr UINT kIdsEffectLegendSample = 60066;
 // The cross-hair's labels' control id.
 inline constexpr UINT kEffectLabelId = 9000;
+// A key's step of a tools' point up or down is a fiftieth of the value axis; below the axis the point stays a
+// tenth of a step above its bottom.
+inline constexpr double kEffectNudgeSteps = 50.0;
+inline constexpr double kEffectNudgeFloor = 0.1;
 // The inspector's rows: the date, a symbol's name, close, change on the period before and change over the range,
 // the text of a missing figure, and a week's number after its month.
 inline constexpr UINT kIdsEffectRowDate = 39003;

@@ -118,6 +118,40 @@ BOOL CEffectCompareWnd::StoredToLogical(int area, int /*freq*/, int date, int /*
   return TRUE;
 }
 
+BOOL CEffectCompareWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy,
+                                     int* newArea, BOOL* leftTop, BOOL* leftBottom) {
+  CEffectModeData* data = ModeData();
+  const int n = static_cast<int>(m_calendar.size());
+  if (in == nullptr || out == nullptr || data == nullptr || area < 0 || n == 0) return FALSE;
+  const int index = std::clamp(in->nBarOffset + dx, 0, n - 1);
+  const int key = KeyAt(index);
+  const int code = data->GetFreqTypeCode();
+  *out = CToolLogicPoint();
+  out->nBarOffset = index;
+  out->nDate = key;
+  out->dPrice = in->dPrice;
+  for (const auto& [symbolKey, held] : SymbolsInOrder()) {
+    const KBar* bar = held != nullptr && !held->empty() ? FindBarByKey(*held, key, code) : nullptr;
+    if (bar == nullptr) continue;
+    out->nBarValue1 = bar->open;
+    out->nBarValue2 = bar->high;
+    out->nBarValue3 = bar->low;
+    out->nBarValue4 = bar->close;
+    if (dx != 0 && held->front().close != 0)
+      out->dPrice = (bar->close - held->front().close) * 100.0 / held->front().close;
+    break;
+  }
+  if (dy != 0) {
+    const double step = (m_valueTop - m_valueBottom) / kEffectNudgeSteps;
+    out->dPrice = std::min(in->dPrice - dy * step, m_valueTop);
+    if (out->dPrice < m_valueBottom) out->dPrice = m_valueBottom + kEffectNudgeFloor * step;
+  }
+  if (newArea != nullptr) *newArea = -1;
+  if (leftTop != nullptr) *leftTop = FALSE;
+  if (leftBottom != nullptr) *leftBottom = FALSE;
+  return TRUE;
+}
+
 // ---- the inspector's rows and the status bar's text ----------------------------------------------------------
 
 int CEffectCompareWnd::InspectorRowsOf(CStockKey* key, int index, COLORREF colour, std::vector<CInspectItem>& lines) {

@@ -77,6 +77,11 @@ class CEffectCompareWnd : public CToolPaneBase {
   int ParseAreaKey(const std::string& /*key*/, int /*flag*/) const override { return 0; }
   // A stored point's index: its period's place in the calendar.
   BOOL UpdateBarIndex(int area, ToolPoint* point) override;
+  // The keyboard's step of a point: dx periods sideways (held in the calendar), the value then the period's
+  // change of the first symbol that has a bar there; dy steps of a fiftieth of the value axis down (held at its
+  // top, and just above its bottom); the period's bar's prices go with it, zeros where no symbol has one.
+  BOOL NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy, int* newArea,
+                    BOOL* leftTop, BOOL* leftBottom) override;
   // The inspector's rows at the point's period: its date, then four rows (name, close, change on the period
   // before, change over the range) of the main symbol and of each other symbol with kept bars, in their lines'
   // colours; the count of rows.
