@@ -23,6 +23,9 @@ inline constexpr UINT IDS_DR_TITLE_EX_DIVIDEND = 63522;
 inline constexpr UINT IDS_DR_LABEL_BOTH = 63523;
 inline constexpr UINT IDS_DR_LABEL_EX_RIGHTS = 63524;
 inline constexpr UINT IDS_DR_LABEL_EX_DIVIDEND = 63525;
+// While the mouse rests on a title's symbol this timer checks that it is still there.
+inline constexpr UINT_PTR kTitleHoverTimerId = 8996;
+inline constexpr UINT kTitleHoverTimerMs = 600;
 // Main chart types drawn by windows other than the bar chart (point-and-figure, duel, three-line break).
 inline constexpr int kOtherWindowChartTypes[] = {3, 4, 6};
 

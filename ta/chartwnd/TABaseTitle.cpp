@@ -21,6 +21,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
+#include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "config/ColorSet.h"
@@ -31,9 +32,8 @@
 
 namespace {
 
-// While the mouse rests on the title's symbol this timer checks that it is still there.
-constexpr UINT_PTR kTitleHoverTimerId = 8996;
-constexpr UINT kTitleHoverTimerMs = 600;
+using chartwnd::kTitleHoverTimerId;
+using chartwnd::kTitleHoverTimerMs;
 // The status icon: 4 pixels right of the line's start, its caption two units smaller than the title's font, and
 // 8 pixels before the symbol.
 constexpr int kStatusIconInset = 4;

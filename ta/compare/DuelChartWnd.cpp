@@ -19,6 +19,7 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/ChartTAKey.h"
+#include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
@@ -903,12 +905,20 @@ void CDuelChartWnd::PlaceHighLowLabels(CDC* dc, BOOL logScale) {
   if (meetsMain(m_labelRects[1].second)) m_labelBars[1].second = -1;
 }
 
-void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon) {
+void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon,
+                                  bool hot) {
   if (key == nullptr || row.IsRectEmpty()) return;
   CKChartModeData* data = GetKModeData();
   const std::string text = TitleText(key->GetSymbolID());
   const CFontRef font = data != nullptr ? data->GetLargerFontRef(kDuelTitleFontKind) : nullptr;
   CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
+  // A hovered caption is underlined.
+  CFont underlined;
+  LOGFONT logFont{};
+  if (hot && font != nullptr && font->GetFont().GetLogFont(&logFont)) {
+    logFont.lfUnderline = TRUE;
+    if (underlined.CreateFontIndirect(&logFont)) dc->SelectObject(&underlined);
+  }
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const COLORREF oldColour = dc->SetTextColor(colour);
   CRect line = row;
@@ -928,9 +938,31 @@ std::string CDuelChartWnd::TitleText(const std::string& symbol) const {
 
 void CDuelChartWnd::DrawTitle(CDC* dc) {
   // The status icon is the pane symbol's.
-  DrawTitleLine(dc, m_mainTitleRect, GetStockKey(), GetWndColor(this, kClrDuelMain), true);
+  DrawTitleLine(dc, m_mainTitleRect, GetStockKey(), GetWndColor(this, kClrDuelMain), true, IsTitleHot() != FALSE);
   if (HasCompareSeries())
-    DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), GetWndColor(this, kClrDuelCompare), false);
+    DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), GetWndColor(this, kClrDuelCompare), false,
+                  m_compareHot != FALSE);
+}
+
+void CDuelChartWnd::TrackCompareHover(CPoint point) {
+  const BOOL hot = HasCompareSeries() && m_compareCaption.PtInRect(point) ? TRUE : FALSE;
+  // The same watch as the main title's, which a move off the main title stops: the mouse may leave without a
+  // move reaching this window.
+  if (hot) SetTimer(chartwnd::kTitleHoverTimerId, chartwnd::kTitleHoverTimerMs);
+  if (hot == m_compareHot) return;
+  m_compareHot = hot;
+  InvalidateRect(&m_compareTitleRect, FALSE);
+  UpdateWindow();
+}
+
+void CDuelChartWnd::OnTimer(UINT_PTR id) {
+  if (id == chartwnd::kTitleHoverTimerId && m_compareHot) {
+    CPoint cursor;
+    CRect window;
+    GetWindowRect(&window);
+    if (!GetCursorPos(&cursor) || !window.PtInRect(cursor)) TrackCompareHover(CPoint(-1, -1));
+  }
+  CTABaseWnd::OnTimer(id);
 }
 
 void CDuelChartWnd::OnCompareQuote(const char* symbol) {
@@ -963,6 +995,7 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (m_mainMarks.GetBalloon() == nullptr) m_compareMarks.OnMouseMove(point.x, point.y, marks, nullptr);
       else m_compareMarks.DestroyBalloon();
       OnTitleHover(point.x, point.y);
+      TrackCompareHover(point);
       if (OnToolMouse(message, wParam, lParam)) return 0;
       break;
     }

@@ -129,6 +129,8 @@ class CDuelChartWnd : public CTABaseWnd {
   const CRect& GetRightAxisRect() const { return m_rightAxisRect; }
   const CRect& GetCompareTitleRow() const { return m_compareTitleRect; }
   const CRect& GetMainTitleRow() const { return m_mainTitleRect; }
+  const CRect& GetCompareCaption() const { return m_compareCaption; }
+  BOOL IsCompareCaptionHot() const { return m_compareHot; }
   // The value range each series was drawn with (main, compare): top and bottom.
   std::pair<double, double> GetRange(bool compare) const { return m_ranges[compare ? 1 : 0]; }
   const CDRInfoMgr& GetMarks(bool compare) const { return compare ? m_compareMarks : m_mainMarks; }
@@ -150,6 +152,7 @@ class CDuelChartWnd : public CTABaseWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The edit bar was laid over the main title or taken away: the title band grows or shrinks with it.
   void RelayoutForEditBar() override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
   void Layout(const CRect& client);
@@ -178,7 +181,11 @@ class CDuelChartWnd : public CTABaseWnd {
   void OnCompareQuote(const char* symbol);
   void HideBalloons();
   void DrawTitle(CDC* dc);
-  void DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon);
+  // A title line, underlined while its caption is hovered.
+  void DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon, bool hot);
+  // The mouse at a point: over the compare title's text the caption turns hot (and a timer watches for the mouse
+  // leaving without a move reaching this window), elsewhere it cools; a change repaints the compare title.
+  void TrackCompareHover(CPoint point);
   // A title line's text: the symbol's name and the frequency.
   std::string TitleText(const std::string& symbol) const;
   // The compare button 2 pixels right of the compare title's text, or hidden with one series.
@@ -218,8 +225,9 @@ class CDuelChartWnd : public CTABaseWnd {
   CRect m_titleBand;
   CRect m_mainTitleRect;
   CRect m_compareTitleRect;
-  // The compare title's text: a click there hands the compare symbol to the linked panes.
+  // The compare title's text: a click there hands the compare symbol to the linked panes; hot while hovered.
   CRect m_compareCaption;
+  BOOL m_compareHot = FALSE;
   CRect m_plotRect;
   CRect m_leftAxisRect;
   CRect m_rightAxisRect;

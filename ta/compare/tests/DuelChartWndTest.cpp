@@ -560,3 +560,44 @@ TEST_F(DuelChartWndTest, TipsOverTheLinesNameTheirSymbols) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse over either title's symbol turns that caption hot and underlines it; moved away, both cool and the
+// underline goes.
+TEST_F(DuelChartWndTest, AHoveredCaptionIsUnderlinedUntilTheMouseLeavesIt) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  chart->UpdateWindow();
+  struct Row {
+    const char* caption;
+    CRect rect;
+    COLORREF colour;
+  };
+  const Row rows[] = {{"main", chart->GetTitleHotRect(), colors.GetColor(compare::kClrDuelMain)},
+                      {"compare", chart->GetCompareCaption(), colors.GetColor(compare::kClrDuelCompare)}};
+  const auto hot = [&](bool compareCaption) {
+    return (compareCaption ? chart->IsCompareCaptionHot() : chart->IsTitleHot()) != FALSE;
+  };
+  const CPoint away = chart->GetPlotRect().CenterPoint();
+  for (size_t i = 0; i < 2; ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE(row.caption);
+    ASSERT_FALSE(row.rect.IsRectEmpty());
+    const auto ink = [&] {
+      return CountPaintedColour(chart, row.rect, row.colour, [&](CDC* dc) { chart->PaintChart(dc); });
+    };
+    const int plain = ink();
+    ASSERT_GT(plain, 0);
+    const CPoint on = row.rect.CenterPoint();
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+    EXPECT_TRUE(hot(i == 1));
+    EXPECT_FALSE(hot(i == 0)) << "only the caption under the mouse";
+    EXPECT_GT(ink(), plain) << "underlined";
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(away.x, away.y));
+    EXPECT_FALSE(hot(i == 1));
+    EXPECT_EQ(ink(), plain);
+  }
+}
+
+}  // namespace
