@@ -152,10 +152,21 @@ BOOL CTABaseWnd::OnTitleSymbolClick(CPoint point, BOOL doubleClick) {
 }
 
 void CTABaseWnd::DrawStatusIcon(CDC* dc, CRect& line, CFont* titleFont) {
-  m_statusIconRect.SetRectEmpty();
+  DrawStatusIconOf(GetStockKey(), dc, line, titleFont, m_statusIconRect);
+}
+
+int CTABaseWnd::StatusIconShift(const CStockKey* key, CDC* dc) const {
   std::string caption;
   COLORREF text = 0, fill = 0;
-  if (dc == nullptr || !GetStatusIconStyle(caption, text, fill)) return;
+  if (dc == nullptr || !GetStatusIconStyleOf(key, caption, text, fill)) return 0;
+  return dc->GetTextExtent("A").cy + kStatusIconGap;
+}
+
+void CTABaseWnd::DrawStatusIconOf(const CStockKey* key, CDC* dc, CRect& line, CFont* titleFont, CRect& iconRect) {
+  iconRect.SetRectEmpty();
+  std::string caption;
+  COLORREF text = 0, fill = 0;
+  if (dc == nullptr || !GetStatusIconStyleOf(key, caption, text, fill)) return;
   const int d = dc->GetTextExtent("A").cy;
   if (line.right < line.left + kStatusIconInset + d) return;
   const CRect icon(line.left + kStatusIconInset, line.top + (line.Height() - d) / 2, line.left + kStatusIconInset + d,
@@ -170,7 +181,7 @@ void CTABaseWnd::DrawStatusIcon(CDC* dc, CRect& line, CFont* titleFont) {
   }
   CDrawFunc::DrawContinuousTradeICON(dc, icon, caption, text, fill);
   if (before != nullptr) dc->SelectObject(before);
-  m_statusIconRect = icon;
+  iconRect = icon;
   line.left += d + kStatusIconGap;
 }
 
@@ -214,8 +225,9 @@ BOOL CTABaseWnd::CreateStatusTip() {
   return TRUE;
 }
 
-std::string CTABaseWnd::StatusTipText() const {
-  CStockKey* key = GetStockKey();
+std::string CTABaseWnd::StatusTipText() const { return StatusTipTextOf(GetStockKey()); }
+
+std::string CTABaseWnd::StatusTipTextOf(const CStockKey* key) const {
   std::string text;
   if (key == nullptr) return std::string();
   // The tip shows in the thread's one tip window.

@@ -97,7 +97,11 @@ BOOL CTABaseWnd::IsToolUsable(int type) const {
 }
 
 BOOL CTABaseWnd::GetStatusIconStyle(std::string& caption, COLORREF& text, COLORREF& fill) const {
-  CStockKey* key = GetStockKey();
+  return GetStatusIconStyleOf(GetStockKey(), caption, text, fill);
+}
+
+BOOL CTABaseWnd::GetStatusIconStyleOf(const CStockKey* key, std::string& caption, COLORREF& text,
+                                      COLORREF& fill) const {
   return key != nullptr &&
          GetQuoteStatusCaptionColors(static_cast<char>(key->GetField(kFieldStatus)),
                                      static_cast<char>(key->GetField(kFieldPhase)), caption, text, fill,

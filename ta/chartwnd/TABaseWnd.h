@@ -147,16 +147,23 @@ class CTABaseWnd : public CToolPaneBase {
   // The quote-status icon of the chart's symbol: its caption and colours in this window's colour set; FALSE
   // when the symbol's state has no icon.
   BOOL GetStatusIconStyle(std::string& caption, COLORREF& text, COLORREF& fill) const;
+  BOOL GetStatusIconStyleOf(const CStockKey* key, std::string& caption, COLORREF& text, COLORREF& fill) const;
   // Draws the status icon at the left of line, a square as high as the title font selected in dc, captioned in a
   // font two units smaller; line.left moves past it. No icon, and line unchanged, when there is none or it does
   // not fit.
   void DrawStatusIcon(CDC* dc, CRect& line, CFont* titleFont);
+  // How far the icon of a key's state moves a title's text on, in the font selected in dc; 0 without an icon.
+  int StatusIconShift(const CStockKey* key, CDC* dc) const;
+  // The same for another key's state; where it was drawn in iconRect (empty for none).
+  void DrawStatusIconOf(const CStockKey* key, CDC* dc, CRect& line, CFont* titleFont, CRect& iconRect);
   // Draws the title row in the settings' larger text font: the status icon, then the line drawLine draws from the
   // arguments given (the chart object's title line), both after the edit bar lent over the title.
   void DrawTitleRow(CDC* dc, const CRect& row, const std::function<void(const KTitleLineArgs&)>& drawLine);
   // Makes the tip that spells out the symbol's trading state over the status icon; FALSE when it cannot be made.
   BOOL CreateStatusTip();
   std::string StatusTipText() const;
+  // The tip spelling out a key's trading state; empty when the state has none.
+  std::string StatusTipTextOf(const CStockKey* key) const;
   // Registers the alert marks of symbol at rect with the symbol-alert manager (again only when either changed)
   // and draws them; nothing without the frame's alert inspector, which lists a clicked mark's alerts.
   void DrawAlertMarks(CDC* dc, const std::string& symbol, const CRect& rect);

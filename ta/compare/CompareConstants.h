@@ -38,6 +38,8 @@ inline constexpr int kDuelLabelFontKind = 1;
 inline constexpr UINT kDuelValueLabelId = 9000;
 // A line's band for its tip reaches this many pixels above and below it; a tip's text is at most 80 characters.
 inline constexpr int kDuelBandHalf = 2;
+// The tips' ids: 0 and 1 the main and the compare line, 3 the compare title's trading-state icon.
+inline constexpr int kDuelCompareStatusTip = 3;
 inline constexpr size_t kDuelTipMaxChars = 80;
 // The range a series starts its high and low from.
 inline constexpr double kDuelNoHigh = -1e8;

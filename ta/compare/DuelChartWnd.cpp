@@ -26,6 +26,7 @@
 #include "platform/ui/Rgn.h"
 #include "platform/ui/ScrollInfo.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/ChartTAKey.h"
 #include "ta/chartwnd/ChartWndConstants.h"
@@ -113,6 +114,11 @@ int CDuelChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_lineTip = std::make_unique<CToolTipCtrl>();
   if (!m_lineTip->Create(this)) return -1;
   m_lineTip->SetHitTest([this](CPoint point, CRect* rect) {
+    // The compare title's state icon, then the lines.
+    if (HasCompareSeries() && !m_compareStatusRect.IsRectEmpty() && m_compareStatusRect.PtInRect(point)) {
+      if (rect != nullptr) *rect = m_compareStatusRect;
+      return kDuelCompareStatusTip;
+    }
     const int line = HitTestLineBand(point);
     if (line >= 0 && rect != nullptr) *rect = CRect(point.x, point.y, point.x + 1, point.y + 1);
     return line;
@@ -145,6 +151,7 @@ int CDuelChartWnd::HitTestLineBand(CPoint point) const {
 }
 
 std::string CDuelChartWnd::LineTipText(int id) const {
+  if (id == kDuelCompareStatusTip) return HasCompareSeries() ? StatusTipTextOf(GetCompareStock()) : std::string();
   CStockKey* key = GetStockKey();
   if (key == nullptr || id < 0 || id > 1 || (id == 1 && !HasCompareSeries())) return std::string();
   const std::string symbol = id == 0 ? key->GetSymbolID() : m_compareSymbol;
@@ -284,13 +291,18 @@ void CDuelChartWnd::PlaceCompareButton(const std::string& compareSymbol) {
   measure.CreateCompatibleDC(nullptr);
   CFont* old = measure.SelectObject(&font->GetFont());
   const int textWidth = measure.GetTextExtent(TitleText(compareSymbol)).cx;
+  // The text stands after the compare symbol's trading-state icon when it has one.
+  const int textLeft = m_compareTitleRect.left + StatusIconShift(GetCompareStock(), &measure);
   measure.SelectObject(old);
-  m_compareCaption = CRect(m_compareTitleRect.left, m_compareTitleRect.top,
-                           std::min(m_compareTitleRect.left + textWidth, m_compareTitleRect.right),
+  m_compareCaption = CRect(textLeft, m_compareTitleRect.top, std::min(textLeft + textWidth, m_compareTitleRect.right),
                            m_compareTitleRect.bottom);
-  const int left = m_compareTitleRect.left + textWidth + kDuelButtonGap;
+  const int left = textLeft + textWidth + kDuelButtonGap;
   const int top = m_compareTitleRect.top + (m_compareTitleRect.Height() - kDuelButtonSize) / 2;
-  m_compareButton->MoveWindow(CRect(left, top, left + kDuelButtonSize, top + kDuelButtonSize));
+  const CRect place(left, top, left + kDuelButtonSize, top + kDuelButtonSize);
+  CRect was;
+  m_compareButton->GetWindowRect(&was);
+  ScreenToClient(GetSafeHwnd(), &was);
+  if (was != place) m_compareButton->MoveWindow(place);
   m_compareButton->ShowWindow(SW_SHOW);
 }
 
@@ -922,9 +934,12 @@ void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COL
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const COLORREF oldColour = dc->SetTextColor(colour);
   CRect line = row;
-  // The main title's text follows the edit bar lent over it.
+  // The main title's text follows the edit bar lent over it; each title's symbol has its trading state's icon.
   if (statusIcon && IsEditBarOnChart()) line.left = std::max(line.left, GetEditBarRect().right);
-  if (statusIcon) DrawStatusIcon(dc, line, font != nullptr ? &font->GetFont() : nullptr);
+  if (statusIcon)
+    DrawStatusIcon(dc, line, font != nullptr ? &font->GetFont() : nullptr);
+  else
+    DrawStatusIconOf(GetCompareStock(), dc, line, font != nullptr ? &font->GetFont() : nullptr, m_compareStatusRect);
   dc->DrawText(text, line, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
   dc->SetTextColor(oldColour);
   dc->SetBkMode(oldMode);
@@ -937,7 +952,7 @@ std::string CDuelChartWnd::TitleText(const std::string& symbol) const {
 }
 
 void CDuelChartWnd::DrawTitle(CDC* dc) {
-  // The status icon is the pane symbol's.
+  m_compareStatusRect.SetRectEmpty();
   DrawTitleLine(dc, m_mainTitleRect, GetStockKey(), GetWndColor(this, kClrDuelMain), true, IsTitleHot() != FALSE);
   if (HasCompareSeries())
     DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), GetWndColor(this, kClrDuelCompare), false,
@@ -968,6 +983,9 @@ void CDuelChartWnd::OnTimer(UINT_PTR id) {
 void CDuelChartWnd::OnCompareQuote(const char* symbol) {
   if (symbol == nullptr || m_compareKey == nullptr || m_compareSymbol != symbol) return;
   UpdateOwnChartKey(*m_compareKey);
+  // A quote may change the symbol's trading state, whose icon moves the compare title's text and button on.
+  PlaceCompareButton(m_compareSymbol);
+  if (!m_compareTitleRect.IsRectEmpty()) InvalidateRect(&m_compareTitleRect, FALSE);
   if (m_loaded && !IsAtLatestSlot()) return;
   if (m_loaded ? LoadSeries(FALSE, TRUE) : Reload()) Invalidate(FALSE);
 }

@@ -131,6 +131,7 @@ class CDuelChartWnd : public CTABaseWnd {
   const CRect& GetMainTitleRow() const { return m_mainTitleRect; }
   const CRect& GetCompareCaption() const { return m_compareCaption; }
   BOOL IsCompareCaptionHot() const { return m_compareHot; }
+  const CRect& GetCompareStatusRect() const { return m_compareStatusRect; }
   // The value range each series was drawn with (main, compare): top and bottom.
   std::pair<double, double> GetRange(bool compare) const { return m_ranges[compare ? 1 : 0]; }
   const CDRInfoMgr& GetMarks(bool compare) const { return compare ? m_compareMarks : m_mainMarks; }
@@ -228,6 +229,8 @@ class CDuelChartWnd : public CTABaseWnd {
   // The compare title's text: a click there hands the compare symbol to the linked panes; hot while hovered.
   CRect m_compareCaption;
   BOOL m_compareHot = FALSE;
+  // Where the compare title's trading-state icon was drawn; empty without one.
+  CRect m_compareStatusRect;
   CRect m_plotRect;
   CRect m_leftAxisRect;
   CRect m_rightAxisRect;

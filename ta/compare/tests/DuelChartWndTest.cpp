@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/QuoteStatusCaption.h"
 #include "controls/tests/WindowPicture.h"
 #include "data/SymbolUtil.h"
 #include "data/ToolData.h"
@@ -27,6 +28,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
 #include "ta/kchart/KBarFields.h"
 #include "testsupport/PaintedPixels.h"
 #include "testsupport/PictureFolder.h"
@@ -598,6 +600,43 @@ TEST_F(DuelChartWndTest, AHoveredCaptionIsUnderlinedUntilTheMouseLeavesIt) {
     EXPECT_FALSE(hot(i == 1));
     EXPECT_EQ(ink(), plain);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The compare symbol's trading state has its icon before the compare title's text, which moves on past it with
+// the compare button, and the tip over the icon spells the state out; a symbol trading normally has none.
+TEST_F(DuelChartWndTest, TheCompareTitleShowsItsSymbolsTradingStateWithATip) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  CountPaintedColour(chart, chart->GetCompareTitleRow(), 0, [&](CDC* dc) { chart->PaintChart(dc); });
+  EXPECT_TRUE(chart->GetCompareStatusRect().IsRectEmpty()) << "a normal session has no icon";
+  const CRect plainCaption = chart->GetCompareCaption();
+  // The index's state as a quote of the feed leaves it, which the stock manager takes into its key and relays.
+  CQuoteStore::SetField(kIndex, kFieldStatus, '2', "2");
+  CQuoteStore::SetField(kIndex, kFieldPhase, '0', "0");
+  ASSERT_NE(chart->GetCompareStock(), nullptr);
+  chart->GetCompareStock()->UpdateQuote();
+  chart->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_QUOTE, reinterpret_cast<LPARAM>(kIndex));
+  std::string caption;
+  COLORREF text = 0, fill = 0;
+  ASSERT_TRUE(GetQuoteStatusCaptionColors('2', '0', caption, text, fill, &colors));
+  const int filled = CountPaintedColour(chart, chart->GetCompareTitleRow(), fill, [&](CDC* dc) { chart->PaintChart(dc); });
+  const CRect icon = chart->GetCompareStatusRect();
+  ASSERT_FALSE(icon.IsRectEmpty());
+  EXPECT_GT(filled, icon.Width()) << "the icon in the state's colour";
+  EXPECT_TRUE(chart->GetCompareTitleRow().PtInRect(icon.TopLeft())) << "in the compare title";
+  EXPECT_GE(chart->GetCompareCaption().left, icon.right) << "the text after the icon";
+  EXPECT_GT(chart->GetCompareCaption().left, plainCaption.left);
+  std::string tip;
+  ASSERT_TRUE(GetQuoteStatusCaption('2', '0', tip));
+  EXPECT_EQ(chart->GetLineTip()->GetTipTextAt(icon.CenterPoint()), tip);
+  CRect button;
+  chart->GetCompareButton()->GetWindowRect(&button);
+  ScreenToClient(chart->GetSafeHwnd(), &button);
+  EXPECT_GT(button.left, chart->GetCompareCaption().right) << "the button after the moved text";
 }
 
 }  // namespace
