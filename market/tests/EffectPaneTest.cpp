@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/FontMgr2.h"
+#include "config/QuoteStatusCaption.h"
 #include "config/SysParam.h"
 #include "data/SymbolUtil.h"
 #include "data/ToolData.h"
@@ -34,6 +35,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/ToolTip.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/EffectCompareWnd.h"
 #include "ta/compare/EffectModeData.h"
@@ -571,6 +573,46 @@ TEST_F(EffectPaneTest, TheKeysStepAPointByDaysAndFiftiethsOfTheAxis) {
     EXPECT_FALSE(leftTop);
     EXPECT_FALSE(leftBottom);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The legend's tips spell out a symbol's trading state: over the main entry's badge and over another entry with a
+// state; an entry trading normally has none.
+TEST_F(EffectPaneTest, TheLegendsTipsSpellOutTheSymbolsTradingStates) {
+  OpenPane({kEveryDay, kEvenDays});
+  CStockKey* main = Pane()->GetMainKey();
+  CStockKey* other = Pane()->GetOtherKey(0);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(other, nullptr);
+  main->SetField(kFieldStatus, '2', "2");
+  main->SetField(kFieldPhase, '0', "0");
+  other->SetField(kFieldStatus, '0', "0");
+  other->SetField(kFieldPhase, '1', "1");
+  EXPECT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
+  const std::vector<CEffectCompareWnd::LegendEntry>& legend = Chart()->GetLegend();
+  ASSERT_EQ(legend.size(), 3u);
+  struct Row {
+    CPoint at;
+    char status;
+    char phase;
+  };
+  CRect mainBadge;
+  const CToolTipCtrl* tip = Chart()->GetLegendTip();
+  ASSERT_NE(tip, nullptr);
+  // The main badge stands before the main entry's name.
+  const CPoint beforeName(legend[0].rect.left - 4, legend[0].rect.CenterPoint().y);
+  ASSERT_TRUE(Chart()->HitTestMainBadge(beforeName, &mainBadge));
+  const Row rows[] = {{mainBadge.CenterPoint(), '2', '0'}, {legend[1].rect.CenterPoint(), '0', '1'}};
+  for (const Row& row : rows) {
+    std::string caption;
+    ASSERT_TRUE(GetQuoteStatusCaption(row.status, row.phase, caption));
+    EXPECT_EQ(tip->GetTipTextAt(row.at), caption);
+  }
+  EXPECT_EQ(tip->GetTipTextAt(legend[2].rect.CenterPoint()), std::string()) << "trading normally";
+  EXPECT_EQ(tip->GetTipTextAt(legend[0].rect.CenterPoint()), std::string()) << "the main entry only by its badge";
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ inline constexpr UINT kIdsEffectDateLabel = 41204;
 inline constexpr UINT kIdsEffectLegendSample = 60066;
 // The cross-hair's labels' control id.
 inline constexpr UINT kEffectLabelId = 9000;
+// The legend's tips: at most 80 characters, wrapped at 500 pixels.
+inline constexpr size_t kEffectTipMaxChars = 80;
+inline constexpr int kEffectTipMaxWidth = 500;
 // A key's step of a tools' point up or down is a fiftieth of the value axis; below the axis the point stays a
 // tenth of a step above its bottom.
 inline constexpr double kEffectNudgeSteps = 50.0;

@@ -24,6 +24,7 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/EffectModeData.h"
@@ -106,7 +107,47 @@ int CEffectCompareWnd::OnCreate(LPCREATESTRUCT createStruct) {
     // Hidden at once, or the window system shows it with the chart: it shows only with the cross-hair.
     label->ShowWindow(SW_HIDE);
   }
+  // The tip spelling out the trading state of the legend's entry under the mouse.
+  m_legendTip = std::make_unique<CToolTipCtrl>();
+  if (!m_legendTip->Create(this)) return -1;
+  m_legendTip->SetHitTest([this](CPoint point, CRect* rect) { return HitTestLegend(point, rect); });
+  m_legendTip->SetNeedTextHandler([this](UINT id, CPoint) { return LegendTipText(static_cast<int>(id)); },
+                                  kEffectTipMaxChars);
+  m_legendTip->SetMaxTipWidth(kEffectTipMaxWidth);
+  m_legendTip->ModifyStyle(0, TTS_NOPREFIX);
   return 0;
+}
+
+void CEffectCompareWnd::OnDestroy() {
+  // The tip leaves the window before it goes.
+  if (m_legendTip != nullptr) m_legendTip->Destroy();
+  CToolPaneBase::OnDestroy();
+}
+
+int CEffectCompareWnd::HitTestLegend(CPoint point, CRect* rect) const {
+  // The main entry by its badge, the others by their whole entry.
+  for (size_t i = 0; i < m_legend.size(); ++i) {
+    const CRect& hit = i == 0 ? m_mainBadgeRect : m_legend[i].rect;
+    if (hit.IsRectEmpty() || !hit.PtInRect(point)) continue;
+    if (rect != nullptr) *rect = hit;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string CEffectCompareWnd::LegendTipText(int entry) const {
+  IEffectPaneHost* host = Host();
+  if (host == nullptr || entry < 0 || entry >= static_cast<int>(m_legend.size())) return std::string();
+  const std::string& symbol = m_legend[static_cast<size_t>(entry)].symbol;
+  CStockKey* key = host->GetMainKey();
+  for (int i = 0; (key == nullptr || key->GetSymbolID() != symbol) && i < CEffectModeData::kOtherCount; ++i)
+    key = host->GetOtherKey(i);
+  std::string caption;
+  if (key == nullptr || key->GetSymbolID() != symbol ||
+      !GetQuoteStatusCaption(static_cast<char>(key->GetField(kFieldStatus)),
+                             static_cast<char>(key->GetField(kFieldPhase)), caption))
+    return std::string();
+  return caption;
 }
 
 // ---- the histories ----------------------------------------------------------------------------------------------

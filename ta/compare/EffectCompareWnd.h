@@ -19,6 +19,7 @@
 class CDC;
 class CEffectModeData;
 class CStockKey;
+class CToolTipCtrl;
 struct CInspectItem;
 struct CToolLogicPoint;
 struct ToolPoint;
@@ -57,6 +58,10 @@ class CEffectCompareWnd : public CToolPaneBase {
   void RemoveAlertMarks() {}
   // Whether a point lies on the main entry's status badge; its rectangle then.
   BOOL HitTestMainBadge(CPoint point, CRect* rect) const;
+  // The legend's entry whose tip the point is on: the main entry's badge (0) or another entry (its place in the
+  // legend); -1 elsewhere.
+  int HitTestLegend(CPoint point, CRect* rect) const;
+  const CToolTipCtrl* GetLegendTip() const { return m_legendTip.get(); }
 
   // ---- the drawing tools ----
   unsigned GetToolFlags() const override;
@@ -128,6 +133,7 @@ class CEffectCompareWnd : public CToolPaneBase {
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
   void OnPaint(CDC& dc) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -198,4 +204,7 @@ class CEffectCompareWnd : public CToolPaneBase {
   // The cross-hair's labels: the value beside the value column, the date under the time axis.
   CToolYValueWnd m_valueLabel;
   CToolYValueWnd m_dateLabel;
+  // The tip over the legend: the trading state of an entry's symbol.
+  std::unique_ptr<CToolTipCtrl> m_legendTip;
+  std::string LegendTipText(int entry) const;
 };
