@@ -456,8 +456,9 @@ TEST_F(CompareDemoTest, TheInspectorOverThePerformanceChartReadsEverySymbolAtThe
   EXPECT_EQ(bar->GetItems()[1].value, GetSymbolDisplayName(kPageStock, std::string(), FALSE, FALSE));
   const std::vector<KBar>* bars = chart->FindHistory(kPageStock);
   ASSERT_NE(bars, nullptr);
-  for (const KBar& b : *bars)
+  for (const KBar& b : *bars) {
     if (b.date == day) EXPECT_NEAR(std::stod(bar->GetItems()[2].value) * 100, b.close, 0.5) << "the day's close";
+  }
   // The frame's idle update marks the day: the cross-hair's labels show it.
   ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetDateLabel().IsWindowVisible() != FALSE; }, kCompareWaitMs));
   EXPECT_EQ(chart->GetDateLabel().GetWindowText(), bar->GetItems()[0].value);
