@@ -145,6 +145,9 @@ constexpr int HQ_BACK_PROC_MS_PER_ITEM = 10;
 constexpr int kHqExtAttrRelated = 12;
 
 // Database items (HQGetDBItems) and information tables (HQGetInfoData) of the service.
+constexpr int HQ_DB_PRICE_VOLUME_DAYS = 1;   // the days before today's volume at each price: rows of price,
+                                             // volume and for some the low and high of a range
+constexpr int HQ_DB_PRICE_VOLUME_DATED = 9;  // the same rows dated by the last trading day they cover
 constexpr int HQ_DB_PRICE_LEVELS = 2;    // a symbol's named price levels: rows of name and price text
 constexpr int HQ_DB_BASIC_ATTR = 15;     // a symbol's basic attributes: one row holding an HTML body block
 constexpr int HQ_DB_CREDIT_RATES = 17;   // a Hong Kong stock's credit rates: dated rows of lender, ratio, rate

@@ -10,6 +10,7 @@
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
+#include "sim/market/SimPriceVolume.h"
 #include "sim/market/SimRelatedFutures.h"
 #include "sim/market/SimSectors.h"
 #include "sim/market/SimSeries.h"
@@ -70,6 +71,11 @@ BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/
                   std::vector<long>* dates) {
   if (kind == HQ_DB_CREDIT_RATES) return GetDatedDBItems(id, rows, dates, SimCreditRates);
   if (kind == HQ_DB_EX_RIGHTS) return GetDatedDBItems(id, rows, dates, SimExRightsItems);
+  if (kind == HQ_DB_PRICE_VOLUME_DAYS || kind == HQ_DB_PRICE_VOLUME_DATED)
+    return GetDatedDBItems(id, rows, dates,
+                           [kind](CSimMarket& m, const SimSymbol& s) {
+                             return SimPriceVolumeRows(m, s, kind == HQ_DB_PRICE_VOLUME_DATED);
+                           });
   if (!GetUndatedDBItems(id, kind, rows)) return FALSE;
   if (dates != nullptr) dates->assign(rows->size(), 0);
   return TRUE;

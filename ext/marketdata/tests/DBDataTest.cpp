@@ -168,3 +168,26 @@ TEST(DBDataBasicAttrTest, TheBasicAttributesComeAsOneBodyBlock) {
 }
 
 }  // namespace dbdata_attr_test
+
+// The day's volume at each price: kind 1 the days before today undated, kind 9 the same rows dated by the last
+// day they cover (the day before, while today trades), both rows of price and volume with the range rows' low
+// and high, as the simulated market gives them.
+TEST_F(DBDataTest, ThePriceVolumeKindsAreThePastDaysRowsAndKindNineIsDated) {
+  HQTextRows days;
+  std::vector<long> undated;
+  ASSERT_TRUE(HQGetDBItems("2330.TW", HQ_DB_PRICE_VOLUME_DAYS, "", &days, &undated));
+  ASSERT_FALSE(days.empty());
+  for (long date : undated) EXPECT_EQ(date, 0);
+  HQTextRows dated;
+  std::vector<long> dates;
+  ASSERT_TRUE(HQGetDBItems("2330.TW", HQ_DB_PRICE_VOLUME_DATED, "", &dated, &dates));
+  EXPECT_EQ(dated, days);
+  ASSERT_EQ(dates.size(), dated.size());
+  for (long date : dates) {
+    EXPECT_GT(date, 20000101);
+    EXPECT_EQ(date, dates.front());
+  }
+  for (const auto& row : days) EXPECT_TRUE(row.size() == 2 || row.size() == 4) << row.size();
+  HQTestSetFail(HQOp::GetDBData, true);
+  EXPECT_FALSE(HQGetDBItems("2330.TW", HQ_DB_PRICE_VOLUME_DAYS, "", &days, &undated));
+}
