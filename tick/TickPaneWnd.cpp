@@ -69,6 +69,9 @@
 #include "tick/TickChartBaseModuleWnd.h"
 #include "tick/TickPMSChartWnd.h"
 #include "tick/TickPreMarketSimWnd.h"
+#include "tick/pvh/TickPVHChartWnd.h"
+#include "tick/pvh/TickPVHConstants.h"
+#include "tick/pvh/TickPVHTableWnd.h"
 
 namespace {
 
@@ -238,6 +241,14 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CRightInfoWnd);
   RegisterChildClass(CIntegratedInfoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoWnd));
   RegisterChildClass(CIntegratedInfoTwoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoTwoWnd));
+  // The price-volume windows: the tables by price (kind 4) and by volume (kind 21), the histogram (kind 5).
+  REGISTER_RUNTIME_CLASS(CTickPVHWnd);
+  REGISTER_RUNTIME_CLASS(CTickPVHTableWnd);
+  REGISTER_RUNTIME_CLASS(CTickPVHTableWnd1);
+  REGISTER_RUNTIME_CLASS(CTickPVHChartWnd);
+  RegisterChildClass(tickpvh::kKindTable, RUNTIME_CLASS(CTickPVHTableWnd));
+  RegisterChildClass(tickpvh::kKindChart, RUNTIME_CLASS(CTickPVHChartWnd));
+  RegisterChildClass(tickpvh::kKindTableByVolume, RUNTIME_CLASS(CTickPVHTableWnd1));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
   REGISTER_RUNTIME_CLASS(CTickPreMarketSimWnd);
   RegisterChildClass(kPmsKind, RUNTIME_CLASS(CTickPreMarketSimWnd));

@@ -1,0 +1,246 @@
+// The price-volume tables in a tick pane (offscreen): rows flowing from one column group to the next with the
+// scroll range that follows, the colours of a row against the last price, the limits and the reference, the row
+// tips, the volume order of kind 21, the keys that scroll, and an unsupported symbol type.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/pvh/TickPVHConstants.h"
+#include "tick/pvh/TickPVHTableWnd.h"
+#include "tick/tests/TickHostFixture.h"
+#include "tick/tests/QuoteBoardTrades.h"
+
+namespace tickpvhtable_test {
+
+using namespace tickpvh;
+
+class TickPVHTableWndTest : public TickHostTest {
+ protected:
+  // The table on the listed stock after trades at 100.00, 100.05, ... (n prices, volume 1 + i % 4), a last price,
+  // reference 100.00 and limits 110.00 and 90.00.
+  CTickPVHTableWnd* TableOn(const CRuntimeClass* cls, int n, int last) {
+    CQuoteStore::SetField(kHostListed, kFieldReference, 10000);
+    // Volumes in lots of 1000 shares, as the market sends Taiwan stocks.
+    CQuoteStore::SetField(kHostListed, kFieldTradeUnit, 1000);
+    CQuoteStore::SetField(kHostListed, kFieldPriceBase, 0);
+    CQuoteStore::SetField(kHostListed, kFieldLimitUp, 11000);
+    CQuoteStore::SetField(kHostListed, kFieldLimitDown, 9000);
+    for (int i = 0; i < n; ++i) Trade(10000 + 5 * i, 1 + i % 4);
+    CQuoteStore::SetField(kHostListed, kFieldLast, last);
+    OpenWith(cls, kHostListed);
+    auto* wnd = dynamic_cast<CTickPVHTableWnd*>(Hosted());
+    EXPECT_NE(wnd, nullptr);
+    if (wnd == nullptr) return nullptr;
+    Refresh();
+    wnd->MoveWindow(CRect(0, 0, 300, 200));
+    wnd->OnSymbolChanged();
+    return wnd;
+  }
+  void Trade(int price, int volume) {
+    CQuoteStore::AddTick(kHostListed, 1, QuoteBoardTrade(0, price, volume, 0));
+  }
+  void Refresh() {
+    Pane()->GetStockKey()->UpdateQuote();
+    Pane()->GetStockKey()->UpdateTick(1, 0, 0);
+  }
+  // Sizes the window so that the table has the groups and rows asked for.
+  static void SizeFor(CTickPVHTableWnd* wnd, int groups, int rows) {
+    CTickPVHTableWnd::Layout layout;
+    ASSERT_TRUE(wnd->CalcLayout(nullptr, layout));
+    CRect client;
+    wnd->GetClientRect(&client);
+    const int pair = layout.priceWidth + layout.volumeWidth;
+    // The content less the strip: 2 + 2 at the sides, 16 + 2 for the strip and its gap.
+    const int width = groups * (pair + 44) + 2 + 2 + 16 + 2;
+    const int height = layout.headerHeight + 2 + rows * (layout.rowHeight + 2) + 2;
+    wnd->MoveWindow(CRect(0, 0, width, height));
+    ASSERT_TRUE(wnd->CalcLayout(nullptr, layout));
+    ASSERT_EQ(layout.groups, groups);
+    ASSERT_EQ(layout.rowsPerGroup, rows);
+  }
+  static std::vector<int> Prices(const CTickPVHTableWnd& wnd) {
+    std::vector<int> prices;
+    for (int row = 0; row < wnd.GetSessions().GetShowCount(); ++row)
+      prices.push_back(wnd.GetSessions().GetShowSession(wnd.RowBin(row)).nPrice);
+    return prices;
+  }
+};
+
+TEST_F(TickPVHTableWndTest, RowsRunOnFromOneGroupToTheNextAndTheScrollRangeFollows) {
+  CTickPVHTableWnd* wnd = TableOn(RUNTIME_CLASS(CTickPVHTableWnd), 25, 10000);
+  ASSERT_NE(wnd, nullptr);
+  const struct {
+    int groups;
+    int rows;
+    UINT page;
+    int max;
+  } cases[] = {{2, 10, 10, 14}, {3, 4, 12, 24}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.groups << " groups of " << c.rows);
+    SizeFor(wnd, c.groups, c.rows);
+    wnd->UpdateScroll(FALSE);
+    wnd->GetScrollBar()->SetScrollPos(0);
+    SCROLLINFO info;
+    ASSERT_TRUE(wnd->GetScrollBar()->GetScrollInfo(&info, SIF_ALL));
+    EXPECT_EQ(info.nPage, c.page);
+    EXPECT_EQ(info.nMax, c.max);
+    EXPECT_TRUE(wnd->GetScrollBar()->IsWindowEnabled());
+    ASSERT_TRUE(RenderToPng(wnd, (PictureFolder() / "pvh-table-unit.png").string()));
+    const std::vector<CTickPVHTableWnd::DrawnRow>& drawn = wnd->GetDrawnRows();
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(c.groups * c.rows));
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].row, static_cast<int>(i));
+      const std::size_t group = i / static_cast<std::size_t>(c.rows);
+      const std::size_t first = group * static_cast<std::size_t>(c.rows);
+      // A group's rows stand under each other; the next group starts at the top again, further right.
+      if (i > first) {
+        EXPECT_GT(drawn[i].rect.top, drawn[i - 1].rect.top);
+      }
+      if (group > 0) {
+        EXPECT_EQ(drawn[i].rect.top, drawn[i - static_cast<std::size_t>(c.rows)].rect.top);
+        EXPECT_GT(drawn[i].rect.left, drawn[i - static_cast<std::size_t>(c.rows)].rect.right);
+      }
+    }
+  }
+  // Every row fits a window twice as tall: no scrolling.
+  wnd->MoveWindow(CRect(0, 0, 900, 900));
+  wnd->UpdateScroll(FALSE);
+  EXPECT_FALSE(wnd->GetScrollBar()->IsWindowEnabled());
+}
+
+TEST_F(TickPVHTableWndTest, ARowsColoursFollowTheLastPriceTheLimitsAndTheReference) {
+  // Bins 95.00 .. 110.00 by steps of 0.05 would be many: trade a few prices of their own.
+  CTickPVHTableWnd* wnd = TableOn(RUNTIME_CLASS(CTickPVHTableWnd), 0, 10100);
+  ASSERT_NE(wnd, nullptr);
+  for (int price : {9000, 9900, 10000, 10100, 10200, 11000}) Trade(price, 3);
+  Refresh();
+  wnd->OnSymbolChanged();
+  // The first row is the highest price.
+  EXPECT_EQ(Prices(*wnd), (std::vector<int>{11000, 10200, 10100, 10000, 9900, 9000}));
+  const struct {
+    int row;
+    int priceBack;
+    int priceText;
+    int volumeText;
+  } rows[] = {
+      {0, kColorLimitUpBack, kColorLimitUpText, kColorUp},
+      {1, kColorBack, kColorUp, kColorUp},
+      {2, kColorBack, kColorLastPrice, kColorLastVolume},
+      {3, kColorBack, kColorLevel, kColorLevel},
+      {4, kColorBack, kColorDown, kColorDown},
+      {5, kColorLimitDownBack, kColorLimitDownText, kColorDown},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    const CTickPVHTableWnd::RowLook look = wnd->GetRowLook(r.row);
+    EXPECT_EQ(look.priceBack, r.priceBack);
+    EXPECT_EQ(look.priceText, r.priceText);
+    EXPECT_EQ(look.volumeText, r.volumeText);
+  }
+  // A bin at the upper limit stays on its colour when it holds the last price too.
+  CQuoteStore::SetField(kHostListed, kFieldLast, 11000);
+  Refresh();
+  EXPECT_EQ(wnd->GetRowLook(0).priceBack, kColorLimitUpBack);
+  EXPECT_EQ(wnd->GetRowLook(0).volumeText, kColorLastVolume);
+  EXPECT_EQ(wnd->GetRowLook(2).priceText, kColorUp);
+  // A single price's tip names it once; the texts are the table's.
+  std::string price, volume;
+  ASSERT_TRUE(wnd->GetRowTexts(1, price, volume));
+  EXPECT_EQ(price, "102.00");
+  EXPECT_EQ(wnd->GetRowTip(1), FormatResource(LoadString(kStrTipSinglePrice), {price, volume}));
+  EXPECT_NE(wnd->GetRowTip(1).find("102.00"), std::string::npos);
+  EXPECT_FALSE(wnd->GetRowTexts(6, price, volume));
+}
+
+TEST_F(TickPVHTableWndTest, TheVolumeTableReadsTheLargestFirstAndABandsTipNamesItsRange) {
+  CTickPVHTableWnd* wnd = TableOn(RUNTIME_CLASS(CTickPVHTableWnd1), 0, 10000);
+  ASSERT_NE(wnd, nullptr);
+  for (const auto& [price, volume] : std::vector<std::pair<int, int>>{{10000, 4}, {10050, 9}, {10100, 1}, {10150, 9}})
+    Trade(price, volume);
+  Refresh();
+  wnd->OnSymbolChanged();
+  EXPECT_EQ(Prices(*wnd), (std::vector<int>{10050, 10150, 10000, 10100}));
+  // Fewer rows than bins merge them: 100 prices at level 1 are 10 bands, each tip a range.
+  for (int i = 0; i < 100; ++i) Trade(11000 + 5 * i, 1);
+  Refresh();
+  wnd->OnSymbolChanged();
+  ASSERT_EQ(wnd->GetSessions().GetShowCount(), 104);
+  // 104 bins fit level 5 (160 rows): one fewer is level 4.
+  wnd->SendMessage(WM_COMMAND, kCmdFewer, 0);
+  ASSERT_EQ(wnd->GetSessions().GetZoom(), 4);
+  ASSERT_EQ(wnd->GetSessions().GetShowCount(), 80);
+  for (int i = 0; i < 4; ++i) wnd->SendMessage(WM_COMMAND, kCmdFewer, 0);
+  ASSERT_EQ(wnd->GetSessions().GetZoom(), 1);
+  ASSERT_EQ(wnd->GetSessions().GetShowCount(), 10);
+  const CSession& band = wnd->GetSessions().GetShowSession(wnd->RowBin(0));
+  ASSERT_LT(band.nLow, band.nHigh);
+  const CStockAttr& attr = Pane()->GetStockKey()->GetAttr();
+  std::string price, volume;
+  ASSERT_TRUE(wnd->GetRowTexts(0, price, volume));
+  EXPECT_EQ(wnd->GetRowTip(0), FormatResource(LoadString(kStrTipPriceRange),
+                                              {attr.GetPriceString(band.nLow), attr.GetPriceString(band.nHigh), volume}));
+  // The zoom is the pane's setting, and the page is modified.
+  EXPECT_EQ(Pane()->GetTickModeData()->GetPVHZoom(), 1);
+  wnd->SendMessage(WM_COMMAND, kCmdAll, 0);
+  EXPECT_EQ(wnd->GetSessions().GetShowCount(), 104);
+  EXPECT_EQ(Pane()->GetTickModeData()->GetPVHZoom(), 0);
+}
+
+TEST_F(TickPVHTableWndTest, OnlyTheFourScrollKeysScroll) {
+  CTickPVHTableWnd* wnd = TableOn(RUNTIME_CLASS(CTickPVHTableWnd), 60, 10000);
+  ASSERT_NE(wnd, nullptr);
+  SizeFor(wnd, 1, 10);
+  wnd->UpdateScroll(FALSE);
+  wnd->GetScrollBar()->SetScrollPos(20);
+  const struct {
+    UINT key;
+    int position;
+  } keys[] = {{VK_DOWN, 21}, {VK_UP, 20}, {VK_NEXT, 30}, {VK_PRIOR, 20}, {VK_LEFT, 20}, {VK_HOME, 20}, {'A', 20}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
+    wnd->SendMessage(WM_KEYDOWN, k.key, 0);
+    EXPECT_EQ(wnd->GetScrollBar()->GetScrollPos(), k.position);
+  }
+  // A new symbol centres the last price's row: 100.00 is the lowest price, the last row.
+  wnd->OnSymbolChanged();
+  EXPECT_EQ(wnd->GetScrollBar()->GetScrollPos(), 50);
+  EXPECT_TRUE(wnd->IsCentred());
+}
+
+TEST_F(TickPVHTableWndTest, AnUnsupportedSymbolTypeShowsNoRows) {
+  const std::string id = "9999.TW";
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "9999", id), CStockAttr(id, 1, 21));
+  CQuoteStore::AddTick(id, 1, QuoteBoardTrade(0, 10000, 5, 0));
+  OpenWith(RUNTIME_CLASS(CTickPVHTableWnd), id);
+  auto* wnd = dynamic_cast<CTickPVHTableWnd*>(Hosted());
+  ASSERT_NE(wnd, nullptr);
+  wnd->MoveWindow(CRect(0, 0, 300, 200));
+  wnd->OnSymbolChanged();
+  EXPECT_FALSE(wnd->IsPVHSupported());
+  EXPECT_EQ(wnd->GetSessions().GetShowCount(), 0);
+  ASSERT_TRUE(RenderToPng(wnd, (PictureFolder() / "pvh-table-unsupported.png").string()));
+  EXPECT_TRUE(wnd->GetDrawnRows().empty());
+  EXPECT_FALSE(LoadString(kStrUnsupported).empty());
+}
+
+TEST_F(TickPVHTableWndTest, TheTablesAreTheKindsOfThePane) {
+  EXPECT_EQ(CTickPaneWnd::GetKindClassName(kKindTable), std::string("CTickPVHTableWnd"));
+  EXPECT_EQ(CTickPaneWnd::GetKindClassName(kKindTableByVolume), std::string("CTickPVHTableWnd1"));
+  Open({{PM_TICK}}, [&](CMultiPageData&, CPageData&) {});
+  ASSERT_NE(Pane(), nullptr);
+  EXPECT_EQ(Pane()->GetChildClass(kKindTable), RUNTIME_CLASS(CTickPVHTableWnd));
+  EXPECT_EQ(Pane()->GetChildClass(kKindTableByVolume), RUNTIME_CLASS(CTickPVHTableWnd1));
+}
+
+}  // namespace tickpvhtable_test
