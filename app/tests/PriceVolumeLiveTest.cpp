@@ -1,0 +1,124 @@
+// The demo's tick page (502) over 2330.TW, from its installation through start-up: the page offers the day's
+// volume at each price as a table by price and one by volume among its tabs; each shows one row per traded price
+// with the day's volume there, reckoned from the trades the simulated market made, and takes the trades that
+// follow; the histogram draws a bar a traded price (pvh-table.png, pvh-chart.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "app/tests/TickPageOpen.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/pvh/TickPVHChartWnd.h"
+#include "tick/pvh/TickPVHConstants.h"
+#include "tick/pvh/TickPVHTableWnd.h"
+
+namespace {
+
+constexpr std::uint64_t kPriceVolumeSeed = 73;
+constexpr int kPriceVolumeRate = 60;
+
+// The day's volume at each price as the key's trades give it.
+std::map<int, double> VolumeByPrice(const CStockKey& key) {
+  std::map<int, double> out;
+  for (int i = 0; i < key.GetTickCurrentIndex(CTickPVHSessions::kTickFrequency); ++i) {
+    const int price = key.GetTickField(CTickPVHSessions::kTickFrequency, i, kFieldLast);
+    const int volume = key.GetTickField(CTickPVHSessions::kTickFrequency, i, kTickFieldVolume);
+    if (price > 0 && price != kMissingInt && volume > 0 && volume != kMissingInt) out[price] += volume;
+  }
+  return out;
+}
+
+std::map<int, double> Shown(const CTickPVHWnd& table) {
+  std::map<int, double> out;
+  for (int i = 0; i < table.GetSessions().GetShowCount(); ++i) {
+    const CSession& bin = table.GetSessions().GetShowSession(i);
+    out[bin.nPrice] += bin.dVolume;
+  }
+  return out;
+}
+
+template <typename Wnd>
+Wnd* ShowKind(CTickPaneWnd* pane, int kind) {
+  if (pane->FindKindTab(kind) == -1 || !pane->SelectKind(kind)) return nullptr;
+  auto* wnd = dynamic_cast<Wnd*>(pane->GetChild(kind));
+  if (wnd == nullptr || !PumpMessagesUntil([&] { return wnd->IsWindowVisible(); }, kDemoWaitMs)) return nullptr;
+  return wnd;
+}
+
+TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollowsTheTrades) {
+  DemoMarketClock market(kPriceVolumeSeed, kPriceVolumeRate);
+  DemoProgram program{"price-volume"};
+  CTickPaneWnd* pane = StartOnTickPage(program);
+  ASSERT_NE(pane, nullptr) << "page 502 opens a tick pane";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetStockKey() != nullptr; }, kDemoWaitMs));
+  ASSERT_EQ(pane->GetStockKey()->GetSymbolID(), "2330.TW");
+  market.Run(60, 5000);
+  auto* table = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
+  ASSERT_NE(table, nullptr) << "the page offers the table by price, which start-up registers for kind 4";
+  const CStockKey& key = *pane->GetStockKey();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !VolumeByPrice(key).empty(); }, kDemoWaitMs)) << "the stock traded";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Shown(*table) == VolumeByPrice(key); }, kDemoWaitMs))
+      << "one row per traded price with the day's volume there";
+  const std::map<int, double> before = VolumeByPrice(key);
+  EXPECT_EQ(table->GetSessions().GetShowSession(table->RowBin(0)).nPrice, before.rbegin()->first)
+      << "the highest price first";
+
+  // The market trades on: the table takes the new trades from the pane's notifications.
+  double total = 0;
+  for (const auto& [price, volume] : before) total += volume;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        market.Run(1, 3000);
+        double now = 0;
+        for (const auto& [price, volume] : Shown(*table)) now += volume;
+        return now > total && Shown(*table) == VolumeByPrice(key);
+      },
+      kDemoWaitMs))
+      << "later trades reach the table";
+  table->UpdateWindow();
+  ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "pvh-table.png").string()));
+  ASSERT_FALSE(table->GetDrawnRows().empty()) << "rows drawn";
+  EXPECT_EQ(table->GetDrawnRows().front().row, table->GetScrollBar()->GetScrollPos());
+
+  // The table by volume: the same bins, the largest volume first.
+  auto* byVolume = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTableByVolume);
+  ASSERT_NE(byVolume, nullptr) << "the page offers the table by volume (kind 21)";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Shown(*byVolume) == VolumeByPrice(key); }, kDemoWaitMs));
+  const std::map<int, double> bins = VolumeByPrice(key);
+  double largest = 0;
+  for (const auto& [price, volume] : bins) largest = std::max(largest, volume);
+  EXPECT_EQ(byVolume->GetSessions().GetShowSession(byVolume->RowBin(0)).dVolume, largest);
+  byVolume->UpdateWindow();
+  ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "pvh-table-by-volume.png").string()));
+  EXPECT_FALSE(byVolume->GetDrawnRows().empty());
+
+  // The histogram: a bar at each traded price, the last price's drawn again on top in its own colour.
+  auto* chart = ShowKind<CTickPVHChartWnd>(pane, tickpvh::kKindChart);
+  ASSERT_NE(chart, nullptr) << "the page offers the histogram (kind 5)";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Shown(*chart) == VolumeByPrice(key); }, kDemoWaitMs));
+  chart->UpdateWindow();
+  ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "pvh-chart.png").string()));
+  const std::map<int, double> drawn = VolumeByPrice(key);
+  std::map<int, int> bars;
+  for (const CTickPVHChartWnd::DrawnBar& bar : chart->GetDrawnBars()) ++bars[bar.price];
+  ASSERT_EQ(bars.size(), drawn.size());
+  for (const auto& [price, volume] : drawn) EXPECT_GE(bars[price], 1) << price;
+  ASSERT_FALSE(chart->GetDrawnBars().empty());
+  EXPECT_EQ(chart->GetDrawnBars().back().price, key.GetField(kFieldLast));
+  EXPECT_EQ(chart->GetDrawnBars().back().color, tickpvh::kColorLastBar);
+  // The price axis spans the traded prices (the day's trades alone: not past the limits).
+  ASSERT_GT(drawn.size(), 1u) << "the stock traded at more than one price";
+  EXPECT_EQ(chart->GetTop(), std::min(drawn.rbegin()->first, key.GetField(kFieldLimitUp)));
+  EXPECT_EQ(chart->GetBottom(), std::max(drawn.begin()->first, key.GetField(kFieldLimitDown)));
+}
+
+}  // namespace
