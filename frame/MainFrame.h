@@ -526,6 +526,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL SendPriceToOrderPane(CStockKey* key, int field, BOOL checkOnly, int mode) override;
   // The same for a given price (0 or the missing value: the key's field 48, then 6) and a given command.
   BOOL SendPriceAtToOrderPane(CStockKey* key, double price, BOOL checkOnly, UINT command, int mode);
+  // The panes' way to it: the side code is the command.
+  BOOL OfferPriceToOrderPane(CStockKey* key, double price, UINT side, BOOL checkOnly, int mode) override {
+    return SendPriceAtToOrderPane(key, price, checkOnly, side, mode);
+  }
   // A quote field's orders to the order view of the trade workspace ("Q" command, then group 1 view 2); the
   // text stands for fields 1001 and 1003. Orders not handed over are freed.
   BOOL OrderFromQuote(CStockKey* key, int field, const std::string& text, BOOL checkOnly,

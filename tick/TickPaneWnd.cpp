@@ -69,6 +69,7 @@
 #include "tick/TickChartBaseModuleWnd.h"
 #include "tick/TickPMSChartWnd.h"
 #include "tick/TickPreMarketSimWnd.h"
+#include "tick/pvh/PVHAnalysisWnd.h"
 #include "tick/pvh/TickPVHChartWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
 #include "tick/pvh/TickPVHTableWnd.h"
@@ -241,11 +242,14 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CRightInfoWnd);
   RegisterChildClass(CIntegratedInfoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoWnd));
   RegisterChildClass(CIntegratedInfoTwoWnd::kKind, RUNTIME_CLASS(CIntegratedInfoTwoWnd));
-  // The price-volume windows: the tables by price (kind 4) and by volume (kind 21), the histogram (kind 5).
+  // The price-volume windows: the tables by price (kind 4) and by volume (kind 21), the histogram (kind 5) and
+  // the price analysis by trade side (kind 37).
   REGISTER_RUNTIME_CLASS(CTickPVHWnd);
   REGISTER_RUNTIME_CLASS(CTickPVHTableWnd);
   REGISTER_RUNTIME_CLASS(CTickPVHTableWnd1);
   REGISTER_RUNTIME_CLASS(CTickPVHChartWnd);
+  REGISTER_RUNTIME_CLASS(CPVHAnalysisWnd);
+  RegisterChildClass(CPVHAnalysisWnd::kKind, RUNTIME_CLASS(CPVHAnalysisWnd));
   RegisterChildClass(tickpvh::kKindTable, RUNTIME_CLASS(CTickPVHTableWnd));
   RegisterChildClass(tickpvh::kKindChart, RUNTIME_CLASS(CTickPVHChartWnd));
   RegisterChildClass(tickpvh::kKindTableByVolume, RUNTIME_CLASS(CTickPVHTableWnd1));

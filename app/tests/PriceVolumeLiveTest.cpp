@@ -1,7 +1,8 @@
 // The demo's tick page (502) over 2330.TW, from its installation through start-up: the page offers the day's
 // volume at each price as a table by price and one by volume among its tabs; each shows one row per traded price
 // with the day's volume there, reckoned from the trades the simulated market made, and takes the trades that
-// follow; the histogram draws a bar a traded price (pvh-table.png, pvh-chart.png).
+// follow; the histogram draws a bar a traded price; the price analysis lists the traded and quoted prices with the
+// volume traded at each and its sides (pvh-table.png, pvh-chart.png, pvh-analysis.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/pvh/PVHAnalysisWnd.h"
 #include "tick/pvh/TickPVHChartWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
 #include "tick/pvh/TickPVHTableWnd.h"
@@ -119,6 +121,29 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
   ASSERT_GT(drawn.size(), 1u) << "the stock traded at more than one price";
   EXPECT_EQ(chart->GetTop(), std::min(drawn.rbegin()->first, key.GetField(kFieldLimitUp)));
   EXPECT_EQ(chart->GetBottom(), std::max(drawn.begin()->first, key.GetField(kFieldLimitDown)));
+
+  // The price analysis: every traded price with the volume traded there, split by the side each trade hit, and
+  // the quote's best prices among them.
+  auto* analysis = ShowKind<CPVHAnalysisWnd>(pane, CPVHAnalysisWnd::kKind);
+  ASSERT_NE(analysis, nullptr) << "the page offers the price analysis (kind 37)";
+  const auto analysed = [&] {
+    std::map<int, double> out;
+    const CPVHAnalysisRows& rows = analysis->GetRows();
+    for (int i = 0; i < rows.GetCount(); ++i)
+      if (rows.GetRow(i).nCount > 0) out[rows.GetRow(i).nPrice] = rows.GetRow(i).nVolume;
+    return out;
+  };
+  ASSERT_TRUE(PumpMessagesUntil([&] { return analysed() == VolumeByPrice(key); }, kDemoWaitMs));
+  const CPVHAnalysisRows& rows = analysis->GetRows();
+  for (int i = 0; i < rows.GetCount(); ++i) {
+    const tagPVHData& row = rows.GetRow(i);
+    EXPECT_EQ(row.nSide0 + row.nSide1 + row.nSide2, row.nVolume) << "every trade has its side, price " << row.nPrice;
+  }
+  EXPECT_NE(rows.FindRow(key.GetField(17)), -1) << "the best bid is a row";
+  EXPECT_NE(rows.FindRow(key.GetField(27)), -1) << "the best ask is a row";
+  analysis->UpdateWindow();
+  ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "pvh-analysis.png").string()));
+  EXPECT_FALSE(analysis->GetPriceCells().empty()) << "price cells drawn";
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ class IPaneMainFrame {
   virtual BOOL SendPriceToOrderPane(CStockKey* /*key*/, int /*field*/, BOOL /*checkOnly*/, int /*index*/) {
     return FALSE;
   }
+  // Hands a given price of a symbol (in its currency, not its integer units) to the order pane with the side's
+  // command (6621 buy, 6622 sell); with checkOnly it only tells whether it would. FALSE without a trade-pane
+  // manager.
+  virtual BOOL OfferPriceToOrderPane(CStockKey* /*key*/, double /*price*/, UINT /*side*/, BOOL /*checkOnly*/,
+                                     int /*mode*/) {
+    return FALSE;
+  }
   // Hands a quote field's orders to the frame's order view (the option chain's arbitrage trades): the text
   // stands for the value of the arbitrage fields; an empty list leaves the orders to the frame. With checkOnly it
   // only tells whether it would. A frame without a trade-pane manager takes nothing and frees the orders.

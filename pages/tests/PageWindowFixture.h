@@ -85,6 +85,17 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   }
   std::vector<std::vector<int>> prices;
   BOOL acceptPrice = FALSE;
+  // Given prices handed to the order pane: the price, the side's command and check only.
+  struct OfferedPrice {
+    double price;
+    UINT side;
+    BOOL checkOnly;
+  };
+  BOOL OfferPriceToOrderPane(CStockKey*, double price, UINT side, BOOL checkOnly, int) override {
+    offered.push_back({price, side, checkOnly});
+    return acceptPrice;
+  }
+  std::vector<OfferedPrice> offered;
   void PostFunction(int code, const std::string& param) override { functions.emplace_back(code, param); }
   std::vector<std::pair<int, std::string>> functions;
   // The symbol edit bar, made hidden on the first call as the main frame makes its own.

@@ -1,0 +1,179 @@
+// The price analysis in a tick pane (offscreen): rows of the traded and the quoted prices with the trades' sides,
+// a quoted price that leaves with the quote, the day's share, the columns a room admits, and the window's price
+// hand-over to the order pane, its follow button against scrolling by hand.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/TradePaneManager.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/pvh/PVHAnalysisWnd.h"
+#include "tick/tests/QuoteBoardTrades.h"
+#include "tick/tests/TickHostFixture.h"
+
+namespace pvhanalysis_test {
+
+using Rows = CPVHAnalysisRows;
+
+class PVHAnalysisWndTest : public TickHostTest {
+ protected:
+  // The window on the listed stock with bid 1 at 100.50 (volume 30) and ask 1 at 101.00 (volume 40), reference
+  // 100.00, after the given trades.
+  CPVHAnalysisWnd* AnalysisOn(const std::vector<QuoteFields>& trades) {
+    CQuoteStore::SetField(kHostListed, kFieldReference, 10000);
+    CQuoteStore::SetField(kHostListed, kFieldTradeUnit, 1000);
+    CQuoteStore::SetField(kHostListed, kFieldPriceBase, 0);
+    Quote(10050, 30, 10100, 40);
+    for (const QuoteFields& t : trades) CQuoteStore::AddTick(kHostListed, 1, t);
+    OpenWith(RUNTIME_CLASS(CPVHAnalysisWnd), kHostListed);
+    auto* wnd = dynamic_cast<CPVHAnalysisWnd*>(Hosted());
+    EXPECT_NE(wnd, nullptr);
+    if (wnd == nullptr) return nullptr;
+    wnd->MoveWindow(CRect(0, 0, 420, 240));
+    wnd->OnSymbolChanged();
+    return wnd;
+  }
+  static void Quote(int bid, int bidVolume, int ask, int askVolume) {
+    CQuoteStore::SetField(kHostListed, 17, bid);
+    CQuoteStore::SetField(kHostListed, 22, bidVolume);
+    CQuoteStore::SetField(kHostListed, 27, ask);
+    CQuoteStore::SetField(kHostListed, 32, askVolume);
+  }
+  static std::vector<int> Prices(const CPVHAnalysisRows& rows) {
+    std::vector<int> out;
+    for (int i = 0; i < rows.GetCount(); ++i) out.push_back(rows.GetRow(i).nPrice);
+    return out;
+  }
+};
+
+TEST_F(PVHAnalysisWndTest, TradedAndQuotedPricesStandHighestFirstWithTheTradesSides) {
+  CPVHAnalysisWnd* wnd = AnalysisOn({QuoteBoardTrade(32400, 10100, 3, 1), QuoteBoardTrade(32401, 10000, 7, 0)});
+  ASSERT_NE(wnd, nullptr);
+  const CStockKey* key = Pane()->GetStockKey();
+  const CPVHAnalysisRows& rows = wnd->GetRows();
+  EXPECT_EQ(Prices(rows), (std::vector<int>{10100, 10050, 10000}));
+  // The bid at 100.50 was never traded: its label and the quote's volume.
+  const tagPVHData& bid = rows.GetRow(1);
+  EXPECT_EQ(bid.nQuoted, 1);
+  EXPECT_EQ(bid.nLabel, Rows::kStrBidLabel);
+  EXPECT_EQ(rows.GetCellText(key, Rows::kColQuote, 1), "30");
+  EXPECT_EQ(rows.GetCellText(key, Rows::kColCount, 1), "0");
+  EXPECT_EQ(rows.GetRow(0).nLabel, Rows::kStrAskLabel);
+
+  // A side-2 trade of 5 at 101.00: 5 more traded there, all of it on side 2, one trade more.
+  CQuoteStore::AddTick(kHostListed, 1, QuoteBoardTrade(32402, 10100, 5, 2));
+  Pane()->GetStockKey()->UpdateTick(1, 0, 0);
+  wnd->OnDataNotify(HQ_NOTIFY_TICK, kHostListed, 1);
+  const tagPVHData& top = wnd->GetRows().GetRow(0);
+  EXPECT_EQ(top.nVolume, 8);
+  EXPECT_EQ(top.nSide1, 3);
+  EXPECT_EQ(top.nSide2, 5);
+  EXPECT_EQ(top.nCount, 2);
+  EXPECT_EQ(wnd->GetRows().GetTotalVolume(), 15);
+  EXPECT_EQ(wnd->GetRows().GetCellText(key, Rows::kColPercent, 0), "53.3%");
+  EXPECT_EQ(wnd->GetRows().GetRow(2).nSide0, 7);
+
+  // The bid moves to 99.50: 100.50, never traded, leaves with it; the traded prices stay.
+  Quote(9950, 12, 10100, 40);
+  Pane()->GetStockKey()->UpdateQuote();
+  wnd->OnDataNotify(HQ_NOTIFY_TICK, kHostListed, 1);
+  EXPECT_EQ(Prices(wnd->GetRows()), (std::vector<int>{10100, 10000, 9950}));
+  // Taken tick by tick, the rows are those of one pass over the day.
+  CPVHAnalysisRows whole;
+  whole.BuildData(key, TRUE);
+  ASSERT_EQ(whole.GetCount(), wnd->GetRows().GetCount());
+  for (int i = 0; i < whole.GetCount(); ++i) EXPECT_EQ(whole.GetRow(i), wnd->GetRows().GetRow(i)) << i;
+}
+
+TEST(PVHAnalysisColumnsTest, ARoomAdmitsColumnsInTheirOrderUntilOneDoesNotFit) {
+  const std::vector<UINT> ids{Rows::kColPrice, Rows::kColQuote,   Rows::kColVolume, Rows::kColPercent,
+                              Rows::kColBar,   Rows::kColAverage, Rows::kColCount};
+  const std::vector<int> measured{60, 40, 50, 30, 0, 20, 20};
+  const struct {
+    int room;
+    std::vector<int> widths;
+    int gap;
+  } cases[] = {
+      // Price and quote fit; the volume needs 52 of the 46 left, so it and every later column are out.
+      {150, {60, 40, 0, 0, 0, 0, 0}, 25},
+      {240, {60, 40, 50, 30, 50, 0, 0}, 2},  // the bar takes the 50 left of its 52; the gap is at least 2
+      {500, {60, 40, 50, 30, 100, 20, 20}, 25},
+      {61, {0, 0, 0, 0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    const Rows::Admission a = Rows::AdmitColumns(ids, measured, c.room, c.room);
+    EXPECT_EQ(a.widths, c.widths);
+    EXPECT_EQ(a.gap, c.gap);
+  }
+}
+
+TEST_F(PVHAnalysisWndTest, ADoubleClickedPriceGoesToTheOrderPaneWithItsSide) {
+  CPVHAnalysisWnd* wnd = AnalysisOn({QuoteBoardTrade(32400, 10100, 3, 1), QuoteBoardTrade(32401, 9900, 7, 2)});
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_TRUE(RenderToPng(wnd, (PictureFolder() / "pvh-analysis-unit.png").string()));
+  const std::vector<CPVHAnalysisWnd::PriceCell>& cells = wnd->GetPriceCells();
+  ASSERT_EQ(cells.size(), 3u);  // 101.00 (traded, ask 1), 100.50 (bid 1), 99.00 (traded)
+  const struct {
+    int price;
+    UINT side;
+    double offered;
+  } expected[] = {{10100, kCmdTradeSell, 101.0}, {10050, kCmdTradeBuy, 100.5}, {9900, kCmdTradeSell, 99.0}};
+  main.acceptPrice = TRUE;
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.price);
+    const auto cell = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.price == e.price; });
+    ASSERT_NE(cell, cells.end());
+    EXPECT_EQ(cell->side, e.side);
+    const CPoint at = cell->rect.CenterPoint();
+    main.offered.clear();
+    EXPECT_TRUE(wnd->OfferPriceAt(at, TRUE));
+    wnd->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(at.x, at.y));
+    ASSERT_EQ(main.offered.size(), 2u);
+    EXPECT_TRUE(main.offered[0].checkOnly) << "the cursor test only asks";
+    EXPECT_FALSE(main.offered[1].checkOnly);
+    EXPECT_DOUBLE_EQ(main.offered[1].price, e.offered);
+    EXPECT_EQ(main.offered[1].side, e.side);
+  }
+  // Off every price nothing is offered.
+  main.offered.clear();
+  EXPECT_FALSE(wnd->OfferPriceAt(CPoint(1, 1), FALSE));
+  EXPECT_TRUE(main.offered.empty());
+}
+
+TEST_F(PVHAnalysisWndTest, ScrollingByHandStopsFollowingAndTheFollowButtonCentresAgain) {
+  std::vector<QuoteFields> trades;
+  for (int i = 0; i < 40; ++i) trades.push_back(QuoteBoardTrade(32400 + i, 9800 + 10 * i, 1, 1));
+  CQuoteStore::SetField(kHostListed, kFieldLast, 10000);
+  CPVHAnalysisWnd* wnd = AnalysisOn(trades);
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_TRUE(wnd->IsFollowingLast());
+  CFlatScrollbar* bar = wnd->GetScrollBar();
+  ASSERT_TRUE(bar->IsWindowEnabled());
+  const int centred = bar->GetScrollPos();
+  const int lastRow = wnd->GetRows().FindRow(10000);
+  ASSERT_GE(lastRow, 0);
+  EXPECT_EQ(centred, lastRow - static_cast<int>(bar->GetPageSize()) / 2);
+  wnd->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_FALSE(wnd->IsFollowingLast());
+  EXPECT_EQ(bar->GetScrollPos(), centred + static_cast<int>(bar->GetPageSize()) - 1) << "a page less one row";
+  wnd->SendMessage(WM_KEYDOWN, 'A', 0);
+  EXPECT_EQ(bar->GetScrollPos(), centred + static_cast<int>(bar->GetPageSize()) - 2) << "another key scrolls up";
+  wnd->GetFollowButton()->ClickAsUser();
+  EXPECT_TRUE(wnd->IsFollowingLast());
+  EXPECT_EQ(bar->GetScrollPos(), centred);
+}
+
+}  // namespace pvhanalysis_test
