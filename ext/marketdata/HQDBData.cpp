@@ -6,6 +6,7 @@
 #include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimCreditRates.h"
+#include "sim/market/SimDerivedItems.h"
 #include "sim/market/SimExRightsItems.h"
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
@@ -25,10 +26,12 @@ BOOL GetUndatedDBItems(const std::string& id, int kind, HQTextRows* rows) {
     *rows = SimSectorDBRows(Lib().Universe(), id, kind);
     return TRUE;
   }
-  if (kind == kSimDBRelatedItems) {
+  if (kind == kSimDBRelatedItems || kind == kSimDBDerivedItems) {
     const SimSymbol* s = Lib().Universe().Find(id);
     if (rows == nullptr || Fails(HQOp::GetDBData) || s == nullptr) return FALSE;
-    *rows = SimRelatedDBRows(Lib().Universe(), *s, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
+    const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
+    *rows = kind == kSimDBRelatedItems ? SimRelatedDBRows(Lib().Universe(), *s, start)
+                                       : SimDerivedDBRows(Lib().Universe(), *s, start);
     return TRUE;
   }
   if (rows == nullptr || Fails(HQOp::GetDBData) ||

@@ -13,6 +13,7 @@
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "sim/market/SimDerivedItems.h"
 
 namespace {
 
@@ -190,4 +191,24 @@ TEST_F(DBDataTest, ThePriceVolumeKindsAreThePastDaysRowsAndKindNineIsDated) {
   for (const auto& row : days) EXPECT_TRUE(row.size() == 2 || row.size() == 4) << row.size();
   HQTestSetFail(HQOp::GetDBData, true);
   EXPECT_FALSE(HQGetDBItems("2330.TW", HQ_DB_PRICE_VOLUME_DAYS, "", &days, &undated));
+}
+
+// A stock's related and comparison lists: item 35's rows name their symbols as a base-attribute query, which the
+// service answers with a record a symbol, in the row's order.
+TEST_F(DBDataTest, TheDerivedItemsRowsResolveToTheirSymbolsRecords) {
+  HQTextRows rows;
+  ASSERT_TRUE(HQGetDBItems("2330.TW", kSimDBDerivedItems, "", &rows));
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[0]);
+    ASSERT_EQ(row.size(), 3u);
+    HQBaseAttr* records = nullptr;
+    int count = 0;
+    ASSERT_TRUE(HQGetBaseAttrs(row[2], &records, &count, 1));
+    ASSERT_GT(count, 0);
+    std::string joined;
+    for (int i = 0; i < count; ++i) joined += (i == 0 ? "" : ",") + std::string(records[i].info.id);
+    delete[] records;
+    EXPECT_EQ(joined, row[2]);
+  }
 }
