@@ -1,6 +1,7 @@
 #include "ext/marketdata/HQCmdSvc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -11,8 +12,8 @@
 
 namespace {
 
-// The command service over the simulated market: a sort request ranks its symbols (the body: comma-separated
-// ids) by the day's change in percent, best first, once per period of market time.
+// The command service over the simulated market: a sort request orders its symbols by a quote field, once per
+// period of market time.
 class CCmdService;
 
 class CCmdRequest : public IHQCmdRequest {
@@ -75,7 +76,7 @@ class CCmdService : public IHQCmdService {
       }
     }
     for (const auto& [id, body] : bodies) {
-      std::string ranked = Rank(body);
+      std::string ranked = Sort(body);
       std::lock_guard<std::mutex> lock(mutex_);
       auto it = requests_.find(id);
       if (it == requests_.end()) continue;
@@ -87,22 +88,63 @@ class CCmdService : public IHQCmdService {
       if (d.sink) d.sink->OnCmdReply(d.id, 1, d.result, 0);
   }
 
-  static std::string Rank(const std::string& body) {
+  // A sort request's body: "<ids joined with ','>;<field>;<descending 0 or 1>", and after a '|' the user's
+  // exchange authorisation (which the simulated server takes as given). The answer orders the known ids by the
+  // field, each as its code, "." and its exchange number; a body it cannot read gets an empty answer.
+  static std::string Sort(const std::string& body) {
+    const std::string request = body.substr(0, body.find('|'));
+    const size_t second = request.rfind(';');
+    if (second == std::string::npos || second == 0) return std::string();
+    const size_t first = request.rfind(';', second - 1);
+    if (first == std::string::npos || first == 0) return std::string();
+    int field = 0;
+    int descending = 0;
+    if (!ReadWhole(request.substr(first + 1, second - first - 1), field) ||
+        !ReadWhole(request.substr(second + 1), descending) || (descending != 0 && descending != 1) ||
+        (field != kSortChange && field != kSortChangeRatio && field != kSortLastVolume && field != kSortDayVolume))
+      return std::string();
     std::vector<std::pair<double, std::string>> rows;
+    const std::string ids = request.substr(0, first);
     size_t start = 0;
-    while (start <= body.size()) {
-      size_t comma = body.find(',', start);
-      if (comma == std::string::npos) comma = body.size();
-      std::string id = body.substr(start, comma - start);
+    while (start <= ids.size()) {
+      size_t comma = ids.find(',', start);
+      if (comma == std::string::npos) comma = ids.size();
+      const std::string id = ids.substr(start, comma - start);
       HQQuoteRecord q;
-      if (!id.empty() && HQGetQuoteRecord(id, &q))
-        rows.emplace_back(q.prevClose > 0 && q.open > 0 ? (q.last - q.prevClose) / q.prevClose : 0.0, id);
+      if (!id.empty() && HQGetQuoteRecord(id, &q)) {
+        const std::string code = q.id.substr(0, q.id.rfind('.'));
+        rows.emplace_back(SortValue(q, field), code + "." + std::to_string(q.exchange));
+      }
       start = comma + 1;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(rows.begin(), rows.end(), [descending](const auto& a, const auto& b) {
+      return descending != 0 ? a.first > b.first : a.first < b.first;
+    });
     std::string out;
     for (const auto& row : rows) out += (out.empty() ? "" : ",") + row.second;
-    return out;
+    return "<Result ID=\"" + out + "\"/>";
+  }
+
+  // The fields a sort can order by: the change, the change in percent, the last trade's and the day's volume.
+  static constexpr int kSortChange = 78;
+  static constexpr int kSortChangeRatio = 79;
+  static constexpr int kSortLastVolume = 51;
+  static constexpr int kSortDayVolume = 52;
+
+  static double SortValue(const HQQuoteRecord& q, int field) {
+    const bool traded = q.prevClose > 0 && q.open > 0;
+    switch (field) {
+      case kSortChange: return traded ? q.last - q.prevClose : 0.0;
+      case kSortChangeRatio: return traded ? (q.last - q.prevClose) / q.prevClose : 0.0;
+      case kSortLastVolume: return static_cast<double>(q.lastVolume);
+      default: return static_cast<double>(q.volume);
+    }
+  }
+
+  static bool ReadWhole(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && at == end;
   }
 
   std::mutex mutex_;
