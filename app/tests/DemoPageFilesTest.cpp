@@ -355,7 +355,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     const char* number;
     int pages;
   };
-  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1},
+  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 6}, {"503", 1}, {"504", 1},
                        {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"515", 1}, {"518", 1}, {"519", 1}, {"521", 1},
                        {"522", 1}};
   for (const Row& row : kRows) {

@@ -1,5 +1,5 @@
-// The demo's tick page (502) over 2330.TW, from its installation through start-up: the page offers the day's
-// volume at each price as a table by price and one by volume among its tabs; each shows one row per traded price
+// The demo's tick page set (502), its page 分價 over 2330.TW, from its installation through start-up: the page
+// opens on the day's volume at each price as a table by price and offers one by volume among its tabs; each shows one row per traded price
 // with the day's volume there, reckoned from the trades the simulated market made, and takes the trades that
 // follow; the histogram draws a bar a traded price; the price analysis lists the traded and quoted prices with the
 // volume traded at each and its sides (pvh-table.png, pvh-chart.png, pvh-analysis.png).
@@ -10,6 +10,11 @@
 #include <map>
 
 #include "app/tests/TickPageOpen.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/TabStrip.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "tick/TickModeData.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Screenshot.h"
@@ -27,6 +32,8 @@ namespace {
 
 constexpr std::uint64_t kPriceVolumeSeed = 73;
 constexpr int kPriceVolumeRate = 60;
+// The page of the tick page set that offers the price-volume windows.
+constexpr int kPriceVolumePage = 5;
 
 // The day's volume at each price as the key's trades give it.
 std::map<int, double> VolumeByPrice(const CStockKey& key) {
@@ -59,8 +66,26 @@ Wnd* ShowKind(CTickPaneWnd* pane, int kind) {
 TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollowsTheTrades) {
   DemoMarketClock market(kPriceVolumeSeed, kPriceVolumeRate);
   DemoProgram program{"price-volume"};
-  CTickPaneWnd* pane = StartOnTickPage(program);
-  ASSERT_NE(pane, nullptr) << "page 502 opens a tick pane";
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+  CPageViewWnd* page = OpenDemoPage(frame, "502");
+  ASSERT_NE(page, nullptr);
+  ASSERT_GT(page->GetPageWindowCount(), kPriceVolumePage) << "the page set's pages";
+  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kPriceVolumePage), 0);
+  CTickPaneWnd* pane = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+        return pane != nullptr && pane->FindKindTab(tickpvh::kKindTable) != -1;
+      },
+      kDemoWaitMs))
+      << "the page opens a tick pane that offers the table by price; "
+      << (pane != nullptr ? pane->GetCurrentTabName() + " " + std::to_string(pane->GetAvailableKindCount()) + " " +
+                                std::to_string(pane->GetTickModeData()->GetRotateList().size())
+                          : std::string("none"));
+  EXPECT_EQ(pane->GetTickModeData()->GetSubchart(), tickpvh::kKindTable) << "it opens on the table by price";
   ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetStockKey() != nullptr; }, kDemoWaitMs));
   ASSERT_EQ(pane->GetStockKey()->GetSymbolID(), "2330.TW");
   market.Run(60, 5000);
