@@ -2,7 +2,8 @@
 // opens on the day's volume at each price as a table by price and offers one by volume among its tabs; each shows one row per traded price
 // with the day's volume there, reckoned from the trades the simulated market made, and takes the trades that
 // follow; the histogram draws a bar a traded price; the price analysis lists the traded and quoted prices with the
-// volume traded at each and its sides (pvh-table.png, pvh-chart.png, pvh-analysis.png).
+// volume traded at each and its sides, and a double-clicked price of it opens an order at that price in the order
+// bar (pvh-table.png, pvh-chart.png, pvh-analysis.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,12 +17,16 @@
 #include "testsupport/DemoLoginSupport.h"
 #include "tick/TickModeData.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "frame/TradePaneManager.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/TradeForm.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/pvh/PVHAnalysisWnd.h"
 #include "tick/pvh/TickPVHChartWnd.h"
@@ -168,7 +173,21 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
   EXPECT_NE(rows.FindRow(key.GetField(27)), -1) << "the best ask is a row";
   analysis->UpdateWindow();
   ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "pvh-analysis.png").string()));
-  EXPECT_FALSE(analysis->GetPriceCells().empty()) << "price cells drawn";
+  ASSERT_FALSE(analysis->GetPriceCells().empty()) << "price cells drawn";
+
+  // A double click on the best ask's price opens a sell at that price in the order bar's form.
+  const int ask = key.GetField(27);
+  const auto cell = std::find_if(analysis->GetPriceCells().begin(), analysis->GetPriceCells().end(),
+                                 [&](const CPVHAnalysisWnd::PriceCell& c) { return c.price == ask; });
+  ASSERT_NE(cell, analysis->GetPriceCells().end()) << "the best ask's price drawn";
+  EXPECT_EQ(cell->side, kCmdTradeSell);
+  const CPoint at = cell->rect.CenterPoint();
+  analysis->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  const COrder* form = CurrentTradeForm(frame);
+  ASSERT_NE(form, nullptr) << "the current trade pane has an order-entry form";
+  EXPECT_EQ(form->symbolId, "2330.TW");
+  EXPECT_EQ(form->side, kOrderSideSell);
+  EXPECT_DOUBLE_EQ(form->price, ask / 100.0);
 }
 
 }  // namespace
