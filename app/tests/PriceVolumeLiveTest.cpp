@@ -1,9 +1,9 @@
 // The demo's tick page set (502), its page 分價 over 2330.TW, from its installation through start-up: the page
-// opens on the day's volume at each price as a table by price and offers one by volume among its tabs; each shows one row per traded price
-// with the day's volume there, reckoned from the trades the simulated market made, and takes the trades that
-// follow; the histogram draws a bar a traded price; the price analysis lists the traded and quoted prices with the
-// volume traded at each and its sides, and a double-clicked price of it opens an order at that price in the order
-// bar (pvh-table.png, pvh-chart.png, pvh-analysis.png).
+// opens on the day's volume at each price as a table by price and offers one by volume among its tabs; each shows
+// one row per traded price with the day's volume there, reckoned from the trades the simulated market made, and
+// takes the trades that follow; the histogram draws a bar a traded price; the price analysis lists the traded and
+// quoted prices with the volume traded at each and its sides, and a double-clicked price of it opens an order at
+// that price in the order bar (pvh-table.png, pvh-chart.png, pvh-analysis.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,22 +11,22 @@
 #include <map>
 
 #include "app/tests/TickPageOpen.h"
-#include "pages/panes/PaneFrame.h"
-#include "pages/window/PageViewWnd.h"
-#include "platform/ui/TabStrip.h"
-#include "testsupport/DemoLoginSupport.h"
-#include "tick/TickModeData.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "frame/TradePaneManager.h"
-#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/TabStrip.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "testsupport/TradeForm.h"
+#include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/pvh/PVHAnalysisWnd.h"
 #include "tick/pvh/TickPVHChartWnd.h"

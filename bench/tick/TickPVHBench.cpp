@@ -3,9 +3,9 @@
 // the day taken in one batch as a symbol change takes it (target 20 ms), beside the anchor of one pass over the
 // day's trades reading the two fields the bins take.
 
-#include <vector>
-
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockAttr.h"

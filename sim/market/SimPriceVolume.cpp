@@ -46,8 +46,9 @@ void AddDayRows(const SimSymbol& symbol, const SimBar& day, Rows& rows) {
     if (v > 0) rows.push_back({0, {SimPriceText(prices[i], symbol.decimals), SharesText(symbol, v)}});
   }
   if (rangeVolume > 0)
-    rows.push_back({0, {SimPriceText(day.close, symbol.decimals), SharesText(symbol, rangeVolume),
-                        SimPriceText(day.low, symbol.decimals), SimPriceText(day.high, symbol.decimals)}});
+    rows.push_back({0,
+                    {SimPriceText(day.close, symbol.decimals), SharesText(symbol, rangeVolume),
+                     SimPriceText(day.low, symbol.decimals), SimPriceText(day.high, symbol.decimals)}});
 }
 
 // Whether today's trading of the symbol is over: it traded today and the clock has passed its last session.

@@ -1,7 +1,8 @@
 #pragma once
 // The day's volume at each price as the data service keeps it for a symbol, for the tick pane's price-volume
 // windows: database items of two kinds, rows of a price and a volume (texts; the price with the symbol's
-// decimals, the volume in shares: the market's lots times the lot), some rows with the low and the high of a range as third and fourth texts.
+// decimals, the volume in shares: the market's lots times the lot), some rows with the low and the high of a range as
+// third and fourth texts.
 //
 // | kind | rows                                                                  | date of every row        |
 // |------|-----------------------------------------------------------------------|--------------------------|

@@ -155,9 +155,8 @@ std::string CPVHAnalysisRows::GetCellText(const CStockKey* key, UINT column, int
   };
   switch (column) {
     case kColPrice:
-      if (data.nPrice == kSpecialPrice &&
-          std::find(std::begin(kSpecialPriceTypes), std::end(kSpecialPriceTypes), attr.GetSymbolType()) !=
-              std::end(kSpecialPriceTypes))
+      if (data.nPrice == kSpecialPrice && std::find(std::begin(kSpecialPriceTypes), std::end(kSpecialPriceTypes),
+                                                    attr.GetSymbolType()) != std::end(kSpecialPriceTypes))
         return LoadString(kStrSpecialPrice);
       return attr.GetPriceString(data.nPrice);
     case kColQuote:

@@ -35,9 +35,8 @@ constexpr int kColorHeader = 22;
 constexpr int kColorSideNone = 306;
 constexpr int kSupportedTypes[] = {1, 6, 9, 12, 13, 16, 17, 18, 20, 27};
 // The admission order of the columns: price, quote, volume, percent, bar, average, count.
-constexpr UINT kPriority[] = {CPVHAnalysisRows::kColPrice,   CPVHAnalysisRows::kColQuote,
-                              CPVHAnalysisRows::kColVolume,  CPVHAnalysisRows::kColPercent,
-                              CPVHAnalysisRows::kColBar,     CPVHAnalysisRows::kColAverage,
+constexpr UINT kPriority[] = {CPVHAnalysisRows::kColPrice,   CPVHAnalysisRows::kColQuote, CPVHAnalysisRows::kColVolume,
+                              CPVHAnalysisRows::kColPercent, CPVHAnalysisRows::kColBar,   CPVHAnalysisRows::kColAverage,
                               CPVHAnalysisRows::kColCount};
 constexpr UINT kCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 // Price cells' factor of a level label's width.
@@ -45,8 +44,8 @@ constexpr double kLabelRoom = 1.5;
 }  // namespace
 
 CPVHAnalysisWnd::CPVHAnalysisWnd()
-    : m_arrColumns{CPVHAnalysisRows::kColPrice, CPVHAnalysisRows::kColQuote,   CPVHAnalysisRows::kColVolume,
-                   CPVHAnalysisRows::kColBar,   CPVHAnalysisRows::kColPercent, CPVHAnalysisRows::kColCount,
+    : m_arrColumns{CPVHAnalysisRows::kColPrice,  CPVHAnalysisRows::kColQuote,   CPVHAnalysisRows::kColVolume,
+                   CPVHAnalysisRows::kColBar,    CPVHAnalysisRows::kColPercent, CPVHAnalysisRows::kColCount,
                    CPVHAnalysisRows::kColAverage} {}
 
 CPVHAnalysisWnd::~CPVHAnalysisWnd() = default;
@@ -262,13 +261,24 @@ void CPVHAnalysisWnd::OnVScroll(UINT code, int /*position*/) {
   const int page = static_cast<int>(info.nPage);
   int next = info.nPos;
   switch (code) {
-    case SB_LINEUP: next -= 1; break;
-    case SB_LINEDOWN: next += 1; break;
-    case SB_PAGEUP: next -= page - 1; break;
-    case SB_PAGEDOWN: next += page - 1; break;
+    case SB_LINEUP:
+      next -= 1;
+      break;
+    case SB_LINEDOWN:
+      next += 1;
+      break;
+    case SB_PAGEUP:
+      next -= page - 1;
+      break;
+    case SB_PAGEDOWN:
+      next += page - 1;
+      break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: next = info.nTrackPos; break;
-    default: break;
+    case SB_THUMBTRACK:
+      next = info.nTrackPos;
+      break;
+    default:
+      break;
   }
   next = std::clamp(next, info.nMin, std::max(info.nMin, info.nMax - page + 1));
   if (next == info.nPos) return;
@@ -282,9 +292,12 @@ void CPVHAnalysisWnd::OnVScroll(UINT code, int /*position*/) {
 
 void CPVHAnalysisWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
   UINT code = SB_LINEUP;
-  if (ch == VK_PRIOR) code = SB_PAGEUP;
-  else if (ch == VK_NEXT) code = SB_PAGEDOWN;
-  else if (ch == VK_DOWN) code = SB_LINEDOWN;
+  if (ch == VK_PRIOR)
+    code = SB_PAGEUP;
+  else if (ch == VK_NEXT)
+    code = SB_PAGEDOWN;
+  else if (ch == VK_DOWN)
+    code = SB_LINEDOWN;
   SendMessage(WM_VSCROLL, code, m_scroll != nullptr ? reinterpret_cast<LPARAM>(m_scroll->GetSafeHwnd()) : 0);
 }
 
@@ -439,9 +452,9 @@ void CPVHAnalysisWnd::DrawRow(CDC* dc, int row, int top, int barScale100) {
       int x = cell.left + gap / 2;
       const BOOL total = m_rows.GetTotalVolume() > 0;
       const BOOL shows = m_rows.GetCellText(key, CPVHAnalysisRows::kColPercent, row) != "0.0%";
-      for (const auto& [volume, colour] : {std::pair<int, int>{r.nSide1, kColorDown},
-                                           std::pair<int, int>{r.nSide0, kColorSideNone},
-                                           std::pair<int, int>{r.nSide2, kColorUp}}) {
+      for (const auto& [volume, colour] :
+           {std::pair<int, int>{r.nSide1, kColorDown}, std::pair<int, int>{r.nSide0, kColorSideNone},
+            std::pair<int, int>{r.nSide2, kColorUp}}) {
         // A side that traded is at least a pixel long while its row's share shows.
         const int length = volume * barScale100 / 100 + (volume != 0 && total && shows ? 1 : 0);
         if (length > 0) dc->FillSolidRect(CRect(x, y, x + length, y + height), colours->GetColor(colour));

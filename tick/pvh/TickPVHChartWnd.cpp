@@ -40,7 +40,6 @@ constexpr int kTypeFirstTickBid = 17;
 constexpr int kTickFieldBid = 49;
 }  // namespace
 
-
 CTickPVHChartWnd::CTickPVHChartWnd() = default;
 CTickPVHChartWnd::~CTickPVHChartWnd() = default;
 
@@ -64,7 +63,8 @@ int CTickPVHChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
       }
     return -1;
   });
-  m_pBarTips->SetNeedTextHandler([this](UINT id, CPoint) { return id < m_bars.size() ? m_bars[id].tip : std::string(); });
+  m_pBarTips->SetNeedTextHandler(
+      [this](UINT id, CPoint) { return id < m_bars.size() ? m_bars[id].tip : std::string(); });
   return 0;
 }
 
@@ -96,7 +96,8 @@ void CTickPVHChartWnd::OnPaneRefresh() {
 
 void CTickPVHChartWnd::LayoutButtons() {
   PlaceStrip(GetStripLayout(kChartLeftInset), GetStripScrollBar());
-  if (GetStripScrollBar() != nullptr && GetStripScrollBar()->GetSafeHwnd() != nullptr) GetStripScrollBar()->EnableWindow(FALSE);
+  if (GetStripScrollBar() != nullptr && GetStripScrollBar()->GetSafeHwnd() != nullptr)
+    GetStripScrollBar()->EnableWindow(FALSE);
 }
 
 void CTickPVHChartWnd::GetButtonRects(StripRects& rects) { rects = GetStripLayout(kChartLeftInset); }
@@ -199,7 +200,8 @@ CRect CTickPVHChartWnd::GetPlotRect(CDC* dc) {
         reference = key->GetTickField(CTickPVHSessions::kTickFrequency, i, field);
     }
     for (int price : {reference, m_nTop, m_nBottom})
-      if (price != -1) labelWidth = std::max(labelWidth, GetTextWidth(dc, kFontDigits, key->GetAttr().GetPriceString(price), TRUE));
+      if (price != -1)
+        labelWidth = std::max(labelWidth, GetTextWidth(dc, kFontDigits, key->GetAttr().GetPriceString(price), TRUE));
   }
   labelWidth += GetTextWidth(dc, kFontDigits, "0", TRUE);
   const int scale = CalcVolumeScale(m_sessions.GetShow().fnGetMaxVolume());
@@ -314,10 +316,9 @@ void CTickPVHChartWnd::DrawBars(CDC* dc, const CRect& plot, int scale) {
     dc->FillSolidRect(CRect(plot.left, y, x + 1, y + 1), colours->GetColor(color));
     const std::string volume = VolumeText(bin.dVolume, nullptr);
     const std::string tip =
-        bin.nLow == bin.nHigh
-            ? FormatResource(LoadString(kStrTipSinglePrice), {attr.GetPriceString(bin.nLow), volume})
-            : FormatResource(LoadString(kStrTipPriceRange),
-                             {attr.GetPriceString(bin.nLow), attr.GetPriceString(bin.nHigh), volume});
+        bin.nLow == bin.nHigh ? FormatResource(LoadString(kStrTipSinglePrice), {attr.GetPriceString(bin.nLow), volume})
+                              : FormatResource(LoadString(kStrTipPriceRange),
+                                               {attr.GetPriceString(bin.nLow), attr.GetPriceString(bin.nHigh), volume});
     m_bars.push_back({bin.nPrice, color, CRect(plot.left, y - 1, x + 1, y + 1), tip});
     if (holdsLast) onTop = static_cast<int>(m_bars.size()) - 1;
   }

@@ -42,7 +42,6 @@ BOOL Meets(const CRect& a, const CRect& b) {
 }
 }  // namespace
 
-
 CTickPVHTableWnd::CTickPVHTableWnd() = default;
 CTickPVHTableWnd::~CTickPVHTableWnd() = default;
 
@@ -67,9 +66,8 @@ int CTickPVHTableWnd::OnCreate(LPCREATESTRUCT createStruct) {
       }
     return -1;
   });
-  m_tips->SetNeedTextHandler([this](UINT id, CPoint) {
-    return id < m_drawn.size() ? GetRowTip(m_drawn[id].row) : std::string();
-  });
+  m_tips->SetNeedTextHandler(
+      [this](UINT id, CPoint) { return id < m_drawn.size() ? GetRowTip(m_drawn[id].row) : std::string(); });
   return 0;
 }
 
@@ -211,7 +209,8 @@ std::string CTickPVHTableWnd::GetRowTip(int row) const {
   if (key == nullptr || !GetRowTexts(row, price, volume)) return std::string();
   const CSession& bin = m_sessions.GetShowSession(RowBin(row));
   const CStockAttr& attr = key->GetAttr();
-  if (bin.nLow == bin.nHigh) return FormatResource(LoadString(kStrTipSinglePrice), {attr.GetPriceString(bin.nLow), volume});
+  if (bin.nLow == bin.nHigh)
+    return FormatResource(LoadString(kStrTipSinglePrice), {attr.GetPriceString(bin.nLow), volume});
   return FormatResource(LoadString(kStrTipPriceRange),
                         {attr.GetPriceString(bin.nLow), attr.GetPriceString(bin.nHigh), volume});
 }
@@ -272,13 +271,26 @@ void CTickPVHTableWnd::OnVScroll(UINT code, int position) {
   if (!scroll->GetScrollInfo(&info, SIF_ALL)) return;
   int next = info.nPos;
   switch (code) {
-    case SB_LINEUP: next -= 1; break;
-    case SB_LINEDOWN: next += 1; break;
-    case SB_PAGEUP: next -= static_cast<int>(info.nPage); break;
-    case SB_PAGEDOWN: next += static_cast<int>(info.nPage); break;
-    case SB_THUMBPOSITION: next = position; break;
-    case SB_THUMBTRACK: next = info.nTrackPos; break;
-    default: break;
+    case SB_LINEUP:
+      next -= 1;
+      break;
+    case SB_LINEDOWN:
+      next += 1;
+      break;
+    case SB_PAGEUP:
+      next -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      next += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBPOSITION:
+      next = position;
+      break;
+    case SB_THUMBTRACK:
+      next = info.nTrackPos;
+      break;
+    default:
+      break;
   }
   next = std::clamp(next, info.nMin, std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1));
   if (next == info.nPos) return;
@@ -289,13 +301,24 @@ void CTickPVHTableWnd::OnVScroll(UINT code, int position) {
 void CTickPVHTableWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   UINT code = 0;
   switch (ch) {
-    case VK_PRIOR: code = SB_PAGEUP; break;
-    case VK_NEXT: code = SB_PAGEDOWN; break;
-    case VK_UP: code = SB_LINEUP; break;
-    case VK_DOWN: code = SB_LINEDOWN; break;
-    default: CTickPVHWnd::OnKeyDown(ch, repeat, flags); return;
+    case VK_PRIOR:
+      code = SB_PAGEUP;
+      break;
+    case VK_NEXT:
+      code = SB_PAGEDOWN;
+      break;
+    case VK_UP:
+      code = SB_LINEUP;
+      break;
+    case VK_DOWN:
+      code = SB_LINEDOWN;
+      break;
+    default:
+      CTickPVHWnd::OnKeyDown(ch, repeat, flags);
+      return;
   }
-  SendMessage(WM_VSCROLL, code, GetStripScrollBar() != nullptr ? reinterpret_cast<LPARAM>(GetStripScrollBar()->GetSafeHwnd()) : 0);
+  SendMessage(WM_VSCROLL, code,
+              GetStripScrollBar() != nullptr ? reinterpret_cast<LPARAM>(GetStripScrollBar()->GetSafeHwnd()) : 0);
 }
 
 LRESULT CTickPVHTableWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -348,8 +371,8 @@ void CTickPVHTableWnd::DrawRow(CDC* dc, const CRect& price, const CRect& volume,
     CRect v = volume;
     dc->DrawText(volumeText, v, kCellFormat);
   }
-  m_drawn.push_back({row, CRect(price.left, price.top, volume.IsRectEmpty() ? price.right : volume.right,
-                                price.bottom)});
+  m_drawn.push_back(
+      {row, CRect(price.left, price.top, volume.IsRectEmpty() ? price.right : volume.right, price.bottom)});
   dc->SetTextColor(oldText);
   dc->SetBkColor(oldBack);
   dc->SetBkMode(oldMode);

@@ -46,7 +46,6 @@ constexpr ButtonDef kButtons[] = {{kCmdDays, kImageDays, kStrTipDays},
                                   {kCmdFewer, kImageFewer, kStrTipFewer}};
 }  // namespace
 
-
 CTickPVHWnd::CTickPVHWnd() = default;
 CTickPVHWnd::~CTickPVHWnd() = default;
 
@@ -82,9 +81,8 @@ BOOL CTickPVHWnd::IsPVHSupported() {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
   const int type = key->GetAttr().GetSymbolType();
-  return std::find(std::begin(kSupportedTypes), std::end(kSupportedTypes), type) != std::end(kSupportedTypes)
-             ? TRUE
-             : FALSE;
+  return std::find(std::begin(kSupportedTypes), std::end(kSupportedTypes), type) != std::end(kSupportedTypes) ? TRUE
+                                                                                                              : FALSE;
 }
 
 void CTickPVHWnd::UpdateScroll(BOOL /*recentre*/) { m_bCentred = TRUE; }

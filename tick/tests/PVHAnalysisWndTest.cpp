@@ -1,12 +1,11 @@
 // The price analysis in a tick pane (offscreen): rows of the traded and the quoted prices with the trades' sides,
 // a quoted price that leaves with the quote, the day's share, the columns a room admits, and the window's price
 // hand-over to the order pane, its follow button against scrolling by hand.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
 
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"

@@ -1,10 +1,10 @@
 // The price-volume histogram in a tick pane (offscreen): the volume scale and its divisions, the price axis of a
 // single bin and under the upper limit, and the bars: one a bin at its price, the last price's drawn last in its
 // own colour, each with its tip.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -14,8 +14,8 @@
 #include "testsupport/PictureFolder.h"
 #include "tick/pvh/TickPVHChartWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
-#include "tick/tests/TickHostFixture.h"
 #include "tick/tests/QuoteBoardTrades.h"
+#include "tick/tests/TickHostFixture.h"
 
 namespace tickpvhchart_test {
 
@@ -25,8 +25,8 @@ TEST(TickPVHChartScaleTest, TheVolumeScaleRoundsTheLargestVolumeUpByItsSize) {
   const struct {
     double volume;
     int scale;
-  } cases[] = {{0, 12}, {5, 20}, {100, 140}, {180, 240}, {300, 360}, {450, 560}, {7000, 10000}, {1, 20},
-               {400, 480}, {16, 20}, {90000, 200000}};
+  } cases[] = {{0, 12},       {5, 20}, {100, 140}, {180, 240}, {300, 360},     {450, 560},
+               {7000, 10000}, {1, 20}, {400, 480}, {16, 20},   {90000, 200000}};
   for (const auto& c : cases) EXPECT_EQ(CTickPVHChartWnd::CalcVolumeScale(c.volume), c.scale) << c.volume;
 }
 
@@ -37,19 +37,14 @@ TEST(TickPVHChartScaleTest, TheVolumeAxisTakesTheDivisionsItsWidthAndScaleAllow)
     int scale;
     int divisions;
   } cases[] = {
-      {600, 10000, 8},  // twelve fit, the scale divides by 8
-      {600, 900, 6},    // not by 8 but by 6
-      {600, 1000, 8},
-      {600, 560, 8},
-      {600, 140, 5},    // by 5 only
-      {600, 12, 6},
-      {600, 1001, 4},
-      {400, 10000, 4},  // eight fit but the plot is not wide: at most 4
-      {160, 100, 2},    // three fit and 100 does not divide by 3, the room is short: 2
-      {170, 100, 4},    // the room holds three and a half: 4
-      {150, 120, 3},
-      {90, 100, 2},     // fewer than two fit: 2 while 45 + 40 pixels are there
-      {80, 100, 1},     // 1 while 15 + 20 are
+      {600, 10000, 8},                                   // twelve fit, the scale divides by 8
+      {600, 900, 6},                                     // not by 8 but by 6
+      {600, 1000, 8},  {600, 560, 8},  {600, 140, 5},    // by 5 only
+      {600, 12, 6},    {600, 1001, 4}, {400, 10000, 4},  // eight fit but the plot is not wide: at most 4
+      {160, 100, 2},                                     // three fit and 100 does not divide by 3, the room is short: 2
+      {170, 100, 4},                                     // the room holds three and a half: 4
+      {150, 120, 3},   {90, 100, 2},                     // fewer than two fit: 2 while 45 + 40 pixels are there
+      {80, 100, 1},                                      // 1 while 15 + 20 are
       {30, 100, 0},
   };
   for (const auto& c : cases)
@@ -80,8 +75,7 @@ class TickPVHChartWndTest : public TickHostTest {
     CQuoteStore::SetField(kHostListed, kFieldLimitDown, 4500);
     CQuoteStore::SetField(kHostListed, kFieldLast, last);
     for (const auto& [price, volume] : trades)
-      CQuoteStore::AddTick(kHostListed, 1,
-                           QuoteBoardTrade(0, price, volume, 0));
+      CQuoteStore::AddTick(kHostListed, 1, QuoteBoardTrade(0, price, volume, 0));
     OpenWith(RUNTIME_CLASS(CTickPVHChartWnd), kHostListed);
     auto* wnd = dynamic_cast<CTickPVHChartWnd*>(Hosted());
     EXPECT_NE(wnd, nullptr);

@@ -1,11 +1,11 @@
 // The price bins of the price-volume windows over a key of the quote store: the daily data against the day's
 // trades by the date of item 9, the daily rows a reader skips or widens, the zoom levels and commands, and the
 // day's trades taken in chunks against one batch.
+#include <gtest/gtest.h>
+
 #include <ctime>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -51,8 +51,7 @@ class TickPVHSessionsTest : public testing::Test {
   void TearDown() override { CQuoteStore::Clear(); }
 
   void Trade(int price, int volume) {
-    CQuoteStore::AddTick(kSymbol, CTickPVHSessions::kTickFrequency,
-                         QuoteBoardTrade(0, price, volume, 0));
+    CQuoteStore::AddTick(kSymbol, CTickPVHSessions::kTickFrequency, QuoteBoardTrade(0, price, volume, 0));
   }
   void Refresh() {
     key.UpdateQuote();
@@ -113,9 +112,8 @@ TEST_F(TickPVHSessionsTest, DailyRowsAreSkippedOrWidenedByTheirColumns) {
          {"-1", "1000"},
          {"102", "1500", "102", "103"}},  // a price binned before widens its bin
         {{"1", "1"}}, kToday - 1);
-  EXPECT_EQ(Shown(sessions), (std::vector<CSession>{{10050, 10050, 10050, 2},
-                                                    {10100, 10100, 10100, 1},
-                                                    {10200, 10300, 10150, 2}}));
+  EXPECT_EQ(Shown(sessions),
+            (std::vector<CSession>{{10050, 10050, 10050, 2}, {10100, 10100, 10100, 1}, {10200, 10300, 10150, 2}}));
   // Without a quote time or a dated item 9 there are no daily bins.
   CQuoteStore::SetField(kSymbol, kFieldQuoteTime, 0);
   Rebuild();
@@ -139,8 +137,7 @@ TEST_F(TickPVHSessionsTest, ZoomLevelsShrinkTheShownBinsAndTheCommandsStep) {
       {25, 0, tickpvh::kCmdFewer, 2, 20, TRUE},    // 25 fit level 3 (40), one fewer is 2
       {25, 0, tickpvh::kCmdMore, 3, 25, FALSE},    // more rows change nothing: level 3 stays, no repaint
       {25, 1, tickpvh::kCmdFewer, 1, 10, FALSE},   // no level below 1
-      {500, 5, tickpvh::kCmdMore, 6, 320, TRUE},
-      {500, 2, tickpvh::kCmdAll, 0, 320, TRUE},
+      {500, 5, tickpvh::kCmdMore, 6, 320, TRUE},  {500, 2, tickpvh::kCmdAll, 0, 320, TRUE},
       {25, 0, tickpvh::kCmdAll, 0, 25, TRUE},  // already all: the scroll and a repaint
   };
   for (const auto& c : cases) {

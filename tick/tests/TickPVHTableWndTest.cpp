@@ -1,10 +1,10 @@
 // The price-volume tables in a tick pane (offscreen): rows flowing from one column group to the next with the
 // scroll range that follows, the colours of a row against the last price, the limits and the reference, the row
 // tips, the volume order of kind 21, the keys that scroll, and an unsupported symbol type.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -18,8 +18,8 @@
 #include "testsupport/PictureFolder.h"
 #include "tick/pvh/TickPVHConstants.h"
 #include "tick/pvh/TickPVHTableWnd.h"
-#include "tick/tests/TickHostFixture.h"
 #include "tick/tests/QuoteBoardTrades.h"
+#include "tick/tests/TickHostFixture.h"
 
 namespace tickpvhtable_test {
 
@@ -47,9 +47,7 @@ class TickPVHTableWndTest : public TickHostTest {
     wnd->OnSymbolChanged();
     return wnd;
   }
-  void Trade(int price, int volume) {
-    CQuoteStore::AddTick(kHostListed, 1, QuoteBoardTrade(0, price, volume, 0));
-  }
+  void Trade(int price, int volume) { CQuoteStore::AddTick(kHostListed, 1, QuoteBoardTrade(0, price, volume, 0)); }
   void Refresh() {
     Pane()->GetStockKey()->UpdateQuote();
     Pane()->GetStockKey()->UpdateTick(1, 0, 0);
@@ -188,8 +186,9 @@ TEST_F(TickPVHTableWndTest, TheVolumeTableReadsTheLargestFirstAndABandsTipNamesI
   const CStockAttr& attr = Pane()->GetStockKey()->GetAttr();
   std::string price, volume;
   ASSERT_TRUE(wnd->GetRowTexts(0, price, volume));
-  EXPECT_EQ(wnd->GetRowTip(0), FormatResource(LoadString(kStrTipPriceRange),
-                                              {attr.GetPriceString(band.nLow), attr.GetPriceString(band.nHigh), volume}));
+  EXPECT_EQ(wnd->GetRowTip(0),
+            FormatResource(LoadString(kStrTipPriceRange),
+                           {attr.GetPriceString(band.nLow), attr.GetPriceString(band.nHigh), volume}));
   // The zoom is the pane's setting, and the page is modified.
   EXPECT_EQ(Pane()->GetTickModeData()->GetPVHZoom(), 1);
   wnd->SendMessage(WM_COMMAND, kCmdAll, 0);

@@ -65,7 +65,8 @@ TEST_F(CmdServiceTest, ASortRequestRanksItsSymbolsEachPeriod) {
                           std::string(id).substr(0, 4) + "." + std::to_string(q.exchange));
   }
   std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  EXPECT_EQ(ranked, "<Result ID=\"" + expected[0].second + "," + expected[1].second + "," + expected[2].second + "\"/>");
+  EXPECT_EQ(ranked,
+            "<Result ID=\"" + expected[0].second + "," + expected[1].second + "," + expected[2].second + "\"/>");
   EXPECT_FALSE(request->ReadResult(sink.replies.back().second, &text, &length, 1));  // read once
 
   ASSERT_TRUE(request->Pause());
@@ -126,7 +127,9 @@ TEST_F(CmdServiceTest, ASortOrdersByTheFieldAndDirectionAskedAndAnUnreadableRequ
       HQQuoteRecord q;
       ASSERT_TRUE(HQGetQuoteRecord(code + ".TW", &q)) << code;
       const double change = q.last - q.prevClose;
-      values.push_back(c.field == 52 ? q.volume : c.field == 51 ? q.lastVolume : c.field == 78 ? change : change / q.prevClose);
+      const double byField[] = {static_cast<double>(q.volume), static_cast<double>(q.lastVolume), change,
+                                change / q.prevClose};
+      values.push_back(byField[c.field == 52 ? 0 : c.field == 51 ? 1 : c.field == 78 ? 2 : 3]);
       start = comma + 1;
     }
     ASSERT_EQ(values.size(), ids.size());

@@ -1,9 +1,9 @@
 // The price bins: one bin per price in price order, daily rows widening a bin's range, merging arrays, the cap on
 // distinct prices, shrinking to a number of bands that keeps the volume, and the order by volume.
+#include <gtest/gtest.h>
+
 #include <numeric>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ext/pvh/SessionArray.h"
 
@@ -39,10 +39,9 @@ TEST(SessionArrayTest, TradesAndDailyRowsBinByPriceInPriceOrder) {
   EXPECT_EQ(a.fnAddRangeVerT(1005, 1005, 1005, 1.5), 1);
   // A later row at a binned price widens that bin.
   EXPECT_EQ(a.fnAddRangeVerT(1000, 998, 1001, 1), 1);
-  EXPECT_EQ(ByPrice(a), (std::vector<CSession>{{1000, 1001, 998, 3},
-                                               {1005, 1005, 1005, 1.5},
-                                               {1010, 1010, 1010, 8},
-                                               {1020, 1025, 1015, 4}}));
+  EXPECT_EQ(ByPrice(a),
+            (std::vector<CSession>{
+                {1000, 1001, 998, 3}, {1005, 1005, 1005, 1.5}, {1010, 1010, 1010, 8}, {1020, 1025, 1015, 4}}));
   EXPECT_DOUBLE_EQ(a.fnGetMaxVolume(), 8);
   // Outside the bins: an empty bin.
   EXPECT_EQ(a.fnGetSession(4, CSessionArray::kOrderPrice), CSession{});
