@@ -94,7 +94,7 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
   ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetStockKey() != nullptr; }, kDemoWaitMs));
   ASSERT_EQ(pane->GetStockKey()->GetSymbolID(), "2330.TW");
   market.Run(60, 5000);
-  auto* table = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
+  CTickPVHTableWnd* table = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
   ASSERT_NE(table, nullptr) << "the page offers the table by price, which start-up registers for kind 4";
   const CStockKey& key = *pane->GetStockKey();
   ASSERT_TRUE(PumpMessagesUntil([&] { return !VolumeByPrice(key).empty(); }, kDemoWaitMs)) << "the stock traded";
@@ -188,6 +188,23 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
   EXPECT_EQ(form->symbolId, "2330.TW");
   EXPECT_EQ(form->side, kOrderSideSell);
   EXPECT_DOUBLE_EQ(form->price, ask / 100.0);
+
+  // Back on the table, its days button adds the five days before today that the data service keeps: the table
+  // asks for them, and once they arrive it shows their volume beside the day's trades.
+  table = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
+  ASSERT_NE(table, nullptr);
+  table->SendMessage(WM_COMMAND, tickpvh::kCmdDays, 0);
+  EXPECT_EQ(pane->GetTickModeData()->GetPVHFreq(), CTickPVHSessions::kFreqDaily) << "the pane keeps the source";
+  const auto totalOf = [](const std::map<int, double>& bins) {
+    double sum = 0;
+    for (const auto& [price, volume] : bins) sum += volume;
+    return sum;
+  };
+  ASSERT_TRUE(PumpMessagesUntil([&] { return totalOf(Shown(*table)) > totalOf(VolumeByPrice(key)); }, kDemoWaitMs))
+      << "the days before today reach the table";
+  EXPECT_GT(table->GetSessions().GetShowCount(), static_cast<int>(VolumeByPrice(key).size()));
+  table->UpdateWindow();
+  ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "pvh-table-days.png").string()));
 }
 
 }  // namespace
