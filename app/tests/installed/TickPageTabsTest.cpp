@@ -1,7 +1,8 @@
 // The tick page 502 on the installed program, its tab strip clicked with real X input: the benchmark board's tab
 // shows the board in the pane's variable place and the integrated information window's tab its four small windows
 // (a K chart, the asks, the bids and a minute chart), each drawn, and both follow the market (pictures seconds
-// apart differ in them).
+// apart differ in them); and the price-volume page of the set, picked by its page tab, draws its table by price
+// and, on its tab, its histogram.
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "tick/TickConstants.h"
 #include "tick/attr/IntegratedInfoWnd.h"
 #include "tick/benchmark/BenchMarkWnd.h"
+#include "tick/pvh/TickPVHConstants.h"
 
 namespace {
 
@@ -227,6 +229,70 @@ TEST_F(TickPageTabsTest, Page502ShowsTheBenchmarkBoardAndTheIntegratedWindowOnTh
   EXPECT_GE(ChangedPixels(board, boardLater, place), kChangedPixels)
       << "the benchmark board the same in two pictures up to " << std::chrono::seconds(kQuoteWatch).count()
       << " s apart";
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// Page 502's price-volume page, picked by its page tab: it opens on the table by price in the variable place, and
+// the histogram's tab shows the histogram there instead, each drawn.
+TEST_F(TickPageTabsTest, Page502sPriceVolumePageDrawsTheTableAndTheHistogramOnTheirTabs) {
+  const std::vector<DemoPageFile> pages = ReadDemoPages(program_.Folder());
+  const auto page =
+      std::find_if(pages.begin(), pages.end(), [](const DemoPageFile& p) { return p.number == kTickPage; });
+  ASSERT_NE(page, pages.end()) << "PageNo.xml maps no page " << kTickPage;
+  const auto set = std::find_if(page->pageSet.begin(), page->pageSet.end(), [](const auto& panes) {
+    return panes.size() == 1 && panes.front().tabs[panes.front().activeTab].kind == tickpvh::kKindTable;
+  });
+  ASSERT_NE(set, page->pageSet.end()) << "page " << kTickPage << " has no page that opens on the table by price";
+  const size_t pvhPage = static_cast<size_t>(set - page->pageSet.begin());
+  const DemoPaneFile& pane = set->front();
+  const std::vector<int>& kinds = pane.tabs[pane.activeTab].kindTabs;
+  const int tableTab = TabOfKind(kinds, tickpvh::kKindTable);
+  const int chartTab = TabOfKind(kinds, tickpvh::kKindChart);
+  ASSERT_GE(chartTab, 0) << "the page offers no histogram";
+
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(LogIn());
+  gutter_ = program_.SchemeColour(kColorSplitBack);
+  text_ = program_.SchemeColour(CRoraraTabCtrl::kColorText);
+  marked_ = program_.SchemeColour(CRoraraTabCtrl::kColorSelectedText);
+  OpenPage(kTickPage);
+  const ScreenPicture opened = CaptureWhen(
+      "tick-502-pages",
+      [&](const ScreenPicture& shown) {
+        return FindPageTabs(shown, FindPageArea(shown, frame_.client)).size() == page->pageSet.size();
+      },
+      kPageDrawWait);
+  const std::vector<CRect> pageTabs = FindPageTabs(opened, FindPageArea(opened, frame_.client));
+  ASSERT_EQ(pageTabs.size(), page->pageSet.size()) << "the page tabs (" << PicturePath("tick-502-pages") << ")";
+  desktop_.Click(pageTabs[pvhPage].CenterPoint());
+  const ScreenPicture table = CaptureWhen(
+      "tick-502-pvh-table",
+      [&](const ScreenPicture& shown) {
+        const TickLook look = Look(shown);
+        return look.labels.size() == kinds.size() && look.selected == tableTab;
+      },
+      kPageDrawWait);
+  const TickLook look = Look(table);
+  ASSERT_EQ(look.labels.size(), kinds.size()) << "the price-volume page's tab strip ("
+                                              << PicturePath("tick-502-pvh-table") << ")";
+  EXPECT_EQ(look.selected, tableTab) << "the page opens on the table by price";
+  // The lowest sixth of the column above the tab strip lies in the variable place whatever the frame's size.
+  const int stripTop = look.column.bottom - kTickTabHeight - 2;
+  const CRect place(look.column.left, stripTop - look.column.Height() / 6, look.column.right, stripTop);
+  EXPECT_GE(InkShare(table, place), kDrawnInkShare) << "the table drawn in " << Describe(place);
+
+  const auto chartDrawn = [&](const ScreenPicture& shown) {
+    return InkShare(shown, place) >= kDrawnInkShare && Replaced(table, shown, place);
+  };
+  const ScreenPicture chart = ChooseTab("tick-502-pvh-chart", look.labels[chartTab], chartTab, chartDrawn);
+  ASSERT_EQ(Look(chart).selected, chartTab) << "the histogram's tab selected";
+  EXPECT_GE(InkShare(chart, place), kDrawnInkShare) << "the histogram drawn in " << Describe(place);
+  EXPECT_TRUE(Replaced(table, chart, place)) << "the table still shown on the histogram's tab ("
+                                             << PicturePath("tick-502-pvh-chart") << ")";
   StopProgram();
 }
 
