@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -194,6 +195,47 @@ TEST_F(TickPVHTableWndTest, TheVolumeTableReadsTheLargestFirstAndABandsTipNamesI
   wnd->SendMessage(WM_COMMAND, kCmdAll, 0);
   EXPECT_EQ(wnd->GetSessions().GetShowCount(), 104);
   EXPECT_EQ(Pane()->GetTickModeData()->GetPVHZoom(), 0);
+}
+
+TEST_F(TickPVHTableWndTest, AChangeOfTheLimitsAloneRepaintsWithoutRebuildingAndNoChangeNothing) {
+  CTickPVHTableWnd* wnd = TableOn(RUNTIME_CLASS(CTickPVHTableWnd), 12, 10000);
+  ASSERT_NE(wnd, nullptr);
+  const std::vector<int> before = Prices(*wnd);
+  const int lastTick = wnd->GetSessions().GetLastTick();
+  int repaints = 0;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect&) {
+    if (hwnd == wnd->GetSafeHwnd()) ++repaints;
+  });
+  const struct {
+    int up;
+    int down;
+    bool repainted;
+  } cases[] = {{11000, 9000, false}, {10500, 9000, true}, {10500, 9500, true}, {10500, 9500, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.up << " " << c.down);
+    repaints = 0;
+    CQuoteStore::SetField(kHostListed, kFieldLimitUp, c.up);
+    CQuoteStore::SetField(kHostListed, kFieldLimitDown, c.down);
+    Refresh();
+    wnd->OnDataNotify(HQ_NOTIFY_QUOTE_OR_TICK, kHostListed, 1);
+    EXPECT_EQ(repaints > 0, c.repainted);
+    EXPECT_EQ(Prices(*wnd), before);
+    EXPECT_EQ(wnd->GetSessions().GetLastTick(), lastTick);
+  }
+  // Another field of the quote changed, the limits as they were: no repaint.
+  repaints = 0;
+  CQuoteStore::SetField(kHostListed, kFieldReference, 10010);
+  Refresh();
+  ASSERT_TRUE(Pane()->GetStockKey()->IsQuoteUpdated());
+  wnd->OnDataNotify(HQ_NOTIFY_QUOTE_OR_TICK, kHostListed, 1);
+  EXPECT_EQ(repaints, 0);
+  // A new trade rebuilds.
+  Trade(10000 + 5 * 12, 1);
+  Refresh();
+  wnd->OnDataNotify(HQ_NOTIFY_TICK, kHostListed, 1);
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_EQ(wnd->GetSessions().GetShowCount(), 13);
+  EXPECT_GT(repaints, 0);
 }
 
 TEST_F(TickPVHTableWndTest, OnlyTheFourScrollKeysScroll) {
