@@ -58,6 +58,8 @@
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/pvh/PVHAnalysisWnd.h"
+#include "tick/pvh/TickPVHConstants.h"
 #include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/tests/ShippedPageSet.h"
@@ -461,7 +463,7 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   EXPECT_EQ(data->GetLayout(), 4);
   EXPECT_EQ(data->GetShowTab(), 1);
   // The index's page shows the match statistics of its markets beside its time and sales.
-  ASSERT_EQ(set.GetPageCount(), 5);
+  ASSERT_EQ(set.GetPageCount(), 6);
   auto* index = dynamic_cast<CTickModeData*>(set.GetPage(3)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->GetSymbol(), "TSE.TW");
@@ -469,7 +471,7 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   EXPECT_EQ(index->GetRotatePaneID(),
             (std::vector<UINT>{kTickKindTimeSalesList, kTickKindMatchStatistics, kTickKindBATable}));
   // Every page offers its symbol's bid/ask detail table as a tab; the fifth is an emerging stock's.
-  for (int page : {0, 1, 2, 4}) {
+  for (int page : {0, 1, 2, 4, 5}) {
     auto* data = dynamic_cast<CTickModeData*>(set.GetPage(page)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
     ASSERT_NE(data, nullptr);
     const std::vector<UINT> tabs = data->GetRotatePaneID();
@@ -478,6 +480,14 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   auto* emerging = dynamic_cast<CTickModeData*>(set.GetPage(4)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
   ASSERT_NE(emerging, nullptr);
   EXPECT_EQ(emerging->GetSymbol(), "6547.TW");
+  // The sixth opens on the day's volume at each price and offers its other windows.
+  auto* volumes = dynamic_cast<CTickModeData*>(set.GetPage(5)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+  ASSERT_NE(volumes, nullptr);
+  EXPECT_EQ(volumes->GetSymbol(), "2330.TW");
+  EXPECT_EQ(volumes->GetSubchart(), tickpvh::kKindTable);
+  EXPECT_EQ(volumes->GetRotatePaneID(),
+            (std::vector<UINT>{kTickKindTimeSalesList, tickpvh::kKindTable, tickpvh::kKindTableByVolume,
+                               tickpvh::kKindChart, CPVHAnalysisWnd::kKind, kTickKindBATable}));
 }
 
 }  // namespace
