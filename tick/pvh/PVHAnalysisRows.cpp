@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "config/ValueTests.h"
 #include "controls/StockValueFormat.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -17,6 +18,13 @@ constexpr int kFieldBid1 = 17;
 constexpr int kFieldBidVolume1 = 22;
 constexpr int kFieldAsk1 = 27;
 constexpr int kFieldAskVolume1 = 32;
+// An emerging stock's levels: bid and ask prices, their whole lots and their odd shares.
+constexpr int kFieldEmgBid1 = 670;
+constexpr int kFieldEmgBidLots1 = 675;
+constexpr int kFieldEmgAsk1 = 680;
+constexpr int kFieldEmgAskLots1 = 685;
+constexpr int kFieldEmgBidOdd1 = 690;
+constexpr int kFieldEmgAskOdd1 = 695;
 // The symbol types whose special quote price shows as a text.
 constexpr int kSpecialPriceTypes[] = {6, 9};
 // A text column needs its width and this; the bar at least kBarRoom and at most kBarWidest.
@@ -64,19 +72,36 @@ void CPVHAnalysisRows::BuildData(const CStockKey* key, BOOL full) {
   }
   m_setQuoted.clear();
   std::map<int, QuoteLevel> levels;
-  for (int l = 0; l < kLevels; ++l) {
-    const int bid = key->GetField(kFieldBid1 + l);
-    if (!IsMissingOrZero(bid)) {
-      const int volume = key->GetField(kFieldBidVolume1 + l);
-      levels[bid] = {kStrBidLabel + static_cast<UINT>(l), volume == kMissingInt ? 0.0 : volume};
+  const BOOL emergingQuote = key->GetAttr().GetSymbolType() == CTickPVHSessions::kTypeEmerging;
+  // An emerging stock quotes its levels in fields of their own, each volume as whole lots and odd shares.
+  const int denominator = emergingQuote ? GetPriceDenominator(key) : 1;
+  const auto level = [&](int priceField, int volumeField, int lotsField, int l, UINT label) {
+    const int price = key->GetField(priceField + l);
+    if (IsMissingOrZero(price)) return;
+    double volume = 0;
+    if (emergingQuote) {
+      const int odd = key->GetField(volumeField + l);
+      const int lots = key->GetField(lotsField + l);
+      if (odd != kMissingInt && lots != kMissingInt && denominator > 0 && denominator != kMissingInt)
+        volume = (odd + static_cast<double>(lots) * denominator) / denominator;
+    } else {
+      const int v = key->GetField(volumeField + l);
+      volume = v == kMissingInt ? 0.0 : v;
     }
+    levels[price] = {label + static_cast<UINT>(l), volume};
+  };
+  // An ask entry replaces a bid entry at the same price.
+  for (int l = 0; l < kLevels; ++l) {
+    if (emergingQuote)
+      level(kFieldEmgBid1, kFieldEmgBidOdd1, kFieldEmgBidLots1, l, kStrBidLabel);
+    else
+      level(kFieldBid1, kFieldBidVolume1, 0, l, kStrBidLabel);
   }
   for (int l = 0; l < kLevels; ++l) {
-    const int ask = key->GetField(kFieldAsk1 + l);
-    if (!IsMissingOrZero(ask)) {
-      const int volume = key->GetField(kFieldAskVolume1 + l);
-      levels[ask] = {kStrAskLabel + static_cast<UINT>(l), volume == kMissingInt ? 0.0 : volume};
-    }
+    if (emergingQuote)
+      level(kFieldEmgAsk1, kFieldEmgAskOdd1, kFieldEmgAskLots1, l, kStrAskLabel);
+    else
+      level(kFieldAsk1, kFieldAskVolume1, 0, l, kStrAskLabel);
   }
   for (const auto& [price, level] : levels) {
     m_setPrices.insert(price);
@@ -160,7 +185,9 @@ std::string CPVHAnalysisRows::GetCellText(const CStockKey* key, UINT column, int
         return LoadString(kStrSpecialPrice);
       return attr.GetPriceString(data.nPrice);
     case kColQuote:
-      return data.nQuoted != 0 ? StrFormat("%.0f", data.dQuoteVolume) : std::string("0");
+      if (data.nQuoted == 0) return std::string("0");
+      return emerging ? FormatEmgStockPrice(&attr, kTickFieldVolume, data.dQuoteVolume)
+                      : StrFormat("%.0f", data.dQuoteVolume);
     case kColVolume:
       return volumeText(emerging ? data.dVolume : data.nVolume, nullptr);
     case kColCount:

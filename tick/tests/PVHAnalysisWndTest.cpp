@@ -96,6 +96,44 @@ TEST_F(PVHAnalysisWndTest, TradedAndQuotedPricesStandHighestFirstWithTheTradesSi
   for (int i = 0; i < whole.GetCount(); ++i) EXPECT_EQ(whole.GetRow(i), wnd->GetRows().GetRow(i)) << i;
 }
 
+TEST_F(PVHAnalysisWndTest, AnEmergingStocksLevelsComeFromItsOwnFieldsInLotsAndOddShares) {
+  const std::string id = "6547.TW";
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "6547", id), CStockAttr(id, 1, 12));
+  CQuoteStore::SetField(id, kFieldEmergingDenominator, 1000);
+  const struct {
+    int price;
+    int lots;
+    int odd;
+  } bids[] = {{2500, 3, 250}, {2490, 0, 999}}, asks[] = {{2510, 1, 0}, {2520, 2, 500}};
+  for (int l = 0; l < 2; ++l) {
+    CQuoteStore::SetField(id, 670 + l, bids[l].price);
+    CQuoteStore::SetField(id, 675 + l, bids[l].lots);
+    CQuoteStore::SetField(id, 690 + l, bids[l].odd);
+    CQuoteStore::SetField(id, 680 + l, asks[l].price);
+    CQuoteStore::SetField(id, 685 + l, asks[l].lots);
+    CQuoteStore::SetField(id, 695 + l, asks[l].odd);
+  }
+  // The ordinary bid fields are not an emerging stock's.
+  CQuoteStore::SetField(id, 17, 2000);
+  CStockKey key;
+  ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+  CPVHAnalysisRows rows;
+  rows.BuildData(&key, TRUE);
+  EXPECT_EQ(Prices(rows), (std::vector<int>{2520, 2510, 2500, 2490}));
+  const struct {
+    int row;
+    UINT label;
+    double volume;
+  } expected[] = {{0, Rows::kStrAskLabel + 1, 2.5}, {1, Rows::kStrAskLabel, 1.0}, {2, Rows::kStrBidLabel, 3.25},
+                  {3, Rows::kStrBidLabel + 1, 0.999}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.row);
+    EXPECT_EQ(rows.GetRow(e.row).nLabel, e.label);
+    EXPECT_DOUBLE_EQ(rows.GetRow(e.row).dQuoteVolume, e.volume);
+  }
+  EXPECT_EQ(rows.GetCellText(&key, Rows::kColQuote, 2), key.GetAttr().GetEMGStockFormat(kTickFieldVolume, 3.25));
+}
+
 TEST(PVHAnalysisColumnsTest, ARoomAdmitsColumnsInTheirOrderUntilOneDoesNotFit) {
   const std::vector<UINT> ids{Rows::kColPrice, Rows::kColQuote,   Rows::kColVolume, Rows::kColPercent,
                               Rows::kColBar,   Rows::kColAverage, Rows::kColCount};
