@@ -352,6 +352,8 @@ void CTickPVHChartWnd::DrawChart(CDC* dc, const CRect& paint) {
 }
 
 void CTickPVHChartWnd::DrawContent(CDC* dc, const CRect& paint) {
+  // What a paint drew last answers the tips: a caption or the unsupported text leaves nothing to point at.
+  m_bars.clear();
   CTickPaneWnd* pane = FindOwnerPane();
   if (pane == nullptr || !pane->IsReady()) return;
   const CRect area = GetDrawArea(kChartLeftInset, kChartStripGap);

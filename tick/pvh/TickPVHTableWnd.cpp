@@ -422,6 +422,8 @@ void CTickPVHTableWnd::DrawTable(CDC* dc, const CRect& paint) {
 }
 
 void CTickPVHTableWnd::DrawContent(CDC* dc, const CRect& paint) {
+  // What a paint drew last answers the tips: a caption or the unsupported text leaves nothing to point at.
+  m_drawn.clear();
   CTickPaneWnd* pane = FindOwnerPane();
   if (pane == nullptr || !pane->IsReady()) return;
   const CRect area = GetDrawArea(kTableLeftInset, kTableStripGap);

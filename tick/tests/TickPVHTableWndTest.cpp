@@ -259,6 +259,31 @@ TEST_F(TickPVHTableWndTest, OnlyTheFourScrollKeysScroll) {
   EXPECT_TRUE(wnd->IsCentred());
 }
 
+TEST_F(TickPVHTableWndTest, AClosedMarketInsideTradingTimeShowsItsCaptionInsteadOfTheRows) {
+  CTickPVHTableWnd* wnd = TableOn(RUNTIME_CLASS(CTickPVHTableWnd), 5, 10000);
+  ASSERT_NE(wnd, nullptr);
+  // Trading from 09:00 to 13:30.
+  CQuoteStore::SetField(kHostListed, kFieldStatus, 9001330);
+  Refresh();
+  const struct {
+    int state;
+    bool rows;
+  } cases[] = {{0, true}, {CExchAuthUtil::kStateEndOfDay, false}, {CExchAuthUtil::kStateClosed, false}, {0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    CExchAuthUtil::SetExchState(1, c.state);
+    ASSERT_TRUE(RenderToPng(wnd, (PictureFolder() / "pvh-table-closed.png").string()));
+    EXPECT_EQ(!wnd->GetDrawnRows().empty(), c.rows);
+  }
+  // Outside trading time the rows show whatever the exchange's state.
+  CExchAuthUtil::SetExchState(1, CExchAuthUtil::kStateEndOfDay);
+  CQuoteStore::SetField(kHostListed, kFieldStatus, 0);
+  Refresh();
+  ASSERT_TRUE(RenderToPng(wnd, (PictureFolder() / "pvh-table-closed.png").string()));
+  CExchAuthUtil::SetExchState(1, 0);
+  EXPECT_FALSE(wnd->GetDrawnRows().empty());
+}
+
 TEST_F(TickPVHTableWndTest, AnUnsupportedSymbolTypeShowsNoRows) {
   const std::string id = "9999.TW";
   CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "9999", id), CStockAttr(id, 1, 21));
