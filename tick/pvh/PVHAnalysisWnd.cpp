@@ -526,7 +526,10 @@ void CPVHAnalysisWnd::DrawBackground(CDC* dc, int scale) {
   GetClientRect(&client);
   dc->FillSolidRect(client, colours->GetColor(kColorBack));
   CTickPaneWnd* pane = FindOwnerPane();
+  // The price cells answer hit tests on the screen: a printed table leaves those of the last screen paint.
+  const std::vector<PriceCell> screenCells = m_vecPriceCells;
   if (pane != nullptr && pane->IsReady() && IsTypeSupported()) DrawPriceTable(dc, client);
+  m_vecPriceCells = screenCells;
   if (m_scroll != nullptr && m_scroll->IsWindowVisible()) {
     CRect bar;
     m_scroll->GetWindowRect(&bar);

@@ -13,6 +13,7 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/TradePaneManager.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
@@ -184,6 +185,13 @@ TEST_F(PVHAnalysisWndTest, ADoubleClickedPriceGoesToTheOrderPaneWithItsSide) {
     EXPECT_DOUBLE_EQ(main.offered[1].price, e.offered);
     EXPECT_EQ(main.offered[1].side, e.side);
   }
+  // Printing the window leaves the screen's price cells as they were.
+  const std::vector<CPVHAnalysisWnd::PriceCell> before = wnd->GetPriceCells();
+  CDC printer;
+  ASSERT_TRUE(printer.CreateCompatibleDC(nullptr));
+  wnd->DrawBackground(&printer, 3);
+  ASSERT_EQ(wnd->GetPriceCells().size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(wnd->GetPriceCells()[i].rect, before[i].rect);
   // Off every price nothing is offered.
   main.offered.clear();
   EXPECT_FALSE(wnd->OfferPriceAt(CPoint(1, 1), FALSE));
