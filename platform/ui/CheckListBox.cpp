@@ -18,8 +18,19 @@ void CCheckListBox::SetCheck(int index, int check) {
   m_impl->ShowRow(index);
 }
 
+void CCheckListBox::Enable(int index, BOOL enable) {
+  if (index < 0 || index >= GetCount()) return;
+  m_impl->rows[static_cast<size_t>(index)].enabled = enable != FALSE;
+  m_impl->ShowRow(index);
+}
+
+BOOL CCheckListBox::IsEnabled(int index) const {
+  if (index < 0 || index >= GetCount()) return FALSE;
+  return m_impl->rows[static_cast<size_t>(index)].enabled ? TRUE : FALSE;
+}
+
 BOOL CCheckListBox::ClickCheckAsUser(int index) {
-  if (index < 0 || index >= GetCount() || !IsWindowEnabled()) return FALSE;
+  if (index < 0 || index >= GetCount() || !IsWindowEnabled() || !IsEnabled(index)) return FALSE;
   if (m_impl->list) {
     // The box itself changes; the list tells the parent as it does for the mouse.
     QListWidgetItem* item = m_impl->list->item(index);

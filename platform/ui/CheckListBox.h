@@ -15,6 +15,9 @@ class CCheckListBox : public CListBox {
   // 0 unchecked, 1 checked; -1 (LB_ERR) for an index outside the list.
   int GetCheck(int index) const;
   void SetCheck(int index, int check);
-  // A user's click on the row's check box.
+  // A row shown greyed whose box the user cannot change (FALSE), or one the user can (TRUE, the default).
+  void Enable(int index, BOOL enable = TRUE);
+  BOOL IsEnabled(int index) const;
+  // A user's click on the row's check box; FALSE (nothing changes) for a row that is none or not enabled.
   BOOL ClickCheckAsUser(int index);
 };

@@ -6,10 +6,16 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
 #include "platform/ui/ListBoxInternal.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
 
@@ -50,6 +56,33 @@ class ListBoxKeyFilter : public QObject {
   const bool* charsToWindow_;
   bool* keyNavigating_;
 };
+// Paints the rows of an owner-drawn list through its owner, each as high as the owner made the rows.
+class OwnerDrawRowPainter : public QStyledItemDelegate {
+ public:
+  OwnerDrawRowPainter(CListBox* owner, const int* fixedHeight, QObject* parent)
+      : QStyledItemDelegate(parent), m_owner(owner), m_fixedHeight(fixedHeight) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    UINT state = 0;
+    if (option.state & QStyle::State_Selected) state |= ODS_SELECTED;
+    if (!(option.state & QStyle::State_Enabled)) state |= ODS_DISABLED;
+    const QRect& r = option.rect;
+    painter->save();
+    PaintOwnerDrawn(*painter, [&](CDC& dc) {
+      m_owner->DrawItemAt(dc, index.row(), CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()), state);
+    });
+    painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (*m_fixedHeight > 0) size.setHeight(*m_fixedHeight);
+    return size;
+  }
+
+ private:
+  CListBox* m_owner;
+  const int* m_fixedHeight;
+};
+
 }  // namespace
 
 CListBox::CListBox() : m_impl(std::make_unique<Impl>()) {}
@@ -58,7 +91,8 @@ CListBox::~CListBox() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
-BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect) {
+BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect, DWORD listStyle) {
+  m_impl->ownerDrawn = (listStyle & LBS_OWNERDRAWFIXED) != 0;
   if (!Create("ListBox", std::string(), WS_CHILD | WS_VISIBLE, rect, parent, id)) return FALSE;
   QWidget* widget = wndlayer::WidgetOf(this);
   if (widget == nullptr) return TRUE;
@@ -91,7 +125,14 @@ BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect) {
     Notify(LBN_SELCHANGE);
   });
   list->installEventFilter(new ListBoxKeyFilter(this, &m_impl->charsToWindow, &m_impl->keyNavigating, list));
+  if (m_impl->ownerDrawn) {
+    // The owner draws the whole face, edge to edge, as an owner-drawn Windows list without a border.
+    list->setFrameShape(QFrame::NoFrame);
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new OwnerDrawRowPainter(this, &m_impl->fixedHeight, list));
+  }
   m_impl->list = list;
+  m_impl->ShowBack();
   for (int i = 0; i < GetCount(); ++i) m_impl->ShowRow(i);
   return TRUE;
 }
@@ -175,6 +216,7 @@ UINT_PTR CListBox::GetItemData(int index) const {
 void CListBox::SetTypedCharsToWindow(BOOL take) { m_impl->charsToWindow = take != FALSE; }
 
 int CListBox::GetItemHeight(int index) const {
+  if (m_impl->ownerDrawn && m_impl->fixedHeight > 0) return index >= 0 ? m_impl->fixedHeight : LB_ERR;
   if (index < 0 || index >= GetCount()) return LB_ERR;
   const int given = m_impl->rows[static_cast<size_t>(index)].height;
   if (given > 0) return given;
@@ -184,6 +226,12 @@ int CListBox::GetItemHeight(int index) const {
 }
 
 int CListBox::SetItemHeight(int index, int height) {
+  if (m_impl->ownerDrawn) {
+    if (index < 0 || height <= 0) return LB_ERR;
+    m_impl->fixedHeight = height;
+    if (m_impl->list) m_impl->list->doItemsLayout();
+    return 0;
+  }
   if (index < 0 || index >= GetCount() || height <= 0) return LB_ERR;
   m_impl->rows[static_cast<size_t>(index)].height = height;
   // A hint needs a width to count; the row keeps the width the list gives it.
@@ -215,4 +263,40 @@ BOOL CListBox::DoubleClickAsUser(int index) {
   SetCurSel(index);
   Notify(LBN_DBLCLK);
   return TRUE;
+}
+
+void CListBox::SetBackColor(COLORREF colour) {
+  m_impl->hasBack = true;
+  m_impl->back = colour;
+  m_impl->ShowBack();
+}
+
+int CListBox::SetTopIndex(int index) {
+  if (index < 0 || index >= GetCount()) return LB_ERR;
+  if (m_impl->list) m_impl->list->scrollToItem(m_impl->list->item(index), QAbstractItemView::PositionAtTop);
+  m_impl->top = index;
+  return 0;
+}
+
+int CListBox::GetTopIndex() const {
+  if (!m_impl->list || GetCount() == 0) return std::min(m_impl->top, std::max(GetCount() - 1, 0));
+  const QModelIndex at = m_impl->list->indexAt(QPoint(0, 0));
+  return at.isValid() ? at.row() : 0;
+}
+
+void CListBox::DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state) {
+  if (index < 0 || index >= GetCount()) return;
+  DrawOwnerItem(ODT_LISTBOX, *this, static_cast<UINT>(index), state, GetItemData(index), dc, rect,
+                [this](LPDRAWITEMSTRUCT draw) { DrawItem(draw); });
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT draw) {
+  if (draw == nullptr || draw->pDC == nullptr) return;
+  CDC& dc = *draw->pDC;
+  const bool selected = (draw->itemState & ODS_SELECTED) != 0;
+  dc.FillSolidRect(draw->rcItem, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  CRect text = draw->rcItem;
+  dc.DrawText(GetText(static_cast<int>(draw->itemID)), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

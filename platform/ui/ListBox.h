@@ -6,19 +6,23 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
 constexpr WORD LBN_SELCHANGE = 1;
 constexpr WORD LBN_DBLCLK = 2;
 constexpr int LB_ERR = -1;
+// The list style whose rows its owner draws (DrawItem), every row as high as SetItemHeight made them.
+constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
 
 class CListBox : public CWnd {
  public:
   CListBox();
   ~CListBox() override;
 
-  BOOL CreateListBox(CWnd* parent, UINT id, const CRect& rect);
+  // listStyle: 0 or LBS_OWNERDRAWFIXED.
+  BOOL CreateListBox(CWnd* parent, UINT id, const CRect& rect, DWORD listStyle = 0);
   int AddString(const std::string& text);
   int InsertString(int index, const std::string& text);
   int DeleteString(int index);
@@ -35,12 +39,24 @@ class CListBox : public CWnd {
   // A row's height in pixels as the list lays it out (the height given to it, else the font's); LB_ERR for a
   // row that is none.
   int GetItemHeight(int index) const;
-  // The height of an owner-drawn row.
+  // The height of an owner-drawn row; in an LBS_OWNERDRAWFIXED list the height of every row, also of rows added
+  // later, whatever the index (the list may be empty), and GetItemHeight answers it for any index.
   int SetItemHeight(int index, int height);
+  // The colour of the list's face where no row is drawn (an owner's WM_CTLCOLOR brush on Windows).
+  void SetBackColor(COLORREF colour);
+  // The row shown at the top; setting it scrolls the list (LB_ERR for a row that is none).
+  int SetTopIndex(int index);
+  int GetTopIndex() const;
+  // What the list's painting asks of an owner-drawn list for a row: DrawItem with the row's rectangle (client
+  // coordinates of the list's rows), state and item data, clipped to the rectangle.
+  void DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state);
   // Where a row lies in the list's client area; FALSE for a row that is none or a list without a face.
   BOOL GetItemRect(int index, CRect* rect) const;
 
  protected:
+  // The drawing of one row of an owner-drawn list. Default: the row's text on the window colour, inverted when
+  // selected.
+  virtual void DrawItem(LPDRAWITEMSTRUCT draw);
   void Notify(WORD code);
   // Typed characters reach the window as WM_CHAR (OnChar) instead of the list's own search by initial; keys
   // that type nothing (the arrows, Page Up ...) keep the list's own handling.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QListWidget>
+#include <QPalette>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -19,10 +20,27 @@ struct CListBox::Impl {
     UINT_PTR data = 0;
     int check = 0;  // the check box of a check list box: 0 unchecked, 1 checked
     int height = 0;  // an owner-drawn row's height; 0: the font's
+    bool enabled = true;  // a check list box's row the user may change
   };
   std::vector<Row> rows;
   int sel = LB_ERR;
   bool checkBoxes = false;
+  // LBS_OWNERDRAWFIXED: the owner draws every row, each fixedHeight pixels high (0: the font's).
+  bool ownerDrawn = false;
+  int fixedHeight = 0;
+  // The top row asked for while the list has no face.
+  int top = 0;
+  // The face's colour its owner gave; none: the style's.
+  bool hasBack = false;
+  COLORREF back = 0;
+
+  void ShowBack() {
+    if (!list || !hasBack) return;
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    list->setPalette(palette);
+    list->viewport()->update();
+  }
   bool charsToWindow = false;
   // A navigation key is being handled by the list: the row it moves to is the user's selection.
   bool keyNavigating = false;
@@ -32,7 +50,9 @@ struct CListBox::Impl {
     if (!list || !checkBoxes || index < 0 || index >= list->count()) return;
     const QSignalBlocker block(list);
     QListWidgetItem* item = list->item(index);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    const Row& row = rows[static_cast<size_t>(index)];
+    item->setFlags(row.enabled ? item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled
+                               : (item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEnabled);
     item->setCheckState(rows[static_cast<size_t>(index)].check ? Qt::Checked : Qt::Unchecked);
   }
 };

@@ -1,13 +1,18 @@
 #pragma once
-// The records of owner-drawn controls (the combo box and the list view): what the owner is asked to draw and how
-// high it makes an item, with the Windows values of the control types, actions and item states.
+// The records of owner-drawn controls (the list box, the combo box and the list view): what the owner is asked to
+// draw and how high it makes an item, with the Windows values of the control types, actions and item states.
+
+#include <functional>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/DlgConstants.h"
 #include "platform/ui/Rect.h"
 
 class CDC;
+class CWnd;
 
 // Owner-drawn control types, actions and item states of a DRAWITEMSTRUCT.
+constexpr UINT ODT_LISTBOX = 2;
 constexpr UINT ODT_COMBOBOX = 3;
 constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
@@ -40,3 +45,9 @@ struct MEASUREITEMSTRUCT {
   DWORD_PTR itemData = 0;
 };
 using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
+
+// Has an owner-drawn control's owner draw one item (UINT(-1): none) with its state and data: the record names the
+// control's type, id and window, and drawItem draws into the DC clipped to the item's rectangle, the DC's state
+// put back after.
+void DrawOwnerItem(UINT type, CWnd& control, UINT item, UINT state, DWORD_PTR data, CDC& dc, const CRect& rect,
+                   const std::function<void(LPDRAWITEMSTRUCT)>& drawItem);

@@ -145,18 +145,9 @@ void COwnerDrawComboBox::DrawFace(CDC& dc, const CRect& rect) {
 }
 
 void COwnerDrawComboBox::DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state) {
-  DRAWITEMSTRUCT draw;
-  draw.CtlID = static_cast<UINT>(GetDlgCtrlID());
-  draw.itemID = index >= 0 && index < GetCount() ? static_cast<UINT>(index) : static_cast<UINT>(-1);
-  draw.itemState = state;
-  draw.hwndItem = GetSafeHwnd();
-  draw.pDC = &dc;
-  draw.rcItem = rect;
-  draw.itemData = draw.itemID != static_cast<UINT>(-1) ? GetItemData(index) : 0;
-  dc.SaveDC();
-  dc.IntersectClipRect(rect);
-  DrawItem(&draw);
-  dc.RestoreDC(-1);
+  const bool item = index >= 0 && index < GetCount();
+  DrawOwnerItem(ODT_COMBOBOX, *this, item ? static_cast<UINT>(index) : static_cast<UINT>(-1), state,
+                item ? GetItemData(index) : 0, dc, rect, [this](LPDRAWITEMSTRUCT draw) { DrawItem(draw); });
 }
 
 void COwnerDrawComboBox::DrawItem(LPDRAWITEMSTRUCT draw) {

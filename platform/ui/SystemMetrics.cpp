@@ -10,6 +10,8 @@ constexpr int kClassicThumbWidth = 17;
 
 int GetSystemMetrics(int index) {
   switch (index) {
+    // A vertical bar is as wide as the style's scroll-bar extent.
+    case SM_CXVSCROLL:
     case SM_CXHTHUMB:
       // Windows draws the thumb of a horizontal bar as wide as the bar is high (its arrow buttons are square);
       // the style's scroll-bar extent is that height.

@@ -78,6 +78,30 @@ TEST(CheckListBoxTest, TheUsersBoxesReachTheParentAndTheCodesDoNot) {
   });
 }
 
+TEST(CheckListBoxTest, ADisabledLineIsShownGreyedAndItsBoxStaysAsItIs) {
+  LinesDlg dlg;
+  RunDriven(dlg, [&](CDialog& d) {
+    auto& host = static_cast<LinesDlg&>(d);
+    auto* lines = d.GetDlgItemAs<CCheckListBox>(kIdLines);
+    ASSERT_NE(lines, nullptr);
+    QListWidget* list = VisibleTopLevel("Lines")->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    lines->Enable(1, FALSE);
+    EXPECT_FALSE(lines->IsEnabled(1));
+    EXPECT_TRUE(lines->IsEnabled(0));
+    EXPECT_FALSE(lines->IsEnabled(7));
+    EXPECT_FALSE(list->item(1)->flags() & Qt::ItemIsEnabled) << "greyed on screen";
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked) << "its check mark still shown";
+    EXPECT_FALSE(lines->ClickCheckAsUser(1));
+    EXPECT_EQ(lines->GetCheck(1), 1);
+    EXPECT_TRUE(host.commands.empty()) << "the user changed nothing";
+    lines->Enable(1);
+    EXPECT_TRUE(list->item(1)->flags() & Qt::ItemIsEnabled);
+    EXPECT_TRUE(lines->ClickCheckAsUser(1));
+    EXPECT_EQ(lines->GetCheck(1), 0);
+  });
+}
+
 TEST(CheckListBoxTest, ALineInsertedKeepsTheOtherBoxes) {
   CWnd parent;
   ASSERT_TRUE(parent.CreateHidden("Hidden"));

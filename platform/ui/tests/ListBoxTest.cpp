@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/ui/DC.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -41,6 +50,71 @@ TEST(ListBoxTest, RowsDataSelectionAndNotifications) {
   EXPECT_EQ(parent.notes, (std::vector<std::pair<int, int>>{{1225, LBN_SELCHANGE}, {1225, LBN_DBLCLK}}));
   list.ResetContent();
   EXPECT_EQ(list.GetCount(), 0);
+  list.DestroyWindow();
+  parent.DestroyWindow();
+}
+
+namespace {
+
+constexpr UINT kOwnerListId = 1225;
+constexpr int kOwnerRowHeight = 19;
+constexpr COLORREF kOwnerRowMark = RGB(250, 0, 250);
+
+// Notes the rows it is asked to draw and fills each with one colour.
+class NotingList : public CListBox {
+ public:
+  struct Drawn {
+    UINT item;
+    UINT type;
+    UINT id;
+    DWORD_PTR data;
+    CRect rect;
+  };
+  std::vector<Drawn> drawn;
+
+ protected:
+  void DrawItem(LPDRAWITEMSTRUCT draw) override {
+    drawn.push_back({draw->itemID, draw->CtlType, draw->CtlID, draw->itemData, draw->rcItem});
+    draw->pDC->FillSolidRect(draw->rcItem, kOwnerRowMark);
+  }
+};
+
+}  // namespace
+
+TEST(ListBoxTest, AnOwnerDrawnListHasItsRowsDrawnByItsOwnerAllOfOneHeight) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create("OwnerHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 300), nullptr, 0));
+  NotingList list;
+  ASSERT_TRUE(list.CreateListBox(&parent, kOwnerListId, CRect(0, 0, 200, 200), LBS_OWNERDRAWFIXED));
+  EXPECT_EQ(list.SetItemHeight(0, kOwnerRowHeight), 0) << "the height of every row, the list still empty";
+  EXPECT_EQ(list.SetItemHeight(0, 0), LB_ERR);
+  for (int row = 0; row < 3; ++row) {
+    list.AddString(std::to_string(row));
+    list.SetItemData(row, static_cast<UINT_PTR>(100 + row));
+  }
+  EXPECT_EQ(list.GetItemHeight(2), kOwnerRowHeight) << "a row added later takes it";
+  QWidget* face = wndlayer::WidgetOf(&list);
+  ASSERT_NE(face, nullptr);
+  QCoreApplication::processEvents();
+  list.drawn.clear();
+  const QImage picture = face->grab().toImage();
+  ASSERT_EQ(list.drawn.size(), 3u);
+  for (size_t row = 0; row < list.drawn.size(); ++row) {
+    const NotingList::Drawn& d = list.drawn[row];
+    EXPECT_EQ(d.item, row);
+    EXPECT_EQ(d.type, ODT_LISTBOX);
+    EXPECT_EQ(d.id, kOwnerListId);
+    EXPECT_EQ(d.data, 100 + row) << "the row's item data";
+    EXPECT_EQ(d.rect.Height(), kOwnerRowHeight);
+    EXPECT_EQ(d.rect.top, static_cast<int>(row) * kOwnerRowHeight) << "rows one under the other from the top";
+  }
+  int marked = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      marked += RGB(c.red(), c.green(), c.blue()) == kOwnerRowMark ? 1 : 0;
+    }
+  EXPECT_EQ(marked, 3 * kOwnerRowHeight * list.drawn.front().rect.Width()) << "the owner's picture on screen";
   list.DestroyWindow();
   parent.DestroyWindow();
 }
