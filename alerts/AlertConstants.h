@@ -64,3 +64,37 @@ constexpr int kFilterFixedWidth = 129;
 // Colours: the bar's background and its box's surround.
 constexpr int kFilterClrBackground = 20;
 constexpr int kFilterClrBox = 484;
+
+// The alert inspector: its bar id, caption and font size as the main frame makes it, its list and scroll bar,
+// the texts of its title and column captions, and where it waits, off screen, until first placed.
+constexpr UINT kAlertInspectorBarId = 59441;
+constexpr UINT kIdsAlertInspectorCaption = 44304;
+constexpr int kAlertInspectorFontSize = 15;
+constexpr UINT kAlertInspectorListId = 1225;
+constexpr UINT kAlertInspectorScrollId = 1352;
+constexpr UINT kIdsAlertInspectorTitle = 64121;
+constexpr UINT kIdsAlertInspectorNumber = 64122;
+constexpr UINT kIdsAlertInspectorTime = 64123;
+constexpr UINT kIdsAlertInspectorText = 64124;
+constexpr UINT kIdsAlertInspectorCount = 64109;
+constexpr int kAlertInspectorParkedAt = 3000;
+// Its size at the first placement; the lift above a point whose window would pass the monitor's bottom.
+constexpr int kAlertInspectorWidth = 300;
+constexpr int kAlertInspectorHeight = 200;
+constexpr int kAlertInspectorLift = 16;
+// The layout in pixels: the title and header rows, the list's top, the scroll bar's top and what it leaves below,
+// the rows' left margin, the right margin and the scroll bar's gap.
+constexpr int kAlertInspectorRowHeight = 24;
+constexpr int kAlertInspectorListTop = 52;
+constexpr int kAlertInspectorScrollTop = 51;
+constexpr int kAlertInspectorScrollShort = 54;
+constexpr int kAlertInspectorLeftMargin = 7;
+constexpr int kAlertInspectorRightMargin = 2;
+constexpr int kAlertInspectorScrollGap = 3;
+constexpr int kAlertInspectorColumnGap = 6;
+// Colour-set entries: the texts and the background.
+constexpr int kAlertInspectorClrText = 21;
+constexpr int kAlertInspectorClrBack = 20;
+// Its own messages: empty the list, repaint.
+constexpr UINT WM_ALERTINSPECTOR_CLEAR = WM_USER + 513;
+constexpr UINT WM_ALERTINSPECTOR_REPAINT = WM_USER + 521;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "alerts/AlertGrid.h"
+#include "alerts/AlertInspector.h"
 #include "app/AdminCmdLine.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
@@ -125,6 +126,7 @@
 #include "tick/TickPaneWnd.h"
 #include "tick/ZIVMatchGrids.h"
 #include "alerts/MarqueeMatch.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
@@ -848,6 +850,10 @@ void CkvApp::InstallModelHooks() {
   CMainFrame::SetNewsBarFactory(&MakeFrameBar<CKvNewsBar, INewsDetailBar>);
   // The time-section tool shows its stretch's period page in its main frame's section bar.
   CMainFrame::SetSectionBarFactory(&MakeFrameBar<CKvSectionBar, ISectionBar>);
+  // Each main frame's alert inspector lists the alerts of a symbol whose mark is clicked; with it the charts and
+  // the multi-chart draw their marks.
+  CMainFrame::SetAlertInspectorFactory(&CAlertInspector::Make);
+  if (IZRSymbolAlertMgr* alertMarks = GetIZRSymbolAlertMgr()) alertMarks->SetClickHandler(&CAlertInspector::OpenForMark);
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
   RegisterOrderEntryViews();
   // The multi-order list, which the trade layouts name by class too.

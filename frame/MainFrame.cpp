@@ -216,6 +216,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     kvShowErrMessage(nullptr);
     return -1;
   }
+  // After the other bars; a frame without it still opens, its charts without alert marks.
+  CreateAlertInspector();
   // The child frames of the workspaces live in the client area below the bars.
   mdiClient_ = std::make_unique<CMDIClientWnd>();
   if (!mdiClient_->Create(CRect(0, 0, 0, 0), this, kMDIClientId)) {

@@ -28,6 +28,7 @@
 #include "frame/WorkspaceHomePage.h"
 #include "frame/WorkspaceValueStore.h"
 #include "config/ColorSet.h"
+#include "ext/alerts/ZRSymbolAlertInspector.h"
 #include "pages/AutoPlayer.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/RecentFileMgr.h"
@@ -182,6 +183,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The inspector bar (MainFrameInsp.cpp): made hidden with the frame, filled and shown by the inspector tool.
   // HideInspector tells the active page pane (WM_PANE_CHILD_CMD 13 with the flag in the high word) and hides it.
   CInspector* GetInspector() const override { return inspector_.get(); }
+  // The alert inspector (MainFrameInsp.cpp): made hidden after the other bars by the factory the application
+  // hands the frames at start-up; none without a factory or when it cannot be made (charts then draw no marks).
+  static void SetAlertInspectorFactory(AlertInspectorFactory factory);
+  CWnd* GetAlertInspector() const override;
+  IZRSymbolAlertInspector* GetSymbolAlertInspector() const override { return alertInspector_.get(); }
+  void HideAlertInspector() override;
   // The news detail bar (MainFrameNewsBar.cpp): made at the first ask by the factory the application hands
   // the frames at start-up; null without a factory or when it cannot be made.
   INewsDetailBar* GetNewsBar() override;
@@ -686,6 +693,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   BOOL CreateInspector();
+  void CreateAlertInspector();
   // WM_PANE_CHILD_CMD: a tool number for the active page pane's tool layer (lParam's low word on or off).
   LRESULT OnPaneChildCmd(WPARAM wParam, LPARAM lParam);
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -926,6 +934,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int shownDataState_ = -1;
   std::unique_ptr<CMDIClientWnd> mdiClient_;
   std::unique_ptr<CInspector> inspector_;
+  std::unique_ptr<IZRSymbolAlertInspector> alertInspector_;
   std::unique_ptr<INewsDetailBar> newsBar_;
   std::unique_ptr<ISectionBar> sectionBar_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its

@@ -1,5 +1,6 @@
-// CMainFrame's inspector bar: made hidden with the frame, closed by the user as the end of the inspector tool, the
-// tool-layer message the frame hands on to the active page pane, and the tool state a switch leaves behind.
+// CMainFrame's inspector bars: the chart inspector, made hidden with the frame and closed by the user as the end of
+// the inspector tool, the tool-layer message the frame hands on to the active page pane and the tool state a
+// switch leaves behind; and the alert inspector, made hidden after the other bars and hidden on the frame's ask.
 #include "ext/base/KVLog.h"
 #include "frame/MainFrame.h"
 #include "pages/panes/PaneMessages.h"
@@ -8,6 +9,34 @@
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
 #include "ta/objects/InspConstants.h"
+
+namespace {
+
+AlertInspectorFactory& AlertInspectorMaker() {
+  static AlertInspectorFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+void CMainFrame::SetAlertInspectorFactory(AlertInspectorFactory factory) { AlertInspectorMaker() = std::move(factory); }
+
+void CMainFrame::CreateAlertInspector() {
+  if (!AlertInspectorMaker() || alertInspector_ != nullptr) return;
+  alertInspector_ = AlertInspectorMaker()(this);
+  if (alertInspector_ == nullptr)
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateAlertInspector() the alert inspector was not made");
+}
+
+CWnd* CMainFrame::GetAlertInspector() const {
+  return alertInspector_ != nullptr ? alertInspector_->GetInspectorWnd() : nullptr;
+}
+
+void CMainFrame::HideAlertInspector() {
+  CWnd* wnd = GetAlertInspector();
+  if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return;
+  alertInspector_->Show(false);
+}
 
 BOOL CMainFrame::CreateInspector() {
   auto bar = std::make_unique<CInspector>();

@@ -10,6 +10,7 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
@@ -73,4 +74,12 @@ inline CPageViewWnd* OpenDemoPage(CMainFrame* frame, const std::string& number) 
   box->SetEditText(number);
   box->PressKey(VK_RETURN);
   return dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+}
+
+// The pane a frame of a page number's page shows, as the pane class; null when the page or its pane is not that.
+template <class Pane>
+Pane* OpenDemoPane(CMainFrame* frame, const std::string& number, int paneFrame = 0) {
+  CPageViewWnd* page = OpenDemoPage(frame, number);
+  if (page == nullptr || page->GetPaneFrameCount() <= paneFrame) return nullptr;
+  return dynamic_cast<Pane*>(page->GetPaneFrame(paneFrame)->GetCurPane());
 }

@@ -120,6 +120,15 @@ class DemoProgram {
     return MainFrame(0);
   }
 
+  // The same, once the market data service answers, with the frame at the top-left corner in that size; null
+  // when the start, the login or the data service failed.
+  CMainFrame* StartLoggedInSized(int width, int height) {
+    CMainFrame* frame = StartLoggedIn();
+    if (frame == nullptr || !WaitForDataService()) return nullptr;
+    frame->MoveWindow(0, 0, width, height);
+    return frame;
+  }
+
   CFrameMgr* FrameMgr() const { return initDone_ ? theApp.GetFrameMgr() : nullptr; }
   CMainFrame* MainFrame(int index) const {
     CFrameMgr* frameMgr = FrameMgr();

@@ -23,3 +23,15 @@ int CountPaintedColour(CWnd* wnd, const CRect& rect, COLORREF colour, Draw&& dra
     for (int x = rect.left; x < rect.right; ++x) count += dc.GetPixel(x, y) == colour ? 1 : 0;
   return count;
 }
+
+// The pixels of a rectangle of a picture that are not of the colour (what a window drew over its background).
+inline int CountPixelsUnlike(CBitmap& picture, const CRect& area, COLORREF back) {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap* old = dc.SelectObject(&picture);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) count += dc.GetPixel(x, y) != back ? 1 : 0;
+  dc.SelectObject(old);
+  return count;
+}

@@ -109,9 +109,7 @@ TEST_F(DemoContextMenusTest, ARightClickOnAQuoteRowOpensItsSymbolMenu) {
 }
 
 TEST_F(DemoContextMenusTest, ARightClickOnTheKChartOpensTheChartsMenu) {
-  CPageViewWnd* page = OpenDemoPage(frame_, "504");
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CKChartPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  auto* pane = OpenDemoPane<CKChartPaneWnd>(frame_, "504");
   ASSERT_NE(pane, nullptr) << "page 504 is a K chart";
   CTABaseWnd* chart = pane->GetChartWnd();
   ASSERT_NE(chart, nullptr);

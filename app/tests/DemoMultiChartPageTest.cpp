@@ -24,6 +24,7 @@
 #include "config/QuoteStatusCaption.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "data/StockMgr.h"
+#include "ext/alerts/ZRSymbolAlertInspector.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"
@@ -36,6 +37,7 @@
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/KVSpinBox.h"
@@ -428,11 +430,12 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
     EXPECT_TRUE(plain == '^' || plain == '=' || plain == 'v') << "a trading stock's arrow: " << plain;
   }
 
-  // Every caption with a quote object keeps a place for its alert icon after the name. The demo's main frame has
-  // no alert inspector, which lists a clicked icon's alerts, so nothing is registered with the alert library.
+  // Every caption with a quote object keeps a place for its alert icon after the name; the demo's main frame has
+  // its alert inspector, so each is registered with the alert library, and a click on the alerted cell's icon
+  // opens the inspector listing that symbol's alert.
   {
     IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
-    alerts->AddSymbolAlert(grid.GetCellSymbol(0), ZRSymbolAlert{"a1", "above 600", 0});
+    alerts->AddSymbolAlert(grid.GetCellSymbol(0), ZRSymbolAlert{"a1", "above 600", 20270104093005, "1"});
     page.grid->Invalidate(FALSE);
     page.grid->UpdateWindow();
     grid.Invalidate(FALSE);
@@ -447,9 +450,19 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
       EXPECT_EQ(inside, mark.icon) << "cell " << i << ": the square lies in the caption";
       EXPECT_EQ(mark.icon.Width(), mark.icon.Height());
     }
-    EXPECT_EQ(GetPaneMainFrame(&grid)->GetAlertInspector(), nullptr);
-    EXPECT_TRUE(grid.GetRegisteredAlertMarks().empty());
-    EXPECT_EQ(alerts->GetSquareCount(grid.GetSafeHwnd()), 0);
+    IPaneMainFrame* main = GetPaneMainFrame(&grid);
+    ASSERT_NE(main->GetAlertInspector(), nullptr);
+    EXPECT_EQ(grid.GetRegisteredAlertMarks().size(), 9u);
+    EXPECT_EQ(alerts->GetSquareCount(grid.GetSafeHwnd()), 9);
+    const CPoint icon = grid.GetAlertMarks().front().icon.CenterPoint();
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(icon.x, icon.y));
+    grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(icon.x, icon.y));
+    IZRSymbolAlertInspector* inspector = main->GetSymbolAlertInspector();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(inspector->IsShown());
+    EXPECT_TRUE(EqualsNoCase(inspector->GetSymbol(), grid.GetCellSymbol(0))) << inspector->GetSymbol();
+    main->HideAlertInspector();
+    EXPECT_FALSE(inspector->IsShown());
     alerts->ClearAllAlerts();
   }
 

@@ -34,6 +34,7 @@
 #include "tick/TickTSWnd.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/PaintedPixels.h"
 #include "testsupport/PictureFolder.h"
 
 namespace {
@@ -54,17 +55,6 @@ constexpr int kChartFrame = 0;
 constexpr int kTradesFrame = 2;
 // A drawn list: this many pixels of its body differ from its background.
 constexpr int kInkPixels = 200;
-
-int PixelsUnlike(CBitmap& picture, const CRect& area, COLORREF back) {
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap* old = dc.SelectObject(&picture);
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x) count += dc.GetPixel(x, y) != back ? 1 : 0;
-  dc.SelectObject(old);
-  return count;
-}
 
 class DemoStartPagePanesTest : public ::testing::Test {
  protected:
@@ -192,7 +182,7 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   ASSERT_NE(colours, nullptr);
   CRect client;
   pane->GetClientRect(&client);
-  EXPECT_GE(PixelsUnlike(picture, client, colours->GetColor(kZIVClrBackground)), kInkPixels)
+  EXPECT_GE(CountPixelsUnlike(picture, client, colours->GetColor(kZIVClrBackground)), kInkPixels)
       << "the tab shows its background alone";
 }
 

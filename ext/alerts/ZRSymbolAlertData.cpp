@@ -6,6 +6,7 @@
 #include "ext/alerts/IStrategyStoreURLMgr.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/KVLog.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "sim/market/SimSensorAlerts.h"
 
@@ -183,6 +184,7 @@ BOOL CZRSymbolAlertData::AddAlert(const std::string& alertId, const std::string&
       mark.alertId = alertId;
       mark.text = displayText.empty() ? r.message : displayText;
       mark.time = static_cast<std::int64_t>(r.triggerA) * 1000000 + r.triggerB;
+      mark.detail = StrFormat("%d", r.triggerCount);
       mgr->AddSymbolAlert(r.symbolId, mark);
     }
   }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "ext/alerts/ZRSymbolAlertInspector.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Wnd.h"
@@ -30,8 +31,15 @@ void RepaintSquare(HWND wnd, const CRect& square) {
 class CZRSymbolAlertMgr : public IZRSymbolAlertMgr {
  public:
   void AddSymbolAlert(const std::string& symbol, const ZRSymbolAlert& alert) override {
-    m_alerts[SymbolKey(symbol)].insert(m_alerts[SymbolKey(symbol)].begin(), alert);
-    RepaintSymbol(SymbolKey(symbol));
+    const std::string key = SymbolKey(symbol);
+    m_alerts[key].insert(m_alerts[key].begin(), alert);
+    RepaintSymbol(key);
+    // A copy: an inspector's update may add or remove inspectors.
+    const std::vector<IZRSymbolAlertInspector*> inspectors = m_inspectors;
+    for (IZRSymbolAlertInspector* inspector : inspectors)
+      if (std::find(m_inspectors.begin(), m_inspectors.end(), inspector) != m_inspectors.end() &&
+          SymbolKey(inspector->GetSymbol()) == key)
+        inspector->Update();
   }
   void ClearSymbolAlerts(const std::string& symbol) override {
     if (m_alerts.erase(SymbolKey(symbol)) > 0) RepaintSymbol(SymbolKey(symbol));
@@ -48,6 +56,26 @@ class CZRSymbolAlertMgr : public IZRSymbolAlertMgr {
   std::vector<ZRSymbolAlert> GetAlerts(const std::string& symbol) const override {
     auto it = m_alerts.find(SymbolKey(symbol));
     return it != m_alerts.end() ? it->second : std::vector<ZRSymbolAlert>();
+  }
+
+  int GetAlertCount(const std::string& symbol) const override {
+    auto it = m_alerts.find(SymbolKey(symbol));
+    return it != m_alerts.end() ? static_cast<int>(it->second.size()) : 0;
+  }
+  std::vector<ZRSymbolAlert> GetAlertPage(const std::string& symbol, int start, int count) const override {
+    auto it = m_alerts.find(SymbolKey(symbol));
+    if (it == m_alerts.end() || start < 0 || count <= 0 || start >= static_cast<int>(it->second.size())) return {};
+    const auto first = it->second.begin() + start;
+    const auto last = first + std::min<std::ptrdiff_t>(count, it->second.end() - first);
+    return std::vector<ZRSymbolAlert>(first, last);
+  }
+
+  void AddInspector(IZRSymbolAlertInspector* inspector) override {
+    if (inspector != nullptr && std::find(m_inspectors.begin(), m_inspectors.end(), inspector) == m_inspectors.end())
+      m_inspectors.push_back(inspector);
+  }
+  void RemoveInspector(IZRSymbolAlertInspector* inspector) override {
+    m_inspectors.erase(std::remove(m_inspectors.begin(), m_inspectors.end(), inspector), m_inspectors.end());
   }
 
   void RegisterSymbol(HWND wnd, const std::string& symbol, const CRect& square) override {
@@ -116,7 +144,7 @@ class CZRSymbolAlertMgr : public IZRSymbolAlertMgr {
   BOOL OnClick(HWND wnd, CPoint point) override {
     std::string symbol;
     if (!HitTest(wnd, point, &symbol)) return FALSE;
-    if (m_clickHandler) m_clickHandler(symbol);
+    if (m_clickHandler) m_clickHandler(wnd, symbol, point);
     return TRUE;
   }
 
@@ -131,7 +159,7 @@ class CZRSymbolAlertMgr : public IZRSymbolAlertMgr {
     return TRUE;
   }
 
-  void SetClickHandler(std::function<void(const std::string&)> handler) override {
+  void SetClickHandler(ClickHandler handler) override {
     m_clickHandler = std::move(handler);
   }
 
@@ -161,7 +189,8 @@ class CZRSymbolAlertMgr : public IZRSymbolAlertMgr {
 
   std::map<std::string, std::vector<ZRSymbolAlert>> m_alerts;
   std::map<HWND, WindowMarks> m_windows;
-  std::function<void(const std::string&)> m_clickHandler;
+  ClickHandler m_clickHandler;
+  std::vector<IZRSymbolAlertInspector*> m_inspectors;
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ struct SendPriceRecord {
 
 class INewsDetailBar;
 class ISectionBar;
+class IZRSymbolAlertInspector;
 
 class IPaneMainFrame {
  public:
@@ -120,6 +121,10 @@ class IPaneMainFrame {
   // The frame's alert inspector window, which lists the alerts of a symbol whose mark is clicked; null when the
   // frame has none (the charts then show no alert marks).
   virtual CWnd* GetAlertInspector() const { return nullptr; }
+  // The same inspector as the symbol-alert manager drives it; null when the frame has none.
+  virtual IZRSymbolAlertInspector* GetSymbolAlertInspector() const { return nullptr; }
+  // Hides the frame's alert inspector (and clears its shown flag); nothing when it has none.
+  virtual void HideAlertInspector() {}
   // Stores a text for a numbered function and runs it.
   virtual void PostFunction(int /*code*/, const std::string& /*param*/) {}
   // Hides the frame's trade docking pane, docked or floating (through its status bar); a page that shows its

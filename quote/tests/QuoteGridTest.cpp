@@ -518,7 +518,12 @@ TEST_F(GridInteractionTest, TheAlertManagerFollowsTheMouseAndTakesNameClicks) {
   IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
   alerts->AddSymbolAlert(ids[0], {"AL000134.TW", "x", 1});
   std::vector<std::string> clicked;
-  alerts->SetClickHandler([&](const std::string& s) { clicked.push_back(s); });
+  std::vector<CPoint> clickedAt;
+  alerts->SetClickHandler([&](HWND wnd, const std::string& s, CPoint point) {
+    EXPECT_EQ(wnd, grid.GetSafeHwnd());
+    clicked.push_back(s);
+    clickedAt.push_back(point);
+  });
   ShowRows({NamedRow(0, ids[0]), NamedRow(1, ids[1])});
   PaintedPixels(0);
   CRect cell;
@@ -531,6 +536,7 @@ TEST_F(GridInteractionTest, TheAlertManagerFollowsTheMouseAndTakesNameClicks) {
   EXPECT_EQ(alerts->GetHotSymbol(grid.GetSafeHwnd()), "");
   mouse(WM_LBUTTONDOWN, mark);
   EXPECT_EQ(clicked, std::vector<std::string>{ids[0]});
+  EXPECT_EQ(clickedAt, std::vector<CPoint>{mark});
 
   // A click below the rows drops the squares.
   mouse(WM_LBUTTONDOWN, CPoint(200, 290));

@@ -230,13 +230,16 @@ void CTAChartWnd::OnMouseMove(UINT flags, CPoint point) {
 void CTAChartWnd::OnLButtonDown(UINT flags, CPoint point) {
   CKChartModeData* data = GetKModeData();
   if (GetToolMgr() == nullptr || data == nullptr) return;
+  // The title's alert mark lies within the title's hot rectangle: a click on a mark with alerts lists them in the
+  // frame's alert inspector instead of being taken as a click on the symbol.
+  if (!GetAlertRect().IsRectEmpty() && GetAlertRect().PtInRect(point)) {
+    if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && alerts->OnClick(GetSafeHwnd(), point))
+      return;
+  }
   if (OnTitleSymbolClick(point, FALSE)) return;
   BeginSplitterDrag(HitTestSplitter(point));
   const int area = AreaAtPoint(point);
   if (area >= 0) SelectArea(area);
-  if (!GetAlertRect().IsRectEmpty() && GetAlertRect().PtInRect(point)) {
-    if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
-  }
   if (!m_splitterHot) {
     ActivateTools();
     OnToolMouse(WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));

@@ -1,13 +1,15 @@
 #pragma once
-// CInspector: the main frame's floating inspector bar. The inspector tool (and the modify tool) fill it with the
-// name and value lines of the bar a chart inspects; it arranges them in as many columns as the screen needs, sits
-// beside the chart that owns them and hides itself when closed, which also ends the inspector tool.
+// CInspector: the main frame's floating inspector bar, a dialog bar. The inspector tool (and the modify tool) fill
+// it with the name and value lines of the bar a chart inspects; it arranges them in as many columns as the screen
+// needs, sits beside the chart that owns them and hides itself when closed, which also ends the inspector tool.
+// Create floats it as a tool window of its own; the alert inspector, which derives from it, floats in a frame.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "config/FontRef.h"
+#include "platform/ui/DialogBar.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
@@ -16,8 +18,8 @@
 
 class CColorSet;
 
-class CInspector : public CWnd {
-  DECLARE_DYNCREATE(CInspector, CWnd)
+class CInspector : public CDialogBar {
+  DECLARE_DYNCREATE(CInspector, CDialogBar)
 
  public:
   // One arrangement of the lines: columns of rows, each column its name and value widths.

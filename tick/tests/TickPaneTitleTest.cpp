@@ -163,10 +163,15 @@ TEST_F(TickPaneTitleTest, AlertMarkComesBeforeTheSymbolAndTheRegistrationFollows
 
   // A click on the mark: the inspector flag cleared and the manager's click handler told.
   std::vector<std::string> clicked;
-  alerts->SetClickHandler([&](const std::string& symbol) { clicked.push_back(symbol); });
+  std::vector<std::pair<HWND, CPoint>> clickedAt;
+  alerts->SetClickHandler([&](HWND clickedWnd, const std::string& symbol, CPoint point) {
+    clicked.push_back(symbol);
+    clickedAt.emplace_back(clickedWnd, point);
+  });
   main.inspectorHidden.clear();
   pane->SendMessage(WM_LBUTTONDOWN, 0, At(Centre(mark)));
   EXPECT_EQ(clicked, std::vector<std::string>{kTitleSymbol});
+  EXPECT_EQ(clickedAt, (std::vector<std::pair<HWND, CPoint>>{{wnd, Centre(mark)}})) << "the window and the point";
   EXPECT_EQ(main.inspectorHidden, std::vector<BOOL>{FALSE});
 
   // Another symbol without alerts replaces the registration: the old symbol's square is gone.

@@ -58,6 +58,24 @@ TEST_F(ZRSymbolAlertMgrTest, AlertsAreKeptPerSymbolWithoutCase) {
   EXPECT_TRUE(mgr_->GetAlerts("2330.TW").empty());
 }
 
+TEST_F(ZRSymbolAlertMgrTest, APageOfASymbolsAlertsStartsFromTheNewest) {
+  for (int i = 1; i <= 5; ++i) mgr_->AddSymbolAlert("2330.TW", {std::to_string(i), "text", i});
+  EXPECT_EQ(mgr_->GetAlertCount("2330.tw"), 5);
+  EXPECT_EQ(mgr_->GetAlertCount("0050.TW"), 0);
+  struct Case {
+    int start;
+    int count;
+    std::vector<std::string> ids;
+  };
+  for (const Case& c : {Case{0, 2, {"5", "4"}}, Case{3, 10, {"2", "1"}}, Case{4, 1, {"1"}}, Case{5, 3, {}},
+                        Case{-1, 3, {}}, Case{0, 0, {}}}) {
+    std::vector<std::string> ids;
+    for (const ZRSymbolAlert& alert : mgr_->GetAlertPage("2330.TW", c.start, c.count)) ids.push_back(alert.alertId);
+    EXPECT_EQ(ids, c.ids) << c.start << " " << c.count;
+  }
+  EXPECT_TRUE(mgr_->GetAlertPage("0050.TW", 0, 3).empty());
+}
+
 TEST_F(ZRSymbolAlertMgrTest, MarksAreDrawnHitAndFollowedOnlyForSymbolsWithAlerts) {
   mgr_->AddSymbolAlert("2330.TW", {"AL000134.TW", "漲幅超過 5%", 1});
   const CRect square(10, 10, 18, 18);
@@ -93,10 +111,15 @@ TEST_F(ZRSymbolAlertMgrTest, MarksAreDrawnHitAndFollowedOnlyForSymbolsWithAlerts
 
   // Clicks reach the handler only on a mark; tips give the texts newest first.
   std::vector<std::string> clicked;
-  mgr_->SetClickHandler([&](const std::string& s) { clicked.push_back(s); });
-  EXPECT_TRUE(mgr_->OnClick(hwnd_, CPoint(12, 12)));
+  std::vector<std::pair<HWND, CPoint>> clickedAt;
+  mgr_->SetClickHandler([&](HWND wnd, const std::string& s, CPoint point) {
+    clicked.push_back(s);
+    clickedAt.emplace_back(wnd, point);
+  });
+  EXPECT_TRUE(mgr_->OnClick(hwnd_, CPoint(12, 13)));
   EXPECT_FALSE(mgr_->OnClick(hwnd_, CPoint(12, 32)));
   EXPECT_EQ(clicked, std::vector<std::string>{"2330.TW"});
+  EXPECT_EQ(clickedAt, (std::vector<std::pair<HWND, CPoint>>{{hwnd_, CPoint(12, 13)}}));
   mgr_->AddSymbolAlert("2330.TW", {"AL000135.TW", "跌幅超過 3%", 2});
   std::string tip;
   EXPECT_TRUE(mgr_->GetTipText(hwnd_, CPoint(12, 12), tip));

@@ -1,0 +1,11 @@
+#include "alerts/AlertInspectFrame.h"
+
+#include "pages/panes/PaneHost.h"
+
+void CAlertInspectFrame::OnClose() {
+  if (IPaneMainFrame* frame = GetPaneMainFrame(GetMainFrame())) {
+    frame->HideAlertInspector();
+    return;
+  }
+  CMiniDockFrameWnd::OnClose();
+}
