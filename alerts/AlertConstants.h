@@ -98,3 +98,19 @@ constexpr int kAlertInspectorClrBack = 20;
 // Its own messages: empty the list, repaint.
 constexpr UINT WM_ALERTINSPECTOR_CLEAR = WM_USER + 513;
 constexpr UINT WM_ALERTINSPECTOR_REPAINT = WM_USER + 521;
+
+// The trigger-source dialog of the alert list's title button: its template and list ids, the texts of its
+// buttons, its layout, the trigger kinds it lists and its answers to a click (taken, not taken, nothing to choose).
+constexpr UINT kAlertSourceDialogId = 26080;
+constexpr UINT kAlertSourceListId = 1225;
+constexpr UINT kIdsAlertSourceOk = 37148;
+constexpr UINT kIdsAlertSourceCancel = 37149;
+constexpr int kAlertSourceDialogWidth = 260;
+constexpr int kAlertSourceListHeight = 80;
+constexpr int kAlertSourceMargin = 12;
+constexpr int kAlertSourceButtonWidth = 84;
+constexpr int kAlertSourceButtonHeight = 26;
+constexpr int kAlertTriggerKinds = 2;
+constexpr int kAlertSourceTaken = 1;
+constexpr int kAlertSourceNotTaken = 0;
+constexpr int kAlertSourceNothingToChoose = 2;

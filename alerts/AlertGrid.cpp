@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "alerts/AlertFieldText.h"
+#include "alerts/AlertSignalSourceSettingDlg.h"
 #include "alerts/RTMonitorFilterWnd.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
@@ -313,9 +314,9 @@ BOOL CAlertGrid::SetTitleButtonHover(BOOL hover) {
 }
 
 int CAlertGrid::OnTitleButtonClick() {
-  const int answer = ZIVChooseSources(pane_);
+  const int answer = CAlertSignalSourceSettingDlg::ChooseTriggerSources(pane_);
   // The chosen sources filter the alerts from the next batch on: ask for the day's alerts again.
-  if (answer == 1) BindList(CListID());
+  if (answer == kAlertSourceTaken) BindList(CListID());
   return answer;
 }
 

@@ -13,6 +13,7 @@
 #include "alerts/AlertFieldText.h"
 #include "alerts/AlertConstants.h"
 #include "alerts/AlertGrid.h"
+#include "alerts/AlertSignalSourceSettingDlg.h"
 #include "alerts/RTMonitorFilterWnd.h"
 #include "pages/model/SeamModeData.h"
 #include "platform/ui/DlgControls.h"
@@ -21,6 +22,10 @@
 #include "platform/core/TextCompare.h"
 
 #include "config/ColorSet.h"
+#include "config/ZRTriggerAuth.h"
+#include "ext/base/RcFile.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/testing/ResponderScope.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
@@ -184,6 +189,66 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   pane->GetClientRect(&client);
   EXPECT_GE(CountPixelsUnlike(picture, client, colours->GetColor(kZIVClrBackground)), kInkPixels)
       << "the tab shows its background alone";
+}
+
+TEST_F(DemoStartPagePanesTest, TheAlertListsTitleButtonChoosesItsTriggerSourcesInItsDialog) {
+  auto* pane = dynamic_cast<ZIVPaneWnd*>(page_->GetPaneFrame(kTradesFrame)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  auto* grid = dynamic_cast<CAlertGrid*>(pane->GetView());
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !pane->GetTitleButtonRect().IsRectEmpty(); }, kDemoWaitMs))
+      << "the title strip shows the source button";
+  std::vector<int> allowed;
+  CZRTriggerAuth::GetInstance().GetAllowedKinds(allowed);
+  ASSERT_FALSE(allowed.empty()) << "the demo user may use a kind";
+  const int kind = allowed.back();
+
+  // Both kinds listed, one the user may not use greyed; everything unticked, OK tells the user and the dialog
+  // stays; one kind ticked is taken.
+  std::vector<std::string> messages;
+  std::vector<std::string> listed;
+  std::vector<bool> enabled;
+  ResponderScope scope([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      messages.push_back(request.text);
+      return IDOK;
+    }
+    auto* dialog = dynamic_cast<CAlertSignalSourceSettingDlg*>(request.dialog);
+    if (dialog == nullptr) return IDCANCEL;
+    CCheckListBox& list = dialog->GetList();
+    for (int row = 0; row < list.GetCount(); ++row) {
+      listed.push_back(list.GetText(row));
+      enabled.push_back(list.IsEnabled(row) != FALSE);
+      if (list.GetCheck(row) == 1) list.ClickCheckAsUser(row);
+    }
+    dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+    EXPECT_EQ(dialog->GetEndResult(), -1) << "nothing ticked: the dialog stays";
+    list.ClickCheckAsUser(kind);
+    dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+    return dialog->GetEndResult();
+  });
+  const CPoint button = pane->GetTitleButtonRect().CenterPoint();
+  pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
+  pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(button.x, button.y));
+  EXPECT_EQ(listed, (std::vector<std::string>{CZRTriggerAuth::GetKindName(0), CZRTriggerAuth::GetKindName(1)}));
+  ASSERT_EQ(enabled.size(), 2u);
+  for (int k = 0; k < 2; ++k)
+    EXPECT_EQ(enabled[static_cast<size_t>(k)], std::find(allowed.begin(), allowed.end(), k) != allowed.end()) << k;
+  EXPECT_EQ(messages, std::vector<std::string>{LoadString(kIdsZIVSourceEmpty)});
+  EXPECT_EQ(pane->GetZIVModeData()->GetActiveTriggerSources(), std::vector<int>{kind});
+
+  // The pane built its view again over the new choice; the market's alerts from then on: the list shows those of
+  // the chosen kind alone.
+  grid = dynamic_cast<CAlertGrid*>(pane->GetView());
+  ASSERT_NE(grid, nullptr);
+  market_.Run(kStartPageAlertMinutes * kStartPageStepsPerMinute, kTradeStepMs);
+  CZRSymbolAlertData* data = GetIZRSymbolAlertData();
+  data->Flush();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetLists().GetPendingCount() == 0; }, kDemoWaitMs));
+  int ofKind = 0;
+  for (const ZRAlertRecordPtr& record : data->GetAlerts()) ofKind += grid->GetLists().PassesSources(*record) ? 1 : 0;
+  ASSERT_GT(ofKind, 0);
+  EXPECT_EQ(grid->GetRowCount(), ofKind);
 }
 
 TEST_F(DemoStartPagePanesTest, TheTickPanesSmallListShowsTheLatestTrades) {
