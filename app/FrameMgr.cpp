@@ -37,6 +37,7 @@
 #include "app/TrayMenu.h"
 #include "app/TrayNotices.h"
 #include "app/StrategyStoreSetup.h"
+#include "app/StrategyTriggers.h"
 #include "config/IStrategyStoreURLMgr.h"
 #include "app/WebCookies.h"
 #include "app/ZRAppImp.h"
@@ -825,11 +826,9 @@ BOOL CFrameMgr::InitSymbolAlertData() {
   field(ZRAlertInitField::UserID) = g_pStockMgr != nullptr ? g_pStockMgr->GetUserID() : std::string();
   field(ZRAlertInitField::Language) = program_.GetLang();
   field(ZRAlertInitField::UserKey) = program_.GetUserValue(kUserValueHqKey);
-  char block[KVS_HQSINFO_SIZE] = {};
-  if (KVSGetHQSInfo(block))
-    field(ZRAlertInitField::PullServer) = reinterpret_cast<const KVS_HQSINFO*>(block)->rtServerPull;
-  else
-    MainLog()(kLogInfo).Write("CFrameMgr::InitSymbolAlertData() no data-server block");
+  field(ZRAlertInitField::PullServer) = CStrategyTriggers::GetInstance().GetDataServerText();
+  if (field(ZRAlertInitField::PullServer).empty())
+    MainLog()(kLogInfo).Write("CFrameMgr::InitSymbolAlertData() no pull server in the data-server block");
   InitZRSymbolAlertMgr(data, zrApp_.get());
   const CDealMgr* deal = DealMgr();
   data->SetActReportConfig(deal != nullptr ? GetActReportConfig(deal->GetActServiceTSID()) : nullptr);

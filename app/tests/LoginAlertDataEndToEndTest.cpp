@@ -8,6 +8,7 @@
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
+#include "app/StrategyTriggers.h"
 #include "app/ZRAppImp.h"
 #include "data/StockMgr.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
@@ -20,6 +21,8 @@
 #include "testsupport/DemoProgram.h"
 
 namespace {
+
+constexpr const char* kDemoPullServer = "127.0.0.1:8083";
 
 TEST(LoginAlertDataEndToEndTest, TheLoginStartsTheUsersAlertDataAndTheLogoutEmptiesIt) {
   DemoProgram program{"login-alert-data"};
@@ -44,6 +47,9 @@ TEST(LoginAlertDataEndToEndTest, TheLoginStartsTheUsersAlertDataAndTheLogoutEmpt
   char block[KVS_HQSINFO_SIZE] = {};
   ASSERT_TRUE(KVSGetHQSInfo(block));
   EXPECT_EQ(data->GetField(ZRAlertInitField::PullServer), reinterpret_cast<const KVS_HQSINFO*>(block)->rtServerPull);
+  // The pull server the demo's data servers name (System/KvsService.xml), through the frame manager's triggers.
+  EXPECT_EQ(data->GetField(ZRAlertInitField::PullServer), kDemoPullServer);
+  EXPECT_EQ(CStrategyTriggers::GetInstance().GetDataServerText(), kDemoPullServer);
   for (ZRAlertInitField empty : {ZRAlertInitField::Reserved0, ZRAlertInitField::Reserved3,
                                  ZRAlertInitField::Reserved6, ZRAlertInitField::Reserved7})
     EXPECT_EQ(data->GetField(empty), "");
