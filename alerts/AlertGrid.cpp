@@ -6,6 +6,7 @@
 
 #include "alerts/AlertFieldText.h"
 #include "alerts/AlertSignalSourceSettingDlg.h"
+#include "alerts/AlertSortOrder.h"
 #include "alerts/RTMonitorFilterWnd.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
@@ -251,7 +252,7 @@ void CAlertGrid::SetTab(int tab) {
   if (tab < 0 || tab >= kTabs || tab == tab_) return;
   tab_ = tab;
   firstRow_ = 0;
-  if (mode_ == AlertListMode::Symbol) SortBySymbol();
+  if (mode_ == AlertListMode::Symbol) SortRows();
   deferredRelayout_ = true;
   Repaint();
 }
@@ -262,7 +263,7 @@ void CAlertGrid::ApplyFilter(int kind, const std::string& text) {
     data->SetFilterText(text);
   }
   UpdateFilter();
-  if (lists_.RebuildIfChanged(mode_, tab_) && mode_ == AlertListMode::Symbol) SortBySymbol();
+  if (lists_.RebuildIfChanged(mode_, tab_) && mode_ == AlertListMode::Symbol) SortRows();
   firstRow_ = 0;
   deferredRelayout_ = true;
   Repaint();
@@ -271,12 +272,15 @@ void CAlertGrid::ApplyFilter(int kind, const std::string& text) {
 std::string CAlertGrid::GetCellText(int row, int column) const {
   ZRAlertRecordPtr record = GetRowRecord(row);
   if (!record || column < 0 || column >= static_cast<int>(codes_.size())) return std::string();
+  return RecordText(*record, ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]));
+}
+
+std::string CAlertGrid::RecordText(const ZRSymbolAlertCenterDataItem& record, int field) const {
   AlertFieldContext context;
-  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
-  if (field == kFieldName) context.name = DisplayName(*record);
+  if (field == kFieldName) context.name = DisplayName(record);
   if (IZRSymbolAlertData* data = Data(); field == kAlertFieldTriggerCount && data != nullptr)
-    context.triggerCount = data->GetTriggerCount(record->symbolId, tab_);
-  return AlertFieldText(*record, field, context);
+    context.triggerCount = data->GetTriggerCount(record.symbolId, tab_);
+  return AlertFieldText(record, field, context);
 }
 
 // ---- the monitor grid ---------------------------------------------------------------------------------------------
@@ -294,7 +298,7 @@ void CAlertGrid::SortBy(int sortField) {
   if (mode == mode_) return;
   mode_ = mode;
   firstRow_ = 0;
-  if (lists_.RebuildIfChanged(mode_, tab_) || mode_ == AlertListMode::Symbol) SortBySymbol();
+  if (lists_.RebuildIfChanged(mode_, tab_) || mode_ == AlertListMode::Symbol) SortRows();
   Repaint();
 }
 
@@ -401,7 +405,7 @@ void CAlertGrid::Drain() {
     sortField_ = kAlertGridNoSort;
     InvalidateHeader(FALSE);
   }
-  if (mode_ == AlertListMode::Symbol) SortBySymbol();
+  if (mode_ == AlertListMode::Symbol) SortRows();
 }
 
 void CAlertGrid::TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records) {
@@ -409,7 +413,7 @@ void CAlertGrid::TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& r
       records.empty())
     return;
   lists_.AddBatch(records, tab_);
-  if (mode_ == AlertListMode::Symbol) SortBySymbol();
+  if (mode_ == AlertListMode::Symbol) SortRows();
   deferredRelayout_ = true;
   Repaint();
 }
@@ -424,10 +428,35 @@ void CAlertGrid::ResetLists() {
   Repaint();
 }
 
-void CAlertGrid::SortBySymbol() {
-  lists_.SortSymbolRows(tab_, [](const ZRAlertRecordPtr& a, const ZRAlertRecordPtr& b) {
-    return a->symbolId < b->symbolId;
+void CAlertGrid::SortRows() {
+  if (sortCount_ == 0) {
+    lists_.SortSymbolRows(tab_, [](const ZRAlertRecordPtr& a, const ZRAlertRecordPtr& b) {
+      return a->symbolId < b->symbolId;
+    });
+    return;
+  }
+  const int field = AlertSortField(sortField_);
+  const bool descending = sortCount_ == 1;
+  lists_.SortSymbolRows(tab_, [&](const ZRAlertRecordPtr& a, const ZRAlertRecordPtr& b) {
+    return AlertSortsBefore(AlertSortKeyOf(*a, field, RecordText(*a, field)),
+                            AlertSortKeyOf(*b, field, RecordText(*b, field)), descending);
   });
+}
+
+void CAlertGrid::SortClick(int column) {
+  if (column < 0 || column >= static_cast<int>(codes_.size())) return;
+  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
+  if (field == sortField_) {
+    sortCount_ = sortCount_ == 1 ? 2 : sortCount_ == 2 ? 0 : 1;
+    if (sortCount_ == 0) sortField_ = kAlertGridNoSort;
+  } else {
+    sortField_ = field;
+    sortCount_ = 1;
+  }
+  if (ZIVModeData* data = Settings()) data->SetSort(sortField_, sortCount_);
+  SortRows();
+  InvalidateHeader(FALSE);
+  Repaint();
 }
 
 void CAlertGrid::Repaint() {
@@ -474,7 +503,23 @@ void CAlertGrid::OnLButtonDown(UINT flags, CPoint point) {
   // A click on a mark is the alert manager's (it opens the symbol's alerts); elsewhere it is the grid's.
   if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr(); marks != nullptr && marks->OnClick(GetSafeHwnd(), point))
     return;
+  int column = -1;
+  pressedHeader_ = mode_ == AlertListMode::Symbol && HitTestHeader(point.x, point.y) &&
+                           !HitTestColumnBorder(point.x, point.y, nullptr) &&
+                           HitTestHeaderColumn(point.x, point.y, &column, nullptr)
+                       ? column
+                       : -1;
   CGrid::OnLButtonDown(flags, point);
+}
+
+void CAlertGrid::OnLButtonUp(UINT flags, CPoint point) {
+  int column = -1;
+  const int pressed = pressedHeader_;
+  pressedHeader_ = -1;
+  CGrid::OnLButtonUp(flags, point);
+  if (pressed >= 0 && mode_ == AlertListMode::Symbol && HitTestHeader(point.x, point.y) &&
+      HitTestHeaderColumn(point.x, point.y, &column, nullptr) && column == pressed)
+    SortClick(column);
 }
 
 void CAlertGrid::OnMouseMove(UINT flags, CPoint point) {

@@ -88,6 +88,9 @@ class CAlertGrid : public CGrid,
   // ---- what the pane and tests read ----
   AlertListMode GetMode() const { return mode_; }
   int GetTab() const { return tab_; }
+  // The header sort: the sorted field (kAlertGridNoSort for none) and its clicks (1 descending, 2 ascending).
+  int GetSortField() const { return sortField_; }
+  int GetSortCount() const { return sortCount_; }
   void SetTab(int tab);
   int GetRowCount() const { return lists_.GetRowCount(mode_, tab_); }
   // The record of a row counted from the first of all rows (null outside them).
@@ -106,6 +109,9 @@ class CAlertGrid : public CGrid,
   void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  // In symbol mode a header cell pressed and let go over itself sorts by its field: descending, ascending, then
+  // back to symbol order.
+  void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   int GetFontHeight() override;
   void DrawBackground(CDC& dc, const CRect& rect) override;
@@ -122,8 +128,10 @@ class CAlertGrid : public CGrid,
   void Drain();
   void TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records);
   void ResetLists();
-  // The symbol rows back in symbol order, as no header sort holds.
-  void SortBySymbol();
+  // The symbol rows in the header sort's order, or in symbol order without one.
+  void SortRows();
+  void SortClick(int column);
+  std::string RecordText(const ZRSymbolAlertCenterDataItem& record, int field) const;
   void Repaint();
   // The alert mark's square at the right end of a symbol cell.
   CRect MarkSquare(const CRect& cell) const;
@@ -143,6 +151,7 @@ class CAlertGrid : public CGrid,
   int firstRow_ = 0;
   int sortField_ = kAlertGridNoSort;
   int sortCount_ = 0;
+  int pressedHeader_ = -1;
   int drains_ = 0;
   BOOL frozen_ = FALSE;
   BOOL hover_ = FALSE;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 
 #include "config/ColorSet.h"
 #include "config/ZRTriggerAuth.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -249,6 +251,89 @@ TEST_F(DemoStartPagePanesTest, TheAlertListsTitleButtonChoosesItsTriggerSourcesI
   for (const ZRAlertRecordPtr& record : data->GetAlerts()) ofKind += grid->GetLists().PassesSources(*record) ? 1 : 0;
   ASSERT_GT(ofKind, 0);
   EXPECT_EQ(grid->GetRowCount(), ofKind);
+}
+
+TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts) {
+  auto* pane = dynamic_cast<ZIVPaneWnd*>(page_->GetPaneFrame(kTradesFrame)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  auto* grid = dynamic_cast<CAlertGrid*>(pane->GetView());
+  ASSERT_NE(grid, nullptr);
+  CZRSymbolAlertData* data = GetIZRSymbolAlertData();
+  market_.Run(kStartPageAlertMinutes * kStartPageStepsPerMinute, kTradeStepMs);
+  data->Flush();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetLists().GetPendingCount() == 0; }, kDemoWaitMs));
+  pane->SendMessage(WM_COMMAND, kZIVCmdSortByColumn, 0);
+  ASSERT_EQ(grid->GetMode(), AlertListMode::Symbol);
+  ASSERT_GT(grid->GetRowCount(), 2) << "symbols to sort";
+  int price = -1;
+  for (int column = 0; column < grid->GetColumnCount() && price < 0; ++column)
+    if (pane->GetColumnField(column) == kFieldLast) price = column;
+  ASSERT_GE(price, 0) << "the page shows the price column";
+  grid->Invalidate(FALSE);
+  grid->UpdateWindow();
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(0, price, &cell));
+  const CPoint header(cell.CenterPoint().x, grid->GetHeaderRect().CenterPoint().y);
+  const auto click = [&] {
+    grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
+    grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
+  };
+  // The rows' prices top down; a row without a price stands for the lowest of all, as it sorts last.
+  const auto prices = [&] {
+    std::vector<double> values;
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      const std::string text = grid->GetCellText(row, price);
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      values.push_back(end == text.c_str() ? -1 : value);
+    }
+    return values;
+  };
+  const auto symbols = [&] {
+    std::vector<std::string> rows;
+    for (int row = 0; row < grid->GetRowCount(); ++row) rows.push_back(grid->GetRowSymbol(row));
+    return rows;
+  };
+  const std::vector<std::string> bySymbol = symbols();
+  ASSERT_TRUE(std::is_sorted(bySymbol.begin(), bySymbol.end()));
+
+  click();
+  EXPECT_EQ(grid->GetSortField(), kFieldLast);
+  EXPECT_EQ(grid->GetSortCount(), 1);
+  EXPECT_EQ(pane->GetZIVModeData()->GetSortColumn(), kFieldLast) << "the settings keep the sort";
+  EXPECT_EQ(pane->GetZIVModeData()->GetAscending(), 1);
+  std::vector<double> down = prices();
+  EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend())) << "the highest price first";
+  EXPECT_NE(symbols(), bySymbol);
+  click();
+  EXPECT_EQ(grid->GetSortCount(), 2);
+  std::vector<double> up = prices();
+  // Ascending, and a row without a price still last.
+  const auto priced = std::find(up.begin(), up.end(), -1.0);
+  EXPECT_TRUE(std::is_sorted(up.begin(), priced));
+  EXPECT_TRUE(std::all_of(priced, up.end(), [](double value) { return value == -1.0; }));
+  click();
+  EXPECT_EQ(grid->GetSortCount(), 0);
+  EXPECT_EQ(grid->GetSortField(), kAlertGridNoSort);
+  EXPECT_EQ(symbols(), bySymbol) << "the third click goes back to symbol order";
+
+  // Sorted again, the next alerts the list takes put the rows back in symbol order; the settings keep the sort.
+  click();
+  ASSERT_EQ(grid->GetSortCount(), 1);
+  const int drains = grid->GetDrainCount();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        market_.Run(1, kTradeStepMs);
+        data->Flush();
+        return grid->GetDrainCount() > drains && grid->GetLists().GetPendingCount() == 0;
+      },
+      kDemoWaitMs))
+      << "more alerts came";
+  EXPECT_EQ(grid->GetSortCount(), 0);
+  EXPECT_EQ(grid->GetSortField(), kAlertGridNoSort);
+  const std::vector<std::string> after = symbols();
+  EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
+  EXPECT_EQ(pane->GetZIVModeData()->GetSortColumn(), kFieldLast);
 }
 
 TEST_F(DemoStartPagePanesTest, TheTickPanesSmallListShowsTheLatestTrades) {
