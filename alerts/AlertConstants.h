@@ -114,3 +114,9 @@ constexpr int kAlertTriggerKinds = 2;
 constexpr int kAlertSourceTaken = 1;
 constexpr int kAlertSourceNotTaken = 0;
 constexpr int kAlertSourceNothingToChoose = 2;
+
+// The login service's configuration notice (type 3) that has the alert list read its alerts again: its sub-kind
+// (at the record's byte 72) and the number its text (at byte 76) starts with.
+constexpr int kAlertKvsReloadKind = 18;
+constexpr size_t kAlertKvsTextOffset = 76;
+constexpr int kAlertKvsReloadCode = 2;

@@ -1,6 +1,9 @@
 #include "alerts/AlertGrid.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -232,7 +235,17 @@ int CAlertGrid::GetSelectedSymbols(std::string& symbols) {
 
 int CAlertGrid::OnDataNotify(int, const void*) { return 0; }
 
-void CAlertGrid::OnKvsNotify(WPARAM, LPARAM) {}
+void CAlertGrid::OnKvsNotify(WPARAM type, LPARAM record) {
+  if (type != kZIVKvsConfig || record == 0) return;
+  const char* bytes = reinterpret_cast<const char*>(record);
+  std::int32_t kind = 0;
+  std::memcpy(&kind, bytes + kZIVKvsKindOffset, sizeof(kind));
+  if (kind != kAlertKvsReloadKind) return;
+  // The text is zero-terminated within the record.
+  int code = 0;
+  if (std::sscanf(bytes + kAlertKvsTextOffset, "%d", &code) != 1 || code != kAlertKvsReloadCode) return;
+  if (IZRSymbolAlertData* data = Data()) data->Reload();
+}
 
 // ---- rows ---------------------------------------------------------------------------------------------------------
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 
 #include "config/ColorSet.h"
 #include "config/ZRTriggerAuth.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/CheckListBox.h"
@@ -73,6 +76,21 @@ class DemoStartPagePanesTest : public ::testing::Test {
     page_ = OpenDemoPage(frame_, kStartPage);
     ASSERT_NE(page_, nullptr);
     ASSERT_GT(page_->GetPaneFrameCount(), kTradesFrame);
+  }
+
+  // The lower left frame's alert list once the market ran for alerts and the list took every one; null (with
+  // the failure told) when the tab shows no alert list.
+  CAlertGrid* AlertListAfterTheMarketRan(ZIVPaneWnd** pane) {
+    *pane = dynamic_cast<ZIVPaneWnd*>(page_->GetPaneFrame(kTradesFrame)->GetCurPane());
+    auto* grid = *pane != nullptr ? dynamic_cast<CAlertGrid*>((*pane)->GetView()) : nullptr;
+    if (grid == nullptr) {
+      ADD_FAILURE() << "the lower left frame's first tab shows no alert list";
+      return nullptr;
+    }
+    market_.Run(kStartPageAlertMinutes * kStartPageStepsPerMinute, kTradeStepMs);
+    GetIZRSymbolAlertData()->Flush();
+    EXPECT_TRUE(PumpMessagesUntil([&] { return grid->GetLists().GetPendingCount() == 0; }, kDemoWaitMs));
+    return grid;
   }
 
   DemoMarketClock market_{kStartPageMarketSeed, kStartPageMarketRate};
@@ -254,14 +272,10 @@ TEST_F(DemoStartPagePanesTest, TheAlertListsTitleButtonChoosesItsTriggerSourcesI
 }
 
 TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts) {
-  auto* pane = dynamic_cast<ZIVPaneWnd*>(page_->GetPaneFrame(kTradesFrame)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  auto* grid = dynamic_cast<CAlertGrid*>(pane->GetView());
+  ZIVPaneWnd* pane = nullptr;
+  CAlertGrid* grid = AlertListAfterTheMarketRan(&pane);
   ASSERT_NE(grid, nullptr);
   CZRSymbolAlertData* data = GetIZRSymbolAlertData();
-  market_.Run(kStartPageAlertMinutes * kStartPageStepsPerMinute, kTradeStepMs);
-  data->Flush();
-  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetLists().GetPendingCount() == 0; }, kDemoWaitMs));
   pane->SendMessage(WM_COMMAND, kZIVCmdSortByColumn, 0);
   ASSERT_EQ(grid->GetMode(), AlertListMode::Symbol);
   ASSERT_GT(grid->GetRowCount(), 2) << "symbols to sort";
@@ -334,6 +348,47 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   const std::vector<std::string> after = symbols();
   EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
   EXPECT_EQ(pane->GetZIVModeData()->GetSortColumn(), kFieldLast);
+}
+
+TEST_F(DemoStartPagePanesTest, TheLoginServicesReloadNoticeHasTheListReadItsAlertsAgain) {
+  ZIVPaneWnd* pane = nullptr;
+  CAlertGrid* grid = AlertListAfterTheMarketRan(&pane);
+  ASSERT_NE(grid, nullptr);
+  CZRSymbolAlertData* data = GetIZRSymbolAlertData();
+  const int rows = grid->GetRowCount();
+  ASSERT_GT(rows, 0);
+  std::vector<UINT> built;
+  grid->GetColumnWidths(built);
+  ASSERT_FALSE(built.empty());
+  grid->SetColumnWidth(0, static_cast<int>(built[0]) + 40, TRUE);
+
+  // Only the configuration notice (type 3) of sub-kind 18 whose text starts with the number 2 reloads.
+  struct Notice {
+    WPARAM type;
+    std::int32_t kind;
+    const char* text;
+    int reloads;
+  };
+  const Notice notices[] = {{3, 18, "0 status", 0}, {3, 7, "2 list", 0}, {2, 18, "2 x", 0},
+                            {3, 18, "x2", 0},       {3, 18, "2 exchanges", 1}};
+  for (const Notice& notice : notices) {
+    std::vector<char> payload(KVS_NOTIFY_SIZE, 0);
+    std::memcpy(payload.data() + kZIVKvsKindOffset, &notice.kind, sizeof(notice.kind));
+    std::memcpy(payload.data() + kAlertKvsTextOffset, notice.text, std::strlen(notice.text));
+    const int before = data->GetReloadCount();
+    pane->SendMessage(WM_KVS_NOTIFY, notice.type, reinterpret_cast<LPARAM>(payload.data()));
+    EXPECT_EQ(data->GetReloadCount() - before, notice.reloads) << notice.type << " " << notice.kind << " " << notice.text;
+  }
+  // The reload empties the list, giving the columns their built widths back, and lists the data's alerts again.
+  data->Flush();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        std::vector<UINT> widths;
+        grid->GetColumnWidths(widths);
+        return !widths.empty() && widths[0] == built[0] && grid->GetRowCount() == rows;
+      },
+      kDemoWaitMs))
+      << "the list read its alerts again";
 }
 
 TEST_F(DemoStartPagePanesTest, TheTickPanesSmallListShowsTheLatestTrades) {

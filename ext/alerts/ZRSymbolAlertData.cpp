@@ -145,6 +145,7 @@ void CZRSymbolAlertData::Reload() {
   std::vector<int> requests;
   {
     std::lock_guard<std::mutex> lock(alertsMutex_);
+    ++reloads_;
     requests = requests_;
   }
   for (int id : requests) DeliverBatch(id);

@@ -128,9 +128,14 @@ class CZRSymbolAlertData : public IZRSymbolAlertData {
   // The day's alerts, oldest first, and the strategy-store texts passed on, oldest first.
   std::vector<ZRAlertRecordPtr> GetAlerts() const;
   std::vector<std::string> GetStrategyStoreTexts() const;
+  // How often a refresh and a reload were asked for.
   int GetRefreshCount() const {
     std::lock_guard<std::mutex> lock(alertsMutex_);
     return refreshes_;
+  }
+  int GetReloadCount() const {
+    std::lock_guard<std::mutex> lock(alertsMutex_);
+    return reloads_;
   }
   // Waits until every call for the sinks queued so far has been made (for the program's end and for tests).
   void Flush() { delivery_.Flush(); }
@@ -156,6 +161,7 @@ class CZRSymbolAlertData : public IZRSymbolAlertData {
   int nextRequest_ = 0;
   int nextOrderKey_ = 0;
   int refreshes_ = 0;
+  int reloads_ = 0;
 
   std::recursive_mutex sinksMutex_;
   std::vector<IZRSymbolAlertDataEvent*> sinks_;         // under sinksMutex_
