@@ -391,6 +391,26 @@ TEST_F(DemoStartPagePanesTest, TheLoginServicesReloadNoticeHasTheListReadItsAler
       << "the list read its alerts again";
 }
 
+TEST_F(DemoStartPagePanesTest, ThePageOpenedAgainListsTheAlertsThatCameBefore) {
+  ZIVPaneWnd* pane = nullptr;
+  CAlertGrid* grid = AlertListAfterTheMarketRan(&pane);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->GetRowCount(), 0);
+  // Another page, then the start page again: its new list asks the alert data for the day's alerts so far.
+  ASSERT_NE(OpenDemoPage(frame_, "501"), nullptr);
+  auto* again = OpenDemoPane<ZIVPaneWnd>(frame_, kStartPage, kTradesFrame);
+  ASSERT_NE(again, nullptr);
+  auto* list = dynamic_cast<CAlertGrid*>(again->GetView());
+  ASSERT_NE(list, nullptr);
+  CZRSymbolAlertData* data = GetIZRSymbolAlertData();
+  int listed = 0;
+  for (const ZRAlertRecordPtr& record : data->GetAlerts()) listed += list->GetLists().PassesSources(*record) ? 1 : 0;
+  ASSERT_GT(listed, 0);
+  data->Flush();
+  EXPECT_TRUE(PumpMessagesUntil([&] { return list->GetRowCount() == listed; }, kDemoWaitMs))
+      << list->GetRowCount() << " rows of the " << listed << " alerts the list shows";
+}
+
 TEST_F(DemoStartPagePanesTest, TheTickPanesSmallListShowsTheLatestTrades) {
   auto* pane = dynamic_cast<CTickPaneWnd*>(page_->GetPaneFrame(kChartFrame)->GetCurPane());
   ASSERT_NE(pane, nullptr) << "the chart frame opens on its intraday tab";
