@@ -179,3 +179,39 @@ std::string CKvcUtil::ConvertLineFeed(std::string_view text) {
   }
   return out;
 }
+
+namespace {
+
+bool IsDottedNumber(std::string_view text) {
+  if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' ? text[i - 1] == '.' : (c < '0' || c > '9')) return false;
+  }
+  return true;
+}
+
+// The next dotted part as a number (0 once the text is used up); parts are cut to 9 digits' worth.
+long NextVersionPart(std::string_view& text) {
+  const size_t dot = text.find('.');
+  const std::string_view part = text.substr(0, dot);
+  text = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+  long value = 0;
+  for (char c : part) {
+    if (c < '0' || c > '9') break;
+    if (value < 100000000) value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+BOOL CKvcUtil::VerStrLarger(std::string_view newer, std::string_view older, int* out) {
+  if (out != nullptr) *out = IsDottedNumber(newer) && IsDottedNumber(older) ? 0 : 1;
+  while (!newer.empty() || !older.empty()) {
+    const long a = NextVersionPart(newer);
+    const long b = NextVersionPart(older);
+    if (a != b) return a > b ? TRUE : FALSE;
+  }
+  return FALSE;
+}

@@ -37,4 +37,9 @@ class CKvcUtil {
   // The line breaks of a service text as the program's edits show them: CR LF, a lone CR and a backslash followed by
   // "n" (the escaped break of the service's XML) all become one line feed.
   static std::string ConvertLineFeed(std::string_view text);
+
+  // TRUE when the dotted version text `newer` is above `older`, part by part as numbers ("1.10" above "1.9",
+  // "2.0" equal to "2"). *out (when given) is 1 when either text is empty or holds anything but digits and dots,
+  // so the two cannot be compared: the caller then takes the offered version as it stands.
+  static BOOL VerStrLarger(std::string_view newer, std::string_view older, int* out = nullptr);
 };

@@ -38,6 +38,7 @@ constexpr int KVS_STATE_NO_SERVER = 4;       // the server named in the login is
 constexpr int KVS_STATE_EXPIRED = 5;         // the account's end date has passed
 constexpr int KVS_STATE_NO_ACCOUNTS = 6;     // the account file cannot be read
 constexpr int KVS_STATE_SERVICE_TEXT = 10;   // refused with the service's own text (KVSLastError)
+constexpr int KVS_STATE_NEEDS_VERSION = 17;  // the program is below a required version (its text: KVSLastError)
 constexpr int KVS_STATE_NO_RIGHTS = 98;      // the user has no exchange entitlement
 constexpr int KVS_STATE_UNREACHABLE = 100;   // the login server cannot be reached
 constexpr int KVS_STATE_NO_CHANGE = 999;     // nothing changed

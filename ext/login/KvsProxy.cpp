@@ -20,6 +20,7 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/KvcUtil.h"
 #include "ext/base/LoginNameMask.h"
 #include "ext/login/KvsServiceFile.h"
 #include "ext/login/KvsTestSwitch.h"
@@ -156,28 +157,75 @@ std::string RandomKey() {
   return out;
 }
 
-// Numeric comparison of dotted version texts ("1.10" is above "1.9").
-bool VersionLarger(const std::string& a, const std::string& b) {
-  std::istringstream sa(a);
-  std::istringstream sb(b);
-  std::string pa;
-  std::string pb;
-  while (true) {
-    bool ha = static_cast<bool>(std::getline(sa, pa, '.'));
-    bool hb = static_cast<bool>(std::getline(sb, pb, '.'));
-    if (!ha && !hb) return false;
-    long va = ha ? std::strtol(pa.c_str(), nullptr, 10) : 0;
-    long vb = hb ? std::strtol(pb.c_str(), nullptr, 10) : 0;
-    if (va != vb) return va > vb;
-  }
-}
-
 // The data the getters answer from: the login, else the seed of KVSDefaultLogin; null when neither.
 const LoginData* Current() {
   Service& s = S();
   if (s.loggedIn) return &s.login;
   if (s.seeded) return &s.seed;
   return nullptr;
+}
+
+// The program's answers to the service's questions about what it has installed.
+struct InstalledAnswers {
+  KVSVersionInfoCallback version = nullptr;
+  void* versionContext = nullptr;
+  KVSConfigInfoCallback config = nullptr;
+  void* configContext = nullptr;
+};
+
+InstalledAnswers InstalledAnswersLocked() {
+  const Service& s = S();
+  return {s.versionCallback, s.versionContext, s.configCallback, s.configContext};
+}
+
+// The file's update items cut to what is newer than the program's copy: versions above what the program reports
+// for the item's key, configuration files whose time is after that of the program's copy. An item the program
+// says nothing about is offered whole. Called without the service's lock (the callbacks are the program's).
+std::vector<KvsUpdate> NewerUpdates(const CKvsServiceFile& file, const InstalledAnswers& answers) {
+  std::vector<KvsUpdate> out;
+  for (const KvsUpdate& update : file.GetUpdates()) {
+    const CUpdateItem& item = update.item;
+    std::string installed;
+    std::string answer;
+    if (update.config) {
+      if (answers.config != nullptr && answers.config(item.name.c_str(), &answer, answers.configContext)) {
+        std::size_t comma = answer.find(',');
+        installed = comma == std::string::npos ? std::string() : answer.substr(comma + 1);
+      }
+    } else if (answers.version != nullptr && answers.version(item.name.c_str(), &answer, answers.versionContext)) {
+      installed = answer.substr(0, answer.find(','));
+    }
+    KvsUpdate newer{CUpdateItem{item.name, {}}, update.config, update.required};
+    for (const CUpdateEntry& entry : item.entries) {
+      bool newerEntry = update.config ? entry.version > installed : CKvcUtil::VerStrLarger(entry.version, installed) != FALSE;
+      if (installed.empty() || newerEntry) newer.item.entries.push_back(entry);
+    }
+    if (!newer.item.entries.empty()) out.push_back(std::move(newer));
+  }
+  return out;
+}
+
+// A required version the program is below: the login is refused with KVS_STATE_NEEDS_VERSION and the entry's
+// extra text as the service's error. Only a version the program reports counts: one it says nothing of is not
+// known to be old.
+const CUpdateEntry* RequiredVersionMissing(const std::vector<KvsUpdate>& newer, const InstalledAnswers& answers) {
+  if (answers.version == nullptr) return nullptr;
+  for (const KvsUpdate& update : newer) {
+    std::string answer;
+    if (!update.required || update.config || !answers.version(update.item.name.c_str(), &answer, answers.versionContext))
+      continue;
+    if (!update.item.entries.empty()) return &update.item.entries.front();
+  }
+  return nullptr;
+}
+
+// Whether the program is told of a newer version at its login (type-5 notification after the login result).
+bool OffersNewerVersion(const std::vector<KvsUpdate>& newer, const InstalledAnswers& answers) {
+  if (answers.version == nullptr) return false;
+  return std::any_of(newer.begin(), newer.end(), [&](const KvsUpdate& update) {
+    std::string answer;
+    return !update.config && answers.version(update.item.name.c_str(), &answer, answers.versionContext);
+  });
 }
 
 void PostLoginResult(HWND window, int code) {
@@ -214,9 +262,12 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
   int forced;
   bool down;
   std::vector<KVS_SERVERINFO> servers;
+  InstalledAnswers answers;
+  bool offerVersion = false;
   {
     std::unique_lock<std::mutex> lock(s.mutex);
     s.holdCv.wait(lock, [&s] { return !s.holdLogin || s.abortLogin; });
+    answers = InstalledAnswersLocked();
     forced = s.forcedLoginCode;
     down = s.downServers.count(server) != 0;
     servers = s.servers;
@@ -238,7 +289,11 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
     error = StrFormat("unknown login server %s//%s", server.c_str(), path.c_str());
   } else if (!file.Load(ServiceFilePath(), &error)) {
     code = KVS_STATE_SERVICE_TEXT;
-  } else if (!tsid.empty()) {
+  } else if (const std::vector<KvsUpdate> newer = NewerUpdates(file, answers);
+             const CUpdateEntry* required = RequiredVersionMissing(newer, answers)) {
+    code = KVS_STATE_NEEDS_VERSION;
+    error = required->extra;
+  } else if (offerVersion = OffersNewerVersion(newer, answers); !tsid.empty()) {
     tradeAccepted = TradeIdentityAccepted(tsid, user);
     if (!tradeAccepted) {
       code = KVS_STATE_BAD_PASSWORD;
@@ -316,6 +371,9 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
     }
     s.loginRunning = false;
   }
+  // The service tells a program it lets in of the newer version it offers (as it may any time later), before
+  // the login's result, so the notice is in the queue by the time the login is.
+  if (code == KVS_STATE_LOGGED_IN && offerVersion) KVSVersionCheck();
   PostLoginResult(window, code);
 }
 
@@ -836,47 +894,21 @@ BOOL KVSGetUpdateInfo(CUpItemVector* list) {
     S().lastError = error;
     return FALSE;
   }
-  KVSVersionInfoCallback versionCallback;
-  void* versionContext;
-  KVSConfigInfoCallback configCallback;
-  void* configContext;
+  InstalledAnswers answers;
   KVSSysMsgInfoCallback sysMsgCallback;
   void* sysMsgContext;
   unsigned int confirmed;
   bool messageCheck;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
-    versionCallback = S().versionCallback;
-    versionContext = S().versionContext;
-    configCallback = S().configCallback;
-    configContext = S().configContext;
+    answers = InstalledAnswersLocked();
     sysMsgCallback = S().sysMsgCallback;
     sysMsgContext = S().sysMsgContext;
     confirmed = S().confirmedSeq;
     messageCheck = S().messageCheckPending;
     S().messageCheckPending = false;
   }
-  // Versions: only the entries newer than what the application reports for its key. Configuration files:
-  // only those whose time is after the time of the program's copy.
-  for (const KvsUpdate& update : file.GetUpdates()) {
-    const CUpdateItem& item = update.item;
-    std::string installed;
-    std::string answer;
-    if (update.config) {
-      if (configCallback != nullptr && configCallback(item.name.c_str(), &answer, configContext)) {
-        std::size_t comma = answer.find(',');
-        installed = comma == std::string::npos ? std::string() : answer.substr(comma + 1);
-      }
-    } else if (versionCallback != nullptr && versionCallback(item.name.c_str(), &answer, versionContext)) {
-      installed = answer.substr(0, answer.find(','));
-    }
-    CUpdateItem newer{item.name, {}};
-    for (const CUpdateEntry& entry : item.entries) {
-      bool newerEntry = update.config ? entry.version > installed : VersionLarger(entry.version, installed);
-      if (installed.empty() || newerEntry) newer.entries.push_back(entry);
-    }
-    if (!newer.entries.empty()) list->push_back(std::move(newer));
-  }
+  for (KvsUpdate& update : NewerUpdates(file, answers)) list->push_back(std::move(update.item));
   // Service messages: those after the sequence the program has seen.
   std::string seen;
   if (sysMsgCallback != nullptr && sysMsgCallback(&seen, sysMsgContext)) {

@@ -140,6 +140,7 @@ KvsUpdate ReadUpdate(const pugi::xml_node& node) {
   KvsUpdate update;
   update.item.name = node.attribute("Name").as_string();
   update.config = std::string(node.attribute("Kind").as_string()) == "Config";
+  update.required = node.attribute("Required").as_bool(false);
   for (pugi::xml_node entry : node.children("Entry")) {
     update.item.entries.push_back({entry.attribute("Path").as_string(), entry.attribute("Version").as_string(),
                                    entry.attribute("Url").as_string(), entry.attribute("Extra").as_string()});

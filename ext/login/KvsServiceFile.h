@@ -24,7 +24,7 @@
 //   <TradeIdentity TSID="trade service" UID="trade identity" FullID="...">   a trade identity, let in on its
 //     <Info Item="0">TW,HK</Info>                       trade login (no password here), with the same
 //   </TradeIdentity>                                    entitlement children as an account
-//   <Update Name="app key" Kind="Config"><Entry Path="" Version="" Url="" Extra=""/></Update>
+//   <Update Name="app key" Kind="Config" Required="1"><Entry Path="" Version="" Url="" Extra=""/></Update>
 //   <Message Seq="1" Time="20260101093000" Title="" Detail=""/>
 //   <NoMessage Detail="text shown when there is no message"/>
 // </KvsService>
@@ -81,9 +81,11 @@ struct KvsDataServers {
 
 // An update item; a configuration item (Kind="Config") lists configuration files whose version text is their
 // time (YYYYMMDDhhmmss, UTC+8), compared with what the configuration callback reports.
+// A required version (Required="1") is one a program below it may not log in with.
 struct KvsUpdate {
   CUpdateItem item;
   bool config = false;
+  bool required = false;
 };
 
 struct KvsMessage {

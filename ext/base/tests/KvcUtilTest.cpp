@@ -91,3 +91,24 @@ TEST(KvcUtilTest, ServiceLineBreaksBecomeLineFeeds) {
   };
   for (const auto& row : rows) EXPECT_EQ(CKvcUtil::ConvertLineFeed(row.in), row.out) << row.in;
 }
+
+TEST(KvcUtilTest, VersionsCompareNumberByNumberAndForeignTextsSaySo) {
+  const struct {
+    const char* newer;
+    const char* older;
+    BOOL larger;
+    int incomparable;
+  } rows[] = {
+      {"1.10", "1.9", TRUE, 0},          {"1.9", "1.10", FALSE, 0},        {"2.0", "2", FALSE, 0},
+      {"2.0.1", "2", TRUE, 0},           {"2", "2.0.1", FALSE, 0},         {"1.2.3.4", "1.2.3.4", FALSE, 0},
+      {"0.01", "0.00", TRUE, 0},         {"0.00", "0.00", FALSE, 0},       {"10", "9.99.99", TRUE, 0},
+      {"1.0", "", TRUE, 1},              {"", "1.0", FALSE, 1},            {"1.0b", "1.0", FALSE, 1},
+      {"1..2", "1.1", FALSE, 1},         {"v2", "1", FALSE, 1},            {"2.", "1", TRUE, 1},
+      {"99999999999.0", "1", TRUE, 0},
+  };
+  for (const auto& row : rows) {
+    int out = -1;
+    EXPECT_EQ(CKvcUtil::VerStrLarger(row.newer, row.older, &out), row.larger) << row.newer << " > " << row.older;
+    EXPECT_EQ(out, row.incomparable) << row.newer << " ? " << row.older;
+  }
+}

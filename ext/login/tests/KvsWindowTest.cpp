@@ -87,6 +87,69 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginRow{"SameUserWrongPassword", "alice", "Wrong", true, KVS_STATE_BAD_PASSWORD, true}),
     [](const ::testing::TestParamInfo<LoginRow>& info) { return std::string(info.param.name); });
 
+// What the program says it has installed decides its login: below a required version the login is refused with
+// state 17 and that version's text; below an offered one it is let in and told of the version (type 5) first; a
+// program that reports nothing is neither refused nor told.
+struct VersionRow {
+  const char* name;
+  const char* installed;  // null: the program gives no version callback
+  int code;
+  bool told;
+};
+
+void PrintTo(const VersionRow& row, std::ostream* os) { *os << row.name; }
+
+BOOL InstalledVersion(const char* key, std::string* out, void* context) {
+  if (std::string(key) != "VK") return FALSE;
+  *out = std::string(static_cast<const char*>(context)) + ",TW,VK";
+  return TRUE;
+}
+
+class KvsVersionLoginTable : public KvsWindowTest, public ::testing::WithParamInterface<VersionRow> {};
+
+TEST_P(KvsVersionLoginTable, ARequiredVersionRefusesAndAnOfferedOneIsTold) {
+  const VersionRow& row = GetParam();
+  WriteService(R"(<KvsService><Account Name="alice"><Info Item="0">TW</Info></Account>
+    <Update Name="VK" Required="1"><Entry Path="setup" Version="2.0" Url="u/2.0" Extra="請更新到 2.0 版"/></Update>
+    <Update Name="VK"><Entry Path="setup" Version="3.0" Url="u/3.0" Extra="3.0 版"/></Update>
+    <Update Name="OTHER" Required="1"><Entry Path="setup" Version="9.0" Url="u/9.0" Extra="other"/></Update>
+  </KvsService>)");
+  SetPassword("alice", "Right-Pass-1");
+  std::vector<WPARAM> types;
+  std::vector<LPARAM> codes;
+  bool ran = RunWithWindow(
+      [&](CUserMessageWnd& wnd) {
+        wnd.onMessage = [&](UINT message, WPARAM type, LPARAM value) {
+          if (message != WM_KVS_NOTIFY) return;
+          types.push_back(type);
+          if (type == KVS_NOTIFY_LOGIN) codes.push_back(value);
+        };
+        Start(wnd.GetSafeHwnd());
+        if (row.installed != nullptr)
+          ASSERT_TRUE(KVSSetVersionInfoCallback(InstalledVersion, const_cast<char*>(row.installed)));
+        ASSERT_TRUE(KVSLogin(nullptr, "alice", "Right-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));
+      },
+      [&](CUserMessageWnd&) { return !codes.empty(); });
+  ASSERT_TRUE(ran) << "no login result within the time-out";
+  EXPECT_EQ(codes, std::vector<LPARAM>{row.code});
+  const std::vector<WPARAM> expected =
+      row.told ? std::vector<WPARAM>{KVS_NOTIFY_VERSION, KVS_NOTIFY_LOGIN} : std::vector<WPARAM>{KVS_NOTIFY_LOGIN};
+  EXPECT_EQ(types, expected);
+  if (row.code == KVS_STATE_NEEDS_VERSION) {
+    EXPECT_EQ(KVSLastError(), "請更新到 2.0 版");
+    EXPECT_FALSE(KVSIsLogin());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, KvsVersionLoginTable,
+    ::testing::Values(VersionRow{"NoAnswer", nullptr, KVS_STATE_LOGGED_IN, false},
+                      VersionRow{"BelowRequired", "1.9.9", KVS_STATE_NEEDS_VERSION, false},
+                      VersionRow{"AtRequired", "2.0", KVS_STATE_LOGGED_IN, true},
+                      VersionRow{"BelowOffered", "2.10", KVS_STATE_LOGGED_IN, true},
+                      VersionRow{"Newest", "3.0", KVS_STATE_LOGGED_IN, false}),
+    [](const ::testing::TestParamInfo<VersionRow>& info) { return std::string(info.param.name); });
+
 // A login given its own window answers there, not at the notification window.
 TEST_F(KvsWindowTest, LoginAnswersTheWindowItWasGiven) {
   std::vector<LPARAM> atNotifyWindow;
