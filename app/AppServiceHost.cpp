@@ -177,6 +177,14 @@ void CAppServiceHost::RunLoginAlertDlg() {
   RunModalOverFrames(dlg);
 }
 
+void CAppServiceHost::CheckAppVersion(const std::string& version) {
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->CheckAppVersions(version);
+}
+
+void CAppServiceHost::ShowForcedVersionDlg() {
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->ShowForcedVersionDialog();
+}
+
 void CAppServiceHost::SetMsgBoardUrl(const std::string& url) {
   if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->SetMsgBoardUrl(url);
 }

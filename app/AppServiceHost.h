@@ -61,6 +61,9 @@ class CAppServiceHost : public IServiceHost {
   // The login notices after a trade login, modally over the main frame.
   void RunLoginAlertDlg() override;
   void SetMsgBoardUrl(const std::string& url) override;
+  // A trade server's version text and its refusal of this version reach the frame manager's update path.
+  void CheckAppVersion(const std::string& version) override;
+  void ShowForcedVersionDlg() override;
   void SwitchTradeBars() override;
   // ---- trade login service steps ----
   // The start-up trade configuration update dialog (CTradeConfigUpdateDlg) belongs to the dialogs' area, which

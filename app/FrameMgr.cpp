@@ -18,6 +18,7 @@
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/AppLogs.h"
+#include "app/AppUpdates.h"
 #include "app/AppWindows.h"
 #include "app/CommLog.h"
 #include "app/CommLogDlg.h"

@@ -14,6 +14,7 @@
 
 #include "app/AuthExpiryCheck.h"
 #include "app/FrameCommands.h"
+#include "app/NoticePopupSettings.h"
 #include "platform/ui/Wnd.h"
 
 class CAccountMgr;
@@ -61,6 +62,7 @@ class xml_document;
 
 class CActReportConfigMgr;
 class CActPopupControl;
+class CAppUpdates;
 struct HqPushedPopup;
 class CActReportWnd;
 class CWinActReportDlg;
@@ -411,6 +413,32 @@ class CFrameMgr : public CWnd {
   // corner, replacing the open one; nothing while the user turned notice pop-ups off or a frame is bare full
   // screen. 1 when shown or suppressed, 0 when the pop-up cannot be made.
   int ShowServiceNotice(const std::string& text);
+  // The notice pop-up's record; ShowNoticePopup builds the pop-up from it (1 when nothing is to show: the
+  // setting is off or a frame is bare full screen; 0 when it cannot be made or is open; 1 when shown).
+  NoticePopupSettings& GetNoticeSettings() { return noticeSettings_; }
+  // The login service's messages as one notice (kind 2): a line each, the first one's key "<sequence>,<time>" and
+  // its page, which the link opens (the page gets the login's headers only on a trusted host over https).
+  int ShowServiceMessages(const std::string& lines, const std::string& key, const std::string& page);
+  int ShowNoticePopup();
+  // Closes the notice pop-up, its text box first; TRUE when it is not shown (or was never made).
+  void CloseNoticePopup();
+  BOOL IsNoticePopupClosed() const;
+
+  // ---- the update path (FrameMgrUpdates.cpp) ----
+  // The installed applications (the user key's AppList, read at start-up) and their updates.
+  CAppUpdates& GetAppUpdates() { return *appUpdates_; }
+  // A trade server's version text (<Data><KEY><Version Lang Ver Url/></KEY></Data>) taken into the entries.
+  int CheckAppVersions(const std::string& xml);
+  // The login service's newest versions taken into the entries and, when one is above its installed version,
+  // the update notice (kind 1; its link: 6623 + the highest update level). 1 when an update was found.
+  int ShowUpdateNotice();
+  // Takes a downloaded installer to run when the program ends, after asking (ask) and only when the file
+  // passes the downloaded-program check (its signature by the update signer); then the program is asked to
+  // end. FALSE, with the reason shown, when the file is missing or fails the check.
+  BOOL RunUpdateInstaller(const std::string& path, BOOL ask, CWnd* owner);
+  // The modal notice that this version may not log in: the service's text (37068 when it gave none), the user
+  // logged out first. TRUE when the user accepted it.
+  BOOL ShowForcedVersionDialog();
   // A notice the data service pushed, in a pop-up of its own stacked above the older ones; a link opens its
   // address (the active trade service's id in place of "@TSID"). 0 when suppressed by full screen, else 1.
   int ShowPushedMessage(const HqPushedPopup& message);
@@ -620,6 +648,9 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CWinActReportDlg> actReportList_;
   std::vector<std::unique_ptr<CActPopupControl>> actPopups_;
   std::unique_ptr<CActPopupControl> noticePopup_;
+  NoticePopupSettings noticeSettings_;
+  std::unique_ptr<CAppUpdates> appUpdates_;
+  void LoadAppUpdates();
   CAuthExpiryCheck authExpiry_;
   std::vector<std::unique_ptr<CActPopupControl>> textPopups_;
   // The text box of each notice and pushed-message pop-up shown, a child of its pop-up's window: it goes before

@@ -2,12 +2,14 @@
 // pop-ups of the notices the data service pushes, their placement beside the order and fill pop-ups, and their
 // clicks.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
+#include "app/AppUpdates.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
 #include "app/MsgBoardDlg.h"
@@ -18,6 +20,7 @@
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/Order.h"
+#include "ext/ui/HtmlTrustGate.h"
 #include "ext/ui/IEBrowserWnd.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
@@ -25,6 +28,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
+#include "platform/core/WebAddress.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SysColor.h"
 #include "services/HqSystemMsg.h"
@@ -87,36 +91,71 @@ BOOL CFrameMgr::AnyFrameBareFullScreen() const {
 }
 
 int CFrameMgr::ShowServiceNotice(const std::string& text) {
-  if (noticePopup_ != nullptr) {
-    DropPopupEdit(noticePopup_.get());
-    noticePopup_->Close();
-  }
+  CloseNoticePopup();
+  noticeSettings_.showDelay = kNoticeShowDelayMs;
+  noticeSettings_.kind = kNoticeKindService;
+  noticeSettings_.text = text;
+  noticeSettings_.second = LoadString(IDS_NOTICE_SERVICE_LINK);
+  noticeSettings_.linkId = ID_NOTICE_SERVICE_LINK;
+  if (ShowNoticePopup() == 0) return 0;
+  MainLog()(kLogInfo).Write("Service notice shown: %s", text.c_str());
+  return 1;
+}
+
+int CFrameMgr::ShowServiceMessages(const std::string& lines, const std::string& key, const std::string& page) {
+  CloseNoticePopup();
+  noticeSettings_.showDelay = kNoticeShowDelayMs;
+  noticeSettings_.kind = kNoticeKindMessages;
+  noticeSettings_.text = lines;
+  noticeSettings_.second = key;
+  noticeSettings_.third = page;
+  noticeSettings_.linkId = ID_NOTICE_MESSAGE_LINK;
+  return ShowNoticePopup();
+}
+
+void CFrameMgr::CloseNoticePopup() {
+  if (noticePopup_ == nullptr) return;
+  DropPopupEdit(noticePopup_.get());
+  noticePopup_->Close();
+}
+
+BOOL CFrameMgr::IsNoticePopupClosed() const { return noticePopup_ == nullptr || !noticePopup_->IsShown() ? TRUE : FALSE; }
+
+int CFrameMgr::ShowNoticePopup() {
   if (AnyFrameBareFullScreen() || !GetUserSettings().GetShowPopup()) return 1;
+  if (!IsNoticePopupClosed()) return 0;
+  const NoticePopupSettings& notice = noticeSettings_;
+  // A plain notice has no link line and is shorter.
+  const bool linked = notice.kind != kNoticeKindPlain;
+  const CSize size(kNoticeWidth, linked ? kNoticeLinkedHeight : kNoticeHeight);
   auto popup = std::make_unique<CActPopupControl>(nullptr);
   popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
-  ActPopupItem& frame = AddItem(*popup, CRect(0, 0, kNoticeWidth, kNoticeLinkedHeight));
+  ActPopupItem& frame = AddItem(*popup, CRect(CPoint(0, 0), size));
   frame.backColor = kNoticeFrameBack;
   frame.borderColor = kNoticeBorder;
   AddLink(*popup, kNoticeTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
-  ActPopupItem& kind = AddItem(*popup, kNoticeKindRect, LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindService));
+  std::string kindText = LoadString(IDS_NOTICE_KIND_FIRST + static_cast<UINT>(notice.kind));
+  if (notice.kind == kNoticeKindUpdate) kindText += kUpdateKindSeparator + notice.third;
+  ActPopupItem& kind = AddItem(*popup, kNoticeKindRect, kindText);
   kind.textColor = kNoticeKindInk;
   kind.format = DT_SINGLELINE;
   AddClose(*popup, kNoticeCloseRect);
-  AddLink(*popup, kNoticeLinkRect, LoadString(IDS_NOTICE_SERVICE_LINK), ID_NOTICE_SERVICE_LINK);
-  popup->SetShowDelay(kNoticeShowDelayMs);
+  if (linked) {
+    const bool messageLink = notice.kind == kNoticeKindMessages || notice.second.empty();
+    AddLink(*popup, kNoticeLinkRect, messageLink ? LoadString(IDS_NOTICE_MESSAGE_LINK) : notice.second, notice.linkId);
+  }
+  popup->SetShowDelay(notice.showDelay);
   popup->SetAnimateDelay(kNoticeAnimateMs);
   popup->SetTransparency(kNoticeAlpha);
-  popup->SetPopupSize(CSize(kNoticeWidth, kNoticeLinkedHeight));
+  popup->SetPopupSize(size);
   // Clear of the order and fill pop-ups and the pushed messages.
   std::vector<CRect> others = PlacesOf(actPopups_);
   const std::vector<CRect> pushed = PlacesOf(textPopups_);
   others.insert(others.end(), pushed.begin(), pushed.end());
-  const CSize size(kNoticeWidth, kNoticeLinkedHeight);
   popup->SetPopupPos(PlacePopupAt(size, popup->GetPopupPos(), others, FirstWorkArea(size)));
   if (!popup->Show(this)) return 0;
   // The notice's text in the read-only box below the kind: a text the service left empty shows the kind alone.
-  AttachPopupEdit(*popup, kNoticeTextRect, text, kNoticeTextBack);
-  MainLog()(kLogInfo).Write("Service notice shown: %s", text.c_str());
+  AttachPopupEdit(*popup, kNoticeTextRect, notice.text, kNoticeTextBack);
   noticePopup_ = std::move(popup);
   return 1;
 }
@@ -225,9 +264,12 @@ void CFrameMgr::OpenNoticePage(std::string address, const std::string& caption) 
   const std::string tsid = service != nullptr ? service->GetTSID() : std::string();
   for (size_t at = address.find(kTradeServiceMark); at != std::string::npos; at = address.find(kTradeServiceMark, at + tsid.size()))
     address.replace(at, std::char_traits<char>::length(kTradeServiceMark), tsid);
-  // The page opens without the login's request headers: they identify the user and are not sent to an address
-  // a notice names.
-  if (!address.empty() && CIEBrowserWnd::Open(address, std::string(), caption, std::string()) == nullptr)
+  // The login's request headers identify the user: they go only to a host the program trusts, over https.
+  std::string headers;
+  CMgrKvs* login = services_.GetMgrKvs();
+  if (login != nullptr && IsHttpsAddress(address) && CHtmlTrustGate::Allows(address))
+    headers = login->GetRequestHeaders();
+  if (!address.empty() && CIEBrowserWnd::Open(address, headers, caption, std::string()) == nullptr)
     MainLog()(kLogFailure).Write("A notice's page does not open: %s", address.c_str());
 }
 
@@ -259,10 +301,26 @@ LRESULT CFrameMgr::OnNoticePopupNotify(WPARAM code, LPARAM lParam) {
   if (code != kPopupNotifyClick || noticePopup_ == nullptr) return 0;
   const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
   const int id = item != nullptr ? item->id : 0;
-  DropPopupEdit(noticePopup_.get());
-  noticePopup_->Close();
+  // The login service's messages: the first one's sequence is the one the user has seen.
+  DWORD sequence = 0;
+  if (noticeSettings_.kind == kNoticeKindMessages) {
+    const unsigned long value = std::strtoul(noticeSettings_.second.c_str(), nullptr, 10);
+    sequence = value <= kNoMessageSequence ? static_cast<DWORD>(value) : 0;
+    if (sequence != 0 && sequence != kNoMessageSequence) GetUserSettings().SetLastMsgSeq(sequence);
+  }
+  CloseNoticePopup();
+  if (id == ID_NOTICE_MESSAGE_LINK && sequence != 0) {
+    GetUserSettings().SetSysMsgSeq(sequence);
+    OpenNoticePage(noticeSettings_.third, LoadString(IDS_NOTICE_MESSAGE_PAGE_TITLE));
+  }
   if (id == ID_NOTICE_SERVICE_LINK) PostMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
   if (id == ID_NOTICE_TITLE) OpenNoticePage(LoadString(IDS_NOTICE_HOME_PAGE), std::string());
+  if (id == ID_NOTICE_UPDATE_INSTALL && appUpdates_ != nullptr) {
+    // The installer downloaded for an update; one that does not run loses its update data.
+    if (AppUpdateEntry* pending = appUpdates_->PendingInstaller();
+        pending != nullptr && !RunUpdateInstaller(pending->installerPath, TRUE, this))
+      pending->ResetUpdate();
+  }
   return 1;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
+#include "util/SignedProgram.h"
 #include "trade/LoginInfo.h"
 
 namespace {
@@ -306,7 +307,10 @@ void CKvcMgr::RunExitInstaller() {
   const std::string& image = program_.GetInstallerImage();
   if (image.empty()) return;
   MainLog()(kLogInfo).Write("Kvc: Exec Image %s\n", image.c_str());
-  if (!StartDetachedProcess(image, {})) MainLog()(kLogFailure).Write("Kvc: Exec Image failed %s", image.c_str());
+  // Checked again as it starts, in a copy no one else can reach: what was checked is what runs.
+  std::string reason;
+  if (CSignedProgram(CSignedProgram::DefaultSigner()).Start(image, {}, &reason) < 0)
+    MainLog()(kLogFailure).Write("Kvc: Exec Image failed %s: %s", image.c_str(), reason.c_str());
 }
 
 BOOL CKvcMgr::HandleYVLCmd() {

@@ -13,15 +13,39 @@ constexpr UINT IDS_NOTICE_MESSAGE_LINK = 37065;
 constexpr UINT IDS_PUSHED_MESSAGE_CAPTION = 37029;
 constexpr UINT IDS_PUSHED_MESSAGE_OPEN = 37066;
 constexpr UINT IDS_PUSHED_MESSAGE_HEADING = 64159;
+// The caption of the window a message's page opens in.
+constexpr UINT IDS_NOTICE_MESSAGE_PAGE_TITLE = 37093;
+// A message sequence that names no message.
+constexpr DWORD kNoMessageSequence = 4294967295u;
 // The service's home page, which the application title of a pop-up opens.
 constexpr UINT IDS_NOTICE_HOME_PAGE = 37094;
+
+// The update notice: its text when the updates name none (37033, a line break, 37036), its link by the highest
+// update level (37039 + level), the question before an installer runs and the refusal of one, and the
+// forced-version notice's text when the service gave none.
+constexpr UINT IDS_UPDATE_NOTICE_TEXT = 37033;
+constexpr UINT IDS_UPDATE_NOTICE_TEXT2 = 37036;
+constexpr UINT IDS_UPDATE_LINK_FIRST = 37039;
+constexpr UINT IDS_UPDATE_ASK_INSTALL = 37043;
+constexpr UINT IDS_UPDATE_CANNOT_INSTALL = 37044;
+constexpr UINT IDS_FORCED_VERSION_TEXT = 37068;
+// The kind text of an update notice names its version after a full-width colon.
+constexpr const char* kUpdateKindSeparator = "：";
+// The installers an update downloads lie in the installation's Download folder.
+constexpr const char* kUpdateDownloadFolder = "Download";
+// The update level whose link runs the downloaded installer.
+constexpr int kUpdateLevelDownloaded = 2;
 
 // The notice of an authorisation that ended, and the disconnect it asks for.
 constexpr UINT IDS_AUTH_EXPIRED_NOTICE = 37210;
 constexpr int kAuthExpiredDisconnectMode = 1;
+// The forced-version notice logs the user out first, in the same mode.
+constexpr int kForcedVersionDisconnectMode = 1;
 
 // Kinds of the notice pop-up.
 constexpr int kNoticeKindPlain = 0;
+constexpr int kNoticeKindUpdate = 1;
+constexpr int kNoticeKindMessages = 2;
 constexpr int kNoticeKindService = 3;
 
 // Item ids: the links a click answers, the close button and the title.
@@ -29,6 +53,9 @@ constexpr int ID_NOTICE_SERVICE_LINK = 6540;
 constexpr int ID_NOTICE_MESSAGE_LINK = 6541;
 constexpr int ID_NOTICE_CLOSE = 6542;
 constexpr int ID_NOTICE_TITLE = 6543;
+// The update notice's link: 6623 + the highest update level (6625: run the downloaded installer).
+constexpr int ID_NOTICE_UPDATE_FIRST = 6623;
+constexpr int ID_NOTICE_UPDATE_INSTALL = ID_NOTICE_UPDATE_FIRST + kUpdateLevelDownloaded;
 // A service notice and a pushed message stay until the user closes them.
 constexpr UINT kNoticeShowDelayMs = 0;
 constexpr UINT kNoticeAnimateMs = 256;

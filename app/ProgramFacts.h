@@ -37,6 +37,8 @@ class IProgramFacts {
   virtual BOOL IsAppInitDone() const = 0;
   // The installer started at exit when not empty.
   virtual const std::string& GetInstallerImage() const = 0;
+  // Records a checked installer to start at exit (it is checked again then, in a private copy).
+  virtual void SetInstallerImage(std::string image) = 0;
   // The login's web cookies (null before the start-up built them), a user value and an application value.
   virtual CWebCookies* GetWebCookies() const = 0;
   virtual std::string GetUserValue(const std::string& key) const = 0;

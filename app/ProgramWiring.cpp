@@ -755,7 +755,14 @@ void CFrameMgr::LinkLoginService() {
   links.actReportSettings = [this](const std::string& text) { ApplyActReportSettings(text); };
   // The login service's notices show in the notice pop-up at the screen's corner, not as message boxes.
   links.showNotice = [this](const std::string& text) { ShowServiceNotice(text); };
+  // The version notices of the login service and its refusal of this version take the update path.
+  links.showUpdateNotice = [this] { ShowUpdateNotice(); };
+  links.showForcedVersion = [this] { ShowForcedVersionDialog(); };
+  links.showMessages = [this](const std::string& lines, const std::string& key, const std::string& page) {
+    ShowServiceMessages(lines, key, page);
+  };
   services_.GetMgrKvs()->SetFrameLinks(std::move(links));
+  LoadAppUpdates();
   LinkDataServiceNotices();
   // The market's pushes reach the alert library: parsed by the alert parsers, taken by the symbol-alert data.
   // The one object lives as long as the process, so the data manager's worker never meets it gone.

@@ -127,7 +127,7 @@ class CkvApp : public CWinApp, public IProgramFacts {
   void ForgetRun();
 
   // The installer started at exit when not empty.
-  void SetInstallerImage(std::string image) { run_.installerImage = std::move(image); }
+  void SetInstallerImage(std::string image) override { run_.installerImage = std::move(image); }
   const std::string& GetInstallerImage() const override { return run_.installerImage; }
 
  private:

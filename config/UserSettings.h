@@ -129,6 +129,8 @@ class CUserSettings {
   std::string GroupServerFrameTime(const std::string& text);
   // The highest notice sequence number of the notices without a source (kept with the other values).
   void SetSysMsgSeq(DWORD seq) { m_sysMsgSeq = seq; }
+  // The sequence of the login service's message the user last looked at (its notice clicked).
+  void SetLastMsgSeq(DWORD seq) { m_lastMsgSeq = seq; }
   int RTMsgFlag(const std::string& messageId, int value);
   void ExchangeReadMessages(std::vector<std::string>& list, BOOL load);
 

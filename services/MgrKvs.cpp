@@ -56,7 +56,11 @@ bool g_restartNeeded = false;
 
 }  // namespace
 
-CMgrKvs::~CMgrKvs() { StopExitWaiter(); }
+CMgrKvs::~CMgrKvs() {
+  StopExitWaiter();
+  // The service must not ask a manager that is gone.
+  KVSSetVersionInfoCallback(nullptr, nullptr);
+}
 
 CMgrHq* CMgrKvs::DataService() { return dataService_; }
 
@@ -109,6 +113,7 @@ BOOL CMgrKvs::InitPos(CWnd* parent) {
   // The stored login data of the last login are not kept yet (their store comes later): nothing seeds the
   // service before the login.
   KVLogLine(KVLOG_MAIN, kLogInfo, "MgrKvs Serialize login data from Registry");
+  KVSSetVersionInfoCallback(&CMgrKvs::AnswerVersionInfo, this);
   CUserSettings& settings = GetUserSettings();
   for (int item : {18, 19, 22}) {
     KVSSetUserInfo(item, StrFormat("%d", settings.GetLoginInfoInt(item)).c_str(), "");
@@ -279,9 +284,10 @@ BOOL CMgrKvs::Connect(BOOL connect, int mode) {
       return TRUE;
     }
     if (dlg.GetLastState() == kKvsCodeNeedsNewVersion) {
-      // The update list and the forced-update dialog belong to the update area, which is not built yet.
       KVLogLine(KVLOG_MAIN, kLogNotify, "MgrKvs the login service asks for a newer version: %s",
                 GetLastError().c_str());
+      OnVersionNotify();
+      if (links_.showForcedVersion) links_.showForcedVersion();
     }
     return FALSE;
   }
@@ -561,12 +567,10 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
       return 0;
     case KVS_NOTIFY_VERSION:
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: Differnet Version");
-      versionCheck_ = 0;
-      return 0;
+      return OnVersionNotify();
     case KVS_NOTIFY_MESSAGE:
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: Differnet Message");
-      messageCheck_ = 0;
-      return 0;
+      return OnMessageNotify();
     case KVS_NOTIFY_OFFLINE:
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: Offline");
       if (GetParentWnd() != nullptr) ::PostMessage(GetParentWnd()->m_hWnd, WM_OFFLINE_LOGOUT, 0, 0);

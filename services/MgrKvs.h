@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ext/login/KvsRecords.h"
+#include "ext/login/UpItemVector.h"
 #include "services/MgrObj.h"
 #include "services/ServiceConstants.h"
 #include "trade/LoginInfo.h"
@@ -36,6 +37,21 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
     std::function<void()> reloginStarted;
     // The service's order-report settings text (command 35) for the frame manager.
     std::function<void(const std::string& text)> actReportSettings;
+    // The update notice over the refilled update list (the frame manager asks FindNewestVersion per application).
+    std::function<void()> showUpdateNotice;
+    // The modal notice that this version may no longer log in (after a login refused with state 17).
+    std::function<void()> showForcedVersion;
+    // The login service's messages as one notice: their lines, the key of the first ("<sequence>,<time>") and
+    // its page.
+    std::function<void(const std::string& lines, const std::string& key, const std::string& page)> showMessages;
+  };
+
+  // One installed application as the service is told of it (version-information callback): its key, version
+  // and second text (its language).
+  struct InstalledApp {
+    std::string key;
+    std::string version;
+    std::string lang;
   };
 
   CMgrKvs() : CMgrObj("MgrKvs") {}
@@ -81,6 +97,25 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   void SetAppInitState(int state) override;
   int VersionCheck() override;
   int MessageCheck();
+  // The applications the version-information callback answers for. The service may ask from its own thread.
+  void SetInstalledApps(std::vector<InstalledApp> apps);
+  // Type 5: the update list refilled; the update notice when it lists something or a version check was asked.
+  int OnVersionNotify();
+  // Of the refilled update list's entries with an address in the items named key: the one of the largest
+  // version (above "0.00"); FALSE when none.
+  BOOL FindNewestVersion(const std::string& key, std::string& version, std::string& path, std::string& url,
+                         std::string& extra) const;
+  const CUpItemVector& GetUpdateList() const { return updates_; }
+  // Type 6: the service's messages since the one last seen, as one notice of a line each; the answer "no
+  // messages" only when a message check asked for it.
+  int OnMessageNotify();
+  // One message's line: "month/day hour:minute " from a time text longer than 14 characters (else nothing),
+  // then the title cut to 24 bytes of Big5 with "..." after a title that was longer.
+  static std::string MessageLine(const CUpdateEntry& message);
+  // The login's request headers for the pages of notices and messages: the program's version, language and
+  // edition, the local address, the login name and the data key, CR LF after each and an empty line at the end.
+  // They identify the user: the caller sends them only to a trusted host over https.
+  std::string GetRequestHeaders() const;
   std::string GetLastError() const;
   void Relogin();
   // The data-server block of the data-service manager from the login service.
@@ -145,10 +180,15 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   CMgrHq* DataService();
   void SetRtExchanges();
 
+  static BOOL AnswerVersionInfo(const char* key, std::string* out, void* context);
+
   void RunExitWaiter(HWND frameWnd, UINT endMessage);
   void StopExitWaiter();
 
   FrameLinks links_;
+  CUpItemVector updates_;
+  mutable std::mutex installedMutex_;
+  std::vector<InstalledApp> installed_;
   // The exit waiter's flag and thread; the condition wakes a waiting round when the flag is cleared.
   mutable std::mutex exitWaitMutex_;
   std::condition_variable exitWaitWake_;

@@ -3,6 +3,7 @@
 // registry values. The frame-manager commands its command notifications send are the frame manager's own
 // (frame/FrameMgrCommandIds.h).
 
+#include "ext/login/KvsConstants.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -40,7 +41,7 @@ constexpr int kKvsConnLoggingIn = 1;
 // Login state codes the manager tells apart.
 constexpr int kKvsCodeLoggedIn = 0;
 constexpr int kKvsCodeServiceText = 10;
-constexpr int kKvsCodeNeedsNewVersion = 17;
+constexpr int kKvsCodeNeedsNewVersion = KVS_STATE_NEEDS_VERSION;
 constexpr int kKvsCodeNoChange = 999;
 
 // Answers of CMgrKvs::TakeLogin: the login information taken, a restart needed (the user's data set changed),

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/KvcMgr.h"
@@ -16,6 +19,23 @@
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
 #include "services/TradeConfigUpdateDlg.h"
+
+// Puts text into the login service's file of a demo installation copy (System/KvsService.xml), before the first
+// place that begins with anchor; false (the file unchanged) when there is none.
+inline bool InsertIntoDemoServiceFile(const std::filesystem::path& install, const std::string& anchor,
+                                      const std::string& text) {
+  const std::filesystem::path file = install / "System" / "KvsService.xml";
+  std::string xml;
+  {
+    std::ifstream in(file);
+    xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const size_t at = xml.find(anchor);
+  if (at == std::string::npos) return false;
+  xml.insert(at, text);
+  std::ofstream(file, std::ios::trunc) << xml;
+  return true;
+}
 
 // How long a demo login, refresh or data connection may take. The waits end as soon as their condition holds;
 // the simulated market advances with each turn of the wait, so a loaded machine needs more of them.

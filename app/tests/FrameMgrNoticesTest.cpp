@@ -3,23 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "app/NoticePopupSettings.h"
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
 #include "config/UserSettings.h"
 #include "controls/PopupEdit.h"
 #include "ext/base/RcFile.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wait.h"
 #include "services/HqSystemMsg.h"
 #include "services/MgrHqConstants.h"
 #include "trade/notices/ActPopupControl.h"
+#include "util/SignedProgram.h"
+#include "util/UpdateSigner.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "controls/tests/WindowPicture.h"
 #include "platform/ui/Screenshot.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/PictureFolder.h"
 
 namespace {
@@ -84,6 +93,122 @@ TEST_F(FrameMgrNoticesTest, TheSettingTurnsOffNoticesButNotPushedMessages) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindService)), texts.end());
   EXPECT_EQ(notice->GetShowDelay(), 0u) << "a notice stays until closed";
   EXPECT_NE(notice->FindItem(ID_NOTICE_SERVICE_LINK), nullptr);
+}
+
+// Each kind of the notice pop-up: its kind text (an update's version after it), a link line but for the plain
+// kind, whose text is the record's (the message kind and an empty one: 37065) and whose id is the record's.
+TEST_F(FrameMgrNoticesTest, EachNoticeKindShowsItsKindTextAndItsLink) {
+  const std::string messageLink = LoadString(IDS_NOTICE_MESSAGE_LINK);
+  const struct {
+    int kind;
+    const char* second;
+    const char* third;
+    int linkId;
+    std::string kindText;
+    std::string linkText;  // empty: no link line
+    int height;
+  } rows[] = {
+      {kNoticeKindPlain, "unused", "", 3069, LoadString(IDS_NOTICE_KIND_FIRST), "", kNoticeHeight},
+      {kNoticeKindUpdate, "see it", "1.3.0", ID_NOTICE_UPDATE_INSTALL,
+       LoadString(IDS_NOTICE_KIND_FIRST + 1) + kUpdateKindSeparator + "1.3.0", "see it", kNoticeLinkedHeight},
+      {kNoticeKindMessages, "7,key", "https://m.test/", ID_NOTICE_MESSAGE_LINK, LoadString(IDS_NOTICE_KIND_FIRST + 2),
+       messageLink, kNoticeLinkedHeight},
+      {kNoticeKindService, "", "", ID_NOTICE_SERVICE_LINK, LoadString(IDS_NOTICE_KIND_FIRST + 3), messageLink,
+       kNoticeLinkedHeight},
+  };
+  for (const auto& row : rows) {
+    frameMgr_->CloseNoticePopup();
+    NoticePopupSettings& notice = frameMgr_->GetNoticeSettings();
+    notice.kind = row.kind;
+    notice.text = "text of " + row.kindText;
+    notice.second = row.second;
+    notice.third = row.third;
+    notice.linkId = row.linkId;
+    notice.showDelay = 15000;
+    ASSERT_EQ(frameMgr_->ShowNoticePopup(), 1) << row.kind;
+    EXPECT_EQ(frameMgr_->ShowNoticePopup(), 0) << "one notice pop-up at a time";
+    const CActPopupControl* popup = frameMgr_->GetNoticePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->GetPopupSize(), CSize(kNoticeWidth, row.height)) << row.kind;
+    EXPECT_EQ(popup->GetShowDelay(), 15000u);
+    bool kindShown = false;
+    for (const ActPopupItem& item : popup->GetItems()) kindShown = kindShown || item.text == row.kindText;
+    EXPECT_TRUE(kindShown) << row.kind;
+    const ActPopupItem* link = popup->FindItem(row.linkId);
+    if (row.linkText.empty()) {
+      EXPECT_EQ(link, nullptr) << row.kind;
+    } else {
+      ASSERT_NE(link, nullptr) << row.kind;
+      EXPECT_EQ(link->text, row.linkText) << row.kind;
+      EXPECT_TRUE(link->hyperlink);
+    }
+    EXPECT_EQ(frameMgr_->GetPopupEdit(popup)->GetText(), "text of " + row.kindText);
+  }
+  frameMgr_->CloseNoticePopup();
+  EXPECT_TRUE(frameMgr_->IsNoticePopupClosed());
+  EXPECT_EQ(frameMgr_->GetPopupEdit(frameMgr_->GetNoticePopup()), nullptr);
+}
+
+// An installer is taken only when it is there and its detached signature is the update signer's over exactly
+// its bytes; every refusal tells the user and leaves nothing to run at the program's end. Answered No, nothing
+// is looked at.
+TEST_F(FrameMgrNoticesTest, AnInstallerThatFailsTheCheckIsRefused) {
+  // The program as the ready tree holds it: its kv.ini names the update signer.
+  SetProgramFile((DistFolder() / "veskavelt").string());
+  struct ProgramFileBack {
+    ~ProgramFileBack() { SetProgramFile(std::string()); }
+  } back;
+  const std::filesystem::path dir = programFolder_->Path() / "Download";
+  std::filesystem::create_directories(dir);
+  std::string error;
+  const std::string otherCert = (dir / "other.crt.pem").string();
+  const std::string otherKey = (dir / "other.key.pem").string();
+  ASSERT_TRUE(MakeUpdateSigner(otherCert, otherKey, "Other", "pw", 30, &error)) << error;
+  auto write = [&](const std::string& name) {
+    const std::string path = (dir / name).string();
+    std::ofstream(path) << "#!/bin/sh\nexit 0\n";
+    return path;
+  };
+  const std::string unsigned_ = write("VK_TW_2.0_unsigned.sh");
+  const std::string foreign = write("VK_TW_2.0_foreign.sh");
+  ASSERT_TRUE(SignFileDetached(foreign, otherCert, otherKey, "pw", &error)) << error;
+  const std::string tampered = write("VK_TW_2.0_tampered.sh");
+  ASSERT_TRUE(SignFileDetached(tampered, VK_UPDATE_SIGNER_CERT, VK_UPDATE_SIGNER_KEY, VK_UPDATE_SIGNER_PASS, &error))
+      << error;
+  std::ofstream(tampered, std::ios::app) << "rm -rf ~\n";
+  const std::string missing = (dir / "VK_TW_2.0_missing.sh").string();
+  // The program's own check takes the signer the installation names, and a file signed by it whole.
+  const std::string good = write("VK_TW_2.0_good.sh");
+  ASSERT_TRUE(SignFileDetached(good, VK_UPDATE_SIGNER_CERT, VK_UPDATE_SIGNER_KEY, VK_UPDATE_SIGNER_PASS, &error)) << error;
+  std::string reason;
+  ASSERT_TRUE(CSignedProgram(CSignedProgram::DefaultSigner()).Verify(good, &reason)) << reason;
+  std::vector<std::string> asked;
+  std::vector<std::string> told;
+  int answer = IDYES;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.type & MB_YESNO) {
+      asked.push_back(request.text);
+      return answer;
+    }
+    told.push_back(request.text);
+    return IDOK;
+  });
+  for (const std::string& path : {unsigned_, foreign, tampered, missing}) {
+    asked.clear();
+    told.clear();
+    EXPECT_FALSE(frameMgr_->RunUpdateInstaller(path, TRUE, nullptr)) << path;
+    EXPECT_EQ(asked, std::vector<std::string>{LoadString(IDS_UPDATE_ASK_INSTALL)}) << path;
+    ASSERT_EQ(told.size(), 1u) << path;
+    EXPECT_EQ(told[0], FormatResource(LoadString(IDS_UPDATE_CANNOT_INSTALL), {path})) << path;
+    EXPECT_TRUE(theApp.GetInstallerImage().empty()) << path;
+  }
+  told.clear();
+  answer = IDNO;
+  EXPECT_FALSE(frameMgr_->RunUpdateInstaller(unsigned_, TRUE, nullptr));
+  EXPECT_TRUE(told.empty());
+  EXPECT_FALSE(frameMgr_->RunUpdateInstaller(std::string(), FALSE, nullptr)) << "no path, nothing to run";
+  EXPECT_TRUE(theApp.GetInstallerImage().empty());
 }
 
 // A pushed message has its link only with an address; new ones stack above the older ones at the corner; a click

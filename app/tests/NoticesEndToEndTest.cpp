@@ -19,9 +19,11 @@
 #include "controls/PopupEdit.h"
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
+#include "config/UserSettings.h"
 #include "ext/base/KvcUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -37,6 +39,7 @@
 #include "services/MgrKvs.h"
 #include "services/MsgRecords.h"
 #include "sim/market/SimSystemNotices.h"
+#include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
 #include "trade/notices/ActPopupControl.h"
 
@@ -44,6 +47,14 @@ namespace {
 
 // The trade service the demo installation logs in to (install/System/TradeServers.xml).
 constexpr const char* kDemoTradeServiceId = "VELTSIM";
+
+// Starts the demo logged in, keeping the text of every message box it shows.
+CMainFrame* StartRecordingBoxes(DemoProgram& program, std::vector<std::string>* boxes) {
+  return program.StartLoggedIn([boxes](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) boxes->push_back(request.text);
+    return AnswerDemoStart(request);
+  });
+}
 
 // The text shows on the pop-up: as one of its items or in its text box.
 bool HoldsText(const CFrameMgr& frameMgr, const CActPopupControl& popup, const std::string& text) {
@@ -103,14 +114,93 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnThe
   windows[0]->DestroyWindow();
 }
 
+// The login's request headers identify the user: a notice's page gets them only on a host the program trusts
+// and only over https; any other page opens without them.
+TEST(NoticesEndToEndTest, TheLoginsHeadersGoOnlyToATrustedHostOverHttps) {
+  DemoProgram program{"demo-notice-headers"};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  frameMgr->SendMessage(WM_COMMAND, ID_CMD_MESSAGE_BOARD, 0);
+  CMsgBoardDlg* board = frameMgr->GetMsgBoard();
+  ASSERT_NE(board, nullptr);
+  const std::string user = GetUserSettings().LoginName();
+  ASSERT_FALSE(user.empty());
+  const struct {
+    const char* address;
+    bool headers;
+  } rows[] = {
+      {"https://127.0.0.1:9/notices", true},        // a trusted host of the demo's kv.ini
+      {"https://localhost:9/notices?ts=1", true},
+      {"http://127.0.0.1:9/notices", false},        // not over https
+      {"https://other.example/notices", false},     // not trusted
+      {"https://127.0.0.1.other.example/n", false}, // a look-alike host
+      {"https://127.0.0.1@other.example/n", false}, // a user part naming the trusted host
+  };
+  for (const auto& row : rows) {
+    frameMgr->SetMsgBoardUrl(row.address);
+    board->SendMessage(WM_COMMAND, IDC_MSG_BOARD_WEB, 0);
+    const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+    ASSERT_EQ(windows.size(), 1u) << row.address;
+    const std::string& headers = windows[0]->GetRequestedHeaders();
+    if (row.headers) {
+      EXPECT_NE(headers.find("KVC-USER: " + user + "\r\n"), std::string::npos) << row.address;
+      EXPECT_NE(headers.find("KVC-VER: " + theApp.GetVersionLong() + ","), std::string::npos) << row.address;
+      EXPECT_NE(headers.find("HQ-COOKIE: "), std::string::npos) << row.address;
+      EXPECT_EQ(headers.substr(headers.size() - 4), "\r\n\r\n") << row.address;
+    } else {
+      EXPECT_TRUE(headers.empty()) << row.address;
+    }
+    windows[0]->DestroyWindow();
+  }
+}
+
+// The login service's messages after the one last seen show as one notice at the corner, a line each; its link
+// opens the first one's page (with the login's headers: the demo's own host over https) and keeps its sequence
+// as seen. Asked again with nothing new, the service's "no messages" text is told in a message box.
+TEST(NoticesEndToEndTest, TheLoginServicesMessagesShowAsOneNoticeWhoseLinkOpensThePage) {
+  DemoProgram program{"demo-service-messages", DemoEdition::Quote};
+  ASSERT_TRUE(InsertIntoDemoServiceFile(
+      program.Install(), "<NoMessage",
+      "<Message Seq=\"41\" Time=\"202601050930001\" Title=\"週六系統維護\" Detail=\"https://127.0.0.1:9/msg/41\"/>"
+      "<Message Seq=\"42\" Time=\"202601060800002\" Title=\"新增港股即時報價服務，歡迎申請試用\" "
+      "Detail=\"https://127.0.0.1:9/msg/42\"/>"));
+  std::vector<std::string> boxes;
+  ASSERT_NE(StartRecordingBoxes(program, &boxes), nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  ASSERT_EQ(KvcMgr().GetMgrKvs()->MessageCheck(), 1);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return frameMgr->GetNoticePopup() != nullptr && !frameMgr->IsNoticePopupClosed(); }, kDemoWaitMs));
+  const CActPopupControl* notice = frameMgr->GetNoticePopup();
+  EXPECT_TRUE(HoldsText(*frameMgr, *notice, "01/05 09:30 週六系統維護\n01/06 08:00 新增港股即時報價服務，歡...\n"));
+  EXPECT_TRUE(HoldsText(*frameMgr, *notice, LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindMessages)));
+  const ActPopupItem* link = notice->FindItem(ID_NOTICE_MESSAGE_LINK);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->text, LoadString(IDS_NOTICE_MESSAGE_LINK));
+  ::SendMessage(frameMgr->GetSafeHwnd(), WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(link));
+  EXPECT_TRUE(frameMgr->IsNoticePopupClosed());
+  EXPECT_EQ(GetUserSettings().GetSysMsgSeq(), 41u);
+  EXPECT_EQ(GetUserSettings().GetLastMsgSeq(), 41u);
+  const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->GetRequestedUrl(), "https://127.0.0.1:9/msg/41");
+  EXPECT_NE(windows[0]->GetRequestedHeaders().find("KVC-USER: "), std::string::npos);
+  windows[0]->DestroyWindow();
+
+  // The service is told the messages are seen; asked again, it has none, and says so.
+  ASSERT_TRUE(KVSMessageConfirm(42));
+  boxes.clear();
+  ASSERT_EQ(KvcMgr().GetMgrKvs()->MessageCheck(), 1);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !boxes.empty(); }, kDemoWaitMs));
+  EXPECT_EQ(boxes, std::vector<std::string>{"目前沒有系統公告"});
+  EXPECT_TRUE(frameMgr->IsNoticePopupClosed());
+}
+
 TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {
   DemoProgram program{"demo-login-notice", DemoEdition::Quote};
   std::vector<std::string> boxes;
-  ASSERT_NE(program.StartLoggedIn([&](const ModalRequest& request) {
-    if (request.kind == ModalRequest::Kind::MessageBox) boxes.push_back(request.text);
-    return AnswerDemoStart(request);
-  }),
-            nullptr);
+  ASSERT_NE(StartRecordingBoxes(program, &boxes), nullptr);
   CFrameMgr* frameMgr = program.FrameMgr();
   ASSERT_NE(frameMgr, nullptr);
   // The demo login's pull frequencies: one for each entitled exchange, in the entitlement's order.
@@ -177,17 +267,7 @@ TEST(NoticesEndToEndTest, AForcedLogoutLogsOutAndShowsItsText) {
 // server time after the login logs the user out and the notice pop-up says why.
 TEST(NoticesEndToEndTest, AnEndedAuthorisationLogsOutWithItsNotice) {
   DemoProgram program{"demo-auth-expiry", DemoEdition::Quote};
-  const std::filesystem::path file = program.Install() / "System" / "KvsService.xml";
-  std::string xml;
-  {
-    std::ifstream in(file);
-    xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  const std::string after = "<Info Item=\"10\">";
-  const size_t at = xml.find(after);
-  ASSERT_NE(at, std::string::npos);
-  xml.insert(at, "<Info Item=\"14\">20000101-000000</Info>");
-  std::ofstream(file, std::ios::trunc) << xml;
+  ASSERT_TRUE(InsertIntoDemoServiceFile(program.Install(), "<Info Item=\"10\">", "<Info Item=\"14\">20000101-000000</Info>"));
   ASSERT_TRUE(program.Start());
   CFrameMgr* frameMgr = program.FrameMgr();
   ASSERT_NE(frameMgr, nullptr);

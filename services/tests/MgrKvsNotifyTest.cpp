@@ -287,3 +287,27 @@ TEST_F(MgrKvsNotifyTest, TheLoginServicesKeyReplacesNoTradeLoginsKey) {
 }
 
 }  // namespace
+
+// A service message's line in the notice: the date and time from a time text longer than 14 characters, the title
+// whole up to 24 bytes of Big5 and cut there (never inside a character) with "..." after.
+TEST(MgrKvsMessageLineTest, TheTitleIsCutAt24BytesAndTheTimeShownWhenGiven) {
+  const std::string twelve = "系統公告明日停機維護時間變"; // 13 characters of two bytes each
+  const struct {
+    const char* name;
+    std::string title;
+    std::string time;
+    std::string line;
+  } rows[] = {
+      {"24 bytes whole", std::string(24, 'a'), "20260105093000", " " + std::string(24, 'a') + "\n"},
+      {"25 bytes cut", std::string(25, 'a'), "20260105093000", " " + std::string(24, 'a') + "...\n"},
+      {"twelve wide characters whole", twelve.substr(0, 36), "", " " + twelve.substr(0, 36) + "\n"},
+      {"thirteen cut to twelve", twelve, "", " " + twelve.substr(0, 36) + "...\n"},
+      {"a cut never splits a character", "a" + twelve, "", " a" + twelve.substr(0, 33) + "...\n"},
+      {"time of 15 characters", "Maintenance", "202601050930001", "01/05 09:30 Maintenance\n"},
+      {"empty title", "", "202612312359590", "12/31 23:59 \n"},
+  };
+  for (const auto& row : rows) {
+    CUpdateEntry entry{row.title, row.time, "https://m.test/", "7"};
+    EXPECT_EQ(CMgrKvs::MessageLine(entry), row.line) << row.name;
+  }
+}

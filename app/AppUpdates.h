@@ -1,0 +1,55 @@
+#pragma once
+// The applications of the product family installed beside the terminal (the user key's AppList, where each
+// records itself) and what the update path learnt of a newer version of each: the version the service or a
+// trade server offers, its address and text, and the installer downloaded for it.
+
+#include <string>
+#include <vector>
+
+class CRegistryStore;
+
+struct AppUpdateEntry {
+  std::string key;  // the AppList subkey, upper case
+  std::string name;
+  std::string version;
+  std::string lang;
+  int installedCount = 1;
+  // The newer version found, in the update's language, with its address and text. Level 0 nothing found, 1 a
+  // version to fetch, 2 its installer downloaded (installerPath).
+  std::string newVersion;
+  std::string newLang;
+  std::string url;
+  std::string text;
+  std::string installerPath;
+  int level = 0;
+
+  void ResetUpdate();
+  // Takes an offered version when it is above the installed one, or when the two cannot be compared: the update
+  // data are reset first, the level becomes 1 and stays 2 when the downloaded installer is of that version. TRUE
+  // when taken.
+  bool Offer(const std::string& offered, const std::string& offeredLang, const std::string& offeredUrl);
+};
+
+class CAppUpdates {
+ public:
+  // The entries of the AppList key, one per subkey that names its Executable. The count of entries read.
+  int Load(const CRegistryStore& store, const std::string& appListKey);
+  void Add(AppUpdateEntry entry) { entries_.push_back(std::move(entry)); }
+  std::vector<AppUpdateEntry>& Entries() { return entries_; }
+  const std::vector<AppUpdateEntry>& Entries() const { return entries_; }
+  AppUpdateEntry* Find(const std::string& key);
+
+  // A trade server's version text: <Data><KEY><Version Lang="" Ver="" Url=""/></KEY>...</Data>. Each installed
+  // entry whose key is a section takes its version when all three values are given. The count taken.
+  int CheckVersions(const std::string& xml);
+  // The downloaded installers in folder, named KEY_variant_version_rest: an entry takes a file of a version
+  // above its own as its installer (level 2), the newest when several. The count of entries that got one.
+  int ScanDownloads(const std::string& folder);
+  // The highest update level over the installed entries.
+  int HighestLevel() const;
+  // The installed entry whose installer is downloaded (level 2), or null.
+  AppUpdateEntry* PendingInstaller();
+
+ private:
+  std::vector<AppUpdateEntry> entries_;
+};

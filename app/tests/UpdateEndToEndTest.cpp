@@ -1,0 +1,158 @@
+// The update path in the running program: the login service offers a newer version of the installed program,
+// the update notice pops up at the corner naming it, its link runs the installer downloaded for it (only when
+// the update signer signed it) when the program ends; a version the service no longer lets in is refused at the
+// login with the forced-version notice, and Cancel leaves the user logged out.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/AppUpdates.h"
+#include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/KvcMgr.h"
+#include "app/NoticePopupConstants.h"
+#include "app/UserVerForceDlg.h"
+#include "app/kvApp.h"
+#include "config/UserSettings.h"
+#include "controls/PopupEdit.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "frame/FrameMgrCommandIds.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/Monitors.h"
+#include "platform/ui/Wait.h"
+#include "services/MgrKvs.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/TempFolder.h"
+#include "trade/login/LoginConstants.h"
+#include "trade/login/LoginDlg.h"
+#include "trade/notices/ActPopupControl.h"
+#include "util/UpdateSigner.h"
+#include "util/tests/MarkerScript.h"
+
+namespace {
+
+bool HasText(const CActPopupControl& popup, const std::string& text) {
+  for (const ActPopupItem& item : popup.GetItems())
+    if (item.text == text) return true;
+  return false;
+}
+
+TEST(UpdateEndToEndTest, AnOfferedVersionShowsTheUpdateNoticeAndItsSignedInstallerRunsAtTheEnd) {
+  DemoProgram program{"demo-update", DemoEdition::Quote};
+  std::vector<std::string> questions;
+  ASSERT_NE(program.StartLoggedIn([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && (request.type & MB_YESNO)) questions.push_back(request.text);
+    return AnswerDemoStart(request);
+  }),
+            nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  // The program knows itself from the user key's AppList.
+  const std::string key = Upper(GetEditionCode());
+  const AppUpdateEntry* self = frameMgr->GetAppUpdates().Find(key);
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self->version, theApp.GetVersionLong());
+
+  // The installer of version 99.0, downloaded and signed by the update signer, writes a marker when it runs.
+  const std::filesystem::path marker = program.Install() / "installer-ran";
+  const std::filesystem::path installer = program.Install() / "Download" / (key + "_TW_99.0_setup.sh");
+  std::filesystem::create_directories(installer.parent_path());
+  std::ofstream(installer) << MarkerScript(marker.string());
+  ::chmod(installer.c_str(), 0755);
+  std::string error;
+  ASSERT_TRUE(SignFileDetached(installer.string(), VK_UPDATE_SIGNER_CERT, VK_UPDATE_SIGNER_KEY, VK_UPDATE_SIGNER_PASS,
+                               &error))
+      << error;
+  ASSERT_TRUE(InsertIntoDemoServiceFile(program.Install(), "</KvsService>", "<Update Name=\"" + key +
+                                    "\"><Entry Path=\"setup\" Version=\"99.0\" Url=\"http://127.0.0.1:9/setup\" "
+                                    "Extra=\"新版 99.0 提供更快的報價\"/></Update>"));
+  // The version check the login dialog asks for after a login; the service answers with a version notice.
+  ASSERT_EQ(KvcMgr().GetMgrKvs()->VersionCheck(), 1);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return frameMgr->GetNoticePopup() != nullptr && !frameMgr->IsNoticePopupClosed(); }, kDemoWaitMs));
+  const CActPopupControl& notice = *frameMgr->GetNoticePopup();
+  EXPECT_TRUE(HasText(notice, LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindUpdate) + kUpdateKindSeparator + "99.0"));
+  ASSERT_NE(frameMgr->GetPopupEdit(&notice), nullptr);
+  EXPECT_EQ(frameMgr->GetPopupEdit(&notice)->GetText(), "新版 99.0 提供更快的報價");
+  EXPECT_EQ(notice.GetShowDelay(), 0u) << "an update notice stays until the user closes it";
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  ASSERT_FALSE(areas.empty());
+  EXPECT_EQ(notice.GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
+  // The installer is downloaded: the link runs it.
+  const ActPopupItem* install = notice.FindItem(ID_NOTICE_UPDATE_INSTALL);
+  ASSERT_NE(install, nullptr);
+  EXPECT_EQ(install->text, LoadString(IDS_UPDATE_LINK_FIRST + kUpdateLevelDownloaded));
+
+  questions.clear();
+  ::SendMessage(frameMgr->GetSafeHwnd(), WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(install));
+  EXPECT_EQ(questions, std::vector<std::string>{LoadString(IDS_UPDATE_ASK_INSTALL)});
+  EXPECT_EQ(theApp.GetInstallerImage(), installer.string());
+  // The program ends on its own (no question: it ends for the installer) and starts the installer as it goes.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetMainFrameCount() == 0; }, kDemoWaitMs));
+  EXPECT_FALSE(PathExists(marker.string())) << "nothing runs before the program ends";
+  program.Stop();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return PathExists(marker.string()); }, kDemoWaitMs));
+  EXPECT_EQ(ReadWholeFile(marker.string()), "0\n") << "started without arguments";
+}
+
+// A login below a version the service requires: the login is refused and the forced-version notice shows the
+// service's text after the user was logged out; Cancel keeps it so.
+TEST(UpdateEndToEndTest, ARequiredVersionRefusesTheLoginWithTheForcedVersionNotice) {
+  DemoProgram program{"demo-forced-version", DemoEdition::Quote};
+  std::vector<std::string> forcedTexts;
+  bool relogin = false;
+  ASSERT_NE(program.StartLoggedIn([&](const ModalRequest& request) {
+    // After a logout by hand the login dialog no longer logs in by itself: the user types the password.
+    if (auto* login = dynamic_cast<CLoginDlg*>(request.dialog); login != nullptr && relogin) {
+      login->SetDlgItemText(IDC_LOGIN_PASSWORD, GetUserSettings().Password());
+      login->PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    if (auto* forced = dynamic_cast<CUserVerForceDlg*>(request.dialog)) {
+      forcedTexts.push_back(forced->GetDlgItemText(CUserVerForceDlg::kTextId));
+      EXPECT_FALSE(KVSIsLogin()) << "the user is logged out before the notice shows";
+      return IDCANCEL;
+    }
+    return AnswerDemoStart(request);
+  }),
+            nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  const std::string key = Upper(GetEditionCode());
+  const struct {
+    const char* extra;
+    std::string shown;
+  } rows[] = {
+      {"此版本已停用，請安裝 99.0 版", "此版本已停用，請安裝 99.0 版"},
+      {"", LoadString(IDS_FORCED_VERSION_TEXT)},
+  };
+  for (const auto& row : rows) {
+    const std::filesystem::path file = program.Install() / "System" / "KvsService.xml";
+    const std::string before = ReadWholeFile(file.string());
+    ASSERT_TRUE(InsertIntoDemoServiceFile(program.Install(), "</KvsService>", "<Update Name=\"" + key +
+                                      "\" Required=\"1\"><Entry Path=\"setup\" Version=\"99.0\" "
+                                      "Url=\"http://127.0.0.1:9/setup\" Extra=\"" +
+                                      row.extra + "\"/></Update>"));
+    forcedTexts.clear();
+    // The user logs out and in again through the login dialog.
+    frameMgr->SendMessage(WM_COMMAND, ID_CMD_DISCONNECT, 0);
+    ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() == FALSE; }, kDemoWaitMs));
+    relogin = true;
+    frameMgr->SendMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !forcedTexts.empty(); }, kDemoWaitMs)) << row.extra;
+    EXPECT_EQ(forcedTexts, std::vector<std::string>{row.shown});
+    EXPECT_FALSE(KVSIsLogin()) << "Cancel stays logged out";
+    EXPECT_EQ(GetServiceConnState(), 0);
+    std::ofstream(file, std::ios::trunc) << before;
+  }
+}
+
+}  // namespace
