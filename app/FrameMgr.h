@@ -419,6 +419,8 @@ class CFrameMgr : public CWnd {
   // The login service's messages as one notice (kind 2): a line each, the first one's key "<sequence>,<time>" and
   // its page, which the link opens (the page gets the login's headers only on a trusted host over https).
   int ShowServiceMessages(const std::string& lines, const std::string& key, const std::string& page);
+  // A plain notice (kind 0: no link), such as a file update's result.
+  int ShowPlainNotice(const std::string& text);
   int ShowNoticePopup();
   // Closes the notice pop-up, its text box first; TRUE when it is not shown (or was never made).
   void CloseNoticePopup();

@@ -113,6 +113,13 @@ int CFrameMgr::ShowServiceMessages(const std::string& lines, const std::string& 
   return ShowNoticePopup();
 }
 
+int CFrameMgr::ShowPlainNotice(const std::string& text) {
+  CloseNoticePopup();
+  noticeSettings_.kind = kNoticeKindPlain;
+  noticeSettings_.text = text;
+  return ShowNoticePopup();
+}
+
 void CFrameMgr::CloseNoticePopup() {
   if (noticePopup_ == nullptr) return;
   DropPopupEdit(noticePopup_.get());

@@ -761,6 +761,7 @@ void CFrameMgr::LinkLoginService() {
   links.showMessages = [this](const std::string& lines, const std::string& key, const std::string& page) {
     ShowServiceMessages(lines, key, page);
   };
+  links.showPlainNotice = [this](const std::string& text) { ShowPlainNotice(text); };
   services_.GetMgrKvs()->SetFrameLinks(std::move(links));
   LoadAppUpdates();
   LinkDataServiceNotices();

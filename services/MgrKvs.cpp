@@ -562,9 +562,8 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
       Relogin();
       return 0;
     case KVS_NOTIFY_CONFIG:
-      // The file update belongs to the update area, not built yet: the notification is logged only.
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: Differnet Config");
-      return 0;
+      return OnFileUpdate();
     case KVS_NOTIFY_VERSION:
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: Differnet Version");
       return OnVersionNotify();

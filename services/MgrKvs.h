@@ -44,6 +44,8 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
     // The login service's messages as one notice: their lines, the key of the first ("<sequence>,<time>") and
     // its page.
     std::function<void(const std::string& lines, const std::string& key, const std::string& page)> showMessages;
+    // A plain notice (a file update's result).
+    std::function<void(const std::string& text)> showPlainNotice;
   };
 
   // One installed application as the service is told of it (version-information callback): its key, version
@@ -106,6 +108,9 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   BOOL FindNewestVersion(const std::string& key, std::string& version, std::string& path, std::string& url,
                          std::string& extra) const;
   const CUpItemVector& GetUpdateList() const { return updates_; }
+  // Type 4: the files the service names fetched into the program folder, each only inside it and a program,
+  // module or script only when the update signer signed it; anything else is refused, logged and not written.
+  int OnFileUpdate();
   // Type 6: the service's messages since the one last seen, as one notice of a line each; the answer "no
   // messages" only when a message check asked for it.
   int OnMessageNotify();
@@ -181,6 +186,9 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   void SetRtExchanges();
 
   static BOOL AnswerVersionInfo(const char* key, std::string* out, void* context);
+  // Fetches one file of a file update to target (through the Download folder, the old file kept in Backup) and
+  // stamps it with the service's time; FALSE with the reason when it is not taken.
+  BOOL TakeFileUpdate(const std::string& url, const std::string& target, const std::string& time, std::string* reason);
 
   void RunExitWaiter(HWND frameWnd, UINT endMessage);
   void StopExitWaiter();

@@ -1,6 +1,11 @@
 // The login-service manager's part in the update path: what it tells the service of the installed
 // applications, the update list it refills on a version notice, and the newest version it finds there.
+#include <sys/time.h>
+
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "ext/base/KVLog.h"
@@ -9,9 +14,14 @@
 #include "ext/login/KvsProxy.h"
 #include "config/UserSettings.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "services/FileUpdate.h"
 #include "services/MgrKvsConstants.h"
+#include "util/DownloadConstants.h"
+#include "util/HttpDownload.h"
+#include "util/SignedProgram.h"
 #include "services/ServiceHost.h"
 #include "services/MgrKvs.h"
 #include "ext/base/BaseConstants.h"
@@ -30,6 +40,15 @@ constexpr const char* kMessageTitleCut = "...";
 constexpr size_t kMessageTimeMinLength = 14;
 // The time text of the one entry that says there is no message ends so.
 constexpr const char* kNoMessageMark = "-1";
+// A file update goes through these folders of the installation: fetched into the first, the file it replaces
+// kept in the second.
+constexpr const char* kFileUpdateStaging = "Download";
+constexpr const char* kFileUpdateBackup = "Backup";
+constexpr const char* kStagedSuffix = ".update";
+// An updated file is read-only; a program the update signer signed may run.
+constexpr unsigned kUpdatedFileMode = 0444;
+constexpr unsigned kUpdatedProgramMode = 0555;
+constexpr size_t kRunnableHeadBytes = 4;
 
 }  // namespace
 
@@ -131,4 +150,87 @@ int CMgrKvs::OnMessageNotify() {
   KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "MgrKvs %zu service messages", messages.size());
   if (links_.showMessages) links_.showMessages(lines, StrFormat("%s,%s", first.extra.c_str(), time.c_str()), first.url);
   return 0;
+}
+
+int CMgrKvs::OnFileUpdate() {
+  CUpItemVector list;
+  if (!KVSGetUpdateInfo(&list)) return 0;
+  std::string server, path;
+  GetServerText(server, path);
+  const std::string folder = GetInstallFolder();
+  for (const CUpdateItem& item : list) {
+    // The service's messages name no files.
+    if (item.name == KVS_SYSMSG_ITEM) continue;
+    for (const CUpdateEntry& entry : item.entries) {
+      if (entry.url.empty()) continue;
+      const std::string url = CFileUpdate::AddressOf(entry.url, server, path);
+      if (url.empty()) continue;
+      std::string reason;
+      const std::string target = CFileUpdate::TargetOf(folder, entry.path, &reason);
+      if (target.empty()) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "MgrKvs the file update %s is refused: %s", entry.path.c_str(), reason.c_str());
+        continue;
+      }
+      const BOOL taken = TakeFileUpdate(url, target, entry.version, &reason);
+      if (taken) {
+        KVSCall("", -1, KVS_CALL_FILE_UPDATED, StrFormat("%s,%s", item.name.c_str(), entry.path.c_str()).c_str());
+      } else {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "MgrKvs the file update %s is not taken: %s", target.c_str(), reason.c_str());
+      }
+      if (links_.showPlainNotice)
+        links_.showPlainNotice(StrFormat("%s\n%s", target.c_str(),
+                                         LoadString(taken ? IDS_FILE_UPDATE_DONE : IDS_FILE_UPDATE_FAILED).c_str()));
+    }
+  }
+  return 0;
+}
+
+BOOL CMgrKvs::TakeFileUpdate(const std::string& url, const std::string& target, const std::string& time,
+                             std::string* reason) {
+  namespace fs = std::filesystem;
+  const std::string name = fs::path(target).filename().string();
+  const std::string staging = ResolveAppPath(kFileUpdateStaging);
+  const std::string backup = ResolveAppPath(kFileUpdateBackup);
+  std::error_code error;
+  fs::create_directories(staging, error);
+  const std::string staged = staging + "/" + name + kStagedSuffix;
+  auto drop = [&](const char* why) {
+    RemoveFile(staged);
+    RemoveFile(CSignedProgram::SignaturePath(staged));
+    *reason = why;
+    return FALSE;
+  };
+  RemoveFile(staged);
+  CHttpDownload download;
+  download.SetBackupFolder(backup);
+  download.OpenSession();
+  const int fetched = download.Download(url, staged);
+  download.CloseSession();
+  if (fetched != kDownloadOk) return drop("the download failed");
+  std::string content;
+  if (!ReadFileContent(staged, &content)) return drop("the download cannot be read");
+  const bool runnable = CFileUpdate::IsRunnable(target, content.substr(0, kRunnableHeadBytes));
+  if (runnable) {
+    // A program, module or script runs later: only what the update signer signed is taken.
+    std::string why;
+    if (!CSignedProgram::FetchSignature(url, staged, std::string()) ||
+        !CSignedProgram(CSignedProgram::DefaultSigner()).Verify(staged, &why)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "MgrKvs %s fails the downloaded-program check: %s", url.c_str(), why.c_str());
+      return drop("not signed by the update signer");
+    }
+  }
+  fs::create_directories(fs::path(target).parent_path(), error);
+  fs::create_directories(backup, error);
+  if (PathExists(target)) CopyFileAtomic(target, backup + "/" + name);
+  if (!WriteFileAtomic(target, content, runnable ? kUpdatedProgramMode : kUpdatedFileMode))
+    return drop("the file cannot be written");
+  RemoveFile(staged);
+  RemoveFile(CSignedProgram::SignaturePath(staged));
+  // The service's time; a text that is none leaves the file's time as it is.
+  std::time_t stamp = 0;
+  if (CFileUpdate::TimeOf(time, &stamp)) {
+    const timeval times[2] = {{stamp, 0}, {stamp, 0}};
+    ::utimes(target.c_str(), times);
+  }
+  return TRUE;
 }

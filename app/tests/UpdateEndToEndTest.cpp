@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,13 +23,16 @@
 #include "config/UserSettings.h"
 #include "controls/PopupEdit.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/login/KvsTestSwitch.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrKvs.h"
+#include "services/MgrKvsConstants.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/TempFolder.h"
@@ -36,6 +40,7 @@
 #include "trade/login/LoginDlg.h"
 #include "trade/notices/ActPopupControl.h"
 #include "util/UpdateSigner.h"
+#include "util/tests/LoopbackFileServer.h"
 #include "util/tests/MarkerScript.h"
 
 namespace {
@@ -153,6 +158,73 @@ TEST(UpdateEndToEndTest, ARequiredVersionRefusesTheLoginWithTheForcedVersionNoti
     EXPECT_EQ(GetServiceConnState(), 0);
     std::ofstream(file, std::ios::trunc) << before;
   }
+}
+
+// A file update the login service names (type 4): each file is fetched into the program folder only when its
+// path stays inside, a module only when the update signer signed it; the taken file is read-only, stamped with
+// the service's time, reported to the service and announced in a plain notice; the rest is refused and not
+// written.
+TEST(UpdateEndToEndTest, AFileUpdateIsTakenOnlyInsideTheProgramFolderAndAModuleOnlyWhenSigned) {
+  DemoProgram program{"demo-file-update", DemoEdition::Quote};
+  CLoopbackFileServer server;
+  ASSERT_TRUE(server.Start());
+  TempFolder work{"file-update-src"};
+  const std::string module = work.Write("libkvGood.so", "\x7f" "ELF signed module");
+  std::string error;
+  ASSERT_TRUE(SignFileDetached(module, VK_UPDATE_SIGNER_CERT, VK_UPDATE_SIGNER_KEY, VK_UPDATE_SIGNER_PASS, &error))
+      << error;
+  // The download takes a file only with its time (Last-Modified).
+  const std::time_t served = std::time(nullptr);
+  server.Put("/f/notes.txt", {"新的說明", served});
+  server.Put("/f/escape.txt", {"outside", served});
+  server.Put("/f/libkvEvil.so", {"\x7f" "ELF unsigned module", served});
+  server.Put("/f/libkvGood.so", {ReadWholeFile(module), served});
+  server.Put("/f/libkvGood.so.p7s", {ReadWholeFile(module + ".p7s"), served});
+  auto entry = [&](const char* path, const char* file) {
+    return std::string("<Entry Path=\"") + path + "\" Version=\"20260101080000\" Url=\"" + server.Url(file) + "\" Extra=\"\"/>";
+  };
+  ASSERT_TRUE(InsertIntoDemoServiceFile(program.Install(), "</KvsService>",
+                                        "<Update Name=\"DemoFiles\" Kind=\"Config\">" +
+                                            entry("System\\DemoNotes.txt", "/f/notes.txt") +
+                                            entry("..\\escape.txt", "/f/escape.txt") +
+                                            entry("/tmp/escape.txt", "/f/escape.txt") +
+                                            entry("Plugin\\libkvEvil.so", "/f/libkvEvil.so") +
+                                            entry("Plugin\\libkvGood.so", "/f/libkvGood.so") + "</Update>"));
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  ASSERT_TRUE(KVSTestRaiseNotify(KVS_NOTIFY_CONFIG, 0));
+  const std::filesystem::path install = program.Install();
+  const std::string good = (install / "Plugin" / "libkvGood.so").string();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return PathExists(good); }, kDemoWaitMs));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !frameMgr->IsNoticePopupClosed(); }, kDemoWaitMs));
+
+  const std::string notes = (install / "System" / "DemoNotes.txt").string();
+  EXPECT_EQ(ReadWholeFile(notes), "新的說明");
+  struct stat st {};
+  ASSERT_EQ(::stat(notes.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u) << "an updated file is read-only";
+  EXPECT_EQ(st.st_mtime, 1767225600) << "stamped with the service's time (UTC+8)";
+  ASSERT_EQ(::stat(good.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0555u);
+  EXPECT_FALSE(PathExists((install / "Plugin" / "libkvEvil.so").string())) << "an unsigned module is not written";
+  EXPECT_FALSE(PathExists((install.parent_path() / "escape.txt").string()));
+  // One separator in front names the program folder's own: the file lands inside.
+  EXPECT_EQ(ReadWholeFile((install / "tmp" / "escape.txt").string()), "outside");
+  EXPECT_FALSE(PathExists("/tmp/escape.txt") && ReadWholeFile("/tmp/escape.txt") == "outside");
+  std::vector<std::string> reported;
+  for (const KVSCallRecord& call : KVSTestGetCalls())
+    if (call.code == KVS_CALL_FILE_UPDATED) reported.push_back(call.text);
+  EXPECT_EQ(reported, (std::vector<std::string>{"DemoFiles,System\\DemoNotes.txt", "DemoFiles,/tmp/escape.txt",
+                                                "DemoFiles,Plugin\\libkvGood.so"}));
+  // The last file's result is the plain notice at the corner.
+  const CActPopupControl* notice = frameMgr->GetNoticePopup();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(frameMgr->GetPopupEdit(notice)->GetText(), good + "\n" + LoadString(IDS_FILE_UPDATE_DONE));
+  EXPECT_EQ(notice->FindItem(ID_NOTICE_SERVICE_LINK), nullptr) << "a plain notice has no link";
+  // Nothing of the refused files waits in the Download folder.
+  for (const char* left : {"libkvEvil.so.update", "libkvEvil.so.update.p7s", "escape.txt.update"})
+    EXPECT_FALSE(PathExists((install / "Download" / left).string())) << left;
 }
 
 }  // namespace
