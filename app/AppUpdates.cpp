@@ -72,6 +72,7 @@ int CAppUpdates::Load(const CRegistryStore& store, const std::string& appListKey
     entry.name = TextOf(store, key, "Name");
     entry.version = TextOf(store, key, "Version");
     entry.lang = TextOf(store, key, "Lang");
+    entry.file = TextOf(store, key, "CfgFile");
     entries_.push_back(std::move(entry));
   }
   return static_cast<int>(entries_.size());

@@ -13,6 +13,8 @@ struct AppUpdateEntry {
   std::string name;
   std::string version;
   std::string lang;
+  // Its configuration file, relative to the program folder.
+  std::string file;
   int installedCount = 1;
   // The newer version found, in the update's language, with its address and text. Level 0 nothing found, 1 a
   // version to fetch, 2 its installer downloaded (installerPath).

@@ -38,7 +38,7 @@ void CFrameMgr::LoadAppUpdates() {
   }
   // The service asks for the installed versions from here on.
   std::vector<CMgrKvs::InstalledApp> installed;
-  for (const AppUpdateEntry& entry : appUpdates_->Entries()) installed.push_back({entry.key, entry.version, entry.lang});
+  for (const AppUpdateEntry& entry : appUpdates_->Entries()) installed.push_back({entry.key, entry.version, entry.lang, entry.file});
   if (CMgrKvs* login = services_.GetMgrKvs()) login->SetInstalledApps(std::move(installed));
 }
 

@@ -94,3 +94,12 @@ BOOL CFileUpdate::TimeOf(const std::string& text, std::time_t* out) {
   *out = timegm(&tm) - kServiceZoneSeconds;
   return TRUE;
 }
+
+std::string CFileUpdate::TimeText(std::time_t time) {
+  const std::time_t serviceTime = time + kServiceZoneSeconds;
+  std::tm tm{};
+  gmtime_r(&serviceTime, &tm);
+  char text[kTimeTextLength + 1] = {};
+  std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &tm);
+  return text;
+}

@@ -22,4 +22,6 @@ class CFileUpdate {
   static std::string AddressOf(const std::string& url, const std::string& server, const std::string& path);
   // The time a text YYYYMMDDhhmmss in UTC+8 names; FALSE for another text.
   static BOOL TimeOf(const std::string& text, std::time_t* out);
+  // The other way: a time as the text YYYYMMDDhhmmss of UTC+8.
+  static std::string TimeText(std::time_t time);
 };

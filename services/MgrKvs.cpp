@@ -60,6 +60,8 @@ CMgrKvs::~CMgrKvs() {
   StopExitWaiter();
   // The service must not ask a manager that is gone.
   KVSSetVersionInfoCallback(nullptr, nullptr);
+  KVSSetConfigInfoCallback(nullptr, nullptr);
+  KVSSetSysMsgInfoCallback(nullptr, nullptr);
 }
 
 CMgrHq* CMgrKvs::DataService() { return dataService_; }
@@ -114,6 +116,8 @@ BOOL CMgrKvs::InitPos(CWnd* parent) {
   // service before the login.
   KVLogLine(KVLOG_MAIN, kLogInfo, "MgrKvs Serialize login data from Registry");
   KVSSetVersionInfoCallback(&CMgrKvs::AnswerVersionInfo, this);
+  KVSSetConfigInfoCallback(&CMgrKvs::AnswerConfigInfo, this);
+  KVSSetSysMsgInfoCallback(&CMgrKvs::AnswerSysMsgInfo, this);
   CUserSettings& settings = GetUserSettings();
   for (int item : {18, 19, 22}) {
     KVSSetUserInfo(item, StrFormat("%d", settings.GetLoginInfoInt(item)).c_str(), "");

@@ -54,6 +54,8 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
     std::string key;
     std::string version;
     std::string lang;
+    // Its configuration file, relative to the program folder (the configuration-information callback).
+    std::string file;
   };
 
   CMgrKvs() : CMgrObj("MgrKvs") {}
@@ -186,6 +188,11 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   void SetRtExchanges();
 
   static BOOL AnswerVersionInfo(const char* key, std::string* out, void* context);
+  // "%s,%s" of the application's configuration file and its time in UTC+8 ("19701231235959" when the file is
+  // missing); FALSE for an application without one.
+  static BOOL AnswerConfigInfo(const char* key, std::string* out, void* context);
+  // The service-message sequence the user has seen.
+  static BOOL AnswerSysMsgInfo(std::string* out, void* context);
   // Fetches one file of a file update to target (through the Download folder, the old file kept in Backup) and
   // stamps it with the service's time; FALSE with the reason when it is not taken.
   BOOL TakeFileUpdate(const std::string& url, const std::string& target, const std::string& time, std::string* reason);

@@ -1,5 +1,6 @@
 // The login-service manager's part in the update path: what it tells the service of the installed
 // applications, the update list it refills on a version notice, and the newest version it finds there.
+#include <sys/stat.h>
 #include <sys/time.h>
 
 #include <algorithm>
@@ -49,6 +50,8 @@ constexpr const char* kStagedSuffix = ".update";
 constexpr unsigned kUpdatedFileMode = 0444;
 constexpr unsigned kUpdatedProgramMode = 0555;
 constexpr size_t kRunnableHeadBytes = 4;
+// A configuration file the program lacks is older than any the service has.
+constexpr const char* kMissingFileTime = "19701231235959";
 
 }  // namespace
 
@@ -80,6 +83,31 @@ BOOL CMgrKvs::AnswerVersionInfo(const char* key, std::string* out, void* context
     return TRUE;
   }
   return FALSE;
+}
+
+BOOL CMgrKvs::AnswerConfigInfo(const char* key, std::string* out, void* context) {
+  if (out == nullptr) return FALSE;
+  out->clear();
+  const auto* self = static_cast<const CMgrKvs*>(context);
+  if (self == nullptr || key == nullptr) return FALSE;
+  std::string file;
+  {
+    std::lock_guard<std::mutex> lock(self->installedMutex_);
+    for (const InstalledApp& app : self->installed_)
+      if (app.key == key && !app.file.empty()) file = app.file;
+  }
+  if (file.empty()) return FALSE;
+  struct stat st {};
+  std::string time = kMissingFileTime;
+  if (::stat((GetInstallFolder() + "/" + file).c_str(), &st) == 0) time = CFileUpdate::TimeText(st.st_mtime);
+  *out = StrFormat("%s,%s", file.c_str(), time.c_str());
+  return TRUE;
+}
+
+BOOL CMgrKvs::AnswerSysMsgInfo(std::string* out, void* context) {
+  if (out == nullptr || context == nullptr) return FALSE;
+  *out = StrFormat("%u", static_cast<unsigned>(GetUserSettings().GetSysMsgSeq()));
+  return TRUE;
 }
 
 int CMgrKvs::OnVersionNotify() {

@@ -28,6 +28,7 @@ TEST(AppUpdatesTest, TheAppListGivesOneEntryPerApplicationThatNamesItsProgram) {
   store.SetValue(std::string(kAppList) + "\\veska", "Version", RegValue::Text("1.2.0.7"));
   store.SetValue(std::string(kAppList) + "\\veska", "Lang", RegValue::Text("TW"));
   store.SetValue(std::string(kAppList) + "\\veska", "Name", RegValue::Text("看盤"));
+  store.SetValue(std::string(kAppList) + "\\veska", "CfgFile", RegValue::Text("kv.ini"));
   // No program named: not an installed application.
   store.SetValue(std::string(kAppList) + "\\Gone", "Version", RegValue::Text("3.0"));
   store.SetValue(std::string(kAppList) + "\\Tool", "Executable", RegValue::Text("tool"));
@@ -38,6 +39,7 @@ TEST(AppUpdatesTest, TheAppListGivesOneEntryPerApplicationThatNamesItsProgram) {
   EXPECT_EQ(veska->version, "1.2.0.7");
   EXPECT_EQ(veska->lang, "TW");
   EXPECT_EQ(veska->name, "看盤");
+  EXPECT_EQ(veska->file, "kv.ini");
   EXPECT_EQ(veska->level, 0);
   EXPECT_NE(updates.Find("TOOL"), nullptr);
   EXPECT_EQ(updates.Find("GONE"), nullptr);

@@ -188,6 +188,12 @@ TEST(NoticesEndToEndTest, TheLoginServicesMessagesShowAsOneNoticeWhoseLinkOpensT
   EXPECT_NE(windows[0]->GetRequestedHeaders().find("KVC-USER: "), std::string::npos);
   windows[0]->DestroyWindow();
 
+  // The service asks the program which message it has seen: the next check lists only the later one.
+  ASSERT_EQ(KvcMgr().GetMgrKvs()->MessageCheck(), 1);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !frameMgr->IsNoticePopupClosed(); }, kDemoWaitMs));
+  EXPECT_TRUE(HoldsText(*frameMgr, *frameMgr->GetNoticePopup(), "01/06 08:00 新增港股即時報價服務，歡...\n"));
+  frameMgr->CloseNoticePopup();
+
   // The service is told the messages are seen; asked again, it has none, and says so.
   ASSERT_TRUE(KVSMessageConfirm(42));
   boxes.clear();

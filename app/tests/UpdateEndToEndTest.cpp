@@ -31,6 +31,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wait.h"
+#include "services/FileUpdate.h"
 #include "services/MgrKvs.h"
 #include "services/MgrKvsConstants.h"
 #include "testsupport/DemoLoginSupport.h"
@@ -156,6 +157,41 @@ TEST(UpdateEndToEndTest, ARequiredVersionRefusesTheLoginWithTheForcedVersionNoti
     EXPECT_EQ(forcedTexts, std::vector<std::string>{row.shown});
     EXPECT_FALSE(KVSIsLogin()) << "Cancel stays logged out";
     EXPECT_EQ(GetServiceConnState(), 0);
+    std::ofstream(file, std::ios::trunc) << before;
+  }
+}
+
+// The service asks the running program what it has: its version for the version items and its configuration
+// file's time (UTC+8) for the configuration items, and lists only what is newer.
+TEST(UpdateEndToEndTest, TheServiceListsOnlyWhatIsNewerThanTheProgramsOwn) {
+  DemoProgram program{"demo-update-answers", DemoEdition::Quote};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  const std::string key = Upper(GetEditionCode());
+  struct stat st {};
+  ASSERT_EQ(::stat((program.Install() / "kv.ini").c_str(), &st), 0);
+  const struct {
+    const char* kind;
+    std::string version;
+    bool listed;
+  } rows[] = {
+      {"Config", CFileUpdate::TimeText(st.st_mtime - 60), false},
+      {"Config", CFileUpdate::TimeText(st.st_mtime), false},
+      {"Config", CFileUpdate::TimeText(st.st_mtime + 60), true},
+      {"", theApp.GetVersionLong(), false},
+      {"", "0.0.1", false},
+      {"", "99.0", true},
+  };
+  const std::filesystem::path file = program.Install() / "System" / "KvsService.xml";
+  const std::string before = ReadWholeFile(file.string());
+  for (const auto& row : rows) {
+    ASSERT_TRUE(InsertIntoDemoServiceFile(program.Install(), "</KvsService>",
+                                          "<Update Name=\"" + key + "\" Kind=\"" + row.kind +
+                                              "\"><Entry Path=\"kv.ini\" Version=\"" + row.version +
+                                              "\" Url=\"http://127.0.0.1:9/kv.ini\" Extra=\"\"/></Update>"));
+    CUpItemVector list;
+    ASSERT_TRUE(KVSGetUpdateInfo(&list));
+    const bool listed = std::any_of(list.begin(), list.end(), [&](const CUpdateItem& item) { return item.name == key; });
+    EXPECT_EQ(listed, row.listed) << row.kind << " " << row.version;
     std::ofstream(file, std::ios::trunc) << before;
   }
 }

@@ -67,6 +67,8 @@ TEST(FileUpdateTest, TheAddressAndTheServicesTime) {
   std::time_t t = 0;
   ASSERT_TRUE(CFileUpdate::TimeOf("20260101080000", &t));
   EXPECT_EQ(t, 1767225600) << "08:00 in UTC+8 is midnight UTC";
+  EXPECT_EQ(CFileUpdate::TimeText(1767225600), "20260101080000");
+  EXPECT_EQ(CFileUpdate::TimeText(0), "19700101080000");
   for (const char* bad : {"2026010108000", "2026010108000x", "20261301080000", "", "202601010800001"})
     EXPECT_FALSE(CFileUpdate::TimeOf(bad, &t)) << bad;
 }
