@@ -112,9 +112,8 @@ BOOL CMgrKvs::InitPos(CWnd* parent) {
     int last = reg.RegConfigLoadInt(kKvsRegSetting, kKvsRegLastHostIdx, 0);
     if (last >= 0 && last < GetServerCount() && servers_[static_cast<size_t>(last)].backup == 0) curIndex_ = last;
   }
-  // The stored login data of the last login are not kept yet (their store comes later): nothing seeds the
-  // service before the login.
   KVLogLine(KVLOG_MAIN, kLogInfo, "MgrKvs Serialize login data from Registry");
+  KVSDefaultLogin(BuildStoredLoginData().c_str());
   KVSSetVersionInfoCallback(&CMgrKvs::AnswerVersionInfo, this);
   KVSSetConfigInfoCallback(&CMgrKvs::AnswerConfigInfo, this);
   KVSSetSysMsgInfoCallback(&CMgrKvs::AnswerSysMsgInfo, this);
@@ -516,6 +515,8 @@ int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
       return 2;
     }
   }
+  // The entitlements are kept at once: the program logs out before its managers stop.
+  if (KVSIsLogin()) SaveLoginEntitlements();
   return 1;
 }
 

@@ -76,7 +76,16 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
 
   BOOL InitPre(int* keepRunning) override;
   BOOL InitPos(CWnd* parent) override;
+  // Keeps the login's entitlements (application, exchanges, news) in the registry for the next start.
+  BOOL TermPre() override;
   BOOL TermPos() override;
+  // The stored login data the service is seeded with before the login: the user settings' login texts, the
+  // last login's time and automatic-logout time, the message sequence and the stored entitlements.
+  std::string BuildStoredLoginData() const;
+  // Writes the records as the value name + "Auth" of the user key's Settings; FALSE (nothing written) for none.
+  static BOOL SaveEntitlements(const std::string& name, const KVS_AUTHINFO* records, int count);
+  // The logged-in user's application, exchange and news entitlements saved so; nothing when not logged in.
+  static void SaveLoginEntitlements();
   BOOL Connect(BOOL connect, int mode) override;
   int GetConnState() override;
   void SetConnState(int state) override;

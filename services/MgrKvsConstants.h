@@ -14,6 +14,8 @@ constexpr UINT IDS_KVS_STATE_98 = 37026;
 constexpr UINT IDS_KVS_STATE_99 = 37054;
 constexpr UINT IDS_KVS_STATE_100 = 37046;
 constexpr UINT IDS_KVS_STATE_OTHER = 37047;
+// The stored entitlements: values App, Exch and News + "Auth" of the user key's section Settings.
+constexpr const char* kKvsRegAuthSuffix = "Auth";
 // The result of a file update in its notice, after the file's path.
 constexpr UINT IDS_FILE_UPDATE_DONE = 37037;
 constexpr UINT IDS_FILE_UPDATE_FAILED = 37031;

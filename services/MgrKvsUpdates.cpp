@@ -13,6 +13,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/KvcUtil.h"
 #include "ext/login/KvsProxy.h"
+#include "config/AppRegConfig.h"
 #include "config/UserSettings.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/MessageBox.h"
 #include "services/FileUpdate.h"
 #include "services/MgrKvsConstants.h"
+#include "services/StoredLoginData.h"
+#include "services/TickMeter.h"
 #include "util/DownloadConstants.h"
 #include "util/HttpDownload.h"
 #include "util/SignedProgram.h"
@@ -64,6 +67,58 @@ std::string CMgrKvs::GetRequestHeaders() const {
   return StrFormat("KVC-VER: %s,%s,%s\r\nKVC-IP: %s\r\nKVC-USER: %s\r\nHQ-COOKIE: %s\r\n\r\n", host.GetVersionLong().c_str(),
                    host.GetLang().c_str(), host.GetEditionCode().c_str(), ip.c_str(),
                    GetUserSettings().LoginName().c_str(), key);
+}
+
+BOOL CMgrKvs::SaveEntitlements(const std::string& name, const KVS_AUTHINFO* records, int count) {
+  if (records == nullptr || count <= 0) return FALSE;
+  CAppRegConfig reg;
+  if (!reg.Open(-1)) return FALSE;
+  return reg.RegConfigSaveString(kKvsRegSettings, name + kKvsRegAuthSuffix, FormatEntitlements(records, count));
+}
+
+void CMgrKvs::SaveLoginEntitlements() {
+  const struct {
+    int kind;
+    const char* name;
+  } kinds[] = {{KVS_AUTH_APP, "App"}, {KVS_AUTH_EXCH, "Exch"}, {KVS_AUTH_NEWS, "News"}};
+  for (const auto& kind : kinds) {
+    BYTE* records = nullptr;
+    int count = 0;
+    if (!KVSGetLoginInfoAuth(kind.kind, &records, &count)) continue;
+    SaveEntitlements(kind.name, reinterpret_cast<const KVS_AUTHINFO*>(records), count);
+    delete[] records;
+  }
+}
+
+BOOL CMgrKvs::TermPre() {
+  CTickMeter meter(MainLog(), "MgrKvs TermPre");
+  if (IsTerminated()) return TRUE;
+  // Only while the user is still logged in: a seed is no login of its own.
+  if (KVSIsLogin()) SaveLoginEntitlements();
+  return CMgrObj::TermPre();
+}
+
+std::string CMgrKvs::BuildStoredLoginData() const {
+  CUserSettings& settings = GetUserSettings();
+  StoredLoginTexts texts;
+  texts.hqKey = settings.Key();
+  texts.app = settings.AppID();
+  texts.exch = settings.ExchID();
+  texts.news = settings.NewsID();
+  texts.lastAuthTime = settings.LastAuthTime();
+  texts.defExch = settings.DefExch();
+  texts.defExchPush = settings.DefExchPush();
+  texts.userIdFull = settings.UserIDFull();
+  texts.serverTime = loginTime_;
+  texts.autoLogoutTime = autoLogoutTime_;
+  texts.sysMsgSeq = settings.GetSysMsgSeq();
+  CAppRegConfig reg;
+  if (reg.Open(-1)) {
+    texts.appAuth = reg.RegConfigLoadString(kKvsRegSettings, std::string("App") + kKvsRegAuthSuffix, std::string());
+    texts.exchAuth = reg.RegConfigLoadString(kKvsRegSettings, std::string("Exch") + kKvsRegAuthSuffix, std::string());
+    texts.newsAuth = reg.RegConfigLoadString(kKvsRegSettings, std::string("News") + kKvsRegAuthSuffix, std::string());
+  }
+  return BuildStoredLoginXml(texts);
 }
 
 void CMgrKvs::SetInstalledApps(std::vector<InstalledApp> apps) {

@@ -48,6 +48,11 @@ namespace {
 // The trade service the demo installation logs in to (install/System/TradeServers.xml).
 constexpr const char* kDemoTradeServiceId = "VELTSIM";
 
+// Browser windows an earlier test of the same process left open are not this test's.
+void CloseStrayBrowserWindows() {
+  for (CIEBrowserWnd* window : CIEBrowserWnd::OpenWindows()) window->DestroyWindow();
+}
+
 // Starts the demo logged in, keeping the text of every message box it shows.
 CMainFrame* StartRecordingBoxes(DemoProgram& program, std::vector<std::string>* boxes) {
   return program.StartLoggedIn([boxes](const ModalRequest& request) {
@@ -69,6 +74,7 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnThe
   ASSERT_NE(program.StartLoggedIn(), nullptr);
   CFrameMgr* frameMgr = program.FrameMgr();
   ASSERT_NE(frameMgr, nullptr);
+  CloseStrayBrowserWindows();
   const std::string xml =
       SimDemoNoticeXml(7, GetEditionCode(), CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S"));
   HQTestRaiseMsgEvent(HQ_MSG_SYSTEM, std::vector<BYTE>(xml.begin(), xml.end()));
@@ -121,6 +127,7 @@ TEST(NoticesEndToEndTest, TheLoginsHeadersGoOnlyToATrustedHostOverHttps) {
   ASSERT_NE(program.StartLoggedIn(), nullptr);
   CFrameMgr* frameMgr = program.FrameMgr();
   ASSERT_NE(frameMgr, nullptr);
+  CloseStrayBrowserWindows();
   frameMgr->SendMessage(WM_COMMAND, ID_CMD_MESSAGE_BOARD, 0);
   CMsgBoardDlg* board = frameMgr->GetMsgBoard();
   ASSERT_NE(board, nullptr);
@@ -169,6 +176,7 @@ TEST(NoticesEndToEndTest, TheLoginServicesMessagesShowAsOneNoticeWhoseLinkOpensT
   ASSERT_NE(StartRecordingBoxes(program, &boxes), nullptr);
   CFrameMgr* frameMgr = program.FrameMgr();
   ASSERT_NE(frameMgr, nullptr);
+  CloseStrayBrowserWindows();
   ASSERT_EQ(KvcMgr().GetMgrKvs()->MessageCheck(), 1);
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return frameMgr->GetNoticePopup() != nullptr && !frameMgr->IsNoticePopupClosed(); }, kDemoWaitMs));
@@ -209,6 +217,7 @@ TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {
   ASSERT_NE(StartRecordingBoxes(program, &boxes), nullptr);
   CFrameMgr* frameMgr = program.FrameMgr();
   ASSERT_NE(frameMgr, nullptr);
+  CloseStrayBrowserWindows();
   // The demo login's pull frequencies: one for each entitled exchange, in the entitlement's order.
   const std::vector<HQPullFreq> told = HQTestPullFreqs();
   constexpr size_t kEntitled = 10;

@@ -196,6 +196,41 @@ TEST(UpdateEndToEndTest, TheServiceListsOnlyWhatIsNewerThanTheProgramsOwn) {
   }
 }
 
+// The login's entitlements are kept when the program ends and seed the login service at the next start: before
+// the new login has answered, the service already gives the last login's exchanges.
+TEST(UpdateEndToEndTest, TheLastLoginsEntitlementsSeedTheServiceAtTheNextStart) {
+  DemoProgram program{"demo-stored-login", DemoEdition::Quote};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  auto exchanges = [] {
+    std::vector<std::string> ids;
+    BYTE* records = nullptr;
+    int count = 0;
+    if (!KVSGetLoginInfoAuth(KVS_AUTH_EXCH, &records, &count)) return ids;
+    const auto* auth = reinterpret_cast<const KVS_AUTHINFO*>(records);
+    for (int i = 0; i < count; ++i) ids.emplace_back(auth[i].id);
+    delete[] records;
+    return ids;
+  };
+  const std::vector<std::string> logged = exchanges();
+  ASSERT_FALSE(logged.empty());
+  program.Stop();
+  EXPECT_TRUE(exchanges().empty()) << "nothing is left of the login once the program ended";
+
+  std::vector<std::string> seeded;
+  bool sawLogin = false;
+  ASSERT_NE(program.StartLoggedIn([&](const ModalRequest& request) {
+    if (dynamic_cast<CLoginDlg*>(request.dialog) != nullptr && !sawLogin) {
+      sawLogin = true;
+      EXPECT_FALSE(KVSIsLogin());
+      seeded = exchanges();
+    }
+    return AnswerDemoStart(request);
+  }),
+            nullptr);
+  EXPECT_TRUE(sawLogin);
+  EXPECT_EQ(seeded, logged);
+}
+
 // A file update the login service names (type 4): each file is fetched into the program folder only when its
 // path stays inside, a module only when the update signer signed it; the taken file is read-only, stamped with
 // the service's time, reported to the service and announced in a plain notice; the rest is refused and not
