@@ -457,7 +457,9 @@ TEST_F(CompareDemoTest, TheInspectorOverThePerformanceChartReadsEverySymbolAtThe
   const std::vector<KBar>* bars = chart->FindHistory(kPageStock);
   ASSERT_NE(bars, nullptr);
   for (const KBar& b : *bars) {
-    if (b.date == day) EXPECT_NEAR(std::stod(bar->GetItems()[2].value) * 100, b.close, 0.5) << "the day's close";
+    if (b.date == day) {
+      EXPECT_NEAR(std::stod(bar->GetItems()[2].value) * 100, b.close, 0.5) << "the day's close";
+    }
   }
   // The frame's idle update marks the day: the cross-hair's labels show it.
   ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetDateLabel().IsWindowVisible() != FALSE; }, kCompareWaitMs));
