@@ -125,8 +125,9 @@ TEST_P(KvsVersionLoginTable, ARequiredVersionRefusesAndAnOfferedOneIsTold) {
           if (type == KVS_NOTIFY_LOGIN) codes.push_back(value);
         };
         Start(wnd.GetSafeHwnd());
-        if (row.installed != nullptr)
+        if (row.installed != nullptr) {
           ASSERT_TRUE(KVSSetVersionInfoCallback(InstalledVersion, const_cast<char*>(row.installed)));
+        }
         ASSERT_TRUE(KVSLogin(nullptr, "alice", "Right-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));
       },
       [&](CUserMessageWnd&) { return !codes.empty(); });
