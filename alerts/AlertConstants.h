@@ -95,9 +95,6 @@ constexpr int kAlertInspectorColumnGap = 6;
 // Colour-set entries: the texts and the background.
 constexpr int kAlertInspectorClrText = 21;
 constexpr int kAlertInspectorClrBack = 20;
-// Its own messages: empty the list, repaint.
-constexpr UINT WM_ALERTINSPECTOR_CLEAR = WM_USER + 513;
-constexpr UINT WM_ALERTINSPECTOR_REPAINT = WM_USER + 521;
 
 // The trigger-source dialog of the alert list's title button: its template and list ids, the texts of its
 // buttons, its layout, the trigger kinds it lists and its answers to a click (taken, not taken, nothing to choose).

@@ -293,10 +293,12 @@ LRESULT CAlertInspector::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_PANE_COLORS_CHANGED:
       OnColorsChanged();
       return 0;
-    case WM_ALERTINSPECTOR_CLEAR:
+    // The pages' own messages reach the inspector as they reach the panes: a new symbol empties the list, a
+    // sector's notice repaints it.
+    case WM_PANE_SYMBOL:
       m_list.ResetItems();
       return 0;
-    case WM_ALERTINSPECTOR_REPAINT:
+    case WM_SECTOR_NOTIFY:
       Invalidate(FALSE);
       return 0;
     case WM_PANE_TOOL_CHANGED:

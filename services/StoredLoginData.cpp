@@ -1,12 +1,12 @@
 #include "services/StoredLoginData.h"
 
 #include <cstring>
-#include <sstream>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
@@ -18,15 +18,6 @@ constexpr int kValidFlag = 1;
 
 std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
-}
-
 void AddText(pugi::xml_node parent, const char* name, const std::string& text) {
   parent.append_child(name).text().set(text.c_str());
 }
@@ -34,8 +25,8 @@ void AddText(pugi::xml_node parent, const char* name, const std::string& text) {
 void AddAuth(pugi::xml_node data, const char* name, const char* child, const std::string& stored) {
   if (stored.empty()) return;
   pugi::xml_node list = data.append_child(name);
-  for (const std::string& record : Split(stored, kRecordSeparator)) {
-    const std::vector<std::string> fields = Split(record, kFieldSeparator);
+  for (const std::string& record : SplitAllOrNone(stored, kRecordSeparator)) {
+    const std::vector<std::string> fields = SplitAllOrNone(record, kFieldSeparator);
     if (fields.size() < kMinStoredFields) continue;
     pugi::xml_node entry = list.append_child(child);
     entry.append_attribute("ID").set_value(fields[0].c_str());

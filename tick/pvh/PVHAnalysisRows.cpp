@@ -14,10 +14,6 @@
 
 namespace {
 constexpr int kTicks = CTickPVHSessions::kTickFrequency;
-constexpr int kFieldBid1 = 17;
-constexpr int kFieldBidVolume1 = 22;
-constexpr int kFieldAsk1 = 27;
-constexpr int kFieldAskVolume1 = 32;
 // An emerging stock's levels: bid and ask prices, their whole lots and their odd shares.
 constexpr int kFieldEmgBid1 = 670;
 constexpr int kFieldEmgBidLots1 = 675;
@@ -95,13 +91,13 @@ void CPVHAnalysisRows::BuildData(const CStockKey* key, BOOL full) {
     if (emergingQuote)
       level(kFieldEmgBid1, kFieldEmgBidOdd1, kFieldEmgBidLots1, l, kStrBidLabel);
     else
-      level(kFieldBid1, kFieldBidVolume1, 0, l, kStrBidLabel);
+      level(kFieldBookBidPrice, kFieldBookBidVolume, 0, l, kStrBidLabel);
   }
   for (int l = 0; l < kLevels; ++l) {
     if (emergingQuote)
       level(kFieldEmgAsk1, kFieldEmgAskOdd1, kFieldEmgAskLots1, l, kStrAskLabel);
     else
-      level(kFieldAsk1, kFieldAskVolume1, 0, l, kStrAskLabel);
+      level(kFieldBookAskPrice, kFieldBookAskVolume, 0, l, kStrAskLabel);
   }
   for (const auto& [price, level] : levels) {
     m_setPrices.insert(price);

@@ -37,7 +37,6 @@ constexpr int kWideFewDivisions = 4;
 constexpr int kWidePlot = 500;
 // The symbol type whose reference price, when missing, is its first tick's field 49.
 constexpr int kTypeFirstTickBid = 17;
-constexpr int kTickFieldBid = 49;
 }  // namespace
 
 CTickPVHChartWnd::CTickPVHChartWnd() = default;
@@ -195,7 +194,7 @@ CRect CTickPVHChartWnd::GetPlotRect(CDC* dc) {
   if (key != nullptr) {
     int reference = key->GetField(kFieldReference);
     if (IsMissingOrZero(reference)) {
-      const int field = key->GetAttr().GetSymbolType() == kTypeFirstTickBid ? kTickFieldBid : kFieldLast;
+      const int field = key->GetAttr().GetSymbolType() == kTypeFirstTickBid ? kFieldBid : kFieldLast;
       for (int i = 0; i < key->GetTickCurrentIndex(CTickPVHSessions::kTickFrequency) && IsMissingOrZero(reference); ++i)
         reference = key->GetTickField(CTickPVHSessions::kTickFrequency, i, field);
     }

@@ -3,10 +3,10 @@
 // seed.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/core/TextTrim.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimDerivedItems.h"
 #include "sim/market/SimMarket.h"
@@ -14,13 +14,6 @@
 #include "sim/market/SimSectors.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> out;
-  std::stringstream in(text);
-  for (std::string id; std::getline(in, id, ',');) out.push_back(id);
-  return out;
-}
 
 TEST(SimDerivedItemsTest, AStocksRowsNameItsWarrantsFuturesAndSectorPeers) {
   CSimMarket m(8, CSimClock::FromLocal(20261216, 100000));
@@ -35,15 +28,15 @@ TEST(SimDerivedItemsTest, AStocksRowsNameItsWarrantsFuturesAndSectorPeers) {
   for (const SimSymbol* w : u.WarrantsOn(s->id)) expected.push_back(w->id);
   ASSERT_FALSE(expected.empty()) << "the demo stock has warrants";
   for (const std::string& f : SimRelatedFutures(u, *s, m.StartDate())) expected.push_back(f);
-  EXPECT_EQ(Split(rows[0][2]), expected);
+  EXPECT_EQ(SplitSkipEmpty(rows[0][2], ','), expected);
   EXPECT_EQ(rows[1][0], kSimDerivedCompareKind);
-  const std::vector<std::string> peers = Split(rows[1][2]);
+  const std::vector<std::string> peers = SplitSkipEmpty(rows[1][2], ',');
   ASSERT_FALSE(peers.empty());
   for (const std::string& id : peers) {
     EXPECT_NE(id, s->id);
     EXPECT_NE(u.Find(id), nullptr) << id;
   }
-  EXPECT_EQ(Split(SimSectorDBRows(u, s->id, kSimDBMemberPeers).front().front()), peers);
+  EXPECT_EQ(SplitSkipEmpty(SimSectorDBRows(u, s->id, kSimDBMemberPeers).front().front(), ','), peers);
   // An index has neither list.
   EXPECT_TRUE(SimDerivedDBRows(u, *u.Find("TSE.TW"), m.StartDate()).empty());
 }
