@@ -46,11 +46,26 @@ void CTickChildWnd::RedrawNow() {
 }
 
 void CTickChildWnd::DrawBackground(CDC* dc, int /*scale*/) {
+  CRect client;
+  FillBackground(dc, &client);
+}
+
+BOOL CTickChildWnd::FillBackground(CDC* dc, CRect* client) {
   CColorSet* colours = GetColorSet();
-  if (dc == nullptr || colours == nullptr) return;
-  CRect rect;
-  GetClientRect(&rect);
-  dc->FillSolidRect(rect, colours->GetColor(CLR_BACKGROUND));
+  if (dc == nullptr || colours == nullptr) return FALSE;
+  GetClientRect(client);
+  dc->FillSolidRect(*client, colours->GetColor(CLR_BACKGROUND));
+  return TRUE;
+}
+
+void CTickChildWnd::PlaceOrHide(CWnd* control, const CRect& rect) {
+  if (control == nullptr || control->GetSafeHwnd() == nullptr) return;
+  if (rect.IsRectEmpty()) {
+    control->ShowWindow(SW_HIDE);
+    return;
+  }
+  control->MoveWindow(rect);
+  control->ShowWindow(SW_SHOW);
 }
 
 CWnd* CTickChildWnd::GetOwnerPane() const {

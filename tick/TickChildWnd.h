@@ -40,6 +40,10 @@ class CTickChildWnd : public CToolPaneBase {
   virtual BOOL IsChartWnd() { return FALSE; }
   // Fills the client rectangle with the background colour (nothing without a colour set).
   virtual void DrawBackground(CDC* dc, int scale);
+  // The same, giving the client rectangle: FALSE, and nothing drawn, without a DC or a colour set.
+  BOOL FillBackground(CDC* dc, CRect* client);
+  // Moves a child control to its place and shows it; an empty place hides it (a control not made is left).
+  static void PlaceOrHide(CWnd* control, const CRect& rect);
   // Whether the owner tick pane defers its children's repaints now (while it tracks a splitter).
   BOOL IsParentPaneActive() const;
   // Raises the owner tick pane's repaint-pending flag; nothing without one.

@@ -413,17 +413,8 @@ void CTickRSInfoWnd::LayoutControls(int /*cx*/, int /*cy*/) {
     if (column.Height() - kButtonSize >= kBarMinHeight)
       bar = CRect(column.left, column.top, column.right, column.bottom - kButtonSize);
   }
-  auto place = [](CWnd* control, const CRect& rect) {
-    if (control == nullptr || control->GetSafeHwnd() == nullptr) return;
-    if (rect.IsRectEmpty()) {
-      control->ShowWindow(SW_HIDE);
-      return;
-    }
-    control->MoveWindow(rect);
-    control->ShowWindow(SW_SHOW);
-  };
-  place(m_button.get(), button);
-  place(m_scrollBar.get(), bar);
+  PlaceOrHide(m_button.get(), button);
+  PlaceOrHide(m_scrollBar.get(), bar);
 }
 
 void CTickRSInfoWnd::OnSize(UINT type, int cx, int cy) {

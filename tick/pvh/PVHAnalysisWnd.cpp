@@ -22,6 +22,7 @@
 #include "tick/TickPaneWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
 #include "tick/pvh/TickPVHSessions.h"
+#include "tick/pvh/TickPVHWnd.h"
 
 using namespace tickpvh;
 
@@ -259,28 +260,8 @@ void CPVHAnalysisWnd::OnVScroll(UINT code, int /*position*/) {
   SCROLLINFO info;
   if (!m_scroll->GetScrollInfo(&info, SIF_ALL)) return;
   const int page = static_cast<int>(info.nPage);
-  int next = info.nPos;
-  switch (code) {
-    case SB_LINEUP:
-      next -= 1;
-      break;
-    case SB_LINEDOWN:
-      next += 1;
-      break;
-    case SB_PAGEUP:
-      next -= page - 1;
-      break;
-    case SB_PAGEDOWN:
-      next += page - 1;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      next = info.nTrackPos;
-      break;
-    default:
-      break;
-  }
-  next = std::clamp(next, info.nMin, std::max(info.nMin, info.nMax - page + 1));
+  // A page steps one row less, so the last row of a page stays in sight; a thumb goes where it was let go.
+  const int next = PVHScrollTarget(info, code, page - 1, info.nTrackPos);
   if (next == info.nPos) return;
   // Scrolling by hand ends following the last price.
   m_bFollowLast = FALSE;
@@ -520,11 +501,8 @@ void CPVHAnalysisWnd::OnDraw(CDC* dc) {
 }
 
 void CPVHAnalysisWnd::DrawBackground(CDC* dc, int scale) {
-  CColorSet* colours = GetColorSet();
-  if (dc == nullptr || colours == nullptr) return;
   CRect client;
-  GetClientRect(&client);
-  dc->FillSolidRect(client, colours->GetColor(kColorBack));
+  if (!FillBackground(dc, &client)) return;
   CTickPaneWnd* pane = FindOwnerPane();
   // The price cells answer hit tests on the screen: a printed table leaves those of the last screen paint.
   const std::vector<PriceCell> screenCells = m_vecPriceCells;

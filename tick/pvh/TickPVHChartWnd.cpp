@@ -373,11 +373,8 @@ void CTickPVHChartWnd::OnDraw(CDC* dc) {
 }
 
 void CTickPVHChartWnd::DrawBackground(CDC* dc, int scale) {
-  CColorSet* colours = GetColorSet();
-  if (dc == nullptr || colours == nullptr) return;
   CRect client;
-  GetClientRect(&client);
-  dc->FillSolidRect(client, colours->GetColor(kColorBack));
+  if (!FillBackground(dc, &client)) return;
   CTickPaneWnd* pane = FindOwnerPane();
   if (pane != nullptr && pane->IsReady()) {
     if (IsPVHSupported())

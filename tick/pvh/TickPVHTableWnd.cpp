@@ -269,30 +269,7 @@ void CTickPVHTableWnd::OnVScroll(UINT code, int position) {
   if (scroll == nullptr) return;
   SCROLLINFO info;
   if (!scroll->GetScrollInfo(&info, SIF_ALL)) return;
-  int next = info.nPos;
-  switch (code) {
-    case SB_LINEUP:
-      next -= 1;
-      break;
-    case SB_LINEDOWN:
-      next += 1;
-      break;
-    case SB_PAGEUP:
-      next -= static_cast<int>(info.nPage);
-      break;
-    case SB_PAGEDOWN:
-      next += static_cast<int>(info.nPage);
-      break;
-    case SB_THUMBPOSITION:
-      next = position;
-      break;
-    case SB_THUMBTRACK:
-      next = info.nTrackPos;
-      break;
-    default:
-      break;
-  }
-  next = std::clamp(next, info.nMin, std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1));
+  const int next = PVHScrollTarget(info, code, static_cast<int>(info.nPage), position);
   if (next == info.nPos) return;
   scroll->SetScrollPos(next, TRUE);
   Invalidate();

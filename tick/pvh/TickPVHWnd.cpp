@@ -332,18 +332,37 @@ CRect CTickPVHWnd::GetDrawArea(int leftInset, int gap) const {
 }
 
 void CTickPVHWnd::PlaceStrip(const StripRects& rects, CWnd* scroll) {
-  auto place = [](CWnd* control, const CRect& rect) {
-    if (control == nullptr || control->GetSafeHwnd() == nullptr) return;
-    if (rect.IsRectEmpty()) {
-      control->ShowWindow(SW_HIDE);
-      return;
-    }
-    control->MoveWindow(rect);
-    control->ShowWindow(SW_SHOW);
-  };
   for (int part = kStripDays; part < kStripScroll; ++part)
-    place(m_buttons[static_cast<std::size_t>(part)].get(), rects[static_cast<std::size_t>(part)]);
-  place(scroll, rects[kStripScroll]);
+    PlaceOrHide(m_buttons[static_cast<std::size_t>(part)].get(), rects[static_cast<std::size_t>(part)]);
+  PlaceOrHide(scroll, rects[kStripScroll]);
+}
+
+int PVHScrollTarget(const SCROLLINFO& info, UINT code, int pageStep, int thumbPosition) {
+  int next = info.nPos;
+  switch (code) {
+    case SB_LINEUP:
+      next -= 1;
+      break;
+    case SB_LINEDOWN:
+      next += 1;
+      break;
+    case SB_PAGEUP:
+      next -= pageStep;
+      break;
+    case SB_PAGEDOWN:
+      next += pageStep;
+      break;
+    case SB_THUMBPOSITION:
+      next = thumbPosition;
+      break;
+    case SB_THUMBTRACK:
+      next = info.nTrackPos;
+      break;
+    default:
+      break;
+  }
+  const int page = static_cast<int>(info.nPage);
+  return std::clamp(next, info.nMin, std::max(info.nMin, info.nMax - page + 1));
 }
 
 BOOL CTickPVHWnd::CreateScrollBar() {

@@ -14,6 +14,11 @@
 class CFlatScrollbar;
 class CImageList;
 class CKVIconButton;
+struct SCROLLINFO;
+
+// Where a scroll bar's code takes its position: a line, pageStep rows, the dragged thumb (thumbPosition when it
+// is let go), kept within the range less the page.
+int PVHScrollTarget(const SCROLLINFO& info, UINT code, int pageStep, int thumbPosition);
 
 class CTickPVHWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickPVHWnd, CTickChildWnd)
