@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "alerts/AlertGrid.h"
-#include "alerts/AlertInspector.h"
+#include "alerts/AlertInspBar.h"
 #include "app/AdminCmdLine.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"

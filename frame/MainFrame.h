@@ -28,7 +28,7 @@
 #include "frame/WorkspaceHomePage.h"
 #include "frame/WorkspaceValueStore.h"
 #include "config/ColorSet.h"
-#include "ext/alerts/ZRSymbolAlertInspector.h"
+#include "ext/alerts/ZRSymbolAlertInsp.h"
 #include "pages/AutoPlayer.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/RecentFileMgr.h"

@@ -24,7 +24,7 @@
 #include "config/QuoteStatusCaption.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "data/StockMgr.h"
-#include "ext/alerts/ZRSymbolAlertInspector.h"
+#include "ext/alerts/ZRSymbolAlertInsp.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "ext/alerts/ZRSymbolAlertInspector.h"
+#include "ext/alerts/ZRSymbolAlertInsp.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Wnd.h"

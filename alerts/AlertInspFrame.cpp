@@ -1,4 +1,4 @@
-#include "alerts/AlertInspectFrame.h"
+#include "alerts/AlertInspFrame.h"
 
 #include "pages/panes/PaneHost.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "alerts/AlertGrid.h"
-#include "alerts/AlertInspector.h"
+#include "alerts/AlertInspBar.h"
 #include "alerts/AlertListBox.h"
 #include "config/ColorSet.h"
 #include "ext/alerts/ZRSymbolAlertData.h"

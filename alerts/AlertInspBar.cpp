@@ -1,8 +1,8 @@
-#include "alerts/AlertInspector.h"
+#include "alerts/AlertInspBar.h"
 
 #include <algorithm>
 
-#include "alerts/AlertInspectFrame.h"
+#include "alerts/AlertInspFrame.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "data/SymbolUtil.h"

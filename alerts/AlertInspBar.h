@@ -12,7 +12,7 @@
 #include "alerts/AlertConstants.h"
 #include "alerts/AlertListBox.h"
 #include "config/FontRef.h"
-#include "ext/alerts/ZRSymbolAlertInspector.h"
+#include "ext/alerts/ZRSymbolAlertInsp.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
