@@ -4,6 +4,7 @@
 // one per entitled exchange.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,26 @@ bool HoldsText(const CFrameMgr& frameMgr, const CActPopupControl& popup, const s
   return false;
 }
 
+// The demo's market sends a notice of its own a minute into the day (a slow run gets there within one test), so
+// the test finds its notices by their numbers rather than counting what the folder and the board hold.
+int CountSeqNo(const std::vector<MsgRecordData>& records, const std::string& seqNo) {
+  return static_cast<int>(
+      std::count_if(records.begin(), records.end(), [&](const MsgRecordData& r) { return r.seqNo == seqNo; }));
+}
+
+int BoardRowOfSeqNo(CMsgBoardReport& report, const std::string& seqNo) {
+  for (int row = 0; row < report.GetRowCount(); ++row)
+    if (const MsgRecordData* message = report.GetRowMessage(row); message != nullptr && message->seqNo == seqNo)
+      return row;
+  return -1;
+}
+
+// The notice number SimDemoNoticeXml gives a seed.
+std::string NoticeSeqNo(const std::string& xml) {
+  const std::size_t start = xml.find("<SeqNo>") + 7;
+  return xml.substr(start, xml.find("</SeqNo>") - start);
+}
+
 TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnTheMessageBoard) {
   DemoProgram program{"demo-notices"};
   ASSERT_NE(program.StartLoggedIn(), nullptr);
@@ -85,10 +106,13 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnThe
   ASSERT_FALSE(areas.empty());
   EXPECT_EQ(popup.GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
   EXPECT_TRUE(HoldsText(*frameMgr, popup, LoadString(IDS_NOTICE_APP_TITLE)));
-  // The day's file of the program's MsgRec folder keeps it.
+  // The day's file of the program's MsgRec folder keeps it, once.
+  const std::string seqNo = NoticeSeqNo(xml);
   const std::vector<MsgRecordData> kept = LoadMsgRecords(ResolveAppPath(kMsgRecFolder));
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_TRUE(HoldsText(*frameMgr, popup, kept[0].title));
+  ASSERT_EQ(CountSeqNo(kept, seqNo), 1);
+  const MsgRecordData notice =
+      *std::find_if(kept.begin(), kept.end(), [&](const MsgRecordData& r) { return r.seqNo == seqNo; });
+  EXPECT_TRUE(HoldsText(*frameMgr, popup, notice.title));
 
   // Command 1922, as the tray menu gives it, opens the message board holding the notice under today.
   EXPECT_TRUE(frameMgr->IsCommandEnabled(ID_CMD_MESSAGE_BOARD));
@@ -98,16 +122,21 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnThe
   ASSERT_NE(board->GetSafeHwnd(), nullptr);
   EXPECT_TRUE(board->IsWindowVisible());
   CMsgBoardReport& report = board->GetReport();
-  ASSERT_EQ(report.GetRowCount(), 2);
+  ASSERT_GE(report.GetRowCount(), 2);
   EXPECT_TRUE(report.IsGroupRow(0));
   EXPECT_EQ(report.GetGroupRowCaption(0), LoadString(IDS_MSG_BOARD_GROUP_TODAY));
-  ASSERT_NE(report.GetRowMessage(1), nullptr);
-  EXPECT_EQ(report.GetRowMessage(1)->title, kept[0].title);
+  const int row = BoardRowOfSeqNo(report, seqNo);
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(report.GetRowMessage(row)->title, notice.title);
   // The next notice reaches the open board at once, and its day file.
   const std::string next = SimDemoNoticeXml(8, GetEditionCode(), CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S"));
+  const std::string nextSeqNo = NoticeSeqNo(next);
+  ASSERT_NE(nextSeqNo, seqNo);
+  ASSERT_LT(BoardRowOfSeqNo(report, nextSeqNo), 0);
   HQTestRaiseMsgEvent(HQ_MSG_SYSTEM, std::vector<BYTE>(next.begin(), next.end()));
-  ASSERT_TRUE(PumpMessagesUntil([&] { return report.GetRowCount() == 3; }, kDemoWaitMs));
-  EXPECT_EQ(LoadMsgRecords(ResolveAppPath(kMsgRecFolder)).size(), 2u);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return BoardRowOfSeqNo(report, nextSeqNo) > 0; }, kDemoWaitMs));
+  EXPECT_EQ(CountSeqNo(LoadMsgRecords(ResolveAppPath(kMsgRecFolder)), nextSeqNo), 1);
+  EXPECT_EQ(CountSeqNo(LoadMsgRecords(ResolveAppPath(kMsgRecFolder)), seqNo), 1);
 
   // Its web button opens the page the board names in the program's browser window, "@TSID" replaced by the
   // active trade service's id (the demo broker's) and without the login's request headers.
