@@ -215,9 +215,6 @@ function(vk_tests name)
   # a third to two fifths off each batch of the end-to-end programs. Every file of the program then sees them.
   if(A_PRECOMPILE)
     target_precompile_headers(${name} PRIVATE ${A_PRECOMPILE})
-    if(vk_ccache_pch_launch)
-      set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${vk_ccache_pch_launch}")
-    endif()
   endif()
   # Every test program has what the tests share (testsupport/: the temporary folder, the scope of a changed global).
   target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support GTest::gtest GTest::gtest_main)

@@ -19,16 +19,11 @@ find_program(VK_CCACHE ccache)
 if(VK_CCACHE)
   # The big test programs compile against a precompiled header (vk_tests PRECOMPILE): ccache caches those
   # compiles only when told that the header's time stamps and the compiler's predefined macros may be left out of
-  # its hash (the precompiled header's contents are hashed all the same).
-  # Depend mode keys a result on the headers' own text, not on the preprocessor's output: the preprocessed text
-  # leaves comments out, so after a header's comment changed a precompiled header was handed back from the cache
-  # with the old text's checksum inside, GCC no longer took the header's #pragma once as seen, and every file
-  # including it again failed with redefinitions.
-  set(vk_ccache_env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
-  set(vk_ccache_launch ${CMAKE_COMMAND} -E env ${vk_ccache_env} ${VK_CCACHE})
-  # The precompiling programs look their results up apart (vk_tests): caches filled before depend mode still
-  # map the changed header's text to the stale precompiled header.
-  set(vk_ccache_pch_launch ${CMAKE_COMMAND} -E env ${vk_ccache_env} CCACHE_NAMESPACE=pch-by-header-text ${VK_CCACHE})
+  # its hash (the precompiled header's contents are hashed all the same). The launcher script says how the
+  # precompiled headers themselves are looked up.
+  set(vk_ccache_launch ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${PROJECT_SOURCE_DIR}/cmake/CcacheLaunch.sh ${VK_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${vk_ccache_launch})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${vk_ccache_launch})
 endif()
