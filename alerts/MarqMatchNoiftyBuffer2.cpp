@@ -13,30 +13,30 @@
 
 namespace {
 
-const CMatchRecord::Field* FieldOf(const CMatchRecord& record, int field) {
-  const CMatchRecord::Field* f = record.Find(field);
+const MatchGridItem::Field* FieldOf(const MatchGridItem& record, int field) {
+  const MatchGridItem::Field* f = record.Find(field);
   return f != nullptr && f->value != kMissingInt ? f : nullptr;
 }
 
 }  // namespace
 
 BOOL CMarqMatchNoiftyBuffer2::MakeItem(int entry, int tradeIndex, MarqMatchItem& item) const {
-  CMatchRecord record;
-  if (!FillRecord(entry, tradeIndex, record)) return FALSE;
-  const CStockKey* key = KeyOfEntry(entry);
+  MatchGridItem record;
+  if (!BuildItem(entry, tradeIndex, GetDisplayKind(), record)) return FALSE;
+  const CStockKey* key = GetStockKey(entry);
   item = MarqMatchItem();
   item.index = entry;
   item.symbolId = record.symbolId;
   item.symbolType = record.symbolType;
-  if (const CMatchRecord::Field* name = record.Find(kFieldName)) item.name = name->text;
-  if (const CMatchRecord::Field* time = FieldOf(record, kTickFieldTime); time != nullptr && time->value > 0)
+  if (const MatchGridItem::Field* name = record.Find(kFieldName)) item.name = name->text;
+  if (const MatchGridItem::Field* time = FieldOf(record, kTickFieldTime); time != nullptr && time->value > 0)
     item.timeText = time->text;
-  if (const CMatchRecord::Field* price = FieldOf(record, kFieldLast); price != nullptr && price->value != 0) {
+  if (const MatchGridItem::Field* price = FieldOf(record, kFieldLast); price != nullptr && price->value != 0) {
     item.price = price->value;
     item.priceText = price->text;
   }
   // Without a reference price the trade has no change: no triangle, and its limits are not read.
-  if (const CMatchRecord::Field* change = FieldOf(record, kFieldChange); change != nullptr && item.price != 0) {
+  if (const MatchGridItem::Field* change = FieldOf(record, kFieldChange); change != nullptr && item.price != 0) {
     item.change = change->value;
     item.changeText = key->GetAttr().GetPriceString(std::abs(change->value));
     item.limitUp = record.limitUp;

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "controls/MatchGridHost.h"
 #include "controls/MatchGridShowBuffer.h"
 #include "controls/MatchPriceState.h"
+#include "controls/StockValueFormat.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
@@ -24,10 +30,43 @@ constexpr const char* kDots = "...";
 constexpr const char* kTitleCut = "國...";
 // Header cells and data cells are drawn a pixel in from their edges.
 constexpr int kCellInset = 1;
+constexpr const char* kNoValue = "--";
+// A quantity is formatted as of the middle of the day (the time argument of the value formatting).
+constexpr double kQuantityTime = 30000;
+// The symbol types whose quantity is coloured against the comparison quantity rather than by the trade's side.
+constexpr int kComparedQuantityTypes[] = {2, 3, 4, 11};
+// The trade's side codes: none, at the ask, at the bid.
+constexpr int kSideNone = 0;
+constexpr int kSideAsk = 1;
+constexpr int kSideBid = 2;
+// The change's triangle: its left edge this many digit widths before the text, this many wide, from a fifth of
+// the font's height below the cell top to two pixels above the font's height.
+constexpr double kTriangleGapDigits = 1.8;
+constexpr double kTriangleWidthDigits = 1.5;
+constexpr int kTriangleTopDivisor = 5;
+constexpr int kTriangleBottomGap = 2;
+
+bool IsMatchPriceField(int field) {
+  return field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == MatchGridItem::kFieldKindPrice;
+}
+
+bool IsNameField(int field) {
+  return field == kFieldName || field == kFieldSpecialTitle || field == kQuoteFieldNameAlt2 ||
+         field == kQuoteFieldNameAlt3 || field == kQuoteFieldNameAlt4;
+}
+
+int ValueOf(const MatchGridItem& record, int field) {
+  const MatchGridItem::Field* f = record.Find(field);
+  return f != nullptr ? f->value : kMissingInt;
+}
 
 }  // namespace
 
-bool CMatchGrid::IsTextField(int field) { return field == kFieldSymbolID || field == kFieldName; }
+bool CMatchGrid::IsTextField(int field) { return IsNameField(field) || field == MatchGridItem::kFieldExchange; }
+
+bool CMatchGrid::IsLeftAligned(int field) { return field == kFieldSymbolID || IsTextField(field); }
+
+bool CMatchGrid::IsLinkField(int field) { return field == kFieldSymbolID || IsNameField(field); }
 
 int CMatchGrid::Create(CWnd* parent, const CRect& rect, UINT id) {
   if (!CGrid::Create(parent, rect, id)) return -1;
@@ -144,7 +183,7 @@ void CMatchGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   const COLORREF colour = dc.SetTextColor(Colour(kClrHeaderText, RGB(255, 255, 255)));
   const int field = column < static_cast<int>(m_fields.size()) ? m_fields[static_cast<size_t>(column)] : kMissingInt;
   // The texts' titles stand over their left-aligned texts, the values' over their right-aligned ones.
-  const UINT align = IsTextField(field) || field == kSymAttrExchange ? DT_LEFT : DT_RIGHT;
+  const UINT align = IsLeftAligned(field) ? DT_LEFT : DT_RIGHT;
   dc.DrawText(FitTitle(dc, info.title, rect.Width()), face,
               align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   dc.SetTextColor(colour);
@@ -152,42 +191,279 @@ void CMatchGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   if (old != nullptr) dc.SelectObject(old);
 }
 
-void CMatchGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
+const MatchGridItem* CMatchGrid::RecordOfRow(int row, int& position) {
+  position = -1;
   const int slot = SlotOfRow(row);
-  if (slot < 0 || m_ring == nullptr || column < 0 || column >= static_cast<int>(m_fields.size())) return;
-  const int position = (*m_slots)[static_cast<size_t>(slot)];
-  const CMatchRecord* record = m_ring->GetEntry(position);
-  if (record == nullptr) return;
-  const int field = m_fields[static_cast<size_t>(column)];
+  if (slot < 0 || m_ring == nullptr) return nullptr;
+  position = (*m_slots)[static_cast<size_t>(slot)];
+  return position >= 0 ? m_ring->GetItem(position) : nullptr;
+}
+
+BOOL CMatchGrid::GetCellLook(int row, int column, CellLook& look) {
+  int position = -1;
+  const MatchGridItem* record = RecordOfRow(row, position);
+  if (record == nullptr || column < 0 || column >= static_cast<int>(m_fields.size())) return FALSE;
+  return LookOfField(*record, position, m_fields[static_cast<size_t>(column)], look);
+}
+
+BOOL CMatchGrid::LookOfField(const MatchGridItem& record, int position, int field, CellLook& look) const {
+  look = CellLook();
+  look.colour = Colour(kClrText, RGB(192, 192, 192));
+  if (field == kMissingInt) return FALSE;
   std::string text;
-  m_ring->GetFieldText(position, field, text, -1);
-  // Prices, changes and the time take the trade's direction against the day's reference; a price at a limit
-  // stands on the limit's block in the limit's text colour.
-  const CMatchRecord::Field* change = record->Find(kFieldChange);
-  int colour = kClrText;
-  if (!IsTextField(field) && change != nullptr && change->value != kMissingInt && change->value != 0)
-    colour = change->value > 0 ? kClrUp : kClrDown;
-  if (field == kFieldLast) {
-    const CMatchRecord::Field* price = record->Find(kFieldLast);
-    const int changed = change != nullptr && change->value != kMissingInt ? change->value : 0;
-    const int state = price != nullptr && price->value != kMissingInt
-                          ? MatchPriceStateOf(price->value, changed, record->limitUp, record->limitDown)
-                          : kPricePlain;
-    if (const int back = MatchPriceBackColor(state); back >= 0) {
-      dc.FillSolidRect(rect, Colour(back, RGB(255, 0, 0)));
-      colour = MatchPriceTextColor(state);
+  const int value = m_ring->GetItemText(position, field, text, -1);
+  if (IsLinkField(field)) {
+    if (field == kFieldSymbolID || text.empty()) m_ring->GetItemText(position, kFieldSymbolID, text, 0);
+    look.text = text;
+    if (GetColorSet() != nullptr) look.colour = GetSymbolColor(record.symbolId, GetColorSet());
+    return TRUE;
+  }
+  if (IsMatchPriceField(field)) {
+    if (value == kMissingInt || value < 1) {
+      look.text = kNoValue;
+    } else {
+      look.text = text;
+      PriceLook(record, value, look);
+    }
+    return TRUE;
+  }
+  switch (field) {
+    case kTickFieldTime:
+      look.text = text;
+      look.colour = Colour(kClrUnchanged, RGB(255, 255, 255));
+      return TRUE;
+    case kTickFieldVolume:
+    case kFieldTotalVolume:
+      look.text = text;
+      QuantityLook(record, field, value, look);
+      return TRUE;
+    case kFieldChange:
+    case kFieldChangeRatio:
+      if (value == kMissingInt) {
+        look.text = kNoValue;
+        return TRUE;
+      }
+      look.text = text;
+      look.direction = value > 0 ? 1 : value < 0 ? -1 : 0;
+      if (look.direction != 0) look.colour = Colour(look.direction > 0 ? kClrUp : kClrDown, RGB(255, 0, 0));
+      return TRUE;
+    case MatchGridItem::kFieldExchange:
+      look.text = value == kMissingInt ? std::string(kNoValue) : text;
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CMatchGrid::PriceLook(const MatchGridItem& record, int value, CellLook& look) const {
+  const int reference = ValueOf(record, kFieldReference);
+  const int change = reference != kMissingInt && reference >= 1 ? value - reference : 0;
+  const int state = MatchPriceStateOf(value, change, record.limitUp, record.limitDown);
+  look.back = MatchPriceBackColor(state);
+  look.colour = Colour(state == kPricePlain ? kClrUnchanged : MatchPriceTextColor(state), RGB(255, 255, 255));
+}
+
+void CMatchGrid::QuantityLook(const MatchGridItem& record, int field, int value, CellLook& look) const {
+  // An emerging stock's quantity keeps the units and fractions its record was made with.
+  if (record.symbolType != MatchGridItem::kTypeEmerging) {
+    if (value == kMissingInt || value < 0) {
+      look.text = kNoValue;
+    } else if (value == 0) {
+      look.text = "0";
+    } else {
+      const int unit = ValueOf(record, MatchGridItem::kFieldUnit);
+      FormatStockValue(record.symbolId, record.symbolType, record.subType, look.text, value, kTickFieldVolume,
+                       kQuantityTime, unit == kMissingInt ? 1 : unit, nullptr, FALSE);
     }
   }
+  if (field == kFieldTotalVolume || value == kMissingInt) {
+    if (field == kFieldTotalVolume) look.colour = Colour(kClrUnchanged, RGB(255, 255, 255));
+    return;
+  }
+  int colour = -1;
+  if (std::find(std::begin(kComparedQuantityTypes), std::end(kComparedQuantityTypes), record.symbolType) !=
+      std::end(kComparedQuantityTypes)) {
+    const int compared = ValueOf(record, kFieldPreviousPrice);
+    const bool present = compared != kMissingInt;
+    colour = present && 0 < compared && compared < value ? kClrUp
+             : present && 0 < value && value < compared  ? kClrDown
+                                                          : kClrUnchanged;
+  } else {
+    const MatchGridItem::Field* side = record.Find(kTickFieldSide);
+    const int code = side != nullptr && !side->text.empty() ? std::atoi(side->text.c_str()) : -1;
+    colour = code == kSideNone ? kClrUnchanged : code == kSideAsk ? kClrUp : code == kSideBid ? kClrDown : -1;
+  }
+  if (colour >= 0) look.colour = Colour(colour, RGB(255, 255, 255));
+}
+
+void CMatchGrid::DrawChangeTriangle(CDC& dc, const CellLook& look, CRect& box) const {
+  const int digit = m_digitFont ? std::max(1, m_digitFont->GetDigitWidth()) : 8;
+  const int fontHeight = m_digitFont && m_digitFont->GetHeight() > 0 ? m_digitFont->GetHeight() : kFallbackFontHeight;
+  const int textWidth = static_cast<int>(dc.GetTextExtent(look.text).cx);
+  const int left = std::max(box.left, box.right - static_cast<int>(kTriangleGapDigits * digit) - textWidth);
+  const int width = static_cast<int>(kTriangleWidthDigits * digit);
+  if (left + width > box.right) return;
+  const int top = box.top + fontHeight / kTriangleTopDivisor;
+  const int bottom = box.top + fontHeight - kTriangleBottomGap;
+  const CPoint up[] = {CPoint(left, bottom), CPoint(left + width, bottom), CPoint(left + width / 2, top)};
+  const CPoint down[] = {CPoint(left, top), CPoint(left + width, top), CPoint(left + width / 2, bottom)};
+  CBrush brush(look.colour);
+  CPen pen(PS_SOLID, 1, look.colour);
+  CBrush* oldBrush = dc.SelectObject(&brush);
+  CPen* oldPen = dc.SelectObject(&pen);
+  dc.Polygon(look.direction > 0 ? up : down, 3);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+  box.left = left + width;
+}
+
+void CMatchGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
+  int position = -1;
+  const MatchGridItem* record = RecordOfRow(row, position);
+  if (record == nullptr || column < 0 || column >= static_cast<int>(m_fields.size())) return;
+  const int field = m_fields[static_cast<size_t>(column)];
+  CellLook look;
+  if (!LookOfField(*record, position, field, look)) return;
+  CRect box = rect;
+  box.DeflateRect(kCellInset, kCellInset);
   const CFontRef& font = IsTextField(field) ? m_textFont : m_digitFont;
   CFont* old = font ? dc.SelectObject(&font->GetFont()) : nullptr;
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(Colour(colour, RGB(255, 255, 255)));
-  CRect box = rect;
-  box.DeflateRect(kCellMargin, 0);
-  text = FitCellText(dc, field, text, box.Width());
-  dc.DrawText(text, box,
-              (IsTextField(field) ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  const int mode = dc.SetBkMode(TRANSPARENT);
+  if (look.back >= 0) dc.FillSolidRect(rect, Colour(look.back, RGB(255, 0, 0)));
+  dc.SetTextColor(look.colour);
+  look.text = FitCellText(dc, field, look.text, box.Width());
+  if (field == kFieldChange && look.direction != 0 && m_showUpDownSymbol) DrawChangeTriangle(dc, look, box);
+  const UINT align = IsLeftAligned(field) ? DT_LEFT : DT_RIGHT;
+  dc.DrawText(look.text, box, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if (IsLinkField(field) && row == m_hoverRow && column == m_hoverColumn && !look.text.empty()) {
+    // The link's underline: as wide as the text, on the cell's bottom row, in the text's colour.
+    const int width = std::min(static_cast<int>(dc.GetTextExtent(look.text).cx), box.Width());
+    const int left = align == DT_LEFT ? box.left : box.right - width;
+    dc.FillSolidRect(CRect(left, box.bottom - 1, left + width, box.bottom), look.colour);
+  }
+  dc.SetTextColor(Colour(kClrBackground, RGB(0, 0, 0)));
+  dc.SetBkMode(mode);
   if (old != nullptr) dc.SelectObject(old);
+}
+
+BOOL CMatchGrid::LinkHitTest(CPoint point, std::string& symbol, int& row, int& column, CRect& cell) {
+  if (!HitTest(point.x, point.y, &row, &column, &cell) || column < 0 || column >= static_cast<int>(m_fields.size()))
+    return FALSE;
+  const int field = m_fields[static_cast<size_t>(column)];
+  int position = -1;
+  const MatchGridItem* record = RecordOfRow(row, position);
+  if (!IsLinkField(field) || record == nullptr) return FALSE;
+  CellLook look;
+  LookOfField(*record, position, field, look);
+  // Over the text only: from the cell's left edge to the end of the text, measured in the text font.
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const CFontRef& font = m_textFont ? m_textFont : m_digitFont;
+  const int width = font ? static_cast<int>(font->CalcTextSizeCached(&dc, look.text).cx) : 0;
+  if (point.x < cell.left || point.x >= cell.left + kCellInset + width) return FALSE;
+  symbol = record->symbolId;
+  return TRUE;
+}
+
+void CMatchGrid::InvalidateCell(int row, int column) {
+  CRect cell;
+  if (row >= 0 && column >= 0 && GetCellRect(row, column, &cell)) InvalidateRect(&cell, FALSE);
+}
+
+void CMatchGrid::ClearHover() {
+  InvalidateCell(m_hoverRow, m_hoverColumn);
+  m_hoverRow = m_hoverColumn = -1;
+}
+
+void CMatchGrid::OnMouseMove(UINT flags, CPoint point) {
+  std::string symbol;
+  int row = -1, column = -1;
+  CRect cell;
+  if (LinkHitTest(point, symbol, row, column, cell)) {
+    if (m_host != nullptr) m_host->SetPointedSymbol(symbol);
+    if (row != m_hoverRow || column != m_hoverColumn) {
+      InvalidateCell(m_hoverRow, m_hoverColumn);
+      m_hoverRow = row;
+      m_hoverColumn = column;
+      InvalidateCell(row, column);
+    }
+  } else if (m_hoverRow >= 0) {
+    ClearHover();
+  }
+  CQuoteDraw::OnMouseMove(flags, point);
+}
+
+void CMatchGrid::OnLButtonDown(UINT flags, CPoint point) {
+  std::string symbol;
+  int row = -1, column = -1;
+  CRect cell;
+  if (LinkHitTest(point, symbol, row, column, cell)) {
+    if (m_host != nullptr) {
+      m_host->SetPointedSymbol(symbol);
+      m_host->ShowSymbolInPage(std::string());
+      m_host->SyncSymbol(symbol, false);
+    }
+    m_hoverRow = row;
+    m_hoverColumn = column;
+  }
+  CQuoteDraw::OnLButtonDown(flags, point);
+}
+
+void CMatchGrid::OnLButtonDblClk(UINT flags, CPoint point) {
+  std::string symbol;
+  int row = -1, column = -1;
+  CRect cell;
+  if (LinkHitTest(point, symbol, row, column, cell) && m_host != nullptr) {
+    m_host->SetPointedSymbol(symbol);
+    m_host->SyncSymbol(symbol, true);
+  }
+  CQuoteDraw::OnLButtonDblClk(flags, point);
+}
+
+void CMatchGrid::OnContextMenu(CPoint screen) {
+  CPoint point = screen;
+  ScreenToClient(m_hWnd, &point);
+  std::string symbol;
+  int row = -1, column = -1;
+  CRect cell;
+  if (LinkHitTest(point, symbol, row, column, cell)) {
+    if (m_host != nullptr) m_host->SetPointedSymbol(symbol);
+    m_hoverRow = row;
+    m_hoverColumn = column;
+    int position = -1;
+    const MatchGridItem* record = RecordOfRow(row, position);
+    if (record != nullptr && record->symbolType != -1 && m_host != nullptr) {
+      CPoint corner(cell.left, cell.bottom);
+      ClientToScreen(m_hWnd, &corner);
+      m_host->ShowSymbolMenu(corner, record->listIndex);
+    }
+    return;
+  }
+  ClearHover();
+  if (m_host != nullptr) m_host->ShowPaneMenu(screen);
+}
+
+void CMatchGrid::OnTimer(UINT_PTR id) {
+  if (id != kTimerId) {
+    CQuoteDraw::OnTimer(id);
+    return;
+  }
+  if (m_hoverRow < 0 || (m_host != nullptr && m_host->IsMatchMonitorPaused())) return;
+  // The underline stays while the mouse is over the grid (a menu opened from it holds the mouse elsewhere and
+  // the hover with it until the next tick after it closed).
+  CPoint cursor;
+  CRect window;
+  GetWindowRect(&window);
+  if (GetCursorPos(&cursor) && window.PtInRect(cursor)) return;
+  ClearHover();
+}
+
+LRESULT CMatchGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CONTEXTMENU) {
+    OnContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    return 0;
+  }
+  return CQuoteDraw::WindowProc(message, wParam, lParam);
 }
 
 void CMatchGrid::OnSize(UINT type, int cx, int cy) {

@@ -1,13 +1,18 @@
 #pragma once
 // CMatchGrid: one grid of the match grids. Its rows show the shared slot table from its own first row on (its
-// index times its visible rows), each slot naming a trade of the shared ring; the newest row is marked.
+// index times its visible rows), each slot naming a trade of the shared ring; the newest row is marked. Prices
+// are coloured against the trade's reference and limits, and the symbol texts under the mouse are links of the
+// pane.
 
+#include <string>
 #include <vector>
 
 #include "config/FontRef.h"
 #include "controls/QuoteDraw.h"
 
 class CMatchGridShowBuffer;
+class IMatchGridHost;
+struct MatchGridItem;
 
 class CMatchGrid : public CQuoteDraw {
  public:
@@ -16,6 +21,8 @@ class CMatchGrid : public CQuoteDraw {
   // Colours of the grid's colour set: the background, the text, a rise and a fall, the newest row, even rows.
   static constexpr int kClrBackground = 20;
   static constexpr int kClrText = 21;
+  static constexpr int kClrSymbol = 25;
+  static constexpr int kClrUnchanged = 27;
   static constexpr int kClrUp = 28;
   static constexpr int kClrDown = 29;
   static constexpr int kClrNewestRow = 35;
@@ -26,8 +33,24 @@ class CMatchGrid : public CQuoteDraw {
   static constexpr int kClrHeaderDark = 53;
   static constexpr int kClrHeaderText = 56;
 
-  // The symbol id and the name are texts, drawn in the text font and left-aligned; the rest are values.
+  // The names and the exchange are texts, drawn in the text font; the rest, the symbol id among them, are drawn in
+  // the digit font.
   static bool IsTextField(int field);
+  // The symbol id, the names and the exchange stand left; the values right.
+  static bool IsLeftAligned(int field);
+  // The symbol id and the names are links of the pane.
+  static bool IsLinkField(int field);
+
+  // What a cell shows: its text, its text colour, the colour-table entry of an opaque block behind it (-1 none)
+  // and, for the change, its sign (the triangle's direction).
+  struct CellLook {
+    std::string text;
+    COLORREF colour = 0;
+    int back = -1;
+    int direction = 0;
+  };
+  // FALSE for a cell that draws nothing (no record at the row, a field the grid does not show).
+  BOOL GetCellLook(int row, int column, CellLook& look);
   // The title a header cell of this width shows: "..." when the cell, a pixel in from each side, is no wider than
   // the text font's "國...".
   std::string FitTitle(CDC& dc, const std::string& title, int cellWidth) const;
@@ -45,6 +68,14 @@ class CMatchGrid : public CQuoteDraw {
   // The quote field each column shows (the symbol id's 1 and the name's 2 among them).
   void SetColumnFields(const std::vector<int>& fields) { m_fields = fields; }
   void SetupFonts(const CFontRef& text, const CFontRef& digit);
+  void SetHost(IMatchGridHost* host) { m_host = host; }
+  // The time-and-sales setting that draws a triangle before a change.
+  void SetShowUpDownSymbol(bool shown) { m_showUpDownSymbol = shown; }
+  // The link cell under the mouse (-1 and -1 when none).
+  int GetHoverRow() const { return m_hoverRow; }
+  int GetHoverColumn() const { return m_hoverColumn; }
+  // The full symbol id of the link text at a client point; FALSE off a link text.
+  BOOL LinkHitTest(CPoint point, std::string& symbol, int& row, int& column, CRect& cell);
   void ClearColumns() { RemoveAllColumns(); }
   void SetColumnWidths(const std::vector<int>& widths);
   void WidenColumn(int column, int width);
@@ -71,9 +102,27 @@ class CMatchGrid : public CQuoteDraw {
   void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
   void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   COLORREF Colour(int index, COLORREF fallback) const;
+  // The record a row shows and its ring position; null without one.
+  const MatchGridItem* RecordOfRow(int row, int& position);
+  BOOL LookOfField(const MatchGridItem& record, int position, int field, CellLook& look) const;
+  // The colour of a price against the trade's reference and limits, and the block behind a limit price.
+  void PriceLook(const MatchGridItem& record, int value, CellLook& look) const;
+  // A quantity remade in the symbol's own units; coloured against the comparison or by the trade's side.
+  void QuantityLook(const MatchGridItem& record, int field, int value, CellLook& look) const;
+  // Draws the change's triangle before its text and starts the text's box at the triangle's right edge; nothing
+  // when the triangle would cross the cell's right edge.
+  void DrawChangeTriangle(CDC& dc, const CellLook& look, CRect& box) const;
+  void InvalidateCell(int row, int column);
+  void ClearHover();
+  void OnContextMenu(CPoint screen);
 
   int m_index = 0;
   const std::vector<int>* m_slots = nullptr;
@@ -83,4 +132,8 @@ class CMatchGrid : public CQuoteDraw {
   CFontRef m_digitFont;
   int m_marked = -1;
   int m_sizedRows = 0;
+  IMatchGridHost* m_host = nullptr;
+  bool m_showUpDownSymbol = true;
+  int m_hoverRow = -1;
+  int m_hoverColumn = -1;
 };

@@ -7,25 +7,25 @@ void CMatchGridNotifyBuffer::SetLimit(int limit) {
   m_limit = limit;
 }
 
-BOOL CMatchGridNotifyBuffer::AddMatch(int entry, int tradeIndex, int) {
-  auto record = std::make_unique<CMatchRecord>();
-  if (!FillRecord(entry, tradeIndex, *record)) return FALSE;
+BOOL CMatchGridNotifyBuffer::AddMatch(int listIndex, int tradeIndex, int kind) {
+  auto record = std::make_unique<MatchGridItem>();
+  if (!BuildItem(listIndex, tradeIndex, kind, *record)) return FALSE;
   while (static_cast<int>(m_queue.size()) > m_limit) m_queue.pop_front();
   m_queue.push_back(std::move(record));
   return TRUE;
 }
 
-int CMatchGridNotifyBuffer::AddNewMatches(int entry) {
+int CMatchGridNotifyBuffer::AddNewMatches(int listIndex, int kind) {
   int first = 0;
   int end = 0;
-  if (!TakeNewTrades(entry, first, end)) return 0;
+  if (!TakeNewTrades(listIndex, first, end)) return 0;
   int queued = 0;
   for (int trade = first; trade < end; ++trade)
-    if (AddMatch(entry, trade, 1)) ++queued;
+    if (AddMatch(listIndex, trade, kind)) ++queued;
   return queued;
 }
 
-BOOL CMatchGridNotifyBuffer::PopOldest(std::unique_ptr<CMatchRecord>& out) {
+BOOL CMatchGridNotifyBuffer::PopMatch(std::unique_ptr<MatchGridItem>& out) {
   out.reset();
   if (m_queue.empty()) return FALSE;
   out = std::move(m_queue.front());

@@ -14,18 +14,21 @@ class CMatchGridNotifyBuffer : public CMatchStockBuffer {
   // forgotten (the buffer is being bound afresh) and the limit set.
   void SetLimit(int limit);
   int GetLimit() const { return m_limit; }
-  // Queues trade tradeIndex of the entry's symbol; a trade that cannot be filled is dropped (FALSE). The flag is
-  // the caller's and is not read.
-  BOOL AddMatch(int entry, int tradeIndex, int flag);
-  // Brings the entry's trade series up to date and queues its trades after the last one queued for the symbol:
-  // the newest alone when the symbol traded before the buffer knew it, every trade of a series the feed started
-  // again. The number queued.
-  int AddNewMatches(int entry);
+  // Queues trade tradeIndex of the entry's symbol as a record of the display kind; a trade that cannot be made
+  // into a record is dropped (FALSE). When more than the limit already wait, the oldest goes first, so at most
+  // one more than the limit waits.
+  BOOL AddMatch(int listIndex, int tradeIndex, int kind);
+  // Brings the entry's trade series up to date and queues its trades after the last one queued for the symbol
+  // as records of the display kind: the newest alone when the symbol traded before the buffer knew it, every
+  // trade of a series the feed started again. The number queued.
+  int AddNewMatches(int listIndex, int kind);
   // FALSE (and null) when nothing waits; else the oldest, which passes to the caller.
-  BOOL PopOldest(std::unique_ptr<CMatchRecord>& out);
-  int GetCount() const { return static_cast<int>(m_queue.size()); }
+  BOOL PopMatch(std::unique_ptr<MatchGridItem>& out);
+  int GetPendingCount() const { return static_cast<int>(m_queue.size()); }
+  // Frees every waiting record.
+  void Clear() { m_queue.clear(); }
 
  private:
-  std::deque<std::unique_ptr<CMatchRecord>> m_queue;
+  std::deque<std::unique_ptr<MatchGridItem>> m_queue;
   int m_limit = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 
 void TrimPriceZeros(std::string& text) {
@@ -22,4 +23,15 @@ void FormatScaledPrice(long long value, int base, int scale, int decimals, std::
     const size_t dot = text.find('.');
     if (dot != std::string::npos) text[dot] = '*';
   }
+}
+
+std::string GetPriceChangeString(const CStockAttr& attr, int change) {
+  if (change == kMissingInt) return std::string();
+  return attr.GetPriceString(change < 0 ? -change : change);
+}
+
+std::string GetPriceChangeRatioString(int price, int reference, int decimals) {
+  if (price == kMissingInt || reference == kMissingInt || reference <= 0) return std::string();
+  const double percent = (static_cast<double>(price) - reference) * 100.0 / reference;
+  return StrFormat("%.*f%%", std::max(0, decimals), percent);
 }

@@ -4,7 +4,7 @@
 
 #include "data/MatchGridNotifyBuffer.h"
 
-CMatchGridCircle::CMatchGridCircle() { m_ring.SetCapacity(m_capacity); }
+CMatchGridCircle::CMatchGridCircle() { m_ring.Reset(m_capacity); }
 
 BOOL CMatchGridCircle::GetMarked(Row& row) const {
   if (!m_hasMarked) return FALSE;
@@ -19,7 +19,7 @@ int CMatchGridCircle::SlotOf(int grid, int row) const {
 }
 
 void CMatchGridCircle::Reset() {
-  m_ring.SetCapacity(m_capacity);
+  m_ring.Reset(m_capacity);
   std::fill(m_slots.begin(), m_slots.end(), -1);
   m_cursor = 0;
   m_position = Row();
@@ -78,7 +78,7 @@ CMatchGridCircle::RebuildRepaint CMatchGridCircle::Rebuild(int grids, int rows, 
       requested = requested == 0 ? std::min(n, static_cast<int>(m_slots.size())) : (requested > n ? 0 : requested);
     if (!resized) limit = kind == kRebuildResized ? m_rows : kind == kRebuildRelayout ? sizedRows : 0;
     m_slots.assign(static_cast<size_t>(n), -1);
-    m_cursor = m_ring.FillSlots(m_slots, requested);
+    m_cursor = m_ring.FillIndex(m_slots, requested);
     const auto empty = std::find(m_slots.begin(), m_slots.end(), -1);
     const int emptySlot = empty == m_slots.end() ? -1 : static_cast<int>(empty - m_slots.begin());
     m_position = emptySlot > 0 ? RowOfSlot(emptySlot) : RowOfSlot(m_cursor);
@@ -98,11 +98,11 @@ CMatchGridCircle::RebuildRepaint CMatchGridCircle::Rebuild(int grids, int rows, 
   return RebuildRepaint{FirstChangedRow(before, limit), m_position};
 }
 
-std::vector<CMatchGridCircle::Row> CMatchGridCircle::Show(std::unique_ptr<CMatchRecord> record) {
+std::vector<CMatchGridCircle::Row> CMatchGridCircle::Show(std::unique_ptr<MatchGridItem> record) {
   std::vector<Row> repaint;
   if (m_slots.empty() || !record) return repaint;
   const int n = static_cast<int>(m_slots.size());
-  const int stored = m_ring.Store(std::move(record));
+  const int stored = m_ring.Put(std::move(record));
   m_cursor %= n;
   const bool wasSeparator = m_slots[static_cast<size_t>(m_cursor)] == -1;
   m_slots[static_cast<size_t>(m_cursor)] = stored;
@@ -123,9 +123,9 @@ std::vector<CMatchGridCircle::Row> CMatchGridCircle::Show(std::unique_ptr<CMatch
 std::vector<CMatchGridCircle::Row> CMatchGridCircle::ShowPending(CMatchGridNotifyBuffer& queue) {
   std::vector<Row> repaint;
   if (m_frozen) return repaint;
-  for (int shown = 0; shown < kShownPerNotification && queue.GetCount() > 0 && !m_slots.empty(); ++shown) {
-    std::unique_ptr<CMatchRecord> record;
-    queue.PopOldest(record);
+  for (int shown = 0; shown < kShownPerNotification && queue.GetPendingCount() > 0 && !m_slots.empty(); ++shown) {
+    std::unique_ptr<MatchGridItem> record;
+    queue.PopMatch(record);
     for (const Row& row : Show(std::move(record))) repaint.push_back(row);
   }
   return repaint;

@@ -58,7 +58,7 @@ class CMatchGridCircle {
   // at its last resize: after a relayout its rows above that count are repainted only where the table changed.
   RebuildRepaint Rebuild(int grids, int rows, int kind, int sizedRows);
   // Shows a trade at the cursor; the rows to repaint (the new one, the separator after it, the row unmarked).
-  std::vector<Row> Show(std::unique_ptr<CMatchRecord> record);
+  std::vector<Row> Show(std::unique_ptr<MatchGridItem> record);
   // Up to ten waiting trades, none while frozen; the rows to repaint.
   std::vector<Row> ShowPending(CMatchGridNotifyBuffer& queue);
   // The previous state.

@@ -62,6 +62,7 @@ BOOL ZIVMatchGrids::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&
     // A grid draws its background under every part it repaints: the pane need not be painted under it first.
     SetPaintsEveryPixel(grid.get());
     grid->SetColorSet(pane->GetColorSet());
+    grid->SetHost(this);
     m_grids.push_back(std::move(grid));
   }
   OnFontsChanged();
@@ -82,8 +83,8 @@ void ZIVMatchGrids::DestroyView() {
 void ZIVMatchGrids::BindList(const CListID&) {
   CStockList* list = m_pane != nullptr ? m_pane->GetBoundList() : nullptr;
   m_queue.SetStockList(list);
-  m_queue.SetPoolMgr(m_pane != nullptr ? &m_pane->GetPool() : nullptr);
-  m_queue.SetFlag(0);
+  m_queue.SetKeyPool(m_pane != nullptr ? &m_pane->GetPool() : nullptr);
+  m_queue.SetDisplayKind(CMatchStockBuffer::kKindTrade);
   m_queue.SetLimit(kQueueLimit);
   m_circle.Reset();
   SetupColumns();
@@ -133,6 +134,7 @@ void ZIVMatchGrids::SetupColumns() {
     grid.SetShowBuffer(&m_circle.GetRing());
     grid.SetGridIndex(static_cast<int>(i));
     grid.SetupFonts(text, digit);
+    grid.SetShowUpDownSymbol(data == nullptr || data->GetShowUpDownSymbol());
     grid.SetColumnWidths(widths);
     // New columns: every cell is drawn anew (a list bound afresh leaves none of the old trades' rows behind).
     grid.Invalidate(FALSE);
@@ -226,11 +228,11 @@ void ZIVMatchGrids::WidenForEntries(const std::vector<CMatchGridCircle::Row>& ro
   std::vector<int> wanted(m_fields.size(), 0);
   for (const CMatchGridCircle::Row& row : rows) {
     const int position = m_circle.SlotOf(row.grid, row.row);
-    if (position < 0 || ring.GetEntry(position) == nullptr) continue;
+    if (position < 0 || ring.GetItem(position) == nullptr) continue;
     for (size_t c = 0; c < m_fields.size(); ++c) {
       if (m_fields[c] == kZIVMissing) continue;
       std::string text;
-      ring.GetFieldText(position, m_fields[c], text, -1);
+      ring.GetItemText(position, m_fields[c], text, -1);
       wanted[c] = std::max(wanted[c], WantedWidth(dc, m_fields[c], text));
     }
   }
@@ -255,12 +257,36 @@ int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
   list->AddRef();
   // The entry's trades since the last queued are taken, so no kind of notification queues a trade twice.
   const int entry = m_pane->FindTradeEntry(type, payload);
-  if (entry >= 0) m_queue.AddNewMatches(entry);
+  if (entry >= 0) m_queue.AddNewMatches(entry, CMatchStockBuffer::kKindTrade);
   const std::vector<CMatchGridCircle::Row> rows = m_circle.ShowPending(m_queue);
   WidenForEntries(rows);
   Repaint(rows);
   list->Release();
   return entry >= 0 ? 1 : 0;
+}
+
+bool ZIVMatchGrids::IsMatchMonitorPaused() const {
+  return m_circle.IsFrozen() || (m_pane != nullptr && m_pane->GetFreezeState());
+}
+
+void ZIVMatchGrids::SetPointedSymbol(const std::string& symbol) {
+  if (m_pane != nullptr) m_pane->SetPointedSymbol(symbol);
+}
+
+void ZIVMatchGrids::ShowSymbolInPage(const std::string& symbol) {
+  if (m_pane != nullptr) m_pane->ShowSymbolInPage(symbol);
+}
+
+void ZIVMatchGrids::SyncSymbol(const std::string& symbol, bool doubleClick) {
+  if (m_pane != nullptr) m_pane->SyncSymbol(symbol, std::string(), doubleClick ? TRUE : FALSE);
+}
+
+void ZIVMatchGrids::ShowSymbolMenu(CPoint screen, int listIndex) {
+  if (m_pane != nullptr) m_pane->ShowListSymbolMenu(screen, listIndex);
+}
+
+void ZIVMatchGrids::ShowPaneMenu(CPoint screen) {
+  if (m_pane != nullptr) m_pane->OnPaneContextMenu(screen);
 }
 
 int ZIVMatchGrids::GetSelectedSymbols(std::string& symbols) {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "controls/MatchGrid.h"
+#include "controls/MatchGridHost.h"
 #include "data/MatchGridNotifyBuffer.h"
 #include "pages/panes/ZIVViewInterface.h"
 #include "platform/core/Object.h"
 #include "tick/MatchGridCircle.h"
 
-class ZIVMatchGrids : public CObject, public IZRRTMonitortUI {
+class ZIVMatchGrids : public CObject, public IZRRTMonitortUI, public IMatchGridHost {
   DECLARE_DYNCREATE(ZIVMatchGrids, CObject)
  public:
   static constexpr UINT kFirstGridId = 9032;
@@ -44,6 +45,15 @@ class ZIVMatchGrids : public CObject, public IZRRTMonitortUI {
   std::string GetListCaption() const;
   int OnDataNotify(int type, const void* payload) override;
   void OnKvsNotify(WPARAM, LPARAM) override {}
+
+  // ---- What the grids ask of the pane ----
+  // Paused while the pane's freeze or a menu of the pane holds the trades.
+  bool IsMatchMonitorPaused() const override;
+  void SetPointedSymbol(const std::string& symbol) override;
+  void ShowSymbolInPage(const std::string& symbol) override;
+  void SyncSymbol(const std::string& symbol, bool doubleClick) override;
+  void ShowSymbolMenu(CPoint screen, int listIndex) override;
+  void ShowPaneMenu(CPoint screen) override;
 
   // ---- What tests read ----
   int GetGridCount() const { return static_cast<int>(m_grids.size()); }

@@ -97,16 +97,16 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   for (int grid = 0; grid < view->GetGridCount(); ++grid) {
     for (int row = 0; row < gridRows; ++row) {
       const int position = circle.SlotOf(grid, row);
-      const CMatchRecord* record = ring.GetEntry(position);
+      const MatchGridItem* record = ring.GetItem(position);
       if (position < 0 || record == nullptr) continue;
       ++drawn;
       symbols.insert(record->symbolId);
       EXPECT_NE(std::find(pane->GetListSymbols().begin(), pane->GetListSymbols().end(), record->symbolId),
                 pane->GetListSymbols().end());
       std::string text;
-      ring.GetFieldText(position, kTickFieldTime, text, -1);
+      ring.GetItemText(position, kTickFieldTime, text, -1);
       EXPECT_FALSE(text.empty()) << "the trade's time";
-      ring.GetFieldText(position, kFieldLast, text, -1);
+      ring.GetItemText(position, kFieldLast, text, -1);
       EXPECT_FALSE(text.empty()) << "the trade's price";
     }
   }
@@ -124,9 +124,9 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
         const CFontRef font = data->GetFontRef(CMatchGrid::IsTextField(field) ? kFontKindText : kFontKindDigit);
         ASSERT_TRUE(font);
         for (int position = 0; position < ring.GetCapacity(); ++position) {
-          if (ring.GetEntry(position) == nullptr) continue;
+          if (ring.GetItem(position) == nullptr) continue;
           std::string text;
-          ring.GetFieldText(position, field, text, -1);
+          ring.GetItemText(position, field, text, -1);
           EXPECT_GE(static_cast<int>(widths[static_cast<size_t>(column)]), font->CalcTextSizeCached(&measure, text).cx)
               << "grid " << grid << " column " << column << ": " << text;
         }

@@ -14,9 +14,9 @@
 namespace {
 
 // Trade n of a symbol: its price n (as text "n.00") and its change -n.
-std::unique_ptr<CMatchRecord> Trade(int n, const std::string& symbol = "2330.TW") {
-  auto record = std::make_unique<CMatchRecord>();
-  record->entry = n % 3;
+std::unique_ptr<MatchGridItem> Trade(int n, const std::string& symbol = "2330.TW") {
+  auto record = std::make_unique<MatchGridItem>();
+  record->listIndex = n % 3;
   record->tradeIndex = n;
   record->symbolId = symbol;
   record->symbolType = 1;
@@ -29,7 +29,7 @@ std::unique_ptr<CMatchRecord> Trade(int n, const std::string& symbol = "2330.TW"
 std::vector<int> Shown(const CMatchGridShowBuffer& ring, const std::vector<int>& slots) {
   std::vector<int> shown;
   for (int slot : slots) {
-    const CMatchRecord* record = ring.GetEntry(slot);
+    const MatchGridItem* record = ring.GetItem(slot);
     shown.push_back(record != nullptr ? record->tradeIndex : -1);
   }
   return shown;
@@ -39,26 +39,26 @@ std::vector<int> Shown(const CMatchGridShowBuffer& ring, const std::vector<int>&
 
 TEST(MatchGridShowBufferTest, TradesTakeTheNextPositionAndOverwriteTheOldestOnceWrapped) {
   CMatchGridShowBuffer ring;
-  EXPECT_EQ(ring.Store(Trade(0)), 0) << "no capacity: nothing stored";
+  EXPECT_EQ(ring.Put(Trade(0)), 0) << "no capacity: nothing stored";
   EXPECT_EQ(ring.GetCount(), 0);
-  EXPECT_EQ(ring.SetCapacity(3), 0);
-  EXPECT_EQ(ring.GetOldestPosition(), -1);
+  EXPECT_EQ(ring.Reset(3), 0);
+  EXPECT_EQ(ring.GetOldestSlot(), -1);
   const int kPositions[] = {0, 1, 2, 0, 1};
-  for (int n = 0; n < 5; ++n) EXPECT_EQ(ring.Store(Trade(n)), kPositions[n]) << n;
+  for (int n = 0; n < 5; ++n) EXPECT_EQ(ring.Put(Trade(n)), kPositions[n]) << n;
   EXPECT_EQ(ring.GetCount(), 3);
-  EXPECT_EQ(ring.GetOldestPosition(), 2);
-  EXPECT_EQ(ring.GetEntry(0)->tradeIndex, 3);
-  EXPECT_EQ(ring.GetEntry(3), nullptr) << "beyond the capacity";
-  EXPECT_EQ(ring.Store(nullptr), 0);
-  EXPECT_EQ(ring.GetEntry(2)->tradeIndex, 2) << "a missing record stores nothing";
-  EXPECT_EQ(ring.SetCapacity(-1), 3) << "a negative capacity changes nothing";
+  EXPECT_EQ(ring.GetOldestSlot(), 2);
+  EXPECT_EQ(ring.GetItem(0)->tradeIndex, 3);
+  EXPECT_EQ(ring.GetItem(3), nullptr) << "beyond the capacity";
+  EXPECT_EQ(ring.Put(nullptr), 0);
+  EXPECT_EQ(ring.GetItem(2)->tradeIndex, 2) << "a missing record stores nothing";
+  EXPECT_EQ(ring.Reset(-1), 3) << "a negative capacity changes nothing";
   EXPECT_EQ(ring.GetCount(), 3);
-  EXPECT_EQ(ring.SetCapacity(4), 3);
+  EXPECT_EQ(ring.Reset(4), 3);
   EXPECT_EQ(ring.GetCount(), 0) << "a new capacity frees every record";
-  ring.Store(Trade(9));
+  ring.Put(Trade(9));
   ring.Clear();
   EXPECT_EQ(ring.GetCapacity(), 0);
-  EXPECT_EQ(ring.GetEntry(0), nullptr);
+  EXPECT_EQ(ring.GetItem(0), nullptr);
 }
 
 TEST(MatchGridShowBufferTest, TheSlotTableTakesTheNewestAroundTheRequestedCursor) {
@@ -80,10 +80,10 @@ TEST(MatchGridShowBufferTest, TheSlotTableTakesTheNewestAroundTheRequestedCursor
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     CMatchGridShowBuffer ring;
-    ring.SetCapacity(row.capacity);
-    for (int n = 0; n < row.stored; ++n) ring.Store(Trade(n));
+    ring.Reset(row.capacity);
+    for (int n = 0; n < row.stored; ++n) ring.Put(Trade(n));
     std::vector<int> slots(static_cast<size_t>(row.slots), 99);
-    EXPECT_EQ(ring.FillSlots(slots, row.requested), row.cursor);
+    EXPECT_EQ(ring.FillIndex(slots, row.requested), row.cursor);
     EXPECT_EQ(Shown(ring, slots), row.shown);
   }
 }
@@ -104,23 +104,23 @@ TEST(MatchGridShowBufferTest, AResizeKeepsTheNewestInAgeOrderFromPositionZero) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     CMatchGridShowBuffer ring;
-    ring.SetCapacity(row.capacity);
-    for (int n = 0; n < row.stored; ++n) ring.Store(Trade(n));
+    ring.Reset(row.capacity);
+    for (int n = 0; n < row.stored; ++n) ring.Put(Trade(n));
     ring.Resize(row.size);
     EXPECT_EQ(ring.GetCapacity(), row.size);
     EXPECT_EQ(ring.GetCount(), row.count);
-    EXPECT_EQ(ring.GetOldestPosition(), row.oldest);
+    EXPECT_EQ(ring.GetOldestSlot(), row.oldest);
     std::vector<int> slots(row.kept.size());
-    ring.FillSlots(slots, 0);
+    ring.FillIndex(slots, 0);
     EXPECT_EQ(Shown(ring, slots), row.kept);
-    EXPECT_EQ(ring.Store(Trade(100)), row.nextPosition) << "the next trade's position";
+    EXPECT_EQ(ring.Put(Trade(100)), row.nextPosition) << "the next trade's position";
   }
 }
 
 TEST(MatchGridShowBufferTest, CellTextsByFieldAndForm) {
   CMatchGridShowBuffer ring;
-  ring.SetCapacity(2);
-  ring.Store(Trade(7, "2330.TW"));
+  ring.Reset(2);
+  ring.Put(Trade(7, "2330.TW"));
   struct Row {
     int position, field, form;
     int value;
@@ -136,11 +136,11 @@ TEST(MatchGridShowBufferTest, CellTextsByFieldAndForm) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::to_string(row.position) + "/" + std::to_string(row.field) + "/" + std::to_string(row.form));
     std::string text = "old";
-    EXPECT_EQ(ring.GetFieldText(row.position, row.field, text, row.form), row.value);
+    EXPECT_EQ(ring.GetItemText(row.position, row.field, text, row.form), row.value);
     EXPECT_EQ(text, row.text);
   }
-  EXPECT_EQ(ring.GetSymbolType(0), 1);
-  EXPECT_EQ(ring.GetSymbolType(1), -1);
+  EXPECT_EQ(ring.GetItemSymbolType(0), 1);
+  EXPECT_EQ(ring.GetItemSymbolType(1), -1);
 }
 
 TEST(MatchGridShowBufferTest, TheSymbolListComparesWholeIds) {
@@ -159,11 +159,43 @@ TEST(MatchGridShowBufferTest, TheSymbolListComparesWholeIds) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     CMatchGridShowBuffer ring;
-    ring.SetCapacity(8);
+    ring.Reset(8);
     int n = 0;
-    for (const std::string& symbol : row.symbols) ring.Store(Trade(n++, symbol));
+    for (const std::string& symbol : row.symbols) ring.Put(Trade(n++, symbol));
     std::string listed = "old";
     EXPECT_EQ(ring.GetSymbolList(listed), row.count);
     EXPECT_EQ(listed, row.listed);
   }
+}
+
+TEST(MatchGridShowBufferTest, ARingOfAHundredAfter250TradesAndItsShrinkAndRegrowth) {
+  std::vector<int> numbers(30);
+  CMatchGridShowBuffer ring;
+  ring.Reset(100);
+  for (int n = 1; n <= 250; ++n) ring.Put(Trade(n));
+  EXPECT_EQ(ring.GetCount(), 100);
+  EXPECT_EQ(ring.GetItem(ring.GetOldestSlot())->tradeIndex, 151);
+  std::vector<int> rows(30, 99);
+  EXPECT_EQ(ring.FillIndex(rows, 0), 0);
+  for (int i = 0; i < 30; ++i) numbers[static_cast<size_t>(i)] = 221 + i;
+  EXPECT_EQ(Shown(ring, rows), numbers);
+  EXPECT_EQ(ring.NextSlot(ring.GetOldestSlot()), (ring.GetOldestSlot() + 1) % 100);
+  EXPECT_EQ(ring.NextSlot(99), 0);
+  EXPECT_EQ(ring.NextSlot(-1), -1);
+  EXPECT_EQ(ring.GetItemListIndex(ring.GetOldestSlot()), 151 % 3);
+
+  ring.Resize(60);
+  EXPECT_EQ(ring.GetCount(), 60);
+  std::vector<int> newest(60);
+  for (int i = 0; i < 60; ++i) newest[static_cast<size_t>(i)] = 191 + i;
+  std::vector<int> all(60);
+  ring.FillIndex(all, 0);
+  EXPECT_EQ(Shown(ring, all), newest) << "the 60 newest, oldest first";
+  ring.Resize(100);
+  EXPECT_EQ(ring.GetCount(), 60);
+  for (int slot = 0; slot < 100; ++slot)
+    EXPECT_EQ(ring.GetItem(slot) != nullptr ? ring.GetItem(slot)->tradeIndex : -1, slot < 60 ? 191 + slot : -1) << slot;
+  EXPECT_EQ(ring.GetItemListIndex(60), -1);
+  CMatchGridShowBuffer none;
+  EXPECT_EQ(none.NextSlot(0), -1) << "no slots";
 }

@@ -9,13 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "config/ColorIndex.h"
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "controls/MatchGrid.h"
 #include "controls/MatchGridShowBuffer.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
 
 namespace {
 
@@ -24,13 +28,14 @@ constexpr int kHeight = 160;
 constexpr int kLimitUp = 6600;
 constexpr int kLimitDown = 5400;
 
-std::unique_ptr<CMatchRecord> Trade(int price, int change) {
-  auto record = std::make_unique<CMatchRecord>();
+std::unique_ptr<MatchGridItem> Trade(int price, int change) {
+  auto record = std::make_unique<MatchGridItem>();
   record->symbolId = "2330.TW";
   record->limitUp = kLimitUp;
   record->limitDown = kLimitDown;
   record->fields = {{kFieldLast, price, std::to_string(price / 100) + ".00"},
-                    {kFieldChange, change, std::to_string(change / 100) + ".00"}};
+                    {kFieldChange, change, std::to_string(change / 100) + ".00"},
+                    {kFieldReference, price - change, std::string()}};
   return record;
 }
 
@@ -53,9 +58,9 @@ TEST(MatchGridTest, APriceAtALimitStandsOnTheLimitsBlockInTheLimitsTextColour) {
       {"a fall", 5900, -100, -1, CLR_DOWN},
   };
   CMatchGridShowBuffer ring;
-  ring.SetCapacity(static_cast<int>(std::size(kRows)));
+  ring.Reset(static_cast<int>(std::size(kRows)));
   std::vector<int> slots;
-  for (const Row& row : kRows) slots.push_back(ring.Store(Trade(row.price, row.change)));
+  for (const Row& row : kRows) slots.push_back(ring.Put(Trade(row.price, row.change)));
 
   CWnd frame;
   ASSERT_TRUE(frame.CreateEx(0, "MatchGridFrame", "Matches", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
@@ -156,4 +161,191 @@ TEST(MatchGridTest, ACellTooNarrowForTheShortestCutShowsOnlyTheDots) {
   }
   EXPECT_EQ(grid.FitTitle(dc, "成交價", titleCut + 2), "...");
   EXPECT_EQ(grid.FitTitle(dc, "成交價", titleCut + 3), "成交價");
+}
+
+namespace {
+
+// A record as the buffers make it, with the fields a case sets.
+std::unique_ptr<MatchGridItem> Record(int type, std::vector<MatchGridItem::Field> fields) {
+  auto record = std::make_unique<MatchGridItem>();
+  record->symbolId = "2330.TW";
+  record->symbolType = type;
+  record->limitUp = kLimitUp;
+  record->limitDown = kLimitDown;
+  record->fields = std::move(fields);
+  return record;
+}
+
+struct GridWorld {
+  CColorSet colors;
+  CWnd frame;
+  CMatchGrid grid;
+  CMatchGridShowBuffer ring;
+  std::vector<int> slots;
+
+  void Make(int width, int height) {
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
+    ASSERT_TRUE(colors.LoadScheme(0));
+    ASSERT_TRUE(frame.CreateEx(0, "MatchGridFrame", "Matches", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(0, 0, width, height), nullptr, 0));
+    ASSERT_EQ(grid.Create(&frame, CRect(0, 0, width, height), 9032), 0);
+    const CFontRef font = CFontMgr2::CreateFontRef("DejaVu Sans Mono", 14, FALSE);
+    ASSERT_TRUE(font);
+    grid.SetupFonts(font, font);
+    grid.SetColorSet(&colors);
+  }
+  ~GridWorld() {
+    if (grid.GetSafeHwnd() != nullptr) grid.DestroyWindow();
+    if (frame.GetSafeHwnd() != nullptr) frame.DestroyWindow();
+  }
+};
+
+}  // namespace
+
+// Each field's text and colours as the cell draws them, from the record alone: prices against the trade's
+// reference and limits, quantities by the trade's side or the comparison quantity, changes by their sign.
+TEST(MatchGridTest, ACellsTextAndColoursFollowItsFieldsRules) {
+  const int m = kMissingInt;
+  const int kRef = 6000;
+  struct Row {
+    const char* name;
+    int type;
+    std::vector<MatchGridItem::Field> fields;
+    int field;
+    std::string text;
+    int colour;  // colour-table entry of the text
+    int back;    // of the block behind it, -1 none
+    int direction;
+  };
+  const Row kRows[] = {
+      {"at the limit up above the reference", 1, {{kFieldLast, kLimitUp, "66.00"}, {kFieldReference, kRef, ""}},
+       kFieldLast, "66.00", CLR_LIMIT_UP, CLR_LIMIT_UP_BACK, 0},
+      {"at the limit down", 1, {{kFieldLast, kLimitDown, "54.00"}, {kFieldReference, kRef, ""}}, kFieldLast, "54.00",
+       CLR_LIMIT_DOWN, CLR_LIMIT_DOWN_BACK, 0},
+      {"above the reference", 1, {{kFieldLast, 6100, "61.00"}, {kFieldReference, kRef, ""}}, kFieldLast, "61.00",
+       CLR_UP, -1, 0},
+      {"below the reference", 1, {{kFieldLast, 5900, "59.00"}, {kFieldReference, kRef, ""}}, kFieldLast, "59.00",
+       CLR_DOWN, -1, 0},
+      {"at the reference", 1, {{kFieldLast, kRef, "60.00"}, {kFieldReference, kRef, ""}}, kFieldLast, "60.00",
+       CMatchGrid::kClrUnchanged, -1, 0},
+      {"without a reference", 1, {{kFieldLast, 6100, "61.00"}}, kFieldLast, "61.00", CMatchGrid::kClrUnchanged, -1, 0},
+      {"a missing price", 1, {{kFieldLast, m, ""}, {kFieldReference, kRef, ""}}, kFieldLast, "--", CLR_TEXT, -1, 0},
+      {"the time", 1, {{kTickFieldTime, 3725, "01:02:05"}}, kTickFieldTime, "01:02:05", CMatchGrid::kClrUnchanged, -1,
+       0},
+      {"a rise", 1, {{kFieldChange, 100, "1.00"}}, kFieldChange, "1.00", CLR_UP, -1, 1},
+      {"a fall's ratio", 1, {{kFieldChangeRatio, -100, "-1.64%"}}, kFieldChangeRatio, "-1.64%", CLR_DOWN, -1, -1},
+      {"no change", 1, {{kFieldChange, 0, "0.00"}}, kFieldChange, "0.00", CLR_TEXT, -1, 0},
+      {"a missing change", 1, {{kFieldChange, m, "--"}}, kFieldChange, "--", CLR_TEXT, -1, 0},
+      {"bought at the ask", 1, {{kTickFieldVolume, 12, "12"}, {kTickFieldSide, m, "1"}}, kTickFieldVolume, "12",
+       CLR_UP, -1, 0},
+      {"sold at the bid", 1, {{kTickFieldVolume, 12, "12"}, {kTickFieldSide, m, "2"}}, kTickFieldVolume, "12",
+       CLR_DOWN, -1, 0},
+      {"between the two", 1, {{kTickFieldVolume, 12, "12"}, {kTickFieldSide, m, "0"}}, kTickFieldVolume, "12",
+       CMatchGrid::kClrUnchanged, -1, 0},
+      {"an index above its comparison", 2, {{kTickFieldVolume, 12, "12"}, {kFieldPreviousPrice, 5, ""}},
+       kTickFieldVolume, "12", CLR_UP, -1, 0},
+      {"an index below its comparison", 2, {{kTickFieldVolume, 4, "4"}, {kFieldPreviousPrice, 5, ""}},
+       kTickFieldVolume, "4", CLR_DOWN, -1, 0},
+      {"a quantity of nothing", 1, {{kTickFieldVolume, 0, "0"}}, kTickFieldVolume, "0", CLR_TEXT, -1, 0},
+      {"a withheld quantity", 16, {{kTickFieldVolume, m, "--"}}, kTickFieldVolume, "--", CLR_TEXT, -1, 0},
+      {"the day's volume in the unchanged colour", 1, {{kFieldTotalVolume, 40, "40"}, {kTickFieldSide, m, "1"}},
+       kFieldTotalVolume, "40", CMatchGrid::kClrUnchanged, -1, 0},
+      {"the symbol id without its exchange", 1, {}, kFieldSymbolID, "2330", -2, -1, 0},
+      {"a name", 1, {{kFieldName, m, "台積電"}}, kFieldName, "台積電", -2, -1, 0},
+      {"an empty name shows the id", 1, {{kFieldName, m, ""}}, kFieldName, "2330", -2, -1, 0},
+      {"an exchange the table lacks", 1, {{MatchGridItem::kFieldExchange, m, ""}}, MatchGridItem::kFieldExchange, "--",
+       CLR_TEXT, -1, 0},
+  };
+  GridWorld w;
+  w.Make(kWidth, kHeight);
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    w.ring.Reset(1);
+    w.slots = {w.ring.Put(Record(row.type, row.fields))};
+    w.grid.ClearColumns();
+    w.grid.AddColumn("c", kWidth / 2);
+    w.grid.SetColumnFields({row.field});
+    w.grid.SetSlotTable(&w.slots);
+    w.grid.SetShowBuffer(&w.ring);
+    w.grid.UpdateLayout();
+    CMatchGrid::CellLook look;
+    ASSERT_TRUE(w.grid.GetCellLook(0, 0, look));
+    EXPECT_EQ(look.text, row.text);
+    // -2: the symbol's own colour.
+    EXPECT_EQ(look.colour, row.colour == -2 ? GetSymbolColor("2330.TW", &w.colors) : w.colors.GetColor(row.colour));
+    EXPECT_EQ(look.back, row.back);
+    EXPECT_EQ(look.direction, row.direction);
+  }
+  w.grid.SetColumnFields({kFieldOpen});
+  CMatchGrid::CellLook look;
+  EXPECT_FALSE(w.grid.GetCellLook(0, 0, look)) << "a field the grid does not show draws nothing";
+}
+
+// Grid k shows the slot table from k times its visible rows on; rows past the table show nothing.
+TEST(MatchGridTest, TheSecondGridShowsTheTablesSecondRunOfRows) {
+  GridWorld w;
+  w.Make(kWidth, 420);
+  w.grid.AddColumn("price", kWidth / 2);
+  w.grid.SetColumnFields({kFieldLast});
+  w.grid.SetGridIndex(1);
+  w.grid.UpdateLayout();
+  const int rows = w.grid.GetVisibleRowCount(0);
+  ASSERT_GE(rows, 20);
+  w.ring.Reset(3 * rows);
+  for (int n = 0; n < 3 * rows; ++n) w.slots.push_back(w.ring.Put(Trade(5000 + n, 0)));
+  // One run and a half: the grid's last rows lie past the table.
+  w.slots.resize(static_cast<size_t>(rows + rows / 2));
+  w.grid.SetSlotTable(&w.slots);
+  w.grid.SetShowBuffer(&w.ring);
+  for (int row = 0; row < rows; ++row) {
+    CMatchGrid::CellLook look;
+    const bool shown = w.grid.GetCellLook(row, 0, look);
+    EXPECT_EQ(shown, row < rows / 2) << row;
+    if (shown) {
+      EXPECT_EQ(look.text, std::to_string((5000 + rows + row) / 100) + ".00") << row;
+    }
+  }
+}
+
+// The hover over a link text underlines it until the next tick of the grid's timer finds the mouse elsewhere.
+TEST(MatchGridTest, TheHoverUnderlineClearsAtTheTickAfterTheMouseLeft) {
+  GridWorld w;
+  w.Make(kWidth, kHeight);
+  w.grid.AddColumn("name", kWidth / 2);
+  w.grid.SetColumnFields({kFieldName});
+  w.ring.Reset(2);
+  w.slots = {w.ring.Put(Record(1, {{kFieldName, kMissingInt, "台積電"}})), -1};
+  w.grid.SetSlotTable(&w.slots);
+  w.grid.SetShowBuffer(&w.ring);
+  w.grid.UpdateLayout();
+  CRect cell;
+  ASSERT_TRUE(w.grid.GetCellRect(0, 0, &cell));
+  std::string symbol;
+  int row = -1, column = -1;
+  CRect hit;
+  const CPoint onText(cell.left + 3, cell.CenterPoint().y);
+  ASSERT_TRUE(w.grid.LinkHitTest(onText, symbol, row, column, hit));
+  EXPECT_EQ(symbol, "2330.TW") << "the full symbol id";
+  EXPECT_FALSE(w.grid.LinkHitTest(CPoint(cell.right - 2, cell.CenterPoint().y), symbol, row, column, hit))
+      << "past the end of the text";
+  CRect second;
+  ASSERT_TRUE(w.grid.GetCellRect(1, 0, &second));
+  EXPECT_FALSE(w.grid.LinkHitTest(CPoint(second.left + 3, second.CenterPoint().y), symbol, row, column, hit))
+      << "an empty row has no link";
+
+  w.grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onText.x, onText.y));
+  EXPECT_EQ(w.grid.GetHoverRow(), 0);
+  EXPECT_EQ(w.grid.GetHoverColumn(), 0);
+  CRect window;
+  w.grid.GetWindowRect(&window);
+  if (SetCursorPos(window.left + onText.x, window.top + onText.y)) {
+    w.grid.SendMessage(WM_TIMER, CMatchGrid::kTimerId, 0);
+    EXPECT_EQ(w.grid.GetHoverRow(), 0) << "the mouse is still over the grid";
+  }
+  ASSERT_TRUE(SetCursorPos(window.right + 50, window.bottom + 50));
+  EXPECT_EQ(w.grid.GetHoverRow(), 0) << "nothing clears the hover before the tick";
+  w.grid.SendMessage(WM_TIMER, CMatchGrid::kTimerId, 0);
+  EXPECT_EQ(w.grid.GetHoverRow(), -1);
+  EXPECT_EQ(w.grid.GetHoverColumn(), -1);
 }

@@ -27,9 +27,9 @@ constexpr int kLargeLimit = 100000;
 // A trade as the grids show it: its symbol, its place in the series, its time, price and volume.
 using Shown = std::tuple<std::string, int, int, int, int>;
 
-Shown Of(const CMatchRecord& record) {
+Shown Of(const MatchGridItem& record) {
   auto value = [&record](int field) {
-    const CMatchRecord::Field* f = record.Find(field);
+    const MatchGridItem::Field* f = record.Find(field);
     return f != nullptr ? f->value : kMissingInt;
   };
   return {record.symbolId, record.tradeIndex, value(kTickFieldTime), value(kFieldLast), value(kTickFieldVolume)};
@@ -37,8 +37,8 @@ Shown Of(const CMatchRecord& record) {
 
 std::vector<Shown> Drain(CMatchGridNotifyBuffer& buffer) {
   std::vector<Shown> shown;
-  std::unique_ptr<CMatchRecord> record;
-  while (buffer.PopOldest(record)) shown.push_back(Of(*record));
+  std::unique_ptr<MatchGridItem> record;
+  while (buffer.PopMatch(record)) shown.push_back(Of(*record));
   EXPECT_EQ(record, nullptr);
   return shown;
 }
@@ -52,7 +52,7 @@ class MatchGridNotifyBufferTest : public MarketListFixture<11> {
   void Step() { StepMarket(kStepMs); }
   void Bind(CMatchGridNotifyBuffer& buffer, int limit) {
     buffer.SetStockList(list);
-    buffer.SetFlag(0);
+    buffer.SetDisplayKind(CMatchStockBuffer::kKindTrade);
     buffer.SetLimit(limit);
   }
 };
@@ -67,8 +67,8 @@ TEST_F(MatchGridNotifyBufferTest, TradesAnnouncedOneAtATimeEndAsOneDeliveryOfAll
   Bind(batch, kLargeLimit);
   Step();
   for (int entry = 0; entry < list->GetCount(); ++entry) {
-    chunked.AddNewMatches(entry);
-    batch.AddNewMatches(entry);
+    chunked.AddNewMatches(entry, CMatchStockBuffer::kKindTrade);
+    batch.AddNewMatches(entry, CMatchStockBuffer::kKindTrade);
   }
   Drain(chunked);
   Drain(batch);
@@ -76,11 +76,11 @@ TEST_F(MatchGridNotifyBufferTest, TradesAnnouncedOneAtATimeEndAsOneDeliveryOfAll
   for (int step = 0; step < kSteps; ++step) {
     Step();
     for (int entry = 0; entry < list->GetCount(); ++entry) {
-      const int queued = chunked.AddNewMatches(entry);
+      const int queued = chunked.AddNewMatches(entry, CMatchStockBuffer::kKindTrade);
       if (queued > 1) ++bunched;
     }
   }
-  for (int entry = 0; entry < list->GetCount(); ++entry) batch.AddNewMatches(entry);
+  for (int entry = 0; entry < list->GetCount(); ++entry) batch.AddNewMatches(entry, CMatchStockBuffer::kKindTrade);
   const std::vector<Shown> one = Drain(chunked);
   const std::vector<Shown> all = Drain(batch);
   ASSERT_GT(one.size(), 3u) << "the market traded";
@@ -102,7 +102,7 @@ TEST_F(MatchGridNotifyBufferTest, TradesAnnouncedOneAtATimeEndAsOneDeliveryOfAll
 TEST_F(MatchGridNotifyBufferTest, ATradeBehindACoalescedNotificationIsEachAQueuedMatchWithTheStoresFields) {
   CMatchGridNotifyBuffer buffer;
   Bind(buffer, kLargeLimit);
-  buffer.AddNewMatches(0);
+  buffer.AddNewMatches(0, CMatchStockBuffer::kKindTrade);
   Drain(buffer);
   CStockKey* key = list->GetStockKey(0);
   ASSERT_NE(key, nullptr);
@@ -114,7 +114,7 @@ TEST_F(MatchGridNotifyBufferTest, ATradeBehindACoalescedNotificationIsEachAQueue
     after = key->GetTickCurrentIndex(CMatchStockBuffer::kTradeTickFrequency);
   }
   ASSERT_GE(after, before + 3) << "three trades came";
-  EXPECT_EQ(buffer.AddNewMatches(0), after - before);
+  EXPECT_EQ(buffer.AddNewMatches(0, CMatchStockBuffer::kKindTrade), after - before);
   const std::vector<Shown> shown = Drain(buffer);
   ASSERT_EQ(shown.size(), static_cast<size_t>(after - before));
   for (size_t i = 0; i < shown.size(); ++i) {
@@ -123,7 +123,7 @@ TEST_F(MatchGridNotifyBufferTest, ATradeBehindACoalescedNotificationIsEachAQueue
     EXPECT_EQ(std::get<3>(shown[i]), key->GetTickField(CMatchStockBuffer::kTradeTickFrequency, trade, kFieldLast));
     EXPECT_EQ(std::get<2>(shown[i]), key->GetTickField(CMatchStockBuffer::kTradeTickFrequency, trade, kTickFieldTime));
   }
-  EXPECT_EQ(buffer.AddNewMatches(0), 0) << "nothing new, nothing queued twice";
+  EXPECT_EQ(buffer.AddNewMatches(0, CMatchStockBuffer::kKindTrade), 0) << "nothing new, nothing queued twice";
 }
 
 TEST_F(MatchGridNotifyBufferTest, MoreThanTheLimitDropTheOldestAndUnfillableTradesAreNotQueued) {
@@ -136,7 +136,7 @@ TEST_F(MatchGridNotifyBufferTest, MoreThanTheLimitDropTheOldestAndUnfillableTrad
   EXPECT_FALSE(buffer.AddMatch(0, 0, 1)) << "no list bound";
   Bind(buffer, 400);
   for (int n = 0; n < 500; ++n) ASSERT_TRUE(buffer.AddMatch(0, 0, 1));
-  EXPECT_EQ(buffer.GetCount(), 401) << "at most one more than the limit waits";
+  EXPECT_EQ(buffer.GetPendingCount(), 401) << "at most one more than the limit waits";
   struct Row {
     const char* name;
     int entry, trade;
@@ -146,13 +146,13 @@ TEST_F(MatchGridNotifyBufferTest, MoreThanTheLimitDropTheOldestAndUnfillableTrad
   for (const Row& row : kUnfillable) {
     SCOPED_TRACE(row.name);
     EXPECT_FALSE(buffer.AddMatch(row.entry, row.trade, 1));
-    EXPECT_EQ(buffer.GetCount(), 401);
+    EXPECT_EQ(buffer.GetPendingCount(), 401);
   }
   buffer.SetLimit(-1);
-  EXPECT_EQ(buffer.GetCount(), 401) << "a negative limit is ignored";
+  EXPECT_EQ(buffer.GetPendingCount(), 401) << "a negative limit is ignored";
   EXPECT_EQ(buffer.GetLimit(), 400);
   buffer.SetLimit(5);
-  EXPECT_EQ(buffer.GetCount(), 0) << "a new limit empties the queue";
-  std::unique_ptr<CMatchRecord> record;
-  EXPECT_FALSE(buffer.PopOldest(record));
+  EXPECT_EQ(buffer.GetPendingCount(), 0) << "a new limit empties the queue";
+  std::unique_ptr<MatchGridItem> record;
+  EXPECT_FALSE(buffer.PopMatch(record));
 }

@@ -70,6 +70,8 @@ class ZIVPaneWnd : public CPaneWnd {
   ZIVArrowButton* GetArrow(BOOL right) const { return right ? m_right.get() : m_left.get(); }
   CFlatScrollbar* GetScrollBar() const { return m_scroll.get(); }
   const std::string& GetPickedSymbol() const { return m_pickedSymbol; }
+  // The symbol under the mouse in a view, which the symbol commands act on.
+  void SetPointedSymbol(const std::string& symbol) { m_pickedSymbol = symbol; }
   const std::vector<std::string>& GetListSymbols() const { return m_listSymbols; }
   BOOL IsQuotesSubscribed() const { return m_subscribed; }
   int GetQuoteList() const { return m_quoteList; }

@@ -14,13 +14,14 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "tick/MatchGridCircle.h"
 
 namespace {
 
-std::unique_ptr<CMatchRecord> Trade(int n) {
-  auto record = std::make_unique<CMatchRecord>();
+std::unique_ptr<MatchGridItem> Trade(int n) {
+  auto record = std::make_unique<MatchGridItem>();
   record->tradeIndex = n;
   record->symbolId = "2330.TW";
   return record;
@@ -30,7 +31,7 @@ std::unique_ptr<CMatchRecord> Trade(int n) {
 std::vector<int> Shown(CMatchGridCircle& circle) {
   std::vector<int> shown;
   for (int slot : circle.GetSlots()) {
-    const CMatchRecord* record = circle.GetRing().GetEntry(slot);
+    const MatchGridItem* record = circle.GetRing().GetItem(slot);
     shown.push_back(slot >= 0 && record != nullptr ? record->tradeIndex : -1);
   }
   return shown;
@@ -101,7 +102,7 @@ TEST(MatchGridCircleTest, GridsOfThreeRowsOrFewerKeepNoSeparatorAndARebuildKeeps
   EXPECT_GE(kept.front(), 8) << "only the newest stay";
   CMatchGridCircle::Row marked;
   ASSERT_TRUE(circle.GetMarked(marked));
-  const CMatchRecord* newest = circle.GetRing().GetEntry(circle.SlotOf(marked.grid, marked.row));
+  const MatchGridItem* newest = circle.GetRing().GetItem(circle.SlotOf(marked.grid, marked.row));
   ASSERT_NE(newest, nullptr);
   EXPECT_EQ(newest->tradeIndex, 12) << "the row before the position shows the newest";
   // Rows for more trades than the ring holds grow it in hundreds.
@@ -187,13 +188,62 @@ TEST_F(MatchGridCircleMarketTest, AFrozenDisplayQueuesAtMost401AndShowsTenPerNot
     queue.AddMatch(0, 0, 1);
     EXPECT_TRUE(circle.ShowPending(queue).empty()) << "nothing shown while frozen";
   }
-  EXPECT_EQ(queue.GetCount(), 401);
+  EXPECT_EQ(queue.GetPendingCount(), 401);
   EXPECT_EQ(std::count(circle.GetSlots().begin(), circle.GetSlots().end(), -1), 40);
   EXPECT_TRUE(circle.SetFreeze(FALSE));
   const int kWaiting[] = {391, 381, 371};
   for (int waiting : kWaiting) {
     circle.ShowPending(queue);
-    EXPECT_EQ(queue.GetCount(), waiting);
+    EXPECT_EQ(queue.GetPendingCount(), waiting);
   }
   EXPECT_EQ(circle.GetRing().GetCount(), 30);
+}
+
+// 250 trades moved ten per notification, or all at once: the same ring, the same slot table, the same cursor.
+TEST_F(MatchGridCircleMarketTest, TradesMovedTenPerNotificationEndAsTradesMovedAtOnce) {
+  constexpr int kTrades = 250;
+  auto key = std::make_unique<CStockKey>(CStockAttr("2330.TW", 1, 1));
+  for (int n = 0; n < kTrades; ++n) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = 32400 + n;
+    tick[kFieldLast].number = 1000 + n;
+    tick[kTickFieldVolume].number = n + 1;
+    key->AddTick(CMatchStockBuffer::kTradeTickFrequency, tick);
+  }
+  CStockkeyPoolMgr pool;
+  pool.AddPoolStockKey("2330.TW", std::move(key));
+  struct Side {
+    CMatchGridNotifyBuffer queue;
+    CMatchGridCircle circle;
+  };
+  Side chunked, batch;
+  for (Side* side : {&chunked, &batch}) {
+    side->queue.SetLimit(400);
+    side->queue.SetStockList(list);
+    side->queue.SetKeyPool(&pool);
+    side->queue.SetDisplayKind(CMatchStockBuffer::kKindTrade);
+    side->circle.Rebuild(3, 20, CMatchGridCircle::kRebuildRelayout, 20);
+  }
+  for (int n = 0; n < kTrades; ++n) {
+    ASSERT_TRUE(chunked.queue.AddMatch(0, n, CMatchStockBuffer::kKindTrade));
+    if ((n + 1) % CMatchGridCircle::kShownPerNotification == 0) chunked.circle.ShowPending(chunked.queue);
+  }
+  for (int n = 0; n < kTrades; ++n) ASSERT_TRUE(batch.queue.AddMatch(0, n, CMatchStockBuffer::kKindTrade));
+  std::unique_ptr<MatchGridItem> record;
+  while (batch.queue.PopMatch(record)) batch.circle.Show(std::move(record));
+  EXPECT_EQ(chunked.queue.GetPendingCount(), 0);
+  EXPECT_EQ(chunked.circle.GetSlots(), batch.circle.GetSlots());
+  EXPECT_EQ(chunked.circle.GetCursor(), batch.circle.GetCursor());
+  EXPECT_EQ(Shown(chunked.circle), Shown(batch.circle));
+  const CMatchGridShowBuffer& a = chunked.circle.GetRing();
+  const CMatchGridShowBuffer& b = batch.circle.GetRing();
+  ASSERT_EQ(a.GetCount(), b.GetCount());
+  EXPECT_EQ(a.GetCount(), 100);
+  for (int slot = 0; slot < a.GetCapacity(); ++slot) {
+    std::string ta, tb;
+    EXPECT_EQ(a.GetItemText(slot, kFieldLast, ta, -1), b.GetItemText(slot, kFieldLast, tb, -1)) << slot;
+    EXPECT_EQ(ta, tb) << slot;
+    EXPECT_EQ(a.GetItemText(slot, kTickFieldTime, ta, -1), b.GetItemText(slot, kTickFieldTime, tb, -1)) << slot;
+  }
+  EXPECT_EQ(a.GetItem(a.GetOldestSlot())->tradeIndex, kTrades - 100) << "the newest hundred";
 }
