@@ -1,0 +1,73 @@
+#include "trade/ReportValues.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "ext/login/KvsProxy.h"
+#include "ext/symbols/StockAttr.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+constexpr std::pair<const char*, int> kResultCodes[] = {{"F022", 1}, {"F030", 2}, {"F031", 3}, {"F040", 4}, {"Q011", 5}};
+constexpr const char* kSalesMenuKey = "SalesMenu";
+constexpr const char* kSalesMenuZepText = "ZEP";
+constexpr const char* kSalesMenuRumbText = "RUMB";
+// The login service's extra values fit this buffer.
+constexpr int kExtraValueSize = 1024;
+
+double Power10(int decimals) {
+  double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  return scale;
+}
+
+}  // namespace
+
+int ToScaledPrice(const CStockAttr* attr, double x) {
+  if (attr == nullptr || x == 0) return static_cast<int>(x);
+  const int decimals = attr->GetDecimalPt();
+  const double scale = Power10(decimals);
+  // Half away from zero: 5 of the next decimal with the sign of x, then the truncation.
+  const double half = 5.0 / Power10(decimals + 1);
+  return static_cast<int>((x + (x < 0 ? -half : half)) * scale);
+}
+
+double FromScaledPrice(const CStockAttr* attr, int v) {
+  if (attr == nullptr) return v;
+  return v / Power10(attr->GetDecimalPt());
+}
+
+int ClassifyResultCode(const std::string& text) {
+  for (const auto& [code, kind] : kResultCodes)
+    if (text == code) return kind;
+  return kResultCodeOther;
+}
+
+int SalesMenuKindOf(const std::string& value) {
+  if (value == kSalesMenuZepText) return kSalesMenuZep;
+  if (value == kSalesMenuRumbText) return kSalesMenuRumb;
+  return kSalesMenuOther;
+}
+
+void GetSalesMenuKind(int& kind) {
+  std::array<char, kExtraValueSize> buffer{};
+  if (!KVSGetUserExtraValue("", kSalesMenuKey, buffer.data(), kExtraValueSize)) return;
+  kind = SalesMenuKindOf(buffer.data());
+}
+
+std::string StripMarkup(const std::string& text) {
+  std::string inner = text;
+  const size_t open = inner.find('>');
+  if (open != std::string::npos) inner.erase(0, open + 1);
+  const size_t close = inner.find('<');
+  if (close != std::string::npos) inner.erase(close);
+  return inner;
+}
+
+std::string GetPageText(const SCROLLINFO* vertical) {
+  const int page = vertical != nullptr ? static_cast<int>(vertical->nPage) : 0;
+  if (page <= 0) return "1/1";
+  return StrFormat("%d%s%d", (vertical->nPos + page - 1) / page + 1, "/", vertical->nMax / page + 1);
+}

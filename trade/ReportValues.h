@@ -1,0 +1,36 @@
+#pragma once
+// The order and fill reports' value functions: prices between doubles and the symbols' scaled integers, the
+// result codes of the broker's answers, the login's sales-menu setting, the text inside a markup value, and the
+// page indicator of a report's rows.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/ScrollInfo.h"
+
+class CStockAttr;
+
+// The result codes the reports tell apart, by ClassifyResultCode.
+constexpr int kResultCodeOther = 0;
+// The sales-menu kinds of the login's "SalesMenu" value.
+constexpr int kSalesMenuZep = 0;
+constexpr int kSalesMenuRumb = 1;
+constexpr int kSalesMenuOther = 2;
+
+// x as the symbol's integer price: rounded half away from zero to the symbol's decimals; without an attribute,
+// or for 0, x truncated.
+int ToScaledPrice(const CStockAttr* attr, double x);
+// v / 10^decimals; without an attribute v itself.
+double FromScaledPrice(const CStockAttr* attr, int v);
+// 1 "F022", 2 "F030", 3 "F031", 4 "F040", 5 "Q011" (the whole text); 0 for any other.
+int ClassifyResultCode(const std::string& text);
+// "ZEP" 0, "RUMB" 1, any other text 2.
+int SalesMenuKindOf(const std::string& value);
+// The kind of the login's user extra value "SalesMenu"; the kind stays as it is when the value cannot be read.
+void GetSalesMenuKind(int& kind);
+// The text between the first ">" and the "<" after it: everything up to the first ">" goes, then everything from
+// the first "<" on.
+std::string StripMarkup(const std::string& text);
+// "page/pages" of a report's rows from its vertical scroll bar (null when it shows none): the page of the top row
+// and the pages of the maximum; "1/1" without a scroll bar or a page size.
+std::string GetPageText(const SCROLLINFO* vertical);

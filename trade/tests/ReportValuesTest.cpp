@@ -1,0 +1,69 @@
+// The reports' value functions: prices rounded to a symbol's decimals and back, the broker's result codes, the
+// sales-menu kinds, the text inside a markup value and the page indicator.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ext/symbols/StockAttr.h"
+#include "trade/ReportValues.h"
+
+TEST(ReportValuesTest, PricesRoundHalfAwayFromZeroToTheSymbolsDecimals) {
+  struct Row {
+    int decimals;
+    double x;
+    int scaled;
+  };
+  const Row kRows[] = {{0, 10.5, 11}, {0, -10.5, -11}, {0, 10.4, 10}, {0, -10.4, -10}, {2, 0, 0},
+                       {2, 12.346, 1235}, {2, -12.344, -1234}, {2, 99.999, 10000}, {3, 1.0006, 1001}};
+  for (const Row& row : kRows) {
+    CStockAttr attr("2330.TW", 1, 1);
+    attr.SetDecimalPt(row.decimals);
+    EXPECT_EQ(ToScaledPrice(&attr, row.x), row.scaled) << row.x << " at " << row.decimals;
+  }
+  EXPECT_EQ(ToScaledPrice(nullptr, 10.9), 10) << "without an attribute, truncated";
+  CStockAttr attr("2330.TW", 1, 1);
+  attr.SetDecimalPt(2);
+  EXPECT_DOUBLE_EQ(FromScaledPrice(&attr, 1001), 10.01);
+  EXPECT_DOUBLE_EQ(FromScaledPrice(nullptr, 1001), 1001);
+}
+
+TEST(ReportValuesTest, CodesKindsAndMarkupByTheirWholeText) {
+  struct Code {
+    const char* text;
+    int kind;
+  };
+  const Code kCodes[] = {{"F022", 1}, {"F030", 2}, {"F031", 3}, {"F040", 4}, {"Q011", 5},
+                         {"F0221", 0}, {"f022", 0}, {"", 0}, {" F022", 0}};
+  for (const Code& code : kCodes) EXPECT_EQ(ClassifyResultCode(code.text), code.kind) << code.text;
+  const Code kMenus[] = {{"ZEP", kSalesMenuZep}, {"RUMB", kSalesMenuRumb}, {"", kSalesMenuOther},
+                         {"rumb", kSalesMenuOther}, {"ZEPX", kSalesMenuOther}};
+  for (const Code& menu : kMenus) EXPECT_EQ(SalesMenuKindOf(menu.text), menu.kind) << menu.text;
+  int kind = 7;
+  GetSalesMenuKind(kind);
+  EXPECT_EQ(kind, 7) << "no login: the value cannot be read and the kind stays";
+  struct Markup {
+    const char* text;
+    const char* inner;
+  };
+  const Markup kMarkups[] = {{"<NetRule>1</NetRule>", "1"}, {"plain", "plain"}, {"a>b", "b"}, {"x<y>z<w", "z"},
+                             {"", ""}};
+  for (const Markup& m : kMarkups) EXPECT_EQ(StripMarkup(m.text), m.inner) << m.text;
+}
+
+TEST(ReportValuesTest, ThePageIndicatorCountsPagesOfTheScrollBar) {
+  struct Row {
+    int position, page, maximum;
+    const char* text;
+  };
+  const Row kRows[] = {{0, 20, 45, "1/3"}, {1, 20, 45, "2/3"}, {20, 20, 45, "2/3"}, {21, 20, 45, "3/3"},
+                       {0, 0, 45, "1/1"}};
+  for (const Row& row : kRows) {
+    SCROLLINFO info;
+    info.nPos = row.position;
+    info.nPage = static_cast<UINT>(row.page);
+    info.nMax = row.maximum;
+    EXPECT_EQ(GetPageText(&info), row.text) << row.position << " " << row.page;
+  }
+  EXPECT_EQ(GetPageText(nullptr), "1/1") << "no vertical scroll bar";
+}
