@@ -1,0 +1,36 @@
+#include "trade/OrderReportRecord.h"
+
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/trade/DealLotSize.h"
+
+int GetOrderLotSize(int market, int orderType, const std::string& symbolId) {
+  if (market != kOrderMarketStock || orderType == kOrderTypeOddLot) return 1;
+  const int lot = QuoteLotSize(symbolId);
+  return lot > 0 ? lot : 1;
+}
+
+int GetMarketOfSymbolId(const std::string& displayId) {
+  const size_t dot = displayId.rfind('.');
+  if (dot == std::string::npos) return kOrderMarketStock;
+  const std::string exchange = displayId.substr(dot + 1);
+  if (exchange == "TE") return kOrderMarketEmerging;
+  if (exchange == "HK") return kOrderMarketHongKong;
+  return kOrderMarketStock;
+}
+
+std::string GetDisplaySymbolId(const std::string& code) {
+  const std::string id = HQGetZRID(kZRIDLookupAny, code);
+  return id.empty() ? code : id;
+}
+
+bool IsSpreadMarket(int market) { return market == kOrderMarketTwoLegOptions || market == kOrderMarketTwoLegFutures; }
+
+bool IsShareUnitType(int orderType) { return orderType == kOrderTypeOddLot || orderType == kOrderTypeEmerging; }
+
+int GetRemainQty(const OrderReportRecord& record) {
+  long long filled = record.matchedQty;
+  for (const OrderReportRecord& fill : record.fills) filled += fill.matchedQty;
+  if (IsSpreadMarket(record.market)) filled /= 2;
+  const int lot = GetOrderLotSize(record.market, record.orderType, GetDisplaySymbolId(record.symbol));
+  return static_cast<int>((record.orderQty - filled) / lot);
+}

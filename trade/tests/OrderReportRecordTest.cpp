@@ -1,0 +1,84 @@
+// The order records' quantities in trading units: the lot of an order by its market and type over the simulated
+// market's symbols, the remaining quantity of plain and two-leg orders, and the market of a display id.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/trade/DealLotSize.h"
+#include "trade/OrderReportRecord.h"
+
+namespace {
+
+class OrderReportRecordTest : public ::testing::Test {
+ protected:
+  void SetUp() override { HQTestReset(3); }
+};
+
+OrderReportRecord Order(int market, int type, const char* symbol, int ordered, int matched, std::vector<int> fills) {
+  OrderReportRecord record;
+  record.market = market;
+  record.orderType = type;
+  record.symbol = symbol;
+  record.orderQty = ordered;
+  record.matchedQty = matched;
+  for (int qty : fills) {
+    OrderReportRecord fill;
+    fill.kind = kOrderReportFill;
+    fill.matchedQty = qty;
+    record.fills.push_back(fill);
+  }
+  return record;
+}
+
+}  // namespace
+
+TEST_F(OrderReportRecordTest, TheRemainingQuantityCountsTradingUnits) {
+  ASSERT_EQ(GetDisplaySymbolId("2330"), "2330.TW") << "the market data names the trade code's symbol";
+  ASSERT_EQ(QuoteLotSize("2330.TW"), 1000) << "a board lot of the listed stock";
+  struct Row {
+    const char* name;
+    OrderReportRecord order;
+    int lot, remaining;
+  };
+  const Row kRows[] = {
+      {"a two-leg order: both legs report their fills", Order(kOrderMarketTwoLegOptions, 0, "TXO", 5, 1, {2}), 1, 4},
+      {"a two-leg futures order, odd fills truncate", Order(kOrderMarketTwoLegFutures, 0, "MTX", 6, 0, {1, 2, 2}), 1,
+       4},
+      {"board lots of a stock", Order(kOrderMarketStock, 0, "2330", 3000, 0, {}), 1000, 3},
+      {"board lots partly filled", Order(kOrderMarketStock, 0, "2330", 5000, 1000, {1000}), 1000, 3},
+      {"an odd-lot order counts shares", Order(kOrderMarketStock, kOrderTypeOddLot, "2330", 300, 0, {}), 1, 300},
+      {"an emerging order elsewhere than the stock market", Order(kOrderMarketEmerging, kOrderTypeEmerging, "8888", 700, 200, {}),
+       1, 500},
+      {"a symbol the market data does not know trades in ones", Order(kOrderMarketStock, 0, "NOSUCH", 40, 0, {}), 1,
+       40},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(GetOrderLotSize(row.order.market, row.order.orderType, GetDisplaySymbolId(row.order.symbol)), row.lot);
+    EXPECT_EQ(GetRemainQty(row.order), row.remaining);
+  }
+  EXPECT_TRUE(IsSpreadMarket(kOrderMarketTwoLegOptions));
+  EXPECT_FALSE(IsSpreadMarket(kOrderMarketOptions));
+  EXPECT_TRUE(IsShareUnitType(kOrderTypeEmerging));
+  EXPECT_FALSE(IsShareUnitType(0));
+}
+
+TEST(OrderReportRecordMarketTest, TheMarketOfADisplayIdIsItsLastPart) {
+  struct Row {
+    const char* id;
+    int market;
+  };
+  const Row kRows[] = {{"2330.TW", kOrderMarketStock},    {"6488.TE", kOrderMarketEmerging}, {"0700.HK", kOrderMarketHongKong},
+                       {"A.B.HK", kOrderMarketHongKong},  {"2330", kOrderMarketStock},     {"X.US", kOrderMarketStock},
+                       {"", kOrderMarketStock},           {"HK.TW", kOrderMarketStock}};
+  for (const Row& row : kRows) EXPECT_EQ(GetMarketOfSymbolId(row.id), row.market) << row.id;
+  const OrderReportRecord fresh;
+  EXPECT_EQ(fresh.kind, kOrderReportNew);
+  EXPECT_EQ(fresh.side, 'N');
+  EXPECT_EQ(fresh.orderType, 999);
+  EXPECT_EQ(fresh.timeInForce, 4);
+  EXPECT_EQ(fresh.market, 99);
+  EXPECT_EQ(fresh.condition, ' ');
+}
