@@ -1,0 +1,108 @@
+// The reports' kept column layouts: a segment written and read back, segments found and replaced in a layout text
+// of several kinds, the sort part, and layouts that do not read giving the table's default.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ext/base/RcFile.h"
+#include "trade/ReportColumnLayout.h"
+
+namespace {
+
+class ReportColumnLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    label_ = LoadString(kIdsReportSortLabel);
+    ASSERT_FALSE(label_.empty());
+    query_ = FindReportFieldKeyTable("CMatchQueryData");
+    store_ = FindReportFieldKeyTable("CStoreQueryData");
+    ASSERT_NE(query_, nullptr);
+    ASSERT_NE(store_, nullptr);
+  }
+  void TearDown() override { kvRCFileFini(); }
+
+  std::string label_;
+  const ReportFieldKeyTable* query_ = nullptr;
+  const ReportFieldKeyTable* store_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ReportColumnLayoutTest, ASegmentReadsBackAsItWasWritten) {
+  std::vector<bool> visible(query_->keys.size(), true);
+  visible[2] = false;
+  visible[9] = false;
+  const std::string segment = BuildColumnLayout(*query_, visible, 4, -1);
+  EXPECT_EQ(segment.rfind("CMatchQueryData,NO,1,ID,1,TYPE,0,", 0), 0u) << segment;
+  EXPECT_NE(segment.find("," + label_ + ",-1_BIDPRICE,/CMatchQueryData;"), std::string::npos) << segment;
+  ReportColumnLayout read;
+  ASSERT_TRUE(ReadColumnLayout(segment, *query_, read));
+  EXPECT_EQ(read.visible, visible);
+  EXPECT_EQ(read.sortColumn, 4);
+  EXPECT_EQ(read.sortDirection, -1);
+  // No columns: every key visible; no sort: "0_".
+  const std::string plain = BuildColumnLayout(*store_, {}, -1, 0);
+  EXPECT_NE(plain.find("," + label_ + ",0_,/CStoreQueryData;"), std::string::npos) << plain;
+  ASSERT_TRUE(ReadColumnLayout(plain, *store_, read));
+  EXPECT_EQ(read.visible, std::vector<bool>(store_->keys.size(), true));
+  EXPECT_EQ(read.sortColumn, -1);
+  EXPECT_EQ(ParseSortPart(plain, store_->keys), std::make_pair(-1, 0)) << "\"0_\" resets the sort";
+  EXPECT_EQ(ParseSortPart(segment, query_->keys), std::make_pair(4, -1));
+}
+
+TEST_F(ReportColumnLayoutTest, ReplacingASegmentMovesItBehindTheOthers) {
+  const std::string first = BuildColumnLayout(*query_, {}, 0, 1);
+  const std::string second = BuildColumnLayout(*store_, {}, -1, 0);
+  const std::string layout = first + second;
+  int position = -1;
+  EXPECT_EQ(FindColumnLayout(layout, query_->name, query_->Closing(), position), first);
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(FindColumnLayout(layout, store_->name, store_->Closing(), position), second);
+  EXPECT_EQ(position, static_cast<int>(first.size()));
+  EXPECT_EQ(FindColumnLayout(layout, "CMatchTradeMergerData", "/CMatchTradeMergerData", position), "");
+  EXPECT_EQ(position, -1);
+  std::vector<bool> hidden(query_->keys.size(), false);
+  const std::string changed = BuildColumnLayout(*query_, hidden, -1, 0);
+  const std::string replaced = ReplaceColumnLayout(layout, changed, query_->name, query_->Closing());
+  EXPECT_EQ(replaced, second + changed) << "the store's segment first";
+  EXPECT_EQ(ReplaceColumnLayout("", changed, query_->name, query_->Closing()), changed);
+  EXPECT_EQ(ReplaceColumnLayout(second, changed, query_->name, query_->Closing()), second + changed);
+  ReportColumnLayout read;
+  ASSERT_TRUE(ReadColumnLayout(replaced, *query_, read));
+  EXPECT_EQ(read.visible, hidden);
+  ASSERT_TRUE(ReadColumnLayout(replaced, *store_, read));
+}
+
+TEST_F(ReportColumnLayoutTest, ALayoutThatDoesNotReadGivesTheDefault) {
+  const std::string good = BuildColumnLayout(*query_, std::vector<bool>(query_->keys.size(), false), 1, 1);
+  const std::string kBad[] = {
+      "",
+      "CMatchQueryData,",
+      "CMatchQueryData,NO,1,/CMatchQueryData;",
+      "CMatchQueryData,NO,1,WHAT,0," + label_ + ",0_,/CMatchQueryData;",
+      "CMatchQueryData,NO,2," + label_ + ",0_,/CMatchQueryData;",
+      "CMatchQueryData,NO,1,NO,0," + label_ + ",0_,/CMatchQueryData;",
+      "CMatchQueryData,NO,1," + label_ + ",1_WHAT,/CMatchQueryData;",
+      "CMatchQueryData,NO,1," + label_ + ",7_NO,/CMatchQueryData;",
+      "CMatchQueryData,NO,1," + label_ + ",0_,/CMatchQueryData",
+      good.substr(0, good.size() - 1),
+  };
+  for (const std::string& text : kBad) {
+    SCOPED_TRACE(text);
+    ReportColumnLayout read;
+    read.sortColumn = 5;
+    EXPECT_FALSE(ReadColumnLayout(text, *query_, read));
+    EXPECT_EQ(read.visible, std::vector<bool>(query_->keys.size(), true));
+    EXPECT_EQ(read.sortColumn, -1);
+    EXPECT_EQ(read.sortDirection, 0);
+  }
+  ReportColumnLayout read;
+  EXPECT_TRUE(ReadColumnLayout(good, *query_, read));
+  EXPECT_EQ(read.sortColumn, 1);
+  // A segment naming fewer keys than the table keeps the others visible.
+  EXPECT_TRUE(ReadColumnLayout("CMatchQueryData,ID,0," + label_ + ",0_,/CMatchQueryData;", *query_, read));
+  EXPECT_FALSE(read.visible[1]);
+  EXPECT_TRUE(read.visible[0]);
+}
