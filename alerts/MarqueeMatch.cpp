@@ -67,8 +67,8 @@ BOOL CMarqueeMatch::ApplySettings(ZIVModeData* settings) {
   m_data.SetSpeed(settings->GetMarqueeData());
   m_data.SetFontSize(settings->GetFontSize());
   m_queue.SetStockList(m_pane != nullptr ? m_pane->GetBoundList() : nullptr);
-  m_queue.SetPoolMgr(m_pane != nullptr ? &m_pane->GetPool() : nullptr);
-  m_queue.SetFlag(0);
+  m_queue.SetKeyPool(m_pane != nullptr ? &m_pane->GetPool() : nullptr);
+  m_queue.SetDisplayKind(CMatchStockBuffer::kKindTrade);
   return TRUE;
 }
 

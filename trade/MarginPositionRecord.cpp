@@ -12,8 +12,8 @@ double ComputeMaintenanceRatio(const MarginPositionRecord& record, const CStockA
   if (attr != nullptr)
     for (int i = 0; i < attr->GetDecimalPt(); ++i) price /= 10;
   const double value = price * record.quantity;
-  if (record.kind == kCreditMarginPurchase && record.collateral != 0) return value / record.collateral * 100;
-  if (record.kind == kCreditShortSale && value != 0) return (record.guarantee + record.collateral) / value * 100;
+  if (record.kind == kReportCreditMarginPurchase && record.collateral != 0) return value / record.collateral * 100;
+  if (record.kind == kReportCreditShortSale && value != 0) return (record.guarantee + record.collateral) / value * 100;
   return 0;
 }
 

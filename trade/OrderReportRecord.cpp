@@ -4,18 +4,18 @@
 #include "ext/trade/DealLotSize.h"
 
 int GetOrderLotSize(int market, int orderType, const std::string& symbolId) {
-  if (market != kOrderMarketStock || orderType == kOrderTypeOddLot) return 1;
+  if (market != kOrderReportMarketStock || orderType == kReportOrderTypeOddLot) return 1;
   const int lot = QuoteLotSize(symbolId);
   return lot > 0 ? lot : 1;
 }
 
 int GetMarketOfSymbolId(const std::string& displayId) {
   const size_t dot = displayId.rfind('.');
-  if (dot == std::string::npos) return kOrderMarketStock;
+  if (dot == std::string::npos) return kOrderReportMarketStock;
   const std::string exchange = displayId.substr(dot + 1);
-  if (exchange == "TE") return kOrderMarketEmerging;
-  if (exchange == "HK") return kOrderMarketHongKong;
-  return kOrderMarketStock;
+  if (exchange == "TE") return kOrderReportMarketEmerging;
+  if (exchange == "HK") return kOrderReportMarketHongKong;
+  return kOrderReportMarketStock;
 }
 
 std::string GetDisplaySymbolId(const std::string& code) {
@@ -23,9 +23,9 @@ std::string GetDisplaySymbolId(const std::string& code) {
   return id.empty() ? code : id;
 }
 
-bool IsSpreadMarket(int market) { return market == kOrderMarketTwoLegOptions || market == kOrderMarketTwoLegFutures; }
+bool IsSpreadMarket(int market) { return market == kOrderReportMarketTwoLegOptions || market == kOrderReportMarketTwoLegFutures; }
 
-bool IsShareUnitType(int orderType) { return orderType == kOrderTypeOddLot || orderType == kOrderTypeEmerging; }
+bool IsShareUnitType(int orderType) { return orderType == kReportOrderTypeOddLot || orderType == kReportOrderTypeEmerging; }
 
 int GetRemainQty(const OrderReportRecord& record) {
   long long filled = record.matchedQty;

@@ -13,49 +13,49 @@ constexpr int kOrderReportFill = 4;
 constexpr int kOrderReportCancel = 32;
 constexpr int kOrderReportChange = 64;
 // Credit kinds.
-constexpr int kCreditCash = 0;
-constexpr int kCreditMarginPurchase = 5;
-constexpr int kCreditShortSale = 6;
+constexpr int kReportCreditCash = 0;
+constexpr int kReportCreditMarginPurchase = 5;
+constexpr int kReportCreditShortSale = 6;
 // Order types: odd lots and the emerging market count their quantities in shares.
-constexpr int kOrderTypeOddLot = 1;
-constexpr int kOrderTypeEmerging = 9;
-constexpr int kOrderTypeNone = 999;
+constexpr int kReportOrderTypeOddLot = 1;
+constexpr int kReportOrderTypeEmerging = 9;
+constexpr int kReportOrderTypeNone = 999;
 // Price kinds: a market order.
-constexpr int kPriceKindMarket = 4;
-constexpr int kTimeInForceNone = 4;
+constexpr int kReportPriceKindMarket = 4;
+constexpr int kReportTimeInForceNone = 4;
 // Markets of an order.
-constexpr int kOrderMarketStock = 0;
-constexpr int kOrderMarketFutures = 1;
-constexpr int kOrderMarketOptions = 2;
-constexpr int kOrderMarketTwoLegOptions = 3;
-constexpr int kOrderMarketHongKong = 4;
-constexpr int kOrderMarketEmerging = 5;
-constexpr int kOrderMarketTwoLegFutures = 6;
-constexpr int kOrderMarketNone = 99;
+constexpr int kOrderReportMarketStock = 0;
+constexpr int kOrderReportMarketFutures = 1;
+constexpr int kOrderReportMarketOptions = 2;
+constexpr int kOrderReportMarketTwoLegOptions = 3;
+constexpr int kOrderReportMarketHongKong = 4;
+constexpr int kOrderReportMarketEmerging = 5;
+constexpr int kOrderReportMarketTwoLegFutures = 6;
+constexpr int kOrderReportMarketNone = 99;
 // Order states: working, partly filled, filled.
-constexpr int kOrderStateWorking = 500;
-constexpr int kOrderStatePartlyFilled = 501;
-constexpr int kOrderStateFilled = 502;
-constexpr int kSideNone = 'N';
+constexpr int kReportStateWorking = 500;
+constexpr int kReportStatePartlyFilled = 501;
+constexpr int kReportStateFilled = 502;
+constexpr int kReportSideNone = 'N';
 
 struct OrderReportRecord {
   int kind = kOrderReportNew;
   std::string orderNo;
   // The trade code of the symbol.
   std::string symbol;
-  int credit = kCreditCash;
+  int credit = kReportCreditCash;
   // 'B', 'S' or 'N'.
-  int side = kSideNone;
-  int orderType = kOrderTypeNone;
+  int side = kReportSideNone;
+  int orderType = kReportOrderTypeNone;
   int priceKind = 0;
   char condition = ' ';
-  int timeInForce = kTimeInForceNone;
+  int timeInForce = kReportTimeInForceNone;
   // Quantities in shares.
   int orderQty = 0;
   int matchedQty = 0;
   int secondQty = 0;
   int addedUpQty = 0;
-  int market = kOrderMarketNone;
+  int market = kOrderReportMarketNone;
   double orderPrice = 0;
   double matchPrice = 0;
   double matchAmount = 0;
@@ -67,8 +67,8 @@ struct OrderReportRecord {
   int state = 0;
   // The second leg of a two-leg order.
   std::string legSymbol;
-  int legSide = kSideNone;
-  int legSecondSide = kSideNone;
+  int legSide = kReportSideNone;
+  int legSecondSide = kReportSideNone;
   double legPrice1 = 0;
   double legPrice2 = 0;
   int bidTotal = 0;

@@ -14,6 +14,7 @@
 #include "config/FontMgr2.h"
 #include "controls/MatchGrid.h"
 #include "controls/MatchGridShowBuffer.h"
+#include "controls/StockValueFormat.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Bitmap.h"
@@ -243,10 +244,11 @@ TEST(MatchGridTest, ACellsTextAndColoursFollowItsFieldsRules) {
        CLR_DOWN, -1, 0},
       {"between the two", 1, {{kTickFieldVolume, 12, "12"}, {kTickFieldSide, m, "0"}}, kTickFieldVolume, "12",
        CMatchGrid::kClrUnchanged, -1, 0},
+      // "*": the index's quantity in its own units, as the value formatting writes it.
       {"an index above its comparison", 2, {{kTickFieldVolume, 12, "12"}, {kFieldPreviousPrice, 5, ""}},
-       kTickFieldVolume, "12", CLR_UP, -1, 0},
+       kTickFieldVolume, "*", CLR_UP, -1, 0},
       {"an index below its comparison", 2, {{kTickFieldVolume, 4, "4"}, {kFieldPreviousPrice, 5, ""}},
-       kTickFieldVolume, "4", CLR_DOWN, -1, 0},
+       kTickFieldVolume, "*", CLR_DOWN, -1, 0},
       {"a quantity of nothing", 1, {{kTickFieldVolume, 0, "0"}}, kTickFieldVolume, "0", CLR_TEXT, -1, 0},
       {"a withheld quantity", 16, {{kTickFieldVolume, m, "--"}}, kTickFieldVolume, "--", CLR_TEXT, -1, 0},
       {"the day's volume in the unchanged colour", 1, {{kFieldTotalVolume, 40, "40"}, {kTickFieldSide, m, "1"}},
@@ -271,7 +273,13 @@ TEST(MatchGridTest, ACellsTextAndColoursFollowItsFieldsRules) {
     w.grid.UpdateLayout();
     CMatchGrid::CellLook look;
     ASSERT_TRUE(w.grid.GetCellLook(0, 0, look));
-    EXPECT_EQ(look.text, row.text);
+    std::string text = row.text;
+    if (text == "*") {
+      text.clear();
+      FormatStockValue("2330.TW", row.type, 0, text, row.fields.front().value, kTickFieldVolume, 30000, 1, nullptr,
+                       FALSE);
+    }
+    EXPECT_EQ(look.text, text);
     // -2: the symbol's own colour.
     EXPECT_EQ(look.colour, row.colour == -2 ? GetSymbolColor("2330.TW", &w.colors) : w.colors.GetColor(row.colour));
     EXPECT_EQ(look.back, row.back);

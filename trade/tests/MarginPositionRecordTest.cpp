@@ -18,15 +18,15 @@ TEST(MarginPositionRecordTest, TheRatioAtTheCurrentPriceByTheKindOfThePosition) 
     const char* text;
   };
   const Row kRows[] = {
-      {"a margin purchase: its worth over its collateral", kCreditMarginPurchase, 2000, 60000, 0, &attr, 5000,
+      {"a margin purchase: its worth over its collateral", kReportCreditMarginPurchase, 2000, 60000, 0, &attr, 5000,
        "166.67%"},
-      {"a short sale: guarantee and collateral over its worth", kCreditShortSale, 1000, 12000, 18000, &attr, 2000,
+      {"a short sale: guarantee and collateral over its worth", kReportCreditShortSale, 1000, 12000, 18000, &attr, 2000,
        "150.00%"},
-      {"no collateral to divide by", kCreditMarginPurchase, 2000, 0, 0, &attr, 5000, ""},
-      {"a short sale worth nothing", kCreditShortSale, 0, 12000, 18000, &attr, 2000, ""},
-      {"no current price", kCreditMarginPurchase, 2000, 60000, 0, &attr, kMissingInt, ""},
-      {"a cash position has no ratio", kCreditCash, 2000, 60000, 0, &attr, 5000, ""},
-      {"without an attribute the value is the price", kCreditMarginPurchase, 10, 400, 0, nullptr, 50, "125.00%"},
+      {"no collateral to divide by", kReportCreditMarginPurchase, 2000, 0, 0, &attr, 5000, ""},
+      {"a short sale worth nothing", kReportCreditShortSale, 0, 12000, 18000, &attr, 2000, ""},
+      {"no current price", kReportCreditMarginPurchase, 2000, 60000, 0, &attr, kMissingInt, ""},
+      {"a cash position has no ratio", kReportCreditCash, 2000, 60000, 0, &attr, 5000, ""},
+      {"without an attribute the value is the price", kReportCreditMarginPurchase, 10, 400, 0, nullptr, 50, "125.00%"},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);

@@ -43,15 +43,15 @@ TEST_F(OrderReportRecordTest, TheRemainingQuantityCountsTradingUnits) {
     int lot, remaining;
   };
   const Row kRows[] = {
-      {"a two-leg order: both legs report their fills", Order(kOrderMarketTwoLegOptions, 0, "TXO", 5, 1, {2}), 1, 4},
-      {"a two-leg futures order, odd fills truncate", Order(kOrderMarketTwoLegFutures, 0, "MTX", 6, 0, {1, 2, 2}), 1,
+      {"a two-leg order: both legs report their fills", Order(kOrderReportMarketTwoLegOptions, 0, "TXO", 5, 1, {2}), 1, 4},
+      {"a two-leg futures order, odd fills truncate", Order(kOrderReportMarketTwoLegFutures, 0, "MTX", 6, 0, {1, 2, 2}), 1,
        4},
-      {"board lots of a stock", Order(kOrderMarketStock, 0, "2330", 3000, 0, {}), 1000, 3},
-      {"board lots partly filled", Order(kOrderMarketStock, 0, "2330", 5000, 1000, {1000}), 1000, 3},
-      {"an odd-lot order counts shares", Order(kOrderMarketStock, kOrderTypeOddLot, "2330", 300, 0, {}), 1, 300},
-      {"an emerging order elsewhere than the stock market", Order(kOrderMarketEmerging, kOrderTypeEmerging, "8888", 700, 200, {}),
+      {"board lots of a stock", Order(kOrderReportMarketStock, 0, "2330", 3000, 0, {}), 1000, 3},
+      {"board lots partly filled", Order(kOrderReportMarketStock, 0, "2330", 5000, 1000, {1000}), 1000, 3},
+      {"an odd-lot order counts shares", Order(kOrderReportMarketStock, kReportOrderTypeOddLot, "2330", 300, 0, {}), 1, 300},
+      {"an emerging order elsewhere than the stock market", Order(kOrderReportMarketEmerging, kReportOrderTypeEmerging, "8888", 700, 200, {}),
        1, 500},
-      {"a symbol the market data does not know trades in ones", Order(kOrderMarketStock, 0, "NOSUCH", 40, 0, {}), 1,
+      {"a symbol the market data does not know trades in ones", Order(kOrderReportMarketStock, 0, "NOSUCH", 40, 0, {}), 1,
        40},
   };
   for (const Row& row : kRows) {
@@ -59,9 +59,9 @@ TEST_F(OrderReportRecordTest, TheRemainingQuantityCountsTradingUnits) {
     EXPECT_EQ(GetOrderLotSize(row.order.market, row.order.orderType, GetDisplaySymbolId(row.order.symbol)), row.lot);
     EXPECT_EQ(GetRemainQty(row.order), row.remaining);
   }
-  EXPECT_TRUE(IsSpreadMarket(kOrderMarketTwoLegOptions));
-  EXPECT_FALSE(IsSpreadMarket(kOrderMarketOptions));
-  EXPECT_TRUE(IsShareUnitType(kOrderTypeEmerging));
+  EXPECT_TRUE(IsSpreadMarket(kOrderReportMarketTwoLegOptions));
+  EXPECT_FALSE(IsSpreadMarket(kOrderReportMarketOptions));
+  EXPECT_TRUE(IsShareUnitType(kReportOrderTypeEmerging));
   EXPECT_FALSE(IsShareUnitType(0));
 }
 
@@ -70,9 +70,9 @@ TEST(OrderReportRecordMarketTest, TheMarketOfADisplayIdIsItsLastPart) {
     const char* id;
     int market;
   };
-  const Row kRows[] = {{"2330.TW", kOrderMarketStock},    {"6488.TE", kOrderMarketEmerging}, {"0700.HK", kOrderMarketHongKong},
-                       {"A.B.HK", kOrderMarketHongKong},  {"2330", kOrderMarketStock},     {"X.US", kOrderMarketStock},
-                       {"", kOrderMarketStock},           {"HK.TW", kOrderMarketStock}};
+  const Row kRows[] = {{"2330.TW", kOrderReportMarketStock},    {"6488.TE", kOrderReportMarketEmerging}, {"0700.HK", kOrderReportMarketHongKong},
+                       {"A.B.HK", kOrderReportMarketHongKong},  {"2330", kOrderReportMarketStock},     {"X.US", kOrderReportMarketStock},
+                       {"", kOrderReportMarketStock},           {"HK.TW", kOrderReportMarketStock}};
   for (const Row& row : kRows) EXPECT_EQ(GetMarketOfSymbolId(row.id), row.market) << row.id;
   const OrderReportRecord fresh;
   EXPECT_EQ(fresh.kind, kOrderReportNew);
