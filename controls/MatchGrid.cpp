@@ -299,21 +299,23 @@ void CMatchGrid::QuantityLook(const MatchGridItem& record, int field, int value,
 void CMatchGrid::DrawChangeTriangle(CDC& dc, const CellLook& look, CRect& box) const {
   const int digit = m_digitFont ? std::max(1, m_digitFont->GetDigitWidth()) : 8;
   const int fontHeight = m_digitFont && m_digitFont->GetHeight() > 0 ? m_digitFont->GetHeight() : kFallbackFontHeight;
-  const int textWidth = static_cast<int>(dc.GetTextExtent(look.text).cx);
+  // The changes' few texts are measured once each.
+  const int textWidth = static_cast<int>(m_digitFont ? m_digitFont->CalcTextSizeCached(&dc, look.text).cx
+                                                     : dc.GetTextExtent(look.text).cx);
   const int left = std::max(box.left, box.right - static_cast<int>(kTriangleGapDigits * digit) - textWidth);
   const int width = static_cast<int>(kTriangleWidthDigits * digit);
   if (left + width > box.right) return;
   const int top = box.top + fontHeight / kTriangleTopDivisor;
   const int bottom = box.top + fontHeight - kTriangleBottomGap;
-  const CPoint up[] = {CPoint(left, bottom), CPoint(left + width, bottom), CPoint(left + width / 2, top)};
-  const CPoint down[] = {CPoint(left, top), CPoint(left + width, top), CPoint(left + width / 2, bottom)};
-  CBrush brush(look.colour);
-  CPen pen(PS_SOLID, 1, look.colour);
-  CBrush* oldBrush = dc.SelectObject(&brush);
-  CPen* oldPen = dc.SelectObject(&pen);
-  dc.Polygon(look.direction > 0 ? up : down, 3);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
+  // Filled a pixel row at a time, each row as wide as the triangle is there: solid fills of whole pixels draw the
+  // same shape as a polygon at a fraction of its cost, and a change cell is drawn with every trade.
+  const int rows = bottom - top;
+  for (int r = 0; r < rows; ++r) {
+    const int fromApex = look.direction > 0 ? r : rows - 1 - r;
+    const int half = rows > 1 ? (width * fromApex) / (2 * (rows - 1)) : width / 2;
+    const int centre = left + width / 2;
+    dc.FillSolidRect(CRect(centre - half, top + r, centre + half + 1, top + r + 1), look.colour);
+  }
   box.left = left + width;
 }
 
