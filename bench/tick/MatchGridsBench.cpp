@@ -1,7 +1,8 @@
 // The match grids' hot path: one notification's trades taken into the row circle of two fill grids and the rows
 // they changed painted by the window system (ten trades, and one trade's one-row repaint), for grids painted over
 // their parent as every window is and for grids that cover every pixel they repaint (as the match grids do), and
-// the grids' own drawing of those rows alone, beside the anchor of one fill of both grids' surface.
+// the grids' own drawing of those rows alone, beside the anchor of one fill of both grids' surface; and the
+// records of a 500-symbol list's trades made and put into the ring, beside the anchor of copying a trade's fields.
 
 #include <array>
 #include <memory>
@@ -12,6 +13,13 @@
 
 #include "bench/tick/TickBenchApp.h"
 #include "controls/MatchGrid.h"
+#include "data/MatchGridNotifyBuffer.h"
+#include "data/StockList.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
@@ -31,6 +39,13 @@ constexpr int kSetTop = kGridHeight + 4;
 constexpr int kTradesPerNotification = CMatchGridCircle::kShownPerNotification;
 constexpr UINT kFirstGridId = 9032;
 constexpr DWORD kFirstPaintWaitMs = 5000;
+// The list whose trades the records are made of, and each symbol's trades of the day.
+constexpr int kListSymbols = 500;
+constexpr int kTradesPerSymbol = 40;
+constexpr const char* kRecordListId = "MATCH500";
+constexpr int kRecordsTarget = 100000;  // a second
+constexpr int kRingCapacity = 100;
+constexpr int kQueueLimit = 400;
 const int kFields[] = {kFieldSymbolID, kFieldName, kTickFieldTime, kFieldLast, kFieldChange, kTickFieldVolume};
 
 // Two fill grids over one circle of rows.
@@ -65,8 +80,8 @@ struct GridSet {
     return true;
   }
 
-  std::unique_ptr<CMatchRecord> Trade() {
-    auto record = std::make_unique<CMatchRecord>();
+  std::unique_ptr<MatchGridItem> Trade() {
+    auto record = std::make_unique<MatchGridItem>();
     const int n = trades++;
     record->tradeIndex = n;
     record->symbolId = "2330.TW";
@@ -98,6 +113,8 @@ struct GridSet {
   }
 };
 
+std::string SymbolOf(int i) { return "M" + std::to_string(10000 + i) + ".TW"; }
+
 struct MatchGridsWorld {
   CStockMgr stockMgr;
   TestMainFrame main;
@@ -105,15 +122,52 @@ struct MatchGridsWorld {
   std::array<GridSet, 2> sets;
   CDC surfaceDC;
   CBitmap surface;
+  CStockList* list = nullptr;
   bool ready = false;
 
   bool Make() {
     if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kFrameWidth, kFrameHeight))) return false;
     if (!sets[0].Make(main, 0, kFirstGridId, false) || !sets[1].Make(main, kSetTop, kFirstGridId + kGrids, true))
       return false;
+    if (!MakeList()) return false;
     surfaceDC.CreateCompatibleDC(nullptr);
     if (!surface.CreateCompatibleBitmap(&surfaceDC, kGrids * kGridWidth, kGridHeight)) return false;
     surfaceDC.SelectObject(&surface);
+    return true;
+  }
+
+  // kListSymbols symbols of kTradesPerSymbol trades each in a user list, every key's trades taken.
+  bool MakeList() {
+    std::string joined;
+    for (int i = 0; i < kListSymbols; ++i) {
+      const std::string id = SymbolOf(i);
+      CStockAttr attr(id, 1, 1);
+      attr.SetDecimalPt(2);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 6), id), attr);
+      CQuoteStore::SetField(id, kFieldReference, 1000 + i);
+      for (int t = 0; t < kTradesPerSymbol; ++t) {
+        QuoteFields tick;
+        tick[kTickFieldTime].number = 32400 + t * 7;
+        tick[kFieldLast].number = 1000 + i + t % 9 - 4;
+        tick[kTickFieldVolume].number = t + 1;
+        tick[kFieldTotalVolume].number = (t + 1) * (t + 2) / 2;
+        tick[kTickFieldSide].number = t % 3;
+        CQuoteStore::AddTick(id, CMatchStockBuffer::kTradeTickFrequency, tick);
+      }
+      joined += (joined.empty() ? "" : ",") + id;
+    }
+    CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+    if (lists == nullptr || !lists->AddSymbolList(kRecordListId, kListUser, "Big", joined, 1)) return false;
+    CListID id(kListUser, kRecordListId);
+    if (!stockMgr.CreateStockList(&id, &list, 0) || list == nullptr || list->GetCount() != kListSymbols) return false;
+    // The list's keys come with its quotes.
+    if (!list->RequestQuotes(nullptr, TRUE)) return false;
+    for (int entry = 0; entry < kListSymbols; ++entry) {
+      CStockKey* key = list->GetStockKey(entry);
+      if (key == nullptr) return false;
+      key->UpdateTick(CMatchStockBuffer::kTradeTickFrequency, 0, 0);
+      if (key->GetTickCurrentIndex(CMatchStockBuffer::kTradeTickFrequency) != kTradesPerSymbol) return false;
+    }
     return true;
   }
 };
@@ -170,6 +224,45 @@ void BM_MatchGridsTenTradesDraw(benchmark::State& state) {
   }
 }
 
+// The anchor of the records: a trade's fields copied out of its key as the record reads them, without a text.
+void BM_MatchTradeFieldsReadAnchor(benchmark::State& state) {
+  MatchGridsWorld& w = World();
+  if (!Ready(w, state)) return;
+  int n = 0;
+  for (auto _ : state) {
+    const CStockKey* key = w.list->GetStockKey(n % kListSymbols);
+    const int trade = n / kListSymbols % kTradesPerSymbol;
+    for (int field : CMatchStockBuffer::kItemFields)
+      benchmark::DoNotOptimize(key->GetTickField(CMatchStockBuffer::kTradeTickFrequency, trade, field));
+    ++n;
+  }
+}
+
+// Trades of the list's symbols in turn made into records, queued, and moved into the ring the grids read.
+void BM_MatchRecordsIntoTheRing(benchmark::State& state) {
+  MatchGridsWorld& w = World();
+  if (!Ready(w, state)) return;
+  CMatchGridNotifyBuffer queue;
+  queue.SetLimit(kQueueLimit);
+  queue.SetStockList(w.list);
+  queue.SetDisplayKind(CMatchStockBuffer::kKindTrade);
+  CMatchGridShowBuffer ring;
+  ring.Reset(kRingCapacity);
+  int n = 0;
+  for (auto _ : state) {
+    queue.AddMatch(n % kListSymbols, n / kListSymbols % kTradesPerSymbol, CMatchStockBuffer::kKindTrade);
+    std::unique_ptr<MatchGridItem> record;
+    if (queue.PopMatch(record)) ring.Put(std::move(record));
+    ++n;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["records_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["target_per_s"] = kRecordsTarget;
+  state.counters["ring"] = ring.GetCount();
+}
+
+BENCHMARK(BM_MatchTradeFieldsReadAnchor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchRecordsIntoTheRing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatchGridsSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatchGridsRepaint)
     ->ArgNames({"opaque", "trades"})
