@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "alerts/AlertGrid.h"
 #include "pages/model/SeamModeData.h"
@@ -22,7 +26,10 @@
 #include "alerts/MarqueeMatchItem.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/Messages.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "platform/core/StrFormat.h"
 #include "pages/panes/ZIVViewInterface.h"
 #include "controls/Grid.h"
 #include "config/FontMgr2.h"
@@ -45,6 +52,9 @@ constexpr int kTradeStepMs = 2 * 1000;
 // The alerts come a few a minute: the alert list's market runs this many minutes.
 constexpr int kTimeSalesAlertMinutes = 4;
 constexpr int kTimeSalesStepsPerMinute = 60 * 1000 / kTradeStepMs;
+// A shorter step brings a few trades at a time; the grids show them within a second.
+constexpr int kSecondStepMs = 500;
+constexpr DWORD kWithinASecondMs = 1000;
 
 // The program started and logged in, its first main frame a fixed size, page 511 opened in it; null when any
 // step failed.
@@ -173,6 +183,76 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   EXPECT_TRUE(pane->GetArrow(FALSE)->IsWindowEnabled());
   page->UpdateWindow();
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "ts-monitor.png").string()));
+}
+
+// Each step of the market: within a second of the market making them, the grids' ring holds the trades the step
+// brought to the list's symbols (as the market lists them: the same place in the symbol's series, the same time;
+// of a symbol that had not traded since the page opened, its newest alone), and the marked newest row shows the
+// last trade of one of them.
+TEST(DemoTimeSalesPageTest, Page511sGridsShowEachStepsTradesWithinASecond) {
+  DemoMarketClock market(kTimeSalesMarketSeed, kTimeSalesMarketRate);
+  DemoProgram program{"time-sales-second"};
+  CPageViewWnd* page = OpenTimeSalesPage(program);
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<ZIVPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  auto* view = dynamic_cast<ZIVMatchGrids*>(pane->GetView());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([view] { return view->GetGrid(0)->GetVisibleRowCount(0) > 3; }, kDemoWaitMs));
+  const std::vector<std::string> symbols = pane->GetListSymbols();
+  const auto marketCount = [](const std::string& id) {
+    std::vector<HQTickRecord> ticks;
+    return HQGetTicks(id, 0, &ticks) ? static_cast<int>(ticks.size()) : 0;
+  };
+  std::map<std::string, int> counts;
+  for (const std::string& id : symbols) counts[id] = marketCount(id);
+  // The symbols that traded since the page opened: the grids take all their trades from then on.
+  std::set<std::string> traded;
+  const CMatchGridShowBuffer& ring = view->GetCircle().GetRing();
+  int checked = 0;
+  for (int step = 0; step < kTradeSteps && checked < 5; ++step) {
+    HQTestAdvance(kSecondStepMs);
+    const auto made = std::chrono::steady_clock::now();
+    // The trades the step made: per symbol the places in its series after the ones it had.
+    std::set<std::pair<std::string, int>> fresh;
+    for (const std::string& id : symbols) {
+      const int now = marketCount(id);
+      if (now > counts[id]) {
+        for (int index = traded.count(id) != 0 ? counts[id] : now - 1; index < now; ++index) fresh.insert({id, index});
+        traded.insert(id);
+      }
+      counts[id] = now;
+    }
+    if (fresh.empty() || static_cast<int>(fresh.size()) > ring.GetCapacity()) {
+      PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
+      continue;
+    }
+    const auto shown = [&] {
+      std::set<std::pair<std::string, int>> held;
+      for (int slot = 0; slot < ring.GetCapacity(); ++slot)
+        if (const MatchGridItem* item = ring.GetItem(slot)) held.insert({item->symbolId, item->tradeIndex});
+      return std::includes(held.begin(), held.end(), fresh.begin(), fresh.end());
+    };
+    const bool inTime = PumpMessagesUntil(shown, kWithinASecondMs);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - made);
+    ASSERT_TRUE(inTime) << "step " << step << ": " << fresh.size() << " trades not all shown after " << took.count()
+                        << " ms";
+    CMatchGridCircle::Row marked;
+    ASSERT_TRUE(view->GetCircle().GetMarked(marked));
+    const MatchGridItem* newest = ring.GetItem(view->GetCircle().SlotOf(marked.grid, marked.row));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_TRUE(fresh.count({newest->symbolId, newest->tradeIndex}) != 0) << "the marked row shows a trade of the step";
+    EXPECT_EQ(newest->tradeIndex, counts[newest->symbolId] - 1) << "the symbol's last trade";
+    std::vector<HQTickRecord> ticks;
+    ASSERT_TRUE(HQGetTicks(newest->symbolId, newest->tradeIndex, &ticks));
+    ASSERT_FALSE(ticks.empty());
+    const int hhmmss = ticks.front().time;
+    const MatchGridItem::Field* time = newest->Find(kTickFieldTime);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->text, StrFormat("%02d:%02d:%02d", hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100));
+    ++checked;
+  }
+  EXPECT_GE(checked, 3) << "steps that traded";
 }
 
 // The frame's second tab: the same list's trades as the match marquee, one entry per symbol with its latest
