@@ -357,3 +357,57 @@ TEST(MatchGridTest, TheHoverUnderlineClearsAtTheTickAfterTheMouseLeft) {
   EXPECT_EQ(w.grid.GetHoverRow(), -1);
   EXPECT_EQ(w.grid.GetHoverColumn(), -1);
 }
+
+// A change draws a triangle of its colour before its text while the setting shows it, and none without.
+TEST(MatchGridTest, AChangeHasATriangleOfItsColourWhenTheSettingShowsIt) {
+  GridWorld w;
+  w.Make(kWidth, kHeight);
+  const CFontRef text = CFontMgr2::CreateFontRef("DejaVu Sans", 14, FALSE);
+  const CFontRef digit = CFontMgr2::CreateFontRef("DejaVu Sans Mono", 14, FALSE);
+  ASSERT_TRUE(text);
+  ASSERT_TRUE(digit);
+  w.grid.SetupFonts(text, digit);
+  w.grid.AddColumn("change", kWidth);
+  w.grid.SetColumnFields({kFieldChange});
+  w.ring.Reset(2);
+  w.slots = {w.ring.Put(Record(1, {{kFieldChange, 100, "1.00"}})), w.ring.Put(Record(1, {{kFieldChange, -100, "1.00"}}))};
+  w.grid.SetSlotTable(&w.slots);
+  w.grid.SetShowBuffer(&w.ring);
+  w.grid.UpdateLayout();
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight));
+  dc.SelectObject(&bitmap);
+  const int digitWidth = digit->GetDigitWidth();
+  const int textWidth = static_cast<int>(digit->CalcTextSize(&dc, "1.00").cx);
+  // The pixels of a colour in the part of a cell left of its text, and within the text.
+  const auto count = [&](int row, COLORREF colour, bool beforeText) {
+    CRect cell;
+    EXPECT_TRUE(w.grid.GetCellRect(row, 0, &cell));
+    const int textLeft = cell.right - 1 - textWidth;
+    int n = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+      for (int x = beforeText ? textLeft - 2 * digitWidth : textLeft; x < (beforeText ? textLeft : cell.right); ++x)
+        n += dc.GetPixel(x, y) == colour ? 1 : 0;
+    return n;
+  };
+  struct Row {
+    int row, colour;
+  };
+  const Row kRows[] = {{0, CLR_UP}, {1, CLR_DOWN}};
+  for (bool shown : {true, false}) {
+    w.grid.SetShowUpDownSymbol(shown);
+    w.grid.Paint(dc);
+    for (const Row& row : kRows) {
+      SCOPED_TRACE(testing::Message() << "row " << row.row << (shown ? " shown" : " hidden"));
+      const COLORREF colour = w.colors.GetColor(row.colour);
+      EXPECT_GT(count(row.row, colour, false), 0) << "the text in the change's colour";
+      if (shown) {
+        EXPECT_GT(count(row.row, colour, true), digitWidth) << "a filled triangle before the text";
+      } else {
+        EXPECT_EQ(count(row.row, colour, true), 0) << "nothing before the text";
+      }
+    }
+  }
+}
