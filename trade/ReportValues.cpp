@@ -4,8 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "config/ValueTests.h"
+#include "controls/MatchReportConstants.h"
+#include "controls/MatchReportSymbols.h"
 #include "ext/login/KvsProxy.h"
-#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -23,7 +27,39 @@ double Power10(int decimals) {
   return scale;
 }
 
+// The symbol table's limit prices of a symbol: its values 170 (upper) and 171 (lower), which the fills views read
+// as the symbol's two reference prices.
+BOOL TableLimit(const std::string& id, bool upper, int& limit) {
+  int value = 0;
+  if (!MatchReportTableValue(upper ? kMatchRefPrice1Value : kMatchRefPrice2Value, id, &value) || !IsPositiveValue(value))
+    return FALSE;
+  limit = value;
+  return TRUE;
+}
+
+BOOL KeyAtLimit(const CStockKey* key, bool upper) {
+  if (key == nullptr) return FALSE;
+  const int price = key->GetField(kFieldLast);
+  if (!IsPositiveValue(price)) return FALSE;
+  int limit = key->GetField(upper ? kFieldLimitUp : kFieldLimitDown);
+  if ((!key->IsQuoteValid() || !IsPositiveValue(limit)) && !TableLimit(key->GetAttr().GetID(), upper, limit))
+    return FALSE;
+  return price == limit ? TRUE : FALSE;
+}
+
+BOOL PriceAtLimit(const CStockAttr* attr, double x, bool upper) {
+  const int price = ToScaledPrice(attr, x);
+  int limit = 0;
+  if (attr == nullptr || !IsPositiveValue(price) || !TableLimit(attr->GetID(), upper, limit)) return FALSE;
+  return price == limit ? TRUE : FALSE;
+}
+
 }  // namespace
+
+BOOL IsAtUpperLimit(const CStockKey* key) { return KeyAtLimit(key, true); }
+BOOL IsAtLowerLimit(const CStockKey* key) { return KeyAtLimit(key, false); }
+BOOL IsPriceAtUpperLimit(const CStockAttr* attr, double x) { return PriceAtLimit(attr, x, true); }
+BOOL IsPriceAtLowerLimit(const CStockAttr* attr, double x) { return PriceAtLimit(attr, x, false); }
 
 int ToScaledPrice(const CStockAttr* attr, double x) {
   if (attr == nullptr || x == 0) return static_cast<int>(x);

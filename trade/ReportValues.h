@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollInfo.h"
 
 class CStockAttr;
+class CStockKey;
 
 // The result codes the reports tell apart, by ClassifyResultCode.
 constexpr int kResultCodeOther = 0;
@@ -34,3 +35,12 @@ std::string StripMarkup(const std::string& text);
 // "page/pages" of a report's rows from its vertical scroll bar (null when it shows none): the page of the top row
 // and the pages of the maximum; "1/1" without a scroll bar or a page size.
 std::string GetPageText(const SCROLLINFO* vertical);
+// Whether the key's trade price (field 48) stands at its upper or lower limit price (fields 10 and 11); a key
+// without a valid quote, or without a valid limit, takes the limit from the symbol table. FALSE for a price that
+// is not valid or without a valid limit.
+BOOL IsAtUpperLimit(const CStockKey* key);
+BOOL IsAtLowerLimit(const CStockKey* key);
+// The same for a price given as a double, made the symbol's integer price first; the limits come from the symbol
+// table.
+BOOL IsPriceAtUpperLimit(const CStockAttr* attr, double x);
+BOOL IsPriceAtLowerLimit(const CStockAttr* attr, double x);

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "trade/ReportValues.h"
 
 TEST(ReportValuesTest, PricesRoundHalfAwayFromZeroToTheSymbolsDecimals) {
@@ -66,4 +67,38 @@ TEST(ReportValuesTest, ThePageIndicatorCountsPagesOfTheScrollBar) {
     EXPECT_EQ(GetPageText(&info), row.text) << row.position << " " << row.page;
   }
   EXPECT_EQ(GetPageText(nullptr), "1/1") << "no vertical scroll bar";
+}
+
+TEST(ReportValuesTest, ATradePriceAtTheKeysLimits) {
+  CStockAttr attr("2330.TW", 1, 1);
+  attr.SetDecimalPt(2);
+  struct Row {
+    const char* name;
+    bool valid;
+    int price, upper, lower;
+    BOOL atUpper, atLower;
+  };
+  const int m = kMissingInt;
+  const Row kRows[] = {
+      {"at the upper limit", true, 6600, 6600, 5400, TRUE, FALSE},
+      {"at the lower limit", true, 5400, 6600, 5400, FALSE, TRUE},
+      {"between them", true, 6000, 6600, 5400, FALSE, FALSE},
+      {"no trade price", true, m, 6600, 5400, FALSE, FALSE},
+      {"a price of 0 is none", true, 0, 0, 0, FALSE, FALSE},
+      {"a limit that is no price, and no symbol table to ask", true, 6600, m, m, FALSE, FALSE},
+      {"a quote not valid asks the symbol table, which is not there", false, 6600, 6600, 5400, FALSE, FALSE},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CStockKey key(attr);
+    key.SetQuoteValid(row.valid ? TRUE : FALSE);
+    key.SetField(kFieldLast, row.price);
+    key.SetField(kFieldLimitUp, row.upper);
+    key.SetField(kFieldLimitDown, row.lower);
+    EXPECT_EQ(IsAtUpperLimit(&key), row.atUpper);
+    EXPECT_EQ(IsAtLowerLimit(&key), row.atLower);
+  }
+  EXPECT_FALSE(IsAtUpperLimit(nullptr));
+  EXPECT_FALSE(IsPriceAtUpperLimit(&attr, 66.0)) << "no symbol table to ask";
+  EXPECT_FALSE(IsPriceAtLowerLimit(nullptr, 54.0));
 }
