@@ -1,0 +1,32 @@
+#include "trade/AuthMatchReportItems.h"
+
+#include <utility>
+
+#include "ext/trade/OrderUtil.h"
+
+CAuthMatchReportRecordItemNumber::CAuthMatchReportRecordItemNumber(double value, int decimals, std::string suffix,
+                                                                   std::string prefix)
+    : CReportRecordItemNumber(value, decimals),
+      m_decimals(decimals),
+      m_suffix(std::move(suffix)),
+      m_prefix(std::move(prefix)) {}
+
+CAuthMatchReportRecordItemNumber::CAuthMatchReportRecordItemNumber(double value, const char* format, int decimals,
+                                                                   std::string suffix, std::string prefix)
+    : CReportRecordItemNumber(value, format, decimals, std::string(), std::string(), 0),
+      m_decimals(decimals),
+      m_suffix(std::move(suffix)),
+      m_prefix(std::move(prefix)) {}
+
+std::string CAuthMatchReportRecordItemNumber::GetCaption() const {
+  if (m_blankWhenZero && GetValue() == 0) return std::string();
+  return m_prefix + COrderUtil::ConvertNumber(CReportRecordItemNumber::GetCaption(), m_decimals) + m_suffix;
+}
+
+CAuthMatchReportRecordItemProdID::CAuthMatchReportRecordItemProdID(std::string text, std::string sortKey)
+    : CReportRecordItemText(std::move(text)), m_sortKey(std::move(sortKey)) {}
+
+int CAuthMatchReportRecordItemProdID::Compare(const CReportRecordItem& other) const {
+  const auto* product = dynamic_cast<const CAuthMatchReportRecordItemProdID*>(&other);
+  return m_sortKey.compare(product != nullptr ? product->m_sortKey : std::string());
+}
