@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 class CStockAttr;
+class CStockkeyPoolMgr;
 
 struct MarginPositionRecord {
   // The trade code of the symbol.
@@ -31,3 +34,8 @@ struct MarginPositionRecord {
 double ComputeMaintenanceRatio(const MarginPositionRecord& record, const CStockAttr* attr, int currentPrice);
 // The ratio as its cell shows it: "%.2f" and "%", empty for 0.
 std::string FormatMaintenanceRatio(double ratio);
+// The whole account's maintenance ratio over its margin positions (a fraction, not a percent): the margin
+// purchases' worth and the short sales' guarantee and collateral over the purchases' collateral and the sales'
+// worth, each position's symbol added to the pool and priced at its key's trade price (0 without one). 0 when
+// the divisor is 0.
+double GetAccountRatio(const std::vector<MarginPositionRecord>& positions, CStockkeyPoolMgr& pool);
