@@ -118,16 +118,7 @@ int CTickChartWnd::TickColor(const CStockKey* key, int bar) const {
 
 // ---- Texts of symbols, volumes and indicator values ---------------------------------------------------------------
 
-std::string CTickChartWnd::GetSymbolName(const CStockKey* key) const {
-  if (key == nullptr) return std::string();
-  std::string name;
-  if (g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, key->GetSymbolID(), std::string(),
-                                                                    name) &&
-      !name.empty()) {
-    return name;
-  }
-  return key->GetSymbolID();
-}
+std::string CTickChartWnd::GetSymbolName(const CStockKey* key) const { return GetKeySymbolName(key); }
 
 BOOL CTickChartWnd::IsVolumeHidden(const CStockKey* key) const {
   if (key == nullptr) return FALSE;

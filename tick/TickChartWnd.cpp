@@ -84,13 +84,9 @@ LRESULT CTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CTickChildWnd::WindowProc(message, wParam, lParam);
     // The chart's input handlers decide when the tool layer sees these (TickChartInput.cpp).
     case WM_LBUTTONDOWN:
-      OnLButtonDown(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-      return 0;
     case WM_MOUSEMOVE:
-      OnMouseMove(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-      return 0;
     case WM_LBUTTONDBLCLK:
-      OnLButtonDblClk(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      DispatchChartMouse(message, wParam, lParam);
       return 0;
     case WM_KEYDOWN:
       OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));

@@ -8,12 +8,14 @@
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
+#include "data/StockMgr.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/OpaquePaint.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -91,6 +93,26 @@ CTickModeData* CTickChildWnd::GetModeData() const {
 }
 
 unsigned CTickChildWnd::GetToolFlags() const { return kTickChildToolFlags; }
+
+BOOL CTickChildWnd::DispatchChartMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  const UINT flags = static_cast<UINT>(wParam);
+  switch (message) {
+    case WM_LBUTTONDOWN: OnLButtonDown(flags, point); return TRUE;
+    case WM_MOUSEMOVE: OnMouseMove(flags, point); return TRUE;
+    case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, point); return TRUE;
+    default: return FALSE;
+  }
+}
+
+std::string CTickChildWnd::GetKeySymbolName(const CStockKey* key) {
+  if (key == nullptr) return std::string();
+  std::string name;
+  if (g_pStockMgr != nullptr &&
+      g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, key->GetSymbolID(), std::string(), name) && !name.empty())
+    return name;
+  return key->GetSymbolID();
+}
 
 BOOL CTickChildWnd::IsParentPaneActive() const {
   const CTickPaneWnd* pane = FindOwnerPane();

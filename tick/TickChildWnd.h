@@ -75,6 +75,8 @@ class CTickChildWnd : public CToolPaneBase {
   virtual CStockKey* GetStockKey() const;
   // The tick settings of the first tick pane above the owner; null when there is none.
   virtual CTickModeData* GetModeData() const;
+  // The symbol's name as the stock manager looks it up, else its id; empty without a key.
+  static std::string GetKeySymbolName(const CStockKey* key);
   // The first tick pane from the owner up; null at the top.
   CTickPaneWnd* FindOwnerPane() const;
   // Hands a key pressed in a window inside this one (a web page) to the owner tick pane as its own key press;
@@ -131,6 +133,9 @@ class CTickChildWnd : public CToolPaneBase {
   BOOL IsEndOfDayState() const;
 
  protected:
+  // The charts decide themselves when the tool layer sees the left button, mouse moves and double clicks: these
+  // messages go straight to the window's own handlers. TRUE when the message was one of them.
+  BOOL DispatchChartMouse(UINT message, WPARAM wParam, LPARAM lParam);
   virtual void OnPaintBegin(CDC* /*dc*/) {}
   virtual void OnDraw(CDC* /*dc*/) {}
   virtual void OnPaintEnd(CDC* /*dc*/) {}

@@ -34,6 +34,8 @@
 #include "tick/TickBestBuySellExWnd2.h"
 #include "tick/TickBidAskWnd.h"
 #include "tick/TickBATableWnd.h"
+#include "tick/TickBAChartConstants.h"
+#include "tick/TickBAChartWnd.h"
 #include "tick/TickDerivedOrdersWnd.h"
 #include "tick/TickPMSTSWnd.h"
 #include "tick/TickStockSimulate.h"
@@ -183,6 +185,9 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickDerivedOrdersWnd);
   REGISTER_RUNTIME_CLASS(CTickBATableWnd);
   RegisterChildClass(kTickKindBATable, RUNTIME_CLASS(CTickBATableWnd));
+  // The day's bid and ask totals by minute (kind 12).
+  REGISTER_RUNTIME_CLASS(CTickBAChartWnd);
+  RegisterChildClass(tickba::kKind, RUNTIME_CLASS(CTickBAChartWnd));
   REGISTER_RUNTIME_CLASS(CTickMatchStatisticsWnd);
   RegisterChildClass(kTickKindMatchStatistics, RUNTIME_CLASS(CTickMatchStatisticsWnd));
   RegisterChildClass(kTickKindDerivedOrders, RUNTIME_CLASS(CTickDerivedOrdersWnd));

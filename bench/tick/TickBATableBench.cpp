@@ -69,21 +69,8 @@ struct TableBenchWorld {
     for (int i = 0; i < kBenchBookLevels; ++i) CQuoteStore::AddTick(kBenchStock, kBATableFreqBook, BookLevel(i));
     for (; records < 1000; ++records) CQuoteStore::AddTick(kBenchIndex, kBATableFreqMarket1, MarketRecord(records));
     // The table takes the chart's place of a tick page, as the widget tests host it.
-    if (!CTickPaneWnd::RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickBATableWnd))) return false;
-    page = std::make_unique<TestPageWnd>();
-    page->pageSet.InsertPage(-1, MakePage({{PM_TICK}}));
-    auto* data = dynamic_cast<CTickModeData*>(
-        page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
-    if (data == nullptr) return false;
-    data->SetSymbolID(kBenchIndex, TRUE, 0);
-    data->SetLayout(2);
-    data->SetRotatePaneID({3});
-    data->SetSubchart(3);
-    data->Validate();
-    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kBenchWidth, kBenchHeight), &main, 1) ||
-        !page->MakeFrames())
-      return false;
-    pane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+    pane = MakeTickBenchPage(page, main, CRect(0, 0, kBenchWidth, kBenchHeight), kBenchIndex,
+                             RUNTIME_CLASS(CTickBATableWnd));
     table = pane != nullptr ? dynamic_cast<CTickBATableWnd*>(pane->GetChild(kTickKindChart)) : nullptr;
     if (table == nullptr) return false;
     table->MoveWindow(0, 0, kBenchTableWidth, kBenchTableHeight);

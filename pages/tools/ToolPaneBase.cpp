@@ -101,6 +101,14 @@ BOOL CToolPaneBase::AcceptsToolKinds(unsigned kinds) const {
 
 // ---- routing ------------------------------------------------------------------------------------------------------
 
+BOOL CToolPaneBase::GetToolPointUnderCursor(LPARAM lParam, int& area, CToolLogicPoint& point) {
+  CToolMgr* mgr = GetToolMgr();
+  const CPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  area = HitTestArea(at, nullptr, FALSE);
+  const bool inUse = mgr != nullptr && mgr->GetCurToolType() != kToolTypeNone && IsToolUsable(-1);
+  return inUse && area >= 0 && PixelToLogical(area, &at, &point) ? TRUE : FALSE;
+}
+
 int CToolPaneBase::OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   CToolMgr* mgr = GetToolMgr();
   if (mgr == nullptr) return FALSE;

@@ -171,6 +171,9 @@ class CToolPaneBase : public CWnd {
   // Whether this window's parent is the active pane of the active page of its page window. A window outside a
   // page (a module window's chart) answers by its own rule.
   virtual BOOL IsActiveDocPane() const;
+  // While a tool is in use here, the area and the logical point under the point of a mouse message (its lParam),
+  // which the charts' cursor labels follow; FALSE when no tool is in use or the point is in no area or on no data.
+  BOOL GetToolPointUnderCursor(LPARAM lParam, int& area, CToolLogicPoint& point);
   // Applies a tool manager's answer: 2 takes the capture (once), 3 releases it, 1 and 2 and 3 answer TRUE.
   BOOL OnToolMouseResult(int result);
   // A key message for the current tool when it belongs to this window; TRUE when taken.

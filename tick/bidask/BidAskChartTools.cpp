@@ -438,12 +438,9 @@ int CBidAskChart::OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   const int taken = CBidAskChildWnd::OnToolMouse(message, wParam, lParam);
   if (message != WM_MOUSEMOVE) return taken;
   // While a tool is in use here the labels follow the cursor over either area.
-  CToolMgr* mgr = GetToolMgr();
-  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  int area = -1;
   CToolLogicPoint logical;
-  const int area = HitTestArea(point, nullptr, FALSE);
-  const bool inUse = mgr != nullptr && mgr->GetCurToolType() != kToolTypeNone && IsToolUsable(-1);
-  if (inUse && area >= 0 && PixelToLogical(area, &point, &logical))
+  if (GetToolPointUnderCursor(lParam, area, logical))
     ShowCursorLabels(area, logical.nBarOffset, logical.dPrice, TRUE);
   else
     ShowCursorLabels(-1, -1, 0, FALSE);
