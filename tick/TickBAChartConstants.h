@@ -6,7 +6,9 @@
 namespace tickba {
 
 constexpr int kKind = 12;
-constexpr int kToolFlags = 0x1001;  // the intraday chart's tools
+// The intraday chart's group without its low bit, which would leave the chart to the inspector alone: the line
+// tools, the inspector and the modify tool all take it.
+constexpr int kToolFlags = 0x1000;
 constexpr int kAreaCount = 2;
 // The stored figures are kept at the one-minute frequency: a figure's point is a minute of the day.
 constexpr int kToolFreq = 2;

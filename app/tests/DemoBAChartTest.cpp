@@ -1,0 +1,128 @@
+// The bid/ask chart over the day on the demo's tick page (502) in the program's own main frame, started through the
+// program's start-up and logged in over the simulated market: chosen among the index page's tabs it shows the
+// index's minutes, takes the minutes of simulated trading the stock manager relays one notification at a time and
+// holds what a build of the whole day from scratch gives; a trend line drawn on it stays at its minutes as the day
+// goes on. Picture: ba-chart.png.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/tests/DrawingToolDriving.h"
+#include "app/tests/MarketMinutes.h"
+#include "app/tests/TickPageOpen.h"
+#include "data/ToolData.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/WindowPicture.h"
+#include "tick/BAMinuteRecords.h"
+#include "tick/TickBAChartConstants.h"
+#include "tick/TickBAChartWnd.h"
+#include "tick/TickPaneWnd.h"
+
+namespace demobachart_test {
+
+constexpr int kWaitMs = 10000;
+// The tick page set's index page over the market's index.
+constexpr int kIndexPage = 3;
+constexpr const char* kIndexSymbol = "TSE.TW";
+// The market of this test: its own seed, traded on the test's clock at a rate that gives every minute trades.
+constexpr std::uint64_t kSeed = 4127;
+constexpr int kRate = 40;
+constexpr int kMinutesBeforeLine = 3;
+constexpr int kMinutesAfterLine = 5;
+
+struct MarketGivenBack {
+  ~MarketGivenBack() { HQTestResetAsNew(); }
+};
+
+// What a build of the key's whole day from scratch gives the chart's settings.
+std::vector<BAMinuteRecord> RebuiltFromScratch(CTickBAChartWnd* chart) {
+  CBAMinuteRecords rebuilt;
+  CStockKey* key = chart->GetStockKey();
+  rebuilt.LoadSessions(key);
+  rebuilt.BuildRecords(key, chart->GetSubMarket(), TRUE);
+  return rebuilt.GetRecords();
+}
+
+TEST(DemoBAChartTest, TheIndexPagesBidAskChartTakesTheRelayedMinutesAsAWholeBuildGivesThemAndKeepsItsTrendLine) {
+  HQTestReset(kSeed);
+  MarketGivenBack givenBack;
+  HQTestSetRate(kRate);
+  DemoProgram program{"ba-chart"};
+  CTickPaneWnd* pane = StartOnTickPage(program);
+  ASSERT_NE(pane, nullptr);
+  CMainFrame* frame = program.MainFrame(0);
+  ASSERT_NE(frame, nullptr);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kIndexPage), 0);
+  pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kIndexSymbol; }, kWaitMs));
+  ASSERT_GE(pane->FindKindTab(tickba::kKind), 0) << "the index page offers the bid/ask chart";
+  ASSERT_TRUE(pane->SelectKind(tickba::kKind));
+  auto* chart = dynamic_cast<CTickBAChartWnd*>(pane->GetChild(tickba::kKind));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->IsWindowVisible() && !chart->GetPlotRect().IsRectEmpty(); },
+                                kWaitMs));
+  RunMarketMinutes(kMinutesBeforeLine);
+  const size_t minutesBefore = chart->GetRecords().GetRecords().size();
+  ASSERT_GT(minutesBefore, 1u) << "the index's minutes of the day so far";
+  EXPECT_GT(chart->GetRecords().GetHigh(), 0);
+  EXPECT_EQ(chart->GetRecords().GetRecords(), RebuiltFromScratch(chart));
+
+  // A trend line over the earlier minutes.
+  page->ActivateFrame(page->GetPaneFrame(0));
+  chart->UpdateWindow();
+  const CRect plot = chart->GetPlotRect();
+  const int first = chart->RecordX(0), last = chart->RecordX(static_cast<int>(minutesBefore) - 1);
+  // A click on the chart makes it the pane's window for the tools, before the intraday chart beside it.
+  const CPoint click = plot.CenterPoint();
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(click.x, click.y));
+  ASSERT_EQ(pane->GetToolPane(), chart);
+  ASSERT_TRUE(PickDrawingTool(frame, "趨勢線", kToolTypeTrend, kWaitMs));
+  DragOnChart(chart, CPoint(first + (last - first) / 4, plot.top + plot.Height() * 3 / 4),
+              CPoint(first + (last - first) * 3 / 4, plot.top + plot.Height() / 4));
+  const std::vector<ToolData> drawn = PaneFigures(chart->GetPaneData());
+  ASSERT_FALSE(drawn.empty()) << "the line is kept in the pane's figures";
+  const ToolData trend = drawn.back();
+  ASSERT_EQ(trend.nType, kToolTypeTrend);
+  ASSERT_EQ(trend.nFreq, tickba::kToolFreq);
+  const auto& records = chart->GetRecords().GetRecords();
+  auto recordOfMinute = [&](int minute) {
+    for (size_t k = 0; k < records.size(); ++k)
+      if (records[k].minute == minute) return static_cast<int>(k);
+    return -1;
+  };
+  std::vector<int> minutes;
+  for (size_t i = 0; i < 2; ++i) {
+    const int record = recordOfMinute(trend.points[i].nTimeKey);
+    ASSERT_GE(record, 0) << "the line's point " << i << " is a minute of the chart";
+    minutes.push_back(trend.points[i].nTimeKey);
+  }
+
+  // More minutes of trading: the chart grows one notification at a time and the line's points stay at theirs.
+  RunMarketMinutes(kMinutesAfterLine);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetRecords().GetRecords().size() > minutesBefore; }, kWaitMs));
+  EXPECT_EQ(chart->GetRecords().GetRecords(), RebuiltFromScratch(chart)) << "built step by step as from scratch";
+  chart->UpdateWindow();
+  for (size_t i = 0; i < 2; ++i) {
+    const CPoint pixel = StoredPointPixel(chart, trend, trend.points[i]);
+    EXPECT_EQ(pixel.x, chart->RecordX(recordOfMinute(minutes[i]))) << "point " << i << " at its minute";
+  }
+  EXPECT_TRUE(WriteWindowPicture(pane, "ba-chart.png"));
+}
+
+}  // namespace demobachart_test
