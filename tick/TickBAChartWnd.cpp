@@ -244,19 +244,6 @@ void CTickBAChartWnd::RedrawNow() {
   UpdateWindow();
 }
 
-void CTickBAChartWnd::UpdateToolAtLatest(BOOL flag) {
-  if (!flag || m_records.GetRecords().empty()) return;
-  ReleaseToolCapture();
-  const int area = HitTestToolPane();
-  if (area != 0 && area != 1) return;
-  const BAMinuteRecord& newest = m_records.GetRecords().back();
-  ActivateTools();
-  NotifyToolValue(1, area == 0 ? newest.value1 : newest.difference,
-                  static_cast<LPARAM>(newest.minute), static_cast<int>(m_records.GetRecords().size()) - 1);
-  EndToolEdit(0);
-  SetAtLatest(TRUE);
-}
-
 void CTickBAChartWnd::NotifyToolOfNewest() {
   if (IsParentPaneActive() || m_records.GetRecords().empty()) return;
   CToolMgr* mgr = GetToolMgr();

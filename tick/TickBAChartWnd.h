@@ -33,8 +33,6 @@ class CTickBAChartWnd : public CTickChildWnd {
   void RedrawNow() override;
   BOOL IsChartWnd() override { return TRUE; }
   void DrawBackground(CDC* dc, int scale) override;
-  // With at least one record: the current tool takes the newest record's value of its area.
-  void UpdateToolAtLatest(BOOL flag);
 
   // ---- What the tools ask --------------------------------------------------------------------------------------
   unsigned GetToolFlags() const override;

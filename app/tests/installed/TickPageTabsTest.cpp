@@ -12,6 +12,7 @@
 #include "controls/RoraraTabCtrl.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/DC.h"
+#include "tick/TickBAChartConstants.h"
 #include "tick/TickConstants.h"
 #include "tick/attr/IntegratedInfoWnd.h"
 #include "tick/benchmark/BenchMarkWnd.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kTickPage = "502";
+constexpr int kBAChartKind = tickba::kKind;
 // The integrated information window's outline, in the tick panes' frame colour, runs along its top and bottom
 // edges across the whole place: a row of the place is the outline's edge when that colour fills at least this
 // share of it.
@@ -144,6 +146,22 @@ class TickPageTabsTest : public InstalledProgramTest {
         name, [&](const ScreenPicture& shown) { return Look(shown).selected == tab && ready(shown); }, kPageDrawWait);
   }
 
+  // Opens page 502 and clicks the page tab of one page of its set, once the set's tabs show: false (the picture
+  // named for a person to look at) when they do not.
+  bool PickSetPage(const std::string& name, size_t pages, size_t pick) {
+    OpenPage(kTickPage);
+    const auto tabsOf = [&](const ScreenPicture& shown) { return FindPageTabs(shown, FindPageArea(shown, frame_.client)); };
+    const ScreenPicture opened =
+        CaptureWhen(name, [&](const ScreenPicture& shown) { return tabsOf(shown).size() == pages; }, kPageDrawWait);
+    const std::vector<CRect> tabs = tabsOf(opened);
+    if (tabs.size() != pages || pick >= pages) {
+      ADD_FAILURE() << "the page tabs (" << PicturePath(name) << ")";
+      return false;
+    }
+    desktop_.Click(tabs[pick].CenterPoint());
+    return true;
+  }
+
   COLORREF gutter_ = CLR_INVALID;
   COLORREF text_ = CLR_INVALID;
   COLORREF marked_ = CLR_INVALID;
@@ -259,16 +277,7 @@ TEST_F(TickPageTabsTest, Page502sPriceVolumePageDrawsTheTableAndTheHistogramOnTh
   gutter_ = program_.SchemeColour(kColorSplitBack);
   text_ = program_.SchemeColour(CRoraraTabCtrl::kColorText);
   marked_ = program_.SchemeColour(CRoraraTabCtrl::kColorSelectedText);
-  OpenPage(kTickPage);
-  const ScreenPicture opened = CaptureWhen(
-      "tick-502-pages",
-      [&](const ScreenPicture& shown) {
-        return FindPageTabs(shown, FindPageArea(shown, frame_.client)).size() == page->pageSet.size();
-      },
-      kPageDrawWait);
-  const std::vector<CRect> pageTabs = FindPageTabs(opened, FindPageArea(opened, frame_.client));
-  ASSERT_EQ(pageTabs.size(), page->pageSet.size()) << "the page tabs (" << PicturePath("tick-502-pages") << ")";
-  desktop_.Click(pageTabs[pvhPage].CenterPoint());
+  ASSERT_TRUE(PickSetPage("tick-502-pages", page->pageSet.size(), pvhPage));
   const ScreenPicture table = CaptureWhen(
       "tick-502-pvh-table",
       [&](const ScreenPicture& shown) {
@@ -293,6 +302,67 @@ TEST_F(TickPageTabsTest, Page502sPriceVolumePageDrawsTheTableAndTheHistogramOnTh
   EXPECT_GE(InkShare(chart, place), kDrawnInkShare) << "the histogram drawn in " << Describe(place);
   EXPECT_TRUE(Replaced(table, chart, place)) << "the table still shown on the histogram's tab ("
                                              << PicturePath("tick-502-pvh-chart") << ")";
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// The bid/ask chart's colours on the screen: the two totals' lines, the difference's bars (up or down) and the plot.
+constexpr int kBALineBid = 76;
+constexpr int kBALineAsk = 77;
+constexpr int kBABarUp = 132;
+constexpr int kBABarDown = 133;
+constexpr int kBAPlot = 41;
+// A line a pixel wide over the place's width leaves at least this many pixels of its colour.
+constexpr int kBALinePixels = 10;
+
+// Page 502's index page, picked by its page tab, and the bid/ask chart's tab chosen on it: the day's bid and ask
+// totals as lines of their two colours over the plot, with the difference's bars under them.
+TEST_F(TickPageTabsTest, Page502sIndexPageDrawsTheBidAskLinesOverBarsOnTheChartsTab) {
+  const std::vector<DemoPageFile> pages = ReadDemoPages(program_.Folder());
+  const auto page =
+      std::find_if(pages.begin(), pages.end(), [](const DemoPageFile& p) { return p.number == kTickPage; });
+  ASSERT_NE(page, pages.end()) << "PageNo.xml maps no page " << kTickPage;
+  const auto set = std::find_if(page->pageSet.begin(), page->pageSet.end(), [](const auto& panes) {
+    return panes.size() == 1 && TabOfKind(panes.front().tabs[panes.front().activeTab].kindTabs, kBAChartKind) >= 0;
+  });
+  ASSERT_NE(set, page->pageSet.end()) << "page " << kTickPage << " has no page with the bid/ask chart";
+  const size_t indexPage = static_cast<size_t>(set - page->pageSet.begin());
+  const std::vector<int>& kinds = set->front().tabs[set->front().activeTab].kindTabs;
+  const int chartTab = TabOfKind(kinds, kBAChartKind);
+
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(LogIn());
+  gutter_ = program_.SchemeColour(kColorSplitBack);
+  text_ = program_.SchemeColour(CRoraraTabCtrl::kColorText);
+  marked_ = program_.SchemeColour(CRoraraTabCtrl::kColorSelectedText);
+  const COLORREF bid = program_.SchemeColour(kBALineBid), ask = program_.SchemeColour(kBALineAsk);
+  const COLORREF up = program_.SchemeColour(kBABarUp), down = program_.SchemeColour(kBABarDown);
+  const COLORREF plot = program_.SchemeColour(kBAPlot);
+  ASSERT_NE(bid, ask) << "the two lines have colours of their own";
+  ASSERT_TRUE(PickSetPage("tick-502-ba-pages", page->pageSet.size(), indexPage));
+  const ScreenPicture index = CaptureWhen(
+      "tick-502-ba-index", [&](const ScreenPicture& shown) { return Look(shown).labels.size() == kinds.size(); },
+      kPageDrawWait);
+  const TickLook look = Look(index);
+  ASSERT_EQ(look.labels.size(), kinds.size()) << "the index page's tab strip (" << PicturePath("tick-502-ba-index")
+                                              << ")";
+  // The lowest sixth of the column above the tab strip lies in the variable place whatever the frame's size.
+  const int stripTop = look.column.bottom - kTickTabHeight - 2;
+  const CRect place(look.column.left, stripTop - look.column.Height() / 6, look.column.right, stripTop);
+  const auto chartDrawn = [&](const ScreenPicture& shown) {
+    return CountColour(shown, place, bid) >= kBALinePixels && CountColour(shown, place, ask) >= kBALinePixels &&
+           CountColour(shown, place, up) + CountColour(shown, place, down) > 0;
+  };
+  const ScreenPicture chart = ChooseTab("tick-502-ba-chart", look.labels[chartTab], chartTab, chartDrawn);
+  ASSERT_EQ(Look(chart).selected, chartTab) << "the bid/ask chart's tab selected";
+  EXPECT_GE(CountColour(chart, place, bid), kBALinePixels) << "the bid line in " << Describe(place) << " ("
+                                                            << PicturePath("tick-502-ba-chart") << ")";
+  EXPECT_GE(CountColour(chart, place, ask), kBALinePixels) << "the ask line in " << Describe(place);
+  EXPECT_GT(CountColour(chart, place, up) + CountColour(chart, place, down), 0) << "the difference's bars";
+  EXPECT_GE(CountColour(chart, place, plot), place.Width() * place.Height() / 4) << "the plot under them";
   StopProgram();
 }
 
