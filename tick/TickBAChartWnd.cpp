@@ -48,10 +48,7 @@ constexpr int kSecondsPerHour = 3600;
 
 CTickBAChartWnd::CTickBAChartWnd() = default;
 
-CTickBAChartWnd::~CTickBAChartWnd() {
-  for (auto& button : m_buttons)
-    if (button != nullptr && button->GetSafeHwnd() != nullptr) button->DestroyWindow();
-}
+CTickBAChartWnd::~CTickBAChartWnd() = default;
 
 LRESULT CTickBAChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -79,15 +76,15 @@ int CTickBAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   if (!m_timeLabel.Create(std::string(), std::string(), style, CRect(), this, kTimeLabelId)) return -1;
   if (!m_valueLabel.Create(std::string(), std::string(), style, CRect(), this, kValueLabelId)) return -1;
-  CreateButtons();
+  if (CTickModeData* data = GetModeData()) m_subMarket = data->GetSubMarket() == 1 ? 1 : 2;
+  m_buttons.Create(this, kCmdSubMarketWhole, GetColorSet());
   ShowButtons(CBAMinuteRecords::UsesSubMarket(SymbolType()) ? TRUE : FALSE);
   return 0;
 }
 
 void CTickBAChartWnd::OnDestroy() {
   if (CTickPaneWnd* pane = FindOwnerPane()) pane->ForgetToolHost(this);
-  for (auto& button : m_buttons)
-    if (button != nullptr && button->GetSafeHwnd() != nullptr) button->DestroyWindow();
+  m_buttons.Destroy();
   CTickChildWnd::OnDestroy();
 }
 
@@ -119,50 +116,10 @@ std::string CTickBAChartWnd::SymbolName() const { return GetKeySymbolName(GetSto
 
 // ---- Buttons ------------------------------------------------------------------------------------------------------
 
-void CTickBAChartWnd::CreateButtons() {
-  if (m_buttons[0] != nullptr) return;
-  if (CTickModeData* data = GetModeData()) m_subMarket = data->GetSubMarket() == 1 ? 1 : 2;
-  for (int i = 0; i < 2; ++i) {
-    auto button = std::make_unique<CKVTwoStateBtn>();
-    if (!button->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, CRect(), this,
-                        i == 0 ? kCmdSubMarketWhole : kCmdSubMarketNet)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickBAChartWnd: the sub-market button %d cannot be made", i + 1);
-      m_buttons[0].reset();
-      return;
-    }
-    m_buttons[i] = std::move(button);
-  }
-  LoadButtonBitmaps();
-}
-
-void CTickBAChartWnd::LoadButtonBitmaps() {
-  const CColorSet* colours = GetColorSet();
-  int style = colours != nullptr ? std::max(colours->GetActiveStyle(), 0) : 0;
-  if (style >= kButtonStyles) style = kButtonLastOwnStyle;
-  const UINT ids[2] = {kBitmapWhole, kBitmapNet};
-  for (int i = 0; i < 2; ++i) {
-    if (m_buttons[i] == nullptr) continue;
-    m_bitmaps[i] = std::make_unique<CBitmap>();
-    // A style without pictures of its own shows the first style's.
-    if (!m_bitmaps[i]->LoadFromFile(GetResBitmapPath(ids[i] + static_cast<UINT>(style))) &&
-        !m_bitmaps[i]->LoadFromFile(GetResBitmapPath(ids[i]))) {
-      m_buttons[i]->SetBitmap(nullptr);
-      continue;
-    }
-    m_buttons[i]->SetBitmap(m_bitmaps[i].get());
-  }
-}
-
-void CTickBAChartWnd::ShowButtons(BOOL show) {
-  for (int i = 0; i < 2; ++i) {
-    if (m_buttons[i] == nullptr || m_buttons[i]->GetSafeHwnd() == nullptr) continue;
-    m_buttons[i]->ShowWindow(show ? SW_SHOW : SW_HIDE);
-    if (show) m_buttons[i]->SetState((i == 0) == (m_subMarket != CBAMinuteRecords::kSubMarketNet) ? 1 : 0);
-  }
-}
+void CTickBAChartWnd::ShowButtons(BOOL show) { m_buttons.Show(show != FALSE, m_subMarket); }
 
 void CTickBAChartWnd::PlaceButtons(int rowTop, int rowHeight) {
-  if (m_buttons[0] == nullptr || m_buttons[1] == nullptr) return;
+  if (!m_buttons.Exists()) return;
   CRect client;
   GetClientRect(&client);
   const int height = rowHeight < kButtonLowRow ? kButtonLowHeight : rowHeight - 2;
@@ -171,13 +128,13 @@ void CTickBAChartWnd::PlaceButtons(int rowTop, int rowHeight) {
             rowTop + 1 + height),
       CRect(client.left + kButtonNetLeft, rowTop + 1, client.left + kButtonNetLeft + kButtonNetWidth,
             rowTop + 1 + height)};
-  for (int i = 0; i < 2; ++i) m_buttons[i]->MoveWindow(places[i]);
+  m_buttons.Place(places[0], places[1]);
   ShowButtons(TRUE);
 }
 
 void CTickBAChartWnd::SetSubMarket(int subMarket) {
   if (CTickPaneWnd* pane = FindOwnerPane()) pane->SetFocus();
-  if (m_buttons[0] == nullptr || m_buttons[1] == nullptr || m_subMarket == subMarket) return;
+  if (!m_buttons.Exists() || m_subMarket == subMarket) return;
   m_subMarket = subMarket;
   if (CTickModeData* data = GetModeData()) data->SetSubMarket(subMarket);
   ShowButtons(TRUE);
@@ -386,13 +343,12 @@ void CTickBAChartWnd::OnMouseMove(UINT flags, CPoint point) {
 
 // ---- Values ---------------------------------------------------------------------------------------------------------
 
-std::string CTickBAChartWnd::FormatValue(double value, BOOL oneDecimal) const {
-  if (SymbolType() == kTypeIndex) value /= 10000.0;
+std::string CTickBAChartWnd::FormatValueOf(int symbolType, double value, BOOL oneDecimal) {
+  if (symbolType == kTypeIndex) value /= 10000.0;
   return StrFormat("%.*f", oneDecimal ? 1 : 0, value);
 }
 
-UINT CTickBAChartWnd::GetUnitStringId() const {
-  const int type = SymbolType();
+UINT CTickBAChartWnd::UnitStringIdOf(int type) {
   if (type == kTypeIndex) return kStrUnitIndex;
   if (type == 6 || type == 9) return kStrUnitContract;
   return kStrUnitOther;
@@ -450,7 +406,7 @@ void CTickBAChartWnd::Layout(CDC* dc) {
   const int d = GetFontHeight(dc, kFontDigits, TRUE, FALSE);
   int chartTop = client.top + t;
   m_legendRow = CRect(client.left, client.top, client.right, client.top + t);
-  const bool buttons = CBAMinuteRecords::UsesSubMarket(SymbolType()) && m_buttons[0] != nullptr;
+  const bool buttons = CBAMinuteRecords::UsesSubMarket(SymbolType()) && m_buttons.Exists();
   if (buttons) {
     const int rowTop = client.top + 1;
     const int rowHeight = std::max({t, d, kButtonRowLeast});

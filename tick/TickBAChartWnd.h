@@ -13,9 +13,9 @@
 #include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
 #include "tick/BAMinuteRecords.h"
+#include "tick/MarketChoiceButtons.h"
 #include "tick/TickChildWnd.h"
 
-class CBitmap;
 class CKVTwoStateBtn;
 
 class CTickBAChartWnd : public CTickChildWnd {
@@ -71,8 +71,11 @@ class CTickBAChartWnd : public CTickChildWnd {
 
   // ---- Values ----------------------------------------------------------------------------------------------------
   // "%.*f" with one decimal or none; the index type shows ten thousands.
-  std::string FormatValue(double value, BOOL oneDecimal) const;
-  UINT GetUnitStringId() const;
+  std::string FormatValue(double value, BOOL oneDecimal) const { return FormatValueOf(SymbolType(), value, oneDecimal); }
+  static std::string FormatValueOf(int symbolType, double value, BOOL oneDecimal);
+  UINT GetUnitStringId() const { return UnitStringIdOf(SymbolType()); }
+  // The unit of the values by symbol type (2, 6 and 9 have their own).
+  static UINT UnitStringIdOf(int symbolType);
   // The series' label ids (two or three) and the difference's legend label.
   std::vector<UINT> GetSeriesLabels() const;
   UINT GetDifferenceLabel() const;
@@ -84,7 +87,7 @@ class CTickBAChartWnd : public CTickChildWnd {
   const CRect& GetHistogramBand() const { return m_histogram; }
   const CRect& GetTimeBand() const { return m_timeBand; }
   const CRect& GetLabelColumn() const { return m_labelColumn; }
-  CKVTwoStateBtn* GetButton(int index) const { return m_buttons[static_cast<size_t>(index)].get(); }
+  CKVTwoStateBtn* GetButton(int index) const { return m_buttons.Get(index); }
   // What the last paint drew: the hour labels, the value labels, each line's points and the bars' count.
   const std::vector<std::string>& GetHourLabels() const { return m_hourLabels; }
   const std::vector<std::string>& GetValueLabels() const { return m_valueLabels; }
@@ -125,8 +128,6 @@ class CTickBAChartWnd : public CTickChildWnd {
   void RepaintAfterBuild(bool whole, bool rangeChanged);
   void InvalidateLatest();
   void NotifyToolOfNewest();
-  void CreateButtons();
-  void LoadButtonBitmaps();
   void ShowButtons(BOOL show);
   void SetSubMarket(int subMarket);
   void PlaceButtons(int rowTop, int rowHeight);
@@ -150,8 +151,7 @@ class CTickBAChartWnd : public CTickChildWnd {
   PaintCache m_lineCache;
   PaintCache m_barCache;
   int m_subMarket = CBAMinuteRecords::kSubMarketNet;
-  std::unique_ptr<CKVTwoStateBtn> m_buttons[2];
-  std::unique_ptr<CBitmap> m_bitmaps[2];
+  CMarketChoiceButtons m_buttons;
   CToolYValueWnd m_timeLabel;
   CToolYValueWnd m_valueLabel;
   CRect m_plot;
