@@ -1,5 +1,6 @@
 #pragma once
-// The numbers of the tick pane's bid/ask chart over the day (kind 12): its controls, texts, pictures and colours.
+// The numbers of the tick pane's bid/ask charts, over the day (kind 12) and of the opening values by day (kind 13):
+// their controls, texts, pictures and colours.
 
 #include "platform/core/WinTypes.h"
 
@@ -71,5 +72,18 @@ constexpr int kLeastLinePlot = 16;
 constexpr int kRepaintReach = 2;
 // Timing lines: painting over 10 ms, a notification from 11 ms.
 constexpr int kNotifySlowMs = 11;
+
+// The opening chart: its kind, market buttons, texts, its difference's colour and the daily frequency its
+// figures are kept at.
+constexpr int kOpenKind = 13;
+constexpr UINT kCmdOpenWhole = 1103;
+constexpr UINT kCmdOpenNet = 1104;
+constexpr UINT kStrOpenChartName = 39063;
+constexpr UINT kStrOpenBid = 40441;
+constexpr UINT kStrOpenAsk = 40442;
+constexpr UINT kStrUnitTitle = 40444;
+constexpr int kColorOpenDiff = 34;
+constexpr int kOpenToolFreq = 8;
+constexpr int kOpenButtonRow = 20;
 
 }  // namespace tickba

@@ -47,23 +47,7 @@ double LinearValue(int y, const CRect& rect, double low, double high) {
 
 }  // namespace
 
-unsigned CTickBAChartWnd::GetToolFlags() const { return kToolFlags; }
-
-int CTickBAChartWnd::GetAreaCount() const { return kAreaCount; }
-
-int CTickBAChartWnd::GetAreaKey(int area, std::string& key) const {
-  if (area != 0 && area != 1) return -1;
-  key = StrFormat("%d", area);
-  return 0;
-}
-
-int CTickBAChartWnd::ParseAreaKey(const std::string& key, int /*flag*/) const {
-  if (key == "0") return 0;
-  if (key == "1") return 1;
-  return -1;
-}
-
-int CTickBAChartWnd::AreaOf(int area, CRect& rect, double& low, double& high) const {
+bool CTickBAChartWnd::AreaOf(int area, CRect& rect, double& low, double& high) const {
   const auto& ranges = m_records.GetAreaRanges();
   if (area == 0) {
     rect = m_plot;
@@ -74,9 +58,9 @@ int CTickBAChartWnd::AreaOf(int area, CRect& rect, double& low, double& high) co
     low = ranges[2];
     high = ranges[3];
   } else {
-    return FALSE;
+    return false;
   }
-  return IsSupported() && GetStockKey() != nullptr && !rect.IsRectEmpty() ? TRUE : FALSE;
+  return IsSupported() && GetStockKey() != nullptr && !rect.IsRectEmpty();
 }
 
 BOOL CTickBAChartWnd::GetChartRect(CRect* rect, int area) const {
@@ -89,26 +73,6 @@ BOOL CTickBAChartWnd::GetChartRect(CRect* rect, int area) const {
     *rect = m_plot;
     if (!m_histogram.IsRectEmpty()) rect->bottom = m_histogram.bottom;
   }
-  return TRUE;
-}
-
-int CTickBAChartWnd::HitTestArea(CPoint point, void* areaInfo, BOOL /*allowOutside*/) const {
-  for (int area = 0; area < kAreaCount; ++area) {
-    CRect rect;
-    double low = 0, high = 0;
-    if (AreaOf(area, rect, low, high) && rect.PtInRect(point)) {
-      GetAreaInfo(area, areaInfo);
-      return area;
-    }
-  }
-  return -1;
-}
-
-BOOL CTickBAChartWnd::GetAreaInfo(int area, void* areaInfo) const {
-  CRect rect;
-  double low = 0, high = 0;
-  if (!AreaOf(area, rect, low, high)) return FALSE;
-  if (areaInfo != nullptr) *static_cast<CRect*>(areaInfo) = rect;
   return TRUE;
 }
 
@@ -314,7 +278,7 @@ void CTickBAChartWnd::ShowCursorLabels(int area, double value, int seconds, int 
 }
 
 int CTickBAChartWnd::OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-  const int taken = CTickChildWnd::OnToolMouse(message, wParam, lParam);
+  const int taken = CTickBAChartBase::OnToolMouse(message, wParam, lParam);
   if (message != WM_MOUSEMOVE) return taken;
   // While a tool is in use here the labels follow the cursor over either area.
   int area = -1;

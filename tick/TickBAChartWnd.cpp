@@ -12,7 +12,6 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
-#include "pages/modules/KBCmdToggleCrosshair.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
@@ -50,32 +49,10 @@ CTickBAChartWnd::CTickBAChartWnd() = default;
 
 CTickBAChartWnd::~CTickBAChartWnd() = default;
 
-LRESULT CTickBAChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SHOWWINDOW:
-      if (CTickPaneWnd* pane = FindOwnerPane()) pane->OnChildShowTools(this, static_cast<BOOL>(wParam));
-      if (wParam == 0) ShowCursorLabels(-1, 0, 0, -1, FALSE);
-      return CTickChildWnd::WindowProc(message, wParam, lParam);
-    // The chart's own handlers decide when the tool layer sees these.
-    case WM_LBUTTONDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDBLCLK:
-      DispatchChartMouse(message, wParam, lParam);
-      return 0;
-    case WM_KEYDOWN:
-      return 0;  // swallowed: the chart has no keys of its own
-    default:
-      return CTickChildWnd::WindowProc(message, wParam, lParam);
-  }
-}
-
 // ---- Window -----------------------------------------------------------------------------------------------------
 
 int CTickBAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
-  if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
-  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-  if (!m_timeLabel.Create(std::string(), std::string(), style, CRect(), this, kTimeLabelId)) return -1;
-  if (!m_valueLabel.Create(std::string(), std::string(), style, CRect(), this, kValueLabelId)) return -1;
+  if (CTickBAChartBase::OnCreate(createStruct) == -1) return -1;
   if (CTickModeData* data = GetModeData()) m_subMarket = data->GetSubMarket() == 1 ? 1 : 2;
   m_buttons.Create(this, kCmdSubMarketWhole, GetColorSet());
   ShowButtons(CBAMinuteRecords::UsesSubMarket(SymbolType()) ? TRUE : FALSE);
@@ -83,13 +60,12 @@ int CTickBAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTickBAChartWnd::OnDestroy() {
-  if (CTickPaneWnd* pane = FindOwnerPane()) pane->ForgetToolHost(this);
   m_buttons.Destroy();
-  CTickChildWnd::OnDestroy();
+  CTickBAChartBase::OnDestroy();
 }
 
 void CTickBAChartWnd::OnSize(UINT type, int cx, int cy) {
-  CTickChildWnd::OnSize(type, cx, cy);
+  CTickBAChartBase::OnSize(type, cx, cy);
   ResetCaches();
 }
 
@@ -150,7 +126,7 @@ BOOL CTickBAChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     SetSubMarket(id == kCmdSubMarketWhole ? CBAMinuteRecords::kSubMarketWhole : CBAMinuteRecords::kSubMarketNet);
     return TRUE;
   }
-  return CTickChildWnd::OnCommand(wParam, lParam);
+  return CTickBAChartBase::OnCommand(wParam, lParam);
 }
 
 // ---- The pane's calls ---------------------------------------------------------------------------------------------
@@ -302,43 +278,6 @@ void CTickBAChartWnd::OnDataNotify(int type, const void* /*payload*/, int concer
   if (perf.IsTimed() && perf.ElapsedMs() >= kNotifySlowMs)
     CChartPerf::WriteLine("[%s]TickBAChartWnd OnHQDataNotify over elapse([%d]millisecs, message=[%d])!",
                           key->GetSymbolID().c_str(), perf.ElapsedMs(), type);
-}
-
-// ---- Mouse ----------------------------------------------------------------------------------------------------------
-
-void CTickBAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
-  if (m_plot.PtInRect(point)) {
-    CWnd* owner = GetOwnerPane();
-    CWnd* target = FindOwnerPane() != nullptr ? static_cast<CWnd*>(FindOwnerPane()) : owner;
-    if (target != nullptr) {
-      CKBCmdToggleInspectorTool toggle;
-      toggle.Execute(target);
-    }
-  }
-  CTickChildWnd::OnLButtonDblClk(flags, point);
-}
-
-void CTickBAChartWnd::OnLButtonDown(UINT flags, CPoint point) {
-  CToolMgr* mgr = GetToolMgr();
-  if (mgr == nullptr) return;
-  CTickPaneWnd* pane = FindOwnerPane();
-  CToolPaneBase* host = pane != nullptr ? pane->GetToolPane() : nullptr;
-  // Another window holds the pane's tool: it repaints at once, so its marks go before this chart takes over.
-  if (host != nullptr && host != this && host->GetSafeHwnd() != nullptr && mgr->CurToolBelongsTo(host)) {
-    host->Invalidate(FALSE);
-    host->UpdateWindow();
-  }
-  CTickChildWnd::OnLButtonDown(flags, point);
-  if (pane == nullptr) return;
-  pane->SetToolHostChild(this);
-  ActivateTools();
-  OnToolMouse(WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
-}
-
-void CTickBAChartWnd::OnMouseMove(UINT flags, CPoint point) {
-  CTickChildWnd::OnMouseMove(flags, point);
-  CTickPaneWnd* pane = FindOwnerPane();
-  if (pane != nullptr && pane->GetToolPane() == this) OnToolMouse(WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y));
 }
 
 // ---- Values ---------------------------------------------------------------------------------------------------------

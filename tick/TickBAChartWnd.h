@@ -10,20 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
 #include "tick/BAMinuteRecords.h"
 #include "tick/MarketChoiceButtons.h"
-#include "tick/TickChildWnd.h"
+#include "tick/TickBAChartBase.h"
 
 class CKVTwoStateBtn;
 
-class CTickBAChartWnd : public CTickChildWnd {
-  DECLARE_DYNCREATE(CTickBAChartWnd, CTickChildWnd)
+class CTickBAChartWnd : public CTickBAChartBase {
+  DECLARE_DYNCREATE(CTickBAChartWnd, CTickBAChartBase)
   CTickBAChartWnd();
   ~CTickBAChartWnd() override;
-
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // ---- What the pane calls ------------------------------------------------------------------------------------
   void OnSymbolChanged() override;
@@ -31,22 +28,12 @@ class CTickBAChartWnd : public CTickChildWnd {
   void OnActivateChild(int flag) override;
   // Empties the records (the range 0..0) and repaints at once; the next tick notification brings them back.
   void RedrawNow() override;
-  BOOL IsChartWnd() override { return TRUE; }
   void DrawBackground(CDC* dc, int scale) override;
 
   // ---- What the tools ask --------------------------------------------------------------------------------------
-  unsigned GetToolFlags() const override;
   // Area 0 the lines, area 1 the histogram's lower half; any other the lines and the histogram.
   BOOL GetChartRect(CRect* rect, int area) const override;
-  int GetAreaCount() const override;
-  int GetAreaKey(int area, std::string& key) const override;
-  int ParseAreaKey(const std::string& key, int flag) const override;
-  int GetDefaultArea() const override { return 0; }
-  // The first of areas 0 and 1 holding the point; areaInfo (optional) a CRect that takes the area's rectangle.
-  int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
-  BOOL GetAreaInfo(int area, void* areaInfo) const override;
   int GetAreaFreq(int area) override;
-  BOOL SupportsInspector() const override { return TRUE; }
   // The record nearest the pixel's x and the value at its y; the point's time key is the record's minute and
   // its four values the record's two (or three) series and their difference.
   BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
@@ -66,8 +53,6 @@ class CTickBAChartWnd : public CTickChildWnd {
   std::string GetInspectorText(int record) const;
   // The labels that follow the cursor: the minute under the time band, the value beside the label column.
   void ShowCursorLabels(int area, double value, int seconds, int record, BOOL show);
-  const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
-  const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
 
   // ---- Values ----------------------------------------------------------------------------------------------------
   // "%.*f" with one decimal or none; the index type shows ten thousands.
@@ -106,14 +91,13 @@ class CTickBAChartWnd : public CTickChildWnd {
   void DrawRegion(CDC* dc, const CRect& clip);
 
  protected:
+  bool AreaOf(int area, CRect& rect, double& low, double& high) const override;
+  CRect GetInspectorToggleRect() const override { return m_plot; }
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  void OnLButtonDown(UINT flags, CPoint point) override;
-  void OnMouseMove(UINT flags, CPoint point) override;
-  void OnLButtonDblClk(UINT flags, CPoint point) override;
 
  private:
   struct PaintCache {
@@ -143,7 +127,6 @@ class CTickBAChartWnd : public CTickChildWnd {
   void DrawTools(CDC* dc);
   COLORREF Colour(int index) const;
   std::string SymbolName() const;
-  int AreaOf(int area, CRect& rect, double& low, double& high) const;
   int AreaValueToY(int area, double value) const;
   double AreaYToValue(int area, int y) const;
 
@@ -152,8 +135,6 @@ class CTickBAChartWnd : public CTickChildWnd {
   PaintCache m_barCache;
   int m_subMarket = CBAMinuteRecords::kSubMarketNet;
   CMarketChoiceButtons m_buttons;
-  CToolYValueWnd m_timeLabel;
-  CToolYValueWnd m_valueLabel;
   CRect m_plot;
   CRect m_histogram;
   CRect m_timeBand;

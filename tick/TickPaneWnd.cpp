@@ -36,6 +36,7 @@
 #include "tick/TickBATableWnd.h"
 #include "tick/TickBAChartConstants.h"
 #include "tick/TickBAChartWnd.h"
+#include "tick/TickOpenBAWnd.h"
 #include "tick/TickDerivedOrdersWnd.h"
 #include "tick/TickPMSTSWnd.h"
 #include "tick/TickStockSimulate.h"
@@ -188,6 +189,9 @@ bool CTickPaneWnd::Register() {
   // The day's bid and ask totals by minute (kind 12).
   REGISTER_RUNTIME_CLASS(CTickBAChartWnd);
   RegisterChildClass(tickba::kKind, RUNTIME_CLASS(CTickBAChartWnd));
+  // The opening bid and ask values of the last trading days (kind 13).
+  REGISTER_RUNTIME_CLASS(CTickOpenBAWnd);
+  RegisterChildClass(tickba::kOpenKind, RUNTIME_CLASS(CTickOpenBAWnd));
   REGISTER_RUNTIME_CLASS(CTickMatchStatisticsWnd);
   RegisterChildClass(kTickKindMatchStatistics, RUNTIME_CLASS(CTickMatchStatisticsWnd));
   RegisterChildClass(kTickKindDerivedOrders, RUNTIME_CLASS(CTickDerivedOrdersWnd));

@@ -2,9 +2,10 @@
 // program's start-up and logged in over the simulated market: chosen among the index page's tabs it shows the
 // index's minutes, takes the minutes of simulated trading the stock manager relays one notification at a time and
 // holds what a build of the whole day from scratch gives; a trend line drawn on it stays at its minutes as the day
-// goes on. Picture: ba-chart.png.
+// goes on. Picture: ba-chart.png. The stock page's opening chart shows the last trading days.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
+#include "ta/objects/InspItem.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
@@ -27,6 +30,7 @@
 #include "tick/BAMinuteRecords.h"
 #include "tick/TickBAChartConstants.h"
 #include "tick/TickBAChartWnd.h"
+#include "tick/TickOpenBAWnd.h"
 #include "tick/TickPaneWnd.h"
 
 namespace demobachart_test {
@@ -35,6 +39,9 @@ constexpr int kWaitMs = 10000;
 // The tick page set's index page over the market's index.
 constexpr int kIndexPage = 3;
 constexpr const char* kIndexSymbol = "TSE.TW";
+// Its price-volume page over 2330.TW, which offers the opening values among its tabs.
+constexpr int kStockPage = 5;
+constexpr const char* kStockSymbol = "2330.TW";
 // The market of this test: its own seed, traded on the test's clock at a rate that gives every minute trades.
 constexpr std::uint64_t kSeed = 4127;
 constexpr int kRate = 40;
@@ -123,6 +130,47 @@ TEST(DemoBAChartTest, TheIndexPagesBidAskChartTakesTheRelayedMinutesAsAWholeBuil
     EXPECT_EQ(pixel.x, chart->RecordX(recordOfMinute(minutes[i]))) << "point " << i << " at its minute";
   }
   EXPECT_TRUE(WriteWindowPicture(pane, "ba-chart.png"));
+}
+
+// The price-volume page of the set offers the opening bid/ask chart: chosen, it shows the stock's last trading days'
+// opening values as two lines over their differences' bars, the newest day at the right, and the inspector's rows
+// of a day. Picture: open-ba.png.
+TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
+  DemoProgram program{"open-ba"};
+  CTickPaneWnd* pane = StartOnTickPage(program);
+  ASSERT_NE(pane, nullptr);
+  CMainFrame* frame = program.MainFrame(0);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kStockPage), 0);
+  pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kStockSymbol; }, kWaitMs));
+  ASSERT_GE(pane->FindKindTab(tickba::kOpenKind), 0) << "the page offers the opening chart";
+  ASSERT_TRUE(pane->SelectKind(tickba::kOpenKind));
+  auto* chart = dynamic_cast<CTickOpenBAWnd*>(pane->GetChild(tickba::kOpenKind));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        chart->UpdateWindow();
+        return chart->IsWindowVisible() && !chart->GetDays().GetDays().empty() && chart->GetDrawnLines().size() == 2;
+      },
+      kWaitMs));
+  const auto& days = chart->GetDays().GetDays();
+  const int visible = chart->GetDays().VisibleCount(chart->GetWholePlot().Width());
+  ASSERT_GT(visible, 1);
+  EXPECT_EQ(visible, std::min(static_cast<int>(days.size()), chart->GetWholePlot().Width() / 12 - 1));
+  // Each line from the plot's left through every visible day, the newest rightmost.
+  EXPECT_EQ(chart->GetDrawnLines()[0].size(), static_cast<size_t>(visible) + 1);
+  EXPECT_EQ(chart->GetDrawnLines()[0].back().x, chart->DayX(static_cast<int>(days.size()) - 1) + 3);
+  EXPECT_GT(chart->GetDrawnBars(), 0);
+  ToolPoint newest;
+  newest.nDate = days.back().date;
+  std::vector<CInspectItem> lines;
+  ASSERT_EQ(chart->GetInspectLines(0, newest, lines), 5);
+  EXPECT_EQ(lines[1].value, StrFormat("%4d/%02d/%02d", newest.nDate / 10000, newest.nDate / 100 % 100, newest.nDate % 100));
+  EXPECT_TRUE(WriteWindowPicture(pane, "open-ba.png"));
 }
 
 }  // namespace demobachart_test

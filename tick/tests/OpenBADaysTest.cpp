@@ -1,11 +1,19 @@
 // The opening bid/ask chart's days without a window: the readable ceiling of a range (a value that is not positive
 // ends as 0 does), the days a plot's width shows, today's value appended once and replaced after, the panels'
 // ranges and divisions and the mapping of a value into a panel.
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "data/MarketFeed.h"
+#include "data/tests/MarketFeedFixture.h"
+#include "ext/symbols/KBarRecord.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
 #include "tick/OpenBADays.h"
+#include "tick/TickOpenBAWnd.h"
 
 namespace openbadays_test {
 
@@ -95,6 +103,58 @@ TEST(OpenBADaysTest, ThePanelsTakeReadableRangesDivisionsAndAMarginAroundTheDiff
   EXPECT_EQ(COpenBADays::ValueToY(50, panel, 7, 7), 300) << "an empty range maps to the bottom";
   EXPECT_DOUBLE_EQ(COpenBADays::YToValue(200, panel, 0, 100), 50);
   EXPECT_DOUBLE_EQ(COpenBADays::YToValue(0, panel, 0, 100), 100);
+}
+
+TEST(OpenBADaysTest, TheTypesWithOpeningValuesAndTheSetsTheirUpdatesComeIn) {
+  const struct {
+    int type;
+    bool supported;
+    int set;
+  } cases[] = {{1, true, 8},  {2, true, 2},  {3, true, 8},   {4, true, 2},   {6, true, 2},  {9, true, 2},
+               {11, true, 2}, {12, false, -1}, {16, true, 8}, {20, true, 2}, {23, true, 8}, {24, true, 8},
+               {5, false, -1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CTickOpenBAWnd::IsSupportedType(c.type), c.supported) << c.type;
+    EXPECT_EQ(CTickOpenBAWnd::GetUpdateTickSet(c.type), c.set) << c.type;
+  }
+}
+
+// The simulated market's daily data of a stock: the last hundred trading days' opening values, oldest first, each
+// day's values truncated and its difference from the values as the service gives them.
+using OpenBADaysSimTest = MarketFeedFixture<31>;
+
+TEST_F(OpenBADaysSimTest, AStocksDaysAreItsLastHundredOpeningValuesOldestFirst) {
+  CStockKey key;
+  ASSERT_TRUE(ApplyMarketQuote("2330.TW"));
+  ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "", 0, 0));
+  COpenBADays days;
+  ASSERT_TRUE(days.LoadDays(&key, false));
+  const std::vector<OpenBADayRecord>& got = days.GetDays();
+  ASSERT_FALSE(got.empty());
+  EXPECT_LE(got.size(), static_cast<size_t>(COpenBADays::kMostDays));
+  // The same records as the service hands them, read here on their own.
+  CLibArray<std::uint8_t> raw;
+  int kind = 0;
+  const int count = key.GetNewTAData(COpenBADays::kDataType, COpenBADays::kFrequency, "0", 99999999,
+                                     COpenBADays::kMostDays, raw, kind, 1);
+  ASSERT_EQ(count, static_cast<int>(got.size()));
+  ASSERT_GE(kind, 2);
+  const size_t size = 8 + 8 * static_cast<size_t>(kind);
+  for (int i = 0; i < count; ++i) {
+    std::int32_t date = 0;
+    double v[2] = {};
+    std::memcpy(&date, raw.get() + i * size, 4);
+    std::memcpy(v, raw.get() + i * size + 8, sizeof v);
+    EXPECT_EQ(got[static_cast<size_t>(i)], (OpenBADayRecord{date, static_cast<int>(v[0]), static_cast<int>(v[1]),
+                                                            static_cast<int>(v[0] - v[1])}))
+        << i;
+    if (i > 0) {
+      EXPECT_GT(date, got[static_cast<size_t>(i - 1)].date);
+    }
+  }
+  ASSERT_TRUE(days.ComputeRanges(600));
+  EXPECT_GT(days.GetUpperHigh(), days.GetUpperLow());
+  EXPECT_GT(days.GetLowerHigh(), 0);
 }
 
 }  // namespace openbadays_test

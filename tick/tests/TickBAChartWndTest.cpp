@@ -23,6 +23,7 @@
 #include "tick/BAMinuteRecords.h"
 #include "tick/TickBAChartConstants.h"
 #include "tick/TickBAChartWnd.h"
+#include "tick/TickOpenBAWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
 namespace tickbachart_test {
@@ -226,7 +227,7 @@ class TickBAChartWndTest : public TickHostTest {
     wnd->OnSymbolChanged();
     return wnd;
   }
-  static void Paint(CTickBAChartWnd* wnd, const std::string& picture) {
+  static void Paint(CWnd* wnd, const std::string& picture) {
     ASSERT_TRUE(RenderToPng(wnd, (PictureFolder() / picture).string()));
   }
 };
@@ -379,6 +380,33 @@ TEST_F(TickBAChartWndTest, AToolPointStaysAtItsMinuteAsTheDayGoesOn) {
   EXPECT_EQ(lines[1].value, "09:20:00");
   EXPECT_EQ(lines[2].name, LoadString(tickba::kStrIndexSeries));
   EXPECT_NE(wnd->GetInspectorText(20).find("09:20:00"), std::string::npos);
+}
+
+TEST_F(TickBAChartWndTest, TheOpeningChartShowsTheCaptionForATypeWithoutOpeningValuesAndNothingWithoutDays) {
+  AddPageSymbol("BA12.TW", 1, 12);
+  const struct {
+    const char* id;
+    bool caption;
+  } rows[] = {{"BA12.TW", true}, {kStock, false}, {kIndex, false}};
+  for (const auto& row : rows) {
+    OpenWith(RUNTIME_CLASS(CTickOpenBAWnd), row.id);
+    auto* wnd = dynamic_cast<CTickOpenBAWnd*>(Hosted());
+    ASSERT_NE(wnd, nullptr);
+    wnd->MoveWindow(CRect(0, 0, 600, 300));
+    wnd->OnSymbolChanged();
+    Paint(wnd, "open-ba-empty.png");
+    EXPECT_EQ(wnd->WasCaptionDrawn(), row.caption) << row.id;
+    // No days: no ranges, nothing charted, the tools find no day.
+    EXPECT_TRUE(wnd->GetDays().GetDays().empty());
+    EXPECT_TRUE(wnd->GetDrawnLines().empty());
+    EXPECT_EQ(wnd->GetDrawnBars(), 0);
+    CToolLogicPoint point;
+    const CPoint centre = wnd->GetWholePlot().CenterPoint();
+    EXPECT_FALSE(wnd->PixelToLogical(0, &centre, &point));
+    // Only the index types choose their opening market.
+    const bool buttons = wnd->GetButton(0) != nullptr && wnd->GetButton(0)->IsWindowVisible();
+    EXPECT_EQ(buttons, std::string(row.id) == kIndex) << row.id;
+  }
 }
 
 }  // namespace tickbachart_test
