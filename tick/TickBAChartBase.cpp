@@ -1,6 +1,7 @@
 #include "tick/TickBAChartBase.h"
 
 #include "pages/modules/KBCmdToggleCrosshair.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
@@ -106,4 +107,14 @@ void CTickBAChartBase::OnMouseMove(UINT flags, CPoint point) {
   CTickChildWnd::OnMouseMove(flags, point);
   CTickPaneWnd* pane = FindOwnerPane();
   if (pane != nullptr && pane->GetToolPane() == this) OnToolMouse(WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y));
+}
+
+int CTickBAChartBase::OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+  const int taken = CTickChildWnd::OnToolMouse(message, wParam, lParam);
+  if (message != WM_MOUSEMOVE) return taken;
+  int area = -1;
+  CToolLogicPoint logical;
+  const BOOL shown = GetToolPointUnderCursor(lParam, area, logical);
+  FollowCursor(area, logical, shown);
+  return taken;
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
 
+struct CToolLogicPoint;
+
 class CTickBAChartBase : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickBAChartBase, CTickChildWnd)
   CTickBAChartBase() = default;
@@ -28,6 +30,8 @@ class CTickBAChartBase : public CTickChildWnd {
   int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
   BOOL GetAreaInfo(int area, void* areaInfo) const override;
   BOOL SupportsInspector() const override { return TRUE; }
+  // While a tool is in use here, the cursor labels follow the mouse over either area.
+  int OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
   const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
@@ -35,6 +39,8 @@ class CTickBAChartBase : public CTickChildWnd {
  protected:
   // An area's rectangle and value range; false for an area the chart does not show now.
   virtual bool AreaOf(int /*area*/, CRect& /*rect*/, double& /*low*/, double& /*high*/) const { return false; }
+  // Shows the cursor labels at a tool point of an area, or hides them when shown is FALSE.
+  virtual void FollowCursor(int /*area*/, const CToolLogicPoint& /*point*/, BOOL /*shown*/) {}
   // The plot a double click switches the inspector in.
   virtual CRect GetInspectorToggleRect() const { return CRect(); }
   int OnCreate(LPCREATESTRUCT createStruct) override;

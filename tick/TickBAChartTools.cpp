@@ -277,15 +277,6 @@ void CTickBAChartWnd::ShowCursorLabels(int area, double value, int seconds, int 
   });
 }
 
-int CTickBAChartWnd::OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-  const int taken = CTickBAChartBase::OnToolMouse(message, wParam, lParam);
-  if (message != WM_MOUSEMOVE) return taken;
-  // While a tool is in use here the labels follow the cursor over either area.
-  int area = -1;
-  CToolLogicPoint logical;
-  if (GetToolPointUnderCursor(lParam, area, logical))
-    ShowCursorLabels(area, logical.dPrice, logical.nTimeKey, logical.nBarOffset, TRUE);
-  else
-    ShowCursorLabels(-1, 0, 0, -1, FALSE);
-  return taken;
+void CTickBAChartWnd::FollowCursor(int area, const CToolLogicPoint& point, BOOL shown) {
+  ShowCursorLabels(area, point.dPrice, point.nTimeKey, point.nBarOffset, shown);
 }

@@ -48,7 +48,6 @@ class CTickBAChartWnd : public CTickBAChartBase {
   BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
   void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
   void UpdateAtLatest(int area, int date, int index) override;
-  int OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The inspector's one line of a record: the symbol, the minute, each series and the difference.
   std::string GetInspectorText(int record) const;
   // The labels that follow the cursor: the minute under the time band, the value beside the label column.
@@ -93,6 +92,7 @@ class CTickBAChartWnd : public CTickBAChartBase {
  protected:
   bool AreaOf(int area, CRect& rect, double& low, double& high) const override;
   CRect GetInspectorToggleRect() const override { return m_plot; }
+  void FollowCursor(int area, const CToolLogicPoint& point, BOOL shown) override;
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;

@@ -568,3 +568,36 @@ BOOL CTickOpenBAWnd::MarkBar(const ToolPoint& point, int freq, int area) {
 void CTickOpenBAWnd::GetStatusText(int /*area*/, const CToolLogicPoint* point, std::string& out) {
   out = point != nullptr ? GetInspectorText(DayOfPoint(m_days.GetDays(), point->nDate)) : std::string();
 }
+
+// ---- the cursor's labels --------------------------------------------------------------------------------------------
+
+void CTickOpenBAWnd::ShowCursorLabels(int area, double value, int day, BOOL show) {
+  CTickModeData* data = GetModeData();
+  CRect rect;
+  double low = 0, high = 0;
+  const auto& days = m_days.GetDays();
+  if (!show || data == nullptr || day < 0 || day >= static_cast<int>(days.size()) || !AreaOf(area, rect, low, high)) {
+    m_timeLabel.HideLabel();
+    m_valueLabel.HideLabel();
+    return;
+  }
+  const CFontRef font = data->GetSmallerFontRef(1);
+  const int date = days[static_cast<size_t>(day)].date;
+  const int x = DayX(day) + kLineOffset;
+  const CRect band = m_dateBand;
+  m_timeLabel.ShowTextAt(StrFormat("%d/%d/%d", date / 10000, date / 100 % 100, date % 100), font, [&](CSize size) {
+    const int left = std::max(static_cast<int>(band.left), std::min(x - size.cx / 2, static_cast<int>(band.right) - size.cx));
+    return CPoint(left, band.top);
+  });
+  const int y = COpenBADays::ValueToY(value, rect, low, high);
+  const CRect column = m_labelColumn;
+  m_valueLabel.ShowTextAt(CTickBAChartWnd::FormatValueOf(SymbolType(), value, TRUE), font, [&](CSize size) {
+    const int top = std::clamp(y - size.cy / 2, static_cast<int>(column.top),
+                               std::max(static_cast<int>(column.top), static_cast<int>(column.bottom) - size.cy));
+    return CPoint(column.left, top);
+  });
+}
+
+void CTickOpenBAWnd::FollowCursor(int area, const CToolLogicPoint& point, BOOL shown) {
+  ShowCursorLabels(area, point.dPrice, point.nBarOffset, shown);
+}

@@ -52,6 +52,9 @@ class CTickOpenBAWnd : public CTickBAChartBase {
   BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
   void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
   void UpdateAtLatest(int area, int date, int index) override;
+  // The labels that follow the cursor while a tool is in use: the day's date under the plot, the value at the
+  // label column; hidden with show FALSE.
+  void ShowCursorLabels(int area, double value, int day, BOOL show);
   // The inspector's one line of a day.
   std::string GetInspectorText(int day) const;
 
@@ -74,6 +77,7 @@ class CTickOpenBAWnd : public CTickBAChartBase {
  protected:
   bool AreaOf(int area, CRect& rect, double& low, double& high) const override;
   CRect GetInspectorToggleRect() const override { return m_whole; }
+  void FollowCursor(int area, const CToolLogicPoint& point, BOOL shown) override;
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;

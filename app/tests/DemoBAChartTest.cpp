@@ -170,6 +170,19 @@ TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
   std::vector<CInspectItem> lines;
   ASSERT_EQ(chart->GetInspectLines(0, newest, lines), 5);
   EXPECT_EQ(lines[1].value, StrFormat("%4d/%02d/%02d", newest.nDate / 10000, newest.nDate / 100 % 100, newest.nDate % 100));
+  // With a line tool in use the labels follow the cursor: the day's date under the plot, the value beside it.
+  const CPoint click = chart->GetUpperPanel().CenterPoint();
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(click.x, click.y));
+  ASSERT_TRUE(PickDrawingTool(frame, "趨勢線", kToolTypeTrend, kWaitMs));
+  const int day = static_cast<int>(days.size()) - 2;
+  const CPoint over(chart->DayX(day) + 3, chart->GetUpperPanel().CenterPoint().y);
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+  const int date = days[static_cast<size_t>(day)].date;
+  EXPECT_TRUE(chart->GetTimeLabel().IsWindowVisible());
+  EXPECT_EQ(chart->GetTimeLabel().GetWindowText(),
+            StrFormat("%d/%d/%d", date / 10000, date / 100 % 100, date % 100));
+  EXPECT_TRUE(chart->GetValueLabel().IsWindowVisible());
   EXPECT_TRUE(WriteWindowPicture(pane, "open-ba.png"));
 }
 
