@@ -24,7 +24,7 @@ const std::map<int, SeriesTypeRow>& SeriesTypes() {
         {1, G::Stock, 4},       {2, G::Stock, 3},       {3, G::Stock, 3},       {4, G::Stock, 3},
         {5, G::Stock, 3},       {6, G::Stock, 3},       {7, G::Index, 3},       {8, G::Index, 2},
         {9, G::Stock, 4},       {10, G::Stock, 1},      {11, G::Stock, 2},      {12, G::Stock, 2},
-        {13, G::Stock, 2},      {14, G::Stock, 3},      {15, G::Stock, 2},      {16, G::Stock, 1},
+        {13, G::Opening, 2},      {14, G::Stock, 3},      {15, G::Stock, 2},      {16, G::Stock, 1},
         {17, G::Index, 2},      {18, G::Index, 2},      {19, G::Stock, 2},      {20, G::Stock, 1},
         {21, G::Stock, 2},      {22, G::Derivative, 1}, {23, G::Derivative, 1}, {24, G::Derivative, 1},
         {25, G::Index, 2},      {26, G::Stock, 2},      {27, G::Stock, 4},      {41, G::Text, 1},
@@ -94,6 +94,8 @@ bool CSimSeries::Serves(int type, const SimSymbol& symbol) {
       return symbol.kind == SimKind::Futures || symbol.kind == SimKind::Option;
     case SimSeriesGroup::Text:
       return true;
+    case SimSeriesGroup::Opening:
+      return symbol.kind == SimKind::Stock || symbol.kind == SimKind::Index;
     case SimSeriesGroup::None:
       break;
   }
@@ -110,8 +112,11 @@ std::vector<SimSeriesRecord> CSimSeries::Records(std::uint64_t seed, int type, c
     const auto table = InfoTable(InfoTableOf(type));
     if (std::none_of(table.begin(), table.end(), [&text](const auto& entry) { return entry[2] == text; })) return out;
   }
+  // An index's opening values differ by the market its text names.
+  const bool byMarket = GroupOf(type) == SimSeriesGroup::Opening && symbol.kind == SimKind::Index && text == "1";
+  const std::string keyText = byText ? text : byMarket ? symbol.id + "#" + text : symbol.id;
   const std::uint64_t key =
-      CSimRandom::Derive(seed, CSimRandom::TextNumber(byText ? text : symbol.id) ^ (static_cast<std::uint64_t>(type) << 48));
+      CSimRandom::Derive(seed, CSimRandom::TextNumber(keyText) ^ (static_cast<std::uint64_t>(type) << 48));
   const int values = ValueCount(type);
   // Each value follows a slow wave of its own with a little noise, so a record depends on its date alone.
   double base[4], amplitude[4], phase[4];

@@ -12,7 +12,9 @@
 #include "sim/market/SimHistory.h"
 #include "sim/market/SimTypes.h"
 
-enum class SimSeriesGroup { None, Stock, Index, Derivative, Text };
+// Opening: the opening bid and ask values (type 13), kept for stocks and for indices, an index's under each of its two
+// markets (the parameter text "0" the whole market, "1" the market less two of its parts).
+enum class SimSeriesGroup { None, Stock, Index, Derivative, Text, Opening };
 
 struct SimSeriesRecord {
   int date = 0;

@@ -123,38 +123,50 @@ TEST(OpenBADaysTest, TheTypesWithOpeningValuesAndTheSetsTheirUpdatesComeIn) {
 // day's values truncated and its difference from the values as the service gives them.
 using OpenBADaysSimTest = MarketFeedFixture<31>;
 
-TEST_F(OpenBADaysSimTest, AStocksDaysAreItsLastHundredOpeningValuesOldestFirst) {
-  CStockKey key;
-  ASSERT_TRUE(ApplyMarketQuote("2330.TW"));
-  ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "", 0, 0));
-  COpenBADays days;
-  ASSERT_TRUE(days.LoadDays(&key, false));
-  const std::vector<OpenBADayRecord>& got = days.GetDays();
-  ASSERT_FALSE(got.empty());
-  EXPECT_LE(got.size(), static_cast<size_t>(COpenBADays::kMostDays));
-  // The same records as the service hands them, read here on their own.
-  CLibArray<std::uint8_t> raw;
-  int kind = 0;
-  const int count = key.GetNewTAData(COpenBADays::kDataType, COpenBADays::kFrequency, "0", 99999999,
-                                     COpenBADays::kMostDays, raw, kind, 1);
-  ASSERT_EQ(count, static_cast<int>(got.size()));
-  ASSERT_GE(kind, 2);
-  const size_t size = 8 + 8 * static_cast<size_t>(kind);
-  for (int i = 0; i < count; ++i) {
-    std::int32_t date = 0;
-    double v[2] = {};
-    std::memcpy(&date, raw.get() + i * size, 4);
-    std::memcpy(v, raw.get() + i * size + 8, sizeof v);
-    EXPECT_EQ(got[static_cast<size_t>(i)], (OpenBADayRecord{date, static_cast<int>(v[0]), static_cast<int>(v[1]),
-                                                            static_cast<int>(v[0] - v[1])}))
-        << i;
-    if (i > 0) {
-      EXPECT_GT(date, got[static_cast<size_t>(i - 1)].date);
+// A stock's days, and an index's under each of its two markets: the last hundred trading days, oldest first, each
+// day's values truncated and its difference from the values as the service gives them.
+TEST_F(OpenBADaysSimTest, TheDaysAreTheLastHundredOpeningValuesOldestFirstAnIndexsByItsMarket) {
+  const struct {
+    const char* id;
+    bool secondMarket;
+  } rows[] = {{"2330.TW", false}, {"TSE.TW", false}, {"TSE.TW", true}};
+  std::vector<std::vector<OpenBADayRecord>> loaded;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    CStockKey key;
+    ASSERT_TRUE(ApplyMarketQuote(row.id));
+    ASSERT_TRUE(key.Setup(row.id, 0, nullptr, "", 0, 0));
+    COpenBADays days;
+    ASSERT_TRUE(days.LoadDays(&key, row.secondMarket));
+    const std::vector<OpenBADayRecord>& got = days.GetDays();
+    ASSERT_FALSE(got.empty());
+    EXPECT_LE(got.size(), static_cast<size_t>(COpenBADays::kMostDays));
+    // The same records as the service hands them, read here on their own.
+    CLibArray<std::uint8_t> raw;
+    int kind = 0;
+    const int count = key.GetNewTAData(COpenBADays::kDataType, COpenBADays::kFrequency, row.secondMarket ? "1" : "0",
+                                       99999999, COpenBADays::kMostDays, raw, kind, 1);
+    ASSERT_EQ(count, static_cast<int>(got.size()));
+    ASSERT_GE(kind, 2);
+    const size_t size = 8 + 8 * static_cast<size_t>(kind);
+    for (int i = 0; i < count; ++i) {
+      std::int32_t date = 0;
+      double v[2] = {};
+      std::memcpy(&date, raw.get() + i * size, 4);
+      std::memcpy(v, raw.get() + i * size + 8, sizeof v);
+      EXPECT_EQ(got[static_cast<size_t>(i)], (OpenBADayRecord{date, static_cast<int>(v[0]), static_cast<int>(v[1]),
+                                                              static_cast<int>(v[0] - v[1])}))
+          << i;
+      if (i > 0) {
+        EXPECT_GT(date, got[static_cast<size_t>(i - 1)].date);
+      }
     }
+    ASSERT_TRUE(days.ComputeRanges(600));
+    EXPECT_GT(days.GetUpperHigh(), days.GetUpperLow());
+    EXPECT_GT(days.GetLowerHigh(), 0);
+    loaded.push_back(got);
   }
-  ASSERT_TRUE(days.ComputeRanges(600));
-  EXPECT_GT(days.GetUpperHigh(), days.GetUpperLow());
-  EXPECT_GT(days.GetLowerHigh(), 0);
+  EXPECT_NE(loaded[1], loaded[2]) << "the index's two markets";
 }
 
 }  // namespace openbadays_test

@@ -200,6 +200,14 @@ TEST(SimHistoryTest, SeriesHaveAboutOneMissingDayInTwentyAndLongerPeriodsTheirLa
   EXPECT_TRUE(CSimSeries::Records(9, 17, *stock, "", dates, SimPeriod::Day).empty());
   EXPECT_FALSE(CSimSeries::Records(9, 17, *index, "", dates, SimPeriod::Day).empty());
   EXPECT_TRUE(CSimSeries::Records(9, 1, *index, "", dates, SimPeriod::Day).empty());
+  // The opening values: a stock's the same whatever the text, an index's of its second market its own.
+  const auto stockOpen = CSimSeries::Records(9, 13, *stock, "0", dates, SimPeriod::Day);
+  EXPECT_FALSE(stockOpen.empty());
+  EXPECT_EQ(stockOpen, CSimSeries::Records(9, 13, *stock, "1", dates, SimPeriod::Day));
+  const auto indexWhole = CSimSeries::Records(9, 13, *index, "0", dates, SimPeriod::Day);
+  EXPECT_FALSE(indexWhole.empty());
+  EXPECT_NE(indexWhole, CSimSeries::Records(9, 13, *index, "1", dates, SimPeriod::Day));
+  EXPECT_EQ(indexWhole, CSimSeries::Records(9, 13, *index, "", dates, SimPeriod::Day));
   const auto gold = CSimSeries::Records(9, 57, *stock, "GOLD", dates, SimPeriod::Day);
   EXPECT_FALSE(gold.empty());
   EXPECT_EQ(gold, CSimSeries::Records(9, 57, *index, "GOLD", dates, SimPeriod::Day));
