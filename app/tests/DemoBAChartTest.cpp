@@ -31,6 +31,8 @@
 #include "tick/TickBAChartConstants.h"
 #include "tick/TickBAChartWnd.h"
 #include "tick/TickOpenBAWnd.h"
+#include "tick/TickModeData.h"
+#include "platform/ui/TwoStateButton.h"
 #include "tick/TickPaneWnd.h"
 
 namespace demobachart_test {
@@ -184,6 +186,38 @@ TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
             StrFormat("%d/%d/%d", date / 10000, date / 100 % 100, date % 100));
   EXPECT_TRUE(chart->GetValueLabel().IsWindowVisible());
   EXPECT_TRUE(WriteWindowPicture(pane, "open-ba.png"));
+}
+
+// The index page offers the opening chart too, with its two market buttons: the second market's button, kept in the
+// pane's settings, shows the days of the market less two of its parts, the first the whole market's again.
+TEST(DemoBAChartTest, TheIndexPagesOpeningChartShowsEachMarketsDaysByItsButton) {
+  DemoProgram program{"open-ba-index"};
+  CTickPaneWnd* pane = StartOnTickPage(program);
+  ASSERT_NE(pane, nullptr);
+  auto* page = dynamic_cast<CPageViewWnd*>(program.MainFrame(0)->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kIndexPage), 0);
+  pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kIndexSymbol; }, kWaitMs));
+  ASSERT_TRUE(pane->SelectKind(tickba::kOpenKind));
+  auto* chart = dynamic_cast<CTickOpenBAWnd*>(pane->GetChild(tickba::kOpenKind));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->IsWindowVisible() && !chart->GetDays().GetDays().empty(); },
+                                kWaitMs));
+  ASSERT_NE(chart->GetButton(0), nullptr);
+  ASSERT_TRUE(chart->GetButton(0)->IsWindowVisible()) << "the index type chooses its market";
+  const int first = chart->GetMarket();
+  const std::vector<OpenBADayRecord> before = chart->GetDays().GetDays();
+  const UINT other = first == 2 ? tickba::kCmdOpenWhole : tickba::kCmdOpenNet;
+  chart->SendMessage(WM_COMMAND, other, 0);
+  EXPECT_NE(chart->GetMarket(), first);
+  EXPECT_EQ(pane->GetTickModeData()->GetOpenBAMarket(), chart->GetMarket()) << "kept in the pane's settings";
+  EXPECT_NE(chart->GetDays().GetDays(), before) << "the other market's days";
+  EXPECT_EQ(chart->GetButton(0)->GetState(), chart->GetMarket() == 1 ? 1 : 0);
+  chart->SendMessage(WM_COMMAND, first == 2 ? tickba::kCmdOpenNet : tickba::kCmdOpenWhole, 0);
+  EXPECT_EQ(chart->GetDays().GetDays(), before) << "the first market's days again";
 }
 
 }  // namespace demobachart_test
