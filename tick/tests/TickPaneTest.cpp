@@ -33,6 +33,7 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "tick/TickBAChartConstants.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneMessages.h"
@@ -469,7 +470,8 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   EXPECT_EQ(index->GetSymbol(), "TSE.TW");
   EXPECT_EQ(index->GetSubchart(), kTickKindMatchStatistics);
   EXPECT_EQ(index->GetRotatePaneID(),
-            (std::vector<UINT>{kTickKindTimeSalesList, kTickKindMatchStatistics, kTickKindBATable}));
+            (std::vector<UINT>{kTickKindTimeSalesList, kTickKindMatchStatistics, kTickKindBATable,
+                               static_cast<UINT>(tickba::kKind), static_cast<UINT>(tickba::kOpenKind)}));
   // Every page offers its symbol's bid/ask detail table as a tab; the fifth is an emerging stock's.
   for (int page : {0, 1, 2, 4, 5}) {
     auto* data = dynamic_cast<CTickModeData*>(set.GetPage(page)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
@@ -487,7 +489,8 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   EXPECT_EQ(volumes->GetSubchart(), tickpvh::kKindTable);
   EXPECT_EQ(volumes->GetRotatePaneID(),
             (std::vector<UINT>{kTickKindTimeSalesList, tickpvh::kKindTable, tickpvh::kKindTableByVolume,
-                               tickpvh::kKindChart, CPVHAnalysisWnd::kKind, kTickKindBATable}));
+                               tickpvh::kKindChart, CPVHAnalysisWnd::kKind, kTickKindBATable,
+                               static_cast<UINT>(tickba::kOpenKind)}));
 }
 
 }  // namespace
