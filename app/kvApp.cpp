@@ -635,7 +635,11 @@ void CkvApp::CreateUrlServices() {
 
   // Saved pages and links carry macros instead of this installation's folders and servers.
   CPageURL::SetCollapseMacros([this](const std::string& text) { return CollapseUrlMacros(text); });
-  SetDataAppHooks({[this](const std::string& name) { return GetUserValue(name); }, {}});
+  // The ranking windows' command-service registries reach the service through the application interface.
+  SetDataAppHooks({[this](const std::string& name) { return GetUserValue(name); }, {}, [this]() -> IHQCmdService* {
+                     CZRAppImp* app = frameMgr_ != nullptr ? frameMgr_->GetZRApp() : nullptr;
+                     return app != nullptr ? app->GetCmdService() : nullptr;
+                   }});
 }
 
 void CkvApp::InstallHtmlViewServices() {

@@ -169,7 +169,7 @@ BOOL CConfigMenuBuilder::BuildMenu(CCmdMgr& registry, const CBaseXMLInfo& item, 
 BOOL CConfigMenuBuilder::AddMenuItem(CCmdMgr& registry, CMenu& menu, const std::string& url,
                                      const std::string& caption, const std::string& desc,
                                      const MenuBuildContext& context) {
-  const UINT id = registry.Register(url, caption, desc);
+  const UINT id = registry.AddCommand(url, caption, desc);
   if (id == 0) return FALSE;
   menu.AppendMenu(MF_STRING, id, caption);
   if (!desc.empty() && context.setText) context.setText(url, desc);

@@ -344,7 +344,7 @@ BOOL CMainFrame::BuildMenuBar() {
   const std::vector<const CBaseXMLInfo*> entries =
       menuServices.mainMenus ? menuServices.mainMenus() : std::vector<const CBaseXMLInfo*>();
   configMenus_.Destroy();
-  cmdMgrs_[kRegMainMenu].Clear();
+  cmdMgrs_[kRegMainMenu].RemoveAll();
   // Without a menu configuration the frame still has its own menu; the configured pop-ups are left out.
   if (!entries.empty()) {
     const MenuBuildContext context = menuServices.menuContext ? menuServices.menuContext() : MenuBuildContext();

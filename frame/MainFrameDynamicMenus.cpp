@@ -75,7 +75,7 @@ bool IsFavoriteFile(const std::string& name, const std::string& linkExtension) {
 }  // namespace
 
 void CMainFrame::BuildFavouritesMenu(CMenu& menu) {
-  cmdMgrs_[kRegFavorite].Clear();
+  cmdMgrs_[kRegFavorite].RemoveAll();
   AppendFavouriteFolder(menu, CConfig::GetFavoritePath());
 }
 
@@ -94,7 +94,7 @@ void CMainFrame::AppendFavouriteFolder(CMenu& menu, const std::string& folder) {
   for (const FileFindData& entry : entries) {
     if (entry.status.isFolder || !IsFavoriteFile(entry.name, linkExtension)) continue;
     const std::string title = entry.name.substr(0, entry.name.rfind('.'));
-    const UINT id = cmdMgrs_[kRegFavorite].Register(folder + "/" + entry.name, title, title);
+    const UINT id = cmdMgrs_[kRegFavorite].AddCommand(folder + "/" + entry.name, title, title);
     if (id == 0) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::BuildFavouritesMenu() no id left for %s", entry.name.c_str());
       return;

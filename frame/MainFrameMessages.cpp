@@ -154,7 +154,7 @@ std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenu(int symbolType, int subType,
   if (definition == nullptr) return nullptr;
   auto menu = std::make_unique<CMenu>();
   if (!menu->CreatePopupMenu()) return nullptr;
-  cmdMgrs_[kRegSymbolMenu].Clear();
+  cmdMgrs_[kRegSymbolMenu].RemoveAll();
   const MenuBuildContext context = menuServices.menuContext ? menuServices.menuContext() : MenuBuildContext();
   configMenus_.BuildMenu(cmdMgrs_[kRegSymbolMenu], *definition, *menu, context);
   if (g_pSysParam != nullptr && !g_pSysParam->GetCustomPage0().empty())

@@ -34,7 +34,7 @@ void AppendMenuCopy(CMenu& to, const CMenu& from) {
 }
 
 BOOL BuildLinkMenu(CMenu& menu, int mapId, const ModuleMapSource& maps, CCmdMgr& registry) {
-  registry.Clear();
+  registry.RemoveAll();
   CKVMap map;
   if (!maps || !maps(mapId, map)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::BuildLinkMenu() no module map %d", mapId);
@@ -43,7 +43,7 @@ BOOL BuildLinkMenu(CMenu& menu, int mapId, const ModuleMapSource& maps, CCmdMgr&
   for (const CNode& node : map.Nodes()) {
     if (node.link.empty()) continue;
     if (node.link.find(kPopupMarker) == std::string::npos) {
-      const UINT id = registry.Register(node.link, node.name, node.name);
+      const UINT id = registry.AddCommand(node.link, node.name, node.name);
       if (id != 0) menu.AppendMenu(MF_STRING, id, node.name);
       continue;
     }
@@ -58,7 +58,7 @@ BOOL BuildLinkMenu(CMenu& menu, int mapId, const ModuleMapSource& maps, CCmdMgr&
     popup->CreatePopupMenu();
     for (const CNode& item : sub.Nodes()) {
       if (item.link.empty()) continue;
-      const UINT id = registry.Register(item.link, item.name, item.name);
+      const UINT id = registry.AddCommand(item.link, item.name, item.name);
       if (id != 0) popup->AppendMenu(MF_STRING, id, item.name);
     }
     menu.AppendPopup(std::move(popup), node.name);

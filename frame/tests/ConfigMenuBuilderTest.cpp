@@ -125,9 +125,9 @@ TEST(ConfigMenuBuilderTest, ItemsAreFilteredByTheirMarkers) {
   EXPECT_EQ(f.pages[7], "page://7.kvp");
   EXPECT_EQ(f.pages.count(600), 0u) << "user numbers are not menu numbers";
   CCmdMgr::Entry entry;
-  ASSERT_TRUE(f.registry.Lookup(kMainMenuFirstId + 1, entry));
-  EXPECT_EQ(entry.link, "page://new") << "the browser marker is removed";
   ASSERT_TRUE(f.registry.Lookup(kMainMenuFirstId + 2, entry));
+  EXPECT_EQ(entry.link, "page://new") << "the browser marker is removed";
+  ASSERT_TRUE(f.registry.Lookup(kMainMenuFirstId + 3, entry));
   EXPECT_EQ(entry.link, "page://tw.kvp;x=1") << "the exchange marker and its list are removed";
   EXPECT_EQ(f.texts["page://7.kvp"], "Seven") << "an empty description takes the caption";
 
@@ -186,10 +186,10 @@ TEST(ConfigMenuBuilderTest, GroupAndNewsExpansions) {
   ASSERT_TRUE(builder.BuildMenu(f.registry, *root, menu, f.context));
   EXPECT_EQ(Describe(menu), "Cement|Food|News{All|Wire|Daily}|-");
   CCmdMgr::Entry entry;
-  ASSERT_TRUE(f.registry.Lookup(kMainMenuFirstId, entry));
+  ASSERT_TRUE(f.registry.Lookup(kMainMenuFirstId + 1, entry));
   EXPECT_EQ(entry.link, "page://q.kvp?list=2,Sectors,01");
   EXPECT_EQ(entry.description, "Sectors - Cement");
-  ASSERT_TRUE(f.registry.Lookup(kMainMenuFirstId + 4, entry));
+  ASSERT_TRUE(f.registry.Lookup(kMainMenuFirstId + 5, entry));
   EXPECT_EQ(entry.link, "page://n.kvp?p=9");
   EXPECT_EQ(entry.description, "News: Daily");
   EXPECT_EQ(newsTemplate, "page://n.kvp?p=%s");
@@ -214,7 +214,7 @@ TEST(ConfigMenuBuilderTest, GroupAndNewsExpansions) {
 
 TEST(ConfigMenuBuilderTest, ARegistryOutOfIdsLeavesTheRestOut) {
   Fixture f;
-  f.registry.SetRange(10, 11);
+  f.registry.SetRange(10, 12);
   auto root = Popup("root");
   for (int i = 0; i < 4; ++i) root->AddChild(Leaf("i" + std::to_string(i), "page://" + std::to_string(i)));
   CConfigMenuBuilder builder;

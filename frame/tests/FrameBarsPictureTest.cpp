@@ -50,8 +50,8 @@ TEST(FrameBarsPictureTest, TheBarsOfAFrameChooseConfiguredCommandsAndRenderToAPi
   ASSERT_EQ(builder.AttachToMenuBar(bar), 1);
   CMenuBar menuBar;
   ASSERT_TRUE(menuBar.Attach(&frame, &bar));
-  ASSERT_TRUE(menuBar.Choose(kMainMenuFirstId + 1));
-  EXPECT_EQ(frame.commands, (std::vector<UINT>{kMainMenuFirstId + 1}));
+  ASSERT_TRUE(menuBar.Choose(kMainMenuFirstId + 2));
+  EXPECT_EQ(frame.commands, (std::vector<UINT>{kMainMenuFirstId + 2}));
   std::string link;
   ASSERT_TRUE(registry.GetLink(frame.commands[0], link));
   EXPECT_EQ(link, "page://hk.kvp");

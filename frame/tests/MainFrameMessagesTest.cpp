@@ -369,7 +369,7 @@ TEST_F(MainFrameMessagesTest, TheFavouritesPopupListsTheFavouriteFolderBelowItsC
     return out;
   };
   // Choose opens the bar's pop-ups first, as a user does before choosing.
-  const UINT home = kFavoriteFirstId + 1;  // the folder's favourite comes after the sub-folder's
+  const UINT home = kFavoriteFirstId + 2;  // the folder's favourite comes after the sub-folder's
   ASSERT_TRUE(frame->GetMenuBar()->Choose(home));
   CMenu* popup = popupOf(popupOf(frame->GetMenuBarMenu(), "Quotes"), "Favourites");
   ASSERT_NE(popup, nullptr);
@@ -511,11 +511,11 @@ TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAnd
   // The favourites: the commands of the favourites pop-up, then the favourites as they are at every opening,
   // also once the menu bar's pop-up lists them.
   EXPECT_EQ(texts(kFavouritesButtonId), (std::vector<std::string>{"Add", "", "Home"}));
-  ASSERT_TRUE(frame->GetMenuBar()->Choose(kFavoriteFirstId));
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(kFavoriteFirstId + 1));
   EXPECT_NE(Opened(frame).find("Home.kvl"), std::string::npos) << Opened(frame);
   std::ofstream(CConfig::GetFavoritePath() + "/Later.kvl") << "x";
   EXPECT_EQ(texts(kFavouritesButtonId), (std::vector<std::string>{"Add", "", "Home", "Later"}));
-  ASSERT_TRUE(frame->GetMenuBar()->Choose(kFavoriteFirstId + 1)) << "the bar's list follows the new ids";
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(kFavoriteFirstId + 2)) << "the bar's list follows the new ids";
   EXPECT_NE(Opened(frame).find("Later.kvl"), std::string::npos) << Opened(frame);
 
   // The configured menu 0 and the colour schemes' pop-up; a choice runs the item as the menu does.
@@ -566,7 +566,7 @@ TEST_F(MainFrameMessagesTest, MenuLinksTakeTheSymbolBoxByTheirRegistryRule) {
     CMainFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     frame->GetSymbolBox()->SetEditText(c.box);
-    const UINT id = frame->GetCmdMgr(c.registry).Register(c.link, "Link", "Link");
+    const UINT id = frame->GetCmdMgr(c.registry).AddCommand(c.link, "Link", "Link");
     ASSERT_NE(id, 0u) << c.name;
     frame->SendMessage(WM_COMMAND, id, 0);
     EXPECT_EQ(Opened(frame), c.expected) << c.name;
@@ -581,7 +581,7 @@ TEST_F(MainFrameMessagesTest, UnknownRegistryIdsDoNothingAndFavouritesOpen) {
   frame->SendMessage(WM_COMMAND, kAppMenuLastId, 0);
   frame->SendMessage(WM_COMMAND, kFavoriteLastId, 0);
   EXPECT_EQ(Opened(frame), "");
-  const UINT favourite = frame->GetCmdMgr(CMainFrame::kRegFavorite).Register("page://fav.kvp", "Fav", "");
+  const UINT favourite = frame->GetCmdMgr(CMainFrame::kRegFavorite).AddCommand("page://fav.kvp", "Fav", "");
   frame->SendMessage(WM_COMMAND, favourite, 0);
   EXPECT_EQ(Opened(frame), "page://fav.kvp");
   frame->DestroyWindow();
@@ -592,21 +592,21 @@ TEST_F(MainFrameMessagesTest, ModuleItemTakesItsLinkFromModuleMap5000) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   // Without the module item data the configured link opens.
-  frame->SendMessage(WM_COMMAND, kMainMenuFirstId, 0);
+  frame->SendMessage(WM_COMMAND, kMainMenuFirstId + 1, 0);
   EXPECT_EQ(Opened(frame), "page://tw.kvp");
   CMenu* bar = frame->GetMenuBarMenu();
   bool marked = false;
   for (int p = 0; p < bar->GetMenuItemCount() && !marked; ++p) {
     CMenu* popup = bar->GetSubMenu(p);
     for (int i = 0; popup != nullptr && i < popup->GetMenuItemCount(); ++i) {
-      if (popup->GetMenuItemID(i) != kMainMenuFirstId) continue;
+      if (popup->GetMenuItemID(i) != kMainMenuFirstId + 1) continue;
       popup->SetItemData(i, kModuleItemData);
       marked = true;
     }
   }
   ASSERT_TRUE(marked);
-  EXPECT_TRUE(frame->IsMenuItemData5000(kMainMenuFirstId));
-  frame->SendMessage(WM_COMMAND, kMainMenuFirstId, 0);
+  EXPECT_TRUE(frame->IsMenuItemData5000(kMainMenuFirstId + 1));
+  frame->SendMessage(WM_COMMAND, kMainMenuFirstId + 1, 0);
   EXPECT_EQ(Opened(frame), "page://module.kvp");
   frame->DestroyWindow();
 }
@@ -622,14 +622,14 @@ TEST_F(MainFrameMessagesTest, SymbolMenuItemsRunAfterTheMenuClosed) {
   std::unique_ptr<CMenu> menu = frame->CreateSymbolMenuFor(CStockAttr("2330.TW", 1, 1));
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(frame->GetMenuSymbol(), "2330.TW");
-  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId));
+  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId + 1));
   EXPECT_TRUE(menu->ContainsCommand(kCmdPostOpenLinkKind1));
   EXPECT_FALSE(menu->ContainsCommand(kCmdPostOpenLinkKind0));
   EXPECT_TRUE(menu->ContainsCommand(kCmdCompanyPage));
   EXPECT_FALSE(menu->ContainsCommand(kCmdCompanyPage2));
 
   frame->SetPendingText("2330.TW");
-  frame->SendMessage(WM_COMMAND, kSymbolMenuFirstId, 0);
+  frame->SendMessage(WM_COMMAND, kSymbolMenuFirstId + 1, 0);
   EXPECT_EQ(Opened(frame), "");  // not yet: the item runs once the menu's command has returned
   EXPECT_TRUE(SpinUntil([&] { return Opened(frame) == "page://chart.kvp?2330.TW"; }, 3000)) << Opened(frame);
 
@@ -651,11 +651,11 @@ TEST_F(MainFrameMessagesTest, APaneGetsItsMainFramesSymbolMenu) {
 
   std::unique_ptr<CMenu> menu = inFrame.CreateSymbolMenu(CStockAttr("2330.TW", 1, 1));
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId));
+  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId + 1));
   EXPECT_EQ(frame->GetMenuSymbol(), "2330.TW");
   menu = inFrame.CreateSymbolMenuOfType(1, 0, "2317.TW");
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId));
+  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId + 1));
   EXPECT_EQ(frame->GetMenuSymbol(), "2317.TW");
   EXPECT_EQ(inFrame.CreateSymbolMenuOfType(2, 0, "2330.TW"), nullptr) << "no menu for that type";
   EXPECT_EQ(inFrame.CreateSymbolMenu(CStockAttr("9999.TW", 1, 1)), nullptr) << "an unknown symbol";
@@ -744,11 +744,11 @@ TEST_F(MainFrameMessagesTest, CommandLinksOfConfiguredMenusRunTheirCommands) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   CCmdMgr& menus = frame->GetCmdMgr(CMainFrame::kRegMainMenu);
-  const UINT schedule = menus.Register("command://sz_Schedule", "Schedule", "");
-  const UINT refresh = menus.Register("command://sz_Refresh", "Refresh", "");
-  const UINT statusBar = menus.Register("command://sz_StatusBar", "Status bar", "");
-  const UINT unknown = menus.Register("command://sz_Unknown", "Unknown", "");
-  const UINT plugin = menus.Register("command://sz_MAP_Plugin?ADDON", "Add-on", "");
+  const UINT schedule = menus.AddCommand("command://sz_Schedule", "Schedule", "");
+  const UINT refresh = menus.AddCommand("command://sz_Refresh", "Refresh", "");
+  const UINT statusBar = menus.AddCommand("command://sz_StatusBar", "Status bar", "");
+  const UINT unknown = menus.AddCommand("command://sz_Unknown", "Unknown", "");
+  const UINT plugin = menus.AddCommand("command://sz_MAP_Plugin?ADDON", "Add-on", "");
 
   frame->SendMessage(WM_COMMAND, schedule, 0);
   ASSERT_TRUE(SpinUntil([&] { return !frameMgr_.received.empty(); }));
@@ -1083,8 +1083,8 @@ TEST_F(MainFrameMessagesTest, ToolBarButtonsShowTheirCommandsTip) {
   ASSERT_NE(frame, nullptr);
   // A registry item's tip is its description, or its caption without one.
   CCmdMgr& favourites = frame->GetCmdMgr(CMainFrame::kRegFavorite);
-  const UINT described = favourites.Register("page://a.kvp", "Page A", "Opens page A");
-  const UINT plain = favourites.Register("page://b.kvp", "Page B", "");
+  const UINT described = favourites.AddCommand("page://a.kvp", "Page A", "Opens page A");
+  const UINT plain = favourites.AddCommand("page://b.kvp", "Page B", "");
   ASSERT_NE(described, 0u);
   EXPECT_EQ(frame->GetCommandTip(described), "Opens page A");
   EXPECT_EQ(frame->GetCommandTip(plain), "Page B");
@@ -1273,8 +1273,8 @@ TEST_F(MainFrameMessagesTest, StrategyStoreLinksFollowTheFrameManagersService) {
   SetMainFrameServices(services);
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
-  const UINT store = frame->GetCmdMgr(CMainFrame::kRegMainMenu).Register("http://x/?sz_StrategyStore=1", "S", "");
-  const UINT plain = frame->GetCmdMgr(CMainFrame::kRegMainMenu).Register("http://x/plain", "P", "");
+  const UINT store = frame->GetCmdMgr(CMainFrame::kRegMainMenu).AddCommand("http://x/?sz_StrategyStore=1", "S", "");
+  const UINT plain = frame->GetCmdMgr(CMainFrame::kRegMainMenu).AddCommand("http://x/plain", "P", "");
   for (bool up : {false, true}) {
     storeUp = up;
     CCmdUI storeUi;

@@ -208,13 +208,13 @@ TEST_F(MainFrameWindowTest, DisconnectedOnlySixMenuCommandsStayEnabled) {
   std::vector<std::pair<UINT, bool>> states = MenuStates(frame);
   // The frame's own commands and the configured menus' links are all there.
   ASSERT_GE(states.size(), 11u);
-  EXPECT_NE(std::find(states.begin(), states.end(), std::make_pair(kMainMenuFirstId, false)), states.end());
+  EXPECT_NE(std::find(states.begin(), states.end(), std::make_pair(kMainMenuFirstId + 1, false)), states.end());
   for (const auto& [id, enabled] : states) {
     const bool expected = std::find(kept.begin(), kept.end(), id) != kept.end();
     EXPECT_EQ(enabled, expected) << id;
   }
   // The menu bar refuses what is disabled, as a user's click on a grey item does nothing.
-  EXPECT_FALSE(frame->GetMenuBar()->Choose(kMainMenuFirstId));
+  EXPECT_FALSE(frame->GetMenuBar()->Choose(kMainMenuFirstId + 1));
 
   connected_ = true;
   for (const auto& [id, enabled] : MenuStates(frame)) EXPECT_TRUE(enabled) << id;
@@ -230,8 +230,8 @@ struct SentCommand {
 TEST_F(MainFrameWindowTest, CommandsSentDirectlyPassTheGateOnlyWhenAllowed) {
   // A main-menu link command opens its link in the workspace; a workspace command switches the workspace.
   const SentCommand cases[] = {
-      {kMainMenuFirstId, false, false},
-      {kMainMenuFirstId, true, true},
+      {kMainMenuFirstId + 1, false, false},
+      {kMainMenuFirstId + 1, true, true},
       {kCmdFirstWorkspace + 1, false, true},  // always available
       {kCmdFirstWorkspace + 1, true, true},
   };
@@ -240,7 +240,7 @@ TEST_F(MainFrameWindowTest, CommandsSentDirectlyPassTheGateOnlyWhenAllowed) {
     ASSERT_NE(frame, nullptr);
     connected_ = c.connected;
     frame->SendMessage(WM_COMMAND, c.id, 0);
-    if (c.id == kMainMenuFirstId) {
+    if (c.id == kMainMenuFirstId + 1) {
       EXPECT_EQ(Address(frame, 0) == twPage_, c.runs) << c.connected;
     } else {
       EXPECT_EQ(frame->GetCurWorkspace() == 1, c.runs) << c.connected;
@@ -258,7 +258,7 @@ TEST_F(MainFrameWindowTest, TheMenuBarCarriesTheConfiguredMenusOnTheirControls) 
   EXPECT_EQ(menu->FindPopupControl(kMenuBarPopupFirstId + 1), 2);
   EXPECT_EQ(menu->FindPopupControl(kMenuBarPopupFirstId + 2), -1);
   EXPECT_EQ(menu->GetMenuString(2, MF_BYPOSITION), "News");
-  ASSERT_TRUE(frame->GetMenuBar()->Choose(kMainMenuFirstId + 1));
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(kMainMenuFirstId + 2));
   EXPECT_EQ(Address(frame, 0), newsPage_);
   EXPECT_EQ(frame->GetWindowText().rfind("news", 0), 0u) << frame->GetWindowText();
   frame->DestroyWindow();
@@ -721,14 +721,14 @@ TEST_F(MainFrameWindowTest, HiddenPopupsAreForgottenWhenTheMenuBarIsBuiltAgain) 
   CMenu* bar = frame->GetMenuBarMenu();
   const int count = bar->GetMenuItemCount();
   // The configured "Quotes" pop-up holds the first registered link.
-  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId, FALSE));
+  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId + 1, FALSE));
   EXPECT_EQ(bar->GetMenuItemCount(), count - 1);
-  EXPECT_TRUE(frame->GetMenuState().IsPopupHidden(*bar, kMainMenuFirstId));
+  EXPECT_TRUE(frame->GetMenuState().IsPopupHidden(*bar, kMainMenuFirstId + 1));
   for (int i = 0; i < bar->GetMenuItemCount(); ++i) EXPECT_NE(bar->GetMenuString(i, MF_BYPOSITION), "Quotes");
-  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId, TRUE));
+  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId + 1, TRUE));
   EXPECT_EQ(bar->GetMenuItemCount(), count);
 
-  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId, FALSE));
+  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId + 1, FALSE));
   ASSERT_TRUE(frame->RebuildConfigMenus());
   EXPECT_EQ(frame->GetMenuState().GetHiddenCount(), 0) << "the hidden pop-up belonged to the old menu";
   EXPECT_EQ(frame->GetMenuBarMenu()->GetMenuItemCount(), count);

@@ -38,7 +38,7 @@ TEST_F(RuntimeMenusTest, LinkMenuRegistersItemsAndPopups) {
   Add(MakeMap(1878, {{"One", "page://one.kvp"}, {"Skip", ""}, {"Two", "http://two.example/"}}));
   CCmdMgr registry;
   registry.SetRange(kAppMenuFirstId, kAppMenuLastId);
-  registry.Register("page://old.kvp", "Old", "Old");  // emptied by the build
+  registry.AddCommand("page://old.kvp", "Old", "Old");  // emptied by the build
 
   CMenu menu;
   menu.CreatePopupMenu();
@@ -59,7 +59,7 @@ TEST_F(RuntimeMenusTest, LinkMenuRegistersItemsAndPopups) {
   EXPECT_EQ(entry.description, "Two");
   ASSERT_TRUE(registry.Lookup(menu.GetMenuItemID(2), entry));
   EXPECT_EQ(entry.link, "page://q.kvp");
-  EXPECT_EQ(menu.GetMenuItemID(0), kAppMenuFirstId);
+  EXPECT_EQ(menu.GetMenuItemID(0), kAppMenuFirstId + 1) << "the first id after the range start";
 }
 
 TEST_F(RuntimeMenusTest, LinkMenuWithoutTheMapOrNodes) {

@@ -129,7 +129,7 @@ TEST_F(SymbolTradeItemsTest, ASymbolsMenuOffersBuyAndSellOnlyWhenTheCurrentPaneT
     manager->ActivatePane(c.pane);
     std::unique_ptr<CMenu> menu = frame_->CreateSymbolMenu(c.type, c.subType, c.symbol);
     ASSERT_NE(menu, nullptr) << c.symbol;
-    EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId)) << "the configured items stay: " << c.symbol;
+    EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId + 1)) << "the configured items stay: " << c.symbol;
     EXPECT_EQ(menu->ContainsCommand(kCmdTradeBuy) != FALSE, c.offered) << c.symbol;
     if (c.offered) {
       EXPECT_EQ(TradeItemsAtEnd(*menu), items) << c.symbol;

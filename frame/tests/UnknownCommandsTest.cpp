@@ -120,8 +120,8 @@ TEST_F(UnknownCommandsTest, ACommandNothingTakesIsLoggedOnceAndTakenOnesNever) {
 
 TEST_F(UnknownCommandsTest, ACommandLinkWithANameTheTableLacksIsLoggedOnce) {
   CCmdMgr& menus = frame_->GetCmdMgr(CMainFrame::kRegMainMenu);
-  const UINT known = menus.Register("command://sz_Map_StatusBar", "Status bar", "");
-  const UINT unknown = menus.Register("command://sz_Map_NoSuchCommand", "Nothing", "");
+  const UINT known = menus.AddCommand("command://sz_Map_StatusBar", "Status bar", "");
+  const UINT unknown = menus.AddCommand("command://sz_Map_NoSuchCommand", "Nothing", "");
   // A name the table lacks leaves the text to be opened as a page link, which fails and says so.
   std::vector<std::string> shown;
   ResponderScope answers([&](const ModalRequest& request) {
