@@ -8,6 +8,7 @@
 #include "app/UrlMacros.h"
 #include "config/ColorSet.h"
 #include "data/SystemFileStore.h"
+#include "frame/MainFrame.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/WinError.h"
 #include "platform/core/RegistryStore.h"
@@ -130,6 +131,18 @@ void CFrameDataUtil::ReloadSymbolColors(const std::vector<CColorSet*>& colourSet
   for (CColorSet* colours : colourSets) {
     if (colours != nullptr) colours->LoadSymbolColors();
   }
+}
+
+void CFrameDataUtil::ReloadFrameColors(const std::vector<CMainFrame*>& frames, bool fields) {
+  std::vector<CColorSet*> sets;
+  for (CMainFrame* frame : frames) sets.push_back(frame != nullptr ? &frame->GetColorSet() : nullptr);
+  if (fields) {
+    ReloadFieldColors(sets);
+  } else {
+    ReloadSymbolColors(sets);
+  }
+  for (CMainFrame* frame : frames)
+    if (frame != nullptr) frame->RepaintColors();
 }
 
 bool CFrameDataUtil::SaveBookmarkGroups(CRegistryStore& store, const std::vector<FrameBookmarkState>& frames) {

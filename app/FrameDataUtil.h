@@ -10,6 +10,7 @@
 #include <vector>
 
 class CColorSet;
+class CMainFrame;
 class CRegistryStore;
 class CUrlMacros;
 
@@ -52,6 +53,9 @@ class CFrameDataUtil {
   // parameters' colour texts.
   static void ReloadFieldColors(const std::vector<CColorSet*>& colourSets);
   static void ReloadSymbolColors(const std::vector<CColorSet*>& colourSets);
+  // Each main frame keeps a colour set of its own: every frame reloads the field (or symbol) table into it and
+  // repaints.
+  static void ReloadFrameColors(const std::vector<CMainFrame*>& frames, bool fields);
   // Every main frame, in order, writes its selected bookmark group as "LastGroup" of "BMBar" below its
   // settings key (-1 without a bookmark bar); the store is saved once at the end. FALSE when a frame has no
   // settings key or the store cannot be written (logged).

@@ -782,14 +782,9 @@ BOOL CFrameMgr::WriteHtmlData(const std::string& key, const std::string& data) {
   return store != nullptr ? store->Save(key, data) : FALSE;
 }
 
-void CFrameMgr::ReloadFieldColors() {
-  // Main frames carry no colour set of their own yet: each is a frame without one.
-  CFrameDataUtil::ReloadFieldColors(std::vector<CColorSet*>(mainFrames_.size(), nullptr));
-}
+void CFrameMgr::ReloadFieldColors() { CFrameDataUtil::ReloadFrameColors(mainFrames_, true); }
 
-void CFrameMgr::ReloadSymbolColors() {
-  CFrameDataUtil::ReloadSymbolColors(std::vector<CColorSet*>(mainFrames_.size(), nullptr));
-}
+void CFrameMgr::ReloadSymbolColors() { CFrameDataUtil::ReloadFrameColors(mainFrames_, false); }
 
 void CFrameMgr::SaveBookmarkGroups() {
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);

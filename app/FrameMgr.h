@@ -14,6 +14,7 @@
 
 #include "app/AuthExpiryCheck.h"
 #include "app/FrameCommands.h"
+#include "app/FrameHotkeys.h"
 #include "app/NoticePopupSettings.h"
 #include "platform/ui/Wnd.h"
 
@@ -290,6 +291,8 @@ class CFrameMgr : public CWnd {
   void SetMsgBoardUrl(const std::string& url);
   // The application interface the plug-in libraries reach the program through (built by Init).
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
+  // The two hot keys (minimode.xml of the user data folder).
+  CFrameHotkeys& GetHotkeys() { return hotkeys_; }
   // The add-on plug-ins of the program's Plugin folder, one registry for every frame (built by Init), and the
   // event sink their windows get.
   CAddOnPlugins* GetAddOnPlugins() const { return addOnPlugins_.get(); }
@@ -641,6 +644,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CMsgBoardDlg> msgBoard_;
   std::unique_ptr<CZRAppImp> zrApp_;
+  CFrameHotkeys hotkeys_;
   std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first
   std::unique_ptr<CBrokerWebLogin> webLogin_;
   std::shared_ptr<IStrategyStoreURLMgr> strategyStore_;

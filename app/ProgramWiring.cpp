@@ -66,7 +66,11 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/FrameConstants.h"
+#include "frame/ColorDialogs.h"
+#include "frame/ColorEntries.h"
 #include "frame/FrameDialogs.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/ImageFileDialog.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -80,6 +84,7 @@
 #include "pages/dialogs/PageDialogs.h"
 #include "pages/document/NavMgr.h"
 #include "pages/modules/KeyBoardMap.h"
+#include "pages/modules/ModuleConstants.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/core/TextTrim.h"
@@ -220,6 +225,14 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   manager.anyFrameDisabled = [&frameMgr] { return frameMgr.IsAnyMainFrameDisabled() != FALSE; };
   manager.reloadFieldColors = [&frameMgr] { frameMgr.ReloadFieldColors(); };
   manager.reloadSymbolColors = [&frameMgr] { frameMgr.ReloadSymbolColors(); };
+  // The two hot keys, kept in the user data folder's minimode.xml.
+  frameMgr.GetHotkeys().Load(CConfig::GetUserDataPath() + "/" + kMiniModeFile);
+  manager.frameMgrHotKeys = [&frameMgr](UINT keys[2]) {
+    keys[0] = frameMgr.GetHotkeys().GetHotkey(0);
+    keys[1] = frameMgr.GetHotkeys().GetHotkey(1);
+    return true;
+  };
+  manager.setFrameMgrHotKey = [&frameMgr](int index, UINT vk) { return frameMgr.GetHotkeys().SetHotkey(index, vk) != FALSE; };
   return manager;
 }
 
@@ -426,8 +439,22 @@ void WirePageDialogs(CFrameMgr& frameMgr) {
     return RunPageSaveDialog(owner, proposed, theApp.IsEditSystemPage(), &path, &saveAsSystem);
   };
   dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
-  // The symbol and field colour dialogs are not built: without an editor their commands are greyed.
+  // The symbol and field colour dialogs; the field entries follow the stock manager's field table.
+  dialogs.editColors = [](CWnd* owner, UINT command, const CColorSet& colors, std::vector<ColorEntry>& entries) {
+    return RunColorDialog(owner, command, colors, entries,
+                          g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr);
+  };
   SetFrameDialogs(std::move(dialogs));
+  // Save as picture (6009): the picture dialog in the folder the last picture went to, the whole page first.
+  CkvView::SetPictureDialogHook([](const std::string& folder, std::string& path, int& capture) {
+    const std::string start = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    CKVImageFileDialog dialog(FALSE, kPictureDefaultExt, start + kPictureFileName, kPictureDialogFlags,
+                              LoadString(IDS_PICTURE_FILTER), capture, nullptr);
+    if (kvDoModal(&dialog) != IDOK) return FALSE;
+    path = dialog.GetPathName();
+    capture = dialog.GetCaptureChoice();
+    return TRUE;
+  });
   CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });
   // The play lists' page chooser lists the symbol-list groups its menu entries name.
   CSubAutoDlg::SetGroupListsSource(SymbolGroupLists);

@@ -32,10 +32,6 @@ BOOL GetCommandWindowRule(UINT id, const CommandWindows& windows, BOOL* availabl
     has = windows.colourDialogs;
   } else if (id == kCmdDisplayMode1 || id == kCmdDisplayMode2) {
     has = windows.displayModes;
-  } else if (id == kCmdSysParams) {
-    // The system parameter sheet has none of its pages yet (the general settings, the start and home pages,
-    // the exchanges): it would open with OK and Cancel alone.
-    has = false;
   } else if (IsBarPopup(id)) {
     has = false;
   } else {

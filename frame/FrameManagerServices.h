@@ -41,6 +41,9 @@ struct FrameManagerServices {
   std::function<bool()> strategyStoreEnabled;
   // The frame manager's hot keys 0 and 1 (virtual-key codes, 0: none); false without a frame manager.
   std::function<bool(UINT keys[2])> frameMgrHotKeys;
+  // The frame manager's hot-key setting: key 0 or 1 becomes the virtual-key code (and is saved); false for
+  // another index or without a frame manager.
+  std::function<bool(int index, UINT vk)> setFrameMgrHotKey;
   // Optional, for a change of fonts and colours: the frame manager reloads its hot keys; its mini-mode window.
   std::function<void()> reloadHotKeys;
   std::function<HWND()> miniWindow;

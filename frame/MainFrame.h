@@ -126,6 +126,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string GetWorkspaceHomePage(int key, std::string& caption) const {
     return homePage_.GetWorkspaceHomePage(key, caption);
   }
+  std::string GetDefaultHomePage(int key, std::string& caption) const {
+    return homePage_.GetDefaultHomePage(key, caption);
+  }
+  // The page the active workspace shows, as a home page: its name and address; FALSE with the text to show
+  // when it shows no saved page.
+  BOOL GetActivePageForHome(std::string& name, std::string& address, std::string& message) const;
 
   // Creates the frame's window with its bars and menus, at its saved place (or a place of its own on the
   // monitor of its number); FALSE when the window or its command bars cannot be created.
@@ -250,6 +256,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The colour scheme of the workspace's tab kind goes into the frame's colour set.
   void ApplyWorkspaceColorSet(int key);
   CColorSet& GetColorSet() { return colorSet_; }
+  // After the colour set changed: the panes, the frame and the add-ons' colour listeners draw anew.
+  void RepaintColors();
   // The frame's colours as the add-on plug-ins see them (made on the first request, kept with the frame).
   CZRColorSetImp* GetZRColorSet();
   // Rebuilds the caption from the frame's state and its services.

@@ -14,11 +14,17 @@
 #include "frame/MainFrameIds.h"
 #include "frame/FramePageServices.h"
 #include "frame/SysparamDlg.h"
+#include "frame/SysparamIds.h"
+#include "pages/document/kvDoc.h"
 #include "pages/panes/PaneMessages.h"
 
 void CMainFrame::ApplyColorScheme(int scheme) {
   values_.colorSet = scheme;
   colorSet_.LoadScheme(scheme);
+  RepaintColors();
+}
+
+void CMainFrame::RepaintColors() {
   SendToDescendants(WM_PANE_COLORS_CHANGED, 0, 0);
   Invalidate();
   if (zrColorSet_ != nullptr) zrColorSet_->FireColorSetChanged();
@@ -30,13 +36,30 @@ CZRColorSetImp* CMainFrame::GetZRColorSet() {
   return zrColorSet_.get();
 }
 
+BOOL CMainFrame::GetActivePageForHome(std::string& name, std::string& address, std::string& message) const {
+  const CkvDoc* doc = GetWorkspaceDocument(GetCurWorkspace());
+  if (doc == nullptr || !doc->IsPageDocument() || doc->IsUntitledPage()) {
+    message = LoadText(IDS_SP_NO_ACTIVE_PAGE);
+    return FALSE;
+  }
+  name = doc->GetTitle();
+  address = doc->GetPageURL().GetText();
+  return TRUE;
+}
+
 void CMainFrame::RunSysParamDialog() {
   CSingleDBChecker guard;
   if (g_pSysParam == nullptr || !guard.Check(this)) return;
   const BOOL wasByAccount = g_pSysParam->GetSaveSettingByAcc();
-  CSysparamDlg dialog(this, *g_pSysParam, LoadText(IDS_SYSPARAM_TITLE));
+  // The pages write the program's parameters themselves, so the windows the settings broadcast reaches read the
+  // new values; Cancel writes nothing.
+  SysparamFrameQueries queries;
+  queries.defaultHomePage = [this](int slot, std::string& caption) { return GetDefaultHomePage(slot, caption); };
+  queries.activePageForHome = [this](std::string& name, std::string& address, std::string& message) {
+    return GetActivePageForHome(name, address, message);
+  };
+  CSysparamDlg dialog(LoadText(IDS_SYSPARAM_TITLE), this, 0, *g_pSysParam, std::move(queries));
   if (kvDoModal(&dialog) != IDOK) return;
-  *g_pSysParam = dialog.GetParam();
   ForwardToFrameManager(kCmdSystemParamsChanged, 0);
   g_pSysParam->SaveFile();
   const BOOL byAccount = g_pSysParam->GetSaveSettingByAcc();

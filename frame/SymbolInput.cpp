@@ -98,6 +98,12 @@ BOOL CSymbolInput::ClassifyKeyboardCommand(const std::string& text, BOOL keyBoar
     return TRUE;
   }
   const char prefix = keyBoardType ? '/' : '*';
+  // The page window's mode keys ("*21" ...) keep their star whatever the keyboard type, so under a nonzero
+  // type a starred text of three or more characters still goes to the active view first.
+  if (keyBoardType && text[0] == kKeyMapPrefix && text.size() > 2) {
+    *kind = 1;
+    return TRUE;
+  }
   if (text[0] != prefix) return FALSE;
   if (text.size() > 2) *kind = 1;
   if (text.size() == 2) *kind = 2;

@@ -15,13 +15,21 @@ bool CWorkspaceHomePage::PageFileExists(const std::string& path) {
 }
 
 std::string CWorkspaceHomePage::GetWorkspaceHomePage(int key, std::string& caption) const {
+  return HomePageOf(key, true, caption);
+}
+
+std::string CWorkspaceHomePage::GetDefaultHomePage(int key, std::string& caption) const {
+  return HomePageOf(key, false, caption);
+}
+
+std::string CWorkspaceHomePage::HomePageOf(int key, bool chosen, std::string& caption) const {
   caption.clear();
   if (key < 0 || key >= kPageWorkspaceCount) return std::string();
   CKVMap homeMap;
   HomePageSources sources;
   if (sources_.moduleMap && sources_.moduleMap(kMapHomePages, homeMap)) sources.homeMap = &homeMap;
   const CSysParam* param = sources_.sysParam != nullptr ? sources_.sysParam : g_pSysParam;
-  if (param != nullptr) {
+  if (param != nullptr && chosen) {
     sources.homePageType = param->GetHomePageType(key);
     sources.homePageUrl = param->GetHomePageUrl(key);
   }

@@ -37,6 +37,8 @@ class CWorkspaceHomePage {
   // The link of the start page of workspace 0 or 1 with its caption; the default of map 1700 when the chosen
   // link is empty or names a missing page file. Empty for other keys.
   std::string GetWorkspaceHomePage(int key, std::string& caption) const;
+  // The default of map 1700 for workspace 0 or 1, whatever the parameters choose.
+  std::string GetDefaultHomePage(int key, std::string& caption) const;
 
   // For workspaces 0 and 1: the caption the workspace's tab takes, when the workspace's document is blank
   // (isBlank) and the start page has both caption and link; nothing otherwise.
@@ -47,5 +49,7 @@ class CWorkspaceHomePage {
   static bool PageFileExists(const std::string& path);
 
  private:
+  std::string HomePageOf(int key, bool chosen, std::string& caption) const;
+
   Sources sources_;
 };

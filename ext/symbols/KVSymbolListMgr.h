@@ -139,6 +139,12 @@ class CKVSymbolListMgr {
   // The exchanges the symbol search offers first, in this order.
   void LoadDefExchOrder(const std::vector<UINT>& order) { m_exchOrder = order; }
   const std::vector<UINT>& GetDefExchOrder() const { return m_exchOrder; }
+  // The exchanges whose symbols the lists offer by default: the user's own choice (TRUE) or every authorised
+  // exchange, and the ids of that choice, as the system parameter sheet hands them over.
+  void SetUseUserDefExch(BOOL use) { m_useUserDefExch = use; }
+  BOOL GetUseUserDefExch() const { return m_useUserDefExch; }
+  void UpdateDefaultExch(const std::vector<UINT>& ids) { m_defaultExchIds = ids; }
+  const std::vector<UINT>& GetDefaultExchIds() const { return m_defaultExchIds; }
   // The modal symbol search on the typed text, owned by owner: the symbols of the list when one is given (a user
   // list, or a symbol text), else (also for a list the manager does not know) every symbol. Non-zero with *out filled when the user chose a symbol, 0 when
   // the user cancelled or there is no manager. The table and the mode are the callers' (both searches look the
@@ -199,5 +205,7 @@ class CKVSymbolListMgr {
   std::string m_defaultId;
   std::string m_file;
   int m_defaultExch = 0;
+  BOOL m_useUserDefExch = FALSE;
+  std::vector<UINT> m_defaultExchIds;
   std::vector<UINT> m_exchOrder;
 };

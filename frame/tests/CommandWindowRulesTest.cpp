@@ -94,7 +94,7 @@ TEST(CommandWindowRuleTest, EachWindowCommandWaitsForItsOwnWindow) {
       {"field colours with them", kCmdFieldColors, coloursOnly, true, true},
       {"display mode without the switch", kCmdDisplayMode1, coloursOnly, true, false},
       {"display mode two with it", kCmdDisplayMode2, modesOnly, true, true},
-      {"system parameters: the sheet has no pages", kCmdSysParams, all, true, false},
+      {"system parameters: the sheet has its pages", kCmdSysParams, none, false, false},
       {"the quick bar's pop-up", kQuickBarTradePopup, all, true, false},
       {"the favourites pop-up", 6257, all, true, false},
       {"a configured menu's button", kMenuButtonFirstId + 9, all, true, false},
@@ -186,11 +186,11 @@ TEST_F(CommandWindowFrameTest, TheNamedCommandsAreGreyedUntilTheirWindowIsInstal
       {"field colours", kCmdFieldColors, Window::Colours},
       {"display mode one", kCmdDisplayMode1, Window::DisplayModes},
       {"display mode two", kCmdDisplayMode2, Window::DisplayModes},
-      {"system parameters", kCmdSysParams, Window::Never},
       {"the quick bar's pop-up", kQuickBarTradePopup, Window::Never},
   };
   for (const NamedCommand& c : commands) EXPECT_FALSE(Enabled(c.id)) << c.what << " before its window";
   EXPECT_TRUE(Enabled(kCmdReload)) << "a command with work of its own is left alone";
+  EXPECT_TRUE(Enabled(kCmdSysParams)) << "the system parameter sheet has its pages";
   CkvView::SetPictureDialogHook([](const std::string&, std::string&, int&) { return FALSE; });
   FrameDialogs dialogs;
   dialogs.editColors = KeepColorEntries;

@@ -126,7 +126,9 @@ TEST(SymbolInputTest, KeyboardCommandsFollowTheKeyboardType) {
     int kind;
   } rows[] = {{".2330", 0, TRUE, 0}, {".ab", 1, TRUE, 0}, {".a", 0, FALSE, -1}, {"*x", 0, TRUE, 2},
               {"*xy", 0, TRUE, 1},  {"*", 0, FALSE, -1},  {"/x", 0, FALSE, -1}, {"/x", 1, TRUE, 2},
-              {"/xyz", 1, TRUE, 1}, {"*x", 1, FALSE, -1}, {"", 0, FALSE, -1},   {"2330", 0, FALSE, -1}};
+              {"/xyz", 1, TRUE, 1}, {"*x", 1, FALSE, -1}, {"", 0, FALSE, -1},   {"2330", 0, FALSE, -1},
+              // The page window's mode keys keep their star under the other keyboard type.
+              {"*21", 1, TRUE, 1},  {"*", 1, FALSE, -1}};
   for (const Row& row : rows) {
     int kind = 99;
     EXPECT_EQ(CSymbolInput::ClassifyKeyboardCommand(row.text, row.keyBoardType, &kind), row.ok) << row.text;

@@ -298,7 +298,10 @@ BOOL CkvView::IsSavePictureEnabled(const CkvDoc* document) {
 }
 
 std::string CkvView::PicturePath(const std::string& chosen) {
-  return EndsWith(chosen, kPictureExtension) ? chosen : chosen + kPictureExtension;
+  // "Report.BMP" is a bitmap's name already: the extension is compared without regard to case.
+  std::string path = chosen;
+  EnsureFileExtension(path, kPictureExtension);
+  return path;
 }
 
 std::string CkvView::PictureFolder(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "pages/panes/ImageFileDialog.h"
 
 #include "ext/base/RcFile.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 #include "pages/panes/PaneConstants.h"
@@ -11,6 +12,11 @@ constexpr UINT IDS_CAPTURE_VIEW = 47260;
 constexpr UINT IDS_CAPTURE_PANE = 47261;
 constexpr UINT IDS_OK = 47262;
 }  // namespace
+
+void EnsureFileExtension(std::string& path, const std::string& extension) {
+  if (path.size() >= extension.size() && EqualsNoCase(path.substr(path.size() - extension.size()), extension)) return;
+  path += extension;
+}
 
 CKVImageFileDialog::CKVImageFileDialog(BOOL open, const std::string& defaultExt, const std::string& fileName,
                                        DWORD flags, const std::string& filter, int capture, CWnd* parent)
@@ -56,7 +62,10 @@ BOOL CKVImageFileDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CKVImageFileDialog::OnOK() {
   const std::string path = GetDlgItemText(IDC_IMAGEFILE_PATH);
-  if (path.empty()) return;
+  if (path.empty() || path.find_first_of("*?") != std::string::npos) {
+    if (CWnd* edit = GetDlgItem(IDC_IMAGEFILE_PATH)) GotoDlgCtrl(edit);
+    return;
+  }
   m_path = path;
   m_capture = IsDlgButtonChecked(IDC_IMAGEFILE_CAPTURE_PANE) == BST_CHECKED ? kCaptureActivePane : kCaptureWholeView;
   CDialog::OnOK();

@@ -14,6 +14,14 @@ constexpr int IDC_IMAGEFILE_CAPTURE_PANE = 1003;
 constexpr UINT IDD_IMAGEFILE = 47258;
 constexpr int kCaptureWholeView = 1;
 constexpr int kCaptureActivePane = 2;
+// What the save-as-picture command proposes: the extension, the name and the flags (OFN_OVERWRITEPROMPT,
+// OFN_HIDEREADONLY and OFN_EXTENSIONDIFFERENT).
+inline constexpr const char* kPictureDefaultExt = "Bmp";
+inline constexpr const char* kPictureFileName = "*.bmp";
+constexpr DWORD kPictureDialogFlags = 1030;
+
+// Appends the extension (".bmp") unless the path already ends with it, compared without regard to case.
+void EnsureFileExtension(std::string& path, const std::string& extension);
 
 class CKVImageFileDialog : public CDialog {
  public:
@@ -34,7 +42,8 @@ class CKVImageFileDialog : public CDialog {
   void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  // Takes the path and the capture choice; an empty path keeps the dialog open.
+  // Takes the path and the capture choice; an empty path, or one with a wildcard (the proposed "*.bmp"), keeps
+  // the dialog open.
   void OnOK() override;
 
  private:

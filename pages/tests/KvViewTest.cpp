@@ -41,6 +41,10 @@ TEST(KvViewPictureTest, ThePathEndsInTheExtensionOnceAndTheFolderIsTheFilesOwn) 
       {"/data/pic/pic", "/data/pic/pic.bmp", "/data/pic/"},
       {"/data/pic.bmp/pic.bmp", "/data/pic.bmp/pic.bmp", "/data/pic.bmp/"},
       {"pic", "pic.bmp", ""},
+      // The extension is the bitmap's whatever its case.
+      {"/home/u/Report", "/home/u/Report.bmp", "/home/u/"},
+      {"/home/u/Report.BMP", "/home/u/Report.BMP", "/home/u/"},
+      {"/home/u/Report.bm", "/home/u/Report.bm.bmp", "/home/u/"},
   };
   for (const auto& row : rows) {
     const std::string path = CkvView::PicturePath(row.chosen);

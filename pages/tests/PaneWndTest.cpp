@@ -432,6 +432,7 @@ TEST(ImageFileDialogTest, GivesThePathAndCaptureChoiceOnlyOnOk) {
       {"back to the view", "/tmp/c", IDC_IMAGEFILE_CAPTURE_VIEW, IDOK, "/tmp/c", kCaptureWholeView},
       {"cancelled", "/tmp/d", IDC_IMAGEFILE_CAPTURE_PANE, IDCANCEL, "*.bmp", kCaptureWholeView},
       {"empty path stays open", "", 0, IDOK, "*.bmp", kCaptureWholeView},
+      {"the proposed wildcard stays open", "/tmp/*.bmp", 0, IDOK, "*.bmp", kCaptureWholeView},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -450,12 +451,13 @@ TEST(ImageFileDialogTest, GivesThePathAndCaptureChoiceOnlyOnOk) {
         dlg->SendMessage(WM_COMMAND, MAKEWPARAM(row.clicked, BN_CLICKED), 0);
       }
       dlg->SendMessage(WM_COMMAND, static_cast<WPARAM>(row.answer), 0);
-      // A dialog that OK did not end (no path) is then cancelled by the user.
-      return std::string(row.typed).empty() ? IDCANCEL : row.answer;
+      // A dialog that OK did not end (no path, a wildcard) is then cancelled by the user.
+      return dlg->IsModalRunning() ? IDCANCEL : row.answer;
     });
     result = static_cast<int>(kvDoModal(&dialog));
     SetModalResponder(nullptr);
-    EXPECT_EQ(result, std::string(row.typed).empty() ? IDCANCEL : row.answer);
+    const bool refused = std::string(row.typed).empty() || std::string(row.typed).find('*') != std::string::npos;
+    EXPECT_EQ(result, refused ? IDCANCEL : row.answer);
     EXPECT_EQ(dialog.GetPathName(), row.path);
     EXPECT_EQ(dialog.GetCaptureChoice(), row.capture);
   }
