@@ -1,13 +1,16 @@
 #pragma once
 // CNewsBarModeData: the settings of the news bar along the bottom of the main frame: how many headline rows it is
 // tall (3 to 10), whether it shows only the chosen providers and only the chosen categories, the codes chosen,
-// and the font of its mode-data base. The settings dialog works on a copy and hands it back after OK. Any other
+// and the font of its mode-data base. The frame keeps one in the registry and the settings dialog works on a copy
+// that it hands back after OK; an attribute set holds the same settings in the page model's form. Any other
 // attribute or child element of its settings element is kept as it stood, as the kept mode data does.
 
 #include <string>
 #include <vector>
 
 #include "pages/model/KeptModeData.h"
+
+class CAppRegConfig;
 
 class CNewsBarModeData : public CKeptModeData {
  public:
@@ -29,6 +32,14 @@ class CNewsBarModeData : public CKeptModeData {
   void Validate() override;
   // Reads the element as the kept mode data does; the code lists lose their empty pieces.
   BOOL Load(IAttrSet* element, int version) override;
+  // Writes every setting, those the element did not hold at their defaults after the others; the font faces
+  // only while the Init flag is set. FALSE when the set throws.
+  BOOL Save(IAttrSet* element, int version) override;
+
+  // The registry form, the values of `section` below the frame's key: the code lists joined with ",", no digit
+  // face. Loading drops empty codes and ends with Validate. FALSE without a configuration.
+  BOOL LoadFromRegistry(const CAppRegConfig* config, const std::string& section);
+  BOOL SaveToRegistry(CAppRegConfig* config, const std::string& section) const;
 
   int GetRows() const;
   void SetRows(int rows);
