@@ -53,6 +53,27 @@ void CNewsCriteria::SetCategorySelected(int i, int selected) {
   if (i >= 0 && i < GetCategoryCount()) m_categorySelected[static_cast<size_t>(i)] = selected;
 }
 
+BOOL CNewsCriteria::SelectByCodes(const std::vector<std::string>& providers,
+                                  const std::vector<std::string>& categories) {
+  auto chosen = [](const std::vector<std::string>& codes, const std::string& code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+  };
+  BOOL any = FALSE;
+  for (int i = 0; i < GetProviderCount(); ++i) {
+    char entry[kNewsProviderRecordSize];
+    GetProvider(i, entry);
+    const bool selected = chosen(providers, ProviderCode(entry));
+    SetProviderSelected(i, selected ? 1 : 0);
+    if (selected) any = TRUE;
+  }
+  for (int i = 0; i < GetCategoryCount(); ++i) {
+    char entry[kNewsCategoryRecordSize];
+    GetCategory(i, entry);
+    SetCategorySelected(i, chosen(categories, CategoryCode(entry)) ? 1 : 0);
+  }
+  return any;
+}
+
 BOOL CNewsCriteria::CollectSelectedCategories(const CNewsCriteria* criteria, std::vector<std::string>& list) {
   if (criteria == nullptr) return FALSE;
   for (int i = 0; i < criteria->GetCategoryCount(); ++i) {

@@ -92,6 +92,9 @@ class CNewsCriteria : public CNewsCriteriaUitl {
   // Appends the codes of the selected categories (trailing blanks removed) to list, then sorts the whole list
   // byte-wise; the list is not emptied first. FALSE for no criteria.
   static BOOL CollectSelectedCategories(const CNewsCriteria* criteria, std::vector<std::string>& list);
+  // Each provider entry becomes selected when its code is one of providers and unselected otherwise; each
+  // category entry likewise against categories. TRUE when any provider was selected so.
+  BOOL SelectByCodes(const std::vector<std::string>& providers, const std::vector<std::string>& categories);
 
   static NewsProviderRecord MakeProvider(const std::string& code, const std::string& name);
   static NewsCategoryRecord MakeCategory(const std::string& parent, const std::string& code, const std::string& name);

@@ -185,6 +185,9 @@ struct TradeAccountPair {
 };
 // The view asks for it after a resize; the page model defines it.
 constexpr UINT WM_MAINFRAME_RELAYOUT = WM_VIEW_RESIZED;
+// The wParam of a docked bar's ask to lay the frame out again after it changed its height (the view's own ask
+// after a resize carries 0 and changes nothing).
+constexpr WPARAM kRelayoutForBar = 1;
 constexpr UINT kMsgGetMinMaxInfo = 0x0024;          // Win32 WM_GETMINMAXINFO
 // The maximum tracking size with several monitors: the frame's monitor plus this much on each side.
 constexpr int kMaxTrackMargin = 12;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "frame/FrameBarIds.h"
 #include "platform/ui/ControlBar.h"
 
 class CMatchReportBarData;
@@ -29,8 +30,8 @@ class IMatchReportBarContent {
 
 class CMatchReportBar : public CControlBar {
  public:
-  static constexpr UINT kBarId = 59430;
-  static constexpr UINT kContentId = 59431;
+  static constexpr UINT kBarId = kFillsReportBarId;
+  static constexpr UINT kContentId = kFillsReportContentId;
   // The frame's bottom margin of the bar beyond its rows and header.
   static constexpr int kExtraHeight = 6;
   // The height the bar takes before its window has measured its rows.

@@ -1,6 +1,7 @@
 #include "news/NewsGrid.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
@@ -18,6 +19,7 @@
 #include "platform/core/XmlEscape.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/ToolTip.h"
@@ -35,6 +37,8 @@ constexpr int kExtraRowHeight = 2;
 constexpr int kPaneDepth = 3;
 constexpr const char* kMarker = ">>";
 constexpr const char* kHeightProbe = "國";
+// The wheel's delta of one notch.
+constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -95,6 +99,8 @@ CNewsModeData* CNewsGrid::GetNewsModeData() {
   return pane != nullptr ? pane->GetNewsModeData() : nullptr;
 }
 
+CModeData* CNewsGrid::GetFontModeData() { return GetNewsModeData(); }
+
 CNewsArray* CNewsGrid::GetNewsArray() const {
   CNewsPaneWnd* pane = GetPaneWnd();
   return pane != nullptr ? pane->GetNewsArray() : nullptr;
@@ -113,7 +119,7 @@ void CNewsGrid::DrawBackground(CDC& dc, const CRect& rect) {
 }
 
 int CNewsGrid::GetFontHeight() {
-  CNewsModeData* data = GetNewsModeData();
+  CModeData* data = GetFontModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(0) : CFontRef();
   return font ? font->GetHeight() : 0;
 }
@@ -121,7 +127,7 @@ int CNewsGrid::GetFontHeight() {
 int CNewsGrid::GetRowHeight() { return CGrid::GetRowHeight() + kExtraRowHeight; }
 
 void CNewsGrid::MeasureRowHeight() {
-  CNewsModeData* data = GetNewsModeData();
+  CModeData* data = GetFontModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(0) : CFontRef();
   CDC dc;
   SetFixedRowHeight(font ? static_cast<int>(font->CalcTextSize(&dc, kHeightProbe).cy) : 0);
@@ -132,10 +138,14 @@ void CNewsGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
   const int index = m_topIndex + row;
   if (array == nullptr || index < 0 || index >= array->GetCount()) return;
   CColorSet* colors = GetColorSet() != nullptr ? GetColorSet() : GetWndColorSet(this);
-  const CNewsItem* item = array->GetItemPtr(index);
-  const bool stripe = item != nullptr ? item->Stripe != 0 : index % 2 == 0;
-  if (colors != nullptr) dc.FillSolidRect(rect, colors->GetColor(stripe ? kClrStripeSet : kClrStripeClear));
+  if (colors != nullptr) dc.FillSolidRect(rect, colors->GetColor(IsStripeRow(index) ? kClrStripeSet : kClrStripeClear));
   CGrid::DrawRow(row, rect, dc);
+}
+
+BOOL CNewsGrid::IsStripeRow(int index) const {
+  CNewsArray* array = GetNewsArray();
+  const CNewsItem* item = array != nullptr ? array->GetItemPtr(index) : nullptr;
+  return (item != nullptr ? item->Stripe != 0 : index % 2 == 0) ? TRUE : FALSE;
 }
 
 std::string CNewsGrid::TimeTemplate(const HQNewsHeadline& record) {
@@ -152,10 +162,10 @@ void CNewsGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   auto color = [&](int index) { return colors != nullptr ? colors->GetColor(index) : RGB(255, 255, 255); };
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF oldText = dc.SetTextColor(color(CLR_TEXT));
-  const bool selectedRow = row == m_selectedIndex - m_topIndex;
+  const bool selectedRow = MarksSelection() && row == m_selectedIndex - m_topIndex;
   if (m_showSelection == 1 && selectedRow) dc.FillSolidRect(rect, color(kClrSelectionFill));
   CNewsArray* array = GetNewsArray();
-  CNewsModeData* data = GetNewsModeData();
+  CModeData* data = GetFontModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(0) : CFontRef();
   if (array == nullptr || data == nullptr) {
     dc.SetTextColor(oldText);
@@ -319,8 +329,8 @@ int CNewsGrid::FindSelectedIndex() const {
 
 BOOL CNewsGrid::Navigate(int command, int position) {
   CNewsArray* array = GetNewsArray();
+  if (array == nullptr || GetFontModeData() == nullptr) return TRUE;
   CNewsModeData* data = GetNewsModeData();
-  if (array == nullptr || data == nullptr) return TRUE;
   const int sel = m_selectedIndex;
   const int top = m_topIndex;
   const int n = array->GetCount();
@@ -501,7 +511,8 @@ BOOL CNewsGrid::Navigate(int command, int position) {
     case NavScrollTo:
     case NavHome:
     case NavEnd:
-      if (data->GetType() == 2 && m_selectedIndex != sel && data->GetShowDetailWnd()) ShowStoryOf(m_selectedIndex, FALSE);
+      if (data != nullptr && data->GetType() == 2 && m_selectedIndex != sel && data->GetShowDetailWnd())
+        ShowStoryOf(m_selectedIndex, FALSE);
       break;
     default:
       break;
@@ -543,6 +554,42 @@ void CNewsGrid::KeepSelectionVisible(int, int cy) {
   }
 }
 
+// ---- scrolling -----------------------------------------------------------------------------------------------
+
+void CNewsGrid::SyncScrollBar(CFlatScrollbar& bar) {
+  CNewsArray* array = GetNewsArray();
+  if (array == nullptr) return;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_DISABLENOSCROLL | SIF_RANGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::max(0, array->GetCount() - 1);
+  info.nPos = m_topIndex;
+  const int page = GetPageSize();
+  if (page != 0 && page != -1) {
+    info.fMask |= SIF_PAGE;
+    info.nPage = static_cast<UINT>(page);
+  }
+  bar.SetScrollInfo(&info, TRUE);
+}
+
+int CNewsGrid::ScrollCommandOf(UINT code) {
+  switch (code) {
+    case SB_LINEUP: return NavScrollLineUp;
+    case SB_LINEDOWN: return NavScrollLineDown;
+    case SB_PAGEUP: return NavPageUp;
+    case SB_PAGEDOWN: return NavPageDown;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return NavScrollTo;
+    default: return 0;
+  }
+}
+
+void CNewsGrid::SendWheelAsLines(CWnd* wnd, short delta) {
+  const int notches = delta / kWheelNotch;
+  for (int i = 0; i < std::abs(notches); ++i) wnd->SendMessage(WM_VSCROLL, notches > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+}
+
 // ---- showing a story -----------------------------------------------------------------------------------------
 
 BOOL CNewsGrid::ShowStoryOf(int index, BOOL force) {
@@ -554,9 +601,12 @@ BOOL CNewsGrid::ShowInNewsBar(int index) {
   CNewsArray* array = GetNewsArray();
   if (array == nullptr || index < 0 || index >= array->GetCount()) return FALSE;
   CopyRecord(index, m_selectedRecord);
+  return ShowRecordInNewsBar(m_selectedRecord, BuildNewsSymbolLinks(array->GetItemPtr(index)->Symbols));
+}
+
+BOOL CNewsGrid::ShowRecordInNewsBar(const HQNewsHeadline& record, const std::string& links) {
   CNewsPaneWnd* pane = GetPaneWnd();
-  const std::string links = BuildNewsSymbolLinks(array->GetItemPtr(index)->Symbols);
-  return pane != nullptr ? pane->ShowRecordInNewsBar(m_selectedRecord, links) : FALSE;
+  return pane != nullptr ? pane->ShowRecordInNewsBar(record, links) : FALSE;
 }
 
 void CNewsGrid::Activate(int index) {

@@ -11,6 +11,8 @@
 #include "controls/Grid.h"
 #include "ext/marketdata/HQNewsRecords.h"
 
+class CFlatScrollbar;
+class CModeData;
 class CNewsArray;
 class CNewsModeData;
 class CNewsPaneWnd;
@@ -58,11 +60,14 @@ class CNewsGrid : public CGrid {
 
   // The news settings of the pane above (null without one).
   virtual CNewsModeData* GetNewsModeData();
+  // The settings whose text font the rows take (the pane's news settings; null without any).
+  virtual CModeData* GetFontModeData();
 
   // The text height of the rows: the height of "國" in the mode's text font (0 without one).
   void MeasureRowHeight();
   CNewsPaneWnd* GetPaneWnd() const;
-  CNewsArray* GetNewsArray() const;
+  // The list the rows show: the pane's news array (null without one).
+  virtual CNewsArray* GetNewsArray() const;
   int GetSelectedIndex() const { return m_selectedIndex; }
   int GetTopIndex() const { return m_topIndex; }
   int GetHoverRow() const { return m_hoverRow; }
@@ -73,8 +78,10 @@ class CNewsGrid : public CGrid {
   int GetPageSize() { return GetVisibleRowCount(0); }
   void SetTopIndex(int index);
   BOOL Navigate(int command, int position = 0);
-  void Activate(int index);
-  // Type 1: the item's story in the main frame's news detail bar; FALSE without a bar or such an item.
+  // A click or Enter on an item: what the pane's settings say (type 1 the news detail bar, type 2 the story view).
+  virtual void Activate(int index);
+  // The item's story in the main frame's news detail bar with the escaped links of its symbols; FALSE without a
+  // bar or such an item.
   BOOL ShowInNewsBar(int index);
   void RestoreAfterChange();
   void OnNewItems(CNewsArray* array);
@@ -87,6 +94,14 @@ class CNewsGrid : public CGrid {
   int FindSelectedIndex() const;
   void AppendRowsHtml(std::string& html);
   BOOL ShowStoryOf(int index, BOOL force);
+
+  // The scroll bar as the rows stand: range 0 .. count - 1, position the first visible item, page the visible
+  // rows when there are any, always kept (disabled) when nothing scrolls. Nothing without a list.
+  void SyncScrollBar(CFlatScrollbar& bar);
+  // The list's command for a scroll-bar code (SB_LINEUP ...), 0 for a code the list does not take.
+  static int ScrollCommandOf(UINT code);
+  // A wheel turn as the lists take it: one line per notch, up for a positive turn, sent to the window.
+  static void SendWheelAsLines(CWnd* wnd, short delta);
 
   // The item under a point whose cell takes hover (-1: none), and the visible row under a point (-1: none).
   int HitCell(CPoint point) const;
@@ -105,6 +120,13 @@ class CNewsGrid : public CGrid {
   static std::string RelatedLinks(const std::string& symbolCodes);
 
  protected:
+  // Where ShowInNewsBar hands the selected record and its links: the pane's way to the frame's bar.
+  virtual BOOL ShowRecordInNewsBar(const HQNewsHeadline& record, const std::string& links);
+  // Whether the selected row is filled and marked ">>" (the pane's list marks it, the bottom news bar does not).
+  virtual BOOL MarksSelection() const { return TRUE; }
+  // Whether an item's row takes the first stripe colour: the shade its store item keeps.
+  virtual BOOL IsStripeRow(int index) const;
+
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;

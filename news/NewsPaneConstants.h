@@ -17,3 +17,5 @@ constexpr UINT IDS_NEWS_MARQUEE_SPEED = 47024;
 constexpr int kNewsTypeMarquee = 3;
 // The marquee's child id in the pane.
 constexpr UINT kNewsMarqueeId = 9082;
+// The data service's notice that its directory of providers changed; the news windows build their lists anew.
+constexpr int kNotifyDirectoryChange = 12;

@@ -40,7 +40,7 @@
 namespace {
 
 constexpr int kNotifySymbolTable = 1;
-constexpr int kNotifyDirectoryChange = 12;
+
 constexpr int kNotifyGroupType = 13;
 constexpr int kNotifyGroup = 14;
 constexpr int kListTypeNotWatched = 3;
@@ -234,15 +234,7 @@ void CNewsPaneWnd::BuildCriteria(CNewsCriteria& criteria) {
   criteria.SetProviderFilter(data->GetFilterProvider());
   criteria.SetSymbolFilter(data->GetFilterSymbol());
   const std::vector<std::string> providers = data->GetProviders();
-  bool any = false;
-  for (int i = 0; i < criteria.GetProviderCount(); ++i) {
-    char entry[kNewsProviderRecordSize];
-    criteria.GetProvider(i, entry);
-    const std::string code = CNewsCriteria::ProviderCode(entry);
-    const bool chosen = std::find(providers.begin(), providers.end(), code) != providers.end();
-    criteria.SetProviderSelected(i, chosen ? 1 : 0);
-    any = any || chosen;
-  }
+  const BOOL any = criteria.SelectByCodes(providers, data->GetCategories());
   // A provider filter that names none of the store's providers would show nothing: it is switched off and
   // saved so.
   if (!any) {
@@ -252,13 +244,6 @@ void CNewsPaneWnd::BuildCriteria(CNewsCriteria& criteria) {
       data->SetFilterProvider(0);
       SetModified(1, TRUE, FALSE);
     }
-  }
-  const std::vector<std::string> categories = data->GetCategories();
-  for (int i = 0; i < criteria.GetCategoryCount(); ++i) {
-    char entry[kNewsCategoryRecordSize];
-    criteria.GetCategory(i, entry);
-    const std::string code = CNewsCriteria::CategoryCode(entry);
-    criteria.SetCategorySelected(i, std::find(categories.begin(), categories.end(), code) != categories.end());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "news/ChildPrint.h"
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
@@ -31,7 +32,6 @@ constexpr int kTitleIndent = 2;
 constexpr int kMarkerSlack = 2;
 constexpr int kBareMarkerWidth = 10;
 constexpr UINT kFallbackWidth = 10;
-constexpr int kWheelNotch = 120;
 constexpr int kTypeListOnly = 1;
 constexpr int kTypeWithStory = 2;
 // The pane's child that takes the focus on Space: the story view.
@@ -189,20 +189,7 @@ void CNewsTitleWnd::UpdateScroll() {
   CRect client;
   GetClientRect(&client);
   Layout(client.Width(), client.Height());
-  CNewsArray* array = GetNewsArray();
-  if (array == nullptr) return;
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_DISABLENOSCROLL | SIF_RANGE | SIF_POS;
-  info.nMin = 0;
-  info.nMax = std::max(0, array->GetCount() - 1);
-  info.nPos = m_grid->GetTopIndex();
-  const int page = m_grid->GetPageSize();
-  if (page != 0 && page != -1) {
-    info.fMask |= SIF_PAGE;
-    info.nPage = static_cast<UINT>(page);
-  }
-  m_scrollBar->SetScrollInfo(&info, TRUE);
+  m_grid->SyncScrollBar(*m_scrollBar);
 }
 
 void CNewsTitleWnd::SizeLayout(int cx, int cy) {
@@ -381,27 +368,11 @@ void CNewsTitleWnd::Print(CDC* dc, int scale) {
   scale = std::max(scale, 1);
   PaintTitle(*dc);
   // Each child where it shows, the origin moved to it at the printing scale.
-  auto at = [&](CWnd* child) {
-    CRect rect;
-    child->GetWindowRect(&rect);
-    ::ScreenToClient(GetSafeHwnd(), &rect);
-    return dc->OffsetViewportOrg(rect.left * scale, rect.top * scale);
-  };
-  if (m_grid->IsWindowVisible()) {
-    const CPoint origin = at(m_grid.get());
-    m_grid->Paint(*dc);
-    dc->SetViewportOrg(origin.x, origin.y);
-  }
-  if (m_newestButton->IsWindowVisible()) {
-    const CPoint origin = at(m_newestButton.get());
-    m_newestButton->Printing(dc, scale, 0, 0);
-    dc->SetViewportOrg(origin.x, origin.y);
-  }
-  if (m_scrollBar->IsWindowVisible()) {
-    const CPoint origin = at(m_scrollBar.get());
-    m_scrollBar->Printing(dc, scale, 0, 0);
-    dc->SetViewportOrg(origin.x, origin.y);
-  }
+  if (m_grid->IsWindowVisible()) PrintChildAtPlace(*this, *m_grid, *dc, scale, [&] { m_grid->Paint(*dc); });
+  if (m_newestButton->IsWindowVisible())
+    PrintChildAtPlace(*this, *m_newestButton, *dc, scale, [&] { m_newestButton->Printing(dc, scale, 0, 0); });
+  if (m_scrollBar->IsWindowVisible())
+    PrintChildAtPlace(*this, *m_scrollBar, *dc, scale, [&] { m_scrollBar->Printing(dc, scale, 0, 0); });
 }
 
 void CNewsTitleWnd::AppendTitleHtml(std::string& html) {
@@ -474,15 +445,9 @@ void CNewsTitleWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 void CNewsTitleWnd::OnVScroll(UINT code, int position) {
   if (!m_grid) return;
   const int top = m_grid->GetTopIndex();
-  switch (code) {
-    case SB_LINEUP: m_grid->Navigate(CNewsGrid::NavScrollLineUp); break;
-    case SB_LINEDOWN: m_grid->Navigate(CNewsGrid::NavScrollLineDown); break;
-    case SB_PAGEUP: m_grid->Navigate(CNewsGrid::NavPageUp); break;
-    case SB_PAGEDOWN: m_grid->Navigate(CNewsGrid::NavPageDown); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: m_grid->Navigate(CNewsGrid::NavScrollTo, position); break;
-    default: return;
-  }
+  const int command = CNewsGrid::ScrollCommandOf(code);
+  if (command == 0) return;
+  m_grid->Navigate(command, position);
   UpdateScroll();
   if (m_grid->GetTopIndex() != top) InvalidateTitle();
 }
@@ -492,8 +457,7 @@ BOOL CNewsTitleWnd::OnMouseWheel(UINT, short delta, CPoint) {
   if (!m_scrollBar || m_scrollBar->GetSafeHwnd() == nullptr || !m_grid || array == nullptr ||
       array->GetCount() < m_grid->GetPageSize())
     return TRUE;
-  const int notches = delta / kWheelNotch;
-  for (int i = 0; i < std::abs(notches); ++i) SendMessage(WM_VSCROLL, notches > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+  CNewsGrid::SendWheelAsLines(this, delta);
   return TRUE;
 }
 

@@ -17,6 +17,7 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "sim/market/SimNewsDesk.h"
+#include "testsupport/NewsKey.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ int ArchiveOf(const std::string& provider) {
 }
 
 HQNewsKey Key(const std::string& provider, const std::string& date, int first, int count = 1) {
-  HQNewsKey key{};
-  std::strncpy(key.provider, provider.c_str(), sizeof key.provider - 1);
-  std::strncpy(key.date, date.c_str(), sizeof key.date - 1);
-  key.first = first;
-  key.count = count;
-  return key;
+  return MakeNewsKey(provider, date, first, count);
 }
 
 int ItemsOf(const CNewsCage& cage, const std::string& provider) {

@@ -1,0 +1,311 @@
+// The bottom news bar on a real offscreen frame over the news store of the real market-data service: the height
+// its rows give the dock bar and where its strip lies, the ten newest headlines its filters let through, a new
+// headline arriving at the head and below a scrolled view, the keys, and a click that shows the story in the
+// frame's real news detail bar.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "config/SysParam.h"
+#include "data/NewsArray.h"
+#include "data/NewsCriteria.h"
+#include "data/NewsItem.h"
+#include "data/NewsSymbolLinks.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/ui/tests/WebTestSettings.h"
+#include "frame/FrameBarIds.h"
+#include "frame/MainFrameIds.h"
+#include "news/NewsBarGrid.h"
+#include "news/NewsBarTitleWnd.h"
+#include "news/NewsBarWnd.h"
+#include "pages/model/NewsBarModeData.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/core/TextCompare.h"
+#include "platform/core/XmlEscape.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/testing/Spin.h"
+#include "testsupport/NewsKey.h"
+#include "testsupport/ScopedGlobal.h"
+#include "web/DockNewsBar.h"
+#include "web/KvNewsBar.h"
+
+namespace {
+
+const bool kDockNewsBarEngineSettings = PrepareUiWebTests();
+
+constexpr UINT kDockNewsStockMgrId = 9711;
+constexpr std::uint64_t kDockNewsSeed = 11;
+constexpr int kFrameWidth = 900;
+constexpr int kFrameHeight = 600;
+constexpr int kColorSetResource = 141;
+// One headline comes every five minutes of the market's clock.
+constexpr int kOneHeadlineMs = 5 * 60 * 1000;
+
+// The top window the bar belongs to: a main frame with a colour set and the real news detail bar, counting the
+// relayouts the dock bar asks for.
+class NewsBarFrame : public CWnd, public IPaneMainFrame {
+ public:
+  CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colors); }
+  BOOL IsBareFullScreen() const override { return bare; }
+  INewsDetailBar* GetNewsBar() override { return &detailBar; }
+
+  CColorSet colors;
+  CKvNewsBar detailBar;
+  BOOL bare = FALSE;
+  int relayouts = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_MAINFRAME_RELAYOUT && wParam == kRelayoutForBar) ++relayouts;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class DockNewsBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplicationInstance();
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(kColorSetResource));
+    ASSERT_TRUE(frame.colors.LoadScheme(0));
+    HQTestReset(kDockNewsSeed);
+    ASSERT_TRUE(stockMgr.Create(nullptr, kDockNewsStockMgrId));
+    stockMgr.StartNews();
+    stockMgrScope_.emplace(g_pStockMgr, &stockMgr);
+    ASSERT_TRUE(frame.Create(std::string(), "frame", WS_VISIBLE, CRect(0, 0, kFrameWidth, kFrameHeight), nullptr, 0));
+    ASSERT_TRUE(frame.detailBar.Create(&frame));
+    ASSERT_TRUE(dock.Create(&frame));
+    settings.SetTextFontFace("DejaVu Sans");
+    settings.SetFontSize(12);
+    settings.Validate();
+  }
+  void TearDown() override {
+    if (dock.GetSafeHwnd() != nullptr) dock.DestroyWindow();
+    if (frame.detailBar.GetSafeHwnd() != nullptr) frame.detailBar.DestroyWindow();
+    frame.DestroyWindow();
+    stockMgrScope_.reset();
+    stockMgr.DestroyWindow();
+    HQTestReset(1);
+  }
+  // The frame brings its bars up; the dock bar then lies along the frame's bottom at the height it took.
+  void BringUp(BOOL shown = TRUE) {
+    dock.Reload(settings, shown);
+    Place();
+  }
+  void Place() { dock.MoveWindow(0, kFrameHeight - dock.GetDockSize(), kFrameWidth, dock.GetDockSize(), TRUE); }
+  CNewsBarWnd* Bar() { return dock.GetBarWnd(); }
+  CNewsBarGrid* Grid() { return Bar()->GetTitleWnd()->GetGrid(); }
+  std::string HeadlineAt(int index) {
+    const CNewsItem* item = Bar()->GetNewsArray()->GetItemPtr(index);
+    return item != nullptr ? item->Headline() : std::string("<none>");
+  }
+  // The store's headlines newest first that pass no filter at all, as an independent list.
+  std::vector<std::string> StoreHeadlines() {
+    std::unique_ptr<CNewsArray> all(stockMgr.CopyNewsArray());
+    CNewsCriteria criteria;
+    stockMgr.GetNewsCriteria(criteria);
+    all->Fill(&criteria, {}, {}, std::string(), std::string(), -1);
+    std::vector<std::string> headlines;
+    for (int i = 0; i < all->GetCount(); ++i) headlines.push_back(all->GetItemPtr(i)->Headline());
+    return headlines;
+  }
+  // Five minutes of the market: its new headline reaches the stock manager as the data service hands it on
+  // (the provider's first of the day with its sunrise), and the stock manager relays it to the windows.
+  bool NextHeadline() {
+    const size_t before = StoreHeadlines().size();
+    HQTestAdvance(kOneHeadlineMs);
+    std::vector<HQNewsRecord> live;
+    if (!HQGetNewsList(0, liveSeen_, &live) || live.empty()) return false;
+    for (const HQNewsRecord& news : live) {
+      ++liveSeen_;
+      const std::string code = std::to_string(news.provider);
+      const std::string date = std::to_string(news.date);
+      const int serial = ++serials_[news.provider];
+      if (serial == 1) {
+        HQNewsKey sunrise = MakeNewsKey(code, date, 0, 0);
+        stockMgr.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_SUNRISE, reinterpret_cast<LPARAM>(&sunrise));
+      }
+      HQNewsKey key = MakeNewsKey(code, date, serial);
+      stockMgr.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_TICK, reinterpret_cast<LPARAM>(&key));
+    }
+    return StoreHeadlines().size() > before;
+  }
+  int liveSeen_ = 0;
+  std::map<int, int> serials_;
+
+  CStockMgr stockMgr;
+  std::optional<ScopedGlobal<CStockMgr*>> stockMgrScope_;
+  NewsBarFrame frame;
+  CDockNewsBar dock;
+  CNewsBarModeData settings;
+};
+
+TEST_F(DockNewsBarTest, TheBarIsItsRowsHeightPlusSixAndItsStripLiesInsideIt) {
+  EXPECT_EQ(dock.GetBarID(), kDockNewsBarId);
+  EXPECT_EQ(Bar()->GetDlgCtrlID(), static_cast<int>(CDockNewsBar::kBarWndId));
+  EXPECT_FALSE(dock.IsBarVisible()) << "made hidden";
+  dock.ApplySettings(settings, TRUE, TRUE);
+  EXPECT_EQ(frame.relayouts, 0) << "no settings are taken before the frame brought its bars up";
+
+  const struct { int rows; BOOL shown; } cases[] = {{3, TRUE}, {10, TRUE}, {5, FALSE}, {3, TRUE}};
+  BOOL first = TRUE;
+  for (const auto& c : cases) {
+    settings.SetRows(c.rows);
+    const int asked = frame.relayouts;
+    if (first) BringUp(c.shown); else dock.ApplySettings(settings, c.shown, FALSE);
+    first = FALSE;
+    Place();
+    const int row = Grid()->GetRowHeight();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(dock.GetDockSize(), c.rows * row + CDockNewsBar::kExtraHeight) << c.rows;
+    EXPECT_EQ(Bar()->GetHeightForRows(0), c.rows * row) << "the settings' rows";
+    EXPECT_EQ(dock.IsBarVisible(), c.shown) << c.rows;
+    EXPECT_EQ(frame.relayouts, asked + 1) << "the frame lays out again for new rows";
+    CRect strip;
+    Bar()->GetWindowRect(&strip);
+    ::ScreenToClient(dock.GetSafeHwnd(), &strip);
+    if (c.shown) EXPECT_EQ(strip, CRect(2, 2, kFrameWidth - 2, dock.GetDockSize())) << c.rows;
+  }
+  // Settings that change nothing the height depends on ask for no layout.
+  const int asked = frame.relayouts;
+  dock.ApplySettings(settings, TRUE, FALSE);
+  EXPECT_EQ(frame.relayouts, asked);
+}
+
+TEST_F(DockNewsBarTest, TheBarListsTheTenNewestHeadlinesItsFiltersLetThrough) {
+  BringUp();
+  const std::vector<std::string> store = StoreHeadlines();
+  ASSERT_GT(store.size(), 12u) << "the market's archive fills the store";
+  ASSERT_NE(Bar()->GetNewsArray(), nullptr);
+  ASSERT_EQ(Bar()->GetNewsArray()->GetCount(), CNewsBarWnd::kMaxItems);
+  for (int i = 0; i < CNewsBarWnd::kMaxItems; ++i) EXPECT_EQ(HeadlineAt(i), store[static_cast<size_t>(i)]) << i;
+
+  struct Row {
+    const char* name;
+    BOOL filterProvider;
+    std::vector<std::string> providers;
+    int wantAtMost;  // -1: exactly ten
+  };
+  const Row rows[] = {
+      {"a provider filter without codes shows nothing", TRUE, {}, 0},
+      {"one provider", TRUE, {"1"}, -1},
+      {"codes without the filter show all", FALSE, {"1"}, -1},
+  };
+  for (const Row& row : rows) {
+    CNewsBarModeData changed(settings);
+    changed.SetFilterProvider(row.filterProvider);
+    changed.SetProviders(row.providers);
+    dock.ApplySettings(changed, TRUE, FALSE);
+    CNewsArray* list = Bar()->GetNewsArray();
+    ASSERT_NE(list, nullptr) << row.name;
+    if (row.wantAtMost == 0) {
+      EXPECT_EQ(list->GetCount(), 0) << row.name;
+      continue;
+    }
+    EXPECT_EQ(list->GetCount(), CNewsBarWnd::kMaxItems) << row.name;
+    for (int i = 0; i < list->GetCount(); ++i) {
+      const std::string code = RecordFieldText(list->GetItemPtr(i)->Record.provider, sizeof list->GetItemPtr(i)->Record.provider);
+      if (row.filterProvider) EXPECT_EQ(code, row.providers[0]) << row.name << " row " << i;
+    }
+    EXPECT_EQ(Grid()->GetTopIndex(), 0) << "new filters start at the newest";
+  }
+}
+
+TEST_F(DockNewsBarTest, ANewHeadlineTakesTheFirstRowWhileAScrolledViewKeepsItsRows) {
+  settings.SetRows(3);
+  BringUp();
+  ASSERT_EQ(Bar()->GetNewsArray()->GetCount(), CNewsBarWnd::kMaxItems);
+  ASSERT_TRUE(NextHeadline());
+  EXPECT_EQ(Bar()->GetNewsArray()->GetCount(), CNewsBarWnd::kMaxItems) << "still ten";
+  EXPECT_EQ(HeadlineAt(0), StoreHeadlines()[0]) << "the new headline heads the list";
+  EXPECT_EQ(Grid()->GetTopIndex(), 0);
+  EXPECT_EQ(Grid()->GetSelectedIndex(), 0) << "and is selected";
+
+  // The third item selected, then scrolled down two rows: a new headline moves nothing the user looks at.
+  CWnd* title = Bar()->GetTitleWnd();
+  title->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  title->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  title->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+  title->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+  ASSERT_EQ(Grid()->GetTopIndex(), 2);
+  const std::string top = HeadlineAt(2);
+  const std::string selected = HeadlineAt(Grid()->GetSelectedIndex());
+  ASSERT_TRUE(NextHeadline());
+  EXPECT_EQ(Grid()->GetTopIndex(), 3) << "the first row's headline moved one down";
+  EXPECT_EQ(HeadlineAt(Grid()->GetTopIndex()), top);
+  EXPECT_EQ(HeadlineAt(Grid()->GetSelectedIndex()), selected);
+}
+
+TEST_F(DockNewsBarTest, PageDownWithTenItemsFourRowsAndTheSelectionAtEightEndsOnTheLast) {
+  settings.SetRows(4);
+  BringUp();
+  ASSERT_EQ(Grid()->GetPageSize(), 4);
+  CWnd* title = Bar()->GetTitleWnd();
+  for (int i = 0; i < 8; ++i) title->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  ASSERT_EQ(Grid()->GetSelectedIndex(), 8);
+  title->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_EQ(Grid()->GetTopIndex(), 6);
+  EXPECT_EQ(Grid()->GetSelectedIndex(), 9);
+  title->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(Grid()->GetSelectedIndex(), 9) << "the last item stays";
+  EXPECT_TRUE(Bar()->GetTitleWnd()->GetScrollBar()->IsWindowVisible()) << "ten items in four rows scroll";
+}
+
+TEST_F(DockNewsBarTest, AClickShowsTheHeadlinesStoryWithItsSymbolLinksInTheDetailBar) {
+  settings.SetRows(5);
+  BringUp();
+  const int row = 1;
+  ASSERT_TRUE(SpinUntil([&] {
+    Grid()->UpdateWindow();
+    return !Grid()->GetCellEntry(CNewsGrid::kColTime, row).IsRectEmpty();
+  })) << "the drawn time cell takes clicks";
+  const CRect cell = Grid()->GetCellEntry(CNewsGrid::kColTime, row);
+  Grid()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  EXPECT_EQ(Grid()->GetSelectedIndex(), row);
+  const CNewsItem* item = Bar()->GetNewsArray()->GetItemPtr(row);
+  const std::string page = frame.detailBar.GetShownPage();
+  EXPECT_NE(page.find(EscapeXmlText(RecordFieldText(item->Record.headline, sizeof item->Record.headline))),
+            std::string::npos)
+      << page;
+  if (!BuildNewsSymbolLinks(item->Symbols).empty())
+    EXPECT_NE(page.find("#ZREvent"), std::string::npos) << "the links of its symbols: " << page;
+  // Enter on the title window shows the selection again.
+  frame.detailBar.ShowNewsItem(nullptr, std::string());
+  Bar()->GetTitleWnd()->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  Bar()->GetTitleWnd()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  const CNewsItem* next = Bar()->GetNewsArray()->GetItemPtr(row + 1);
+  EXPECT_NE(frame.detailBar.GetShownPage().find(
+                EscapeXmlText(RecordFieldText(next->Record.headline, sizeof next->Record.headline))),
+            std::string::npos);
+}
+
+TEST_F(DockNewsBarTest, WithoutAStoreTheBarHasNoListAndItsKeysDoNothing) {
+  stockMgrScope_.reset();
+  {
+    ScopedGlobal<CStockMgr*> none(g_pStockMgr, nullptr);
+    BringUp();
+    EXPECT_EQ(Bar()->GetNewsArray(), nullptr);
+    Bar()->GetTitleWnd()->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(Grid()->GetSelectedIndex(), 0);
+    EXPECT_FALSE(Bar()->GetTitleWnd()->GetScrollBar()->IsWindowVisible());
+  }
+  stockMgrScope_.emplace(g_pStockMgr, &stockMgr);
+}
+
+}  // namespace
