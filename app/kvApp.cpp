@@ -117,6 +117,7 @@
 #include "news/NewsDetailWnd.h"
 #include "news/NewsPaneWnd.h"
 #include "web/TeleViewWnd.h"
+#include "web/DockNewsBar.h"
 #include "web/KvNewsBar.h"
 #include "web/KvSectionBar.h"
 #include "quote/QuotePaneWnd.h"
@@ -854,6 +855,8 @@ void CkvApp::InstallModelHooks() {
   CMainFrame::SetNewsBarFactory(&MakeFrameBar<CKvNewsBar, INewsDetailBar>);
   // The time-section tool shows its stretch's period page in its main frame's section bar.
   CMainFrame::SetSectionBarFactory(&MakeFrameBar<CKvSectionBar, ISectionBar>);
+  // Each main frame's bottom news bar lists the newest headlines its settings let through.
+  CMainFrame::SetDockNewsBarFactory(&MakeFrameBar<CDockNewsBar, IDockNewsBar>);
   // Each main frame's alert inspector lists the alerts of a symbol whose mark is clicked; with it the charts and
   // the multi-chart draw their marks.
   CMainFrame::SetAlertInspectorFactory(&CAlertInspector::Make);

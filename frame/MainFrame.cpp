@@ -2,6 +2,7 @@
 
 #include "frame/MatchReportBar.h"
 #include "pages/model/MatchReportBarData.h"
+#include "pages/model/NewsBarModeData.h"
 
 #include "ext/ui/KVHtmlCtrl.h"
 
@@ -484,6 +485,8 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* param) {
   if (tradeReportModeData_ != nullptr) tradeReportModeData_->LoadSettings(&settings_.GetRegConfig());
   LoadMatchReportBarData();
   CreateMatchReportBar();
+  LoadNewsBarModeData();
+  CreateDockNewsBar();
   ApplyBarSettings(0);
   PostTradeReportRelayout();
   SwitchWorkspace(0, FALSE, FALSE);
@@ -959,6 +962,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (OnTradeCommand(id)) return TRUE;
   if (OnFrameCommand(id, lParam)) return TRUE;
   if (OnFillsBarCommand(id)) return TRUE;
+  if (OnBottomNewsBarCommand(id)) return TRUE;
   if (OnFullScreenCommand(id)) return TRUE;
   // What the frame does not run goes down the command road: the active document's own commands (save, save
   // as, layout export, history), then the active view, which hands it to its module window.
@@ -1041,7 +1045,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_OPEN_EXTERNAL_LINK:
       return OnOpenExternalLink(wParam);
     case WM_MAINFRAME_RELAYOUT:
-      // Only the bottom news bar and the fills report bar ask for this, and neither is part of this frame.
+      // A docked bar that took a new height; the view's own ask after a resize needs nothing of the frame.
+      if (wParam == kRelayoutForBar) RecalcLayout();
       return 0;
     case WM_PANE_LISTID:
       return OnPaneListId(wParam);
@@ -1158,6 +1163,7 @@ void CMainFrame::SaveFrameState() {
   if (tradeReportModeData_ != nullptr) tradeReportModeData_->SaveSettings(&settings_.GetRegConfig());
   if (settings_.IsOpen()) recentFiles_.Save(settings_.GetRegConfig(), settings_.GetFrameSection());
   SaveMatchReportBarData();
+  SaveNewsBarModeData();
   SaveWorkspacePages();
 }
 
@@ -1341,6 +1347,8 @@ void CMainFrame::ApplyAppearance() {
   steps.setDigitFace = [](const std::string& face) { CFontMgr2::SetDigitFace(face); };
   steps.reloadHotKeys = frameMgrServices.reloadHotKeys;
   steps.loadSettings = [this] { LoadSettings(); };
+  if (newsBarModeData_ != nullptr) steps.validateNewsBar = [this] { newsBarModeData_->Validate(); };
+  if (dockNewsBar_ != nullptr) steps.refreshNewsBar = [this] { ReloadDockNewsBar(); };
   steps.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     SendToDescendants(message, wParam, lParam);
   };
@@ -1485,6 +1493,7 @@ void CMainFrame::OnDestroy() {
   if (mdiClient_) mdiClient_->DestroyWindow();
   DestroyTradePanes();
   DestroyMatchReportBar();
+  DestroyDockNewsBar();
   if (statusBar_) statusBar_->DestroyWindow();
   if (paneManager_) {
     paneManager_->DestroyAll();

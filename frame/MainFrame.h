@@ -34,6 +34,7 @@
 #include "pages/document/RecentFileMgr.h"
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
+#include "pages/panes/DockNewsBar.h"
 #include "pages/panes/NewsDetailBar.h"
 #include "pages/panes/SectionBar.h"
 #include "pages/panes/PaneHost.h"
@@ -56,6 +57,7 @@ class CTradeReportDlgFace;
 class CTradeReportModeData;
 class CMatchReportBar;
 class CMatchReportBarData;
+class CNewsBarModeData;
 class CSetWSDocDlg;
 class CkvView;
 class CMDIClientWnd;
@@ -118,10 +120,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CAppRegConfig& GetRegConfig() { return settings_.GetRegConfig(); }
   const FrameSettingValues& GetSettingValues() const { return values_; }
   CBarStateStore& GetBarState() { return barState_; }
-  // Reads the frame section's values again (after a change of the program's settings).
+  // Reads the frame section's values again (after a change of the program's settings or of the frame's key),
+  // the bottom news bar's settings with them.
   void LoadSettings() {
     settings_.LoadSettings(values_);
     colorSet_.LoadScheme(values_.colorSet);
+    if (newsBarModeData_ != nullptr) LoadNewsBarModeData();
   }
   std::string GetWorkspaceHomePage(int key, std::string& caption) const {
     return homePage_.GetWorkspaceHomePage(key, caption);
@@ -203,6 +207,17 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // application hands the frames at start-up.
   ISectionBar* GetSectionBar() override;
   static void SetSectionBarFactory(SectionBarFactory factory);
+  // The bottom news bar of latest headlines (MainFrameNewsBar.cpp): made when the frame brings its bars up, by
+  // the factory the application hands the frames at start-up; null without a factory. Its settings are loaded
+  // from the frame's section with the frame's values and saved on closing; null before the window is made.
+  static void SetDockNewsBarFactory(DockNewsBarFactory factory);
+  IDockNewsBar* GetDockNewsBar() const { return dockNewsBar_.get(); }
+  CNewsBarModeData* GetNewsBarModeData() const { return newsBarModeData_.get(); }
+  // Whether the frame's "ShowBottomNewsBar" asks for the bar.
+  BOOL IsBottomNewsBarWanted() const { return values_.showBottomNewsBar != 0 ? TRUE : FALSE; }
+  // Commands 6253 (the bar on and off) and 6254 (its settings dialog).
+  bool OnBottomNewsBarCommand(UINT id);
+  bool UpdateBottomNewsBarCommand(CCmdUI& cmdUI) const;
   // The status bar's message pane shows the text and is repainted at once (a tool's text follows the cursor).
   void SetStatusText(const std::string& text) override;
   void RefreshStatusBar() override;
@@ -944,6 +959,14 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::unique_ptr<CInspector> inspector_;
   std::unique_ptr<IZRSymbolAlertInspector> alertInspector_;
   std::unique_ptr<INewsDetailBar> newsBar_;
+  std::unique_ptr<CNewsBarModeData> newsBarModeData_;
+  std::unique_ptr<IDockNewsBar> dockNewsBar_;
+  void LoadNewsBarModeData();
+  void SaveNewsBarModeData();
+  void CreateDockNewsBar();
+  void DestroyDockNewsBar();
+  // The bar's headlines read again and the frame's settings applied with force.
+  void ReloadDockNewsBar();
   std::unique_ptr<ISectionBar> sectionBar_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.

@@ -482,6 +482,7 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   const UINT id = cmdUI.m_nID;
   if (UpdateTradeCommand(cmdUI)) return true;
   if (UpdateFillsBarCommand(cmdUI)) return true;
+  if (UpdateBottomNewsBarCommand(cmdUI)) return true;
   for (const ToolBarToggle& toggle : kToolBarToggles) {
     if (toggle.command != id) continue;
     const CKVToolBar* bar = GetToolBar(toggle.slot);

@@ -121,6 +121,7 @@ void CMainFrame::RestoreTradeBarLayout() {
   if (CToolBar* bar = BarWithId(kBarDocked1013)) bar->ShowWindow(SW_HIDE);
   ApplyBarSettings(curWorkspace_);
   LoadSettings();
+  ReloadDockNewsBar();
   PostTradeReportRelayout();
   if (statusBar_) statusBar_->ShowWindow(statusBarShown_ ? SW_SHOW : SW_HIDE);
   Invalidate();
