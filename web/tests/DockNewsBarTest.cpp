@@ -295,6 +295,22 @@ TEST_F(DockNewsBarTest, AClickShowsTheHeadlinesStoryWithItsSymbolLinksInTheDetai
             std::string::npos);
 }
 
+TEST_F(DockNewsBarTest, TheScrollBarTakesSixteenPixelsUnlessTheFrameIsBareFullScreen) {
+  settings.SetRows(3);
+  BringUp();
+  const struct { BOOL bare; int gridWidthLess; } cases[] = {{FALSE, 16}, {TRUE, 0}};
+  for (const auto& c : cases) {
+    frame.bare = c.bare;
+    CNewsBarTitleWnd* title = Bar()->GetTitleWnd();
+    title->UpdateScrollBar();
+    CRect client, grid;
+    title->GetClientRect(&client);
+    Grid()->GetWindowRect(&grid);
+    EXPECT_EQ(grid.Width(), client.Width() - c.gridWidthLess) << "bare " << c.bare;
+    EXPECT_TRUE(title->GetScrollBar()->IsWindowVisible()) << "ten items in three rows";
+  }
+}
+
 TEST_F(DockNewsBarTest, WithoutAStoreTheBarHasNoListAndItsKeysDoNothing) {
   stockMgrScope_.reset();
   {
