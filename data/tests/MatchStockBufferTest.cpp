@@ -105,7 +105,8 @@ TEST_F(MatchStockBufferTest, ARecordOfATradeShowsEachFieldByItsSymbolsRules) {
     SetDataAppHooks({[authorisation](const std::string& name) {
                        return name == "REALTIMEEXCHAUTH" ? authorisation : std::string();
                      },
-                     nullptr});
+                     {},
+                     {}});
     CStockAttr attr(kSymbol, c.exchange, c.type);
     attr.SetDecimalPt(2);
     auto key = std::make_unique<CStockKey>(attr);

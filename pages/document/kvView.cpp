@@ -40,10 +40,6 @@ PictureDialogHook& PictureDialog() {
   return hook;
 }
 
-BOOL EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 CPageViewWnd* AsPageWindow(CWnd* content) { return dynamic_cast<CPageViewWnd*>(content); }
 }  // namespace
 

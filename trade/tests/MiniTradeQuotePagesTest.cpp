@@ -112,7 +112,7 @@ class MiniQuotePagesTest : public ::testing::Test {
     CQuoteStore::SetField("2330.TW", 48, 58500, "585.00");
     CQuoteStore::SetField("2330.TW", 6, 58000, "580.00");
     userValues_ = {{"REALTIMEEXCHAUTH", ""}};
-    SetDataAppHooks({[this](const std::string& name) { return userValues_[name]; }, nullptr});
+    SetDataAppHooks({[this](const std::string& name) { return userValues_[name]; }, {}, {}});
     CreateStockMgr();
     ASSERT_TRUE(g_pStockMgr->Create(nullptr, kPagesStockMgrId));
     ASSERT_TRUE(g_pStockMgr->Init());

@@ -180,7 +180,9 @@ TEST_F(DockNewsBarTest, TheBarIsItsRowsHeightPlusSixAndItsStripLiesInsideIt) {
     CRect strip;
     Bar()->GetWindowRect(&strip);
     ::ScreenToClient(dock.GetSafeHwnd(), &strip);
-    if (c.shown) EXPECT_EQ(strip, CRect(2, 2, kFrameWidth - 2, dock.GetDockSize())) << c.rows;
+    if (c.shown) {
+      EXPECT_EQ(strip, CRect(2, 2, kFrameWidth - 2, dock.GetDockSize())) << c.rows;
+    }
   }
   // Settings that change nothing the height depends on ask for no layout.
   const int asked = frame.relayouts;
@@ -221,7 +223,9 @@ TEST_F(DockNewsBarTest, TheBarListsTheTenNewestHeadlinesItsFiltersLetThrough) {
     EXPECT_EQ(list->GetCount(), CNewsBarWnd::kMaxItems) << row.name;
     for (int i = 0; i < list->GetCount(); ++i) {
       const std::string code = RecordFieldText(list->GetItemPtr(i)->Record.provider, sizeof list->GetItemPtr(i)->Record.provider);
-      if (row.filterProvider) EXPECT_EQ(code, row.providers[0]) << row.name << " row " << i;
+      if (row.filterProvider) {
+        EXPECT_EQ(code, row.providers[0]) << row.name << " row " << i;
+      }
     }
     EXPECT_EQ(Grid()->GetTopIndex(), 0) << "new filters start at the newest";
   }
@@ -283,8 +287,9 @@ TEST_F(DockNewsBarTest, AClickShowsTheHeadlinesStoryWithItsSymbolLinksInTheDetai
   EXPECT_NE(page.find(EscapeXmlText(RecordFieldText(item->Record.headline, sizeof item->Record.headline))),
             std::string::npos)
       << page;
-  if (!BuildNewsSymbolLinks(item->Symbols).empty())
+  if (!BuildNewsSymbolLinks(item->Symbols).empty()) {
     EXPECT_NE(page.find("#ZREvent"), std::string::npos) << "the links of its symbols: " << page;
+  }
   // Enter on the title window shows the selection again.
   frame.detailBar.ShowNewsItem(nullptr, std::string());
   Bar()->GetTitleWnd()->SendMessage(WM_KEYDOWN, VK_DOWN, 0);

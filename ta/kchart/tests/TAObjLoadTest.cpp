@@ -56,6 +56,7 @@ class UserValues {
  public:
   explicit UserValues(std::string realtime) {
     SetDataAppHooks({[realtime](const std::string& name) { return name == "REALTIMEEXCHAUTH" ? realtime : ""; },
+                     {},
                      {}});
   }
   ~UserValues() { ClearDataAppHooks(); }
