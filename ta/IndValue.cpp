@@ -35,7 +35,7 @@ constexpr int kIvSeriesLinked = 38;
 
 // Tick fields.
 constexpr int kIvFieldLinkedValue = 357;
-constexpr int kIvFieldOrderBase = 97;
+constexpr int kIvFieldOrderBase = kTickFieldTradedTotal;
 constexpr int kIvFieldOrderBaseCount = 98;
 
 // Side codes of field 53: inner trades go to total A, outer trades to total B.

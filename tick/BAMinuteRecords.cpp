@@ -5,16 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 
 namespace {
 
-constexpr int kFieldTime = 47;
-constexpr int kFieldVolume = 51;
-constexpr int kFieldSide = 53;
-constexpr int kFieldBidTotal = 40;
-constexpr int kFieldAskTotal = 42;
-constexpr int kFieldTradedTotal = 97;
 // The sides of a trade (field 53): at the ask (outer) and at the bid (inner).
 constexpr int kSideOuter = 1;
 constexpr int kSideInner = 2;
@@ -137,7 +132,7 @@ bool CBAMinuteRecords::IsAfterClose(const CStockKey* key, int time) const {
 void CBAMinuteRecords::ReadNetMinuteValues(CStockKey* key, int time, bool third, int& scan, SideValues& values) const {
   const int count = key->GetTickCurrentIndex(kTickSetMarket);
   for (; scan < count; ++scan) {
-    const int at = key->GetTickField(kTickSetMarket, scan, kFieldTime);
+    const int at = key->GetTickField(kTickSetMarket, scan, kTickFieldTime);
     if (at == kMissingInt || at == 0 || at % kSecondsPerMinute != 0) continue;
     if (at > time) break;
     auto net = [&](int field) {
@@ -148,9 +143,9 @@ void CBAMinuteRecords::ReadNetMinuteValues(CStockKey* key, int time, bool third,
       }
       return v;
     };
-    values.value1 = net(kFieldBidTotal);
-    values.value2 = net(kFieldAskTotal);
-    values.value3 = third ? net(kFieldTradedTotal) : 0;
+    values.value1 = net(kTickFieldBidOrderVolume);
+    values.value2 = net(kTickFieldAskOrderVolume);
+    values.value3 = third ? net(kTickFieldTradedTotal) : 0;
   }
 }
 
@@ -179,16 +174,16 @@ BOOL CBAMinuteRecords::BuildRecords(CStockKey* key, int subMarket, BOOL clearFir
   int scan = 0;
   SideValues taken;
   for (int i = start; i < count; ++i) {
-    const int time = key->GetTickField(set, i, kFieldTime);
+    const int time = key->GetTickField(set, i, kTickFieldTime);
     if (time == kMissingInt || time < 1 || time > kSecondsPerDay) continue;
     const int minute = std::max(time - time % kSecondsPerMinute, 1);
     if (IsAfterClose(key, time)) continue;
     SideValues tick;
     if (set == kTickSetTrades) {
       std::string sideText;
-      key->GetTickFieldString(set, i, kFieldSide, sideText);
+      key->GetTickFieldString(set, i, kTickFieldSide, sideText);
       const int side = std::atoi(sideText.c_str());
-      const int volume = key->GetTickField(set, i, kFieldVolume);
+      const int volume = key->GetTickField(set, i, kTickFieldVolume);
       const double v = volume == kMissingInt ? 0 : volume;
       if (side == kSideInner) tick.value1 = v;
       else if (side == kSideOuter) tick.value2 = v;
@@ -200,9 +195,9 @@ BOOL CBAMinuteRecords::BuildRecords(CStockKey* key, int subMarket, BOOL clearFir
         const int v = key->GetTickField(set, i, f);
         return v == kMissingInt ? 0.0 : static_cast<double>(v);
       };
-      tick.value1 = field(kFieldBidTotal);
-      tick.value2 = field(kFieldAskTotal);
-      if (third) tick.value3 = field(kFieldTradedTotal);
+      tick.value1 = field(kTickFieldBidOrderVolume);
+      tick.value2 = field(kTickFieldAskOrderVolume);
+      if (third) tick.value3 = field(kTickFieldTradedTotal);
     }
     const double difference = tick.value1 - tick.value2;
     if (difference > 0) m_noPositive = false;

@@ -15,8 +15,8 @@ constexpr int kAreaCount = 2;
 constexpr int kToolFreq = 2;
 
 // The sub-market buttons and the floating labels of the drawing tools.
-constexpr UINT kCmdSubMarketWhole = 1101;
-constexpr UINT kCmdSubMarketNet = 1102;
+constexpr UINT kSubMarketWholeButtonId = 1101;
+constexpr UINT kSubMarketNetButtonId = 1102;
 constexpr UINT kTimeLabelId = 8999;
 constexpr UINT kValueLabelId = 9000;
 constexpr UINT kBitmapWhole = 7620;  // 32 x 16 a state, the colour style's picture is the id plus the style

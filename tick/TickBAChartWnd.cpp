@@ -38,7 +38,7 @@ constexpr const char* kLabelTail = ".0";
 constexpr int kLabelPad = 4;
 constexpr int kGridLevels = 5;
 // The field the value labels are formatted as (a trade's volume).
-constexpr int kLabelField = 51;
+constexpr int kLabelField = kTickFieldVolume;
 constexpr int kTypeIndex = 2;
 constexpr int kTypeEleven = 11;
 constexpr int kSecondsPerHour = 3600;
@@ -54,7 +54,7 @@ CTickBAChartWnd::~CTickBAChartWnd() = default;
 int CTickBAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickBAChartBase::OnCreate(createStruct) == -1) return -1;
   if (CTickModeData* data = GetModeData()) m_subMarket = data->GetSubMarket() == 1 ? 1 : 2;
-  m_buttons.Create(this, kCmdSubMarketWhole, GetColorSet());
+  m_buttons.Create(this, kSubMarketWholeButtonId, GetColorSet());
   ShowButtons(CBAMinuteRecords::UsesSubMarket(SymbolType()) ? TRUE : FALSE);
   return 0;
 }
@@ -122,8 +122,8 @@ void CTickBAChartWnd::SetSubMarket(int subMarket) {
 
 BOOL CTickBAChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
-  if (id == kCmdSubMarketWhole || id == kCmdSubMarketNet) {
-    SetSubMarket(id == kCmdSubMarketWhole ? CBAMinuteRecords::kSubMarketWhole : CBAMinuteRecords::kSubMarketNet);
+  if (id == kSubMarketWholeButtonId || id == kSubMarketNetButtonId) {
+    SetSubMarket(id == kSubMarketWholeButtonId ? CBAMinuteRecords::kSubMarketWhole : CBAMinuteRecords::kSubMarketNet);
     return TRUE;
   }
   return CTickBAChartBase::OnCommand(wParam, lParam);

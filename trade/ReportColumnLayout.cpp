@@ -8,6 +8,7 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
@@ -19,17 +20,6 @@ constexpr const char* kHidden = "0";
 constexpr const char* kNoSort = "0_";
 constexpr int kAscending = 1;
 constexpr int kDescending = -1;
-
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = text.find(kSeparator, start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) return parts;
-    start = comma + 1;
-  }
-}
 
 // A direction of a sort part: 1 or -1, 0 for any other text.
 int DirectionOf(const std::string& text) {
@@ -169,7 +159,7 @@ BOOL ReadColumnLayout(const std::string& layout, const ReportFieldKeyTable& tabl
   };
   if (segment.empty() || segment.back() != kSegmentEnd) return fault("does not end its segment");
   segment.pop_back();
-  const std::vector<std::string> parts = Split(segment);
+  const std::vector<std::string> parts = SplitAll(segment, kSeparator);
   const std::string label = LoadString(kIdsReportSortLabel);
   // The name, key and flag pairs, the label, the sort part, the closing text.
   if (parts.size() < 4 || parts.front() != table.name || parts.back() != table.Closing() ||

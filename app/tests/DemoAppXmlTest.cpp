@@ -36,6 +36,7 @@
 #include "frame/ReportMapMgr.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/document/DocumentConstants.h"
+#include "pages/panes/DockNewsBar.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/FileSystem.h"
@@ -165,6 +166,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       6423, 6424, kCmdShowTradePanes,
       // The fills report bar of the frame and its settings dialog.
       kCmdFillsReportBar, kCmdFillsReportSettings,
+      // The bottom news bar and its settings dialog.
+      kCmdShowBottomNewsBar, kCmdBottomNewsBarSettings,
       // The mini trade window.
       6265,
       // The File menu's recent pages.

@@ -105,6 +105,7 @@ constexpr int kTickFieldBidOrderVolume = 40;
 constexpr int kTickFieldBidOrders = 41;
 constexpr int kTickFieldAskOrderVolume = 42;
 constexpr int kTickFieldAskOrders = 43;
+constexpr int kTickFieldTradedTotal = 97;  // an index's or contract's running total traded, the order statistics' base
 
 // ---- the brokers' records, the information ticks of frequency 9 (price and side as the book's, 48 and 71) ----
 constexpr int kInfoTickFieldBroker = 68;  // the broker's code

@@ -302,7 +302,7 @@ TEST_F(TickBAChartWndTest, TheSecondSubMarketIsTheWholeMarketLessTwoOfItsParts) 
   EXPECT_EQ(net[1].value1, 2000 - 200 - 400);
   EXPECT_EQ(net[1].value2, 1500 - 150 - 300);
   EXPECT_EQ(net[1].value3, 0) << "type 4 has two series";
-  wnd->SendMessage(WM_COMMAND, tickba::kCmdSubMarketWhole, 0);
+  wnd->SendMessage(WM_COMMAND, tickba::kSubMarketWholeButtonId, 0);
   EXPECT_EQ(wnd->GetSubMarket(), 1);
   EXPECT_EQ(Pane()->GetTickModeData()->GetSubMarket(), 1);
   EXPECT_EQ(wnd->GetButton(0)->GetState(), 1);
