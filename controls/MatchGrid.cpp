@@ -78,6 +78,18 @@ int CMatchGrid::Create(CWnd* parent, const CRect& rect, UINT id) {
 void CMatchGrid::SetupFonts(const CFontRef& text, const CFontRef& digit) {
   m_textFont = text;
   m_digitFont = digit;
+  m_digitWidth = m_valueCut = m_textCut = 0;
+  if (!m_digitFont) return;
+  CDC measure;
+  m_digitWidth = std::max(1, m_digitFont->GetDigitWidth());
+  m_valueCut = static_cast<int>(m_digitFont->CalcTextSizeCached(&measure, kNarrowValueCut).cx);
+  m_textCut = static_cast<int>(m_digitFont->CalcTextSizeCached(&measure, kNarrowTextCut).cx);
+}
+
+void CMatchGrid::UpdateFonts() {
+  CFontRef text, digit;
+  if (m_host == nullptr || !m_host->GetMatchFonts(text, digit)) return;
+  SetupFonts(text, digit);
 }
 
 void CMatchGrid::SetColumnWidths(const std::vector<int>& widths) {
@@ -87,7 +99,7 @@ void CMatchGrid::SetColumnWidths(const std::vector<int>& widths) {
   if (GetSafeHwnd() != nullptr) UpdateWindow();
 }
 
-void CMatchGrid::WidenColumn(int column, int width) {
+void CMatchGrid::SetColumnWidthIfExists(int column, int width) {
   if (column >= 0 && column < GetColumnCount()) SetColumnWidth(column, width, FALSE);
 }
 
@@ -115,7 +127,7 @@ void CMatchGrid::InvalidateRowsFrom(int row) {
 
 std::string CMatchGrid::FitCellText(CDC& dc, int field, const std::string& text, int cellWidth) const {
   if (text.empty() || !m_digitFont) return text;
-  const int cut = static_cast<int>(m_digitFont->CalcTextSizeCached(&dc, IsTextField(field) ? kNarrowTextCut : kNarrowValueCut).cx);
+  const int cut = IsTextField(field) ? m_textCut : m_valueCut;
   if (field == kFieldChange) return cellWidth < cut ? kDots : text;
   if (cellWidth > cut) return text;
   const CFontRef& font = IsTextField(field) && m_textFont ? m_textFont : m_digitFont;
@@ -297,7 +309,7 @@ void CMatchGrid::QuantityLook(const MatchGridItem& record, int field, int value,
 }
 
 void CMatchGrid::DrawChangeTriangle(CDC& dc, const CellLook& look, CRect& box) const {
-  const int digit = m_digitFont ? std::max(1, m_digitFont->GetDigitWidth()) : 8;
+  const int digit = m_digitFont ? m_digitWidth : 8;
   const int fontHeight = m_digitFont && m_digitFont->GetHeight() > 0 ? m_digitFont->GetHeight() : kFallbackFontHeight;
   // The changes' few texts are measured once each.
   const int textWidth = static_cast<int>(m_digitFont ? m_digitFont->CalcTextSizeCached(&dc, look.text).cx

@@ -67,7 +67,10 @@ class CMatchGrid : public CQuoteDraw {
   }
   // The quote field each column shows (the symbol id's 1 and the name's 2 among them).
   void SetColumnFields(const std::vector<int>& fields) { m_fields = fields; }
+  // The fonts and the widths of the cut texts, measured here once rather than with each cell.
   void SetupFonts(const CFontRef& text, const CFontRef& digit);
+  // Takes the host's time-and-sales fonts; keeps the fonts it has when the host has none.
+  void UpdateFonts();
   void SetHost(IMatchGridHost* host) { m_host = host; }
   // The time-and-sales setting that draws a triangle before a change.
   void SetShowUpDownSymbol(bool shown) { m_showUpDownSymbol = shown; }
@@ -78,7 +81,7 @@ class CMatchGrid : public CQuoteDraw {
   BOOL LinkHitTest(CPoint point, std::string& symbol, int& row, int& column, CRect& cell);
   void ClearColumns() { RemoveAllColumns(); }
   void SetColumnWidths(const std::vector<int>& widths);
-  void WidenColumn(int column, int width);
+  void SetColumnWidthIfExists(int column, int width);
   // The newest row: marking one unmarks the row marked before; both are repainted.
   void MarkNewestRow(int row);
   void UnmarkRow();
@@ -130,6 +133,10 @@ class CMatchGrid : public CQuoteDraw {
   std::vector<int> m_fields;
   CFontRef m_textFont;
   CFontRef m_digitFont;
+  // The digit font's "8", and its cuts of a value ("8...") and of a text ("國8...").
+  int m_digitWidth = 0;
+  int m_valueCut = 0;
+  int m_textCut = 0;
   int m_marked = -1;
   int m_sizedRows = 0;
   IMatchGridHost* m_host = nullptr;

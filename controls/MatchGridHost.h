@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "config/FontRef.h"
 #include "platform/ui/Point.h"
 
 class IMatchGridHost {
@@ -18,4 +19,6 @@ class IMatchGridHost {
   // The symbol menu of a list entry, and the pane's own menu, at a screen point.
   virtual void ShowSymbolMenu(CPoint screen, int listIndex) = 0;
   virtual void ShowPaneMenu(CPoint screen) = 0;
+  // The time-and-sales fonts of the pane's mode data; false when the pane has none.
+  virtual bool GetMatchFonts(CFontRef& text, CFontRef& digit) const = 0;
 };

@@ -133,7 +133,7 @@ void ZIVMatchGrids::SetupColumns() {
     grid.SetSlotTable(&m_circle.GetSlots());
     grid.SetShowBuffer(&m_circle.GetRing());
     grid.SetGridIndex(static_cast<int>(i));
-    grid.SetupFonts(text, digit);
+    grid.UpdateFonts();
     grid.SetShowUpDownSymbol(data == nullptr || data->GetShowUpDownSymbol());
     grid.SetColumnWidths(widths);
     // New columns: every cell is drawn anew (a list bound afresh leaves none of the old trades' rows behind).
@@ -243,7 +243,7 @@ void ZIVMatchGrids::WidenForEntries(const std::vector<CMatchGridCircle::Row>& ro
   if (!wider) return;
   for (auto& grid : m_grids) {
     for (size_t c = 0; c < wanted.size() && c < widths.size(); ++c)
-      if (wanted[c] > static_cast<int>(widths[c])) grid->WidenColumn(static_cast<int>(c), wanted[c]);
+      if (wanted[c] > static_cast<int>(widths[c])) grid->SetColumnWidthIfExists(static_cast<int>(c), wanted[c]);
     grid->UpdateLayout();
     grid->Invalidate(FALSE);
   }
@@ -263,6 +263,14 @@ int ZIVMatchGrids::OnDataNotify(int type, const void* payload) {
   Repaint(rows);
   list->Release();
   return entry >= 0 ? 1 : 0;
+}
+
+bool ZIVMatchGrids::GetMatchFonts(CFontRef& text, CFontRef& digit) const {
+  ZIVModeData* data = m_pane != nullptr ? m_pane->GetZIVModeData() : nullptr;
+  if (data == nullptr) return false;
+  text = data->GetFontRef(kTextFont);
+  digit = data->GetFontRef(kDigitFont);
+  return true;
 }
 
 bool ZIVMatchGrids::IsMatchMonitorPaused() const {

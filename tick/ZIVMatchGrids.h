@@ -49,6 +49,7 @@ class ZIVMatchGrids : public CObject, public IZRRTMonitortUI, public IMatchGridH
   // ---- What the grids ask of the pane ----
   // Paused while the pane's freeze or a menu of the pane holds the trades.
   bool IsMatchMonitorPaused() const override;
+  bool GetMatchFonts(CFontRef& text, CFontRef& digit) const override;
   void SetPointedSymbol(const std::string& symbol) override;
   void ShowSymbolInPage(const std::string& symbol) override;
   void SyncSymbol(const std::string& symbol, bool doubleClick) override;

@@ -11,10 +11,13 @@
 
 #include "alerts/MarqueeMatch.h"
 #include "alerts/MarqueeMatchItem.h"
+#include "config/FontMgr2.h"
+#include "controls/MatchGrid.h"
 #include "data/DataConstants.h"
 #include "data/MatchStockBuffer.h"
 #include "data/StockList.h"
 #include "ext/base/RcFile.h"
+#include "pages/model/ZIVModeData.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
 #include "pages/panes/ZIVTradeView.h"
@@ -400,4 +403,31 @@ TEST_F(ZIVPaneViewsTest, TheTitleCaptionsTheListByItsKind) {
   stockMgr.GetSymbolListMgr()->SetDefaultListID("NONE");
   pane->GetZIVModeData()->SetListID(CListID(kListSymbols, "AAA.TW"));
   EXPECT_EQ(view->GetListCaption(), all);
+}
+
+// The grids take their fonts from the pane's time-and-sales settings: a larger font there makes taller rows, so
+// fewer fit in the same grid, and its digits' cut texts are measured anew.
+TEST_F(ZIVPaneViewsTest, TheMatchGridsTakeThePanesTimeAndSalesFonts) {
+  // The font manager with its faces, as start-up has it.
+  ASSERT_TRUE(CFontMgr2::Init());
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", "2"}});
+  ASSERT_NE(pane, nullptr);
+  ZIVMatchGrids* view = Grids(pane);
+  ASSERT_NE(view, nullptr);
+  ZIVModeData* data = pane->GetZIVModeData();
+  ASSERT_NE(data, nullptr);
+  CMatchGrid* grid = view->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int rowsBefore = grid->GetVisibleRowCount(0);
+  ASSERT_GT(rowsBefore, 1);
+  ASSERT_TRUE(data->GetFontRef(kFontKindText)) << "the settings give the grids a font";
+  const int heightBefore = data->GetFontRef(kFontKindText)->GetHeight();
+  data->SetFontSize(2 * kFontSize);
+  ASSERT_GT(data->GetFontRef(kFontKindText)->GetHeight(), heightBefore);
+  view->OnFontsChanged();
+  for (int g = 0; g < view->GetGridCount(); ++g) {
+    CMatchGrid* each = view->GetGrid(g);
+    each->UpdateLayout();
+    EXPECT_LT(each->GetVisibleRowCount(0), rowsBefore) << "grid " << g << " draws rows in the larger font";
+  }
 }
