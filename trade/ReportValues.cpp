@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "config/ValueTests.h"
@@ -18,8 +19,15 @@ constexpr std::pair<const char*, int> kResultCodes[] = {{"F022", 1}, {"F030", 2}
 constexpr const char* kSalesMenuKey = "SalesMenu";
 constexpr const char* kSalesMenuZepText = "ZEP";
 constexpr const char* kSalesMenuRumbText = "RUMB";
-// The login service's extra values fit this buffer.
+// The login service's extra values and user information fit this buffer.
 constexpr int kExtraValueSize = 1024;
+constexpr const char* kNetRuleKey = "NetRule";
+// The net rule under which the summary's last two amounts of each column change their sign.
+constexpr int kNetRuleNegated = 1;
+// The amounts each summary column shows, top to bottom; the columns' last two under the negating net rule.
+constexpr std::array<int, 6> kFirstColumnAmounts = {6, 0, 8, 2, 10, 4};
+constexpr std::array<int, 6> kSecondColumnAmounts = {7, 1, 9, 3, 11, 5};
+constexpr std::array<int, 4> kNegatedAmounts = {10, 4, 11, 5};
 
 double Power10(int decimals) {
   double scale = 1;
@@ -106,4 +114,25 @@ std::string GetPageText(const SCROLLINFO* vertical) {
   const int page = vertical != nullptr ? static_cast<int>(vertical->nPage) : 0;
   if (page <= 0) return "1/1";
   return StrFormat("%d%s%d", (vertical->nPos + page - 1) / page + 1, "/", vertical->nMax / page + 1);
+}
+
+void FormatAccountAmountsByRule(int netRule, AccountSummaryAmounts& amounts, std::vector<std::string>& first,
+                                std::vector<std::string>& second) {
+  if (netRule == kNetRuleNegated)
+    for (int index : kNegatedAmounts) amounts[static_cast<size_t>(index)] = -amounts[static_cast<size_t>(index)];
+  const auto column = [&amounts](const std::array<int, 6>& order, std::vector<std::string>& texts) {
+    texts.clear();
+    for (int index : order) texts.push_back(StrFormat("%.0f", amounts[static_cast<size_t>(index)]));
+  };
+  column(kFirstColumnAmounts, first);
+  column(kSecondColumnAmounts, second);
+}
+
+bool FormatAccountAmounts(AccountSummaryAmounts& amounts, std::vector<std::string>& first, std::vector<std::string>& second) {
+  std::array<char, kExtraValueSize> buffer{};
+  const int netRule = KVSGetUserInfo(KVS_USER_BY_KEY, buffer.data(), kExtraValueSize, kNetRuleKey)
+                          ? std::atoi(StripMarkup(buffer.data()).c_str())
+                          : 0;
+  FormatAccountAmountsByRule(netRule, amounts, first, second);
+  return true;
 }

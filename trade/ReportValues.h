@@ -3,7 +3,9 @@
 // result codes of the broker's answers, the login's sales-menu setting, the text inside a markup value, and the
 // page indicator of a report's rows.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/ScrollInfo.h"
@@ -44,3 +46,14 @@ BOOL IsAtLowerLimit(const CStockKey* key);
 // table.
 BOOL IsPriceAtUpperLimit(const CStockAttr* attr, double x);
 BOOL IsPriceAtLowerLimit(const CStockAttr* attr, double x);
+
+// An account's summary record: the twelve amounts the holding totals reckon, in their order.
+using AccountSummaryAmounts = std::array<double, 12>;
+// The two value columns of an account's summary, six whole-number texts each: the first from amounts 6, 0, 8, 2,
+// 10 and 4, the second from 7, 1, 9, 3, 11 and 5. Under the net rule 1 amounts 10, 4, 11 and 5 are the other way
+// round, negated in the record itself before they are written.
+void FormatAccountAmountsByRule(int netRule, AccountSummaryAmounts& amounts, std::vector<std::string>& first,
+                                std::vector<std::string>& second);
+// The same under the login's net rule (its user information "NetRule", the integer inside its markup; 0 when the
+// login has none). Always true.
+bool FormatAccountAmounts(AccountSummaryAmounts& amounts, std::vector<std::string>& first, std::vector<std::string>& second);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "trade/ReportValues.h"
@@ -101,4 +104,38 @@ TEST(ReportValuesTest, ATradePriceAtTheKeysLimits) {
   EXPECT_FALSE(IsAtUpperLimit(nullptr));
   EXPECT_FALSE(IsPriceAtUpperLimit(&attr, 66.0)) << "no symbol table to ask";
   EXPECT_FALSE(IsPriceAtLowerLimit(nullptr, 54.0));
+}
+
+// An account summary's two columns of whole amounts, each in its order, under the login's net rule: the rule 1
+// turns the last two amounts of each column the other way round in the record itself, any other rule or a login
+// without one leaves them.
+TEST(ReportValuesTest, TheAccountSummarysColumnsFollowTheLoginsNetRule) {
+  AccountSummaryAmounts amounts{};
+  // Amount i is 100 × (i + 1) and a fraction that rounds it up for the even ones, down for the odd ones.
+  for (size_t i = 0; i < amounts.size(); ++i) amounts[i] = 100.0 * static_cast<double>(i + 1) + (i % 2 == 0 ? 0.6 : 0.4);
+  struct Row {
+    const char* netRule;  // the login's user information, null: none set
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+  };
+  const Row kRows[] = {
+      {nullptr, {"701", "101", "901", "301", "1101", "501"}, {"800", "200", "1000", "400", "1200", "600"}},
+      {"<NetRule>0</NetRule>", {"701", "101", "901", "301", "1101", "501"}, {"800", "200", "1000", "400", "1200", "600"}},
+      {"<NetRule>1</NetRule>", {"701", "101", "901", "301", "-1101", "-501"}, {"800", "200", "1000", "400", "-1200", "-600"}},
+      {"<NetRule>2</NetRule>", {"701", "101", "901", "301", "1101", "501"}, {"800", "200", "1000", "400", "1200", "600"}},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.netRule != nullptr ? row.netRule : "no rule");
+    KVSTestReset();
+    if (row.netRule != nullptr) ASSERT_TRUE(KVSSetUserInfo(KVS_USER_BY_KEY, row.netRule, "NetRule"));
+    AccountSummaryAmounts record = amounts;
+    std::vector<std::string> first{"stale"}, second;
+    EXPECT_TRUE(FormatAccountAmounts(record, first, second));
+    EXPECT_EQ(first, row.first);
+    EXPECT_EQ(second, row.second);
+    const bool negated = row.first[4][0] == '-';
+    EXPECT_EQ(record[10], negated ? -amounts[10] : amounts[10]) << "the record keeps the sign it was written with";
+    EXPECT_EQ(record[0], amounts[0]);
+  }
+  KVSTestReset();
 }
