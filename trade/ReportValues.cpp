@@ -8,7 +8,10 @@
 #include "config/ValueTests.h"
 #include "controls/MatchReportConstants.h"
 #include "controls/MatchReportSymbols.h"
+#include "controls/StockValueFormat.h"
+#include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/trade/OrderUtil.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
@@ -28,6 +31,18 @@ constexpr int kNetRuleNegated = 1;
 constexpr std::array<int, 6> kFirstColumnAmounts = {6, 0, 8, 2, 10, 4};
 constexpr std::array<int, 6> kSecondColumnAmounts = {7, 1, 9, 3, 11, 5};
 constexpr std::array<int, 4> kNegatedAmounts = {10, 4, 11, 5};
+// What a cell without a value shows.
+constexpr UINT kReportStrMissingCell = 39128;
+// A volume's text keeps the decimals it was written with.
+constexpr int kKeepDecimals = -1;
+
+// A field of the key with the text the key gives it; missing without a key or a value.
+ReportCell KeyFieldCell(const CStockKey* key, int field) {
+  if (key == nullptr) return MissingReportCell();
+  ReportCell cell;
+  cell.value = key->GetFieldString(field, cell.text, 0);
+  return cell.value == kMissingValue ? MissingReportCell() : cell;
+}
 
 double Power10(int decimals) {
   double scale = 1;
@@ -135,4 +150,32 @@ bool FormatAccountAmounts(AccountSummaryAmounts& amounts, std::vector<std::strin
                           : 0;
   FormatAccountAmountsByRule(netRule, amounts, first, second);
   return true;
+}
+
+ReportCell MissingReportCell() { return ReportCell{kMissingValue, LoadString(kReportStrMissingCell)}; }
+
+ReportCell GetChangeCell(const CStockKey* key) { return KeyFieldCell(key, kFieldChange); }
+ReportCell GetChangeRatioCell(const CStockKey* key) { return KeyFieldCell(key, kFieldChangeRatio); }
+
+ReportCell GetPriceCell(const CStockKey* key) {
+  ReportCell cell = KeyFieldCell(key, kFieldLast);
+  if (cell.value == kMissingValue) return cell;
+  const CStockAttr& attr = key->GetAttr();
+  return IsValidFieldValue(cell.value, attr.GetSymbolType(), attr.GetSubType()) ? cell : MissingReportCell();
+}
+
+ReportCell GetVolumeCell(const CStockKey* key) {
+  if (key == nullptr) return MissingReportCell();
+  const int volume = key->GetField(kFieldTotalVolume);
+  if (volume == kMissingValue) return MissingReportCell();
+  ReportCell cell{volume, ""};
+  // A key that has not brought its base or its unit yet formats against none and a unit of 1, not against the
+  // missing value's huge negative figure.
+  const int base = key->GetField(kFieldPriceBase);
+  const int unit = key->GetField(kFieldTradeUnit);
+  const CStockAttr& attr = key->GetAttr();
+  FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), cell.text, volume, kFieldTotalVolume,
+                   base == kMissingValue ? 0 : base, unit == kMissingValue ? 1 : unit, nullptr, FALSE);
+  cell.text = COrderUtil::ConvertNumber(cell.text, kKeepDecimals);
+  return cell;
 }

@@ -57,3 +57,20 @@ void FormatAccountAmountsByRule(int netRule, AccountSummaryAmounts& amounts, std
 // The same under the login's net rule (its user information "NetRule", the integer inside its markup; 0 when the
 // login has none). Always true.
 bool FormatAccountAmounts(AccountSummaryAmounts& amounts, std::vector<std::string>& first, std::vector<std::string>& second);
+
+// A report cell's value and its text: the integer value (kMissingValue when there is none) and what the cell shows
+// (the missing text, string 39128, then).
+struct ReportCell {
+  int value = 0;
+  std::string text;
+};
+// The cell of no value.
+ReportCell MissingReportCell();
+// A key's change (field 78) and change ratio (field 79) with their texts; missing without a key or a value.
+ReportCell GetChangeCell(const CStockKey* key);
+ReportCell GetChangeRatioCell(const CStockKey* key);
+// Its trade price (field 48) with its text, when the price is one for the symbol's type (a spread may stand at or
+// below 0).
+ReportCell GetPriceCell(const CStockKey* key);
+// Its day volume (field 52) in the symbol's own units, grouped by thousands.
+ReportCell GetVolumeCell(const CStockKey* key);

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ValueTests.h"
+#include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "trade/ReportValues.h"
 
@@ -138,4 +141,51 @@ TEST(ReportValuesTest, TheAccountSummarysColumnsFollowTheLoginsNetRule) {
     EXPECT_EQ(record[0], amounts[0]);
   }
   KVSTestReset();
+}
+
+// A key's cells: the value and the text the key gives it, the missing text (string 39128) without a key or a
+// value, a price that is no price for its symbol's type missing too, and the day volume grouped by thousands.
+TEST(ReportValuesTest, AKeysCellsTakeItsValuesOrTheMissingText) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  const ReportCell missing = MissingReportCell();
+  EXPECT_EQ(missing.value, kMissingValue);
+  EXPECT_EQ(missing.text, LoadString(39128));
+  ASSERT_FALSE(missing.text.empty());
+  for (auto cell : {GetChangeCell, GetChangeRatioCell, GetPriceCell, GetVolumeCell}) {
+    const ReportCell none = cell(nullptr);
+    EXPECT_EQ(none.value, kMissingValue);
+    EXPECT_EQ(none.text, missing.text);
+  }
+  struct Row {
+    const char* name;
+    int symbolType, subType;
+    int field, value;  // kMissingValue: the field not set
+    const char* text;
+    ReportCell (*cell)(const CStockKey*);
+    bool present;
+  };
+  const Row kRows[] = {
+      {"a fall", 1, 0, kFieldChange, -50, "-0.50", GetChangeCell, true},
+      {"no change", 1, 0, kFieldChange, 0, "0.00", GetChangeCell, true},
+      {"change not set", 1, 0, kFieldChange, kMissingValue, "", GetChangeCell, false},
+      {"a ratio", 1, 0, kFieldChangeRatio, 125, "1.25%", GetChangeRatioCell, true},
+      {"a price", 1, 0, kFieldLast, 5810, "58.10", GetPriceCell, true},
+      {"a stock's price of 0", 1, 0, kFieldLast, 0, "0", GetPriceCell, false},
+      {"a spread's price below 0", 6, 1, kFieldLast, -25, "-0.25", GetPriceCell, true},
+      {"a future's price below 0", 6, 0, kFieldLast, -25, "-0.25", GetPriceCell, false},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CStockKey key(CStockAttr("2330.TW", 0, row.symbolType, row.subType));
+    if (row.value != kMissingValue) key.SetField(row.field, row.value, row.text);
+    const ReportCell cell = row.cell(&key);
+    EXPECT_EQ(cell.value, row.present ? row.value : kMissingValue);
+    EXPECT_EQ(cell.text, row.present ? std::string(row.text) : missing.text);
+  }
+  // A key that has brought no unit yet counts its volume in units of 1.
+  CStockKey volume(CStockAttr("2330.TW", 0, 1, 0));
+  volume.SetField(kFieldTotalVolume, 12345678);
+  const ReportCell day = GetVolumeCell(&volume);
+  EXPECT_EQ(day.value, 12345678);
+  EXPECT_EQ(day.text, "12,345,678");
 }
