@@ -1,7 +1,19 @@
 #include "trade/OrderReportRecord.h"
 
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/base/RcFile.h"
 #include "ext/trade/DealLotSize.h"
+
+namespace {
+
+// The words of the sides and the credit kinds.
+constexpr UINT kReportStrSideBuy = 37201;
+constexpr UINT kReportStrSideSell = 37202;
+constexpr UINT kReportStrCreditCash = 37203;
+constexpr UINT kReportStrCreditMarginPurchase = 37204;
+constexpr UINT kReportStrCreditShortSale = 37205;
+
+}  // namespace
 
 int GetOrderLotSize(int market, int orderType, const std::string& symbolId) {
   if (market != kOrderReportMarketStock || orderType == kReportOrderTypeOddLot) return 1;
@@ -33,4 +45,19 @@ int GetRemainQty(const OrderReportRecord& record) {
   if (IsSpreadMarket(record.market)) filled /= 2;
   const int lot = GetOrderLotSize(record.market, record.orderType, GetDisplaySymbolId(record.symbol));
   return static_cast<int>((record.orderQty - filled) / lot);
+}
+
+std::string GetSideText(int side) {
+  if (side == kReportSideBuy) return LoadString(kReportStrSideBuy);
+  if (side == kReportSideSell) return LoadString(kReportStrSideSell);
+  return std::string();
+}
+
+std::string GetCreditText(int credit) {
+  switch (credit) {
+    case kReportCreditCash: return LoadString(kReportStrCreditCash);
+    case kReportCreditMarginPurchase: return LoadString(kReportStrCreditMarginPurchase);
+    case kReportCreditShortSale: return LoadString(kReportStrCreditShortSale);
+    default: return std::string();
+  }
 }

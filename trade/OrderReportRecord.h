@@ -37,6 +37,8 @@ constexpr int kReportStateWorking = 500;
 constexpr int kReportStatePartlyFilled = 501;
 constexpr int kReportStateFilled = 502;
 constexpr int kReportSideNone = 'N';
+constexpr int kReportSideBuy = 'B';
+constexpr int kReportSideSell = 'S';
 
 struct OrderReportRecord {
   int kind = kOrderReportNew;
@@ -111,3 +113,7 @@ bool IsShareUnitType(int orderType);
 // The quantity of an order still to fill, in trading units: the order's and its fills' matched shares (halved,
 // truncating, for a two-leg order, whose legs both report) taken from the ordered shares, over the order's lot.
 int GetRemainQty(const OrderReportRecord& record);
+// The report rows' words for an order's side ('B' a buy, 'S' a sell) and its credit kind (cash, margin purchase,
+// short sale); empty for any other.
+std::string GetSideText(int side);
+std::string GetCreditText(int credit);

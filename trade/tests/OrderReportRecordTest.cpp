@@ -7,6 +7,7 @@
 
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/trade/DealLotSize.h"
+#include "ext/base/RcFile.h"
 #include "trade/OrderReportRecord.h"
 
 namespace {
@@ -81,4 +82,21 @@ TEST(OrderReportRecordMarketTest, TheMarketOfADisplayIdIsItsLastPart) {
   EXPECT_EQ(fresh.timeInForce, 4);
   EXPECT_EQ(fresh.market, 99);
   EXPECT_EQ(fresh.condition, ' ');
+}
+
+// The rows' words for the sides and credit kinds, from the strings of the program's language; nothing for a side
+// or a kind the reports do not name.
+TEST(OrderReportWordsTest, SidesAndCreditKindsTakeTheirWords) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  const struct {
+    int side;
+    const char* text;
+  } kSides[] = {{kReportSideBuy, "買進"}, {kReportSideSell, "賣出"}, {kReportSideNone, ""}, {'b', ""}, {0, ""}};
+  for (const auto& row : kSides) EXPECT_EQ(GetSideText(row.side), row.text) << row.side;
+  const struct {
+    int credit;
+    const char* text;
+  } kCredits[] = {{kReportCreditCash, "現股"}, {kReportCreditMarginPurchase, "融資"}, {kReportCreditShortSale, "融券"},
+                  {1, ""}, {-1, ""}};
+  for (const auto& row : kCredits) EXPECT_EQ(GetCreditText(row.credit), row.text) << row.credit;
 }
