@@ -12,6 +12,8 @@ constexpr UINT kReportStrSideSell = 37202;
 constexpr UINT kReportStrCreditCash = 37203;
 constexpr UINT kReportStrCreditMarginPurchase = 37204;
 constexpr UINT kReportStrCreditShortSale = 37205;
+// The mark before a quantity counted in shares.
+constexpr UINT kReportStrShareUnitPrefix = 47099;
 
 }  // namespace
 
@@ -43,8 +45,16 @@ int GetRemainQty(const OrderReportRecord& record) {
   long long filled = record.matchedQty;
   for (const OrderReportRecord& fill : record.fills) filled += fill.matchedQty;
   if (IsSpreadMarket(record.market)) filled /= 2;
+  return GetQuantityInUnits(record, record.orderQty - filled);
+}
+
+int GetQuantityInUnits(const OrderReportRecord& record, long long shares) {
   const int lot = GetOrderLotSize(record.market, record.orderType, GetDisplaySymbolId(record.symbol));
-  return static_cast<int>((record.orderQty - filled) / lot);
+  return static_cast<int>(shares / lot);
+}
+
+std::string GetQuantityPrefix(int orderType) {
+  return IsShareUnitType(orderType) ? LoadString(kReportStrShareUnitPrefix) : std::string();
 }
 
 std::string GetSideText(int side) {

@@ -113,6 +113,10 @@ bool IsShareUnitType(int orderType);
 // The quantity of an order still to fill, in trading units: the order's and its fills' matched shares (halved,
 // truncating, for a two-leg order, whose legs both report) taken from the ordered shares, over the order's lot.
 int GetRemainQty(const OrderReportRecord& record);
+// A quantity of the order's shares in its trading units (its lot's whole number), and the prefix its cell shows
+// before it: the shares' mark for the orders counted in shares, none for the others.
+int GetQuantityInUnits(const OrderReportRecord& record, long long shares);
+std::string GetQuantityPrefix(int orderType);
 // The report rows' words for an order's side ('B' a buy, 'S' a sell) and its credit kind (cash, margin purchase,
 // short sale); empty for any other.
 std::string GetSideText(int side);

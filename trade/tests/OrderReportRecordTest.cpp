@@ -61,6 +61,24 @@ TEST_F(OrderReportRecordTest, TheRemainingQuantityCountsTradingUnits) {
     EXPECT_EQ(GetRemainQty(row.order), row.remaining);
   }
   EXPECT_TRUE(IsSpreadMarket(kOrderReportMarketTwoLegOptions));
+  // A quantity cell: board lots of a stock in lots without a mark, an odd-lot or emerging order's shares as they
+  // are behind the shares' mark.
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  ASSERT_FALSE(LoadString(47099).empty());
+  const struct {
+    OrderReportRecord order;
+    long long shares;
+    int units;
+    bool marked;
+  } kCells[] = {{Order(kOrderReportMarketStock, 0, "2330", 3000, 0, {}), 3000, 3, false},
+                {Order(kOrderReportMarketStock, kReportOrderTypeOddLot, "2330", 300, 0, {}), 300, 300, true},
+                {Order(kOrderReportMarketEmerging, kReportOrderTypeEmerging, "8888", 700, 0, {}), 700, 700, true},
+                {Order(kOrderReportMarketOptions, 0, "TXO", 4, 0, {}), 4, 4, false}};
+  for (const auto& cell : kCells) {
+    SCOPED_TRACE(cell.shares);
+    EXPECT_EQ(GetQuantityInUnits(cell.order, cell.shares), cell.units);
+    EXPECT_EQ(GetQuantityPrefix(cell.order.orderType), cell.marked ? LoadString(47099) : std::string());
+  }
   EXPECT_FALSE(IsSpreadMarket(kOrderReportMarketOptions));
   EXPECT_TRUE(IsShareUnitType(kReportOrderTypeEmerging));
   EXPECT_FALSE(IsShareUnitType(0));
