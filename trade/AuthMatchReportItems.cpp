@@ -30,3 +30,23 @@ int CAuthMatchReportRecordItemProdID::Compare(const CReportRecordItem& other) co
   const auto* product = dynamic_cast<const CAuthMatchReportRecordItemProdID*>(&other);
   return m_sortKey.compare(product != nullptr ? product->m_sortKey : std::string());
 }
+
+namespace {
+
+constexpr const char* kClockFormat = "%H:%M:%S";
+constexpr const char* kDateFormat = "%Y/%m/%d";
+constexpr const char* kTipFormat = "%Y/%m/%d %H:%M:%S";
+
+}  // namespace
+
+CAuthMatchReportRecordItemTime::CAuthMatchReportRecordItemTime(std::int64_t time, Shows shows, std::string emptyCaption)
+    : CReportRecordItemDateTime(CTime(static_cast<std::time_t>(time > 0 ? time : 0))),
+      m_hasTime(time > 0),
+      m_emptyCaption(std::move(emptyCaption)) {
+  SetFormatString(shows == Shows::kDate ? kDateFormat : kClockFormat);
+  if (m_hasTime) SetTooltip(GetValue().Format(kTipFormat));
+}
+
+std::string CAuthMatchReportRecordItemTime::GetCaption() const {
+  return m_hasTime ? CReportRecordItemDateTime::GetCaption() : m_emptyCaption;
+}

@@ -2,6 +2,8 @@
 // The cells of the order and fill report rows: a number with its decimals, grouped by thousands between a prefix
 // and a suffix and blank for 0 when asked, and a product text sorted by a key of its own.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ext/ui/ReportItems.h"
@@ -33,4 +35,18 @@ class CAuthMatchReportRecordItemProdID : public CReportRecordItemText {
 
  private:
   std::string m_sortKey;
+};
+
+// A time cell of a report row: a time after the epoch's start shows its local clock time (or its date) with the
+// whole date and time as its tip; a time of 0 or less is no time and shows the given caption ("--" or " ") only.
+class CAuthMatchReportRecordItemTime : public CReportRecordItemDateTime {
+ public:
+  enum class Shows { kClock, kDate };
+  CAuthMatchReportRecordItemTime(std::int64_t time, Shows shows, std::string emptyCaption = "--");
+  std::string GetCaption() const override;
+  bool HasTime() const { return m_hasTime; }
+
+ private:
+  bool m_hasTime;
+  std::string m_emptyCaption;
 };

@@ -1,10 +1,12 @@
 // The report rows' number and product cells: the caption's prefix, grouping, decimals and suffix, blank for 0 when
 // asked, and products sorted by their keys.
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Time.h"
 #include "trade/AuthMatchReportItems.h"
 
 TEST(AuthMatchReportItemsTest, ANumberShowsPrefixFirstAndSuffixLast) {
@@ -46,4 +48,36 @@ TEST(AuthMatchReportItemsTest, ProductsSortByTheirKeysNotTheirNames) {
   EXPECT_LT(a.Compare(lower), 0) << "case sensitive: digits and capitals before small letters";
   EXPECT_GT(a.Compare(plain), 0) << "another kind of item counts as an empty key";
   EXPECT_EQ(a.GetCaption(), "台積電");
+}
+
+// A time cell shows its local clock time or date with the whole date and time as its tip, sorts by the time, and
+// a time of 0 or less shows only the caption it was given for no time.
+TEST(AuthMatchReportItemsTest, ATimeCellShowsItsClockOrDateAndNoTimeItsCaption) {
+  using Shows = CAuthMatchReportRecordItemTime::Shows;
+  const std::int64_t morning = CTime(2026, 3, 5, 9, 4, 7).GetTime();
+  const std::int64_t noon = CTime(2026, 3, 5, 12, 0, 0).GetTime();
+  struct Row {
+    const char* name;
+    std::int64_t time;
+    Shows shows;
+    const char* empty;
+    const char* caption;
+    const char* tip;
+  };
+  const Row kRows[] = {
+      {"a clock time", morning, Shows::kClock, "--", "09:04:07", "2026/03/05 09:04:07"},
+      {"a date", morning, Shows::kDate, "--", "2026/03/05", "2026/03/05 09:04:07"},
+      {"no time", 0, Shows::kClock, "--", "--", ""},
+      {"a time before the epoch is none", -5, Shows::kDate, " ", " ", ""},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const CAuthMatchReportRecordItemTime cell(row.time, row.shows, row.empty);
+    EXPECT_EQ(cell.GetCaption(), row.caption);
+    EXPECT_EQ(cell.GetTooltip(), row.tip);
+    EXPECT_EQ(cell.HasTime(), row.time > 0);
+  }
+  const CAuthMatchReportRecordItemTime early(morning, Shows::kClock), late(noon, Shows::kClock);
+  EXPECT_LT(early.Compare(late), 0);
+  EXPECT_GT(late.Compare(early), 0);
 }
