@@ -31,6 +31,8 @@ constexpr int kNetRuleNegated = 1;
 constexpr std::array<int, 6> kFirstColumnAmounts = {6, 0, 8, 2, 10, 4};
 constexpr std::array<int, 6> kSecondColumnAmounts = {7, 1, 9, 3, 11, 5};
 constexpr std::array<int, 4> kNegatedAmounts = {10, 4, 11, 5};
+// A price of a symbol the reports do not know shows this many decimals.
+constexpr const char* kUnknownSymbolPriceFormat = "%.2f";
 // What a cell without a value shows.
 constexpr UINT kReportStrMissingCell = 39128;
 // A volume's text keeps the decimals it was written with.
@@ -178,4 +180,8 @@ ReportCell GetVolumeCell(const CStockKey* key) {
                    base == kMissingValue ? 0 : base, unit == kMissingValue ? 1 : unit, nullptr, FALSE);
   cell.text = COrderUtil::ConvertNumber(cell.text, kKeepDecimals);
   return cell;
+}
+
+std::string FormatPriceText(double x, const CStockAttr* attr) {
+  return attr != nullptr ? attr->GetPriceString(ToScaledPrice(attr, x)) : StrFormat(kUnknownSymbolPriceFormat, x);
 }

@@ -25,6 +25,9 @@ constexpr int kSalesMenuOther = 2;
 int ToScaledPrice(const CStockAttr* attr, double x);
 // v / 10^decimals; without an attribute v itself.
 double FromScaledPrice(const CStockAttr* attr, int v);
+// A price's text: at the symbol's decimals, rounded as ToScaledPrice rounds; without an attribute with two
+// decimals.
+std::string FormatPriceText(double x, const CStockAttr* attr);
 // 1 "F022", 2 "F030", 3 "F031", 4 "F040", 5 "Q011" (the whole text); 0 for any other.
 int ClassifyResultCode(const std::string& text);
 // "ZEP" 0, "RUMB" 1, any other text 2.

@@ -29,6 +29,19 @@ TEST(ReportValuesTest, PricesRoundHalfAwayFromZeroToTheSymbolsDecimals) {
     EXPECT_EQ(ToScaledPrice(&attr, row.x), row.scaled) << row.x << " at " << row.decimals;
   }
   EXPECT_EQ(ToScaledPrice(nullptr, 10.9), 10) << "without an attribute, truncated";
+  // A price's text at the symbol's decimals, rounded the same way; a symbol unknown gives two decimals.
+  struct Text {
+    int decimals;  // -1: no attribute
+    double x;
+    const char* text;
+  };
+  const Text kTexts[] = {{2, 58.1, "58.10"}, {2, 10.005, "10.01"}, {0, 10.5, "11"}, {3, -1.0006, "-1.001"},
+                         {-1, 3.14159, "3.14"}, {-1, 7, "7.00"}};
+  for (const Text& row : kTexts) {
+    CStockAttr attr("2330.TW", 1, 1);
+    attr.SetDecimalPt(row.decimals);
+    EXPECT_EQ(FormatPriceText(row.x, row.decimals >= 0 ? &attr : nullptr), row.text) << row.x << " at " << row.decimals;
+  }
   CStockAttr attr("2330.TW", 1, 1);
   attr.SetDecimalPt(2);
   EXPECT_DOUBLE_EQ(FromScaledPrice(&attr, 1001), 10.01);
