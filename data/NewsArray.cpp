@@ -85,10 +85,10 @@ int CNewsArray::Insert(const HQNewsKey& key, const CNewsCriteria* criteria, cons
   if (criteria != nullptr &&
       (!item.Match(criteria, watchSymbols, categoryCodes) || !item.IsInDateRange(criteria, from, to)))
     return 0;
+  size_t at = 0;
   try {
     if (item.Symbols.empty() && item.Categories.empty()) BuildCodeTexts(watchSymbols, criteria, item);
     auto copy = std::make_unique<CNewsItem>(item);
-    size_t at = 0;
     for (; at < m_items.size(); ++at) {
       const CNewsItem& listed = *m_items[at];
       if (listed.Time > copy->Time) continue;
@@ -106,7 +106,9 @@ int CNewsArray::Insert(const HQNewsKey& key, const CNewsCriteria* criteria, cons
     return 0;
   }
   while (maximum != -1 && static_cast<int>(m_items.size()) > maximum) m_items.pop_back();
-  return 1;
+  // A headline older than every item a full list keeps falls straight off again: the list shows nothing new,
+  // and answering 1 would make its window repaint for nothing.
+  return at < m_items.size() ? 1 : 0;
 }
 
 BOOL CNewsArray::CollectSelectedCategories(const CNewsCriteria* criteria, std::vector<std::string>& list) {

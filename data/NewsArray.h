@@ -58,7 +58,7 @@ class CNewsArray : public CNewsArrayUtil {
             const std::vector<std::string>& categoryCodes, const std::string& from, const std::string& to,
             int maximum) override;
   // Adds the store's headline of the key in its place when it passes; 1 when added, 0 when not (unknown,
-  // filtered out or already listed). Past maximum (-1: none) the oldest items go.
+  // filtered out, already listed, or its place lies past maximum). Past maximum (-1: none) the oldest items go.
   int Insert(const HQNewsKey& key, const CNewsCriteria* criteria, const std::vector<std::string>& watchSymbols,
              const std::vector<std::string>& categoryCodes, const std::string& from, const std::string& to,
              int maximum) override;

@@ -224,12 +224,49 @@ TEST_F(NewsStoreTest, InsertPutsOneHeadlineInItsPlaceOnce) {
   // The eleventh newest goes in after the tenth; with a maximum of 10 the oldest falls off again.
   auto eleventh = std::next(cage->GetItems().begin(), 10)->second;
   const HQNewsKey next = Key(eleventh->ProviderCode(), eleventh->Date(), eleventh->NewsID());
-  EXPECT_EQ(array.Insert(next, nullptr, {}, {}, "", "", 10), 1);
+  EXPECT_EQ(array.Insert(next, nullptr, {}, {}, "", "", 10), 0) << "trimmed straight off: nothing inserted";
   EXPECT_EQ(Keys(array), before);
   EXPECT_EQ(array.Insert(next, nullptr, {}, {}, "", "", -1), 1);
   EXPECT_EQ(array.GetCount(), 11);
   EXPECT_EQ(array.GetItemPtr(10)->Key, eleventh->Key);
   EXPECT_EQ(array.Insert(Key("1", "20991231", 1), nullptr, {}, {}, "", "", -1), 0) << "no such headline";
+}
+
+// A full list of three (the store's second to fourth newest) offered one headline: the answer says whether the
+// headline is listed afterwards, and the list keeps the three newest it has seen.
+TEST_F(NewsStoreTest, InsertIntoAFullListAnswersWhetherTheHeadlineStays) {
+  constexpr int kMaximum = 3;
+  std::vector<std::shared_ptr<CNewsItem>> newest;
+  for (auto it = cage->GetItems().begin(); it != cage->GetItems().end() && newest.size() < 6; ++it)
+    newest.push_back(it->second);
+  ASSERT_EQ(newest.size(), 6u);
+  auto keyOf = [&](int i) { return Key(newest[i]->ProviderCode(), newest[i]->Date(), newest[i]->NewsID()); };
+  struct Case {
+    int offered;  // position in the store, newest first
+    int answer;
+    std::vector<int> listed;
+  };
+  const Case cases[] = {
+      {0, 1, {0, 1, 2}},  // newer than all: goes in at the top, the oldest goes
+      {2, 0, {1, 2, 3}},  // already listed
+      {4, 0, {1, 2, 3}},  // older than all three: would fall straight off
+      {5, 0, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    CNewsArray array;
+    array.SetCage(cage.get());
+    for (int i = 1; i <= kMaximum; ++i) ASSERT_EQ(array.Insert(keyOf(i), nullptr, {}, {}, "", "", kMaximum), 1);
+    EXPECT_EQ(array.Insert(keyOf(c.offered), nullptr, {}, {}, "", "", kMaximum), c.answer) << c.offered;
+    std::vector<std::string> expected;
+    for (int i : c.listed) expected.push_back(newest[i]->Key);
+    EXPECT_EQ(Keys(array), expected) << c.offered;
+  }
+  // Without a maximum the same old headline is kept and answered 1.
+  CNewsArray open;
+  open.SetCage(cage.get());
+  for (int i = 1; i <= kMaximum; ++i) ASSERT_EQ(open.Insert(keyOf(i), nullptr, {}, {}, "", "", -1), 1);
+  EXPECT_EQ(open.Insert(keyOf(5), nullptr, {}, {}, "", "", -1), 1);
+  EXPECT_EQ(open.GetCount(), kMaximum + 1);
 }
 
 TEST_F(NewsStoreTest, HeadlinesInsertedOneAtATimeEqualOneFill) {
