@@ -230,6 +230,25 @@ void CNewsBarTitleWnd::OnNewsArrayChanged(BOOL changed) {
     m_grid->RestoreAfterChange();
     if (changed) GoNewest();
   }
+  InvalidateBareArea();
+}
+
+// The window paints only its background, so a repaint of it matters only where the rows and the scroll bar leave
+// it bare; repainting it whole would paint the rows again too, also for a headline that changed nothing.
+void CNewsBarTitleWnd::InvalidateBareArea() {
+  CRect client;
+  GetClientRect(&client);
+  if (m_grid && m_grid->IsWindowVisible()) {
+    CRect rows;
+    m_grid->GetWindowRect(&rows);
+    int covered = rows.Width();
+    if (m_scrollBar->IsWindowVisible()) {
+      CRect bar;
+      m_scrollBar->GetWindowRect(&bar);
+      covered += bar.Width();
+    }
+    if (covered >= client.Width() && rows.Height() >= client.Height()) return;
+  }
   Invalidate(FALSE);
 }
 

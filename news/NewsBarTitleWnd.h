@@ -70,6 +70,7 @@ class CNewsBarTitleWnd : public CWnd {
   void UpdateColumnWidths(int width);
   void OnVScroll(UINT code, int position);
   BOOL IsBareFullScreen() const;
+  void InvalidateBareArea();
 
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CNewsBarGrid> m_grid;

@@ -1,10 +1,11 @@
 // The bottom news bar's hot path: one headline's notification (type 18) through the bar, its list extended and
 // trimmed to ten and the rows painted at once, in a bar of ten rows 1,000 pixels wide over the market's news
-// store; beside it, the anchor of one fill of a surface of the bar's size.
+// store; then a headline older than all ten, which a full list leaves out without repainting; beside them, the
+// anchor of one fill of a surface of the bar's size.
 
-#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/NewsKey.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ struct NewsBarBenchWorld {
   CNewsBarWnd bar;
   CDC surfaceDC;
   CBitmap surface;
-  HQNewsKey arriving{};
+  HQNewsKey arriving{};  // the newest listed headline, offered to a list that lacks it
+  HQNewsKey older{};     // the store's eleventh newest, older than every listed headline
+  std::vector<HQNewsKey> rest;  // the list without the arriving headline: the other nine and the older one
   int height = 0;
   bool ready = false;
 
@@ -57,20 +61,29 @@ struct NewsBarBenchWorld {
     CNewsArray* list = bar.GetNewsArray();
     CNewsCage* cage = stockMgr.GetNewsCage();
     if (list == nullptr || list->GetCount() != CNewsBarWnd::kMaxItems || cage == nullptr) return false;
-    // The headline that arrives: the store's eleventh newest, which a full list takes in at its place and trims.
     auto it = cage->GetItems().begin();
     for (int i = 0; i < CNewsBarWnd::kMaxItems && it != cage->GetItems().end(); ++i) ++it;
     if (it == cage->GetItems().end()) return false;
-    const HQNewsHeadline& record = it->second->Record;
-    std::memcpy(arriving.provider, record.provider, sizeof arriving.provider);
-    std::memcpy(arriving.date, record.date, sizeof arriving.date);
-    arriving.first = record.newsId;
-    arriving.count = 1;
+    older = KeyOf(*it->second);
+    arriving = KeyOf(*list->GetItemPtr(0));
+    for (int i = 1; i < list->GetCount(); ++i) rest.push_back(KeyOf(*list->GetItemPtr(i)));
+    rest.push_back(older);
     PumpMessagesUntil([] { return false; }, 200);
     surfaceDC.CreateCompatibleDC(nullptr);
     surface.CreateScreenBitmap(kWidth, height);
     surfaceDC.SelectObject(&surface);
     return true;
+  }
+
+  static HQNewsKey KeyOf(const CNewsItem& item) {
+    return MakeNewsKey(item.ProviderCode(), item.Date(), item.NewsID());
+  }
+
+  // A full list of ten without the arriving headline, so that it goes in at the top and the older one goes.
+  void ListWithoutArriving() {
+    CNewsArray* list = bar.GetNewsArray();
+    list->Clear();
+    for (const HQNewsKey& key : rest) list->Insert(key, nullptr, {}, {}, "", "", CNewsBarWnd::kMaxItems);
   }
 };
 
@@ -90,19 +103,42 @@ void BM_NewsBarSurfaceFillAnchor(benchmark::State& state) {
   for (auto _ : state) w.surfaceDC.FillSolidRect(CRect(0, 0, kWidth, w.height), RGB(0, 0, 0));
 }
 
-// One headline's notification through the bar and the rows it changed painted at once.
+// One new headline's notification through the bar and what it marked painted at once (as Windows paints only
+// what is marked); the list is made to
+// lack it again outside the timing.
 void BM_NewsBarHeadlineRepaint(benchmark::State& state) {
   NewsBarBenchWorld& w = World();
   if (!w.ready) return state.SkipWithError("the news bar could not be made");
-  CNewsBarGrid* grid = w.bar.GetTitleWnd()->GetGrid();
+  CNewsArray* list = w.bar.GetNewsArray();
+  const std::string newest = list->GetItemPtr(0)->Key;
+  int arrivedOnTop = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    w.ListWithoutArriving();
+    state.ResumeTiming();
     w.bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_TICK, reinterpret_cast<LPARAM>(&w.arriving));
-    grid->UpdateWindow();
+    w.bar.RedrawWindow(nullptr, RDW_UPDATENOW);
+    state.PauseTiming();
+    arrivedOnTop += list->GetCount() == CNewsBarWnd::kMaxItems && list->GetItemPtr(0)->Key == newest ? 1 : 0;
+    state.ResumeTiming();
+  }
+  state.counters["arrived on top"] = benchmark::Counter(arrivedOnTop, benchmark::Counter::kAvgIterations);
+}
+
+// A headline older than all ten: the full list leaves it out and the bar marks nothing to paint.
+void BM_NewsBarOlderHeadlineLeftOut(benchmark::State& state) {
+  NewsBarBenchWorld& w = World();
+  if (!w.ready) return state.SkipWithError("the news bar could not be made");
+  w.bar.Reload();
+  for (auto _ : state) {
+    w.bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_TICK, reinterpret_cast<LPARAM>(&w.older));
+    w.bar.RedrawWindow(nullptr, RDW_UPDATENOW);
   }
   state.counters["listed"] = w.bar.GetNewsArray()->GetCount();
 }
 
 BENCHMARK(BM_NewsBarSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewsBarHeadlineRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewsBarOlderHeadlineLeftOut)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

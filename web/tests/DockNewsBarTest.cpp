@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,42 @@ TEST_F(DockNewsBarTest, ANewHeadlineTakesTheFirstRowWhileAScrolledViewKeepsItsRo
   EXPECT_EQ(Grid()->GetTopIndex(), 3) << "the first row's headline moved one down";
   EXPECT_EQ(HeadlineAt(Grid()->GetTopIndex()), top);
   EXPECT_EQ(HeadlineAt(Grid()->GetSelectedIndex()), selected);
+}
+
+// A headline older than all ten a full bar lists stays out and marks nothing of the bar for painting; a new one
+// repaints its rows.
+TEST_F(DockNewsBarTest, AHeadlineOlderThanTheFullListRepaintsNothingWhileANewOneRepaintsTheRows) {
+  settings.SetRows(3);
+  BringUp();
+  ASSERT_EQ(Bar()->GetNewsArray()->GetCount(), CNewsBarWnd::kMaxItems);
+  std::unique_ptr<CNewsArray> all(stockMgr.CopyNewsArray());
+  ASSERT_TRUE(all->Fill(nullptr, {}, {}, std::string(), std::string(), -1));
+  ASSERT_GT(all->GetCount(), CNewsBarWnd::kMaxItems);
+  const CNewsItem* older = all->GetItemPtr(CNewsBarWnd::kMaxItems);
+  HQNewsKey key = MakeNewsKey(older->ProviderCode(), older->Date(), older->NewsID());
+  const std::vector<std::string> before = [&] {
+    std::vector<std::string> listed;
+    for (int i = 0; i < Bar()->GetNewsArray()->GetCount(); ++i) listed.push_back(HeadlineAt(i));
+    return listed;
+  }();
+  std::set<HWND> marked;
+  const std::set<HWND> barWindows = {Bar()->GetSafeHwnd(), Bar()->GetTitleWnd()->GetSafeHwnd(),
+                                     Grid()->GetSafeHwnd()};
+  CWnd::SetInvalidateObserver([&](HWND window, const CRect&) {
+    if (barWindows.count(window) != 0) marked.insert(window);
+  });
+  Bar()->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_TICK, reinterpret_cast<LPARAM>(&key));
+  const std::set<HWND> afterOlder = marked;
+  std::vector<std::string> after;
+  for (int i = 0; i < Bar()->GetNewsArray()->GetCount(); ++i) after.push_back(HeadlineAt(i));
+  marked.clear();
+  const bool arrived = NextHeadline();
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_EQ(after, before) << "the older headline stays out";
+  EXPECT_TRUE(afterOlder.empty()) << afterOlder.size() << " of the bar's windows marked for nothing";
+  ASSERT_TRUE(arrived);
+  EXPECT_EQ(HeadlineAt(0), StoreHeadlines()[0]);
+  EXPECT_FALSE(marked.empty()) << "a new headline repaints the rows";
 }
 
 TEST_F(DockNewsBarTest, PageDownWithTenItemsFourRowsAndTheSelectionAtEightEndsOnTheLast) {
