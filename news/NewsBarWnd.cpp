@@ -9,6 +9,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "news/ChildPrint.h"
 #include "news/NewsBarGrid.h"
@@ -18,6 +19,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -197,8 +199,26 @@ BOOL CNewsBarWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CWnd::OnCommand(wParam, lParam);
 }
 
+// The bar's own menu: the font sizes its rows follow, and the frame's two commands for the bar.
+void CNewsBarWnd::OnContextMenu(CPoint screen) {
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (UINT id : {ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_DEFAULT}) menu.AppendMenu(MF_STRING, id, LoadString(id));
+  menu.AppendMenu(MF_SEPARATOR, 0, std::string());
+  for (UINT id : {kCmdShowBottomNewsBar, kCmdBottomNewsBarSettings}) menu.AppendMenu(MF_STRING, id, LoadString(id));
+  menu.UpdateCommandUI([this](CCmdUI& cmdUI) {
+    cmdUI.Enable(TRUE);
+    if (cmdUI.m_nID == kCmdShowBottomNewsBar) cmdUI.SetCheck(IsWindowVisible() ? 1 : 0);
+  });
+  const UINT id = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  if (id != 0) SendMessage(WM_COMMAND, id, 0);
+}
+
 LRESULT CNewsBarWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_CONTEXTMENU:
+      OnContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return 0;
     case WM_HQ_DATA_NOTIFY:
       return OnDataNotify(wParam, lParam);
     case WM_PANE_RELOAD:

@@ -62,6 +62,7 @@ class CNewsBarWnd : public CWnd {
   LRESULT OnDataNotify(WPARAM type, LPARAM payload);
   LRESULT OnReloadNews();
   void FillCriteria(CNewsCriteria& criteria, std::vector<std::string>& categories);
+  void OnContextMenu(CPoint screen);
 
   std::unique_ptr<CNewsBarTitleWnd> m_titleWnd;
   std::unique_ptr<CNewsArray> m_newsArray;

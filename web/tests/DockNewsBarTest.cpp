@@ -15,6 +15,7 @@
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
+#include "config/FontSize.h"
 #include "config/SysParam.h"
 #include "data/NewsArray.h"
 #include "data/NewsCriteria.h"
@@ -36,6 +37,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/core/XmlEscape.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WinApp.h"
@@ -69,10 +71,12 @@ class NewsBarFrame : public CWnd, public IPaneMainFrame {
   CKvNewsBar detailBar;
   BOOL bare = FALSE;
   int relayouts = 0;
+  std::vector<UINT> commands;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_MAINFRAME_RELAYOUT && wParam == kRelayoutForBar) ++relayouts;
+    if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -291,6 +295,52 @@ TEST_F(DockNewsBarTest, AHeadlineOlderThanTheFullListRepaintsNothingWhileANewOne
   ASSERT_TRUE(arrived);
   EXPECT_EQ(HeadlineAt(0), StoreHeadlines()[0]);
   EXPECT_FALSE(marked.empty()) << "a new headline repaints the rows";
+}
+
+// A right click on the rows opens the bar's menu: the font sizes and the frame's two commands for the bar, the
+// first of them checked while the bar shows; those two reach the frame, the font sizes stay with the bar.
+TEST_F(DockNewsBarTest, TheRowsMenuHandsTheBarsCommandsToTheFrame) {
+  settings.SetRows(3);
+  BringUp();
+  struct Case {
+    UINT picked;
+    std::vector<UINT> reachFrame;
+  };
+  const Case cases[] = {
+      {kCmdShowBottomNewsBar, {kCmdShowBottomNewsBar}},
+      {kCmdBottomNewsBarSettings, {kCmdBottomNewsBarSettings}},
+      {ID_FONT_LARGER, {}},
+      {0, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<UINT> ids;
+    std::vector<std::string> texts;
+    UINT shownState = 0;
+    CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        ids.push_back(menu.GetMenuItemID(i));
+        if (ids.back() != 0) texts.push_back(menu.GetMenuString(ids.back(), MF_BYCOMMAND));
+      }
+      shownState = menu.GetMenuState(kCmdShowBottomNewsBar, MF_BYCOMMAND);
+      return c.picked;
+    });
+    frame.commands.clear();
+    const CPoint inRows(40, Grid()->GetRowHeight() / 2);
+    Grid()->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(inRows.x, inRows.y));
+    Grid()->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(inRows.x, inRows.y));
+    CMenu::SetTrackResponder(previous);
+    EXPECT_EQ(ids, (std::vector<UINT>{ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_DEFAULT, 0, kCmdShowBottomNewsBar,
+                                      kCmdBottomNewsBarSettings}))
+        << c.picked;
+    for (const std::string& text : texts) EXPECT_FALSE(text.empty()) << c.picked;
+    EXPECT_NE(shownState & MF_CHECKED, 0u) << "the bar shows";
+    // Posted messages come in order: once a marker posted now has arrived, whatever the bar posted has too.
+    constexpr UINT kMarker = 1;
+    frame.PostMessage(WM_COMMAND, kMarker, 0);
+    ASSERT_TRUE(SpinUntil([&] { return !frame.commands.empty() && frame.commands.back() == kMarker; }));
+    frame.commands.pop_back();
+    EXPECT_EQ(frame.commands, c.reachFrame) << c.picked;
+  }
 }
 
 TEST_F(DockNewsBarTest, PageDownWithTenItemsFourRowsAndTheSelectionAtEightEndsOnTheLast) {
