@@ -31,11 +31,13 @@
 #include "frame/MainFrameIds.h"
 #include "news/NewsBarGrid.h"
 #include "news/NewsBarTitleWnd.h"
+#include "news/NewsGrid.h"
 #include "news/NewsBarWnd.h"
 #include "pages/model/NewsBarModeData.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/XmlEscape.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -341,6 +343,47 @@ TEST_F(DockNewsBarTest, TheRowsMenuHandsTheBarsCommandsToTheFrame) {
     frame.commands.pop_back();
     EXPECT_EQ(frame.commands, c.reachFrame) << c.picked;
   }
+}
+
+// The mark of the headline under the mouse goes at the grid's next hover tick once the cursor has left the rows,
+// and stays while it is still over them.
+TEST_F(DockNewsBarTest, TheHoverMarkGoesAtTheNextTickOnceTheCursorHasLeftTheRows) {
+  settings.SetRows(3);
+  BringUp();
+  CNewsBarGrid* grid = Grid();
+  // Painting places the headlines' text, which alone takes hover, once the bar shows.
+  ASSERT_TRUE(SpinUntil([&] {
+    grid->UpdateWindow();
+    return !grid->GetCellEntry(CNewsGrid::kColHeadline, 1).IsRectEmpty();
+  }));
+  const CRect drawn = grid->GetCellEntry(CNewsGrid::kColHeadline, 1);
+  CPoint onText = drawn.CenterPoint();
+  CPoint onScreen = onText;
+  ASSERT_TRUE(ClientToScreen(grid->GetSafeHwnd(), &onScreen));
+  struct Case {
+    CPoint cursor;
+    int hoverAfterTick;
+  };
+  const Case cases[] = {
+      {onScreen, 1},                               // still over the headline
+      {CPoint(onScreen.x, onScreen.y - 500), -1},  // above the bar
+      {CPoint(5000, 5000), -1},                    // off the screen
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SetCursorPos(onScreen.x, onScreen.y));
+    grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onText.x, onText.y));
+    ASSERT_EQ(grid->GetHoverRow(), 1);
+    ASSERT_TRUE(SetCursorPos(c.cursor.x, c.cursor.y));
+    EXPECT_EQ(grid->GetHoverRow(), 1) << "the mark waits for the tick";
+    grid->SendMessage(WM_TIMER, CNewsGrid::kHoverTimerId, 0);
+    EXPECT_EQ(grid->GetHoverRow(), c.hoverAfterTick) << c.cursor.x << "," << c.cursor.y;
+  }
+  // The grid's own timer brings the tick: the mark goes without a driven one too.
+  ASSERT_TRUE(SetCursorPos(onScreen.x, onScreen.y));
+  grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onText.x, onText.y));
+  ASSERT_EQ(grid->GetHoverRow(), 1);
+  ASSERT_TRUE(SetCursorPos(5000, 5000));
+  EXPECT_TRUE(SpinUntil([&] { return grid->GetHoverRow() == -1; }));
 }
 
 TEST_F(DockNewsBarTest, PageDownWithTenItemsFourRowsAndTheSelectionAtEightEndsOnTheLast) {
