@@ -446,6 +446,39 @@ TEST_F(DockNewsBarTest, TheScrollBarTakesSixteenPixelsUnlessTheFrameIsBareFullSc
   }
 }
 
+// The scroll bar shows only when the list holds more headlines than the bar has rows; without it the rows take
+// the whole width. The list holds the store's newest headlines, as many as each case names.
+TEST_F(DockNewsBarTest, TheScrollBarShowsOnlyForMoreHeadlinesThanRows) {
+  struct Case {
+    int rows;
+    int items;
+    bool scrollBar;
+  };
+  const Case cases[] = {{5, 4, false}, {5, 5, false}, {5, 6, true}, {3, 10, true}, {10, 10, false}};
+  std::unique_ptr<CNewsArray> all(stockMgr.CopyNewsArray());
+  ASSERT_TRUE(all->Fill(nullptr, {}, {}, std::string(), std::string(), CNewsBarWnd::kMaxItems));
+  ASSERT_EQ(all->GetCount(), CNewsBarWnd::kMaxItems);
+  for (const Case& c : cases) {
+    settings.SetRows(c.rows);
+    BringUp();
+    CNewsArray* list = Bar()->GetNewsArray();
+    list->Clear();
+    for (int i = 0; i < c.items; ++i) {
+      const CNewsItem* item = all->GetItemPtr(i);
+      ASSERT_EQ(list->Insert(MakeNewsKey(item->ProviderCode(), item->Date(), item->NewsID()), nullptr, {}, {},
+                             std::string(), std::string(), CNewsBarWnd::kMaxItems),
+                1);
+    }
+    CNewsBarTitleWnd* title = Bar()->GetTitleWnd();
+    title->OnNewsArrayChanged(TRUE);
+    CRect client, grid;
+    title->GetClientRect(&client);
+    Grid()->GetWindowRect(&grid);
+    EXPECT_EQ(title->GetScrollBar()->IsWindowVisible() != FALSE, c.scrollBar) << c.items << " in " << c.rows;
+    EXPECT_EQ(grid.Width(), client.Width() - (c.scrollBar ? 16 : 0)) << c.items << " in " << c.rows;
+  }
+}
+
 TEST_F(DockNewsBarTest, WithoutAStoreTheBarHasNoListAndItsKeysDoNothing) {
   stockMgrScope_.reset();
   {
