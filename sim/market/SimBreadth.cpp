@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "sim/market/SimMarket.h"
@@ -59,7 +60,7 @@ struct BreadthState {
   std::array<std::int64_t, 3> fallingVolume{};
   std::int64_t sellVolume = 0, buyVolume = 0;
   std::int64_t buyOrders = 0, sellOrders = 0;
-  std::int64_t upTrades = 0, downTrades = 0;
+  std::int64_t upTrades = 0, downTrades = 0, flatTrades = 0, flatOrders = 0;
   std::int64_t limitUp = 0, limitDown = 0;
   std::int64_t outer = 0, inner = 0;
   std::int64_t dayVolume = 0;
@@ -97,6 +98,10 @@ void Step(BreadthState& s, const SimTick& tick, std::int64_t prevClose, std::int
   s.sellOrders += (tick.volume * (buying ? kOrderOther : kOrderLean)) / kOrderSize + 1;
   if (previousPrice > 0 && tick.price > previousPrice) ++s.upTrades;
   if (previousPrice > 0 && tick.price < previousPrice) ++s.downTrades;
+  if (previousPrice > 0 && tick.price == previousPrice) {
+    ++s.flatTrades;
+    s.flatOrders += kOrderOther;
+  }
   if (side == kSimSideOuter) s.outer += tick.volume;
   if (side == kSimSideInner) s.inner += tick.volume;
   s.limitUp = s.rising[0] / kLimitOneIn * (change >= 0 ? 1 : 0) + random.Below(kLimitFew);
@@ -105,6 +110,9 @@ void Step(BreadthState& s, const SimTick& tick, std::int64_t prevClose, std::int
   s.last = tick.price;
   s.time = SimSecondsOfDay(tick.time);
 }
+
+// The share of a side's orders or trades that the stocks at their limit stand for.
+std::int64_t AtLimit(std::int64_t side, std::int64_t atLimit) { return side * atLimit / kListedStocks[0]; }
 
 // The entry of an index series (or of the breadth symbol's series carrying the same fields).
 SimFieldValues Entry(const BreadthState& s, int indexSeries) {
@@ -118,8 +126,20 @@ SimFieldValues Entry(const BreadthState& s, int indexSeries) {
   switch (indexSeries) {
     case 4: v[54] = s.sellVolume; v[55] = s.buyVolume; break;
     case kSimSeriesSidedTrades: v[kBreadthOuterVolume] = s.outer; v[kBreadthInnerVolume] = s.inner; break;
-    case 6: v[56] = s.buyOrders; v[57] = s.sellOrders; break;
-    case 7: v[61] = s.upTrades; v[62] = s.downTrades; break;
+    case 6:
+      v[56] = s.buyOrders;
+      v[57] = s.sellOrders;
+      v[58] = s.flatOrders;
+      v[59] = AtLimit(s.buyOrders, s.limitUp);
+      v[60] = AtLimit(s.sellOrders, s.limitDown);
+      break;
+    case 7:
+      v[61] = s.upTrades;
+      v[62] = s.downTrades;
+      v[63] = AtLimit(s.upTrades, s.limitUp);
+      v[64] = AtLimit(s.downTrades, s.limitDown);
+      v[65] = s.flatTrades;
+      break;
     case 8: counts(0); break;
     case 19: counts(1); break;
     case 20: counts(2); break;
@@ -165,8 +185,12 @@ bool IsSimBreadthSymbolSeries(int series) {
   return (series >= kSymbolSeriesFirst && series <= kSymbolSeriesLast) || series == kSymbolSeriesLimits;
 }
 
+bool IsSimBreadthIndexSymbol(const SimSymbol& symbol) {
+  return std::find(std::begin(kSimBreadthIndices), std::end(kSimBreadthIndices), symbol.id) != std::end(kSimBreadthIndices);
+}
+
 bool HasSimBreadthSeries(const SimSymbol& symbol, int series) {
-  if (symbol.id == kSimBreadthIndex) return IsSimBreadthIndexSeries(series);
+  if (IsSimBreadthIndexSymbol(symbol)) return IsSimBreadthIndexSeries(series);
   return symbol.id == kSimBreadthSymbol && IsSimBreadthSymbolSeries(series);
 }
 
@@ -174,9 +198,10 @@ std::vector<SimFieldValues> SimBreadthSeries(const CSimMarket& market, const Sim
                                              size_t from) {
   std::vector<SimFieldValues> out;
   if (!HasSimBreadthSeries(symbol, series)) return out;
-  const SimSymbol* index = symbol.id == kSimBreadthIndex ? &symbol : market.Universe().Find(kSimBreadthIndex);
+  const bool ownIndex = IsSimBreadthIndexSymbol(symbol);
+  const SimSymbol* index = ownIndex ? &symbol : market.Universe().Find(kSimBreadthIndex);
   if (index == nullptr) return out;
-  if (symbol.id == kSimBreadthIndex) {
+  if (ownIndex) {
     Walk(market, *index, from, [&](const BreadthState& s) { out.push_back(Entry(s, series)); });
     return out;
   }
@@ -196,8 +221,9 @@ std::vector<SimFieldValues> SimBreadthSeries(const CSimMarket& market, const Sim
 
 int SimBreadthSeriesCount(const CSimMarket& market, const SimSymbol& symbol, int series) {
   if (!HasSimBreadthSeries(symbol, series)) return 0;
-  const SimSymbol* index = market.Universe().Find(kSimBreadthIndex);
+  const bool ownIndex = IsSimBreadthIndexSymbol(symbol);
+  const SimSymbol* index = ownIndex ? &symbol : market.Universe().Find(kSimBreadthIndex);
   if (index == nullptr) return 0;
   const int ticks = static_cast<int>(market.Ticks(*index).size());
-  return symbol.id == kSimBreadthIndex ? ticks : std::min(ticks, 1);
+  return ownIndex ? ticks : std::min(ticks, 1);
 }

@@ -77,6 +77,10 @@ constexpr int kSimTickFieldLimitUpBidVolume = 351;
 constexpr int kSimTickFieldLimitUpBidOrders = 352;
 constexpr int kSimTickFieldLimitDownAskVolume = 353;
 constexpr int kSimTickFieldLimitDownAskOrders = 354;
+// The average volume of a bid order and of an ask order so far, in hundredths.
+constexpr int kSimTickFieldBidAverage = 117;
+constexpr int kSimTickFieldAskAverage = 118;
+constexpr std::int64_t kSimAverageScale = 100;
 constexpr int kSimMinuteFieldOpen = 511;
 constexpr int kSimMinuteFieldHigh = 512;
 constexpr int kSimMinuteFieldLow = 513;
@@ -299,6 +303,8 @@ std::vector<SimFieldValues> OrderTotalSeries(const CSimMarket& market, const Sim
                    {kSimTickFieldAskOrders, askOrders},
                    {kSimTickFieldTradedVolume, traded},
                    {kSimTickFieldTradeCount, trades},
+                   {kSimTickFieldBidAverage, bidVolume * kSimAverageScale / bidOrders},
+                   {kSimTickFieldAskAverage, askVolume * kSimAverageScale / askOrders},
                    {kSimTickFieldLimitUpBidVolume, limitUp[0]},
                    {kSimTickFieldLimitUpBidOrders, limitUp[1]},
                    {kSimTickFieldLimitDownAskVolume, limitDown[0]},

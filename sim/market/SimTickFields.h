@@ -64,7 +64,9 @@
 // |        |                       | (every trade met orders of both sides: the side it hit brings three times  |
 // |        |                       | its volume and two orders, the other two times and one), 97 traded volume, |
 // |        |                       | 98 trade count, 351 and 352 the bid orders' volume and count met at the    |
-// |        |                       | day's upper limit, 353 and 354 the ask orders' at the lower limit          |
+// |        |                       | day's upper limit, 353 and 354 the ask orders' at the lower limit, 117 and |
+// |        |                       | 118 the average volume of a bid and of an ask order so far (40 / 41 and 42 |
+// |        |                       | / 43, in 1/100)                                                            |
 // | 21     | trade of an option    | 47 time and the calculator's values at the trade, from the spot's last     |
 // |        | of the chain          | price then and the trade's price: 137 delta, 138 gamma, 139 vega (a        |
 // |        |                       | volatility point), 140 theta (a day), 144 rho (a rate point), each in      |

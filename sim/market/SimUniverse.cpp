@@ -279,6 +279,12 @@ CSimUniverse::CSimUniverse() {
   index("TSEADV", ".TW", "加權指數漲跌", kSimExchTW, kSimTypeIndex, kSimSubPlain, 23012.45, kTwSessions);
   symbols_.back().ownStream = true;
   symbols_.back().weight = kSimBreadthSnapshotWeight;
+  // The Taiwan market's electronics and financial sector indices, which the bar graph of market statistics reads
+  // beside TSE.TW, OTC.TW, TW50.TW and WNEI.TE (SimBreadth.h), each on a stream of its own after every older symbol.
+  index("TSE23", ".TW", "電子類指數", kSimExchTW, kSimTypeIndex, kSimSubPlain, 1186.42, kTwSessions);
+  symbols_.back().ownStream = true;
+  index("TSE28", ".TW", "金融保險類指數", kSimExchTW, kSimTypeIndex, kSimSubPlain, 2254.87, kTwSessions);
+  symbols_.back().ownStream = true;
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {

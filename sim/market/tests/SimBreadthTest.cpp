@@ -59,7 +59,50 @@ TEST(SimBreadthTest, TheBreadthSymbolCarriesTheIndexSeriesNewestEntry) {
   EXPECT_EQ(value[0].at(51), SimTickSeries(*market, index, 1).back().at(52));
   // Another symbol or series has none.
   EXPECT_TRUE(SimBreadthSeries(*market, breadth, 8).empty());
-  EXPECT_TRUE(SimBreadthSeries(*market, *market->Universe().Find("OTC.TW"), 8).empty());
+  EXPECT_TRUE(SimBreadthSeries(*market, *market->Universe().Find("2330.TW"), 8).empty());
+}
+
+// The bar graph's six indices each carry the statistics series it reads, one entry per own tick, with the fields
+// of every bar kind, the parts within their wholes, deterministic from the seed.
+TEST(SimBreadthTest, TheSixIndicesCarryTheBarGraphsSeriesWithTheirFields) {
+  auto market = BreadthMarket(23, kBreadthOpen, 20);
+  auto again = BreadthMarket(23, kBreadthOpen, 20);
+  const struct {
+    int series;
+    std::vector<int> fields;
+  } rows[] = {{4, {54, 55}},         {6, {56, 57, 58, 59, 60}}, {7, {61, 62, 63, 64, 65}},
+              {8, {72, 73, 74, 75}}, {19, {72, 73, 74, 75}},    {20, {72, 73, 74, 75}}};
+  for (const char* id : kSimBreadthIndices) {
+    SCOPED_TRACE(id);
+    const SimSymbol* index = market->Universe().Find(id);
+    ASSERT_NE(index, nullptr);
+    const size_t ticks = market->Ticks(*index).size();
+    ASSERT_GT(ticks, 5u);
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.series);
+      const std::vector<SimFieldValues> series = SimBreadthSeries(*market, *index, row.series);
+      ASSERT_EQ(series.size(), ticks);
+      EXPECT_EQ(SimBreadthSeriesCount(*market, *index, row.series), static_cast<int>(ticks));
+      for (const SimFieldValues& entry : series) {
+        EXPECT_GT(entry.at(47), 0);
+        for (int field : row.fields) EXPECT_GE(entry.at(field), 0) << field;
+      }
+      if (row.series == 6) {
+        EXPECT_LE(series.back().at(60), series.back().at(57)) << "the limit's sells are sells";
+        EXPECT_LE(series.back().at(59), series.back().at(56));
+      }
+      if (row.series == 7) {
+        EXPECT_LE(series.back().at(64), series.back().at(62));
+        EXPECT_LE(series.back().at(63), series.back().at(61));
+      }
+      EXPECT_EQ(SimBreadthSeries(*again, *again->Universe().Find(id), row.series), series);
+    }
+    // The order totals (series 2) carry each side's average order in 1/100.
+    const std::vector<SimFieldValues> orders = SimTickSeries(*market, *index, 2);
+    ASSERT_EQ(orders.size(), ticks);
+    EXPECT_EQ(orders.back().at(117), orders.back().at(40) * 100 / orders.back().at(41));
+    EXPECT_EQ(orders.back().at(118), orders.back().at(42) * 100 / orders.back().at(43));
+  }
 }
 
 TEST(SimBreadthTest, CountsStayWithinTheMarketAndTotalsOnlyGrowAndPiecesReadTheSame) {
