@@ -2,6 +2,7 @@
 
 #include "market/ConditionSetDlg.h"
 #include "market/EffectChartWnd.h"
+#include "market/bar/BarPaneWnd.h"
 #include "market/breadth/AdvPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
 #include "market/panes/EffectPaneWnd.h"
@@ -20,6 +21,8 @@ void RegisterMarketPaneClasses() {
   CBidAskPaneWnd::Register();
   // The performance pane takes mode 16's row.
   CEffectPaneWnd::Register();
+  // The bar graph of the indices' statistics takes mode 2's row.
+  CBarPaneWnd::Register();
   // The sector pane takes mode 9's row.
   CSectorPaneWnd::Register();
   // The market-breadth pane takes mode 3's row.

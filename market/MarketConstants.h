@@ -64,7 +64,7 @@ constexpr UINT IDS_BIDASK_MENU_SETTINGS = 40255;
 
 // The performance pane (mode 16): its chart's child id, and the K-bar frequency of its first frequency code (the
 // codes 0 to 5 follow it: day, week, month, then their adjusted forms).
-constexpr UINT kEffectPaneChartId = 1;
+constexpr UINT kEffectPaneChartId = 9206;
 // The performance pane's frequency commands (FreqType 0 to 5) and its preset ranges (RangeType 0 to 9).
 constexpr UINT kCmdEffectFreqFirst = 8595;
 constexpr UINT kCmdEffectFreqLast = 8600;
@@ -73,3 +73,119 @@ constexpr UINT kCmdEffectRangeLast = 60035;
 // A preset range ends today: with a clock at 1970 or before there is no today to end at.
 constexpr int kEffectEarliestYear = 1970;
 constexpr int kEffectPaneFirstFreq = 8;
+
+// The performance pane's date-range bar: its child id in the pane, its period button and range box, the caption,
+// the period menu's items (the preset commands 60026 to 60035 take texts of their own numbers), the button's
+// picture strip (16-pixel images, grey mask), the fonts' face and heights and the caption's colour.
+constexpr UINT kPFTimeWndId = 9207;
+constexpr UINT kPFTimePeriodButtonId = 60036;
+constexpr UINT kPFTimeRangeEditId = 60065;
+constexpr UINT IDS_PFTIME_CAPTION = 60037;
+constexpr UINT kPFTimeButtonBitmap = 57;
+constexpr int kPFTimeButtonImage = 0;
+constexpr int kPFTimeButtonSize = 16;
+constexpr COLORREF kPFTimeButtonMask = RGB(0xC0, 0xC0, 0xC0);
+constexpr const char* kPFTimeFontFace = "Arial";
+constexpr int kPFTimeRangeFontHeight = 14;
+constexpr int kPFTimeCaptionFontHeight = 16;
+constexpr int kPFTimeCaptionColor = 378;
+// The widest range the box must hold, and the places of the bar's parts (pixels from its edges).
+constexpr const char* kPFTimeWidestRange = "9999/99/99 - 9999/99/99";
+constexpr int kPFTimeEdge = 4;
+constexpr int kPFTimeEditPad = 6;
+constexpr int kPFTimeInnerTop = 2;
+constexpr int kPFTimeCaptionLeft = 24;
+constexpr int kPFTimeCaptionTop = 3;
+// The room beside the range and the caption that the pane gives the bar in its strip.
+constexpr int kPFTimeExtraWidth = 38;
+// The printed range box's frame.
+constexpr COLORREF kPFEditFrameTopLeft = RGB(0xC0, 0xC0, 0xC0);
+constexpr COLORREF kPFEditFrameBottomRight = RGB(0xFF, 0xFF, 0xFF);
+
+// The performance pane's commands beyond the frequencies and ranges: the typed symbol joins (the pane's form of
+// the pages' "add the typed symbol") or leaves the comparison, the chart's prices and the title line on or off.
+constexpr UINT kCmdEffectAddCompare = ID_PANE_ADD_TYPED_TO_LIST;
+constexpr UINT kCmdEffectRemoveCompare = 6134;
+constexpr UINT kCmdEffectHidePrice = 60074;
+constexpr UINT kCmdEffectDrawTitle = 60075;
+// The rotation through the watch list (every CycleTime seconds).
+constexpr UINT_PTR kEffectRotateTimer = 3;
+constexpr int kEffectMsPerSecond = 1000;
+// The pane's messages: already compared, six compared already, none to remove, not compared, the pane's own
+// symbol, duplicates removed.
+constexpr UINT IDS_EFFECT_ALREADY_COMPARED = 60060;
+constexpr UINT IDS_EFFECT_SIX_COMPARED = 60061;
+constexpr UINT IDS_EFFECT_NONE_TO_REMOVE = 60062;
+constexpr UINT IDS_EFFECT_NOT_COMPARED = 60063;
+constexpr UINT IDS_EFFECT_OWN_SYMBOL = 60064;
+constexpr UINT IDS_EFFECT_DUPLICATES_REMOVED = 60071;
+// The layout: the strip at the foot, the title's insets and its height against the digit font's (per cent, plus
+// the room below).
+constexpr int kEffectStripHeight = 20;
+constexpr int kEffectTitleInsetX = 2;
+constexpr int kEffectTitleInsetTop = 4;
+constexpr int kEffectTitlePercent = 108;
+constexpr int kEffectTitleExtra = 6;
+// The title line: the labels of close, change, percent and the two volumes (60018 + the item's field), the units
+// after the close by symbol type, its font kinds and what the printer's wider glyphs take more room by.
+constexpr UINT IDS_EFFECT_TITLE_CLOSE = 60066;
+constexpr UINT IDS_EFFECT_TITLE_CHANGE = 60067;
+constexpr UINT IDS_EFFECT_TITLE_PERCENT = 60068;
+constexpr UINT IDS_EFFECT_TITLE_VOLUME_BASE = 60018;
+constexpr UINT IDS_EFFECT_UNIT_CURRENCY = 41055;
+constexpr UINT IDS_EFFECT_UNIT_POINTS = 41056;
+constexpr int kEffectTitleWordFont = 0;
+constexpr int kEffectTitleDigitFont = 1;
+constexpr double kEffectPrintWidthFactor = 1.1;
+// The title's items by the quote field each shows.
+constexpr int kEffectItemName = 2;
+constexpr int kEffectItemDate = 47;
+constexpr int kEffectItemClose = 48;
+constexpr int kEffectItemChange = 78;
+constexpr int kEffectItemPercent = 79;
+constexpr int kEffectItemTradeVolume = 51;
+constexpr int kEffectItemTotalVolume = 52;
+// The title's colours beyond the colour set's common ones: unchanged values.
+constexpr int kEffectColorUnchanged = 27;
+// The triangle of the change is the font size and two (17 without settings).
+constexpr int kEffectTriangleExtra = 2;
+constexpr int kEffectTriangleDefault = 17;
+// The status icon's font is two sizes below the settings'.
+constexpr int kEffectStatusFontShrink = 2;
+// The item of the symbol's menu on the title's name that adds it to a symbol list, and the buffers a reload of the
+// keys clears and fills again.
+constexpr UINT IDS_EFFECT_ADD_TO_LIST = 40031;
+constexpr int kEffectReloadBuffers = 5;
+
+// The bar-graph pane (mode 2): the side labels of its bars (orders, trades, ticks), its tips' formats (two values
+// over fifteen minutes, averages over fifteen minutes, two values then and now, five values over fifteen minutes,
+// five values then and now). The tick bars' labels and the bar menu's caption take numbers of their own: the
+// warrant condition panel holds 40155 to 40157.
+constexpr UINT IDS_BAR_LABEL_SELL_ORDERS = 40151;
+constexpr UINT IDS_BAR_LABEL_BUY_ORDERS = 40152;
+constexpr UINT IDS_BAR_LABEL_BUY = 40153;
+constexpr UINT IDS_BAR_LABEL_SELL = 40154;
+constexpr UINT IDS_BAR_LABEL_UP = 43134;
+constexpr UINT IDS_BAR_LABEL_DOWN = 43135;
+constexpr UINT IDS_BAR_MENU_BARS = 43136;
+constexpr UINT IDS_BAR_TIP_INCREMENTS = 43127;
+constexpr UINT IDS_BAR_TIP_SNAPSHOT = 43128;
+constexpr UINT IDS_BAR_TIP_FIVE_INCREMENTS = 43131;
+constexpr UINT IDS_BAR_TIP_FIVE_SNAPSHOT = 43132;
+constexpr UINT IDS_BAR_TIP_AVERAGES = 43133;
+// The bar-graph pane's layouts (titles beside the bars, titles above them), the room beside the widest title in
+// characters, the bar menu's commands (one per offered bar, the first 61), the bars' colours and the tips' width
+// and delay.
+constexpr int kBarLayoutBeside = 101;
+constexpr int kBarLayoutAbove = 100;
+constexpr int kBarLayoutSpareChars = 22;
+constexpr UINT kCmdBarToggleFirst = 8212;
+constexpr UINT kCmdBarToggleLast = 8272;
+constexpr int kBarColorFrame = 301;
+constexpr int kBarColorEmpty = 302;
+constexpr int kBarColorFiveFirst = 304;
+constexpr int kBarColorFiveThird = 303;
+constexpr int kBarColorFiveFifth = 305;
+constexpr int kBarColorLabel = 27;
+constexpr int kBarTipMaxWidth = 500;
+constexpr int kBarTextFont = 0;

@@ -537,7 +537,7 @@ BOOL CPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // ---- Settings ------------------------------------------------------------------------------------------------
 
-BOOL CPaneWnd::EditModeSettings(const SheetFactory& makeSheet) {
+BOOL CPaneWnd::EditModeSettings(const SheetFactory& makeSheet, BOOL takeUnlessCancelled) {
   const int mode = GetModeNo();
   CModeData* data = GetModeData(mode);
   if (data == nullptr || IsPageLocked() || !makeSheet) return FALSE;
@@ -549,7 +549,8 @@ BOOL CPaneWnd::EditModeSettings(const SheetFactory& makeSheet) {
   copy->Copy(*data);
   std::unique_ptr<CModeSettingsSheet> sheet = makeSheet(this, std::move(copy));
   if (!sheet || sheet->GetModeDataCopy() == nullptr) return FALSE;
-  if (kvDoModal(sheet.get()) != IDOK) return FALSE;
+  const INT_PTR result = kvDoModal(sheet.get());
+  if (result < 0 || (takeUnlessCancelled ? result == IDCANCEL : result != IDOK)) return FALSE;
   data->Copy(*sheet->GetModeDataCopy());
   OnModeDataChanged(sheet->GetModeDataCopy());
   ApplySettings();

@@ -217,7 +217,9 @@ class CPaneWnd : public CWnd {
   // ApplySettings run and the document is marked modified (level 2). TRUE when the copy was taken over.
   using SheetFactory = std::function<std::unique_ptr<CModeSettingsSheet>(CPaneWnd* pane,
                                                                          std::unique_ptr<CModeData> copy)>;
-  BOOL EditModeSettings(const SheetFactory& makeSheet);
+  // With takeUnlessCancelled the copy is taken on any result of the sheet but IDCANCEL (a sheet that ends with
+  // its apply button's result), as some panes' sheets ask.
+  BOOL EditModeSettings(const SheetFactory& makeSheet, BOOL takeUnlessCancelled = FALSE);
 
   // WM_CANCELMODE goes on to the tool host (a tool being drawn is abandoned); WM_CONTEXTMENU shows the pane
   // menu; WM_SETCURSOR shows the page's link cursor while its link dialog runs, else the arrow.

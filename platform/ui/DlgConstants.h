@@ -31,6 +31,7 @@ constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 // A check box drawn as a push button: it stays down while checked.
 constexpr DWORD BS_PUSHLIKE = 0x1000;
 // Edit styles.
+constexpr DWORD ES_CENTER = 0x0001;
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;

@@ -334,6 +334,7 @@ void CEdit::BuildControl(const DlgItemTemplate& item) {
   if (item.style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
   edit->setReadOnly((item.style & ES_READONLY) != 0);
   if (edit->isReadOnly()) ShowReadOnlyFace(edit, true);
+  if (item.style & ES_CENTER) edit->setAlignment(Qt::AlignCenter);
   edit->setValidator(new EditTextValidator(edit, [this](const QString& text) { return IsTextAcceptable(S(text)) != FALSE; }));
   m_ctl->line = edit;
   Embed(this, edit);
@@ -365,6 +366,23 @@ void CEdit::SetSel(int start, int end) {
 
 void CEdit::SetLimitText(int chars) {
   if (m_ctl->line) m_ctl->line->setMaxLength(chars > 0 ? chars : 32767);
+}
+
+void CEdit::SetDisplayOnly() {
+  for (QWidget* edit : {static_cast<QWidget*>(m_ctl->line.data()), static_cast<QWidget*>(m_ctl->text.data())}) {
+    if (edit == nullptr) continue;
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->clearFocus();
+    edit->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+  }
+  SetReadOnly(TRUE);
+}
+
+BOOL CEdit::IsDisplayOnly() const {
+  const QWidget* edit = m_ctl->line ? static_cast<QWidget*>(m_ctl->line.data()) : m_ctl->text.data();
+  return edit != nullptr && edit->focusPolicy() == Qt::NoFocus && edit->testAttribute(Qt::WA_TransparentForMouseEvents)
+             ? TRUE
+             : FALSE;
 }
 
 BOOL CEdit::TypeText(const std::string& text) {

@@ -87,6 +87,10 @@ class CEdit : public CDlgControl {
   BOOL TypeText(const std::string& text);
   // At most this many characters, typed or set (EM_LIMITTEXT); 0: no limit.
   void SetLimitText(int chars);
+  // A box that only shows its text: it never takes the keyboard focus, so no caret appears in it and nothing can
+  // be typed, and the mouse reaches the edit's own window (its OnLButtonDown ...) instead of the text. TRUE while so.
+  void SetDisplayOnly();
+  BOOL IsDisplayOnly() const;
 
  protected:
   void BuildControl(const DlgItemTemplate& item) override;

@@ -13,6 +13,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/TAStockKey.h"
+#include "pages/model/ModeStockList.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
@@ -150,13 +151,7 @@ void CKChartPaneWnd::RebindSymbol() {
 }
 
 BOOL CKChartPaneWnd::ReloadSymbolList() {
-  CKChartModeData* data = GetKModeData();
-  if (data == nullptr || g_pStockMgr == nullptr) return FALSE;
-  CListID* id = data->GetListID(1);
-  CStockList* list = nullptr;
-  if (id == nullptr || !g_pStockMgr->CreateStockList(id, &list, 0) || list == nullptr) return FALSE;
-  if (m_symbolList != nullptr) m_symbolList->Release();
-  m_symbolList = list;
+  if (!ReplaceModeStockList(GetKModeData(), m_symbolList)) return FALSE;
   RebuildSymbolTable();
   return TRUE;
 }

@@ -16,11 +16,20 @@ namespace {
 constexpr int kMonthsInYear = 12;
 constexpr int kDaysInWeek = 7;
 constexpr int kSecondsInDay = 86400;
-// Months back of range types 0 to 3, the type that starts on 1 January, the first type counting years.
+// Months back of periods 1 to 4, the period that starts on 1 January, the first period counting years, the last.
 constexpr int kMonthsBack[] = {1, 2, 3, 6};
-constexpr int kRangeTypeYearStart = 4;
-constexpr int kRangeTypeFirstYears = 5;
-constexpr int kRangeTypeLast = 9;
+constexpr int kPeriodFirst = 1;
+constexpr int kPeriodYearStart = 5;
+constexpr int kPeriodFirstYears = 6;
+constexpr int kPeriodLast = 10;
+// The months whose length bounds a period's first day, and their lengths.
+constexpr int kFebruary = 2;
+constexpr int kApril = 4;
+constexpr int kJune = 6;
+constexpr int kSeptember = 9;
+constexpr int kNovember = 11;
+constexpr int kFebruaryDays = 28;
+constexpr int kLongestMonth = 31;
 // Dates that stand for no date in a period comparison.
 constexpr int kEpochDate = 19700101;
 // A close that is no price.
@@ -78,22 +87,45 @@ int CEffectCompareData::DateOf(const CTime& time) {
 
 int CEffectCompareData::CodeKind(int code) { return code >= 0 && code <= kCodeLast ? code % kCodeKinds : -1; }
 
-CTime CEffectCompareData::GetRelativeStart(int rangeType, const CTime& today) {
-  int y = today.GetYear(), m = today.GetMonth(), d = today.GetDay();
-  if (rangeType >= 0 && rangeType < kRangeTypeYearStart) {
-    const int n = kMonthsBack[rangeType];
+bool CEffectCompareData::IsLeapYear(int year) {
+  // The calendar the range bar was written against leaves out the day in years divisible by 3200.
+  return (year % 4 == 0 && year % 100 != 0) || (year % 400 == 0 && year % 3200 != 0);
+}
+
+bool CEffectCompareData::PeriodStart(int period, int year, int month, int day, int& startYear, int& startMonth,
+                                     int& startDay) {
+  if (month < 1 || month > kMonthsInYear || day < 1 || day > kLongestMonth) return false;
+  int y = year, m = month, d = day;
+  if (period >= kPeriodFirst && period < kPeriodYearStart) {
+    const int n = kMonthsBack[period - kPeriodFirst];
     if (m <= n) {
       --y;
       m += kMonthsInYear - n;
     } else {
       m -= n;
     }
-  } else if (rangeType == kRangeTypeYearStart) {
-    m = d = 1;
-  } else if (rangeType >= kRangeTypeFirstYears && rangeType <= kRangeTypeLast) {
-    y -= rangeType - kRangeTypeFirstYears + 1;
+  } else if (period == kPeriodYearStart) {
+    startYear = y;
+    startMonth = startDay = 1;
+    return true;
+  } else if (period >= kPeriodFirstYears && period <= kPeriodLast) {
+    y -= period - kPeriodFirstYears + 1;
+  } else {
+    return false;
   }
-  d = std::min(d, DaysInMonth(y, m));
+  if (m < 1 || m > kMonthsInYear) return false;
+  if (d == kLongestMonth && (m == kApril || m == kJune || m == kSeptember || m == kNovember || m == kFebruary))
+    d = kLongestMonth - 1;
+  if (m == kFebruary && d > kFebruaryDays) d = IsLeapYear(y) ? kFebruaryDays + 1 : kFebruaryDays;
+  startYear = y;
+  startMonth = m;
+  startDay = d;
+  return true;
+}
+
+CTime CEffectCompareData::GetRelativeStart(int rangeType, const CTime& today) {
+  int y = today.GetYear(), m = today.GetMonth(), d = today.GetDay();
+  PeriodStart(rangeType + kPeriodFirst, y, m, d, y, m, d);
   return CTime(y, m, d, 0, 0, 0);
 }
 

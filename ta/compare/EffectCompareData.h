@@ -44,6 +44,12 @@ class CEffectCompareData {
   static int DateOf(const CTime& time);
 
   // ---- dates and periods ----
+  // The first day of a period (1 to 10) that ends on (year, month, day): 1, 2, 3 or 6 months back, 1 January of
+  // the year, or 1 to 5 years back; a day the start month lacks becomes its last day (February 29 in a leap year).
+  // FALSE, the start untouched, for a month outside 1 to 12, a day outside 1 to 31 or a period outside 1 to 10.
+  static bool PeriodStart(int period, int year, int month, int day, int& startYear, int& startMonth, int& startDay);
+  // A year divisible by 4 and not by 100, or by 400 and not by 3200.
+  static bool IsLeapYear(int year);
   // The start of a relative period (RangeType 0 to 9) before today, at local midnight: 1, 2, 3 or 6 months back,
   // 1 January, or 1 to 5 years back; a day the target month lacks becomes its last day.
   static CTime GetRelativeStart(int rangeType, const CTime& today);

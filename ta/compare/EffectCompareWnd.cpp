@@ -152,6 +152,13 @@ std::string CEffectCompareWnd::LegendTipText(int entry) const {
 
 // ---- the histories ----------------------------------------------------------------------------------------------
 
+int CEffectCompareWnd::DayPrice(const CStockKey& key) {
+  const int status = key.GetField(kFieldStatus);
+  if (status != kStatusTickPrice1 && status != kStatusTickPrice2) return key.GetField(kFieldLast);
+  const int ticks = key.GetTickCurrentIndex(kTickSeries);
+  return ticks > 0 ? key.GetTickField(kTickSeries, ticks - 1, kFieldLast) : kMissingInt;
+}
+
 KBar CEffectCompareWnd::BuildTodayBar(CStockKey* key) const {
   KBar bar;
   if (ModeData() == nullptr || key == nullptr || !key->IsQuoteValid() || key->GetTickCurrentIndex(kTickSeries) == 0)
@@ -159,10 +166,7 @@ KBar CEffectCompareWnd::BuildTodayBar(CStockKey* key) const {
   const int quoteTime = key->GetField(kFieldQuoteTime);
   if (quoteTime == 0 || quoteTime == kMissingInt) return bar;
   bar.date = bar.tradingDate = CEffectCompareData::DateOf(CTime(static_cast<time_t>(quoteTime)));
-  const int status = key->GetField(kFieldStatus);
-  int last = key->GetField(kFieldLast);
-  if (status == kStatusTickPrice1 || status == kStatusTickPrice2)
-    last = key->GetTickField(kTickSeries, key->GetTickCurrentIndex(kTickSeries) - 1, kFieldLast);
+  const int last = DayPrice(*key);
   const auto orLast = [last](int value) { return value == 0 || value == kMissingInt ? last : value; };
   bar.open = orLast(key->GetField(kFieldOpen));
   bar.high = orLast(key->GetField(kFieldHigh));

@@ -41,6 +41,9 @@ class CEffectCompareWnd : public CToolPaneBase {
   // A market-data notification the pane applied to its main key first (taken: the main key took it); the other
   // keys are offered it when the main key did not take it. The taken flag, 0 when no key took it.
   virtual int OnDataNotify(int type, const void* payload, BOOL taken);
+  // The price of a symbol's day: its last price (quote field 48), or while the trading state (field 5) is 52 or
+  // 53 the newest trade tick's price (kMissingInt without a tick).
+  static int DayPrice(const CStockKey& key);
   // Whether a notification concerns a key: the key's own judgement, and history of its symbol.
   static BOOL KeyTakesNotify(const CStockKey* key, int type, const void* payload);
   // The current tool, when it is this chart's, moves to the newest period.
