@@ -24,6 +24,7 @@
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "pages/model/BarModeData.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/MultiPaneDataSet.h"
@@ -80,6 +81,8 @@ const std::vector<UINT> kQuoteWidths = {76, 62, 74, 74, 66, 66, 56, 40};
 constexpr int kStartPageTradeColumns = 1;
 // The comparison page's range: six months back from today.
 constexpr int kCompareRangeSixMonths = 3;
+// The market statistics page's bars: the orders bar of each of the six indices (WNEI.TE's first bar).
+const std::vector<UINT> kMarketStatsBars = {1, 101, 201, 301, 401, 601};
 // The font size those widths are measured for, the smallest a screen gets by default.
 constexpr int kPageFontSize = 14;
 
@@ -191,6 +194,24 @@ void DemoSettings(CMultiPageData& set) {
   }
 }
 
+// A performance pane of the demo symbol against other symbols, day by day over the last six months.
+void GivePerformanceSettings(CPaneData& effect, const std::vector<std::string>& others) {
+  GiveSettings(effect, [&](CModeData& data) {
+    auto& performance = dynamic_cast<CEffectModeData&>(data);
+    performance.SetSymbolID(kDemoSymbol, TRUE, 0);
+    performance.SetListID(CListID(kListUser, kDemoList));
+    performance.SetOthersID(others);
+    performance.SetFreqTypeCode(0);
+    performance.SetRangeMode(CEffectModeData::kRangeRelative);
+    performance.SetRangeType(kCompareRangeSixMonths);
+    // The dates a fixed range would take, written whatever the range mode: fixed ones, so the file does not
+    // depend on the day it is written.
+    performance.SetHistDate(CTime(2026, 1, 2, 0, 0, 0));
+    performance.SetStartDate(CTime(2026, 1, 2, 0, 0, 0));
+    performance.SetEndDate(CTime(2026, 12, 31, 0, 0, 0));
+  });
+}
+
 // The comparison page: the demo symbol against the market's index in the two-symbol chart (main chart type 4)
 // above the performance of seven demo stocks, day by day over the last six months.
 void CompareSettings(CMultiPageData& set) {
@@ -207,20 +228,25 @@ void CompareSettings(CMultiPageData& set) {
     kchart.SetMainChartTypeAll(kpane::kMainTypeDuel);
     kchart.SetCompareSymbol(kMarketIndex);
   });
-  GiveSettings(*effect, [](CModeData& data) {
-    auto& performance = dynamic_cast<CEffectModeData&>(data);
-    performance.SetSymbolID(kDemoSymbol, TRUE, 0);
-    performance.SetListID(CListID(kListUser, kDemoList));
-    performance.SetOthersID({"2454.TW", "2303.TW", "3711.TW", "2882.TW", "2881.TW", "1301.TW"});
-    performance.SetFreqTypeCode(0);
-    performance.SetRangeMode(CEffectModeData::kRangeRelative);
-    performance.SetRangeType(kCompareRangeSixMonths);
-    // The dates a fixed range would take, written whatever the range mode: fixed ones, so the file does not
-    // depend on the day it is written.
-    performance.SetHistDate(CTime(2026, 1, 2, 0, 0, 0));
-    performance.SetStartDate(CTime(2026, 1, 2, 0, 0, 0));
-    performance.SetEndDate(CTime(2026, 12, 31, 0, 0, 0));
+  GivePerformanceSettings(*effect, {"2454.TW", "2303.TW", "3711.TW", "2882.TW", "2881.TW", "1301.TW"});
+}
+
+// The market statistics page: one bar of each of the six indices above the demo symbol's performance against two
+// stocks, day by day over the last six months.
+void MarketStatsSettings(CMultiPageData& set) {
+  CPaneData* bars = PaneAt(set, 0, 0, 0);
+  CPaneData* effect = PaneAt(set, 0, 1, 0);
+  ASSERT_NE(bars, nullptr);
+  ASSERT_NE(effect, nullptr);
+  ASSERT_EQ(bars->GetModeNo(), PM_BAR);
+  ASSERT_EQ(effect->GetModeNo(), PM_EFFECT);
+  GiveSettings(*bars, [](CModeData& data) {
+    auto& bar = dynamic_cast<CBarModeData&>(data);
+    bar.SetShowTitle(TRUE);
+    bar.SetBarIDs(kMarketStatsBars);
+    bar.SetSelection(kMarketStatsBars);
   });
+  GivePerformanceSettings(*effect, {"2454.TW", "2303.TW"});
 }
 
 // The quote page keeps its settings and gets its column widths.
@@ -275,6 +301,7 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       // The Hong Kong page keeps its tick pane on 0005.HK with the Hong Kong page's tab and the news list's.
       {"HongKong.kvp", [](CMultiPageData&) {}},
       {"Compare.kvp", CompareSettings},
+      {"MarketStats.kvp", MarketStatsSettings},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);
@@ -357,7 +384,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
   };
   const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 6}, {"503", 1}, {"504", 1},
                        {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"515", 1}, {"518", 1}, {"519", 1}, {"521", 1},
-                       {"522", 1}};
+                       {"522", 1}, {"528", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);

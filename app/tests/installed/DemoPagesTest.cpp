@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 // The demo's page numbers: the README names those from 500 on.
 constexpr int kFirstDemoPage = 500;
-constexpr int kLastDemoPage = 527;
+constexpr int kLastDemoPage = 528;
 // 500 is the demo page set shown at start, so it is walked last: each number typed then changes the page.
 constexpr const char* kStartPage = "500";
 constexpr const char* kQuotePage = "501";
