@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/MarketMinutes.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
@@ -43,7 +44,6 @@ constexpr int kStatsMarketRate = 40;
 // The morning starts at the open.
 constexpr int kStatsAtOpen = 90000;
 constexpr int kStatsStepMs = 5 * 1000;
-constexpr int kStatsStepsPerMinute = 12;
 constexpr const char* kStatsPageStock = "2330.TW";
 
 TEST(DemoMarketStatsPageTest, TheBarsFollowTheIndicesAndThePerformancePaneItsStockThroughAMorning) {
@@ -52,12 +52,7 @@ TEST(DemoMarketStatsPageTest, TheBarsFollowTheIndicesAndThePerformancePaneItsSto
   struct ResetAsNew {
     ~ResetAsNew() { HQTestResetAsNew(); }
   } resetAfter;
-  const auto RunMinutes = [](int minutes) {
-    for (int step = 0; step < minutes * kStatsStepsPerMinute; ++step) {
-      HQTestAdvance(kStatsStepMs);
-      PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
-    }
-  };
+  const auto RunMinutes = [](int minutes) { RunMarketMinutes(minutes, kStatsStepMs); };
   DemoProgram program{"market-stats-page"};
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
