@@ -50,14 +50,17 @@ class BarPaneTest : public PageWindowTestBase {
     CQuoteStore::Clear();
     CFontMgr2::SetUserDefaultSize(0);
   }
-  void OpenPane(const std::vector<UINT>& bars, const std::vector<UINT>& select) {
-    Open({{PM_BAR}}, [&](CMultiPageData&, CPageData& pageData) {
-      auto* data = dynamic_cast<CBarModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_BAR));
-      ASSERT_NE(data, nullptr);
-      data->Validate();
-      data->SetBarIDs(bars);
-      data->SetSelection(select);
-    });
+  void OpenPane(const std::vector<UINT>& bars, const std::vector<UINT>& select, int frames = 1) {
+    Open(std::vector<std::vector<int>>(static_cast<size_t>(frames), std::vector<int>{PM_BAR}),
+         [&](CMultiPageData&, CPageData& pageData) {
+           for (int f = 0; f < frames; ++f) {
+             auto* data = dynamic_cast<CBarModeData*>(pageData.GetFrame(f)->GetPanes()[0]->GetModeData(PM_BAR));
+             ASSERT_NE(data, nullptr);
+             data->Validate();
+             data->SetBarIDs(bars);
+             data->SetSelection(select);
+           }
+         });
     ASSERT_NE(Pane(), nullptr);
   }
   CBarPaneWnd* Pane() const { return dynamic_cast<CBarPaneWnd*>(page->Frame(0)->GetCurPane()); }
@@ -183,6 +186,34 @@ TEST_F(BarPaneTest, ATickRepaintsOnlyTheBarsOfItsIndexAndSeries) {
   repainted.clear();
   EXPECT_EQ(Pane()->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_TICK, reinterpret_cast<LPARAM>("2330.TW")), 0);
   EXPECT_TRUE(repainted.empty());
+}
+
+// While the page's splitter is dragged the panes are suspended: ticks only set the pending flag, and the pane
+// repaints once when the drag ends.
+TEST_F(BarPaneTest, WhileThePageIsSuspendedTicksOnlyMarkARepaintThatFollowsOnce) {
+  StatsTick("TSE.TW", 2, 9 * 3600, {{40, 900}, {42, 100}});
+  OpenPane({3}, {3}, 2);
+  Paint();
+  std::vector<CRect> repainted;
+  const HWND hwnd = Pane()->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND wnd, const CRect& rect) {
+    if (wnd == hwnd) repainted.push_back(rect);
+  });
+  const CRect first = page->split.GetPaneRect(0);
+  const LPARAM onBar = MAKELPARAM(first.right, first.top + first.Height() / 2);
+  page->split.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, onBar);
+  ASSERT_TRUE(page->split.IsTracking());
+  for (int i = 1; i <= 3; ++i) {
+    StatsTick("TSE.TW", 2, 9 * 3600 + i * 60, {{40, 900 + i}, {42, 100}});
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_TICK, reinterpret_cast<LPARAM>("TSE.TW"));
+  }
+  EXPECT_TRUE(repainted.empty()) << "nothing repaints while suspended";
+  EXPECT_TRUE(Pane()->IsRepaintPending());
+  page->split.SendMessage(WM_LBUTTONUP, 0, onBar);
+  EXPECT_FALSE(Pane()->IsRepaintPending());
+  CRect client;
+  Pane()->GetClientRect(&client);
+  EXPECT_EQ(repainted, std::vector<CRect>({client})) << "one repaint of the pane";
 }
 
 }  // namespace

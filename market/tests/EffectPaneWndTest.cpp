@@ -37,6 +37,7 @@
 #include "ta/compare/EffectCompareData.h"
 #include "ta/compare/EffectCompareWnd.h"
 #include "ta/compare/EffectModeData.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 
 namespace {
 
@@ -399,6 +400,33 @@ TEST_F(EffectPaneWndTest, TheTitleShowsTheNewestBarAgainstTheOneBeforeEvenWithOn
   Trade(kSymbols[2], 1);
   EXPECT_EQ(Pane()->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_TICK, reinterpret_cast<LPARAM>(kSymbols[2])), 0);
   EXPECT_EQ(Pane()->GetTitleQuote().change, -100);
+}
+
+// The title's alert mark registers its symbol with the symbol-alert manager only while the frame has its alert
+// inspector window, and lets it go in bare full screen.
+TEST_F(EffectPaneWndTest, TheAlertMarkRegistersOnlyWithTheFramesAlertInspector) {
+  Trade(kSymbols[1], 10500);
+  OpenPane(kSymbols[1], {});
+  Pane()->MoveWindow(CRect(0, 0, kWideTitle, 300));
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  ASSERT_NE(alerts, nullptr);
+  Paint();
+  EXPECT_TRUE(Pane()->GetAlertSymbol().empty()) << "no alert inspector, no mark";
+  EXPECT_FALSE(alerts->IsRegistered(Pane()->GetSafeHwnd()));
+  CWnd inspector;
+  ASSERT_TRUE(inspector.CreateHidden(std::string(), "alerts"));
+  main.alertInspector = &inspector;
+  Paint();
+  EXPECT_EQ(Pane()->GetAlertSymbol(), kSymbols[1]);
+  EXPECT_TRUE(alerts->IsRegistered(Pane()->GetSafeHwnd()));
+  EXPECT_GE(alerts->GetSquareCount(Pane()->GetSafeHwnd()), 1);
+  main.bareFullScreen = TRUE;
+  Paint();
+  EXPECT_TRUE(Pane()->GetAlertSymbol().empty()) << "bare full screen lets the mark go";
+  EXPECT_EQ(alerts->GetSquareCount(Pane()->GetSafeHwnd()), 0);
+  main.bareFullScreen = FALSE;
+  main.alertInspector = nullptr;
+  inspector.DestroyWindow();
 }
 
 // The close at the limit-up price: its own colours on a daily pane, the rising colour on the plain background on

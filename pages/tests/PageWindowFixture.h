@@ -59,6 +59,9 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   // The frame's inspector bar, when a test gives it one.
   CInspector* GetInspector() const override { return inspector; }
   CInspector* inspector = nullptr;
+  // The frame's alert inspector window, when a test gives it one (the panes draw alert marks only then).
+  CWnd* GetAlertInspector() const override { return alertInspector; }
+  CWnd* alertInspector = nullptr;
   void HideTradeDockPane() override { ++tradePaneHides; }
   int tradePaneHides = 0;
   CToolMgr* GetToolMgr() const override { return withoutToolMgr ? nullptr : IPaneMainFrame::GetToolMgr(); }
