@@ -12,6 +12,7 @@
 
 #include "config/ColorIndex.h"
 #include "config/FontMgr2.h"
+#include "config/QuoteStatusCaption.h"
 #include "config/SysParam.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
@@ -427,6 +428,34 @@ TEST_F(EffectPaneWndTest, TheAlertMarkRegistersOnlyWithTheFramesAlertInspector) 
   main.bareFullScreen = FALSE;
   main.alertInspector = nullptr;
   inspector.DestroyWindow();
+}
+
+// A symbol in a trading state of its own shows the status icon before its name, whose tip spells the state out;
+// a plain state shows none.
+TEST_F(EffectPaneWndTest, TheStatusIconShowsTheTradingStateAndItsTipSpellsItOut) {
+  const struct {
+    int status, phase;
+    bool shown;
+  } rows[] = {{'2', '0', true}, {'3', '0', true}, {'7', '0', true}, {'0', '1', true}, {'0', '2', true}, {'0', '0', false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << static_cast<char>(row.status) << static_cast<char>(row.phase));
+    Trade(kSymbols[1], 10500, row.status);
+    CQuoteStore::SetField(kSymbols[1], kFieldPhase, row.phase);
+    OpenPane(kSymbols[1], {});
+    Paint();
+    const CRect icon = Pane()->GetStatusIconRect();
+    EXPECT_EQ(!icon.IsRectEmpty(), row.shown);
+    EXPECT_EQ(CEffectPaneWnd::IsStatusIconShown(Pane()->GetMainKey()) != FALSE, row.shown);
+    std::string caption;
+    const bool captioned = GetQuoteStatusCaption(static_cast<char>(row.status), static_cast<char>(row.phase), caption);
+    if (row.shown) {
+      ASSERT_TRUE(captioned);
+      EXPECT_EQ(Pane()->GetStatusTipText(icon.CenterPoint()), caption);
+      EXPECT_LT(icon.right, Pane()->GetNameRect().left + 1) << "the icon stands before the name";
+    }
+    EXPECT_TRUE(Pane()->GetStatusTipText(CPoint(Pane()->GetNameRect().right + 200, 5)).empty());
+    page->DestroyWindow();
+  }
 }
 
 // The close at the limit-up price: its own colours on a daily pane, the rising colour on the plain background on
