@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "ext/base/SysCommand.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
 #include "platform/core/Time.h"
@@ -118,6 +119,60 @@ BOOL CKvcUtil::GetLocalIP(char* buffer, int size) {
   }
   std::memcpy(buffer, ip.c_str(), ip.size() + 1);
   return TRUE;
+}
+
+namespace {
+
+// A ping of four echoes, two seconds each at most; a trace of at most fifteen hops. The route tracer of the
+// system is traceroute where installed, else iputils' tracepath.
+constexpr const char* kPingCount = "4";
+constexpr const char* kPingWaitSeconds = "2";
+constexpr const char* kTraceMaxHops = "15";
+constexpr size_t kMaxHostName = 253;
+constexpr size_t kMaxHostLabel = 63;
+
+bool IsHostLabel(std::string_view label) {
+  if (label.empty() || label.size() > kMaxHostLabel || label.front() == '-' || label.back() == '-') return false;
+  for (char c : label) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+BOOL CKvcUtil::IsNetworkHost(std::string_view host) {
+  if (host.empty() || host.size() > kMaxHostName) return FALSE;
+  const std::string text(host);
+  in_addr v4{};
+  in6_addr v6{};
+  if (::inet_pton(AF_INET, text.c_str(), &v4) == 1 || ::inet_pton(AF_INET6, text.c_str(), &v6) == 1) return TRUE;
+  size_t start = 0;
+  for (;;) {
+    const size_t dot = host.find('.', start);
+    if (!IsHostLabel(host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)))
+      return FALSE;
+    if (dot == std::string_view::npos) return TRUE;
+    start = dot + 1;
+  }
+}
+
+BOOL CKvcUtil::GetSysPingResult(const std::string& host, CSysCommand& run, std::string& out) {
+  out.clear();
+  if (!IsNetworkHost(host)) return FALSE;
+  return run.Run({"ping", "-c", kPingCount, "-W", kPingWaitSeconds, host}, out) ? TRUE : FALSE;
+}
+
+BOOL CKvcUtil::GetSysTracertResult(const std::string& host, CSysCommand& run, std::string& out) {
+  out.clear();
+  if (!IsNetworkHost(host)) return FALSE;
+  if (run.Run({"traceroute", "-m", kTraceMaxHops, host}, out)) return TRUE;
+  if (run.IsCancelled()) return FALSE;
+  std::string first = out;
+  if (run.Run({"tracepath", "-m", kTraceMaxHops, host}, out)) return TRUE;
+  if (!run.IsCancelled()) out = first + "\n" + out;
+  return FALSE;
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "platform/core/WinTypes.h"
 
+class CSysCommand;
+
 class CKvcUtil {
  public:
   // The folder of a module, without a trailing separator: null means the program, whose folder is the
@@ -26,6 +28,16 @@ class CKvcUtil {
   // is none. The buffer form copies at most size - 1 characters and fails only for a missing or too small buffer.
   static std::string GetLocalIP();
   static BOOL GetLocalIP(char* buffer, int size);
+
+  // TRUE for a host a network test may be run against: an IPv4 or IPv6 address, or a host name of dot-separated
+  // labels of letters, digits and inner hyphens (at most 63 characters each, 253 in all). Anything else (a blank,
+  // a ";", a leading "-" a tool would read as an option) is refused.
+  static BOOL IsNetworkHost(std::string_view host);
+  // The system's ping and route trace of a host checked by IsNetworkHost, run through `run` (which another
+  // thread may cancel); the tool's text, or the reason it did not run. FALSE for a refused host or when the tool
+  // did not run to its end.
+  static BOOL GetSysPingResult(const std::string& host, CSysCommand& run, std::string& out);
+  static BOOL GetSysTracertResult(const std::string& host, CSysCommand& run, std::string& out);
 
   // A service date stamp "YYYYMMDD-hhmmss" (any one character between date and time; more text after the time is
   // not read): FALSE unless the text is at least 15 characters with digits in both fields.
