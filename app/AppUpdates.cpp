@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "ext/base/KVLog.h"
 #include "ext/base/KvcUtil.h"
 #include "ext/base/PropExchangeXMLNode.h"
 #include "platform/core/RegistryStore.h"
@@ -34,6 +35,32 @@ bool SplitDownloadName(const std::string& name, std::string* key, std::string* v
   *key = name.substr(0, first);
   *version = name.substr(second + 1, third - second - 1);
   return true;
+}
+
+constexpr const char* kHistoryKey = "History";
+constexpr const char* kHistoryPrefix = "Hist";
+
+// The earlier versions in the order they were written (Hist0, Hist1 ...): each "date,version[,lang]".
+std::vector<std::pair<std::string, std::string>> ReadHistory(const CRegistryStore& store, const std::string& key) {
+  std::vector<std::pair<int, std::pair<std::string, std::string>>> numbered;
+  for (const std::string& name : store.ValueNames(key).value_or(std::vector<std::string>{})) {
+    const std::string text = TextOf(store, key, name.c_str());
+    const size_t comma = text.find(',');
+    const std::string number = name.substr(std::min(name.size(), std::string(kHistoryPrefix).size()));
+    const bool numberOk = name.rfind(kHistoryPrefix, 0) == 0 && !number.empty() &&
+                          number.find_first_not_of("0123456789") == std::string::npos && number.size() < 9;
+    if (!numberOk || comma == std::string::npos || comma == 0 || comma + 1 >= text.size()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "AppList history value %s of %s skipped: \"%s\"", name.c_str(), key.c_str(),
+                text.c_str());
+      continue;
+    }
+    const size_t end = text.find(',', comma + 1);
+    numbered.push_back({std::stoi(number), {text.substr(0, comma), text.substr(comma + 1, end - comma - 1)}});
+  }
+  std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<std::string, std::string>> history;
+  for (auto& [n, entry] : numbered) history.push_back(std::move(entry));
+  return history;
 }
 
 }  // namespace
@@ -73,6 +100,9 @@ int CAppUpdates::Load(const CRegistryStore& store, const std::string& appListKey
     entry.version = TextOf(store, key, "Version");
     entry.lang = TextOf(store, key, "Lang");
     entry.file = TextOf(store, key, "CfgFile");
+    entry.executable = TextOf(store, key, "Executable");
+    entry.installDate = TextOf(store, key, "InstallDate");
+    entry.history = ReadHistory(store, key + "\\" + kHistoryKey);
     entries_.push_back(std::move(entry));
   }
   return static_cast<int>(entries_.size());

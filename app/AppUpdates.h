@@ -4,6 +4,7 @@
 // trade server offers, its address and text, and the installer downloaded for it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CRegistryStore;
@@ -15,6 +16,11 @@ struct AppUpdateEntry {
   std::string lang;
   // Its configuration file, relative to the program folder.
   std::string file;
+  // Its program's file name in the program folder, the date its version was installed (YYYYMMDD), and its
+  // earlier versions, oldest first, as (install date, version).
+  std::string executable;
+  std::string installDate;
+  std::vector<std::pair<std::string, std::string>> history;
   int installedCount = 1;
   // The newer version found, in the update's language, with its address and text. Level 0 nothing found, 1 a
   // version to fetch, 2 its installer downloaded (installerPath).
@@ -34,7 +40,9 @@ struct AppUpdateEntry {
 
 class CAppUpdates {
  public:
-  // The entries of the AppList key, one per subkey that names its Executable. The count of entries read.
+  // The entries of the AppList key, one per subkey that names its Executable, with the earlier versions of its
+  // History subkey ("Hist<n>" = "date,version,lang"; a value of another form is skipped and logged). The count
+  // of entries read.
   int Load(const CRegistryStore& store, const std::string& appListKey);
   void Add(AppUpdateEntry entry) { entries_.push_back(std::move(entry)); }
   std::vector<AppUpdateEntry>& Entries() { return entries_; }

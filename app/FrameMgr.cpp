@@ -22,6 +22,8 @@
 #include "app/AppWindows.h"
 #include "app/CommLog.h"
 #include "app/CommLogDlg.h"
+#include "app/CommStatusDlg.h"
+#include "app/UserInfoDlg.h"
 #include "app/MsgBoardDlg.h"
 #include "controls/PopupEdit.h"
 #include "app/CpuUse.h"
@@ -289,6 +291,7 @@ void CFrameMgr::CreateShellParts() {
   startMessageDlg_ = std::make_unique<CUnLoginAnnounceDlg>(nullptr, 0, 0);
   dailyTimer_ = std::make_unique<CDailyAlertTimer>([this] { return dailyOperation_ ? dailyOperation_() : false; });
   CreateMsgBoard();
+  CreateOwnWindows();
   commLog_ = std::make_unique<CCommLog>(ResolveAppPath("CommLog"));
   // The order and fill report log's window first; each log starts with a record of the program's start.
   for (int kind : {kCommLogKind1, kCommLogKind0}) {
@@ -672,9 +675,6 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnServerTime(wParam, lParam);
     case WM_EXIT_WAIT_ENDED:
       return OnExitWaitEnded();
-    case WM_NETTEST_DONE:
-      LogNotAvailable("alert history", message);
-      return 0;
     case WM_BROKER_WEB_LOGIN:
       if (webLogin_ == nullptr || lParam == 0) return 1;
       return webLogin_->OnBrokerWebLogin(static_cast<int>(wParam), *reinterpret_cast<const std::string*>(lParam));
@@ -759,28 +759,18 @@ std::string CFrameMgr::GetMainFrameText(int n) const {
 }
 
 CHtmlDataStore* CFrameMgr::HtmlData() const {
-  const std::string folder = CConfig::GetUserDataPath();
-  if (folder.empty()) return nullptr;
-  const std::string path = folder + "/" + CHtmlDataStore::FileName(GetUserSettings().AppID());
-  if (htmlData_ == nullptr || path != htmlDataPath_) {
+  // The user's data folder changes with the login: the store follows it; its id is the installation's language.
+  if (htmlData_ == nullptr) {
     htmlData_ = std::make_unique<CHtmlDataStore>();
-    htmlDataPath_ = path;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!htmlData_->Open(path)) MainLog()(kLogNotice).Write("CFrameMgr: no HTML data store at %s", path.c_str());
+    htmlData_->SetID(program_.GetLangText());
   }
-  return htmlData_->IsOpen() ? htmlData_.get() : nullptr;
+  htmlData_->SetFolder(CConfig::GetUserDataPath());
+  return htmlData_.get();
 }
 
-BOOL CFrameMgr::ReadHtmlData(const std::string& key, std::string& out) const {
-  CHtmlDataStore* store = HtmlData();
-  return store != nullptr ? store->Load(key, out) : FALSE;
-}
+BOOL CFrameMgr::ReadHtmlData(const std::string& key, std::string& out) const { return HtmlData()->Read(key, out); }
 
-BOOL CFrameMgr::WriteHtmlData(const std::string& key, const std::string& data) {
-  CHtmlDataStore* store = HtmlData();
-  return store != nullptr ? store->Save(key, data) : FALSE;
-}
+BOOL CFrameMgr::WriteHtmlData(const std::string& key, const std::string& data) { return HtmlData()->Write(key, data); }
 
 void CFrameMgr::ReloadFieldColors() { CFrameDataUtil::ReloadFrameColors(mainFrames_, true); }
 
@@ -889,6 +879,7 @@ void CFrameMgr::OnDestroy() {
   for (std::unique_ptr<CCommLogDlg>& window : commLogWindows_)
     if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
   if (msgBoard_ != nullptr && msgBoard_->GetSafeHwnd() != nullptr) msgBoard_->DestroyWindow();
+  DestroyOwnWindows();
   UnlinkHistoryAndRefresh();
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);

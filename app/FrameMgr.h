@@ -39,6 +39,8 @@ class CUnLoginAnnounceDlg;
 class CCommLog;
 class CCommLogDlg;
 class CMsgBoardDlg;
+class CCommStatusDlg;
+class CUserInfoDlg;
 class CPopupEdit;
 class CDailyAlertTimer;
 class CHistScheduleDlg;
@@ -288,6 +290,16 @@ class CFrameMgr : public CWnd {
   // The message board (built by Init, its window made when first shown) and the page its web button opens (the
   // installation's, until the login names the user's own).
   CMsgBoardDlg* GetMsgBoard() const { return msgBoard_.get(); }
+  // ---- The frame manager's own windows (FrameMgrWindows.cpp) ----
+  // The communication-status window (built by Init, its window made when first shown).
+  CCommStatusDlg* GetCommStatusDlg() const { return commStatusDlg_.get(); }
+  void ShowCommStatus();
+  // The user-information window (built by Init, its window made when first shown), shown with the login name and
+  // its current page refreshed.
+  CUserInfoDlg* GetUserInfoDlg() const { return userInfoDlg_.get(); }
+  void ShowUserInfo();
+  // The data service's last system-status code, as the stock manager reported it (0 before any).
+  int GetHqSystemStatus() const { return hqSystemStatus_; }
   void SetMsgBoardUrl(const std::string& url);
   // The application interface the plug-in libraries reach the program through (built by Init).
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
@@ -307,9 +319,9 @@ class CFrameMgr : public CWnd {
   void UpdateClock(BOOL check);
 
   // What the HTML views ask of the frame manager. Without the URL-redirect window the look-ups answer the key
-  // as it came; the HTML data store is the user's data folder's file (opened at the first use, again when the
-  // folder changed): reading fails without the key, writing for an empty text, both without a store; without
-  // a cloud-sync sink nothing happens.
+  // as it came; the HTML data store is the user's data folder's file named by the installation's language,
+  // opened for each call: reading fails before the file exists, writing for an empty text; without a cloud-sync
+  // sink nothing happens.
   // The server's page map (the hidden redirect window, made and loaded at the first question): answer gets
   // what its script function answers for the values, or the address while the map cannot answer.
   void AskPageMap(const std::string& function, const std::vector<std::string>& values, const std::string& url,
@@ -553,6 +565,9 @@ class CFrameMgr : public CWnd {
   // Command 1922: the message board, made the first time, shown (restored when minimised).
   void ShowMsgBoard();
   void CreateMsgBoard();
+  // The frame manager's own windows: made at Init, their windows gone before the services end.
+  void CreateOwnWindows();
+  void DestroyOwnWindows();
   // Opens a page a notice or the message board names in the program's browser window, the active trade
   // service's id in place of "@TSID". The login's request headers do not go with it: they identify the user.
   void OpenNoticePage(std::string address, const std::string& caption);
@@ -632,7 +647,6 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CServerClock> clock_;
   mutable std::unique_ptr<CHtmlDataStore> htmlData_;
   std::unique_ptr<CRedirectUrlWnd> redirectWnd_;
-  mutable std::string htmlDataPath_;
   CHtmlDataStore* HtmlData() const;
   std::unique_ptr<CTimerWatchdog> watchdog_;
   std::unique_ptr<CHistScheduleDlg> histScheduleDlg_;
@@ -643,6 +657,9 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CMsgBoardDlg> msgBoard_;
+  std::unique_ptr<CCommStatusDlg> commStatusDlg_;
+  std::unique_ptr<CUserInfoDlg> userInfoDlg_;
+  int hqSystemStatus_ = 0;
   std::unique_ptr<CZRAppImp> zrApp_;
   CFrameHotkeys hotkeys_;
   std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first

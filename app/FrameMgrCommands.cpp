@@ -39,6 +39,8 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   // The notice settings dialog is the frame manager's.
   state.windows.actReportSettings = true;
   state.windows.messageBoard = msgBoard_ != nullptr;
+  state.windows.commStatus = commStatusDlg_ != nullptr;
+  state.windows.userInfo = userInfoDlg_ != nullptr;
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
   // their commands stay greyed.
@@ -113,6 +115,12 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_CMD_MESSAGE_BOARD:
       ShowMsgBoard();
+      return TRUE;
+    case ID_CMD_COMM_STATUS:
+      ShowCommStatus();
+      return TRUE;
+    case ID_CMD_USER_INFO:
+      ShowUserInfo();
       return TRUE;
     case ID_CMD_SHOW_POPUP:
       ToggleShowPopup();

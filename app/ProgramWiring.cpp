@@ -35,6 +35,8 @@
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/notices/ActReportWnd.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "app/AboutDlg.h"
+#include "app/AgreementDlg.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/FrameDataUtil.h"
@@ -62,6 +64,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/symbols/KVSymbolListMgr.h"
@@ -426,6 +429,18 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
   return trade;
 }
 
+// The about box or the agreement over owner, with the installation's texts, when no other settings dialog is up.
+template <class Box>
+void RunAboutBox(CWnd* owner) {
+  CSingleDBChecker guard;
+  if (!guard.Check(owner)) return;
+  const AppVersionTexts& version = theApp.GetVersion();
+  Box box(AboutTexts{LoadString(IDS_APP_TITLE), version.companyKey, version.displayName, version.versionShort,
+                     version.langText, version.aboutText},
+          owner);
+  kvDoModal(&box);
+}
+
 // The dialogs and page-side hooks the frames' commands reach: the page dialogs, the play lists, the page-number
 // dialog's questions and the history's look-up of a document's content window.
 void WirePageDialogs(CFrameMgr& frameMgr) {
@@ -439,6 +454,8 @@ void WirePageDialogs(CFrameMgr& frameMgr) {
     return RunPageSaveDialog(owner, proposed, theApp.IsEditSystemPage(), &path, &saveAsSystem);
   };
   dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
+  dialogs.showAbout = [](CWnd* owner) { RunAboutBox<CAboutDlg>(owner); };
+  dialogs.showAgreement = [](CWnd* owner) { RunAboutBox<CAgreementDlg>(owner); };
   // The symbol and field colour dialogs; the field entries follow the stock manager's field table.
   dialogs.editColors = [](CWnd* owner, UINT command, const CColorSet& colors, std::vector<ColorEntry>& entries) {
     return RunColorDialog(owner, command, colors, entries,
@@ -540,6 +557,7 @@ void WireMainFrames(CFrameMgr& frameMgr) {
 void CFrameMgr::LinkStockMgrHost() {
   StockMgrHost host;
   host.onSystemStatus = [this](int code) {
+    hqSystemStatus_ = code;
     if (zrApp_ != nullptr) zrApp_->FireQuoteConnectionChanged(code);
   };
   host.onServerTime = [this](int /*date*/, int /*time*/) {

@@ -468,6 +468,8 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
       }
       return TRUE;
     case ID_CMD_LOG_SENDING:
+    case ID_CMD_COMM_STATUS:
+    case ID_CMD_USER_INFO:
     case ID_CMD_COMM_LOG_0:
     case ID_CMD_COMM_LOG_1:
     case ID_CMD_CHANGE_PASSWORD:

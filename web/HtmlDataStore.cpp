@@ -1,5 +1,9 @@
 #include "web/HtmlDataStore.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "util/CppSQLite3DB.h"
@@ -17,6 +21,35 @@ CHtmlDataStore::CHtmlDataStore() = default;
 CHtmlDataStore::~CHtmlDataStore() = default;
 
 std::string CHtmlDataStore::FileName(const std::string& appId) { return "HtmlData" + appId + ".db"; }
+
+std::string CHtmlDataStore::GetFilePath() const {
+  if (m_folder.empty()) return std::string();
+  const bool slash = m_folder.back() == '/';
+  return m_folder + (slash ? "" : "/") + FileName(m_id);
+}
+
+BOOL CHtmlDataStore::Read(const std::string& key, std::string& out) {
+  const std::string path = GetFilePath();
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return FALSE;
+  if (!Open(path)) return FALSE;
+  std::string text;
+  Load(key, text);
+  Close();
+  out = std::move(text);
+  return TRUE;
+}
+
+BOOL CHtmlDataStore::Write(const std::string& key, const std::string& text) {
+  const std::string path = GetFilePath();
+  if (text.empty() || path.empty()) return FALSE;
+  std::error_code error;
+  std::filesystem::create_directories(m_folder, error);
+  if (!Open(path)) return FALSE;
+  const BOOL saved = Save(key, text);
+  Close();
+  return saved;
+}
 
 BOOL CHtmlDataStore::Open(const std::string& path) {
   Close();

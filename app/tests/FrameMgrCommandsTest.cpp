@@ -319,8 +319,8 @@ TEST_F(FrameMgrCommandsTest, TheSwitchCommandsFollowTheConnection) {
       {0, ID_CMD_CONNECT, TRUE},     {0, ID_CMD_DISCONNECT, FALSE}, {2, ID_CMD_CONNECT, FALSE},
       {2, ID_CMD_DISCONNECT, TRUE},  {3, ID_CMD_CONNECT, FALSE},    {3, ID_CMD_DISCONNECT, TRUE},
       {0, ID_CMD_REFRESH, FALSE},    {3, ID_CMD_REFRESH, TRUE},     {0, ID_CMD_EXIT, TRUE},
-      // The user information window is not built: greyed whatever the connection.
-      {0, ID_CMD_USER_INFO, FALSE},  {3, ID_CMD_USER_INFO, FALSE},
+      // The user information window exists: it follows the connection; the status window is always there.
+      {0, ID_CMD_USER_INFO, FALSE},  {3, ID_CMD_USER_INFO, TRUE},   {0, ID_CMD_COMM_STATUS, TRUE},
   };
   for (const Case& c : cases) {
     KVSSetConnState(c.connState);

@@ -16,11 +16,14 @@
 #include "app/AppConstants.h"
 #include "app/FrameCommands.h"
 #include "app/FrameDataUtil.h"
+#include "app/CommStatusDlg.h"
 #include "app/FrameMgr.h"
+#include "app/UserInfoDlg.h"
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
 #include "app/TrayMenu.h"
 #include "app/kvApp.h"
+#include "web/HtmlDataStore.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
 #include "config/Config.h"
@@ -286,12 +289,12 @@ TEST_F(FrameMgrTrayMenuTest, ARightClickOpensTheMenuWithTheStatesOfNow) {
   EXPECT_EQ(Click(WM_RBUTTONUP, 3000), 1);
   ASSERT_EQ(tracked_, 1);
   ASSERT_NE(Seen(ID_CMD_CONNECT), nullptr);
-  // Connected: connecting is greyed, disconnecting is not (nor the refresh); the user information has no window
-  // yet; the pop-up setting is off, so no check mark.
+  // Connected: connecting is greyed, disconnecting is not (nor the refresh, nor the user information, whose
+  // window the frame manager has); the pop-up setting is off, so no check mark.
   EXPECT_TRUE(Seen(ID_CMD_CONNECT)->grayed);
   EXPECT_FALSE(Seen(ID_CMD_DISCONNECT)->grayed);
   EXPECT_FALSE(Seen(ID_CMD_REFRESH)->grayed);
-  EXPECT_TRUE(Seen(ID_CMD_USER_INFO)->grayed);
+  EXPECT_FALSE(Seen(ID_CMD_USER_INFO)->grayed);
   EXPECT_FALSE(Seen(ID_CMD_SHOW_POPUP)->checked);
 
   // Logged out again and the setting on: the next menu shows the change.
@@ -372,15 +375,31 @@ TEST_F(FrameMgrTrayMenuTest, AClickWhileALoginDialogRunsBringsItForwardAndOpensN
 TEST_F(FrameMgrTrayMenuTest, CommandsWithoutTheirWindowsRunNothing) {
   KVSSetConnState(2);
   // Each is handled (the frame manager does not pass it on) and opens no dialog or message box.
-  const UINT ids[] = {ID_CMD_HELP,         ID_CMD_COMM_STATUS,    ID_CMD_USER_INFO, ID_CMD_SETUP_ALERT,
-                      ID_CMD_ALERT_HISTORY, ID_CMD_ACCOUNT_SETUP, 1900,             1805,
-                      1950,                ID_CMD_LOG_SENDING};
+  const UINT ids[] = {ID_CMD_HELP,          ID_CMD_SETUP_ALERT, ID_CMD_ALERT_HISTORY, ID_CMD_ACCOUNT_SETUP,
+                      1900,                 1805,               1950,                 ID_CMD_LOG_SENDING};
   for (UINT id : ids) {
     frameMgr_->SendMessage(WM_COMMAND, id, 0);
     EXPECT_TRUE(asked_.empty()) << "command " << id;
     EXPECT_EQ(frameMgr_->GetModalMark(), CFrameMgr::ModalMark::None) << "command " << id;
   }
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 1);
+}
+
+TEST_F(FrameMgrTrayMenuTest, TheStatusAndUserCommandsShowTheFrameManagersOwnWindowsWithoutAModalRun) {
+  KVSSetConnState(2);
+  ASSERT_NE(frameMgr_->GetCommStatusDlg(), nullptr);
+  ASSERT_NE(frameMgr_->GetUserInfoDlg(), nullptr);
+  EXPECT_TRUE(frameMgr_->IsCommandEnabled(ID_CMD_COMM_STATUS));
+  EXPECT_TRUE(frameMgr_->IsCommandEnabled(ID_CMD_USER_INFO));
+  frameMgr_->SendMessage(WM_COMMAND, ID_CMD_COMM_STATUS, 0);
+  frameMgr_->SendMessage(WM_COMMAND, ID_CMD_USER_INFO, 0);
+  EXPECT_TRUE(asked_.empty()) << "both are modeless";
+  EXPECT_TRUE(frameMgr_->GetCommStatusDlg()->IsWindowVisible());
+  EXPECT_TRUE(frameMgr_->GetUserInfoDlg()->IsWindowVisible());
+  // Shown again, each is the same window.
+  const HWND status = frameMgr_->GetCommStatusDlg()->GetSafeHwnd();
+  frameMgr_->SendMessage(WM_COMMAND, ID_CMD_COMM_STATUS, 0);
+  EXPECT_EQ(frameMgr_->GetCommStatusDlg()->GetSafeHwnd(), status);
 }
 
 TEST_F(FrameMgrTrayMenuTest, TheServerTimeShowsOnEveryStatusBarClock) {
@@ -476,6 +495,9 @@ TEST_F(FrameMgrTrayMenuTest, TheMainFramesTextAndTheHtmlServicesWithoutTheirWind
   EXPECT_FALSE(frameMgr_->WriteHtmlData("k", ""));
   EXPECT_TRUE(frameMgr_->ReadHtmlData("k", out));
   EXPECT_EQ(out, "v");
+  EXPECT_TRUE(frameMgr_->ReadHtmlData("other", out)) << "the file exists now";
+  EXPECT_EQ(out, "");
+  EXPECT_TRUE(std::filesystem::exists(CConfig::GetUserDataPath() + "/" + CHtmlDataStore::FileName(theApp.GetLangText())));
 }
 
 TEST_F(FrameMgrTrayMenuTest, BookmarkGroupsOfFramesWithoutABarAreSavedAsNone) {
