@@ -298,6 +298,11 @@ class CFrameMgr : public CWnd {
   // its current page refreshed.
   CUserInfoDlg* GetUserInfoDlg() const { return userInfoDlg_.get(); }
   void ShowUserInfo();
+  // The log sending (12002): the program folder's log-sending tool, when it is there as an executable file,
+  // started with the user's login name as one argument ("/UserID=<name>"), not waited for.
+  std::string GetLogSenderPath() const;
+  BOOL CanSendLogs() const;
+  BOOL SendLogs();
   // The data service's last system-status code, as the stock manager reported it (0 before any).
   int GetHqSystemStatus() const { return hqSystemStatus_; }
   void SetMsgBoardUrl(const std::string& url);

@@ -1,8 +1,18 @@
 // The frame manager's own windows: the communication-status window with its network test and server-group
 // change, and the user-information window. Made at Init, shown on command, their windows gone before the service managers end.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/CommStatusDlg.h"
 #include "app/CommStatusIds.h"
@@ -12,9 +22,21 @@
 #include "app/ProgramFacts.h"
 #include "app/UserInfoDlg.h"
 #include "app/UserInfoIds.h"
+#include "config/UserSettings.h"
+#include "platform/core/FileSystem.h"
 #include "services/MgrHV2.h"
 #include "services/MgrKvs.h"
 #include "services/ServerGroupChangeSvcImpl.h"
+
+extern char** environ;
+
+namespace {
+
+// The maker's log-sending tool in the program folder and its one argument, the user's login name after it.
+constexpr const char* kLogSenderTool = "kvUlvar";
+constexpr const char* kLogSenderUserArg = "/UserID=";
+
+}  // namespace
 
 void CFrameMgr::CreateOwnWindows() {
   CommStatusSources sources;
@@ -50,4 +72,41 @@ void CFrameMgr::ShowUserInfo() {
 void CFrameMgr::DestroyOwnWindows() {
   if (userInfoDlg_ != nullptr && userInfoDlg_->GetSafeHwnd() != nullptr) userInfoDlg_->DestroyWindow();
   if (commStatusDlg_ != nullptr && commStatusDlg_->GetSafeHwnd() != nullptr) commStatusDlg_->DestroyWindow();
+}
+
+std::string CFrameMgr::GetLogSenderPath() const { return GetInstallFolder() + "/" + kLogSenderTool; }
+
+BOOL CFrameMgr::CanSendLogs() const {
+  const std::string path = GetLogSenderPath();
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0 ? TRUE : FALSE;
+}
+
+BOOL CFrameMgr::SendLogs() {
+  if (!CanSendLogs()) {
+    LogNotAvailable("log sending tool", ID_CMD_LOG_SENDING);
+    return FALSE;
+  }
+  // The login name is one argument of its own: whatever it holds never becomes a further argument or a command.
+  std::vector<std::string> words = {GetLogSenderPath(), kLogSenderUserArg + GetUserSettings().LoginName()};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    MainLog()(kLogFailure).Write("CFrameMgr the log sending tool cannot start (error %d)", error);
+    return FALSE;
+  }
+  // Nothing waits for the tool; a thread of its own reaps it when it ends.
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return TRUE;
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +116,33 @@ TEST(DemoUserInfoTest, TheAuthorisationsListEveryExchangeCheckedAsTheLoginAllows
   EXPECT_FALSE(dlg->IsWindowVisible());
   manager->SendMessage(WM_COMMAND, ID_CMD_USER_INFO, 0);
   EXPECT_TRUE(dlg->IsWindowVisible());
+}
+
+// The log sending (12002) starts the program folder's tool with the login name as one argument of its own; without
+// the tool the command is greyed.
+TEST(DemoUserInfoTest, TheLogSendingToolGetsTheLoginNameAsOneArgument) {
+  DemoProgram program{"demo-log-sending"};
+  const std::filesystem::path told = program.Root() / "told";
+  const std::filesystem::path tool = program.Install() / "kvUlvar";
+  {
+    std::ofstream(tool) << "#!/bin/sh\nprintf '[%s]' \"$@\" > '" << told.string() << ".part'\nmv '" << told.string()
+                        << ".part' '" << told.string() << "'\n";
+  }
+  std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CFrameMgr* manager = theApp.GetFrameMgr();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->GetLogSenderPath(), tool.string());
+  ASSERT_TRUE(manager->IsCommandEnabled(ID_CMD_LOG_SENDING));
+  manager->SendMessage(WM_COMMAND, ID_CMD_LOG_SENDING, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return std::filesystem::exists(told); }, kDemoWaitMs));
+  std::ifstream in(told);
+  const std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(args, "[/UserID=" + GetUserSettings().LoginName() + "]");
+
+  // A tool that is not an executable file is not started: the command is greyed.
+  std::filesystem::permissions(tool, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(manager->IsCommandEnabled(ID_CMD_LOG_SENDING));
 }
 
 }  // namespace demo_user_info_test
