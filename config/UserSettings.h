@@ -106,6 +106,7 @@ class CUserSettings {
   // back (kept when the value is absent).
   void ExchangeAutoTrade(BOOL load);
   BOOL GetRTOverHttp() const { return m_rtOverHttp; }
+  void SetRTOverHttp(BOOL on) { m_rtOverHttp = on; }
   const std::string& GetUserIDFullCopy() const { return m_userIDFullCopy; }
 
   CTradeLoginSettings& TradeLogin() { return m_trade; }

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "config/KvNetworkSettingDlg.h"
 #include "config/UserSettings.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/ITSObject.h"
@@ -106,6 +107,7 @@ const CRect kSimCheckRect(300, 100, 420, 120);
 const CRect kStatusRect(10, 128, 420, 166);
 const CRect kLoginRect(240, 174, 326, 200);
 const CRect kCancelRect(334, 174, 420, 200);
+const CRect kNetworkRect(12, 174, 120, 200);
 // Room for the broker's two notices of a few lines each, one above the other.
 const CRect kNoticeRect(10, 208, 420, 412);
 constexpr int kDialogWidth = 430;
@@ -144,6 +146,7 @@ void CLoginBLTTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Edit(kStatusId, kStatusRect, ES_MULTILINE | ES_READONLY);
   tpl.Button(IDOK, LoadString(kIdsTradeLoginButton), kLoginRect);
   tpl.Button(IDCANCEL, LoadString(kIdsTradeLoginCancel), kCancelRect);
+  tpl.Button(kNetworkButtonId, LoadString(IDS_NETWORK_BUTTON), kNetworkRect);
 }
 
 std::string CLoginBLTTradeDlg::ServerTSID() const { return bridge_.GetTSID(serverIndex_); }
@@ -340,6 +343,10 @@ void CLoginBLTTradeDlg::Refuse(int messageId, int focusId, const std::string& te
 BOOL CLoginBLTTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const int code = HIWORD(wParam);
+  if (id == kNetworkButtonId && code == BN_CLICKED) {
+    RunNetworkSettings(this);
+    return TRUE;
+  }
   if (id == kIdRadioId && code == BN_CLICKED) {
     SelectLoginMethod(kTradeMethodPID);
     return TRUE;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/AppRegConfig.h"
+#include "config/KvNetworkSettingDlg.h"
 #include "platform/ui/Dialog.h"
 #include "services/tests/MgrKvsTestFixture.h"
 #include "trade/login/LoginConstants.h"
@@ -36,7 +37,7 @@ class MgrKvsLoginDlgTest : public MgrKvsTest {
 TEST_F(MgrKvsLoginDlgTest, GoodLoginStoresTheUserAndCloses) {
   Start();
   bool secondRefused = false;
-  bool networkHidden = false;
+  bool networkShown = false;
   dialogAnswer = [&](const ModalRequest& request) {
     CLoginDlg* dlg = Dialog(request);
     EXPECT_NE(dlg, nullptr);
@@ -44,7 +45,9 @@ TEST_F(MgrKvsLoginDlgTest, GoodLoginStoresTheUserAndCloses) {
     EXPECT_EQ(dlg->GetTemplateId(), IDD_LOGIN);
     // A second login dialog is refused while this one is open.
     secondRefused = !mgr.Connect(TRUE, 0);
-    networkHidden = !dlg->GetDlgItem(IDC_LOGIN_NETWORK)->IsWindowVisible();
+    // The network settings button is there with its caption.
+    networkShown = dlg->GetDlgItem(IDC_LOGIN_NETWORK)->IsWindowVisible() &&
+                   dlg->GetDlgItemText(IDC_LOGIN_NETWORK) == LoadString(IDS_NETWORK_BUTTON);
     EXPECT_EQ(dlg->GetDlgItemText(IDOK), LoadString(IDS_LOGIN_LOGIN));
     EXPECT_EQ(dlg->GetDlgItemAs<CComboBox>(IDC_LOGIN_SERVER)->GetLBText(0), "Main");
     Fill(dlg, "  demo ", "Demo-Pass-1");
@@ -54,7 +57,7 @@ TEST_F(MgrKvsLoginDlgTest, GoodLoginStoresTheUserAndCloses) {
   };
   EXPECT_TRUE(mgr.Connect(TRUE, 0));
   EXPECT_TRUE(secondRefused);
-  EXPECT_TRUE(networkHidden);
+  EXPECT_TRUE(networkShown);
   EXPECT_TRUE(KVSIsLogin());
   EXPECT_EQ(mgr.GetConnState(), kConnLoggedIn);
   EXPECT_EQ(GetUserSettings().LoginName(), "demo");  // trimmed

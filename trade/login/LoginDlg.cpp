@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/AppRegConfig.h"
+#include "config/KvNetworkSettingDlg.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
@@ -23,7 +24,7 @@ void CLoginDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.CheckBox(IDC_LOGIN_AUTO, std::string(), CRect(16, 152, 364, 174));
   tpl.Edit(IDC_LOGIN_STATUS, CRect(16, 182, 364, 246), ES_MULTILINE | ES_READONLY);
   tpl.Static(IDC_LOGIN_HIDDEN, std::string(), CRect(16, 250, 100, 262));
-  tpl.Button(IDC_LOGIN_NETWORK, std::string(), CRect(16, 276, 120, 304));
+  tpl.Button(IDC_LOGIN_NETWORK, LoadString(IDS_NETWORK_BUTTON), CRect(16, 276, 120, 304));
   tpl.Button(IDOK, LoadString(IDS_LOGIN_LOGIN), CRect(172, 276, 264, 304), BS_DEFPUSHBUTTON);
   tpl.Button(IDCANCEL, LoadString(IDS_LOGIN_CANCEL), CRect(272, 276, 364, 304));
 }
@@ -70,8 +71,6 @@ void CLoginDlg::InitControls() {
     hidden->ShowWindow(SW_HIDE);
     hidden->EnableWindow(FALSE);
   }
-  // The network settings dialog is not built yet: its button stays hidden.
-  if (CWnd* network = GetDlgItem(IDC_LOGIN_NETWORK)) network->ShowWindow(SW_HIDE);
   GotoDlgCtrl(GetDlgItem(userId_.empty() ? IDC_LOGIN_USER : IDC_LOGIN_PASSWORD));
 }
 
@@ -217,7 +216,8 @@ BOOL CLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (id == IDC_LOGIN_NETWORK && code == BN_CLICKED) {
-    return TRUE;  // the network settings dialog comes with its own area; the button is hidden meanwhile
+    RunNetworkSettings(this);
+    return TRUE;
   }
   return CDialog::OnCommand(wParam, lParam);
 }
