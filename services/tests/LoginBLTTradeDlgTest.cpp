@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "config/KvNetworkSettingDlg.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
@@ -124,6 +125,23 @@ TEST_F(LoginBLTTradeDlgTest, OpensWithTheRememberedIdMaskedAndLoadsEachMethodsFi
     Click(dlg, CLoginBLTTradeDlg::kRememberIdId);
     EXPECT_EQ(dlg.IsDlgButtonChecked(CLoginBLTTradeDlg::kKeepPasswordId), BST_UNCHECKED);
   });
+}
+
+TEST_F(LoginBLTTradeDlgTest, TheNetworkButtonIsShownAndOpensTheNetworkSettings) {
+  bool opened = false;
+  Run([&](CLoginBLTTradeDlg& dlg) {
+    CWnd* network = dlg.GetDlgItem(CLoginBLTTradeDlg::kNetworkButtonId);
+    ASSERT_NE(network, nullptr);
+    EXPECT_TRUE(network->IsWindowVisible());
+    EXPECT_EQ(dlg.GetDlgItemText(CLoginBLTTradeDlg::kNetworkButtonId), LoadString(IDS_NETWORK_BUTTON));
+    ResponderScope settings([&](const ModalRequest& request) {
+      opened = dynamic_cast<CKvNetworkSettingDlg*>(request.dialog) != nullptr;
+      return IDCANCEL;
+    });
+    Click(dlg, CLoginBLTTradeDlg::kNetworkButtonId);
+    EXPECT_TRUE(dlg.IsModalRunning()) << "the login dialog stays open";
+  });
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(LoginBLTTradeDlgTest, RefusedInputShowsItsMessageAndSendsNothing) {
