@@ -533,10 +533,12 @@ BOOL CKVLog::IsEnabled(DWORD level) const {
   return (level & settings.mask) != 0;
 }
 
-std::string CKVLog::GetFilePath() const {
+std::string CKVLog::GetFilePath() const { return GetFilePathOf(Now()); }
+
+std::string CKVLog::GetFilePathOf(std::time_t t) const {
   std::shared_ptr<Sink> sink = m_sink.load();
   if (sink == nullptr) return std::string();
-  return sink->PathFor(DayNumber(Now()), CurrentSettings().encrypt);
+  return sink->PathFor(DayNumber(t), CurrentSettings().encrypt);
 }
 
 void KVLogHideText(const std::string& text, const std::string& shown) {

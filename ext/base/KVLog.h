@@ -56,6 +56,8 @@ class CKVLog {
   BOOL IsEnabled(DWORD level) const;
   // The file today's lines go to (empty when not bound).
   std::string GetFilePath() const;
+  // The file the lines of the local day holding `t` go to (empty when not bound).
+  std::string GetFilePathOf(std::time_t t) const;
 
   struct Sink;
 
