@@ -149,6 +149,22 @@ void CAddOnPlugins::ShowAll(BOOL show) {
   }
 }
 
+std::vector<std::string> CAddOnPlugins::HideAll() {
+  std::vector<std::string> visible;
+  for (auto& [name, entry] : entries_) {
+    if (entry.window == nullptr) continue;
+    if (entry.window->IsVisible()) visible.push_back(name);
+    entry.window->Show(FALSE);
+  }
+  return visible;
+}
+
+void CAddOnPlugins::ShowAgain(const std::vector<std::string>& modules) {
+  // A module unloaded meanwhile has no window to show.
+  for (const std::string& module : modules)
+    if (IExtUIWindow* window = WindowOf(module)) window->Show(TRUE);
+}
+
 IExtUIWindow* CAddOnPlugins::WindowOf(const std::string& module) const {
   auto it = entries_.find(module);
   return it != entries_.end() ? it->second.window : nullptr;

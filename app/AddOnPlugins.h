@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ExtUIWindowEventImp.h"
 #include "platform/core/Module.h"
@@ -58,6 +59,9 @@ class CAddOnPlugins : public IPluginWindowOwner {
   // Tells every loaded plug-in; 0 when none is loaded.
   int UIAction(int action, int param);
   void ShowAll(BOOL show);
+  // Hides every plug-in window and gives the modules whose windows were visible, for ShowAgain.
+  std::vector<std::string> HideAll();
+  void ShowAgain(const std::vector<std::string>& modules);
   // Asks the add-on trade plug-in of the folder whether it is enabled for the login and its version (loaded for
   // the question and unloaded again), and offers to open it. FALSE without the module or its command export.
   BOOL OfferAddOnTrade();

@@ -44,6 +44,9 @@ constexpr UINT WM_BAR_CREATE_CONTROL = 10334;
 constexpr UINT WM_BAR_CONTROL_UPDATE = 10335;
 constexpr UINT WM_BAR_NOTIFY_10337 = 10337;
 constexpr UINT WM_HOTKEY_PRESSED = 0x8000 + 101;
+// The mini window's double click: the frame manager returns to the normal state (posted, as the mini window
+// goes in that change).
+constexpr UINT WM_MINIMODE_NORMAL = 0x8000 + 102;
 // The order-state reports the trade library sends (wParam of WM_ORDER_STATE_NOTIFY).
 constexpr WPARAM kOrderStateFirst = 100;
 constexpr WPARAM kOrderStateLast = 102;

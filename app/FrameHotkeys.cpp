@@ -38,6 +38,9 @@ UINT CFrameHotkeys::GetHotkey(int index) const {
 
 BOOL CFrameHotkeys::Save() const {
   if (m_path.empty()) return FALSE;
+  // A user folder made for a new login has no data folder before its first setting.
+  const std::string::size_type slash = m_path.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !CreateFolderTree(m_path.substr(0, slash))) return FALSE;
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child(kRootName);
   for (int i = 0; i < 2; ++i) {

@@ -701,7 +701,10 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (CMainFrame* frame = GetMainFrame(0)) frame->OpenPageURL(kAddOnTradeLink, 0);
       return 0;
     case WM_HOTKEY_PRESSED:
-      LogNotAvailable("hot keys", message);
+      miniMode_.OnHotkeyPressed(static_cast<UINT>(wParam));
+      return 0;
+    case WM_MINIMODE_NORMAL:
+      if (miniMode_.GetState() == CFrameMiniMode::kMini) miniMode_.SetState(CFrameMiniMode::kNormal);
       return 0;
     case WM_BAR_INIT_POPUP:
     case WM_BAR_CREATE_CONTROL:
@@ -848,7 +851,12 @@ void CFrameMgr::FireCloudSync(int code) {
   MainLog()(kLogTrace).Write("CFrameMgr cloud sync %d without a sink", code);
 }
 
-LRESULT CFrameMgr::OnOpenMainFrame() { return CreateMainFrames(1, nullptr) ? 1 : 0; }
+LRESULT CFrameMgr::OnOpenMainFrame() {
+  if (!CreateMainFrames(1, nullptr)) return 0;
+  // A second start brings a terminal in the mini or hidden state back to its frames.
+  if (miniMode_.GetState() != CFrameMiniMode::kNormal) miniMode_.SetState(CFrameMiniMode::kNormal);
+  return 1;
+}
 
 void CFrameMgr::OnClose() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnClose");
@@ -871,6 +879,7 @@ void CFrameMgr::OnClose() {
 
 void CFrameMgr::OnDestroy() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnDestroy");
+  miniMode_.Stop();
   DestroyRemainingFrames();
   DestroyTradeWindows();
   if (addOnPlugins_ != nullptr) addOnPlugins_->FinishAll();

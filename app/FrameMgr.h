@@ -15,6 +15,7 @@
 #include "app/AuthExpiryCheck.h"
 #include "app/FrameCommands.h"
 #include "app/FrameHotkeys.h"
+#include "app/FrameMiniMode.h"
 #include "app/NoticePopupSettings.h"
 #include "platform/ui/Wnd.h"
 
@@ -310,6 +311,8 @@ class CFrameMgr : public CWnd {
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
   // The two hot keys (minimode.xml of the user data folder).
   CFrameHotkeys& GetHotkeys() { return hotkeys_; }
+  // The display states the hot keys switch between, with the keyboard hook and the mini window.
+  CFrameMiniMode& GetMiniMode() { return miniMode_; }
   // The add-on plug-ins of the program's Plugin folder, one registry for every frame (built by Init), and the
   // event sink their windows get.
   CAddOnPlugins* GetAddOnPlugins() const { return addOnPlugins_.get(); }
@@ -667,6 +670,7 @@ class CFrameMgr : public CWnd {
   int hqSystemStatus_ = 0;
   std::unique_ptr<CZRAppImp> zrApp_;
   CFrameHotkeys hotkeys_;
+  CFrameMiniMode miniMode_{*this};
   std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first
   std::unique_ptr<CBrokerWebLogin> webLogin_;
   std::shared_ptr<IStrategyStoreURLMgr> strategyStore_;

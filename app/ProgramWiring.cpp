@@ -235,7 +235,12 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
     keys[1] = frameMgr.GetHotkeys().GetHotkey(1);
     return true;
   };
-  manager.setFrameMgrHotKey = [&frameMgr](int index, UINT vk) { return frameMgr.GetHotkeys().SetHotkey(index, vk) != FALSE; };
+  manager.setFrameMgrHotKey = [&frameMgr](int index, UINT vk) { return frameMgr.GetMiniMode().SetHotkey(index, vk) != FALSE; };
+  // The keyboard hook reports the keys from here on, in whichever window of the program has the focus.
+  frameMgr.GetMiniMode().LoadHotkeys();
+  manager.reloadHotKeys = [&frameMgr] { frameMgr.GetMiniMode().LoadHotkeys(); };
+  manager.setDisplayMode = [&frameMgr](int mode) { frameMgr.GetMiniMode().SetState(mode); };
+  manager.miniWindow = [&frameMgr] { return frameMgr.GetMiniMode().GetMiniWindow(); };
   return manager;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/Wnd.h"
+#include "platform/ui/KeyHook.h"
 
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/OpaquePaint.h"
@@ -331,6 +332,7 @@ void KickMyQueue() {
 // The paint in progress on this thread: WM_PAINT's default handling draws into this DC.
 thread_local CWnd* t_paintWnd = nullptr;
 thread_local std::vector<const std::function<bool(MSG*)>*> t_modalFilters;
+thread_local std::function<bool(MSG*)> t_keyHook;
 thread_local CDC* t_paintDC = nullptr;
 
 std::mutex g_wakeMu;
@@ -1136,8 +1138,11 @@ bool wndlayer::OfferModalFilter(MSG* msg) {
   return filter != nullptr && *filter && (*filter)(msg);
 }
 
+void SetThreadKeyHook(std::function<bool(MSG*)> hook) { t_keyHook = std::move(hook); }
+
 BOOL CWnd::WalkPreTranslateTree(MSG* msg) {
   if (msg == nullptr) return FALSE;
+  if (t_keyHook && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && t_keyHook(msg)) return TRUE;
   if (wndlayer::OfferModalFilter(msg)) return TRUE;
   HWND asked = nullptr;
   for (HWND h = msg->hwnd; h != nullptr;) {
