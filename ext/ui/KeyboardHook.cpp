@@ -2,17 +2,27 @@
 
 #include "platform/ui/KeyHook.h"
 
+namespace {
+
+// The hook the thread's key hook asks now: a hook started earlier and stopped later leaves it in place.
+thread_local const CKeyboardHook* t_current = nullptr;
+
+}  // namespace
+
 CKeyboardHook::~CKeyboardHook() { Stop(); }
 
 void CKeyboardHook::Start() {
   SetThreadKeyHook([this](MSG* msg) { return msg != nullptr && Offer(*msg); });
+  t_current = this;
   m_running = true;
 }
 
 void CKeyboardHook::Stop() {
   if (!m_running) return;
-  SetThreadKeyHook({});
   m_running = false;
+  if (t_current != this) return;
+  SetThreadKeyHook({});
+  t_current = nullptr;
 }
 
 bool CKeyboardHook::Offer(const MSG& msg) const {
