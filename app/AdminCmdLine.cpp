@@ -2,34 +2,238 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/CmdParser.h"
 #include "app/ProcessInfo.h"
+#include "app/kvApp.h"
+#include "ext/base/RegConfig.h"
+#include "platform/core/Registry.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
-// The administrative options, compared without case.
-constexpr const char* kAdminOptions[] = {
-    "Install",      "Uninstall",   "SetKvs",           "SetUser",      "GetUser",       "GetKvs",
-    "Rollback",     "Commit",      "SetConnLimit",     "SetEnableSelHost", "SetMultiKvs", "CopyReg",
-    "CopyVerHist",  "AddPrevVerToHist", "SetTimeOut", "SetApPath",    "UpdateSysPage", "TransUserList",
-    "CheckComponent", "BackUpLogin", "MoveRWDLLs",    "CopyDefToUser",
+// The login-service section of the program's keys and its values.
+constexpr const char* kKvsSection = "Kvs";
+constexpr const char* kPrimary = "Primary";
+constexpr const char* kBackup = "Backup";
+constexpr const char* kPrimaryCount = "PrimaryServerCnt";
+constexpr const char* kAttributeFormat = "Attribute%d";
+constexpr const char* kEnableSelectHost = "EnableSelectHost";
+constexpr const char* kUserAuto = "UserAuto";
+constexpr const char* kUndefined = "UnDefined";
+constexpr const char* kSetKvsUsage = "* Error *\nUsage: kvc.exe /SetKvs <KvsIP> or /SetUser <UserID>";
+
+// The user's Internet settings the installer tunes (nothing on Linux reads them; they are kept for the tools
+// that look for them).
+constexpr const char* kInternetSettingsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+constexpr const char* kMaxConnections = "MaxConnectionsPerServer";
+constexpr const char* kMaxConnections10 = "MaxConnectionsPer1_0Server";
+constexpr const char* kKeepAliveTimeout = "KeepAliveTimeout";
+constexpr DWORD kConnectionLimit = 12;
+constexpr DWORD kKeepAliveTimeoutMs = 120000;
+
+void Log(const std::string& text) { MainLog()(kLogInfo).Write("%s", text.c_str()); }
+
+void Print(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+// The program's machine or user key with the application's registry root set first, as each command needs.
+CRegConfig OpenKey(int root) {
+  theApp.SetRegistryRoot(std::string());
+  CRegConfig key;
+  key.Open(root);
+  return key;
+}
+
+std::string Value(const CRegConfig& key, const char* name) {
+  std::string value;
+  key.GetString(kKvsSection, name, value);
+  return value;
+}
+
+void WriteDwordOfUser(const char* keyPath, const char* name, DWORD value) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, keyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+  RegCloseKey(key);
+}
+
+// Entries from position `first` on go to the attribute values (position p to Attribute p - 1), each only where
+// that attribute is still empty.
+void FillEmptyAttributes(CRegConfig& key, const std::vector<std::string>& entries, size_t first) {
+  for (size_t p = first; p < entries.size(); ++p) {
+    const std::string name = StrFormat(kAttributeFormat, static_cast<int>(p - 1));
+    if (!Value(key, name.c_str()).empty()) continue;
+    key.SaveString(kKvsSection, name, entries[p]);
+    Log(StrFormat("Set %s: %s", name.c_str(), entries[p].c_str()));
+  }
+}
+
+void SetKvs(const std::string& argument) {
+  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+  if (argument.empty()) {
+    Print(kSetKvsUsage);
+    return;
+  }
+  machine.SaveString(kKvsSection, kPrimary, argument);
+  machine.SaveString(kKvsSection, kBackup, std::string());
+}
+
+void SetUser(const std::string& argument) {
+  OpenKey(REGCONFIG_ROOT_MACHINE).SaveString(kKvsSection, kUserAuto, argument);
+  OpenKey(REGCONFIG_ROOT_USER).SaveString(kKvsSection, kUserAuto, argument);
+}
+
+void GetUser() {
+  std::string user = Value(OpenKey(REGCONFIG_ROOT_USER), kUserAuto);
+  if (user.empty()) user = Value(OpenKey(REGCONFIG_ROOT_MACHINE), kUserAuto);
+  Print("UseID:\t\t\n" + (user.empty() ? std::string(kUndefined) : user));
+}
+
+void GetKvs() {
+  const CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+  const auto shown = [&machine](const char* name) {
+    const std::string value = Value(machine, name);
+    return value.empty() ? std::string(kUndefined) : value;
+  };
+  Print("ServerIP:\t\t\nPrimary\t- " + shown(kPrimary) + "\nBackup\t- " + shown(kBackup));
+}
+
+// Fills the login-server values still empty; an existing value is never replaced.
+void Commit(const std::string& argument) {
+  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+  if (argument.empty()) return;
+  const std::vector<std::string> entries = SplitAll(argument, ',');
+  if (!entries[0].empty() && Value(machine, kPrimary).empty()) {
+    machine.SaveString(kKvsSection, kPrimary, entries[0]);
+    Log(StrFormat("Set Kvs Server Primary: %s", entries[0].c_str()));
+  }
+  if (entries.size() > 1 && !entries[1].empty() && Value(machine, kBackup).empty()) {
+    machine.SaveString(kKvsSection, kBackup, entries[1]);
+    Log(StrFormat("Set Kvs Server Backup: %s", entries[1].c_str()));
+  }
+  FillEmptyAttributes(machine, entries, 2);
+}
+
+// "servers[?backup]:count": the first count servers (all when 0) become Primary, Primary1, ...; the rest fill
+// empty attributes; a backup replaces the one there.
+void SetMultiKvs(const std::string& argument) {
+  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+  if (argument.empty()) return;
+  const std::string::size_type colon = argument.find(':');
+  const std::string count = colon == std::string::npos ? argument : argument.substr(colon + 1);
+  const std::string servers = colon == std::string::npos ? std::string() : argument.substr(0, colon);
+  machine.SaveString(kKvsSection, kPrimaryCount, count);
+  Log(StrFormat("Set Kvs PrimaryServerCnt: %s\n", count.c_str()));
+  const std::string::size_type question = servers.find('?');
+  const std::string list = question == std::string::npos ? servers : servers.substr(0, question);
+  const std::string backup = question == std::string::npos ? std::string() : servers.substr(question + 1);
+  const std::vector<std::string> entries = SplitAllOrNone(list, ',');
+  size_t n = static_cast<size_t>(std::max(0L, std::strtol(count.c_str(), nullptr, 10)));
+  if (n == 0 || n > entries.size()) n = entries.size();
+  for (size_t i = 0; i < n; ++i) {
+    const std::string name = i == 0 ? std::string(kPrimary) : StrFormat("%s%d", kPrimary, static_cast<int>(i));
+    machine.SaveString(kKvsSection, name, entries[i]);
+    Log(StrFormat("Set Kvs Server Primary: %s\n", entries[i].c_str()));
+  }
+  FillEmptyAttributes(machine, entries, n);
+  if (!backup.empty()) {
+    machine.SaveString(kKvsSection, kBackup, backup);
+    Log(StrFormat("Set Kvs Server Backup: %s\n", backup.c_str()));
+  }
+}
+
+void SetEnableSelHost(const std::string& argument) {
+  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+  if (argument.empty()) return;
+  machine.SaveDword(kKvsSection, kEnableSelectHost, static_cast<DWORD>(std::strtol(argument.c_str(), nullptr, 10)));
+}
+
+void Uninstall() {
+  // The machine key is left in place: nothing in the program expects it gone, and a second installation of
+  // another edition shares it.
+  Log(StrFormat("Clean LM registry key: %s", OpenKey(REGCONFIG_ROOT_MACHINE).GetKeyPath().c_str()));
+}
+
+struct AdminOption {
+  const char* name;
+  const char* logLine;  // before the command runs; null: none; "%s" takes the argument
+  std::function<void(const std::string& argument)> run;  // empty: not carried out in this build
 };
+
+const std::vector<AdminOption>& AdminOptions() {
+  static const std::vector<AdminOption> options = {
+      {"Install", "--Kvc Cmd: Install-- %s", {}},
+      {"Uninstall", "--Kvc Cmd: Uninstall--", [](const std::string&) { Uninstall(); }},
+      {"SetKvs", nullptr, SetKvs},
+      {"SetUser", nullptr, SetUser},
+      {"GetUser", nullptr, [](const std::string&) { GetUser(); }},
+      {"GetKvs", nullptr, [](const std::string&) { GetKvs(); }},
+      // Recognised and logged; the installer expects nothing of it beyond the program ending.
+      {"Rollback", "--Kvc Cmd: Rollback--", [](const std::string&) {}},
+      {"Commit", "--Kvc Cmd: Commit--", Commit},
+      {"SetConnLimit", "--Kvc Cmd: SetConnLimit--",
+       [](const std::string&) {
+         WriteDwordOfUser(kInternetSettingsKey, kMaxConnections10, kConnectionLimit);
+         WriteDwordOfUser(kInternetSettingsKey, kMaxConnections, kConnectionLimit);
+       }},
+      {"SetEnableSelHost", "--Kvc Cmd: SetEnableSelHost--", SetEnableSelHost},
+      {"SetMultiKvs", "--Kvc Cmd: SetMultiKvs--", SetMultiKvs},
+      {"CopyReg", "--Kvc Cmd: CopyReg--", {}},
+      {"CopyVerHist", "--Kvc Cmd: CopyVerHist--", {}},
+      {"AddPrevVerToHist", "--Kvc Cmd: AddPrevVerToHist --", {}},
+      {"SetTimeOut", "--Kvc Cmd: SetKeepAliveTimeout--",
+       [](const std::string&) { WriteDwordOfUser(kInternetSettingsKey, kKeepAliveTimeout, kKeepAliveTimeoutMs); }},
+      {"SetApPath", "--Kvc Cmd: SetApPath--", {}},
+      {"UpdateSysPage", "--Kvc Cmd: UpdateSysPage--", {}},
+      {"TransUserList", "--Kvc Cmd: TransUserList--", {}},
+      {"CheckComponent", "--Kvc Cmd: CheckComponent--", [](const std::string&) { CheckComponent(); }},
+      {"BackUpLogin", "--Kvc Cmd: BackUpLogin--", {}},
+      {"MoveRWDLLs", "Kvc Cmd: MoveRWDLLsToUserFolder", {}},
+      {"CopyDefToUser", "Kvc Cmd: CopyDefToUserFolder", {}},
+      // Recognised; nothing to do.
+      {"CopyDefFilesToUser", nullptr, [](const std::string&) {}},
+  };
+  return options;
+}
+
+// The option's row; null for a name that is none (Embedding among them: the automation start is no option).
+const AdminOption* FindOption(const std::string& name) {
+  for (const AdminOption& option : AdminOptions())
+    if (EqualsNoCase(name, option.name)) return &option;
+  return nullptr;
+}
 
 }  // namespace
 
 BOOL ProcessAdminCmdLine(const std::string& commandLine) {
   CCmdParser parser(commandLine);
-  std::string option, argument;
-  if (!parser.GetFirstParam(option, argument) || option.empty()) return FALSE;
-  for (const char* admin : kAdminOptions) {
-    if (!EqualsNoCase(option, admin)) continue;
-    // None of the maintenance commands is part of this build: say so instead of starting the program.
-    MainLog()(kLogFailure).Write("Administrative command %s is not available in this build", admin);
-    return TRUE;
+  std::string name, argument;
+  BOOL carriedOut = FALSE;
+  for (bool more = parser.GetFirstParam(name, argument); more; more = parser.GetNextParam(name, argument)) {
+    const AdminOption* option = FindOption(name);
+    if (option == nullptr) continue;
+    carriedOut = TRUE;
+    if (option->logLine != nullptr) Log(StrFormat(option->logLine, argument.c_str()));
+    if (option->run) {
+      option->run(argument);
+    } else {
+      MainLog()(kLogFailure).Write("Administrative command %s is not available in this build", option->name);
+    }
   }
-  return FALSE;
+  return carriedOut;
 }
 
 BOOL CheckComponent() {

@@ -2,6 +2,7 @@
 // hand their request over and end, and SIGTERM that ends the first in order.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -50,7 +51,8 @@ class StartupProcessTest : public ::testing::Test {
     }
   }
 
-  pid_t Start(const std::vector<std::string>& args) {
+  // output: where the program's standard output goes (empty: the test's own).
+  pid_t Start(const std::vector<std::string>& args, const fs::path& output = {}) {
     std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime_.string(),
                                     "HOME=" + root_.string(), "PATH=/usr/bin:/bin"};
     // A sanitizer build's program runs with the checks the test runs with (the browser engine it loads needs one
@@ -67,7 +69,12 @@ class StartupProcessTest : public ::testing::Test {
     for (std::string& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.empty())
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
     // A start that failed has no process: its pid 0 would make the tear-down's kill end the whole process group,
     // the test runner with it.
     if (pid > 0) running_.push_back(pid);
@@ -126,6 +133,48 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& n
   while (std::getline(in, line))
     if (line.find(needle) != std::string::npos) lines.push_back(line);
   return lines;
+}
+
+TEST_F(StartupProcessTest, AdministrativeOptionsWriteTheLoginServersAndEndTheRun) {
+  const fs::path output = root_ / "stdout.txt";
+  const auto run = [&](const std::vector<std::string>& args) {
+    const pid_t pid = Start(args, output);
+    EXPECT_NE(WaitExit(pid), -1) << "the run ends by itself";
+    std::ifstream in(output, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const struct {
+    std::vector<std::string> args;
+    const char* printed;  // what the run prints (the Get options)
+  } steps[] = {
+      {{"/SetKvs"}, "* Error *\nUsage: kvc.exe /SetKvs <KvsIP> or /SetUser <UserID>"},
+      {{"/GetKvs"}, "ServerIP:\t\t\nPrimary\t- UnDefined\nBackup\t- UnDefined"},
+      {{"/GetUser"}, "UseID:\t\t\nUnDefined"},
+      // Empty values are filled, in the order of the list ...
+      {{"/Commit", "A,B,C,D"}, ""},
+      {{"/GetKvs"}, "ServerIP:\t\t\nPrimary\t- A\nBackup\t- B"},
+      // ... and never replaced.
+      {{"/Commit", "E,F,G,H"}, ""},
+      {{"/GetKvs"}, "ServerIP:\t\t\nPrimary\t- A\nBackup\t- B"},
+      // The option in another case, with an address: the primary replaced, the backup cleared.
+      {{"/setkvs", "10.0.0.7"}, ""},
+      {{"/GetKvs"}, "ServerIP:\t\t\nPrimary\t- 10.0.0.7\nBackup\t- UnDefined"},
+      // Several options on one line, in their order.
+      {{"/SetUser", "trader9", "/GetUser"}, "UseID:\t\t\ntrader9"},
+      {{"/SetMultiKvs", "S1,S2,X?B2:2", "/GetKvs"}, "ServerIP:\t\t\nPrimary\t- S1\nBackup\t- B2"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.args.front());
+    EXPECT_EQ(run(step.args), step.printed);
+  }
+  const std::string log = MainLogText();
+  EXPECT_NE(log.find("KV Process Installer Command"), std::string::npos) << log;
+  EXPECT_NE(log.find("Set Attribute1: C"), std::string::npos) << log;
+  EXPECT_NE(log.find("Set Attribute2: D"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Set Attribute3"), std::string::npos) << "the second commit changes nothing";
+  EXPECT_NE(log.find("Set Kvs PrimaryServerCnt: 2"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Set Attribute1: X"), std::string::npos) << "the commit filled attribute 1 first";
+  EXPECT_EQ(log.find("KvcInitPos"), std::string::npos) << "no run went on to start the program";
 }
 
 TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
