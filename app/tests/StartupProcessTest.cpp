@@ -177,6 +177,14 @@ TEST_F(StartupProcessTest, AdministrativeOptionsWriteTheLoginServersAndEndTheRun
   EXPECT_EQ(log.find("KvcInitPos"), std::string::npos) << "no run went on to start the program";
 }
 
+TEST_F(StartupProcessTest, TheAutomationStartIsNoAdministrativeOption) {
+  const pid_t pid = Start({"/Embedding"});
+  ASSERT_TRUE(WaitForLog("KvcInitPos\t\tTimeCost")) << MainLogText();
+  EXPECT_EQ(MainLogText().find("KV Process Installer Command"), std::string::npos);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  EXPECT_EQ(WaitExit(pid), 0);
+}
+
 TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
   // A temporary-file store a previous run left behind.
   const fs::path staleStore = install_ / "Config" / "KvTempFileSQLiteTW.db";
