@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/kvApp.h"
 #include "config/UserSettings.h"
@@ -14,6 +15,8 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "platform/ui/Wait.h"
+#include "services/MgrHq.h"
+#include "services/ServiceConstants.h"
 #include "trade/notices/ActPopupControl.h"
 #include "trade/notices/ActReportConstants.h"
 #include "app/tests/FrameMgrTestSupport.h"
@@ -107,6 +110,25 @@ TEST_F(FrameMgrActReportTest, TheSettingsTheReportsFlagsAndTheMiniModeDecideWhat
   ASSERT_EQ(Shown(), before + 1);
   EXPECT_EQ(frameMgr_->GetActPopups().back()->GetPopupSize(), CSize(kActReportPopupWidth, kActReportPopupTallHeight));
   EXPECT_EQ(frameMgr_->GetActPopups().front()->GetPopupSize(), CSize(kActReportPopupWidth, kActReportPopupHeight));
+}
+
+TEST_F(FrameMgrActReportTest, TheMiniKeyHidesThePopupsAndAFillInTheMiniStateShowsNone) {
+  ASSERT_NE(frameMgr_, nullptr);
+  KvcMgr().GetMgrHq()->SetConnState(kConnLoggedIn);
+  ASSERT_TRUE(frameMgr_->ShowActReport(Report(kActReportFill)));
+  ASSERT_EQ(Shown(), 1u);
+  CActPopupControl* popup = frameMgr_->GetActPopups().back().get();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return popup->IsWindowVisible() != FALSE; }, 5000));
+  frameMgr_->SendMessage(WM_HOTKEY_PRESSED, CFrameHotkeys::kDefaultKey0, 0);
+  EXPECT_EQ(frameMgr_->GetMiniMode().GetState(), CFrameMiniMode::kMini);
+  EXPECT_FALSE(popup->IsWindowVisible());
+  frameMgr_->ShowActReport(Report(kActReportFill));
+  EXPECT_EQ(Shown(), 1u) << "no pop-up while the frames are away";
+  frameMgr_->SendMessage(WM_HOTKEY_PRESSED, CFrameHotkeys::kDefaultKey0, 0);
+  EXPECT_EQ(frameMgr_->GetMiniMode().GetState(), CFrameMiniMode::kNormal);
+  EXPECT_TRUE(frameMgr_->ShowActReport(Report(kActReportFill)));
+  EXPECT_EQ(Shown(), 2u);
+  KvcMgr().GetMgrHq()->SetConnState(kConnDisconnected);
 }
 
 TEST_F(FrameMgrActReportTest, ThePopupsShowDelayAndItsLinksAndButtons) {
