@@ -22,6 +22,7 @@
 #include "platform/ui/testing/Spin.h"
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
+#include "testsupport/DemoProgram.h"
 
 namespace {
 
@@ -182,6 +183,33 @@ TEST_F(FrameMiniModeTest, WithoutTheDataServiceOnlyTheStateChanges) {
   EXPECT_EQ(VisibleFrames(), 2);
   EXPECT_EQ(Mode().GetMiniWindow(), nullptr);
   EXPECT_EQ(frameMgr_->GetMiniModeState(), CFrameMiniMode::kMini);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo as its user meets it: the frame's display-mode command hides the frames behind the mini window, and
+// the mini key pressed in the mini window brings them back.
+TEST(FrameMiniModeDemoTest, TheDisplayModeCommandAndTheMiniKeyThroughTheProgramsStartUp) {
+  DemoProgram program{"mini-mode"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_TRUE(SpinUntil([&] {
+    const int conn = KvcMgr().GetMgrHq()->GetConnState();
+    return conn == kConnLoggedIn || conn == kConnConnected;
+  }));
+  frame->SendMessage(WM_COMMAND, kCmdDisplayMode1, 0);
+  ASSERT_EQ(frameMgr->GetMiniMode().GetState(), CFrameMiniMode::kMini);
+  EXPECT_FALSE(frame->IsWindowVisible());
+  auto* mini = static_cast<CMiniModeWnd*>(CWnd::FromHandle(frameMgr->GetMiniMode().GetMiniWindow()));
+  ASSERT_NE(mini, nullptr);
+  EXPECT_TRUE(mini->IsWindowVisible());
+  ASSERT_TRUE(SendKeyToWindow(mini, frameMgr->GetHotkeys().GetHotkey(0)));
+  ASSERT_TRUE(SpinUntil([&] { return frameMgr->GetMiniMode().GetState() == CFrameMiniMode::kNormal; }));
+  EXPECT_TRUE(frame->IsWindowVisible());
+  EXPECT_EQ(frameMgr->GetMiniMode().GetMiniWindow(), nullptr);
 }
 
 }  // namespace
