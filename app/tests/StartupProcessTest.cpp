@@ -162,6 +162,10 @@ TEST_F(StartupProcessTest, AdministrativeOptionsWriteTheLoginServersAndEndTheRun
       // Several options on one line, in their order.
       {{"/SetUser", "trader9", "/GetUser"}, "UseID:\t\t\ntrader9"},
       {{"/SetMultiKvs", "S1,S2,X?B2:2", "/GetKvs"}, "ServerIP:\t\t\nPrimary\t- S1\nBackup\t- B2"},
+      // Logged only: the servers stay.
+      {{"/Uninstall"}, ""},
+      {{"/Rollback"}, ""},
+      {{"/GetKvs"}, "ServerIP:\t\t\nPrimary\t- S1\nBackup\t- B2"},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.args.front());
@@ -174,6 +178,9 @@ TEST_F(StartupProcessTest, AdministrativeOptionsWriteTheLoginServersAndEndTheRun
   EXPECT_EQ(log.find("Set Attribute3"), std::string::npos) << "the second commit changes nothing";
   EXPECT_NE(log.find("Set Kvs PrimaryServerCnt: 2"), std::string::npos) << log;
   EXPECT_EQ(log.find("Set Attribute1: X"), std::string::npos) << "the commit filled attribute 1 first";
+  EXPECT_NE(log.find("--Kvc Cmd: Uninstall--"), std::string::npos) << log;
+  EXPECT_NE(log.find("Clean LM registry key: Software\\"), std::string::npos) << log;
+  EXPECT_NE(log.find("--Kvc Cmd: Rollback--"), std::string::npos) << log;
   EXPECT_EQ(log.find("KvcInitPos"), std::string::npos) << "no run went on to start the program";
 }
 
