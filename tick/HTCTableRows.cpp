@@ -1,0 +1,113 @@
+#include "tick/HTCTableRows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "ext/symbols/StockKey.h"
+
+namespace {
+
+const HTCTableLayout kLayouts[] = {
+    {1, 53, true, {1, 49, 101, 50, 102}, false, false, CHTCTableRows::kTopLineHeight},
+    {2, 39, false, {47, 1, 49, 50, 48, 51}, true, false, 0},
+    {3, 43, true, {1, 71, 48, 51}, false, true, 0},
+    {4, 42, false, {47, 1, 48, 51}, true, true, 0},
+};
+
+const HTCTableLayout* LayoutOfSeries(int series) {
+  for (const HTCTableLayout& layout : kLayouts) {
+    if (layout.series == series) return &layout;
+  }
+  return nullptr;
+}
+
+int GroupKey(const CStockKey& key, int series, int index) {
+  std::string text;
+  key.GetTickFieldString(series, index, CHTCTableRows::kGroupKeyField, text);
+  return std::atoi(text.c_str());
+}
+
+}  // namespace
+
+const HTCTableLayout* CHTCTableRows::FindLayout(int type) {
+  for (const HTCTableLayout& layout : kLayouts) {
+    if (layout.type == type) return &layout;
+  }
+  return nullptr;
+}
+
+int CHTCTableRows::ColumnField(const HTCTableLayout* layout, int column) {
+  if (layout == nullptr || column < 0 || column >= static_cast<int>(layout->columns.size())) return kSymbolField;
+  return layout->columns[static_cast<size_t>(column)];
+}
+
+bool CHTCTableRows::Reload(CStockKey* key, int series, bool reset) {
+  const HTCTableLayout* layout = LayoutOfSeries(series);
+  if (key == nullptr || layout == nullptr) return false;
+  if (layout->notSequence) {
+    key->UpdateNotsequenceTick(series);
+  } else {
+    key->UpdateTick(series, 0, 0);
+  }
+  key->UpdateQuote();
+  if (reset) m_rows.clear();
+  const int count = key->GetTickCurrentIndex(series);
+  const int held = static_cast<int>(m_rows.size());
+  if (count <= held) return false;
+  m_rows.reserve(static_cast<size_t>(count));
+  if (!layout->groups) {
+    for (int k = held; k < count; ++k) m_rows.push_back({k, 0});
+    return true;
+  }
+  // The flag flips where the key changes, so a group keeps its flag when later entries join it.
+  int previousKey = GroupKey(*key, series, std::max(held - 1, 0));
+  std::uint8_t flag = m_rows.empty() ? 0 : m_rows.back().group;
+  for (int k = held; k < count; ++k) {
+    const int groupKey = GroupKey(*key, series, k);
+    if (groupKey != previousKey) {
+      flag = flag != 0 ? 0 : 1;
+      previousKey = groupKey;
+    }
+    m_rows.push_back({k, flag});
+  }
+  return true;
+}
+
+int CHTCTableRows::ChooseScrollPosition(Reason reason, bool oldValid, int oldPosition, int oldPage, int oldMaximum,
+                                        int rowCount, int visibleRows, bool newestFirst) {
+  const int end = rowCount - 1 - visibleRows + 1;
+  const int atEnd = std::max(end, 0);
+  const bool reachedEnd = oldPosition + oldPage == oldMaximum + 1;
+  switch (reason) {
+    case kSymbolChanged:
+    case kRedraw:
+      return newestFirst ? 0 : end;
+    case kOrderToggled:
+      if (oldPosition != 0 && !reachedEnd) return std::min(oldPosition, end);
+      return newestFirst ? 0 : atEnd;
+    default:
+      if (!oldValid) return newestFirst ? 0 : atEnd;
+      return reachedEnd ? atEnd : std::min(oldPosition, end);
+  }
+}
+
+void CHTCTableRows::VisibleRowRange(int rowCount, bool scrollNeeded, bool scrollValid, int position, int page,
+                                    bool newestFirst, int& first, int& last) {
+  const int lastIndex = rowCount - 1;
+  first = last = -1;
+  if (rowCount <= 0) return;
+  if (!scrollNeeded) {
+    first = newestFirst ? lastIndex : 0;
+    last = newestFirst ? 0 : lastIndex;
+    return;
+  }
+  if (!scrollValid) return;
+  if (newestFirst) {
+    first = std::max({page - 1, 0, lastIndex - position});
+    last = std::max(first - page + 1, 0);
+  } else {
+    first = std::max(position, 0);
+    last = std::min(position + page - 1, lastIndex);
+  }
+}

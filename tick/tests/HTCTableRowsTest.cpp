@@ -1,0 +1,154 @@
+// The multi-symbol tick table's rows without the window: the four layouts, the row list's group flags that
+// alternate from one group key to the next also across appends, and the scroll position and painted range in
+// either order.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/symbols/StockKey.h"
+#include "tick/HTCTableRows.h"
+
+namespace htctablerows_test {
+
+TEST(HTCTableRowsTest, EachLayoutNamesItsSeriesColumnsAndOrder) {
+  const struct {
+    int type, series;
+    std::vector<int> columns;
+    bool orderButton, groups;
+    int topLine;
+  } cases[] = {
+      {1, 53, {1, 49, 101, 50, 102}, false, false, 32},
+      {2, 39, {47, 1, 49, 50, 48, 51}, true, false, 0},
+      {3, 43, {1, 71, 48, 51}, false, true, 0},
+      {4, 42, {47, 1, 48, 51}, true, true, 0},
+  };
+  for (const auto& c : cases) {
+    const HTCTableLayout* layout = CHTCTableRows::FindLayout(c.type);
+    ASSERT_NE(layout, nullptr) << c.type;
+    EXPECT_EQ(layout->series, c.series) << c.type;
+    EXPECT_EQ(layout->columns, c.columns) << c.type;
+    EXPECT_EQ(layout->orderButton, c.orderButton) << c.type;
+    EXPECT_EQ(layout->groups, c.groups) << c.type;
+    EXPECT_EQ(layout->topLine, c.topLine) << c.type;
+    // Newest first only where the order button shows.
+    EXPECT_EQ(CHTCTableRows::NewestFirst(layout, true), c.orderButton) << c.type;
+    EXPECT_FALSE(CHTCTableRows::NewestFirst(layout, false)) << c.type;
+    EXPECT_EQ(CHTCTableRows::ColumnField(layout, 0), c.columns[0]);
+    EXPECT_EQ(CHTCTableRows::ColumnField(layout, static_cast<int>(c.columns.size())), 1) << "out of range";
+    EXPECT_EQ(CHTCTableRows::ColumnField(layout, -1), 1);
+  }
+  for (int type : {0, 5, -1}) EXPECT_EQ(CHTCTableRows::FindLayout(type), nullptr) << type;
+  EXPECT_FALSE(CHTCTableRows::NewestFirst(nullptr, true));
+}
+
+void AddEntries(CStockKey& key, int series, const std::vector<int>& groupKeys) {
+  for (int groupKey : groupKeys) {
+    QuoteFields entry;
+    entry[1] = QuoteValue{0, "2330.TW", true};
+    entry[CHTCTableRows::kGroupKeyField] = QuoteValue{groupKey, std::to_string(groupKey), true};
+    key.AddTick(series, entry);
+  }
+}
+
+std::vector<int> Flags(const CHTCTableRows& rows) {
+  std::vector<int> flags;
+  for (size_t i = 0; i < rows.GetRows().size(); ++i) {
+    EXPECT_EQ(rows.GetRows()[i].index, static_cast<int>(i));
+    flags.push_back(rows.GetRows()[i].group);
+  }
+  return flags;
+}
+
+TEST(HTCTableRowsTest, EntriesOfEqualGroupKeyShareAFlagAlsoAcrossAppends) {
+  const std::vector<int> keys = {7, 7, 9, 9, 9, 3, 3, 7};
+  const std::vector<int> grouped = {0, 0, 1, 1, 1, 0, 0, 1};
+  for (int series : {42, 43}) {
+    for (size_t split : {size_t{0}, size_t{1}, size_t{3}, size_t{5}, size_t{7}}) {
+      CStockKey key;
+      CHTCTableRows rows;
+      AddEntries(key, series, std::vector<int>(keys.begin(), keys.begin() + static_cast<long>(split)));
+      EXPECT_EQ(rows.Reload(&key, series, false), split > 0);
+      AddEntries(key, series, std::vector<int>(keys.begin() + static_cast<long>(split), keys.end()));
+      EXPECT_TRUE(rows.Reload(&key, series, false));
+      EXPECT_EQ(Flags(rows), grouped) << "series " << series << " split at " << split;
+      EXPECT_FALSE(rows.Reload(&key, series, false)) << "nothing new";
+      EXPECT_TRUE(rows.Reload(&key, series, true));
+      EXPECT_EQ(Flags(rows), grouped) << "after a reset";
+    }
+  }
+  // The series without groups keep every flag 0; a series no layout shows is never loaded.
+  for (int series : {39, 53}) {
+    CStockKey key;
+    CHTCTableRows rows;
+    AddEntries(key, series, keys);
+    EXPECT_TRUE(rows.Reload(&key, series, false));
+    EXPECT_EQ(Flags(rows), std::vector<int>(keys.size(), 0)) << series;
+  }
+  CStockKey key;
+  CHTCTableRows rows;
+  AddEntries(key, 40, keys);
+  EXPECT_FALSE(rows.Reload(&key, 40, false));
+  EXPECT_TRUE(rows.GetRows().empty());
+  EXPECT_FALSE(rows.Reload(nullptr, 42, false));
+}
+
+TEST(HTCTableRowsTest, TheScrollPositionFollowsTheNewestRowsOnlyWhenTheViewReachedTheEnd) {
+  using R = CHTCTableRows::Reason;
+  // 30 rows, 10 visible: the end position is 20.
+  const struct {
+    R reason;
+    bool oldValid;
+    int oldPosition, oldPage, oldMaximum;
+    bool newestFirst;
+    int position;
+  } cases[] = {
+      {R::kSymbolChanged, true, 5, 10, 26, false, 20},
+      {R::kSymbolChanged, true, 5, 10, 26, true, 0},
+      {R::kRedraw, false, 0, 0, 0, false, 20},
+      {R::kData, true, 17, 10, 26, false, 20},   // at the end of 27 rows: follows the new ones
+      {R::kData, true, 5, 10, 26, false, 5},     // scrolled back: stays
+      {R::kData, true, 25, 10, 40, false, 20},   // past the new end: the end
+      {R::kSize, false, 5, 10, 26, false, 20},
+      {R::kSettingsChanged, false, 5, 10, 26, true, 0},
+      {R::kOrderToggled, true, 5, 10, 26, true, 5},
+      {R::kOrderToggled, true, 0, 10, 26, false, 20},
+      {R::kOrderToggled, true, 17, 10, 26, true, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CHTCTableRows::ChooseScrollPosition(c.reason, c.oldValid, c.oldPosition, c.oldPage, c.oldMaximum, 30,
+                                                  10, c.newestFirst),
+              c.position)
+        << "reason " << c.reason << " from " << c.oldPosition;
+  }
+  // Fewer rows than a page: never a negative position for the data reasons.
+  EXPECT_EQ(CHTCTableRows::ChooseScrollPosition(R::kData, true, 0, 10, 9, 4, 10, false), 0);
+}
+
+TEST(HTCTableRowsTest, TheVisibleRangeRunsFromTheTopRowInEitherOrder) {
+  const struct {
+    int rows;
+    bool needed, valid;
+    int position, page;
+    bool newestFirst;
+    int first, last;
+  } cases[] = {
+      {0, false, true, 0, 10, false, -1, -1},
+      {5, false, true, 0, 10, false, 0, 4},
+      {5, false, true, 0, 10, true, 4, 0},
+      {30, true, false, 0, 10, false, -1, -1},
+      {30, true, true, 20, 10, false, 20, 29},
+      {30, true, true, 25, 10, false, 25, 29},
+      {30, true, true, 0, 10, true, 29, 20},
+      {30, true, true, 20, 10, true, 9, 0},
+      {30, true, true, 29, 10, true, 9, 0},
+  };
+  for (const auto& c : cases) {
+    int first = 0, last = 0;
+    CHTCTableRows::VisibleRowRange(c.rows, c.needed, c.valid, c.position, c.page, c.newestFirst, first, last);
+    EXPECT_EQ(first, c.first) << c.rows << " rows at " << c.position << (c.newestFirst ? " newest first" : "");
+    EXPECT_EQ(last, c.last) << c.rows << " rows at " << c.position << (c.newestFirst ? " newest first" : "");
+  }
+}
+
+}  // namespace htctablerows_test
