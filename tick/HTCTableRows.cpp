@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
 #include "ext/symbols/StockKey.h"
@@ -110,4 +111,42 @@ void CHTCTableRows::VisibleRowRange(int rowCount, bool scrollNeeded, bool scroll
     first = std::max(position, 0);
     last = std::min(position + page - 1, lastIndex);
   }
+}
+
+bool CHTCTableRows::MergeColumnWidths(std::vector<int>& stored, const std::vector<int>* titles,
+                                      const std::vector<int>* rows) {
+  const bool titlesChanged = titles != nullptr && *titles != stored;
+  const bool rowsChanged = rows != nullptr && *rows != stored;
+  if (titlesChanged && rowsChanged) {
+    stored.resize(std::max(titles->size(), rows->size()));
+    for (size_t c = 0; c < stored.size(); ++c) {
+      stored[c] = std::max(c < titles->size() ? (*titles)[c] : 0, c < rows->size() ? (*rows)[c] : 0);
+    }
+    return true;
+  }
+  const std::vector<int>* changed = titlesChanged ? titles : rowsChanged ? rows : nullptr;
+  if (changed == nullptr) return false;
+  if (stored.size() < changed->size()) stored.resize(changed->size(), 0);
+  bool grew = false;
+  for (size_t c = 0; c < changed->size(); ++c) {
+    if ((*changed)[c] > stored[c]) {
+      stored[c] = (*changed)[c];
+      grew = true;
+    }
+  }
+  return grew;
+}
+
+std::vector<int> CHTCTableRows::ColumnLefts(const std::vector<int>& widths, int areaLeft, int areaWidth, int& gap) {
+  const int count = static_cast<int>(widths.size());
+  const int sum = std::accumulate(widths.begin(), widths.end(), 0);
+  gap = count > 1 ? std::clamp((areaWidth - sum) / (count - 1), 0, kMaxColumnGap) : 0;
+  const int spare = areaWidth - sum - (count - 1) * gap;
+  int x = areaLeft + (spare > 0 ? spare / 2 : 0);
+  std::vector<int> lefts;
+  for (int width : widths) {
+    lefts.push_back(x);
+    x += width + gap;
+  }
+  return lefts;
 }

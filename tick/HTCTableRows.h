@@ -30,6 +30,7 @@ class CHTCTableRows {
   static constexpr int kGroupKeyField = 417;
   static constexpr int kSymbolField = 1;
   static constexpr int kTopLineHeight = 32;
+  static constexpr int kMaxColumnGap = 70;
   // Why the scroll position is chosen again.
   enum Reason { kSymbolChanged = 1, kSettingsChanged = 2, kData = 3, kSize = 4, kRedraw = 5, kOrderToggled = 6 };
 
@@ -56,6 +57,15 @@ class CHTCTableRows {
   // while the bar is needed.
   static void VisibleRowRange(int rowCount, bool scrollNeeded, bool scrollValid, int position, int page,
                               bool newestFirst, int& first, int& last);
+
+  // Takes newly measured title and row widths (null: not measured, as without a key) into the stored column
+  // widths: when both lists differ from them the columns take the larger of the two and may shrink; when one
+  // differs the columns only grow. TRUE when the whole table must be painted again.
+  static bool MergeColumnWidths(std::vector<int>& stored, const std::vector<int>* titles,
+                                const std::vector<int>* rows);
+  // The columns' left edges in a row area: the gap shares the spare width (0 to 70 pixels) and a table narrower
+  // than the area is centred.
+  static std::vector<int> ColumnLefts(const std::vector<int>& widths, int areaLeft, int areaWidth, int& gap);
 
  private:
   std::vector<HTCTableRow> m_rows;

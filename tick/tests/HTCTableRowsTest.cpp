@@ -151,4 +151,55 @@ TEST(HTCTableRowsTest, TheVisibleRangeRunsFromTheTopRowInEitherOrder) {
   }
 }
 
+TEST(HTCTableRowsTest, ColumnsShrinkOnlyWhenTitlesAndRowsBothChanged) {
+  const std::vector<int> stored = {50, 60, 70};
+  const std::vector<int> same = stored;
+  const std::vector<int> narrower = {40, 40, 40};
+  const std::vector<int> mixed = {80, 30, 70};
+  const struct {
+    const std::vector<int>* titles;
+    const std::vector<int>* rows;
+    std::vector<int> widths;
+    bool repaint;
+  } cases[] = {
+      {&same, &same, {50, 60, 70}, false},
+      {nullptr, nullptr, {50, 60, 70}, false},
+      {&narrower, &same, {50, 60, 70}, false},    // one list narrower: nothing grows
+      {&mixed, &same, {80, 60, 70}, true},        // one list changed: only growing
+      {&same, nullptr, {50, 60, 70}, false},
+      {nullptr, &mixed, {80, 60, 70}, true},
+      {&narrower, &mixed, {80, 40, 70}, true},    // both changed: the larger of the two, shrinking
+      {&narrower, &narrower, {40, 40, 40}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> widths = stored;
+    EXPECT_EQ(CHTCTableRows::MergeColumnWidths(widths, c.titles, c.rows), c.repaint);
+    EXPECT_EQ(widths, c.widths);
+  }
+  // After a reset the stored widths are all 0 and the first measure sets them.
+  std::vector<int> reset(3, 0);
+  EXPECT_TRUE(CHTCTableRows::MergeColumnWidths(reset, &narrower, &mixed));
+  EXPECT_EQ(reset, (std::vector<int>{80, 40, 70}));
+}
+
+TEST(HTCTableRowsTest, TheGapSharesTheSpareWidthAndANarrowTableIsCentred) {
+  const struct {
+    std::vector<int> widths;
+    int areaWidth, gap;
+    std::vector<int> lefts;
+  } cases[] = {
+      {{100, 100, 100}, 400, 50, {0, 150, 300}},
+      {{100, 100, 100}, 600, 70, {80, 250, 420}},   // the gap at most 70, the rest centres the table
+      {{100, 100, 100}, 250, 0, {0, 100, 200}},     // too wide: no gap, no shift
+      {{100}, 300, 0, {100}},
+  };
+  for (const auto& c : cases) {
+    int gap = -1;
+    EXPECT_EQ(CHTCTableRows::ColumnLefts(c.widths, 0, c.areaWidth, gap), c.lefts) << c.areaWidth;
+    EXPECT_EQ(gap, c.gap) << c.areaWidth;
+  }
+  int gap = 0;
+  EXPECT_EQ(CHTCTableRows::ColumnLefts({100, 100, 100}, 10, 400, gap), (std::vector<int>{10, 160, 310}));
+}
+
 }  // namespace htctablerows_test
