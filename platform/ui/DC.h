@@ -41,8 +41,10 @@ constexpr DWORD PATINVERT = 0x005A0049;
 constexpr DWORD DSTINVERT = 0x00550009;
 
 // Mapping modes: MM_TEXT draws one logical unit to one device pixel; MM_ANISOTROPIC stretches the window extent
-// onto the viewport extent, each axis on its own.
+// onto the viewport extent, each axis on its own; MM_ISOTROPIC does so at one scale for both axes, the viewport
+// extent of the axis that would stretch more narrowed to the other's scale (its sign kept).
 constexpr int MM_TEXT = 1;
+constexpr int MM_ISOTROPIC = 7;
 constexpr int MM_ANISOTROPIC = 8;
 
 // GetDeviceCaps indexes.
@@ -146,7 +148,8 @@ class CDC {
   BOOL RestoreDC(int saved);
 
   // Mapping: a logical point p reaches the device at (p - window origin) * viewport extent / window extent +
-  // viewport origin; the extents count only in MM_ANISOTROPIC. Each setter returns the previous value.
+  // viewport origin; the extents count only in MM_ISOTROPIC and MM_ANISOTROPIC. Each setter returns the previous
+  // value.
   int SetMapMode(int mode);
   int GetMapMode() const;
   CSize SetWindowExt(int cx, int cy);

@@ -1,4 +1,5 @@
 // The mapping modes, device capabilities and the few GDI calls printing relies on (3-D frames, ExtTextOut).
+#include <cstdlib>
 #include <utility>
 
 #include <QFontMetrics>
@@ -18,7 +19,7 @@ void DCImpl::ApplyMapping() {
   }
   QTransform mapping;
   mapping.translate(viewportOrg.x(), viewportOrg.y());
-  if (mapMode == MM_ANISOTROPIC && windowExt.width() != 0 && windowExt.height() != 0) {
+  if ((mapMode == MM_ANISOTROPIC || mapMode == MM_ISOTROPIC) && windowExt.width() != 0 && windowExt.height() != 0) {
     mapping.scale(static_cast<qreal>(viewportExt.width()) / windowExt.width(),
                   static_cast<qreal>(viewportExt.height()) / windowExt.height());
   }
@@ -35,11 +36,29 @@ void Remap(DCImpl* d) {
   }
   d->ApplyMapping();
 }
+
+bool UsesExtents(int mode) { return mode == MM_ANISOTROPIC || mode == MM_ISOTROPIC; }
+
+// One scale for both axes: the axis whose viewport-to-window ratio is larger takes the other's ratio.
+void MakeIsotropic(DCImpl* d) {
+  if (d->mapMode != MM_ISOTROPIC) return;
+  const long long wx = std::llabs(d->windowExt.width()), wy = std::llabs(d->windowExt.height());
+  const long long vx = std::llabs(d->viewportExt.width()), vy = std::llabs(d->viewportExt.height());
+  if (wx == 0 || wy == 0 || vx == 0 || vy == 0) return;
+  const int signX = d->viewportExt.width() < 0 ? -1 : 1;
+  const int signY = d->viewportExt.height() < 0 ? -1 : 1;
+  if (vx * wy > vy * wx) {
+    d->viewportExt.setWidth(signX * static_cast<int>(wx * vy / wy));
+  } else if (vy * wx > vx * wy) {
+    d->viewportExt.setHeight(signY * static_cast<int>(wy * vx / wx));
+  }
+}
 }  // namespace
 
 int CDC::SetMapMode(int mode) {
-  if (mode != MM_TEXT && mode != MM_ANISOTROPIC) return 0;
+  if (mode != MM_TEXT && !UsesExtents(mode)) return 0;
   const int old = std::exchange(m_impl->mapMode, mode);
+  MakeIsotropic(m_impl.get());
   Remap(m_impl.get());
   return old;
 }
@@ -47,10 +66,11 @@ int CDC::SetMapMode(int mode) {
 int CDC::GetMapMode() const { return m_impl->mapMode; }
 
 CSize CDC::SetWindowExt(int cx, int cy) {
-  // Windows ignores extents outside MM_ANISOTROPIC (and MM_ISOTROPIC) and refuses a zero one.
+  // Windows ignores extents outside MM_ANISOTROPIC and MM_ISOTROPIC and refuses a zero one.
   const QSize old = m_impl->windowExt;
-  if (m_impl->mapMode != MM_ANISOTROPIC || cx == 0 || cy == 0) return CSize(old.width(), old.height());
+  if (!UsesExtents(m_impl->mapMode) || cx == 0 || cy == 0) return CSize(old.width(), old.height());
   m_impl->windowExt = QSize(cx, cy);
+  MakeIsotropic(m_impl.get());
   Remap(m_impl.get());
   return CSize(old.width(), old.height());
 }
@@ -59,8 +79,9 @@ CSize CDC::GetWindowExt() const { return CSize(m_impl->windowExt.width(), m_impl
 
 CSize CDC::SetViewportExt(int cx, int cy) {
   const QSize old = m_impl->viewportExt;
-  if (m_impl->mapMode != MM_ANISOTROPIC || cx == 0 || cy == 0) return CSize(old.width(), old.height());
+  if (!UsesExtents(m_impl->mapMode) || cx == 0 || cy == 0) return CSize(old.width(), old.height());
   m_impl->viewportExt = QSize(cx, cy);
+  MakeIsotropic(m_impl.get());
   Remap(m_impl.get());
   return CSize(old.width(), old.height());
 }

@@ -42,6 +42,8 @@ TEST(DCMappingTest, ExtentsAndOriginsPlaceLogicalUnits) {
       {"text mode ignores extents", MM_TEXT, {10, 10}, {50, 50}, {0, 0}, {0, 0}, {1, 1}, {2, 2}},
       {"anisotropic scales by five", MM_ANISOTROPIC, {10, 10}, {50, 50}, {0, 0}, {0, 0}, {9, 9}, {10, 10}},
       {"each axis on its own", MM_ANISOTROPIC, {10, 10}, {20, 50}, {0, 0}, {0, 0}, {3, 9}, {4, 5}},
+      {"isotropic takes the smaller scale for both", MM_ISOTROPIC, {10, 10}, {20, 50}, {0, 0}, {0, 0}, {3, 3}, {3, 5}},
+      {"isotropic whichever axis is larger", MM_ISOTROPIC, {10, 20}, {50, 20}, {0, 0}, {0, 0}, {1, 1}, {2, 1}},
       {"viewport origin moves device", MM_ANISOTROPIC, {10, 10}, {50, 50}, {20, 10}, {0, 0}, {29, 19}, {30, 15}},
       {"window origin moves logical", MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {-5, -5}, {6, 6}, {4, 4}},
   };
@@ -71,6 +73,27 @@ TEST(DCMappingTest, SettersAnswerThePreviousValuesAndOffsetAdds) {
   EXPECT_EQ(dc.GetViewportOrg(), CPoint(10, 6));
   EXPECT_EQ(dc.SetMapMode(MM_TEXT), MM_ANISOTROPIC);
   EXPECT_EQ(dc.SetViewportExt(9, 9), CSize(1, 1)) << "extents are fixed outside MM_ANISOTROPIC";
+}
+
+TEST(DCMappingTest, IsotropicNarrowsTheViewportExtentThatWouldStretchMore) {
+  const struct {
+    CSize windowExt, viewportExt, adjusted;
+  } cases[] = {
+      {{10, 10}, {20, 50}, {20, 20}},
+      {{10, 10}, {50, -20}, {20, -20}},   // the sign of a flipped axis stays
+      {{-10, 10}, {-40, 20}, {-20, 20}},
+      {{300, 200}, {600, 400}, {600, 400}},  // already one scale
+      {{1000, 1000}, {850, 1100}, {850, 850}},
+  };
+  for (const auto& c : cases) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    EXPECT_EQ(dc.SetMapMode(MM_ISOTROPIC), MM_TEXT);
+    dc.SetWindowExt(c.windowExt.cx, c.windowExt.cy);
+    dc.SetViewportExt(c.viewportExt.cx, c.viewportExt.cy);
+    EXPECT_EQ(dc.GetViewportExt(), c.adjusted) << c.viewportExt.cx << " x " << c.viewportExt.cy;
+    EXPECT_EQ(dc.GetWindowExt(), c.windowExt);
+  }
 }
 
 TEST(DCMappingTest, ThreeDFrameAndOpaqueExtTextOut) {
