@@ -104,10 +104,19 @@ int CTickDepthStats::MaxDepthQuantity(const CStockKey* key) {
 }
 
 DepthStatCell CTickDepthStats::DepthPriceCell(const CStockKey* key, int field) {
-  DepthStatCell cell{std::string(), kChartColorUnchanged, kChartColorLabelBack, false};
-  const int value = DepthFieldText(key, field, cell.text);
+  std::string text;
+  const int value = DepthFieldText(key, field, text);
+  return PriceCell(key, value, text, kNoValue);
+}
+
+DepthStatCell CTickDepthStats::PriceCell(const CStockKey* key, int value, const std::string& text,
+                                         const std::string& noValue) {
+  DepthStatCell cell{text, kChartColorUnchanged, kChartColorLabelBack, false};
   // A missing price is no limit price even when the limits are missing too.
-  if (key == nullptr || IsMissingOrZero(value)) return cell;
+  if (key == nullptr || IsMissingOrZero(value)) {
+    cell.text = noValue;
+    return cell;
+  }
   if (value == key->GetField(kFieldUpperLimit)) return {cell.text, kColourUpperLimitText, kChartColorLimitUpBack, true};
   if (value == key->GetField(kFieldLowerLimit)) return {cell.text, kColourLowerLimitText, kChartColorLimitDownBack, true};
   const int reference = key->GetField(kFieldReferencePrice);

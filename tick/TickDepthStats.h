@@ -64,6 +64,9 @@ class CTickDepthStats {
   // A price cell: "--" in the neutral colour at 0 or missing, the limits' colours behind the digits, else the
   // up or down colour against the reference price (neutral without one).
   static DepthStatCell DepthPriceCell(const CStockKey* key, int field);
+  // The same colours for any price of the symbol and its text, as the tick table's price cells show them; the
+  // text becomes the no-value text at 0 or missing.
+  static DepthStatCell PriceCell(const CStockKey* key, int value, const std::string& text, const std::string& noValue);
   // A side total's header cell: "(n)", or "(--)" when the side holds nothing.
   static DepthStatCell DepthTotalCell(const CStockKey* key, int field);
 
