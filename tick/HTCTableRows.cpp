@@ -150,3 +150,46 @@ std::vector<int> CHTCTableRows::ColumnLefts(const std::vector<int>& widths, int 
   }
   return lefts;
 }
+
+NewRowsPaint CHTCTableRows::PlanNewRows(bool scrollNeeded, int oldPosition, int oldPage, int lastBefore,
+                                        int lastNow, int rowHeight, bool newestFirst, bool widthsChanged) {
+  NewRowsPaint plan;
+  if (!scrollNeeded) {
+    if (widthsChanged) {
+      plan.kind = NewRowsPaint::kWholeClient;
+    } else {
+      plan.kind = NewRowsPaint::kRowArea;
+      plan.fromRow = newestFirst ? 0 : std::max(lastBefore, 0);
+    }
+    return plan;
+  }
+  const bool atEnd = oldPosition + oldPage == lastBefore + 1 || (newestFirst && oldPosition == 0);
+  const bool fresh = oldPosition == 0 && oldPage == 0;
+  if (widthsChanged || fresh) {
+    plan.kind = NewRowsPaint::kWholeClient;
+    return plan;
+  }
+  if (!atEnd) return plan;
+  const int added = lastNow - lastBefore;
+  if (added >= oldPage - 1) {
+    plan.kind = NewRowsPaint::kRowArea;
+    return plan;
+  }
+  const int distance = rowHeight * added;
+  if (distance <= 0) {
+    plan.kind = NewRowsPaint::kOneRow;
+    plan.fromRow = newestFirst ? 0 : oldPage - 1;
+    return plan;
+  }
+  plan.kind = NewRowsPaint::kScroll;
+  plan.scrollBy = newestFirst ? distance : -distance;
+  const int pageHeight = rowHeight * oldPage;
+  plan.bandTop = newestFirst ? 0 : pageHeight - distance;
+  plan.bandHeight = newestFirst ? pageHeight : distance;
+  return plan;
+}
+
+int CHTCTableRows::PositionShowingRow(int row, int maximum, int page, bool newestFirst) {
+  if (!newestFirst) return std::min(row, maximum - page + 1);
+  return maximum - page >= row ? maximum - page - row + 1 : 0;
+}

@@ -19,6 +19,18 @@ struct HTCTableLayout {
   int topLine = 0;           // the height of the line above the table
 };
 
+// What new rows at the list's end repaint: nothing, the whole client area, the row area (from a row down), a
+// single row, or the page of rows scrolled by some pixels with the band it uncovers.
+struct NewRowsPaint {
+  enum Kind { kNothing, kWholeClient, kRowArea, kOneRow, kScroll };
+  Kind kind = kNothing;
+  int fromRow = 0;   // kRowArea and kOneRow: the first painted row, counted from the row area's top
+  int scrollBy = 0;  // kScroll: pixels, positive down
+  int bandTop = 0;   // kScroll: the painted band within the page of rows, in pixels from its top
+  int bandHeight = 0;
+  bool operator==(const NewRowsPaint&) const = default;
+};
+
 struct HTCTableRow {
   int index = 0;
   std::uint8_t group = 0;
@@ -57,6 +69,15 @@ class CHTCTableRows {
   // while the bar is needed.
   static void VisibleRowRange(int rowCount, bool scrollNeeded, bool scrollValid, int position, int page,
                               bool newestFirst, int& first, int& last);
+
+  // What a list shows of new rows: lastBefore the last row index before them, lastNow after; the old scroll
+  // position and page while the bar is needed. A view scrolled back paints nothing, more new rows than a page
+  // repaint the row area, fewer scroll the page by their height and paint what they uncover.
+  static NewRowsPaint PlanNewRows(bool scrollNeeded, int oldPosition, int oldPage, int lastBefore, int lastNow,
+                                  int rowHeight, bool newestFirst, bool widthsChanged);
+  // The scroll position that brings a row (its position among the rows) into view: at the top oldest first, at
+  // the page's bottom newest first.
+  static int PositionShowingRow(int row, int maximum, int page, bool newestFirst);
 
   // Takes newly measured title and row widths (null: not measured, as without a key) into the stored column
   // widths: when both lists differ from them the columns take the larger of the two and may shrink; when one

@@ -202,4 +202,47 @@ TEST(HTCTableRowsTest, TheGapSharesTheSpareWidthAndANarrowTableIsCentred) {
   EXPECT_EQ(CHTCTableRows::ColumnLefts({100, 100, 100}, 10, 400, gap), (std::vector<int>{10, 160, 310}));
 }
 
+TEST(HTCTableRowsTest, NewRowsScrollThePageByTheirHeightOnlyWhenTheViewFollowsTheEnd) {
+  using P = NewRowsPaint;
+  // A page of ten rows of 18 pixels over rows 0 to 19 (last index 19) scrolled to the end at 10.
+  const struct {
+    const char* what;
+    bool needed;
+    int position, page, lastBefore, lastNow;
+    bool newestFirst, widths;
+    NewRowsPaint plan;
+  } cases[] = {
+      {"three at the end scroll three rows up", true, 10, 10, 19, 22, false, false, {P::kScroll, 0, -54, 126, 54}},
+      {"newest first: down, the page again", true, 0, 10, 19, 22, true, false, {P::kScroll, 0, 54, 0, 180}},
+      {"scrolled back: nothing", true, 4, 10, 19, 22, false, false, {}},
+      {"newest first scrolled back", true, 4, 10, 19, 22, true, false, {}},
+      {"a page of new rows: the row area", true, 10, 10, 19, 28, false, false, {P::kRowArea, 0, 0, 0, 0}},
+      {"wider columns: everything", true, 4, 10, 19, 22, false, true, {P::kWholeClient, 0, 0, 0, 0}},
+      {"a fresh bar: everything", true, 0, 0, 19, 22, false, false, {P::kWholeClient, 0, 0, 0, 0}},
+      {"no new row: the last row", true, 10, 10, 19, 19, false, false, {P::kOneRow, 9, 0, 0, 0}},
+      {"no bar: from the old last row", false, 0, 0, 4, 6, false, false, {P::kRowArea, 4, 0, 0, 0}},
+      {"no bar newest first: from the top", false, 0, 0, 4, 6, true, false, {P::kRowArea, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CHTCTableRows::PlanNewRows(c.needed, c.position, c.page, c.lastBefore, c.lastNow, 18, c.newestFirst,
+                                         c.widths),
+              c.plan)
+        << c.what;
+  }
+}
+
+TEST(HTCTableRowsTest, ARowComesIntoViewAtTheTopOrAtThePagesBottom) {
+  const struct {
+    int row, maximum, page;
+    bool newestFirst;
+    int position;
+  } cases[] = {
+      {5, 29, 10, false, 5}, {25, 29, 10, false, 20}, {0, 29, 10, true, 20}, {19, 29, 10, true, 1},
+      {20, 29, 10, true, 0}, {29, 29, 10, true, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CHTCTableRows::PositionShowingRow(c.row, c.maximum, c.page, c.newestFirst), c.position) << c.row;
+  }
+}
+
 }  // namespace htctablerows_test
