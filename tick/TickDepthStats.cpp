@@ -236,3 +236,28 @@ DepthStatCell CTickDepthStats::StatValue(const CStockKey* key, int id) {
       return Missing();
   }
 }
+
+StatsColumns CTickDepthStats::PlaceStatsColumns(const std::vector<int>& widths, int areaLeft, int areaWidth) {
+  StatsColumns columns;
+  std::vector<int> placed = widths;
+  const int shown = static_cast<int>(std::count_if(widths.begin(), widths.end(), [](int w) { return w > 0; }));
+  const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+  auto spread = [&](int used) { return shown < 2 ? 0 : std::max((areaWidth - used) / (shown - 1) - 1, 0); };
+  if (shown * widest <= areaWidth) {
+    for (int& w : placed) w = w > 0 ? widest : 0;
+    columns.spacing = spread(shown * widest);
+  } else {
+    int sum = 0;
+    size_t fitting = 0;
+    while (fitting < widths.size() && sum + widths[fitting] <= areaWidth) sum += widths[fitting++];
+    columns.spacing = fitting == widths.size() ? spread(sum) : (shown < 2 ? 0 : 1);
+  }
+  int x = areaLeft;
+  for (int w : placed) {
+    if (x >= areaLeft + areaWidth) break;  // nothing of it would show
+    columns.lefts.push_back(x);
+    columns.widths.push_back(w);
+    x += w + columns.spacing;
+  }
+  return columns;
+}

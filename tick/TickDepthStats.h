@@ -27,6 +27,14 @@ struct DepthLayout {
   bool operator==(const DepthLayout&) const = default;
 };
 
+// The statistics grid's columns across an area: each placed column's left edge and width, and the spacing.
+struct StatsColumns {
+  int spacing = 0;
+  std::vector<int> lefts;
+  std::vector<int> widths;
+  bool operator==(const StatsColumns&) const = default;
+};
+
 class CTickDepthStats {
  public:
   static constexpr int kLevels = 5;
@@ -77,6 +85,11 @@ class CTickDepthStats {
   // quantity) already measured, the widest price text of each side and the largest quantity.
   static DepthLayout ChooseLayout(int areaWidth, const int headerWidths[4], int widestBidPrice, int widestAskPrice,
                                   int maxQuantity);
+
+  // Places the grid's columns (their measured widths) across an area: all as wide as the widest when that fits,
+  // else at their own widths, spread when all of them fit and one pixel apart when not; a column that would
+  // start at or past the area's right edge is left out with those after it.
+  static StatsColumns PlaceStatsColumns(const std::vector<int>& widths, int areaLeft, int areaWidth);
 
   // A statistics value of the newest entry of the statistics series; every value reads "--" in the neutral
   // colour while the series is empty.

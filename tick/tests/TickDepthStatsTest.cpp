@@ -175,4 +175,27 @@ TEST(TickDepthStatsTest, TheWideLayoutNeedsBarsOfTwentyPixelsAndAQuantity) {
   }
 }
 
+TEST(TickDepthStatsTest, TheStatisticsColumnsSpreadAcrossTheAreaAsFarAsTheyFit) {
+  const struct {
+    std::vector<int> widths;
+    int areaWidth;
+    StatsColumns columns;
+  } cases[] = {
+      // Four as wide as the widest fit: the spacing shares the rest, one pixel less.
+      {{30, 40, 50, 40}, 300, {32, {0, 82, 164, 246}, {50, 50, 50, 50}}},
+      // Not at the widest, all at their own widths: spread.
+      {{30, 40, 50, 40}, 180, {5, {0, 35, 80, 135}, {30, 40, 50, 40}}},
+      // Not all fit: their own widths one pixel apart, until a column would start at the right edge.
+      {{30, 40, 50, 40}, 120, {1, {0, 31, 72}, {30, 40, 50}}},
+      {{30, 40, 50, 40}, 113, {1, {0, 31, 72}, {30, 40, 50}}},
+      {{30, 40, 50, 40}, 71, {1, {0, 31}, {30, 40}}},
+      // A single column of positive width: no spacing.
+      {{30, 0, 0, 0}, 100, {0, {0, 30, 30, 30}, {30, 0, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CTickDepthStats::PlaceStatsColumns(c.widths, 0, c.areaWidth), c.columns) << c.areaWidth;
+  }
+  EXPECT_EQ(CTickDepthStats::PlaceStatsColumns({30, 40, 50, 40}, 10, 300).lefts, (std::vector<int>{10, 92, 174, 256}));
+}
+
 }  // namespace tickdepthstats_test
