@@ -7,7 +7,7 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
-#include "ta/BarLeftOdr.h"
+#include "ta/objects/BarLeftOdr.h"
 #include "ta/TAOwner.h"
 #include "ta/ValueChecks.h"
 #include "ta/CalcSupport.h"
@@ -414,24 +414,26 @@ void CTADataPVHAccum::Draw(TADrawBlock& block) {
   double total = 0;
   for (size_t j = 0; j < taken; ++j)
     if (m_bins[j].volume > 0 && m_bins[j].volume != MISSING_VALUE) total += m_bins[j].volume;
-  CBarLeftOdr chart;
+  CBarChartData histogram;
   if (!m_bins.empty() && IsValidPrice(m_bins.front().low))
-    chart.AddItem(block.lower, m_bins.front().low, 0, GetColor(ta::CLR_PVH_FILL), GetColor(ta::CLR_PVH_EDGE),
+    histogram.AddItem(BarRange(block.lower, m_bins.front().low), 0, GetColor(ta::CLR_PVH_FILL), GetColor(ta::CLR_PVH_EDGE),
                   std::string(), GetColor(ta::CLR_TEXT));
   for (size_t j = 0; j < taken; ++j) {
     const TAPriceBin& bin = m_bins[j];
     if (!IsValidPrice(bin.low) || !IsValidPrice(bin.high) || bin.volume < 0 || bin.volume == MISSING_VALUE) continue;
     const bool last = j + 1 == m_bins.size();
     const bool current = bin.low <= reference && (reference < bin.high || (last && reference <= bin.high));
-    chart.AddItem(bin.low, bin.high, bin.volume, GetColor(current ? ta::CLR_PVH_FILL_CURRENT : ta::CLR_PVH_FILL),
+    histogram.AddItem(BarRange(bin.low, bin.high), bin.volume, GetColor(current ? ta::CLR_PVH_FILL_CURRENT : ta::CLR_PVH_FILL),
                   GetColor(current ? ta::CLR_PVH_EDGE_CURRENT : ta::CLR_PVH_EDGE), BinText(GetParam(1), bin.volume, total),
                   GetColor(current ? ta::CLR_PVH_TEXT_CURRENT : ta::CLR_PVH_TEXT));
   }
   if (!m_bins.empty() && IsValidPrice(m_bins.back().high) && IsValidPrice(block.upper))
-    chart.AddItem(m_bins.back().high, block.upper, 0, GetColor(ta::CLR_PVH_FILL), GetColor(ta::CLR_PVH_EDGE),
+    histogram.AddItem(BarRange(m_bins.back().high, block.upper), 0, GetColor(ta::CLR_PVH_FILL), GetColor(ta::CLR_PVH_EDGE),
                   std::string(), GetColor(ta::CLR_TEXT));
   const CRect area(block.scale.left + 1, block.chart.top, block.chart.right - 5, block.chart.bottom);
-  chart.Draw(block.dc, area, block.font);
+  CBarLeftOdr chart;
+  chart.Layout(block.dc, area, histogram);
+  chart.Draw(block.dc, area, histogram, block.font, true);
 }
 
 void CTADataPVHAccum::FormatValueText(const CTASymbolInfo* attr, int, std::string& text, double, int, int,

@@ -171,9 +171,8 @@ constexpr int kArtPatternBits = 8;
 
 bool ArtPixelOn(BYTE pattern, int index) { return (pattern & (0x80 >> (index % kArtPatternBits))) != 0; }
 
-}  // namespace
-
-void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line, COLORREF background) {
+// Both forms of the patterned line; a null background leaves the gaps untouched.
+void ArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line, const COLORREF* background) {
   if (dc == nullptr || from == to) return;
   const int sx = (to.x > from.x) - (to.x < from.x);
   const int sy = (to.y > from.y) - (to.y < from.y);
@@ -189,12 +188,12 @@ void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLOR
     QPainter* painter = DCPainter(dc->Impl());
     if (painter == nullptr) return;
     const bool across = sx != 0;
-    QImage tile(across ? kArtPatternBits : 1, across ? 1 : kArtPatternBits, QImage::Format_RGB32);
+    QImage tile(across ? kArtPatternBits : 1, across ? 1 : kArtPatternBits, QImage::Format_ARGB32);
     const bool forward = sx > 0 || sy > 0;
     for (int k = 0; k < kArtPatternBits; ++k) {
       // A line drawn backwards meets the tile's texels from its far end.
       const bool on = ArtPixelOn(pattern, forward ? k : kArtPatternBits - 1 - k);
-      const QColor colour = ToQColor(on ? line : background);
+      const QColor colour = on ? ToQColor(line) : background != nullptr ? ToQColor(*background) : QColor(Qt::transparent);
       tile.setPixelColor(across ? k : 0, across ? 0 : k, colour);
     }
     const QPoint origin = forward ? QPoint(from.x, from.y)
@@ -211,7 +210,10 @@ void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLOR
   int err = dx + dy;
   CPoint p = from;
   for (int i = 0; p != to; ++i) {
-    dc->FillSolidRect(p.x, p.y, 1, 1, ArtPixelOn(pattern, i) ? line : background);
+    if (ArtPixelOn(pattern, i))
+      dc->FillSolidRect(p.x, p.y, 1, 1, line);
+    else if (background != nullptr)
+      dc->FillSolidRect(p.x, p.y, 1, 1, *background);
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -222,6 +224,16 @@ void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLOR
       p.y += sy;
     }
   }
+}
+
+}  // namespace
+
+void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line, COLORREF background) {
+  ArtLine(dc, from, to, pattern, line, &background);
+}
+
+void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line) {
+  ArtLine(dc, from, to, pattern, line, nullptr);
 }
 
 void CDrawFunc::DrawAdumbrate(CDC* dc, const CRect& box, COLORREF color) {

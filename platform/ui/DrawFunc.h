@@ -32,6 +32,8 @@ class CDrawFunc {
   // byte from its highest bit on, over and over: a set bit draws the line colour, a clear one the background
   // colour. The gaps are always painted, whatever the DC's background mode.
   static void DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line, COLORREF background);
+  // The same line with its gaps left as they are, so a grid drawn over a filled plot shows the fill between dots.
+  static void DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line);
   // The shaded box a chart puts behind a label so the lines under it do not cross the text: the rectangle filled
   // in the colour with its four corner pixels left out, which softens the box's outline.
   static void DrawAdumbrate(CDC* dc, const CRect& box, COLORREF color);
