@@ -2,6 +2,7 @@
 // The messages between the shell, pages, pane frames and panes. The page model and the pane framework own
 // them; the main frame above includes this header.
 
+#include "controls/PaneNotifyMessages.h"  // the notices windows below the page model answer
 #include "controls/SymbolBoxIds.h"  // WM_PANE_REBIND
 #include "platform/ui/Messages.h"
 #include "platform/ui/TabStrip.h"
@@ -13,13 +14,9 @@ constexpr UINT WM_PANE_SYMBOL = WM_USER + 513;
 constexpr UINT WM_PANE_LISTID = WM_USER + 514;
 // wParam: a command code (13: the inspector drawing tool; 0 after a mode change), lParam: a flag.
 constexpr UINT WM_PANE_CHILD_CMD = WM_USER + 515;
-constexpr UINT WM_PANE_COLORS_CHANGED = WM_USER + 516;
-constexpr UINT WM_PANE_RELOAD = WM_USER + 517;
-constexpr UINT WM_PANE_TOOL_CHANGED = WM_USER + 518;
 constexpr UINT WM_PANE_SYNC_SYMBOL = WM_USER + 519;
 // Like WM_PANE_SYMBOL, also when the pane's symbol is locked.
 constexpr UINT WM_PANE_FORCE_SYMBOL = WM_USER + 520;
-constexpr UINT WM_SECTOR_NOTIFY = WM_USER + 521;
 constexpr UINT WM_PANE_COLORS_CHANGED_ALT = WM_USER + 523;
 constexpr UINT WM_KCHART_RELAYOUT = WM_USER + 524;
 constexpr UINT WM_PAGE_BROADCAST_SYMBOL = WM_USER + 525;

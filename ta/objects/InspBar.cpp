@@ -5,11 +5,13 @@
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "ext/base/KVLog.h"
+#include "controls/PaneNotifyMessages.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/SysColor.h"
+#include "platform/ui/SystemMetrics.h"
 #include "ta/objects/InspConstants.h"
 
 using namespace inspector;
@@ -29,6 +31,31 @@ std::pair<int, int> WidestTexts(const std::vector<CInspectItem>& items,
   return {name, value};
 }
 
+// Items go down the columns: column j holds items j * rows to j * rows + rows - 1. Each column's widest name and
+// widest value (less nothing, plus the spacing); columns past the items are left out.
+std::vector<std::pair<int, int>> ColumnWidths(const std::vector<CInspectItem>& items, int rows, int columns,
+                                              const std::function<int(const std::string&)>& measure) {
+  std::vector<std::pair<int, int>> widths;
+  const int count = static_cast<int>(items.size());
+  for (int column = 0; column < columns; ++column) {
+    const int first = column * rows;
+    if (first >= count) break;
+    const int last = std::min(count, first + rows);
+    const std::vector<CInspectItem> part(items.begin() + first, items.begin() + last);
+    auto [name, value] = WidestTexts(part, measure);
+    widths.emplace_back(name, value + kSpacing);
+  }
+  return widths;
+}
+
+// The width of a row of columns: the spacing around each and, per column, its value, the gap and its name.
+int ColumnsWidth(const std::vector<std::pair<int, int>>& widths, int columns, int gap) {
+  int width = (2 * columns + 3) * kSpacing;
+  for (const auto& [name, value] : widths)
+    if (name + value != 0) width += value + gap + name;
+  return width;
+}
+
 // Whether a rectangle covers part of another (neither wholly inside nor wholly outside it).
 bool PartlyOverlaps(const CRect& rect, const CRect& other) {
   CRect common;
@@ -45,6 +72,10 @@ BOOL CInspector::Create(CWnd* frame, const std::string& caption, UINT id, int fo
   if (!CreateEx(WS_EX_TOOLWINDOW, "Inspector", caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, CRect(0, 0, 0, 0), frame,
                 id)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CInspector::Create() the bar window cannot be made");
+    return FALSE;
+  }
+  if (!m_scroll.Create(WS_CHILD, CRect(0, 0, 0, 0), this, kScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CInspector::Create() the scroll bar cannot be made");
     return FALSE;
   }
   return TRUE;
@@ -71,17 +102,8 @@ std::vector<CInspector::Layout> CInspector::BuildLayouts(const std::vector<CInsp
     layout.rows = rows;
     layout.columns = columns;
     layout.height = rows * textHeight + (rows + 4) * kSpacing;
-    layout.width = (2 * columns + 3) * kSpacing;
-    for (int column = 0; column < columns; ++column) {
-      const int first = column * rows;
-      const int last = std::min(count, first + rows);
-      if (first >= count) break;
-      const std::vector<CInspectItem> part(items.begin() + first, items.begin() + last);
-      auto [name, value] = WidestTexts(part, measure);
-      value += kSpacing;
-      layout.widths.emplace_back(name, value);
-      layout.width += value + gap + name;
-    }
+    layout.widths = ColumnWidths(items, rows, columns, measure);
+    layout.width = ColumnsWidth(layout.widths, columns, gap);
     if (layout.height <= screen.cy - kScreenMargin && layout.width <= screen.cx) layouts.push_back(std::move(layout));
   }
   return layouts;
@@ -121,8 +143,153 @@ CPoint CInspector::ChoosePosition(CSize size, const CRect& owner, const CRect& m
   return main.TopLeft();
 }
 
+bool CInspector::BuildFixedLayout(const std::vector<CInspectItem>& items, int textHeight, int columnMode,
+                                  int screenWidth, const std::function<int(const std::string&)>& measure,
+                                  FixedLayout* layout) {
+  const int count = static_cast<int>(items.size());
+  if (count == 0 || columnMode <= 0 || layout == nullptr) return false;
+  int columns = columnMode;
+  while (columns > 0) {
+    const int rows = CeilDiv(count, columns);
+    const int used = CeilDiv(count, rows);
+    std::vector<std::pair<int, int>> widths = ColumnWidths(items, rows, used, measure);
+    const int width = ColumnsWidth(widths, used, textHeight);
+    if (width <= screenWidth - kScreenMargin) {
+      layout->columns = used;
+      layout->rows = CeilDiv(count, used);
+      layout->width = width;
+      layout->height = (layout->rows + 3) * kSpacing + layout->rows * textHeight;
+      layout->widths = std::move(widths);
+      return true;
+    }
+    columns = used - 1;
+  }
+  return false;
+}
+
+CInspector::RowFit CInspector::FitRows(int textHeight, int wanted, int screenHeight, const FixedLayout& layout,
+                                       int* firstRow) {
+  RowFit fit{1, textHeight + 4 * kSpacing};
+  while (fit.height < wanted && fit.height <= screenHeight - kScreenMargin && fit.height < layout.height) {
+    ++fit.rows;
+    fit.height += kSpacing + textHeight;
+  }
+  if (fit.rows >= layout.rows) {
+    fit.rows = layout.rows;
+    if (firstRow != nullptr) *firstRow = 0;
+  }
+  if (firstRow != nullptr && *firstRow + fit.rows > layout.rows) *firstRow = std::max(0, layout.rows - fit.rows);
+  return fit;
+}
+
+int CInspector::ScrollTarget(UINT code, int position, int firstRow, int visibleRows, int fixedRows) {
+  const int last = std::max(0, fixedRows - visibleRows);
+  switch (code) {
+    case SB_LINEUP: return std::max(0, firstRow - 1);
+    case SB_LINEDOWN: return std::min(last, firstRow + 1);
+    case SB_PAGEUP: return std::max(0, firstRow - visibleRows);
+    case SB_PAGEDOWN: return std::min(last, firstRow + visibleRows);
+    case SB_THUMBPOSITION: return position;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return last;
+    default: return firstRow;  // thumb tracking and the end of a scroll change nothing
+  }
+}
+
+size_t CInspector::LayoutForHeight(const std::vector<Layout>& layouts, int height) {
+  if (layouts.empty()) return 0;
+  // The layouts go from narrow and tall to wide and low: the first not taller than the length is the tallest.
+  for (size_t i = 0; i < layouts.size(); ++i)
+    if (layouts[i].height <= height) return i;
+  return layouts.size() - 1;
+}
+
+size_t CInspector::LayoutForWidth(const std::vector<Layout>& layouts, int width) {
+  size_t chosen = 0;
+  for (size_t i = 0; i < layouts.size(); ++i)
+    if (layouts[i].width <= width) chosen = i;
+  return chosen;
+}
+
 const CInspector::Layout* CInspector::GetCurrentLayout() const {
-  return m_layouts.empty() ? nullptr : &m_layouts.front();
+  return m_current < m_layouts.size() ? &m_layouts[m_current] : nullptr;
+}
+
+CSize CInspector::ArrangedSize() const {
+  if (m_columnMode > 0) return CSize(m_fixed.width, m_fixed.height);
+  const Layout* layout = GetCurrentLayout();
+  return layout != nullptr ? CSize(layout->width, layout->height) : CSize(0, 0);
+}
+
+void CInspector::SetUpScrollBar() {
+  if (m_scroll.GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  // Range 0 to the fixed rows, a page one more than the rows shown: all rows shown, the bar is not needed.
+  m_scrollShown = m_columnMode > 0 && m_fixed.rows > m_visibleRows;
+  if (!m_scrollShown) {
+    m_scroll.ShowWindow(SW_HIDE);
+    return;
+  }
+  m_scroll.SetScrollRange(0, m_fixed.rows, FALSE);
+  m_scroll.SetPageSize(m_visibleRows + 1, FALSE);
+  m_scroll.SetScrollPos(m_firstRow, TRUE);
+  const int width = ::GetSystemMetrics(SM_CXVSCROLL);
+  const int inset = 3 * kSpacing / 2;
+  m_scroll.MoveWindow(client.right - inset - width, inset, width, client.Height() - 3 * kSpacing, TRUE);
+  m_scroll.ShowWindow(SW_SHOWNA);
+}
+
+CSize CInspector::CalcDynamicLayout(int length, DWORD mode) {
+  if ((mode & (LM_HORZDOCK | LM_VERTDOCK)) != 0) {
+    if ((mode & LM_STRETCH) == 0) return m_size;
+    return (mode & LM_HORZDOCK) != 0 ? CSize(kDockStretch, m_size.cy) : CSize(m_size.cx, kDockStretch);
+  }
+  const int screenHeight = CScreenDC().GetDeviceCaps(VERTRES);
+  const int scrollWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+  if ((mode & LM_MRUWIDTH) != 0) {
+    if (m_columnMode > 0) {
+      m_firstRow = 0;
+      const RowFit fit = FitRows(m_textHeight, m_fixed.height, screenHeight, m_fixed, &m_firstRow);
+      m_visibleRows = fit.rows;
+      SetUpScrollBar();
+      m_size = CSize(m_fixed.width + (m_scrollShown ? scrollWidth : 0), fit.height);
+    } else {
+      m_scrollShown = false;
+      if (m_scroll.GetSafeHwnd() != nullptr) m_scroll.ShowWindow(SW_HIDE);
+    }
+    return m_size;
+  }
+  if ((mode & LM_LENGTHY) != 0) {
+    if (m_columnMode > 0) {
+      const RowFit fit = FitRows(m_textHeight, length, screenHeight, m_fixed, &m_firstRow);
+      m_visibleRows = fit.rows;
+      SetUpScrollBar();
+      return CSize(m_fixed.width + (m_scrollShown ? scrollWidth : 0), fit.height);
+    }
+    m_current = LayoutForHeight(m_layouts, length);
+  } else {
+    if (m_columnMode > 0) return m_size;
+    m_current = LayoutForWidth(m_layouts, length);
+  }
+  m_size = ArrangedSize();
+  Invalidate(FALSE);
+  return m_size;
+}
+
+BOOL CInspector::BuildAtSize(int size, CSize screen) {
+  if (!CFontMgr2::GetTextFontRef(size, &m_font) || m_font == nullptr) return FALSE;
+  m_textHeight = m_font->GetHeight();
+  const auto measure = [this](const std::string& text) { return Measure(text); };
+  m_current = 0;
+  m_firstRow = 0;
+  if (m_columnMode > 0) {
+    m_layouts.clear();
+    m_fixed = FixedLayout();
+    return BuildFixedLayout(m_items, m_textHeight, m_columnMode, screen.cx, measure, &m_fixed) ? TRUE : FALSE;
+  }
+  m_layouts = BuildLayouts(m_items, m_textHeight, screen, measure);
+  return m_layouts.empty() ? FALSE : TRUE;
 }
 
 BOOL CInspector::Rebuild() {
@@ -131,13 +298,12 @@ BOOL CInspector::Rebuild() {
   const std::vector<CRect> monitors = EnumDisplayMonitorRects();
   if ((screen.cx <= 0 || screen.cy <= 0) && !monitors.empty())
     screen = CSize(monitors.front().Width(), monitors.front().Height());
-  const auto measure = [this](const std::string& text) { return Measure(text); };
   // A font size whose lines fit no layout falls back to the frame's size.
   for (int size : {m_fontSize, kFontSize}) {
-    if (!CFontMgr2::GetTextFontRef(size, &m_font) || m_font == nullptr) continue;
-    m_textHeight = m_font->GetHeight();
-    m_layouts = BuildLayouts(m_items, m_textHeight, screen, measure);
-    if (!m_layouts.empty()) return TRUE;
+    if (BuildAtSize(size, screen)) {
+      m_size = ArrangedSize();
+      return TRUE;
+    }
   }
   KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CInspector::Rebuild() %zu lines fit no layout on a screen of %dx%d%s",
             m_items.size(), static_cast<int>(screen.cx), static_cast<int>(screen.cy),
@@ -145,17 +311,33 @@ BOOL CInspector::Rebuild() {
   return FALSE;
 }
 
+void CInspector::SetFontAndMode(int fontSize, int columnMode) {
+  const int previous = m_fontSize;
+  m_fontSize = fontSize;
+  m_columnMode = std::max(columnMode, 0);
+  if (!m_items.empty()) {
+    // Rebuild tries the new size and then the frame's; the size that worked before comes between them.
+    if (!Rebuild()) {
+      m_fontSize = previous;
+      if (!Rebuild()) return;
+    }
+  }
+  if (GetSafeHwnd() != nullptr) {
+    CalcDynamicLayout(0, LM_MRUWIDTH);
+    Invalidate(FALSE);
+  }
+}
+
 void CInspector::PlaceBeside(CPoint anchor) {
-  const Layout* layout = GetCurrentLayout();
-  if (layout == nullptr) return;
+  if (m_size.cx <= 0 || m_size.cy <= 0) return;
   CRect owner, main;
   if (m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr) m_owner->GetWindowRect(&owner);
   if (m_frame != nullptr && m_frame->GetSafeHwnd() != nullptr) m_frame->GetWindowRect(&main);
   const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
   const CRect work = areas.empty() ? main : areas.front();
-  const CPoint at = m_owner != nullptr ? ChoosePosition(CSize(layout->width, layout->height), owner, main, work, anchor.x)
-                                       : CPoint(0, 0);
-  MoveWindow(at.x, at.y, layout->width, layout->height, TRUE);
+  const CPoint at = m_owner != nullptr ? ChoosePosition(m_size, owner, main, work, anchor.x) : CPoint(0, 0);
+  MoveWindow(at.x, at.y, m_size.cx, m_size.cy, TRUE);
+  SetUpScrollBar();
 }
 
 void CInspector::ShowItems(CWnd* owner, CPoint anchor, int kind, int area, const std::vector<CInspectItem>& items,
@@ -184,6 +366,8 @@ void CInspector::ShowItems(CWnd* owner, CPoint anchor, int kind, int area, const
       HideBar();
       return;
     }
+    // The size used last after a rebuild: the fixed mode fits its rows and starts at its first.
+    CalcDynamicLayout(0, LM_MRUWIDTH);
   }
   CRect frame;
   GetWindowRect(&frame);
@@ -199,6 +383,10 @@ void CInspector::HideBar() {
   if (GetSafeHwnd() != nullptr) ShowWindow(SW_HIDE);
   m_items.clear();
   m_layouts.clear();
+  m_current = 0;
+  m_fixed = FixedLayout();
+  m_firstRow = 0;
+  m_visibleRows = 0;
   m_kind = kNoLayoutKind;
   m_area = -1;
   m_owner = nullptr;
@@ -218,16 +406,22 @@ void CInspector::OnPaint(CDC& dc) {
   GetClientRect(&client);
   const COLORREF back = m_colors != nullptr ? m_colors->GetColor(kBackColor) : RGB(0, 0, 0);
   dc.FillSolidRect(client, back);
+  // The columns drawn, the rows each shows and how far apart their first items lie.
   const Layout* layout = GetCurrentLayout();
-  if (layout == nullptr || m_font == nullptr) return;
+  const bool fixed = m_columnMode > 0;
+  if (m_font == nullptr || (fixed ? m_fixed.widths.empty() : layout == nullptr)) return;
+  const std::vector<std::pair<int, int>>& widths = fixed ? m_fixed.widths : layout->widths;
+  const int rowsShown = fixed ? m_visibleRows : layout->rows;
+  const int stride = fixed ? m_fixed.rows : layout->rows;
+  const int skipped = fixed ? m_firstRow : 0;
   CFont* old = dc.SelectObject(&m_font->GetFont());
   dc.SetBkMode(TRANSPARENT);
   const int gap = m_textHeight;
   int x = 0;
-  for (int column = 0; column < static_cast<int>(layout->widths.size()); ++column) {
-    const auto [nameWidth, valueWidth] = layout->widths[static_cast<size_t>(column)];
-    for (int row = 0; row < layout->rows; ++row) {
-      const size_t index = static_cast<size_t>(column * layout->rows + row);
+  for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+    const auto [nameWidth, valueWidth] = widths[static_cast<size_t>(column)];
+    for (int row = 0; row < rowsShown; ++row) {
+      const size_t index = static_cast<size_t>(column * stride + skipped + row);
       if (index >= m_items.size()) break;
       const CInspectItem& item = m_items[index];
       const int y = row * m_textHeight + kSpacing * (row + 2);
@@ -249,4 +443,31 @@ void CInspector::OnPaint(CDC& dc) {
   edge.DeflateRect(kSpacing, kSpacing);
   dc.Draw3dRect(edge, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
   dc.SelectObject(old);
+}
+
+void CInspector::Scroll(UINT code, int position) {
+  if (m_columnMode <= 0) return;
+  const int target = ScrollTarget(code, position, m_firstRow, m_visibleRows, m_fixed.rows);
+  if (target == m_firstRow) return;
+  m_firstRow = target;
+  if (m_scroll.GetSafeHwnd() != nullptr) m_scroll.SetScrollPos(m_firstRow, TRUE);
+  Invalidate(FALSE);
+  UpdateWindow();
+}
+
+LRESULT CInspector::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PANE_TOOL_CHANGED:
+      // Another window's tool took over: the lines are not its.
+      if (reinterpret_cast<CWnd*>(lParam) != m_owner) HideBar();
+      return 0;
+    case WM_SECTOR_NOTIFY:
+      Invalidate(FALSE);
+      return 0;
+    case WM_VSCROLL:
+      Scroll(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    default:
+      return CDialogBar::WindowProc(message, wParam, lParam);
+  }
 }

@@ -10,6 +10,7 @@
 
 #include "config/FontRef.h"
 #include "platform/ui/DialogBar.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
@@ -29,6 +30,15 @@ class CInspector : public CDialogBar {
     int rows = 0;
     int columns = 0;
     std::vector<std::pair<int, int>> widths;
+  };
+
+  // The fixed-column arrangement has the same parts: at most the column mode's columns, as many as the screen's
+  // width allows.
+  using FixedLayout = Layout;
+  // The rows of the fixed arrangement that fit a height, and that height.
+  struct RowFit {
+    int rows = 0;
+    int height = 0;
   };
 
   CInspector() = default;
@@ -61,13 +71,46 @@ class CInspector : public CDialogBar {
   // lies wholly inside or wholly outside the work area, does not partly cover the main window's rectangle and,
   // inside the owner, leaves the anchor's x free.
   static CPoint ChoosePosition(CSize size, const CRect& owner, const CRect& main, const CRect& work, int anchorX);
+  // The fixed-column arrangement of the lines: from the column mode's count down, the first whose width fits the
+  // screen's width less the margin; false when not even one column does.
+  static bool BuildFixedLayout(const std::vector<CInspectItem>& items, int textHeight, int columnMode, int screenWidth,
+                               const std::function<int(const std::string&)>& measure, FixedLayout* layout);
+  // Rows added one by one while the height stays below the wanted one, within the screen and the arrangement's
+  // own height; at most the arrangement's rows, the first row lowered so that the rows shown end with its last.
+  static RowFit FitRows(int textHeight, int wanted, int screenHeight, const FixedLayout& layout, int* firstRow);
+  // The first row a scroll code leads to, within the rows the shown ones leave.
+  static int ScrollTarget(UINT code, int position, int firstRow, int visibleRows, int fixedRows);
+  // The adaptive layout a length chooses: for a height the tallest not taller (the shortest when all are), for a
+  // width the widest not wider (the narrowest when none is).
+  static size_t LayoutForHeight(const std::vector<Layout>& layouts, int height);
+  static size_t LayoutForWidth(const std::vector<Layout>& layouts, int width);
+
+  // The floating frame's size requests: the size used last, or the one a width or a height leads to.
+  CSize CalcDynamicLayout(int length, DWORD mode) override;
+  // A new font size or column mode (0 adaptive, n at most n fixed columns): metrics and layouts again, falling back
+  // to the previous size and then to the frame's.
+  void SetFontAndMode(int fontSize, int columnMode);
+  int GetColumnMode() const { return m_columnMode; }
+  const FixedLayout& GetFixedLayout() const { return m_fixed; }
+  int GetFirstRow() const { return m_firstRow; }
+  int GetVisibleRows() const { return m_visibleRows; }
+  CSize GetCurrentSize() const { return m_size; }
 
  protected:
   void OnPaint(CDC& dc) override;
   void OnClose() override;
+  // Another window's tool taking over hides the bar; a sector's notice repaints it.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   BOOL Rebuild();
+  // The layouts (or the fixed arrangement) of the lines at one font size.
+  BOOL BuildAtSize(int size, CSize screen);
+  // The size the current arrangement asks for.
+  CSize ArrangedSize() const;
+  // Shows the scroll bar of the fixed mode over its rows when they do not all fit.
+  void SetUpScrollBar();
+  void Scroll(UINT code, int position);
   int Measure(const std::string& text) const;
   void PlaceBeside(CPoint anchor);
 
@@ -81,5 +124,13 @@ class CInspector : public CDialogBar {
   int m_area = -1;
   std::vector<CInspectItem> m_items;
   std::vector<Layout> m_layouts;
+  size_t m_current = 0;
+  int m_columnMode = 0;
+  FixedLayout m_fixed;
+  int m_firstRow = 0;
+  int m_visibleRows = 0;
+  CSize m_size;
+  CFlatScrollbar m_scroll;
+  bool m_scrollShown = false;
   std::function<void()> m_onClose;
 };

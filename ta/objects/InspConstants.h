@@ -14,6 +14,10 @@ constexpr int kFontSize = 15;
 constexpr int kMaxItems = 172;
 // Pixels around each cell.
 constexpr int kSpacing = 2;
+// The fixed-column mode's vertical scroll bar.
+constexpr UINT kScrollBarId = 1351;
+// A docked bar's stretch along its docking side.
+constexpr int kDockStretch = 32767;
 // The layout kind of an empty bar; a tool's other kind forces a rebuild.
 constexpr int kNoLayoutKind = 8;
 // A layout must leave this much of the screen's height free.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "config/FontMgr2.h"
+#include "controls/PaneNotifyMessages.h"
+#include "platform/ui/DialogBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "ta/objects/InspBar.h"
@@ -77,6 +79,104 @@ TEST(InspectorLayoutTest, ThePlaceBesideTheOwner) {
     EXPECT_EQ(CInspector::ChoosePosition(c.size, c.owner, c.main, work, c.anchorX), c.at) << c.what;
 }
 
+// The fixed-column arrangement: from the column mode down, the first whose width fits the screen less 50.
+TEST(InspectorLayoutTest, FixedColumnsKeepTheColumnsThatFitTheScreen) {
+  struct Case {
+    int count;
+    int mode;
+    int screenWidth;
+    bool fits;
+    int columns;
+    int rows;
+  };
+  // Each column of "LineN"/"12.5": name 35, value 28 + 2, gap 10: 75 a column, (2c + 3) * 2 around them.
+  const std::vector<Case> cases = {
+      {6, 3, 4000, true, 3, 2},
+      {6, 4, 4000, true, 3, 2},    // 4 columns of 2 rows use only 3
+      {7, 3, 4000, true, 3, 3},    // 3 rows a column, the last column one line
+      {6, 3, 2 * 75 + 14 + 50, true, 2, 3},  // three columns (243) do not fit 214 - 50, two (164) do
+      {6, 3, 75 + 10 + 50, true, 1, 6},
+      {6, 3, 75 + 10 + 49, false, 0, 0},     // not even one column
+      {0, 3, 4000, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CInspector::FixedLayout fixed;
+    const bool built = CInspector::BuildFixedLayout(Lines(c.count), 10, c.mode, c.screenWidth, SevenEach, &fixed);
+    EXPECT_EQ(built, c.fits) << c.count << " in " << c.mode << " on " << c.screenWidth;
+    if (!built) continue;
+    EXPECT_EQ(fixed.columns, c.columns) << c.screenWidth;
+    EXPECT_EQ(fixed.rows, c.rows) << c.screenWidth;
+    EXPECT_EQ(fixed.width, (2 * c.columns + 3) * 2 + 75 * c.columns);
+    EXPECT_LE(fixed.width, c.screenWidth - 50);
+    EXPECT_EQ(fixed.height, (c.rows + 3) * 2 + c.rows * 10);
+  }
+}
+
+TEST(InspectorLayoutTest, FixedRowsFitAHeightAndScrollWithinThem) {
+  // Ten rows of text height 10: 132 pixels when all show; one row is 18, each more adds 12.
+  CInspector::FixedLayout fixed;
+  ASSERT_TRUE(CInspector::BuildFixedLayout(Lines(10), 10, 1, 4000, SevenEach, &fixed));
+  ASSERT_EQ(fixed.rows, 10);
+  struct Fit {
+    int wanted;
+    int screenHeight;
+    int firstBefore;
+    int rows;
+    int height;
+    int firstAfter;
+  };
+  const std::vector<Fit> fits = {
+      {18, 4000, 0, 1, 18, 0},
+      {19, 4000, 0, 2, 30, 0},      // one more row while the height is below the wanted one
+      {54, 4000, 9, 4, 54, 6},      // the first row comes down so the shown rows end with the last
+      {1000, 4000, 5, 10, 126, 0},  // all rows: stops at the arrangement's height, first row 0
+      {1000, 100, 0, 4, 54, 0},     // stops once past the screen's height less 50
+  };
+  for (const Fit& f : fits) {
+    int first = f.firstBefore;
+    const CInspector::RowFit fit = CInspector::FitRows(10, f.wanted, f.screenHeight, fixed, &first);
+    EXPECT_EQ(fit.rows, f.rows) << f.wanted;
+    EXPECT_EQ(fit.height, f.height) << f.wanted;
+    EXPECT_EQ(first, f.firstAfter) << f.wanted;
+  }
+  struct Step {
+    UINT code;
+    int position;
+    int first;
+    int expected;
+  };
+  // Four rows shown of ten: the first row goes from 0 to 6.
+  const std::vector<Step> steps = {
+      {SB_LINEUP, 0, 0, 0},     {SB_LINEUP, 0, 3, 2},     {SB_LINEDOWN, 0, 5, 6},    {SB_LINEDOWN, 0, 6, 6},
+      {SB_PAGEUP, 0, 3, 0},     {SB_PAGEUP, 0, 6, 2},     {SB_PAGEDOWN, 0, 1, 5},    {SB_PAGEDOWN, 0, 4, 6},
+      {SB_TOP, 0, 5, 0},        {SB_BOTTOM, 0, 1, 6},     {SB_THUMBPOSITION, 3, 0, 3}, {SB_THUMBTRACK, 3, 1, 1},
+  };
+  for (const Step& s : steps)
+    EXPECT_EQ(CInspector::ScrollTarget(s.code, s.position, s.first, 4, 10), s.expected) << s.code << " from " << s.first;
+}
+
+TEST(InspectorLayoutTest, ALengthChoosesTheTallestOrWidestLayoutWithinIt) {
+  // Five lines: layouts of 1, 2, 3 and 5 columns, narrow and tall to wide and low.
+  const std::vector<CInspector::Layout> layouts = CInspector::BuildLayouts(Lines(5), 10, {4000, 4000}, SevenEach);
+  ASSERT_EQ(layouts.size(), 4u);
+  struct Case {
+    bool height;
+    int length;
+    size_t chosen;
+  };
+  const std::vector<Case> cases = {
+      {true, layouts[0].height, 0},      {true, layouts[0].height - 1, 1}, {true, layouts[2].height, 2},
+      {true, 1, 3},                       // even the lowest is taller: the lowest
+      {false, layouts[3].width, 3},      {false, layouts[2].width + 1, 2}, {false, layouts[0].width, 0},
+      {false, 1, 0},                      // narrower than the narrowest: the narrowest
+  };
+  for (const Case& c : cases) {
+    const size_t chosen = c.height ? CInspector::LayoutForHeight(layouts, c.length)
+                                   : CInspector::LayoutForWidth(layouts, c.length);
+    EXPECT_EQ(chosen, c.chosen) << (c.height ? "height " : "width ") << c.length;
+  }
+}
+
 class InspectorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -143,6 +243,62 @@ TEST_F(InspectorWindowTest, ClosingRunsTheFramesHandlerInsteadOfClosing) {
   EXPECT_EQ(closes, 1);
   EXPECT_NE(bar.GetSafeHwnd(), nullptr);
   EXPECT_FALSE(bar.IsWindowVisible());
+}
+
+// The floating frame's requests on the real bar: a height or a width picks a layout and becomes the size.
+TEST_F(InspectorWindowTest, DynamicLayoutFollowsTheLengthTheFrameAsks) {
+  bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(12), TRUE, TRUE);
+  ASSERT_NE(bar.GetCurrentLayout(), nullptr);
+  const CInspector::Layout first = *bar.GetCurrentLayout();
+  EXPECT_EQ(bar.CalcDynamicLayout(0, LM_MRUWIDTH), CSize(first.width, first.height));
+  // A height below the narrowest layout's takes a lower, wider one.
+  const CSize lower = bar.CalcDynamicLayout(first.height - 1, LM_LENGTHY | LM_COMMIT);
+  EXPECT_LT(lower.cy, first.height);
+  EXPECT_GT(lower.cx, first.width);
+  EXPECT_EQ(bar.GetCurrentSize(), lower);
+  // A width of the narrowest goes back to it.
+  EXPECT_EQ(bar.CalcDynamicLayout(first.width, LM_HORZ | LM_COMMIT), CSize(first.width, first.height));
+}
+
+TEST_F(InspectorWindowTest, FixedColumnModeScrollsItsRows) {
+  bar.SetFontAndMode(15, 1);
+  EXPECT_EQ(bar.GetColumnMode(), 1);
+  bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(40), TRUE, TRUE);
+  const CInspector::FixedLayout& fixed = bar.GetFixedLayout();
+  EXPECT_EQ(fixed.columns, 1);
+  EXPECT_EQ(fixed.rows, 40);
+  // Asked for a height of a few rows, the bar shows those and scrolls through the rest by the scroll bar.
+  const CSize size = bar.CalcDynamicLayout(fixed.height / 4, LM_LENGTHY | LM_COMMIT);
+  EXPECT_LE(size.cy, fixed.height / 4 + fixed.height / 40 + 2);
+  const int shown = bar.GetVisibleRows();
+  ASSERT_GT(shown, 0);
+  ASSERT_LT(shown, 40);
+  EXPECT_GT(size.cx, fixed.width) << "the scroll bar's width is added";
+  bar.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(bar.GetFirstRow(), 1);
+  bar.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(bar.GetFirstRow(), 1 + shown);
+  bar.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(bar.GetFirstRow(), 40 - shown);
+  bar.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(bar.GetFirstRow(), 40 - shown) << "not past the last row";
+  bar.SendMessage(WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(bar.GetFirstRow(), 0);
+}
+
+// Another window's tool taking over hides the bar and forgets its lines; the owner's own notice leaves it.
+TEST_F(InspectorWindowTest, AnotherWindowsToolHidesTheBar) {
+  CWnd other;
+  ASSERT_TRUE(other.CreateEx(0, "Chart", "other", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &frame, 2));
+  bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(4), TRUE, TRUE);
+  bar.SendMessage(WM_PANE_TOOL_CHANGED, 0, reinterpret_cast<LPARAM>(&owner));
+  EXPECT_TRUE(bar.IsWindowVisible());
+  EXPECT_EQ(bar.GetItems().size(), 4u);
+  bar.SendMessage(WM_PANE_TOOL_CHANGED, 0, reinterpret_cast<LPARAM>(&other));
+  EXPECT_FALSE(bar.IsWindowVisible());
+  EXPECT_TRUE(bar.GetItems().empty());
+  EXPECT_EQ(bar.GetOwnerWnd(), nullptr);
+  other.DestroyWindow();
 }
 
 }  // namespace
