@@ -45,7 +45,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WindowPlacement.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"
@@ -322,7 +322,7 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   // Before the tool, the pane's strip shows the newest bar.
   ASSERT_NE(pane->GetInspectWnd(), nullptr);
   chart->UpdateWindow();
-  const std::vector<KReadoutRow> newest = pane->GetInspectWnd()->GetValues();
+  const std::vector<CInspectItem> newest = pane->GetInspectWnd()->GetValues();
   ASSERT_FALSE(newest.empty());
   frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
   ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
@@ -343,13 +343,13 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   const auto stripShows = [&](int price) {
     chart->UpdateWindow();
     const std::string text = attr.GetPriceString(price);
-    for (const KReadoutRow& row : pane->GetInspectWnd()->GetValues())
+    for (const CInspectItem& row : pane->GetInspectWnd()->GetValues())
       if (row.value == text) return true;
     return false;
   };
   const auto stripText = [&] {
     std::string text;
-    for (const KReadoutRow& row : pane->GetInspectWnd()->GetValues()) text += row.name + "=" + row.value + "; ";
+    for (const CInspectItem& row : pane->GetInspectWnd()->GetValues()) text += row.name + "=" + row.value + "; ";
     return text;
   };
   EXPECT_TRUE(stripShows(under.nBarValue4)) << attr.GetPriceString(under.nBarValue4) << " among " << stripText();

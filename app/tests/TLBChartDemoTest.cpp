@@ -37,7 +37,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"

@@ -36,7 +36,7 @@
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/WindowPlacement.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"

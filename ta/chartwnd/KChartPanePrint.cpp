@@ -6,7 +6,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/WindowPlacement.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 

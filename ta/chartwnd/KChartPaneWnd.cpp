@@ -19,7 +19,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -91,7 +91,11 @@ int CKChartPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
   const DWORD style = WS_CHILD | WS_VISIBLE;
   m_inspector = std::make_unique<CInspectWnd>();
-  if (!m_inspector->CreateInspector(this)) return -1;
+  const auto bare = [this] {
+    const IPaneMainFrame* frame = GetPaneMainFrame(this);
+    return frame != nullptr && frame->IsBareFullScreen() != FALSE;
+  };
+  if (!m_inspector->CreateInspector(this, [this] { return GetWndColorSet(this); }, bare)) return -1;
   m_hScroll.SetHorizontal(TRUE);
   if (!m_hScroll.Create(style, CRect(), this, kpane::kScrollBarId)) return -1;
   if (!m_vScroll.Create(style, CRect(), this, kpane::kScrollBarId)) return -1;

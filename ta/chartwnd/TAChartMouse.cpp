@@ -30,7 +30,7 @@
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/WindowPlacement.h"
 #include "ta/chartwnd/ChartKeyTable.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"

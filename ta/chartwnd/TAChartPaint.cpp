@@ -23,7 +23,7 @@
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "data/ToolData.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The records the chart object's read-outs, drawing-tool services and export hand back: a read-out row, the
+// The records the chart object's read-outs, drawing-tool services and export hand back: the read-out rows, the
 // export table of texts and the in/out block of a keyboard move of a tool point.
 
 #include <array>
@@ -10,10 +10,9 @@
 #include "platform/ui/Rect.h"
 #include "ta/objects/InspItem.h"
 
-// One row of the data window or the inspector, the inspector bar's own line: its mark slot carries an
+// The rows of the data window or the inspector, each the inspector bar's own line: its mark slot carries an
 // indicator's trend mark (U, D or N) and stays empty for the bar's own rows.
-using KReadoutRow = CInspectItem;
-using KReadoutRows = std::vector<KReadoutRow>;
+using KReadoutRows = std::vector<CInspectItem>;
 // The cursor's rows by group: the bar, the overlays, then one group per sub chart.
 using KReadoutGroups = std::vector<KReadoutRows>;
 

@@ -80,15 +80,15 @@ std::string RowDateText(int frequency, int date) {
   return StrFormat("%02d/%02d/%02d", year, month, day);
 }
 
-KReadoutRow Row(const std::string& label, const std::string& value, COLORREF colour) {
-  return KReadoutRow{label, value, colour, std::string()};
+CInspectItem Row(const std::string& label, const std::string& value, COLORREF colour) {
+  return CInspectItem{label, value, colour, std::string()};
 }
 
 // Rows from the engine's strings: name, value, colour as a number, trend.
 void AppendEngineRows(const std::vector<std::string>& cells, int count, KReadoutRows& rows) {
   for (int i = 0; i < count; ++i) {
     const size_t at = static_cast<size_t>(i * kReadEntryStrings);
-    rows.push_back(KReadoutRow{cells[at], cells[at + 1],
+    rows.push_back(CInspectItem{cells[at], cells[at + 1],
                                static_cast<COLORREF>(std::strtoul(cells[at + 2].c_str(), nullptr, 10)),
                                cells[at + 3]});
   }
@@ -340,7 +340,7 @@ int CTAObj::AppendInspectorLines(const CStockAttr* attr, int area, const ToolPoi
   KReadoutRows rows;
   GetInspectorRows(attr, FALSE, area, shown, rows, TRUE, chartType);
   const size_t before = lines.size();
-  for (const KReadoutRow& row : rows) {
+  for (const CInspectItem& row : rows) {
     if (lines.size() >= maxLines) break;
     lines.push_back(row);
   }

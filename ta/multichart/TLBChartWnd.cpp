@@ -29,7 +29,7 @@
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/ChartKeyTable.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"

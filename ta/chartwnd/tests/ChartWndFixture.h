@@ -15,7 +15,7 @@
 #include "pages/tools/ToolLogicPoint.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"

@@ -26,7 +26,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
-#include "ta/chartwnd/InspWnd.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 
 namespace {
@@ -142,7 +142,7 @@ namespace {
 TEST_F(TAChartPaintTest, ThePanesInspectorShowsTheNewestBarAndLinesUpWithTheAreas) {
   Open(kTAObjDaily);
   CInspectWnd inspector;
-  ASSERT_TRUE(inspector.CreateInspector(&pane));
+  ASSERT_TRUE(inspector.CreateInspector(&pane, [this] { return GetWndColorSet(&pane); }));
   inspector.ShowWindow(SW_SHOW);
   pane.inspector = &inspector;
 
@@ -164,19 +164,20 @@ TEST_F(TAChartPaintTest, ThePanesInspectorShowsTheNewestBarAndLinesUpWithTheArea
   const std::string closeText = std::to_string(closePrice);
   bool found = false;
   std::string shown;
-  for (const KReadoutRow& row : inspector.GetValues()) {
+  for (const CInspectItem& row : inspector.GetValues()) {
     found = found || (!row.value.empty() && std::isdigit(static_cast<unsigned char>(row.value[0])) &&
                       std::abs(std::stod(row.value) - closePrice) < 1e-9);
     shown += row.name + "=" + row.value + "; ";
   }
   EXPECT_TRUE(found) << closeText << " among " << shown;
-  // One block for the main chart (the bar and the overlays) and one per sub chart, each level with its area.
-  ASSERT_EQ(static_cast<int>(inspector.GetBlocks().size()), chart->GetChartCount());
-  CRect column;
-  inspector.GetClientRect(&column);
-  const std::vector<int> tops = inspector.LayoutBlocks(column, 1, 1);
-  for (size_t b = 1; b < tops.size(); ++b) EXPECT_EQ(tops[b], chart->GetAreaRects()[b].top) << "block " << b;
-
+  // The bar's lines, the main chart's and one group per sub chart; each area's band level with its area.
+  ASSERT_EQ(static_cast<int>(inspector.GetGroups().size()), chart->GetChartCount() + 1);
+  ASSERT_EQ(inspector.GetAreaRects().size(), inspector.GetItems().size());
+  for (size_t b = 0; b < inspector.GetAreaRects().size(); ++b) {
+    EXPECT_EQ(inspector.GetAreaRects()[b].top, chart->GetAreaRects()[b].top) << "area " << b;
+    EXPECT_EQ(inspector.GetAreaRects()[b].bottom, chart->GetAreaRects()[b].bottom) << "area " << b;
+  }
+  EXPECT_EQ(inspector.GetTitleRect().bottom, chart->GetAreaRects()[0].top - 2);
   inspector.ClearValues();
   inspector.ShowWindow(SW_HIDE);
   ASSERT_TRUE(WindowPicture(chart).ok);
@@ -252,39 +253,5 @@ TEST_F(TAChartPaintTest, AToolsValueLabelsSitOnTheAxesAtItsBarAndValue) {
 }  // namespace
 
 namespace {
-
-KReadoutRows InspRows(const char* label, int count) {
-  KReadoutRows rows;
-  for (int i = 0; i < count; ++i) rows.push_back({label + std::to_string(i), "1", 0, ""});
-  return rows;
-}
-
-// The groups make blocks by the main chart: the bar and the overlays one block with it, none without it; a block
-// starts level with its area unless the rows before reach further down.
-TEST(InspectWndBlocks, GroupsBecomeBlocksLevelWithTheirAreas) {
-  const KReadoutGroups groups = {InspRows("bar", 3), InspRows("ma", 2), InspRows("vol", 1), InspRows("kd", 2)};
-  const struct {
-    BOOL main;
-    std::vector<size_t> sizes;
-  } kRows[] = {{TRUE, {5, 1, 2}}, {FALSE, {1, 2}}};
-  for (const auto& row : kRows) {
-    CInspectWnd inspector;
-    inspector.UpdateValueGroups(groups, row.main);
-    std::vector<size_t> sizes;
-    for (const KReadoutRows& block : inspector.GetBlocks()) sizes.push_back(block.size());
-    EXPECT_EQ(sizes, row.sizes) << row.main;
-    EXPECT_EQ(inspector.GetValues().size(), row.main ? 8u : 3u);
-  }
-  CInspectWnd inspector;
-  inspector.UpdateValueGroups(groups, TRUE);
-  // Areas at 20, 60 and 70, rows 10 high: the main block fills 20-70, so the next two are pushed below the rows
-  // before them; an area lower than the rows before would have its block start level with it.
-  inspector.SetItems({CRect(0, 20, 10, 50), CRect(0, 60, 10, 65), CRect(0, 70, 10, 90)});
-  EXPECT_EQ(inspector.LayoutBlocks(CRect(0, 0, 100, 400), 10, 1), (std::vector<int>{20, 70, 80}));
-  inspector.SetItems({CRect(0, 20, 10, 50), CRect(0, 100, 10, 150), CRect(0, 200, 10, 290)});
-  EXPECT_EQ(inspector.LayoutBlocks(CRect(0, 0, 100, 400), 10, 1), (std::vector<int>{20, 100, 200}));
-  inspector.ClearValues();
-  EXPECT_TRUE(inspector.GetBlocks().empty());
-}
 
 }  // namespace
