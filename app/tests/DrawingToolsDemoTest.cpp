@@ -354,6 +354,27 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   };
   EXPECT_TRUE(stripShows(under.nBarValue4)) << attr.GetPriceString(under.nBarValue4) << " among " << stripText();
   EXPECT_NE(pane->GetInspectWnd()->GetValues().front().value, newest.front().value) << "another bar than the newest";
+  // The strip as a person sees it: the inspected bar's date as its title above the first area, the bar's price
+  // lines in that area, each band level with its area of the chart.
+  CInspectWnd* strip = pane->GetInspectWnd();
+  ASSERT_EQ(strip->GetAreaRects().size(), strip->GetItems().size());
+  for (size_t i = 0; i < strip->GetAreaRects().size(); ++i)
+    EXPECT_EQ(strip->GetAreaRects()[i].top, chart->GetAreaRects()[i].top) << "area " << i;
+  // The bar's lines, the main chart's and one group per sub chart, each sub chart's block in its own band.
+  EXPECT_EQ(static_cast<int>(strip->GetGroups().size()), chart->GetChartCount() + 1);
+  EXPECT_EQ(strip->GetGroups().front().front().value, strip->GetValues().front().value) << "the title line";
+  EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "kline-inspect-window.png").string()));
+  // Put down, the strip goes back to the chart's newest bar, the one its title then shows; picked again, the
+  // inspector follows the mouse as before.
+  frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeModify);
+  chart->UpdateWindow();
+  ASSERT_FALSE(strip->GetValues().empty());
+  EXPECT_EQ(strip->GetValues().front().value, newest.front().value) << "the newest bar again";
+  frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+  ASSERT_NE(inspector, nullptr);
   // Without the strip (the user's settings: no docked inspector in a single-pane page, none fixed in the pane) the
   // frame's bar shows the lines of the bar under the mouse beside the chart.
   const BOOL docking = g_pSysParam->GetSingleFrameDockingInspect();

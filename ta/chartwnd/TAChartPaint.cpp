@@ -351,6 +351,8 @@ void CTAChartWnd::UpdateInspector() {
   }
   size_t rows = 0;
   for (const KReadoutRows& group : groups) rows += group.size();
+  // The strip's bands follow the areas the chart has now: a chart laid out before its bars came has none yet.
+  UpdateInspectorLayout();
   if (blank || rows == 0 || HitTestToolPane() < 0)
     inspector->ClearValues();
   else

@@ -116,9 +116,11 @@ void CInspectWnd::SetShowHeader(BOOL show) {
 
 void CInspectWnd::SetItems(const std::vector<CRect>& areas) {
   if (areas.empty()) return;
-  m_items = areas;
   CRect client;
   if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  // The chart hands its areas on every update: the same areas in the same width change nothing.
+  if (areas == m_items && !m_areaRects.empty() && m_areaRects.front().Width() == client.Width()) return;
+  m_items = areas;
   m_titleRect = CRect(client.left, client.top, client.right, areas.front().top - kBandGap);
   m_areaRects.clear();
   for (const CRect& area : areas) m_areaRects.emplace_back(client.left, area.top, client.right, area.bottom);
