@@ -26,12 +26,16 @@ class CMiniDockFrameWnd : public CWnd {
 
   CWnd* GetMainFrame() const { return m_mainFrame; }
   CDialogBar* GetBar() const { return m_bar; }
-  // Makes the client area (the bar) that large, the frame's corner staying where it is.
+  // Makes the bar that large (the client area with the frame's own border), the frame's corner staying put.
   void SetClientSize(CSize size);
   // Moves the frame's top-left corner to a screen point, keeping its size.
   void MoveTo(CPoint at);
 
  protected:
+  // The window style the frame is made with: by default a captioned tool window with sizing borders.
+  virtual DWORD FrameStyle() const;
+  // Pixels of the frame's own border around the bar (a frame without the window manager's borders draws its own).
+  virtual int BarInset() const { return 0; }
   // The default hides the frame with its bar; neither window is destroyed.
   void OnClose() override;
   // The bar is told a changed width or height (CalcDynamicLayout with LM_HORZ or LM_LENGTHY, committed) and then

@@ -11,6 +11,9 @@
 int DigitHeight(CDC* dc) { return dc != nullptr ? dc->GetTextExtent(chartobj::kDigitText).cy : 0; }
 int DigitWidth(CDC* dc) { return dc != nullptr ? dc->GetTextExtent(chartobj::kDigitText).cx : 0; }
 
+CBarChart::CBarChart() = default;
+CBarChart::~CBarChart() = default;
+
 CBarChart::CBarChart(const CBarChart& other)
     : m_borderRect(other.m_borderRect),
       m_valueLabelArea(other.m_valueLabelArea),

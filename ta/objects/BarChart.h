@@ -17,12 +17,12 @@ class CFont;
 
 class CBarChart {
  public:
-  CBarChart() = default;
+  CBarChart();
   // A copy takes every field but the bar sizes (and the font the last measurement made), so it is laid out again
   // before it draws.
   CBarChart(const CBarChart& other);
   CBarChart& operator=(const CBarChart& other);
-  virtual ~CBarChart() = default;
+  virtual ~CBarChart();
 
   // The layout that also reserves the label areas the orientation has.
   virtual void LayoutWithLabels(CDC* dc, const CRect& rect, const CBarChartData& data,

@@ -13,6 +13,7 @@
 #include "platform/ui/SysColor.h"
 #include "platform/ui/SystemMetrics.h"
 #include "ta/objects/InspConstants.h"
+#include "ta/objects/InspectFrame.h"
 
 using namespace inspector;
 
@@ -69,11 +70,13 @@ BOOL CInspector::Create(CWnd* frame, const std::string& caption, UINT id, int fo
   m_frame = frame;
   m_colors = colors;
   m_fontSize = fontSize;
-  if (!CreateEx(WS_EX_TOOLWINDOW, "Inspector", caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, CRect(0, 0, 0, 0), frame,
-                id)) {
+  // A dialog bar that never docks: it floats in its own frame, parked off the screen until a tool shows it.
+  if (!CDialogBar::Create(frame, caption, id) ||
+      !FloatIn(std::make_unique<CInspectFrame>(), CPoint(kParkedAt, kParkedAt))) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CInspector::Create() the bar window cannot be made");
     return FALSE;
   }
+  GetDockingFrame()->MoveTo(CPoint(0, 0));
   if (!m_scroll.Create(WS_CHILD, CRect(0, 0, 0, 0), this, kScrollBarId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CInspector::Create() the scroll bar cannot be made");
     return FALSE;
@@ -335,8 +338,13 @@ void CInspector::PlaceBeside(CPoint anchor) {
   if (m_frame != nullptr && m_frame->GetSafeHwnd() != nullptr) m_frame->GetWindowRect(&main);
   const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
   const CRect work = areas.empty() ? main : areas.front();
-  const CPoint at = m_owner != nullptr ? ChoosePosition(m_size, owner, main, work, anchor.x) : CPoint(0, 0);
-  MoveWindow(at.x, at.y, m_size.cx, m_size.cy, TRUE);
+  CMiniDockFrameWnd* floating = GetDockingFrame();
+  const CSize outer(m_size.cx + 2 * CInspectFrame::kBorder, m_size.cy + 2 * CInspectFrame::kBorder);
+  const CPoint at = m_owner != nullptr ? ChoosePosition(outer, owner, main, work, anchor.x) : CPoint(0, 0);
+  if (floating != nullptr) {
+    floating->SetClientSize(m_size);
+    floating->MoveTo(at);
+  }
   SetUpScrollBar();
 }
 
@@ -350,13 +358,13 @@ void CInspector::ShowItems(CWnd* owner, CPoint anchor, int kind, int area, const
   const size_t count = std::min(items.size(), static_cast<size_t>(kMaxItems));
   const std::vector<CInspectItem> lines(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
   const bool same = owner == m_owner && kind == m_kind && lines.size() == m_items.size();
-  if (same && !IsWindowVisible()) return;
+  if (same && !IsFloatingShown()) return;
   const auto measure = [this](const std::string& text) { return Measure(text); };
   const std::pair<int, int> before = WidestTexts(m_items, measure);
   const std::pair<int, int> after = WidestTexts(lines, measure);
   const bool wider = before.first < after.first || before.second < after.second ||
                      before.first + before.second < after.first + after.second;
-  const bool wasShown = IsWindowVisible() != FALSE;
+  const bool wasShown = IsFloatingShown() != FALSE;
   m_owner = owner;
   m_kind = kind;
   m_area = area;
@@ -370,17 +378,17 @@ void CInspector::ShowItems(CWnd* owner, CPoint anchor, int kind, int area, const
     CalcDynamicLayout(0, LM_MRUWIDTH);
   }
   CRect frame;
-  GetWindowRect(&frame);
+  if (CMiniDockFrameWnd* floating = GetDockingFrame()) floating->GetWindowRect(&frame);
   const bool nearAnchor = anchor.x >= frame.left - kFollowReach && anchor.x < frame.right + kFollowReach;
   // A bar already beside its chart stays where it is unless its lines grew or the anchor comes near it.
   if (!wasShown || !same || wider || (follow && nearAnchor)) PlaceBeside(anchor);
-  if (!wasShown) ShowWindow(SW_SHOWNOACTIVATE);
+  if (!wasShown) ShowFloating(TRUE);
   Invalidate(FALSE);
   UpdateWindow();
 }
 
 void CInspector::HideBar() {
-  if (GetSafeHwnd() != nullptr) ShowWindow(SW_HIDE);
+  if (GetSafeHwnd() != nullptr) ShowFloating(FALSE);
   m_items.clear();
   m_layouts.clear();
   m_current = 0;

@@ -2,7 +2,7 @@
 // CInspector: the main frame's floating inspector bar, a dialog bar. The inspector tool (and the modify tool) fill
 // it with the name and value lines of the bar a chart inspects; it arranges them in as many columns as the screen
 // needs, sits beside the chart that owns them and hides itself when closed, which also ends the inspector tool.
-// Create floats it as a tool window of its own; the alert inspector, which derives from it, floats in a frame.
+// It floats in its own frame (CInspectFrame), whose border moves it; the alert inspector derives from it.
 
 #include <functional>
 #include <string>

@@ -14,6 +14,8 @@ constexpr int kFontSize = 15;
 constexpr int kMaxItems = 172;
 // Pixels around each cell.
 constexpr int kSpacing = 2;
+// Where the bar's frame is made, off every screen, before it is first placed.
+constexpr int kParkedAt = 3000;
 // The fixed-column mode's vertical scroll bar.
 constexpr UINT kScrollBarId = 1351;
 // A docked bar's stretch along its docking side.

@@ -12,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "ta/objects/InspBar.h"
+#include "ta/objects/InspectFrame.h"
 
 namespace {
 
@@ -284,6 +285,55 @@ TEST_F(InspectorWindowTest, FixedColumnModeScrollsItsRows) {
   EXPECT_EQ(bar.GetFirstRow(), 40 - shown) << "not past the last row";
   bar.SendMessage(WM_VSCROLL, SB_TOP, 0);
   EXPECT_EQ(bar.GetFirstRow(), 0);
+}
+
+// The bar floats in its own frame: the frame's borders answer as a caption, so a drag of the left border moves
+// the frame without sizing it; closing the frame closes the bar through its handler and keeps both windows.
+TEST_F(InspectorWindowTest, TheFramesBordersMoveItAndClosingItClosesTheBar) {
+  bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(6), TRUE, TRUE);
+  CMiniDockFrameWnd* floating = bar.GetDockingFrame();
+  ASSERT_NE(floating, nullptr);
+  EXPECT_NE(dynamic_cast<CInspectFrame*>(floating), nullptr);
+  EXPECT_TRUE(floating->IsWindowVisible());
+  CRect before;
+  floating->GetWindowRect(&before);
+  CRect barRect;
+  bar.GetWindowRect(&barRect);
+  EXPECT_EQ(barRect.Width() + 2 * CInspectFrame::kBorder, before.Width()) << "the border around the bar";
+  struct Hit {
+    CPoint at;  // in the frame's client area
+    UINT code;
+  };
+  const int b = CInspectFrame::kBorder;
+  const std::vector<Hit> hits = {{{1, before.Height() / 2}, HTCAPTION},
+                                 {{before.Width() - 2, before.Height() / 2}, HTCAPTION},
+                                 {{before.Width() / 2, 0}, HTCAPTION},
+                                 {{before.Width() / 2, before.Height() - 1}, HTCAPTION},
+                                 {{b + 1, b + 1}, HTCLIENT}};
+  for (const Hit& h : hits) {
+    const CPoint screen(before.left + h.at.x, before.top + h.at.y);
+    EXPECT_EQ(static_cast<UINT>(floating->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y))), h.code)
+        << h.at.x << "," << h.at.y;
+  }
+  // Pressed on the left border, moved 30 right and 20 down, released.
+  const CPoint grip(1, before.Height() / 2);
+  floating->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(grip.x, grip.y));
+  floating->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(grip.x + 30, grip.y + 20));
+  floating->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(grip.x + 30, grip.y + 20));
+  CRect after;
+  floating->GetWindowRect(&after);
+  EXPECT_EQ(after.TopLeft(), CPoint(before.left + 30, before.top + 20));
+  EXPECT_EQ(after.Size(), before.Size()) << "moved, not sized";
+  int closes = 0;
+  bar.SetCloseHandler([&] {
+    ++closes;
+    bar.HideBar();
+  });
+  floating->SendMessage(WM_CLOSE, 0, 0);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(floating->IsWindowVisible());
+  EXPECT_NE(floating->GetSafeHwnd(), nullptr);
+  EXPECT_NE(bar.GetSafeHwnd(), nullptr);
 }
 
 // Another window's tool taking over hides the bar and forgets its lines; the owner's own notice leaves it.
