@@ -7,6 +7,7 @@
 #include "ext/base/KVLog.h"
 #include "controls/PaneNotifyMessages.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/ScreenDC.h"
@@ -434,16 +435,37 @@ void CInspector::OnPaint(CDC& dc) {
       const CInspectItem& item = m_items[index];
       const int y = row * m_textHeight + kSpacing * (row + 2);
       const int left = x + 2 * kSpacing;
+      const int cellTop = y - kSpacing / 2;
+      const int cellBottom = y + kSpacing + m_textHeight;
+      // Opaque cells, so a line that changes in place leaves nothing of its old text.
+      dc.SetBkColor(back);
       dc.SetTextColor(item.colour);
-      dc.ExtTextOut(left, y, 0, nullptr, item.name);
+      const CRect nameCell(left - kSpacing / 2, cellTop, left + gap / 2 + nameWidth, cellBottom);
+      dc.ExtTextOut(left, y, ETO_OPAQUE, &nameCell, item.name);
       const int valueX = left + nameWidth + gap;
-      dc.ExtTextOut(valueX, y, 0, nullptr, item.value);
+      const CRect valueCell(left + nameWidth + gap / 2, cellTop, valueX + 3 * kSpacing / 2 + valueWidth + 1, cellBottom);
+      dc.ExtTextOut(valueX, y, ETO_OPAQUE, &valueCell, item.value);
+      // The mark after the value text, half a digit further: an arrow up or down, or an equals sign.
       const int markX = valueX + Measure(item.value) + Measure("9") / 2;
-      if (item.mark == "U" || item.mark == "D" || item.mark == "N") {
-        const int colour = item.mark == "U" ? kUpColor : item.mark == "D" ? kDownColor : kFlatColor;
-        dc.SetTextColor(m_colors != nullptr ? m_colors->GetColor(colour) : item.colour);
-        dc.ExtTextOut(markX, y, 0, nullptr, item.mark == "U" ? "\xE2\x96\xB2" : item.mark == "D" ? "\xE2\x96\xBC" : "=");
+      const CRect markBox(markX, cellTop, markX + Measure(item.mark), cellBottom);
+      if (item.mark == "U" || item.mark == "D") {
+        const int colour = item.mark == "U" ? kUpColor : kDownColor;
+        CDrawFunc::DrawArrow(&dc, markBox, item.mark == "U" ? TRUE : FALSE,
+                             m_colors != nullptr ? m_colors->GetColor(colour) : item.colour);
+      } else if (item.mark == "N") {
+        CRect box = markBox;
+        dc.SetTextColor(m_colors != nullptr ? m_colors->GetColor(kFlatColor) : item.colour);
+        dc.DrawText("=", &box, DT_SINGLELINE | DT_VCENTER);
       }
+    }
+    // The cells past the last line are cleared.
+    for (int row = 0; row < rowsShown; ++row) {
+      if (static_cast<size_t>(column * stride + skipped + row) < m_items.size()) continue;
+      const int y = row * m_textHeight + kSpacing * (row + 2);
+      const int left = x + 2 * kSpacing;
+      dc.FillSolidRect(CRect(left - kSpacing / 2, y - kSpacing / 2,
+                             left + nameWidth + gap + 3 * kSpacing / 2 + valueWidth, y + kSpacing + m_textHeight),
+                       back);
     }
     x += valueWidth + 2 * kSpacing + nameWidth + gap;
   }

@@ -12,7 +12,12 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "ta/objects/InspBar.h"
+#include "ta/objects/InspConstants.h"
 #include "ta/objects/InspectFrame.h"
+#include "ta/objects/tests/PixelCount.h"
+#include "ta/objects/tests/TestScheme.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/ToolBarPaint.h"
 
 namespace {
 
@@ -334,6 +339,45 @@ TEST_F(InspectorWindowTest, TheFramesBordersMoveItAndClosingItClosesTheBar) {
   EXPECT_FALSE(floating->IsWindowVisible());
   EXPECT_NE(floating->GetSafeHwnd(), nullptr);
   EXPECT_NE(bar.GetSafeHwnd(), nullptr);
+}
+
+// The marks after the values: an up or a down arrow in their colours, an equals sign in the unchanged colour, and
+// nothing for any other mark; the cells are painted on the background colour.
+TEST_F(InspectorWindowTest, MarksAreArrowsOrAnEqualsSign) {
+  constexpr COLORREF kBarBack = RGB(0, 0, 30);
+  constexpr COLORREF kBarUp = RGB(255, 0, 0);
+  constexpr COLORREF kBarDown = RGB(0, 255, 0);
+  constexpr COLORREF kBarFlat = RGB(0, 0, 255);
+  CColorSet colours;
+  LoadTestScheme(&colours, {{inspector::kBackColor, kBarBack},
+                            {inspector::kUpColor, kBarUp},
+                            {inspector::kDownColor, kBarDown},
+                            {inspector::kFlatColor, kBarFlat}});
+  CInspector coloured;
+  ASSERT_TRUE(coloured.Create(&frame, "inspector", 59426, 15, &colours));
+  struct Case {
+    std::string mark;
+    bool up, down, flat;
+  };
+  const std::vector<Case> cases = {{"U", true, false, false}, {"D", false, true, false}, {"N", false, false, true},
+                                   {"X", false, false, false}, {"", false, false, false}};
+  for (const Case& c : cases) {
+    std::vector<CInspectItem> items = Lines(3);
+    for (CInspectItem& item : items) item.mark = c.mark;
+    coloured.ShowItems(&owner, CPoint(400, 400), 1 + static_cast<int>(&c - cases.data()), 0, items, TRUE, TRUE);
+    CBitmap picture;
+    ASSERT_TRUE(RenderWindowToBitmap(&coloured, &picture));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&picture);
+    CRect client;
+    coloured.GetClientRect(&client);
+    EXPECT_EQ(CountColour(dc, kBarUp, client) > 0, c.up) << c.mark;
+    EXPECT_EQ(CountColour(dc, kBarDown, client) > 0, c.down) << c.mark;
+    EXPECT_EQ(CountColour(dc, kBarFlat, client) > 0, c.flat) << c.mark;
+    EXPECT_GT(CountColour(dc, kBarBack, client), client.Width() * client.Height() / 2) << "the background";
+  }
+  coloured.DestroyWindow();
 }
 
 // Another window's tool taking over hides the bar and forgets its lines; the owner's own notice leaves it.

@@ -8,11 +8,11 @@
 
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
-#include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/testing/MemoryCanvas.h"
 #include "ta/objects/InspWnd.h"
 #include "ta/objects/tests/PixelCount.h"
+#include "ta/objects/tests/TestScheme.h"
 
 namespace {
 
@@ -24,17 +24,13 @@ constexpr COLORREF kWndFrame = RGB(90, 90, 90);
 constexpr COLORREF kAreaTitle = RGB(60, 0, 60);
 constexpr COLORREF kLineInk = RGB(250, 250, 250);
 
-// A colour scheme of the window's own entries, loaded as the program loads its schemes.
 void LoadColours(CColorSet* set) {
-  const std::vector<std::pair<int, COLORREF>> entries = {
-      {CInspectWnd::kBackColor, kWndBack},   {CInspectWnd::kTextColor, kWndEqual},  {CInspectWnd::kUpColor, kWndUp},
-      {CInspectWnd::kDownColor, kWndDown},   {CInspectWnd::kFrameColor, kWndFrame}, {CInspectWnd::kAreaTitleColor, kAreaTitle}};
-  std::string xml = "<Result><Colorset style='0'>";
-  for (const auto& [id, c] : entries)
-    xml += StrFormat("<color ID='%d' R='%d' G='%d' B='%d'/>", id, GetRValue(c), GetGValue(c), GetBValue(c));
-  xml += "</Colorset></Result>";
-  ASSERT_TRUE(CColorSet::LoadFromXmlText(xml));
-  ASSERT_TRUE(set->LoadScheme(0));
+  LoadTestScheme(set, {{CInspectWnd::kBackColor, kWndBack},
+                       {CInspectWnd::kTextColor, kWndEqual},
+                       {CInspectWnd::kUpColor, kWndUp},
+                       {CInspectWnd::kDownColor, kWndDown},
+                       {CInspectWnd::kFrameColor, kWndFrame},
+                       {CInspectWnd::kAreaTitleColor, kAreaTitle}});
 }
 
 CInspectWnd::Rows WndLines(const std::string& stem, int count, const std::string& mark = "") {
