@@ -114,7 +114,7 @@ std::vector<CInspector::Layout> CInspector::BuildLayouts(const std::vector<CInsp
 }
 
 CPoint CInspector::ChoosePosition(CSize size, const CRect& owner, const CRect& main, const CRect& work,
-                                  int anchorX) {
+                                  int anchorX, const CRect& current) {
   const int w = size.cx + kPlaceSlack;
   const int h = size.cy;
   const auto accepts = [&](CPoint at, const CRect& avoid, bool anchorTest) {
@@ -135,15 +135,17 @@ CPoint CInspector::ChoosePosition(CSize size, const CRect& owner, const CRect& m
   };
   struct Group {
     std::vector<CPoint> candidates;
+    const CRect& avoid;
     bool anchorTest;
   };
-  const std::vector<Group> groups = {{w < h ? beside : aboveBelow, false},
-                                     {w < h ? aboveBelow : beside, false},
-                                     {corners(owner), true},
-                                     {corners(main), true}};
+  const std::vector<Group> groups = {{w < h ? beside : aboveBelow, main, false},
+                                     {w < h ? aboveBelow : beside, main, false},
+                                     {corners(owner), main, true},
+                                     {corners(main), main, true},
+                                     {corners(main), current, true}};
   for (const Group& group : groups)
     for (const CPoint& at : group.candidates)
-      if (accepts(at, main, group.anchorTest)) return at;
+      if (accepts(at, group.avoid, group.anchorTest)) return at;
   return main.TopLeft();
 }
 
@@ -341,7 +343,9 @@ void CInspector::PlaceBeside(CPoint anchor) {
   const CRect work = areas.empty() ? main : areas.front();
   CMiniDockFrameWnd* floating = GetDockingFrame();
   const CSize outer(m_size.cx + 2 * CInspectFrame::kBorder, m_size.cy + 2 * CInspectFrame::kBorder);
-  const CPoint at = m_owner != nullptr ? ChoosePosition(outer, owner, main, work, anchor.x) : CPoint(0, 0);
+  CRect current;
+  if (floating != nullptr) floating->GetWindowRect(&current);
+  const CPoint at = m_owner != nullptr ? ChoosePosition(outer, owner, main, work, anchor.x, current) : CPoint(0, 0);
   if (floating != nullptr) {
     floating->SetClientSize(m_size);
     floating->MoveTo(at);

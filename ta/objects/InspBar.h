@@ -70,7 +70,9 @@ class CInspector : public CDialogBar {
   // taller than wide), then inside the owner's corners, then inside the work area's, each candidate accepted when it
   // lies wholly inside or wholly outside the work area, does not partly cover the main window's rectangle and,
   // inside the owner, leaves the anchor's x free.
-  static CPoint ChoosePosition(CSize size, const CRect& owner, const CRect& main, const CRect& work, int anchorX);
+  // Last, the main window's corners again, avoiding the bar's current rectangle instead of the main window.
+  static CPoint ChoosePosition(CSize size, const CRect& owner, const CRect& main, const CRect& work, int anchorX,
+                               const CRect& current = CRect());
   // The fixed-column arrangement of the lines: from the column mode's count down, the first whose width fits the
   // screen's width less the margin; false when not even one column does.
   static bool BuildFixedLayout(const std::vector<CInspectItem>& items, int textHeight, int columnMode, int screenWidth,

@@ -83,6 +83,13 @@ TEST(InspectorLayoutTest, ThePlaceBesideTheOwner) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CInspector::ChoosePosition(c.size, c.owner, c.main, work, c.anchorX), c.at) << c.what;
+  // A bar wider than a narrow main window covers part of it wherever it goes: the main window's corners are tried
+  // once more against the bar's own rectangle, and the first corner clear of it wins.
+  const CSize wide(584, 200);
+  const CRect owner(120, 120, 480, 880);
+  const CRect narrow(100, 100, 500, 900);
+  EXPECT_EQ(CInspector::ChoosePosition(wide, owner, narrow, work, 800, CRect(50, 50, 200, 200)), CPoint(100, 700));
+  EXPECT_EQ(CInspector::ChoosePosition(wide, owner, narrow, work, 800, CRect(1200, 50, 1300, 150)), CPoint(100, 100));
 }
 
 // The fixed-column arrangement: from the column mode down, the first whose width fits the screen less 50.
