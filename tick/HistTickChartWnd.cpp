@@ -306,7 +306,7 @@ void CHistTickChartWnd::ShowInspectorBar(BOOL show) {
   CInspector* inspector = main != nullptr ? main->GetInspector() : nullptr;
   if (tools == nullptr || inspector == nullptr || inspector->GetSafeHwnd() == nullptr) return;
   if (tools->GetCurToolType() != kToolTypeInspector || !tools->CurToolBelongsTo(this)) return;
-  inspector->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  inspector->ShowFloating(show);
 }
 
 void CHistTickChartWnd::UpdateInspectorBar() {

@@ -301,7 +301,7 @@ TEST_F(HistTickChartTest, TheInspectorBarFollowsTheChosenDayWhileTheInspectorIsT
   tools->RegisterTool(kHistInspectorToolType, std::make_shared<TypedTool>(kHistInspectorToolType));
   tools->SetCurToolType(kHistInspectorToolType);
   tools->SetCurPane(Chart());
-  bar.ShowWindow(SW_SHOW);
+  bar.ShowFloating(TRUE);
   // A day the list lacks hides the bar.
   CTime pick = CHistDayRules::MidnightOf(unlisted);
   Chart()->SendMessage(WM_HIST_DATE_SELECTED, 0, reinterpret_cast<LPARAM>(&pick));
