@@ -143,7 +143,9 @@ TEST(ReportValuesTest, TheAccountSummarysColumnsFollowTheLoginsNetRule) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.netRule != nullptr ? row.netRule : "no rule");
     KVSTestReset();
-    if (row.netRule != nullptr) ASSERT_TRUE(KVSSetUserInfo(KVS_USER_BY_KEY, row.netRule, "NetRule"));
+    if (row.netRule != nullptr) {
+      ASSERT_TRUE(KVSSetUserInfo(KVS_USER_BY_KEY, row.netRule, "NetRule"));
+    }
     AccountSummaryAmounts record = amounts;
     std::vector<std::string> first{"stale"}, second;
     EXPECT_TRUE(FormatAccountAmounts(record, first, second));
