@@ -11,12 +11,6 @@
 
 namespace {
 
-// The tick fields of a bills deal beyond a trade's time, rate (price) and volume.
-constexpr int kDealFieldId = 220;
-constexpr int kDealFieldKind = 221;
-constexpr int kDealFieldClass = 222;
-constexpr int kDealFieldTerm = 223;
-constexpr int kDealFieldRecord = 224;
 constexpr int kRecordCorrection = 1;
 constexpr int kRecordCancellation = 2;
 // The morning session is shown to noon at first, and grows by half hours.

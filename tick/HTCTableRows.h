@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
+
 class CStockKey;
 
 struct HTCTableLayout {
@@ -40,7 +42,7 @@ struct HTCTableRow {
 class CHTCTableRows {
  public:
   static constexpr int kGroupKeyField = 417;
-  static constexpr int kSymbolField = 1;
+  static constexpr int kSymbolField = kFieldSymbolID;
   static constexpr int kTopLineHeight = 32;
   static constexpr int kMaxColumnGap = 70;
   // Why the scroll position is chosen again.

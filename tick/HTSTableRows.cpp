@@ -4,12 +4,13 @@
 #include "controls/StockValueFormat.h"
 #include "ext/symbols/StockKey.h"
 #include "tick/TickChartConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 
 namespace {
 
-constexpr int kSideField = 53;
-constexpr int kTickQuantityField = 51;
-constexpr int kTotalQuantityField = 52;
+constexpr int kSideField = kTickFieldSide;
+constexpr int kTickQuantityField = kTickFieldVolume;
+constexpr int kTotalQuantityField = kFieldTotalVolume;
 constexpr char kSideBid = '1';
 constexpr char kSideAsk = '2';
 

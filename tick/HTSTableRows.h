@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickDepthStats.h"
 
 class CStockKey;
@@ -13,7 +14,7 @@ class CStockKey;
 class CHTSTableRows {
  public:
   static constexpr int kSeries = 39;
-  static constexpr int kTimeField = 47;
+  static constexpr int kTimeField = kTickFieldTime;
   static constexpr int kSetCount = 5;
   // The set before a symbol chooses one.
   static constexpr int kInitialSet = 1;

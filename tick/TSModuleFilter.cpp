@@ -1,21 +1,12 @@
 #include "tick/TSModuleFilter.h"
 
 #include <climits>
-#include <sstream>
 
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
-}
 
 // A whole number of a page's text: an optional sign and digits, nothing else; saturates instead of overflowing.
 bool ParseNumber(const std::string& text, int& value) {
@@ -52,15 +43,15 @@ bool SameRecord(const CStockKey& key, int a, int b) {
 
 bool CTSModuleFilter::ApplyFilterText(const std::string& text) {
   if (text.empty()) return false;
-  const std::vector<std::string> parts = Split(text, '-');
+  const std::vector<std::string> parts = SplitAllOrNone(text, '-');
   if (parts.empty()) return true;
-  const std::vector<std::string> range = Split(parts[0], ',');
+  const std::vector<std::string> range = SplitAllOrNone(parts[0], ',');
   if (range.size() < 3) return true;
   m_rangeLow = LenientNumber(range[1]);
   m_rangeHigh = LenientNumber(range[2]);
   if (parts.size() < 2) return true;
   m_kindMask = 0;
-  for (const std::string& piece : Split(parts[1], ',')) {
+  for (const std::string& piece : SplitAllOrNone(parts[1], ',')) {
     const int kind = LenientNumber(piece);
     if (kind >= kFirstFilterKind && kind <= kLastFilterKind) m_kindMask |= 1 << kind;
   }

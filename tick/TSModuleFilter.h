@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
+
 class CStockKey;
 
 class CTSModuleFilter {
  public:
   // The record fields of the cheque-rate family's ticks.
-  static constexpr int kFieldRecordId = 220;
-  static constexpr int kFieldKind = 221;
-  static constexpr int kFieldClass = 222;
-  static constexpr int kFieldRanged = 223;
-  static constexpr int kFieldStatus = 224;
+  static constexpr int kFieldRecordId = kDealFieldId;
+  static constexpr int kFieldKind = kDealFieldKind;
+  static constexpr int kFieldClass = kDealFieldClass;
+  static constexpr int kFieldRanged = kDealFieldTerm;
+  static constexpr int kFieldStatus = kDealFieldRecord;
   static constexpr int kFamilySymbolType = 32;
   static constexpr int kTradeSeries = 1;
   static constexpr int kAllKinds = 0x3F;  // bit n for kind n, kinds 0 to 5

@@ -9,12 +9,13 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "tick/TickChartConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 
 namespace {
 
-constexpr int kFieldReferencePrice = 6;
-constexpr int kFieldUpperLimit = 10;
-constexpr int kFieldLowerLimit = 11;
+constexpr int kFieldReferencePrice = kFieldReference;
+constexpr int kFieldUpperLimit = kFieldLimitUp;
+constexpr int kFieldLowerLimit = kFieldLimitDown;
 constexpr int kColourDepthHeader = 91;
 constexpr int kColourUpperLimitText = 347;
 constexpr int kColourLowerLimitText = 348;

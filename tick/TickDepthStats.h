@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
+
 class CStockKey;
 
 // One cell's text and its colour-set indexes; the background is painted only behind the text when asked.
@@ -43,8 +45,8 @@ class CTickDepthStats {
   static constexpr int kAskPriceField = 407;  // 407 to 411
   static constexpr int kAskQtyField = 412;    // 412 to 416
   // The column headers of the quantity columns: the totals of the bid and of the ask quantities.
-  static constexpr int kBidTotalField = 106;
-  static constexpr int kAskTotalField = 107;
+  static constexpr int kBidTotalField = kBoardFieldBidTotal;
+  static constexpr int kAskTotalField = kBoardFieldAskTotal;
   // The statistics series and the values of its grid: the series' own fields 40 to 43, their two differences
   // and their two ratios and the ratios' difference.
   static constexpr int kStatsSeries = 40;

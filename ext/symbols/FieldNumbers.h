@@ -107,6 +107,13 @@ constexpr int kTickFieldAskOrderVolume = 42;
 constexpr int kTickFieldAskOrders = 43;
 constexpr int kTickFieldTradedTotal = 97;  // an index's or contract's running total traded, the order statistics' base
 
+// ---- the bills deals' ticks (the cheque-rate family): beyond a trade's time, rate (price) and volume ----
+constexpr int kDealFieldId = 220;
+constexpr int kDealFieldKind = 221;
+constexpr int kDealFieldClass = 222;
+constexpr int kDealFieldTerm = 223;
+constexpr int kDealFieldRecord = 224;
+
 // ---- the brokers' records, the information ticks of frequency 9 (price and side as the book's, 48 and 71) ----
 constexpr int kInfoTickFieldBroker = 68;  // the broker's code
 constexpr int kInfoTickFieldAmount = 69;  // the amount, whole units for the emerging stocks

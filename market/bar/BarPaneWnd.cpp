@@ -38,7 +38,7 @@ constexpr int kLastTickSeries = 53;
 constexpr int kReloadBuffers = 1;
 constexpr int kMaxToggled = static_cast<int>(kCmdBarToggleLast - kCmdBarToggleFirst) + 1;
 
-bool Contains(const std::vector<UINT>& ids, UINT id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool HasId(const std::vector<UINT>& ids, UINT id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
@@ -175,7 +175,7 @@ void CBarPaneWnd::DrawBars(CDC* dc) {
   dc->SetBkMode(TRANSPARENT);
   for (UINT id : data->GetBarIDs()) {
     if (m_drawn >= static_cast<int>(select.size())) break;
-    if (!Contains(select, id)) continue;
+    if (!HasId(select, id)) continue;
     const int barId = static_cast<int>(id);
     if (CBarStats::GetBarKind(barId) == 0) continue;
     const int n = m_drawn;
@@ -390,7 +390,7 @@ BOOL CBarPaneWnd::OnUpdateBarCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
   if (id >= kCmdBarToggleFirst && id <= kCmdBarToggleLast) {
     const size_t position = id - kCmdBarToggleFirst;
-    cmdUI.SetCheck(position < data->GetBarIDs().size() && Contains(data->GetSelection(), data->GetBarIDs()[position]));
+    cmdUI.SetCheck(position < data->GetBarIDs().size() && HasId(data->GetSelection(), data->GetBarIDs()[position]));
     return TRUE;
   }
   if (id == ID_PANE_SHOW_TITLE) {

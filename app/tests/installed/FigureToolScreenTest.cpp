@@ -14,9 +14,9 @@ namespace {
 // The scheme's outline colour of rectangles.
 constexpr int kRectangleColour = 288;
 // The menu bar's tools menu (工具): the application menu, 檔案, 檢視, 頁面, 工具. Its drawing-tools submenu (畫線工具)
-// stands fifth from its end, and the rectangle (矩形) is the submenu's sixteenth item.
+// stands eighth from its end, and the rectangle (矩形) is the submenu's sixteenth item.
 constexpr size_t kToolsMenu = 4;
-constexpr const char* kOpenDrawingToolsKeys = "Up Up Up Up Up Right";
+constexpr const char* kOpenDrawingToolsKeys = "Up Up Up Up Up Up Up Up Right";
 constexpr const char* kPickRectangleKeys = "Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return";
 // The drag's corners as parts of the plot's width and height, inside the main chart (the plot's top part; the sub
 // charts lie below it).

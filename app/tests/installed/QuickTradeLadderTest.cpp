@@ -20,9 +20,9 @@ constexpr auto kPaneWait = 10s;
 constexpr auto kLadderWait = 15s;
 constexpr auto kFillWait = 60s;
 constexpr auto kSettle = 2s;
-// The demo's menu bar reads: the application menu, 檔案, 檢視, 頁面, 工具, 視窗, 交易, 下單 (the order menu, whose
+// The demo's menu bar reads: the application menu, 檔案, 檢視, 頁面, 工具, 視窗, 交易, 說明, 下單 (the order menu, whose
 // last item is the quick trade).
-constexpr size_t kOrderMenu = 7;
+constexpr size_t kOrderMenu = 8;
 // The status bar's trade-pane buttons (the pane chooser, the order pane's and the report pane's) stand together,
 // each captioned with three characters; the report pane's is the last. Its words stand closer than the menu
 // bar's, and the edges of its text field are lines narrower than a character.
