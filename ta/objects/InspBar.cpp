@@ -14,7 +14,7 @@
 #include "platform/ui/SysColor.h"
 #include "platform/ui/SystemMetrics.h"
 #include "ta/objects/InspConstants.h"
-#include "ta/objects/InspectFrame.h"
+#include "ta/objects/InspFrame.h"
 
 using namespace inspector;
 

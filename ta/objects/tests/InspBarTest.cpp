@@ -13,7 +13,7 @@
 #include "platform/ui/Wnd.h"
 #include "ta/objects/InspBar.h"
 #include "ta/objects/InspConstants.h"
-#include "ta/objects/InspectFrame.h"
+#include "ta/objects/InspFrame.h"
 #include "ta/objects/tests/PixelCount.h"
 #include "ta/objects/tests/TestScheme.h"
 #include "platform/ui/Bitmap.h"

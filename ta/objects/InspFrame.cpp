@@ -1,4 +1,4 @@
-#include "ta/objects/InspectFrame.h"
+#include "ta/objects/InspFrame.h"
 
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogBar.h"
