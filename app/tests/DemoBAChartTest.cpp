@@ -54,6 +54,29 @@ struct MarketGivenBack {
   ~MarketGivenBack() { HQTestResetAsNew(); }
 };
 
+// The tick page set's page `tab` from the program's start-up, once its pane shows `symbol`; null (with the failure
+// said) otherwise.
+CTickPaneWnd* TickPageOver(DemoProgram& program, int tab, const std::string& symbol) {
+  if (StartOnTickPage(program) == nullptr || program.MainFrame(0) == nullptr) {
+    ADD_FAILURE() << "no tick page";
+    return nullptr;
+  }
+  auto* page = dynamic_cast<CPageViewWnd*>(program.MainFrame(0)->GetActiveView()->GetContentWnd());
+  if (page == nullptr) {
+    ADD_FAILURE() << "no page window";
+    return nullptr;
+  }
+  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(tab), 0);
+  auto* pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  if (pane == nullptr ||
+      !PumpMessagesUntil(
+          [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == symbol; }, kWaitMs)) {
+    ADD_FAILURE() << "page " << tab << " never showed " << symbol;
+    return nullptr;
+  }
+  return pane;
+}
+
 // What a build of the key's whole day from scratch gives the chart's settings.
 std::vector<BAMinuteRecord> RebuiltFromScratch(CTickBAChartWnd* chart) {
   CBAMinuteRecords rebuilt;
@@ -68,17 +91,10 @@ TEST(DemoBAChartTest, TheIndexPagesBidAskChartTakesTheRelayedMinutesAsAWholeBuil
   MarketGivenBack givenBack;
   HQTestSetRate(kRate);
   DemoProgram program{"ba-chart"};
-  CTickPaneWnd* pane = StartOnTickPage(program);
+  CTickPaneWnd* pane = TickPageOver(program, kIndexPage, kIndexSymbol);
   ASSERT_NE(pane, nullptr);
   CMainFrame* frame = program.MainFrame(0);
-  ASSERT_NE(frame, nullptr);
   auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  ASSERT_NE(page, nullptr);
-  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kIndexPage), 0);
-  pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kIndexSymbol; }, kWaitMs));
   ASSERT_GE(pane->FindKindTab(tickba::kKind), 0) << "the index page offers the bid/ask chart";
   ASSERT_TRUE(pane->SelectKind(tickba::kKind));
   auto* chart = dynamic_cast<CTickBAChartWnd*>(pane->GetChild(tickba::kKind));
@@ -139,16 +155,8 @@ TEST(DemoBAChartTest, TheIndexPagesBidAskChartTakesTheRelayedMinutesAsAWholeBuil
 // of a day. Picture: open-ba.png.
 TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
   DemoProgram program{"open-ba"};
-  CTickPaneWnd* pane = StartOnTickPage(program);
+  CTickPaneWnd* pane = TickPageOver(program, kStockPage, kStockSymbol);
   ASSERT_NE(pane, nullptr);
-  CMainFrame* frame = program.MainFrame(0);
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  ASSERT_NE(page, nullptr);
-  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kStockPage), 0);
-  pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kStockSymbol; }, kWaitMs));
   ASSERT_GE(pane->FindKindTab(tickba::kOpenKind), 0) << "the page offers the opening chart";
   ASSERT_TRUE(pane->SelectKind(tickba::kOpenKind));
   auto* chart = dynamic_cast<CTickOpenBAWnd*>(pane->GetChild(tickba::kOpenKind));
@@ -176,7 +184,7 @@ TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
   const CPoint click = chart->GetUpperPanel().CenterPoint();
   chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
   chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(click.x, click.y));
-  ASSERT_TRUE(PickDrawingTool(frame, "趨勢線", kToolTypeTrend, kWaitMs));
+  ASSERT_TRUE(PickDrawingTool(program.MainFrame(0), "趨勢線", kToolTypeTrend, kWaitMs));
   const int day = static_cast<int>(days.size()) - 2;
   const CPoint over(chart->DayX(day) + 3, chart->GetUpperPanel().CenterPoint().y);
   chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
@@ -192,15 +200,8 @@ TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
 // pane's settings, shows the days of the market less two of its parts, the first the whole market's again.
 TEST(DemoBAChartTest, TheIndexPagesOpeningChartShowsEachMarketsDaysByItsButton) {
   DemoProgram program{"open-ba-index"};
-  CTickPaneWnd* pane = StartOnTickPage(program);
+  CTickPaneWnd* pane = TickPageOver(program, kIndexPage, kIndexSymbol);
   ASSERT_NE(pane, nullptr);
-  auto* page = dynamic_cast<CPageViewWnd*>(program.MainFrame(0)->GetActiveView()->GetContentWnd());
-  ASSERT_NE(page, nullptr);
-  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kIndexPage), 0);
-  pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kIndexSymbol; }, kWaitMs));
   ASSERT_TRUE(pane->SelectKind(tickba::kOpenKind));
   auto* chart = dynamic_cast<CTickOpenBAWnd*>(pane->GetChild(tickba::kOpenKind));
   ASSERT_NE(chart, nullptr);
