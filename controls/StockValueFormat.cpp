@@ -189,8 +189,12 @@ void FormatStockField(const CStockKey* key, std::string& text, double value, int
                       BOOL adaptive) {
   if (key == nullptr) return;
   const CStockAttr& attr = key->GetAttr();
+  // A key fed a partial quote may lack its base (13) or its unit (128) yet: it formats against no base and single
+  // units, never against the missing value's huge negative figure.
+  const int base = key->GetField(kFieldPriceBase);
+  const int unit = key->GetField(kFieldTradeUnit);
   FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), text, value, field,
-                   key->GetField(kFieldPriceBase), key->GetField(kFieldTradeUnit), outValue, adaptive);
+                   base == kMissingInt ? 0 : base, unit == kMissingInt || unit <= 0 ? 1 : unit, outValue, adaptive);
 }
 
 void FormatTickChartValue(int symbolType, int subType, std::string& text, double value, int field, double reference,

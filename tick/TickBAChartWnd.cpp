@@ -313,12 +313,7 @@ std::string CTickBAChartWnd::GridLabel(double value) const {
   const CStockKey* key = GetStockKey();
   std::string text;
   if (key == nullptr) return text;
-  const CStockAttr& attr = key->GetAttr();
-  // A symbol without a volume unit (field 128) counts its values whole.
-  const int reference = key->GetField(kFieldPriceBase), unit = key->GetField(kFieldTradeUnit);
-  FormatStockValue(key->GetSymbolID(), attr.GetSymbolType(), attr.GetSubType(), text, value, kLabelField,
-                   reference == kMissingInt ? 0 : reference, unit == kMissingInt || unit <= 0 ? 1 : unit, nullptr,
-                   attr.GetSymbolType() == kTypeIndex ? TRUE : FALSE);
+  FormatStockField(key, text, value, kLabelField, nullptr, key->GetAttr().GetSymbolType() == kTypeIndex ? TRUE : FALSE);
   return text;
 }
 

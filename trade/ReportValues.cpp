@@ -171,13 +171,7 @@ ReportCell GetVolumeCell(const CStockKey* key) {
   const int volume = key->GetField(kFieldTotalVolume);
   if (volume == kMissingValue) return MissingReportCell();
   ReportCell cell{volume, ""};
-  // A key that has not brought its base or its unit yet formats against none and a unit of 1, not against the
-  // missing value's huge negative figure.
-  const int base = key->GetField(kFieldPriceBase);
-  const int unit = key->GetField(kFieldTradeUnit);
-  const CStockAttr& attr = key->GetAttr();
-  FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), cell.text, volume, kFieldTotalVolume,
-                   base == kMissingValue ? 0 : base, unit == kMissingValue ? 1 : unit, nullptr, FALSE);
+  FormatStockField(key, cell.text, volume, kFieldTotalVolume, nullptr, FALSE);
   cell.text = COrderUtil::ConvertNumber(cell.text, kKeepDecimals);
   return cell;
 }

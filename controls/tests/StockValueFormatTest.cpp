@@ -110,6 +110,23 @@ TEST(StockValueFormatTest, KeysSupplyReferenceAndScale) {
   EXPECT_EQ(GetTradeUnit(&stock), 1000);
 }
 
+// A key fed only part of its quote has no base (13) and no unit (128) yet: its figures read as single units, not as
+// the product of the missing value.
+TEST(StockValueFormatTest, KeyWithoutBaseOrUnitCountsSingleUnits) {
+  CStockKey bare(CStockAttr("2330.TW", 1, 1));
+  CStockKey full(CStockAttr("2330.TW", 1, 1));
+  full.SetField(13, 0);
+  full.SetField(128, 1);
+  for (int field : {51, 52, 6}) {
+    std::string bareText, fullText;
+    FormatStockField(&bare, bareText, 4321, field, nullptr, FALSE);
+    FormatStockField(&full, fullText, 4321, field, nullptr, FALSE);
+    EXPECT_FALSE(bareText.empty()) << field;
+    EXPECT_EQ(bareText.find('-'), std::string::npos) << field << ": " << bareText;
+    EXPECT_EQ(bareText, fullText) << field;
+  }
+}
+
 TEST(StockValueFormatTest, TickChartTexts) {
   struct Row {
     int type, subType, field;

@@ -314,7 +314,6 @@ void CEffectPaneWnd::DrawTitle(CDC* dc, COLORREF textColor) {
   for (int item : {kEffectItemTradeVolume, kEffectItemTotalVolume}) {
     const std::string label = LoadString(IDS_EFFECT_TITLE_VOLUME_BASE + static_cast<UINT>(item));
     std::string text;
-    const CStockAttr& attr = m_mainKey->GetAttr();
     if (type == kEmergingType) {
       m_mainKey->GetFieldString(item, text, 0);
     } else {
@@ -322,17 +321,14 @@ void CEffectPaneWnd::DrawTitle(CDC* dc, COLORREF textColor) {
       const int value = item == kEffectItemTradeVolume && (status == kStatusNoTrade1 || status == kStatusNoTrade2)
                             ? quote.statusVolume
                             : m_mainKey->GetField(item);
-      // A quote without its volume unit counts single units rather than a missing value's.
-      const int unit = m_mainKey->GetField(kFieldTradeUnit);
       if (value == kMissingInt || value < 0)
         text = "0";
       else
-        FormatStockValue(attr.GetID(), type, attr.GetSubType(), text, value, item, m_mainKey->GetField(kFieldPriceBase),
-                         unit == kMissingInt || unit <= 0 ? 1 : unit, nullptr, FALSE);
+        FormatStockField(m_mainKey, text, value, item, nullptr, FALSE);
       if (text.empty()) text = "0";
     }
     std::string typeLabel;
-    GetSymbolTypeLabel(&attr, typeLabel);
+    GetSymbolTypeLabel(&m_mainKey->GetAttr(), typeLabel);
     const int valueWidth = line.Width(line.digits, text);
     const int typeWidth = line.Width(line.words, typeLabel);
     if (!line.Fits(typeWidth + valueWidth + line.gap + line.Width(line.words, label))) return finish();
