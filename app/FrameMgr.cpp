@@ -592,10 +592,8 @@ std::string CFrameMgr::GetLoginErrorText() const {
 LRESULT CFrameMgr::OnOrderStateNotify(WPARAM wParam, LPARAM lParam) {
   const auto* orders = reinterpret_cast<const OrderList*>(lParam);
   if (wParam < kOrderStateFirst || wParam > kOrderStateLast || orders == nullptr) return 0;
-  for (COrder* order : *orders) {
+  for (COrder* order : *orders)
     if (order != nullptr) OnOrderStateReport(*order);
-    if (orderStateHandler_) orderStateHandler_(static_cast<int>(wParam), order);
-  }
   return 1;
 }
 

@@ -265,11 +265,8 @@ class CFrameMgr : public CWnd {
   // The login service's last error, or the default text when it has none.
   std::string GetLoginErrorText() const;
 
-  // The orders of a state report (WM_ORDER_STATE_NOTIFY's lParam). The test seam: a handler installed here is
-  // told of each order after the frame manager's own notice handled it (the program installs none).
+  // The orders of a state report (WM_ORDER_STATE_NOTIFY's lParam).
   using OrderList = std::vector<COrder*>;
-  using OrderStateHandler = std::function<void(int state, COrder* order)>;
-  void SetOrderStateHandler(OrderStateHandler handler) { orderStateHandler_ = std::move(handler); }
 
   // The timers and the server clock. StartTimerEvents creates the clock and registers with the data service's
   // timer events; StopTimerEvents ends both. GetServerTime is 0 without a clock.
@@ -651,7 +648,6 @@ class CFrameMgr : public CWnd {
   std::vector<std::function<void()>> destroyListeners_;
   int framesToClose_ = 0;
   int popupListRequests_ = 0;
-  OrderStateHandler orderStateHandler_;
   std::unique_ptr<CServerClock> clock_;
   mutable std::unique_ptr<CHtmlDataStore> htmlData_;
   std::unique_ptr<CRedirectUrlWnd> redirectWnd_;

@@ -70,7 +70,6 @@ void CKvcMgr::Renew() {
 void CKvcMgr::NotifyPhase(const CMgrObj& mgr, MgrPhase phase) {
   static constexpr const char* kPhaseNames[] = {"InitPre", "InitPos", "TermPre", "TermPos"};
   MainLog()(kLogTrace).Write("CKvcMgr %s %s", kPhaseNames[static_cast<int>(phase)], mgr.GetName().c_str());
-  if (phaseListener_) phaseListener_(mgr, phase);
 }
 
 BOOL CKvcMgr::InitPre(CFrameMgr* frameMgr) {

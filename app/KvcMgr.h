@@ -95,11 +95,6 @@ class CKvcMgr {
   // The managers in list order (filled by InitPre, emptied by Term).
   const std::vector<CMgrObj*>& GetManagerList() const { return managers_; }
 
-  // The test seam: called around every manager phase, on the thread that runs it, so a test sees the order and
-  // the threads of the phases (the program installs none; the main log has a line for each phase itself).
-  using PhaseListener = std::function<void(const CMgrObj&, MgrPhase)>;
-  void SetPhaseListener(PhaseListener listener) { phaseListener_ = std::move(listener); }
-
   // How long StopServiceThread waits for the thread to end after it reported "term done".
   static constexpr int kServiceThreadEndWaitMs = 5000;
   // True when a service thread did not end in time and was left running: the process must then end without
@@ -143,7 +138,6 @@ class CKvcMgr {
   std::string lastUserId_;
   std::unique_ptr<CLoginInfo> loginInfo_;
   std::unique_ptr<CSplashWnd> splash_;
-  PhaseListener phaseListener_;
 
   // The service thread and the state both threads read, always under stateMutex_.
   std::thread serviceThread_;

@@ -22,6 +22,7 @@
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
@@ -33,6 +34,8 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
+#include "trade/notices/ActReportConstants.h"
+#include "trade/notices/WinActReportDlg.h"
 #include "platform/ui/Wait.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
@@ -370,27 +373,38 @@ TEST_F(FrameMgrCommandsTest, ThePopupCommandTogglesTheSettingAndItsRegistryValue
 
 TEST_F(FrameMgrCommandsTest, OrderStateReportsOutsideTheirRangeAreIgnored) {
   Start(1, 0, 0);
-  std::vector<std::pair<int, COrder*>> handled;
-  frameMgr_->SetOrderStateHandler([&](int state, COrder* order) { handled.emplace_back(state, order); });
-  // Three orders that did not fail: the frame manager's notices leave them alone, the handler gets each.
-  COrder a, b, c;
+  CUserSettings& settings = GetUserSettings();
+  const int style = settings.GetActReportStyle();
+  settings.SetActReportStyle(style | kActReportStyleList);
+  // Two orders that failed and one that did not: a report in range shows a card of each failed order in the
+  // returns list, a report out of range or without orders shows nothing.
+  auto order = [](const char* number, int flags) {
+    COrder o;
+    o.tsid = "VELT";
+    o.account = "9801234";
+    o.symbolId = "2330.TW";
+    o.orderNo = number;
+    o.side = kOrderSideBuy;
+    o.reportFlags = flags;
+    return o;
+  };
+  COrder a = order("A0001", kActReportFailed), b = order("A0002", 0), c = order("A0003", kActReportFailed);
   CFrameMgr::OrderList orders = {&a, &b, &c};
   struct Case {
     WPARAM state;
     bool withOrders;
     LRESULT result;
-    size_t handled;
-  } cases[] = {{99, true, 0, 0}, {103, true, 0, 0}, {101, false, 0, 0}, {100, true, 1, 3}, {102, true, 1, 3}};
+    int cards;
+  } cases[] = {{99, true, 0, 0}, {103, true, 0, 0}, {101, false, 0, 0}, {100, true, 1, 2}, {102, true, 1, 2}};
+  int cards = 0;
   for (const Case& k : cases) {
-    handled.clear();
     LPARAM lParam = k.withOrders ? reinterpret_cast<LPARAM>(&orders) : 0;
     EXPECT_EQ(frameMgr_->SendMessage(WM_ORDER_STATE_NOTIFY, k.state, lParam), k.result) << "state " << k.state;
-    ASSERT_EQ(handled.size(), k.handled) << "state " << k.state;
-    for (size_t i = 0; i < handled.size(); ++i) {
-      EXPECT_EQ(handled[i].first, static_cast<int>(k.state));
-      EXPECT_EQ(handled[i].second, orders[i]);  // in array order
-    }
+    cards += k.cards;
+    CWinActReportDlg* list = frameMgr_->GetActReportList();
+    EXPECT_EQ(list != nullptr ? list->GetCardCount() : 0, cards) << "state " << k.state;
   }
+  settings.SetActReportStyle(style);
 }
 
 TEST_F(FrameMgrCommandsTest, SystemCommandsLeaveTheFrameManagerAsItIs) {

@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utime.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
+#include <regex>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/KvcMgr.h"
+#include "app/tests/MainLogCapture.h"
 #include "app/kvApp.h"
 #include "config/Config.h"
 #include "config/SysParam.h"
@@ -35,8 +40,10 @@ namespace {
 struct PhaseCall {
   std::string manager;
   MgrPhase phase;
-  std::thread::id thread;
+  long thread;  // the kernel's id, as the log's line head shows it
 };
+
+long ThisThread() { return static_cast<long>(::syscall(SYS_gettid)); }
 
 const std::vector<std::string> kListOrder = {"MgrKvs", "MgrHQ",  "MgrHV2",     "MgrAlert", "MgrDDE",
                                              "MgrMsg", "MgrNEB", "MgrHqQuote", "MgrRTD"};
@@ -50,10 +57,7 @@ class KvcMgrTest : public ::testing::Test {
     KVSTestReset();
     HVTestReset();
     theApp.SetArguments({"veskavelt"});
-    host_.SetPhaseListener([this](const CMgrObj& mgr, MgrPhase phase) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      calls_.push_back({mgr.GetName(), phase, std::this_thread::get_id()});
-    });
+    ASSERT_TRUE(log_.Opened());
     previous_ = SetModalResponder([this](const ModalRequest& request) {
       messages_.push_back(request);
       return IDOK;
@@ -66,10 +70,23 @@ class KvcMgrTest : public ::testing::Test {
     theApp.ForgetRun();  // the arguments
   }
 
-  std::vector<PhaseCall> Calls(MgrPhase phase) {
-    std::lock_guard<std::mutex> lock(mutex_);
+  // Every manager phase as the main log has its line ("[thread] ... CKvcMgr <phase> <manager>"), in order.
+  std::vector<PhaseCall> AllCalls() const {
+    static const std::regex kLine(R"(\[(\d+)\] .*CKvcMgr (InitPre|InitPos|TermPre|TermPos) (\w+)$)");
+    static constexpr const char* kNames[] = {"InitPre", "InitPos", "TermPre", "TermPos"};
+    std::vector<PhaseCall> calls;
+    std::istringstream lines(log_.Text());
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+      if (!std::regex_search(line, m, kLine)) continue;
+      const auto name = std::find(std::begin(kNames), std::end(kNames), m[2].str());
+      calls.push_back({m[3].str(), static_cast<MgrPhase>(name - std::begin(kNames)), std::stol(m[1].str())});
+    }
+    return calls;
+  }
+  std::vector<PhaseCall> Calls(MgrPhase phase) const {
     std::vector<PhaseCall> out;
-    for (const PhaseCall& c : calls_)
+    for (const PhaseCall& c : AllCalls())
       if (c.phase == phase) out.push_back(c);
     return out;
   }
@@ -79,23 +96,23 @@ class KvcMgrTest : public ::testing::Test {
     return names;
   }
   // Index of the first call of a phase in the whole sequence.
-  size_t FirstIndex(MgrPhase phase) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (size_t i = 0; i < calls_.size(); ++i)
-      if (calls_[i].phase == phase) return i;
-    return calls_.size();
+  size_t FirstIndex(MgrPhase phase) const {
+    const std::vector<PhaseCall> calls = AllCalls();
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].phase == phase) return i;
+    return calls.size();
   }
-  size_t LastIndex(MgrPhase phase) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    size_t last = calls_.size();
-    for (size_t i = 0; i < calls_.size(); ++i)
-      if (calls_[i].phase == phase) last = i;
+  size_t LastIndex(MgrPhase phase) const {
+    const std::vector<PhaseCall> calls = AllCalls();
+    size_t last = calls.size();
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].phase == phase) last = i;
     return last;
   }
 
+  TempFolder logs_{"kvcmgr-log"};
+  MainLogCapture log_{logs_.Path()};
   CKvcMgr host_{theApp};
-  std::mutex mutex_;
-  std::vector<PhaseCall> calls_;
   std::vector<ModalRequest> messages_;
   ModalResponder previous_;
 };
@@ -110,8 +127,8 @@ TEST_F(KvcMgrTest, FirstManagerFailingStopsTheStartAndStopsEveryManager) {
   EXPECT_EQ(Names(Calls(MgrPhase::TermPre)), Reversed(kListOrder));
   // Every TermPos ran, on the service thread, before the first TermPre on the main thread.
   EXPECT_LT(LastIndex(MgrPhase::TermPos), FirstIndex(MgrPhase::TermPre));
-  for (const PhaseCall& c : Calls(MgrPhase::TermPos)) EXPECT_NE(c.thread, std::this_thread::get_id());
-  for (const PhaseCall& c : Calls(MgrPhase::TermPre)) EXPECT_EQ(c.thread, std::this_thread::get_id());
+  for (const PhaseCall& c : Calls(MgrPhase::TermPos)) EXPECT_NE(c.thread, ThisThread());
+  for (const PhaseCall& c : Calls(MgrPhase::TermPre)) EXPECT_EQ(c.thread, ThisThread());
   // The failure message is shown once, by the main thread, system-modal and top-most.
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].type & MB_SYSTEMMODAL, 0u);
@@ -132,7 +149,7 @@ TEST_F(KvcMgrTest, AManagerClearingKeepRunningEndsTheStartQuietly) {
 
 TEST_F(KvcMgrTest, ASuccessfulStartWaitsForTheStopRequest) {
   ASSERT_TRUE(host_.InitPre(nullptr));
-  for (const PhaseCall& c : Calls(MgrPhase::InitPre)) EXPECT_NE(c.thread, std::this_thread::get_id());
+  for (const PhaseCall& c : Calls(MgrPhase::InitPre)) EXPECT_NE(c.thread, ThisThread());
   EXPECT_EQ(Names(Calls(MgrPhase::InitPre)), kListOrder);
   EXPECT_TRUE(Calls(MgrPhase::TermPos).empty());  // the service thread waits for the stop request
   host_.Term();
