@@ -92,6 +92,8 @@ BOOL CMainFrame::OnFullScreenCommand(UINT id) {
       if (statusBar_ != nullptr && GetCurrentTabKind() != 1) return TRUE;
       const int target = id == kCmdFullScreenBars ? kFullScreenBars : kFullScreenAll;
       SetFullScreen(fullScreenState_ == target ? kFullScreenOff : target);
+      // The bare screen has no room for the docked alert inspector's bar.
+      if (id == kCmdFullScreenBare) HideAlertInspector();
       return TRUE;
     }
     case kCmdFullScreenMinimize:

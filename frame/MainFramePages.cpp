@@ -43,6 +43,8 @@ bool CMainFrame::OpenPageDocument(const std::string& address, int flags) {
   CkvDoc* document = OpenDocument(text, flags);
   // The recent-file list keeps no entries yet, so a failed text has none to lose.
   if (document == nullptr && (flags & kOpenPageNoMessage) == 0) ShowErrorMessage(IDS_PAGE_OPEN_FAILED, text);
+  // The alert inspector's lines belong to the symbols of the page that was shown.
+  HideAlertInspector();
   return document != nullptr;
 }
 

@@ -16,6 +16,9 @@
 #include "config/ColorSet.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "frame/BarStateStore.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
@@ -186,6 +189,22 @@ TEST_F(DemoAlertInspectorTest, ALiveAlertsMarkOpensTheInspectorListingTheSymbols
   EXPECT_EQ(inspector_->GetTotal(), total + 1);
   frame_->HideAlertInspector();
   EXPECT_FALSE(inspector_->IsShown());
+
+  // The bare full screen and a page typed in its place each put the shown inspector away.
+  const auto reopen = [&] {
+    grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mark.x, mark.y));
+    grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mark.x, mark.y));
+    return inspector_->IsShown();
+  };
+  ASSERT_TRUE(reopen());
+  frame_->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
+  EXPECT_EQ(frame_->GetFullScreenState(), kFullScreenAll);
+  EXPECT_FALSE(inspector_->IsShown()) << "the bare full screen";
+  frame_->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
+  EXPECT_EQ(frame_->GetFullScreenState(), kFullScreenOff);
+  ASSERT_TRUE(reopen());
+  ASSERT_NE(OpenDemoPage(frame_, "501"), nullptr);
+  EXPECT_FALSE(inspector_->IsShown()) << "a page opened";
 }
 
 TEST_F(DemoAlertInspectorTest, ThePagesFollowTheScrollBarWithinTheSymbolsAlerts) {
