@@ -285,7 +285,9 @@ TEST_F(DemoAlertInspectorTest, TheKChartsTitleDrawsItsAlertMarkWhichOpensTheInsp
   ASSERT_GE(inspector_->GetList().GetCount(), 1);
   EXPECT_EQ(inspector_->GetList().GetItem(0)->first, "test alert");
   EXPECT_EQ(inspector_->GetList().GetItem(0)->time, " 10:00:00");
-  frame_->HideAlertInspector();
+  // Another symbol given to the chart puts the inspector of the one it showed away.
+  pane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2317.TW"), 0);
+  EXPECT_FALSE(inspector_->IsShown());
 }
 
 }  // namespace

@@ -245,7 +245,8 @@ LRESULT CKChartPaneWnd::OnPaneListID(const CListID* listId) {
   SetModified(1, TRUE, FALSE);
   const bool hasEntries = m_symbolList != nullptr && m_symbolList->GetCount() > 0;
   if (hasEntries) {
-    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideInspector(FALSE);
+    // The alert inspector's lines belong to the symbol the chart showed before the list.
+    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideAlertInspector();
     if (m_chartWnd != nullptr) m_chartWnd->OnListChanged();
   }
   return hasEntries ? 1 : 0;
@@ -403,7 +404,7 @@ LRESULT CKChartPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (force) {
         if (CKChartModeData* data = GetKModeData()) data->AttachWatchList();
       } else if (IPaneMainFrame* frame = GetPaneMainFrame(this)) {
-        frame->HideInspector(FALSE);
+        frame->HideAlertInspector();
       }
       return 0;
     }
