@@ -207,7 +207,7 @@ BOOL CTickPaneWnd::RotateSymbol(BOOL forward) {
   const std::string next = GetNeighbourSymbol(symbols, data->GetSymbol(), forward);
   if (EqualsNoCase(next, data->GetSymbol())) return FALSE;
   if (!SetSymbol(next, TRUE, FALSE)) return FALSE;
-  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideInspector(FALSE);
+  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideAlertInspector();
   return TRUE;
 }
 

@@ -386,7 +386,7 @@ BOOL CTickPaneWnd::ReloadWatchList() {
 }
 
 LRESULT CTickPaneWnd::OnPaneListID(const CListID* listId) {
-  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideInspector(FALSE);
+  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideAlertInspector();
   CTickModeData* data = GetTickModeData();
   if (data == nullptr) {
     if (GetSafeHwnd() != nullptr) Invalidate();

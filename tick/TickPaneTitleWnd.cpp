@@ -340,7 +340,7 @@ void CTickPaneWnd::OnTitleMouseLeave() {
 
 void CTickPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
   if (!m_alertMark.IsRectEmpty() && m_alertMark.PtInRect(point)) {
-    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideInspector(FALSE);
+    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideAlertInspector();
     if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
     return;
   }

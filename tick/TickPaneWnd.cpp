@@ -520,6 +520,8 @@ void CTickPaneWnd::ShowKindInPlace(int kind) {
 }
 
 BOOL CTickPaneWnd::SelectKind(int kind) {
+  // The alert inspector's lines belong to the detail window that was shown.
+  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideAlertInspector();
   CTickModeData* data = GetTickModeData();
   if (data == nullptr) return FALSE;
   if (kind == data->GetSubchart()) return TRUE;

@@ -16,6 +16,7 @@
 #include "config/ColorSet.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/symbols/ListID.h"
 #include "frame/BarStateStore.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PaintedPixels.h"
@@ -288,6 +291,45 @@ TEST_F(DemoAlertInspectorTest, TheKChartsTitleDrawsItsAlertMarkWhichOpensTheInsp
   // Another symbol given to the chart puts the inspector of the one it showed away.
   pane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2317.TW"), 0);
   EXPECT_FALSE(inspector_->IsShown());
+}
+
+// The tick pane's own moves put the inspector away: another detail window and another symbol list.
+TEST_F(DemoAlertInspectorTest, TheTickPanesKindAndListPutTheInspectorAway) {
+  CPageViewWnd* page = OpenDemoPage(frame_, "519");
+  ASSERT_NE(page, nullptr);
+  ASSERT_GT(page->GetPaneFrameCount(), 0);
+  auto* pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "page 519 opens on 2330.TW's tick pane";
+  PushAlert("2330.TW", 100000, "test alert");
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        pane->Invalidate(FALSE);
+        pane->UpdateWindow();
+        return !pane->GetAlertMarkRect().IsRectEmpty();
+      },
+      kDemoWaitMs))
+      << "the title draws the symbol's mark";
+  const CPoint mark = pane->GetAlertMarkRect().CenterPoint();
+  const auto open = [&] {
+    pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mark.x, mark.y));
+    pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mark.x, mark.y));
+    return inspector_->IsShown();
+  };
+  ASSERT_TRUE(open()) << "a click on the title's mark opens the inspector";
+  EXPECT_TRUE(EqualsNoCase(inspector_->GetSymbol(), "2330.TW")) << inspector_->GetSymbol();
+
+  const std::vector<UINT>& kinds = pane->GetAvailableKinds();
+  const auto other = std::find_if(kinds.begin(), kinds.end(), [&](UINT kind) {
+    return static_cast<int>(kind) != pane->GetTickModeData()->GetSubchart();
+  });
+  ASSERT_NE(other, kinds.end()) << "the pane offers more than one detail window";
+  ASSERT_TRUE(pane->SelectKind(static_cast<int>(*other)));
+  EXPECT_FALSE(inspector_->IsShown()) << "another detail window";
+
+  ASSERT_TRUE(open());
+  CListID list(kListSymbols, "2317.TW,2454.TW");
+  pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&list), 0);
+  EXPECT_FALSE(inspector_->IsShown()) << "another symbol list";
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   // The frame's alert inspector window, when a test gives it one (the panes draw alert marks only then).
   CWnd* GetAlertInspector() const override { return alertInspector; }
   CWnd* alertInspector = nullptr;
+  void HideAlertInspector() override { ++alertInspectorHides; }
+  int alertInspectorHides = 0;
   void HideTradeDockPane() override { ++tradePaneHides; }
   int tradePaneHides = 0;
   CToolMgr* GetToolMgr() const override { return withoutToolMgr ? nullptr : IPaneMainFrame::GetToolMgr(); }

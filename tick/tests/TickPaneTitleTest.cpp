@@ -161,7 +161,7 @@ TEST_F(TickPaneTitleTest, AlertMarkComesBeforeTheSymbolAndTheRegistrationFollows
   ASSERT_TRUE(alerts->HitTest(wnd, Centre(mark), &hit));
   EXPECT_EQ(hit, kTitleSymbol);
 
-  // A click on the mark: the inspector flag cleared and the manager's click handler told.
+  // A click on the mark: the alert inspector's flag cleared and the manager's click handler told.
   std::vector<std::string> clicked;
   std::vector<std::pair<HWND, CPoint>> clickedAt;
   alerts->SetClickHandler([&](HWND clickedWnd, const std::string& symbol, CPoint point) {
@@ -169,10 +169,12 @@ TEST_F(TickPaneTitleTest, AlertMarkComesBeforeTheSymbolAndTheRegistrationFollows
     clickedAt.emplace_back(clickedWnd, point);
   });
   main.inspectorHidden.clear();
+  main.alertInspectorHides = 0;
   pane->SendMessage(WM_LBUTTONDOWN, 0, At(Centre(mark)));
   EXPECT_EQ(clicked, std::vector<std::string>{kTitleSymbol});
   EXPECT_EQ(clickedAt, (std::vector<std::pair<HWND, CPoint>>{{wnd, Centre(mark)}})) << "the window and the point";
-  EXPECT_EQ(main.inspectorHidden, std::vector<BOOL>{FALSE});
+  EXPECT_EQ(main.alertInspectorHides, 1);
+  EXPECT_TRUE(main.inspectorHidden.empty()) << "the chart inspector stays";
 
   // Another symbol without alerts replaces the registration: the old symbol's square is gone.
   ASSERT_TRUE(pane->SetSymbol(kTitleOtherSymbol, FALSE, FALSE));
