@@ -461,7 +461,9 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
     ASSERT_NE(inspector, nullptr);
     EXPECT_TRUE(inspector->IsShown());
     EXPECT_TRUE(EqualsNoCase(inspector->GetSymbol(), grid.GetCellSymbol(0))) << inspector->GetSymbol();
-    main->HideAlertInspector();
+    // A symbol list handed to the pane puts the inspector away, even the list it shows already.
+    const CListID same = *page.grid->GetMultiChartModeData()->GetListID(1);
+    page.grid->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&same), 0);
     EXPECT_FALSE(inspector->IsShown());
     alerts->ClearAllAlerts();
   }

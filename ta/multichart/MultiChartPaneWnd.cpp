@@ -151,6 +151,8 @@ LRESULT CMultiChartPaneWnd::OnPaneListID(const CListID* listId) {
     m_grid.Invalidate(FALSE);
     SetModified(1, TRUE, FALSE);
   }
+  // The alert inspector's lines belong to the symbols the pane showed before.
+  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideAlertInspector();
   return 0;
 }
 
