@@ -1,5 +1,8 @@
 #include "app/CmdParser.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/ProcessInfo.h"
 #include "platform/core/TextTrim.h"
 
@@ -18,6 +21,16 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
     i = end;
   }
   return words;
+}
+
+// A word that names an option ("/GetUser", "-launchOvai"): the mark, a letter, then letters, digits or '_'.
+// A path ("/tmp/a.png") or a number ("-1") after an option is that option's argument; an option name is not,
+// so "/Embedding /GetUser" runs GetUser.
+bool IsOptionName(const std::string& word) {
+  if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return false;
+  if (!std::isalpha(static_cast<unsigned char>(word[1]))) return false;
+  return std::all_of(word.begin() + 1, word.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
 }
 
 std::string Unquote(const std::string& word) {
@@ -47,7 +60,7 @@ bool CCmdParser::GetNextParam(std::string& option, std::string& argument) {
   const std::string& word = tokens_[next_++];
   if (word[0] == '/' || word[0] == '-') {
     option = word.substr(1);
-    if (next_ < tokens_.size()) argument = tokens_[next_++];
+    if (next_ < tokens_.size() && !IsOptionName(tokens_[next_])) argument = tokens_[next_++];
     return true;
   }
   argument = word;

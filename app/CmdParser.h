@@ -1,6 +1,7 @@
 #pragma once
 // Splits the program's command line into option/argument pairs: "/name arg" or "-name arg" is an option with
-// its argument, any other word an argument with an empty option. Used by the administrative command line and
+// its argument (none when the next word is itself an option name), any other word an argument with an empty
+// option. Used by the administrative command line and
 // the broker's web-login option.
 
 #include <string>

@@ -37,7 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"  /opt/veskavelt   /Install  ", {{"Install", ""}}},
                       ScanCase{"prog -launchOvai a,b", {{"launchOvai", "a,b"}}},
                       ScanCase{"prog x,k,2330 /SetUser bob extra", {{"", "x,k,2330"}, {"SetUser", "bob"}, {"", "extra"}}},
-                      ScanCase{"prog -a -b", {{"a", "-b"}}},
+                      // An option name after an option is the next option, not the argument ...
+                      ScanCase{"prog -a -b", {{"a", ""}, {"b", ""}}},
+                      ScanCase{"prog /Embedding /GetUser", {{"Embedding", ""}, {"GetUser", ""}}},
+                      ScanCase{"prog /SetUser /GetUser x", {{"SetUser", ""}, {"GetUser", "x"}}},
+                      ScanCase{"prog /Commit A,B -Set_2 v", {{"Commit", "A,B"}, {"Set_2", "v"}}},
+                      // ... while a path, a number or a lone mark after an option is its argument.
+                      ScanCase{"prog -screenshot /tmp/a.png /x", {{"screenshot", "/tmp/a.png"}, {"x", ""}}},
+                      ScanCase{"prog /SetEnableSelHost -1", {{"SetEnableSelHost", "-1"}}},
+                      ScanCase{"prog /a / x", {{"a", "/"}, {"", "x"}}},
+                      ScanCase{"prog /a -2b", {{"a", "-2b"}}},
                       ScanCase{"\"/opt/my prog\" /x 1", {{"", "prog\""}, {"x", "1"}}}));
 
 TEST(CmdParserTest, KeepsTheProgramPathWithoutQuotes) {
