@@ -11,9 +11,13 @@
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/CmdParser.h"
+#include "app/InstallMoves.h"
 #include "app/ProcessInfo.h"
 #include "app/kvApp.h"
+#include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/FolderBounds.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -22,7 +26,7 @@
 namespace {
 
 // The login-service section of the program's keys and its values.
-constexpr const char* kKvsSection = "Kvs";
+constexpr const char* kKvsSection = kKvsSectionName;
 constexpr const char* kPrimary = "Primary";
 constexpr const char* kBackup = "Backup";
 constexpr const char* kPrimaryCount = "PrimaryServerCnt";
@@ -40,8 +44,6 @@ constexpr const char* kMaxConnections10 = "MaxConnectionsPer1_0Server";
 constexpr const char* kKeepAliveTimeout = "KeepAliveTimeout";
 constexpr DWORD kConnectionLimit = 12;
 constexpr DWORD kKeepAliveTimeoutMs = 120000;
-
-void Log(const std::string& text) { MainLog()(kLogInfo).Write("%s", text.c_str()); }
 
 void Print(const std::string& text) {
   std::fputs(text.c_str(), stdout);
@@ -77,8 +79,42 @@ void FillEmptyAttributes(CRegConfig& key, const std::vector<std::string>& entrie
     const std::string name = StrFormat(kAttributeFormat, static_cast<int>(p - 1));
     if (!Value(key, name.c_str()).empty()) continue;
     key.SaveString(kKvsSection, name, entries[p]);
-    Log(StrFormat("Set %s: %s", name.c_str(), entries[p].c_str()));
+    LogAdminLine(StrFormat("Set %s: %s", name.c_str(), entries[p].c_str()));
   }
+}
+
+// The installation as this run's version record and folders name it.
+CInstallMoves Moves() {
+  InstallPlaces places;
+  places.companyKey = theApp.GetCompanyKey();
+  places.productKey = theApp.GetProductKey();
+  places.editionCode = theApp.GetEditionCode();
+  places.machineKey = OpenKey(REGCONFIG_ROOT_MACHINE).GetKeyPath();
+  places.programFolder = GetInstallFolder();
+  places.dataFolder = GetDataFolder();
+  places.versionText = theApp.GetVersionText();
+  places.executableName = theApp.GetVersion().executableName;
+  CInstallMoves moves(std::move(places));
+  // No login ran: the user copies of system files are the default user's.
+  if (kvRcGetUserPath().empty()) kvRcSetUserPath(moves.UserDataFolder());
+  return moves;
+}
+
+// Each listed version module is recorded, then the program's own again. A version module is loaded to read
+// its record, so only modules of the installation are taken: a path elsewhere would run foreign code.
+void Install(const std::string& argument) {
+  const std::string folder = GetInstallFolder();
+  for (const std::string& listed : SplitAllOrNone(argument, ',')) {
+    LogAdminLine(StrFormat("Make application registry information %s", listed.c_str()));
+    const std::string path = listed.empty() || listed.front() == '/' ? listed : ResolveWinPath(folder, listed);
+    if (!IsPathInsideFolder(path, folder)) {
+      MainLog()(kLogFailure).Write("Install: %s lies outside the installation; not recorded", listed.c_str());
+      continue;
+    }
+    if (theApp.ReadVersionInfo(path)) theApp.RecordAppList();
+  }
+  theApp.ReadVersionInfo(std::string());
+  theApp.RecordAppList();
 }
 
 void SetKvs(const std::string& argument) {
@@ -113,16 +149,17 @@ void GetKvs() {
 
 // Fills the login-server values still empty; an existing value is never replaced.
 void Commit(const std::string& argument) {
+  Moves().MoveKvcRegistry();
   CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
   if (argument.empty()) return;
   const std::vector<std::string> entries = SplitAll(argument, ',');
   if (!entries[0].empty() && Value(machine, kPrimary).empty()) {
     machine.SaveString(kKvsSection, kPrimary, entries[0]);
-    Log(StrFormat("Set Kvs Server Primary: %s", entries[0].c_str()));
+    LogAdminLine(StrFormat("Set Kvs Server Primary: %s", entries[0].c_str()));
   }
   if (entries.size() > 1 && !entries[1].empty() && Value(machine, kBackup).empty()) {
     machine.SaveString(kKvsSection, kBackup, entries[1]);
-    Log(StrFormat("Set Kvs Server Backup: %s", entries[1].c_str()));
+    LogAdminLine(StrFormat("Set Kvs Server Backup: %s", entries[1].c_str()));
   }
   FillEmptyAttributes(machine, entries, 2);
 }
@@ -130,13 +167,14 @@ void Commit(const std::string& argument) {
 // "servers[?backup]:count": the first count servers (all when 0) become Primary, Primary1, ...; the rest fill
 // empty attributes; a backup replaces the one there.
 void SetMultiKvs(const std::string& argument) {
+  Moves().MoveKvcRegistry();
   CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
   if (argument.empty()) return;
   const std::string::size_type colon = argument.find(':');
   const std::string count = colon == std::string::npos ? argument : argument.substr(colon + 1);
   const std::string servers = colon == std::string::npos ? std::string() : argument.substr(0, colon);
   machine.SaveString(kKvsSection, kPrimaryCount, count);
-  Log(StrFormat("Set Kvs PrimaryServerCnt: %s\n", count.c_str()));
+  LogAdminLine(StrFormat("Set Kvs PrimaryServerCnt: %s\n", count.c_str()));
   const std::string::size_type question = servers.find('?');
   const std::string list = question == std::string::npos ? servers : servers.substr(0, question);
   const std::string backup = question == std::string::npos ? std::string() : servers.substr(question + 1);
@@ -146,12 +184,12 @@ void SetMultiKvs(const std::string& argument) {
   for (size_t i = 0; i < n; ++i) {
     const std::string name = i == 0 ? std::string(kPrimary) : StrFormat("%s%d", kPrimary, static_cast<int>(i));
     machine.SaveString(kKvsSection, name, entries[i]);
-    Log(StrFormat("Set Kvs Server Primary: %s\n", entries[i].c_str()));
+    LogAdminLine(StrFormat("Set Kvs Server Primary: %s\n", entries[i].c_str()));
   }
   FillEmptyAttributes(machine, entries, n);
   if (!backup.empty()) {
     machine.SaveString(kKvsSection, kBackup, backup);
-    Log(StrFormat("Set Kvs Server Backup: %s\n", backup.c_str()));
+    LogAdminLine(StrFormat("Set Kvs Server Backup: %s\n", backup.c_str()));
   }
 }
 
@@ -164,18 +202,18 @@ void SetEnableSelHost(const std::string& argument) {
 void Uninstall() {
   // The machine key is left in place: nothing in the program expects it gone, and a second installation of
   // another edition shares it.
-  Log(StrFormat("Clean LM registry key: %s", OpenKey(REGCONFIG_ROOT_MACHINE).GetKeyPath().c_str()));
+  LogAdminLine(StrFormat("Clean LM registry key: %s", OpenKey(REGCONFIG_ROOT_MACHINE).GetKeyPath().c_str()));
 }
 
 struct AdminOption {
   const char* name;
   const char* logLine;  // before the command runs; null: none; "%s" takes the argument
-  std::function<void(const std::string& argument)> run;  // empty: not carried out in this build
+  std::function<void(const std::string& argument)> run;
 };
 
 const std::vector<AdminOption>& AdminOptions() {
   static const std::vector<AdminOption> options = {
-      {"Install", "--Kvc Cmd: Install-- %s", {}},
+      {"Install", "--Kvc Cmd: Install-- %s", Install},
       {"Uninstall", "--Kvc Cmd: Uninstall--", [](const std::string&) { Uninstall(); }},
       {"SetKvs", nullptr, SetKvs},
       {"SetUser", nullptr, SetUser},
@@ -191,18 +229,20 @@ const std::vector<AdminOption>& AdminOptions() {
        }},
       {"SetEnableSelHost", "--Kvc Cmd: SetEnableSelHost--", SetEnableSelHost},
       {"SetMultiKvs", "--Kvc Cmd: SetMultiKvs--", SetMultiKvs},
-      {"CopyReg", "--Kvc Cmd: CopyReg--", {}},
-      {"CopyVerHist", "--Kvc Cmd: CopyVerHist--", {}},
-      {"AddPrevVerToHist", "--Kvc Cmd: AddPrevVerToHist --", {}},
+      {"CopyReg", "--Kvc Cmd: CopyReg--", [](const std::string&) { Moves().CopyReg(); }},
+      {"CopyVerHist", "--Kvc Cmd: CopyVerHist--", [](const std::string&) { Moves().CopyVerHist(); }},
+      {"AddPrevVerToHist", "--Kvc Cmd: AddPrevVerToHist --",
+       [](const std::string&) { Moves().AddPrevVerToHist(); }},
       {"SetTimeOut", "--Kvc Cmd: SetKeepAliveTimeout--",
        [](const std::string&) { WriteDwordOfUser(kInternetSettingsKey, kKeepAliveTimeout, kKeepAliveTimeoutMs); }},
-      {"SetApPath", "--Kvc Cmd: SetApPath--", {}},
-      {"UpdateSysPage", "--Kvc Cmd: UpdateSysPage--", {}},
-      {"TransUserList", "--Kvc Cmd: TransUserList--", {}},
+      {"SetApPath", "--Kvc Cmd: SetApPath--", [](const std::string&) { Moves().SetApPath(); }},
+      {"UpdateSysPage", "--Kvc Cmd: UpdateSysPage--", [](const std::string&) { Moves().UpdateSysPage(); }},
+      {"TransUserList", "--Kvc Cmd: TransUserList--", [](const std::string&) { Moves().TransUserList(); }},
       {"CheckComponent", "--Kvc Cmd: CheckComponent--", [](const std::string&) { CheckComponent(); }},
-      {"BackUpLogin", "--Kvc Cmd: BackUpLogin--", {}},
-      {"MoveRWDLLs", "Kvc Cmd: MoveRWDLLsToUserFolder", {}},
-      {"CopyDefToUser", "Kvc Cmd: CopyDefToUserFolder", {}},
+      {"BackUpLogin", "--Kvc Cmd: BackUpLogin--", [](const std::string&) { Moves().BackUpLogin(); }},
+      {"MoveRWDLLs", "Kvc Cmd: MoveRWDLLsToUserFolder", [](const std::string&) { Moves().MoveRWDLLs(); }},
+      {"CopyDefToUser", "Kvc Cmd: CopyDefToUserFolder",
+       [](const std::string&) { Moves().SetupUserFolder(); }},
       // Recognised; nothing to do.
       {"CopyDefFilesToUser", nullptr, [](const std::string&) {}},
   };
@@ -226,12 +266,8 @@ BOOL ProcessAdminCmdLine(const std::string& commandLine) {
     const AdminOption* option = FindOption(name);
     if (option == nullptr) continue;
     carriedOut = TRUE;
-    if (option->logLine != nullptr) Log(StrFormat(option->logLine, argument.c_str()));
-    if (option->run) {
-      option->run(argument);
-    } else {
-      MainLog()(kLogFailure).Write("Administrative command %s is not available in this build", option->name);
-    }
+    if (option->logLine != nullptr) LogAdminLine(StrFormat(option->logLine, argument.c_str()));
+    option->run(argument);
   }
   return carriedOut;
 }

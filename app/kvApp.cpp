@@ -11,6 +11,7 @@
 #include "alerts/AlertGrid.h"
 #include "alerts/AlertInspBar.h"
 #include "app/AdminCmdLine.h"
+#include "app/InstallMoves.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/CmdParser.h"
@@ -205,10 +206,6 @@ constexpr int kLangTraditional = 1;
 constexpr int kLangSimplified = 2;
 constexpr const char* kVersionModule = "kvVersion.dll";
 constexpr const char* kVersionModuleCN = "kvVersionTWCN.dll";
-
-// The application list keeps a record per installation under the user key, with the versions that ran before.
-constexpr const char* kAppListKey = "AppList";
-constexpr const char* kAppListHistory = "History";
 
 bool LoadVersionModule(const char* name) {
   HMODULE module = LoadLibraryFromFolder(GetInstallFolder(), name);

@@ -14,11 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ext/base/KvcUtil.h"
+#include "platform/core/RegistryStore.h"
 #include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
@@ -161,6 +164,8 @@ TEST_F(StartupProcessTest, AdministrativeOptionsWriteTheLoginServersAndEndTheRun
       {{"/GetKvs"}, "ServerIP:\t\t\nPrimary\t- 10.0.0.7\nBackup\t- UnDefined"},
       // Several options on one line, in their order.
       {{"/SetUser", "trader9", "/GetUser"}, "UseID:\t\t\ntrader9"},
+      // The automation start does not swallow the option after it.
+      {{"/Embedding", "/GetUser"}, "UseID:\t\t\ntrader9"},
       {{"/SetMultiKvs", "S1,S2,X?B2:2", "/GetKvs"}, "ServerIP:\t\t\nPrimary\t- S1\nBackup\t- B2"},
       // Logged only: the servers stay.
       {{"/Uninstall"}, ""},
@@ -182,6 +187,72 @@ TEST_F(StartupProcessTest, AdministrativeOptionsWriteTheLoginServersAndEndTheRun
   EXPECT_NE(log.find("Clean LM registry key: Software\\"), std::string::npos) << log;
   EXPECT_NE(log.find("--Kvc Cmd: Rollback--"), std::string::npos) << log;
   EXPECT_EQ(log.find("KvcInitPos"), std::string::npos) << "no run went on to start the program";
+}
+
+TEST_F(StartupProcessTest, MaintenanceOptionsMoveTheInstallationsDataAndStayInsideIt) {
+  const fs::path config = install_ / "Config";
+  const std::string record = "Software\\Veska\\Terminal\\AppList\\VELT";
+  const std::string kvs = "Software\\Veska\\Terminal\\Kvs";
+  {
+    fs::create_directories(config);
+    CRegistryStore machine((config / "LocalMachine.reg").string());
+    machine.SetValue(record, "InstallDate", RegValue::Text("20250301"));
+    machine.SetValue(record, "Version", RegValue::Text("0.9.0"));
+    machine.SetValue(record, "Lang", RegValue::Text("CHT"));
+    machine.SetValue(record + "\\History", "Hist0", RegValue::Text("20230101,0.7.0,CHT"));
+    machine.SetValue(record + "\\History", "Hist1", RegValue::Text("20240101,0.8.0,CHT"));
+    machine.SetValue(kvs, "Primary", RegValue::Text("10.0.0.1?a=1&b=2"));
+    machine.SetValue(kvs, "Attribute1", RegValue::Text("x=1&y=2"));
+    ASSERT_TRUE(machine.Save());
+    CRegistryStore user((config / "CurrentUser.reg").string());
+    user.SetValue("Software\\Veska\\Terminal\\VELT\\Settings", "UserIDFull",
+                  RegValue::Text(CKvcUtil::Base64Enc("trader7")));
+    ASSERT_TRUE(user.Save());
+  }
+  std::ofstream(install_ / "kvRW.dll") << "files v1";
+  std::ofstream(install_ / "kvRWT.dll") << "titles v1";
+  // The default user's files, without the settings file a set-up user folder has.
+  fs::create_directories(install_ / "User/Page");
+  std::ofstream(install_ / "User/Page/Mine.kvp") << "<Page/>";
+  const auto run = [&](const std::vector<std::string>& args) {
+    SCOPED_TRACE(args.front());
+    EXPECT_NE(WaitExit(Start(args)), -1) << "the run ends by itself";
+  };
+  run({"/AddPrevVerToHist"});
+  run({"/BackUpLogin"});
+  run({"/MoveRWDLLs"});
+  std::ofstream(install_ / "kvRW.dll") << "files v2";
+  run({"/MoveRWDLLs"});
+  run({"/CopyDefToUser", "/SetApPath"});
+  run({"/Install", "/bin/true,libkvVersion.so"});
+
+  CRegistryStore machine((config / "LocalMachine.reg").string());
+  ASSERT_TRUE(machine.Load());
+  const std::optional<RegValue> hist2 = machine.GetValue(record + "\\History", "Hist2");
+  ASSERT_TRUE(hist2.has_value());
+  EXPECT_EQ(hist2->data, "20250301,0.9.0,CHT");
+
+  std::ifstream loginFile(install_ / "Login.xml");
+  const std::string login((std::istreambuf_iterator<char>(loginFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(login.find("<KvsInfo Primary='10.0.0.1?a=1&b=2' Attribute1='x:1_y:2' />"), std::string::npos) << login;
+
+  std::ifstream copy(install_ / "User/kvSysFile.dll");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>()), "files v1")
+      << "the second run copies nothing";
+  EXPECT_TRUE(fs::exists(install_ / "User/kvSysTitle.dll"));
+  EXPECT_TRUE(fs::exists(install_ / "User/trader7/Page/Mine.kvp")) << "the default user files in the user's folder";
+
+  CRegistryStore user((config / "CurrentUser.reg").string());
+  ASSERT_TRUE(user.Load());
+  const std::optional<RegValue> apPath = user.GetValue("Software\\Veska\\Terminal\\VELT\\Setting", "ApPath");
+  ASSERT_TRUE(apPath.has_value());
+  EXPECT_TRUE(fs::equivalent(apPath->data, install_ / "veskavelt")) << apPath->data;
+  const std::optional<RegValue> version = user.GetValue(record, "Version");
+  EXPECT_TRUE(version.has_value() && !version->data.empty()) << "the installation's own record is written";
+
+  const std::string log = MainLogText();
+  EXPECT_NE(log.find("Install: /bin/true lies outside the installation"), std::string::npos) << log;
+  EXPECT_EQ(log.find("not available in this build"), std::string::npos) << log;
 }
 
 TEST_F(StartupProcessTest, TheAutomationStartIsNoAdministrativeOption) {

@@ -11,6 +11,7 @@
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvcUtil.h"
+#include "ext/base/RcRWFiles.h"
 #include "ext/base/RcStringTable.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
@@ -252,9 +253,48 @@ BOOL kvRcDoResetSysFileByName(const std::string& name) {
   return RemoveUserCopy(name) ? TRUE : FALSE;
 }
 
+namespace {
+
+std::vector<std::string> ShippedNames() {
+  std::vector<std::string> names;
+  for (const FileFindData& entry : FindFiles(SysFolder(), "*"))
+    if (!entry.status.isFolder && kvRcIsValidSysFileName(entry.name)) names.push_back(entry.name);
+  return names;
+}
+
+}  // namespace
+
+std::vector<int> kvRcGetRWFileArr() {
+  std::vector<int> ids;
+  const std::vector<std::string> names = ShippedNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string copy = UserCopyPath(names[i]);
+    FileStatus status;
+    if (!copy.empty() && GetFileStatus(copy, &status) && !status.isFolder) ids.push_back(static_cast<int>(i));
+  }
+  return ids;
+}
+
+std::string kvRcMapIDToFileName(int id) {
+  const std::vector<std::string> names = ShippedNames();
+  return id >= 0 && static_cast<size_t>(id) < names.size() ? names[static_cast<size_t>(id)] : std::string();
+}
+
+BOOL kvRcLoadSysFile(int id, std::string& text) {
+  const std::string name = kvRcMapIDToFileName(id);
+  if (name.empty()) return FALSE;
+  const std::string shipped = ShippedPath(name, "kvRcLoadSysFile");
+  return !shipped.empty() && ReadFileContent(shipped, &text) ? TRUE : FALSE;
+}
+
+BOOL kvRcLoadRWFile(const std::string& name, std::string& text) {
+  if (ShippedPath(name, "kvRcLoadRWFile").empty()) return FALSE;
+  const std::string copy = UserCopyPath(name);
+  return !copy.empty() && PathExists(copy) && ReadFileContent(copy, &text) ? TRUE : FALSE;
+}
+
 BOOL kvRcDoResetSysFileAll() {
   bool all = true;
-  for (const FileFindData& entry : FindFiles(SysFolder(), "*"))
-    if (!entry.status.isFolder && kvRcIsValidSysFileName(entry.name)) all = RemoveUserCopy(entry.name) && all;
+  for (const std::string& name : ShippedNames()) all = RemoveUserCopy(name) && all;
   return all ? TRUE : FALSE;
 }

@@ -1,10 +1,10 @@
 #include "ext/ui/HtmlTrustGate.h"
 
 #include <cctype>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 #include <utility>
+
+#include "platform/core/FolderBounds.h"
 
 namespace {
 
@@ -56,19 +56,6 @@ std::string FilePath(const std::string& url) {
   return path;
 }
 
-// Whether the file lies inside the folder once both are resolved (links and "..", so neither can lead out).
-bool IsInsideFolder(const std::string& file, const std::string& folder) {
-  std::error_code error;
-  const std::filesystem::path base = std::filesystem::weakly_canonical(folder, error);
-  if (error || base.empty()) return false;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
-  if (error) return false;
-  const std::string baseText = base.generic_string();
-  const std::string targetText = target.generic_string();
-  const std::string prefix = baseText.back() == '/' ? baseText : baseText + "/";
-  return targetText.size() > prefix.size() && targetText.compare(0, prefix.size(), prefix) == 0;
-}
-
 }  // namespace
 
 void CHtmlTrustGate::Install(HostRule hostRule, std::string systemFolder) {
@@ -97,5 +84,5 @@ bool CHtmlTrustGate::Judge(const std::string& url, const HostRule& hostRule, con
   if (scheme == "http" || scheme == "https") return url.size() > sep + 3 && hostRule && hostRule(url);
   if (scheme != "file" || systemFolder.empty()) return false;
   const std::string path = FilePath(url);
-  return !path.empty() && IsInsideFolder(path, systemFolder);
+  return !path.empty() && IsPathInsideFolder(path, systemFolder);
 }
