@@ -203,6 +203,8 @@ TEST_F(StartupProcessTest, MaintenanceOptionsMoveTheInstallationsDataAndStayInsi
     machine.SetValue(record + "\\History", "Hist1", RegValue::Text("20240101,0.8.0,CHT"));
     machine.SetValue(kvs, "Primary", RegValue::Text("10.0.0.1?a=1&b=2"));
     machine.SetValue(kvs, "Attribute1", RegValue::Text("x=1&y=2"));
+    machine.SetValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\eGrandmint", "UninstallString",
+                     RegValue::Text((root_ / "old").string() + "\\UNWISE.EXE"));
     ASSERT_TRUE(machine.Save());
     CRegistryStore user((config / "CurrentUser.reg").string());
     user.SetValue("Software\\Veska\\Terminal\\VELT\\Settings", "UserIDFull",
@@ -214,6 +216,16 @@ TEST_F(StartupProcessTest, MaintenanceOptionsMoveTheInstallationsDataAndStayInsi
   // The default user's files, without the settings file a set-up user folder has.
   fs::create_directories(install_ / "User/Page");
   std::ofstream(install_ / "User/Page/Mine.kvp") << "<Page/>";
+  // System pages with user copies as old as the shipped ones and newer, and an older product's list.
+  std::ofstream(install_ / "System/Dated.kvp") << "<Page FileDate=\"20260105\"/>";
+  std::ofstream(install_ / "System/Kept.kvp") << "<Page FileDate=\"20260105\"/>";
+  fs::create_directories(install_ / "User/Data");
+  std::ofstream(install_ / "User/Data/Dated.kvp") << "<Page FileDate=\"20260105\" Mine=\"1\"/>";
+  std::ofstream(install_ / "User/Data/Kept.kvp") << "<Page FileDate=\"20260106\" Mine=\"1\"/>";
+  fs::create_directories(root_ / "old/config/elf");
+  std::string listRecord(56, ' ');
+  listRecord.replace(0, 5, std::string("2330\0", 5));
+  std::ofstream(root_ / "old/config/elf/Selfboard1.cfg", std::ios::binary) << listRecord;
   const auto run = [&](const std::vector<std::string>& args) {
     SCOPED_TRACE(args.front());
     EXPECT_NE(WaitExit(Start(args)), -1) << "the run ends by itself";
@@ -223,7 +235,7 @@ TEST_F(StartupProcessTest, MaintenanceOptionsMoveTheInstallationsDataAndStayInsi
   run({"/MoveRWDLLs"});
   std::ofstream(install_ / "kvRW.dll") << "files v2";
   run({"/MoveRWDLLs"});
-  run({"/CopyDefToUser", "/SetApPath"});
+  run({"/CopyDefToUser", "/SetApPath", "/UpdateSysPage", "/TransUserList"});
   run({"/Install", "/bin/true,libkvVersion.so"});
 
   CRegistryStore machine((config / "LocalMachine.reg").string());
@@ -241,6 +253,14 @@ TEST_F(StartupProcessTest, MaintenanceOptionsMoveTheInstallationsDataAndStayInsi
       << "the second run copies nothing";
   EXPECT_TRUE(fs::exists(install_ / "User/kvSysTitle.dll"));
   EXPECT_TRUE(fs::exists(install_ / "User/trader7/Page/Mine.kvp")) << "the default user files in the user's folder";
+
+  EXPECT_FALSE(fs::exists(install_ / "User/Data/Dated.kvp")) << "a copy as old as the shipped page is reset";
+  EXPECT_TRUE(fs::exists(install_ / "User/Data/Kept.kvp")) << "a newer copy stays";
+  std::ifstream lists(install_ / "User/Data/OldZEPList.xml");
+  const std::string listText((std::istreambuf_iterator<char>(lists)), std::istreambuf_iterator<char>());
+  EXPECT_NE(listText.find("<HolmarUserList>\n\t<List Index = '0' IDs = '2330.TW'>\n\t</List>\n</HolmarUserList>"),
+            std::string::npos)
+      << listText;
 
   CRegistryStore user((config / "CurrentUser.reg").string());
   ASSERT_TRUE(user.Load());
