@@ -16,6 +16,8 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 
@@ -53,6 +55,15 @@ void BuildFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: folder %s not made: %s", folder.c_str(), ec.message().c_str());
+}
+
+void LoadLoginColors() {
+  // The user's colours per symbol category follow the login's categories: without them the colour file can be
+  // neither read nor written.
+  CQuoteStore::RequestInfoData(kInfoSymbolCategories);
+  if (g_pSysParam == nullptr || !g_pSysParam->LoadColorsOnly()) return;
+  if (!g_pSysParam->SaveFile()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the login's colours are not saved");
+  KVSCall("", -1, kKvsCallColorsChanged, "");
 }
 
 }  // namespace
@@ -116,6 +127,7 @@ void CStockMgr::OnLogin() {
   }
   // The managers start again on the user's folder; the market's symbol table stays, as the feed filled it.
   ReloadUserFiles(CConfig::GetUserDataPath());
+  LoadLoginColors();
   if (m_host.connectCommandService) m_host.connectCommandService();
   ApplyRealTimeSort(TRUE);
   // The frames add or drop the quote manager's command on their quick bars at their own login step.

@@ -28,6 +28,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/SelectFieldColorDlg.h"
+#include "frame/SelectSymbolColorDlg.h"
 #include "frame/SysparamDlg.h"
 #include "frame/SysparamIds.h"
 #include "pages/document/kvView.h"
@@ -222,6 +223,46 @@ TEST_F(DemoSettingsDialogsTest, TheColourDialogsOpenFromTheToolsMenuAndAReloadRe
     EXPECT_EQ(each->GetColorSet().GetFieldRuleTable(), (std::vector<UINT>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(each->GetColorSet().GetSymbolColorTable(), (std::vector<UINT>{255, 65280}));
   }
+}
+
+TEST_F(DemoSettingsDialogsTest, ASymbolColourChosenInTheDialogIsSavedAndShownAfterARestart) {
+  // The colour the user picks in the second category's scheme-3 cell, and what the dialog shows in that cell.
+  const auto chooseOrRead = [this](bool choose, COLORREF* seen, int* rows) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    bool answered = false;
+    ResponderScope scope([&](const ModalRequest& request) {
+      auto* dialog = dynamic_cast<CSelectSymbolColorDlg*>(request.dialog);
+      if (dialog == nullptr) return static_cast<int>(IDOK);
+      answered = true;
+      CColorListCtrl& list = dialog->GetList();
+      *rows = list.GetItemCount();
+      if (choose && list.OpenColorPopup(1, 4)) {
+        CColorPopup* popup = list.GetColorPopup() != nullptr ? list.GetColorPopup()->GetPopup() : nullptr;
+        if (popup != nullptr) {
+          const CPoint centre = popup->GetCellRect(5).CenterPoint();
+          popup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+          popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+        }
+      }
+      list.GetCellColor(1, 4, seen);
+      const UINT button = choose ? IDOK : IDCANCEL;
+      dialog->GetDlgItemAs<CButton>(button)->Click();
+      return static_cast<int>(button);
+    });
+    ASSERT_TRUE(ChooseMenuItem(frame, "商品顏色", answered)) << "工具 > 商品顏色";
+  };
+  COLORREF chosen = 0, before = 0, shown = 0;
+  int rows = 0;
+  chooseOrRead(false, &before, &rows);
+  ASSERT_GE(rows, 2) << "the login's symbol categories are the dialog's rows";
+  chooseOrRead(true, &chosen, &rows);
+  EXPECT_NE(chosen, before) << "the pick changed the cell";
+  ASSERT_NE(g_pSysParam, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(g_pSysParam->GetSysColorPath())) << "the colour file is written";
+  program_.Stop();
+  chooseOrRead(false, &shown, &rows);
+  EXPECT_EQ(shown, chosen) << "the saved colour is read again by the next start";
 }
 
 TEST_F(DemoSettingsDialogsTest, SaveAsPictureFromTheFileMenuWritesTheBitmapWhereTheDialogSays) {

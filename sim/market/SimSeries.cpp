@@ -50,6 +50,8 @@ struct InfoTableRow {
   int kind;
 };
 constexpr InfoTableRow kTextTypeTables[] = {{41, 8}, {57, 10}, {58, 11}, {63, 24}};
+// The symbol categories the user colours symbols by: code in decimal, then name.
+constexpr int kSymbolCategoryTable = 6;
 
 }  // namespace
 
@@ -69,6 +71,8 @@ std::vector<std::vector<std::string>> CSimSeries::InfoTable(int kind) {
       return {{"", "點", "YM", "道瓊期貨"}, {"", "點", "NQ", "那斯達克期貨"}, {"", "點", "NK", "日經期貨"}};
     case 24:
       return {{"", "元/噸", "STEEL", "鋼筋"}, {"", "美元/噸", "PULP", "紙漿"}, {"", "美分/磅", "COTTON", "棉花"}};
+    case kSymbolCategoryTable:
+      return {{"1", "上市股票"}, {"2", "上櫃股票"}, {"3", "指數"}, {"4", "期貨"}, {"5", "選擇權"}};
     default:
       return {};
   }
