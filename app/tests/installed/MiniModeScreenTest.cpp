@@ -1,0 +1,56 @@
+// The mini key on the installed program, pressed as a person presses it: the main frame gives way to the small
+// mini window, drawn with the application's title, and the key pressed again brings the frame back with its page.
+
+#include "app/tests/installed/InstalledProgramTest.h"
+#include "ext/ui/MiniModeWnd.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kSwitchWait = 20s;
+// The mini window's own border and the edge pixels round it are left out when its drawing is judged.
+constexpr int kMiniBorder = 3;
+
+class MiniModeScreenTest : public InstalledProgramTest {
+ protected:
+  // The program's small window of the mini window's size, when one is on the screen.
+  bool FindMiniWindow(XWindow* mini) const {
+    for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) {
+      if (window.client.Width() <= 2 * CMiniModeWnd::kWidth && window.client.Height() <= 2 * CMiniModeWnd::kHeight &&
+          window.client.Width() >= CMiniModeWnd::kWidth / 2) {
+        *mini = window;
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(MiniModeScreenTest, TheMiniKeySwapsTheMainFrameForTheDrawnMiniWindowAndBack) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(LogIn());
+  desktop_.Activate(frame_);
+  desktop_.Key("F1");
+  XWindow mini, frame;
+  ASSERT_TRUE(WaitUntil([&] { return FindMiniWindow(&mini) && !FindFrame(&frame); }, kSwitchWait))
+      << "after F1 the main frame is still shown or no mini window came";
+  CRect face = mini.client;
+  face.DeflateRect(kMiniBorder, kMiniBorder);
+  const ScreenPicture picture = CaptureWhen(
+      "mini-state", [&](const ScreenPicture& shown) { return InkSpread(shown, face) >= kDrawnInkSpread; }, 10s);
+  EXPECT_GE(InkSpread(picture, face), kDrawnInkSpread) << "the mini window shows no title in " << PicturePath("mini-state");
+  EXPECT_FALSE(FindFrame(&frame)) << "a main frame is on the screen in the mini state";
+
+  // The key again, pressed while the mini window has the focus, as the only window of the program shown.
+  desktop_.Activate(mini);
+  desktop_.Key("F1");
+  ASSERT_TRUE(WaitUntil([&] { return FindFrame(&frame) && !FindMiniWindow(&mini); }, kSwitchWait))
+      << "after the second F1 the main frame did not come back";
+  frame_ = frame;
+  const ScreenPicture back = Capture("normal-again");
+  EXPECT_FALSE(PageArea(back).IsRectEmpty()) << "the frame came back without its page";
+  StopProgram();
+}
+
+}  // namespace
