@@ -16,9 +16,11 @@
 #include "ext/trade/StockMgr2.h"
 #include "ext/ui/MiniModeWnd.h"
 #include "frame/MainFrame.h"
+#include "frame/KVToolBar.h"
 #include "frame/MainFrameIds.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/testing/Spin.h"
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
@@ -82,6 +84,24 @@ TEST_F(FrameMiniModeTest, TheMiniKeyGoesToTheMiniWindowAndBackWhereverTheFocusIs
   EXPECT_EQ(Mode().GetMiniWindow(), nullptr);
   EXPECT_EQ(frameMgr_->GetMiniModeState(), CFrameMiniMode::kNormal);
   EXPECT_EQ(StockMgr()->GetAccountChanges(), requeries + 1) << "the trade library queries its windows again";
+}
+
+TEST_F(FrameMiniModeTest, ATipShownOnAFramesToolBarGoesWhenTheFramesGiveWayToTheMiniWindow) {
+  CMainFrame* frame = frameMgr_->GetMainFrame(0);
+  CKVToolBar* bar = frame->GetToolBar(0);
+  ASSERT_NE(bar, nullptr);
+  CToolTipCtrl* tips = bar->GetToolTips();
+  ASSERT_NE(tips, nullptr);
+  CPoint at;
+  for (int i = 0; i < bar->GetButtonCount() && at == CPoint(); ++i) {
+    CRect button;
+    if (bar->GetItemRect(i, &button) && !tips->GetTipTextAt(button.CenterPoint()).empty()) at = button.CenterPoint();
+  }
+  ASSERT_NE(at, CPoint()) << "a tool bar button with a tip";
+  ASSERT_TRUE(tips->ShowTipAt(at));
+  ASSERT_FALSE(CToolTipCtrl::GetShownTipText().empty());
+  ASSERT_TRUE(Press(frame, kF1, CFrameMiniMode::kMini));
+  EXPECT_EQ(CToolTipCtrl::GetShownTipText(), "") << "the tip stays over the hidden frame";
 }
 
 TEST_F(FrameMiniModeTest, TheHideKeyHidesEverythingAndBringsBackTheStateBefore) {
