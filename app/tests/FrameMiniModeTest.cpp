@@ -1,7 +1,8 @@
 // The frame manager's display states over real main frames: the two hot keys pressed as the user presses them
 // (in a main frame, then in the mini window) switch between the frames, the mini window and nothing at all; a
 // key changed in the mini state reaches the frames' menus after the return; a second start and the mini
-// window's double click bring the frames back; without the data service only the state values change.
+// window's double click bring the frames back; a tool bar's tip goes with the frames; the mini window stays
+// when the first frame closes under it; without the data service only the state values change.
 #include "app/FrameMiniMode.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,20 @@ TEST_F(FrameMiniModeTest, ATipShownOnAFramesToolBarGoesWhenTheFramesGiveWayToThe
   ASSERT_FALSE(CToolTipCtrl::GetShownTipText().empty());
   ASSERT_TRUE(Press(frame, kF1, CFrameMiniMode::kMini));
   EXPECT_EQ(CToolTipCtrl::GetShownTipText(), "") << "the tip stays over the hidden frame";
+}
+
+TEST_F(FrameMiniModeTest, TheMiniWindowOutlivesTheFirstFrameClosedInTheMiniState) {
+  ASSERT_TRUE(Press(frameMgr_->GetMainFrame(0), kF1, CFrameMiniMode::kMini));
+  CMainFrame* second = frameMgr_->GetMainFrame(1);
+  frameMgr_->GetMainFrame(0)->DestroyWindow();
+  ASSERT_EQ(frameMgr_->GetMainFrameCount(), 1);
+  ASSERT_EQ(frameMgr_->GetMainFrame(0), second);
+  CMiniModeWnd* mini = MiniWindow();
+  ASSERT_NE(mini, nullptr) << "the mini window stands for the new first frame";
+  EXPECT_TRUE(mini->IsWindowVisible());
+  ASSERT_TRUE(Press(mini, kF1, CFrameMiniMode::kNormal));
+  EXPECT_TRUE(second->IsWindowVisible());
+  EXPECT_EQ(Mode().GetMiniWindow(), nullptr);
 }
 
 TEST_F(FrameMiniModeTest, TheHideKeyHidesEverythingAndBringsBackTheStateBefore) {
