@@ -75,6 +75,6 @@ void CMainFrame::RunColorDialog(UINT id) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunColorDialog(%u) system parameters not saved", id);
   const auto& reload = fields ? frameMgrServices.reloadFieldColors : frameMgrServices.reloadSymbolColors;
   if (reload) reload();
-  if (!KVSCall("", -1, kLoginFunctionColors, ""))
+  if (!KVSCall("", -1, kKvsCallColorsChanged, ""))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunColorDialog(%u) login-service call fails", id);
 }

@@ -524,13 +524,12 @@ inline constexpr const char* kMacroPageSymbol = "[VESKASTKPAGE.SYMBOL]";
 constexpr UINT kCmdSymbolListEditor = 6410;
 constexpr UINT kCmdTitleListEditor = 6411;
 // Login-service calls: 6412-6417 call function id - 6406 (6 to 11), 6438 function 21; the colour dialogs tell
-// the service with function 24.
+// the service with config/'s kKvsCallColorsChanged.
 constexpr UINT kCmdLoginCallFirst = 6412;
 constexpr UINT kCmdLoginCallLast = 6417;
 constexpr UINT kLoginCallOffset = 6406;
 constexpr UINT kCmdLoginCall21 = 6438;
 constexpr int kLoginFunction21 = 21;
-constexpr int kLoginFunctionColors = 24;
 constexpr int kAutoLoginModeUser = 2;
 // The page-number list dialog.
 constexpr UINT kCmdPageNoList = 6437;

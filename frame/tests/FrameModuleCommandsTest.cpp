@@ -411,7 +411,7 @@ TEST_F(FrameModuleCommandsTest, ColourDialogsStoreWhatTheDialogHandsBackAndTellE
   EXPECT_EQ(g_pSysParam->GetSymbolColorText(), defaults);
   EXPECT_EQ(frame->GetColorSet().GetSymbolColorTable().size(), 12u);
   EXPECT_EQ(reloads_, std::vector<std::string>{"symbols"});
-  EXPECT_EQ(CallCodes(), (std::vector<int>{kKvsCallSysParamSaved, kLoginFunctionColors}));
+  EXPECT_EQ(CallCodes(), (std::vector<int>{kKvsCallSysParamSaved, kKvsCallColorsChanged}));
   CSysParam saved;
   saved.SetFolder(params.string());
   saved.ReadSymbolColors();
