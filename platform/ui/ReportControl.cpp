@@ -67,6 +67,18 @@ Qt::Alignment CellAlignment(UINT format) {
 }  // namespace
 
 BOOL CReportRecordItem::Draw(CDC& /*dc*/, const ReportItemDrawArgs& /*args*/) { return FALSE; }
+void CReportRecordItem::OnClick(const ReportItemMouseArgs& /*args*/) {}
+void CReportRecordItem::OnMouseMove(const ReportItemMouseArgs& /*args*/) {}
+
+void CReportRecord::GetCellMetrics(const CReportControl& /*control*/, int /*row*/, const CReportColumn& column,
+                                   ReportItemMetrics* metrics) const {
+  const CReportRecordItem* item = GetItem(column.GetItemIndex());
+  if (item == nullptr || metrics == nullptr) return;
+  metrics->text = item->GetCaption();
+  metrics->foreground = item->GetTextColor();
+  metrics->background = item->GetBackgroundColor();
+  metrics->underline = item->GetHyperlinksCount() > 0;
+}
 
 int CReportRecordItem::Compare(const CReportRecordItem& other) const {
   return GetCaption().compare(other.GetCaption());
@@ -347,12 +359,12 @@ class ReportHeaderView : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
     const int band = report_->FindHeaderBand(logical);
     if (band < 0) {
-      QHeaderView::paintSection(painter, rect, logical);
+      PaintColumn(painter, rect, logical);
       return;
     }
     const int upper = rect.height() / 2;
     painter->save();
-    QHeaderView::paintSection(painter, rect.adjusted(0, upper, 0, 0), logical);
+    PaintColumn(painter, rect.adjusted(0, upper, 0, 0), logical);
     painter->restore();
     // Every column paints its part of the band's caption, laid over the whole band, so the parts join.
     const ReportHeaderBand& item = report_->GetHeaderBands()[static_cast<size_t>(band)];
@@ -379,6 +391,24 @@ class ReportHeaderView : public QHeaderView {
   }
 
  private:
+  // A column's own heading: the paint manager's drawing when it draws headings, else the style's.
+  void PaintColumn(QPainter* painter, const QRect& rect, int logical) const {
+    const CReportPaintManager* paint = report_->GetPaintManager();
+    if (paint != nullptr && logical >= 0 && logical < report_->GetColumnCount()) {
+      ReportHeaderDrawArgs args;
+      args.column = report_->GetColumn(logical);
+      args.rect = CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+      args.sorted = report_->GetSortColumn() == args.column;
+      args.ascending = report_->IsSortAscending() != FALSE;
+      BOOL drawn = FALSE;
+      painter->save();
+      PaintOwnerDrawn(*painter, [&](CDC& dc) { drawn = paint->DrawColumnHeader(dc, args); });
+      painter->restore();
+      if (drawn != FALSE) return;
+    }
+    QHeaderView::paintSection(painter, rect, logical);
+  }
+
   const CReportControl* report_;
 };
 
@@ -604,6 +634,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::BackgroundRole: {
       COLORREF color = Metrics(row, column).background;
+      if (color == kReportColorDefault) color = d.paint->GetRowBackColor(row);
       if (color == kReportColorDefault) color = d.paint->GetControlBackColor();
       return color != kReportColorDefault ? QVariant(ColorOf(color)) : QVariant();
     }
@@ -704,7 +735,12 @@ struct ReportView : QObject {
                                                : static_cast<QMouseEvent*>(event)->position();
       const QPoint client = d.tree->viewport()->mapTo(d.tree->parentWidget(), at.toPoint());
       if (type == QEvent::MouseMove) {
-        report_->OnRowsMouseMove(CPoint(client.x(), client.y()));
+        const CPoint point(client.x(), client.y());
+        report_->OnRowsMouseMove(point);
+        // The control may have changed the rows under the mouse: the item is found afterwards.
+        const int row = report_->HitTestRow(point), column = report_->HitTestColumn(point);
+        const CReportColumn* shown = column >= 0 ? report_->GetColumn(column) : nullptr;
+        if (CReportRecordItem* item = d.ItemAt(row, shown)) item->OnMouseMove({report_, row, shown, point});
         return false;
       }
       const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
@@ -828,6 +864,8 @@ void CReportControl::SetPaintManager(std::unique_ptr<CReportPaintManager> manage
 CReportPaintManager* CReportControl::GetPaintManager() const { return m_impl->paint.get(); }
 
 void CReportControl::RedrawControl() { ApplyPaintManager(); }
+
+void CReportControl::ApplyColumnWidths() { FitColumns(); }
 
 void CReportControl::SetRowHeightsVary(BOOL vary) {
   m_impl->varyRows = vary != FALSE;
@@ -1159,12 +1197,9 @@ void CReportControl::GetItemMetrics(int row, const CReportColumn* column, Report
     metrics->background = GetSysColor(COLOR_BTNFACE);
     return;
   }
-  const CReportRecordItem* item = m_impl->ItemAt(row, column);
-  if (item == nullptr || metrics == nullptr) return;
-  metrics->text = item->GetCaption();
-  metrics->foreground = item->GetTextColor();
-  metrics->background = item->GetBackgroundColor();
-  metrics->underline = item->GetHyperlinksCount() > 0;
+  const CReportRecord* record = m_impl->RowRecord(row);
+  if (record == nullptr || column == nullptr || metrics == nullptr) return;
+  record->GetCellMetrics(*this, row, *column, metrics);
 }
 
 BOOL CReportControl::GetCellRect(int row, int column, CRect* rect) const {
@@ -1192,6 +1227,15 @@ BOOL CReportControl::EnsureVisible(int row) {
     if (!tree->viewport()->isVisible()) m_impl->pendingEnsure = row;
   }
   return TRUE;
+}
+
+int CReportControl::GetRowsPerPage() const {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return 0;
+  int height = m_impl->ValidRow(0) ? tree->visualRect(m_impl->RowIndex(GetTopRowIndex())).height() : 0;
+  if (height <= 0) height = m_impl->paint->GetRowHeight();
+  if (height <= 0) height = tree->fontMetrics().height();
+  return height > 0 ? std::max(tree->viewport()->height(), 0) / height : 0;
 }
 
 int CReportControl::GetTopRowIndex() const {
@@ -1428,6 +1472,7 @@ BOOL CReportControl::ClickRowAsUser(int row, const CReportColumn* column) {
 BOOL CReportControl::ClickRowAsUser(int row, const CReportColumn* column, const CPoint& point) {
   if (row < -1 || row >= GetRowCount() || !IsWindowEnabled()) return FALSE;
   if (row >= 0) SetFocusedRow(row);
+  if (CReportRecordItem* item = m_impl->ItemAt(row, column)) item->OnClick({this, row, column, point});
   RowClicked(NM_CLICK, row, column, point);
   return TRUE;
 }

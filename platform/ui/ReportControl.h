@@ -82,6 +82,15 @@ struct ReportItemDrawArgs {
   bool selected = false;
 };
 
+// The mouse over an item's cell: the control, the display row, the column and the point in the control's client
+// coordinates.
+struct ReportItemMouseArgs {
+  CReportControl* control = nullptr;
+  int row = -1;
+  const CReportColumn* column = nullptr;
+  CPoint point;
+};
+
 // One value of a record, as a cell shows it.
 class CReportRecordItem {
  public:
@@ -95,6 +104,11 @@ class CReportRecordItem {
   // An item that draws its cell itself does so here and answers TRUE: the control then draws nothing of the
   // cell. The default draws nothing and leaves the cell to the control.
   virtual BOOL Draw(CDC& dc, const ReportItemDrawArgs& args);
+  // The user's left click on the item's cell, heard before the control tells its parent of the click; and the
+  // mouse moving over the cell, heard after the control's own OnRowsMouseMove (an item may show a cursor of its
+  // own there). The defaults do nothing.
+  virtual void OnClick(const ReportItemMouseArgs& args);
+  virtual void OnMouseMove(const ReportItemMouseArgs& args);
 
   // The cell's own colours (kReportColorDefault: the control's) and tool tip (empty: the caption when the
   // control shows tips).
@@ -149,6 +163,11 @@ class CReportRecord {
   CReportRecordItem* AddItem(std::unique_ptr<CReportRecordItem> item);
   int GetItemCount() const { return static_cast<int>(m_items.size()); }
   CReportRecordItem* GetItem(int index) const;
+  // What the record's cell in a column draws, as the control asks it of every cell it shows: by default the
+  // caption and colours of the record's item the column picks (nothing without one). A record that colours its
+  // cells or its row by what it holds answers here.
+  virtual void GetCellMetrics(const CReportControl& control, int row, const CReportColumn& column,
+                              ReportItemMetrics* metrics) const;
 
   // The record's child rows, owned by it: shown right under it (in their order, whatever the sort) while it is
   // expanded.
@@ -277,6 +296,9 @@ class CReportControl : public CWnd {
   BOOL GetCellRect(int row, int column, CRect* rect) const;
   BOOL EnsureVisible(int row);
   int GetTopRowIndex() const;
+  // The rows that show whole in the rows area at the rows' height (0 before the control is created or while the
+  // area has no height).
+  int GetRowsPerPage() const;
 
   // Sorting by a column (null: the order of the records); Populate applies it.
   void SetSortColumn(CReportColumn* column, BOOL ascending);
@@ -298,6 +320,8 @@ class CReportControl : public CWnd {
   void SetPaintManager(std::unique_ptr<CReportPaintManager> manager);
   CReportPaintManager* GetPaintManager() const;
   void RedrawControl();
+  // The columns' widths (CReportColumn::SetWidth) take effect in the view; auto-size columns share the rest again.
+  void ApplyColumnWidths();
   // Rows of varying height: each row is measured by GetRowHeight (the rows are measured again at once). Off
   // (the default) every row has the one standard height, and a long report measures none of them.
   void SetRowHeightsVary(BOOL vary);

@@ -8,9 +8,22 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Rect.h"
+
+class CDC;
+class CReportColumn;
 
 // A colour that is not set: the control's (or the style's) own colour is drawn.
 constexpr COLORREF kReportColorDefault = 0xFFFFFFFFu;
+
+// What a manager that draws a column's heading is given: the column, its heading in the DC's coordinates and the
+// sort it shows (sorted by this column or not, and which way).
+struct ReportHeaderDrawArgs {
+  const CReportColumn* column = nullptr;
+  CRect rect;
+  bool sorted = false;
+  bool ascending = true;
+};
 
 class CReportPaintManager {
  public:
@@ -23,6 +36,12 @@ class CReportPaintManager {
   virtual int GetHeaderHeight() const;
   // Every row's height in pixels (0: the text font's line).
   virtual int GetRowHeight() const;
+  // The ground of a display row's cells that give none of their own (kReportColorDefault, the default: the rows
+  // area's background), so a manager may band the rows.
+  virtual COLORREF GetRowBackColor(int row) const;
+  // A manager that draws a column's heading itself does so here and answers TRUE; the default draws nothing and
+  // leaves the heading to the style.
+  virtual BOOL DrawColumnHeader(CDC& dc, const ReportHeaderDrawArgs& args) const;
 
   // Colours (0x00BBGGRR; kReportColorDefault: the style's): the rows area's background, the text of a cell that
   // gives no colour of its own, the selected rows' background and text.

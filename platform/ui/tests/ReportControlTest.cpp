@@ -29,6 +29,7 @@
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/Spin.h"
+#include "platform/ui/testing/WindowPicture.h"
 
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -830,14 +831,7 @@ class SwatchItem : public CReportRecordItem {
 };
 
 // The colour of one pixel of a window's picture.
-COLORREF PixelOf(CWnd* wnd, int x, int y) {
-  CBitmap bitmap;
-  if (!RenderWindowToBitmap(wnd, &bitmap)) return CLR_INVALID;
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  dc.SelectObject(&bitmap);
-  return dc.GetPixel(x, y);
-}
+COLORREF PixelOf(CWnd* wnd, int x, int y) { return CWindowPicture(wnd).Pixel(x, y); }
 
 // How many pixels of a band of the picture differ from a colour.
 int InkIn(CWnd* wnd, const CRect& band, COLORREF ground) {
@@ -1051,4 +1045,196 @@ TEST(ReportControlTest, AGroupedReportHeadsEachRunOfOneGroupWithAShadedBoldRowAc
     report.RemoveAllColumns();
     EXPECT_EQ(report.GetGroupColumn(), nullptr);
   });
+}
+
+namespace {
+
+constexpr int kBandRowHeight = 20;
+
+// A row that answers its own look: a flagged row takes a ground of its own over the whole row, the others leave
+// theirs to the control.
+class FlaggedRecord : public CReportRecord {
+ public:
+  FlaggedRecord(const std::string& text, COLORREF ground) : ground_(ground) {
+    AddItem(std::make_unique<CReportRecordItemText>(text));
+  }
+  void GetCellMetrics(const CReportControl& control, int row, const CReportColumn& column,
+                      ReportItemMetrics* metrics) const override {
+    CReportRecord::GetCellMetrics(control, row, column, metrics);
+    metrics->background = ground_;
+  }
+
+ private:
+  COLORREF ground_;
+};
+
+// Bands the rows in two colours and draws every heading as one flat colour.
+class BandingPaint : public CReportPaintManager {
+ public:
+  static constexpr COLORREF kEven = RGB(250, 240, 200);
+  static constexpr COLORREF kOdd = RGB(200, 230, 250);
+  static constexpr COLORREF kHeading = RGB(120, 20, 120);
+  int GetRowHeight() const override { return kBandRowHeight; }
+  COLORREF GetRowBackColor(int row) const override { return row % 2 == 0 ? kEven : kOdd; }
+  BOOL DrawColumnHeader(CDC& dc, const ReportHeaderDrawArgs& args) const override {
+    headings.push_back(args);
+    dc.FillSolidRect(args.rect, kHeading);
+    return TRUE;
+  }
+  mutable std::vector<ReportHeaderDrawArgs> headings;
+};
+
+// An item that keeps what the mouse did over its cell, and the order the parent heard of it in a shared log.
+class MouseItem : public CReportRecordItemText {
+ public:
+  MouseItem(const std::string& text, std::vector<std::string>* log) : CReportRecordItemText(text), log_(log) {}
+  void OnClick(const ReportItemMouseArgs& args) override {
+    clicks.push_back(args);
+    log_->push_back("item " + GetCaption());
+  }
+  void OnMouseMove(const ReportItemMouseArgs& args) override { moves.push_back(args); }
+  std::vector<ReportItemMouseArgs> clicks;
+  std::vector<ReportItemMouseArgs> moves;
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+class ClickLogWindow : public CWnd {
+ public:
+  std::vector<std::string> log;
+
+ protected:
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* /*result*/) override {
+    if (static_cast<int>(wParam) != kIdReport) return FALSE;
+    const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+    if (nm->hdr.code == NM_CLICK) log.push_back("parent row " + std::to_string(nm->iRow));
+    return TRUE;
+  }
+};
+
+}  // namespace
+
+// The control asks each row's record for its cells' look; a cell that gives no ground takes the paint manager's
+// band for its row, and a manager that draws headings draws them in place of the style.
+TEST(ReportControlTest, RecordsAnswerTheirCellsLookTheManagerBandsTheRestAndMayDrawTheHeadings) {
+  constexpr COLORREF kFlagged = RGB(220, 30, 30);
+  CWnd host;
+  ASSERT_TRUE(host.Create(std::string(), "host", WS_VISIBLE, CRect(100, 100, 400, 400), nullptr, 0));
+  CReportControl report;
+  ASSERT_TRUE(report.Create(0, CRect(0, 0, 300, 250), &host, kIdReport));
+  CReportColumn* text = report.AddColumn(std::make_unique<CReportColumn>(0, "Text", 200));
+  auto owned = std::make_unique<BandingPaint>();
+  BandingPaint* paint = owned.get();
+  report.SetPaintManager(std::move(owned));
+  for (int r = 0; r < 4; ++r) {
+    if (r == 2) {
+      report.AddRecord(std::make_unique<FlaggedRecord>("flagged", kFlagged));
+      continue;
+    }
+    auto record = std::make_unique<CReportRecord>();
+    record->AddItem(std::make_unique<CReportRecordItemText>("row " + std::to_string(r)));
+    report.AddRecord(std::move(record));
+  }
+  report.SetSortColumn(nullptr, TRUE);
+  report.Populate();
+  CRect laid;
+  ASSERT_TRUE(SpinUntil([&] { return report.GetCellRect(3, 0, &laid) && laid.Height() == kBandRowHeight; }));
+
+  const struct {
+    int row;
+    COLORREF ground;
+  } kRows[] = {{0, BandingPaint::kEven}, {1, BandingPaint::kOdd}, {2, kFlagged}, {3, BandingPaint::kOdd}};
+  auto* tree = VisibleTopLevel("host")->findChild<QTreeView*>();
+  ASSERT_NE(tree, nullptr);
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.row);
+    EXPECT_EQ(qvariant_cast<QColor>(tree->model()->index(row.row, 0).data(Qt::BackgroundRole)),
+              QColor(GetRValue(row.ground), GetGValue(row.ground), GetBValue(row.ground)));
+    // The rows past the first, where no focus or hover of the style lies over the ground, are drawn in it.
+    CRect cell;
+    ASSERT_TRUE(report.GetCellRect(row.row, 0, &cell));
+    if (row.row > 0) {
+      EXPECT_EQ(PixelOf(&report, cell.right - 4, cell.CenterPoint().y), row.ground);
+    }
+  }
+  EXPECT_EQ(report.GetCellText(2, text), "flagged") << "the record's own answer keeps the item's caption";
+
+  CRect heading;
+  ASSERT_TRUE(report.GetHeaderItemRect(0, &heading));
+  EXPECT_EQ(PixelOf(&report, heading.CenterPoint().x, heading.CenterPoint().y), BandingPaint::kHeading);
+  ASSERT_FALSE(paint->headings.empty());
+  EXPECT_EQ(paint->headings.back().column, text);
+  EXPECT_FALSE(paint->headings.back().sorted);
+  report.SetSortColumn(text, FALSE);
+  paint->headings.clear();
+  report.Populate();
+  ASSERT_TRUE(SpinUntil([&] { return !paint->headings.empty() && paint->headings.back().sorted; }));
+  EXPECT_TRUE(paint->headings.back().sorted);
+  EXPECT_FALSE(paint->headings.back().ascending);
+
+  // The whole rows the rows area holds at the rows' height.
+  EXPECT_EQ(report.GetRowsPerPage(), tree->viewport()->height() / kBandRowHeight);
+  EXPECT_GT(report.GetRowsPerPage(), 4);
+  host.DestroyWindow();
+}
+
+// An item hears the user's click on its cell before the parent hears of it, and the mouse moving over its cell
+// only; clicks and moves of the window system come the same way as the program's.
+TEST(ReportControlTest, AnItemHearsClicksOnItsCellBeforeTheParentAndMovesOverItsCellOnly) {
+  ClickLogWindow host;
+  ASSERT_TRUE(host.Create(std::string(), "host", WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0));
+  CReportControl report;
+  ASSERT_TRUE(report.Create(0, CRect(0, 0, 300, 200), &host, kIdReport));
+  CReportColumn* first = report.AddColumn(std::make_unique<CReportColumn>(0, "A", 120, FALSE));
+  CReportColumn* second = report.AddColumn(std::make_unique<CReportColumn>(1, "B", 120, FALSE));
+  std::vector<MouseItem*> items;
+  for (int r = 0; r < 3; ++r) {
+    auto record = std::make_unique<CReportRecord>();
+    for (const char* column : {"a", "b"}) {
+      auto item = std::make_unique<MouseItem>(std::string(column) + std::to_string(r), &host.log);
+      items.push_back(item.get());
+      record->AddItem(std::move(item));
+    }
+    report.AddRecord(std::move(record));
+  }
+  report.Populate();
+  CRect laid;
+  ASSERT_TRUE(SpinUntil([&] { return report.GetCellRect(2, 1, &laid) && laid.Height() > 0; }));
+  MouseItem* b1 = items[3];
+  MouseItem* a2 = items[4];
+
+  CRect cell;
+  ASSERT_TRUE(report.GetCellRect(1, 1, &cell));
+  report.ClickRowAsUser(1, second, cell.CenterPoint());
+  EXPECT_EQ(host.log, (std::vector<std::string>{"item b1", "parent row 1"}));
+  ASSERT_EQ(b1->clicks.size(), 1u);
+  EXPECT_EQ(b1->clicks[0].control, &report);
+  EXPECT_EQ(b1->clicks[0].row, 1);
+  EXPECT_EQ(b1->clicks[0].column, second);
+  EXPECT_EQ(b1->clicks[0].point, cell.CenterPoint());
+
+  // A real press of the window system on row 2's first cell.
+  auto* tree = VisibleTopLevel("host")->findChild<QTreeView*>();
+  ASSERT_NE(tree, nullptr);
+  CRect target;
+  ASSERT_TRUE(report.GetCellRect(2, 0, &target));
+  const QPoint at = tree->viewport()->mapFrom(tree->parentWidget(), QPoint(target.CenterPoint().x, target.CenterPoint().y));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_EQ(a2->clicks.size(), 1u);
+  EXPECT_EQ(a2->clicks[0].row, 2);
+  EXPECT_EQ(a2->clicks[0].column, first);
+  EXPECT_EQ(host.log.back(), "parent row 2");
+
+  // Moves over row 1's second cell reach that item alone; none reach an item it passes beside.
+  report.MoveMouseAsUser(cell.CenterPoint());
+  ASSERT_EQ(b1->moves.size(), 1u);
+  EXPECT_EQ(b1->moves[0].row, 1);
+  EXPECT_EQ(b1->moves[0].point, cell.CenterPoint());
+  for (const MouseItem* item : items) {
+    if (item != b1) {
+      EXPECT_TRUE(item->moves.empty()) << item->GetCaption();
+    }
+  }
+  host.DestroyWindow();
 }
