@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "ext/trade/OrderUtil.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Wnd.h"
 
 CAuthMatchReportRecordItemNumber::CAuthMatchReportRecordItemNumber(double value, int decimals, std::string suffix,
                                                                    std::string prefix)
@@ -49,4 +52,39 @@ CAuthMatchReportRecordItemTime::CAuthMatchReportRecordItemTime(std::int64_t time
 
 std::string CAuthMatchReportRecordItemTime::GetCaption() const {
   return m_hasTime ? CReportRecordItemDateTime::GetCaption() : m_emptyCaption;
+}
+
+CAuthMatchReportRecordItemText::CAuthMatchReportRecordItemText(std::string text, double value)
+    : CReportRecordItemText(std::move(text)), m_value(value) {
+  ShowColor();
+}
+
+void CAuthMatchReportRecordItemText::SetColorIndex(UINT index) {
+  m_colorIndex = index;
+  ShowColor();
+}
+
+void CAuthMatchReportRecordItemText::SetColor(COLORREF color) {
+  if (m_colorIndex >= m_colors.size()) m_colors.resize(static_cast<size_t>(m_colorIndex) + 1, 0);
+  m_colors[m_colorIndex] = color;
+  ShowColor();
+}
+
+void CAuthMatchReportRecordItemText::ShowColor() {
+  SetTextColor(m_colorIndex < m_colors.size() ? m_colors[m_colorIndex] : kReportColorDefault);
+}
+
+bool CAuthMatchReportRecordItemText::IsSymbolLink() const { return GetTooltip().find('.') != std::string::npos; }
+
+void CAuthMatchReportRecordItemText::OnClick(const ReportItemMouseArgs& args) {
+  if (!IsSymbolLink() || args.control == nullptr) return;
+  CWnd* parent = args.control->GetParent();
+  CWnd* holder = parent != nullptr ? parent->GetParent() : nullptr;
+  // A copy: the receiver may fill the report afresh, and this item with it, before it is done with the text.
+  const std::string symbol = GetTooltip();
+  if (holder != nullptr) holder->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+}
+
+void CAuthMatchReportRecordItemText::OnMouseMove(const ReportItemMouseArgs& /*args*/) {
+  if (IsSymbolLink()) SetCursor(LoadCursor(nullptr, IDC_HAND));
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The cells of the order and fill report rows: a number with its decimals, grouped by thousands between a prefix
-// and a suffix and blank for 0 when asked, and a product text sorted by a key of its own.
+// and a suffix and blank for 0 when asked, a product text sorted by a key of its own, and a text coloured by the
+// report's colour scheme that may link to its symbol.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ext/ui/ReportItems.h"
 #include "platform/ui/ReportControl.h"
@@ -49,4 +51,37 @@ class CAuthMatchReportRecordItemTime : public CReportRecordItemDateTime {
  private:
   bool m_hasTime;
   std::string m_emptyCaption;
+};
+
+// A text cell coloured by the report's colour scheme: one colour per scheme, the shown one picked by the colour
+// index (an index past the table: the row's own text colour), and a number kept with the text. A cell whose tip
+// names a symbol (an id with a dot, "2330.TW") is a link to it: the hand cursor over it, and a click hands the
+// symbol to the window that holds the report's parent, as a pane takes a symbol.
+class CAuthMatchReportRecordItemText : public CReportRecordItemText {
+ public:
+  // The colour table's entries at first, one per scheme (both 0).
+  static constexpr size_t kInitialColors = 2;
+
+  CAuthMatchReportRecordItemText(std::string text, double value);
+  UINT GetColorIndex() const { return m_colorIndex; }
+  void SetColorIndex(UINT index);
+  // The colour of the current index, the table grown to hold it.
+  void SetColor(COLORREF color);
+  const std::vector<COLORREF>& GetColors() const { return m_colors; }
+  // The number kept with the text (the text itself is the caption).
+  double GetValue() const { return m_value; }
+  void SetValue(double value) { m_value = value; }
+  // Whether the tip names a symbol the cell links to.
+  bool IsSymbolLink() const;
+
+  void OnClick(const ReportItemMouseArgs& args) override;
+  void OnMouseMove(const ReportItemMouseArgs& args) override;
+
+ private:
+  // The item's own text colour follows the table entry of the index.
+  void ShowColor();
+
+  UINT m_colorIndex = 0;
+  std::vector<COLORREF> m_colors = std::vector<COLORREF>(kInitialColors, 0);
+  double m_value;
 };

@@ -41,3 +41,19 @@ int CCustomReportHeader::GetSortStatus() const {
 void CCustomReportHeader::DoSortReset() {
   if (m_control != nullptr) m_control->SetSortColumn(nullptr, TRUE);
 }
+
+void CCustomReportHeader::DoSortPre() {
+  m_preColumn = m_control != nullptr ? m_control->GetSortColumn() : nullptr;
+  m_preAscending = m_control != nullptr && m_control->IsSortAscending() != FALSE;
+}
+
+BOOL CCustomReportHeader::DoSortPos() {
+  if (m_control == nullptr || m_preColumn == nullptr) return FALSE;
+  const bool backToAscending =
+      m_control->GetSortColumn() == m_preColumn && !m_preAscending && m_control->IsSortAscending() != FALSE;
+  m_preColumn = nullptr;
+  if (!backToAscending) return FALSE;
+  DoSortReset();
+  m_control->Populate();
+  return TRUE;
+}

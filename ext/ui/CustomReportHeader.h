@@ -8,6 +8,7 @@
 #include "platform/core/WinTypes.h"
 
 class CKvtReportCtrl;
+class CReportColumn;
 
 // The class of column a descriptor makes.
 enum class ReportColumnClass { kReportCol, kCheckCol };
@@ -38,10 +39,18 @@ class CCustomReportHeader {
   int GetSortStatus() const;
   // Back to no sort.
   void DoSortReset();
+  // Told before and after the control handles a heading click: the sort before the click is kept, and a click
+  // that turned a descending sort by a column back to ascending by it resets the sort instead, so the heading goes
+  // ascending, descending, unsorted. TRUE when it reset the sort (the rows are rebuilt in the records' order).
+  void DoSortPre();
+  BOOL DoSortPos();
   int GetHeight() const { return m_height; }
   CKvtReportCtrl* GetControl() const { return m_control; }
 
  private:
   CKvtReportCtrl* m_control;
   int m_height;
+  // The sort DoSortPre found: the column (null: none) and its direction.
+  const CReportColumn* m_preColumn = nullptr;
+  bool m_preAscending = true;
 };

@@ -148,6 +148,8 @@ BOOL CKvtReportCtrl::ClickHeaderAsUser(const CReportColumn* column) {
   return TRUE;
 }
 
+int CKvtReportCtrl::GetScrollLimit() const { return std::max(GetRowCount() - GetRowsPerPage(), 0); }
+
 CReportRecord* CKvtReportCtrl::GetCellRecord(int row) const { return GetRowRecord(row); }
 
 CReportRecordItem* CKvtReportCtrl::GetCellItem(int row, const CReportColumn* column) const {

@@ -58,6 +58,8 @@ class CKvtReportCtrl : public CReportControl {
 
   // Back to the order in which the records were added, without a sort column.
   void ResetSort();
+  // The highest top row a scroll may reach: the last page's first row, 0 while every row shows.
+  int GetScrollLimit() const;
 
   // Virtual rows: the one record answers (GetItemMetrics, GetItemString) for rows 0 .. count-1, each cell
   // asked when it is drawn; the control owns it. A null record ends virtual mode. Records added otherwise are

@@ -20,22 +20,11 @@
 #include "frame/MainFrameIds.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
+#include "testsupport/PaneSymbolWnd.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
-class ViewWnd : public CWnd {
- public:
-  std::vector<std::string> symbols;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_PANE_SYMBOL) {
-      symbols.emplace_back(reinterpret_cast<const char*>(wParam));
-      return 0;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
-  }
-};
+using ViewWnd = CPaneSymbolWnd;
 
 // A frame window wired the way the main frame wires its symbol box: WM_NOTIFY code 100 of control 5013 goes
 // to the symbol input, which reaches the view through the frame.
