@@ -88,3 +88,10 @@ void CAuthMatchReportRecordItemText::OnClick(const ReportItemMouseArgs& args) {
 void CAuthMatchReportRecordItemText::OnMouseMove(const ReportItemMouseArgs& /*args*/) {
   if (IsSymbolLink()) SetCursor(LoadCursor(nullptr, IDC_HAND));
 }
+
+CAuthMatchReportRecordItemValue::CAuthMatchReportRecordItemValue(double value, std::string caption, bool blankWhenZero)
+    : CReportRecordItemNumber(value), m_caption(std::move(caption)), m_blankWhenZero(blankWhenZero) {}
+
+std::string CAuthMatchReportRecordItemValue::GetCaption() const {
+  return m_blankWhenZero && GetValue() == 0 ? std::string() : m_caption;
+}

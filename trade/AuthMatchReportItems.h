@@ -85,3 +85,15 @@ class CAuthMatchReportRecordItemText : public CReportRecordItemText {
   std::vector<COLORREF> m_colors = std::vector<COLORREF>(kInitialColors, 0);
   double m_value;
 };
+
+// A number cell shown by a caption given with it (a price in its symbol's format, a quote's text, a state's word):
+// it sorts by the number, and blank when zero shows nothing while the number is 0.
+class CAuthMatchReportRecordItemValue : public CReportRecordItemNumber {
+ public:
+  CAuthMatchReportRecordItemValue(double value, std::string caption, bool blankWhenZero = false);
+  std::string GetCaption() const override;
+
+ private:
+  std::string m_caption;
+  bool m_blankWhenZero;
+};
