@@ -27,7 +27,8 @@ int AuthMatchWidestCaption(CDC& dc, const CFont& font, const CReportRecord& reco
   int widest = 0;
   if (const CReportRecordItem* cell = record.GetItem(item))
     widest = AuthMatchTextWidth(dc, font, COrderUtil::ConvertNumber(cell->GetCaption(), -1));
-  for (const auto& child : record.GetChilds()) widest = std::max(widest, AuthMatchWidestCaption(dc, font, *child, item));
+  for (const auto& child : record.GetChilds())
+    widest = std::max(widest, AuthMatchWidestCaption(dc, font, *child, item));
   return widest;
 }
 
@@ -38,8 +39,8 @@ struct KeyScroll {
   UINT code;
 };
 constexpr KeyScroll kKeyScrolls[] = {
-    {VK_PRIOR, WM_VSCROLL, SB_PAGEUP}, {VK_NEXT, WM_VSCROLL, SB_PAGEDOWN}, {VK_END, WM_VSCROLL, SB_BOTTOM},
-    {VK_HOME, WM_VSCROLL, SB_TOP},     {VK_UP, WM_VSCROLL, SB_LINEUP},     {VK_DOWN, WM_VSCROLL, SB_LINEDOWN},
+    {VK_PRIOR, WM_VSCROLL, SB_PAGEUP},  {VK_NEXT, WM_VSCROLL, SB_PAGEDOWN},   {VK_END, WM_VSCROLL, SB_BOTTOM},
+    {VK_HOME, WM_VSCROLL, SB_TOP},      {VK_UP, WM_VSCROLL, SB_LINEUP},       {VK_DOWN, WM_VSCROLL, SB_LINEDOWN},
     {VK_LEFT, WM_HSCROLL, SB_LINELEFT}, {VK_RIGHT, WM_HSCROLL, SB_LINERIGHT},
 };
 
@@ -57,7 +58,8 @@ std::vector<ReportFitColumn> CAuthMatchReportCtrl::MeasureColumns() const {
     if (GetSortColumn() == column) width += kSortMarkWidth;
     if (!IsVirtualRows())
       for (int r = 0; r < GetRecordCount(); ++r)
-        width = std::max(width, AuthMatchWidestCaption(dc, paint->GetTextFont(), *GetRecord(r), column->GetItemIndex()));
+        width =
+            std::max(width, AuthMatchWidestCaption(dc, paint->GetTextFont(), *GetRecord(r), column->GetItemIndex()));
     ReportFitColumn fit;
     fit.item = column->GetItemIndex();
     fit.resizable = column->IsResizable() != FALSE;

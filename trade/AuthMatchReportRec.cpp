@@ -49,15 +49,18 @@ std::unique_ptr<CReportRecordItem> CAuthMatchReportRec::ProductCellOf(const CSto
                                                                       bool holdingName) const {
   const std::string id = key != nullptr ? key->GetAttr().GetID() : GetDisplaySymbolId(code);
   std::string name = id;
-  if (holdingName) name = GetSymbolDisplayName(id, std::string(), TRUE, TRUE);
-  else if (key != nullptr) name = GetSymbolDisplayName(id, std::string(), FALSE, FALSE);
+  if (holdingName)
+    name = GetSymbolDisplayName(id, std::string(), TRUE, TRUE);
+  else if (key != nullptr)
+    name = GetSymbolDisplayName(id, std::string(), FALSE, FALSE);
   auto cell = std::make_unique<CAuthMatchReportRecordItemProdID>(name, id);
   cell->SetTooltip(id);
   if (key != nullptr) cell->AddHyperlink({0, -1});
   return cell;
 }
 
-std::unique_ptr<CReportRecordItem> CAuthMatchReportRec::TimeCell(std::int64_t time, bool date, const std::string& none) {
+std::unique_ptr<CReportRecordItem> CAuthMatchReportRec::TimeCell(std::int64_t time, bool date,
+                                                                 const std::string& none) {
   using Shows = CAuthMatchReportRecordItemTime::Shows;
   return std::make_unique<CAuthMatchReportRecordItemTime>(time, date ? Shows::kDate : Shows::kClock, none);
 }
@@ -96,7 +99,9 @@ std::unique_ptr<CReportRecordItem> CAuthMatchReportRec::SourceCell(const std::st
   return std::make_unique<CReportRecordItemText>(name);
 }
 
-std::unique_ptr<CReportRecordItem> CAuthMatchReportRec::EmptyCell() { return std::make_unique<CReportRecordItemText>(); }
+std::unique_ptr<CReportRecordItem> CAuthMatchReportRec::EmptyCell() {
+  return std::make_unique<CReportRecordItemText>();
+}
 
 int CAuthMatchReportRec::PriceLimit(int item) const {
   const CStockAttr* attr = GetStockAttr();

@@ -8,10 +8,8 @@ class CFinanceDetailPreRec : public CFinancePreRec {
   DECLARE_DYNAMIC(CFinanceDetailPreRec, CFinancePreRec)
 
  public:
-  enum Column {
-    kId, kType, kMatchVol, kMatchPrice, kMatchDate, kCollateral, kGuarantee, kPreserveRatio, kReferPreserveRatio,
-    kRtPrice, kColumnCount
-  };
+  enum Column { kId, kType, kMatchVol, kMatchPrice, kMatchDate, kCollateral, kGuarantee, kPreserveRatio,
+    kReferPreserveRatio, kRtPrice, kColumnCount };
   CFinanceDetailPreRec() = default;
   CFinanceDetailPreRec(const MarginPositionRecord& record, const CStockKey* key, std::shared_ptr<CReportColor> color);
 };

@@ -17,8 +17,8 @@ constexpr int kRatioDecimals = 2;
 constexpr const char* kRatioSuffix = "%";
 
 std::unique_ptr<CReportRecordItem> RatioCell(double ratio, bool blankWhenZero) {
-  auto cell =
-      std::make_unique<CAuthMatchReportRecordItemNumber>(ratio, kRatioFormat, kRatioDecimals, kRatioSuffix, std::string());
+  auto cell = std::make_unique<CAuthMatchReportRecordItemNumber>(ratio, kRatioFormat, kRatioDecimals, kRatioSuffix,
+                                                                 std::string());
   cell->SetBlankWhenZero(blankWhenZero ? TRUE : FALSE);
   return cell;
 }
@@ -39,8 +39,10 @@ COLORREF CFinancePreRec::GetItemTextColor(int /*item*/, int /*row*/, COLORREF /*
 void CFinancePreRec::BuildCells(bool withMatchPrice) {
   AddItem(ProductCell(m_data.symbol, true));
   std::string kind;
-  if (m_data.kind == kReportCreditMarginPurchase) kind = LoadString(kStrMarginPurchase);
-  else if (m_data.kind == kReportCreditShortSale) kind = LoadString(kStrShortSale);
+  if (m_data.kind == kReportCreditMarginPurchase)
+    kind = LoadString(kStrMarginPurchase);
+  else if (m_data.kind == kReportCreditShortSale)
+    kind = LoadString(kStrShortSale);
   AddItem(std::make_unique<CReportRecordItemText>(kind));
   const std::string id = GetStockAttr() != nullptr ? GetStockAttr()->GetID() : GetDisplaySymbolId(m_data.symbol);
   AddItem(NumberCell(m_data.quantity / GetOrderLotSize(GetMarketOfSymbolId(id), kReportOrderTypeNone, id)));

@@ -8,9 +8,8 @@ class CFinanceQueryPreRec : public CFinancePreRec {
   DECLARE_DYNAMIC(CFinanceQueryPreRec, CFinancePreRec)
 
  public:
-  enum Column {
-    kId, kType, kAmount, kBidDate, kCollateral, kGuarantee, kPrePreserveRatio, kPreserveRatio, kPrice, kColumnCount
-  };
+  enum Column { kId, kType, kAmount, kBidDate, kCollateral, kGuarantee, kPrePreserveRatio, kPreserveRatio, kPrice,
+    kColumnCount };
   CFinanceQueryPreRec() = default;
   CFinanceQueryPreRec(const MarginPositionRecord& record, const CStockKey* key, std::shared_ptr<CReportColor> color);
 };

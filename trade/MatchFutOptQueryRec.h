@@ -5,17 +5,15 @@
 
 #include <memory>
 
-#include "trade/AuthMatchReportRec.h"
+#include "trade/OrderReportRec.h"
 
-class CMatchFutOptQueryRec : public CAuthMatchReportRec {
-  DECLARE_DYNAMIC(CMatchFutOptQueryRec, CAuthMatchReportRec)
+class CMatchFutOptQueryRec : public COrderReportRec {
+  DECLARE_DYNAMIC(CMatchFutOptQueryRec, COrderReportRec)
 
  public:
   // The row's columns by their item index.
-  enum Column {
-    kTime, kNo, kId, kType, kEquel, kNote, kAskPrice, kAskAmount, kState, kBidPrice, kBidAmount, kVolRemain, kPrice,
-    kSource, kColumnCount
-  };
+  enum Column { kTime, kNo, kId, kType, kEquel, kNote, kAskPrice, kAskAmount, kState, kBidPrice, kBidAmount,
+    kVolRemain, kPrice, kSource, kColumnCount };
   // The colour ids of the rows' grounds, and of the order kinds (side and state), states, sides and changes.
   static constexpr UINT kEvenRowId = 176;
   static constexpr UINT kOddRowId = 177;
@@ -26,18 +24,14 @@ class CMatchFutOptQueryRec : public CAuthMatchReportRec {
   CMatchFutOptQueryRec(const OrderReportRecord& record, const CStockKey* key, const CStockKey* legKey,
                        std::shared_ptr<CReportColor> color);
 
-  const OrderReportRecord& GetData() const { return m_data; }
   // The side the TYPE and BIDPRICE colours follow: a single-leg order's own side; for a two-leg order the leg
   // side, on its order row that of the order's leg part, on a child row that of the fill record at the child's
   // place among its parent's children.
-  int GetColourSide() const;
-
-  COLORREF GetItemBackColor(int item, COLORREF rowBack) const override;
-  COLORREF GetItemTextColor(int item, int row, COLORREF text) const override;
+  int GetColourSide() const override;
 
  protected:
-  UINT EvenRowId() const override { return kEvenRowId; }
-  UINT OddRowId() const override { return kOddRowId; }
+  // A symbol of the derived book's type takes no limit grounds.
+  bool TakesLimits() const override;
 
  private:
   // The order row's cells, TYPE showing the side given.
@@ -45,13 +39,6 @@ class CMatchFutOptQueryRec : public CAuthMatchReportRec {
   void AddFillRows();
   void AddLegRow(const CStockKey* legKey);
   void AddLegFillRows(const CStockKey* legKey);
-  // A child row at the next place among the children, on a symbol, with the fill cells of a fill record.
-  CMatchFutOptQueryRec* AddFillRow(const CStockKey* key, const OrderReportRecord& fill, bool blankQuantity);
-  CMatchFutOptQueryRec* AddChild(const CStockKey* key);
-  // Where the cell's price stands against the limits; none for a symbol of the derived book's type.
-  int CellLimit(int item) const;
-
-  OrderReportRecord m_data;
-  // The row's place among its parent's children; -1 for an order row.
-  int m_childIndex = -1;
+  // A child row on a symbol with the fill cells of a fill record.
+  void AddFillRow(const CStockKey* key, const OrderReportRecord& fill);
 };

@@ -61,10 +61,12 @@ BOOL CVeskaReportPaintManager::DrawColumnHeader(CDC& dc, const ReportHeaderDrawA
     // The mark stands after the caption's text where the caption is, inside the room kept for it.
     const int width = std::min(dc.GetTextExtent(caption).cx, std::max(text.Width(), 0));
     int textRight = text.left + width;
-    if (align & DT_RIGHT) textRight = text.right;
-    else if (align & DT_CENTER) textRight = text.left + (text.Width() + width) / 2;
+    if (align & DT_RIGHT)
+      textRight = text.right;
+    else if (align & DT_CENTER)
+      textRight = text.left + (text.Width() + width) / 2;
     DrawSortTriangle(dc, std::min(textRight + kSortMarkGap, r.right - kCaptionMargin - kSortTriangleWidth),
-                 (r.top + r.bottom - 1) / 2, args.ascending, m_caption);
+                     (r.top + r.bottom - 1) / 2, args.ascending, m_caption);
   }
   if (old != nullptr) dc.SelectObject(old);
   return TRUE;

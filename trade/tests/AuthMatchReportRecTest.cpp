@@ -17,13 +17,21 @@
 #include "trade/AuthMatchReportCtrl.h"
 #include "trade/FinanceDetailPreRec.h"
 #include "trade/FinanceQueryPreRec.h"
+#include "trade/MatchQueryRec.h"
+#include "trade/MatchSortRec.h"
+#include "trade/MatchTradeMergerRec.h"
 #include "trade/MatchFutOptQueryRec.h"
 
 namespace {
 
 class AuthMatchReportRecTest : public ::testing::Test {
  protected:
-  void SetUp() override { HQTestReset(3); }
+  // The rows' words are the string table's: a test of them compares real texts, not two empty ones.
+  void SetUp() override {
+    HQTestReset(3);
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  }
+  void TearDown() override { kvRCFileFini(); }
 };
 
 CStockKey Key(const char* id, int decimals, int last, int symbolType = 3) {
@@ -145,9 +153,9 @@ TEST_F(AuthMatchReportRecTest, AnOrdersCellsShowItsPriceStateQuantitiesAndRemain
   R row(market, &own, nullptr, nullptr);
   const auto* price = dynamic_cast<const CReportRecordItemNumber*>(row.GetItem(R::kAskPrice));
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->GetCaption(), LoadString(37229));
+  EXPECT_EQ(price->GetCaption(), "市價");
   EXPECT_EQ(price->GetValue(), 0);
-  EXPECT_EQ(row.GetItem(R::kState)->GetCaption(), LoadString(50350));
+  EXPECT_EQ(row.GetItem(R::kState)->GetCaption(), "委託中");
   EXPECT_EQ(row.GetItem(R::kAskAmount)->GetCaption(), "5");
   EXPECT_EQ(row.GetItem(R::kBidPrice)->GetCaption(), "") << "no match price yet";
   EXPECT_EQ(row.GetItem(R::kBidAmount)->GetCaption(), "");
@@ -260,5 +268,112 @@ TEST_F(AuthMatchReportRecTest, MarginRowsReckonTheRatioAtTheCurrentPriceAndTakeT
       EXPECT_EQ(report.Cell(0, item).text_color, color->GetColor(kindId)) << "column " << item;
     EXPECT_EQ(report.Cell(0, 0).ground, color->GetColor(CFinancePreRec::kEvenRowId));
     EXPECT_EQ(report.Cell(1, 0).ground, color->GetColor(CFinancePreRec::kOddRowId));
+  }
+}
+
+namespace {
+
+OrderReportRecord StockOrder(int orderType, int ordered, int side, int state) {
+  OrderReportRecord record;
+  record.orderNo = "A0001";
+  record.symbol = "2330";
+  record.market = kOrderReportMarketStock;
+  record.orderType = orderType;
+  record.orderQty = ordered;
+  record.side = side;
+  record.state = state;
+  record.orderPrice = 600;
+  return record;
+}
+
+}  // namespace
+
+// The stock order rows' quantities in trading units with the shares' mark for odd lots, their empty cells for no
+// fill yet, and one child row per fill that takes its parent's colours column by column.
+TEST_F(AuthMatchReportRecTest, StockOrderRowsShowTradingUnitsAndAChildRowPerFill) {
+  struct Row {
+    const char* name;
+    int orderType;
+    int ordered;
+    const char* askAmount;
+  };
+  const Row kRows[] = {
+      {"300 odd-lot shares", kReportOrderTypeOddLot, 300, "(股)300"},
+      {"3000 shares of a 1000 lot", 0, 3000, "3"},
+  };
+  ASSERT_EQ(LoadString(47099), "(股)");
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const OrderReportRecord record = StockOrder(row.orderType, row.ordered, kReportSideBuy, kReportStateWorking);
+    const CMatchSortRec sort(record, nullptr, nullptr);
+    EXPECT_EQ(sort.GetItem(CMatchSortRec::kAskAmount)->GetCaption(), row.askAmount);
+    EXPECT_EQ(sort.GetItem(CMatchSortRec::kBidPrice)->GetCaption(), "") << "no match price";
+    EXPECT_EQ(sort.GetItem(CMatchSortRec::kBidAmount)->GetCaption(), "") << "nothing matched";
+    EXPECT_EQ(sort.GetItem(CMatchSortRec::kVolRemain)->GetCaption(), row.askAmount) << "all of it remains";
+    EXPECT_TRUE(sort.GetChilds().empty());
+    const CMatchTradeMergerRec merged(record, nullptr, nullptr);
+    EXPECT_EQ(merged.GetItem(CMatchTradeMergerRec::kAskAmount)->GetCaption(), row.askAmount);
+    EXPECT_EQ(merged.GetItem(CMatchTradeMergerRec::kBidTime)->GetCaption(), " ") << "no fill time: one blank";
+    const CMatchQueryRec fill(record, nullptr, nullptr);
+    EXPECT_EQ(fill.GetItem(CMatchQueryRec::kBidAmount)->GetCaption(), row.askAmount);
+  }
+
+  OrderReportRecord filled = StockOrder(0, 3000, kReportSideSell, kReportStatePartlyFilled);
+  filled.fills = {Fill(601, 1000), Fill(602, 1000)};
+  filled.fills[1].addedUpQty = 2000;
+  auto color = std::make_shared<CReportColor>();
+  RowsReport report;
+  report.Add(std::make_unique<CMatchSortRec>(filled, nullptr, color));
+  report.Add(std::make_unique<CMatchTradeMergerRec>(filled, nullptr, color));
+  report.Show();
+  ASSERT_EQ(report.Control().GetRowCount(), 6) << "each order and its two fills";
+  EXPECT_EQ(report.Cell(0, CMatchSortRec::kVolRemain).text, "1");
+  EXPECT_EQ(report.Cell(1, CMatchSortRec::kBidPrice).text, "601.00");
+  EXPECT_EQ(report.Cell(2, CMatchSortRec::kBidAmount).text, "1");
+  EXPECT_EQ(report.Cell(1, CMatchSortRec::kNo).text, "") << "a fill row's leading cells are empty";
+  EXPECT_EQ(report.Cell(5, CMatchTradeMergerRec::kAddUpAmount).text, "2");
+  EXPECT_EQ(report.Cell(5, CMatchTradeMergerRec::kBidTime).text, "--");
+  // A fill row colours its columns as its order does: a partly filled sell.
+  EXPECT_EQ(report.Cell(1, CMatchSortRec::kType).text_color, color->GetColor(32));
+  EXPECT_EQ(report.Cell(1, CMatchSortRec::kBidPrice).text_color, color->GetColor(37));
+  EXPECT_EQ(report.Cell(4, CMatchTradeMergerRec::kBidPrice).text_color, color->GetColor(95));
+  EXPECT_EQ(report.Cell(1, CMatchSortRec::kNo).ground, color->GetColor(CMatchSortRec::kOddRowId));
+  EXPECT_EQ(report.Cell(3, CMatchTradeMergerRec::kNo).ground, color->GetColor(CMatchTradeMergerRec::kOddRowId));
+}
+
+// A working buy shows its TYPE and ASKPRICE in the order kind's colour (29 in the sorted list, 86 in the merged one:
+// #F78E1C dark, #FF00FF light); the current price at its upper limit puts the sorted row's PRICE on red whatever
+// the row's own prices; a fill row follows its side and the symbol's change.
+TEST_F(AuthMatchReportRecTest, StockRowsColourTheirOrderKindAndTheCurrentPriceAtItsLimit) {
+  CStockKey key = Key("2330.TW", 2, 66000, 1);
+  key.SetField(kFieldLimitUp, 66000);
+  key.SetField(kFieldLimitDown, 54000);
+  key.SetField(kFieldChange, 500);
+  auto color = std::make_shared<CReportColor>();
+  const OrderReportRecord record = StockOrder(0, 1000, kReportSideBuy, kReportStateWorking);
+  RowsReport report;
+  report.Add(std::make_unique<CMatchSortRec>(record, &key, color));
+  report.Add(std::make_unique<CMatchTradeMergerRec>(record, &key, color));
+  report.Add(std::make_unique<CMatchQueryRec>(record, &key, color));
+  report.Show();
+  struct Scheme {
+    int scheme;
+    COLORREF orderKind;
+  };
+  const Scheme kSchemes[] = {{CReportColor::kSchemeDark, RGB(0xF7, 0x8E, 0x1C)},
+                             {CReportColor::kSchemeLight, RGB(0xFF, 0x00, 0xFF)}};
+  for (const Scheme& scheme : kSchemes) {
+    SCOPED_TRACE(scheme.scheme);
+    color->SetScheme(scheme.scheme);
+    EXPECT_EQ(report.Cell(0, CMatchSortRec::kType).text_color, scheme.orderKind);
+    EXPECT_EQ(report.Cell(0, CMatchSortRec::kAskPrice).text_color, scheme.orderKind) << "no symbol table: no limit";
+    EXPECT_EQ(report.Cell(1, CMatchTradeMergerRec::kType).text_color, scheme.orderKind);
+    EXPECT_EQ(report.Cell(0, CMatchSortRec::kPrice).ground, color->GetColor(CReportColor::kIdLimitUpBack));
+    EXPECT_EQ(report.Cell(0, CMatchSortRec::kPrice).text_color, color->GetColor(CReportColor::kIdText));
+    EXPECT_EQ(report.Cell(0, CMatchSortRec::kAskPrice).ground, color->GetColor(CMatchSortRec::kEvenRowId));
+    EXPECT_EQ(report.Cell(2, CMatchQueryRec::kNo).text_color, color->GetColor(58)) << "a buy's fill";
+    EXPECT_EQ(report.Cell(2, CMatchQueryRec::kPriceFluctuation).text_color, color->GetColor(60)) << "a rise";
+    EXPECT_EQ(report.Cell(2, CMatchQueryRec::kPrice).ground, color->GetColor(CReportColor::kIdLimitUpBack));
+    EXPECT_EQ(report.Cell(2, CMatchQueryRec::kNo).ground, color->GetColor(CMatchQueryRec::kEvenRowId));
   }
 }
