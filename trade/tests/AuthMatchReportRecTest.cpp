@@ -20,6 +20,8 @@
 #include "trade/MatchQueryRec.h"
 #include "trade/MatchSortRec.h"
 #include "trade/MatchTradeMergerRec.h"
+#include "trade/StoreQueryOtherRec.h"
+#include "trade/StoreQueryZEPRec.h"
 #include "trade/MatchFutOptQueryRec.h"
 
 namespace {
@@ -75,8 +77,10 @@ struct Shown {
 
 class RowsReport {
  public:
+  // One column per item of the widest row (the holdings').
+  static constexpr int kColumns = CStoreQueryBaseRec::kColumnCount;
   RowsReport() {
-    for (int c = 0; c < 16; ++c) m_report.AddColumn(std::make_unique<CReportColumn>(c, std::to_string(c), 60));
+    for (int c = 0; c < kColumns; ++c) m_report.AddColumn(std::make_unique<CReportColumn>(c, std::to_string(c), 60));
   }
   CAuthMatchReportCtrl& Control() { return m_report; }
   void Add(std::unique_ptr<CReportRecord> record) { m_report.AddRecord(std::move(record)); }
@@ -376,4 +380,45 @@ TEST_F(AuthMatchReportRecTest, StockRowsColourTheirOrderKindAndTheCurrentPriceAt
     EXPECT_EQ(report.Cell(2, CMatchQueryRec::kPrice).ground, color->GetColor(CReportColor::kIdLimitUpBack));
     EXPECT_EQ(report.Cell(2, CMatchQueryRec::kNo).ground, color->GetColor(CMatchQueryRec::kEvenRowId));
   }
+}
+
+// The holding rows: the balances as stored (no lots), the change ratio or (the ZEP row) the change itself in the
+// third column, both quote columns in the change's colour or on the limit ground by the current price, and every
+// other column in the holdings' colour.
+TEST_F(AuthMatchReportRecTest, HoldingRowsShowTheirBalancesAndColourTheQuoteColumnsByTheChange) {
+  CStockKey rising = Key("2330.TW", 2, 60000, 1);
+  rising.SetField(kFieldChange, 50, "0.50");
+  rising.SetField(kFieldChangeRatio, 84, "0.84%");
+  CStockKey atLimit = Key("2330.TW", 2, 66000, 1);
+  atLimit.SetField(kFieldLimitUp, 66000);
+  atLimit.SetField(kFieldLimitDown, 54000);
+  atLimit.SetField(kFieldChange, -10, "-0.10");
+  HoldingRecord holding;
+  holding.symbol = "2330";
+  holding.cash = {3000, 1000, 500, 3500, 3500};
+  holding.certificate.usable = 7;
+  holding.equel = 12;
+  auto color = std::make_shared<CReportColor>();
+  RowsReport report;
+  report.Add(std::make_unique<CStoreQueryBaseRec>(holding, &rising, color));
+  report.Add(std::make_unique<CStoreQueryZEPRec>(holding, &rising, color));
+  report.Add(std::make_unique<CStoreQueryOtherRec>(holding, &atLimit, color));
+  report.Show();
+  using R = CStoreQueryBaseRec;
+  EXPECT_EQ(report.Cell(0, R::kPriceChangeRatio).text, "0.84%");
+  EXPECT_EQ(report.Cell(1, R::kPriceChangeRatio).text, "0.50") << "the ZEP row shows the change";
+  EXPECT_EQ(report.Cell(0, R::kCashPre).text, "3,000") << "as stored, no lots";
+  EXPECT_EQ(report.Cell(0, R::kCertificateUsability).text, "7");
+  EXPECT_EQ(report.Cell(0, R::kEquel).text, "12");
+  for (const int row : {0, 1}) {
+    EXPECT_EQ(report.Cell(row, R::kPriceRt).text_color, color->GetColor(145)) << "a rise, row " << row;
+    EXPECT_EQ(report.Cell(row, R::kPriceChangeRatio).text_color, color->GetColor(145));
+  }
+  EXPECT_EQ(report.Cell(0, R::kCashBuy).text_color, color->GetColor(R::kIdQuantity));
+  EXPECT_EQ(report.Cell(0, R::kId).text_color, color->GetColor(R::kIdQuantity));
+  EXPECT_EQ(report.Cell(2, R::kPriceRt).ground, color->GetColor(CReportColor::kIdLimitUpBack));
+  EXPECT_EQ(report.Cell(2, R::kPriceChangeRatio).ground, color->GetColor(CReportColor::kIdLimitUpBack));
+  EXPECT_EQ(report.Cell(2, R::kPriceRt).text_color, color->GetColor(CReportColor::kIdText));
+  EXPECT_EQ(report.Cell(2, R::kCashPre).ground, color->GetColor(R::kEvenRowId)) << "no limit ground there";
+  EXPECT_EQ(report.Cell(1, R::kCashPre).ground, color->GetColor(R::kOddRowId));
 }
