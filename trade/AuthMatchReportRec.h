@@ -51,6 +51,9 @@ class CAuthMatchReportRec : public CReportRecord, public CObject {
   void GetCellMetrics(const CReportControl& control, int row, const CReportColumn& column,
                       ReportItemMetrics* metrics) const override;
 
+  // The rows of the family never show as selected: their grounds are their state.
+  BOOL ShowsSelection() const override { return FALSE; }
+
   // The colour of an id in the row's scheme.
   COLORREF Color(UINT id) const { return m_color->GetColor(id); }
 

@@ -69,7 +69,9 @@ const COrderReportRec::ColorRule* COrderReportRec::RuleOf(int item) const {
 
 int COrderReportRec::CellLimit(int item) const {
   const ColorRule* rule = RuleOf(item);
-  if (rule == nullptr || !TakesLimits()) return 0;
+  // Only number cells take limit grounds: a fill row's empty cell under the current price stays on its row's.
+  if (rule == nullptr || !TakesLimits() || dynamic_cast<const CReportRecordItemNumber*>(GetItem(item)) == nullptr)
+    return 0;
   if (rule->limit == Limit::kPrice) return PriceLimit(item);
   return rule->limit == Limit::kCurrent ? CurrentLimit() : 0;
 }

@@ -145,6 +145,8 @@ class ReportModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override;
   // What the owner answers for the cell at a place (inside a cell's scope the answer its roles shared).
   ReportItemMetrics CellMetrics(int place, int column) const;
+  // Whether the record drawn at a place shows as selected when it is (a group row does).
+  bool ShowsSelection(int place) const;
   // The cells are their ground and their text alone (SetPlainCells).
   bool PlainCells() const;
   // Lets the cell's item draw the cell itself; false when it leaves the cell to the view.
@@ -256,8 +258,12 @@ class ReportDelegate : public QStyledItemDelegate {
   }
 
   ReportDelegate(const ReportModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);
+    // A row whose record never shows as selected draws neither the selection nor the style's hover or focus.
+    QStyleOptionViewItem option = given;
+    if (!model_->ShowsSelection(index.row()))
+      option.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
     if (model_->DrawItem(painter, option, index)) return;
     if (!model_->PlainCells() || !PaintPlain(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
     const ReportItemMetrics metrics = model_->CellMetrics(index.row(), index.column());
@@ -584,15 +590,22 @@ struct CReportControl::Impl {
     QItemSelection shown;
     const int count = std::min(RowCount(), model->rowCount());
     const int last = model->columnCount() - 1;
+    // A row whose record never shows as selected stays out of the view's selection: the view would draw it.
+    const auto shows = [this](int r) {
+      const CReportRecord* record = RowRecord(r);
+      return selected[static_cast<size_t>(r)] && (record == nullptr || record->ShowsSelection() != FALSE);
+    };
     for (int r = 0; r < count && last >= 0; ++r) {
-      if (!selected[static_cast<size_t>(r)]) continue;
+      if (!shows(r)) continue;
       int end = r;
-      while (end + 1 < count && selected[static_cast<size_t>(end + 1)]) ++end;
+      while (end + 1 < count && shows(end + 1)) ++end;
       shown.select(model->index(r, 0), model->index(end, last));
       r = end;
     }
     tree->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect);
-    if (ValidRow(focused))
+    // The view draws its current row marked too: a row that never shows as selected is not made current.
+    const CReportRecord* focusedRecord = RowRecord(focused);
+    if (ValidRow(focused) && (focusedRecord == nullptr || focusedRecord->ShowsSelection() != FALSE))
       tree->selectionModel()->setCurrentIndex(model->index(focused, 0), QItemSelectionModel::NoUpdate);
     tree->viewport()->update();
   }
@@ -603,6 +616,11 @@ ReportItemMetrics ReportModel::CellMetrics(int place, int column) const {
 }
 
 bool ReportModel::PlainCells() const { return report_->m_impl->plainCells; }
+
+bool ReportModel::ShowsSelection(int place) const {
+  const CReportRecord* record = report_->m_impl->RowRecord(report_->m_impl->DrawnRow(place));
+  return record == nullptr || record->ShowsSelection() != FALSE;
+}
 
 void ReportRowsView::paintEvent(QPaintEvent* event) {
   report_->m_impl->MeasurePlaces();

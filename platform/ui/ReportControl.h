@@ -168,6 +168,9 @@ class CReportRecord {
   // cells or its row by what it holds answers here.
   virtual void GetCellMetrics(const CReportControl& control, int row, const CReportColumn& column,
                               ReportItemMetrics* metrics) const;
+  // Whether the record's row shows the selection (and the style's hover and focus) while selected; a record
+  // whose look says all of its state answers FALSE. TRUE by default.
+  virtual BOOL ShowsSelection() const { return TRUE; }
 
   // The record's child rows, owned by it: shown right under it (in their order, whatever the sort) while it is
   // expanded.

@@ -1238,3 +1238,31 @@ TEST(ReportControlTest, AnItemHearsClicksOnItsCellBeforeTheParentAndMovesOverIts
   }
   host.DestroyWindow();
 }
+
+// A record that never shows as selected stays out of the view's selection while the control keeps it selected, so
+// its row keeps its own look; the other rows show theirs.
+TEST(ReportControlTest, ARecordThatNeverShowsAsSelectedKeepsItsLookWhileSelected) {
+  struct PlainRecord : CReportRecord {
+    BOOL ShowsSelection() const override { return FALSE; }
+  };
+  CWnd host;
+  ASSERT_TRUE(host.Create(std::string(), "host", WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0));
+  CReportControl report;
+  ASSERT_TRUE(report.Create(0, CRect(0, 0, 300, 200), &host, kIdReport));
+  report.AddColumn(std::make_unique<CReportColumn>(0, "Text", 200));
+  report.SetMultipleSelection(TRUE);
+  for (int r = 0; r < 2; ++r) {
+    std::unique_ptr<CReportRecord> record = r == 0 ? std::make_unique<PlainRecord>() : std::make_unique<CReportRecord>();
+    record->AddItem(std::make_unique<CReportRecordItemText>("row " + std::to_string(r)));
+    report.AddRecord(std::move(record));
+  }
+  report.Populate();
+  auto* tree = VisibleTopLevel("host")->findChild<QTreeView*>();
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(report.SetRowSelected(0, TRUE));
+  ASSERT_TRUE(report.SetRowSelected(1, TRUE));
+  EXPECT_TRUE(report.IsRowSelected(0));
+  EXPECT_FALSE(tree->selectionModel()->isRowSelected(0, QModelIndex()));
+  EXPECT_TRUE(tree->selectionModel()->isRowSelected(1, QModelIndex()));
+  host.DestroyWindow();
+}
