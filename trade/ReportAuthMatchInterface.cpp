@@ -1,0 +1,104 @@
+#include "trade/ReportAuthMatchInterface.h"
+
+#include <vector>
+
+#include "controls/ReportColor.h"
+#include "ext/ui/CustomReportHeader.h"
+#include "platform/ui/Messages.h"
+#include "trade/AuthMatchReportCtrl.h"
+#include "trade/AuthMatchReportItems.h"
+#include "trade/AuthMatchReportRec.h"
+
+namespace {
+
+// The custom heading's row height the reports keep.
+constexpr int kHeaderHeight = 20;
+
+void ApplySchemeTo(CReportRecord& record, int scheme) {
+  if (auto* row = dynamic_cast<CAuthMatchReportRec*>(&record)) row->GetColor()->SetScheme(scheme);
+  for (int i = 0; i < record.GetItemCount(); ++i)
+    if (auto* text = dynamic_cast<CAuthMatchReportRecordItemText*>(record.GetItem(i)))
+      text->SetColorIndex(static_cast<UINT>(scheme));
+  for (const auto& child : record.GetChilds()) ApplySchemeTo(*child, scheme);
+}
+
+}  // namespace
+
+CReportAuthMatchInterface::CReportAuthMatchInterface(CAuthMatchReportCtrl* control, int kind)
+    : m_control(control), m_kind(kind) {}
+
+CReportAuthMatchInterface::~CReportAuthMatchInterface() = default;
+
+BOOL CReportAuthMatchInterface::CanQuery() {
+  return m_control != nullptr && m_control->GetSafeHwnd() != nullptr && InstallHeader() && CheckHeader() && IsReady()
+             ? TRUE
+             : FALSE;
+}
+
+BOOL CReportAuthMatchInterface::InstallHeader() {
+  if (m_control == nullptr || m_control->GetSafeHwnd() == nullptr) return FALSE;
+  m_control->SetReportHeader(std::make_unique<CCustomReportHeader>(m_control, kHeaderHeight));
+  return TRUE;
+}
+
+BOOL CReportAuthMatchInterface::Refresh(WPARAM request, LPARAM detail, std::shared_ptr<void> data, UINT scrollCode,
+                                        int scrollPosition, BOOL clear) {
+  // The data goes with this call whatever happens.
+  const std::shared_ptr<void> held = std::move(data);
+  if (m_control == nullptr || m_control->GetSafeHwnd() == nullptr) return FALSE;
+  if (clear) m_control->RemoveAllRecords();
+  if (!FillRecords(request, detail, *m_control, held)) return FALSE;
+  m_control->ExpandAll();
+  m_control->Populate();
+  m_control->FitColumns(TRUE, -1, kFitMinimum);
+  m_control->RedrawControl();
+  const bool thumb = scrollCode == SB_THUMBPOSITION || scrollCode == SB_THUMBTRACK;
+  m_control->SendMessage(WM_VSCROLL, MAKELONG(static_cast<WORD>(scrollCode), thumb ? static_cast<WORD>(scrollPosition) : 0),
+                         0);
+  return TRUE;
+}
+
+void CReportAuthMatchInterface::ApplyColorScheme(CReportControl& control, std::shared_ptr<CReportColor> scheme) {
+  if (!scheme) return;
+  const int number = scheme->GetScheme();
+  for (int r = 0; r < control.GetRecordCount(); ++r) ApplySchemeTo(*control.GetRecord(r), number);
+  control.RedrawRows();
+}
+
+std::string CReportAuthMatchInterface::BuildColumnLayout(const ReportFieldKeyTable& table) const {
+  std::vector<bool> visible;
+  int sortColumn = -1, direction = 0;
+  if (m_control != nullptr && m_control->GetColumnCount() > 0) {
+    visible.assign(table.keys.size(), true);
+    for (int c = 0; c < m_control->GetColumnCount(); ++c) {
+      const CReportColumn* column = m_control->GetColumn(c);
+      const auto item = static_cast<size_t>(column->GetItemIndex());
+      if (item < visible.size()) visible[item] = column->IsVisible() != FALSE;
+      if (m_control->GetSortColumn() == column) {
+        sortColumn = column->GetItemIndex();
+        direction = m_control->IsSortAscending() ? 1 : -1;
+      }
+    }
+  }
+  return ::BuildColumnLayout(table, visible, sortColumn, direction);
+}
+
+BOOL CReportAuthMatchInterface::ApplyColumnLayout(const std::string& layout, const ReportFieldKeyTable& table) {
+  ReportColumnLayout read;
+  const BOOL ok = ReadColumnLayout(layout, table, read);
+  if (m_control == nullptr) return ok;
+  for (int c = 0; c < m_control->GetColumnCount(); ++c) {
+    CReportColumn* column = m_control->GetColumn(c);
+    const auto item = static_cast<size_t>(column->GetItemIndex());
+    if (item < read.visible.size()) column->SetVisible(read.visible[item] ? TRUE : FALSE);
+  }
+  ApplySort(read.sortColumn, read.sortDirection);
+  return ok;
+}
+
+void CReportAuthMatchInterface::ApplySort(int column, int direction) {
+  if (m_control == nullptr) return;
+  CReportColumn* sorted = column >= 0 && direction != 0 ? m_control->FindColumn(column) : nullptr;
+  m_control->SetSortColumn(sorted, direction == 1 ? TRUE : FALSE);
+  m_control->Populate();
+}

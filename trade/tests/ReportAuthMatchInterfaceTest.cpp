@@ -1,0 +1,149 @@
+// The report interface over a real report control: the refresh cycle (a fill that fails leaves the rows, a clear
+// drops them, a thumb scroll sends its position in the high word), the colour scheme copied into every row, and
+// the column layout kept in the user's layout text and read back (a layout that does not read keeps the default).
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "controls/ReportColor.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/testing/Spin.h"
+#include "trade/AuthMatchReportCtrl.h"
+#include "trade/FieldKeyReport.h"
+#include "trade/MatchQueryRec.h"
+#include "trade/StoreQueryBaseRec.h"
+
+namespace {
+
+// The report control that keeps the scroll messages it is sent.
+class ScrollKeepingCtrl : public CAuthMatchReportCtrl {
+ public:
+  std::vector<WPARAM> scrolls;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_VSCROLL) scrolls.push_back(wParam);
+    return CAuthMatchReportCtrl::WindowProc(message, wParam, lParam);
+  }
+};
+
+class ReportAuthMatchInterfaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HQTestReset(3);
+    // The layout's sort part is labelled by a string of the table.
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    ASSERT_TRUE(host.Create(std::string(), "reports", WS_VISIBLE, CRect(60, 60, 760, 360), nullptr, 0));
+    ASSERT_TRUE(control.Create(0, CRect(0, 0, 700, 300), &host, 6949));
+  }
+  void TearDown() override {
+    host.DestroyWindow();
+    kvRCFileFini();
+  }
+
+  std::unique_ptr<CMatchQueryRec> Fill(const char* no) {
+    OrderReportRecord record;
+    record.orderNo = no;
+    record.symbol = "2330";
+    record.market = kOrderReportMarketStock;
+    record.side = kReportSideBuy;
+    return std::make_unique<CMatchQueryRec>(record, nullptr, color);
+  }
+
+  CWnd host;
+  ScrollKeepingCtrl control;
+  std::shared_ptr<CReportColor> color = std::make_shared<CReportColor>();
+};
+
+}  // namespace
+
+TEST_F(ReportAuthMatchInterfaceTest, ARefreshFillsPopulatesAndScrollsBackOrLeavesTheRowsWhenTheFillFails) {
+  CFieldKeyReport report(&control, *FindReportFieldKeyTable("CMatchQueryData"));
+  EXPECT_FALSE(report.CanQuery()) << "no columns yet";
+  report.BuildColumns();
+  EXPECT_TRUE(report.CanQuery());
+  ASSERT_NE(control.GetReportHeader(), nullptr) << "the custom heading is installed";
+
+  report.Hand(Fill("A1"));
+  report.Hand(Fill("A2"));
+  auto data = std::make_shared<int>(7);
+  const std::weak_ptr<int> watched = data;
+  EXPECT_TRUE(report.Refresh(0, 0, std::move(data), SB_THUMBTRACK, 300, FALSE));
+  EXPECT_TRUE(watched.expired()) << "the shared data is released";
+  EXPECT_EQ(control.GetRowCount(), 2);
+  ASSERT_FALSE(control.scrolls.empty());
+  EXPECT_EQ(LOWORD(control.scrolls.back()), SB_THUMBTRACK);
+  EXPECT_EQ(HIWORD(control.scrolls.back()), 300);
+
+  EXPECT_FALSE(report.Refresh(0, 0, nullptr, SB_TOP, 300, FALSE)) << "nothing handed over: the fill fails";
+  EXPECT_EQ(control.GetRowCount(), 2) << "the rows stay";
+  EXPECT_EQ(HIWORD(control.scrolls.back()), 300) << "no scroll sent";
+  EXPECT_FALSE(report.Refresh(0, 0, nullptr, SB_TOP, 300, TRUE));
+  EXPECT_EQ(control.GetRecordCount(), 0) << "the clear went first";
+  report.Hand(Fill("A3"));
+  EXPECT_TRUE(report.Refresh(0, 0, nullptr, SB_TOP, 300, FALSE));
+  EXPECT_EQ(LOWORD(control.scrolls.back()), SB_TOP);
+  EXPECT_EQ(HIWORD(control.scrolls.back()), 0) << "only the thumb codes carry the position";
+}
+
+TEST_F(ReportAuthMatchInterfaceTest, TheSchemeReachesEveryRowAndItsChildren) {
+  CFieldKeyReport report(&control, *FindReportFieldKeyTable("CMatchQueryData"));
+  report.BuildColumns();
+  auto own = std::make_shared<CReportColor>();
+  OrderReportRecord record;
+  record.symbol = "2330";
+  auto row = std::make_unique<CMatchQueryRec>(record, nullptr, own);
+  report.Hand(std::move(row));
+  ASSERT_TRUE(report.Refresh(0, 0, nullptr, SB_TOP, 0, FALSE));
+  auto dark = std::make_shared<CReportColor>();
+  dark->SetScheme(CReportColor::kSchemeDark);
+  CReportAuthMatchInterface::ApplyColorScheme(control, dark);
+  EXPECT_EQ(own->GetScheme(), CReportColor::kSchemeDark);
+}
+
+TEST_F(ReportAuthMatchInterfaceTest, TheColumnLayoutIsKeptAndReadBackAndABadOneKeepsTheDefault) {
+  const ReportFieldKeyTable& table = *FindReportFieldKeyTable("CStoreQueryData");
+  CFieldKeyReport report(&control, table);
+  report.BuildColumns();
+  control.GetColumn(3)->SetVisible(FALSE);
+  report.ApplySort(2, -1);
+  const std::string kept = report.BuildColumnLayout(table);
+  EXPECT_NE(kept.find("CASHPRE,0,"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("-1_PRICECHANGERATIO"), std::string::npos) << kept;
+
+  // Back to the default, then the kept layout read back.
+  control.GetColumn(3)->SetVisible(TRUE);
+  report.ApplySort(-1, 0);
+  EXPECT_TRUE(report.ApplyColumnLayout(kept, table));
+  EXPECT_FALSE(control.GetColumn(3)->IsVisible());
+  EXPECT_EQ(control.GetSortColumn(), control.GetColumn(2));
+  EXPECT_FALSE(control.IsSortAscending());
+
+  struct Row {
+    const char* name;
+    std::string layout;
+  };
+  const Row kBad[] = {
+      {"a layout without the table", "CMatchQueryData,NO,1,;"},
+      {"a key the table lacks", kept.substr(0, kept.find("CASHPRE")) + "NOSUCHKEY" + kept.substr(kept.find("CASHPRE") + 7)},
+      {"no closing text", "CStoreQueryData,ID,0,"},
+  };
+  for (const Row& bad : kBad) {
+    SCOPED_TRACE(bad.name);
+    ASSERT_TRUE(report.ApplyColumnLayout(kept, table));
+    EXPECT_FALSE(report.ApplyColumnLayout(bad.layout, table));
+    for (int c = 0; c < control.GetColumnCount(); ++c) EXPECT_TRUE(control.GetColumn(c)->IsVisible()) << c;
+    EXPECT_EQ(control.GetSortColumn(), nullptr);
+  }
+  // A sort part "0_" resets the sort.
+  const std::string unsorted = kept.substr(0, kept.find("-1_PRICECHANGERATIO")) + "0_" +
+                               kept.substr(kept.find("-1_PRICECHANGERATIO") + std::string("-1_PRICECHANGERATIO").size());
+  ASSERT_TRUE(report.ApplyColumnLayout(kept, table));
+  EXPECT_TRUE(report.ApplyColumnLayout(unsorted, table)) << unsorted;
+  EXPECT_EQ(control.GetSortColumn(), nullptr);
+}
