@@ -24,7 +24,7 @@ void CFieldKeyReport::BuildColumns() {
 
 BOOL CFieldKeyReport::IsReady() const {
   return GetControl() != nullptr && GetControl()->GetColumnCount() == static_cast<int>(m_table.keys.size()) ? TRUE
-                                                                                                           : FALSE;
+                                                                                                            : FALSE;
 }
 
 BOOL CFieldKeyReport::FillRecords(WPARAM /*request*/, LPARAM /*detail*/, CAuthMatchReportCtrl& control,

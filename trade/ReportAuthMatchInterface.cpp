@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "controls/ReportColor.h"
+#include "ext/base/RcFile.h"
 #include "ext/ui/CustomReportHeader.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "trade/AuthMatchReportCtrl.h"
 #include "trade/AuthMatchReportItems.h"
@@ -13,6 +15,9 @@ namespace {
 
 // The custom heading's row height the reports keep.
 constexpr int kHeaderHeight = 20;
+// The column chooser's words: every column, and fitting the columns.
+constexpr UINT kStrAllColumns = 50001;
+constexpr UINT kStrFitColumns = 50002;
 
 void ApplySchemeTo(CReportRecord& record, int scheme) {
   if (auto* row = dynamic_cast<CAuthMatchReportRec*>(&record)) row->GetColor()->SetScheme(scheme);
@@ -53,8 +58,8 @@ BOOL CReportAuthMatchInterface::Refresh(WPARAM request, LPARAM detail, std::shar
   m_control->FitColumns(TRUE, -1, kFitMinimum);
   m_control->RedrawControl();
   const bool thumb = scrollCode == SB_THUMBPOSITION || scrollCode == SB_THUMBTRACK;
-  m_control->SendMessage(WM_VSCROLL, MAKELONG(static_cast<WORD>(scrollCode), thumb ? static_cast<WORD>(scrollPosition) : 0),
-                         0);
+  m_control->SendMessage(WM_VSCROLL,
+                         MAKELONG(static_cast<WORD>(scrollCode), thumb ? static_cast<WORD>(scrollPosition) : 0), 0);
   return TRUE;
 }
 
@@ -101,4 +106,40 @@ void CReportAuthMatchInterface::ApplySort(int column, int direction) {
   CReportColumn* sorted = column >= 0 && direction != 0 ? m_control->FindColumn(column) : nullptr;
   m_control->SetSortColumn(sorted, direction == 1 ? TRUE : FALSE);
   m_control->Populate();
+}
+
+BOOL CReportAuthMatchInterface::ShowColumnMenu(const CPoint& screenPoint, CAuthMatchReportCtrl& control,
+                                               const std::vector<int>& selectable) {
+  std::vector<CReportColumn*> columns;
+  for (int index : selectable)
+    if (CReportColumn* column = index >= 0 && index < control.GetColumnCount() ? control.GetColumn(index) : nullptr)
+      columns.push_back(column);
+  bool allShown = true;
+  for (const CReportColumn* column : columns) allShown = allShown && column->IsVisible() != FALSE;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  if (!columns.empty()) {
+    menu.AppendMenu(MF_STRING | (allShown ? MF_CHECKED : 0), kCmdAllColumns, LoadString(kStrAllColumns));
+    menu.AppendMenu(MF_SEPARATOR);
+    for (int index : selectable) {
+      if (index < 0 || index >= control.GetColumnCount()) continue;
+      const CReportColumn* column = control.GetColumn(index);
+      menu.AppendMenu(MF_STRING | (column->IsVisible() ? MF_CHECKED : 0), kCmdFirstColumn + static_cast<UINT>(index),
+                      column->GetCaption());
+    }
+    menu.AppendMenu(MF_SEPARATOR);
+  }
+  menu.AppendMenu(MF_STRING, kCmdFitColumns, LoadString(kStrFitColumns));
+  const UINT command =
+      menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screenPoint.x, screenPoint.y, &control);
+  if (command == kCmdAllColumns) {
+    for (CReportColumn* column : columns) column->SetVisible(allShown ? FALSE : TRUE);
+  } else if (command >= kCmdFirstColumn && command < kCmdFirstColumn + static_cast<UINT>(control.GetColumnCount())) {
+    CReportColumn* column = control.GetColumn(static_cast<int>(command - kCmdFirstColumn));
+    column->SetVisible(column->IsVisible() ? FALSE : TRUE);
+  } else if (command != kCmdFitColumns) {
+    return FALSE;
+  }
+  control.FitColumns(TRUE, -1, kFitMinimum);
+  return TRUE;
 }

@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Point.h"
 #include "trade/ReportColumnLayout.h"
 
 class CAuthMatchReportCtrl;
@@ -18,6 +20,11 @@ class CReportAuthMatchInterface {
  public:
   // The minimum width of a column the refresh fits.
   static constexpr int kFitMinimum = 10;
+  // The column chooser's commands: fit the columns, show or hide them all, and the first column's (the others'
+  // follow by their index).
+  static constexpr UINT kCmdFitColumns = 498;
+  static constexpr UINT kCmdAllColumns = 499;
+  static constexpr UINT kCmdFirstColumn = 500;
 
   // control: not owned; kind: the report kind the subclass keeps.
   CReportAuthMatchInterface(CAuthMatchReportCtrl* control, int kind);
@@ -56,6 +63,12 @@ class CReportAuthMatchInterface {
   // Sorts by the column of an item index, ascending for direction 1 and descending otherwise; index -1 or
   // direction 0 resets the sort.
   void ApplySort(int column, int direction);
+
+  // The column chooser of a right click on the heading at a screen point: an item showing or hiding all the
+  // selectable columns (ticked while all show), one item per selectable column (by column index, ticked while it
+  // shows) and an item fitting the columns. The choice is applied and the columns fitted; TRUE when they were.
+  static BOOL ShowColumnMenu(const CPoint& screenPoint, CAuthMatchReportCtrl& control,
+                             const std::vector<int>& selectable);
 
  private:
   CAuthMatchReportCtrl* m_control;

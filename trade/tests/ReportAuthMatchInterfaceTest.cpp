@@ -10,6 +10,7 @@
 #include "controls/ReportColor.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/Spin.h"
@@ -146,4 +147,53 @@ TEST_F(ReportAuthMatchInterfaceTest, TheColumnLayoutIsKeptAndReadBackAndABadOneK
   ASSERT_TRUE(report.ApplyColumnLayout(kept, table));
   EXPECT_TRUE(report.ApplyColumnLayout(unsorted, table)) << unsorted;
   EXPECT_EQ(control.GetSortColumn(), nullptr);
+}
+
+// The column chooser lists the selectable columns ticked while shown and applies the user's pick: one column
+// toggles, the whole set shows or hides, and each pick fits the columns; no pick changes nothing.
+TEST_F(ReportAuthMatchInterfaceTest, TheColumnChooserTogglesTheColumnsThePickNames) {
+  const ReportFieldKeyTable& table = *FindReportFieldKeyTable("CMatchQueryData");
+  CFieldKeyReport report(&control, table);
+  report.BuildColumns();
+  control.GetColumn(2)->SetVisible(FALSE);
+  const std::vector<int> selectable = {1, 2, 3};
+  struct Row {
+    const char* name;
+    UINT pick;
+    std::vector<bool> shown;  // columns 1 to 3 after the pick
+    BOOL fitted;
+  };
+  const Row kRows[] = {
+      {"column 2 shown again", CReportAuthMatchInterface::kCmdFirstColumn + 2, {true, true, true}, TRUE},
+      {"all shown: all hidden", CReportAuthMatchInterface::kCmdAllColumns, {false, false, false}, TRUE},
+      {"not all shown: all shown", CReportAuthMatchInterface::kCmdAllColumns, {true, true, true}, TRUE},
+      {"column 1 hidden", CReportAuthMatchInterface::kCmdFirstColumn + 1, {false, true, true}, TRUE},
+      {"fit only", CReportAuthMatchInterface::kCmdFitColumns, {false, true, true}, TRUE},
+      {"no pick", 0, {false, true, true}, FALSE},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::pair<std::string, bool>> listed;
+    const CMenu::TrackResponder before = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        const UINT id = menu.GetMenuItemID(i);
+        if (id == 0) continue;
+        listed.emplace_back(menu.GetMenuString(id, MF_BYCOMMAND), (menu.GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0);
+      }
+      return row.pick;
+    });
+    const std::vector<bool> wasShown = {control.GetColumn(1)->IsVisible() != FALSE, control.GetColumn(2)->IsVisible() != FALSE,
+                                        control.GetColumn(3)->IsVisible() != FALSE};
+    EXPECT_EQ(CReportAuthMatchInterface::ShowColumnMenu(CPoint(100, 100), control, selectable), row.fitted);
+    CMenu::SetTrackResponder(before);
+    ASSERT_EQ(listed.size(), 5u) << "every column, three columns, fitting";
+    EXPECT_EQ(listed[0].first, "全部欄位");
+    EXPECT_EQ(listed[0].second, wasShown[0] && wasShown[1] && wasShown[2]);
+    for (size_t c = 0; c < 3; ++c) {
+      EXPECT_EQ(listed[c + 1].first, table.keys[c + 1]);
+      EXPECT_EQ(listed[c + 1].second, wasShown[c]);
+    }
+    EXPECT_EQ(listed[4].first, "調整欄寬");
+    for (size_t c = 0; c < 3; ++c) EXPECT_EQ(control.GetColumn(static_cast<int>(c) + 1)->IsVisible() != FALSE, row.shown[c]) << c;
+  }
 }
