@@ -28,6 +28,8 @@ constexpr const char* kNarrowTextCut = "國8...";
 constexpr const char* kNarrowValueCut = "8...";
 constexpr const char* kDots = "...";
 constexpr const char* kTitleCut = "國...";
+// The text whose height in the text font is a row's text height.
+constexpr const char* kRowHeightGlyph = "國";
 // Header cells and data cells are drawn a pixel in from their edges.
 constexpr int kCellInset = 1;
 constexpr const char* kNoValue = "--";
@@ -78,9 +80,11 @@ int CMatchGrid::Create(CWnd* parent, const CRect& rect, UINT id) {
 void CMatchGrid::SetupFonts(const CFontRef& text, const CFontRef& digit) {
   m_textFont = text;
   m_digitFont = digit;
-  m_digitWidth = m_valueCut = m_textCut = 0;
-  if (!m_digitFont) return;
+  m_digitWidth = m_valueCut = m_textCut = m_textHeight = 0;
   CDC measure;
+  // A row is as high as a wide character of the text font, which may stand taller than its Latin letters.
+  if (m_textFont) m_textHeight = static_cast<int>(m_textFont->CalcTextSizeCached(&measure, kRowHeightGlyph).cy);
+  if (!m_digitFont) return;
   m_digitWidth = std::max(1, m_digitFont->GetDigitWidth());
   m_valueCut = static_cast<int>(m_digitFont->CalcTextSizeCached(&measure, kNarrowValueCut).cx);
   m_textCut = static_cast<int>(m_digitFont->CalcTextSizeCached(&measure, kNarrowTextCut).cx);
@@ -150,6 +154,7 @@ COLORREF CMatchGrid::Colour(int index, COLORREF fallback) const {
 
 // Rows are as high as the text font's wide characters, which stand taller than its digits.
 int CMatchGrid::GetFontHeight() {
+  if (m_textHeight > 0) return m_textHeight;
   return m_textFont && m_textFont->GetHeight() > 0 ? m_textFont->GetHeight() : kFallbackFontHeight;
 }
 

@@ -135,6 +135,8 @@ class CMatchGrid : public CQuoteDraw {
   CFontRef m_digitFont;
   // The digit font's "8", and its cuts of a value ("8...") and of a text ("國8...").
   int m_digitWidth = 0;
+  // The height of "國" in the text font (0 before fonts are set up).
+  int m_textHeight = 0;
   int m_valueCut = 0;
   int m_textCut = 0;
   int m_marked = -1;

@@ -411,3 +411,28 @@ TEST(MatchGridTest, AChangeHasATriangleOfItsColourWhenTheSettingShowsIt) {
     }
   }
 }
+
+// A row is as high as "國" in the text font (plus the grid's spacing), whatever the digit font: a larger text font
+// makes the rows taller by exactly what its "國" grows.
+TEST(MatchGridTest, ARowIsAsHighAsTheTextFontsWideCharacter) {
+  const CFontRef small = CFontMgr2::CreateFontRef("DejaVu Sans", 12, FALSE);
+  const CFontRef large = CFontMgr2::CreateFontRef("DejaVu Sans", 22, FALSE);
+  const CFontRef digit = CFontMgr2::CreateFontRef("DejaVu Sans Mono", 14, FALSE);
+  ASSERT_TRUE(small);
+  ASSERT_TRUE(large);
+  ASSERT_TRUE(digit);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  const int smallGlyph = static_cast<int>(small->CalcTextSize(&dc, "國").cy);
+  const int largeGlyph = static_cast<int>(large->CalcTextSize(&dc, "國").cy);
+  ASSERT_GT(largeGlyph, smallGlyph);
+  CMatchGrid grid;
+  grid.SetupFonts(small, digit);
+  const int smallRow = grid.GetRowHeight();
+  grid.SetupFonts(large, digit);
+  const int largeRow = grid.GetRowHeight();
+  EXPECT_EQ(largeRow - smallRow, largeGlyph - smallGlyph);
+  EXPECT_GE(smallRow, smallGlyph);
+  grid.SetupFonts(small, large);
+  EXPECT_EQ(grid.GetRowHeight(), smallRow) << "the digit font does not size the rows";
+}
