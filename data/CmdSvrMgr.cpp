@@ -30,7 +30,10 @@ CCmdSvrMgr::CCmdSvrMgr(ServiceSource source) : source_(std::move(source)) {}
 CCmdSvrMgr::~CCmdSvrMgr() {
   // Take the map first: a request's stop may report back to a window that asks HasRequest.
   std::map<int, IHQCmdRequest*> requests;
-  requests.swap(requests_);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests.swap(requests_);
+  }
   for (auto& [id, request] : requests) {
     if (request == nullptr) continue;
     request->Stop();
@@ -54,6 +57,7 @@ int CCmdSvrMgr::CreateRequest() {
   IHQCmdRequest* request = service->CreateRequest(sink_);
   if (request == nullptr) return 0;
   const int id = request->GetRequestID();
+  std::lock_guard<std::mutex> lock(mutex_);
   requests_[id] = request;
   return id;
 }
@@ -99,16 +103,23 @@ BOOL CCmdSvrMgr::StopRequest(int requestId) {
 }
 
 BOOL CCmdSvrMgr::ReleaseRequest(int requestId) {
-  auto it = requests_.find(requestId);
-  if (it == requests_.end()) return FALSE;
-  IHQCmdRequest* request = it->second;
-  requests_.erase(it);
+  IHQCmdRequest* request = nullptr;
+  {
+    // Taken out under the lock, so a result read on the service's thread finishes first or finds nothing.
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = requests_.find(requestId);
+    if (it == requests_.end()) return FALSE;
+    request = it->second;
+    requests_.erase(it);
+  }
+  // Released outside it: the service waits for a report it is making to this window, which may ask HasRequest.
   if (request != nullptr) request->Release();
   return TRUE;
 }
 
 BOOL CCmdSvrMgr::ReadResult(int requestId, LPARAM result, std::string& text) {
   text.clear();
+  std::lock_guard<std::mutex> lock(mutex_);
   IHQCmdRequest* request = Find(requestId);
   if (request == nullptr) return FALSE;
   char* block = nullptr;
@@ -119,7 +130,10 @@ BOOL CCmdSvrMgr::ReadResult(int requestId, LPARAM result, std::string& text) {
   return text.empty() ? FALSE : TRUE;
 }
 
-BOOL CCmdSvrMgr::HasRequest(int requestId) const { return requests_.count(requestId) != 0 ? TRUE : FALSE; }
+BOOL CCmdSvrMgr::HasRequest(int requestId) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requests_.count(requestId) != 0 ? TRUE : FALSE;
+}
 
 std::string CCmdSvrMgr::MakeSortBody(const std::vector<std::string>& ids, int field, BOOL descending,
                                      const std::string& exchangeAuth) {

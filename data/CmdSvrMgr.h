@@ -3,9 +3,14 @@
 // a field and sends the ranked list back once per period. Each ranking window owns one registry; it creates a
 // request, configures it as a sort request, starts, pauses, stops and releases it, and reads a result when the
 // service tells the window one is ready. The registry creates nothing until it is enabled.
+//
+// The window's thread makes, runs and releases the requests; the service's thread may read a result and ask
+// whether a request is still held (ReadResult, HasRequest), so those and every change of the held requests take
+// one lock, and a released request is never read.
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,7 +37,8 @@ class CCmdSvrMgr {
   // The owning window and the sink the service reports the window's results to; the requests made afterwards
   // report there.
   void Attach(CWnd* owner, IHQCmdServiceEvent* sink);
-  // Nothing in the program enables a registry: server-side ranking stays off and the windows sort on the client.
+  // A window enables its registry when it may ask for a server sort at all (the related lists do, and create
+  // requests only while the system parameters allow the sort); a disabled one creates nothing.
   void Enable(BOOL enable) { enabled_ = enable ? 1 : 0; }
   BOOL IsEnabled() const { return enabled_ != 0 ? TRUE : FALSE; }
 
@@ -64,6 +70,7 @@ class CCmdSvrMgr {
   IHQCmdService* Service() const;
 
   ServiceSource source_;
+  mutable std::mutex mutex_;
   std::map<int, IHQCmdRequest*> requests_;
   std::vector<int> keys_;
   IHQCmdServiceEvent* sink_ = nullptr;

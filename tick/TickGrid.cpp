@@ -239,21 +239,27 @@ void CTickGrid::RebuildSortedSymbols() {
   }
 }
 
-void CTickGrid::SetSortedSymbols(const std::string& text) {
-  if (text.empty() || text == m_sortedSymbols) return;
+BOOL CTickGrid::IsServerSortField(int field) {
+  return field == kFieldChange || field == kFieldChangeRatio || field == kTickFieldVolume || field == kFieldTotalVolume
+             ? TRUE
+             : FALSE;
+}
+
+BOOL CTickGrid::SetSortedSymbols(const std::string& text) {
+  if (text.empty() || text == m_sortedSymbols) return FALSE;
   m_sortedSymbols = text;
-  if (m_buffer == nullptr) return;
+  if (m_buffer == nullptr) return FALSE;
   if (!m_cache) RebuildRowCache();
-  if (!m_cache) return;
+  if (!m_cache) return FALSE;
   const std::vector<std::string> pieces = SplitTickSymbols(text);
-  if (static_cast<int>(pieces.size()) != m_buffer->GetRowCount() || pieces.size() != m_cache->size()) return;
+  if (static_cast<int>(pieces.size()) != m_buffer->GetRowCount() || pieces.size() != m_cache->size()) return FALSE;
   // Each row must be named exactly once: an unknown or repeated symbol would leave a record on a stale row,
   // showing one row twice and losing another.
   std::vector<int> order;
   std::set<int> seen;
   for (const std::string& piece : pieces) {
     auto it = m_symbolIndex.find(piece);
-    if (it == m_symbolIndex.end() || !seen.insert(it->second).second) return;
+    if (it == m_symbolIndex.end() || !seen.insert(it->second).second) return FALSE;
     order.push_back(it->second);
   }
   std::vector<CachedRow> byIndex(m_cache->size());
@@ -262,6 +268,7 @@ void CTickGrid::SetSortedSymbols(const std::string& text) {
   for (size_t i = 0; i < order.size(); ++i) (*m_cache)[i] = byIndex[static_cast<size_t>(order[i])];
   KeepSelectionVisible();
   if (GetSafeHwnd() != nullptr) Invalidate();
+  return TRUE;
 }
 
 void CTickGrid::ClearSortStates() { std::fill(std::begin(m_sortStates), std::end(m_sortStates), 0); }

@@ -51,8 +51,8 @@ class CTickGrid : public CQuoteDraw {
   void SetRealTimeSort(BOOL on) { m_realTimeSort = on; }
   void ShowSelectionMark(BOOL shown) { m_selMarkShown = shown; }
   // Imposes a display order given as symbol ids joined by "," (another grid's GetSortedSymbols). Only an order
-  // that names every row once is applied; any other is kept as text and changes nothing.
-  void SetSortedSymbols(const std::string& text);
+  // that names every row once is applied (TRUE); any other is kept as text and changes nothing.
+  BOOL SetSortedSymbols(const std::string& text);
   const std::string& GetSortedSymbols() const { return m_sortedSymbols; }
 
   int GetSelRow() const { return m_selRow; }
@@ -63,6 +63,16 @@ class CTickGrid : public CQuoteDraw {
   int GetSortField() const;
   int GetSortColumn() const { return m_sortColumn; }
   int GetSortDirection() const { return m_sortDir; }
+  // The sort state of the sorted column: 0 unsorted, kSortLargerFirst, kSortSmallerFirst.
+  static constexpr int kSortLargerFirst = 1;
+  static constexpr int kSortSmallerFirst = 2;
+  int GetSortState() const { return m_sortColumn >= 0 ? m_sortDir : 0; }
+  // The fields the data server's command service can sort a list by: the change, the change in percent, the
+  // last and the day's volume.
+  static BOOL IsServerSortField(int field);
+  // Set while the list's order may come from the data server (the related and comparison lists).
+  void SetServerSortFlag(BOOL on) { m_serverSort = on; }
+  BOOL GetServerSortFlag() const { return m_serverSort; }
   BOOL SelectPrevRow();
   BOOL SelectNextRow();
   // Repaints the screen row that shows a quote-buffer row with a changed item; FALSE when it is not on screen.
@@ -180,6 +190,7 @@ class CTickGrid : public CQuoteDraw {
   int m_sortDir = 0;
   int m_sortStates[kTickGridMaxColumns] = {};
   BOOL m_realTimeSort = FALSE;
+  BOOL m_serverSort = FALSE;
   BOOL m_selMarkShown = TRUE;
   BOOL m_tracking = FALSE;
   std::unique_ptr<std::vector<CachedRow>> m_cache;

@@ -38,6 +38,8 @@
 #include "tick/TickBAChartWnd.h"
 #include "tick/TickOpenBAWnd.h"
 #include "tick/TickDerivedOrdersWnd.h"
+#include "tick/related/TickCompareWnd.h"
+#include "tick/related/TickDerivedWnd.h"
 #include "tick/TickPMSTSWnd.h"
 #include "tick/TickStockSimulate.h"
 #include "tick/TickChartWnd.h"
@@ -265,6 +267,11 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
   REGISTER_RUNTIME_CLASS(CTickPreMarketSimWnd);
   RegisterChildClass(kPmsKind, RUNTIME_CLASS(CTickPreMarketSimWnd));
+  // The related instruments (kind 18) and the comparison symbols (kind 19) of the pane's symbol.
+  REGISTER_RUNTIME_CLASS(CTickDerivedWnd);
+  REGISTER_RUNTIME_CLASS(CTickCompareWnd);
+  RegisterChildClass(kTickKindDerivedGrid, RUNTIME_CLASS(CTickDerivedWnd));
+  RegisterChildClass(kTickKindCompareGrid, RUNTIME_CLASS(CTickCompareWnd));
   // The chart module pages' windows, made by name from their documents' view kinds.
   CTickChartBaseModuleWnd::Register();
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));

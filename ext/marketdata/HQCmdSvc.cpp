@@ -84,8 +84,16 @@ class CCmdService : public IHQCmdService {
       results_[handle] = ranked;
       due.push_back({it->second->sink_, id, handle});
     }
-    for (const Due& d : due)
+    // Reported under the delivery lock, each to a request still held: a Release waits for a report in progress,
+    // so once it returns its sink hears nothing more and may go.
+    std::lock_guard<std::recursive_mutex> deliver(deliverMutex_);
+    for (const Due& d : due) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (requests_.count(d.id) == 0) continue;
+      }
       if (d.sink) d.sink->OnCmdReply(d.id, 1, d.result, 0);
+    }
   }
 
   // A sort request's body: "<ids joined with ','>;<field>;<descending 0 or 1>", and after a '|' the user's
@@ -148,6 +156,8 @@ class CCmdService : public IHQCmdService {
   }
 
   std::mutex mutex_;
+  // Held while reports are made; recursive, so a sink may release a request from its report.
+  std::recursive_mutex deliverMutex_;
   bool connected_ = false;
   int nextId_ = 0;
   LPARAM nextResult_ = 0;
@@ -182,6 +192,7 @@ BOOL CCmdRequest::Stop() {
 void CCmdRequest::Release() {
   CCmdService* service = service_;
   std::unique_ptr<CCmdRequest> self;
+  std::lock_guard<std::recursive_mutex> deliver(service->deliverMutex_);
   std::lock_guard<std::mutex> lock(service->mutex_);
   auto it = service->requests_.find(id_);
   if (it != service->requests_.end()) {
