@@ -60,14 +60,6 @@ std::map<int, double> Shown(const CTickPVHWnd& table) {
   return out;
 }
 
-template <typename Wnd>
-Wnd* ShowKind(CTickPaneWnd* pane, int kind) {
-  if (pane->FindKindTab(kind) == -1 || !pane->SelectKind(kind)) return nullptr;
-  auto* wnd = dynamic_cast<Wnd*>(pane->GetChild(kind));
-  if (wnd == nullptr || !PumpMessagesUntil([&] { return wnd->IsWindowVisible(); }, kDemoWaitMs)) return nullptr;
-  return wnd;
-}
-
 TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollowsTheTrades) {
   DemoMarketClock market(kPriceVolumeSeed, kPriceVolumeRate);
   DemoProgram program{"price-volume"};
@@ -75,26 +67,13 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(WaitForDataService());
   frame->MoveWindow(20, 20, 1100, 760);
-  CPageViewWnd* page = OpenDemoPage(frame, "502");
-  ASSERT_NE(page, nullptr);
-  ASSERT_GT(page->GetPageWindowCount(), kPriceVolumePage) << "the page set's pages";
-  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kPriceVolumePage), 0);
-  CTickPaneWnd* pane = nullptr;
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-        return pane != nullptr && pane->FindKindTab(tickpvh::kKindTable) != -1;
-      },
-      kDemoWaitMs))
-      << "the page opens a tick pane that offers the table by price; "
-      << (pane != nullptr ? pane->GetCurrentTabName() + " " + std::to_string(pane->GetAvailableKindCount()) + " " +
-                                std::to_string(pane->GetTickModeData()->GetRotateList().size())
-                          : std::string("none"));
+  CTickPaneWnd* pane = OpenTickSetPage(frame, kPriceVolumePage, tickpvh::kKindTable);
+  ASSERT_NE(pane, nullptr) << "the page set's price-volume page opens a tick pane that offers the table by price";
   EXPECT_EQ(pane->GetTickModeData()->GetSubchart(), tickpvh::kKindTable) << "it opens on the table by price";
   ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetStockKey() != nullptr; }, kDemoWaitMs));
   ASSERT_EQ(pane->GetStockKey()->GetSymbolID(), "2330.TW");
   market.Run(60, 5000);
-  CTickPVHTableWnd* table = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
+  CTickPVHTableWnd* table = ShowTickKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
   ASSERT_NE(table, nullptr) << "the page offers the table by price, which start-up registers for kind 4";
   const CStockKey& key = *pane->GetStockKey();
   ASSERT_TRUE(PumpMessagesUntil([&] { return !VolumeByPrice(key).empty(); }, kDemoWaitMs)) << "the stock traded";
@@ -122,7 +101,7 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
   EXPECT_EQ(table->GetDrawnRows().front().row, table->GetScrollBar()->GetScrollPos());
 
   // The table by volume: the same bins, the largest volume first.
-  auto* byVolume = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTableByVolume);
+  auto* byVolume = ShowTickKind<CTickPVHTableWnd>(pane, tickpvh::kKindTableByVolume);
   ASSERT_NE(byVolume, nullptr) << "the page offers the table by volume (kind 21)";
   ASSERT_TRUE(PumpMessagesUntil([&] { return Shown(*byVolume) == VolumeByPrice(key); }, kDemoWaitMs));
   const std::map<int, double> bins = VolumeByPrice(key);
@@ -134,7 +113,7 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
   EXPECT_FALSE(byVolume->GetDrawnRows().empty());
 
   // The histogram: a bar at each traded price, the last price's drawn again on top in its own colour.
-  auto* chart = ShowKind<CTickPVHChartWnd>(pane, tickpvh::kKindChart);
+  auto* chart = ShowTickKind<CTickPVHChartWnd>(pane, tickpvh::kKindChart);
   ASSERT_NE(chart, nullptr) << "the page offers the histogram (kind 5)";
   ASSERT_TRUE(PumpMessagesUntil([&] { return Shown(*chart) == VolumeByPrice(key); }, kDemoWaitMs));
   chart->UpdateWindow();
@@ -154,7 +133,7 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
 
   // The price analysis: every traded price with the volume traded there, split by the side each trade hit, and
   // the quote's best prices among them.
-  auto* analysis = ShowKind<CPVHAnalysisWnd>(pane, CPVHAnalysisWnd::kKind);
+  auto* analysis = ShowTickKind<CPVHAnalysisWnd>(pane, CPVHAnalysisWnd::kKind);
   ASSERT_NE(analysis, nullptr) << "the page offers the price analysis (kind 37)";
   const auto analysed = [&] {
     std::map<int, double> out;
@@ -191,7 +170,7 @@ TEST(PriceVolumeLiveTest, TheTickPageShowsTheDaysVolumeAtEachTradedPriceAndFollo
 
   // Back on the table, its days button adds the five days before today that the data service keeps: the table
   // asks for them, and once they arrive it shows their volume beside the day's trades.
-  table = ShowKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
+  table = ShowTickKind<CTickPVHTableWnd>(pane, tickpvh::kKindTable);
   ASSERT_NE(table, nullptr);
   table->SendMessage(WM_COMMAND, tickpvh::kCmdDays, 0);
   EXPECT_EQ(pane->GetTickModeData()->GetPVHFreq(), CTickPVHSessions::kFreqDaily) << "the pane keeps the source";

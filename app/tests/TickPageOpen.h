@@ -1,5 +1,6 @@
 #pragma once
-// Opens the demo's tick page (502) by typing its number into the frame's symbol box, as a user does.
+// Opens the demo's tick page (502) by typing its number into the frame's symbol box, as a user does, one of its
+// pages by its tab, and a window of its tick pane by its kind's tab.
 
 #include "controls/NUXSymbolComboBox.h"
 #include "frame/MainFrame.h"
@@ -7,7 +8,10 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "tick/TickPaneWnd.h"
 
@@ -29,4 +33,29 @@ inline CTickPaneWnd* StartOnTickPage(DemoProgram& program) {
   if (frame == nullptr || !WaitForDataService()) return nullptr;
   frame->MoveWindow(20, 20, 1100, 760);
   return OpenTickPage(frame);
+}
+
+// Page `index` of the tick page set 502 (its tab chosen as a user does), once the page's tick pane offers the
+// kind among its tabs: that tick pane; null when the page or the kind does not come.
+inline CTickPaneWnd* OpenTickSetPage(CMainFrame* frame, int index, int kind) {
+  CPageViewWnd* page = OpenDemoPage(frame, "502");
+  if (page == nullptr || page->GetPageWindowCount() <= index) return nullptr;
+  page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(index), 0);
+  CTickPaneWnd* pane = nullptr;
+  PumpMessagesUntil(
+      [&] {
+        pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+        return pane != nullptr && pane->FindKindTab(kind) != -1;
+      },
+      kDemoWaitMs);
+  return pane != nullptr && pane->FindKindTab(kind) != -1 ? pane : nullptr;
+}
+
+// The pane's window of a kind once its tab is chosen and it shows; null when the pane offers no such window.
+template <typename Wnd>
+Wnd* ShowTickKind(CTickPaneWnd* pane, int kind) {
+  if (pane->FindKindTab(kind) == -1 || !pane->SelectKind(kind)) return nullptr;
+  auto* wnd = dynamic_cast<Wnd*>(pane->GetChild(kind));
+  if (wnd == nullptr || !PumpMessagesUntil([&] { return wnd->IsWindowVisible(); }, kDemoWaitMs)) return nullptr;
+  return wnd;
 }
