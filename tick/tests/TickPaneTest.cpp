@@ -489,8 +489,8 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   EXPECT_EQ(volumes->GetSubchart(), tickpvh::kKindTable);
   EXPECT_EQ(volumes->GetRotatePaneID(),
             (std::vector<UINT>{kTickKindTimeSalesList, tickpvh::kKindTable, tickpvh::kKindTableByVolume,
-                               tickpvh::kKindChart, CPVHAnalysisWnd::kKind, kTickKindBATable,
-                               static_cast<UINT>(tickba::kOpenKind)}));
+                               tickpvh::kKindChart, CPVHAnalysisWnd::kKind, kTickKindDerivedGrid,
+                               kTickKindCompareGrid, kTickKindBATable, static_cast<UINT>(tickba::kOpenKind)}));
 }
 
 }  // namespace
