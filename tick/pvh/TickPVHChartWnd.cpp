@@ -243,6 +243,23 @@ void CTickPVHChartWnd::DrawPriceLabel(CDC* dc, int price, const CRect& plot, con
   dc->DrawText(text, clipped, DT_RIGHT | DT_TOP | DT_SINGLELINE);
 }
 
+std::vector<int> CTickPVHChartWnd::PriceLabelSteps(int top, int bottom, int tick, int plotHeight, int labelHeight) {
+  std::vector<int> prices;
+  const int t = std::max(1, tick);
+  const int e = top - bottom;
+  const int h = labelHeight > 0 ? (plotHeight - labelHeight) / labelHeight : 0;
+  if (e <= 0 || h <= 0) return prices;
+  int step = t * static_cast<int>(std::ceil(static_cast<double>(e / t) / h));
+  if (step <= 0) return prices;
+  while (e / step - 1 > kMostPriceLines) step = t * (step / t + 1);
+  if (e / step - 1 <= 0) return prices;
+  // The multiples of the step at least a step from either end: counted from the bottom itself, a bottom off the
+  // step's grid put every label that far off the step's prices, between the steps a reader counts in.
+  const int first = bottom + step;
+  for (int price = (first + step - 1) / step * step; price <= top - step; price += step) prices.push_back(price);
+  return prices;
+}
+
 void CTickPVHChartWnd::DrawPriceAxis(CDC* dc, const CRect& plot, const CRect& area) {
   const CStockKey* key = GetStockKey();
   CColorSet* colours = GetColorSet();
@@ -251,17 +268,8 @@ void CTickPVHChartWnd::DrawPriceAxis(CDC* dc, const CRect& plot, const CRect& ar
   DrawPriceLabel(dc, m_nBottom, plot, area);
   const int f = GetFontHeight(dc, kFontDigits, TRUE, TRUE);
   const int t = std::max(1, key->GetAttr().FindSpread(m_nTop));
-  const int e = m_nTop - m_nBottom;
-  const int g = e / t;
-  const int h = f > 0 ? (plot.Height() - f) / f : 0;
-  if (h <= 0) return;
-  int step = t * static_cast<int>(std::ceil(static_cast<double>(g) / h));
-  if (step <= 0) return;
-  while (e / step - 1 > kMostPriceLines) step = t * (step / t + 1);
-  if (e / step - 1 <= 0) return;
-  for (int i = 1; i <= e / step; ++i) {
-    const int price = key->GetAttr().CheckUpperPrice(m_nBottom + i * step);
-    if (price > m_nTop - step) continue;
+  for (int labelled : PriceLabelSteps(m_nTop, m_nBottom, t, plot.Height(), f)) {
+    const int price = key->GetAttr().CheckUpperPrice(labelled);
     DrawPriceLabel(dc, price, plot, area);
     const int y = PriceToY(price, m_nTop, m_nBottom, plot);
     CDrawFunc::DrawArtLine(dc, CPoint(plot.left + 1, y), CPoint(plot.right, y), kArtPatternDot,

@@ -35,6 +35,11 @@ class CTickPVHChartWnd : public CTickPVHWnd {
   // A price's y in the plot (clamped into it); the top and bottom of the axis must differ.
   static int PriceToY(int price, int top, int bottom, const CRect& plot);
   static int VolumeToX(double volume, int scale, const CRect& plot);
+  // The prices the price axis labels between its top and bottom (both labelled apart) for a tick size at the
+  // top, a plot height and a label height: at most eight, a whole number of ticks apart, each a multiple of that
+  // step (so they stand on the step's prices whatever the bottom) and at least a step from either end; before they
+  // are snapped to the symbol's price grid.
+  static std::vector<int> PriceLabelSteps(int top, int bottom, int tick, int plotHeight, int labelHeight);
   int GetTop() const { return m_nTop; }
   int GetBottom() const { return m_nBottom; }
   // The plot rectangle of the client as it is now; empty without the pane's settings.

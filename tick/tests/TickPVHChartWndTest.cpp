@@ -52,6 +52,35 @@ TEST(TickPVHChartScaleTest, TheVolumeAxisTakesTheDivisionsItsWidthAndScaleAllow)
         << c.width << " wide, scale " << c.scale;
 }
 
+TEST(TickPVHChartScaleTest, PriceLabelsStandOnMultiplesOfTheirStepBetweenTheAxisEnds) {
+  // Prices in hundredths; labels 20 pixels high.
+  const struct {
+    int top, bottom, tick, height;
+    std::vector<int> labels;
+  } cases[] = {
+      // 93700..100000 in ticks of 100 over 400 pixels: 19 rows allow a step of 400, eight lines at most make it
+      // 700; counted from the bottom the labels (94400, 95100 ...) would sit 100 off the step's prices.
+      {100000, 93700, 100, 400, {94500, 95200, 95900, 96600, 97300, 98000, 98700}},
+      // Another bottom within the same step: the same labels.
+      {100000, 93600, 100, 400, {94500, 95200, 95900, 96600, 97300, 98000, 98700}},
+      // 4990..5010 in ticks of 10 (a single bin at 50.00): one label, at 50.00.
+      {5010, 4990, 10, 400, {5000}},
+      // A tall plot: every tick but the last below the top.
+      {1050, 1003, 5, 1000, {1010, 1015, 1020, 1025, 1030, 1035, 1040, 1045}},
+      // No room for a line between the ends, or no range.
+      {5010, 4990, 10, 30, {}}, {5000, 5000, 10, 400, {}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<int> labels = CTickPVHChartWnd::PriceLabelSteps(c.top, c.bottom, c.tick, c.height, 20);
+    EXPECT_EQ(labels, c.labels) << c.bottom << ".." << c.top;
+    EXPECT_LE(labels.size(), 8u);
+    for (size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_EQ(labels[i] % (labels[1] - labels[0]), 0) << "a multiple of the step";
+      EXPECT_EQ((labels[i] - labels[0]) % c.tick, 0) << "whole ticks apart";
+    }
+  }
+}
+
 TEST(TickPVHChartScaleTest, PricesMapIntoThePlotFromTheFootUp) {
   const CRect plot(10, 20, 110, 121);
   EXPECT_EQ(CTickPVHChartWnd::PriceToY(100, 200, 100, plot), 120);
