@@ -10,15 +10,18 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/OffscreenDC.h"
 #include "platform/ui/ToolTip.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
+#include "util/TileBlit.h"
 
 using namespace tickpvh;
 
@@ -381,14 +384,23 @@ void CTickPVHChartWnd::OnDraw(CDC* dc) {
 }
 
 void CTickPVHChartWnd::DrawBackground(CDC* dc, int scale) {
+  if (dc == nullptr) return;
   CRect client;
-  if (!FillBackground(dc, &client)) return;
+  GetClientRect(&client);
+  // The chart is composed off the screen and copied to the printer in tiles (whole in print preview, which takes
+  // one large copy), as a printer takes the pieces where one large copy fails.
+  const IPaneMainFrame* frame = GetPaneMainFrame(this);
+  const BOOL preview = frame != nullptr && frame->IsInPrintPreview() ? TRUE : FALSE;
+  CDC* memory = COffscreenDC::Shared().GetDC(client.Size(), preview == FALSE);
+  CDC* target = memory != nullptr && memory != dc ? memory : dc;
+  if (!FillBackground(target, &client)) return;
   CTickPaneWnd* pane = FindOwnerPane();
   if (pane != nullptr && pane->IsReady()) {
     if (IsPVHSupported())
-      DrawChart(dc, client);
+      DrawChart(target, client);
     else
-      DrawUnsupported(dc, GetDrawArea(kChartLeftInset, kChartStripGap), kStrUnsupportedChart);
+      DrawUnsupported(target, GetDrawArea(kChartLeftInset, kChartStripGap), kStrUnsupportedChart);
   }
+  if (target != dc) m_printTiles = BlitInTiles(dc, target, client.left, client.top, client.right, client.bottom, preview);
   PrintStrip(dc, scale, GetStripScrollBar());
 }

@@ -40,6 +40,8 @@ class CTickPVHChartWnd : public CTickPVHWnd {
   // step (so they stand on the step's prices whatever the bottom) and at least a step from either end; before they
   // are snapped to the symbol's price grid.
   static std::vector<int> PriceLabelSteps(int top, int bottom, int tick, int plotHeight, int labelHeight);
+  // How many copies the last print made into the printer's context (tiles, or 1 in print preview).
+  int GetPrintTiles() const { return m_printTiles; }
   int GetTop() const { return m_nTop; }
   int GetBottom() const { return m_nBottom; }
   // The plot rectangle of the client as it is now; empty without the pane's settings.
@@ -72,4 +74,5 @@ class CTickPVHChartWnd : public CTickPVHWnd {
   std::vector<DrawnBar> m_bars;
   int m_nTop = -1;
   int m_nBottom = -1;
+  int m_printTiles = 0;
 };

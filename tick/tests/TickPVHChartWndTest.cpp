@@ -10,6 +10,8 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/pvh/TickPVHChartWnd.h"
@@ -154,6 +156,32 @@ TEST_F(TickPVHChartWndTest, EveryBinHasABarAndTheLastPricesIsDrawnLastInItsColou
   EXPECT_GT(bars[2].rect.right, bars[0].rect.right);
   const std::string tip = bars[3].tip;
   EXPECT_NE(tip.find("52.00"), std::string::npos) << tip;
+}
+
+TEST_F(TickPVHChartWndTest, APrintedChartIsCopiedInTilesAndShowsTheBarsWhereTheScreenDoes) {
+  CTickPVHChartWnd* wnd = ChartOn({{4900, 2}, {5000, 6}, {5100, 3}}, 5100);
+  ASSERT_NE(wnd, nullptr);
+  CDC dc;
+  CBitmap bitmap;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 360, 260));
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, 360, 260), RGB(1, 2, 3));
+  wnd->DrawBackground(&dc, 1);
+  // 360 x 260 in tiles of 50: 8 across, 6 down.
+  EXPECT_EQ(wnd->GetPrintTiles(), 8 * 6);
+  const std::vector<CTickPVHChartWnd::DrawnBar>& bars = wnd->GetDrawnBars();
+  ASSERT_EQ(bars.size(), 4u);
+  for (const CTickPVHChartWnd::DrawnBar& bar : bars) {
+    const COLORREF colour = wnd->GetColorSet()->GetColor(bar.color);
+    const CPoint inside(bar.rect.left + 2, bar.rect.top + 1);
+    EXPECT_EQ(dc.GetPixel(inside.x, inside.y), colour) << "the bar at " << bar.price << " printed";
+  }
+  // The print preview takes the picture in one copy.
+  main.printPreview = TRUE;
+  wnd->DrawBackground(&dc, 1);
+  EXPECT_EQ(wnd->GetPrintTiles(), 1);
+  main.printPreview = FALSE;
 }
 
 }  // namespace tickpvhchart_test
