@@ -11,11 +11,14 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/TwoStateButton.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
@@ -32,6 +35,11 @@ constexpr int kScrollMinHeight = 20;
 constexpr int kModifiedLevel = 1;
 // Symbol types the bins can be shown for.
 constexpr int kSupportedTypes[] = {1, 2, 3, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 26, 27};
+
+// The source buttons' pictures: the face shows through this colour; the frame of the source in force.
+constexpr COLORREF kSourceTransparent = RGB(255, 0, 255);
+constexpr COLORREF kSourceFrameDark = RGB(64, 64, 64);
+constexpr COLORREF kSourceFrameLight = RGB(255, 255, 255);
 
 struct ButtonDef {
   UINT id;
@@ -56,7 +64,21 @@ int CTickPVHWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickPVHWnd: bitmap %u cannot be read", kButtonBitmap);
     m_images.reset();
   }
-  for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+  for (std::size_t i = 0; i < m_sourceButtons.size(); ++i) {
+    auto button = std::make_unique<CKVTwoStateBtn>();
+    if (!button->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kButtons[i].id)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickPVHWnd: button %u cannot be made", kButtons[i].id);
+      return -1;
+    }
+    m_sourcePictures[i] = MakeSourcePictures(kButtons[i].image);
+    if (m_sourcePictures[i] != nullptr) button->SetBitmap(m_sourcePictures[i].get(), kSourceTransparent);
+    m_sourceButtons[i] = std::move(button);
+  }
+  m_sourceTips = std::make_unique<CToolTipCtrl>();
+  if (m_sourceTips->Create(this))
+    for (std::size_t i = 0; i < m_sourceButtons.size(); ++i)
+      m_sourceTips->AddTool(m_sourceButtons[i].get(), LoadString(kButtons[i].tip));
+  for (std::size_t i = kStripAll; i < m_buttons.size(); ++i) {
     auto button = std::make_unique<CKVIconButton>();
     if (!button->Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(), this, kButtons[i].id)) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickPVHWnd: button %u cannot be made", kButtons[i].id);
@@ -74,7 +96,32 @@ int CTickPVHWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 CKVIconButton* CTickPVHWnd::GetButton(StripPart part) const {
-  return part >= 0 && part < kStripScroll ? m_buttons[static_cast<std::size_t>(part)].get() : nullptr;
+  return part >= kStripAll && part < kStripScroll ? m_buttons[static_cast<std::size_t>(part)].get() : nullptr;
+}
+
+CKVTwoStateBtn* CTickPVHWnd::GetSourceButton(StripPart part) const {
+  return part >= kStripDays && part < kStripAll ? m_sourceButtons[static_cast<std::size_t>(part)].get() : nullptr;
+}
+
+CWnd* CTickPVHWnd::GetStripControl(StripPart part) const {
+  if (CKVTwoStateBtn* source = GetSourceButton(part)) return source;
+  return GetButton(part);
+}
+
+std::unique_ptr<CBitmap> CTickPVHWnd::MakeSourcePictures(int image) const {
+  if (m_images == nullptr) return nullptr;
+  CDC dc;
+  auto strip = std::make_unique<CBitmap>();
+  if (!dc.CreateCompatibleDC(nullptr) || !strip->CreateCompatibleBitmap(&dc, 2 * kButtonSize, kButtonSize))
+    return nullptr;
+  CBitmap* old = dc.SelectObject(strip.get());
+  dc.FillSolidRect(CRect(0, 0, 2 * kButtonSize, kButtonSize), kSourceTransparent);
+  m_images->Draw(&dc, image, CPoint(0, 0));
+  m_images->Draw(&dc, image, CPoint(kButtonSize, 0));
+  // The source in force shows its picture framed, as a pressed check box.
+  dc.Draw3dRect(CRect(kButtonSize, 0, 2 * kButtonSize, kButtonSize), kSourceFrameDark, kSourceFrameLight);
+  dc.SelectObject(old);
+  return strip;
 }
 
 BOOL CTickPVHWnd::IsPVHSupported() {
@@ -119,8 +166,8 @@ BOOL CTickPVHWnd::SaveZoomSetting() {
 
 void CTickPVHWnd::UpdateFreqButtons() {
   const BOOL daily = m_sessions.GetFreq() == CTickPVHSessions::kFreqDaily;
-  if (CKVIconButton* today = GetButton(kStripToday)) today->SetCheck(daily ? 0 : 1);
-  if (CKVIconButton* days = GetButton(kStripDays)) days->SetCheck(daily ? 1 : 0);
+  if (CKVTwoStateBtn* today = GetSourceButton(kStripToday)) today->SetState(daily ? 0 : 1);
+  if (CKVTwoStateBtn* days = GetSourceButton(kStripDays)) days->SetState(daily ? 1 : 0);
 }
 
 // ---- the bins ------------------------------------------------------------------------------------------------------
@@ -333,7 +380,7 @@ CRect CTickPVHWnd::GetDrawArea(int leftInset, int gap) const {
 
 void CTickPVHWnd::PlaceStrip(const StripRects& rects, CWnd* scroll) {
   for (int part = kStripDays; part < kStripScroll; ++part)
-    PlaceOrHide(m_buttons[static_cast<std::size_t>(part)].get(), rects[static_cast<std::size_t>(part)]);
+    PlaceOrHide(GetStripControl(static_cast<StripPart>(part)), rects[static_cast<std::size_t>(part)]);
   PlaceOrHide(scroll, rects[kStripScroll]);
 }
 
@@ -396,8 +443,11 @@ void CTickPVHWnd::PrintStrip(CDC* dc, int scale, CFlatScrollbar* scroll) {
   GetButtonRects(rects);
   for (int part = kStripDays; part < kStripScroll; ++part) {
     const CRect& r = rects[static_cast<std::size_t>(part)];
-    CKVIconButton* button = m_buttons[static_cast<std::size_t>(part)].get();
-    if (!r.IsRectEmpty() && button != nullptr) button->Printing(dc, scale, r.left * scale, r.top * scale);
+    if (r.IsRectEmpty()) continue;
+    if (CKVTwoStateBtn* source = GetSourceButton(static_cast<StripPart>(part)))
+      source->Printing(dc, scale, r.left * scale, r.top * scale);
+    else if (CKVIconButton* button = GetButton(static_cast<StripPart>(part)))
+      button->Printing(dc, scale, r.left * scale, r.top * scale);
   }
   const CRect& bar = rects[kStripScroll];
   if (!bar.IsRectEmpty() && scroll != nullptr) scroll->Printing(dc, scale, bar.left * scale, bar.top * scale);

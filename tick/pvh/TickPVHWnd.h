@@ -13,7 +13,10 @@
 
 class CFlatScrollbar;
 class CImageList;
+class CBitmap;
 class CKVIconButton;
+class CKVTwoStateBtn;
+class CToolTipCtrl;
 struct SCROLLINFO;
 
 // Where a scroll bar's code takes its position: a line, pageStep rows, the dragged thumb (thumbPosition when it
@@ -48,7 +51,12 @@ class CTickPVHWnd : public CTickChildWnd {
   // The last price (field 48) or -1.
   int GetLastPrice() const { return CTickPVHSessions::GetLastPrice(GetStockKey()); }
   BOOL IsCentred() const { return m_bCentred; }
+  // The zoom buttons (kStripAll, kStripMore, kStripFewer); null for another part.
   CKVIconButton* GetButton(StripPart part) const;
+  // The two-state data-source buttons (kStripDays, kStripToday), the source in force in state 1; null for another.
+  CKVTwoStateBtn* GetSourceButton(StripPart part) const;
+  // The strip's control of a part (a button or, for kStripScroll, null: the derived windows own the bar).
+  CWnd* GetStripControl(StripPart part) const;
 
   // The settings' source and zoom into the bins and back; FALSE without the pane's settings.
   BOOL LoadFreqSetting();
@@ -101,8 +109,14 @@ class CTickPVHWnd : public CTickChildWnd {
   void OnFreqCommand(UINT id);
   void FocusPane();
   void MarkPageModified();
+  // A strip of two pictures of the button bitmap's image for a source button, null without the bitmap.
+  std::unique_ptr<CBitmap> MakeSourcePictures(int image) const;
 
   std::array<std::unique_ptr<CKVIconButton>, kStripScroll> m_buttons;
+  // The source buttons, in StripPart order, with their strips of two pictures (plain, and framed for the state 1).
+  std::array<std::unique_ptr<CKVTwoStateBtn>, kStripAll> m_sourceButtons;
+  std::array<std::unique_ptr<CBitmap>, kStripAll> m_sourcePictures;
+  std::unique_ptr<CToolTipCtrl> m_sourceTips;
   std::unique_ptr<CImageList> m_images;
   std::unique_ptr<CFlatScrollbar> m_scroll;
   static constexpr int kNoLimit = static_cast<int>(0x80000000u);

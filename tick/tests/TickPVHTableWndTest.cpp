@@ -3,6 +3,7 @@
 // tips, the volume order of kind 21, the keys that scroll, and an unsupported symbol type.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/TwoStateButton.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/pvh/TickPVHConstants.h"
 #include "tick/pvh/TickPVHTableWnd.h"
@@ -307,6 +311,60 @@ TEST_F(TickPVHTableWndTest, TheTablesAreTheKindsOfThePane) {
   ASSERT_NE(Pane(), nullptr);
   EXPECT_EQ(Pane()->GetChildClass(kKindTable), RUNTIME_CLASS(CTickPVHTableWnd));
   EXPECT_EQ(Pane()->GetChildClass(kKindTableByVolume), RUNTIME_CLASS(CTickPVHTableWnd1));
+}
+
+TEST_F(TickPVHTableWndTest, TheSourceButtonsAreTwoStateButtonsShowingTheSourceInForce) {
+  CTickPVHTableWnd* wnd = TableOn(RUNTIME_CLASS(CTickPVHTableWnd), 12, 10000);
+  ASSERT_NE(wnd, nullptr);
+  CKVTwoStateBtn* today = wnd->GetSourceButton(CTickPVHWnd::kStripToday);
+  CKVTwoStateBtn* days = wnd->GetSourceButton(CTickPVHWnd::kStripDays);
+  ASSERT_NE(today, nullptr);
+  ASSERT_NE(days, nullptr);
+  EXPECT_EQ(wnd->GetButton(CTickPVHWnd::kStripToday), nullptr) << "not an icon button";
+  ASSERT_TRUE(today->IsWindowVisible());
+  ASSERT_TRUE(days->IsWindowVisible());
+  const auto click = [](CKVTwoStateBtn* button) {
+    CRect rect;
+    button->GetClientRect(&rect);
+    const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    button->SendMessage(WM_LBUTTONUP, 0, at);
+  };
+  // Clicks as a user makes them: each source in its turn, and the one in force again, which keeps it.
+  const struct {
+    CKVTwoStateBtn* clicked;
+    int freq;
+  } steps[] = {{nullptr, CTickPVHSessions::kFreqTicks},
+               {days, CTickPVHSessions::kFreqDaily},
+               {days, CTickPVHSessions::kFreqDaily},
+               {today, CTickPVHSessions::kFreqTicks},
+               {today, CTickPVHSessions::kFreqTicks}};
+  for (const auto& step : steps) {
+    if (step.clicked != nullptr) click(step.clicked);
+    EXPECT_EQ(Pane()->GetTickModeData()->GetPVHFreq(), step.freq);
+    EXPECT_EQ(days->GetState(), step.freq == CTickPVHSessions::kFreqDaily ? 1 : 0);
+    EXPECT_EQ(today->GetState(), step.freq == CTickPVHSessions::kFreqTicks ? 1 : 0);
+  }  // Each button prints its own picture of strip 57, framed while its source is in force.
+  const auto printed = [](CKVTwoStateBtn* button) {
+    CDC dc;
+    CBitmap bitmap;
+    EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 16, 16));
+    dc.SelectObject(&bitmap);
+    EXPECT_TRUE(button->Printing(&dc, 1, 0, 0));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> todayInForce = printed(today);
+  const std::vector<COLORREF> daysAside = printed(days);
+  EXPECT_GT(std::set<COLORREF>(daysAside.begin(), daysAside.end()).size(), 1u) << "a picture, not a bare face";
+  EXPECT_NE(todayInForce, daysAside);
+  click(days);
+  EXPECT_NE(printed(today), todayInForce) << "the frame goes with the source";
+  EXPECT_NE(printed(days), daysAside);
+  ASSERT_TRUE(RenderToPng(wnd, (PictureFolder() / "pvh-source-buttons.png").string()));
 }
 
 }  // namespace tickpvhtable_test
