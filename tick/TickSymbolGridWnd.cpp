@@ -170,6 +170,8 @@ std::string CTickSymbolGridWnd::JoinSymbols() const {
 }
 
 void CTickSymbolGridWnd::RebuildList() {
+  // What a window keeps of the old list (a server's sort of it) goes before the list is read again.
+  OnListReset();
   m_list.clear();
   m_rowOf.clear();
   if (CStockKey* key = GetStockKey()) {
@@ -240,7 +242,6 @@ std::vector<int> CTickSymbolGridWnd::FindRows(const std::string& id) const {
 
 void CTickSymbolGridWnd::Refresh(BOOL request) {
   if (m_buffer) m_buffer->ResetRows();
-  OnListReset();
   if (request && !m_list.empty()) {
     m_pool.UpdateStocksData(kStocksDataKind, JoinSymbols());
     if (m_grid->GetSafeHwnd() != nullptr) {

@@ -111,7 +111,7 @@ class CTickSymbolGridWnd : public CTickChildWnd {
   virtual void OnRowUpdated(int /*row*/) {}
   // The grid sorted its rows after a header click.
   virtual void OnHeaderSorted() {}
-  // The list is reloaded or the window leaves the pane.
+  // The list is about to be read again, or the window leaves the pane.
   virtual void OnListReset() {}
   // The widest a column may grow (after its title and cells are measured).
   virtual int CapColumnWidth(int /*field*/, int width) { return width; }

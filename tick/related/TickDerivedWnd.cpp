@@ -196,11 +196,6 @@ void CTickDerivedWnd::OnServiceStatus(BOOL up) {
 
 // ---- the list -------------------------------------------------------------------------------------------------------
 
-BOOL CTickDerivedWnd::AsksItemsOn(int type, const std::string&, int) const {
-  // A new day of the pane's symbol may bring other related instruments.
-  return type == kHqsQuote ? TRUE : FALSE;
-}
-
 void CTickDerivedWnd::LoadInfoTexts() {
   m_infoTexts.assign(GetList().size(), kNoInfoText);
   const CStockKey* key = GetStockKey();

@@ -71,7 +71,6 @@ class CTickDerivedWnd : public CTickSymbolGridWnd, public IHQCmdServiceEvent {
   // information text.
   CTickDerivedWnd(TickSymbolGridSpec spec, BOOL infoTexts);
 
-  BOOL AsksItemsOn(int type, const std::string& id, int concerned) const override;
   void OnListLoaded() override;
   void OnHeaderSorted() override;
   void OnListReset() override;
