@@ -21,6 +21,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/TextTrim.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
@@ -170,6 +171,8 @@ TEST(RelatedListLiveTest, TheTickPageListsTheStocksRelatedAndComparisonSymbolsKe
       kDemoWaitMs))
       << "the server answers each period";
   EXPECT_EQ(Shown(*related), RankedByChange(related->GetList())) << "the rows in the server's order";
+  EXPECT_EQ(related->GetScrollBar()->IsWindowVisible(), related->NeedsScrollBar())
+      << "a list longer than its window scrolls";
   related->UpdateWindow();
   ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "related-list.png").string()));
 
