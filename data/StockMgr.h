@@ -103,6 +103,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   CNewsArray* CopyNewsArray();
   // The headlines of a symbol over days up to date in a new array the caller owns; FALSE (and null) on failure.
   BOOL GetStockNews(const std::string& symbol, const std::string& date, int days, CStockNewsArray** out);
+  // The earliest date the store's freshest provider holds, "%08d"; empty without a store or items.
+  std::string GetEarliestNewsDate() const;
   void RemoveProviderNews(const std::string& code);
   void ClearNewsList();
   // A news notification: the store first; FALSE when it is not to be relayed.

@@ -33,6 +33,12 @@ BOOL CStockMgr::GetStockNews(const std::string& symbol, const std::string& date,
   return TRUE;
 }
 
+std::string CStockMgr::GetEarliestNewsDate() const {
+  std::string date;
+  if (!m_newsCage || !m_newsCage->GetEarliestNewsDate(date)) date.clear();
+  return date;
+}
+
 void CStockMgr::RemoveProviderNews(const std::string& code) {
   if (m_newsCage) m_newsCage->RemoveProviderItems(code);
 }

@@ -1,177 +1,237 @@
 #include "news/TANewsWnd.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 
+#include "config/ColorIndex.h"
 #include "config/ColorSet.h"
-#include "ext/base/KvMessage.h"
-#include "platform/core/TextCompare.h"
-#include "ext/marketdata/RUZiziz.h"
+#include "ext/base/KVLog.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQNewsRecords.h"
+#include "news/ChildPrint.h"
+#include "news/NewsPaneConstants.h"
+#include "news/TANewsGrid.h"
+#include "news/TANewsHost.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 
-namespace {
+CTANewsWnd::CTANewsWnd() = default;
 
-// The provider code asking for the headlines of every provider.
-constexpr int kAllProviders = 0;
-constexpr int kNewsTextInset = 2;
-
-// The date days before a YYYYMMDD date, as YYYYMMDD.
-int DaysBefore(int date, int days) {
-  using namespace std::chrono;
-  const year_month_day ymd{year{date / 10000}, month{static_cast<unsigned>(date / 100 % 100)},
-                           day{static_cast<unsigned>(date % 100)}};
-  if (!ymd.ok()) return date;
-  const year_month_day back{sys_days{ymd} - std::chrono::days{days}};
-  return static_cast<int>(back.year()) * 10000 + static_cast<int>(static_cast<unsigned>(back.month())) * 100 +
-         static_cast<int>(static_cast<unsigned>(back.day()));
+CTANewsWnd::~CTANewsWnd() {
+  if (m_grid) m_grid->ReleaseLists();
 }
-
-bool ConcernsSymbol(const std::string& symbols, const std::string& symbol) {
-  std::stringstream list(symbols);
-  std::string item;
-  while (std::getline(list, item, ','))
-    if (!item.empty() && EqualsNoCase(item, symbol)) return true;
-  return false;
-}
-
-}  // namespace
 
 BOOL CTANewsWnd::CreateNewsWnd(CWnd* parent, UINT id) {
-  return Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(), parent, id);
+  return Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), parent, id);
 }
 
-int CTANewsWnd::GetFirstDate() const {
-  return m_mode == kModeSpan && m_span > 1 ? DaysBefore(m_date, m_span - 1) : m_date;
-}
+ITANewsHost* CTANewsWnd::GetHost() const { return dynamic_cast<ITANewsHost*>(GetParent()); }
 
-void CTANewsWnd::SetCriteria(const std::string& symbol, const std::string& date, int span, int mode) {
-  m_symbol = symbol;
-  m_date = std::atoi(date.c_str());
-  m_span = std::max(0, span);
-  m_mode = mode;
-  Reload();
-}
-
-void CTANewsWnd::Reload() {
-  m_items.clear();
-  m_selected = -1;
-  std::vector<HQNewsRecord> all;
-  if (!m_symbol.empty() && m_date > 0 && HQGetNewsList(kAllProviders, 0, &all)) {
-    const int first = GetFirstDate();
-    for (HQNewsRecord& record : all)
-      if (record.date >= first && record.date <= m_date && ConcernsSymbol(record.symbols, m_symbol))
-        m_items.push_back(std::move(record));
-    std::stable_sort(m_items.begin(), m_items.end(), [](const HQNewsRecord& a, const HQNewsRecord& b) {
-      return a.date != b.date ? a.date > b.date : a.time > b.time;
-    });
+int CTANewsWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CWnd::OnCreate(createStruct) == -1) return -1;
+  auto grid = std::make_unique<CTANewsGrid>();
+  if (grid->Create(this, kGridId) == -1) return -1;
+  auto bar = std::make_unique<CFlatScrollbar>();
+  if (!bar->Create(WS_CHILD | WS_VISIBLE | kScrollBarStyle, CRect(), this, kScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTANewsWnd: the scroll bar cannot be made");
+    return -1;
   }
-  if (!m_items.empty()) m_selected = 0;
-  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
+  bar->SetHorizontal(FALSE);
+  if (CColorSet* colors = GetWndColorSet(this)) bar->SetColorStyle(colors->GetActiveStyle());
+  m_grid = std::move(grid);
+  m_scrollBar = std::move(bar);
+  m_grid->SetupColumns();
+  return 0;
 }
 
-void CTANewsWnd::ResetList() {
-  m_items.clear();
-  m_selected = -1;
-  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
+void CTANewsWnd::OnDestroy() {
+  if (m_grid) m_grid->ReleaseLists();
+  if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
+  if (m_grid && m_grid->GetSafeHwnd() != nullptr) m_grid->DestroyWindow();
+  CWnd::OnDestroy();
 }
 
-BOOL CTANewsWnd::OnDataNotify(int type) {
-  if (std::find(std::begin(kNotifyTypes), std::end(kNotifyTypes), type) == std::end(kNotifyTypes)) return FALSE;
-  Reload();
-  return TRUE;
+void CTANewsWnd::OnSize(UINT type, int cx, int cy) {
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  LayoutChildren(cx, cy);
+  Invalidate(FALSE);
 }
-
-BOOL CTANewsWnd::OnKey(UINT key) {
-  if (m_items.empty()) return FALSE;
-  const int last = static_cast<int>(m_items.size()) - 1;
-  switch (key) {
-    case VK_UP:
-      m_selected = std::max(0, m_selected - 1);
-      break;
-    case VK_DOWN:
-      m_selected = std::min(last, m_selected + 1);
-      break;
-    case VK_RETURN:
-      OpenSelectedStory();
-      return TRUE;
-    default:
-      return FALSE;
-  }
-  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
-  return TRUE;
-}
-
-void CTANewsWnd::OpenSelectedStory() {
-  if (m_selected < 0 || m_selected >= static_cast<int>(m_items.size())) return;
-  const HQNewsRecord& item = m_items[m_selected];
-  if (m_storyHandler) {
-    m_storyHandler(item.provider, item.index);
-    return;
-  }
-  std::string title, body;
-  if (!HQGetNewsDetail(item.provider, item.index, &title, &body)) return;
-  kvShowMessageStr(GetSafeHwnd(), title + "\n\n" + body, MB_OK);
-}
-
-void CTANewsWnd::OnColorsChanged(const CColorSet* colors) {
-  m_colors = colors;
-  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
-}
-
-void CTANewsWnd::Relayout() {
-  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
-}
-
-int CTANewsWnd::LineHeight(CDC* dc) const { return dc->GetTextExtent("Ag").cy + kNewsTextInset; }
 
 void CTANewsWnd::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  Paint(&dc, client);
+  dc.FillSolidRect(client, GetWndColor(this, CLR_BACKGROUND));
 }
 
-void CTANewsWnd::DrawTo(CDC* dc, int sign) {
-  if (dc == nullptr || GetSafeHwnd() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  // The caller has moved the context's origin to the window's place; sign only tells the direction it used.
-  (void)sign;
-  Paint(dc, client);
+// ---- layout --------------------------------------------------------------------------------------------------
+
+void CTANewsWnd::SyncScrollBar() {
+  if (!m_grid || !m_scrollBar) return;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_DISABLENOSCROLL | SIF_RANGE | SIF_POS | SIF_PAGE;
+  info.nMin = 0;
+  info.nMax = std::max(0, m_grid->GetCount() - 1);
+  info.nPos = m_grid->GetTopIndex();
+  info.nPage = static_cast<UINT>(std::max(0, m_grid->GetPageRows()));
+  m_scrollBar->SetScrollInfo(&info, TRUE);
 }
 
-void CTANewsWnd::Paint(CDC* dc, const CRect& place) {
-  const CColorSet* colours = m_colors != nullptr ? m_colors : GetWndColorSet(this);
-  const COLORREF back = colours != nullptr ? colours->GetColor(kBackColor) : 0x000000;
-  const COLORREF text = colours != nullptr ? colours->GetColor(kTextColor) : 0xFFFFFF;
-  const COLORREF select = colours != nullptr ? colours->GetColor(kSelectColor) : 0x404040;
-  dc->FillSolidRect(place, back);
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(text);
-  const int height = LineHeight(dc);
-  int y = place.top;
-  for (size_t i = 0; i < m_items.size() && y < place.bottom; ++i, y += height) {
-    CRect line(place.left, y, place.right, y + height);
-    if (static_cast<int>(i) == m_selected) dc->FillSolidRect(line, select);
-    line.DeflateRect(kNewsTextInset, 0);
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d  ", m_items[i].date / 10000,
-                  m_items[i].date / 100 % 100, m_items[i].date % 100, m_items[i].time / 10000,
-                  m_items[i].time / 100 % 100);
-    dc->DrawText(stamp + m_items[i].title, line, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+void CTANewsWnd::LayoutChildren(int cx, int cy) {
+  if (!m_grid || !m_scrollBar) return;
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  const bool bare = frame != nullptr && frame->IsBareFullScreen();
+  if (m_grid->NeedsScrollBar(cx, cy) && !bare) {
+    m_grid->MoveWindow(0, 0, std::max(0, cx - kScrollBarWidth), cy, TRUE);
+    m_scrollBar->MoveWindow(cx - kScrollBarWidth, 0, kScrollBarWidth, cy, TRUE);
+    m_scrollBar->ShowWindow(SW_SHOW);
+    SyncScrollBar();
+    if (CColorSet* colors = GetWndColorSet(this)) m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+  } else {
+    m_grid->MoveWindow(0, 0, cx, cy, TRUE);
+    m_scrollBar->ShowWindow(SW_HIDE);
   }
 }
 
-void CTANewsWnd::OnLButtonDown(UINT /*flags*/, CPoint point) {
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  const int height = LineHeight(&dc);
-  const int line = height > 0 ? point.y / height : -1;
-  if (line < 0 || line >= static_cast<int>(m_items.size())) return;
-  m_selected = line;
+void CTANewsWnd::Relayout() {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  LayoutChildren(client.Width(), client.Height());
+}
+
+void CTANewsWnd::RepaintAll() {
+  if (GetSafeHwnd() == nullptr) return;
   Invalidate(FALSE);
+  if (m_grid) m_grid->Invalidate(FALSE);
+}
+
+// ---- what the chart calls ------------------------------------------------------------------------------------
+
+BOOL CTANewsWnd::SetQuery(const std::string& symbol, const std::string& date, int days, int kind) {
+  m_date = date;
+  m_symbol = symbol;
+  m_days = days;
+  m_kind = kind;
+  if (!m_grid) return FALSE;
+  m_grid->ReleaseLists();
+  const BOOL answer = m_grid->SetQuery(symbol, date, days, kind, TRUE, TRUE);
+  Relayout();
+  return answer;
+}
+
+void CTANewsWnd::ResetNews() {
+  if (!m_grid) return;
+  m_grid->ClearNews();
+  if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->Invalidate(FALSE);
+  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
+}
+
+BOOL CTANewsWnd::OnDataNotify(int type, const void* payload) {
+  if (!m_grid) return FALSE;
+  BOOL reloaded = FALSE;
+  switch (type) {
+    case kNotifyDirectoryChange:
+    case HQ_NOTIFY_NEWS:
+    case HQ_NOTIFY_NEWS_TICK_LIST:
+      if (!m_grid->UsesGeneralNews()) break;
+      reloaded = m_grid->SetQuery(m_symbol, m_date, m_days, m_kind, TRUE, FALSE);
+      break;
+    case HQ_NOTIFY_NEWS_SUNRISE:
+      return m_grid->UsesGeneralNews();
+    case HQ_NOTIFY_NEWS_TICK:
+      if (m_grid->UsesGeneralNews() && payload != nullptr)
+        reloaded = m_grid->InsertGeneralNews(*static_cast<const HQNewsKey*>(payload));
+      break;
+    case HQ_NOTIFY_STOCK_NEWS:
+      reloaded = m_grid->SetQuery(m_symbol, m_date, m_days, m_kind, FALSE, TRUE);
+      break;
+    default:
+      break;
+  }
+  if (reloaded) {
+    Relayout();
+    RepaintAll();
+  }
+  return reloaded;
+}
+
+BOOL CTANewsWnd::OnKey(UINT key) {
+  if (!m_grid) return FALSE;
+  switch (key) {
+    case VK_RETURN:
+      m_grid->OpenSelected();
+      return TRUE;
+    case VK_UP:
+    case VK_DOWN:
+      m_grid->Scroll(key == VK_UP ? CTANewsGrid::SelectPrevious : CTANewsGrid::SelectNext);
+      SyncScrollBar();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CTANewsWnd::OnFontChanged() {
+  if (!m_grid) return;
+  m_grid->MeasureRowHeight();
+  Relayout();
+  Invalidate(FALSE);
+  m_grid->ApplyColumnWidths();
+  m_grid->Invalidate(FALSE);
+}
+
+void CTANewsWnd::OnColorsChanged() {
+  if (CColorSet* colors = GetWndColorSet(this); colors != nullptr && m_scrollBar)
+    m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+  RepaintAll();
+}
+
+void CTANewsWnd::OnVScroll(UINT code, int position) {
+  if (!m_grid) return;
+  CRect client;
+  GetClientRect(&client);
+  if (!m_grid->NeedsScrollBar(client.Width(), client.Height())) return;
+  switch (code) {
+    case SB_LINEUP:
+      m_grid->Scroll(CTANewsGrid::ScrollLineUp);
+      break;
+    case SB_LINEDOWN:
+      m_grid->Scroll(CTANewsGrid::ScrollLineDown);
+      break;
+    case SB_PAGEUP:
+      m_grid->Scroll(CTANewsGrid::ScrollPageUp);
+      break;
+    case SB_PAGEDOWN:
+      m_grid->Scroll(CTANewsGrid::ScrollPageDown);
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      m_grid->Scroll(CTANewsGrid::ScrollTo, position);
+      break;
+    default:
+      return;
+  }
+  SyncScrollBar();
+  m_scrollBar->Invalidate(FALSE);
+}
+
+void CTANewsWnd::PrintTo(CDC* dc, int scale) {
+  if (dc == nullptr || !m_grid || GetSafeHwnd() == nullptr) return;
+  scale = std::max(scale, 1);
+  PrintChildAtPlace(*this, *m_grid, *dc, scale, [&] { m_grid->Paint(*dc); });
+  CRect client;
+  GetClientRect(&client);
+  if (m_grid->NeedsScrollBar(client.Width(), client.Height()))
+    PrintChildAtPlace(*this, *m_scrollBar, *dc, scale, [&] { m_scrollBar->Printing(dc, scale, 0, 0); });
+}
+
+LRESULT CTANewsWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_VSCROLL) {
+    OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -9,6 +9,7 @@
 #include "config/FontRef.h"
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
+#include "data/NewsDates.h"
 #include "data/NewsCriteria.h"
 #include "data/StockMgr.h"
 #include "data/StockNewsArray.h"
@@ -32,7 +33,6 @@ constexpr int kColorBack = 20;
 constexpr int kFontText = 0;
 // A text's width when the settings cannot measure one.
 constexpr int kFallbackWidth = 10;
-constexpr int kDateDigits = 8;
 // The service's news list was read again.
 constexpr int kNotifyNewsList = 12;
 constexpr const char* kMarkerSample = ">> ";
@@ -41,15 +41,6 @@ constexpr const char* kTimeTitle = "時間";
 constexpr const char* kHeadlineTitle = "標題";
 constexpr int kFirstScrollColumn = 3;
 constexpr int kColumns = 3;
-
-bool IsFullDate(const std::string& date) {
-  if (date.size() != kDateDigits || !std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  const int value = std::atoi(date.c_str());
-  const std::chrono::year_month_day day{std::chrono::year(value / 10000), std::chrono::month(value / 100 % 100),
-                                        std::chrono::day(value % 100)};
-  return day.ok();
-}
 
 std::chrono::sys_days DayOf(const std::string& date) {
   const int value = std::atoi(date.c_str());
@@ -71,19 +62,13 @@ CTickNewsWnd::~CTickNewsWnd() = default;
 
 // ---- dates ----
 
-std::string CTickNewsWnd::DayBefore(const std::string& date) {
-  if (!ticknews::IsFullDate(date)) return date;
-  return ticknews::TextOf(ticknews::DayOf(date) - std::chrono::days(1));
-}
+std::string CTickNewsWnd::DayBefore(const std::string& date) { return NewsDayBefore(date); }
 
-int CTickNewsWnd::DaysBetween(const std::string& from, const std::string& to) {
-  if (!ticknews::IsFullDate(from) || !ticknews::IsFullDate(to)) return 0;
-  return static_cast<int>((ticknews::DayOf(to) - ticknews::DayOf(from)).count());
-}
+int CTickNewsWnd::DaysBetween(const std::string& from, const std::string& to) { return NewsDaysBetween(from, to); }
 
 CTickNewsWnd::DateWindow CTickNewsWnd::ComputeDateWindow(const std::string& anchor, const std::string& earliest) {
   DateWindow window{anchor, kWindowDays, anchor, anchor};
-  if (!ticknews::IsFullDate(anchor)) return window;
+  if (!IsNewsDate(anchor)) return window;
   const int days = DaysBetween(earliest, anchor);
   if (days < kWindowDays) {
     if (earliest.empty()) {
@@ -272,7 +257,7 @@ void CTickNewsWnd::OnDataNotify(int type, const void* payload, int /*concerned*/
       // A headline of a day after the window's last (the market's new day before its first quote) moves the
       // window on to that day; a rebuild of the live part would otherwise filter it out again.
       const std::string date(key.date, strnlen(key.date, sizeof key.date));
-      if (ticknews::IsFullDate(date) && date > m_dates.windowEnd) {
+      if (IsNewsDate(date) && date > m_dates.windowEnd) {
         ResetNews();
         return;
       }

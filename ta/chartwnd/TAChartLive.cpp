@@ -320,7 +320,7 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
   if (data == nullptr) return;
   CTANewsWnd* news = GetNewsWnd();
   const BOOL newsShown = news != nullptr && data->IsLastSubChartShown(CurrentFreq());
-  if (newsShown) news->OnDataNotify(type);
+  if (newsShown) news->OnDataNotify(type, payload);
   if (!keyHandled || key == nullptr || GetParent() == nullptr) return;
   const std::string& id = key->GetSymbolID();
   const auto isSymbol = [&]() {
@@ -350,10 +350,9 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
     case kHqsQuote:
       if (!isSymbol()) return;
       reload();
-      if (newsShown) {
-        news->Reload();
-        RefreshNews(TRUE);
-      }
+      // A quote can move the chart's day: the strip asks again only then, since its lists follow the news
+      // notifications themselves and reading them again on every quote would query the service each time.
+      if (newsShown) RefreshNews(FALSE);
       if (data->GetShowDR()) key->UpdateDBData(kLiveDBExRights, std::string());
       if (m_kSignalsEnabled && data->IsTickSignalShown()) key->UpdateDBData(kLiveDBSignals, std::string());
       repaint(TRUE);

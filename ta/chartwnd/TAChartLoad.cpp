@@ -140,7 +140,7 @@ void CTAChartWnd::OnReload() {
   m_taObj->m_fullHistoryCount = 0;
   PrepareChart(key, CurrentFreq(), TRUE);
   UpdateScrollBar();
-  if (CTANewsWnd* news = GetNewsWnd(); news != nullptr && !m_newsRect.IsRectEmpty()) news->Reload();
+  if (CTANewsWnd* news = GetNewsWnd(); news != nullptr && !m_newsRect.IsRectEmpty()) news->ResetNews();
   RefreshNews(TRUE);
   OnRefresh();
   RequestDBData(key, data, TRUE, TRUE);

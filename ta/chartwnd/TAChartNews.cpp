@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ext/symbols/StockKey.h"
+#include "config/FontRef.h"
+#include "news/TANewsGrid.h"
 #include "news/TANewsWnd.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -39,16 +41,24 @@ void CTAChartWnd::UpdateNewsWindow(CStockKey* key, CKChartModeData* data, BOOL f
   }
   if (current == 0) current = m_taObj->GetHistEndDate();
   if (date != m_newsDate || span != m_newsSpan || force) {
-    const int mode = date < current ? CTANewsWnd::kModeBeforeLatest
-                                    : (span < 2 ? CTANewsWnd::kModeOnDate : CTANewsWnd::kModeSpan);
+    // A day before the newest reads the symbol's own headlines; the newest day the store's, a span both.
+    const int kind = date < current ? CTANewsGrid::kKindStock
+                                    : (span < 2 ? CTANewsGrid::kKindGeneral : CTANewsGrid::kKindBoth);
     char text[16];
     std::snprintf(text, sizeof text, "%ld", static_cast<long>(date));
-    m_newsWnd->SetCriteria(symbol, text, span, mode);
+    m_newsWnd->SetQuery(symbol, text, span, kind);
     m_newsDate = date;
     m_newsSpan = span;
   }
   if (m_newsWnd->GetSafeHwnd() != nullptr) m_newsWnd->Invalidate(FALSE);
 }
+
+CFontRef CTAChartWnd::GetNewsTextFont() {
+  CKChartModeData* data = GetKModeData();
+  return data != nullptr ? data->GetFontRef(0) : CFontRef();
+}
+
+CStockKey* CTAChartWnd::GetChartStockKey() { return GetStockKey(); }
 
 void CTAChartWnd::MoveNewsWindow(const CRect& rect) {
   if (m_newsWnd == nullptr || m_newsWnd->GetSafeHwnd() == nullptr) return;

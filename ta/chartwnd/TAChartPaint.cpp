@@ -457,7 +457,7 @@ void CTAChartWnd::PrintTo(CDC* dc, int sign) {
     m_newsWnd->GetWindowRect(&place);
     ScreenToClient(GetSafeHwnd(), &place);
     dc->OffsetViewportOrg(sign * place.left, sign * place.top);
-    m_newsWnd->DrawTo(dc, sign);
+    m_newsWnd->PrintTo(dc, 1);
     dc->OffsetViewportOrg(-sign * place.left, -sign * place.top);
   }
   m_printing = FALSE;

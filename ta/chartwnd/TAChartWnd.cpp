@@ -101,13 +101,15 @@ void CTAChartWnd::OnSettingsChanged() {
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
   SaveYRatios(data, m_areaRects);
+  // The strip's rows follow the settings' text font.
+  if (m_newsWnd != nullptr && m_newsWnd->GetSafeHwnd() != nullptr) m_newsWnd->OnFontChanged();
   MoveNewsWindow(m_newsRect);
   ApplySettingsRange();
   Invalidate(FALSE);
 }
 
 void CTAChartWnd::OnColorsChanged() {
-  if (m_newsWnd != nullptr && !m_newsRect.IsRectEmpty()) m_newsWnd->OnColorsChanged(GetWndColorSet(this));
+  if (m_newsWnd != nullptr && !m_newsRect.IsRectEmpty()) m_newsWnd->OnColorsChanged();
   if (m_valueLabel.IsWindowVisible()) m_valueLabel.Invalidate(FALSE);
   if (m_timeLabel.IsWindowVisible()) m_timeLabel.Invalidate(FALSE);
   SetEditBarColors();

@@ -19,6 +19,7 @@
 #include "ext/symbols/TAStockKey.h"
 #include "platform/ui/ScrollInfo.h"
 #include "ta/kchart/BarWindowNumbers.h"
+#include "news/TANewsHost.h"
 #include "news/TANewsWnd.h"
 #include "platform/ui/ToolTip.h"
 #include "ta/chartwnd/DRInfo.h"
@@ -28,7 +29,7 @@ class CKChartModeData;
 class CKChartSubParam;
 class CTAObj;
 
-class CTAChartWnd : public CTABaseWnd {
+class CTAChartWnd : public CTABaseWnd, public ITANewsHost {
   DECLARE_DYNCREATE(CTAChartWnd, CTABaseWnd)
   CTAChartWnd();
   ~CTAChartWnd() override;
@@ -335,6 +336,9 @@ class CTAChartWnd : public CTABaseWnd {
   // Hands the news window the symbol, date and span the chart shows; force hands them even when unchanged.
   void UpdateNewsWindow(CStockKey* key, CKChartModeData* data, BOOL force);
   CTANewsWnd* GetNewsWnd() const { return m_newsWnd.get(); }
+  // The strip's text font (the settings' font kind 0) and the chart's symbol key.
+  CFontRef GetNewsTextFont() override;
+  CStockKey* GetChartStockKey() override;
   void SetNewsNotifyDate(int date) { m_newsNotifyDate = date; }
 
   // Export: the chart's data as a table of texts (row 0 the titles); FALSE when nothing was filled.

@@ -1,93 +1,291 @@
-// The news window of the K chart over the simulated market's headlines: the headlines of a symbol for a date or
-// a span of days, the keys of its list, and the chart handing it new criteria only when they changed or forced.
+// The K chart's news strip over the simulated market's news store and the symbol's news history: how a span of
+// days splits between the two, the rows each query lists and their order, the selection across reloads, the keys,
+// the chart handing its query over only when it changed or when forced, and where the strip sits.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ext/marketdata/RUZiziz.h"
+#include "data/NewsArray.h"
+#include "data/NewsCage.h"
+#include "data/NewsDates.h"
+#include "data/NewsItem.h"
+#include "data/StockNewsArray.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQNewsRecords.h"
+#include "news/TANewsGrid.h"
 #include "news/TANewsWnd.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
+#include "testsupport/ScopedGlobal.h"
 
 namespace {
 
-int NextDay(int date) {
-  using namespace std::chrono;
-  const year_month_day day{year{date / 10000}, month{static_cast<unsigned>(date / 100 % 100)},
-                           std::chrono::day{static_cast<unsigned>(date % 100)}};
-  const year_month_day next{sys_days{day} + days{1}};
-  return static_cast<int>(next.year()) * 10000 + static_cast<int>(static_cast<unsigned>(next.month())) * 100 +
-         static_cast<int>(static_cast<unsigned>(next.day()));
+using Split = CTANewsGrid::DateSplit;
+
+}  // namespace
+
+void PrintTo(const CTANewsGrid::DateSplit& s, std::ostream* out) {
+  *out << "{" << s.stockDate << ", " << s.stockDays << ", " << s.generalFrom << ", " << s.generalTo << "}";
+}
+
+namespace {
+
+TEST(TANewsRulesTest, ASpanSplitsBetweenTheStoreAndTheSymbolsHistory) {
+  const struct {
+    const char* what;
+    const char* date;
+    int days;
+    const char* earliest;
+    BOOL answered;
+    Split split;
+  } rows[] = {
+      {"the store reaches back 3 of 5 days", "20240315", 5, "20240312", TRUE, {"20240311", 1, "20240312", "20240315"}},
+      {"the store covers the 3 days exactly", "20240315", 3, "20240312", TRUE, {"", 0, "20240312", "20240315"}},
+      {"the store reaches past the 2 days", "20240315", 2, "20240312", TRUE, {"", 0, "20240314", "20240315"}},
+      {"an empty store: the day itself, the history before", "20240315", 5, "", TRUE,
+       {"20240314", 4, "20240315", "20240315"}},
+      {"across a year's end", "20250102", 5, "20241231", TRUE, {"20241230", 2, "20241231", "20250102"}},
+      {"a date without a day sets nothing", "20240300", 5, "20240312", FALSE, {"x", 9, "x", "x"}},
+      {"no date at all sets nothing", "0", 5, "20240312", FALSE, {"x", 9, "x", "x"}},
+  };
+  for (const auto& r : rows) {
+    Split split{"x", 9, "x", "x"};
+    EXPECT_EQ(CTANewsGrid::SplitDateRange(r.date, r.days, r.earliest, split), r.answered) << r.what;
+    EXPECT_EQ(split, r.split) << r.what;
+  }
+  const struct {
+    const char* date;
+    const char* before;
+  } days[] = {{"20240301", "20240229"}, {"20250101", "20241231"}, {"20230301", "20230228"}};
+  for (const auto& d : days) EXPECT_EQ(CTANewsGrid::PreviousDay(d.date), d.before) << d.date;
+  EXPECT_EQ(CTANewsGrid::TimeText("20240305", "093012"), "03/05 09:30");
+  EXPECT_EQ(CTANewsGrid::TimeText("2024", "0930"), "") << "a date cut short shows no time";
+}
+
+bool NamesAnyOf(const std::string& symbols, const std::vector<std::string>& codes) {
+  std::stringstream list(symbols);
+  std::string code;
+  while (std::getline(list, code, ','))
+    for (const std::string& wanted : codes)
+      if (!code.empty() && EqualsNoCase(code, wanted)) return true;
+  return false;
 }
 
 class TAChartNewsTest : public ChartWndFixture {
  protected:
-  // Runs the market until it has published a few headlines; the first one.
-  HQNewsRecord FirstHeadline() {
-    std::vector<HQNewsRecord> all;
-    for (int i = 0; i < 48 && all.size() < 3; ++i) {
-      Trade(30 * 60 * 1000);
-      HQGetNewsList(0, 0, &all);
-    }
-    EXPECT_FALSE(all.empty());
-    return all.empty() ? HQNewsRecord{} : all.front();
+  void OpenWithNews() {
+    // The strip reads through the program's stock manager: this one while the test runs.
+    stockMgrScope.emplace(g_pStockMgr, &mgr);
+    mgr.StartNews();
+    Open(kTAObjDaily, 900, 640, true);
+    news = chart->GetNewsWnd();
+    ASSERT_NE(news, nullptr);
+    grid = news->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(mgr.GetNewsCage()->GetLatestNewsDate(latest));
+    ASSERT_TRUE(mgr.GetNewsCage()->GetEarliestNewsDate(earliest));
   }
+  // The store's headlines about the chart's symbol or its related symbols dated within from .. to, newest first,
+  // read from the store directly.
+  std::vector<std::string> StoreHeadlines(const std::string& from, const std::string& to) {
+    std::unique_ptr<CNewsArray> all(mgr.CopyNewsArray());
+    std::vector<std::string> codes;
+    std::vector<std::string> headlines;
+    if (all == nullptr || !all->GetSymbolAndRelated(kTAObjStock, codes) || !all->Fill(nullptr, {}, {}, "", "", -1))
+      return headlines;
+    for (int i = 0; i < all->GetCount(); ++i) {
+      const CNewsItem* item = all->GetItemPtr(i);
+      const std::string date = RecordFieldText(item->Record.date, sizeof item->Record.date);
+      if (date >= from && date <= to && NamesAnyOf(item->Symbols, codes)) headlines.push_back(item->Headline());
+    }
+    return headlines;
+  }
+  // The rows' kinds and headlines as the strip reads them.
+  std::vector<int> RowKinds() {
+    std::vector<int> kinds;
+    for (int i = 0; i < grid->GetCount(); ++i) kinds.push_back(grid->GetRecord(i, nullptr, nullptr));
+    return kinds;
+  }
+  std::string HeadlineAt(int index) {
+    HQStockNewsHeadline stock{};
+    HQNewsHeadline general{};
+    const int kind = grid->GetRecord(index, &stock, &general);
+    return kind == CTANewsGrid::kRecordGeneral ? RecordFieldText(general.headline, sizeof general.headline)
+                                               : RecordFieldText(stock.headline, sizeof stock.headline);
+  }
+
+  void TearDown() override {
+    ChartWndFixture::TearDown();
+    stockMgrScope.reset();
+  }
+
+  std::optional<ScopedGlobal<CStockMgr*>> stockMgrScope;
+  CTANewsWnd* news = nullptr;
+  CTANewsGrid* grid = nullptr;
+  std::string latest;
+  std::string earliest;
 };
 
-TEST_F(TAChartNewsTest, TheListHoldsTheSymbolsHeadlinesOfTheDateOrSpanAndTheKeysWorkIt) {
-  Open(kTAObjDaily, 900, 640, true);
-  const HQNewsRecord first = FirstHeadline();
-  ASSERT_FALSE(first.symbols.empty());
-  std::vector<HQNewsRecord> all;
-  ASSERT_TRUE(HQGetNewsList(0, 0, &all));
-  size_t expected = 0;
-  for (const HQNewsRecord& n : all) expected += n.symbols == first.symbols && n.date == first.date ? 1 : 0;
-
-  CTANewsWnd* news = chart->GetNewsWnd();
-  ASSERT_NE(news, nullptr);
-  news->SetCriteria(first.symbols, std::to_string(first.date), 1, CTANewsWnd::kModeOnDate);
-  ASSERT_EQ(news->GetItems().size(), expected);
-  for (const HQNewsRecord& item : news->GetItems()) {
-    EXPECT_EQ(item.date, first.date);
-    EXPECT_EQ(item.symbols, first.symbols);
+TEST_F(TAChartNewsTest, TheStoresQueryListsTheSymbolsHeadlinesOfItsDaysNewestFirst) {
+  OpenWithNews();
+  const std::vector<std::string> expected = StoreHeadlines(earliest, latest);
+  ASSERT_FALSE(expected.empty()) << "the simulated store names the chart's symbol within its days";
+  // As many days as the store reaches back from its newest: the store's part alone.
+  const int days = NewsDaysBetween(earliest, latest);
+  EXPECT_TRUE(news->SetQuery(kTAObjStock, latest, days, CTANewsGrid::kKindBoth));
+  EXPECT_EQ(news->GetKind(), CTANewsGrid::kKindBoth);
+  EXPECT_EQ(grid->GetDates(), (Split{"", 0, earliest, latest})) << "the store covers the days exactly";
+  ASSERT_EQ(grid->GetCount(), static_cast<int>(expected.size()));
+  for (int i = 0; i < grid->GetCount(); ++i) {
+    EXPECT_EQ(grid->GetRecord(i, nullptr, nullptr), CTANewsGrid::kRecordGeneral) << i;
+    EXPECT_EQ(HeadlineAt(i), expected[static_cast<size_t>(i)]) << i;
   }
-  // The day after holds none of that day's headlines unless the span reaches back to it.
-  const int next = NextDay(first.date);
-  news->SetCriteria(first.symbols, std::to_string(next), 1, CTANewsWnd::kModeOnDate);
-  EXPECT_TRUE(news->GetItems().empty() || news->GetItems().back().date == next);
-  news->SetCriteria(first.symbols, std::to_string(next), 2, CTANewsWnd::kModeSpan);
-  EXPECT_EQ(news->GetFirstDate(), first.date);
-  EXPECT_GE(news->GetItems().size(), expected);
+  EXPECT_EQ(grid->GetRecord(grid->GetCount(), nullptr, nullptr), CTANewsGrid::kRecordNone);
+  EXPECT_EQ(grid->GetRecord(-1, nullptr, nullptr), CTANewsGrid::kRecordNone);
 
-  news->SetCriteria(first.symbols, std::to_string(first.date), 1, CTANewsWnd::kModeOnDate);
-  int opened = -1;
-  news->SetStoryHandler([&opened](int, int index) { opened = index; });
-  EXPECT_EQ(news->GetSelected(), 0);
-  EXPECT_TRUE(news->OnKey(VK_DOWN));
-  EXPECT_EQ(news->GetSelected(), expected > 1 ? 1 : 0);
-  EXPECT_TRUE(news->OnKey(VK_UP));
-  EXPECT_EQ(news->GetSelected(), 0);
-  EXPECT_TRUE(news->OnKey(VK_RETURN));
-  EXPECT_EQ(opened, news->GetItems().front().index);
-  EXPECT_FALSE(news->OnKey(VK_LEFT));
-
-  EXPECT_FALSE(news->OnDataNotify(3)) << "not a news notification";
-  EXPECT_TRUE(news->OnDataNotify(12));
+  // The newest day alone, from the store.
+  EXPECT_TRUE(news->SetQuery(kTAObjStock, latest, 1, CTANewsGrid::kKindGeneral));
+  EXPECT_EQ(grid->GetCount(), static_cast<int>(StoreHeadlines(latest, latest).size()));
+  // A date of "0" lists nothing of the store.
+  EXPECT_FALSE(news->SetQuery(kTAObjStock, "0", 1, CTANewsGrid::kKindGeneral));
+  EXPECT_EQ(grid->GetCount(), 0);
 }
 
-TEST_F(TAChartNewsTest, TheChartHandsTheCriteriaOverOnlyWhenTheyChangeOrWhenForced) {
-  Open(kTAObjDaily, 900, 640, true);
-  CTANewsWnd* news = chart->GetNewsWnd();
-  ASSERT_NE(news, nullptr);
+TEST_F(TAChartNewsTest, BothKindsListTheStoresItemsFirstAndASelectionSurvivesTheSameHistory) {
+  OpenWithNews();
+  // Ten days: the store's days and the symbol's history for the days before them.
+  const int days = NewsDaysBetween(earliest, latest) + 10;
+  ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, days, CTANewsGrid::kKindBoth));
+  const Split& dates = grid->GetDates();
+  EXPECT_EQ(dates.generalFrom, earliest);
+  EXPECT_EQ(dates.stockDate, CTANewsGrid::PreviousDay(earliest));
+  EXPECT_EQ(dates.stockDays, 9);
+  ASSERT_NE(grid->GetGeneralNews(), nullptr);
+  ASSERT_NE(grid->GetStockNews(), nullptr);
+  const int general = grid->GetGeneralNews()->GetCount();
+  const int stock = grid->GetStockNews()->GetCount();
+  ASSERT_GT(general, 0);
+  ASSERT_GT(stock, 1) << "the simulated history names the symbol in the days before the store's";
+  std::vector<int> expected(static_cast<size_t>(general), CTANewsGrid::kRecordGeneral);
+  expected.insert(expected.end(), static_cast<size_t>(stock), CTANewsGrid::kRecordStock);
+  EXPECT_EQ(RowKinds(), expected);
+  for (int i = 0; i < stock; ++i) {
+    HQStockNewsHeadline record{};
+    ASSERT_TRUE(grid->GetStockNews()->GetItem(i, &record));
+    EXPECT_LE(RecordFieldText(record.date, sizeof record.date), dates.stockDate) << i;
+  }
+
+  // Down to the second history row; the same history arriving again keeps it selected.
+  const int target = general + 1;
+  for (int i = 0; i < target; ++i) EXPECT_TRUE(news->OnKey(VK_DOWN));
+  ASSERT_EQ(grid->GetSelectedIndex(), target);
+  const std::string selected = HeadlineAt(target);
+  EXPECT_FALSE(news->OnDataNotify(HQ_NOTIFY_STOCK_NEWS, kTAObjStock)) << "the same history changes nothing";
+  EXPECT_EQ(grid->GetSelectedIndex(), target);
+  // The store read again (a provider's news changed) keeps the history row selected too.
+  news->OnDataNotify(HQ_NOTIFY_NEWS, nullptr);
+  EXPECT_EQ(grid->GetSelectedIndex(), target);
+  EXPECT_EQ(HeadlineAt(grid->GetSelectedIndex()), selected);
+  EXPECT_TRUE(news->OnKey(VK_UP));
+  EXPECT_EQ(grid->GetSelectedIndex(), target - 1);
+  EXPECT_FALSE(news->OnKey(VK_LEFT));
+  EXPECT_FALSE(news->OnDataNotify(HQ_NOTIFY_QUOTE, kTAObjStock)) << "not a news notification";
+}
+
+TEST_F(TAChartNewsTest, ASelectedStoreItemThatWentAwayLeavesNoRowMarked) {
+  OpenWithNews();
+  ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, 1 + NewsDaysBetween(earliest, latest),
+                             CTANewsGrid::kKindGeneral));
+  ASSERT_GT(grid->GetCount(), 1);
+  EXPECT_TRUE(news->OnKey(VK_DOWN));
+  ASSERT_EQ(grid->GetSelectedIndex(), 1);
+  HQNewsHeadline record{};
+  ASSERT_EQ(grid->GetRecord(1, nullptr, &record), CTANewsGrid::kRecordGeneral);
+  // The provider of the selected item lets its news go; the store read again no longer holds it.
+  mgr.RemoveProviderNews(RecordFieldText(record.provider, sizeof record.provider));
+  news->OnDataNotify(HQ_NOTIFY_NEWS, nullptr);
+  EXPECT_EQ(grid->GetSelectedIndex(), -1);
+  for (int i = 0; i < grid->GetCount(); ++i) EXPECT_NE(grid->GetSelectedIndex(), grid->GetTopIndex() + i);
+}
+
+TEST_F(TAChartNewsTest, TheKeysMoveTheSelectionAndScrollTheRowsAtTheStripsEdges) {
+  OpenWithNews();
+  ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, NewsDaysBetween(earliest, latest) + 10,
+                             CTANewsGrid::kKindBoth));
+  const int count = grid->GetCount();
+  // A strip of three rows.
+  news->MoveWindow(CRect(0, 0, 600, grid->GetRowHeight() * 3), TRUE);
+  ASSERT_EQ(grid->GetPageRows(), 3);
+  ASSERT_GT(count, 4);
+  EXPECT_TRUE(news->GetScrollBar()->IsWindowVisible()) << count << " items in three rows";
+  const struct {
+    UINT key;
+    int selected;
+    int top;
+  } steps[] = {
+      {VK_DOWN, 1, 0}, {VK_DOWN, 2, 0}, {VK_DOWN, 3, 1}, {VK_DOWN, 4, 2}, {VK_UP, 3, 2}, {VK_UP, 2, 2},
+      {VK_UP, 1, 1},   {VK_UP, 0, 0},   {VK_UP, 0, 0},
+  };
+  for (const auto& s : steps) {
+    EXPECT_TRUE(news->OnKey(s.key));
+    EXPECT_EQ(grid->GetSelectedIndex(), s.selected);
+    EXPECT_EQ(grid->GetTopIndex(), s.top);
+  }
+  // The scroll bar's page down leaves the selection and shows the next rows; its position follows.
+  news->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(grid->GetTopIndex(), std::min(3, count - 3));
+  EXPECT_EQ(news->GetScrollBar()->GetScrollPos(), grid->GetTopIndex());
+  // Down from a selection above the view brings it to the top.
+  EXPECT_TRUE(news->OnKey(VK_DOWN));
+  EXPECT_EQ(grid->GetSelectedIndex(), 1);
+  EXPECT_EQ(grid->GetTopIndex(), 1);
+}
+
+TEST_F(TAChartNewsTest, ARowPastTheKeptCellRectanglesTakesNoHit) {
+  OpenWithNews();
+  ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, NewsDaysBetween(earliest, latest) + 10,
+                             CTANewsGrid::kKindBoth));
+  const int height = grid->GetRowHeight();
+  ASSERT_GT(height, 0);
+  // A strip tall enough for 130 rows.
+  news->MoveWindow(CRect(0, 0, 600, height * 130), TRUE);
+  ASSERT_GE(grid->GetPageRows(), 130);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&dc, 600, height * 130);
+  dc.SelectObject(&bitmap);
+  grid->Paint(dc);
+  const CRect first = grid->GetCellRect(CTANewsGrid::kColTime, 0);
+  ASSERT_FALSE(first.IsRectEmpty()) << "the first row was drawn";
+  int column = -1;
+  EXPECT_EQ(grid->HitCell(first.CenterPoint(), &column), 0);
+  EXPECT_EQ(column, CTANewsGrid::kColTime);
+  const CPoint far(first.CenterPoint().x, height * 120 + height / 2);
+  EXPECT_EQ(grid->HitCell(far, &column), -1) << "row 120 lies past the kept rectangles";
+  EXPECT_TRUE(grid->GetCellRect(CTANewsGrid::kColTime, 120).IsRectEmpty());
+}
+
+TEST_F(TAChartNewsTest, TheChartHandsItsQueryOverOnlyWhenItChangesOrWhenForced) {
+  OpenWithNews();
   chart->UpdateNewsWindow(&key, &modeData, TRUE);
   EXPECT_EQ(news->GetSymbol(), kTAObjStock);
-  EXPECT_GT(news->GetDate(), 0);
-  const int date = news->GetDate();
+  ASSERT_FALSE(news->GetDate().empty());
+  const std::string date = news->GetDate();
+  EXPECT_NE(news->GetKind(), CTANewsWnd::kNoKind);
 
-  // Someone else's criteria stay while the chart's date and span are unchanged.
-  news->SetCriteria("0050.TW", std::to_string(date), 1, CTANewsWnd::kModeOnDate);
+  // Someone else's query stays while the chart's date and span are unchanged.
+  news->SetQuery("0050.TW", date, 1, CTANewsGrid::kKindGeneral);
   chart->UpdateNewsWindow(&key, &modeData, FALSE);
   EXPECT_EQ(news->GetSymbol(), "0050.TW");
   chart->UpdateNewsWindow(&key, &modeData, TRUE);
