@@ -234,8 +234,9 @@ BOOL CTANewsGrid::FillGeneralNews(BOOL reset, const std::string& from, const std
   std::vector<std::string> codes;
   if (!BuildGeneralFilter(*fresh, criteria, codes)) return FALSE;
   fresh->Fill(&criteria, codes, {}, from, to, -1);
-  const int before = m_generalNews ? m_generalNews->GetCount() : 0;
-  if (fresh->GetCount() == before && !reset) return FALSE;
+  // The same count keeps the list (and the selection) only while there is a list: after the window released
+  // both lists, an empty day would otherwise leave none, and the day's new headlines would find no list to join.
+  if (m_generalNews && fresh->GetCount() == m_generalNews->GetCount() && !reset) return FALSE;
   m_generalNews = std::move(fresh);
   return TRUE;
 }

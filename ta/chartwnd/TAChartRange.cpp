@@ -362,6 +362,8 @@ BOOL CTAChartWnd::Scroll(int n) {
   SetTotalSlots(data->GetNullSize(CurrentFreq()), FALSE);
   UpdateScrollBar();
   if (data->GetShowDRForFreq()) OnRefresh();
+  // The news strip shows the days the chart looks at: a view scrolled to other bars asks for their days.
+  RefreshNews(FALSE);
   return TRUE;
 }
 
