@@ -42,6 +42,7 @@
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "frame/MainFrame.h"
+#include "pages/model/PageModelConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/ModeSettingsSheet.h"

@@ -360,8 +360,10 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   ASSERT_EQ(strip->GetAreaRects().size(), strip->GetItems().size());
   for (size_t i = 0; i < strip->GetAreaRects().size(); ++i)
     EXPECT_EQ(strip->GetAreaRects()[i].top, chart->GetAreaRects()[i].top) << "area " << i;
-  // The bar's lines, the main chart's and one group per sub chart, each sub chart's block in its own band.
-  EXPECT_EQ(static_cast<int>(strip->GetGroups().size()), chart->GetChartCount() + 1);
+  // The bar's lines, the main chart's and one group per sub chart, each sub chart's block in its own band; the
+  // news area below them shows headlines, not values.
+  const int newsAreas = chart->GetNewsRect().IsRectEmpty() ? 0 : 1;
+  EXPECT_EQ(static_cast<int>(strip->GetGroups().size()), chart->GetChartCount() + 1 - newsAreas);
   EXPECT_EQ(strip->GetGroups().front().front().value, strip->GetValues().front().value) << "the title line";
   EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "kline-inspect-window.png").string()));
   // Put down, the strip goes back to the chart's newest bar, the one its title then shows; picked again, the

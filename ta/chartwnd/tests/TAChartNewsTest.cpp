@@ -26,6 +26,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
+#include "testsupport/ChartNewsReading.h"
 #include "testsupport/ScopedGlobal.h"
 
 namespace {
@@ -72,15 +73,6 @@ TEST(TANewsRulesTest, ASpanSplitsBetweenTheStoreAndTheSymbolsHistory) {
   EXPECT_EQ(CTANewsGrid::TimeText("2024", "0930"), "") << "a date cut short shows no time";
 }
 
-bool NamesAnyOf(const std::string& symbols, const std::vector<std::string>& codes) {
-  std::stringstream list(symbols);
-  std::string code;
-  while (std::getline(list, code, ','))
-    for (const std::string& wanted : codes)
-      if (!code.empty() && EqualsNoCase(code, wanted)) return true;
-  return false;
-}
-
 class TAChartNewsTest : public ChartWndFixture {
  protected:
   void OpenWithNews() {
@@ -95,20 +87,8 @@ class TAChartNewsTest : public ChartWndFixture {
     ASSERT_TRUE(mgr.GetNewsCage()->GetLatestNewsDate(latest));
     ASSERT_TRUE(mgr.GetNewsCage()->GetEarliestNewsDate(earliest));
   }
-  // The store's headlines about the chart's symbol or its related symbols dated within from .. to, newest first,
-  // read from the store directly.
   std::vector<std::string> StoreHeadlines(const std::string& from, const std::string& to) {
-    std::unique_ptr<CNewsArray> all(mgr.CopyNewsArray());
-    std::vector<std::string> codes;
-    std::vector<std::string> headlines;
-    if (all == nullptr || !all->GetSymbolAndRelated(kTAObjStock, codes) || !all->Fill(nullptr, {}, {}, "", "", -1))
-      return headlines;
-    for (int i = 0; i < all->GetCount(); ++i) {
-      const CNewsItem* item = all->GetItemPtr(i);
-      const std::string date = RecordFieldText(item->Record.date, sizeof item->Record.date);
-      if (date >= from && date <= to && NamesAnyOf(item->Symbols, codes)) headlines.push_back(item->Headline());
-    }
-    return headlines;
+    return StoreHeadlinesAbout(mgr, kTAObjStock, from, to);
   }
   // The rows' kinds and headlines as the strip reads them.
   std::vector<int> RowKinds() {
@@ -116,13 +96,7 @@ class TAChartNewsTest : public ChartWndFixture {
     for (int i = 0; i < grid->GetCount(); ++i) kinds.push_back(grid->GetRecord(i, nullptr, nullptr));
     return kinds;
   }
-  std::string HeadlineAt(int index) {
-    HQStockNewsHeadline stock{};
-    HQNewsHeadline general{};
-    const int kind = grid->GetRecord(index, &stock, &general);
-    return kind == CTANewsGrid::kRecordGeneral ? RecordFieldText(general.headline, sizeof general.headline)
-                                               : RecordFieldText(stock.headline, sizeof stock.headline);
-  }
+  std::string HeadlineAt(int index) { return StripHeadlineAt(*grid, index); }
 
   void TearDown() override {
     ChartWndFixture::TearDown();
