@@ -14,22 +14,13 @@
 #include "data/NewsCage.h"
 #include "data/NewsCriteria.h"
 #include "ext/marketdata/HQTestSwitch.h"
-#include "ext/marketdata/RUZiziz.h"
 #include "platform/core/StrFormat.h"
+#include "testsupport/PublishedNews.h"
 
 namespace {
 
 constexpr int kStored = 20000;
 constexpr const char* kToday = "20261216";
-
-HQNewsKey Key(const std::string& provider, const std::string& date, int first) {
-  HQNewsKey key{};
-  std::strncpy(key.provider, provider.c_str(), sizeof key.provider - 1);
-  std::strncpy(key.date, date.c_str(), sizeof key.date - 1);
-  key.first = first;
-  key.count = 1;
-  return key;
-}
 
 struct NewsWorld {
   std::unique_ptr<CNewsCage> cage;
@@ -37,11 +28,8 @@ struct NewsWorld {
   NewsWorld() {
     HQTestReset(3);
     HQTestAdvance(10 * 60 * 60 * 1000);  // 09:00 to 19:00: 120 headlines of today
-    std::vector<HQNewsRecord> live;
-    HQGetNewsList(0, 0, &live);
-    std::vector<int> serials(4, 0);
-    for (const HQNewsRecord& n : live)
-      todayKeys.push_back(Key(std::to_string(n.provider), std::to_string(n.date), ++serials[static_cast<size_t>(n.provider)]));
+    // Today's headlines as the service's news calls list them, the way the store reads them.
+    for (const PublishedHeadline& n : PublishedNews().Next()) todayKeys.push_back(n.key);
     cage = std::make_unique<CNewsCage>("VK");
     cage->ReloadCategories();
     cage->ReloadProviders(nullptr);

@@ -15,9 +15,9 @@
 #include "data/StockNewsArray.h"
 #include "ext/marketdata/HQNews.h"
 #include "ext/marketdata/HQTestSwitch.h"
-#include "ext/marketdata/RUZiziz.h"
 #include "sim/market/SimNewsDesk.h"
 #include "testsupport/NewsKey.h"
+#include "testsupport/PublishedNews.h"
 
 namespace {
 
@@ -279,21 +279,18 @@ TEST_F(NewsStoreTest, HeadlinesInsertedOneAtATimeEqualOneFill) {
   chunked.SetCage(cage.get());
   ASSERT_TRUE(chunked.Fill(&criteria, {}, {}, "", "", -1));
   // 09:00 to 11:00 of the first day, five minutes at a time: each step brings one headline.
-  std::map<int, int> serial;
+  PublishedNews published;
+  published.Next();
   int inserted = 0;
   for (int step = 0; step < 24; ++step) {
     HQTestAdvance(5 * 60 * 1000);
-    std::vector<HQNewsRecord> live;
-    ASSERT_TRUE(HQGetNewsList(0, step + 1, &live));
+    const std::vector<PublishedHeadline> live = published.Next();
     ASSERT_EQ(live.size(), 1u) << step;
-    const HQNewsRecord& n = live.front();
-    const std::string code = std::to_string(n.provider);
-    const int s = ++serial[n.provider];
-    if (s == 1) {
-      const HQNewsKey sunrise = Key(code, std::to_string(n.date), 0, 0);
+    const HQNewsKey key = live.front().key;
+    if (key.first == 1) {
+      const HQNewsKey sunrise = Key(key.provider, key.date, 0, 0);
       ASSERT_TRUE(cage->OnNotify(17, &sunrise));
     }
-    const HQNewsKey key = Key(code, std::to_string(n.date), s);
     ASSERT_TRUE(cage->OnNotify(18, &key));
     inserted += chunked.Insert(key, &criteria, {}, {}, "", "", -1);
   }

@@ -115,11 +115,3 @@ struct HQKLineRecord {
   double close = 0;
   std::int64_t volume = 0;
 };
-struct HQNewsRecord {
-  int provider = 0;
-  int index = 0;
-  int date = 0;  // YYYYMMDD
-  int time = 0;  // HHMMSS
-  std::string title;  // UTF-8
-  std::string symbols;  // comma-separated ids the headline concerns
-};

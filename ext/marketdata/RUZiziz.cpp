@@ -599,28 +599,3 @@ BOOL HQBackProcAllItems(const std::string& items, int* processId) {
 
 BOOL HQBackProcAbort(int processId) { return Lib().AbortBackProc(processId) ? TRUE : FALSE; }
 
-BOOL HQGetNewsList(int provider, int from, std::vector<HQNewsRecord>* news) {
-  if (news == nullptr || Fails(HQOp::GetNews)) return FALSE;
-  news->clear();
-  Lib().WithMarket([&](CSimMarket& m) {
-    for (const SimNews& n : m.News()) {
-      if (n.index < from || (provider > 0 && n.provider != provider)) continue;
-      news->push_back(HQNewsRecord{n.provider, n.index, n.date, n.time, n.title, n.symbols});
-    }
-    return 0;
-  });
-  return TRUE;
-}
-
-BOOL HQGetNewsDetail(int provider, int index, std::string* title, std::string* body) {
-  if (Fails(HQOp::GetNews)) return FALSE;
-  return Lib().WithMarket([&](CSimMarket& m) {
-    for (const SimNews& n : m.News()) {
-      if (n.index != index || (provider > 0 && n.provider != provider)) continue;
-      if (title) *title = n.title;
-      if (body) *body = n.body;
-      return TRUE;
-    }
-    return FALSE;
-  });
-}

@@ -112,10 +112,6 @@ BOOL HQGetKLines(const std::string& id, int frequency, int count, std::vector<HQ
 BOOL HQBackProcAllItems(const std::string& items, int* processId);
 // Ends a background process; no notification follows. FALSE for an unknown id.
 BOOL HQBackProcAbort(int processId);
-// News headlines of a provider (0: all) from index from.
-BOOL HQGetNewsList(int provider, int from, std::vector<HQNewsRecord>* news);
-// The body of a headline; FALSE when unknown.
-BOOL HQGetNewsDetail(int provider, int index, std::string* title, std::string* body);
 
 // HTML data items: texts the service keeps for web pages, named by service, key and parameter (at most
 // HQ_HTML_SERVICE_MAX, HQ_HTML_KEY_MAX and HQ_HTML_PARAM_MAX characters). A subscribed item raises a type-39

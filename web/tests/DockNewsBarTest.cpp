@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -25,7 +24,6 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
-#include "ext/marketdata/RUZiziz.h"
 #include "ext/ui/tests/WebTestSettings.h"
 #include "frame/FrameBarIds.h"
 #include "frame/MainFrameIds.h"
@@ -45,6 +43,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/testing/Spin.h"
 #include "testsupport/NewsKey.h"
+#include "testsupport/PublishedNews.h"
 #include "testsupport/ScopedGlobal.h"
 #include "web/DockNewsBar.h"
 #include "web/KvNewsBar.h"
@@ -137,24 +136,19 @@ class DockNewsBarTest : public ::testing::Test {
   bool NextHeadline() {
     const size_t before = StoreHeadlines().size();
     HQTestAdvance(kOneHeadlineMs);
-    std::vector<HQNewsRecord> live;
-    if (!HQGetNewsList(0, liveSeen_, &live) || live.empty()) return false;
-    for (const HQNewsRecord& news : live) {
-      ++liveSeen_;
-      const std::string code = std::to_string(news.provider);
-      const std::string date = std::to_string(news.date);
-      const int serial = ++serials_[news.provider];
-      if (serial == 1) {
-        HQNewsKey sunrise = MakeNewsKey(code, date, 0, 0);
+    const std::vector<PublishedHeadline> live = published_.Next();
+    if (live.empty()) return false;
+    for (const PublishedHeadline& news : live) {
+      HQNewsKey key = news.key;
+      if (key.first == 1) {
+        HQNewsKey sunrise = MakeNewsKey(key.provider, key.date, 0, 0);
         stockMgr.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_SUNRISE, reinterpret_cast<LPARAM>(&sunrise));
       }
-      HQNewsKey key = MakeNewsKey(code, date, serial);
       stockMgr.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_TICK, reinterpret_cast<LPARAM>(&key));
     }
     return StoreHeadlines().size() > before;
   }
-  int liveSeen_ = 0;
-  std::map<int, int> serials_;
+  PublishedNews published_;
 
   CStockMgr stockMgr;
   std::optional<ScopedGlobal<CStockMgr*>> stockMgrScope_;

@@ -376,8 +376,8 @@ TEST_F(NotifyProtocolTest, EveryCallCanBeMadeToFail) {
          return HQGetKLines("2330.TW", HQ_FREQ_DAY, 10, &k) == TRUE;
        }},
       {HQOp::GetNews, [] {
-         std::vector<HQNewsRecord> n;
-         return HQGetNewsList(0, 0, &n) == TRUE;
+         std::vector<HQNewsSymbolInfo> days;
+         return HQGetNewsSymbolInfos("1", &days) == TRUE;
        }},
       {HQOp::GetSymbol, [] { return HQGetSymbol("2330.TW") != 0 && HQGetTradeID("2330.TW") == "2330"; }},
       {HQOp::UpdateQuote, [] { return HQUpdateQuote(HQAddQuote("2330.TW", HQ_SUB_QUOTE, 1), "2317.TW", 1, 1) == TRUE; }},

@@ -11,7 +11,9 @@
 
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/HQNews.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "testsupport/PublishedNews.h"
 
 namespace {
 
@@ -331,22 +333,29 @@ TEST_F(SymbolCallsTest, ExchangesAndNews) {
   delete[] exchanges;
 
   HQTestAdvance(60 * 60 * 1000);  // 09:00 to 10:00: news at 09:05 ... 10:00
-  std::vector<HQNewsRecord> news;
-  ASSERT_TRUE(HQGetNewsList(0, 0, &news));
+  PublishedNews published;
+  const std::vector<PublishedHeadline> news = published.Next();
   ASSERT_EQ(news.size(), 12u);
-  EXPECT_EQ(news.front().time, 90500);
-  std::string title, body;
-  ASSERT_TRUE(HQGetNewsDetail(news[3].provider, news[3].index, &title, &body));
-  EXPECT_EQ(title, news[3].title);
-  EXPECT_TRUE(body.find(title) != std::string::npos || body == "<P>&nbsp;</P>") << body;
-  EXPECT_FALSE(HQGetNewsDetail(news[3].provider % 3 + 1, news[3].index, &title, &body)) << "another provider's";
-  EXPECT_FALSE(HQGetNewsDetail(1, 999, &title, &body));
+  EXPECT_EQ(news.front().time, "090500");
   // The headlines take the providers in turn, one every five minutes.
-  for (size_t i = 0; i < news.size(); ++i) EXPECT_EQ(news[i].provider, static_cast<int>((i + 1 + 108) % 3) + 1) << i;
-  std::vector<HQNewsRecord> later;
-  ASSERT_TRUE(HQGetNewsList(1, news[9].index, &later));
+  for (size_t i = 0; i < news.size(); ++i)
+    EXPECT_EQ(std::string(news[i].key.provider), std::to_string((i + 1 + 108) % 3 + 1)) << i;
+  // A headline's story comes from its provider's day.
+  HQNewsDay day = HQGetNewsSymbol(news[3].key.provider, news[3].key.date);
+  ASSERT_NE(day, nullptr);
+  char* text = nullptr;
+  int length = 0;
+  ASSERT_TRUE(HQGetNewsDetail(day, news[3].key.first, &text, &length, "VK"));
+  const std::string story(text, static_cast<size_t>(length));
+  delete[] text;
+  EXPECT_TRUE(story.find(news[3].headline) != std::string::npos || story == "<P>&nbsp;</P>") << story;
+  EXPECT_FALSE(HQGetNewsDetail(day, 999, &text, &length, "VK")) << "no such serial";
+  HQReleaseNewsSymbol(day);
+  // Five minutes later one more.
+  HQTestAdvance(5 * 60 * 1000);
+  const std::vector<PublishedHeadline> later = published.Next();
   ASSERT_EQ(later.size(), 1u);
-  EXPECT_EQ(later.front().index, news[11].index);
+  EXPECT_EQ(later.front().time, "100500");
 }
 
 }  // namespace
