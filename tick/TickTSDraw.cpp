@@ -16,21 +16,12 @@
 #include "tick/CellTextWidth.h"
 #include "tick/TickModeData.h"
 #include "tick/TickTSWnd.h"
+#include "tick/TSCellRules.h"
 
 namespace {
 
 constexpr UINT kTSCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
-constexpr const char* kTSNumericSample = "9...";
-constexpr const char* kTSTitleSample = "國...";
 constexpr const char* kTSNoteSample = "國";
-
-// Types whose volume is coloured by the price move from the row before, not by the trade's side.
-bool ColoursVolumeByMove(int symbolType) {
-  switch (symbolType) {
-    case 2: case 3: case 4: case 11: case 15: case 17: return true;
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -80,19 +71,10 @@ std::string CTickTSWnd::GetCellText(CDC* /*dc*/, int row, int code) {
 }
 
 std::string CTickTSWnd::VolumeText(int entry, int code, int& value) {
-  const CStockKey* key = GetStockKey();
   std::string text;
   value = GetTickFieldText(entry, code, text, 0);
-  if (key == nullptr) return text;
-  const CStockAttr& attr = key->GetAttr();
-  // A type-12 symbol's volume is shown as the library gives it.
-  if (attr.GetSymbolType() == 12) return text;
-  if (value == kMissingInt) return std::string();
   const int unit = code == kTSCodeVolume ? GetVolumeUnit(code, entry) : GetVolumeUnit(kTSCodeQuantity, entry);
-  std::string formatted;
-  FormatStockValue(key->GetSymbolID(), attr.GetSymbolType(), attr.GetSubType(), formatted, value, code,
-                   key->GetField(kFieldPriceBase), unit, nullptr, FALSE);
-  return formatted;
+  return CTSCellRules::VolumeDisplay(GetStockKey(), code, value, text, unit);
 }
 
 BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows) {
@@ -230,15 +212,7 @@ CRect CTickTSWnd::GetTitleCellRect(int column) const {
 }
 
 BOOL CTickTSWnd::FitTextToCell(CDC* dc, std::string& text, const CRect& cell, BOOL numeric) const {
-  if (text.empty()) return FALSE;
-  const int width = dc->GetTextExtent(text).cx;
-  if (width <= cell.Width()) return TRUE;
-  const int sample = dc->GetTextExtent(numeric ? kTSNumericSample : kTSTitleSample).cx;
-  if (cell.Width() < std::min(sample, width)) {
-    text = LoadString(kTSStrTooNarrow);
-    return FALSE;
-  }
-  return TRUE;
+  return CTSCellRules::FitTextToCell(dc, text, cell, numeric);
 }
 
 // ---- Painting ----------------------------------------------------------------------------------------------------
@@ -354,34 +328,11 @@ void CTickTSWnd::DrawCell(const CellArgs& a) {
 
 void CTickTSWnd::DrawCellText(CDC* dc, const std::string& text, CRect cell, int textColor, int backColor,
                               BOOL numeric) {
-  CColorSet* colours = GetColorSet();
-  if (colours == nullptr) return;
-  std::string shown = text;
-  dc->SetBkMode(OPAQUE);
-  dc->SetBkColor(colours->GetColor(backColor));
-  dc->SetTextColor(colours->GetColor(textColor));
-  if (backColor != kTSColorBack) dc->FillSolidRect(cell, colours->GetColor(backColor));
-  if (FitTextToCell(dc, shown, cell, numeric) || !shown.empty()) dc->DrawText(shown, cell, kTSCellFormat);
+  CTSCellRules::DrawCellText(dc, GetColorSet(), text, cell, textColor, backColor, numeric);
 }
 
 void CTickTSWnd::PriceColors(int value, int& text, int& back) const {
-  const CStockKey* key = GetStockKey();
-  text = kTickValueEvenColor;
-  back = kTSColorBack;
-  if (key == nullptr) return;
-  if (value == key->GetField(kFieldLimitUp)) {
-    text = kTickLimitUpTextColor;
-    back = kTickLimitUpBackColor;
-    return;
-  }
-  if (value == key->GetField(kFieldLimitDown)) {
-    text = kTickLimitDownTextColor;
-    back = kTickLimitDownBackColor;
-    return;
-  }
-  const int reference = key->GetField(kFieldReference);
-  if (reference == 0 || reference == kMissingInt || value == reference) return;
-  text = value > reference ? kTickValueUpColor : kTickValueDownColor;
+  CTSCellRules::PriceColors(GetStockKey(), value, text, back);
 }
 
 namespace {
@@ -389,21 +340,12 @@ namespace {
 // Selects the cell font of a code for the drawer's lifetime.
 class CellFontScope {
  public:
-  CellFontScope(CDC* dc, CTickModeData* data, int code) : m_dc(dc) {
-    CFontRef font = CellFont(data, code);
-    if (font != nullptr) m_old = dc->SelectObject(&font->GetFont());
-    m_font = font;
-  }
-  ~CellFontScope() {
-    if (m_font != nullptr) m_dc->SelectObject(m_old);
-  }
-  CellFontScope(const CellFontScope&) = delete;
-  CellFontScope& operator=(const CellFontScope&) = delete;
+  CellFontScope(CDC* dc, CTickModeData* data, int code)
+      : m_font(CellFont(data, code)), m_scope(dc, m_font != nullptr ? &m_font->GetFont() : nullptr) {}
 
  private:
-  CDC* m_dc;
-  CFont* m_old = nullptr;
   CFontRef m_font;
+  CTSFontScope m_scope;
 };
 
 }  // namespace
@@ -454,31 +396,10 @@ void CTickTSWnd::DrawPriceCell(const CellArgs& a) {
   const int entry = m_shown[static_cast<size_t>(a.row)];
   std::string text;
   const int value = GetTickFieldText(entry, a.code, text, GetPriceFormatOption(a.code, entry));
-  int textColor = kTickValueEvenColor, backColor = kTSColorBack;
-  if (value == 0 || value == kMissingInt)
-    text = LoadString(kTSStrMissing);
-  else
-    PriceColors(value, textColor, backColor);
-  const std::string suffix = GetNoteSuffix(entry);
-  if (suffix.empty()) {
-    DrawCellText(a.dc, text, cell, textColor, backColor, TRUE);
-    return;
-  }
-  const std::string whole = text + " " + suffix;
-  if (a.dc->GetTextExtent(whole).cx > cell.Width()) {
-    DrawCellText(a.dc, LoadString(kTSStrTooNarrow), cell, kTickValueEvenColor, kTSColorBack, TRUE);
-    return;
-  }
-  // The suffix stands in its own strip at the right, the price ends where the strip begins.
-  const int strip = std::max(GetNoteSuffixWidth(a.dc), static_cast<int>(a.dc->GetTextExtent(suffix).cx));
-  CRect price = cell;
-  price.right -= strip;
-  DrawCellText(a.dc, text, price, textColor, backColor, TRUE);
-  CRect note(price.right, cell.top, cell.right, cell.bottom);
-  a.dc->SetBkColor(colours->GetColor(kTSColorBack));
-  a.dc->SetTextColor(colours->GetColor(kTSColorPlain));
-  std::string shown = suffix;
-  a.dc->DrawText(shown, note, kTSCellFormat);
+  int textColor = 0, backColor = 0;
+  CTSCellRules::PriceLook(GetStockKey(), value, text, textColor, backColor);
+  CTSCellRules::DrawPriceWithSuffix(a.dc, colours, text, GetNoteSuffix(entry), cell, GetNoteSuffixWidth(a.dc),
+                                    textColor, backColor);
 }
 
 void CTickTSWnd::DrawVolumeCell(const CellArgs& a) {
@@ -489,16 +410,8 @@ void CTickTSWnd::DrawVolumeCell(const CellArgs& a) {
   const int entry = m_shown[static_cast<size_t>(a.row)];
   int value = 0;
   const std::string text = VolumeText(entry, a.code, value);
-  int textColor = kTickValueEvenColor;
-  if (ColoursVolumeByMove(a.symbolType)) {
-    const int before = m_shown[static_cast<size_t>(a.row > 0 ? a.row - 1 : a.row)];
-    const int now = GetTickFieldValue(entry, kTSCodePrice), then = GetTickFieldValue(before, kTSCodePrice);
-    textColor = now > then ? kTickValueUpColor : now < then ? kTickValueDownColor : kTickValueEvenColor;
-  } else {
-    std::string side;
-    GetTickFieldText(entry, kTSCodeSide, side, 0);
-    textColor = side == "2" ? kTickValueUpColor : side == "1" ? kTickValueDownColor : kTickValueEvenColor;
-  }
+  const int before = m_shown[static_cast<size_t>(a.row > 0 ? a.row - 1 : a.row)];
+  const int textColor = CTSCellRules::VolumeColor(*GetStockKey(), m_frequency, entry, before, a.symbolType);
   DrawCellText(a.dc, text, cell, textColor, kTSColorBack, TRUE);
 }
 

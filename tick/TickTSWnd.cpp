@@ -24,30 +24,11 @@
 #include "platform/ui/TwoStateButton.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
-
-namespace {
-
-// hh:mm:ss of seconds of the day, as "%02d:%02d:%02d" writes them, without printf for the common case: every
-// visible row's time is written on each paint and each measurement.
-std::string DaySecondsText(int seconds) {
-  const int hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
-  if (hours > 99) return StrFormat("%02d:%02d:%02d", hours, minutes, rest);
-  const char text[] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
-                       static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10), ':',
-                       static_cast<char>('0' + rest / 10), static_cast<char>('0' + rest % 10)};
-  return std::string(text, sizeof text);
-}
-
-}  // namespace
+#include "tick/TSCellRules.h"
 
 CTickTSWnd::CTickTSWnd()
     : m_scrollBar(std::make_unique<CFlatScrollbar>()), m_button(std::make_unique<CKVTwoStateBtn>()) {
-  SetColumnSet(0, {kTSCodeTime, kTSCodeBid, kTSCodeAsk, kTSCodePrice, kTSCodeVolume, kTSCodeQuantity});
-  SetColumnSet(1, {kTSCodeTime, kTSCodePrice, kTSCodeVolume, kTSCodeQuantity});
-  SetColumnSet(2, {kTSCodeTime, kTSCodePrice});
-  SetColumnSet(3, {kTSCodeTime, kTSCodeBid, kTSCodeAsk, kTSCodeText});
-  SetColumnSet(4, {kTSCodeTime, kTSCodeBid, kTSCodeAsk, kTSCodeVolume, kTSCodeQuantity});
-  SetColumnSet(5, {});
+  CTSCellRules::FillColumnSets(m_sets, m_setCounts);
 }
 
 CTickTSWnd::~CTickTSWnd() {
@@ -64,64 +45,14 @@ void CTickTSWnd::SetColumnSet(int set, std::initializer_list<int> codes) {
 
 // ---- Columns and tick fields ---------------------------------------------------------------------------------------
 
-BOOL CTickTSWnd::IsIndexLike(int symbolType) {
-  switch (symbolType) {
-    case 2: case 3: case 4: case 11: case 15: return TRUE;
-    default: return FALSE;
-  }
-}
+BOOL CTickTSWnd::IsIndexLike(int symbolType) { return CTSCellRules::IsIndexLike(symbolType); }
 
-std::string CTickTSWnd::GetColumnTitle(int code) {
-  switch (code) {
-    case kTSCodeTime: return LoadString(kTSStrTime);
-    case kTSCodePrice: {
-      const CStockKey* key = GetStockKey();
-      return LoadString(key != nullptr && IsIndexLike(key->GetAttr().GetSymbolType()) ? kTSStrIndexPrice
-                                                                                       : kTSStrPrice);
-    }
-    case kTSCodeBid: return LoadString(kTSStrBid);
-    case kTSCodeAsk: return LoadString(kTSStrAsk);
-    case kTSCodeVolume: return LoadString(kTSStrVolume);
-    case kTSCodeQuantity: return LoadString(kTSStrQuantity);
-    case kTSCodeText: return LoadString(kTSStrText);
-    default: return std::string();
-  }
-}
+std::string CTickTSWnd::GetColumnTitle(int code) { return CTSCellRules::ColumnTitle(GetStockKey(), code); }
 
-int CTickTSWnd::GetColumnSet(int symbolType) {
-  switch (symbolType) {
-    case 1: case 6: case 9: case 12: case 13: case 16: case 18: case 27: return 0;
-    case 2: case 3: case 4: case 11: case 15: case 26: return 1;
-    case 7: case 10: case 14: case 19: return 2;
-    case 17: return 3;
-    default: return 4;
-  }
-}
+int CTickTSWnd::GetColumnSet(int symbolType) { return CTSCellRules::ColumnSetOf(symbolType); }
 
 int CTickTSWnd::GetTickFieldText(int entry, int code, std::string& text, int option) {
-  const CStockKey* key = GetStockKey();
-  text.clear();
-  if (key == nullptr) return 0;
-  const int frequency = entry < 0 ? kTSFreqNotes : m_frequency;
-  const int index = entry < 0 ? -entry - 1 : entry;
-  const int value = key->GetTickFieldString(frequency, index, code, text);
-  if (value == kMissingInt) return value;
-  // The feed keeps a day of ticks as numbers; their display form is made here: times as hh:mm:ss, prices with
-  // the symbol's decimals (option 3 keeps the decimals the price itself needs).
-  if (code == kTSCodeTime && value >= 0) {
-    text = DaySecondsText(value);
-  } else if ((code == kTSCodePrice || code == kTSCodeBid || code == kTSCodeAsk) && value != kTSMarketPrice &&
-             text == std::to_string(value)) {
-    text = key->GetAttr().GetPriceString(value);
-    if (option == kTSPriceOptionNote) {
-      while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
-        const bool dot = text.back() == '.';
-        text.pop_back();
-        if (dot) break;
-      }
-    }
-  }
-  return value;
+  return CTSCellRules::TickFieldText(GetStockKey(), m_frequency, entry, code, text, option);
 }
 
 int CTickTSWnd::GetTickFieldValue(int entry, int code) {
@@ -130,15 +61,10 @@ int CTickTSWnd::GetTickFieldValue(int entry, int code) {
 }
 
 int CTickTSWnd::TickFieldValue(const CStockKey& key, int entry, int code) const {
-  return entry < 0 ? key.GetTickField(kTSFreqNotes, -entry - 1, code) : key.GetTickField(m_frequency, entry, code);
+  return CTSCellRules::TickFieldValue(key, m_frequency, entry, code);
 }
 
-std::string CTickTSWnd::NoteName(int entry) const {
-  const CStockKey* key = GetStockKey();
-  std::string name;
-  if (key != nullptr && entry < 0) key->GetTickFieldString(kTSFreqNotes, -entry - 1, kTSFieldNoteName, name);
-  return name;
-}
+std::string CTickTSWnd::NoteName(int entry) const { return CTSCellRules::NoteName(GetStockKey(), entry); }
 
 std::string CTickTSWnd::GetNoteSuffix(int entry) const {
   if (entry < 0) return NoteName(entry);
@@ -148,28 +74,14 @@ std::string CTickTSWnd::GetNoteSuffix(int entry) const {
 }
 
 int CTickTSWnd::GetVolumeUnit(int code, int entry) const {
-  const CStockKey* key = GetStockKey();
-  if (key == nullptr) return 1;
-  if (code == kTSCodeVolume && key->GetAttr().GetSubType() == 2 && entry < 0) {
-    const std::string name = NoteName(entry);
-    if (name == "D" || name == "M" || name == "P") return 1;
-  }
-  // A symbol without a trading unit counts its volumes one by one.
-  const int unit = key->GetField(kFieldTradeUnit);
-  return unit == kMissingInt || unit <= 0 ? 1 : unit;
+  return CTSCellRules::VolumeUnit(GetStockKey(), code, entry);
 }
 
 int CTickTSWnd::GetPriceFormatOption(int code, int entry) const {
-  const CStockKey* key = GetStockKey();
-  if (key == nullptr || code != kTSCodePrice || key->GetAttr().GetSubType() != 2 || entry >= 0) return 0;
-  return NoteName(entry) == "P" ? kTSPriceOptionNote : 0;
+  return CTSCellRules::PriceFormatOption(GetStockKey(), code, entry);
 }
 
-BOOL CTickTSWnd::HasTickNotes(const CStockKey* key) {
-  if (key == nullptr || key->GetAttr().GetSymbolType() != kTickHongKongSymbolType) return FALSE;
-  const int sub = key->GetAttr().GetSubType();
-  return sub == 2 || (sub >= 201 && sub <= 205) || (sub >= 301 && sub <= 304) ? TRUE : FALSE;
-}
+BOOL CTickTSWnd::HasTickNotes(const CStockKey* key) { return CTSCellRules::HasTickNotes(key); }
 
 BOOL CTickTSWnd::RefreshNoteTicks(BOOL wanted) {
   CStockKey* key = GetStockKey();

@@ -22,6 +22,7 @@
 #include "platform/ui/WindowPixels.h"
 #include "platform/ui/testing/Spin.h"
 #include "tick/TickTSWnd.h"
+#include "tick/tests/TSTickFeed.h"
 #include "tick/tests/TickHostFixture.h"
 
 namespace {
@@ -46,27 +47,6 @@ class TickTSTest : public TickHostTest {
     list = dynamic_cast<CTickTSWnd*>(Hosted());
     ASSERT_NE(list, nullptr);
     list->MoveWindow(CRect(0, 0, 420, height));
-  }
-  // A trade at a second of the day: price, volume, cumulative volume, side, bid and ask.
-  static void AddTrade(const std::string& id, int seconds, int price, int volume = 5) {
-    QuoteFields tick;
-    tick[kTSCodeTime].number = seconds;
-    tick[kTSCodePrice].number = price;
-    tick[kTSCodeBid].number = price - 50;
-    tick[kTSCodeAsk].number = price;
-    tick[kTSCodeVolume].number = volume;
-    tick[kTSCodeQuantity].number = volume;
-    tick[kTSCodeSide].number = 1;
-    CQuoteStore::AddTick(id, kTickFreqTrade, tick);
-  }
-  static void AddNote(const std::string& id, const std::string& name, int position, int seconds) {
-    QuoteFields tick;
-    tick[kTSFieldNoteName].number = 0;
-    tick[kTSFieldNoteName].text = name;
-    tick[kTSFieldNoteName].hasText = true;
-    tick[kTSFieldNotePosition].number = position;
-    tick[kTSCodeTime].number = seconds;
-    CQuoteStore::AddTick(id, kTSFreqNotes, tick);
   }
   void Notify(int type, const std::string& id) {
     Pane()->SendMessage(WM_HQ_DATA_NOTIFY, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(id.c_str()));
