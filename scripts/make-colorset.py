@@ -322,6 +322,16 @@ def scheme_colours(number):
     for i, colour in enumerate(a['performance']):
         c[372 + i] = colour
 
+    # The cheque-rate time-and-sales list: rows of status 0 on alternating tones, a corrected record tinted
+    # towards the link colour, a cancelled one towards amber; its titles and grid lines.
+    put([385], s['back'])
+    put([384], s['panel'])
+    put([379], mix(s['back'], a['link'], 0.3))
+    put([380], mix(s['back'], (170, 100, 0), 0.35))
+    put([386], s['raised'])
+    put([387], s['heading'])
+    put([388], s['frame'])
+
     # Two-state buttons of the alert views: faces, border (above), texts.
     put([480], s['raised'])
     put([481], s['select'])

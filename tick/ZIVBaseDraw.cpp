@@ -163,7 +163,7 @@ void ZIVBaseWnd::DrawTable(CDC* dc, const CRect& clip, CRect titleBand, CRect ro
                            int first, int last) {
   if (dc == nullptr || GetModeData() == nullptr) return;
   const int gap = GetColumnGap(titleBand, rowArea, count);
-  int table = count > 0 ? (count - 1) * gap : 0;
+  int table = count > 0 ? GetTableGapCount(count) * gap : 0;
   for (int c = 0; c < count; ++c) table += m_widths[static_cast<size_t>(c)];
   // A table narrower than the band stands in its middle.
   if (table < titleBand.Width()) {
@@ -208,19 +208,27 @@ void ZIVBaseWnd::DrawTitleCell(CDC* dc, const CRect& cell, int code, int limit) 
   if (FitTextToCell(dc, title, shown, FALSE) || !title.empty()) dc->DrawText(title, shown, kZIVTitleFormat);
 }
 
-void ZIVBaseWnd::DrawRows(CDC* dc, const CRect& clip, const CRect& rowArea, int count, const int* codes, int first,
-                          int last, int gap) {
+BOOL ZIVBaseWnd::PrepareRowCells(CDC* dc, const CRect& clip, const CRect& rowArea, int first, int last,
+                                 CellArgs& a) {
   CTickModeData* data = GetModeData();
   const CStockKey* key = GetStockKey();
   CRect meet;
-  if (data == nullptr || key == nullptr || first < 0 || last < first || !meet.IntersectRect(clip, rowArea)) return;
+  if (data == nullptr || key == nullptr || first < 0 || last < first || !meet.IntersectRect(clip, rowArea))
+    return FALSE;
+  // The mode data owns the fonts: they outlive the paint.
   const CFontRef digits = data->GetSmallerFontRef(1), texts = data->GetSmallerFontRef(0);
-  CellArgs a;
   a.dc = dc;
   a.digitFont = digits != nullptr ? &digits->GetFont() : nullptr;
   a.textFont = texts != nullptr ? &texts->GetFont() : nullptr;
   a.limit = rowArea.right;
   a.symbolType = key->GetAttr().GetSymbolType();
+  return TRUE;
+}
+
+void ZIVBaseWnd::DrawRows(CDC* dc, const CRect& clip, const CRect& rowArea, int count, const int* codes, int first,
+                          int last, int gap) {
+  CellArgs a;
+  if (!PrepareRowCells(dc, clip, rowArea, first, last, a)) return;
   for (int row = first, position = 0; row <= last; ++row, ++position) {
     const int top = rowArea.top + position * m_rowHeight;
     for (int c = 0; c < count; ++c) {

@@ -168,6 +168,12 @@ class ZIVBaseWnd : public CTickChildWnd {
   void ComputeHeights();
   // Moves the bar to its place and shows or hides it, each only when that changes something.
   void PlaceScrollBar(const CRect& place, BOOL show);
+  // How many gaps a table of count columns spans: one between each two columns here.
+  virtual int GetTableGapCount(int count) const { return count - 1; }
+  // The row cells' common arguments (the DC, the smaller fonts, the row area's right edge as the limit, the
+  // symbol type); FALSE when no row is to be drawn (no mode data or key, an empty range, a clip that misses
+  // the row area).
+  BOOL PrepareRowCells(CDC* dc, const CRect& clip, const CRect& rowArea, int first, int last, CellArgs& a);
   // A repaint deferred to the pane while it defers, else the whole window's when a column's width moved: TRUE
   // when either happened and nothing is left to paint.
   BOOL DeferredOrWidened();

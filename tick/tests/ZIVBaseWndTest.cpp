@@ -21,6 +21,7 @@
 #include "platform/ui/testing/Spin.h"
 #include "tick/TSCellRules.h"
 #include "tick/ZIVBaseWnd.h"
+#include "tick/tests/ShownPixels.h"
 #include "tick/tests/TSTickFeed.h"
 #include "tick/tests/TickHostFixture.h"
 
@@ -83,11 +84,8 @@ class ZIVBaseTest : public TickHostTest {
   }
   // Paints the whole window once the window system shows it.
   void PaintAll() {
-    ASSERT_TRUE(SpinUntil([&] {
-      list->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-      CBitmap pixels;
-      return CopyWindowPixels(list, &pixels) != FALSE;
-    }));
+    ShownPixels shown;
+    ASSERT_TRUE(shown.Take(list));
   }
   std::vector<CRect> marked;
   void SpyMarks() {
@@ -338,13 +336,10 @@ TEST_F(ZIVBaseTest, PictureOfAHongKongListWithNotes) {
   AddNote(kNotesSymbol, "X", 25, 36025);
   AddNote(kNotesSymbol, LoadString(kTSStrMarkA), 27, 36027);
   Host(kNotesSymbol, 260);
-  PaintAll();
-  CBitmap pixels;
-  ASSERT_TRUE(CopyWindowPixels(list, &pixels));
+  ShownPixels shown;
+  ASSERT_TRUE(shown.Take(list));
+  CDC& dc = shown.dc;
   // Drawn: more than the background's colour shows in the row area.
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  dc.SelectObject(&pixels);
   const CRect area = list->GetRowAreaRect(nullptr, TRUE);
   const COLORREF back = dc.GetPixel(area.left + 1, area.bottom - 2);
   int other = 0;
