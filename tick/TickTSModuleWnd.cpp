@@ -93,6 +93,7 @@ void CTickTSModuleWnd::RebuildTickList(BOOL /*reset*/) {
   if (key == nullptr) return;
   m_filter.Rebuild(key, key->GetAttr().GetSymbolType());
   m_shown = m_filter.GetShown();
+  NoteTradesTaken(*key);
 }
 
 void CTickTSModuleWnd::FindRowPartner(int entry) {
@@ -197,11 +198,6 @@ CRect CTickTSModuleWnd::GetTitleRect(CDC* dc, BOOL scrolling) {
   return rect;
 }
 
-int CTickTSModuleWnd::GetVisibleRowCount(CDC* dc) {
-  if (dc == nullptr || m_rowHeight <= 0) return 0;
-  return std::max(GetRowAreaRect(dc, TRUE).Height() / (m_rowHeight + kExtraHeight), 0);
-}
-
 int CTickTSModuleWnd::GetColumnGap(const CRect& titleBand, const CRect& /*rowArea*/, int count) {
   if (count <= 0) return 0;
   const int sum = std::accumulate(m_widths.begin(), m_widths.end(), 0);
@@ -279,7 +275,7 @@ void CTickTSModuleWnd::DrawRows(CDC* dc, const CRect& clip, const CRect& rowArea
                                 int first, int last, int gap) {
   CellArgs a;
   if (!PrepareRowCells(dc, clip, rowArea, first, last, a)) return;
-  const int height = m_rowHeight + kExtraHeight;
+  const int height = GetRowPitch();
   for (int row = first, position = 0; row <= last; ++row, ++position) {
     FindRowPartner(m_shown[static_cast<size_t>(row)]);
     const int colour = CTSModuleFilter::RowBackColour(m_rowStatus, row);

@@ -35,9 +35,10 @@ class CTickTSModuleWnd : public ZIVBaseWnd {
   void DrawPriceCell(const CellArgs& a) override;
   void DrawVolumeCell(const CellArgs& a) override;
   BOOL MeasureRowWidths(CDC* dc, std::vector<int>& widths) override;
-  int GetVisibleRowCount(CDC* dc) override;
   int GetColumnGap(const CRect& titleBand, const CRect& rowArea, int count) override;
   int GetColumnSet(int symbolType) override;
+  // Rows six pixels taller than the base's.
+  int GetRowPitch() const override { return m_rowHeight + kExtraHeight; }
   // A gap follows every column, the last one's too.
   int GetTableGapCount(int count) const override { return count; }
 

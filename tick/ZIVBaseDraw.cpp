@@ -230,10 +230,10 @@ void ZIVBaseWnd::DrawRows(CDC* dc, const CRect& clip, const CRect& rowArea, int 
   CellArgs a;
   if (!PrepareRowCells(dc, clip, rowArea, first, last, a)) return;
   for (int row = first, position = 0; row <= last; ++row, ++position) {
-    const int top = rowArea.top + position * m_rowHeight;
+    const int top = rowArea.top + position * GetRowPitch();
     for (int c = 0; c < count; ++c) {
       const int left = ColumnLeft(rowArea, c, gap);
-      a.cell = CRect(left, top, left + m_widths[static_cast<size_t>(c)], top + m_rowHeight);
+      a.cell = CRect(left, top, left + m_widths[static_cast<size_t>(c)], top + GetRowPitch());
       a.row = row;
       a.code = codes[c];
       CRect part;

@@ -106,9 +106,9 @@ BOOL ZIVBaseWnd::RefreshNoteTicks(CStockKey* key, BOOL wanted) {
 BOOL ZIVBaseWnd::IsTickUpdated(int frequency) {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
-  // The trades the lists took are the main list: more (or a series started again) is an update.
+  // More trades than the lists took (or a series started again) is an update.
   if (frequency == kTickFreqTrade)
-    return key->GetTickCurrentIndex(frequency) != static_cast<int>(m_main.size()) ||
+    return key->GetTickCurrentIndex(frequency) != m_takenCount ||
                    key->GetTickRevision(frequency) != m_takenRevision || key->GetSymbolID() != m_takenSymbol
                ? TRUE
                : FALSE;
@@ -146,8 +146,7 @@ void ZIVBaseWnd::RebuildTickList(BOOL reset) {
   const int n = key->GetTickCurrentIndex(kTickFreqTrade);
   if (static_cast<int>(m_main.size()) > n) m_main.resize(static_cast<size_t>(n));
   for (int i = static_cast<int>(m_main.size()); i < n; ++i) m_main.push_back(i);
-  m_takenSymbol = key->GetSymbolID();
-  m_takenRevision = key->GetTickRevision(kTickFreqTrade);
+  NoteTradesTaken(*key);
   std::vector<int> merged = m_main;
   for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
     const int entry = -1 - it->second;
@@ -166,6 +165,12 @@ void ZIVBaseWnd::RebuildTickList(BOOL reset) {
   }
   FilterValidTimeData(static_cast<int>(m_rememberedMerged.size()), static_cast<int>(merged.size()), merged);
   m_rememberedMerged.swap(merged);
+}
+
+void ZIVBaseWnd::NoteTradesTaken(const CStockKey& key) {
+  m_takenSymbol = key.GetSymbolID();
+  m_takenRevision = key.GetTickRevision(kTickFreqTrade);
+  m_takenCount = key.GetTickCurrentIndex(kTickFreqTrade);
 }
 
 void ZIVBaseWnd::FilterValidTimeData(int from, int to, const std::vector<int>& merged) {
@@ -220,8 +225,8 @@ CRect ZIVBaseWnd::GetScrollBarRect(CDC* /*dc*/) {
 }
 
 int ZIVBaseWnd::GetVisibleRowCount(CDC* dc) {
-  if (dc == nullptr || m_rowHeight <= 0) return 0;
-  return std::max(GetRowAreaRect(dc, TRUE).Height() / m_rowHeight, 0);
+  if (dc == nullptr || GetRowPitch() <= 0) return 0;
+  return std::max(GetRowAreaRect(dc, TRUE).Height() / GetRowPitch(), 0);
 }
 
 BOOL ZIVBaseWnd::NeedsScroll(CDC* dc) {
@@ -371,7 +376,7 @@ void ZIVBaseWnd::OnTicksAdded(BOOL /*ignored*/) {
     if (DeferredOrWidened()) return;
     // The rows from the first new one down to the area's bottom (all that came in, not only the newest).
     CRect rows = GetRowAreaRect(dc, FALSE);
-    rows.top = std::min(rows.bottom, rows.top + std::max(before + 1, 0) * m_rowHeight);
+    rows.top = std::min(rows.bottom, rows.top + std::max(before + 1, 0) * GetRowPitch());
     PaintNow(rows);
     return;
   }
@@ -383,12 +388,12 @@ void ZIVBaseWnd::OnTicksAdded(BOOL /*ignored*/) {
   if (info.nPos + page != before + 1) return;  // scrolled back: the rows in view stay as they are
   const int added = m_lastIndex - before;
   const CRect area = GetRowAreaRect(dc, TRUE);
-  const CRect pageRows(area.left, area.top, area.right, area.top + page * m_rowHeight);
+  const CRect pageRows(area.left, area.top, area.right, area.top + page * GetRowPitch());
   if (added == 0) {
-    PaintNow(CRect(area.left, pageRows.bottom - m_rowHeight, area.right, pageRows.bottom));
+    PaintNow(CRect(area.left, pageRows.bottom - GetRowPitch(), area.right, pageRows.bottom));
   } else if (added < page - 1) {
     // The rows on the screen keep their pixels and move up; only the uncovered rows are painted.
-    if (!ScrollWindow(0, -added * m_rowHeight, &pageRows, &pageRows)) {
+    if (!ScrollWindow(0, -added * GetRowPitch(), &pageRows, &pageRows)) {
       PaintNow(pageRows);
       return;
     }
@@ -415,15 +420,15 @@ void ZIVBaseWnd::RepaintNewestRow() {
   MeasureDC measure;
   const CRect area = GetRowAreaRect(&measure.dc, NeedsScroll(&measure.dc));
   if (!NeedsScroll(&measure.dc)) {
-    const int top = area.top + std::max(m_lastIndex, 0) * m_rowHeight;
-    PaintNow(CRect(area.left, top, area.right, top + m_rowHeight));
+    const int top = area.top + std::max(m_lastIndex, 0) * GetRowPitch();
+    PaintNow(CRect(area.left, top, area.right, top + GetRowPitch()));
     return;
   }
   SCROLLINFO info;
   ReadScrollInfo(info);
   if (info.nPos + static_cast<int>(info.nPage) - 1 != m_lastIndex) return;
-  const int top = area.top + (static_cast<int>(info.nPage) - 1) * m_rowHeight;
-  const CRect row(area.left, top, area.right, top + m_rowHeight);
+  const int top = area.top + (static_cast<int>(info.nPage) - 1) * GetRowPitch();
+  const CRect row(area.left, top, area.right, top + GetRowPitch());
   InvalidateRect(&row, FALSE);
 }
 

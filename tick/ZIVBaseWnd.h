@@ -168,8 +168,13 @@ class ZIVBaseWnd : public CTickChildWnd {
   void ComputeHeights();
   // Moves the bar to its place and shows or hides it, each only when that changes something.
   void PlaceScrollBar(const CRect& place, BOOL show);
+  // The height a row takes in the row area: the row height here. Scrolling, painting new rows and the rows
+  // that fit all count in it.
+  virtual int GetRowPitch() const { return m_rowHeight; }
   // How many gaps a table of count columns spans: one between each two columns here.
   virtual int GetTableGapCount(int count) const { return count - 1; }
+  // Remembers the key's trades as taken, so that IsTickUpdated(1) answers for trades that came since.
+  void NoteTradesTaken(const CStockKey& key);
   // The row cells' common arguments (the DC, the smaller fonts, the row area's right edge as the limit, the
   // symbol type); FALSE when no row is to be drawn (no mode data or key, an empty range, a clip that misses
   // the row area).
@@ -193,6 +198,7 @@ class ZIVBaseWnd : public CTickChildWnd {
   // The symbol and the store's revision of the trades the main list took.
   std::string m_takenSymbol;
   std::uint64_t m_takenRevision = 0;
+  int m_takenCount = 0;
   bool m_hasScrollInfo = false;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
 };

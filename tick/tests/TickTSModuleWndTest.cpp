@@ -14,6 +14,7 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/WindowPixels.h"
 #include "platform/ui/testing/Spin.h"
@@ -174,6 +175,38 @@ TEST_F(TickTSModuleTest, TheParameterTextKeepsKindsAndClass) {
   EXPECT_EQ(ShownIds(), (std::vector<int>{2}));
   EXPECT_FALSE(list->RestoreParamText("63"));  // without '&' nothing changes
   EXPECT_EQ(list->GetParamText(), "63&2");
+}
+
+TEST_F(TickTSModuleTest, NewRecordsAtTheNewestRowMoveTheRowsByTheirTallerHeight) {
+  constexpr int kPage = 8;
+  for (int i = 0; i < 30; ++i) Add({32400 + i, i + 1, 1 + i % 5, 1 + i % 2, 30, 0, 12000 + i, 100});
+  Host();
+  const int pitch = list->GetRowHeight() + CTickTSModuleWnd::kExtraHeight;
+  const int height = 2 + list->GetTitleHeight() + CTickTSModuleWnd::kExtraHeight + kPage * pitch + pitch / 2;
+  // Alone below the pane's title strip, as in its module: the window system moves the pixels of a window no
+  // visible sibling overlaps.
+  list->MoveWindow(CRect(0, 80, 600, 80 + height));
+  for (int kind = 0; kind < 64; ++kind)
+    if (CTickChildWnd* other = Pane()->GetChild(kind); other != nullptr && other != list) other->ShowWindow(SW_HIDE);
+  SCROLLINFO info;
+  ASSERT_TRUE(list->GetScrollBar()->GetScrollInfo(&info, SIF_ALL));
+  ASSERT_EQ(static_cast<int>(info.nPage), kPage);
+  ShownPixels shown;
+  ASSERT_TRUE(shown.Take(list));
+  std::vector<CRect> marked;
+  const HWND hwnd = list->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND h, const CRect& r) {
+    if (h == hwnd) marked.push_back(r);
+  });
+  for (int i = 30; i < 32; ++i) Add({32400 + i, i + 1, 1, 1, 30, 0, 12000 + i, 100});
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kFamily));
+  // A notice without new records paints nothing.
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kFamily));
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_EQ(list->GetShownCount(), 32);
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0].Height(), 2 * pitch);
+  EXPECT_EQ(marked[0].bottom, list->GetRowAreaRect(nullptr, TRUE).top + kPage * pitch);
 }
 
 TEST_F(TickTSModuleTest, ASymbolWithoutTheNumberFieldListsNothing) {
