@@ -147,6 +147,16 @@ void ZIVBaseWnd::RebuildTickList(BOOL reset) {
   if (static_cast<int>(m_main.size()) > n) m_main.resize(static_cast<size_t>(n));
   for (int i = static_cast<int>(m_main.size()); i < n; ++i) m_main.push_back(i);
   NoteTradesTaken(*key);
+  const bool hadInsertions = m_hadInsertions;
+  m_hadInsertions = !insertions.empty();
+  if (!reset && insertions.empty() && !hadInsertions && m_rememberedMerged.size() <= m_main.size()) {
+    // Without notes the merged list is the main list: only its new tail is taken and examined, so a new tick
+    // costs what it adds, not the day's length.
+    const size_t from = m_rememberedMerged.size();
+    m_rememberedMerged.insert(m_rememberedMerged.end(), m_main.begin() + static_cast<long>(from), m_main.end());
+    FilterValidTimeData(static_cast<int>(from), static_cast<int>(m_rememberedMerged.size()), m_rememberedMerged);
+    return;
+  }
   std::vector<int> merged = m_main;
   for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
     const int entry = -1 - it->second;

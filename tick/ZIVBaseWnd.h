@@ -199,6 +199,8 @@ class ZIVBaseWnd : public CTickChildWnd {
   std::string m_takenSymbol;
   std::uint64_t m_takenRevision = 0;
   int m_takenCount = 0;
+  // The last rebuild merged notes among the trades.
+  bool m_hadInsertions = false;
   bool m_hasScrollInfo = false;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
 };
