@@ -90,17 +90,45 @@ BOOL ZIVBaseWnd::MeasureRowWidths(CDC* dc, std::vector<int>& widths) {
   const CFontRef digits = data->GetSmallerFontRef(1), texts = data->GetSmallerFontRef(0);
   const int count = GetColumnCount();
   const int* codes = GetColumnCodes();
-  for (int row = first; row <= last; ++row) {
-    for (int c = 0; c < count; ++c) {
-      std::string text = GetCellText(row, codes[c]);
-      if (codes[c] == kTSCodePrice) {
-        const std::string suffix = GetNoteSuffix(m_shown[static_cast<size_t>(row)]);
-        if (!suffix.empty()) text += " " + suffix;
-      }
-      const int width = CellTextWidth(dc, codes[c] == kTSCodeText ? texts : digits, text);
-      widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], width);
-    }
+  // A row's texts stay while its entry, the fonts, the kind of DC, the volumes' unit and base, the set and the
+  // notes (a mark gives a row a suffix) stay: those rows keep the widths measured before, so a new tick measures
+  // its own row only.
+  RowWidthStamp stamp;
+  stamp.symbol = key->GetSymbolID();
+  stamp.fonts[0] = digits.get();
+  stamp.fonts[1] = texts.get();
+  stamp.dcKind = dc->HasSurface() ? dc->GetDeviceCaps(LOGPIXELSY) : -1;
+  stamp.unit = key->GetField(kFieldTradeUnit);
+  stamp.base = key->GetField(kFieldPriceBase);
+  stamp.codes = codes;
+  stamp.count = count;
+  stamp.notes = key->GetTickCurrentIndex(kTSFreqNotes);
+  if (!(stamp == m_rowWidthStamp)) {
+    m_rowWidthCache.clear();
+    m_rowWidthStamp = stamp;
   }
+  std::map<int, MeasuredRow> kept;
+  for (int row = first; row <= last; ++row) {
+    const int entry = m_shown[static_cast<size_t>(row)];
+    auto found = m_rowWidthCache.find(row);
+    if (found == m_rowWidthCache.end() || found->second.entry != entry) {
+      MeasuredRow measured{entry, std::vector<int>(static_cast<size_t>(count), 0)};
+      for (int c = 0; c < count; ++c) {
+        std::string text = GetCellText(row, codes[c]);
+        if (codes[c] == kTSCodePrice) {
+          const std::string suffix = GetNoteSuffix(entry);
+          if (!suffix.empty()) text += " " + suffix;
+        }
+        measured.widths[static_cast<size_t>(c)] = CellTextWidth(dc, codes[c] == kTSCodeText ? texts : digits, text);
+      }
+      found = m_rowWidthCache.insert_or_assign(row, std::move(measured)).first;
+    }
+    for (int c = 0; c < count; ++c)
+      widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], found->second.widths[static_cast<size_t>(c)]);
+    kept.insert(*found);
+  }
+  // Only the rows in view are kept.
+  m_rowWidthCache.swap(kept);
   return widths != m_widths ? TRUE : FALSE;
 }
 

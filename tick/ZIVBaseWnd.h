@@ -7,6 +7,7 @@
 // that came in; the list draws straight into the DC it is given.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -199,6 +200,24 @@ class ZIVBaseWnd : public CTickChildWnd {
   std::string m_takenSymbol;
   std::uint64_t m_takenRevision = 0;
   int m_takenCount = 0;
+  // The widths of the rows in view as last measured, by shown-list row, and what they were measured under.
+  struct MeasuredRow {
+    int entry = 0;
+    std::vector<int> widths;
+  };
+  struct RowWidthStamp {
+    std::string symbol;
+    const void* fonts[2] = {};
+    int dcKind = 0;
+    int unit = 0;
+    int base = 0;
+    const int* codes = nullptr;
+    int count = 0;
+    int notes = 0;
+    bool operator==(const RowWidthStamp&) const = default;
+  };
+  std::map<int, MeasuredRow> m_rowWidthCache;
+  RowWidthStamp m_rowWidthStamp;
   // The last rebuild merged notes among the trades.
   bool m_hadInsertions = false;
   bool m_hasScrollInfo = false;

@@ -251,6 +251,22 @@ TEST_F(ZIVBaseTest, ListingInStepsGivesWhatListingAtOnceGives) {
   for (int c = 0; c < list->GetColumnCount(); ++c) EXPECT_EQ(list->GetColumnWidth(c), steppedWidths[c]) << c;
 }
 
+TEST_F(ZIVBaseTest, AMarkOnARowInViewWidensItsPriceColumnAsListingAfreshDoes) {
+  for (int i = 0; i < 5; ++i) AddTrade(kNotesSymbol, 36000 + i, 30000 + 10 * i);
+  Host(kNotesSymbol);
+  int price = -1;
+  for (int c = 0; c < list->GetColumnCount(); ++c)
+    if (list->GetColumnCodes()[c] == kTSCodePrice) price = c;
+  ASSERT_GE(price, 0);
+  const int before = list->GetColumnWidth(price);
+  AddNote(kNotesSymbol, LoadString(kTSStrMarkA), 2, 36002);
+  Notify(kHqsTick, kNotesSymbol);
+  const int marked = list->GetColumnWidth(price);
+  EXPECT_GT(marked, before);
+  list->OnSymbolChanged();
+  EXPECT_EQ(list->GetColumnWidth(price), marked);
+}
+
 TEST_F(ZIVBaseTest, ScrollingKeysAndTheInspectedTickMoveWithinTheRange) {
   for (int i = 0; i < 50; ++i) AddTrade(kHostListed, 36000 + i, 58000 + i);
   Host(kHostListed);
