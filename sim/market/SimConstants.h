@@ -24,6 +24,7 @@ constexpr int kSimTypeOption = 9;
 constexpr int kSimTypeOtherIndex = 15;  // Hong Kong and mainland indices
 constexpr int kSimTypeHKSecurity = 16;  // Hong Kong securities
 constexpr int kSimTypeQuotedRate = 17;  // the dealers' foreign-exchange quotes: a bid and an ask, no trades
+constexpr int kSimTypeChequeRate = 32;  // the bills market's traded rate: every trade a bills deal's record
 
 // Sub-types.
 constexpr int kSimSubPlain = 0;        // every symbol the rows below do not name
@@ -50,6 +51,8 @@ constexpr int kSimSubFuturesSpread = 1;  // type 6: calendar spreads of two futu
 // | foreign-exchange quotes  | 1    | 17   | 0    | type 17 is quoted, never traded: its last price is the best bid |
 // |                          |      |      |      | and its ticks show bid, ask and a remark; on the Taiwan         |
 // |                          |      |      |      | exchange so that it is fed wherever the Taiwan market is        |
+// | SIRQ.TW                  | 1    | 32   | 0    | the cheque-rate family: its ticks are bills deals' records, which |
+// |                          |      |      |      | the time-and-sales module filters by kind, class and term        |
 // | WNEI.TE                  | 10   | 2    | 0    | a market of its own beside the Taiwan indices, with their views  |
 // | HK exchange-traded funds | 7    | 16   | 206  | best levels without a broker queue (sim/market/SimHKFunds.h)    |
 // | exchanges 2, 4, 5, 6     | -    | -    | -    | left free for the terminal's markets that are not simulated     |

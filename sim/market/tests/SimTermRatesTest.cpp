@@ -50,6 +50,7 @@ TEST(SimTermRatesTest, TheBillsRatesTradesAreDealsWithCorrectionsAndCancellation
   const SimSymbol* bills = market.Universe().Find(kSimBillsSymbol);
   ASSERT_NE(bills, nullptr);
   EXPECT_EQ(bills->decimals, kSimTermRateDecimals);
+  EXPECT_EQ(bills->type, kSimTypeChequeRate) << "the cheque-rate family, whose records the module list filters";
   const std::vector<SimFieldValues> rows = SimTickSeries(market, *bills, kSimSeriesTrades, 0);
   ASSERT_GE(rows.size(), 50u) << "enough deals for both kinds of record";
   for (size_t i = 0; i < rows.size(); ++i) {
