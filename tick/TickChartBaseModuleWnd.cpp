@@ -1,6 +1,11 @@
 #include "tick/TickChartBaseModuleWnd.h"
 
+#include <memory>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
 #include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
 #include "ext/base/KVLog.h"
 #include "pages/modules/LinkViewConstants.h"
 #include "pages/panes/PaneFrame.h"
@@ -9,11 +14,16 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickChartChequeAccRateBaseModuleWnd.h"
 #include "tick/TickChartChequeRateBaseModuleWnd.h"
 #include "tick/TickChartChequeRateModuleWnd.h"
+#include "tick/TickChequeRateFilterView.h"
 #include "tick/TickChartChequeSymbolRateBaseModuleWnd.h"
 #include "tick/TickChartModuleWnd.h"
 #include "tick/TickChartTermRateWnd.h"
@@ -33,6 +43,51 @@ void CTickChartBaseModuleWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateBaseModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateModuleWnd);
+}
+
+CWnd* CTickChartBaseModuleWnd::CreateFilterView(const char* className, UINT id) {
+  std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(className));
+  auto* window = dynamic_cast<CWnd*>(object.get());
+  if (window == nullptr || dynamic_cast<ITickChequeRateFilterView*>(window) == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartBaseModuleWnd: the program offers no %s", className);
+    return nullptr;
+  }
+  object.release();
+  if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
+                      id)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartBaseModuleWnd: the %s window cannot be created", className);
+    delete window;  // never made, so it never deletes itself
+    return nullptr;
+  }
+  return window;
+}
+
+int CTickChartBaseModuleWnd::PrintTitleLineHeight(const CPrintInfo* info) const {
+  CTickModeData* data = GetModeData();
+  if (info == nullptr || data == nullptr) return 0;
+  CFontRef font = data->GetLargerFontRef(kTickModulePrintFontKind);
+  return font ? font->GetHeight() + kTickModulePrintLineGap : 0;
+}
+
+void CTickChartBaseModuleWnd::PrintTitleLines(CDC* dc, const CPrintInfo& info, int lineHeight) {
+  CColorSet* colors = GetWndColorSet(this);
+  CTickModeData* data = GetModeData();
+  CFontRef font = data != nullptr ? data->GetLargerFontRef(kTickModulePrintFontKind) : CFontRef();
+  CRect client;
+  GetClientRect(&client);
+  CFont* old = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  dc->FillSolidRect(CRect(0, 0, client.Width(), 2 * lineHeight), RGB(255, 255, 255));
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colors != nullptr ? colors->GetColor(kTickModuleColorPrintText) : 0);
+  CRect title(0, 0, client.Width(), lineHeight);
+  if (CWnd* frame = GetMainFrameWnd())
+    dc->DrawText(frame->GetWindowText(), &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc->DrawText(FormatResource(LoadString(kTickModuleStrPrintedPage),
+                              {std::to_string(info.m_nCurPage), std::to_string(info.GetMaxPage())}),
+               &title, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  CRect time(0, lineHeight, client.Width(), 2 * lineHeight);
+  dc->DrawText(FormatPrintTime(CTime::GetCurrentTime()), &time, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (old != nullptr) dc->SelectObject(old);
 }
 
 int CTickChartBaseModuleWnd::OnCreate(LPCREATESTRUCT createStruct) {

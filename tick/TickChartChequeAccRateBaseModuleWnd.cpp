@@ -82,27 +82,6 @@ LRESULT CTickChartChequeAccRateBaseModuleWnd::WindowProc(UINT message, WPARAM wP
   return result;
 }
 
-void CTickChartChequeAccRateBaseModuleWnd::PrintTitleLines(CDC* dc, const CPrintInfo& info, int lineHeight) {
-  CColorSet* colors = GetWndColorSet(this);
-  CTickModeData* data = GetModeData();
-  CFontRef font = data != nullptr ? data->GetLargerFontRef(kTickModulePrintFontKind) : CFontRef();
-  CRect client;
-  GetClientRect(&client);
-  CFont* old = font ? dc->SelectObject(&font->GetFont()) : nullptr;
-  dc->FillSolidRect(CRect(0, 0, client.Width(), 2 * lineHeight), RGB(255, 255, 255));
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(colors != nullptr ? colors->GetColor(kTickModuleColorPrintText) : 0);
-  CRect title(0, 0, client.Width(), lineHeight);
-  if (CWnd* frame = GetMainFrameWnd())
-    dc->DrawText(frame->GetWindowText(), &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  dc->DrawText(FormatResource(LoadString(kTickModuleStrPrintedPage),
-                              {std::to_string(info.m_nCurPage), std::to_string(info.GetMaxPage())}),
-               &title, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  CRect time(0, lineHeight, client.Width(), 2 * lineHeight);
-  dc->DrawText(FormatPrintTime(CTime::GetCurrentTime()), &time, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (old != nullptr) dc->SelectObject(old);
-}
-
 void CTickChartChequeAccRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind, const CPrintInfo* info) {
   if (dc == nullptr) return;
   const int barHeight = m_bar.GetSafeHwnd() != nullptr ? [this] {
@@ -111,11 +90,7 @@ void CTickChartChequeAccRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind, con
     return client.Height();
   }() : 0;
   // A page of the print loop has its title and time lines; a picture of the window has none.
-  int lineHeight = 0;
-  if (CTickModeData* data = GetModeData(); info != nullptr && data != nullptr) {
-    if (CFontRef font = data->GetLargerFontRef(kTickModulePrintFontKind))
-      lineHeight = font->GetHeight() + kTickModulePrintLineGap;
-  }
+  const int lineHeight = PrintTitleLineHeight(info);
   m_pane.PrintPaneScaled(dc, printKind, kTickModulePrintVertReserve, kTickModulePrintHorzReserve, kTickModulePrintTop,
                          2 * lineHeight + barHeight, [this, info, lineHeight](CDC* target) {
                            if (lineHeight > 0) PrintTitleLines(target, *info, lineHeight);

@@ -34,9 +34,5 @@ class CTickChartChequeAccRateBaseModuleWnd : public CTickChartBaseModuleWnd, pub
   void PrintToDC(CDC* dc, int printKind, const CPrintInfo* info) override;
 
  private:
-  // The title line (the main frame's title on the left, the page of the pages on the right) and the time line
-  // below it, in the given height from the top of the DC's logical space.
-  void PrintTitleLines(CDC* dc, const CPrintInfo& info, int lineHeight);
-
   CbtnWnd m_bar;
 };

@@ -1,7 +1,5 @@
 #include "tick/TickChartChequeRateBaseModuleWnd.h"
 
-#include <memory>
-
 #include "ext/base/KVLog.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -30,22 +28,8 @@ ITickChequeRateFilterView* CTickChartChequeRateBaseModuleWnd::FilterView() const
 
 int CTickChartChequeRateBaseModuleWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChartBaseModuleWnd::OnCreate(createStruct) == -1) return -1;
-  std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(kTickModuleFilterClass));
-  auto* window = dynamic_cast<CWnd*>(object.get());
-  if (window == nullptr || dynamic_cast<ITickChequeRateFilterView*>(window) == nullptr) {
-    // The chart still shows every deal; only the page to narrow them is missing.
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartChequeRateBaseModuleWnd: the program offers no %s",
-              kTickModuleFilterClass);
-    return 0;
-  }
-  object.release();
-  if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
-                      kTickModuleFilterId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartChequeRateBaseModuleWnd: the filter window cannot be created");
-    delete window;  // never made, so it never deletes itself
-    return 0;
-  }
-  m_filterWnd = window;
+  // Without the page the chart still shows every deal; only the page to narrow them is missing.
+  m_filterWnd = CreateFilterView(kTickModuleFilterClass, kTickModuleFilterId);
   return 0;
 }
 
