@@ -166,6 +166,7 @@
 #include "web/TickBaseAttrHtmlWnd.h"
 #include "web/BaseAttrViewWnd.h"
 #include "web/TickChartChequeRateHtmlWnd.h"
+#include "web/ZIVChequeRateDetailHtmlWnd.h"
 #include "web/TickF10ProfileView.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
@@ -793,6 +794,7 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CBaseAttrViewWnd);
   // The bills-rate module makes its filter page by this class.
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateHtmlWnd);
+  REGISTER_RUNTIME_CLASS(ZIVChequeRateDetailHtmlWnd);
   // The frames' help pane holds the help panel, made by this class.
   REGISTER_RUNTIME_CLASS(CZRHelpDialog);
   REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);

@@ -29,6 +29,8 @@
 #include "tick/TickChartTermRateWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickModuleConstants.h"
+#include "tick/TickTSBaseModuleWnd.h"
+#include "tick/TickTSModuleWnd.h"
 
 CTickChartBaseModuleWnd::CTickChartBaseModuleWnd() = default;
 CTickChartBaseModuleWnd::~CTickChartBaseModuleWnd() = default;
@@ -43,6 +45,8 @@ void CTickChartBaseModuleWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateBaseModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickTSBaseModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickTSModuleWnd);
 }
 
 CWnd* CTickChartBaseModuleWnd::CreateFilterView(const char* className, UINT id) {

@@ -10,6 +10,8 @@ constexpr int kTickModulePlain = 0;
 constexpr int kTickModuleBillsRate = 1;
 constexpr int kTickModuleSymbolRate = 2;
 constexpr int kTickModuleAccRate = 3;
+// The cheque-rate time-and-sales module: its pane shows the module list instead of a chart.
+constexpr int kTickModuleTS = 4;
 // The symbol a rate module opens on when its page link has no query.
 constexpr const char* kTickModuleBillsSymbol = "SIRQ.TW";
 constexpr const char* kTickModuleSymbolRateSymbol = "rit01.TW";
@@ -33,6 +35,13 @@ constexpr UINT WM_TSMODULE_CLASS = WM_USER + 1025;
 // The bills-rate module's filter window: the run-time class the module makes it by, and its control id.
 constexpr const char* kTickModuleFilterClass = "CTickChartChequeRateHtmlWnd";
 constexpr UINT kTickModuleFilterId = 9286;
+// The cheque-rate time-and-sales module's detail page: its run-time class and control id, and its band above the
+// list: this many lines of the larger of the minimum line and the title's height, plus the padding.
+constexpr const char* kTickModuleDetailClass = "ZIVChequeRateDetailHtmlWnd";
+constexpr UINT kTickModuleDetailId = 1000;
+constexpr int kTickModuleDetailLines = 8;
+constexpr int kTickModuleDetailMinLine = 12;
+constexpr int kTickModuleDetailPadding = 12;
 
 // Font-size commands the module window hands to its pane.
 constexpr UINT kTickModuleCmdFontLarger = 6105;

@@ -21,6 +21,7 @@ std::string CTickModuleRules::ModuleSymbol(int kind, const std::string& query) {
   const char* fallback = kind == kTickModuleBillsRate     ? kTickModuleBillsSymbol
                          : kind == kTickModuleSymbolRate ? kTickModuleSymbolRateSymbol
                          : kind == kTickModuleAccRate    ? kTickModuleAccRateSymbol
+                         : kind == kTickModuleTS         ? kTickModuleBillsSymbol
                                                          : nullptr;
   if (fallback == nullptr) return std::string();
   const std::string trimmed = TrimBlanksTabs(query);
@@ -33,6 +34,7 @@ const char* CTickModuleRules::ChildClassName(int kind, int number) {
     case kTickModuleBillsRate: return "CTickChartChequeRateModuleWnd";
     case kTickModuleSymbolRate: return "CTickChartChequeSymbolRateModuleWnd";
     case kTickModuleAccRate: return "CTickChartChequeAccRateModuleWnd";
+    case kTickModuleTS: return "CTickTSModuleWnd";
     default: return "CTickChartModuleWnd";
   }
 }

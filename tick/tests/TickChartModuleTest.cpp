@@ -48,7 +48,8 @@ TEST(TickModuleRules, AModuleTakesTheLinksQueryOrItsKindsDefault) {
   };
   const Case cases[] = {{1, "", "SIRQ.TW"},       {2, "", "rit01.TW"},        {3, "", "ri01.TW"},
                         {2, "   ", "rit01.TW"},   {3, " \t", "ri01.TW"},     {3, " ri06.TW ", "ri06.TW"},
-                        {2, "RIT12.TW", "RIT12.TW"}, {0, "2330.TW", ""},      {7, "", ""}};
+                        {2, "RIT12.TW", "RIT12.TW"}, {0, "2330.TW", ""},      {7, "", ""},
+                        {4, "", "SIRQ.TW"},       {4, " SIRQ.TW ", "SIRQ.TW"}};
   for (const Case& c : cases) EXPECT_EQ(CTickModuleRules::ModuleSymbol(c.kind, c.query), c.symbol) << c.kind << c.query;
 }
 
@@ -57,6 +58,7 @@ TEST(TickModuleRules, OnlyTheFirstChildHasAClassAndItFollowsTheKind) {
   EXPECT_STREQ(CTickModuleRules::ChildClassName(1, 1), "CTickChartChequeRateModuleWnd");
   EXPECT_STREQ(CTickModuleRules::ChildClassName(2, 1), "CTickChartChequeSymbolRateModuleWnd");
   EXPECT_STREQ(CTickModuleRules::ChildClassName(3, 1), "CTickChartChequeAccRateModuleWnd");
+  EXPECT_STREQ(CTickModuleRules::ChildClassName(4, 1), "CTickTSModuleWnd");
   EXPECT_STREQ(CTickModuleRules::ChildClassName(9, 1), "CTickChartModuleWnd");
   for (int number : {0, 2, 3, 50, 51, 52}) EXPECT_EQ(CTickModuleRules::ChildClassName(2, number), nullptr) << number;
 }

@@ -1,0 +1,181 @@
+// The cheque-rate time-and-sales page of the demo's View menu in the program's own main frame, over the simulated
+// market: the module opens on "SIRQ.TW" with its detail page in a band above the list; the page's filter reaches
+// the list when it loads, the list shows the family's deal records that pass it, painted in their status's
+// colours, and a deal the market trades next arrives as a new row. The page's link keeps the list's kinds and
+// class and gives them back. A picture for a person to look at (ts-module.png).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "config/ColorSet.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WindowPixels.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/TickConstants.h"
+#include "tick/TickTSBaseModuleWnd.h"
+#include "tick/TickTSModuleWnd.h"
+#include "util/PageURL.h"
+#include "app/tests/HtmlPageScript.h"
+#include "web/ZIVChequeRateDetailHtmlWnd.h"
+
+namespace fs = std::filesystem;
+
+namespace demotsmodule_test {
+
+const bool kDetailPageEngine = SetTestBrowserEngine();
+constexpr std::uint64_t kTSMarketSeed = 61;
+constexpr int kTSMarketRate = 20;
+
+CTickTSBaseModuleWnd* ShownTSModule(CMainFrame* frame) {
+  CkvView* view = frame->GetActiveView();
+  return view != nullptr ? dynamic_cast<CTickTSBaseModuleWnd*>(view->GetContentWnd()) : nullptr;
+}
+
+// The record a shown row reads, straight from the key the market fed.
+std::int64_t RowField(CTickTSModuleWnd* list, int row, int field) {
+  return list->GetStockKey()->GetTickField(kTickFreqTrade, list->GetShownList()[static_cast<size_t>(row)], field);
+}
+
+TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade) {
+  ASSERT_TRUE(kDetailPageEngine);
+  DemoMarketClock market(kTSMarketSeed, kTSMarketRate);
+  DemoProgram program{"ts-module-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), "票券成交明細");
+  ASSERT_NE(command, 0u) << "the View menu offers the cheque-rate deal list";
+  frame->SendMessage(WM_COMMAND, command, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownTSModule(frame) != nullptr; }, kDemoWaitMs));
+  CTickTSBaseModuleWnd* module = ShownTSModule(frame);
+  auto* page = dynamic_cast<ZIVChequeRateDetailHtmlWnd*>(module->GetDetailWnd());
+  ASSERT_NE(page, nullptr) << "the program makes the module's detail page";
+  CTickTSModuleWnd* list = module->GetList();
+  ASSERT_NE(list, nullptr) << "the module's pane makes the deal list";
+  // The page's band of eight lines sits over the pane.
+  CRect band, pane;
+  page->GetWindowRect(&band);
+  module->GetPane().GetWindowRect(&pane);
+  EXPECT_EQ(band.bottom, pane.top);
+  EXPECT_EQ(band.Height(), CTickTSBaseModuleWnd::DetailBandHeight(0));
+  // The page's own filter reached the list when it loaded: range 1 to 180, kinds 1 to 5, every class, records
+  // routed away by any status but 0.
+  EXPECT_EQ(list->GetFilter().GetRangeLow(), 1);
+  EXPECT_EQ(list->GetFilter().GetRangeHigh(), 180);
+  EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E);
+  EXPECT_EQ(list->GetFilter().GetClassFilter(), 0);
+  EXPECT_EQ(list->GetFilter().GetStatusMode(), 0);
+
+  // Twenty minutes of the market's morning.
+  market.Run(240, 5000);
+  CStockKey* key = list->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetSymbolID(), "SIRQ.TW");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return list->GetShownCount() >= 20; }, kDemoWaitMs))
+      << list->GetShownCount() << " rows of " << key->GetTickCurrentIndex(kTickFreqTrade) << " trades";
+  const int trades = key->GetTickCurrentIndex(kTickFreqTrade);
+  EXPECT_LT(list->GetShownCount(), trades) << "corrections and cancellations are routed away, not listed";
+  // Every row is a deal record of status 0, and its cells read the record's own fields.
+  for (int row = 0; row < list->GetShownCount(); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(RowField(list, row, CTickTSModuleWnd::kCodeStatus), 0);
+    const std::int64_t kind = RowField(list, row, CTickTSModuleWnd::kCodeKind);
+    EXPECT_TRUE(kind >= 1 && kind <= 5) << kind;
+  }
+  const int lastRow = list->GetShownCount() - 1;
+  EXPECT_EQ(list->GetModuleCellText(lastRow, CTickTSModuleWnd::kCodeId),
+            std::to_string(RowField(list, lastRow, CTickTSModuleWnd::kCodeId)));
+  EXPECT_EQ(list->GetModuleCellText(lastRow, CTickTSModuleWnd::kCodeRanged),
+            std::to_string(RowField(list, lastRow, CTickTSModuleWnd::kCodeRanged)));
+
+  // The rows are drawn in their status's colours: the newest row's ground at its left edge.
+  CBitmap pixels;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        list->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return CopyWindowPixels(list, &pixels) != FALSE;
+      },
+      kDemoWaitMs));
+  int first = -1, last = -1;
+  list->GetVisibleRowRange(FALSE, first, last);
+  ASSERT_GE(last, first);
+  ASSERT_GE(first, 0);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&pixels);
+  const CRect area = list->GetRowArea();
+  const int pitch = list->GetRowPitch();
+  CColorSet* colours = list->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  int painted = 0;
+  for (int row = first; row <= last; ++row) {
+    list->FindRowPartner(list->GetShownList()[static_cast<size_t>(row)]);
+    const COLORREF ground = colours->GetColor(CTSModuleFilter::RowBackColour(list->GetRowStatus(), row));
+    const int y = area.top + (row - first) * pitch + pitch / 2;
+    if (y >= area.bottom) break;
+    if (dc.GetPixel(area.left + 2, y) == ground) ++painted;
+  }
+  EXPECT_GT(painted, 0) << "rows " << first << " to " << last << " in their status colours";
+
+  // The next deal the market trades arrives as a new row at the end.
+  const int before = list->GetShownCount();
+  const int tradesBefore = key->GetTickCurrentIndex(kTickFreqTrade);
+  market.Run(24, 5000);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return list->GetShownCount() > before; }, kDemoWaitMs))
+      << key->GetTickCurrentIndex(kTickFreqTrade) - tradesBefore << " new trades";
+  const int newest = list->GetShownList().back();
+  EXPECT_GE(newest, tradesBefore) << "the new row is a trade that came in";
+  EXPECT_EQ(key->GetTickField(kTickFreqTrade, newest, CTickTSModuleWnd::kCodeStatus), 0);
+
+  // The page's link keeps the list's kinds and class, and a kept text comes back on the list.
+  std::string state;
+  ASSERT_TRUE(module->GetNavStateText(state));
+  EXPECT_EQ(state, "62&0");
+  CkvDoc* document = module->GetDocument();
+  ASSERT_NE(document, nullptr);
+  struct Kept {
+    const char* extra;
+    BOOL taken;
+    int kinds;
+    int cls;
+  };
+  for (const Kept& k : {Kept{"63&2", TRUE, 0x3F, 2}, Kept{"6302", FALSE, 0x3F, 2}, Kept{"2&7", TRUE, 0x02, 0}}) {
+    SCOPED_TRACE(k.extra);
+    CPageURL address = document->GetPageURL();
+    address.SetExtra(k.extra);
+    document->SetPageURL(address);
+    EXPECT_EQ(module->RestoreModuleParam(), k.taken);
+    EXPECT_EQ(list->GetFilter().GetKindMask(), k.kinds);
+    EXPECT_EQ(list->GetFilter().GetClassFilter(), k.cls);
+  }
+  // Kind 1 of every class (7 is no class): every row now is such a record.
+  ASSERT_TRUE(list->GetShownCount() > 0);
+  for (int row = 0; row < list->GetShownCount(); ++row) {
+    EXPECT_EQ(RowField(list, row, CTickTSModuleWnd::kCodeKind), 1) << row;
+  }
+
+  // Back to every kind and class for the picture.
+  const std::string all = "10,1,180-1,2,3,4,5-1,2,1";
+  module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(all.c_str()));
+  EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E);
+  PumpMessagesUntil([] { return false; }, 1500);
+  module->UpdateWindow();
+  const fs::path png = PictureFolder() / "ts-module.png";
+  ASSERT_TRUE(frame->WriteScreenshot(png.string()));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+}  // namespace demotsmodule_test

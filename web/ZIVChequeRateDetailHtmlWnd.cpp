@@ -1,0 +1,3 @@
+#include "web/ZIVChequeRateDetailHtmlWnd.h"
+
+ZIVChequeRateDetailHtmlWnd::ZIVChequeRateDetailHtmlWnd() { SetSettings(kDefaultRange, kDefaultKinds, kDefaultClasses); }

@@ -1,0 +1,16 @@
+#pragma once
+// ZIVChequeRateDetailHtmlWnd: the detail page of the cheque-rate time-and-sales module: the bills-rate filter page
+// in the band above the module's list, starting from the list's own filter (a number range of 1 to 180, the five
+// kinds, class and status mode "1,2,1"). The joined text it sends is the list's filter text; the module's
+// link keeps the list's "kinds&class", which is never a page filter, so the page always starts from its own.
+
+#include "web/TickChartChequeRateHtmlWnd.h"
+
+class ZIVChequeRateDetailHtmlWnd : public CTickChartChequeRateHtmlWnd {
+  DECLARE_DYNCREATE(ZIVChequeRateDetailHtmlWnd, CTickChartChequeRateHtmlWnd)
+  ZIVChequeRateDetailHtmlWnd();
+
+  static constexpr const char* kDefaultRange = "10,1,180";
+  static constexpr const char* kDefaultKinds = "1,2,3,4,5";
+  static constexpr const char* kDefaultClasses = "1,2,1";
+};
