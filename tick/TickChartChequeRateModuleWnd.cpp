@@ -306,8 +306,7 @@ int CTickChartChequeRateModuleWnd::FillPriceInspectorRows(int bar, const CStockK
 std::string CTickChartChequeRateModuleWnd::GetDateText() const {
   CStockKey* key = GetStockKey();
   const int date = key != nullptr ? GetKeyField(key, kFieldQuoteTime) : kChartMissing;
-  if (!IsPresent(date) || date <= 0) return kTermRateNoDate;
-  return CTime(static_cast<std::time_t>(date)).Format(kTermRateDateFormat);
+  return CTickModuleRules::TradeDateText(IsPresent(date) ? date : 0);
 }
 
 BOOL CTickChartChequeRateModuleWnd::CalcHeaderRect(CDC* /*dc*/, const CRect& client, CRect& header) const {

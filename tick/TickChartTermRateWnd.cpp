@@ -28,8 +28,7 @@ CWnd* CTickChartTermRateWnd::GetModuleWindow() const {
 std::string CTickChartTermRateWnd::GetDateText() const {
   CStockKey* key = GetStockKey();
   const int date = key != nullptr ? GetKeyField(key, kFieldQuoteTime) : kChartMissing;
-  if (date == kChartMissing || date <= 0) return kTermRateNoDate;
-  return CTime(static_cast<std::time_t>(date)).Format(kTermRateDateFormat);
+  return CTickModuleRules::TradeDateText(date == kChartMissing ? 0 : date);
 }
 
 void CTickChartTermRateWnd::OnDataNotify(int type, const void* payload, int concerned) {

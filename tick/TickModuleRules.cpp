@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "tick/TickChartTypes.h"
@@ -37,6 +38,11 @@ const char* CTickModuleRules::ChildClassName(int kind, int number) {
     case kTickModuleTS: return "CTickTSModuleWnd";
     default: return "CTickChartModuleWnd";
   }
+}
+
+std::string CTickModuleRules::TradeDateText(long long seconds) {
+  if (seconds <= 0) return kTermRateNoDate;
+  return CTime(static_cast<std::time_t>(seconds)).Format(kTermRateDateFormat);
 }
 
 int CTickModuleRules::PrintFactor(int vertRes, int horzRes, int width, int height, int vertReserve, int horzReserve) {

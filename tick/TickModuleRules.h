@@ -19,6 +19,10 @@ class CTickModuleRules {
   // integer division, at least 1. 1 for an empty pane.
   static int PrintFactor(int vertRes, int horzRes, int width, int height, int vertReserve, int horzReserve);
 
+  // The trade date of seconds since 1970 as the modules show it ("%Y/%m/%d"); "--/--/--" when not positive (the
+  // caller passes 0 for a missing value).
+  static std::string TradeDateText(long long seconds);
+
   // The five terms of the two term-rate modules (one, three, six, nine and twelve months), as the symbol table
   // writes their ids.
   static const std::array<const char*, 5>& SymbolRateTerms();
