@@ -16,6 +16,8 @@ class ITickChequeRateFilterView {
   virtual void InitialUpdateFilter() = 0;
   // The filter text the page last sent ("terms-kinds-classes"), for the page's link; FALSE before it has one.
   virtual BOOL GetFilterText(std::string& text) = 0;
+  // The trade date the module shows ("%Y/%m/%d", "--/--/--" without one), for a page that follows it.
+  virtual void SetTradeDate(const std::string& date) = 0;
   // The page as it shows, drawn into a DC at its origin.
   virtual void PrintFilter(CDC* dc, int scale) = 0;
 };

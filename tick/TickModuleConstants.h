@@ -42,6 +42,9 @@ constexpr UINT kTickModuleDetailId = 1000;
 constexpr int kTickModuleDetailLines = 8;
 constexpr int kTickModuleDetailMinLine = 12;
 constexpr int kTickModuleDetailPadding = 12;
+// The detail page follows the module's trade date: on this timer, every few seconds.
+constexpr UINT kTickModuleDateTimer = 1001;
+constexpr UINT kTickModuleDateEveryMs = 3000;
 
 // Font-size commands the module window hands to its pane.
 constexpr UINT kTickModuleCmdFontLarger = 6105;

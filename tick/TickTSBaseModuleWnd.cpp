@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "pages/document/kvDoc.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DC.h"
@@ -10,6 +12,7 @@
 #include "tick/TickChequeRateFilterView.h"
 #include "tick/TickModeData.h"
 #include "tick/TickModuleConstants.h"
+#include "tick/TickModuleRules.h"
 #include "tick/TickTSModuleWnd.h"
 #include "util/PageURL.h"
 
@@ -30,10 +33,27 @@ int CTickTSBaseModuleWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChartBaseModuleWnd::OnCreate(createStruct) == -1) return -1;
   // Without the page the list shows every record of the family; only the page to narrow them is missing.
   m_detailWnd = CreateFilterView(kTickModuleDetailClass, kTickModuleDetailId);
+  if (m_detailWnd != nullptr) SetTimer(kTickModuleDateTimer, kTickModuleDateEveryMs);
   return 0;
 }
 
+void CTickTSBaseModuleWnd::OnTimer(UINT_PTR id) {
+  if (id == kTickModuleDateTimer) PushQuoteDate();
+  else CTickChartBaseModuleWnd::OnTimer(id);
+}
+
+std::string CTickTSBaseModuleWnd::GetTradeDateText() const {
+  CStockKey* key = m_pane.GetSafeHwnd() != nullptr ? m_pane.GetStockKey() : nullptr;
+  const int date = key != nullptr ? key->GetField(kFieldQuoteTime) : kMissingInt;
+  return CTickModuleRules::TradeDateText(date == kMissingInt ? 0 : date);
+}
+
+void CTickTSBaseModuleWnd::PushQuoteDate() {
+  if (auto* view = dynamic_cast<ITickChequeRateFilterView*>(m_detailWnd)) view->SetTradeDate(GetTradeDateText());
+}
+
 void CTickTSBaseModuleWnd::OnDestroy() {
+  KillTimer(kTickModuleDateTimer);
   CWnd* detail = m_detailWnd;
   m_detailWnd = nullptr;
   if (m_pane.GetSafeHwnd() != nullptr) m_pane.DestroyWindow();
@@ -47,6 +67,7 @@ void CTickTSBaseModuleWnd::InitialUpdate() {
   // The page sends its filter first; the kinds and class the link keeps then go over it, as the user left them.
   if (auto* view = dynamic_cast<ITickChequeRateFilterView*>(m_detailWnd)) view->InitialUpdateFilter();
   RestoreModuleParam();
+  PushQuoteDate();
   LayoutChildren();
 }
 

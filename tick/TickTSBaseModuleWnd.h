@@ -25,6 +25,9 @@ class CTickTSBaseModuleWnd : public CTickChartBaseModuleWnd {
   BOOL GetNavStateText(std::string& text) override;
   // The page link's extra text back on the list: only a text with '&' changes it; TRUE when a list took it.
   BOOL RestoreModuleParam();
+  // The pane's trade date (field 3 of its key) to the detail page's script; "--/--/--" without a key.
+  std::string GetTradeDateText() const;
+  void PushQuoteDate();
 
   void InitialUpdate() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -32,6 +35,7 @@ class CTickTSBaseModuleWnd : public CTickChartBaseModuleWnd {
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
+  void OnTimer(UINT_PTR id) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void LayoutChildren() override;
   // A printed page has the title and time lines (the hour 0 to 23), then the detail page and the list.

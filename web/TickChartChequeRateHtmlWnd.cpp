@@ -25,6 +25,8 @@ constexpr UINT kStrBadTerms = 60311;
 constexpr UINT kStrNoKinds = 60309;
 constexpr UINT kStrNoClasses = 60310;
 constexpr int kFilterParts = 3;
+// The page function that follows the module's trade date.
+constexpr const char* kTradeDateFunction = "chgTradeDateChange";
 
 }  // namespace
 
@@ -104,6 +106,11 @@ BOOL CTickChartChequeRateHtmlWnd::ApplyPageFilter(const std::string& terms, cons
   SetSettings(terms, kinds, classes);
   SendFilterToModule();
   return TRUE;
+}
+
+void CTickChartChequeRateHtmlWnd::SetTradeDate(const std::string& date) {
+  if (CKVHtmlCtrl* ctrl = GetHtmlCtrl(); ctrl != nullptr && ctrl->GetSafeHwnd() != nullptr)
+    ctrl->FireEvent(kTradeDateFunction, {date});
 }
 
 void CTickChartChequeRateHtmlWnd::HostCallA(const std::string& terms, const std::string& kinds,

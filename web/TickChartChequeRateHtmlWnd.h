@@ -37,6 +37,8 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   void InitialUpdateFilter() override { InitialUpdate(); }
   BOOL GetFilterText(std::string& text) override;
   void PrintFilter(CDC* dc, int scale) override { PrintInto(dc, scale); }
+  // Hands the date to the page's "chgTradeDateChange" as its argument; a page without that function gets nothing.
+  void SetTradeDate(const std::string& date) override;
 
   // ---- the page's bridge ----
   void HostCallA(const std::string& terms, const std::string& kinds, const std::string& classes) override;

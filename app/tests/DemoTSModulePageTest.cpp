@@ -1,8 +1,8 @@
 // The cheque-rate time-and-sales page of the demo's View menu in the program's own main frame, over the simulated
 // market: the module opens on "SIRQ.TW" with its detail page in a band above the list; the page's filter reaches
 // the list when it loads, the list shows the family's deal records that pass it, painted in their status's
-// colours, and a deal the market trades next arrives as a new row. The page's link keeps the list's kinds and
-// class and gives them back. A picture for a person to look at (ts-module.png).
+// colours, and a deal the market trades next arrives as a new row; the page's script follows the trade date. The
+// page's link keeps the list's kinds and class and gives them back. A picture for a person to look at (ts-module.png).
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,17 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
   const int newest = list->GetShownList().back();
   EXPECT_GE(newest, tradesBefore) << "the new row is a trade that came in";
   EXPECT_EQ(key->GetTickField(kTickFreqTrade, newest, CTickTSModuleWnd::kCodeStatus), 0);
+
+  // The page's script follows the trade date: the module hands it to the page's function as its argument.
+  const std::string date = module->GetTradeDateText();
+  EXPECT_EQ(date.size(), 10u) << date;
+  EXPECT_NE(date, "--/--/--");
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return HtmlPageEval(page, "typeof applyFilter", kDemoWaitMs) == "function"; }, kDemoWaitMs));
+  HtmlPageEval(page, "window.chgTradeDateChange = function(d) { window.shownDate = d; }; 'ok'", kDemoWaitMs);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return HtmlPageEval(page, "String(window.shownDate)", kDemoWaitMs) == date; },
+                                kDemoWaitMs))
+      << HtmlPageEval(page, "String(window.shownDate)", kDemoWaitMs);
 
   // The page's link keeps the list's kinds and class, and a kept text comes back on the list.
   std::string state;
