@@ -5,6 +5,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/document/NavMgr.h"
 #include "pages/document/kvDoc.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DC.h"
@@ -74,8 +75,11 @@ void CTickTSBaseModuleWnd::InitialUpdate() {
 BOOL CTickTSBaseModuleWnd::RestoreModuleParam() {
   CkvDoc* document = GetDocument();
   CTickTSModuleWnd* list = GetList();
-  if (document == nullptr || list == nullptr) return FALSE;
-  const std::string& extra = document->GetPageURL().GetExtra();
+  // The history's record, not the document's address: going back or forward, the document takes the record's
+  // address only after the module's first update.
+  CNavRecord* record = document != nullptr ? document->GetNavMgr().GetCurRecord() : nullptr;
+  if (record == nullptr || list == nullptr) return FALSE;
+  const std::string extra = record->GetURL().GetExtra();
   if (extra.find('&') == std::string::npos) return FALSE;
   if (!list->RestoreParamText(extra)) return FALSE;
   list->Refresh();

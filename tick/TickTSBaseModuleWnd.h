@@ -23,7 +23,8 @@ class CTickTSBaseModuleWnd : public CTickChartBaseModuleWnd {
   static int DetailBandHeight(int titleHeight);
   // The list's "kinds&class"; FALSE (empty) without a list.
   BOOL GetNavStateText(std::string& text) override;
-  // The page link's extra text back on the list: only a text with '&' changes it; TRUE when a list took it.
+  // The extra text of the history's current record back on the list: only a text with '&' changes it; TRUE when
+  // a list took it.
   BOOL RestoreModuleParam();
   // The pane's trade date (field 3 of its key) to the detail page's script; "--/--/--" without a key.
   std::string GetTradeDateText() const;

@@ -12,7 +12,7 @@
 #include "config/ColorSet.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
-#include "pages/document/kvDoc.h"
+#include "pages/document/DocumentConstants.h"
 #include "pages/document/kvView.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -24,8 +24,8 @@
 #include "testsupport/PictureFolder.h"
 #include "tick/TickConstants.h"
 #include "tick/TickTSBaseModuleWnd.h"
+#include "tick/TickChartChequeRateBaseModuleWnd.h"
 #include "tick/TickTSModuleWnd.h"
-#include "util/PageURL.h"
 #include "app/tests/HtmlPageScript.h"
 #include "web/ZIVChequeRateDetailHtmlWnd.h"
 
@@ -155,28 +155,6 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
   std::string state;
   ASSERT_TRUE(module->GetNavStateText(state));
   EXPECT_EQ(state, "62&0");
-  CkvDoc* document = module->GetDocument();
-  ASSERT_NE(document, nullptr);
-  struct Kept {
-    const char* extra;
-    BOOL taken;
-    int kinds;
-    int cls;
-  };
-  for (const Kept& k : {Kept{"63&2", TRUE, 0x3F, 2}, Kept{"6302", FALSE, 0x3F, 2}, Kept{"2&7", TRUE, 0x02, 0}}) {
-    SCOPED_TRACE(k.extra);
-    CPageURL address = document->GetPageURL();
-    address.SetExtra(k.extra);
-    document->SetPageURL(address);
-    EXPECT_EQ(module->RestoreModuleParam(), k.taken);
-    EXPECT_EQ(list->GetFilter().GetKindMask(), k.kinds);
-    EXPECT_EQ(list->GetFilter().GetClassFilter(), k.cls);
-  }
-  // Kind 1 of every class (7 is no class): every row now is such a record.
-  ASSERT_TRUE(list->GetShownCount() > 0);
-  for (int row = 0; row < list->GetShownCount(); ++row) {
-    EXPECT_EQ(RowField(list, row, CTickTSModuleWnd::kCodeKind), 1) << row;
-  }
 
   // Back to every kind and class for the picture.
   const std::string all = "10,1,180-1,2,3,4,5-1,2,1";
@@ -187,6 +165,38 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
   const fs::path png = PictureFolder() / "ts-module.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);
+
+  // Kinds and class the person left on the list come back when the person returns to the page: away to the
+  // bills-rate page, back, forward and back again.
+  ASSERT_TRUE(list->RestoreParamText("63&2"));
+  const UINT bills = MenuBarCommand(frame->GetMenuBarMenu(), "票券成交利率");
+  ASSERT_NE(bills, 0u);
+  auto shownBills = [&] {
+    CkvView* view = frame->GetActiveView();
+    return view != nullptr && dynamic_cast<CTickChartChequeRateBaseModuleWnd*>(view->GetContentWnd()) != nullptr;
+  };
+  auto listBack = [&] {
+    CTickTSBaseModuleWnd* shown = ShownTSModule(frame);
+    return shown != nullptr && shown->GetList() != nullptr ? shown->GetList() : nullptr;
+  };
+  frame->SendMessage(WM_COMMAND, bills, 0);
+  ASSERT_TRUE(PumpMessagesUntil(shownBills, kDemoWaitMs));
+  for (const UINT step : {ID_NAV_BACK, ID_NAV_FORWARD, ID_NAV_BACK}) {
+    SCOPED_TRACE(step);
+    frame->SendMessage(WM_COMMAND, step, 0);
+    if (step == ID_NAV_FORWARD) {
+      ASSERT_TRUE(PumpMessagesUntil(shownBills, kDemoWaitMs));
+      continue;
+    }
+    ASSERT_TRUE(PumpMessagesUntil([&] { return listBack() != nullptr; }, kDemoWaitMs));
+    CTickTSModuleWnd* again = listBack();
+    EXPECT_EQ(again->GetFilter().GetKindMask(), 0x3F);
+    EXPECT_EQ(again->GetFilter().GetClassFilter(), 2);
+    // Its rows are the deals of that class only.
+    ASSERT_TRUE(PumpMessagesUntil([&] { return again->GetShownCount() > 0; }, kDemoWaitMs));
+    for (int row = 0; row < again->GetShownCount(); ++row)
+      EXPECT_EQ(RowField(again, row, CTickTSModuleWnd::kCodeClass), 2) << row;
+  }
 }
 
 }  // namespace demotsmodule_test
