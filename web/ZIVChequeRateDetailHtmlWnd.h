@@ -13,4 +13,10 @@ class ZIVChequeRateDetailHtmlWnd : public CTickChartChequeRateHtmlWnd {
   static constexpr const char* kDefaultRange = "10,1,180";
   static constexpr const char* kDefaultKinds = "1,2,3,4,5";
   static constexpr const char* kDefaultClasses = "1,2,1";
+  // The status mode that follows the classes: records of status 0 listed, the others routed to their rows.
+  static constexpr const char* kStatusModeListed = "1";
+
+  // The page's check boxes send the classes chosen; the list reads one class (none or both: every class) before
+  // its status mode, so the mode follows them (both classes: "1,2,1", one: "2,1").
+  void HostCallA(const std::string& terms, const std::string& kinds, const std::string& classes) override;
 };

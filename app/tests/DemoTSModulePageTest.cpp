@@ -151,10 +151,29 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
                                 kDemoWaitMs))
       << HtmlPageEval(page, "String(window.shownDate)", kDemoWaitMs);
 
+  // The person narrows the records on the page: its bridge hands the filter to the list.
+  HtmlPageEval(page,
+               "document.getElementById('low').value = '5'; document.getElementById('high').value = '90';"
+               "checkOnly('kind', '1'); document.getElementById('apply').click(); 'ok'",
+               kDemoWaitMs);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return list->GetFilter().GetRangeLow() == 5; }, kDemoWaitMs))
+      << "the page's bridge sends the filter to the list";
+  EXPECT_EQ(list->GetFilter().GetRangeHigh(), 90);
+  EXPECT_EQ(list->GetFilter().GetKindMask(), 0x02);
+  EXPECT_EQ(list->GetFilter().GetClassFilter(), 0) << "both classes checked: every class";
+  EXPECT_EQ(list->GetFilter().GetStatusMode(), 0);
+  ASSERT_GT(list->GetShownCount(), 0);
+  for (int row = 0; row < list->GetShownCount(); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(RowField(list, row, CTickTSModuleWnd::kCodeKind), 1);
+    const std::int64_t term = RowField(list, row, CTickTSModuleWnd::kCodeRanged);
+    EXPECT_TRUE(term >= 5 && term <= 90) << term;
+  }
+
   // The page's link keeps the list's kinds and class, and a kept text comes back on the list.
   std::string state;
   ASSERT_TRUE(module->GetNavStateText(state));
-  EXPECT_EQ(state, "62&0");
+  EXPECT_EQ(state, "2&0");
 
   // Back to every kind and class for the picture.
   const std::string all = "10,1,180-1,2,3,4,5-1,2,1";
@@ -168,6 +187,10 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
 
   // Kinds and class the person left on the list come back when the person returns to the page: away to the
   // bills-rate page, back, forward and back again.
+  // One class checked on the page is that class on the list.
+  HtmlPageEval(page, "checkOnly('cls', '2'); document.getElementById('apply').click(); 'ok'", kDemoWaitMs);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return list->GetFilter().GetClassFilter() == 2; }, kDemoWaitMs));
+  EXPECT_EQ(list->GetFilter().GetStatusMode(), 0);
   ASSERT_TRUE(list->RestoreParamText("63&2"));
   const UINT bills = MenuBarCommand(frame->GetMenuBarMenu(), "票券成交利率");
   ASSERT_NE(bills, 0u);
