@@ -31,6 +31,8 @@
 #include "tick/TickChartConstants.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickModuleRules.h"
+#include "tick/TickTSBaseModuleWnd.h"
+#include "tick/TickTSModuleWnd.h"
 #include "tick/tests/TickPageTestBase.h"
 #include "pages/tests/TypedTool.h"
 #include "pages/tools/ToolConstants.h"
@@ -75,6 +77,15 @@ TEST(TickModuleRules, ThePrintFactorFollowsTheNarrowerSideAndIsNeverBelowOne) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CTickModuleRules::PrintFactor(c.vert, c.horz, c.width, c.height, 400, 300), c.factor) << c.vert;
+}
+
+TEST(TickModuleRules, TheDealModulesDetailBandIsEightLinesOfAtLeastTwelvePixelsPlusTwelve) {
+  struct Case {
+    int titleHeight;
+    int band;
+  };
+  for (const Case& c : {Case{0, 108}, Case{11, 108}, Case{12, 108}, Case{13, 116}, Case{20, 172}})
+    EXPECT_EQ(CTickTSBaseModuleWnd::DetailBandHeight(c.titleHeight), c.band) << c.titleHeight;
 }
 
 TEST(TickModuleRules, TermsAreFoundWhateverTheirCase) {
@@ -183,6 +194,41 @@ TEST_F(TickChartModuleTest, EachTermRatePageOpensOnItsSymbolWithOneChart) {
     view->DestroyWindow();
     view.reset();
   }
+}
+
+TEST_F(TickChartModuleTest, TheDealModuleShowsItsListOverThePaneWhenTheProgramOffersNoDetailPage) {
+  CStockAttr attr("SIRQ.TW", 1, 32);
+  attr.SetDecimalPt(kRateDecimals);
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "SIRQ.TW", "SIRQ", "SIRQ.TW"), attr);
+  CQuoteStore::SetField("SIRQ.TW", kFieldQuoteTime, static_cast<int>(CTime(2026, 12, 21, 9, 30, 0).GetTime()));
+  auto* module = Open<CTickTSBaseModuleWnd>(19, "");
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->GetModuleKind(), kTickModuleTS);
+  // The web page's class is not in this program: the list still shows, over the whole module.
+  EXPECT_EQ(module->GetDetailWnd(), nullptr);
+  CTickTSModuleWnd* list = module->GetList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(module->GetPane().GetPlaceChild(0), list);
+  EXPECT_TRUE(list->IsWindowVisible());
+  EXPECT_TRUE(EqualsNoCase(BoundSymbol(*module), "SIRQ.TW")) << BoundSymbol(*module);
+  CRect pane, client;
+  module->GetPane().GetWindowRect(&pane);
+  module->GetClientRect(&client);
+  EXPECT_EQ(pane.Height(), client.Height());
+  EXPECT_EQ(module->GetTradeDateText(), "2026/12/21");
+  // The history keeps the list's kinds and class: every kind, every class until a page narrows them.
+  std::string state;
+  ASSERT_TRUE(module->GetNavStateText(state));
+  EXPECT_EQ(state, "63&0");
+  // The page's filter text, as the page would send it to the module, is the list's.
+  const std::string text = "10,3,60-2,4-1,1";
+  module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  EXPECT_EQ(list->GetFilter().GetRangeLow(), 3);
+  EXPECT_EQ(list->GetFilter().GetRangeHigh(), 60);
+  EXPECT_EQ(list->GetFilter().GetKindMask(), 0x14);
+  EXPECT_EQ(list->GetFilter().GetClassFilter(), 1);
+  ASSERT_TRUE(module->GetNavStateText(state));
+  EXPECT_EQ(state, "20&1");
 }
 
 TEST_F(TickChartModuleTest, TheFirstModuleChecksTheLinkedTermAndSwitchesTerms) {
