@@ -148,6 +148,43 @@ class TickChartModuleTest : public TickPageTestBase {
     view->OnInitialUpdate();
     return dynamic_cast<Module*>(view->GetContentWnd());
   }
+  // The bills market's traded rate, of the cheque-rate family, quoted on the test's day.
+  static void AddBillsSymbol() {
+    CStockAttr attr("SIRQ.TW", 1, 32);
+    attr.SetDecimalPt(kRateDecimals);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, "SIRQ.TW", "SIRQ", "SIRQ.TW"), attr);
+    CQuoteStore::SetField("SIRQ.TW", kFieldQuoteTime, static_cast<int>(CTime(2026, 12, 21, 9, 30, 0).GetTime()));
+  }
+  // A printer page on white with a module printed onto it (info: the print loop's page, null for a picture of the
+  // window). Wide enough for a factor of 2 by the width: (2000 - 300) / 640, centred 360 in, 200 from the top.
+  static constexpr int kPageWidth = 2000, kPageHeight = 3000, kPageLeft = 360, kPageTop = 200, kPageFactor = 2;
+  struct PrintedPage {
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+    ~PrintedPage() {
+      if (old != nullptr) dc.SelectObject(old);
+    }
+  };
+  void PrintOnto(CTickChartBaseModuleWnd* module, PrintedPage& page, CPrintInfo* info) {
+    CDC screen;
+    screen.CreateCompatibleDC(nullptr);
+    ASSERT_TRUE(page.dc.CreateCompatibleDC(&screen));
+    ASSERT_TRUE(page.bitmap.CreateCompatibleBitmap(&screen, kPageWidth, kPageHeight));
+    page.old = page.dc.SelectObject(&page.bitmap);
+    page.dc.FillSolidRect(CRect(0, 0, kPageWidth, kPageHeight), RGB(255, 255, 255));
+    module->PrintView(&page.dc, 1, 0, info);
+    EXPECT_EQ(module->GetPane().GetLastPrintFactor(), kPageFactor);
+  }
+  // Of the band of the title and time lines on a printed page: the points on white and those inked.
+  static void CountTitleBand(const PrintedPage& page, int band, int& white, int& inked, int& total) {
+    white = inked = total = 0;
+    for (int y = kPageTop; y < kPageTop + band; y += 2)
+      for (int x = kPageLeft; x < kPageLeft + kWidth * kPageFactor; x += 3) {
+        ++total;
+        (page.dc.GetPixel(x, y) == RGB(255, 255, 255) ? white : inked)++;
+      }
+  }
   static std::string BoundSymbol(CTickChartBaseModuleWnd& module) {
     CStockKey* key = module.GetPane().GetStockKey();
     return key != nullptr ? key->GetSymbolID() : std::string();
@@ -197,10 +234,7 @@ TEST_F(TickChartModuleTest, EachTermRatePageOpensOnItsSymbolWithOneChart) {
 }
 
 TEST_F(TickChartModuleTest, TheDealModuleShowsItsListOverThePaneWhenTheProgramOffersNoDetailPage) {
-  CStockAttr attr("SIRQ.TW", 1, 32);
-  attr.SetDecimalPt(kRateDecimals);
-  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "SIRQ.TW", "SIRQ", "SIRQ.TW"), attr);
-  CQuoteStore::SetField("SIRQ.TW", kFieldQuoteTime, static_cast<int>(CTime(2026, 12, 21, 9, 30, 0).GetTime()));
+  AddBillsSymbol();
   auto* module = Open<CTickTSBaseModuleWnd>(19, "");
   ASSERT_NE(module, nullptr);
   EXPECT_EQ(module->GetModuleKind(), kTickModuleTS);
@@ -485,55 +519,64 @@ TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) 
 TEST_F(TickChartModuleTest, APrintedPageOfTheSecondModuleHasItsTitleAndTimeAboveTheBar) {
   auto* module = Open<CTickChartChequeAccRateBaseModuleWnd>(21, "");
   ASSERT_NE(module, nullptr);
-  // A page wide enough for a factor of 2 by its width: (2000 - 300) / 640, centred 360 in, 200 from the top.
-  constexpr int kPageWidth = 2000, kPageHeight = 3000, kLeft = 360, kTop = 200, kFactor = 2;
-  struct Page {
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* old = nullptr;
-  };
-  CDC screen;
-  screen.CreateCompatibleDC(nullptr);
-  auto print = [&](Page& page, CPrintInfo* info) {
-    ASSERT_TRUE(page.dc.CreateCompatibleDC(&screen));
-    ASSERT_TRUE(page.bitmap.CreateCompatibleBitmap(&screen, kPageWidth, kPageHeight));
-    page.old = page.dc.SelectObject(&page.bitmap);
-    page.dc.FillSolidRect(CRect(0, 0, kPageWidth, kPageHeight), RGB(255, 255, 255));
-    module->PrintView(&page.dc, 1, 0, info);
-    EXPECT_EQ(module->GetPane().GetLastPrintFactor(), kFactor);
-  };
-  Page picture, printed;
-  print(picture, nullptr);
+  PrintedPage picture, printed;
+  PrintOnto(module, picture, nullptr);
   CPrintInfo info;
   info.m_nCurPage = 1;
-  print(printed, &info);
+  PrintOnto(module, printed, &info);
   CFontRef font = module->GetModeData()->GetLargerFontRef(0);
   ASSERT_TRUE(font);
-  const int band = 2 * (font->GetHeight() + 4) * kFactor;
+  const int band = 2 * (font->GetHeight() + 4) * kPageFactor;
   CRect bar;
   module->GetBar().GetClientRect(&bar);
   ASSERT_GT(bar.Height(), 0);
   // The two lines stand on white with their texts; a picture of the window starts with the bar there instead.
   int white = 0, inked = 0, total = 0;
-  for (int y = kTop; y < kTop + band; y += 2)
-    for (int x = kLeft; x < kLeft + kWidth * kFactor; x += 3) {
-      ++total;
-      (printed.dc.GetPixel(x, y) == RGB(255, 255, 255) ? white : inked)++;
-    }
+  CountTitleBand(printed, band, white, inked, total);
   EXPECT_GT(white, total / 2);
   EXPECT_GT(inked, 20) << "the title and the time are written";
   // Below them the bar is printed as the picture prints it at the top.
   int same = 0, compared = 0;
-  for (int y = 0; y < bar.Height() * kFactor; y += 3)
-    for (int x = kLeft; x < kLeft + kWidth * kFactor; x += 7) {
+  for (int y = 0; y < bar.Height() * kPageFactor; y += 3)
+    for (int x = kPageLeft; x < kPageLeft + kWidth * kPageFactor; x += 7) {
       ++compared;
-      if (printed.dc.GetPixel(x, kTop + band + y) == picture.dc.GetPixel(x, kTop + y)) ++same;
+      if (printed.dc.GetPixel(x, kPageTop + band + y) == picture.dc.GetPixel(x, kPageTop + y)) ++same;
     }
   EXPECT_EQ(same, compared);
-  picture.dc.SelectObject(picture.old);
-  printed.dc.SelectObject(printed.old);
   // Kept for a person to look at.
   EXPECT_TRUE(printed.bitmap.SaveToFile((PictureFolder() / "term-rate-printed.png").string()));
+}
+
+TEST_F(TickChartModuleTest, APrintedPageOfTheDealModuleHasItsTitleAndTimeAboveTheList) {
+  AddBillsSymbol();
+  auto* module = Open<CTickTSBaseModuleWnd>(19, "");
+  ASSERT_NE(module, nullptr);
+  PrintedPage picture, printed;
+  PrintOnto(module, picture, nullptr);
+  CPrintInfo info;
+  info.m_nCurPage = 1;
+  PrintOnto(module, printed, &info);
+  CFontRef font = module->GetModeData()->GetLargerFontRef(0);
+  ASSERT_TRUE(font);
+  const int band = 2 * (font->GetHeight() + 4) * kPageFactor;
+  int white = 0, inked = 0, total = 0;
+  CountTitleBand(printed, band, white, inked, total);
+  EXPECT_GT(white, total / 2);
+  EXPECT_GT(inked, 20) << "the title and the time are written";
+  // A picture of the window has no such lines: the list's titles print at the top instead.
+  CountTitleBand(picture, band, white, inked, total);
+  EXPECT_LT(white, total / 2);
+  // Below them the list is printed as the picture prints it at the top.
+  CRect list;
+  module->GetList()->GetClientRect(&list);
+  ASSERT_GT(list.Height(), band);
+  int same = 0, compared = 0;
+  for (int y = 0; y < (list.Height() - band) * kPageFactor; y += 5)
+    for (int x = kPageLeft; x < kPageLeft + kWidth * kPageFactor; x += 7) {
+      ++compared;
+      if (printed.dc.GetPixel(x, kPageTop + band + y) == picture.dc.GetPixel(x, kPageTop + y)) ++same;
+    }
+  EXPECT_EQ(same, compared);
 }
 
 TEST_F(TickChartModuleTest, AChosenTermGivesThePaneTheFocusBackOnlyWithTheInspector) {
