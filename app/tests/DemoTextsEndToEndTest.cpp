@@ -116,7 +116,7 @@ TEST_F(DemoTextsEndToEndTest, EveryDemoPageShowsItsNameInTheTitleBarTheWorkspace
     EXPECT_TRUE(IsTraditional(CRecentFileMgr::FileTitleOf(recent.GetAt(i)))) << recent.GetAt(i);
 
   // The View menu's bills-rate pages are titled for what they chart.
-  for (const char* item : {"票券成交利率", "票券發行利率", "票券次級市場利率"}) {
+  for (const char* item : {"票券成交利率", "票券成交明細", "票券發行利率", "票券次級市場利率"}) {
     const UINT command = MenuBarCommand(frame_->GetMenuBarMenu(), item);
     ASSERT_NE(command, 0u) << item;
     frame_->SendMessage(WM_COMMAND, command, 0);
