@@ -23,6 +23,7 @@
 #include "app/CommLog.h"
 #include "app/CommLogDlg.h"
 #include "app/CommStatusDlg.h"
+#include "app/LogWatcherDlg.h"
 #include "app/UserInfoDlg.h"
 #include "app/MsgBoardDlg.h"
 #include "controls/PopupEdit.h"

@@ -41,6 +41,7 @@ class CCommLog;
 class CCommLogDlg;
 class CMsgBoardDlg;
 class CCommStatusDlg;
+class CLogWatcherDlg;
 class CUserInfoDlg;
 class CPopupEdit;
 class CDailyAlertTimer;
@@ -296,6 +297,9 @@ class CFrameMgr : public CWnd {
   // its current page refreshed.
   CUserInfoDlg* GetUserInfoDlg() const { return userInfoDlg_.get(); }
   void ShowUserInfo();
+  // The log watcher over the main log (built by Init, its window made when first shown, restored when minimised).
+  CLogWatcherDlg* GetLogWatcherDlg() const { return logWatcherDlg_.get(); }
+  void ShowLogWatcher();
   // The log sending (12002): the program folder's log-sending tool, when it is there as an executable file,
   // started with the user's login name as one argument ("/UserID=<name>"), not waited for.
   std::string GetLogSenderPath() const;
@@ -663,6 +667,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CMsgBoardDlg> msgBoard_;
   std::unique_ptr<CCommStatusDlg> commStatusDlg_;
   std::unique_ptr<CUserInfoDlg> userInfoDlg_;
+  std::unique_ptr<CLogWatcherDlg> logWatcherDlg_;
   int hqSystemStatus_ = 0;
   std::unique_ptr<CZRAppImp> zrApp_;
   CFrameHotkeys hotkeys_;

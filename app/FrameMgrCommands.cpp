@@ -41,6 +41,7 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.windows.messageBoard = msgBoard_ != nullptr;
   state.windows.commStatus = commStatusDlg_ != nullptr;
   state.windows.userInfo = userInfoDlg_ != nullptr;
+  state.windows.logWatcher = logWatcherDlg_ != nullptr;
   state.windows.logSending = CanSendLogs() != FALSE;
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
@@ -122,6 +123,9 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_CMD_USER_INFO:
       ShowUserInfo();
+      return TRUE;
+    case ID_CMD_LOG_WATCHER:
+      ShowLogWatcher();
       return TRUE;
     case ID_CMD_LOG_SENDING:
       SendLogs();

@@ -1,5 +1,5 @@
 // The frame manager's own windows: the communication-status window with its network test and server-group
-// change, and the user-information window. Made at Init, shown on command, their windows gone before the service managers end.
+// change, the user-information window and the log watcher. Made at Init, shown on command, their windows gone before the service managers end.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -19,6 +19,8 @@
 #include "app/AppUpdates.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "app/LogWatcherDlg.h"
+#include "app/LogWatcherIds.h"
 #include "app/ProgramFacts.h"
 #include "app/UserInfoDlg.h"
 #include "app/UserInfoIds.h"
@@ -53,6 +55,7 @@ void CFrameMgr::CreateOwnWindows() {
   commStatusDlg_ = std::make_unique<CCommStatusDlg>(
       std::move(sources), std::make_shared<CServerGroupChangeSvcImpl>(services_.GetMgrHq()), this);
   userInfoDlg_ = std::make_unique<CUserInfoDlg>([this] { return appUpdates_.get(); }, this);
+  logWatcherDlg_ = std::make_unique<CLogWatcherDlg>(MainLog(), KVLOG_MAIN, CLogWatchReader::Clock(), this);
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (commStatusDlg_ != nullptr) commStatusDlg_->SetConnState(state, GetStateText(state));
   });
@@ -69,7 +72,10 @@ void CFrameMgr::ShowUserInfo() {
   userInfoDlg_->RefreshPage();
 }
 
+void CFrameMgr::ShowLogWatcher() { ShowToolWindow(logWatcherDlg_.get(), IDD_LOG_WATCHER); }
+
 void CFrameMgr::DestroyOwnWindows() {
+  if (logWatcherDlg_ != nullptr && logWatcherDlg_->GetSafeHwnd() != nullptr) logWatcherDlg_->DestroyWindow();
   if (userInfoDlg_ != nullptr && userInfoDlg_->GetSafeHwnd() != nullptr) userInfoDlg_->DestroyWindow();
   if (commStatusDlg_ != nullptr && commStatusDlg_->GetSafeHwnd() != nullptr) commStatusDlg_->DestroyWindow();
 }

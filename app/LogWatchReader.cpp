@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -38,7 +40,22 @@ CLogWatchReader::CLogWatchReader(const CKVLog& log, std::string logName, Clock c
   current_ = TodayPath();
 }
 
-std::string CLogWatchReader::TodayPath() const { return log_.GetFilePathOf(clock_ ? clock_() : std::time(nullptr)); }
+std::string CLogWatchReader::TodayPath() const {
+  const std::string own = log_.GetFilePathOf(clock_ ? clock_() : std::time(nullptr));
+  if (folder_.empty() || own.empty()) return own;
+  return (std::filesystem::path(folder_) / std::filesystem::path(own).filename()).string();
+}
+
+void CLogWatchReader::SetFolder(const std::string& folder) {
+  folder_ = folder;
+  current_ = TodayPath();
+}
+
+std::string CLogWatchReader::GetFolder() const {
+  if (!folder_.empty()) return folder_;
+  const std::string own = log_.GetFilePathOf(clock_ ? clock_() : std::time(nullptr));
+  return own.empty() ? std::string() : std::filesystem::path(own).parent_path().string();
+}
 
 BOOL CLogWatchReader::FollowDay() {
   const std::string today = TodayPath();
@@ -55,6 +72,7 @@ BOOL CLogWatchReader::Reload() {
 }
 
 BOOL CLogWatchReader::ReadNewLines() {
+  added_ = 0;
   if (current_.empty()) return FALSE;
   if (EndsWith(current_, kSealedSuffix)) {
     std::vector<std::string> lines;
@@ -95,6 +113,7 @@ void CLogWatchReader::AddLine(const std::string& line) {
   const int level = LevelOf(row.level);
   if (level != kNoLevel && level > level_) return;
   rows_.push_front(std::move(row));
+  ++added_;
   Trim();
 }
 
@@ -107,6 +126,7 @@ BOOL CLogWatchReader::SetMaxRows(int rows) {
 
 void CLogWatchReader::Trim() {
   while (rows_.size() > static_cast<size_t>(maxRows_)) rows_.pop_back();
+  added_ = std::min(added_, static_cast<int>(rows_.size()));
 }
 
 BOOL CLogWatchReader::ParseLine(const std::string& line, const std::string& logName, LogWatchRow& row) {

@@ -29,8 +29,12 @@ class CLogWatchReader {
   // log: the bound log whose day files are read; logName: the name its rows show; clock: null for the system's.
   CLogWatchReader(const CKVLog& log, std::string logName, Clock clock = {});
 
-  // The file of the clock's day.
+  // The file of the clock's day: the log's own, or its name in the folder chosen instead.
   std::string TodayPath() const;
+  // Reads the log's day files from another folder (empty: the log's own folder); the caller reloads.
+  void SetFolder(const std::string& folder);
+  // The folder the day files are read from.
+  std::string GetFolder() const;
   const std::string& CurrentPath() const { return current_; }
   // TRUE when the clock's day file is another than the one shown: it becomes the one shown, read from its start.
   BOOL FollowDay();
@@ -49,6 +53,8 @@ class CLogWatchReader {
 
   // Newest first.
   const std::deque<LogWatchRow>& Rows() const { return rows_; }
+  // How many of the rows at the front the last read added (a window adds only those).
+  int LastAdded() const { return added_; }
   // Lines read that were not lines of the log's form.
   int SkippedLines() const { return skipped_; }
 
@@ -64,6 +70,7 @@ class CLogWatchReader {
   const CKVLog& log_;
   std::string logName_;
   Clock clock_;
+  std::string folder_;
   std::string current_;
   // Plain files: the byte after the last whole line read; sealed files: the lines read.
   size_t readOffset_ = 0;
@@ -72,4 +79,5 @@ class CLogWatchReader {
   int maxRows_ = kDefaultMaxRows;
   std::deque<LogWatchRow> rows_;
   int skipped_ = 0;
+  int added_ = 0;
 };

@@ -102,6 +102,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/CommandRoute.h"
+#include "util/MacInfoDlg.h"
 #include "util/PageURL.h"
 #include "util/RecentSymbolMgr.h"
 
@@ -934,6 +935,11 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (id == ID_APP_EXIT) {
     PostMessage(WM_CLOSE);
+    return TRUE;
+  }
+  if (id == ID_CMD_FORWARD_25178) {
+    CMacInfoDlg dialog(this);
+    dialog.DoModal();
     return TRUE;
   }
   if (id == kCmdToggleInspectorTool) return OnToggleInspectorTool(wParam, lParam);

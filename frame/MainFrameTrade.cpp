@@ -55,7 +55,7 @@ constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdTransferSymbolLists, kCmdEnvironmentTest, ID_CMD_FORWARD_25178};
+constexpr UINT kUnavailableCommands[] = {kCmdTransferSymbolLists, kCmdEnvironmentTest};
 // The account check of the account web entry (an identity with a Hong Kong account), and the message when no
 // identity passes it.
 constexpr int kAccountWebEntryCheck = 3;

@@ -50,6 +50,16 @@ constexpr DWORD kWatcherStopWaitMs = 1000;
 constexpr UINT IDS_MAC_NO_ADAPTER_DATA = 62675;
 constexpr UINT IDS_MAC_NOT_SUPPORTED = 62676;
 constexpr UINT IDS_MAC_SECOND_READ_FAILED = 62677;
+// The MAC address dialog: its template, the box of addresses, the refresh button, the timer that fills the box
+// once the dialog shows, and its own texts.
+constexpr UINT IDD_MAC_INFO = 25178;
+constexpr int IDC_MAC_INFO_TEXT = 1121;
+constexpr int IDC_MAC_INFO_REFRESH = 1101;
+constexpr UINT_PTR kMacInfoFillTimer = 1;
+constexpr UINT kMacInfoFillDelayMs = 100;
+constexpr UINT IDS_MAC_INFO_CAPTION = 61392;
+constexpr UINT IDS_MAC_INFO_REFRESH = 61393;
+constexpr UINT IDS_MAC_INFO_CLOSE = 61394;
 
 // Side of the square tiles BlitInTiles copies through.
 constexpr int kBlitTileSize = 50;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,6 +33,11 @@ bool IsWebLink(const std::string& url) {
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return false;
   return true;
+}
+
+std::string DefaultOpener() {
+  std::lock_guard lock(g_mutex);
+  return g_defaultOpener;
 }
 
 }  // namespace
@@ -73,13 +79,22 @@ BOOL OpenUrlWithDefaultBrowser(const std::string& url) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "OpenUrlWithDefaultBrowser refuses a link that is not http or https");
     return FALSE;
   }
-  std::string opener;
-  {
-    std::lock_guard lock(g_mutex);
-    opener = g_defaultOpener;
-  }
+  const std::string opener = DefaultOpener();
   if (SpawnProgram({opener, url})) return TRUE;
   KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "OpenUrlWithDefaultBrowser cannot start %s", opener.c_str());
+  return FALSE;
+}
+
+BOOL OpenFileWithDefaultHandler(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(path, error);
+  if (path.empty() || error || !std::filesystem::is_regular_file(file, error)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "OpenFileWithDefaultHandler %s is no file", path.c_str());
+    return FALSE;
+  }
+  const std::string opener = DefaultOpener();
+  if (SpawnProgram({opener, file.string()})) return TRUE;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "OpenFileWithDefaultHandler cannot start %s", opener.c_str());
   return FALSE;
 }
 

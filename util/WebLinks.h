@@ -11,6 +11,9 @@
 BOOL IsValidUrl(const std::string& text);
 // TRUE when the link is http(s) and the desktop's handler was started with it.
 BOOL OpenUrlWithDefaultBrowser(const std::string& url);
+// TRUE when the file is an existing regular file and the desktop's handler was started with its absolute path
+// (so no name reads as an option of the handler).
+BOOL OpenFileWithDefaultHandler(const std::string& path);
 // Tries the Chrome browser first, then the default handler.
 BOOL OpenUrlInChrome(const std::string& url);
 // The programs used (default "xdg-open" and "google-chrome"); the installation or a test may name others.

@@ -372,7 +372,8 @@ TEST_F(MainFrameTradeTest, BarModeCommandsPlaceTheCurrentTradePaneAndKeepTheRepo
 TEST_F(MainFrameTradeTest, CommandsWhoseWindowsComeLaterAreGreyedAndDoNothing) {
   ASSERT_TRUE(frame_->CreateTradePanes());
   // 11075 and 1937 are the frame manager's identity manager now (the demo's tests run them).
-  for (UINT id : {6423u, 6424u, 6265u, 6274u, 6293u, 9763u, 25178u}) {
+  // 25178 opens the MAC address dialog now (the demo's log watcher test runs it).
+  for (UINT id : {6423u, 6424u, 6265u, 6274u, 6293u, 9763u}) {
     EXPECT_FALSE(Enabled(id)) << id;
     frame_->SendMessage(WM_COMMAND, id, 0);  // an unexpected dialog would fail the test
   }
