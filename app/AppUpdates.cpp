@@ -10,13 +10,14 @@
 #include "ext/base/PropExchangeXMLNode.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/TextCompare.h"
+#include "util/DownloadConstants.h"
 
 namespace {
 
 constexpr const char* kVersionXmlRoot = "Data";
 constexpr const char* kVersionSection = "Version";
-constexpr int kLevelOffered = 1;
-constexpr int kLevelDownloaded = 2;
+constexpr int kLevelOffered = kAppUpdateOffered;
+constexpr int kLevelDownloaded = kAppUpdateDownloaded;
 
 // A value of the store's key as text; empty when missing or not text.
 std::string TextOf(const CRegistryStore& store, const std::string& key, const char* name) {
@@ -144,8 +145,8 @@ int CAppUpdates::ScanDownloads(const std::string& folder) {
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
       if (!file.is_regular_file(error) || file.file_size(error) == 0) continue;
       const std::string name = file.path().filename().string();
-      // The detached signatures beside the installers are not installers.
-      if (file.path().extension() == ".p7s") continue;
+      // The detached signatures beside the installers are not installers, nor is a download's temporary file.
+      if (file.path().extension() == ".p7s" || file.path().extension() == kDownloadTempSuffix) continue;
       std::string key, version;
       if (!SplitDownloadName(name, &key, &version) || Upper(key) != entry.key) continue;
       if (!CKvcUtil::VerStrLarger(version, bestVersion)) continue;

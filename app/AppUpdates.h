@@ -9,6 +9,10 @@
 
 class CRegistryStore;
 
+// An entry's update level: a version offered to fetch, its installer downloaded.
+constexpr int kAppUpdateOffered = 1;
+constexpr int kAppUpdateDownloaded = 2;
+
 struct AppUpdateEntry {
   std::string key;  // the AppList subkey, upper case
   std::string name;

@@ -297,6 +297,11 @@ class CFrameMgr : public CWnd {
   // its current page refreshed.
   CUserInfoDlg* GetUserInfoDlg() const { return userInfoDlg_.get(); }
   void ShowUserInfo();
+  // The user information on its update page; action kUserVerActionDownload also downloads (or installs) the
+  // selected package.
+  void ShowVersionPage(int action);
+  // A version notice of the login service reached the update page (found: 1 a newer version).
+  void OnVersionNotice(int found);
   // The log watcher over the main log (built by Init, its window made when first shown, restored when minimised).
   CLogWatcherDlg* GetLogWatcherDlg() const { return logWatcherDlg_.get(); }
   void ShowLogWatcher();

@@ -10,6 +10,7 @@
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/AppUpdates.h"
+#include "app/UserInfoIds.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
 #include "app/MsgBoardDlg.h"
@@ -322,6 +323,9 @@ LRESULT CFrameMgr::OnNoticePopupNotify(WPARAM code, LPARAM lParam) {
   }
   if (id == ID_NOTICE_SERVICE_LINK) PostMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
   if (id == ID_NOTICE_TITLE) OpenNoticePage(LoadString(IDS_NOTICE_HOME_PAGE), std::string());
+  // The links of an update to see or to fetch open the update page, the second downloading it.
+  if (id == ID_NOTICE_UPDATE_FIRST || id == ID_NOTICE_UPDATE_FIRST + kAppUpdateOffered)
+    ShowVersionPage(id == ID_NOTICE_UPDATE_FIRST ? kUserVerActionNone : kUserVerActionDownload);
   if (id == ID_NOTICE_UPDATE_INSTALL && appUpdates_ != nullptr) {
     // The installer downloaded for an update; one that does not run loses its update data.
     if (AppUpdateEntry* pending = appUpdates_->PendingInstaller();

@@ -9,6 +9,7 @@
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/AppUpdates.h"
+#include "app/UserInfoIds.h"
 #include "app/AppWindows.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
@@ -116,5 +117,8 @@ BOOL CFrameMgr::ShowForcedVersionDialog() {
   SetForegroundWindow();
   const INT_PTR answer = RunModal(&dialog);
   MainLog()(kLogInfo).Write("CFrameMgr the forced-version notice ended with %d", static_cast<int>(answer));
-  return answer == IDOK ? TRUE : FALSE;
+  if (answer != IDOK) return FALSE;
+  // Accepted: the update page fetches the required version.
+  ShowVersionPage(kUserVerActionDownload);
+  return TRUE;
 }

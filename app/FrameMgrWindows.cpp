@@ -19,6 +19,7 @@
 #include "app/AppUpdates.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "app/NoticePopupConstants.h"
 #include "app/LogWatcherDlg.h"
 #include "app/LogWatcherIds.h"
 #include "app/ProgramFacts.h"
@@ -54,7 +55,16 @@ void CFrameMgr::CreateOwnWindows() {
   };
   commStatusDlg_ = std::make_unique<CCommStatusDlg>(
       std::move(sources), std::make_shared<CServerGroupChangeSvcImpl>(services_.GetMgrHq()), this);
-  userInfoDlg_ = std::make_unique<CUserInfoDlg>([this] { return appUpdates_.get(); }, this);
+  UserVersionHooks versions;
+  versions.apps = [this] { return appUpdates_.get(); };
+  versions.downloadFolder = [] { return ResolveAppPath(kUpdateDownloadFolder); };
+  versions.install = [this](const std::string& path, BOOL ask, CWnd* owner) {
+    return RunUpdateInstaller(path, ask, owner);
+  };
+  versions.checkVersions = [this] {
+    if (CMgrKvs* login = services_.GetMgrKvs()) login->VersionCheck();
+  };
+  userInfoDlg_ = std::make_unique<CUserInfoDlg>(std::move(versions), this);
   logWatcherDlg_ = std::make_unique<CLogWatcherDlg>(MainLog(), KVLOG_MAIN, CLogWatchReader::Clock(), this);
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (commStatusDlg_ != nullptr) commStatusDlg_->SetConnState(state, GetStateText(state));
@@ -70,6 +80,16 @@ void CFrameMgr::ShowUserInfo() {
   if (!ShowToolWindow(userInfoDlg_.get(), IDD_USER_INFO)) return;
   userInfoDlg_->RefreshUserName();
   userInfoDlg_->RefreshPage();
+}
+
+void CFrameMgr::ShowVersionPage(int action) {
+  ShowUserInfo();
+  if (userInfoDlg_ != nullptr && userInfoDlg_->GetSafeHwnd() != nullptr) userInfoDlg_->ShowVersionPage(action);
+}
+
+void CFrameMgr::OnVersionNotice(int found) {
+  if (CUserVerDlg* page = userInfoDlg_ != nullptr ? userInfoDlg_->GetVersionPage() : nullptr)
+    page->OnVersionNotice(found);
 }
 
 void CFrameMgr::ShowLogWatcher() { ShowToolWindow(logWatcherDlg_.get(), IDD_LOG_WATCHER); }

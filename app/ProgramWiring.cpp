@@ -806,7 +806,7 @@ void CFrameMgr::LinkLoginService() {
   // The login service's notices show in the notice pop-up at the screen's corner, not as message boxes.
   links.showNotice = [this](const std::string& text) { ShowServiceNotice(text); };
   // The version notices of the login service and its refusal of this version take the update path.
-  links.showUpdateNotice = [this] { ShowUpdateNotice(); };
+  links.showUpdateNotice = [this] { OnVersionNotice(ShowUpdateNotice()); };
   links.showForcedVersion = [this] { ShowForcedVersionDialog(); };
   links.showMessages = [this](const std::string& lines, const std::string& key, const std::string& page) {
     ShowServiceMessages(lines, key, page);

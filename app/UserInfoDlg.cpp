@@ -16,12 +16,12 @@ constexpr int kInfoHeight = 440;
 const CRect kInfoNameRect(8, 8, 612, 28);
 const CRect kInfoTabsRect(8, 32, 612, 396);
 const CRect kInfoCloseRect(532, 404, 612, 432);
-constexpr int kInfoPageCount = 2;
+constexpr int kInfoPageCount = 3;
 
 }  // namespace
 
-CUserInfoDlg::CUserInfoDlg(std::function<const CAppUpdates*()> apps, CWnd* parent)
-    : CDialog(IDD_USER_INFO, parent), apps_(std::move(apps)) {}
+CUserInfoDlg::CUserInfoDlg(UserVersionHooks versions, CWnd* parent)
+    : CDialog(IDD_USER_INFO, parent), versions_(std::move(versions)) {}
 
 CUserInfoDlg::~CUserInfoDlg() = default;
 
@@ -36,8 +36,9 @@ BOOL CUserInfoDlg::OnInitDialog() {
   RefreshUserName();
   tabs_.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, kInfoTabsRect, this, IDC_USER_TABS);
   pages_.push_back(std::make_unique<CUserAuthDlg>(&tabs_));
-  pages_.push_back(std::make_unique<CUserUpDlg>(apps_ ? apps_() : nullptr, &tabs_));
-  const UINT captions[kInfoPageCount] = {IDS_USER_TAB_AUTH, IDS_USER_TAB_APPS};
+  pages_.push_back(std::make_unique<CUserUpDlg>(versions_.apps ? versions_.apps() : nullptr, &tabs_));
+  pages_.push_back(std::make_unique<CUserVerDlg>(versions_, &tabs_));
+  const UINT captions[kInfoPageCount] = {IDS_USER_TAB_AUTH, IDS_USER_TAB_APPS, IDS_USER_TAB_VERSION};
   for (int i = 0; i < kInfoPageCount; ++i) {
     CUserForm* page = pages_[static_cast<size_t>(i)].get();
     if (!page->Create(page->GetTemplateId(), &tabs_)) {
@@ -71,6 +72,15 @@ BOOL CUserInfoDlg::SelectPage(int index) {
   if (index < 0 || index >= kInfoPageCount) return FALSE;
   current_ = index;
   if (tabs_.GetSafeHwnd() != nullptr) tabs_.SetCurSel(index);
+  return TRUE;
+}
+
+CUserVerDlg* CUserInfoDlg::GetVersionPage() const { return dynamic_cast<CUserVerDlg*>(GetPage(kUserVersionPage)); }
+
+BOOL CUserInfoDlg::ShowVersionPage(int action) {
+  CUserVerDlg* page = GetVersionPage();
+  if (page == nullptr || !SelectPage(kUserVersionPage)) return FALSE;
+  if (action == kUserVerActionDownload) page->OnDownloadButton();
   return TRUE;
 }
 

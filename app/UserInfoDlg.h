@@ -1,12 +1,13 @@
 #pragma once
 // CUserInfoDlg: the frame manager's user-information window: the login name over a tab control whose pages
-// show the user's authorisations and the installed applications. The frame manager makes it at start-up and
+// show the user's authorisations, the installed applications and the updates offered for them. The frame manager makes it at start-up and
 // shows it on command (1921); its window stays until the frame manager goes.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/UserVerDlg.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TabCtrl.h"
 
@@ -15,16 +16,22 @@ class CUserForm;
 
 class CUserInfoDlg : public CDialog {
  public:
-  // apps: the frame manager's application list when the pages are made (null: none).
-  explicit CUserInfoDlg(std::function<const CAppUpdates*()> apps, CWnd* parent = nullptr);
+  // versions: the frame manager's application list when the pages are made (null: none), its download folder,
+  // installer and version check.
+  explicit CUserInfoDlg(UserVersionHooks versions, CWnd* parent = nullptr);
   ~CUserInfoDlg() override;
 
   // The login name of the user settings into 6638.
   void RefreshUserName();
   // The current page refreshes itself.
   void RefreshPage();
-  // Makes page index (0 the authorisations, 1 the installed applications) the current one; FALSE for another.
+  // Makes page index (0 the authorisations, 1 the installed applications, 2 the updates) the current one; FALSE
+  // for another.
   BOOL SelectPage(int index);
+  // The update page made current; action kUserVerActionDownload then downloads (or installs, when complete) the
+  // selected package. FALSE without the window.
+  BOOL ShowVersionPage(int action);
+  CUserVerDlg* GetVersionPage() const;
   int GetCurrentPage() const { return current_; }
   CUserForm* GetPage(int index) const;
   CTabCtrl& GetTabs() { return tabs_; }
@@ -36,7 +43,7 @@ class CUserInfoDlg : public CDialog {
   void OnDestroy() override;
 
  private:
-  std::function<const CAppUpdates*()> apps_;
+  UserVersionHooks versions_;
   CTabCtrl tabs_;
   std::vector<std::unique_ptr<CUserForm>> pages_;
   int current_ = 0;

@@ -69,7 +69,7 @@ TEST(UserInfoDlgTest, EachApplicationKeepsItsEarlierVersionsInTheOrderTheyWereWr
   EXPECT_EQ(CUserUpDlg::EntryText(*veska), "看盤  版本: 1.3.0.1  安裝日期: 20261201");
 }
 
-TEST(UserInfoDlgTest, TheWindowHoldsBothPagesAndEnterOrEscapeInAPageLeavesItOpen) {
+TEST(UserInfoDlgTest, TheWindowHoldsItsThreePagesAndEnterOrEscapeInAPageLeavesItOpen) {
   ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
   CAppUpdates apps;
   AppUpdateEntry entry;
@@ -78,13 +78,16 @@ TEST(UserInfoDlgTest, TheWindowHoldsBothPagesAndEnterOrEscapeInAPageLeavesItOpen
   entry.version = "1.3";
   entry.installDate = "20261201";
   apps.Add(entry);
-  CUserInfoDlg dlg([&apps] { return &apps; });
+  UserVersionHooks versions;
+  versions.apps = [&apps] { return &apps; };
+  CUserInfoDlg dlg(versions);
   ASSERT_TRUE(dlg.Create(IDD_USER_INFO, nullptr));
   dlg.ShowWindow(SW_SHOW);
-  ASSERT_EQ(dlg.GetTabs().GetItemCount(), 2);
+  ASSERT_EQ(dlg.GetTabs().GetItemCount(), 3);
   EXPECT_EQ(dlg.GetTabs().GetItemText(0), LoadString(IDS_USER_TAB_AUTH));
   EXPECT_EQ(dlg.GetTabs().GetItemText(1), LoadString(IDS_USER_TAB_APPS));
-  EXPECT_FALSE(dlg.SelectPage(2));
+  EXPECT_EQ(dlg.GetTabs().GetItemText(2), LoadString(IDS_USER_TAB_VERSION));
+  EXPECT_FALSE(dlg.SelectPage(3));
   ASSERT_TRUE(dlg.SelectPage(1));
   EXPECT_EQ(dlg.GetTabs().GetCurSel(), 1);
   auto* up = dynamic_cast<CUserUpDlg*>(dlg.GetPage(1));
@@ -93,8 +96,8 @@ TEST(UserInfoDlgTest, TheWindowHoldsBothPagesAndEnterOrEscapeInAPageLeavesItOpen
   EXPECT_EQ(up->GetApps().GetText(0), CUserUpDlg::EntryText(entry));
   EXPECT_FALSE(up->GetApps().IsWindowEnabled()) << "the list only shows";
   EXPECT_EQ(up->GetDlgItemText(IDC_USER_APPS_HISTORY), CUserUpDlg::HistoryText(apps.Entries()));
-  // Enter and Escape in either page close nothing.
-  for (int page = 0; page < 2; ++page) {
+  // Enter and Escape in any page close nothing.
+  for (int page = 0; page < 3; ++page) {
     dlg.GetPage(page)->SendMessage(WM_COMMAND, IDOK, 0);
     dlg.GetPage(page)->SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(dlg.IsWindowVisible()) << page;
