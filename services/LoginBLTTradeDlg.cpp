@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "config/EnvironmentalTesting.h"
 #include "config/KvNetworkSettingDlg.h"
 #include "config/UserSettings.h"
 #include "ext/login/KvsProxy.h"
@@ -108,6 +109,7 @@ const CRect kStatusRect(10, 128, 420, 166);
 const CRect kLoginRect(240, 174, 326, 200);
 const CRect kCancelRect(334, 174, 420, 200);
 const CRect kNetworkRect(12, 174, 120, 200);
+const CRect kTestRect(124, 174, 232, 200);
 // Room for the broker's two notices of a few lines each, one above the other.
 const CRect kNoticeRect(10, 208, 420, 412);
 constexpr int kDialogWidth = 430;
@@ -147,6 +149,7 @@ void CLoginBLTTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Button(IDOK, LoadString(kIdsTradeLoginButton), kLoginRect);
   tpl.Button(IDCANCEL, LoadString(kIdsTradeLoginCancel), kCancelRect);
   tpl.Button(kNetworkButtonId, LoadString(IDS_NETWORK_BUTTON), kNetworkRect);
+  tpl.Button(kTestButtonId, LoadString(IDS_ENV_TEST_BUTTON), kTestRect);
 }
 
 std::string CLoginBLTTradeDlg::ServerTSID() const { return bridge_.GetTSID(serverIndex_); }
@@ -345,6 +348,10 @@ BOOL CLoginBLTTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int code = HIWORD(wParam);
   if (id == kNetworkButtonId && code == BN_CLICKED) {
     RunNetworkSettings(this);
+    return TRUE;
+  }
+  if (id == kTestButtonId && code == BN_CLICKED) {
+    RunEnvironmentalTesting(this);
     return TRUE;
   }
   if (id == kIdRadioId && code == BN_CLICKED) {

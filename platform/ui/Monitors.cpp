@@ -23,3 +23,9 @@ std::vector<CRect> Collect(bool workArea) {
 
 std::vector<CRect> EnumDisplayMonitorRects() { return Collect(false); }
 std::vector<CRect> EnumDisplayMonitorWorkAreas() { return Collect(true); }
+
+int GetPrimaryScreenDepth() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  return primary != nullptr ? primary->depth() : 0;
+}

@@ -10,3 +10,5 @@
 std::vector<CRect> EnumDisplayMonitorRects();
 // The work area (without panels) of each screen, in the same order.
 std::vector<CRect> EnumDisplayMonitorWorkAreas();
+// The primary screen's colour depth in bits per pixel; 0 when there is no screen.
+int GetPrimaryScreenDepth();

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "config/EnvironmentalTesting.h"
 #include "config/KvNetworkSettingDlg.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
@@ -127,21 +128,34 @@ TEST_F(LoginBLTTradeDlgTest, OpensWithTheRememberedIdMaskedAndLoadsEachMethodsFi
   });
 }
 
-TEST_F(LoginBLTTradeDlgTest, TheNetworkButtonIsShownAndOpensTheNetworkSettings) {
-  bool opened = false;
-  Run([&](CLoginBLTTradeDlg& dlg) {
-    CWnd* network = dlg.GetDlgItem(CLoginBLTTradeDlg::kNetworkButtonId);
-    ASSERT_NE(network, nullptr);
-    EXPECT_TRUE(network->IsWindowVisible());
-    EXPECT_EQ(dlg.GetDlgItemText(CLoginBLTTradeDlg::kNetworkButtonId), LoadString(IDS_NETWORK_BUTTON));
-    ResponderScope settings([&](const ModalRequest& request) {
-      opened = dynamic_cast<CKvNetworkSettingDlg*>(request.dialog) != nullptr;
-      return IDCANCEL;
+TEST_F(LoginBLTTradeDlgTest, TheNetworkAndTestButtonsAreShownAndOpenTheirDialogs) {
+  struct Case {
+    int button;
+    UINT caption;
+    std::function<bool(CWnd*)> isItsDialog;
+  };
+  const Case cases[] = {
+      {CLoginBLTTradeDlg::kNetworkButtonId, IDS_NETWORK_BUTTON,
+       [](CWnd* dialog) { return dynamic_cast<CKvNetworkSettingDlg*>(dialog) != nullptr; }},
+      {CLoginBLTTradeDlg::kTestButtonId, IDS_ENV_TEST_BUTTON,
+       [](CWnd* dialog) { return dynamic_cast<CEnvironmentalTesting*>(dialog) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    bool opened = false;
+    Run([&](CLoginBLTTradeDlg& dlg) {
+      CWnd* button = dlg.GetDlgItem(c.button);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->IsWindowVisible());
+      EXPECT_EQ(dlg.GetDlgItemText(c.button), LoadString(c.caption));
+      ResponderScope opens([&](const ModalRequest& request) {
+        opened = c.isItsDialog(request.dialog);
+        return IDCANCEL;
+      });
+      Click(dlg, c.button);
+      EXPECT_TRUE(dlg.IsModalRunning()) << "the login dialog stays open";
     });
-    Click(dlg, CLoginBLTTradeDlg::kNetworkButtonId);
-    EXPECT_TRUE(dlg.IsModalRunning()) << "the login dialog stays open";
-  });
-  EXPECT_TRUE(opened);
+    EXPECT_TRUE(opened) << c.button;
+  }
 }
 
 TEST_F(LoginBLTTradeDlgTest, RefusedInputShowsItsMessageAndSendsNothing) {

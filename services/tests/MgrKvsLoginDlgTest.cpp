@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/AppRegConfig.h"
+#include "config/EnvironmentalTesting.h"
 #include "config/KvNetworkSettingDlg.h"
 #include "platform/ui/Dialog.h"
 #include "services/tests/MgrKvsTestFixture.h"
@@ -45,9 +46,11 @@ TEST_F(MgrKvsLoginDlgTest, GoodLoginStoresTheUserAndCloses) {
     EXPECT_EQ(dlg->GetTemplateId(), IDD_LOGIN);
     // A second login dialog is refused while this one is open.
     secondRefused = !mgr.Connect(TRUE, 0);
-    // The network settings button is there with its caption.
+    // The network settings and environment test buttons are there with their captions.
     networkShown = dlg->GetDlgItem(IDC_LOGIN_NETWORK)->IsWindowVisible() &&
-                   dlg->GetDlgItemText(IDC_LOGIN_NETWORK) == LoadString(IDS_NETWORK_BUTTON);
+                   dlg->GetDlgItemText(IDC_LOGIN_NETWORK) == LoadString(IDS_NETWORK_BUTTON) &&
+                   dlg->GetDlgItem(IDC_LOGIN_TEST)->IsWindowVisible() &&
+                   dlg->GetDlgItemText(IDC_LOGIN_TEST) == LoadString(IDS_ENV_TEST_BUTTON);
     EXPECT_EQ(dlg->GetDlgItemText(IDOK), LoadString(IDS_LOGIN_LOGIN));
     EXPECT_EQ(dlg->GetDlgItemAs<CComboBox>(IDC_LOGIN_SERVER)->GetLBText(0), "Main");
     Fill(dlg, "  demo ", "Demo-Pass-1");

@@ -14,6 +14,7 @@ constexpr int IDC_LOGIN_STATUS = 6516;
 constexpr int IDC_LOGIN_TYPED_SERVER = 6517;
 constexpr int IDC_LOGIN_HIDDEN = 6518;
 constexpr int IDC_LOGIN_NETWORK = 6900;
+constexpr int IDC_LOGIN_TEST = 6851;
 constexpr int IDC_LOGIN_CAPTION = 1121;
 
 // Strings.

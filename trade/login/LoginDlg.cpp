@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/AppRegConfig.h"
+#include "config/EnvironmentalTesting.h"
 #include "config/KvNetworkSettingDlg.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
@@ -24,7 +25,8 @@ void CLoginDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.CheckBox(IDC_LOGIN_AUTO, std::string(), CRect(16, 152, 364, 174));
   tpl.Edit(IDC_LOGIN_STATUS, CRect(16, 182, 364, 246), ES_MULTILINE | ES_READONLY);
   tpl.Static(IDC_LOGIN_HIDDEN, std::string(), CRect(16, 250, 100, 262));
-  tpl.Button(IDC_LOGIN_NETWORK, LoadString(IDS_NETWORK_BUTTON), CRect(16, 276, 120, 304));
+  tpl.Button(IDC_LOGIN_NETWORK, LoadString(IDS_NETWORK_BUTTON), CRect(16, 276, 92, 304));
+  tpl.Button(IDC_LOGIN_TEST, LoadString(IDS_ENV_TEST_BUTTON), CRect(96, 276, 164, 304));
   tpl.Button(IDOK, LoadString(IDS_LOGIN_LOGIN), CRect(172, 276, 264, 304), BS_DEFPUSHBUTTON);
   tpl.Button(IDCANCEL, LoadString(IDS_LOGIN_CANCEL), CRect(272, 276, 364, 304));
 }
@@ -42,6 +44,7 @@ void CLoginDlg::EnableLoginControls(BOOL enable) {
   }
   if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->EnableWindow(enable);
   if (CWnd* network = GetDlgItem(IDC_LOGIN_NETWORK)) network->EnableWindow(enable);
+  if (CWnd* test = GetDlgItem(IDC_LOGIN_TEST)) test->EnableWindow(enable);
   if (service_) service_->SetConnState(enable ? kLoginConnIdle : kLoginConnBusy);
 }
 
@@ -217,6 +220,10 @@ BOOL CLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (id == IDC_LOGIN_NETWORK && code == BN_CLICKED) {
     RunNetworkSettings(this);
+    return TRUE;
+  }
+  if (id == IDC_LOGIN_TEST && code == BN_CLICKED) {
+    RunEnvironmentalTesting(this);
     return TRUE;
   }
   return CDialog::OnCommand(wParam, lParam);
