@@ -1,5 +1,7 @@
 #include "app/AppUpdates.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -167,6 +169,34 @@ int CAppUpdates::ScanDownloads(const std::string& folder) {
     ++found;
   }
   return found;
+}
+
+BOOL CAppUpdates::ResolveExecutable(const AppUpdateEntry& entry, const std::string& installFolder, std::string* path,
+                                    std::string* reason) {
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::weakly_canonical(installFolder, error);
+  if (entry.executable.empty() || installFolder.empty() || error) {
+    *reason = "no program or installation folder";
+    return FALSE;
+  }
+  std::filesystem::path named(entry.executable);
+  if (named.is_relative()) named = std::filesystem::path(installFolder) / named;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(named, error);
+  if (error) {
+    *reason = "the program cannot be found";
+    return FALSE;
+  }
+  const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  if (rootEnd != root.end() || realAt == real.end()) {
+    *reason = "the program lies outside the installation";
+    return FALSE;
+  }
+  if (!std::filesystem::is_regular_file(real, error) || ::access(real.c_str(), X_OK) != 0) {
+    *reason = "the program is no executable file";
+    return FALSE;
+  }
+  *path = real.string();
+  return TRUE;
 }
 
 int CAppUpdates::HighestLevel() const {

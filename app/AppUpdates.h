@@ -59,6 +59,11 @@ class CAppUpdates {
   // The downloaded installers in folder, named KEY_variant_version_rest: an entry takes a file of a version
   // above its own as its installer (level 2), the newest when several. The count of entries that got one.
   int ScanDownloads(const std::string& folder);
+  // The path of an entry's program when it may run: its Executable, taken relative to the installation folder
+  // unless absolute, resolves (links followed) to an executable regular file inside that folder. FALSE with the
+  // reason otherwise: a program the application list names outside the installation never runs.
+  static BOOL ResolveExecutable(const AppUpdateEntry& entry, const std::string& installFolder, std::string* path,
+                                std::string* reason);
   // The highest update level over the installed entries.
   int HighestLevel() const;
   // The installed entry whose installer is downloaded (level 2), or null.

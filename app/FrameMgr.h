@@ -68,6 +68,7 @@ class xml_document;
 class CActReportConfigMgr;
 class CActPopupControl;
 class CAppUpdates;
+struct AppUpdateEntry;
 struct HqPushedPopup;
 class CActReportWnd;
 class CWinActReportDlg;
@@ -305,6 +306,11 @@ class CFrameMgr : public CWnd {
   // The log watcher over the main log (built by Init, its window made when first shown, restored when minimised).
   CLogWatcherDlg* GetLogWatcherDlg() const { return logWatcherDlg_.get(); }
   void ShowLogWatcher();
+  // The installed application of menu entry n (command 1900 + n), or null; running it starts its program,
+  // checked to be an executable file of the installation, with no argument and no shell. FALSE (logged) when it
+  // is refused or does not start.
+  const AppUpdateEntry* GetAppEntry(int entry) const;
+  BOOL RunAppEntry(int entry);
   // The log sending (12002): the program folder's log-sending tool, when it is there as an executable file,
   // started with the user's login name as one argument ("/UserID=<name>"), not waited for.
   std::string GetLogSenderPath() const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppConstants.h"
+#include "app/AppUpdates.h"
 #include "app/AppLogs.h"
 #include "app/AppWindows.h"
 #include "app/CommLog.h"
@@ -22,6 +23,7 @@
 #include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "platform/core/FileSystem.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -43,6 +45,12 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.windows.userInfo = userInfoDlg_ != nullptr;
   state.windows.logWatcher = logWatcherDlg_ != nullptr;
   state.windows.logSending = CanSendLogs() != FALSE;
+  // An installed application's entry runs only a program of the installation.
+  state.appMenuEntryAvailable = [this](int entry) {
+    std::string path, reason;
+    const AppUpdateEntry* app = GetAppEntry(entry);
+    return app != nullptr && CAppUpdates::ResolveExecutable(*app, GetInstallFolder(), &path, &reason) != FALSE;
+  };
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
   // their commands stay greyed.
@@ -166,7 +174,7 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
       if (id >= ID_CMD_IDLE_FIRST && id <= ID_CMD_IDLE_LAST) return TRUE;
       if (id >= ID_CMD_APP_RUN_FIRST && id <= ID_CMD_APP_RUN_LAST) {
-        LogNotAvailable("application menu entry", id);
+        RunAppEntry(static_cast<int>(id - ID_CMD_APP_RUN_FIRST));
         return TRUE;
       }
       if (id >= ID_CMD_TRADE_CONNECT_FIRST && id <= ID_CMD_TRADE_DISCONNECT_LAST) {

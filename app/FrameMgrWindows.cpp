@@ -1,15 +1,11 @@
 // The frame manager's own windows: the communication-status window with its network test and server-group
 // change, the user-information window and the log watcher. Made at Init, shown on command, their windows gone before the service managers end.
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/AppConstants.h"
@@ -27,11 +23,11 @@
 #include "app/UserInfoIds.h"
 #include "config/UserSettings.h"
 #include "platform/core/FileSystem.h"
+#include "ext/login/KvsProxy.h"
 #include "services/MgrHV2.h"
 #include "services/MgrKvs.h"
 #include "services/ServerGroupChangeSvcImpl.h"
 
-extern char** environ;
 
 namespace {
 
@@ -100,6 +96,27 @@ void CFrameMgr::DestroyOwnWindows() {
   if (commStatusDlg_ != nullptr && commStatusDlg_->GetSafeHwnd() != nullptr) commStatusDlg_->DestroyWindow();
 }
 
+const AppUpdateEntry* CFrameMgr::GetAppEntry(int entry) const {
+  if (appUpdates_ == nullptr || entry < 0 || entry >= static_cast<int>(appUpdates_->Entries().size())) return nullptr;
+  return &appUpdates_->Entries()[static_cast<size_t>(entry)];
+}
+
+BOOL CFrameMgr::RunAppEntry(int entry) {
+  const AppUpdateEntry* app = GetAppEntry(entry);
+  if (app == nullptr) {
+    LogNotAvailable("application menu entry", ID_CMD_APP_RUN_FIRST + static_cast<UINT>(entry));
+    return FALSE;
+  }
+  std::string path, reason;
+  if (!CAppUpdates::ResolveExecutable(*app, GetInstallFolder(), &path, &reason)) {
+    MainLog()(kLogFailure).Write("CFrameMgr the application %s is refused: %s (%s)", app->key.c_str(),
+                                 reason.c_str(), app->executable.c_str());
+    return FALSE;
+  }
+  MainLog()(kLogInfo).Write("CFrameMgr runs the application %s: %s", app->key.c_str(), path.c_str());
+  return KVSWinExec(app->key, path, {});
+}
+
 std::string CFrameMgr::GetLogSenderPath() const { return GetInstallFolder() + "/" + kLogSenderTool; }
 
 BOOL CFrameMgr::CanSendLogs() const {
@@ -114,25 +131,9 @@ BOOL CFrameMgr::SendLogs() {
     return FALSE;
   }
   // The login name is one argument of its own: whatever it holds never becomes a further argument or a command.
-  std::vector<std::string> words = {GetLogSenderPath(), kLogSenderUserArg + GetUserSettings().LoginName()};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  pid_t pid = -1;
-  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    MainLog()(kLogFailure).Write("CFrameMgr the log sending tool cannot start (error %d)", error);
+  if (!KVSWinExec(kLogSenderTool, GetLogSenderPath(), {kLogSenderUserArg + GetUserSettings().LoginName()})) {
+    MainLog()(kLogFailure).Write("CFrameMgr the log sending tool cannot start");
     return FALSE;
   }
-  // Nothing waits for the tool; a thread of its own reaps it when it ends.
-  std::thread([pid] {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
   return TRUE;
 }

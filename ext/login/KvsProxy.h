@@ -63,6 +63,9 @@ BOOL KVSDefaultLogin(const char* xml);
 // KVS_STATE_LOGGED_OUT.
 BOOL KVSLogout(HWND window);
 BOOL KVSIsLogin();
+// Starts an application of the installation for the login's application appId: the program and its arguments
+// as an argument vector, never through a shell; the child is reaped when it ends. FALSE when it cannot start.
+BOOL KVSWinExec(const std::string& appId, const std::string& program, const std::vector<std::string>& args);
 // A message server in the login service's file may name a marker as its host instead of an address (the demo's
 // simulated broker, whose port the system chooses at run time): the resolver registered for the marker gives the
 // host and port when the order-return record is built (KVSGetNEBInfo). An entry whose resolver answers FALSE
