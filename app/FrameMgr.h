@@ -311,6 +311,8 @@ class CFrameMgr : public CWnd {
   // is refused or does not start.
   const AppUpdateEntry* GetAppEntry(int entry) const;
   BOOL RunAppEntry(int entry);
+  // The program entry n may run (CAppUpdates::ResolveExecutable); never this program itself, which runs already.
+  BOOL ResolveAppEntry(int entry, std::string* path, std::string* reason) const;
   // The log sending (12002): the program folder's log-sending tool, when it is there as an executable file,
   // started with the user's login name as one argument ("/UserID=<name>"), not waited for.
   std::string GetLogSenderPath() const;

@@ -48,8 +48,7 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   // An installed application's entry runs only a program of the installation.
   state.appMenuEntryAvailable = [this](int entry) {
     std::string path, reason;
-    const AppUpdateEntry* app = GetAppEntry(entry);
-    return app != nullptr && CAppUpdates::ResolveExecutable(*app, GetInstallFolder(), &path, &reason) != FALSE;
+    return ResolveAppEntry(entry, &path, &reason) != FALSE;
   };
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
@@ -270,7 +269,18 @@ LRESULT CFrameMgr::OnShowPopupList() {
     // A trade edition's menu offers the connect and disconnect of each trade server.
     CTrayMenu::ServerMenuBuilder servers;
     if (program_.IsTradeEdition()) servers = [this](CMenu* into) { return services_.GetMgrHV2()->BuildServerMenu(into); };
-    trayMenu_ = std::make_unique<CTrayMenu>(CTrayMenu::StringSource{}, std::move(servers));
+    // The installed applications that may run, each under its entry's command.
+    CTrayMenu::AppEntrySource apps = [this] {
+      std::vector<std::pair<UINT, std::string>> entries;
+      for (int entry = 0; entry <= static_cast<int>(ID_CMD_APP_RUN_LAST - ID_CMD_APP_RUN_FIRST); ++entry) {
+        std::string path, reason;
+        const AppUpdateEntry* app = GetAppEntry(entry);
+        if (app != nullptr && ResolveAppEntry(entry, &path, &reason))
+          entries.emplace_back(ID_CMD_APP_RUN_FIRST + static_cast<UINT>(entry), app->name.empty() ? app->key : app->name);
+      }
+      return entries;
+    };
+    trayMenu_ = std::make_unique<CTrayMenu>(CTrayMenu::StringSource{}, std::move(servers), std::move(apps));
   }
   if (trayMenu_->GetPopup() == nullptr) {
     MainLog()(kLogFailure).Write("CFrameMgr tray menu cannot be built");

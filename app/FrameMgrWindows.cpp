@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,21 @@ const AppUpdateEntry* CFrameMgr::GetAppEntry(int entry) const {
   return &appUpdates_->Entries()[static_cast<size_t>(entry)];
 }
 
+BOOL CFrameMgr::ResolveAppEntry(int entry, std::string* path, std::string* reason) const {
+  const AppUpdateEntry* app = GetAppEntry(entry);
+  if (app == nullptr) {
+    *reason = "no such entry";
+    return FALSE;
+  }
+  if (!CAppUpdates::ResolveExecutable(*app, GetInstallFolder(), path, reason)) return FALSE;
+  std::error_code error;
+  if (std::filesystem::equivalent(*path, GetProgramFile(), error)) {
+    *reason = "it is this program";
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL CFrameMgr::RunAppEntry(int entry) {
   const AppUpdateEntry* app = GetAppEntry(entry);
   if (app == nullptr) {
@@ -108,7 +124,7 @@ BOOL CFrameMgr::RunAppEntry(int entry) {
     return FALSE;
   }
   std::string path, reason;
-  if (!CAppUpdates::ResolveExecutable(*app, GetInstallFolder(), &path, &reason)) {
+  if (!ResolveAppEntry(entry, &path, &reason)) {
     MainLog()(kLogFailure).Write("CFrameMgr the application %s is refused: %s (%s)", app->key.c_str(),
                                  reason.c_str(), app->executable.c_str());
     return FALSE;

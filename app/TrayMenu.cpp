@@ -46,8 +46,8 @@ constexpr TrayItem kTrayItems[] = {
 
 }  // namespace
 
-CTrayMenu::CTrayMenu(StringSource strings, ServerMenuBuilder servers)
-    : strings_(std::move(strings)), servers_(std::move(servers)) {
+CTrayMenu::CTrayMenu(StringSource strings, ServerMenuBuilder servers, AppEntrySource apps)
+    : strings_(std::move(strings)), servers_(std::move(servers)), apps_(std::move(apps)) {
   if (!strings_) strings_ = [](UINT id) { return LoadString(id); };
 }
 
@@ -63,6 +63,9 @@ std::vector<UINT> CTrayMenu::Commands() {
 void CTrayMenu::Build() {
   auto popup = std::make_unique<CMenu>();
   if (!popup->CreatePopupMenu()) return;
+  const std::vector<std::pair<UINT, std::string>> apps = apps_ ? apps_() : std::vector<std::pair<UINT, std::string>>{};
+  for (const auto& [command, caption] : apps) popup->AppendMenu(MF_STRING, command, caption);
+  if (!apps.empty()) popup->AppendMenu(MF_SEPARATOR);
   for (const TrayItem& item : kTrayItems) {
     if (item.command == 0) {
       popup->AppendMenu(MF_SEPARATOR);
@@ -115,6 +118,8 @@ void CTrayMenu::UpdateStates(const FrameCommandState& state, bool showPopup) {
   if (popup == nullptr) return;
   std::vector<UINT> commands = Commands();
   for (UINT command = ID_CMD_TRADE_CONNECT_FIRST; command <= ID_CMD_TRADE_DISCONNECT_LAST; ++command)
+    if (popup->ContainsCommand(command)) commands.push_back(command);
+  for (UINT command = ID_CMD_APP_RUN_FIRST; command <= ID_CMD_APP_RUN_LAST; ++command)
     if (popup->ContainsCommand(command)) commands.push_back(command);
   for (UINT command : commands) {
     switch (GetFrameCommandRule(command, state)) {

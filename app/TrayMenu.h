@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FrameCommands.h"
@@ -19,8 +20,11 @@ class CTrayMenu {
   using StringSource = std::function<std::string(UINT)>;
   // Fills a pop-up with the per-server pop-ups of a trade edition (the trade bridge's server menu).
   using ServerMenuBuilder = std::function<BOOL(CMenu* into)>;
-  // Without a server menu builder (outside the trade edition) the menu has no server pop-ups.
-  explicit CTrayMenu(StringSource strings = {}, ServerMenuBuilder servers = {});
+  // The installed applications' entries the menu lists at its top: each command with its caption.
+  using AppEntrySource = std::function<std::vector<std::pair<UINT, std::string>>()>;
+  // Without a server menu builder (outside the trade edition) the menu has no server pop-ups; without an entry
+  // source, no application entries.
+  explicit CTrayMenu(StringSource strings = {}, ServerMenuBuilder servers = {}, AppEntrySource apps = {});
   ~CTrayMenu();
   CTrayMenu(const CTrayMenu&) = delete;
   CTrayMenu& operator=(const CTrayMenu&) = delete;
@@ -42,6 +46,7 @@ class CTrayMenu {
 
   StringSource strings_;
   ServerMenuBuilder servers_;
+  AppEntrySource apps_;
   std::unique_ptr<CMenu> bar_;
   CMenu* popup_ = nullptr;
   bool lookedUp_ = false;

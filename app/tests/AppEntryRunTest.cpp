@@ -1,7 +1,8 @@
 // The installed applications' entries run only a program of the installation: an entry's Executable resolves
 // (relative to the installation, links followed) to an executable regular file inside it, or it is refused with
-// its reason; through the program's start-up command 1900 + n starts entry n's program without a shell or
-// arguments, and a refused entry's command is greyed, starts nothing and is logged.
+// its reason; through the program's start-up the tray icon's menu lists the entries that may run, and choosing
+// one (command 1900 + n) starts its program without a shell or arguments; a refused entry's command is greyed,
+// not listed, starts nothing and is logged.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,12 +10,17 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppLogs.h"
 #include "app/AppUpdates.h"
 #include "app/FrameMgr.h"
+#include "app/ShellConstants.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "platform/core/FileSystem.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/TempFolder.h"
@@ -99,7 +105,22 @@ TEST(AppEntryRunTest, TheEntrysCommandStartsItsProgramAndARefusedOneIsGreyedAndL
 
   EXPECT_TRUE(manager->IsCommandEnabled(runViewer));
   EXPECT_FALSE(manager->IsCommandEnabled(runForeign));
-  manager->SendMessage(WM_COMMAND, runViewer, 0);
+  // The tray icon's menu lists the entry that may run, under its name, and neither the refused one nor this
+  // program's own entry; choosing it runs it.
+  std::vector<std::pair<UINT, std::string>> listed;
+  const int before = manager->GetPopupListRequests();
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+      const UINT id = menu.GetMenuItemID(i);
+      if (id >= ID_CMD_APP_RUN_FIRST && id <= ID_CMD_APP_RUN_LAST)
+        listed.emplace_back(id, menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+    }
+    return runViewer;
+  });
+  manager->SendMessage(WM_TRAY_NOTIFY, 0, WM_RBUTTONUP);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return manager->GetPopupListRequests() > before; }, kDemoWaitMs));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(listed, (std::vector<std::pair<UINT, std::string>>{{runViewer, "Viewer"}}));
   std::string ran;
   ASSERT_TRUE(PumpMessagesUntil([&] { return ReadFileContent(marker.string(), &ran); }, kDemoWaitMs));
   // Started as the installation's own file, with no argument.
