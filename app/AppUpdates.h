@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/WinTypes.h"
+
 class CRegistryStore;
 
 // An entry's update level: a version offered to fetch, its installer downloaded.
