@@ -1,0 +1,171 @@
+// The page package over real files: a page folder with sub-folders goes into one package and comes out in
+// another user's page folder unchanged, clashing names get counters, a page that cannot be read leaves no
+// package, and an item whose name leads outside the target folder is refused with nothing written outside.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/ssfile/PackageEntries.h"
+#include "ext/ssfile/SSFile.h"
+#include "frame/PagePackage.h"
+#include "testsupport/TempFolder.h"
+
+namespace {
+
+// Every regular file below folder as "relative path=content", sorted.
+std::vector<std::string> Tree(const std::string& folder) {
+  std::vector<std::string> files;
+  if (!std::filesystem::exists(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file())
+      files.push_back(entry.path().lexically_relative(folder).generic_string() + "=" + ReadWholeFile(entry.path()));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(PagePackage, PagesOfFoldersAndSubFoldersMoveToAnotherUserAndClashingNamesGetCounters) {
+  TempFolder folder;
+  const std::string pages = folder / "UserA/Page";
+  const std::vector<std::string> exported = {
+      folder.Write("UserA/Page/Quote.kvp", "<Page Name=\"\xe5\xa0\xb1\xe5\x83\xb9\"/>"),
+      folder.Write("UserA/Page/Tech/K.kvp", std::string("<Page>\0\x01\xff</Page>", 16)),
+      folder.Write("UserA/Page/Tech/Deep/Tick.kvp", "<Page Kind=\"tick\"/>"),
+      folder.Write("Elsewhere/Loose.kvp", "<Page/>"),  // outside the page folder: its file name only
+  };
+  const std::string package = folder / "Out/pages.kvo";
+  std::filesystem::create_directories(folder / "Out");
+  ASSERT_EQ(CPagePackage(pages).ExportPages(package, exported), PagePackageResult::kDone);
+
+  const std::string target = folder / "UserB/Page";
+  const std::vector<std::string> once = {"Loose.kvp=<Page/>", "Quote.kvp=" + ReadWholeFile(exported[0]),
+                                         "Tech/Deep/Tick.kvp=<Page Kind=\"tick\"/>",
+                                         "Tech/K.kvp=" + ReadWholeFile(exported[1])};
+  ASSERT_EQ(CPagePackage(target).ImportPages(package, target), PagePackageResult::kDone);
+  EXPECT_EQ(Tree(target), once);
+
+  // The second and third import find every name taken.
+  ASSERT_EQ(CPagePackage(target).ImportPages(package, target), PagePackageResult::kDone);
+  ASSERT_EQ(CPagePackage(target).ImportPages(package, target), PagePackageResult::kDone);
+  std::vector<std::string> thrice;
+  for (const std::string& line : once) {
+    const std::size_t eq = line.find('=');
+    const std::string name = line.substr(0, eq), content = line.substr(eq);
+    const std::size_t dot = name.rfind('.');
+    thrice.push_back(name);
+    thrice.push_back(name.substr(0, dot) + "(1)" + name.substr(dot) + content);
+    thrice.push_back(name.substr(0, dot) + "(2)" + name.substr(dot) + content);
+    thrice[thrice.size() - 3] += content;
+  }
+  std::sort(thrice.begin(), thrice.end());
+  EXPECT_EQ(Tree(target), thrice);
+  EXPECT_EQ(Tree(pages).size(), 3u) << "the exporting user's pages stay";
+}
+
+TEST(PagePackage, APageThatCannotBeReadLeavesNoNewPackage) {
+  TempFolder folder;
+  const std::string package = folder / "pages.kvo";
+  const std::string first = folder.Write("Page/A.kvp", "<A/>");
+  ASSERT_EQ(CPagePackage(folder / "Page").ExportPages(package, {first}), PagePackageResult::kDone);
+  const std::string old = ReadWholeFile(package);
+
+  const struct {
+    const char* what;
+    std::vector<std::string> pages;
+    PagePackageResult result;
+  } cases[] = {
+      {"a missing page", {first, folder / "Page/Gone.kvp"}, PagePackageResult::kPageUnreadable},
+      {"a folder", {folder / "Page"}, PagePackageResult::kPageUnreadable},
+      {"no pages", {}, PagePackageResult::kFailed},
+  };
+  for (const auto& c : cases) {
+    std::string detail;
+    EXPECT_EQ(CPagePackage(folder / "Page").ExportPages(package, c.pages, &detail), c.result) << c.what;
+    if (c.result == PagePackageResult::kPageUnreadable) {
+      EXPECT_EQ(detail, c.pages.back()) << c.what;
+    }
+    EXPECT_EQ(ReadWholeFile(package), old) << c.what;
+  }
+  EXPECT_EQ(CPagePackage(folder / "Page").ExportPages(folder / "No/Such/p.kvo", {first}), PagePackageResult::kFailed);
+}
+
+// A package written by hand, as another program could make it: the given names with a short content each.
+void WriteNamedPackage(const std::string& path, const std::vector<std::string>& names) {
+  std::unique_ptr<CSSFile> package;
+  ASSERT_EQ(ssFileOpen(path, kSSFilePackageStorage, 0, kSSFileModeCreateWrite, package), kSSFileOk);
+  WritePackageInt("FileHead", "FileCount", static_cast<int>(names.size()), package.get());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    WritePackageString("FileContent", "FileName_" + std::to_string(i), names[i], package.get());
+    WritePackageString("FileContent", "FileText_" + std::to_string(i), "<P/>", package.get());
+  }
+  ASSERT_TRUE(package->Close());
+}
+
+TEST(PagePackage, ANameLeadingOutsideTheTargetFolderIsRefusedAndNothingIsWrittenOutside) {
+  const char* refused[] = {"../evil.kvp", "Sub/../../evil.kvp", "..\\evil.kvp", "Sub\\..\\..\\evil.kvp",
+                           "/tmp/evil.kvp", "C:\\evil.kvp", "Sub/./../x.kvp", "Sub/"};
+  for (const char* name : refused) {
+    TempFolder folder;
+    const std::string package = folder / "p.kvo";
+    const std::string target = folder / "User/Page";
+    std::filesystem::create_directories(target);
+    WriteNamedPackage(package, {"Good.kvp", name, "After.kvp"});
+    std::string detail;
+    EXPECT_EQ(CPagePackage(target).ImportPages(package, target, &detail), PagePackageResult::kNameRefused) << name;
+    EXPECT_EQ(detail, name);
+    EXPECT_EQ(Tree(folder / "User"), std::vector<std::string>{"Page/Good.kvp=<P/>"})
+        << name << ": the item before stays, nothing after and nothing outside";
+    EXPECT_FALSE(std::filesystem::exists("/tmp/evil.kvp"));
+  }
+
+  // A link inside the target folder that leads out is no way out either.
+  TempFolder folder;
+  const std::string target = folder / "Page";
+  std::filesystem::create_directories(target);
+  std::filesystem::create_directories(folder / "Outside");
+  std::filesystem::create_directory_symlink(folder / "Outside", target + "/Link");
+  WriteNamedPackage(folder / "p.kvo", {"Link/evil.kvp"});
+  EXPECT_EQ(CPagePackage(target).ImportPages(folder / "p.kvo", target), PagePackageResult::kNameRefused);
+  EXPECT_TRUE(Tree(folder / "Outside").empty());
+}
+
+TEST(PagePackage, APackageWithoutACountImportsNothingAndWhatIsNoPackageFails) {
+  TempFolder folder;
+  const std::string target = folder / "Page";
+  std::filesystem::create_directories(target);
+  std::unique_ptr<CSSFile> empty;
+  ASSERT_EQ(ssFileOpen(folder / "empty.kvo", kSSFilePackageStorage, 0, kSSFileModeCreateWrite, empty), kSSFileOk);
+  ASSERT_TRUE(empty->Close());
+  EXPECT_EQ(CPagePackage(target).ImportPages(folder / "empty.kvo", target), PagePackageResult::kDone);
+  EXPECT_EQ(CPagePackage(target).ImportPages(folder.Write("text.kvo", "no package"), target),
+            PagePackageResult::kFailed);
+  EXPECT_EQ(CPagePackage(target).ImportPages(folder / "missing.kvo", target), PagePackageResult::kFailed);
+  EXPECT_TRUE(Tree(target).empty());
+}
+
+TEST(PagePackage, UniqueNamesPutTheCounterBeforeTheFirstDotAndGiveUpAfterAHundred) {
+  TempFolder folder;
+  const struct {
+    std::string name;
+    std::vector<std::string> taken;
+    std::string expected;
+  } cases[] = {
+      {"a.kvp", {}, "a.kvp"},
+      {"a.kvp", {"a.kvp"}, "a(1).kvp"},
+      {"a.kvp", {"a.kvp", "a(1).kvp"}, "a(2).kvp"},
+      {"a.b.kvp", {"a.b.kvp"}, "a(1).b.kvp"},
+      {"noext", {"noext"}, "noext(1)"},
+  };
+  for (const auto& c : cases) {
+    TempFolder f;
+    for (const std::string& t : c.taken) f.Write(t, "x");
+    EXPECT_EQ(CPagePackage::MakeUniqueFileName(f / c.name), f / c.expected) << c.name;
+  }
+  folder.Write("full.kvp", "x");
+  for (int i = 1; i <= 100; ++i) folder.Write("full(" + std::to_string(i) + ").kvp", "x");
+  EXPECT_EQ(CPagePackage::MakeUniqueFileName(folder / "full.kvp"), "") << "nothing free: nothing to write over";
+}
+
+}  // namespace
