@@ -1,9 +1,14 @@
 #include "frame/PagePackage.h"
 
 #include <filesystem>
+#include <cctype>
 #include <memory>
+#include <sstream>
 #include <utility>
 
+#include <pugixml.hpp>
+
+#include "config/Config.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/ssfile/PackageEntries.h"
@@ -11,6 +16,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/FolderBounds.h"
 #include "platform/core/StrFormat.h"
+#include "util/PageURL.h"
 
 namespace {
 
@@ -24,6 +30,18 @@ constexpr char kName[] = "FileName";
 constexpr char kText[] = "FileText";
 // The name of an item that has none.
 constexpr char kUnnamed[] = "UnNamed";
+// The marks of the link kinds in a link text, the scheme prefixes cut off in the package and the page and link
+// file extensions.
+constexpr char kRcFileMark[] = "[VESKA.RCFILE]";
+constexpr char kHtmlServerMark[] = "[VESKA.HTMLSERVER]";
+constexpr char kWebMark[] = "http";
+constexpr char kModuleMark[] = "module";
+constexpr char kPagePrefix[] = "page://";
+constexpr char kWebPrefix[] = "http://";
+constexpr char kLinkExtension[] = ".kvl";
+constexpr char kPageExtension[] = ".kvp";
+// The root of a link file and the version its reader wants.
+constexpr char kLinkRoot[] = "Link";
 // How many counters a clashing name tries before it gives up.
 constexpr int kUniqueNameTries = 100;
 
@@ -50,15 +68,52 @@ bool IsSafeItemName(const std::string& name) {
   return path.has_filename();
 }
 
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+std::string CutPrefix(const std::string& text, const std::string& prefix) {
+  return StartsWithNoCase(text, prefix) ? text.substr(prefix.size()) : text;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The kind of a link text as it was read from a link file (export) or from the package (import, where a web
+// link carries the server's macro instead of "http").
+PageLinkKind KindOf(const std::string& text, bool stored) {
+  if (text.find(kRcFileMark) != std::string::npos) return PageLinkKind::kResourceFile;
+  if (text.find(stored ? kHtmlServerMark : kWebMark) != std::string::npos) return PageLinkKind::kWeb;
+  if (text.find(kModuleMark) != std::string::npos) return PageLinkKind::kModule;
+  return PageLinkKind::kPage;
+}
+
+// The path under folder a stored name gives, or empty (and a line in the log) when it would lead outside.
+std::string PlaceInside(const std::string& folder, const std::string& stored, const std::string& what) {
+  const std::string name = PortableName(stored);
+  const std::string wanted = (std::filesystem::path(folder) / name).string();
+  if (IsSafeItemName(name) && IsPathInsideFolder(wanted, folder)) return wanted;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPagePackage %s: the name \"%s\" leads outside %s", what.c_str(),
+            stored.c_str(), folder.c_str());
+  return {};
+}
+
 }  // namespace
 
-CPagePackage::CPagePackage(std::string pageFolder) : pageFolder_(std::move(pageFolder)) {}
+CPagePackage::CPagePackage(PagePackagePlaces places) : places_(std::move(places)) {}
 
-std::string CPagePackage::StoredName(const std::string& page) const {
-  const std::filesystem::path relative = std::filesystem::path(page).lexically_relative(pageFolder_);
-  // A page outside the page folder keeps only its file name: a package never carries a full path.
-  if (pageFolder_.empty() || relative.empty() || *relative.begin() == "..")
-    return std::filesystem::path(page).filename().string();
+std::string CPagePackage::StoredName(const std::string& file, const std::string& folder) const {
+  const std::filesystem::path relative = std::filesystem::path(file).lexically_relative(folder);
+  // A file outside the folder keeps only its file name: a package never carries a full path.
+  if (folder.empty() || relative.empty() || *relative.begin() == "..")
+    return std::filesystem::path(file).filename().string();
   return relative.generic_string();
 }
 
@@ -70,12 +125,39 @@ PagePackageResult CPagePackage::ExportPages(const std::string& packagePath, cons
     return Fail(PagePackageResult::kFailed, detail, packagePath);
   WritePackageInt(kHead, kCount, static_cast<std::int32_t>(pages.size()), package.get());
   for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+    const bool isLink = pages[i].find(kLinkExtension) != std::string::npos;
+    std::string page = pages[i];
+    std::string linkName;
+    std::string name;
     std::string content;
-    if (!ReadFileContent(pages[i], &content) || FolderExists(pages[i]))
-      return Fail(PagePackageResult::kPageUnreadable, detail, pages[i]);
-    const bool written = WritePackageInt(kContent, ItemKey(kExt, i), 0, package.get()) &&
-                         WritePackageString(kContent, ItemKey(kLinkName, i), "", package.get()) &&
-                         WritePackageString(kContent, ItemKey(kName, i), StoredName(pages[i]), package.get()) &&
+    bool portableLink = false;
+    if (isLink) {
+      std::string link;
+      if (!places_.readLink || !places_.readLink(pages[i], link))
+        return Fail(PagePackageResult::kPageUnreadable, detail, pages[i]);
+      linkName = StoredName(pages[i], places_.favoriteFolder);
+      const PageLinkKind kind = KindOf(link, false);
+      if (kind == PageLinkKind::kWeb) {
+        if (!places_.htmlServer.empty()) ReplaceAll(link, places_.htmlServer, kHtmlServerMark);
+        name = CutPrefix(link, kWebPrefix);
+      } else if (kind == PageLinkKind::kModule) {
+        name = link;
+      } else {
+        name = CutPrefix(link, kPagePrefix);
+      }
+      portableLink = kind != PageLinkKind::kPage;
+      if (!portableLink) {
+        page = std::filesystem::path(name).is_absolute() ? name : (std::filesystem::path(places_.pageFolder) / name).string();
+      }
+    }
+    if (!portableLink) {
+      if (!ReadFileContent(page, &content) || FolderExists(page))
+        return Fail(PagePackageResult::kPageUnreadable, detail, page);
+      name = StoredName(page, places_.pageFolder);
+    }
+    const bool written = WritePackageInt(kContent, ItemKey(kExt, i), isLink ? 1 : 0, package.get()) &&
+                         WritePackageString(kContent, ItemKey(kLinkName, i), linkName, package.get()) &&
+                         WritePackageString(kContent, ItemKey(kName, i), name, package.get()) &&
                          WritePackageString(kContent, ItemKey(kText, i), content, package.get());
     if (!written) return Fail(PagePackageResult::kFailed, detail, packagePath);
   }
@@ -91,23 +173,57 @@ PagePackageResult CPagePackage::ImportPages(const std::string& packagePath, cons
   const int count = ReadPackageInt(kHead, kCount, 0, package.get());
   for (int i = 0; i < count; ++i) {
     const std::string stored = ReadPackageString(kContent, ItemKey(kName, i), kUnnamed, package.get());
-    const std::string name = PortableName(stored);
-    const std::string wanted = (std::filesystem::path(targetFolder) / name).string();
-    if (!IsSafeItemName(name) || !IsPathInsideFolder(wanted, targetFolder)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPagePackage::ImportPages %s: item %d named \"%s\" leads outside %s",
-                packagePath.c_str(), i, stored.c_str(), targetFolder.c_str());
-      return Fail(PagePackageResult::kNameRefused, detail, stored);
+    // Only a link file's item carries a link kind: a plain page whose name holds "module" is still a page.
+    const bool fromLink = ReadPackageInt(kContent, ItemKey(kExt, i), 0, package.get()) == 1;
+    const PageLinkKind kind = fromLink ? KindOf(stored, true) : PageLinkKind::kPage;
+    std::string text = stored;
+    if (kind == PageLinkKind::kPage) {
+      const std::string wanted = PlaceInside(targetFolder, stored, packagePath);
+      if (wanted.empty()) return Fail(PagePackageResult::kNameRefused, detail, stored);
+      CreateFolderTree(std::filesystem::path(wanted).parent_path().string());
+      text = MakeUniqueFileName(wanted);
+      if (text.empty()) return Fail(PagePackageResult::kFailed, detail, wanted);
+      std::string content;
+      long length = 0;
+      ReadPackageBinary(kContent, ItemKey(kText, i), content, length, package.get());
+      if (length < 0) return Fail(PagePackageResult::kEntryUnreadable, detail, packagePath);
+      if (!WriteFileAtomic(text, content)) return Fail(PagePackageResult::kFailed, detail, text);
     }
-    CreateFolderTree(std::filesystem::path(wanted).parent_path().string());
-    const std::string path = MakeUniqueFileName(wanted);
-    if (path.empty()) return Fail(PagePackageResult::kFailed, detail, wanted);
-    std::string content;
-    long length = 0;
-    ReadPackageBinary(kContent, ItemKey(kText, i), content, length, package.get());
-    if (length < 0) return Fail(PagePackageResult::kEntryUnreadable, detail, packagePath);
-    if (!WriteFileAtomic(path, content)) return Fail(PagePackageResult::kFailed, detail, path);
+    if (fromLink) {
+      const std::string linkName = ReadPackageString(kContent, ItemKey(kLinkName, i), "", package.get());
+      if (!linkName.empty() && PlaceInside(places_.favoriteFolder, linkName, packagePath).empty())
+        return Fail(PagePackageResult::kNameRefused, detail, linkName);
+      if (!WriteLinkFile(text, linkName, kind)) return Fail(PagePackageResult::kFailed, detail, linkName);
+    }
   }
   return PagePackageResult::kDone;
+}
+
+bool CPagePackage::WriteLinkFile(const std::string& text, const std::string& name, PageLinkKind kind) const {
+  std::string fileName = name;
+  if (fileName.empty()) {
+    fileName = std::filesystem::path(text).filename().string();
+    ReplaceAll(fileName, kPageExtension, kLinkExtension);
+  }
+  const std::string wanted = PlaceInside(places_.favoriteFolder, fileName, "link file");
+  if (wanted.empty()) return false;
+  std::string link;
+  switch (kind) {
+    case PageLinkKind::kPage:
+    case PageLinkKind::kResourceFile: link = kPagePrefix + text; break;
+    case PageLinkKind::kWeb: link = kWebPrefix + text; break;
+    case PageLinkKind::kModule: link = text; break;
+  }
+  CPageURL url;
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child(kLinkRoot);
+  if (!url.Parse(link) || !url.Save(root)) return false;
+  CreateFolderTree(std::filesystem::path(wanted).parent_path().string());
+  const std::string path = MakeUniqueFileName(wanted);
+  if (path.empty()) return false;
+  std::ostringstream body;
+  document.save(body, "", pugi::format_raw | pugi::format_no_declaration);
+  return WriteFileAtomic(path, CConfig::GetXmlDeclaration() + body.str());
 }
 
 std::string CPagePackage::MakeUniqueFileName(const std::string& path) {

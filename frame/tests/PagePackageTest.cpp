@@ -8,12 +8,39 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "ext/ssfile/PackageEntries.h"
 #include "ext/ssfile/SSFile.h"
 #include "frame/PagePackage.h"
 #include "testsupport/TempFolder.h"
+#include "util/PageURL.h"
 
 namespace {
+
+PagePackagePlaces PagesIn(const std::string& pageFolder) {
+  PagePackagePlaces places;
+  places.pageFolder = pageFolder;
+  return places;
+}
+
+// The link a link file holds, read as the page model reads it.
+bool ReadLinkFile(const std::string& file, std::string& link) {
+  pugi::xml_document document;
+  CPageURL url;
+  if (!document.load_file(file.c_str()) || !url.Load(document.document_element())) return false;
+  link = url.GetText();
+  return true;
+}
+
+std::string LinkIn(const std::string& file) {
+  std::string link;
+  return ReadLinkFile(file, link) ? link : "<no link>";
+}
+
+std::string LinkFile(const std::string& url) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Link Version=\"100\"><Param Url=\"" + url + "\"/></Link>";
+}
 
 // Every regular file below folder as "relative path=content", sorted.
 std::vector<std::string> Tree(const std::string& folder) {
@@ -37,18 +64,18 @@ TEST(PagePackage, PagesOfFoldersAndSubFoldersMoveToAnotherUserAndClashingNamesGe
   };
   const std::string package = folder / "Out/pages.kvo";
   std::filesystem::create_directories(folder / "Out");
-  ASSERT_EQ(CPagePackage(pages).ExportPages(package, exported), PagePackageResult::kDone);
+  ASSERT_EQ(CPagePackage(PagesIn(pages)).ExportPages(package, exported), PagePackageResult::kDone);
 
   const std::string target = folder / "UserB/Page";
   const std::vector<std::string> once = {"Loose.kvp=<Page/>", "Quote.kvp=" + ReadWholeFile(exported[0]),
                                          "Tech/Deep/Tick.kvp=<Page Kind=\"tick\"/>",
                                          "Tech/K.kvp=" + ReadWholeFile(exported[1])};
-  ASSERT_EQ(CPagePackage(target).ImportPages(package, target), PagePackageResult::kDone);
+  ASSERT_EQ(CPagePackage(PagesIn(target)).ImportPages(package, target), PagePackageResult::kDone);
   EXPECT_EQ(Tree(target), once);
 
   // The second and third import find every name taken.
-  ASSERT_EQ(CPagePackage(target).ImportPages(package, target), PagePackageResult::kDone);
-  ASSERT_EQ(CPagePackage(target).ImportPages(package, target), PagePackageResult::kDone);
+  ASSERT_EQ(CPagePackage(PagesIn(target)).ImportPages(package, target), PagePackageResult::kDone);
+  ASSERT_EQ(CPagePackage(PagesIn(target)).ImportPages(package, target), PagePackageResult::kDone);
   std::vector<std::string> thrice;
   for (const std::string& line : once) {
     const std::size_t eq = line.find('=');
@@ -64,11 +91,57 @@ TEST(PagePackage, PagesOfFoldersAndSubFoldersMoveToAnotherUserAndClashingNamesGe
   EXPECT_EQ(Tree(pages).size(), 3u) << "the exporting user's pages stay";
 }
 
+TEST(PagePackage, LinkFilesComeBackAsPortableLinksInTheOtherUsersFavourites) {
+  TempFolder folder;
+  PagePackagePlaces maker{folder / "A/Page", folder / "A/Favorite", "hq.one.example", ReadLinkFile};
+  folder.Write("A/Page/Tech/K.kvp", "<Page Kind=\"k\"/>");
+  const std::vector<std::string> links = {
+      folder.Write("A/Favorite/Web.kvl", LinkFile("http://hq.one.example/news/a.htm")),
+      folder.Write("A/Favorite/Sub/Mod.kvl", LinkFile("module://5")),
+      folder.Write("A/Favorite/Pg.kvl", LinkFile("page://Tech/K.kvp")),
+  };
+  const std::string package = folder / "links.kvo";
+  ASSERT_EQ(CPagePackage(maker).ExportPages(package, links), PagePackageResult::kDone);
+
+  PagePackagePlaces taker{folder / "B/Page", folder / "B/Favorite", "hq.two.example", ReadLinkFile};
+  for (int round = 0; round < 2; ++round)
+    ASSERT_EQ(CPagePackage(taker).ImportPages(package, taker.pageFolder), PagePackageResult::kDone) << round;
+
+  const struct {
+    const char* file;
+    std::string link;
+  } expected[] = {
+      // The server's macro, which the program expands to the importing user's HTML server.
+      {"Web.kvl", "http://[VESKA.HTMLSERVER]/news/a.htm"},
+      {"Web(1).kvl", "http://[VESKA.HTMLSERVER]/news/a.htm"},
+      {"Sub/Mod.kvl", "module://5"},
+      {"Sub/Mod(1).kvl", "module://5"},
+      {"Pg.kvl", "page://" + taker.pageFolder + "/Tech/K.kvp"},
+      {"Pg(1).kvl", "page://" + taker.pageFolder + "/Tech/K(1).kvp"},
+  };
+  for (const auto& e : expected) EXPECT_EQ(LinkIn(taker.favoriteFolder + "/" + e.file), e.link) << e.file;
+  EXPECT_EQ(Tree(taker.favoriteFolder).size(), std::size(expected));
+  EXPECT_EQ(Tree(taker.pageFolder), (std::vector<std::string>{"Tech/K(1).kvp=<Page Kind=\"k\"/>",
+                                                              "Tech/K.kvp=<Page Kind=\"k\"/>"}))
+      << "only the page link brings a page file";
+
+  // A link file's name from the package is held to the favourite folder as a page's is to the page folder.
+  std::unique_ptr<CSSFile> bad;
+  ASSERT_EQ(ssFileOpen(folder / "bad.kvo", kSSFilePackageStorage, 0, kSSFileModeCreateWrite, bad), kSSFileOk);
+  WritePackageInt("FileHead", "FileCount", 1, bad.get());
+  WritePackageInt("FileContent", "FileExt_0", 1, bad.get());
+  WritePackageString("FileContent", "DalFileName_0", "../../evil.kvl", bad.get());
+  WritePackageString("FileContent", "FileName_0", "module://7", bad.get());
+  ASSERT_TRUE(bad->Close());
+  EXPECT_EQ(CPagePackage(taker).ImportPages(folder / "bad.kvo", taker.pageFolder), PagePackageResult::kNameRefused);
+  EXPECT_FALSE(std::filesystem::exists(folder / "evil.kvl"));
+}
+
 TEST(PagePackage, APageThatCannotBeReadLeavesNoNewPackage) {
   TempFolder folder;
   const std::string package = folder / "pages.kvo";
   const std::string first = folder.Write("Page/A.kvp", "<A/>");
-  ASSERT_EQ(CPagePackage(folder / "Page").ExportPages(package, {first}), PagePackageResult::kDone);
+  ASSERT_EQ(CPagePackage(PagesIn(folder / "Page")).ExportPages(package, {first}), PagePackageResult::kDone);
   const std::string old = ReadWholeFile(package);
 
   const struct {
@@ -82,13 +155,13 @@ TEST(PagePackage, APageThatCannotBeReadLeavesNoNewPackage) {
   };
   for (const auto& c : cases) {
     std::string detail;
-    EXPECT_EQ(CPagePackage(folder / "Page").ExportPages(package, c.pages, &detail), c.result) << c.what;
+    EXPECT_EQ(CPagePackage(PagesIn(folder / "Page")).ExportPages(package, c.pages, &detail), c.result) << c.what;
     if (c.result == PagePackageResult::kPageUnreadable) {
       EXPECT_EQ(detail, c.pages.back()) << c.what;
     }
     EXPECT_EQ(ReadWholeFile(package), old) << c.what;
   }
-  EXPECT_EQ(CPagePackage(folder / "Page").ExportPages(folder / "No/Such/p.kvo", {first}), PagePackageResult::kFailed);
+  EXPECT_EQ(CPagePackage(PagesIn(folder / "Page")).ExportPages(folder / "No/Such/p.kvo", {first}), PagePackageResult::kFailed);
 }
 
 // A package written by hand, as another program could make it: the given names with a short content each.
@@ -113,7 +186,7 @@ TEST(PagePackage, ANameLeadingOutsideTheTargetFolderIsRefusedAndNothingIsWritten
     std::filesystem::create_directories(target);
     WriteNamedPackage(package, {"Good.kvp", name, "After.kvp"});
     std::string detail;
-    EXPECT_EQ(CPagePackage(target).ImportPages(package, target, &detail), PagePackageResult::kNameRefused) << name;
+    EXPECT_EQ(CPagePackage(PagesIn(target)).ImportPages(package, target, &detail), PagePackageResult::kNameRefused) << name;
     EXPECT_EQ(detail, name);
     EXPECT_EQ(Tree(folder / "User"), std::vector<std::string>{"Page/Good.kvp=<P/>"})
         << name << ": the item before stays, nothing after and nothing outside";
@@ -127,7 +200,7 @@ TEST(PagePackage, ANameLeadingOutsideTheTargetFolderIsRefusedAndNothingIsWritten
   std::filesystem::create_directories(folder / "Outside");
   std::filesystem::create_directory_symlink(folder / "Outside", target + "/Link");
   WriteNamedPackage(folder / "p.kvo", {"Link/evil.kvp"});
-  EXPECT_EQ(CPagePackage(target).ImportPages(folder / "p.kvo", target), PagePackageResult::kNameRefused);
+  EXPECT_EQ(CPagePackage(PagesIn(target)).ImportPages(folder / "p.kvo", target), PagePackageResult::kNameRefused);
   EXPECT_TRUE(Tree(folder / "Outside").empty());
 }
 
@@ -138,10 +211,10 @@ TEST(PagePackage, APackageWithoutACountImportsNothingAndWhatIsNoPackageFails) {
   std::unique_ptr<CSSFile> empty;
   ASSERT_EQ(ssFileOpen(folder / "empty.kvo", kSSFilePackageStorage, 0, kSSFileModeCreateWrite, empty), kSSFileOk);
   ASSERT_TRUE(empty->Close());
-  EXPECT_EQ(CPagePackage(target).ImportPages(folder / "empty.kvo", target), PagePackageResult::kDone);
-  EXPECT_EQ(CPagePackage(target).ImportPages(folder.Write("text.kvo", "no package"), target),
+  EXPECT_EQ(CPagePackage(PagesIn(target)).ImportPages(folder / "empty.kvo", target), PagePackageResult::kDone);
+  EXPECT_EQ(CPagePackage(PagesIn(target)).ImportPages(folder.Write("text.kvo", "no package"), target),
             PagePackageResult::kFailed);
-  EXPECT_EQ(CPagePackage(target).ImportPages(folder / "missing.kvo", target), PagePackageResult::kFailed);
+  EXPECT_EQ(CPagePackage(PagesIn(target)).ImportPages(folder / "missing.kvo", target), PagePackageResult::kFailed);
   EXPECT_TRUE(Tree(target).empty());
 }
 
