@@ -1,6 +1,7 @@
 #include "frame/PagePackage.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <sstream>
@@ -197,6 +198,43 @@ PagePackageResult CPagePackage::ImportPages(const std::string& packagePath, cons
     }
   }
   return PagePackageResult::kDone;
+}
+
+bool CPagePackage::CollectPageFiles(const std::string& folder, std::vector<std::string>& files, int what) const {
+  std::error_code error;
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) entries.push_back(entry.path());
+  std::sort(entries.begin(), entries.end());
+  const bool inFavorites = !places_.favoriteFolder.empty() && (IsPathInsideFolder(folder, places_.favoriteFolder) ||
+                                                               std::filesystem::equivalent(folder, places_.favoriteFolder, error));
+  const std::string extension = inFavorites ? kLinkExtension : kPageExtension;
+  bool added = false;
+  if (what & kCollectFiles) {
+    for (const auto& entry : entries) {
+      if (FolderExists(entry.string()) || !StartsWithNoCase(entry.extension().string(), extension) ||
+          entry.extension().string().size() != extension.size())
+        continue;
+      files.push_back(entry.string());
+      added = true;
+    }
+  }
+  if (what & kCollectSubFolders) {
+    // A linked folder is not followed: a link back to a parent would never end.
+    for (const auto& entry : entries)
+      if (!std::filesystem::is_symlink(entry, error) && FolderExists(entry.string()) && CollectPageFiles(entry.string(), files, kCollectFiles | kCollectSubFolders))
+        added = true;
+  }
+  return added;
+}
+
+void CPagePackage::ExpandPageFolders(std::vector<std::string>& entries) const {
+  std::vector<std::string> folders;
+  std::erase_if(entries, [&folders](const std::string& entry) {
+    if (!FolderExists(entry)) return false;
+    folders.push_back(entry);
+    return true;
+  });
+  for (const std::string& folder : folders) CollectPageFiles(folder, entries, kCollectFiles | kCollectSubFolders);
 }
 
 bool CPagePackage::WriteLinkFile(const std::string& text, const std::string& name, PageLinkKind kind) const {

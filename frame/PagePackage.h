@@ -47,6 +47,16 @@ class CPagePackage {
   PagePackageResult ImportPages(const std::string& packagePath, const std::string& targetFolder,
                                 std::string* detail = nullptr) const;
 
+  // Bits of CollectPageFiles' what: the folder's own page files, and those of its sub-folders.
+  static constexpr int kCollectFiles = 1;
+  static constexpr int kCollectSubFolders = 2;
+  // Adds the full paths of the folder's "*.kvp" files ("*.kvl" in a folder inside the favourite folder), in
+  // name order, then those of its sub-folders as what says. True when any file was added.
+  bool CollectPageFiles(const std::string& folder, std::vector<std::string>& files, int what) const;
+  // Each entry naming a folder leaves the list, and the page files of that folder and its sub-folders go to its
+  // end.
+  void ExpandPageFolders(std::vector<std::string>& entries) const;
+
   // Writes a link file into the favourite folder under name (made from the page's file name when empty): the
   // link rebuilt from its stored text and kind. False when the name leads outside the folder or nothing can be
   // written.

@@ -137,6 +137,41 @@ TEST(PagePackage, LinkFilesComeBackAsPortableLinksInTheOtherUsersFavourites) {
   EXPECT_FALSE(std::filesystem::exists(folder / "evil.kvl"));
 }
 
+TEST(PagePackage, FoldersAreReplacedByThePageFilesBelowThemAndFavouritesGiveTheirLinkFiles) {
+  TempFolder folder;
+  PagePackagePlaces places = PagesIn(folder / "Page");
+  places.favoriteFolder = folder / "Favorite";
+  const std::string quote = folder.Write("Page/Quote.kvp", "q");
+  folder.Write("Page/notes.txt", "n");
+  folder.Write("Page/Tech/K.KVP", "k");
+  folder.Write("Page/Tech/Deep/T.kvp", "t");
+  folder.Write("Page/Tech/Deep/T.kvl", "a link outside the favourites is not taken");
+  folder.Write("Page/Tech/Deep/T.kvpx", "x");
+  std::filesystem::create_directories(folder / "Page/Empty");
+  std::filesystem::create_directory_symlink(folder / "Page", folder / "Page/Tech/Loop");
+  folder.Write("Favorite/A.kvl", "a");
+  folder.Write("Favorite/Sub/B.kvl", "b");
+  folder.Write("Favorite/Sub/C.kvp", "a page in the favourites is not taken");
+  const CPagePackage package(places);
+
+  std::vector<std::string> files;
+  EXPECT_FALSE(package.CollectPageFiles(folder / "Page/Empty", files, CPagePackage::kCollectFiles |
+                                                                          CPagePackage::kCollectSubFolders));
+  EXPECT_TRUE(files.empty());
+  EXPECT_TRUE(package.CollectPageFiles(folder / "Page/Tech", files, CPagePackage::kCollectFiles));
+  EXPECT_EQ(files, std::vector<std::string>{folder / "Page/Tech/K.KVP"}) << "the case of the extension aside";
+  files.clear();
+  EXPECT_FALSE(package.CollectPageFiles(folder / "Page/Tech/Deep", files, CPagePackage::kCollectSubFolders));
+  EXPECT_TRUE(files.empty()) << "without the files bit only sub-folders count, and it has none";
+
+  std::vector<std::string> entries = {folder / "Page/Tech", quote, folder / "Favorite", folder / "Missing"};
+  package.ExpandPageFolders(entries);
+  // A folder's own files come before those of its sub-folders; the linked folder "Loop" is not followed.
+  EXPECT_EQ(entries, (std::vector<std::string>{quote, folder / "Missing", folder / "Page/Tech/K.KVP",
+                                               folder / "Page/Tech/Deep/T.kvp", folder / "Favorite/A.kvl",
+                                               folder / "Favorite/Sub/B.kvl"}));
+}
+
 TEST(PagePackage, APageThatCannotBeReadLeavesNoNewPackage) {
   TempFolder folder;
   const std::string package = folder / "pages.kvo";
