@@ -37,6 +37,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowPos.h"
 #include "platform/ui/WndInternal.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -1185,7 +1186,8 @@ BOOL CWnd::ShowWindow(int cmd) {
   // the new state, lParam 0).
   // Its own state counts, not whether its parents show it.
   const bool show = cmd != SW_HIDE;
-  if (show == d->widget->isHidden()) SendMessage(WM_SHOWWINDOW, static_cast<WPARAM>(show ? TRUE : FALSE), 0);
+  const bool changes = show == d->widget->isHidden();
+  if (changes) SendMessage(WM_SHOWWINDOW, static_cast<WPARAM>(show ? TRUE : FALSE), 0);
   if (!m_hWnd) return was;
   if (show) wndlayer::BeforeShow(this);
   switch (cmd) {
@@ -1196,6 +1198,14 @@ BOOL CWnd::ShowWindow(int cmd) {
     case SW_RESTORE:
     case SW_SHOWNORMAL: d->widget->showNormal(); break;
     default: d->widget->show(); break;
+  }
+  // And after the change, as SetWindowPos reports it: the place and size stay.
+  if (changes && m_hWnd) {
+    CRect rect;
+    GetWindowRect(&rect);
+    WINDOWPOS pos{m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW)};
+    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   }
   return was;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowPos.h"
 #include "ta/objects/InspConstants.h"
 #include "ta/objects/InspFrame.h"
 
@@ -346,10 +347,13 @@ void CInspector::PlaceBeside(CPoint anchor) {
   CRect current;
   if (floating != nullptr) floating->GetWindowRect(&current);
   const CPoint at = m_owner != nullptr ? ChoosePosition(outer, owner, main, work, anchor.x, current) : CPoint(0, 0);
-  if (floating != nullptr) {
+  KeepPlace();
+  if (floating != nullptr && at != current.TopLeft()) floating->MoveTo(at);
+}
+
+void CInspector::KeepPlace() {
+  if (CMiniDockFrameWnd* floating = GetDockingFrame(); floating != nullptr && m_size.cx > 0 && m_size.cy > 0)
     floating->SetClientSize(m_size);
-    floating->MoveTo(at);
-  }
   SetUpScrollBar();
 }
 
@@ -370,6 +374,10 @@ void CInspector::ShowItems(CWnd* owner, CPoint anchor, int kind, int area, const
   const bool wider = before.first < after.first || before.second < after.second ||
                      before.first + before.second < after.first + after.second;
   const bool wasShown = IsFloatingShown() != FALSE;
+  CRect frame;
+  if (CMiniDockFrameWnd* floating = GetDockingFrame()) floating->GetWindowRect(&frame);
+  CRect ownerRect;
+  if (owner != nullptr && owner->GetSafeHwnd() != nullptr) owner->GetWindowRect(&ownerRect);
   m_owner = owner;
   m_kind = kind;
   m_area = area;
@@ -382,18 +390,39 @@ void CInspector::ShowItems(CWnd* owner, CPoint anchor, int kind, int area, const
     // The size used last after a rebuild: the fixed mode fits its rows and starts at its first.
     CalcDynamicLayout(0, LM_MRUWIDTH);
   }
-  CRect frame;
-  if (CMiniDockFrameWnd* floating = GetDockingFrame()) floating->GetWindowRect(&frame);
-  const bool nearAnchor = anchor.x >= frame.left - kFollowReach && anchor.x < frame.right + kFollowReach;
-  // A bar already beside its chart stays where it is unless its lines grew or the anchor comes near it.
-  if (!wasShown || !same || wider || (follow && nearAnchor)) PlaceBeside(anchor);
+  if (!wasShown || NeedsNewPlace(same, wider, follow != FALSE, frame, ownerRect, anchor.x))
+    PlaceBeside(anchor);
+  else
+    KeepPlace();
   if (!wasShown) ShowFloating(TRUE);
   Invalidate(FALSE);
   UpdateWindow();
 }
 
+bool CInspector::NeedsNewPlace(bool same, bool wider, bool follow, const CRect& frame, const CRect& owner,
+                               int anchorX) {
+  const bool overFrame = anchorX >= frame.left && anchorX < frame.right;
+  const bool nearFrame = anchorX >= frame.left - kFollowReach && anchorX < frame.right + kFollowReach;
+  if (!same) {
+    // New lines: a bar the user left over its chart stays there while the anchor is not under it and the lines
+    // need no wider columns; anywhere else it goes beside the chart again.
+    CRect common;
+    const bool inside = !frame.IsRectEmpty() && common.IntersectRect(frame, owner) && common == frame;
+    return wider || !inside || overFrame;
+  }
+  // Wider lines move the bar unless the anchor is well clear of it; otherwise only an anchor coming within reach
+  // moves a bar that follows it.
+  if (wider) return nearFrame;
+  return follow && nearFrame;
+}
+
 void CInspector::HideBar() {
   if (GetSafeHwnd() != nullptr) ShowFloating(FALSE);
+  // The hide itself forgot the lines (WM_WINDOWPOSCHANGED); a bar that was hidden already forgets them here.
+  Forget();
+}
+
+void CInspector::Forget() {
   m_items.clear();
   m_layouts.clear();
   m_current = 0;
@@ -403,6 +432,12 @@ void CInspector::HideBar() {
   m_kind = kNoLayoutKind;
   m_area = -1;
   m_owner = nullptr;
+}
+
+void CInspector::OnSize(UINT type, int cx, int cy) {
+  CDialogBar::OnSize(type, cx, cy);
+  // The ground of the new size is filled again, under cells that may now lie elsewhere.
+  Invalidate(TRUE);
 }
 
 void CInspector::OnClose() {
@@ -418,7 +453,9 @@ void CInspector::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   const COLORREF back = m_colors != nullptr ? m_colors->GetColor(kBackColor) : RGB(0, 0, 0);
-  dc.FillSolidRect(client, back);
+  // Windows fills the bar with the button face when it is sized and paints only the cells over it; every paint
+  // here draws the whole window, so that ground comes first.
+  dc.FillSolidRect(client, ::GetSysColor(COLOR_BTNFACE));
   // The columns drawn, the rows each shows and how far apart their first items lie.
   const Layout* layout = GetCurrentLayout();
   const bool fixed = m_columnMode > 0;
@@ -501,6 +538,14 @@ LRESULT CInspector::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       Scroll(LOWORD(wParam), HIWORD(wParam));
       return 0;
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT result = CDialogBar::WindowProc(message, wParam, lParam);
+      // However the bar was hidden (its frame closed, the main frame's bar handling), it forgets its lines, so
+      // the next show rebuilds everything.
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (pos != nullptr && (pos->flags & SWP_HIDEWINDOW) != 0) Forget();
+      return result;
+    }
     default:
       return CDialogBar::WindowProc(message, wParam, lParam);
   }

@@ -86,6 +86,11 @@ class CInspector : public CDialogBar {
   // width the widest not wider (the narrowest when none is).
   static size_t LayoutForHeight(const std::vector<Layout>& layouts, int height);
   static size_t LayoutForWidth(const std::vector<Layout>& layouts, int width);
+  // Whether a shown bar goes to a new place for its lines (same: the owner, count and kind it had; wider: the
+  // lines need wider columns; frame and owner in screen coordinates). New lines keep a bar lying wholly over its
+  // owner where it is while the anchor is not under it; wider lines move it unless the anchor is beyond reach of
+  // it; other lines only when it follows the anchor and the anchor comes within reach.
+  static bool NeedsNewPlace(bool same, bool wider, bool follow, const CRect& frame, const CRect& owner, int anchorX);
 
   // The floating frame's size requests: the size used last, or the one a width or a height leads to.
   CSize CalcDynamicLayout(int length, DWORD mode) override;
@@ -100,6 +105,7 @@ class CInspector : public CDialogBar {
 
  protected:
   void OnPaint(CDC& dc) override;
+  void OnSize(UINT type, int cx, int cy) override;
   void OnClose() override;
   // Another window's tool taking over hides the bar; a sector's notice repaints it.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -115,6 +121,10 @@ class CInspector : public CDialogBar {
   void Scroll(UINT code, int position);
   int Measure(const std::string& text) const;
   void PlaceBeside(CPoint anchor);
+  // Sizes the frame to the bar where it stands.
+  void KeepPlace();
+  // Empties the bar: no lines, no owner, the empty layout kind.
+  void Forget();
 
   CWnd* m_frame = nullptr;
   const CColorSet* m_colors = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowPos.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/RecordingWnd.h"
@@ -306,6 +307,50 @@ TEST(WndTest, AWindowHearsOfItsOwnChangesOfVisibility) {
   EXPECT_EQ(child.received, (std::vector<WPARAM>{FALSE, TRUE}));
   child.DestroyWindow();
   top.DestroyWindow();
+}
+
+// After the change (the window already shown or hidden) it hears of it once more, as SetWindowPos reports it:
+// the flag of the change, its place and size kept.
+class CPlaceWatchingWnd : public CWnd {
+ public:
+  struct Notice {
+    UINT flags;
+    bool visibleThen;
+    CRect rect;
+  };
+  std::vector<Notice> notices;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_WINDOWPOSCHANGED) {
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      notices.push_back({pos->flags, IsWindowVisible() != FALSE, CRect(pos->x, pos->y, pos->x + pos->cx, pos->y + pos->cy)});
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(WndTest, AWindowHearsAfterwardsThatItWasShownOrHidden) {
+  CPlaceWatchingWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, "Placed", "", WS_POPUP, CRect(40, 30, 140, 90), nullptr, 0));
+  const struct {
+    int cmd;
+    bool heard;
+    UINT flag;
+  } steps[] = {{SW_SHOW, true, SWP_SHOWWINDOW}, {SW_SHOWNA, false, 0}, {SW_HIDE, true, SWP_HIDEWINDOW},
+               {SW_HIDE, false, 0},             {SW_SHOWNOACTIVATE, true, SWP_SHOWWINDOW}};
+  for (const auto& step : steps) {
+    const size_t before = wnd.notices.size();
+    wnd.ShowWindow(step.cmd);
+    ASSERT_EQ(wnd.notices.size(), before + (step.heard ? 1 : 0)) << step.cmd;
+    if (!step.heard) continue;
+    const auto& notice = wnd.notices.back();
+    EXPECT_EQ(notice.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW), step.flag) << step.cmd;
+    EXPECT_EQ(notice.flags & (SWP_NOMOVE | SWP_NOSIZE), SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(notice.visibleThen, step.flag == SWP_SHOWWINDOW) << "sent once the change is made";
+    EXPECT_EQ(notice.rect.Size(), CSize(100, 60));
+  }
+  wnd.DestroyWindow();
 }
 
 TEST(MonitorsTest, OneRectanglePerScreenPrimaryFirst) {

@@ -10,6 +10,7 @@
 #include "controls/PaneNotifyMessages.h"
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/Wnd.h"
 #include "ta/objects/InspBar.h"
 #include "ta/objects/InspConstants.h"
@@ -190,6 +191,36 @@ TEST(InspectorLayoutTest, ALengthChoosesTheTallestOrWidestLayoutWithinIt) {
   }
 }
 
+// When a shown bar goes to a new place for the lines it is handed, over a frame at 300..500 across.
+TEST(InspectorLayoutTest, WhenAShownBarGoesToANewPlace) {
+  const CRect frame(300, 200, 500, 300);
+  const CRect over(100, 100, 900, 700);    // the owner under the whole frame
+  const CRect beside(600, 100, 900, 700);  // an owner the frame is not over
+  struct Case {
+    const char* what;
+    bool same, wider, follow;
+    CRect owner;
+    int anchorX;
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"new lines, bar over its owner, anchor left of it", false, false, false, over, 250, false},
+      {"new lines, bar over its owner, anchor at its right edge", false, false, false, over, 500, false},
+      {"new lines, bar over its owner, anchor under it", false, false, false, over, 300, true},
+      {"new wider lines over its owner", false, true, false, over, 250, true},
+      {"new lines, bar not over its owner", false, false, false, beside, 250, true},
+      {"wider lines, anchor 9 pixels left of it", true, true, false, over, 291, false},
+      {"wider lines, anchor 8 pixels left of it", true, true, false, over, 292, true},
+      {"wider lines, anchor 8 pixels right of it", true, true, false, over, 507, true},
+      {"wider lines, anchor 9 pixels right of it", true, true, false, over, 508, false},
+      {"same lines, following, anchor within reach", true, false, true, over, 295, true},
+      {"same lines, following, anchor beyond reach", true, false, true, over, 600, false},
+      {"same lines, not following, anchor under it", true, false, false, over, 400, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CInspector::NeedsNewPlace(c.same, c.wider, c.follow, frame, c.owner, c.anchorX), c.moves) << c.what;
+}
+
 class InspectorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -243,6 +274,53 @@ TEST_F(InspectorWindowTest, ShowsTheLinesAndHidingForgetsThem) {
   bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(3), TRUE, TRUE);
   EXPECT_TRUE(bar.IsWindowVisible());
   EXPECT_EQ(bar.GetItems().size(), 3u);
+}
+
+// A bar the user dragged over its chart stays there for new lines while the anchor is not under it; under it, or
+// dragged anywhere else, the bar goes beside the chart again.
+TEST_F(InspectorWindowTest, ABarLeftOverItsChartStaysWhileTheAnchorIsNotUnderIt) {
+  bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(4), TRUE, TRUE);
+  CMiniDockFrameWnd* floating = bar.GetDockingFrame();
+  ASSERT_NE(floating, nullptr);
+  CRect chart;
+  owner.GetWindowRect(&chart);
+  CRect placed;
+  floating->GetWindowRect(&placed);
+  const auto origin = [&] {
+    CRect rect;
+    floating->GetWindowRect(&rect);
+    return rect.TopLeft();
+  };
+  // Over the chart, away from the anchor: five lines (a rebuild) leave it where it lies.
+  const CPoint over(chart.left + 300, chart.top + 200);
+  floating->MoveTo(over);
+  ASSERT_EQ(origin(), over);
+  bar.ShowItems(&owner, CPoint(chart.left + 100, chart.top + 100), 1, 0, Lines(5), TRUE, TRUE);
+  EXPECT_EQ(origin(), over);
+  EXPECT_EQ(bar.GetItems().size(), 5u);
+  // The anchor under it: six lines send it beside the chart.
+  bar.ShowItems(&owner, CPoint(over.x + 10, chart.top + 100), 1, 0, Lines(6), TRUE, TRUE);
+  EXPECT_NE(origin(), over);
+  // Dragged half off the chart, new lines bring it back beside the chart wherever the anchor is.
+  const CPoint half(chart.right - 20, chart.top + 200);
+  floating->MoveTo(half);
+  bar.ShowItems(&owner, CPoint(chart.left + 100, chart.top + 100), 1, 0, Lines(7), TRUE, TRUE);
+  EXPECT_NE(origin(), half);
+}
+
+// However the bar is hidden (here its own window, as the main frame's bar handling hides it), the hide forgets its
+// lines, and the same lines shown again are laid out anew.
+TEST_F(InspectorWindowTest, AnyHideForgetsTheLines) {
+  bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(5), TRUE, TRUE);
+  ASSERT_EQ(bar.GetItems().size(), 5u);
+  bar.ShowFloating(FALSE);
+  EXPECT_TRUE(bar.GetItems().empty());
+  EXPECT_EQ(bar.GetOwnerWnd(), nullptr);
+  EXPECT_EQ(bar.GetCurrentLayout(), nullptr);
+  bar.ShowItems(&owner, CPoint(400, 400), 1, 0, Lines(5), TRUE, TRUE);
+  EXPECT_TRUE(bar.IsWindowVisible());
+  ASSERT_NE(bar.GetCurrentLayout(), nullptr);
+  EXPECT_EQ(bar.GetCurrentLayout()->rows, 5);
 }
 
 TEST_F(InspectorWindowTest, ClosingRunsTheFramesHandlerInsteadOfClosing) {
@@ -383,6 +461,9 @@ TEST_F(InspectorWindowTest, MarksAreArrowsOrAnEqualsSign) {
     EXPECT_EQ(CountColour(dc, kBarDown, client) > 0, c.down) << c.mark;
     EXPECT_EQ(CountColour(dc, kBarFlat, client) > 0, c.flat) << c.mark;
     EXPECT_GT(CountColour(dc, kBarBack, client), client.Width() * client.Height() / 2) << "the background";
+    // Around the cells and outside the sunken edge, the button face the bar is filled with.
+    for (const CPoint at : {CPoint(0, 0), CPoint(1, client.Height() - 1), CPoint(client.Width() - 1, 1)})
+      EXPECT_EQ(dc.GetPixel(at.x, at.y), ::GetSysColor(COLOR_BTNFACE)) << c.mark << " at " << at.x << "," << at.y;
   }
   coloured.DestroyWindow();
 }
