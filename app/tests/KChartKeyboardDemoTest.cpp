@@ -41,6 +41,7 @@
 #include "ta/kchart/KChartSubParam.h"
 #include "ta/kchart/KSubChartParamDlg.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/objects/InspWnd.h"
 #include "ta/tools/ModifyTool.h"
 #include "util/FreqIterator.h"
 #include "testsupport/DemoProgram.h"
@@ -190,6 +191,46 @@ TEST_F(KChartKeyboardDemoTest, TheFramesInspectorCommandTogglesTheActiveKChartPa
     frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
     EXPECT_EQ(tools->GetCurToolType(), type);
   }
+}
+
+// F2 pressed on the chart as a user presses it: the demo's hot keys leave it to the chart, whose pane picks the
+// inspector tool with it, the strip following the bar under the mouse, and puts the tool down with it again, the
+// strip back on the newest bar; the frame stays shown throughout.
+TEST_F(KChartKeyboardDemoTest, F2OnTheChartPicksAndPutsDownTheInspector) {
+  CKChartPaneWnd* pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  CToolMgr* tools = pane->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeModify);
+  CInspectWnd* strip = pane->GetInspectWnd();
+  ASSERT_NE(strip, nullptr);
+  chart->UpdateWindow();
+  ASSERT_FALSE(strip->GetValues().empty());
+  const std::string newest = strip->GetValues().front().value;
+  const auto frameKeptAfterPostedKeys = [&] {
+    // A hot key is posted to the frame manager: whatever it would do has happened once the queue is empty.
+    PumpMessagesUntil([] { return false; }, 200);
+    return frame_->IsWindowVisible() != FALSE;
+  };
+
+  ASSERT_TRUE(SendKeyToWindow(chart, VK_F2));
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  EXPECT_TRUE(frameKeptAfterPostedKeys()) << "F2 is no hot key of the demo";
+  const CRect main = chart->GetAreaRects()[0];
+  const CPoint at(main.left + main.Width() / 4, main.top + main.Height() / 2);
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  chart->UpdateWindow();
+  ASSERT_FALSE(strip->GetValues().empty());
+  EXPECT_NE(strip->GetValues().front().value, newest) << "the title names the bar under the mouse";
+
+  ASSERT_TRUE(SendKeyToWindow(chart, VK_F2));
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeModify);
+  chart->UpdateWindow();
+  ASSERT_FALSE(strip->GetValues().empty());
+  EXPECT_EQ(strip->GetValues().front().value, newest) << "the newest bar again";
+  EXPECT_TRUE(frameKeptAfterPostedKeys());
 }
 
 TEST_F(KChartKeyboardDemoTest, TypedCodesAndFunctionKeysDriveTheChartThroughTheirDialogs) {
