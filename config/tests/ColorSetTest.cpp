@@ -395,6 +395,8 @@ TEST_F(ColorSetTest, ShippedSchemesDrawEveryTextAndLineVisiblyOnWhatItIsDrawnOn)
        kLine},
       {"grid, reference line and frames on the chart area", {70, 73, 90}, {41}, kSubdued},
       {"frame lines on the window", {0, 2, 70}, {CLR_BACKGROUND}, kSubdued},
+      {"area titles of the inspect strip on their band", {CLR_TEXT}, {299}, kText},
+      {"the area-title band on the window", {299}, {CLR_BACKGROUND}, kSubdued},
   };
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
