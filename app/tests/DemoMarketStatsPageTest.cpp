@@ -76,15 +76,14 @@ TEST(DemoMarketStatsPageTest, TheBarsFollowTheIndicesAndThePerformancePaneItsSto
       kDemoWaitMs))
       << "start-up registers the bar-graph pane for mode 2 and the performance pane for mode 16";
 
-  // A morning's trading: the bars of the five Taiwan indices have their statistics, each tip naming the time of
-  // its figures. (WNEI.TE's bar, on the statistics exchange, stays empty in the demo so far.)
+  // A morning's trading: the bars of the six indices have their statistics, each tip naming the time of its
+  // figures, WNEI.TE's on the statistics exchange the demo accounts are entitled to as well.
   RunMinutes(20);
   bars->UpdateWindow();
   ASSERT_EQ(bars->GetRecords().size(), 6u);
   for (const CBarPaneWnd::Record& record : bars->GetRecords()) {
     SCOPED_TRACE(record.barId);
     EXPECT_FALSE(record.rect.IsRectEmpty());
-    if (CBarStats::GetSourceIndex(record.barId) == CBarStats::kSourceCount - 1) continue;
     EXPECT_NE(record.tip.find(':'), std::string::npos) << "the tip names the time of its figures: " << record.tip;
   }
   // One more minute: a tick of an index repaints only that index's bar.
