@@ -165,6 +165,12 @@ void XDesktop::Click(CPoint point) const {
   std::this_thread::sleep_for(kInputSettle);
 }
 
+void XDesktop::MoveTo(CPoint point) const {
+  Tool({"xdotool", "mousemove", std::to_string(point.x - 2), std::to_string(point.y - 2)});
+  Tool({"xdotool", "mousemove", std::to_string(point.x), std::to_string(point.y)});
+  std::this_thread::sleep_for(kInputSettle);
+}
+
 void XDesktop::Drag(CPoint from, CPoint to) const {
   Tool({"xdotool", "mousemove", std::to_string(from.x), std::to_string(from.y), "mousedown", "1"});
   std::this_thread::sleep_for(kInputSettle);

@@ -51,6 +51,8 @@ class XDesktop {
   // A click of the right button, which opens a window's context menu.
   void RightClick(CPoint point) const;
   void DoubleClick(CPoint point) const;
+  // The pointer moved to a point with no button down, in a few steps as a hand moves it.
+  void MoveTo(CPoint point) const;
   // The left button pressed at one point, the pointer moved to another in steps and the button let go there.
   void Drag(CPoint from, CPoint to) const;
   void Key(const std::string& keys) const;
