@@ -110,18 +110,17 @@ TEST_F(InspectorScreenTest, F2OnPage504PicksTheInspectorWhoseStripNamesTheBarUnd
   const CPoint right(plot.left + static_cast<int>(plot.Width() * kRightBar), left.y);
   desktop_.Click(CPoint(right.x, left.y));
   desktop_.Key("F2");
+  // Pictures until the title names another bar than the one `from` shows: the last one.
+  const auto titleChangedFrom = [&](const std::string& name, const ScreenPicture& from) {
+    const auto changed = [&](const ScreenPicture& p) { return DifferingPixels(p, from, title) >= kOtherTitle; };
+    const ScreenPicture shown = CaptureWhen(name, changed, kPageDrawWait);
+    EXPECT_TRUE(changed(shown)) << "the title names the bar under the pointer in " << PicturePath(name);
+    return shown;
+  };
   desktop_.MoveTo(left);
-  const ScreenPicture onLeft = CaptureWhen(
-      "inspector-left", [&](const ScreenPicture& p) { return DifferingPixels(p, before, title) >= kOtherTitle; },
-      kPageDrawWait);
-  EXPECT_GE(DifferingPixels(onLeft, before, title), kOtherTitle)
-      << "the title names another bar than the newest in " << PicturePath("inspector-left");
+  const ScreenPicture onLeft = titleChangedFrom("inspector-left", before);
   desktop_.MoveTo(right);
-  const ScreenPicture onRight = CaptureWhen(
-      "inspector-right", [&](const ScreenPicture& p) { return DifferingPixels(p, onLeft, title) >= kOtherTitle; },
-      kPageDrawWait);
-  EXPECT_GE(DifferingPixels(onRight, onLeft, title), kOtherTitle)
-      << "the title follows the pointer in " << PicturePath("inspector-right");
+  titleChangedFrom("inspector-right", onLeft);
   XWindow shown;
   EXPECT_TRUE(FindFrame(&shown)) << "the main frame stays on the screen";
 
