@@ -27,6 +27,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/PrintDC.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/WindowClick.h"
 #include "ta/compare/EffectCompareData.h"
 #include "ta/compare/EffectCompareWnd.h"
 #include "ta/compare/EffectModeData.h"
@@ -114,10 +115,21 @@ TEST(DemoMarketStatsPageTest, TheBarsFollowTheIndicesAndThePerformancePaneItsSto
   EXPECT_TRUE(WriteWindowPicture(bars, "bar-graph.png"));
   EXPECT_TRUE(WriteWindowPicture(effect, "performance.png"));
 
-  // A preset from the range bar's menu: one year, the range bar shows it and the chart reloads its histories.
-  CMenu::SetTrackResponder([](const CMenu&) -> UINT { return kCmdEffectRangeFirst + 5; });
-  effect->GetRangeBar().SendMessage(WM_COMMAND, kPFTimePeriodButtonId, 0);
+  // A preset from the range bar's menu, with the bar graph the active pane: the click on the bar's button makes
+  // the performance pane the active one, and the preset (one year) goes through the main frame's command routing
+  // to it; the range bar shows it and the chart reloads its histories.
+  page->ActivateFrame(page->GetPaneFrame(0));
+  ASSERT_EQ(page->GetActivePane(), bars);
+  int menus = 0;
+  CMenu::SetTrackResponder([&](const CMenu&) -> UINT {
+    ++menus;
+    return kCmdEffectRangeFirst + 5;
+  });
+  CPFTimeWnd& rangeBar = effect->GetRangeBar();
+  ASSERT_TRUE(ClickWindowAt(&rangeBar, rangeBar.GetButtonRect().CenterPoint()));
   CMenu::SetTrackResponder({});
+  EXPECT_EQ(menus, 1) << "the button opens the period menu";
+  EXPECT_EQ(page->GetActivePane(), effect);
   EXPECT_EQ(effect->GetEffectModeData()->GetRangeType(), 5);
   const CTime today = CTime::GetCurrentTime();
   int y = 0, m = 0, d = 0;

@@ -156,9 +156,12 @@ void CPFTimeWnd::OpenPeriodMenu() {
   std::unique_ptr<CMenu> menu = BuildPeriodMenu();
   CRect button;
   m_periodButton.GetWindowRect(&button);
-  const UINT command = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, button.left, button.bottom, this);
-  // The presets are the pane's commands: the bar only offers them.
-  if (command != 0 && GetParent() != nullptr) GetParent()->SendMessage(WM_COMMAND, command, 0);
+  // The menu belongs to the owning main frame: a preset goes through its command routing to the active pane, the
+  // performance pane the click on the button made active. The bar only offers the presets; outside a main frame
+  // they go to the pane that holds the bar.
+  CWnd* owner = dynamic_cast<CWnd*>(GetPaneMainFrame(this));
+  if (owner == nullptr) owner = GetParent();
+  menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, button.left, button.bottom, owner);
 }
 
 BOOL CPFTimeWnd::OnCommand(WPARAM wParam, LPARAM lParam) {

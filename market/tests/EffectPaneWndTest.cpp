@@ -550,9 +550,15 @@ TEST_F(EffectPaneWndTest, TheLayoutAndTheRangeBarFollowTheSettingsAndThePresets)
   EXPECT_EQ(Pane()->GetRangeBar().GetRangeText(),
             CPFEdit::FormatRange(start.GetYear(), start.GetMonth(), start.GetDay(), end.GetYear(), end.GetMonth(),
                                  end.GetDay()));
-  // The bar's menu: six months.
+  // The bar's menu: six months. The menu is the main frame's: the preset reaches it, and its command routing hands
+  // it to the active pane, this one.
   CMenu::SetTrackResponder([](const CMenu&) -> UINT { return kCmdEffectRangeFirst + 3; });
   Pane()->GetRangeBar().SendMessage(WM_COMMAND, kPFTimePeriodButtonId, 0);
+  CMenu::SetTrackResponder({});
+  ASSERT_FALSE(main.commands.empty());
+  EXPECT_EQ(main.commands.back(), kCmdEffectRangeFirst + 3);
+  EXPECT_EQ(Data()->GetRangeType(), 2) << "nothing changes before the main frame routes the preset";
+  Pane()->SendMessage(WM_COMMAND, main.commands.back(), 0);
   EXPECT_EQ(Data()->GetRangeType(), 3);
   EXPECT_EQ(Pane()->GetRangeBar().GetRangeText(), expected(4));
   // The chart makes its calendar as it paints.
