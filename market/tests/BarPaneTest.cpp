@@ -22,6 +22,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "market/tests/PageCommandsPosted.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
@@ -214,6 +215,12 @@ TEST_F(BarPaneTest, WhileThePageIsSuspendedTicksOnlyMarkARepaintThatFollowsOnce)
   CRect client;
   Pane()->GetClientRect(&client);
   EXPECT_EQ(repainted, std::vector<CRect>({client})) << "one repaint of the pane";
+}
+
+// The page's reload (6121) and the system fonts (6198) of the pane's menu go to the main frame as its commands.
+TEST_F(BarPaneTest, PageCommandsArePostedToTheMainFrame) {
+  OpenPane({1, 2, 3}, {1, 3});
+  ExpectPageCommandsPostedToMainFrame(Pane(), main);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "market/tests/PageCommandsPosted.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
 #include "tick/bidask/BidAskChart.h"
@@ -282,15 +283,7 @@ TEST_F(BidAskPaneTest, AMarketOfTheStatisticsGroupIsBoundAndTitledByItsPlace) {
 // The page commands the pane passes on: reload the page sets (6121 as 6122) and the system fonts (6198 as 6199).
 TEST_F(BidAskPaneTest, PageCommandsArePostedToTheMainFrame) {
   OpenPane();
-  const struct {
-    UINT command, posted;
-  } cases[] = {{ID_PAGE_RELOAD_ITEM, ID_PAGE_RELOAD_SYSTEM}, {ID_PANE_DEFAULT_FONTS, ID_PAGE_DEFAULT_FONTS}};
-  for (const auto& c : cases) {
-    main.commands.clear();
-    Pane()->SendMessage(WM_COMMAND, c.command, 0);
-    ASSERT_TRUE(SpinUntil([&] { return !main.commands.empty(); })) << c.command;
-    EXPECT_EQ(main.commands, std::vector<UINT>{c.posted}) << c.command;
-  }
+  ExpectPageCommandsPostedToMainFrame(Pane(), main);
 }
 
 }  // namespace

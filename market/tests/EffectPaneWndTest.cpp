@@ -30,6 +30,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "market/tests/PageCommandsPosted.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -684,6 +685,12 @@ TEST_F(EffectPaneWndTest, TheMenusCheckTheSettingsAndActivateTheirPane) {
   EXPECT_TRUE(hasAddToList);
   EXPECT_EQ(CMenu::GetLastTrackPoint(), CPoint(first.left + name.left, first.top + name.bottom));
   EXPECT_EQ(page->GetActiveFrame(), page->Frame(0));
+}
+
+// The page's reload (6121) and the system fonts (6198) of the pane's menu go to the main frame as its commands.
+TEST_F(EffectPaneWndTest, PageCommandsArePostedToTheMainFrame) {
+  OpenPane(kMain, {kSymbols[1]});
+  ExpectPageCommandsPostedToMainFrame(Pane(), main);
 }
 
 }  // namespace
