@@ -181,12 +181,13 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.
   for (UINT view = kCmdAccountSettlement; view <= kCmdAccountLast; ++view) expected.insert(view);
-  // The drawing tools: the modify tool, the lines, the figures, the time section and the eraser (the pane frame's
-  // tool commands).
+  // The drawing tools: the modify tool, the lines, the figures, the time section, the eraser and the inspector (the
+  // pane frame's tool commands).
   for (int type : {kToolTypeModify, kToolTypeTrend, kToolTypeVertical, kToolTypeHorizontal, kToolTypeSegment,
-                   kToolTypeEraser, kToolTypeParallel, kToolTypeFibRetracement, kToolTypeGann, kToolTypeFibArc,
-                   kToolTypeFibFan, kToolTypeFibSection, kToolTypeRateBlock, kToolTypeRegression, kToolTypeArrow1,
-                   kToolTypeArrow2, kToolTypeRectangle, kToolTypeCircle, kToolTypeComment, kToolTypeTimeSection})
+                   kToolTypeEraser, kToolTypeInspector, kToolTypeParallel, kToolTypeFibRetracement, kToolTypeGann,
+                   kToolTypeFibArc, kToolTypeFibFan, kToolTypeFibSection, kToolTypeRateBlock, kToolTypeRegression,
+                   kToolTypeArrow1, kToolTypeArrow2, kToolTypeRectangle, kToolTypeCircle, kToolTypeComment,
+                   kToolTypeTimeSection})
     expected.insert(ID_DRAW_TOOL_FIRST + static_cast<UINT>(type));
   EXPECT_EQ(ids, expected);
 

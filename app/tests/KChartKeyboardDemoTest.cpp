@@ -45,6 +45,7 @@
 #include "ta/tools/ModifyTool.h"
 #include "util/FreqIterator.h"
 #include "testsupport/DemoProgram.h"
+#include "app/tests/DrawingToolDriving.h"
 
 namespace {
 
@@ -231,6 +232,11 @@ TEST_F(KChartKeyboardDemoTest, F2OnTheChartPicksAndPutsDownTheInspector) {
   ASSERT_FALSE(strip->GetValues().empty());
   EXPECT_EQ(strip->GetValues().front().value, newest) << "the newest bar again";
   EXPECT_TRUE(frameKeptAfterPostedKeys());
+
+  // The drawing-tools menu picks the same tool, and F2 puts it down as well.
+  ASSERT_TRUE(PickDrawingTool(frame_, "查價視窗", kToolTypeInspector, kPaneWaitMs));
+  ASSERT_TRUE(SendKeyToWindow(chart, VK_F2));
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeModify);
 }
 
 TEST_F(KChartKeyboardDemoTest, TypedCodesAndFunctionKeysDriveTheChartThroughTheirDialogs) {
