@@ -61,22 +61,24 @@ TEST(DemoUserInfoTest, TheAuthorisationsListEveryExchangeCheckedAsTheLoginAllows
   std::unique_ptr<HQExchange[]> owned(exchanges);
   ASSERT_GT(count, 2);
   ASSERT_EQ(list.GetItemCount(), count);
-  // The demo's login authorises exchanges 1 and 3 from 2020 to 2099 (System/KvsService.xml).
+  // The demo's login authorises exchanges 1, 3 and the statistics exchange 10 from 2020 to 2099
+  // (System/KvsService.xml).
+  const auto isAuthorised = [](int id) { return id == 1 || id == 3 || id == 10; };
   int checked = 0;
   for (int row = 0; row < count; ++row) {
-    const bool authorised = exchanges[row].id == 1 || exchanges[row].id == 3;
+    const bool authorised = isAuthorised(exchanges[row].id);
     EXPECT_EQ(list.GetItemText(row, kUserAuthColumnName), exchanges[row].name);
     EXPECT_EQ(list.GetCheck(row) != FALSE, authorised) << exchanges[row].name;
     EXPECT_EQ(list.GetItemText(row, kUserAuthColumnStart), authorised ? "2020/01/01 00:00" : "");
     EXPECT_EQ(list.GetItemText(row, kUserAuthColumnEnd), authorised ? "2099/12/31 00:00" : "");
     checked += list.GetCheck(row) ? 1 : 0;
   }
-  EXPECT_EQ(checked, 2);
+  EXPECT_EQ(checked, 3);
   // The picture once the window has painted its rows.
   EXPECT_TRUE(PumpMessagesUntil([&] { return WriteWindowPicture(dlg, "user-info.png"); }, kDemoWaitMs));
 
   // The user can neither check nor select a row.
-  const int unchecked = exchanges[0].id == 1 || exchanges[0].id == 3 ? 1 : 0;
+  const int unchecked = isAuthorised(exchanges[0].id) ? 1 : 0;
   const BOOL before = list.GetCheck(unchecked);
   list.ClickCheckBoxAsUser(unchecked);
   EXPECT_EQ(list.GetCheck(unchecked), before);
