@@ -170,6 +170,11 @@ def mix(a, b, weight):
     return tuple(int(round(x + (y - x) * weight)) for x, y in zip(a, b))
 
 
+# The inspect strip's band behind its area titles (299), one per scheme: a step off the scheme's background that
+# the titles' text colour reads on.
+INSPECT_TITLE_BAND = [(48, 48, 96), (208, 216, 232), (220, 214, 190), (40, 40, 140), (220, 220, 220), (196, 212, 232)]
+
+
 def scheme_colours(number):
     """The 560 colours of one scheme, index by index."""
     dark = DARK[number]
@@ -326,6 +331,7 @@ def scheme_colours(number):
     # towards the link colour, a cancelled one towards amber; its titles and grid lines.
     put([385], s['back'])
     put([384], s['panel'])
+    put([299], INSPECT_TITLE_BAND[number])
     put([379], mix(s['back'], a['link'], 0.3))
     put([380], mix(s['back'], (170, 100, 0), 0.35))
     put([386], s['raised'])

@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the tick pane's related-instruments and comparison lists.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
 
@@ -18,7 +19,7 @@ constexpr UINT kDerivedFirstTitle = 40401;
 constexpr UINT kCompareFirstTitle = 40421;
 // A row's information text (info kind 9) shows in the columns of field 121.
 constexpr int kInfoKind = 9;
-constexpr int kInfoField = 121;
+constexpr int kInfoField = kTickFieldAmount;
 constexpr int kInfoEntries = 3;
 constexpr const char* kNoInfoText = "--";
 // The server sort: its format (string 63710: two empty texts, "list;field;descending" and the exchange
