@@ -18,9 +18,9 @@ constexpr int kRectangleColour = 288;
 constexpr size_t kToolsMenu = 4;
 constexpr const char* kOpenDrawingToolsKeys = "Up Up Up Up Up Up Up Up Right";
 constexpr const char* kPickRectangleKeys = "Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return";
-// The drag's corners as parts of the plot's width and height, inside the main chart (the plot's top part; the sub
-// charts lie below it).
-constexpr double kFromX = 0.35, kFromY = 0.1, kToX = 0.65, kToY = 0.3;
+// The drag's corners as parts of the plot's width and height, inside the main chart (the plot's top quarter; the
+// sub charts and the news strip lie below it).
+constexpr double kFromX = 0.35, kFromY = 0.06, kToX = 0.65, kToY = 0.2;
 // The corners stand on bars: the outline may lie up to a bar's width off the drag sideways, a pixel or two off it
 // up and down.
 constexpr int kSidewaysSlack = 14;
