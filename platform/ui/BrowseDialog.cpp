@@ -1,6 +1,5 @@
 #include "platform/ui/BrowseDialog.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QString>
 
@@ -12,12 +11,7 @@ CBrowseDialog::CBrowseDialog(const std::string& title, const std::string& startF
     : title_(title), parent_(parent), path_(startFolder) {}
 
 INT_PTR CBrowseDialog::DoModal() {
-  ModalRequest request;
-  request.kind = ModalRequest::Kind::Dialog;
-  request.owner = parent_ != nullptr ? parent_->GetSafeHwnd() : nullptr;
-  request.dialog = this;
-  if (std::optional<int> answer = ConsultModalResponder(request)) return *answer == IDOK && !path_.empty() ? IDOK : IDCANCEL;
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return IDCANCEL;
+  if (std::optional<INT_PTR> answer = AnswerPathDialog(this, parent_, path_)) return *answer;
   QWidget* owner = parent_ != nullptr ? wndlayer::WidgetOf(parent_) : nullptr;
   const QString chosen = QFileDialog::getExistingDirectory(owner, QString::fromStdString(title_),
                                                            QString::fromStdString(path_));

@@ -1,6 +1,5 @@
 #include "platform/ui/FileDialog.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QString>
 #include <QStringList>
@@ -42,12 +41,7 @@ std::string CFileDialog::ToolkitFilter(const std::string& filter) {
 }
 
 INT_PTR CFileDialog::DoModal() {
-  ModalRequest request;
-  request.kind = ModalRequest::Kind::Dialog;
-  request.owner = parent_ != nullptr ? parent_->GetSafeHwnd() : nullptr;
-  request.dialog = this;
-  if (std::optional<int> answer = ConsultModalResponder(request)) return *answer == IDOK && !path_.empty() ? IDOK : IDCANCEL;
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return IDCANCEL;
+  if (std::optional<INT_PTR> answer = AnswerPathDialog(this, parent_, path_)) return *answer;
   QWidget* owner = parent_ != nullptr ? wndlayer::WidgetOf(parent_) : nullptr;
   QFileDialog dialog(owner);
   dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -105,6 +105,16 @@ bool IsModalResponderRequired() {
   return g_required || RequiredByEnvironment();
 }
 
+std::optional<INT_PTR> AnswerPathDialog(CWnd* dialog, CWnd* parent, const std::string& path) {
+  ModalRequest request;
+  request.kind = ModalRequest::Kind::Dialog;
+  request.owner = parent != nullptr ? parent->GetSafeHwnd() : nullptr;
+  request.dialog = dialog;
+  if (std::optional<int> answer = ConsultModalResponder(request)) return *answer == IDOK && !path.empty() ? IDOK : IDCANCEL;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return IDCANCEL;
+  return std::nullopt;
+}
+
 std::optional<int> ConsultModalResponder(const ModalRequest& request) {
   ModalResponder responder;
   {

@@ -36,6 +36,9 @@ bool IsModalResponderRequired();
 // For modal runs of any kind: the installed responder's answer, or nothing when a real modal loop is to run.
 // Aborts when a responder is required and none is installed. Called on the main thread.
 std::optional<int> ConsultModalResponder(const ModalRequest& request);
+// For a dialog that chooses a path, made over a parent: the responder's answer (OK only with a path chosen), or
+// Cancel without a widget toolkit; nothing when the real dialog is to run.
+std::optional<INT_PTR> AnswerPathDialog(CWnd* dialog, CWnd* parent, const std::string& path);
 
 // Shows the message box (top-most with MB_TOPMOST or MB_SYSTEMMODAL) and returns the button pressed. Callable
 // from any thread: a worker's call runs on the main thread and blocks the worker until answered.

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
@@ -184,6 +185,27 @@ class TickChartModuleTest : public TickPageTestBase {
         ++total;
         (page.dc.GetPixel(x, y) == RGB(255, 255, 255) ? white : inked)++;
       }
+  }
+  // A window picture and a printed first page of the module; the height of the printed page's title and time lines.
+  int PrintPictureAndPage(CTickChartBaseModuleWnd* module, PrintedPage& picture, PrintedPage& printed) {
+    PrintOnto(module, picture, nullptr);
+    CPrintInfo info;
+    info.m_nCurPage = 1;
+    PrintOnto(module, printed, &info);
+    CFontRef font = module->GetModeData()->GetLargerFontRef(0);
+    EXPECT_TRUE(font);
+    return font ? 2 * (font->GetHeight() + 4) * kPageFactor : 0;
+  }
+  // How many of the sampled points of a height below the printed page's band equal the picture's from its top.
+  static std::pair<int, int> SameBelowBand(const PrintedPage& printed, const PrintedPage& picture, int band,
+                                           int height, int step) {
+    int same = 0, compared = 0;
+    for (int y = 0; y < height; y += step)
+      for (int x = kPageLeft; x < kPageLeft + kWidth * kPageFactor; x += 7) {
+        ++compared;
+        if (printed.dc.GetPixel(x, kPageTop + band + y) == picture.dc.GetPixel(x, kPageTop + y)) ++same;
+      }
+    return {same, compared};
   }
   static std::string BoundSymbol(CTickChartBaseModuleWnd& module) {
     CStockKey* key = module.GetPane().GetStockKey();
@@ -520,13 +542,8 @@ TEST_F(TickChartModuleTest, APrintedPageOfTheSecondModuleHasItsTitleAndTimeAbove
   auto* module = Open<CTickChartChequeAccRateBaseModuleWnd>(21, "");
   ASSERT_NE(module, nullptr);
   PrintedPage picture, printed;
-  PrintOnto(module, picture, nullptr);
-  CPrintInfo info;
-  info.m_nCurPage = 1;
-  PrintOnto(module, printed, &info);
-  CFontRef font = module->GetModeData()->GetLargerFontRef(0);
-  ASSERT_TRUE(font);
-  const int band = 2 * (font->GetHeight() + 4) * kPageFactor;
+  const int band = PrintPictureAndPage(module, picture, printed);
+  ASSERT_GT(band, 0);
   CRect bar;
   module->GetBar().GetClientRect(&bar);
   ASSERT_GT(bar.Height(), 0);
@@ -536,12 +553,7 @@ TEST_F(TickChartModuleTest, APrintedPageOfTheSecondModuleHasItsTitleAndTimeAbove
   EXPECT_GT(white, total / 2);
   EXPECT_GT(inked, 20) << "the title and the time are written";
   // Below them the bar is printed as the picture prints it at the top.
-  int same = 0, compared = 0;
-  for (int y = 0; y < bar.Height() * kPageFactor; y += 3)
-    for (int x = kPageLeft; x < kPageLeft + kWidth * kPageFactor; x += 7) {
-      ++compared;
-      if (printed.dc.GetPixel(x, kPageTop + band + y) == picture.dc.GetPixel(x, kPageTop + y)) ++same;
-    }
+  const auto [same, compared] = SameBelowBand(printed, picture, band, bar.Height() * kPageFactor, 3);
   EXPECT_EQ(same, compared);
   // Kept for a person to look at.
   EXPECT_TRUE(printed.bitmap.SaveToFile((PictureFolder() / "term-rate-printed.png").string()));
@@ -552,13 +564,8 @@ TEST_F(TickChartModuleTest, APrintedPageOfTheDealModuleHasItsTitleAndTimeAboveTh
   auto* module = Open<CTickTSBaseModuleWnd>(19, "");
   ASSERT_NE(module, nullptr);
   PrintedPage picture, printed;
-  PrintOnto(module, picture, nullptr);
-  CPrintInfo info;
-  info.m_nCurPage = 1;
-  PrintOnto(module, printed, &info);
-  CFontRef font = module->GetModeData()->GetLargerFontRef(0);
-  ASSERT_TRUE(font);
-  const int band = 2 * (font->GetHeight() + 4) * kPageFactor;
+  const int band = PrintPictureAndPage(module, picture, printed);
+  ASSERT_GT(band, 0);
   int white = 0, inked = 0, total = 0;
   CountTitleBand(printed, band, white, inked, total);
   EXPECT_GT(white, total / 2);
@@ -570,12 +577,7 @@ TEST_F(TickChartModuleTest, APrintedPageOfTheDealModuleHasItsTitleAndTimeAboveTh
   CRect list;
   module->GetList()->GetClientRect(&list);
   ASSERT_GT(list.Height(), band);
-  int same = 0, compared = 0;
-  for (int y = 0; y < (list.Height() - band) * kPageFactor; y += 5)
-    for (int x = kPageLeft; x < kPageLeft + kWidth * kPageFactor; x += 7) {
-      ++compared;
-      if (printed.dc.GetPixel(x, kPageTop + band + y) == picture.dc.GetPixel(x, kPageTop + y)) ++same;
-    }
+  const auto [same, compared] = SameBelowBand(printed, picture, band, (list.Height() - band) * kPageFactor, 5);
   EXPECT_EQ(same, compared);
 }
 
