@@ -39,9 +39,10 @@ BOOL CNewsBarModeData::Save(IAttrSet* element, int version) {
       {kAttrCategories, std::string()}, {kAttrRows, std::to_string(kDefaultRows)},
   };
   const auto& attrs = GetKeptAttrs();
-  for (const auto& [name, value] : always) {
+  for (const auto& entry : always) {
+    const char* name = entry.first;
     const bool held = std::any_of(attrs.begin(), attrs.end(), [&](const auto& attr) { return attr.first == name; });
-    if (!held) SetKeptAttr(name, value);
+    if (!held) SetKeptAttr(entry.first, entry.second);
   }
   return CKeptModeData::Save(element, version);
 }
