@@ -30,6 +30,29 @@ constexpr UINT_PTR kAlertGridTimerTick = 1001;
 constexpr UINT_PTR kAlertGridTimerDeferred = 1004;
 constexpr UINT kAlertGridTickMs = 500;
 constexpr UINT kAlertGridDeferredMs = 300;
+// The title row's two mode buttons (their ids are the pane's commands 9292 and 9293) and the category tabs below
+// the list: their texts, the tab strip's id, its pictures (the one strip kind the tab control has, which the other
+// panes' tabs use too) and the gap it adds to a text line, the buttons' gaps and the grid's left margin, and the
+// colours of the buttons' borders, faces and texts.
+constexpr UINT kIdsAlertModeTime = 64134;
+constexpr UINT kIdsAlertModeSymbol = 64133;
+constexpr UINT kIdsAlertTabAll = 47858;
+constexpr UINT kIdsAlertTabCategory1 = 64129;
+constexpr UINT kIdsAlertTabCategory2 = 64130;
+constexpr UINT kAlertTabStripId = 8426;
+constexpr int kAlertTabBitmapKind = 1;
+constexpr int kAlertTabStripPad = 2;
+constexpr int kAlertModeButtonTop = 2;
+constexpr int kAlertModeButtonGap = 3;
+constexpr int kAlertTitleCaptionPad = 40;
+constexpr int kAlertFilterGap = 4;
+constexpr int kAlertGridLeft = 2;
+constexpr int kAlertClrModeBorder = 481;
+constexpr int kAlertClrModeFace = 20;
+constexpr int kAlertClrModeText = 21;
+// The measure of a mode button's width (in the smaller text face) and of the title caption's extra room.
+constexpr const char* kAlertModeButtonMeasure = "國國國  ";
+constexpr const char* kAlertWideChar = "國";
 // The sort field of no header sort.
 constexpr int kAlertGridNoSort = -999;
 

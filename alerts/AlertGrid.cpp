@@ -11,6 +11,7 @@
 #include "alerts/AlertSignalSourceSettingDlg.h"
 #include "alerts/AlertSortOrder.h"
 #include "alerts/RTMonitorFilterWnd.h"
+#include "controls/RoraraTabCtrl.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/ZRTriggerAuth.h"
@@ -27,6 +28,8 @@
 #include "pages/panes/ZIVSourceDlg.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/TwoStateButton.h"
 
 namespace {
 
@@ -82,6 +85,11 @@ CFontRef CAlertGrid::GetFont() const {
   return data != nullptr ? data->GetFontRef(kFontKindDigit) : CFontRef();
 }
 
+CFontRef CAlertGrid::GetTextFont() const {
+  ZIVModeData* data = Settings();
+  return data != nullptr ? data->GetFontRef(kFontKindText) : CFontRef();
+}
+
 // ---- the view ---------------------------------------------------------------------------------------------------
 
 BOOL CAlertGrid::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&, int) {
@@ -91,14 +99,117 @@ BOOL CAlertGrid::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&, i
   if (!Create(pane, view, kAlertGridId)) return FALSE;
   hwnd_.store(GetSafeHwnd());
   filterWnd_ = std::make_unique<CRTMonitorFilterWnd>();
-  if (!filterWnd_->Create(this, pane->GetColorSet())) return FALSE;
+  if (!filterWnd_->Create(pane, pane->GetColorSet())) return FALSE;
   filterWnd_->SetSink(this);
+  if (!CreateTitleControls()) return FALSE;
   SetTimer(kAlertGridTimerTick, kAlertGridTickMs);
   SetTimer(kAlertGridTimerDeferred, kAlertGridDeferredMs);
   if (ZIVModeData* data = Settings()) mode_ = data->GetSortField() == 1 ? AlertListMode::Symbol : AlertListMode::Time;
+  ShowModeButtons();
   BuildColumns();
-  PlaceFilter();
   return TRUE;
+}
+
+BOOL CAlertGrid::CreateTitleControls() {
+  const UINT ids[2] = {kZIVCmdSortArrival, kZIVCmdSortByColumn};
+  const UINT captions[2] = {kIdsAlertModeTime, kIdsAlertModeSymbol};
+  for (int i = 0; i < 2; ++i) {
+    modeButtons_[i] = std::make_unique<CKVTwoStateBtn>();
+    if (!modeButtons_[i]->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), pane_, ids[i])) return FALSE;
+    modeButtons_[i]->SetCaption(LoadString(captions[i]));
+  }
+  tabStrip_ = std::make_unique<CRoraraTabCtrl>();
+  if (!tabStrip_->Create(WS_CHILD | WS_VISIBLE, CRect(), pane_, kAlertTabStripId)) return FALSE;
+  // The strip's choice comes to the list, which keeps the tab.
+  tabStrip_->SetOwner(this);
+  tabStrip_->SetShowRotationBtn(FALSE);
+  for (UINT id : {kIdsAlertTabAll, kIdsAlertTabCategory1, kIdsAlertTabCategory2})
+    tabStrip_->InsertTab(tabStrip_->GetItemCount(), LoadString(id));
+  tabStrip_->SetCurSel(tab_);
+  StyleTitleControls();
+  return TRUE;
+}
+
+void CAlertGrid::DestroyTitleControls() {
+  for (auto& button : modeButtons_) {
+    if (button && button->GetSafeHwnd() != nullptr) button->DestroyWindow();
+    button.reset();
+  }
+  if (tabStrip_ && tabStrip_->GetSafeHwnd() != nullptr) tabStrip_->DestroyWindow();
+  tabStrip_.reset();
+  buttonFont_ = CFontRef();
+}
+
+void CAlertGrid::StyleTitleControls() {
+  CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;
+  if (colors == nullptr) return;
+  buttonFont_ = GetTextFont();
+  for (auto& button : modeButtons_) {
+    if (!button) continue;
+    button->SetCaptionFont(buttonFont_ ? &buttonFont_->GetFont() : nullptr);
+    button->SetColors(colors->GetColor(kAlertClrModeFace), colors->GetColor(kAlertClrModeText));
+    button->SetBorderColor(colors->GetColor(kAlertClrModeBorder));
+  }
+  if (tabStrip_) {
+    tabStrip_->SetColorSet(colors);
+    tabStrip_->SetBKColor(colors->GetColor(kZIVClrBackground));
+    tabStrip_->SetTabBitmap(kAlertTabBitmapKind, colors->GetActiveStyle());
+    if (buttonFont_) tabStrip_->SetTabFont(&buttonFont_->GetFont(), FALSE);
+    tabStrip_->RecalcLayout();
+    tabStrip_->Invalidate(FALSE);
+  }
+}
+
+void CAlertGrid::ShowModeButtons() {
+  if (modeButtons_[0]) modeButtons_[0]->SetState(mode_ == AlertListMode::Time ? 1 : 0);
+  if (modeButtons_[1]) modeButtons_[1]->SetState(mode_ == AlertListMode::Symbol ? 1 : 0);
+}
+
+int CAlertGrid::TabStripHeight() const {
+  if (!tabStrip_) return 0;
+  CFontRef font = GetTextFont();
+  return (font ? font->GetHeight() : kFallbackFontHeight) + kAlertTabStripPad;
+}
+
+void CAlertGrid::LayOutTitleRow() {
+  CFontRef font = GetTextFont();
+  ZIVModeData* data = Settings();
+  const bool shown = pane_ != nullptr && data != nullptr && !title_.IsRectEmpty() && font;
+  for (int i = 0; i < 2; ++i) {
+    buttonRects_[i] = CRect();
+    if (modeButtons_[i] && !shown) modeButtons_[i]->ShowWindow(SW_HIDE);
+  }
+  if (!shown) {
+    if (filterWnd_ && filterWnd_->GetSafeHwnd() != nullptr) filterWnd_->ShowWindow(SW_HIDE);
+    return;
+  }
+  CDC measure;
+  CFontRef smaller = data->GetSmallerFontRef(kFontKindText);
+  const int wide = static_cast<int>(font->CalcTextSizeCached(&measure, kAlertWideChar).cx);
+  const int caption = static_cast<int>(font->CalcTextSizeCached(&measure, pane_->GetTitle(TRUE)).cx);
+  const int button =
+      static_cast<int>((smaller ? smaller : font)->CalcTextSizeCached(&measure, kAlertModeButtonMeasure).cx);
+  int left = title_.left + caption + wide + kAlertTitleCaptionPad;
+  for (int i = 0; i < 2; ++i) {
+    buttonRects_[i] = CRect(left, title_.top + kAlertModeButtonTop, left + button, title_.bottom - 1);
+    left = buttonRects_[i].right + kAlertModeButtonGap;
+    if (!modeButtons_[i]) continue;
+    modeButtons_[i]->MoveWindow(buttonRects_[i], TRUE);
+    modeButtons_[i]->ShowWindow(SW_SHOW);
+  }
+  if (!filterWnd_ || filterWnd_->GetSafeHwnd() == nullptr) return;
+  // The bar stands left of the pane's trigger-source caption, or keeps two title heights free without one.
+  const CRect& sources = pane_->GetTitleButtonRect();
+  const int right = sources.IsRectEmpty() ? title_.right - 2 * title_.Height() - kAlertFilterGap
+                                          : sources.left - kAlertFilterGap;
+  // Its own measure: the narrowest width that shows its kind buttons and box.
+  const int width = filterWnd_->GetMinWidth();
+  if (right - buttonRects_[1].right < width + kAlertFilterGap) {
+    filterWnd_->ShowWindow(SW_HIDE);
+    return;
+  }
+  filterWnd_->MoveWindow(right - width, title_.top, width, title_.Height(), TRUE);
+  filterWnd_->ShowWindow(SW_SHOW);
 }
 
 void CAlertGrid::DestroyView() {
@@ -112,7 +223,9 @@ void CAlertGrid::DestroyView() {
   hwnd_.store(nullptr);
   if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr(); marks != nullptr && GetSafeHwnd() != nullptr)
     marks->UnregisterWnd(GetSafeHwnd());
+  if (filterWnd_ && filterWnd_->GetSafeHwnd() != nullptr) filterWnd_->DestroyWindow();
   filterWnd_.reset();
+  DestroyTitleControls();
   if (GetSafeHwnd() != nullptr) DestroyWindow();
   lists_.Reset();
   pane_ = nullptr;
@@ -191,7 +304,10 @@ void CAlertGrid::OnFontsChanged() {
   Repaint();
 }
 
-void CAlertGrid::OnColorsChanged() { Repaint(); }
+void CAlertGrid::OnColorsChanged() {
+  StyleTitleControls();
+  Repaint();
+}
 
 void CAlertGrid::Reload(const CRect& view, const CRect& title) {
   MoveView(view, title, 0);
@@ -199,12 +315,26 @@ void CAlertGrid::Reload(const CRect& view, const CRect& title) {
 }
 
 void CAlertGrid::Print(CDC* dc, int scale) {
-  if (dc != nullptr && pane_ != nullptr) pane_->PrintGrid(*dc, *this, scale);
+  if (dc == nullptr || pane_ == nullptr) return;
+  pane_->PrintGrid(*dc, *this, scale);
+  // The title row's buttons with the title, and the tabs at their places, every pixel scale times larger.
+  for (int i = 0; i < 2; ++i)
+    if (modeButtons_[i] && !buttonRects_[i].IsRectEmpty())
+      modeButtons_[i]->Printing(dc, scale, buttonRects_[i].left * scale, buttonRects_[i].top * scale);
+  if (tabStrip_ && !stripRect_.IsRectEmpty()) tabStrip_->PrintTo(dc, scale, stripRect_.left * scale, stripRect_.top * scale);
 }
 
 void CAlertGrid::MoveView(const CRect& client, const CRect& title, int) {
-  CRect view = client;
-  view.top = std::min(client.bottom, title.IsRectEmpty() ? client.top : title.bottom);
+  title_ = title;
+  const int top = std::min(client.bottom, title.IsRectEmpty() ? client.top : title.bottom);
+  // The tabs span the bottom, never above the title row; the list fills what lies between.
+  const int stripTop = std::max(top, client.bottom - TabStripHeight());
+  stripRect_ = CRect(client.left, stripTop, client.right, client.bottom);
+  if (tabStrip_) {
+    tabStrip_->MoveWindow(stripRect_, TRUE);
+    tabStrip_->ShowWindow(SW_SHOW);
+  }
+  const CRect view(std::min(client.right, client.left + kAlertGridLeft), top, client.right, stripTop);
   if (GetSafeHwnd() != nullptr) MoveWindow(view.left, view.top, view.Width(), view.Height(), TRUE);
 }
 
@@ -249,7 +379,9 @@ void CAlertGrid::OnKvsNotify(WPARAM type, LPARAM record) {
 
 // ---- rows ---------------------------------------------------------------------------------------------------------
 
-BOOL CAlertGrid::NeedsVScroll(int height) { return GetVisibleRowCount(height) <= GetLastRow(); }
+BOOL CAlertGrid::NeedsVScroll(int height) { return GetVisibleRows(height) <= GetLastRow(); }
+
+int CAlertGrid::GetVisibleRows(int height) { return GetVisibleRowCount(std::max(0, height - TabStripHeight())); }
 
 void CAlertGrid::SetFirstRow(int row) {
   firstRow_ = std::clamp(row, 0, std::max(0, GetRowCount() - 1));
@@ -264,6 +396,7 @@ std::string CAlertGrid::GetRowSymbol(int row) {
 void CAlertGrid::SetTab(int tab) {
   if (tab < 0 || tab >= kTabs || tab == tab_) return;
   tab_ = tab;
+  if (tabStrip_) tabStrip_->SetCurSel(tab);
   firstRow_ = 0;
   if (mode_ == AlertListMode::Symbol) SortRows();
   deferredRelayout_ = true;
@@ -308,19 +441,26 @@ CRect CAlertGrid::GetHeaderRect() {
 
 void CAlertGrid::SortBy(int sortField) {
   const AlertListMode mode = sortField == 1 ? AlertListMode::Symbol : AlertListMode::Time;
-  if (mode == mode_) return;
+  // A click on the pressed button flipped it: the buttons show the mode again whatever the click was.
+  const AlertListMode before = mode_;
   mode_ = mode;
+  ShowModeButtons();
+  if (mode == before) return;
   firstRow_ = 0;
   if (lists_.RebuildIfChanged(mode_, tab_) || mode_ == AlertListMode::Symbol) SortRows();
   Repaint();
 }
 
 void CAlertGrid::FinishLayout() {
+  LayOutTitleRow();
   CalcColumnRects();
   Repaint();
 }
 
 void CAlertGrid::DrawTitleButton(CDC* dc, const CFontRef& font, const CRect& rect) {
+  // The caption gives way to the mode buttons when the row is too narrow for both.
+  for (const CRect& button : buttonRects_)
+    if (!button.IsRectEmpty() && rect.left < button.right) return;
   ZIVDrawSourceButton(pane_, dc, font, rect, hover_);
 }
 
@@ -394,6 +534,9 @@ LRESULT CAlertGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ALERTGRID_CHANGED:
       if (IZRSymbolAlertData* data = Data()) data->Reload();
+      return 0;
+    case WM_PANEFRAME_SELECT_TAB:
+      SetTab(static_cast<int>(wParam));
       return 0;
     default:
       return CGrid::WindowProc(message, wParam, lParam);
@@ -475,21 +618,6 @@ void CAlertGrid::SortClick(int column) {
 void CAlertGrid::Repaint() {
   if (frozen_ || GetSafeHwnd() == nullptr) return;
   Invalidate(FALSE);
-}
-
-void CAlertGrid::OnSize(UINT type, int cx, int cy) {
-  CGrid::OnSize(type, cx, cy);
-  PlaceFilter();
-}
-
-void CAlertGrid::PlaceFilter() {
-  if (!filterWnd_ || filterWnd_->GetSafeHwnd() == nullptr) return;
-  CRect header;
-  CGrid::GetHeaderRect(&header);
-  const int width = std::max(CRTMonitorFilterWnd::GetInitialRect().Width(), filterWnd_->GetMinWidth());
-  const int height = std::max(header.Height(), CRTMonitorFilterWnd::GetInitialRect().Height());
-  filterWnd_->MoveWindow(std::max(header.left, header.right - width), header.top, std::min(width, header.Width()),
-                         height, TRUE);
 }
 
 void CAlertGrid::OnTimer(UINT_PTR id) {

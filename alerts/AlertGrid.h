@@ -19,7 +19,9 @@
 #include "pages/panes/ZIVViewInterface.h"
 #include "platform/core/Object.h"
 
+class CKVTwoStateBtn;
 class CRTMonitorFilterWnd;
+class CRoraraTabCtrl;
 class ZIVModeData;
 
 class CAlertGrid : public CGrid,
@@ -55,7 +57,8 @@ class CAlertGrid : public CGrid,
   // ---- the rows against the pane's scroll bar ----
   BOOL NeedsVScroll(int height) override;
   int GetLastRow() override { return GetRowCount() - 1; }
-  int GetVisibleRows(int height) override { return GetVisibleRowCount(height); }
+  // The rows that fit a height of the pane's view area (the tab strip takes its bottom).
+  int GetVisibleRows(int height) override;
   int GetFirstRow() override { return firstRow_; }
   void SetFirstRow(int row) override;
   std::string GetRowSymbol(int row) override;
@@ -84,6 +87,9 @@ class CAlertGrid : public CGrid,
   // ---- the filter bar ----
   void OnFilterChanged(int kind, const std::string& text) override { ApplyFilter(kind, text); }
   CRTMonitorFilterWnd* GetFilterWnd() const { return filterWnd_.get(); }
+  // The title row's mode buttons (0: by time, 9292; 1: by symbol, 9293) and the category tabs below the list.
+  CKVTwoStateBtn* GetModeButton(int index) const { return index == 0 || index == 1 ? modeButtons_[index].get() : nullptr; }
+  CRoraraTabCtrl* GetTabStrip() const { return tabStrip_.get(); }
 
   // ---- what the pane and tests read ----
   AlertListMode GetMode() const { return mode_; }
@@ -106,7 +112,6 @@ class CAlertGrid : public CGrid,
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(UINT_PTR id) override;
-  void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   // In symbol mode a header cell pressed and let go over itself sorts by its field: descending, ascending, then
@@ -135,14 +140,31 @@ class CAlertGrid : public CGrid,
   void Repaint();
   // The alert mark's square at the right end of a symbol cell.
   CRect MarkSquare(const CRect& cell) const;
-  // The filter bar at the right end of the header.
-  void PlaceFilter();
+  CFontRef GetTextFont() const;
+  // The mode buttons and the tab strip, children of the pane; FALSE when one cannot be made.
+  BOOL CreateTitleControls();
+  void DestroyTitleControls();
+  // Their fonts and colours from the settings and the pane's colour set.
+  void StyleTitleControls();
+  // The buttons pressed as the mode says.
+  void ShowModeButtons();
+  // The height the tab strip takes below the list: a line of the text font and its pad (0 without a strip).
+  int TabStripHeight() const;
+  // The title row: the mode buttons right of the title, the filter bar left of the pane's trigger-source caption
+  // when there is room for it.
+  void LayOutTitleRow();
 
   ZIVPaneWnd* pane_ = nullptr;
   IZRSymbolAlertData* data_ = nullptr;
   std::atomic<HWND> hwnd_{nullptr};  // read on the data's thread
   CAlertGridLists lists_;
   std::unique_ptr<CRTMonitorFilterWnd> filterWnd_;
+  std::unique_ptr<CKVTwoStateBtn> modeButtons_[2];
+  std::unique_ptr<CRoraraTabCtrl> tabStrip_;
+  CFontRef buttonFont_;  // kept while the buttons draw with it
+  CRect title_;          // the pane's title row, in the pane's coordinates
+  CRect buttonRects_[2];
+  CRect stripRect_;
   std::vector<int> codes_;
   std::vector<int> builtWidths_;
   std::vector<int> requestIds_;

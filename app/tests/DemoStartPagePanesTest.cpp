@@ -18,6 +18,7 @@
 #include "alerts/AlertGrid.h"
 #include "alerts/AlertSignalSourceSettingDlg.h"
 #include "alerts/RTMonitorFilterWnd.h"
+#include "controls/RoraraTabCtrl.h"
 #include "pages/model/SeamModeData.h"
 #include "platform/ui/DlgControls.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
@@ -38,6 +39,8 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/TwoStateButton.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wait.h"
 #include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
@@ -57,7 +60,7 @@ constexpr int kTradeStepMs = 2 * 1000;
 constexpr int kStartPageAlertMinutes = 6;
 constexpr int kStartPageStepsPerMinute = 60 * 1000 / kTradeStepMs;
 // The main frame's size at a first start, the smallest the start page is laid out for.
-constexpr int kFrameWidth = 1024;
+constexpr int kFrameWidth = 1280;
 constexpr int kFrameHeight = 720;
 constexpr const char* kStartPage = "500";
 // The start page's frames: the chart frame (intraday tab first) and the time-and-sales frame below it.
@@ -209,6 +212,118 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   pane->GetClientRect(&client);
   EXPECT_GE(CountPixelsUnlike(picture, client, colours->GetColor(kZIVClrBackground)), kInkPixels)
       << "the tab shows its background alone";
+}
+
+// A click of the user at a point of a child window.
+void ClickAt(CWnd* wnd, CPoint point) {
+  wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+}
+
+// A child's window in its parent's client coordinates.
+CRect PlacedIn(CWnd* parent, CWnd* child) {
+  CRect rect;
+  child->GetWindowRect(&rect);
+  ScreenToClient(parent->GetSafeHwnd(), &rect);
+  return rect;
+}
+
+TEST_F(DemoStartPagePanesTest, TheTitleRowsModeButtonsAndTheTabsBelowTheListChooseWhatItShows) {
+  ZIVPaneWnd* pane = nullptr;
+  CAlertGrid* grid = AlertListAfterTheMarketRan(&pane);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->GetRowCount(), 2);
+  const CRect title = pane->GetTitleRect();
+  ASSERT_FALSE(title.IsRectEmpty());
+  CKVTwoStateBtn* byTime = grid->GetModeButton(0);
+  CKVTwoStateBtn* bySymbol = grid->GetModeButton(1);
+  ASSERT_NE(byTime, nullptr);
+  ASSERT_NE(bySymbol, nullptr);
+  EXPECT_EQ(byTime->GetCaption(), LoadString(kIdsAlertModeTime));
+  EXPECT_EQ(bySymbol->GetCaption(), LoadString(kIdsAlertModeSymbol));
+
+  // In the title row, right of the title, side by side; the filter bar right of them, left of the pane's
+  // trigger-source caption.
+  const CRect timeRect = PlacedIn(pane, byTime), symbolRect = PlacedIn(pane, bySymbol);
+  ASSERT_TRUE(byTime->IsWindowVisible());
+  EXPECT_GE(timeRect.top, title.top);
+  EXPECT_LE(timeRect.bottom, title.bottom);
+  EXPECT_GT(timeRect.left, title.left);
+  EXPECT_LT(timeRect.right, symbolRect.left);
+  CRTMonitorFilterWnd* bar = grid->GetFilterWnd();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->IsWindowVisible()) << "the page's pane is wide enough for the bar";
+  const CRect barRect = PlacedIn(pane, bar);
+  EXPECT_EQ(barRect.top, title.top);
+  EXPECT_GT(barRect.left, symbolRect.right);
+  EXPECT_LT(barRect.right, pane->GetTitleButtonRect().left);
+
+  // The list starts in time mode with its button pressed; a click on the other lists one row per symbol.
+  ASSERT_EQ(grid->GetMode(), AlertListMode::Time);
+  EXPECT_EQ(byTime->GetState(), 1);
+  EXPECT_EQ(bySymbol->GetState(), 0);
+  const int all = grid->GetRowCount();
+  std::set<std::string> symbols;
+  for (int row = 0; row < all; ++row) symbols.insert(grid->GetRowSymbol(row));
+  ClickAt(bySymbol, CPoint(symbolRect.Width() / 2, symbolRect.Height() / 2));
+  ASSERT_EQ(grid->GetMode(), AlertListMode::Symbol);
+  EXPECT_EQ(grid->GetRowCount(), static_cast<int>(symbols.size()));
+  EXPECT_EQ(pane->GetZIVModeData()->GetSortField(), 1);
+  EXPECT_EQ(bySymbol->GetState(), 1);
+  EXPECT_EQ(byTime->GetState(), 0);
+  // Pressed again, the button stays pressed and the mode stays.
+  ClickAt(bySymbol, CPoint(symbolRect.Width() / 2, symbolRect.Height() / 2));
+  EXPECT_EQ(grid->GetMode(), AlertListMode::Symbol);
+  EXPECT_EQ(bySymbol->GetState(), 1);
+  ClickAt(byTime, CPoint(timeRect.Width() / 2, timeRect.Height() / 2));
+  ASSERT_EQ(grid->GetMode(), AlertListMode::Time);
+  EXPECT_EQ(grid->GetRowCount(), all);
+
+  // The three category tabs span the pane's bottom under the list; a click on one lists that category alone.
+  CRoraraTabCtrl* tabs = grid->GetTabStrip();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_TRUE(tabs->IsWindowVisible());
+  ASSERT_EQ(tabs->GetItemCount(), 3);
+  EXPECT_EQ(tabs->GetItemText(0), LoadString(kIdsAlertTabAll));
+  EXPECT_EQ(tabs->GetCurSel(), 0);
+  const CRect stripRect = PlacedIn(pane, tabs), listRect = PlacedIn(pane, grid);
+  CRect client;
+  pane->GetClientRect(&client);
+  EXPECT_EQ(stripRect.bottom, client.bottom);
+  EXPECT_EQ(listRect.bottom, stripRect.top) << "the list ends where the tabs begin";
+  int inTabs = 0;
+  for (int tab : {1, 2}) {
+    const CRect item = tabs->GetItemRect(tab);
+    ASSERT_FALSE(item.IsRectEmpty()) << "tab " << tab << " is in view";
+    ClickAt(tabs, item.CenterPoint());
+    ASSERT_EQ(grid->GetTab(), tab);
+    EXPECT_EQ(tabs->GetCurSel(), tab);
+    for (int row = 0; row < grid->GetRowCount(); ++row) EXPECT_EQ(grid->GetRowRecord(row)->category, tab);
+    inTabs += grid->GetRowCount();
+  }
+  EXPECT_EQ(inTabs, all);
+  // The pane's tab command moves the strip along with the list.
+  pane->SendMessage(WM_COMMAND, kZIVCmdGridTabs, 0);
+  EXPECT_EQ(grid->GetTab(), 0);
+  EXPECT_EQ(tabs->GetCurSel(), 0);
+
+  // As drawn: the pressed button's face differs from the other's, and the strip is not the background alone.
+  pane->RedrawWindow();
+  page_->UpdateWindow();
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(pane, &picture));
+  ASSERT_TRUE(picture.SaveToFile((PictureFolder() / "alert-list-modes.png").string()));
+  const CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  EXPECT_GT(CountPixelsUnlike(picture, stripRect, colours->GetColor(kZIVClrBackground)), kInkPixels / 4)
+      << "the tabs are drawn";
+  CRect timeFace = timeRect, symbolFace = symbolRect;
+  timeFace.DeflateRect(3, 3);
+  symbolFace.DeflateRect(3, 3);
+  EXPECT_GT(CountPixelsUnlike(picture, timeFace, colours->GetColor(kAlertClrModeFace)), timeFace.Width())
+      << "the pressed button is sunk";
+  EXPECT_LT(CountPixelsUnlike(picture, symbolFace, colours->GetColor(kAlertClrModeFace)),
+            CountPixelsUnlike(picture, timeFace, colours->GetColor(kAlertClrModeFace)));
 }
 
 TEST_F(DemoStartPagePanesTest, TheAlertListsTitleButtonChoosesItsTriggerSourcesInItsDialog) {

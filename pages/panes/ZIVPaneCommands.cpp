@@ -157,7 +157,12 @@ BOOL ZIVPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kZIVCmdSortByColumn: {
       auto* rows = IsMonitor() ? dynamic_cast<IZIVMonitorRows*>(m_view.get()) : nullptr;
       const int sort = id == kZIVCmdSortArrival ? 0 : 1;
-      if (rows == nullptr || data->GetSortField() == sort) return TRUE;
+      if (rows == nullptr) return TRUE;
+      if (data->GetSortField() == sort) {
+        // The same mode again: the grid only shows its mode buttons as they were.
+        if (IZIVMonitorGrid* grid = GetMonitor()) grid->SortBy(sort);
+        return TRUE;
+      }
       if (m_scroll) m_scroll->SetScrollPos(0, TRUE);
       rows->SetFirstRow(0);
       data->SetSortField(sort);

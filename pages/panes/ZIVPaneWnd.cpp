@@ -241,8 +241,13 @@ void ZIVPaneWnd::LayOutMonitor(IZIVMonitorGrid& grid, const CRect& area, const C
   const CRect header = grid.GetHeaderRect();
   if (rows->NeedsVScroll(view.Height())) {
     const int top = view.top + (arrows ? header.Height() : 0);
+    // The bar runs beside the grid's window, which may leave room below itself (the alert list's tabs).
+    CRect placed;
+    cells->GetWindowRect(&placed);
+    ScreenToClient(GetSafeHwnd(), &placed);
+    const int bottom = placed.IsRectEmpty() ? view.bottom : std::min(view.bottom, placed.bottom);
     m_scroll->SetColorStyle(m_colors != nullptr ? m_colors->GetActiveStyle() : 0);
-    m_scroll->MoveWindow(area.right, top, kZIVScrollWidth, std::max(0, view.bottom - top), TRUE);
+    m_scroll->MoveWindow(area.right, top, kZIVScrollWidth, std::max(0, bottom - top), TRUE);
     m_scroll->ShowWindow(SW_SHOW);
     const int visible = rows->GetVisibleRows(view.Height());
     const int last = rows->GetLastRow();

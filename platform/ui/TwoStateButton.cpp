@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/CommandBarColors.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 
@@ -16,6 +17,9 @@ void Square(CDC* dc, int x, int y, int size, int line, COLORREF color) {
   dc->FillSolidRect(x + size - line, y, line, size, color);
 }
 
+// The share of the face colour in a pressed caption button's face; the rest is the text colour.
+constexpr double kSunkFaceShare = 0.75;
+
 }  // namespace
 
 struct CKVTwoStateBtn::Impl {
@@ -23,6 +27,9 @@ struct CKVTwoStateBtn::Impl {
   COLORREF transparent = RGB(255, 0, 255);
   COLORREF face = RGB(240, 240, 240);
   COLORREF glyph = RGB(0, 0, 0);
+  COLORREF border = RGB(128, 128, 128);
+  std::string caption;
+  const CFont* font = nullptr;
   int state = 0;
   bool pressed = false;
 };
@@ -47,6 +54,23 @@ void CKVTwoStateBtn::SetColors(COLORREF face, COLORREF glyph) {
   Invalidate();
 }
 
+void CKVTwoStateBtn::SetCaption(const std::string& caption) {
+  m_d->caption = caption;
+  Invalidate();
+}
+
+const std::string& CKVTwoStateBtn::GetCaption() const { return m_d->caption; }
+
+void CKVTwoStateBtn::SetCaptionFont(const CFont* font) {
+  m_d->font = font;
+  Invalidate();
+}
+
+void CKVTwoStateBtn::SetBorderColor(COLORREF border) {
+  m_d->border = border;
+  Invalidate();
+}
+
 void CKVTwoStateBtn::SetState(int state) {
   const int s = state == 0 ? 0 : 1;
   if (s == m_d->state) return;
@@ -67,6 +91,10 @@ BOOL CKVTwoStateBtn::Printing(CDC* dc, int scale, int dx, int dy) {
 void CKVTwoStateBtn::Draw(CDC* dc, int scale, CPoint offset) const {
   CRect client;
   GetClientRect(&client);
+  if (!m_d->caption.empty()) {
+    DrawCaption(dc, scale, offset);
+    return;
+  }
   const int w = client.Width(), h = client.Height();
   dc->FillSolidRect(offset.x, offset.y, w * scale, h * scale, m_d->face);
   if (m_d->strip != nullptr && m_d->strip->IsLoaded() && m_d->strip->GetSize().cx >= 2 * w) {
@@ -88,6 +116,32 @@ void CKVTwoStateBtn::Draw(CDC* dc, int scale, CPoint offset) const {
     dc->FillSolidRect(x, y, side, side, m_d->face);
     Square(dc, x, y, side, line, m_d->glyph);
   }
+}
+
+void CKVTwoStateBtn::DrawCaption(CDC* dc, int scale, CPoint offset) const {
+  CRect client;
+  GetClientRect(&client);
+  const CRect face(offset.x, offset.y, offset.x + client.Width() * scale, offset.y + client.Height() * scale);
+  // The pressed button is sunk: its face darkened towards the text and its upper and left edges in shadow, so the
+  // chosen mode reads at a glance in any colour scheme.
+  const bool sunk = m_d->state == 1;
+  dc->FillSolidRect(face, sunk ? BlendColors(m_d->face, m_d->glyph, kSunkFaceShare) : m_d->face);
+  for (int i = 0; i < scale; ++i) {
+    CRect line = face;
+    line.DeflateRect(i, i);
+    dc->Draw3dRect(line, m_d->border, m_d->border);
+  }
+  if (sunk) {
+    dc->FillSolidRect(face.left + scale, face.top + scale, face.Width() - 2 * scale, scale, m_d->glyph);
+    dc->FillSolidRect(face.left + scale, face.top + scale, scale, face.Height() - 2 * scale, m_d->glyph);
+  }
+  CFont* old = m_d->font != nullptr ? dc->SelectObject(const_cast<CFont*>(m_d->font)) : nullptr;
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(m_d->glyph);
+  CRect text = face;
+  if (sunk) text.OffsetRect(scale, scale);
+  dc->DrawText(m_d->caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (old != nullptr) dc->SelectObject(old);
 }
 
 void CKVTwoStateBtn::OnPaint(CDC& dc) { Draw(&dc, 1, CPoint(0, 0)); }

@@ -3,9 +3,11 @@
 // "restore"). A click flips the state and then tells the parent with WM_COMMAND (BN_CLICKED, the button's id);
 // the program may also set the state without a click, which tells nobody. The picture of state i is the
 // square at x = i * width of a strip bitmap the caller gives; without one the button draws its own glyph (one
-// square for state 0, two overlapping squares for state 1) in the glyph colour.
+// square for state 0, two overlapping squares for state 1) in the glyph colour. A button with a caption (a list's
+// mode choice) draws its text centred on the face inside a one-pixel border instead, sunk while in state 1.
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Rect.h"
@@ -13,6 +15,7 @@
 
 class CBitmap;
 class CDC;
+class CFont;
 
 class CKVTwoStateBtn : public CWnd {
   DECLARE_DYNCREATE(CKVTwoStateBtn, CWnd)
@@ -24,6 +27,12 @@ class CKVTwoStateBtn : public CWnd {
   // the face colour.
   void SetBitmap(const CBitmap* strip, COLORREF transparent = RGB(255, 0, 255));
   void SetColors(COLORREF face, COLORREF glyph);
+  // The caption form: the text (empty: the picture form again), its font (not owned; null: the DC's) and the
+  // border's colour; the glyph colour of SetColors is the text's.
+  void SetCaption(const std::string& caption);
+  const std::string& GetCaption() const;
+  void SetCaptionFont(const CFont* font);
+  void SetBorderColor(COLORREF border);
   // 0 or 1 (anything else is taken as 1).
   void SetState(int state);
   int GetState() const;
@@ -40,5 +49,6 @@ class CKVTwoStateBtn : public CWnd {
  private:
   struct Impl;
   void Draw(CDC* dc, int scale, CPoint offset) const;
+  void DrawCaption(CDC* dc, int scale, CPoint offset) const;
   std::unique_ptr<Impl> m_d;
 };

@@ -114,4 +114,43 @@ TEST_F(TwoStateButtonTest, EachStateDrawsItsOwnPicture) {
   EXPECT_FALSE(button_.Printing(&zoom.dc, 0, 0, 0));
 }
 
+TEST_F(TwoStateButtonTest, ACaptionButtonDrawsItsTextInItsBorderAndSinksWhilePressed) {
+  // A wider button, as a list's mode choice is; black text on white inside a blue border.
+  button_.MoveWindow(CRect(50, 10, 90, 26));
+  button_.SetCaption("WW");
+  EXPECT_EQ(button_.GetCaption(), "WW");
+  button_.SetColors(RGB(255, 255, 255), RGB(0, 0, 0));
+  button_.SetBorderColor(RGB(0, 0, 255));
+  struct Look {
+    COLORREF corner, border;
+    int ink;
+  };
+  auto look = [&](int state) {
+    button_.SetState(state);
+    Print p;
+    PrintInto(p, 1);
+    Look l{p.At(3, 13), p.At(0, 8), 0};
+    // Dark pixels inside the border: the (smoothed) text and the shadow edges.
+    for (int y = 1; y < 15; ++y)
+      for (int x = 1; x < 39; ++x) {
+        const COLORREF c = p.At(x, y);
+        l.ink += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96 ? 1 : 0;
+      }
+    return l;
+  };
+  const Look up = look(0), down = look(1);
+  EXPECT_EQ(up.border, RGB(0, 0, 255));
+  EXPECT_EQ(up.corner, RGB(255, 255, 255)) << "the face, away from the text";
+  EXPECT_GT(up.ink, 0) << "the caption is drawn";
+  EXPECT_EQ(down.border, RGB(0, 0, 255));
+  EXPECT_NE(down.corner, RGB(255, 255, 255)) << "the pressed face is darker";
+  EXPECT_GT(down.ink, up.ink) << "the pressed button's shadow edges";
+  // The caption taken away, the glyph form draws again.
+  button_.SetCaption("");
+  button_.SetState(0);
+  Print glyph;
+  PrintInto(glyph, 1);
+  EXPECT_NE(glyph.At(0, 8), RGB(0, 0, 255));
+}
+
 }  // namespace
