@@ -50,6 +50,20 @@ constexpr int kAlertGridLeft = 2;
 constexpr int kAlertClrModeBorder = 481;
 constexpr int kAlertClrModeFace = 20;
 constexpr int kAlertClrModeText = 21;
+// The header: cell face, the face under the mouse, its 3-D frame's light and dark sides, the title text; the sort
+// mark's inset from the cell's right edge, its top and bottom insets and the gap the title keeps from it; the text
+// the title must be wider than to show at all.
+constexpr int kAlertClrHeaderFace = 50;
+constexpr int kAlertClrHeaderHot = 51;
+constexpr int kAlertClrHeaderLight = 52;
+constexpr int kAlertClrHeaderDark = 53;
+constexpr int kAlertClrHeaderText = 56;
+constexpr int kAlertSortMarkRight = 3;
+constexpr int kAlertSortMarkTop = 2;
+constexpr int kAlertSortMarkBottom = 7;
+constexpr int kAlertSortMarkGap = 8;
+constexpr const char* kAlertHeaderMinText = "國...";
+constexpr const char* kAlertHeaderCut = "...";
 // The measure of a mode button's width (in the smaller text face) and of the title caption's extra room.
 constexpr const char* kAlertModeButtonMeasure = "國國國  ";
 constexpr const char* kAlertWideChar = "國";

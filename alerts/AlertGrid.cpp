@@ -27,7 +27,9 @@
 #include "pages/panes/ZIVPaneWnd.h"
 #include "pages/panes/ZIVSourceDlg.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TwoStateButton.h"
 
@@ -538,6 +540,9 @@ LRESULT CAlertGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANEFRAME_SELECT_TAB:
       SetTab(static_cast<int>(wParam));
       return 0;
+    case WM_MOUSELEAVE:
+      SetHotHeader(-1);
+      return CGrid::WindowProc(message, wParam, lParam);
     default:
       return CGrid::WindowProc(message, wParam, lParam);
   }
@@ -665,7 +670,23 @@ void CAlertGrid::OnLButtonUp(UINT flags, CPoint point) {
 
 void CAlertGrid::OnMouseMove(UINT flags, CPoint point) {
   if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr()) marks->OnMouseMove(GetSafeHwnd(), point);
+  int column = -1;
+  if (!HitTestHeader(point.x, point.y) || !HitTestHeaderColumn(point.x, point.y, &column, nullptr)) column = -1;
+  SetHotHeader(column);
+  if (column >= 0) {
+    // One leave notice when the mouse goes, which takes the hover face away.
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = GetSafeHwnd();
+    TrackMouseEvent(&track);
+  }
   CGrid::OnMouseMove(flags, point);
+}
+
+void CAlertGrid::SetHotHeader(int column) {
+  if (column == hotHeader_) return;
+  hotHeader_ = column;
+  InvalidateHeader(FALSE);
 }
 
 CRect CAlertGrid::MarkSquare(const CRect& cell) const {
@@ -682,20 +703,45 @@ int CAlertGrid::GetFontHeight() {
 void CAlertGrid::DrawBackground(CDC& dc, const CRect& rect) {
   CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;
   dc.FillSolidRect(rect, colors != nullptr ? colors->GetColor(kZIVClrBackground) : RGB(0, 0, 0));
+  CRect header;
+  if (colors != nullptr && CGrid::GetHeaderRect(&header)) {
+    header.IntersectRect(header, rect);
+    dc.FillSolidRect(header, colors->GetColor(kAlertClrHeaderFace));
+  }
 }
+
+BOOL CAlertGrid::IsTextColumn(int field) const { return IsTextField(field) || field == kFieldSymbolID; }
 
 void CAlertGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;
-  CFontRef font = GetFont();
+  CFontRef font = GetTextFont();
   CGridColumn info;
-  if (colors == nullptr || !font || !GetColumnInfo(column, &info)) return;
-  dc.FillSolidRect(rect, colors->GetColor(kZIVClrHeaderBack));
+  if (colors == nullptr || !font || !GetColumnInfo(column, &info) || column >= static_cast<int>(codes_.size()))
+    return;
+  CRect face = rect;
+  face.DeflateRect(1, 1);
+  dc.FillSolidRect(face, colors->GetColor(column == hotHeader_ ? kAlertClrHeaderHot : kAlertClrHeaderFace));
+  const COLORREF light = colors->GetColor(kAlertClrHeaderLight), dark = colors->GetColor(kAlertClrHeaderDark);
+  dc.Draw3dRect(rect, light, dark);
+  CRect title = rect;
+  title.DeflateRect(kCellMargin, 0);
+  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
+  // In symbol mode the sorted column shows its direction: up for ascending (the second click), down for the first.
+  if (mode_ == AlertListMode::Symbol && field == sortField_ && (sortCount_ == 1 || sortCount_ == 2)) {
+    const int right = rect.right - kAlertSortMarkRight;
+    const CRect mark(right - font->GetHeight(), rect.top + kAlertSortMarkTop, right, rect.bottom - kAlertSortMarkBottom);
+    if (mark.left >= rect.left) {
+      CDrawFunc::Draw3DTriangle(&dc, mark, sortCount_ == 2 ? TRUE : FALSE, light, dark);
+      title.right = std::max(title.left, mark.left - kAlertSortMarkGap);
+    }
+  }
   CFont* old = dc.SelectObject(&font->GetFont());
+  CDC measure;
+  const bool fits = font->CalcTextSizeCached(&measure, kAlertHeaderMinText).cx < title.Width();
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(colors->GetColor(kZIVClrHeaderText));
-  CRect text = rect;
-  text.DeflateRect(kCellMargin, 0);
-  dc.DrawText(info.title, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  dc.SetTextColor(colors->GetColor(kAlertClrHeaderText));
+  dc.DrawText(fits ? info.title : std::string(kAlertHeaderCut), title,
+              (IsTextColumn(field) ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   dc.SelectObject(old);
 }
 
@@ -723,7 +769,7 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
     marks->DrawMark(GetSafeHwnd(), dc, record->symbolId, square);
     text.right = std::max(text.left, square.left - kCellMargin);
   }
-  const UINT align = IsTextField(field) || field == kFieldSymbolID ? DT_LEFT : DT_RIGHT;
+  const UINT align = IsTextColumn(field) ? DT_LEFT : DT_RIGHT;
   dc.DrawText(GetCellText(firstRow_ + row, column), text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   dc.SelectObject(old);
 }

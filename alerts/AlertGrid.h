@@ -97,6 +97,7 @@ class CAlertGrid : public CGrid,
   // The header sort: the sorted field (kAlertGridNoSort for none) and its clicks (1 descending, 2 ascending).
   int GetSortField() const { return sortField_; }
   int GetSortCount() const { return sortCount_; }
+  int GetHotHeader() const { return hotHeader_; }
   void SetTab(int tab);
   int GetRowCount() const { return lists_.GetRowCount(mode_, tab_); }
   // The record of a row counted from the first of all rows (null outside them).
@@ -137,6 +138,10 @@ class CAlertGrid : public CGrid,
   void SortRows();
   void SortClick(int column);
   std::string RecordText(const ZRSymbolAlertCenterDataItem& record, int field) const;
+  // Fields whose texts (cells and titles) stand at the left: the symbol and the text fields.
+  BOOL IsTextColumn(int field) const;
+  // The header column under the mouse (-1 for none), drawn in the hover face.
+  void SetHotHeader(int column);
   void Repaint();
   // The alert mark's square at the right end of a symbol cell.
   CRect MarkSquare(const CRect& cell) const;
@@ -174,6 +179,7 @@ class CAlertGrid : public CGrid,
   int sortField_ = kAlertGridNoSort;
   int sortCount_ = 0;
   int pressedHeader_ = -1;
+  int hotHeader_ = -1;
   int drains_ = 0;
   BOOL frozen_ = FALSE;
   BOOL hover_ = FALSE;

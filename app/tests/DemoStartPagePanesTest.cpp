@@ -425,8 +425,30 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   };
   const std::vector<std::string> bySymbol = symbols();
   ASSERT_TRUE(std::is_sorted(bySymbol.begin(), bySymbol.end()));
+  // The header cell's right end as drawn, where the sorted column shows its direction.
+  CRect headerCell = grid->GetHeaderRect();
+  headerCell.left = cell.left;
+  headerCell.right = cell.right;
+  const CRect markBox(headerCell.right - headerCell.Height() - 3, headerCell.top, headerCell.right, headerCell.bottom);
+  const auto markPicture = [&] {
+    grid->Invalidate(FALSE);
+    grid->UpdateWindow();
+    CBitmap picture;
+    std::vector<COLORREF> pixels;
+    if (!RenderWindowToBitmap(grid, &picture)) return pixels;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&picture);
+    for (int y = markBox.top; y < markBox.bottom; ++y)
+      for (int x = markBox.left; x < markBox.right; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> unsorted = markPicture();
+  ASSERT_FALSE(unsorted.empty());
 
   click();
+  const std::vector<COLORREF> descending = markPicture();
+  EXPECT_NE(descending, unsorted) << "the sorted column shows its mark";
   EXPECT_EQ(grid->GetSortField(), kFieldLast);
   EXPECT_EQ(grid->GetSortCount(), 1);
   EXPECT_EQ(pane->GetZIVModeData()->GetSortColumn(), kFieldLast) << "the settings keep the sort";
@@ -436,6 +458,9 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   EXPECT_NE(symbols(), bySymbol);
   click();
   EXPECT_EQ(grid->GetSortCount(), 2);
+  const std::vector<COLORREF> ascending = markPicture();
+  EXPECT_NE(ascending, descending) << "the mark turns over for ascending";
+  EXPECT_NE(ascending, unsorted);
   std::vector<double> up = prices();
   // Ascending, and a row without a price still last.
   const auto priced = std::find(up.begin(), up.end(), -1.0);
@@ -445,6 +470,7 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   EXPECT_EQ(grid->GetSortCount(), 0);
   EXPECT_EQ(grid->GetSortField(), kAlertGridNoSort);
   EXPECT_EQ(symbols(), bySymbol) << "the third click goes back to symbol order";
+  EXPECT_EQ(markPicture(), unsorted) << "and the mark goes";
 
   // Sorted again, the next alerts the list takes put the rows back in symbol order; the settings keep the sort.
   click();
