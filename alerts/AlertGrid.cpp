@@ -26,6 +26,7 @@
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
 #include "pages/panes/ZIVSourceDlg.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
@@ -54,10 +55,21 @@ struct AlertBatch {
   std::vector<ZRAlertRecordPtr> records;
 };
 
-bool IsTextField(int field) {
-  return field == kFieldName || field == kAlertFieldSensorName || field == kAlertFieldMessage ||
-         field == kAlertFieldSource;
+bool IsNameField(int field) {
+  return field == kFieldName || field == kFieldSpecialTitle || field == kQuoteFieldNameAlt2 ||
+         field == kQuoteFieldNameAlt3 || field == kQuoteFieldNameAlt4;
 }
+
+// The fields drawn in the text font, standing at the left.
+bool IsTextField(int field) {
+  return IsNameField(field) || field == kAlertFieldSensorName || field == kAlertFieldSide ||
+         field == kAlertFieldMessage || field == kAlertFieldSource;
+}
+
+// The cells a click moves the linked panes with (the symbol and its names) and those a double click filters by
+// (these and the sensor name).
+bool IsSymbolLinkField(int field) { return field == kFieldSymbolID || IsNameField(field); }
+bool IsLinkField(int field) { return IsSymbolLinkField(field) || field == kAlertFieldSensorName; }
 
 std::string DisplayName(const ZRSymbolAlertCenterDataItem& record) {
   std::string name;
@@ -542,6 +554,7 @@ LRESULT CAlertGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSELEAVE:
       SetHotHeader(-1);
+      SetHotCell(-1, -1);
       return CGrid::WindowProc(message, wParam, lParam);
     default:
       return CGrid::WindowProc(message, wParam, lParam);
@@ -649,6 +662,13 @@ void CAlertGrid::OnLButtonDown(UINT flags, CPoint point) {
   // A click on a mark is the alert manager's (it opens the symbol's alerts); elsewhere it is the grid's.
   if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr(); marks != nullptr && marks->OnClick(GetSafeHwnd(), point))
     return;
+  // A click on the symbol or name under the mouse shows that symbol in the page and in the linked panes.
+  AlertLinkHit hit;
+  if (LinkHitTest(point, &hit) && IsSymbolLinkField(hit.field) && hit.column == hotColumn_) {
+    pane_->SetPointedSymbol(hit.record->symbolId);
+    pane_->ShowSymbolInPage(hit.record->symbolId);
+    pane_->SyncSymbol(hit.record->symbolId);
+  }
   int column = -1;
   pressedHeader_ = mode_ == AlertListMode::Symbol && HitTestHeader(point.x, point.y) &&
                            !HitTestColumnBorder(point.x, point.y, nullptr) &&
@@ -670,10 +690,19 @@ void CAlertGrid::OnLButtonUp(UINT flags, CPoint point) {
 
 void CAlertGrid::OnMouseMove(UINT flags, CPoint point) {
   if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr()) marks->OnMouseMove(GetSafeHwnd(), point);
+  AlertLinkHit hit;
+  const BOOL link = LinkHitTest(point, &hit);
+  if (link) ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+  if (link && IsSymbolLinkField(hit.field)) {
+    pane_->SetPointedSymbol(hit.record->symbolId);
+    SetHotCell(hit.row, hit.column);
+  } else {
+    SetHotCell(-1, -1);
+  }
   int column = -1;
   if (!HitTestHeader(point.x, point.y) || !HitTestHeaderColumn(point.x, point.y, &column, nullptr)) column = -1;
   SetHotHeader(column);
-  if (column >= 0) {
+  if (column >= 0 || link) {
     // One leave notice when the mouse goes, which takes the hover face away.
     TRACKMOUSEEVENT track;
     track.dwFlags = TME_LEAVE;
@@ -756,7 +785,9 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   const bool priced = field == kFieldLast || field == kFieldChange || field == kFieldChangeRatio;
   if (priced && record->price > 0 && record->previousClose > 0 && record->price != record->previousClose)
     colour = colors->GetColor(record->price > record->previousClose ? kZIVClrUp : kZIVClrDown);
-  CFont* old = dc.SelectObject(&font->GetFont());
+  CFontRef cellFont = IsTextField(field) ? GetTextFont() : CFontRef();
+  if (!cellFont) cellFont = font;
+  CFont* old = dc.SelectObject(&cellFont->GetFont());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);
   CRect text = rect;
@@ -770,6 +801,61 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
     text.right = std::max(text.left, square.left - kCellMargin);
   }
   const UINT align = IsTextColumn(field) ? DT_LEFT : DT_RIGHT;
-  dc.DrawText(GetCellText(firstRow_ + row, column), text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  const std::string shown = GetCellText(firstRow_ + row, column);
+  dc.DrawText(shown, text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  // The symbol or name under the mouse is underlined as a link, on the cell's last pixel row.
+  if (row == hotRow_ && column == hotColumn_ && IsSymbolLinkField(field)) {
+    const int width = static_cast<int>(cellFont->CalcTextSizeCached(&dc, shown).cx);
+    dc.FillSolidRect(text.left, rect.bottom - 1, std::max(0, std::min(text.left + width, rect.right) - text.left), 1,
+                     colour);
+  }
   dc.SelectObject(old);
+}
+
+BOOL CAlertGrid::LinkHitTest(CPoint point, AlertLinkHit* hit) {
+  int row = -1, column = -1;
+  CRect cell;
+  if (pane_ == nullptr || Settings() == nullptr || !HitTest(point.x, point.y, &row, &column, &cell) || column < 0 ||
+      column >= static_cast<int>(codes_.size()))
+    return FALSE;
+  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
+  ZRAlertRecordPtr record = GetRowRecord(firstRow_ + row);
+  CFontRef font = IsTextField(field) ? GetTextFont() : GetFont();
+  if (!record || !font || !IsLinkField(field)) return FALSE;
+  // Only the text is the link: from the cell's left for the text's width.
+  CDC measure;
+  const int width = static_cast<int>(font->CalcTextSizeCached(&measure, GetCellText(firstRow_ + row, column)).cx);
+  if (point.x < cell.left || point.x >= cell.left + kCellMargin + width) return FALSE;
+  hit->row = row;
+  hit->column = column;
+  hit->field = field;
+  hit->record = record;
+  return TRUE;
+}
+
+void CAlertGrid::InvalidateCell(int row, int column) {
+  CRect cell;
+  if (row >= 0 && column >= 0 && GetCellRect(row, column, &cell)) InvalidateRect(&cell, FALSE);
+}
+
+void CAlertGrid::SetHotCell(int row, int column) {
+  if (row == hotRow_ && column == hotColumn_) return;
+  InvalidateCell(hotRow_, hotColumn_);
+  hotRow_ = row;
+  hotColumn_ = column;
+  InvalidateCell(row, column);
+}
+
+void CAlertGrid::OnLButtonDblClk(UINT flags, CPoint point) {
+  // A double click on a symbol, a name or a sensor filters the list by it, in the title row's bar.
+  AlertLinkHit hit;
+  if (LinkHitTest(point, &hit) && filterWnd_) {
+    if (ZIVModeData* data = Settings(); data != nullptr && !data->GetShowTitle())
+      pane_->SendMessage(WM_COMMAND, kZIVCmdShowTitle, 0);
+    if (hit.field == kAlertFieldSensorName)
+      filterWnd_->SetFilter(CRTMonitorFilter::kKindSensor, hit.record->sensorName);
+    else
+      filterWnd_->SetFilter(CRTMonitorFilter::kKindSymbol, hit.record->symbolId);
+  }
+  CGrid::OnLButtonDblClk(flags, point);
 }

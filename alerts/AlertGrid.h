@@ -98,6 +98,8 @@ class CAlertGrid : public CGrid,
   int GetSortField() const { return sortField_; }
   int GetSortCount() const { return sortCount_; }
   int GetHotHeader() const { return hotHeader_; }
+  int GetHotRow() const { return hotRow_; }
+  int GetHotColumn() const { return hotColumn_; }
   void SetTab(int tab);
   int GetRowCount() const { return lists_.GetRowCount(mode_, tab_); }
   // The record of a row counted from the first of all rows (null outside them).
@@ -118,6 +120,7 @@ class CAlertGrid : public CGrid,
   // In symbol mode a header cell pressed and let go over itself sorts by its field: descending, ascending, then
   // back to symbol order.
   void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   int GetFontHeight() override;
   void DrawBackground(CDC& dc, const CRect& rect) override;
@@ -142,6 +145,17 @@ class CAlertGrid : public CGrid,
   BOOL IsTextColumn(int field) const;
   // The header column under the mouse (-1 for none), drawn in the hover face.
   void SetHotHeader(int column);
+  // The link text under a point: a symbol, a name or a sensor of a row with an alert.
+  struct AlertLinkHit {
+    int row = -1;  // visible row
+    int column = -1;
+    int field = 0;
+    ZRAlertRecordPtr record;
+  };
+  BOOL LinkHitTest(CPoint point, AlertLinkHit* hit);
+  void InvalidateCell(int row, int column);
+  // The symbol or name cell under the mouse (visible row, column; -1 for none), drawn underlined.
+  void SetHotCell(int row, int column);
   void Repaint();
   // The alert mark's square at the right end of a symbol cell.
   CRect MarkSquare(const CRect& cell) const;
@@ -180,6 +194,8 @@ class CAlertGrid : public CGrid,
   int sortCount_ = 0;
   int pressedHeader_ = -1;
   int hotHeader_ = -1;
+  int hotRow_ = -1;
+  int hotColumn_ = -1;
   int drains_ = 0;
   BOOL frozen_ = FALSE;
   BOOL hover_ = FALSE;

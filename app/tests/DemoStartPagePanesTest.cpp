@@ -17,7 +17,9 @@
 #include "alerts/AlertConstants.h"
 #include "alerts/AlertGrid.h"
 #include "alerts/AlertSignalSourceSettingDlg.h"
+#include "alerts/RTMonitorFilter.h"
 #include "alerts/RTMonitorFilterWnd.h"
+#include "controls/NUXSymbolComboBox.h"
 #include "controls/RoraraTabCtrl.h"
 #include "pages/model/SeamModeData.h"
 #include "platform/ui/DlgControls.h"
@@ -29,6 +31,7 @@
 #include "config/ZRTriggerAuth.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "frame/MainFrame.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -324,6 +327,66 @@ TEST_F(DemoStartPagePanesTest, TheTitleRowsModeButtonsAndTheTabsBelowTheListChoo
       << "the pressed button is sunk";
   EXPECT_LT(CountPixelsUnlike(picture, symbolFace, colours->GetColor(kAlertClrModeFace)),
             CountPixelsUnlike(picture, timeFace, colours->GetColor(kAlertClrModeFace)));
+}
+
+TEST_F(DemoStartPagePanesTest, ASymbolClickedInTheAlertListMovesTheLinkedPanesAndADoubleClickFiltersByIt) {
+  ZIVPaneWnd* pane = nullptr;
+  CAlertGrid* grid = AlertListAfterTheMarketRan(&pane);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->GetRowCount(), 2);
+  auto* chart = dynamic_cast<CTickPaneWnd*>(page_->GetPaneFrame(kChartFrame)->GetCurPane());
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(chart->GetStockKey(), nullptr);
+  // An alerted symbol the chart does not show yet.
+  int row = 0;
+  while (row < grid->GetRowCount() && EqualsNoCase(grid->GetRowSymbol(row), chart->GetStockKey()->GetSymbolID())) ++row;
+  ASSERT_LT(row, grid->GetRowCount());
+  const std::string symbol = grid->GetRowSymbol(row);
+  int symbolColumn = -1, sensorColumn = -1;
+  for (int column = 0; column < grid->GetColumnCount(); ++column) {
+    if (pane->GetColumnField(column) == kFieldSymbolID) symbolColumn = column;
+    if (pane->GetColumnField(column) == kAlertFieldSensorName) sensorColumn = column;
+  }
+  ASSERT_GE(symbolColumn, 0);
+  grid->Invalidate(FALSE);
+  grid->UpdateWindow();
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(row, symbolColumn, &cell));
+  const CPoint onText(cell.left + 4, cell.CenterPoint().y), pastText(cell.right - 2, cell.CenterPoint().y);
+
+  // Past the text's end the cell is no link; on the text it is, underlined.
+  grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pastText.x, pastText.y));
+  EXPECT_EQ(grid->GetHotRow(), -1);
+  grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onText.x, onText.y));
+  EXPECT_EQ(grid->GetHotRow(), row);
+  EXPECT_EQ(grid->GetHotColumn(), symbolColumn);
+  EXPECT_EQ(pane->GetPickedSymbol(), symbol);
+  ClickAt(grid, onText);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return EqualsNoCase(chart->GetStockKey()->GetSymbolID(), symbol); }, kDemoWaitMs))
+      << "the linked chart shows " << symbol << ", not " << chart->GetStockKey()->GetSymbolID();
+  EXPECT_EQ(frame_->GetSymbolBox()->GetEditText(), symbol) << "the symbol box shows the clicked symbol";
+  grid->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(grid->GetHotRow(), -1) << "the mouse gone, nothing is underlined";
+
+  // A double click on the symbol filters the list by it; on a sensor name, by that sensor. (Alerts that came
+  // meanwhile moved the rows down.)
+  row = 0;
+  while (row < grid->GetRowCount() && grid->GetRowSymbol(row) != symbol) ++row;
+  ASSERT_LT(row, grid->GetRowCount());
+  ASSERT_TRUE(grid->GetCellRect(row, symbolColumn, &cell));
+  grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.left + 4, cell.CenterPoint().y));
+  EXPECT_EQ(pane->GetZIVModeData()->GetFilterType(), CRTMonitorFilter::kKindSymbol);
+  EXPECT_EQ(pane->GetZIVModeData()->GetFilterText(), symbol);
+  EXPECT_EQ(grid->GetFilterWnd()->GetBox()->GetText(), symbol);
+  ASSERT_GT(grid->GetRowCount(), 0);
+  for (int r = 0; r < grid->GetRowCount(); ++r) EXPECT_EQ(grid->GetRowSymbol(r), symbol);
+  if (sensorColumn >= 0) {
+    ASSERT_TRUE(grid->GetCellRect(0, sensorColumn, &cell));
+    const std::string sensor = grid->GetRowRecord(0)->sensorName;
+    grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.left + 4, cell.CenterPoint().y));
+    EXPECT_EQ(pane->GetZIVModeData()->GetFilterType(), CRTMonitorFilter::kKindSensor);
+    EXPECT_EQ(pane->GetZIVModeData()->GetFilterText(), sensor);
+  }
 }
 
 TEST_F(DemoStartPagePanesTest, TheAlertListsTitleButtonChoosesItsTriggerSourcesInItsDialog) {
