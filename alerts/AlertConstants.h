@@ -63,6 +63,13 @@ constexpr int kAlertSortMarkTop = 2;
 constexpr int kAlertSortMarkBottom = 7;
 constexpr int kAlertSortMarkGap = 8;
 constexpr const char* kAlertHeaderMinText = "國...";
+// The tips: the direction texts after a sorted column's title, the rows' tool ids (from this number on, which
+// show no tip) and the tips' width limits (the thread's control and the grid's own).
+constexpr UINT kIdsAlertSortAscending = 40037;
+constexpr UINT kIdsAlertSortDescending = 40038;
+constexpr int kAlertRowToolFirst = 100;
+constexpr int kAlertTipWidth = 500;
+constexpr int kAlertOwnTipWidth = 32767;
 constexpr const char* kAlertHeaderCut = "...";
 // The measure of a mode button's width (in the smaller text face) and of the title caption's extra room.
 constexpr const char* kAlertModeButtonMeasure = "國國國  ";

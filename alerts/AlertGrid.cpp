@@ -32,6 +32,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/TwoStateButton.h"
 
 namespace {
@@ -116,6 +117,7 @@ BOOL CAlertGrid::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&, i
   if (!filterWnd_->Create(pane, pane->GetColorSet())) return FALSE;
   filterWnd_->SetSink(this);
   if (!CreateTitleControls()) return FALSE;
+  if (!CreateToolTip()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CAlertGrid: the header's tool tips cannot be made");
   SetTimer(kAlertGridTimerTick, kAlertGridTickMs);
   SetTimer(kAlertGridTimerDeferred, kAlertGridDeferredMs);
   if (ZIVModeData* data = Settings()) mode_ = data->GetSortField() == 1 ? AlertListMode::Symbol : AlertListMode::Time;
@@ -142,6 +144,52 @@ BOOL CAlertGrid::CreateTitleControls() {
   tabStrip_->SetCurSel(tab_);
   StyleTitleControls();
   return TRUE;
+}
+
+BOOL CAlertGrid::CreateToolTip() {
+  tip_ = std::make_unique<CToolTipCtrl>();
+  if (!tip_->Create(this)) {
+    tip_.reset();
+    return FALSE;
+  }
+  tip_->SetHitTest([this](CPoint point, CRect* rect) { return ToolAt(point, rect); });
+  tip_->SetNeedTextHandler([this](UINT tool, CPoint) { return GetToolTipText(static_cast<int>(tool)); });
+  tip_->SetMaxTipWidth(kAlertOwnTipWidth);
+  tip_->ModifyStyle(0, TTS_NOPREFIX);
+  if (CToolTipCtrl* thread = GetThreadToolTip()) {
+    thread->SetMaxTipWidth(kAlertTipWidth);
+    thread->ModifyStyle(0, TTS_NOPREFIX);
+  }
+  return TRUE;
+}
+
+int CAlertGrid::ToolAt(CPoint point, CRect* toolRect) {
+  int column = -1;
+  CRect rect;
+  if (HitTestHeader(point.x, point.y)) {
+    if (!HitTestHeaderColumn(point.x, point.y, &column, &rect)) return -1;
+    if (toolRect != nullptr) *toolRect = rect;
+    return column;
+  }
+  int row = -1;
+  if (!HitTest(point.x, point.y, &row, &column, &rect) || column < 0 || column >= static_cast<int>(codes_.size()))
+    return -1;
+  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
+  if (field != kFieldSymbolID && field != kFieldName) return -1;
+  if (toolRect != nullptr) *toolRect = rect;
+  return kAlertRowToolFirst + row;
+}
+
+std::string CAlertGrid::GetToolTipText(int tool) const {
+  CGridColumn info;
+  if (tool < 0 || tool >= kAlertRowToolFirst || !GetColumnInfo(tool, &info))
+    return std::string();
+  std::string text = info.title;
+  // The last clicked column, while it is the sorted one, tells its direction.
+  if (tool == clickedHeader_ && tool < static_cast<int>(codes_.size()) &&
+      ZIVColumnField(Settings(), codes_[static_cast<size_t>(tool)]) == sortField_ && (sortCount_ == 1 || sortCount_ == 2))
+    text += " " + LoadString(sortCount_ == 1 ? kIdsAlertSortDescending : kIdsAlertSortAscending);
+  return text;
 }
 
 void CAlertGrid::DestroyTitleControls() {
@@ -237,6 +285,8 @@ void CAlertGrid::DestroyView() {
   hwnd_.store(nullptr);
   if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr(); marks != nullptr && GetSafeHwnd() != nullptr)
     marks->UnregisterWnd(GetSafeHwnd());
+  if (tip_) tip_->Destroy();
+  tip_.reset();
   if (filterWnd_ && filterWnd_->GetSafeHwnd() != nullptr) filterWnd_->DestroyWindow();
   filterWnd_.reset();
   DestroyTitleControls();
@@ -619,6 +669,7 @@ void CAlertGrid::SortRows() {
 
 void CAlertGrid::SortClick(int column) {
   if (column < 0 || column >= static_cast<int>(codes_.size())) return;
+  clickedHeader_ = column;
   const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
   if (field == sortField_) {
     sortCount_ = sortCount_ == 1 ? 2 : sortCount_ == 2 ? 0 : 1;

@@ -22,6 +22,7 @@
 class CKVTwoStateBtn;
 class CRTMonitorFilterWnd;
 class CRoraraTabCtrl;
+class CToolTipCtrl;
 class ZIVModeData;
 
 class CAlertGrid : public CGrid,
@@ -90,6 +91,9 @@ class CAlertGrid : public CGrid,
   // The title row's mode buttons (0: by time, 9292; 1: by symbol, 9293) and the category tabs below the list.
   CKVTwoStateBtn* GetModeButton(int index) const { return index == 0 || index == 1 ? modeButtons_[index].get() : nullptr; }
   CRoraraTabCtrl* GetTabStrip() const { return tabStrip_.get(); }
+  // The tips of the header cells (a column's title, with the direction of the last clicked sorted column).
+  CToolTipCtrl* GetToolTip() const { return tip_.get(); }
+  std::string GetToolTipText(int tool) const;
 
   // ---- what the pane and tests read ----
   AlertListMode GetMode() const { return mode_; }
@@ -156,6 +160,9 @@ class CAlertGrid : public CGrid,
   void InvalidateCell(int row, int column);
   // The symbol or name cell under the mouse (visible row, column; -1 for none), drawn underlined.
   void SetHotCell(int row, int column);
+  // The tips' tools: each header cell (its column) and the symbol and name cells of the rows (no text).
+  BOOL CreateToolTip();
+  int ToolAt(CPoint point, CRect* toolRect);
   void Repaint();
   // The alert mark's square at the right end of a symbol cell.
   CRect MarkSquare(const CRect& cell) const;
@@ -180,6 +187,8 @@ class CAlertGrid : public CGrid,
   std::unique_ptr<CRTMonitorFilterWnd> filterWnd_;
   std::unique_ptr<CKVTwoStateBtn> modeButtons_[2];
   std::unique_ptr<CRoraraTabCtrl> tabStrip_;
+  std::unique_ptr<CToolTipCtrl> tip_;
+  int clickedHeader_ = -1;  // the header column clicked last
   CFontRef buttonFont_;  // kept while the buttons draw with it
   CRect title_;          // the pane's title row, in the pane's coordinates
   CRect buttonRects_[2];

@@ -42,6 +42,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/TwoStateButton.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wait.h"
@@ -508,10 +509,18 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   };
   const std::vector<COLORREF> unsorted = markPicture();
   ASSERT_FALSE(unsorted.empty());
+  // The header cell's tip: its title, and after a click the direction it sorts in.
+  ASSERT_NE(grid->GetToolTip(), nullptr);
+  CGridColumn priceColumn;
+  ASSERT_TRUE(grid->GetColumnInfo(price, &priceColumn));
+  const auto tip = [&] { return grid->GetToolTip()->GetTipTextAt(header); };
+  EXPECT_EQ(tip(), priceColumn.title);
+  EXPECT_EQ(grid->GetToolTip()->GetTipTextAt(CPoint(header.x, cell.CenterPoint().y)), "") << "rows show no tip";
 
   click();
   const std::vector<COLORREF> descending = markPicture();
   EXPECT_NE(descending, unsorted) << "the sorted column shows its mark";
+  EXPECT_EQ(tip(), priceColumn.title + " " + LoadString(kIdsAlertSortDescending));
   EXPECT_EQ(grid->GetSortField(), kFieldLast);
   EXPECT_EQ(grid->GetSortCount(), 1);
   EXPECT_EQ(pane->GetZIVModeData()->GetSortColumn(), kFieldLast) << "the settings keep the sort";
@@ -524,6 +533,7 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   const std::vector<COLORREF> ascending = markPicture();
   EXPECT_NE(ascending, descending) << "the mark turns over for ascending";
   EXPECT_NE(ascending, unsorted);
+  EXPECT_EQ(tip(), priceColumn.title + " " + LoadString(kIdsAlertSortAscending));
   std::vector<double> up = prices();
   // Ascending, and a row without a price still last.
   const auto priced = std::find(up.begin(), up.end(), -1.0);
@@ -534,6 +544,7 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   EXPECT_EQ(grid->GetSortField(), kAlertGridNoSort);
   EXPECT_EQ(symbols(), bySymbol) << "the third click goes back to symbol order";
   EXPECT_EQ(markPicture(), unsorted) << "and the mark goes";
+  EXPECT_EQ(tip(), priceColumn.title);
 
   // Sorted again, the next alerts the list takes put the rows back in symbol order; the settings keep the sort.
   click();
