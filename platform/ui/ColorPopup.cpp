@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <QEvent>
-#include <QWidget>
-
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
@@ -18,19 +15,6 @@ constexpr int kMarkFrame = 2;
 // The default row's swatch is as wide as a cell, at the row's left, with the text beside it.
 constexpr int kTextGap = 6;
 }  // namespace
-
-// Tells the pop-up when its window hides, however it closes (a key, a choice or a click outside).
-class ColorPopupCloseWatch : public QObject {
- public:
-  ColorPopupCloseWatch(CColorPopup* popup, QObject* parent) : QObject(parent), popup_(popup) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide) popup_->Closed();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  CColorPopup* popup_;
-};
 
 CColorPopup::CColorPopup() = default;
 CColorPopup::~CColorPopup() {
@@ -64,10 +48,7 @@ BOOL CColorPopup::Create(const CRect& below, CWnd* parent, const std::vector<COL
                 CRect(below.left, below.bottom, below.left + size.cx, below.bottom + size.cy), parent, 0))
     return FALSE;
   // A pop-up as menus are: a click outside closes it and the keys come to it while it is open.
-  if (QWidget* widget = wndlayer::WidgetOf(this)) {
-    widget->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    widget->installEventFilter(new ColorPopupCloseWatch(this, widget));
-  }
+  wndlayer::MakePopupWindow(this, [this] { Closed(); });
   MoveWindow(below.left, below.bottom, size.cx, size.cy, FALSE);
   ShowWindow(SW_SHOW);
   m_open = true;

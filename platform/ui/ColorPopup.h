@@ -64,7 +64,6 @@ class CColorPopup : public CWnd {
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
  private:
-  friend class ColorPopupCloseWatch;
   void Choose(int cell);
   void Mark(int cell);
   // The window closed: without a choice the cancel handler hears it, once.

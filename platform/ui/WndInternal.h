@@ -270,6 +270,10 @@ void PostQuitAction(std::function<void()> action);
 // A window of this process only (never asks the first instance).
 HWND FindLocalWindow(const char* className, const char* windowName);
 
+// Makes a window a pop-up as menus are (PopupWindow.cpp): a click outside closes it, the keys come to it while
+// it is open, and onHide hears each time it hides, however it closed (a key, a choice, a click outside).
+void MakePopupWindow(CWnd* wnd, std::function<void()> onHide);
+
 // Window geometry (WndGeometry.cpp). Places a window: a top-level window's frame goes to the rectangle's
 // top-left corner and its client area takes the rectangle's size; a child window takes the rectangle in its
 // parent's client area.
