@@ -211,3 +211,9 @@ AppUpdateEntry* CAppUpdates::PendingInstaller() {
     if (entry.installedCount > 0 && entry.level == kLevelDownloaded && !entry.installerPath.empty()) return &entry;
   return nullptr;
 }
+
+std::string CAppUpdates::ChooseHelpFile(const AppUpdateEntry& entry) {
+  if (EqualNoCaseAscii(entry.lang, kAppHelpLangCN)) return kAppHelpFileCN;
+  if (Contains(entry.key, kAppHelpKeyTWC)) return kAppHelpFileTWC;
+  return kAppHelpFile;
+}

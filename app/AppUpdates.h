@@ -14,6 +14,13 @@ class CRegistryStore;
 // An entry's update level: a version offered to fetch, its installer downloaded.
 constexpr int kAppUpdateOffered = 1;
 constexpr int kAppUpdateDownloaded = 2;
+// An application's help file beside its program, with its Simplified Chinese form (language "CN") and the form
+// of the editions whose key holds "TWC".
+constexpr const char* kAppHelpFile = "Help.html";
+constexpr const char* kAppHelpFileCN = "HelpCN.html";
+constexpr const char* kAppHelpFileTWC = "HelpTWC.html";
+constexpr const char* kAppHelpLangCN = "CN";
+constexpr const char* kAppHelpKeyTWC = "TWC";
 
 struct AppUpdateEntry {
   std::string key;  // the AppList subkey, upper case
@@ -66,6 +73,9 @@ class CAppUpdates {
   // reason otherwise: a program the application list names outside the installation never runs.
   static BOOL ResolveExecutable(const AppUpdateEntry& entry, const std::string& installFolder, std::string* path,
                                 std::string* reason);
+  // The name of an entry's help file: the CN form when its language is CN (any case), else the TWC form when its
+  // key holds TWC, else the plain name.
+  static std::string ChooseHelpFile(const AppUpdateEntry& entry);
   // The highest update level over the installed entries.
   int HighestLevel() const;
   // The installed entry whose installer is downloaded (level 2), or null.

@@ -706,10 +706,11 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (miniMode_.GetState() == CFrameMiniMode::kMini) miniMode_.SetState(CFrameMiniMode::kNormal);
       return 0;
     case WM_BAR_INIT_POPUP:
+      return OnBarInitPopup(reinterpret_cast<CMenu*>(lParam));
     case WM_BAR_CREATE_CONTROL:
+      return OnBarCreateControl(reinterpret_cast<BarControlRecord*>(lParam));
     case WM_BAR_CONTROL_UPDATE:
-      LogNotAvailable("command-bar control", message);
-      return 0;
+      return OnBarControlUpdate(reinterpret_cast<BarControlUpdate*>(lParam));
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AuthExpiryCheck.h"
@@ -69,6 +70,9 @@ class CActReportConfigMgr;
 class CActPopupControl;
 class CAppUpdates;
 struct AppUpdateEntry;
+struct BarControlRecord;
+struct BarControlUpdate;
+class CMenu;
 struct HqPushedPopup;
 class CActReportWnd;
 class CWinActReportDlg;
@@ -318,6 +322,12 @@ class CFrameMgr : public CWnd {
   std::string GetLogSenderPath() const;
   BOOL CanSendLogs() const;
   BOOL SendLogs();
+  // The entries that may run, each under its run command with its menu text (its name, else its key).
+  std::vector<std::pair<UINT, std::string>> GetRunnableAppEntries() const;
+  // The help of entry n (command 1800 + n): its help file beside its program (CAppUpdates::ChooseHelpFile),
+  // opened with the desktop's handler. Without the entry or its file the program's own help (1934) is asked for
+  // instead. FALSE when no help opened.
+  BOOL RunAppEntryHelp(int entry);
   // The data service's last system-status code, as the stock manager reported it (0 before any).
   int GetHqSystemStatus() const { return hqSystemStatus_; }
   void SetMsgBoardUrl(const std::string& url);
@@ -578,6 +588,12 @@ class CFrameMgr : public CWnd {
   static void OpenMiniTradePages(CMiniTradeDlg& window, bool created);
   // A command or message whose window or library this program does not have: one log line, nothing else.
   void LogNotAvailable(const char* what, UINT id) const;
+  // The command bars' notifications: a pop-up about to open gets a help item per installed application in place
+  // of the plain help item; the controls the frame manager makes (1900, 7004); dynamic items lose their
+  // descriptions.
+  LRESULT OnBarInitPopup(CMenu* popup);
+  LRESULT OnBarCreateControl(BarControlRecord* record);
+  LRESULT OnBarControlUpdate(BarControlUpdate* update);
   // The trade service the trade library has active; null when none.
   CTradeSvcAccount* ActiveTradeService() const;
   void RunReloginAfterLogout();

@@ -45,6 +45,8 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.windows.userInfo = userInfoDlg_ != nullptr;
   state.windows.logWatcher = logWatcherDlg_ != nullptr;
   state.windows.logSending = CanSendLogs() != FALSE;
+  // An application entry's help opens its help file, or else asks for the program's help.
+  state.windows.appMenuHelp = true;
   // An installed application's entry runs only a program of the installation.
   state.appMenuEntryAvailable = [this](int entry) {
     std::string path, reason;
@@ -176,6 +178,10 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
         RunAppEntry(static_cast<int>(id - ID_CMD_APP_RUN_FIRST));
         return TRUE;
       }
+      if (id >= ID_CMD_APP_HELP_FIRST && id <= ID_CMD_APP_HELP_LAST) {
+        RunAppEntryHelp(static_cast<int>(id - ID_CMD_APP_HELP_FIRST));
+        return TRUE;
+      }
       if (id >= ID_CMD_TRADE_CONNECT_FIRST && id <= ID_CMD_TRADE_DISCONNECT_LAST) {
         RunTradeServerCommand(id);
         return TRUE;
@@ -270,22 +276,15 @@ LRESULT CFrameMgr::OnShowPopupList() {
     CTrayMenu::ServerMenuBuilder servers;
     if (program_.IsTradeEdition()) servers = [this](CMenu* into) { return services_.GetMgrHV2()->BuildServerMenu(into); };
     // The installed applications that may run, each under its entry's command.
-    CTrayMenu::AppEntrySource apps = [this] {
-      std::vector<std::pair<UINT, std::string>> entries;
-      for (int entry = 0; entry <= static_cast<int>(ID_CMD_APP_RUN_LAST - ID_CMD_APP_RUN_FIRST); ++entry) {
-        std::string path, reason;
-        const AppUpdateEntry* app = GetAppEntry(entry);
-        if (app != nullptr && ResolveAppEntry(entry, &path, &reason))
-          entries.emplace_back(ID_CMD_APP_RUN_FIRST + static_cast<UINT>(entry), app->name.empty() ? app->key : app->name);
-      }
-      return entries;
-    };
+    CTrayMenu::AppEntrySource apps = [this] { return GetRunnableAppEntries(); };
     trayMenu_ = std::make_unique<CTrayMenu>(CTrayMenu::StringSource{}, std::move(servers), std::move(apps));
   }
   if (trayMenu_->GetPopup() == nullptr) {
     MainLog()(kLogFailure).Write("CFrameMgr tray menu cannot be built");
     return 0;
   }
+  // The menu's pop-up is about to open, as the command bars tell their site.
+  SendMessage(WM_BAR_INIT_POPUP, 0, reinterpret_cast<LPARAM>(trayMenu_->GetPopup()));
   trayMenu_->UpdateStates(GetCommandState(), GetUserSettings().GetShowPopup() != FALSE);
   // Without the icon's rectangle the menu opens at the mouse; without a mouse position at the bottom right of
   // the main screen, where the notification area usually is.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppConstants.h"
@@ -28,6 +29,7 @@
 #include "services/MgrHV2.h"
 #include "services/MgrKvs.h"
 #include "services/ServerGroupChangeSvcImpl.h"
+#include "util/WebLinks.h"
 
 
 namespace {
@@ -131,6 +133,39 @@ BOOL CFrameMgr::RunAppEntry(int entry) {
   }
   MainLog()(kLogInfo).Write("CFrameMgr runs the application %s: %s", app->key.c_str(), path.c_str());
   return KVSWinExec(app->key, path, {});
+}
+
+std::vector<std::pair<UINT, std::string>> CFrameMgr::GetRunnableAppEntries() const {
+  std::vector<std::pair<UINT, std::string>> entries;
+  for (int entry = 0; entry <= static_cast<int>(ID_CMD_APP_RUN_LAST - ID_CMD_APP_RUN_FIRST); ++entry) {
+    std::string path, reason;
+    const AppUpdateEntry* app = GetAppEntry(entry);
+    if (app != nullptr && ResolveAppEntry(entry, &path, &reason))
+      entries.emplace_back(ID_CMD_APP_RUN_FIRST + static_cast<UINT>(entry), app->name.empty() ? app->key : app->name);
+  }
+  return entries;
+}
+
+BOOL CFrameMgr::RunAppEntryHelp(int entry) {
+  const AppUpdateEntry* app = GetAppEntry(entry);
+  std::string program, reason;
+  // The help file lies beside the entry's program, which must be one of the installation (this program's own
+  // entry too: its help is this program's).
+  if (app != nullptr && CAppUpdates::ResolveExecutable(*app, GetInstallFolder(), &program, &reason)) {
+    const std::string help =
+        (std::filesystem::path(program).parent_path() / CAppUpdates::ChooseHelpFile(*app)).string();
+    if (PathExists(help) && OpenFileWithDefaultHandler(help)) {
+      MainLog()(kLogInfo).Write("CFrameMgr opens the help of %s: %s", app->key.c_str(), help.c_str());
+      return TRUE;
+    }
+    reason = "no help file " + help;
+  } else if (app == nullptr) {
+    reason = "no such entry";
+  }
+  MainLog()(kLogInfo).Write("CFrameMgr the help of application entry %d: %s; the program's help instead", entry,
+                            reason.c_str());
+  SendMessage(WM_COMMAND, ID_CMD_HELP, 0);
+  return FALSE;
 }
 
 std::string CFrameMgr::GetLogSenderPath() const { return GetInstallFolder() + "/" + kLogSenderTool; }

@@ -60,6 +60,19 @@ std::vector<UINT> CTrayMenu::Commands() {
   return commands;
 }
 
+BOOL CTrayMenu::ExpandHelpItem(CMenu* popup, const std::vector<std::pair<UINT, std::string>>& helpEntries) {
+  if (popup == nullptr || helpEntries.empty()) return FALSE;
+  for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+    if (popup->GetMenuItemID(i) != ID_CMD_HELP) continue;
+    const std::string caption = popup->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION);
+    int at = i;
+    for (const auto& [command, text] : helpEntries) popup->InsertMenu(at++, MF_STRING, command, caption + " " + text);
+    popup->RemoveMenu(static_cast<UINT>(at), MF_BYPOSITION);
+    return TRUE;
+  }
+  return FALSE;
+}
+
 void CTrayMenu::Build() {
   auto popup = std::make_unique<CMenu>();
   if (!popup->CreatePopupMenu()) return;
@@ -120,6 +133,8 @@ void CTrayMenu::UpdateStates(const FrameCommandState& state, bool showPopup) {
   for (UINT command = ID_CMD_TRADE_CONNECT_FIRST; command <= ID_CMD_TRADE_DISCONNECT_LAST; ++command)
     if (popup->ContainsCommand(command)) commands.push_back(command);
   for (UINT command = ID_CMD_APP_RUN_FIRST; command <= ID_CMD_APP_RUN_LAST; ++command)
+    if (popup->ContainsCommand(command)) commands.push_back(command);
+  for (UINT command = ID_CMD_APP_HELP_FIRST; command <= ID_CMD_APP_HELP_LAST; ++command)
     if (popup->ContainsCommand(command)) commands.push_back(command);
   for (UINT command : commands) {
     switch (GetFrameCommandRule(command, state)) {

@@ -39,6 +39,10 @@ class CTrayMenu {
 
   // The commands of the menu in item order (separators left out).
   static std::vector<UINT> Commands();
+  // In place of the plain help item (1934) of a pop-up, one help item per application entry at its position,
+  // each the help item's caption, a blank and the entry's text. Nothing changes without the help item or
+  // without an entry (the program's help stays offered). TRUE when the items were put in.
+  static BOOL ExpandHelpItem(CMenu* popup, const std::vector<std::pair<UINT, std::string>>& helpEntries);
 
  private:
   void Build();

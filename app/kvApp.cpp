@@ -27,6 +27,7 @@
 #include "app/SymbolPageLink.h"
 #include "app/AppServiceHost.h"
 #include "app/TradeStartConfig.h"
+#include "services/MgrKvsConstants.h"
 #include "services/TradeConfigUpdateDlg.h"
 #include "app/ShellConstants.h"
 #include "app/TrustIE.h"
@@ -136,7 +137,9 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/Time.h"
+#include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/ToolkitTranslations.h"
@@ -313,6 +316,7 @@ BOOL CkvApp::InitInstance() {
 
   // 10-11.
   RecordAppList();
+  RecordDemoApp();
   SetRegistryRoot(std::string());
   auto discardFrameMgr = [this] {
     KvcTerm(frameMgr_);
@@ -505,6 +509,23 @@ void CkvApp::RecordAppList() {
   store->SetValue(profileKey, "CfgFile", RegValue::Text(run_.version.configFileName));
   if (versionDiffers) store->SetValue(profileKey, "InstallDate", RegValue::Text(CTime::GetCurrentTime().Format("%Y%m%d")));
   if (!store->Save()) MainLog()(kLogFailure).Write("CkvApp::RecordAppList cannot save %s", profileKey.c_str());
+}
+
+void CkvApp::RecordDemoApp() {
+  const std::string file = GetInstallFolder() + "/" + kKvsDemoLoginFile;
+  auto value = [&file](const char* name) { return GetPrivateProfileStringA(kDemoAppSection, name, "", file); };
+  const std::string key = Upper(value("Key"));
+  const std::string executable = value("Executable");
+  if (key.empty() || executable.empty()) return;
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  if (store == nullptr) return;
+  store->Refresh();
+  const std::string entryKey = StrFormat("Software\\%s\\%s\\%s\\%s", run_.version.companyKey.c_str(),
+                                         run_.version.productKey.c_str(), kAppListKey, key.c_str());
+  store->SetValue(entryKey, "Executable", RegValue::Text(executable));
+  for (const char* name : {"Name", "Version", "Lang"})
+    if (const std::string text = value(name); !text.empty()) store->SetValue(entryKey, name, RegValue::Text(text));
+  if (!store->Save()) MainLog()(kLogFailure).Write("CkvApp::RecordDemoApp cannot save %s", entryKey.c_str());
 }
 
 void CkvApp::OpenLogs() {

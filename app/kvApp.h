@@ -56,6 +56,10 @@ class CkvApp : public CWinApp, public IProgramFacts {
   BOOL ReadVersionInfo(const std::string& path);
   // Records this installation under the user key's AppList, keeping a history of earlier versions.
   void RecordAppList();
+  // Records the application the demo installation lays beside the terminal (DemoLogin.ini [DemoApp]: Key,
+  // Executable, Name, Version, Lang) under the user key's AppList, as its installer would; nothing without the
+  // file, a key or an executable. A real installation has no such file.
+  void RecordDemoApp();
   void SetRegistryRoot(const std::string& subKey);
   void OpenLogs();
   void LogSystemInfo();

@@ -120,7 +120,13 @@ TEST(AppEntryRunTest, TheEntrysCommandStartsItsProgramAndARefusedOneIsGreyedAndL
   manager->SendMessage(WM_TRAY_NOTIFY, 0, WM_RBUTTONUP);
   EXPECT_TRUE(PumpMessagesUntil([&] { return manager->GetPopupListRequests() > before; }, kDemoWaitMs));
   CMenu::SetTrackResponder(previous);
-  EXPECT_EQ(listed, (std::vector<std::pair<UINT, std::string>>{{runViewer, "Viewer"}}));
+  // Beside it the application the demo installation lays beside the terminal.
+  int demo = -1;
+  for (int n = 0; n < first; ++n)
+    if (apps.Entries()[static_cast<size_t>(n)].key == "LOGFOLDER") demo = n;
+  ASSERT_GE(demo, 0);
+  EXPECT_EQ(listed, (std::vector<std::pair<UINT, std::string>>{
+                        {ID_CMD_APP_RUN_FIRST + static_cast<UINT>(demo), "日誌資料夾"}, {runViewer, "Viewer"}}));
   std::string ran;
   ASSERT_TRUE(PumpMessagesUntil([&] { return ReadFileContent(marker.string(), &ran); }, kDemoWaitMs));
   // Started as the installation's own file, with no argument.
