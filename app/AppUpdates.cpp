@@ -217,3 +217,21 @@ std::string CAppUpdates::ChooseHelpFile(const AppUpdateEntry& entry) {
   if (Contains(entry.key, kAppHelpKeyTWC)) return kAppHelpFileTWC;
   return kAppHelpFile;
 }
+
+int CAppUpdates::DeleteInstallers(const std::string& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> installers;
+  for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+    std::string key, version;
+    if (!file.is_regular_file(error) || file.path().extension() == kDownloadTempSuffix ||
+        !SplitDownloadName(file.path().filename().string(), &key, &version))
+      continue;
+    installers.push_back(file.path());
+  }
+  int deleted = 0;
+  for (const std::filesystem::path& path : installers) {
+    if (std::filesystem::remove(path, error)) ++deleted;
+    else KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "AppUpdates the old installer %s stays: %s", path.c_str(), error.message().c_str());
+  }
+  return deleted;
+}

@@ -68,6 +68,10 @@ class CAppUpdates {
   // The downloaded installers in folder, named KEY_variant_version_rest: an entry takes a file of a version
   // above its own as its installer (level 2), the newest when several. The count of entries that got one.
   int ScanDownloads(const std::string& folder);
+  // Before a new download the old installers go: every file of folder named as an installer (KEY_variant_
+  // version_rest) with its signature, but no download's temporary file, which a resumed download continues. The
+  // count of files deleted.
+  static int DeleteInstallers(const std::string& folder);
   // The path of an entry's program when it may run: its Executable, taken relative to the installation folder
   // unless absolute, resolves (links followed) to an executable regular file inside that folder. FALSE with the
   // reason otherwise: a program the application list names outside the installation never runs.

@@ -5,11 +5,13 @@
 
 #include "app/LogWatcherIds.h"
 #include "ext/base/RcFile.h"
+#include "frame/FrameConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/BrowseDialog.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/MessageBox.h"
 #include "util/UtilConstants.h"
 #include "util/Watcher.h"
@@ -76,6 +78,10 @@ void CLogWatcherDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CLogWatcherDlg::OnInitDialog() {
   CResizeDialog::OnInitDialog();
+  // Minimised, the window shows the program's icon, as its title bar does.
+  const HICON icon = LoadResIcon(IDR_MAINFRAME);
+  SetWindowIcon(this, icon, TRUE);
+  SetWindowIcon(this, icon, FALSE);
   list_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, kListRect, this, IDC_LOGW_LIST);
   list_.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   for (int column = 0; column < kLogWatchColumnCount; ++column)

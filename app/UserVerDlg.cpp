@@ -266,6 +266,9 @@ void CUserVerDlg::OnDownloadButton() {
     } else {
       EnableVersionCheck(false);
       if (CWnd* stop = GetDlgItem(IDC_USER_VER_STOP)) stop->EnableWindow(TRUE);
+      // The installers downloaded before go, so the folder never keeps packages nobody installs.
+      const int deleted = CAppUpdates::DeleteInstallers(std::filesystem::path(path).parent_path().string());
+      if (deleted > 0) MainLog()(kLogInfo).Write("CUserVerDlg %d old installers deleted", deleted);
       destination_ = path;
       downloadRow_ = row;
       download_.SetParam(FieldText(context->path), path);

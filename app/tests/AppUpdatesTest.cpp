@@ -2,10 +2,12 @@
 // or the login service offers for them, and the installers downloaded for them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppUpdates.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/RegistryStore.h"
 #include "testsupport/TempFolder.h"
 
@@ -118,6 +120,27 @@ TEST(AppUpdatesTest, ADownloadedInstallerRaisesItsApplicationToLevelTwo) {
   EXPECT_TRUE(pending->installerPath.empty());
   EXPECT_EQ(updates.PendingInstaller(), nullptr);
   EXPECT_EQ(updates.ScanDownloads(folder / "missing"), 0);
+}
+
+TEST(AppUpdatesTest, BeforeADownloadTheOldInstallersAndTheirSignaturesGoButNoTemporaryFile) {
+  TempFolder folder{"app-updates-delete"};
+  struct Case {
+    const char* name;
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"VELT_TW_2.0_setup.sh", true},      {"VELT_TW_2.0_setup.sh.p7s", true}, {"APP_CN_1.1_KvSetup.exe", true},
+      {"VELT_TW_3.0_setup.sh.wn!", false}, {"VELT_TW_setup.sh", false},        {"notes.txt", false},
+      {"_TW_2.0_setup.sh", false},         {"VELT_TW_2.0_", false},
+  };
+  for (const Case& c : cases) WriteFileAtomic(folder / c.name, "bytes");
+  std::filesystem::create_directories(folder / "VELT_TW_1.0_folder");
+  int expected = 0;
+  for (const Case& c : cases) expected += c.deleted ? 1 : 0;
+  EXPECT_EQ(CAppUpdates::DeleteInstallers(folder.Path()), expected);
+  for (const Case& c : cases) EXPECT_EQ(PathExists(folder / c.name), !c.deleted) << c.name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "VELT_TW_1.0_folder"));
+  EXPECT_EQ(CAppUpdates::DeleteInstallers(folder / "missing"), 0);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "app/LogWatcherDlg.h"
 #include "app/LogWatcherIds.h"
 #include "app/kvApp.h"
+#include "frame/FrameConstants.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -64,6 +66,25 @@ TEST(DemoLogWatcherTest, TheLogWatcherFollowsTheMainLogOfToday) {
   dlg->GetDlgItemAs<CButton>(IDOK)->Click();
   EXPECT_FALSE(dlg->IsWindowVisible());
   manager->SendMessage(WM_COMMAND, ID_CMD_LOG_WATCHER, 0);
+  EXPECT_TRUE(dlg->IsWindowVisible());
+}
+
+TEST(DemoLogWatcherTest, MinimisedTheLogWatcherShowsTheProgramsIconAndItsCommandRestoresIt) {
+  DemoProgram program{"demo-log-watcher-icon"};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CFrameMgr* manager = theApp.GetFrameMgr();
+  ASSERT_NE(manager, nullptr);
+  manager->SendMessage(WM_COMMAND, ID_CMD_LOG_WATCHER, 0);
+  CLogWatcherDlg* dlg = manager->GetLogWatcherDlg();
+  ASSERT_NE(dlg, nullptr);
+  const HICON programIcon = LoadResIcon(IDR_MAINFRAME);
+  ASSERT_NE(programIcon, nullptr) << "the installation's program icon";
+  EXPECT_EQ(GetWindowIcon(dlg, TRUE), programIcon);
+  EXPECT_EQ(GetWindowIcon(dlg, FALSE), programIcon);
+  dlg->ShowWindow(SW_MINIMIZE);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return dlg->IsIconic() != FALSE; }, kDemoWaitMs));
+  manager->SendMessage(WM_COMMAND, ID_CMD_LOG_WATCHER, 0);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return dlg->IsIconic() == FALSE; }, kDemoWaitMs));
   EXPECT_TRUE(dlg->IsWindowVisible());
 }
 

@@ -96,6 +96,14 @@ TEST(DemoUserVersionTest, TheNoticesFetchLinkDownloadsOnTheUpdatePageAndTheSigne
             nullptr);
   CLoopbackFileServer server;
   OfferFromServer(program, server, served);
+  // An installer downloaded before, with its signature, goes when the download starts; another download's
+  // temporary file stays for its resume.
+  const std::filesystem::path downloads = std::filesystem::path(PackagePath(program)).parent_path();
+  std::filesystem::create_directories(downloads);
+  const std::filesystem::path oldInstaller = downloads / "OTHER_TW_0.1_old.sh";
+  const std::filesystem::path oldSignature = downloads / "OTHER_TW_0.1_old.sh.p7s";
+  const std::filesystem::path partial = downloads / "OTHER_TW_0.2_next.sh.wn!";
+  for (const auto& file : {oldInstaller, oldSignature, partial}) WriteFileAtomic(file.string(), "earlier");
   CFrameMgr* frameMgr = program.FrameMgr();
   const ActPopupItem* fetch = frameMgr->GetNoticePopup()->FindItem(ID_NOTICE_UPDATE_FIRST + kAppUpdateOffered);
   ASSERT_NE(fetch, nullptr);
@@ -116,6 +124,9 @@ TEST(DemoUserVersionTest, TheNoticesFetchLinkDownloadsOnTheUpdatePageAndTheSigne
   EXPECT_EQ(source, path);
   EXPECT_EQ(percent, "100.00%");
   EXPECT_EQ(theApp.GetInstallerImage(), path);
+  EXPECT_FALSE(PathExists(oldInstaller.string()));
+  EXPECT_FALSE(PathExists(oldSignature.string()));
+  EXPECT_TRUE(PathExists(partial.string()));
   // The program ends on its own for the installer.
   EXPECT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetMainFrameCount() == 0; }, kDemoWaitMs));
 }
