@@ -49,6 +49,9 @@ constexpr UINT ID_BAR_COUNT_GALLERY = 7004;
 constexpr UINT IDS_COUNT_GALLERY_ONE = 7003;
 // The demo installation's section naming the application it lays beside the terminal (its DemoLogin.ini).
 inline constexpr const char* kDemoAppSection = "DemoApp";
+// The installation's support page, which the environment report's support link opens (kv.ini [Web]).
+inline constexpr const char* kSupportPageSection = "Web";
+inline constexpr const char* kSupportPageKey = "SupportPage";
 constexpr UINT WM_HOTKEY_PRESSED = 0x8000 + 101;
 // The mini window's double click: the frame manager returns to the normal state (posted, as the mini window
 // goes in that change).

@@ -12,6 +12,7 @@
 #include "app/ServerClock.h"
 #include "app/ZRAppImp.h"
 #include "app/ZRHelperImp.h"
+#include "config/EnvironmentalTesting.h"
 #include "config/ColorRules.h"
 #include "config/ZRFontImp.h"
 #include "controls/AnnounceDlg.h"
@@ -688,6 +689,10 @@ void CFrameMgr::LinkConfigServices() {
     return live != nullptr && live->LoadReportMaps(doc) != FALSE;
   };
   ConfigXmlMgr().SetServices(std::move(configServices));
+  // The environment report's support link goes to the installation's own support page, read when clicked.
+  SetEnvSupportPageSource([] {
+    return GetPrivateProfileStringA(kSupportPageSection, kSupportPageKey, std::string(), theApp.GetIniPath());
+  });
 }
 
 void CFrameMgr::CreateZRApp() {

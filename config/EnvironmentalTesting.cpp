@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "ext/base/KvcUtil.h"
 #include "ext/base/RcFile.h"
@@ -19,6 +20,7 @@
 #include "platform/core/TextTrim.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/DesktopBrowser.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Monitors.h"
 
 namespace {
@@ -27,7 +29,8 @@ constexpr UINT IDD_ENV_TESTING = 9763;
 constexpr int IDC_ENV_REPORT = 1152;
 // Column headers, item names, notes and texts of the report.
 constexpr UINT IDS_ENV_COLUMN_FIRST = 47821;  // 47821 to 47823
-constexpr UINT IDS_ENV_SUPPORT_PAGE = 47824;
+// What the support link says when the installation names no support page.
+constexpr UINT IDS_ENV_NO_SUPPORT_PAGE = 47824;
 constexpr UINT IDS_ENV_SYSTEM = 47825;
 constexpr UINT IDS_ENV_PROCESSOR = 47827;
 constexpr UINT IDS_ENV_MEMORY = 47828;
@@ -199,12 +202,26 @@ BOOL CEnvironmentalTesting::OnInitDialog() {
   return TRUE;
 }
 
+namespace {
+EnvSupportPageSource& SupportPageSource() {
+  static EnvSupportPageSource source;
+  return source;
+}
+}  // namespace
+
+void SetEnvSupportPageSource(EnvSupportPageSource source) { SupportPageSource() = std::move(source); }
+
 BOOL CEnvironmentalTesting::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
   if (click != nullptr && click->hdr.idFrom == static_cast<UINT_PTR>(IDC_ENV_REPORT) && click->hdr.code == NM_CLICK &&
       click->iItem == kEnvSupportRow && click->iSubItem == 1) {
+    const std::string page = SupportPageSource() ? TrimWhitespace(SupportPageSource()()) : std::string();
+    if (page.empty()) {
+      MessageBoxA(GetSafeHwnd(), LoadString(IDS_ENV_NO_SUPPORT_PAGE), LoadString(IDS_ENV_SUPPORT), MB_OK | MB_ICONINFORMATION);
+      return TRUE;
+    }
     // Only a web address goes to the desktop: the browser refuses anything else.
-    OpenInDesktopBrowser(LoadString(IDS_ENV_SUPPORT_PAGE));
+    OpenInDesktopBrowser(page);
     return TRUE;
   }
   return CDialog::OnNotify(wParam, lParam, result);

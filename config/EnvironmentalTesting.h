@@ -1,8 +1,10 @@
 #pragma once
 // CEnvironmentalTesting: the environment report the login dialogs' test button (6851) opens for support calls:
 // the processor, memory, screen and system, the servers the login named and the local address, one row each,
-// in a three-column list whose rows are coloured by group; the support row's link opens in the desktop browser.
+// in a three-column list whose rows are coloured by group; the support row's link opens the installation's
+// support page in the desktop browser.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,11 @@ class CEnvironmentalTesting : public CDialog {
  private:
   CEnvTestingList list_;
 };
+
+// Where the support row's link goes: the installation's support page, asked when the link is clicked (handed
+// down at start-up). Without a source or a page the link says that the installation names none (string 47824).
+using EnvSupportPageSource = std::function<std::string()>;
+void SetEnvSupportPageSource(EnvSupportPageSource source);
 
 // The report as the login dialogs open it, modal over owner.
 void RunEnvironmentalTesting(CWnd* owner);

@@ -1,6 +1,7 @@
 // The environment report through the program's own start-up: the login dialog's test button (6851) opens it
 // before the login, with this machine's system and memory and each of the seven server rows saying that no
-// login is connected; the login then goes on as before.
+// login is connected, and its support link opens the installation's support page (kv.ini [Web] SupportPage); the
+// login then goes on as before.
 #include <gtest/gtest.h>
 
 #include <sys/utsname.h>
@@ -11,6 +12,8 @@
 #include "config/EnvironmentalTesting.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/MessageBox.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "testsupport/DemoProgram.h"
@@ -21,6 +24,13 @@ namespace demo_environment_test {
 
 TEST(DemoEnvironmentTest, TheLoginDialogsTestButtonShowsTheReportWithoutServersBeforeTheLogin) {
   DemoProgram program{"demo-environment"};
+  ASSERT_TRUE(WritePrivateProfileStringA("Web", "SupportPage", "https://support.demo.invalid/environment.htm",
+                                         (program.Install() / "kv.ini").string()));
+  std::vector<std::string> opened;
+  const DesktopBrowserHandler previous = SetDesktopBrowserHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
   std::vector<std::string> values;
   bool loggedInThen = true;
   bool clicked = false;
@@ -30,6 +40,7 @@ TEST(DemoEnvironmentTest, TheLoginDialogsTestButtonShowsTheReportWithoutServersB
       loggedInThen = KVSIsLogin() != FALSE;
       for (int row = 0; row < report->GetList().GetItemCount(); ++row)
         values.push_back(report->GetList().GetItemText(row, 1));
+      report->GetList().ClickAsUser(5, 1);
       return static_cast<int>(IDOK);
     }
     // The login dialog of either edition: both carry the button under one number.
@@ -43,7 +54,9 @@ TEST(DemoEnvironmentTest, TheLoginDialogsTestButtonShowsTheReportWithoutServersB
     return AnswerDemoStart(request);
   }),
             nullptr);
+  SetDesktopBrowserHandler(previous);
   ASSERT_TRUE(clicked) << "the login dialog showed";
+  EXPECT_EQ(opened, std::vector<std::string>{"https://support.demo.invalid/environment.htm"});
   EXPECT_FALSE(loggedInThen);
   ASSERT_EQ(values.size(), 14u);
   struct utsname name {};

@@ -74,6 +74,8 @@ TEST(EnvironmentalTestingTest, TheDialogListsThisMachineInColouredGroupsAndItsLi
     opened.push_back(url);
     return true;
   });
+  // The installation's support page, as start-up hands it down (blanks around it are the file's, not the page's).
+  SetEnvSupportPageSource([] { return std::string(" https://support.test.invalid/environment.htm "); });
   struct utsname name {};
   ASSERT_EQ(::uname(&name), 0);
   std::vector<std::string> values;
@@ -96,7 +98,8 @@ TEST(EnvironmentalTestingTest, TheDialogListsThisMachineInColouredGroupsAndItsLi
   EXPECT_EQ(values[0], CEnvironmentalTesting::Gather().processor);
   for (int row = kServerRowsFirst; row < kServerRowsEnd; ++row)
     EXPECT_EQ(values[static_cast<size_t>(row)], LoadString(47838)) << "no login here: " << row;
-  EXPECT_EQ(opened, std::vector<std::string>{LoadString(47824)});
+  EXPECT_EQ(opened, std::vector<std::string>{"https://support.test.invalid/environment.htm"});
+  SetEnvSupportPageSource({});
 
   const COLORREF machine = CEnvironmentalTesting::RowColour(0);
   EXPECT_EQ(machine, 0x00C8C8FAu);
@@ -104,6 +107,34 @@ TEST(EnvironmentalTestingTest, TheDialogListsThisMachineInColouredGroupsAndItsLi
   EXPECT_EQ(CEnvironmentalTesting::RowColour(4), 0x00C8FAC8u);
   EXPECT_EQ(CEnvironmentalTesting::RowColour(5), 0x00FAC8C8u);
   EXPECT_EQ(CEnvironmentalTesting::RowColour(13), 0x00FAC8C8u);
+}
+
+TEST(EnvironmentalTestingTest, WithoutASupportPageTheLinkSaysTheInstallationNamesNone) {
+  LoadStrings();
+  std::vector<std::string> opened;
+  const DesktopBrowserHandler previous = SetDesktopBrowserHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  for (const EnvSupportPageSource& source : {EnvSupportPageSource{}, EnvSupportPageSource{[] { return std::string("  "); }}}) {
+    SetEnvSupportPageSource(source);
+    std::vector<std::string> boxes;
+    ResponderScope scope([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        boxes.push_back(request.text);
+        return static_cast<int>(IDOK);
+      }
+      auto* dialog = dynamic_cast<CEnvironmentalTesting*>(request.dialog);
+      if (dialog == nullptr) return static_cast<int>(IDCANCEL);
+      dialog->GetList().ClickAsUser(5, 1);
+      return static_cast<int>(IDOK);
+    });
+    RunEnvironmentalTesting(nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{LoadString(47824)});
+  }
+  SetEnvSupportPageSource({});
+  SetDesktopBrowserHandler(previous);
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace environmental_testing_test
