@@ -22,6 +22,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrKvs.h"
@@ -161,6 +162,30 @@ TEST(DemoUserVersionTest, AnUnsignedPackageIsRefusedAndOfferedAgainFromItsStart)
   EXPECT_EQ(page->GetDlgItemText(IDC_USER_VER_DOWNLOAD), LoadString(IDS_USER_VER_DOWNLOAD));
   EXPECT_TRUE(PumpMessagesUntil(
       [&] { return WriteWindowPicture(frameMgr->GetUserInfoDlg(), "user-info-version.png"); }, kDemoWaitMs));
+}
+
+TEST(DemoUserVersionTest, TheCheckButtonWithoutANewerVersionSaysThereIsNone) {
+  std::vector<std::string> boxes;
+  DemoProgram program{"demo-user-version-none", DemoEdition::Quote};
+  ASSERT_NE(program.StartLoggedIn([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) boxes.push_back(request.text);
+    return AnswerDemoStart(request);
+  }),
+            nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  frameMgr->ShowVersionPage(0);
+  CUserVerDlg* page = frameMgr->GetUserInfoDlg()->GetVersionPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->IsWindowVisible());
+  EXPECT_EQ(page->GetList().GetItemCount(), 0) << "the demo's service offers no newer version";
+  boxes.clear();
+  // The user's check of the versions: the login service answers that it knows none newer.
+  CButton* check = page->GetDlgItemAs<CButton>(IDC_USER_VER_CHECK);
+  ASSERT_NE(check, nullptr);
+  check->Click();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !boxes.empty(); }, kDemoWaitMs));
+  EXPECT_EQ(boxes, std::vector<std::string>{LoadString(IDS_USER_VER_NOT_FOUND)});
+  EXPECT_EQ(page->GetList().GetItemCount(), 0);
 }
 
 }  // namespace demo_user_version_test
