@@ -19,9 +19,11 @@
 #include "app/CountGallery.h"
 #include "app/FrameMgr.h"
 #include "app/ShellConstants.h"
+#include "app/kvApp.h"
 #include "ext/base/RcFile.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/GalleryPopup.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -156,6 +158,16 @@ TEST_F(FrameMgrBarsTest, TheTrayMenuRunsTheDemosApplicationAndOpensEachApplicati
   std::filesystem::path what;
   ASSERT_TRUE(PumpMessagesUntil([&] { return openedOne(&what); }, kDemoWaitMs));
   EXPECT_EQ(what, std::filesystem::weakly_canonical(program_.Install() / "Tools" / "Help.html"));
+
+  // The terminal's own entry's help item opens the program's help page beside it.
+  int own = -1;
+  for (int n = 0; n < entries; ++n)
+    if (manager->GetAppEntry(n)->key == Upper(GetEditionCode())) own = n;
+  ASSERT_GE(own, 0);
+  std::filesystem::remove(opened);
+  ASSERT_TRUE(OpenTrayMenu([own](const CMenu&) { return ID_CMD_APP_HELP_FIRST + static_cast<UINT>(own); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return openedOne(&what); }, kDemoWaitMs));
+  EXPECT_EQ(what, std::filesystem::weakly_canonical(program_.Install() / "Help.html"));
 
   // The run item starts the application, which asks the desktop to show the installation's log folder.
   std::filesystem::remove(opened);
