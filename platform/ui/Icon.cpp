@@ -46,10 +46,11 @@ HICON LoadResIcon(UINT iconId) {
     const std::string path = !table.folder.empty()
                                  ? table.folder + StrFormat("/%u.png", iconId)
                                  : ResolveWinPath(GetInstallFolder(), StrFormat("res\\icons\\%u.png", iconId));
+    // A picture that is not there is looked for again next time: asked before the installation's folder was
+    // known, or from another folder, it would otherwise stay missing for the whole run.
     QPixmap picture;
-    std::unique_ptr<QIcon> icon;
-    if (picture.load(QString::fromStdString(path))) icon = std::make_unique<QIcon>(picture);
-    found = table.icons.emplace(iconId, std::move(icon)).first;
+    if (!picture.load(QString::fromStdString(path))) return nullptr;
+    found = table.icons.emplace(iconId, std::make_unique<QIcon>(picture)).first;
   }
   return reinterpret_cast<HICON>(found->second.get());
 }

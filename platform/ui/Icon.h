@@ -12,7 +12,8 @@ class CWnd;
 struct HICON__;
 using HICON = HICON__*;
 
-// The icon of a resource id, loaded once and kept for the run; null when it has no picture.
+// The icon of a resource id, loaded once and kept for the run; null while it has no picture (looked for again
+// at the next call).
 HICON LoadResIcon(UINT iconId);
 // Where the icon pictures are taken from instead of the install folder's res/icons (empty: the install folder).
 void SetResIconFolder(const std::string& folder);

@@ -5,14 +5,28 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/ui/Icon.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
+#include "testsupport/TempFolder.h"
 
 namespace window_icon_test {
+
+TEST(WindowIconTest, APictureMissingAtFirstIsFoundOnceItIsThere) {
+  TempFolder temp{"window-icon-late"};
+  const std::filesystem::path folder = temp.Path();
+  SetResIconFolder(folder.string());
+  EXPECT_EQ(LoadResIcon(2), nullptr) << "no picture yet";
+  std::filesystem::copy_file(std::filesystem::path(VK_RES_DIR) / "icons" / "2.png", folder / "2.png");
+  const HICON late = LoadResIcon(2);
+  EXPECT_NE(late, nullptr) << "the picture is there now";
+  EXPECT_EQ(LoadResIcon(2), late);
+  SetResIconFolder(std::string());
+}
 
 TEST(WindowIconTest, ALoadedIconIsTheWindowsPictureBigBeforeSmall) {
   SetResIconFolder(std::string(VK_RES_DIR) + "/icons");
