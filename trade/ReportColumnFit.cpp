@@ -9,8 +9,10 @@ int FitReportColumns(std::vector<ReportFitColumn>& columns, int clientWidth, boo
   const int spare = clientWidth - measured;
   if (spare <= 0) {
     int shortage = -spare;
-    for (const auto& [item, minimum] : keyColumns) {
+    for (const auto& entry : keyColumns) {
       if (shortage <= 0) break;
+      const auto item = entry.first;
+      const int minimum = entry.second;
       const auto key = std::find_if(columns.begin(), columns.end(),
                                     [item](const ReportFitColumn& column) { return column.item == item; });
       if (key == columns.end()) continue;
