@@ -74,6 +74,21 @@ constexpr const char* kAlertHeaderCut = "...";
 // The measure of a mode button's width (in the smaller text face) and of the title caption's extra room.
 constexpr const char* kAlertModeButtonMeasure = "國國國  ";
 constexpr const char* kAlertWideChar = "國";
+// The cells' colours: the default text, neutral, rising and falling values, the limit-up price's background and
+// text, the limit-down price's, and the trigger source of the other source.
+constexpr int kAlertClrCellText = 21;
+constexpr int kAlertClrNeutral = 27;
+constexpr int kAlertClrRise = 28;
+constexpr int kAlertClrFall = 29;
+constexpr int kAlertClrLimitUpBack = 31;
+constexpr int kAlertClrLimitUpText = 347;
+constexpr int kAlertClrLimitDownBack = 33;
+constexpr int kAlertClrLimitDownText = 348;
+constexpr COLORREF kAlertOtherSourceColour = RGB(0x24, 0x82, 0xF3);
+// A change's direction mark, in tenths of a digit's width: how far left of the cell's right edge (besides the
+// text) it starts, and its width.
+constexpr int kAlertMarkStartTenths = 18;
+constexpr int kAlertMarkWidthTenths = 15;
 // The sort field of no header sort.
 constexpr int kAlertGridNoSort = -999;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "alerts/AlertCellLook.h"
 #include "alerts/AlertFieldText.h"
 #include "alerts/AlertSignalSourceSettingDlg.h"
 #include "alerts/AlertSortOrder.h"
@@ -831,11 +832,14 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   ZRAlertRecordPtr record = GetRowRecord(firstRow_ + row);
   if (colors == nullptr || !font || !record || column < 0 || column >= static_cast<int>(codes_.size())) return;
   const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
-  // Prices and changes take the colour of the change over the previous close.
-  COLORREF colour = colors->GetColor(kZIVClrText);
-  const bool priced = field == kFieldLast || field == kFieldChange || field == kFieldChangeRatio;
-  if (priced && record->price > 0 && record->previousClose > 0 && record->price != record->previousClose)
-    colour = colors->GetColor(record->price > record->previousClose ? kZIVClrUp : kZIVClrDown);
+  const std::string shown = GetCellText(firstRow_ + row, column);
+  const AlertCellLook look = AlertCellColours(*record, field, shown);
+  const COLORREF colour = look.fixedText ? look.fixedColour : colors->GetColor(look.text);
+  if (look.background >= 0) {
+    CRect back = rect;
+    back.DeflateRect(1, 1);
+    dc.FillSolidRect(back, colors->GetColor(look.background));
+  }
   CFontRef cellFont = IsTextField(field) ? GetTextFont() : CFontRef();
   if (!cellFont) cellFont = font;
   CFont* old = dc.SelectObject(&cellFont->GetFont());
@@ -843,6 +847,18 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   dc.SetTextColor(colour);
   CRect text = rect;
   text.DeflateRect(kCellMargin, 0);
+  // A change shows its direction left of the number when the settings ask for it.
+  if (ZIVModeData* data = Settings(); look.direction != 0 && data != nullptr && data->GetShowUpDownSymbol()) {
+    const int digit = std::max(1, font->GetDigitWidth());
+    const int textWidth = static_cast<int>(cellFont->CalcTextSizeCached(&dc, shown).cx);
+    const int left = std::max(rect.left, rect.right - (digit * kAlertMarkStartTenths) / 10 - textWidth);
+    const CRect mark(left, rect.top + font->GetHeight() / 5, left + (digit * kAlertMarkWidthTenths) / 10,
+                     rect.top + font->GetHeight() - 2);
+    if (mark.right <= rect.right && !mark.IsRectEmpty()) {
+      CDrawFunc::DrawTriangle(&dc, mark, look.direction > 0 ? TRUE : FALSE, colour);
+      text.left = std::max(text.left, mark.right);
+    }
+  }
   // In symbol mode each symbol's cell carries its alert mark, which the alert manager draws and follows.
   if (IZRSymbolAlertMgr* marks = GetIZRSymbolAlertMgr();
       marks != nullptr && field == kFieldSymbolID && mode_ == AlertListMode::Symbol) {
@@ -852,7 +868,6 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
     text.right = std::max(text.left, square.left - kCellMargin);
   }
   const UINT align = IsTextColumn(field) ? DT_LEFT : DT_RIGHT;
-  const std::string shown = GetCellText(firstRow_ + row, column);
   dc.DrawText(shown, text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   // The symbol or name under the mouse is underlined as a link, on the cell's last pixel row.
   if (row == hotRow_ && column == hotColumn_ && IsSymbolLinkField(field)) {
