@@ -379,9 +379,10 @@ int CStockMgr::CheckListID(CKVSymbolListMgr* mgr, CListID* id, int flag) {
 
 BOOL CStockMgr::AddSymbolList(CListID* id) {
   if (!m_listMgr || id == nullptr || id->GetType() != kListUser) return FALSE;
-  // A list the user already has keeps its rows: only a missing one is created, empty.
+  // A list the user already has keeps its rows: only a missing one is created, with the rows the id carries
+  // (a list read from its list form) or empty.
   if (m_listMgr->CheckSymbolListExist(id->GetText(), kListUser)) return TRUE;
-  return m_listMgr->AddSymbolList(id->GetText(), kListUser, id->GetName(), std::string(), 1);
+  return m_listMgr->AddSymbolList(id->GetText(), kListUser, id->GetName(), id->GetListText(), 1);
 }
 
 BOOL CStockMgr::CreateStockList(CListID* id, CStockList** out, int flag) {

@@ -1,7 +1,7 @@
 #pragma once
-// The text form in which a page file carries a user symbol list, so that a page handed to another user brings
-// its lists along: "type,id,name|row,row,..." with ',', '|' and '%' of the id and name written as %2C, %7C and
-// %25. Rows are the list manager's own (symbol ids and ':' label rows, which never hold a comma).
+// A user symbol list a page file carries, so that a page handed to another user brings its lists along, in the
+// list form of CListID (ToStringForList). Rows are the list manager's own (symbol ids and ':' label rows, which
+// never hold a comma).
 
 #include <string>
 
@@ -23,7 +23,7 @@ class CEmbeddedSymbolList {
 
   const CListID& GetListID() const { return m_id; }
   // The comma-joined rows.
-  const std::string& GetRows() const { return m_rows; }
+  const std::string& GetRows() const { return m_id.GetListText(); }
   // True when the manager holds a list of this id with this name.
   bool IsKnownTo(const CKVSymbolListMgr& mgr) const;
   // Adds the list with its rows to the manager (a list of the same id is replaced).
@@ -31,5 +31,4 @@ class CEmbeddedSymbolList {
 
  private:
   CListID m_id;
-  std::string m_rows;
 };
