@@ -21,10 +21,7 @@
 
 namespace {
 
-// The package's sections and keys; an item's key is "<key>_<index>", the index counted from 0.
-constexpr char kHead[] = "FileHead";
-constexpr char kCount[] = "FileCount";
-constexpr char kContent[] = "FileContent";
+// The keys of a page item.
 constexpr char kExt[] = "FileExt";
 constexpr char kLinkName[] = "DalFileName";
 constexpr char kName[] = "FileName";
@@ -45,8 +42,6 @@ constexpr char kPageExtension[] = ".kvp";
 constexpr char kLinkRoot[] = "Link";
 // How many counters a clashing name tries before it gives up.
 constexpr int kUniqueNameTries = 100;
-
-std::string ItemKey(const char* key, int index) { return StrFormat("%s_%d", key, index); }
 
 PagePackageResult Fail(PagePackageResult result, std::string* detail, const std::string& what) {
   if (detail != nullptr) *detail = what;
@@ -124,7 +119,7 @@ PagePackageResult CPagePackage::ExportPages(const std::string& packagePath, cons
   std::unique_ptr<CSSFile> package;
   if (ssFileOpen(packagePath, kSSFilePackageStorage, 0, kSSFileModeCreateWrite, package) < 0)
     return Fail(PagePackageResult::kFailed, detail, packagePath);
-  WritePackageInt(kHead, kCount, static_cast<std::int32_t>(pages.size()), package.get());
+  WritePackageInt(kPackageHead, kPackageCount, static_cast<std::int32_t>(pages.size()), package.get());
   for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
     const bool isLink = pages[i].find(kLinkExtension) != std::string::npos;
     std::string page = pages[i];
@@ -156,10 +151,10 @@ PagePackageResult CPagePackage::ExportPages(const std::string& packagePath, cons
         return Fail(PagePackageResult::kPageUnreadable, detail, page);
       name = StoredName(page, places_.pageFolder);
     }
-    const bool written = WritePackageInt(kContent, ItemKey(kExt, i), isLink ? 1 : 0, package.get()) &&
-                         WritePackageString(kContent, ItemKey(kLinkName, i), linkName, package.get()) &&
-                         WritePackageString(kContent, ItemKey(kName, i), name, package.get()) &&
-                         WritePackageString(kContent, ItemKey(kText, i), content, package.get());
+    const bool written = WritePackageInt(kPackageContent, PackageItemKey(kExt, i), isLink ? 1 : 0, package.get()) &&
+                         WritePackageString(kPackageContent, PackageItemKey(kLinkName, i), linkName, package.get()) &&
+                         WritePackageString(kPackageContent, PackageItemKey(kName, i), name, package.get()) &&
+                         WritePackageString(kPackageContent, PackageItemKey(kText, i), content, package.get());
     if (!written) return Fail(PagePackageResult::kFailed, detail, packagePath);
   }
   return package->Close() ? PagePackageResult::kDone : Fail(PagePackageResult::kFailed, detail, packagePath);
@@ -171,11 +166,11 @@ PagePackageResult CPagePackage::ImportPages(const std::string& packagePath, cons
   std::unique_ptr<CSSFile> package;
   if (ssFileOpen(packagePath, kSSFilePackageStorage, 0, kSSFileModeRead, package) < 0)
     return Fail(PagePackageResult::kFailed, detail, packagePath);
-  const int count = ReadPackageInt(kHead, kCount, 0, package.get());
+  const int count = ReadPackageInt(kPackageHead, kPackageCount, 0, package.get());
   for (int i = 0; i < count; ++i) {
-    const std::string stored = ReadPackageString(kContent, ItemKey(kName, i), kUnnamed, package.get());
+    const std::string stored = ReadPackageString(kPackageContent, PackageItemKey(kName, i), kUnnamed, package.get());
     // Only a link file's item carries a link kind: a plain page whose name holds "module" is still a page.
-    const bool fromLink = ReadPackageInt(kContent, ItemKey(kExt, i), 0, package.get()) == 1;
+    const bool fromLink = ReadPackageInt(kPackageContent, PackageItemKey(kExt, i), 0, package.get()) == 1;
     const PageLinkKind kind = fromLink ? KindOf(stored, true) : PageLinkKind::kPage;
     std::string text = stored;
     if (kind == PageLinkKind::kPage) {
@@ -186,12 +181,12 @@ PagePackageResult CPagePackage::ImportPages(const std::string& packagePath, cons
       if (text.empty()) return Fail(PagePackageResult::kFailed, detail, wanted);
       std::string content;
       long length = 0;
-      ReadPackageBinary(kContent, ItemKey(kText, i), content, length, package.get());
+      ReadPackageBinary(kPackageContent, PackageItemKey(kText, i), content, length, package.get());
       if (length < 0) return Fail(PagePackageResult::kEntryUnreadable, detail, packagePath);
       if (!WriteFileAtomic(text, content)) return Fail(PagePackageResult::kFailed, detail, text);
     }
     if (fromLink) {
-      const std::string linkName = ReadPackageString(kContent, ItemKey(kLinkName, i), "", package.get());
+      const std::string linkName = ReadPackageString(kPackageContent, PackageItemKey(kLinkName, i), "", package.get());
       if (!linkName.empty() && PlaceInside(places_.favoriteFolder, linkName, packagePath).empty())
         return Fail(PagePackageResult::kNameRefused, detail, linkName);
       if (!WriteLinkFile(text, linkName, kind)) return Fail(PagePackageResult::kFailed, detail, linkName);

@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "ext/ssfile/SSFile.h"
+#include "platform/core/StrFormat.h"
 
 namespace {
 
 std::string EntryKey(const std::string& section, const std::string& name) { return section + name; }
 
 }  // namespace
+
+std::string PackageItemKey(const char* key, int index) { return StrFormat("%s_%d", key, index); }
 
 void ReadPackageBinary(const std::string& section, const std::string& name, std::string& bytes, long& length,
                        const CSSFile* package) {

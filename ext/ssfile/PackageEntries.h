@@ -10,6 +10,13 @@
 
 class CSSFile;
 
+// The head every package opens with (its item count under "FileHead" "FileCount") and the section of its items.
+constexpr char kPackageHead[] = "FileHead";
+constexpr char kPackageCount[] = "FileCount";
+constexpr char kPackageContent[] = "FileContent";
+// An item's entry name: "<key>_<index>", the index counted from 0.
+std::string PackageItemKey(const char* key, int index);
+
 // Size in bytes of an integer entry; an entry of another size is not an integer.
 constexpr std::size_t kPackageIntSize = 4;
 // ReadPackageBinary's length when the entry exists but cannot be read.
