@@ -12,6 +12,8 @@ constexpr UINT IDD_PAGE_SAVE = 203;
 constexpr UINT IDD_LAYOUT_SAVE = 204;
 constexpr UINT IDD_ADD_FAV = 205;
 constexpr UINT IDD_EDIT_FAV = 211;
+constexpr UINT IDD_PAGE_EXPORT = 213;
+constexpr UINT IDD_SYMBOL_EXPORT = 224;
 
 // Controls of the folder-list dialogs.
 constexpr int IDC_PD_UP = 1101;
@@ -36,6 +38,15 @@ constexpr int IDC_PD_NAME_LABEL = 1246;
 constexpr int IDC_PD_CAPTION_NEW = 5951;
 constexpr int IDC_PD_CAPTION_OPEN = 5952;
 constexpr int IDC_PD_CAPTION_SAVE = 5953;
+constexpr int IDC_PD_CAPTION_EXPORT = 5954;
+constexpr int IDC_PD_VIEW_EXPORT = 1105;
+
+// Controls of the symbol-list export dialog: the list, the placeholder of its two buttons, check all and clear
+// all.
+constexpr int IDC_SE_LIST = 1225;
+constexpr int IDC_SE_PLACEHOLDER = 1153;
+constexpr int IDC_SE_CHECK_ALL = 1101;
+constexpr int IDC_SE_CLEAR_ALL = 1102;
 
 // Controls of the common-pages dialog.
 constexpr int IDC_PC_UP = 1102;
@@ -63,6 +74,17 @@ constexpr UINT IDS_OK_ADD = 43703;
 constexpr UINT IDS_CAPTION_LAYOUTS = 47700;
 constexpr UINT IDS_CAPTION_PAGES = 47701;
 constexpr UINT IDS_CAPTION_SAVE_IN = 47702;
+constexpr UINT IDS_CAPTION_EXPORT = 47703;
+// The export dialogs' titles (theirs and their file dialogs') and the symbol-list filter's name.
+constexpr UINT IDS_SYMBOL_EXPORT_TITLE = 47406;
+constexpr UINT IDS_PAGE_EXPORT_TITLE = 47407;
+constexpr UINT IDS_SYMBOL_LIST_FILES = 62984;
+// The page and symbol-list packages' extensions and file-dialog filters (the symbol lists' filter follows the
+// text of IDS_SYMBOL_LIST_FILES).
+constexpr char kPagePackageExt[] = "kvo";
+constexpr char kPagePackageFilter[] = "kvo Files (*.kvo)|*.kvo||";
+constexpr char kSymbolPackageExt[] = "ksl";
+constexpr char kSymbolPackageFilterTail[] = "(*.ksl)|*.ksl||";
 constexpr UINT IDS_ASK_PAGENO_TAKEN = 43507;
 constexpr UINT IDS_COMMON_FULL = 63510;
 constexpr UINT IDS_COMMON_EMPTY_NAME = 63511;

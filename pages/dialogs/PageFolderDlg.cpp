@@ -223,6 +223,22 @@ void CPageFolderDlg::ShowFolder(DWORD op, int dispStyle, const std::string& root
   m_list->Show(root, remembered, extension, subFolders, selectName);
 }
 
+void CPageFolderDlg::FollowListState(int code) {
+  switch (code) {
+    case FLCN_CONTENTCHANGED:
+    case FLCN_SELCHANGED:
+    case FLCN_FOLDERCHANGED:
+      UpdateButtons();
+      break;
+    case FLCN_REFRESHED:
+      if (m_list->GetItemCount() == 0) EnableOK(FALSE);
+      UpdateButtons();
+      break;
+    default:
+      break;
+  }
+}
+
 void CPageFolderDlg::UpdateToolButtons() {
   const bool selected = m_list->GetItemCount() > 0 && m_list->GetSelectedIndex() >= 0;
   if (m_buttons[0]) m_buttons[0]->EnableWindow(m_list->CanMoveUp());
@@ -364,7 +380,7 @@ void CPageFolderDlg::ChooseView() {
   if (command != kPdViewMenuFirst && command != kPdViewMenuFirst + 1) return;
   m_displayStyle = static_cast<int>(command - kPdViewMenuFirst);
   m_list->SetDispStyle(ListStyleOf(m_displayStyle));
-  WriteDisplayStyle(m_displayStyle);
+  if (Spec().keepViewChoice) WriteDisplayStyle(m_displayStyle);
 }
 
 LRESULT CPageFolderDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

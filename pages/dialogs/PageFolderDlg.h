@@ -51,6 +51,7 @@ class CPageFolderDlg : public CResizeDialog {
     bool systemPage = false;      // 1199
     int extraButtonId = 0;        // a push button beside OK (0: none)
     UINT extraButtonText = 0;
+    bool keepViewChoice = true;   // the view menu's choice is written to the registry for the next dialog
   };
 
   CPageFolderDlg(UINT templateId, CWnd* parent, std::unique_ptr<CKVFolderListCtrl> list);
@@ -64,6 +65,9 @@ class CPageFolderDlg : public CResizeDialog {
   virtual void OnListNotify(int code, int index) = 0;
   // The tool buttons' states and the dialog's OK.
   virtual void UpdateButtons();
+  // What a dialog that only picks from the list does on its notifications: the buttons follow the list's
+  // content, selection and folder, and an empty refreshed list disables OK.
+  void FollowListState(int code);
 
   // Shows the folder in the list: SetOp, sort style 1, SetDispStyle, Show. A remembered folder is used only
   // when it lies inside the root (without case); otherwise the root is remembered and used.

@@ -51,22 +51,11 @@ void CPageOpenDlg::OnToolButton(int id) {
 }
 
 void CPageOpenDlg::OnListNotify(int code, int) {
-  switch (code) {
-    case FLCN_CONTENTCHANGED:
-    case FLCN_SELCHANGED:
-    case FLCN_FOLDERCHANGED:
-      UpdateButtons();
-      break;
-    case FLCN_ACTIVATE:
-      OnOK();
-      break;
-    case FLCN_REFRESHED:
-      if (GetList()->GetItemCount() == 0) EnableOK(FALSE);
-      UpdateButtons();
-      break;
-    default:
-      break;
+  if (code == FLCN_ACTIVATE) {
+    OnOK();
+    return;
   }
+  FollowListState(code);
 }
 
 void CPageOpenDlg::OnOK() {

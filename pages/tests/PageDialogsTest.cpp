@@ -23,6 +23,7 @@
 #include "pages/dialogs/PageCommonDlg.h"
 #include "pages/dialogs/PageDialogs.h"
 #include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/PageExportDlg.h"
 #include "pages/dialogs/PageNewDlg.h"
 #include "pages/dialogs/PageOpenDlg.h"
 #include "pages/dialogs/PageSaveDlg.h"
@@ -31,6 +32,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
@@ -538,6 +540,74 @@ TEST_F(PageDialogsTest, EachDialogClassReopensAtItsLastSize) {
   EXPECT_EQ(seen, closedWith);
   RunLayoutSaveDialog(nullptr, nullptr);
   EXPECT_EQ(seen, initial) << "the layout dialog keeps its own size";
+}
+
+TEST_F(PageDialogsTest, PageExportPicksSeveralItemsInOrderAndAsksForThePackageInARecreatedFolder) {
+  const std::string exportFolder = dir_ / "Exports/Gone";
+  const std::string package = dir_ / "Exports/Gone/pages.kvo";
+  std::vector<std::string> initialFolders;
+  bool cancelFile = true;
+  bool stayedOpen = false;
+  onDialog_ = [&](CWnd* wnd) {
+    if (auto* files = dynamic_cast<CFileDialog*>(wnd)) {
+      initialFolders.push_back(files->GetInitialFolder());
+      EXPECT_TRUE(fs::is_directory(files->GetInitialFolder())) << "the export folder is made before it is offered";
+      if (cancelFile) return IDCANCEL;
+      files->SetPathName(package);
+      return IDOK;
+    }
+    auto* dialog = dynamic_cast<CPageExportDlg*>(wnd);
+    EXPECT_NE(dialog, nullptr);
+    if (dialog == nullptr) return IDCANCEL;
+    CKVFolderListCtrl* list = dialog->GetList();
+    EXPECT_FALSE(Enabled(dialog, IDOK)) << "nothing chosen";
+    for (int id : {IDC_PD_DELETE, IDC_PD_NEWFOLDER, IDC_PD_RENAME})
+      EXPECT_FALSE(dialog->GetToolButton(id)->IsWindowEnabled()) << "the list is only read: " << id;
+    const int board = list->GetSpecifiedIndex("Board");
+    const int demo = list->GetSpecifiedIndex("Demo");
+    const int market = list->GetSpecifiedIndex("Market");
+    EXPECT_GE(board, 0);
+    EXPECT_GE(demo, 0);
+    EXPECT_GE(market, 0);
+    list->CtrlClickItemAsUser(demo);
+    list->CtrlClickItemAsUser(market);
+    list->CtrlClickItemAsUser(board);
+    list->CtrlClickItemAsUser(market);  // taken out again
+    EXPECT_EQ(list->GetSelectedIndices(), (std::vector<int>{demo, board}));
+    EXPECT_TRUE(Enabled(dialog, IDOK));
+    Press(dialog, IDOK);
+    stayedOpen = dialog->IsModalRunning() != FALSE;
+    EXPECT_TRUE(stayedOpen) << "a cancelled file dialog leaves the choice open";
+    cancelFile = false;
+    Press(dialog, IDOK);
+    return IDCANCEL;
+  };
+  CPageExportDlg dialog(nullptr, exportFolder);
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(initialFolders, (std::vector<std::string>{exportFolder, exportFolder}));
+  EXPECT_EQ(dialog.GetChosenItems(), (std::vector<std::string>{pages_ + "/Demo.kvp", pages_ + "/Board"}));
+  EXPECT_EQ(dialog.GetTargetPath(), package);
+  EXPECT_EQ(dialog.GetExportFolder(), exportFolder);
+
+  // Without a remembered folder the page folder is offered; a plain click chooses one item alone.
+  onDialog_ = [&](CWnd* wnd) {
+    if (auto* files = dynamic_cast<CFileDialog*>(wnd)) {
+      initialFolders.push_back(files->GetInitialFolder());
+      return IDCANCEL;
+    }
+    auto* export_ = dynamic_cast<CPageExportDlg*>(wnd);
+    CKVFolderListCtrl* list = export_->GetList();
+    list->CtrlClickItemAsUser(list->GetSpecifiedIndex("Demo"));
+    list->CtrlClickItemAsUser(list->GetSpecifiedIndex("Board"));
+    list->ClickItemAsUser(list->GetSpecifiedIndex("Market"));
+    EXPECT_EQ(list->GetSelectedIndices(), std::vector<int>{list->GetSpecifiedIndex("Market")});
+    Press(export_, IDOK);
+    return IDCANCEL;
+  };
+  CPageExportDlg fresh(nullptr, "");
+  EXPECT_EQ(fresh.DoModal(), IDCANCEL);
+  EXPECT_EQ(initialFolders.back(), pages_);
 }
 
 }  // namespace

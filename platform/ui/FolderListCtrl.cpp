@@ -169,6 +169,9 @@ void CKVFolderListCtrl::SetItems(std::vector<CFLCItemInfo> items) {
   m_selected = -1;
   for (int i = 0; i < GetItemCount() && !selectedPath.empty(); ++i)
     if (m_items[i].path == selectedPath) m_selected = i;
+  // The items of a multiple selection are other items now: the selection keeps only the one found again.
+  m_multiSelected.clear();
+  if (m_selected >= 0) m_multiSelected.push_back(m_selected);
   ClampScroll();
   Invalidate();
 }
@@ -192,10 +195,24 @@ const CFLCItemInfo* CKVFolderListCtrl::GetItem(int index) const {
 
 void CKVFolderListCtrl::SetSelectedIndex(int index) { Select(index < GetItemCount() ? index : -1, false); }
 
+void CKVFolderListCtrl::SetMultiStyle(BOOL multi) {
+  m_multi = multi != FALSE;
+  m_multiSelected.clear();
+  if (m_selected >= 0) m_multiSelected.push_back(m_selected);
+  Invalidate();
+}
+
+std::vector<int> CKVFolderListCtrl::GetSelectedIndices() const {
+  if (m_multi) return m_multiSelected;
+  return m_selected >= 0 ? std::vector<int>{m_selected} : std::vector<int>{};
+}
+
 void CKVFolderListCtrl::Select(int index, bool notify) {
   if (index < -1) index = -1;
-  const bool changed = index != m_selected;
+  const bool changed = index != m_selected || m_multiSelected.size() > 1;
   m_selected = index;
+  m_multiSelected.clear();
+  if (index >= 0) m_multiSelected.push_back(index);
   EnsureVisible(index);
   Invalidate();
   if (changed && notify) Notify(FLCN_SELCHANGED, index);
@@ -399,7 +416,8 @@ void CKVFolderListCtrl::OnPaint(CDC& dc) {
 
 void CKVFolderListCtrl::DrawItem(CDC& dc, int index, const CRect& rect) {
   const CFLCItemInfo& item = m_items[index];
-  const bool selected = index == m_selected;
+  const bool selected = m_multi ? std::find(m_multiSelected.begin(), m_multiSelected.end(), index) != m_multiSelected.end()
+                                : index == m_selected;
   const COLORREF textColor = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
   if (m_dispStyle == FLC_STYLE_DETAILS) {
     if (selected) dc.FillSolidRect(rect, GetSysColor(COLOR_HIGHLIGHT));
@@ -491,6 +509,23 @@ BOOL CKVFolderListCtrl::ClickItemAsUser(int index) {
   return TRUE;
 }
 
+BOOL CKVFolderListCtrl::CtrlClickItemAsUser(int index) {
+  if (!m_multi || index < 0 || index >= GetItemCount()) return ClickItemAsUser(index);
+  if (!IsWindowEnabled()) return FALSE;
+  EndRename(TRUE);
+  const auto at = std::find(m_multiSelected.begin(), m_multiSelected.end(), index);
+  if (at != m_multiSelected.end()) {
+    m_multiSelected.erase(at);
+    m_selected = m_multiSelected.empty() ? -1 : m_multiSelected.back();
+  } else {
+    m_multiSelected.push_back(index);
+    m_selected = index;
+  }
+  Invalidate();
+  Notify(FLCN_SELCHANGED, m_selected);
+  return TRUE;
+}
+
 BOOL CKVFolderListCtrl::DoubleClickItemAsUser(int index) {
   if (!ClickItemAsUser(index) || m_selected < 0) return FALSE;
   Notify(FLCN_ACTIVATE, m_selected);
@@ -528,9 +563,13 @@ BOOL CKVFolderListCtrl::KeyAsUser(UINT virtualKey) {
   }
 }
 
-void CKVFolderListCtrl::OnLButtonDown(UINT, CPoint point) {
+void CKVFolderListCtrl::OnLButtonDown(UINT flags, CPoint point) {
   SetFocus();
-  ClickItemAsUser(HitTest(point));
+  if (flags & MK_CONTROL) {
+    CtrlClickItemAsUser(HitTest(point));
+  } else {
+    ClickItemAsUser(HitTest(point));
+  }
 }
 
 void CKVFolderListCtrl::OnLButtonDblClk(UINT, CPoint point) {

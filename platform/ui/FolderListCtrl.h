@@ -109,6 +109,12 @@ class CKVFolderListCtrl : public CWnd {
   int GetItemInfo(int index, std::string& path, std::string& name, BOOL& folder) const;
   const CFLCItemInfo* GetItem(int index) const;
   int GetSelectedIndex() const { return m_selected; }
+  // Multiple selection: a click with Ctrl adds an item to the selection or takes it out; a plain click selects
+  // that item alone. Off by default.
+  void SetMultiStyle(BOOL multi);
+  BOOL IsMultiStyle() const { return m_multi ? TRUE : FALSE; }
+  // The selected items in the order they were chosen (one at most without multiple selection).
+  std::vector<int> GetSelectedIndices() const;
   // Selects, focuses and scrolls the item into view (-1 clears the selection); tells nobody.
   void SetSelectedIndex(int index);
   // The index of the item whose name is text (without case), -1 when none.
@@ -144,6 +150,8 @@ class CKVFolderListCtrl : public CWnd {
 
   // A user's actions by the same path as the mouse and the keys.
   BOOL ClickItemAsUser(int index);
+  // A click with Ctrl: with multiple selection the item joins the selection or leaves it.
+  BOOL CtrlClickItemAsUser(int index);
   BOOL DoubleClickItemAsUser(int index);
   BOOL KeyAsUser(UINT virtualKey);
 
@@ -178,6 +186,8 @@ class CKVFolderListCtrl : public CWnd {
   bool m_subFolders = false;
   std::vector<CFLCItemInfo> m_items;
   int m_selected = -1;
+  bool m_multi = false;
+  std::vector<int> m_multiSelected;
   DWORD m_op = 0;
   int m_sortStyle = FLC_SORT_FOLDERS_FIRST;
   int m_dispStyle = FLC_STYLE_ICON;
