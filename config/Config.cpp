@@ -126,6 +126,7 @@ std::string CConfig::GetUserPath(BOOL perUser) {
 std::string CConfig::GetUserRoot() { return ResolveWinPath(GetDataRoot(), "User"); }
 std::string CConfig::GetUserDataPath() { return ResolveWinPath(GetUserPath(TRUE), "Data"); }
 std::string CConfig::GetKslPath() { return ResolveWinPath(GetUserPath(TRUE), "Data\\Ksl"); }
+std::string CConfig::GetDslPath() { return ResolveWinPath(GetUserPath(TRUE), "Data\\Dsl"); }
 std::string CConfig::GetPagePath() { return ResolveWinPath(GetUserPath(TRUE), "Page"); }
 std::string CConfig::GetLayoutPath() { return ResolveWinPath(GetUserPath(TRUE), "Layout"); }
 std::string CConfig::GetFavoritePath() { return ResolveWinPath(GetUserPath(TRUE), "Favorite"); }

@@ -44,6 +44,8 @@ class CConfig {
   // <data root>/User[/<user>]/Data.
   static std::string GetUserDataPath();
   static std::string GetKslPath();
+  // <user folder>/Data/Dsl: where symbol-list packages are looked for first.
+  static std::string GetDslPath();
   static std::string GetPagePath();
   static std::string GetLayoutPath();
   static std::string GetFavoritePath();

@@ -122,6 +122,10 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_SyncSymbolPages", 6146}, {"sz_Map_PageRotation", 6148}, {"sz_Map_TabRotation", 6135},
     // Printing and print preview of the active view, and the frame's bare full screen.
     {"sz_Map_PrintPreview", 6007},  {"sz_Map_Print", 6008},       {"sz_Map_FullScreen", 6251},
+    // The packages that move pages, symbol lists and the user's settings to another installation.
+    {"sz_Map_ExportPages", 6015},   {"sz_Map_ImportPages", 6016},
+    {"sz_Map_ExportSymbolLists", 6019}, {"sz_Map_ImportSymbolLists", 6020},
+    {"sz_Map_ExportSettings", 6497}, {"sz_Map_ImportSettings", 6498},
 };
 
 bool AllDigits(const std::string& text) {

@@ -49,6 +49,8 @@
 #include "ta/objects/InspBar.h"
 
 class CKeyBoardMap;
+struct PagePackagePlaces;
+struct SettingsPackagePlaces;
 class CKVHtmlCtrl;
 class CChildFrame;
 class CPaneWnd;
@@ -820,6 +822,19 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   LRESULT OnAutoPlayTick();
   void ApplyColorScheme(int scheme);
   void RunSysParamDialog();
+  // The packages of the File menu (MainFramePackages.cpp): FALSE when the command is not one of theirs.
+  BOOL OnPackageCommand(UINT id);
+  void ExportPagePackage();
+  void ImportPagePackage();
+  void ExportSymbolPackage();
+  void ImportSymbolPackage();
+  void ExportSettingsPackage();
+  void ImportSettingsPackage();
+  void ShowPackageResult(bool done, UINT doneText, UINT failedText);
+  // After imported settings: the system parameters, the symbol lists, the colours and the hot keys read again.
+  BOOL ReloadImportedSettings();
+  PagePackagePlaces PagePackagePlacesHere() const;
+  SettingsPackagePlaces SettingsPackagePlacesHere() const;
   void SendPendingPriceToAlerts();
   void OfferLastPages();
   void ReopenLastPages();
@@ -1062,6 +1077,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string pendingSecond_;
   CCommonPageList commonPages_;
   CRecentFileMgr recentFiles_;
+  // The page and symbol-list packages' folders last used, for the next export or import's dialog.
+  std::string pageExportFolder_;
+  std::string pageImportFolder_;
+  std::string symbolExportFolder_;
+  std::string symbolImportFolder_;
   // Cleared when the frame is deleted: a caller that pumps messages learns whether the frame survived them.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

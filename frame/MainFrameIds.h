@@ -586,3 +586,19 @@ constexpr UINT kCmdFullScreenClose = 6447;
 // The trade menus' quick-trade item (a "CMD" item of the trade-service plug-in's menus): the frame runs request -9,
 // which opens a quick-trade window.
 constexpr UINT kCmdQuickTrade = 26100;
+
+// The File menu's packages: pages (.kvo), symbol lists (.ksl) and the user's settings (.ksf) exported and
+// imported; their result texts, and the login service's codes of imported and reloaded lists. (A page the export
+// cannot read is IDS_DOC_SAVE_FAILED's message, a package the import cannot read IDS_PAGE_OPEN_FAILED's.)
+constexpr UINT kCmdExportPages = 6015;
+constexpr UINT kCmdImportPages = 6016;
+constexpr UINT kCmdExportSymbolLists = 6019;
+constexpr UINT kCmdImportSymbolLists = 6020;
+constexpr UINT kCmdExportSettings = 6497;
+constexpr UINT kCmdImportSettings = 6498;
+constexpr UINT IDS_EXPORT_DONE = 47402;
+constexpr UINT IDS_EXPORT_FAILED = 47403;
+constexpr UINT IDS_IMPORT_DONE = 47404;
+constexpr UINT IDS_IMPORT_FAILED = 47405;
+constexpr int kKvsCallSymbolListsImported = 39;
+constexpr int kKvsCallSymbolListsReloaded = 4;

@@ -345,6 +345,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
   if (OnPageCommand(id)) return TRUE;
   if (OnModuleCommand(id)) return TRUE;
   if (OnFavoriteCommand(id)) return TRUE;
+  if (OnPackageCommand(id)) return TRUE;
   if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
     RunMenuLink(id, kRegMainMenu);
     return TRUE;
