@@ -456,6 +456,7 @@ int CFrameMgr::GetFreeFrameNumber() const {
 BOOL CFrameMgr::OnMainFrameDestroyed(CMainFrame* frame) {
   auto it = std::find(mainFrames_.begin(), mainFrames_.end(), frame);
   if (it == mainFrames_.end()) return FALSE;
+  if (mainFrames_.size() > 1) miniMode_.RebindMiniWindow(*frame);
   mainFrames_.erase(it);
   if (mainFrames_.empty() && !closing_) FinishProgram();
   return TRUE;

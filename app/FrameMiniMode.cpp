@@ -1,4 +1,8 @@
 #include "app/FrameMiniMode.h"
+#include "app/kvApp.h"
+#include "data/StockMgr.h"
+#include "config/SysParam.h"
+#include "config/Config.h"
 
 #include "app/AddOnPlugins.h"
 #include "app/AppConstants.h"
@@ -141,22 +145,55 @@ void CFrameMiniMode::ShowMainFrames(bool show) {
 bool CFrameMiniMode::ShowMiniWindow(bool show) {
   if (!show) {
     const bool existed = window_ != nullptr;
-    if (existed && window_->GetSafeHwnd() != nullptr) window_->DestroyWindow();
+    if (existed && window_->GetSafeHwnd() != nullptr) {
+      if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(window_->GetSafeHwnd());
+      window_->DestroyWindow();
+    }
     window_.reset();
     return existed;
   }
   if (window_ == nullptr) {
     // The mini window stands for the first main frame; without one there is nothing to stand for.
-    if (frameMgr_.GetMainFrame(0) == nullptr) return false;
-    auto window = std::make_unique<CMiniModeWnd>();
+    CMainFrame* first = frameMgr_.GetMainFrame(0);
+    if (first == nullptr) return false;
     const HWND frameMgrWindow = frameMgr_.GetSafeHwnd();
-    if (!window->Create(LoadString(IDS_SHELL_APP_TITLE),
-                        [frameMgrWindow] { ::PostMessage(frameMgrWindow, WM_MINIMODE_NORMAL, 0, 0); }))
-      return false;
+    std::unique_ptr<CMiniModeWnd> window = CMiniModeWnd::mCreateMiniZR(
+        MiniParameter(*first, mInitParameter::kCreate),
+        [frameMgrWindow] { ::PostMessage(frameMgrWindow, WM_MINIMODE_NORMAL, 0, 0); });
+    if (window == nullptr) return false;
+    // The window hears the stock manager's notices, as the frames it stands for do.
+    if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(window->GetSafeHwnd());
     window_ = std::move(window);
   }
   window_->ShowWindow(SW_SHOW);
   return true;
+}
+
+mInitParameter CFrameMiniMode::MiniParameter(CMainFrame& owner, int kind) const {
+  mInitParameter parameter;
+  parameter.frameMgr = frameMgr_.GetSafeHwnd();
+  parameter.owner = owner.GetSafeHwnd();
+  if (kind == mInitParameter::kCreate) parameter.miniModePath = CConfig::GetMiniModePath();
+  parameter.editionCode = GetEditionCode();
+  parameter.title = LoadString(IDS_SHELL_APP_TITLE);
+  parameter.stockMgr = g_pStockMgr;
+  parameter.symbolLists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  parameter.kind = kind;
+  if (g_pSysParam != nullptr) parameter.showSimQuote = g_pSysParam->GetShowSimQuote();
+  return parameter;
+}
+
+void CFrameMiniMode::RebindMiniWindow(const CMainFrame& closing) {
+  if (window_ == nullptr || window_->GetSafeHwnd() == nullptr) return;
+  // The closing frame's window may be gone already: an owner that is no window any more is the closing one.
+  const HWND owner = window_->GetOwnerHwnd();
+  if (owner != closing.GetSafeHwnd() && ::IsWindow(owner)) return;
+  for (int i = 0; i < frameMgr_.GetMainFrameCount(); ++i) {
+    CMainFrame* frame = frameMgr_.GetMainFrame(i);
+    if (frame == nullptr || frame == &closing || frame->GetSafeHwnd() == nullptr) continue;
+    window_->Reinit(MiniParameter(*frame, mInitParameter::kReinit));
+    return;
+  }
 }
 
 void CFrameMiniMode::HidePopups() {

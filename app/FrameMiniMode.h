@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "ext/ui/KeyboardHook.h"
+#include "ext/ui/MiniModeWnd.h"
 #include "platform/core/WinTypes.h"
 
 class CFrameMgr;
-class CMiniModeWnd;
+class CMainFrame;
 
 class CFrameMiniMode {
  public:
@@ -43,6 +44,10 @@ class CFrameMiniMode {
   bool MenusNeedKeys() const { return menusNeedKeys_; }
   // The mini window while it exists, else null.
   HWND GetMiniWindow() const;
+  const CMiniModeWnd* GetMiniModeWnd() const { return window_.get(); }
+  // A main frame is closing while others stay: a mini window that stands for it is handed to the first other
+  // frame.
+  void RebindMiniWindow(const CMainFrame& closing);
   const CKeyboardHook& GetHook() const { return hook_; }
 
  private:
@@ -50,6 +55,8 @@ class CFrameMiniMode {
   void ShowMainFrames(bool show);
   bool ShowMiniWindow(bool show);
   void HidePopups();
+  // The record the mini window is made (kCreate) or re-initialised (kReinit) with for that main frame.
+  mInitParameter MiniParameter(CMainFrame& owner, int kind) const;
   void ShowKeysOnMenus();
 
   CFrameMgr& frameMgr_;

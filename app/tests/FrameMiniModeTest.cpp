@@ -2,7 +2,9 @@
 // (in a main frame, then in the mini window) switch between the frames, the mini window and nothing at all; a
 // key changed in the mini state reaches the frames' menus after the return; a second start and the mini
 // window's double click bring the frames back; a tool bar's tip goes with the frames; the mini window stays
-// when the first frame closes under it; without the data service only the state values change.
+// when the first frame closes under it, re-initialised for the frame that stays; the window is made from the
+// program's own record of its owner, keys file, edition and services; without the data service only the state
+// values change.
 #include "app/FrameMiniMode.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,10 @@
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/TrayNotices.h"
+#include "app/kvApp.h"
+#include "config/Config.h"
+#include "config/SysParam.h"
+#include "data/StockMgr.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/ui/MiniModeWnd.h"
@@ -108,12 +114,24 @@ TEST_F(FrameMiniModeTest, ATipShownOnAFramesToolBarGoesWhenTheFramesGiveWayToThe
 TEST_F(FrameMiniModeTest, TheMiniWindowOutlivesTheFirstFrameClosedInTheMiniState) {
   ASSERT_TRUE(Press(frameMgr_->GetMainFrame(0), kF1, CFrameMiniMode::kMini));
   CMainFrame* second = frameMgr_->GetMainFrame(1);
+  {
+    const mInitParameter& made = MiniWindow()->GetParameter();
+    EXPECT_EQ(made.kind, mInitParameter::kCreate);
+    EXPECT_EQ(made.owner, frameMgr_->GetMainFrame(0)->GetSafeHwnd()) << "the first frame's window";
+    EXPECT_EQ(made.frameMgr, frameMgr_->GetSafeHwnd());
+    EXPECT_EQ(made.miniModePath, CConfig::GetMiniModePath());
+    EXPECT_FALSE(made.miniModePath.empty());
+    EXPECT_EQ(made.title, LoadString(57344));
+  }
   frameMgr_->GetMainFrame(0)->DestroyWindow();
   ASSERT_EQ(frameMgr_->GetMainFrameCount(), 1);
   ASSERT_EQ(frameMgr_->GetMainFrame(0), second);
   CMiniModeWnd* mini = MiniWindow();
   ASSERT_NE(mini, nullptr) << "the mini window stands for the new first frame";
   EXPECT_TRUE(mini->IsWindowVisible());
+  EXPECT_EQ(mini->GetOwnerHwnd(), second->GetSafeHwnd()) << "re-initialised for the frame that stays";
+  EXPECT_EQ(mini->GetParameter().kind, mInitParameter::kReinit);
+  EXPECT_EQ(mini->GetParameter().miniModePath, CConfig::GetMiniModePath()) << "the keys file stays";
   ASSERT_TRUE(Press(mini, kF1, CFrameMiniMode::kNormal));
   EXPECT_TRUE(second->IsWindowVisible());
   EXPECT_EQ(Mode().GetMiniWindow(), nullptr);
@@ -241,6 +259,14 @@ TEST(FrameMiniModeDemoTest, TheDisplayModeCommandAndTheMiniKeyThroughThePrograms
   auto* mini = static_cast<CMiniModeWnd*>(CWnd::FromHandle(frameMgr->GetMiniMode().GetMiniWindow()));
   ASSERT_NE(mini, nullptr);
   EXPECT_TRUE(mini->IsWindowVisible());
+  // The window is made from the program's own record: the demo's edition, its services and its settings.
+  const mInitParameter& record = mini->GetParameter();
+  EXPECT_EQ(record.owner, frame->GetSafeHwnd());
+  EXPECT_EQ(record.editionCode, GetEditionCode());
+  EXPECT_FALSE(record.editionCode.empty());
+  EXPECT_EQ(record.stockMgr, static_cast<CStockMgrUtil*>(g_pStockMgr));
+  EXPECT_EQ(record.symbolLists, g_pStockMgr->GetSymbolListMgr());
+  EXPECT_EQ(record.showSimQuote, g_pSysParam->GetShowSimQuote());
   ASSERT_TRUE(SendKeyToWindow(mini, frameMgr->GetHotkeys().GetHotkey(0)));
   ASSERT_TRUE(SpinUntil([&] { return frameMgr->GetMiniMode().GetState() == CFrameMiniMode::kNormal; }));
   EXPECT_TRUE(frame->IsWindowVisible());

@@ -14,6 +14,28 @@ BOOL CMiniModeWnd::Create(const std::string& title, std::function<void()> askNor
                   CRect(kMargin, kMargin, kMargin + kWidth, kMargin + kHeight), nullptr, 0);
 }
 
+std::unique_ptr<CMiniModeWnd> CMiniModeWnd::mCreateMiniZR(const mInitParameter& parameter,
+                                                          std::function<void()> askNormal) {
+  if (parameter.kind != mInitParameter::kCreate) return nullptr;
+  auto window = std::make_unique<CMiniModeWnd>();
+  window->m_parameter = parameter;
+  if (!window->Create(parameter.title, std::move(askNormal))) return nullptr;
+  return window;
+}
+
+BOOL CMiniModeWnd::Reinit(const mInitParameter& parameter) {
+  if (parameter.kind != mInitParameter::kReinit) return FALSE;
+  const std::string keys = m_parameter.miniModePath;
+  m_parameter = parameter;
+  m_parameter.miniModePath = keys;
+  m_title = parameter.title;
+  if (GetSafeHwnd() != nullptr) {
+    SetWindowText(m_title);
+    Invalidate();
+  }
+  return TRUE;
+}
+
 void CMiniModeWnd::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
