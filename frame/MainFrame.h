@@ -833,6 +833,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void ShowPackageResult(bool done, UINT doneText, UINT failedText);
   // After imported settings: the system parameters, the symbol lists, the colours and the hot keys read again.
   BOOL ReloadImportedSettings();
+  // Each workspace's page is opened again from its file.
+  void ReopenWorkspacePages();
   PagePackagePlaces PagePackagePlacesHere() const;
   SettingsPackagePlaces SettingsPackagePlacesHere() const;
   void SendPendingPriceToAlerts();

@@ -150,8 +150,34 @@ void CMainFrame::ImportSettingsPackage() {
   std::string source;
   if (ShowImportDlg(this, source) != IDOK) return;
   const bool done = ::ImportSettingsPackage(source, SettingsPackagePlacesHere()) == SettingsPackageResult::kDone;
-  if (done) ReloadImportedSettings();
+  if (done) {
+    ReloadImportedSettings();
+    ReopenWorkspacePages();
+  }
   ShowPackageResult(done, IDS_IMPORT_DONE, IDS_IMPORT_FAILED);
+}
+
+void CMainFrame::ReopenWorkspacePages() {
+  // The pages the workspaces show may be among the imported files: each is read again, what was changed in it
+  // since its last save given up for the imported file.
+  // The others first: opening a page in another workspace brings that workspace forward, so the user's own is
+  // brought back and read again last.
+  const int current = GetCurWorkspace();
+  std::string currentLink;
+  for (int key = 0; key < GetWorkspaceCount(); ++key) {
+    CkvDoc* document = HasWorkspaceChild(key) ? GetWorkspaceDocument(key) : nullptr;
+    if (document == nullptr) continue;
+    document->SetModifiedLevel(kModifiedNone, FALSE, TRUE);
+    const std::string link = document->GetPageURL().GetText();
+    if (key == current) {
+      currentLink = link;
+    } else if (!link.empty()) {
+      OpenPageURLAt(link, key, 0);
+    }
+  }
+  if (GetCurWorkspace() != current) SelectTabByKey(current);
+  // Opening the page the workspace already shows would only show it again: its file is read anew instead.
+  if (!currentLink.empty()) ReloadActiveView();
 }
 
 BOOL CMainFrame::ReloadImportedSettings() {

@@ -251,8 +251,13 @@ TEST_F(DemoPackagesTest, ASymbolListExportedAndImportedComesBackWithItsRows) {
   EXPECT_EQ(told.back().text, "ListCntChange") << "one list more than before";
 }
 
-TEST_F(DemoPackagesTest, TheUserSettingsComeBackFromTheirPackage) {
+TEST_F(DemoPackagesTest, TheUserSettingsComeBackFromTheirPackageAndTheShownPageIsReadAgain) {
   const fs::path user = CConfig::GetUserPath(TRUE);
+  const fs::path pages = CConfig::GetPagePath();
+  const int quotePanes = OpenAndCountPanes(pages / "Quotes.kvp");
+  const int demoPanes = OpenAndCountPanes(pages / "Demo.kvp");
+  ASSERT_GT(demoPanes, 0);
+  ASSERT_NE(demoPanes, quotePanes) << "the two pages tell apart by their panes";
   const fs::path settings = user / "Data" / "Moved.xml";
   ASSERT_TRUE(WriteFileAtomic(settings.string(), "<Moved Value=\"1\"/>"));
   const fs::path package = fs::path(elsewhere_.Path()) / "user.ksf";
@@ -261,12 +266,24 @@ TEST_F(DemoPackagesTest, TheUserSettingsComeBackFromTheirPackage) {
   ASSERT_EQ(boxes_, std::vector<std::string>{LoadString(IDS_EXPORT_DONE)});
   ASSERT_TRUE(fs::exists(package));
 
+  // Meanwhile the settings change and the shown page's file becomes another page, which the view shows.
   ASSERT_TRUE(WriteFileAtomic(settings.string(), "<Moved Value=\"2\"/>"));
+  std::string quotes;
+  ASSERT_TRUE(ReadFileContent((pages / "Quotes.kvp").string(), &quotes));
+  ASSERT_TRUE(WriteFileAtomic((pages / "Demo.kvp").string(), quotes));
+  frame_->SendMessage(WM_COMMAND, kCmdReload, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownPaneFrames() == quotePanes; }, kDemoWaitMs));
+
+  const int workspace = frame_->GetCurWorkspace();
   Choose("匯入使用者設定");
+  EXPECT_EQ(frame_->GetCurWorkspace(), workspace) << "the user stays in the workspace of the import";
   EXPECT_EQ(boxes_.back(), LoadString(IDS_IMPORT_DONE));
   std::string content;
   ASSERT_TRUE(ReadFileContent(settings.string(), &content));
   EXPECT_EQ(content, "<Moved Value=\"1\"/>");
+  EXPECT_TRUE(PumpMessagesUntil([&] { return ShownPaneFrames() == demoPanes; }, kDemoWaitMs))
+      << "the shown page is read again from the imported file";
+  EXPECT_EQ(fs::path(frame_->GetActiveDocument()->GetPageURL().GetTarget()), pages / "Demo.kvp");
 }
 
 }  // namespace
