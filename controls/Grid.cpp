@@ -12,6 +12,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/OpaquePaint.h"
 
 namespace {
 
@@ -588,13 +589,17 @@ void CGrid::OnPaint(CDC& dc) {
   if (client.IsRectEmpty()) return;
   CDC* target = &dc;
   if (m_doubleBuffered) target = GetMemDC(client.Width(), client.Height(), FALSE);
-  // Only what the window system asks for is drawn: a grid that repaints a few rows of a notification does not
-  // lay out the text of all the others only to have it clipped away.
+  // Only what the window system asks for is drawn and copied: a grid that repaints a few rows of a notification
+  // neither lays out the text of all the others nor moves the whole shared buffer only to have it clipped away.
   CRect update;
   if (dc.GetClipBox(&update) == 0 || !update.IntersectRect(update, client)) update = client;
   DrawBackground(*target, update);
   if (m_columnCount > 0) PaintContent(*target, update);
-  if (target != &dc) dc.BitBlt(0, 0, client.Width(), client.Height(), target, 0, 0, SRCCOPY);
+  if (target != &dc) {
+    dc.BitBlt(update.left, update.top, update.Width(), update.Height(), target, update.left, update.top, SRCCOPY);
+    // The copy covers every pixel asked for: the window system need not fill them with the background first.
+    SetPaintsEveryPixel(this);
+  }
   DrawDragLineOver(dc, client);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 
 #include "config/ColorRules.h"
 #include "controls/Grid.h"
+#include "controls/tests/WindowPicture.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
@@ -197,6 +199,77 @@ TEST_F(GridWindowTest, InvalidationRepaintsOnlyWhatChanged) {
   grid.InvalidateColumn(8);
   Pump(40);
   EXPECT_TRUE(PaintedSince().IsRectEmpty());
+}
+
+// A grid whose rows each show one colour, drawn through the back buffer every grid shares.
+class ColouredRowsGrid : public CGrid {
+ public:
+  int GetFontHeight() override { return 12; }
+  void DrawBackground(CDC& dc, const CRect& rect) override { dc.FillSolidRect(rect, colour); }
+  void DrawRow(int, const CRect& rect, CDC& dc) override { dc.FillSolidRect(rect, colour); }
+  COLORREF colour = kBlack;
+};
+
+// A repaint of some rows paints those rows from the shared buffer at their place and leaves every other pixel of
+// the window as it was, also when another grid filled the buffer with its own picture in between.
+TEST(GridPartialRepaintTest, InvalidatedRowsArePaintedAndTheRestOfTheWindowStays) {
+  constexpr COLORREF kBefore = RGB(20, 40, 200);
+  constexpr COLORREF kAfter = RGB(230, 180, 10);
+  constexpr COLORREF kOther = RGB(200, 0, 0);
+  SetColorFrameSource(nullptr);
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "GridPartialParent", "Grid repaint", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              CRect(0, 0, 720, 300), nullptr, 0));
+  ColouredRowsGrid grid;
+  ColouredRowsGrid other;
+  ASSERT_TRUE(grid.Create(&parent, CRect(0, 0, 300, 197), 5));
+  // Larger than the first, so the buffer holds its picture wherever the first one's lies.
+  ASSERT_TRUE(other.Create(&parent, CRect(310, 0, 710, 260), 6));
+  other.colour = kOther;
+  for (ColouredRowsGrid* g : {&grid, &other}) {
+    for (int i = 0; i < 4; ++i) g->AddColumn("C" + std::to_string(i), 70);
+    g->ShowHeader(FALSE);
+    g->UpdateLayout();
+  }
+  ASSERT_TRUE(PumpMessagesUntil([&] { return WindowPicture(&grid, WindowPicture::Source::Shown).ok; }, 5000));
+  CRect client;
+  grid.GetClientRect(&client);
+  const int rows = grid.GetVisibleRowCount(0);
+  ASSERT_GE(rows, 6);
+  const auto rowRect = [&](int row) {
+    CRect rect;
+    grid.GetRowRect(row, &rect);
+    return CRect(client.left, rect.top, client.right, std::min(rect.bottom, client.bottom));
+  };
+  struct Case {
+    const char* name;
+    int first;
+    int last;
+  };
+  const std::vector<Case> cases = {
+      {"the first row", 0, 0}, {"a middle row", 2, 2}, {"three rows", 1, 3}, {"the last row", rows - 1, rows - 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid.colour = kBefore;
+    grid.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const WindowPicture before(&grid, WindowPicture::Source::Shown);
+    ASSERT_TRUE(before.ok);
+    ASSERT_EQ(before.Count(client, kBefore), client.Width() * client.Height());
+    other.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    grid.colour = kAfter;
+    for (int row = c.first; row <= c.last; ++row) grid.InvalidateRow(row, TRUE);
+    grid.RedrawWindow(nullptr, RDW_UPDATENOW);
+    const WindowPicture after(&grid, WindowPicture::Source::Shown);
+    ASSERT_TRUE(after.ok);
+    const CRect painted(client.left, rowRect(c.first).top, client.right, rowRect(c.last).bottom);
+    EXPECT_EQ(after.Count(painted, kAfter), painted.Width() * painted.Height());
+    const int untouched = client.Width() * client.Height() - painted.Width() * painted.Height();
+    EXPECT_EQ(after.Count(client, kBefore), untouched);
+    EXPECT_EQ(after.Count(client, kOther), 0);
+  }
+  grid.DestroyWindow();
+  other.DestroyWindow();
+  parent.DestroyWindow();
 }
 
 }  // namespace

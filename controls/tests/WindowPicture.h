@@ -1,17 +1,21 @@
 #pragma once
-// A picture of a window as it paints itself (children included), read pixel by pixel.
+// A picture of a window as it paints itself (children included), or as it shows now after its paints, read pixel
+// by pixel.
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/WindowPixels.h"
 #include "platform/ui/Wnd.h"
 
 struct WindowPicture {
   CBitmap bitmap;
   CDC dc;
   bool ok = false;
-  explicit WindowPicture(CWnd* wnd) {
-    ok = RenderWindowToBitmap(wnd, &bitmap) != FALSE;
+  // Painted: the window paints itself anew into the picture; Shown: the pixels it shows, as its paints left them.
+  enum class Source { Painted, Shown };
+  explicit WindowPicture(CWnd* wnd, Source source = Source::Painted) {
+    ok = (source == Source::Painted ? RenderWindowToBitmap(wnd, &bitmap) : CopyWindowPixels(wnd, &bitmap)) != FALSE;
     dc.CreateCompatibleDC(nullptr);
     dc.SelectObject(&bitmap);
   }
