@@ -5,6 +5,7 @@
 #include "ext/base/KVLog.h"
 #include "frame/FrameServiceIds.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuResource.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr UINT kBarsCmdStatusBar = 59393;
 constexpr UINT kBarsCmdHelpPane = 6256;
 constexpr UINT kBarsCmdFullScreen = 6251;
 constexpr UINT kBarsCmdCustomize = 6220;
-constexpr UINT kBarsSeparator = 0;
+constexpr UINT kBarsSeparator = kMenuResourceSeparator;
 
 // The items of the two menu resources: the frame's bars and panes, the fills report bar and the bar settings;
 // with the trade bar on, the fills report bar's commands come first.
@@ -51,20 +52,8 @@ UINT CKVBarsMgr::ContextMenuResource(int tradeBarState) {
 std::unique_ptr<CMenu> CKVBarsMgr::LoadMenuResource(UINT id, const std::function<std::string(UINT)>& loadText) {
   const std::vector<UINT>& items = ResourceItems(id);
   if (items.empty()) return nullptr;
-  auto popup = std::make_unique<CMenu>();
-  popup->CreatePopupMenu();
-  for (UINT command : items) {
-    if (command == kBarsSeparator) {
-      popup->AppendMenu(MF_SEPARATOR);
-      continue;
-    }
-    const std::string text = loadText ? MenuText(loadText(command)) : std::string();
-    popup->AppendMenu(MF_STRING, command, text.empty() ? std::to_string(command) : text);
-  }
-  auto menu = std::make_unique<CMenu>();
-  menu->CreateMenu();
-  menu->AppendPopup(std::move(popup), std::string());
-  return menu;
+  return MenuFromResourceItems(items,
+                               [&](UINT command) { return loadText ? MenuText(loadText(command)) : std::string(); });
 }
 
 std::unique_ptr<CMenu> CKVBarsMgr::BuildContextMenu(const Facts& facts,

@@ -20,6 +20,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuResource.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -199,18 +200,23 @@ BOOL CNewsBarWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CWnd::OnCommand(wParam, lParam);
 }
 
-// The bar's own menu: the font sizes its rows follow, and the frame's two commands for the bar.
+// The bar's menu: the font sizes its rows follow, and the frame's two commands for the bar.
+std::unique_ptr<CMenu> CNewsBarWnd::LoadMenuResource(UINT id) {
+  static const std::vector<UINT> kBarMenu = {ID_FONT_LARGER,         ID_FONT_SMALLER,      ID_FONT_DEFAULT,
+                                             kMenuResourceSeparator, kCmdShowBottomNewsBar, kCmdBottomNewsBarSettings};
+  if (id != IDR_NEWS_BAR_MENU) return nullptr;
+  return MenuFromResourceItems(kBarMenu, [](UINT command) { return LoadString(command); });
+}
+
 void CNewsBarWnd::OnContextMenu(CPoint screen) {
-  CMenu menu;
-  menu.CreatePopupMenu();
-  for (UINT id : {ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_DEFAULT}) menu.AppendMenu(MF_STRING, id, LoadString(id));
-  menu.AppendMenu(MF_SEPARATOR, 0, std::string());
-  for (UINT id : {kCmdShowBottomNewsBar, kCmdBottomNewsBarSettings}) menu.AppendMenu(MF_STRING, id, LoadString(id));
-  menu.UpdateCommandUI([this](CCmdUI& cmdUI) {
+  const std::unique_ptr<CMenu> resource = LoadMenuResource(IDR_NEWS_BAR_MENU);
+  CMenu* menu = resource != nullptr ? resource->GetSubMenu(0) : nullptr;
+  if (menu == nullptr) return;
+  menu->UpdateCommandUI([this](CCmdUI& cmdUI) {
     cmdUI.Enable(TRUE);
     if (cmdUI.m_nID == kCmdShowBottomNewsBar) cmdUI.SetCheck(IsWindowVisible() ? 1 : 0);
   });
-  const UINT id = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
   if (id != 0) SendMessage(WM_COMMAND, id, 0);
 }
 

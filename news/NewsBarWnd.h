@@ -12,6 +12,7 @@
 #include "platform/ui/Wnd.h"
 
 class CDC;
+class CMenu;
 class CNewsArray;
 class CNewsBarTitleWnd;
 class CNewsCriteria;
@@ -63,6 +64,8 @@ class CNewsBarWnd : public CWnd {
   LRESULT OnReloadNews();
   void FillCriteria(CNewsCriteria& criteria, std::vector<std::string>& categories);
   void OnContextMenu(CPoint screen);
+  // The menu resource of that id, null for an id the bar has none of.
+  static std::unique_ptr<CMenu> LoadMenuResource(UINT id);
 
   std::unique_ptr<CNewsBarTitleWnd> m_titleWnd;
   std::unique_ptr<CNewsArray> m_newsArray;

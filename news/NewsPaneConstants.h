@@ -12,6 +12,8 @@ constexpr UINT kNewsCmdShowTitle = 7502;
 constexpr UINT kNewsMenu = 9051;
 constexpr UINT kNewsCmdSpeedFirst = 9052;
 constexpr UINT kNewsCmdSpeedLast = 9054;
+// The bottom news bar's menu resource: its first pop-up is the bar's context menu.
+constexpr UINT IDR_NEWS_BAR_MENU = 9421;
 constexpr UINT IDS_NEWS_MARQUEE_SPEED = 47024;
 // The presentation that scrolls the headlines along one line.
 constexpr int kNewsTypeMarquee = 3;
