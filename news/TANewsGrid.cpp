@@ -470,7 +470,9 @@ void CTANewsGrid::SetupColumns() {
 
 void CTANewsGrid::ApplyColumnWidths() {
   const std::vector<int> widths = CalcColumnWidths();
-  for (int i = 0; i < kColumns && i < m_columnCount; ++i) SetColumnWidth(i, widths[i], FALSE);
+  // The strip's widths are measured, never dragged: the least width the grid keeps for a dragged column does not
+  // hold here, so the marker column of bare full-screen mode takes no width at all.
+  for (int i = 0; i < kColumns && i < m_columnCount; ++i) m_columns[i].width = std::max(widths[i], 0);
   UpdateLayout();
 }
 

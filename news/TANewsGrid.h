@@ -103,6 +103,8 @@ class CTANewsGrid : public CGrid {
   CRect GetCellRect(int column, int row) const;
   // The tip of an item: its time, two blanks and the headline trimmed on the right, at most 80 characters.
   std::string TipTextOf(int index) const;
+  // The tip control over the rows (null when it could not be made).
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
   // Column 1's text: "MM/DD HH:MM" of a record of either kind.
   static std::string TimeText(const std::string& date, const std::string& time);
 

@@ -34,6 +34,9 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
   int GetDataFreq(CStockKey*, CKChartModeData* settings) override { return settings->GetFreqType(); }
   BOOL IsActiveKPane() const override { return FALSE; }
   BOOL IsMenuTracking() const override { return FALSE; }
+  // The frame shows neither caption nor bars while set.
+  BOOL IsBareFullScreen() const override { return bareFullScreen; }
+  BOOL bareFullScreen = FALSE;
   BOOL GetChartScrollInfo(SCROLLINFO& info) const override {
     info = scroll;
     return hasScroll;

@@ -25,6 +25,9 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
+#include "config/ColorSet.h"
+#include "config/ColorIndex.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "testsupport/ChartNewsReading.h"
 #include "testsupport/ScopedGlobal.h"
@@ -278,6 +281,109 @@ TEST_F(TAChartNewsTest, TheNewsWindowSitsInsideTheNewsArea) {
   CRect expected = chart->GetNewsRect();
   expected.DeflateRect(2, 2);
   EXPECT_EQ(placed, expected);
+}
+
+// In bare full-screen mode the marker column takes no width and the time starts at the strip's left edge; with
+// the frame's bars on, the marker takes its width before the time.
+TEST_F(TAChartNewsTest, BareFullScreenLeavesTheMarkerColumnWithoutWidth) {
+  OpenWithNews();
+  ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, NewsDaysBetween(earliest, latest), CTANewsGrid::kKindGeneral));
+  ASSERT_GT(grid->GetCount(), 0);
+  for (const BOOL bare : {TRUE, FALSE}) {
+    SCOPED_TRACE(bare ? "bare" : "with bars");
+    pane.bareFullScreen = bare;
+    // The frame lays its panes out anew when it enters or leaves the mode: the strip takes a new size.
+    news->MoveWindow(CRect(0, 0, bare ? 600 : 560, grid->GetRowHeight() * 4), TRUE);
+    CGridColumn marker;
+    CGridColumn time;
+    ASSERT_TRUE(grid->GetColumnInfo(CTANewsGrid::kColMarker, &marker));
+    ASSERT_TRUE(grid->GetColumnInfo(CTANewsGrid::kColTime, &time));
+    if (bare) {
+      EXPECT_EQ(marker.rect.Width(), 0);
+      EXPECT_EQ(time.rect.left, 0);
+    } else {
+      EXPECT_GT(marker.rect.Width(), 0);
+      EXPECT_EQ(time.rect.left, marker.rect.right);
+    }
+  }
+}
+
+// A row's tip is its time, two blanks and its headline trimmed on the right; a point off the rows has none.
+TEST_F(TAChartNewsTest, ARowsTipIsItsTimeAndHeadline) {
+  OpenWithNews();
+  ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, NewsDaysBetween(earliest, latest) + 10, CTANewsGrid::kKindBoth));
+  const int rows = 4;
+  news->MoveWindow(CRect(0, 0, 600, grid->GetRowHeight() * rows), TRUE);
+  ASSERT_GT(grid->GetCount(), rows);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&dc, 600, grid->GetRowHeight() * rows);
+  dc.SelectObject(&bitmap);
+  grid->Paint(dc);
+  ASSERT_NE(grid->GetToolTip(), nullptr);
+  for (int row = 0; row < rows; ++row) {
+    SCOPED_TRACE(row);
+    HQStockNewsHeadline stock{};
+    HQNewsHeadline general{};
+    const int kind = grid->GetRecord(row, &stock, &general);
+    ASSERT_NE(kind, CTANewsGrid::kRecordNone);
+    const std::string date = kind == CTANewsGrid::kRecordGeneral ? RecordFieldText(general.date, sizeof general.date)
+                                                                  : RecordFieldText(stock.date, sizeof stock.date);
+    const std::string time = kind == CTANewsGrid::kRecordGeneral ? RecordFieldText(general.time, sizeof general.time)
+                                                                  : RecordFieldText(stock.time, sizeof stock.time);
+    ASSERT_GE(date.size(), 8u);
+    ASSERT_GE(time.size(), 4u);
+    std::string headline = HeadlineAt(row);
+    headline.erase(headline.find_last_not_of(' ') + 1);
+    const std::string expected = date.substr(4, 2) + "/" + date.substr(6, 2) + " " + time.substr(0, 2) + ":" +
+                                 time.substr(2, 2) + "  " + headline;
+    const CRect cell = grid->GetCellRect(CTANewsGrid::kColTime, row);
+    ASSERT_FALSE(cell.IsRectEmpty());
+    EXPECT_EQ(grid->GetToolTip()->GetTipTextAt(cell.CenterPoint()),
+              CToolTipCtrl::CutToChars(expected, CTANewsGrid::kTipMaxChars));
+  }
+  EXPECT_EQ(grid->GetToolTip()->GetTipTextAt(CPoint(-5, -5)), "");
+}
+
+// Printing puts the strip's rows at the strip's place: every listed row's band in its stripe colour with the
+// text's ink on it, nothing of the page left under the grid.
+TEST_F(TAChartNewsTest, PrintingDrawsTheListedRowsInTheirStripes) {
+  OpenWithNews();
+  ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, NewsDaysBetween(earliest, latest) + 10, CTANewsGrid::kKindBoth));
+  const int rows = 3;
+  const int height = grid->GetRowHeight();
+  news->MoveWindow(CRect(0, 0, 600, height * rows), TRUE);
+  ASSERT_GT(grid->GetCount(), rows);
+  constexpr COLORREF kPage = RGB(1, 2, 3);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&dc, 600, height * rows);
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, 600, height * rows), kPage);
+  news->PrintTo(&dc, 1);
+  CRect gridRect;
+  grid->GetWindowRect(&gridRect);
+  ::ScreenToClient(news->GetSafeHwnd(), &gridRect);
+  const COLORREF text = colors.GetColor(CLR_TEXT);
+  for (int row = 0; row < rows; ++row) {
+    SCOPED_TRACE(row);
+    const COLORREF stripe = colors.GetColor(row % 2 == 0 ? 58 : 59);
+    int page = 0;
+    int stripePixels = 0;
+    int ink = 0;
+    for (int y = gridRect.top + row * height; y < gridRect.top + (row + 1) * height; ++y)
+      for (int x = gridRect.left; x < gridRect.right; ++x) {
+        const COLORREF pixel = dc.GetPixel(x, y);
+        page += pixel == kPage ? 1 : 0;
+        stripePixels += pixel == stripe ? 1 : 0;
+        ink += pixel == text ? 1 : 0;
+      }
+    EXPECT_EQ(page, 0);
+    EXPECT_GT(stripePixels, gridRect.Width() * height / 2) << "the row's band in its stripe";
+    EXPECT_GT(ink, 20) << "the row's time and headline drawn";
+  }
 }
 
 }  // namespace
