@@ -30,6 +30,8 @@
 #include "config/ColorIndex.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "testsupport/ChartNewsReading.h"
+#include "testsupport/PublishedNews.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "testsupport/ScopedGlobal.h"
 
 namespace {
@@ -384,6 +386,49 @@ TEST_F(TAChartNewsTest, PrintingDrawsTheListedRowsInTheirStripes) {
     EXPECT_GT(stripePixels, gridRect.Width() * height / 2) << "the row's band in its stripe";
     EXPECT_GT(ink, 20) << "the row's time and headline drawn";
   }
+}
+
+// A headline the market publishes while the strip lists the store's days (a type-18 notification) goes in at the
+// strip's top when it names the chart's symbol, and leaves the rows as they were when it names others only.
+TEST_F(TAChartNewsTest, APublishedHeadlineOfTheSymbolGoesInAtTheTopAndOthersStayOut) {
+  OpenWithNews();
+  PublishedNews published;
+  published.Next();  // what the store already holds
+  constexpr int kFiveMinutes = 5 * 60 * 1000;
+  constexpr int kLeastSteps = 400;
+  int inserted = 0;
+  int leftOut = 0;
+  for (int step = 0; step < kLeastSteps && (inserted == 0 || leftOut == 0); ++step) {
+    HQTestAdvance(kFiveMinutes);
+    for (const PublishedHeadline& headline : published.Next()) {
+      HQNewsKey key = headline.key;
+      // The strip's days run up to the headline's: the store's part of them, as the chart asks when it ends there.
+      const std::string day = key.date;
+      std::string from;
+      ASSERT_TRUE(mgr.GetNewsCage()->GetEarliestNewsDate(from));
+      ASSERT_TRUE(news->SetQuery(kTAObjStock, day, NewsDaysBetween(from, day), CTANewsGrid::kKindGeneral));
+      const int before = grid->GetCount();
+      if (key.first == 1) {
+        HQNewsKey sunrise = MakeNewsKey(key.provider, key.date, 0, 0);
+        mgr.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_SUNRISE, reinterpret_cast<LPARAM>(&sunrise));
+      }
+      mgr.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_TICK, reinterpret_cast<LPARAM>(&key));
+      news->OnDataNotify(HQ_NOTIFY_NEWS_TICK, &key);
+      const std::vector<std::string> aboutSymbol = StoreHeadlines(day, day);
+      const bool names = std::find(aboutSymbol.begin(), aboutSymbol.end(), headline.headline) != aboutSymbol.end();
+      SCOPED_TRACE(headline.headline);
+      if (names) {
+        ++inserted;
+        EXPECT_EQ(grid->GetCount(), before + 1);
+        EXPECT_EQ(HeadlineAt(0), headline.headline);
+      } else {
+        ++leftOut;
+        EXPECT_EQ(grid->GetCount(), before);
+      }
+    }
+  }
+  EXPECT_GT(inserted, 0) << "the market published a headline of " << kTAObjStock;
+  EXPECT_GT(leftOut, 0) << "the market published a headline of other symbols";
 }
 
 }  // namespace
