@@ -491,7 +491,9 @@ CDC* CGrid::GetMemDC(int width, int height, BOOL) {
     s.width = std::max(width, s.width);
     s.height = std::max(height, s.height);
     auto bitmap = std::make_unique<CBitmap>();
-    bitmap->CreateCompatibleBitmap(s.memDC.get(), std::max(1, s.width), std::max(1, s.height));
+    // In the windows' own opaque format: a buffer with alpha is converted at every copy to a window, which costs
+    // about ten times the plain copy of its rows.
+    bitmap->CreateScreenBitmap(std::max(1, s.width), std::max(1, s.height));
     s.memDC->SelectObject(bitmap.get());
     s.memBitmap = std::move(bitmap);
   }
