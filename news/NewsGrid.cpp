@@ -115,7 +115,19 @@ BOOL CNewsGrid::IsBareFullScreen() const {
 
 void CNewsGrid::DrawBackground(CDC& dc, const CRect& rect) {
   CColorSet* colors = GetColorSet() != nullptr ? GetColorSet() : GetWndColorSet(this);
-  dc.FillSolidRect(rect, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
+  CRect bare = rect;
+  // The whole rows of listed headlines fill themselves in their stripe: the background goes only where they
+  // leave the area bare, not under them too.
+  CNewsArray* array = GetNewsArray();
+  CRect first;
+  if (colors != nullptr && array != nullptr && GetRowRect(0, &first) && rect.top >= first.top) {
+    int below = first.top;
+    CRect row;
+    for (int r = 0; m_topIndex + r < array->GetCount() && GetRowRect(r, &row); ++r) below = row.bottom;
+    bare.top = std::max(bare.top, below);
+  }
+  if (!bare.IsRectEmpty())
+    dc.FillSolidRect(bare, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
 }
 
 int CNewsGrid::GetFontHeight() {

@@ -16,6 +16,7 @@
 #include "config/ColorSet.h"
 #include "config/FontSize.h"
 #include "config/SysParam.h"
+#include "controls/Grid.h"
 #include "data/NewsArray.h"
 #include "data/NewsCriteria.h"
 #include "data/NewsItem.h"
@@ -39,6 +40,9 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/WindowPixels.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/testing/Spin.h"
@@ -291,6 +295,58 @@ TEST_F(DockNewsBarTest, AHeadlineOlderThanTheFullListRepaintsNothingWhileANewOne
   ASSERT_TRUE(arrived);
   EXPECT_EQ(HeadlineAt(0), StoreHeadlines()[0]);
   EXPECT_FALSE(marked.empty()) << "a new headline repaints the rows";
+}
+
+// A bar taller than its headlines: each headline's row shows in its stripe and the rows below the last one in the
+// background colour, after a paint of the whole bar and after one of a band from the last headlines down.
+TEST_F(DockNewsBarTest, RowsBelowTheLastHeadlineShowTheBackgroundAndTheHeadlinesTheirStripes) {
+  settings.SetRows(5);
+  BringUp();
+  CNewsBarGrid* grid = Grid();
+  const int height = grid->GetRowHeight();
+  constexpr int kRowsShown = 13;
+  // The dock bar keeps two pixels around the bar but at its bottom.
+  dock.MoveWindow(0, 0, kFrameWidth, height * kRowsShown + 2, TRUE);
+  const int count = Bar()->GetNewsArray()->GetCount();
+  ASSERT_EQ(count, CNewsBarWnd::kMaxItems);
+  CRect client;
+  grid->GetClientRect(&client);
+  ASSERT_GE(client.Height(), height * kRowsShown - 1);
+  const COLORREF background = frame.colors.GetColor(CLR_BACKGROUND);
+  const COLORREF stripes[] = {frame.colors.GetColor(58), frame.colors.GetColor(59)};
+  const auto judge = [&](const char* what) {
+    SCOPED_TRACE(what);
+    CBitmap shown;
+    ASSERT_TRUE(CopyWindowPixels(grid, &shown));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&shown);
+    for (int row = 0; row < kRowsShown - 1; ++row) {
+      const COLORREF wanted = row < count ? stripes[row % 2] : background;
+      int matching = 0;
+      for (int y = row * height; y < (row + 1) * height; ++y)
+        for (int x = 0; x < client.Width(); ++x) matching += dc.GetPixel(x, y) == wanted ? 1 : 0;
+      if (row < count)
+        EXPECT_GT(matching, client.Width() * height / 2) << "headline row " << row << " in its stripe";
+      else
+        EXPECT_EQ(matching, client.Width() * height) << "row " << row << " below the headlines";
+    }
+  };
+  // What another grid left in the back buffer all grids share shows nowhere.
+  const auto otherGridPainted = [&] {
+    CGrid::GetMemDC(client.Width(), client.Height(), FALSE)->FillSolidRect(client, RGB(1, 2, 3));
+  };
+  ASSERT_TRUE(SpinUntil([&] {
+    otherGridPainted();
+    grid->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CBitmap probe;
+    return CopyWindowPixels(grid, &probe) != FALSE;
+  }));
+  judge("the whole bar painted");
+  otherGridPainted();
+  const CRect band(0, height * (count - 2), client.Width(), client.bottom);
+  grid->RedrawWindow(&band, RDW_INVALIDATE | RDW_UPDATENOW);
+  judge("the band from the last headlines down painted");
 }
 
 // A right click on the rows opens the bar's menu: the font sizes and the frame's two commands for the bar, the
