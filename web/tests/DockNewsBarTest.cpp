@@ -313,7 +313,10 @@ TEST_F(DockNewsBarTest, RowsBelowTheLastHeadlineShowTheBackgroundAndTheHeadlines
   grid->GetClientRect(&client);
   ASSERT_GE(client.Height(), height * kRowsShown - 1);
   const COLORREF background = frame.colors.GetColor(CLR_BACKGROUND);
-  const COLORREF stripes[] = {frame.colors.GetColor(58), frame.colors.GetColor(59)};
+  // The colour set's stripes of the even and the odd rows.
+  constexpr int kStripeEvenColour = 58;
+  constexpr int kStripeOddColour = 59;
+  const COLORREF stripes[] = {frame.colors.GetColor(kStripeEvenColour), frame.colors.GetColor(kStripeOddColour)};
   const auto judge = [&](const char* what) {
     SCOPED_TRACE(what);
     CBitmap shown;

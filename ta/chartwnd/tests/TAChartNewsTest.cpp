@@ -351,6 +351,9 @@ TEST_F(TAChartNewsTest, ARowsTipIsItsTimeAndHeadline) {
 // Printing puts the strip's rows at the strip's place: every listed row's band in its stripe colour with the
 // text's ink on it, nothing of the page left under the grid.
 TEST_F(TAChartNewsTest, PrintingDrawsTheListedRowsInTheirStripes) {
+  // The colour set's stripes of the strip's even and odd rows.
+  constexpr int kStripeEvenColour = 58;
+  constexpr int kStripeOddColour = 59;
   OpenWithNews();
   ASSERT_TRUE(news->SetQuery(kTAObjStock, latest, NewsDaysBetween(earliest, latest) + 10, CTANewsGrid::kKindBoth));
   const int rows = 3;
@@ -371,7 +374,7 @@ TEST_F(TAChartNewsTest, PrintingDrawsTheListedRowsInTheirStripes) {
   const COLORREF text = colors.GetColor(CLR_TEXT);
   for (int row = 0; row < rows; ++row) {
     SCOPED_TRACE(row);
-    const COLORREF stripe = colors.GetColor(row % 2 == 0 ? 58 : 59);
+    const COLORREF stripe = colors.GetColor(row % 2 == 0 ? kStripeEvenColour : kStripeOddColour);
     int page = 0;
     int stripePixels = 0;
     int ink = 0;
