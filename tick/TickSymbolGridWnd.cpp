@@ -285,24 +285,43 @@ std::vector<int> CTickSymbolGridWnd::MeasureColumnTitles() {
   return widths;
 }
 
+int CTickSymbolGridWnd::ZeroWidth() {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  return GetTextWidth(&dc, kDigitFont, "0", FALSE);
+}
+
+int CTickSymbolGridWnd::MeasureCell(size_t row, int field, int zero) {
+  if (field != kFieldName && m_pool.FindPoolStockKey(m_list[row]) == nullptr) return kMissingDigits * zero;
+  std::string text;
+  if (!GetRowText(static_cast<int>(row), field, text)) m_buffer->GetFieldValue(static_cast<int>(row), field, text);
+  if (field == kFieldSymbolID && text.empty()) text = m_list[row];
+  return m_grid->CalcCellWidth(field, text);
+}
+
 int CTickSymbolGridWnd::MeasureColumnData(int field, int titleWidth) {
   int widest = 0;
   if (!m_list.empty() && m_buffer) {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    const int zero = GetTextWidth(&dc, kDigitFont, "0", FALSE);
-    for (size_t row = 0; row < m_list.size(); ++row) {
-      if (field != kFieldName && m_pool.FindPoolStockKey(m_list[row]) == nullptr) {
-        widest = std::max(widest, kMissingDigits * zero);
-        continue;
-      }
-      std::string text;
-      if (!GetRowText(static_cast<int>(row), field, text)) m_buffer->GetFieldValue(static_cast<int>(row), field, text);
-      if (field == kFieldSymbolID && text.empty()) text = m_list[row];
-      widest = std::max(widest, m_grid->CalcCellWidth(field, text));
-    }
+    const int zero = ZeroWidth();
+    for (size_t row = 0; row < m_list.size(); ++row) widest = std::max(widest, MeasureCell(row, field, zero));
   }
   return CapColumnWidth(field, std::max(widest, titleWidth));
+}
+
+BOOL CTickSymbolGridWnd::RowOutgrowsColumns(int row) {
+  if (!m_buffer || row < 0 || row >= static_cast<int>(m_list.size()) || m_measured.size() != m_spec.fields.size() ||
+      m_widths.size() != m_spec.fields.size())
+    return FALSE;
+  const int zero = ZeroWidth();
+  for (size_t c = 0; c < m_spec.fields.size(); ++c) {
+    if (m_widths[c] <= 0) continue;
+    const int field = m_spec.fields[c];
+    const int needed = CapColumnWidth(field, MeasureCell(static_cast<size_t>(row), field, zero));
+    // A text that fits its column as it stands changes nothing; one the last fit already knew would only be
+    // fitted again to the same widths.
+    if (needed > m_widths[c] && needed > m_measured[c]) return TRUE;
+  }
+  return FALSE;
 }
 
 void CTickSymbolGridWnd::SetupColumns(BOOL titles) {
@@ -342,6 +361,7 @@ void CTickSymbolGridWnd::FitColumns() {
   const std::vector<int> titles = MeasureColumnTitles();
   std::vector<int> wanted(m_spec.fields.size(), 0);
   for (size_t c = 0; c < wanted.size(); ++c) wanted[c] = MeasureColumnData(m_spec.fields[c], titles[c]);
+  m_measured = wanted;
   m_widths = FitWidths(wanted, AvailableWidth(), m_spec.dropOrder);
   ApplyWidths();
 }
@@ -507,9 +527,16 @@ void CTickSymbolGridWnd::OnDataNotify(int type, const void* payload, int concern
     if (key == nullptr) return;
     key->UpdateQuote();
     // A trade (tick kind 1) marks the last price changed even at the same price.
-    m_buffer->UpdateField(key, nullptr, nullptr, {}, row, m_textMap.get(), kindOne, 0);
+    const int changed = m_buffer->UpdateField(key, nullptr, nullptr, {}, row, m_textMap.get(), kindOne, 0);
     OnRowUpdated(row);
+    const BOOL longer = m_textMap == nullptr || m_textMap->IsValid();
     if (m_textMap && m_textMap->IsValid()) m_recheck = TRUE;
+    // The columns were measured when the list was read, mostly before the first quotes filled its cells: a text
+    // wider than its column was measured for is fitted at once, not shown cut off until the column timer.
+    if (changed != 0 && longer && m_grid->GetSafeHwnd() != nullptr && RowOutgrowsColumns(row)) {
+      FitColumns();
+      m_grid->Invalidate();
+    }
     if (FindOwnerPane() == nullptr) return;
     if (IsParentPaneActive())
       SetRedrawPending(TRUE);

@@ -146,6 +146,11 @@ class CTickSymbolGridWnd : public CTickChildWnd {
   void SetupColumns(BOOL titles);
   std::vector<int> MeasureColumnTitles();
   int MeasureColumnData(int field, int titleWidth);
+  // The width a row's cell of the field needs (zero: the width of "0" in the digit font).
+  int MeasureCell(size_t row, int field, int zero);
+  int ZeroWidth();
+  // Whether one of the row's cells needs more room than its shown column gives and than the last fit measured.
+  BOOL RowOutgrowsColumns(int row);
   void OnVScroll(UINT code, int position);
   void ClampTopRow();
   void SyncGridTop();
@@ -168,6 +173,8 @@ class CTickSymbolGridWnd : public CTickChildWnd {
   int m_topRow = 0;
   int m_selRow = 0;
   std::vector<int> m_widths;
+  // What each column's title and cells needed at the last fit, before the columns were widened or dropped.
+  std::vector<int> m_measured;
   BOOL m_columnsSet = FALSE;
   std::unique_ptr<CQuoteDataBuf> m_buffer;
   int m_tick = kFirstTick;

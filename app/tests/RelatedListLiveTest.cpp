@@ -93,6 +93,25 @@ bool SomeRowTraded(const CTickDerivedWnd& list) {
   return false;
 }
 
+// The cells of the shown columns whose texts need more room than their columns give ("id field text"), as the
+// grid measures a cell's text; empty when every cell shows whole.
+std::vector<std::string> CutOffCells(const CTickDerivedWnd& list) {
+  std::vector<std::string> cut;
+  CTickGrid* grid = list.GetGrid();
+  for (int column = 0; column < CTickDerivedWnd::kColumns; ++column) {
+    CRect rect;
+    if (list.GetColumnWidths()[static_cast<size_t>(column)] == 0 || !grid->GetColumnRect(column, &rect)) continue;
+    const int field = CTickDerivedWnd::kColumnFields[column];
+    for (int row = 0; row < static_cast<int>(list.GetList().size()); ++row) {
+      std::string text;
+      list.GetQuoteBuffer()->GetFieldValue(row, field, text);
+      if (grid->CalcCellWidth(field, text) > rect.Width())
+        cut.push_back(list.GetList()[static_cast<size_t>(row)] + " " + std::to_string(field) + " " + text);
+    }
+  }
+  return cut;
+}
+
 // The listed ids ranked by the day's change, larger first, as the simulated server ranks them.
 std::vector<std::string> RankedByChange(const std::vector<std::string>& ids) {
   std::vector<std::pair<double, std::string>> rows;
@@ -141,6 +160,7 @@ TEST(RelatedListLiveTest, TheTickPageListsTheStocksRelatedAndComparisonSymbolsKe
       },
       kDemoWaitMs))
       << "each row draws its symbol's own last price and change";
+  EXPECT_EQ(CutOffCells(*related), std::vector<std::string>()) << "right after the first quotes, no cell cut off";
   // The market trades on: the rows follow.
   const std::vector<std::string> before = DrawnVolumes(*related);
   ASSERT_TRUE(PumpMessagesUntil(
@@ -188,6 +208,7 @@ TEST(RelatedListLiveTest, TheTickPageListsTheStocksRelatedAndComparisonSymbolsKe
         return !DrawnVolumes(*compare).empty() && SomeRowTraded(*compare);
       },
       kDemoWaitMs));
+  EXPECT_EQ(CutOffCells(*compare), std::vector<std::string>()) << "right after the first quotes, no cell cut off";
   EXPECT_EQ(related->GetSortRequest(), 0) << "the hidden related list gave its request back";
   compare->UpdateWindow();
   ASSERT_TRUE(RenderToPng(pane, (PictureFolder() / "compare-list.png").string()));

@@ -301,12 +301,24 @@ TEST_F(TickRelatedFutureTest, ANotificationUnderAFuturesReadIdUpdatesItsRow) {
   EXPECT_NE(CellText(0, kFieldTotalVolume), now) << "an unknown id changes no row";
   std::memset(payload, 0, sizeof payload);
   std::memcpy(payload, readId.c_str(), readId.size());
+  window->OnDataNotify(kHqsQuote, payload, 0);
+  EXPECT_EQ(CellText(0, kFieldTotalVolume), now) << "the row takes the future's quote";
+  // The first quote may widen the columns (and the grid repaints whole); a later trade whose volume keeps its
+  // length fits them.
+  const std::string taken = now;
+  for (int step = 0; step < 600 && (now == taken || now.size() != taken.size()); ++step) {
+    HQTestAdvance(1000);
+    ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(list[0].c_str()));
+    nearKey.UpdateQuote();
+    nearKey.GetFieldString(kFieldTotalVolume, now, 0);
+  }
+  ASSERT_TRUE(now != taken && now.size() == taken.size()) << "the near month traded again: " << now;
   std::vector<CRect> marked;
   CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
     if (hwnd == window->GetGrid()->GetSafeHwnd()) marked.push_back(rect);
   });
   window->OnDataNotify(kHqsQuote, payload, 0);
-  EXPECT_EQ(CellText(0, kFieldTotalVolume), now) << "the row takes the future's quote";
+  EXPECT_EQ(CellText(0, kFieldTotalVolume), now) << "the row takes the later quote";
   CRect first;
   ASSERT_TRUE(window->GetGrid()->GetRowRect(0, &first));
   ASSERT_EQ(marked.size(), 1u) << "the changed row alone is repainted";

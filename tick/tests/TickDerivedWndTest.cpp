@@ -29,9 +29,11 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "tick/TickGrid.h"
@@ -44,6 +46,8 @@ namespace {
 
 constexpr std::uint64_t kSeed = 29;
 constexpr int kListWidth = 900, kListHeight = 400;
+// About as wide as the variable place of page 502's tick pane on a common screen.
+constexpr int kNarrowListWidth = 560;
 constexpr int kChangeColumn = 3;
 constexpr int kPeriodMs = 10 * 1000;
 constexpr DWORD kWaitMs = 10000;
@@ -232,6 +236,40 @@ TEST_F(TickDerivedWndTest, EachListShowsTheSymbolsItsItemsNameWithTheirOwnQuotes
         EXPECT_EQ(shown, own) << named[row] << " field " << field;
       }
     }
+    page->DestroyWindow();
+  }
+}
+
+// The columns are measured when the list is read, before the first quotes fill its cells. In a list as narrow as
+// the tick pane's variable place, the first quotes widen the columns their texts need at once (dropping others in
+// the drop order), so no price or change shows cut off ("104…") until the column timer's check.
+TEST_F(TickDerivedWndTest, TheFirstQuotesRefitTheColumnsAtOnceSoNoCellIsCutOff) {
+  for (const CRuntimeClass* cls : {RUNTIME_CLASS(CTickDerivedWnd), RUNTIME_CLASS(CTickCompareWnd)}) {
+    SCOPED_TRACE(cls->m_lpszClassName);
+    Open(cls, kHostListed);
+    window->MoveWindow(CRect(0, 0, kNarrowListWidth, kListHeight));
+    ASSERT_GE(window->GetList().size(), 2u);
+    std::string before;
+    window->GetQuoteBuffer()->GetFieldValue(0, kFieldLast, before);
+    ASSERT_TRUE(before.empty() || before == "--") << "the columns were measured with the quotes there: " << before;
+    NextPeriod();
+    CTickGrid* grid = window->GetGrid();
+    const std::vector<int>& widths = window->GetColumnWidths();
+    for (int column : {2, kChangeColumn}) EXPECT_GT(widths[static_cast<size_t>(column)], 0) << "column " << column << " " << ::testing::PrintToString(widths);
+    for (int column = 0; column < CTickDerivedWnd::kColumns; ++column) {
+      if (widths[static_cast<size_t>(column)] == 0) continue;
+      const int field = CTickDerivedWnd::kColumnFields[column];
+      CRect rect;
+      ASSERT_TRUE(grid->GetColumnRect(column, &rect));
+      for (size_t row = 0; row < window->GetList().size(); ++row) {
+        std::string text;
+        window->GetQuoteBuffer()->GetFieldValue(static_cast<int>(row), field, text);
+        if (field == kFieldLast) EXPECT_FALSE(text.empty() || text == "--") << window->GetList()[row] << " quoted";
+        EXPECT_LE(grid->CalcCellWidth(field, text), rect.Width())
+            << window->GetList()[row] << " field " << field << " \"" << text << "\" in " << rect.Width() << " pixels";
+      }
+    }
+    EXPECT_TRUE(RenderToPng(window, testing::TempDir() + "related-narrow-" + cls->m_lpszClassName + ".png"));
     page->DestroyWindow();
   }
 }
