@@ -64,8 +64,8 @@ class CTickChildWnd : public CToolPaneBase {
   virtual BOOL IsAvailable() { return TRUE; }
   virtual void OnModeDataReplaced() { Invalidate(); }
   virtual void OnPaneResume() { Invalidate(); }
-  // A value the pane passes to its shown windows (its view's shown state); no window acts on it yet.
-  virtual void OnPaneValue(int /*value*/) {}
+  // The pane's view was shown (TRUE) or hidden (FALSE): the pane tells the windows it shows.
+  virtual void OnPaneShow(BOOL /*shown*/) {}
   // Windows with refresh timers of their own start or stop them.
   virtual void EnableAutoRefresh(BOOL /*enable*/) {}
   virtual void SetOwnerPane(CWnd* pane) { m_owner = pane; }

@@ -59,7 +59,7 @@ void CTickPaneWnd::OnViewShow(BOOL shown) {
   for (int place = 0; place < kTickPlaceCount; ++place)
     if (CTickChildWnd* child = GetPlaceChild(place);
         child != nullptr && child->GetSafeHwnd() != nullptr && child->IsWindowVisible())
-      child->OnPaneValue(shown);
+      child->OnPaneShow(shown);
 }
 
 void CTickPaneWnd::OnChildShowTools(CTickChildWnd* child, BOOL shown) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
 #include "config/SysParam.h"
 #include "data/CmdSvrMgr.h"
+#include "data/QuoteDataArray.h"
 #include "data/QuoteDataBuf.h"
+#include "data/QuoteDataItem.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -17,6 +20,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Wnd.h"
 #include "tick/TickConstants.h"
@@ -91,6 +95,23 @@ std::string CTickDerivedWnd::ConvertSortResult(const std::string& ids, const std
     first = false;
   }
   return out;
+}
+
+void CTickDerivedWnd::ApplyInfoTexts(CQuoteDataBuf& buffer, const std::vector<std::string>& texts) {
+  for (size_t row = 0; row < texts.size(); ++row) {
+    CQuoteDataArray* cells = buffer.FindRow(static_cast<int>(row));
+    if (cells == nullptr) continue;
+    for (CQuoteDataItem& item : cells->Items()) {
+      if (item.GetValue2() != kInfoField) continue;
+      if (EqualsNoCase(item.GetText(), texts[row])) {
+        item.SetFlag(0);
+        continue;
+      }
+      item.SetText(texts[row]);
+      item.SetValue(static_cast<int>(std::atof(texts[row].c_str())));
+      item.SetFlag(1);
+    }
+  }
 }
 
 // ---- the server sort ------------------------------------------------------------------------------------------------
@@ -213,7 +234,22 @@ BOOL CTickDerivedWnd::GetRowText(int row, int field, std::string& text) const {
   return TRUE;
 }
 
-void CTickDerivedWnd::OnListLoaded() { LoadInfoTexts(); }
+void CTickDerivedWnd::ApplyRowInfoTexts() {
+  if (m_infoTextsKept && GetQuoteBuffer() != nullptr) ApplyInfoTexts(*GetQuoteBuffer(), m_infoTexts);
+}
+
+void CTickDerivedWnd::OnListLoaded() {
+  LoadInfoTexts();
+  ApplyRowInfoTexts();
+}
+
+// A row's update writes the key's own value into the information field's cells: the row's text goes back over it.
+void CTickDerivedWnd::OnRowUpdated(int) { ApplyRowInfoTexts(); }
+
+void CTickDerivedWnd::OnSize(UINT type, int cx, int cy) {
+  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) ApplyRowInfoTexts();
+  CTickSymbolGridWnd::OnSize(type, cx, cy);
+}
 
 void CTickDerivedWnd::OnListReset() {
   m_infoTexts.clear();
@@ -254,6 +290,7 @@ void CTickDerivedWnd::OnDataNotify(int type, const void* payload, int concerned)
   if (type == kNotifyInfo) {
     if (!m_infoTextsKept || GetStockKey() == nullptr) return;
     LoadInfoTexts();
+    ApplyRowInfoTexts();
     GetGrid()->SetSymbolList(GetQuoteBuffer(), GetSpec().kind, FALSE);
     if (GetGrid()->GetSafeHwnd() != nullptr) GetGrid()->Invalidate();
     return;
@@ -269,6 +306,15 @@ void CTickDerivedWnd::OnActivateChild(int flag) {
   CTickSymbolGridWnd::OnActivateChild(flag);
   if (GetGrid()->GetSafeHwnd() == nullptr) return;
   if (flag != 0)
+    SetTimer(kSortTimer, kSortTimerMs);
+  else
+    KillTimer(kSortTimer);
+}
+
+void CTickDerivedWnd::OnPaneShow(BOOL shown) {
+  StopSortRequest();
+  if (GetGrid()->GetSafeHwnd() == nullptr) return;
+  if (shown)
     SetTimer(kSortTimer, kSortTimerMs);
   else
     KillTimer(kSortTimer);

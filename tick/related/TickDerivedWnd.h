@@ -19,6 +19,7 @@
 #include "tick/TickSymbolGridWnd.h"
 
 class CCmdSvrMgr;
+class CQuoteDataBuf;
 
 class CTickDerivedWnd : public CTickSymbolGridWnd, public IHQCmdServiceEvent {
   DECLARE_DYNCREATE(CTickDerivedWnd, CTickSymbolGridWnd)
@@ -36,6 +37,10 @@ class CTickDerivedWnd : public CTickSymbolGridWnd, public IHQCmdServiceEvent {
   // The ids with each exchange number after the last '.' replaced by its text from names (a number the map lacks
   // gives an empty text); a piece without a '.' after its first character is dropped.
   static std::string ConvertSortResult(const std::string& ids, const std::map<int, std::string>& names);
+  // Writes each row's information text into the buffer's cells of the information field (121) with its number
+  // (the text read as a number, truncated): a cell whose text differs, letter case aside, is marked changed, the
+  // others unchanged. Rows are the buffer's row keys 0 to n-1, as the list fills it.
+  static void ApplyInfoTexts(CQuoteDataBuf& buffer, const std::vector<std::string>& texts);
 
   // ---- What tests and the pane read ----
   BOOL IsServerSortActive() const;
@@ -65,6 +70,8 @@ class CTickDerivedWnd : public CTickSymbolGridWnd, public IHQCmdServiceEvent {
   // ---- The tick window ----
   void OnDataNotify(int type, const void* payload, int concerned) override;
   void OnActivateChild(int flag) override;
+  // The pane's view shown or hidden: the sort request stops, and its timer runs again only while shown.
+  void OnPaneShow(BOOL shown) override;
 
  protected:
   // What the comparison window changes: its columns' titles, the item rows it takes and whether rows keep an
@@ -74,6 +81,8 @@ class CTickDerivedWnd : public CTickSymbolGridWnd, public IHQCmdServiceEvent {
   void OnListLoaded() override;
   void OnHeaderSorted() override;
   void OnListReset() override;
+  void OnRowUpdated(int row) override;
+  void OnSize(UINT type, int cx, int cy) override;
   BOOL GetRowText(int row, int field, std::string& text) const override;
   void OnKvsNotify(int type, const char* buffer) override;
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -86,6 +95,8 @@ class CTickDerivedWnd : public CTickSymbolGridWnd, public IHQCmdServiceEvent {
   void AddSortRequest();
   void LoadExchangeNames();
   void LoadInfoTexts();
+  // The rows' information texts into the window's quote buffer (ApplyInfoTexts), when the rows keep them.
+  void ApplyRowInfoTexts();
   // The server's answer arrived (the window's thread).
   void OnSortAnswer(const std::string& answer);
   // Resumes (code of kStatusResume), pauses (kStatusPause) or, with the sort off, stops the request.

@@ -98,6 +98,40 @@ TEST(TickDerivedWndAnswer, TheServersAnswerReadsAsIdsWithTheirExchangesTexts) {
         << c.answer;
 }
 
+// The rows' information texts go into the buffer's cells of field 121 with their numbers; only a cell whose text
+// differs, letter case aside, is marked changed, and one that differs only in case keeps its text.
+TEST(TickDerivedWndInfoTexts, EachRowsTextGoesIntoItsInformationCellsMarkedChangedOnlyWhenItDiffers) {
+  CStockkeyPoolMgr pool;
+  const std::vector<std::string> ids = {"A1.TW", "A2.TW", "A3.TW"};
+  CQuoteDataBuf buffer(nullptr, false);
+  buffer.LoadRows(pool, ids, {kFieldName, tickrel::kInfoField, kFieldLast}, {0, 1, 2});
+  const struct {
+    std::vector<std::string> texts;
+    std::vector<std::string> shown;
+    std::vector<int> values;
+    std::vector<int> changed;
+  } passes[] = {
+      {{"12.7", "-3.9", "AbC"}, {"12.7", "-3.9", "AbC"}, {12, -3, 0}, {1, 1, 1}},
+      {{"12.7", "7", "abc"}, {"12.7", "7", "AbC"}, {12, 7, 0}, {0, 1, 0}},
+      {{"12.7", "7"}, {"12.7", "7", "AbC"}, {12, 7, 0}, {0, 0, 0}},  // a row without a text stays as it is
+  };
+  for (const auto& pass : passes) {
+    SCOPED_TRACE(::testing::PrintToString(pass.texts));
+    CTickDerivedWnd::ApplyInfoTexts(buffer, pass.texts);
+    for (int row = 0; row < 3; ++row) {
+      std::string text;
+      const int value = buffer.GetFieldValue(row, tickrel::kInfoField, text);
+      EXPECT_EQ(text, pass.shown[static_cast<size_t>(row)]) << row;
+      EXPECT_EQ(value, pass.values[static_cast<size_t>(row)]) << row;
+      if (row < static_cast<int>(pass.texts.size()))
+        EXPECT_EQ(buffer.GetFieldFlag(row, tickrel::kInfoField), pass.changed[static_cast<size_t>(row)]) << row;
+      std::string last;
+      buffer.GetFieldValue(row, kFieldLast, last);
+      EXPECT_NE(last, pass.shown[static_cast<size_t>(row)]) << "other fields keep their own texts";
+    }
+  }
+}
+
 // ---- the windows over the simulated market -------------------------------------------------------------------------
 
 class TickDerivedWndTest : public TickHostTest {
@@ -367,6 +401,23 @@ TEST_F(TickDerivedWndTest, AHeaderClickOnTheChangeAsksTheServerWhoseAnswerOrders
   window->OnActivateChild(0);
   EXPECT_EQ(window->GetSortRequest(), 0);
   EXPECT_FALSE(window->GetCmdSvrMgr()->HasRequest(request));
+}
+
+// The pane tells its shown windows when its view is hidden or shown again: hidden, the list's sort request stops
+// and no timer starts it again; shown, the request comes back with the sort timer's next tick.
+TEST_F(TickDerivedWndTest, HidingThePanesViewStopsTheSortRequestAndShowingItStartsItAgain) {
+  EnableServerSort(TRUE);
+  Open(RUNTIME_CLASS(CTickDerivedWnd), kHostListed);
+  ClickHeader(kChangeColumn);
+  ASSERT_NE(window->GetSortRequest(), 0);
+  ASSERT_TRUE(window->IsWindowVisible());
+  Pane()->OnViewShow(FALSE);
+  EXPECT_EQ(window->GetSortRequest(), 0);
+  // Longer than the sort timer's period: nothing asks again while hidden.
+  EXPECT_FALSE(PumpMessagesUntil([&] { return window->GetSortRequest() != 0; }, tickrel::kSortTimerMs * 3 / 2));
+  Pane()->OnViewShow(TRUE);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return window->GetSortRequest() != 0; }, kWaitMs)) << "asked again";
+  EXPECT_TRUE(window->IsServerSortActive());
 }
 
 TEST_F(TickDerivedWndTest, AnAnswerEqualToTheLastOrNamingTooFewOrUnknownSymbolsChangesNothing) {

@@ -50,7 +50,7 @@ class CTickToolKeyChart : public CTickChildWnd {
   unsigned GetToolFlags() const override { return kToolFlagsIntradayChart; }
   BOOL IsChartWnd() override { return TRUE; }
   void OnKeyDown(UINT ch, UINT, UINT) override { g_tickToolKeys.push_back({this, ch}); }
-  void OnPaneValue(int value) override { g_tickPaneValues.push_back({this, value}); }
+  void OnPaneShow(BOOL shown) override { g_tickPaneValues.push_back({this, shown}); }
 };
 
 class TickPaneToolKeysTest : public TickPageTestBase {
