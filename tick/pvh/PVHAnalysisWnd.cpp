@@ -1,6 +1,7 @@
 #include "tick/pvh/PVHAnalysisWnd.h"
 
 #include <algorithm>
+#include <map>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
@@ -42,6 +44,8 @@ constexpr UINT kPriority[] = {CPVHAnalysisRows::kColPrice,   CPVHAnalysisRows::k
 constexpr UINT kCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 // Price cells' factor of a level label's width.
 constexpr double kLabelRoom = 1.5;
+// A Hong Kong security whose book shows all five levels keeps the quote column.
+constexpr int kFullLevels = 5;
 }  // namespace
 
 CPVHAnalysisWnd::CPVHAnalysisWnd()
@@ -50,6 +54,23 @@ CPVHAnalysisWnd::CPVHAnalysisWnd()
                    CPVHAnalysisRows::kColAverage} {}
 
 CPVHAnalysisWnd::~CPVHAnalysisWnd() = default;
+
+BOOL CPVHAnalysisWnd::ShowsQuoteColumn(const CStockKey* key) {
+  if (key == nullptr || key->GetAttr().GetSymbolType() != kTickHongKongSymbolType) return TRUE;
+  std::string text;
+  if (GetExtendAttrV1(kTickExtAttrNoQuote, key, text) == 1) return FALSE;
+  // Levels other than the full five (a value the market gives as a whole number) leave the quote out too.
+  const int levels = GetExtendAttrV1(kTickExtAttrLevels, key, text);
+  std::map<std::string, std::string> items;
+  std::string v1;
+  if (!text.empty() && CStockKey::ParseExtAttr(text, items) && items.count("V1") != 0) v1 = items["V1"];
+  const BOOL whole = !v1.empty() && std::all_of(v1.begin(), v1.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return whole && levels != kFullLevels ? FALSE : TRUE;
+}
+
+UINT CPVHAnalysisWnd::ShownColumn(UINT id) const {
+  return id == CPVHAnalysisRows::kColQuote && !m_bShowQuote ? CPVHAnalysisRows::kColHidden : id;
+}
 
 BOOL CPVHAnalysisWnd::IsTypeSupported() {
   const CStockKey* key = GetStockKey();
@@ -190,7 +211,7 @@ void CPVHAnalysisWnd::MeasureColumns(CDC* dc, int lastRow) {
   std::vector<UINT> ids;
   std::vector<int> widths;
   for (UINT id : kPriority) {
-    const UINT shown = id == CPVHAnalysisRows::kColQuote && !m_bShowQuote ? CPVHAnalysisRows::kColHidden : id;
+    const UINT shown = ShownColumn(id);
     int width = 0;
     if (shown != CPVHAnalysisRows::kColBar) {
       const std::string header = shown == CPVHAnalysisRows::kColHidden ? std::string() : LoadString(shown);
@@ -224,6 +245,7 @@ void CPVHAnalysisWnd::UpdateLayoutAndScroll() {
   const int digits = GetFontHeight(&dc, kFontDigits, FALSE, FALSE);
   m_nHeaderHeight = text + 2;
   m_nRowHeight = std::max(text, digits) + 2;
+  m_bShowQuote = ShowsQuoteColumn(GetStockKey());
   const int d = VisibleRows();
   const int n = m_rows.GetCount();
   int position = 0;
@@ -373,7 +395,7 @@ void CPVHAnalysisWnd::DrawRow(CDC* dc, int row, int top, int barScale100) {
   for (std::size_t c = 0; c < m_arrColumns.size(); ++c) {
     const int width = m_admission.widths[c];
     if (width == 0) continue;
-    const UINT id = m_arrColumns[c];
+    const UINT id = ShownColumn(m_arrColumns[c]);
     const CRect cell(left, top, left + width + gap, top + m_nRowHeight);
     left = cell.right;
     CRect inner(cell.left + gap / 2, cell.top, cell.right - gap / 2, cell.bottom);
@@ -457,6 +479,7 @@ void CPVHAnalysisWnd::DrawPriceTable(CDC* dc, const CRect& paint) {
   const CRect content = GetContentRect();
   CRect meet;
   if (colours == nullptr || texts == nullptr || GetStockKey() == nullptr || !meet.IntersectRect(content, paint)) return;
+  m_bShowQuote = ShowsQuoteColumn(GetStockKey());
   const int n = m_rows.GetCount();
   const int first = m_scroll != nullptr ? m_scroll->GetScrollPos() : 0;
   const int last = std::min(n - 1, first + std::max(VisibleRows(), 1) - 1);
@@ -470,7 +493,7 @@ void CPVHAnalysisWnd::DrawPriceTable(CDC* dc, const CRect& paint) {
     if (width == 0) continue;
     CRect cell(left, content.top, left + width + m_admission.gap, content.top + m_nHeaderHeight);
     left = cell.right;
-    const UINT id = m_arrColumns[c];
+    const UINT id = ShownColumn(m_arrColumns[c]);
     if (id != CPVHAnalysisRows::kColBar && id != CPVHAnalysisRows::kColHidden)
       dc->DrawText(LoadString(id), cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }

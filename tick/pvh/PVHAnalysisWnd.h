@@ -37,6 +37,10 @@ class CPVHAnalysisWnd : public CTickChildWnd {
   void DrawBackground(CDC* dc, int scale) override;
   // Symbol types 1, 6, 9, 12, 13, 16, 17, 18, 20 and 27; FALSE without a key.
   BOOL IsTypeSupported();
+  // Whether the quote column and the level labels show for the symbol: a Hong Kong security leaves them out when
+  // its extended attribute 15 is 1 or its attribute 8 names a whole number of levels other than 5.
+  static BOOL ShowsQuoteColumn(const CStockKey* key);
+  BOOL IsQuoteShown() const { return m_bShowQuote; }
 
   const CPVHAnalysisRows& GetRows() const { return m_rows; }
   // The columns in display order and their widths and gap as the last layout admitted them.
@@ -72,6 +76,8 @@ class CPVHAnalysisWnd : public CTickChildWnd {
   CStockKey* BindKey();
   CRect GetContentRect() const;
   void MeasureColumns(CDC* dc, int lastRow);
+  // The column a display entry shows now: the quote's entry is the hidden one while the quote is left out.
+  UINT ShownColumn(UINT id) const;
   void DrawPriceTable(CDC* dc, const CRect& paint);
   void DrawRow(CDC* dc, int row, int top, int barScale100);
   void OnVScroll(UINT code, int position);

@@ -18,6 +18,7 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
+#include "tick/TickConstants.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/pvh/PVHAnalysisWnd.h"
 #include "tick/tests/QuoteBoardTrades.h"
@@ -31,13 +32,13 @@ class PVHAnalysisWndTest : public TickHostTest {
  protected:
   // The window on the listed stock with bid 1 at 100.50 (volume 30) and ask 1 at 101.00 (volume 40), reference
   // 100.00, after the given trades.
-  CPVHAnalysisWnd* AnalysisOn(const std::vector<QuoteFields>& trades) {
-    CQuoteStore::SetField(kHostListed, kFieldReference, 10000);
-    CQuoteStore::SetField(kHostListed, kFieldTradeUnit, 1000);
-    CQuoteStore::SetField(kHostListed, kFieldPriceBase, 0);
-    Quote(10050, 30, 10100, 40);
-    for (const QuoteFields& t : trades) CQuoteStore::AddTick(kHostListed, 1, t);
-    OpenWith(RUNTIME_CLASS(CPVHAnalysisWnd), kHostListed);
+  CPVHAnalysisWnd* AnalysisOn(const std::vector<QuoteFields>& trades, const std::string& symbol = kHostListed) {
+    CQuoteStore::SetField(symbol, kFieldReference, 10000);
+    CQuoteStore::SetField(symbol, kFieldTradeUnit, 1000);
+    CQuoteStore::SetField(symbol, kFieldPriceBase, 0);
+    Quote(10050, 30, 10100, 40, symbol);
+    for (const QuoteFields& t : trades) CQuoteStore::AddTick(symbol, 1, t);
+    OpenWith(RUNTIME_CLASS(CPVHAnalysisWnd), symbol);
     auto* wnd = dynamic_cast<CPVHAnalysisWnd*>(Hosted());
     EXPECT_NE(wnd, nullptr);
     if (wnd == nullptr) return nullptr;
@@ -45,11 +46,11 @@ class PVHAnalysisWndTest : public TickHostTest {
     wnd->OnSymbolChanged();
     return wnd;
   }
-  static void Quote(int bid, int bidVolume, int ask, int askVolume) {
-    CQuoteStore::SetField(kHostListed, 17, bid);
-    CQuoteStore::SetField(kHostListed, 22, bidVolume);
-    CQuoteStore::SetField(kHostListed, 27, ask);
-    CQuoteStore::SetField(kHostListed, 32, askVolume);
+  static void Quote(int bid, int bidVolume, int ask, int askVolume, const std::string& symbol = kHostListed) {
+    CQuoteStore::SetField(symbol, 17, bid);
+    CQuoteStore::SetField(symbol, 22, bidVolume);
+    CQuoteStore::SetField(symbol, 27, ask);
+    CQuoteStore::SetField(symbol, 32, askVolume);
   }
   static std::vector<int> Prices(const CPVHAnalysisRows& rows) {
     std::vector<int> out;
@@ -219,6 +220,53 @@ TEST_F(PVHAnalysisWndTest, ScrollingByHandStopsFollowingAndTheFollowButtonCentre
   wnd->GetFollowButton()->ClickAsUser();
   EXPECT_TRUE(wnd->IsFollowingLast());
   EXPECT_EQ(bar->GetScrollPos(), centred);
+}
+
+// A Hong Kong security leaves the quote column and the level labels out when its attribute 15 is 1 or its
+// attribute 8 names a whole number of levels other than five: the quote's place stays, empty, as wide as "--"
+// after the price, and the prices lose the labels' room. A Taiwan stock keeps both whatever its attributes say.
+TEST_F(PVHAnalysisWndTest, AHongKongSecurityLeavesTheQuoteAndLabelsOutAsItsAttributesSay) {
+  const struct {
+    const char* symbol;
+    const char* noQuote;  // attribute 15
+    const char* levels;   // attribute 8
+    bool shown;
+  } cases[] = {
+      {kHostHongKong, "", "", true},           {kHostHongKong, "V1=0", "V1=5", true},
+      {kHostHongKong, "V1=1", "V1=5", false},  {kHostHongKong, "V1=0", "V1=1", false},
+      {kHostHongKong, "", "V1=0", false},      {kHostHongKong, "", "V1=full", true},
+      {kHostListed, "V1=1", "V1=1", true},
+  };
+  constexpr std::size_t kQuoteEntry = 1;  // the quote's place in the display order, after the price
+  int shownQuote = 0, shownPrice = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.symbol) + " 15 " + c.noQuote + " 8 " + c.levels);
+    CQuoteStore::SetExtendAttr(c.symbol, kTickExtAttrNoQuote, c.noQuote);
+    CQuoteStore::SetExtendAttr(c.symbol, kTickExtAttrLevels, c.levels);
+    CPVHAnalysisWnd* wnd = AnalysisOn({QuoteBoardTrade(32400, 10100, 3, 1)}, c.symbol);
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(wnd->IsQuoteShown() != FALSE, c.shown);
+    ASSERT_EQ(wnd->GetColumns()[kQuoteEntry], CPVHAnalysisRows::kColQuote);
+    const int quote = wnd->GetAdmission().widths[kQuoteEntry];
+    const int price = wnd->GetAdmission().widths[0];
+    EXPECT_GT(quote, 0) << "the quote's place stays";
+    if (c.shown && shownQuote == 0) {
+      shownQuote = quote;
+      shownPrice = price;
+    }
+    ASSERT_GT(shownQuote, 0) << "the first case shows the quote";
+    if (c.shown) {
+      EXPECT_EQ(quote, shownQuote);
+      EXPECT_EQ(price, shownPrice);
+    } else {
+      EXPECT_LT(quote, shownQuote) << "only as wide as \"--\"";
+      EXPECT_LT(price, shownPrice) << "no label's room beside the quoted prices";
+    }
+    EXPECT_TRUE(RenderToPng(wnd, (PictureFolder() / ("pvh-analysis-" + std::string(c.symbol) + "-" +
+                                                     (c.shown ? "quote" : "no-quote") + ".png"))
+                                     .string()));
+    page->DestroyWindow();
+  }
 }
 
 }  // namespace pvhanalysis_test
