@@ -1,8 +1,8 @@
 // The tick pane's related-instruments and comparison lists (offscreen) over the simulated market and its command
-// service: the columns that drop out in their order, the server's answer read as ids with exchange texts, the lists
-// the stock's items of kind 35 name with live quotes, the empty list that subscribes nothing, the local sort while
-// the server sort is off, and with it on a header click that the server answers each period (also from another
-// thread while the grid repaints), paused and resumed by the system status.
+// service, for a Taiwan and a Hong Kong stock: the columns that drop out in their order, the server's answer read as
+// ids with exchange texts, the lists the stock's items of kind 35 name with live quotes, the empty list that subscribes
+// nothing, the local sort while the server sort is off, and with it on a header click that the server answers each
+// period (also from another thread while the grid repaints), paused and resumed by the system status.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -243,13 +243,15 @@ TEST_F(TickDerivedWndTest, EachListShowsTheSymbolsItsItemsNameWithTheirOwnQuotes
     const CRuntimeClass* cls;
     const char* kind;
     int gridKind;
-  } cases[] = {{RUNTIME_CLASS(CTickDerivedWnd), tickrel::kDerivedItem, kTickKindDerivedGrid},
-               {RUNTIME_CLASS(CTickCompareWnd), tickrel::kCompareItem, kTickKindCompareGrid}};
+    const char* symbol;
+  } cases[] = {{RUNTIME_CLASS(CTickDerivedWnd), tickrel::kDerivedItem, kTickKindDerivedGrid, kHostListed},
+               {RUNTIME_CLASS(CTickCompareWnd), tickrel::kCompareItem, kTickKindCompareGrid, kHostListed},
+               {RUNTIME_CLASS(CTickCompareWnd), tickrel::kCompareItem, kTickKindCompareGrid, kHostHongKong}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.cls->m_lpszClassName);
-    const std::vector<std::string> named = Named(kHostListed, c.kind);
+    SCOPED_TRACE(std::string(c.cls->m_lpszClassName) + " " + c.symbol);
+    const std::vector<std::string> named = Named(c.symbol, c.kind);
     ASSERT_GE(named.size(), 2u);
-    Open(c.cls, kHostListed);
+    Open(c.cls, c.symbol);
     NextPeriod();
     EXPECT_EQ(window->GetList(), named);
     EXPECT_EQ(window->GetSpec().kind, c.gridKind);
@@ -341,6 +343,14 @@ TEST_F(TickDerivedWndTest, AListItsItemsDoNotNameIsEmptyAndSubscribesNothing) {
       page->DestroyWindow();
     }
   }
+  // The market names no warrant or future on the Hong Kong stock: its related list is empty, its comparison list
+  // its industry's other members.
+  ASSERT_TRUE(Named(kHostHongKong, tickrel::kDerivedItem).empty());
+  Open(RUNTIME_CLASS(CTickDerivedWnd), kHostHongKong);
+  EXPECT_TRUE(window->GetList().empty());
+  EXPECT_EQ(window->GetQuoteListHandle(), 0);
+  EXPECT_EQ(window->GetGrid()->GetRowCount(), 0);
+  page->DestroyWindow();
 }
 
 TEST_F(TickDerivedWndTest, WithTheServerSortOffAHeaderClickSortsLocallyAndAsksNothing) {
