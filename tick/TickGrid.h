@@ -92,6 +92,8 @@ class CTickGrid : public CQuoteDraw {
   // The width a cell's text of the field needs in the grid's font for the field (the text font for the symbol's id
   // and name, the digit font otherwise); 0 without the settings' fonts.
   virtual int CalcCellWidth(int field, const std::string& text);
+  // Whether the field's column is the link column whose selected row draws the selection mark.
+  bool CarriesSelectionMark(int field) const;
   virtual void SortByColumn();
   virtual void Resort();
   virtual void RebuildRowCache();

@@ -288,13 +288,22 @@ BOOL CTickGrid::HitTestSymbolText(CPoint point, const CRect& cell, int screenRow
   return !box.IsRectEmpty() && box.PtInRect(point);
 }
 
+bool CTickGrid::CarriesSelectionMark(int field) const {
+  if (!m_selMarkShown || !IsLinkField(field)) return false;
+  for (int c = 0; c < GetColumnCount(); ++c)
+    if (GetColumnField(c) == field && IsLinkColumn(c)) return true;
+  return false;
+}
+
 int CTickGrid::CalcCellWidth(int field, const std::string& text) {
   CTickModeData* data = GetOwnerModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(IsLinkField(field) ? kTickGridTextFont : kTickGridDigitFont) : nullptr;
   CFontRef digits = data != nullptr ? data->GetFontRef(kTickGridDigitFont) : nullptr;
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
-  const int width = CellTextWidth(&dc, font, text);
+  // Any row may be the selected one, whose link cell draws the selection mark before its text.
+  const std::string mark = CarriesSelectionMark(field) && !text.empty() ? GetMoreColumnsMark(this) : std::string();
+  const int width = CellTextWidth(&dc, font, mark + text);
   if (width == 0 || !digits) return width;
   const int room = TickGridCellRoom(field, CellTextWidth(&dc, digits, "0") - 1);
   return room > 0 ? width + room : width;

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/FontRef.h"
 #include "config/SysParam.h"
+#include "controls/QuoteCell.h"
 #include "data/AppHooks.h"
 #include "data/DataConstants.h"
 #include "data/CmdSvrMgr.h"
@@ -48,6 +50,8 @@ constexpr std::uint64_t kSeed = 29;
 constexpr int kListWidth = 900, kListHeight = 400;
 // About as wide as the variable place of page 502's tick pane on a common screen.
 constexpr int kNarrowListWidth = 560;
+// About as wide as that place on a larger screen, where the codes show.
+constexpr int kCodesListWidth = 780;
 constexpr int kChangeColumn = 3;
 constexpr int kPeriodMs = 10 * 1000;
 constexpr DWORD kWaitMs = 10000;
@@ -305,6 +309,18 @@ TEST_F(TickDerivedWndTest, TheFirstQuotesRefitTheColumnsAtOnceSoNoCellIsCutOff) 
             << window->GetList()[row] << " field " << field << " \"" << text << "\" in " << rect.Width() << " pixels";
       }
     }
+    // The code column's selected row draws the selection mark before the code: in a list wide enough to show the
+    // codes, every code has room for both.
+    window->MoveWindow(CRect(0, 0, kCodesListWidth, kListHeight));
+    ASSERT_GT(window->GetColumnWidths()[0], 0);
+    CRect codes;
+    ASSERT_TRUE(grid->GetColumnRect(0, &codes));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CFont* old = dc.SelectObject(&window->GetModeData()->GetFontRef(0)->GetFont());
+    for (const std::string& id : window->GetList())
+      EXPECT_LE(dc.GetTextExtent(GetMoreColumnsMark(grid) + id).cx, codes.Width()) << id;
+    dc.SelectObject(old);
     EXPECT_TRUE(RenderToPng(window, testing::TempDir() + "related-narrow-" + cls->m_lpszClassName + ".png"));
     page->DestroyWindow();
   }
