@@ -2,7 +2,7 @@
 // shows the board in the pane's variable place and the integrated information window's tab its four small windows
 // (a K chart, the asks, the bids and a minute chart), each drawn, and both follow the market (pictures seconds
 // apart differ in them); and the price-volume page of the set, picked by its page tab, draws its table by price
-// and, on its tab, its histogram.
+// and, on their tabs, its histogram, its table by volume, its price analysis and the related and comparison lists.
 
 #include <algorithm>
 
@@ -16,6 +16,7 @@
 #include "tick/TickConstants.h"
 #include "tick/attr/IntegratedInfoWnd.h"
 #include "tick/benchmark/BenchMarkWnd.h"
+#include "tick/pvh/PVHAnalysisWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
 
 namespace {
@@ -302,6 +303,41 @@ TEST_F(TickPageTabsTest, Page502sPriceVolumePageDrawsTheTableAndTheHistogramOnTh
   EXPECT_GE(InkShare(chart, place), kDrawnInkShare) << "the histogram drawn in " << Describe(place);
   EXPECT_TRUE(Replaced(table, chart, place)) << "the table still shown on the histogram's tab ("
                                              << PicturePath("tick-502-pvh-chart") << ")";
+
+  // The page's other windows, their tabs chosen in turn, each draw the variable place anew: its lower two fifths
+  // above the strip hold the lists' header and first rows as well as the tables' and the analysis' rows.
+  const CRect lower(look.column.left, stripTop - look.column.Height() * 2 / 5, look.column.right, stripTop);
+  // The lists' rows take their symbols' quotes after the list shows: their place changes then.
+  const struct {
+    int kind;
+    const char* name;
+    bool quoted;
+  } others[] = {{tickpvh::kKindTableByVolume, "tick-502-pvh-by-volume", false},
+                {CPVHAnalysisWnd::kKind, "tick-502-pvh-analysis", false},
+                {kTickKindDerivedGrid, "tick-502-related", true},
+                {kTickKindCompareGrid, "tick-502-compare", true}};
+  ScreenPicture previous = chart;
+  for (const auto& other : others) {
+    const int tab = TabOfKind(kinds, other.kind);
+    ASSERT_GE(tab, 0) << "the page offers kind " << other.kind;
+    const auto drawn = [&](const ScreenPicture& shown) {
+      return InkShare(shown, lower) >= kDrawnInkShare && ChangedPixels(previous, shown, lower) >= kChangedPixels;
+    };
+    const ScreenPicture shown = ChooseTab(other.name, look.labels[tab], tab, drawn);
+    EXPECT_EQ(Look(shown).selected, tab) << other.name << "'s tab selected";
+    EXPECT_GE(InkShare(shown, lower), kDrawnInkShare)
+        << other.name << " drawn in " << Describe(lower) << " (" << PicturePath(other.name) << ")";
+    EXPECT_GE(ChangedPixels(previous, shown, lower), kChangedPixels) << other.name << " the same as the tab before";
+    previous = shown;
+    if (!other.quoted) continue;
+    const std::string later = std::string(other.name) + "-later";
+    previous = CaptureWhen(
+        later, [&](const ScreenPicture& now) { return ChangedPixels(shown, now, lower) >= kChangedPixels; },
+        kQuoteWatch);
+    EXPECT_GE(ChangedPixels(shown, previous, lower), kChangedPixels)
+        << other.name << "'s rows the same in two pictures up to " << std::chrono::seconds(kQuoteWatch).count()
+        << " s apart (" << PicturePath(later) << ")";
+  }
   StopProgram();
 }
 
