@@ -5,37 +5,55 @@
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
-// The condition panel: its three inputs (base price, volatility in %, holding days), their labels and the apply
-// button, laid out in rows from the panel's top left.
-constexpr int IDC_CONDITION_BASE_PRICE = 2001;
-constexpr int IDC_CONDITION_VOLATILITY = 2002;
-constexpr int IDC_CONDITION_HOLD_DAYS = 2003;
-constexpr int IDC_CONDITION_APPLY = 2004;
+// The condition bar: its dialog, the symbol box and its label, the three fields (base price, volatility in %,
+// hold days) with their labels, the submit button; its texts (the symbol's label, the fields' labels, the button,
+// the refusal's heading, the length rule of a field and the missing symbol, the box's caption); the pixels of its
+// layout (a row is the text's height and this much, a label this much wider than its text, the gaps between the
+// controls, between rows and before the button, the widths of the symbol box, a field and the button); and the
+// print flags (client, children, owned windows).
+constexpr UINT kConditionDialogId = 8160;
+constexpr int IDC_CONDITION_SYMBOL_LABEL = 650;
+constexpr int IDC_CONDITION_FIRST_LABEL = 651;
+constexpr int IDC_CONDITION_SYMBOL = 5030;
+constexpr int IDC_CONDITION_BASE_PRICE = 1121;
+constexpr int IDC_CONDITION_VOLATILITY = 1122;
+constexpr int IDC_CONDITION_HOLD_DAYS = 1123;
+constexpr int IDC_CONDITION_APPLY = 1101;
+constexpr UINT IDS_CONDITION_SYMBOL = 40137;
 constexpr UINT IDS_CONDITION_BASE_PRICE = 40155;
 constexpr UINT IDS_CONDITION_VOLATILITY = 40156;
 constexpr UINT IDS_CONDITION_HOLD_DAYS = 40157;
 constexpr UINT IDS_CONDITION_APPLY = 40158;
 constexpr UINT IDS_CONDITION_NOT_A_NUMBER = 40159;
+constexpr UINT IDS_CONDITION_LENGTH = 40144;
+constexpr UINT IDS_CONDITION_NO_SYMBOL = 40145;
 constexpr UINT IDS_CONDITION_CAPTION = 0xE000;
-constexpr int kConditionMargin = 4;
-constexpr int kConditionRowHeight = 24;
-constexpr int kConditionLabelWidth = 70;
-constexpr int kConditionEditWidth = 80;
-constexpr int kConditionButtonWidth = 60;
+constexpr int kConditionRowPad = 4;
+constexpr int kConditionLabelSlack = 2;
+constexpr int kConditionGap = 10;
+constexpr int kConditionRowGap = 2;
+constexpr int kConditionButtonGap = 20;
+constexpr int kConditionSymbolWidth = 110;
+constexpr int kConditionEditWidth = 78;
+constexpr int kConditionButtonWidth = 48;
+constexpr LPARAM kConditionPrintFlags = 52;
 
-// The analysis chart: its colours on the dark scheme, the room around the plot, the number of value marks it
-// aims at, the width of the chosen warrant's line, the smallest plot it draws and the missing value of a point.
+// The analysis chart: its frame's colours on the dark scheme until the pane hands its own, the colour of the
+// chart's parts until then, the tab strip (its id, its top and height) and the gap under it, the command of the
+// pane's it swallows, its texts and the missing value of a point.
 constexpr COLORREF kEffectBackground = RGB(0, 0, 0);
-constexpr COLORREF kEffectAxisColour = RGB(0x80, 0x80, 0x80);
-constexpr COLORREF kEffectGridColour = RGB(0x50, 0x50, 0x50);
 constexpr COLORREF kEffectTextColour = RGB(0xC0, 0xC0, 0xC0);
-constexpr int kEffectMargin = 4;
-constexpr int kEffectValueMarks = 5;
-constexpr int kEffectMaxDecimals = 4;
-constexpr double kEffectFlatSpan = 0.1;
-constexpr int kEffectMarkedWidth = 2;
-constexpr int kEffectLegendGap = 12;
-constexpr int kEffectMinPlot = 8;
+constexpr COLORREF kEffectDefaultChartColour = 0xFF0000;
+constexpr UINT kEffectTabStripId = 8426;
+constexpr int kEffectTabTop = 4;
+constexpr int kEffectTabHeight = 17;
+constexpr int kEffectChartGap = 5;
+constexpr UINT kEffectSwallowedCommand = 6118;
+constexpr UINT IDS_EFFECT_POINT_TIP = 40147;
+constexpr UINT IDS_EFFECT_TAB_LINES = 40162;
+constexpr UINT IDS_EFFECT_TAB_BARS = 40163;
+constexpr UINT IDS_EFFECT_BAR_TIP = 40164;
+constexpr UINT IDS_EFFECT_BAR_TIP_NONE = 40165;
 constexpr double kEffectMissing = -2147483648.0;
 
 // The bid/ask statistics pane (mode 7): its split window's id, the frequency and chart-type commands, the title

@@ -145,6 +145,12 @@ constexpr const char* kQuoteNoValueText = "--";
 constexpr double kWarrantCurveStep = 0.01;
 constexpr int kWarrantCurveSteps = 10;
 constexpr size_t kWarrantInputCount = 3;
+// The chart's tab chosen by the user (wParam 0 the lines, 1 the bars), which the pane keeps as its chart type.
+constexpr UINT WM_ANALYSIS_CHART_TAB = WM_USER + 651;
+// The colour set's colours the chart's parts take: the pane's own, the plot, the border, the names and scenario
+// prices, the value labels and the grids.
+constexpr int kQuoteAnalysisChartColours[] = {kQuoteClrBackground, kQuoteClrBackground, kQuoteClrHeaderEdgeA,
+                                               kQuoteClrHeaderText, kQuoteClrHeaderText, kQuoteClrStripe};
 // The curves take the colour set's colours 450 to 461 in turn down the shown rows (a row showing none: the
 // default colour); the chart's captions: the unit of the prices (41056 for an index base) and the chart's name.
 constexpr int kQuoteClrCurveFirst = 450;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "config/ColorSet.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
@@ -12,6 +14,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/core/Object.h"
@@ -49,6 +52,17 @@ void CQuotePaneWnd::CreateAnalysisViews() {
     m_conditionObject.reset();
   }
   if (m_conditionView != nullptr) m_conditionView->SetBaseSymbol(data->GetBaseSymbol());
+  if (m_chartView != nullptr) {
+    // The base has no bar of its own among its warrants; the chart's parts take the pane's colours.
+    m_chartView->SetExcludedSymbols(data->GetBaseSymbol());
+    m_chartView->SetChartType(data->GetWrtChartType());
+    if (CColorSet* colours = GetWndColorSet(this)) {
+      std::vector<COLORREF> parts;
+      for (int index : kQuoteAnalysisChartColours) parts.push_back(colours->GetColor(index));
+      m_chartView->SetChartColors(parts);
+      m_chartView->SetFrameColors(colours->GetColor(kQuoteClrBackground), colours->GetColor(kQuoteClrHeaderText));
+    }
+  }
   PlaceAnalysisViews();
 }
 
@@ -57,6 +71,7 @@ BOOL CQuotePaneWnd::SetWarrantList(CQuoteModeData* data, BOOL warn) {
     return FALSE;
   const std::string base = data->GetBaseSymbol();
   m_conditionView->SetBaseSymbol(base);
+  if (m_chartView != nullptr) m_chartView->SetExcludedSymbols(base);
   std::string market;
   std::string group;
   if (g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupExchangeCode, base, std::string(), market) &&

@@ -2,6 +2,7 @@
 // column set's first field row, in bands of columns that fit the paper's width and pages of rows that fit its
 // height, drawn from texts collected once when the page view counts the pages.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuoteListSource.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/WarrantAnalysisViews.h"
 #include "quote/QuotePrintTable.h"
 #include "util/TitleList.h"
 
@@ -239,20 +241,25 @@ void CQuotePaneWnd::PrintContent(CDC* dc, int scale) {
   OnDraw(dc);
   CRect pane;
   GetWindowRect(&pane);
-  // Each grid draws at its own origin: into a picture of its size, then copied to its place in the pane.
-  for (auto& grid : m_grids) {
-    if (grid->GetSafeHwnd() == nullptr || !grid->IsWindowVisible()) continue;
+  // Each grid and each analysis view draws at its own origin: into a picture of its size, then copied to its
+  // place in the pane.
+  auto copy = [&](CWnd* wnd, const std::function<void(CDC&)>& paint) {
+    if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr || !wnd->IsWindowVisible()) return;
     CRect rect;
-    grid->GetWindowRect(&rect);
+    wnd->GetWindowRect(&rect);
     CDC picture;
     CBitmap bitmap;
     if (!picture.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, rect.Width(), rect.Height())) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuotePaneWnd::PrintContent: no picture for a grid");
-      continue;
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuotePaneWnd::PrintContent: no picture for a child");
+      return;
     }
     picture.SelectObject(&bitmap);
-    grid->Paint(picture);
+    paint(picture);
     dc->BitBlt((rect.left - pane.left) * scale, (rect.top - pane.top) * scale, rect.Width(), rect.Height(), &picture,
                0, 0, SRCCOPY);
-  }
+  };
+  for (auto& grid : m_grids) copy(grid.get(), [&](CDC& picture) { grid->Paint(picture); });
+  if (m_chartView != nullptr) copy(m_chartView->GetViewWnd(), [&](CDC& picture) { m_chartView->Print(&picture); });
+  if (m_conditionView != nullptr)
+    copy(m_conditionView->GetViewWnd(), [&](CDC& picture) { m_conditionView->Print(&picture); });
 }

@@ -667,6 +667,9 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnWarrantAnalyze(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "");
     case WM_ANALYSIS_PICK_SYMBOL:
       return wParam != 0 ? OnAnalysisPickSymbol(reinterpret_cast<const char*>(wParam)) : 0;
+    case WM_ANALYSIS_CHART_TAB:
+      if (CQuoteModeData* data = GetQuoteModeData()) data->SetWrtChartType(static_cast<int>(wParam));
+      return 0;
     case WM_VSCROLL:
       return OnVScroll(LOWORD(static_cast<std::uintptr_t>(wParam)),
                        static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));

@@ -9,6 +9,7 @@
 
 #include "platform/core/WinTypes.h"
 
+class CDC;
 class CWnd;
 
 // One warrant's curve: its theoretical price (second) at each underlying price (first) of the analysis, in the
@@ -43,6 +44,14 @@ class IWarrantChartView {
   // Marks the chosen symbol's curve in two colours.
   virtual void MarkSymbol(const std::string& symbol, COLORREF first, COLORREF second) = 0;
   virtual std::string GetMarkedSymbol() const = 0;
+  // A curve whose symbol occurs in the text keeps its line but has no bar.
+  virtual void SetExcludedSymbols(const std::string& text) = 0;
+  // The colours of the chart's parts (plot, border, labels, value labels, grids; the first is the pane's) and of
+  // the window around it.
+  virtual void SetChartColors(const std::vector<COLORREF>& colours) = 0;
+  virtual void SetFrameColors(COLORREF background, COLORREF line) = 0;
+  // Draws the view, its tab strip too, into the DC at the view's own origin.
+  virtual void Print(CDC* dc) = 0;
 };
 
 class IWarrantConditionView {
@@ -59,4 +68,6 @@ class IWarrantConditionView {
   virtual void SetBusy(BOOL busy) = 0;
   virtual BOOL IsBusy() const = 0;
   virtual void SetColors(COLORREF background, COLORREF text) = 0;
+  // Paints the panel and its controls into the DC at the panel's own origin.
+  virtual void Print(CDC* dc) = 0;
 };

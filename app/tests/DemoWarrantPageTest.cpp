@@ -1,6 +1,7 @@
 // The demo's warrant analysis page (505) in the program's own main frame: its quote table in the warrant layout
 // over 2330.TW lists the simulated market's warrants on 2330.TW, with the analysis chart and the condition panel
-// below, whose applied conditions the table takes; a picture for a person to look at (warrant-analysis.png).
+// below, whose applied conditions the table takes, and the chart's two tabs drawing the warrants; pictures for a
+// person to look at (warrant-analysis.png, warrant-lines.png, warrant-bars.png).
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,15 @@
 #include "ext/symbols/WarrantCalcEngine.h"
 #include "frame/MainFrame.h"
 #include "market/ConditionSetDlg.h"
+#include "market/EffectChartWnd.h"
 #include "pages/document/kvView.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/testing/MemoryCanvas.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "quote/QuotePaneWnd.h"
@@ -28,6 +33,7 @@
 #include "quote/WarrantAnalysisViews.h"
 #include "sim/market/SimUniverse.h"
 #include "sim/market/SimWarrants.h"
+#include "ta/objects/tests/PixelCount.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -143,6 +149,48 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
   const fs::path png = PictureFolder() / "warrant-analysis.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);
+
+  // Both tabs of the chart draw the warrants: their lines over the scenario prices, their bars at the reference
+  // price, the base itself among neither bars nor names.
+  auto* chartWnd = dynamic_cast<CEffectChartWnd*>(chart);
+  ASSERT_NE(chartWnd, nullptr);
+  CRect chartClient;
+  chartWnd->GetClientRect(&chartClient);
+  ASSERT_GT(chartClient.Height(), 0);
+  struct Tab {
+    int tab;
+    const char* picture;
+  };
+  for (const Tab& t : {Tab{CEffectChartWnd::kLinesTab, "warrant-lines.png"}, Tab{CEffectChartWnd::kBarsTab, "warrant-bars.png"}}) {
+    chartWnd->SelectTab(t.tab);
+    MemoryCanvas canvas(chartClient.Width(), chartClient.Height(), RGB(1, 2, 3));
+    chartWnd->Print(&canvas.dc);
+    const CRect plot = chartWnd->GetChartArea().GetPlotRect();
+    ASSERT_FALSE(plot.IsRectEmpty()) << t.picture;
+    for (const std::string& name : names) {
+      const WarrantCurve* curve = chart->FindCurve(name);
+      ASSERT_NE(curve, nullptr) << name;
+      const COLORREF shown = EqualsNoCase(name, chart->GetMarkedSymbol()) ? kQuoteChosenCurveFirst : curve->colour;
+      EXPECT_GT(CountColour(canvas.dc, shown, plot), 0) << name << " in " << t.picture;
+    }
+    const fs::path shot = PictureFolder() / t.picture;
+    ASSERT_TRUE(frame->WriteScreenshot(shot.string()));
+    EXPECT_GT(fs::file_size(shot), 0u);
+  }
+  // A click on a bar's name picks that warrant in the table; a right click over it asks for its menu.
+  const std::vector<CRect> barNames = chartWnd->GetBarNameRects();
+  ASSERT_EQ(barNames.size(), names.size());
+  for (size_t k = names.size(); k-- > 0;) {
+    const CPoint at((barNames[k].left + barNames[k].right) / 2, (barNames[k].top + barNames[k].bottom) / 2);
+    const LPARAM param = static_cast<LPARAM>((at.y << 16) | (at.x & 0xFFFF));
+    chartWnd->SendMessage(WM_MOUSEMOVE, 0, param);
+    chartWnd->SendMessage(WM_LBUTTONDOWN, 0, param);
+    EXPECT_EQ(chart->GetMarkedSymbol(), names[k]) << "bar " << k;
+    EXPECT_EQ(pane->GetQuoteModeData()->GetWrtActiveID(), names[k]) << "bar " << k;
+  }
+  // The tab chosen on the strip is the pane's kept chart type.
+  chartWnd->SendMessage(WM_PANEFRAME_SELECT_TAB, CEffectChartWnd::kBarsTab, 0);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetWrtChartType(), CEffectChartWnd::kBarsTab);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The warrant analysis condition panel: its three inputs and its apply button, which hands the pane the request
-// "WarrantAnalyze:<base>,<price>,<volatility>,<days>" once each input is a number or "--", and otherwise tells
-// the user and sends nothing.
+// The warrant analysis condition bar: its three fields and its submit button, which hands the pane the query
+// "WarrantAnalyze:<base>,<price>,<volatility>,<days>" once each field is a number in its range or "--", and
+// otherwise tells the user every refused field and sends nothing; what its fields let a person type; its print.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,11 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/testing/MemoryCanvas.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "quote/QuoteConstants.h"
+#include "ta/objects/tests/PixelCount.h"
 
 namespace {
 
@@ -32,14 +35,28 @@ class RequestsWnd : public CWnd {
   }
 };
 
-TEST(ConditionSetDlgTest, TheApplyButtonSendsTheInputsOnlyWhenEachIsANumberOrNone) {
-  EnsureApplicationInstance();
-  // A unit test of the panel without an installation: it loads the source tree's string tables itself.
-  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+// A bar over a pane that records its queries.
+class ConditionSetDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplicationInstance();
+    // A unit test of the bar without an installation: it loads the source tree's string tables itself.
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    ASSERT_TRUE(pane.Create("Pane", "pane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 300), nullptr, 0));
+    ASSERT_TRUE(panel.CreateView(&pane));
+    panel.MoveWindow(0, 0, 600, 80, TRUE);
+    panel.ShowWindow(SW_SHOW);
+  }
+  void TearDown() override {
+    panel.DestroyWindow();
+    pane.DestroyWindow();
+    kvRCFileFini();
+  }
   RequestsWnd pane;
-  ASSERT_TRUE(pane.Create("Pane", "pane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
   CConditionSetDlg panel;
-  ASSERT_TRUE(panel.CreateView(&pane));
+};
+
+TEST_F(ConditionSetDlgTest, TheApplyButtonSendsTheInputsOnlyWhenEachIsANumberOrNone) {
   panel.SetBaseSymbol("2330.TW");
   for (int i = 0; i < 3; ++i) ASSERT_NE(panel.GetInput(i), nullptr) << i;
   ASSERT_NE(panel.GetApplyButton(), nullptr);
@@ -71,16 +88,162 @@ TEST(ConditionSetDlgTest, TheApplyButtonSendsTheInputsOnlyWhenEachIsANumberOrNon
     panel.GetApplyButton()->Click();
     if (c.sent == nullptr) {
       EXPECT_TRUE(pane.requests.empty()) << name;
-      EXPECT_EQ(told, LoadString(IDS_CONDITION_NOT_A_NUMBER)) << name;
+      EXPECT_EQ(told.rfind(LoadString(IDS_CONDITION_NOT_A_NUMBER) + "\n\n", 0), 0u) << name << ": " << told;
     } else {
       EXPECT_EQ(pane.requests, std::vector<std::string>{c.sent}) << name;
       EXPECT_TRUE(told.empty()) << name;
     }
   }
   EXPECT_FALSE(LoadString(IDS_CONDITION_NOT_A_NUMBER).empty()) << "the refusal has a text of its own";
-  panel.DestroyWindow();
-  pane.DestroyWindow();
-  kvRCFileFini();
+}
+
+TEST_F(ConditionSetDlgTest, AFieldIsValidOnlyWhenItsWholeTextIsANumberInRangeOrNone) {
+  struct Case {
+    const char* text;
+    int field;  // 0 to 2
+    int reason;
+  };
+  const Case kCases[] = {
+      {"--", 0, CConditionSetDlg::kValid},
+      {"--", 2, CConditionSetDlg::kValid},
+      {"600", 0, CConditionSetDlg::kValid},
+      {"99999.99", 0, CConditionSetDlg::kValid},
+      {"1.00", 1, CConditionSetDlg::kValid},
+      {"720", 2, CConditionSetDlg::kValid},
+      {"0", 2, CConditionSetDlg::kValid},
+      {"", 0, CConditionSetDlg::kEmpty},
+      {"100000", 0, CConditionSetDlg::kAboveMaximum},
+      {"123456789", 0, CConditionSetDlg::kTooLong},
+      {"0.5", 0, CConditionSetDlg::kBelowMinimum},
+      {"1000", 1, CConditionSetDlg::kAboveMaximum},
+      {"721", 2, CConditionSetDlg::kAboveMaximum},
+      {"7200", 2, CConditionSetDlg::kTooLong},
+      // A conversion that stops at the first other character would take these as numbers.
+      {"1,2", 2, CConditionSetDlg::kNotANumber},
+      {"1,2", 0, CConditionSetDlg::kNotANumber},
+      {"1e3", 0, CConditionSetDlg::kNotANumber},
+      {"inf", 0, CConditionSetDlg::kNotANumber},
+      {"0x10", 0, CConditionSetDlg::kNotANumber},
+      {"-5", 1, CConditionSetDlg::kNotANumber},
+      {"1.5", 2, CConditionSetDlg::kNotANumber},
+      {"1.2.3", 0, CConditionSetDlg::kNotANumber},
+      {".5", 1, CConditionSetDlg::kNotANumber},
+  };
+  const auto& fields = CConditionSetDlg::Fields();
+  ASSERT_EQ(fields.size(), 3u);
+  for (const Case& c : kCases) {
+    const auto& field = fields[static_cast<size_t>(c.field)];
+    EXPECT_EQ(CConditionSetDlg::ValidateNumber(c.text, field.maximum, field.minimum, field.decimals), c.reason)
+        << '"' << c.text << "\" in field " << c.field + 1;
+  }
+  EXPECT_EQ(CConditionSetDlg::ValidateNumber("abc", "", "", true), CConditionSetDlg::kValid) << "no limits: any text";
+}
+
+TEST_F(ConditionSetDlgTest, TheQueryCarriesTheThreeTextsOrListsEveryRefusedField) {
+  struct Case {
+    std::string symbol;
+    std::vector<std::string> texts;
+    bool ok;
+    std::string text;  // the query, or what the error text holds after its heading
+    int focusId;
+  };
+  const std::string heading = LoadString(IDS_CONDITION_NOT_A_NUMBER) + "\n\n";
+  const Case kCases[] = {
+      {"2330.TW", {"--", "--", "0"}, true, "WarrantAnalyze:2330.TW,--,--,0", 0},
+      {"2330.TW", {"612.5", "25", "10"}, true, "WarrantAnalyze:2330.TW,612.5,25,10", 0},
+      {"2330.TW", {"--", "--", "1,2"}, false, "持有天數0~720,長度不超過 3 個字元", IDC_CONDITION_HOLD_DAYS},
+      {"2330.TW", {"100000", "25", "721"}, false,
+       "基準價1.00~99999.99,長度不超過 8 個字元\n持有天數0~720,長度不超過 3 個字元", IDC_CONDITION_BASE_PRICE},
+      {"2330.TW", {"5", "0.5", "3"}, false, "波動率(%)1.00~999.99,長度不超過 6 個字元\n", IDC_CONDITION_VOLATILITY},
+      {"", {"--", "--", "0"}, false, "", 0},
+  };
+  for (const Case& c : kCases) {
+    const CConditionSetDlg::Query query = CConditionSetDlg::BuildQuery(c.symbol, c.texts);
+    const std::string name = c.symbol + ":" + c.texts[0] + "|" + c.texts[1] + "|" + c.texts[2];
+    EXPECT_EQ(query.ok, c.ok) << name;
+    EXPECT_EQ(query.focusId, c.focusId) << name;
+    if (c.ok)
+      EXPECT_EQ(query.text, c.text) << name;
+    else if (c.symbol.empty())
+      EXPECT_EQ(query.text, LoadString(IDS_CONDITION_NO_SYMBOL)) << name;
+    else
+      EXPECT_EQ(query.text, heading + c.text) << name;
+  }
+}
+
+TEST_F(ConditionSetDlgTest, TheFieldsTakeDigitsAndOnePointAfterTheFirstCharacter) {
+  struct Case {
+    const char* text;
+    const char* excluded;
+    bool accepted;
+  };
+  const Case kCases[] = {
+      {"12", "", true},  {"12.5", "", true}, {"", "", true},     {"--", "", true},   {"-", "", true},
+      {".", "", false},  {".5", "", false},  {"1.2.", "", false}, {"1..", "", false}, {"1,2", "", false},
+      {"1e3", "", false}, {"a", "", false},  {"12", ".", true},   {"1.", ".", false}, {"---", "", false},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(CUIEditBox::IsAcceptableText(c.text, c.excluded) != FALSE, c.accepted)
+        << '"' << c.text << "\" refusing \"" << c.excluded << '"';
+}
+
+TEST_F(ConditionSetDlgTest, TheBarsFieldsRefuseWhatCannotBeTypedAndAPastedTextIsStillChecked) {
+  CConditionSetDlg& bar = panel;
+  // A new bar's conditions set nothing: the query of its fields as they start.
+  EXPECT_EQ(bar.GetInputTexts(), (std::vector<std::string>{"--", "--", "0"}));
+  ASSERT_NE(bar.GetDlgItem(IDC_CONDITION_BASE_PRICE), nullptr);
+  ASSERT_NE(bar.GetDlgItem(IDC_CONDITION_VOLATILITY), nullptr);
+  ASSERT_NE(bar.GetDlgItem(IDC_CONDITION_HOLD_DAYS), nullptr);
+  ASSERT_NE(bar.GetDlgItem(IDC_CONDITION_APPLY), nullptr);
+  bar.SetBaseSymbol("2330.TW");
+  bar.GetApplyButton()->Click();
+  EXPECT_EQ(pane.requests, std::vector<std::string>{"WarrantAnalyze:2330.TW,--,--,0"});
+
+  CEdit* days = bar.GetInput(2);
+  CEdit* price = bar.GetInput(0);
+  days->SetWindowText("");
+  EXPECT_FALSE(days->TypeText(".")) << "no point in the days";
+  EXPECT_TRUE(days->TypeText("12"));
+  EXPECT_FALSE(days->TypeText("12.")) << "no point in the days";
+  EXPECT_EQ(days->GetWindowText(), "12");
+  price->SetWindowText("");
+  EXPECT_FALSE(price->TypeText(".")) << "no point first";
+  EXPECT_TRUE(price->TypeText("12."));
+  EXPECT_FALSE(price->TypeText("12..")) << "no second point";
+  EXPECT_FALSE(price->TypeText("1,2"));
+
+  // A text that reached a field another way is checked whole: "1,2" is no hold days and nothing is sent.
+  days->SetWindowText("1,2");
+  price->SetWindowText("--");
+  pane.requests.clear();
+  std::string told;
+  {
+    ResponderScope answer([&](const ModalRequest& request) {
+      told = request.text;
+      return static_cast<int>(IDOK);
+    });
+    EXPECT_FALSE(bar.Submit());
+  }
+  EXPECT_TRUE(pane.requests.empty());
+  EXPECT_NE(told.find("持有天數0~720"), std::string::npos) << told;
+
+  // Another underlying typed with no main frame to read it: nothing is sent and the fields stay.
+  bar.GetSymbolEdit()->SetWindowText("2317");
+  days->SetWindowText("5");
+  EXPECT_FALSE(bar.Submit());
+  EXPECT_TRUE(pane.requests.empty());
+  EXPECT_EQ(bar.GetInputTexts()[2], "5");
+  EXPECT_EQ(bar.GetBaseSymbolText(), "2330.TW");
+
+  // Printing paints the bar and its controls: the fields' texts stand out from the bar's ground.
+  bar.SetColors(RGB(0, 0, 0), RGB(255, 255, 255));
+  MemoryCanvas canvas(600, 80, RGB(0, 128, 0));
+  bar.Print(&canvas.dc);
+  EXPECT_EQ(CountColour(canvas.dc, RGB(0, 128, 0), CRect(0, 0, 600, 80)), 0) << "the bar's ground covers the DC";
+  CRect field;
+  price->GetWindowRect(&field);
+  ScreenToClient(bar.GetSafeHwnd(), &field);
+  EXPECT_GT(CountOther(canvas.dc, RGB(0, 0, 0), field), 0) << "the field is painted in its place";
 }
 
 }  // namespace

@@ -121,24 +121,4 @@ TEST_F(WarrantViewsTest, ViewsAreMadeByNameOnceRegisteredAndKeepWhatTheyAreGiven
   EXPECT_FALSE(IsWindow(chartHwnd)) << "the views go with the pane";
 }
 
-TEST(EffectChartMarksTest, TheValueAxisTakesRoundStepsAroundTheValues) {
-  struct Case {
-    double low, high;
-    std::vector<double> marks;
-  };
-  const Case kCases[] = {
-      {9.7, 75.2, {0, 20, 40, 60, 80}},
-      {0.12, 0.93, {0.0, 0.2, 0.4, 0.6, 0.8, 1.0}},
-      {101, 104, {101, 102, 103, 104}},
-      {5, 5, {5.0, 5.1}},  // one value: a span of its own
-      {0, 0, {0.0, 0.02}},
-  };
-  for (const Case& c : kCases) {
-    const std::vector<double> marks = CEffectChartWnd::ValueMarks(c.low, c.high);
-    ASSERT_EQ(marks.size(), c.marks.size()) << c.low << " to " << c.high;
-    for (size_t i = 0; i < marks.size(); ++i) EXPECT_NEAR(marks[i], c.marks[i], 1e-9) << c.low << " to " << c.high;
-  }
-  EXPECT_TRUE(CEffectChartWnd::ValueMarks(2, 1).empty());
-}
-
 }  // namespace
