@@ -6,6 +6,7 @@
 #include "market/breadth/AdvPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
 #include "market/panes/EffectPaneWnd.h"
+#include "market/panes/OptCallPutContractWnd.h"
 #include "market/panes/PaneAskWnd.h"
 #include "market/panes/PaneBidWnd.h"
 #include "market/panes/PaneChartWnd.h"
@@ -35,4 +36,6 @@ void RegisterMarketPaneClasses() {
   // The tick pane lists the futures related to its symbol as its kind 49.
   REGISTER_RUNTIME_CLASS(CTickRelatedFuture);
   CTickPaneWnd::RegisterChildClass(CTickRelatedFuture::kKind, RUNTIME_CLASS(CTickRelatedFuture));
+  // The option chain makes its contract window by name.
+  REGISTER_RUNTIME_CLASS(COptCallPutContractWnd);
 }

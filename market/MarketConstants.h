@@ -207,3 +207,40 @@ constexpr int kBarColorFiveFifth = 305;
 constexpr int kBarColorLabel = 27;
 constexpr int kBarTipMaxWidth = 500;
 constexpr int kBarTextFont = 0;
+
+// The option chain's call/put contract window: its rows' titles, the calculator's fields of rows 0 to 6, the
+// contract's own fields (last price, and the theoretical price and implied volatility as the quote library
+// gives them), the underlying's historical volatility (a fraction a
+// year; the calculator takes it in %), the information kinds that change the values, its two fonts (height,
+// width, faces) and its colours (the colour set's background and text; the text's without a colour set).
+constexpr UINT IDS_OPT_CONTRACT_DELTA = 39267;
+constexpr UINT IDS_OPT_CONTRACT_GAMMA = 39268;
+constexpr UINT IDS_OPT_CONTRACT_VEGA = 39269;
+constexpr UINT IDS_OPT_CONTRACT_THETA = 39270;
+constexpr UINT IDS_OPT_CONTRACT_RHO = 39274;
+constexpr UINT IDS_OPT_CONTRACT_IMPLIED = 39272;
+constexpr UINT IDS_OPT_CONTRACT_THEORETICAL = 39273;
+constexpr UINT IDS_OPT_CONTRACT_LESS_THEORETICAL = 39280;
+constexpr UINT IDS_OPT_CONTRACT_QUOTED_THEORETICAL = 39281;
+constexpr UINT IDS_OPT_CONTRACT_QUOTED_IMPLIED = 39278;
+constexpr int kOptContractDelta = 137;
+constexpr int kOptContractGamma = 138;
+constexpr int kOptContractVega = 139;
+constexpr int kOptContractTheta = 140;
+constexpr int kOptContractImplied = 142;
+constexpr int kOptContractTheoretical = 143;
+constexpr int kOptContractRho = 144;
+constexpr int kOptContractLastPrice = 48;
+constexpr int kOptContractQuotedTheoretical = 114;
+constexpr int kOptContractQuotedImplied = 151;
+constexpr int kOptContractUnderlyingVolatility = 219;
+constexpr double kOptContractPercent = 100.0;
+constexpr unsigned short kOptContractInfoKindFirst = 14;
+constexpr unsigned short kOptContractInfoKindLast = 15;
+constexpr int kOptContractFontHeight = 20;
+constexpr int kOptContractFontWidth = 10;
+constexpr const char* kOptContractTitleFace = "標楷體";
+constexpr const char* kOptContractValueFace = "新細明體";
+constexpr int kOptContractClrBackground = 20;
+constexpr int kOptContractClrText = 21;
+constexpr COLORREF kOptContractDefaultText = 0xFF0000;

@@ -78,6 +78,7 @@
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
 #include "quote/option/ShiftArrowButton.h"
+#include "market/panes/OptCallPutContractWnd.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
 #include "trade/buckets/KvtBucketWnd.h"
@@ -2534,4 +2535,58 @@ TEST_F(DemoOptionPageTest, TheSpreadsheetLinkListsTheContractsOfTheView) {
     setenv("XDG_DOWNLOAD_DIR", kept.c_str(), 1);
   else
     unsetenv("XDG_DOWNLOAD_DIR");
+}
+
+TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowTheirCalculatedValuesBetweenTheBoards) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowQuote(1); });
+  auto* contract = dynamic_cast<COptCallPutContractWnd*>(pane->GetContractWnd());
+  ASSERT_NE(contract, nullptr) << "the market panes' contract window is registered at start-up";
+  EXPECT_EQ(contract->GetDlgCtrlID(), static_cast<int>(option::kContractWndId));
+  EXPECT_TRUE(contract->IsWindowVisible());
+  CRect place;
+  contract->GetClientRect(&place);
+  EXPECT_GT(place.Width(), 0);
+  EXPECT_GT(place.Height(), 0);
+
+  // A click on the at-the-money strike's row binds its call and put.
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  ASSERT_NE(page, nullptr);
+  const int row = pane->GetAtTheMoneyRow();
+  ASSERT_GE(row, page->topRow);
+  pane->SelectRowContract(option::kCallRowCode + row - page->topRow);
+  const std::string call = pane->GetOptionModeData()->GetCallProdID();
+  const std::string put = pane->GetOptionModeData()->GetPutProdID();
+  ASSERT_FALSE(call.empty());
+  ASSERT_FALSE(put.empty());
+  ASSERT_NE(contract->GetKey(TRUE), nullptr);
+  ASSERT_NE(contract->GetKey(FALSE), nullptr);
+  EXPECT_EQ(contract->GetKey(TRUE)->GetSymbolID(), call);
+  EXPECT_EQ(contract->GetKey(FALSE)->GetSymbolID(), put);
+
+  // The table follows the simulated market: the calculator's values over the underlying, and the quote's own
+  // theoretical price as the contract gives it.
+  const bool shown = PumpMessagesUntil(
+      [contract] {
+        for (BOOL side : {TRUE, FALSE}) {
+          const std::vector<std::string> values = contract->GetValues(side);
+          if (values[0] == "--" || values[6] == "--") return false;
+        }
+        return true;
+      },
+      kOptionPageWaitMs);
+  EXPECT_TRUE(shown) << "no calculated values for " << call << " and " << put;
+  for (BOOL side : {TRUE, FALSE}) {
+    CStockKey* key = contract->GetKey(side);
+    std::string quoted;
+    key->GetFieldString(kOptTheoretical, quoted, 0);
+    const std::vector<std::string> values = contract->GetValues(side);
+    EXPECT_EQ(values[8], quoted);
+    const double delta = std::atof(values[0].c_str());
+    EXPECT_TRUE(side ? delta > 0 && delta < 1 : delta < 0 && delta > -1) << values[0];
+  }
+  Picture(frame, pane, "option-boards.png");
 }

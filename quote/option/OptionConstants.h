@@ -38,6 +38,10 @@ namespace option {
 // Control ids of the call grid and the put grid.
 constexpr UINT kCallGridId = 10;
 constexpr UINT kPutGridId = 11;
+// The windows the market panes give the chain, made by run-time class name (none when the name is not
+// registered): the call/put contract window between the boards, under its control id.
+constexpr const char* kContractWndClass = "COptCallPutContractWnd";
+constexpr UINT kContractWndId = 9142;
 // The arbitrage columns the put grid carries after the quote fields: the synthetic futures bought, the
 // conversion (futures bid less the synthetic), the synthetic sold and the reversal (the synthetic less the
 // futures ask). Ids from kFirstArbitrageId up are no quote fields.
@@ -319,3 +323,9 @@ constexpr int kClrLimitDown = 348;
 constexpr int kColourRuleSwapped = -3;
 
 }  // namespace option
+
+// The chain's call/put contract window: the messages that hand it the chosen call and put (wParam the symbol's
+// text, null for none). Their numbers are the tab strips' selection messages' too (WM_PANEFRAME_SELECT_TAB,
+// WM_PAGE_TAB_CHANGED), which go to other windows.
+constexpr UINT WM_OPT_SET_CALL_CONTRACT = WM_USER + 604;
+constexpr UINT WM_OPT_SET_PUT_CONTRACT = WM_USER + 605;

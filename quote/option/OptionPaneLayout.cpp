@@ -350,6 +350,7 @@ void COptionPaneWnd::RecalcLayout() {
     ShowSpreadControls(FALSE);
   }
   LayoutDetailPanes(m_rcGrids);
+  PlaceContractWnd();
   m_nVisibleRows = CalcVisibleRows();
   const bool scrolling = NeedsScrolling() != FALSE;
   IPaneMainFrame* main = GetPaneMainFrame(this);
@@ -499,6 +500,14 @@ void COptionPaneWnd::BuildRowArrows() {
     m_arrCallArrows.push_back(call);
     m_arrPutArrows.push_back(put);
   }
+}
+
+void COptionPaneWnd::PlaceContractWnd() {
+  if (m_contractWnd == nullptr || m_contractWnd->GetSafeHwnd() == nullptr) return;
+  // Between the boards in the chain's view only.
+  const CRect place = m_nViewType == kViewChain ? m_rcMiddlePane : CRect();
+  m_contractWnd->MoveWindow(place.left, place.top, place.Width(), place.Height(), TRUE);
+  m_contractWnd->ShowWindow(place.IsRectEmpty() ? SW_HIDE : SW_SHOW);
 }
 
 BOOL COptionPaneWnd::LayoutDetailPanes(CRect& area) {

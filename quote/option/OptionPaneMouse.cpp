@@ -101,7 +101,14 @@ void COptionPaneWnd::SelectRowContract(int code) {
   if (data == nullptr) return;
   data->SetCallProdID(call != nullptr ? call->symbol : std::string());
   data->SetPutProdID(put != nullptr ? put->symbol : std::string());
+  SendSelectedContracts(data->GetCallProdID(), data->GetPutProdID());
   SetFocus();
+}
+
+void COptionPaneWnd::SendSelectedContracts(const std::string& call, const std::string& put) {
+  if (m_contractWnd == nullptr || m_contractWnd->GetSafeHwnd() == nullptr) return;
+  m_contractWnd->SendMessage(WM_OPT_SET_CALL_CONTRACT, reinterpret_cast<WPARAM>(call.c_str()), WM_OPT_SET_CALL_CONTRACT);
+  m_contractWnd->SendMessage(WM_OPT_SET_PUT_CONTRACT, reinterpret_cast<WPARAM>(put.c_str()), WM_OPT_SET_PUT_CONTRACT);
 }
 
 void COptionPaneWnd::PickStrike(CPoint point) {

@@ -80,6 +80,16 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
       return -1;
     }
   }
+  // The contract window, when the market panes registered its class; the chain goes on without one.
+  m_contractObject.reset(CRuntimeClass::CreateObject(kContractWndClass));
+  m_contractWnd = dynamic_cast<CWnd*>(m_contractObject.get());
+  if (m_contractWnd != nullptr &&
+      !m_contractWnd->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), this,
+                             kContractWndId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the contract window could not be made");
+    m_contractWnd = nullptr;
+  }
+  if (m_contractWnd == nullptr) m_contractObject.reset();
   m_pageSelector = std::make_unique<CKVCustomizeComboBox>();
   m_productSelector = std::make_unique<CKVCustomizeComboBox>();
   m_callSideSelector = std::make_unique<CKVCustomizeComboBox>();

@@ -71,6 +71,10 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // ---- State for the frame and tests ----------------------------------------------------------------------------
   COptGrid* GetCallGrid() const { return m_callGrid.get(); }
   COptGrid* GetPutGrid() const { return m_putGrid.get(); }
+  // The call/put contract window the market panes give the chain; null when none is registered.
+  CWnd* GetContractWnd() const { return m_contractWnd; }
+  // Hands the chosen contracts to the contract window (an empty symbol leaves its side without a contract).
+  void SendSelectedContracts(const std::string& call, const std::string& put);
   CKVCustomizeComboBox* GetPageSelector() const { return m_pageSelector.get(); }
   // The side switch of the calls' view (1276) or of the puts' view (1277); null for another id.
   CKVCustomizeComboBox* GetSideSelector(UINT id) const;
@@ -480,6 +484,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL OnShiftKey(UINT key);
   // Shrinks the grid area to the grids' part above the splitter and places the detail windows below it.
   BOOL LayoutDetailPanes(CRect& area);
+  void PlaceContractWnd();
 
   CStockKey* SpotKey() const;
   // The position the rows are paged from: the field row on top when transposed, else the page's top row.
@@ -532,6 +537,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   int m_nFirstScrollColumn = -1;
   int m_nColumnCount = 0;
   std::unique_ptr<COptGrid> m_callGrid;
+  std::unique_ptr<CObject> m_contractObject;
+  CWnd* m_contractWnd = nullptr;
   std::unique_ptr<COptGrid> m_putGrid;
   BOOL m_bAutoColumnWidth = TRUE;
   int m_nSortSide = 1;
