@@ -89,12 +89,18 @@ void CEffectChartWnd::OnSize(UINT type, int cx, int cy) {
   if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) Layout();
 }
 
-void CEffectChartWnd::Layout() {
+CRect CEffectChartWnd::ChartRect() const {
   CRect client;
   GetClientRect(&client);
-  if (client.IsRectEmpty()) return;
-  m_chartRect = client;
-  m_chartRect.top = std::min(client.top + kEffectTabTop + kEffectTabHeight + kEffectChartGap, client.bottom);
+  if (client.IsRectEmpty()) return CRect();
+  CRect chart = client;
+  chart.top = std::min(client.top + kEffectTabTop + kEffectTabHeight + kEffectChartGap, client.bottom);
+  return chart;
+}
+
+void CEffectChartWnd::Layout() {
+  m_chartRect = ChartRect();
+  if (m_chartRect.IsRectEmpty()) return;
   // The axes are placed on the measure of a digit; a memory DC measures as the window's own does.
   CDC dc;
   if (dc.CreateCompatibleDC(nullptr)) m_chart.Layout(&dc, m_chartRect);
@@ -309,6 +315,8 @@ void CEffectChartWnd::Draw(CDC& dc) {
   dc.SetBkColor(m_backColour);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(m_lineColour);
+  // The chart's place follows the window's size as it is now.
+  m_chartRect = ChartRect();
   if (m_chartRect.IsRectEmpty()) return;
   m_chart.Layout(&dc, m_chartRect);
   const bool bars = m_currentTab == kBarsTab;

@@ -87,6 +87,8 @@ class CEffectChartWnd : public CWnd, public IWarrantChartView {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The client area below the tab strip; empty for an empty client area.
+  CRect ChartRect() const;
   void Layout();
   // The tools of the tips: the bars, or the chosen line's points.
   std::vector<CRect> TipRects() const;

@@ -58,9 +58,11 @@ TEST(EffectChartBarsTest, TheValueAxisTakesStepsOfFiveWithFiveMarks) {
       // Equal rounded ends move out by 5 % of their size and take three marks.
       {{5, 5}, {4.75, 5.0, 5.25}},
       {{-20, -20}, {-21, -20, -19}},
-      // A range across zero has a mark at 0.
-      {{-7, 12}, {-10, -5, 0, 5, 10, 15}},
-      {{3, 42, kEffectMissing}, {0, 11, 22, 33, 45}},
+      // A range across zero has a mark at 0, the others spaced again on each side of it.
+      {{-7, 12}, {-10, -5, 0, 5, 15}},
+      // The ends rounded out to fives, the marks between spaced evenly and rounded down to fives; a missing value
+      // is left out.
+      {{3, 42, kEffectMissing}, {0, 10, 20, 30, 45}},
   };
   for (const Case& c : kCases) {
     const std::vector<double> marks = CEffectChartWnd::ValueScale(c.values);
