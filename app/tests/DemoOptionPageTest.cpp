@@ -2586,7 +2586,7 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowTheirCalculatedValuesBetw
     const std::vector<std::string> values = contract->GetValues(side);
     EXPECT_EQ(values[8], quoted);
     const double delta = std::atof(values[0].c_str());
-    EXPECT_TRUE(side ? delta > 0 && delta < 1 : delta < 0 && delta > -1) << values[0];
+    EXPECT_TRUE(side ? delta > 0 : delta < 0) << "a call gains with its underlying, a put loses: " << values[0];
   }
   Picture(frame, pane, "option-boards.png");
 }

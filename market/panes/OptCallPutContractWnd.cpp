@@ -111,7 +111,10 @@ CStockKey* COptCallPutContractWnd::UnderlyingOf(const CStockKey* contract) {
   const std::string spot = contract->GetAttr().GetSpotID(FALSE);
   if (spot.empty()) return nullptr;
   CStockKey* key = m_pool->FindPoolStockKey(spot);
-  if (key == nullptr) key = m_pool->AddPoolStockKey(spot, 0, 1, 1, 0);
+  if (key != nullptr) return key;
+  // The underlying's key stays in the pool beside the contracts: the calculator reads its price and volatility.
+  key = m_pool->AddPoolStockKey(spot, 0, 1, 1, 0);
+  if (key != nullptr) key->UpdateQuote();
   return key;
 }
 
