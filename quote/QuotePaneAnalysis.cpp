@@ -51,12 +51,17 @@ void CQuotePaneWnd::CreateAnalysisViews() {
     m_conditionView = nullptr;
     m_conditionObject.reset();
   }
-  if (m_conditionView != nullptr) m_conditionView->SetBaseSymbol(data->GetBaseSymbol());
+  CColorSet* colours = GetWndColorSet(this);
+  if (m_conditionView != nullptr) {
+    m_conditionView->SetBaseSymbol(data->GetBaseSymbol());
+    if (colours != nullptr)
+      m_conditionView->SetColors(colours->GetColor(kQuoteClrBackground), colours->GetColor(kQuoteClrHeaderText));
+  }
   if (m_chartView != nullptr) {
     // The base has no bar of its own among its warrants; the chart's parts take the pane's colours.
     m_chartView->SetExcludedSymbols(data->GetBaseSymbol());
     m_chartView->SetChartType(data->GetWrtChartType());
-    if (CColorSet* colours = GetWndColorSet(this)) {
+    if (colours != nullptr) {
       std::vector<COLORREF> parts;
       for (int index : kQuoteAnalysisChartColours) parts.push_back(colours->GetColor(index));
       m_chartView->SetChartColors(parts);
