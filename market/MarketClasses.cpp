@@ -5,6 +5,7 @@
 #include "market/bar/BarPaneWnd.h"
 #include "market/breadth/AdvPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
+#include "market/panes/CallQuotePaneWnd.h"
 #include "market/panes/EffectPaneWnd.h"
 #include "market/panes/OptCallPutContractWnd.h"
 #include "market/panes/PaneAskWnd.h"
@@ -36,6 +37,10 @@ void RegisterMarketPaneClasses() {
   // The tick pane lists the futures related to its symbol as its kind 49.
   REGISTER_RUNTIME_CLASS(CTickRelatedFuture);
   CTickPaneWnd::RegisterChildClass(CTickRelatedFuture::kKind, RUNTIME_CLASS(CTickRelatedFuture));
-  // The option chain makes its contract window by name.
+  // The option chain makes its call and put boards and its contract window by name.
+  REGISTER_RUNTIME_CLASS(CCallQuotePaneWnd);
+  REGISTER_RUNTIME_CLASS(CPutQuotePaneWnd);
+  REGISTER_RUNTIME_CLASS(CCallReportTickQuoteWnd);
+  REGISTER_RUNTIME_CLASS(CPutReportTickQuoteWnd);
   REGISTER_RUNTIME_CLASS(COptCallPutContractWnd);
 }

@@ -79,6 +79,7 @@
 #include "quote/option/OptionPaneWnd.h"
 #include "quote/option/ShiftArrowButton.h"
 #include "market/panes/OptCallPutContractWnd.h"
+#include "tick/TickPaneWnd.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
 #include "trade/buckets/KvtBucketWnd.h"
@@ -2537,7 +2538,7 @@ TEST_F(DemoOptionPageTest, TheSpreadsheetLinkListsTheContractsOfTheView) {
     unsetenv("XDG_DOWNLOAD_DIR");
 }
 
-TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowTheirCalculatedValuesBetweenTheBoards) {
+TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalculatedValuesBetween) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
@@ -2566,6 +2567,17 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowTheirCalculatedValuesBetw
   ASSERT_NE(contract->GetKey(FALSE), nullptr);
   EXPECT_EQ(contract->GetKey(TRUE)->GetSymbolID(), call);
   EXPECT_EQ(contract->GetKey(FALSE)->GetSymbolID(), put);
+  // The boards beside it show the same two contracts.
+  for (const auto& [board, symbol] : {std::pair{pane->GetCallBoard(), call}, std::pair{pane->GetPutBoard(), put}}) {
+    auto* tick = dynamic_cast<CTickPaneWnd*>(board);
+    ASSERT_NE(tick, nullptr) << symbol;
+    EXPECT_TRUE(board->IsWindowVisible()) << symbol;
+    std::string shown;
+    EXPECT_TRUE(tick->GetSymbol(shown)) << symbol;
+    EXPECT_EQ(shown, symbol);
+  }
+  EXPECT_EQ(pane->GetCallBoard()->GetDlgCtrlID(), static_cast<int>(option::kCallBoardId));
+  EXPECT_EQ(pane->GetPutBoard()->GetDlgCtrlID(), static_cast<int>(option::kPutBoardId));
 
   // The table follows the simulated market: the calculator's values over the underlying, and the quote's own
   // theoretical price as the contract gives it.

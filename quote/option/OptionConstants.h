@@ -39,8 +39,12 @@ namespace option {
 constexpr UINT kCallGridId = 10;
 constexpr UINT kPutGridId = 11;
 // The windows the market panes give the chain, made by run-time class name (none when the name is not
-// registered): the call/put contract window between the boards, under its control id.
+// registered): the call board, the put board and the call/put contract window between them, under their ids.
+constexpr const char* kCallBoardClass = "CCallQuotePaneWnd";
+constexpr const char* kPutBoardClass = "CPutQuotePaneWnd";
 constexpr const char* kContractWndClass = "COptCallPutContractWnd";
+constexpr UINT kCallBoardId = 9140;
+constexpr UINT kPutBoardId = 9141;
 constexpr UINT kContractWndId = 9142;
 // The arbitrage columns the put grid carries after the quote fields: the synthetic futures bought, the
 // conversion (futures bid less the synthetic), the synthetic sold and the reversal (the synthetic less the

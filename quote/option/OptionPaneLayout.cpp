@@ -350,7 +350,7 @@ void COptionPaneWnd::RecalcLayout() {
     ShowSpreadControls(FALSE);
   }
   LayoutDetailPanes(m_rcGrids);
-  PlaceContractWnd();
+  PlaceEmbeddedWindows();
   m_nVisibleRows = CalcVisibleRows();
   const bool scrolling = NeedsScrolling() != FALSE;
   IPaneMainFrame* main = GetPaneMainFrame(this);
@@ -502,12 +502,19 @@ void COptionPaneWnd::BuildRowArrows() {
   }
 }
 
-void COptionPaneWnd::PlaceContractWnd() {
-  if (m_contractWnd == nullptr || m_contractWnd->GetSafeHwnd() == nullptr) return;
-  // Between the boards in the chain's view only.
-  const CRect place = m_nViewType == kViewChain ? m_rcMiddlePane : CRect();
-  m_contractWnd->MoveWindow(place.left, place.top, place.Width(), place.Height(), TRUE);
-  m_contractWnd->ShowWindow(place.IsRectEmpty() ? SW_HIDE : SW_SHOW);
+void COptionPaneWnd::PlaceEmbeddedWindows() {
+  // The chain's view: call board, contract window, put board; a single side's view: its board and the window.
+  const bool chain = m_nViewType == kViewChain;
+  const bool puts = m_nViewType == kViewPuts;
+  const CRect places[] = {chain || !puts ? m_rcLeftPane : CRect(), chain ? m_rcRightPane : puts ? m_rcLeftPane : CRect(),
+                          m_rcMiddlePane};
+  for (size_t i = 0; i < m_embedded.size(); ++i) {
+    CWnd* wnd = m_embedded[i].wnd;
+    if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) continue;
+    const CRect& place = places[i];
+    wnd->MoveWindow(place.left, place.top, place.Width(), place.Height(), TRUE);
+    wnd->ShowWindow(place.IsRectEmpty() ? SW_HIDE : SW_SHOW);
+  }
 }
 
 BOOL COptionPaneWnd::LayoutDetailPanes(CRect& area) {

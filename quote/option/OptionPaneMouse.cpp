@@ -13,6 +13,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneActivator.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/Menu.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
@@ -106,9 +107,15 @@ void COptionPaneWnd::SelectRowContract(int code) {
 }
 
 void COptionPaneWnd::SendSelectedContracts(const std::string& call, const std::string& put) {
-  if (m_contractWnd == nullptr || m_contractWnd->GetSafeHwnd() == nullptr) return;
-  m_contractWnd->SendMessage(WM_OPT_SET_CALL_CONTRACT, reinterpret_cast<WPARAM>(call.c_str()), WM_OPT_SET_CALL_CONTRACT);
-  m_contractWnd->SendMessage(WM_OPT_SET_PUT_CONTRACT, reinterpret_cast<WPARAM>(put.c_str()), WM_OPT_SET_PUT_CONTRACT);
+  // Each board its contract first, then the contract window the same symbol.
+  const std::pair<CWnd*, const std::string*> boards[] = {{GetCallBoard(), &call}, {GetPutBoard(), &put}};
+  for (const auto& [board, symbol] : boards)
+    if (board != nullptr && board->GetSafeHwnd() != nullptr && !symbol->empty())
+      board->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol->c_str()), 0);
+  CWnd* contract = GetContractWnd();
+  if (contract == nullptr || contract->GetSafeHwnd() == nullptr) return;
+  contract->SendMessage(WM_OPT_SET_CALL_CONTRACT, reinterpret_cast<WPARAM>(call.c_str()), WM_OPT_SET_CALL_CONTRACT);
+  contract->SendMessage(WM_OPT_SET_PUT_CONTRACT, reinterpret_cast<WPARAM>(put.c_str()), WM_OPT_SET_PUT_CONTRACT);
 }
 
 void COptionPaneWnd::PickStrike(CPoint point) {

@@ -69,6 +69,29 @@ COptionModeData* COptionPaneWnd::GetOptionModeData() const {
 
 // ---- creation -----------------------------------------------------------------------------------------------------
 
+void COptionPaneWnd::MakeEmbeddedWindows() {
+  // Each when the market panes registered its class; the chain goes on without any.
+  const std::pair<const char*, UINT> made[] = {
+      {kCallBoardClass, kCallBoardId}, {kPutBoardClass, kPutBoardId}, {kContractWndClass, kContractWndId}};
+  for (size_t i = 0; i < m_embedded.size(); ++i) {
+    EmbeddedWnd& embedded = m_embedded[i];
+    embedded.object.reset(CRuntimeClass::CreateObject(made[i].first));
+    embedded.wnd = dynamic_cast<CWnd*>(embedded.object.get());
+    if (embedded.wnd != nullptr &&
+        !embedded.wnd->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), this,
+                              made[i].second)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: window %u could not be made", made[i].second);
+      embedded.wnd = nullptr;
+    }
+    if (embedded.wnd == nullptr) {
+      embedded.object.reset();
+      continue;
+    }
+    // A board is a pane of its own: its first update binds it and shows its board.
+    if (auto* pane = dynamic_cast<CPaneWnd*>(embedded.wnd)) pane->InitialUpdate();
+  }
+}
+
 int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
   m_callGrid = std::make_unique<COptGrid>();
@@ -80,16 +103,7 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
       return -1;
     }
   }
-  // The contract window, when the market panes registered its class; the chain goes on without one.
-  m_contractObject.reset(CRuntimeClass::CreateObject(kContractWndClass));
-  m_contractWnd = dynamic_cast<CWnd*>(m_contractObject.get());
-  if (m_contractWnd != nullptr &&
-      !m_contractWnd->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), this,
-                             kContractWndId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the contract window could not be made");
-    m_contractWnd = nullptr;
-  }
-  if (m_contractWnd == nullptr) m_contractObject.reset();
+  MakeEmbeddedWindows();
   m_pageSelector = std::make_unique<CKVCustomizeComboBox>();
   m_productSelector = std::make_unique<CKVCustomizeComboBox>();
   m_callSideSelector = std::make_unique<CKVCustomizeComboBox>();

@@ -71,8 +71,11 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // ---- State for the frame and tests ----------------------------------------------------------------------------
   COptGrid* GetCallGrid() const { return m_callGrid.get(); }
   COptGrid* GetPutGrid() const { return m_putGrid.get(); }
-  // The call/put contract window the market panes give the chain; null when none is registered.
-  CWnd* GetContractWnd() const { return m_contractWnd; }
+  // The call and put boards and the call/put contract window the market panes give the chain; null when none
+  // is registered.
+  CWnd* GetCallBoard() const { return m_embedded[kEmbeddedCall].wnd; }
+  CWnd* GetPutBoard() const { return m_embedded[kEmbeddedPut].wnd; }
+  CWnd* GetContractWnd() const { return m_embedded[kEmbeddedContract].wnd; }
   // Hands the chosen contracts to the contract window (an empty symbol leaves its side without a contract).
   void SendSelectedContracts(const std::string& call, const std::string& put);
   CKVCustomizeComboBox* GetPageSelector() const { return m_pageSelector.get(); }
@@ -484,7 +487,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL OnShiftKey(UINT key);
   // Shrinks the grid area to the grids' part above the splitter and places the detail windows below it.
   BOOL LayoutDetailPanes(CRect& area);
-  void PlaceContractWnd();
+  void PlaceEmbeddedWindows();
 
   CStockKey* SpotKey() const;
   // The position the rows are paged from: the field row on top when transposed, else the page's top row.
@@ -537,8 +540,16 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   int m_nFirstScrollColumn = -1;
   int m_nColumnCount = 0;
   std::unique_ptr<COptGrid> m_callGrid;
-  std::unique_ptr<CObject> m_contractObject;
-  CWnd* m_contractWnd = nullptr;
+  // The windows made by name: the object (kept while its class makes one) and its window.
+  struct EmbeddedWnd {
+    std::unique_ptr<CObject> object;
+    CWnd* wnd = nullptr;
+  };
+  static constexpr size_t kEmbeddedCall = 0;
+  static constexpr size_t kEmbeddedPut = 1;
+  static constexpr size_t kEmbeddedContract = 2;
+  std::array<EmbeddedWnd, 3> m_embedded;
+  void MakeEmbeddedWindows();
   std::unique_ptr<COptGrid> m_putGrid;
   BOOL m_bAutoColumnWidth = TRUE;
   int m_nSortSide = 1;
