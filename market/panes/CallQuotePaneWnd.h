@@ -37,8 +37,6 @@ class CCallQuotePaneWnd : public CTickPaneWnd {
   // The quote board in the one place of layout 1; every other kind an unshown placeholder; none outside the
   // kinds.
   const CRuntimeClass* GetChildClass(int kind) const override;
-  // A board belongs to no document: a change of its symbol marks nothing modified.
-  int SetModified(int /*level*/, BOOL /*updateTitle*/, BOOL /*force*/) override { return 0; }
   // Each time: the fixed settings again (whatever changed them in between), then the tick pane's own update.
   void InitialUpdate() override;
 

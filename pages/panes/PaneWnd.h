@@ -144,9 +144,8 @@ class CPaneWnd : public CWnd {
   BOOL IsSplitterTracking() const;
   // Asks the pane data whether the pane takes the symbol (TRUE without pane data).
   BOOL AcceptSymbol(const std::string& symbol, int* out) const;
-  // Marks the page document modified through the frame; 0 outside a frame. A pane that belongs to no document
-  // (one embedded in another pane) marks nothing.
-  virtual int SetModified(int level, BOOL updateTitle, BOOL force);
+  // Marks the page document modified through the frame; 0 outside a frame.
+  int SetModified(int level, BOOL updateTitle, BOOL force);
   void UpdateFrameTabs();
   void ActivateFrame();
   // The active pane of the page window (null outside a page).
