@@ -46,6 +46,7 @@ class ConditionSetDlgTest : public ::testing::Test {
     ASSERT_TRUE(panel.CreateView(&pane));
     panel.MoveWindow(0, 0, 600, 80, TRUE);
     panel.ShowWindow(SW_SHOW);
+    pane.ShowWindow(SW_SHOW);
   }
   void TearDown() override {
     panel.DestroyWindow();

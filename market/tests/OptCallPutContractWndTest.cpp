@@ -19,7 +19,10 @@ TEST(OptDataTableTest, TheTitlesKeepTheirWidthAndTheValueColumnsShareTheRest) {
   MemoryCanvas canvas(800, 300);
   CFont font;
   ASSERT_TRUE(font.CreateFont(-14, 0, 0, 0, 400, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, "DejaVu Sans"));
+  // The table measures its wide character in its own font.
+  CFont* kept = canvas.dc.SelectObject(&font);
   const int wide = canvas.dc.GetTextExtent("國").cx;
+  canvas.dc.SelectObject(kept);
   struct Case {
     int columns;
     int width;
