@@ -209,10 +209,11 @@ constexpr int kBarTipMaxWidth = 500;
 constexpr int kBarTextFont = 0;
 
 // The option chain's call/put contract window: its rows' titles, the calculator's fields of rows 0 to 6, the
-// contract's own fields (last price, and the theoretical price and implied volatility as the quote library
-// gives them), the underlying's historical volatility (a fraction a
-// year; the calculator takes it in %), the information kinds that change the values, its two fonts (height,
-// width, faces) and its colours (the colour set's background and text; the text's without a colour set).
+// contract's own fields (its last price, the underlying's too, and the theoretical price and implied volatility
+// as the quote library gives them), the underlying's historical volatility (a fraction a year; the calculator
+// takes it in %, and implies one from the contract's price without it), the information kinds that change the
+// values, its two fonts (height, width, faces) and its colours (the colour set's background and text; the
+// text's without a colour set).
 constexpr UINT IDS_OPT_CONTRACT_DELTA = 39267;
 constexpr UINT IDS_OPT_CONTRACT_GAMMA = 39268;
 constexpr UINT IDS_OPT_CONTRACT_VEGA = 39269;

@@ -2590,7 +2590,10 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
         return true;
       },
       kOptionPageWaitMs);
-  EXPECT_TRUE(shown) << "no calculated values for " << call << " and " << put;
+  std::string rows;
+  for (BOOL side : {TRUE, FALSE})
+    for (const std::string& value : contract->GetValues(side)) rows += value + " ";
+  EXPECT_TRUE(shown) << "no calculated values for " << call << " and " << put << ": " << rows;
   for (BOOL side : {TRUE, FALSE}) {
     CStockKey* key = contract->GetKey(side);
     std::string quoted;

@@ -121,14 +121,18 @@ CStockKey* COptCallPutContractWnd::UnderlyingOf(const CStockKey* contract) {
 std::string COptCallPutContractWnd::FormatOptionField(int field, const CStockKey* contract, const CStockKey* underlying) {
   std::string text = kNone;
   if (contract == nullptr || underlying == nullptr || !IsCalculatorField(field)) return text;
-  std::string volatility;
-  if (underlying->GetFieldString(kOptContractUnderlyingVolatility, volatility, 0) == kMissingInt ||
-      volatility.empty() || volatility == kNone)
+  // Without the underlying's price there is nothing to value the contract at.
+  std::string price;
+  if (underlying->GetFieldString(kOptContractLastPrice, price, 0) == kMissingInt || price.empty() || price == kNone)
     return kNone;
-  // The underlying's historical volatility (a fraction a year) is the calculator's volatility in %; the calculator
-  // reads the underlying's price from its key.
-  const double value = contract->GetOptFieldString(
-      field, underlying, {std::atof(volatility.c_str()) * kOptContractPercent}, text, 0, true);
+  // The underlying's historical volatility (a fraction a year) is the calculator's volatility in %; without one
+  // the calculator implies it from the contract's own price.
+  std::vector<double> inputs;
+  std::string volatility;
+  if (underlying->GetFieldString(kOptContractUnderlyingVolatility, volatility, 0) != kMissingInt &&
+      !volatility.empty() && volatility != kNone)
+    inputs.push_back(std::atof(volatility.c_str()) * kOptContractPercent);
+  const double value = contract->GetOptFieldString(field, underlying, inputs, text, 0, true);
   if (value == kMissingNumber) return kNone;
   if (EqualsNoCase(text, kNone)) return text;
   return StrFormat(field == kOptContractGamma ? "%.4f" : "%.2f", value);
