@@ -71,6 +71,7 @@
 #include "platform/ui/WindowPixels.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/testing/MemoryCanvas.h"
 #include "quote/QuoteConstants.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptSpreadQuoteGrid.h"
@@ -78,6 +79,7 @@
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
 #include "quote/option/ShiftArrowButton.h"
+#include "market/MarketConstants.h"
 #include "market/panes/OptCallPutContractWnd.h"
 #include "tick/TickPaneWnd.h"
 #include "sim/broker/SimBroker.h"
@@ -2604,4 +2606,30 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
     EXPECT_TRUE(side ? delta > 0 : delta < 0) << "a call gains with its underlying, a put loses: " << values[0];
   }
   Picture(frame, pane, "option-boards.png");
+
+  // The bound call again changes nothing; each display mode draws its columns, an unknown one only the ground.
+  EXPECT_EQ(contract->SendMessage(WM_OPT_SET_CALL_CONTRACT, reinterpret_cast<WPARAM>(call.c_str()), 0), 0);
+  EXPECT_EQ(contract->GetKey(TRUE)->GetSymbolID(), call);
+  CRect client;
+  contract->GetClientRect(&client);
+  const COLORREF ground = GetWndColorSet(contract)->GetColor(kOptContractClrBackground);
+  struct Mode {
+    int mode;
+    size_t columns;
+  };
+  for (const Mode& m : {Mode{1, 3}, Mode{2, 2}, Mode{3, 2}, Mode{4, 0}}) {
+    contract->SetDisplayMode(m.mode);
+    MemoryCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    contract->Print(&canvas.dc);
+    int other = 0;
+    for (int y = 0; y < client.Height(); ++y)
+      for (int x = 0; x < client.Width(); ++x) other += canvas.dc.GetPixel(x, y) != ground ? 1 : 0;
+    if (m.columns == 0) {
+      EXPECT_EQ(other, 0) << "mode " << m.mode << " paints the ground alone";
+    } else {
+      EXPECT_GT(other, 0) << "mode " << m.mode;
+      EXPECT_EQ(contract->GetTable().GetLayoutRects().size(), m.columns) << "mode " << m.mode;
+    }
+  }
+  contract->SetDisplayMode(COptCallPutContractWnd::kModeBoth);
 }
