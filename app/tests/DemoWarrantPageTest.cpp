@@ -162,7 +162,9 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
     const char* picture;
   };
   for (const Tab& t : {Tab{CEffectChartWnd::kLinesTab, "warrant-lines.png"}, Tab{CEffectChartWnd::kBarsTab, "warrant-bars.png"}}) {
-    chartWnd->SelectTab(t.tab);
+    // As a click on the strip tells it: the pane keeps the tab, so the base's next quote keeps it too.
+    chartWnd->SendMessage(WM_PANEFRAME_SELECT_TAB, static_cast<WPARAM>(t.tab), 0);
+    EXPECT_EQ(pane->GetQuoteModeData()->GetWrtChartType(), t.tab);
     MemoryCanvas canvas(chartClient.Width(), chartClient.Height(), RGB(1, 2, 3));
     chartWnd->Print(&canvas.dc);
     const CRect plot = chartWnd->GetChartArea().GetPlotRect();
@@ -177,7 +179,7 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
     ASSERT_TRUE(frame->WriteScreenshot(shot.string()));
     EXPECT_GT(fs::file_size(shot), 0u);
   }
-  // A click on a bar's name picks that warrant in the table; a right click over it asks for its menu.
+  // A click on a bar's name picks that warrant in the table.
   const std::vector<CRect> barNames = chartWnd->GetBarNameRects();
   ASSERT_EQ(barNames.size(), names.size());
   for (size_t k = names.size(); k-- > 0;) {
@@ -188,9 +190,8 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
     EXPECT_EQ(chart->GetMarkedSymbol(), names[k]) << "bar " << k;
     EXPECT_EQ(pane->GetQuoteModeData()->GetWrtActiveID(), names[k]) << "bar " << k;
   }
-  // The tab chosen on the strip is the pane's kept chart type.
-  chartWnd->SendMessage(WM_PANEFRAME_SELECT_TAB, CEffectChartWnd::kBarsTab, 0);
-  EXPECT_EQ(pane->GetQuoteModeData()->GetWrtChartType(), CEffectChartWnd::kBarsTab);
+  // The base's later quotes keep the chosen tab.
+  EXPECT_EQ(chartWnd->GetCurrentTab(), CEffectChartWnd::kBarsTab);
 }
 
 }  // namespace
