@@ -80,6 +80,7 @@
 #include "quote/option/OptionPaneWnd.h"
 #include "quote/option/ShiftArrowButton.h"
 #include "market/MarketConstants.h"
+#include "ta/objects/tests/PixelCount.h"
 #include "market/panes/OptCallPutContractWnd.h"
 #include "tick/TickPaneWnd.h"
 #include "sim/broker/SimBroker.h"
@@ -2606,6 +2607,20 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
     EXPECT_TRUE(side ? delta > 0 : delta < 0) << "a call gains with its underlying, a put loses: " << values[0];
   }
   Picture(frame, pane, "option-boards.png");
+
+  // The chain prints its boards and the contract window in their places.
+  CRect paneClient;
+  pane->GetClientRect(&paneClient);
+  MemoryCanvas printed(paneClient.Width(), paneClient.Height(), RGB(1, 2, 3));
+  pane->PrintContent(&printed.dc, 1);
+  const COLORREF paneGround = GetWndColorSet(pane)->GetColor(kOptContractClrBackground);
+  for (CWnd* embedded : {pane->GetCallBoard(), static_cast<CWnd*>(contract), pane->GetPutBoard()}) {
+    CRect inside;
+    embedded->GetWindowRect(&inside);
+    ::ScreenToClient(pane->GetSafeHwnd(), &inside);
+    inside.DeflateRect(4, 4);
+    EXPECT_GT(CountOther(printed.dc, paneGround, inside), 0) << embedded->GetDlgCtrlID() << " prints with the chain";
+  }
 
   // The bound call again changes nothing; each display mode draws its columns, an unknown one only the ground.
   EXPECT_EQ(contract->SendMessage(WM_OPT_SET_CALL_CONTRACT, reinterpret_cast<WPARAM>(call.c_str()), 0), 0);

@@ -66,6 +66,17 @@ void COptionPaneWnd::PrintChildren(CDC& dc, const CRect& client) {
     const CRect place = placeOf(grid);
     if (!place.IsRectEmpty()) at(place, [&] { grid->Paint(dc); });
   }
+  // The boards print as panes do; the contract window paints itself with its children.
+  for (const EmbeddedWnd& embedded : m_embedded) {
+    const CRect place = placeOf(embedded.wnd);
+    if (place.IsRectEmpty()) continue;
+    at(place, [&] {
+      if (auto* pane = dynamic_cast<CPaneWnd*>(embedded.wnd))
+        pane->PrintContent(&dc, 1);
+      else
+        embedded.wnd->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(&dc), PRF_CLIENT | PRF_CHILDREN);
+    });
+  }
   // The selectors; the product selector even before it has a place.
   for (CKVCustomizeComboBox* box : {m_productSelector.get(), m_pageSelector.get(), m_callSideSelector.get(),
                                     m_putSideSelector.get(), m_underlyingSelector.get(), m_spreadPageSelector.get(),
