@@ -2647,4 +2647,13 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
     }
   }
   contract->SetDisplayMode(COptCallPutContractWnd::kModeBoth);
+
+  // A single side's view shows that side's board and values only.
+  for (const Mode& m : {Mode{option::kViewCalls, 2}, Mode{option::kViewPuts, 2}, Mode{option::kViewChain, 3}}) {
+    ChangeSettings(pane, [&](COptionModeData& data) { data.SetShowType(m.mode); });
+    ASSERT_EQ(pane->GetViewType(), m.mode);
+    EXPECT_EQ(contract->GetDisplayMode(), m.mode) << "view " << m.mode;
+    EXPECT_EQ(pane->GetCallBoard()->IsWindowVisible() != FALSE, m.mode != option::kViewPuts) << "view " << m.mode;
+    EXPECT_EQ(pane->GetPutBoard()->IsWindowVisible() != FALSE, m.mode != option::kViewCalls) << "view " << m.mode;
+  }
 }

@@ -280,6 +280,10 @@ LRESULT COptCallPutContractWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_PANE_RELOAD:
       return OnReload();
+    case WM_OPT_SET_CONTRACT_MODE:
+      SetDisplayMode(static_cast<int>(wParam));
+      Repaint();
+      return 0;
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }

@@ -506,6 +506,7 @@ void COptionPaneWnd::PlaceEmbeddedWindows() {
   // The chain's view: call board, contract window, put board; a single side's view: its board and the window.
   const bool chain = m_nViewType == kViewChain;
   const bool puts = m_nViewType == kViewPuts;
+  const bool spread = m_nViewType == kViewSpread;
   const CRect places[] = {chain || !puts ? m_rcLeftPane : CRect(), chain ? m_rcRightPane : puts ? m_rcLeftPane : CRect(),
                           m_rcMiddlePane};
   for (size_t i = 0; i < m_embedded.size(); ++i) {
@@ -515,6 +516,9 @@ void COptionPaneWnd::PlaceEmbeddedWindows() {
     wnd->MoveWindow(place.left, place.top, place.Width(), place.Height(), TRUE);
     wnd->ShowWindow(place.IsRectEmpty() ? SW_HIDE : SW_SHOW);
   }
+  // The contract window shows the sides the view shows.
+  if (CWnd* contract = GetContractWnd(); contract != nullptr && contract->GetSafeHwnd() != nullptr && !spread)
+    contract->SendMessage(WM_OPT_SET_CONTRACT_MODE, static_cast<WPARAM>(m_nViewType), 0);
 }
 
 BOOL COptionPaneWnd::LayoutDetailPanes(CRect& area) {
