@@ -40,10 +40,10 @@ struct StatsColumns {
 class CTickDepthStats {
  public:
   static constexpr int kLevels = 5;
-  static constexpr int kBidPriceField = 397;  // levels 1 to 5: 397 to 401
-  static constexpr int kBidQtyField = 402;    // 402 to 406
-  static constexpr int kAskPriceField = 407;  // 407 to 411
-  static constexpr int kAskQtyField = 412;    // 412 to 416
+  static constexpr int kBidPriceField = kFieldDepthBidPrice;  // levels 1 to 5, one field each
+  static constexpr int kBidQtyField = kFieldDepthBidVolume;
+  static constexpr int kAskPriceField = kFieldDepthAskPrice;
+  static constexpr int kAskQtyField = kFieldDepthAskVolume;
   // The column headers of the quantity columns: the totals of the bid and of the ask quantities.
   static constexpr int kBidTotalField = kBoardFieldBidTotal;
   static constexpr int kAskTotalField = kBoardFieldAskTotal;

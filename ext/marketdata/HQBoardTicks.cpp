@@ -14,6 +14,7 @@
 #include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimTickFields.h"
 #include "sim/market/SimTimeSalesSeries.h"
+#include "sim/market/SimTradeTableSeries.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool IsOptionSeries(int series) { return series == kSimSeriesOptionCalc || serie
 // and an option's calculator values and spot at each of its trades.
 bool IsDaySeries(int series) {
   return series == kSimSeriesTrades || series == kSimSeriesSidedTrades || series == kSimSeriesOrderTotals ||
-         series == kSimSeriesMinutes || IsOptionSeries(series);
+         series == kSimSeriesMinutes || IsOptionSeries(series) || IsSimTradeTableSeries(series);
 }
 
 // The fields of the day series that are prices (and price differences), given at the symbol's decimals.
@@ -57,6 +58,7 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   // Trades are made from `first` on only: a notification's read costs its new trades, not the day's.
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
     if (IsSimTimeSalesSeries(series)) return SimTimeSalesSeries(m, *s, series, first);
+    if (IsSimTradeTableSeries(series)) return SimTradeTableSeries(m, *s, series, first);
     if (stats) return SimMarketStatsSeries(m, *s, series, first);
     if (breadth) return SimBreadthSeries(m, *s, series, IsSimBreadthIndexSeries(series) ? first : 0);
     if (series == kSimSeriesBookDetail) return SimBookDetail(m, *s);

@@ -15,6 +15,7 @@
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimSectors.h"
 #include "sim/market/SimTickFields.h"
+#include "sim/market/SimTradeTableSeries.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ bool Among(const int (&table)[N], int field) {
   return std::find(std::begin(table), std::end(table), field) != std::end(table);
 }
 
+// The depth view's level prices.
+bool IsDepthPrice(int field) {
+  return (field >= kSimFieldDepthBidFirst && field < kSimFieldDepthBidVolumeFirst) ||
+         (field >= kSimFieldDepthAskFirst && field < kSimFieldDepthAskVolumeFirst);
+}
+
 }  // namespace
 
 BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields) {
@@ -60,10 +67,12 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
   values.merge(contract);
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimBrokerQuoteFields(m, *s); }));
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimSectorFields(m, *s); }));
+  SimFieldValues depth = SimDepthLevelFields(values, *s);
+  values.merge(depth);
   for (const auto& [field, raw] : values) {
     HQFieldValue v;
     v.field = field;
-    v.price = Among(kHQPriceFields, field);
+    v.price = Among(kHQPriceFields, field) || IsDepthPrice(field);
     v.ratio = Among(kHQRatioFields, field);
     v.missing = raw == kSimFieldMissing;
     v.value = v.missing ? 0 : v.price ? SimPriceToDouble(raw) : static_cast<double>(raw);

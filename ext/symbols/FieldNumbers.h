@@ -99,6 +99,10 @@ constexpr int kMatchFieldMarket3 = 347;       // the match board's market and pa
 constexpr int kMatchFieldMarket2 = 348;
 constexpr int kMatchFieldPart2 = 349;
 constexpr int kMatchFieldPart3 = 350;
+constexpr int kFieldDepthBidPrice = 397;      // the depth view's five levels: bid prices 397-401
+constexpr int kFieldDepthBidVolume = 402;     // their volumes 402-406
+constexpr int kFieldDepthAskPrice = 407;      // ask prices 407-411
+constexpr int kFieldDepthAskVolume = 412;     // their volumes 412-416
 
 // ---- the order-book ticks of frequency 2 ----
 constexpr int kTickFieldBidOrderVolume = 40;
