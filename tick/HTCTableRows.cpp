@@ -118,11 +118,14 @@ bool CHTCTableRows::MergeColumnWidths(std::vector<int>& stored, const std::vecto
   const bool titlesChanged = titles != nullptr && *titles != stored;
   const bool rowsChanged = rows != nullptr && *rows != stored;
   if (titlesChanged && rowsChanged) {
+    // Titles wider in some columns and rows in others both differ from what they merged into: only widths that
+    // move call for a whole repaint, or every new row of such a table would repaint it all.
+    const std::vector<int> before = stored;
     stored.resize(std::max(titles->size(), rows->size()));
     for (size_t c = 0; c < stored.size(); ++c) {
       stored[c] = std::max(c < titles->size() ? (*titles)[c] : 0, c < rows->size() ? (*rows)[c] : 0);
     }
-    return true;
+    return stored != before;
   }
   const std::vector<int>* changed = titlesChanged ? titles : rowsChanged ? rows : nullptr;
   if (changed == nullptr) return false;
@@ -137,10 +140,11 @@ bool CHTCTableRows::MergeColumnWidths(std::vector<int>& stored, const std::vecto
   return grew;
 }
 
-std::vector<int> CHTCTableRows::ColumnLefts(const std::vector<int>& widths, int areaLeft, int areaWidth, int& gap) {
+std::vector<int> CHTCTableRows::ColumnLefts(const std::vector<int>& widths, int areaLeft, int areaWidth, int& gap,
+                                            int minGap) {
   const int count = static_cast<int>(widths.size());
   const int sum = std::accumulate(widths.begin(), widths.end(), 0);
-  gap = count > 1 ? std::clamp((areaWidth - sum) / (count - 1), 0, kMaxColumnGap) : 0;
+  gap = count > 1 ? std::clamp((areaWidth - sum) / (count - 1), minGap, kMaxColumnGap) : 0;
   const int spare = areaWidth - sum - (count - 1) * gap;
   int x = areaLeft + (spare > 0 ? spare / 2 : 0);
   std::vector<int> lefts;

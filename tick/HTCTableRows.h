@@ -83,12 +83,13 @@ class CHTCTableRows {
 
   // Takes newly measured title and row widths (null: not measured, as without a key) into the stored column
   // widths: when both lists differ from them the columns take the larger of the two and may shrink; when one
-  // differs the columns only grow. TRUE when the whole table must be painted again.
+  // differs the columns only grow. TRUE when the whole table must be painted again (a width moved).
   static bool MergeColumnWidths(std::vector<int>& stored, const std::vector<int>* titles,
                                 const std::vector<int>* rows);
-  // The columns' left edges in a row area: the gap shares the spare width (0 to 70 pixels) and a table narrower
-  // than the area is centred.
-  static std::vector<int> ColumnLefts(const std::vector<int>& widths, int areaLeft, int areaWidth, int& gap);
+  // The columns' left edges in a row area: the gap shares the spare width (minGap to 70 pixels; none with fewer
+  // than two columns) and a table narrower than the area is centred.
+  static std::vector<int> ColumnLefts(const std::vector<int>& widths, int areaLeft, int areaWidth, int& gap,
+                                      int minGap = 0);
 
  private:
   std::vector<HTCTableRow> m_rows;

@@ -4,6 +4,7 @@
 #include "controls/StockValueFormat.h"
 #include "ext/symbols/StockKey.h"
 #include "tick/TickChartConstants.h"
+#include "tick/TSCellRules.h"
 #include "ext/symbols/FieldNumbers.h"
 
 namespace {
@@ -57,8 +58,9 @@ bool CHTSTableRows::Rebuild(const CStockKey* key, bool reset) {
 DepthStatCell CHTSTableRows::Cell(const CStockKey* key, int entry, int code, const std::string& noPrice) {
   DepthStatCell cell{std::string(), kChartColorUnchanged, kChartColorLabelBack, false};
   if (key == nullptr) return cell;
+  // The feed keeps the series' times and prices as numbers: their display form is the time-and-sales list's.
   std::string text;
-  const int value = key->GetTickFieldString(kSeries, entry, code, text);
+  const int value = CTSCellRules::TickFieldText(key, kSeries, entry, code, text, 0);
   switch (code) {
     case 48: case 49: case 50:
       return CTickDepthStats::PriceCell(key, value, text, noPrice);

@@ -78,6 +78,7 @@
 #include "tick/pvh/TickPVHChartWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
 #include "tick/pvh/TickPVHTableWnd.h"
+#include "tick/TickHTSTableWnd.h"
 
 namespace {
 
@@ -274,6 +275,9 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(kTickKindCompareGrid, RUNTIME_CLASS(CTickCompareWnd));
   // The chart module pages' windows, made by name from their documents' view kinds.
   CTickChartBaseModuleWnd::Register();
+  // The tick table with column sets and its depth view (kind 45).
+  REGISTER_RUNTIME_CLASS(CTickHTSTableWnd);
+  RegisterChildClass(CTickHTSTableWnd::kKind, RUNTIME_CLASS(CTickHTSTableWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

@@ -156,6 +156,8 @@ TEST(HTCTableRowsTest, ColumnsShrinkOnlyWhenTitlesAndRowsBothChanged) {
   const std::vector<int> same = stored;
   const std::vector<int> narrower = {40, 40, 40};
   const std::vector<int> mixed = {80, 30, 70};
+  const std::vector<int> titlesOnly = {50, 20, 10};
+  const std::vector<int> rowsOnly = {10, 60, 70};
   const struct {
     const std::vector<int>* titles;
     const std::vector<int>* rows;
@@ -170,6 +172,8 @@ TEST(HTCTableRowsTest, ColumnsShrinkOnlyWhenTitlesAndRowsBothChanged) {
       {nullptr, &mixed, {80, 60, 70}, true},
       {&narrower, &mixed, {80, 40, 70}, true},    // both changed: the larger of the two, shrinking
       {&narrower, &narrower, {40, 40, 40}, true},
+      // Titles wider in one column and rows in the others, merged as before: nothing moves, nothing repaints.
+      {&titlesOnly, &rowsOnly, {50, 60, 70}, false},
   };
   for (const auto& c : cases) {
     std::vector<int> widths = stored;

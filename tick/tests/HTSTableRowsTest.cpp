@@ -92,12 +92,13 @@ TEST(HTSTableRowsTest, RowCellsColourPricesByLimitsAndReferenceAndQuantitiesBySi
     int entry, code;
     DepthStatCell cell;
   } cases[] = {
-      {0, 48, {"501", kChartColorUp, kChartColorLabelBack, false}},
-      {0, 49, {"501", kChartColorUp, kChartColorLabelBack, false}},
-      {1, 48, {"550", 347, kChartColorLimitUpBack, true}},
-      {2, 48, {"450", 348, kChartColorLimitDownBack, true}},
+      // The series keeps prices as numbers: they show at the symbol's decimals.
+      {0, 48, {"5.01", kChartColorUp, kChartColorLabelBack, false}},
+      {0, 49, {"5.01", kChartColorUp, kChartColorLabelBack, false}},
+      {1, 48, {"5.50", 347, kChartColorLimitUpBack, true}},
+      {2, 48, {"4.50", 348, kChartColorLimitDownBack, true}},
       {3, 48, {"n/a", kChartColorUnchanged, kChartColorLabelBack, false}},
-      {4, 48, {"500", kChartColorUnchanged, kChartColorLabelBack, false}},
+      {4, 48, {"5.00", kChartColorUnchanged, kChartColorLabelBack, false}},
       {0, 51, {"7", kChartColorDown, kChartColorLabelBack, false}},
       {1, 51, {"8", kChartColorUp, kChartColorLabelBack, false}},
       {2, 51, {"9", kChartColorUnchanged, kChartColorLabelBack, false}},
