@@ -33,9 +33,7 @@
 
 namespace {
 
-// The strings the window shows besides its column titles: the caption without data and the depth view's caption
-// line above the statistics.
-constexpr UINT kStrNoData = 40123;
+// The depth view's caption line above the statistics.
 constexpr UINT kStrDepthCaption = 40121;
 // The statistics grid's column titles and row labels.
 constexpr UINT kStrStatCorner = 40433;
@@ -68,8 +66,7 @@ constexpr UINT kLeftFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIP
 
 }  // namespace
 
-CTickHTSTableWnd::CTickHTSTableWnd()
-    : m_scrollBar(std::make_unique<CFlatScrollbar>()), m_orderButton(std::make_unique<CKVTwoStateBtn>()) {
+CTickHTSTableWnd::CTickHTSTableWnd() {
   for (auto& button : m_viewButtons) button = std::make_unique<CKVTwoStateBtn>();
 }
 
@@ -103,11 +100,6 @@ bool CTickHTSTableWnd::EditSystemPage() const {
   return services.isEditSystemPage && services.isEditSystemPage();
 }
 
-COLORREF CTickHTSTableWnd::Colour(int index) const {
-  CColorSet* colours = GetColorSet();
-  return colours != nullptr ? colours->GetColor(index) : 0;
-}
-
 // ---- Rows, layout and scrolling ----------------------------------------------------------------------------------
 
 void CTickHTSTableWnd::RefreshSeries() {
@@ -119,22 +111,6 @@ void CTickHTSTableWnd::RefreshSeries() {
 }
 
 void CTickHTSTableWnd::RebuildTickList(bool reset) { m_rows.Rebuild(GetStockKey(), reset); }
-
-void CTickHTSTableWnd::ComputeHeights() {
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  m_titleHeight = std::max(GetFontHeight(&dc, 0, FALSE, FALSE), 0) + 1;
-  m_rowHeight = std::max(GetFontHeight(&dc, 1, TRUE, FALSE), GetFontHeight(&dc, 0, TRUE, FALSE)) + 1;
-}
-
-int CTickHTSTableWnd::GetVisibleRowCount() const {
-  if (m_rowHeight <= 0) return 0;
-  return std::max(m_rowArea.Height() / m_rowHeight, 0);
-}
-
-bool CTickHTSTableWnd::NeedsScroll() const {
-  return static_cast<int>(m_rows.GetShown().size()) > GetVisibleRowCount();
-}
 
 void CTickHTSTableWnd::Layout(int cx, int cy) {
   m_inner = CRect(0, 0, cx, cy);
@@ -164,48 +140,6 @@ void CTickHTSTableWnd::LayoutToClient() {
   CRect client;
   GetClientRect(&client);
   Layout(client.Width(), client.Height());
-}
-
-bool CTickHTSTableWnd::ReadScrollInfo(SCROLLINFO& info) const {
-  info = SCROLLINFO();
-  if (!m_hasScrollInfo || m_scrollBar->GetSafeHwnd() == nullptr) return false;
-  m_scrollBar->GetScrollInfo(&info, SIF_RANGE | SIF_PAGE | SIF_POS);
-  return true;
-}
-
-void CTickHTSTableWnd::UpdateScrollBar(int reason) {
-  const int count = static_cast<int>(m_rows.GetShown().size());
-  m_lastIndex = count - 1;
-  if (m_scrollBar->GetSafeHwnd() == nullptr) return;
-  const int visible = GetVisibleRowCount();
-  const bool needed = NeedsScroll();
-  if (needed && visible >= 1) {
-    SCROLLINFO old;
-    const bool valid = ReadScrollInfo(old);
-    SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMin = 0;
-    info.nMax = std::max(m_lastIndex, 0);
-    info.nPage = static_cast<UINT>(visible);
-    info.nPos = CHTCTableRows::ChooseScrollPosition(static_cast<CHTCTableRows::Reason>(reason), valid, old.nPos,
-                                                    static_cast<int>(old.nPage), old.nMax, count, visible,
-                                                    NewestFirst());
-    m_scrollBar->SetScrollInfo(&info, TRUE);
-    m_hasScrollInfo = true;
-  } else {
-    SCROLLINFO cleared;
-    cleared.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    m_scrollBar->SetScrollInfo(&cleared, TRUE);
-    m_hasScrollInfo = false;
-  }
-  if (m_tableControls) m_scrollBar->ShowWindow(needed ? SW_SHOW : SW_HIDE);
-}
-
-void CTickHTSTableWnd::GetVisibleRowRange(int& first, int& last) const {
-  SCROLLINFO info;
-  const bool valid = ReadScrollInfo(info);
-  CHTCTableRows::VisibleRowRange(static_cast<int>(m_rows.GetShown().size()), NeedsScroll(), valid, info.nPos,
-                                 static_cast<int>(info.nPage), NewestFirst(), first, last);
 }
 
 void CTickHTSTableWnd::ResetColumnWidths() { m_widths.assign(CHTSTableRows::ColumnSet(m_set).size(), 0); }
@@ -294,20 +228,6 @@ void CTickHTSTableWnd::LoadViewBitmaps() {
   }
 }
 
-void CTickHTSTableWnd::ApplyLatestAtTop(BOOL toggle, BOOL markModified) {
-  CTickModeData* data = GetModeData();
-  if (data == nullptr) return;
-  if (toggle) data->SetLatestAtTop(data->GetLatestAtTop() != 0 ? 0 : 1);
-  m_latestAtTop = data->GetLatestAtTop() != 0;
-  if (m_orderButton->GetSafeHwnd() != nullptr) {
-    m_orderButton->SetState(m_latestAtTop ? 0 : 1);
-    if (m_toolTip && m_toolTip->IsCreated())
-      m_toolTip->AddTool(m_orderButton.get(), LoadString(m_latestAtTop ? kTSStrTipLatestAtTop : kTSStrTipOldestFirst));
-  }
-  if (markModified)
-    if (CTickPaneWnd* pane = FindOwnerPane()) pane->SetDocModified(1);
-}
-
 // ---- What the pane calls -----------------------------------------------------------------------------------------
 
 void CTickHTSTableWnd::OnSymbolChanged() {
@@ -382,7 +302,7 @@ void CTickHTSTableWnd::OnDataNotify(int type, const void* /*payload*/, int conce
       if (m_view == kTableView) {
         const int before = m_lastIndex;
         RebuildTickList(false);
-        OnTicksAdded(before);
+        OnTicksAdded(before, [this] { LayoutToClient(); });
       } else {
         RepaintOrDefer();
       }
@@ -393,7 +313,7 @@ void CTickHTSTableWnd::OnDataNotify(int type, const void* /*payload*/, int conce
         if (!key->IsTickUpdated(CHTSTableRows::kSeries)) return;
         const int before = m_lastIndex;
         RebuildTickList(false);
-        OnTicksAdded(before);
+        OnTicksAdded(before, [this] { LayoutToClient(); });
       } else if (key->IsQuoteUpdated() || key->IsTickUpdated(CTickDepthStats::kStatsSeries)) {
         Invalidate();
       }
@@ -415,56 +335,6 @@ void CTickHTSTableWnd::OnDataNotify(int type, const void* /*payload*/, int conce
   }
 }
 
-void CTickHTSTableWnd::OnTicksAdded(int lastBefore) {
-  if (GetSafeHwnd() == nullptr) return;
-  const bool needed = NeedsScroll();
-  SCROLLINFO old;
-  if (needed) {
-    LayoutToClient();
-    ReadScrollInfo(old);
-  }
-  UpdateScrollBar(CHTCTableRows::kData);
-  if (!needed) LayoutToClient();
-  const bool widened = RecalcColumnWidths();
-  const NewRowsPaint plan = CHTCTableRows::PlanNewRows(needed, old.nPos, static_cast<int>(old.nPage), lastBefore,
-                                                       m_lastIndex, m_rowHeight, NewestFirst(), widened);
-  CRect client;
-  GetClientRect(&client);
-  switch (plan.kind) {
-    case NewRowsPaint::kNothing:
-      return;
-    case NewRowsPaint::kWholeClient:
-      PaintNow(client);
-      return;
-    case NewRowsPaint::kRowArea: {
-      CRect rows = m_rowArea;
-      rows.top = std::min(rows.bottom, rows.top + plan.fromRow * m_rowHeight);
-      PaintNow(rows);
-      return;
-    }
-    case NewRowsPaint::kOneRow: {
-      const int top = m_rowArea.top + plan.fromRow * m_rowHeight;
-      PaintNow(CRect(m_rowArea.left, top, m_rowArea.right, top + m_rowHeight));
-      return;
-    }
-    case NewRowsPaint::kScroll: {
-      // A scroll that gives no distance leaves the pixels as they are: nothing to paint.
-      if (plan.scrollBy == 0) return;
-      const CRect page(m_rowArea.left, m_rowArea.top, m_rowArea.right,
-                       m_rowArea.top + static_cast<int>(old.nPage) * m_rowHeight);
-      ScrollWindow(0, plan.scrollBy, &page, &page);
-      PaintNow(CRect(page.left, page.top + plan.bandTop, page.right, page.top + plan.bandTop + plan.bandHeight));
-      return;
-    }
-  }
-}
-
-void CTickHTSTableWnd::PaintNow(const CRect& rect) {
-  if (GetSafeHwnd() == nullptr || rect.IsRectEmpty()) return;
-  // Only the part: a whole-window update would paint every row again.
-  RedrawWindow(&rect, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
 void CTickHTSTableWnd::SyncToTick(int tick) {
   SCROLLINFO info;
   if (!ReadScrollInfo(info) || tick < 0) return;
@@ -478,26 +348,6 @@ void CTickHTSTableWnd::SyncToTick(int tick) {
   CRect client;
   GetClientRect(&client);
   PaintNow(RecalcColumnWidths() ? client : m_rowArea);
-}
-
-void CTickHTSTableWnd::OnVScroll(UINT code, int position) {
-  if (!m_tableControls) return;
-  SCROLLINFO info;
-  if (!ReadScrollInfo(info)) return;
-  if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) position = ThumbPosition(info, position);
-  const int pos = ScrolledPosition(code, info, position);
-  if (pos == info.nPos) return;
-  m_scrollBar->SetScrollPos(pos, TRUE);
-  if (RecalcColumnWidths())
-    Invalidate();
-  else
-    PaintNow(m_rowArea);
-}
-
-void CTickHTSTableWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
-  UINT code = 0;
-  if (!ScrollCodeOfKey(ch, code)) return;
-  SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(m_scrollBar->GetSafeHwnd()));
 }
 
 BOOL CTickHTSTableWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -531,26 +381,10 @@ BOOL CTickHTSTableWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT CTickHTSTableWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_VSCROLL) {
-    OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
-    return 0;
-  }
-  return CTickChildWnd::WindowProc(message, wParam, lParam);
-}
-
 // ---- Life cycle --------------------------------------------------------------------------------------------------
 
 int CTickHTSTableWnd::OnCreate(LPCREATESTRUCT createStruct) {
-  if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
-  CColorSet* colours = GetColorSet();
-  const int style = colours != nullptr ? colours->GetActiveStyle() : 0;
-  if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kTSScrollBarId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHTSTableWnd: the scroll bar cannot be made");
-    return -1;
-  }
-  m_scrollBar->SetKeepPosWhileTracking(TRUE);
-  m_scrollBar->SetColorStyle(style);
+  if (CTickTableWndBase::OnCreate(createStruct) == -1) return -1;
   if (const CStockKey* key = GetStockKey()) m_set = CHTSTableRows::ColumnSetOfType(key->GetAttr().GetSymbolType());
   ResetColumnWidths();
   ComputeHeights();
@@ -562,29 +396,9 @@ int CTickHTSTableWnd::OnCreate(LPCREATESTRUCT createStruct) {
     }
   }
   LoadViewBitmaps();
-  if (!m_orderButton->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kTSButtonId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHTSTableWnd: the order button cannot be made");
-    return -1;
-  }
-  m_orderBitmap = std::make_unique<CBitmap>();
-  if (m_orderBitmap->LoadFromFile(GetResBitmapPath(kTSButtonBitmap)) &&
-      m_orderBitmap->GetSize().cx >= 2 * kTSButtonBitmapCell)
-    m_orderButton->SetBitmap(m_orderBitmap.get());
-  m_orderButton->ShowWindow(SW_SHOW);
-  m_toolTip = std::make_unique<CToolTipCtrl>();
-  if (!m_toolTip->Create(this)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHTSTableWnd: the tool tip cannot be made");
-    m_toolTip.reset();
-    return -1;
-  }
+  if (!CreateTableControls(kTSScrollBarId, kTSButtonId, "CTickHTSTableWnd")) return -1;
   ShowView(m_view);
   return 0;
-}
-
-void CTickHTSTableWnd::OnDestroy() {
-  if (m_toolTip) m_toolTip->Destroy();
-  m_toolTip.reset();
-  CTickChildWnd::OnDestroy();
 }
 
 void CTickHTSTableWnd::OnSize(UINT type, int cx, int cy) {
@@ -602,23 +416,10 @@ void CTickHTSTableWnd::OnSize(UINT type, int cx, int cy) {
 
 // ---- Painting ----------------------------------------------------------------------------------------------------
 
-void CTickHTSTableWnd::DrawNoData(CDC* dc, const CRect& rect) {
+void CTickHTSTableWnd::HideViewButtons() {
   for (auto& button : m_viewButtons)
     if (button->GetSafeHwnd() != nullptr) button->ShowWindow(SW_HIDE);
-  if (m_orderButton->GetSafeHwnd() != nullptr) m_orderButton->ShowWindow(SW_HIDE);
-  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->ShowWindow(SW_HIDE);
   m_tableControls = false;
-  m_captionDrawn = true;
-  dc->FillSolidRect(rect, Colour(kColourBack));
-  CTickModeData* data = GetModeData();
-  CFontRef font = data != nullptr ? data->GetFontRef(0) : nullptr;
-  if (font == nullptr) return;
-  CFont* old = dc->SelectObject(&font->GetFont());
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(Colour(kColourCaption));
-  CRect caption = rect;
-  dc->DrawText(LoadString(kStrNoData), caption, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-  dc->SelectObject(old);
 }
 
 void CTickHTSTableWnd::OnDraw(CDC* dc) {
@@ -626,6 +427,7 @@ void CTickHTSTableWnd::OnDraw(CDC* dc) {
   CRect client;
   GetClientRect(&client);
   if (!EditSystemPage()) {
+    HideViewButtons();
     DrawNoData(dc, client);
     return;
   }
@@ -689,7 +491,7 @@ void CTickHTSTableWnd::DrawTitles(CDC* dc, const std::vector<int>& lefts, int ex
 }
 
 void CTickHTSTableWnd::DrawRows(CDC* dc, const CRect& rect, const std::vector<int>& lefts, int extentRight) {
-  m_drawnRows.clear();
+  ClearDrawnRows();
   const CStockKey* key = GetStockKey();
   int first = -1, last = -1;
   GetVisibleRowRange(first, last);
@@ -712,33 +514,9 @@ void CTickHTSTableWnd::DrawRows(CDC* dc, const CRect& rect, const std::vector<in
     }
     // Only the rows the paint reached count as drawn.
     CRect band(m_rowArea.left, top, m_rowArea.right, top + m_rowHeight), part;
-    if (part.IntersectRect(band, rect)) {
-      m_drawnRows.push_back(std::move(drawn));
-      ++m_paintedRowCount;
-    }
+    if (part.IntersectRect(band, rect)) NoteDrawnRow(std::move(drawn));
     if (row == last) break;
   }
-}
-
-void CTickHTSTableWnd::DrawCell(CDC* dc, const DepthStatCell& cell, CRect rect, UINT format, bool digits,
-                                bool smaller) {
-  CTickModeData* data = GetModeData();
-  if (data == nullptr || rect.IsRectEmpty()) return;
-  CFontRef font = smaller ? data->GetSmallerFontRef(digits ? 1 : 0) : data->GetFontRef(digits ? 1 : 0);
-  if (font == nullptr) return;
-  CFont* old = dc->SelectObject(&font->GetFont());
-  std::string text = cell.text;
-  CTSCellRules::FitTextToCell(dc, text, rect, digits ? TRUE : FALSE);
-  CRect back = rect;
-  if (cell.backBehindTextOnly) {
-    const int width = dc->GetTextExtent(text).cx;
-    if (width < back.Width()) back.left = back.right - width;
-  }
-  dc->FillSolidRect(back, Colour(cell.backColour));
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(Colour(cell.textColour));
-  dc->DrawText(text, rect, format);
-  dc->SelectObject(old);
 }
 
 // ---- The depth view ----------------------------------------------------------------------------------------------
@@ -896,6 +674,7 @@ void CTickHTSTableWnd::DrawBackground(CDC* dc, int scale) {
   CRect client;
   GetClientRect(&client);
   if (!EditSystemPage()) {
+    HideViewButtons();
     DrawNoData(dc, client);
     return;
   }

@@ -10,18 +10,15 @@
 #include <vector>
 
 #include "platform/ui/Rect.h"
-#include "platform/ui/ScrollInfo.h"
 #include "tick/HTSTableRows.h"
-#include "tick/TickChildWnd.h"
 #include "tick/TickDepthStats.h"
+#include "tick/TickTableWndBase.h"
 
 class CBitmap;
-class CFlatScrollbar;
 class CKVTwoStateBtn;
-class CToolTipCtrl;
 
-class CTickHTSTableWnd : public CTickChildWnd {
-  DECLARE_DYNCREATE(CTickHTSTableWnd, CTickChildWnd)
+class CTickHTSTableWnd : public CTickTableWndBase {
+  DECLARE_DYNCREATE(CTickHTSTableWnd, CTickTableWndBase)
   CTickHTSTableWnd();
   ~CTickHTSTableWnd() override;
 
@@ -58,42 +55,26 @@ class CTickHTSTableWnd : public CTickChildWnd {
 
   // Paints the current view into a rectangle of the client area.
   virtual void DrawContent(CDC* dc, const CRect& rect);
-  // Takes the order from the pane's settings, toggled first when asked; marks the page modified when asked.
-  virtual void ApplyLatestAtTop(BOOL toggle, BOOL markModified);
 
   // ---- State for the pane and tests ------------------------------------------------------------------------------
   int GetView() const { return m_view; }
   int GetColumnSetInUse() const { return m_set; }
   const std::vector<int>& GetShownRows() const { return m_rows.GetShown(); }
-  bool IsLatestAtTop() const { return m_latestAtTop; }
-  const CRect& GetTitleBand() const { return m_titleBand; }
-  const CRect& GetRowArea() const { return m_rowArea; }
-  int GetRowHeight() const { return m_rowHeight; }
-  CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
   CKVTwoStateBtn* GetViewButton(int view) const;
-  CKVTwoStateBtn* GetOrderButton() const { return m_orderButton.get(); }
-  bool NeedsScroll() const;
-  int GetVisibleRowCount() const;
-  // The painted rows, first at the top (both -1 when none).
-  void GetVisibleRowRange(int& first, int& last) const;
-  // What the last paint drew: the no-data caption, the table's cells (row by row, top first, as drawn), the
-  // depth block's layout and rows, the statistics texts; and how many table rows all paints drew so far.
-  bool WasCaptionDrawn() const { return m_captionDrawn; }
-  const std::vector<std::vector<DepthStatCell>>& GetDrawnRows() const { return m_drawnRows; }
+  // What the last paint of the depth view drew: its block's layout and rows, the statistics texts.
   const DepthLayout& GetDrawnDepthLayout() const { return m_drawnDepth; }
   int GetDrawnDepthRows() const { return m_drawnDepthRows; }
   const std::vector<DepthStatCell>& GetDrawnStats() const { return m_drawnStats; }
-  int GetPaintedRowCount() const { return m_paintedRowCount; }
-  // The widths in use of the table's columns.
-  const std::vector<int>& GetColumnWidths() const { return m_widths; }
-
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
+  int RowCount() const override { return static_cast<int>(m_rows.GetShown().size()); }
+  // Here the order applies to every symbol.
+  bool NewestFirst() const override { return m_latestAtTop; }
+  bool RecalcColumnWidths() override;
+  // The scroll bar belongs to the table view.
+  bool ScrollBarAllowed() const override { return m_tableControls; }
   int OnCreate(LPCREATESTRUCT createStruct) override;
-  void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
-  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   void OnDraw(CDC* dc) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -105,17 +86,9 @@ class CTickHTSTableWnd : public CTickChildWnd {
   void PlaceViewButtons();
   void Layout(int cx, int cy);
   void LayoutToClient();
-  void UpdateScrollBar(int reason);
-  bool ReadScrollInfo(SCROLLINFO& info) const;
-  // TRUE when the whole window must be painted again.
-  bool RecalcColumnWidths();
   void ResetColumnWidths();
-  void ComputeHeights();
   void LoadViewBitmaps();
-  void OnVScroll(UINT code, int position);
-  void OnTicksAdded(int lastBefore);
-  void PaintNow(const CRect& rect);
-  void DrawNoData(CDC* dc, const CRect& rect);
+  void HideViewButtons();
   // The table view: through the pane's memory DC into the DC.
   void DrawArea(CDC* dc, const CRect& rect);
   void DrawTable(CDC* dc, const CRect& rect);
@@ -127,31 +100,14 @@ class CTickHTSTableWnd : public CTickChildWnd {
   int DrawDepthBlock(CDC* dc, const CRect& area);
   int DrawCaptionLine(CDC* dc, const CRect& area);
   void DrawStatistics(CDC* dc, const CRect& area);
-  void DrawCell(CDC* dc, const DepthStatCell& cell, CRect rect, UINT format, bool digits, bool smaller);
-  COLORREF Colour(int index) const;
-  bool NewestFirst() const { return m_latestAtTop; }
 
   CHTSTableRows m_rows;
   int m_view = kDepthView;
   bool m_tableControls = false;
   int m_set = CHTSTableRows::kInitialSet;
-  std::vector<int> m_widths;
-  int m_lastIndex = -1;
-  bool m_latestAtTop = false;
-  int m_titleHeight = 0;
-  int m_rowHeight = 0;
-  CRect m_inner, m_titleBand, m_rowArea;
-  bool m_hasScrollInfo = false;
-  std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CKVTwoStateBtn> m_viewButtons[2];
   std::unique_ptr<CBitmap> m_viewBitmaps[2];
-  std::unique_ptr<CKVTwoStateBtn> m_orderButton;
-  std::unique_ptr<CBitmap> m_orderBitmap;
-  std::unique_ptr<CToolTipCtrl> m_toolTip;
-  bool m_captionDrawn = false;
-  std::vector<std::vector<DepthStatCell>> m_drawnRows;
   DepthLayout m_drawnDepth;
   int m_drawnDepthRows = 0;
   std::vector<DepthStatCell> m_drawnStats;
-  int m_paintedRowCount = 0;
 };
