@@ -21,6 +21,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
@@ -79,6 +80,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     // Every symbol the service lists has a quote record; a key without a quote header shows no quote fields.
     attr.SetHeaderSize(static_cast<int>(sizeof(HQQuoteRecord)));
     CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);
+    // The tables that list other symbols' entries read each row symbol's decimals and price grid from here.
+    CStaticKey::Register(attr);
     Decimals()[id] = a.decimals;
     std::vector<int> tradeTimes;
     for (const std::int32_t section : a.sessions) {

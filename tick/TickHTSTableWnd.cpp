@@ -118,41 +118,19 @@ void CTickHTSTableWnd::Layout(int cx, int cy) {
   const int top = m_inner.top + kButtonBand;
   const int barBottom = std::max(top, static_cast<int>(m_inner.bottom) - kTSBarWidth);
   const CRect bar(m_inner.right - kTSBarWidth, top, m_inner.right, barBottom);
-  m_titleBand = CRect(m_inner.left, top, m_inner.right, top + m_titleHeight);
-  m_rowArea = CRect(m_inner.left, m_titleBand.bottom, m_inner.right, std::max(m_titleBand.bottom, m_inner.bottom));
-  // Whether the bar is needed depends on the rows the area holds, which the bar's room does not change.
-  const IPaneMainFrame* main = GetPaneMainFrame(this);
-  const bool shown = NeedsScroll() && !(main != nullptr && main->IsBareFullScreen());
-  if (shown) {
-    m_titleBand.right = bar.left;
-    m_rowArea.right = bar.left;
-  }
-  if (m_scrollBar->GetSafeHwnd() != nullptr) {
-    m_scrollBar->MoveWindow(bar);
-    if (m_tableControls) m_scrollBar->ShowWindow(shown ? SW_SHOW : SW_HIDE);
-  }
+  PlaceBands(m_inner, top, bar);
   if (m_orderButton->GetSafeHwnd() != nullptr)
     m_orderButton->MoveWindow(CRect(bar.left, barBottom, bar.right, std::max(barBottom, static_cast<int>(m_inner.bottom))));
-}
-
-void CTickHTSTableWnd::LayoutToClient() {
-  if (GetSafeHwnd() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  Layout(client.Width(), client.Height());
 }
 
 void CTickHTSTableWnd::ResetColumnWidths() { m_widths.assign(CHTSTableRows::ColumnSet(m_set).size(), 0); }
 
 std::string CTickHTSTableWnd::RowWidthText(int entry, int code) const {
-  const CStockKey* key = GetStockKey();
-  // A futures contract's quantities are measured as the feed gives them, every other text as its cell shows it.
-  if ((code == kQuantityCode || code == kTotalCode) && key->GetAttr().GetSymbolType() == 6) {
-    std::string text;
-    key->GetTickFieldString(CHTSTableRows::kSeries, entry, code, text);
+  std::string text;
+  if ((code == kQuantityCode || code == kTotalCode) &&
+      FuturesFeedText(GetStockKey(), CHTSTableRows::kSeries, entry, code, text))
     return text;
-  }
-  return CHTSTableRows::Cell(key, entry, code, LoadString(kTSStrMissing)).text;
+  return CHTSTableRows::Cell(GetStockKey(), entry, code, LoadString(kTSStrMissing)).text;
 }
 
 bool CTickHTSTableWnd::RecalcColumnWidths() {
@@ -161,28 +139,20 @@ bool CTickHTSTableWnd::RecalcColumnWidths() {
   const std::vector<int>& codes = CHTSTableRows::ColumnSet(m_set);
   if (m_widths.size() != codes.size()) ResetColumnWidths();
   if (key == nullptr || data == nullptr) return false;
-  CDC* mem = CPaneWnd::GetMemDC(1, 1, TRUE);
-  CDC own;
-  if (mem == nullptr) own.CreateCompatibleDC(nullptr);
-  CDC* dc = mem != nullptr ? mem : &own;
+  MeasureSurface surface;
+  CDC* dc = surface.dc;
   const int type = key->GetAttr().GetSymbolType();
   std::vector<int> titles;
   for (int code : codes) titles.push_back(GetTextWidth(dc, 0, LoadString(ColumnTitleId(code, type, true)), FALSE));
   std::vector<int> rows;
-  int first = -1, last = -1;
-  GetVisibleRowRange(first, last);
-  if (first >= 0) {
-    rows.assign(codes.size(), 0);
-    const CFontRef digits = data->GetSmallerFontRef(1), text = data->GetSmallerFontRef(0);
-    const int step = first <= last ? 1 : -1;
-    for (int row = first;; row += step) {
-      const int entry = m_rows.GetShown()[static_cast<size_t>(row)];
-      for (size_t c = 0; c < codes.size(); ++c)
-        rows[c] = std::max(rows[c], CellTextWidth(dc, codes[c] == kTextCode ? text : digits, RowWidthText(entry, codes[c])));
-      if (row == last) break;
-    }
-  }
-  return CHTCTableRows::MergeColumnWidths(m_widths, &titles, first >= 0 ? &rows : nullptr);
+  const CFontRef digits = data->GetSmallerFontRef(1), text = data->GetSmallerFontRef(0);
+  ForPaintedRows([&](int row, int) {
+    rows.resize(codes.size(), 0);
+    const int entry = m_rows.GetShown()[static_cast<size_t>(row)];
+    for (size_t c = 0; c < codes.size(); ++c)
+      rows[c] = std::max(rows[c], CellTextWidth(dc, codes[c] == kTextCode ? text : digits, RowWidthText(entry, codes[c])));
+  });
+  return CHTCTableRows::MergeColumnWidths(m_widths, &titles, rows.empty() ? nullptr : &rows);
 }
 
 // ---- Views and buttons ---------------------------------------------------------------------------------------
@@ -493,15 +463,11 @@ void CTickHTSTableWnd::DrawTitles(CDC* dc, const std::vector<int>& lefts, int ex
 void CTickHTSTableWnd::DrawRows(CDC* dc, const CRect& rect, const std::vector<int>& lefts, int extentRight) {
   ClearDrawnRows();
   const CStockKey* key = GetStockKey();
-  int first = -1, last = -1;
-  GetVisibleRowRange(first, last);
   CRect meet;
-  if (GetModeData() == nullptr || key == nullptr || first < 0 || !meet.IntersectRect(rect, m_rowArea)) return;
+  if (GetModeData() == nullptr || key == nullptr || !meet.IntersectRect(rect, m_rowArea)) return;
   const std::vector<int>& codes = CHTSTableRows::ColumnSet(m_set);
   const std::string noPrice = LoadString(kTSStrMissing);
-  const int step = first <= last ? 1 : -1;
-  int k = 0;
-  for (int row = first;; row += step, ++k) {
+  ForPaintedRows([&](int row, int k) {
     const int entry = m_rows.GetShown()[static_cast<size_t>(row)];
     std::vector<DepthStatCell> drawn;
     const int top = m_rowArea.top + k * m_rowHeight;
@@ -515,8 +481,7 @@ void CTickHTSTableWnd::DrawRows(CDC* dc, const CRect& rect, const std::vector<in
     // Only the rows the paint reached count as drawn.
     CRect band(m_rowArea.left, top, m_rowArea.right, top + m_rowHeight), part;
     if (part.IntersectRect(band, rect)) NoteDrawnRow(std::move(drawn));
-    if (row == last) break;
-  }
+  });
 }
 
 // ---- The depth view ----------------------------------------------------------------------------------------------
@@ -679,22 +644,7 @@ void CTickHTSTableWnd::DrawBackground(CDC* dc, int scale) {
     return;
   }
   DrawContent(dc, client);
-  auto render = [&](CWnd* control, int xShift) {
-    if (control == nullptr || control->GetSafeHwnd() == nullptr) return;
-    CRect place;
-    control->GetWindowRect(&place);
-    ScreenToClient(GetSafeHwnd(), &place);
-    if (auto* button = dynamic_cast<CKVTwoStateBtn*>(control))
-      button->Printing(dc, scale, (place.left + xShift) * scale, place.top * scale);
-  };
-  for (auto& button : m_viewButtons) render(button.get(), 0);
-  if (m_view != kTableView) return;
-  if (GetVisibleRowCount() >= 1) render(m_orderButton.get(), 0);
-  if (NeedsScroll() && m_scrollBar->GetSafeHwnd() != nullptr) {
-    CRect place;
-    m_scrollBar->GetWindowRect(&place);
-    ScreenToClient(GetSafeHwnd(), &place);
-    const int left = std::max(static_cast<int>(place.right) - kTSBarWidth, static_cast<int>(place.left));
-    m_scrollBar->Printing(dc, scale, left * scale, place.top * scale);
-  }
+  for (auto& button : m_viewButtons) PrintControl(dc, scale, button.get());
+  // The table view's controls: the order button once a row fits.
+  if (m_view == kTableView) PrintTableControls(dc, scale, GetVisibleRowCount() >= 1);
 }

@@ -84,8 +84,7 @@ class CTickHTSTableWnd : public CTickTableWndBase {
   void RebuildTickList(bool reset);
   void ShowView(int view);
   void PlaceViewButtons();
-  void Layout(int cx, int cy);
-  void LayoutToClient();
+  void Layout(int cx, int cy) override;
   void ResetColumnWidths();
   void LoadViewBitmaps();
   void HideViewButtons();

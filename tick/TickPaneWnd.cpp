@@ -79,6 +79,7 @@
 #include "tick/pvh/TickPVHConstants.h"
 #include "tick/pvh/TickPVHTableWnd.h"
 #include "tick/TickHTSTableWnd.h"
+#include "tick/TickHTCTableWnd.h"
 
 namespace {
 
@@ -278,6 +279,9 @@ bool CTickPaneWnd::Register() {
   // The tick table with column sets and its depth view (kind 45).
   REGISTER_RUNTIME_CLASS(CTickHTSTableWnd);
   RegisterChildClass(CTickHTSTableWnd::kKind, RUNTIME_CLASS(CTickHTSTableWnd));
+  // The multi-symbol tick table (kind 46).
+  REGISTER_RUNTIME_CLASS(CTickHTCTableWnd);
+  RegisterChildClass(CTickHTCTableWnd::kKind, RUNTIME_CLASS(CTickHTCTableWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

@@ -7,12 +7,16 @@
 #include "config/FontRef.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/TwoStateButton.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tick/HTCTableRows.h"
 #include "tick/ScrollSteps.h"
 #include "tick/TickConstants.h"
@@ -24,6 +28,8 @@ namespace {
 
 // The caption without data.
 constexpr UINT kStrNoData = 40123;
+// The symbol type whose quantities are measured as the feed gives them.
+constexpr int kFuturesType = 6;
 
 }  // namespace
 
@@ -62,6 +68,51 @@ BOOL CTickTableWndBase::CreateTableControls(UINT scrollBarId, UINT orderButtonId
     return FALSE;
   }
   return TRUE;
+}
+
+void CTickTableWndBase::LayoutToClient() {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  Layout(client.Width(), client.Height());
+}
+
+void CTickTableWndBase::PlaceBands(const CRect& table, int top, const CRect& bar) {
+  m_titleBand = CRect(table.left, top, table.right, top + m_titleHeight);
+  m_rowArea = CRect(table.left, m_titleBand.bottom, table.right, std::max(m_titleBand.bottom, table.bottom));
+  // Whether the bar is needed depends on the rows the area holds, which the bar's room does not change.
+  const IPaneMainFrame* main = GetPaneMainFrame(this);
+  const bool shown = NeedsScroll() && !(main != nullptr && main->IsBareFullScreen());
+  if (shown) {
+    m_titleBand.right = bar.left;
+    m_rowArea.right = bar.left;
+  }
+  if (m_scrollBar->GetSafeHwnd() == nullptr) return;
+  m_scrollBar->MoveWindow(bar);
+  if (ScrollBarAllowed()) m_scrollBar->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+void CTickTableWndBase::ForPaintedRows(const std::function<void(int row, int position)>& fn) const {
+  int first = -1, last = -1;
+  GetVisibleRowRange(first, last);
+  if (first < 0) return;
+  const int step = first <= last ? 1 : -1;
+  for (int row = first, position = 0;; row += step, ++position) {
+    fn(row, position);
+    if (row == last) break;
+  }
+}
+
+bool CTickTableWndBase::FuturesFeedText(const CStockKey* key, int series, int entry, int field, std::string& text) {
+  if (key == nullptr || key->GetAttr().GetSymbolType() != kFuturesType) return false;
+  key->GetTickFieldString(series, entry, field, text);
+  return true;
+}
+
+CTickTableWndBase::MeasureSurface::MeasureSurface() : dc(CPaneWnd::GetMemDC(1, 1, TRUE)) {
+  if (dc != nullptr) return;
+  own.CreateCompatibleDC(nullptr);
+  dc = &own;
 }
 
 void CTickTableWndBase::OnDestroy() {
@@ -230,6 +281,24 @@ void CTickTableWndBase::DrawNoData(CDC* dc, const CRect& rect) {
   CRect caption = rect;
   dc->DrawText(LoadString(kStrNoData), caption, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   dc->SelectObject(old);
+}
+
+void CTickTableWndBase::PrintControl(CDC* dc, int scale, CWnd* control) {
+  if (control == nullptr || control->GetSafeHwnd() == nullptr) return;
+  CRect place;
+  control->GetWindowRect(&place);
+  ScreenToClient(GetSafeHwnd(), &place);
+  if (auto* button = dynamic_cast<CKVTwoStateBtn*>(control)) button->Printing(dc, scale, place.left * scale, place.top * scale);
+}
+
+void CTickTableWndBase::PrintTableControls(CDC* dc, int scale, bool orderButton) {
+  if (orderButton) PrintControl(dc, scale, m_orderButton.get());
+  if (GetVisibleRowCount() < 1 || !NeedsScroll() || m_scrollBar->GetSafeHwnd() == nullptr) return;
+  CRect place;
+  m_scrollBar->GetWindowRect(&place);
+  ScreenToClient(GetSafeHwnd(), &place);
+  const int left = std::max(static_cast<int>(place.right) - kTSBarWidth, static_cast<int>(place.left));
+  m_scrollBar->Printing(dc, scale, left * scale, place.top * scale);
 }
 
 void CTickTableWndBase::DrawCell(CDC* dc, const DepthStatCell& cell, CRect rect, UINT format, bool digits,

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/ui/DC.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ScrollInfo.h"
 #include "tick/TickChildWnd.h"
@@ -57,6 +59,25 @@ class CTickTableWndBase : public CTickChildWnd {
   // Whether the scroll bar may show now (a table whose view hides it says no).
   virtual bool ScrollBarAllowed() const { return true; }
 
+  // Lays the window out for a client size; LayoutToClient for the client area's size now.
+  virtual void Layout(int /*cx*/, int /*cy*/) {}
+  void LayoutToClient();
+  // The title band from a top edge across the table and the row area under it down to the table's bottom, both
+  // ending at the scroll bar's left edge while the bar is needed (and the frame is not in bare full screen); the
+  // bar moves to its place and shows or hides as it is needed, where it may show.
+  void PlaceBands(const CRect& table, int top, const CRect& bar);
+  // Calls fn for each painted row, first at the top: its row index and its position from the row area's top.
+  void ForPaintedRows(const std::function<void(int row, int position)>& fn) const;
+  // A futures contract's quantities are measured as the feed gives them: TRUE, with the entry's field text, for
+  // a key of that type.
+  static bool FuturesFeedText(const CStockKey* key, int series, int entry, int field, std::string& text);
+  // The DC texts are measured on: the pane's memory DC, which paints draw into, else one of its own.
+  struct MeasureSurface {
+    MeasureSurface();
+    CDC own;
+    CDC* dc = nullptr;
+  };
+
   // Makes the scroll bar and the order button (its picture the time-and-sales list's, shown) and the tool tip;
   // FALSE, logged, when one cannot be made.
   BOOL CreateTableControls(UINT scrollBarId, UINT orderButtonId, const char* who);
@@ -72,6 +93,11 @@ class CTickTableWndBase : public CTickChildWnd {
   void OnTicksAdded(int lastBefore, const std::function<void()>& layout);
   // Paints a part of the client area at once.
   void PaintNow(const CRect& rect);
+  // Renders a control at its client position times the scale (printing and copying the window).
+  void PrintControl(CDC* dc, int scale, CWnd* control);
+  // The order button (when asked) and, while it is needed and a row fits, the scroll bar, the bar at its right
+  // edge less its width.
+  void PrintTableControls(CDC* dc, int scale, bool orderButton);
   // Hides the controls and draws the no-data caption centred at the rectangle's top.
   void DrawNoData(CDC* dc, const CRect& rect);
   // A cell's text fitted to its rectangle in the text or digit face (one size smaller when asked), its background

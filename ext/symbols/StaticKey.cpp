@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 
 namespace {
@@ -30,9 +31,16 @@ CStaticKey::CStaticKey(const std::string& id) {
 }
 
 int CStaticKey::GetFieldString(int field, std::string& text) const {
-  if (!m_known || field != 1) return kMissingInt;
-  text = m_attr.GetID();
-  return 0;
+  if (!m_known) return kMissingInt;
+  if (field == kFieldSymbolID) {
+    text = m_attr.GetID();
+    return 0;
+  }
+  if (field == kSymbolFieldType) {
+    text = std::to_string(m_attr.GetSymbolType());
+    return m_attr.GetSymbolType();
+  }
+  return kMissingInt;
 }
 
 std::string CStaticKey::GetExtAttrField() const { return m_extAttr; }

@@ -288,6 +288,21 @@ TEST(StockKeyTest, StaticKeysKnowOnlyRegisteredSymbols) {
   EXPECT_EQ(known.GetExtAttrField(), "V1,V2");
   EXPECT_EQ(known.GetAttr().GetSymbolType(), 12);
   EXPECT_EQ(CStaticKey("1234.TW").GetFieldString(1, text), kMissingInt);
+  // The symbol type (field 110), the decimals and the price grid come from the registered attributes.
+  EXPECT_EQ(known.GetFieldString(110, text), 12);
+  EXPECT_EQ(text, "12");
+  CStockAttr priced("2330.TW", 1, 1);
+  priced.SetDecimalPt(2);
+  CStaticKey::Register(priced);
+  const CStaticKey stock("2330.TW");
+  EXPECT_EQ(stock.GetDecimalPt(), 2);
+  for (int price : {950, 5000, 12345, 100000}) {
+    int digits = -1, expected = -2;
+    EXPECT_EQ(stock.FindSpread(price, &digits), priced.FindSpread(price, &expected)) << price;
+    EXPECT_EQ(digits, expected) << price;
+  }
+  EXPECT_EQ(CStaticKey("1234.TW").GetDecimalPt(), 0);
+  EXPECT_EQ(CStaticKey("1234.TW").GetFieldString(110, text), kMissingInt);
   CStaticKey::ClearAll();
   EXPECT_EQ(CStaticKey("6999.TW").GetFieldString(1, text), kMissingInt);
 }
