@@ -44,6 +44,7 @@ class CTickHTCTableWnd : public CTickTableWndBase {
     int group = 0;
   };
   const std::vector<GroupBox>& GetDrawnBoxes() const { return m_drawnBoxes; }
+  void DrawArea(CDC* dc, const CRect& rect) override;
 
  protected:
   int RowCount() const override { return static_cast<int>(m_rows.GetRows().size()); }
@@ -64,7 +65,6 @@ class CTickHTCTableWnd : public CTickTableWndBase {
   void OnTickData();
   void Layout(int cx, int cy) override;
   void ResetColumnWidths();
-  void DrawArea(CDC* dc, const CRect& rect);
   void DrawTable(CDC* dc, const CRect& rect);
   void DrawRows(CDC* dc, const CRect& rect, const std::vector<int>& lefts, int extentRight);
   // A cell of a row for a column's field: its text, colours and alignment.

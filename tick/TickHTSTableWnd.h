@@ -65,6 +65,8 @@ class CTickHTSTableWnd : public CTickTableWndBase {
   const DepthLayout& GetDrawnDepthLayout() const { return m_drawnDepth; }
   int GetDrawnDepthRows() const { return m_drawnDepthRows; }
   const std::vector<DepthStatCell>& GetDrawnStats() const { return m_drawnStats; }
+  // The table view's part of a rectangle.
+  void DrawArea(CDC* dc, const CRect& rect) override;
 
  protected:
   int RowCount() const override { return static_cast<int>(m_rows.GetShown().size()); }
@@ -88,8 +90,6 @@ class CTickHTSTableWnd : public CTickTableWndBase {
   void ResetColumnWidths();
   void LoadViewBitmaps();
   void HideViewButtons();
-  // The table view: through the pane's memory DC into the DC.
-  void DrawArea(CDC* dc, const CRect& rect);
   void DrawTable(CDC* dc, const CRect& rect);
   void DrawTitles(CDC* dc, const std::vector<int>& lefts, int extentRight);
   void DrawRows(CDC* dc, const CRect& rect, const std::vector<int>& lefts, int extentRight);

@@ -28,6 +28,8 @@ class CTickTableWndBase : public CTickChildWnd {
 
   // Takes the order from the pane's settings, toggled first when asked; marks the page modified when asked.
   virtual void ApplyLatestAtTop(BOOL toggle, BOOL markModified);
+  // Paints a rectangle of the table through the pane's memory DC into the DC.
+  virtual void DrawArea(CDC* /*dc*/, const CRect& /*rect*/) {}
 
   // ---- State for the pane and tests ------------------------------------------------------------------------------
   bool IsLatestAtTop() const { return m_latestAtTop; }

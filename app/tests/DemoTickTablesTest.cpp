@@ -1,0 +1,104 @@
+// The tick table with column sets on the demo's tick page set (502), in the program's own main frame started
+// through the program's start-up with kv.ini's EditSystemPage set and logged in over the simulated market: the
+// futures page offers it among its tabs; its depth view shows the contract's levels, the market's order statistics
+// reaching the key its statistics grid reads; its table view, chosen with its button, lists the contract's trades
+// and follows a few minutes of simulated trading, the newest row the market's newest trade. Pictures:
+// depth-view.png and tick-table.png.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/tests/MarketMinutes.h"
+#include "app/tests/TickPageOpen.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TwoStateButton.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/WindowPicture.h"
+#include "tick/HTSTableRows.h"
+#include "tick/TickDepthStats.h"
+#include "tick/TickHTSTableWnd.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/TSCellRules.h"
+
+namespace demoticktables_test {
+
+constexpr int kWaitMs = 10000;
+// The tick page set's futures page over the near-month index future.
+constexpr int kFuturesPage = 1;
+constexpr const char* kFuturesSymbol = "TXF00.TF";
+constexpr std::uint64_t kSeed = 1277;
+constexpr int kRate = 40;
+
+struct MarketGivenBack {
+  ~MarketGivenBack() { HQTestResetAsNew(); }
+};
+
+// The time text of the newest trade-table entry the key holds.
+std::string NewestTradeTime(const CStockKey* key) {
+  std::string text;
+  const int count = key->GetTickCurrentIndex(CHTSTableRows::kSeries);
+  if (count > 0) CTSCellRules::TickFieldText(key, CHTSTableRows::kSeries, count - 1, kTickFieldTime, text, 0);
+  return text;
+}
+
+TEST(DemoTickTablesTest, TheFuturesPagesTickTableShowsTheDepthAndFollowsTheTradesWithEditSystemPage) {
+  HQTestReset(kSeed);
+  MarketGivenBack givenBack;
+  HQTestSetRate(kRate);
+  DemoProgram program{"tick-tables"};
+  ASSERT_TRUE(WritePrivateProfileStringA("App", "EditSystemPage", "1", (program.Install() / "kv.ini").string()));
+  ASSERT_NE(StartOnTickPage(program), nullptr);
+  RunMarketMinutes(2);
+  CTickPaneWnd* pane = OpenTickSetPage(program.MainFrame(0), kFuturesPage, CTickHTSTableWnd::kKind);
+  ASSERT_NE(pane, nullptr) << "the futures page offers the tick table";
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kFuturesSymbol; }, kWaitMs));
+  auto* table = ShowTickKind<CTickHTSTableWnd>(pane, CTickHTSTableWnd::kKind);
+  ASSERT_NE(table, nullptr);
+  const CStockKey* key = pane->GetStockKey();
+
+  // The depth view: the header and as many of the five levels as the pane's place holds, the book's volumes
+  // scaling their bars.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return table->GetDrawnDepthRows() >= 3; }, kWaitMs))
+      << "type " << key->GetAttr().GetSymbolType() << ", caption " << table->WasCaptionDrawn();
+  EXPECT_FALSE(table->WasCaptionDrawn());
+  EXPECT_GT(CTickDepthStats::MaxDepthQuantity(key), 0) << "the contract's book has volumes";
+  EXPECT_GT(key->GetField(CTickDepthStats::kBidPriceField), 0);
+  EXPECT_LT(key->GetField(CTickDepthStats::kBidPriceField), key->GetField(CTickDepthStats::kAskPriceField));
+  // The market's order statistics reach the key the statistics grid reads.
+  ASSERT_GT(key->GetTickCurrentIndex(CTickDepthStats::kStatsSeries), 0);
+  EXPECT_NE(CTickDepthStats::StatValue(key, CTickDepthStats::kStatBidCount).text, "--");
+  EXPECT_TRUE(WriteWindowPicture(table, "depth-view.png"));
+
+  // The table view, chosen with its button as a person clicks it.
+  CKVTwoStateBtn* button = table->GetViewButton(CTickHTSTableWnd::kTableView);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsWindowVisible());
+  button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  button->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  ASSERT_EQ(table->GetView(), CTickHTSTableWnd::kTableView);
+  table->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const size_t rowsBefore = table->GetShownRows().size();
+  ASSERT_GT(rowsBefore, 0u) << "the contract's trades of the day so far";
+  ASSERT_FALSE(table->GetDrawnRows().empty());
+  EXPECT_EQ(table->GetDrawnRows().back()[0].text, NewestTradeTime(key)) << "oldest first, the newest at the bottom";
+
+  // A few minutes of trading: the rows follow, the newest row the market's newest trade.
+  RunMarketMinutes(3);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return table->GetShownRows().size() > rowsBefore; }, kWaitMs));
+  EXPECT_EQ(static_cast<int>(table->GetShownRows().size()), key->GetTickCurrentIndex(CHTSTableRows::kSeries));
+  table->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_FALSE(table->GetDrawnRows().empty());
+  EXPECT_EQ(table->GetDrawnRows().back()[0].text, NewestTradeTime(key));
+  EXPECT_TRUE(WriteWindowPicture(table, "tick-table.png"));
+}
+
+}  // namespace demoticktables_test
