@@ -109,8 +109,8 @@ constexpr int kAlertTickSeriesSecondBoard = 25;
 // breadth's index series (appended) and its breadth symbol's newest entry (read whole each time); the text of a
 // trial-match mark and the information kind of the broker names.
 constexpr int kFeedTickSeries[] = {1, 5, 28, 33, 34, 35, 36, 37, 44, 45, 9, 48, 49, 3,
-                                   4, 6, 7, 8, 19, 20, 26, 11, 12, 13, 14, 15, 16, 17, 18, 23, 39, 40};
-constexpr int kFeedAppendOnlySeries[] = {1, 5, 33, 34, 35, 36, 37, 49, 4, 6, 7, 8, 19, 20, 26, 39, 40};
+                                   4, 6, 7, 8, 19, 20, 26, 11, 12, 13, 14, 15, 16, 17, 18, 23, 39, 40, 42, 43, 53};
+constexpr int kFeedAppendOnlySeries[] = {1, 5, 33, 34, 35, 36, 37, 49, 4, 6, 7, 8, 19, 20, 26, 39, 40, 42};
 constexpr unsigned kFeedStrTrialMatch = 39146;
 constexpr int kFeedTrialMatchCode = 1;
 // The names of the notes a mark code stands for (field 197): the two marks' strings, then a note of its own.

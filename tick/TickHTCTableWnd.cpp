@@ -48,11 +48,11 @@ constexpr UINT kStrFlagOne = 40241;
 constexpr UINT kStrTopLine = 41110;
 // The fields the cells read besides the layouts' columns: the second symbol column, the flags, the marker text
 // and the quote's date.
-constexpr int kFieldSymbolRight = 2;
+constexpr int kFieldSymbolRight = kFieldName;
 constexpr int kFieldFlag = kTickFieldSide;
 constexpr int kFieldBookFlag = kTickFieldBookSide;
-constexpr int kFieldMarker = 197;
-constexpr int kFieldQuoteDate = 535;
+constexpr int kFieldMarker = kTickFieldMark;
+constexpr int kFieldQuoteDate = kTickFieldTradingDate;
 constexpr const char* kMarkerText = "M";
 constexpr int kPriceBase = 10;
 constexpr int kColourBack = kChartColorLabelBack;

@@ -13,6 +13,7 @@
 #include "app/tests/MarketMinutes.h"
 #include "app/tests/TickPageOpen.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
 #include "platform/core/Profile.h"
@@ -24,7 +25,10 @@
 #include "testsupport/WindowPicture.h"
 #include "tick/HTSTableRows.h"
 #include "tick/TickDepthStats.h"
+#include "tick/TickHTCTableWnd.h"
 #include "tick/TickHTSTableWnd.h"
+#include "ext/base/RcFile.h"
+#include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/TSCellRules.h"
 
@@ -99,6 +103,53 @@ TEST(DemoTickTablesTest, TheFuturesPagesTickTableShowsTheDepthAndFollowsTheTrade
   ASSERT_FALSE(table->GetDrawnRows().empty());
   EXPECT_EQ(table->GetDrawnRows().back()[0].text, NewestTradeTime(key));
   EXPECT_TRUE(WriteWindowPicture(table, "tick-table.png"));
+}
+
+TEST(DemoTickTablesTest, TheFuturesPagesMultiSymbolTableListsTheRelatedContractsTradesInGroups) {
+  HQTestReset(kSeed);
+  MarketGivenBack givenBack;
+  HQTestSetRate(kRate);
+  DemoProgram program{"multi-symbol-table"};
+  ASSERT_TRUE(WritePrivateProfileStringA("App", "EditSystemPage", "1", (program.Install() / "kv.ini").string()));
+  ASSERT_NE(StartOnTickPage(program), nullptr);
+  RunMarketMinutes(2);
+  CTickPaneWnd* pane = OpenTickSetPage(program.MainFrame(0), kFuturesPage, CTickHTCTableWnd::kKind);
+  ASSERT_NE(pane, nullptr) << "the futures page offers the multi-symbol table";
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kFuturesSymbol; }, kWaitMs));
+  auto* table = ShowTickKind<CTickHTCTableWnd>(pane, CTickHTCTableWnd::kKind);
+  ASSERT_NE(table, nullptr);
+  // The page's layout: the related contracts' trades in groups, newest first or last by the order button.
+  ASSERT_NE(table->GetLayout(), nullptr);
+  EXPECT_EQ(table->GetLayout()->type, 4);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !table->GetDrawnRows().empty(); }, kWaitMs))
+      << "rows " << table->GetRows().size() << ", entries "
+      << pane->GetStockKey()->GetTickCurrentIndex(table->GetLayout()->series) << ", caption " << table->WasCaptionDrawn()
+      << ", visible rows " << table->GetVisibleRowCount();
+  const size_t rowsBefore = table->GetRows().size();
+  EXPECT_EQ(static_cast<int>(rowsBefore), pane->GetStockKey()->GetTickCurrentIndex(table->GetLayout()->series));
+  // Layout 4: time, symbol, price, volume; every row names another contract the program knows, with its price.
+  const std::string missing = LoadString(kTSStrMissing);
+  for (const auto& row : table->GetDrawnRows()) {
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_FALSE(row[1].text.empty());
+    EXPECT_NE(row[1].text, kFuturesSymbol);
+    EXPECT_NE(row[2].text, missing) << row[1].text;
+  }
+  EXPECT_FALSE(table->GetDrawnBoxes().empty());
+  // A related contract's price is at its own scale: near its reference price, whatever the pane's decimals.
+  const CStockKey* key = pane->GetStockKey();
+  const int newest = table->GetRows().back().index;
+  std::string related;
+  key->GetTickFieldString(table->GetLayout()->series, newest, kFieldSymbolID, related);
+  QuoteValue reference;
+  ASSERT_TRUE(CQuoteStore::GetQuoteField(related, kFieldReference, reference)) << related;
+  const double price = key->GetTickField(table->GetLayout()->series, newest, kFieldLast);
+  EXPECT_GT(price, reference.number * 0.8) << related;
+  EXPECT_LT(price, reference.number * 1.2) << related;
+  RunMarketMinutes(2);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return table->GetRows().size() > rowsBefore; }, kWaitMs));
+  EXPECT_TRUE(WriteWindowPicture(table, "multi-symbol-table.png"));
 }
 
 }  // namespace demoticktables_test

@@ -36,6 +36,15 @@ bool IsDayPriceField(int series, int field) {
          (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kTickFieldBasis);
 }
 
+// The symbol a related-symbols table's entry names by its position in the universe; null for other series.
+const SimSymbol* RelatedSymbolOf(int series, const SimFieldValues& values) {
+  if (series != kSimSeriesRelatedTrades && !IsSimRelatedWholeSeries(series)) return nullptr;
+  const auto found = values.find(kSimFieldRelatedSymbol);
+  const auto& symbols = hqlib::Lib().Universe().Symbols();
+  if (found == values.end() || found->second < 0 || static_cast<size_t>(found->second) >= symbols.size()) return nullptr;
+  return &symbols[static_cast<size_t>(found->second)];
+}
+
 }  // namespace
 
 BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQTickEntry>* entries) {
@@ -52,13 +61,14 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   const bool fromIndex = trades || stats || (breadth && IsSimBreadthIndexSeries(series)) || series == kSimSeriesSimulated;
   // A stock with quoting brokers has their quotes under the broker queue's number.
   const bool brokerQuotes = series == kSimSeriesBrokerQuotes && IsSimBrokerQuoteSymbol(*s);
-  const bool prices = trades || IsSimTimeSalesSeries(series) || series == kSimSeriesExcluded ||
+  const bool prices = trades || IsSimTimeSalesSeries(series) || IsSimRelatedWholeSeries(series) || series == kSimSeriesExcluded ||
                       series == kSimSeriesBookDetail || brokerQuotes;
   const size_t first = static_cast<size_t>(std::max(from, 0));
   // Trades are made from `first` on only: a notification's read costs its new trades, not the day's.
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
     if (IsSimTimeSalesSeries(series)) return SimTimeSalesSeries(m, *s, series, first);
     if (IsSimTradeTableSeries(series)) return SimTradeTableSeries(m, *s, series, first);
+    if (IsSimRelatedWholeSeries(series)) return SimTradeTableSeries(m, *s, series);
     if (stats) return SimMarketStatsSeries(m, *s, series, first);
     if (breadth) return SimBreadthSeries(m, *s, series, IsSimBreadthIndexSeries(series) ? first : 0);
     if (series == kSimSeriesBookDetail) return SimBookDetail(m, *s);
@@ -74,13 +84,18 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   for (size_t i = fromIndex ? first : 0; i < offset + values.size(); ++i) {
     HQTickEntry entry;
     entry.reserve(values[i - offset].size());
+    // An entry naming a related symbol gives its prices at that symbol's decimals.
+    int decimals = s->decimals;
+    const SimSymbol* named = RelatedSymbolOf(series, values[i - offset]);
+    if (named != nullptr) decimals = named->decimals;
     for (const auto& [field, raw] : values[i - offset]) {
       bool price = prices && (brokerQuotes ? field == kFieldLast : IsDayPriceField(series, field));
       if (queue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
         price = (i - 2) % 3 == 0;
       const bool remark = trades && field == kSimTickFieldRemark;
-      entry.push_back({field, price ? hqlib::ScaledPrice(raw, s->decimals) : static_cast<int>(raw),
-                       remark ? SimRateRemarkText(static_cast<int>(raw)) : std::string()});
+      std::string text = remark ? SimRateRemarkText(static_cast<int>(raw)) : std::string();
+      if (named != nullptr && field == kSimFieldRelatedSymbol) text = named->id;
+      entry.push_back({field, price ? hqlib::ScaledPrice(raw, decimals) : static_cast<int>(raw), text});
     }
     entries->push_back(std::move(entry));
   }
@@ -99,6 +114,7 @@ BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
     if (IsSimMarketStatsSeries(series)) return IsSimMarketStatsSymbol(*s) ? static_cast<int>(m.Ticks(*s).size()) : 0;
     if (HasSimBreadthSeries(*s, series)) return SimBreadthSeriesCount(m, *s, series);
     if (IsSimTimeSalesSeries(series)) return static_cast<int>(SimTimeSalesSeries(m, *s, series).size());
+    if (IsSimRelatedWholeSeries(series)) return static_cast<int>(SimTradeTableSeries(m, *s, series).size());
     if (series == kSimSeriesBookDetail) return static_cast<int>(SimBookDetail(m, *s).size());
     if (series == kSimSeriesBrokerQuotes && IsSimBrokerQuoteSymbol(*s))
       return static_cast<int>(SimBrokerQuoteSeries(m, *s).size());

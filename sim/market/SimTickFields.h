@@ -125,6 +125,8 @@ constexpr int kSimFieldLastVolume = 51;
 constexpr int kSimFieldDayVolume = 52;
 constexpr int kSimFieldLastSide = 53;
 constexpr int kSimTickFieldBookSide = 71;
+constexpr int kSimFieldBestBidVolume = 101;
+constexpr int kSimFieldBestAskVolume = 102;
 
 constexpr int kSimSideNone = 0;
 constexpr int kSimSideOuter = 1;

@@ -1,6 +1,9 @@
 #include "sim/market/SimTradeTableSeries.h"
 
+#include <algorithm>
+
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimMarket.h"
 #include "sim/market/SimUniverse.h"
 
 namespace {
@@ -31,12 +34,87 @@ std::vector<SimFieldValues> Keep(const std::vector<SimFieldValues>& entries, con
   return out;
 }
 
+// The related symbols a table lists, and the trades a group of the related trades holds.
+constexpr size_t kRelatedCount = 6;
+constexpr size_t kTradesPerGroup = 3;
+constexpr int kRelatedBookFlagBid = 0;
+constexpr int kRelatedBookFlagAsk = 1;
+
+std::vector<SimFieldValues> RelatedTrades(const CSimMarket& market, const SimSymbol& symbol, size_t from) {
+  std::vector<SimFieldValues> out;
+  const std::vector<const SimSymbol*> related = SimTableRelatedSymbols(market, symbol);
+  const std::int64_t reference = market.Quote(symbol).prevClose;
+  if (related.empty() || reference <= 0) return out;
+  const CSimTickLog& ticks = market.Ticks(symbol);
+  for (size_t i = from; i < ticks.size(); ++i) {
+    const SimSymbol& other = *related[i / kTradesPerGroup % related.size()];
+    const std::int64_t otherReference = market.Quote(other).prevClose;
+    // The related price moves by the symbol's own share from its reference, on the related symbol's grid.
+    const std::int64_t moved = otherReference + (ticks[i].price - reference) * otherReference / reference;
+    const std::int64_t tick = CSimUniverse::TickSize(other.rule, moved);
+    out.push_back({{kSimFieldLastTime, SimSecondsOfDay(ticks[i].time)},
+                   {kSimFieldRelatedSymbol, other.index},
+                   {kSimFieldLast, tick > 0 ? moved / tick * tick : moved},
+                   {kSimFieldLastVolume, ticks[i].volume},
+                   {kSimFieldRelatedGroup, static_cast<std::int64_t>(i / kTradesPerGroup)}});
+  }
+  return out;
+}
+
+std::vector<SimFieldValues> RelatedWhole(const CSimMarket& market, const SimSymbol& symbol, int series) {
+  std::vector<SimFieldValues> out;
+  const std::vector<const SimSymbol*> related = SimTableRelatedSymbols(market, symbol);
+  for (size_t k = 0; k < related.size(); ++k) {
+    const SimQuote q = market.Quote(*related[k]);
+    if (series == kSimSeriesRelatedQuotes) {
+      out.push_back({{kSimFieldRelatedSymbol, related[k]->index},
+                     {kSimFieldBid, q.best5.bid[0]},
+                     {kSimFieldAsk, q.best5.ask[0]},
+                     {kSimFieldBestBidVolume, q.best5.bidVolume[0]},
+                     {kSimFieldBestAskVolume, q.best5.askVolume[0]}});
+      continue;
+    }
+    const CSimTickLog& ticks = market.Ticks(*related[k]);
+    const int side = ticks.empty() ? kSimSideNone : SimTradeSide(ticks[ticks.size() - 1]);
+    for (int copy = 0; copy < 2; ++copy)
+      out.push_back({{kSimFieldRelatedSymbol, related[k]->index},
+                     {kSimTickFieldBookSide, side == kSimSideOuter ? kRelatedBookFlagAsk : kRelatedBookFlagBid},
+                     {kSimFieldLast, q.last},
+                     {kSimFieldLastVolume, q.lastVolume},
+                     {kSimFieldRelatedGroup, static_cast<std::int64_t>(k)}});
+  }
+  return out;
+}
+
 }  // namespace
 
-bool IsSimTradeTableSeries(int series) { return series == kSimSeriesTradeTable || series == kSimSeriesOrderStats; }
+bool IsSimTradeTableSeries(int series) {
+  return series == kSimSeriesTradeTable || series == kSimSeriesOrderStats || series == kSimSeriesRelatedTrades;
+}
+
+bool IsSimRelatedWholeSeries(int series) {
+  return series == kSimSeriesRelatedLast || series == kSimSeriesRelatedQuotes;
+}
+
+std::vector<const SimSymbol*> SimTableRelatedSymbols(const CSimMarket& market, const SimSymbol& symbol) {
+  std::vector<const SimSymbol*> same;
+  // Only the futures and options keep tables of related symbols: a stock's feed stays as it was.
+  if (symbol.type != kSimTypeFutures && symbol.type != kSimTypeOption) return same;
+  for (const SimSymbol* s : market.Universe().OfExchange(symbol.exchange))
+    if (s->type == symbol.type) same.push_back(s);
+  std::vector<const SimSymbol*> out;
+  // By its position: the symbol may come from another copy of the universe than the market's.
+  const auto at = std::find_if(same.begin(), same.end(), [&](const SimSymbol* s) { return s->index == symbol.index; });
+  if (at == same.end()) return out;
+  for (size_t k = 1; k < same.size() && out.size() < kRelatedCount; ++k)
+    out.push_back(same[(static_cast<size_t>(at - same.begin()) + k) % same.size()]);
+  return out;
+}
 
 std::vector<SimFieldValues> SimTradeTableSeries(const CSimMarket& market, const SimSymbol& symbol, int series,
                                                 size_t from) {
+  if (series == kSimSeriesRelatedTrades) return RelatedTrades(market, symbol, from);
+  if (IsSimRelatedWholeSeries(series)) return RelatedWhole(market, symbol, series);
   if (series == kSimSeriesOrderStats)
     return Keep(SimTickSeries(market, symbol, kSimSeriesOrderTotals, from), kStatFields, std::size(kStatFields));
   if (series != kSimSeriesTradeTable) return {};

@@ -99,4 +99,49 @@ TEST(SimTradeTableSeriesTest, FuturesAndOptionsCarryTheBooksFiveLevelsAsTheDepth
   EXPECT_TRUE(SimDepthLevelFields(SimQuoteFields(*market, stock), stock).empty());
 }
 
+TEST(SimTradeTableSeriesTest, TheRelatedSymbolsTablesNameTheContractsNeighboursInGroups) {
+  auto market = TableMarket(10);
+  const SimSymbol& future = *market->Universe().Find("TXF00.TF");
+  const auto related = SimTableRelatedSymbols(*market, future);
+  ASSERT_EQ(related.size(), 6u);
+  // The same contract of another copy of the universe (the quote library keeps one) has the same neighbours.
+  const CSimUniverse copy = market->Universe();
+  EXPECT_EQ(SimTableRelatedSymbols(*market, *copy.Find("TXF00.TF")), related);
+  for (const SimSymbol* s : related) {
+    EXPECT_NE(s, &future);
+    EXPECT_EQ(s->exchange, future.exchange);
+    EXPECT_EQ(s->type, future.type);
+  }
+  const auto trades = SimTradeTableSeries(*market, future, kSimSeriesRelatedTrades);
+  ASSERT_EQ(trades.size(), market->Ticks(future).size());
+  for (size_t i = 0; i < trades.size(); ++i) {
+    EXPECT_EQ(trades[i].at(kSimFieldRelatedGroup), static_cast<std::int64_t>(i / 3)) << i;
+    EXPECT_EQ(trades[i].at(kSimFieldRelatedSymbol), related[i / 3 % related.size()]->index) << i;
+    EXPECT_GT(trades[i].at(kSimFieldLast), 0) << i;
+  }
+  // Read from an index on, the entries are the whole's tail.
+  EXPECT_EQ(SimTradeTableSeries(*market, future, kSimSeriesRelatedTrades, trades.size() - 2).front(),
+            trades[trades.size() - 2]);
+  const auto last = SimTradeTableSeries(*market, future, kSimSeriesRelatedLast);
+  ASSERT_EQ(last.size(), 12u);
+  for (size_t k = 0; k < last.size(); ++k) {
+    EXPECT_EQ(last[k].at(kSimFieldRelatedGroup), static_cast<std::int64_t>(k / 2));
+    EXPECT_EQ(last[k].at(kSimFieldRelatedSymbol), related[k / 2]->index);
+    EXPECT_TRUE(last[k].at(71) == 0 || last[k].at(71) == 1);
+  }
+  const auto quotes = SimTradeTableSeries(*market, future, kSimSeriesRelatedQuotes);
+  ASSERT_EQ(quotes.size(), 6u);
+  for (size_t k = 0; k < quotes.size(); ++k) {
+    const SimQuote q = market->Quote(*related[k]);
+    EXPECT_EQ(quotes[k].at(kSimFieldBid), q.best5.bid[0]);
+    EXPECT_EQ(quotes[k].at(kSimFieldAsk), q.best5.ask[0]);
+    EXPECT_EQ(quotes[k].at(101), q.best5.bidVolume[0]);
+  }
+  // A stock keeps no such tables.
+  const SimSymbol& stock = *market->Universe().Find("2330.TW");
+  EXPECT_TRUE(SimTableRelatedSymbols(*market, stock).empty());
+  EXPECT_TRUE(SimTradeTableSeries(*market, stock, kSimSeriesRelatedQuotes).empty());
+  EXPECT_TRUE(SimTradeTableSeries(*market, stock, kSimSeriesRelatedTrades).empty());
+}
+
 }  // namespace
