@@ -17,6 +17,8 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
@@ -120,6 +122,19 @@ TEST_F(TickHTCTableWndTest, LayoutZeroWithoutEditSystemPageShowsTheCaptionAndHid
   EXPECT_FALSE(wnd->WasCaptionDrawn());
   EXPECT_EQ(wnd->GetDrawnRows().size(), 1u);
   EXPECT_TRUE(wnd->GetOrderButton()->IsWindowVisible());
+  // Printed (the window drawn into a page's DC): the table with its row, and without a layout the caption.
+  CDC printDC;
+  printDC.CreateCompatibleDC(nullptr);
+  CBitmap sheet;
+  ASSERT_TRUE(sheet.CreateCompatibleBitmap(&printDC, 520, 320));
+  printDC.SelectObject(&sheet);
+  wnd->DrawBackground(&printDC, 1);
+  EXPECT_FALSE(wnd->WasCaptionDrawn());
+  EXPECT_EQ(wnd->GetDrawnRows().size(), 1u);
+  Pane()->GetTickModeData()->SetHTType(0);
+  wnd->OnSettingsChanged();
+  wnd->DrawBackground(&printDC, 1);
+  EXPECT_TRUE(wnd->WasCaptionDrawn());
 }
 
 TEST_F(TickHTCTableWndTest, OnlyLayoutsTwoAndFourFollowTheOrderButton) {

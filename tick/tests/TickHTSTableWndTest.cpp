@@ -14,6 +14,8 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
@@ -125,6 +127,18 @@ TEST_F(TickHTSTableWndTest, WithoutEditSystemPageOnlyTheCaptionShows) {
   EXPECT_FALSE(wnd->WasCaptionDrawn());
   EXPECT_EQ(wnd->GetDrawnRows().size(), 5u);
   EXPECT_TRUE(wnd->GetViewButton(0)->IsWindowVisible());
+  // Printed (the window drawn into a page's DC) the same way: the rows, and the caption alone once not allowed.
+  CDC printDC;
+  printDC.CreateCompatibleDC(nullptr);
+  CBitmap sheet;
+  ASSERT_TRUE(sheet.CreateCompatibleBitmap(&printDC, 480, 320));
+  printDC.SelectObject(&sheet);
+  wnd->DrawBackground(&printDC, 1);
+  EXPECT_FALSE(wnd->WasCaptionDrawn());
+  EXPECT_EQ(wnd->GetDrawnRows().size(), 5u);
+  EditSystemPage(false);
+  wnd->DrawBackground(&printDC, 1);
+  EXPECT_TRUE(wnd->WasCaptionDrawn());
 }
 
 TEST_F(TickHTSTableWndTest, EachSymbolTypeTakesItsColumnSetAndTitles) {
