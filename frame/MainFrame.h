@@ -121,6 +121,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CFrameSettings& GetFrameSettings() { return settings_; }
   CAppRegConfig& GetRegConfig() { return settings_.GetRegConfig(); }
   const FrameSettingValues& GetSettingValues() const { return values_; }
+  // The values a pane's setting changes; the frame writes them with the rest at its close.
+  FrameSettingValues& ChangeSettingValues() { return values_; }
   CBarStateStore& GetBarState() { return barState_; }
   // Reads the frame section's values again (after a change of the program's settings or of the frame's key),
   // the bottom news bar's settings with them.

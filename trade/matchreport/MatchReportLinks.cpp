@@ -16,6 +16,7 @@
 #include "platform/core/WebAddress.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Messages.h"
+#include "trade/ReportFrameSettings.h"
 #include "trade/accounts/SignedUserQuery.h"
 #include "trade/matchreport/MatchReportGrid.h"
 
@@ -63,7 +64,7 @@ BOOL OpenMatchReportPage(CMainFrame* frame, const std::string& account, int kind
   if (!addresses.urlItem) return FALSE;
   int item = 0;
   if (kind == 1 || kind == 2 || kind == 3 || kind == 9) {
-    frame->GetFrameSettings().SaveInt(kValMatchPage, 1);
+    SetFrameMatchPage(frame, 1);
     item = kUrlOrderReport;
   } else if (kind == 5 || kind == 6) {
     item = kUrlFutureReport;
