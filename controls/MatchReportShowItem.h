@@ -11,6 +11,8 @@ class CMatchReportShowItem {
  public:
   // The price value of a stock symbol the quote library does not know.
   static constexpr int kMissingPrice = static_cast<int>(0x80000000u);
+  // The market kind of the listed and the over-the-counter stock lines.
+  static constexpr int kMarketKindStock = 1;
 
   CMatchReportShowItem() = default;
   CMatchReportShowItem(const CMatchReportShowItem&) = default;

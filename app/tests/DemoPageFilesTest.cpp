@@ -25,6 +25,7 @@
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/model/BarModeData.h"
+#include "pages/model/MatchReportModeData.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/MultiPaneDataSet.h"
@@ -249,6 +250,18 @@ void MarketStatsSettings(CMultiPageData& set) {
   GivePerformanceSettings(*effect, {"2454.TW", "2303.TW"});
 }
 
+// The orders page: the fills page's panes, the first showing its lines as the order report rows.
+void OrdersSettings(CMultiPageData& set) {
+  CPageData* page = set.GetPage(0);
+  CPaneData* rows = PaneAt(set, 0, 0, 0);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(rows, nullptr);
+  auto* data = dynamic_cast<CMatchReportModeData*>(rows->GetCurModeData());
+  ASSERT_NE(data, nullptr);
+  page->SetName("委託回報");
+  data->SetShowType(CMatchReportModeData::kShowOrderRows);
+}
+
 // The quote page keeps its settings and gets its column widths.
 void QuoteWidths(CMultiPageData& set) {
   CPaneData* pane = PaneAt(set, 0, 0, 0);
@@ -302,6 +315,7 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"HongKong.kvp", [](CMultiPageData&) {}},
       {"Compare.kvp", CompareSettings},
       {"MarketStats.kvp", MarketStatsSettings},
+      {"Orders.kvp", OrdersSettings},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);

@@ -1,7 +1,8 @@
 #pragma once
-// CMatchReportModeData: the settings of the match-report pane (mode 14): its view (the fills grid or the
-// marquee), the title switch, the marquee's speed, the accounts it shows under the order-report service's broker
-// id they were saved with, the display types (the service's channels) to subscribe, and the base's fonts.
+// CMatchReportModeData: the settings of the match-report pane (mode 14): its view (the fills grid, the
+// marquee or the order report rows), the title switch, the marquee's speed, the accounts it shows under the
+// order-report service's broker id they were saved with, the display types (the service's channels) to subscribe,
+// and the base's fonts.
 
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct CModeDataClass;
 class CMatchReportModeData : public CModeData {
  public:
   static constexpr int kMaxAccounts = 1000;
+  // The view that shows the lines as the order report rows (beside the grid's 0 and the marquee's 1).
+  static constexpr int kShowOrderRows = 2;
 
   CMatchReportModeData();
   CMatchReportModeData(const CMatchReportModeData& other);

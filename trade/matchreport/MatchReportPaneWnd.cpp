@@ -40,9 +40,12 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Messages.h"
+#include "trade/AuthMatchReportCtrl.h"
+#include "trade/ReportFrameSettings.h"
 #include "trade/matchreport/MatchReportGrid.h"
 #include "trade/matchreport/MatchReportLinks.h"
 #include "trade/matchreport/MatchReportMarquee.h"
+#include "trade/matchreport/MatchReportOrderRows.h"
 #include "trade/matchreport/MatchReportViewConstants.h"
 
 
@@ -50,8 +53,10 @@ namespace {
 
 constexpr UINT kPaneGridId = 9191;
 constexpr UINT kPaneMarqueeId = 9194;
+constexpr UINT kPaneOrderRowsId = 9195;
 constexpr int kShowGrid = 0;
 constexpr int kShowMarquee = 1;
+constexpr int kShowOrderRows = CMatchReportModeData::kShowOrderRows;
 constexpr int kWheelNotch = 120;
 constexpr UINT IDS_MATCH_PANE_TITLE = 50260;
 constexpr int kTitleInset = 2;
@@ -71,7 +76,8 @@ constexpr UINT IDS_MATCH_NO_MODULE = 57603;
 
 }  // namespace
 
-CMatchReportPaneWnd::CMatchReportPaneWnd() : m_grid(std::make_unique<CMatchReportGrid>()) {}
+CMatchReportPaneWnd::CMatchReportPaneWnd()
+    : m_grid(std::make_unique<CMatchReportGrid>()), m_orderRows(std::make_unique<CMatchReportOrderRows>()) {}
 CMatchReportPaneWnd::~CMatchReportPaneWnd() = default;
 
 bool CMatchReportPaneWnd::Register() {
@@ -96,6 +102,10 @@ int CMatchReportPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
     m_marqueeObject.reset();
     return -1;
   }
+  if (!m_orderRows->Create(this, kPaneOrderRowsId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportPaneWnd: the order rows are not made");
+    return -1;
+  }
   return 0;
 }
 
@@ -103,6 +113,7 @@ void CMatchReportPaneWnd::OnDestroy() {
   CPaneWnd::OnDestroy();
   Unsubscribe();
   if (m_grid->GetSafeHwnd() != nullptr) m_grid->DestroyWindow();
+  m_orderRows->Destroy();
   if (m_marquee != nullptr && m_marquee->GetMarqueeWnd()->GetSafeHwnd() != nullptr)
     m_marquee->GetMarqueeWnd()->DestroyWindow();
 }
@@ -119,6 +130,10 @@ void CMatchReportPaneWnd::ShowChild() {
   const int type = data->GetShowType();
   if (m_marquee != nullptr) m_marquee->SetShown(type == kShowMarquee);
   if (m_grid->GetSafeHwnd() != nullptr) m_grid->ShowWindow(type == kShowGrid ? SW_SHOW : SW_HIDE);
+  CWnd& rows = m_orderRows->GetControl();
+  if (rows.GetSafeHwnd() == nullptr) return;
+  if (type == kShowOrderRows) m_orderRows->Reload(m_grid->GetItems().Items());
+  rows.ShowWindow(type == kShowOrderRows ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CMatchReportPaneWnd::CanEditSettings(BOOL hasModeData) const {
@@ -183,7 +198,7 @@ void CMatchReportPaneWnd::Reload() {
   });
   m_grid->ClearItems();
   m_grid->Invalidate();
-  if (m_marquee != nullptr) m_marquee->ReloadItems(*m_grid);
+  FollowGrid();
   Invalidate(FALSE);
   each([](const std::string& channel, const std::string& account) {
     if (!HQMsgUpdateData(channel.c_str(), account.c_str()))
@@ -209,6 +224,7 @@ void CMatchReportPaneWnd::InitialUpdate() {
     if (data->GetBid().empty()) data->SetBid(m_serviceName);
     Subscribe();
   }
+  m_orderRows->SetScheme(GetFrameMatchColorSet(FindOwnerMainFrame(this)));
   if (data != nullptr) {
     m_grid->ApplyFonts();
     if (m_marquee != nullptr) {
@@ -239,6 +255,18 @@ void CMatchReportPaneWnd::Layout() {
     m_grid->MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
   if (data->GetShowType() == kShowMarquee && m_marquee != nullptr)
     m_marquee->GetMarqueeWnd()->MoveWindow(0, 0, client.Width(), client.Height());
+  if (data->GetShowType() == kShowOrderRows && m_orderRows->GetControl().GetSafeHwnd() != nullptr)
+    m_orderRows->GetControl().MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
+}
+
+bool CMatchReportPaneWnd::ShowsOrderRows() const {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  return data != nullptr && data->GetShowType() == kShowOrderRows;
+}
+
+void CMatchReportPaneWnd::FollowGrid() {
+  if (m_marquee != nullptr) m_marquee->ReloadItems(*m_grid);
+  if (ShowsOrderRows()) m_orderRows->Reload(m_grid->GetItems().Items());
 }
 
 void CMatchReportPaneWnd::OnSize(UINT type, int cx, int cy) {
@@ -298,11 +326,13 @@ LRESULT CMatchReportPaneWnd::OnTradeMsg(WPARAM type, LPARAM lParam) {
     std::vector<std::string> accounts;
     return data != nullptr && data->GetAccounts(&accounts) && ShowsReportOf(m_channels, accounts, m);
   }, &added);
-  if (m_marquee != nullptr) {
-    if (added) m_marquee->AddRecord(message);
-    else if (taken && (type == HVM_NOTIFY_HEADER || type == HVM_NOTIFY_RELOAD)) m_marquee->ReloadItems(*m_grid);
+  if (added) {
+    if (m_marquee != nullptr) m_marquee->AddRecord(message);
+    if (ShowsOrderRows()) m_orderRows->Reload(m_grid->GetItems().Items());
+    Invalidate(FALSE);
+  } else if (taken && (type == HVM_NOTIFY_HEADER || type == HVM_NOTIFY_RELOAD)) {
+    FollowGrid();
   }
-  if (added) Invalidate(FALSE);
   return taken ? 1 : 0;
 }
 
@@ -397,7 +427,7 @@ LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
       if (IsReady() && wParam == 1) {
         m_grid->ClearItems();
         m_grid->Invalidate();
-        if (m_marquee != nullptr) m_marquee->ReloadItems(*m_grid);
+        FollowGrid();
       }
       return 0;
     case WM_PANE_RELOAD:
@@ -412,6 +442,7 @@ LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         Invalidate();
         m_grid->OnColorsChanged();
         if (m_marquee != nullptr) m_marquee->OnColorsChanged();
+        m_orderRows->SetScheme(GetFrameMatchColorSet(FindOwnerMainFrame(this)));
       }
       return 0;
     case WM_MATCHREPORT_LINK: {
@@ -448,7 +479,7 @@ BOOL CMatchReportPaneWnd::OnUpdateMatchReportCommand(CCmdUI& cmdUI) {
   if (data == nullptr) return FALSE;
   const int showType = data->GetShowType();
   if (id >= kCmdSpeedFirst && id <= kCmdSpeedLast) {
-    const bool marquee = showType != 0;
+    const bool marquee = showType == kShowMarquee;
     cmdUI.Enable(marquee ? TRUE : FALSE);
     cmdUI.SetCheck(marquee && data->Speed == static_cast<int>(id - kCmdSpeedFirst) + 1 ? 1 : 0);
     return TRUE;
@@ -552,7 +583,7 @@ void CMatchReportPaneWnd::ApplySettingsCopy(const CMatchReportModeData& source) 
   if (sameAccounts && oldTypes == sortedNew) return;
   m_grid->ClearItems();
   m_grid->Invalidate();
-  if (m_marquee != nullptr) m_marquee->ReloadItems(*m_grid);
+  FollowGrid();
   if (!IsModuleEnabled(kModuleMatchReport)) return;
   CMultiPageData* pageSet = GetPageSet();
   if (pageSet != nullptr && pageSet->GetSystem()) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Menu.h"
 
 class CMatchReportGrid;
+class CMatchReportOrderRows;
 class CMatchReportModeData;
 class CObject;
 class IMatchReportMarquee;
@@ -28,6 +29,8 @@ class CMatchReportPaneWnd : public CPaneWnd {
 
   CMatchReportModeData* GetMatchReportModeData() const;
   CMatchReportGrid* GetGrid() const { return m_grid.get(); }
+  // The order rows that view type 2 shows: the grid's stock orders with their fills in the order report.
+  CMatchReportOrderRows* GetOrderRows() const { return m_orderRows.get(); }
   // The fills marquee (made by run-time class at creation; null before).
   IMatchReportMarquee* GetMarquee() const { return m_marquee; }
   // The channel of each display type, in the settings' order (empty for a type without one).
@@ -70,6 +73,10 @@ class CMatchReportPaneWnd : public CPaneWnd {
 
  private:
   void Layout();
+  // Whether the settings' view type is the order rows, whose rows then follow the grid's lines.
+  bool ShowsOrderRows() const;
+  // The marquee and the order rows take the grid's lines again after the grid was emptied or reloaded.
+  void FollowGrid();
   // Shows the child of the settings' view type (0 the grid, 1 the marquee, others neither).
   void ShowChild();
   LRESULT OnTradeMsg(WPARAM type, LPARAM lParam);
@@ -80,6 +87,7 @@ class CMatchReportPaneWnd : public CPaneWnd {
   void Release();
 
   std::unique_ptr<CMatchReportGrid> m_grid;
+  std::unique_ptr<CMatchReportOrderRows> m_orderRows;
   std::unique_ptr<CObject> m_marqueeObject;
   IMatchReportMarquee* m_marquee = nullptr;
   std::string m_serviceName;

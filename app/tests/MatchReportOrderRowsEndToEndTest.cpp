@@ -1,0 +1,173 @@
+// The orders page of the demo through the program's own start-up: page 529's match-report pane shows its lines as
+// the order report rows, and an order booked at the simulated broker and filled by the simulated market comes in
+// as its order row with the fill's row beneath it, holding what the broker holds, in the rows' colours, in the
+// palette the frame's MatchColorSet chooses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/KvcMgr.h"
+#include "controls/PaneNotifyMessages.h"
+#include "controls/ReportColor.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "frame/FrameSettings.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/testing/WindowPicture.h"
+#include "services/MgrHV2.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoOrders.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+#include "trade/AuthMatchReportCtrl.h"
+#include "trade/MatchSortRec.h"
+#include "trade/ReportFrameSettings.h"
+#include "trade/matchreport/MatchReportOrderRows.h"
+#include "trade/matchreport/MatchReportPaneWnd.h"
+
+namespace {
+
+// The word of a filled order's state.
+constexpr UINT kStrStateFilled = 50352;
+
+CMatchReportPaneWnd* OrdersPane(DemoProgram& program) {
+  CPageViewWnd* page = OpenDemoPage(program.MainFrame(0), "529");
+  CPaneFrame* frame = page != nullptr && page->GetPaneFrameCount() > 0 ? page->GetPaneFrame(0) : nullptr;
+  return frame != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(frame->GetCurPane()) : nullptr;
+}
+
+std::string Cell(const CAuthMatchReportCtrl& rows, int row, int item) {
+  const CReportColumn* column = rows.FindColumn(item);
+  return column != nullptr ? rows.GetCellText(row, column) : std::string("(no column)");
+}
+
+// The pixels of a row's cell in a colour, in the control's picture.
+int CellPixels(const CAuthMatchReportCtrl& rows, const CWindowPicture& picture, int row, int item, COLORREF colour) {
+  const CReportColumn* column = rows.FindColumn(item);
+  for (int c = 0; column != nullptr && c < rows.GetColumnCount(); ++c) {
+    CRect cell;
+    if (rows.GetColumn(c) == column && rows.GetCellRect(row, c, &cell)) return picture.Count(cell, colour);
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST(MatchReportOrderRowsEndToEndTest, AFilledOrderShowsAsItsOrderRowWithItsFillRowAsTheBrokerHoldsIt) {
+  DemoProgram program{"match-report-order-rows"};
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
+  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bridge->TradeConnState(0) == HVP_STATE_CONNECTED; }, kDemoWaitMs));
+
+  CMatchReportPaneWnd* pane = OrdersPane(program);
+  ASSERT_NE(pane, nullptr) << "page 529 shows the match-report pane";
+  CAuthMatchReportCtrl& rows = pane->GetOrderRows()->GetControl();
+  ASSERT_TRUE(rows.IsWindowVisible()) << "the pane shows the order rows";
+  EXPECT_FALSE(pane->GetGrid()->IsWindowVisible());
+
+  BookAndFillDemoOrder(program, *broker);
+  const std::vector<CSimStockBook::Order> orders = broker->StockOrders();
+  ASSERT_FALSE(orders.empty());
+  const CSimStockBook::Order& order = orders.back();
+  ASSERT_EQ(order.state, CSimStockBook::kStateFilled);
+  double fillPrice = 0;
+  for (const CSimStockBook::Action& action : order.actions)
+    if (action.code == "5") fillPrice = action.price;
+  ASSERT_GT(fillPrice, 0) << "the broker holds the fill";
+
+  // The order's row and its fill's row beneath it, once the fill line came.
+  auto rowsOfOrder = [&] {
+    return rows.GetRowCount() >= 2 && Cell(rows, 0, CMatchSortRec::kNo) == order.orderNo &&
+           Cell(rows, 0, CMatchSortRec::kState) == LoadString(kStrStateFilled);
+  };
+  ASSERT_TRUE(PumpMessagesUntil(rowsOfOrder, kDemoWaitMs))
+      << "rows " << rows.GetRowCount() << ", first " << Cell(rows, 0, CMatchSortRec::kNo) << " "
+      << Cell(rows, 0, CMatchSortRec::kState);
+  const struct {
+    int row, item;
+    std::string text;
+  } kCells[] = {
+      {0, CMatchSortRec::kAskPrice, StrFormat("%.2f", order.price)},
+      {0, CMatchSortRec::kAskAmount, std::to_string(order.qty)},
+      {0, CMatchSortRec::kVolRemain, std::to_string(order.qty - order.matched)},
+      {1, CMatchSortRec::kBidPrice, StrFormat("%.2f", fillPrice)},
+      {1, CMatchSortRec::kBidAmount, std::to_string(order.matched)},
+      {1, CMatchSortRec::kNo, ""},
+  };
+  for (const auto& cell : kCells)
+    EXPECT_EQ(Cell(rows, cell.row, cell.item), cell.text) << "row " << cell.row << ", item " << cell.item;
+  EXPECT_NE(Cell(rows, 0, CMatchSortRec::kType).find(GetSideText(kReportSideBuy)), std::string::npos);
+  EXPECT_FALSE(Cell(rows, 0, CMatchSortRec::kId).empty()) << "the product's name";
+
+  // Drawn in the dark palette: the filled buy's TYPE and its STATE in their colours, the rows on their grounds.
+  rows.UpdateWindow();
+  const CWindowPicture picture(&rows);
+  const CReportColor& color = *pane->GetOrderRows()->GetColor();
+  ASSERT_EQ(color.GetScheme(), CReportColor::kSchemeDark);
+  const struct {
+    int row, item;
+    UINT id;
+  } kColours[] = {
+      {0, CMatchSortRec::kType, 31},
+      {0, CMatchSortRec::kState, 35},
+      {0, CMatchSortRec::kNo, CMatchSortRec::kEvenRowId},
+      {1, CMatchSortRec::kBidPrice, 36},
+      {1, CMatchSortRec::kNo, CMatchSortRec::kOddRowId},
+  };
+  for (const auto& expected : kColours)
+    EXPECT_GT(CellPixels(rows, picture, expected.row, expected.item, color.GetColor(expected.id)), 0)
+        << "row " << expected.row << ", item " << expected.item << ", colour id " << expected.id;
+  EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "order-rows-page.png").string()));
+}
+
+// The frame's MatchColorSet chooses the order rows' palette: set to a light scheme it reaches the rows at the
+// pane's next colour change, and the value stands in the frame's memory and its key alike; without a frame the
+// settings read 0 (ShowFutureFin 1) and a setter does nothing.
+TEST(MatchReportOrderRowsEndToEndTest, TheFramesMatchColorSetChoosesTheOrderRowsPalette) {
+  DemoProgram program{"match-report-order-rows-scheme"};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CMatchReportPaneWnd* pane = OrdersPane(program);
+  ASSERT_NE(pane, nullptr);
+  CMainFrame* frame = program.MainFrame(0);
+  ASSERT_EQ(pane->GetOrderRows()->GetColor()->GetScheme(), GetFrameMatchColorSet(frame));
+  const struct {
+    int set;
+    bool light;
+  } kSets[] = {{5, true}, {0, false}};
+  for (const auto& row : kSets) {
+    SCOPED_TRACE(row.set);
+    SetFrameMatchColorSet(frame, row.set);
+    EXPECT_EQ(GetFrameMatchColorSet(frame), row.set);
+    EXPECT_EQ(frame->GetFrameSettings().LoadInt(kValMatchColorSet, -1), row.set) << "kept in the frame's key";
+    pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+    const CReportColor& color = *pane->GetOrderRows()->GetColor();
+    EXPECT_EQ(color.GetScheme(), row.set);
+    // Id 40 is white in the dark palette and #242424 in the light one.
+    EXPECT_EQ(color.GetColor(40), row.light ? RGB(0x24, 0x24, 0x24) : RGB(0xFF, 0xFF, 0xFF));
+  }
+  SetFrameMatchPage(frame, 1);
+  EXPECT_EQ(GetFrameMatchPage(frame), 1);
+  EXPECT_EQ(frame->GetFrameSettings().LoadInt(kValMatchPage, -1), 1);
+  SetFrameMatchPage(nullptr, 1);
+  SetFrameFXOIPage(nullptr, 1);
+  EXPECT_EQ(GetFrameMatchPage(nullptr), 0);
+  EXPECT_EQ(GetFrameFXOIPage(nullptr), 0);
+  EXPECT_EQ(GetFrameMatchColorSet(nullptr), 0);
+  EXPECT_EQ(GetFrameShowTickPane(nullptr), 0);
+  EXPECT_TRUE(GetFrameShowFutureFin(nullptr));
+  EXPECT_TRUE(GetFrameShowFutureFin(frame)) << "the demo login has no ShowFutureFin value";
+}
