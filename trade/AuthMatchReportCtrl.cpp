@@ -159,6 +159,15 @@ BOOL CAuthMatchReportCtrl::OnRowsMouseWheel(int delta, int lines, const CPoint& 
   return taken;
 }
 
+BOOL CAuthMatchReportCtrl::OnRowsKeyDown(UINT vk) {
+  for (const KeyScroll& key : kKeyScrolls)
+    if (key.vk == vk) {
+      SendMessage(WM_KEYDOWN, vk, 0);
+      return TRUE;
+    }
+  return CKvtReportCtrl::OnRowsKeyDown(vk);
+}
+
 void CAuthMatchReportCtrl::OnRowsMouseMove(const CPoint& point) {
   if (GetCursor() == LoadCursor(nullptr, IDC_HAND)) SetCursor(LoadCursor(nullptr, IDC_ARROW));
   CKvtReportCtrl::OnRowsMouseMove(point);

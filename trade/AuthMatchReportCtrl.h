@@ -43,6 +43,9 @@ class CAuthMatchReportCtrl : public CKvtReportCtrl {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The wheel scrolls the rows as ever, and the parent is told.
   BOOL OnRowsMouseWheel(int delta, int lines, const CPoint& point) override;
+  // The user's scroll keys in the rows reach the control's own scrolling (WM_KEYDOWN above) and are taken, so the
+  // rows' view does not move its current row for them as well.
+  BOOL OnRowsKeyDown(UINT vk) override;
   // Over the rows the cursor is the arrow unless an item under it shows its own.
   void OnRowsMouseMove(const CPoint& point) override;
   void OnRowsMouseLeave() override;

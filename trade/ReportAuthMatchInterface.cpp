@@ -5,6 +5,7 @@
 #include "controls/ReportColor.h"
 #include "ext/base/RcFile.h"
 #include "ext/ui/CustomReportHeader.h"
+#include "ext/ui/TreeReportHeader.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "trade/AuthMatchReportCtrl.h"
@@ -18,6 +19,8 @@ constexpr int kHeaderHeight = 20;
 // The column chooser's words: every column, and fitting the columns.
 constexpr UINT kStrAllColumns = 50001;
 constexpr UINT kStrFitColumns = 50002;
+// Between a band's caption and its column's in the column chooser.
+constexpr const char* kColumnPathSeparator = "\\";
 
 void ApplySchemeTo(CReportRecord& record, int scheme) {
   if (auto* row = dynamic_cast<CAuthMatchReportRec*>(&record)) row->GetColor()->SetScheme(scheme);
@@ -53,9 +56,12 @@ BOOL CReportAuthMatchInterface::Refresh(WPARAM request, LPARAM detail, std::shar
   if (m_control == nullptr || m_control->GetSafeHwnd() == nullptr) return FALSE;
   if (clear) m_control->RemoveAllRecords();
   if (!FillRecords(request, detail, *m_control, held)) return FALSE;
+  // The rows, their widths and the scroll bars change together: the control shows only the result.
+  m_control->SetRedraw(FALSE);
   m_control->ExpandAll();
   m_control->Populate();
   m_control->FitColumns(TRUE, -1, kFitMinimum);
+  m_control->SetRedraw(TRUE);
   m_control->RedrawControl();
   const bool thumb = scrollCode == SB_THUMBPOSITION || scrollCode == SB_THUMBTRACK;
   m_control->SendMessage(WM_VSCROLL,
@@ -108,6 +114,16 @@ void CReportAuthMatchInterface::ApplySort(int column, int direction) {
   m_control->Populate();
 }
 
+std::string CReportAuthMatchInterface::ColumnChooserCaption(const CAuthMatchReportCtrl& control, int index) {
+  const CReportColumn* column = index >= 0 && index < control.GetColumnCount() ? control.GetColumn(index) : nullptr;
+  if (column == nullptr) return std::string();
+  const int band = dynamic_cast<const CTreeReportHeader*>(control.GetReportHeader()) != nullptr
+                       ? control.FindHeaderBand(index)
+                       : -1;
+  if (band < 0) return column->GetCaption();
+  return control.GetHeaderBands()[static_cast<size_t>(band)].caption + kColumnPathSeparator + column->GetCaption();
+}
+
 BOOL CReportAuthMatchInterface::ShowColumnMenu(const CPoint& screenPoint, CAuthMatchReportCtrl& control,
                                                const std::vector<int>& selectable) {
   std::vector<CReportColumn*> columns;
@@ -125,7 +141,7 @@ BOOL CReportAuthMatchInterface::ShowColumnMenu(const CPoint& screenPoint, CAuthM
       if (index < 0 || index >= control.GetColumnCount()) continue;
       const CReportColumn* column = control.GetColumn(index);
       menu.AppendMenu(MF_STRING | (column->IsVisible() ? MF_CHECKED : 0), kCmdFirstColumn + static_cast<UINT>(index),
-                      column->GetCaption());
+                      ColumnChooserCaption(control, index));
     }
     menu.AppendMenu(MF_SEPARATOR);
   }

@@ -64,9 +64,13 @@ class CReportAuthMatchInterface {
   // direction 0 resets the sort.
   void ApplySort(int column, int direction);
 
+  // A column's caption in the chooser: under a two-level (tree) heading its path, the caption of the band over it,
+  // a backslash and its own; else its own. Empty for an index outside the columns.
+  static std::string ColumnChooserCaption(const CAuthMatchReportCtrl& control, int index);
   // The column chooser of a right click on the heading at a screen point: an item showing or hiding all the
   // selectable columns (ticked while all show), one item per selectable column (by column index, ticked while it
-  // shows) and an item fitting the columns. The choice is applied and the columns fitted; TRUE when they were.
+  // shows, captioned as above) and an item fitting the columns. The choice is applied and the columns fitted;
+  // TRUE when they were.
   static BOOL ShowColumnMenu(const CPoint& screenPoint, CAuthMatchReportCtrl& control,
                              const std::vector<int>& selectable);
 

@@ -31,6 +31,8 @@ class CCustomReportHeader {
  public:
   // height: the heading row's height in pixels the report keeps.
   CCustomReportHeader(CKvtReportCtrl* control, int height);
+  // The report owns its heading through this class, a tree heading among them.
+  virtual ~CCustomReportHeader() = default;
 
   // Replaces the report's columns by the table's first count entries; FALSE without a control, a table or
   // with a negative count (the columns stay).

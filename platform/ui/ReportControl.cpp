@@ -717,7 +717,7 @@ int ReportModel::OwnRowHeight(const QModelIndex& index, int standard) const {
 }
 
 // The user's mouse on the rows: every press goes through the control's own clicks, so the parent hears each.
-// Keys on the rows go to the parent first, as NM_KEYDOWN.
+// Keys on the rows go to the parent first, as NM_KEYDOWN, then to the control.
 struct ReportView : QObject {
   ReportView(CReportControl* report, const QObject* rows) : report_(report), rows_(rows) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -884,6 +884,18 @@ CReportPaintManager* CReportControl::GetPaintManager() const { return m_impl->pa
 void CReportControl::RedrawControl() { ApplyPaintManager(); }
 
 void CReportControl::ApplyColumnWidths() { FitColumns(); }
+
+void CReportControl::SetRedraw(BOOL redraw) {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return;
+  tree->setUpdatesEnabled(redraw != FALSE);
+  if (redraw != FALSE) tree->viewport()->update();
+}
+
+BOOL CReportControl::IsRedrawHeld() const {
+  const QTreeView* tree = m_impl->tree;
+  return tree != nullptr && !tree->updatesEnabled() ? TRUE : FALSE;
+}
 
 void CReportControl::SetRowHeightsVary(BOOL vary) {
   m_impl->varyRows = vary != FALSE;
@@ -1469,6 +1481,8 @@ int CReportControl::GetDrawnRow(int place) const {
 void CReportControl::OnRowsMouseMove(const CPoint& /*point*/) {}
 void CReportControl::OnRowsMouseLeave() {}
 BOOL CReportControl::OnRowsMouseWheel(int /*delta*/, int /*lines*/, const CPoint& /*point*/) { return FALSE; }
+
+BOOL CReportControl::OnRowsKeyDown(UINT /*vk*/) { return FALSE; }
 void CReportControl::OnRowsScrolled(int /*fromTop*/, int /*topRow*/) {}
 
 BOOL CReportControl::ClickHeaderAsUser(const CReportColumn* column) {
@@ -1546,7 +1560,8 @@ BOOL CReportControl::PressKeyAsUser(UINT vk) {
   if (vk == 0 || GetSafeHwnd() == nullptr || !IsWindowEnabled()) return FALSE;
   NMKEY nm;
   nm.nVKey = vk;
-  return SendNotifyToParent(this, NM_KEYDOWN, &nm.hdr) != 0 ? TRUE : FALSE;
+  if (SendNotifyToParent(this, NM_KEYDOWN, &nm.hdr) != 0) return TRUE;
+  return OnRowsKeyDown(vk);
 }
 
 void CReportControl::RowClicked(UINT code, int row, const CReportColumn* column, const CPoint& point) {

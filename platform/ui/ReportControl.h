@@ -323,6 +323,10 @@ class CReportControl : public CWnd {
   void SetPaintManager(std::unique_ptr<CReportPaintManager> manager);
   CReportPaintManager* GetPaintManager() const;
   void RedrawControl();
+  // Holds the control's drawing (redraw FALSE) while many changes are made, so they show as one picture when it
+  // is let go (redraw TRUE), which draws the control again; WM_SETREDRAW's part on Windows.
+  void SetRedraw(BOOL redraw);
+  BOOL IsRedrawHeld() const;
   // The columns' widths (CReportColumn::SetWidth) take effect in the view; auto-size columns share the rest again.
   void ApplyColumnWidths();
   // Rows of varying height: each row is measured by GetRowHeight (the rows are measured again at once). Off
@@ -390,8 +394,8 @@ class CReportControl : public CWnd {
   void LeaveRowsAsUser();
   void TurnWheelAsUser(int notches, const CPoint& point);
   void ScrollLinesAsUser(int lines);
-  // A key the user pressed in the rows: the parent hears it as NM_KEYDOWN (an NMKEY) first; TRUE when the
-  // parent took it (answered non-zero), so the rows do not move for it.
+  // A key the user pressed in the rows: the parent hears it as NM_KEYDOWN (an NMKEY) first, then the control's
+  // OnRowsKeyDown; TRUE when either took it (the parent answered non-zero), so the rows do not move for it.
   BOOL PressKeyAsUser(UINT vk);
 
  protected:
@@ -410,6 +414,9 @@ class CReportControl : public CWnd {
   // the system scrolls for it (positive up). TRUE when the control took it: the rows then do not scroll by
   // themselves. The default leaves it to the rows.
   virtual BOOL OnRowsMouseWheel(int delta, int lines, const CPoint& point);
+  // A key the user pressed in the rows that the parent did not take: TRUE when the control took it (its own
+  // scrolling, say), so the rows do not move for it by themselves. The default leaves it to the rows.
+  virtual BOOL OnRowsKeyDown(UINT vk);
   // The user scrolled the rows (the scroll bar or the wheel; never the program's SetTopRow or EnsureVisible):
   // the top row before and now. The default does nothing.
   virtual void OnRowsScrolled(int fromTop, int topRow);

@@ -32,6 +32,8 @@ class ParentWindow : public CWnd {
  public:
   int scrolled = 0;
   int sortChanged = 0;
+  // Whether the parent answers the rows' key notices as taken.
+  bool takeKeys = false;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -41,12 +43,15 @@ class ParentWindow : public CWnd {
     }
     return CWnd::WindowProc(message, wParam, lParam);
   }
-  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* /*result*/) override {
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
     if (static_cast<UINT>(wParam) != kReportId) return FALSE;
     if (reinterpret_cast<const NMHDR*>(lParam)->code == XTP_NM_REPORT_SORTORDERCHANGED) ++sortChanged;
+    if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_KEYDOWN && takeKeys && result != nullptr) *result = 1;
     return TRUE;
   }
 };
+
+std::unique_ptr<CReportRecord> TextRecord(const std::vector<std::string>& texts);
 
 // A holder, the parent in it and the report in the parent, the report on the reports' paint manager.
 struct ReportWindows {
@@ -66,6 +71,14 @@ struct ReportWindows {
     paint = owned.get();
     report.SetPaintManager(std::move(owned));
     return true;
+  }
+  // A report of one column and count rows, more than a page of them shown.
+  bool MakeRows(int count) {
+    if (!Make(300, 200)) return false;
+    report.AddColumn(std::make_unique<CKvtReportCol>(0, "Row", 200, -1, FALSE, TRUE));
+    for (int r = 0; r < count; ++r) report.AddRecord(TextRecord({"row " + std::to_string(r)}));
+    report.Populate();
+    return SpinUntil([&] { return report.GetRowsPerPage() > 2; });
   }
   ~ReportWindows() {
     if (holder.GetSafeHwnd() != nullptr) holder.DestroyWindow();
@@ -140,13 +153,9 @@ TEST(AuthMatchReportCtrlTest, ColumnsFitTheClientWidthOnTheirMeasuredWidths) {
 // of every scroll.
 TEST(AuthMatchReportCtrlTest, ScrollCodesAndKeysMoveTheTopRowWithinTheLimitAndTellTheParent) {
   ReportWindows windows;
-  ASSERT_TRUE(windows.Make(300, 200));
-  CAuthMatchReportCtrl& report = windows.report;
-  report.AddColumn(std::make_unique<CKvtReportCol>(0, "Row", 200, -1, FALSE, TRUE));
   constexpr int kRows = 40;
-  for (int r = 0; r < kRows; ++r) report.AddRecord(TextRecord({"row " + std::to_string(r)}));
-  report.Populate();
-  ASSERT_TRUE(SpinUntil([&] { return report.GetRowsPerPage() > 2; }));
+  ASSERT_TRUE(windows.MakeRows(kRows));
+  CAuthMatchReportCtrl& report = windows.report;
   const int page = report.GetRowsPerPage();
   const int limit = report.GetScrollLimit();
   ASSERT_EQ(limit, kRows - page);
@@ -340,4 +349,39 @@ TEST(AuthMatchReportCtrlTest, TheWalkVisitsTheTopLevelRecordsInTheOrderShown) {
   report.Populate();
   ASSERT_EQ(report.GetRowCount(), 9);
   EXPECT_EQ(walked(), (std::vector<CReportRecord*>{records[2], records[0], records[1]}));
+}
+
+// The user's keys in the rows reach the control's own scrolling: a scroll key moves the top row as its code does
+// and is taken, a key the parent takes first moves nothing, and any other key is left to the rows.
+TEST(AuthMatchReportCtrlTest, TheUsersKeysInTheRowsReachTheControlsOwnScrolling) {
+  ReportWindows windows;
+  constexpr int kRows = 40;
+  ASSERT_TRUE(windows.MakeRows(kRows));
+  CAuthMatchReportCtrl& report = windows.report;
+  const int page = report.GetRowsPerPage();
+  const struct {
+    const char* name;
+    UINT vk;
+    bool parentTakes;
+    BOOL taken;
+    int top;  // from row 5
+  } kKeys[] = {
+      {"Page Down", VK_NEXT, false, TRUE, 5 + page},
+      {"Down", VK_DOWN, false, TRUE, 6},
+      {"Home", VK_HOME, false, TRUE, 0},
+      {"Page Down the parent takes", VK_NEXT, true, TRUE, 5},
+      {"F1, no scroll key", VK_F1, false, FALSE, 5},
+  };
+  for (const auto& key : kKeys) {
+    SCOPED_TRACE(key.name);
+    ASSERT_TRUE(report.SetTopRow(5));
+    ASSERT_TRUE(SpinUntil([&] { return report.GetTopRowIndex() == 5; }));
+    windows.parent.takeKeys = key.parentTakes;
+    const int heard = windows.parent.scrolled;
+    EXPECT_EQ(report.PressKeyAsUser(key.vk), key.taken);
+    EXPECT_TRUE(SpinUntil([&] { return report.GetTopRowIndex() == key.top; })) << report.GetTopRowIndex();
+    const bool scrolls = key.top != 5;
+    EXPECT_TRUE(SpinUntil([&] { return windows.parent.scrolled == heard + (scrolls ? 1 : 0); }, scrolls ? 2000 : 200));
+    EXPECT_EQ(windows.parent.scrolled, heard + (scrolls ? 1 : 0));
+  }
 }

@@ -166,3 +166,56 @@ TEST_F(AuthMatchReportPictureTest, AHoldingReport) {
   ShowIn(CReportColor::kSchemeDark, CStoreQueryBaseRec::kEvenRowId, "holding-report.png");
   EXPECT_GT(RowsUnlikeTheirFirstPixel(CWindowPicture(&report)), 500);
 }
+
+// The order rows never show as selected: a row the user clicked (the view's current row, under the mouse, with
+// the focus in the rows) draws exactly as it does when another row was clicked.
+TEST_F(AuthMatchReportPictureTest, AClickedOrderRowDrawsAsItDoesUnclicked) {
+  const CStockKey tsmc = Quote("2330.TW", 60000, 500);
+  ColumnsOf("CMatchSortDataTime");
+  for (const char* no : {"A0001", "A0002", "A0003", "A0004"}) {
+    OrderReportRecord record;
+    record.orderNo = no;
+    record.symbol = "2330";
+    record.market = kOrderReportMarketStock;
+    record.orderType = 0;
+    record.side = kReportSideBuy;
+    record.state = kReportStateWorking;
+    record.orderQty = 1000;
+    record.orderPrice = 600;
+    report.AddRecord(std::make_unique<CMatchSortRec>(record, &tsmc, color));
+  }
+  report.Populate();
+  report.FitColumns(TRUE, -1, 10);
+  color->SetScheme(CReportColor::kSchemeDark);
+  paint->SetRowColors(color->GetColor(CMatchSortRec::kEvenRowId), color->GetColor(CMatchSortRec::kOddRowId));
+  report.RedrawControl();
+  CRect first, third;
+  ASSERT_TRUE(SpinUntil([&] { return report.GetCellRect(0, 2, &first) && first.Height() > 0; }));
+  ASSERT_TRUE(report.GetCellRect(2, 2, &third));
+  report.SetFocus();
+  const auto band = [&](int row) {
+    CRect cell;
+    report.GetCellRect(row, 0, &cell);
+    CRect client;
+    report.GetClientRect(&client);
+    return CRect(client.left, cell.top, client.right, cell.bottom);
+  };
+  const auto differ = [](const CWindowPicture& a, const CWindowPicture& b, const CRect& area) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) count += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+    return count;
+  };
+  ASSERT_TRUE(report.ClickRowAsUser(2, report.GetColumn(2), third.CenterPoint()));
+  report.MoveMouseAsUser(third.CenterPoint());
+  ASSERT_TRUE(SpinUntil([&] { return report.GetFocusedRow() == 2; })) << "the click focused the third row";
+  const CWindowPicture clickedThird(&report);
+  ASSERT_TRUE(report.ClickRowAsUser(0, report.GetColumn(2), first.CenterPoint()));
+  report.MoveMouseAsUser(first.CenterPoint());
+  ASSERT_TRUE(SpinUntil([&] { return report.GetFocusedRow() == 0; })) << "the click focused the first row";
+  const CWindowPicture clickedFirst(&report);
+  EXPECT_GT(RowsUnlikeTheirFirstPixel(clickedFirst), 500) << "the rows are drawn";
+  EXPECT_EQ(differ(clickedThird, clickedFirst, band(2)), 0) << "the third row clicked and not";
+  EXPECT_EQ(differ(clickedThird, clickedFirst, band(0)), 0) << "the first row not clicked and clicked";
+  EXPECT_TRUE(RenderToPng(&host, (PictureFolder() / "order-rows-clicked.png").string()));
+}

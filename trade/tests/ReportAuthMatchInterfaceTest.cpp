@@ -2,19 +2,23 @@
 // drops them, a thumb scroll sends its position in the high word), the colour scheme copied into every row, and
 // the column layout kept in the user's layout text and read back (a layout that does not read keeps the default).
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "controls/ReportColor.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/ui/TreeReportHeader.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/AuthMatchReportCtrl.h"
+#include "trade/AuthMatchReportRec.h"
 #include "trade/FieldKeyReport.h"
 #include "trade/MatchQueryRec.h"
 #include "trade/StoreQueryBaseRec.h"
@@ -195,5 +199,89 @@ TEST_F(ReportAuthMatchInterfaceTest, TheColumnChooserTogglesTheColumnsThePickNam
     }
     EXPECT_EQ(listed[4].first, "調整欄寬");
     for (size_t c = 0; c < 3; ++c) EXPECT_EQ(control.GetColumn(static_cast<int>(c) + 1)->IsVisible() != FALSE, row.shown[c]) << c;
+  }
+}
+
+namespace {
+
+// A cell that notes whether its control held its drawing each time its caption was read (the fit measures it,
+// the paint reads it).
+class HoldWatchingItem : public CReportRecordItemText {
+ public:
+  HoldWatchingItem(const CReportControl& control, std::vector<BOOL>& seen)
+      : CReportRecordItemText("held?"), control_(control), seen_(seen) {}
+  std::string GetCaption() const override {
+    seen_.push_back(control_.IsRedrawHeld());
+    return CReportRecordItemText::GetCaption();
+  }
+
+ private:
+  const CReportControl& control_;
+  std::vector<BOOL>& seen_;
+};
+
+}  // namespace
+
+// The refresh holds the control's drawing while it populates and fits the rows and lets it go after; a fill that
+// fails leaves the drawing as it was.
+TEST_F(ReportAuthMatchInterfaceTest, ARefreshHoldsTheDrawingWhileItPopulatesAndFitsAndLetsItGo) {
+  CFieldKeyReport report(&control, *FindReportFieldKeyTable("CMatchQueryData"));
+  report.BuildColumns();
+  std::vector<BOOL> seen;
+  auto row = std::make_unique<CAuthMatchReportRec>();
+  row->AddItem(std::make_unique<CReportRecordItemText>("A1"));
+  row->AddItem(std::make_unique<HoldWatchingItem>(control, seen));
+  report.Hand(std::move(row));
+  ASSERT_TRUE(report.Refresh(0, 0, nullptr, SB_TOP, 0, TRUE));
+  ASSERT_FALSE(seen.empty()) << "the fit measured the cell";
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](BOOL held) { return held != FALSE; }))
+      << "the fit measured the cell while the drawing was held";
+  EXPECT_FALSE(control.IsRedrawHeld()) << "let go after the refresh";
+
+  control.SetRedraw(FALSE);
+  EXPECT_FALSE(report.Refresh(0, 0, nullptr, SB_TOP, 0, FALSE)) << "nothing handed over";
+  EXPECT_TRUE(control.IsRedrawHeld()) << "a failed fill leaves the hold as it stood";
+  control.SetRedraw(TRUE);
+  EXPECT_FALSE(control.IsRedrawHeld());
+}
+
+// Under a two-level (tree) heading the column chooser names a column by its path, the band over it first; a
+// plain heading's bands leave the captions as they are.
+TEST_F(ReportAuthMatchInterfaceTest, TheColumnChooserNamesAColumnUnderATreeHeadingByItsPath) {
+  const ReportFieldKeyTable& table = *FindReportFieldKeyTable("CMatchQueryData");
+  CFieldKeyReport report(&control, table);
+  report.BuildColumns();
+  const std::vector<ReportHeaderBand> bands = {{"委託", 1, 2, DT_CENTER}, {"成交", 4, 5, DT_CENTER}};
+  const struct {
+    const char* name;
+    bool tree;
+    std::vector<std::string> captions;  // columns 0 to 5
+  } kRows[] = {
+      {"a tree heading", true,
+       {table.keys[0], "委託\\" + table.keys[1], "委託\\" + table.keys[2], table.keys[3], "成交\\" + table.keys[4],
+        "成交\\" + table.keys[5]}},
+      {"a plain heading", false,
+       {table.keys[0], table.keys[1], table.keys[2], table.keys[3], table.keys[4], table.keys[5]}},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    if (row.tree)
+      control.SetReportHeader(std::make_unique<CTreeReportHeader>(&control, 20));
+    else
+      control.SetReportHeader(std::make_unique<CCustomReportHeader>(&control, 20));
+    control.SetHeaderBands(bands);
+    for (size_t c = 0; c < row.captions.size(); ++c)
+      EXPECT_EQ(CReportAuthMatchInterface::ColumnChooserCaption(control, static_cast<int>(c)), row.captions[c]) << c;
+    EXPECT_EQ(CReportAuthMatchInterface::ColumnChooserCaption(control, control.GetColumnCount()), "");
+    std::vector<std::string> listed;
+    const CMenu::TrackResponder before = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (const UINT id = menu.GetMenuItemID(i); id >= CReportAuthMatchInterface::kCmdFirstColumn)
+          listed.push_back(menu.GetMenuString(id, MF_BYCOMMAND));
+      return 0u;
+    });
+    CReportAuthMatchInterface::ShowColumnMenu(CPoint(100, 100), control, {1, 4});
+    CMenu::SetTrackResponder(before);
+    EXPECT_EQ(listed, (std::vector<std::string>{row.captions[1], row.captions[4]})) << "the menu shows the paths";
   }
 }
