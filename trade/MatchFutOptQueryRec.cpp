@@ -12,8 +12,7 @@
 
 namespace {
 
-// The words of a market order's price and of the times in force.
-constexpr UINT kStrMarketPrice = 37229;
+// The words of the times in force.
 constexpr std::pair<int, UINT> kTimeInForceTexts[] = {{0, 50356}, {1, 50357}, {3, 50358}};
 // A symbol of this type (the derived book) takes no limit grounds.
 constexpr int kNoLimitSymbolType = 6;
@@ -70,10 +69,7 @@ void CMatchFutOptQueryRec::BuildOrderCells(int typeSide) {
   AddItem(Text(GetSideText(typeSide)));
   AddItem(Text(TimeInForceText(data.timeInForce)));
   AddItem(NoteCell());
-  if (data.priceKind == kReportPriceKindMarket)
-    AddItem(std::make_unique<CAuthMatchReportRecordItemValue>(0, LoadString(kStrMarketPrice)));
-  else
-    AddItem(PriceCell(data.orderPrice));
+  AddItem(OrderPriceCell());
   AddItem(NumberCell(GetQuantityInUnits(data, data.orderQty)));
   AddItem(StateCell());
   AddItem(PriceCell(data.matchPrice, true));

@@ -40,7 +40,8 @@ CMatchSortRec::CMatchSortRec(const OrderReportRecord& record, const CStockKey* k
   AddItem(ProductCell(record.symbol, false));
   AddItem(CreditSideCell());
   AddItem(NoteCell());
-  AddItem(PriceCell(record.orderPrice));
+  // A market order shows the market price's word, as the futures rows do, rather than a price of 0.
+  AddItem(OrderPriceCell());
   AddItem(QuantityCell(record, record.orderQty));
   AddItem(StateCell());
   AddItem(PriceCell(record.matchPrice, true));

@@ -10,6 +10,8 @@ constexpr UINT kStrStateWorking = 50350;
 constexpr UINT kStrStatePartlyFilled = 50351;
 constexpr UINT kStrStateFilled = 50352;
 constexpr UINT kStrNoteKinds[] = {50353, 50354, 50355};
+// The word of a market order's price.
+constexpr UINT kStrMarketPrice = 37229;
 // A number cell shows as many decimals as its value has.
 constexpr int kRemainDecimals = -1;
 
@@ -53,6 +55,12 @@ std::unique_ptr<CReportRecordItem> COrderReportRec::StateCell() const {
 std::unique_ptr<CReportRecordItem> COrderReportRec::RemainCell() const {
   return std::make_unique<CAuthMatchReportRecordItemNumber>(GetRemainQty(m_data), kRemainDecimals, std::string(),
                                                             GetQuantityPrefix(m_data.orderType));
+}
+
+std::unique_ptr<CReportRecordItem> COrderReportRec::OrderPriceCell() const {
+  if (m_data.priceKind == kReportPriceKindMarket)
+    return std::make_unique<CAuthMatchReportRecordItemValue>(0, LoadString(kStrMarketPrice));
+  return PriceCell(m_data.orderPrice);
 }
 
 void COrderReportRec::AddOrderLeadCells() {

@@ -73,6 +73,8 @@ class COrderReportRec : public CAuthMatchReportRec {
   std::unique_ptr<CReportRecordItem> NoteCell() const;
   std::unique_ptr<CReportRecordItem> StateCell() const;
   std::unique_ptr<CReportRecordItem> RemainCell() const;
+  // The order's price: a market order's word over the value 0, else the price in the symbol's format.
+  std::unique_ptr<CReportRecordItem> OrderPriceCell() const;
   // The leading cells of the fill and merged rows: the order number, the product, TYPE, the order's quantity and
   // its price.
   void AddOrderLeadCells();

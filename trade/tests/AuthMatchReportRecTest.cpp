@@ -422,3 +422,33 @@ TEST_F(AuthMatchReportRecTest, HoldingRowsShowTheirBalancesAndColourTheQuoteColu
   EXPECT_EQ(report.Cell(2, R::kCashPre).ground, color->GetColor(R::kEvenRowId)) << "no limit ground there";
   EXPECT_EQ(report.Cell(1, R::kCashPre).ground, color->GetColor(R::kOddRowId));
 }
+
+// A stock order row's price: a market order shows the market price's word over 0 (as the futures rows do), a
+// limit order its price in the symbol's format.
+TEST_F(AuthMatchReportRecTest, AStockOrderRowShowsAMarketOrdersPriceAsItsWord) {
+  using R = CMatchSortRec;
+  const CStockKey tsmc = Key("2330.TW", 2, 60000);
+  const struct {
+    int priceKind;
+    double price;
+    std::string caption;
+    bool zero;  // the cell's value is 0
+  } kOrders[] = {{kReportPriceKindMarket, 0, "市價", true}, {0, 600, "600.00", false}};
+  for (const auto& order : kOrders) {
+    SCOPED_TRACE(order.caption);
+    OrderReportRecord record;
+    record.orderNo = "A0001";
+    record.symbol = "2330";
+    record.market = kOrderReportMarketStock;
+    record.orderType = 0;
+    record.side = kReportSideBuy;
+    record.priceKind = order.priceKind;
+    record.orderPrice = order.price;
+    record.orderQty = 1000;
+    const R row(record, &tsmc, nullptr);
+    const auto* price = dynamic_cast<const CReportRecordItemNumber*>(row.GetItem(R::kAskPrice));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->GetCaption(), order.caption);
+    EXPECT_EQ(price->GetValue() == 0, order.zero);
+  }
+}
