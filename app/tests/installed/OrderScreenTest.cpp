@@ -97,12 +97,17 @@ void OrderScreenTest::SendAndAnswer(const std::string& name, const std::vector<C
 
   XWindow confirmation;
   ASSERT_TRUE(WaitForDialog(kConfirmationWait, &confirmation)) << "no confirmation after the send button";
-  const ScreenPicture asked = Capture(name + "-confirmation");
+  // A dialog may come up before it has painted its face: it is judged once drawn, within the wait.
+  const ScreenPicture asked = CaptureWhen(
+      name + "-confirmation",
+      [&](const ScreenPicture& p) { return InkShare(p, confirmation.client) >= kDrawnInkShare; }, kConfirmationWait);
   EXPECT_GE(InkShare(asked, confirmation.client), kDrawnInkShare) << "the confirmation is one flat colour";
   ASSERT_TRUE(AnswerDialog(confirmation)) << "Enter (its default button) did not answer the confirmation";
   XWindow answer;
   ASSERT_TRUE(WaitForDialog(kAnswerWait, &answer)) << "no answer of the broker on the screen";
-  const ScreenPicture answered = Capture(name + "-answer");
+  const ScreenPicture answered = CaptureWhen(
+      name + "-answer", [&](const ScreenPicture& p) { return InkShare(p, answer.client) >= kDrawnInkShare; },
+      kAnswerWait);
   EXPECT_GE(InkShare(answered, answer.client), kDrawnInkShare) << "the answer is one flat colour";
   ASSERT_TRUE(AnswerDialog(answer)) << "Enter did not close the answer";
   ASSERT_GT(band.Width(), 0) << "no room beside the send button in " << Describe(form.front());
