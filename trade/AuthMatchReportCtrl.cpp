@@ -75,6 +75,9 @@ void CAuthMatchReportCtrl::FitColumnsKeyList(BOOL spread, const std::vector<std:
   CRect client;
   GetClientRect(&client);
   if (client.IsRectEmpty()) return;
+  // The width the rows show, less a vertical scroll bar (a Windows list's client area): spreading over the whole
+  // window would put the last pixels under that bar and bring up a horizontal one for them.
+  client.right -= GetVerticalScrollBarWidth();
   std::vector<ReportFitColumn> widths = MeasureColumns();
   FitReportColumns(widths, client.Width(), spread != FALSE, keyColumns);
   size_t next = 0;

@@ -1398,6 +1398,13 @@ BOOL CReportControl::GetHeaderBandRect(int band, CRect* rect) const {
   return TRUE;
 }
 
+int CReportControl::GetVerticalScrollBarWidth() const {
+  const QTreeView* tree = m_impl->tree;
+  if (!tree) return 0;
+  const QScrollBar* bar = tree->verticalScrollBar();
+  return bar != nullptr && bar->isVisible() ? bar->width() : 0;
+}
+
 BOOL CReportControl::GetHeaderItemRect(int column, CRect* rect) const {
   const CReportColumn* target = GetColumn(column);
   if (target == nullptr || rect == nullptr || !target->IsVisible()) return FALSE;

@@ -385,3 +385,29 @@ TEST(AuthMatchReportCtrlTest, TheUsersKeysInTheRowsReachTheControlsOwnScrolling)
     EXPECT_EQ(windows.parent.scrolled, heard + (scrolls ? 1 : 0));
   }
 }
+
+// With more rows than a page the vertical scroll bar shows: the fit spreads the columns over the width the rows
+// show beside it, so no horizontal scroll bar comes for the bar's own width.
+TEST(AuthMatchReportCtrlTest, AFitSpreadsTheColumnsOverTheWidthBesideTheVerticalScrollBar) {
+  ReportWindows windows;
+  ASSERT_TRUE(windows.MakeRows(60));
+  CAuthMatchReportCtrl& report = windows.report;
+  report.AddColumn(std::make_unique<CKvtReportCol>(1, "Second", 40, -1, TRUE, TRUE));
+  CRect client;
+  report.GetClientRect(&client);
+  ASSERT_TRUE(SpinUntil([&] { return report.GetVerticalScrollBarWidth() > 0; })) << "the vertical scroll bar shows";
+  const int bar = report.GetVerticalScrollBarWidth();
+  report.FitColumns(TRUE, -1, 10);
+  int sum = 0;
+  for (int c = 0; c < report.GetColumnCount(); ++c) sum += report.GetColumn(c)->GetWidth();
+  EXPECT_EQ(sum, client.Width() - bar) << "the columns spread over the client less the bar";
+  // Few rows again: no bar, and the columns spread over the whole client.
+  report.RemoveAllRecords();
+  report.AddRecord(TextRecord({"row", "x"}));
+  report.Populate();
+  ASSERT_TRUE(SpinUntil([&] { return report.GetVerticalScrollBarWidth() == 0; }));
+  report.FitColumns(TRUE, -1, 10);
+  sum = 0;
+  for (int c = 0; c < report.GetColumnCount(); ++c) sum += report.GetColumn(c)->GetWidth();
+  EXPECT_EQ(sum, client.Width());
+}
