@@ -1402,7 +1402,12 @@ int CReportControl::GetVerticalScrollBarWidth() const {
   const QTreeView* tree = m_impl->tree;
   if (!tree) return 0;
   const QScrollBar* bar = tree->verticalScrollBar();
-  return bar != nullptr && bar->isVisible() ? bar->width() : 0;
+  if (bar == nullptr || tree->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return 0;
+  if (bar->isVisible()) return bar->width();
+  // The view lays its bars out after the rows changed: rows that overflow the page bring the bar then.
+  const int page = GetRowsPerPage();
+  return page > 0 && m_impl->RowCount() > page ? tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar)
+                                              : 0;
 }
 
 BOOL CReportControl::GetHeaderItemRect(int column, CRect* rect) const {

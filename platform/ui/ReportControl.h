@@ -349,8 +349,9 @@ class CReportControl : public CWnd {
   // margins (0 before the control is created).
   int GetCellTextWidth(const std::string& text) const;
   BOOL GetHeaderItemRect(int column, CRect* rect) const;
-  // The width the rows' vertical scroll bar takes while it shows; 0 while it does not (and before the control is
-  // created). A Windows list's client area leaves it out.
+  // The width the rows' vertical scroll bar takes while it shows, or will take once the view lays out rows that
+  // overflow the page; 0 otherwise (and before the control is created). A Windows list's client area leaves it
+  // out.
   int GetVerticalScrollBarWidth() const;
   // The bands of a two-level heading (none: one row); the heading doubles its height while it has any. They
   // stay over the same column places when the columns are built again. A band over no column is dropped.

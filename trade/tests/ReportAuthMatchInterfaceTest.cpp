@@ -285,3 +285,24 @@ TEST_F(ReportAuthMatchInterfaceTest, TheColumnChooserNamesAColumnUnderATreeHeadi
     EXPECT_EQ(listed, (std::vector<std::string>{row.captions[1], row.captions[4]})) << "the menu shows the paths";
   }
 }
+
+// A refresh that brings more rows than a page fits the columns beside the vertical scroll bar the rows then need.
+TEST_F(ReportAuthMatchInterfaceTest, ARefreshOfManyRowsFitsTheColumnsBesideTheVerticalScrollBar) {
+  CFieldKeyReport report(&control, *FindReportFieldKeyTable("CMatchQueryData"));
+  report.BuildColumns();
+  // The control laid out on the screen, a few rows shown, as a report stands before its next query.
+  report.Hand(Fill("A"));
+  ASSERT_TRUE(report.Refresh(0, 0, nullptr, SB_TOP, 0, TRUE));
+  ASSERT_TRUE(SpinUntil([&] { return control.GetRowsPerPage() > 2; }));
+  ASSERT_EQ(control.GetVerticalScrollBarWidth(), 0);
+  for (int r = 0; r < 60; ++r) report.Hand(Fill(("A" + std::to_string(r)).c_str()));
+  ASSERT_TRUE(report.Refresh(0, 0, nullptr, SB_TOP, 0, TRUE));
+  const int bar = control.GetVerticalScrollBarWidth();
+  EXPECT_GT(bar, 0) << "the rows need the bar as soon as the refresh ends";
+  CRect client;
+  control.GetClientRect(&client);
+  int sum = 0;
+  for (int c = 0; c < control.GetColumnCount(); ++c)
+    if (control.GetColumn(c)->IsVisible()) sum += control.GetColumn(c)->GetWidth();
+  EXPECT_LE(sum, client.Width() - bar) << "no column runs under the bar";
+}
