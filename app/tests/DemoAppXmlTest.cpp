@@ -170,8 +170,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdShowBottomNewsBar, kCmdBottomNewsBarSettings,
       // The mini trade window.
       6265,
-      // The File menu's recent pages.
-      kCmdRecentFileFirst,
+      // The File menu's recent pages, and the page, symbol-list and settings packages out and in.
+      kCmdRecentFileFirst, kCmdExportPages, kCmdImportPages, kCmdExportSymbolLists, kCmdImportSymbolLists,
+      kCmdExportSettings, kCmdImportSettings,
       // The Tools menu's notice board, communication status and user information (the login service's calls),
       // and the Help menu's user information, communication status, log watcher, MAC addresses, agreement and
       // about box.

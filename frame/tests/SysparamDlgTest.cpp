@@ -67,10 +67,12 @@ class SysparamDlgTest : public ::testing::Test {
       if (shown == nullptr) return static_cast<int>(IDCANCEL);
       act(*shown);
       if (shown->IsModalRunning()) {
-        focusAfterOk_ = nullptr;
+        focusAfterOk_ = 0;
         shown->GetDlgItemAs<CButton>(IDOK)->Click();
         if (shown->IsModalRunning()) {
-          focusAfterOk_ = shown->GetGeneralPage().GetFocusedCtrl();
+          // The control's id, read while the sheet lives: the control goes with it.
+          CWnd* focused = shown->GetGeneralPage().GetFocusedCtrl();
+          focusAfterOk_ = focused != nullptr ? focused->GetDlgCtrlID() : -1;
           return static_cast<int>(IDCANCEL);
         }
       }
@@ -101,7 +103,7 @@ class SysparamDlgTest : public ::testing::Test {
   UINT keys_[2] = {112, 113};
   std::vector<std::pair<int, UINT>> setCalls_;
   std::vector<std::string> messages_;
-  CWnd* focusAfterOk_ = nullptr;
+  int focusAfterOk_ = 0;  // the id of the control with the focus after a refused OK; -1 for none
 };
 
 TEST_F(SysparamDlgTest, TheGeneralPageRefusesEqualKeysAndACustomPageThatIsNoFile) {
@@ -147,8 +149,7 @@ TEST_F(SysparamDlgTest, TheGeneralPageRefusesEqualKeysAndACustomPageThatIsNoFile
       EXPECT_EQ(param_.GetInvalidIDType(), 2);
     }
     if (c.focusId != 0) {
-      ASSERT_NE(focusAfterOk_, nullptr);
-      EXPECT_EQ(focusAfterOk_->GetDlgCtrlID(), c.focusId);
+      EXPECT_EQ(focusAfterOk_, c.focusId);
     }
     EXPECT_EQ(param_.GetCustomPage0(), std::string(c.stored) == "@page" ? page : c.stored);
     EXPECT_EQ(setCalls_.size(), c.hotkeyCalls) << "the keys are written as soon as they pass";
