@@ -3,7 +3,6 @@
 // rows grown by ten, the bar moved) and the uncovered band painted off screen through the table's own drawing; beside it one fill of
 // that band and the band's sixty figures drawn in the table's digit font, measured in the same run.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "tick/TickHTCTableWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -50,6 +50,8 @@ QuoteFields Entry(int i) {
 }
 
 struct TableBenchWorld {
+  // The stock manager's folder, made unique and removed with the world (after the manager that writes in it).
+  TempFolder folder{"vk-htctable-bench"};
   CStockMgr stockMgr;
   TestMainFrame main;
   std::unique_ptr<TestPageWnd> page;
@@ -62,9 +64,7 @@ struct TableBenchWorld {
   bool Make() {
     if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kBenchWidth, kBenchHeight))) return false;
     // The stock manager's symbol table, which the rows' symbols are looked up in as the program's are.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vk_htctable_bench";
-    std::filesystem::create_directories(folder);
-    if (!stockMgr.Init(folder.string())) return false;
+    if (!stockMgr.Init(folder.Path())) return false;
     for (const char* id : {kBenchStock, kBenchRowStock}) {
       CStockAttr attr(id, 1, 1);
       attr.SetDecimalPt(2);

@@ -329,9 +329,10 @@ constexpr int kColourRuleSwapped = -3;
 }  // namespace option
 
 // The chain's call/put contract window: the messages that hand it the chosen call and put (wParam the symbol's
-// text, null for none) and the chain's view. Their numbers are the tab strips' messages' too
-// (WM_PANEFRAME_SELECT_TAB, WM_PAGE_TAB_CHANGED, WM_PANEFRAME_TAB_CMD), which go to other windows.
+// text, null for none). Their numbers are the tab strips' messages' too (WM_PANEFRAME_SELECT_TAB,
+// WM_PAGE_TAB_CHANGED), which go to other windows.
 constexpr UINT WM_OPT_SET_CALL_CONTRACT = WM_USER + 604;
 constexpr UINT WM_OPT_SET_PUT_CONTRACT = WM_USER + 605;
-// The chain's view (wParam: 1 the chain, 2 the calls, 3 the puts), which is the sides the window shows.
-constexpr UINT WM_OPT_SET_CONTRACT_MODE = WM_USER + 606;
+// The chain's view (wParam: 1 the chain, 2 the calls, 3 the puts), which is the sides the window shows; a number of
+// its own.
+constexpr UINT WM_OPT_SET_CONTRACT_MODE = WM_USER + 1630;
