@@ -52,12 +52,13 @@ std::vector<std::pair<std::string, std::string>> ReadHistory(const CRegistryStor
     const std::string number = name.substr(std::min(name.size(), std::string(kHistoryPrefix).size()));
     const bool numberOk = name.rfind(kHistoryPrefix, 0) == 0 && !number.empty() &&
                           number.find_first_not_of("0123456789") == std::string::npos && number.size() < 9;
-    if (!numberOk || comma == std::string::npos || comma == 0 || comma + 1 >= text.size()) {
+    // The version runs to the next comma (the language follows it): "date,,lang" has none and is skipped too.
+    const size_t end = comma == std::string::npos ? comma : text.find(',', comma + 1);
+    if (!numberOk || comma == std::string::npos || comma == 0 || comma + 1 >= text.size() || end == comma + 1) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "AppList history value %s of %s skipped: \"%s\"", name.c_str(), key.c_str(),
                 text.c_str());
       continue;
     }
-    const size_t end = text.find(',', comma + 1);
     numbered.push_back({std::stoi(number), {text.substr(0, comma), text.substr(comma + 1, end - comma - 1)}});
   }
   std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

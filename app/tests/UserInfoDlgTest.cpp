@@ -49,6 +49,7 @@ TEST(UserInfoDlgTest, EachApplicationKeepsItsEarlierVersionsInTheOrderTheyWereWr
   // Not a history entry the program writes: skipped.
   store.SetValue(history, "Hist3", RegValue::Text("no version"));
   store.SetValue(history, "Hist4", RegValue::Text(",1.1"));
+  store.SetValue(history, "Hist5", RegValue::Text("20250301,,TW"));
   store.SetValue(history, "Other", RegValue::Text("20250101,0.9"));
   CAppUpdates apps;
   ASSERT_EQ(apps.Load(store, kUserInfoAppList), 1);
