@@ -127,8 +127,9 @@ TEST(TickDerivedWndInfoTexts, EachRowsTextGoesIntoItsInformationCellsMarkedChang
       const int value = buffer.GetFieldValue(row, tickrel::kInfoField, text);
       EXPECT_EQ(text, pass.shown[static_cast<size_t>(row)]) << row;
       EXPECT_EQ(value, pass.values[static_cast<size_t>(row)]) << row;
-      if (row < static_cast<int>(pass.texts.size()))
+      if (row < static_cast<int>(pass.texts.size())) {
         EXPECT_EQ(buffer.GetFieldFlag(row, tickrel::kInfoField), pass.changed[static_cast<size_t>(row)]) << row;
+      }
       std::string last;
       buffer.GetFieldValue(row, kFieldLast, last);
       EXPECT_NE(last, pass.shown[static_cast<size_t>(row)]) << "other fields keep their own texts";
@@ -304,7 +305,9 @@ TEST_F(TickDerivedWndTest, TheFirstQuotesRefitTheColumnsAtOnceSoNoCellIsCutOff) 
       for (size_t row = 0; row < window->GetList().size(); ++row) {
         std::string text;
         window->GetQuoteBuffer()->GetFieldValue(static_cast<int>(row), field, text);
-        if (field == kFieldLast) EXPECT_FALSE(text.empty() || text == "--") << window->GetList()[row] << " quoted";
+        if (field == kFieldLast) {
+          EXPECT_FALSE(text.empty() || text == "--") << window->GetList()[row] << " quoted";
+        }
         EXPECT_LE(grid->CalcCellWidth(field, text), rect.Width())
             << window->GetList()[row] << " field " << field << " \"" << text << "\" in " << rect.Width() << " pixels";
       }
