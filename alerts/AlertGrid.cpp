@@ -73,6 +73,9 @@ bool IsTextField(int field) {
 bool IsSymbolLinkField(int field) { return field == kFieldSymbolID || IsNameField(field); }
 bool IsLinkField(int field) { return IsSymbolLinkField(field) || field == kAlertFieldSensorName; }
 
+// Fields whose texts (cells and titles) stand at the left: the symbol and the text fields.
+bool IsTextColumn(int field) { return IsTextField(field) || field == kFieldSymbolID; }
+
 std::string DisplayName(const ZRSymbolAlertCenterDataItem& record) {
   std::string name;
   if (g_pStockMgr != nullptr) g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, record.symbolId, "", name);
@@ -237,7 +240,8 @@ int CAlertGrid::TabStripHeight() const {
 void CAlertGrid::LayOutTitleRow() {
   CFontRef font = GetTextFont();
   ZIVModeData* data = Settings();
-  const bool shown = pane_ != nullptr && data != nullptr && !title_.IsRectEmpty() && font;
+  const CRect title = pane_ != nullptr ? pane_->GetTitleRect() : CRect();
+  const bool shown = pane_ != nullptr && data != nullptr && !title.IsRectEmpty() && font;
   for (int i = 0; i < 2; ++i) {
     buttonRects_[i] = CRect();
     if (modeButtons_[i] && !shown) modeButtons_[i]->ShowWindow(SW_HIDE);
@@ -252,9 +256,9 @@ void CAlertGrid::LayOutTitleRow() {
   const int caption = static_cast<int>(font->CalcTextSizeCached(&measure, pane_->GetTitle(TRUE)).cx);
   const int button =
       static_cast<int>((smaller ? smaller : font)->CalcTextSizeCached(&measure, kAlertModeButtonMeasure).cx);
-  int left = title_.left + caption + wide + kAlertTitleCaptionPad;
+  int left = title.left + caption + wide + kAlertTitleCaptionPad;
   for (int i = 0; i < 2; ++i) {
-    buttonRects_[i] = CRect(left, title_.top + kAlertModeButtonTop, left + button, title_.bottom - 1);
+    buttonRects_[i] = CRect(left, title.top + kAlertModeButtonTop, left + button, title.bottom - 1);
     left = buttonRects_[i].right + kAlertModeButtonGap;
     if (!modeButtons_[i]) continue;
     modeButtons_[i]->MoveWindow(buttonRects_[i], TRUE);
@@ -263,7 +267,7 @@ void CAlertGrid::LayOutTitleRow() {
   if (!filterWnd_ || filterWnd_->GetSafeHwnd() == nullptr) return;
   // The bar stands left of the pane's trigger-source caption, or keeps two title heights free without one.
   const CRect& sources = pane_->GetTitleButtonRect();
-  const int right = sources.IsRectEmpty() ? title_.right - 2 * title_.Height() - kAlertFilterGap
+  const int right = sources.IsRectEmpty() ? title.right - 2 * title.Height() - kAlertFilterGap
                                           : sources.left - kAlertFilterGap;
   // Its own measure: the narrowest width that shows its kind buttons and box.
   const int width = filterWnd_->GetMinWidth();
@@ -271,7 +275,7 @@ void CAlertGrid::LayOutTitleRow() {
     filterWnd_->ShowWindow(SW_HIDE);
     return;
   }
-  filterWnd_->MoveWindow(right - width, title_.top, width, title_.Height(), TRUE);
+  filterWnd_->MoveWindow(right - width, title.top, width, title.Height(), TRUE);
   filterWnd_->ShowWindow(SW_SHOW);
 }
 
@@ -390,7 +394,6 @@ void CAlertGrid::Print(CDC* dc, int scale) {
 }
 
 void CAlertGrid::MoveView(const CRect& client, const CRect& title, int) {
-  title_ = title;
   const int top = std::min(client.bottom, title.IsRectEmpty() ? client.top : title.bottom);
   // The tabs span the bottom, never above the title row; the list fills what lies between.
   const int stripTop = std::max(top, client.bottom - TabStripHeight());
@@ -790,8 +793,6 @@ void CAlertGrid::DrawBackground(CDC& dc, const CRect& rect) {
     dc.FillSolidRect(header, colors->GetColor(kAlertClrHeaderFace));
   }
 }
-
-BOOL CAlertGrid::IsTextColumn(int field) const { return IsTextField(field) || field == kFieldSymbolID; }
 
 void CAlertGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   CColorSet* colors = pane_ != nullptr ? pane_->GetColorSet() : nullptr;

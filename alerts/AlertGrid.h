@@ -145,8 +145,6 @@ class CAlertGrid : public CGrid,
   void SortRows();
   void SortClick(int column);
   std::string RecordText(const ZRSymbolAlertCenterDataItem& record, int field) const;
-  // Fields whose texts (cells and titles) stand at the left: the symbol and the text fields.
-  BOOL IsTextColumn(int field) const;
   // The header column under the mouse (-1 for none), drawn in the hover face.
   void SetHotHeader(int column);
   // The link text under a point: a symbol, a name or a sensor of a row with an alert.
@@ -190,7 +188,6 @@ class CAlertGrid : public CGrid,
   std::unique_ptr<CToolTipCtrl> tip_;
   int clickedHeader_ = -1;  // the header column clicked last
   CFontRef buttonFont_;  // kept while the buttons draw with it
-  CRect title_;          // the pane's title row, in the pane's coordinates
   CRect buttonRects_[2];
   CRect stripRect_;
   std::vector<int> codes_;
