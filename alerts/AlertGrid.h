@@ -101,7 +101,6 @@ class CAlertGrid : public CGrid,
   // The header sort: the sorted field (kAlertGridNoSort for none) and its clicks (1 descending, 2 ascending).
   int GetSortField() const { return sortField_; }
   int GetSortCount() const { return sortCount_; }
-  int GetHotHeader() const { return hotHeader_; }
   int GetHotRow() const { return hotRow_; }
   int GetHotColumn() const { return hotColumn_; }
   void SetTab(int tab);
