@@ -99,6 +99,9 @@ CAlertGridLists::DrainResult CAlertGridLists::Drain(
       if (!PassesSources(*record) || !PassesProduct(record->symbolId)) continue;
       // The filter is asked before anything is inserted, so a record that throws leaves no part of itself behind.
       const bool listed = PassesText(*record, AlertListMode::Time, currentTab);
+      // A record the list already holds (the day's batch answered after the record was taken) is listed once.
+      if (record->orderKey > 0 && !takenKeys_.insert(record->orderKey).second) continue;
+      if (record->orderKey > 0) drainedKeys_.insert(record->orderKey);
       AddToMaster(record);
       ++result.handled;
       if (listed) {
@@ -131,7 +134,11 @@ void CAlertGridLists::AddBatch(const std::vector<ZRAlertRecordPtr>& records, int
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
     const ZRAlertRecordPtr& record = *it;
     if (!record || record->symbolId.empty() || !PassesProduct(record->symbolId)) continue;
-    if (PassesSources(*record)) master_.push_back(record);
+    // A record that arrived on its own before the batch that also holds it is listed already.
+    if (record->orderKey > 0 && drainedKeys_.count(record->orderKey) != 0) continue;
+    if (!PassesSources(*record)) continue;
+    if (record->orderKey > 0) takenKeys_.insert(record->orderKey);
+    master_.push_back(record);
   }
   for (int t = 0; t < kTabs; ++t) {
     symbolRows_[static_cast<size_t>(t)].Clear();
@@ -150,6 +157,8 @@ void CAlertGridLists::AddBatch(const std::vector<ZRAlertRecordPtr>& records, int
 
 void CAlertGridLists::Reset() {
   master_.clear();
+  takenKeys_.clear();
+  drainedKeys_.clear();
   time_.clear();
   for (int t = 0; t < kTabs; ++t) {
     categoryIndex_[static_cast<size_t>(t)].clear();

@@ -109,6 +109,10 @@ class CAlertGridLists {
 
   AlertGridFilter filter_;
   std::deque<ZRAlertRecordPtr> master_;
+  // The data's numbers of the records listed (by a batch or on their own) and of those that came on their own: the
+  // day's batch and the single records overlap when a record is taken while the batch is on its way.
+  std::set<int> takenKeys_;
+  std::set<int> drainedKeys_;
   std::deque<ZRAlertRecordPtr> time_;
   std::array<std::deque<IndexEntry>, kTabs> categoryIndex_;
   size_t arrivals_ = 0;

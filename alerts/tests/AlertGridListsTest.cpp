@@ -213,6 +213,26 @@ TEST(AlertGridListsTest, ABatchLandsNewestFirstTwiceWhenSentTwiceAndAResetEmptie
   EXPECT_EQ(lists.GetMasterCount(), 0u);
 }
 
+TEST(AlertGridListsTest, ARecordInTheBatchAndArrivingOnItsOwnIsListedOnce) {
+  // Taken while the day's batch was on its way: the record comes both on its own and in the batch, in either order.
+  for (bool aloneFirst : {true, false}) {
+    SCOPED_TRACE(aloneFirst ? "alone first" : "batch first");
+    CAlertGridLists lists;
+    lists.SetFilter(Everything());
+    const ZRAlertRecordPtr older = Alert("1101.TW", 1), both = Alert("2330.TW", 1);
+    if (aloneFirst) Arrive(lists, {both}, AlertListMode::Time);
+    lists.AddBatch({both, older}, 0);
+    if (!aloneFirst) Arrive(lists, {both}, AlertListMode::Time);
+    EXPECT_EQ(lists.GetMasterCount(), 2u);
+    EXPECT_EQ(Rows(lists, AlertListMode::Time, 0),
+              (std::vector<std::string>{"2330.TW#" + std::to_string(both->orderKey),
+                                        "1101.TW#" + std::to_string(older->orderKey)}));
+    lists.Reset();
+    Arrive(lists, {both}, AlertListMode::Time);
+    EXPECT_EQ(lists.GetRowCount(AlertListMode::Time, 0), 1) << "a reset forgets what was listed";
+  }
+}
+
 TEST(AlertGridListsTest, AFilterChangeRebuildsOnlyWhenItChangedForTheMode) {
   CAlertGridLists lists;
   lists.SetFilter(Everything());
