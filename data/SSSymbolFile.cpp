@@ -181,7 +181,7 @@ void CSSSymbolFile::ParseToolRecord(const std::string& /*key*/, const std::strin
 
 bool CSSSymbolFile::CanHoldAreaKey(const std::string& areaKey) {
   const char marks[] = {kFieldSeparator, kRecordSeparator, kSectionOpen, '\0'};
-  return areaKey.find_first_of(marks) == std::string::npos;
+  return !areaKey.empty() && areaKey.find_first_of(marks) == std::string::npos;
 }
 
 std::string CSSSymbolFile::JoinToolRecords(const std::string& key, const std::vector<ToolData>& list) {

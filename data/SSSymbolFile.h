@@ -19,8 +19,8 @@ class CSSSymbolFile {
   // keep their values. A seventh field with too few parts throws std::invalid_argument once the parts it has
   // are stored. Text where a number belongs reads as 0.
   static void ParseToolRecord(const std::string& key, const std::string& record, ToolData& data);
-  // Whether a record's area key can stand in the record text: a key holding the marks that separate fields,
-  // records or sections would come back as other fields.
+  // Whether a record's area key can stand in the record text: an empty key (its empty field is skipped when
+  // read) or a key holding the marks that separate fields, records or sections would come back as other fields.
   static bool CanHoldAreaKey(const std::string& areaKey);
   static std::string JoinToolRecords(const std::string& key, const std::vector<ToolData>& list);
   // Appends the records of the key's section, each read over a default record; nothing when the text has no

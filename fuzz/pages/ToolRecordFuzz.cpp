@@ -1,7 +1,6 @@
 // A stored figure's record from a page file, in the figure text or the older head-first form: a text that reads
 // writes the figure text, which reads again; once written, a record reads back to the same text (the first write
-// may settle fields the figure text cannot carry, such as an empty area key); a text that does not read leaves the
-// record as it was.
+// may settle what the figure text cannot carry); a text that does not read leaves the record as it was.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -28,6 +28,7 @@ TEST(SeamToolRecordTest, TheOlderRecordsPenReadsIntoTheLineStyle) {
       {"1;0;0;255;-1;K:8;p", false, 0, 0},     // keys the figure text could not keep: a field mark,
       {"1;0;0;255;-1;K|8;p", false, 0, 0},     // a record mark
       {"1;0;0;255;-1;[K];p", false, 0, 0},     // and a section head
+      {"1;0;0;255;-1;;p", false, 0, 0},        // or no key at all, whose empty field the reader skips
   };
   for (const auto& row : kRows) {
     ToolData record;
