@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
+#include <set>
 
 #include <pugixml.hpp>
 
@@ -533,6 +534,14 @@ BOOL CStockMgr::GetBenchmarkSymbol(const std::string& id, std::string& out) {
   delete[] items;
   HQReleaseSymbol(handle);
   return ok;
+}
+
+void CStockMgr::InitAuthorizedExch() {
+  if (!m_listMgr) return;
+  std::set<std::string> exchanges;
+  if (!MatchExchangeAuth([&exchanges](const std::string& code, const BYTE*) { exchanges.insert(code); }))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the login's exchange entitlements are not read");
+  m_listMgr->GetSymbolTable().InitAuthorizedExch(exchanges);
 }
 
 BOOL CStockMgr::LoadExchangeAuth() {

@@ -98,6 +98,7 @@ LRESULT CStockMgr::OnKvsNotify(WPARAM wParam, LPARAM lParam) {
 void CStockMgr::OnLogin() {
   // Each step runs whatever the one before it gave.
   RefreshLoginValues();
+  InitAuthorizedExch();
   char sources[kTradeSourceSize] = {};
   if (KVSGetUserInfo(KVS_USER_BY_KEY, sources, sizeof sources, kTradeSourceKey))
     LoadTradeSources(std::string(sources, strnlen(sources, sizeof sources)));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "config/ColorRules.h"
 #include "app/ZRAppImp.h"
 #include "config/ColorIndex.h"
 #include "frame/MainFrame.h"
@@ -53,6 +54,24 @@ TEST(ZRColorSetEndToEndTest, ASchemeSwitchTellsEachListenerOnceAndTheColoursFoll
   EXPECT_EQ(first.heard, 1) << "removed";
   EXPECT_EQ(second.heard, 2);
   EXPECT_TRUE(colors->RemoveListener(&second));
+}
+
+// The demo user is entitled to the Taiwan stock, futures and emerging exchanges, not Hong Kong's: after the login
+// a symbol of the first draws in its own colour, a Hong Kong symbol in the colour of symbols the user may not see.
+TEST(ZRColorSetEndToEndTest, SymbolsDrawInTheColourOfTheLoginsEntitlements) {
+  DemoProgram program{"zr-entitled"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  IZRColorSet* colors = program.FrameMgr()->GetZRApp()->GetColorSet();
+  ASSERT_NE(colors, nullptr);
+  const COLORREF notEntitled = frame->GetColorSet().GetColor(CLR_SYMBOL_NOT_ENTITLED);
+  for (const char* id : {"2330.TW", "TXF00.TF"}) {
+    EXPECT_TRUE(IsSymbolEntitled(id)) << id;
+    EXPECT_NE(colors->GetColorOfSymbol(id), notEntitled) << id;
+  }
+  EXPECT_FALSE(IsSymbolEntitled("0005.HK"));
+  EXPECT_EQ(colors->GetColorOfSymbol("0005.HK"), notEntitled);
+  EXPECT_FALSE(IsSymbolEntitled("9999.TW")) << "no such symbol";
 }
 
 }  // namespace

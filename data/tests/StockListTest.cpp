@@ -331,7 +331,7 @@ TEST_F(StockListTest, ExchangeAuthorisationNarrowsTheSymbolTable) {
   struct Row {
     const char* id;
     int authorised;
-  } rows[] = {{"2330.TW", 1}, {"0700.HK", 0}, {"2317.TW", 0}};
+  } rows[] = {{"2330.TW", 1}, {"0700.HK", 0}, {"9999.TW", 0}};  // a symbol neither the table nor the market knows
   for (const Row& row : rows) {
     int out = -1;
     mgr.IsAuthorizedSymbol(row.id, &out);

@@ -1,5 +1,10 @@
 #include "ext/symbols/SymbolTableMgr.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "ext/symbols/QuoteStore.h"
+
 void CSymbolTableMgr::AddSymbol(const std::string& id, const std::string& name) { m_names[id] = name; }
 
 void CSymbolTableMgr::SetValue(const std::string& id, int attribute, int value) {
@@ -33,17 +38,21 @@ BOOL CSymbolTableMgr::GetSymbolAndExchID(const std::string& id, std::string& sym
 
 std::string CSymbolTableMgr::Find(const std::string& symbol, const std::string& exchange) const {
   const std::string id = exchange.empty() ? symbol : symbol + "." + exchange;
-  if (m_names.count(id)) return id;
+  if (m_names.count(id) || CQuoteStore::IsKnown(id)) return id;
   if (exchange.empty()) {
     // A bare symbol part finds the one symbol whose id starts with it and a '.'.
     std::string found;
-    for (const auto& [known, name] : m_names) {
+    const auto match = [&](const std::string& known) {
       std::string part, exch;
-      if (GetSymbolAndExchID(known, part, exch) && part == symbol) {
-        if (!found.empty()) return std::string();
-        found = known;
-      }
-    }
+      if (!GetSymbolAndExchID(known, part, exch) || part != symbol || known == found) return true;
+      if (!found.empty()) return false;
+      found = known;
+      return true;
+    };
+    for (const auto& entry : m_names)
+      if (!match(entry.first)) return std::string();
+    for (const SymbolRecord& info : CQuoteStore::GetAllSymbolInfos())
+      if (!match(info.GetID())) return std::string();
     return found;
   }
   return std::string();
@@ -57,14 +66,29 @@ int CSymbolTableMgr::LookUpSymbolGetString(int kind, const std::string& symbol, 
     out = id;
     return 1;
   }
-  if (kind == kSymLookUpName) {
-    out = m_names.at(id);
+  if (kind == kSymLookUpName) return NameOf(id, out) ? 1 : 0;
+  auto it = m_strings.find({id, kind});
+  if (it != m_strings.end()) {
+    out = it->second;
     return 1;
   }
-  auto it = m_strings.find({id, kind});
-  if (it == m_strings.end()) return 0;
-  out = it->second;
+  // A market symbol's exchange is the last part of its id.
+  std::string part, exch;
+  if (kind != kSymAttrExchange || m_names.count(id) || !GetSymbolAndExchID(id, part, exch)) return 0;
+  out = exch;
   return 1;
+}
+
+bool CSymbolTableMgr::NameOf(const std::string& id, std::string& name) const {
+  if (auto it = m_names.find(id); it != m_names.end()) {
+    name = it->second;
+    return true;
+  }
+  std::vector<SymbolRecord> market;
+  if (id.find(',') != std::string::npos || !CQuoteStore::GetSymbolInfos(id, market) || market.size() != 1)
+    return false;
+  name = market.front().GetName();
+  return true;
 }
 
 BOOL CSymbolTableMgr::LookUpSymbolGetValue(int attribute, const std::string& symbol, const std::string& exchange,
@@ -93,5 +117,11 @@ BOOL CSymbolTableMgr::LookUpNameGetSymbolID(const std::string& name, std::string
       return TRUE;
     }
   }
-  return FALSE;
+  // Then the market's symbols the table was not fed, also in id order.
+  std::vector<std::string> market;
+  for (const SymbolRecord& info : CQuoteStore::GetAllSymbolInfos())
+    if (info.GetName() == name && !m_names.count(info.GetID())) market.push_back(info.GetID());
+  if (market.empty()) return FALSE;
+  id = *std::min_element(market.begin(), market.end());
+  return TRUE;
 }

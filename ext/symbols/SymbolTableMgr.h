@@ -1,6 +1,7 @@
 #pragma once
 // The symbol library's symbol table: integer and text attributes of each symbol by number, the symbol ids and
-// names, and the exchanges the login authorises. The stock-data layer (or a test) feeds it.
+// names, and the exchanges the login authorises. The stock-data layer (or a test) feeds it; a symbol it was not
+// fed is read from the market's symbol store (its id, its name, and its exchange from the id's last part).
 
 #include <map>
 #include <set>
@@ -23,6 +24,8 @@ class CSymbolTableMgr {
   void SetValue(const std::string& id, int attribute, int value);
   void SetString(const std::string& id, int attribute, const std::string& text);
   void SetAuthorizedExch(const std::string& exchange, BOOL authorized);
+  // The login's side: the exchanges the logged-in user is entitled to, in place of those of an earlier login.
+  void InitAuthorizedExch(const std::set<std::string>& exchanges) { m_authorized = exchanges; }
 
   // Splits "symbol.exchange" at the last '.' (not the first character); FALSE without an exchange part.
   BOOL GetSymbolAndExchID(const std::string& id, std::string& symbol, std::string& exchange) const;
@@ -46,6 +49,8 @@ class CSymbolTableMgr {
 
  private:
   std::string Find(const std::string& symbol, const std::string& exchange) const;
+  // The name of a symbol fed to the table, else of the market's symbol; FALSE when neither knows it.
+  bool NameOf(const std::string& id, std::string& name) const;
 
   std::map<std::string, std::string> m_names;
   std::map<std::pair<std::string, int>, int> m_values;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolTableMgr.h"
 
 namespace {
@@ -38,6 +39,39 @@ TEST(SymbolTableMgrTest, SplitsAtTheLastDotAndKeepsAuthorisations) {
   EXPECT_TRUE(table.IsAuthorizedExch("TW"));
   table.SetAuthorizedExch("TW", FALSE);
   EXPECT_FALSE(table.IsAuthorizedExch("TW"));
+  table.InitAuthorizedExch({"TF", "TE"});
+  EXPECT_TRUE(table.IsAuthorizedExch("TF"));
+  table.InitAuthorizedExch({"TW"});
+  EXPECT_FALSE(table.IsAuthorizedExch("TF")) << "a later login's entitlements replace the earlier";
+}
+
+// The program's table is not fed symbol by symbol: the market's symbols answer for themselves, and what the table
+// was fed wins over the market.
+TEST(SymbolTableMgrTest, ReadsTheMarketsSymbolsItWasNotFed) {
+  CQuoteStore::Clear();
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "TSMC"), CStockAttr("2330.TW", 1, 1));
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "1101.TW", "1101", "Cement"), CStockAttr("1101.TW", 1, 1));
+  CQuoteStore::AddSymbol(SymbolRecord::Make(7, "1101.HK", "1101", "Cement"), CStockAttr("1101.HK", 7, 1));
+  CSymbolTableMgr table;
+  table.AddSymbol("0050.TW", "ETF");
+  table.SetString("0050.TW", kSymAttrExchange, "XX");
+  std::string out;
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpName, "2330", "TW", out), 1);
+  EXPECT_EQ(out, "TSMC");
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpID, "2330", "", out), 1);
+  EXPECT_EQ(out, "2330.TW");
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymAttrExchange, "2330.TW", "", out), 1);
+  EXPECT_EQ(out, "TW");
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymAttrExchange, "0050.TW", "", out), 1);
+  EXPECT_EQ(out, "XX") << "the fed text";
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpID, "1101", "", out), 0) << "two exchanges: ambiguous";
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpName, "9999.TW", "", out), 0);
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpName, "2330.TW,1101.TW", "", out), 0);
+  std::string id;
+  EXPECT_TRUE(table.LookUpNameGetSymbolID("Cement", id));
+  EXPECT_EQ(id, "1101.HK") << "the first in id order";
+  CQuoteStore::Clear();
+  EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpName, "2330.TW", "", out), 0);
 }
 
 }  // namespace
