@@ -13,6 +13,7 @@
 #include "alerts/AlertSortOrder.h"
 #include "alerts/RTMonitorFilterWnd.h"
 #include "controls/RoraraTabCtrl.h"
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/ZRTriggerAuth.h"
@@ -63,7 +64,7 @@ bool IsNameField(int field) {
 }
 
 // The fields drawn in the text font, standing at the left.
-bool IsTextField(int field) {
+bool IsAlertTextField(int field) {
   return IsNameField(field) || field == kAlertFieldSensorName || field == kAlertFieldSide ||
          field == kAlertFieldMessage || field == kAlertFieldSource;
 }
@@ -74,7 +75,7 @@ bool IsSymbolLinkField(int field) { return field == kFieldSymbolID || IsNameFiel
 bool IsLinkField(int field) { return IsSymbolLinkField(field) || field == kAlertFieldSensorName; }
 
 // Fields whose texts (cells and titles) stand at the left: the symbol and the text fields.
-bool IsTextColumn(int field) { return IsTextField(field) || field == kFieldSymbolID; }
+bool IsTextColumn(int field) { return IsAlertTextField(field) || field == kFieldSymbolID; }
 
 std::string DisplayName(const ZRSymbolAlertCenterDataItem& record) {
   std::string name;
@@ -314,7 +315,7 @@ void CAlertGrid::BuildColumns() {
     const int chars = field == kFieldSymbolID                               ? kSymbolChars
                       : field == kFieldName                                 ? kNameChars
                       : field == kTickFieldTime || field == kAlertFieldDataTime ? kTimeChars
-                      : IsTextField(field)                                  ? kTextChars
+                      : IsAlertTextField(field)                                  ? kTextChars
                                                                             : kValueChars;
     const int width = chars * digit + 2 * kCellMargin;
     codes_.push_back(code);
@@ -835,13 +836,16 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
   const std::string shown = GetCellText(firstRow_ + row, column);
   const AlertCellLook look = AlertCellColours(*record, field, shown);
-  const COLORREF colour = look.fixedText ? look.fixedColour : colors->GetColor(look.text);
+  // The symbol and its names draw in the symbol's own colour (grey when the user may not see its exchange).
+  const COLORREF colour = look.fixedText          ? look.fixedColour
+                          : IsSymbolLinkField(field) ? GetSymbolColor(record->symbolId, colors)
+                                                   : colors->GetColor(look.text);
   if (look.background >= 0) {
     CRect back = rect;
     back.DeflateRect(1, 1);
     dc.FillSolidRect(back, colors->GetColor(look.background));
   }
-  CFontRef cellFont = IsTextField(field) ? GetTextFont() : CFontRef();
+  CFontRef cellFont = IsAlertTextField(field) ? GetTextFont() : CFontRef();
   if (!cellFont) cellFont = font;
   CFont* old = dc.SelectObject(&cellFont->GetFont());
   dc.SetBkMode(TRANSPARENT);
@@ -887,7 +891,7 @@ BOOL CAlertGrid::LinkHitTest(CPoint point, AlertLinkHit* hit) {
     return FALSE;
   const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
   ZRAlertRecordPtr record = GetRowRecord(firstRow_ + row);
-  CFontRef font = IsTextField(field) ? GetTextFont() : GetFont();
+  CFontRef font = IsAlertTextField(field) ? GetTextFont() : GetFont();
   if (!record || !font || !IsLinkField(field)) return FALSE;
   // Only the text is the link: from the cell's left for the text's width.
   CDC measure;

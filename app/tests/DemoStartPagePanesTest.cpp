@@ -27,6 +27,8 @@
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "platform/core/TextCompare.h"
 
+#include "config/ColorIndex.h"
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/ZRTriggerAuth.h"
 #include "ext/login/KvsConstants.h"
@@ -354,6 +356,22 @@ TEST_F(DemoStartPagePanesTest, ASymbolClickedInTheAlertListMovesTheLinkedPanesAn
   CRect cell;
   ASSERT_TRUE(grid->GetCellRect(row, symbolColumn, &cell));
   const CPoint onText(cell.left + 4, cell.CenterPoint().y), pastText(cell.right - 2, cell.CenterPoint().y);
+  {
+    // The demo user may see the Taiwan exchanges: the symbol draws in its own colour, not the not-entitled grey.
+    const CColorSet* colours = GetWndColorSet(pane);
+    ASSERT_NE(colours, nullptr);
+    const COLORREF own = GetSymbolColor(symbol, colours);
+    ASSERT_NE(own, colours->GetColor(CLR_SYMBOL_NOT_ENTITLED)) << symbol;
+    CBitmap picture;
+    ASSERT_TRUE(RenderWindowToBitmap(grid, &picture));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&picture);
+    int inOwnColour = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+      for (int x = cell.left; x < cell.right; ++x) inOwnColour += dc.GetPixel(x, y) == own ? 1 : 0;
+    EXPECT_GT(inOwnColour, 0) << symbol << " is drawn in its own colour";
+  }
 
   // Past the text's end the cell is no link; on the text it is, underlined.
   grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pastText.x, pastText.y));
