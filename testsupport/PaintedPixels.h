@@ -35,3 +35,8 @@ inline int CountPixelsUnlike(CBitmap& picture, const CRect& area, COLORREF back)
   dc.SelectObject(old);
   return count;
 }
+
+// The pixels of a rectangle of a picture that are of the colour (a text or mark drawn in it).
+inline int CountPixelsOf(CBitmap& picture, const CRect& area, COLORREF colour) {
+  return area.Width() * area.Height() - CountPixelsUnlike(picture, area, colour);
+}

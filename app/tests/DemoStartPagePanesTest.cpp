@@ -364,13 +364,7 @@ TEST_F(DemoStartPagePanesTest, ASymbolClickedInTheAlertListMovesTheLinkedPanesAn
     ASSERT_NE(own, colours->GetColor(CLR_SYMBOL_NOT_ENTITLED)) << symbol;
     CBitmap picture;
     ASSERT_TRUE(RenderWindowToBitmap(grid, &picture));
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    dc.SelectObject(&picture);
-    int inOwnColour = 0;
-    for (int y = cell.top; y < cell.bottom; ++y)
-      for (int x = cell.left; x < cell.right; ++x) inOwnColour += dc.GetPixel(x, y) == own ? 1 : 0;
-    EXPECT_GT(inOwnColour, 0) << symbol << " is drawn in its own colour";
+    EXPECT_GT(CountPixelsOf(picture, cell, own), 0) << symbol << " is drawn in its own colour";
   }
 
   // Past the text's end the cell is no link; on the text it is, underlined.
