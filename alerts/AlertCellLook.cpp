@@ -84,3 +84,8 @@ AlertCellLook AlertCellColours(const ZRSymbolAlertCenterDataItem& record, int fi
   }
   return look;
 }
+
+std::string AlertCellFittedText(int field, const std::string& text, int textWidth, int leastRoom, int cellWidth) {
+  const bool cut = field == kFieldChange ? cellWidth < leastRoom : textWidth > leastRoom && cellWidth <= leastRoom;
+  return cut ? std::string(kAlertHeaderCut) : text;
+}

@@ -19,3 +19,7 @@ struct AlertCellLook {
 
 // The look of a field's cell for an alert record and the text the cell shows.
 AlertCellLook AlertCellColours(const ZRSymbolAlertCenterDataItem& record, int field, const std::string& text);
+
+// What a cell shows of its text, by the widths measured in its font: "..." when the text is wider than the field's
+// least room and the cell no wider than that room; a change (field 78) whenever the cell is narrower than the room.
+std::string AlertCellFittedText(int field, const std::string& text, int textWidth, int leastRoom, int cellWidth);

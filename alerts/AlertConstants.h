@@ -71,6 +71,10 @@ constexpr int kAlertRowToolFirst = 100;
 constexpr int kAlertTipWidth = 500;
 constexpr int kAlertOwnTipWidth = 32767;
 constexpr const char* kAlertHeaderCut = "...";
+// A value cell's least room: a text wider than it shows as "..." in a cell no wider (digit fields measure the
+// first text in their font, text fields the second in the text font).
+constexpr const char* kAlertCellMinDigits = "8...";
+constexpr const char* kAlertCellMinText = "國8...";
 // The measure of a mode button's width (in the smaller text face) and of the title caption's extra room.
 constexpr const char* kAlertModeButtonMeasure = "國國國  ";
 constexpr const char* kAlertWideChar = "國";

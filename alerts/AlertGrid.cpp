@@ -834,7 +834,7 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   ZRAlertRecordPtr record = GetRowRecord(firstRow_ + row);
   if (colors == nullptr || !font || !record || column < 0 || column >= static_cast<int>(codes_.size())) return;
   const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
-  const std::string shown = GetCellText(firstRow_ + row, column);
+  std::string shown = GetCellText(firstRow_ + row, column);
   const AlertCellLook look = AlertCellColours(*record, field, shown);
   // The symbol and its names draw in the symbol's own colour (grey when the user may not see its exchange).
   const COLORREF colour = look.fixedText          ? look.fixedColour
@@ -848,6 +848,10 @@ void CAlertGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   CFontRef cellFont = IsAlertTextField(field) ? GetTextFont() : CFontRef();
   if (!cellFont) cellFont = font;
   CFont* old = dc.SelectObject(&cellFont->GetFont());
+  const int leastRoom = static_cast<int>(
+      cellFont->CalcTextSizeCached(&dc, IsAlertTextField(field) ? kAlertCellMinText : kAlertCellMinDigits).cx);
+  shown = AlertCellFittedText(field, shown, static_cast<int>(cellFont->CalcTextSizeCached(&dc, shown).cx), leastRoom,
+                              rect.Width() - 2);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);
   CRect text = rect;

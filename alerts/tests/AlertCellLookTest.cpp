@@ -82,3 +82,24 @@ TEST(AlertCellLookTest, TheOtherTriggerSourceHasAColourOfItsOwn) {
 }
 
 }  // namespace
+
+// A cell too narrow for its value: the room is the least text's width ("8..." or "國8..." in the cell's font).
+TEST(AlertCellLookTest, ACellNoWiderThanItsLeastRoomShowsThreeDotsForAWiderText) {
+  constexpr int kRoom = 30;
+  const struct {
+    const char* what;
+    int field;
+    int textWidth;
+    int cellWidth;
+    const char* shown;
+  } kCases[] = {
+      {"room enough", kFieldLast, 60, 70, "123.45"},
+      {"narrower than the text, wider than the room", kFieldLast, 60, 40, "123.45"},
+      {"no wider than the room", kFieldLast, 60, kRoom, "..."},
+      {"a text that fits the room stays", kFieldLast, kRoom, 20, "123.45"},
+      {"a change in a cell narrower than the room", kFieldChange, 10, kRoom - 1, "..."},
+      {"a change in a cell as wide as the room", kFieldChange, 60, kRoom, "123.45"},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(AlertCellFittedText(c.field, "123.45", c.textWidth, kRoom, c.cellWidth), c.shown) << c.what;
+}
