@@ -17,9 +17,13 @@
 #include "data/StockList.h"
 #include "data/tests/MarketListFixture.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/tests/KvsTestFixture.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 #include "platform/ui/DC.h"
 
 namespace {
@@ -156,6 +160,73 @@ TEST(MarqMatchIdleTest, TheIdleItemSaysTheUserIsNotLoggedInAndCannotBeClicked) {
   item.Measure(&dc, CFontRef(), CFontRef());
   const CRect name = item.GetRect();
   EXPECT_EQ(item.HitTest(name.left + 1, name.top + 1), 0) << "the idle item is not clickable";
+}
+
+// The idle item over the real login service and string table: logged in it names the wait (47247) with the local
+// date and time it was made at, logged out it says so (47248) without a time; either way it has no price, no
+// symbol and no list entry.
+class MarqMatchIdleLoginTest : public KvsTest {
+ protected:
+  void SetUp() override {
+    KvsTest::SetUp();
+    WriteService(R"(<?xml version="1.0"?><KvsService><Account Name="dora"/></KvsService>)");
+    SetPassword("dora", "Dora-Pass-1");
+    Start();
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  }
+  void TearDown() override {
+    kvRCFileFini();
+    KvsTest::TearDown();
+  }
+  static std::string Stamp() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return StrFormat("%d/%d/%d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                     now.wSecond);
+  }
+};
+
+TEST_F(MarqMatchIdleLoginTest, LoggedInItNamesTheWaitWithTheDateAndTimeLoggedOutItSaysSo) {
+  struct Row {
+    const char* name;
+    bool logIn;
+    UINT text;
+    bool timed;
+  };
+  const Row kRows[] = {{"logged out", false, IDS_MARQUEE_MATCH_LOGGED_OUT, false},
+                       {"logged in", true, IDS_MARQUEE_MATCH_IDLE, true}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    if (row.logIn) {
+      ASSERT_TRUE(KVSLogin(nullptr, "dora", "Dora-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));
+      ASSERT_TRUE(WaitLoginEnded());
+    }
+    ASSERT_EQ(KVSIsLogin(), row.logIn ? TRUE : FALSE) << KVSLastError();
+    const std::string expected = LoadString(row.text);
+    ASSERT_FALSE(expected.empty()) << "the string table holds " << row.text;
+    // The first item showed a trade before: the idle item leaves nothing of it.
+    MarqMatchItem trade;
+    trade.index = 2;
+    trade.symbolId = "2454.TW";
+    trade.priceText = "1,020.00";
+    trade.timeText = "09:30:00";
+    CMarqueeMatchItem first, second;
+    first.SetMatch(trade);
+    const std::string before = Stamp();
+    CMarqMatchNoiftyBuffer2::FillIdle({&first, &second});
+    const std::string after = Stamp();
+    for (const CMarqueeMatchItem* item : {&first, &second}) {
+      EXPECT_EQ(item->GetText(), expected);
+      EXPECT_EQ(item->GetIndex(), -1);
+      EXPECT_TRUE(item->GetPriceText().empty());
+      EXPECT_TRUE(item->GetSymbolID().empty());
+      if (row.timed)
+        EXPECT_TRUE(item->GetTimeText() == before || item->GetTimeText() == after)
+            << item->GetTimeText() << " made between " << before << " and " << after;
+      else
+        EXPECT_TRUE(item->GetTimeText().empty()) << item->GetTimeText();
+    }
+  }
 }
 
 // ---- the items -----------------------------------------------------------------------------------------------
