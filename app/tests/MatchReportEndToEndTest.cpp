@@ -130,19 +130,26 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   };
   ASSERT_TRUE(PumpMessagesUntil(stripHasFill, kDemoWaitMs)) << "the fill scrolls in the marquee";
   // It moves until the fill is in view, where a person sees it.
-  auto fillInView = [&] {
+  // Across the strip's line (its top margin, then half its items' height), where the marquee draws its items.
+  auto fillInView = [](CMarqMatchReport& marquee) {
     CRect client;
-    strip->GetClientRect(&client);
+    marquee.GetClientRect(&client);
+    const CMarqMatchReportItem* first = nullptr;
+    for (int g = 0; g < marquee.GetGroupCount() && first == nullptr; ++g)
+      for (const auto& item : marquee.GetGroup(g))
+        if ((first = dynamic_cast<const CMarqMatchReportItem*>(item.get())) != nullptr) break;
+    if (first == nullptr) return false;
+    const int line = marquee.GetTopMargin() + first->GetTimeRect().CenterPoint().y;
     for (int x = 0; x < client.Width(); x += 2) {
       int group = 0, index = 0;
-      if (!strip->HitTestItem(x, client.Height() / 2, &group, &index)) continue;
-      const auto* fill = dynamic_cast<const CMarqMatchReportItem*>(strip->GetGroup(group)[index].get());
+      if (!marquee.HitTestItem(x, line, &group, &index)) continue;
+      const auto* fill = dynamic_cast<const CMarqMatchReportItem*>(marquee.GetGroup(group)[index].get());
       if (fill != nullptr && fill->GetRecord().ReportKind == 3) return true;
     }
     return false;
   };
   const int offset = strip->GetOffset();
-  ASSERT_TRUE(PumpMessagesUntil([&] { return strip->GetOffset() != offset && fillInView(); }, kDemoWaitMs))
+  ASSERT_TRUE(PumpMessagesUntil([&] { return strip->GetOffset() != offset && fillInView(*strip); }, kDemoWaitMs))
       << "the fill moves into view";
   for (const CMatchReportShowItem& item : StripFills(*strip)) {
     EXPECT_EQ(item.AccountText, kDemoStockAccount);
@@ -166,9 +173,13 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   EXPECT_TRUE(marquee->GetMarqueeWnd()->IsWindowVisible());
   EXPECT_FALSE(grid->IsWindowVisible());
   EXPECT_EQ(marquee->GetItemCount(), grid->GetItems().GetSize());
-  EXPECT_TRUE(PumpMessagesUntil([&] { return !StripFills(*dynamic_cast<CMarqMatchReport*>(marquee)).empty(); },
-                                kDemoWaitMs))
+  auto* whole = dynamic_cast<CMarqMatchReport*>(marquee);
+  ASSERT_NE(whole, nullptr) << "the real fills marquee over the whole pane";
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !StripFills(*whole).empty(); }, kDemoWaitMs))
       << "the whole-pane marquee scrolls the same fills";
+  // Its strip enters from the right edge: the picture waits for the fill to stand where a person sees it.
+  EXPECT_TRUE(PumpMessagesUntil([&] { return fillInView(*whole); }, kDemoWaitMs))
+      << "the fill moves into view of the whole-pane marquee";
   pane->UpdateWindow();
   EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "fills-marquee.png").string()));
   pane->SendMessage(WM_COMMAND, 9225, 0);
