@@ -47,6 +47,10 @@ void CMarqueeMatch::DestroyView() {
 
 void CMarqueeMatch::BindList(const CListID&) { ApplySettings(Settings()); }
 
+void CMarqueeMatch::Reload(const CRect&, const CRect&) {
+  if (!ApplySettings(Settings())) OnFontsChanged();
+}
+
 BOOL CMarqueeMatch::ApplySettings(ZIVModeData* settings) {
   if (settings == nullptr) return FALSE;
   m_queue.SetCapacity(kMarqMatchCapacity);

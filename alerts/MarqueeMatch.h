@@ -29,7 +29,8 @@ class CMarqueeMatch : public CModeMarquee, public IZRRTMonitortUI {
   void OnFontsChanged() override;
   void OnFontsReset() override { OnFontsChanged(); }
   void OnColorsChanged() override { Invalidate(FALSE); }
-  void Reload(const CRect&, const CRect&) override { OnFontsChanged(); }
+  // The user's reload of the pane's data: the strip starts afresh, as for the list bound again.
+  void Reload(const CRect&, const CRect&) override;
   // Draws the marquee at its place in the pane, every pixel scale times larger.
   void Print(CDC* dc, int scale) override;
   void MoveView(const CRect& client, const CRect& title, int flag) override;

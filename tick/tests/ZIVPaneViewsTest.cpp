@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "alerts/MarqueeMatchItem.h"
 #include "config/FontMgr2.h"
 #include "controls/MatchGrid.h"
+#include "controls/PaneNotifyMessages.h"
 #include "data/DataConstants.h"
 #include "data/MatchStockBuffer.h"
 #include "data/StockList.h"
@@ -94,10 +97,27 @@ TEST_F(ZIVPaneViewsTest, TypeTwoShowsTheMatchMarqueeOverTheViewArea) {
   const auto* idle = dynamic_cast<const CMarqueeMatchItem*>(marquee->GetGroup(0).front().get());
   ASSERT_NE(idle, nullptr);
   EXPECT_EQ(idle->GetIndex(), -1);
-  // The same list bound again starts the strip afresh.
-  marquee->BindList(CListID(kListUser, "L1"));
-  EXPECT_EQ(marquee->IsLoaded(), 0);
-  EXPECT_EQ(marquee->GetGroupCount(), 0);
+  // The same list bound again, or the user's reload of the pane's data, starts a running strip afresh: its
+  // items go, it enters from the right edge again and the trades it held are gone.
+  struct Restart {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Restart kRestarts[] = {
+      {"the list bound again", [&] { marquee->BindList(CListID(kListUser, "L1")); }},
+      {"the pane reloaded", [&] { pane->SendMessage(WM_PANE_RELOAD, 0, 0); }},
+  };
+  for (const Restart& restart : kRestarts) {
+    SCOPED_TRACE(restart.what);
+    ASSERT_TRUE(SpinUntil([&] { return marquee->IsLoaded() != 0 && marquee->GetOffset() > -place.Width(); }, 5000))
+        << "the strip runs";
+    restart.run();
+    EXPECT_EQ(marquee->IsLoaded(), 0);
+    EXPECT_EQ(marquee->GetGroupCount(), 0);
+    EXPECT_EQ(marquee->GetOffset(), -place.Width());
+    EXPECT_TRUE(marquee->GetQueue().GetPending().empty());
+    EXPECT_TRUE(marquee->GetQueue().GetReplay().empty());
+  }
 }
 
 TEST_F(ZIVPaneViewsTest, AListTheStockManagerCannotOpenLeavesAnEmptyView) {
