@@ -338,3 +338,35 @@ TEST_F(ZIVModeDataTest, ElementsOfEarlierPagesLoadUnchangedAndRoundTrip) {
   EXPECT_TRUE(earlier.IsSymbolLocked());
   EXPECT_EQ(earlier.GetMarqueeData(), 6);
 }
+
+// Page 511 as it is shipped: each time-and-sales element (the match grids' and the marquee tab's) loads and saves
+// the attributes it carries, in their order (Index and Init are the page writer's), and the two font faces it
+// leaves to the system, which load as the system's faces and are written after the size.
+TEST_F(ZIVModeDataTest, TheShippedTimeAndSalesPagesElementsSaveAsTheyStand) {
+  pugi::xml_document page;
+  const std::string path = std::string(VK_SOURCE_DIR) + "/install/User/Page/TimeSales.kvp";
+  ASSERT_TRUE(page.load_file(path.c_str(), pugi::parse_default, pugi::encoding_utf8)) << path;
+  int elements = 0;
+  for (pugi::xpath_node found : page.select_nodes("//Mode[@Index='5']")) {
+    std::string attrs;
+    std::vector<std::string> shipped;
+    for (pugi::xml_attribute attr : found.node().attributes()) {
+      const std::string name = attr.name();
+      if (name == "Index" || name == "Init") continue;
+      attrs += name + "=\"" + attr.value() + "\" ";
+      shipped.push_back(name + "=" + attr.value());
+      if (name == "FontSize") {
+        shipped.push_back("TextFontFace=SysText");
+        shipped.push_back("DigitFontFace=SysDigit");
+      }
+    }
+    SCOPED_TRACE(attrs);
+    ZIVModeData data;
+    ASSERT_TRUE(LoadElement(data, attrs));
+    EXPECT_EQ(data.GetUIType(), 0) << "a match view";
+    data.SetInit(1);
+    EXPECT_EQ(SavedAttrs(data), shipped);
+    ++elements;
+  }
+  EXPECT_EQ(elements, 2) << "the match grids and the marquee tab";
+}
