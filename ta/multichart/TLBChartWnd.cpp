@@ -1258,12 +1258,14 @@ void CTLBChartWnd::RestartToolsAtNewestBox() {
 }
 
 void CTLBChartWnd::ActivateInspectorTool(BOOL on) {
+  // Switching the inspector off leaves the tools where they are: the next trade still hands them the newest box
+  // when they were at it. On, they are at the newest box only when there is one to hand them.
+  if (!on) return;
+  ReleaseToolCapture();
   CToolLogicPoint point;
-  if (on) ReleaseToolCapture();
-  if (on && LastBoxPoint(point)) {
-    ActivateTools();
-    NotifyToolValue(1, point.dPrice, static_cast<LPARAM>(point.nDate), point.nTimeKey);
-    EndToolEdit(1);
-  }
-  SetAtLatest(on);
+  if (!LastBoxPoint(point)) return;
+  ActivateTools();
+  NotifyToolValue(1, point.dPrice, static_cast<LPARAM>(point.nDate), point.nTimeKey);
+  EndToolEdit(1);
+  SetAtLatest(TRUE);
 }

@@ -1398,6 +1398,37 @@ TEST_F(TLBWindowTest, ANewSymbolOrTheZoomResetLeavesTheToolOfAnotherPaneAlone) {
   tools->SetCurToolType(kToolTypeNone);
 }
 
+TEST_F(TLBWindowTest, SwitchingTheInspectorOffLeavesTheToolsWhereTheyWereAndOnPutsThemAtANewestBox) {
+  struct Case {
+    const char* name;
+    std::vector<int> closes;
+    BOOL on;
+    BOOL atLatestBefore;
+    BOOL atLatestAfter;
+  };
+  const Case cases[] = {
+      {"off at the newest box: the next trade still hands the tools the newest box", {100, 104, 108, 95}, FALSE,
+       TRUE, TRUE},
+      {"off elsewhere", {100, 104, 108, 95}, FALSE, FALSE, FALSE},
+      {"on with boxes", {100, 104, 108, 95}, TRUE, FALSE, TRUE},
+      {"on without a box to hand over", {}, TRUE, FALSE, FALSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    history[8] = DayBars(c.closes, 20261201);
+    CHistStore::ReleaseBars(kTLBId, 8);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(chart->GetObj().GetBoxCount() > 0, !c.closes.empty());
+    chart->SetAtLatest(c.atLatestBefore);
+    chart->ActivateInspectorTool(c.on);
+    EXPECT_EQ(chart->IsAtLatest(), c.atLatestAfter);
+    chart->DestroyWindow();
+    chart = nullptr;
+    pane->DestroyWindow();
+    pane.reset();
+  }
+}
+
 TEST_F(TLBWindowTest, EditedSettingsWithdrawTheOldSubChartsSeriesAndRegisterTheNew) {
   CHistStore::SetService(Service(true));
   history[8] = DayBars({100, 101, 102, 103}, 20261201);
