@@ -20,6 +20,9 @@ class KChartBenchPane : public CWnd, public CKChartPaneHost, public IPaneMainFra
   int GetDataFreq(CStockKey*, CKChartModeData* settings) override { return settings->GetFreqType(); }
   BOOL IsActiveKPane() const override { return FALSE; }
   BOOL IsMenuTracking() const override { return FALSE; }
+  // The newest three bars the title line shows, as the real pane keeps them; none until the caller gives them.
+  const KBar* GetLatestBars() const override { return m_latestBars; }
+  void SetLatestBars(const KBar* bars) { m_latestBars = bars; }
 
   // Makes the pane and a chart window of the class filling it; null when either was not made.
   template <class Chart>
@@ -35,4 +38,5 @@ class KChartBenchPane : public CWnd, public CKChartPaneHost, public IPaneMainFra
   CColorSet& m_colors;
   CKChartModeData& m_modeData;
   CStockKey& m_key;
+  const KBar* m_latestBars = nullptr;
 };

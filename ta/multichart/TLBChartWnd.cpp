@@ -888,10 +888,10 @@ void CTLBChartWnd::DrawTitle(CDC* dc) {
   CStockKey* key = GetStockKey();
   if (key == nullptr) return;
   m_taObj->SetColorSet(const_cast<CColorSet*>(GetWndColorSet(this)));
-  double largest = -1;
-  for (const TLBBox& b : m_pTLB->GetBoxes()) largest = std::max(largest, b.volume);
+  // The volume is written in the unit of the boxes in view, which the range computation measured; boxes out of
+  // view with far larger volumes would write it in a unit the visible ones never reach.
   DrawTitleRow(dc, m_rcTitle, [&](const KTitleLineArgs& args) {
-    m_taObj->DrawTitleItems(args, largest, m_pTLB->GetLotSize());
+    m_taObj->DrawTitleItems(args, m_pTLB->GetVolumeMax(), m_pTLB->GetLotSize());
   });
   DrawAlertMarks(dc, m_taObj->m_titleSymbol, m_taObj->m_titleNameRect);
 }

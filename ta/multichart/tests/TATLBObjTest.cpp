@@ -1205,6 +1205,56 @@ TEST_F(TLBWindowTest, ANarrowTitleDropsOpenHighAndLowFirstAndShowsThemBeforeTheC
   EXPECT_EQ(shown.back().front(), 2) << "the name stays longest";
 }
 
+TEST_F(TLBWindowTest, TheTitlesVolumeIsWrittenInTheUnitOfTheBoxesInView) {
+  // An index, whose volumes are written in ten thousands once those in view reach them. A rising history of many
+  // boxes, so the oldest lie far out of view; in one of the two the oldest days traded huge volumes, which must
+  // not change how the title writes the newest day's volume.
+  CQuoteStore::Clear();
+  CStockAttr index(kTLBId, 1, 2);
+  index.SetDecimalPt(2);
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, kTLBId, "2330", kTLBId), index);
+  ASSERT_TRUE(key.Setup(kTLBId, 0, nullptr, "", 0, 0));
+  std::vector<int> closes;
+  for (int i = 0; i < 900; ++i) closes.push_back(1000 + i);
+  Quote(1899, 1905, 1895, 1900, 500);
+  std::vector<int> widths;
+  int oldest = 0;  // the oldest bar the chart loads
+  for (const bool hugeOldVolumes : {false, true}) {
+    SCOPED_TRACE(hugeOldVolumes ? "huge volumes out of view" : "even volumes");
+    history[8] = DayBars(closes, 20240101);
+    if (hugeOldVolumes)
+      for (int i = oldest; i < oldest + 20; ++i) history[8][static_cast<size_t>(i)].volume = 4e9;
+    CHistStore::ReleaseBars(kTLBId, 8);
+    if (chart != nullptr) chart->DestroyWindow();
+    chart = nullptr;
+    ASSERT_NE(Open(1400, 300), nullptr);
+    oldest = std::max(0, static_cast<int>(closes.size()) - chart->GetRequestedBars() + 5);
+    const std::vector<KBar>& held = history[8];
+    const KBar title[3] = {held[held.size() - 3], held[held.size() - 2], held.back()};
+    pane->SetLatestBars(title);
+    const CTATLBObj& obj = chart->GetObj();
+    ASSERT_GT(obj.GetFirstVisible(), 30) << "the oldest boxes are out of view";
+    if (hugeOldVolumes) {
+      ASSERT_TRUE(std::any_of(obj.GetBoxes().begin(), obj.GetBoxes().end(),
+                              [](const TLBBox& b) { return b.volume == 4e9; }))
+          << "the chart holds the boxes of the huge volumes";
+    }
+    CBitmap picture;
+    CDC dc;
+    ASSERT_TRUE(picture.CreateCompatibleBitmap(nullptr, 1400, 300));
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    dc.SelectObject(&picture);
+    chart->PaintChart(&dc);
+    pane->SetLatestBars(nullptr);
+    int width = -1;
+    for (const auto& [code, room] : chart->GetTitleItems())
+      if (code == 51) width = room.Width();
+    ASSERT_GT(width, 0) << "the volume is shown";
+    widths.push_back(width);
+  }
+  EXPECT_EQ(widths[0], widths[1]);
+}
+
 }  // namespace
 
 namespace {
