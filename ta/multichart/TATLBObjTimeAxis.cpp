@@ -85,12 +85,14 @@ void CTATLBObj::LayoutTimeAxis(const std::function<int(const std::string&)>& mea
         bold = true;
         rank = 1;
       }
-      firstBox = false;
       const int placed = place(i, text, bold, rank > lastRank);
-      if (placed >= 0) {
+      // The first box starts the day and hour the next boxes are told against even when its label sticks out:
+      // otherwise the next box would be taken for a new year.
+      if (placed >= 0 || firstBox) {
         prevDate = d;
         prevTime = t;
       }
+      firstBox = false;
       if (placed == 1) lastRank = rank;
       continue;
     }

@@ -835,6 +835,48 @@ TEST_F(TLBObjTest, TimeLabelsLeaveTheLastBoxOutAndMarkANewYear) {
   EXPECT_EQ(AxisLabels(obj, 8, 0, 3, 4000), (Labels{{"2025/01/15", false}, {"2026/01", true}}));
 }
 
+TEST_F(TLBObjTest, TimeLabelsOfIntradayHourlyAndLongCharts) {
+  // Each bar a new high, so each one after the first ends a box: three boxes in one hour, one in the next, one on
+  // the next day and one in the new year, and the last box, which never gets a label of its own.
+  const std::vector<std::pair<int, int>> ends{{20261230, 125000}, {20261230, 130000}, {20261230, 131000},
+                                              {20261230, 132000}, {20261230, 140000}, {20261231, 93000},
+                                              {20270104, 90000},  {20270104, 91000}};
+  std::vector<KBar> bars = DayBars({100, 101, 102, 103, 104, 105, 106, 107});
+  for (size_t i = 0; i < bars.size(); ++i) {
+    bars[i].date = bars[i].tradingDate = ends[i].first;
+    bars[i].time = ends[i].second;
+  }
+  history[8] = bars;
+  Load(8);
+  ASSERT_EQ(obj.GetBoxCount(), 7);
+  // The day and time labels' formats come from the string table.
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  using Labels = std::vector<std::pair<std::string, bool>>;
+  struct Row {
+    const char* name;
+    int freq;
+    int width;  // 7 slots over it, 6 pixels a character
+    Labels labels;
+  } rows[] = {
+      {"minutes, wide: the first box's time, the next hour, the next day and the new year", 2, 2000,
+       {{"12/30 13:00", false}, {"14", false}, {"12/31", true}, {"2027/01", true}}},
+      {"minutes, narrow: the new year replaces the day placed just before it", 2, 210,
+       {{"12/30 13:00", false}, {"14", false}, {"2027/01", true}}},
+      {"minutes, the first label sticking out: the next boxes are told against its day, not as a new year", 2, 60,
+       {{"12/31", true}}},
+      {"hours: the first box's time, each new day, the new year", 7, 2000,
+       {{"12/30 13:00", false}, {"12/31", false}, {"2027/01", true}}},
+      {"weeks: the first box's date, then each new year", 9, 2000, {{"2026/12/30", false}, {"2027", false}}},
+      {"months", 10, 2000, {{"2026/12", false}, {"2027", false}}},
+      {"years", 16, 2000, {{"2026", false}, {"2027", false}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(AxisLabels(obj, r.freq, 0, 6, r.width), r.labels);
+  }
+  kvRCFileFini();
+}
+
 }  // namespace
 
 namespace {
