@@ -37,6 +37,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "ta/objects/InspBar.h"
 #include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneConstants.h"
@@ -492,6 +493,16 @@ TEST_F(TLBChartDemoTest, NewHistoryHandsTheNewestBoxToTheInspectorAndARegression
   chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
   ASSERT_EQ(inspector->GetInspected().points[0].nDate, middleDate);
   ASSERT_FALSE(chart->IsAtLatest());
+  // The frame's inspector bar lists the inspected box: its end date, then the symbol, and last its top and bottom.
+  ASSERT_NE(frame_->GetInspector(), nullptr);
+  const std::vector<CInspectItem>& barLines = frame_->GetInspector()->GetItems();
+  ASSERT_GE(barLines.size(), 4u);
+  EXPECT_EQ(barLines[0].value, StrFormat("%04d/%02d/%02d", middleDate / 10000, middleDate / 100 % 100, middleDate % 100));
+  EXPECT_EQ(barLines[1].name, LoadString(39016));
+  const TLBBox& inspectedBox = obj.GetBoxes()[static_cast<size_t>(middle)];
+  const CStockAttr& attr = pane->GetStockKey()->GetAttr();
+  EXPECT_EQ(barLines[barLines.size() - 2].value, attr.GetPriceString(static_cast<int>(inspectedBox.Top())));
+  EXPECT_EQ(barLines.back().value, attr.GetPriceString(static_cast<int>(inspectedBox.Bottom())));
 
   // New history leaves the inspected box while the tools were not at the newest box, and puts them there.
   AnnounceHistory(pane);

@@ -15,6 +15,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
+#include "ta/objects/InspItem.h"
 #include "ta/kchart/HistDataSets.h"
 
 class CDC;
@@ -216,6 +217,17 @@ class CTATLBObj : public CObject {
   // The status line of the box at a cursor offset from the first visible box (clamped to the last visible one):
   // name, date, the cursor's four bar values and the volume; empty without boxes.
   std::string FormatStatusText(const CStockKey* key, int offset, int visibleCount, const int barValues[4]) const;
+  // The rows the pane's inspector shows of the box a cursor date and time fall in (found by end date): the date
+  // as the frequency writes it, the box's open, high, low and close, the change from the box before, the volume
+  // with its unit, and the box's state in its colour; without such a box the cursor's own date and missing
+  // values. Appends them and returns the count; 0 without boxes or bars, for a negative offset from the first
+  // visible box, or for a symbol whose chart is suppressed.
+  int GetCursorInfoList(const CStockKey* key, int offset, int date, int timeKey, std::vector<CInspectItem>& rows) const;
+  // The lines the inspector bar shows of that box: its end date (its time on minute charts), the symbol's name,
+  // the box's open, high, low and close, the value at the cursor unless omitted, the state under the line count,
+  // where the box starts and ends, and its top and bottom. Same refusals.
+  int GetToolTipList(const CStockKey* key, bool omitValue, int offset, int date, int timeKey, double cursorValue,
+                     std::vector<CInspectItem>& rows) const;
 
   // ---- the cursor ----
   // The held bar the cursor stands on.

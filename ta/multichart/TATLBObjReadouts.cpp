@@ -1,8 +1,10 @@
 // What the line-break chart shows of the box under the cursor: its state, the box a cursor date falls in and
 // the status line.
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
+#include "controls/StockValueFormat.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -38,6 +40,19 @@ std::time_t WeekKey(std::time_t t) {
 std::string PriceOf(const CStockKey* key, int price) {
   return StrFormat("%.*f", key->GetAttr().GetDecimalPt(), price / std::pow(10.0, key->GetAttr().GetDecimalPt()));
 }
+
+// A read-out's price: the missing-value text for a price below 1 or missing.
+std::string ReadoutPrice(const CStockKey* key, double price) {
+  if (price < 1 || price == tlbchart::kMissingValue) return LoadString(ta::IDS_MISSING_VALUE);
+  return key->GetAttr().GetPriceString(static_cast<int>(price));
+}
+
+std::string YearMonthDay(int date) { return StrFormat("%02d/%02d/%02d", date / 10000, date / 100 % 100, date % 100); }
+
+std::string HourMinuteSecond(int time) { return StrFormat("%02d:%02d:%02d", time / 10000, time / 100 % 100, time % 100); }
+
+// A box's date under a read-out: its trading date when it has one, else its end date.
+int ShownDate(int secondDate, int date) { return secondDate > 0 ? secondDate : date; }
 
 }  // namespace
 
@@ -137,4 +152,100 @@ void CTATLBObj::GetCursorDate(const CStockKey* /*key*/, int index, int quoteDate
     out = quoteDate;
   else
     out = m_nLastHistDate > 0 ? m_nLastHistDate : bar.date;
+}
+
+int CTATLBObj::GetCursorInfoList(const CStockKey* key, int offset, int date, int timeKey,
+                                 std::vector<CInspectItem>& rows) const {
+  if (key == nullptr || offset < 0 || IsChartSuppressed(key) || !GetMainDataSet() || m_vecBoxes.empty() ||
+      m_vecPrices.empty())
+    return 0;
+  const int freq = GetFrequency(key);
+  const int i = FindBoxByTime(freq, date, timeKey, tlbchart::kDateKindEnd);
+  const TLBBox* box = i >= 0 ? &m_vecBoxes[static_cast<size_t>(i)] : nullptr;
+  const int shownDate = box != nullptr ? ShownDate(box->endSecondDate, box->endDate) : date;
+  const int shownTime = box != nullptr ? box->endTime : timeKey;
+  const double previousClose = i > 0 ? m_vecBoxes[static_cast<size_t>(i) - 1].close : 0;
+  const COLORREF text = GetColor(tlbchart::kColorText);
+  const size_t before = rows.size();
+  std::string dateText;
+  if (CFrequencyUtility::IsMin(freq))
+    dateText = HourMinuteSecond(shownTime);
+  else if (CFrequencyUtility::IsYear(freq))
+    dateText = StrFormat("%02d", shownDate / 10000);
+  else if (CFrequencyUtility::IsQHY(freq))
+    dateText = StrFormat("%02d/%02d", shownDate / 10000, shownDate / 100 % 100);
+  else if (CFrequencyUtility::IsDWM(freq) || CFrequencyUtility::IsAdjustDWM(freq))
+    dateText = YearMonthDay(shownDate);
+  rows.push_back({LoadString(tlbchart::kStrRowDate), dateText, text, {}});
+  const double close = box != nullptr ? box->close : 0;
+  rows.push_back({LoadString(tlbchart::kStrRowOpen), ReadoutPrice(key, box != nullptr ? box->open : 0), text, {}});
+  rows.push_back({LoadString(tlbchart::kStrRowHigh), ReadoutPrice(key, box != nullptr ? box->high : 0), text, {}});
+  rows.push_back({LoadString(tlbchart::kStrRowLow), ReadoutPrice(key, box != nullptr ? box->low : 0), text, {}});
+  rows.push_back({LoadString(tlbchart::kStrRowClose), ReadoutPrice(key, close), text, {}});
+  const bool changeKnown = close >= 1 && close != tlbchart::kMissingValue && previousClose >= 1 &&
+                           previousClose != tlbchart::kMissingValue;
+  rows.push_back({LoadString(tlbchart::kStrRowChange),
+                  changeKnown ? key->GetAttr().GetPriceString(static_cast<int>(close - previousClose))
+                              : LoadString(ta::IDS_MISSING_VALUE),
+                  text,
+                  {}});
+  const double volume = box != nullptr ? box->volume : 0;
+  std::string volumeText = LoadString(ta::IDS_MISSING_VALUE);
+  if (volume >= 0 && volume != tlbchart::kMissingValue) {
+    // The unit of the larger of this volume and the largest in view, as the volume axis writes them.
+    const double larger = std::max(m_dVolumeMax, volume);
+    std::string value, unit;
+    FormatVolumeFor(&key->GetAttr(), volume, larger, m_nLotSize, value);
+    GetAmountUnitLabel(&key->GetAttr(), larger, unit);
+    volumeText = value + unit;
+  }
+  rows.push_back({LoadString(tlbchart::kStrRowVolume), volumeText, text, {}});
+  rows.push_back({LoadString(tlbchart::kStrLineCount), i >= 0 ? LoadString(GetBoxStateId(i)) : std::string(),
+                  GetBoxColor(i), {}});
+  return static_cast<int>(rows.size() - before);
+}
+
+int CTATLBObj::GetToolTipList(const CStockKey* key, bool omitValue, int offset, int date, int timeKey,
+                              double cursorValue, std::vector<CInspectItem>& rows) const {
+  if (key == nullptr || offset < 0 || IsChartSuppressed(key) || !GetMainDataSet() || m_vecBoxes.empty()) return 0;
+  const int freq = GetFrequency(key);
+  const bool minutes = CFrequencyUtility::IsMin(freq);
+  const int i = FindBoxByTime(freq, date, timeKey, tlbchart::kDateKindEnd);
+  const TLBBox* box = i >= 0 ? &m_vecBoxes[static_cast<size_t>(i)] : nullptr;
+  const int endDate = box != nullptr ? ShownDate(box->endSecondDate, box->endDate) : date;
+  const int startDate = box != nullptr ? ShownDate(box->startSecondDate, box->startDate) : date;
+  const int endTime = box != nullptr ? box->endTime : timeKey;
+  const int startTime = box != nullptr ? box->startTime : timeKey;
+  const COLORREF text = GetColor(tlbchart::kColorText);
+  const size_t before = rows.size();
+  // A date row, with its time in a row of its own on minute charts.
+  auto dated = [&](const std::string& label, int d, int t) {
+    rows.push_back({label, YearMonthDay(d), text, {}});
+    if (minutes) rows.push_back({std::string(), HourMinuteSecond(t), text, {}});
+  };
+  auto price = [&](UINT label, double value) { rows.push_back({LoadString(label), ReadoutPrice(key, value), text, {}}); };
+  // The box's own edges: no value at all without a box.
+  auto edge = [&](UINT label, double value) {
+    rows.push_back({LoadString(label), box != nullptr ? ReadoutPrice(key, value) : std::string(), text, {}});
+  };
+  dated(LoadString(tlbchart::kStrRowDate), endDate, endTime);
+  std::string name;
+  key->GetFieldString(kFieldName, name, 0);
+  rows.push_back({LoadString(tlbchart::kStrRowName), name, text, {}});
+  price(tlbchart::kStrRowOpen, box != nullptr ? box->open : 0);
+  price(tlbchart::kStrRowHigh, box != nullptr ? box->high : 0);
+  price(tlbchart::kStrRowLow, box != nullptr ? box->low : 0);
+  price(tlbchart::kStrRowClose, box != nullptr ? box->close : 0);
+  if (!omitValue) {
+    const int decimals = key->GetAttr().GetDecimalPt();
+    rows.push_back({LoadString(tlbchart::kStrRowCursor),
+                    StrFormat("%.*f", GetDecimals(0), cursorValue / std::pow(10.0, decimals)), text, {}});
+  }
+  rows.push_back({LoadString(tlbchart::kStrLineCount) + StrFormat("%d", GetLineCount()),
+                  i >= 0 ? LoadString(GetBoxStateId(i)) : std::string(), GetBoxColor(i), {}});
+  dated(LoadString(tlbchart::kStrStart), startDate, startTime);
+  dated(LoadString(tlbchart::kStrEnd), endDate, endTime);
+  edge(tlbchart::kStrRowBoxTop, box != nullptr ? box->Top() : 0);
+  edge(tlbchart::kStrRowBoxBottom, box != nullptr ? box->Bottom() : 0);
+  return static_cast<int>(rows.size() - before);
 }

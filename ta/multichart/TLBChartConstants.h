@@ -116,6 +116,21 @@ constexpr UINT kStrStatusMinute = 41200;
 constexpr UINT kStrStatusSecond = 41201;
 // The date kind under which a box is found by its trading date.
 constexpr int kDateKindTrading = 4;
+// The date kind the window's read-outs find boxes under: their end dates.
+constexpr int kDateKindEnd = 5;
+// The read-outs' row labels: the date, the name, the value at the cursor, open, high, low, close, volume,
+// change, and the box's top and bottom.
+constexpr UINT kStrRowDate = 39003;
+constexpr UINT kStrRowName = 39016;
+constexpr UINT kStrRowCursor = 39018;
+constexpr UINT kStrRowOpen = 41051;
+constexpr UINT kStrRowHigh = 41052;
+constexpr UINT kStrRowLow = 41053;
+constexpr UINT kStrRowClose = 41054;
+constexpr UINT kStrRowVolume = 41058;
+constexpr UINT kStrRowChange = 41064;
+constexpr UINT kStrRowBoxTop = 44094;
+constexpr UINT kStrRowBoxBottom = 44095;
 
 }  // namespace tlbchart
 

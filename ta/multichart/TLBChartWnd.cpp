@@ -52,8 +52,6 @@ constexpr int kTLBTextFontKind = 0;
 constexpr int kTLBFallbackTextHeight = 12;
 constexpr int kTLBLogCoord = 2;
 
-std::string TLBDateText(int date) { return StrFormat("%04d/%02d/%02d", date / 10000, date / 100 % 100, date % 100); }
-
 }  // namespace
 
 bool CTLBChartWnd::Register() {
@@ -871,17 +869,14 @@ void CTLBChartWnd::UpdateInspector() {
   CToolMgr* tools = GetToolMgr();
   if (tools != nullptr && tools->GetCurToolType() == kToolTypeInspector) return;
   CToolLogicPoint last;
-  KReadoutRows rows;
-  if (LastBoxPoint(last)) {
-    ToolPoint point;
-    point.nDate = last.nDate;
-    point.nTimeKey = last.nTimeKey;
-    GetInspectLines(0, point, rows);
-  }
-  if (rows.empty())
+  if (!LastBoxPoint(last)) {
     inspector->ClearValues();
-  else
-    inspector->UpdateValues(rows);
+    return;
+  }
+  ToolPoint point;
+  point.nDate = last.nDate;
+  point.nTimeKey = last.nTimeKey;
+  ShowInspectorRows(point);
 }
 
 void CTLBChartWnd::DrawTitle(CDC* dc) {
@@ -1122,12 +1117,6 @@ BOOL CTLBChartWnd::MoveFigure(CBaseTool& /*tool*/, ToolData& record, int area, C
   return any;
 }
 
-std::string CTLBChartWnd::PriceText(double price) const {
-  CStockKey* key = GetStockKey();
-  const int dec = key != nullptr ? key->GetAttr().GetDecimalPt() : 2;
-  return StrFormat("%.*f", dec, price / std::pow(10.0, dec));
-}
-
 BOOL CTLBChartWnd::FormatAreaValue(int area, double value, std::string& out) {
   return m_pTLB->FormatAreaValue(GetStockKey(), area, value, out);
 }
@@ -1142,27 +1131,31 @@ void CTLBChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::st
 int CTLBChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {
   CStockKey* key = GetStockKey();
   if (area != 0 || key == nullptr) return 0;
-  const int i = FindBox(point.nDate, point.nTimeKey);
-  if (i < 0) return 0;
-  const TLBBox& b = m_pTLB->GetBoxes()[static_cast<size_t>(i)];
-  const COLORREF text = m_pTLB->GetColor(tlbchart::kColorText);
-  const COLORREF box = m_pTLB->GetBoxColor(i);
-  const size_t before = lines.size();
-  lines.push_back({LoadString(oxchart::kStrDate), TLBDateText(b.endDate), text, {}});
-  if (CFrequencyUtility::IsMin(Frequency()))
-    lines.push_back({std::string(), StrFormat("%02d:%02d", b.endTime / 10000, b.endTime / 100 % 100), text, {}});
-  lines.push_back({LoadString(oxchart::kStrHighest), PriceText(b.Top()), box, {}});
-  lines.push_back({LoadString(oxchart::kStrLowest), PriceText(b.Bottom()), box, {}});
-  lines.push_back({LoadString(oxchart::kStrLast), PriceText(b.close), text, {}});
-  // The box's state under the line count's label, then where it starts and ends.
-  int lineCount = 0;
-  if (CKChartModeData* mode = GetKModeData()) mode->GetTLB(lineCount);
-  lines.push_back({LoadString(tlbchart::kStrLineCount) + std::to_string(lineCount), LoadString(m_pTLB->GetBoxStateId(i)),
-                   box, {}});
-  lines.push_back({LoadString(tlbchart::kStrStart), TLBDateText(b.startSecondDate > 0 ? b.startSecondDate : b.startDate),
-                   text, {}});
-  lines.push_back({LoadString(tlbchart::kStrEnd), TLBDateText(b.endSecondDate > 0 ? b.endSecondDate : b.endDate), text, {}});
-  return static_cast<int>(lines.size() - before);
+  const int n = m_pTLB->GetToolTipList(key, false, CursorOffset(point), point.nDate, point.nTimeKey, point.dPrice, lines);
+  // The pane's inspector follows the inspected box.
+  CKChartPaneHost* pane = GetKPane();
+  if (pane != nullptr && pane->IsInspectorShown()) ShowInspectorRows(point);
+  return n;
+}
+
+int CTLBChartWnd::CursorOffset(const ToolPoint& point) const {
+  const int found = FindBox(point.nDate, point.nTimeKey);
+  const int box = found >= 0 ? found : point.nBarIndex;
+  // A point on no box still shows its own date.
+  return box >= 0 ? box - m_nFirstIndex : 0;
+}
+
+void CTLBChartWnd::ShowInspectorRows(const ToolPoint& point) {
+  CKChartPaneHost* pane = GetKPane();
+  CInspectWnd* inspector = pane != nullptr ? pane->GetInspectWnd() : nullptr;
+  if (inspector == nullptr) return;
+  KReadoutRows rows;
+  if (m_pTLB->GetCursorInfoList(GetStockKey(), CursorOffset(point), point.nDate, point.nTimeKey, rows) <= 0) {
+    inspector->ClearValues();
+    return;
+  }
+  inspector->UpdateValues(rows);
+  inspector->Invalidate(FALSE);
 }
 
 BOOL CTLBChartWnd::MarkBar(const ToolPoint& point, int /*freq*/, int /*area*/) {

@@ -189,7 +189,11 @@ class CTLBChartWnd : public CTABaseWnd {
   void DrawTitle(CDC* dc);
   void UpdateInspector();
   void DrawTimeAxis(CDC* dc);
-  std::string PriceText(double price) const;
+  // The box offset from the first visible box of the box a point names (by its date and time key, else its
+  // index); 0 for a point on no box.
+  int CursorOffset(const ToolPoint& point) const;
+  // Puts the rows of the box a point names into the pane's inspector.
+  void ShowInspectorRows(const ToolPoint& point);
 
   std::unique_ptr<CTATLBObj> m_pTLB;
   CToolYValueWnd m_wndValueLabel;

@@ -700,6 +700,108 @@ TEST_F(TLBObjTest, TheReadOutsNameABoxsStateAndFindItsBoxByTheCursorsDate) {
   EXPECT_EQ(obj.FindBoxByTime(9, 20261227, 0, 0), -1) << "the next Sunday starts another week";
 }
 
+TEST_F(TLBObjTest, TheInspectorsRowsAndTheInspectorBarsLinesOfABox) {
+  // Boxes: down 20/18 (1 to 2 March), down 18/16 (to 3 March), up 21/18 (from 2 to 5 March), up 22/21.
+  history[8] = DayBars({20, 18, 16, 19, 21, 22});
+  Load(8);
+  ASSERT_EQ(obj.GetBoxCount(), 4);
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  const auto texts = [](const std::vector<CInspectItem>& items) {
+    Rows out;
+    for (const CInspectItem& item : items) out.emplace_back(item.name, item.value);
+    return out;
+  };
+  const auto label = [](UINT id) { return LoadString(id); };
+  const std::string missing = label(41169);
+  const std::string up = label(41198);
+  std::string name;
+  key.GetFieldString(kFieldName, name, 0);
+
+  // The pane's inspector: the box ending on the cursor's day, its change from the box before (16 to 21), its
+  // volume and its state in the up colour.
+  std::vector<CInspectItem> rows;
+  ASSERT_EQ(obj.GetCursorInfoList(&key, 2, 20240305, 0, rows), 8);
+  Rows shown = texts(rows);
+  ASSERT_EQ(shown.size(), 8u);
+  EXPECT_EQ(shown[6].first, label(41058));
+  EXPECT_EQ(shown[6].second.rfind("100", 0), 0u) << "the box's volume: " << shown[6].second;
+  shown[6].second.clear();
+  EXPECT_EQ(shown, (Rows{{label(39003), "2024/03/05"},
+                         {label(41051), "0.21"},
+                         {label(41052), "0.22"},
+                         {label(41053), "0.20"},
+                         {label(41054), "0.21"},
+                         {label(41064), "0.05"},
+                         {label(41058), ""},
+                         {label(47375), up}}));
+  EXPECT_EQ(rows.back().colour, obj.GetBoxColor(2));
+  // A cursor day on which no box ended: the cursor's own date and nothing of a box.
+  rows.clear();
+  ASSERT_EQ(obj.GetCursorInfoList(&key, 2, 20240304, 0, rows), 8);
+  shown = texts(rows);
+  EXPECT_EQ(shown[0].second, "2024/03/04");
+  for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(shown[i].second, missing) << shown[i].first;
+  EXPECT_EQ(shown[7].second, "") << "no state";
+  rows.clear();
+  EXPECT_EQ(obj.GetCursorInfoList(&key, -1, 20240305, 0, rows), 0) << "a cursor left of the first visible box";
+  EXPECT_TRUE(rows.empty());
+
+  // The inspector bar: the box's dates, prices, state under the line count, start, end, top and bottom; the
+  // value at the cursor when it is asked for.
+  std::vector<CInspectItem> lines;
+  ASSERT_EQ(obj.GetToolTipList(&key, true, 2, 20240305, 0, 2050, lines), 11);
+  EXPECT_EQ(texts(lines), (Rows{{label(39003), "2024/03/05"},
+                                {label(39016), name},
+                                {label(41051), "0.21"},
+                                {label(41052), "0.22"},
+                                {label(41053), "0.20"},
+                                {label(41054), "0.21"},
+                                {label(47375) + "3", up},
+                                {label(41230), "2024/03/02"},
+                                {label(41231), "2024/03/05"},
+                                {label(44094), "0.21"},
+                                {label(44095), "0.18"}}));
+  EXPECT_EQ(lines[6].colour, obj.GetBoxColor(2));
+  lines.clear();
+  ASSERT_EQ(obj.GetToolTipList(&key, false, 2, 20240305, 0, 2050, lines), 12);
+  EXPECT_EQ(lines[6].name, label(39018));
+  EXPECT_FALSE(lines[6].value.empty());
+  // On no box: the cursor's date, missing prices, no state and a top and bottom without values.
+  lines.clear();
+  ASSERT_EQ(obj.GetToolTipList(&key, true, 2, 20240304, 0, 0, lines), 11);
+  shown = texts(lines);
+  EXPECT_EQ(shown[0].second, "2024/03/04");
+  for (size_t i = 2; i <= 5; ++i) EXPECT_EQ(shown[i].second, missing) << shown[i].first;
+  EXPECT_EQ(shown[6].second, "");
+  EXPECT_EQ(shown[7].second, "2024/03/04");
+  EXPECT_EQ(shown[9], std::make_pair(label(44094), std::string()));
+  EXPECT_EQ(shown[10], std::make_pair(label(44095), std::string()));
+
+  // A minute chart writes the time of day in the inspector's date row and in a row after each date of the bar.
+  mode.SetFreq(2);
+  std::vector<KBar> minutes = DayBars({20, 18, 16, 19, 21, 22});
+  for (size_t i = 0; i < minutes.size(); ++i) {
+    minutes[i].date = minutes[i].tradingDate = 20240305;
+    minutes[i].time = 90100 + static_cast<int>(i) * 100;
+  }
+  history[2] = minutes;
+  Load(2);
+  ASSERT_EQ(obj.GetBoxCount(), 4);
+  rows.clear();
+  ASSERT_EQ(obj.GetCursorInfoList(&key, 2, 20240305, 90500, rows), 8);
+  EXPECT_EQ(rows[0].value, "09:05:00");
+  lines.clear();
+  ASSERT_EQ(obj.GetToolTipList(&key, true, 2, 20240305, 90500, 0, lines), 14);
+  shown = texts(lines);
+  EXPECT_EQ(shown[0].second, "2024/03/05");
+  EXPECT_EQ(shown[1], std::make_pair(std::string(), std::string("09:05:00")));
+  EXPECT_EQ(shown[8], std::make_pair(label(41230), std::string("2024/03/05")));
+  EXPECT_EQ(shown[9], std::make_pair(std::string(), std::string("09:02:00"))) << "the box starts where box 0 ended";
+  EXPECT_EQ(shown[11], std::make_pair(std::string(), std::string("09:05:00")));
+  kvRCFileFini();
+}
+
 TEST_F(TLBObjTest, TheCursorNamesItsBarsDateAndTheQuotesDateOnTheNewestBar) {
   history[8] = DayBars({20, 18, 16, 19, 21, 22});
   int untouched = -7;
