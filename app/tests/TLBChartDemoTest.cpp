@@ -503,6 +503,7 @@ TEST_F(TLBChartDemoTest, NewHistoryHandsTheNewestBoxToTheInspectorAndARegression
   const CStockAttr& attr = pane->GetStockKey()->GetAttr();
   EXPECT_EQ(barLines[barLines.size() - 2].value, attr.GetPriceString(static_cast<int>(inspectedBox.Top())));
   EXPECT_EQ(barLines.back().value, attr.GetPriceString(static_cast<int>(inspectedBox.Bottom())));
+  EXPECT_TRUE(RenderToPng(frame_->GetInspector(), (PictureFolder() / "tlb-inspector.png").string()));
 
   // New history leaves the inspected box while the tools were not at the newest box, and puts them there.
   AnnounceHistory(pane);
