@@ -611,6 +611,9 @@ LRESULT CAlertGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       SetHotHeader(-1);
       SetHotCell(-1, -1);
       return CGrid::WindowProc(message, wParam, lParam);
+    case WM_CONTEXTMENU:
+      OnContextMenuAt(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return 0;
     default:
       return CGrid::WindowProc(message, wParam, lParam);
   }
@@ -732,6 +735,28 @@ void CAlertGrid::OnLButtonDown(UINT flags, CPoint point) {
                        ? column
                        : -1;
   CGrid::OnLButtonDown(flags, point);
+}
+
+void CAlertGrid::OnContextMenuAt(CPoint screen) {
+  if (pane_ == nullptr) return;
+  CPoint point = screen;
+  ScreenToClient(m_hWnd, &point);
+  // Over a symbol or its name the pane offers that symbol's menu, for the market and kind the symbol table gives;
+  // elsewhere (or for a symbol the table has no market for) the pane's own menu.
+  AlertLinkHit hit;
+  int market = -1, kind = 0;
+  if (g_pStockMgr != nullptr && g_pStockMgr->IsReady() && LinkHitTest(point, &hit) && IsSymbolLinkField(hit.field)) {
+    pane_->SetPointedSymbol(hit.record->symbolId);
+    SetHotCell(hit.row, hit.column);
+    if (!g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, hit.record->symbolId, "", &market)) market = -1;
+    if (!g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldSubType, hit.record->symbolId, "", &kind)) kind = 0;
+    if (market >= 0) {
+      pane_->ShowSymbolTextMenu(screen, market, kind, hit.record->symbolId);
+      return;
+    }
+  }
+  SetHotCell(-1, -1);
+  pane_->OnPaneContextMenu(screen);
 }
 
 void CAlertGrid::OnLButtonUp(UINT flags, CPoint point) {

@@ -120,6 +120,8 @@ class CAlertGrid : public CGrid,
   void OnTimer(UINT_PTR id) override;
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  // A right click: the symbol menu over a symbol or name, else the pane's own menu.
+  void OnContextMenuAt(CPoint screen);
   // In symbol mode a header cell pressed and let go over itself sorts by its field: descending, ascending, then
   // back to symbol order.
   void OnLButtonUp(UINT flags, CPoint point) override;

@@ -402,6 +402,49 @@ TEST_F(DemoStartPagePanesTest, ASymbolClickedInTheAlertListMovesTheLinkedPanesAn
   }
 }
 
+// A right click on an alerted symbol offers that symbol's menu (its market's entries and the list's add entry),
+// the symbol becoming the pane's pointed one; anywhere else the pane's own menu.
+TEST_F(DemoStartPagePanesTest, ARightClickOnASymbolOffersItsMenuAndElsewhereThePanesOwn) {
+  ZIVPaneWnd* pane = nullptr;
+  CAlertGrid* grid = AlertListAfterTheMarketRan(&pane);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->GetRowCount(), 0);
+  int symbolColumn = -1;
+  for (int column = 0; column < grid->GetColumnCount(); ++column)
+    if (pane->GetColumnField(column) == kFieldSymbolID) symbolColumn = column;
+  ASSERT_GE(symbolColumn, 0);
+  grid->Invalidate(FALSE);
+  grid->UpdateWindow();
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(0, symbolColumn, &cell));
+  const std::string symbol = grid->GetRowSymbol(0);
+  struct Seen {
+    bool addToList = false, addToGroup = false;
+    int items = 0;
+  };
+  const auto rightClick = [&](CPoint point) {
+    Seen seen;
+    ::ClientToScreen(grid->GetSafeHwnd(), &point);
+    auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      seen.addToList = menu.GetMenuState(kZIVCmdAddToList, MF_BYCOMMAND) != static_cast<UINT>(-1);
+      seen.addToGroup = menu.GetMenuState(kZIVCmdAddToGroup, MF_BYCOMMAND) != static_cast<UINT>(-1);
+      seen.items = menu.GetMenuItemCount();
+      return 0u;
+    });
+    grid->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
+    CMenu::SetTrackResponder(previous);
+    return seen;
+  };
+  const Seen onSymbol = rightClick(CPoint(cell.left + 4, cell.CenterPoint().y));
+  EXPECT_TRUE(onSymbol.addToList) << "the symbol's menu";
+  EXPECT_FALSE(onSymbol.addToGroup);
+  EXPECT_GT(onSymbol.items, 2) << "the market's entries before the list's";
+  EXPECT_EQ(pane->GetPickedSymbol(), symbol);
+  const Seen onHeader = rightClick(CPoint(cell.left + 4, grid->GetHeaderRect().CenterPoint().y));
+  EXPECT_TRUE(onHeader.addToGroup) << "the pane's own menu";
+  EXPECT_FALSE(onHeader.addToList);
+}
+
 TEST_F(DemoStartPagePanesTest, TheAlertListsTitleButtonChoosesItsTriggerSourcesInItsDialog) {
   auto* pane = dynamic_cast<ZIVPaneWnd*>(page_->GetPaneFrame(kTradesFrame)->GetCurPane());
   ASSERT_NE(pane, nullptr);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockAttr.h"
 
 void CSymbolTableMgr::AddSymbol(const std::string& id, const std::string& name) { m_names[id] = name; }
 
@@ -94,9 +96,17 @@ bool CSymbolTableMgr::NameOf(const std::string& id, std::string& name) const {
 BOOL CSymbolTableMgr::LookUpSymbolGetValue(int attribute, const std::string& symbol, const std::string& exchange,
                                            int* out) const {
   const std::string id = Find(symbol, exchange);
-  auto it = m_values.find({id, attribute});
-  if (id.empty() || it == m_values.end() || out == nullptr) return FALSE;
-  *out = it->second;
+  if (id.empty() || out == nullptr) return FALSE;
+  if (auto it = m_values.find({id, attribute}); it != m_values.end()) {
+    *out = it->second;
+    return TRUE;
+  }
+  // A market symbol the table was not fed answers its type and sub-type from its attributes.
+  CStockAttr attr;
+  if (m_names.count(id) || (attribute != kSymbolFieldType && attribute != kSymbolFieldSubType) ||
+      !CQuoteStore::GetAttr(id, attr))
+    return FALSE;
+  *out = attribute == kSymbolFieldType ? attr.GetSymbolType() : attr.GetSubType();
   return TRUE;
 }
 

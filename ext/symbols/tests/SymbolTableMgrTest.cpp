@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolTableMgr.h"
 
@@ -67,6 +68,10 @@ TEST(SymbolTableMgrTest, ReadsTheMarketsSymbolsItWasNotFed) {
   EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpID, "1101", "", out), 0) << "two exchanges: ambiguous";
   EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpName, "9999.TW", "", out), 0);
   EXPECT_EQ(table.LookUpSymbolGetString(kSymLookUpName, "2330.TW,1101.TW", "", out), 0);
+  int type = 0;
+  EXPECT_TRUE(table.LookUpSymbolGetValue(kSymbolFieldType, "1101.HK", "", &type));
+  EXPECT_EQ(type, 1);
+  EXPECT_FALSE(table.LookUpSymbolGetValue(kSymAttrCategory, "1101.HK", "", &type)) << "no such market attribute";
   std::string id;
   EXPECT_TRUE(table.LookUpNameGetSymbolID("Cement", id));
   EXPECT_EQ(id, "1101.HK") << "the first in id order";
