@@ -85,13 +85,7 @@ struct TitleLine {
 
 }  // namespace
 
-void CEffectPaneWnd::ReleaseAlertMark() {
-  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
-  if (!m_alertSymbol.empty() && alerts != nullptr && GetSafeHwnd() != nullptr)
-    alerts->UnregisterSymbol(GetSafeHwnd(), m_alertSymbol);
-  m_alertSymbol.clear();
-  m_alertRect.SetRectEmpty();
-}
+void CEffectPaneWnd::ReleaseAlertMark() { m_alertMark.Release(GetIZRSymbolAlertMgr(), GetSafeHwnd()); }
 
 void CEffectPaneWnd::DrawTitle(CDC* dc, COLORREF textColor) {
   m_drawnItems.clear();
@@ -195,16 +189,7 @@ void CEffectPaneWnd::DrawTitle(CDC* dc, COLORREF textColor) {
       ReleaseAlertMark();
     } else if (frame->GetAlertInspector() != nullptr && frame->GetAlertInspector()->GetSafeHwnd() != nullptr) {
       line.x += line.gap + s / 2;
-      if (m_alertSymbol != id) {
-        ReleaseAlertMark();
-        m_alertSymbol = id;
-        m_alertRect = mark;
-        alerts->RegisterSymbol(GetSafeHwnd(), id, mark);
-      } else if (m_alertRect != mark) {
-        m_alertRect = mark;
-        alerts->RegisterSymbol(GetSafeHwnd(), id, mark);
-      }
-      alerts->DrawMark(GetSafeHwnd(), *dc, id, mark);
+      m_alertMark.Show(*alerts, GetSafeHwnd(), dc, id, mark);
     }
   }
 

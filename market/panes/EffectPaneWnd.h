@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/alerts/SymbolAlertRecord.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "market/panes/EffectTitleBars.h"
 #include "market/panes/PFTimeWnd.h"
@@ -49,7 +50,7 @@ class CEffectPaneWnd : public CPaneWnd, public IEffectPaneHost {
   const CRect& GetStripRect() const { return m_stripRect; }
   const CRect& GetNameRect() const { return m_nameRect; }
   const CRect& GetStatusIconRect() const { return m_statusIconRect; }
-  const std::string& GetAlertSymbol() const { return m_alertSymbol; }
+  const std::string& GetAlertSymbol() const { return m_alertMark.GetSymbol(); }
   // The title items drawn in the last paint, in order (their quote field numbers), with each one's text and
   // colour: what a person reads on the line.
   struct DrawnItem {
@@ -154,8 +155,7 @@ class CEffectPaneWnd : public CPaneWnd, public IEffectPaneHost {
   BOOL m_hover = FALSE;
   CRect m_nameRect;
   BOOL m_rotating = FALSE;
-  std::string m_alertSymbol;
-  CRect m_alertRect;
+  CSymbolAlertRecord m_alertMark;
   std::vector<DrawnItem> m_drawnItems;
   // Set while the pane draws for a printer: glyphs of a face without Latin letters print wider.
   BOOL m_printing = FALSE;

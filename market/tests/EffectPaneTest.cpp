@@ -18,6 +18,7 @@
 #include "config/SysParam.h"
 #include "data/SymbolUtil.h"
 #include "data/ToolData.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -33,7 +34,9 @@
 #include "pages/tools/ToolYValueWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
 #include "ta/compare/CompareConstants.h"
@@ -613,6 +616,88 @@ TEST_F(EffectPaneTest, TheLegendsTipsSpellOutTheSymbolsTradingStates) {
   }
   EXPECT_EQ(tip->GetTipTextAt(legend[2].rect.CenterPoint()), std::string()) << "trading normally";
   EXPECT_EQ(tip->GetTipTextAt(legend[0].rect.CenterPoint()), std::string()) << "the main entry only by its badge";
+}
+
+}  // namespace
+
+namespace {
+
+// The legend's alert marks: each entry's symbol with alerts has its mark after its name while the frame has its
+// alert inspector, registered with the symbol-alert manager, drawn, hot under the mouse and handing a click to the
+// manager's click handler; bare full screen and the chart's removal let every mark go.
+TEST_F(EffectPaneTest, TheLegendsAlertMarksStandAfterTheNamesWhileTheFrameHasItsAlertInspector) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  ASSERT_NE(alerts, nullptr);
+  alerts->ClearAllAlerts();
+  for (const char* id : {kMain, kEveryDay, kEvenDays}) alerts->AddSymbolAlert(id, ZRSymbolAlert{"a", "price", 1});
+  OpenPane({kEveryDay, kEvenDays});
+  const HWND chart = Chart()->GetSafeHwnd();
+  // The chart painted into a picture of its own; the colour at a point of it.
+  const auto pixelAt = [&](CPoint point) {
+    CRect client;
+    Chart()->GetClientRect(&client);
+    CBitmap bitmap;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height());
+    dc.SelectObject(&bitmap);
+    Chart()->DrawTo(&dc);
+    return dc.GetPixel(point.x, point.y);
+  };
+  pixelAt(CPoint(0, 0));
+  EXPECT_FALSE(alerts->IsRegistered(chart)) << "no alert inspector, no marks";
+  EXPECT_TRUE(Chart()->GetMainAlertRect().IsRectEmpty());
+
+  CWnd inspector;
+  ASSERT_TRUE(inspector.CreateHidden(std::string(), "alerts"));
+  main.alertInspector = &inspector;
+  pixelAt(CPoint(0, 0));
+  const std::vector<CEffectCompareWnd::LegendEntry>& legend = Chart()->GetLegend();
+  ASSERT_EQ(legend.size(), 3u);
+  const std::vector<SymbolAlertSquare>& others = Chart()->GetAlertMarks();
+  ASSERT_EQ(others.size(), 2u);
+  EXPECT_EQ(alerts->GetSquareCount(chart), 3);
+  const SymbolAlertSquare marks[] = {{kMain, Chart()->GetMainAlertRect()}, others[0], others[1]};
+  std::string clicked;
+  alerts->SetClickHandler([&](HWND, const std::string& symbol, CPoint) { clicked = symbol; });
+  for (size_t i = 0; i < 3; ++i) {
+    const SymbolAlertSquare& mark = marks[i];
+    SCOPED_TRACE(mark.symbol);
+    EXPECT_EQ(mark.symbol, legend[i].symbol) << "in legend order";
+    ASSERT_FALSE(mark.square.IsRectEmpty());
+    EXPECT_EQ(mark.square.Width(), mark.square.Height());
+    // After the name, within the entry's line.
+    EXPECT_GT(mark.square.left, legend[i].rect.left);
+    EXPECT_LE(mark.square.right, legend[i].rect.right);
+    EXPECT_GE(mark.square.top, legend[i].rect.top);
+    EXPECT_LE(mark.square.bottom, legend[i].rect.bottom);
+    const CPoint centre = mark.square.CenterPoint();
+    Chart()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_TRUE(EqualsNoCase(alerts->GetHotSymbol(chart), mark.symbol));
+    clicked.clear();
+    Chart()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    Chart()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_TRUE(EqualsNoCase(clicked, mark.symbol)) << clicked;
+    // Drawn: the square changes once the symbol has no alerts left.
+    const COLORREF withAlerts = pixelAt(centre);
+    alerts->ClearSymbolAlerts(mark.symbol);
+    EXPECT_NE(pixelAt(centre), withAlerts);
+    alerts->AddSymbolAlert(mark.symbol, ZRSymbolAlert{"a", "price", 1});
+  }
+  alerts->SetClickHandler(nullptr);
+
+  main.bareFullScreen = TRUE;
+  pixelAt(CPoint(0, 0));
+  EXPECT_EQ(alerts->GetSquareCount(chart), 0) << "bare full screen lets every mark go";
+  EXPECT_TRUE(Chart()->GetAlertMarks().empty());
+  main.bareFullScreen = FALSE;
+  pixelAt(CPoint(0, 0));
+  EXPECT_EQ(alerts->GetSquareCount(chart), 3);
+  Chart()->RemoveAlertMarks();
+  EXPECT_EQ(alerts->GetSquareCount(chart), 0);
+  main.alertInspector = nullptr;
+  inspector.DestroyWindow();
+  alerts->ClearAllAlerts();
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd) {
   return nullptr;
 }
 
+BOOL FrameHasAlertInspector(const CWnd* wnd) {
+  IPaneMainFrame* frame = GetPaneMainFrame(wnd);
+  CWnd* inspector = frame != nullptr ? frame->GetAlertInspector() : nullptr;
+  return inspector != nullptr && inspector->GetSafeHwnd() != nullptr ? TRUE : FALSE;
+}
+
 CColorSet* GetWndColorSet(const CWnd* wnd) {
   IPaneMainFrame* frame = GetPaneMainFrame(wnd);
   return frame != nullptr ? frame->GetFrameColorSet() : nullptr;

@@ -174,6 +174,9 @@ class IPaneFrameSite {
 // The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else the nearest
 // ancestor that does (a window standing on its own under one of no frame), else null.
 IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd);
+// Whether that frame has its alert inspector window, which lists the alerts of a clicked alert mark: without it
+// the panes' alert marks have nothing to open and are not shown.
+BOOL FrameHasAlertInspector(const CWnd* wnd);
 // The colour set of the main frame a window belongs to (null outside one).
 CColorSet* GetWndColorSet(const CWnd* wnd);
 // One colour of that set; black outside a main frame.

@@ -241,29 +241,25 @@ std::string CTABaseWnd::StatusTipTextOf(const CStockKey* key) const {
   return text;
 }
 
-void CTABaseWnd::DrawAlertMarks(CDC* dc, const std::string& symbol, const CRect& rect) {
-  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
-  IPaneMainFrame* frame = GetPaneMainFrame(this);
-  if (dc == nullptr || alerts == nullptr || frame == nullptr || frame->GetAlertInspector() == nullptr ||
-      frame->GetAlertInspector()->GetSafeHwnd() == nullptr)
-    return;
-  if (!m_alertSymbol.empty() && !EqualsNoCase(m_alertSymbol, symbol)) {
-    alerts->UnregisterWnd(GetSafeHwnd());
-    m_alertSymbol.clear();
-  }
-  if (m_alertSymbol.empty() || m_alertRect != rect) {
-    alerts->RegisterSymbol(GetSafeHwnd(), symbol, rect);
-    m_alertSymbol = symbol;
-    m_alertRect = rect;
-  }
-  alerts->DrawMark(GetSafeHwnd(), *dc, symbol, rect);
+BOOL CTABaseWnd::AlertMarksShown() const {
+  return GetIZRSymbolAlertMgr() != nullptr && FrameHasAlertInspector(this) ? TRUE : FALSE;
 }
+
+void CTABaseWnd::DrawAlertMarks(CDC* dc, const std::string& symbol, const CRect& rect) {
+  DrawAlertMark(dc, m_alertMark, symbol, rect);
+}
+
+void CTABaseWnd::DrawAlertMark(CDC* dc, CSymbolAlertRecord& record, const std::string& symbol, const CRect& rect) {
+  if (dc == nullptr || !AlertMarksShown()) return;
+  record.Show(*GetIZRSymbolAlertMgr(), GetSafeHwnd(), dc, symbol, rect);
+}
+
+void CTABaseWnd::ReleaseTitleAlertMark() { m_alertMark.Release(GetIZRSymbolAlertMgr(), GetSafeHwnd()); }
 
 void CTABaseWnd::ReleaseTitleExtras() {
   if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
     alerts->UnregisterWnd(GetSafeHwnd());
-  m_alertSymbol.clear();
-  m_alertRect.SetRectEmpty();
+  m_alertMark.Forget();
   KillTimer(kTitleHoverTimerId);
   m_titleHot = FALSE;
   if (m_statusTip != nullptr) m_statusTip->Destroy();

@@ -4,6 +4,7 @@
 // pane's settings and key through the services here. Created by run-time class; the object deletes itself once
 // its window is gone.
 
+#include "ext/alerts/SymbolAlertRecord.h"
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Rect.h"
 
@@ -110,7 +111,7 @@ class CTABaseWnd : public CToolPaneBase {
   // The tip over the status icon, or null before the window is made.
   const CToolTipCtrl* GetStatusTip() const { return m_statusTip.get(); }
   // Where the alert marks of the title's symbol were last registered with the symbol-alert manager.
-  const CRect& GetAlertRect() const { return m_alertRect; }
+  const CRect& GetAlertRect() const { return m_alertMark.GetRect(); }
 
   void SetTitleRect(const CRect& rect) { m_titleRect = rect; }
   const CRect& GetTitleRect() const { return m_titleRect; }
@@ -167,6 +168,13 @@ class CTABaseWnd : public CToolPaneBase {
   // Registers the alert marks of symbol at rect with the symbol-alert manager (again only when either changed)
   // and draws them; nothing without the frame's alert inspector, which lists a clicked mark's alerts.
   void DrawAlertMarks(CDC* dc, const std::string& symbol, const CRect& rect);
+  // The same for a mark the chart keeps beside the title's (the two-symbol chart's compare title).
+  void DrawAlertMark(CDC* dc, CSymbolAlertRecord& record, const std::string& symbol, const CRect& rect);
+  // Whether the window's main frame shows alert marks: it has its alert inspector, which lists a clicked mark's
+  // alerts, and the symbol-alert manager exists.
+  BOOL AlertMarksShown() const;
+  // Lets the title's mark go (the title is not drawn).
+  void ReleaseTitleAlertMark();
   // Unregisters the window's alert marks and destroys the status tip: the window is going.
   void ReleaseTitleExtras();
   // A click on the title's symbol hands it to the linked panes; a double click with other frames on the page
@@ -197,8 +205,7 @@ class CTABaseWnd : public CToolPaneBase {
   BOOL m_titleHot = FALSE;
   CRect m_statusIconRect;
   std::unique_ptr<CToolTipCtrl> m_statusTip;
-  std::string m_alertSymbol;
-  CRect m_alertRect;
+  CSymbolAlertRecord m_alertMark;
   int m_lastWidth = 0;
   int m_lastHeight = 0;
   // The parent GetKPane last cast and what it found.

@@ -53,6 +53,9 @@ inline constexpr int kDuelButtonSize = 16;
 inline constexpr int kDuelButtonStyles = 6;
 inline constexpr COLORREF kDuelButtonMask = 0x00C0C0C0;
 inline constexpr int kDuelButtonGap = 2;
+// A title's alert mark: 2 pixels after its text (or button), a square of the font's height less 2, at least 8.
+inline constexpr int kDuelAlertGap = 2;
+inline constexpr int kDuelAlertMinSide = 8;
 inline constexpr UINT kIdsDuelCompareItem = 43681;
 
 // The performance chart: the tool kinds it hosts (those of the intraday charts) and the area key of its drawn

@@ -8,6 +8,7 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "data/SymbolUtil.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/Rgn.h"
 #include "platform/ui/ScrollInfo.h"
 #include "platform/ui/ToolTip.h"
@@ -161,6 +163,7 @@ std::string CDuelChartWnd::LineTipText(int id) const {
 void CDuelChartWnd::OnDestroy() {
   HideBalloons();
   if (m_lineTip != nullptr) m_lineTip->Destroy();
+  ReleaseAlertMarks();
   ReleaseTitleExtras();
   if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
   ReleaseCompareKey();
@@ -794,7 +797,10 @@ void CDuelChartWnd::PaintChart(CDC* dc) {
   CKChartModeData* data = GetKModeData();
   CStockKey* key = GetStockKey();
   if (data == nullptr || key == nullptr) return;
-  if (data->GetShowTitle()) DrawTitle(dc);
+  if (data->GetShowTitle())
+    DrawTitle(dc);
+  else
+    ReleaseAlertMarks();
   if (m_plotRect.IsRectEmpty()) return;
   dc->FillSolidRect(m_plotRect, GetWndColor(this, kClrDuelPlot));
   CRect clip = m_plotRect;
@@ -917,9 +923,9 @@ void CDuelChartWnd::PlaceHighLowLabels(CDC* dc, BOOL logScale) {
   if (meetsMain(m_labelRects[1].second)) m_labelBars[1].second = -1;
 }
 
-void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon,
+CRect CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon,
                                   bool hot) {
-  if (key == nullptr || row.IsRectEmpty()) return;
+  if (key == nullptr || row.IsRectEmpty()) return CRect();
   CKChartModeData* data = GetKModeData();
   const std::string text = TitleText(key->GetSymbolID());
   const CFontRef font = data != nullptr ? data->GetLargerFontRef(kDuelTitleFontKind) : nullptr;
@@ -941,9 +947,18 @@ void CDuelChartWnd::DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COL
   else
     DrawStatusIconOf(GetCompareStock(), dc, line, font != nullptr ? &font->GetFont() : nullptr, m_compareStatusRect);
   dc->DrawText(text, line, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  // The alert mark: a square of the title font's height less 2, 2 pixels after the text (and after the compare
+  // button, which stands right of the compare title's text).
+  int left = line.left + dc->GetTextExtent(text).cx + kDuelAlertGap;
+  if (!statusIcon && m_compareButton != nullptr && m_compareButton->IsWindowVisible())
+    left += kDuelButtonSize + kDuelAlertGap;
+  const int side = std::max(dc->GetTextExtent(text).cy - 2, kDuelAlertMinSide);
+  const int top = row.top + (row.Height() - side) / 2;
+  const CRect mark = left + side <= row.right ? CRect(left, top, left + side, top + side) : CRect();
   dc->SetTextColor(oldColour);
   dc->SetBkMode(oldMode);
   if (old != nullptr) dc->SelectObject(old);
+  return mark;
 }
 
 std::string CDuelChartWnd::TitleText(const std::string& symbol) const {
@@ -953,10 +968,22 @@ std::string CDuelChartWnd::TitleText(const std::string& symbol) const {
 
 void CDuelChartWnd::DrawTitle(CDC* dc) {
   m_compareStatusRect.SetRectEmpty();
-  DrawTitleLine(dc, m_mainTitleRect, GetStockKey(), GetWndColor(this, kClrDuelMain), true, IsTitleHot() != FALSE);
-  if (HasCompareSeries())
-    DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(), GetWndColor(this, kClrDuelCompare), false,
-                  m_compareHot != FALSE);
+  CStockKey* key = GetStockKey();
+  const CRect mainMark =
+      DrawTitleLine(dc, m_mainTitleRect, key, GetWndColor(this, kClrDuelMain), true, IsTitleHot() != FALSE);
+  if (key != nullptr) DrawAlertMarks(dc, key->GetSymbolID(), mainMark);
+  if (!HasCompareSeries()) {
+    m_compareAlert.Release(GetIZRSymbolAlertMgr(), GetSafeHwnd());
+    return;
+  }
+  const CRect compareMark = DrawTitleLine(dc, m_compareTitleRect, m_compareKey.get(),
+                                          GetWndColor(this, kClrDuelCompare), false, m_compareHot != FALSE);
+  DrawAlertMark(dc, m_compareAlert, m_compareSymbol, compareMark);
+}
+
+void CDuelChartWnd::ReleaseAlertMarks() {
+  ReleaseTitleAlertMark();
+  m_compareAlert.Release(GetIZRSymbolAlertMgr(), GetSafeHwnd());
 }
 
 void CDuelChartWnd::TrackCompareHover(CPoint point) {
@@ -1012,6 +1039,14 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_mainMarks.OnMouseMove(point.x, point.y, marks, nullptr);
       if (m_mainMarks.GetBalloon() == nullptr) m_compareMarks.OnMouseMove(point.x, point.y, marks, nullptr);
       else m_compareMarks.DestroyBalloon();
+      // The alert manager follows the mouse over the titles' marks, and hears when it leaves the window.
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && AlertMarksShown()) {
+        TRACKMOUSEEVENT track;
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = GetSafeHwnd();
+        TrackMouseEvent(&track);
+        alerts->OnMouseMove(GetSafeHwnd(), point);
+      }
       OnTitleHover(point.x, point.y);
       TrackCompareHover(point);
       if (OnToolMouse(message, wParam, lParam)) return 0;
@@ -1028,7 +1063,16 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (auto* pane = dynamic_cast<CPaneWnd*>(GetParent()))
           pane->SyncSymbol(m_compareSymbol, std::string(), FALSE);
       }
-      if (OnToolMouse(message, wParam, lParam)) return 0;
+      {
+        const BOOL taken = OnToolMouse(message, wParam, lParam);
+        // A click on either title's alert mark lists the symbol's alerts in the frame's alert inspector.
+        if (GetAlertMarkRect(false).PtInRect(point) || m_compareAlert.Holds(point))
+          if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
+        if (taken) return 0;
+      }
+      break;
+    case WM_MOUSELEAVE:
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseLeave(GetSafeHwnd());
       break;
     case WM_LBUTTONUP:
       // A click ends the hover's wait for the bar; a bar laid over the title goes home.

@@ -132,6 +132,8 @@ class CDuelChartWnd : public CTABaseWnd {
   const CRect& GetCompareCaption() const { return m_compareCaption; }
   BOOL IsCompareCaptionHot() const { return m_compareHot; }
   const CRect& GetCompareStatusRect() const { return m_compareStatusRect; }
+  // Where the titles' alert marks were last registered (main, compare); empty when none is.
+  CRect GetAlertMarkRect(bool compare) const { return compare ? m_compareAlert.GetRect() : GetAlertRect(); }
   // The value range each series was drawn with (main, compare): top and bottom.
   std::pair<double, double> GetRange(bool compare) const { return m_ranges[compare ? 1 : 0]; }
   const CDRInfoMgr& GetMarks(bool compare) const { return compare ? m_compareMarks : m_mainMarks; }
@@ -182,8 +184,11 @@ class CDuelChartWnd : public CTABaseWnd {
   void OnCompareQuote(const char* symbol);
   void HideBalloons();
   void DrawTitle(CDC* dc);
-  // A title line, underlined while its caption is hovered.
-  void DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon, bool hot);
+  // A title line, underlined while its caption is hovered; the square of its symbol's alert mark after its text
+  // (after the compare button on the compare title), empty when the row has no room for it.
+  CRect DrawTitleLine(CDC* dc, const CRect& row, CStockKey* key, COLORREF colour, bool statusIcon, bool hot);
+  // Both titles' alert marks are let go (no title drawn, or the window going).
+  void ReleaseAlertMarks();
   // The mouse at a point: over the compare title's text the caption turns hot (and a timer watches for the mouse
   // leaving without a move reaching this window), elsewhere it cools; a change repaints the compare title.
   void TrackCompareHover(CPoint point);
@@ -231,6 +236,8 @@ class CDuelChartWnd : public CTABaseWnd {
   BOOL m_compareHot = FALSE;
   // Where the compare title's trading-state icon was drawn; empty without one.
   CRect m_compareStatusRect;
+  // The compare title's alert mark, beside the main title's the base keeps.
+  CSymbolAlertRecord m_compareAlert;
   CRect m_plotRect;
   CRect m_leftAxisRect;
   CRect m_rightAxisRect;

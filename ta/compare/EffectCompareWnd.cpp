@@ -11,6 +11,7 @@
 #include "config/QuoteStatusCaption.h"
 #include "controls/ValueFormat.h"
 #include "data/SymbolUtil.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/compare/CompareConstants.h"
@@ -47,6 +49,8 @@ constexpr char kStatusCodes[] = {'2', '3', '7'};
 constexpr char kPhaseCodes[] = {'1', '2'};
 constexpr int kBadgeGap = 6;
 constexpr const char* kBadgeSample = "國";
+// The side of a legend alert mark when the text font gives no height.
+constexpr int kLegendAlertSideWithoutFont = 16;
 constexpr const char* kDigitSample = "9";
 constexpr const char* kTimeLabelPad = "99";
 constexpr const char* kMissingText = "--";
@@ -119,8 +123,9 @@ int CEffectCompareWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CEffectCompareWnd::OnDestroy() {
-  // The tip leaves the window before it goes.
+  // The tip and the alert marks leave the window before it goes.
   if (m_legendTip != nullptr) m_legendTip->Destroy();
+  RemoveAlertMarks();
   CToolPaneBase::OnDestroy();
 }
 
@@ -656,6 +661,23 @@ void CEffectCompareWnd::DrawLegend(CDC* dc, bool measureOnly) {
   const int badge = dc->GetTextExtent(kBadgeSample).cy;
   CRect line(client.left, client.top, client.right, client.top + lineHeight);
   int x = line.left;
+  // An alert mark after an entry's name, while the frame's alert inspector can list a clicked mark's alerts: the
+  // main entry's mark is emptied (and the manager told) when the line has no room for it, another entry's left out.
+  IZRSymbolAlertMgr* alerts = AlertMarksShown() ? GetIZRSymbolAlertMgr() : nullptr;
+  const int markSide = badge > 1 ? badge - 1 : kLegendAlertSideWithoutFont;
+  std::vector<SymbolAlertSquare> shownMarks;
+  const auto alertMark = [&](const std::string& symbol, bool main) {
+    if (alerts == nullptr) return;
+    const int top = line.top + (lineHeight - markSide) / 2;
+    const bool fits = x + markSide <= line.right;
+    const CRect square = fits ? CRect(x, top, x + markSide, top + markSide) : CRect();
+    if (fits) x += k + markSide;
+    if (measureOnly) return;
+    if (main)
+      m_mainAlert.Show(*alerts, GetSafeHwnd(), dc, symbol, square);
+    else if (fits)
+      shownMarks.push_back(SymbolAlertSquare{symbol, square});
+  };
   const bool hidePrice = data->GetHidePrice() != 0;
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   m_mainBadgeRect = CRect();
@@ -706,11 +728,13 @@ void CEffectCompareWnd::DrawLegend(CDC* dc, bool measureOnly) {
     if (hidePrice) {
       draw(name, n, textFont);
       x += n + g + 1;
+      alertMark(shown.symbol, first);
       shown.price.clear();
       shown.change.clear();
     } else if (a >= c + k + p + n + g) {
       draw(name, n, textFont);
       x += k + n + 1;
+      alertMark(shown.symbol, first);
       draw(shown.price, p, digitFont);
       x += k + p + 1;
       draw(shown.change, c, digitFont);
@@ -718,17 +742,20 @@ void CEffectCompareWnd::DrawLegend(CDC* dc, bool measureOnly) {
     } else if (a >= n + p + g) {
       draw(name, n, textFont);
       x += k + n + 1;
+      alertMark(shown.symbol, first);
       draw(shown.price, p, digitFont);
       x += k + p + 1;
       shown.change.clear();
     } else if (a < n + k + 1) {
       draw(name, n, textFont);
       x = line.right;
+      alertMark(shown.symbol, first);  // no room: the main entry's mark is emptied
       shown.price.clear();
       shown.change.clear();
     } else {
       draw(name, n, textFont);
       x += k + n + 1;
+      alertMark(shown.symbol, first);
       dc->SelectObject(&digitFont->GetFont());
       shown.price = FitTextWithDots(dc, line.right - x, shown.price);
       draw(shown.price, line.right - x, digitFont);
@@ -748,6 +775,12 @@ void CEffectCompareWnd::DrawLegend(CDC* dc, bool measureOnly) {
       entry(other, colours->GetColor(kClrEffectOtherFirst + static_cast<int>(p)), false, nullptr);
       break;
     }
+  }
+  if (!measureOnly && alerts != nullptr) {
+    UpdateSymbolAlertSquares(*alerts, GetSafeHwnd(), m_alertMarks, shownMarks);
+    for (const SymbolAlertSquare& mark : m_alertMarks) alerts->DrawMark(GetSafeHwnd(), *dc, mark.symbol, mark.square);
+  } else if (!measureOnly) {
+    RemoveAlertMarks();
   }
   dc->SetBkMode(oldMode);
   dc->SelectObject(old);
@@ -863,6 +896,18 @@ void CEffectCompareWnd::DrawEmptyChart(CDC* dc) {
   dc->SelectObject(old);
 }
 
+BOOL CEffectCompareWnd::AlertMarksShown() const {
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  return GetIZRSymbolAlertMgr() != nullptr && FrameHasAlertInspector(this) && !frame->IsBareFullScreen() ? TRUE
+                                                                                                          : FALSE;
+}
+
+void CEffectCompareWnd::RemoveAlertMarks() {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  m_mainAlert.Release(alerts, GetSafeHwnd());
+  ReleaseSymbolAlertSquares(alerts, GetSafeHwnd(), m_alertMarks);
+}
+
 BOOL CEffectCompareWnd::HitTestMainBadge(CPoint point, CRect* rect) const {
   if (m_mainBadgeRect.IsRectEmpty() || !m_mainBadgeRect.PtInRect(point)) return FALSE;
   if (rect != nullptr) *rect = m_mainBadgeRect;
@@ -874,13 +919,34 @@ LRESULT CEffectCompareWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEMOVE:
+      // The alert manager follows the mouse over the legend's marks, and hears when it leaves the window.
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) {
+        TRACKMOUSEEVENT track;
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = GetSafeHwnd();
+        TrackMouseEvent(&track);
+        alerts->OnMouseMove(GetSafeHwnd(), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      }
+      if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_MOUSELEAVE:
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseLeave(GetSafeHwnd());
+      break;
     case WM_LBUTTONUP:
       if (OnToolMouse(message, wParam, lParam)) return 0;
       break;
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
       if (GetToolMgr() == nullptr) return 0;
+      // A click on an alert mark lists its symbol's alerts in the frame's alert inspector.
+      const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      const bool onMark = m_mainAlert.Holds(point) ||
+                          std::any_of(m_alertMarks.begin(), m_alertMarks.end(),
+                                      [&](const SymbolAlertSquare& mark) { return mark.square.PtInRect(point) != FALSE; });
+      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && onMark)
+        alerts->OnClick(GetSafeHwnd(), point);
       if (OnToolMouse(message, wParam, lParam)) return 0;
       break;
+    }
     case WM_LBUTTONDBLCLK:
       // A double click in the plot turns the inspector on or off, as on the other charts.
       if (m_plotRect.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) && GetParent() != nullptr) {

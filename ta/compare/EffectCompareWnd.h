@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ext/alerts/SymbolAlertRecord.h"
 #include "ext/symbols/KBarRecord.h"
 #include "pages/tools/ToolPaneBase.h"
 #include "pages/tools/ToolYValueWnd.h"
@@ -56,9 +57,12 @@ class CEffectCompareWnd : public CToolPaneBase {
     if (dc != nullptr) DrawChart(dc);
   }
   virtual void DrawChart(CDC* dc);
-  // The alert marks beside the legend's names wait for the main frame's alert inspector; none are registered yet,
-  // so there is nothing to remove.
-  void RemoveAlertMarks() {}
+  // Lets every alert mark of the legend go (the pane calls it before the chart is deleted).
+  void RemoveAlertMarks();
+  // Where the legend's alert marks were last registered: the main entry's (empty when it had no room) and the
+  // other entries' in legend order.
+  const CRect& GetMainAlertRect() const { return m_mainAlert.GetRect(); }
+  const std::vector<SymbolAlertSquare>& GetAlertMarks() const { return m_alertMarks; }
   // Whether a point lies on the main entry's status badge; its rectangle then.
   BOOL HitTestMainBadge(CPoint point, CRect* rect) const;
   // The legend's entry whose tip the point is on: the main entry's badge (0) or another entry (its place in the
@@ -209,5 +213,11 @@ class CEffectCompareWnd : public CToolPaneBase {
   CToolYValueWnd m_dateLabel;
   // The tip over the legend: the trading state of an entry's symbol.
   std::unique_ptr<CToolTipCtrl> m_legendTip;
+  // The legend's alert marks as last registered with the symbol-alert manager: the main entry's and the others'.
+  CSymbolAlertRecord m_mainAlert;
+  std::vector<SymbolAlertSquare> m_alertMarks;
+  // Whether the alert marks are shown: the manager exists, the frame has its alert inspector and is not in bare
+  // full screen.
+  BOOL AlertMarksShown() const;
   std::string LegendTipText(int entry) const;
 };

@@ -15,12 +15,14 @@
 #include "controls/tests/WindowPicture.h"
 #include "data/SymbolUtil.h"
 #include "data/ToolData.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
@@ -637,6 +639,89 @@ TEST_F(DuelChartWndTest, TheCompareTitleShowsItsSymbolsTradingStateWithATip) {
   chart->GetCompareButton()->GetWindowRect(&button);
   ScreenToClient(chart->GetSafeHwnd(), &button);
   EXPECT_GT(button.left, chart->GetCompareCaption().right) << "the button after the moved text";
+}
+
+}  // namespace
+
+namespace {
+
+// Each title's symbol has its alert mark while the frame has its alert inspector (which lists a clicked mark's
+// alerts): the main one after the main title's text, the compare one after the compare button, both drawn and
+// found by the symbol-alert manager; a click on one hands its symbol to the manager's click handler. One series
+// keeps only the main mark, and a chart without titles lets both go.
+TEST_F(DuelChartWndTest, BothTitlesHaveAlertMarksWhileTheFrameHasItsAlertInspector) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  ASSERT_NE(alerts, nullptr);
+  alerts->ClearAllAlerts();
+  alerts->AddSymbolAlert(kTAObjStock, ZRSymbolAlert{"a1", "price above", 1});
+  alerts->AddSymbolAlert(kIndex, ZRSymbolAlert{"a2", "index below", 2});
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  const COLORREF back = colors.GetColor(compare::kClrDuelBack);
+  const auto backIn = [&](const CRect& rect) {
+    return CountPaintedColour(chart, rect, back, [&](CDC* dc) { chart->PaintChart(dc); });
+  };
+  backIn(chart->GetPlotRect());
+  EXPECT_FALSE(alerts->IsRegistered(chart->GetSafeHwnd())) << "no alert inspector: no marks";
+  EXPECT_TRUE(chart->GetAlertMarkRect(true).IsRectEmpty());
+
+  CWnd inspector;
+  ASSERT_TRUE(inspector.CreateHidden(std::string(), "alerts"));
+  pane.alertInspector = &inspector;
+  backIn(chart->GetPlotRect());
+  EXPECT_EQ(alerts->GetSquareCount(chart->GetSafeHwnd()), 2);
+  const CRect mainMark = chart->GetAlertMarkRect(false);
+  const CRect compareMark = chart->GetAlertMarkRect(true);
+  CRect button;
+  CRect chartAt;
+  chart->GetCompareButton()->GetWindowRect(&button);
+  chart->GetWindowRect(&chartAt);
+  button.OffsetRect(-chartAt.left, -chartAt.top);
+  struct Mark {
+    const char* symbol;
+    CRect rect;
+    CRect row;
+    int after;  // what the mark stands right of
+  };
+  const Mark marks[] = {{kTAObjStock, mainMark, chart->GetMainTitleRow(), chart->GetTitleHotRect().right},
+                        {kIndex, compareMark, chart->GetCompareTitleRow(), button.right}};
+  std::string clicked;
+  alerts->SetClickHandler([&](HWND, const std::string& symbol, CPoint) { clicked = symbol; });
+  for (const Mark& mark : marks) {
+    SCOPED_TRACE(mark.symbol);
+    ASSERT_FALSE(mark.rect.IsRectEmpty());
+    EXPECT_EQ(mark.rect.Width(), mark.rect.Height());
+    EXPECT_GE(mark.rect.left, mark.after);
+    EXPECT_GE(mark.rect.top, mark.row.top);
+    EXPECT_LE(mark.rect.bottom, mark.row.bottom);
+    EXPECT_EQ(backIn(mark.rect), 0) << "the mark is drawn over its square";
+    std::string found;
+    EXPECT_TRUE(alerts->HitTest(chart->GetSafeHwnd(), mark.rect.CenterPoint(), &found));
+    EXPECT_TRUE(EqualsNoCase(found, mark.symbol)) << found;
+    clicked.clear();
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mark.rect.CenterPoint().x, mark.rect.CenterPoint().y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mark.rect.CenterPoint().x, mark.rect.CenterPoint().y));
+    EXPECT_TRUE(EqualsNoCase(clicked, mark.symbol)) << clicked;
+  }
+  alerts->SetClickHandler(nullptr);
+
+  // Against itself: one title, one mark.
+  modeData.SetCompareSymbol(kTAObjStock);
+  chart->OnSymbolChanged();
+  backIn(chart->GetPlotRect());
+  EXPECT_EQ(alerts->GetSquareCount(chart->GetSafeHwnd()), 1);
+  EXPECT_TRUE(chart->GetAlertMarkRect(true).IsRectEmpty());
+  // Without titles none.
+  modeData.SetCompareSymbol(kIndex);
+  modeData.SetShowTitle(FALSE);
+  chart->OnShowTitleChanged();
+  backIn(chart->GetPlotRect());
+  EXPECT_EQ(alerts->GetSquareCount(chart->GetSafeHwnd()), 0);
+  EXPECT_TRUE(chart->GetAlertMarkRect(false).IsRectEmpty());
+  modeData.SetShowTitle(TRUE);
+  pane.alertInspector = nullptr;
+  inspector.DestroyWindow();
+  alerts->ClearAllAlerts();
 }
 
 }  // namespace
