@@ -18,6 +18,8 @@
 #include "config/ColorSet.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "data/SymbolUtil.h"
+#include "ext/alerts/ZRSymbolAlertInsp.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KBarRecord.h"
@@ -37,6 +39,7 @@
 #include "pages/tools/ToolYValueWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/BalloonHelp.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/MessageBox.h"
@@ -535,6 +538,56 @@ TEST_F(CompareDemoTest, TheInspectorOnTheTwoSymbolChartReadsBothSeriesAndLabelsB
   EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-inspector.png").string()));
   duel_->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(inPlot.x, inPlot.y));
   EXPECT_NE(tools->GetCurToolType(), kToolTypeInspector);
+}
+
+}  // namespace
+
+namespace {
+
+// Alerts of the page's stock, of the index and of a performance symbol put their marks after the two-symbol
+// chart's titles and after the legend's names (the demo's main frame has its alert inspector); a click on a mark
+// opens the frame's alert inspector on that symbol, as the multi-chart's captions do.
+TEST_F(CompareDemoTest, AlertMarksBesideBothTitlesAndTheLegendOpenTheAlertInspector) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->GetAlertInspector(), nullptr);
+  CEffectCompareWnd* chart = effect_->GetChart();
+  ASSERT_GE(chart->GetLegend().size(), 2u);
+  const std::string legendSymbol = chart->GetLegend()[1].symbol;
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  ASSERT_NE(alerts, nullptr);
+  for (const std::string& symbol : {std::string(kPageStock), std::string(kPageIndex), legendSymbol})
+    alerts->AddSymbolAlert(symbol, ZRSymbolAlert{"a-" + symbol, "price above", 20270104093005, "1"});
+  for (CWnd* wnd : {static_cast<CWnd*>(duel_), static_cast<CWnd*>(chart)}) {
+    wnd->Invalidate(FALSE);
+    wnd->UpdateWindow();
+  }
+  EXPECT_EQ(alerts->GetSquareCount(duel_->GetSafeHwnd()), 2);
+  EXPECT_EQ(alerts->GetSquareCount(chart->GetSafeHwnd()), kSevenSymbols);
+  EXPECT_TRUE(RenderToPng(duel_, (PictureFolder() / "duel-alert-marks.png").string()));
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "performance-alert-marks.png").string()));
+  const CRect otherMark = chart->GetAlertMarks().front().square;
+  EXPECT_EQ(chart->GetAlertMarks().front().symbol, legendSymbol);
+  struct Click {
+    CWnd* wnd;
+    CRect mark;
+    std::string symbol;
+  };
+  const Click clicks[] = {{duel_, duel_->GetAlertMarkRect(false), kPageStock},
+                          {duel_, duel_->GetAlertMarkRect(true), kPageIndex},
+                          {chart, otherMark, legendSymbol}};
+  IZRSymbolAlertInspector* inspector = frame->GetSymbolAlertInspector();
+  ASSERT_NE(inspector, nullptr);
+  for (const Click& click : clicks) {
+    SCOPED_TRACE(click.symbol);
+    ASSERT_FALSE(click.mark.IsRectEmpty());
+    const CPoint at = click.mark.CenterPoint();
+    click.wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    click.wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_TRUE(inspector->IsShown());
+    EXPECT_TRUE(EqualsNoCase(inspector->GetSymbol(), click.symbol)) << inspector->GetSymbol();
+  }
+  alerts->ClearAllAlerts();
 }
 
 }  // namespace
