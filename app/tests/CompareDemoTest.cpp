@@ -591,3 +591,36 @@ TEST_F(CompareDemoTest, AlertMarksBesideBothTitlesAndTheLegendOpenTheAlertInspec
 }
 
 }  // namespace
+
+namespace {
+
+// A double click on the compare title's symbol opens that symbol's linked view: the page the frame opens for
+// the index shows the index.
+TEST_F(CompareDemoTest, ADoubleClickOnTheCompareTitleOpensTheIndexsLinkedView) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  const CPoint at = duel_->GetCompareCaption().CenterPoint();
+  ASSERT_FALSE(duel_->GetCompareCaption().IsRectEmpty());
+  duel_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  duel_->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  duel_->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  duel_->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  // The page in front, once it is another than the comparison page, has a pane of the index.
+  const auto showsIndex = [&] {
+    auto* page = frame->GetActiveView() != nullptr
+                     ? dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd())
+                     : nullptr;
+    if (page == nullptr || page == page_) return false;
+    for (int f = 0; f < page->GetPaneFrameCount(); ++f) {
+      CPaneWnd* pane = page->GetPaneFrame(f)->GetCurPane();
+      std::string symbol;
+      if (pane != nullptr && pane->GetCurModeData() != nullptr && pane->GetCurModeData()->GetSymbolID(symbol) &&
+          EqualsNoCase(symbol, kPageIndex))
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(PumpMessagesUntil(showsIndex, kCompareWaitMs)) << "the index's linked view";
+}
+
+}  // namespace

@@ -1053,6 +1053,14 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     }
     case WM_LBUTTONDBLCLK:
+      // A double click on a caption acts on its symbol: the main one is handed on and, with other frames on the
+      // page, opens its linked view, as the K chart's title does; the compare one opens its linked view.
+      if (!OnTitleSymbolClick(point, TRUE) && HasCompareSeries() && m_compareCaption.PtInRect(point)) {
+        auto* kpane = dynamic_cast<CKChartPaneWnd*>(GetParent());
+        CKChartModeData* data = GetKModeData();
+        if (kpane != nullptr && data != nullptr && kpane->HasSiblingFrames())
+          kpane->OnChartDblClk(m_compareSymbol, data->GetListID(0));
+      }
       if (m_plotRect.PtInRect(point)) ToggleInspectorFromPlot();
       if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
       break;
