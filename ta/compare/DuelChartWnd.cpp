@@ -1035,10 +1035,16 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       CKChartModeData* data = GetKModeData();
       if (data == nullptr) return 0;
       const BOOL marks = data->GetShowDRForFreq() != 0 ? TRUE : FALSE;
+      // A move to the point last handled is no move (one comes after a scroll or a reload under a still
+      // pointer): the balloons closed by the scroll stay closed until the pointer moves.
+      const bool moved = point != m_lastMousePoint;
+      m_lastMousePoint = point;
       // One balloon at a time: the main series' marks first, then the compare series'.
-      m_mainMarks.OnMouseMove(point.x, point.y, marks, nullptr);
-      if (m_mainMarks.GetBalloon() == nullptr) m_compareMarks.OnMouseMove(point.x, point.y, marks, nullptr);
-      else m_compareMarks.DestroyBalloon();
+      if (moved) {
+        m_mainMarks.OnMouseMove(point.x, point.y, marks, nullptr);
+        if (m_mainMarks.GetBalloon() == nullptr) m_compareMarks.OnMouseMove(point.x, point.y, marks, nullptr);
+        else m_compareMarks.DestroyBalloon();
+      }
       // The alert manager follows the mouse over the titles' marks, and hears when it leaves the window.
       if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && AlertMarksShown()) {
         TRACKMOUSEEVENT track;

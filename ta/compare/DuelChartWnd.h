@@ -253,6 +253,8 @@ class CDuelChartWnd : public CTABaseWnd {
   std::unique_ptr<CKVIconButton> m_compareButton;
   CDRInfoMgr m_mainMarks;
   CDRInfoMgr m_compareMarks;
+  // The pointer's place at the last mouse move handled.
+  CPoint m_lastMousePoint{-1, -1};
   // The cursor's value labels beside the left (compare) and right (main) axes, and the position last shown.
   CToolYValueWnd m_leftValueLabel;
   CToolYValueWnd m_rightValueLabel;

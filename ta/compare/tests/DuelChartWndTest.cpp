@@ -725,3 +725,46 @@ TEST_F(DuelChartWndTest, BothTitlesHaveAlertMarksWhileTheFrameHasItsAlertInspect
 }
 
 }  // namespace
+
+namespace {
+
+// An ex-rights mark's balloon opens when the pointer moves onto the mark; a reload closes it, and a move to the
+// same point after it (the one a still pointer gets) opens nothing until the pointer really moves.
+TEST_F(DuelChartWndTest, ABalloonClosedByAReloadStaysClosedUntilThePointerMoves) {
+  // One ex-rights item on a bar of the shown days, as the service gives it.
+  int markDate = 0;
+  QuoteDataService service;
+  service.dbData = [&markDate](const std::string& id, int kind, const std::string& filter) {
+    if (kind == CDRInfoMgr::kDBKind && id == kTAObjStock && markDate > 0)
+      CQuoteStore::SetDBItems(id, kind, filter, {{std::to_string(markDate), "cash dividend 2.5", "2"}});
+  };
+  CQuoteStore::SetDataService(service);
+  modeData.SetShowDR(1);
+  Open(kIndex);
+  ASSERT_TRUE(modeData.GetShowDRForFreq());
+  ASSERT_GT(chart->GetVisibleSlots(), 10);
+  markDate = chart->GetTimeAxis()[static_cast<size_t>(chart->GetVisibleSlots() / 2)].first;
+  chart->OnSymbolChanged();
+  const auto paint = [&] { CountPaintedColour(chart, chart->GetPlotRect(), 0, [&](CDC* dc) { chart->PaintChart(dc); }); };
+  paint();
+  ASSERT_EQ(chart->GetMarks(false).GetMarks().size(), 1u);
+  const CRect mark = chart->GetMarks(false).GetMarks().front().rect;
+  const CPoint on = mark.CenterPoint();
+  const CPoint beside(on.x, mark.bottom + 20);
+  const auto move = [&](CPoint at) { chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y)); };
+  const auto open = [&] { return chart->GetMarks(false).GetBalloon() != nullptr; };
+  move(on);
+  EXPECT_TRUE(open()) << "onto the mark";
+  chart->OnSymbolChanged();
+  paint();
+  ASSERT_EQ(chart->GetMarks(false).GetMarks().front().rect, mark) << "the mark stays where it was";
+  EXPECT_FALSE(open()) << "the reload closed it";
+  move(on);
+  EXPECT_FALSE(open()) << "no move, no balloon";
+  move(beside);
+  move(on);
+  EXPECT_TRUE(open()) << "moved back onto the mark";
+  CQuoteStore::SetDataService({});
+}
+
+}  // namespace
