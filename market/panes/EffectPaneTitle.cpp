@@ -187,7 +187,7 @@ void CEffectPaneWnd::DrawTitle(CDC* dc, COLORREF textColor) {
                      m_titleRect.top + (m_titleRect.Height() - s) / 2 + s);
     if (mark.right > m_titleRect.right || frame->IsBareFullScreen()) {
       ReleaseAlertMark();
-    } else if (frame->GetAlertInspector() != nullptr && frame->GetAlertInspector()->GetSafeHwnd() != nullptr) {
+    } else if (FrameHasAlertInspector(this)) {
       line.x += line.gap + s / 2;
       m_alertMark.Show(*alerts, GetSafeHwnd(), dc, id, mark);
     }

@@ -221,9 +221,8 @@ void CMultiChartBase::UpdateAlertMarks(CDC* dc, const std::vector<int>& drawn) {
   }
   // A clicked icon lists its alerts in the frame's alert inspector: without one the icons have nothing to open.
   IPaneMainFrame* frame = GetPaneMainFrame(this);
-  CWnd* inspector = frame != nullptr ? frame->GetAlertInspector() : nullptr;
   const HWND wnd = GetSafeHwnd();
-  if (inspector == nullptr || inspector->GetSafeHwnd() == nullptr || wnd == nullptr) return;
+  if (!FrameHasAlertInspector(this) || wnd == nullptr) return;
   const bool bare = frame->IsBareFullScreen() != FALSE;
   if (m_oldAlertMarks.empty()) {
     if (bare) return;
