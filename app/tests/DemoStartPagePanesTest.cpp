@@ -170,6 +170,15 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   const CRect square(cell.right - cell.Height(), cell.top, cell.right, cell.bottom);
   EXPECT_TRUE(marks->HitTest(grid->GetSafeHwnd(), square.CenterPoint(), &marked));
   EXPECT_TRUE(EqualsNoCase(marked, grid->GetRowSymbol(0))) << marked;
+  // A repaint of one row alone keeps every shown row's square (the other rows are not drawn again).
+  const int squaresShown = marks->GetSquareCount(grid->GetSafeHwnd());
+  CRect firstRow;
+  ASSERT_TRUE(grid->GetCellRect(0, 0, &firstRow));
+  firstRow.left = 0;
+  firstRow.right = 10000;
+  grid->InvalidateRect(&firstRow, FALSE);
+  grid->UpdateWindow();
+  EXPECT_EQ(marks->GetSquareCount(grid->GetSafeHwnd()), squaresShown);
   pane->SendMessage(WM_COMMAND, kZIVCmdSortArrival, 0);
   EXPECT_EQ(grid->GetMode(), AlertListMode::Time);
   EXPECT_EQ(grid->GetRowCount(), before + listed);
