@@ -170,7 +170,7 @@ TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheMarketsAlertsAsTheyCome
   const CRect square(cell.right - cell.Height(), cell.top, cell.right, cell.bottom);
   EXPECT_TRUE(marks->HitTest(grid->GetSafeHwnd(), square.CenterPoint(), &marked));
   EXPECT_TRUE(EqualsNoCase(marked, grid->GetRowSymbol(0))) << marked;
-  // A repaint of one row alone keeps every shown row's square (the other rows are not drawn again).
+  // A repaint of one row alone keeps every shown row's square, not only the repainted row's.
   const int squaresShown = marks->GetSquareCount(grid->GetSafeHwnd());
   CRect firstRow;
   ASSERT_TRUE(grid->GetCellRect(0, 0, &firstRow));
