@@ -47,6 +47,19 @@ struct DCImpl {
   QRect paintBox;           // a window's paint DC: the area the paint was asked for
   int deviceDpi = 0;        // the painter's device resolution once asked for (0: not yet)
   QPen textPen{Qt::NoPen};  // the pen text was last drawn with
+  // The pen and brush last made for drawing shapes, with what they were made from: a run of lines in one pen hands
+  // the painter the very pen it holds, which it takes without comparing or allocating.
+  struct StrokeKey {
+    COLORREF color;
+    int width;
+    int style;
+    int cap;
+    bool operator==(const StrokeKey&) const = default;
+  };
+  std::optional<StrokeKey> strokeKey;
+  QPen strokePen;
+  std::optional<COLORREF> fillKey;
+  QBrush fillBrush;
   // Mapping (MM_TEXT or MM_ANISOTROPIC), applied over the transform the painter had when mapping began.
   int mapMode = 1;
   QPoint windowOrg;

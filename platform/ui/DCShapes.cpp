@@ -1,4 +1,5 @@
 // Lines, outlines and fills of CDC, with GDI's pens, brushes and raster operations.
+#include <algorithm>
 #include <vector>
 
 #include <QLine>
@@ -26,27 +27,53 @@ Qt::PenStyle ToQtStyle(int style) {
   }
 }
 
-// Makes the painter draw with the DC's pen (with that cap), brush and raster operation. The painter skips a pen
-// equal to the one it has, so a run of lines in one pen sets it once.
+// Makes the painter draw with the DC's pen (with that cap), brush and raster operation. The pen and brush are
+// made again only when what they are made from changes.
 QPainter* Prepare(DCImpl* d, bool withBrush, Qt::PenCapStyle cap = Qt::FlatCap) {
   QPainter* p = DCPainter(d);
   if (!p) return nullptr;
-  QPen pen(Qt::black);
-  pen.setWidth(1);
-  if (d->pen) {
-    pen.setColor(ToQColor(d->pen->Color()));
-    pen.setWidth(d->pen->Width());
-    pen.setStyle(ToQtStyle(d->pen->Style()));
+  const DCImpl::StrokeKey key{d->pen ? d->pen->Color() : 0, d->pen ? d->pen->Width() : 1,
+                              d->pen ? d->pen->Style() : PS_SOLID, static_cast<int>(cap)};
+  if (d->strokeKey != key) {
+    QPen pen(ToQColor(key.color));
+    pen.setWidth(key.width);
+    pen.setStyle(ToQtStyle(key.style));
+    pen.setCapStyle(cap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    d->strokePen = pen;
+    d->strokeKey = key;
   }
-  pen.setCapStyle(cap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p->setPen(pen);
+  p->setPen(d->strokePen);
   const bool fills = withBrush && (d->brush == nullptr || !d->brush->IsHollow());
-  p->setBrush(fills ? QBrush(ToQColor(d->brush ? d->brush->Color() : 0xFFFFFF)) : Qt::NoBrush);
+  if (fills) {
+    const COLORREF color = d->brush ? d->brush->Color() : 0xFFFFFF;
+    if (d->fillKey != color) {
+      d->fillBrush = QBrush(ToQColor(color));
+      d->fillKey = color;
+    }
+    p->setBrush(d->fillBrush);
+  } else {
+    p->setBrush(Qt::NoBrush);
+  }
   p->setCompositionMode(d->rop2 == R2_XORPEN || d->rop2 == R2_NOTXORPEN ? QPainter::RasterOp_SourceXorDestination
                         : d->rop2 == R2_NOT                             ? QPainter::RasterOp_NotDestination
                                                                         : QPainter::CompositionMode_SourceOver);
   return p;
+}
+
+COLORREF PenColor(const DCImpl* d) { return d->pen ? d->pen->Color() : 0; }
+
+// A solid pen of one pixel, copying its colour onto the surface through a mapping that only moves by whole pixels:
+// what such a pen strokes along a row or a column is what filling the box of those pixels gives.
+bool FillsAsBox(DCImpl* d) {
+  if (d->rop2 != R2_COPYPEN || (d->pen && (d->pen->Style() != PS_SOLID || d->pen->Width() > 1))) return false;
+  QPainter* p = DCPainter(d);
+  if (!p || p->compositionMode() != QPainter::CompositionMode_SourceOver ||
+      p->testRenderHint(QPainter::Antialiasing))
+    return false;
+  const QTransform& t = p->transform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == static_cast<int>(t.dx()) &&
+         t.dy() == static_cast<int>(t.dy());
 }
 
 void Restore(QPainter* p) { p->setCompositionMode(QPainter::CompositionMode_SourceOver); }
@@ -84,13 +111,23 @@ CPoint CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-  QPainter* p = Prepare(m_impl.get(), false, Qt::SquareCap);
-  QPoint from = m_impl->position;
+  const QPoint from = m_impl->position;
   m_impl->position = QPoint(x, y);
-  if (!p) return FALSE;
   // GDI leaves out the end point whatever the direction: draw up to the pixel before it, both ends covered.
-  QPoint to(x, y);
-  QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+  const QPoint to(x, y);
+  const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+  if (from != to && step.y() == 0 && FillsAsBox(m_impl.get())) {
+    // The raster engine blends a stroked line pixel by pixel but fills a row at once: a level or grid line across a
+    // chart is a row of pixels, which a solid pen of one pixel covers exactly as the row's box. (A column is filled
+    // as a row per pixel, no quicker than the stroke.)
+    const QPoint last = to - step;
+    const QRect box(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                    QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
+    DCPainter(m_impl.get())->fillRect(box, ToQColor(PenColor(m_impl.get())));
+    return TRUE;
+  }
+  QPainter* p = Prepare(m_impl.get(), false, Qt::SquareCap);
+  if (!p) return FALSE;
   if (from != to) {
     if (to - step == from)
       p->drawPoint(from);

@@ -135,6 +135,59 @@ TEST(DCTest, LinesLeaveOutTheirEndPointAndShapesStayInsideTheirRectangle) {
   EXPECT_EQ(c.Extent(RGB(0, 0, 255)), CRect(3, 3, 9, 7));   // the brush fills inside it
 }
 
+// Straight lines take a quicker way to the surface than slanted ones; they must cover the same pixels as GDI
+// draws whichever way they run, wherever the mapping moves them and however the clip cuts them.
+TEST(DCTest, StraightLinesKeepTheirPixelsUnderMappingAndClipping) {
+  const COLORREF red = RGB(255, 0, 0);
+  struct StraightCase {
+    const char* what;
+    CPoint viewportOrg;
+    CRect clip;  // empty: no clip
+    CPoint from, to;
+    CRect extent;
+    int pixels;
+  };
+  const StraightCase cases[] = {
+      {"upwards", {0, 0}, {}, {4, 8}, {4, 1}, CRect(4, 2, 5, 9), 7},
+      {"one pixel long", {0, 0}, {}, {3, 3}, {4, 3}, CRect(3, 3, 4, 4), 1},
+      {"one pixel upwards", {0, 0}, {}, {6, 4}, {6, 3}, CRect(6, 4, 7, 5), 1},
+      {"to where it starts", {0, 0}, {}, {3, 3}, {3, 3}, CRect(), 0},
+      {"off the surface", {0, 0}, {}, {15, 2}, {30, 2}, CRect(15, 2, 20, 3), 5},
+      {"from beyond the surface", {0, 0}, {}, {-5, 6}, {3, 6}, CRect(0, 6, 3, 7), 3},
+      {"moved by the viewport", {3, 2}, {}, {0, 0}, {5, 0}, CRect(3, 2, 8, 3), 5},
+      {"moved up by the viewport", {1, 1}, {}, {2, 6}, {2, 0}, CRect(3, 2, 4, 8), 6},
+      {"cut by the clip", {0, 0}, CRect(5, 0, 10, 10), {0, 4}, {20, 4}, CRect(5, 4, 10, 5), 5},
+      {"along the clip's edge", {0, 0}, CRect(5, 0, 10, 10), {10, 1}, {10, 9}, CRect(), 0},
+  };
+  for (const StraightCase& l : cases) {
+    SCOPED_TRACE(l.what);
+    Canvas c(20, 10);
+    CPen pen(PS_SOLID, 1, red);
+    c.dc.SelectObject(&pen);
+    c.dc.SetViewportOrg(l.viewportOrg.x, l.viewportOrg.y);
+    if (!l.clip.IsRectEmpty()) c.dc.IntersectClipRect(l.clip);
+    c.dc.MoveTo(l.from);
+    EXPECT_TRUE(c.dc.LineTo(l.to));
+    EXPECT_EQ(c.Extent(red), l.extent);
+    EXPECT_EQ(c.Count(red), l.pixels);
+  }
+
+  // A dotted or wide pen keeps its own look along a straight line.
+  Canvas dotted(20, 10);
+  CPen dots(PS_DOT, 1, red);
+  dotted.dc.SelectObject(&dots);
+  dotted.dc.MoveTo(0, 4);
+  dotted.dc.LineTo(20, 4);
+  EXPECT_GT(dotted.Count(red), 0);
+  EXPECT_LT(dotted.Count(red), 20);
+  Canvas wide(20, 10);
+  CPen thick(PS_SOLID, 3, red);
+  wide.dc.SelectObject(&thick);
+  wide.dc.MoveTo(2, 4);
+  wide.dc.LineTo(12, 4);
+  EXPECT_EQ(wide.Extent(red).Height(), 3);
+}
+
 TEST(DCTest, XorLinesDrawnTwiceDisappearAndClippingLimitsDrawing) {
   Canvas c(20, 10);
   CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
