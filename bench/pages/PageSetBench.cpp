@@ -4,6 +4,8 @@
 // run, and the share of it that the check sum takes is measured on the same bytes. Both count the page faults of
 // a run (faults, outside the time taken) and what as many faults on fresh memory cost alone (fault_ms): a set too
 // large for the allocator to keep between runs is mapped afresh by every run, a cost a small set never pays.
+// Each step's time a page stands beside them (save, print and free of a save; parse, load and the frees of the
+// set, the element sets and the document of an open), so the step that grows faster than the set shows itself.
 
 #include <chrono>
 #include <memory>
@@ -90,13 +92,36 @@ std::unique_ptr<CMultiPageData> BuildSet(int pages, const Language& language) {
   return set;
 }
 
-std::string Serialise(CMultiPageData& set) {
-  pugi::xml_document doc;
-  AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.append_child("Page"), true);
+// The seconds a serialisation spent in each of its steps, summed over the runs it is handed to.
+struct SerialiseSteps {
+  double save = 0;
+  double print = 0;
+  double free = 0;
+};
+
+std::string Serialise(CMultiPageData& set, SerialiseSteps* steps = nullptr) {
+  const auto start = BenchClock::now();
+  auto doc = std::make_unique<pugi::xml_document>();
+  AttrSetPtr root = CXmlAttrSet::CreatePtr(doc->append_child("Page"), true);
   if (!set.Save(root.get())) return std::string();
+  const auto printStart = BenchClock::now();
   std::ostringstream out;
-  doc.document_element().print(out, "\t", pugi::format_default);
-  return out.str();
+  doc->document_element().print(out, "\t", pugi::format_default);
+  std::string text = out.str();
+  const auto freeStart = BenchClock::now();
+  root.reset();
+  doc.reset();
+  if (steps != nullptr) {
+    steps->save += std::chrono::duration<double>(printStart - start).count();
+    steps->print += std::chrono::duration<double>(freeStart - printStart).count();
+    steps->free += SecondsSince(freeStart);
+  }
+  return text;
+}
+
+// A counter of microseconds a page, averaged over the iterations.
+benchmark::Counter PerPage(const benchmark::State& state, double seconds) {
+  return benchmark::Counter(seconds * 1e6 / static_cast<double>(state.range(0)), benchmark::Counter::kAvgIterations);
 }
 
 const Language& LanguageOf(const benchmark::State& state) { return kLanguages[state.range(1)]; }
@@ -130,11 +155,16 @@ void ReportFaults(benchmark::State& state, long faults) {
 void BM_SerialisePageSet(benchmark::State& state) {
   std::unique_ptr<CMultiPageData> set = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
   size_t bytes = 0;
+  SerialiseSteps steps;
   for (auto _ : state) {
-    std::string text = Serialise(*set);
+    std::string text = Serialise(*set, &steps);
+    if (text.empty()) state.SkipWithError("the page set does not save");
     bytes = text.size();
     benchmark::DoNotOptimize(text);
   }
+  state.counters["save_us_page"] = PerPage(state, steps.save);
+  state.counters["print_us_page"] = PerPage(state, steps.print);
+  state.counters["free_us_page"] = PerPage(state, steps.free);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   // Counted on one more run after the timed ones, which every run is like, so the count does not slow them.
   const long faultsBefore = MinorFaults();
@@ -150,7 +180,8 @@ BENCHMARK(BM_SerialisePageSet)
 // changing each time. The check sum the load verifies (the element's XML text summed in its Big5 form as it
 // is written out) is timed apart on another parse of the same bytes, outside the benchmark's time, to give its
 // share of the load. The benchmark's time is the page set's, which ends with the loaded set freed; the anchor's
-// and the check sum's are counters, and so is the share of the time the freeing of the loaded set takes.
+// and the check sum's are counters, and so is the share of the time the freeing of the loaded set takes. The
+// document is held apart from the sets over it, so each of the frees is timed alone.
 void BM_ParsePageSet(benchmark::State& state) {
   std::unique_ptr<CMultiPageData> built = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
   const std::string text = Serialise(*built);
@@ -162,6 +193,7 @@ void BM_ParsePageSet(benchmark::State& state) {
   double anchorSeconds = 0;
   double sumSeconds = 0;
   double freeSeconds = 0;
+  double parseSeconds = 0, loadSeconds = 0, setsFreeSeconds = 0, docFreeSeconds = 0;
   bool anchorFirst = false;
   long faults = 0;
   for (auto _ : state) {
@@ -179,16 +211,25 @@ void BM_ParsePageSet(benchmark::State& state) {
     const long faultsBefore = MinorFaults();
     const auto start = BenchClock::now();
     {
-      pugi::xml_document doc;
-      doc.load_buffer(text.data(), text.size());
-      AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+      auto doc = std::make_unique<pugi::xml_document>();
+      doc->load_buffer(text.data(), text.size());
+      parseSeconds += SecondsSince(start);
+      const auto loadStart = BenchClock::now();
+      AttrSetPtr root = CXmlAttrSet::CreatePtr(doc->document_element(), false);
       auto set = std::make_unique<CMultiPageData>();
       if (!set->LoadFromRoot(root.get(), FALSE)) state.SkipWithError("the page set does not load");
       benchmark::DoNotOptimize(set->CountPaneData());
+      loadSeconds += SecondsSince(loadStart);
       // Freed first, as a set declared last would be.
       const auto freeStart = BenchClock::now();
       set.reset();
       freeSeconds += SecondsSince(freeStart);
+      const auto setsStart = BenchClock::now();
+      root.reset();
+      setsFreeSeconds += SecondsSince(setsStart);
+      const auto docStart = BenchClock::now();
+      doc.reset();
+      docFreeSeconds += SecondsSince(docStart);
     }
     const double seconds = SecondsSince(start);
     faults += MinorFaults() - faultsBefore;
@@ -211,6 +252,11 @@ void BM_ParsePageSet(benchmark::State& state) {
   state.counters["ratio_to_anchor"] = anchorSeconds > 0 ? subjectSeconds / anchorSeconds : 0;
   state.counters["checksum_share"] = subjectSeconds > 0 ? sumSeconds / subjectSeconds : 0;
   state.counters["free_share"] = subjectSeconds > 0 ? freeSeconds / subjectSeconds : 0;
+  state.counters["parse_us_page"] = PerPage(state, parseSeconds);
+  state.counters["load_us_page"] = PerPage(state, loadSeconds);
+  state.counters["free_us_page"] = PerPage(state, freeSeconds);
+  state.counters["sets_free_us_page"] = PerPage(state, setsFreeSeconds);
+  state.counters["doc_free_us_page"] = PerPage(state, docFreeSeconds);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   ReportFaults(state, state.iterations() > 0 ? faults / static_cast<long>(state.iterations()) : 0);
 }
