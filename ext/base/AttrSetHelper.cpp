@@ -183,11 +183,19 @@ std::map<int, IAttrSet*> CAttrSetHelper::GetIndexedChildren(const std::string& n
                                                              int count) const {
   std::map<int, IAttrSet*> found;
   for (IAttrSet* child : Set().GetChildren()) {
-    std::string text;
+    std::string_view text;
     int index = 0;
-    if (child->GetName() != name || !child->GetAttrText(key, text) || !ParseInt(text, index)) continue;
-    if (index < 0 || index >= count || std::to_string(index) != text) continue;
-    found.emplace(index, child);
+    if (child->GetName() != name || !child->GetAttrView(key, text) || !ParseInt(text, index)) continue;
+    // Only the index's own spelling ("7", not "07" or "+7").
+    char spelled[16];
+    const auto written = std::to_chars(spelled, spelled + sizeof spelled, index);
+    if (index < 0 || index >= count || std::string_view(spelled, written.ptr - spelled) != text) continue;
+    // Children come in the order of their indexes: placed at the end without a search over those found so far
+    // (a set of thousands of pages would pay for one per page). A repeated index keeps its first child.
+    if (found.empty() || index > found.rbegin()->first)
+      found.emplace_hint(found.end(), index, child);
+    else
+      found.emplace(index, child);
   }
   return found;
 }
