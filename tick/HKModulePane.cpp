@@ -1,5 +1,8 @@
 #include "tick/HKModulePane.h"
 
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -17,6 +20,13 @@ CWnd* FindPaneAboveHKPage(const CTickChildWnd& wnd) {
   if (reached != nullptr && reached->GetSafeHwnd() != nullptr && reached->IsKindOf(RUNTIME_CLASS(CTickPaneWnd)))
     return reached;
   return ownerParent;
+}
+
+BOOL IsHKModuleFrameWithPage(const CWnd& chart) {
+  auto* main = dynamic_cast<CMainFrame*>(GetPaneMainFrame(&chart));
+  CkvView* view = main != nullptr && main->GetActiveDocument() != nullptr ? main->GetActiveView() : nullptr;
+  CWnd* content = view != nullptr ? view->GetContentWnd() : nullptr;
+  return content != nullptr && content->GetSafeHwnd() != nullptr ? TRUE : FALSE;
 }
 
 namespace hkmodulepane {

@@ -12,6 +12,11 @@ class CWnd;
 // reached; the owner's parent when the walk reaches none.
 CWnd* FindPaneAboveHKPage(const CTickChildWnd& wnd);
 
+// Whether the main frame of the chart has an active document whose view holds its window: the module charts
+// stand outside any page's panes, so this is their test for taking drawing tools where a page's chart asks
+// whether its pane is the active page's.
+BOOL IsHKModuleFrameWithPage(const CWnd& chart);
+
 // The module charts' share of the drawing tools, the same for the intraday and the K-line module chart:
 // The pane is the one the walk reaches (the pane above the page), else the one that owns the chart.
 // - a button press makes the chart that pane's tool host; with the inspector current the former host lets go

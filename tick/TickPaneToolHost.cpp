@@ -6,7 +6,10 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
+#include "tick/HKModuleViewWnd.h"
+#include "tick/HKPageWnd.h"
 #include "tick/TickChildWnd.h"
+#include "tick/TickHKWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
@@ -22,6 +25,11 @@ CToolPaneBase* CTickPaneWnd::GetToolPane() const {
   if (data == nullptr) return nullptr;
   if (data->GetLayout() == 1) {
     CTickChildWnd* child = GetPlaceChild(0);
+    // The Hong Kong page answers with the chart its own page shows, so the tools reach that chart.
+    if (auto* hk = dynamic_cast<CTickHKWnd*>(child)) {
+      CHKPageWnd* page = hk->GetModuleView() != nullptr ? hk->GetModuleView()->GetPage() : nullptr;
+      return page != nullptr && page->GetSafeHwnd() != nullptr ? page->GetToolPane() : nullptr;
+    }
     return child != nullptr && IsToolHostKind(GetPlaceKind(0)) ? child : nullptr;
   }
   if (m_toolHost != nullptr && m_toolHost->GetSafeHwnd() != nullptr) return m_toolHost;

@@ -59,6 +59,11 @@
 #include "tick/kwnd/TickKHKModuleWnd.h"
 #include "ta/kchart/TAObj.h"
 #include "web/KvNewsBar.h"
+#include "frame/MainFrameIds.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
+#include "ta/tools/InspTool.h"
 
 namespace demo_hk_page {
 
@@ -508,6 +513,66 @@ TEST(DemoHKPageTest, ARefreshOfTheGroupsReachesThePagesStrips) {
       },
       kDemoWaitMs))
       << "the groups' table taken again and the strip's lists built again";
+}
+
+// The inspector the user turns on works on both charts of the page's right container: a press over a bar of the
+// K-line chart or a minute of the intraday chart inspects the point under the mouse, as on a chart of the page's
+// own panes.
+TEST(DemoHKPageTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
+  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
+  DemoProgram program{"hk-tools"};
+  CTickPaneWnd* pane = OpenHKPagePane(program);
+  ASSERT_NE(pane, nullptr);
+  CHKModuleViewWnd* view = WaitForHeaderStrips(pane);
+  ASSERT_NE(view, nullptr);
+  CHKPageWnd* page = view->GetPage();
+  ASSERT_NE(page, nullptr);
+  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(right, nullptr);
+  market.Run(10 * kStepsPerMinute, kStepMs);
+  CMainFrame* frame = program.MainFrame(0);
+  ASSERT_NE(frame, nullptr);
+  // The user's click on the page makes its frame the active one, which the frame's commands reach.
+  auto* shown = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(shown, nullptr);
+  shown->ActivateFrame(shown->GetPaneFrame(0));
+  CToolMgr* tools = frame->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  for (int tab : {CHKPageWnd::kRightTabKLine, CHKPageWnd::kRightTabChart}) {
+    ClickTab(*right, tab);
+    ASSERT_EQ(right->GetCurrentTab(), tab);
+    CTickChildWnd* chart = right->GetTabWindow(tab);
+    ASSERT_NE(chart, nullptr) << tab;
+    const char* name = chart->GetRuntimeClass()->m_lpszClassName;
+    CRect area;
+    CToolLogicPoint under;
+    CPoint at;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+          if (!chart->GetChartRect(&area, -1) || area.IsRectEmpty()) return false;
+          at = CPoint(area.left + area.Width() * 3 / 4, area.top + area.Height() / 2);
+          CPoint pixel = at;
+          return chart->PixelToLogical(0, &pixel, &under) != FALSE && under.nDate != 0;
+        },
+        kDemoWaitMs))
+        << name << " shows a point under the mouse";
+    const auto press = [&] {
+      chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+      chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+      chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    };
+    // The first press makes the chart the pane's tool window, which the inspector's command asks for.
+    press();
+    ASSERT_EQ(pane->GetToolPane(), chart) << name;
+    if (tools->GetCurToolType() != kToolTypeInspector) frame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+    ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector) << name;
+    auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(chart->IsToolUsable(kToolTypeInspector)) << name;
+    press();
+    EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate) << name;
+    EXPECT_EQ(inspector->GetInspected().points[0].nTimeKey, under.nTimeKey) << name;
+  }
 }
 
 }  // namespace demo_hk_page

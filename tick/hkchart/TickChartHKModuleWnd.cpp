@@ -32,6 +32,8 @@ CTickChartHKModuleWnd::~CTickChartHKModuleWnd() = default;
 
 CWnd* CTickChartHKModuleWnd::GetParentPane() const { return FindPaneAboveHKPage(*this); }
 
+BOOL CTickChartHKModuleWnd::IsActiveViewReady() const { return IsHKModuleFrameWithPage(*this); }
+
 // ---- Keys and dates -------------------------------------------------------------------------------------------
 
 int CTickChartHKModuleWnd::GetKeyField(const CStockKey* key, int n) {

@@ -35,6 +35,9 @@ class CTickChartHKModuleWnd : public CTickChildWnd {
 
   // On the Hong Kong page, the tick pane above the page (the walk of FindPaneAboveHKPage).
   CWnd* GetParentPane() const override;
+  // The chart stands outside the page's panes: it takes drawing tools while its main frame shows a document's view.
+  BOOL IsActiveDocPane() const override { return IsActiveViewReady(); }
+  BOOL IsActiveViewReady() const;
 
   // ---- the drawing tools' view of the chart (TickChartHKTools.cpp) ----
   unsigned GetToolFlags() const override;

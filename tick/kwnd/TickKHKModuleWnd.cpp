@@ -7,6 +7,8 @@
 
 CWnd* CTickKHKModuleWnd::GetParentPane() const { return FindPaneAboveHKPage(*this); }
 
+BOOL CTickKHKModuleWnd::IsFrameWithPage() const { return IsHKModuleFrameWithPage(*this); }
+
 void CTickKHKModuleWnd::OnLButtonDown(UINT flags, CPoint point) {
   if (!OnHKModuleChartPress(*this)) return;
   CTickKWnd::OnLButtonDown(flags, point);

@@ -10,6 +10,9 @@ class CTickKHKModuleWnd : public CTickKWnd {
   CTickKHKModuleWnd() = default;
 
   CWnd* GetParentPane() const override;
+  // The chart stands outside the page's panes: it takes drawing tools while its main frame shows a document's view.
+  BOOL IsActiveDocPane() const override { return IsFrameWithPage(); }
+  virtual BOOL IsFrameWithPage() const;
   // Whether the window a cursor is asked for (WM_SETCURSOR's wParam) is the frequency button.
   BOOL IsOverFreqButton(HWND under) const;
 
