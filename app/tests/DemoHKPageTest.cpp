@@ -57,6 +57,9 @@
 #include "tick/TickTabCtrl.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/kwnd/TickKHKModuleWnd.h"
+#include "tick/kwnd/TickKLayout.h"
+#include "config/ColorSet.h"
+#include "platform/ui/IconButton.h"
 #include "ta/kchart/TAObj.h"
 #include "web/KvNewsBar.h"
 #include "frame/MainFrameIds.h"
@@ -572,6 +575,67 @@ TEST(DemoHKPageTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
     press();
     EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate) << name;
     EXPECT_EQ(inspector->GetInspected().points[0].nTimeKey, under.nTimeKey) << name;
+  }
+}
+
+// The K-line chart of the page's right container with the stock's bars: a chart area narrower than the frequency
+// button (16 pixels) shows only the frames of its areas and hides the button; one as wide charts the bars and
+// shows it.
+TEST(DemoHKPageTest, AKLineChartTooNarrowForItsButtonShowsOnlyTheFramesOfItsAreas) {
+  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
+  DemoProgram program{"hk-kline"};
+  CTickPaneWnd* pane = OpenHKPagePane(program);
+  ASSERT_NE(pane, nullptr);
+  CHKModuleViewWnd* view = WaitForHeaderStrips(pane);
+  ASSERT_NE(view, nullptr);
+  CTabContainerWnd* right = view->GetPage()->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(right, nullptr);
+  ClickTab(*right, CHKPageWnd::kRightTabKLine);
+  auto* kline = dynamic_cast<CTickKHKModuleWnd*>(right->GetTabWindow(CHKPageWnd::kRightTabKLine));
+  ASSERT_NE(kline, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return kline->GetTAObj() != nullptr && kline->GetTAObj()->GetBarCount() > 20; },
+                                kDemoWaitMs));
+  CColorSet* colours = kline->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  const COLORREF chartColour = colours->GetColor(tickk::kColorChart);
+  const COLORREF frameColour = colours->GetColor(tickk::kColorFrame);
+  // The window keeps the height its container gives it (the container clips what lies below).
+  CRect client;
+  kline->GetClientRect(&client);
+  const int kHeight = client.Height();
+  // What the window's width gives beyond its chart area: the axis and the edges.
+  const int besideChart = client.Width() - kline->GetRects().chart.Width();
+  const struct {
+    int chartWidth;
+    bool charted;
+  } rows[] = {{tickk::kButtonSize - 1, false}, {tickk::kButtonSize, true}};
+  for (const auto& r : rows) {
+    kline->MoveWindow(CRect(0, 0, besideChart + r.chartWidth, kHeight));
+    ASSERT_EQ(kline->GetRects().chart.Width(), r.chartWidth);
+    // The window system takes the new size on its next turn; the window is painted at that size after it.
+    CBitmap shown;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] { return CopyWindowPixels(kline, &shown) && shown.GetSize() == CSize(besideChart + r.chartWidth, kHeight); },
+        kDemoWaitMs));
+    kline->Invalidate();
+    kline->UpdateWindow();
+    ASSERT_TRUE(CopyWindowPixels(kline, &shown));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&shown);
+    const CRect main = kline->GetRects().area[0];
+    ASSERT_FALSE(main.IsRectEmpty());
+    int charted = 0;
+    for (int y = main.top + 1; y < main.bottom - 1; ++y)
+      for (int x = main.left + 1; x < main.right - 1; ++x) charted += dc.GetPixel(x, y) != chartColour ? 1 : 0;
+    EXPECT_EQ(charted > 0, r.charted) << r.chartWidth << " pixels: " << charted << " pixels drawn inside the frame";
+    if (!r.charted) {
+      EXPECT_EQ(dc.GetPixel(main.left, main.top + main.Height() / 2), frameColour) << "the main area's frame";
+      const CRect volume = kline->GetRects().area[1];
+      EXPECT_EQ(dc.GetPixel(volume.left, volume.top + volume.Height() / 2), frameColour) << "the volume area's";
+    }
+    ASSERT_NE(kline->GetFreqButton(), nullptr);
+    EXPECT_EQ(kline->GetFreqButton()->IsWindowVisible() != FALSE, r.charted) << r.chartWidth;
   }
 }
 
