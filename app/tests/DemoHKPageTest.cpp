@@ -518,19 +518,23 @@ TEST(DemoHKPageTest, ARefreshOfTheGroupsReachesThePagesStrips) {
       << "the groups' table taken again and the strip's lists built again";
 }
 
+// The right container of the page opened from the View menu once its header strips show; null when it does
+// not come. The page's tick pane is handed back through pane.
+CTabContainerWnd* OpenRightContainer(DemoProgram& program, CTickPaneWnd*& pane) {
+  pane = OpenHKPagePane(program);
+  CHKModuleViewWnd* view = pane != nullptr ? WaitForHeaderStrips(pane) : nullptr;
+  CHKPageWnd* page = view != nullptr ? view->GetPage() : nullptr;
+  return page != nullptr ? page->GetTabContainer(CHKPageWnd::kModuleRightTabs) : nullptr;
+}
+
 // The inspector the user turns on works on both charts of the page's right container: a press over a bar of the
 // K-line chart or a minute of the intraday chart inspects the point under the mouse, as on a chart of the page's
 // own panes.
 TEST(DemoHKPageTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
   DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
   DemoProgram program{"hk-tools"};
-  CTickPaneWnd* pane = OpenHKPagePane(program);
-  ASSERT_NE(pane, nullptr);
-  CHKModuleViewWnd* view = WaitForHeaderStrips(pane);
-  ASSERT_NE(view, nullptr);
-  CHKPageWnd* page = view->GetPage();
-  ASSERT_NE(page, nullptr);
-  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  CTickPaneWnd* pane = nullptr;
+  CTabContainerWnd* right = OpenRightContainer(program, pane);
   ASSERT_NE(right, nullptr);
   market.Run(10 * kStepsPerMinute, kStepMs);
   CMainFrame* frame = program.MainFrame(0);
@@ -584,11 +588,8 @@ TEST(DemoHKPageTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
 TEST(DemoHKPageTest, AKLineChartTooNarrowForItsButtonShowsOnlyTheFramesOfItsAreas) {
   DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
   DemoProgram program{"hk-kline"};
-  CTickPaneWnd* pane = OpenHKPagePane(program);
-  ASSERT_NE(pane, nullptr);
-  CHKModuleViewWnd* view = WaitForHeaderStrips(pane);
-  ASSERT_NE(view, nullptr);
-  CTabContainerWnd* right = view->GetPage()->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  CTickPaneWnd* pane = nullptr;
+  CTabContainerWnd* right = OpenRightContainer(program, pane);
   ASSERT_NE(right, nullptr);
   ClickTab(*right, CHKPageWnd::kRightTabKLine);
   auto* kline = dynamic_cast<CTickKHKModuleWnd*>(right->GetTabWindow(CHKPageWnd::kRightTabKLine));
