@@ -22,6 +22,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/FrequencyUtility.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/RefreshConstants.h"
@@ -527,22 +528,58 @@ CTabContainerWnd* OpenRightContainer(DemoProgram& program, CTickPaneWnd*& pane) 
   return page != nullptr ? page->GetTabContainer(CHKPageWnd::kModuleRightTabs) : nullptr;
 }
 
+// The user's click on the page makes its frame the active one, which the frame's commands reach: the main frame,
+// or null.
+CMainFrame* ActivatePageFrame(DemoProgram& program) {
+  CMainFrame* frame = program.MainFrame(0);
+  auto* shown = frame != nullptr && frame->GetActiveView() != nullptr
+                    ? dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd())
+                    : nullptr;
+  if (shown == nullptr) return nullptr;
+  shown->ActivateFrame(shown->GetPaneFrame(0));
+  return frame;
+}
+
+// A user's press of the left button at a point of a window, the mouse moved there first.
+void PressAt(CWnd& wnd, CPoint at) {
+  wnd.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+// The page opened from the View menu over the Hong Kong morning, for the tests of the charts of its right
+// container.
+class DemoHKChartsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    right = OpenRightContainer(program, pane);
+    ASSERT_NE(right, nullptr);
+  }
+  // The K線 tab clicked: its chart once it holds the stock's bars, else null.
+  CTickKHKModuleWnd* ShowKLine() {
+    ClickTab(*right, CHKPageWnd::kRightTabKLine);
+    auto* kline = dynamic_cast<CTickKHKModuleWnd*>(right->GetTabWindow(CHKPageWnd::kRightTabKLine));
+    const bool loaded = kline != nullptr && PumpMessagesUntil(
+                                                [&] {
+                                                  return kline->GetTAObj() != nullptr &&
+                                                         kline->GetTAObj()->GetBarCount() > 20;
+                                                },
+                                                kDemoWaitMs);
+    return loaded ? kline : nullptr;
+  }
+  DemoMarketClock market{kHKMarketSeed, kHKMarketRate, kMorning};
+  DemoProgram program{"hk-charts"};
+  CTickPaneWnd* pane = nullptr;
+  CTabContainerWnd* right = nullptr;
+};
+
 // The inspector the user turns on works on both charts of the page's right container: a press over a bar of the
 // K-line chart or a minute of the intraday chart inspects the point under the mouse, as on a chart of the page's
 // own panes.
-TEST(DemoHKPageTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
-  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
-  DemoProgram program{"hk-tools"};
-  CTickPaneWnd* pane = nullptr;
-  CTabContainerWnd* right = OpenRightContainer(program, pane);
-  ASSERT_NE(right, nullptr);
+TEST_F(DemoHKChartsTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
   market.Run(10 * kStepsPerMinute, kStepMs);
-  CMainFrame* frame = program.MainFrame(0);
+  CMainFrame* frame = ActivatePageFrame(program);
   ASSERT_NE(frame, nullptr);
-  // The user's click on the page makes its frame the active one, which the frame's commands reach.
-  auto* shown = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  ASSERT_NE(shown, nullptr);
-  shown->ActivateFrame(shown->GetPaneFrame(0));
   CToolMgr* tools = frame->GetToolMgr();
   ASSERT_NE(tools, nullptr);
   for (int tab : {CHKPageWnd::kRightTabKLine, CHKPageWnd::kRightTabChart}) {
@@ -563,20 +600,15 @@ TEST(DemoHKPageTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
         },
         kDemoWaitMs))
         << name << " shows a point under the mouse";
-    const auto press = [&] {
-      chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-      chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-      chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    };
     // The first press makes the chart the pane's tool window, which the inspector's command asks for.
-    press();
+    PressAt(*chart, at);
     ASSERT_EQ(pane->GetToolPane(), chart) << name;
     if (tools->GetCurToolType() != kToolTypeInspector) frame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
     ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector) << name;
     auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
     ASSERT_NE(inspector, nullptr);
     EXPECT_TRUE(chart->IsToolUsable(kToolTypeInspector)) << name;
-    press();
+    PressAt(*chart, at);
     EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate) << name;
     EXPECT_EQ(inspector->GetInspected().points[0].nTimeKey, under.nTimeKey) << name;
   }
@@ -585,17 +617,9 @@ TEST(DemoHKPageTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
 // The K-line chart of the page's right container with the stock's bars: a chart area narrower than the frequency
 // button (16 pixels) shows only the frames of its areas and hides the button; one as wide charts the bars and
 // shows it.
-TEST(DemoHKPageTest, AKLineChartTooNarrowForItsButtonShowsOnlyTheFramesOfItsAreas) {
-  DemoMarketClock market(kHKMarketSeed, kHKMarketRate, kMorning);
-  DemoProgram program{"hk-kline"};
-  CTickPaneWnd* pane = nullptr;
-  CTabContainerWnd* right = OpenRightContainer(program, pane);
-  ASSERT_NE(right, nullptr);
-  ClickTab(*right, CHKPageWnd::kRightTabKLine);
-  auto* kline = dynamic_cast<CTickKHKModuleWnd*>(right->GetTabWindow(CHKPageWnd::kRightTabKLine));
-  ASSERT_NE(kline, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return kline->GetTAObj() != nullptr && kline->GetTAObj()->GetBarCount() > 20; },
-                                kDemoWaitMs));
+TEST_F(DemoHKChartsTest, AKLineChartTooNarrowForItsButtonShowsOnlyTheFramesOfItsAreas) {
+  CTickKHKModuleWnd* kline = ShowKLine();
+  ASSERT_NE(kline, nullptr) << "the K-line chart loads the stock's bars";
   CColorSet* colours = kline->GetColorSet();
   ASSERT_NE(colours, nullptr);
   const COLORREF chartColour = colours->GetColor(tickk::kColorChart);
@@ -638,6 +662,41 @@ TEST(DemoHKPageTest, AKLineChartTooNarrowForItsButtonShowsOnlyTheFramesOfItsArea
     ASSERT_NE(kline->GetFreqButton(), nullptr);
     EXPECT_EQ(kline->GetFreqButton()->IsWindowVisible() != FALSE, r.charted) << r.chartWidth;
   }
+}
+
+// The user inspects an older daily bar of the page's K-line chart and turns the chart to weekly bars: the inspector
+// stays on the chart and shows the newest weekly bar, not the daily bar of a frequency no longer shown.
+TEST_F(DemoHKChartsTest, TurningTheKLineChartsFrequencyPutsTheInspectorOnItsNewestBar) {
+  CMainFrame* frame = ActivatePageFrame(program);
+  ASSERT_NE(frame, nullptr);
+  CTickKHKModuleWnd* kline = ShowKLine();
+  ASSERT_NE(kline, nullptr) << "the K-line chart loads the stock's bars";
+  ASSERT_EQ(kline->GetAreaFreq(0), CFrequencyUtility::kDaily);
+  const CRect main = kline->GetRects().area[0];
+  const CPoint older(main.left + main.Width() / 4, main.top + main.Height() / 2);
+  PressAt(*kline, older);
+  CToolMgr* tools = frame->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  frame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+  ASSERT_NE(inspector, nullptr);
+  PressAt(*kline, older);
+  const ToolData daily = inspector->GetInspected();
+  ASSERT_EQ(daily.nFreq, CFrequencyUtility::kDaily);
+  ASSERT_NE(daily.points[0].nDate, 0);
+
+  constexpr int kWeekly = CFrequencyUtility::kDaily + 1;
+  kline->SendMessage(WM_COMMAND, CFrequencyUtility::SwitchKChartPopupID(kWeekly), 0);
+  ASSERT_EQ(kline->GetAreaFreq(0), kWeekly) << "the chart shows weekly bars";
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector) << "the inspector stays on";
+  ToolPoint newest;
+  ASSERT_TRUE(kline->GetTAObj()->GetLatestToolPoint(newest));
+  const ToolData weekly = inspector->GetInspected();
+  EXPECT_EQ(weekly.nFreq, kWeekly);
+  EXPECT_EQ(weekly.points[0].nDate, newest.nDate);
+  EXPECT_EQ(weekly.points[0].nTimeKey, newest.nTimeKey);
+  EXPECT_GT(weekly.points[0].nDate, daily.points[0].nDate) << "the newest bar, not the older day inspected";
+  EXPECT_TRUE(kline->IsAtLatest());
 }
 
 }  // namespace demo_hk_page

@@ -730,6 +730,9 @@ class CTAObj : public CObject, public ITAOwner {
   // The offset from the first visible bar of the bar with that date and time key, wherever it lies in the loaded
   // bars (negative before the window); FALSE when no bar has them.
   BOOL FindToolBarOffset(int date, int timeKey, int& offset) const;
+  // The newest loaded bar as a tool point (its offset from the first visible bar, date, time key and prices, its
+  // close as the price); FALSE without bars.
+  BOOL GetLatestToolPoint(ToolPoint& point) const;
   // Whether a bar offset lies among the visible slots.
   BOOL IsToolOffsetShown(int offset) const;
   // The drawing tools' point of a pixel of an area at a frequency: the bar under it (its offset, date, time and

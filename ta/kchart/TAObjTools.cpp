@@ -441,6 +441,19 @@ BOOL CTAObj::GetBarPointsBetween(std::vector<ToolPoint>& points, const CStockAtt
   return TRUE;
 }
 
+BOOL CTAObj::GetLatestToolPoint(ToolPoint& point) const {
+  ToolWindow window;
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  if (!GetToolWindow(window) || !main) return FALSE;
+  // The loaded bars end before the blank slots projected right of the newest.
+  const int last = std::min(main->GetFilledCount(), window.records) - 1;
+  if (last < 0) return FALSE;
+  const KBar& newest = window.bars[last];
+  FillToolPointFromBar(newest, last - window.first, point);
+  point.dPrice = newest.close;
+  return TRUE;
+}
+
 BOOL CTAObj::FindToolBarOffset(int date, int timeKey, int& offset) const {
   ToolWindow window;
   if (!GetToolWindow(window)) return FALSE;

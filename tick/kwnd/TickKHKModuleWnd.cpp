@@ -1,9 +1,14 @@
 #include "tick/kwnd/TickKHKModuleWnd.h"
 
+#include "data/ToolData.h"
+#include "ext/base/FrequencyUtility.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
+#include "ta/kchart/TAObj.h"
 #include "tick/HKModulePane.h"
+#include "tick/TickModeData.h"
 
 CWnd* CTickKHKModuleWnd::GetParentPane() const { return FindPaneAboveHKPage(*this); }
 
@@ -31,4 +36,26 @@ LRESULT CTickKHKModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 BOOL CTickKHKModuleWnd::IsOverFreqButton(HWND under) const {
   const CKVIconButton* button = GetFreqButton();
   return button != nullptr && under != nullptr && under == button->GetSafeHwnd() ? TRUE : FALSE;
+}
+
+void CTickKHKModuleWnd::OnFreqCommand(UINT command) {
+  CStockKey* key = GetStockKey();
+  CTickModeData* data = GetModeData();
+  CToolMgr* tools = GetToolMgr();
+  if (key == nullptr || data == nullptr || tools == nullptr) return;
+  const bool ours = tools->CurToolBelongsTo(this) != FALSE;
+  if (ours) ReleaseToolCapture();
+  const int freq = CFrequencyUtility::SwitchFrequencyType(command);
+  if (freq != 0 && freq != ResolveFreq(key)) {
+    data->SetFreqType(freq);
+    RecalcChart(key, ResolveFreq(key), FALSE);
+    if (ours) ActivateTools();
+    ToolPoint newest;
+    if (ours && GetTAObj() != nullptr && GetTAObj()->GetLatestToolPoint(newest)) {
+      NotifyToolValue(1, newest.dPrice, static_cast<LPARAM>(newest.nDate), newest.nTimeKey);
+      EndToolEdit(1);
+      SetAtLatest(TRUE);
+    }
+  }
+  Invalidate();
 }

@@ -15,6 +15,11 @@ class CTickKHKModuleWnd : public CTickKWnd {
   virtual BOOL IsFrameWithPage() const;
   // Whether the window a cursor is asked for (WM_SETCURSOR's wParam) is the frequency button.
   BOOL IsOverFreqButton(HWND under) const;
+  // A frequency command as the tick pane's K chart takes it, with the drawing tools kept on the chart: a tool that
+  // is the chart's lets go of the mouse first, is handed the chart again at the new frequency and, with a newest
+  // bar there, is put on that bar (the inspector shows the newest bar of the frequency now shown). Nothing
+  // without a tool manager.
+  void OnFreqCommand(UINT command) override;
 
  protected:
   // The drawing tools as the intraday module chart takes them: a press makes the chart the pane's tool host, moves

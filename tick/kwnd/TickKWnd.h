@@ -75,7 +75,7 @@ class CTickKWnd : public CTickChildWnd {
   // data, the shown one checked. Null without key or settings.
   std::unique_ptr<CMenu> BuildFreqMenu() const;
   // A frequency command (8582 to 8603): stores, reloads and repaints when the frequency changes.
-  void OnFreqCommand(UINT command);
+  virtual void OnFreqCommand(UINT command);
   // Whether a frequency item is enabled and checked.
   void OnFreqUpdate(UINT command, BOOL& enabled, BOOL& checked) const;
   // The button: the pop-up at the button's corner, and the command the user picks.
