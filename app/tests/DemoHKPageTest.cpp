@@ -63,6 +63,7 @@
 #include "platform/ui/IconButton.h"
 #include "ta/kchart/TAObj.h"
 #include "web/KvNewsBar.h"
+#include "app/tests/HKPageDriving.h"
 #include "frame/MainFrameIds.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
@@ -109,15 +110,6 @@ int ChangedPixels(const CBitmap& before, const CBitmap& after) {
   for (int y = 0; y < before.GetSize().cy; ++y)
     for (int x = 0; x < before.GetSize().cx; ++x) changed += a.GetPixel(x, y) != b.GetPixel(x, y) ? 1 : 0;
   return changed;
-}
-
-// A user's click on a tab of a container's strip.
-void ClickTab(CTabContainerWnd& wnd, int tab) {
-  CRoraraTabCtrl* strip = wnd.GetTabCtrl();
-  ASSERT_NE(strip, nullptr);
-  const CPoint at = strip->GetItemRect(tab).CenterPoint();
-  strip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
 }
 
 // The program started and logged in, its frame at a trader's size, with page 527 opened from the View menu: the
@@ -528,25 +520,6 @@ CTabContainerWnd* OpenRightContainer(DemoProgram& program, CTickPaneWnd*& pane) 
   return page != nullptr ? page->GetTabContainer(CHKPageWnd::kModuleRightTabs) : nullptr;
 }
 
-// The user's click on the page makes its frame the active one, which the frame's commands reach: the main frame,
-// or null.
-CMainFrame* ActivatePageFrame(DemoProgram& program) {
-  CMainFrame* frame = program.MainFrame(0);
-  auto* shown = frame != nullptr && frame->GetActiveView() != nullptr
-                    ? dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd())
-                    : nullptr;
-  if (shown == nullptr) return nullptr;
-  shown->ActivateFrame(shown->GetPaneFrame(0));
-  return frame;
-}
-
-// A user's press of the left button at a point of a window, the mouse moved there first.
-void PressAt(CWnd& wnd, CPoint at) {
-  wnd.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-  wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-}
-
 // The page opened from the View menu over the Hong Kong morning, for the tests of the charts of its right
 // container.
 class DemoHKChartsTest : public ::testing::Test {
@@ -578,39 +551,15 @@ class DemoHKChartsTest : public ::testing::Test {
 // own panes.
 TEST_F(DemoHKChartsTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
   market.Run(10 * kStepsPerMinute, kStepMs);
-  CMainFrame* frame = ActivatePageFrame(program);
+  CMainFrame* frame = program.MainFrame(0);
   ASSERT_NE(frame, nullptr);
-  CToolMgr* tools = frame->GetToolMgr();
-  ASSERT_NE(tools, nullptr);
+  ActivateFirstPaneFrame(*frame);
   for (int tab : {CHKPageWnd::kRightTabKLine, CHKPageWnd::kRightTabChart}) {
     ClickTab(*right, tab);
     ASSERT_EQ(right->GetCurrentTab(), tab);
     CTickChildWnd* chart = right->GetTabWindow(tab);
     ASSERT_NE(chart, nullptr) << tab;
-    const char* name = chart->GetRuntimeClass()->m_lpszClassName;
-    CRect area;
-    CToolLogicPoint under;
-    CPoint at;
-    ASSERT_TRUE(PumpMessagesUntil(
-        [&] {
-          if (!chart->GetChartRect(&area, -1) || area.IsRectEmpty()) return false;
-          at = CPoint(area.left + area.Width() * 3 / 4, area.top + area.Height() / 2);
-          CPoint pixel = at;
-          return chart->PixelToLogical(0, &pixel, &under) != FALSE && under.nDate != 0;
-        },
-        kDemoWaitMs))
-        << name << " shows a point under the mouse";
-    // The first press makes the chart the pane's tool window, which the inspector's command asks for.
-    PressAt(*chart, at);
-    ASSERT_EQ(pane->GetToolPane(), chart) << name;
-    if (tools->GetCurToolType() != kToolTypeInspector) frame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
-    ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector) << name;
-    auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
-    ASSERT_NE(inspector, nullptr);
-    EXPECT_TRUE(chart->IsToolUsable(kToolTypeInspector)) << name;
-    PressAt(*chart, at);
-    EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate) << name;
-    EXPECT_EQ(inspector->GetInspected().points[0].nTimeKey, under.nTimeKey) << name;
+    ExpectInspectorFollowsPress(*frame, *pane, *chart);
   }
 }
 
@@ -667,8 +616,9 @@ TEST_F(DemoHKChartsTest, AKLineChartTooNarrowForItsButtonShowsOnlyTheFramesOfIts
 // The user inspects an older daily bar of the page's K-line chart and turns the chart to weekly bars: the inspector
 // stays on the chart and shows the newest weekly bar, not the daily bar of a frequency no longer shown.
 TEST_F(DemoHKChartsTest, TurningTheKLineChartsFrequencyPutsTheInspectorOnItsNewestBar) {
-  CMainFrame* frame = ActivatePageFrame(program);
+  CMainFrame* frame = program.MainFrame(0);
   ASSERT_NE(frame, nullptr);
+  ActivateFirstPaneFrame(*frame);
   CTickKHKModuleWnd* kline = ShowKLine();
   ASSERT_NE(kline, nullptr) << "the K-line chart loads the stock's bars";
   ASSERT_EQ(kline->GetAreaFreq(0), CFrequencyUtility::kDaily);
