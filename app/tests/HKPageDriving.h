@@ -1,6 +1,6 @@
 #pragma once
-// Drives the Hong Kong page's charts as a user does: a tab of a container clicked, a press of the mouse on a
-// chart, and the inspector turned on from the main frame and pressed over a point of a chart.
+// Drives the Hong Kong page's charts as a user does: a tab of a container clicked (testsupport/TabStripClick.h), a
+// press of the mouse on a chart, and the inspector turned on from the main frame and pressed over a point of a chart.
 
 #include <gtest/gtest.h>
 
@@ -12,23 +12,14 @@
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
-#include "controls/RoraraTabCtrl.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
 #include "ta/tools/InspTool.h"
 #include "testsupport/DemoLoginSupport.h"
+#include "testsupport/TabStripClick.h"
 #include "tick/TabContainerWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickPaneWnd.h"
-
-// A user's click on a tab of a container's strip.
-inline void ClickTab(CTabContainerWnd& wnd, int tab) {
-  CRoraraTabCtrl* strip = wnd.GetTabCtrl();
-  ASSERT_NE(strip, nullptr);
-  const CPoint at = strip->GetItemRect(tab).CenterPoint();
-  strip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-}
 
 // A user's press of the left button at a point of a window, the mouse moved there first.
 inline void PressAt(CWnd& wnd, CPoint at) {

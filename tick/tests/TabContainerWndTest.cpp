@@ -14,6 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/TabStripClick.h"
 #include "tick/TabContainerWnd.h"
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickHKBrokerWnd.h"
@@ -49,14 +50,6 @@ class TabContainerWndTest : public TickHostTest {
     EXPECT_TRUE(container->CreateInPane(Pane(), kContainerPlace));
     container->MoveWindow(CRect(0, 0, 360, height));
     return container.get();
-  }
-  // A user's click on a tab of the strip.
-  static void ClickTab(CTabContainerWnd& wnd, int tab) {
-    CRoraraTabCtrl* strip = wnd.GetTabCtrl();
-    ASSERT_NE(strip, nullptr);
-    const CPoint at = strip->GetItemRect(tab).CenterPoint();
-    strip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
   }
   std::unique_ptr<CTabContainerWnd> container;
 };
