@@ -548,7 +548,7 @@ class DemoHKChartsTest : public ::testing::Test {
 
 // The inspector the user turns on works on both charts of the page's right container: a press over a bar of the
 // K-line chart or a minute of the intraday chart inspects the point under the mouse, as on a chart of the page's
-// own panes.
+// own panes. Pictures: hk-kline-inspector.png, hk-chart-inspector.png.
 TEST_F(DemoHKChartsTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
   market.Run(10 * kStepsPerMinute, kStepMs);
   CMainFrame* frame = program.MainFrame(0);
@@ -560,6 +560,9 @@ TEST_F(DemoHKChartsTest, TheInspectorFollowsThePressOnEitherChartOfThePage) {
     CTickChildWnd* chart = right->GetTabWindow(tab);
     ASSERT_NE(chart, nullptr) << tab;
     ExpectInspectorFollowsPress(*frame, *pane, *chart);
+    chart->UpdateWindow();
+    EXPECT_TRUE(WriteWindowPicture(right, tab == CHKPageWnd::kRightTabKLine ? "hk-kline-inspector.png"
+                                                                             : "hk-chart-inspector.png"));
   }
 }
 
