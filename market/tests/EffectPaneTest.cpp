@@ -323,9 +323,13 @@ TEST_F(EffectPaneTest, TheInspectorsRowsAtADayReadEverySymbolsCloseAndChanges) {
   EXPECT_GT(PaintAndCount(Colour(compare::kClrEffectMain)), 0);
   const std::vector<int>& calendar = Chart()->GetCalendar();
   ASSERT_GT(calendar.size(), 20u);
-  // A late odd day, which the even-day symbol lacks, with a day before it in the calendar.
+  // A late odd day, which the even-day symbol lacks, with a day before it in the calendar, inside that symbol's
+  // line: its walk ends with its last bar, so on days when the calendar's last days are odd (the 31st and the 1st)
+  // its series is shorter than the calendar.
+  const size_t evenLine = Chart()->GetOtherSeries(1).size();
   int index = static_cast<int>(calendar.size()) - 2;
-  while (index > 1 && calendar[static_cast<size_t>(index)] % 2 == 0) --index;
+  while (index > 1 && (calendar[static_cast<size_t>(index)] % 2 == 0 || static_cast<size_t>(index) >= evenLine))
+    --index;
   const int day = calendar[static_cast<size_t>(index)];
   ASSERT_EQ(day % 2, 1);
   const std::map<int, int> mainCloses = ClosesByDate(kMain);
