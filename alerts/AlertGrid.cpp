@@ -29,7 +29,9 @@
 #include "pages/panes/ZIVPaneWnd.h"
 #include "pages/panes/ZIVSourceDlg.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/PrintMessage.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/MouseTracking.h"
@@ -247,6 +249,7 @@ void CAlertGrid::LayOutTitleRow() {
     buttonRects_[i] = CRect();
     if (modeButtons_[i] && !shown) modeButtons_[i]->ShowWindow(SW_HIDE);
   }
+  filterRect_ = CRect();
   if (!shown) {
     if (filterWnd_ && filterWnd_->GetSafeHwnd() != nullptr) filterWnd_->ShowWindow(SW_HIDE);
     return;
@@ -276,7 +279,8 @@ void CAlertGrid::LayOutTitleRow() {
     filterWnd_->ShowWindow(SW_HIDE);
     return;
   }
-  filterWnd_->MoveWindow(right - width, title.top, width, title.Height(), TRUE);
+  filterRect_ = CRect(right - width, title.top, right, title.bottom);
+  filterWnd_->MoveWindow(filterRect_, TRUE);
   filterWnd_->ShowWindow(SW_SHOW);
 }
 
@@ -392,6 +396,21 @@ void CAlertGrid::Print(CDC* dc, int scale) {
     if (modeButtons_[i] && !buttonRects_[i].IsRectEmpty())
       modeButtons_[i]->Printing(dc, scale, buttonRects_[i].left * scale, buttonRects_[i].top * scale);
   if (tabStrip_ && !stripRect_.IsRectEmpty()) tabStrip_->PrintTo(dc, scale, stripRect_.left * scale, stripRect_.top * scale);
+  PrintFilterBar(dc, scale);
+}
+
+void CAlertGrid::PrintFilterBar(CDC* dc, int scale) {
+  // The bar prints itself and its controls as they show, into a picture made larger to the page's scale.
+  if (!filterWnd_ || filterRect_.IsRectEmpty() || !filterWnd_->IsWindowVisible() || scale < 1) return;
+  CDC picture;
+  CBitmap bits;
+  const int w = filterRect_.Width(), h = filterRect_.Height();
+  if (!picture.CreateCompatibleDC(nullptr) || !bits.CreateCompatibleBitmap(&picture, w, h)) return;
+  CBitmap* old = picture.SelectObject(&bits);
+  filterWnd_->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(&picture), PRF_CLIENT | PRF_CHILDREN);
+  dc->StretchBlt(filterRect_.left * scale, filterRect_.top * scale, w * scale, h * scale, &picture, 0, 0, w, h,
+                 SRCCOPY);
+  picture.SelectObject(old);
 }
 
 void CAlertGrid::MoveView(const CRect& client, const CRect& title, int) {

@@ -47,6 +47,8 @@ class CAlertGrid : public CGrid,
   void OnColorsChanged() override;
   void Reload(const CRect& view, const CRect& title) override;
   void Print(CDC* dc, int scale) override;
+  // The title row's filter bar on the printed page, at its place and the page's scale.
+  void PrintFilterBar(CDC* dc, int scale);
   void MoveView(const CRect& client, const CRect& title, int flag) override;
   void DrawTitle(CDC* dc, const CRect& title, const CFontRef& font) override;
   void SetMarqueeSpeed(int) override {}
@@ -191,6 +193,7 @@ class CAlertGrid : public CGrid,
   CFontRef buttonFont_;  // kept while the buttons draw with it
   CRect buttonRects_[2];
   CRect stripRect_;
+  CRect filterRect_;  // the filter bar's place in the pane's title row; empty while it is hidden
   std::vector<int> codes_;
   std::vector<int> builtWidths_;
   std::vector<int> requestIds_;

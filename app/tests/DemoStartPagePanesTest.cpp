@@ -54,6 +54,7 @@
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PaintedPixels.h"
+#include "testsupport/PrintedPane.h"
 #include "testsupport/PictureFolder.h"
 
 namespace {
@@ -339,6 +340,24 @@ TEST_F(DemoStartPagePanesTest, TheTitleRowsModeButtonsAndTheTabsBelowTheListChoo
       << "the pressed button is sunk";
   EXPECT_LT(CountPixelsUnlike(picture, symbolFace, colours->GetColor(kAlertClrModeFace)),
             CountPixelsUnlike(picture, timeFace, colours->GetColor(kAlertClrModeFace)));
+
+  // Printed, the title row's filter bar stands on the page as it shows on the screen.
+  ASSERT_TRUE(grid->GetFilterWnd()->IsWindowVisible()) << "the title row has room for the filter bar";
+  const CRect filterRect = PlacedIn(pane, grid->GetFilterWnd());
+  PrintedPane printed(pane);
+  ASSERT_TRUE(printed.Printed());
+  CDC screen;
+  screen.CreateCompatibleDC(nullptr);
+  screen.SelectObject(&picture);
+  int same = 0, inked = 0;
+  const COLORREF titleGround = screen.GetPixel(filterRect.left - 1, filterRect.top + 1);
+  for (int y = filterRect.top; y < filterRect.bottom; ++y)
+    for (int x = filterRect.left; x < filterRect.right; ++x) {
+      same += printed.Pixel(x, y) == screen.GetPixel(x, y) ? 1 : 0;
+      inked += printed.Pixel(x, y) != titleGround ? 1 : 0;
+    }
+  EXPECT_GT(inked, filterRect.Width()) << "the bar is printed, not the title row's ground";
+  EXPECT_GT(same * 10, filterRect.Width() * filterRect.Height() * 9) << "as it shows";
 }
 
 TEST_F(DemoStartPagePanesTest, ASymbolClickedInTheAlertListMovesTheLinkedPanesAndADoubleClickFiltersByIt) {
