@@ -51,8 +51,8 @@ void Print(const std::string& text) {
 }
 
 // The program's machine or user key with the application's registry root set first, as each command needs.
-CRegConfig OpenKey(int root) {
-  theApp.SetRegistryRoot(std::string());
+CRegConfig OpenKey(CkvApp& app, int root) {
+  app.SetRegistryRoot(std::string());
   CRegConfig key;
   key.Open(root);
   return key;
@@ -84,16 +84,16 @@ void FillEmptyAttributes(CRegConfig& key, const std::vector<std::string>& entrie
 }
 
 // The installation as this run's version record and folders name it.
-CInstallMoves Moves() {
+CInstallMoves Moves(CkvApp& app) {
   InstallPlaces places;
-  places.companyKey = theApp.GetCompanyKey();
-  places.productKey = theApp.GetProductKey();
-  places.editionCode = theApp.GetEditionCode();
-  places.machineKey = OpenKey(REGCONFIG_ROOT_MACHINE).GetKeyPath();
+  places.companyKey = app.GetCompanyKey();
+  places.productKey = app.GetProductKey();
+  places.editionCode = app.GetEditionCode();
+  places.machineKey = OpenKey(app, REGCONFIG_ROOT_MACHINE).GetKeyPath();
   places.programFolder = GetInstallFolder();
   places.dataFolder = GetDataFolder();
-  places.versionText = theApp.GetVersionText();
-  places.executableName = theApp.GetVersion().executableName;
+  places.versionText = app.GetVersionText();
+  places.executableName = app.GetVersion().executableName;
   CInstallMoves moves(std::move(places));
   // No login ran: the user copies of system files are the default user's.
   if (kvRcGetUserPath().empty()) kvRcSetUserPath(moves.UserDataFolder());
@@ -102,7 +102,7 @@ CInstallMoves Moves() {
 
 // Each listed version module is recorded, then the program's own again. A version module is loaded to read
 // its record, so only modules of the installation are taken: a path elsewhere would run foreign code.
-void Install(const std::string& argument) {
+void Install(CkvApp& app, const std::string& argument) {
   const std::string folder = GetInstallFolder();
   for (const std::string& listed : SplitAllOrNone(argument, ',')) {
     LogAdminLine(StrFormat("Make application registry information %s", listed.c_str()));
@@ -111,14 +111,14 @@ void Install(const std::string& argument) {
       MainLog()(kLogFailure).Write("Install: %s lies outside the installation; not recorded", listed.c_str());
       continue;
     }
-    if (theApp.ReadVersionInfo(path)) theApp.RecordAppList();
+    if (app.ReadVersionInfo(path)) app.RecordAppList();
   }
-  theApp.ReadVersionInfo(std::string());
-  theApp.RecordAppList();
+  app.ReadVersionInfo(std::string());
+  app.RecordAppList();
 }
 
-void SetKvs(const std::string& argument) {
-  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+void SetKvs(CkvApp& app, const std::string& argument) {
+  CRegConfig machine = OpenKey(app, REGCONFIG_ROOT_MACHINE);
   if (argument.empty()) {
     Print(kSetKvsUsage);
     return;
@@ -127,19 +127,19 @@ void SetKvs(const std::string& argument) {
   machine.SaveString(kKvsSection, kBackup, std::string());
 }
 
-void SetUser(const std::string& argument) {
-  OpenKey(REGCONFIG_ROOT_MACHINE).SaveString(kKvsSection, kUserAuto, argument);
-  OpenKey(REGCONFIG_ROOT_USER).SaveString(kKvsSection, kUserAuto, argument);
+void SetUser(CkvApp& app, const std::string& argument) {
+  OpenKey(app, REGCONFIG_ROOT_MACHINE).SaveString(kKvsSection, kUserAuto, argument);
+  OpenKey(app, REGCONFIG_ROOT_USER).SaveString(kKvsSection, kUserAuto, argument);
 }
 
-void GetUser() {
-  std::string user = Value(OpenKey(REGCONFIG_ROOT_USER), kUserAuto);
-  if (user.empty()) user = Value(OpenKey(REGCONFIG_ROOT_MACHINE), kUserAuto);
+void GetUser(CkvApp& app) {
+  std::string user = Value(OpenKey(app, REGCONFIG_ROOT_USER), kUserAuto);
+  if (user.empty()) user = Value(OpenKey(app, REGCONFIG_ROOT_MACHINE), kUserAuto);
   Print("UseID:\t\t\n" + (user.empty() ? std::string(kUndefined) : user));
 }
 
-void GetKvs() {
-  const CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+void GetKvs(CkvApp& app) {
+  const CRegConfig machine = OpenKey(app, REGCONFIG_ROOT_MACHINE);
   const auto shown = [&machine](const char* name) {
     const std::string value = Value(machine, name);
     return value.empty() ? std::string(kUndefined) : value;
@@ -148,9 +148,9 @@ void GetKvs() {
 }
 
 // Fills the login-server values still empty; an existing value is never replaced.
-void Commit(const std::string& argument) {
-  Moves().MoveKvcRegistry();
-  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+void Commit(CkvApp& app, const std::string& argument) {
+  Moves(app).MoveKvcRegistry();
+  CRegConfig machine = OpenKey(app, REGCONFIG_ROOT_MACHINE);
   if (argument.empty()) return;
   const std::vector<std::string> entries = SplitAll(argument, ',');
   if (!entries[0].empty() && Value(machine, kPrimary).empty()) {
@@ -166,9 +166,9 @@ void Commit(const std::string& argument) {
 
 // "servers[?backup]:count": the first count servers (all when 0) become Primary, Primary1, ...; the rest fill
 // empty attributes; a backup replaces the one there.
-void SetMultiKvs(const std::string& argument) {
-  Moves().MoveKvcRegistry();
-  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+void SetMultiKvs(CkvApp& app, const std::string& argument) {
+  Moves(app).MoveKvcRegistry();
+  CRegConfig machine = OpenKey(app, REGCONFIG_ROOT_MACHINE);
   if (argument.empty()) return;
   const std::string::size_type colon = argument.find(':');
   const std::string count = colon == std::string::npos ? argument : argument.substr(colon + 1);
@@ -193,58 +193,63 @@ void SetMultiKvs(const std::string& argument) {
   }
 }
 
-void SetEnableSelHost(const std::string& argument) {
-  CRegConfig machine = OpenKey(REGCONFIG_ROOT_MACHINE);
+void SetEnableSelHost(CkvApp& app, const std::string& argument) {
+  CRegConfig machine = OpenKey(app, REGCONFIG_ROOT_MACHINE);
   if (argument.empty()) return;
   machine.SaveDword(kKvsSection, kEnableSelectHost, static_cast<DWORD>(std::strtol(argument.c_str(), nullptr, 10)));
 }
 
-void Uninstall() {
+void Uninstall(CkvApp& app) {
   // The machine key is left in place: nothing in the program expects it gone, and a second installation of
   // another edition shares it.
-  LogAdminLine(StrFormat("Clean LM registry key: %s", OpenKey(REGCONFIG_ROOT_MACHINE).GetKeyPath().c_str()));
+  LogAdminLine(StrFormat("Clean LM registry key: %s", OpenKey(app, REGCONFIG_ROOT_MACHINE).GetKeyPath().c_str()));
 }
 
 struct AdminOption {
   const char* name;
   const char* logLine;  // before the command runs; null: none; "%s" takes the argument
-  std::function<void(const std::string& argument)> run;
+  std::function<void(CkvApp& app, const std::string& argument)> run;
 };
 
 const std::vector<AdminOption>& AdminOptions() {
   static const std::vector<AdminOption> options = {
       {"Install", "--Kvc Cmd: Install-- %s", Install},
-      {"Uninstall", "--Kvc Cmd: Uninstall--", [](const std::string&) { Uninstall(); }},
+      {"Uninstall", "--Kvc Cmd: Uninstall--", [](CkvApp& app, const std::string&) { Uninstall(app); }},
       {"SetKvs", nullptr, SetKvs},
       {"SetUser", nullptr, SetUser},
-      {"GetUser", nullptr, [](const std::string&) { GetUser(); }},
-      {"GetKvs", nullptr, [](const std::string&) { GetKvs(); }},
+      {"GetUser", nullptr, [](CkvApp& app, const std::string&) { GetUser(app); }},
+      {"GetKvs", nullptr, [](CkvApp& app, const std::string&) { GetKvs(app); }},
       // Recognised and logged; the installer expects nothing of it beyond the program ending.
-      {"Rollback", "--Kvc Cmd: Rollback--", [](const std::string&) {}},
+      {"Rollback", "--Kvc Cmd: Rollback--", [](CkvApp&, const std::string&) {}},
       {"Commit", "--Kvc Cmd: Commit--", Commit},
       {"SetConnLimit", "--Kvc Cmd: SetConnLimit--",
-       [](const std::string&) {
+       [](CkvApp&, const std::string&) {
          WriteDwordOfUser(kInternetSettingsKey, kMaxConnections10, kConnectionLimit);
          WriteDwordOfUser(kInternetSettingsKey, kMaxConnections, kConnectionLimit);
        }},
       {"SetEnableSelHost", "--Kvc Cmd: SetEnableSelHost--", SetEnableSelHost},
       {"SetMultiKvs", "--Kvc Cmd: SetMultiKvs--", SetMultiKvs},
-      {"CopyReg", "--Kvc Cmd: CopyReg--", [](const std::string&) { Moves().CopyReg(); }},
-      {"CopyVerHist", "--Kvc Cmd: CopyVerHist--", [](const std::string&) { Moves().CopyVerHist(); }},
+      {"CopyReg", "--Kvc Cmd: CopyReg--", [](CkvApp& app, const std::string&) { Moves(app).CopyReg(); }},
+      {"CopyVerHist", "--Kvc Cmd: CopyVerHist--", [](CkvApp& app, const std::string&) { Moves(app).CopyVerHist(); }},
       {"AddPrevVerToHist", "--Kvc Cmd: AddPrevVerToHist --",
-       [](const std::string&) { Moves().AddPrevVerToHist(); }},
+       [](CkvApp& app, const std::string&) { Moves(app).AddPrevVerToHist(); }},
       {"SetTimeOut", "--Kvc Cmd: SetKeepAliveTimeout--",
-       [](const std::string&) { WriteDwordOfUser(kInternetSettingsKey, kKeepAliveTimeout, kKeepAliveTimeoutMs); }},
-      {"SetApPath", "--Kvc Cmd: SetApPath--", [](const std::string&) { Moves().SetApPath(); }},
-      {"UpdateSysPage", "--Kvc Cmd: UpdateSysPage--", [](const std::string&) { Moves().UpdateSysPage(); }},
-      {"TransUserList", "--Kvc Cmd: TransUserList--", [](const std::string&) { Moves().TransUserList(); }},
-      {"CheckComponent", "--Kvc Cmd: CheckComponent--", [](const std::string&) { CheckComponent(); }},
-      {"BackUpLogin", "--Kvc Cmd: BackUpLogin--", [](const std::string&) { Moves().BackUpLogin(); }},
-      {"MoveRWDLLs", "Kvc Cmd: MoveRWDLLsToUserFolder", [](const std::string&) { Moves().MoveRWDLLs(); }},
+       [](CkvApp&, const std::string&) {
+         WriteDwordOfUser(kInternetSettingsKey, kKeepAliveTimeout, kKeepAliveTimeoutMs);
+       }},
+      {"SetApPath", "--Kvc Cmd: SetApPath--", [](CkvApp& app, const std::string&) { Moves(app).SetApPath(); }},
+      {"UpdateSysPage", "--Kvc Cmd: UpdateSysPage--",
+       [](CkvApp& app, const std::string&) { Moves(app).UpdateSysPage(); }},
+      {"TransUserList", "--Kvc Cmd: TransUserList--",
+       [](CkvApp& app, const std::string&) { Moves(app).TransUserList(); }},
+      {"CheckComponent", "--Kvc Cmd: CheckComponent--", [](CkvApp&, const std::string&) { CheckComponent(); }},
+      {"BackUpLogin", "--Kvc Cmd: BackUpLogin--", [](CkvApp& app, const std::string&) { Moves(app).BackUpLogin(); }},
+      {"MoveRWDLLs", "Kvc Cmd: MoveRWDLLsToUserFolder",
+       [](CkvApp& app, const std::string&) { Moves(app).MoveRWDLLs(); }},
       {"CopyDefToUser", "Kvc Cmd: CopyDefToUserFolder",
-       [](const std::string&) { Moves().SetupUserFolder(); }},
+       [](CkvApp& app, const std::string&) { Moves(app).SetupUserFolder(); }},
       // Recognised; nothing to do.
-      {"CopyDefFilesToUser", nullptr, [](const std::string&) {}},
+      {"CopyDefFilesToUser", nullptr, [](CkvApp&, const std::string&) {}},
   };
   return options;
 }
@@ -258,7 +263,7 @@ const AdminOption* FindOption(const std::string& name) {
 
 }  // namespace
 
-BOOL ProcessAdminCmdLine(const std::string& commandLine) {
+BOOL ProcessAdminCmdLine(CkvApp& app, const std::string& commandLine) {
   CCmdParser parser(commandLine);
   std::string name, argument;
   BOOL carriedOut = FALSE;
@@ -267,7 +272,7 @@ BOOL ProcessAdminCmdLine(const std::string& commandLine) {
     if (option == nullptr) continue;
     carriedOut = TRUE;
     if (option->logLine != nullptr) LogAdminLine(StrFormat(option->logLine, argument.c_str()));
-    option->run(argument);
+    option->run(app, argument);
   }
   return carriedOut;
 }

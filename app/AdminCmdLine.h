@@ -6,7 +6,10 @@
 
 #include "platform/core/WinTypes.h"
 
-// TRUE when the command line held an administrative option; the program then ends.
-BOOL ProcessAdminCmdLine(const std::string& commandLine);
+class CkvApp;
+
+// TRUE when the command line held an administrative option; the program then ends. The options read and record
+// the installation through the application they are handed.
+BOOL ProcessAdminCmdLine(CkvApp& app, const std::string& commandLine);
 // TRUE when an XML document can be created and parsed (the program's settings files depend on it).
 BOOL CheckComponent();

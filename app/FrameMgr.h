@@ -700,7 +700,7 @@ class CFrameMgr : public CWnd {
   int hqSystemStatus_ = 0;
   std::unique_ptr<CZRAppImp> zrApp_;
   CFrameHotkeys hotkeys_;
-  CFrameMiniMode miniMode_{*this};
+  CFrameMiniMode miniMode_{*this, program_, services_};
   std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first
   std::unique_ptr<CBrokerWebLogin> webLogin_;
   std::shared_ptr<IStrategyStoreURLMgr> strategyStore_;

@@ -1,5 +1,4 @@
 #include "app/FrameMiniMode.h"
-#include "app/kvApp.h"
 #include "data/StockMgr.h"
 #include "config/SysParam.h"
 #include "config/Config.h"
@@ -8,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "app/ProgramFacts.h"
 #include "app/ShellConstants.h"
 #include "app/TrayNotices.h"
 #include "ext/base/RcFile.h"
@@ -25,7 +25,8 @@
 static_assert(WM_HOTKEY_PRESSED == CKeyboardHook::kHotkeyPressedMessage,
               "the frame manager takes the keys in the message the keyboard hook reports them with");
 
-CFrameMiniMode::CFrameMiniMode(CFrameMgr& frameMgr) : frameMgr_(frameMgr) {}
+CFrameMiniMode::CFrameMiniMode(CFrameMgr& frameMgr, IProgramFacts& program, CKvcMgr& services)
+    : frameMgr_(frameMgr), program_(program), services_(services) {}
 
 CFrameMiniMode::~CFrameMiniMode() { Stop(); }
 
@@ -92,7 +93,7 @@ HWND CFrameMiniMode::GetMiniWindow() const { return window_ != nullptr ? window_
 
 void CFrameMiniMode::RunSwitch() {
   // Without the data service there is nothing to come back to: the state is kept, nothing shown or hidden.
-  const int conn = KvcMgr().GetMgrHq()->GetConnState();
+  const int conn = services_.GetMgrHq()->GetConnState();
   if (conn != kConnLoggedIn && conn != kConnConnected) {
     MainLog()(kLogInfo).Write("CFrameMiniMode::RunSwitch state %d kept without the data service (%d)", state_, conn);
     return;
@@ -174,7 +175,7 @@ mInitParameter CFrameMiniMode::MiniParameter(CMainFrame& owner, int kind) const 
   parameter.frameMgr = frameMgr_.GetSafeHwnd();
   parameter.owner = owner.GetSafeHwnd();
   if (kind == mInitParameter::kCreate) parameter.miniModePath = CConfig::GetMiniModePath();
-  parameter.editionCode = GetEditionCode();
+  parameter.editionCode = program_.GetEditionCode();
   parameter.title = LoadString(IDS_SHELL_APP_TITLE);
   parameter.stockMgr = g_pStockMgr;
   parameter.symbolLists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;

@@ -13,6 +13,8 @@
 #include "platform/core/WinTypes.h"
 
 class CFrameMgr;
+class CKvcMgr;
+class IProgramFacts;
 class CMainFrame;
 
 class CFrameMiniMode {
@@ -21,7 +23,9 @@ class CFrameMiniMode {
   static constexpr int kMini = 1;
   static constexpr int kHidden = 2;
 
-  explicit CFrameMiniMode(CFrameMgr& frameMgr);
+  // The program names the edition the mini window is made for; the service managers answer whether the data
+  // service is there to switch back to.
+  CFrameMiniMode(CFrameMgr& frameMgr, IProgramFacts& program, CKvcMgr& services);
   ~CFrameMiniMode();
   CFrameMiniMode(const CFrameMiniMode&) = delete;
   CFrameMiniMode& operator=(const CFrameMiniMode&) = delete;
@@ -60,6 +64,8 @@ class CFrameMiniMode {
   void ShowKeysOnMenus();
 
   CFrameMgr& frameMgr_;
+  IProgramFacts& program_;
+  CKvcMgr& services_;
   CKeyboardHook hook_;
   std::unique_ptr<CMiniModeWnd> window_;
   std::vector<std::string> hiddenPlugins_;

@@ -300,7 +300,7 @@ BOOL CkvApp::InitInstance() {
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr(*this, KvcMgr());
-  if (ProcessAdminCmdLine(run_.commandLine)) {
+  if (ProcessAdminCmdLine(*this, run_.commandLine)) {
     MainLog()(kLogInfo).Write("KV Process Installer Command");
     return FALSE;
   }
