@@ -61,29 +61,17 @@ class ComboItemPainter : public QStyledItemDelegate {
   const CKVCustomizeComboBox* m_owner;
 };
 
-QComboBox* ComboOf(const CKVCustomizeComboBox* box) {
-  QWidget* frame = wndlayer::WidgetOf(const_cast<CKVCustomizeComboBox*>(box));
-  return frame != nullptr ? frame->findChild<QComboBox*>() : nullptr;
-}
-
 }  // namespace
 
 CKVCustomizeComboBox::CKVCustomizeComboBox() = default;
 
 CKVCustomizeComboBox::~CKVCustomizeComboBox() = default;
 
-BOOL CKVCustomizeComboBox::Create(const CRect& rect, CWnd* parent, UINT id) {
-  DlgItemTemplate item;
-  item.kind = DlgItemTemplate::Kind::ComboBox;
-  item.id = static_cast<int>(id);
-  item.style = CBS_DROPDOWNLIST;
-  item.rect = rect;
-  return CreateFromTemplate(item, parent);
-}
+BOOL CKVCustomizeComboBox::Create(const CRect& rect, CWnd* parent, UINT id) { return CreateDropList(rect, parent, id); }
 
 void CKVCustomizeComboBox::BuildControl(const DlgItemTemplate& item) {
   CComboBox::BuildControl(item);
-  QComboBox* combo = ComboOf(this);
+  QComboBox* combo = GetComboWidget();
   if (combo == nullptr) return;
   combo->installEventFilter(new ComboFacePainter(this, combo));
   combo->setItemDelegate(new ComboItemPainter(this, combo));
@@ -97,7 +85,7 @@ void CKVCustomizeComboBox::SetColors(COLORREF background, COLORREF text, COLORRE
 }
 
 int CKVCustomizeComboBox::SetItemColor(int index, COLORREF color) {
-  QComboBox* combo = ComboOf(this);
+  QComboBox* combo = GetComboWidget();
   if (combo == nullptr || index < 0 || index >= combo->count()) return CB_ERR;
   combo->setItemData(index, ToQColor(color), Qt::ForegroundRole);
   Invalidate();
@@ -105,7 +93,7 @@ int CKVCustomizeComboBox::SetItemColor(int index, COLORREF color) {
 }
 
 COLORREF CKVCustomizeComboBox::GetItemColor(int index) const {
-  QComboBox* combo = ComboOf(this);
+  QComboBox* combo = GetComboWidget();
   if (combo == nullptr || index < 0 || index >= combo->count()) return CLR_INVALID;
   const QVariant own = combo->itemData(index, Qt::ForegroundRole);
   return own.canConvert<QColor>() && own.value<QColor>().isValid() ? FromQColor(own.value<QColor>()) : m_text;
@@ -113,23 +101,23 @@ COLORREF CKVCustomizeComboBox::GetItemColor(int index) const {
 
 void CKVCustomizeComboBox::SetDroppedHeight(int height) {
   m_droppedHeight = std::max(0, height);
-  QComboBox* combo = ComboOf(this);
+  QComboBox* combo = GetComboWidget();
   if (combo == nullptr) return;
   const int item = m_itemHeight > 0 ? m_itemHeight : combo->fontMetrics().height();
   combo->setMaxVisibleItems(std::max(1, item > 0 ? m_droppedHeight / item : 1));
 }
 
 void CKVCustomizeComboBox::SetDroppedWidth(int width) {
-  if (QComboBox* combo = ComboOf(this)) combo->view()->setMinimumWidth(std::max(0, width));
+  if (QComboBox* combo = GetComboWidget()) combo->view()->setMinimumWidth(std::max(0, width));
 }
 
 int CKVCustomizeComboBox::GetDroppedWidth() const {
-  QComboBox* combo = ComboOf(this);
+  QComboBox* combo = GetComboWidget();
   return combo != nullptr ? combo->view()->minimumWidth() : 0;
 }
 
 int CKVCustomizeComboBox::GetDroppedItemCount() const {
-  QComboBox* combo = ComboOf(this);
+  QComboBox* combo = GetComboWidget();
   return combo != nullptr ? combo->maxVisibleItems() : 0;
 }
 

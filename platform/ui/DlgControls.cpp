@@ -416,6 +416,20 @@ class ComboKeys : public QObject {
 
 }  // namespace
 
+BOOL CComboBox::CreateDropList(const CRect& rect, CWnd* parent, UINT id) {
+  DlgItemTemplate item;
+  item.kind = DlgItemTemplate::Kind::ComboBox;
+  item.id = static_cast<int>(id);
+  item.style = CBS_DROPDOWNLIST;
+  item.rect = rect;
+  return CreateFromTemplate(item, parent);
+}
+
+QComboBox* CComboBox::GetComboWidget() const {
+  QWidget* frame = wndlayer::WidgetOf(const_cast<CComboBox*>(this));
+  return frame != nullptr ? frame->findChild<QComboBox*>() : nullptr;
+}
+
 void CComboBox::BuildControl(const DlgItemTemplate& item) {
   auto* combo = new QComboBox;
   combo->setEditable((item.style & 0x03) == CBS_DROPDOWN);

@@ -17,6 +17,7 @@ class CBitmap;
 struct DlgControlImpl;
 struct LOGFONT;
 class CFont;
+class QComboBox;
 class QWidget;
 
 // The common part: the control's text and its creation from a template item.
@@ -110,6 +111,11 @@ class CEdit : public CDlgControl {
 
 class CComboBox : public CDlgControl {
  public:
+  // Makes the box a drop-down list of its own at rect in the parent's client coordinates (not from a dialog's
+  // template).
+  BOOL CreateDropList(const CRect& rect, CWnd* parent, UINT id);
+  // The Qt box inside the control, for platform/ui's own boxes that draw or size it; null before it is made.
+  QComboBox* GetComboWidget() const;
   // Appends an item; returns its index.
   int AddString(const std::string& text);
   void ResetContent();

@@ -57,29 +57,17 @@ class OwnerDrawItemPainter : public QStyledItemDelegate {
   COwnerDrawComboBox* m_owner;
 };
 
-QComboBox* OwnerDrawComboOf(const COwnerDrawComboBox* box) {
-  QWidget* frame = wndlayer::WidgetOf(const_cast<COwnerDrawComboBox*>(box));
-  return frame != nullptr ? frame->findChild<QComboBox*>() : nullptr;
-}
-
 }  // namespace
 
 COwnerDrawComboBox::COwnerDrawComboBox() = default;
 
 COwnerDrawComboBox::~COwnerDrawComboBox() = default;
 
-BOOL COwnerDrawComboBox::Create(const CRect& rect, CWnd* parent, UINT id) {
-  DlgItemTemplate item;
-  item.kind = DlgItemTemplate::Kind::ComboBox;
-  item.id = static_cast<int>(id);
-  item.style = CBS_DROPDOWNLIST;
-  item.rect = rect;
-  return CreateFromTemplate(item, parent);
-}
+BOOL COwnerDrawComboBox::Create(const CRect& rect, CWnd* parent, UINT id) { return CreateDropList(rect, parent, id); }
 
 void COwnerDrawComboBox::BuildControl(const DlgItemTemplate& item) {
   CComboBox::BuildControl(item);
-  QComboBox* combo = OwnerDrawComboOf(this);
+  QComboBox* combo = GetComboWidget();
   if (combo == nullptr) return;
   // The owner decides the height: the style's own minimum would keep the control from taking it.
   combo->setMinimumSize(1, 1);
@@ -101,7 +89,7 @@ int COwnerDrawComboBox::SetItemHeight(int index, UINT height) {
   if (index < -1 || height == 0) return CB_ERR;
   if (index >= 0) {
     m_itemHeight = static_cast<int>(height);
-    if (QComboBox* combo = OwnerDrawComboOf(this)) combo->view()->doItemsLayout();
+    if (QComboBox* combo = GetComboWidget()) combo->view()->doItemsLayout();
     return 0;
   }
   m_fieldHeight = static_cast<int>(height);
@@ -136,7 +124,7 @@ void COwnerDrawComboBox::DrawFace(CDC& dc, const CRect& rect) {
   for (int i = 0; i <= half; ++i) dc.FillSolidRect(cx - half + i, cy + i, 2 * (half - i) + 1, 1, arrow);
   CRect field(inside.left + 1, inside.top + 1, button.left - 1, inside.bottom - 1);
   if (field.IsRectEmpty()) return;
-  QComboBox* combo = OwnerDrawComboOf(this);
+  QComboBox* combo = GetComboWidget();
   UINT state = ODS_COMBOBOXEDIT;
   if (!enabled) state |= ODS_DISABLED;
   if (combo != nullptr && combo->hasFocus()) state |= ODS_SELECTED | ODS_FOCUS;

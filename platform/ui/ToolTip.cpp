@@ -279,8 +279,7 @@ BOOL CToolTipCtrl::Create(CWnd* window) {
 
 BOOL CToolTipCtrl::CreateForComboList(CComboBox* combo) {
   if (m_impl->mode != Impl::Mode::None || combo == nullptr) return FALSE;
-  QWidget* frame = wndlayer::WidgetOf(combo);
-  QComboBox* box = frame ? frame->findChild<QComboBox*>() : nullptr;
+  QComboBox* box = combo->GetComboWidget();
   QAbstractItemView* view = box ? box->view() : nullptr;
   if (view == nullptr || view->viewport() == nullptr) return FALSE;
   m_impl->window = combo->GetSafeHwnd();
