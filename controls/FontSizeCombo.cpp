@@ -6,16 +6,8 @@
 #include "controls/ControlsConstants.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
-#include "platform/ui/DialogTemplate.h"
 
-BOOL CFontSizeCombo::Create(const CRect& rect, CWnd* parent, UINT id) {
-  DlgItemTemplate item;
-  item.kind = DlgItemTemplate::Kind::ComboBox;
-  item.id = static_cast<int>(id);
-  item.rect = rect;
-  item.style = CBS_DROPDOWNLIST;
-  return CreateFromTemplate(item, parent);
-}
+BOOL CFontSizeCombo::Create(const CRect& rect, CWnd* parent, UINT id) { return CreateDropList(rect, parent, id); }
 
 void CFontSizeCombo::InitSizes() {
   ResetContent();
