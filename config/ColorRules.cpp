@@ -45,9 +45,6 @@ const CSymbolTableMgr* SymbolTable() {
   return source ? source() : nullptr;
 }
 
-// Quote fields the rules read.
-constexpr int kFieldSimTickDirection = 473;
-constexpr int kFieldSimChange = 479;
 // A price of 999999999 in the market-order fields means "at market" and is not coloured.
 constexpr int kMarketPrice = 999999999;
 

@@ -10,7 +10,6 @@ namespace {
 constexpr int kSimExchange = 1;
 constexpr int kSimSymbolType = 1;
 constexpr int kSimMaxSubType = 7;
-constexpr int kFieldSimMark = 467;
 constexpr int kSymbolTypeEmerging = 12;
 
 }  // namespace

@@ -7,15 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolTableMgr.h"
 
 struct MatchGridItem {
-  // Fields of a record the field owner has no name for: the price the display kind picks, the exchange, the sub
-  // type, the trading unit.
-  static constexpr int kFieldKindPrice = 150;
+  // The fields of a record beside the quote's own: the price the display kind picks, the exchange, the sub type,
+  // the trading unit.
+  static constexpr int kFieldKindPrice = ::kFieldKindPrice;
   static constexpr int kFieldExchange = kSymAttrExchange;
-  static constexpr int kFieldSubType = 109;
-  static constexpr int kFieldUnit = 186;
+  static constexpr int kFieldSubType = ::kFieldSubType;
+  static constexpr int kFieldUnit = kFieldTradingUnit;
   // Symbol types a record tells apart: emerging stocks count their quantities in units and fractions; Hong
   // Kong's type shows its quantity only to users entitled to the exchange's real-time data (and trades in lots of
   // 100 on exchange 12); type 17 carries its trade price in field 49; the types without quantities.

@@ -103,6 +103,17 @@ constexpr int kFieldDepthBidPrice = 397;      // the depth view's five levels: b
 constexpr int kFieldDepthBidVolume = 402;     // their volumes 402-406
 constexpr int kFieldDepthAskPrice = 407;      // ask prices 407-411
 constexpr int kFieldDepthAskVolume = 412;     // their volumes 412-416
+constexpr int kFieldSubType = 109;            // the symbol's sub type
+constexpr int kFieldKindPrice = 150;          // the price the symbol's display kind picks
+constexpr int kFieldTradingUnit = 186;        // the symbol's trading unit
+constexpr int kFieldDividendYield = 199;      // a member's dividend yield, earnings per share, book value per share
+constexpr int kFieldEarningsPerShare = 200;
+constexpr int kFieldBookValue = 201;
+constexpr int kFieldPriceEarnings = 225;      // and price-earnings ratio
+constexpr int kFieldUnderlyingRatio = 272;    // a derivative's ratio to its underlying
+constexpr int kFieldSimMark = 467;            // the simulated match's mark, its tick direction and its change
+constexpr int kFieldSimTickDirection = 473;
+constexpr int kFieldSimChange = 479;
 
 // ---- the order-book ticks of frequency 2 ----
 constexpr int kTickFieldBidOrderVolume = 40;

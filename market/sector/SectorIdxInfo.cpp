@@ -41,11 +41,6 @@ constexpr UINT kTabCtrlId = 8891;
 constexpr int kGridColumnSlots = 8;
 // The flat scroll bar's style: a visible vertical child.
 constexpr DWORD kScrollBarStyle = 0x50000301;
-// A member's dividend yield, earnings per share, book value per share and price-earnings ratio.
-constexpr int kFieldDividendYield = 199;
-constexpr int kFieldEarningsPerShare = 200;
-constexpr int kFieldBookValue = 201;
-constexpr int kFieldPriceEarnings = 225;
 constexpr UINT IDS_INFO_NAME = 62679;
 constexpr UINT IDS_INFO_CHANGE = 62680;
 constexpr UINT IDS_INFO_CHANGE_RATE = 62681;

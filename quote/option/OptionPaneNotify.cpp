@@ -12,6 +12,7 @@
 
 #include "data/QuoteDataBuf.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/TextCompare.h"
@@ -23,13 +24,6 @@
 #include "quote/option/OptionPaneWnd.h"
 
 using namespace option;
-
-namespace {
-
-// The field whose column every shown row repaints when one of the product's keys changes.
-constexpr UINT kFieldUnderlyingRatio = 272;
-
-}  // namespace
 
 LRESULT COptionPaneWnd::OnDataNotify(int type, const void* payload) {
   if (!IsReady()) return 0;
@@ -143,7 +137,9 @@ LRESULT COptionPaneWnd::OnQuoteNotify(int type, const std::string& symbol) {
       if (m_nViewType == kViewSpread && m_spreadGrid && m_spreadGrid->GetSafeHwnd() != nullptr)
         m_spreadGrid->Invalidate(FALSE);
     }
-    const auto ratio = std::find(m_arrColumnIDs.begin(), m_arrColumnIDs.end(), kFieldUnderlyingRatio);
+    // The underlying ratio's column repaints on every shown row when one of the product's keys changes.
+    const auto ratio =
+        std::find(m_arrColumnIDs.begin(), m_arrColumnIDs.end(), static_cast<UINT>(kFieldUnderlyingRatio));
     if (ratio != m_arrColumnIDs.end())
       for (int r = first; r < end; ++r)
         for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()}) {
