@@ -114,6 +114,12 @@ constexpr int kFieldUnderlyingRatio = 272;    // a derivative's ratio to its und
 constexpr int kFieldSimMark = 467;            // the simulated match's mark, its tick direction and its change
 constexpr int kFieldSimTickDirection = 473;
 constexpr int kFieldSimChange = 479;
+constexpr int kFieldEmgBid1 = 670;            // an emerging stock's five levels: bid prices 670-674
+constexpr int kFieldEmgBidLots1 = 675;        // their whole lots 675-679
+constexpr int kFieldEmgAsk1 = 680;            // ask prices 680-684
+constexpr int kFieldEmgAskLots1 = 685;        // their whole lots 685-689
+constexpr int kFieldEmgBidOdd1 = 690;         // the bids' odd shares 690-694
+constexpr int kFieldEmgAskOdd1 = 695;         // the asks' odd shares 695-699
 
 // ---- the order-book ticks of frequency 2 ----
 constexpr int kTickFieldBidOrderVolume = 40;

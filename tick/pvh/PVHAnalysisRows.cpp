@@ -14,13 +14,6 @@
 
 namespace {
 constexpr int kTicks = CTickPVHSessions::kTickFrequency;
-// An emerging stock's levels: bid and ask prices, their whole lots and their odd shares.
-constexpr int kFieldEmgBid1 = 670;
-constexpr int kFieldEmgBidLots1 = 675;
-constexpr int kFieldEmgAsk1 = 680;
-constexpr int kFieldEmgAskLots1 = 685;
-constexpr int kFieldEmgBidOdd1 = 690;
-constexpr int kFieldEmgAskOdd1 = 695;
 // The symbol types whose special quote price shows as a text.
 constexpr int kSpecialPriceTypes[] = {6, 9};
 // A text column needs its width and this; the bar at least kBarRoom and at most kBarWidest.
