@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AuthExpiryCheck.h"
+#include "app/EntitlementCatalogue.h"
 #include "app/FrameCommands.h"
 #include "app/FrameHotkeys.h"
 #include "app/FrameMiniMode.h"
@@ -473,6 +474,30 @@ class CFrameMgr : public CWnd {
   void CloseNoticePopup();
   BOOL IsNoticePopupClosed() const;
 
+  // ---- the entitlements of the login (FrameMgrEntitlements.cpp) ----
+  // After each login: the catalogue is built from the login service's catalogue text and, when it has one, the
+  // expiry notice shown and the ended entitlements checked. On the login that followed an ending, the ended
+  // list is handed on instead (the flag cleared), so an entitlement the service still lists as ended does not
+  // log in again and again.
+  void OnLoginEntitlements();
+  // The catalogue's items from the login service's catalogue text (its user information 31).
+  void BuildCatalogue();
+  std::string GetEntitlementName(const std::string& id, const std::string& subId) const;
+  const CEntitlementCatalogue& GetCatalogue() const { return catalogue_; }
+  // The entitlements ending within five hours in the expiry pop-up, a line each; nothing when none does.
+  void ShowExpiryNotice();
+  // Marks the ended entitlements (the exchanges listed) and asks the login service to log in again.
+  void CheckExpired();
+  BOOL IsEntitlementExpired() const { return entitlementExpired_; }
+  std::string GetExpiredList() const { return expiredList_; }
+  void SetEntitlementExpired(BOOL expired) { entitlementExpired_ = expired; }
+  // The expiry pop-up (shown until closed): FALSE when it is open already or cannot be made; TRUE when shown or
+  // suppressed (the user turned notice pop-ups off, a frame is bare full screen).
+  BOOL ShowExpiryPopup(const std::string& text);
+  void CloseExpiryPopup();
+  BOOL IsExpiryPopupClosed() const;
+  const CActPopupControl* GetExpiryPopup() const { return expiryPopup_.get(); }
+
   // ---- the update path (FrameMgrUpdates.cpp) ----
   // The installed applications (the user key's AppList, read at start-up) and their updates.
   CAppUpdates& GetAppUpdates() { return *appUpdates_; }
@@ -650,6 +675,10 @@ class CFrameMgr : public CWnd {
   LRESULT OnPopupNotify(WPARAM code, LPARAM lParam);
   LRESULT OnTextPopupNotify(WPARAM code, LPARAM lParam);
   LRESULT OnNoticePopupNotify(WPARAM code, LPARAM lParam);
+  LRESULT OnExpiryPopupNotify(WPARAM code, LPARAM lParam);
+  // A notice-like pop-up's delays, size and place at the corner, clear of the order and fill pop-ups, the
+  // pushed messages and the notice given (null: none).
+  void PlaceNoticeFrame(CActPopupControl& popup, CSize size, UINT showDelay, const CActPopupControl* notice);
   BOOL AnyFrameBareFullScreen() const;
   // The server clock moved to the time: once past the login's authorisation expiry, the connected user is
   // logged out and told.
@@ -710,10 +739,15 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CWinActReportDlg> actReportList_;
   std::vector<std::unique_ptr<CActPopupControl>> actPopups_;
   std::unique_ptr<CActPopupControl> noticePopup_;
+  // The entitlements' expiry pop-up, apart from the notice pop-up (its text box is one of popupEdits_).
+  std::unique_ptr<CActPopupControl> expiryPopup_;
   NoticePopupSettings noticeSettings_;
   std::unique_ptr<CAppUpdates> appUpdates_;
   void LoadAppUpdates();
   CAuthExpiryCheck authExpiry_;
+  CEntitlementCatalogue catalogue_;
+  BOOL entitlementExpired_ = FALSE;
+  std::string expiredList_;
   std::vector<std::unique_ptr<CActPopupControl>> textPopups_;
   // The text box of each notice and pushed-message pop-up shown, a child of its pop-up's window: it goes before
   // its pop-up does (declared after the pop-ups, it goes first at the end too).

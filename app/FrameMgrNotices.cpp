@@ -59,11 +59,12 @@ ActPopupItem& AddLink(CActPopupControl& popup, const CRect& rect, const std::str
   return link;
 }
 
-void AddClose(CActPopupControl& popup, const CRect& rect) {
+ActPopupItem& AddClose(CActPopupControl& popup, const CRect& rect) {
   popup.SetIconPicture(CActPopupControl::kIconClose, kActReportIconIds[kCardIconClose], kCardCloseSize);
   ActPopupItem& close = AddItem(popup, rect);
   close.icon = CActPopupControl::kIconClose;
   close.id = ID_NOTICE_CLOSE;
+  return close;
 }
 
 // The pop-ups' places as rectangles, for the next one to go beside them.
@@ -75,6 +76,22 @@ std::vector<CRect> PlacesOf(const std::vector<std::unique_ptr<CActPopupControl>>
     places.emplace_back(pos.x - size.cx, pos.y - size.cy, pos.x, pos.y);
   }
   return places;
+}
+
+// A notice-like pop-up: its frame, the application title, its kind and its close button.
+std::unique_ptr<CActPopupControl> NewNoticeFrame(CSize size, const CRect& kindRect, const std::string& kindText,
+                                                 int closeId = ID_NOTICE_CLOSE) {
+  auto popup = std::make_unique<CActPopupControl>(nullptr);
+  popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
+  ActPopupItem& frame = AddItem(*popup, CRect(CPoint(0, 0), size));
+  frame.backColor = kNoticeFrameBack;
+  frame.borderColor = kNoticeBorder;
+  AddLink(*popup, kNoticeTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
+  ActPopupItem& kind = AddItem(*popup, kindRect, kindText);
+  kind.textColor = kNoticeKindInk;
+  kind.format = DT_SINGLELINE;
+  AddClose(*popup, kNoticeCloseRect).id = closeId;
+  return popup;
 }
 
 CRect FirstWorkArea(CSize fallback) {
@@ -136,36 +153,36 @@ int CFrameMgr::ShowNoticePopup() {
   // A plain notice has no link line and is shorter.
   const bool linked = notice.kind != kNoticeKindPlain;
   const CSize size(kNoticeWidth, linked ? kNoticeLinkedHeight : kNoticeHeight);
-  auto popup = std::make_unique<CActPopupControl>(nullptr);
-  popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
-  ActPopupItem& frame = AddItem(*popup, CRect(CPoint(0, 0), size));
-  frame.backColor = kNoticeFrameBack;
-  frame.borderColor = kNoticeBorder;
-  AddLink(*popup, kNoticeTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
   std::string kindText = LoadString(IDS_NOTICE_KIND_FIRST + static_cast<UINT>(notice.kind));
   if (notice.kind == kNoticeKindUpdate) kindText += kUpdateKindSeparator + notice.third;
-  ActPopupItem& kind = AddItem(*popup, kNoticeKindRect, kindText);
-  kind.textColor = kNoticeKindInk;
-  kind.format = DT_SINGLELINE;
-  AddClose(*popup, kNoticeCloseRect);
+  auto popup = NewNoticeFrame(size, kNoticeKindRect, kindText);
   if (linked) {
     const bool messageLink = notice.kind == kNoticeKindMessages || notice.second.empty();
     AddLink(*popup, kNoticeLinkRect, messageLink ? LoadString(IDS_NOTICE_MESSAGE_LINK) : notice.second, notice.linkId);
   }
-  popup->SetShowDelay(notice.showDelay);
-  popup->SetAnimateDelay(kNoticeAnimateMs);
-  popup->SetTransparency(kNoticeAlpha);
-  popup->SetPopupSize(size);
   // Clear of the order and fill pop-ups and the pushed messages.
-  std::vector<CRect> others = PlacesOf(actPopups_);
-  const std::vector<CRect> pushed = PlacesOf(textPopups_);
-  others.insert(others.end(), pushed.begin(), pushed.end());
-  popup->SetPopupPos(PlacePopupAt(size, popup->GetPopupPos(), others, FirstWorkArea(size)));
+  PlaceNoticeFrame(*popup, size, notice.showDelay, nullptr);
   if (!popup->Show(this)) return 0;
   // The notice's text in the read-only box below the kind: a text the service left empty shows the kind alone.
   AttachPopupEdit(*popup, kNoticeTextRect, notice.text, kNoticeTextBack);
   noticePopup_ = std::move(popup);
   return 1;
+}
+
+void CFrameMgr::PlaceNoticeFrame(CActPopupControl& popup, CSize size, UINT showDelay, const CActPopupControl* notice) {
+  popup.SetShowDelay(showDelay);
+  popup.SetAnimateDelay(kNoticeAnimateMs);
+  popup.SetTransparency(kNoticeAlpha);
+  popup.SetPopupSize(size);
+  std::vector<CRect> others = PlacesOf(actPopups_);
+  const std::vector<CRect> pushed = PlacesOf(textPopups_);
+  others.insert(others.end(), pushed.begin(), pushed.end());
+  if (notice != nullptr) {
+    const CPoint pos = notice->GetPopupPos();
+    const CSize noticeSize = notice->GetPopupSize();
+    others.emplace_back(pos.x - noticeSize.cx, pos.y - noticeSize.cy, pos.x, pos.y);
+  }
+  popup.SetPopupPos(PlacePopupAt(size, popup.GetPopupPos(), others, FirstWorkArea(size)));
 }
 
 int CFrameMgr::ShowPushedMessage(const HqPushedPopup& message) {
@@ -215,7 +232,47 @@ int CFrameMgr::ShowPushedMessage(const HqPushedPopup& message) {
 LRESULT CFrameMgr::OnPopupNotify(WPARAM code, LPARAM lParam) {
   if (OnActPopupNotify(code, lParam)) return 1;
   if (OnTextPopupNotify(code, lParam)) return 1;
+  if (OnExpiryPopupNotify(code, lParam)) return 1;
   return OnNoticePopupNotify(code, lParam);
+}
+
+BOOL CFrameMgr::ShowExpiryPopup(const std::string& text) {
+  if (!GetUserSettings().GetShowPopup() || AnyFrameBareFullScreen()) return TRUE;
+  if (!IsExpiryPopupClosed()) return FALSE;
+  const CSize size(kNoticeWidth, kNoticeLinkedHeight);
+  // Its own close button; it stays until the user presses it, clear of the notice pop-up too.
+  auto popup = NewNoticeFrame(size, kExpiryKindRect, LoadString(IDS_EXPIRY_NOTICE_KIND), ID_EXPIRY_CLOSE);
+  PlaceNoticeFrame(*popup, size, kNoticeShowDelayMs, IsNoticePopupClosed() ? nullptr : noticePopup_.get());
+  if (!popup->Show(this)) return FALSE;
+  AttachPopupEdit(*popup, kExpiryTextRect, text, kNoticeTextBack);
+  expiryPopup_ = std::move(popup);
+  MainLog()(kLogInfo).Write("Expiry notice shown: %s", text.c_str());
+  return TRUE;
+}
+
+void CFrameMgr::CloseExpiryPopup() {
+  if (expiryPopup_ == nullptr) return;
+  DropPopupEdit(expiryPopup_.get());
+  expiryPopup_->Close();
+}
+
+BOOL CFrameMgr::IsExpiryPopupClosed() const {
+  return expiryPopup_ == nullptr || !expiryPopup_->IsShown() ? TRUE : FALSE;
+}
+
+LRESULT CFrameMgr::OnExpiryPopupNotify(WPARAM code, LPARAM lParam) {
+  if (expiryPopup_ == nullptr) return 0;
+  if (code == kPopupNotifyState) {
+    if (reinterpret_cast<LPARAM>(expiryPopup_.get()) != lParam) return 0;
+    if (!expiryPopup_->IsShown()) DropPopupEdit(expiryPopup_.get());
+    return 1;
+  }
+  const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
+  if (code != kPopupNotifyClick || !expiryPopup_->OwnsItem(item)) return 0;
+  if (item->id != ID_EXPIRY_CLOSE && item->id != ID_NOTICE_TITLE) return 1;
+  CloseExpiryPopup();
+  if (item->id == ID_NOTICE_TITLE) OpenNoticePage(LoadString(IDS_NOTICE_HOME_PAGE), std::string());
+  return 1;
 }
 
 LRESULT CFrameMgr::OnTextPopupNotify(WPARAM code, LPARAM lParam) {

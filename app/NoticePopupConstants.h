@@ -74,6 +74,12 @@ inline const CRect kNoticeKindRect(50, 40, 200, 65);
 inline const CRect kNoticeCloseRect(280, 10, 296, 26);
 inline const CRect kNoticeLinkRect(112, 141, 296, 157);
 inline const CRect kNoticeTextRect(12, 61, 290, 134);
+// The expiry pop-up of entitlements ending soon: the notice pop-up's frame with its kind, its own close button
+// and a taller text box.
+constexpr UINT IDS_EXPIRY_NOTICE_KIND = 63756;
+constexpr int ID_EXPIRY_CLOSE = 26055;
+inline const CRect kExpiryKindRect(50, 40, 220, 65);
+inline const CRect kExpiryTextRect(12, 61, 290, 150);
 constexpr COLORREF kNoticeLinkInk = RGB(0, 61, 178);
 constexpr COLORREF kNoticeKindInk = RGB(178, 61, 0);
 constexpr COLORREF kNoticeTextBack = RGB(250, 250, 190);

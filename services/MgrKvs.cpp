@@ -551,6 +551,9 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
                                                : LoadString(static_cast<UINT>(GetKvsNotifyMessageIDOf(code, nullptr))));
       }
       Relay(wParam, payload);
+      // A login without the dialog (a trade login's identity, a login done again) finishes here, after the
+      // others heard of it: its steps may log in again.
+      if (code == kKvsCodeLoggedIn) OnLoginFinished();
       return 0;
     }
     case KVS_NOTIFY_DUPUSER:

@@ -245,6 +245,54 @@ TEST_F(FrameMgrNoticesTest, PushedMessagesStackAndOnlyAnAddressMakesALink) {
   EXPECT_EQ(frameMgr_->GetPopupEdit(middle), nullptr) << "the box went with its pop-up";
 }
 
+// The expiry pop-up of entitlements ending soon: its own pop-up, apart from the notice pop-up and clear of it,
+// with its kind, its lines in the read-only box, staying until its close button is pressed; turned off by the
+// user's setting like the notice.
+TEST_F(FrameMgrNoticesTest, TheExpiryPopupStandsBesideTheNoticeUntilClosed) {
+  auto rectOf = [](const CActPopupControl& popup) {
+    const CPoint pos = popup.GetPopupPos();
+    const CSize size = popup.GetPopupSize();
+    return CRect(pos.x - size.cx, pos.y - size.cy, pos.x, pos.y);
+  };
+  GetUserSettings().SetShowPopup(FALSE);
+  EXPECT_TRUE(frameMgr_->ShowExpiryPopup("Taiwan in 2 h\r\n"));
+  EXPECT_TRUE(frameMgr_->IsExpiryPopupClosed()) << "the setting is off: nothing shows";
+  GetUserSettings().SetShowPopup(TRUE);
+
+  ASSERT_EQ(frameMgr_->ShowServiceNotice("a service notice"), 1);
+  const std::string lines = "Hong Kong in 30 min\r\nTaiwan in 1 h 30 min\r\n";
+  ASSERT_TRUE(frameMgr_->ShowExpiryPopup(lines));
+  EXPECT_FALSE(frameMgr_->ShowExpiryPopup("again")) << "one expiry pop-up at a time";
+  const CActPopupControl* expiry = frameMgr_->GetExpiryPopup();
+  ASSERT_NE(expiry, nullptr);
+  ASSERT_TRUE(expiry->IsShown());
+  EXPECT_NE(expiry, frameMgr_->GetNoticePopup());
+  EXPECT_EQ(expiry->GetPopupSize(), CSize(kNoticeWidth, kNoticeLinkedHeight));
+  EXPECT_EQ(expiry->GetShowDelay(), 0u) << "it stays until closed";
+  CRect overlap;
+  EXPECT_FALSE(overlap.IntersectRect(rectOf(*expiry), rectOf(*frameMgr_->GetNoticePopup()))) << "it covers the notice";
+  bool kindShown = false;
+  for (const ActPopupItem& item : expiry->GetItems())
+    kindShown = kindShown || (item.text == LoadString(IDS_EXPIRY_NOTICE_KIND) && item.textColor == kNoticeKindInk);
+  EXPECT_TRUE(kindShown);
+  const CPopupEdit* box = frameMgr_->GetPopupEdit(expiry);
+  ASSERT_NE(box, nullptr);
+  // The box keeps its lines, a line break each.
+  EXPECT_EQ(box->GetText(), "Hong Kong in 30 min\nTaiwan in 1 h 30 min\n");
+  EXPECT_TRUE(box->IsReadOnly());
+  EXPECT_EQ(box->GetBackColor(), kNoticeTextBack);
+  EXPECT_EQ(box->GetParent(), expiry);
+
+  // A click on the text leaves it; its close button closes it and its box, and the notice stays.
+  ASSERT_NE(expiry->FindItem(ID_EXPIRY_CLOSE), nullptr);
+  Click(*expiry, 0);
+  EXPECT_FALSE(frameMgr_->IsExpiryPopupClosed());
+  Click(*expiry, ID_EXPIRY_CLOSE);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->IsExpiryPopupClosed() != FALSE; }, 10000));
+  EXPECT_EQ(frameMgr_->GetPopupEdit(expiry), nullptr);
+  EXPECT_FALSE(frameMgr_->IsNoticePopupClosed());
+}
+
 // A picture for a person: the notice pop-up and a stack of three pushed messages, each drawn in its colours (the
 // notice's text box, the pushed message's frame and inner panel).
 TEST_F(FrameMgrNoticesTest, PicturesOfANoticeBesideAStackOfPushedMessages) {
