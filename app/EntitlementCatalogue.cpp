@@ -84,7 +84,8 @@ bool CEntitlementCatalogue::Build(const std::string& text) {
   if (text.empty()) return false;
   pugi::xml_document doc;
   if (!CXMLHelper::ParseXMLText(text, doc)) {
-    MainLog()(kLogFailure).Write("The entitlement catalogue is not XML: no entitlement can be named");
+    // The service answers a short text for a user without a catalogue: not a fault, but nothing can be named.
+    MainLog()(kLogInfo).Write("The login's catalogue text is no document: no entitlement can be named");
     return false;
   }
   const pugi::xml_node center = doc.child("ECCenter");

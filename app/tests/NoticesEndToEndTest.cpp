@@ -33,6 +33,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Time.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHq.h"
@@ -320,6 +321,60 @@ TEST(NoticesEndToEndTest, AnEndedAuthorisationLogsOutWithItsNotice) {
       [&] { return frameMgr->GetNoticePopup() != nullptr && HoldsText(*frameMgr, *frameMgr->GetNoticePopup(), notice); },
       kDemoWaitMs));
   EXPECT_FALSE(KVSIsLogin());
+}
+
+// The demo account given a catalogue (after its own user information 31, which it replaces) and two more
+// exchange entitlements (in the copy, read at each login): one
+// ending two and a half hours after the server's time, one ended the day before. The next login shows the
+// first in the expiry pop-up by its catalogue name and logs in again for the second once; that login hands the
+// ended list on and logs in no more.
+TEST(NoticesEndToEndTest, ALoginWarnsOfAnEndingEntitlementAndLogsInAgainOnceForAnEndedOne) {
+  DemoProgram program{"demo-entitlements", DemoEdition::Quote};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  EXPECT_TRUE(frameMgr->GetCatalogue().Items().empty()) << "the demo account has no catalogue";
+  EXPECT_TRUE(frameMgr->IsExpiryPopupClosed());
+
+  const std::int64_t now = frameMgr->GetServerTime(TRUE);
+  ASSERT_GT(now, 0);
+  // The ending one at the minute two and a half hours on (its minute rounded to the nearest).
+  const std::time_t ending = static_cast<std::time_t>((now + 9000 + 30) / 60 * 60);
+  const std::time_t ended = static_cast<std::time_t>(now - 24 * 3600);
+  const std::string catalogue =
+      "&lt;ECCenter&gt;&lt;Exch&gt;&lt;I ID=&quot;91&quot; IDList=&quot;91&quot; Display=&quot;Demo Futures&quot; "
+      "SubIDList=&quot;&quot; Cost=&quot;1&quot; SubDisplay=&quot;&quot;/&gt;&lt;I ID=&quot;92&quot; "
+      "IDList=&quot;92&quot; Display=&quot;Demo Stats&quot; SubIDList=&quot;&quot; Cost=&quot;1&quot; "
+      "SubDisplay=&quot;&quot;/&gt;&lt;/Exch&gt;&lt;/ECCenter&gt;";
+  ASSERT_TRUE(InsertIntoDemoServiceFile(
+      program.Install(), "<UserInfo Item=\"24\" Key=\"FeeRate\">",
+      "<UserInfo Item=\"31\">" + catalogue + "</UserInfo><Auth Kind=\"0\" ID=\"91\" StartDate=\"20200101\" EndDate=\"" +
+          CTime(ending).Format("%Y%m%d%H%M") + "\" Valid=\"1\"/><Auth Kind=\"0\" ID=\"92\" StartDate=\"20200101\" "
+          "EndDate=\"" + CTime(ended).Format("%Y%m%d") + "\" Valid=\"1\"/>"));
+  const int loginsBefore = KVSTestGetCallCount(KvsOp::Login);
+  KvcMgr().GetMgrKvs()->Relogin();
+
+  // The pop-up names the ending entitlement with the hours and minutes left (the clock moved on a little).
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !frameMgr->IsExpiryPopupClosed(); }, kDemoWaitMs));
+  const CActPopupControl* popup = frameMgr->GetExpiryPopup();
+  const std::string text = frameMgr->GetPopupEdit(popup)->GetText();
+  const std::string format = LoadString(63754);
+  EXPECT_TRUE(text == "Demo Futures" + StrFormat(format.c_str(), 2, 30) + "\n" ||
+              text == "Demo Futures" + StrFormat(format.c_str(), 2, 29) + "\n")
+      << text;
+  EXPECT_EQ(frameMgr->GetEntitlementName("92", ""), "Demo Stats");
+
+  // The ended one: one more login, after which the list is handed on and the flag is down (were every login to
+  // log in again for it, the flag would be up after each).
+  CMgrHq* hq = KvcMgr().GetMgrHq();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        return KVSTestGetCallCount(KvsOp::Login) == loginsBefore + 2 && KVSIsLogin() && !frameMgr->IsEntitlementExpired() &&
+               hq->GetConnState() == kConnConnected;
+      },
+      kDemoWaitMs));
+  EXPECT_EQ(frameMgr->GetExpiredList(), "92");
+  EXPECT_FALSE(frameMgr->IsExpiryPopupClosed()) << "the login after shows the ending one again";
 }
 
 }  // namespace
