@@ -79,6 +79,8 @@ constexpr int kPaneFrameTabFontSize = 12;
 // Colour-set entries of the frame: background, active and inactive outline, the first link-group colour (the
 // group's colour is this + SyncID), the inner line, and the tab strip's five colours for each shape.
 constexpr int kColorFrameBack = 20;
+// The line a frame lays over its panes (its message window) on the frame's ground.
+constexpr int kColorFrameText = 21;
 constexpr int kColorFrameActive = 1;
 constexpr int kColorFrameInactive = 2;
 constexpr int kColorFrameInner = 0;

@@ -8,6 +8,7 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/MultiPaneDataSet.h"
 #include "pages/model/PageData.h"
+#include "pages/panes/MsgWnd.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/ModeQuickCommands.h"
 #include "pages/panes/PaneConstants.h"
@@ -139,6 +140,19 @@ BOOL CPaneFrame::PrintFrame(CDC* dc, int scale, int dx, int dy) {
   } else if (dx == 0 && dy == 0) {
     DrawBorder(dc);
   }
+  // A line over the panes is all the frame shows, so it is all it prints.
+  if (m_pMsgWnd && !m_pMsgWnd->GetText().empty()) {
+    CRect line;
+    m_pMsgWnd->GetWindowRect(&line);
+    CRect frame;
+    GetWindowRect(&frame);
+    if (CDC* mem = CPaneWnd::GetMemDC(line.Width(), line.Height(), FALSE)) {
+      m_pMsgWnd->DrawMsg(mem);
+      dc->BitBlt(dx + (line.left - frame.left) * scale, dy + (line.top - frame.top) * scale, line.Width(),
+                 line.Height(), mem, 0, 0, SRCCOPY);
+    }
+    return TRUE;
+  }
   CPageData* page = GetPageData();
   if (m_tabsShown) {
     CRect strip;
@@ -209,6 +223,17 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT createStruct) {
   ApplyZoomColors();
   m_pToolTip = std::make_unique<CToolTipCtrl>();
   if (!m_pToolTip->Create(this) || !m_pToolTip->AddTool(m_btnZoom.get(), LoadString(IDS_ZOOM_TIP))) return -1;
+  // A warrant page's list may leave the frame nothing to show: its window says why, hidden until then.
+  CPageData* page = GetPageData();
+  if (page != nullptr && page->IsWarrantPage()) {
+    m_pMsgWnd = std::make_unique<CMsgWnd>();
+    if (!m_pMsgWnd->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(), this, IDC_PANEFRAME_MSG))
+      return -1;
+    m_pMsgWnd->SetOwner(this);
+    m_pMsgWnd->ShowMsg(FALSE);
+    // A frame made at its size hears of no later size: the window takes the working area now.
+    RecalcLayout();
+  }
   return 0;
 }
 
@@ -410,6 +435,10 @@ void CPaneFrame::RecalcLayout() {
   }
   m_btnZoom->ShowWindow(m_zoomShown ? SW_SHOW : SW_HIDE);
   for (auto& pane : m_arrPanes) pane->MoveWindow(paneRect);
+  if (m_pMsgWnd) {
+    m_pMsgWnd->MoveWindow(work);
+    if (m_pMsgWnd->IsMsgShown()) return;
+  }
   if (CPaneWnd* current = GetCurPane()) current->ShowWindow(SW_SHOW);
 }
 

@@ -15,6 +15,7 @@ class CDC;
 class CModeData;
 class CMultiDocTabCtrl;
 class CKVTwoStateBtn;
+class CMsgWnd;
 class CToolTipCtrl;
 class CFont;
 class CMultiPaneDataSet;
@@ -76,6 +77,8 @@ class CPaneFrame : public CWnd {
   BOOL IsTabStripShown() const;
   BOOL IsZoomButtonShown() const;
   CMultiDocTabCtrl* GetTabCtrl() const { return m_pTabCtrl.get(); }
+  // The window over the panes of a warrant page's frame (null on other pages), covering the working area.
+  CMsgWnd* GetMsgWnd() const { return m_pMsgWnd.get(); }
   // PrepareClose on every pane.
   BOOL PrepareClose();
   // PaneName of a pane data of the frame; out: the name made unique with "(n)", or empty when it is free.
@@ -206,6 +209,7 @@ class CPaneFrame : public CWnd {
   std::unique_ptr<CMultiDocTabCtrl> m_pTabCtrl;
   std::unique_ptr<CFont> m_tabFont;
   std::unique_ptr<CKVTwoStateBtn> m_btnZoom;
+  std::unique_ptr<CMsgWnd> m_pMsgWnd;
   std::unique_ptr<CToolTipCtrl> m_pToolTip;
   std::vector<std::unique_ptr<CPaneWnd>> m_retired;
   UINT m_rotationMs = 0;

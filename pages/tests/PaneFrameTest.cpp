@@ -10,6 +10,7 @@
 #include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
 #include "pages/panes/ModeWizardSheet.h"
+#include "pages/panes/MsgWnd.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -52,6 +53,8 @@ TEST_F(PaneFrameTest, TabStripAndZoomButtonFollowTabsShowTabFramesAndWarrantPage
     frame->RecalcLayout();
     EXPECT_EQ(frame->IsTabStripShown() != FALSE, row.strip);
     EXPECT_EQ(frame->IsZoomButtonShown() != FALSE, row.zoom);
+    // Only a warrant page's frame lays its message window over its panes.
+    EXPECT_EQ(frame->GetMsgWnd() != nullptr, std::string(row.content).rfind("Warrant", 0) == 0);
     EXPECT_EQ(frame->GetTabCtrl()->GetItemCount(), static_cast<int>(row.frames.front().size()));
     // The panes start below the strip (border 2, strip 16, gap 1) or at the border without one.
     CRect client;

@@ -20,11 +20,14 @@
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/SymbolRecord.h"
 #include "config/Config.h"
+#include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "data/SaveTempFileToSQLite.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/panes/MsgWnd.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageRule.h"
@@ -32,6 +35,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/FileSystem.h"
+#include "testsupport/PaintedPixels.h"
 #include "testsupport/TempFolder.h"
 #include "util/PageURL.h"
 
@@ -498,6 +502,82 @@ TEST_F(RoutingTest, WarrantRulesRouteListsSymbolsAndUnderlyingsToTheirFrames) {
   EXPECT_EQ(Mode(0, 0, 0)->list.GetText(), "sort:2330.TW,0,3,1;Idxs:1,0") << "the sort reaches frame 0's pane";
 }
 
+// Without a lookup the routing takes each warrant frame's own message window: it covers the frame's working
+// area, says why the list frame shows nothing (the pane hidden behind it, also after a new layout) and goes
+// when a list comes; it draws its line centred in the frame's text colour on the frame's ground.
+TEST_F(RoutingTest, AWarrantFramesOwnMessageWindowSaysWhyItsListShowsNothing) {
+  OpenThreeFrames(FALSE, "Warrant:L-0,S-1,U-2");
+  CPaneFrame* listFrame = view->GetPaneFrame(0);
+  CMsgWnd* message = listFrame->GetMsgWnd();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetDlgCtrlID(), static_cast<int>(IDC_PANEFRAME_MSG));
+  EXPECT_EQ(message->GetMsgOwner(), listFrame);
+  EXPECT_FALSE(message->IsWindowVisible());
+  CRect client;
+  listFrame->GetClientRect(&client);
+  CRect covered;
+  message->GetClientRect(&covered);
+  EXPECT_EQ(covered.Size(), CSize(client.Width() - 4, client.Height() - 4)) << "the working area, inside the border";
+  ASSERT_FALSE(covered.IsRectEmpty());
+  CPaneWnd* listPane = listFrame->GetCurPane();
+  view->SetActiveFrame(2, TRUE);
+
+  const std::string emptyText = LoadString(IDS_PAGE_RULE_EMPTY_LIST);
+  CListID list(kListSymbols, "2330.TW");
+  EXPECT_EQ(SendList(&list, ""), 0);
+  EXPECT_EQ(message->GetText(), emptyText);
+  EXPECT_TRUE(message->IsMsgShown());
+  EXPECT_TRUE(message->IsWindowVisible());
+  listFrame->RecalcLayout();
+  EXPECT_FALSE(listPane->IsWindowVisible()) << "a new layout keeps the pane behind the line";
+
+  // What it draws: the frame's ground, and the line in the frame's text colour at the middle only.
+  ASSERT_TRUE(CFontMgr2::Init());
+  const COLORREF back = frame.colors.GetColor(kColorFrameBack);
+  const COLORREF ink = frame.colors.GetColor(kColorFrameText);
+  ASSERT_NE(back, ink);
+  auto draw = [&](CDC* dc) { message->DrawMsg(dc); };
+  const CRect middle(0, covered.Height() / 2 - 8, covered.Width(), covered.Height() / 2 + 8);
+  EXPECT_GT(CountPaintedColour(message, middle, ink, draw), 0);
+  EXPECT_EQ(CountPaintedColour(message, CRect(0, 0, covered.Width(), 10), back, draw), covered.Width() * 10);
+  // Printed, the frame is its border and the line.
+  auto print = [&](CDC* dc) {
+    dc->FillSolidRect(client, RGB(1, 2, 3));
+    listFrame->PrintFrame(dc, 1, 0, 0);
+  };
+  const CRect printedMiddle(2, client.Height() / 2 - 8, client.Width() - 2, client.Height() / 2 + 8);
+  EXPECT_GT(CountPaintedColour(listFrame, printedMiddle, ink, print), 0);
+  EXPECT_EQ(CountPaintedColour(listFrame, CRect(2, 2, client.Width() - 2, 10), back, print), (client.Width() - 4) * 8);
+  // An empty line is the ground alone.
+  message->SetText(std::string());
+  EXPECT_EQ(CountPaintedColour(message, covered, back, draw), covered.Width() * covered.Height());
+  message->SetText(emptyText);
+
+  EXPECT_EQ(SendList(&list, "X"), 0);
+  EXPECT_EQ(message->GetText(), "");
+  EXPECT_FALSE(message->IsMsgShown());
+  EXPECT_FALSE(message->IsWindowVisible());
+  EXPECT_TRUE(listPane->IsWindowVisible());
+  // Every frame of a warrant page has its own.
+  EXPECT_NE(view->GetPaneFrame(2)->GetMsgWnd(), nullptr);
+  EXPECT_NE(view->GetPaneFrame(2)->GetMsgWnd(), message);
+}
+
+// Outside a main frame there are no colours: the window draws nothing.
+TEST(MsgWndTest, WithoutAFramesColoursNothingIsDrawn) {
+  CMsgWnd message;
+  ASSERT_TRUE(message.Create(std::string(), std::string(), WS_VISIBLE, CRect(0, 0, 120, 40), nullptr, IDC_PANEFRAME_MSG));
+  message.SetText("nothing to show");
+  constexpr COLORREF kUntouched = RGB(1, 2, 3);
+  auto draw = [&](CDC* dc) {
+    dc->FillSolidRect(CRect(0, 0, 120, 40), kUntouched);
+    message.DrawMsg(dc);
+  };
+  EXPECT_EQ(CountPaintedColour(&message, CRect(0, 0, 120, 40), kUntouched, draw), 120 * 40);
+  message.DrawMsg(nullptr);
+  message.DestroyWindow();
+}
+
 TEST_F(RoutingTest, ASortRuleStoresTheOrderInTheQuoteSettingsOfATabNotBuiltYet) {
   // Here every pane keeps real quote-table settings for the quote mode; frame 0's second tab is never shown.
   ASSERT_TRUE(RegisterModeDataClass(PM_QUOTE, GetQuoteModeDataClass()));
@@ -560,6 +640,8 @@ TEST_F(RoutingTest, ASortRuleStoresTheOrderInTheQuoteSettingsOfATabNotBuiltYet) 
 
 TEST_F(RoutingTest, WithoutAMessageWindowTheRuleFramesPaneGetsAnEmptySymbolList) {
   OpenThreeFrames(FALSE, "Warrant_HK:L-1,S-0");
+  // A warrant frame makes its own message window; here the lookup says the frame has none.
+  CPageRule::SetMessageWindowLookup([](const CPaneFrame*) -> CWnd* { return nullptr; });
   CListID list(kListSymbols, "2330.TW");
   Mode(0, 1, 0)->SetListID(CListID(kListUser, "ID_1"));
   EXPECT_EQ(SendList(&list, "X"), 0);

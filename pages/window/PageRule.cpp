@@ -14,6 +14,7 @@
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/panes/MsgWnd.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
@@ -46,8 +47,13 @@ CPaneFrame* FrameOfPart(CPageViewWnd* wnd, const std::vector<std::string>& parts
 
 // The message window covers the frame's panes (show) or uncovers them.
 void CoverFrame(CPaneFrame* frame, CWnd* message, const std::string& text, BOOL show) {
-  message->SetWindowText(text);
-  message->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (auto* line = dynamic_cast<CMsgWnd*>(message)) {
+    line->SetText(text);
+    line->ShowMsg(show);
+  } else {
+    message->SetWindowText(text);
+    message->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  }
   if (CPaneWnd* pane = frame->GetCurPane()) pane->ShowWindow(show ? SW_HIDE : SW_SHOW);
 }
 
@@ -195,7 +201,10 @@ void CPageRule::ApplySortToFrame(CListID* listId, const std::string& text, CPane
 
 void CPageRule::SetMessageWindowLookup(MessageWindowLookup lookup) { Lookup() = std::move(lookup); }
 
-CWnd* CPageRule::GetMessageWindow(const CPaneFrame* frame) { return Lookup() ? Lookup()(frame) : nullptr; }
+CWnd* CPageRule::GetMessageWindow(const CPaneFrame* frame) {
+  if (Lookup()) return Lookup()(frame);
+  return frame != nullptr ? frame->GetMsgWnd() : nullptr;
+}
 
 std::string CPageRule::GetSymbolAttrV1(const std::string& symbol, int /*attribute*/) {
   // The quote library's static look-up keeps one extended-attribute text per symbol, so every attribute

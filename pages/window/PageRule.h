@@ -40,8 +40,9 @@ class CPageRule {
   // settings when the text names rows. Nothing unless the text holds "sort:".
   static void ApplySortToFrame(CListID* listId, const std::string& text, CPaneFrame* frame);
 
-  // The message window a pane frame of a warrant page lays over its panes (null: the frame has none). The
-  // frame owns the window; the routing only sets its text and shows or hides it.
+  // The message window a pane frame of a warrant page lays over its panes (null: the frame has none): the
+  // frame's own, unless a lookup was set. The frame owns the window; the routing only sets its text and shows or
+  // hides it.
   using MessageWindowLookup = std::function<CWnd*(const CPaneFrame* frame)>;
   static void SetMessageWindowLookup(MessageWindowLookup lookup);
   static CWnd* GetMessageWindow(const CPaneFrame* frame);
