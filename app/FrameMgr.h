@@ -469,6 +469,9 @@ class CFrameMgr : public CWnd {
   int ShowServiceMessages(const std::string& lines, const std::string& key, const std::string& page);
   // A plain notice (kind 0: no link), such as a file update's result.
   int ShowPlainNotice(const std::string& text);
+  // The modal notice of a message check without messages (CNoticeNone): its text, and a link that opens the
+  // service's page as a notice's link does. The dialog's result.
+  INT_PTR ShowNoMessagesNotice(const std::string& text);
   int ShowNoticePopup();
   // Closes the notice pop-up, its text box first; TRUE when it is not shown (or was never made).
   void CloseNoticePopup();

@@ -14,6 +14,7 @@
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
 #include "app/MsgBoardDlg.h"
+#include "app/NoticeNone.h"
 #include "app/ShellConstants.h"
 #include "controls/PopupEdit.h"
 #include "app/NoticePopupConstants.h"
@@ -136,6 +137,14 @@ int CFrameMgr::ShowPlainNotice(const std::string& text) {
   noticeSettings_.kind = kNoticeKindPlain;
   noticeSettings_.text = text;
   return ShowNoticePopup();
+}
+
+INT_PTR CFrameMgr::ShowNoMessagesNotice(const std::string& text) {
+  CNoticeNone dialog(this, [this](const std::string& address) {
+    OpenNoticePage(address, LoadString(IDS_NOTICE_MESSAGE_PAGE_TITLE));
+  });
+  dialog.SetText(text);
+  return RunModal(&dialog);
 }
 
 void CFrameMgr::CloseNoticePopup() {

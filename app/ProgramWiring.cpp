@@ -817,6 +817,7 @@ void CFrameMgr::LinkLoginService() {
     ShowServiceMessages(lines, key, page);
   };
   links.showPlainNotice = [this](const std::string& text) { ShowPlainNotice(text); };
+  links.showNoMessages = [this](const std::string& text) { ShowNoMessagesNotice(text); };
   // Each login names the user's entitlements, warns of those ending soon and logs in again for ended ones.
   links.loginFinished = [this] { OnLoginEntitlements(); };
   services_.GetMgrKvs()->SetFrameLinks(std::move(links));

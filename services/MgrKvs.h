@@ -46,6 +46,8 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
     std::function<void(const std::string& lines, const std::string& key, const std::string& page)> showMessages;
     // A plain notice (a file update's result).
     std::function<void(const std::string& text)> showPlainNotice;
+    // The modal notice of a message check that found no messages: the service's text and its page link.
+    std::function<void(const std::string& text)> showNoMessages;
   };
 
   // One installed application as the service is told of it (version-information callback): its key, version

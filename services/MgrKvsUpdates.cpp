@@ -223,9 +223,13 @@ int CMgrKvs::OnMessageNotify() {
   const bool none = messages.size() == 1 && time.size() >= 2 && time.compare(time.size() - 2, 2, kNoMessageMark) == 0;
   if (none) {
     // Only an asked check hears that there is nothing.
-    if (asked != 0)
+    if (asked == 0) return 0;
+    if (links_.showNoMessages) {
+      links_.showNoMessages(first.url);
+    } else {
       MessageBoxA(GetParentWnd() ? GetParentWnd()->m_hWnd : nullptr, first.url, LoadString(IDS_KVS_APP_TITLE),
                   MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
+    }
     return 0;
   }
   std::string lines;

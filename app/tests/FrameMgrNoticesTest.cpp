@@ -10,11 +10,13 @@
 
 #include "app/FrameMgr.h"
 #include "app/NoticePopupSettings.h"
+#include "app/NoticeNone.h"
 #include "app/NoticePopupConstants.h"
 #include "app/kvApp.h"
 #include "config/UserSettings.h"
 #include "controls/PopupEdit.h"
 #include "ext/base/RcFile.h"
+#include "ext/ui/IEBrowserWnd.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
@@ -291,6 +293,36 @@ TEST_F(FrameMgrNoticesTest, TheExpiryPopupStandsBesideTheNoticeUntilClosed) {
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->IsExpiryPopupClosed() != FALSE; }, 10000));
   EXPECT_EQ(frameMgr_->GetPopupEdit(expiry), nullptr);
   EXPECT_FALSE(frameMgr_->IsNoticePopupClosed());
+}
+
+// A message check that found no messages: the modal notice shows the service's text; its link opens the
+// service's page in the program's browser window and ends the notice, while OK only ends it.
+TEST_F(FrameMgrNoticesTest, TheNoMessagesNoticeShowsItsTextAndItsLinkOpensThePage) {
+  for (CIEBrowserWnd* window : CIEBrowserWnd::OpenWindows()) window->DestroyWindow();
+  for (const int pressed : {static_cast<int>(CNoticeNone::kLinkId), IDOK}) {
+    std::string shown;
+    std::string linkText;
+    SetModalResponder([&](const ModalRequest& request) -> int {
+      auto* notice = dynamic_cast<CNoticeNone*>(request.dialog);
+      if (notice == nullptr) return IDCANCEL;
+      shown = notice->GetDlgItemText(CNoticeNone::kTextId);
+      linkText = notice->GetDlgItemText(CNoticeNone::kLinkId);
+      notice->SendMessage(WM_COMMAND, MAKEWPARAM(pressed, BN_CLICKED), 0);
+      return notice->GetEndResult();
+    });
+    EXPECT_EQ(frameMgr_->ShowNoMessagesNotice("no new messages today"), IDOK) << pressed;
+    SetModalResponder(nullptr);
+    EXPECT_EQ(shown, "no new messages today");
+    EXPECT_EQ(linkText, LoadString(IDS_PUSHED_MESSAGE_OPEN));
+    const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+    if (pressed == IDOK) {
+      EXPECT_TRUE(windows.empty()) << "OK opens nothing";
+      continue;
+    }
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->GetRequestedUrl(), LoadString(IDS_NOTICE_HOME_PAGE));
+    windows[0]->DestroyWindow();
+  }
 }
 
 // A picture for a person: the notice pop-up and a stack of three pushed messages, each drawn in its colours (the

@@ -16,6 +16,7 @@
 #include "app/AppConstants.h"
 #include "app/KvcMgr.h"
 #include "app/MsgBoardDlg.h"
+#include "app/NoticeNone.h"
 #include "app/ShellConstants.h"
 #include "controls/PopupEdit.h"
 #include "app/NoticePopupConstants.h"
@@ -55,10 +56,15 @@ void CloseStrayBrowserWindows() {
   for (CIEBrowserWnd* window : CIEBrowserWnd::OpenWindows()) window->DestroyWindow();
 }
 
-// Starts the demo logged in, keeping the text of every message box it shows.
+// Starts the demo logged in, keeping the text of every message box it shows and, marked so, of every notice of
+// a message check without messages (closed with OK).
 CMainFrame* StartRecordingBoxes(DemoProgram& program, std::vector<std::string>* boxes) {
   return program.StartLoggedIn([boxes](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) boxes->push_back(request.text);
+    if (auto* notice = dynamic_cast<CNoticeNone*>(request.dialog)) {
+      boxes->push_back("notice: " + notice->GetDlgItemText(CNoticeNone::kTextId));
+      return IDOK;
+    }
     return AnswerDemoStart(request);
   });
 }
@@ -194,7 +200,8 @@ TEST(NoticesEndToEndTest, TheLoginsHeadersGoOnlyToATrustedHostOverHttps) {
 
 // The login service's messages after the one last seen show as one notice at the corner, a line each; its link
 // opens the first one's page (with the login's headers: the demo's own host over https) and keeps its sequence
-// as seen. Asked again with nothing new, the service's "no messages" text is told in a message box.
+// as seen. Asked again with nothing new, the service's "no messages" text is told in the notice of no messages,
+// not in a message box.
 TEST(NoticesEndToEndTest, TheLoginServicesMessagesShowAsOneNoticeWhoseLinkOpensThePage) {
   DemoProgram program{"demo-service-messages", DemoEdition::Quote};
   ASSERT_TRUE(InsertIntoDemoServiceFile(
@@ -237,7 +244,7 @@ TEST(NoticesEndToEndTest, TheLoginServicesMessagesShowAsOneNoticeWhoseLinkOpensT
   boxes.clear();
   ASSERT_EQ(KvcMgr().GetMgrKvs()->MessageCheck(), 1);
   ASSERT_TRUE(PumpMessagesUntil([&] { return !boxes.empty(); }, kDemoWaitMs));
-  EXPECT_EQ(boxes, std::vector<std::string>{"目前沒有系統公告"});
+  EXPECT_EQ(boxes, std::vector<std::string>{"notice: 目前沒有系統公告"});
   EXPECT_TRUE(frameMgr->IsNoticePopupClosed());
 }
 
