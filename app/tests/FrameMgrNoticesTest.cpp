@@ -347,4 +347,21 @@ TEST_F(FrameMgrNoticesTest, PicturesOfANoticeBesideAStackOfPushedMessages) {
   EXPECT_EQ(n, 3);
 }
 
+// A picture for a person: the expiry pop-up with two lines, its text box in the notice's ground, its kind in the
+// kind's colour.
+TEST_F(FrameMgrNoticesTest, PictureOfTheExpiryPopup) {
+  ASSERT_TRUE(frameMgr_->ShowExpiryPopup("台灣證券交易所將於 2 小時 30 分鐘後到期\r\n期貨交易所將於 45 分鐘後到期\r\n"));
+  CActPopupControl* expiry = const_cast<CActPopupControl*>(frameMgr_->GetExpiryPopup());
+  ASSERT_NE(expiry, nullptr);
+  WindowPicture picture(expiry);
+  ASSERT_TRUE(picture.ok);
+  EXPECT_EQ(picture.At(kExpiryTextRect.right - 3, kExpiryTextRect.bottom - 3), kNoticeTextBack);
+  EXPECT_EQ(picture.At(2, kNoticeLinkedHeight - 2), kNoticeFrameBack);
+  int kindInk = 0;
+  for (int y = kExpiryKindRect.top; y < kExpiryKindRect.bottom; ++y)
+    for (int x = kExpiryKindRect.left; x < kExpiryKindRect.right; ++x) kindInk += picture.At(x, y) == kNoticeKindInk ? 1 : 0;
+  EXPECT_GT(kindInk, 0);
+  EXPECT_TRUE(RenderToPng(expiry, (PictureFolder() / "expiry-popup.png").string()));
+}
+
 }  // namespace
