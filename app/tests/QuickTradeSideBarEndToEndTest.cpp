@@ -201,16 +201,11 @@ TEST(QuickTradeSideBarEndToEndTest, TheStockBarShowsTheHoldingsAndTheBoxTheOrder
         return broker->StockOrders().back().matched > 0;
       },
       kDemoWaitMs));
-  // A stock fill does not read the holdings again; the bar's reload button does, as a person presses it. A query
-  // the broker leaves unanswered past its time-out is dropped without a word (a loaded machine can get there), and
-  // the person presses the button again.
+  // A stock fill does not read the holdings again; the bar's reload button does, as a person presses it.
   bar->GetReloadButton()->Click();
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
-        if (window->IsQueryPending(1)) return false;
-        if (bar->GetHoldingText(1) != kQTBarNoValue && Number(bar->GetHoldingText(1)) > 0) return true;
-        bar->GetReloadButton()->Click();
-        return false;
+        return !window->IsQueryPending(1) && bar->GetHoldingText(1) != kQTBarNoValue && Number(bar->GetHoldingText(1)) > 0;
       },
       kDemoWaitMs))
       << "the day's buy is held: " << bar->GetHoldingText(1);
