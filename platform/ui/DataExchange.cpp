@@ -1,5 +1,6 @@
 #include "platform/ui/DataExchange.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -35,6 +36,18 @@ void ShowRangeMessage(CDataExchange* dx, int minValue, int maxValue) {
   MessageBoxA(dialog != nullptr ? dialog->GetSafeHwnd() : nullptr, RangeMessageText(minValue, maxValue),
               dialog != nullptr ? dialog->GetWindowText() : std::string(), MB_OK | MB_ICONEXCLAMATION);
   dx->Fail();
+}
+
+// The box's number when it lies in the range the exchange holds it to.
+BOOL ReadSpinInRange(const CKVSpinBox& box, int minValue, int maxValue, int& value) {
+  const BOOL own = box.GetUseInnerMinMax();
+  const int lower = own ? box.GetLower() : std::min(minValue, maxValue);
+  const int upper = own ? box.GetUpper() : std::max(minValue, maxValue);
+  BOOL valid = FALSE;
+  const int number = box.GetPos(&valid);
+  if (!valid || number < lower || number > upper) return FALSE;
+  value = number;
+  return TRUE;
 }
 
 }  // namespace
@@ -79,4 +92,26 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
   if (dx == nullptr || dx->Failed() || !dx->m_bSaveAndValidate) return;
   if (value < minValue || value > maxValue) ShowRangeMessage(dx, minValue, maxValue);
+}
+
+void DDX_SpinBox(CDataExchange* dx, int id, CKVSpinBox& box, int minValue, int maxValue, int decimals, int& value) {
+  if (dx == nullptr || dx->Failed()) return;
+  dx->PrepareCtrl(id);
+  if (!dx->m_bSaveAndValidate) {
+    box.SetDP(decimals);
+    if (!box.GetUseInnerMinMax()) box.SetRange(minValue, maxValue);
+    box.SetValue(value);
+    return;
+  }
+  ReadSpinInRange(box, minValue, maxValue, value);
+}
+
+// The decimals are the box's already: the filling exchange gave them.
+void DDV_MinMaxSpinBox(CDataExchange* dx, int id, CKVSpinBox& box, int minValue, int maxValue, int /*decimals*/, int& value) {
+  if (dx == nullptr || dx->Failed() || !dx->m_bSaveAndValidate) return;
+  dx->PrepareCtrl(id);
+  if (ReadSpinInRange(box, minValue, maxValue, value)) return;
+  // The box tells the range it holds to, in its own decimals, and takes the focus; the exchange stops here.
+  box.CheckRange(minValue, maxValue);
+  dx->Fail();
 }

@@ -8,6 +8,7 @@
 #include "platform/core/WinTypes.h"
 
 class CDialog;
+class CKVSpinBox;
 class CWnd;
 
 // The message of a number outside [minValue, maxValue].
@@ -36,3 +37,12 @@ class CDataExchange {
 void DDX_Text(CDataExchange* dx, int id, int& value);
 // Saving only: a value outside [minValue, maxValue] shows the range message and fails.
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue);
+
+// A spin box's integer and a page's field, the box showing it with `decimals`. Filling gives the box the
+// decimals, the range (unless the box holds to a range of its own, SetUseInnerMinMax) and the value. Saving
+// takes the box's number only when it lies in that range, so a number the range check would refuse never
+// reaches the field, even where the page runs no check.
+void DDX_SpinBox(CDataExchange* dx, int id, CKVSpinBox& box, int minValue, int maxValue, int decimals, int& value);
+// Saving only: a number outside the range (the box's own while it holds to it) or no number fails the
+// exchange after the box's range message, the field unchanged; a number inside is left in the field.
+void DDV_MinMaxSpinBox(CDataExchange* dx, int id, CKVSpinBox& box, int minValue, int maxValue, int decimals, int& value);

@@ -17,11 +17,17 @@ constexpr int kKVSpinWheelDelta = 120;
 
 constexpr int kKVSpinMaxDecimals = 6;
 
+// What the integer is divided by to give the shown number.
+int DecimalBase(int decimals) {
+  int base = 1;
+  for (int i = 0; i < decimals; ++i) base *= 10;
+  return base;
+}
+
 // The integer form of a number shown with decimals: 200 with two decimals is "2.00".
 std::string FormatSpinNumber(int value, int decimals) {
   if (decimals <= 0) return std::to_string(value);
-  int scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const int scale = DecimalBase(decimals);
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   std::string fraction = std::to_string(magnitude % scale);
   fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
@@ -135,11 +141,14 @@ BOOL CKVSpinBox::CheckAgainst(int lower, int upper) {
   return FALSE;
 }
 
-BOOL CKVSpinBox::StepAsUser(int delta) {
+int CKVSpinBox::GetDpBase() const { return DecimalBase(m_decimals); }
+
+BOOL CKVSpinBox::StepAsUser(int direction) {
   if (!IsWindowEnabled()) return FALSE;
   BOOL valid = FALSE;
-  const int pos = GetPos(&valid);
-  return SetPosAsUser(valid ? pos + delta : m_lower);
+  const long long pos = GetPos(&valid);
+  const long long next = pos + static_cast<long long>(direction) * GetArrowStep();
+  return SetPosAsUser(valid ? static_cast<int>(std::clamp<long long>(next, m_lower, m_upper)) : m_lower);
 }
 
 BOOL CKVSpinBox::SetPosAsUser(int pos) {

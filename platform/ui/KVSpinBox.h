@@ -44,15 +44,28 @@ class CKVSpinBox : public CWnd {
   // "2.00"); typed text may give fewer decimals, never more. The range ends in the message are shown so too.
   void SetDecimals(int decimals);
   int GetDecimals() const { return m_decimals; }
+  // The wizard pages' names: SetDP is SetDecimals; GetDpBase is the divisor that turns the integer into the
+  // shown number (100 with two decimals); SetValue and GetValue are SetPos and GetPos.
+  void SetDP(int decimals) { SetDecimals(decimals); }
+  int GetDpBase() const;
+  void SetValue(int value) { SetPos(value); }
+  int GetValue() const { return GetPos(); }
+  // With precision (the default) an arrow steps by the last shown decimal (0.01 with two); without it by a
+  // whole shown unit, for boxes whose decimals are only shown, never stepped through.
+  void SetUsePrecision(BOOL use) { m_usePrecision = use; }
+  BOOL GetUsePrecision() const { return m_usePrecision; }
   CEdit* GetEdit() const { return m_edit.get(); }
 
-  // A user's actions: a click on the up (+1) or down (-1) arrow, a number chosen (clamped to the range) and
-  // typing a text. All but typing tell the parent EN_CHANGE once; typing tells it as the edit box does.
-  BOOL StepAsUser(int delta);
+  // A user's actions: a click on the up (+1) or down (-1) arrow, which moves the number by the box's step, a
+  // number chosen (clamped to the range) and typing a text. All but typing tell the parent EN_CHANGE once;
+  // typing tells it as the edit box does.
+  BOOL StepAsUser(int direction);
   BOOL SetPosAsUser(int pos);
   void TypeAsUser(const std::string& text);
 
  protected:
+  // What one arrow click adds to the integer.
+  virtual int GetArrowStep() const { return m_usePrecision ? 1 : GetDpBase(); }
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -68,5 +81,6 @@ class CKVSpinBox : public CWnd {
   int m_upper = 100;
   int m_decimals = 0;
   BOOL m_useInnerMinMax = FALSE;
+  BOOL m_usePrecision = TRUE;
   std::string m_rangeMessage = "請輸入 %d 到 %d 之間的整數。";
 };

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ext/ui/BalloonEdit.h"
+#include "ext/ui/DeltaSpinBox.h"
 #include "ext/ui/ProgressCtrlEx.h"
 #include "platform/ui/BalloonHelp.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -94,6 +97,72 @@ TEST(ProgressCtrlExTest, BusyModeRunsBetweenStartAndEndAndPositionModeNever) {
     bar.End();  // a second end is harmless
   }
   host.DestroyWindow();
+}
+
+constexpr int kThresholdSpin = 1121;
+
+class ThresholdHost : public CDialog {
+ public:
+  ThresholdHost() : CDialog(371) {}
+  CDeltaSpinBox spin;
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override { tpl.Size(200, 80); }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    spin.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 120, 34), this, kThresholdSpin);
+    return TRUE;
+  }
+};
+
+TEST(DeltaSpinBoxTest, ArrowsStepByTheDeltaWithinTheRangeAndTheExchangeIsTheNumberBoxs) {
+  ThresholdHost dlg;
+  bool ran = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) return IDOK;
+    ran = true;
+    struct Row {
+      int delta;
+      int decimals;
+      int start;
+      int up;
+      int down;
+    };
+    // Range 0..10000 throughout; a delta below one steps by one.
+    const Row rows[] = {{50, 0, 100, 150, 50}, {500, 0, 9800, 10000, 9300}, {5, 2, 20, 25, 15},
+                        {0, 0, 7, 8, 6},       {-3, 0, 7, 8, 6},            {50, 0, 30, 80, 0}};
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.delta);
+      int value = row.start;
+      CDataExchange fill(&dlg, FALSE);
+      DDX_DeltaSpinBox(&fill, kThresholdSpin, dlg.spin, 0, 10000, row.decimals, value);
+      dlg.spin.SetDelta(row.delta);
+      EXPECT_EQ(dlg.spin.GetDelta(), row.delta < 1 ? 1 : row.delta);
+      EXPECT_TRUE(dlg.spin.StepAsUser(1));
+      EXPECT_EQ(dlg.spin.GetValue(), row.up);
+      dlg.spin.SetValue(row.start);
+      EXPECT_TRUE(dlg.spin.StepAsUser(-1));
+      EXPECT_EQ(dlg.spin.GetValue(), row.down);
+      CDataExchange save(&dlg, TRUE);
+      DDX_DeltaSpinBox(&save, kThresholdSpin, dlg.spin, 0, 10000, row.decimals, value);
+      DDV_MinMaxDeltaSpinBox(&save, kThresholdSpin, dlg.spin, 0, 10000, row.decimals, value);
+      EXPECT_FALSE(save.Failed());
+      EXPECT_EQ(value, row.down) << "saving takes the stepped number";
+    }
+    // A threshold typed outside the range the page checks is refused and the field kept.
+    dlg.spin.SetDP(0);
+    dlg.spin.TypeAsUser("20000");
+    int value = 400;
+    CDataExchange save(&dlg, TRUE);
+    DDX_DeltaSpinBox(&save, kThresholdSpin, dlg.spin, 0, 10000, 0, value);
+    DDV_MinMaxDeltaSpinBox(&save, kThresholdSpin, dlg.spin, 0, 10000, 0, value);
+    EXPECT_TRUE(save.Failed());
+    EXPECT_EQ(value, 400);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace
