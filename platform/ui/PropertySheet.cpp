@@ -109,6 +109,24 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
   if (m_tab.GetSafeHwnd() != nullptr) m_tab.InsertItem(GetPageCount() - 1, page->GetPageCaption());
 }
 
+void CPropertySheet::RemovePage(int index) {
+  CPropertyPage* page = GetPage(index);
+  if (page == nullptr) return;
+  const bool wasActive = m_tab.GetSafeHwnd() != nullptr && index == GetActiveIndex();
+  if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+  page->m_sheet = nullptr;
+  m_pages.erase(m_pages.begin() + index);
+  if (m_tab.GetSafeHwnd() == nullptr) {
+    if (static_cast<int>(m_startPage) >= GetPageCount()) m_startPage = 0;
+    return;
+  }
+  m_tab.DeleteItem(index);
+  if (!wasActive || GetPageCount() == 0) return;
+  const int next = std::min(index, GetPageCount() - 1);
+  m_tab.SetCurSel(next);
+  if (ShowPage(next)) GetPage(next)->OnSetActive();
+}
+
 CPropertyPage* CPropertySheet::GetPage(int index) const {
   return index >= 0 && index < GetPageCount() ? m_pages[static_cast<size_t>(index)] : nullptr;
 }
@@ -204,16 +222,19 @@ void CPropertySheet::RemoveApplyAndHelp() {
 void CPropertySheet::BuildWizardTemplate(CDialogTemplate& tpl, int pageWidth, int pageHeight) {
   // The page at the top, and under it from the right: Cancel, then Next with Finish in its place, then Back
   // against Next, as a wizard's buttons stand.
-  const int buttonsWidth = 3 * kSheetButtonWidth + 2 * kSheetButtonGap;
+  // With a Finish of its own, Finish stands between Next and Cancel.
+  const int buttons = HasWizardFinish() ? 4 : 3;
+  const int buttonsWidth = buttons * kSheetButtonWidth + (buttons - 1) * kSheetButtonGap;
   CRect pageRect(kSheetMargin, kSheetMargin, kSheetMargin + std::max(pageWidth, buttonsWidth), kSheetMargin + pageHeight);
   const int buttonTop = pageRect.bottom + kSheetMargin;
   tpl.Caption(m_caption).Size(pageRect.right + kSheetMargin, buttonTop + kSheetButtonHeight + kSheetMargin);
   auto at = [buttonTop](int right) { return CRect(right - kSheetButtonWidth, buttonTop, right, buttonTop + kSheetButtonHeight); };
   const int cancelRight = pageRect.right;
-  const int nextRight = cancelRight - kSheetButtonWidth - kSheetButtonGap;
+  const int finishRight = cancelRight - kSheetButtonWidth - kSheetButtonGap;
+  const int nextRight = HasWizardFinish() ? finishRight - kSheetButtonWidth - kSheetButtonGap : finishRight;
   tpl.Button(ID_WIZBACK, "< 上一步(&B)", at(nextRight - kSheetButtonWidth));
   tpl.Button(ID_WIZNEXT, "下一步(&N) >", at(nextRight), BS_DEFPUSHBUTTON);
-  tpl.Button(ID_WIZFINISH, "完成", at(nextRight));
+  tpl.Button(ID_WIZFINISH, "完成", at(finishRight));
   tpl.Button(IDCANCEL, "取消", at(cancelRight));
   tpl.Static(AFX_IDC_TAB_CONTROL, std::string(), pageRect);
 }
@@ -286,18 +307,25 @@ void CPropertySheet::SetWizardButtons(DWORD flags) {
 }
 
 void CPropertySheet::ShowWizardButtons(DWORD flags) {
-  CWnd* back = GetDlgItem(ID_WIZBACK);
-  CWnd* next = GetDlgItem(ID_WIZNEXT);
-  CWnd* finish = GetDlgItem(ID_WIZFINISH);
-  if (back != nullptr) back->EnableWindow((flags & PSWIZB_BACK) != 0);
-  const bool finishing = (flags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
-  if (next != nullptr) {
-    next->ShowWindow(finishing ? SW_HIDE : SW_SHOW);
-    next->EnableWindow((flags & PSWIZB_NEXT) != 0);
-  }
-  if (finish != nullptr) {
-    finish->ShowWindow(finishing ? SW_SHOW : SW_HIDE);
-    finish->EnableWindow((flags & PSWIZB_FINISH) != 0);
+  // With a Finish of its own the buttons stand as the template (or a page, which may hide Next on a last step)
+  // put them, and the flags only offer them (a disabled Finish wins over an offered one); without, Finish
+  // takes Next's place whenever either Finish flag is given.
+  const bool ownFinish = HasWizardFinish();
+  const bool finishShown = (flags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
+  const bool nextShown = !finishShown;
+  const bool finishOffered = (flags & PSWIZB_FINISH) != 0 && !(ownFinish && (flags & PSWIZB_DISABLEDFINISH) != 0);
+  const struct {
+    int id;
+    bool shown;
+    bool offered;
+  } buttons[] = {{ID_WIZBACK, true, (flags & PSWIZB_BACK) != 0},
+                 {ID_WIZNEXT, nextShown, (flags & PSWIZB_NEXT) != 0},
+                 {ID_WIZFINISH, finishShown, finishOffered}};
+  for (const auto& button : buttons) {
+    CWnd* control = GetDlgItem(button.id);
+    if (control == nullptr) continue;
+    if (!ownFinish && button.id != ID_WIZBACK) control->ShowWindow(button.shown ? SW_SHOW : SW_HIDE);
+    control->EnableWindow(button.offered);
   }
 }
 

@@ -24,8 +24,10 @@ constexpr int ID_APPLY_NOW = 0x3021;
 constexpr int ID_SHEET_HELP = 9;
 constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
 
-// The wizard form: its flag, its buttons, the message that sets them and the message's flags (Finish takes
-// Next's place whenever either Finish flag is given).
+// The wizard form: its flags, its buttons, the message that sets them and the message's flags. Without
+// PSH_WIZARDHASFINISH, Finish takes Next's place whenever either Finish flag is given; with it, Finish stands
+// beside Next on every page, offered only with PSWIZB_FINISH.
+constexpr DWORD PSH_WIZARDHASFINISH = 0x00000010;
 constexpr DWORD PSH_WIZARD = 0x00000020;
 constexpr int ID_WIZBACK = 12323;
 constexpr int ID_WIZNEXT = 12324;
@@ -99,6 +101,10 @@ class CPropertySheet : public CDialog {
 
   // Before the sheet is shown; the caller keeps the page.
   void AddPage(CPropertyPage* page);
+  // The page leaves the sheet, its window destroyed (it is made again should the page come back); a current
+  // page that leaves makes the one at its place, or else the last, current. The caller keeps the page.
+  void RemovePage(int index);
+  void RemovePage(CPropertyPage* page) { RemovePage(GetPageIndex(page)); }
   int GetPageCount() const { return static_cast<int>(m_pages.size()); }
   CPropertyPage* GetPage(int index) const;
   int GetPageIndex(const CPropertyPage* page) const;
@@ -112,6 +118,10 @@ class CPropertySheet : public CDialog {
   // The wizard form, before the sheet runs.
   void SetWizardMode() { m_flags |= PSH_WIZARD; }
   bool IsWizardMode() const { return (m_flags & PSH_WIZARD) != 0; }
+  // The header's further flags (PSH_WIZARDHASFINISH), before the sheet runs.
+  void AddHeaderFlags(DWORD flags) { m_flags |= flags; }
+  DWORD GetHeaderFlags() const { return m_flags; }
+  bool HasWizardFinish() const { return IsWizardMode() && (m_flags & PSH_WIZARDHASFINISH) != 0; }
   // The wizard buttons the current page offers (PSWIZB_ flags), through PSM_SETWIZBUTTONS.
   void SetWizardButtons(DWORD flags);
   // The caption (before or while the sheet shows).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/testing/ResponderScope.h"
 
@@ -194,6 +195,98 @@ TEST(PropertySheetTest, AWizardStepsThroughItsPagesAsTheyAnswerAndEndsWithFinish
     return IDCANCEL;
   });
   EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}
+
+// The enabled state of Back, Next and Finish, each 'E' or 'd' (or '-' when hidden).
+TEST(PropertySheetTest, AWizardWithItsOwnFinishKeepsFinishBesideNextAndTheMasksOfferTheButtons) {
+  EnsureApplicationInstance();
+  StepPage first(611, PSWIZB_NEXT);
+  StepPage second(612, PSWIZB_BACK | PSWIZB_NEXT);
+  CPropertySheet sheet("");
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  sheet.SetWizardMode();
+  sheet.AddHeaderFlags(PSH_WIZARDHASFINISH);
+  EXPECT_EQ(sheet.GetHeaderFlags(), PSH_WIZARD | PSH_WIZARDHASFINISH);
+  ResponderScope answer([&](const ModalRequest&) {
+    // From the left: Back against Next, then Finish and Cancel, each after a gap.
+    CRect rects[4];
+    const int ids[] = {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL};
+    for (int i = 0; i < 4; ++i) {
+      CWnd* button = sheet.GetDlgItem(ids[i]);
+      if (button == nullptr) {
+        ADD_FAILURE() << ids[i];
+        return IDCANCEL;
+      }
+      button->GetWindowRect(&rects[i]);
+    }
+    for (int i = 1; i < 4; ++i) {
+      SCOPED_TRACE(ids[i]);
+      EXPECT_EQ(rects[i].left - rects[i - 1].right, i == 1 ? 0 : kSheetButtonGap);
+      EXPECT_EQ(rects[i].top, rects[0].top);
+    }
+    const struct {
+      DWORD mask;
+      const char* shown;
+    } rows[] = {{0, "ddd"},  {PSWIZB_BACK, "Edd"},  {PSWIZB_NEXT, "dEd"},
+                {PSWIZB_FINISH, "ddE"}, {PSWIZB_NEXT | PSWIZB_FINISH, "dEE"}, {PSWIZB_BACK | PSWIZB_FINISH, "EdE"},
+                {PSWIZB_BACK | PSWIZB_NEXT, "EEd"}, {PSWIZB_DISABLEDFINISH, "ddd"},
+                {PSWIZB_FINISH | PSWIZB_DISABLEDFINISH, "ddd"}, {15, "EEd"}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.mask);
+      // As a page tells it: the message posted to the sheet.
+      sheet.PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(row.mask));
+      PumpMessagesUntil([&] { return WizardButtons(sheet) == row.shown; }, 2000);
+      EXPECT_EQ(WizardButtons(sheet), row.shown);
+    }
+    // A page that hides Next (a last step) keeps it hidden whatever the masks offer.
+    sheet.GetDlgItem(ID_WIZNEXT)->ShowWindow(SW_HIDE);
+    sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT | PSWIZB_FINISH);
+    EXPECT_EQ(WizardButtons(sheet), "E-E");
+    PressSheetButton(sheet, ID_WIZFINISH);
+    EXPECT_FALSE(sheet.IsModalRunning()) << "Finish ends the wizard from the first page";
+    return IDCANCEL;
+  });
+  EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}
+
+TEST(PropertySheetTest, ARemovedPageLosesItsWindowAndTheCurrentOneMovesOn) {
+  EnsureApplicationInstance();
+  StepPage choice(621, PSWIZB_NEXT);
+  StepPage stepA(622, PSWIZB_BACK | PSWIZB_NEXT);
+  StepPage stepB(623, PSWIZB_BACK | PSWIZB_FINISH);
+  StepPage unused(624, PSWIZB_BACK);
+  CPropertySheet sheet("");
+  for (StepPage* page : {&choice, &stepA, &stepB, &unused}) sheet.AddPage(page);
+  sheet.SetWizardMode();
+  sheet.RemovePage(&unused);
+  EXPECT_EQ(sheet.GetPageCount(), 3) << "before the sheet runs";
+  EXPECT_EQ(unused.GetSheet(), nullptr);
+  ResponderScope answer([&](const ModalRequest&) {
+    PressSheetButton(sheet, ID_WIZNEXT);
+    PressSheetButton(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &stepB);
+    EXPECT_NE(stepA.GetSafeHwnd(), nullptr);
+    // A page behind the current one goes: its window with it, the current page stays.
+    sheet.RemovePage(1);
+    EXPECT_EQ(stepA.GetSafeHwnd(), nullptr) << "a removed page's window is destroyed";
+    EXPECT_EQ(sheet.GetPageCount(), 2);
+    EXPECT_EQ(sheet.GetActivePage(), &stepB);
+    // The current page goes: the last one left becomes current and shows.
+    sheet.RemovePage(&stepB);
+    EXPECT_EQ(stepB.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(sheet.GetActivePage(), &choice);
+    EXPECT_TRUE(choice.IsWindowVisible());
+    sheet.RemovePage(7);
+    EXPECT_EQ(sheet.GetPageCount(), 1) << "an index outside removes nothing";
+    // A page added again is made anew when it is shown.
+    sheet.AddPage(&stepA);
+    PressSheetButton(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &stepA);
+    EXPECT_NE(stepA.GetSafeHwnd(), nullptr);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 }  // namespace
