@@ -102,13 +102,13 @@ TEST_F(WizardTradeReportTest, TheStepsColumnHasTheWizardsTitleAStepAfterTheFirst
   Run(sheet, QRL_STOCK_ORDERS, [&] {
     EXPECT_EQ(sheet.GetPageCount(), 4);
     EXPECT_EQ(sheet.GetActiveIndex(), 1) << "the mode's first step shows";
-    const CWizardStepStrip& strip = tradeStep_->GetStepStrip();
+    const CVerticalTab& strip = tradeStep_->GetStepStrip();
     std::vector<UINT> titles;
     for (int i = 0; i < strip.GetHeaderCount(); ++i) titles.push_back(strip.GetHeader(i).titleId);
     EXPECT_EQ(titles, (std::vector<UINT>{36016, 47143, 47144, 47145, 47100}));
-    EXPECT_EQ(strip.GetHeader(1).text, LoadString(47242));
-    EXPECT_EQ(strip.GetActive(), 1);
-    EXPECT_EQ(strip.GetFixed(), 1);
+    EXPECT_EQ(strip.GetHeader(1).description, LoadString(47242));
+    EXPECT_EQ(strip.GetActiveTab(), 1);
+    EXPECT_EQ(strip.GetFixedTab(), 1);
     EXPECT_EQ(strip.GetDlgCtrlID(), IDC_WIZARD_STEP_STRIP);
     EXPECT_FALSE(tradeStep_->GetDlgItem(IDC_WIZARD_STEP_PLACE)->IsWindowVisible());
     // While the step shows, the step title stands where the step text was, which is hidden.

@@ -59,8 +59,8 @@ void CWizardPP_TradeReport_1::RebuildStrip() {
   for (int n = 0; n + 1 < wizard->GetPageCount(); ++n)
     m_strip.AddHeader(IDS_WIZARD_STEP_TITLE_BASE + static_cast<UINT>(n), LoadString(IDS_WIZARD_STEP_TEXT_BASE + static_cast<UINT>(n)));
   m_strip.AddHeader(IDS_WIZARD_LAST_STEP, std::string());
-  m_strip.Activate(1);
-  m_strip.SetFixed(1);
+  m_strip.SetActiveTab(1);
+  m_strip.SetFixedTab(1);
 }
 
 void CWizardPP_TradeReport_1::LoadData() {

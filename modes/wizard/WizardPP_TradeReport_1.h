@@ -3,8 +3,8 @@
 // radios and market rows, on the wizard's own copy of the mode's settings, with the column of the wizard's
 // steps beside it. While it shows, the wizard's step title takes the place of its step text.
 
+#include "ext/ui/VerticalTab.h"
 #include "modes/ModePS_TradeReport.h"
-#include "modes/wizard/WizardStepStrip.h"
 #include "pages/panes/ModeWizardSheet.h"
 
 constexpr UINT IDD_WIZARD_TRADE_REPORT_1 = 291;
@@ -25,7 +25,7 @@ class CWizardPP_TradeReport_1 : public CModePP_TradeReport_1, public IWizardMode
 
   // The steps' column again, then the values from the wizard's copy.
   void LoadData() override;
-  const CWizardStepStrip& GetStepStrip() const { return m_strip; }
+  const CVerticalTab& GetStepStrip() const { return m_strip; }
   CWizardPropertySheet* GetWizard() const;
 
   BOOL OnSetActive() override;
@@ -43,7 +43,7 @@ class CWizardPP_TradeReport_1 : public CModePP_TradeReport_1, public IWizardMode
  private:
   void RebuildStrip();
 
-  CWizardStepStrip m_strip;
+  CVerticalTab m_strip;
   CRect m_titleRect;
   bool m_titleMoved = false;
 };

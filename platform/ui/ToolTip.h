@@ -53,6 +53,8 @@ class CToolTipCtrl {
 
   // A fixed text for the window itself or one of its descendants; replaces an earlier text of the same tool.
   BOOL AddTool(CWnd* tool, const std::string& text);
+  // The wizard pages' name of the same: a control given its tip.
+  BOOL AddWindowTool(CWnd* control, const std::string& text) { return AddTool(control, text); }
   // A fixed text for the child control with this id (also the tool ids a hit test gives).
   BOOL AddTool(UINT controlId, const std::string& text);
   void DelTool(CWnd* tool);
