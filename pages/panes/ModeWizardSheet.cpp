@@ -49,7 +49,10 @@ void SetWizardModePages(int mode, WizardPagesFactory factory) {
 }
 
 CWizardPropertySheet::CWizardPropertySheet(const std::string& caption, CWnd* parent)
-    : CDialog(IDS_MODE_WIZARD, parent), m_caption(caption) {}
+    : CDialog(IDS_MODE_WIZARD, parent), m_caption(caption) {
+  // One copy per mode for the sheet's whole life: the pages hold on to the copy of their mode.
+  for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) m_copies[static_cast<size_t>(mode)] = CopyOf(mode, nullptr);
+}
 
 CWizardPropertySheet::~CWizardPropertySheet() {
   for (const std::unique_ptr<CPropertyPage>& page : m_pages)
@@ -57,22 +60,41 @@ CWizardPropertySheet::~CWizardPropertySheet() {
 }
 
 void CWizardPropertySheet::SetTarget(CPaneWnd* pane) {
+  SetTargetPane(pane);
+  ResetModeDataCopies();
+}
+
+void CWizardPropertySheet::SetTargetPane(CPaneWnd* pane) {
   m_target = pane;
   m_targetData = pane != nullptr ? pane->GetPaneData() : nullptr;
+}
+
+void CWizardPropertySheet::ResetModeDataCopies() {
   const CPaneData& defaults = CDefaultModeSet::Get();
-  for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode)
-    m_copies[static_cast<size_t>(mode)] = CopyOf(mode, defaults.GetModeData(mode));
+  for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) {
+    CModeData* copy = m_copies[static_cast<size_t>(mode)].get();
+    if (copy == nullptr) continue;
+    // A mode the default set holds nothing of keeps what its copy has.
+    if (const CModeData* source = defaults.GetModeData(mode)) copy->Copy(*source);
+    if (mode == PM_KCHART) copy->Validate();
+    copy->SetDefault();
+  }
+  if (m_targetData == nullptr || m_mode < kPaneModeFirst || m_mode >= PM_TRADE) return;
+  // The pane's own settings of the mode the sheet opens on; a missing one leaves the defaults.
+  CModeData* copy = m_copies[static_cast<size_t>(m_mode)].get();
+  if (const CModeData* own = m_targetData->GetModeData(m_mode); own != nullptr && copy != nullptr) copy->Copy(*own);
 }
 
 CModeData* CWizardPropertySheet::GetModeDataCopy(int mode) const {
-  if (mode < kPaneModeFirst || mode >= PM_TRADE) return nullptr;
+  if (mode < kPaneModeFirst || mode >= PM_TRADE || !m_copies[static_cast<size_t>(mode)])
+    return &m_plainCopy;
   return m_copies[static_cast<size_t>(mode)].get();
 }
 
 BOOL CWizardPropertySheet::ApplyModeData(int mode) {
-  CModeData* copy = GetModeDataCopy(mode);
   CPaneData* data = m_targetData;
-  if (copy == nullptr || data == nullptr) return FALSE;
+  if (mode < kPaneModeFirst || mode >= PM_TRADE || data == nullptr) return FALSE;
+  CModeData* copy = GetModeDataCopy(mode);
   if (CModeData* own = data->GetModeData(mode)) {
     own->Copy(*copy);
     return TRUE;

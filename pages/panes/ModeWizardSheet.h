@@ -49,13 +49,20 @@ class CWizardPropertySheet : public CDialog {
   CWizardPropertySheet(const std::string& caption, CWnd* parent);
   ~CWizardPropertySheet() override;
 
-  // Remembers the pane whose pane data is configured and fills the copies from the default mode data.
+  // Remembers the pane whose pane data is configured and fills the copies again (ResetModeDataCopies). Set
+  // the sheet's mode first for the pane's own settings of that mode to show.
   void SetTarget(CPaneWnd* pane);
+  // Remembers the pane only; the copies stay as they are (a pane made after the wizard closed).
+  void SetTargetPane(CPaneWnd* pane);
+  // Every mode's copy from the default mode data, reset to the current default fonts; then, with a target,
+  // the copy of the sheet's mode from the target's own settings of that mode.
+  void ResetModeDataCopies();
   CPaneWnd* GetTarget() const { return m_target; }
   // The mode the sheet shows (0 until one is chosen).
   void SetMode(int mode) { m_mode = mode; }
   int GetMode() const { return m_mode; }
-  // The copy of a mode's settings (null outside 1..16 or before SetTarget).
+  // The copy of a mode's settings; outside 1..16 (0, 17, none) the one plain settings object, which is never
+  // written into a pane.
   CModeData* GetModeDataCopy(int mode) const;
   // The wizard's copy of a mode's settings (what its step pages read and write).
   CModeData* GetModeData(int mode) const { return GetModeDataCopy(mode); }
@@ -79,8 +86,9 @@ class CWizardPropertySheet : public CDialog {
   // The area a step page takes, in the sheet's client coordinates.
   CRect GetPageRect() const;
 
-  // Writes the copy of a mode into the target's pane data (the one it had when it became the target): into its settings of that mode when it has them,
-  // else into new ones made from the mode-data class table. FALSE without a target, pane data or copy.
+  // Writes the copy of a mode into the target's pane data (the one it had when it became the target): into its
+  // settings of that mode when it has them, else into new ones made from the mode-data class table. FALSE,
+  // writing nothing, for a mode outside 1..16 or without a target or pane data.
   BOOL ApplyModeData(int mode);
 
  protected:
@@ -103,6 +111,8 @@ class CWizardPropertySheet : public CDialog {
   CPaneData* m_targetData = nullptr;
   int m_mode = 0;
   std::array<std::unique_ptr<CModeData>, PM_TRADE> m_copies;
+  // The answer for every other mode number; pages may write it, nothing reads it into a pane.
+  mutable CModeData m_plainCopy;
   std::vector<std::unique_ptr<CPropertyPage>> m_pages;
   int m_pagesMode = 0;
   int m_active = 0;

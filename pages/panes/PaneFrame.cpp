@@ -953,11 +953,15 @@ BOOL CPaneFrame::RunModeWizard(int fixedMode) {
   CSingleDBChecker guard;
   if (!guard.Check(this)) return FALSE;
   CWizardPropertySheet sheet(LoadString(IDS_MODE_WIZARD), dynamic_cast<CWnd*>(GetPaneMainFrame(this)));
-  sheet.SetTarget(pane);
-  if (fixedMode != PM_NONE)
+  if (fixedMode != PM_NONE) {
+    // A switch to one mode offers that mode's defaults, also for the mode the pane has.
+    sheet.SetTarget(pane);
     sheet.SetMode(fixedMode);
-  else if (data->GetModeNo() != PM_NONE)
-    sheet.SetMode(data->GetModeNo());
+  } else {
+    // The pane's mode first, so its own settings of that mode are what the wizard shows.
+    if (data->GetModeNo() != PM_NONE) sheet.SetMode(data->GetModeNo());
+    sheet.SetTarget(pane);
+  }
   if (kvDoModal(&sheet) != ID_WIZFINISH) return FALSE;
   const int chosen = fixedMode != PM_NONE ? fixedMode : sheet.GetMode();
   if (chosen < kPaneModeFirst || chosen >= PM_TRADE) return FALSE;

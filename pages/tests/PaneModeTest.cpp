@@ -344,6 +344,83 @@ TEST_F(PaneModeTest, TheWizardForTheCurrentModeAsksFirstAndTheMenusModeItemsFixT
   SetModalResponder(nullptr);
 }
 
+// What the wizard offers: the pane's own settings of its mode on the mode-wizard command, the defaults on a
+// switch to one mode (also the pane's own), and Cancel leaves the pane as it was.
+TEST_F(PaneModeTest, TheWizardOffersThePanesOwnSettingsOnlyForItsModeAndCancelChangesNothing) {
+  Open({{PM_TICK}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  CModeData* own = Pane(0, 0)->GetModeData(PM_TICK);
+  ASSERT_NE(own, nullptr);
+  own->SetUseUserFont(TRUE);
+  ASSERT_FALSE(CDefaultModeSet::Get().GetModeData(PM_TICK) != nullptr &&
+               CDefaultModeSet::Get().GetModeData(PM_TICK)->GetUseUserFont())
+      << "the marker tells the pane's settings from the defaults";
+  const struct {
+    UINT command;
+    bool ownShown;
+  } rows[] = {{ID_PANE_MODE_WIZARD, true}, {IDR_PANE_MENU + PM_TICK, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.command);
+    int wizards = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return IDCANCEL;
+      ++wizards;
+      EXPECT_EQ(sheet->GetModeDataCopy(PM_TICK)->GetUseUserFont() != FALSE, row.ownShown);
+      EXPECT_NE(sheet->GetModeDataCopy(PM_TICK), own) << "a copy, never the pane's own";
+      return IDCANCEL;
+    });
+    CPaneWnd* before = frame->GetCurPane();
+    const int entries = Pane(0, 0)->GetModeDataCount();
+    frame->SendMessage(WM_COMMAND, row.command, 0);
+    SetModalResponder(nullptr);
+    EXPECT_EQ(wizards, 1);
+    EXPECT_EQ(frame->GetCurPane(), before) << "Cancel keeps the pane";
+    EXPECT_EQ(Pane(0, 0)->GetModeData(PM_TICK), own);
+    EXPECT_TRUE(own->GetUseUserFont());
+    EXPECT_EQ(Pane(0, 0)->GetModeDataCount(), entries);
+  }
+}
+
+// The copies as the openers and pages reach them: modes 1 to 16 have their own, every other number the one
+// plain object; writing a copy back goes into the pane's settings of that mode in place.
+TEST_F(PaneModeTest, TheWizardsCopiesAnswerEveryModeAndOnlyModesOneToSixteenAreWrittenIntoThePane) {
+  Open({{PM_TICK}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  CWizardPropertySheet sheet("", nullptr);
+  CModeData* plain = sheet.GetModeDataCopy(PM_NONE);
+  ASSERT_NE(plain, nullptr);
+  for (int mode : {-1, static_cast<int>(PM_NONE), static_cast<int>(PM_TRADE), 99}) EXPECT_EQ(sheet.GetModeDataCopy(mode), plain) << mode;
+  for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) {
+    EXPECT_NE(sheet.GetModeDataCopy(mode), plain) << mode;
+    EXPECT_NE(sheet.GetModeDataCopy(mode), nullptr) << mode;
+  }
+  EXPECT_FALSE(sheet.ApplyModeData(PM_TICK)) << "no target, nothing written";
+  sheet.SetTarget(frame->GetCurPane());
+  CModeData* own = Pane(0, 0)->GetModeData(PM_TICK);
+  const struct {
+    int mode;
+    BOOL written;
+    int addedEntries;  // a pane set up holds settings of every mode already
+  } rows[] = {{PM_NONE, FALSE, 0}, {PM_TRADE, FALSE, 0}, {-1, FALSE, 0}, {PM_TICK, TRUE, 0}, {PM_NEWS, TRUE, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    const int entries = Pane(0, 0)->GetModeDataCount();
+    sheet.GetModeDataCopy(row.mode)->SetUseUserFont(TRUE);
+    EXPECT_EQ(sheet.ApplyModeData(row.mode), row.written);
+    EXPECT_EQ(Pane(0, 0)->GetModeDataCount(), entries + row.addedEntries);
+    if (row.written) { EXPECT_TRUE(Pane(0, 0)->GetModeData(row.mode)->GetUseUserFont()); }
+  }
+  EXPECT_EQ(Pane(0, 0)->GetModeData(PM_TICK), own) << "the pane's own mode is overwritten in place";
+  // A pane made after the wizard closed takes the copies as they stand.
+  CWizardPropertySheet later("", nullptr);
+  later.GetModeDataCopy(PM_QUOTE)->SetUseUserFont(TRUE);
+  later.SetTargetPane(page->Frame(1)->GetCurPane());
+  EXPECT_TRUE(later.GetModeDataCopy(PM_QUOTE)->GetUseUserFont()) << "SetTargetPane leaves the copies";
+  EXPECT_TRUE(later.ApplyModeData(PM_QUOTE));
+  EXPECT_TRUE(Pane(1, 0)->GetModeData(PM_QUOTE)->GetUseUserFont());
+}
+
 // The paste operations get the pane set's array after the page window put the pasted pane data into it.
 TEST_F(PaneModeTest, PastedPaneDataGetNewTabsAndWindows) {
   Open({{PM_TICK}, {PM_QUOTE}});
