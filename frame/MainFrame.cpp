@@ -1050,6 +1050,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnMainFrameAction(wParam, lParam);
     case WM_OPEN_EXTERNAL_LINK:
       return OnOpenExternalLink(wParam);
+    case WM_NEW_PAGE_WIZARD:
+      return OnNewPageModeWizard(wParam);
     case WM_MAINFRAME_RELAYOUT:
       // A docked bar that took a new height; the view's own ask after a resize needs nothing of the frame.
       if (wParam == kRelayoutForBar) RecalcLayout();

@@ -590,6 +590,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL ShowHelpPane(int paneId, BOOL show);
   // WM_OPEN_HELP_URL: the help panel's chosen page-menu entry goes to the active view's web page.
   LRESULT OnOpenHelpUrl(WPARAM url);
+  // WM_NEW_PAGE_WIZARD: the mode wizard of a pane mode 1 to 17 on its defaults; after Finish a "Blank" page
+  // whose pane takes the wizard's settings and the mode (17 leaves it unassigned). Always 0.
+  LRESULT OnNewPageModeWizard(WPARAM mode);
   // The maximum tracking size of the frame's window: with several monitors the frame's monitor plus a margin;
   // FALSE (nothing set) with one monitor.
   BOOL GetMaxTrackSize(CSize* size) const;

@@ -185,6 +185,9 @@ struct TradeAccountPair {
 };
 // The view asks for it after a resize; the page model defines it.
 constexpr UINT WM_MAINFRAME_RELAYOUT = WM_VIEW_RESIZED;
+// The new-page dialog's choice of a page of one pane (wParam the pane mode 1 to 17): the mode wizard, then a
+// "Blank" page whose pane takes the mode.
+constexpr UINT WM_NEW_PAGE_WIZARD = WM_USER + 200;
 // The wParam of a docked bar's ask to lay the frame out again after it changed its height (the view's own ask
 // after a resize carries 0 and changes nothing).
 constexpr WPARAM kRelayoutForBar = 1;

@@ -22,6 +22,10 @@
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/ModeWizardSheet.h"
+#include "pages/panes/PaneWnd.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
@@ -318,6 +322,68 @@ TEST_F(FramePageCommandsTest, TheActiveDocumentCountsAsAFileOnlyWhenSaved) {
   EXPECT_EQ(path, file);
   EXPECT_EQ(title, frame->GetActiveDocument()->GetTitle());
   EXPECT_EQ(error, "");
+  frame->DestroyWindow();
+}
+
+// The new-page dialog's page of one pane: the mode wizard first; its Finish opens a "Blank" page whose pane
+// takes the mode (17 leaves it unassigned), its Cancel opens nothing.
+TEST_F(FramePageCommandsTest, TheNewPageModeWizardOpensABlankPageWhosePaneTakesTheChosenMode) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const struct {
+    int mode;
+    int answer;
+    bool opens;
+    int paneMode;
+  } rows[] = {{PM_TICK, static_cast<int>(ID_WIZFINISH), true, PM_TICK},
+              {PM_QUOTE, static_cast<int>(ID_WIZFINISH), true, PM_QUOTE},
+              {PM_TRADE, static_cast<int>(ID_WIZFINISH), true, PM_NONE},
+              {PM_TICK, IDCANCEL, false, PM_NONE},
+              {0, static_cast<int>(ID_WIZFINISH), false, PM_NONE},
+              {18, static_cast<int>(ID_WIZFINISH), false, PM_NONE}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    int wizards = 0;
+    int wizardMode = -1;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return static_cast<int>(IDOK);
+      ++wizards;
+      wizardMode = sheet->GetMode();
+      EXPECT_EQ(sheet->GetTarget(), nullptr) << "no pane yet: the defaults";
+      if (row.answer == static_cast<int>(ID_WIZFINISH)) sheet->SendMessage(WM_COMMAND, row.answer, 0);
+      return row.answer;
+    });
+    // The workspace keeps its document; a new page brings new pane data.
+    auto paneData = [&]() -> CPaneData* {
+      CPaneWnd* pane = frame->GetActivePagePane();
+      return pane != nullptr ? pane->GetPaneData() : nullptr;
+    };
+    CPaneData* before = paneData();
+    EXPECT_EQ(frame->SendMessage(WM_NEW_PAGE_WIZARD, static_cast<WPARAM>(row.mode), 0), 0);
+    SetModalResponder({});
+    const bool validMode = row.mode >= kPaneModeFirst && row.mode <= kPaneModeLast;
+    EXPECT_EQ(wizards, validMode ? 1 : 0);
+    if (validMode) { EXPECT_EQ(wizardMode, row.mode) << "the wizard opens on the dialog's mode"; }
+    if (!row.opens) {
+      EXPECT_EQ(paneData(), before) << "no page";
+      continue;
+    }
+    CkvDoc* document = frame->GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(paneData(), before) << "a new page";
+    EXPECT_TRUE(document->IsUntitledPage());
+    ASSERT_EQ(document->GetMultiPageData()->GetPage(0)->CountPaneData(), 1);
+    CPaneWnd* pane = frame->GetActivePagePane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pane->GetPaneData(), nullptr);
+    EXPECT_EQ(pane->GetPaneData()->GetModeNo(), row.paneMode);
+    if (row.paneMode != PM_NONE) {
+      CModeData* settings = pane->GetPaneData()->GetModeData(row.paneMode);
+      ASSERT_NE(settings, nullptr);
+      EXPECT_NE(settings->GetInit(), 0) << "the wizard's settings are marked set";
+    }
+  }
   frame->DestroyWindow();
 }
 
