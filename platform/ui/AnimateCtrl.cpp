@@ -2,20 +2,24 @@
 
 #include <algorithm>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
 #include <QLabel>
 #include <QMovie>
+#include <QPalette>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "platform/ui/WndInternal.h"
 
-namespace {
-constexpr UINT kLastFrame = 0xFFFF;
-constexpr UINT kEndless = 0xFFFFFFFF;
-}  // namespace
-
 struct CAnimateCtrl::Impl {
+  // A picture from memory: its bytes and the device the movie reads them through, which outlive the movie.
+  QByteArray bytes;
+  std::unique_ptr<QBuffer> buffer;
   std::unique_ptr<QMovie> movie;
+  bool hasBack = false;
+  COLORREF back = 0;
   QPointer<QLabel> label;
   int from = 0;
   int to = 0;
@@ -24,6 +28,30 @@ struct CAnimateCtrl::Impl {
   bool playing = false;
 
   int Last() const { return movie ? std::max(movie->frameCount() - 1, 0) : 0; }
+  // Takes the movie when it is an animation that can be read and shows its first frame; false otherwise.
+  bool Adopt(std::unique_ptr<QMovie> next) {
+    if (!next->isValid() || next->frameCount() < 1) return false;
+    next->setCacheMode(QMovie::CacheAll);
+    QObject::connect(next.get(), &QMovie::frameChanged, [this](int frame) {
+      const bool wrapped = frame < shown;  // the file's own loop came round to its first frame
+      shown = frame;
+      if (!playing || (frame <= to && !wrapped)) return;
+      // Past the last frame of the run: one run is done.
+      if (repeatsLeft != kEndless && --repeatsLeft == 0) {
+        playing = false;
+        movie->setPaused(true);
+        shown = to;
+        movie->jumpToFrame(to);
+        return;
+      }
+      shown = from;
+      movie->jumpToFrame(from);
+    });
+    movie = std::move(next);
+    movie->jumpToFrame(0);
+    if (label) label->setMovie(movie.get());
+    return true;
+  }
   int Frame(UINT frame) const { return frame == kLastFrame ? Last() : std::min(static_cast<int>(frame), Last()); }
 };
 
@@ -44,36 +72,44 @@ BOOL CAnimateCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id)
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);
   m_impl->label = label;
+  ApplyBackColor();
   if (m_impl->movie) label->setMovie(m_impl->movie.get());
   return TRUE;
 }
 
 BOOL CAnimateCtrl::Open(const std::string& file) {
   Close();
-  auto movie = std::make_unique<QMovie>(QString::fromStdString(file));
-  if (!movie->isValid() || movie->frameCount() < 1) return FALSE;
-  movie->setCacheMode(QMovie::CacheAll);
-  QObject::connect(movie.get(), &QMovie::frameChanged, [this](int frame) {
-    Impl& d = *m_impl;
-    const bool wrapped = frame < d.shown;  // the file's own loop came round to its first frame
-    d.shown = frame;
-    if (!d.playing || (frame <= d.to && !wrapped)) return;
-    // Past the last frame of the run: one run is done.
-    if (d.repeatsLeft != kEndless && --d.repeatsLeft == 0) {
-      d.playing = false;
-      d.movie->setPaused(true);
-      d.shown = d.to;
-      d.movie->jumpToFrame(d.to);
-      return;
-    }
-    d.shown = d.from;
-    d.movie->jumpToFrame(d.from);
-  });
-  m_impl->movie = std::move(movie);
-  m_impl->movie->jumpToFrame(0);
-  if (m_impl->label) m_impl->label->setMovie(m_impl->movie.get());
-  return TRUE;
+  return m_impl->Adopt(std::make_unique<QMovie>(QString::fromStdString(file))) ? TRUE : FALSE;
 }
+
+BOOL CAnimateCtrl::OpenFromMemory(const void* data, size_t size) {
+  Close();
+  if (data == nullptr || size == 0) return FALSE;
+  m_impl->bytes = QByteArray(static_cast<const char*>(data), static_cast<qsizetype>(size));
+  m_impl->buffer = std::make_unique<QBuffer>(&m_impl->bytes);
+  if (!m_impl->buffer->open(QIODevice::ReadOnly)) {
+    Close();
+    return FALSE;
+  }
+  if (m_impl->Adopt(std::make_unique<QMovie>(m_impl->buffer.get()))) return TRUE;
+  Close();
+  return FALSE;
+}
+
+void CAnimateCtrl::SetBackColor(COLORREF color) {
+  m_impl->hasBack = true;
+  m_impl->back = color;
+  ApplyBackColor();
+}
+
+void CAnimateCtrl::ApplyBackColor() {
+  if (!m_impl->label || !m_impl->hasBack) return;
+  QPalette palette = m_impl->label->palette();
+  palette.setColor(QPalette::Window, QColor(GetRValue(m_impl->back), GetGValue(m_impl->back), GetBValue(m_impl->back)));
+  m_impl->label->setPalette(palette);
+  m_impl->label->setAutoFillBackground(true);
+}
+
 
 BOOL CAnimateCtrl::Close() {
   m_impl->playing = false;
@@ -81,6 +117,8 @@ BOOL CAnimateCtrl::Close() {
   if (m_impl->label) m_impl->label->clear();
   const bool had = m_impl->movie != nullptr;
   m_impl->movie.reset();
+  m_impl->buffer.reset();
+  m_impl->bytes.clear();
   return had ? TRUE : FALSE;
 }
 

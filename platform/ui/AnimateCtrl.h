@@ -12,6 +12,10 @@
 
 class CAnimateCtrl : public CWnd {
  public:
+  // Play's and Seek's "the last frame", Play's "without end".
+  static constexpr UINT kLastFrame = 0xFFFF;
+  static constexpr UINT kEndless = 0xFFFFFFFF;
+
   CAnimateCtrl();
   ~CAnimateCtrl() override;
 
@@ -21,6 +25,10 @@ class CAnimateCtrl : public CWnd {
   // Loads the picture and shows its first frame; FALSE when the file is not an animation that can be read
   // (the control is then empty).
   BOOL Open(const std::string& file);
+  // The same from the bytes of a picture (a resource), which the control copies.
+  BOOL OpenFromMemory(const void* data, size_t size);
+  // The colour round the picture and behind its transparent parts.
+  void SetBackColor(COLORREF color);
   BOOL Close();
   BOOL IsOpen() const;
   // The picture's own size; 0 x 0 without one.
@@ -37,5 +45,6 @@ class CAnimateCtrl : public CWnd {
 
  private:
   struct Impl;
+  void ApplyBackColor();
   std::unique_ptr<Impl> m_impl;
 };

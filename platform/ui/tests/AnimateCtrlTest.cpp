@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QImage>
 #include <QLabel>
 
@@ -64,6 +67,28 @@ TEST(AnimateCtrlTest, TheBusyPictureLoadsPlaysAndHoldsAFrame) {
     EXPECT_TRUE(animation->Stop());
     EXPECT_FALSE(animation->IsPlaying());
     EXPECT_TRUE(animation->Close());
+    EXPECT_FALSE(animation->IsOpen());
+  });
+}
+
+// A picture from bytes, on the colour the owner gives round it.
+TEST(AnimateCtrlTest, APictureFromBytesShowsOnTheBackColour) {
+  BusyDlg dlg;
+  RunDriven(dlg, [&](CDialog& d) {
+    auto* animation = d.GetDlgItemAs<CAnimateCtrl>(kIdAnimation);
+    ASSERT_NE(animation, nullptr);
+    std::ifstream in(kBusyPicture, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    animation->MoveWindow(10, 10, 60, 60);
+    animation->SetBackColor(RGB(255, 0, 0));
+    ASSERT_TRUE(animation->OpenFromMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(animation->GetPictureSize(), CSize(24, 24));
+    ASSERT_TRUE(animation->Seek(0));
+    const QImage shown = Shown(VisibleTopLevel("Busy"));
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(QColor(shown.pixel(1, 1)), QColor(255, 0, 0)) << "the corner, outside the centred picture";
+    EXPECT_FALSE(animation->OpenFromMemory(bytes.data(), 10)) << "a cut picture does not load";
     EXPECT_FALSE(animation->IsOpen());
   });
 }
