@@ -40,9 +40,13 @@ constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD CBS_DROPDOWN = 0x0002;
 constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 
-// Check states.
+// Check states, and the pushed state a button's BM_GETSTATE adds.
 constexpr UINT BST_UNCHECKED = 0;
 constexpr UINT BST_CHECKED = 1;
+constexpr UINT BST_PUSHED = 0x0004;
+// A button's pushed state: asked (BM_GETSTATE) and held drawn pushed or let go (BM_SETSTATE, wParam TRUE/FALSE).
+constexpr UINT BM_GETSTATE = 0x00F2;
+constexpr UINT BM_SETSTATE = 0x00F3;
 
 // Combo box answers.
 constexpr int CB_ERR = -1;

@@ -55,7 +55,7 @@ void CKVIconButton::SetActiveIcon(const CImageList* images, int index) {
 }
 
 BOOL CKVIconButton::IsShowingActiveIcon() const {
-  const bool active = m_hot || m_pressed || m_checked;
+  const bool active = m_hot || m_pressed || m_checked || m_held;
   return active && m_activeImages != nullptr && m_activeIndex >= 0 && m_activeIndex < m_activeImages->GetImageCount()
              ? TRUE
              : FALSE;
@@ -91,10 +91,22 @@ void CKVIconButton::OnPaint(CDC& dc) {
   DrawButton(dc, client);
 }
 
+void CKVIconButton::SetXButtonStyle(DWORD style, BOOL redraw) {
+  m_xStyle = style;
+  if (redraw && GetSafeHwnd() != nullptr) Invalidate();
+}
+
+void CKVIconButton::SetColorFace(COLORREF color) {
+  m_hasFace = true;
+  m_face = color;
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
 void CKVIconButton::DrawButton(CDC& dc, const CRect& client) {
-  const bool sunk = m_pressed || m_checked;
-  dc.FillSolidRect(client, GetSysColor(sunk ? COLOR_BTNSHADOW : COLOR_BTNFACE));
-  if ((m_hot || sunk) && IsWindowEnabled()) {
+  const bool sunk = m_pressed || m_checked || m_held;
+  dc.FillSolidRect(client, sunk ? GetSysColor(COLOR_BTNSHADOW) : m_hasFace ? m_face : GetSysColor(COLOR_BTNFACE));
+  const bool edgeAtRest = (m_xStyle & kXButtonSemiFlat) != 0;
+  if ((m_hot || sunk || edgeAtRest) && IsWindowEnabled()) {
     // A flat button shows its edge only under the mouse or while down.
     const COLORREF topLeft = GetSysColor(sunk ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
     const COLORREF bottomRight = GetSysColor(sunk ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
@@ -186,6 +198,13 @@ void CKVIconButton::OnMouseMove(UINT, CPoint point) {
 }
 
 LRESULT CKVIconButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == BM_SETSTATE) {
+    m_held = wParam != 0;
+    Invalidate();
+    return 0;
+  }
+  if (message == BM_GETSTATE)
+    return static_cast<LRESULT>((m_checked ? BST_CHECKED : BST_UNCHECKED) | (m_pressed || m_held ? BST_PUSHED : 0));
   if (message == WM_MOUSELEAVE && m_hot) {
     m_hot = false;
     Invalidate();

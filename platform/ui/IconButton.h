@@ -16,6 +16,12 @@ class CDC;
 class CImageList;
 class CToolTipCtrl;
 
+// The kit's button styles (SetXButtonStyle) the look follows: a flat button shows its edge only under the mouse
+// or while pushed; a semi-flat one shows a raised edge at rest too. The other bits are kept, without a look of
+// their own here.
+constexpr DWORD kXButtonFlat = 0x0001;
+constexpr DWORD kXButtonSemiFlat = 0x0002;
+
 class CKVIconButton : public CWnd {
   DECLARE_DYNCREATE(CKVIconButton, CWnd)
   CKVIconButton();
@@ -33,7 +39,13 @@ class CKVIconButton : public CWnd {
   // The kit's style numbers (tool buttons 1, 1; place buttons 53, 1; list buttons 2, 1), kept for the look.
   void SetBtnStyle(int style, int flags);
   int GetBtnStyle() const { return m_style; }
-  // A checked button stays sunk (the current place of a place row).
+  // The kit's button style and face colour: the edge at rest (kXButtonSemiFlat) and the colour of the face
+  // at rest (the dialog face colour until set).
+  void SetXButtonStyle(DWORD style, BOOL redraw = TRUE);
+  DWORD GetXButtonStyle() const { return m_xStyle; }
+  void SetColorFace(COLORREF color);
+  // A checked button stays sunk (the current place of a place row); so does one held pushed by BM_SETSTATE
+  // (the chosen entry of a column of buttons), until BM_SETSTATE FALSE.
   void SetCheck(int check);
   int GetCheck() const { return m_checked ? 1 : 0; }
   // A click of the user: BN_CLICKED to the parent unless the button is disabled or hidden.
@@ -70,6 +82,10 @@ class CKVIconButton : public CWnd {
   int m_flags = 1;
   bool m_checked = false;
   bool m_pressed = false;
+  bool m_held = false;
+  DWORD m_xStyle = kXButtonFlat;
+  bool m_hasFace = false;
+  COLORREF m_face = 0;
   bool m_hot = false;
   std::unique_ptr<CToolTipCtrl> m_tip;
   std::string m_tipText;

@@ -21,6 +21,18 @@ namespace {
 
 constexpr COLORREF kPrintingPaper = RGB(0xFF, 0x00, 0xFF);
 
+// A picture DC of the paper's colour, size by size pixels.
+struct PaperPicture {
+  explicit PaperPicture(int size) {
+    bitmap.CreateCompatibleBitmap(nullptr, size, size);
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, size, size), kPrintingPaper);
+  }
+  CBitmap bitmap;
+  CDC dc;
+};
+
 class ControlPrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,13 +45,49 @@ class ControlPrintingTest : public ::testing::Test {
   CKVIconButton button_;
 };
 
+// The kit's face colour and style, and the pushed state a column of buttons holds on its chosen entry.
+TEST_F(ControlPrintingTest, AnIconButtonsFaceStyleAndHeldPushedStateShowAsTheyAreSet) {
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF column = RGB(40, 60, 120);
+  const struct {
+    const char* name;
+    bool colour;
+    DWORD style;
+    BOOL held;
+    COLORREF middle;
+    COLORREF topLeft;
+    UINT state;
+  } rows[] = {
+      {"flat at rest", false, kXButtonFlat, FALSE, face, face, BST_UNCHECKED},
+      {"the column's colour", true, kXButtonFlat, FALSE, column, column, BST_UNCHECKED},
+      {"semi-flat shows its edge at rest", true, kXButtonSemiFlat, FALSE, column, highlight, BST_UNCHECKED},
+      {"held pushed", true, 0x31, TRUE, shadow, shadow, BST_PUSHED},
+      {"let go", true, 0x31, FALSE, column, column, BST_UNCHECKED},
+  };
+  CKVIconButton button;
+  ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE, CRect(40, 10, 56, 26), &host_, 8439));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.colour) button.SetColorFace(column);
+    button.SetXButtonStyle(row.style, TRUE);
+    EXPECT_EQ(button.GetXButtonStyle(), row.style);
+    button.SendMessage(BM_SETSTATE, static_cast<WPARAM>(row.held), 0);
+    EXPECT_EQ(static_cast<UINT>(button.SendMessage(BM_GETSTATE, 0, 0)), row.state);
+    PaperPicture picture(16);
+    ASSERT_TRUE(button.Printing(&picture.dc, 1, 0, 0));
+    EXPECT_EQ(picture.dc.GetPixel(8, 8), row.middle);
+    EXPECT_EQ(picture.dc.GetPixel(0, 0), row.topLeft);
+  }
+  button.SetCheck(1);
+  EXPECT_EQ(static_cast<UINT>(button.SendMessage(BM_GETSTATE, 0, 0)), BST_CHECKED) << "checked, not pushed";
+  button.DestroyWindow();
+}
+
 TEST_F(ControlPrintingTest, AnIconButtonPrintsScaledAtItsOffset) {
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(nullptr, 80, 80);
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  dc.SelectObject(&bitmap);
-  dc.FillSolidRect(CRect(0, 0, 80, 80), kPrintingPaper);
+  PaperPicture picture(80);
+  CDC& dc = picture.dc;
   ASSERT_TRUE(button_.Printing(&dc, 3, 5, 7));
   struct Case {
     int x, y;
