@@ -1,6 +1,7 @@
 #include "platform/ui/ListBox.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QEvent>
 #include <QInputMethodEvent>
@@ -59,8 +60,9 @@ class ListBoxKeyFilter : public QObject {
 // Paints the rows of an owner-drawn list through its owner, each as high as the owner made the rows.
 class OwnerDrawRowPainter : public QStyledItemDelegate {
  public:
-  OwnerDrawRowPainter(CListBox* owner, const int* fixedHeight, QObject* parent)
-      : QStyledItemDelegate(parent), m_owner(owner), m_fixedHeight(fixedHeight) {}
+  // rowHeight: the height the owner gave a row; 0 for none.
+  OwnerDrawRowPainter(CListBox* owner, std::function<int(int)> rowHeight, QObject* parent)
+      : QStyledItemDelegate(parent), m_owner(owner), m_rowHeight(std::move(rowHeight)) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     UINT state = 0;
     if (option.state & QStyle::State_Selected) state |= ODS_SELECTED;
@@ -74,13 +76,14 @@ class OwnerDrawRowPainter : public QStyledItemDelegate {
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (*m_fixedHeight > 0) size.setHeight(*m_fixedHeight);
+    const int height = m_rowHeight(index.row());
+    if (height > 0) size.setHeight(height);
     return size;
   }
 
  private:
   CListBox* m_owner;
-  const int* m_fixedHeight;
+  std::function<int(int)> m_rowHeight;
 };
 
 }  // namespace
@@ -92,7 +95,8 @@ CListBox::~CListBox() {
 }
 
 BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect, DWORD listStyle) {
-  m_impl->ownerDrawn = (listStyle & LBS_OWNERDRAWFIXED) != 0;
+  m_impl->ownerDrawn = (listStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+  m_impl->variable = (listStyle & LBS_OWNERDRAWVARIABLE) != 0;
   if (!Create("ListBox", std::string(), WS_CHILD | WS_VISIBLE, rect, parent, id)) return FALSE;
   QWidget* widget = wndlayer::WidgetOf(this);
   if (widget == nullptr) return TRUE;
@@ -128,8 +132,15 @@ BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect, DWORD lis
   if (m_impl->ownerDrawn) {
     // The owner draws the whole face, edge to edge, as an owner-drawn Windows list without a border.
     list->setFrameShape(QFrame::NoFrame);
-    list->setUniformItemSizes(true);
-    list->setItemDelegate(new OwnerDrawRowPainter(this, &m_impl->fixedHeight, list));
+    list->setUniformItemSizes(!m_impl->variable);
+    Impl* impl = m_impl.get();
+    list->setItemDelegate(new OwnerDrawRowPainter(
+        this,
+        [impl](int row) {
+          if (!impl->variable) return impl->fixedHeight;
+          return row >= 0 && row < static_cast<int>(impl->rows.size()) ? impl->rows[static_cast<size_t>(row)].height : 0;
+        },
+        list));
   }
   m_impl->list = list;
   m_impl->ShowBack();
@@ -153,8 +164,19 @@ int CListBox::InsertString(int index, const std::string& text) {
     m_impl->ShowRow(index);
   }
   if (m_impl->sel >= index) ++m_impl->sel;
+  if (m_impl->variable) {
+    MEASUREITEMSTRUCT measure;
+    measure.CtlType = ODT_LISTBOX;
+    measure.CtlID = static_cast<UINT>(GetDlgCtrlID());
+    measure.itemID = static_cast<UINT>(index);
+    measure.itemHeight = kListBoxDefaultItemHeight;
+    MeasureItem(&measure);
+    SetItemHeight(index, measure.itemHeight > 0 ? static_cast<int>(measure.itemHeight) : kListBoxDefaultItemHeight);
+  }
   return index;
 }
+
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 int CListBox::AddString(const std::string& text) { return InsertString(-1, text); }
 
@@ -216,7 +238,7 @@ UINT_PTR CListBox::GetItemData(int index) const {
 void CListBox::SetTypedCharsToWindow(BOOL take) { m_impl->charsToWindow = take != FALSE; }
 
 int CListBox::GetItemHeight(int index) const {
-  if (m_impl->ownerDrawn && m_impl->fixedHeight > 0) return index >= 0 ? m_impl->fixedHeight : LB_ERR;
+  if (m_impl->ownerDrawn && !m_impl->variable && m_impl->fixedHeight > 0) return index >= 0 ? m_impl->fixedHeight : LB_ERR;
   if (index < 0 || index >= GetCount()) return LB_ERR;
   const int given = m_impl->rows[static_cast<size_t>(index)].height;
   if (given > 0) return given;
@@ -226,7 +248,7 @@ int CListBox::GetItemHeight(int index) const {
 }
 
 int CListBox::SetItemHeight(int index, int height) {
-  if (m_impl->ownerDrawn) {
+  if (m_impl->ownerDrawn && !m_impl->variable) {
     if (index < 0 || height <= 0) return LB_ERR;
     m_impl->fixedHeight = height;
     if (m_impl->list) m_impl->list->doItemsLayout();

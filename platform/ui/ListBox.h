@@ -15,13 +15,15 @@ constexpr WORD LBN_DBLCLK = 2;
 constexpr int LB_ERR = -1;
 // The list style whose rows its owner draws (DrawItem), every row as high as SetItemHeight made them.
 constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
+// The owner draws the rows and gives each its own height: MeasureItem as the row is added, SetItemHeight later.
+constexpr DWORD LBS_OWNERDRAWVARIABLE = 0x0020;
 
 class CListBox : public CWnd {
  public:
   CListBox();
   ~CListBox() override;
 
-  // listStyle: 0 or LBS_OWNERDRAWFIXED.
+  // listStyle: 0, LBS_OWNERDRAWFIXED or LBS_OWNERDRAWVARIABLE.
   BOOL CreateListBox(CWnd* parent, UINT id, const CRect& rect, DWORD listStyle = 0);
   int AddString(const std::string& text);
   int InsertString(int index, const std::string& text);
@@ -40,7 +42,8 @@ class CListBox : public CWnd {
   // row that is none.
   int GetItemHeight(int index) const;
   // The height of an owner-drawn row; in an LBS_OWNERDRAWFIXED list the height of every row, also of rows added
-  // later, whatever the index (the list may be empty), and GetItemHeight answers it for any index.
+  // later, whatever the index (the list may be empty), and GetItemHeight answers it for any index; in an
+  // LBS_OWNERDRAWVARIABLE list the height of that row alone.
   int SetItemHeight(int index, int height);
   // The colour of the list's face where no row is drawn (an owner's WM_CTLCOLOR brush on Windows).
   void SetBackColor(COLORREF colour);
@@ -57,6 +60,9 @@ class CListBox : public CWnd {
   // The drawing of one row of an owner-drawn list. Default: the row's text on the window colour, inverted when
   // selected.
   virtual void DrawItem(LPDRAWITEMSTRUCT draw);
+  // An LBS_OWNERDRAWVARIABLE list's question for a row it adds (itemID the row, itemData its data, itemHeight
+  // the default height on the way in): the row takes the height the owner answers. Default: the default height.
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT measure);
   void Notify(WORD code);
   // Typed characters reach the window as WM_CHAR (OnChar) instead of the list's own search by initial; keys
   // that type nothing (the arrows, Page Up ...) keep the list's own handling.

@@ -28,6 +28,8 @@ struct CListBox::Impl {
   // LBS_OWNERDRAWFIXED: the owner draws every row, each fixedHeight pixels high (0: the font's).
   bool ownerDrawn = false;
   int fixedHeight = 0;
+  // LBS_OWNERDRAWVARIABLE: every row as high as its own height.
+  bool variable = false;
   // The top row asked for while the list has no face.
   int top = 0;
   // The face's colour its owner gave; none: the style's.

@@ -118,3 +118,55 @@ TEST(ListBoxTest, AnOwnerDrawnListHasItsRowsDrawnByItsOwnerAllOfOneHeight) {
   list.DestroyWindow();
   parent.DestroyWindow();
 }
+
+namespace {
+
+// Answers each row's height as its owner would: a mode's entry with a picture taller than a plain one.
+class MeasuringList : public NotingList {
+ public:
+  std::vector<UINT> measured;
+
+ protected:
+  void MeasureItem(LPMEASUREITEMSTRUCT measure) override {
+    measured.push_back(measure->itemID);
+    EXPECT_EQ(measure->CtlType, ODT_LISTBOX);
+    EXPECT_EQ(measure->CtlID, kOwnerListId);
+    EXPECT_GT(measure->itemHeight, 0u) << "the default height on the way in";
+    measure->itemHeight = measure->itemID % 2 == 0 ? 40 : 18;
+  }
+};
+
+}  // namespace
+
+TEST(ListBoxTest, AVariableOwnerDrawnListGivesEveryRowTheHeightItsOwnerAnswers) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create("OwnerHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 300), nullptr, 0));
+  MeasuringList list;
+  ASSERT_TRUE(list.CreateListBox(&parent, kOwnerListId, CRect(0, 0, 200, 250), LBS_OWNERDRAWVARIABLE));
+  for (int row = 0; row < 4; ++row) list.AddString(std::to_string(row));
+  EXPECT_EQ(list.measured, (std::vector<UINT>{0, 1, 2, 3})) << "each row asked once as it is added";
+  EXPECT_EQ(list.SetItemHeight(3, 25), 0) << "one row's height, the others kept";
+  const struct {
+    int row;
+    int height;
+    int top;
+  } rows[] = {{0, 40, 0}, {1, 18, 40}, {2, 40, 58}, {3, 25, 98}};
+  QCoreApplication::processEvents();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.row);
+    EXPECT_EQ(list.GetItemHeight(row.row), row.height);
+    CRect rect;
+    ASSERT_TRUE(list.GetItemRect(row.row, &rect));
+    EXPECT_EQ(rect.Height(), row.height);
+    EXPECT_EQ(rect.top, row.top) << "rows one under the other";
+  }
+  EXPECT_EQ(list.GetItemHeight(4), LB_ERR);
+  QWidget* face = wndlayer::WidgetOf(&list);
+  ASSERT_NE(face, nullptr);
+  list.drawn.clear();
+  face->grab();
+  ASSERT_EQ(list.drawn.size(), 4u);
+  for (const auto& row : rows) EXPECT_EQ(list.drawn[static_cast<size_t>(row.row)].rect.Height(), row.height) << row.row;
+  list.DestroyWindow();
+  parent.DestroyWindow();
+}
