@@ -24,12 +24,15 @@
 #include "ext/trade/QuickBarBase4.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
+#include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -475,6 +478,63 @@ TEST_F(FrameMgrTradeWindowsTest, TheTradeBookTogglesAndAMinimisedOneIsRestored) 
   // The status bar's button reaches the same toggle.
   frameMgr_->SendMessage(WM_STATUSBAR_CMD, 0, 0);
   EXPECT_FALSE(frameMgr_->GetTradeBookDlg()->IsWindowVisible());
+}
+
+TEST_F(FrameMgrTradeWindowsTest, TheTradeBookStartsPinnedAboveAndMinimisingHidesIt) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(frameMgr_->ToggleTradeBook());
+  CTradeBookDlg* book = frameMgr_->GetTradeBookDlg();
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(GetWindowIcon(book, TRUE), LoadResIcon(IDR_MAINFRAME)) << "the program's own icon";
+  EXPECT_EQ(GetWindowIcon(book, FALSE), LoadResIcon(IDR_MAINFRAME));
+  // The pin and the system menu's item show one state, whichever of the two flips it.
+  const auto menuChecked = [book] {
+    return (book->GetSystemMenu(FALSE)->GetMenuState(kCaptionPinCommand, MF_BYCOMMAND) & MF_CHECKED) != 0;
+  };
+  CPoint pin = book->GetPinRect().CenterPoint();
+  ASSERT_TRUE(ClientToScreen(book->GetSafeHwnd(), &pin));
+  const struct {
+    const char* how;
+    bool topmost;
+  } steps[] = {{"new", true}, {"menu", false}, {"pin", true}, {"pin", false}, {"menu", true}};
+  for (const auto& step : steps) {
+    if (std::string(step.how) == "menu") book->SendMessage(WM_SYSCOMMAND, kCaptionPinCommand, 0);
+    if (std::string(step.how) == "pin") book->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pin.x, pin.y));
+    EXPECT_EQ(book->IsTopmost(), step.topmost) << step.how;
+    EXPECT_EQ(IsWindowTopMost(book->GetSafeHwnd()) != FALSE, step.topmost) << step.how;
+    EXPECT_EQ(menuChecked(), step.topmost) << step.how;
+    EXPECT_EQ(book->GetPinCell(), step.topmost ? kCaptionPinCellOn : kCaptionPinCellOff) << step.how;
+  }
+  // Minimised by the user it hides, not iconic; the status bar's command shows it again, then hides it.
+  ASSERT_TRUE(book->IsWindowVisible());
+  book->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_FALSE(book->IsWindowVisible());
+  EXPECT_FALSE(book->IsIconic());
+  for (bool shown : {true, false}) {
+    frameMgr_->SendMessage(WM_STATUSBAR_CMD, 0, 0);
+    EXPECT_EQ(book->IsWindowVisible() != FALSE, shown);
+  }
+  EXPECT_EQ(frameMgr_->GetTradeBookDlg(), book) << "one dialog, kept while hidden";
+}
+
+TEST_F(FrameMgrTradeWindowsTest, TheTradeBookPassesOnOnlyALoginStateThatChanged) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(frameMgr_->ToggleTradeBook());
+  CTradeBookDlg* book = frameMgr_->GetTradeBookDlg();
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->GetLoginState(), kTradeBookLoginUnknown);
+  // Each row: the change the frame manager gets, then the relays the book window has had and its state.
+  const struct {
+    int kind;
+    int relays;
+    bool loggedIn;
+  } steps[] = {{kLoggedOut, 1, false}, {kLoggedOut, 1, false}, {kLoggedIn, 2, true},
+               {kLoggedIn, 2, true},   {kLoggedOut, 3, false}};
+  for (const auto& step : steps) {
+    frameMgr_->OnTradeLoginChanged(step.kind, "VELT");
+    EXPECT_EQ(book->GetLoginRelayCount(), step.relays) << step.kind;
+    EXPECT_EQ(book->IsTradeLoggedIn() != FALSE, step.loggedIn) << step.kind;
+  }
 }
 
 TEST_F(FrameMgrTradeWindowsTest, TheOrderFolderTogglesIsForcedOpenAndTakesTheViewsCommands) {

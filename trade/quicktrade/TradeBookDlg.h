@@ -1,22 +1,30 @@
 #pragma once
 // CTradeBookDlg: the frame manager's floating trade book: its trade book window (child 9988) fills the body
 // below the caption; it builds the book when shown while the book is not built for the current login, and relays
-// the trade login changes the frame manager hands it.
+// the trade login changes the frame manager hands it. It stays above the other windows until its pin (or the
+// system menu's item) lets it go, and minimising only hides it: the status bar's button brings it back.
 
 #include <memory>
 #include <string>
 
-#include "ext/ui/OwnerDrawCaptionDlg.h"
+#include "ext/ui/CaptionPinDlg.h"
 
 class CTradeBookWnd;
 
-class CTradeBookDlg : public COwnerDrawCaptionDlg {
+// The trade login state no login change has been relayed as yet: the first change always reaches the book.
+constexpr int kTradeBookLoginUnknown = -1;
+
+class CTradeBookDlg : public CCaptionPinDlg {
  public:
   explicit CTradeBookDlg(CWnd* parent = nullptr);
   ~CTradeBookDlg() override;
-  // A trade login or logout relayed by the frame manager.
+  // A trade login or logout relayed by the frame manager; a state equal to the last one relayed is not passed on
+  // again (the book would drop and rebuild its views for nothing).
   void NotifyTradeLogin(BOOL loggedIn, const std::string& tsid);
-  BOOL IsTradeLoggedIn() const { return m_loggedIn ? TRUE : FALSE; }
+  BOOL IsTradeLoggedIn() const { return m_loginState == TRUE ? TRUE : FALSE; }
+  int GetLoginState() const { return m_loginState; }
+  // How many login changes reached the book window.
+  int GetLoginRelayCount() const { return m_loginRelays; }
   CTradeBookWnd* GetBookWnd() const { return m_book.get(); }
 
  protected:
@@ -33,5 +41,6 @@ class CTradeBookDlg : public COwnerDrawCaptionDlg {
   void PlaceBook();
 
   std::unique_ptr<CTradeBookWnd> m_book;
-  bool m_loggedIn = false;
+  int m_loginState = kTradeBookLoginUnknown;
+  int m_loginRelays = 0;
 };
