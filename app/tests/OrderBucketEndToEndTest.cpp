@@ -30,6 +30,7 @@
 #include "ext/ui/KvtReportCtrl.h"
 #include "trade/views/VierEvoruM.h"
 #include "trade/TradeBookWnd.h"
+#include "trade/views/ViewZEPTradeM.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
@@ -86,6 +87,22 @@ View* PickWorkspaceView(CKvtView* workspace, int tab) {
   PumpMessagesUntil([&] { return dynamic_cast<View*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
                     kDemoWaitMs);
   return dynamic_cast<View*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+}
+
+// Three orders of 2330 typed into a trade bar and handed on: buy 1000 at 580, sell 2000 at 600, buy 3000 at 570.
+void TypeThreeStockOrders(CTradeDlg* dlg) {
+  struct Typed {
+    int side;
+    const char* price;
+    const char* shares;
+  };
+  for (const Typed& typed : {Typed{0, "580", "1000"}, Typed{1, "600", "2000"}, Typed{0, "570", "3000"}}) {
+    dlg->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(typed.side);
+    dlg->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText("2330");
+    dlg->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(typed.price);
+    dlg->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(typed.shares);
+    dlg->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+  }
 }
 
 TEST(OrderBucketEndToEndTest, ABucketKeptAtTheExitIsReadAtTheNextTradeLogin) {
@@ -172,18 +189,7 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
   ASSERT_NE(bar, nullptr);
   CTradeDlg* dlg = bar->GetActiveTradeDlgInterface();
   ASSERT_NE(dlg, nullptr);
-  struct Typed {
-    int side;
-    const char* price;
-    const char* shares;
-  };
-  for (const Typed& typed : {Typed{0, "580", "1000"}, Typed{1, "600", "2000"}, Typed{0, "570", "3000"}}) {
-    dlg->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(typed.side);
-    dlg->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText("2330");
-    dlg->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(typed.price);
-    dlg->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(typed.shares);
-    dlg->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
-  }
+  TypeThreeStockOrders(dlg);
   ASSERT_EQ(list->GetRowCount(), 3);
   EXPECT_TRUE(broker->StockOrders().empty()) << "listing sends nothing";
   EXPECT_DOUBLE_EQ(list->GetRow(1)->GetOrder()->price, 600);
@@ -208,6 +214,45 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
   ASSERT_EQ(list->GetRowCount(), 1);
   EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 3000);
   EXPECT_EQ(StockMgr()->GetPoolRefCount("2330.TW"), refs - 2) << "the rows that went gave their keys back";
+}
+
+// The securities group's broker grid in the trade workspace: three orders typed into the workspace's bar become
+// ticked rows under the demo's one stock account (no all-accounts item, no account column), and one click sends
+// all three: the broker books them and, with keep orders off, they leave the grid. A picture of the grid with its
+// ticked rows is written for a look by eye.
+TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether) {
+  DemoProgram program{"broker-grid"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  broker->AddOpeningHolding({DemoStockAccount(), "2330", "0", 2000, 2092000});
+  CKvtView* workspace = OpenTradeWorkspace(frame);
+  ASSERT_NE(workspace, nullptr);
+  auto* grid = PickWorkspaceView<CViewZEPTradeM>(workspace, 3);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->IsWindowVisible());
+  ASSERT_EQ(grid->GetAccountBox()->GetCount(), 1);
+  ASSERT_NE(grid->SelectedAccount(), nullptr);
+  EXPECT_EQ(std::string(grid->SelectedAccount()->tradeId), DemoStockAccount());
+  EXPECT_FALSE(grid->GetGrid()->GetColumn(kMultiColAccount)->IsVisible());
+  CTradeDlg* dlg = workspace->GetTradeBar() != nullptr ? workspace->GetTradeBar()->GetActiveTradeDlgInterface() : nullptr;
+  ASSERT_NE(dlg, nullptr);
+  TypeThreeStockOrders(dlg);
+  ASSERT_EQ(grid->GetRowCount(), 3);
+  EXPECT_TRUE(broker->StockOrders().empty()) << "listing sends nothing";
+  for (int row = 0; row < 3; ++row) EXPECT_TRUE(grid->GetRow(row)->IsChecked()) << row;
+  WindowPicture picture(grid);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "broker-stock-grid.png").string()));
+
+  grid->GetButton(kMultiOrderSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), 3u);
+  EXPECT_EQ(book[0].qty, 1);
+  EXPECT_EQ(book[1].side, "S");
+  EXPECT_EQ(book[1].qty, 2);
+  EXPECT_DOUBLE_EQ(book[2].price, 570);
+  EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
 }
 
 // The status bar's trade book button after the demo's trade login: the trade book shows the demo service's book
@@ -327,8 +372,9 @@ TEST(OrderBucketEndToEndTest, TheWorkspacesOrderFolderKeepsAnOrderAndSendsIt) {
   const size_t booked = broker->StockOrders().size();
   CKvtView* workspace = OpenTradeWorkspace(frame);
   ASSERT_NE(workspace, nullptr);
-  ASSERT_EQ(workspace->GetMainTab()->GetItemCount(), 3);
+  ASSERT_EQ(workspace->GetMainTab()->GetItemCount(), 4);
   EXPECT_EQ(workspace->GetMainTab()->GetItemText(2), "委託資料夾");
+  EXPECT_EQ(workspace->GetMainTab()->GetItemText(3), "券商多筆下單");
   auto* folder = PickWorkspaceView<CVierEvoruFolder>(workspace, 2);
   ASSERT_NE(folder, nullptr);
   CKvtBucketWnd& buckets = folder->GetBucketWnd();

@@ -60,8 +60,8 @@ const char* const kColorSet = R"(<?xml version='1.0' encoding='big5' ?>
 
 // The trade layout of the edition: the trade bar, one group of trade views per business (securities, futures
 // and options, overseas, option strategies: one page of template cards per market view) and the trade menus.
-// The securities and the futures and options groups list many orders at once and end with the frame's order
-// folder of their market.
+// The securities and the futures and options groups list many orders at once and show the frame's order folder
+// of their market; the securities group ends with the broker's grid of stock orders.
 // Group ids 500 to 512; a location is "group id,view index", and
 // "-1,-1" says the group has no such view.
 const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
@@ -69,7 +69,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
   <GroupDocs CompactMode='1' InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout' IconSize='16' ButtonSize='24'
              DisableIndicator='0' ColorBase='0' SupportTrade='23'>
     <TradeBar />
-    <GroupDoc ID='500' type='1' Description='證券' Tips='證券下單' InitView='0' ViewCount='3'
+    <GroupDoc ID='500' type='1' Description='證券' Tips='證券下單' InitView='0' ViewCount='4'
               OrderView='500,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
               OrderBucket='500,1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CVierEvoru' Description='證券下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
@@ -77,6 +77,8 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <View-2 Class='CVierEvoruFolder' Description='委託資料夾' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0'>
         <Orders />
       </View-2>
+      <View-3 Class='CViewZEPTradeM' Description='券商多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
+              ViewData='0' />
     </GroupDoc>
     <GroupDoc ID='501' type='6' Description='期貨選擇權' Tips='期貨選擇權下單' InitView='0' ViewCount='3'
               OrderView='501,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'

@@ -52,8 +52,10 @@
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruMEmerge.h"
+#include "trade/views/ViewZEPTradeM.h"
 #include "trade/buckets/KvtBucketWnd.h"
 #include "trade/KvtContainerFace.h"
+#include "trade/KvtViewTabs.h"
 #include "trade/accounts/AccountKeyRoute.h"
 #include "config/ConfigXmlMgr.h"
 #include "ext/marketdata/HQDBData.h"
@@ -1731,17 +1733,39 @@ namespace {
 // The emerging stocks' list as a user meets it: the first tab of a bucket window showing the plug-in's emerging
 // set (23), its orders kept in a real bucket store, logged in to the simulated broker with the securities
 // account A001 and the futures account F001.
-class VierEvoruMEmergeTest : public VierEvoruMTest {
+// Lists whose rows are the orders of a tab of the bucket store.
+class BucketListTest : public VierEvoruMTest {
  public:
-  static constexpr const char* kEmergingSymbol = "6547.TW";
-  static constexpr int kEmergingServiceMask = 0x27;
-
   void SetUp() override {
     VierEvoruMTest::SetUp();
     KvtContainerServices services;
     services.bucketOrderMgr = [this] { return &store; };
     CKvtContainerFace::SetServices(std::move(services));
   }
+  void TearDown() override {
+    CKvtContainerFace::SetServices({});
+    VierEvoruMTest::TearDown();
+  }
+  size_t BucketOrders(CVierEvoruM* list) const {
+    const CBucketTabItem* tab = store.FindTab(list->GetBucketKey());
+    std::vector<COrder*> orders;
+    if (tab != nullptr) tab->GetOrders(&orders);
+    return orders.size();
+  }
+  static std::vector<std::string> BoxTexts(CVierEvoruM* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->GetAccountBox()->GetCount(); ++i) texts.push_back(list->GetAccountBox()->GetLBText(i));
+    return texts;
+  }
+
+  CBucketOrderMgr store;
+};
+
+class VierEvoruMEmergeTest : public BucketListTest {
+ public:
+  static constexpr const char* kEmergingSymbol = "6547.TW";
+  static constexpr int kEmergingServiceMask = 0x27;
+
   void TearDown() override {
     if (window != nullptr) {
       store.RemoveSyncWnd(window->GetSafeHwnd());
@@ -1751,9 +1775,8 @@ class VierEvoruMEmergeTest : public VierEvoruMTest {
     bucketHost.DestroyWindow();
     CMenu::SetTrackResponder(nullptr);
     CStockKey::SetInfoArray(kEmergingBrokerInfoKind, {});
-    CKvtContainerFace::SetServices({});
     ConfigXmlMgr().GetTradeViewSetMgr().Clear();
-    VierEvoruMTest::TearDown();
+    BucketListTest::TearDown();
   }
   // The service offers emerging stocks (its mask's bit 0x20 beside securities, futures and options).
   CVierEvoruMEmerge* OpenList() {
@@ -1781,24 +1804,11 @@ class VierEvoruMEmergeTest : public VierEvoruMTest {
     order.symbolId = kEmergingSymbol;
     return order;
   }
-  static std::vector<std::string> BoxTexts(CVierEvoruMEmerge* list) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < list->GetAccountBox()->GetCount(); ++i) texts.push_back(list->GetAccountBox()->GetLBText(i));
-    return texts;
-  }
   static std::vector<std::string> RowAccounts(CVierEvoruMEmerge* list) {
     std::vector<std::string> accounts;
     for (int row = 0; row < list->GetRowCount(); ++row) accounts.push_back(list->GetRow(row)->GetOrder()->account);
     return accounts;
   }
-  size_t BucketOrders(CVierEvoruMEmerge* list) const {
-    const CBucketTabItem* tab = store.FindTab(list->GetBucketKey());
-    std::vector<COrder*> orders;
-    if (tab != nullptr) tab->GetOrders(&orders);
-    return orders.size();
-  }
-
-  CBucketOrderMgr store;
   CWnd bucketHost;
   std::unique_ptr<CKvtBucketWnd> window;
 };
@@ -2009,4 +2019,94 @@ TEST_F(VierEvoruMEmergeTest, TheBrokerCellNamesTheOrdersBrokerOrNone) {
   EXPECT_EQ(list->GetRow(0)->GetOrder()->brokerName, "");
   EXPECT_EQ(grid->GetItemText(0, kMultiColBroker), "");
   EXPECT_EQ(tab->FindOrder(row->orderKey)->brokerId, "");
+}
+
+namespace {
+
+// The trade-view host a grid finds the bucket store through.
+class GridHostFace : public CKvtContainerFace {
+ public:
+  explicit GridHostFace(CWnd* host) : m_host(host), m_tabs(host, this, "GridHostFace") {}
+  CWnd* ContainerWnd() override { return m_host; }
+  CKvtViewTabs& Tabs() override { return m_tabs; }
+  // A host of one view: no trade bar, group or other views of its own.
+  CTradeBar* GetTradeBar() override { return nullptr; }
+  int GetGroupIndex() override { return kTradeGroupNone; }
+  BOOL ShowQueryView(int) override { return FALSE; }
+  void SetPendingOrders(std::vector<std::unique_ptr<COrder>>) override {}
+  int IsOpeningLocation() override { return 0; }
+  BOOL SendToLocatedView(int, LPARAM) override { return FALSE; }
+  void ShorEvoruGroup(int, int, int, std::unique_ptr<COrder>) override {}
+
+ private:
+  CWnd* m_host;
+  CKvtViewTabs m_tabs;
+};
+
+// The broker's stock grid on a tab of the bucket store, as a trade view shows it.
+class ViewZEPTradeMTest : public BucketListTest {
+ public:
+  CViewZEPTradeM* OpenGrid() {
+    CBucketTabItem* tab = store.AddTab(nullptr, "Z", 1, 0, "grid");
+    EXPECT_NE(tab, nullptr);
+    auto* grid = static_cast<CViewZEPTradeM*>(MakeView(std::make_unique<CViewZEPTradeM>()));
+    grid->SetKvtViewFace(&face);
+    if (tab != nullptr) grid->SetBucketKey(tab->Key);
+    grid->SendMessage(WM_INITIALUPDATE);
+    grid->EnableDeal(kBrokerTsid, 1);
+    return grid;
+  }
+
+  GridHostFace face{&host};
+};
+
+}  // namespace
+
+// The Delete key asks as the row's delete button does; a yes takes the order out of the bucket with the row, so
+// the next reload does not bring it back; a no changes nothing.
+TEST_F(ViewZEPTradeMTest, TheDeleteKeyAsksAndTakesTheOrderOutOfTheBucketWithTheRow) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  for (int lots = 1; lots <= 2; ++lots) {
+    COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000 * lots, 580);
+    ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  }
+  ASSERT_EQ(grid->GetRowCount(), 2);
+  ASSERT_EQ(BucketOrders(grid), 2u);
+  const struct {
+    int answer;
+    int rows;
+    size_t bucket;
+  } steps[] = {{IDNO, 2, 2u}, {IDYES, 1, 1u}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.answer);
+    answer = step.answer;
+    const int asked = CountText(kMsgListDeleteAsk);
+    grid->GetGrid()->SetFocusedRow(0);
+    EXPECT_TRUE(grid->GetGrid()->PressKeyAsUser(VK_DELETE));
+    EXPECT_EQ(CountText(kMsgListDeleteAsk), asked + 1);
+    EXPECT_EQ(grid->GetRowCount(), step.rows);
+    EXPECT_EQ(BucketOrders(grid), step.bucket);
+  }
+  grid->Reload();
+  ASSERT_EQ(grid->GetRowCount(), 1) << "the deleted row does not come back from the bucket";
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 2000) << "the focused row (the first listed) went";
+}
+
+// The account box lists the service's stock accounts (not its futures one): with one account neither the
+// all-accounts item nor the account column shows; with two both do, the box starting on all accounts.
+TEST_F(ViewZEPTradeMTest, OneAccountHidesTheAccountColumnAndTheAllAccountsItem) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  EXPECT_EQ(BoxTexts(grid), (std::vector<std::string>{"A001"}));
+  EXPECT_FALSE(grid->GetGrid()->GetColumn(kMultiColAccount)->IsVisible());
+  ASSERT_NE(grid->SelectedAccount(), nullptr);
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  AddAccount(object, 1, "A002", "pw2");
+  object->Release();
+  grid->EnableDeal(kBrokerTsid, 1);
+  EXPECT_EQ(BoxTexts(grid), (std::vector<std::string>{LoadString(kTextAllAccounts), "A001", "A002"}));
+  EXPECT_TRUE(grid->GetGrid()->GetColumn(kMultiColAccount)->IsVisible());
+  EXPECT_EQ(grid->SelectedAccount(), nullptr);
 }

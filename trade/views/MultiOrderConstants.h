@@ -4,7 +4,8 @@
 #include "platform/core/WinTypes.h"
 
 constexpr UINT kMultiOrderTemplateId = 402;
-constexpr UINT kMultiOrderEmergeTemplateId = 422;
+// The lists with an account box above the grid (the emerging list, the broker's grids).
+constexpr UINT kMultiOrderAccountTemplateId = 422;
 // A list holds at most this many orders.
 constexpr int kMultiOrderMaxRows = 500;
 

@@ -48,6 +48,7 @@
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/OrderFile.h"
 #include "trade/views/VierEvoruMEmerge.h"
+#include "trade/views/ViewZEPTradeM.h"
 #include "trade/views/ViewGradient.h"
 
 namespace {
@@ -124,6 +125,8 @@ CVierEvoruM::~CVierEvoruM() {
 }
 
 int CVierEvoruM::OnCreate(LPCREATESTRUCT createStruct) {
+  // The account box is made before the rows' layout places it.
+  if (!CreateAccountBox()) return -1;
   if (CVierEvoru::OnCreate(createStruct) == -1) return -1;
   for (const ButtonRow& row : kButtons) {
     auto button = std::make_unique<CButton>();
@@ -267,6 +270,7 @@ BOOL CVierEvoruM::IsAccountOfView(const AccInfo& account) {
 }
 
 void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
+  FillAccountBox(tsid, flag);
   for (int id : {kMultiOrderImportId, kMultiOrderExportId})
     if (CButton* button = GetButton(id)) button->EnableWindow(flag != 0);
   if (flag == 0 && m_grid.GetSafeHwnd() != nullptr) {
@@ -284,6 +288,8 @@ void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
   CVierEvoru::EnableDeal(tsid, flag);
   // The option is the service's: a login to another service may offer it or take it away.
   ShowHKPriceOption();
+  // A list showing one account's orders lists the bucket tab's again for the account its box now shows.
+  if (HasAccountBox() && flag != 0) Reload();
 }
 
 CMultiOrderRec* CVierEvoruM::GetRow(int row) const { return dynamic_cast<CMultiOrderRec*>(m_grid.GetRecord(row)); }
@@ -839,10 +845,15 @@ bool CVierEvoruM::OnGridKey(UINT vk) {
     record->SetChecked(record->IsChecked() ? FALSE : TRUE);
     RowChanged(*record);
   } else {
-    // The key takes the row out of this list only; the bucket keeps its order.
-    KeepRows([record](const CMultiOrderRec& r) { return &r != record; });
+    DeleteFocusedRow(m_grid.GetFocusedRow());
   }
   return true;
+}
+
+void CVierEvoruM::DeleteFocusedRow(int row) {
+  const CMultiOrderRec* record = GetRow(row);
+  // The key takes the row out of this list only; the bucket keeps its order.
+  KeepRows([record](const CMultiOrderRec& r) { return &r != record; });
 }
 
 LRESULT CVierEvoruM::OnOrderState(WPARAM state, LPARAM lParam) {
@@ -1131,6 +1142,9 @@ BOOL CVierEvoruM::ChangeProduct(int row) {
 
 BOOL CVierEvoruM::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
+    case kMultiOrderAccountBoxId:
+      if (HIWORD(wParam) == CBN_SELCHANGE) Reload();
+      return TRUE;
     case kMultiOrderCheckAllId: CheckAll(TRUE); return TRUE;
     case kMultiOrderUncheckAllId: CheckAll(FALSE); return TRUE;
     case kMultiOrderSendId: SendCheckedOrders(); return TRUE;
@@ -1354,4 +1368,5 @@ void RegisterMultiOrderViews() {
   REGISTER_RUNTIME_CLASS(CVierEvoruMEmerge);
   REGISTER_RUNTIME_CLASS(CVierEvoruMFutOpt);
   REGISTER_RUNTIME_CLASS(CVierEvoruMHK);
+  REGISTER_RUNTIME_CLASS(CViewZEPTradeM);
 }

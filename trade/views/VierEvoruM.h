@@ -94,6 +94,15 @@ class CVierEvoruM : public CVierEvoru {
   // price, and loses the old product's price; FALSE when the user cancelled or there is no such row.
   BOOL ChangeProduct(int row);
 
+  // The account box (670) of a list that has one (HasAccountBox): the service's accounts of this list, with the
+  // all-accounts item on top when there is more than one; the first is selected; disabling leaves it empty.
+  virtual void FillAccountBox(const std::string& tsid, int enable);
+  // Lists the orders of the list's bucket tab again for the account the box shows; nothing without the tab.
+  void Reload();
+  CComboBox* GetAccountBox() { return &m_accountBox; }
+  // The account the box shows; null for all accounts, for none, or without a box.
+  const AccInfo* SelectedAccount() const;
+
   CKvtReportCtrl* GetGrid() { return &m_grid; }
   int GetRowCount() const { return m_grid.GetRecordCount(); }
   CMultiOrderRec* GetRow(int row) const;
@@ -111,7 +120,17 @@ class CVierEvoruM : public CVierEvoru {
   // price option still decide whether it shows.
   virtual bool OffersSpecialPrices() const { return true; }
   // Places a variant's own controls on the buttons' row, from the left edge given; the base has none.
-  virtual void PlaceRowControls(int /*left*/, int /*top*/, int /*height*/) {}
+  // The account box is placed first.
+  virtual void PlaceRowControls(int left, int top, int height);
+  // Whether the list shows the orders of one account (or of all) through an account box on the buttons' row.
+  virtual bool HasAccountBox() const { return false; }
+  // The list is emptied, then takes copies of the orders of the account the box shows (all of them for the
+  // all-accounts item), checked; FALSE at the first that makes no row.
+  BOOL AddOrdersOfShownAccount(const std::vector<COrder*>& orders);
+  // The list's Delete key: it takes the focused row out of the list only.
+  virtual void DeleteFocusedRow(int row);
+  // Takes the row out of the list and its order out of the bucket; with ask, only after the user said yes.
+  void DeleteRow(int row, BOOL ask);
   // The row a record is (-1 for none).
   int RowOf(const CMultiOrderRec* record) const;
   // The column of a click on a row of the grid (a notification's lParam) and the row clicked; -1 for any other
@@ -160,7 +179,6 @@ class CVierEvoruM : public CVierEvoru {
   // The trade library's report of orders it took or refused: with keep-orders off, the listed orders leave
   // the bucket and the checked rows the list.
   LRESULT OnOrderState(WPARAM state, LPARAM orders);
-  void DeleteRow(int row, BOOL ask);
   // Keeps the rows the predicate says to keep, in their order; the others' orders go.
   template <class Keep>
   void KeepRows(Keep keep);
@@ -186,8 +204,13 @@ class CVierEvoruM : public CVierEvoru {
   void AskAndExport();
   void AskAndImport();
 
+  BOOL CreateAccountBox();
+
   CKvtReportCtrl m_grid;
   CButton m_keepBox;
+  CComboBox m_accountBox;
+  // The accounts the box's items point to (copies: the service's list is read afresh at each login).
+  std::vector<std::unique_ptr<AccInfo>> m_accounts;
   std::unique_ptr<CInPlaceEdit> m_cellEdit;
   const CMultiOrderRec* m_editRecord = nullptr;
   int m_editColumn = -1;
