@@ -61,7 +61,8 @@ const char* const kColorSet = R"(<?xml version='1.0' encoding='big5' ?>
 // The trade layout of the edition: the trade bar, one group of trade views per business (securities, futures
 // and options, overseas, option strategies: one page of template cards per market view) and the trade menus.
 // The securities and the futures and options groups list many orders at once and show the frame's order folder
-// of their market; the securities group ends with the broker's grid of stock orders.
+// of their market; the securities, futures and options and overseas groups end with the broker's grid of their
+// orders.
 // Group ids 500 to 512; a location is "group id,view index", and
 // "-1,-1" says the group has no such view.
 const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
@@ -80,7 +81,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <View-3 Class='CViewZEPTradeM' Description='券商多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
               ViewData='0' />
     </GroupDoc>
-    <GroupDoc ID='501' type='6' Description='期貨選擇權' Tips='期貨選擇權下單' InitView='0' ViewCount='3'
+    <GroupDoc ID='501' type='6' Description='期貨選擇權' Tips='期貨選擇權下單' InitView='0' ViewCount='4'
               OrderView='501,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
               OrderBucket='501,1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CVierEvoruFutOpt' Description='期貨選擇權下單' Footer='0' IconIndex='-1' NoTitle='0'
@@ -89,11 +90,15 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <View-2 Class='CVierEvoruFolder' Description='委託資料夾' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0'>
         <Orders />
       </View-2>
+      <View-3 Class='CViewZEPTradeMFutOpt' Description='券商多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
+              ViewData='0' />
     </GroupDoc>
-    <GroupDoc ID='502' type='16' Description='海外' Tips='海外證券下單' InitView='0' ViewCount='1'
+    <GroupDoc ID='502' type='16' Description='海外' Tips='海外證券下單' InitView='0' ViewCount='2'
               OrderView='502,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
               OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CVierEvoru' Description='海外下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
+      <View-1 Class='CViewZEPHKTradeM' Description='港股多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
+              ViewData='0' />
     </GroupDoc>
     <GroupDoc ID='503' type='6' Description='選擇權策略' Tips='選擇權策略' InitView='0' ViewCount='5'
               OrderView='-1,-1' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -52,7 +55,9 @@
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruMEmerge.h"
+#include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
+#include "trade/views/ViewZEPTradeMFutOpt.h"
 #include "trade/buckets/KvtBucketWnd.h"
 #include "trade/KvtContainerFace.h"
 #include "trade/KvtViewTabs.h"
@@ -2046,16 +2051,22 @@ class GridHostFace : public CKvtContainerFace {
 // The broker's stock grid on a tab of the bucket store, as a trade view shows it.
 class ViewZEPTradeMTest : public BucketListTest {
  public:
-  CViewZEPTradeM* OpenGrid() {
+  template <class Grid = CViewZEPTradeM>
+  Grid* OpenGrid() {
     CBucketTabItem* tab = store.AddTab(nullptr, "Z", 1, 0, "grid");
     EXPECT_NE(tab, nullptr);
-    auto* grid = static_cast<CViewZEPTradeM*>(MakeView(std::make_unique<CViewZEPTradeM>()));
+    auto* grid = static_cast<Grid*>(MakeView(std::make_unique<Grid>()));
     grid->SetKvtViewFace(&face);
     if (tab != nullptr) grid->SetBucketKey(tab->Key);
     grid->SendMessage(WM_INITIALUPDATE);
     grid->EnableDeal(kBrokerTsid, 1);
     return grid;
   }
+
+  // Two orders listed, then the Delete key on the first row answered no, then yes.
+  void DeleteTwice(CVierEvoruM* grid, int dealType);
+  // A buy of the market's test symbol and account.
+  COrder MarketOrder(int dealType, int quantity) const;
 
   GridHostFace face{&host};
 };
@@ -2065,10 +2076,38 @@ class ViewZEPTradeMTest : public BucketListTest {
 // The Delete key asks as the row's delete button does; a yes takes the order out of the bucket with the row, so
 // the next reload does not bring it back; a no changes nothing.
 TEST_F(ViewZEPTradeMTest, TheDeleteKeyAsksAndTakesTheOrderOutOfTheBucketWithTheRow) {
-  LogIn();
-  CViewZEPTradeM* grid = OpenGrid();
+  LogInWithHongKong();
+  // Each grid with two orders of its market, 1000 and 2000 shares or contracts.
+  const struct {
+    const char* name;
+    std::function<CVierEvoruM*()> open;
+    int dealType;
+  } grids[] = {
+      {"stock", [this] { return OpenGrid<CViewZEPTradeM>(); }, kDealTypeStock},
+      {"futures", [this] { return OpenGrid<CViewZEPTradeMFutOpt>(); }, kDealTypeFutures},
+      {"hong kong", [this] { return OpenGrid<CViewZEPHKTradeM>(); }, kDealTypeHongKong},
+  };
+  for (const auto& entry : grids) {
+    SCOPED_TRACE(entry.name);
+    CVierEvoruM* grid = entry.open();
+    DeleteTwice(grid, entry.dealType);
+  }
+}
+
+COrder ViewZEPTradeMTest::MarketOrder(int dealType, int quantity) const {
+  COrder order = ListOrder(dealType, kOrderSideBuy, quantity, 300);
+  if (dealType == kDealTypeHongKong) {
+    order.account = "H001";
+    order.symbolId = "0700.HK";
+    order.symbolName = "騰訊";
+  }
+  return order;
+}
+
+void ViewZEPTradeMTest::DeleteTwice(CVierEvoruM* grid, int dealType) {
+  ASSERT_EQ(grid->GetRowCount(), 0);
   for (int lots = 1; lots <= 2; ++lots) {
-    COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000 * lots, 580);
+    COrder order = MarketOrder(dealType, 1000 * lots);
     ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
   }
   ASSERT_EQ(grid->GetRowCount(), 2);
@@ -2091,6 +2130,29 @@ TEST_F(ViewZEPTradeMTest, TheDeleteKeyAsksAndTakesTheOrderOutOfTheBucketWithTheR
   grid->Reload();
   ASSERT_EQ(grid->GetRowCount(), 1) << "the deleted row does not come back from the bucket";
   EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 2000) << "the focused row (the first listed) went";
+}
+
+// The Hong Kong grid's account box holds the Hong Kong account alone (not the securities or the futures one), and
+// its time label shows the local time to the minute from the start.
+TEST_F(ViewZEPTradeMTest, TheHongKongGridListsItsAccountsAndShowsTheTime) {
+  LogInWithHongKong();
+  const time_t before = std::time(nullptr);
+  auto* grid = OpenGrid<CViewZEPHKTradeM>();
+  const time_t after = std::time(nullptr);
+  EXPECT_EQ(BoxTexts(grid), (std::vector<std::string>{"H001"}));
+  const std::string shown = grid->GetTimeLabel()->GetWindowText();
+  EXPECT_TRUE(shown == CViewZEPHKTradeM::FormatTimeLabel(before) || shown == CViewZEPHKTradeM::FormatTimeLabel(after))
+      << shown;
+  EXPECT_TRUE(grid->GetTimeLabel()->IsWindowVisible());
+  std::tm noon{};
+  noon.tm_year = 2027 - 1900;
+  noon.tm_mon = 0;
+  noon.tm_mday = 2;
+  noon.tm_hour = 9;
+  noon.tm_min = 5;
+  noon.tm_sec = 59;
+  noon.tm_isdst = -1;
+  EXPECT_EQ(CViewZEPHKTradeM::FormatTimeLabel(std::mktime(&noon)), "[2027-01-02 09:05]");
 }
 
 // The account box lists the service's stock accounts (not its futures one): with one account neither the

@@ -6,6 +6,12 @@
 constexpr UINT kMultiOrderTemplateId = 402;
 // The lists with an account box above the grid (the emerging list, the broker's grids).
 constexpr UINT kMultiOrderAccountTemplateId = 422;
+// The broker's Hong Kong grid: the account box and a label with the local time beside it.
+constexpr UINT kMultiOrderHKTemplateId = 423;
+constexpr int kMultiOrderTimeLabelId = 761;
+// The time label is written again every minute, by this timer.
+constexpr UINT_PTR kMultiOrderTimeTimerId = 9237;
+constexpr UINT kMultiOrderTimeTimerMs = 60000;
 // A list holds at most this many orders.
 constexpr int kMultiOrderMaxRows = 500;
 

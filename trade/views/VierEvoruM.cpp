@@ -48,7 +48,9 @@
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/OrderFile.h"
 #include "trade/views/VierEvoruMEmerge.h"
+#include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
+#include "trade/views/ViewZEPTradeMFutOpt.h"
 #include "trade/views/ViewGradient.h"
 
 namespace {
@@ -1254,7 +1256,11 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 int CVierEvoruM::MaxRows() const { return kMultiOrderMaxRows; }
 
-CVierEvoruMFutOpt::CVierEvoruMFutOpt() { m_tradeBar.SetTrade(kDealTypeFutures); }
+CVierEvoruMFutOpt::CVierEvoruMFutOpt() : CVierEvoruMFutOpt(kMultiOrderTemplateId) {}
+
+CVierEvoruMFutOpt::CVierEvoruMFutOpt(UINT templateId) : CVierEvoruM(templateId) {
+  m_tradeBar.SetTrade(kDealTypeFutures);
+}
 
 BOOL CVierEvoruMFutOpt::IsAccountOfView(const AccInfo& account) {
   return account.kind == 0 || account.kind == 2 ? TRUE : FALSE;
@@ -1348,7 +1354,9 @@ BOOL CVierEvoruMFutOpt::RefreshRowPrice(CStockKey* key, CMultiOrderRec& row) {
   return TRUE;
 }
 
-CVierEvoruMHK::CVierEvoruMHK() { m_tradeBar.SetTrade(kDealTypeHongKong); }
+CVierEvoruMHK::CVierEvoruMHK() : CVierEvoruMHK(kMultiOrderTemplateId) {}
+
+CVierEvoruMHK::CVierEvoruMHK(UINT templateId) : CVierEvoruM(templateId) { m_tradeBar.SetTrade(kDealTypeHongKong); }
 
 int CVierEvoruMHK::MaxRows() const { return std::numeric_limits<int>::max(); }
 
@@ -1369,4 +1377,6 @@ void RegisterMultiOrderViews() {
   REGISTER_RUNTIME_CLASS(CVierEvoruMFutOpt);
   REGISTER_RUNTIME_CLASS(CVierEvoruMHK);
   REGISTER_RUNTIME_CLASS(CViewZEPTradeM);
+  REGISTER_RUNTIME_CLASS(CViewZEPTradeMFutOpt);
+  REGISTER_RUNTIME_CLASS(CViewZEPHKTradeM);
 }

@@ -119,9 +119,9 @@ class CVierEvoruM : public CVierEvoru {
   // Whether the list has the special-price button (752) at all; where it has, the view data and the Hong Kong
   // price option still decide whether it shows.
   virtual bool OffersSpecialPrices() const { return true; }
-  // Places a variant's own controls on the buttons' row, from the left edge given; the base has none.
-  // The account box is placed first.
-  virtual void PlaceRowControls(int left, int top, int height);
+  // Places a variant's own controls on the buttons' row, from the left edge given.
+  // The account box is placed first; the left edge after the controls placed.
+  virtual int PlaceRowControls(int left, int top, int height);
   // Whether the list shows the orders of one account (or of all) through an account box on the buttons' row.
   virtual bool HasAccountBox() const { return false; }
   // The list is emptied, then takes copies of the orders of the account the box shows (all of them for the
@@ -235,6 +235,8 @@ class CVierEvoruMFutOpt : public CVierEvoruM {
   BOOL CreateColumns() override;
 
  protected:
+  // A variant of the list made on its own dialog template.
+  explicit CVierEvoruMFutOpt(UINT templateId);
   // The special-price button sets every row at market.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // A row's product button changes its product.
@@ -251,6 +253,10 @@ class CVierEvoruMHK : public CVierEvoruM {
   int MaxRows() const override;
   BOOL IsAccountOfView(const AccInfo& account) override;
   BOOL CreateColumns() override;
+
+ protected:
+  // A variant of the list made on its own dialog template.
+  explicit CVierEvoruMHK(UINT templateId);
 };
 
 void RegisterMultiOrderViews();

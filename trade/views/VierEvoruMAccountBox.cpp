@@ -35,9 +35,10 @@ BOOL CVierEvoruM::CreateAccountBox() {
   return FALSE;
 }
 
-void CVierEvoruM::PlaceRowControls(int left, int top, int height) {
-  if (m_accountBox.GetSafeHwnd() == nullptr) return;
+int CVierEvoruM::PlaceRowControls(int left, int top, int height) {
+  if (m_accountBox.GetSafeHwnd() == nullptr) return left;
   m_accountBox.MoveWindow(left, top, kAccountBoxWidth, height);
+  return left + kAccountBoxWidth;
 }
 
 void CVierEvoruM::FillAccountBox(const std::string& tsid, int enable) {

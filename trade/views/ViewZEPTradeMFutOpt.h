@@ -1,0 +1,22 @@
+#pragma once
+// CViewZEPTradeMFutOpt: the broker's grid of futures and options orders (two-leg spreads among them), on the
+// futures list with the broker grids' account box: the bucket tab keeps every futures account's orders, the box
+// picks whose the grid shows, and the Delete key asks before it takes a row and its bucket order away.
+
+#include <vector>
+
+#include "trade/views/VierEvoruM.h"
+
+class CViewZEPTradeMFutOpt : public CVierEvoruMFutOpt {
+  DECLARE_DYNCREATE(CViewZEPTradeMFutOpt, CVierEvoruMFutOpt)
+
+ public:
+  CViewZEPTradeMFutOpt();
+  ~CViewZEPTradeMFutOpt() override;
+
+  BOOL AddOrders(const std::vector<COrder*>& orders) override;
+
+ protected:
+  bool HasAccountBox() const override { return true; }
+  void DeleteFocusedRow(int row) override;
+};
