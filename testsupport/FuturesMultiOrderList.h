@@ -15,16 +15,20 @@
 #include "trade/KvtView.h"
 #include "trade/views/VierEvoruM.h"
 
-// The list shown; null (with the failure added) when the workspace or the list did not show.
-inline CVierEvoruMFutOpt* OpenFuturesMultiOrderList(CMainFrame& frame) {
+// The list shown (the group's view of that index: 1 the multi-order list, 3 the broker's grid); null (with the
+// failure added) when the workspace or the list did not show.
+inline CVierEvoruMFutOpt* OpenFuturesMultiOrderList(CMainFrame& frame, int view = 1) {
   ClickStatusBarTab(*frame.GetStatusBar(), frame.GetStatusBar()->FindTradeTabKey());
   auto* workspace = dynamic_cast<CKvtView*>(frame.GetTradeGroupWindow());
   if (workspace == nullptr) {
     ADD_FAILURE() << "no trade workspace";
     return nullptr;
   }
-  frame.ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":501,1");
-  const auto shown = [&] { return dynamic_cast<CVierEvoruMFutOpt*>(CWnd::FromHandle(workspace->GetActiveViewWnd())); };
+  frame.ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":501," + std::to_string(view));
+  const auto shown = [&] {
+    auto* list = dynamic_cast<CVierEvoruMFutOpt*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+    return list != nullptr && list->GetParent() != nullptr ? list : nullptr;
+  };
   if (!PumpMessagesUntil([&] { return shown() != nullptr; }, kDemoWaitMs)) {
     ADD_FAILURE() << "the futures multi-order list did not show";
     return nullptr;

@@ -23,7 +23,9 @@
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/FuturesMultiOrderList.h"
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/views/ViewZEPTradeMFutOpt.h"
 
 namespace multi_order_confirm_test {
 
@@ -98,6 +100,34 @@ TEST(MultiOrderConfirmEndToEndTest, AFuturesAndOptionsBatchIsAskedUnlessBothMark
     EXPECT_EQ(broker->FutureOrders().size(), booked + 2) << "from the trade pane";
   }
   SetModalResponder(previous);
+}
+
+// The futures and options group's broker grid: a futures and an option row, ticked as they come, go out with one
+// click under the demo's one futures account; the broker books both and the grid keeps neither.
+TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesGridSendsItsTwoTickedRowsTogether) {
+  DemoProgram program{"broker-futures-grid"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  auto* grid = dynamic_cast<CViewZEPTradeMFutOpt*>(OpenFuturesMultiOrderList(*frame, 3));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(grid->SelectedAccount(), nullptr);
+  EXPECT_EQ(std::string(grid->SelectedAccount()->tradeId), kDemoFuturesAccount);
+  EXPECT_EQ(grid->GetAccountBox()->GetCount(), 1) << "one futures account: no all-accounts item";
+  COrder futures = MarketOrder(kDealTypeFutures, std::string(kDemoFuturesContract) + ".TF", kOrderSideBuy);
+  COrder option = MarketOrder(kDealTypeOption, kOptionContract, kOrderSideSell);
+  std::vector<COrder*> batch{&futures, &option};
+  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_EQ(grid->GetRowCount(), 2);
+  for (int row = 0; row < 2; ++row) EXPECT_TRUE(grid->GetRow(row)->IsChecked()) << row;
+  const size_t booked = broker->FutureOrders().size();
+  const ModalResponder previous = SetModalResponder(AnswerDemoStart);
+  grid->GetButton(kMultiOrderSendId)->Click();
+  SetModalResponder(previous);
+  const auto book = broker->FutureOrders();
+  ASSERT_EQ(book.size(), booked + 2);
+  EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
 }
 
 }  // namespace multi_order_confirm_test
