@@ -55,12 +55,12 @@
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruMEmerge.h"
+#include "testsupport/GridHostFace.h"
 #include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
 #include "trade/views/ViewZEPTradeMFutOpt.h"
 #include "trade/buckets/KvtBucketWnd.h"
 #include "trade/KvtContainerFace.h"
-#include "trade/KvtViewTabs.h"
 #include "trade/accounts/AccountKeyRoute.h"
 #include "config/ConfigXmlMgr.h"
 #include "ext/marketdata/HQDBData.h"
@@ -2027,26 +2027,6 @@ TEST_F(VierEvoruMEmergeTest, TheBrokerCellNamesTheOrdersBrokerOrNone) {
 }
 
 namespace {
-
-// The trade-view host a grid finds the bucket store through.
-class GridHostFace : public CKvtContainerFace {
- public:
-  explicit GridHostFace(CWnd* host) : m_host(host), m_tabs(host, this, "GridHostFace") {}
-  CWnd* ContainerWnd() override { return m_host; }
-  CKvtViewTabs& Tabs() override { return m_tabs; }
-  // A host of one view: no trade bar, group or other views of its own.
-  CTradeBar* GetTradeBar() override { return nullptr; }
-  int GetGroupIndex() override { return kTradeGroupNone; }
-  BOOL ShowQueryView(int) override { return FALSE; }
-  void SetPendingOrders(std::vector<std::unique_ptr<COrder>>) override {}
-  int IsOpeningLocation() override { return 0; }
-  BOOL SendToLocatedView(int, LPARAM) override { return FALSE; }
-  void ShorEvoruGroup(int, int, int, std::unique_ptr<COrder>) override {}
-
- private:
-  CWnd* m_host;
-  CKvtViewTabs m_tabs;
-};
 
 // The broker's stock grid on a tab of the bucket store, as a trade view shows it.
 class ViewZEPTradeMTest : public BucketListTest {
