@@ -4,9 +4,11 @@
 // the proxy started on that folder.
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
 #include "plugins/tradeservice/TSConstants.h"
@@ -38,4 +40,18 @@ inline bool StartBenchTradeServer(TempFolder& dir, CSimBroker& sim, const char* 
   return HVInit(nullptr, "trade", "trade proxy", nullptr) &&
          HVInitData("Software\\Veska\\VK", "1.0,TW,VK", "127.0.0.1", "VK", "a", "b") &&
          HVPInit(nullptr, "trade proxy", 1);
+}
+
+// The server of the run made active and logged in with one securities account; false when any step fails.
+inline bool LogInBenchAccount(CDealMgr* deal, const char* tsid, const char* id, const char* password) {
+  if (deal == nullptr || !deal->SetActService(0)) return false;
+  ITSObject* object = CDealMgr::GetTSObject(tsid);
+  if (object == nullptr) return false;
+  AccInfo account{};
+  account.kind = kAccountKindStock;
+  std::strncpy(account.tradeId, id, sizeof account.tradeId - 1);
+  std::strncpy(account.password, password, sizeof account.password - 1);
+  const bool ready = object->AddAccount(&account) && object->SetState(HVP_STATE_CONNECTED);
+  object->Release();
+  return ready;
 }

@@ -35,17 +35,7 @@ class GridRoad {
     if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
     sim_.AddAccount("A001", "pw");
     if (!StartBenchTradeServer(dir_, sim_, kBenchTsid)) return false;
-    CDealMgr* deal = StartDealMgr();
-    if (!deal->SetActService(0)) return false;
-    ITSObject* object = CDealMgr::GetTSObject(kBenchTsid);
-    if (object == nullptr) return false;
-    AccInfo account{};
-    account.kind = kAccountKindStock;
-    std::strcpy(account.tradeId, "A001");
-    std::strcpy(account.password, "pw");
-    const bool ready = object->AddAccount(&account) && object->SetState(HVP_STATE_CONNECTED);
-    object->Release();
-    if (!ready) return false;
+    if (!LogInBenchAccount(StartDealMgr(), kBenchTsid, "A001", "pw")) return false;
     SetModalResponder([](const ModalRequest&) { return IDOK; });
     RegisterMultiOrderViews();
     KvtContainerServices services;

@@ -34,15 +34,7 @@ class OrderRoad {
     sim_.AddAccount("A001", "pw");
     if (!StartBenchTradeServer(dir_, sim_, kBenchTsid)) return false;
     deal_ = StartDealMgr();
-    if (!deal_->SetActService(0)) return false;
-    ITSObject* object = CDealMgr::GetTSObject(kBenchTsid);
-    if (object == nullptr) return false;
-    AccInfo account{};
-    account.kind = kAccountKindStock;
-    std::strcpy(account.tradeId, "A001");
-    std::strcpy(account.password, "pw");
-    const bool ready = object->AddAccount(&account) && object->SetState(HVP_STATE_CONNECTED);
-    object->Release();
+    const bool ready = LogInBenchAccount(deal_, kBenchTsid, "A001", "pw");
     // The answer box of each send is answered at once.
     SetModalResponder([](const ModalRequest&) { return IDOK; });
     return ready;
