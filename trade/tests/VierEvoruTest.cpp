@@ -55,6 +55,8 @@
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruMEmerge.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/FileDialog.h"
 #include "testsupport/GridHostFace.h"
 #include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
@@ -2151,4 +2153,84 @@ TEST_F(ViewZEPTradeMTest, OneAccountHidesTheAccountColumnAndTheAllAccountsItem) 
   EXPECT_EQ(BoxTexts(grid), (std::vector<std::string>{LoadString(kTextAllAccounts), "A001", "A002"}));
   EXPECT_TRUE(grid->GetGrid()->GetColumn(kMultiColAccount)->IsVisible());
   EXPECT_EQ(grid->SelectedAccount(), nullptr);
+}
+
+// Order files through the grid's buttons, the file dialog answered with a path of the test's own folder: an export
+// read back by another grid's import gives the same rows, unticked, kept in its bucket; a file that does not parse
+// or has another root loads nothing and tells the user once; a futures grid's file and one naming an account the
+// service does not have import nothing into the stock grid.
+TEST_F(ViewZEPTradeMTest, AnExportedFileImportsTheSameRowsUntickedAndABadFileLoadsNothing) {
+  LogIn();
+  const std::string previousData = GetDataFolder();
+  SetDataFolder(dir.Path());
+  std::string path;
+  SetModalResponder([this, &path](const ModalRequest& request) {
+    if (auto* dialog = dynamic_cast<CFileDialog*>(request.dialog)) {
+      dialog->SetPathName(path);
+      return IDOK;
+    }
+    boxes.push_back(request);
+    return IDOK;
+  });
+  CViewZEPTradeM* source = OpenGrid();
+  for (const auto& [side, quantity, price] : {std::tuple{kOrderSideBuy, 1000, 580.0}, std::tuple{kOrderSideSell, 3000, 575.5}}) {
+    COrder order = ListOrder(kDealTypeStock, side, quantity, price);
+    ASSERT_TRUE(Command(source, kTradeViewCmdToBucket, &order));
+  }
+  path = dir.Path() + "/two.xml";
+  source->GetButton(kMultiOrderExportId)->Click();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(FolderExists(CVierEvoruM::OrderFileFolder())) << "the dialog opened on the order files' folder";
+
+  CViewZEPTradeM* reader = OpenGrid();
+  reader->GetButton(kMultiOrderImportId)->Click();
+  ASSERT_EQ(reader->GetRowCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    const COrder* read = reader->GetRow(row)->GetOrder();
+    const COrder* written = source->GetRow(row)->GetOrder();
+    EXPECT_EQ(read->symbolId, written->symbolId);
+    EXPECT_EQ(read->side, written->side);
+    EXPECT_EQ(read->quantity, written->quantity);
+    EXPECT_DOUBLE_EQ(read->price, written->price);
+    EXPECT_EQ(read->account, written->account);
+    EXPECT_FALSE(reader->GetRow(row)->IsChecked()) << "imported orders wait for the user's tick";
+  }
+  EXPECT_EQ(BucketOrders(reader), 2u);
+
+  // Files that load nothing: each row names the file's text and the messages it gives.
+  CViewZEPTradeMFutOpt* futures = OpenGrid<CViewZEPTradeMFutOpt>();
+  COrder contract = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &contract));
+  path = dir.Path() + "/futures.xml";
+  futures->GetButton(kMultiOrderExportId)->Click();
+  // The source's orders as kept by an account the service does not have (it is known by its display text).
+  for (int row = 0; row < source->GetRowCount(); ++row) source->GetRow(row)->GetOrder()->accountName = "Z999 陌生";
+  ASSERT_TRUE(source->ExportOrders(dir.Path() + "/stranger.xml"));
+  const struct {
+    const char* name;
+    std::string text;  // the file's text, or the name of a file written above
+    int messages;
+  } files[] = {
+      {"not xml", "<PlmOrdersFile><Orders>", 1},
+      {"another root", "<?xml version='1.0'?><Orders><Orders><Order/></Orders></Orders>", 1},
+      {"an unknown account", "stranger.xml", 0},
+      {"another market", "futures.xml", 0},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    path = dir.Path() + "/" + file.text;
+    if (file.text.rfind(".xml") == std::string::npos) {
+      path = dir.Path() + "/bad.xml";
+      dir.Write("bad.xml", file.text);
+    }
+    CViewZEPTradeM* grid = OpenGrid();
+    const int before = CountText(kMsgListFileUnread);
+    grid->GetButton(kMultiOrderImportId)->Click();
+    EXPECT_EQ(grid->GetRowCount(), 0);
+    EXPECT_EQ(BucketOrders(grid), 0u);
+    EXPECT_EQ(CountText(kMsgListFileUnread) - before, file.messages);
+  }
+  SetModalResponder(nullptr);
+  SetDataFolder(previousData);
 }

@@ -86,6 +86,7 @@ constexpr UINT kMsgListDeleteAsk = 37463;
 constexpr UINT kMsgListFull = 38875;
 constexpr UINT kMsgListBadUnit = 59590;
 constexpr UINT kMsgListStopped = 37021;
+constexpr UINT kMsgListFileUnread = 52688;
 
 // Column titles: 37500 + the title's number in the column table (see CVierEvoruM::CreateColumns).
 constexpr UINT kMultiColumnTitles[kMultiColCount] = {37500, 37508, 37502, 37517, 37503, 37504, 37510, 37505,

@@ -714,6 +714,7 @@ int CVierEvoruM::ImportOrders(const std::string& path) {
   }
   int taken = 0;
   for (COrder& order : orders) {
+    if (IsBrokerGrid()) order.checked = FALSE;
     StoreInBucket(&order);
     if (AddOrderRow(&order)) ++taken;
   }
@@ -736,7 +737,8 @@ void CVierEvoruM::AskAndImport() {
   CFileDialog dialog(TRUE, kOrderFileExt, std::string(), kOrderFileDialogFlags, kOrderFileFilter, this);
   dialog.SetInitialFolder(folder);
   if (dialog.DoModal() != IDOK) return;
-  ImportOrders(dialog.GetPathName());
+  // A file that does not read leaves the list empty: the user is told, beside the log line.
+  if (ImportOrders(dialog.GetPathName()) < 0) ShowListMessage(kMsgListFileUnread, MB_OK | MB_ICONWARNING | MB_TOPMOST);
 }
 
 // ---- cells ----
@@ -853,6 +855,10 @@ bool CVierEvoruM::OnGridKey(UINT vk) {
 }
 
 void CVierEvoruM::DeleteFocusedRow(int row) {
+  if (IsBrokerGrid()) {
+    DeleteRow(row, TRUE);
+    return;
+  }
   const CMultiOrderRec* record = GetRow(row);
   // The key takes the row out of this list only; the bucket keeps its order.
   KeepRows([record](const CMultiOrderRec& r) { return &r != record; });

@@ -127,8 +127,11 @@ class CVierEvoruM : public CVierEvoru {
   // The list is emptied, then takes copies of the orders of the account the box shows (all of them for the
   // all-accounts item), checked; FALSE at the first that makes no row.
   BOOL AddOrdersOfShownAccount(const std::vector<COrder*>& orders);
-  // The list's Delete key: it takes the focused row out of the list only.
-  virtual void DeleteFocusedRow(int row);
+  // The broker's grids: their Delete key asks before the row and its bucket order go (a list's takes the row out
+  // of the list only), and the orders of an order file arrive unticked, going out only once the user ticks them.
+  virtual bool IsBrokerGrid() const { return false; }
+  // The Delete key on the focused row.
+  void DeleteFocusedRow(int row);
   // Takes the row out of the list and its order out of the bucket; with ask, only after the user said yes.
   void DeleteRow(int row, BOOL ask);
   // The row a record is (-1 for none).

@@ -27,8 +27,6 @@ BOOL CViewZEPHKTradeM::IsAccountOfView(const AccInfo& account) {
   return account.kind == 0 || account.kind == 3 || account.kind == 4 ? TRUE : FALSE;
 }
 
-void CViewZEPHKTradeM::DeleteFocusedRow(int row) { DeleteRow(row, TRUE); }
-
 int CViewZEPHKTradeM::OnCreate(LPCREATESTRUCT createStruct) {
   // The label is made before the rows' layout places it.
   if (!CreateDlgControl(m_timeLabel, this, kMultiOrderTimeLabelId, std::string(), CRect(0, 0, kTimeLabelWidth, 20),

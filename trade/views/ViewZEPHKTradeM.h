@@ -27,7 +27,7 @@ class CViewZEPHKTradeM : public CVierEvoruMHK {
 
  protected:
   bool HasAccountBox() const override { return true; }
-  void DeleteFocusedRow(int row) override;
+  bool IsBrokerGrid() const override { return true; }
   int PlaceRowControls(int left, int top, int height) override;
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;

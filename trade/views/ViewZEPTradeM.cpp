@@ -10,5 +10,3 @@ CViewZEPTradeM::~CViewZEPTradeM() {
 }
 
 BOOL CViewZEPTradeM::AddOrders(const std::vector<COrder*>& orders) { return AddOrdersOfShownAccount(orders); }
-
-void CViewZEPTradeM::DeleteFocusedRow(int row) { DeleteRow(row, TRUE); }

@@ -20,5 +20,5 @@ class CViewZEPTradeM : public CVierEvoruM {
 
  protected:
   bool HasAccountBox() const override { return true; }
-  void DeleteFocusedRow(int row) override;
+  bool IsBrokerGrid() const override { return true; }
 };

@@ -9,5 +9,3 @@ CViewZEPTradeMFutOpt::~CViewZEPTradeMFutOpt() {
 }
 
 BOOL CViewZEPTradeMFutOpt::AddOrders(const std::vector<COrder*>& orders) { return AddOrdersOfShownAccount(orders); }
-
-void CViewZEPTradeMFutOpt::DeleteFocusedRow(int row) { DeleteRow(row, TRUE); }

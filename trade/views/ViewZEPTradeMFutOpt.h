@@ -18,5 +18,5 @@ class CViewZEPTradeMFutOpt : public CVierEvoruMFutOpt {
 
  protected:
   bool HasAccountBox() const override { return true; }
-  void DeleteFocusedRow(int row) override;
+  bool IsBrokerGrid() const override { return true; }
 };
