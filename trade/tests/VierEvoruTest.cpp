@@ -58,6 +58,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/FileDialog.h"
 #include "testsupport/GridHostFace.h"
+#include "trade/views/MultiOrderWarnDlg.h"
 #include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
 #include "trade/views/ViewZEPTradeMFutOpt.h"
@@ -2233,4 +2234,60 @@ TEST_F(ViewZEPTradeMTest, AnExportedFileImportsTheSameRowsUntickedAndABadFileLoa
   }
   SetModalResponder(nullptr);
   SetDataFolder(previousData);
+}
+
+// The futures grid's account is of the warned type: the multi-order warning shows before each send, bulk or one
+// row, until the user ticks its box, and never again in the run after that; the stock grid's accounts are not
+// warned of; a logout of the futures grid lets the warning show again.
+TEST_F(ViewZEPTradeMTest, TheMultiOrderWarningShowsBeforeASendUntilTheUserTicksItsBox) {
+  LogIn();
+  CMultiOrderWarnDlg::ResetSuppression();
+  int warned = 0;
+  bool tick = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (auto* dialog = dynamic_cast<CMultiOrderWarnDlg*>(request.dialog)) {
+      ++warned;
+      if (tick) dialog->GetDlgItemAs<CButton>(CMultiOrderWarnDlg::kNotAgainId)->Click();
+      return IDOK;
+    }
+    boxes.push_back(request);
+    return IDOK;
+  });
+  CViewZEPTradeMFutOpt* futures = OpenGrid<CViewZEPTradeMFutOpt>();
+  CViewZEPTradeM* stocks = OpenGrid<CViewZEPTradeM>();
+  const auto list = [this](CVierEvoruM* grid, int dealType) {
+    COrder order = ListOrder(dealType, kOrderSideBuy, dealType == kDealTypeFutures ? 1 : 1000, 0);
+    order.priceKind = kOrderPriceMarket;
+    order.condition = kOrderConditionIOC;
+    EXPECT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  };
+  // Each row: the grid and how it sends, whether the box is ticked, then the warnings shown so far.
+  const struct {
+    const char* name;
+    bool futuresGrid;
+    bool oneRow;
+    bool tick;
+    int warned;
+  } steps[] = {
+      {"futures bulk", true, false, false, 1}, {"futures row", true, true, false, 2},
+      {"stock bulk", false, false, false, 2},  {"futures ticked", true, false, true, 3},
+      {"futures again", true, false, false, 3}, {"futures row again", true, true, false, 3},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    CVierEvoruM* grid = step.futuresGrid ? static_cast<CVierEvoruM*>(futures) : stocks;
+    list(grid, step.futuresGrid ? kDealTypeFutures : kDealTypeStock);
+    tick = step.tick;
+    if (step.oneRow) {
+      CKvtReportCtrl* cells = grid->GetGrid();
+      cells->ClickRowAsUser(0, cells->FindColumn(kMultiColSend));
+    } else {
+      grid->GetButton(kMultiOrderSendId)->Click();
+    }
+    EXPECT_EQ(warned, step.warned);
+  }
+  EXPECT_TRUE(CMultiOrderWarnDlg::IsSuppressed());
+  futures->EnableDeal(kBrokerTsid, 0);
+  EXPECT_FALSE(CMultiOrderWarnDlg::IsSuppressed()) << "a logout lets it show again";
+  CMultiOrderWarnDlg::ResetSuppression();
 }

@@ -46,6 +46,7 @@
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
+#include "trade/views/MultiOrderWarnDlg.h"
 #include "trade/views/OrderFile.h"
 #include "trade/views/VierEvoruMEmerge.h"
 #include "trade/views/ViewZEPHKTradeM.h"
@@ -273,6 +274,9 @@ BOOL CVierEvoruM::IsAccountOfView(const AccInfo& account) {
 
 void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
   FillAccountBox(tsid, flag);
+  // Order entry off: the broker's securities and futures grids warn again at the next login's first send (the Hong
+  // Kong grid keeps the user's choice for the run).
+  if (flag == 0 && IsBrokerGrid() && ListDealType() != kDealTypeHongKong) CMultiOrderWarnDlg::ResetSuppression();
   for (int id : {kMultiOrderImportId, kMultiOrderExportId})
     if (CButton* button = GetButton(id)) button->EnableWindow(flag != 0);
   if (flag == 0 && m_grid.GetSafeHwnd() != nullptr) {
@@ -543,6 +547,7 @@ LRESULT CVierEvoruM::SendCheckedOrders() {
     LogCheck("CHECK_SEL", LoadString(kMsgListNoneChecked));
     return 0;
   }
+  WarnBeforeSend();
   CDealMgr* deal = DealMgr();
   if (deal == nullptr) return 0;
   for (int row : rows) {
@@ -607,6 +612,13 @@ void CVierEvoruM::RemoveAcceptedAfterSend(const std::vector<COrder*>& sent) {
   });
 }
 
+void CVierEvoruM::WarnBeforeSend() {
+  if (!IsBrokerGrid()) return;
+  std::vector<AccInfo> accounts;
+  for (const auto& account : m_accounts) accounts.push_back(*account);
+  CMultiOrderWarnDlg::WarnBeforeSend(this, accounts, SelectedAccount());
+}
+
 BOOL CVierEvoruM::SendRow(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return FALSE;
@@ -622,6 +634,7 @@ BOOL CVierEvoruM::SendRow(int row) {
     ShowListMessage(message, MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
     return FALSE;
   }
+  WarnBeforeSend();
   const LRESULT result = SendSingleOrder(order, &m_grid);
   const bool accepted = (order->flag & kOrderFlagAccepted) != 0;
   record->Refresh();

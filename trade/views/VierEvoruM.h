@@ -162,6 +162,8 @@ class CVierEvoruM : public CVierEvoru {
   BOOL AddManyFromElsewhere(const std::vector<COrder*>& orders);
   void OnBucketEvent(const BucketSyncEvent* event);
   BOOL SendRow(int row);
+  // A broker's grid shows the multi-order warning before a send, once a run unless the user wants it again.
+  void WarnBeforeSend();
   // The trade-type cell's list, shown under the cell; the row takes the type the user picks.
   void PickTradeType(int row);
   // The order-type cell's list, by the credit type of the row's account.
