@@ -9,20 +9,6 @@
 
 namespace {
 
-// A sanitizer brings an allocator of its own, which takes none of the C library's settings and reports nothing
-// through its statistics.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kOwnAllocator = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-constexpr bool kOwnAllocator = true;
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-
 // Called through volatile pointers, so the compiler cannot drop an allocation that is freed unread.
 void* (*volatile g_alloc)(size_t) = std::malloc;
 void (*volatile g_free)(void*) = std::free;
@@ -35,10 +21,7 @@ void* Touched(size_t bytes) {
 
 class HeapPolicyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator replaces the C library's";
-    ASSERT_TRUE(ApplyHeapPolicy());
-  }
+  void SetUp() override { ASSERT_TRUE(ApplyHeapPolicy()); }
 };
 
 // A block below the map threshold comes from the heap and leaves the count of mapped blocks as it was; one above
