@@ -7,8 +7,6 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "pages/document/kvView.h"
-#include "pages/model/ModeData.h"
-#include "pages/model/PaneData.h"
 #include "pages/panes/ModeWizardSheet.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
@@ -37,13 +35,6 @@ LRESULT CMainFrame::OnNewPageModeWizard(WPARAM wParam) {
   // Mode 17 has no settings of its own to write: the page opens with its pane unassigned.
   if (mode == kPaneModeLast) return 0;
   sheet.SetTargetPane(frame->GetCurPane());
-  if (!sheet.ApplyModeData(mode)) return 0;
-  if (CPaneData* data = frame->GetCurPaneData()) {
-    if (CModeData* settings = data->GetModeData(mode)) {
-      settings->Validate();
-      settings->SetInit(TRUE);
-    }
-  }
-  frame->SwitchMode(mode, FALSE);
+  frame->ApplyWizardMode(sheet, mode, FALSE);
   return 0;
 }

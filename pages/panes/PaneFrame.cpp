@@ -945,6 +945,16 @@ void CPaneFrame::RefreshListID() {
 
 // ---- Mode wizard ---------------------------------------------------------------------------------------------
 
+BOOL CPaneFrame::ApplyWizardMode(CWizardPropertySheet& sheet, int mode, BOOL keepCurrent) {
+  CPaneData* data = GetCurPaneData();
+  if (data == nullptr || !sheet.ApplyModeData(mode)) return FALSE;
+  if (CModeData* settings = data->GetModeData(mode)) {
+    settings->Validate();
+    settings->SetInit(TRUE);
+  }
+  return SwitchMode(mode, keepCurrent);
+}
+
 BOOL CPaneFrame::RunModeWizard(int fixedMode) {
   CMultiPageData* set = GetPageView() != nullptr ? GetPageView()->GetSitePageSet() : nullptr;
   CPaneData* data = GetCurPaneData();
@@ -969,12 +979,7 @@ BOOL CPaneFrame::RunModeWizard(int fixedMode) {
     if (kvShowMessage(IDS_WIZARD_SAME_MODE, MB_YESNO) != IDYES) return FALSE;
     if (!ResetToUnassigned()) return FALSE;
   }
-  if (!sheet.ApplyModeData(chosen)) return FALSE;
-  if (CModeData* mode = data->GetModeData(chosen)) {
-    mode->Validate();
-    mode->SetInit(TRUE);
-  }
-  if (!SwitchMode(chosen, fixedMode == PM_NONE)) return FALSE;
+  if (!ApplyWizardMode(sheet, chosen, fixedMode == PM_NONE)) return FALSE;
   CWnd* page = dynamic_cast<CWnd*>(GetPageView());
   CModeData* mode = data->GetModeData(chosen);
   if (fixedMode == PM_NONE && page != nullptr && mode != nullptr && (set->GetSyncSymbol() || IsMultiSync())) {
