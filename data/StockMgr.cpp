@@ -537,10 +537,12 @@ BOOL CStockMgr::GetBenchmarkSymbol(const std::string& id, std::string& out) {
 }
 
 void CStockMgr::InitAuthorizedExch() {
+  // One read of the login's records serves both: the table's exchanges and the records' own enabled flags.
+  if (!LoadExchangeAuth())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the login's exchange entitlements are not read");
   if (!m_listMgr) return;
   std::set<std::string> exchanges;
-  if (!MatchExchangeAuth([&exchanges](const std::string& code, const BYTE*) { exchanges.insert(code); }))
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the login's exchange entitlements are not read");
+  for (const auto& entry : m_exchAuth) exchanges.insert(entry.first);
   m_listMgr->GetSymbolTable().InitAuthorizedExch(exchanges);
 }
 

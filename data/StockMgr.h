@@ -176,7 +176,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
                     std::vector<std::string>& symbols) const;
   // The login's exchange authorisations by exchange code (the service's exchange list names the codes).
   BOOL LoadExchangeAuth();
-  // The symbol table authorises the exchanges the login entitles the user to (none when they cannot be read).
+  // The login's exchange records (LoadExchangeAuth) and the symbol table's exchanges from them (none when they
+  // cannot be read).
   void InitAuthorizedExch();
   // The order-return account type of this login, from the login's order-return server record: no record or
   // an empty server 0; server type 0 gives 0, 1 gives 4, 3 gives 2, any other 1. Kept until the next login.

@@ -102,7 +102,6 @@ void CStockMgr::OnLogin() {
   char sources[kTradeSourceSize] = {};
   if (KVSGetUserInfo(KVS_USER_BY_KEY, sources, sizeof sources, kTradeSourceKey))
     LoadTradeSources(std::string(sources, strnlen(sources, sizeof sources)));
-  LoadExchangeAuth();
   // The user's news entitlements are known now: the store subscribes the providers.
   StartNews();
   UpdateNebAccountType();
