@@ -69,6 +69,7 @@ void CFrameMiniMode::SetState(int state) {
   if (state != kNormal && state != kMini && state != kHidden) return;
   previous_ = state_;
   state_ = state;
+  MainLog()(kLogInfo).Write("CFrameMiniMode::SetState %d to %d", previous_, state_);
   // The order and fill pop-ups keep quiet while the frames are away.
   frameMgr_.SetMiniModeState(state_);
   RunSwitch();

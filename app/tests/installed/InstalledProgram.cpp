@@ -65,14 +65,28 @@ std::vector<fs::path> InstalledProgram::MainLogs() const {
   return logs;
 }
 
-int InstalledProgram::MainLogLinesWith(const std::string& text) const {
-  int count = 0;
-  for (const fs::path& log : MainLogs()) {
+namespace {
+
+std::vector<std::string> LinesWith(const std::vector<fs::path>& logs, const std::string& text) {
+  std::vector<std::string> lines;
+  for (const fs::path& log : logs) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);)
-      if (line.find(text) != std::string::npos) ++count;
+      if (line.find(text) != std::string::npos) lines.push_back(line);
   }
-  return count;
+  return lines;
+}
+
+}  // namespace
+
+int InstalledProgram::MainLogLinesWith(const std::string& text) const {
+  return static_cast<int>(LinesWith(MainLogs(), text).size());
+}
+
+std::string InstalledProgram::MainLogLinesText(const std::string& text) const {
+  std::string joined;
+  for (const std::string& line : LinesWith(MainLogs(), text)) joined += line + "\n";
+  return joined;
 }
 
 std::string InstalledProgram::LogTail(int lines) const {

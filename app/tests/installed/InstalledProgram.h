@@ -30,6 +30,8 @@ class InstalledProgram {
   std::string LogTail(int lines) const;
   // How many lines of the main logs hold `text`.
   int MainLogLinesWith(const std::string& text) const;
+  // Those lines themselves, one per line of the text.
+  std::string MainLogLinesText(const std::string& text) const;
   // What the program wrote to its standard output and error.
   std::filesystem::path OutputFile() const { return m_root / "program-output.log"; }
 

@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 constexpr auto kSwitchWait = 20s;
 // The mini window's own border and the edge pixels round it are left out when its drawing is judged.
 constexpr int kMiniBorder = 3;
+// The line the program logs for each switch of its state, and for a switch it cannot make.
+constexpr const char* kSwitchLogLine = "CFrameMiniMode::";
 
 class MiniModeScreenTest : public InstalledProgramTest {
  protected:
@@ -25,6 +27,15 @@ class MiniModeScreenTest : public InstalledProgramTest {
     }
     return false;
   }
+
+  // What a failed switch leaves to go on: the switches the program logged and the windows it shows.
+  std::string Situation() const {
+    std::string text = "the program's switches:\n" + program_.MainLogLinesText(kSwitchLogLine) + "its windows:\n";
+    for (const XWindow& window : desktop_.WindowsOf(program_.Pid()))
+      text += "  \"" + window.title + "\" " + std::to_string(window.client.Width()) + "x" +
+              std::to_string(window.client.Height()) + "\n";
+    return text;
+  }
 };
 
 TEST_F(MiniModeScreenTest, TheMiniKeySwapsTheMainFrameForTheDrawnMiniWindowAndBack) {
@@ -34,7 +45,7 @@ TEST_F(MiniModeScreenTest, TheMiniKeySwapsTheMainFrameForTheDrawnMiniWindowAndBa
   desktop_.Key("F1");
   XWindow mini, frame;
   ASSERT_TRUE(WaitUntil([&] { return FindMiniWindow(&mini) && !FindFrame(&frame); }, kSwitchWait))
-      << "after F1 the main frame is still shown or no mini window came";
+      << "after F1 the main frame is still shown or no mini window came; " << Situation();
   CRect face = mini.client;
   face.DeflateRect(kMiniBorder, kMiniBorder);
   const ScreenPicture picture = CaptureWhen(
@@ -46,7 +57,7 @@ TEST_F(MiniModeScreenTest, TheMiniKeySwapsTheMainFrameForTheDrawnMiniWindowAndBa
   desktop_.Activate(mini);
   desktop_.Key("F1");
   ASSERT_TRUE(WaitUntil([&] { return FindFrame(&frame) && !FindMiniWindow(&mini); }, kSwitchWait))
-      << "after the second F1 the main frame did not come back";
+      << "after the second F1 the main frame did not come back; " << Situation();
   frame_ = frame;
   const ScreenPicture back = Capture("normal-again");
   EXPECT_FALSE(PageArea(back).IsRectEmpty()) << "the frame came back without its page";
