@@ -33,10 +33,13 @@ DesktopBrowserResult OpenInDesktopBrowser(const std::string& url) {
     std::lock_guard<std::mutex> lock(g_handlerMutex);
     handler = g_handler;
   }
-  if (handler)
-    return handler(std::string(encoded.constData(), static_cast<size_t>(encoded.size())))
-               ? DesktopBrowserResult::kOpened
-               : DesktopBrowserResult::kNotOpened;
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return DesktopBrowserResult::kNotOpened;
-  return QDesktopServices::openUrl(parsed) ? DesktopBrowserResult::kOpened : DesktopBrowserResult::kNotOpened;
+  if (!handler) return DesktopBrowserResult::kNotOpened;
+  return handler(std::string(encoded.constData(), static_cast<size_t>(encoded.size())))
+             ? DesktopBrowserResult::kOpened
+             : DesktopBrowserResult::kNotOpened;
+}
+
+bool OpenWithDesktopServices(const std::string& encodedUrl) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  return QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray(encodedUrl.data(), static_cast<int>(encodedUrl.size()))));
 }

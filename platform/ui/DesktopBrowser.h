@@ -12,11 +12,15 @@ enum class DesktopBrowserResult {
   kNotOpened,     // the desktop could not open it (no browser, no window system)
 };
 
-// Opens the address in the desktop's browser (xdg-open on Linux desktops).
+// Opens the address in the desktop's browser through the installed handler. Without one nothing is opened
+// (kNotOpened): a library or a test never starts a browser unasked.
 DesktopBrowserResult OpenInDesktopBrowser(const std::string& url);
 
-// The test seam: while a handler is installed it gets the checked address (in its encoded form) instead of the
-// desktop, and its answer tells whether the address was opened. An empty function removes it. Returns the
-// previous handler.
+// Who opens a checked address (in its encoded form); its answer tells whether the address was opened. The
+// program installs OpenWithDesktopServices at its start; a test installs its own to see what would be opened.
+// An empty function removes the handler. Returns the previous handler.
 using DesktopBrowserHandler = std::function<bool(const std::string& url)>;
 DesktopBrowserHandler SetDesktopBrowserHandler(DesktopBrowserHandler handler);
+
+// The desktop's own opener (xdg-open on Linux desktops); false without a window system.
+bool OpenWithDesktopServices(const std::string& encodedUrl);

@@ -65,6 +65,10 @@ TEST_F(DesktopBrowserTest, ADesktopThatCannotOpenIsReportedSo) {
   answer_ = false;
   EXPECT_EQ(OpenInDesktopBrowser("https://example.com/"), DesktopBrowserResult::kNotOpened);
   EXPECT_EQ(opened_.size(), 1u);
+  // Without an opener installed (a library, a test of the application object) nothing is opened.
+  SetDesktopBrowserHandler({});
+  EXPECT_EQ(OpenInDesktopBrowser("https://example.com/"), DesktopBrowserResult::kNotOpened);
+  EXPECT_EQ(opened_.size(), 1u);
 }
 
 }  // namespace
