@@ -322,6 +322,7 @@ void CMgrHq::OnSystemStatus(int code) {
     case kHqStatusReconnected:
     case kHqStatusPullConnected:
       SetConnState(kConnConnected);
+      MainLog()(KVLOG_INFO).Write("MgrHq SystemStatus: %d, the quotes are connected", code);
       ReportConnState(kConnConnected);
       SyncExchanges(TRUE);
       status105Count_ = 0;

@@ -13,6 +13,7 @@ constexpr auto kSwitchWait = 20s;
 constexpr int kMiniBorder = 3;
 // The line the program logs for each switch of its state, and for a switch it cannot make.
 constexpr const char* kSwitchLogLine = "CFrameMiniMode::";
+constexpr const char* kQuotesConnectedLine = "the quotes are connected";
 
 class MiniModeScreenTest : public InstalledProgramTest {
  protected:
@@ -41,6 +42,9 @@ class MiniModeScreenTest : public InstalledProgramTest {
 TEST_F(MiniModeScreenTest, TheMiniKeySwapsTheMainFrameForTheDrawnMiniWindowAndBack) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(LogIn());
+  // The key switches only a program whose quotes are connected, which may come after the login's dialogs.
+  ASSERT_TRUE(WaitUntil([&] { return program_.MainLogLinesWith(kQuotesConnectedLine) > 0; }, kSwitchWait))
+      << "the main log never said the quotes were connected (\"" << kQuotesConnectedLine << "\")";
   desktop_.Activate(frame_);
   desktop_.Key("F1");
   XWindow mini, frame;
