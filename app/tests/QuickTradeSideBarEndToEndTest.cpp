@@ -201,21 +201,30 @@ TEST(QuickTradeSideBarEndToEndTest, TheStockBarShowsTheHoldingsAndTheBoxTheOrder
         return broker->StockOrders().back().matched > 0;
       },
       kDemoWaitMs));
-  // A stock fill does not read the holdings again; the bar's reload button does, as a person presses it.
+  // The broker's own book: the account's cash holding of the stock is its day's filled buys less its filled sells,
+  // in lots (the demo account holds nothing of it at the start); it trades no margin or short orders here.
+  const auto brokerHeldLots = [&] {
+    int lots = 0;
+    for (const CSimStockBook::Order& order : broker->StockOrders())
+      if (order.stock == std::string(kStock).substr(0, 4) && CSimStockBook::Unit(order.kind) == kStockLot &&
+          order.kind != CSimStockBook::kHoldingOwnType)
+        lots += (order.side == "B" ? 1 : -1) * order.matched;
+    return lots;
+  };
+  // A stock fill does not read the holdings again; the bar's reload button does, as a person presses it. The
+  // market may fill more of the order after an answer: the person presses it again until the bar and the book agree.
+  int heldLots = 0;
   bar->GetReloadButton()->Click();
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
-        return !window->IsQueryPending(1) && bar->GetHoldingText(1) != kQTBarNoValue && Number(bar->GetHoldingText(1)) > 0;
+        if (window->IsQueryPending(1)) return false;
+        heldLots = brokerHeldLots();
+        if (heldLots > 0 && bar->GetHoldingText(1) == std::to_string(heldLots)) return true;
+        bar->GetReloadButton()->Click();
+        return false;
       },
       kDemoWaitMs))
-      << "the day's buy is held: " << bar->GetHoldingText(1);
-  // The broker's own book: the account's cash holding of the stock is its day's filled buys less its filled sells,
-  // in lots (the demo account holds nothing of it at the start); it trades no margin or short orders here.
-  int heldLots = 0;
-  for (const CSimStockBook::Order& order : broker->StockOrders())
-    if (order.stock == std::string(kStock).substr(0, 4) && CSimStockBook::Unit(order.kind) == kStockLot &&
-        order.kind != CSimStockBook::kHoldingOwnType)
-      heldLots += (order.side == "B" ? 1 : -1) * order.matched;
+      << "the day's buy is held: " << bar->GetHoldingText(1) << " shown, " << heldLots << " at the broker";
   ASSERT_GT(heldLots, 0);
   const int expected[CQTSideBar4Stk::kHoldingPairs] = {heldLots, 0, 0};
   for (int p = 0; p < CQTSideBar4Stk::kHoldingPairs; ++p)
