@@ -167,6 +167,8 @@ FrameLoginServices LoginServices(CFrameMgr& frameMgr) {
     return cookies != nullptr ? cookies->GetHtmlKey(true) : std::string();
   };
   login.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
+  login.settingsUserId = [] { return g_pStockMgr != nullptr ? g_pStockMgr->GetUserID() : std::string(); };
+  login.settingsByAccount = [] { return g_pSysParam != nullptr && g_pSysParam->GetSaveSettingByAcc() != FALSE; };
   login.stockManagerWindow = []() -> HWND {
     return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr;
   };

@@ -23,6 +23,10 @@ struct FrameLoginServices {
   std::function<std::string()> extraTitle;
   // The login user's "HtmlKey" value, as the user settings hold it ("CN" is widened by the frame).
   std::function<std::string()> htmlKey;
+  // Where a frame keeps its settings: the login user's id and whether the system parameters keep them per
+  // account (SaveSettingByAcc); without them a frame keeps its settings in the fixed section.
+  std::function<std::string()> settingsUserId;
+  std::function<bool()> settingsByAccount;
   // A user value of the login (CkvApp::GetUserValue).
   std::function<std::string(const std::string& key)> userValue;
   // The application is in order-return account type (not 0) and which one.

@@ -4,8 +4,6 @@
 #include <cctype>
 #include <optional>
 
-#include "config/SysParam.h"
-#include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RegConfig.h"
 #include "frame/Monitor.h"
@@ -65,18 +63,8 @@ BOOL CFrameSettings::Open(int frameIndex, int tradeBarState) {
 }
 
 std::string CFrameSettings::GetFrameSection() const {
-  std::string user;
-  if (source_.userId) {
-    user = source_.userId();
-  } else if (g_pStockMgr != nullptr) {
-    user = g_pStockMgr->GetUserID();
-  }
-  BOOL byAccount = FALSE;
-  if (source_.saveSettingByAcc) {
-    byAccount = source_.saveSettingByAcc();
-  } else if (g_pSysParam != nullptr) {
-    byAccount = g_pSysParam->GetSaveSettingByAcc();
-  }
+  const std::string user = source_.userId ? source_.userId() : std::string();
+  const BOOL byAccount = source_.saveSettingByAcc ? source_.saveSettingByAcc() : FALSE;
   if (byAccount && !user.empty()) return user + kAccountSectionSuffix;
   return kFixedSettingSection;
 }

@@ -111,9 +111,8 @@ WorkspaceColorScheme ColorSchemeForWorkspace(int tabKind, const FrameSettingValu
 
 class CFrameSettings {
  public:
-  // Where the frame section's name comes from; asked at every load and save. Empty functions: the stock
-  // manager's login user id and the system parameter SaveSettingByAcc of the running program, which is what the
-  // program's frames use. The test seam: SetSectionSource gives a frame a user and a choice of its own.
+  // Where the frame section's name comes from; asked at every load and save. A main frame's come from its login
+  // services (the login user and the system parameter SaveSettingByAcc); empty functions give the fixed section.
   struct SectionSource {
     std::function<std::string()> userId;
     std::function<BOOL()> saveSettingByAcc;
@@ -121,7 +120,6 @@ class CFrameSettings {
 
   CFrameSettings() = default;
   explicit CFrameSettings(SectionSource source) : source_(std::move(source)) {}
-  void SetSectionSource(SectionSource source) { source_ = std::move(source); }
 
   // Opens the key of the frame index: "<user key>\<n>" in trade-bar state 0, "<user key>\<n>-Simple" in state
   // 1; FALSE for another state or when the program's key is not set.

@@ -164,7 +164,23 @@ void ShowWorkspaceHelp(CMainFrame& frame) {
 
 }  // namespace
 
-CMainFrame::CMainFrame() = default;
+namespace {
+
+// The frame's settings section follows the login services as they are when a value is loaded or saved.
+CFrameSettings::SectionSource LoginSectionSource() {
+  return {[] {
+            const FrameLoginServices& login = GetFrameLoginServices();
+            return login.settingsUserId ? login.settingsUserId() : std::string();
+          },
+          [] {
+            const FrameLoginServices& login = GetFrameLoginServices();
+            return login.settingsByAccount && login.settingsByAccount() ? TRUE : FALSE;
+          }};
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() : settings_(LoginSectionSource()) {}
 
 CMainFrame::~CMainFrame() { *alive_ = false; }
 

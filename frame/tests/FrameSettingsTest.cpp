@@ -35,7 +35,8 @@ class FrameSettingsTest : public ::testing::Test {
   }
   // Settings whose section follows the test's login user and the system parameter SaveSettingByAcc.
   CFrameSettings Open(int index, int state = 0) {
-    CFrameSettings settings(CFrameSettings::SectionSource{[this] { return user_; }, {}});
+    CFrameSettings settings(CFrameSettings::SectionSource{[this] { return user_; },
+                                                          [this] { return sysParam_.GetSaveSettingByAcc(); }});
     EXPECT_TRUE(settings.Open(index, state));
     return settings;
   }
@@ -83,8 +84,8 @@ TEST_F(FrameSettingsTest, KeyOfTheFrameIndexAndSectionOfTheUser) {
   EXPECT_FALSE(bad.IsOpen());
 }
 
-TEST_F(FrameSettingsTest, WithoutASourceTheRunningProgramDecides) {
-  // No stock manager in this test: no login user, so even per-account settings use "Setting".
+TEST_F(FrameSettingsTest, WithoutASourceTheFixedSectionHoldsTheValues) {
+  // Settings told of no login user keep their values in "Setting", even where the parameters keep them per account.
   sysParam_.SetSaveSettingByAcc(TRUE);
   CFrameSettings settings;
   ASSERT_TRUE(settings.Open(1, 0));

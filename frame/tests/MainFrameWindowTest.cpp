@@ -676,11 +676,15 @@ TEST_F(MainFrameWindowTest, TheFramesValuesGoToTheAccountsSectionWhenKeptPerAcco
     ASSERT_TRUE(store->Save());
     const std::string user = row.user;
     const BOOL byAccount = row.byAccount;
-    CMainFrame* frame = Open(1, kKey, [&](CMainFrame* f) {
-      f->GetFrameSettings().SetSectionSource({[user] { return user; }, [byAccount] { return byAccount; }});
-    });
+    const MainFrameServices kept = GetMainFrameServices();
+    MainFrameServices services = kept;
+    services.login.settingsUserId = [user] { return user; };
+    services.login.settingsByAccount = [byAccount] { return byAccount != FALSE; };
+    SetMainFrameServices(services);
+    CMainFrame* frame = Open(1, kKey);
     ASSERT_NE(frame, nullptr);
     CloseByUser(frame);
+    SetMainFrameServices(kept);
     store->Refresh();
     const std::optional<RegValue> easy = store->GetValue(std::string(kKey) + "\\" + row.section, kValShowEasyBar);
     ASSERT_TRUE(easy.has_value());
