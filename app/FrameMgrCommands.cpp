@@ -275,9 +275,11 @@ LRESULT CFrameMgr::OnShowPopupList() {
     // A trade edition's menu offers the connect and disconnect of each trade server.
     CTrayMenu::ServerMenuBuilder servers;
     if (program_.IsTradeEdition()) servers = [this](CMenu* into) { return services_.GetMgrHV2()->BuildServerMenu(into); };
-    // The installed applications that may run, each under its entry's command.
-    CTrayMenu::AppEntrySource apps = [this] { return GetRunnableAppEntries(); };
-    trayMenu_ = std::make_unique<CTrayMenu>(CTrayMenu::StringSource{}, std::move(servers), std::move(apps));
+    // The installed applications that may run come in the pop-up the frame manager makes for a bar's 1900.
+    CTrayMenu::ControlMaker controls = [this](BarControlRecord* record) {
+      return SendMessage(WM_BAR_CREATE_CONTROL, 0, reinterpret_cast<LPARAM>(record)) != 0 ? TRUE : FALSE;
+    };
+    trayMenu_ = std::make_unique<CTrayMenu>(CTrayMenu::StringSource{}, std::move(servers), std::move(controls));
   }
   if (trayMenu_->GetPopup() == nullptr) {
     MainLog()(kLogFailure).Write("CFrameMgr tray menu cannot be built");

@@ -6,6 +6,7 @@
 #include "app/AppConstants.h"
 #include "app/ShellConstants.h"
 #include "ext/base/RcFile.h"
+#include "frame/MainFrameIds.h"
 #include "platform/ui/Menu.h"
 
 namespace {
@@ -16,7 +17,9 @@ struct TrayItem {
   UINT caption;
 };
 
+// The applications' pop-up takes the place of its control id (the run command of the first entry).
 constexpr TrayItem kTrayItems[] = {
+    {ID_CMD_APP_RUN_FIRST, IDS_APP_MENU_CAPTION},
     {ID_CMD_SHOW_POPUP, IDS_TRAY_SHOW_POPUP},
     {0, 0},
     {ID_CMD_COMM_STATUS, IDS_TRAY_COMM_STATUS},
@@ -44,10 +47,13 @@ constexpr TrayItem kTrayItems[] = {
     {ID_CMD_EXIT, IDS_TRAY_EXIT},
 };
 
+// Rows that mark where pop-ups go rather than commands of their own.
+bool IsPlaceholder(UINT command) { return command == ID_CMD_TRADE_SERVERS_PLACE || command == ID_CMD_APP_RUN_FIRST; }
+
 }  // namespace
 
-CTrayMenu::CTrayMenu(StringSource strings, ServerMenuBuilder servers, AppEntrySource apps)
-    : strings_(std::move(strings)), servers_(std::move(servers)), apps_(std::move(apps)) {
+CTrayMenu::CTrayMenu(StringSource strings, ServerMenuBuilder servers, ControlMaker controls)
+    : strings_(std::move(strings)), servers_(std::move(servers)), controls_(std::move(controls)) {
   if (!strings_) strings_ = [](UINT id) { return LoadString(id); };
 }
 
@@ -56,7 +62,7 @@ CTrayMenu::~CTrayMenu() = default;
 std::vector<UINT> CTrayMenu::Commands() {
   std::vector<UINT> commands;
   for (const TrayItem& item : kTrayItems)
-    if (item.command != 0 && item.command != ID_CMD_TRADE_SERVERS_PLACE) commands.push_back(item.command);
+    if (item.command != 0 && !IsPlaceholder(item.command)) commands.push_back(item.command);
   return commands;
 }
 
@@ -76,12 +82,11 @@ BOOL CTrayMenu::ExpandHelpItem(CMenu* popup, const std::vector<std::pair<UINT, s
 void CTrayMenu::Build() {
   auto popup = std::make_unique<CMenu>();
   if (!popup->CreatePopupMenu()) return;
-  const std::vector<std::pair<UINT, std::string>> apps = apps_ ? apps_() : std::vector<std::pair<UINT, std::string>>{};
-  for (const auto& [command, caption] : apps) popup->AppendMenu(MF_STRING, command, caption);
-  if (!apps.empty()) popup->AppendMenu(MF_SEPARATOR);
   for (const TrayItem& item : kTrayItems) {
     if (item.command == 0) {
       popup->AppendMenu(MF_SEPARATOR);
+    } else if (item.command == ID_CMD_APP_RUN_FIRST) {
+      AppendAppsPopup(popup.get());
     } else if (item.command == ID_CMD_TRADE_SERVERS_PLACE) {
       popup->AppendMenu(MF_STRING, item.command, std::string());
     } else {
@@ -92,6 +97,16 @@ void CTrayMenu::Build() {
   auto bar = std::make_unique<CMenu>();
   if (!bar->CreateMenu() || !bar->AppendPopup(std::move(popup), strings_(IDS_TRAY_MENU_CAPTION))) return;
   bar_ = std::move(bar);
+}
+
+void CTrayMenu::AppendAppsPopup(CMenu* popup) const {
+  if (!controls_) return;
+  BarControlRecord record;
+  record.id = ID_CMD_APP_RUN_FIRST;
+  record.caption = strings_(IDS_APP_MENU_CAPTION);
+  if (!controls_(&record) || record.popup == nullptr || record.popup->GetMenuItemCount() == 0) return;
+  popup->AppendPopup(std::move(record.popup), record.caption, MF_STRING, ID_CMD_APP_RUN_FIRST);
+  popup->AppendMenu(MF_SEPARATOR);
 }
 
 void CTrayMenu::MergeServerMenu(CMenu* popup) const {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/BarNotices.h"
 #include "app/FrameCommands.h"
 #include "platform/core/WinTypes.h"
 
@@ -20,11 +21,12 @@ class CTrayMenu {
   using StringSource = std::function<std::string(UINT)>;
   // Fills a pop-up with the per-server pop-ups of a trade edition (the trade bridge's server menu).
   using ServerMenuBuilder = std::function<BOOL(CMenu* into)>;
-  // The installed applications' entries the menu lists at its top: each command with its caption.
-  using AppEntrySource = std::function<std::vector<std::pair<UINT, std::string>>()>;
-  // Without a server menu builder (outside the trade edition) the menu has no server pop-ups; without an entry
-  // source, no application entries.
-  explicit CTrayMenu(StringSource strings = {}, ServerMenuBuilder servers = {}, AppEntrySource apps = {});
+  // Makes the control a command bar asks its site for (the installed applications' pop-up of id 1900), as
+  // WM_BAR_CREATE_CONTROL does; FALSE leaves the menu without it.
+  using ControlMaker = std::function<BOOL(BarControlRecord* record)>;
+  // Without a server menu builder (outside the trade edition) the menu has no server pop-ups; without a control
+  // maker, no applications' pop-up.
+  explicit CTrayMenu(StringSource strings = {}, ServerMenuBuilder servers = {}, ControlMaker controls = {});
   ~CTrayMenu();
   CTrayMenu(const CTrayMenu&) = delete;
   CTrayMenu& operator=(const CTrayMenu&) = delete;
@@ -47,10 +49,13 @@ class CTrayMenu {
  private:
   void Build();
   void MergeServerMenu(CMenu* popup) const;
+  // The applications' pop-up at the menu's top, titled with the applications' caption; left out when the
+  // maker makes none or one without an entry, so the menu never offers an empty pop-up.
+  void AppendAppsPopup(CMenu* popup) const;
 
   StringSource strings_;
   ServerMenuBuilder servers_;
-  AppEntrySource apps_;
+  ControlMaker controls_;
   std::unique_ptr<CMenu> bar_;
   CMenu* popup_ = nullptr;
   bool lookedUp_ = false;

@@ -110,10 +110,13 @@ TEST(AppEntryRunTest, TheEntrysCommandStartsItsProgramAndARefusedOneIsGreyedAndL
   std::vector<std::pair<UINT, std::string>> listed;
   const int before = manager->GetPopupListRequests();
   CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-      const UINT id = menu.GetMenuItemID(i);
+    // The entries stand in the applications' pop-up (control 1900).
+    const int at = menu.FindPopupControl(ID_CMD_APP_RUN_FIRST);
+    const CMenu* apps = at >= 0 ? menu.GetSubMenu(at) : nullptr;
+    for (int i = 0; apps != nullptr && i < apps->GetMenuItemCount(); ++i) {
+      const UINT id = apps->GetMenuItemID(i);
       if (id >= ID_CMD_APP_RUN_FIRST && id <= ID_CMD_APP_RUN_LAST)
-        listed.emplace_back(id, menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+        listed.emplace_back(id, apps->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
     }
     return runViewer;
   });

@@ -22,6 +22,7 @@
 #include "app/kvApp.h"
 #include "ext/base/RcFile.h"
 #include "frame/FrameMgrCommandIds.h"
+#include "frame/MainFrameIds.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/GalleryPopup.h"
@@ -118,6 +119,9 @@ TEST_F(FrameMgrBarsTest, TheTrayMenuRunsTheDemosApplicationAndOpensEachApplicati
   const UINT help = ID_CMD_APP_HELP_FIRST + static_cast<UINT>(demo);
 
   std::vector<std::pair<UINT, std::string>> items;
+  std::vector<std::pair<UINT, std::string>> apps;
+  std::string appsCaption;
+  int appsAt = -1;
   std::vector<UINT> helps;
   UINT helpState = static_cast<UINT>(-1);
   ASSERT_TRUE(OpenTrayMenu([&](const CMenu& menu) {
@@ -126,13 +130,26 @@ TEST_F(FrameMgrBarsTest, TheTrayMenuRunsTheDemosApplicationAndOpensEachApplicati
       items.emplace_back(id, menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
       if (id >= ID_CMD_APP_HELP_FIRST && id <= ID_CMD_APP_HELP_LAST) helps.push_back(id);
     }
+    appsAt = menu.FindPopupControl(ID_CMD_APP_RUN_FIRST);
+    if (const CMenu* sub = appsAt >= 0 ? menu.GetSubMenu(appsAt) : nullptr) {
+      appsCaption = menu.GetMenuString(static_cast<UINT>(appsAt), MF_BYPOSITION);
+      for (int i = 0; i < sub->GetMenuItemCount(); ++i)
+        apps.emplace_back(sub->GetMenuItemID(i), sub->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+    }
     helpState = menu.GetMenuState(help, MF_BYCOMMAND);
     return 0u;
   }));
   auto has = [&items](UINT id, const std::string& text) {
     return std::find(items.begin(), items.end(), std::make_pair(id, text)) != items.end();
   };
-  EXPECT_TRUE(has(run, kDemoAppName)) << "the demo's application is listed under its name";
+  // The runnable applications come in the pop-up the frame manager makes for control 1900, at the menu's top,
+  // and not again among the menu's own items.
+  EXPECT_EQ(appsAt, 0);
+  EXPECT_EQ(appsCaption, LoadString(IDS_APP_MENU_CAPTION));
+  EXPECT_EQ(apps, manager->GetRunnableAppEntries());
+  EXPECT_NE(std::find(apps.begin(), apps.end(), std::make_pair(run, std::string(kDemoAppName))), apps.end())
+      << "the demo's application is listed under its name";
+  EXPECT_FALSE(has(run, kDemoAppName));
   EXPECT_TRUE(has(help, LoadString(IDS_TRAY_HELP) + " " + kDemoAppName));
   // Every installed application (the terminal's own record and the demo's) has its help item, the plain one is
   // gone, and opening the menu again adds nothing.

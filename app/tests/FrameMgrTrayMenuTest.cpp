@@ -8,9 +8,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/AppConstants.h"
@@ -37,6 +39,7 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
@@ -92,6 +95,66 @@ TEST(TrayMenuTest, HoldsTheFrameManagersCommandsWithTheirCaptions) {
   }
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(popup->GetMenuString(ID_CMD_EXIT, MF_BYCOMMAND), LoadString(IDS_TRAY_EXIT));
+}
+
+// The applications' pop-up is the control the menu's site makes for 1900: at the top with a separator under it
+// when it holds entries, and left out (no pop-up, no separator) when the site makes none or an empty one.
+TEST(TrayMenuTest, TheApplicationsPopupStandsAtTheTopOnlyWhenItHoldsEntries) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  struct Case {
+    const char* name;
+    bool hasMaker;
+    BOOL made;
+    std::vector<std::pair<UINT, std::string>> entries;
+  };
+  const Case cases[] = {
+      {"no maker", false, FALSE, {}},
+      {"the site makes none", true, FALSE, {{1900, "Viewer"}}},
+      {"an empty pop-up", true, TRUE, {}},
+      {"two entries", true, TRUE, {{1900, "Viewer"}, {1902, "Charts"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UINT askedId = 0;
+    std::string askedCaption;
+    CTrayMenu::ControlMaker maker;
+    if (c.hasMaker) {
+      maker = [&](BarControlRecord* record) {
+        askedId = record->id;
+        askedCaption = record->caption;
+        record->popup = std::make_unique<CMenu>();
+        record->popup->CreatePopupMenu();
+        for (const auto& entry : c.entries) record->popup->AppendMenu(MF_STRING, entry.first, entry.second);
+        return c.made;
+      };
+    }
+    CTrayMenu menu({}, {}, maker);
+    CMenu* popup = menu.GetPopup();
+    ASSERT_NE(popup, nullptr);
+    if (c.hasMaker) {
+      EXPECT_EQ(askedId, ID_CMD_APP_RUN_FIRST);
+      EXPECT_EQ(askedCaption, LoadString(IDS_APP_MENU_CAPTION));
+    }
+    const bool shown = c.made && !c.entries.empty();
+    EXPECT_EQ(popup->FindPopupControl(ID_CMD_APP_RUN_FIRST), shown ? 0 : -1);
+    EXPECT_EQ(popup->GetMenuItemID(shown ? 2 : 0), ID_CMD_SHOW_POPUP);
+    if (!shown) continue;
+    EXPECT_EQ(popup->GetMenuString(0, MF_BYPOSITION), LoadString(IDS_APP_MENU_CAPTION));
+    EXPECT_EQ(popup->GetMenuItemID(1), 0u) << "a separator under the pop-up";
+    const CMenu* apps = popup->GetSubMenu(0);
+    ASSERT_NE(apps, nullptr);
+    std::vector<std::pair<UINT, std::string>> listed;
+    for (int i = 0; i < apps->GetMenuItemCount(); ++i)
+      listed.emplace_back(apps->GetMenuItemID(i), apps->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+    EXPECT_EQ(listed, c.entries);
+    // The rules reach the entries inside the pop-up: an entry that may not run is greyed there.
+    FrameCommandState state;
+    state.serviceConnected = true;
+    state.appMenuEntryAvailable = [](int entry) { return entry == 0; };
+    menu.UpdateStates(state, false);
+    EXPECT_EQ(popup->GetMenuState(1900, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(popup->GetMenuState(1902, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  }
 }
 
 // In a trade edition the trade bridge's server pop-ups take the place before the connect command; each server's
