@@ -21,6 +21,9 @@ constexpr const char* kAppHelpFileCN = "HelpCN.html";
 constexpr const char* kAppHelpFileTWC = "HelpTWC.html";
 constexpr const char* kAppHelpLangCN = "CN";
 constexpr const char* kAppHelpKeyTWC = "TWC";
+// The program's own help book in the installation's folder (command 1934): the terminal's manual, where Help.html
+// is only the short page of its application entry.
+constexpr const char* kProgramHelpBook = "RE2005.html";
 
 struct AppUpdateEntry {
   std::string key;  // the AppList subkey, upper case

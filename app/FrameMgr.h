@@ -329,6 +329,10 @@ class CFrameMgr : public CWnd {
   // opened with the desktop's handler. Without the entry or its file the program's own help (1934) is asked for
   // instead. FALSE when no help opened.
   BOOL RunAppEntryHelp(int entry);
+  // The program's own help book (1934): the installation's kProgramHelpBook, opened with the desktop's handler for
+  // the edition; the command is greyed while the installation has none. FALSE when it did not open.
+  std::string GetHelpBookPath() const;
+  BOOL OpenHelpBook();
   // The data service's last system-status code, as the stock manager reported it (0 before any).
   int GetHqSystemStatus() const { return hqSystemStatus_; }
   void SetMsgBoardUrl(const std::string& url);

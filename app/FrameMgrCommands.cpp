@@ -47,6 +47,7 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.windows.logSending = CanSendLogs() != FALSE;
   // An application entry's help opens its help file, or else asks for the program's help.
   state.windows.appMenuHelp = true;
+  state.windows.helpBook = PathExists(GetHelpBookPath());
   // An installed application's entry runs only a program of the installation.
   state.appMenuEntryAvailable = [this](int entry) {
     std::string path, reason;
@@ -81,7 +82,8 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   // A command its rule disables does not run, whichever way it arrived: among them those whose window the frame
   // manager lacks (the notice and network settings, the status, user and log windows, the password
-  // change, the alerts, the help book, the account set-up, the futures password and the log sending).
+  // change, the alerts, a help book the installation lacks, the account set-up, the futures password and the log
+  // sending).
   if (GetFrameCommandRule(id, GetCommandState()) == FrameCommandRule::kDisabled) {
     MainLog()(kLogInfo).Write("CFrameMgr command %u is disabled now", id);
     return TRUE;
@@ -138,6 +140,9 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_CMD_LOG_SENDING:
       SendLogs();
+      return TRUE;
+    case ID_CMD_HELP:
+      OpenHelpBook();
       return TRUE;
     case ID_CMD_SHOW_POPUP:
       ToggleShowPopup();

@@ -168,6 +168,19 @@ BOOL CFrameMgr::RunAppEntryHelp(int entry) {
   return FALSE;
 }
 
+std::string CFrameMgr::GetHelpBookPath() const { return GetInstallFolder() + "/" + kProgramHelpBook; }
+
+BOOL CFrameMgr::OpenHelpBook() {
+  const std::string path = GetHelpBookPath();
+  if (!PathExists(path) || !OpenFileWithDefaultHandler(path)) {
+    MainLog()(kLogFailure).Write("CFrameMgr the help book of %s does not open: %s", program_.GetEditionCode().c_str(),
+                                 path.c_str());
+    return FALSE;
+  }
+  MainLog()(kLogInfo).Write("CFrameMgr opens the help book of %s: %s", program_.GetEditionCode().c_str(), path.c_str());
+  return TRUE;
+}
+
 std::string CFrameMgr::GetLogSenderPath() const { return GetInstallFolder() + "/" + kLogSenderTool; }
 
 BOOL CFrameMgr::CanSendLogs() const {

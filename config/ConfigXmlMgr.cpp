@@ -54,7 +54,7 @@ constexpr CommandName kCommandMap[] = {
     // watcher and the network adapters' addresses.
     {"sz_Map_About", 57664},        {"sz_Map_Agreement", 6441},
     {"sz_Map_CommStatus", 1920},    {"sz_Map_UserInfo", 1921},      {"sz_Map_LogWatcher", 1923},
-    {"sz_Map_MacInfo", 25178},
+    {"sz_Map_MacInfo", 25178},      {"sz_Map_HelpBook", 1934},
     {"sz_Map_NewFrame", 6491},      {"sz_Map_Workspace1", 6460},  {"sz_Map_Workspace2", 6461},
     // The trade workspace (its status-bar tab's key, 3).
     {"sz_Map_TradeWorkspace", 6463},

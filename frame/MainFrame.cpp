@@ -126,9 +126,10 @@ const std::vector<UINT> kFrameMenuIds = {kCmdFirstWorkspace, kCmdFirstWorkspace 
                                          kToolBarToggles[0].command, 0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940, 0, ID_APP_EXIT};
 // Commands sent on unchanged to the frame manager's window.
 bool IsFrameManagerCommand(UINT id) {
-  // 1935: the identity list; 1937 and 11075: the identity manager; 6422 and 11069: another account's login.
-  return (id >= 1910 && id <= 1919) || id == 1923 || id == 1927 || id == 1933 || id == 1935 || id == 1937 ||
-         id == 1940 || id == 1941 || id == 11075 || id == ID_CMD_LOGIN_OTHER_ACCOUNT || id == ID_CMD_LOGIN_OTHER_FUTURES;
+  // 1934: the program's help book; 1935: the identity list; 1937 and 11075: the identity manager; 6422 and
+  // 11069: another account's login.
+  return (id >= 1910 && id <= 1919) || id == 1923 || id == 1927 || id == 1933 || id == ID_CMD_HELP || id == 1935 ||
+         id == 1937 || id == 1940 || id == 1941 || id == 11075 || id == ID_CMD_LOGIN_OTHER_ACCOUNT || id == ID_CMD_LOGIN_OTHER_FUTURES;
 }
 constexpr const char* kCustomBarSection = "CustomBar%d";
 constexpr const char* kCustomBarData = "Data";

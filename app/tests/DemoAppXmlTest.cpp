@@ -174,10 +174,10 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdRecentFileFirst, kCmdExportPages, kCmdImportPages, kCmdExportSymbolLists, kCmdImportSymbolLists,
       kCmdExportSettings, kCmdImportSettings,
       // The Tools menu's notice board, communication status and user information (the login service's calls),
-      // and the Help menu's user information, communication status, log watcher, MAC addresses, agreement and
-      // about box.
-      6414, 6415, 6416, ID_CMD_USER_INFO, ID_CMD_COMM_STATUS, ID_CMD_LOG_WATCHER, ID_CMD_FORWARD_25178, kCmdAgreement,
-      kCmdAbout};
+      // and the Help menu's manual, user information, communication status, log watcher, MAC addresses, agreement
+      // and about box.
+      6414, 6415, 6416, ID_CMD_HELP, ID_CMD_USER_INFO, ID_CMD_COMM_STATUS, ID_CMD_LOG_WATCHER, ID_CMD_FORWARD_25178,
+      kCmdAgreement, kCmdAbout};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.

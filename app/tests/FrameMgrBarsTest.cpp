@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppConstants.h"
+#include "app/AppLogs.h"
 #include "app/AppUpdates.h"
 #include "app/BarNotices.h"
 #include "app/CountGallery.h"
@@ -22,6 +23,7 @@
 #include "app/kvApp.h"
 #include "ext/base/RcFile.h"
 #include "frame/FrameMgrCommandIds.h"
+#include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/WindowClick.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
 #include "util/WebLinks.h"
 #include "util/tests/MarkerScript.h"
 
@@ -96,19 +99,36 @@ class FrameMgrBarsTest : public ::testing::Test {
     return opened;
   }
 
+  // The desktop's handler stands in as xdg-open in a folder of the test's own: it writes what it was asked to
+  // open, whether the program or the demo's application asked. Answers the file it writes.
+  std::filesystem::path InstallDesktopOpener() {
+    const std::filesystem::path bin = program_.Root() / "bin";
+    const std::filesystem::path opened = program_.Root() / "opened";
+    std::filesystem::create_directories(bin);
+    WriteFileAtomic((bin / "xdg-open").string(), MarkerScript(opened.string()));
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    return opened;
+  }
+  // The search path with the stand-in's folder first.
+  std::string OpenerPath() const {
+    const char* path = std::getenv("PATH");
+    return (program_.Root() / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+  }
+  // The one path the stand-in was asked to open; false until it wrote one.
+  static bool OpenedOne(const std::filesystem::path& opened, std::filesystem::path* what) {
+    std::string text;
+    if (!ReadFileContent(opened.string(), &text)) return false;
+    if (text.rfind("1\n", 0) != 0 || text.size() < 3) return false;
+    *what = std::filesystem::weakly_canonical(text.substr(2, text.find('\n', 2) - 2));
+    return true;
+  }
+
   DemoProgram program_{"demo-bars"};
 };
 
 TEST_F(FrameMgrBarsTest, TheTrayMenuRunsTheDemosApplicationAndOpensEachApplicationsHelp) {
-  // The desktop's handler stands in as xdg-open on the path: it writes what it was asked to open, whether the
-  // program or the demo's application asked.
-  const std::filesystem::path bin = program_.Root() / "bin";
-  const std::filesystem::path opened = program_.Root() / "opened";
-  std::filesystem::create_directories(bin);
-  WriteFileAtomic((bin / "xdg-open").string(), MarkerScript(opened.string()));
-  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-  const char* path = std::getenv("PATH");
-  ScopedEnvironment onPath("PATH", bin.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin"));
+  const std::filesystem::path opened = InstallDesktopOpener();
+  ScopedEnvironment onPath("PATH", OpenerPath());
   SetUrlOpeners("xdg-open", "google-chrome");
   ASSERT_NE(program_.StartLoggedIn(), nullptr);
   CFrameMgr* manager = program_.FrameMgr();
@@ -165,13 +185,7 @@ TEST_F(FrameMgrBarsTest, TheTrayMenuRunsTheDemosApplicationAndOpensEachApplicati
   EXPECT_EQ(again, items.size());
 
   // The help item opened the application's help page beside its program, as one argument.
-  const auto openedOne = [&opened](std::filesystem::path* what) {
-    std::string text;
-    if (!ReadFileContent(opened.string(), &text)) return false;
-    if (text.rfind("1\n", 0) != 0 || text.size() < 3) return false;
-    *what = std::filesystem::weakly_canonical(text.substr(2, text.find('\n', 2) - 2));
-    return true;
-  };
+  const auto openedOne = [&opened](std::filesystem::path* what) { return OpenedOne(opened, what); };
   std::filesystem::path what;
   ASSERT_TRUE(PumpMessagesUntil([&] { return openedOne(&what); }, kDemoWaitMs));
   EXPECT_EQ(what, std::filesystem::weakly_canonical(program_.Install() / "Tools" / "Help.html"));
@@ -191,6 +205,43 @@ TEST_F(FrameMgrBarsTest, TheTrayMenuRunsTheDemosApplicationAndOpensEachApplicati
   ASSERT_TRUE(OpenTrayMenu([run](const CMenu&) { return run; }));
   ASSERT_TRUE(PumpMessagesUntil([&] { return openedOne(&what); }, kDemoWaitMs));
   EXPECT_EQ(what, std::filesystem::weakly_canonical(program_.Install() / "Log"));
+}
+
+TEST_F(FrameMgrBarsTest, TheHelpMenusManualOpensTheHelpBookWhichAlsoStandsInForAMissingApplicationHelp) {
+  const std::filesystem::path opened = InstallDesktopOpener();
+  ScopedEnvironment onPath("PATH", OpenerPath());
+  SetUrlOpeners("xdg-open", "google-chrome");
+  CMainFrame* frame = program_.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  const std::filesystem::path book = program_.Install() / kProgramHelpBook;
+  const UINT manual = MenuBarCommand(frame->GetMenuBarMenu(), "使用說明");
+  ASSERT_NE(manual, 0u) << "the Help menu offers the manual";
+  std::filesystem::path what;
+
+  // Chosen from the Help menu, the manual opens with the desktop's handler, its path one argument.
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(manual));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return OpenedOne(opened, &what); }, kDemoWaitMs));
+  EXPECT_EQ(what, std::filesystem::weakly_canonical(book));
+
+  // An application whose help page is missing gets the manual in its place.
+  const int demo = DemoAppEntry();
+  ASSERT_GE(demo, 0);
+  std::filesystem::remove(program_.Install() / "Tools" / kAppHelpFile);
+  std::filesystem::remove(opened);
+  ASSERT_TRUE(OpenTrayMenu([demo](const CMenu&) { return ID_CMD_APP_HELP_FIRST + static_cast<UINT>(demo); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return OpenedOne(opened, &what); }, kDemoWaitMs));
+  EXPECT_EQ(what, std::filesystem::weakly_canonical(book));
+
+  // Without the manual in the installation the item is greyed and neither way opens anything.
+  std::filesystem::remove(book);
+  std::filesystem::remove(opened);
+  EXPECT_FALSE(frame->GetMenuBar()->Choose(manual));
+  EXPECT_NE(frame->GetMenuBarMenu()->GetMenuState(manual, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED), 0u);
+  EXPECT_FALSE(program_.FrameMgr()->RunAppEntryHelp(demo));
+  EXPECT_FALSE(program_.FrameMgr()->OpenHelpBook());
+  std::string log;
+  ASSERT_TRUE(ReadFileContent(MainLog().GetFilePath(), &log));
+  EXPECT_NE(log.find("the help book of " + GetEditionCode() + " does not open: " + book.string()), std::string::npos);
 }
 
 TEST_F(FrameMgrBarsTest, TheBarsGetTheCountGalleryTheApplicationsPopupAndPlainDynamicItems) {
