@@ -162,13 +162,27 @@ void CConditionSetDlg::ResetConditions() {
 
 void CConditionSetDlg::SetBaseSymbol(const std::string& symbol) {
   if (symbol.empty()) return;
+  // The conditions belong to their underlying: another one starts from the reset fields and takes the list's
+  // values again.
+  if (!m_currentSymbol.empty() && !EqualsNoCase(symbol, m_currentSymbol)) {
+    ResetConditions();
+    m_filled = false;
+  }
   m_currentSymbol = symbol;
   if (m_symbolEdit != nullptr) m_symbolEdit->SetWindowText(symbol);
 }
 
 void CConditionSetDlg::SetInputTexts(const std::vector<std::string>& texts) {
-  // Always the three fields: missing texts empty, extra ones dropped.
-  for (size_t i = 0; i < m_edits.size(); ++i) m_edits[i]->SetWindowText(i < texts.size() ? texts[i] : std::string());
+  // Once the list gave a real price and volatility, what the fields hold is the user's until the underlying
+  // changes; a fill without both texts changes nothing.
+  if (m_filled || texts.size() < kConditionInputs || texts[0].empty() || texts[1].empty() ||
+      m_edits.size() < kConditionInputs)
+    return;
+  const auto isNone = [](const std::string& text) { return EqualsNoCase(text, kQuoteNoValueText); };
+  m_edits[0]->SetWindowText(isNone(texts[0]) ? kQuoteNoValueText : texts[0]);
+  m_edits[1]->SetWindowText(isNone(texts[1]) ? kQuoteNoValueText : texts[1]);
+  m_edits[2]->SetWindowText(texts[2].empty() ? Fields()[2].reset : texts[2]);
+  m_filled = !isNone(texts[0]) && !isNone(texts[1]);
 }
 
 std::vector<std::string> CConditionSetDlg::GetInputTexts() const {
@@ -198,7 +212,6 @@ BOOL CConditionSetDlg::Submit() {
     const size_t dot = resolved.rfind('.');
     const bool taiwan = dot != std::string::npos && EqualsNoCase(resolved.substr(dot + 1), kQuoteWarrantMarket);
     chosen = dot == std::string::npos || taiwan ? resolved : typed;
-    if (!EqualsNoCase(chosen, m_currentSymbol)) ResetConditions();
   }
   SetBaseSymbol(chosen);
   return SendQuery();

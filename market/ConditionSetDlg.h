@@ -69,6 +69,8 @@ class CConditionSetDlg : public CResizeDialog, public IWarrantConditionView {
 
   // Fields 1 and 2 "--", field 3 "0".
   void ResetConditions();
+  // Whether the list filled the fields with a real price and volatility (they are kept from then on).
+  bool IsFilled() const { return m_filled; }
   // The submit button, Enter in a field or in the symbol box: the symbol typed is taken (resolved by the main
   // frame when it changed; another underlying resets the conditions), then the query is sent to the parent
   // (WM_WARRANT_ANALYZE), or the refusal told in a message box and nothing sent. FALSE then.
@@ -97,6 +99,7 @@ class CConditionSetDlg : public CResizeDialog, public IWarrantConditionView {
   std::vector<std::unique_ptr<CUIEditBox>> m_edits;
   std::unique_ptr<CButton> m_apply;
   BOOL m_busy = FALSE;
+  bool m_filled = false;
   COLORREF m_background = 0;
   COLORREF m_text = 0xFFFFFF;
 };

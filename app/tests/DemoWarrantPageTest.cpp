@@ -102,7 +102,9 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
   ASSERT_TRUE(PumpMessagesUntil(curvesDrawn, kWarrantBaseQuoteWaitMs)) << "no curves from the base's quotes";
   const double base = pane->GetAnalysisInputs().GetBasePrice();
   ASSERT_GT(base, 0);
-  EXPECT_EQ(panel->GetInputTexts()[0], pane->GetQuoteModeData()->GetBasePrice()) << "the panel shows the price used";
+  EXPECT_TRUE(panel->IsFilled());
+  EXPECT_EQ(panel->GetInputTexts()[0], "--") << "once filled, the fields keep what the user typed";
+  EXPECT_NE(pane->GetQuoteModeData()->GetBasePrice(), "--") << "while the analysis takes the market's price";
   const WarrantCurve* call = chart->FindCurve(names[0]);
   const WarrantCurve* put = chart->FindCurve(names[1]);
   EXPECT_NEAR(call->points[10].first, base, 1e-9) << "the middle point is the base price";

@@ -248,3 +248,37 @@ TEST_F(ConditionSetDlgTest, TheBarsFieldsRefuseWhatCannotBeTypedAndAPastedTextIs
 }
 
 }  // namespace
+
+namespace {
+
+// The list fills the fields until it gave a real price and volatility; from then on the fields are the user's,
+// until another underlying resets them and the list fills them again.
+TEST_F(ConditionSetDlgTest, TheListFillsTheFieldsUntilItGaveARealPriceAndVolatility) {
+  panel.SetBaseSymbol("2330.TW");
+  struct Step {
+    const char* base;  // null: the same underlying
+    std::vector<std::string> fill;
+    std::vector<std::string> shown;
+    bool filled;
+  };
+  const Step kSteps[] = {
+      {nullptr, {"600", "30"}, {"--", "--", "0"}, false},            // fewer than three texts
+      {nullptr, {"", "30", "5"}, {"--", "--", "0"}, false},          // an empty price
+      {nullptr, {"--", "30", ""}, {"--", "30", "0"}, false},         // no price yet: filled again later
+      {nullptr, {"600", "--", "5"}, {"600", "--", "5"}, false},
+      {nullptr, {"612.5", "31.2", "5"}, {"612.5", "31.2", "5"}, true},
+      {nullptr, {"640", "28", "9"}, {"612.5", "31.2", "5"}, true},   // kept from then on
+      {"2317.TW", {}, {"--", "--", "0"}, false},                     // another underlying resets
+      {nullptr, {"105", "22", "0"}, {"105", "22", "0"}, true},
+  };
+  int step = 0;
+  for (const Step& s : kSteps) {
+    if (s.base != nullptr) panel.SetBaseSymbol(s.base);
+    if (!s.fill.empty()) panel.SetInputTexts(s.fill);
+    EXPECT_EQ(panel.GetInputTexts(), s.shown) << "step " << step;
+    EXPECT_EQ(panel.IsFilled(), s.filled) << "step " << step;
+    ++step;
+  }
+}
+
+}  // namespace

@@ -110,10 +110,10 @@ TEST_F(WarrantViewsTest, ViewsAreMadeByNameOnceRegisteredAndKeepWhatTheyAreGiven
   EXPECT_EQ(chart->GetCurveCount(), 0);
 
   panel->SetBaseSymbol("2330.TW");
-  panel->SetInputTexts({"600", "30"});
+  panel->SetInputTexts({"600", "30", ""});
   panel->SetBusy(TRUE);
   EXPECT_EQ(panel->GetBaseSymbolText(), "2330.TW");
-  EXPECT_EQ(panel->GetInputTexts(), (std::vector<std::string>{"600", "30", ""})) << "always three inputs";
+  EXPECT_EQ(panel->GetInputTexts(), (std::vector<std::string>{"600", "30", "0"})) << "no hold days are 0";
   EXPECT_TRUE(panel->IsBusy());
 
   const HWND chartHwnd = chartWnd->GetSafeHwnd();
