@@ -962,6 +962,8 @@ TEST_F(DemoOptionPageTest, TheSplitterFollowsTheSizeAndAViewSwitchTakesTheStored
   ASSERT_NE(frame, nullptr);
   COptionPaneWnd* pane = OpenOptionPage(frame);
   ASSERT_NE(pane, nullptr);
+  // The chain alone: the detail windows take a margin of their own.
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowQuote(0); });
   const auto middle = [pane] {
     CRect client;
     pane->GetClientRect(&client);
@@ -1300,6 +1302,8 @@ TEST_F(DemoOptionPageTest, TheStripsStrikesAndRowButtonsAnswerThePointer) {
   ASSERT_NE(frame, nullptr);
   COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
   ASSERT_NE(pane, nullptr);
+  // The chain alone first; the detail windows come later in the walk.
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowQuote(0); });
   CColorSet* colors = GetWndColorSet(pane);
   ASSERT_NE(colors, nullptr);
   const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
@@ -2546,7 +2550,7 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
   ASSERT_NE(frame, nullptr);
   COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
   ASSERT_NE(pane, nullptr);
-  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowQuote(1); });
+  ASSERT_EQ(pane->GetOptionModeData()->GetShowQuote(), 1) << "the page opens with the boards and the table";
   auto* contract = dynamic_cast<COptCallPutContractWnd*>(pane->GetContractWnd());
   ASSERT_NE(contract, nullptr) << "the market panes' contract window is registered at start-up";
   EXPECT_EQ(contract->GetDlgCtrlID(), static_cast<int>(option::kContractWndId));

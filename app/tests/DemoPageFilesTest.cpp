@@ -44,6 +44,7 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/Wait.h"
 #include "quote/QuoteGrid.h"
+#include "quote/option/OptionModeData.h"
 #include "quote/QuoteListSource.h"
 #include "quote/QuotePaneWnd.h"
 #include "ta/chartwnd/KChartPaneConstants.h"
@@ -271,6 +272,15 @@ void QuoteWidths(CMultiPageData& set) {
   GiveWidths(*quote);
 }
 
+// The option page shows the chosen call's and put's boards with the contract table between them.
+void OptionBoards(CMultiPageData& set) {
+  CPaneData* pane = PaneAt(set, 0, 0, 0);
+  ASSERT_NE(pane, nullptr);
+  auto* option = dynamic_cast<COptionModeData*>(pane->GetCurModeData());
+  ASSERT_NE(option, nullptr);
+  option->SetShowQuote(1);
+}
+
 // The program's first main frame after the demo's start and login, with a page number typed into its symbol box;
 // the page window it shows, or null.
 CPageViewWnd* OpenPage(DemoProgram& program, const std::string& number) {
@@ -291,8 +301,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"Fills.kvp", [](CMultiPageData&) {}},
       {"Demo.kvp", DemoSettings},
       {"Quotes.kvp", QuoteWidths},
-      // The option page keeps the settings it ships with: the index options and the default columns.
-      {"Options.kvp", [](CMultiPageData&) {}},
+      // The option page: the index options, the default columns, and the chosen contracts' boards.
+      {"Options.kvp", OptionBoards},
       // The spread page: the same chain in the spread view.
       {"OptionSpread.kvp", [](CMultiPageData&) {}},
       // The news page keeps its two news panes: every provider, and provider 2 alone.
