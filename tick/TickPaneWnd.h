@@ -203,6 +203,8 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL OnEditBarSymbol();
   // Whether a menu of the pane is open (the title's hover then leaves the bar alone).
   BOOL IsMenuOpen() const { return m_menuOpen; }
+  // A menu of the pane's own is on show (the title's hover and edit bar wait for it).
+  void SetMenuOpen(BOOL open) { m_menuOpen = open; }
   // A left button released in the pane, outside the bar, gives the bar back; then the base pane's filter.
   BOOL PreTranslateMessage(MSG* msg) override;
 

@@ -2586,6 +2586,44 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
   EXPECT_EQ(pane->GetCallBoard()->GetDlgCtrlID(), static_cast<int>(option::kCallBoardId));
   EXPECT_EQ(pane->GetPutBoard()->GetDlgCtrlID(), static_cast<int>(option::kPutBoardId));
 
+  // A board's symbol text: a right click opens the symbol's menu with the add-to-list item at the text's
+  // bottom-left corner, anywhere else the chain's own menu; a click puts the symbol into the symbol box.
+  for (const auto& [board, symbol] : {std::pair{pane->GetCallBoard(), call}, std::pair{pane->GetPutBoard(), put}}) {
+    auto* tick = dynamic_cast<CTickPaneWnd*>(board);
+    ASSERT_NE(tick, nullptr);
+    ASSERT_TRUE(PumpMessagesUntil([tick] { return !tick->GetSymbolTextRect().IsRectEmpty(); }, kOptionPageWaitMs))
+        << symbol << ": no symbol text on the board";
+    const CRect text = tick->GetSymbolTextRect();
+    struct Click {
+      CPoint at;
+      bool symbolMenu;
+    };
+    CRect client;
+    board->GetClientRect(&client);
+    for (const Click& click : {Click{text.CenterPoint(), true}, Click{CPoint(client.right - 3, client.bottom - 3), false}}) {
+      CPoint screen = click.at;
+      ::ClientToScreen(board->GetSafeHwnd(), &screen);
+      bool addItem = false, chainItems = false;
+      auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+        addItem = menu.GetMenuState(ID_PANE_ADD_TO_LIST, MF_BYCOMMAND) != static_cast<UINT>(-1);
+        chainItems = menu.GetMenuState(option::kCmdViewChain, MF_BYCOMMAND) != static_cast<UINT>(-1);
+        return 0u;
+      });
+      board->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(board->GetSafeHwnd()), MAKELPARAM(screen.x, screen.y));
+      CMenu::SetTrackResponder(previous);
+      EXPECT_EQ(addItem, click.symbolMenu) << symbol;
+      EXPECT_EQ(chainItems, !click.symbolMenu) << symbol << ": the chain's menu off the symbol";
+      if (!click.symbolMenu) continue;
+      CPoint corner(text.left, text.bottom);
+      ::ClientToScreen(board->GetSafeHwnd(), &corner);
+      EXPECT_EQ(CMenu::GetLastTrackPoint(), corner) << symbol;
+      EXPECT_FALSE(tick->IsMenuOpen());
+    }
+    board->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(text.CenterPoint().x, text.CenterPoint().y));
+    board->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(text.CenterPoint().x, text.CenterPoint().y));
+    EXPECT_EQ(frame->GetSymbolBoxText(), symbol) << "the board's symbol goes to the symbol box";
+  }
+
   // The table follows the simulated market: the calculator's values over the underlying, and the quote's own
   // theoretical price as the contract gives it.
   const bool shown = PumpMessagesUntil(

@@ -4,11 +4,18 @@
 #include <memory>
 
 #include "ext/symbols/ListID.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
 #include "market/MarketConstants.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Cursor.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -91,7 +98,87 @@ BOOL CCallQuotePaneWnd::OnSetCursor() {
   return TRUE;
 }
 
+BOOL CCallQuotePaneWnd::ShowSymbolInBox(CPoint point) {
+  std::string symbol;
+  if (GetStockKey() == nullptr || !GetSymbolTextRect().PtInRect(point) || !GetOwnTickModeData().GetSymbolID(symbol))
+    return FALSE;
+  if (CPageViewWnd::IRoutingFrame* frame = CPageViewWnd::GetRoutingFrame(this))
+    frame->ShowInSymbolEdit(symbol, FALSE, FALSE, -1);
+  return TRUE;
+}
+
+void CCallQuotePaneWnd::OnLButtonDown(UINT flags, CPoint point) {
+  ShowSymbolInBox(point);
+  // Not the tick pane's click: the board has no alert mark, group line or page to link.
+  CPaneWnd::OnLButtonDown(flags, point);
+}
+
+void CCallQuotePaneWnd::OnLButtonDblClk(UINT flags, CPoint point) {
+  if (!ShowSymbolInBox(point)) CPaneWnd::OnLButtonDblClk(flags, point);
+}
+
+std::unique_ptr<CMenu> CCallQuotePaneWnd::BuildSymbolMenu() const {
+  std::unique_ptr<CMenu> menu = CreateSymbolMenu(GetStockKey()->GetAttr());
+  if (menu == nullptr) return nullptr;
+  menu->AppendMenu(MF_SEPARATOR, 0, std::string());
+  menu->AppendMenu(MF_STRING, ID_PANE_ADD_TO_LIST, LoadString(kTickTextMoreFunctions));
+  return menu;
+}
+
+std::unique_ptr<CMenu> CPutQuotePaneWnd::BuildSymbolMenu() const {
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  std::unique_ptr<CMenu> menu = frame != nullptr ? frame->CreateSymbolMenuFor(GetStockKey()->GetAttr()) : nullptr;
+  if (menu != nullptr) menu->AppendMenu(MF_STRING, ID_PANE_ADD_TO_LIST, LoadString(kTickTextMoreFunctions));
+  return menu;
+}
+
+BOOL CCallQuotePaneWnd::ShowBoardContextMenu(CPoint screen) {
+  const CRect symbolRect = GetSymbolTextRect();
+  CPoint point = screen;
+  ScreenToClient(GetSafeHwnd(), &point);
+  if (!symbolRect.PtInRect(point)) {
+    // Off the symbol the chain's own menu opens.
+    if (CWnd* parent = GetParent())
+      parent->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetSafeHwnd()), MAKELPARAM(screen.x, screen.y));
+    return FALSE;
+  }
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  std::unique_ptr<CMenu> menu = BuildSymbolMenu();
+  if (menu == nullptr) return FALSE;
+  AnnounceSymbol(key->GetSymbolID(), GetOwnTickModeData().GetListID(1));
+  SetPickedSymbol(std::string());
+  CPoint at(symbolRect.left, symbolRect.bottom);
+  ClientToScreen(GetSafeHwnd(), &at);
+  SetMenuOpen(TRUE);
+  menu->TrackPopupMenu(TPM_RIGHTBUTTON, at.x, at.y, this);
+  SetMenuOpen(FALSE);
+  return TRUE;
+}
+
 LRESULT CCallQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SETCURSOR) return OnSetCursor();
-  return CTickPaneWnd::WindowProc(message, wParam, lParam);
+  switch (message) {
+    case WM_SETCURSOR:
+      return OnSetCursor();
+    case WM_CONTEXTMENU:
+      ShowBoardContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return 0;
+    case WM_PANE_COLORS_CHANGED_ALT:
+      OnColorsChanged();
+      return 0;
+    default:
+      return CTickPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+LRESULT CCallReportTickQuoteWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_SETCURSOR) return CTickQuoteWnd::WindowProc(message, wParam, lParam);
+  CPoint point;
+  if (!GetCursorPos(&point) || !ScreenToClient(GetSafeHwnd(), &point)) return TRUE;
+  const int item = HitTestItem(point);
+  if (item == 0) return TRUE;
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  if (frame != nullptr && !frame->SendPriceToOrderPane(GetStockKey(), item, TRUE, -1))
+    ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  return TRUE;
 }
