@@ -56,6 +56,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
@@ -81,6 +82,8 @@
 #include "quote/option/ShiftArrowButton.h"
 #include "market/MarketConstants.h"
 #include "ta/objects/tests/PixelCount.h"
+#include "market/panes/CallQuotePaneWnd.h"
+#include "tick/TickModeData.h"
 #include "market/panes/OptCallPutContractWnd.h"
 #include "tick/TickPaneWnd.h"
 #include "sim/broker/SimBroker.h"
@@ -1709,6 +1712,21 @@ TEST_F(DemoOptionPageTest, TheFontCommandsStepThePanesFontAndFittingRestoresTheC
   EXPECT_EQ(doc->GetModifiedLevel(), 0) << "a font that cannot grow changes nothing";
   Picture(frame, pane, "option-font-larger.png");
   pane->SendMessage(WM_COMMAND, ID_FONT_DEFAULT, 0);
+  // A face the platform lacks: the table draws in the default face, and the log says so once however many
+  // tables the program makes.
+  const bool hasFace = [] {
+    const std::vector<std::string> families = GetScalableFontFamilies();
+    return std::find(families.begin(), families.end(), "標楷體") != families.end();
+  }();
+  COptCallPutContractWnd second;
+  const auto told = [this] {
+    const std::string log = program_.MainLogTail(100000);
+    size_t count = 0;
+    for (size_t at = log.find("no 標楷體 font here"); at != std::string::npos; at = log.find("no 標楷體 font here", at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(told(), hasFace ? 0u : 1u);
   EXPECT_EQ(grid->GetRowHeight(), rowHeight);
   EXPECT_EQ(pane->GetLabelWidth(), strip);
 
@@ -2553,6 +2571,30 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
   ASSERT_EQ(pane->GetOptionModeData()->GetShowQuote(), 1) << "the page opens with the boards and the table";
   auto* contract = dynamic_cast<COptCallPutContractWnd*>(pane->GetContractWnd());
   ASSERT_NE(contract, nullptr) << "the market panes' contract window is registered at start-up";
+  // With no contracts stored the page opens on the chain's first call and put.
+  {
+    const COptionPaneWnd::ShownPage* opened = pane->GetShownPage();
+    ASSERT_NE(opened, nullptr);
+    const auto first = [](const std::vector<OptionContract*>& rows) {
+      for (const OptionContract* row : rows)
+        if (row != nullptr && row->index >= 0) return row->symbol;
+      return std::string();
+    };
+    ASSERT_NE(contract->GetKey(TRUE), nullptr);
+    ASSERT_NE(contract->GetKey(FALSE), nullptr);
+    EXPECT_EQ(contract->GetKey(TRUE)->GetSymbolID(), first(opened->calls));
+    EXPECT_EQ(contract->GetKey(FALSE)->GetSymbolID(), first(opened->puts));
+    EXPECT_EQ(pane->GetOptionModeData()->GetCallProdID(), first(opened->calls));
+  }
+  // The chain's font goes to its boards: a larger chain font is the boards' size too.
+  pane->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  for (CWnd* board : {pane->GetCallBoard(), pane->GetPutBoard()}) {
+    auto* tick = dynamic_cast<CCallQuotePaneWnd*>(board);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->GetOwnTickModeData().GetFontSize(), pane->GetOptionModeData()->GetFontSize());
+    EXPECT_FALSE(tick->GetOwnTickModeData().GetUseDefaultFace());
+  }
+  pane->SendMessage(WM_COMMAND, ID_FONT_DEFAULT, 0);
   EXPECT_EQ(contract->GetDlgCtrlID(), static_cast<int>(option::kContractWndId));
   EXPECT_TRUE(contract->IsWindowVisible());
   CRect place;

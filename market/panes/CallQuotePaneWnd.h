@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pages/model/PaneData.h"
+#include "quote/option/OptionDetailViews.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickPaneWnd.h"
 
@@ -28,7 +29,7 @@ class CPutReportTickQuoteWnd : public CCallReportTickQuoteWnd {
   DECLARE_DYNCREATE(CPutReportTickQuoteWnd, CCallReportTickQuoteWnd)
 };
 
-class CCallQuotePaneWnd : public CTickPaneWnd {
+class CCallQuotePaneWnd : public CTickPaneWnd, public IOptionBoardView {
   DECLARE_DYNCREATE(CCallQuotePaneWnd, CTickPaneWnd)
   CCallQuotePaneWnd();
   ~CCallQuotePaneWnd() override;
@@ -47,7 +48,7 @@ class CCallQuotePaneWnd : public CTickPaneWnd {
 
   // The chain's font: a size above 0 applies the size and faces and clears the default-face flag; 0 leaves the
   // faces to the defaults.
-  void SetOwnerFont(int size, const std::string& textFace, const std::string& digitFace);
+  void SetOwnerFont(int size, const std::string& textFace, const std::string& digitFace) override;
   void ApplyOwnerFont();
   void ApplyFixedSettings();
   CTickModeData& GetOwnTickModeData() const;

@@ -12,6 +12,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "market/MarketConstants.h"
+#include "market/panes/AvailableFace.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -53,7 +54,7 @@ COptCallPutContractWnd::COptCallPutContractWnd()
   // The ANSI character set and the default precisions, quality and pitch are all 0.
   for (auto [font, face] : {std::pair{&m_titleFont, kOptContractTitleFace}, std::pair{&m_valueFont, kOptContractValueFace}})
     font->CreateFont(kOptContractFontHeight, kOptContractFontWidth, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0,
-                     face);
+                     AvailableFaceOrDefault(face, "COptCallPutContractWnd"));
 }
 
 COptCallPutContractWnd::~COptCallPutContractWnd() {

@@ -11,11 +11,12 @@
 #include "market/panes/OptDataTable.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Wnd.h"
+#include "quote/option/OptionDetailViews.h"
 
 class CStockKey;
 class CStockkeyPoolMgr;
 
-class COptCallPutContractWnd : public CWnd {
+class COptCallPutContractWnd : public CWnd, public IOptionContractView {
   DECLARE_DYNCREATE(COptCallPutContractWnd, CWnd)
   COptCallPutContractWnd();
   ~COptCallPutContractWnd() override;
@@ -29,7 +30,7 @@ class COptCallPutContractWnd : public CWnd {
   void SetDisplayMode(int mode) { m_displayMode = mode; }
   int GetDisplayMode() const { return m_displayMode; }
   // The owner's text and digit fonts; null titles change nothing.
-  void SetFonts(const CFont* title, const CFont* value);
+  void SetFonts(const CFont* title, const CFont* value) override;
   void InitPool();
   void Print(CDC* dc);
   void Draw(CDC* dc);

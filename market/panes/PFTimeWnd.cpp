@@ -7,6 +7,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "market/MarketConstants.h"
+#include "market/panes/AvailableFace.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -17,22 +18,10 @@
 
 namespace {
 
-// The bar's face: Arial where the platform has it, else the default face, said once in the log.
-std::string BarFontFace() {
-  static const std::string face = [] {
-    const std::vector<std::string> families = GetScalableFontFamilies();
-    if (std::find(families.begin(), families.end(), kPFTimeFontFace) != families.end()) return std::string(kPFTimeFontFace);
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CPFTimeWnd: no %s font here, the range bar draws in the default face",
-              kPFTimeFontFace);
-    return std::string();
-  }();
-  return face;
-}
-
 void MakeBarFont(CFont& font, int height) {
   LOGFONT lf;
   lf.lfHeight = height;
-  lf.lfFaceName = BarFontFace();
+  lf.lfFaceName = AvailableFaceOrDefault(kPFTimeFontFace, "CPFTimeWnd");
   font.CreateFontIndirect(&lf);
 }
 

@@ -20,8 +20,10 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MouseTracking.h"
+#include "platform/ui/WindowPlacement.h"
 
 
 using namespace sector;

@@ -159,6 +159,9 @@ void COptionPaneWnd::OnFontCommand(UINT id) {
   if (data->GetFontSize() == before) return;
   m_bAutoColumnWidth = TRUE;
   SetModified(2, TRUE, FALSE);
+  // The shown boards step with the chain (its font then follows them).
+  for (CWnd* board : {GetCallBoard(), GetPutBoard()})
+    if (board != nullptr && board->GetSafeHwnd() != nullptr && board->IsWindowVisible()) board->SendMessage(WM_COMMAND, id, 0);
   SetupSelectors();
   SetGridColumns(m_arrColumnIDs, TRUE, FALSE);
   UpdateGridMetrics();

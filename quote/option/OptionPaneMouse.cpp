@@ -17,6 +17,7 @@
 #include "platform/ui/Menu.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "platform/ui/DC.h"
@@ -102,20 +103,68 @@ void COptionPaneWnd::SelectRowContract(int code) {
   if (data == nullptr) return;
   data->SetCallProdID(call != nullptr ? call->symbol : std::string());
   data->SetPutProdID(put != nullptr ? put->symbol : std::string());
-  SendSelectedContracts(data->GetCallProdID(), data->GetPutProdID());
+  SelectContracts(data->GetCallProdID(), data->GetPutProdID());
   SetFocus();
 }
 
-void COptionPaneWnd::SendSelectedContracts(const std::string& call, const std::string& put) {
-  // Each board its contract first, then the contract window the same symbol.
-  const std::pair<CWnd*, const std::string*> boards[] = {{GetCallBoard(), &call}, {GetPutBoard(), &put}};
-  for (const auto& [board, symbol] : boards)
-    if (board != nullptr && board->GetSafeHwnd() != nullptr && !symbol->empty())
-      board->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol->c_str()), 0);
-  CWnd* contract = GetContractWnd();
-  if (contract == nullptr || contract->GetSafeHwnd() == nullptr) return;
-  contract->SendMessage(WM_OPT_SET_CALL_CONTRACT, reinterpret_cast<WPARAM>(call.c_str()), WM_OPT_SET_CALL_CONTRACT);
-  contract->SendMessage(WM_OPT_SET_PUT_CONTRACT, reinterpret_cast<WPARAM>(put.c_str()), WM_OPT_SET_PUT_CONTRACT);
+bool COptionPaneWnd::HasDetailWindows() const {
+  for (const EmbeddedWnd& embedded : m_embedded)
+    if (embedded.wnd == nullptr || embedded.wnd->GetSafeHwnd() == nullptr) return false;
+  return true;
+}
+
+void COptionPaneWnd::SendContract(bool call, const std::string& symbol) {
+  if (COptionModeData* data = GetOptionModeData(); data != nullptr && !symbol.empty())
+    call ? data->SetCallProdID(symbol) : data->SetPutProdID(symbol);
+  // The board its contract first (a board keeps its symbol without one), then the contract window the same.
+  CWnd* board = call ? GetCallBoard() : GetPutBoard();
+  if (!symbol.empty()) board->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+  const UINT message = call ? WM_OPT_SET_CALL_CONTRACT : WM_OPT_SET_PUT_CONTRACT;
+  GetContractWnd()->SendMessage(message, reinterpret_cast<WPARAM>(symbol.c_str()), message);
+}
+
+void COptionPaneWnd::SelectContracts(const std::string& call, const std::string& put) {
+  if (!HasDetailWindows()) return;
+  // A single side's view only its own.
+  if (m_nViewType != kViewPuts) SendContract(true, call);
+  if (m_nViewType != kViewCalls) SendContract(false, put);
+}
+
+bool COptionPaneWnd::IsKnownContract(const std::string& symbol) const {
+  if (symbol.empty()) return false;
+  if (!m_arrVisibleIDs.empty())
+    return std::any_of(m_arrVisibleIDs.begin(), m_arrVisibleIDs.end(),
+                       [&symbol](const std::string& shown) { return EqualsNoCase(shown, symbol); });
+  // Before any row was shown: a contract of the chain's product.
+  COptionModeData* data = GetOptionModeData();
+  const std::string product = data != nullptr ? data->SymbolID() : std::string();
+  const size_t dot = product.find('.');
+  return dot != std::string::npos && symbol.size() >= dot && EqualsNoCase(symbol.substr(0, dot), product.substr(0, dot));
+}
+
+void COptionPaneWnd::SendSelectedContracts() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
+  const std::string call = data->GetCallProdID();
+  const std::string put = data->GetPutProdID();
+  const bool callKnown = IsKnownContract(call);
+  const bool putKnown = IsKnownContract(put);
+  SelectContracts(callKnown ? call : std::string(), putKnown ? put : std::string());
+  // A side whose stored contract is gone, or none stored at all, shows the chain's first contract.
+  if ((!call.empty() && !callKnown) || (!put.empty() && !putKnown) || (call.empty() && put.empty()))
+    SelectFirstContracts(!callKnown, !putKnown);
+}
+
+void COptionPaneWnd::SelectFirstContracts(bool callSide, bool putSide) {
+  if (!m_page || !HasDetailWindows()) return;
+  const auto first = [](const std::vector<OptionContract*>& rows) {
+    for (const OptionContract* row : rows)
+      if (row != nullptr && row->index >= 0 && !row->symbol.empty()) return row->symbol;
+    return std::string();
+  };
+  // Only a side found: the other keeps its contract.
+  if (const std::string call = callSide ? first(m_page->calls) : std::string(); !call.empty()) SendContract(true, call);
+  if (const std::string put = putSide ? first(m_page->puts) : std::string(); !put.empty()) SendContract(false, put);
 }
 
 void COptionPaneWnd::PickStrike(CPoint point) {
@@ -135,6 +184,7 @@ void COptionPaneWnd::PickStrike(CPoint point) {
   if (COptionModeData* data = GetOptionModeData()) {
     data->SetCallProdID(call != nullptr ? call->symbol : std::string());
     data->SetPutProdID(put != nullptr ? put->symbol : std::string());
+    SelectContracts(data->GetCallProdID(), data->GetPutProdID());
   }
   SetFocus();
 }

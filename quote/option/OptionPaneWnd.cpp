@@ -30,6 +30,7 @@
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptSpreadQuoteGrid.h"
 #include "quote/option/OptionConstants.h"
+#include "quote/option/OptionDetailViews.h"
 #include "quote/option/OptionModeData.h"
 #include "quote/option/ShiftArrowButton.h"
 
@@ -190,6 +191,8 @@ void COptionPaneWnd::InitialUpdate() {
   ReloadChain(TRUE, TRUE, TRUE, FALSE);
   m_bKeysHeld = TRUE;
   if (!m_bPositioned) CentreOnMoney();
+  // The boards and the contract table show the stored contracts, or the chain's first ones.
+  SendSelectedContracts();
   RepaintAll();
 }
 
@@ -217,6 +220,28 @@ void COptionPaneWnd::MeasureFonts() {
   dc.CreateCompatibleDC(nullptr);
   m_nLabelWidth = MeasureLabelWidth(dc);
   if (CFontRef larger = data->GetLargerFontRef(kTextFace)) m_nLineHeight = larger->CalcTextSize(&dc, "國").cx;
+  ApplyDetailFonts();
+}
+
+void COptionPaneWnd::ApplyDetailFonts() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
+  // The boards draw in the chain's size and faces, and take them at their next update.
+  for (CWnd* board : {GetCallBoard(), GetPutBoard()}) {
+    auto* view = dynamic_cast<IOptionBoardView*>(board);
+    if (view == nullptr) continue;
+    view->SetOwnerFont(data->GetFontSize(), data->GetTextFontFace(), data->GetDigitFontFace());
+    if (auto* pane = dynamic_cast<CPaneWnd*>(board); pane != nullptr && pane->GetSafeHwnd() != nullptr) {
+      pane->InitialUpdate();
+      pane->Invalidate();
+    }
+  }
+  if (auto* contract = dynamic_cast<IOptionContractView*>(GetContractWnd())) {
+    CFontRef text = data->GetFontRef(kTextFace);
+    CFontRef digits = data->GetFontRef(kDigitFace);
+    contract->SetFonts(text ? &text->GetFont() : nullptr, digits ? &digits->GetFont() : nullptr);
+    if (GetContractWnd()->GetSafeHwnd() != nullptr) GetContractWnd()->Invalidate();
+  }
 }
 
 int COptionPaneWnd::MeasureLabelWidth(CDC& dc) const {
@@ -391,6 +416,7 @@ void COptionPaneWnd::OnModeDataChanged(CModeData* copy) {
     ReloadChain(TRUE, TRUE, TRUE, FALSE);
     m_bPositioned = FALSE;
     CentreOnMoney();
+    SelectFirstContracts();
   } else if (fields != m_arrFieldIDs || show != data->GetShowType() || arbitrage != data->GetShowArbitrage() ||
              type != data->GetType() || fieldType != data->GetFieldType() || detailWindows != data->GetShowQuote()) {
     SetGridColumns(m_arrColumnIDs, TRUE, FALSE);
@@ -490,6 +516,7 @@ void COptionPaneWnd::ShowProduct(const std::string& product) {
   if (CPaneFrame* frame = GetPaneFrame()) frame->UpdateSymbolCaption(FALSE);
   m_bPositioned = FALSE;
   CentreOnMoney();
+  SelectFirstContracts();
   SetModified(1, TRUE, FALSE);
   RepaintAll();
 }

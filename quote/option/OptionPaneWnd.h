@@ -76,8 +76,16 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   CWnd* GetCallBoard() const { return m_embedded[kEmbeddedCall].wnd; }
   CWnd* GetPutBoard() const { return m_embedded[kEmbeddedPut].wnd; }
   CWnd* GetContractWnd() const { return m_embedded[kEmbeddedContract].wnd; }
-  // Hands the chosen contracts to the contract window (an empty symbol leaves its side without a contract).
-  void SendSelectedContracts(const std::string& call, const std::string& put);
+  // Hands the chosen contracts to the boards and the contract window, when all three exist: a non-empty symbol
+  // becomes the settings' contract of its side; the calls' view sends only the call, the puts' view the put.
+  void SelectContracts(const std::string& call, const std::string& put);
+  // The settings' contracts that the chain still shows go out; a side whose contract it no longer knows, or
+  // both when none is stored, gets the chain's first contract.
+  void SendSelectedContracts();
+  // The first contract of each asked side of the shown page (a row with a contract) is chosen and sent.
+  void SelectFirstContracts(bool callSide = true, bool putSide = true);
+  // A contract of the rows on show, or before any was shown one of the chain's product.
+  bool IsKnownContract(const std::string& symbol) const;
   CKVCustomizeComboBox* GetPageSelector() const { return m_pageSelector.get(); }
   // The side switch of the calls' view (1276) or of the puts' view (1277); null for another id.
   CKVCustomizeComboBox* GetSideSelector(UINT id) const;
@@ -488,6 +496,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // Shrinks the grid area to the grids' part above the splitter and places the detail windows below it.
   BOOL LayoutDetailPanes(CRect& area);
   void PlaceEmbeddedWindows();
+  // The chain's font to its boards and its text and digit fonts to the contract table.
+  void ApplyDetailFonts();
+  // Whether the two boards and the contract window all stand.
+  bool HasDetailWindows() const;
+  // One side's contract to its board and the contract window; a non-empty one becomes the settings' own.
+  void SendContract(bool call, const std::string& symbol);
 
   CStockKey* SpotKey() const;
   // The position the rows are paged from: the field row on top when transposed, else the page's top row.

@@ -1,6 +1,7 @@
 // The option chain of page 506 on the installed program, typed with real X input: the strike strip between the
 // call and put grids shows a row button's glyph at both ends of its strikes, and the grids follow the market (two
-// pictures seconds apart differ in them).
+// pictures seconds apart differ in them); under the grids the chosen call's and put's boards with the contract
+// table between them draw, and the boards follow the market too.
 
 #include "app/tests/installed/InstalledProgramTest.h"
 
@@ -21,6 +22,9 @@ constexpr int kGlyphColumns = 3;
 // How long the grids are watched for a quote to change a cell.
 constexpr auto kQuoteWatch = 30s;
 constexpr int kChangedPixels = 20;
+// The contract table's text colour, and the least of it its ten row titles leave.
+constexpr int kContractTextColour = 21;
+constexpr int kTitlePixels = 300;
 
 struct ChainLook {
   CRect strike;     // the at-the-money strike's text
@@ -108,6 +112,54 @@ TEST_F(OptionChainScreenTest, Page506ShowsRowButtonGlyphsBesideTheStrikesAndItsG
       kQuoteWatch);
   EXPECT_GE(ChangedPixels(picture, later, look.callSide) + ChangedPixels(picture, later, look.putSide), kChangedPixels)
       << "the grids show the same in two pictures up to " << std::chrono::seconds(kQuoteWatch).count() << " s apart";
+  StopProgram();
+}
+
+// The band under the chain's grids where the call's board, the contract table and the put's board stand side by
+// side: the lowest part of the pane's body, cut in three.
+constexpr int kDetailBandPercent = 35;
+struct DetailLook {
+  CRect call, table, put;
+};
+DetailLook LookAtDetails(const ScreenPicture& picture, const CRect& client, COLORREF gutter) {
+  DetailLook look;
+  const CRect body = OnlyPaneBody(picture, client, gutter);
+  if (body.IsRectEmpty()) return look;
+  const int top = body.bottom - body.Height() * kDetailBandPercent / 100;
+  const int third = body.Width() / 3;
+  look.call = CRect(body.left, top, body.left + third, body.bottom);
+  look.table = CRect(body.left + third, top, body.right - third, body.bottom);
+  look.put = CRect(body.right - third, top, body.right, body.bottom);
+  return look;
+}
+
+TEST_F(OptionChainScreenTest, Page506ShowsTheChosenCallsAndPutsBoardsWithTheContractTableBetween) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(LogIn());
+  const COLORREF gutter = program_.SchemeColour(kColorSplitBack);
+  const COLORREF titles = program_.SchemeColour(kContractTextColour);
+  ASSERT_NE(gutter, CLR_INVALID);
+  ASSERT_NE(titles, CLR_INVALID);
+  OpenPage("506");
+  const auto drawn = [&](const ScreenPicture& shown) {
+    const DetailLook look = LookAtDetails(shown, frame_.client, gutter);
+    return !look.table.IsRectEmpty() && InkShare(shown, look.call) >= kDrawnInkShare &&
+           InkShare(shown, look.put) >= kDrawnInkShare && CountColour(shown, look.table, titles) >= kTitlePixels;
+  };
+  const ScreenPicture picture = CaptureWhen("option-boards-506", drawn, kPageDrawWait);
+  const DetailLook look = LookAtDetails(picture, frame_.client, gutter);
+  ASSERT_FALSE(look.table.IsRectEmpty()) << "no option pane on the page (" << PicturePath("option-boards-506") << ")";
+  EXPECT_GE(InkShare(picture, look.call), kDrawnInkShare) << "the call's board " << Describe(look.call);
+  EXPECT_GE(InkShare(picture, look.put), kDrawnInkShare) << "the put's board " << Describe(look.put);
+  EXPECT_GE(CountColour(picture, look.table, titles), kTitlePixels) << "the table's titles " << Describe(look.table);
+  const ScreenPicture later = CaptureWhen(
+      "option-boards-506-later",
+      [&](const ScreenPicture& shown) {
+        return ChangedPixels(picture, shown, look.call) + ChangedPixels(picture, shown, look.put) >= kChangedPixels;
+      },
+      kQuoteWatch);
+  EXPECT_GE(ChangedPixels(picture, later, look.call) + ChangedPixels(picture, later, look.put), kChangedPixels)
+      << "the boards show the same in two pictures up to " << std::chrono::seconds(kQuoteWatch).count() << " s apart";
   StopProgram();
 }
 
