@@ -106,8 +106,15 @@ struct WarrantBenchWorld {
     chartWnd = chart != nullptr ? dynamic_cast<CBenchEffectChart*>(chart->GetViewWnd()) : nullptr;
     IWarrantConditionView* panel = pane->GetConditionPanel();
     if (chartWnd == nullptr || panel == nullptr) return false;
-    // The user's conditions as the panel applies them: the market's base price, 30 %, held 5 days.
-    panel->SetInputTexts({"--", "30", "5"});
+    // The user's conditions as typed into the bar (the list's first fill is kept until the user types): the
+    // market's base price, 30 %, held 5 days.
+    auto* bar = dynamic_cast<CConditionSetDlg*>(panel->GetViewWnd());
+    if (bar == nullptr) return false;
+    const char* typed[] = {"--", "30", "5"};
+    for (int i = 0; i < 3; ++i) {
+      if (bar->GetInput(i) == nullptr) return false;
+      bar->GetInput(i)->SetWindowText(typed[i]);
+    }
     if (pane->SendMessage(WM_WARRANT_ANALYZE, reinterpret_cast<WPARAM>("WarrantAnalyze:2330.TW,--,30,5"), 0) == 0)
       return false;
     Quote();
