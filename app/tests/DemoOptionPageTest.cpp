@@ -2655,7 +2655,10 @@ TEST_F(DemoOptionPageTest, AChosenStrikesCallAndPutShowOnTheBoardsWithTheirCalcu
       CMenu::SetTrackResponder(previous);
       EXPECT_EQ(addItem, click.symbolMenu) << symbol;
       EXPECT_EQ(chainItems, !click.symbolMenu) << symbol << ": the chain's menu off the symbol";
-      if (!click.symbolMenu) continue;
+      if (!click.symbolMenu) {
+        EXPECT_EQ(CMenu::GetLastTrackPoint(), screen) << symbol << ": at the click's own screen point";
+        continue;
+      }
       CPoint corner(text.left, text.bottom);
       ::ClientToScreen(board->GetSafeHwnd(), &corner);
       EXPECT_EQ(CMenu::GetLastTrackPoint(), corner) << symbol;
