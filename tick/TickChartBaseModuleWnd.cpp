@@ -29,10 +29,16 @@
 #include "tick/TickChartTermRateWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickModuleConstants.h"
+#include "tick/TickPaneTSModuleWnd.h"
 #include "tick/TickTSBaseModuleWnd.h"
 #include "tick/TickTSModuleWnd.h"
 
-CTickChartBaseModuleWnd::CTickChartBaseModuleWnd() = default;
+CTickChartBaseModuleWnd::CTickChartBaseModuleWnd()
+    : CTickChartBaseModuleWnd(std::make_unique<CTickChartPaneModuleWnd>()) {}
+
+CTickChartBaseModuleWnd::CTickChartBaseModuleWnd(std::unique_ptr<CTickChartPaneModuleWnd> pane)
+    : m_ownedPane(std::move(pane)), m_pane(*m_ownedPane) {}
+
 CTickChartBaseModuleWnd::~CTickChartBaseModuleWnd() = default;
 
 void CTickChartBaseModuleWnd::Register() {
@@ -46,10 +52,11 @@ void CTickChartBaseModuleWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateBaseModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickChartChequeRateModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickTSBaseModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickPaneTSModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickTSModuleWnd);
 }
 
-CWnd* CTickChartBaseModuleWnd::CreateFilterView(const char* className, UINT id) {
+CWnd* CTickChartBaseModuleWnd::CreateFilterView(CWnd* parent, const char* className, UINT id) {
   std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(className));
   auto* window = dynamic_cast<CWnd*>(object.get());
   if (window == nullptr || dynamic_cast<ITickChequeRateFilterView*>(window) == nullptr) {
@@ -57,7 +64,7 @@ CWnd* CTickChartBaseModuleWnd::CreateFilterView(const char* className, UINT id) 
     return nullptr;
   }
   object.release();
-  if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
+  if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), parent,
                       id)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartBaseModuleWnd: the %s window cannot be created", className);
     delete window;  // never made, so it never deletes itself

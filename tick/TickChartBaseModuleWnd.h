@@ -4,6 +4,7 @@
 // to that pane, reports the module's symbol for the page link, and prints the pane. The rate modules derive
 // from it and set their module kind.
 
+#include <memory>
 #include <string>
 
 #include "pages/document/NavMgr.h"
@@ -52,16 +53,24 @@ class CTickChartBaseModuleWnd : public CChildViewWnd, public INavStateSource {
   // Prints the module onto a printer or preview DC; print kinds 1 and 2 centre it below a top margin. info: the
   // print loop's page (null for a picture of the window).
   virtual void PrintToDC(CDC* dc, int printKind, const CPrintInfo* info);
+  // A module whose pane is more than the chart pane hands its own over.
+  explicit CTickChartBaseModuleWnd(std::unique_ptr<CTickChartPaneModuleWnd> pane);
+ public:
   // A page window the program offers by run-time class (web windows lie above the tick windows), made as a child
-  // with the id; null when the program has no such class or it cannot be made (the module shows without it).
-  CWnd* CreateFilterView(const char* className, UINT id);
+  // of the parent with the id; null when the program has no such class or it cannot be made (the module shows
+  // without it).
+  static CWnd* CreateFilterView(CWnd* parent, const char* className, UINT id);
+
+ protected:
   // A printed page's two lines above the module: the frame's title and "page n of m", then the time (its hour
   // 0 to 23) right-aligned, in the pane's text face one size up on white.
   void PrintTitleLines(CDC* dc, const CPrintInfo& info, int lineHeight);
   // The height of one of those lines; 0 without a print loop's page or without the font.
   int PrintTitleLineHeight(const CPrintInfo* info) const;
 
-  CTickChartPaneModuleWnd m_pane;
+  // Owned here and never deleting itself (its PostNcDestroy does nothing); m_pane names it.
+  std::unique_ptr<CTickChartPaneModuleWnd> m_ownedPane;
+  CTickChartPaneModuleWnd& m_pane;
 
  private:
   int m_kind = 0;

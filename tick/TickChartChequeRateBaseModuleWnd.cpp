@@ -29,7 +29,7 @@ ITickChequeRateFilterView* CTickChartChequeRateBaseModuleWnd::FilterView() const
 int CTickChartChequeRateBaseModuleWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChartBaseModuleWnd::OnCreate(createStruct) == -1) return -1;
   // Without the page the chart still shows every deal; only the page to narrow them is missing.
-  m_filterWnd = CreateFilterView(kTickModuleFilterClass, kTickModuleFilterId);
+  m_filterWnd = CreateFilterView(this, kTickModuleFilterClass, kTickModuleFilterId);
   return 0;
 }
 
@@ -68,7 +68,7 @@ BOOL CTickChartChequeRateBaseModuleWnd::OnCommand(WPARAM wParam, LPARAM lParam) 
 
 LRESULT CTickChartChequeRateBaseModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_TICKCHART_FILTER:
+    case WM_CHEQUERATE_SETTINGS:
       if (lParam != 0) ApplyFilterText(reinterpret_cast<const char*>(lParam));
       return 0;
     case WM_PANE_COLORS_CHANGED:
@@ -92,7 +92,7 @@ BOOL CTickChartChequeRateBaseModuleWnd::ApplyFilterText(const std::string& text)
   if (m_pane.GetSafeHwnd() == nullptr) return TRUE;
   ReleasePaneTool();
   if (CTickChildWnd* chart = m_pane.GetPlaceChild(0); chart != nullptr && chart->GetSafeHwnd() != nullptr) {
-    chart->SendMessage(WM_TICKCHART_FILTER, 0, 0);
+    chart->SendMessage(WM_CHEQUERATE_SETTINGS, 0, 0);
     chart->Invalidate();
   }
   m_pane.Invalidate();

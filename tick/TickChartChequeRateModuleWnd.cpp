@@ -92,7 +92,7 @@ void CTickChartChequeRateModuleWnd::OnFilterChanged() {
 }
 
 LRESULT CTickChartChequeRateModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_TICKCHART_FILTER) {
+  if (message == WM_CHEQUERATE_SETTINGS) {
     OnFilterChanged();
     return 0;
   }

@@ -27,9 +27,9 @@ constexpr int kTickModuleLastChildNumber = 51;
 constexpr UINT WM_TICKCHART_DATE_TEXT = WM_USER + 500;
 // The bills-rate filter: to the module window with the filter text (lParam), to its chart (no parameters) to
 // build its series again with the module's filters.
-constexpr UINT WM_TICKCHART_FILTER = WM_USER + 768;
+constexpr UINT WM_CHEQUERATE_SETTINGS = WM_USER + 768;
 // The cheque-rate time-and-sales list: refresh with the filters as they are, and take a class filter (wParam's
-// low word) and refresh. Its filter text arrives with WM_TICKCHART_FILTER.
+// low word) and refresh. Its filter text arrives with WM_CHEQUERATE_SETTINGS.
 constexpr UINT WM_TSMODULE_REFRESH = WM_USER + 1024;
 constexpr UINT WM_TSMODULE_CLASS = WM_USER + 1025;
 // The bills-rate module's filter window: the run-time class the module makes it by, and its control id.

@@ -592,9 +592,12 @@ void CTickPaneWnd::LayoutChildren(int layout) {
   };
   LayoutGroupLine(CalcTitleRect());
   LayoutTitleMarks();
+  const int heading = GetTitleHeight() + GetGroupLineHeight();
+  const int band = PlaceTopBand(CRect(client.left, std::min(client.bottom, client.top + heading), client.right,
+                                      client.bottom));
   if (m_key != nullptr && data != nullptr) {
-    // The children start below the title and the group line.
-    const int title = GetTitleHeight() + GetGroupLineHeight();
+    // The children start below the title, the group line and the pane's own band.
+    const int title = heading + band;
     CRect rest = client;
     switch (layout) {
       case 2:

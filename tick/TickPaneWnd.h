@@ -369,6 +369,10 @@ class CTickPaneWnd : public CPaneWnd {
   // panes, has the main frame open it with the pane's list; elsewhere the base pane's double click.
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // A pane may keep a band of its own below the title and the group line (a module's page), given the area from
+  // there to the bottom: it places what it shows there and answers the band's height, which the children start
+  // below. The tick pane keeps none.
+  virtual int PlaceTopBand(const CRect& /*area*/) { return 0; }
 
  private:
   // Tracks a menu of the pane at a screen point with the rotation held; the chosen command is handled with the

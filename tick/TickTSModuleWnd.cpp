@@ -337,7 +337,7 @@ void CTickTSModuleWnd::DrawVolumeCell(const CellArgs& a) {
 
 LRESULT CTickTSModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_TICKCHART_FILTER:
+    case WM_CHEQUERATE_SETTINGS:
       if (lParam != 0) ApplyFilterText(reinterpret_cast<const char*>(lParam));
       return 1;
     case WM_TSMODULE_REFRESH:

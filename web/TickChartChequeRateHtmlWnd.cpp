@@ -53,14 +53,26 @@ BOOL CTickChartChequeRateHtmlWnd::GetFilterText(std::string& text) {
 }
 
 void CTickChartChequeRateHtmlWnd::SendFilterToModule() const {
-  CWnd* parent = GetParent();
+  // A target whose window is gone gets nothing: the parent takes the text instead.
+  CWnd* target = m_settingsTarget != nullptr ? CWnd::FromHandle(m_settingsTarget) : nullptr;
+  if (target == nullptr) target = GetParent();
   const std::string text = GetJoinedText();
-  if (parent == nullptr || text.empty()) return;
-  parent->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  if (target == nullptr || text.empty()) return;
+  target->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void CTickChartChequeRateHtmlWnd::SetSettingsTarget(CWnd* target) {
+  m_settingsTarget = target != nullptr ? target->GetSafeHwnd() : nullptr;
+}
+
+CChildViewWnd* CTickChartChequeRateHtmlWnd::OwningModule() const {
+  for (CWnd* w = GetParent(); w != nullptr; w = w->GetParent())
+    if (auto* module = dynamic_cast<CChildViewWnd*>(w)) return module;
+  return nullptr;
 }
 
 BOOL CTickChartChequeRateHtmlWnd::LoadLinkSettings() {
-  auto* module = dynamic_cast<CChildViewWnd*>(GetParent());
+  CChildViewWnd* module = OwningModule();
   CkvDoc* document = module != nullptr ? module->GetDocument() : nullptr;
   if (document == nullptr) return FALSE;
   BOOL taken = FALSE;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class CChildViewWnd;
+
 #include "tick/TickChequeRateFilterView.h"
 #include "web/UserHtmlSink.h"
 
@@ -39,6 +41,7 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   void PrintFilter(CDC* dc, int scale) override { PrintInto(dc, scale); }
   // Hands the date to the page's "chgTradeDateChange" as its argument; a page without that function gets nothing.
   void SetTradeDate(const std::string& date) override;
+  void SetSettingsTarget(CWnd* target) override;
 
   // ---- the page's bridge ----
   void HostCallA(const std::string& terms, const std::string& kinds, const std::string& classes) override;
@@ -46,9 +49,12 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
 
  private:
   void SendFilterToModule() const;
+  // The module window the page sits in, directly or inside its pane; null outside a module.
+  CChildViewWnd* OwningModule() const;
 
   std::string m_terms;
   std::string m_kinds;
   std::string m_classes;
   std::string m_pageAddress;
+  HWND m_settingsTarget = nullptr;  // a handle: a window gone by then is no longer found
 };

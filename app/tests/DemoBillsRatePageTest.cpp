@@ -132,7 +132,7 @@ TEST(DemoBillsRatePageTest, TheViewMenusBillsRatePageFiltersItsDealsThroughItsPa
   }
   // A filter the page would refuse never reaches the chart: the module keeps its filter.
   const std::string bad = "0,5-1";
-  module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(bad.c_str()));
+  module->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(bad.c_str()));
   EXPECT_EQ(module->GetFilter().GetTermLow(), 5);
 
   // A filter the page's link keeps is sent to the module when the page loads; a link text of other than three

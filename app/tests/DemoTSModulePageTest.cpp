@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "config/ColorSet.h"
 #include "ext/symbols/StockKey.h"
@@ -23,6 +24,8 @@
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/TickConstants.h"
+#include "tick/TickModuleConstants.h"
+#include "tick/TickPaneTSModuleWnd.h"
 #include "tick/TickTSBaseModuleWnd.h"
 #include "tick/TickChartChequeRateBaseModuleWnd.h"
 #include "tick/TickTSModuleWnd.h"
@@ -41,6 +44,16 @@ CTickTSBaseModuleWnd* ShownTSModule(CMainFrame* frame) {
   CkvView* view = frame->GetActiveView();
   return view != nullptr ? dynamic_cast<CTickTSBaseModuleWnd*>(view->GetContentWnd()) : nullptr;
 }
+
+// A window the page may be told to send its filter to, keeping what it was sent.
+class SettingsReceiver : public CWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CHEQUERATE_SETTINGS && lParam != 0) texts.emplace_back(reinterpret_cast<const char*>(lParam));
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  std::vector<std::string> texts;
+};
 
 // The record a shown row reads, straight from the key the market fed.
 std::int64_t RowField(CTickTSModuleWnd* list, int row, int field) {
@@ -65,12 +78,17 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
   ASSERT_NE(page, nullptr) << "the program makes the module's detail page";
   CTickTSModuleWnd* list = module->GetList();
   ASSERT_NE(list, nullptr) << "the module's pane makes the deal list";
-  // The page's band of eight lines sits over the pane.
-  CRect band, pane;
+  // The page's band of eight lines sits at the top of the pane, over the list, both the pane's width.
+  CRect band, pane, rows;
   page->GetWindowRect(&band);
   module->GetPane().GetWindowRect(&pane);
-  EXPECT_EQ(band.bottom, pane.top);
-  EXPECT_EQ(band.Height(), CTickTSBaseModuleWnd::DetailBandHeight(0));
+  list->GetWindowRect(&rows);
+  EXPECT_EQ(page->GetParent(), &module->GetPane());
+  EXPECT_EQ(band.top, pane.top);
+  EXPECT_EQ(band.bottom, rows.top);
+  EXPECT_EQ(band.Width(), pane.Width());
+  EXPECT_EQ(rows.Width(), pane.Width());
+  EXPECT_EQ(band.Height(), CTickPaneTSModuleWnd::DetailBandHeight(0));
   // The page's own filter reached the list when it loaded: range 1 to 180, kinds 1 to 5, every class, records
   // routed away by any status but 0.
   EXPECT_EQ(list->GetFilter().GetRangeLow(), 1);
@@ -177,13 +195,29 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
 
   // Back to every kind and class for the picture.
   const std::string all = "10,1,180-1,2,3,4,5-1,2,1";
-  module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(all.c_str()));
+  module->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(all.c_str()));
   EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E);
   PumpMessagesUntil([] { return false; }, 1500);
   module->UpdateWindow();
   const fs::path png = PictureFolder() / "ts-module.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);
+
+  // The page sends its filter to the window it was last given, the list; another window given takes it instead,
+  // and once that window is gone the page's pane hands it to the list again.
+  {
+    SettingsReceiver other;
+    ASSERT_TRUE(other.CreateHidden("Static", {}, frame));
+    page->SetSettingsTarget(&other);
+    page->HostCallA("10,3,60", "2", "1");
+    EXPECT_EQ(other.texts, std::vector<std::string>{"10,3,60-2-1,1"});
+    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E) << "the list is not told";
+    other.DestroyWindow();
+    page->HostCallA("10,3,60", "2", "1");
+    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x04);
+    EXPECT_EQ(list->GetFilter().GetRangeLow(), 3);
+    page->SetSettingsTarget(list);
+  }
 
   // Kinds and class the person left on the list come back when the person returns to the page: away to the
   // bills-rate page, back, forward and back again.

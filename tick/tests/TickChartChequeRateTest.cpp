@@ -158,7 +158,7 @@ TEST_F(BillsRateModuleTest, MinutesAverageTheShownDealsACorrectionCountsAtItsDea
   EXPECT_EQ(chart->GetTickField(key, kTickFreqMinute, 0, kMinuteFieldClose), (1500 * 10 + 1700 * 40) / 50);
   // A filter from the page: terms from 5 days up, kind 2, class 2 (the first term number is not used).
   const std::string wide = "0,5-2-2";
-  EXPECT_EQ(module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(wide.c_str())), 0);
+  EXPECT_EQ(module->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(wide.c_str())), 0);
   EXPECT_EQ(Served(chart, key), (std::vector<std::vector<int>>{{k0931, 1200, 20}}));
   BOOL found = FALSE;
   EXPECT_EQ(chart->GetRefPrice(key, &found), 1200);
@@ -167,14 +167,14 @@ TEST_F(BillsRateModuleTest, MinutesAverageTheShownDealsACorrectionCountsAtItsDea
   for (const char* bad : {"0,1,30-1,2", "0,1,30-1-a", "", "1-2-3-4"}) {
     SCOPED_TRACE(bad);
     const std::string text = bad;
-    module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    module->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(text.c_str()));
     EXPECT_EQ(module->GetFilter().GetTermLow(), 5);
     EXPECT_EQ(module->GetFilter().GetTermHigh(), CBillsRateFilter::kOpenTerm);
     EXPECT_EQ(Served(chart, key).size(), 1u);
   }
   // Every kind and class with terms 1 to 365: both minutes, the range's middle is the reference.
   const std::string all = "0,1,365-1,2,3,4,5-1,2";
-  module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(all.c_str()));
+  module->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(all.c_str()));
   ASSERT_EQ(Served(chart, key).size(), 2u);
   EXPECT_EQ(chart->GetRefPrice(key, &found), ((1500 * 10 + 1700 * 40) / 50 + 1200) / 2);
   EXPECT_EQ(chart->GetTickField(key, kTickFreqTrade, 1, kFieldTotalVolume), 70) << "the day's volume to the minute";

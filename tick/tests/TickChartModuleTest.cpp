@@ -32,6 +32,7 @@
 #include "tick/TickChartConstants.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickModuleRules.h"
+#include "tick/TickPaneTSModuleWnd.h"
 #include "tick/TickTSBaseModuleWnd.h"
 #include "tick/TickTSModuleWnd.h"
 #include "tick/tests/TickPageTestBase.h"
@@ -86,7 +87,7 @@ TEST(TickModuleRules, TheDealModulesDetailBandIsEightLinesOfAtLeastTwelvePixelsP
     int band;
   };
   for (const Case& c : {Case{0, 108}, Case{11, 108}, Case{12, 108}, Case{13, 116}, Case{20, 172}})
-    EXPECT_EQ(CTickTSBaseModuleWnd::DetailBandHeight(c.titleHeight), c.band) << c.titleHeight;
+    EXPECT_EQ(CTickPaneTSModuleWnd::DetailBandHeight(c.titleHeight), c.band) << c.titleHeight;
 }
 
 TEST(TickModuleRules, TermsAreFoundWhateverTheirCase) {
@@ -278,7 +279,7 @@ TEST_F(TickChartModuleTest, TheDealModuleShowsItsListOverThePaneWhenTheProgramOf
   EXPECT_EQ(state, "63&0");
   // The page's filter text, as the page would send it to the module, is the list's.
   const std::string text = "10,3,60-2,4-1,1";
-  module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  module->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(text.c_str()));
   EXPECT_EQ(list->GetFilter().GetRangeLow(), 3);
   EXPECT_EQ(list->GetFilter().GetRangeHigh(), 60);
   EXPECT_EQ(list->GetFilter().GetKindMask(), 0x14);

@@ -146,7 +146,7 @@ TEST_F(TickTSModuleTest, TheFilterAndClassMessagesChooseTheRows) {
   };
   for (const auto& f : filters) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(list->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(f.text)), 1);
+    EXPECT_EQ(list->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(f.text)), 1);
     const CTSModuleFilter& filter = list->GetFilter();
     EXPECT_EQ(filter.GetRangeLow(), f.low);
     EXPECT_EQ(filter.GetRangeHigh(), f.high);
