@@ -21,7 +21,7 @@ class ITickChequeRateFilterView {
   virtual void SetTradeDate(const std::string& date) = 0;
   // The page as it shows, drawn into a DC at its origin.
   virtual void PrintFilter(CDC* dc, int scale) = 0;
-  // The window the page's filter goes to from now on: the last one given wins; null gives it back to the parent.
-  // A page that sits in a pane beside the list sends straight to the list.
-  virtual void SetSettingsTarget(CWnd* target) = 0;
+  // The window a page's filter set for a target goes to: the last one given wins. Only the detail page has such
+  // a target; the bills-rate page sends to its parent alone.
+  virtual void SetSettingsTarget(CWnd* /*target*/) {}
 };

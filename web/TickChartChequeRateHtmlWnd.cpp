@@ -52,18 +52,13 @@ BOOL CTickChartChequeRateHtmlWnd::GetFilterText(std::string& text) {
   return text.empty() ? FALSE : TRUE;
 }
 
-void CTickChartChequeRateHtmlWnd::SendFilterToModule() const {
-  // A target whose window is gone gets nothing: the parent takes the text instead.
-  CWnd* target = m_settingsTarget != nullptr ? CWnd::FromHandle(m_settingsTarget) : nullptr;
-  if (target == nullptr) target = GetParent();
+void CTickChartChequeRateHtmlWnd::SendSettings(CWnd* target) const {
   const std::string text = GetJoinedText();
   if (target == nullptr || text.empty()) return;
   target->SendMessage(WM_CHEQUERATE_SETTINGS, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void CTickChartChequeRateHtmlWnd::SetSettingsTarget(CWnd* target) {
-  m_settingsTarget = target != nullptr ? target->GetSafeHwnd() : nullptr;
-}
+void CTickChartChequeRateHtmlWnd::SendFilterToModule() const { SendSettings(GetParent()); }
 
 CChildViewWnd* CTickChartChequeRateHtmlWnd::OwningModule() const {
   for (CWnd* w = GetParent(); w != nullptr; w = w->GetParent())
@@ -104,7 +99,14 @@ void CTickChartChequeRateHtmlWnd::InitialUpdate() {
 
 BOOL CTickChartChequeRateHtmlWnd::ApplyPageFilter(const std::string& terms, const std::string& kinds,
                                                   const std::string& classes) {
-  if (GetParent() == nullptr) return FALSE;
+  if (GetParent() == nullptr || !CheckPageFilter(terms, kinds, classes)) return FALSE;
+  SetSettings(terms, kinds, classes);
+  SendFilterToModule();
+  return TRUE;
+}
+
+BOOL CTickChartChequeRateHtmlWnd::CheckPageFilter(const std::string& terms, const std::string& kinds,
+                                                  const std::string& classes) {
   UINT message = 0;
   if (terms.empty() || terms.find_first_not_of("0123456789,") != std::string::npos) message = kStrBadTerms;
   else if (kinds.empty()) message = kStrNoKinds;
@@ -115,8 +117,6 @@ BOOL CTickChartChequeRateHtmlWnd::ApplyPageFilter(const std::string& terms, cons
     kvShowMessageStr(GetSafeHwnd(), LoadString(message), MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
-  SetSettings(terms, kinds, classes);
-  SendFilterToModule();
   return TRUE;
 }
 

@@ -28,6 +28,10 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   // The page's filter: terms must be digits and commas and neither kinds nor classes empty, else the page's
   // message (60311, 60309, 60310) and nothing changes; a passing filter goes to the module and is kept.
   BOOL ApplyPageFilter(const std::string& terms, const std::string& kinds, const std::string& classes);
+  // The page's checks of a filter: FALSE after the page's message (60311, 60309, 60310) for a failing one.
+  BOOL CheckPageFilter(const std::string& terms, const std::string& kinds, const std::string& classes);
+  // The kept filter to a window; nothing while it is incomplete or without the window.
+  void SendSettings(CWnd* target) const;
   // "terms-kinds-classes"; empty while any of the three is empty.
   std::string GetJoinedText() const;
   // The filter of a page link's extra text: its non-empty pieces between "-", exactly three of them; FALSE (and
@@ -41,7 +45,6 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   void PrintFilter(CDC* dc, int scale) override { PrintInto(dc, scale); }
   // Hands the date to the page's "chgTradeDateChange" as its argument; a page without that function gets nothing.
   void SetTradeDate(const std::string& date) override;
-  void SetSettingsTarget(CWnd* target) override;
 
   // ---- the page's bridge ----
   void HostCallA(const std::string& terms, const std::string& kinds, const std::string& classes) override;
@@ -56,5 +59,4 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   std::string m_kinds;
   std::string m_classes;
   std::string m_pageAddress;
-  HWND m_settingsTarget = nullptr;  // a handle: a window gone by then is no longer found
 };

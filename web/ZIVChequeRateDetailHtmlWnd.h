@@ -19,4 +19,18 @@ class ZIVChequeRateDetailHtmlWnd : public CTickChartChequeRateHtmlWnd {
   // The page's check boxes send the classes chosen; the list reads one class (none or both: every class) before
   // its status mode, so the mode follows them (both classes: "1,2,1", one: "2,1").
   void HostCallA(const std::string& terms, const std::string& kinds, const std::string& classes) override;
+  // A filter the page sets for the target window: kept as it comes, then checked as the page's own, and sent to
+  // the target when it passes. The classes take the status mode as HostCallA's do.
+  void HostCallC(const std::string& terms, const std::string& kinds, const std::string& classes) override;
+  // The filter as HostCallB gives it.
+  void HostCallD(const std::string& a, const std::string& b, const std::string& c, std::string& out) override {
+    HostCallB(a, b, c, out);
+  }
+  // The window HostCallC's filter goes to: the last one given; a window gone by then gets nothing.
+  void SetSettingsTarget(CWnd* target) override;
+
+ private:
+  static std::string WithStatusMode(const std::string& classes);
+
+  HWND m_settingsTarget = nullptr;
 };

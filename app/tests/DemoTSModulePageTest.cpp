@@ -203,20 +203,32 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);
 
-  // The page sends its filter to the window it was last given, the list; another window given takes it instead,
-  // and once that window is gone the page's pane hands it to the list again.
+  // A filter the page sets for the target goes to the window the page was last given, here another one and not
+  // the list; the page's own filter goes to its pane, which hands it to the list; a target gone gets nothing.
   {
+    // The pane gave the page the list.
+    page->HostCallC("10,2,120", "3", "2");
+    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x08);
+    EXPECT_EQ(list->GetFilter().GetClassFilter(), 2);
+    page->HostCallC("10,1,180", "1,2,3,4,5", "1,2");
+    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E);
     SettingsReceiver other;
     ASSERT_TRUE(other.CreateHidden("Static", {}, frame));
     page->SetSettingsTarget(&other);
-    page->HostCallA("10,3,60", "2", "1");
+    page->HostCallC("10,3,60", "2", "1");
     EXPECT_EQ(other.texts, std::vector<std::string>{"10,3,60-2-1,1"});
-    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E) << "the list is not told";
-    other.DestroyWindow();
+    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E) << "the list is not the target";
     page->HostCallA("10,3,60", "2", "1");
+    EXPECT_EQ(other.texts.size(), 1u);
     EXPECT_EQ(list->GetFilter().GetKindMask(), 0x04);
     EXPECT_EQ(list->GetFilter().GetRangeLow(), 3);
+    other.DestroyWindow();
+    page->HostCallC("10,1,180", "1,2,3,4,5", "1,2");
+    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x04);
     page->SetSettingsTarget(list);
+    page->HostCallC("10,1,180", "1,2,3,4,5", "1,2");
+    EXPECT_EQ(list->GetFilter().GetKindMask(), 0x3E);
+    EXPECT_EQ(list->GetFilter().GetRangeLow(), 1);
   }
 
   // Kinds and class the person left on the list come back when the person returns to the page: away to the
