@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "config/Config.h"
+#include "controls/TextHelpers.h"
+#include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -13,6 +14,7 @@
 #include "platform/core/TextTrim.h"
 #include "tick/TickModuleConstants.h"
 #include "util/PageURL.h"
+#include "web/WebConstants.h"
 
 namespace {
 
@@ -89,12 +91,20 @@ BOOL CTickChartChequeRateHtmlWnd::LoadLinkSettings() {
 
 void CTickChartChequeRateHtmlWnd::InitialUpdate() {
   if (GetHtmlCtrl() == nullptr) return;
-  const std::string folder = CConfig::GetSystemPath();
-  m_pageAddress = "file://" + folder + (folder.empty() || folder.back() == '/' ? "" : "/") + kPageFile;
+  SetPageAddress();
   RebuildCss();
   ApplyKeyboardFilter();
   LoadLinkSettings();
   NavigateUser(m_pageAddress);
+}
+
+void CTickChartChequeRateHtmlWnd::SetPageAddress() {
+  std::string address = GetPageAddressTemplate();
+  const std::string server = g_pStockMgr != nullptr ? g_pStockMgr->GetHtmlServer() : std::string();
+  if (server.empty()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartChequeRateHtmlWnd: the login has no HTML server");
+  ReplaceText(address, kHtmlServerMacro, server);
+  StripLinkTail(address);
+  m_pageAddress = address;
 }
 
 BOOL CTickChartChequeRateHtmlWnd::ApplyPageFilter(const std::string& terms, const std::string& kinds,

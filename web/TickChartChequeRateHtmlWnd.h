@@ -3,8 +3,8 @@
 // folder in an HTML control of the window's own. The page picks deal kinds, classes and a term range and hands
 // them over as three texts (terms, kinds, classes) through its script bridge; the window checks them, keeps them
 // and sends the module window the filter text "terms-kinds-classes". A filter kept in the page's link is sent the
-// same way when the page loads. The bridge answers only pages the trust gate lets through (the System/ folder),
-// and this page navigates nowhere else.
+// same way when the page loads. The page is the login's HTML server's; the bridge answers only pages the trust
+// gate lets through (that server among them), and this page navigates nowhere else.
 
 #include <string>
 
@@ -18,8 +18,8 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   CTickChartChequeRateHtmlWnd();
   ~CTickChartChequeRateHtmlWnd() override;
 
-  // The page's file in the System/ folder.
-  static constexpr const char* kPageFile = "ChequeRate.htm";
+  // The page on the login's HTML server, by the server's macro.
+  static constexpr const char* kPageAddress = "http://[VESKA.HTMLSERVER]/veskaweb/kvv1.aspx?a=S&c=10";
 
   // Loads the page after sending the module the filter the page's link keeps.
   void InitialUpdate() override;
@@ -38,6 +38,10 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   // nothing kept) otherwise. The module is sent the kept filter either way.
   BOOL LoadLinkSettings();
   const std::string& GetPageAddress() const { return m_pageAddress; }
+  // The page's address with the macro, which a page of the module has its own of.
+  virtual const char* GetPageAddressTemplate() const { return kPageAddress; }
+  // The address the page loads from: the login's HTML server in the macro's place, the link tail left off.
+  void SetPageAddress();
 
   // ---- ITickChequeRateFilterView ----
   void InitialUpdateFilter() override { InitialUpdate(); }

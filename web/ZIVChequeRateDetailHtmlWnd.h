@@ -10,6 +10,9 @@ class ZIVChequeRateDetailHtmlWnd : public CTickChartChequeRateHtmlWnd {
   DECLARE_DYNCREATE(ZIVChequeRateDetailHtmlWnd, CTickChartChequeRateHtmlWnd)
   ZIVChequeRateDetailHtmlWnd();
 
+  static constexpr const char* kDetailPageAddress = "http://[VESKA.HTMLSERVER]/veskaweb/kvv1.aspx?a=S&c=12";
+  const char* GetPageAddressTemplate() const override { return kDetailPageAddress; }
+
   static constexpr const char* kDefaultRange = "10,1,180";
   static constexpr const char* kDefaultKinds = "1,2,3,4,5";
   static constexpr const char* kDefaultClasses = "1,2,1";

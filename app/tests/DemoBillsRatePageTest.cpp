@@ -10,6 +10,7 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
+#include "data/StockMgr.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -56,7 +57,10 @@ TEST(DemoBillsRatePageTest, TheViewMenusBillsRatePageFiltersItsDealsThroughItsPa
   CTickChartChequeRateBaseModuleWnd* module = ShownBillsModule(frame);
   auto* page = dynamic_cast<CTickChartChequeRateHtmlWnd*>(module->GetFilterWnd());
   ASSERT_NE(page, nullptr) << "the program makes the module's filter page";
-  EXPECT_NE(page->GetPageAddress().find("/System/ChequeRate.htm"), std::string::npos) << page->GetPageAddress();
+  // The page is the login's HTML server's.
+  ASSERT_NE(g_pStockMgr, nullptr);
+  ASSERT_FALSE(g_pStockMgr->GetHtmlServer().empty());
+  EXPECT_EQ(page->GetPageAddress(), "http://" + g_pStockMgr->GetHtmlServer() + "/veskaweb/kvv1.aspx?a=S&c=10");
   // The filter page takes the top third, the chart's pane the rest.
   CRect filter, pane, client;
   page->GetWindowRect(&filter);

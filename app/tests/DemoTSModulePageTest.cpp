@@ -12,6 +12,7 @@
 
 #include "config/ColorSet.h"
 #include "ext/symbols/StockKey.h"
+#include "data/StockMgr.h"
 #include "frame/MainFrame.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvView.h"
@@ -76,6 +77,9 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
   CTickTSBaseModuleWnd* module = ShownTSModule(frame);
   auto* page = dynamic_cast<ZIVChequeRateDetailHtmlWnd*>(module->GetDetailWnd());
   ASSERT_NE(page, nullptr) << "the program makes the module's detail page";
+  ASSERT_NE(g_pStockMgr, nullptr);
+  EXPECT_EQ(page->GetPageAddress(), "http://" + g_pStockMgr->GetHtmlServer() + "/veskaweb/kvv1.aspx?a=S&c=12")
+      << "the page is the login's HTML server's";
   CTickTSModuleWnd* list = module->GetList();
   ASSERT_NE(list, nullptr) << "the module's pane makes the deal list";
   // The page's band of eight lines sits at the top of the pane, over the list, both the pane's width.

@@ -6,6 +6,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 #include "sim/market/SimBasicAttr.h"
+#include "sim/market/SimChequeRatePage.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimHtmlData.h"
 #include "sim/market/SimTickSubPages.h"
@@ -127,6 +128,13 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
     *body = PeriodPage(*symbol, from, to);
   } else if (path == kSimOldPagePath) {
     *body = OldPage(params);
+  } else if (path == kSimChequeRatePagePath) {
+    // Only the two bills-rate pages of area "S" are kept here.
+    const std::string page = Param(params, "c");
+    if (Param(params, "a") != kSimChequeRatePageArea ||
+        (page != std::to_string(kSimChequeRateChartPage) && page != std::to_string(kSimChequeRateDetailPage)))
+      return false;
+    *body = SimChequeRatePage();
   } else {
     return false;
   }

@@ -54,6 +54,10 @@ TEST_F(SimPageServerTest, ServesTheBrokersPagesFromTheSimulatedUniverse) {
        "<body><table"},
       {"/VESKAWeb/period.htm?s=2330.TW&from=2026-11-02&to=%3Cb%3E", 404, "", ""},
       {"/VESKAWeb/period.htm?s=NOPE&from=2026-11-02&to=2026-12-15", 404, "", ""},
+      {"/veskaweb/kvv1.aspx?a=S&c=10", 200, "window.external.HostCallA(", ""},
+      {"/veskaweb/kvv1.aspx?a=S&c=12", 200, "name=\"cls\" value=\"2\"", ""},
+      {"/veskaweb/kvv1.aspx?a=S&c=11", 404, "", ""},
+      {"/veskaweb/kvv1.aspx?a=T&c=12", 404, "", ""},
       {"/VESKAWeb/other.htm", 404, "", ""},
   };
   for (const Case& c : cases) {

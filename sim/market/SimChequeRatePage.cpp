@@ -1,4 +1,7 @@
-<!DOCTYPE html>
+#include "sim/market/SimChequeRatePage.h"
+
+std::string SimChequeRatePage() {
+  return R"HTML(<!DOCTYPE html>
 <html lang="zh-Hant">
 <head>
 <meta charset="utf-8">
@@ -69,3 +72,5 @@
 </form>
 </body>
 </html>
+)HTML";
+}
