@@ -27,6 +27,7 @@
 #include "tick/TickDepthStats.h"
 #include "tick/TickHTCTableWnd.h"
 #include "tick/TickHTSTableWnd.h"
+#include "tick/TickModeData.h"
 #include "ext/base/RcFile.h"
 #include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
@@ -150,6 +151,39 @@ TEST(DemoTickTablesTest, TheFuturesPagesMultiSymbolTableListsTheRelatedContracts
   RunMarketMinutes(2);
   ASSERT_TRUE(PumpMessagesUntil([&] { return table->GetRows().size() > rowsBefore; }, kWaitMs));
   EXPECT_TRUE(WriteWindowPicture(table, "multi-symbol-table.png"));
+  // Every 13th trade met a market maker's quote (the feed gives its marker as "M"): a painted row carrying its
+  // marker makes every price keep room for it. The table is made tall enough to paint thirteen rows.
+  std::string marker;
+  key->GetTickFieldString(table->GetLayout()->series, 6, kTickFieldMark, marker);
+  EXPECT_EQ(marker, "M");
+  table->MoveWindow(CRect(0, 0, 520, 640));
+  ASSERT_GE(table->GetVisibleRowCount(), 13);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        table->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return table->HasMarker();
+      },
+      kWaitMs));
+
+  // Layout 2: the contract's own trades, oldest first, each row naming the contract and showing its prices.
+  pane->GetTickModeData()->SetHTType(2);
+  table->OnSettingsChanged();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        table->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return table->GetLayout() != nullptr && table->GetLayout()->type == 2 && !table->GetDrawnRows().empty();
+      },
+      kWaitMs));
+  const int series = table->GetLayout()->series;
+  EXPECT_EQ(static_cast<int>(table->GetRows().size()), key->GetTickCurrentIndex(series));
+  std::string named;
+  key->GetTickFieldString(series, table->GetRows().back().index, kFieldSymbolID, named);
+  EXPECT_EQ(named, kFuturesSymbol);
+  for (const auto& row : table->GetDrawnRows()) {
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_FALSE(row[1].text.empty());
+    for (size_t price : {2u, 3u, 4u}) EXPECT_NE(row[price].text, missing) << row[0].text << " column " << price;
+  }
 }
 
 }  // namespace demoticktables_test

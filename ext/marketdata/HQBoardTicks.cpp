@@ -36,9 +36,11 @@ bool IsDayPriceField(int series, int field) {
          (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kTickFieldBasis);
 }
 
-// The symbol a related-symbols table's entry names by its position in the universe; null for other series.
+// The symbol a table's entry names by its position in the universe (the trade table's its own, a related-symbols
+// table's another); null for other series.
 const SimSymbol* RelatedSymbolOf(int series, const SimFieldValues& values) {
-  if (series != kSimSeriesRelatedTrades && !IsSimRelatedWholeSeries(series)) return nullptr;
+  if (series != kSimSeriesTradeTable && series != kSimSeriesRelatedTrades && !IsSimRelatedWholeSeries(series))
+    return nullptr;
   const auto found = values.find(kSimFieldRelatedSymbol);
   const auto& symbols = hqlib::Lib().Universe().Symbols();
   if (found == values.end() || found->second < 0 || static_cast<size_t>(found->second) >= symbols.size()) return nullptr;
@@ -95,6 +97,7 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
       const bool remark = trades && field == kSimTickFieldRemark;
       std::string text = remark ? SimRateRemarkText(static_cast<int>(raw)) : std::string();
       if (named != nullptr && field == kSimFieldRelatedSymbol) text = named->id;
+      if (named != nullptr && field == kSimFieldTableMarker) text = SimTableMarkerText(raw);
       entry.push_back({field, price ? hqlib::ScaledPrice(raw, decimals) : static_cast<int>(raw), text});
     }
     entries->push_back(std::move(entry));

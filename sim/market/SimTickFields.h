@@ -127,6 +127,8 @@ constexpr int kSimFieldLastSide = 53;
 constexpr int kSimTickFieldBookSide = 71;
 constexpr int kSimFieldBestBidVolume = 101;
 constexpr int kSimFieldBestAskVolume = 102;
+// A trade's mark: a note's code in series 28, the trade tables' marker in series 39 and 42.
+constexpr int kSimTickFieldMark = 197;
 
 constexpr int kSimSideNone = 0;
 constexpr int kSimSideOuter = 1;

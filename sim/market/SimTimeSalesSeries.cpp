@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kTsFieldNoteCode = 197;
+constexpr int kTsFieldNoteCode = kSimTickFieldMark;
 constexpr int kTsFieldNoteTrade = 198;
 // The pre-market simulation: its matches, the first one's time and the time between them.
 constexpr int kPreMarketMatches = 12;

@@ -40,6 +40,11 @@ constexpr size_t kTradesPerGroup = 3;
 constexpr int kRelatedBookFlagBid = 0;
 constexpr int kRelatedBookFlagAsk = 1;
 
+// The trade's marker, on the trades that carry one.
+void MarkTrade(SimFieldValues& entry, size_t trade) {
+  if (trade % kSimTableMarkerEvery == kSimTableMarkerAt) entry[kSimFieldTableMarker] = kSimTableMarkerMaker;
+}
+
 std::vector<SimFieldValues> RelatedTrades(const CSimMarket& market, const SimSymbol& symbol, size_t from) {
   std::vector<SimFieldValues> out;
   const std::vector<const SimSymbol*> related = SimTableRelatedSymbols(market, symbol);
@@ -57,6 +62,7 @@ std::vector<SimFieldValues> RelatedTrades(const CSimMarket& market, const SimSym
                    {kSimFieldLast, tick > 0 ? moved / tick * tick : moved},
                    {kSimFieldLastVolume, ticks[i].volume},
                    {kSimFieldRelatedGroup, static_cast<std::int64_t>(i / kTradesPerGroup)}});
+    MarkTrade(out.back(), i);
   }
   return out;
 }
@@ -87,6 +93,8 @@ std::vector<SimFieldValues> RelatedWhole(const CSimMarket& market, const SimSymb
 }
 
 }  // namespace
+
+const char* SimTableMarkerText(std::int64_t code) { return code == kSimTableMarkerMaker ? "M" : ""; }
 
 bool IsSimTradeTableSeries(int series) {
   return series == kSimSeriesTradeTable || series == kSimSeriesOrderStats || series == kSimSeriesRelatedTrades;
@@ -124,6 +132,8 @@ std::vector<SimFieldValues> SimTradeTableSeries(const CSimMarket& market, const 
     const std::int64_t side = trades[i].at(kSimFieldLastSide);
     out[i][kSimFieldLastSide] = side == kSimSideInner ? kTableSideBid : side == kSimSideOuter ? kTableSideAsk
                                                                                                : kTableSideNone;
+    out[i][kSimFieldRelatedSymbol] = symbol.index;
+    MarkTrade(out[i], from + i);
   }
   return out;
 }

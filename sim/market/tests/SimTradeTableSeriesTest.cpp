@@ -44,6 +44,9 @@ TEST(SimTradeTableSeriesTest, TheTradeTableCarriesEachTradeWithItsSideAsTheTable
       const std::int64_t side = trades[i].at(kSimFieldLastSide);
       const std::int64_t expected = side == kSimSideInner ? 1 : side == kSimSideOuter ? 2 : 0;
       EXPECT_EQ(table[i].at(kSimFieldLastSide), expected) << i;
+      // Each row names its symbol, and every 13th trade carries the market maker's marker.
+      EXPECT_EQ(table[i].at(kSimFieldRelatedSymbol), s.index) << i;
+      EXPECT_EQ(table[i].count(kSimFieldTableMarker), i % 13 == 6 ? 1u : 0u) << i;
       bids += expected == 1;
       asks += expected == 2;
     }
@@ -118,7 +121,9 @@ TEST(SimTradeTableSeriesTest, TheRelatedSymbolsTablesNameTheContractsNeighboursI
     EXPECT_EQ(trades[i].at(kSimFieldRelatedGroup), static_cast<std::int64_t>(i / 3)) << i;
     EXPECT_EQ(trades[i].at(kSimFieldRelatedSymbol), related[i / 3 % related.size()]->index) << i;
     EXPECT_GT(trades[i].at(kSimFieldLast), 0) << i;
+    EXPECT_EQ(trades[i].count(kSimFieldTableMarker), i % 13 == 6 ? 1u : 0u) << i;
   }
+  EXPECT_STREQ(SimTableMarkerText(kSimTableMarkerMaker), "M");
   // Read from an index on, the entries are the whole's tail.
   EXPECT_EQ(SimTradeTableSeries(*market, future, kSimSeriesRelatedTrades, trades.size() - 2).front(),
             trades[trades.size() - 2]);
