@@ -8,7 +8,9 @@
 #include "data/ToolData.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/TAStockKey.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
@@ -49,13 +51,7 @@ bool CTickOpenBAWnd::IsSupportedType(int t) {
   return false;
 }
 
-int CTickOpenBAWnd::GetUpdateTickSet(int t) {
-  for (int s : {1, 3, 16, 23, 24})
-    if (t == s) return 8;
-  for (int s : {2, 4, 6, 9, 11, 20})
-    if (t == s) return 2;
-  return -1;
-}
+int CTickOpenBAWnd::GetUpdateTickSet(int t) { return CTAStockKey::GetOpeningTickSet(t); }
 
 int CTickOpenBAWnd::SymbolType() const {
   const CStockKey* key = GetStockKey();
@@ -102,8 +98,20 @@ BOOL CTickOpenBAWnd::LoadDays() {
     return FALSE;
   }
   m_days.LoadDays(GetStockKey(), m_market == CMarketChoiceButtons::kNet && UsesMarket());
+  UpdateToday();
   if (GetSafeHwnd() != nullptr) Layout(nullptr);
   return TRUE;
+}
+
+BOOL CTickOpenBAWnd::UpdateToday() {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr || !IsSupportedType(SymbolType())) return FALSE;
+  TAData_2 record{};
+  record.date = key->GetField(kFieldFirstTradeDate);
+  if (record.date == kMissingInt || record.date <= 0) return FALSE;
+  const BOOL net = m_market == CMarketChoiceButtons::kNet && UsesMarket() ? TRUE : FALSE;
+  if (CTAStockKey::InstantOpenBidAskOf(*key, &record, net) == 0) return FALSE;
+  return m_days.UpdateToday(record.date, record.value[0], record.value[1]);
 }
 
 void CTickOpenBAWnd::RequestTicks() {
@@ -162,10 +170,23 @@ void CTickOpenBAWnd::OnDataNotify(int type, const void* /*payload*/, int concern
       RequestTicks();
       break;
     case HQ_NOTIFY_QUOTE:
+      LoadDays();
+      RequestTicks();
+      Repaint();
+      break;
+    case HQ_NOTIFY_QUOTE_OR_TICK:
+    case HQ_NOTIFY_TICK:
+    case HQ_NOTIFY_LIST_QUOTE: {
+      // Only new ticks of the set that brings the opening can change today's point.
+      const int set = GetUpdateTickSet(SymbolType());
+      if (set < 0 || !GetStockKey()->IsTickUpdated(set) || !UpdateToday()) break;
+      if (GetSafeHwnd() != nullptr) Layout(nullptr);
+      Repaint();
+      break;
+    }
     case HQ_NOTIFY_TA_DATA:
     case HQ_NOTIFY_HIST_DATA:
       LoadDays();
-      RequestTicks();
       Repaint();
       break;
     default:

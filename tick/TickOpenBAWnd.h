@@ -89,6 +89,8 @@ class CTickOpenBAWnd : public CTickBAChartBase {
   bool IsKeySupported() const;
   bool UsesMarket() const;
   void RequestTicks();
+  // Today's opening from the key onto the days (dated with the key's trading date); TRUE when the days changed.
+  BOOL UpdateToday();
   void Repaint();
   void SetMarket(int market);
   void LayoutRects(CDC* dc);

@@ -31,6 +31,8 @@
 #include "tick/TickBAChartConstants.h"
 #include "tick/TickBAChartWnd.h"
 #include "tick/TickOpenBAWnd.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickModeData.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/TickPaneWnd.h"
@@ -167,6 +169,16 @@ TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
         return chart->IsWindowVisible() && !chart->GetDays().GetDays().empty() && chart->GetDrawnLines().size() == 2;
       },
       kWaitMs));
+  // The newest day is today's: the key's trading date with the day's opening bid and ask of the stock's opening
+  // series, as the market's feed gives them.
+  const int today = pane->GetStockKey()->GetField(kFieldFirstTradeDate);
+  std::vector<QuoteFields> totals;
+  ASSERT_TRUE(CQuoteStore::GetTicks(kStockSymbol, 8, totals));
+  ASSERT_EQ(totals.size(), 1u) << "the stock has traded";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetDays().GetDays().back().date == today; }, kWaitMs))
+      << chart->GetDays().GetDays().back().date << " against " << today;
+  EXPECT_EQ(chart->GetDays().GetDays().back().value1, totals[0][kTickFieldBidOrderVolume].number);
+  EXPECT_EQ(chart->GetDays().GetDays().back().value2, totals[0][kTickFieldAskOrderVolume].number);
   const auto& days = chart->GetDays().GetDays();
   const int visible = chart->GetDays().VisibleCount(chart->GetWholePlot().Width());
   ASSERT_GT(visible, 1);

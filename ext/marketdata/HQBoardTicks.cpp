@@ -60,7 +60,9 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   const bool breadth = HasSimBreadthSeries(*s, series);
   // The simulated matching and a market's statistics grow with the trades and are read from an index on too; the
   // pre-market matches and the notes come whole.
-  const bool fromIndex = trades || stats || (breadth && IsSimBreadthIndexSeries(series)) || series == kSimSeriesSimulated;
+  const bool opening = HasSimOpeningSeries(*s, series);
+  const bool fromIndex = trades || stats || (breadth && IsSimBreadthIndexSeries(series)) ||
+                         series == kSimSeriesSimulated || opening;
   // A stock with quoting brokers has their quotes under the broker queue's number.
   const bool brokerQuotes = series == kSimSeriesBrokerQuotes && IsSimBrokerQuoteSymbol(*s);
   const bool prices = trades || IsSimTimeSalesSeries(series) || IsSimRelatedWholeSeries(series) || series == kSimSeriesExcluded ||
@@ -75,6 +77,7 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
     if (breadth) return SimBreadthSeries(m, *s, series, IsSimBreadthIndexSeries(series) ? first : 0);
     if (series == kSimSeriesBookDetail) return SimBookDetail(m, *s);
     if (brokerQuotes) return SimBrokerQuoteSeries(m, *s);
+    if (opening) return SimBoardSeries(m, *s, series, first);
     return trades ? SimTickSeries(m, *s, series, first) : SimBoardSeries(m, *s, series);
   });
   const size_t offset = fromIndex ? first : 0;

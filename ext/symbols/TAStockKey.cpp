@@ -39,6 +39,40 @@ int CTAStockKey::Fill(int dataId, void* record) const {
   return 1;
 }
 
+int CTAStockKey::GetOpeningTickSet(int type) {
+  for (int t : {1, 3, 16, 23, 24})
+    if (type == t) return kOpeningOwnSet;
+  for (int t : {2, 4, 6, 9, 11, 20})
+    if (type == t) return kOpeningOrderTotalsSet;
+  return -1;
+}
+
+int CTAStockKey::GetInstant_OpenBidAsk(void* record, BOOL open) const {
+  if (Fill(open ? kOpenBidAskNetId : kOpenBidAskId, record) != 0) return 1;
+  // The net market's opening needs the market's parts, which the key does not keep.
+  return open ? 0 : OpeningFromTicks(*this, record);
+}
+
+int CTAStockKey::InstantOpenBidAskOf(const CStockKey& key, void* record, BOOL open) {
+  if (const auto* chartKey = dynamic_cast<const CTAStockKey*>(&key)) return chartKey->GetInstant_OpenBidAsk(record, open);
+  return open ? 0 : OpeningFromTicks(key, record);
+}
+
+int CTAStockKey::OpeningFromTicks(const CStockKey& key, void* record) {
+  if (record == nullptr) return 0;
+  // Only the types with an opening series of their own carry the day's opening in their ticks (its newest
+  // entry); the order totals of the others run at another scale than the opening history.
+  const int set = GetOpeningTickSet(key.GetAttr().GetSymbolType());
+  const int count = set == kOpeningOwnSet ? key.GetTickCurrentIndex(set) : 0;
+  if (count <= 0) return 0;
+  const int bid = key.GetTickField(set, count - 1, kTickFieldBidOrderVolume);
+  const int ask = key.GetTickField(set, count - 1, kTickFieldAskOrderVolume);
+  if (bid == kMissingInt || ask == kMissingInt) return 0;
+  const double values[2] = {static_cast<double>(bid), static_cast<double>(ask)};
+  std::memcpy(static_cast<char*>(record) + offsetof(TAData_2, value), values, sizeof values);
+  return 1;
+}
+
 void CTAStockKey::SetInstant(int dataId, const std::vector<double>& values) {
   if (values.empty())
     m_instant.erase(dataId);

@@ -50,7 +50,15 @@ class CTAStockKey : public CStockKey {
   // The instant getters: each fills the record's values (the date is the caller's) and returns 1, or 0 when
   // the key has no instant value of that data type.
   int GetInstant_InOut(void* record, int dataId) const { return Fill(dataId, record); }
-  int GetInstant_OpenBidAsk(void* record, BOOL open) const { return Fill(open ? 1013 : 13, record); }
+  // The day's opening bid and ask: the service's value when it gave one, else, for the whole market (open
+  // FALSE) of the types with an opening series (tick set 8), fields 40 and 42 of its newest entry, once the key
+  // took that set.
+  int GetInstant_OpenBidAsk(void* record, BOOL open) const;
+  // The tick set that carries a symbol type's opening bid and ask: 8 for types 1, 3, 16, 23 and 24, the order
+  // totals' 2 for types 2, 4, 6, 9, 11 and 20, none (-1) for the others.
+  static int GetOpeningTickSet(int symbolType);
+  // The same for any key: a chart key's own answer, the ticks of a plain key (the panes keep plain keys).
+  static int InstantOpenBidAskOf(const CStockKey& key, void* record, BOOL open);
   int GetInstant_BidAsk(void* record) const { return Fill(14, record); }
   int GetInstant_AvgBidAsk(void* record) const { return Fill(15, record); }
   int GetInstant_AvgTrade(void* record) const { return Fill(16, record); }
@@ -95,7 +103,13 @@ class CTAStockKey : public CStockKey {
   void SetHistAckDate(int date) { m_ackDate = date; }
 
  private:
+  static constexpr int kOpenBidAskId = 13;
+  static constexpr int kOpenBidAskNetId = 1013;
+  static constexpr int kOpeningOwnSet = 8;
+  static constexpr int kOpeningOrderTotalsSet = 2;
   int Fill(int dataId, void* record) const;
+  // The whole market's opening from a key's ticks into the record's two values; 0 when the key holds none.
+  static int OpeningFromTicks(const CStockKey& key, void* record);
 
   std::map<int, std::vector<double>> m_instant;
   std::map<int, std::pair<int, double>> m_history;

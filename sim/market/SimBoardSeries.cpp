@@ -5,8 +5,12 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "sim/market/SimBreadth.h"
+#include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimRandom.h"
+#include "sim/market/SimSeries.h"
+#include "sim/market/SimUniverse.h"
 #include "sim/market/SimTimeSalesSeries.h"
 
 namespace {
@@ -68,9 +72,27 @@ SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& sy
   return f;
 }
 
-std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series) {
+bool HasSimOpeningSeries(const SimSymbol& symbol, int series) {
+  return series == kSimSeriesOpening && !HasSimBreadthSeries(symbol, series) &&
+         (symbol.type == kSimTypeStock || symbol.type == kSimTypeSectorIndex || symbol.type == kSimTypeHKSecurity);
+}
+
+std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series,
+                                           size_t from) {
   std::vector<SimFieldValues> out;
   const CSimTickLog& ticks = market.Ticks(symbol);
+  if (HasSimOpeningSeries(symbol, series)) {
+    if (ticks.empty() || from > 0) return out;
+    // Today's record of the server's opening history, so that today continues the past days' values.
+    const int date = CSimUniverse::TradeDateOf(symbol, ticks[0].timeMs);
+    const std::vector<SimSeriesRecord> today =
+        CSimSeries::Records(market.Seed(), kSimOpeningDataType, symbol, kSimOpeningWholeMarket, {date}, SimPeriod::Day);
+    if (today.empty()) return out;
+    out.push_back({{kSimBoardTradeSeconds, SimSecondsOfDay(ticks[0].time)},
+                   {kSimTickFieldBidOrderVolume, static_cast<std::int64_t>(today[0].value[0])},
+                   {kSimTickFieldAskOrderVolume, static_cast<std::int64_t>(today[0].value[1])}});
+    return out;
+  }
   if (series == kSimSeriesExcluded && HasSimNotes(symbol)) return SimTimeSalesSeries(market, symbol, series);
   if (series == kSimSeriesExcluded) {
     if (symbol.exchange == kSimBoardTaiwanStockExchange && symbol.kind == SimKind::Stock && !ticks.empty())

@@ -10,6 +10,11 @@
 // | 44     | Taiwan indices (type 2)  | outer and inner volume (14, 15) after the second tenth of the day's     |
 // |        |                          | trades                                                                  |
 // | 45     | Taiwan indices           | order volumes and counts (56-60) after the second tenth                 |
+// | 8      | stocks, sector indices   | the day's opening bid and ask: one entry once the symbol traded, at its |
+// |        | and Hong Kong securities | first trade's time (47): 40 the bid, 42 the ask, today's record of the  |
+// |        | (types 1, 3 and 16)      | server's opening history (data type 13, the whole market; SimSeries.h), |
+// |        |                          | whole units; none on a day that history leaves out (TSE.TW's series 8   |
+// |        |                          | is its breadth, SimBreadth.h)                                           |
 // | 9      | Hong Kong (exchange 7)   | the broker queue in the explicit layout: B, A, (price, quantity,        |
 // |        |                          | brokers) per level, the broker numbers, then the order counts per level |
 //
@@ -23,6 +28,9 @@
 
 #include "sim/market/SimTickFields.h"
 
+constexpr int kSimSeriesOpening = 8;
+constexpr int kSimOpeningDataType = 13;
+constexpr const char* kSimOpeningWholeMarket = "0";
 constexpr int kSimSeriesBrokerQueue = 9;
 constexpr int kSimSeriesExcluded = 28;
 constexpr int kSimSeriesSecondView = 44;
@@ -30,8 +38,12 @@ constexpr int kSimSeriesSecondViewFlow = 45;
 // Field 197's code of a trial-match trade.
 constexpr int kSimTrialMatchCode = 1;
 
-// One entry per tick of a series of the table above (empty for other series or symbols).
-std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series);
+// Whether the symbol has the opening's series 8.
+bool HasSimOpeningSeries(const SimSymbol& symbol, int series);
+// One entry per tick of a series of the table above (empty for other series or symbols); series 8 from index
+// `from` on.
+std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series,
+                                           size_t from = 0);
 // The order and trade counts of a Taiwan index (empty for other symbols).
 SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& symbol);
 // The broker-name table: rows of first number, last number (four digits) and the name of the brokers in that

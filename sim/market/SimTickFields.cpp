@@ -65,9 +65,7 @@ int PreviousWeekday(int date) {
     if (weekday >= 1 && weekday <= 5) return CSimClock::DateOfDay(day);
   }
 }
-constexpr int kSimTickFieldBidOrderVolume = 40;
 constexpr int kSimTickFieldBidOrders = 41;
-constexpr int kSimTickFieldAskOrderVolume = 42;
 constexpr int kSimTickFieldAskOrders = 43;
 constexpr int kSimTickFieldTradedVolume = 97;
 constexpr int kSimTickFieldTradeCount = 98;

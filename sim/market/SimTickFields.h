@@ -127,6 +127,9 @@ constexpr int kSimFieldLastSide = 53;
 constexpr int kSimTickFieldBookSide = 71;
 constexpr int kSimFieldBestBidVolume = 101;
 constexpr int kSimFieldBestAskVolume = 102;
+// The order volumes of the order totals (series 2) and of the opening (series 8).
+constexpr int kSimTickFieldBidOrderVolume = 40;
+constexpr int kSimTickFieldAskOrderVolume = 42;
 // A trade's mark: a note's code in series 28, the trade tables' marker in series 39 and 42.
 constexpr int kSimTickFieldMark = 197;
 

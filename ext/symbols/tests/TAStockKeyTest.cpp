@@ -6,6 +6,9 @@
 #include <cstring>
 #include <functional>
 
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolRecord.h"
 #include "ext/symbols/TAStockKey.h"
 
 namespace {
@@ -58,6 +61,70 @@ TEST(TAStockKeyTest, AGetterFillsItsRecordShapeOnly) {
     EXPECT_EQ(row.get(key, bytes), 0);
     for (size_t b = 0; b < sizeof bytes; ++b) ASSERT_EQ(bytes[b], 0xAB) << b;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The day's opening of a key from its ticks: the newest entry of the opening series for the types that have it,
+// only once the key took that set; the service's value wins, and neither the order totals of the other types nor
+// the net market give one.
+TEST(TAStockKeyTest, TheOpeningBidAndAskComeFromTheTicksTheKeyTook) {
+  struct Case {
+    const char* what;
+    int type;
+    int set;           // the set whose entries the store holds
+    bool taken;        // the key took it
+    BOOL net;
+    bool fed;          // the service gave its own value
+    int expected;      // 0: none; 1: the set's entry at `entry`; 2: the service's value
+    int entry;
+  } cases[] = {
+      {"a stock's opening series, its newest entry", 1, 8, true, FALSE, false, 1, 1},
+      {"a futures contract's order totals", 6, 2, true, FALSE, false, 0, 0},
+      {"a sector index's opening series", 3, 8, true, FALSE, false, 1, 1},
+      {"a stock's order totals are not its opening", 1, 2, true, FALSE, false, 0, 0},
+      {"a set the key did not take", 1, 8, false, FALSE, false, 0, 0},
+      {"the net market", 2, 2, true, TRUE, false, 0, 0},
+      {"a type without an opening", 17, 2, true, FALSE, false, 0, 0},
+      {"the service's value first", 1, 8, true, FALSE, true, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CQuoteStore::Clear();
+    const std::string id = "OPEN.TW";
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "OPEN", id), CStockAttr(id, 1, c.type));
+    for (int i = 0; i < 2; ++i) {
+      QuoteFields tick;
+      tick[kTickFieldBidOrderVolume].number = 100 + i;
+      tick[kTickFieldAskOrderVolume].number = 200 + i;
+      CQuoteStore::AddTick(id, c.set, tick);
+    }
+    CTAStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    if (c.taken) ASSERT_TRUE(key.UpdateTick(c.set, 0, 0));
+    if (c.fed) key.SetInstant(c.net ? 1013 : 13, {7, 8});
+    const CStockKey& plain = key;
+    TAData_2 record{};
+    record.date = 20261216;
+    EXPECT_EQ(CTAStockKey::InstantOpenBidAskOf(plain, &record, c.net), c.expected == 0 ? 0 : 1);
+    EXPECT_EQ(record.date, 20261216) << "the date is the caller's";
+    if (c.expected == 1) {
+      EXPECT_EQ(record.value[0], 100 + c.entry);
+      EXPECT_EQ(record.value[1], 200 + c.entry);
+    } else if (c.expected == 2) {
+      EXPECT_EQ(record.value[0], 7);
+      EXPECT_EQ(record.value[1], 8);
+    }
+    // A plain key of the same symbol answers from the same ticks (the service's value is the chart key's alone).
+    CStockKey other;
+    ASSERT_TRUE(other.Setup(id, 0, nullptr, "", 0, 0));
+    if (c.taken) ASSERT_TRUE(other.UpdateTick(c.set, 0, 0));
+    TAData_2 again{};
+    EXPECT_EQ(CTAStockKey::InstantOpenBidAskOf(other, &again, c.net), c.expected == 1 || c.fed ? 1 : 0);
+  }
+  CQuoteStore::Clear();
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimClock.h"
+#include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimSeries.h"
+#include "sim/market/SimUniverse.h"
 
 namespace {
 
@@ -97,6 +100,33 @@ TEST(SimBoardSeriesTest, ListedStocksMarkTheirOpeningTrade) {
   for (const SimFieldValues& note : SimBoardSeries(*market, *market->Universe().Find("0700.HK"), 28)) {
     EXPECT_NE(note.at(198), 0);
   }
+}
+
+TEST(SimBoardSeriesTest, StocksSeriesEightHoldsTheDaysOpeningBidAndAskOnceTheyTraded) {
+  auto before = BoardMarket(23, 0);
+  EXPECT_TRUE(SimBoardSeries(*before, *before->Universe().Find("2330.TW"), kSimSeriesOpening).empty())
+      << "no trade yet";
+  auto market = BoardMarket(23, 10);
+  int found = 0;
+  for (const SimSymbol* s : market->Universe().OfExchange(market->Universe().Find("2330.TW")->exchange)) {
+    if (s->type != kSimTypeStock || market->Ticks(*s).empty()) continue;
+    SCOPED_TRACE(s->id);
+    const std::vector<SimFieldValues> opening = SimBoardSeries(*market, *s, kSimSeriesOpening);
+    // Today's record of the opening history, which leaves out about one day in twenty.
+    const int date = CSimUniverse::TradeDateOf(*s, market->Ticks(*s)[0].timeMs);
+    const auto today = CSimSeries::Records(market->Seed(), 13, *s, "0", {date}, SimPeriod::Day);
+    ASSERT_EQ(opening.size(), today.size());
+    if (today.empty()) continue;
+    ++found;
+    EXPECT_EQ(opening[0].at(40), static_cast<std::int64_t>(today[0].value[0]));
+    EXPECT_EQ(opening[0].at(42), static_cast<std::int64_t>(today[0].value[1]));
+    EXPECT_EQ(opening[0].at(47), SimSecondsOfDay(market->Ticks(*s)[0].time));
+    EXPECT_TRUE(SimBoardSeries(*market, *s, kSimSeriesOpening, 1).empty()) << "read from its one entry on";
+  }
+  EXPECT_GT(found, 3);
+  // The market's series 8 is its breadth, and a futures contract has no opening series.
+  EXPECT_FALSE(HasSimOpeningSeries(*market->Universe().Find("TSE.TW"), kSimSeriesOpening));
+  EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("TXF00.TF"), kSimSeriesOpening).empty());
 }
 
 }  // namespace
