@@ -74,7 +74,8 @@ BOOL CTickChartPaneModuleWnd::ChangeSymbol(const std::string& symbol) {
 }
 
 void CTickChartPaneModuleWnd::PrintPaneScaled(CDC* dc, int printKind, int vertReserve, int horzReserve, int top,
-                                              int headerHeight, const std::function<void(CDC*)>& header) {
+                                              int headerHeight, const std::function<void(CDC*)>& header,
+                                              int mapMode) {
   if (dc == nullptr || GetSafeHwnd() == nullptr) return;
   CRect client;
   GetClientRect(&client);
@@ -83,7 +84,7 @@ void CTickChartPaneModuleWnd::PrintPaneScaled(CDC* dc, int printKind, int vertRe
   m_printFactor = CTickModuleRules::PrintFactor(vertRes, horzRes, w, h, vertReserve, horzReserve);
   CPoint margin(0, 0);
   if (printKind == 1 || printKind == 2) margin = CPoint((horzRes - w * m_printFactor) / 2, top);
-  const int oldMode = dc->SetMapMode(MM_ANISOTROPIC);
+  const int oldMode = dc->SetMapMode(mapMode);
   dc->SetWindowExt(w, h);
   dc->SetViewportExt(w * m_printFactor, h * m_printFactor);
   dc->OffsetViewportOrg(margin.x, margin.y);

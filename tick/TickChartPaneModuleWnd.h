@@ -8,9 +8,9 @@
 #include <string>
 
 #include "pages/model/PaneData.h"
+#include "platform/ui/DC.h"
 #include "tick/TickPaneWnd.h"
 
-class CDC;
 
 class CTickChartPaneModuleWnd : public CTickPaneWnd {
   DECLARE_DYNCREATE(CTickChartPaneModuleWnd, CTickPaneWnd)
@@ -29,9 +29,10 @@ class CTickChartPaneModuleWnd : public CTickPaneWnd {
   BOOL ChangeSymbol(const std::string& symbol);
   // The pane's content scaled onto a printer or preview DC: the factor from the device's resolution less the
   // reserves over the pane and a header of the given height above it, centred below the top margin for print
-  // kinds 1 and 2; the header (a module window's bar) prints first, at the scaled origin.
+  // kinds 1 and 2; the header (a module window's bar) prints first, at the scaled origin. The mapping mode is the
+  // module's: both scale the two axes alike.
   void PrintPaneScaled(CDC* dc, int printKind, int vertReserve, int horzReserve, int top, int headerHeight = 0,
-                       const std::function<void(CDC*)>& header = nullptr);
+                       const std::function<void(CDC*)>& header = nullptr, int mapMode = MM_ANISOTROPIC);
   // The factor of the last PrintPaneScaled (1 before any).
   int GetLastPrintFactor() const { return m_printFactor; }
 

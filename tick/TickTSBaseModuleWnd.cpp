@@ -65,7 +65,9 @@ void CTickTSBaseModuleWnd::PrintToDC(CDC* dc, int printKind, const CPrintInfo* i
   if (dc == nullptr) return;
   const int lineHeight = PrintTitleLineHeight(info);
   m_pane.PrintPaneScaled(dc, printKind, kTickModulePrintVertReserve, kTickModulePrintHorzReserve, kTickModulePrintTop,
-                         2 * lineHeight, [this, info, lineHeight](CDC* target) {
+                         2 * lineHeight,
+                         [this, info, lineHeight](CDC* target) {
                            if (lineHeight > 0) PrintTitleLines(target, *info, lineHeight);
-                         });
+                         },
+                         MM_ISOTROPIC);
 }
