@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -122,6 +123,9 @@ TEST(DemoTSModulePageTest, TheViewMenusDealListShowsTheFamilysRecordsAsTheyTrade
             std::to_string(RowField(list, lastRow, CTickTSModuleWnd::kCodeId)));
   EXPECT_EQ(list->GetModuleCellText(lastRow, CTickTSModuleWnd::kCodeRanged),
             std::to_string(RowField(list, lastRow, CTickTSModuleWnd::kCodeRanged)));
+  // A deal's amount, in hundreds of millions, is a tenth of one or more: its volume counts units of NT$100,000.
+  for (int row = 0; row < list->GetShownCount(); ++row)
+    EXPECT_GE(std::atof(list->GetModuleCellText(row, kTSCodeVolume).c_str()), 0.1) << row;
 
   // The rows are drawn in their status's colours: the newest row's ground at its left edge.
   CBitmap pixels;

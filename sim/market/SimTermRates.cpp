@@ -39,7 +39,8 @@ std::vector<SimSymbol> SimTermRateSymbols() {
     out.push_back(std::move(s));
   }
   SimSymbol bills = CSimUniverse::OwnStreamStock("SIRQ", ".TW", "票券次級市場成交利率", kSimExchTW, kSimTypeChequeRate,
-                                                 kSimSubPlain, kBillsRate, 1, SimTickRule::Currency, kTermRateSessions);
+                                                 kSimSubPlain, kBillsRate, kSimBillsDealUnit, SimTickRule::Currency,
+                                                 kTermRateSessions);
   bills.decimals = kSimTermRateDecimals;
   out.push_back(std::move(bills));
   return out;

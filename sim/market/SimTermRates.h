@@ -24,6 +24,9 @@ constexpr int kSimTermRateDecimals = 4;
 // every other trade is a deal of its own (0, id = its index + 1). Drawn from the trade's index and the market's
 // seed, so the same trade always carries the same deal.
 constexpr const char* kSimBillsSymbol = "SIRQ.TW";
+// A bills deal's volume counts units of NT$100,000 (the symbol's lot, field 128), so that the deal lists show
+// amounts of a tenth of a hundred million and more.
+constexpr int kSimBillsDealUnit = 100000;
 constexpr int kSimBillsFieldId = 220;
 constexpr int kSimBillsFieldKind = 221;
 constexpr int kSimBillsFieldClass = 222;
