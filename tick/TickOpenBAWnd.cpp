@@ -177,9 +177,12 @@ void CTickOpenBAWnd::OnDataNotify(int type, const void* /*payload*/, int concern
     case HQ_NOTIFY_QUOTE_OR_TICK:
     case HQ_NOTIFY_TICK:
     case HQ_NOTIFY_LIST_QUOTE: {
-      // Only new ticks of the set that brings the opening can change today's point.
+      // Only new ticks of the set that brings the opening can change today's point: the set is asked for again,
+      // then whether it brought any.
       const int set = GetUpdateTickSet(SymbolType());
-      if (set < 0 || !GetStockKey()->IsTickUpdated(set) || !UpdateToday()) break;
+      if (set < 0) break;
+      RequestTicks();
+      if (!GetStockKey()->IsTickUpdated(set) || !UpdateToday()) break;
       if (GetSafeHwnd() != nullptr) Layout(nullptr);
       Repaint();
       break;

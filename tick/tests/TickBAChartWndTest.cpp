@@ -24,6 +24,7 @@
 #include "tick/TickBAChartConstants.h"
 #include "tick/TickBAChartWnd.h"
 #include "tick/TickOpenBAWnd.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/tests/TickHostFixture.h"
 
 namespace tickbachart_test {
@@ -407,6 +408,32 @@ TEST_F(TickBAChartWndTest, TheOpeningChartShowsTheCaptionForATypeWithoutOpeningV
     const bool buttons = wnd->GetButton(0) != nullptr && wnd->GetButton(0)->IsWindowVisible();
     EXPECT_EQ(buttons, std::string(row.id) == kIndex) << row.id;
   }
+}
+
+// Today's opening of a stock arrives with its opening series: the chart adds today (the key's trading date) after
+// the days it has, takes a newer opening in its place, and ticks of another set change nothing.
+TEST_F(TickBAChartWndTest, TheOpeningChartAddsTodayFromTheStocksOpeningSeries) {
+  CQuoteStore::SetField(kStock, kFieldFirstTradeDate, 20261216);
+  OpenWith(RUNTIME_CLASS(CTickOpenBAWnd), kStock);
+  auto* wnd = dynamic_cast<CTickOpenBAWnd*>(Hosted());
+  ASSERT_NE(wnd, nullptr);
+  wnd->MoveWindow(CRect(0, 0, 600, 300));
+  wnd->OnSymbolChanged();
+  EXPECT_TRUE(wnd->GetDays().GetDays().empty()) << "no opening yet";
+  auto notify = [&] {
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kStock));
+  };
+  CQuoteStore::AddTick(kStock, 8, Totals(At(9, 0, 0), 700, 500, 0));
+  notify();
+  ASSERT_EQ(wnd->GetDays().GetDays().size(), 1u);
+  EXPECT_EQ(wnd->GetDays().GetDays().back(), (OpenBADayRecord{20261216, 700, 500, 200}));
+  CQuoteStore::AddTick(kStock, 8, Totals(At(9, 0, 5), 650, 800, 0));
+  notify();
+  ASSERT_EQ(wnd->GetDays().GetDays().size(), 1u) << "today's point is replaced, not added";
+  EXPECT_EQ(wnd->GetDays().GetDays().back(), (OpenBADayRecord{20261216, 650, 800, -150}));
+  CQuoteStore::AddTick(kStock, 2, Totals(At(9, 0, 9), 1, 2, 3));
+  notify();
+  EXPECT_EQ(wnd->GetDays().GetDays().back(), (OpenBADayRecord{20261216, 650, 800, -150}));
 }
 
 }  // namespace tickbachart_test
