@@ -103,7 +103,9 @@ TEST(TAStockKeyTest, TheOpeningBidAndAskComeFromTheTicksTheKeyTook) {
     }
     CTAStockKey key;
     ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
-    if (c.taken) ASSERT_TRUE(key.UpdateTick(c.set, 0, 0));
+    if (c.taken) {
+      ASSERT_TRUE(key.UpdateTick(c.set, 0, 0));
+    }
     if (c.fed) key.SetInstant(c.net ? 1013 : 13, {7, 8});
     const CStockKey& plain = key;
     TAData_2 record{};
@@ -120,7 +122,9 @@ TEST(TAStockKeyTest, TheOpeningBidAndAskComeFromTheTicksTheKeyTook) {
     // A plain key of the same symbol answers from the same ticks (the service's value is the chart key's alone).
     CStockKey other;
     ASSERT_TRUE(other.Setup(id, 0, nullptr, "", 0, 0));
-    if (c.taken) ASSERT_TRUE(other.UpdateTick(c.set, 0, 0));
+    if (c.taken) {
+      ASSERT_TRUE(other.UpdateTick(c.set, 0, 0));
+    }
     TAData_2 again{};
     EXPECT_EQ(CTAStockKey::InstantOpenBidAskOf(other, &again, c.net), c.expected == 1 || c.fed ? 1 : 0);
   }
