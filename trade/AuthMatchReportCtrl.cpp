@@ -46,6 +46,8 @@ constexpr KeyScroll kKeyScrolls[] = {
 
 }  // namespace
 
+CAuthMatchReportCtrl::CAuthMatchReportCtrl() { SetAllowColumnReorder(TRUE); }
+
 std::vector<ReportFitColumn> CAuthMatchReportCtrl::MeasureColumns() const {
   std::vector<ReportFitColumn> measured;
   const CReportPaintManager* paint = GetPaintManager();

@@ -1,8 +1,8 @@
 #pragma once
 // CAuthMatchReportCtrl: the report control of the order (auth) and fill (match) reports: columns fitted to the
 // client width on their measured contents, scrolling by keys, the scroll messages and the wheel that tells the
-// parent each time, a heading that goes ascending, descending and unsorted, and the rows' cursor, which an item
-// linked to a symbol turns into the hand.
+// parent each time, a heading that goes ascending, descending and unsorted, headings the user drags to another
+// place, and the rows' cursor, which an item linked to a symbol turns into the hand.
 
 #include <utility>
 #include <vector>
@@ -19,6 +19,9 @@ class CAuthMatchReportCtrl : public CKvtReportCtrl {
   // What the measuring adds to a column's caption: the sorted column's mark and a resizable column's margin.
   static constexpr int kSortMarkWidth = 27;
   static constexpr int kResizableMargin = 6;
+
+  // The user may drag a heading to another place, the paint manager marking where it would drop.
+  CAuthMatchReportCtrl();
 
   // Fits the visible columns to the client width: a shortage taken from the key columns (item index, minimum
   // width) in list order, spare room (with spread) shared by the resizable columns. Nothing while the client

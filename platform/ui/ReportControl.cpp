@@ -351,9 +351,12 @@ class ReportDelegate : public QStyledItemDelegate {
 // captions under it; a column under no band takes both rows.
 class ReportHeaderView : public QHeaderView {
  public:
-  ReportHeaderView(const CReportControl* report, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), report_(report) {}
+  ReportHeaderView(CReportControl* report, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), report_(report) {}
   // The height of one heading row, without the bands.
   int RowHeight() const { return QHeaderView::sizeHint().height(); }
+  // True while the release that ends a column's drag passes through the view's own handling: that release is
+  // the drop, not a click on the heading.
+  bool IsDropping() const { return dropping_; }
 
   QSize sizeHint() const override {
     QSize size = QHeaderView::sizeHint();
@@ -415,7 +418,93 @@ class ReportHeaderView : public QHeaderView {
     QHeaderView::paintSection(painter, rect, logical);
   }
 
-  const CReportControl* report_;
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    dragColumn_ = -1;
+    dragging_ = false;
+    const int x = event->position().toPoint().x();
+    if (event->button() == Qt::LeftButton && report_->IsAllowColumnReorder() && report_->GetHeaderBands().empty() &&
+        !OnDivider(x)) {
+      const CReportColumn* column = report_->GetColumn(logicalIndexAt(x));
+      if (column != nullptr && column->IsAllowDrag()) {
+        dragColumn_ = logicalIndexAt(x);
+        pressX_ = x;
+      }
+    }
+    QHeaderView::mousePressEvent(event);
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (dragColumn_ >= 0 && (event->buttons() & Qt::LeftButton) != 0) {
+      const int x = event->position().toPoint().x();
+      if (!dragging_ && std::abs(x - pressX_) >= QApplication::startDragDistance()) dragging_ = true;
+      if (dragging_) {
+        FindDrop(x);
+        viewport()->update();
+        return;
+      }
+    }
+    QHeaderView::mouseMoveEvent(event);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool dropped = dragging_ && event->button() == Qt::LeftButton;
+    CReportColumn* column = dropped ? report_->GetColumn(dragColumn_) : nullptr;
+    const int position = dropPosition_;
+    if (event->button() == Qt::LeftButton) {
+      dragColumn_ = -1;
+      dragging_ = false;
+    }
+    dropping_ = dropped;
+    QHeaderView::mouseReleaseEvent(event);
+    dropping_ = false;
+    if (!dropped) return;
+    viewport()->update();
+    report_->MoveColumn(column, position);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QHeaderView::paintEvent(event);
+    const CReportPaintManager* paint = report_->GetPaintManager();
+    if (!dragging_ || paint == nullptr) return;
+    QPainter painter(viewport());
+    const CRect area(0, 0, viewport()->width(), viewport()->height());
+    PaintOwnerDrawn(painter, [&](CDC& dc) { paint->DrawColumnDropMarker(dc, area, dropX_); });
+  }
+
+ private:
+  // Near the line between two headings a press resizes the column left of it; it starts no drag.
+  bool OnDivider(int x) const {
+    const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+    return logicalIndexAt(x - grip) != logicalIndexAt(x + grip);
+  }
+
+  // Where the dragged column lands for the pointer at x: before the first shown column whose middle lies right
+  // of x, else after the last; the marker stands on that column's left edge (the last one's right edge).
+  void FindDrop(int x) {
+    int before = count(), edge = 0;
+    for (int c = 0; c < count(); ++c) {
+      if (isSectionHidden(c)) continue;
+      const int left = sectionViewportPosition(c);
+      if (x < left + sectionSize(c) / 2) {
+        before = c;
+        edge = left;
+        break;
+      }
+      edge = left + sectionSize(c);
+    }
+    dropX_ = edge;
+    // The columns after the dragged one move up a place once it has left its own.
+    dropPosition_ = before > dragColumn_ ? before - 1 : before;
+  }
+
+  CReportControl* report_;
+  int dragColumn_ = -1;  // the column pressed on, which a move far enough drags
+  int pressX_ = 0;
+  bool dragging_ = false;
+  bool dropping_ = false;
+  int dropX_ = 0;
+  int dropPosition_ = 0;
 };
 
 // The rows' view: over what the view draws, the paint manager's text while there is no row.
@@ -475,6 +564,7 @@ struct CReportControl::Impl {
   bool toolTips = false;
   bool fitting = false;
   bool varyRows = false;  // rows answer their own heights (GetRowHeight)
+  bool allowReorder = false;  // the user may drag a heading to another place
   int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
   QPointer<QTreeView> tree;
   QPointer<ReportModel> model;
@@ -860,7 +950,8 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   QObject::connect(bar, &QAbstractSlider::valueChanged, [this](int) {
     if (std::exchange(m_impl->userScroll, false)) OnRowsScrolled(m_impl->scrollFrom, GetTopRowIndex());
   });
-  QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) {
+  QObject::connect(header, &QHeaderView::sectionClicked, [this, header](int column) {
+    if (static_cast<const ReportHeaderView*>(header)->IsDropping()) return;
     if (column >= 0 && column < GetColumnCount()) ClickHeaderAsUser(GetColumn(column));
   });
   QObject::connect(header, &QHeaderView::sortIndicatorChanged, [this] { m_impl->ShowHeader(); });
@@ -995,6 +1086,10 @@ BOOL CReportControl::MoveColumn(CReportColumn* column, int position) {
   ColumnsChanged();
   return TRUE;
 }
+
+void CReportControl::SetAllowColumnReorder(BOOL allow) { m_impl->allowReorder = allow != FALSE; }
+
+BOOL CReportControl::IsAllowColumnReorder() const { return m_impl->allowReorder ? TRUE : FALSE; }
 
 void CReportControl::ColumnsChanged() {
   m_impl->ResetView();

@@ -255,6 +255,11 @@ class CReportControl : public CWnd {
   // Moves a column of this control to a display position (clamped to the columns there are); the others keep
   // their order. FALSE for a column the control does not hold.
   BOOL MoveColumn(CReportColumn* column, int position);
+  // Whether the user may drag a column's heading to another place (off at first; a column that does not allow
+  // dragging stays where it is, and a two-level heading keeps its columns under their bands). While a heading is
+  // dragged the paint manager marks where it would drop; the drop moves the column there (MoveColumn).
+  void SetAllowColumnReorder(BOOL allow);
+  BOOL IsAllowColumnReorder() const;
 
   CReportRecord* AddRecord(std::unique_ptr<CReportRecord> record);
   void RemoveAllRecords();

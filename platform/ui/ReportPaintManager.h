@@ -42,6 +42,9 @@ class CReportPaintManager {
   // A manager that draws a column's heading itself does so here and answers TRUE; the default draws nothing and
   // leaves the heading to the style.
   virtual BOOL DrawColumnHeader(CDC& dc, const ReportHeaderDrawArgs& args) const;
+  // While the user drags a column along the heading: the mark where it would drop, at x of the heading's
+  // rectangle. The default is a line down the heading with an arrow at either end, in the highlight colour.
+  virtual void DrawColumnDropMarker(CDC& dc, const CRect& header, int x) const;
 
   // Colours (0x00BBGGRR; kReportColorDefault: the style's): the rows area's background, the text of a cell that
   // gives no colour of its own, the selected rows' background and text.

@@ -233,6 +233,77 @@ TEST(ReportControlTest, AMovedColumnTakesItsPlaceWithItsCells) {
   });
 }
 
+// A heading dragged along the heading row: the paint manager's marker shows where it would drop while the button
+// is held, the drop moves the column there, and the drop is no click on the heading (the sort stays).
+TEST(ReportControlTest, ADraggedHeadingDropsItsColumnWhereTheMarkerStood) {
+  enum class Target { kPastTheLast, kBeforeTheFirst, kWithinItself, kBarelyMoved };
+  struct Case {
+    const char* what;
+    bool allowReorder;
+    bool allowDrag;  // the dragged column's own say
+    int from;        // the column pressed on
+    Target target;
+    std::vector<int> items;  // the columns' item indexes afterwards, left to right
+    bool marker;             // the marker shows while the button is held
+    bool sortFlipped;        // the release was a click on the heading
+  };
+  const Case cases[] = {
+      {"time past the text", true, true, 0, Target::kPastTheLast, {1, 2, 0}, true, false},
+      {"text before the time", true, true, 2, Target::kBeforeTheFirst, {2, 0, 1}, true, false},
+      {"a drop on its own heading is no click", true, true, 0, Target::kWithinItself, {1, 0, 2}, true, false},
+      {"a move under the drag distance is a click", true, true, 0, Target::kBarelyMoved, {0, 1, 2}, false, true},
+      {"a report that keeps its order", false, true, 0, Target::kPastTheLast, {0, 1, 2}, false, false},
+      {"a column that stays put", true, false, 0, Target::kPastTheLast, {0, 1, 2}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewerDlg dlg(3);
+    RunDriven(dlg, [&](CDialog& d) {
+      auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
+      report->SetAllowColumnReorder(c.allowReorder ? TRUE : FALSE);
+      report->GetColumn(c.from)->SetAllowDrag(c.allowDrag ? TRUE : FALSE);
+      QHeaderView* header = Rows()->header();
+      QWidget* heading = header->viewport();
+      const bool ascending = report->IsSortAscending() != FALSE;
+      const int y = header->height() / 2;
+      const QPoint press(header->sectionViewportPosition(c.from) + header->sectionSize(c.from) / 2, y);
+      QPoint to = press + QPoint(1, 0);
+      int markerX = -1;
+      if (c.target == Target::kPastTheLast) {
+        to = QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) - 4, y);
+        markerX = header->sectionViewportPosition(2) + header->sectionSize(2);
+      } else if (c.target == Target::kBeforeTheFirst) {
+        to = QPoint(header->sectionViewportPosition(0) + 4, y);
+        markerX = header->sectionViewportPosition(0);
+      } else if (c.target == Target::kWithinItself) {
+        to = press + QPoint(12, 0);
+        markerX = header->sectionViewportPosition(2);
+      }
+      QTest::mousePress(heading, Qt::LeftButton, Qt::NoModifier, press);
+      QMouseEvent move(QEvent::MouseMove, to, heading->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(heading, &move);
+      const QImage held = heading->grab().toImage();
+      // The marker's line stands on the pixel left of the gap; past the last column it is the heading's last.
+      const int lineX = std::clamp(markerX - 1, 0, held.width() - 1);
+      const QColor highlight(GetRValue(GetSysColor(COLOR_HIGHLIGHT)), GetGValue(GetSysColor(COLOR_HIGHLIGHT)),
+                             GetBValue(GetSysColor(COLOR_HIGHLIGHT)));
+      if (markerX >= 0) {
+        EXPECT_EQ(held.pixelColor(lineX, y) == highlight, c.marker);
+      }
+      QTest::mouseRelease(heading, Qt::LeftButton, Qt::NoModifier, to);
+      std::vector<int> items;
+      for (int i = 0; i < report->GetColumnCount(); ++i) items.push_back(report->GetColumn(i)->GetItemIndex());
+      EXPECT_EQ(items, c.items);
+      EXPECT_EQ((report->IsSortAscending() != FALSE) != ascending, c.sortFlipped);
+      EXPECT_EQ(report->GetSortColumn(), report->FindColumn(0)) << "the sort stays with its column";
+      if (markerX >= 0) {
+        const QImage after = heading->grab().toImage();
+        EXPECT_NE(after.pixelColor(lineX, y), highlight) << "the marker goes with the drop";
+      }
+    });
+  }
+}
+
 // An order list of virtual rows: no record per row, the rows' labels kept by the list itself, every cell
 // answered when it is asked, and each ask counted.
 class OrderList : public CReportControl {
