@@ -41,8 +41,13 @@ namespace {
 // The word of a filled order's state.
 constexpr UINT kStrStateFilled = 50352;
 
-CMatchReportPaneWnd* OrdersPane(DemoProgram& program) {
-  CPageViewWnd* page = OpenDemoPage(program.MainFrame(0), "529");
+// The orders page's two panes: the order rows above the fills marquee.
+constexpr int kOrdersPageFrames = 2;
+
+// The orders page's first pane, the page opened by its number or by the View menu's item.
+CMatchReportPaneWnd* OrdersPane(DemoProgram& program, bool byMenu = false) {
+  CPageViewWnd* page = byMenu ? OpenMenuPage(program.MainFrame(0), "委託回報", kOrdersPageFrames)
+                              : OpenDemoPage(program.MainFrame(0), "529");
   CPaneFrame* frame = page != nullptr && page->GetPaneFrameCount() > 0 ? page->GetPaneFrame(0) : nullptr;
   return frame != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(frame->GetCurPane()) : nullptr;
 }
@@ -140,8 +145,8 @@ TEST(MatchReportOrderRowsEndToEndTest, AFilledOrderShowsAsItsOrderRowWithItsFill
 TEST(MatchReportOrderRowsEndToEndTest, TheFramesMatchColorSetChoosesTheOrderRowsPalette) {
   DemoProgram program{"match-report-order-rows-scheme"};
   ASSERT_NE(program.StartLoggedIn(), nullptr);
-  CMatchReportPaneWnd* pane = OrdersPane(program);
-  ASSERT_NE(pane, nullptr);
+  CMatchReportPaneWnd* pane = OrdersPane(program, true);
+  ASSERT_NE(pane, nullptr) << "the View menu's demo pages open the orders page";
   CMainFrame* frame = program.MainFrame(0);
   ASSERT_EQ(pane->GetOrderRows()->GetColor()->GetScheme(), GetFrameMatchColorSet(frame));
   const struct {
