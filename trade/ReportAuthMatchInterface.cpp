@@ -78,12 +78,14 @@ void CReportAuthMatchInterface::ApplyColorScheme(CReportControl& control, std::s
 
 std::string CReportAuthMatchInterface::BuildColumnLayout(const ReportFieldKeyTable& table) const {
   std::vector<bool> visible;
+  std::vector<int> order;
   int sortColumn = -1, direction = 0;
   if (m_control != nullptr && m_control->GetColumnCount() > 0) {
     visible.assign(table.keys.size(), true);
     for (int c = 0; c < m_control->GetColumnCount(); ++c) {
       const CReportColumn* column = m_control->GetColumn(c);
       const auto item = static_cast<size_t>(column->GetItemIndex());
+      order.push_back(column->GetItemIndex());
       if (item < visible.size()) visible[item] = column->IsVisible() != FALSE;
       if (m_control->GetSortColumn() == column) {
         sortColumn = column->GetItemIndex();
@@ -91,13 +93,21 @@ std::string CReportAuthMatchInterface::BuildColumnLayout(const ReportFieldKeyTab
       }
     }
   }
-  return ::BuildColumnLayout(table, visible, sortColumn, direction);
+  return ::BuildColumnLayout(table, visible, sortColumn, direction, order);
 }
 
 BOOL CReportAuthMatchInterface::ApplyColumnLayout(const std::string& layout, const ReportFieldKeyTable& table) {
   ReportColumnLayout read;
   const BOOL ok = ReadColumnLayout(layout, table, read);
   if (m_control == nullptr) return ok;
+  // The read order's columns first, each at the next place (the table's order for the default layout); the
+  // columns of keys it does not name keep theirs after.
+  std::vector<int> order = read.order;
+  if (order.empty())
+    for (size_t key = 0; key < table.keys.size(); ++key) order.push_back(static_cast<int>(key));
+  int place = 0;
+  for (int item : order)
+    if (CReportColumn* column = m_control->FindColumn(item)) m_control->MoveColumn(column, place++);
   for (int c = 0; c < m_control->GetColumnCount(); ++c) {
     CReportColumn* column = m_control->GetColumn(c);
     const auto item = static_cast<size_t>(column->GetItemIndex());

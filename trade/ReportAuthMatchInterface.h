@@ -55,10 +55,11 @@ class CReportAuthMatchInterface {
   // cell the number as its colour index.
   static void ApplyColorScheme(CReportControl& control, std::shared_ptr<CReportColor> scheme);
 
-  // The control's segment of the layout text for the table: each column's key and visibility, the sort.
+  // The control's segment of the layout text for the table: each column's key and visibility in the control's
+  // column order, the sort.
   std::string BuildColumnLayout(const ReportFieldKeyTable& table) const;
-  // Takes the table's segment of a layout text: the columns shown as it says and its sort applied. A layout that
-  // does not read keeps the default (every column shown, no sort); FALSE then.
+  // Takes the table's segment of a layout text: the columns in its order and shown as it says, its sort applied.
+  // A layout that does not read keeps the default (every column shown, no sort); FALSE then.
   BOOL ApplyColumnLayout(const std::string& layout, const ReportFieldKeyTable& table);
   // Sorts by the column of an item index, ascending for direction 1 and descending otherwise; index -1 or
   // direction 0 resets the sort.

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -91,9 +92,18 @@ const ReportFieldKeyTable* FindReportFieldKeyTable(const std::string& name) {
 }
 
 std::string BuildColumnLayout(const ReportFieldKeyTable& table, const std::vector<bool>& visible, int sortColumn,
-                              int sortDirection) {
+                              int sortDirection, const std::vector<int>& order) {
+  std::vector<size_t> keys;
+  std::vector<bool> placed(table.keys.size(), false);
+  for (int index : order)
+    if (index >= 0 && static_cast<size_t>(index) < table.keys.size() && !placed[static_cast<size_t>(index)]) {
+      placed[static_cast<size_t>(index)] = true;
+      keys.push_back(static_cast<size_t>(index));
+    }
+  for (size_t i = 0; i < table.keys.size(); ++i)
+    if (!placed[i]) keys.push_back(i);
   std::string segment = table.name + kSeparator;
-  for (size_t i = 0; i < table.keys.size(); ++i) {
+  for (size_t i : keys) {
     const bool shown = visible.empty() || (i < visible.size() && visible[i]);
     segment += table.keys[i] + kSeparator + (shown ? kVisible : kHidden) + kSeparator;
   }
@@ -167,6 +177,7 @@ BOOL ReadColumnLayout(const std::string& layout, const ReportFieldKeyTable& tabl
     return fault("does not read");
   std::vector<bool> visible(table.keys.size(), true);
   std::vector<bool> seen(table.keys.size(), false);
+  std::vector<int> order;
   for (size_t i = 1; i + 3 < parts.size(); i += 2) {
     const int column = table.Find(parts[i]);
     if (column < 0) return fault("names a key its table lacks");
@@ -174,6 +185,7 @@ BOOL ReadColumnLayout(const std::string& layout, const ReportFieldKeyTable& tabl
     if (parts[i + 1] != kVisible && parts[i + 1] != kHidden) return fault("does not read");
     seen[static_cast<size_t>(column)] = true;
     visible[static_cast<size_t>(column)] = parts[i + 1] == kVisible;
+    order.push_back(column);
   }
   const std::string& sort = parts[parts.size() - 2];
   int sortColumn = -1, direction = 0;
@@ -182,6 +194,7 @@ BOOL ReadColumnLayout(const std::string& layout, const ReportFieldKeyTable& tabl
     if (sortColumn < 0) return fault("names a sort it cannot read");
   }
   out.visible = visible;
+  out.order = std::move(order);
   out.sortColumn = sortColumn;
   out.sortDirection = direction;
   return TRUE;

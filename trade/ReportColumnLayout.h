@@ -26,18 +26,21 @@ struct ReportFieldKeyTable {
 const std::vector<ReportFieldKeyTable>& GetReportFieldKeyTables();
 const ReportFieldKeyTable* FindReportFieldKeyTable(const std::string& name);
 
-// A segment read back: each key's visibility in the table's column order and the sort column (-1 none) with its
+// A segment read back: each key's visibility in the table's column order, the keys' indexes in the order the
+// segment names them (the user's order of the columns; empty: the table's) and the sort column (-1 none) with its
 // direction (1 ascending, -1 descending, 0 none).
 struct ReportColumnLayout {
   std::vector<bool> visible;
+  std::vector<int> order;
   int sortColumn = -1;
   int sortDirection = 0;
 };
 
 // The segment of a table for columns of these visibilities (in the table's column order; none: every key
-// visible) and a sort column (-1 none) and direction.
+// visible) and a sort column (-1 none) and direction. The keys go in the order of the key indexes given, any key
+// they leave out after them in the table's order.
 std::string BuildColumnLayout(const ReportFieldKeyTable& table, const std::vector<bool>& visible, int sortColumn,
-                              int sortDirection);
+                              int sortDirection, const std::vector<int>& order = {});
 // The segment from the name's first place to the character after the closing text behind it, and its place; an
 // empty text and -1 when either is missing.
 std::string FindColumnLayout(const std::string& layout, const std::string& name, const std::string& closing,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QAbstractItemModel>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -460,7 +461,14 @@ class ReportHeaderView : public QHeaderView {
     dropping_ = false;
     if (!dropped) return;
     viewport()->update();
-    report_->MoveColumn(column, position);
+    report_->DropColumnAsUser(column, position);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const CReportColumn* column = report_->GetColumn(logicalIndexAt(event->pos().x()));
+    if (column == nullptr) return QHeaderView::contextMenuEvent(event);
+    report_->RightClickHeaderAsUser(column, CPoint(event->globalPos().x(), event->globalPos().y()));
+    event->accept();
   }
 
   void paintEvent(QPaintEvent* event) override {
@@ -1601,6 +1609,27 @@ BOOL CReportControl::ClickHeaderAsUser(const CReportColumn* column) {
   NMREPORTRECORDITEM nm;
   nm.pColumn = target;
   SendNotifyToParent(this, XTP_NM_REPORT_SORTORDERCHANGED, &nm.hdr);
+  return TRUE;
+}
+
+BOOL CReportControl::DropColumnAsUser(CReportColumn* column, int position) {
+  const int from = m_impl->ColumnIndex(column);
+  if (from < 0 || !IsWindowEnabled()) return FALSE;
+  if (!MoveColumn(column, position)) return FALSE;
+  if (m_impl->ColumnIndex(column) == from) return TRUE;
+  NMREPORTRECORDITEM nm;
+  nm.pColumn = column;
+  SendNotifyToParent(this, XTP_NM_REPORT_COLUMNORDERCHANGED, &nm.hdr);
+  return TRUE;
+}
+
+BOOL CReportControl::RightClickHeaderAsUser(const CReportColumn* column, const CPoint& screenPoint) {
+  const int index = m_impl->ColumnIndex(column);
+  if (index < 0 || !IsWindowEnabled()) return FALSE;
+  NMREPORTRECORDITEM nm;
+  nm.pColumn = GetColumn(index);
+  nm.pt = screenPoint;
+  SendNotifyToParent(this, XTP_NM_REPORT_HEADER_RCLICK, &nm.hdr);
   return TRUE;
 }
 

@@ -30,6 +30,11 @@ class CReportRecord;
 
 // The parent's notice that a heading click changed the sort.
 constexpr UINT XTP_NM_REPORT_SORTORDERCHANGED = 0u - 56u;
+// The parent's notice that the user dropped a dragged heading at another place (pColumn the column).
+constexpr UINT XTP_NM_REPORT_COLUMNORDERCHANGED = 0u - 57u;
+// The parent's notice of a right click on a heading (pColumn the column, pt the screen point), which a parent
+// answers with a menu of the columns, say.
+constexpr UINT XTP_NM_REPORT_HEADER_RCLICK = 0u - 58u;
 
 // A button a cell draws over itself: its stretch from the cell's left edge (left inclusive, right exclusive),
 // the text on its face and whether it may be pressed (a button that may not is drawn greyed).
@@ -392,6 +397,10 @@ class CReportControl : public CWnd {
   // A user's click on a column's heading (a control may answer it otherwise than by sorting), on a row (a
   // left, double or right click). Without a point the click lands in the middle of the cell.
   virtual BOOL ClickHeaderAsUser(const CReportColumn* column);
+  // The user dropping a dragged heading at a display position (MoveColumn), the parent told when the column
+  // moved; and a right click on a heading at a screen point, told to the parent.
+  BOOL DropColumnAsUser(CReportColumn* column, int position);
+  BOOL RightClickHeaderAsUser(const CReportColumn* column, const CPoint& screenPoint);
   BOOL ClickRowAsUser(int row, const CReportColumn* column);
   BOOL ClickRowAsUser(int row, const CReportColumn* column, const CPoint& point);
   BOOL DoubleClickRowAsUser(int row, const CReportColumn* column);

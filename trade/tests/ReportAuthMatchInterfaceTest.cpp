@@ -117,16 +117,29 @@ TEST_F(ReportAuthMatchInterfaceTest, TheColumnLayoutIsKeptAndReadBackAndABadOneK
   report.BuildColumns();
   control.GetColumn(3)->SetVisible(FALSE);
   report.ApplySort(2, -1);
+  // The user dragged the cash sells' column to the front.
+  control.MoveColumn(control.FindColumn(5), 0);
   const std::string kept = report.BuildColumnLayout(table);
+  EXPECT_EQ(kept.rfind("CStoreQueryData,CASHSELL,1,ID,1,PRICERT,1,", 0), 0u) << kept;
   EXPECT_NE(kept.find("CASHPRE,0,"), std::string::npos) << kept;
   EXPECT_NE(kept.find("-1_PRICECHANGERATIO"), std::string::npos) << kept;
 
   // Back to the default, then the kept layout read back.
-  control.GetColumn(3)->SetVisible(TRUE);
+  const auto items = [&] {
+    std::vector<int> shown;
+    for (int c = 0; c < control.GetColumnCount(); ++c) shown.push_back(control.GetColumn(c)->GetItemIndex());
+    return shown;
+  };
+  std::vector<int> tableOrder(table.keys.size());
+  for (size_t key = 0; key < tableOrder.size(); ++key) tableOrder[key] = static_cast<int>(key);
+  control.MoveColumn(control.FindColumn(5), 5);
+  control.FindColumn(3)->SetVisible(TRUE);
   report.ApplySort(-1, 0);
   EXPECT_TRUE(report.ApplyColumnLayout(kept, table));
-  EXPECT_FALSE(control.GetColumn(3)->IsVisible());
-  EXPECT_EQ(control.GetSortColumn(), control.GetColumn(2));
+  EXPECT_EQ(items()[0], 5) << "the kept order";
+  EXPECT_EQ(items()[1], 0);
+  EXPECT_FALSE(control.FindColumn(3)->IsVisible());
+  EXPECT_EQ(control.GetSortColumn(), control.FindColumn(2));
   EXPECT_FALSE(control.IsSortAscending());
 
   struct Row {
@@ -144,6 +157,7 @@ TEST_F(ReportAuthMatchInterfaceTest, TheColumnLayoutIsKeptAndReadBackAndABadOneK
     EXPECT_FALSE(report.ApplyColumnLayout(bad.layout, table));
     for (int c = 0; c < control.GetColumnCount(); ++c) EXPECT_TRUE(control.GetColumn(c)->IsVisible()) << c;
     EXPECT_EQ(control.GetSortColumn(), nullptr);
+    EXPECT_EQ(items(), tableOrder) << "the table's order";
   }
   // A sort part "0_" resets the sort.
   const std::string unsorted = kept.substr(0, kept.find("-1_PRICECHANGERATIO")) + "0_" +

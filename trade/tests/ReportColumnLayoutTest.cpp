@@ -50,6 +50,16 @@ TEST_F(ReportColumnLayoutTest, ASegmentReadsBackAsItWasWritten) {
   EXPECT_EQ(read.sortColumn, -1);
   EXPECT_EQ(ParseSortPart(plain, store_->keys), std::make_pair(-1, 0)) << "\"0_\" resets the sort";
   EXPECT_EQ(ParseSortPart(segment, query_->keys), std::make_pair(4, -1));
+  std::vector<int> storeOrder(store_->keys.size());
+  for (size_t key = 0; key < storeOrder.size(); ++key) storeOrder[key] = static_cast<int>(key);
+  EXPECT_EQ(read.order, storeOrder) << "the plain segment's keys in the table's order";
+  // The user's order of the columns: the keys given first (a repeat or one outside the table ignored), the
+  // rest after them in the table's order; read back as written.
+  const std::string moved = BuildColumnLayout(*query_, visible, -1, 0, {7, 2, 7, 40});
+  EXPECT_EQ(moved.rfind("CMatchQueryData,PRICE,1,TYPE,0,NO,1,ID,1,BIDAMOUNT,1,", 0), 0u) << moved;
+  ASSERT_TRUE(ReadColumnLayout(moved, *query_, read));
+  EXPECT_EQ(read.order, std::vector<int>({7, 2, 0, 1, 3, 4, 5, 6, 8, 9, 10}));
+  EXPECT_EQ(read.visible, visible);
 }
 
 TEST_F(ReportColumnLayoutTest, ReplacingASegmentMovesItBehindTheOthers) {

@@ -13,6 +13,7 @@
 #include <set>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -52,6 +53,8 @@ class ViewerDlg : public CDialog {
   CReportControl report;
   std::vector<std::pair<UINT, int>> heard;  // (code, row)
   std::vector<CReportRecord*> clickedRecords;
+  std::vector<const CReportColumn*> columns;  // each notice's column
+  std::vector<CPoint> points;                 // each notice's point
   std::vector<UINT> keys;  // NM_KEYDOWN's keys
   UINT takenKey = 0;       // the key the dialog takes from the rows
 
@@ -86,6 +89,8 @@ class ViewerDlg : public CDialog {
     auto* nm = reinterpret_cast<NMREPORTRECORDITEM*>(lParam);
     heard.emplace_back(nm->hdr.code, nm->iRow);
     clickedRecords.push_back(nm->pRecord);
+    columns.push_back(nm->pColumn);
+    points.push_back(nm->pt);
     return TRUE;
   }
 
@@ -234,7 +239,8 @@ TEST(ReportControlTest, AMovedColumnTakesItsPlaceWithItsCells) {
 }
 
 // A heading dragged along the heading row: the paint manager's marker shows where it would drop while the button
-// is held, the drop moves the column there, and the drop is no click on the heading (the sort stays).
+// is held, the drop moves the column there and tells the parent when it moved, and the drop is no click on the
+// heading (the sort stays).
 TEST(ReportControlTest, ADraggedHeadingDropsItsColumnWhereTheMarkerStood) {
   enum class Target { kPastTheLast, kBeforeTheFirst, kWithinItself, kBarelyMoved };
   struct Case {
@@ -259,6 +265,7 @@ TEST(ReportControlTest, ADraggedHeadingDropsItsColumnWhereTheMarkerStood) {
     SCOPED_TRACE(c.what);
     ViewerDlg dlg(3);
     RunDriven(dlg, [&](CDialog& d) {
+      auto& host = static_cast<ViewerDlg&>(d);
       auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
       report->SetAllowColumnReorder(c.allowReorder ? TRUE : FALSE);
       report->GetColumn(c.from)->SetAllowDrag(c.allowDrag ? TRUE : FALSE);
@@ -290,7 +297,17 @@ TEST(ReportControlTest, ADraggedHeadingDropsItsColumnWhereTheMarkerStood) {
       if (markerX >= 0) {
         EXPECT_EQ(held.pixelColor(lineX, y) == highlight, c.marker);
       }
+      CReportColumn* dragged = report->GetColumn(c.from);
+      host.heard.clear();
+      host.columns.clear();
       QTest::mouseRelease(heading, Qt::LeftButton, Qt::NoModifier, to);
+      const bool moved = c.items != std::vector<int>{0, 1, 2};
+      const auto told = std::find(host.heard.begin(), host.heard.end(),
+                                  std::make_pair(XTP_NM_REPORT_COLUMNORDERCHANGED, -1));
+      EXPECT_EQ(told != host.heard.end(), moved);
+      if (told != host.heard.end()) {
+        EXPECT_EQ(host.columns[static_cast<size_t>(told - host.heard.begin())], dragged);
+      }
       std::vector<int> items;
       for (int i = 0; i < report->GetColumnCount(); ++i) items.push_back(report->GetColumn(i)->GetItemIndex());
       EXPECT_EQ(items, c.items);
@@ -302,6 +319,27 @@ TEST(ReportControlTest, ADraggedHeadingDropsItsColumnWhereTheMarkerStood) {
       }
     });
   }
+}
+
+// A right click on a heading tells the parent the column and the screen point, and sorts nothing.
+TEST(ReportControlTest, ARightClickOnAHeadingTellsTheParentItsColumnAndPoint) {
+  ViewerDlg dlg(3);
+  RunDriven(dlg, [&](CDialog& d) {
+    auto& host = static_cast<ViewerDlg&>(d);
+    auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
+    QHeaderView* header = Rows()->header();
+    const bool ascending = report->IsSortAscending() != FALSE;
+    const QPoint at(header->sectionViewportPosition(2) + 10, header->height() / 2);
+    host.heard.clear();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(header->viewport(), &menu);
+    ASSERT_EQ(host.heard.size(), 1u);
+    EXPECT_EQ(host.heard[0].first, XTP_NM_REPORT_HEADER_RCLICK);
+    EXPECT_EQ(host.columns[0], report->GetColumn(2));
+    const QPoint screen = header->viewport()->mapToGlobal(at);
+    EXPECT_EQ(host.points[0], CPoint(screen.x(), screen.y()));
+    EXPECT_EQ(report->IsSortAscending() != FALSE, ascending);
+  });
 }
 
 // An order list of virtual rows: no record per row, the rows' labels kept by the list itself, every cell
