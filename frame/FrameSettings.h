@@ -29,6 +29,8 @@ inline constexpr const char* kValShowTickPane = "ShowTickPane";
 inline constexpr const char* kValMatchPage = "MatchPage";
 inline constexpr const char* kValFXOIPage = "FXOIPage";
 inline constexpr const char* kValMatchColorSet = "MatchColorSet";
+// The order and fill reports' column layouts the user left: one segment per report kind.
+inline constexpr const char* kValReportColumnLayout = "ReportColumnLayout";
 inline constexpr const char* kValZRHelpDock = "ZRHelpDock";
 inline constexpr const char* kValShowBottomNewsBar = "ShowBottomNewsBar";
 // The names below are spelled as earlier versions wrote them, so their settings keep working.

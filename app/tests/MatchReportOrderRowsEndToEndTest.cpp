@@ -176,3 +176,31 @@ TEST(MatchReportOrderRowsEndToEndTest, TheFramesMatchColorSetChoosesTheOrderRows
   EXPECT_TRUE(GetFrameShowFutureFin(nullptr));
   EXPECT_TRUE(GetFrameShowFutureFin(frame)) << "the demo login has no ShowFutureFin value";
 }
+
+// The user's layout of the order rows outlives the page: a heading dropped at the front and a sort by the symbol
+// are kept in the frame's settings, and the page opened again shows its columns so.
+TEST(MatchReportOrderRowsEndToEndTest, TheOrderRowsColumnLayoutTheUserLeftComesBackWithThePage) {
+  DemoProgram program{"match-report-order-rows-layout"};
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  CMainFrame* frame = program.MainFrame(0);
+  CMatchReportPaneWnd* pane = OrdersPane(program);
+  ASSERT_NE(pane, nullptr);
+  constexpr int kNoItem = 1, kSymbolItem = 2;  // the order number's and the symbol's keys in the rows' table
+  {
+    CAuthMatchReportCtrl& rows = pane->GetOrderRows()->GetControl();
+    ASSERT_TRUE(rows.DropColumnAsUser(rows.FindColumn(kNoItem), 0));
+    ASSERT_TRUE(rows.ClickHeaderAsUser(rows.FindColumn(kSymbolItem)));
+  }
+  const std::string kept = frame->GetFrameSettings().LoadString(kValReportColumnLayout, "");
+  EXPECT_EQ(kept.rfind("CMatchSortDataTime,NO,1,TIME,1,ID,1,", 0), 0u) << kept;
+  EXPECT_NE(kept.find(",1_ID,/CMatchSortDataTime;"), std::string::npos) << kept;
+
+  ASSERT_NE(OpenDemoPage(frame, "511"), nullptr);
+  CMatchReportPaneWnd* again = OrdersPane(program);
+  ASSERT_NE(again, nullptr);
+  CAuthMatchReportCtrl& rows = again->GetOrderRows()->GetControl();
+  EXPECT_EQ(rows.GetColumn(0)->GetItemIndex(), kNoItem);
+  EXPECT_EQ(rows.GetColumn(1)->GetItemIndex(), 0);
+  EXPECT_EQ(rows.GetSortColumn(), rows.FindColumn(kSymbolItem));
+  EXPECT_TRUE(rows.IsSortAscending());
+}

@@ -158,6 +158,35 @@ void CMatchReportOrderRows::SetScheme(int scheme) {
   CReportAuthMatchInterface::ApplyColorScheme(*m_control, m_color);
 }
 
+void CMatchReportOrderRows::ApplyLayout(const std::string& layout) {
+  const ReportFieldKeyTable* table = FindReportFieldKeyTable(kTableName);
+  if (!m_report || table == nullptr) return;
+  m_report->ApplyColumnLayout(layout, *table);
+  m_control->FitColumns(TRUE, -1, CReportAuthMatchInterface::kFitMinimum);
+}
+
+std::string CMatchReportOrderRows::KeepLayout(const std::string& layout) const {
+  const ReportFieldKeyTable* table = FindReportFieldKeyTable(kTableName);
+  if (!m_report || table == nullptr) return layout;
+  return ReplaceColumnLayout(layout, m_report->BuildColumnLayout(*table), table->name, table->Closing());
+}
+
+BOOL CMatchReportOrderRows::OnLayoutNotify(const NMHDR& notice) {
+  switch (notice.code) {
+    case XTP_NM_REPORT_SORTORDERCHANGED:
+    case XTP_NM_REPORT_COLUMNORDERCHANGED:
+      return TRUE;
+    case XTP_NM_REPORT_HEADER_RCLICK: {
+      const auto& click = reinterpret_cast<const NMREPORTRECORDITEM&>(notice);
+      std::vector<int> columns;
+      for (int c = 0; c < m_control->GetColumnCount(); ++c) columns.push_back(c);
+      return CReportAuthMatchInterface::ShowColumnMenu(click.pt, *m_control, columns);
+    }
+    default:
+      return FALSE;
+  }
+}
+
 void CMatchReportOrderRows::ApplyGrounds() {
   if (m_paint == nullptr) return;
   m_paint->SetControlBackColor(m_color->GetColor(CReportColor::kIdAlternateRow));

@@ -17,6 +17,7 @@ class CFieldKeyReport;
 class CReportColor;
 class CVeskaReportPaintManager;
 class CWnd;
+struct NMHDR;
 
 // The orders of the stock lines among the items (newest first, as the fills grids hold them), oldest order first:
 // an order line opens its order, a fill line adds a fill to its order (or opens one of the fill's quantity when the
@@ -46,6 +47,14 @@ class CMatchReportOrderRows {
   void Reload(const std::vector<CMatchReportShowItem>& items);
   // The dark or the light palette for every row and the rows' grounds.
   void SetScheme(int scheme);
+
+  // The user's layout of the columns (their order, which show, the sort) out of the layout text of every report
+  // kind; and that text with the rows' segment as the columns stand now.
+  void ApplyLayout(const std::string& layout);
+  std::string KeepLayout(const std::string& layout) const;
+  // A notice of the rows' control: a right click on the heading opens the column chooser over every column.
+  // TRUE when the user changed the layout by it (a sort, a dropped heading, a pick in the chooser).
+  BOOL OnLayoutNotify(const NMHDR& notice);
 
  private:
   void ApplyGrounds();

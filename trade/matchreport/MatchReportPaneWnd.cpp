@@ -106,7 +106,21 @@ int CMatchReportPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportPaneWnd: the order rows are not made");
     return -1;
   }
+  if (CMainFrame* frame = FindOwnerMainFrame(this))
+    m_orderRows->ApplyLayout(frame->GetFrameSettings().LoadString(kValReportColumnLayout, ""));
   return 0;
+}
+
+BOOL CMatchReportPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
+  if (static_cast<UINT>(wParam) != kPaneOrderRowsId || notice == nullptr || !m_orderRows->OnLayoutNotify(*notice))
+    return CPaneWnd::OnNotify(wParam, lParam, result);
+  if (CMainFrame* frame = FindOwnerMainFrame(this)) {
+    CFrameSettings& settings = frame->GetFrameSettings();
+    settings.SaveString(kValReportColumnLayout,
+                        m_orderRows->KeepLayout(settings.LoadString(kValReportColumnLayout, "")));
+  }
+  return CPaneWnd::OnNotify(wParam, lParam, result);
 }
 
 void CMatchReportPaneWnd::OnDestroy() {

@@ -70,6 +70,8 @@ class CMatchReportPaneWnd : public CPaneWnd {
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The order rows' layout the user changed is kept in the frame's settings, which the rows take when made.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
   void Layout();
