@@ -3,6 +3,7 @@
 #include "ext/ui/KvtReportCol.h"
 #include "trade/AuthMatchReportCtrl.h"
 #include "trade/AuthMatchReportRec.h"
+#include "trade/ReportColumnTitles.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void CFieldKeyReport::BuildColumns() {
   GetControl()->RemoveAllColumns();
   for (size_t i = 0; i < m_table.keys.size(); ++i)
     GetControl()->AddColumn(
-        std::make_unique<CKvtReportCol>(static_cast<int>(i), m_table.keys[i], kInitialWidth, -1, TRUE, TRUE));
+        std::make_unique<CKvtReportCol>(static_cast<int>(i), ReportColumnTitle(m_table.name, m_table.keys[i]), kInitialWidth, -1, TRUE, TRUE));
 }
 
 BOOL CFieldKeyReport::IsReady() const {

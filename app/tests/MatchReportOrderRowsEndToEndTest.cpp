@@ -201,6 +201,8 @@ TEST(MatchReportOrderRowsEndToEndTest, TheOrderRowsColumnLayoutTheUserLeftComesB
   CAuthMatchReportCtrl& rows = again->GetOrderRows()->GetControl();
   EXPECT_EQ(rows.GetColumn(0)->GetItemIndex(), kNoItem);
   EXPECT_EQ(rows.GetColumn(1)->GetItemIndex(), 0);
+  EXPECT_EQ(rows.GetColumn(0)->GetCaption(), "委託書號") << "headed by its title, not its key";
+  EXPECT_EQ(rows.GetColumn(1)->GetCaption(), "時間");
   EXPECT_EQ(rows.GetSortColumn(), rows.FindColumn(kSymbolItem));
   EXPECT_TRUE(rows.IsSortAscending());
 }

@@ -21,6 +21,7 @@
 #include "trade/AuthMatchReportRec.h"
 #include "trade/FieldKeyReport.h"
 #include "trade/MatchQueryRec.h"
+#include "trade/ReportColumnTitles.h"
 #include "trade/StoreQueryBaseRec.h"
 
 namespace {
@@ -208,7 +209,7 @@ TEST_F(ReportAuthMatchInterfaceTest, TheColumnChooserTogglesTheColumnsThePickNam
     EXPECT_EQ(listed[0].first, "全部欄位");
     EXPECT_EQ(listed[0].second, wasShown[0] && wasShown[1] && wasShown[2]);
     for (size_t c = 0; c < 3; ++c) {
-      EXPECT_EQ(listed[c + 1].first, table.keys[c + 1]);
+      EXPECT_EQ(listed[c + 1].first, ReportColumnTitle(table.name, table.keys[c + 1]));
       EXPECT_EQ(listed[c + 1].second, wasShown[c]);
     }
     EXPECT_EQ(listed[4].first, "調整欄寬");
@@ -266,16 +267,16 @@ TEST_F(ReportAuthMatchInterfaceTest, TheColumnChooserNamesAColumnUnderATreeHeadi
   CFieldKeyReport report(&control, table);
   report.BuildColumns();
   const std::vector<ReportHeaderBand> bands = {{"委託", 1, 2, DT_CENTER}, {"成交", 4, 5, DT_CENTER}};
+  std::vector<std::string> titles;  // the columns' own captions
+  for (size_t c = 0; c < 6; ++c) titles.push_back(ReportColumnTitle(table.name, table.keys[c]));
   const struct {
     const char* name;
     bool tree;
     std::vector<std::string> captions;  // columns 0 to 5
   } kRows[] = {
       {"a tree heading", true,
-       {table.keys[0], "委託\\" + table.keys[1], "委託\\" + table.keys[2], table.keys[3], "成交\\" + table.keys[4],
-        "成交\\" + table.keys[5]}},
-      {"a plain heading", false,
-       {table.keys[0], table.keys[1], table.keys[2], table.keys[3], table.keys[4], table.keys[5]}},
+       {titles[0], "委託\\" + titles[1], "委託\\" + titles[2], titles[3], "成交\\" + titles[4], "成交\\" + titles[5]}},
+      {"a plain heading", false, titles},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);

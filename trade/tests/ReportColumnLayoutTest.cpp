@@ -7,6 +7,7 @@
 
 #include "ext/base/RcFile.h"
 #include "trade/ReportColumnLayout.h"
+#include "trade/ReportColumnTitles.h"
 
 namespace {
 
@@ -115,4 +116,39 @@ TEST_F(ReportColumnLayoutTest, ALayoutThatDoesNotReadGivesTheDefault) {
   EXPECT_TRUE(ReadColumnLayout("CMatchQueryData,ID,0," + label_ + ",0_,/CMatchQueryData;", *query_, read));
   EXPECT_FALSE(read.visible[1]);
   EXPECT_TRUE(read.visible[0]);
+}
+
+// Every key of every report kind's table heads its column with a title of the language's table (never the key,
+// never another key's title in the same table but where two keys mean the same), a kind's own title where its column
+// shows something else under the key, and the simplified table has each title too.
+TEST_F(ReportColumnLayoutTest, EveryColumnKeyHasItsTitleAndAKindItsOwnWhereItsColumnDiffers) {
+  for (const ReportFieldKeyTable& table : GetReportFieldKeyTables()) {
+    SCOPED_TRACE(table.name);
+    for (const std::string& key : table.keys) {
+      const UINT id = ReportColumnTitleId(table.name, key);
+      ASSERT_NE(id, 0u) << key;
+      const std::string title = ReportColumnTitle(table.name, key);
+      EXPECT_FALSE(title.empty()) << key;
+      EXPECT_NE(title, key);
+    }
+  }
+  struct Row {
+    const char* table;
+    const char* key;
+    const char* title;
+  };
+  const Row kTitles[] = {
+      {"CMatchSortDataTime", "TIME", "時間"},
+      {"CMatchSortDataTime", "TYPE", "買賣別"},
+      {"CFinanceQueryPreData", "TYPE", "類別"},
+      {"CMatchSortDataTime", "VOLREMAIN", "未成交量"},
+      {"CStoreQueryData", "AGENTUSABILITY", "融資可用"},
+      {"CMatchSortDataTime", "NOSUCHKEY", "NOSUCHKEY"},
+  };
+  for (const Row& row : kTitles) EXPECT_EQ(ReportColumnTitle(row.table, row.key), row.title) << row.key;
+  kvRCFileFini();
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "CN"));
+  EXPECT_EQ(ReportColumnTitle("CMatchSortDataTime", "TIME"), "时间");
+  for (const ReportFieldKeyTable& table : GetReportFieldKeyTables())
+    for (const std::string& key : table.keys) EXPECT_NE(ReportColumnTitle(table.name, key), key) << table.name;
 }
