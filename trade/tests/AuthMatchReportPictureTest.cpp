@@ -12,13 +12,13 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
-#include "ext/ui/KvtReportCol.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/Spin.h"
 #include "platform/ui/testing/WindowPicture.h"
 #include "testsupport/PictureFolder.h"
 #include "trade/AuthMatchReportCtrl.h"
+#include "trade/FieldKeyReport.h"
 #include "trade/MatchSortRec.h"
 #include "trade/ReportColumnLayout.h"
 #include "trade/StoreQueryBaseRec.h"
@@ -41,12 +41,11 @@ class AuthMatchReportPictureTest : public ::testing::Test {
     host.DestroyWindow();
     kvRCFileFini();
   }
-  // The columns of a field-key table, captioned by their keys.
+  // The columns of a field-key table as its report makes them, headed by their titles.
   void ColumnsOf(const char* table) {
     const ReportFieldKeyTable* keys = FindReportFieldKeyTable(table);
     ASSERT_NE(keys, nullptr);
-    for (size_t i = 0; i < keys->keys.size(); ++i)
-      report.AddColumn(std::make_unique<CKvtReportCol>(static_cast<int>(i), keys->keys[i], 60, -1, TRUE, TRUE));
+    CFieldKeyReport(&report, *keys).BuildColumns();
   }
   // The report in a scheme: the rows' shared colours and the rows area's ground, drawn and kept as a picture.
   void ShowIn(int scheme, UINT evenRowId, const std::string& picture) {
