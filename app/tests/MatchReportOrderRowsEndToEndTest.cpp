@@ -188,6 +188,20 @@ TEST(MatchReportOrderRowsEndToEndTest, TheOrderRowsColumnLayoutTheUserLeftComesB
   constexpr int kNoItem = 1, kSymbolItem = 2;  // the order number's and the symbol's keys in the rows' table
   {
     CAuthMatchReportCtrl& rows = pane->GetOrderRows()->GetControl();
+    // Without an order yet the headings span the rows' width (less the vertical scroll bar's room).
+    const auto room = [&] {
+      CRect client;
+      rows.GetClientRect(&client);
+      return client.Width() - rows.GetVerticalScrollBarWidth();
+    };
+    const auto spanned = [&] {
+      int width = 0;
+      for (int c = 0; c < rows.GetColumnCount(); ++c)
+        if (rows.GetColumn(c)->IsVisible()) width += rows.GetColumn(c)->GetWidth();
+      return width;
+    };
+    EXPECT_TRUE(PumpMessagesUntil([&] { return room() > 0 && spanned() == room(); }, kDemoWaitMs))
+        << spanned() << " of " << room();
     ASSERT_TRUE(rows.DropColumnAsUser(rows.FindColumn(kNoItem), 0));
     ASSERT_TRUE(rows.ClickHeaderAsUser(rows.FindColumn(kSymbolItem)));
   }

@@ -146,10 +146,15 @@ void CMatchReportOrderRows::Reload(const std::vector<CMatchReportShowItem>& item
   }
   const int top = m_control->GetTopRowIndex();
   if (!m_report->Refresh(0, 0, nullptr, SB_THUMBPOSITION, top, TRUE)) {
-    // No order among the lines: the rows go, as the lines did.
+    // No order among the lines: the rows go, as the lines did, and the headings still span the width.
     m_control->RemoveAllRecords();
     m_control->Populate();
+    FitToWidth();
   }
+}
+
+void CMatchReportOrderRows::FitToWidth() {
+  if (m_control->GetSafeHwnd() != nullptr) m_control->FitColumns(TRUE, -1, CReportAuthMatchInterface::kFitMinimum);
 }
 
 void CMatchReportOrderRows::SetScheme(int scheme) {

@@ -45,6 +45,8 @@ class CMatchReportOrderRows {
   // The rows again from the items, the rows' symbols taking their live quotes from the stock manager's pool; the
   // top row stays where the user scrolled it.
   void Reload(const std::vector<CMatchReportShowItem>& items);
+  // The columns fitted to the control's width anew (after a resize; a refresh with rows fits them itself).
+  void FitToWidth();
   // The dark or the light palette for every row and the rows' grounds.
   void SetScheme(int scheme);
 

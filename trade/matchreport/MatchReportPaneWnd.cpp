@@ -269,8 +269,10 @@ void CMatchReportPaneWnd::Layout() {
     m_grid->MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
   if (data->GetShowType() == kShowMarquee && m_marquee != nullptr)
     m_marquee->GetMarqueeWnd()->MoveWindow(0, 0, client.Width(), client.Height());
-  if (data->GetShowType() == kShowOrderRows && m_orderRows->GetControl().GetSafeHwnd() != nullptr)
+  if (data->GetShowType() == kShowOrderRows && m_orderRows->GetControl().GetSafeHwnd() != nullptr) {
     m_orderRows->GetControl().MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
+    m_orderRows->FitToWidth();
+  }
 }
 
 bool CMatchReportPaneWnd::ShowsOrderRows() const {
