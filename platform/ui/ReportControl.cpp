@@ -467,7 +467,8 @@ class ReportHeaderView : public QHeaderView {
   void contextMenuEvent(QContextMenuEvent* event) override {
     const CReportColumn* column = report_->GetColumn(logicalIndexAt(event->pos().x()));
     if (column == nullptr) return QHeaderView::contextMenuEvent(event);
-    report_->RightClickHeaderAsUser(column, CPoint(event->globalPos().x(), event->globalPos().y()));
+    if (!report_->RightClickHeaderAsUser(column, CPoint(event->globalPos().x(), event->globalPos().y())))
+      return QHeaderView::contextMenuEvent(event);
     event->accept();
   }
 
@@ -1629,8 +1630,7 @@ BOOL CReportControl::RightClickHeaderAsUser(const CReportColumn* column, const C
   NMREPORTRECORDITEM nm;
   nm.pColumn = GetColumn(index);
   nm.pt = screenPoint;
-  SendNotifyToParent(this, XTP_NM_REPORT_HEADER_RCLICK, &nm.hdr);
-  return TRUE;
+  return SendNotifyToParent(this, XTP_NM_REPORT_HEADER_RCLICK, &nm.hdr) != 0 ? TRUE : FALSE;
 }
 
 BOOL CReportControl::ClickRowAsUser(int row, const CReportColumn* column) {

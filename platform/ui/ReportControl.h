@@ -398,7 +398,8 @@ class CReportControl : public CWnd {
   // left, double or right click). Without a point the click lands in the middle of the cell.
   virtual BOOL ClickHeaderAsUser(const CReportColumn* column);
   // The user dropping a dragged heading at a display position (MoveColumn), the parent told when the column
-  // moved; and a right click on a heading at a screen point, told to the parent.
+  // moved; and a right click on a heading at a screen point, told to the parent: TRUE when the parent took it
+  // (answered non-zero), else the click goes on to the windows under the report as a right click elsewhere does.
   BOOL DropColumnAsUser(CReportColumn* column, int position);
   BOOL RightClickHeaderAsUser(const CReportColumn* column, const CPoint& screenPoint);
   BOOL ClickRowAsUser(int row, const CReportColumn* column);

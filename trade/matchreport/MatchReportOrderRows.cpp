@@ -185,7 +185,8 @@ BOOL CMatchReportOrderRows::OnLayoutNotify(const NMHDR& notice) {
       const auto& click = reinterpret_cast<const NMREPORTRECORDITEM&>(notice);
       std::vector<int> columns;
       for (int c = 0; c < m_control->GetColumnCount(); ++c) columns.push_back(c);
-      return CReportAuthMatchInterface::ShowColumnMenu(click.pt, *m_control, columns);
+      CReportAuthMatchInterface::ShowColumnMenu(click.pt, *m_control, columns);
+      return TRUE;
     }
     default:
       return FALSE;

@@ -55,7 +55,8 @@ class CMatchReportOrderRows {
   void ApplyLayout(const std::string& layout);
   std::string KeepLayout(const std::string& layout) const;
   // A notice of the rows' control: a right click on the heading opens the column chooser over every column.
-  // TRUE when the user changed the layout by it (a sort, a dropped heading, a pick in the chooser).
+  // TRUE when the user changed the layout by it (a sort, a dropped heading, a pick in the chooser) and for every
+  // right click on the heading, which the chooser answered.
   BOOL OnLayoutNotify(const NMHDR& notice);
 
  private:

@@ -115,6 +115,8 @@ BOOL CMatchReportPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result
   const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
   if (static_cast<UINT>(wParam) != kPaneOrderRowsId || notice == nullptr || !m_orderRows->OnLayoutNotify(*notice))
     return CPaneWnd::OnNotify(wParam, lParam, result);
+  // The heading's right click was the column chooser's.
+  if (notice->code == XTP_NM_REPORT_HEADER_RCLICK) *result = 1;
   if (CMainFrame* frame = FindOwnerMainFrame(this)) {
     CFrameSettings& settings = frame->GetFrameSettings();
     settings.SaveString(kValReportColumnLayout,

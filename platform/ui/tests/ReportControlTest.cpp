@@ -53,6 +53,7 @@ class ViewerDlg : public CDialog {
   CReportControl report;
   std::vector<std::pair<UINT, int>> heard;  // (code, row)
   std::vector<CReportRecord*> clickedRecords;
+  LRESULT headerAnswer = 0;  // the answer to a heading's right click
   std::vector<const CReportColumn*> columns;  // each notice's column
   std::vector<CPoint> points;                 // each notice's point
   std::vector<UINT> keys;  // NM_KEYDOWN's keys
@@ -91,6 +92,7 @@ class ViewerDlg : public CDialog {
     clickedRecords.push_back(nm->pRecord);
     columns.push_back(nm->pColumn);
     points.push_back(nm->pt);
+    if (nm->hdr.code == XTP_NM_REPORT_HEADER_RCLICK) *result = headerAnswer;
     return TRUE;
   }
 
@@ -321,7 +323,8 @@ TEST(ReportControlTest, ADraggedHeadingDropsItsColumnWhereTheMarkerStood) {
   }
 }
 
-// A right click on a heading tells the parent the column and the screen point, and sorts nothing.
+// A right click on a heading tells the parent the column and the screen point, and sorts nothing; taken only
+// when the parent answers for it.
 TEST(ReportControlTest, ARightClickOnAHeadingTellsTheParentItsColumnAndPoint) {
   ViewerDlg dlg(3);
   RunDriven(dlg, [&](CDialog& d) {
@@ -339,6 +342,11 @@ TEST(ReportControlTest, ARightClickOnAHeadingTellsTheParentItsColumnAndPoint) {
     const QPoint screen = header->viewport()->mapToGlobal(at);
     EXPECT_EQ(host.points[0], CPoint(screen.x(), screen.y()));
     EXPECT_EQ(report->IsSortAscending() != FALSE, ascending);
+    EXPECT_FALSE(menu.isAccepted()) << "the dialog did not answer: the click goes on";
+    EXPECT_FALSE(report->RightClickHeaderAsUser(report->GetColumn(0), CPoint(5, 5)));
+    host.headerAnswer = 1;
+    EXPECT_TRUE(report->RightClickHeaderAsUser(report->GetColumn(0), CPoint(5, 5)));
+    EXPECT_EQ(host.columns.back(), report->GetColumn(0));
   });
 }
 
