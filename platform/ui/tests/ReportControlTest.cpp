@@ -33,6 +33,7 @@
 #include "platform/ui/testing/WindowPicture.h"
 
 #include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/PictureFolder.h"
 
 namespace {
 
@@ -298,6 +299,9 @@ TEST(ReportControlTest, ADraggedHeadingDropsItsColumnWhereTheMarkerStood) {
                              GetBValue(GetSysColor(COLOR_HIGHLIGHT)));
       if (markerX >= 0) {
         EXPECT_EQ(held.pixelColor(lineX, y) == highlight, c.marker);
+      }
+      if (c.target == Target::kWithinItself) {
+        EXPECT_TRUE(held.save(QString::fromStdString((PictureFolder() / "report-drop-marker.png").string())));
       }
       CReportColumn* dragged = report->GetColumn(c.from);
       host.heard.clear();
