@@ -39,6 +39,8 @@ int CAlertInspector::Create(CWnd* mainFrame, UINT captionId, UINT barId, int fon
   if (!FloatIn(std::make_unique<CAlertInspectFrame>(), CPoint(kAlertInspectorParkedAt, kAlertInspectorParkedAt)))
     return 0;
   m_colors = GetWndColorSet(mainFrame);
+  // The base bar's own scroll bar stays hidden: the alerts page with the flat bar made in its place.
+  if (!CreateScrollBar(CRect(0, 0, kAlertInspectorWidth, kAlertInspectorHeight))) return -1;
   if (!m_scroll.Create(WS_CHILD, CRect(0, 0, 0, 0), this, kAlertInspectorScrollId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CAlertInspector::Create() the scroll bar cannot be made");
     return -1;

@@ -47,6 +47,8 @@ class CAlertInspector : public CInspector, public IZRSymbolAlertInspector {
   void Clear() override;
   void SetSymbol(const std::string& symbol) override;
   std::string GetSymbol() const override { return m_symbol; }
+  void SetTag(int tag) override { m_tag = tag; }
+  int GetTag() const override { return m_tag; }
   bool IsShown() const override;
   CWnd* GetInspectorWnd() const override { return const_cast<CAlertInspector*>(this); }
 
@@ -95,6 +97,7 @@ class CAlertInspector : public CInspector, public IZRSymbolAlertInspector {
   int m_total = 0;
   int m_page = 0;
   int m_start = 0;
+  int m_tag = 0;
   CSize m_size{kAlertInspectorWidth, kAlertInspectorHeight};
   bool m_placed = false;
 };

@@ -26,6 +26,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "ta/objects/InspConstants.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/MiniDockFrameWnd.h"
@@ -244,6 +245,10 @@ TEST_F(DemoAlertInspectorTest, ThePagesFollowTheScrollBarWithinTheSymbolsAlerts)
     ASSERT_EQ(inspector_->GetPageRows(), 10) << c.alerts;
     EXPECT_EQ(inspector_->GetTotal(), c.alerts);
     EXPECT_EQ(inspector_->GetScrollBar().IsWindowVisible() != FALSE, c.scrollShown) << c.alerts;
+    // The base bar's scroll bar is there but never shows: the flat bar in its place pages the alerts.
+    ASSERT_NE(inspector_->GetFixedScrollBar().GetSafeHwnd(), nullptr);
+    EXPECT_EQ(inspector_->GetFixedScrollBar().GetDlgCtrlID(), static_cast<int>(inspector::kScrollBarId));
+    EXPECT_FALSE(inspector_->GetFixedScrollBar().IsWindowVisible()) << c.alerts;
     for (const Step& step : c.steps) {
       if (step.code != SB_ENDSCROLL)
         inspector_->SendMessage(WM_VSCROLL, step.code, reinterpret_cast<LPARAM>(inspector_->GetScrollBar().GetSafeHwnd()));

@@ -27,6 +27,9 @@ class IZRSymbolAlertInspector {
   virtual void Clear() = 0;
   virtual void SetSymbol(const std::string& symbol) = 0;
   virtual std::string GetSymbol() const = 0;
+  // A number the one who shows the inspector keeps with it; the inspector only holds it.
+  virtual void SetTag(int tag) = 0;
+  virtual int GetTag() const = 0;
   // Whether it is on screen.
   virtual bool IsShown() const = 0;
   // The inspector's window (its bar); null before it was made.

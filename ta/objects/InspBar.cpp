@@ -79,10 +79,16 @@ BOOL CInspector::Create(CWnd* frame, const std::string& caption, UINT id, int fo
     return FALSE;
   }
   GetDockingFrame()->MoveTo(CPoint(0, 0));
-  if (!m_scroll.Create(WS_CHILD, CRect(0, 0, 0, 0), this, kScrollBarId)) {
+  return CreateScrollBar(CRect(0, 0, 0, 0));
+}
+
+BOOL CInspector::CreateScrollBar(const CRect& rect) {
+  if (!m_scroll.Create(WS_CHILD, rect, this, kScrollBarId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CInspector::Create() the scroll bar cannot be made");
     return FALSE;
   }
+  // Hidden outright: a child not hidden would show with the bar.
+  m_scroll.ShowWindow(SW_HIDE);
   return TRUE;
 }
 

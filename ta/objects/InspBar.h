@@ -102,8 +102,13 @@ class CInspector : public CDialogBar {
   int GetFirstRow() const { return m_firstRow; }
   int GetVisibleRows() const { return m_visibleRows; }
   CSize GetCurrentSize() const { return m_size; }
+  // The fixed-column mode's scroll bar (hidden until that mode has more rows than fit).
+  const CFlatScrollbar& GetFixedScrollBar() const { return m_scroll; }
 
  protected:
+  // Makes the fixed-column mode's scroll bar, hidden; a bar that lists rows of its own makes it too, so the bar's
+  // children are the same whichever lists it.
+  BOOL CreateScrollBar(const CRect& rect);
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnClose() override;
