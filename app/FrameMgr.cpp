@@ -43,6 +43,7 @@
 #include "app/StrategyStoreSetup.h"
 #include "app/StrategyTriggers.h"
 #include "config/IStrategyStoreURLMgr.h"
+#include "config/StrategyStoreConfig.h"
 #include "app/WebCookies.h"
 #include "app/ZRAppImp.h"
 #include "app/ZRHelperImp.h"
@@ -825,8 +826,9 @@ BOOL CFrameMgr::InitSymbolAlertData() {
   data->SetInitData(record, program_.GetUserValue(kUserValueExchAuth));
   data->Enable(1);
   strategyStore_ = MakeProgramStrategyStore(program_);
-  // The alert data holds the user's store while the user is logged in.
-  data->SetStrategyStore(strategyStore_);
+  // The alert data holds the user's store while the user is logged in and drives it from the store's settings.
+  const CStrategyStoreConfig& storeConfig = CStrategyStoreConfig::GetInstance();
+  data->SetStrategyStore(strategyStore_, storeConfig.GetStoreAddress(), storeConfig.GetTemplateText());
   return TRUE;
 }
 

@@ -200,6 +200,10 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
     if (const CUrlMacros* macros = theApp.GetUrlMacros()) OpenReportSite(*macros, theApp.GetIniPath());
   };
   manager.strategyStore = [&frameMgr] { return frameMgr.GetStrategyStore(); };
+  manager.renewStrategyStoreToken = [] {
+    IZRSymbolAlertData* data = GetIZRSymbolAlertData();
+    return data != nullptr && data->RenewStrategyStoreToken() != FALSE;
+  };
   manager.hasAccountMgr = [&frameMgr] { return frameMgr.GetAccountMgr() != nullptr; };
   manager.accountIds = [&frameMgr] {
     std::vector<std::string> ids;

@@ -10,9 +10,7 @@
 #include "platform/core/TextTrim.h"
 
 std::shared_ptr<IStrategyStoreURLMgr> MakeProgramStrategyStore(const IProgramFacts& program) {
-  const CStrategyStoreConfig& config = CStrategyStoreConfig::GetInstance();
-  const std::string templates = config.GetTemplateText();
-  const std::string address = config.GetStoreAddress();
+  const std::string address = CStrategyStoreConfig::GetInstance().GetStoreAddress();
   StrategyStoreSources sources;
   sources.expandUrlMacros = [&program](const std::string& text) { return program.ExpandUrlMacros(text, nullptr); };
   sources.userId = [] { return g_pStockMgr != nullptr ? g_pStockMgr->GetUserID() : std::string(); };
@@ -22,9 +20,6 @@ std::shared_ptr<IStrategyStoreURLMgr> MakeProgramStrategyStore(const IProgramFac
   // that certificate, and no other, verifies it.
   if (address.find(HVP_DEMO_BROKER_MARKER) != std::string::npos)
     sources.caFile = HVGetProgramFolder() + "/" + HVP_DEMO_CERT_FILE;
-  auto store = std::make_shared<CStrategyStoreURLMgrImp>(std::move(sources));
-  store->SetTemplateText(templates);
-  store->SetStoreAddress(address);
-  store->SetEnabled(1);
-  return store;
+  // The alert data sets its address and templates and switches it on.
+  return std::make_shared<CStrategyStoreURLMgrImp>(std::move(sources));
 }

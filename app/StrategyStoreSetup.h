@@ -1,6 +1,6 @@
 #pragma once
-// The program's one strategy-store address manager, set up from StrategyStoreURL.xml of the installation and the
-// token key of kv.ini ([StrategyStore] TokenKey).
+// The program's one strategy-store address manager, made with the token key of kv.ini ([StrategyStore] TokenKey);
+// the alert data it is handed to gives it StrategyStoreURL.xml's address and page templates.
 
 #include <memory>
 #include <string>

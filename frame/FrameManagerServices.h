@@ -59,6 +59,9 @@ struct FrameManagerServices {
   std::function<void(CMainFrame* frame)> showLineQR;
   // The strategy store's address manager; null without one.
   std::function<IStrategyStoreURLMgr*()> strategyStore;
+  // Before a store page opens: the alert data has the store ask a fresh token for the user; false when none was
+  // asked.
+  std::function<bool()> renewStrategyStoreToken;
   // The frame manager's account manager (command 6274): whether there is one, the ids of its identities in
   // their order, and whether an identity passes the manager's check of a kind (3: it has a Hong Kong account,
   // the accounts the account web entry verifies).

@@ -159,9 +159,9 @@ BOOL CMainFrame::OpenStrategyStore() {
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenStrategyStore the strategy store is not available");
     return FALSE;
   }
-  // A fresh token for the user: the home page's address carries it.
-  store->ParseTemplates();
-  store->RequestToken();
+  // A fresh token for the user: the home page's address carries it. Without one the former token serves.
+  if (!manager.renewStrategyStoreToken || !manager.renewStrategyStoreToken())
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenStrategyStore no fresh token was asked");
   std::string address = store->GetHomeURL();
   const size_t macro = address.find(kStrategyStoreMacro);
   if (macro == std::string::npos) {

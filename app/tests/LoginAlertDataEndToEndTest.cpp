@@ -3,6 +3,7 @@
 // logout leaves it off with nothing of the user, the strategy store included.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/FrameMgr.h"
@@ -10,6 +11,8 @@
 #include "app/ShellConstants.h"
 #include "app/StrategyTriggers.h"
 #include "app/ZRAppImp.h"
+#include "config/IStrategyStoreURLMgr.h"
+#include "config/StrategyStoreConfig.h"
 #include "data/StockMgr.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
 #include "ext/login/KvsProxy.h"
@@ -55,6 +58,13 @@ TEST(LoginAlertDataEndToEndTest, TheLoginStartsTheUsersAlertDataAndTheLogoutEmpt
     EXPECT_EQ(data->GetField(empty), "");
   ASSERT_NE(data->GetStrategyStore(), nullptr) << "the login hands the data the user's strategy store";
   EXPECT_EQ(data->GetStrategyStore().get(), frameMgr->GetStrategyStore());
+  // The data set the store up from the installation's StrategyStoreURL.xml and switched it on with itself.
+  std::shared_ptr<IStrategyStoreURLMgr> store = data->GetStrategyStore();
+  ASSERT_FALSE(CStrategyStoreConfig::GetInstance().GetStoreAddress().empty());
+  EXPECT_EQ(store->GetStoreAddress(), CStrategyStoreConfig::GetInstance().GetStoreAddress());
+  EXPECT_EQ(store->IsEnabled(), 1);
+  EXPECT_TRUE(store->IsReady());
+  EXPECT_FALSE(store->GetHomeURL().empty()) << "its page templates are split";
 
   // The logout, as the user's menu asks for it, without the question (mode 1).
   ASSERT_TRUE(KvcMgr().GetMgrKvs()->Connect(FALSE, 1));
@@ -62,6 +72,8 @@ TEST(LoginAlertDataEndToEndTest, TheLoginStartsTheUsersAlertDataAndTheLogoutEmpt
   EXPECT_EQ(GetIZRSymbolAlertData(), data) << "the plug-ins may hold the data: it stays";
   EXPECT_EQ(data->GetField(ZRAlertInitField::UserID), "");
   EXPECT_EQ(data->GetStrategyStore(), nullptr) << "nor the store after the logout";
+  EXPECT_EQ(store->IsEnabled(), 0) << "a store still held is off with the user";
+  EXPECT_FALSE(data->RenewStrategyStoreToken()) << "no store, no token";
 }
 
 }  // namespace

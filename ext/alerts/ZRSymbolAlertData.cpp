@@ -50,11 +50,34 @@ void CZRSymbolAlertData::Deliver(Call call) {
   });
 }
 
+void CZRSymbolAlertData::Enable(int on) {
+  enabled_ = on != 0;
+  if (store_) store_->SetEnabled(enabled_ ? 1 : 0);
+}
+
+void CZRSymbolAlertData::SetStrategyStore(std::shared_ptr<IStrategyStoreURLMgr> store, const std::string& address,
+                                          const std::string& templates) {
+  store_ = std::move(store);
+  if (!store_) return;
+  store_->SetStoreAddress(address);
+  store_->SetTemplateText(templates);
+  store_->SetEnabled(enabled_ ? 1 : 0);
+  if (!store_->ParseTemplates())
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CZRSymbolAlertData: the strategy store has no address or page templates");
+}
+
+BOOL CZRSymbolAlertData::RenewStrategyStoreToken() {
+  if (!store_ || !store_->IsReady() || !store_->ParseTemplates()) return FALSE;
+  return store_->RequestToken() ? TRUE : FALSE;
+}
+
 void CZRSymbolAlertData::Logout() {
   enabled_ = false;
   config_ = nullptr;
   record_ = ZRSymbolAlertInitRecord();
   exchAuth_.clear();
+  // A store someone still holds is off with the user.
+  if (store_) store_->SetEnabled(0);
   store_.reset();
   bool had = false;
   {

@@ -88,9 +88,14 @@ class IZRSymbolAlertData {
   virtual void OnStrategyStoreText(const std::string& text) = 0;
   // The service's refresh request: the windows read their alerts again.
   virtual void Refresh() = 0;
-  // The strategy store of the logged-in user (null: none).
-  virtual void SetStrategyStore(std::shared_ptr<IStrategyStoreURLMgr> store) = 0;
+  // The strategy store of the logged-in user (null: none), with the store's address and page templates: the data
+  // sets them on the store, splits the templates and has the store follow its own on and off.
+  virtual void SetStrategyStore(std::shared_ptr<IStrategyStoreURLMgr> store, const std::string& address,
+                                const std::string& templates) = 0;
   virtual std::shared_ptr<IStrategyStoreURLMgr> GetStrategyStore() const = 0;
+  // Before a store page opens: the templates split again and a fresh token asked for the user. FALSE without a
+  // ready store or when no token request could be sent (the former token stays).
+  virtual BOOL RenewStrategyStoreToken() = 0;
 };
 
 class CZRSymbolAlertData : public IZRSymbolAlertData {
@@ -100,7 +105,7 @@ class CZRSymbolAlertData : public IZRSymbolAlertData {
 
   void SetActReportConfig(const CActReportConfig* config) override { config_ = config; }
   void SetInitData(const ZRSymbolAlertInitRecord& record, const std::string& exchAuth) override;
-  void Enable(int on) override { enabled_ = on != 0; }
+  void Enable(int on) override;
   void SetAlertMgr(IAlertMgr* alertMgr) { alertMgr_ = alertMgr; }
   // The logout: the user's record, entitlements, report settings, strategy store and alerts are forgotten and
   // the data is off.
@@ -117,8 +122,10 @@ class CZRSymbolAlertData : public IZRSymbolAlertData {
                 std::shared_ptr<ZRSymbolAlertCenterDataItem> record) override;
   void OnStrategyStoreText(const std::string& text) override;
   void Refresh() override;
-  void SetStrategyStore(std::shared_ptr<IStrategyStoreURLMgr> store) override { store_ = std::move(store); }
+  void SetStrategyStore(std::shared_ptr<IStrategyStoreURLMgr> store, const std::string& address,
+                        const std::string& templates) override;
   std::shared_ptr<IStrategyStoreURLMgr> GetStrategyStore() const override { return store_; }
+  BOOL RenewStrategyStoreToken() override;
 
   bool IsEnabled() const { return enabled_; }
   IAlertMgr* GetAlertMgr() const { return alertMgr_; }
