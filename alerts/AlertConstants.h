@@ -175,6 +175,16 @@ constexpr int kAlertSourceTaken = 1;
 constexpr int kAlertSourceNotTaken = 0;
 constexpr int kAlertSourceNothingToChoose = 2;
 
+// The wait window over the alert list while a header click re-sorts it: its template and text ids, its texts
+// and its size.
+constexpr UINT kAlertProgressDialogId = 26081;
+constexpr int kAlertProgressMessageId = 1151;
+constexpr UINT kIdsAlertProgressCaption = 64137;
+constexpr UINT kIdsAlertProgressMessage = 64138;
+constexpr int kAlertProgressWidth = 240;
+constexpr int kAlertProgressHeight = 72;
+constexpr int kAlertProgressMargin = 14;
+
 // The login service's configuration notice (type 3) that has the alert list read its alerts again: its sub-kind
 // (at the record's byte 72) and the number its text (at byte 76) starts with.
 constexpr int kAlertKvsReloadKind = 18;

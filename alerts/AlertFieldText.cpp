@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "alerts/AlertConstants.h"
+#include "alerts/AlertSpreadRules.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/StrFormat.h"
@@ -21,12 +22,9 @@ std::string NoValue() { return LoadString(kIdsAlertNoValue); }
 bool Valid(double value) { return value > 0 && value != kAlertNoNumber; }
 bool Present(double value) { return value != kAlertNoNumber; }
 
-std::string Price(double value, int decimals) {
-  // Moved away from zero by a little, so a price stored as 12.349999 shows as 12.35.
-  return StrFormat("%.*f", decimals, value + (value < 0 ? -1e-6 : 1e-6));
+std::string PriceOrNone(double value, const AlertFieldContext& context) {
+  return Valid(value) ? AlertPriceText(value, context.decimals, context.rule) : NoValue();
 }
-
-std::string PriceOrNone(double value, int decimals) { return Valid(value) ? Price(value, decimals) : NoValue(); }
 
 }  // namespace
 
@@ -58,13 +56,13 @@ std::string AlertFieldText(const ZRSymbolAlertCenterDataItem& r, int field, cons
     case kAlertFieldDataTime:
       return AlertTimeText(r.timeB);
     case kFieldLast:
-      return PriceOrNone(r.price, context.decimals);
+      return PriceOrNone(r.price, context);
     case kFieldBid:
     case kFieldAsk: {
       const double value = field == kFieldBid ? r.bid : r.ask;
       if (value == kAlertMarketPrice) return LoadString(kIdsAlertMarketPrice);
       if (value == -kAlertMarketPrice) return "--";
-      return PriceOrNone(value, context.decimals);
+      return PriceOrNone(value, context);
     }
     case kTickFieldVolume:
       return AlertVolumeText(r.volume);

@@ -12,6 +12,7 @@
 #include "alerts/AlertSignalSourceSettingDlg.h"
 #include "alerts/AlertSortOrder.h"
 #include "alerts/RTMonitorFilterWnd.h"
+#include "alerts/RTMonitorProgressDlg.h"
 #include "controls/RoraraTabCtrl.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
@@ -352,6 +353,7 @@ void CAlertGrid::BindList(const CListID&) {
     for (int id : requestIds_) data->CancelRequest(id);
   }
   requestIds_.clear();
+  facts_.Rules().Load();
   lists_.Reset();
   firstRow_ = 0;
   UpdateFilter();
@@ -451,7 +453,15 @@ int CAlertGrid::GetSelectedSymbols(std::string& symbols) {
   return static_cast<int>(all.size());
 }
 
-int CAlertGrid::OnDataNotify(int, const void*) { return 0; }
+int CAlertGrid::OnDataNotify(int type, const void*) {
+  if (type == kZIVNotifySymbolTable || type == kZIVNotifySymbolChange || type == kZIVNotifySymbolNames) facts_.Clear();
+  if (type == kZIVNotifySpreadTables) {
+    facts_.Clear();
+    facts_.Rules().Load();
+    Repaint();
+  }
+  return 0;
+}
 
 void CAlertGrid::OnKvsNotify(WPARAM type, LPARAM record) {
   if (type != kZIVKvsConfig || record == 0) return;
@@ -512,6 +522,11 @@ std::string CAlertGrid::GetCellText(int row, int column) const {
 std::string CAlertGrid::RecordText(const ZRSymbolAlertCenterDataItem& record, int field) const {
   AlertFieldContext context;
   if (field == kFieldName) context.name = DisplayName(record);
+  if (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kFieldChange) {
+    const AlertSymbolFacts& facts = facts_.Of(record.symbolId);
+    context.decimals = facts.decimals;
+    context.rule = facts_.RuleOf(facts);
+  }
   if (IZRSymbolAlertData* data = Data(); field == kAlertFieldTriggerCount && data != nullptr)
     context.triggerCount = data->GetTriggerCount(record.symbolId, tab_);
   return AlertFieldText(record, field, context);
@@ -694,6 +709,20 @@ void CAlertGrid::SortRows() {
   });
 }
 
+void CAlertGrid::SortRowsWithProgress() {
+  // The wait window is drawn before the sort holds the thread, and goes with it.
+  CRTMonitorProgressDlg progress(this);
+  if (progress.Create(kAlertProgressDialogId, this)) {
+    progress.ShowWindow(SW_SHOWNA);
+    progress.UpdateWindow();
+    ++progressShows_;
+  } else {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CAlertGrid: the sort's wait window cannot be made");
+  }
+  SortRows();
+  if (progress.GetSafeHwnd() != nullptr) progress.DestroyWindow();
+}
+
 void CAlertGrid::SortClick(int column) {
   if (column < 0 || column >= static_cast<int>(codes_.size())) return;
   clickedHeader_ = column;
@@ -706,7 +735,7 @@ void CAlertGrid::SortClick(int column) {
     sortCount_ = 1;
   }
   if (ZIVModeData* data = Settings()) data->SetSort(sortField_, sortCount_);
-  SortRows();
+  SortRowsWithProgress();
   InvalidateHeader(FALSE);
   Repaint();
 }

@@ -13,6 +13,7 @@
 
 #include "alerts/AlertConstants.h"
 #include "alerts/AlertGridLists.h"
+#include "alerts/AlertSymbolFacts.h"
 #include "alerts/RTMonitorFilter.h"
 #include "controls/Grid.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
@@ -114,6 +115,8 @@ class CAlertGrid : public CGrid,
   const CAlertGridLists& GetLists() const { return lists_; }
   // The drains run so far (one per posted WM_ALERTGRID_DRAIN).
   int GetDrainCount() const { return drains_; }
+  // How many sorts showed the wait window (header clicks do; the sorts after a drain, a tab or a filter do not).
+  int GetProgressShowCount() const { return progressShows_; }
   // The filter (kind 0 symbol, 1 sensor) the list applies; the settings keep it.
   void ApplyFilter(int kind, const std::string& text);
 
@@ -146,6 +149,8 @@ class CAlertGrid : public CGrid,
   void ResetLists();
   // The symbol rows in the header sort's order, or in symbol order without one.
   void SortRows();
+  // The sort of a header click, under the wait window.
+  void SortRowsWithProgress();
   void SortClick(int column);
   std::string RecordText(const ZRSymbolAlertCenterDataItem& record, int field) const;
   // The header column under the mouse (-1 for none), drawn in the hover face.
@@ -185,6 +190,9 @@ class CAlertGrid : public CGrid,
   IZRSymbolAlertData* data_ = nullptr;
   std::atomic<HWND> hwnd_{nullptr};  // read on the data's thread
   CAlertGridLists lists_;
+  // Formatting reads each symbol's decimals and tick-size rule once; const paints fill it.
+  mutable CAlertSymbolFactsCache facts_;
+  int progressShows_ = 0;
   std::unique_ptr<CRTMonitorFilterWnd> filterWnd_;
   std::unique_ptr<CKVTwoStateBtn> modeButtons_[2];
   std::unique_ptr<CRoraraTabCtrl> tabStrip_;

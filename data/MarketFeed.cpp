@@ -98,6 +98,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
       table->AddSymbol(id, name);
       table->SetValue(id, kSymbolFieldType, a.symbolType);
       table->SetValue(id, kSymbolFieldSubType, a.subType);
+      table->SetValue(id, kSymbolFieldDecimals, a.decimals);
+      table->SetValue(id, kSymbolFieldSpreadRule, a.spreadTable);
       auto code = codes.find(a.info.exchange);
       if (code != codes.end()) table->SetString(id, kLookupExchangeCode, code->second);
     }

@@ -600,7 +600,9 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   EXPECT_EQ(tip(), priceColumn.title);
   EXPECT_EQ(grid->GetToolTip()->GetTipTextAt(CPoint(header.x, cell.CenterPoint().y)), "") << "rows show no tip";
 
+  const int waits = grid->GetProgressShowCount();
   click();
+  EXPECT_EQ(grid->GetProgressShowCount(), waits + 1) << "the click's sort ran under the wait window";
   const std::vector<COLORREF> descending = markPicture();
   EXPECT_NE(descending, unsorted) << "the sorted column shows its mark";
   EXPECT_EQ(tip(), priceColumn.title + " " + LoadString(kIdsAlertSortDescending));
@@ -633,6 +635,7 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
   click();
   ASSERT_EQ(grid->GetSortCount(), 1);
   const int drains = grid->GetDrainCount();
+  const int waitsBeforeTheDrain = grid->GetProgressShowCount();
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
         market_.Run(1, kTradeStepMs);
@@ -643,6 +646,7 @@ TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts)
       << "more alerts came";
   EXPECT_EQ(grid->GetSortCount(), 0);
   EXPECT_EQ(grid->GetSortField(), kAlertGridNoSort);
+  EXPECT_EQ(grid->GetProgressShowCount(), waitsBeforeTheDrain) << "a drain's sort shows no wait window";
   const std::vector<std::string> after = symbols();
   EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
   EXPECT_EQ(pane->GetZIVModeData()->GetSortColumn(), kFieldLast);

@@ -17,7 +17,7 @@ enum class HQOp {
   GetSymbolRelation, GetBenchmark, GetQuote, GetTicks, GetBest5, GetKLines, GetNews, BackProc,
   RemoveEvent,
   CmdInit, CmdConnect, CmdCreateRequest,
-  GetDBData, GetHistory,
+  GetDBData, GetHistory, GetSpreadRule,
   Count_
 };
 

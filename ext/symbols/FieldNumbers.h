@@ -155,3 +155,5 @@ constexpr int kAlertTickFieldValue = 47;
 // ---- the symbol table (the stock manager's look-ups) ----
 constexpr int kSymbolFieldType = 110;
 constexpr int kSymbolFieldSubType = 111;
+constexpr int kSymbolFieldDecimals = 1005;    // the price decimals
+constexpr int kSymbolFieldSpreadRule = 1006;  // the tick-size rule number (ext/symbols/SpreadTable.h's codes)

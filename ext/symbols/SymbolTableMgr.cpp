@@ -101,13 +101,17 @@ BOOL CSymbolTableMgr::LookUpSymbolGetValue(int attribute, const std::string& sym
     *out = it->second;
     return TRUE;
   }
-  // A market symbol the table was not fed answers its type and sub-type from its attributes.
+  // A market symbol the table was not fed answers its type, sub-type, decimals and tick-size rule from its
+  // attributes.
   CStockAttr attr;
-  if (m_names.count(id) || (attribute != kSymbolFieldType && attribute != kSymbolFieldSubType) ||
-      !CQuoteStore::GetAttr(id, attr))
-    return FALSE;
-  *out = attribute == kSymbolFieldType ? attr.GetSymbolType() : attr.GetSubType();
-  return TRUE;
+  if (m_names.count(id) || !CQuoteStore::GetAttr(id, attr)) return FALSE;
+  switch (attribute) {
+    case kSymbolFieldType: *out = attr.GetSymbolType(); return TRUE;
+    case kSymbolFieldSubType: *out = attr.GetSubType(); return TRUE;
+    case kSymbolFieldDecimals: *out = attr.GetDecimalPt(); return TRUE;
+    case kSymbolFieldSpreadRule: *out = attr.GetSpreadTable(); return TRUE;
+    default: return FALSE;
+  }
 }
 
 BOOL CSymbolTableMgr::IsAuthorizedExch(const std::string& exchange) const { return m_authorized.count(exchange) > 0; }

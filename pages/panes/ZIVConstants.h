@@ -57,8 +57,12 @@ constexpr UINT kZIVMonitorGridId = 9037;
 constexpr int kZIVNotifyStatus = 0;
 constexpr int kZIVNotifySymbolTable = 1;
 constexpr int kZIVNotifySymbolChange = 2;
+// The symbols' names changed; a view that keeps symbol texts reads them again.
+constexpr int kZIVNotifySymbolNames = 12;
 constexpr int kZIVNotifyListState = 13;
 constexpr int kZIVNotifyGroup = 14;
+// The quote library's tick-size tables changed.
+constexpr int kZIVNotifySpreadTables = 15;
 constexpr int kZIVNotifyChangeCode = 35;
 constexpr int kZIVNotifyChangeText = 36;
 constexpr int kZIVStatusConnected = 100;

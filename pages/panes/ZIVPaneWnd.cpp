@@ -497,6 +497,8 @@ LRESULT ZIVPaneWnd::OnDataNotify(int type, const void* payload) {
     return 0;
   }
   if (type == kZIVNotifySymbolTable) {
+    // A view keeping what it read of the symbols reads them again.
+    if (m_view) m_view->OnDataNotify(type, payload);
     RebuildOnDemand();
     return 1;
   }

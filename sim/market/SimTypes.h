@@ -31,6 +31,15 @@ inline std::string SimTimeText(int hhmmss) {
 // How a symbol's price moves: the exchange's tick-size table.
 // TwSpread: a calendar spread of index futures, one point whatever its price (which may be 0 or below).
 enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption, Rate, Currency, TwSpread };
+constexpr int kSimTickRuleCount = static_cast<int>(SimTickRule::TwSpread) + 1;
+// One price band of a tick-size rule: prices from lower (included) to upper (excluded) step by tick.
+struct SimTickBand {
+  static constexpr long long kNoLowerBound = -(1LL << 62);
+  static constexpr long long kNoUpperBound = 1LL << 62;
+  long long lower = 0;
+  long long upper = kNoUpperBound;
+  long long tick = 1;
+};
 
 // What a symbol is to the simulation's own rules (price walk, daily limit, volumes, news). The numbers the data
 // service reports for it are its exchange, type and sub-type (SimConstants.h). A quoted rate never trades: its

@@ -401,45 +401,44 @@ std::vector<int> CSimUniverse::TradeTimes(const SimSymbol& symbol) {
   return times;
 }
 
-long long CSimUniverse::TickSize(SimTickRule rule, long long price) {
-  const long long s = kSimPriceScale;
+const std::vector<SimTickBand>& CSimUniverse::TickBands(SimTickRule rule) {
+  constexpr long long s = kSimPriceScale;
+  constexpr long long kOpen = SimTickBand::kNoUpperBound;
+  static const std::vector<SimTickBand> twStock = {{0, 10 * s, s / 100},       {10 * s, 50 * s, s / 20},
+                                                   {50 * s, 100 * s, s / 10},  {100 * s, 500 * s, s / 2},
+                                                   {500 * s, 1000 * s, s},     {1000 * s, kOpen, 5 * s}};
+  static const std::vector<SimTickBand> hkStock = {
+      {0, s / 4, s / 1000},         {s / 4, s / 2, s / 200},      {s / 2, 10 * s, s / 100},
+      {10 * s, 20 * s, s / 50},     {20 * s, 100 * s, s / 20},    {100 * s, 200 * s, s / 10},
+      {200 * s, 500 * s, s / 5},    {500 * s, 1000 * s, s / 2},   {1000 * s, kOpen, s}};
+  static const std::vector<SimTickBand> cent = {{0, kOpen, s / 100}};
+  static const std::vector<SimTickBand> twFutures = {{0, 5000 * s, s / 20}, {5000 * s, kOpen, s}};
+  // A spread may trade at 0 or below: its one band starts at the lowest price there is.
+  static const std::vector<SimTickBand> twSpread = {{SimTickBand::kNoLowerBound, kOpen, s}};
+  static const std::vector<SimTickBand> twOption = {{0, 10 * s, s / 10},        {10 * s, 50 * s, s / 2},
+                                                    {50 * s, 500 * s, s},       {500 * s, 1000 * s, 5 * s},
+                                                    {1000 * s, kOpen, 10 * s}};
+  static const std::vector<SimTickBand> rate = {{0, kOpen, s / 1000}};
+  static const std::vector<SimTickBand> currency = {{0, 10 * s, s / 10000}, {10 * s, 100 * s, s / 1000},
+                                                    {100 * s, kOpen, s / 100}};
   switch (rule) {
-    case SimTickRule::TwStock:
-      if (price < 10 * s) return s / 100;
-      if (price < 50 * s) return s / 20;
-      if (price < 100 * s) return s / 10;
-      if (price < 500 * s) return s / 2;
-      if (price < 1000 * s) return s;
-      return 5 * s;
-    case SimTickRule::HkStock:
-      if (price < s / 4) return s / 1000;
-      if (price < s / 2) return s / 200;
-      if (price < 10 * s) return s / 100;
-      if (price < 20 * s) return s / 50;
-      if (price < 100 * s) return s / 20;
-      if (price < 200 * s) return s / 10;
-      if (price < 500 * s) return s / 5;
-      if (price < 1000 * s) return s / 2;
-      return s;
+    case SimTickRule::TwStock: return twStock;
+    case SimTickRule::HkStock: return hkStock;
     case SimTickRule::CnStock:
-    case SimTickRule::Index:
-      return s / 100;
-    case SimTickRule::TwFutures:
-      return price < 5000 * s ? s / 20 : s;
-    case SimTickRule::TwSpread:
-      return s;
-    case SimTickRule::TwOption:
-      if (price < 10 * s) return s / 10;
-      if (price < 50 * s) return s / 2;
-      if (price < 500 * s) return s;
-      if (price < 1000 * s) return 5 * s;
-      return 10 * s;
-    case SimTickRule::Rate:
-      return s / 1000;
-    case SimTickRule::Currency:
-      if (price < 10 * s) return s / 10000;
-      if (price < 100 * s) return s / 1000;
-      return s / 100;
+    case SimTickRule::Index: return cent;
+    case SimTickRule::TwFutures: return twFutures;
+    case SimTickRule::TwSpread: return twSpread;
+    case SimTickRule::TwOption: return twOption;
+    case SimTickRule::Rate: return rate;
+    case SimTickRule::Currency: return currency;
   }
-  return s / 100;
+  return cent;
+}
+
+long long CSimUniverse::TickSize(SimTickRule rule, long long price) {
+  const std::vector<SimTickBand>& bands = TickBands(rule);
+  // A price below the first band steps as the first band does.
+  for (const SimTickBand& band : bands)
+    if (price < band.upper) return band.tick;
+  return bands.back().tick;
 }

@@ -26,6 +26,8 @@ class CSimUniverse {
   static bool IsOpen(const SimSymbol& symbol, long long utcMs);
   // The price step of a rule at a price.
   static long long TickSize(SimTickRule rule, long long price);
+  // The rule's price bands from the lowest price up, the last one open above; the quote library hands them out.
+  static const std::vector<SimTickBand>& TickBands(SimTickRule rule);
   // The trading date (YYYYMMDD) a trade at a UTC millisecond time counts to: the market-local date, except in a
   // session that runs past midnight, which opens the next trading day (the futures' night session from 15:00
   // counts to the next weekday, after midnight too).

@@ -2,6 +2,7 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SpreadTable.h"
 #include "ext/symbols/SymbolTableMgr.h"
 
 namespace {
@@ -52,7 +53,10 @@ TEST(SymbolTableMgrTest, ReadsTheMarketsSymbolsItWasNotFed) {
   CQuoteStore::Clear();
   CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "TSMC"), CStockAttr("2330.TW", 1, 1));
   CQuoteStore::AddSymbol(SymbolRecord::Make(1, "1101.TW", "1101", "Cement"), CStockAttr("1101.TW", 1, 1));
-  CQuoteStore::AddSymbol(SymbolRecord::Make(7, "1101.HK", "1101", "Cement"), CStockAttr("1101.HK", 7, 1));
+  CStockAttr hk("1101.HK", 7, 1);
+  hk.SetDecimalPt(3);
+  hk.SetSpreadTable(kSpreadTableHkStock);
+  CQuoteStore::AddSymbol(SymbolRecord::Make(7, "1101.HK", "1101", "Cement"), hk);
   CSymbolTableMgr table;
   table.AddSymbol("0050.TW", "ETF");
   table.SetString("0050.TW", kSymAttrExchange, "XX");
@@ -71,6 +75,12 @@ TEST(SymbolTableMgrTest, ReadsTheMarketsSymbolsItWasNotFed) {
   int type = 0;
   EXPECT_TRUE(table.LookUpSymbolGetValue(kSymbolFieldType, "1101.HK", "", &type));
   EXPECT_EQ(type, 1);
+  // Its decimals and tick-size rule, which the alert list's prices show by.
+  int decimals = 0, rule = 0;
+  EXPECT_TRUE(table.LookUpSymbolGetValue(kSymbolFieldDecimals, "1101.HK", "", &decimals));
+  EXPECT_TRUE(table.LookUpSymbolGetValue(kSymbolFieldSpreadRule, "1101.HK", "", &rule));
+  EXPECT_EQ(decimals, 3);
+  EXPECT_EQ(rule, kSpreadTableHkStock);
   EXPECT_FALSE(table.LookUpSymbolGetValue(kSymAttrCategory, "1101.HK", "", &type)) << "no such market attribute";
   std::string id;
   EXPECT_TRUE(table.LookUpNameGetSymbolID("Cement", id));
