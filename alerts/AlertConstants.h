@@ -175,6 +175,13 @@ constexpr int kAlertSourceTaken = 1;
 constexpr int kAlertSourceNotTaken = 0;
 constexpr int kAlertSourceNothingToChoose = 2;
 
+// A bar's volume in an alert shows in lots of the symbol's trade unit, except on the market that counts it in
+// shares; one market of one exchange trades in lots of 100 whatever its table says.
+constexpr int kAlertShareCountMarket = 12;
+constexpr int kAlertFixedLotMarket = 16;
+constexpr int kAlertFixedLotExchange = 12;
+constexpr int kAlertFixedLot = 100;
+
 // The wait window over the alert list while a header click re-sorts it: its template and text ids, its texts
 // and its size.
 constexpr UINT kAlertProgressDialogId = 26081;

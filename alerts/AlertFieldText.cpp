@@ -83,7 +83,9 @@ std::string AlertFieldText(const ZRSymbolAlertCenterDataItem& r, int field, cons
     case kAlertFieldSide:
       return r.sideText;
     case kAlertFieldBarVolume:
-      return sensor && r.barVolume >= 0 && Present(r.barVolume) ? AlertVolumeText(r.barVolume) : NoValue();
+      if (!sensor || r.barVolume < 0 || !Present(r.barVolume)) return NoValue();
+      if (context.market == kAlertShareCountMarket) return StrFormat("%d", static_cast<int>(r.barVolume));
+      return AlertVolumeText(r.barVolume / (context.tradeUnit >= 1 ? context.tradeUnit : 1));
     case kAlertFieldRatio:
       return sensor && Present(r.ratio) ? StrFormat("%.2f", r.ratio) : NoValue();
     case kAlertFieldRatioChange:

@@ -14,6 +14,8 @@ struct AlertFieldContext {
   std::string name;          // the symbol's display name
   int triggerCount = -1;     // the alert data's count for the symbol; -1: the record's own
   const HQSpreadRule* rule = nullptr;  // the tick-size rule prices show by; null: the symbol's decimals
+  int market = 0;                      // the symbol's market
+  int tradeUnit = 1;                   // the shares of a lot a bar's volume shows in
 };
 
 // The field's text; the empty-value text (string 39128) for a missing value or an unknown field.

@@ -522,10 +522,13 @@ std::string CAlertGrid::GetCellText(int row, int column) const {
 std::string CAlertGrid::RecordText(const ZRSymbolAlertCenterDataItem& record, int field) const {
   AlertFieldContext context;
   if (field == kFieldName) context.name = DisplayName(record);
-  if (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kFieldChange) {
+  if (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kFieldChange ||
+      field == kAlertFieldBarVolume) {
     const AlertSymbolFacts& facts = facts_.Of(record.symbolId);
     context.decimals = facts.decimals;
     context.rule = facts_.RuleOf(facts);
+    context.market = facts.market;
+    context.tradeUnit = facts.tradeUnit;
   }
   if (IZRSymbolAlertData* data = Data(); field == kAlertFieldTriggerCount && data != nullptr)
     context.triggerCount = data->GetTriggerCount(record.symbolId, tab_);

@@ -100,6 +100,7 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
       table->SetValue(id, kSymbolFieldSubType, a.subType);
       table->SetValue(id, kSymbolFieldDecimals, a.decimals);
       table->SetValue(id, kSymbolFieldSpreadRule, a.spreadTable);
+      table->SetValue(id, kFieldTradingUnit, a.lotSize);
       auto code = codes.find(a.info.exchange);
       if (code != codes.end()) table->SetString(id, kLookupExchangeCode, code->second);
     }

@@ -7,6 +7,7 @@
 
 #include "alerts/AlertConstants.h"
 #include "alerts/AlertFieldText.h"
+#include "alerts/AlertSymbolFacts.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 
@@ -100,6 +101,30 @@ TEST_F(AlertFieldTextTest, FieldsOfARecord) {
     EXPECT_EQ(AlertFieldText(r, row.field, context), row.text) << row.field;
   r.previousClose = kAlertNoNumber;
   EXPECT_EQ(AlertFieldText(r, kFieldChange, context), none);
+}
+
+TEST_F(AlertFieldTextTest, ABarsVolumeShowsInLotsOfTheTradeUnitBarTheMarketCountingShares) {
+  ZRSymbolAlertCenterDataItem r;
+  r.symbolId = "2330.TW";
+  r.sensorId = "SN0101";
+  struct Row {
+    int market;
+    int exchange;
+    int tableUnit;
+    double barVolume;
+    std::string text;
+  };
+  for (const Row& row : {Row{1, 1, 1000, 1234000, "1234"}, Row{1, 1, 1000, 25000000, "25K"},
+                         Row{1, 1, 0, 1234, "1234"}, Row{kAlertShareCountMarket, 1, 1000, 1234567, "1234567"},
+                         Row{kAlertFixedLotMarket, kAlertFixedLotExchange, 1000, 50000, "500"},
+                         Row{kAlertFixedLotMarket, 7, 1000, 50000, "50"}, Row{1, 1, -5, 0, "0"}}) {
+    AlertFieldContext context;
+    context.market = row.market;
+    context.tradeUnit = AlertTradeUnit(row.market, row.exchange, row.tableUnit);
+    r.barVolume = row.barVolume;
+    EXPECT_EQ(AlertFieldText(r, kAlertFieldBarVolume, context), row.text)
+        << row.market << "/" << row.exchange << " unit " << row.tableUnit << ": " << row.barVolume;
+  }
 }
 
 }  // namespace
