@@ -11,6 +11,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alerts/AlertFieldText.h"
@@ -32,6 +33,7 @@
 #include "config/ColorSet.h"
 #include "config/ZRTriggerAuth.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "frame/MainFrame.h"
 #include "ext/base/RcFile.h"
@@ -531,6 +533,50 @@ TEST_F(DemoStartPagePanesTest, TheAlertListsTitleButtonChoosesItsTriggerSourcesI
   for (const ZRAlertRecordPtr& record : data->GetAlerts()) ofKind += grid->GetLists().PassesSources(*record) ? 1 : 0;
   ASSERT_GT(ofKind, 0);
   EXPECT_EQ(grid->GetRowCount(), ofKind);
+}
+
+// A listed stock trades in steps of 0.01 below 10, 0.05 below 50, 0.1 below 100, 0.5 below 500, 1 below 1,000 and
+// 5 above: its price in the alert list shows as many decimals as its step has. Tick tables the library cannot give
+// leave the symbols' own two decimals until their notice comes again.
+TEST_F(DemoStartPagePanesTest, AListedStocksPriceShowsTheDecimalsOfItsStepAtThatPrice) {
+  ZIVPaneWnd* pane = nullptr;
+  CAlertGrid* grid = AlertListAfterTheMarketRan(&pane);
+  ASSERT_NE(grid, nullptr);
+  int price = -1;
+  for (int column = 0; column < grid->GetColumnCount() && price < 0; ++column)
+    if (pane->GetColumnField(column) == kFieldLast) price = column;
+  ASSERT_GE(price, 0) << "the page shows the price column";
+  const auto decimalsOf = [](const std::string& text) {
+    const size_t dot = text.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+  };
+  const auto stepDecimals = [](double value) { return value < 50 ? 2 : value < 500 ? 1 : 0; };
+  // Rows of listed stocks (four-digit codes) with a price, and the decimals each shows.
+  const auto stockPrices = [&] {
+    std::vector<std::pair<double, int>> shown;
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      const ZRAlertRecordPtr record = grid->GetRowRecord(row);
+      if (record == nullptr || record->price <= 0 || record->symbolId.size() != 7 ||
+          record->symbolId.compare(4, 3, ".TW") != 0)
+        continue;
+      shown.emplace_back(record->price, decimalsOf(grid->GetCellText(row, price)));
+    }
+    return shown;
+  };
+  std::vector<std::pair<double, int>> shown = stockPrices();
+  ASSERT_GT(shown.size(), 2u) << "alerts of listed stocks came";
+  std::set<int> decimalsSeen;
+  for (const auto& entry : shown) {
+    EXPECT_EQ(entry.second, stepDecimals(entry.first)) << entry.first;
+    decimalsSeen.insert(entry.second);
+  }
+  EXPECT_GT(decimalsSeen.size(), 1u) << "prices of more than one step came";
+  HQTestSetFail(HQOp::GetSpreadRule, true);
+  grid->OnDataNotify(kZIVNotifySpreadTables, nullptr);
+  for (const auto& entry : stockPrices()) EXPECT_EQ(entry.second, 2) << entry.first << ": the symbol's decimals";
+  HQTestSetFail(HQOp::GetSpreadRule, false);
+  grid->OnDataNotify(kZIVNotifySpreadTables, nullptr);
+  for (const auto& entry : stockPrices()) EXPECT_EQ(entry.second, stepDecimals(entry.first)) << entry.first;
 }
 
 TEST_F(DemoStartPagePanesTest, AHeaderClickSortsTheSymbolRowsUntilTheNextAlerts) {
