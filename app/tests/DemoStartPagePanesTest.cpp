@@ -33,6 +33,7 @@
 #include "config/ColorSet.h"
 #include "config/ZRTriggerAuth.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "frame/MainFrame.h"
@@ -572,10 +573,10 @@ TEST_F(DemoStartPagePanesTest, AListedStocksPriceShowsTheDecimalsOfItsStepAtThat
   }
   EXPECT_GT(decimalsSeen.size(), 1u) << "prices of more than one step came";
   HQTestSetFail(HQOp::GetSpreadRule, true);
-  grid->OnDataNotify(kZIVNotifySpreadTables, nullptr);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kZIVNotifySpreadTables, 0);
   for (const auto& entry : stockPrices()) EXPECT_EQ(entry.second, 2) << entry.first << ": the symbol's decimals";
   HQTestSetFail(HQOp::GetSpreadRule, false);
-  grid->OnDataNotify(kZIVNotifySpreadTables, nullptr);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kZIVNotifySpreadTables, 0);
   for (const auto& entry : stockPrices()) EXPECT_EQ(entry.second, stepDecimals(entry.first)) << entry.first;
 }
 

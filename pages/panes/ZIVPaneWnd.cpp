@@ -502,6 +502,8 @@ LRESULT ZIVPaneWnd::OnDataNotify(int type, const void* payload) {
     RebuildOnDemand();
     return 1;
   }
+  // The tick tables concern a view with a list or without (the alert list has none).
+  if (type == kZIVNotifySpreadTables) return m_view ? m_view->OnDataNotify(type, payload) : 0;
   if (type == kZIVNotifyGroup && payload != nullptr && GetPaneFrame() != nullptr) {
     HqsGroupPayload group;
     std::memcpy(&group, payload, sizeof(group));
