@@ -2,47 +2,83 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "platform/ui/MiniDockFrameWnd.h"
+#include "platform/ui/Monitors.h"
 
 namespace {
-constexpr int kBarWidth = 560;
-constexpr int kBarHeight = 420;
+// The size a bar has before it knows its screen.
+constexpr int kDefaultWidth = 560;
+constexpr int kDefaultHeight = 420;
+// Where a bar floats until it is first placed: off every screen, so it never flashes at the desktop's corner.
+constexpr CPoint kParkedAt(3000, 3000);
+
+// The work area of the screen under the frame's centre, else the first screen's; empty without a screen.
+CRect WorkAreaOf(CWnd* frame) {
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  if (areas.empty()) return CRect();
+  CRect window;
+  frame->GetWindowRect(&window);
+  const CPoint centre(window.left + window.Width() / 2, window.top + window.Height() / 2);
+  for (const CRect& area : areas)
+    if (area.PtInRect(centre)) return area;
+  return areas.front();
+}
 }  // namespace
 
 CFloatingHtmlBar::CFloatingHtmlBar() = default;
 CFloatingHtmlBar::~CFloatingHtmlBar() = default;
 
-BOOL CFloatingHtmlBar::CreateBar(CWnd* frame, const char* className, const std::string& caption, UINT id,
-                                 UINT htmlId, int offset) {
+CSize CFloatingHtmlBar::FloatingSizeFor(const CRect& workArea) {
+  if (workArea.Width() <= 0 || workArea.Height() <= 0) return CSize(kDefaultWidth, kDefaultHeight);
+  return CSize(workArea.Width() * 4 / 5, workArea.Height() * 2 / 3);
+}
+
+CPoint CFloatingHtmlBar::FirstPlaceFor(const CRect& mainFrame) {
+  return CPoint(mainFrame.left + mainFrame.Width() / 10, mainFrame.top + mainFrame.Height() / 4);
+}
+
+BOOL CFloatingHtmlBar::CreateBar(CWnd* frame, const char* what, const std::string& caption, UINT id, UINT htmlId) {
   m_frame = frame;
-  m_offset = offset;
-  if (!CreateEx(WS_EX_TOOLWINDOW, className, caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-                CRect(0, 0, kBarWidth, kBarHeight), frame, id)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s: the bar window cannot be made", className);
+  if (!Create(frame, caption, id) || !FloatInDockFrame(kParkedAt)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s: the bar window cannot be made", what);
     return FALSE;
   }
+  const CSize size = FloatingSizeFor(WorkAreaOf(frame));
+  SetSizes(CSize(kDefaultWidth, kDefaultHeight), size, TRUE);
+  GetDockingFrame()->SetClientSize(size);
   m_html = std::make_unique<CKVHtmlCtrl>();
-  CRect client;
-  GetClientRect(&client);
-  if (!m_html->Create(this, htmlId, client)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s: the bar's page cannot be made", className);
+  if (!m_html->Create(this, htmlId, CRect(0, 0, size.cx, size.cy))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s: the bar's page cannot be made", what);
     m_html.reset();
-    DestroyWindow();
     return FALSE;
   }
   return TRUE;
 }
 
+void CFloatingHtmlBar::SetCaption(const std::string& caption) {
+  SetWindowText(caption);
+  if (CMiniDockFrameWnd* floating = GetDockingFrame()) floating->SetWindowText(caption);
+}
+
 void CFloatingHtmlBar::ShowBar() {
-  if (!m_placed && m_frame != nullptr) {
+  CMiniDockFrameWnd* floating = GetDockingFrame();
+  if (floating != nullptr && !floating->IsWindowVisible() && m_frame != nullptr) {
     CRect frame;
     m_frame->GetWindowRect(&frame);
-    MoveWindow(frame.left + m_offset, frame.top + m_offset, kBarWidth, kBarHeight);
-    m_placed = true;
+    floating->MoveTo(FirstPlaceFor(frame));
+    floating->SetClientSize(GetFloatSize());
   }
-  ShowWindow(SW_SHOWNOACTIVATE);
+  ShowFloating(TRUE);
+  CRect client;
+  GetClientRect(&client);
+  LayoutControls(client.Width(), client.Height());
 }
 
 void CFloatingHtmlBar::OnSize(UINT type, int cx, int cy) {
-  CWnd::OnSize(type, cx, cy);
+  CKvDockBarBase::OnSize(type, cx, cy);
+  if (cx > 0 && cy > 0) LayoutControls(cx, cy);
+}
+
+void CFloatingHtmlBar::LayoutControls(int cx, int cy) {
   if (m_html && m_html->GetSafeHwnd() != nullptr) m_html->MoveWindow(0, 0, cx, cy);
 }

@@ -11,18 +11,17 @@
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "frame/FrameBarIds.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/XmlEscape.h"
 
 namespace {
 
-constexpr UINT kNewsBarId = 9085;
-constexpr UINT kNewsBarHtmlId = 9086;
+constexpr UINT kNewsBarHtmlId = 9580;
 constexpr const char* kNewsBarCaption = "新聞內容";
 constexpr const char* kStoryNotReady = "內文尚未送達，稍後再試。";
 constexpr const char* kLinksTitle = "相關：";
-constexpr int kBarOffset = 80;
 // The link colour of the dark scheme, for a frame without a colour set (its page is black with white text).
 constexpr COLORREF kDarkSchemeLink = RGB(100, 180, 255);
 
@@ -66,7 +65,7 @@ CKvNewsBar::CKvNewsBar() = default;
 CKvNewsBar::~CKvNewsBar() = default;
 
 BOOL CKvNewsBar::Create(CWnd* frame) {
-  return CreateBar(frame, "NewsBar", kNewsBarCaption, kNewsBarId, kNewsBarHtmlId, kBarOffset);
+  return CreateBar(frame, "CKvNewsBar", kNewsBarCaption, kNewsBarId, kNewsBarHtmlId);
 }
 
 std::string CKvNewsBar::StoryText(const std::string& story) {

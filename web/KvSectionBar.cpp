@@ -3,23 +3,20 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "frame/FrameBarIds.h"
 #include "platform/core/WebAddress.h"
 #include "web/HtmlViewServices.h"
 
 namespace {
-constexpr UINT kSectionBarId = 9087;
-constexpr UINT kSectionBarHtmlId = 9088;
+constexpr UINT kSectionBarHtmlId = 9608;
 // The bar's caption and the period page's address template.
 constexpr UINT kStrSectionBarCaption = 40000;
 constexpr UINT kStrPeriodPageAddress = 63527;
-// Further from the frame's corner than the news bar, so the two never cover each other at first.
-constexpr int kSectionBarOffset = 120;
 constexpr const char* kBlankPage = "about:blank";
 }  // namespace
 
 BOOL CKvSectionBar::Create(CWnd* frame) {
-  return CreateBar(frame, "SectionBar", LoadString(kStrSectionBarCaption), kSectionBarId, kSectionBarHtmlId,
-                   kSectionBarOffset);
+  return CreateBar(frame, "CKvSectionBar", LoadString(kStrSectionBarCaption), kSectionBarId, kSectionBarHtmlId);
 }
 
 std::string CKvSectionBar::PeriodPageAddress(const std::string& pattern, const std::string& symbol,
@@ -31,7 +28,7 @@ std::string CKvSectionBar::PeriodPageAddress(const std::string& pattern, const s
 
 BOOL CKvSectionBar::ShowPeriodPage(const std::string& symbol, const std::string& from, const std::string& to) {
   if (GetSafeHwnd() == nullptr || !m_html) return FALSE;
-  SetWindowText(LoadString(kStrSectionBarCaption));
+  SetCaption(LoadString(kStrSectionBarCaption));
   m_html->Navigate2(kBlankPage);
   ShowBar();
   const HtmlViewServices& services = GetHtmlViewServices();

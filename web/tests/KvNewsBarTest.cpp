@@ -70,7 +70,7 @@ TEST(KvNewsBarTest, EveryTextOfThePageIsEscapedAndTheColoursAreCss) {
 TEST(KvNewsBarTest, ANullRecordShowsNothing) {
   EnsureApplicationInstance();
   CWnd frame;
-  ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
   CKvNewsBar bar;
   ASSERT_TRUE(bar.Create(&frame));
   EXPECT_FALSE(bar.ShowNewsItem(nullptr, "<a href=ZREvent>x</a>"));
@@ -96,7 +96,7 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   ASSERT_NE(item, nullptr);
 
   CWnd frame;
-  ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
   CKvNewsBar bar;
   ASSERT_TRUE(bar.Create(&frame));
   ASSERT_TRUE(bar.ShowNewsItem(&item->Record, std::string()));
@@ -166,7 +166,7 @@ TEST(KvNewsBarTest, TheRelatedSymbolLinkReadsOnEverySchemesBackground) {
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
   CWnd frame;
-  ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
   CKvNewsBar bar;
   ASSERT_TRUE(bar.Create(&frame));
   CKvNewsBar::Story story;

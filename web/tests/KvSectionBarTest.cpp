@@ -71,7 +71,7 @@ TEST(KvSectionBarTest, ThePeriodPageShowsFromThePageServerAndNoTemplateLeavesThe
   services.expandUrlMacros = expand;
   SetHtmlViewServices(services);
   CWnd frame;
-  ASSERT_TRUE(frame.CreateHidden("SectionBarFrame"));
+  ASSERT_TRUE(frame.CreateEx(0, "SectionBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
   CKvSectionBar bar;
   ASSERT_TRUE(bar.Create(&frame));
 
