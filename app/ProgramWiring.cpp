@@ -169,6 +169,10 @@ FrameLoginServices LoginServices(CFrameMgr& frameMgr) {
   login.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
   login.settingsUserId = [] { return g_pStockMgr != nullptr ? g_pStockMgr->GetUserID() : std::string(); };
   login.settingsByAccount = [] { return g_pSysParam != nullptr && g_pSysParam->GetSaveSettingByAcc() != FALSE; };
+  login.extraValue = [](const std::string& key) {
+    char buffer[kLoginInfoBufferSize] = {};
+    return KVSGetUserExtraValue("", key.c_str(), buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
+  };
   login.stockManagerWindow = []() -> HWND {
     return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr;
   };

@@ -121,6 +121,7 @@
 #include "web/TeleViewWnd.h"
 #include "web/DockNewsBar.h"
 #include "web/KvNewsBar.h"
+#include "web/KvNoticeBar.h"
 #include "web/KvSectionBar.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/option/OptionPaneWnd.h"
@@ -875,6 +876,8 @@ void CkvApp::InstallModelHooks() {
   CMainFrame::SetNewsBarFactory(&MakeFrameBar<CKvNewsBar, INewsDetailBar>);
   // The time-section tool shows its stretch's period page in its main frame's section bar.
   CMainFrame::SetSectionBarFactory(&MakeFrameBar<CKvSectionBar, ISectionBar>);
+  // After each login a main frame shows the broker's notice the login names in its notice bar.
+  CMainFrame::SetNoticeBarFactory(&MakeFrameBar<CKvNoticeBar, INoticeBar>);
   // Each main frame's bottom news bar lists the newest headlines its settings let through.
   CMainFrame::SetDockNewsBarFactory(&MakeFrameBar<CDockNewsBar, IDockNewsBar>);
   // Each main frame's alert inspector lists the alerts of a symbol whose mark is clicked; with it the charts and

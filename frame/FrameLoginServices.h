@@ -9,6 +9,10 @@
 
 #include "platform/core/WinTypes.h"
 
+// The login's extra values that name the broker's notice: its address and the text of its version.
+inline constexpr const char* kLoginExtraNotice = "Notice";
+inline constexpr const char* kLoginExtraNoticeCookie = "NoticeCookie";
+
 struct FrameLoginServices {
   // The connection state of the trade bridge (trade editions) or of the login-service manager is not 0.
   std::function<bool()> isServiceConnected;
@@ -29,6 +33,8 @@ struct FrameLoginServices {
   std::function<bool()> settingsByAccount;
   // A user value of the login (CkvApp::GetUserValue).
   std::function<std::string(const std::string& key)> userValue;
+  // An extra value of the login as the login service gives it (empty when it gives none).
+  std::function<std::string(const std::string& key)> extraValue;
   // The application is in order-return account type (not 0) and which one.
   std::function<int()> orderReturnAccountType;
   // The stock manager's window, which takes WM_HQ_DATA_NOTIFY (1, id) for the symbols pending from a relogin.

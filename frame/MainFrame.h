@@ -36,6 +36,7 @@
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/DockNewsBar.h"
 #include "pages/panes/NewsDetailBar.h"
+#include "pages/panes/NoticeBar.h"
 #include "pages/panes/SectionBar.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/LinkMarksHost.h"
@@ -211,6 +212,13 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // application hands the frames at start-up.
   ISectionBar* GetSectionBar() override;
   static void SetSectionBarFactory(SectionBarFactory factory);
+  // The notice bar of the broker's notice (MainFrameNewsBar.cpp), made as the news bar is. After each login the
+  // frame shows in it the notice the login names (its "Notice" address and "NoticeCookie" version).
+  INoticeBar* GetNoticeBar();
+  // The notice bar once made (null before), without making it.
+  INoticeBar* GetMadeNoticeBar() const { return noticeBar_.get(); }
+  static void SetNoticeBarFactory(NoticeBarFactory factory);
+  void ShowLoginNotice();
   // The bottom news bar of latest headlines (MainFrameNewsBar.cpp): made when the frame brings its bars up, by
   // the factory the application hands the frames at start-up; null without a factory. Its settings are loaded
   // from the frame's section with the frame's values and saved on closing; null before the window is made.
@@ -990,6 +998,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The bar's headlines read again and the frame's settings applied with force.
   void ReloadDockNewsBar();
   std::unique_ptr<ISectionBar> sectionBar_;
+  std::unique_ptr<INoticeBar> noticeBar_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.
   std::vector<std::unique_ptr<CChildFrame>> childFrames_;

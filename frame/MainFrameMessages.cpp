@@ -675,6 +675,7 @@ void CMainFrame::OnLoginStateSteps(int state) {
     }
     if (g_pSysParam != nullptr && !g_pSysParam->GetLastPage()) PostMessage(WM_TRADEBAR_STATE, kTradeBarHelp, 0);
     if (loginServices.openPendingLink) loginServices.openPendingLink();
+    ShowLoginNotice();
   } else if (state == kLoginStateLoggedOut) {
     if (loginServices.dropPendingLink) loginServices.dropPendingLink();
   }

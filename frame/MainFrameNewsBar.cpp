@@ -1,8 +1,9 @@
-// CMainFrame's news bars: the news detail bar and the section bar beside the panes, one of each per frame, each
-// made when something first shows a page in it; and the bottom news bar of latest headlines with its settings
+// CMainFrame's news bars: the news detail bar, the section bar and the notice bar beside the panes, one of each
+// per frame, each made when something first shows a page in it; and the bottom news bar of latest headlines with its settings
 // and commands 6253 and 6254.
 #include "ext/base/KVLog.h"
 #include "ext/base/SingleDBChecker.h"
+#include "frame/FrameLoginServices.h"
 #include "frame/MainFrame.h"
 #include "frame/ZRPaneManager.h"
 #include "pages/dialogs/SetNewsBarDlg.h"
@@ -19,6 +20,11 @@ NewsDetailBarFactory& NewsFactory() {
 
 SectionBarFactory& SectionFactory() {
   static SectionBarFactory factory;
+  return factory;
+}
+
+NoticeBarFactory& NoticeFactory() {
+  static NoticeBarFactory factory;
   return factory;
 }
 
@@ -45,6 +51,21 @@ INewsDetailBar* CMainFrame::GetNewsBar() { return MakeOnce(newsBar_, NewsFactory
 void CMainFrame::SetSectionBarFactory(SectionBarFactory factory) { SectionFactory() = std::move(factory); }
 
 ISectionBar* CMainFrame::GetSectionBar() { return MakeOnce(sectionBar_, SectionFactory(), this, "section bar"); }
+
+void CMainFrame::SetNoticeBarFactory(NoticeBarFactory factory) { NoticeFactory() = std::move(factory); }
+
+INoticeBar* CMainFrame::GetNoticeBar() { return MakeOnce(noticeBar_, NoticeFactory(), this, "notice bar"); }
+
+void CMainFrame::ShowLoginNotice() {
+  const FrameLoginServices& login = GetFrameLoginServices();
+  if (!login.extraValue) return;
+  NoticeInfo notice;
+  notice.url = login.extraValue(kLoginExtraNotice);
+  notice.cookie = login.extraValue(kLoginExtraNoticeCookie);
+  // A login without a notice has nothing to show, and needs no bar made for it.
+  if (notice.url.empty() && notice.cookie.empty()) return;
+  if (INoticeBar* bar = GetNoticeBar()) bar->ShowNotice(notice);
+}
 
 // ---- the bottom news bar -------------------------------------------------------------------------------------
 

@@ -33,6 +33,7 @@
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"

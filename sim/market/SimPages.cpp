@@ -135,6 +135,8 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
         (page != std::to_string(kSimChequeRateChartPage) && page != std::to_string(kSimChequeRateDetailPage)))
       return false;
     *body = SimChequeRatePage();
+  } else if (path == kSimNoticePagePath) {
+    *body = NoticePage(Param(params, "v"));
   } else {
     return false;
   }
@@ -352,6 +354,15 @@ std::string CSimPages::PeriodPage(const SimSymbol& s, const std::string& from, c
   return PageHead(heading) + "<h2>" + EscapeXmlText(heading) + "</h2><table><tr><th class=\"t\">起日</th><td id=\"from\">" +
          from + "</td></tr><tr><th class=\"t\">迄日</th><td id=\"to\">" + to +
          "</td></tr></table><script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
+}
+
+std::string CSimPages::NoticePage(const std::string& version) const {
+  return PageHead("客戶公告") + "<h2>客戶公告</h2><table><tr><th class=\"t\">公告版本</th><td class=\"t\" id=\"version\">" +
+         EscapeXmlText(version) +
+         "</td></tr></table><p>一、本公司網路下單系統將於每週六 08:00 至 12:00 進行例行維護，維護期間暫停委託與查詢服務。</p>"
+         "<p>二、期貨夜盤委託請留意交易所公告之交易時段，並確認保證金足額。</p>"
+         "<p>三、請勿將帳號、密碼及憑證交付他人使用；本公司不會以電話或郵件索取您的密碼。</p>" +
+         kPageTail;
 }
 
 std::string CSimPages::OldPage(const Params& params) const {

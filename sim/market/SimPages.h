@@ -22,6 +22,8 @@ inline constexpr const char* kSimTemplatePagePath = "/VESKAWeb/template.htm";
 inline constexpr const char* kSimTickSubPagePath = "/VESKAWeb/ticksub.htm";
 // A symbol's period page: s the symbol, from and to the first and last dates (yyyy-mm-dd).
 inline constexpr const char* kSimPeriodPagePath = "/VESKAWeb/period.htm";
+// The broker's notice shown after the login: v names its version (the login's notice cookie).
+inline constexpr const char* kSimNoticePagePath = "/VESKAWeb/notice.htm";
 // An old server page: its links carry the query values a, b and c, which the page map translates.
 inline constexpr const char* kSimOldPagePath = "/Web/default.aspx";
 
@@ -47,6 +49,7 @@ class CSimPages {
   // A tick pane's page of the symbol: its title over its table.
   std::string TickSubPage(const SimSymbol& symbol, const std::string& title, const std::string& table) const;
   std::string OldPage(const Params& params) const;
+  std::string NoticePage(const std::string& version) const;
   std::vector<const SimSymbol*> DefaultQuoteSymbols() const;
   std::vector<const SimSymbol*> SymbolsOf(const std::string& ids) const;
   std::vector<const SimSymbol*> IndustryOf(const SimSymbol& symbol) const;
