@@ -282,21 +282,13 @@ void CNewsDetailWnd::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CNewsDetailWnd::SendStoryMail() {
-  if (!m_mailFile.Write(m_page)) return;
+  // A story shown without its headline's record is not mailed: its file is written and goes again at once.
   if (m_shownIndex < 0 || m_shownRecord.provider[0] == '\0') {
-    m_mailFile.Remove();
+    if (m_mailFile.Write(m_page)) m_mailFile.Remove();
     return;
   }
-  KvNewsMapiMessage message;
-  message.SetText(TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline)),
-                  "<html><body>" + m_page + "</body></html>");
-  message.SetAttachment(m_mailFile.GetFolder(), m_mailFile.GetFileName());
-  ULONG session = 0;
-  m_mail.Logon(nullptr, &session);
-  const ULONG sent = m_mail.SendMail(session, nullptr, message);
-  m_mail.Logoff(session, nullptr);
-  // No mail program will read the file: it goes at once.
-  if (sent != KvNewsMapi::kSuccess) m_mailFile.Remove();
+  MailNewsStory(m_mail, m_mailFile, TrimRightSpaces(NewsField(m_shownRecord.headline, sizeof m_shownRecord.headline)),
+                m_page);
 }
 
 void CNewsDetailWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {

@@ -9,6 +9,8 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "util/KvNewsMapi.h"
+#include "util/KvNewsMapiMessage.h"
 #include "util/ProgramTempFolder.h"
 
 namespace {
@@ -61,4 +63,18 @@ bool CNewsMailFile::Write(const std::string& page, const std::string& folder) {
   m_folder = own + "/";
   m_name = path.substr(m_folder.size());
   return true;
+}
+
+bool MailNewsStory(KvNewsMapi& mail, CNewsMailFile& file, const std::string& subject, const std::string& page) {
+  if (!file.Write(page)) return false;
+  KvNewsMapiMessage message;
+  message.SetText(subject, "<html><body>" + page + "</body></html>");
+  message.SetAttachment(file.GetFolder(), file.GetFileName());
+  ULONG session = 0;
+  mail.Logon(nullptr, &session);
+  const ULONG sent = mail.SendMail(session, nullptr, message);
+  mail.Logoff(session, nullptr);
+  if (sent == KvNewsMapi::kSuccess) return true;
+  file.Remove();
+  return false;
 }

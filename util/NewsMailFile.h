@@ -5,6 +5,8 @@
 
 #include <string>
 
+class KvNewsMapi;
+
 class CNewsMailFile {
  public:
   CNewsMailFile() = default;
@@ -28,3 +30,8 @@ class CNewsMailFile {
   std::string m_folder;
   std::string m_name;
 };
+
+// Mails a story: its page written into the mail file, the headline as the subject (none without a headline) and
+// the page as the note, handed to the mail program. The file goes at once when the hand-off did not start, as no
+// mail program will read it. FALSE when the file could not be written or the hand-off failed.
+bool MailNewsStory(KvNewsMapi& mail, CNewsMailFile& file, const std::string& subject, const std::string& page);

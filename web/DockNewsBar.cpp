@@ -55,7 +55,12 @@ void CDockNewsBar::ApplySettings(const CNewsBarModeData& settings, BOOL shown, B
   if (filtersChanged) m_barWnd->ApplyFilters();
   if (fontChanged) m_barWnd->ApplyFont();
   if (!rowsChanged && !fontChanged && !force) return;
-  SetDockSize(m_barWnd->GetHeightForRows(current.GetRows()) + kExtraHeight);
+  const int height = m_barWnd->GetHeightForRows(current.GetRows()) + kExtraHeight;
+  SetDockSize(height);
+  // Docked along the frame's bottom it is as wide as the frame and as high as its rows.
+  CRect client;
+  if (m_frame != nullptr && m_frame->GetSafeHwnd() != nullptr) m_frame->GetClientRect(&client);
+  SetSizes(CSize(client.Width(), height), CSize(client.Width(), height), FALSE);
   ShowBar(shown);
   if (m_frame != nullptr && m_frame->GetSafeHwnd() != nullptr) m_frame->SendMessage(WM_MAINFRAME_RELAYOUT, kRelayoutForBar, 0);
   PlaceBarWnd();
@@ -70,19 +75,19 @@ void CDockNewsBar::PlaceBarWnd() {
 }
 
 void CDockNewsBar::OnSize(UINT type, int cx, int cy) {
-  CControlBar::OnSize(type, cx, cy);
+  CKvDockBarBase::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED || cx <= 0 || cy <= 0) return;
   PlaceBarWnd();
 }
 
 void CDockNewsBar::OnDestroy() {
   if (m_barWnd && m_barWnd->GetSafeHwnd() != nullptr) m_barWnd->DestroyWindow();
-  CControlBar::OnDestroy();
+  CKvDockBarBase::OnDestroy();
 }
 
 LRESULT CDockNewsBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if ((message == WM_PANE_COLORS_CHANGED || message == WM_PANE_COLORS_CHANGED_ALT) && m_barWnd &&
       m_barWnd->GetSafeHwnd() != nullptr)
     return m_barWnd->SendMessage(message, wParam, lParam);
-  return CControlBar::WindowProc(message, wParam, lParam);
+  return CKvDockBarBase::WindowProc(message, wParam, lParam);
 }

@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "ext/ui/KvDockBarBase.h"
 #include "pages/panes/DockNewsBar.h"
-#include "platform/ui/ControlBar.h"
 
 class CNewsBarWnd;
 
-class CDockNewsBar : public CControlBar, public IDockNewsBar {
+class CDockNewsBar : public CKvDockBarBase, public IDockNewsBar {
  public:
   static constexpr UINT kBarWndId = 9230;
   // The bar is the rows' height plus this much; the strip lies this far inside its left, top and right edges.
@@ -29,6 +29,8 @@ class CDockNewsBar : public CControlBar, public IDockNewsBar {
   CControlBar* GetControlBar() override { return this; }
   void Reload(const CNewsBarModeData& settings, BOOL shown) override;
   void ApplySettings(const CNewsBarModeData& settings, BOOL shown, BOOL force) override;
+  // The bar never floats: nothing to keep at a close.
+  BOOL OnFrameClose() override { return TRUE; }
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;

@@ -1,19 +1,34 @@
 #include "web/KvNewsBar.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "config/ColorIndex.h"
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
 #include "config/ColorSet.h"
 #include "data/NewsCage.h"
 #include "data/NewsCriteria.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "news/NewsPrintJob.h"
+#include "pages/panes/ImageFileDialog.h"
 #include "frame/FrameBarIds.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MiniDockFrameWnd.h"
 #include "platform/core/XmlEscape.h"
 
 namespace {
@@ -22,6 +37,18 @@ constexpr UINT kNewsBarHtmlId = 9580;
 constexpr const char* kNewsBarCaption = "新聞內容";
 constexpr const char* kStoryNotReady = "內文尚未送達，稍後再試。";
 constexpr const char* kLinksTitle = "相關：";
+// The buttons' texts (one string per button from the first), the text every button is as wide as plus a margin,
+// the save dialog's filter name, and the message of a save that failed.
+constexpr UINT kStrFirstButton = 47349;
+constexpr UINT kStrWidestButton = 47351;
+constexpr int kButtonTextMargin = 32;
+constexpr UINT kStrSaveFilterName = 47348;
+constexpr UINT kStrSaveFailed = 47356;
+constexpr const char* kSaveExtension = ".htm";
+// The save dialog's flags beside overwrite prompt and hidden read-only box: the chosen extension may differ.
+constexpr DWORD OFN_EXTENSIONDIFFERENT = 0x00000400;
+// The page's font size before the user's news font is known.
+constexpr int kTemplateFontSize = 15;
 // The link colour of the dark scheme, for a frame without a colour set (its page is black with white text).
 constexpr COLORREF kDarkSchemeLink = RGB(100, 180, 255);
 
@@ -62,10 +89,134 @@ std::string InPageLinks(const std::string& links) {
 }  // namespace
 
 CKvNewsBar::CKvNewsBar() = default;
-CKvNewsBar::~CKvNewsBar() = default;
+CKvNewsBar::~CKvNewsBar() {
+  if (m_saveDialog != nullptr) m_saveDialog->EndModal(IDCANCEL);
+}
 
 BOOL CKvNewsBar::Create(CWnd* frame) {
-  return CreateBar(frame, "CKvNewsBar", kNewsBarCaption, kNewsBarId, kNewsBarHtmlId);
+  if (!CreateBar(frame, "CKvNewsBar", kNewsBarCaption, kNewsBarId, kNewsBarHtmlId)) return FALSE;
+  for (int i = 0; i < kButtonCount; ++i) {
+    auto button = std::make_unique<CKVIconButton>();
+    if (!button->Create(LoadString(kStrFirstButton + static_cast<UINT>(i)), WS_CHILD | WS_VISIBLE | BS_LEFT,
+                        CRect(0, 0, 0, 0), this, kCmdSave + static_cast<UINT>(i))) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar: button %d cannot be made", i);
+      return FALSE;
+    }
+    m_buttons.push_back(std::move(button));
+  }
+  // Without a mail program on this desktop the mail button still writes its file and removes it at once.
+  m_mail.Load();
+  m_font.SetSize(kTemplateFontSize);
+  if (g_pSysParam != nullptr && g_pSysParam->GetNewsFont() > 0) m_font.SetSize(g_pSysParam->GetNewsFont());
+  CRect client;
+  GetClientRect(&client);
+  LayoutControls(client.Width(), client.Height());
+  return TRUE;
+}
+
+CKVIconButton* CKvNewsBar::GetButton(int i) const {
+  return i >= 0 && i < static_cast<int>(m_buttons.size()) ? m_buttons[static_cast<size_t>(i)].get() : nullptr;
+}
+
+void CKvNewsBar::LayoutControls(int cx, int cy) {
+  if (m_html == nullptr || m_html->GetSafeHwnd() == nullptr) return;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  // Every button as wide as the widest text, but never so wide that the row leaves the bar: all seven show.
+  const int widest = dc.GetTextExtent(LoadString(kStrWidestButton)).cx + kButtonTextMargin;
+  const int width = std::max(1, std::min(widest, cx / kButtonCount));
+  for (size_t i = 0; i < m_buttons.size(); ++i) {
+    m_buttons[i]->MoveWindow(static_cast<int>(i) * width, 0, width, kButtonHeight);
+    m_buttons[i]->EnableWindow(TRUE);
+  }
+  m_html->MoveWindow(0, kButtonHeight, cx, std::max(0, cy - kButtonHeight));
+}
+
+BOOL CKvNewsBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  switch (id) {
+    case kCmdSave:
+      OnSaveAs();
+      return TRUE;
+    case kCmdPrint:
+      OnPrint();
+      return TRUE;
+    case kCmdMail:
+      OnSendMail();
+      return TRUE;
+    case kCmdFontLarger:
+    case kCmdFontSmaller:
+    case kCmdFontReset:
+      OnFontCommand(id);
+      return TRUE;
+    case kCmdClose:
+      OnCloseBar();
+      return TRUE;
+    default:
+      return CFloatingHtmlBar::OnCommand(wParam, lParam);
+  }
+}
+
+std::string CKvNewsBar::SaveName(const std::string& path) {
+  std::string name = path;
+  EnsureFileExtension(name, kSaveExtension);
+  return name;
+}
+
+void CKvNewsBar::OnSaveAs() {
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return;
+  CFileDialog dialog(FALSE, "htm", std::string(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXTENSIONDIFFERENT,
+                     LoadString(kStrSaveFilterName) + " (*.htm)|*.htm||", m_frame);
+  m_saveDialog = &dialog;
+  const INT_PTR answer = dialog.DoModal();
+  m_saveDialog = nullptr;
+  // The bar may have gone while the dialog ran.
+  if (GetSafeHwnd() == nullptr || answer != IDOK || dialog.GetPathName().empty()) return;
+  const std::string path = SaveName(dialog.GetPathName());
+  // Written beside the old file and put in its place at once: a failed save keeps what was there.
+  if (WriteFileAtomic(path, m_story.text)) return;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnSaveAs the story cannot be written to %s", path.c_str());
+  AfxMessageBox(StrFormat(LoadString(kStrSaveFailed).c_str(), path.c_str()), MB_OK | MB_ICONWARNING);
+}
+
+void CKvNewsBar::OnPrint() {
+  if (m_page.empty()) return;
+  // The news pane's print road: the page printed by the engine with the main window's caption over it.
+  m_print = std::make_unique<CNewsPrintJob>();
+  const std::string caption = GetWindowText();
+  if (!m_print->Start(this, m_page, caption, [caption](BOOL written) {
+        if (!written) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnPrint \"%s\" was not printed", caption.c_str());
+      }))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnPrint the print of \"%s\" cannot start", caption.c_str());
+}
+
+void CKvNewsBar::OnSendMail() {
+  if (!MailNewsStory(m_mail, m_mailFile, m_story.headline, m_story.text))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnSendMail \"%s\" was not handed to the mail program",
+              m_story.headline.c_str());
+}
+
+void CKvNewsBar::OnDestroy() {
+  m_mail.Unload();
+  m_mailFile.Remove();
+  CFloatingHtmlBar::OnDestroy();
+}
+
+void CKvNewsBar::OnFontCommand(UINT id) {
+  if (id == kCmdFontLarger)
+    m_font.Enlarge();
+  else if (id == kCmdFontSmaller)
+    m_font.Shrink();
+  else
+    m_font.ResetSize();
+  if (g_pSysParam != nullptr) g_pSysParam->SetNewsFont(m_font.GetSize());
+  Render();
+}
+
+void CKvNewsBar::OnCloseBar() {
+  if (m_saveDialog != nullptr) m_saveDialog->EndModal(IDCANCEL);
+  if (CMiniDockFrameWnd* floating = GetDockingFrame()) floating->SendMessage(WM_CLOSE, 0, 0);
 }
 
 std::string CKvNewsBar::StoryText(const std::string& story) {
@@ -110,7 +261,8 @@ std::string CKvNewsBar::StoryText(const std::string& story) {
   return lines;
 }
 
-std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link) {
+std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link,
+                                  int fontPixels) {
   std::string paragraphs;
   const std::string body = StoryText(story.text);
   size_t from = 0;
@@ -124,7 +276,9 @@ std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLOR
   if (paragraphs.empty()) paragraphs = "<p>" + EscapeXmlText(kStoryNotReady) + "</p>";
   std::string page = "<html><head><meta charset=\"utf-8\"><style>body{background:" + Css(background) +
                      ";color:" + Css(text) +
-                     ";font-family:sans-serif;margin:10px}h3{margin:0 0 4px 0}.m{opacity:.7;font-size:90%}";
+                     ";font-family:sans-serif;margin:10px" +
+                     (fontPixels > 0 ? ";font-size:" + std::to_string(fontPixels) + "px" : std::string()) +
+                     "}h3{margin:0 0 4px 0}.m{opacity:.7;font-size:90%}";
   // The engine's own link blue is unreadable on a dark scheme: every state of a link takes the scheme's colour.
   for (const char* state : {"a:link", "a:visited", "a:hover", "a:active"}) page += std::string(state) + "{color:" + Css(link) + "}";
   page += "</style></head><body>";
@@ -176,11 +330,16 @@ BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
 }
 
 BOOL CKvNewsBar::Show(const Story& story) {
-  CColorSet* colors = m_frame != nullptr ? GetWndColorSet(m_frame) : nullptr;
-  m_page = BuildPage(story, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0),
-                     colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255),
-                     colors != nullptr ? colors->GetColor(CLR_LINK) : kDarkSchemeLink);
-  if (m_html) m_html->SetHtmlText(m_page);
+  m_story = story;
+  Render();
   ShowBar();
   return TRUE;
+}
+
+void CKvNewsBar::Render() {
+  CColorSet* colors = m_frame != nullptr ? GetWndColorSet(m_frame) : nullptr;
+  m_page = BuildPage(m_story, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0),
+                     colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255),
+                     colors != nullptr ? colors->GetColor(CLR_LINK) : kDarkSchemeLink, m_font.GetSize());
+  if (m_html) m_html->SetHtmlText(m_page);
 }

@@ -6,12 +6,31 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "config/FontSize.h"
 #include "pages/panes/NewsDetailBar.h"
+#include "util/KvNewsMapi.h"
+#include "util/NewsMailFile.h"
 #include "web/FloatingHtmlBar.h"
+
+class CFileDialog;
+class CNewsPrintJob;
+class CKVIconButton;
 
 class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
  public:
+  // The row of buttons over the page: save, print, mail, font larger, smaller and back to the default, close.
+  static constexpr UINT kCmdSave = 9590;
+  static constexpr UINT kCmdPrint = 9591;
+  static constexpr UINT kCmdMail = 9592;
+  static constexpr UINT kCmdFontLarger = 9593;
+  static constexpr UINT kCmdFontSmaller = 9594;
+  static constexpr UINT kCmdFontReset = 9595;
+  static constexpr UINT kCmdClose = 9596;
+  static constexpr int kButtonCount = 7;
+  static constexpr int kButtonHeight = 20;
+
   CKvNewsBar();
   ~CKvNewsBar() override;
 
@@ -23,6 +42,15 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   CWnd* GetBarWnd() override { return this; }
   // The page last shown (empty before the first story).
   const std::string& GetShownPage() const { return m_page; }
+  // The story text as the service gave it (what a save writes), and the page's font size in pixels.
+  const std::string& GetStoryText() const { return m_story.text; }
+  CNewsPrintJob* GetPrintJob() const { return m_print.get(); }
+  // The file the last mail attached (empty before the first).
+  std::string GetMailFilePath() const { return m_mailFile.GetPath(); }
+  int GetFontPixels() const { return m_font.GetSize(); }
+  CKVIconButton* GetButton(int i) const;
+  // A saved story's name: ".htm" appended unless it ends so already, in any case.
+  static std::string SaveName(const std::string& path);
 
   struct Story {
     std::string headline;
@@ -36,13 +64,34 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   };
   // The page of a story: every text escaped, the story's markup turned into paragraphs of text; colours as
   // CSS from the colour set's Windows values (red in the low byte).
-  static std::string BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link);
+  static std::string BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link,
+                               int fontPixels = 0);
   // A story's text without its markup: paragraph and line tags end a line, the other tags go, the common
   // entities are read.
   static std::string StoryText(const std::string& story);
 
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnDestroy() override;
+  void LayoutControls(int cx, int cy) override;
+
  private:
   BOOL Show(const Story& story);
+  // Builds the page of the kept story again (a font command) and shows it where it is.
+  void Render();
+  void OnSaveAs();
+  void OnPrint();
+  void OnSendMail();
+  void OnFontCommand(UINT id);
+  void OnCloseBar();
 
   std::string m_page;
+  Story m_story;
+  CFontSize m_font;
+  std::vector<std::unique_ptr<CKVIconButton>> m_buttons;
+  // The save dialog while it runs, so that closing the bar ends it first.
+  CFileDialog* m_saveDialog = nullptr;
+  std::unique_ptr<CNewsPrintJob> m_print;
+  KvNewsMapi m_mail;
+  CNewsMailFile m_mailFile;
 };

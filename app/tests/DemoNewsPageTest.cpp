@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
@@ -15,6 +17,11 @@
 #include "data/DataConstants.h"
 #include "data/NewsSymbolLinks.h"
 #include "ext/base/RcFile.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/MiniDockFrameWnd.h"
+#include "testsupport/RecordingMailer.h"
+#include "testsupport/WindowPicture.h"
 #include "data/StockMgr.h"
 #include "frame/MainFrame.h"
 #include "ext/symbols/ListID.h"
@@ -57,6 +64,8 @@ int NewsCountOfDate(const CNewsArray& array, const std::string& date) {
 
 TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   DemoMarketClock market(kNewsMarketSeed, kNewsMarketRate);
+  // The user's mail program, which the news bar's mail button hands the story to.
+  RecordingMailer mailer;
   DemoProgram program{"news-page"};
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
@@ -217,6 +226,25 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   const fs::path png = PictureFolder() / "news-pane.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);
+
+  // The bar's buttons over the story: a click on the mail button hands the headline and the story's file to the
+  // user's mail program.
+  for (int i = 0; i < CKvNewsBar::kButtonCount; ++i) {
+    ASSERT_NE(bar->GetButton(i), nullptr);
+    EXPECT_TRUE(bar->GetButton(i)->IsWindowVisible()) << i;
+  }
+  std::string body;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return bar->GetHtmlCtrl()->GetHtmlBody(body) && body.find(clicked->Headline()) != std::string::npos; },
+      kDemoWaitMs));
+  EXPECT_TRUE(WriteWindowPicture(bar->GetDockingFrame(), "news-detail-bar.png"));
+  CKVIconButton* mail = bar->GetButton(CKvNewsBar::kCmdMail - CKvNewsBar::kCmdSave);
+  mail->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  mail->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  const std::vector<std::string> args = mailer.TakeArguments();
+  ASSERT_FALSE(args.empty()) << "the mail program was started";
+  EXPECT_NE(std::find(args.begin(), args.end(), clicked->Headline()), args.end()) << "the headline is the subject";
+  EXPECT_EQ(mailer.Attached(), bar->GetStoryText());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<WPARAM>(MAKEL
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+// The caption stands at the left of the button.
+constexpr DWORD BS_LEFT = 0x0100;
 // A radio button that checks itself when clicked; its dialog unchecks the others of its group.
 constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 // A check box drawn as a push button: it stays down while checked.

@@ -40,7 +40,26 @@ std::string CFileDialog::ToolkitFilter(const std::string& filter) {
   return out;
 }
 
+void CFileDialog::EndModal(INT_PTR result) {
+  if (!running_) return;
+  ended_ = result;
+  if (rejectShown_) rejectShown_();
+}
+
 INT_PTR CFileDialog::DoModal() {
+  running_ = true;
+  ended_.reset();
+  INT_PTR result = RunModal();
+  running_ = false;
+  rejectShown_ = nullptr;
+  if (ended_) {
+    result = *ended_;
+    if (result != IDOK) path_.clear();
+  }
+  return result;
+}
+
+INT_PTR CFileDialog::RunModal() {
   if (std::optional<INT_PTR> answer = AnswerPathDialog(this, parent_, path_)) return *answer;
   QWidget* owner = parent_ != nullptr ? wndlayer::WidgetOf(parent_) : nullptr;
   QFileDialog dialog(owner);
@@ -53,6 +72,7 @@ INT_PTR CFileDialog::DoModal() {
   if (!ext.empty()) dialog.setDefaultSuffix(QString::fromStdString(ext));
   if (!initialFolder_.empty()) dialog.setDirectory(QString::fromStdString(initialFolder_));
   if (!path_.empty()) dialog.selectFile(QString::fromStdString(path_));
+  rejectShown_ = [&dialog] { dialog.reject(); };
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   path_ = dialog.selectedFiles().front().toStdString();
   return path_.empty() ? IDCANCEL : IDOK;

@@ -4,6 +4,8 @@
 // toolkit's own file dialog. In tests the modal responder answers it like any dialog: it gets this object as
 // the request's dialog, sets the chosen path with SetPathName and returns IDOK or IDCANCEL.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/WinTypes.h"
@@ -28,6 +30,10 @@ class CFileDialog : public CWnd {
   const std::string& GetInitialFolder() const { return initialFolder_; }
   // IDOK with a chosen path, IDCANCEL otherwise.
   virtual INT_PTR DoModal();
+  // Ends the running dialog with a result, as its owner going away under it must (IDCANCEL: nothing chosen);
+  // DoModal then answers that result whatever the user or a test's answer did. Nothing when it does not run.
+  void EndModal(INT_PTR result);
+  BOOL IsModalRunning() const { return running_ ? TRUE : FALSE; }
   const std::string& GetPathName() const { return path_; }
   void SetPathName(const std::string& path) { path_ = path; }
   BOOL IsOpenDialog() const { return open_; }
@@ -41,6 +47,7 @@ class CFileDialog : public CWnd {
   static std::string BareExtension(const std::string& defaultExt);
 
  private:
+  INT_PTR RunModal();
   BOOL open_;
   std::string defaultExt_;
   DWORD flags_;
@@ -48,4 +55,7 @@ class CFileDialog : public CWnd {
   CWnd* parent_;
   std::string initialFolder_;
   std::string path_;
+  bool running_ = false;
+  std::optional<INT_PTR> ended_;
+  std::function<void()> rejectShown_;
 };

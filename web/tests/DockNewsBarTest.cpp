@@ -179,6 +179,9 @@ TEST_F(DockNewsBarTest, TheBarIsItsRowsHeightPlusSixAndItsStripLiesInsideIt) {
     const int row = Grid()->GetRowHeight();
     ASSERT_GT(row, 0);
     EXPECT_EQ(dock.GetDockSize(), c.rows * row + CDockNewsBar::kExtraHeight) << c.rows;
+    EXPECT_EQ(dock.CalcDynamicLayout(0, LM_STRETCH | LM_HORZ | LM_HORZDOCK),
+              CSize(CKvDockBarBase::kStretchedLength, c.rows * row + CDockNewsBar::kExtraHeight))
+        << c.rows << ": docked and stretched it takes the whole bottom";
     EXPECT_EQ(Bar()->GetHeightForRows(0), c.rows * row) << "the settings' rows";
     EXPECT_EQ(dock.IsBarVisible(), c.shown) << c.rows;
     EXPECT_EQ(frame.relayouts, asked + 1) << "the frame lays out again for new rows";

@@ -11,6 +11,7 @@
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
 #include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/tests/WebTestSettings.h"
@@ -18,11 +19,39 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
 #include "testsupport/ScopedGlobal.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/MiniDockFrameWnd.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/RecordingMailer.h"
+#include "testsupport/TempFolder.h"
 #include "web/KvNewsBar.h"
 
 namespace {
 
 const bool kNewsBarEngineSettings = PrepareUiWebTests();
+
+// The test news of the market-data stand-in in a news store that is the program's for the scope.
+class StoreNews {
+ public:
+  StoreNews() : reset_((HQTestReset(13), true)), scope_(g_pStockMgr, &stockMgr_) {
+    stockMgr_.StartNews();
+    array_.reset(stockMgr_.CopyNewsArray());
+  }
+  // The first headline of the filled list; null when the store gave none.
+  const CNewsItem* First() {
+    if (array_ == nullptr || !array_->Fill(nullptr, {}, {}, "", "", 1)) return nullptr;
+    return array_->GetItemPtr(0);
+  }
+
+ private:
+  bool reset_;
+  CStockMgr stockMgr_;
+  ScopedGlobal<CStockMgr*> scope_;
+  std::unique_ptr<CNewsArray> array_;
+};
 
 TEST(KvNewsBarTest, AStorysMarkupBecomesParagraphsOfText) {
   struct Row {
@@ -85,14 +114,8 @@ TEST(KvNewsBarTest, ANullRecordShowsNothing) {
 // script never runs.
 TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   EnsureApplicationInstance();
-  HQTestReset(13);
-  CStockMgr stockMgr;
-  stockMgr.StartNews();
-  ScopedGlobal<CStockMgr*> scope(g_pStockMgr, &stockMgr);
-  std::unique_ptr<CNewsArray> array(stockMgr.CopyNewsArray());
-  ASSERT_NE(array, nullptr);
-  ASSERT_TRUE(array->Fill(nullptr, {}, {}, "", "", 1));
-  const CNewsItem* item = array->GetItemPtr(0);
+  StoreNews news;
+  const CNewsItem* item = news.First();
   ASSERT_NE(item, nullptr);
 
   CWnd frame;
@@ -200,6 +223,114 @@ TEST(KvNewsBarTest, TheRelatedSymbolLinkReadsOnEverySchemesBackground) {
   }
   bar.DestroyWindow();
   frame.DestroyWindow();
+}
+
+TEST(KvNewsBarTest, ASavedStorysNameEndsInHtmOnce) {
+  const struct {
+    const char* path;
+    const char* saved;
+  } rows[] = {{"/tmp/x", "/tmp/x.htm"}, {"/tmp/y.HTM", "/tmp/y.HTM"}, {"/tmp/z.htm", "/tmp/z.htm"},
+              {"/tmp/w.html", "/tmp/w.html.htm"}};
+  for (const auto& row : rows) EXPECT_EQ(CKvNewsBar::SaveName(row.path), row.saved) << row.path;
+}
+
+// The buttons over the page: a save writes the story as the service gave it, a save that cannot be written says
+// so and keeps the old file, a mail hands the headline and the story's file to the mail program and the next mail
+// removes that file, the font buttons step the page's size and build it again, and the close ends a save dialog
+// still open before it hides the bar.
+TEST(KvNewsBarTest, TheButtonsSaveMailAndSizeTheStoryAndCloseTheSaveDialogFirst) {
+  EnsureApplicationInstance();
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  StoreNews news;
+  const CNewsItem* item = news.First();
+  ASSERT_NE(item, nullptr);
+  RecordingMailer mailer;
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  for (int i = 0; i < CKvNewsBar::kButtonCount; ++i) {
+    ASSERT_NE(bar.GetButton(i), nullptr) << i;
+    EXPECT_EQ(static_cast<UINT>(bar.GetButton(i)->GetDlgCtrlID()), CKvNewsBar::kCmdSave + static_cast<UINT>(i));
+  }
+  ASSERT_TRUE(bar.ShowNewsItem(&item->Record, std::string()));
+  ASSERT_FALSE(bar.GetStoryText().empty());
+
+  TempFolder folder("news-bar-save");
+  const std::string target = folder.Path() + "/story";
+  int dialogs = 0;
+  std::vector<std::string> messages;
+  auto answer = [&](const std::string& path, bool closeUnder) {
+    return [&, path, closeUnder](const ModalRequest& request) -> int {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        messages.push_back(request.text);
+        return IDOK;
+      }
+      auto* dialog = dynamic_cast<CFileDialog*>(request.dialog);
+      if (dialog == nullptr) return IDCANCEL;
+      ++dialogs;
+      dialog->SetPathName(path);
+      if (closeUnder) bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdClose, 0);
+      return IDOK;
+    };
+  };
+  {
+    ResponderScope responder(answer(target, false));
+    bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdSave, 0);
+  }
+  std::string saved;
+  ASSERT_TRUE(ReadFileContent(target + ".htm", &saved)) << "saved under the name with .htm";
+  EXPECT_EQ(saved, bar.GetStoryText());
+  EXPECT_TRUE(messages.empty());
+
+  // A folder where the file should go cannot be written over: the user is told, the folder stays.
+  const std::string blocked = folder.Path() + "/taken.htm";
+  ASSERT_TRUE(CreateFolderTree(blocked + "/inside"));
+  {
+    ResponderScope responder(answer(blocked, false));
+    bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdSave, 0);
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(blocked), std::string::npos) << messages[0];
+  EXPECT_TRUE(FolderExists(blocked + "/inside"));
+
+  bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdMail, 0);
+  const std::vector<std::string> args = mailer.TakeArguments();
+  const std::string first = bar.GetMailFilePath();
+  ASSERT_FALSE(first.empty());
+  const std::vector<std::string> expected = {"--utf8", "--subject", item->Headline(), "--attach", first};
+  EXPECT_EQ(args, expected);
+  EXPECT_EQ(mailer.Attached(), bar.GetStoryText());
+  bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdMail, 0);
+  EXPECT_FALSE(mailer.TakeArguments().empty());
+  EXPECT_FALSE(PathExists(first)) << "the next mail removed the file of the first";
+  EXPECT_TRUE(PathExists(bar.GetMailFilePath()));
+
+  const int start = bar.GetFontPixels();
+  bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontLarger, 0);
+  EXPECT_GT(bar.GetFontPixels(), start);
+  EXPECT_NE(bar.GetShownPage().find("font-size:" + std::to_string(bar.GetFontPixels()) + "px"), std::string::npos)
+      << "the page is built again at the new size";
+  bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontSmaller, 0);
+  bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontSmaller, 0);
+  EXPECT_LT(bar.GetFontPixels(), start);
+  bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontReset, 0);
+  EXPECT_NE(bar.GetShownPage().find("font-size:" + std::to_string(bar.GetFontPixels()) + "px"), std::string::npos);
+  EXPECT_NE(bar.GetShownPage().find(item->Headline()), std::string::npos) << "the same story";
+
+  // Closed while the save dialog is open: the dialog ends as cancelled, nothing is written, the bar hides.
+  const std::string never = folder.Path() + "/never";
+  EXPECT_TRUE(bar.IsFloatingShown());
+  {
+    ResponderScope responder(answer(never, true));
+    bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdSave, 0);
+  }
+  EXPECT_EQ(dialogs, 3);
+  EXPECT_FALSE(PathExists(never + ".htm"));
+  EXPECT_FALSE(bar.IsFloatingShown());
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+  kvRCFileFini();
 }
 
 }  // namespace
