@@ -17,6 +17,9 @@
 #include "ext/base/SingleDBChecker.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "news/NewsPrintJob.h"
+#include "news/NewsStoryPage.h"
+#include "ext/ui/UiConstants.h"
+#include "frame/MainFrameIds.h"
 #include "pages/panes/ImageFileDialog.h"
 #include "frame/FrameBarIds.h"
 #include "pages/panes/PaneHost.h"
@@ -104,6 +107,8 @@ BOOL CKvNewsBar::Create(CWnd* frame) {
     }
     m_buttons.push_back(std::move(button));
   }
+  // A followed link of the story comes to the bar instead of replacing the story.
+  m_html->SetNoticeParent(TRUE);
   // Without a mail program on this desktop the mail button still writes its file and removes it at once.
   m_mail.Load();
   m_font.SetSize(kTemplateFontSize);
@@ -189,6 +194,29 @@ void CKvNewsBar::OnPrint() {
         if (!written) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnPrint \"%s\" was not printed", caption.c_str());
       }))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnPrint the print of \"%s\" cannot start", caption.c_str());
+}
+
+LRESULT CKvNewsBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HTMLCTRL_SYMBOL_LINK:
+      OnSymbolLink(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "");
+      return TRUE;
+    case WM_HTMLCTRL_URL_LINK:
+      // An ordinary web link of a story opens in the desktop's browser, through the main frame.
+      if (m_frame != nullptr && m_frame->GetSafeHwnd() != nullptr) m_frame->SendMessage(WM_OPEN_EXTERNAL_LINK, wParam, 0);
+      return 0;
+    case WM_HTMLCTRL_SETFOCUS:
+      if (m_html) m_html->SetFocus();
+      return 0;
+    default:
+      return CFloatingHtmlBar::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CKvNewsBar::OnSymbolLink(const std::string& code) {
+  auto* host = dynamic_cast<IPaneMainFrame*>(m_frame);
+  if (code.empty() || host == nullptr) return;
+  host->OpenLink(code, TRUE, -1);
 }
 
 void CKvNewsBar::OnSendMail() {
@@ -310,6 +338,9 @@ BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record, const std::string& s
     delete[] text;
     auto item = cage->FindNewsItem(code, date, record->newsId);
     if (item != cage->GetItems().end()) {
+      // The symbols' links name each symbol's address, which the page hands the bar to open instead of loading.
+      const std::string links = CNewsStoryPage::BuildSymbolLinks(item->second->Symbols);
+      if (!links.empty()) story.symbolLinks = links;
       story.links = item->second->Symbols;
       if (!item->second->Categories.empty())
         story.links += (story.links.empty() ? "" : ",") + item->second->Categories;

@@ -73,6 +73,7 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnDestroy() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void LayoutControls(int cx, int cy) override;
 
  private:
@@ -82,6 +83,8 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   void OnSaveAs();
   void OnPrint();
   void OnSendMail();
+  // A related symbol's link: the frame opens the symbol.
+  void OnSymbolLink(const std::string& code);
   void OnFontCommand(UINT id);
   void OnCloseBar();
 

@@ -31,6 +31,7 @@
 #include "news/NewsTitleWnd.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/document/kvView.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/Wait.h"
@@ -60,6 +61,15 @@ int NewsCountOfDate(const CNewsArray& array, const std::string& date) {
   int n = 0;
   for (int i = 0; i < array.GetCount(); ++i) n += array.GetItemPtr(i)->Date() == date ? 1 : 0;
   return n;
+}
+
+// The symbol of the frame's active pane.
+std::string ActivePaneSymbol(CMainFrame* frame) {
+  CkvView* view = frame->GetActiveView();
+  auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+  std::string symbol;
+  if (page != nullptr && page->GetActivePane() != nullptr) page->GetActivePane()->GetSymbol(symbol);
+  return symbol;
 }
 
 TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
@@ -219,7 +229,8 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   std::string known;
   ASSERT_TRUE(first.find('.') != std::string::npos && g_pStockMgr->LookUpSymbolGetString(kLookupName, first, "", known))
       << "the demo's headlines concern listed symbols: " << clicked->Symbols;
-  EXPECT_NE(bar->GetShownPage().find(LoadString(IDS_NEWS_RELATED_SYMBOLS) + "<a href=#ZREvent>" + known + "("),
+  EXPECT_NE(bar->GetShownPage().find(LoadString(IDS_NEWS_RELATED_SYMBOLS) + "<a href=\"" +
+                                     CKVHtmlCtrl::SymbolLinkAddress(first) + "\">" + known + "("),
             std::string::npos)
       << bar->GetShownPage();
   frame->UpdateWindow();
@@ -245,6 +256,12 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   ASSERT_FALSE(args.empty()) << "the mail program was started";
   EXPECT_NE(std::find(args.begin(), args.end(), clicked->Headline()), args.end()) << "the headline is the subject";
   EXPECT_EQ(mailer.Attached(), bar->GetStoryText());
+
+  // A click on the related symbol's link opens that symbol in the frame.
+  bool followed = false;
+  bar->GetHtmlCtrl()->RunScript("document.links[0].click(); 'done'", [&](const std::string&) { followed = true; });
+  EXPECT_TRUE(PumpMessagesUntil([&] { return followed && ActivePaneSymbol(frame) == first; }, kDemoWaitMs))
+      << ActivePaneSymbol(frame);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/tests/WebTestSettings.h"
 #include "frame/FrameBarIds.h"
 #include "frame/MainFrameIds.h"
@@ -474,7 +475,8 @@ TEST_F(DockNewsBarTest, AClickShowsTheHeadlinesStoryWithItsSymbolLinksInTheDetai
             std::string::npos)
       << page;
   if (!BuildNewsSymbolLinks(item->Symbols).empty()) {
-    EXPECT_NE(page.find("#ZREvent"), std::string::npos) << "the links of its symbols: " << page;
+    const std::string first = item->Symbols.substr(0, item->Symbols.find(','));
+    EXPECT_NE(page.find(CKVHtmlCtrl::SymbolLinkAddress(first)), std::string::npos) << "the links of its symbols: " << page;
   }
   // Enter on the title window shows the selection again.
   frame.detailBar.ShowNewsItem(nullptr, std::string());
