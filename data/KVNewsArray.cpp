@@ -36,7 +36,16 @@ KVNewsItem FromRecord(const Record& record, std::int16_t sourceKind) {
 
 }  // namespace kvnews
 
-KVNewsItem CKVNewsArray::FromLive(const HQNewsHeadline& record) { return kvnews::FromRecord(record, kKVNewsLive); }
+KVNewsItem CKVNewsArray::FromLive(const HQNewsHeadline& record) {
+  KVNewsItem item = kvnews::FromRecord(record, kKVNewsLive);
+  item.mark = record.mark;
+  kvnews::CopyField(item.secondText, record.text, sizeof record.text);
+  item.firstNumber = record.codeCount;
+  item.secondNumber = static_cast<std::int32_t>(record.codeBlock);
+  item.thirdNumber = record.extraLength;
+  item.fourthNumber = static_cast<std::int32_t>(record.extraBlock);
+  return item;
+}
 
 KVNewsItem CKVNewsArray::FromHistory(const HQStockNewsHeadline& record) {
   KVNewsItem item = kvnews::FromRecord(record, kKVNewsHistory);
@@ -50,45 +59,56 @@ BOOL CKVNewsArray::GetItem(int i, KVNewsItem* out) const {
   return TRUE;
 }
 
-int CKVNewsArray::Find(const KVNewsItem& item) const {
+int CKVNewsArray::FindItem(const KVNewsItem* key) const {
+  if (key == nullptr) return -1;
   for (int i = 0; i < GetCount(); ++i) {
     const KVNewsItem& own = m_items[static_cast<size_t>(i)];
-    if (kvnews::SameField(own.source, item.source, sizeof own.source) &&
-        kvnews::SameField(own.date, item.date, sizeof own.date) &&
-        kvnews::SameField(own.time, item.time, sizeof own.time) &&
-        kvnews::SameField(own.headline, item.headline, sizeof own.headline))
+    if (kvnews::SameField(own.source, key->source, sizeof own.source) &&
+        kvnews::SameField(own.date, key->date, sizeof own.date) &&
+        kvnews::SameField(own.time, key->time, sizeof own.time) &&
+        kvnews::SameField(own.headline, key->headline, sizeof own.headline))
       return i;
   }
   return -1;
 }
 
-int CKVNewsArray::FindFirstOfSource(int kind) const {
+int CKVNewsArray::FindFirstBySource(int which) const {
+  const std::int16_t kind = which == 0 ? kKVNewsHistory : kKVNewsLive;
   for (int i = 0; i < GetCount(); ++i)
     if (m_items[static_cast<size_t>(i)].sourceKind == kind) return i;
   return -1;
 }
 
-void CKVNewsArray::AppendNews(const CNewsArray& news) {
+BOOL CKVNewsArray::AppendNewsItems(const CNewsArray* news) {
+  if (news == nullptr) return FALSE;
   HQNewsHeadline record{};
-  for (int i = 0; i < news.GetCount(); ++i)
-    if (news.GetItem(i, &record)) m_items.push_back(FromLive(record));
+  for (int i = 0; i < news->GetCount(); ++i)
+    if (news->GetItem(i, &record)) m_items.push_back(FromLive(record));
+  return TRUE;
 }
 
-void CKVNewsArray::AppendStockNews(const CStockNewsArray& news) {
+BOOL CKVNewsArray::AppendStockNewsItems(const CStockNewsArray* news) {
+  if (news == nullptr) return FALSE;
   HQStockNewsHeadline record{};
-  for (int i = 0; i < news.GetCount(); ++i)
-    if (news.GetItem(i, &record)) m_items.push_back(FromHistory(record));
+  for (int i = 0; i < news->GetCount(); ++i)
+    if (news->GetItem(i, &record)) m_items.push_back(FromHistory(record));
+  return TRUE;
 }
 
-void CKVNewsArray::InsertNewestNews(const CNewsArray& news, int n) {
+BOOL CKVNewsArray::InsertNewsItemsAtFront(const CNewsArray* news, int n) {
+  if (news == nullptr || n < 0 || news->GetCount() < n) return FALSE;
   std::vector<KVNewsItem> newest;
+  newest.reserve(static_cast<size_t>(n));
   HQNewsHeadline record{};
-  for (int i = 0; i < n && i < news.GetCount(); ++i)
-    if (news.GetItem(i, &record)) newest.push_back(FromLive(record));
+  for (int i = 0; i < n; ++i) {
+    if (!news->GetItem(i, &record)) return FALSE;
+    newest.push_back(FromLive(record));
+  }
   m_items.insert(m_items.begin(), newest.begin(), newest.end());
+  return TRUE;
 }
 
-void CKVNewsArray::Refresh() {
+void CKVNewsArray::RefreshNews() {
   HQUpdateNews(std::string());
-  m_items.clear();
+  RemoveAll();
 }

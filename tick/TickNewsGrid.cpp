@@ -66,7 +66,7 @@ std::string CTickNewsGrid::FormatTip(const KVNewsItem& item) {
 }
 
 int CTickNewsGrid::HistoryIndex(const CKVNewsArray& list, int index) {
-  const int first = list.FindFirstOfSource(kKVNewsHistory);
+  const int first = list.FindFirstBySource(0);
   return first < 0 ? -1 : index - first;
 }
 
@@ -136,11 +136,11 @@ void CTickNewsGrid::Relocate() {
   const CKVNewsArray* list = GetList();
   if (list == nullptr) return;
   if (m_selected != 0) {
-    const int found = list->Find(m_selectedCopy);
+    const int found = list->FindItem(&m_selectedCopy);
     m_selected = found < 0 ? 0 : found;
   }
   if (m_top != 0) {
-    const int found = list->Find(m_topCopy);
+    const int found = list->FindItem(&m_topCopy);
     m_top = found < 0 ? 0 : found;
     CopyItem(m_top, &m_topCopy);
   }

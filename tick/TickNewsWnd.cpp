@@ -155,8 +155,8 @@ BOOL CTickNewsWnd::LoadNews(BOOL live, BOOL history) {
   BOOL ok = TRUE;
   if (live) ok = LoadLiveNews() && ok;
   if (history) ok = LoadHistory() && ok;
-  if (m_live != nullptr) list->AppendNews(*m_live);
-  if (m_history != nullptr) list->AppendStockNews(*m_history);
+  if (m_live != nullptr) list->AppendNewsItems(m_live.get());
+  if (m_history != nullptr) list->AppendStockNewsItems(m_history.get());
   m_list = std::move(list);
   return ok;
 }
@@ -180,7 +180,7 @@ void CTickNewsWnd::ResetNews() {
 }
 
 void CTickNewsWnd::RefreshNewsSources() {
-  if (m_list != nullptr) m_list->Refresh();
+  if (m_list != nullptr) m_list->RefreshNews();
   if (m_live != nullptr) m_live->RefreshNews(nullptr);
   if (m_history != nullptr) m_history->Clear();
   LoadHistory();
@@ -261,13 +261,11 @@ void CTickNewsWnd::OnDataNotify(int type, const void* payload, int /*concerned*/
         ResetNews();
         return;
       }
-      if (m_live->IsItem(0, key)) {
-        m_list->InsertNewestNews(*m_live, added);
-      } else {
+      if (!m_live->IsItem(0, key) || !m_list->InsertNewsItemsAtFront(m_live.get(), added)) {
         // A late headline takes its place further down the live part: the list is built again around it.
         auto list = std::make_unique<CKVNewsArray>();
-        list->AppendNews(*m_live);
-        if (m_history != nullptr) list->AppendStockNews(*m_history);
+        list->AppendNewsItems(m_live.get());
+        if (m_history != nullptr) list->AppendStockNewsItems(m_history.get());
         m_list = std::move(list);
       }
       AfterListChanged(atTop ? TRUE : FALSE);

@@ -355,7 +355,7 @@ TEST(DemoHKPageTest, TheNewsTabListsTheStocksHeadlinesAndAClickOpensTheStory) {
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
         list = news->GetList();
-        return list != nullptr && list->FindFirstOfSource(kKVNewsHistory) > 0;
+        return list != nullptr && list->FindFirstBySource(0) > 0;
       },
       kDemoWaitMs))
       << "the store's live headlines about 0005.HK, then its history: " << news->GetDateWindow().windowStart << " "
@@ -366,7 +366,7 @@ TEST(DemoHKPageTest, TheNewsTabListsTheStocksHeadlinesAndAClickOpensTheStory) {
   EXPECT_EQ(window.windowEnd, news->GetAnchorDate());
   EXPECT_GT(window.historyDays, 0) << "from " << window.windowStart;
   EXPECT_LT(window.historyDays, CTickNewsWnd::kWindowDays);
-  const int firstHistory = list->FindFirstOfSource(kKVNewsHistory);
+  const int firstHistory = list->FindFirstBySource(0);
   ASSERT_NE(news->GetLiveNews(), nullptr);
   EXPECT_EQ(firstHistory, news->GetLiveNews()->GetCount()) << "the live headlines come first";
   KVNewsItem item{}, history{};

@@ -84,26 +84,36 @@ class KVNewsArrayTest : public NewsCageTest {
 
 TEST_F(KVNewsArrayTest, LiveItemsComeFirstThenTheHistoryAndEachIsFoundByItsKey) {
   CKVNewsArray merged;
-  EXPECT_EQ(merged.FindFirstOfSource(kKVNewsHistory), -1);
-  merged.AppendNews(live);
-  merged.AppendStockNews(history);
+  EXPECT_EQ(merged.FindFirstBySource(0), -1);
+  EXPECT_FALSE(merged.AppendNewsItems(nullptr));
+  EXPECT_FALSE(merged.AppendStockNewsItems(nullptr));
+  ASSERT_TRUE(merged.AppendNewsItems(&live));
+  EXPECT_EQ(merged.FindFirstBySource(0), -1) << "market news only: no history part";
+  ASSERT_TRUE(merged.AppendStockNewsItems(&history));
   ASSERT_EQ(merged.GetCount(), live.GetCount() + history.GetCount());
-  EXPECT_EQ(merged.FindFirstOfSource(kKVNewsLive), 0);
-  EXPECT_EQ(merged.FindFirstOfSource(kKVNewsHistory), live.GetCount());
+  EXPECT_EQ(merged.FindFirstBySource(1), 0) << "any other value: the first market item";
+  EXPECT_EQ(merged.FindFirstBySource(0), live.GetCount()) << "0: where the history part starts";
   KVNewsItem item{};
   HQNewsHeadline record{};
   ASSERT_TRUE(live.GetItem(3, &record));
   ASSERT_TRUE(merged.GetItem(3, &item));
   EXPECT_EQ(Field(item.headline, sizeof item.headline), Field(record.headline, sizeof record.headline));
   EXPECT_EQ(Field(item.time, sizeof item.time), Field(record.time, sizeof record.time));
+  EXPECT_EQ(Field(item.symbol, sizeof item.symbol), "") << "a market item names no symbol";
+  EXPECT_EQ(item.mark, record.mark);
+  EXPECT_EQ(Field(item.secondText, sizeof item.secondText), Field(record.text, sizeof record.text));
+  EXPECT_EQ(item.firstNumber, record.codeCount);
   HQStockNewsHeadline past{};
   ASSERT_TRUE(history.GetItem(0, &past));
   ASSERT_TRUE(merged.GetItem(live.GetCount(), &item));
   EXPECT_EQ(Field(item.symbol, sizeof item.symbol), symbol);
   EXPECT_EQ(item.newsId, past.newsId);
+  EXPECT_EQ(item.mark, 0);
+  EXPECT_EQ(Field(item.secondText, sizeof item.secondText), "");
+  EXPECT_EQ(item.firstNumber | item.secondNumber | item.thirdNumber | item.fourthNumber, 0) << "a history item";
   for (int i = 0; i < merged.GetCount(); ++i) {
     ASSERT_TRUE(merged.GetItem(i, &item));
-    const int found = merged.Find(item);
+    const int found = merged.FindItem(&item);
     // The same headline can stand twice (live and in the history); the first is found.
     EXPECT_LE(found, i);
     KVNewsItem first{};
@@ -112,17 +122,38 @@ TEST_F(KVNewsArrayTest, LiveItemsComeFirstThenTheHistoryAndEachIsFoundByItsKey) 
   }
   KVNewsItem other = item;
   std::strcpy(other.time, "235959");
-  EXPECT_EQ(merged.Find(other), -1);
+  EXPECT_EQ(merged.FindItem(&other), -1);
+  EXPECT_EQ(merged.FindItem(nullptr), -1);
   EXPECT_FALSE(merged.GetItem(merged.GetCount(), &item));
+  const KVNewsItem before = item;
   EXPECT_FALSE(merged.GetItem(-1, &item));
+  EXPECT_EQ(std::memcmp(&before, &item, sizeof item), 0) << "the buffer untouched";
   EXPECT_FALSE(merged.GetItem(0, nullptr));
 }
 
 TEST_F(KVNewsArrayTest, TheNewestLiveHeadlinesGoInFrontInTheirOrder) {
   CKVNewsArray merged;
-  merged.AppendStockNews(history);
-  merged.InsertNewestNews(live, 2);
-  ASSERT_EQ(merged.GetCount(), history.GetCount() + 2);
+  ASSERT_TRUE(merged.AppendStockNewsItems(&history));
+  const int held = merged.GetCount();
+  struct Insert {
+    const char* what;
+    const CNewsArray* news;
+    int n;
+    BOOL result;
+    int added;
+  };
+  const Insert inserts[] = {
+      {"none", &live, 0, TRUE, 0},
+      {"no list", nullptr, 1, FALSE, 0},
+      {"more than the list holds", &live, live.GetCount() + 1, FALSE, 0},
+      {"the newest two", &live, 2, TRUE, 2},
+  };
+  for (const Insert& insert : inserts) {
+    const int before = merged.GetCount();
+    EXPECT_EQ(merged.InsertNewsItemsAtFront(insert.news, insert.n), insert.result) << insert.what;
+    EXPECT_EQ(merged.GetCount(), before + insert.added) << insert.what;
+  }
+  ASSERT_EQ(merged.GetCount(), held + 2);
   for (int i = 0; i < 2; ++i) {
     HQNewsHeadline record{};
     KVNewsItem item{};
@@ -131,11 +162,8 @@ TEST_F(KVNewsArrayTest, TheNewestLiveHeadlinesGoInFrontInTheirOrder) {
     EXPECT_EQ(item.sourceKind, kKVNewsLive);
     EXPECT_EQ(Field(item.headline, sizeof item.headline), Field(record.headline, sizeof record.headline)) << i;
   }
-  EXPECT_EQ(merged.FindFirstOfSource(kKVNewsHistory), 2);
-  // More than the list holds inserts what it holds.
-  merged.InsertNewestNews(live, 100);
-  EXPECT_EQ(merged.GetCount(), history.GetCount() + 2 + live.GetCount());
-  merged.Refresh();
+  EXPECT_EQ(merged.FindFirstBySource(0), 2);
+  merged.RefreshNews();
   EXPECT_EQ(merged.GetCount(), 0);
 }
 
