@@ -373,14 +373,7 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
             std::strncmp(key.date, record.date, sizeof key.date) == 0 && key.first == record.newsId)
           story->ShowStory(story->GetShownIndex());
       }
-      // The story the bar shows arrived after its headline: the bar shows it again.
-      if (m_shown.provider[0] == '\0') break;
-      if (std::strncmp(key.provider, m_shown.provider, sizeof key.provider) != 0 ||
-          std::strncmp(key.date, m_shown.date, sizeof key.date) != 0 || key.first != m_shown.newsId)
-        break;
-      IPaneMainFrame* frame = GetPaneMainFrame(this);
-      INewsDetailBar* bar = frame != nullptr ? frame->GetNewsBar() : nullptr;
-      if (bar != nullptr) bar->ShowNewsItem(&m_shown, m_shownLinks);
+      // The story the news bar shows is the bar's own to read again.
       break;
     }
     default:

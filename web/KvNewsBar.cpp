@@ -18,6 +18,7 @@
 #include "ext/ui/KVHtmlCtrl.h"
 #include "news/NewsPrintJob.h"
 #include "news/NewsStoryPage.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrameIds.h"
 #include "pages/panes/ImageFileDialog.h"
@@ -107,6 +108,8 @@ BOOL CKvNewsBar::Create(CWnd* frame) {
     }
     m_buttons.push_back(std::move(button));
   }
+  // Late stories come to the bar through the stock manager's relay.
+  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
   // A followed link of the story comes to the bar instead of replacing the story.
   m_html->SetNoticeParent(TRUE);
   // Without a mail program on this desktop the mail button still writes its file and removes it at once.
@@ -205,12 +208,24 @@ LRESULT CKvNewsBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // An ordinary web link of a story opens in the desktop's browser, through the main frame.
       if (m_frame != nullptr && m_frame->GetSafeHwnd() != nullptr) m_frame->SendMessage(WM_OPEN_EXTERNAL_LINK, wParam, 0);
       return 0;
+    case WM_HQ_DATA_NOTIFY:
+      OnDataNotify(wParam, lParam);
+      return 0;
     case WM_HTMLCTRL_SETFOCUS:
       if (m_html) m_html->SetFocus();
       return 0;
     default:
       return CFloatingHtmlBar::WindowProc(message, wParam, lParam);
   }
+}
+
+void CKvNewsBar::OnDataNotify(WPARAM type, LPARAM payload) {
+  if (static_cast<int>(type) != HQ_NOTIFY_NEWS_DETAIL || payload == 0 || m_shown.provider[0] == '\0') return;
+  const auto& key = *reinterpret_cast<const HQNewsKey*>(payload);
+  if (std::strncmp(key.provider, m_shown.provider, sizeof key.provider) != 0 ||
+      std::strncmp(key.date, m_shown.date, sizeof key.date) != 0 || key.first != m_shown.newsId)
+    return;
+  ShowNewsItem(&m_shown, m_shownLinks);
 }
 
 void CKvNewsBar::OnSymbolLink(const std::string& code) {
@@ -226,6 +241,7 @@ void CKvNewsBar::OnSendMail() {
 }
 
 void CKvNewsBar::OnDestroy() {
+  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   m_mail.Unload();
   m_mailFile.Remove();
   CFloatingHtmlBar::OnDestroy();
@@ -323,6 +339,10 @@ std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLOR
 
 BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record, const std::string& symbolLinks) {
   if (record == nullptr || GetSafeHwnd() == nullptr) return FALSE;
+  if (record != &m_shown) {
+    m_shown = *record;
+    m_shownLinks = symbolLinks;
+  }
   Story story;
   story.symbolLinks = symbolLinks;
   story.headline = RecordFieldText(record->headline, sizeof record->headline);
@@ -357,7 +377,10 @@ BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
   std::memcpy(headline.time, record->time, sizeof headline.time - 1);
   headline.newsId = record->newsId;
   std::memcpy(headline.headline, record->headline, sizeof record->headline);
-  return ShowNewsItem(&headline, std::string());
+  const BOOL shown = ShowNewsItem(&headline, std::string());
+  // A symbol's headline is no market headline: its story comes with the query, no notification reads it again.
+  m_shown = HQNewsHeadline{};
+  return shown;
 }
 
 BOOL CKvNewsBar::Show(const Story& story) {

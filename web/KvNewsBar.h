@@ -83,6 +83,8 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   void OnSaveAs();
   void OnPrint();
   void OnSendMail();
+  // A story that arrived after its headline (the data service's notification 20): the shown story is read again.
+  void OnDataNotify(WPARAM type, LPARAM payload);
   // A related symbol's link: the frame opens the symbol.
   void OnSymbolLink(const std::string& code);
   void OnFontCommand(UINT id);
@@ -95,6 +97,9 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   // The save dialog while it runs, so that closing the bar ends it first.
   CFileDialog* m_saveDialog = nullptr;
   std::unique_ptr<CNewsPrintJob> m_print;
+  // The market headline shown and the symbol links it was shown with (no provider: none shown).
+  HQNewsHeadline m_shown{};
+  std::string m_shownLinks;
   KvNewsMapi m_mail;
   CNewsMailFile m_mailFile;
 };

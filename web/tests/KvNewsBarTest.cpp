@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "config/ColorIndex.h"
@@ -12,6 +13,7 @@
 #include "data/NewsCage.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/tests/WebTestSettings.h"
@@ -221,6 +223,44 @@ TEST(KvNewsBarTest, TheRelatedSymbolLinkReadsOnEverySchemesBackground) {
     EXPECT_EQ(shown.substr(0, shown.find('|')), StrFormat("rgb(%d, %d, %d)", GetRValue(link), GetGValue(link), GetBValue(link)))
         << "scheme " << scheme;
   }
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+// A story that arrives after its headline: notification 20 of the shown story reads and shows it again, one of
+// any other story (another provider, date or serial) leaves the page alone.
+TEST(KvNewsBarTest, ALateStoryOfTheShownHeadlineIsShownAgainAndNoOther) {
+  EnsureApplicationInstance();
+  StoreNews news;
+  const CNewsItem* item = news.First();
+  ASSERT_NE(item, nullptr);
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  ASSERT_TRUE(bar.ShowNewsItem(&item->Record, std::string()));
+  const std::string marker = "<html><body><p>marker</p></body></html>";
+  auto bodyHas = [&](const std::string& text) {
+    std::string body;
+    return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(bar.GetHtmlCtrl()->SetHtmlText(marker));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bodyHas("marker"); }, kUiWebWaitMs));
+  HQNewsKey shown{};
+  std::memcpy(shown.provider, item->Record.provider, sizeof shown.provider);
+  std::memcpy(shown.date, item->Record.date, sizeof shown.date);
+  shown.first = item->Record.newsId;
+  shown.count = 1;
+  HQNewsKey otherSerial = shown, otherProvider = shown, otherDate = shown;
+  otherSerial.first += 1;
+  otherProvider.provider[0] = otherProvider.provider[0] == '9' ? '8' : '9';
+  otherDate.date[7] = otherDate.date[7] == '1' ? '2' : '1';
+  for (const HQNewsKey* other : {&otherSerial, &otherProvider, &otherDate})
+    bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_DETAIL, reinterpret_cast<LPARAM>(other));
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_TRUE(bodyHas("marker")) << "another story's arrival leaves the page";
+  bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_DETAIL, reinterpret_cast<LPARAM>(&shown));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return bodyHas(item->Headline()); }, kUiWebWaitMs)) << "the story shows again";
   bar.DestroyWindow();
   frame.DestroyWindow();
 }
