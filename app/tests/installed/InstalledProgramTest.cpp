@@ -18,6 +18,8 @@ constexpr auto kFrameWait = 60s;
 constexpr auto kLoginDialogWait = 60s;
 // Each is the bound of a condition, ended as soon as it holds: generous, so that a loaded machine meets it too.
 constexpr auto kNoticeWait = 60s;
+// The notice bar comes with the login's last steps, a moment after the login's own dialogs.
+constexpr auto kNoticeBarWait = 15s;
 constexpr auto kDialogGoneWait = 60s;
 constexpr auto kStopWait = 60s;
 constexpr auto kPageTitleWait = 30s;
@@ -133,7 +135,7 @@ std::vector<XWindow> InstalledProgramTest::Dialogs() const {
     const bool frame = window.client.Width() >= kFrameMinWidth && window.client.Height() >= kFrameMinHeight;
     // A window the window manager framed: pop-ups and tool tips get no title bar.
     const bool managed = window.outer.top < window.client.top;
-    if (!frame && managed) dialogs.push_back(window);
+    if (!frame && managed && window.title != kNoticeBarTitle) dialogs.push_back(window);
   }
   return dialogs;
 }
@@ -144,6 +146,16 @@ bool InstalledProgramTest::WaitForDialog(std::chrono::milliseconds limit, XWindo
         const std::vector<XWindow> dialogs = Dialogs();
         if (dialogs.empty()) return false;
         *dialog = dialogs.front();
+        return true;
+      },
+      limit);
+}
+
+bool InstalledProgramTest::WaitForWindowGone(const XWindow& gone, std::chrono::milliseconds limit) const {
+  return WaitUntil(
+      [&] {
+        for (const XWindow& window : desktop_.WindowsOf(program_.Pid()))
+          if (window.id == gone.id) return false;
         return true;
       },
       limit);
@@ -203,6 +215,24 @@ bool InstalledProgramTest::LogIn() {
     ADD_FAILURE() << "the main log never said the login's notices were answered (\"" << kLoginNoticesAnsweredLine
                   << "\")";
     return false;
+  }
+  // The broker's notice floats over the frame after the login: a person reads it and closes it with the window
+  // manager's close key before going on, unless the test is about the notice.
+  if (!keepNoticeBar_) {
+    XWindow notice;
+    const auto noticeShown = [&] {
+      for (const XWindow& window : desktop_.WindowsOf(program_.Pid()))
+        if (window.title == kNoticeBarTitle) {
+          notice = window;
+          return true;
+        }
+      return false;
+    };
+    if (WaitUntil(noticeShown, kNoticeBarWait)) {
+      desktop_.Activate(notice);
+      desktop_.Key("alt+F4");
+      if (!WaitForWindowGone(notice, kDialogGoneWait)) ADD_FAILURE() << "the close key did not close the notice bar";
+    }
   }
   Pause(kLoginSettle);
   if (!FindFrame(&frame_)) {

@@ -29,6 +29,9 @@ inline constexpr const char* kDocsKChartPage = "kchart-page.png";
 // The fields of the program's forms (the symbol box, the order forms' edit boxes) are white boxes at least this
 // tall.
 constexpr int kFieldMinHeight = 12;
+// The caption of the broker's notice the frame floats after the login: a window of the program that is no dialog
+// (nothing waits for its answer; it stays until the user closes it).
+inline constexpr const char* kNoticeBarTitle = "公告";
 // How long a page's panes may take to fill after it opened: the test goes on as soon as they have, and a machine
 // loaded by other builds and tests may need many times what a quiet one does.
 inline constexpr std::chrono::seconds kPageDrawWait{60};
@@ -51,6 +54,8 @@ class InstalledProgramTest : public ::testing::Test {
   std::vector<XWindow> Dialogs() const;
   bool WaitForDialog(std::chrono::milliseconds limit, XWindow* dialog) const;
   bool WaitForDialogGone(const XWindow& dialog, std::chrono::milliseconds limit) const;
+  // Until the program has no window of that id on the screen.
+  bool WaitForWindowGone(const XWindow& window, std::chrono::milliseconds limit) const;
   // Activates the dialog and presses Enter on it (its default button); true when it closed.
   bool AnswerDialog(const XWindow& dialog);
   // Answers every dialog still open (after a step that failed half way).
@@ -97,6 +102,8 @@ class InstalledProgramTest : public ::testing::Test {
   XDesktop desktop_;
   InstalledProgram program_;
   XWindow frame_;
+  // LogIn leaves the broker's notice on the screen (else it closes it as a person would).
+  bool keepNoticeBar_ = false;
 
  private:
   struct DocsPicture {
