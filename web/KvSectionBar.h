@@ -9,14 +9,22 @@
 
 #include "pages/panes/SectionBar.h"
 #include "web/FloatingHtmlBar.h"
+#include "web/HtmlExternalIdle.h"
 
-class CKvSectionBar : public CFloatingHtmlBar, public ISectionBar {
+// The page may call back into the bar (window.external, on a trusted host only): it shows the bar by reporting its
+// title, asks the program's values and opens links; every other call does nothing.
+class CKvSectionBar : public CFloatingHtmlBar, public ISectionBar, public CHtmlExternalIdle {
  public:
   // The bar, hidden, as a floating window of the frame.
   BOOL Create(CWnd* frame);
 
   BOOL ShowPeriodPage(const std::string& symbol, const std::string& from, const std::string& to) override;
   CWnd* GetBarWnd() override { return this; }
+  // The page reported its title: the bar's caption, and the bar shows.
+  void OnTitleChange(const std::string& url, const std::string& title) override;
+  void GetAppValue(const std::string& key, const std::string& symbol, const std::string& unused,
+                   std::string& out) override;
+  void OpenPageLink(const std::string& link) override;
   // The address last opened (empty when the last page was refused or before the first).
   const std::string& GetPeriodAddress() const { return m_address; }
 

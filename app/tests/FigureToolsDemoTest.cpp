@@ -474,7 +474,6 @@ TEST_F(FigureToolsDemoTest, ATimeSectionOpensThePeriodPageOfItsBarsInTheSectionB
 
   auto* bar = dynamic_cast<CKvSectionBar*>(frame_->GetSectionBar());
   ASSERT_NE(bar, nullptr) << "the program hands the frame its section bar";
-  EXPECT_TRUE(bar->IsWindowVisible());
   std::string symbol;
   ASSERT_TRUE(pane->GetKModeData()->GetSymbolID(symbol));
   const std::string address = bar->GetPeriodAddress();
@@ -489,6 +488,8 @@ TEST_F(FigureToolsDemoTest, ATimeSectionOpensThePeriodPageOfItsBarsInTheSectionB
       kFigureWebWaitMs))
       << body;
   EXPECT_NE(body.find(CTimeSectionTool::PageDate(last.nDate)), std::string::npos);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return bar->IsWindowVisible() != FALSE; }, kFigureWebWaitMs))
+      << "the page's title shows the bar";
 
   // A section whose end is its start opens no other page (the tool stays the current one).
   ASSERT_EQ(frame_->GetToolMgr()->GetCurToolType(), kToolTypeTimeSection);

@@ -11,6 +11,7 @@
 #include "platform/ui/WinApp.h"
 #include "sim/market/SimPageServer.h"
 #include "web/HtmlViewServices.h"
+#include "platform/ui/MiniDockFrameWnd.h"
 #include "web/KvSectionBar.h"
 
 namespace {
@@ -78,13 +79,17 @@ TEST(KvSectionBarTest, ThePeriodPageShowsFromThePageServerAndNoTemplateLeavesThe
   kvRCFileFini();
   EXPECT_FALSE(bar.ShowPeriodPage("2330.TW", "2026-11-02", "2026-12-15"));
   EXPECT_TRUE(bar.GetPeriodAddress().empty());
-  EXPECT_TRUE(bar.IsWindowVisible()) << "the bar shows, blank";
+  EXPECT_FALSE(bar.IsWindowVisible()) << "no page, no title: the bar stays hidden";
 
   ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
   ASSERT_TRUE(bar.ShowPeriodPage("2330.TW", "2026-11-02", "2026-12-15"));
   EXPECT_EQ(bar.GetPeriodAddress(),
             "http://" + server.HostAndPort() + "/VESKAWeb/period.htm?s=2330.TW&from=2026-11-02&to=2026-12-15");
   EXPECT_EQ(bar.GetWindowText(), LoadString(40000));
+  // The page reports its title through the bar's window.external: the bar shows under that caption.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bar.IsWindowVisible() != FALSE; }, kUiWebWaitMs));
+  EXPECT_NE(bar.GetWindowText().find("區間資料"), std::string::npos) << bar.GetWindowText();
+  EXPECT_EQ(bar.GetDockingFrame()->GetWindowText(), bar.GetWindowText());
   std::string body;
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
