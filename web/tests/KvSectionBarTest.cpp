@@ -87,8 +87,10 @@ TEST(KvSectionBarTest, ThePeriodPageShowsFromThePageServerAndNoTemplateLeavesThe
             "http://" + server.HostAndPort() + "/VESKAWeb/period.htm?s=2330.TW&from=2026-11-02&to=2026-12-15");
   EXPECT_EQ(bar.GetWindowText(), LoadString(40000));
   // The page reports its title through the bar's window.external: the bar shows under that caption.
-  ASSERT_TRUE(PumpMessagesUntil([&] { return bar.IsWindowVisible() != FALSE; }, kUiWebWaitMs));
-  EXPECT_NE(bar.GetWindowText().find("區間資料"), std::string::npos) << bar.GetWindowText();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return bar.IsWindowVisible() != FALSE && bar.GetWindowText().find("區間資料") != std::string::npos; },
+      kUiWebWaitMs))
+      << bar.GetWindowText();
   EXPECT_EQ(bar.GetDockingFrame()->GetWindowText(), bar.GetWindowText());
   std::string body;
   ASSERT_TRUE(PumpMessagesUntil(
