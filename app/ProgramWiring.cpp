@@ -252,6 +252,7 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   manager.reloadHotKeys = [&frameMgr] { frameMgr.GetMiniMode().LoadHotkeys(); };
   manager.setDisplayMode = [&frameMgr](int mode) { frameMgr.GetMiniMode().SetState(mode); };
   manager.miniWindow = [&frameMgr] { return frameMgr.GetMiniMode().GetMiniWindow(); };
+  manager.miniModeShown = [&frameMgr] { return frameMgr.GetMiniModeState() != 0; };
   return manager;
 }
 

@@ -47,6 +47,8 @@ struct FrameManagerServices {
   // Optional, for a change of fonts and colours: the frame manager reloads its hot keys; its mini-mode window.
   std::function<void()> reloadHotKeys;
   std::function<HWND()> miniWindow;
+  // Whether the frames are hidden behind the frame manager's mini-mode window (its state not 0).
+  std::function<bool()> miniModeShown;
   // After the colour dialogs: every frame reloads its field or symbol colour table.
   std::function<void()> reloadFieldColors;
   std::function<void()> reloadSymbolColors;

@@ -1,6 +1,9 @@
 #include "web/FloatingHtmlBar.h"
 
+#include <algorithm>
+
 #include "ext/base/KVLog.h"
+#include "frame/FrameManagerServices.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "platform/ui/MiniDockFrameWnd.h"
 #include "platform/ui/Monitors.h"
@@ -23,6 +26,21 @@ CRect WorkAreaOf(CWnd* frame) {
     if (area.PtInRect(centre)) return area;
   return areas.front();
 }
+// Every screen together.
+CRect VirtualScreen() {
+  CRect all;
+  for (const CRect& screen : EnumDisplayMonitorRects()) {
+    if (all.IsRectEmpty()) {
+      all = screen;
+      continue;
+    }
+    all.left = std::min(all.left, screen.left);
+    all.top = std::min(all.top, screen.top);
+    all.right = std::max(all.right, screen.right);
+    all.bottom = std::max(all.bottom, screen.bottom);
+  }
+  return all;
+}
 }  // namespace
 
 CFloatingHtmlBar::CFloatingHtmlBar() = default;
@@ -31,6 +49,10 @@ CFloatingHtmlBar::~CFloatingHtmlBar() = default;
 CSize CFloatingHtmlBar::FloatingSizeFor(const CRect& workArea) {
   if (workArea.Width() <= 0 || workArea.Height() <= 0) return CSize(kDefaultWidth, kDefaultHeight);
   return CSize(workArea.Width() * 4 / 5, workArea.Height() * 2 / 3);
+}
+
+CPoint CFloatingHtmlBar::MiniModePlaceFor(const CRect& screen) {
+  return CPoint(screen.left + screen.Width() / 10, screen.top + screen.Height() / 4);
 }
 
 CPoint CFloatingHtmlBar::FirstPlaceFor(const CRect& mainFrame) {
@@ -67,6 +89,13 @@ void CFloatingHtmlBar::ShowBar() {
     m_frame->GetWindowRect(&frame);
     floating->MoveTo(FirstPlaceFor(frame));
     floating->SetClientSize(GetFloatSize());
+  }
+  // With the frames hidden behind the mini-mode window, the bar shows on the screen instead, usable even though
+  // its hidden frame disabled it.
+  const FrameManagerServices& manager = GetFrameManagerServices();
+  if (floating != nullptr && manager.miniModeShown && manager.miniModeShown()) {
+    floating->MoveTo(MiniModePlaceFor(VirtualScreen()));
+    if (!floating->IsWindowEnabled()) floating->EnableWindow(TRUE);
   }
   ShowFloating(TRUE);
   CRect client;

@@ -26,6 +26,8 @@ class CFloatingHtmlBar : public CKvDockBarBase {
   // main frame's window rectangle.
   static CSize FloatingSizeFor(const CRect& workArea);
   static CPoint FirstPlaceFor(const CRect& mainFrame);
+  // Where it shows while the frames are hidden in mini mode: a tenth along and a quarter down all the screens.
+  static CPoint MiniModePlaceFor(const CRect& virtualScreen);
 
  protected:
   // The bar, hidden, floating in its frame with its control; FALSE (and one log line) when the bar, its frame or

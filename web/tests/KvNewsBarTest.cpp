@@ -26,6 +26,8 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MiniDockFrameWnd.h"
+#include "platform/ui/Monitors.h"
+#include "frame/MainFrameServices.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "testsupport/RecordingMailer.h"
 #include "testsupport/TempFolder.h"
@@ -262,6 +264,40 @@ TEST(KvNewsBarTest, ALateStoryOfTheShownHeadlineIsShownAgainAndNoOther) {
   bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_DETAIL, reinterpret_cast<LPARAM>(&shown));
   EXPECT_TRUE(PumpMessagesUntil([&] { return bodyHas(item->Headline()); }, kUiWebWaitMs)) << "the story shows again";
   bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+// Where the bar first shows: a tenth along and a quarter down the frame; with the frames hidden in mini mode, the
+// same share of all the screens, enabled.
+TEST(KvNewsBarTest, TheBarShowsBesideItsFrameOrOnTheScreenInMiniMode) {
+  EnsureApplicationInstance();
+  StoreNews news;
+  const CNewsItem* item = news.First();
+  ASSERT_NE(item, nullptr);
+  const MainFrameServices saved = GetMainFrameServices();
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(100, 80, 1100, 880), nullptr, 0));
+  CRect frameRect;
+  frame.GetWindowRect(&frameRect);
+  for (const bool mini : {false, true}) {
+    MainFrameServices services = saved;
+    services.manager.miniModeShown = [mini] { return mini; };
+    SetMainFrameServices(services);
+    CKvNewsBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    bar.GetDockingFrame()->EnableWindow(FALSE);
+    ASSERT_TRUE(bar.ShowNewsItem(&item->Record, std::string()));
+    CRect placed;
+    bar.GetDockingFrame()->GetWindowRect(&placed);
+    std::vector<CRect> screens = EnumDisplayMonitorRects();
+    ASSERT_FALSE(screens.empty());
+    const CPoint expected = mini ? CFloatingHtmlBar::MiniModePlaceFor(screens.front())
+                                 : CFloatingHtmlBar::FirstPlaceFor(frameRect);
+    EXPECT_EQ(placed.TopLeft(), expected) << (mini ? "mini mode" : "beside the frame");
+    EXPECT_EQ(bar.GetDockingFrame()->IsWindowEnabled() != FALSE, mini) << "only mini mode enables it";
+    bar.DestroyWindow();
+  }
+  SetMainFrameServices(saved);
   frame.DestroyWindow();
 }
 
