@@ -27,6 +27,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/FileDialog.h"
@@ -38,7 +39,7 @@
 namespace {
 
 constexpr UINT kNewsBarHtmlId = 9580;
-constexpr const char* kNewsBarCaption = "新聞內容";
+constexpr UINT kStrNewsBarCaption = 44301;
 constexpr const char* kStoryNotReady = "內文尚未送達，稍後再試。";
 constexpr const char* kLinksTitle = "相關：";
 // The buttons' texts (one string per button from the first), the text every button is as wide as plus a margin,
@@ -98,7 +99,7 @@ CKvNewsBar::~CKvNewsBar() {
 }
 
 BOOL CKvNewsBar::Create(CWnd* frame) {
-  if (!CreateBar(frame, "CKvNewsBar", kNewsBarCaption, kNewsBarId, kNewsBarHtmlId)) return FALSE;
+  if (!CreateBar(frame, "CKvNewsBar", LoadString(kStrNewsBarCaption), kNewsBarId, kNewsBarHtmlId)) return FALSE;
   for (int i = 0; i < kButtonCount; ++i) {
     auto button = std::make_unique<CKVIconButton>();
     if (!button->Create(LoadString(kStrFirstButton + static_cast<UINT>(i)), WS_CHILD | WS_VISIBLE | BS_LEFT,
@@ -386,6 +387,9 @@ BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
 BOOL CKvNewsBar::Show(const Story& story) {
   m_story = story;
   Render();
+  // The floating frame's caption names the story shown.
+  const std::string title = TrimRightSpaces(story.headline);
+  SetCaption(title.empty() ? LoadString(kStrNewsBarCaption) : title);
   ShowBar();
   return TRUE;
 }

@@ -128,6 +128,7 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   ASSERT_TRUE(bar.Create(&frame));
   ASSERT_TRUE(bar.ShowNewsItem(&item->Record, std::string()));
   EXPECT_TRUE(bar.IsWindowVisible());
+  EXPECT_EQ(bar.GetDockingFrame()->GetWindowText(), item->Headline()) << "the frame's caption names the story";
   EXPECT_NE(bar.GetShownPage().find(item->Headline()), std::string::npos);
   EXPECT_NE(bar.GetShownPage().find(item->Symbols), std::string::npos) << "the codes it concerns";
   std::string body;
