@@ -31,22 +31,7 @@ const CRect kAuthInfoRect(128, 298, 592, 332);
 constexpr int kAuthDateLength = 8;
 constexpr int kAuthDateTimeLength = 12;
 
-std::string AuthField(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-// The login's authorisation records of a kind, as the service hands them out.
-std::vector<KVS_AUTHINFO> AuthRecords(int kind) {
-  BYTE* bytes = nullptr;
-  int count = 0;
-  std::vector<KVS_AUTHINFO> records;
-  if (!KVSGetLoginInfoAuth(kind, &bytes, &count) || bytes == nullptr) return records;
-  std::unique_ptr<BYTE[]> owned(bytes);
-  for (int i = 0; i < count; ++i) {
-    KVS_AUTHINFO record{};
-    std::memcpy(&record, bytes + static_cast<size_t>(i) * sizeof record, sizeof record);
-    records.push_back(record);
-  }
-  return records;
-}
 
 }  // namespace
 
@@ -117,18 +102,18 @@ void CUserAuthDlg::LoadExchanges() {
   int count = 0;
   if (!HQGetExch(&exchanges, &count, kUserAuthExchangeFlag) || exchanges == nullptr) return;
   std::unique_ptr<HQExchange[]> owned(exchanges);
-  const std::vector<KVS_AUTHINFO> auths = AuthRecords(kUserAuthExchanges);
+  const std::vector<KVS_AUTHINFO> auths = KVSLoginAuthRecords(kUserAuthExchanges);
   for (int i = 0; i < count; ++i) {
     const HQExchange& exchange = exchanges[i];
     const int row = list_.InsertItem(list_.GetItemCount(), std::string());
-    list_.SetItemText(row, kUserAuthColumnName, AuthField(exchange.name, sizeof exchange.name));
+    list_.SetItemText(row, kUserAuthColumnName, HQExchangeName(exchange));
     for (const KVS_AUTHINFO& auth : auths) {
       // The key is the exchange's number in decimal, compared as the 16-bit id it names.
-      if (static_cast<std::uint16_t>(std::atoi(AuthField(auth.id, sizeof auth.id).c_str())) != exchange.id) continue;
+      if (KvsAuthExchange(auth) != exchange.id) continue;
       list_.SetCheck(row, auth.valid != 0 ? TRUE : FALSE);
-      list_.SetItemText(row, kUserAuthColumnStart, FormatAuthDate(AuthField(auth.startDate, sizeof auth.startDate)));
-      list_.SetItemText(row, kUserAuthColumnEnd, FormatAuthDate(AuthField(auth.endDate, sizeof auth.endDate)));
-      list_.SetItemText(row, kUserAuthColumnRemark, AuthField(auth.exchTitle, sizeof auth.exchTitle));
+      list_.SetItemText(row, kUserAuthColumnStart, FormatAuthDate(KvsRecordText(auth.startDate, sizeof auth.startDate)));
+      list_.SetItemText(row, kUserAuthColumnEnd, FormatAuthDate(KvsRecordText(auth.endDate, sizeof auth.endDate)));
+      list_.SetItemText(row, kUserAuthColumnRemark, KvsRecordText(auth.exchTitle, sizeof auth.exchTitle));
       break;
     }
   }
@@ -137,15 +122,15 @@ void CUserAuthDlg::LoadExchanges() {
 void CUserAuthDlg::LoadNewsProviders() {
   std::vector<HQNewsProviderInfo> providers;
   if (!HQGetNewsProviderInfos(&providers)) return;
-  const std::vector<KVS_AUTHINFO> auths = AuthRecords(kUserAuthNews);
+  const std::vector<KVS_AUTHINFO> auths = KVSLoginAuthRecords(kUserAuthNews);
   for (const HQNewsProviderInfo& provider : providers) {
     const int row = list_.InsertItem(list_.GetItemCount(), std::string());
     list_.SetItemText(row, kUserAuthColumnName, provider.name);
     for (const KVS_AUTHINFO& auth : auths) {
-      if (!EqualsNoCase(AuthField(auth.id, sizeof auth.id), provider.code)) continue;
+      if (!EqualsNoCase(KvsRecordText(auth.id, sizeof auth.id), provider.code)) continue;
       list_.SetCheck(row, auth.valid != 0 ? TRUE : FALSE);
-      list_.SetItemText(row, kUserAuthColumnStart, FormatAuthDate(AuthField(auth.startDate, sizeof auth.startDate)));
-      list_.SetItemText(row, kUserAuthColumnEnd, FormatAuthDate(AuthField(auth.endDate, sizeof auth.endDate)));
+      list_.SetItemText(row, kUserAuthColumnStart, FormatAuthDate(KvsRecordText(auth.startDate, sizeof auth.startDate)));
+      list_.SetItemText(row, kUserAuthColumnEnd, FormatAuthDate(KvsRecordText(auth.endDate, sizeof auth.endDate)));
       break;
     }
   }

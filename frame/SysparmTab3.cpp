@@ -32,18 +32,6 @@ inline constexpr const char* kTextColumnName = "交易所";
 inline constexpr const char* kTextNoExchange = "請至少選擇一個交易所。";
 constexpr int kExchangeWidth = 430;
 constexpr int kExchangeHeight = 330;
-// The authorisation record's exchange number is its leading decimal digits, cut to 16 bits.
-WORD AuthExchange(const KVS_AUTHINFO& record) {
-  unsigned value = 0;
-  for (size_t i = 0; i < sizeof(record.id) && std::isdigit(static_cast<unsigned char>(record.id[i])); ++i)
-    value = value * 10 + static_cast<unsigned>(record.id[i] - '0');
-  return static_cast<WORD>(value);
-}
-
-std::string ExchangeName(const HQExchange& record) {
-  return std::string(record.name, strnlen(record.name, sizeof(record.name)));
-}
-
 }  // namespace
 
 CSysparmTab3::CSysparmTab3(CSysParam& param) : CSysparamPage(IDD_SYSPARAM_EXCHANGE, param) {}
@@ -90,14 +78,14 @@ std::vector<CSysparmTab3::CExchData> CSysparmTab3::TakeExchanges(const std::vect
   if (order != nullptr) {
     for (UINT id : *order)
       for (int i = 0; i < tableCount; ++i)
-        if (table[i].id == static_cast<WORD>(id)) taken.push_back({table[i].id, ExchangeName(table[i])});
+        if (table[i].id == static_cast<WORD>(id)) taken.push_back({table[i].id, HQExchangeName(table[i])});
     return taken;
   }
   const auto* records = reinterpret_cast<const KVS_AUTHINFO*>(auth);
   for (int a = 0; records != nullptr && a < authCount; ++a) {
-    const WORD number = AuthExchange(records[a]);
+    const WORD number = KvsAuthExchange(records[a]);
     for (int i = 0; i < tableCount; ++i)
-      if (table[i].id == number) taken.push_back({table[i].id, ExchangeName(table[i])});
+      if (table[i].id == number) taken.push_back({table[i].id, HQExchangeName(table[i])});
   }
   return taken;
 }

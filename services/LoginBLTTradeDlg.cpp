@@ -689,6 +689,9 @@ void CLoginBLTTradeDlg::FinishLogin() {
     bridge_.CheckPasswordChange(serverIndex_, FALSE, nullptr);
   }
   bridge_.SetupCA(serverIndex_);
-  if (kvs_ != nullptr) kvs_->VersionCheck();
+  if (kvs_ != nullptr) {
+    kvs_->VersionCheck();
+    kvs_->ShowWarningDialog(GetParent());
+  }
   loginDone_ = 1;
 }

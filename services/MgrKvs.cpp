@@ -10,6 +10,7 @@
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/base/BaseConstants.h"
+#include "ext/base/KvMessage.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/LoginNameMask.h"
 #include "ext/base/RcFile.h"
@@ -27,6 +28,7 @@
 #include "services/MgrKvsConstants.h"
 #include "platform/ui/WinApp.h"
 #include "services/TickMeter.h"
+#include "services/WarnningDlg.h"
 #include "trade/login/LoginDlg.h"
 #include "util/MacAddress.h"
 
@@ -211,6 +213,11 @@ void CMgrKvs::SetAppInitState(int state) {
 int CMgrKvs::VersionCheck() {
   versionCheck_ = 1;
   return KVSVersionCheck();
+}
+
+void CMgrKvs::ShowWarningDialog(CWnd* parent) {
+  CWarnningDlg dialog(parent);
+  kvDoModal(&dialog);
 }
 
 int CMgrKvs::MessageCheck() {

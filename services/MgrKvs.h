@@ -111,6 +111,7 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   void ReloadServers();
   void SetAppInitState(int state) override;
   int VersionCheck() override;
+  void ShowWarningDialog(CWnd* parent) override;
   int MessageCheck();
   // The applications the version-information callback answers for. The service may ask from its own thread.
   void SetInstalledApps(std::vector<InstalledApp> apps);

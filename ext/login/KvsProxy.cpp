@@ -9,6 +9,7 @@
 #include <iostream>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <set>
 #include <mutex>
 #include <sstream>
@@ -882,6 +883,17 @@ BOOL KVSGetLoginInfoAuth(int kind, BYTE** records, int* count) {
   std::memcpy(*records, list.data(), list.size() * sizeof(KVS_AUTHINFO));
   *count = static_cast<int>(list.size());
   return TRUE;
+}
+
+std::vector<KVS_AUTHINFO> KVSLoginAuthRecords(int kind) {
+  BYTE* bytes = nullptr;
+  int count = 0;
+  std::vector<KVS_AUTHINFO> records;
+  if (!KVSGetLoginInfoAuth(kind, &bytes, &count) || bytes == nullptr) return records;
+  std::unique_ptr<BYTE[]> owned(bytes);
+  records.resize(static_cast<size_t>(count > 0 ? count : 0));
+  if (!records.empty()) std::memcpy(records.data(), bytes, records.size() * sizeof(KVS_AUTHINFO));
+  return records;
 }
 
 BOOL KVSGetUpdateInfo(CUpItemVector* list) {

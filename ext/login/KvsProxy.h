@@ -93,6 +93,8 @@ BOOL KVSGetHtmlHost(char* buffer, int size);
 // Allocate arrays of KVS_SERVERINFO / KVS_AUTHINFO records; the caller frees them with delete[].
 BOOL KVSGetKVSInfo(BYTE** records, int* count);
 BOOL KVSGetLoginInfoAuth(int kind, BYTE** records, int* count);
+// The entitlements of a kind as KVSGetLoginInfoAuth hands them out, copied and freed; none when it fails.
+std::vector<KVS_AUTHINFO> KVSLoginAuthRecords(int kind);
 BOOL KVSGetUpdateInfo(CUpItemVector* list);
 BOOL KVSGetUserInfo(int number, char* buffer, int size, const char* key);
 // The logged-in user's order-return server. The record is cleared first; FALSE (record left clear) when not

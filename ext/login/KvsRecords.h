@@ -35,6 +35,16 @@ static_assert(offsetof(KVS_AUTHINFO, startDate) == 65 && offsetof(KVS_AUTHINFO, 
               offsetof(KVS_AUTHINFO, valid) == 92 && offsetof(KVS_AUTHINFO, substitute) == 96 &&
               offsetof(KVS_AUTHINFO, exchTitle) == 161);
 
+// The exchange an entitlement is for: the leading decimal digits of its id, cut to the 16-bit exchange id.
+inline WORD KvsAuthExchange(const KVS_AUTHINFO& record) {
+  unsigned value = 0;
+  for (size_t i = 0; i < sizeof(record.id) && record.id[i] >= '0' && record.id[i] <= '9'; ++i)
+    value = value * 10 + static_cast<unsigned>(record.id[i] - '0');
+  return static_cast<WORD>(value);
+}
+// A text field of a login record, which may fill its field without a terminating zero.
+inline std::string KvsRecordText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
 // The data-server block (KVSGetHQSInfo).
 struct KVS_HQSINFO {
   char htmlServer[129];

@@ -43,6 +43,12 @@ struct HQExchange {
   std::int32_t symbolCount;  // 122
   char reserved[HQ_EXCHANGE_SIZE - 126];
 };
+// The exchange's name, which fills its field without a terminating zero when it is that long.
+inline std::string HQExchangeName(const HQExchange& record) {
+  size_t length = 0;
+  while (length < sizeof(record.name) && record.name[length] != '\0') ++length;
+  return std::string(record.name, length);
+}
 // An extended attribute: 16-bit kind at 0, text at 2.
 struct HQExtAttr {
   std::uint16_t kind;

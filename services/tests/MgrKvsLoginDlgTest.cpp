@@ -66,6 +66,7 @@ TEST_F(MgrKvsLoginDlgTest, GoodLoginStoresTheUserAndCloses) {
   EXPECT_EQ(GetUserSettings().LoginName(), "demo");  // trimmed
   EXPECT_EQ(GetUserSettings().ExchID(), "1,2");
   EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(warningLists, 1) << "the login ends with the entitlements' warnings";
   // Connected already: no second dialog.
   dialogAnswer = nullptr;
   EXPECT_FALSE(mgr.Connect(TRUE, 0));

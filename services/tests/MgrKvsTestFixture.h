@@ -24,6 +24,7 @@
 #include "services/MgrHq.h"
 #include "services/MgrKvs.h"
 #include "services/MgrKvsConstants.h"
+#include "services/WarnningDlg.h"
 #include "services/tests/TestServiceHost.h"
 #include "testsupport/TempFolder.h"
 
@@ -131,6 +132,11 @@ class MgrKvsTest : public ::testing::Test {
       boxes.push_back(request.text);
       return boxAnswer ? boxAnswer(request) : IDOK;
     }
+    // The warning list each finished login shows: counted and closed as the user's OK does.
+    if (dynamic_cast<CWarnningDlg*>(request.dialog) != nullptr) {
+      ++warningLists;
+      return IDOK;
+    }
     if (!dialogAnswer) {
       ADD_FAILURE() << "unexpected dialog";
       return IDCANCEL;
@@ -138,6 +144,7 @@ class MgrKvsTest : public ::testing::Test {
     return dialogAnswer(request);
   }
 
+  int warningLists = 0;
   TempFolder dir;
   TestServiceHost host;
   RecordingWindow parent;

@@ -294,6 +294,7 @@ void CLoginDlg::FinishLogin() {
   EndDialog(IDOK);
   service_->SetConnState(kLoginConnDone);
   service_->VersionCheck();
+  service_->ShowWarningDialog(GetParent());
   service_->OnLoginFinished();
 }
 

@@ -34,6 +34,8 @@ class ILoginServiceLink {
   virtual BOOL SelectBackupServer(int n) = 0;
   virtual void SetAppInitState(int state) = 0;
   virtual int VersionCheck() = 0;
+  // Lists the warnings of the user's exchange entitlements modally over the parent (nothing shows without any).
+  virtual void ShowWarningDialog(CWnd* parent) = 0;
   // 1 done, 2 the user's data set changed and its refresh could not start (message shown with owner).
   virtual int AfterLogin(CWnd* owner, int flag) = 0;
   virtual BOOL Connect(BOOL connect, int mode) = 0;
