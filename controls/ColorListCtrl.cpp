@@ -148,11 +148,13 @@ BOOL CColorListCtrl::OpenColorPopup(int row, int column) {
   return TRUE;
 }
 
-std::string CColorListCtrl::ColorToText(COLORREF color) {
+std::string CColorListCtrl::HexColorText(COLORREF color) {
   char text[8];
   std::snprintf(text, sizeof text, "%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
   return text;
 }
+
+std::string CColorListCtrl::ColorToText(COLORREF color) { return HexColorText(color); }
 
 COLORREF CColorListCtrl::TextToColor(const std::string& text) {
   if (text.size() < 6) return kColorMarkWhiteBlack;

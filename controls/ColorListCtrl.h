@@ -63,6 +63,8 @@ class CColorListCtrl : public CListCtrl {
   // Opens the pop-up over a colour cell that has a palette; FALSE otherwise.
   virtual BOOL OpenColorPopup(int row, int column);
   // "RRGGBB" in upper-case hexadecimal.
+  // "%02X%02X%02X" of the colour's red, green and blue (pure red gives FF0000).
+  static std::string HexColorText(COLORREF color);
   virtual std::string ColorToText(COLORREF color);
   // Six hexadecimal digits, either case, as red, green and blue; kColorMarkWhiteBlack for a shorter text. Any
   // other character counts as 0.

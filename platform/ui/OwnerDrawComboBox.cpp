@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -18,6 +20,28 @@
 namespace {
 
 CRect RectOf(const QRect& r) { return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+
+// Hands the user's opening of the list (a left click on the closed control, F4, Alt+Down or Alt+Up) to the
+// owner, which may keep the list closed.
+class OwnerDrawDropFilter : public QObject {
+ public:
+  OwnerDrawDropFilter(COwnerDrawComboBox* owner, QObject* parent) : QObject(parent), m_owner(owner) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!Opens(event)) return QObject::eventFilter(watched, event);
+    m_owner->DropDownAsUser();
+    return true;
+  }
+
+ private:
+  static bool Opens(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool alt = key->modifiers().testFlag(Qt::AltModifier);
+    return key->key() == Qt::Key_F4 || (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up));
+  }
+  COwnerDrawComboBox* m_owner;
+};
 
 // Paints the closed control through its owner instead of the style.
 class OwnerDrawFacePainter : public QObject {
@@ -73,6 +97,7 @@ void COwnerDrawComboBox::BuildControl(const DlgItemTemplate& item) {
   combo->setMinimumSize(1, 1);
   combo->installEventFilter(new OwnerDrawFacePainter(this, combo));
   combo->setItemDelegate(new OwnerDrawItemPainter(this, combo));
+  combo->installEventFilter(new OwnerDrawDropFilter(this, combo));
   // Windows asks for the selection field's height and for the items' once, proposing the font's height.
   const int proposed = QFontMetrics(combo->font()).height();
   for (const UINT itemId : {static_cast<UINT>(-1), 0u}) {
@@ -83,6 +108,11 @@ void COwnerDrawComboBox::BuildControl(const DlgItemTemplate& item) {
     MeasureItem(&measure);
     (itemId == 0 ? m_itemHeight : m_fieldHeight) = static_cast<int>(measure.itemHeight);
   }
+}
+
+void COwnerDrawComboBox::DropDownAsUser() {
+  if (!IsWindowEnabled()) return;
+  if (OnDropDown()) ShowDropDown(TRUE);
 }
 
 int COwnerDrawComboBox::SetItemHeight(int index, UINT height) {

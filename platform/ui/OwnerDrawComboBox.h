@@ -37,6 +37,8 @@ class COwnerDrawComboBox : public CComboBox {
   void DrawFace(CDC& dc, const CRect& rect);
   // Asks DrawItem to draw an item (-1: none) into rect with the state; what the open list and the face use.
   void DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state);
+  // What a click on the control or its opening keys (F4, Alt+Down) do: the list opens when OnDropDown lets it.
+  void DropDownAsUser();
 
  protected:
   // The owner's drawing of one item. Default: the item's text on the window colour, inverted when selected.
@@ -44,6 +46,9 @@ class COwnerDrawComboBox : public CComboBox {
   // Fills the item's rectangle as its state asks (highlight when selected, button face when disabled, else the
   // window colour) and answers the colour to draw on it.
   static COLORREF FillItemBack(const DRAWITEMSTRUCT& draw);
+  // Asked as the user opens the list; FALSE keeps it closed (a box that offers its choice in a window of its
+  // own). Default: TRUE.
+  virtual BOOL OnDropDown() { return TRUE; }
   // Asked once when the control is made. Default: keeps the height the control proposes.
   virtual void MeasureItem(LPMEASUREITEMSTRUCT measure);
   void BuildControl(const DlgItemTemplate& item) override;

@@ -1,0 +1,107 @@
+// The up and down colour choice on offscreen dialogs: each scheme's colours after OK, colours picked in the
+// boxes through their pop-up counting only with the own-colours choice, Cancel changing nothing, and the
+// opener's palettes and field table checked as they are handed over.
+#include "frame/UpDnColorSetDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ext/ui/MyXTColorPopup.h"
+#include "platform/ui/ColorPopup.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/testing/ResponderScope.h"
+
+namespace {
+
+struct UpDnCase {
+  const char* name;
+  std::vector<int> radios;  // clicked in this order
+  int pickedBox;            // the box whose pop-up chooses palette cell kPickedCell; 0 for none
+  int answer;
+  const char* up;
+  const char* down;
+};
+
+constexpr int kPickedCell = 5;
+
+class UpDnColorSetDlgTest : public ::testing::TestWithParam<UpDnCase> {};
+
+TEST_P(UpDnColorSetDlgTest, OkGivesTheSchemesColoursAndCancelTheFirstOnes) {
+  const UpDnCase& c = GetParam();
+  std::vector<COLORREF> palette;
+  for (int i = 0; i < 64; ++i) palette.push_back(RGB(i * 4, 0x12, 0x34));
+  CUpDnColorSetDlg dialog;
+  ASSERT_TRUE(dialog.SetPalette(0, static_cast<int>(palette.size()), palette.data(), 0));
+  bool initialRadio = false;
+  ResponderScope scope([&](const ModalRequest& request) {
+    auto* shown = dynamic_cast<CUpDnColorSetDlg*>(request.dialog);
+    if (shown == nullptr) return static_cast<int>(IDCANCEL);
+    initialRadio = shown->IsDlgButtonChecked(CUpDnColorSetDlg::kRedUpId) == BST_CHECKED &&
+                   shown->IsDlgButtonChecked(CUpDnColorSetDlg::kGreenUpId) == BST_UNCHECKED;
+    for (int radio : c.radios) shown->GetDlgItemAs<CButton>(radio)->Click();
+    if (c.pickedBox != 0) {
+      CSelectColorComboBox& box =
+          c.pickedBox == CUpDnColorSetDlg::kUpBoxId ? shown->GetUpBox() : shown->GetDownBox();
+      box.DropDownAsUser();
+      CColorPopup* popup = shown->GetColorPopup() != nullptr ? shown->GetColorPopup()->GetPopup() : nullptr;
+      EXPECT_NE(popup, nullptr) << "opening the box opens the colour pop-up";
+      if (popup != nullptr) {
+        const CPoint centre = popup->GetCellRect(kPickedCell).CenterPoint();
+        popup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+        popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+      }
+      EXPECT_EQ(box.GetColor(), palette[kPickedCell]) << "the box shows the colour picked";
+    }
+    shown->GetDlgItemAs<CButton>(c.answer)->Click();
+    return c.answer;
+  });
+  EXPECT_EQ(dialog.DoModal(), c.answer);
+  EXPECT_TRUE(initialRadio) << "red up is checked at the start";
+  std::string up, down;
+  dialog.GetColorTexts(up, down);
+  EXPECT_EQ(up, c.up);
+  EXPECT_EQ(down, c.down);
+}
+
+// Palette cell 5 is RGB(20, 0x12, 0x34): "141234".
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, UpDnColorSetDlgTest,
+    ::testing::Values(
+        UpDnCase{"RedUpAsOpened", {}, 0, IDOK, "FF0000", "00FF00"},
+        UpDnCase{"GreenUp", {CUpDnColorSetDlg::kGreenUpId}, 0, IDOK, "00FF00", "FF0000"},
+        UpDnCase{"APickUnderGreenUpDoesNotCount", {CUpDnColorSetDlg::kGreenUpId}, CUpDnColorSetDlg::kUpBoxId, IDOK,
+                 "00FF00", "FF0000"},
+        UpDnCase{"APickUnderRedUpDoesNotCount", {}, CUpDnColorSetDlg::kDownBoxId, IDOK, "FF0000", "00FF00"},
+        UpDnCase{"OwnColoursTakeThePick", {CUpDnColorSetDlg::kOwnColorsId}, CUpDnColorSetDlg::kDownBoxId, IDOK,
+                 "FF0000", "141234"},
+        UpDnCase{"OwnColoursAfterGreenUpKeepTheSwappedBoxes",
+                 {CUpDnColorSetDlg::kGreenUpId, CUpDnColorSetDlg::kOwnColorsId}, 0, IDOK, "00FF00", "FF0000"},
+        UpDnCase{"CancelKeepsTheFirstColours", {CUpDnColorSetDlg::kGreenUpId}, 0, IDCANCEL, "FF0000", "00FF00"}),
+    [](const ::testing::TestParamInfo<UpDnCase>& info) { return std::string(info.param.name); });
+
+TEST(UpDnColorSetDlgHandOverTest, PalettesAndTheFieldTableAreCheckedAndCopied) {
+  CUpDnColorSetDlg dialog;
+  const COLORREF colors[2] = {RGB(1, 2, 3), RGB(4, 5, 6)};
+  EXPECT_TRUE(dialog.SetPalette(5, 2, colors, 7));
+  EXPECT_FALSE(dialog.SetPalette(6, 2, colors, 0));
+  EXPECT_FALSE(dialog.SetPalette(-1, 2, colors, 0));
+  EXPECT_FALSE(dialog.SetPalette(0, 0, colors, 0));
+  EXPECT_FALSE(dialog.SetPalette(0, 2, nullptr, 0));
+  FieldColorItem fields[2];
+  fields[0].name = "成交";
+  fields[0].item = 6;
+  fields[1].name = "漲跌";
+  fields[1].item = 7;
+  EXPECT_FALSE(dialog.SetFieldTable(0, fields));
+  EXPECT_FALSE(dialog.SetFieldTable(2, nullptr));
+  ASSERT_TRUE(dialog.SetFieldTable(2, fields));
+  fields[0].name = "changed after";
+  ASSERT_EQ(dialog.GetFieldTable().size(), 2u);
+  EXPECT_EQ(dialog.GetFieldTable()[0].name, "成交");
+  EXPECT_EQ(dialog.GetFieldTable()[1].item, 7);
+}
+
+}  // namespace
