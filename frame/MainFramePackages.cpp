@@ -86,6 +86,7 @@ void CMainFrame::ImportPagePackage() {
   CSingleDBChecker guard;
   if (!guard.Check(this)) return;
   CFileDialog dialog(TRUE, kPagePackageExt, std::string(), kPkgImportDialogFlags, kPagePackageFilter, this);
+  dialog.SetTitle(LoadText(IDS_IMPORT_PAGES_TITLE));
   dialog.SetInitialFolder(pageImportFolder_.empty() ? CConfig::GetPagePath() : pageImportFolder_);
   if (dialog.DoModal() != IDOK) return;
   std::string detail;
@@ -114,6 +115,7 @@ void CMainFrame::ImportSymbolPackage() {
   if (!guard.Check(this)) return;
   CFileDialog dialog(TRUE, kSymbolPackageExt, std::string(), kPkgImportDialogFlags,
                      LoadText(IDS_SYMBOL_LIST_FILES) + kSymbolPackageFilterTail, this);
+  dialog.SetTitle(LoadText(IDS_IMPORT_SYMBOL_LISTS_TITLE));
   dialog.SetInitialFolder(symbolImportFolder_.empty() ? CConfig::GetDslPath() : symbolImportFolder_);
   CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
   const int before = lists != nullptr ? lists->GetKVSymbolListCount(kListUser) : 0;

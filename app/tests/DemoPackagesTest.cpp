@@ -66,6 +66,7 @@ class DemoPackagesTest : public ::testing::Test {
       }
       if (auto* files = dynamic_cast<CFileDialog*>(request.dialog)) {
         fileFolders_.push_back(files->GetInitialFolder());
+        fileTitles_.push_back(files->GetTitle());
         if (chosenFile_.empty()) return IDCANCEL;
         files->SetPathName(chosenFile_);
         return IDOK;
@@ -141,6 +142,8 @@ class DemoPackagesTest : public ::testing::Test {
   std::vector<std::string> boxes_;
   // The folder each file dialog offered first.
   std::vector<std::string> fileFolders_;
+  // The caption of each file dialog.
+  std::vector<std::string> fileTitles_;
   std::string chosenFile_;
   TempFolder elsewhere_;
 };
@@ -172,6 +175,7 @@ TEST_F(DemoPackagesTest, PagesExportedFromTheMenuOpenWithTheirPanesInAFreshUserF
   Choose("匯入頁面");
   EXPECT_EQ(FilesBelow(takerPages), (std::vector<std::string>{"Demo(1).kvp", "Demo.kvp", "Quotes(1).kvp", "Quotes.kvp"}));
   EXPECT_EQ(fileFolders_.back(), elsewhere_.Path()) << "the import folder is remembered";
+  EXPECT_EQ(fileTitles_.back(), LoadString(IDS_IMPORT_PAGES_TITLE));
 }
 
 TEST_F(DemoPackagesTest, ACutOrEscapingPackageIsRefusedWithTheFailureMessageAndLeavesNothing) {
@@ -240,6 +244,7 @@ TEST_F(DemoPackagesTest, ASymbolListExportedAndImportedComesBackWithItsRows) {
   const size_t calls = KVSTestGetCalls().size();
   Choose("匯入商品清單");
   EXPECT_EQ(boxes_.back(), LoadString(IDS_IMPORT_DONE));
+  EXPECT_EQ(fileTitles_.back(), LoadString(IDS_IMPORT_SYMBOL_LISTS_TITLE));
   const int index = lists->FindSymbolList(kListUser, "Moved");
   ASSERT_GE(index, 0);
   std::vector<std::string> rows;

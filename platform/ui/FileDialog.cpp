@@ -63,6 +63,7 @@ INT_PTR CFileDialog::RunModal() {
   if (std::optional<INT_PTR> answer = AnswerPathDialog(this, parent_, path_)) return *answer;
   QWidget* owner = parent_ != nullptr ? wndlayer::WidgetOf(parent_) : nullptr;
   QFileDialog dialog(owner);
+  if (!title_.empty()) dialog.setWindowTitle(QString::fromStdString(title_));
   dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open_ && (flags_ & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!open_ && (flags_ & OFN_OVERWRITEPROMPT) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);

@@ -28,6 +28,9 @@ class CFileDialog : public CWnd {
 
   void SetInitialFolder(const std::string& folder) { initialFolder_ = folder; }
   const std::string& GetInitialFolder() const { return initialFolder_; }
+  // The dialog's caption; empty leaves the toolkit's own "Open" or "Save As".
+  void SetTitle(const std::string& title) { title_ = title; }
+  const std::string& GetTitle() const { return title_; }
   // IDOK with a chosen path, IDCANCEL otherwise.
   virtual INT_PTR DoModal();
   // Ends the running dialog with a result, as its owner going away under it must (IDCANCEL: nothing chosen);
@@ -54,6 +57,7 @@ class CFileDialog : public CWnd {
   std::string filter_;
   CWnd* parent_;
   std::string initialFolder_;
+  std::string title_;
   std::string path_;
   bool running_ = false;
   std::optional<INT_PTR> ended_;
