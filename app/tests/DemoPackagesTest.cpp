@@ -219,6 +219,17 @@ TEST_F(DemoPackagesTest, ACutOrEscapingPackageIsRefusedWithTheFailureMessageAndL
 TEST_F(DemoPackagesTest, ASymbolListExportedAndImportedComesBackWithItsRows) {
   CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
   ASSERT_TRUE(lists->AddSymbolList("Moved", kListUser, "搬家清單", "2330.TW,:半導體,2317.TW", 1));
+  // A list the broker's system handed out, as the user's list file marks it.
+  ASSERT_TRUE(lists->SaveSymbolList());
+  const fs::path listFile = lists->GetListFilePath();
+  std::string listText;
+  ASSERT_TRUE(ReadFileContent(listFile.string(), &listText));
+  const size_t moved = listText.find("ID=\"Moved\"");
+  ASSERT_NE(moved, std::string::npos);
+  listText.insert(moved, "System=\"1\" ");
+  ASSERT_TRUE(WriteFileAtomic(listFile.string(), listText));
+  ASSERT_TRUE(lists->ReloadSymbolList());
+  ASSERT_TRUE(lists->IsSystemList("Moved", kListUser));
   const fs::path package = fs::path(elsewhere_.Path()) / "lists.ksl";
   onDialog_ = [](CWnd* wnd) {
     auto* dialog = dynamic_cast<CSymbolExportDlg*>(wnd);
@@ -230,8 +241,9 @@ TEST_F(DemoPackagesTest, ASymbolListExportedAndImportedComesBackWithItsRows) {
     EXPECT_TRUE(dialog->GetDlgItem(IDOK)->IsWindowEnabled());
     Press(dialog, IDC_SE_CLEAR_ALL);
     EXPECT_FALSE(dialog->GetDlgItem(IDOK)->IsWindowEnabled());
+    // The system's list is named as one, and chosen like any other.
     for (int row = 0; row < list.GetItemCount(); ++row)
-      if (list.GetItemText(row, 0) == "搬家清單") list.SetCheck(row, TRUE);
+      if (list.GetItemText(row, 0) == "搬家清單（系統）") list.SetCheck(row, TRUE);
     EXPECT_TRUE(dialog->GetDlgItem(IDOK)->IsWindowEnabled());
     Press(dialog, IDOK);
     return IDCANCEL;

@@ -65,7 +65,7 @@ BOOL CKVSymbolListMgr::LoadFile(const std::string& path) {
     const int type = list.attribute("Type").as_int(kListUser);
     if (type != kListUser && type != kListTrade) continue;
     m_lists[type].push_back(List{list.attribute("ID").as_string(), list.attribute("Name").as_string(),
-                                 SplitRows(list.text().as_string())});
+                                 SplitRows(list.text().as_string()), list.attribute("System").as_int(0) == 1});
   }
   m_file = path;
   return TRUE;
@@ -96,6 +96,7 @@ BOOL CKVSymbolListMgr::SaveFile(const std::string& path) {
       node.append_attribute("ID") = list.id.c_str();
       node.append_attribute("Name") = list.name.c_str();
       node.append_attribute("Type") = type;
+      if (list.system) node.append_attribute("System") = 1;
       node.text().set(JoinRows(list.rows).c_str());
     }
   }
@@ -120,6 +121,8 @@ BOOL CKVSymbolListMgr::AddSymbolList(const std::string& id, int type, const std:
   List list{id.substr(0, 36), name.substr(0, 64), SplitRows(symbols)};
   for (List& known : lists) {
     if (known.id == list.id) {
+      // New rows and name for the same list: what it is stays.
+      list.system = known.system;
       known = std::move(list);
       return TRUE;
     }
@@ -159,6 +162,12 @@ int CKVSymbolListMgr::FindSymbolList(int type, const std::string& id) const {
 
 BOOL CKVSymbolListMgr::CheckSymbolListExist(const std::string& id, int type) const {
   return FindSymbolList(type, id) >= 0;
+}
+
+BOOL CKVSymbolListMgr::IsSystemList(const std::string& id, int type) const {
+  const int index = FindSymbolList(type, id);
+  if (index < 0) return FALSE;
+  return m_lists.at(type)[static_cast<size_t>(index)].system ? TRUE : FALSE;
 }
 
 int CKVSymbolListMgr::CheckValidSymbolList(const std::string& id, int type) const {

@@ -37,7 +37,7 @@ class CKVSymbolListMgr {
   CSymbolTableMgr& GetSymbolTable() { return m_table; }
   const CSymbolTableMgr& GetSymbolTable() const { return m_table; }
 
-  // ---- the list file: <SymbolLists Default="id"><List ID="" Name="" Type="1">2330.TW,:Label,...</List> ----
+  // ---- the list file: <SymbolLists Default="id"><List ID="" Name="" Type="1" [System="1"]>2330.TW,:Label,...</List> ----
   BOOL LoadFile(const std::string& path);
   // Writes to a temporary file and renames it, so a failed write keeps the old lists.
   BOOL SaveFile(const std::string& path);
@@ -45,6 +45,8 @@ class CKVSymbolListMgr {
   BOOL SaveSymbolList();
   // Reads the file last loaded or saved again; FALSE without one or when it does not load.
   BOOL ReloadSymbolList() { return m_file.empty() ? FALSE : LoadFile(std::string(m_file)); }
+  // The file last loaded or saved; empty before one.
+  const std::string& GetListFilePath() const { return m_file; }
   // The user's lists from another user's file (a change of the user's folder): the user lists become the file's
   // (none when the file is missing) and later saves go there; the symbol table, the groups and the trade lists
   // (the holdings of logged-in trade services) stay. FALSE, nothing changed, for a file that does not load.
@@ -60,6 +62,9 @@ class CKVSymbolListMgr {
   // The index of the list with that id text (exact comparison); -1 when none.
   int FindSymbolList(int type, const std::string& id) const;
   BOOL CheckSymbolListExist(const std::string& id, int type) const;
+  // TRUE for a list the list file marks System="1": one the broker's system hands out rather than the user's
+  // own. The user may use, export and import it like any other.
+  BOOL IsSystemList(const std::string& id, int type) const;
   // 1 when the list exists, 0 otherwise.
   int CheckValidSymbolList(const std::string& id, int type) const;
   int GetKVSymbolCount(int type, int index) const;
@@ -187,6 +192,7 @@ class CKVSymbolListMgr {
     std::string id;
     std::string name;
     std::vector<std::string> rows;
+    bool system = false;  // handed out by the broker's system, not made by the user
   };
   struct Group {
     int type = 0;

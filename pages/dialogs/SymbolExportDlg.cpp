@@ -17,6 +17,8 @@ namespace {
 constexpr char kSeTextCheckAll[] = "全選";
 constexpr char kSeTextClearAll[] = "全部取消";
 constexpr char kSeTextColumnName[] = "商品清單";
+// After the name of a list the broker's system hands out.
+constexpr char kSeTextSystemList[] = "（系統）";
 constexpr char kSePackageFileName[] = "*.ksl";
 constexpr int kSeDlgWidth = 360;
 constexpr int kSeDlgHeight = 320;
@@ -62,7 +64,8 @@ void CSymbolExportDlg::FillLists() {
   for (int i = 0; i < count; ++i) {
     SymbolListInfo info;
     if (!m_lists->GetKVSymbolListInfo(kListUser, i, info)) continue;
-    const int row = m_list.InsertItem(m_list.GetItemCount(), info.GetName());
+    const bool system = m_lists->IsSystemList(info.GetID(), kListUser) != FALSE;
+    const int row = m_list.InsertItem(m_list.GetItemCount(), info.GetName() + (system ? kSeTextSystemList : ""));
     if (row < 0) continue;
     m_ids.push_back(info.GetID());
   }

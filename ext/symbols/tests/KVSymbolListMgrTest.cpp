@@ -78,6 +78,25 @@ TEST_F(SymbolListMgrTest, EditsChangeTheRows) {
   EXPECT_FALSE(mgr.InsertSymbolList("ID_9", 0, "2330.TW", TRUE));
 }
 
+TEST_F(SymbolListMgrTest, AListTheFileMarksSystemStaysSoThroughAChangeAndASave) {
+  const std::string path = (dir / "System.xml").string();
+  std::ofstream(path) << "<SymbolLists Default=\"S\"><List ID=\"S\" Name=\"s\" Type=\"1\" System=\"1\">2330.TW</List>"
+                         "<List ID=\"U\" Name=\"u\" Type=\"1\" System=\"0\">2317.TW</List></SymbolLists>";
+  ASSERT_TRUE(mgr.LoadFile(path));
+  EXPECT_TRUE(mgr.IsSystemList("S", kListUser));
+  EXPECT_FALSE(mgr.IsSystemList("U", kListUser));
+  EXPECT_FALSE(mgr.IsSystemList("S", kListTrade));
+  EXPECT_FALSE(mgr.IsSystemList("missing", kListUser));
+  ASSERT_TRUE(mgr.AddSymbolList("S", kListUser, "s2", "2454.TW", 1));
+  ASSERT_TRUE(mgr.AddSymbolList("N", kListUser, "n", "2454.TW", 1));
+  ASSERT_TRUE(mgr.SaveFile(path));
+  CKVSymbolListMgr loaded;
+  ASSERT_TRUE(loaded.LoadFile(path));
+  EXPECT_TRUE(loaded.IsSystemList("S", kListUser)) << "new rows keep what the list is";
+  EXPECT_FALSE(loaded.IsSystemList("U", kListUser));
+  EXPECT_FALSE(loaded.IsSystemList("N", kListUser)) << "a list added here is the user's";
+}
+
 TEST_F(SymbolListMgrTest, TheListFileSurvivesARoundTrip) {
   mgr.AddSymbolList("ID_1", kListUser, "A & 'B'", "2330.TW,:L1,2317.TW", 1);
   mgr.AddSymbolList("TS_1", kListTrade, "Holdings", "0700.HK", 1);
