@@ -13,6 +13,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "platform/ui/testing/WindowClick.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct UpDnCase {
   const char* name;
   std::vector<int> radios;  // clicked in this order
   int pickedBox;            // the box whose pop-up chooses palette cell kPickedCell; 0 for none
+  bool clicked;             // the box is opened by a click on it, else as its opening keys open it
   int answer;
   const char* up;
   const char* down;
@@ -45,9 +47,16 @@ TEST_P(UpDnColorSetDlgTest, OkGivesTheSchemesColoursAndCancelTheFirstOnes) {
     if (c.pickedBox != 0) {
       CSelectColorComboBox& box =
           c.pickedBox == CUpDnColorSetDlg::kUpBoxId ? shown->GetUpBox() : shown->GetDownBox();
-      box.DropDownAsUser();
+      if (c.clicked) {
+        CRect face;
+        box.GetClientRect(&face);
+        EXPECT_TRUE(ClickWindowAt(&box, face.CenterPoint()));
+      } else {
+        box.DropDownAsUser();
+      }
       CColorPopup* popup = shown->GetColorPopup() != nullptr ? shown->GetColorPopup()->GetPopup() : nullptr;
       EXPECT_NE(popup, nullptr) << "opening the box opens the colour pop-up";
+      EXPECT_FALSE(box.GetDroppedState()) << "instead of the box's own list";
       if (popup != nullptr) {
         const CPoint centre = popup->GetCellRect(kPickedCell).CenterPoint();
         popup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
@@ -70,16 +79,16 @@ TEST_P(UpDnColorSetDlgTest, OkGivesTheSchemesColoursAndCancelTheFirstOnes) {
 INSTANTIATE_TEST_SUITE_P(
     Schemes, UpDnColorSetDlgTest,
     ::testing::Values(
-        UpDnCase{"RedUpAsOpened", {}, 0, IDOK, "FF0000", "00FF00"},
-        UpDnCase{"GreenUp", {CUpDnColorSetDlg::kGreenUpId}, 0, IDOK, "00FF00", "FF0000"},
-        UpDnCase{"APickUnderGreenUpDoesNotCount", {CUpDnColorSetDlg::kGreenUpId}, CUpDnColorSetDlg::kUpBoxId, IDOK,
+        UpDnCase{"RedUpAsOpened", {}, 0, false, IDOK, "FF0000", "00FF00"},
+        UpDnCase{"GreenUp", {CUpDnColorSetDlg::kGreenUpId}, 0, false, IDOK, "00FF00", "FF0000"},
+        UpDnCase{"APickUnderGreenUpDoesNotCount", {CUpDnColorSetDlg::kGreenUpId}, CUpDnColorSetDlg::kUpBoxId, true, IDOK,
                  "00FF00", "FF0000"},
-        UpDnCase{"APickUnderRedUpDoesNotCount", {}, CUpDnColorSetDlg::kDownBoxId, IDOK, "FF0000", "00FF00"},
-        UpDnCase{"OwnColoursTakeThePick", {CUpDnColorSetDlg::kOwnColorsId}, CUpDnColorSetDlg::kDownBoxId, IDOK,
+        UpDnCase{"APickUnderRedUpDoesNotCount", {}, CUpDnColorSetDlg::kDownBoxId, false, IDOK, "FF0000", "00FF00"},
+        UpDnCase{"OwnColoursTakeThePick", {CUpDnColorSetDlg::kOwnColorsId}, CUpDnColorSetDlg::kDownBoxId, true, IDOK,
                  "FF0000", "141234"},
         UpDnCase{"OwnColoursAfterGreenUpKeepTheSwappedBoxes",
-                 {CUpDnColorSetDlg::kGreenUpId, CUpDnColorSetDlg::kOwnColorsId}, 0, IDOK, "00FF00", "FF0000"},
-        UpDnCase{"CancelKeepsTheFirstColours", {CUpDnColorSetDlg::kGreenUpId}, 0, IDCANCEL, "FF0000", "00FF00"}),
+                 {CUpDnColorSetDlg::kGreenUpId, CUpDnColorSetDlg::kOwnColorsId}, 0, false, IDOK, "00FF00", "FF0000"},
+        UpDnCase{"CancelKeepsTheFirstColours", {CUpDnColorSetDlg::kGreenUpId}, 0, false, IDCANCEL, "FF0000", "00FF00"}),
     [](const ::testing::TestParamInfo<UpDnCase>& info) { return std::string(info.param.name); });
 
 TEST(UpDnColorSetDlgHandOverTest, PalettesAndTheFieldTableAreCheckedAndCopied) {
