@@ -41,6 +41,11 @@ inline constexpr const char* kValDispMode = "DispMode";
 inline constexpr const char* kValLastUrl = "LastUrl%d";
 inline constexpr const char* kValLastUrlTitle = "LastUrlTitle%d";
 inline constexpr const char* kValLastWS = "LastWS";
+// The folders the File menu's package commands last used.
+inline constexpr const char* kValPageExportFolder = "PageExportFolder";
+inline constexpr const char* kValPageImportFolder = "PageImportFolder";
+inline constexpr const char* kValSymbolExportFolder = "SymbolExportFolder";
+inline constexpr const char* kValSymbolImportFolder = "SymbolImportFolder";
 // Values of the fixed section and of the bookmark bar's section.
 inline constexpr const char* kValTradeViewInit = "TradeViewInit";
 inline constexpr const char* kValZRHelpDocType = "szZRHelpDocType";

@@ -500,6 +500,7 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* param) {
   // Loading the bars renews the keyboard accelerators with them.
   LoadAccelerators();
   settings_.LoadSettings(values_);
+  LoadPackageFolders();
   if (tradeReportModeData_ != nullptr) tradeReportModeData_->LoadSettings(&settings_.GetRegConfig());
   LoadMatchReportBarData();
   CreateMatchReportBar();

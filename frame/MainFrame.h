@@ -129,6 +129,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // the bottom news bar's settings with them.
   void LoadSettings() {
     settings_.LoadSettings(values_);
+    LoadPackageFolders();
     colorSet_.LoadScheme(values_.colorSet);
     if (newsBarModeData_ != nullptr) LoadNewsBarModeData();
   }
@@ -844,6 +845,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void ExportSettingsPackage();
   void ImportSettingsPackage();
   void ShowPackageResult(bool done, UINT doneText, UINT failedText);
+  // The folders the package commands last used, kept with the frame's settings.
+  void LoadPackageFolders();
+  void RememberPackageFolder(std::string& member, const char* value, const std::string& folder);
   // After imported settings: the system parameters, the symbol lists, the colours and the hot keys read again.
   BOOL ReloadImportedSettings();
   // Each workspace's page is opened again from its file.

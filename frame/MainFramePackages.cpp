@@ -7,6 +7,8 @@
 #include "config/Config.h"
 #include "config/SysParam.h"
 #include "data/StockMgr.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
@@ -16,6 +18,7 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/FrameManagerServices.h"
 #include "frame/FramePageServices.h"
+#include "frame/FrameSettings.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/PagePackage.h"
@@ -51,6 +54,20 @@ BOOL CMainFrame::OnPackageCommand(UINT id) {
   }
 }
 
+void CMainFrame::LoadPackageFolders() {
+  pageExportFolder_ = settings_.LoadString(kValPageExportFolder, std::string());
+  pageImportFolder_ = settings_.LoadString(kValPageImportFolder, std::string());
+  symbolExportFolder_ = settings_.LoadString(kValSymbolExportFolder, std::string());
+  symbolImportFolder_ = settings_.LoadString(kValSymbolImportFolder, std::string());
+}
+
+void CMainFrame::RememberPackageFolder(std::string& member, const char* value, const std::string& folder) {
+  member = folder;
+  // Written at once: the frame's values are read again from its key during the run (a settings change, a login).
+  if (!settings_.SaveString(value, folder))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RememberPackageFolder %s not saved", value);
+}
+
 void CMainFrame::ShowPackageResult(bool done, UINT doneText, UINT failedText) {
   const std::string text = LoadText(done ? doneText : failedText);
   if (!text.empty()) kvShowMessageStr(GetSafeHwnd(), text, MB_OK);
@@ -70,7 +87,7 @@ void CMainFrame::ExportPagePackage() {
   if (!guard.Check(this)) return;
   CPageExportDlg dialog(this, pageExportFolder_);
   if (kvDoModal(&dialog) != IDOK) return;
-  pageExportFolder_ = dialog.GetExportFolder();
+  RememberPackageFolder(pageExportFolder_, kValPageExportFolder, dialog.GetExportFolder());
   CPagePackage package(PagePackagePlacesHere());
   std::vector<std::string> pages = dialog.GetChosenItems();
   package.ExpandPageFolders(pages);
@@ -96,7 +113,7 @@ void CMainFrame::ImportPagePackage() {
     kvShowMessageStr(GetSafeHwnd(), FormatResource(LoadText(IDS_PAGE_OPEN_FAILED), {dialog.GetPathName(), detail}),
                      MB_OK | MB_ICONERROR);
   ShowPackageResult(result == PagePackageResult::kDone, IDS_IMPORT_DONE, IDS_IMPORT_FAILED);
-  pageImportFolder_ = PackageFolderOf(dialog.GetPathName());
+  RememberPackageFolder(pageImportFolder_, kValPageImportFolder, PackageFolderOf(dialog.GetPathName()));
 }
 
 void CMainFrame::ExportSymbolPackage() {
@@ -104,7 +121,7 @@ void CMainFrame::ExportSymbolPackage() {
   if (!guard.Check(this)) return;
   CSymbolExportDlg dialog(symbolExportFolder_, this, g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr);
   if (kvDoModal(&dialog) != IDOK) return;
-  symbolExportFolder_ = dialog.GetExportFolder();
+  RememberPackageFolder(symbolExportFolder_, kValSymbolExportFolder, dialog.GetExportFolder());
   const bool done =
       CSymbolPackage(g_pStockMgr).ExportSymbolLists(dialog.GetExportFolder(), dialog.GetFileName(), dialog.GetChosenLists());
   ShowPackageResult(done, IDS_EXPORT_DONE, IDS_EXPORT_FAILED);
@@ -126,7 +143,7 @@ void CMainFrame::ImportSymbolPackage() {
     const bool changed = lists != nullptr && lists->GetKVSymbolListCount(kListUser) != before;
     KVSCall("", -1, kKvsCallSymbolListsImported, changed ? kPkgListCountChanged : "");
   }
-  symbolImportFolder_ = PackageFolderOf(dialog.GetPathName());
+  RememberPackageFolder(symbolImportFolder_, kValSymbolImportFolder, PackageFolderOf(dialog.GetPathName()));
 }
 
 SettingsPackagePlaces CMainFrame::SettingsPackagePlacesHere() const {

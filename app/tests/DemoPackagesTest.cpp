@@ -59,20 +59,21 @@ class DemoPackagesTest : public ::testing::Test {
   void SetUp() override {
     frame_ = program_.StartLoggedIn();
     ASSERT_NE(frame_, nullptr);
-    answers_.emplace([this](const ModalRequest& request) -> int {
-      if (request.kind == ModalRequest::Kind::MessageBox) {
-        boxes_.push_back(request.text);
-        return IDOK;
-      }
-      if (auto* files = dynamic_cast<CFileDialog*>(request.dialog)) {
-        fileFolders_.push_back(files->GetInitialFolder());
-        fileTitles_.push_back(files->GetTitle());
-        if (chosenFile_.empty()) return IDCANCEL;
-        files->SetPathName(chosenFile_);
-        return IDOK;
-      }
-      return onDialog_ ? onDialog_(request.dialog) : IDCANCEL;
-    });
+    answers_.emplace([this](const ModalRequest& request) { return Answer(request); });
+  }
+  int Answer(const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      boxes_.push_back(request.text);
+      return IDOK;
+    }
+    if (auto* files = dynamic_cast<CFileDialog*>(request.dialog)) {
+      fileFolders_.push_back(files->GetInitialFolder());
+      fileTitles_.push_back(files->GetTitle());
+      if (chosenFile_.empty()) return IDCANCEL;
+      files->SetPathName(chosenFile_);
+      return IDOK;
+    }
+    return onDialog_ ? onDialog_(request.dialog) : IDCANCEL;
   }
   void TearDown() override {
     answers_.reset();
@@ -176,6 +177,32 @@ TEST_F(DemoPackagesTest, PagesExportedFromTheMenuOpenWithTheirPanesInAFreshUserF
   EXPECT_EQ(FilesBelow(takerPages), (std::vector<std::string>{"Demo(1).kvp", "Demo.kvp", "Quotes(1).kvp", "Quotes.kvp"}));
   EXPECT_EQ(fileFolders_.back(), elsewhere_.Path()) << "the import folder is remembered";
   EXPECT_EQ(fileTitles_.back(), LoadString(IDS_IMPORT_PAGES_TITLE));
+}
+
+TEST_F(DemoPackagesTest, TheFoldersThePackagesUsedAreOfferedAgainAfterARestart) {
+  const fs::path package = fs::path(elsewhere_.Path()) / "kept.kvo";
+  ExportPages({"Demo"}, package);
+  ASSERT_EQ(boxes_, std::vector<std::string>{LoadString(IDS_EXPORT_DONE)});
+  Choose("匯入頁面");
+  ASSERT_EQ(boxes_.back(), LoadString(IDS_IMPORT_DONE));
+
+  answers_.reset();
+  program_.Stop();
+  frame_ = program_.StartLoggedIn();
+  ASSERT_NE(frame_, nullptr);
+  answers_.emplace([this](const ModalRequest& request) { return Answer(request); });
+  std::string offeredExportFolder;
+  onDialog_ = [&offeredExportFolder](CWnd* wnd) {
+    if (auto* dialog = dynamic_cast<CPageExportDlg*>(wnd)) offeredExportFolder = dialog->GetExportFolder();
+    return IDCANCEL;
+  };
+  fileFolders_.clear();
+  chosenFile_.clear();
+  frame_->SendMessage(WM_COMMAND, kCmdImportPages, 0);
+  frame_->SendMessage(WM_COMMAND, kCmdExportPages, 0);
+  ASSERT_EQ(fileFolders_.size(), 1u);
+  EXPECT_EQ(fileFolders_[0], elsewhere_.Path()) << "the import folder";
+  EXPECT_EQ(offeredExportFolder, elsewhere_.Path()) << "the export folder";
 }
 
 TEST_F(DemoPackagesTest, ACutOrEscapingPackageIsRefusedWithTheFailureMessageAndLeavesNothing) {
