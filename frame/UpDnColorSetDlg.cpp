@@ -65,13 +65,18 @@ BOOL CUpDnColorSetDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_upBox.Create(CRect(100, 94, 200, 118), this, kUpBoxId);
   m_downBox.Create(CRect(100, 124, 200, 148), this, kDownBoxId);
-  const int checked = m_scheme == kSchemeGreenUp ? kGreenUpId : m_scheme == kSchemeOwn ? kOwnColorsId : kRedUpId;
-  for (int radio : {kRedUpId, kGreenUpId, kOwnColorsId}) CheckDlgButton(radio, radio == checked ? BST_CHECKED : BST_UNCHECKED);
+  CheckSchemeRadio(m_scheme == kSchemeGreenUp ? kGreenUpId : m_scheme == kSchemeOwn ? kOwnColorsId : kRedUpId);
   return TRUE;
+}
+
+void CUpDnColorSetDlg::CheckSchemeRadio(int checked) {
+  for (int radio : {kRedUpId, kGreenUpId, kOwnColorsId}) CheckDlgButton(radio, radio == checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CUpDnColorSetDlg::ChooseScheme(int radio) {
   m_scheme = radio - kRedUpId;
+  // The three choices are one group: the one clicked is the one checked.
+  CheckSchemeRadio(radio);
   if (radio == kRedUpId) {
     m_upBox.SetColor(kUdRed);
     m_downBox.SetColor(kUdGreen);

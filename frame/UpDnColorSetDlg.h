@@ -58,6 +58,7 @@ class CUpDnColorSetDlg : public CDialog {
 
  private:
   void ChooseScheme(int radio);
+  void CheckSchemeRadio(int checked);
   void OpenPopup(int box);
   void TellParent(WORD code);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct UpDnCase {
   const char* up;
   const char* down;
 };
+
+void PrintTo(const UpDnCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kPickedCell = 5;
 
@@ -63,6 +66,12 @@ TEST_P(UpDnColorSetDlgTest, OkGivesTheSchemesColoursAndCancelTheFirstOnes) {
         popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
       }
       EXPECT_EQ(box.GetColor(), palette[kPickedCell]) << "the box shows the colour picked";
+    }
+    if (!c.radios.empty()) {
+      int checked = 0;
+      for (int radio : {CUpDnColorSetDlg::kRedUpId, CUpDnColorSetDlg::kGreenUpId, CUpDnColorSetDlg::kOwnColorsId})
+        if (shown->IsDlgButtonChecked(radio) == BST_CHECKED) checked = checked == 0 ? radio : -1;
+      EXPECT_EQ(checked, c.radios.back()) << "only the last choice clicked is checked";
     }
     shown->GetDlgItemAs<CButton>(c.answer)->Click();
     return c.answer;
