@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/TradeServiceMgr.h"
 #include "app/AuthExpiryCheck.h"
 #include "app/EntitlementCatalogue.h"
 #include "app/FrameCommands.h"
@@ -198,6 +199,8 @@ class CFrameMgr : public CWnd {
   // The order buckets of the run: read at each trade login, saved at the close; null before Init and after
   // the close.
   CBucketOrderMgr* GetBucketOrderMgr() const { return bucketOrderMgr_.get(); }
+  // The symbol pick the trade views' own edit fields use, kept for the run.
+  CTradeServiceMgr* GetTradeServiceMgr() const { return tradeServiceMgr_.get(); }
   // The kept option strategies: made at Init, read at each login, written at the close.
   CStrategyMgr* GetStrategyMgr() const { return strategyMgr_.get(); }
 
@@ -782,6 +785,7 @@ class CFrameMgr : public CWnd {
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;
   std::unique_ptr<CBucketOrderMgr> bucketOrderMgr_;
+  std::unique_ptr<CTradeServiceMgr> tradeServiceMgr_;
   std::array<std::unique_ptr<CQTModeData4>, 5> quickTradeSlots_;
   // Read at a trade login: only slots read from the user's file are written back.
   bool quickTradeSlotsLoaded_ = false;

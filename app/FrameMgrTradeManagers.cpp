@@ -49,6 +49,8 @@ BOOL CFrameMgr::InitTradeLibrary() {
   SetIHVLotSize(DealMgr()->GetLotSizeIF());
   // The order buckets first, as the trade managers are made in that order; empty until a trade login reads them.
   bucketOrderMgr_ = std::make_unique<CBucketOrderMgr>();
+  // The trade views' own symbol fields are resolved by the program for the whole run.
+  tradeServiceMgr_ = std::make_unique<CTradeServiceMgr>();
   CreateQuickTradeSlots();
   // Market-if-touched orders are the broker's grant to the trade login: the bridge keeps it from the login answer.
   CQTModeData4::SetMITGrantSource([this] {
@@ -116,6 +118,7 @@ void CFrameMgr::EndTradeManagers() {
   if (strategyMgr_ != nullptr && !strategyMgr_->GetPath().empty() && !strategyMgr_->Save(std::string()))
     MainLog()(kLogFailure).Write("CFrameMgr::OnClose the kept strategies are not saved");
   strategyMgr_.reset();
+  tradeServiceMgr_.reset();
   if (!accountMgr_) return;
   // The account file is written only when an active service names it.
   if (!accountMgr_->GetFilePath().empty() && !accountMgr_->SaveFile(std::string()))

@@ -527,6 +527,10 @@ void WireTradeContainers() {
     CFrameMgr* frameMgr = GetFrameMgr();
     return frameMgr != nullptr ? frameMgr->GetBucketOrderMgr() : nullptr;
   };
+  services.tradeService = []() -> CTradeServiceInterface* {
+    CFrameMgr* frameMgr = GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->GetTradeServiceMgr() : nullptr;
+  };
   services.sendToOrderFolder = [](UINT message, WPARAM wParam, LPARAM lParam, CMainFrame* owner, BOOL open) {
     CFrameMgr* frameMgr = GetFrameMgr();
     return frameMgr != nullptr ? frameMgr->SendToOrderFolder(message, wParam, lParam, owner, open) : FALSE;

@@ -13,6 +13,7 @@
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/StrategyPackVector.h"
 #include "ext/ui/KvtMainTab.h"
+#include "ext/ui/TradeServiceInterface.h"
 #include "ext/trade/TimePwdBlock.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -116,9 +117,12 @@ std::string CKvtContainerFace::GetSourceName(const std::string& tsid, int listId
 
 BOOL CKvtContainerFace::SearchSymbol(CWnd* edit, CWnd* owner, const std::string& text, std::string* symbolId,
                                      std::string* description) {
+  const KvtContainerServices& services = Services();
+  CTradeServiceInterface* picker = services.tradeService ? services.tradeService() : nullptr;
+  if (picker == nullptr) return FALSE;
   std::string id;
   std::string display;
-  if (!ResolveSymbolInWindow(edit, owner, text, id, display)) return FALSE;
+  if (!picker->PickSymbol(edit, owner, text, id, display)) return FALSE;
   if (symbolId != nullptr) *symbolId = id;
   if (description != nullptr) *description = display;
   return TRUE;

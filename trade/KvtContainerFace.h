@@ -10,6 +10,7 @@
 #include "ext/ui/KvtViewInterface.h"
 
 class CKvtViewTabs;
+class CTradeServiceInterface;
 class CStrategyPackVector;
 class CMainFrame;
 
@@ -26,6 +27,8 @@ struct KvtContainerServices {
   std::function<std::string()> mainUID;
   // The order bucket store of the run; null without one.
   std::function<CBucketOrderMgr*()> bucketOrderMgr;
+  // The program's symbol pick for the views' own edit fields; null without one (nothing is resolved).
+  std::function<CTradeServiceInterface*()> tradeService;
   // The frame manager's first main frame (the one a window outside every frame serves); null without one.
   std::function<CMainFrame*()> firstMainFrame;
   // Hands a trade-view command to the frame manager's order folder for the owner frame (null: the first), the

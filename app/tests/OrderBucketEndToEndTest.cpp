@@ -105,6 +105,22 @@ void TypeThreeStockOrders(CTradeDlg* dlg) {
   }
 }
 
+// The trade views leave a symbol typed into their own fields to the program: the containers hand it to the symbol
+// pick the frame manager keeps for the run.
+TEST(OrderBucketEndToEndTest, ASymbolTypedIntoATradeViewsOwnFieldIsResolvedByTheProgram) {
+  DemoProgram program{"trade-symbol-pick"};
+  ASSERT_NE(StartTradeDemo(program), nullptr);
+  const KvtContainerServices& services = CKvtContainerFace::Services();
+  ASSERT_TRUE(services.tradeService);
+  EXPECT_EQ(services.tradeService(), program.FrameMgr()->GetTradeServiceMgr());
+  CKvtView container;
+  std::string id;
+  std::string display;
+  ASSERT_TRUE(container.SearchSymbol(nullptr, nullptr, "2330", &id, &display));
+  EXPECT_EQ(id, "2330.TW");
+  EXPECT_EQ(display, "2330.TW 台積電");
+}
+
 TEST(OrderBucketEndToEndTest, ABucketKeptAtTheExitIsReadAtTheNextTradeLogin) {
   DemoProgram program{"order-bucket"};
   ASSERT_NE(StartTradeDemo(program), nullptr);

@@ -22,6 +22,7 @@
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeUtility.h"
 #include "controls/ControlCreate.h"
+#include "data/TradeServiceMgr.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -91,6 +92,14 @@ TEST_F(KvtContainerFaceTest, ATypedSymbolIsResolvedAndTheEditShowsIt) {
     ++dialogs;
     return IDCANCEL;
   });
+  std::string unresolved;
+  EXPECT_FALSE(container_.SearchSymbol(nullptr, nullptr, "2330", &unresolved, nullptr)) << "no symbol pick installed";
+  EXPECT_TRUE(unresolved.empty());
+  // The program's symbol pick, as the frame manager keeps it.
+  CTradeServiceMgr picker;
+  KvtContainerServices services;
+  services.tradeService = [&picker]() -> CTradeServiceInterface* { return &picker; };
+  CKvtContainerFace::SetServices(std::move(services));
   for (const Row& r : rows) {
     std::string id = "", description = "";
     EXPECT_EQ(container_.SearchSymbol(nullptr, nullptr, r.typed, &id, &description), r.found) << r.typed;
