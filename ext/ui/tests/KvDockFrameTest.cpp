@@ -78,7 +78,9 @@ TEST_F(KvDockFrameTest, ABarAnswersTheLayoutQuestionsFromItsSizes) {
       {"floating, then the height", &taking, true, 120, LM_LENGTHY | LM_COMMIT, CSize(250, 120)},
   };
   for (const Case& c : cases) {
-    if (c.floating && c.bar->GetDockingFrame() == nullptr) ASSERT_TRUE(c.bar->FloatInDockFrame(CPoint(10, 10)));
+    if (c.floating && c.bar->GetDockingFrame() == nullptr) {
+      ASSERT_TRUE(c.bar->FloatInDockFrame(CPoint(10, 10)));
+    }
     EXPECT_EQ(c.bar->CalcDynamicLayout(c.length, c.mode), c.answer) << c.what;
   }
   EXPECT_EQ(taking.GetDockedSize(), CSize(250, 120)) << "the docked size follows the floating one";
@@ -143,8 +145,12 @@ TEST_F(KvDockFrameTest, ABorderDragSizesTheContentDownToItsLeastSize) {
     floating->GetWindowRect(&after);
     EXPECT_EQ(after.Width() - before.Width(), d.content.cx - was.cx) << d.what << ": the frame follows the content";
     EXPECT_EQ(after.Height() - before.Height(), d.content.cy - was.cy) << d.what << ": the frame follows the content";
-    if (d.edge == HTLEFT) EXPECT_EQ(after.right, before.right) << d.what << ": the right edge stays";
-    if (d.edge == HTBOTTOM) EXPECT_EQ(after.top, before.top) << d.what << ": the top edge stays";
+    if (d.edge == HTLEFT) {
+      EXPECT_EQ(after.right, before.right) << d.what << ": the right edge stays";
+    }
+    if (d.edge == HTBOTTOM) {
+      EXPECT_EQ(after.top, before.top) << d.what << ": the top edge stays";
+    }
   }
   // A press inside the border starts no drag.
   floating->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 20));
