@@ -262,7 +262,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
     text = DrawTrendMarks(dc, font, rc, text, colorSet->GetColor(CLR_TEXT), colorSet->GetColor(CLR_UP),
                           colorSet->GetColor(CLR_DOWN));
   }
-  if (field == 161) {
+  if (field == kFieldRangeBar) {
     text.clear();
     if (key != nullptr && value != kMissingValue)
       DrawRangeBar(dc, buffer, rc, colorSet->GetColor(CLR_UP), colorSet->GetColor(CLR_DOWN), value,

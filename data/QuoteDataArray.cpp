@@ -19,6 +19,7 @@
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
@@ -234,7 +235,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
   } else if (f == 159 || f == 160) {
     const double d = key->GetDoubleFieldString(f, text);
     if (d != kMissingDoubleValue) value = static_cast<int>(std::atof(text.c_str()) * 10000);
-  } else if (f == 161) {
+  } else if (f == kFieldRangeBar) {
     read(sim ? 480 : 79, 0);
   } else if (f == 163) {
     read(163, 0);

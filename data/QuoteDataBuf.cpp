@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kField161 = 161;
-
 // Holds one reference on the buffer's list while a fill runs.
 class ListRef {
  public:
@@ -287,7 +285,7 @@ void CQuoteDataBuf::CalcRange(int field, int& max, int& min) {
   }
 }
 
-void CQuoteDataBuf::CalcField161Range() { CalcRange(kField161, m_max161, m_min161); }
+void CQuoteDataBuf::CalcField161Range() { CalcRange(kFieldRangeBar, m_max161, m_min161); }
 void CQuoteDataBuf::CalcField160Range() { CalcRange(kFieldScaleBar, m_max160, m_min160); }
 
 int CQuoteDataBuf::TrackField161Range(const CStockKey* key) {

@@ -34,7 +34,6 @@ constexpr int kIvSeriesNetLess2 = 36;
 constexpr int kIvSeriesLinked = 38;
 
 // Tick fields.
-constexpr int kIvFieldLinkedValue = 357;
 constexpr int kIvFieldOrderBase = kTickFieldTradedTotal;
 constexpr int kIvFieldOrderBaseCount = 98;
 
@@ -446,7 +445,7 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 61: return LoadSingleField(key, kIvSeriesOptions, 148, start);
     case 62: return LoadSingleField(key, kIvSeriesOptions, 151, start);
     case 64:
-      return LoadScaledField(key, kIvSeriesLinked, kIvFieldLinkedValue, start);
+      return LoadScaledField(key, kIvSeriesLinked, kTickFieldScaledValue, start);
     case 65: case 66:
       return LoadFieldSet(key, id, kIvSeriesNet, false, start);
     default:

@@ -25,7 +25,7 @@ const HTCTableLayout* LayoutOfSeries(int series) {
 
 int GroupKey(const CStockKey& key, int series, int index) {
   std::string text;
-  key.GetTickFieldString(series, index, CHTCTableRows::kGroupKeyField, text);
+  key.GetTickFieldString(series, index, kTickFieldTradeGroup, text);
   return std::atoi(text.c_str());
 }
 

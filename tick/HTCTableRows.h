@@ -41,7 +41,6 @@ struct HTCTableRow {
 
 class CHTCTableRows {
  public:
-  static constexpr int kGroupKeyField = 417;
   static constexpr int kSymbolField = kFieldSymbolID;
   static constexpr int kTopLineHeight = 32;
   static constexpr int kMaxColumnGap = 70;

@@ -45,6 +45,7 @@ constexpr int kFieldMarketArea = 136;      // the market area code, such as "A-C
 constexpr int kFieldTheoreticalPrice = 143;  // a warrant's theoretical price
 constexpr int kFieldSpecialTitle = 155;
 constexpr int kFieldScaleBar = 160;        // the value the scale-bar column draws
+constexpr int kFieldRangeBar = 161;        // the value the range-bar column draws, against the rows' bounds
 constexpr int kFieldEmergingDenominator = 176;  // the unit of an emerging stock (type 12) in place of field 128
 constexpr int kTickFieldMark = 197;        // the mark set a tick belongs to
 constexpr int kTickFieldMarkIndex = 198;   // the number of the main tick a marked tick belongs to
@@ -120,6 +121,8 @@ constexpr int kFieldEmgAsk1 = 680;            // ask prices 680-684
 constexpr int kFieldEmgAskLots1 = 685;        // their whole lots 685-689
 constexpr int kFieldEmgBidOdd1 = 690;         // the bids' odd shares 690-694
 constexpr int kFieldEmgAskOdd1 = 695;         // the asks' odd shares 695-699
+// The group of a related-trades tick (series 42 and 43): consecutive ticks with one key form one group; a text.
+constexpr int kTickFieldTradeGroup = 417;
 
 // ---- the order-book ticks of frequency 2 ----
 constexpr int kTickFieldBidOrderVolume = 40;
@@ -147,6 +150,9 @@ constexpr int kMinuteFieldClose = 514;
 constexpr int kMinuteFieldVolume = 515;
 constexpr int kMinuteFieldTotalVolume = 517;  // the day's volume at the minute's end
 constexpr int kMinuteFieldBasis = 518;        // the minute's last tick basis (field 66)
+
+// ---- the ticks of frequency 38, read along a key's chain of linked keys ----
+constexpr int kTickFieldScaledValue = 357;  // a value in units of the symbol's last decimal (scaled by 10^decimals)
 
 // ---- the alert ticks: which symbol an alert fired for and the value it saw ----
 constexpr int kAlertTickFieldSymbol = 108;

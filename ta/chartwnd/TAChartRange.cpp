@@ -27,11 +27,12 @@ namespace {
 constexpr int kRangeDefaultVisible = 200;
 // The cost-line overlay reads this server indicator.
 constexpr int kRangeCtrlCostId = 3017;
-// A sub chart of this indicator reads the key's tick series 2 and fields 33-37.
+// A sub chart of this indicator reads the key's order-book ticks (frequency 2) and its order statistics, the
+// tick series of frequencies 33-37 (the whole market and its four parts).
 constexpr int kRangeTickSeriesIndicator = 54;
 constexpr int kRangeTickSeries = 2;
-constexpr int kRangeFirstBookField = 33;
-constexpr int kRangeLastBookField = 37;
+constexpr int kRangeFirstStatSeries = 33;
+constexpr int kRangeLastStatSeries = 37;
 // Sub-chart indicators whose data come from the server: ids 1-238 and two volume indicators.
 constexpr int kRangeServerIdFirst = 1;
 constexpr int kRangeServerIdLast = 238;
@@ -303,7 +304,8 @@ BOOL CTAChartWnd::RequestChartTAData(CTAStockKey* key) {
     const int id = sub->GetID(1);
     if (id == kRangeTickSeriesIndicator) {
       key->UpdateTick(kRangeTickSeries, 0, 0);
-      for (int field = kRangeFirstBookField; field <= kRangeLastBookField; ++field) key->UpdateTick(field, 0, 0);
+      for (int series = kRangeFirstStatSeries; series <= kRangeLastStatSeries; ++series)
+        key->UpdateTick(series, 0, 0);
     }
     if (RangeIsServerIndicator(id) && !m_taObj->LoadTAData(key, id, BuildParamText(sub, key))) return FALSE;
   }

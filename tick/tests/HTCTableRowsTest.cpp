@@ -46,7 +46,7 @@ void AddEntries(CStockKey& key, int series, const std::vector<int>& groupKeys) {
   for (int groupKey : groupKeys) {
     QuoteFields entry;
     entry[1] = QuoteValue{0, "2330.TW", true};
-    entry[CHTCTableRows::kGroupKeyField] = QuoteValue{groupKey, std::to_string(groupKey), true};
+    entry[kTickFieldTradeGroup] = QuoteValue{groupKey, std::to_string(groupKey), true};
     key.AddTick(series, entry);
   }
 }

@@ -54,7 +54,7 @@ QuoteFields Entry(const std::string& symbol, int time, int price, int group = 0,
   e[kFieldBidSize].number = 4;
   e[kFieldAskSize].number = 5;
   e[71] = V(flag[0] - '0', flag);
-  e[CHTCTableRows::kGroupKeyField].number = group;
+  e[kTickFieldTradeGroup].number = group;
   return e;
 }
 
