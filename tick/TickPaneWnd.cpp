@@ -54,6 +54,7 @@
 #include "tick/TickPaneTitle.h"
 #include "tick/TickRSInfoWnd.h"
 #include "tick/TickCreditRateWnd.h"
+#include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/TickSymbolInfoWnd.h"
 #include "tick/TickIndexWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -223,6 +224,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickRSInfoWnd);
   REGISTER_RUNTIME_CLASS(CTickRSInfoHKModuleWnd);
   RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
+  // The quote list has no kind of its own: the Hong Kong page makes it by name.
+  REGISTER_RUNTIME_CLASS(CTickQuoteHKModule_1Wnd);
   // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   // As is the symbol's information strip.

@@ -150,6 +150,8 @@ constexpr int HQ_DB_PRICE_VOLUME_DAYS = 1;   // the days before today's volume a
 constexpr int HQ_DB_PRICE_VOLUME_DATED = 9;  // the same rows dated by the last trading day they cover
 constexpr int HQ_DB_PRICE_LEVELS = 2;    // a symbol's named price levels: rows of name and price text
 constexpr int HQ_DB_BASIC_ATTR = 15;     // a symbol's basic attributes: one row holding an HTML body block
+constexpr int HQ_DB_DAILY_CLOSES = 16;   // a symbol's closing prices of the days before today, newest first,
+                                         // dated rows whose first text is the close
 constexpr int HQ_DB_CREDIT_RATES = 17;   // a Hong Kong stock's credit rates: dated rows of lender, ratio, rate
 constexpr int HQ_DB_EX_RIGHTS = 44;      // a stock's ex-rights and dividend items: dated rows of date, text, kind
 constexpr int HQ_DB_K_SIGNALS = 46;      // the signal feed's K signals: rows of date, MAS code, KD code, MAS

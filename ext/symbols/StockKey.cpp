@@ -343,6 +343,13 @@ std::string CStockKey::ParseExtAttr(const std::string& text, const std::string& 
   return "--";
 }
 
+BOOL CStockKey::GetServerStockInfoString(int number, std::string& text) const {
+  // The feed carries the server's texts as text fields under their numbers.
+  auto it = m_fields.find(number);
+  text = it != m_fields.end() && it->second.hasText ? it->second.text : std::string();
+  return text.empty() ? FALSE : TRUE;
+}
+
 double CStockKey::GetDoubleFieldString(int field, std::string& text) const {
   auto it = m_fields.find(field);
   if (it == m_fields.end() || it->second.number == kMissingInt) {

@@ -140,6 +140,9 @@ class CStockKey {
   static std::string ParseExtAttr(const std::string& text, const std::string& tag);
   // A field's text read as a number; -2147483648.0 (and text "--") when the field is missing.
   double GetDoubleFieldString(int field, std::string& text) const;
+  // A text the server keeps for the symbol under an information number (a year's high and low, the dividend and
+  // its date of a Hong Kong stock); FALSE and an empty text when it keeps none.
+  BOOL GetServerStockInfoString(int number, std::string& text) const;
 
   // ---- the warrant and option calculator (see the .cpp for the fields and inputs) ----
   // A calculated field of the key as a warrant against its underlying key; -2147483648.0 and text "--" when

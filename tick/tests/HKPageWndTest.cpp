@@ -26,6 +26,7 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
+#include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/kwnd/TickKHKModuleWnd.h"
 #include "tick/tests/TickHostFixture.h"
@@ -182,8 +183,7 @@ TEST_F(HKPageWndTest, ThePageMakesItsModulesFromTheTableAndLaysThemOut) {
                {CHKPageWnd::kModuleCreditRate, RUNTIME_CLASS(CTickCreditRateWnd)},
                {CHKPageWnd::kModuleBroker, RUNTIME_CLASS(CTickHKBrokerWnd)},
                {CHKPageWnd::kModuleRightTabs, RUNTIME_CLASS(CTabContainerWnd)},
-               // Modules whose class is not in the terminal yet stand as the tick pane's placeholder.
-               {0, RUNTIME_CLASS(CTickKindPlaceholderWnd)}};
+               {0, RUNTIME_CLASS(CTickQuoteHKModule_1Wnd)}};
   for (const auto& row : built) {
     CTickChildWnd* module = page->GetModule(row.child);
     ASSERT_NE(module, nullptr) << row.child;
