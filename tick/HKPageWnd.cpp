@@ -20,6 +20,7 @@
 #include "platform/ui/DC.h"
 #include "tick/BenchList.h"
 #include "tick/HKModuleViewWnd.h"
+#include "tick/hk/TickQuoteHKModuleWnd.h"
 #include "tick/TabContainerWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
@@ -360,8 +361,8 @@ void CHKPageWnd::OnTimer(UINT_PTR id) {
       ts->Invalidate();
       ts->UpdateWindow();
     }
-    if (CTickChildWnd* ratio = GetModule(hkpage::kRefreshRatio); ratio != nullptr && ratio->GetSafeHwnd() != nullptr)
-      ratio->Invalidate();
+    if (auto* ratio = dynamic_cast<CTickQuoteHKModuleWnd*>(GetModule(hkpage::kRefreshRatio)))
+      ratio->CheckRatioRepaint();
     if (auto* tabs = GetTabContainer(kModuleLeftTabs); tabs != nullptr && tabs->GetSafeHwnd() != nullptr)
       tabs->OnRefreshTimer();
     return;

@@ -9,8 +9,12 @@
 #include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
 
-BOOL CTickNoToolChildWnd::EndPaneToolOperation() {
-  CTickPaneWnd* owner = FindOwnerPane();
+BOOL CTickNoToolChildWnd::EndPaneToolOperation() { return EndToolOperationOf(*this); }
+
+void CTickNoToolChildWnd::DrawTabFrame(CDC* dc, const CRect& rect) { DrawTabFrameOf(*this, dc, rect); }
+
+BOOL CTickNoToolChildWnd::EndToolOperationOf(const CTickChildWnd& window) {
+  CTickPaneWnd* owner = window.FindOwnerPane();
   if (owner == nullptr) return FALSE;
   // Inside a Hong Kong page that sits in a tick pane, the click belongs to that outer pane.
   CPaneWnd* target = owner;
@@ -29,8 +33,8 @@ BOOL CTickNoToolChildWnd::EndPaneToolOperation() {
   return TRUE;
 }
 
-void CTickNoToolChildWnd::DrawTabFrame(CDC* dc, const CRect& rect) {
-  CColorSet* colours = GetColorSet();
+void CTickNoToolChildWnd::DrawTabFrameOf(const CTickChildWnd& window, CDC* dc, const CRect& rect) {
+  CColorSet* colours = window.GetColorSet();
   if (dc == nullptr || colours == nullptr) return;
   const COLORREF colour = colours->GetColor(kTickTabFrameColor);
   CPen thin(PS_SOLID, kTickTabFrameTopWidth, colour);

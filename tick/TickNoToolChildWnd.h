@@ -23,6 +23,9 @@ class CTickNoToolChildWnd : public CTickChildWnd {
   // The frame of a tab page around the rectangle: left and right sides 2 pixels wide, the top 1 pixel, in colour
   // 70; no bottom edge. Nothing without a DC or a colour set; the DC keeps its pen.
   void DrawTabFrame(CDC* dc, const CRect& rect);
+  // The same rules for a tick window of another base that lives in a tab page (the page's ratio strip).
+  static void DrawTabFrameOf(const CTickChildWnd& window, CDC* dc, const CRect& rect);
+  static BOOL EndToolOperationOf(const CTickChildWnd& window);
 
   // Set by a window whose next paint shows placeholders instead of values; it clears it at the end of that paint.
   BOOL m_bBlankNextPaint = FALSE;

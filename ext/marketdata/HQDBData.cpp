@@ -8,6 +8,7 @@
 #include "sim/market/SimCreditRates.h"
 #include "sim/market/SimDerivedItems.h"
 #include "sim/market/SimExRightsItems.h"
+#include "sim/market/SimHKQuoteList.h"
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
@@ -74,6 +75,7 @@ BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/
                   std::vector<long>* dates) {
   if (kind == HQ_DB_CREDIT_RATES) return GetDatedDBItems(id, rows, dates, SimCreditRates);
   if (kind == HQ_DB_EX_RIGHTS) return GetDatedDBItems(id, rows, dates, SimExRightsItems);
+  if (kind == HQ_DB_DAILY_CLOSES) return GetDatedDBItems(id, rows, dates, SimDailyCloses);
   if (kind == HQ_DB_PRICE_VOLUME_DAYS || kind == HQ_DB_PRICE_VOLUME_DATED)
     return GetDatedDBItems(id, rows, dates,
                            [kind](CSimMarket& m, const SimSymbol& s) {

@@ -11,6 +11,7 @@
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimFuturesStats.h"
+#include "sim/market/SimHKQuoteList.h"
 #include "sim/market/SimMarketStats.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimSectors.h"
@@ -20,10 +21,12 @@
 namespace {
 
 // The fields of the table that are prices, and those that are ratios in 1/10000.
-constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82, 193, 195};
+constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82, 193, 195,
+                                  kSimInfoYearHigh, kSimInfoYearLow};
 constexpr int kHQRatioFields[] = {79, 80, 81};
 // The price-to-book and price-earnings ratios, and a contract's average orders (SimFuturesStats.h).
-constexpr int kHQHundredthsFields[] = {206, 225, 117, 118, 120};
+// A Hong Kong stock's earnings a share, shares in issue (in hundred millions) and dividend are in 1/100 too.
+constexpr int kHQHundredthsFields[] = {206, 225, 117, 118, 120, kSimFieldEarnings, kSimFieldSharesInIssue, kSimInfoDividend};
 constexpr double kHQHundredths = 100;
 // A sector member's dividend yield (in 1/100 %), earnings and book value per share (in 1/100) and volume (in 1/100
 // of ten thousand shares).
@@ -67,6 +70,7 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
   values.merge(contract);
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimBrokerQuoteFields(m, *s); }));
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimSectorFields(m, *s); }));
+  values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimHKQuoteListFields(m, *s); }));
   SimFieldValues depth = SimDepthLevelFields(values, *s);
   values.merge(depth);
   for (const auto& [field, raw] : values) {
@@ -85,6 +89,10 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
       v.text = StrFormat("%.4f", static_cast<double>(raw) / kHQTenThousandths);
     if (!v.missing && field == kHQHistVolatility)
       v.text = StrFormat("%.4f", static_cast<double>(raw) / kHQTenThousandths);
+    // The dividend's date is a text of the server's, as the terminal shows it.
+    if (!v.missing && field == kSimInfoDividendDate)
+      v.text = StrFormat("%04d/%02d/%02d", static_cast<int>(raw / 10000), static_cast<int>(raw / 100 % 100),
+                         static_cast<int>(raw % 100));
     if (!v.missing && Among(kHQTradeDateFields, field)) {
       const int date = static_cast<int>(raw);
       v.value = static_cast<double>(

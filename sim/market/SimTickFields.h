@@ -85,7 +85,8 @@
 // A minute of the night session ending at midnight has the end 86400. A market's statistics (series 33 to 37) are
 // SimMarketStats.h's; the Taiwan market's breadth (series 4, 6 to 8, 19, 20 and 26 of TSE.TW, 11 to 18 and 23 of
 // TSEADV.TW) SimBreadth.h's.
-// A Hong Kong stock's credit rates (database items of kind 17, dated) are SimCreditRates.h's.
+// A Hong Kong stock's credit rates (database items of kind 17, dated) are SimCreditRates.h's; its closes before
+// today (kind 16), earnings, shares in issue, board lot and server information 188 to 191 SimHKQuoteList.h's.
 // What the Hong Kong page reads beside the fields:
 //
 // | data                                   | what it is here                                      | owner          |

@@ -1,5 +1,6 @@
 // The Hong Kong page's quote list in a tick pane (offscreen): what each computed row reads, the averages over the
 // stored closes, how many rows fit and how the scroll bar moves them.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "ext/symbols/SpreadTable.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/Time.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Screenshot.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/hk/TickQuoteHKModule_1Wnd.h"
+#include "tick/hk/TickQuoteHKModuleWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
 namespace tickquotehk_test {
@@ -180,6 +183,60 @@ TEST_F(TickQuoteHKModuleWndTest, ALowListShowsTheRowsThatFitAndScrollsTheRest) {
   EXPECT_EQ(list->GetFirstRow(), 0);
   list->OnSymbolChanged();
   EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "hk-quote-list-unit.png").string()));
+}
+
+// The ratio strip: the shares of a Hong Kong symbol's sided volume on its text line, with or without the bar line
+// above it, and nothing for a symbol of another type.
+TEST_F(TickQuoteHKModuleWndTest, TheRatioStripShowsTheSharesOfAHongKongSymbolOnly) {
+  const struct {
+    const char* what;
+    const char* symbol;
+    const char* noBar;  // extended attribute 7
+    int outer, inner, share;
+    const char* left;
+    const char* right;
+  } rows[] = {
+      {"a Hong Kong stock", kHostHongKong, "", 600, 400, 6000, "40.00%", "60.00%"},
+      {"without its bar line", kHostHongKong, "V1=1", 600, 400, 6000, "40.00%", "60.00%"},
+      {"no sided volume yet", kHostHongKong, "", 0, 0, 6000, "0.00%", "0.00%"},
+      {"a Taiwan stock", kHostListed, "", 600, 400, 6000, "", ""},
+  };
+  for (const auto& r : rows) {
+    if (page && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+    page.reset();
+    CQuoteStore::SetExtendAttr(r.symbol, kTickExtAttrNoBar, r.noBar);
+    CQuoteStore::SetField(r.symbol, kBATableFieldOuterVolume, r.outer);
+    CQuoteStore::SetField(r.symbol, kBATableFieldInnerVolume, r.inner);
+    CQuoteStore::SetField(r.symbol, kFieldOuterShare, r.share);
+    OpenWith(RUNTIME_CLASS(CTickQuoteHKModuleWnd), r.symbol);
+    auto* strip = dynamic_cast<CTickQuoteHKModuleWnd*>(Hosted());
+    ASSERT_NE(strip, nullptr) << r.what;
+    ASSERT_NE(Pane()->GetStockKey(), nullptr) << r.what;
+    Pane()->GetStockKey()->UpdateQuote();
+    EXPECT_EQ(CTickQuoteHKModuleWnd::ShowsRatioBar(Pane()->GetStockKey()), r.noBar[0] == 0) << r.what;
+    strip->MoveWindow(CRect(0, 0, 240, 48));
+    strip->OnSymbolChanged();
+    // The shares are read as the strip paints.
+    const bool first = &r == &rows[0];
+    const auto picture = first ? PictureFolder() / "hk-ratio-strip-unit.png"
+                               : std::filesystem::path(::testing::TempDir()) / "vk_hk_ratio_strip.png";
+    ASSERT_TRUE(RenderToPng(strip, picture.string())) << r.what;
+    EXPECT_EQ(strip->GetLeftRatio(), r.left) << r.what;
+    EXPECT_EQ(strip->GetRightRatio(), r.right) << r.what;
+  }
+}
+
+TEST_F(TickQuoteHKModuleWndTest, ATextTooWideForItsBoxAndItsSampleBecomesDots) {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int sample = dc.GetTextExtent("9...").cx;
+  const int text = dc.GetTextExtent("12.34%").cx;
+  ASSERT_LT(sample, text);
+  const struct {
+    int box;
+    const char* shown;
+  } rows[] = {{text, "12.34%"}, {sample, "12.34%"}, {sample - 1, "..."}};
+  for (const auto& r : rows) EXPECT_EQ(CTickQuoteHKModuleWnd::FitText(&dc, "12.34%", r.box, "9..."), r.shown) << r.box;
 }
 
 }  // namespace tickquotehk_test
