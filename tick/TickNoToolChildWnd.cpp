@@ -49,16 +49,24 @@ void CTickNoToolChildWnd::DrawTabFrameOf(const CTickChildWnd& window, CDC* dc, c
   dc->SelectObject(old);
 }
 
-LRESULT CTickNoToolChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+BOOL CTickNoToolChildWnd::NoToolWindowProc(CTickChildWnd& window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           LRESULT& result) {
   switch (message) {
     case WM_LBUTTONDOWN:
       // Never offered to the tool manager: the click ends a tool operation instead of starting one.
-      if (!EndPaneToolOperation()) return 0;
-      return CWnd::WindowProc(message, wParam, lParam);
+      result = EndToolOperationOf(window) ? window.CWnd::WindowProc(message, wParam, lParam) : 0;
+      return TRUE;
     case WM_PANE_SYNC_SYMBOL:
       // Tools are never re-keyed from these windows.
-      return 0;
+      result = 0;
+      return TRUE;
     default:
-      return CTickChildWnd::WindowProc(message, wParam, lParam);
+      return FALSE;
   }
+}
+
+LRESULT CTickNoToolChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (NoToolWindowProc(*this, message, wParam, lParam, result)) return result;
+  return CTickChildWnd::WindowProc(message, wParam, lParam);
 }

@@ -26,6 +26,8 @@ class CTickNoToolChildWnd : public CTickChildWnd {
   // The same rules for a tick window of another base that lives in a tab page (the page's ratio strip).
   static void DrawTabFrameOf(const CTickChildWnd& window, CDC* dc, const CRect& rect);
   static BOOL EndToolOperationOf(const CTickChildWnd& window);
+  // The click and the symbol sync as these windows take them; TRUE (and the result) when the message was one.
+  static BOOL NoToolWindowProc(CTickChildWnd& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   // Set by a window whose next paint shows placeholders instead of values; it clears it at the end of that paint.
   BOOL m_bBlankNextPaint = FALSE;

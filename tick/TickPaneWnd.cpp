@@ -56,6 +56,7 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/hk/TickQuoteHKModuleWnd.h"
+#include "tick/hk/TickTSHKModuleWnd.h"
 #include "tick/TickSymbolInfoWnd.h"
 #include "tick/TickIndexWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -227,8 +228,9 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
   // The quote list has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickQuoteHKModule_1Wnd);
-  // And its in/out ratio strip.
+  // And its in/out ratio strip and time and sales.
   REGISTER_RUNTIME_CLASS(CTickQuoteHKModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickTSHKModuleWnd);
   // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   // As is the symbol's information strip.

@@ -201,15 +201,11 @@ void CTickQuoteHKModuleWnd::DrawBackground(CDC* dc, int scale) {
 }
 
 LRESULT CTickQuoteHKModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_MOUSEMOVE:
-      ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-      return CWnd::WindowProc(message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-      // Never a drawing tool's click, nor a price handed to the order panes: it ends the tool operation.
-      if (!CTickNoToolChildWnd::EndToolOperationOf(*this)) return 0;
-      return CWnd::WindowProc(message, wParam, lParam);
-    case WM_PANE_SYNC_SYMBOL: return 0;
-    default: return CTickQuoteWnd::WindowProc(message, wParam, lParam);
+  if (message == WM_MOUSEMOVE) {
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    return CWnd::WindowProc(message, wParam, lParam);
   }
+  LRESULT result = 0;
+  if (CTickNoToolChildWnd::NoToolWindowProc(*this, message, wParam, lParam, result)) return result;
+  return CTickQuoteWnd::WindowProc(message, wParam, lParam);
 }
