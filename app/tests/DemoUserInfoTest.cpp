@@ -61,9 +61,9 @@ TEST(DemoUserInfoTest, TheAuthorisationsListEveryExchangeCheckedAsTheLoginAllows
   std::unique_ptr<HQExchange[]> owned(exchanges);
   ASSERT_GT(count, 2);
   ASSERT_EQ(list.GetItemCount(), count);
-  // The demo's login authorises exchanges 1, 3 and the statistics exchange 10 from 2020 to 2099
-  // (System/KvsService.xml).
-  const auto isAuthorised = [](int id) { return id == 1 || id == 3 || id == 10; };
+  // The demo's login authorises exchanges 1, 3, the Hong Kong exchange 7 (its page shows a Hong Kong stock) and
+  // the statistics exchange 10 from 2020 to 2099 (System/KvsService.xml).
+  const auto isAuthorised = [](int id) { return id == 1 || id == 3 || id == 7 || id == 10; };
   int checked = 0;
   for (int row = 0; row < count; ++row) {
     const bool authorised = isAuthorised(exchanges[row].id);
@@ -73,7 +73,7 @@ TEST(DemoUserInfoTest, TheAuthorisationsListEveryExchangeCheckedAsTheLoginAllows
     EXPECT_EQ(list.GetItemText(row, kUserAuthColumnEnd), authorised ? "2099/12/31 00:00" : "");
     checked += list.GetCheck(row) ? 1 : 0;
   }
-  EXPECT_EQ(checked, 3);
+  EXPECT_EQ(checked, 4);
   // The picture once the window has painted its rows.
   EXPECT_TRUE(PumpMessagesUntil([&] { return WriteWindowPicture(dlg, "user-info.png"); }, kDemoWaitMs));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
@@ -20,6 +21,7 @@ constexpr int kDividendDaysMin = 30;
 constexpr int kDividendDaysMax = 120;
 constexpr int kDividendPermilleMin = 10;
 constexpr int kDividendPermilleMax = 40;
+constexpr std::ptrdiff_t kYearTradingDays = 250;
 constexpr std::int64_t kHundredthsPerPrice = kSimPriceScale / 100;
 
 bool HasQuoteList(const SimSymbol& symbol) { return symbol.exchange == kSimExchHK && symbol.kind == SimKind::Stock; }
@@ -48,10 +50,10 @@ SimFieldValues SimHKQuoteListFields(CSimMarket& market, const SimSymbol& symbol)
   const std::int64_t dividendPermille = r.Range(kDividendPermilleMin, kDividendPermilleMax);
   const std::vector<SimBar> past = market.PastDayBars(symbol);
   if (!past.empty()) {
-    const auto high =
-        std::max_element(past.begin(), past.end(), [](const SimBar& a, const SimBar& b) { return a.high < b.high; });
-    const auto low =
-        std::min_element(past.begin(), past.end(), [](const SimBar& a, const SimBar& b) { return a.low < b.low; });
+    // The year is its last trading days.
+    const auto from = past.end() - std::min<std::ptrdiff_t>(kYearTradingDays, static_cast<std::ptrdiff_t>(past.size()));
+    const auto high = std::max_element(from, past.end(), [](const SimBar& a, const SimBar& b) { return a.high < b.high; });
+    const auto low = std::min_element(from, past.end(), [](const SimBar& a, const SimBar& b) { return a.low < b.low; });
     fields[kSimInfoYearHigh] = high->high;
     fields[kSimInfoYearLow] = low->low;
     fields[kSimInfoDividend] = past.back().close / kHundredthsPerPrice * dividendPermille / 1000;

@@ -9,7 +9,7 @@
 // |                                   | day's reference price                                                     |
 // | field 132                         | the shares in issue, in 1/100 of a hundred million (0.50 to 250.00)       |
 // | field 186                         | the board lot: 100, 200, 400, 500 or 1000 shares                          |
-// | server information 188 and 189    | the year's high and low, the highest and lowest past day bars' prices    |
+// | server information 188 and 189    | the year's high and low: of the last 250 past day bars                    |
 // | server information 190            | the next dividend's date, YYYYMMDD, 30 to 120 days after today            |
 // | server information 191            | that dividend, in 1/100 of the currency: 1 % to 4 % of the close before   |
 //
