@@ -57,6 +57,8 @@
 #include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/hk/TickQuoteHKModuleWnd.h"
 #include "tick/hk/TickTSHKModuleWnd.h"
+#include "tick/hk/TickHKModuleDerivedWnd.h"
+#include "tick/hk/TickHKModuleCompareWnd.h"
 #include "tick/TickSymbolInfoWnd.h"
 #include "tick/TickIndexWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -231,6 +233,9 @@ bool CTickPaneWnd::Register() {
   // And its in/out ratio strip and time and sales.
   REGISTER_RUNTIME_CLASS(CTickQuoteHKModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickTSHKModuleWnd);
+  // And the related-instruments and comparison pages of its right tab container.
+  REGISTER_RUNTIME_CLASS(CTickHKModuleDerivedWnd);
+  REGISTER_RUNTIME_CLASS(CTickHKModuleCompareWnd);
   // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   // As is the symbol's information strip.

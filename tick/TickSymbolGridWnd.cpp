@@ -441,11 +441,11 @@ void CTickSymbolGridWnd::Relayout(int width, int height) {
     const int gridWidth = IsBareFullScreen(this) ? width : std::max(0, width - kScrollBarWidth);
     m_scrollBar->MoveWindow(CRect(gridWidth, 0, gridWidth + kScrollBarWidth, height));
     m_scrollBar->ShowWindow(SW_SHOW);
-    m_grid->MoveWindow(CRect(0, 0, gridWidth, height));
+    m_grid->MoveWindow(CRect(0, GridTop(), gridWidth, GridTop() + height));
     SetScrollRange(m_topRow);
   } else {
     m_topRow = 0;
-    m_grid->MoveWindow(CRect(0, 0, width, height));
+    m_grid->MoveWindow(CRect(0, GridTop(), width, GridTop() + height));
     m_scrollBar->ShowWindow(SW_HIDE);
   }
   SyncGridTop();

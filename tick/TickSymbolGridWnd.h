@@ -74,7 +74,7 @@ class CTickSymbolGridWnd : public CTickChildWnd {
   int GetQuoteListHandle() const { return m_quoteList; }
   BOOL IsColumnRecheckPending() const { return m_recheck; }
   // The rows a notified id concerns: every row whose symbol's id or read id is the id.
-  std::vector<int> FindRows(const std::string& id) const;
+  virtual std::vector<int> FindRows(const std::string& id) const;
   // The room the grid has for its columns: the client width, less the scroll bar's when it shows.
   int AvailableWidth();
   BOOL NeedsScrollBar();
@@ -103,6 +103,8 @@ class CTickSymbolGridWnd : public CTickChildWnd {
   // DrawNoList instead.
   virtual BOOL ShowsList() const { return TRUE; }
   virtual void DrawNoList(CDC* /*dc*/, const CRect& /*rect*/) {}
+  // The grid's top edge in the client (a tab page's list leaves its first line free).
+  virtual int GridTop() const { return 0; }
   // Whether a notification of the type about id asks the owner's database items again.
   virtual BOOL AsksItemsOn(int type, const std::string& id, int concerned) const;
   // The list was read again and its quote buffer made (not called for an empty list).

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "config/FontRef.h"
@@ -42,6 +44,8 @@
 #include "tick/related/RelatedListConstants.h"
 #include "tick/related/TickCompareWnd.h"
 #include "tick/related/TickDerivedWnd.h"
+#include "tick/hk/TickHKModuleCompareWnd.h"
+#include "tick/hk/TickHKModuleDerivedWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
 namespace {
@@ -522,3 +526,42 @@ TEST_F(TickDerivedWndTest, AnswersFromTheServicesOwnThreadReachTheRowsWhileTheGr
 }
 
 }  // namespace
+
+namespace {
+
+std::string LowerCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+// The Hong Kong page's variants: the grid one line down, and the comparison list finding a notified symbol written
+// in another letter case.
+TEST_F(TickDerivedWndTest, TheHongKongPageVariantsLeaveTheirFirstLineAndFindSymbolsWithoutCase) {
+  const struct {
+    const CRuntimeClass* cls;
+    int gridTop;
+    bool findsLowerCase;
+  } cases[] = {{RUNTIME_CLASS(CTickCompareWnd), 0, false},
+               {RUNTIME_CLASS(CTickHKModuleCompareWnd), 1, true},
+               {RUNTIME_CLASS(CTickHKModuleDerivedWnd), 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cls->m_lpszClassName);
+    Open(c.cls, kHostHongKong);
+    NextPeriod();
+    CRect grid;
+    window->GetGrid()->GetWindowRect(&grid);
+    CRect origin;
+    window->GetWindowRect(&origin);
+    EXPECT_EQ(grid.top - origin.top, c.gridTop);
+    if (c.cls != RUNTIME_CLASS(CTickHKModuleDerivedWnd)) {
+      ASSERT_FALSE(window->GetList().empty());
+      const std::string first = window->GetList().front();
+      ASSERT_NE(LowerCased(first), first);
+      EXPECT_EQ(window->FindRows(LowerCased(first)).empty(), !c.findsLowerCase);
+      EXPECT_EQ(window->FindRows(first), std::vector<int>{0});
+    }
+    page->DestroyWindow();
+  }
+}
