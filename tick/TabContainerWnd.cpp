@@ -122,6 +122,12 @@ void CTabContainerWnd::RedrawNow() {
   ForEachShown([&](CTickChildWnd* wnd) { wnd->RedrawNow(); });
 }
 
+void CTabContainerWnd::OnRefreshTimer() {
+  if (m_current < 0 || m_current >= static_cast<int>(m_wnds.size())) return;
+  CTickChildWnd* shown = m_wnds[static_cast<size_t>(m_current)].get();
+  if (shown != nullptr && shown->GetSafeHwnd() != nullptr) shown->SendMessage(WM_TAB_PAGE_REFRESH, 0, 0);
+}
+
 void CTabContainerWnd::OnPaneRefresh() {
   // Hidden tab windows take the new colours too, so a later selection shows them right away.
   for (auto& wnd : m_wnds)

@@ -4,10 +4,14 @@
 // operation of the pane's tool window instead of starting one, a symbol sync never re-keys tools here, and the
 // Hong Kong page drives its timers through the hooks below. It also draws the frame of a tab page.
 
+#include "platform/core/MessageBase.h"
 #include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
 
 class CDC;
+
+// Sent every 500 ms by a tab container of the Hong Kong page to the window of its shown tab.
+constexpr UINT WM_TAB_PAGE_REFRESH = WM_USER + 601;
 
 class CTickNoToolChildWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickNoToolChildWnd, CTickChildWnd)

@@ -59,6 +59,7 @@
 #include "tick/hk/TickTSHKModuleWnd.h"
 #include "tick/hk/TickHKModuleDerivedWnd.h"
 #include "tick/hk/TickHKModuleCompareWnd.h"
+#include "tick/hk/TickHKModulePVHTableWnd1.h"
 #include "tick/TickSymbolInfoWnd.h"
 #include "tick/TickIndexWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -236,6 +237,8 @@ bool CTickPaneWnd::Register() {
   // And the related-instruments and comparison pages of its right tab container.
   REGISTER_RUNTIME_CLASS(CTickHKModuleDerivedWnd);
   REGISTER_RUNTIME_CLASS(CTickHKModuleCompareWnd);
+  // And the price-volume page of its left one.
+  REGISTER_RUNTIME_CLASS(CTickHKModulePVHTableWnd1);
   // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   // As is the symbol's information strip.

@@ -20,6 +20,7 @@
 #include "platform/ui/Messages.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/TickNoToolChildWnd.h"
 
 namespace {
 
@@ -575,4 +576,15 @@ void CTickRSInfoWnd::DrawList(CDC* dc, const CRect& update) {
     if (!meet.IntersectRect(row, update)) continue;
     DrawRow(dc, index, row);
   }
+}
+
+LRESULT CTickRSInfoHKModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TAB_PAGE_REFRESH) {
+    if (IsWindowVisible()) {
+      Invalidate();
+      UpdateWindow();
+    }
+    return 0;
+  }
+  return CTickRSInfoWnd::WindowProc(message, wParam, lParam);
 }

@@ -132,6 +132,9 @@ class CTickRSInfoHKModuleWnd : public CTickRSInfoWnd {
   DECLARE_DYNCREATE(CTickRSInfoHKModuleWnd, CTickRSInfoWnd)
   CTickRSInfoHKModuleWnd() = default;
 
+  // The tab container's refresh repaints the list at once while it shows.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  protected:
   BOOL ShowsList() override { return TRUE; }
 };

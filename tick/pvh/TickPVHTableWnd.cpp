@@ -404,7 +404,7 @@ void CTickPVHTableWnd::DrawContent(CDC* dc, const CRect& paint) {
   CTickPaneWnd* pane = FindOwnerPane();
   if (pane == nullptr || !pane->IsReady()) return;
   const CRect area = GetDrawArea(kTableLeftInset, kTableStripGap);
-  if (DrawMarketClosed(dc, area)) return;
+  if (ShowsMarketClosed() && DrawMarketClosed(dc, area)) return;
   if (IsPVHSupported())
     DrawTable(dc, paint);
   else

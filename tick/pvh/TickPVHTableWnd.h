@@ -73,6 +73,8 @@ class CTickPVHTableWnd : public CTickPVHWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnDraw(CDC* dc) override;
   virtual void DrawTable(CDC* dc, const CRect& paint);
+  // Whether the end-of-day caption stands in place of the table after the close.
+  virtual BOOL ShowsMarketClosed() const { return TRUE; }
 
  private:
   void DrawContent(CDC* dc, const CRect& paint);

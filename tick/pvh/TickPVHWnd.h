@@ -96,7 +96,9 @@ class CTickPVHWnd : public CTickChildWnd {
   // The rebuild after a change: shown bins, zoom (reset: back to all rows, saved), scroll, price range.
   void Rebuild(BOOL zoomReset, BOOL recentre);
   // A repaint: deferred through the pane while it defers, else the window invalidated.
-  void Repaint();
+  virtual void Repaint();
+  // A zoom level or source the user chose marks the pane's page modified.
+  virtual void MarkPageModified();
   void RequestDailyData();
   void UpdateFreqButtons();
   void ResetAll();
@@ -108,7 +110,6 @@ class CTickPVHWnd : public CTickChildWnd {
   void OnZoomCommand(UINT id);
   void OnFreqCommand(UINT id);
   void FocusPane();
-  void MarkPageModified();
   // A strip of two pictures of the button bitmap's image for a source button, null without the bitmap.
   std::unique_ptr<CBitmap> MakeSourcePictures(int image) const;
 

@@ -26,6 +26,7 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
+#include "tick/hk/TickHKModulePVHTableWnd1.h"
 #include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/kwnd/TickKHKModuleWnd.h"
@@ -481,6 +482,32 @@ TEST_F(HKPageWndTest, ThePagesSlowTimerRotatesTheCreditRateAndTheModulesHearThei
   // The reload command reaches the page through the view and starts the credit rate's turns over.
   EXPECT_EQ(wnd->GetModuleView()->SendMessage(WM_PANE_RELOAD, 0, 0), 1);
   EXPECT_EQ(credit->GetCurrentRecord(), 0);
+}
+
+}  // namespace hkpage_test
+
+namespace hkpage_test {
+
+// The page's fast timer reaches the window the left container shows, now its price-volume page by volume.
+TEST_F(HKPageWndTest, ThePagesFastTimerRepaintsTheLeftContainersShownPage) {
+  CTickHKWnd* wnd = OpenHK(kStock);
+  CHKPageWnd* page = PageOf(wnd);
+  ASSERT_NE(page, nullptr);
+  CTabContainerWnd* left = page->GetTabContainer(CHKPageWnd::kModuleLeftTabs);
+  ASSERT_NE(left, nullptr);
+  ASSERT_EQ(left->GetCurrentTab(), 1) << "both of its pages are built: it opens on the second";
+  CTickChildWnd* shown = left->GetTabWindow(1);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->IsKindOf(RUNTIME_CLASS(CTickHKModulePVHTableWnd1)));
+  ASSERT_TRUE(shown->IsWindowVisible());
+  int marks = 0;
+  const HWND hwnd = shown->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&marks, hwnd](HWND h, const CRect&) {
+    if (h == hwnd) ++marks;
+  });
+  page->SendMessage(WM_TIMER, CHKPageWnd::kRefreshTimerId, 0);
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_GT(marks, 0);
 }
 
 }  // namespace hkpage_test
