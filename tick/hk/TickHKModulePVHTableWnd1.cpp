@@ -10,7 +10,7 @@ void CTickHKModulePVHTableWnd1::Repaint() {
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
-void CTickHKModulePVHTableWnd1::RequestBothDailyData() {
+void CTickHKModulePVHTableWnd1::RequestDailyData() {
   CStockKey* key = GetStockKey();
   if (key == nullptr) return;
   key->UpdateDBData(HQ_DB_PRICE_VOLUME_DAYS, std::string());
@@ -26,20 +26,6 @@ void CTickHKModulePVHTableWnd1::OnDataNotify(int type, const void* payload, int 
   CStockKey* key = GetStockKey();
   if (concerned == 0 || key == nullptr) return;
   switch (type) {
-    case HQ_NOTIFY_SYMBOL_TABLE:
-    case HQ_NOTIFY_SYMBOL_CHANGE:
-      RequestBothDailyData();
-      Repaint();
-      break;
-    case HQ_NOTIFY_QUOTE:
-      ResetAll();
-      RequestBothDailyData();
-      m_sessions.AddTickSessions(key, TRUE);
-      m_sessions.LoadDailySessions(key);
-      Rebuild(TRUE, TRUE);
-      UpdateFreqButtons();
-      Repaint();
-      break;
     case HQ_NOTIFY_QUOTE_OR_TICK:
     case HQ_NOTIFY_TICK:
       // The page's flag, not the key's; the limit prices are not compared here.
@@ -55,6 +41,8 @@ void CTickHKModulePVHTableWnd1::OnDataNotify(int type, const void* payload, int 
       }
       break;
     default:
+      // The symbol table, a quote and the daily data as the table's, with both kinds of daily data asked and
+      // the window's own repaint.
       CTickPVHTableWnd1::OnDataNotify(type, payload, concerned);
       break;
   }

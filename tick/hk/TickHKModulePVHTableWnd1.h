@@ -16,9 +16,9 @@ class CTickHKModulePVHTableWnd1 : public CTickPVHTableWnd1 {
   BOOL ShowsMarketClosed() const override { return FALSE; }
   void Repaint() override;
   void MarkPageModified() override {}
+  // Both kinds of daily data, whatever the source in use.
+  void RequestDailyData() override;
 
  private:
-  // Both kinds of daily data, whatever the source in use.
-  void RequestBothDailyData();
   BOOL PageTicksUpdated() const;
 };

@@ -99,7 +99,8 @@ class CTickPVHWnd : public CTickChildWnd {
   virtual void Repaint();
   // A zoom level or source the user chose marks the pane's page modified.
   virtual void MarkPageModified();
-  void RequestDailyData();
+  // The daily data the source in use needs.
+  virtual void RequestDailyData();
   void UpdateFreqButtons();
   void ResetAll();
 
