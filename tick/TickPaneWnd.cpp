@@ -60,6 +60,7 @@
 #include "tick/hk/TickHKModuleDerivedWnd.h"
 #include "tick/hk/TickHKModuleCompareWnd.h"
 #include "tick/hk/TickHKModulePVHTableWnd1.h"
+#include "tick/hk/TickBATableHKModuleWnd.h"
 #include "tick/TickSymbolInfoWnd.h"
 #include "tick/TickIndexWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -239,6 +240,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickHKModuleCompareWnd);
   // And the price-volume page of its left one.
   REGISTER_RUNTIME_CLASS(CTickHKModulePVHTableWnd1);
+  // The bid/ask table under the name the Hong Kong module pages give it.
+  REGISTER_RUNTIME_CLASS(CTickBATableHKModuleWnd);
   // The credit-rate strip has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickCreditRateWnd);
   // As is the symbol's information strip.

@@ -26,7 +26,12 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
+#include "tick/hk/TickBATableHKModuleWnd.h"
+#include "tick/hk/TickHKModuleCompareWnd.h"
+#include "tick/hk/TickHKModuleDerivedWnd.h"
 #include "tick/hk/TickHKModulePVHTableWnd1.h"
+#include "tick/hk/TickQuoteHKModuleWnd.h"
+#include "tick/hk/TickTSHKModuleWnd.h"
 #include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/kwnd/TickKHKModuleWnd.h"
@@ -144,7 +149,15 @@ TEST_F(HKPageWndTest, TheTickPanesRegistrationMakesKind38ThePage) {
     const CRuntimeClass* cls;
   } rows[] = {{"CTickHKWnd", RUNTIME_CLASS(CTickHKWnd)},
               {"CHKModuleViewWnd", RUNTIME_CLASS(CHKModuleViewWnd)},
-              {"CHKPageWnd", RUNTIME_CLASS(CHKPageWnd)}};
+              {"CHKPageWnd", RUNTIME_CLASS(CHKPageWnd)},
+              // The module windows the page and its containers make by name.
+              {"CTickQuoteHKModule_1Wnd", RUNTIME_CLASS(CTickQuoteHKModule_1Wnd)},
+              {"CTickQuoteHKModuleWnd", RUNTIME_CLASS(CTickQuoteHKModuleWnd)},
+              {"CTickTSHKModuleWnd", RUNTIME_CLASS(CTickTSHKModuleWnd)},
+              {"CTickHKModulePVHTableWnd1", RUNTIME_CLASS(CTickHKModulePVHTableWnd1)},
+              {"CTickHKModuleDerivedWnd", RUNTIME_CLASS(CTickHKModuleDerivedWnd)},
+              {"CTickHKModuleCompareWnd", RUNTIME_CLASS(CTickHKModuleCompareWnd)},
+              {"CTickBATableHKModuleWnd", RUNTIME_CLASS(CTickBATableHKModuleWnd)}};
   for (const auto& r : rows) EXPECT_EQ(CRuntimeClass::FromName(r.name), r.cls) << r.name;
   EXPECT_EQ(CTickPaneWnd().GetChildClass(kTickKindHongKong), RUNTIME_CLASS(CTickHKWnd));
   // The page's table past its ten modules makes placeholders, outside the kinds nothing.
@@ -184,7 +197,9 @@ TEST_F(HKPageWndTest, ThePageMakesItsModulesFromTheTableAndLaysThemOut) {
                {CHKPageWnd::kModuleCreditRate, RUNTIME_CLASS(CTickCreditRateWnd)},
                {CHKPageWnd::kModuleBroker, RUNTIME_CLASS(CTickHKBrokerWnd)},
                {CHKPageWnd::kModuleRightTabs, RUNTIME_CLASS(CTabContainerWnd)},
-               {0, RUNTIME_CLASS(CTickQuoteHKModule_1Wnd)}};
+               {0, RUNTIME_CLASS(CTickQuoteHKModule_1Wnd)},
+               {2, RUNTIME_CLASS(CTickTSHKModuleWnd)},
+               {3, RUNTIME_CLASS(CTickQuoteHKModuleWnd)}};
   for (const auto& row : built) {
     CTickChildWnd* module = page->GetModule(row.child);
     ASSERT_NE(module, nullptr) << row.child;
