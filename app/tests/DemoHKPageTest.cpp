@@ -64,6 +64,10 @@
 #include "ta/kchart/TAObj.h"
 #include "web/KvNewsBar.h"
 #include "app/tests/HKPageDriving.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "tick/hk/TickQuoteHKModuleWnd.h"
+#include "tick/hk/TickQuoteHKModule_1Wnd.h"
+#include "tick/hk/TickTSHKModuleWnd.h"
 #include "frame/MainFrameIds.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
@@ -191,6 +195,33 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   EXPECT_GE(ChangedPixels(ladderBefore, ladderAfter), kChangedPixels) << "the ladder follows the book";
   EXPECT_NE(broker->GetRows().GetRows(0), bidBrokers) << "the queue follows the market";
 
+  // The quote list, the time and sales and the ratio strip follow the trades of the morning.
+  auto* quotes = dynamic_cast<CTickQuoteHKModule_1Wnd*>(page->GetModule(0));
+  auto* sales = dynamic_cast<CTickTSHKModuleWnd*>(page->GetModule(2));
+  auto* ratio = dynamic_cast<CTickQuoteHKModuleWnd*>(page->GetModule(3));
+  ASSERT_NE(quotes, nullptr);
+  ASSERT_NE(sales, nullptr);
+  ASSERT_NE(ratio, nullptr);
+  const int salesBefore = sales->GetShownCount();
+  EXPECT_GT(salesBefore, 0) << "the morning's trades are listed";
+  RunMinutes(5);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return sales->GetShownCount() > salesBefore; }, kDemoWaitMs))
+      << "the list takes the new trades";
+  EXPECT_EQ(sales->GetCellText(sales->GetShownCount() - 1, '/').size(), 5u) << "hours and minutes";
+  std::string last;
+  page->GetStockKey()->GetFieldString(kFieldLast, last, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return quotes->GetRow(0) != nullptr && quotes->GetRow(0)->text == last; },
+                                kDemoWaitMs))
+      << "the list shows the last price " << last;
+  for (int row : {11, 12, 14, 16, 17, 19}) {
+    ASSERT_NE(quotes->GetRow(row), nullptr) << row;
+    EXPECT_NE(quotes->GetRow(row)->text, "--") << "row " << row << " has its figure from the market";
+  }
+  CBitmap ratioPixels;
+  ASSERT_TRUE(CopyWindowPixels(ratio, &ratioPixels));
+  EXPECT_NE(ratio->GetRightRatio().find('%'), std::string::npos) << "the outer share: " << ratio->GetRightRatio();
+  EXPECT_TRUE(WriteWindowPicture(view, "hk-module-page.png"));
+
   // The credit rate shows the day's lenders, one at a time, turning on the page's timer.
   ASSERT_GE(credit->GetLatestRecords().size(), 2u) << "the simulated market lends 0005.HK through two lenders or more";
   EXPECT_FALSE(credit->GetShownTexts().empty());
@@ -259,9 +290,8 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   chart->UpdateWindow();
   ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetShown().minuteTimes.size() >= 20; }, kDemoWaitMs))
       << "the chart draws the morning's minutes: " << chart->GetShown().minuteTimes.size();
-  // The left container opened on its related-stock information, whose window is in the terminal while the
-  // price-volume table's is not yet.
-  EXPECT_EQ(view->GetTabStateText(), "2;5,0#8,2#") << "the history keeps the tabs the user chose";
+  // The left container opened on its second page, the price-volume table by volume.
+  EXPECT_EQ(view->GetTabStateText(), "2;5,1#8,2#") << "the history keeps the tabs the user chose";
   page->UpdateWindow();
   {
     // By now the index has traded: the stock-index strip quotes it.
