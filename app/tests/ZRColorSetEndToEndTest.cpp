@@ -56,8 +56,9 @@ TEST(ZRColorSetEndToEndTest, ASchemeSwitchTellsEachListenerOnceAndTheColoursFoll
   EXPECT_TRUE(colors->RemoveListener(&second));
 }
 
-// The demo user is entitled to the Taiwan stock, futures and emerging exchanges, not Hong Kong's: after the login
-// a symbol of the first draws in its own colour, a Hong Kong symbol in the colour of symbols the user may not see.
+// The demo user is entitled to the Taiwan stock, futures and emerging exchanges and to Hong Kong's (its page shows a
+// Hong Kong stock), not Shanghai's: after the login a symbol of the first draws in its own colour, a Shanghai symbol
+// in the colour of symbols the user may not see.
 TEST(ZRColorSetEndToEndTest, SymbolsDrawInTheColourOfTheLoginsEntitlements) {
   DemoProgram program{"zr-entitled"};
   CMainFrame* frame = program.StartLoggedIn();
@@ -65,12 +66,12 @@ TEST(ZRColorSetEndToEndTest, SymbolsDrawInTheColourOfTheLoginsEntitlements) {
   IZRColorSet* colors = program.FrameMgr()->GetZRApp()->GetColorSet();
   ASSERT_NE(colors, nullptr);
   const COLORREF notEntitled = frame->GetColorSet().GetColor(CLR_SYMBOL_NOT_ENTITLED);
-  for (const char* id : {"2330.TW", "TXF00.TF"}) {
+  for (const char* id : {"2330.TW", "TXF00.TF", "0005.HK"}) {
     EXPECT_TRUE(IsSymbolEntitled(id)) << id;
     EXPECT_NE(colors->GetColorOfSymbol(id), notEntitled) << id;
   }
-  EXPECT_FALSE(IsSymbolEntitled("0005.HK"));
-  EXPECT_EQ(colors->GetColorOfSymbol("0005.HK"), notEntitled);
+  EXPECT_FALSE(IsSymbolEntitled("600519.SH"));
+  EXPECT_EQ(colors->GetColorOfSymbol("600519.SH"), notEntitled);
   EXPECT_FALSE(IsSymbolEntitled("9999.TW")) << "no such symbol";
 }
 
