@@ -7,7 +7,6 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
-#include "pages/panes/PaneMessages.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"

@@ -8,7 +8,6 @@
 #include "controls/QuoteCell.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
-#include "pages/panes/PaneMessages.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
