@@ -1718,7 +1718,6 @@ TEST_F(DemoOptionPageTest, TheFontCommandsStepThePanesFontAndFittingRestoresTheC
     const std::vector<std::string> families = GetScalableFontFamilies();
     return std::find(families.begin(), families.end(), "標楷體") != families.end();
   }();
-  COptCallPutContractWnd second;
   const auto told = [this] {
     const std::string log = program_.MainLogTail(100000);
     size_t count = 0;
@@ -1726,7 +1725,11 @@ TEST_F(DemoOptionPageTest, TheFontCommandsStepThePanesFontAndFittingRestoresTheC
       ++count;
     return count;
   };
-  EXPECT_EQ(told(), hasFace ? 0u : 1u);
+  // The process says it once: a test run after another demo program's in one process finds it said there.
+  const size_t before = told();
+  EXPECT_LE(before, hasFace ? 0u : 1u);
+  COptCallPutContractWnd second;
+  EXPECT_EQ(told(), before) << "a second table says nothing again";
   EXPECT_EQ(grid->GetRowHeight(), rowHeight);
   EXPECT_EQ(pane->GetLabelWidth(), strip);
 

@@ -11,9 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The Help menu's place on the menu bar, and the keys that choose its third item, the log watcher.
+// The Help menu's place on the menu bar, and the keys that choose its fourth item (under the manual), the log
+// watcher.
 constexpr size_t kHelpMenu = 7;
-constexpr const char* kLogWatcherKeys = "Down Down Down Return";
+constexpr const char* kLogWatcherKeys = "Down Down Down Down Return";
 // The caption the window starts with.
 constexpr const char* kLogWatcherCaption = "記錄檢視 - ";
 // The list's rows lie under the folder line and the column titles, above the filter rows and left of the

@@ -11,9 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The Help menu's place on the menu bar, and the keys that choose its first item, the user information.
+// The Help menu's place on the menu bar, and the keys that choose its second item (under the manual), the user
+// information.
 constexpr size_t kHelpMenu = 7;
-constexpr const char* kUserInfoKeys = "Down Return";
+constexpr const char* kUserInfoKeys = "Down Down Return";
 // The window's caption.
 constexpr const char* kUserInfoCaption = "使用者資訊";
 // The authorisation list lies right of the page's menu, under the tabs, its title and its column titles, and
