@@ -61,22 +61,8 @@ struct PageBenchWorld {
     CQuoteStore::AddSymbol(SymbolRecord::Make(kTickHongKongExchange, kBenchSymbol, "0005", kBenchSymbol),
                            CStockAttr(kBenchSymbol, kTickHongKongExchange, kTickHongKongSymbolType, 2));
     StoreTrade(rounds++);
-    if (!CTickPaneWnd::RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickHKWnd))) return false;
-    window = std::make_unique<TestPageWnd>();
-    window->pageSet.InsertPage(-1, MakePage({{PM_TICK}}));
-    auto* data = dynamic_cast<CTickModeData*>(
-        window->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
-    if (data == nullptr) return false;
-    data->SetSymbolID(kBenchSymbol, TRUE, 0);
-    data->SetLayout(2);
-    data->SetRotatePaneID({3});
-    data->SetSubchart(3);
-    data->Validate();
-    if (!window->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kBenchWidth, kBenchHeight), &main,
-                        1) ||
-        !window->MakeFrames())
-      return false;
-    pane = dynamic_cast<CTickPaneWnd*>(window->Frame(0)->GetCurPane());
+    pane = MakeTickBenchPage(window, main, CRect(0, 0, kBenchWidth, kBenchHeight), kBenchSymbol,
+                             RUNTIME_CLASS(CTickHKWnd));
     if (pane == nullptr || !pane->SetSymbol(kBenchSymbol, TRUE, FALSE)) return false;
     auto* hk = dynamic_cast<CTickHKWnd*>(pane->GetChild(kTickKindChart));
     if (hk == nullptr || hk->GetModuleView() == nullptr) return false;

@@ -71,21 +71,8 @@ struct QueueBenchWorld {
     CStockKey::SetInfoArray(kBrokerNameInfoKind, {{"0100", "4999", "Broker A"}, {"5000", "9999", "Broker B"}});
     StoreQueue(rounds++);
     // The queue takes the chart's place of a tick page, as the widget tests host it.
-    if (!CTickPaneWnd::RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickHKBrokerWnd))) return false;
-    page = std::make_unique<TestPageWnd>();
-    page->pageSet.InsertPage(-1, MakePage({{PM_TICK}}));
-    auto* data = dynamic_cast<CTickModeData*>(
-        page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
-    if (data == nullptr) return false;
-    data->SetSymbolID(kBenchSymbol, TRUE, 0);
-    data->SetLayout(2);
-    data->SetRotatePaneID({3});
-    data->SetSubchart(3);
-    data->Validate();
-    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kBenchWidth, kBenchHeight), &main, 1) ||
-        !page->MakeFrames())
-      return false;
-    pane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+    pane = MakeTickBenchPage(page, main, CRect(0, 0, kBenchWidth, kBenchHeight), kBenchSymbol,
+                             RUNTIME_CLASS(CTickHKBrokerWnd));
     // The pane makes its children again for the symbol it binds.
     if (pane == nullptr || !pane->SetSymbol(kBenchSymbol, TRUE, FALSE)) return false;
     queue = dynamic_cast<CTickHKBrokerWnd*>(pane->GetChild(kTickKindChart));
