@@ -27,6 +27,16 @@ bool IsMainLogName(const std::string& name) {
   return std::regex_match(name, pattern);
 }
 
+std::vector<std::string> LinesWith(const std::vector<fs::path>& logs, const std::string& text) {
+  std::vector<std::string> lines;
+  for (const fs::path& log : logs) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(text) != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool InstalledProgram::Prepare(const fs::path& root) {
@@ -64,20 +74,6 @@ std::vector<fs::path> InstalledProgram::MainLogs() const {
   std::sort(logs.begin(), logs.end());
   return logs;
 }
-
-namespace {
-
-std::vector<std::string> LinesWith(const std::vector<fs::path>& logs, const std::string& text) {
-  std::vector<std::string> lines;
-  for (const fs::path& log : logs) {
-    std::ifstream in(log);
-    for (std::string line; std::getline(in, line);)
-      if (line.find(text) != std::string::npos) lines.push_back(line);
-  }
-  return lines;
-}
-
-}  // namespace
 
 int InstalledProgram::MainLogLinesWith(const std::string& text) const {
   return static_cast<int>(LinesWith(MainLogs(), text).size());
