@@ -70,6 +70,7 @@ class xml_document;
 
 class CActReportConfigMgr;
 class CActPopupControl;
+class CPopupControl;
 class CAppUpdates;
 struct AppUpdateEntry;
 struct BarControlRecord;
@@ -506,7 +507,7 @@ class CFrameMgr : public CWnd {
   BOOL ShowExpiryPopup(const std::string& text);
   void CloseExpiryPopup();
   BOOL IsExpiryPopupClosed() const;
-  const CActPopupControl* GetExpiryPopup() const { return expiryPopup_.get(); }
+  const CPopupControl* GetExpiryPopup() const { return expiryPopup_.get(); }
 
   // ---- the update path (FrameMgrUpdates.cpp) ----
   // The installed applications (the user key's AppList, read at start-up) and their updates.
@@ -527,11 +528,11 @@ class CFrameMgr : public CWnd {
   // address (the active trade service's id in place of "@TSID"). 0 when suppressed by full screen, else 1.
   int ShowPushedMessage(const HqPushedPopup& message);
   // The notice pop-up (null before the first notice) and the pushed-message pop-ups open, oldest first.
-  const CActPopupControl* GetNoticePopup() const { return noticePopup_.get(); }
+  const CPopupControl* GetNoticePopup() const { return noticePopup_.get(); }
   // The read-only box that shows the text of a notice or pushed-message pop-up (null: none, or not a pop-up of
   // the frame manager's).
-  const CPopupEdit* GetPopupEdit(const CActPopupControl* popup) const;
-  const std::vector<std::unique_ptr<CActPopupControl>>& GetTextPopups() const { return textPopups_; }
+  const CPopupEdit* GetPopupEdit(const CPopupControl* popup) const;
+  const std::vector<std::unique_ptr<CPopupControl>>& GetTextPopups() const { return textPopups_; }
   // Where a new pop-up of the size goes (its bottom-right corner) when its anchor is the corner given and the
   // others lie where they are: stacked upwards above the older ones, then in columns to the left, and at the
   // anchor itself once the area (its top and left edges) is full.
@@ -688,7 +689,7 @@ class CFrameMgr : public CWnd {
   LRESULT OnExpiryPopupNotify(WPARAM code, LPARAM lParam);
   // A notice-like pop-up's delays, size and place at the corner, clear of the order and fill pop-ups, the
   // pushed messages and the notice given (null: none).
-  void PlaceNoticeFrame(CActPopupControl& popup, CSize size, UINT showDelay, const CActPopupControl* notice);
+  void PlaceNoticeFrame(CPopupControl& popup, CSize size, UINT showDelay, const CPopupControl* notice);
   BOOL AnyFrameBareFullScreen() const;
   // The server clock moved to the time: once past the login's authorisation expiry, the connected user is
   // logged out and told.
@@ -748,9 +749,9 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CActReportWnd> actReportWnd_;
   std::unique_ptr<CWinActReportDlg> actReportList_;
   std::vector<std::unique_ptr<CActPopupControl>> actPopups_;
-  std::unique_ptr<CActPopupControl> noticePopup_;
+  std::unique_ptr<CPopupControl> noticePopup_;
   // The entitlements' expiry pop-up, apart from the notice pop-up (its text box is one of popupEdits_).
-  std::unique_ptr<CActPopupControl> expiryPopup_;
+  std::unique_ptr<CPopupControl> expiryPopup_;
   NoticePopupSettings noticeSettings_;
   std::unique_ptr<CAppUpdates> appUpdates_;
   void LoadAppUpdates();
@@ -758,12 +759,12 @@ class CFrameMgr : public CWnd {
   CEntitlementCatalogue catalogue_;
   BOOL entitlementExpired_ = FALSE;
   std::string expiredList_;
-  std::vector<std::unique_ptr<CActPopupControl>> textPopups_;
+  std::vector<std::unique_ptr<CPopupControl>> textPopups_;
   // The text box of each notice and pushed-message pop-up shown, a child of its pop-up's window: it goes before
   // its pop-up does (declared after the pop-ups, it goes first at the end too).
-  std::map<const CActPopupControl*, std::unique_ptr<CPopupEdit>> popupEdits_;
-  void AttachPopupEdit(CActPopupControl& popup, const CRect& rect, const std::string& text, COLORREF back);
-  void DropPopupEdit(const CActPopupControl* popup);
+  std::map<const CPopupControl*, std::unique_ptr<CPopupEdit>> popupEdits_;
+  void AttachPopupEdit(CPopupControl& popup, const CRect& rect, const std::string& text, COLORREF back);
+  void DropPopupEdit(const CPopupControl* popup);
   bool actReportListPlaced_ = false;
   int miniModeState_ = 0;
   std::string lastActReportCommand_;

@@ -208,23 +208,23 @@ void CFrameMgr::ShowActPopup(std::unique_ptr<COrder> copy, const ReportContent& 
                               : (buy ? kCardIconBuyOrder : sell ? kCardIconSellOrder : kCardIconOther);
   popup->SetIconPicture(CActPopupControl::kIconNotice, kActReportIconIds[noticeIcon], kCardIconSize);
   const COLORREF ink = buy ? kActPopupBuyInk : sell ? kActPopupSellInk : kActPopupOtherInk;
-  auto add = [&](const CRect& rect) -> ActPopupItem& {
-    ActPopupItem item;
+  auto add = [&](const CRect& rect) -> PopupItem& {
+    PopupItem item;
     item.rect = rect;
     return popup->AddItem(item);
   };
-  ActPopupItem& frame = add(CRect(0, 0, w, h));
+  PopupItem& frame = add(CRect(0, 0, w, h));
   frame.backColor = kActPopupFrameBack;
   frame.borderColor = kActPopupBorder;
-  ActPopupItem& body = add(CRect(kActPopupBodyInset, kActPopupBodyTop, w - kActPopupBodyInset, h - kActPopupBodyInset));
+  PopupItem& body = add(CRect(kActPopupBodyInset, kActPopupBodyTop, w - kActPopupBodyInset, h - kActPopupBodyInset));
   body.backColor = buy ? kActPopupBuyBack : sell ? kActPopupSellBack : kActPopupFrameBack;
   body.borderColor = kActPopupBorder;
-  ActPopupItem& link = add(kActPopupLinkRect);
+  PopupItem& link = add(kActPopupLinkRect);
   link.text = LoadString(IDS_ACTPOPUP_LINK);
   link.id = ID_ACTPOPUP_OPEN;
   link.hyperlink = true;
   // The time of the report: in a simulated session its report time, else the event to the millisecond.
-  ActPopupItem& time = add(CRect(kActPopupTimeLeft, kActPopupTimeTop, w, kActPopupTimeBottom));
+  PopupItem& time = add(CRect(kActPopupTimeLeft, kActPopupTimeTop, w, kActPopupTimeBottom));
   CDealMgr* deals = DealMgr();
   if (deals != nullptr && deals->IsTradeSimType(0)) {
     time.text = LoadString(IDS_ACTPOPUP_TIME) + ClockText(order.time);
@@ -238,13 +238,13 @@ void CFrameMgr::ShowActPopup(std::unique_ptr<COrder> copy, const ReportContent& 
   int top = kActPopupLineTop;
   const struct {
     const std::string& text;
-    ActPopupItem::Font font;
+    PopupItem::Font font;
     UINT format;
-  } lines[] = {{content.line1, ActPopupItem::kLarge, DT_WORDBREAK},
-               {content.line2, ActPopupItem::kSmall, DT_WORDBREAK},
-               {content.line3, ActPopupItem::kSmall, DT_WORDBREAK | DT_NOPREFIX}};
+  } lines[] = {{content.line1, PopupItem::kLarge, DT_WORDBREAK},
+               {content.line2, PopupItem::kSmall, DT_WORDBREAK},
+               {content.line3, PopupItem::kSmall, DT_WORDBREAK | DT_NOPREFIX}};
   for (const auto& line : lines) {
-    ActPopupItem& item = add(CRect(kActPopupLineLeft, top, w - kActPopupLineRight, h - kActPopupBodyInset));
+    PopupItem& item = add(CRect(kActPopupLineLeft, top, w - kActPopupLineRight, h - kActPopupBodyInset));
     item.text = line.text;
     item.font = line.font;
     item.format = line.format;
@@ -252,20 +252,20 @@ void CFrameMgr::ShowActPopup(std::unique_ptr<COrder> copy, const ReportContent& 
     top += popup->MeasureText(line.text, lineWidth, line.font, line.format);
     item.rect.bottom = std::min(top, h - kActPopupBodyInset);
   }
-  ActPopupItem& icon = add(kActPopupIconRect);
+  PopupItem& icon = add(kActPopupIconRect);
   icon.icon = CActPopupControl::kIconNotice;
-  ActPopupItem& caption = add(CRect(kActPopupBodyInset, 0, w, kActPopupBodyTop));
+  PopupItem& caption = add(CRect(kActPopupBodyInset, 0, w, kActPopupBodyTop));
   const int flags = order.reportFlags;
   caption.text = LoadString((flags & kActReportOrder) && (flags & kActReportFailed) ? IDS_ACTPOPUP_ORDER_FAILED
                             : (flags & kActReportOrder)                            ? IDS_ACTPOPUP_ORDER
                             : (flags & kActReportFill)                             ? IDS_ACTPOPUP_FILL
                                                                                    : IDS_ACTPOPUP_OTHER);
-  caption.font = ActPopupItem::kSmallBold;
+  caption.font = PopupItem::kSmallBold;
   caption.format = DT_SINGLELINE | DT_VCENTER;
-  ActPopupItem& close = add(kActPopupCloseRect);
+  PopupItem& close = add(kActPopupCloseRect);
   close.icon = CActPopupControl::kIconClose;
   close.id = ID_ACTPOPUP_CLOSE;
-  ActPopupItem& closeAll = add(kActPopupCloseAllRect);
+  PopupItem& closeAll = add(kActPopupCloseAllRect);
   closeAll.text = LoadString(IDS_ACTPOPUP_CLOSE_ALL);
   closeAll.id = ID_ACTPOPUP_CLOSE_ALL;
   closeAll.hyperlink = true;
@@ -292,7 +292,7 @@ void CFrameMgr::ShowActPopup(std::unique_ptr<COrder> copy, const ReportContent& 
 
 LRESULT CFrameMgr::OnActPopupNotify(WPARAM code, LPARAM lParam) {
   // A click names the item (the pop-up is the one that owns it), a closing the pop-up.
-  const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
+  const auto* item = reinterpret_cast<const PopupItem*>(lParam);
   auto it = std::find_if(actPopups_.begin(), actPopups_.end(), [&](const auto& p) {
     return code == kPopupNotifyClick ? p->OwnsItem(item) != FALSE : reinterpret_cast<LPARAM>(p.get()) == lParam;
   });

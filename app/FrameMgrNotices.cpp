@@ -38,38 +38,40 @@
 #include "services/MgrKvs.h"
 #include "app/KvcLogin.h"
 #include "services/TradeSvcAccount.h"
+#include "ext/ui/PopupControl.h"
 #include "trade/notices/ActPopupControl.h"
 #include "trade/notices/ActReportConstants.h"
 
 namespace {
 
-ActPopupItem& AddItem(CActPopupControl& popup, const CRect& rect, const std::string& text = {}) {
-  ActPopupItem item;
+PopupItem& AddItem(CPopupControl& popup, const CRect& rect, const std::string& text = {}) {
+  PopupItem item;
   item.rect = rect;
   item.text = text;
   return popup.AddItem(item);
 }
 
-ActPopupItem& AddLink(CActPopupControl& popup, const CRect& rect, const std::string& text, int id) {
-  ActPopupItem& link = AddItem(popup, rect, text);
+PopupItem& AddLink(CPopupControl& popup, const CRect& rect, const std::string& text, int id) {
+  PopupItem& link = AddItem(popup, rect, text);
   link.textColor = kNoticeLinkInk;
-  link.font = ActPopupItem::kSmallBold;
+  link.font = PopupItem::kSmallBold;
   link.format = DT_SINGLELINE | DT_LEFT | DT_END_ELLIPSIS;
   link.hyperlink = true;
   link.id = id;
   return link;
 }
 
-ActPopupItem& AddClose(CActPopupControl& popup, const CRect& rect) {
-  popup.SetIconPicture(CActPopupControl::kIconClose, kActReportIconIds[kCardIconClose], kCardCloseSize);
-  ActPopupItem& close = AddItem(popup, rect);
-  close.icon = CActPopupControl::kIconClose;
+PopupItem& AddClose(CPopupControl& popup, const CRect& rect) {
+  popup.SetIconPicture(CPopupControl::kIconClose, kActReportIconIds[kCardIconClose], kCardCloseSize);
+  PopupItem& close = AddItem(popup, rect);
+  close.icon = CPopupControl::kIconClose;
   close.id = ID_NOTICE_CLOSE;
   return close;
 }
 
 // The pop-ups' places as rectangles, for the next one to go beside them.
-std::vector<CRect> PlacesOf(const std::vector<std::unique_ptr<CActPopupControl>>& popups) {
+template <class Popup>
+std::vector<CRect> PlacesOf(const std::vector<std::unique_ptr<Popup>>& popups) {
   std::vector<CRect> places;
   for (const auto& shown : popups) {
     const CPoint pos = shown->GetPopupPos();
@@ -80,15 +82,15 @@ std::vector<CRect> PlacesOf(const std::vector<std::unique_ptr<CActPopupControl>>
 }
 
 // A notice-like pop-up: its frame, the application title, its kind and its close button.
-std::unique_ptr<CActPopupControl> NewNoticeFrame(CSize size, const CRect& kindRect, const std::string& kindText,
+std::unique_ptr<CPopupControl> NewNoticeFrame(CSize size, const CRect& kindRect, const std::string& kindText,
                                                  int closeId = ID_NOTICE_CLOSE) {
-  auto popup = std::make_unique<CActPopupControl>(nullptr);
+  auto popup = std::make_unique<CPopupControl>();
   popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
-  ActPopupItem& frame = AddItem(*popup, CRect(CPoint(0, 0), size));
+  PopupItem& frame = AddItem(*popup, CRect(CPoint(0, 0), size));
   frame.backColor = kNoticeFrameBack;
   frame.borderColor = kNoticeBorder;
   AddLink(*popup, kNoticeTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
-  ActPopupItem& kind = AddItem(*popup, kindRect, kindText);
+  PopupItem& kind = AddItem(*popup, kindRect, kindText);
   kind.textColor = kNoticeKindInk;
   kind.format = DT_SINGLELINE;
   AddClose(*popup, kNoticeCloseRect).id = closeId;
@@ -178,7 +180,7 @@ int CFrameMgr::ShowNoticePopup() {
   return 1;
 }
 
-void CFrameMgr::PlaceNoticeFrame(CActPopupControl& popup, CSize size, UINT showDelay, const CActPopupControl* notice) {
+void CFrameMgr::PlaceNoticeFrame(CPopupControl& popup, CSize size, UINT showDelay, const CPopupControl* notice) {
   popup.SetShowDelay(showDelay);
   popup.SetAnimateDelay(kNoticeAnimateMs);
   popup.SetTransparency(kNoticeAlpha);
@@ -201,28 +203,28 @@ int CFrameMgr::ShowPushedMessage(const HqPushedPopup& message) {
   const size_t second = first == std::string::npos ? std::string::npos : message.link.find(',', first + 1);
   const std::string date = first == std::string::npos ? std::string() : message.link.substr(first + 1, second - first - 1);
   const std::string address = second == std::string::npos ? std::string() : message.link.substr(second + 1);
-  auto popup = std::make_unique<CActPopupControl>(nullptr);
+  auto popup = std::make_unique<CPopupControl>();
   popup->SetFonts(kNoticeFontHeight, kNoticeFontHeight);
-  ActPopupItem& back = AddItem(*popup, CRect(0, 0, kPushedWidth, kPushedHeight));
+  PopupItem& back = AddItem(*popup, CRect(0, 0, kPushedWidth, kPushedHeight));
   back.backColor = kPushedBack;
-  ActPopupItem& inner = AddItem(*popup, kPushedInnerRect);
+  PopupItem& inner = AddItem(*popup, kPushedInnerRect);
   inner.backColor = kPushedInnerBack;
   inner.borderColor = kNoticeBorder;
   AddLink(*popup, kPushedTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
-  ActPopupItem& heading = AddItem(*popup, kPushedHeadingRect, message.title);
+  PopupItem& heading = AddItem(*popup, kPushedHeadingRect, message.title);
   heading.backColor = kPushedHeadingBack;
   heading.borderColor = kPushedHeadingBack;
   heading.format = DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-  heading.font = ActPopupItem::kSmallBold;
-  ActPopupItem& caption =
+  heading.font = PopupItem::kSmallBold;
+  PopupItem& caption =
       AddItem(*popup, kPushedCaptionRect, StrFormat("%s [%s]", LoadString(IDS_PUSHED_MESSAGE_CAPTION).c_str(), date.c_str()));
   caption.format = DT_SINGLELINE | DT_VCENTER;
   caption.textColor = kPushedCaptionInk;
-  caption.font = ActPopupItem::kSmallBold;
+  caption.font = PopupItem::kSmallBold;
   AddClose(*popup, kPushedCloseRect);
   // Without an address there is nothing to open: no link.
   if (!address.empty()) {
-    ActPopupItem& open = AddLink(*popup, kPushedOpenRect, LoadString(IDS_PUSHED_MESSAGE_OPEN), static_cast<int>(message.command));
+    PopupItem& open = AddLink(*popup, kPushedOpenRect, LoadString(IDS_PUSHED_MESSAGE_OPEN), static_cast<int>(message.command));
     open.format = DT_END_ELLIPSIS | DT_SINGLELINE | DT_RIGHT;
   }
   popup->SetShowDelay(kNoticeShowDelayMs);
@@ -276,7 +278,7 @@ LRESULT CFrameMgr::OnExpiryPopupNotify(WPARAM code, LPARAM lParam) {
     if (!expiryPopup_->IsShown()) DropPopupEdit(expiryPopup_.get());
     return 1;
   }
-  const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
+  const auto* item = reinterpret_cast<const PopupItem*>(lParam);
   if (code != kPopupNotifyClick || !expiryPopup_->OwnsItem(item)) return 0;
   if (item->id != ID_EXPIRY_CLOSE && item->id != ID_NOTICE_TITLE) return 1;
   CloseExpiryPopup();
@@ -285,12 +287,12 @@ LRESULT CFrameMgr::OnExpiryPopupNotify(WPARAM code, LPARAM lParam) {
 }
 
 LRESULT CFrameMgr::OnTextPopupNotify(WPARAM code, LPARAM lParam) {
-  const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
+  const auto* item = reinterpret_cast<const PopupItem*>(lParam);
   auto it = std::find_if(textPopups_.begin(), textPopups_.end(), [&](const auto& p) {
     return code == kPopupNotifyClick ? p->OwnsItem(item) != FALSE : reinterpret_cast<LPARAM>(p.get()) == lParam;
   });
   if (it == textPopups_.end()) return 0;
-  CActPopupControl* popup = it->get();
+  CPopupControl* popup = it->get();
   if (code == kPopupNotifyState) {
     if (!popup->IsShown()) {
       DropPopupEdit(popup);
@@ -305,7 +307,7 @@ LRESULT CFrameMgr::OnTextPopupNotify(WPARAM code, LPARAM lParam) {
   return 1;
 }
 
-void CFrameMgr::AttachPopupEdit(CActPopupControl& popup, const CRect& rect, const std::string& text, COLORREF back) {
+void CFrameMgr::AttachPopupEdit(CPopupControl& popup, const CRect& rect, const std::string& text, COLORREF back) {
   auto box = std::make_unique<CPopupEdit>();
   if (!box->Create(WS_BORDER, rect, &popup, kPopupEditId)) {
     MainLog()(kLogFailure).Write("A pop-up's text box cannot be made");
@@ -320,14 +322,14 @@ void CFrameMgr::AttachPopupEdit(CActPopupControl& popup, const CRect& rect, cons
   popupEdits_[&popup] = std::move(box);
 }
 
-void CFrameMgr::DropPopupEdit(const CActPopupControl* popup) {
+void CFrameMgr::DropPopupEdit(const CPopupControl* popup) {
   auto it = popupEdits_.find(popup);
   if (it == popupEdits_.end()) return;
   if (it->second->GetSafeHwnd() != nullptr) it->second->DestroyWindow();
   popupEdits_.erase(it);
 }
 
-const CPopupEdit* CFrameMgr::GetPopupEdit(const CActPopupControl* popup) const {
+const CPopupEdit* CFrameMgr::GetPopupEdit(const CPopupControl* popup) const {
   auto it = popupEdits_.find(popup);
   return it != popupEdits_.end() ? it->second.get() : nullptr;
 }
@@ -373,7 +375,7 @@ void CFrameMgr::ShowMsgBoard() {
 
 LRESULT CFrameMgr::OnNoticePopupNotify(WPARAM code, LPARAM lParam) {
   if (code != kPopupNotifyClick || noticePopup_ == nullptr) return 0;
-  const auto* item = reinterpret_cast<const ActPopupItem*>(lParam);
+  const auto* item = reinterpret_cast<const PopupItem*>(lParam);
   const int id = item != nullptr ? item->id : 0;
   // The login service's messages: the first one's sequence is the one the user has seen.
   DWORD sequence = 0;

@@ -73,7 +73,7 @@ bool StartWithMessages(DemoProgram& program) {
 
 // The text of a pop-up's item at the rectangle's top-left corner (line 1 and the caption have fixed places).
 std::string ItemTextAt(const CActPopupControl& popup, CPoint topLeft) {
-  for (const ActPopupItem& item : popup.GetItems())
+  for (const PopupItem& item : popup.GetItems())
     if (item.rect.TopLeft() == topLeft && !item.text.empty()) return item.text;
   return std::string();
 }

@@ -30,7 +30,7 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/WindowPicture.h"
-#include "trade/notices/ActPopupControl.h"
+#include "ext/ui/PopupControl.h"
 #include "util/UpdateSigner.h"
 #include "util/tests/LoopbackFileServer.h"
 
@@ -106,7 +106,7 @@ TEST(DemoUserVersionTest, TheNoticesFetchLinkDownloadsOnTheUpdatePageAndTheSigne
   const std::filesystem::path partial = downloads / "OTHER_TW_0.2_next.sh.wn!";
   for (const auto& file : {oldInstaller, oldSignature, partial}) WriteFileAtomic(file.string(), "earlier");
   CFrameMgr* frameMgr = program.FrameMgr();
-  const ActPopupItem* fetch = frameMgr->GetNoticePopup()->FindItem(ID_NOTICE_UPDATE_FIRST + kAppUpdateOffered);
+  const PopupItem* fetch = frameMgr->GetNoticePopup()->FindItem(ID_NOTICE_UPDATE_FIRST + kAppUpdateOffered);
   ASSERT_NE(fetch, nullptr);
   ::SendMessage(frameMgr->GetSafeHwnd(), WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(fetch));
 

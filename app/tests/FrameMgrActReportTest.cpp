@@ -145,7 +145,7 @@ TEST_F(FrameMgrActReportTest, ThePopupsShowDelayAndItsLinksAndButtons) {
   // The close button closes its pop-up; the order link opens the order and closes it; close-all closes the rest.
   auto click = [&](std::size_t at, int id) {
     CActPopupControl* popup = frameMgr_->GetActPopups()[at].get();
-    const ActPopupItem* item = popup->FindItem(id);
+    const PopupItem* item = popup->FindItem(id);
     ASSERT_NE(item, nullptr) << id;
     const CPoint p = item->rect.CenterPoint();
     popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));

@@ -24,7 +24,7 @@
 #include "platform/ui/Wait.h"
 #include "services/HqSystemMsg.h"
 #include "services/MgrHqConstants.h"
-#include "trade/notices/ActPopupControl.h"
+#include "ext/ui/PopupControl.h"
 #include "util/SignedProgram.h"
 #include "util/UpdateSigner.h"
 #include "app/tests/FrameMgrTestSupport.h"
@@ -56,8 +56,8 @@ class FrameMgrNoticesTest : public FrameMgrFolderTest {
     return message;
   }
   // What a click on an item of a pop-up tells the frame manager.
-  void Click(const CActPopupControl& popup, int id) {
-    const ActPopupItem* item = popup.FindItem(id);
+  void Click(const CPopupControl& popup, int id) {
+    const PopupItem* item = popup.FindItem(id);
     ASSERT_NE(item, nullptr) << id;
     ::SendMessage(frameMgr_->GetSafeHwnd(), WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(item));
   }
@@ -77,11 +77,11 @@ TEST_F(FrameMgrNoticesTest, TheSettingTurnsOffNoticesButNotPushedMessages) {
   GetUserSettings().SetShowPopup(TRUE);
   ASSERT_EQ(frameMgr_->ShowServiceNotice("first"), 1);
   ASSERT_EQ(frameMgr_->ShowServiceNotice("second"), 1);
-  const CActPopupControl* notice = frameMgr_->GetNoticePopup();
+  const CPopupControl* notice = frameMgr_->GetNoticePopup();
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->IsShown());
   std::vector<std::string> texts;
-  for (const ActPopupItem& item : notice->GetItems()) texts.push_back(item.text);
+  for (const PopupItem& item : notice->GetItems()) texts.push_back(item.text);
   // The notice's text is in the pop-up's read-only box, in the notice's ground and the items' font.
   const CPopupEdit* box = frameMgr_->GetPopupEdit(notice);
   ASSERT_NE(box, nullptr);
@@ -129,15 +129,15 @@ TEST_F(FrameMgrNoticesTest, EachNoticeKindShowsItsKindTextAndItsLink) {
     notice.showDelay = 15000;
     ASSERT_EQ(frameMgr_->ShowNoticePopup(), 1) << row.kind;
     EXPECT_EQ(frameMgr_->ShowNoticePopup(), 0) << "one notice pop-up at a time";
-    const CActPopupControl* popup = frameMgr_->GetNoticePopup();
+    const CPopupControl* popup = frameMgr_->GetNoticePopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsShown());
     EXPECT_EQ(popup->GetPopupSize(), CSize(kNoticeWidth, row.height)) << row.kind;
     EXPECT_EQ(popup->GetShowDelay(), 15000u);
     bool kindShown = false;
-    for (const ActPopupItem& item : popup->GetItems()) kindShown = kindShown || item.text == row.kindText;
+    for (const PopupItem& item : popup->GetItems()) kindShown = kindShown || item.text == row.kindText;
     EXPECT_TRUE(kindShown) << row.kind;
-    const ActPopupItem* link = popup->FindItem(row.linkId);
+    const PopupItem* link = popup->FindItem(row.linkId);
     if (row.linkText.empty()) {
       EXPECT_EQ(link, nullptr) << row.kind;
     } else {
@@ -240,7 +240,7 @@ TEST_F(FrameMgrNoticesTest, PushedMessagesStackAndOnlyAnAddressMakesALink) {
     EXPECT_EQ(box->GetParent(), popup.get());
   }
   EXPECT_EQ(frameMgr_->GetPopupEdit(popups[2].get())->GetText(), "body of third");
-  const CActPopupControl* middle = popups[1].get();
+  const CPopupControl* middle = popups[1].get();
   Click(*middle, ID_NOTICE_CLOSE);
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetTextPopups().size() == 2; }, 10000));
   for (const auto& popup : frameMgr_->GetTextPopups()) EXPECT_NE(popup.get(), middle);
@@ -251,7 +251,7 @@ TEST_F(FrameMgrNoticesTest, PushedMessagesStackAndOnlyAnAddressMakesALink) {
 // with its kind, its lines in the read-only box, staying until its close button is pressed; turned off by the
 // user's setting like the notice.
 TEST_F(FrameMgrNoticesTest, TheExpiryPopupStandsBesideTheNoticeUntilClosed) {
-  auto rectOf = [](const CActPopupControl& popup) {
+  auto rectOf = [](const CPopupControl& popup) {
     const CPoint pos = popup.GetPopupPos();
     const CSize size = popup.GetPopupSize();
     return CRect(pos.x - size.cx, pos.y - size.cy, pos.x, pos.y);
@@ -265,7 +265,7 @@ TEST_F(FrameMgrNoticesTest, TheExpiryPopupStandsBesideTheNoticeUntilClosed) {
   const std::string lines = "Hong Kong in 30 min\r\nTaiwan in 1 h 30 min\r\n";
   ASSERT_TRUE(frameMgr_->ShowExpiryPopup(lines));
   EXPECT_FALSE(frameMgr_->ShowExpiryPopup("again")) << "one expiry pop-up at a time";
-  const CActPopupControl* expiry = frameMgr_->GetExpiryPopup();
+  const CPopupControl* expiry = frameMgr_->GetExpiryPopup();
   ASSERT_NE(expiry, nullptr);
   ASSERT_TRUE(expiry->IsShown());
   EXPECT_NE(expiry, frameMgr_->GetNoticePopup());
@@ -274,7 +274,7 @@ TEST_F(FrameMgrNoticesTest, TheExpiryPopupStandsBesideTheNoticeUntilClosed) {
   CRect overlap;
   EXPECT_FALSE(overlap.IntersectRect(rectOf(*expiry), rectOf(*frameMgr_->GetNoticePopup()))) << "it covers the notice";
   bool kindShown = false;
-  for (const ActPopupItem& item : expiry->GetItems())
+  for (const PopupItem& item : expiry->GetItems())
     kindShown = kindShown || (item.text == LoadString(IDS_EXPIRY_NOTICE_KIND) && item.textColor == kNoticeKindInk);
   EXPECT_TRUE(kindShown);
   const CPopupEdit* box = frameMgr_->GetPopupEdit(expiry);
@@ -330,7 +330,7 @@ TEST_F(FrameMgrNoticesTest, TheNoMessagesNoticeShowsItsTextAndItsLinkOpensThePag
 TEST_F(FrameMgrNoticesTest, PicturesOfANoticeBesideAStackOfPushedMessages) {
   ASSERT_EQ(frameMgr_->ShowServiceNotice("系統將於今晚 22:00 進行維護，屆時暫停服務。"), 1);
   for (const char* title : {"第一則", "第二則", "第三則"}) frameMgr_->ShowPushedMessage(Pushed(title, "https://example.test/m"));
-  CActPopupControl* notice = const_cast<CActPopupControl*>(frameMgr_->GetNoticePopup());
+  CPopupControl* notice = const_cast<CPopupControl*>(frameMgr_->GetNoticePopup());
   ASSERT_NE(notice, nullptr);
   WindowPicture noticePicture(notice);
   ASSERT_TRUE(noticePicture.ok);
@@ -351,7 +351,7 @@ TEST_F(FrameMgrNoticesTest, PicturesOfANoticeBesideAStackOfPushedMessages) {
 // kind's colour.
 TEST_F(FrameMgrNoticesTest, PictureOfTheExpiryPopup) {
   ASSERT_TRUE(frameMgr_->ShowExpiryPopup("台灣證券交易所將於 2 小時 30 分鐘後到期\r\n期貨交易所將於 45 分鐘後到期\r\n"));
-  CActPopupControl* expiry = const_cast<CActPopupControl*>(frameMgr_->GetExpiryPopup());
+  CPopupControl* expiry = const_cast<CPopupControl*>(frameMgr_->GetExpiryPopup());
   ASSERT_NE(expiry, nullptr);
   WindowPicture picture(expiry);
   ASSERT_TRUE(picture.ok);

@@ -62,8 +62,8 @@ class BoxCounter {
 const COrder* FailureNotice(CFrameMgr* frameMgr, std::string* status) {
   for (const auto& popup : frameMgr->GetActPopups()) {
     if (popup->GetOrder() == nullptr || (popup->GetOrder()->reportFlags & kActReportFailed) == 0) continue;
-    for (const ActPopupItem& item : popup->GetItems())
-      if (item.font == ActPopupItem::kLarge) *status = item.text;
+    for (const PopupItem& item : popup->GetItems())
+      if (item.font == PopupItem::kLarge) *status = item.text;
     return popup->GetOrder();
   }
   const CWinActReportDlg* list = frameMgr->GetActReportList();

@@ -44,7 +44,7 @@
 #include "sim/market/SimSystemNotices.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
-#include "trade/notices/ActPopupControl.h"
+#include "ext/ui/PopupControl.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ CMainFrame* StartRecordingBoxes(DemoProgram& program, std::vector<std::string>* 
 }
 
 // The text shows on the pop-up: as one of its items or in its text box.
-bool HoldsText(const CFrameMgr& frameMgr, const CActPopupControl& popup, const std::string& text) {
-  for (const ActPopupItem& item : popup.GetItems())
+bool HoldsText(const CFrameMgr& frameMgr, const CPopupControl& popup, const std::string& text) {
+  for (const PopupItem& item : popup.GetItems())
     if (item.text == text) return true;
   if (const CPopupEdit* box = frameMgr.GetPopupEdit(&popup); box != nullptr && box->GetText() == text) return true;
   return false;
@@ -107,7 +107,7 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnThe
       SimDemoNoticeXml(7, GetEditionCode(), CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S"));
   HQTestRaiseMsgEvent(HQ_MSG_SYSTEM, std::vector<BYTE>(xml.begin(), xml.end()));
   ASSERT_TRUE(PumpMessagesUntil([&] { return !frameMgr->GetTextPopups().empty(); }, kDemoWaitMs));
-  const CActPopupControl& popup = *frameMgr->GetTextPopups().front();
+  const CPopupControl& popup = *frameMgr->GetTextPopups().front();
   EXPECT_TRUE(popup.IsShown());
   const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
   ASSERT_FALSE(areas.empty());
@@ -217,10 +217,10 @@ TEST(NoticesEndToEndTest, TheLoginServicesMessagesShowAsOneNoticeWhoseLinkOpensT
   ASSERT_EQ(KvcMgr().GetMgrKvs()->MessageCheck(), 1);
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return frameMgr->GetNoticePopup() != nullptr && !frameMgr->IsNoticePopupClosed(); }, kDemoWaitMs));
-  const CActPopupControl* notice = frameMgr->GetNoticePopup();
+  const CPopupControl* notice = frameMgr->GetNoticePopup();
   EXPECT_TRUE(HoldsText(*frameMgr, *notice, "01/05 09:30 週六系統維護\n01/06 08:00 新增港股即時報價服務，歡...\n"));
   EXPECT_TRUE(HoldsText(*frameMgr, *notice, LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindMessages)));
-  const ActPopupItem* link = notice->FindItem(ID_NOTICE_MESSAGE_LINK);
+  const PopupItem* link = notice->FindItem(ID_NOTICE_MESSAGE_LINK);
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->text, LoadString(IDS_NOTICE_MESSAGE_LINK));
   ::SendMessage(frameMgr->GetSafeHwnd(), WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(link));
@@ -275,8 +275,8 @@ TEST(NoticesEndToEndTest, ALoginServiceNoticeIsAPopupNotAMessageBox) {
   for (const std::string& box : boxes) EXPECT_NE(box, text);
 
   // A click on the application title closes the notice, its text box first, and opens the service's home page.
-  const CActPopupControl* notice = frameMgr->GetNoticePopup();
-  const ActPopupItem* title = notice->FindItem(ID_NOTICE_TITLE);
+  const CPopupControl* notice = frameMgr->GetNoticePopup();
+  const PopupItem* title = notice->FindItem(ID_NOTICE_TITLE);
   ASSERT_NE(title, nullptr);
   ::SendMessage(frameMgr->GetSafeHwnd(), WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(title));
   EXPECT_FALSE(notice->IsShown());
@@ -363,7 +363,7 @@ TEST(NoticesEndToEndTest, ALoginWarnsOfAnEndingEntitlementAndLogsInAgainOnceForA
 
   // The pop-up names the ending entitlement with the hours and minutes left (the clock moved on a little).
   ASSERT_TRUE(PumpMessagesUntil([&] { return !frameMgr->IsExpiryPopupClosed(); }, kDemoWaitMs));
-  const CActPopupControl* popup = frameMgr->GetExpiryPopup();
+  const CPopupControl* popup = frameMgr->GetExpiryPopup();
   const std::string text = frameMgr->GetPopupEdit(popup)->GetText();
   const std::string format = LoadString(63754);
   EXPECT_TRUE(text == "Demo Futures" + StrFormat(format.c_str(), 2, 30) + "\n" ||

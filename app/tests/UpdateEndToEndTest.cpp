@@ -39,15 +39,15 @@
 #include "testsupport/TempFolder.h"
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
-#include "trade/notices/ActPopupControl.h"
+#include "ext/ui/PopupControl.h"
 #include "util/UpdateSigner.h"
 #include "util/tests/LoopbackFileServer.h"
 #include "util/tests/MarkerScript.h"
 
 namespace {
 
-bool HasText(const CActPopupControl& popup, const std::string& text) {
-  for (const ActPopupItem& item : popup.GetItems())
+bool HasText(const CPopupControl& popup, const std::string& text) {
+  for (const PopupItem& item : popup.GetItems())
     if (item.text == text) return true;
   return false;
 }
@@ -85,7 +85,7 @@ TEST(UpdateEndToEndTest, AnOfferedVersionShowsTheUpdateNoticeAndItsSignedInstall
   ASSERT_EQ(KvcMgr().GetMgrKvs()->VersionCheck(), 1);
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return frameMgr->GetNoticePopup() != nullptr && !frameMgr->IsNoticePopupClosed(); }, kDemoWaitMs));
-  const CActPopupControl& notice = *frameMgr->GetNoticePopup();
+  const CPopupControl& notice = *frameMgr->GetNoticePopup();
   EXPECT_TRUE(HasText(notice, LoadString(IDS_NOTICE_KIND_FIRST + kNoticeKindUpdate) + kUpdateKindSeparator + "99.0"));
   ASSERT_NE(frameMgr->GetPopupEdit(&notice), nullptr);
   EXPECT_EQ(frameMgr->GetPopupEdit(&notice)->GetText(), "新版 99.0 提供更快的報價");
@@ -94,7 +94,7 @@ TEST(UpdateEndToEndTest, AnOfferedVersionShowsTheUpdateNoticeAndItsSignedInstall
   ASSERT_FALSE(areas.empty());
   EXPECT_EQ(notice.GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
   // The installer is downloaded: the link runs it.
-  const ActPopupItem* install = notice.FindItem(ID_NOTICE_UPDATE_INSTALL);
+  const PopupItem* install = notice.FindItem(ID_NOTICE_UPDATE_INSTALL);
   ASSERT_NE(install, nullptr);
   EXPECT_EQ(install->text, LoadString(IDS_UPDATE_LINK_FIRST + kUpdateLevelDownloaded));
 
@@ -289,7 +289,7 @@ TEST(UpdateEndToEndTest, AFileUpdateIsTakenOnlyInsideTheProgramFolderAndAModuleO
   EXPECT_EQ(reported, (std::vector<std::string>{"DemoFiles,System\\DemoNotes.txt", "DemoFiles,/tmp/escape.txt",
                                                 "DemoFiles,Plugin\\libkvGood.so"}));
   // The last file's result is the plain notice at the corner.
-  const CActPopupControl* notice = frameMgr->GetNoticePopup();
+  const CPopupControl* notice = frameMgr->GetNoticePopup();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(frameMgr->GetPopupEdit(notice)->GetText(), good + "\n" + LoadString(IDS_FILE_UPDATE_DONE));
   EXPECT_EQ(notice->FindItem(ID_NOTICE_SERVICE_LINK), nullptr) << "a plain notice has no link";

@@ -32,8 +32,8 @@ class PopupOwner : public CWnd {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_POPUPCONTROL_NOTIFY) {
-      const int id = wParam == kPopupNotifyClick && popup->OwnsItem(reinterpret_cast<const ActPopupItem*>(lParam))
-                         ? reinterpret_cast<const ActPopupItem*>(lParam)->id
+      const int id = wParam == kPopupNotifyClick && popup->OwnsItem(reinterpret_cast<const PopupItem*>(lParam))
+                         ? reinterpret_cast<const PopupItem*>(lParam)->id
                          : -1;
       notices.push_back({wParam, id});
     }
@@ -47,23 +47,23 @@ std::unique_ptr<CActPopupControl> MakePopup(UINT showDelay, int height) {
   auto popup = std::make_unique<CActPopupControl>(std::move(order));
   popup->SetFonts(kActPopupSmallFont, kActPopupLargeFont);
   popup->SetIconPicture(CActPopupControl::kIconClose, kActReportIconIds[kCardIconClose], kCardCloseSize);
-  ActPopupItem frame;
+  PopupItem frame;
   frame.rect = CRect(0, 0, kActReportPopupWidth, height);
   frame.backColor = kActPopupFrameBack;
   frame.borderColor = kActPopupBorder;
   popup->AddItem(frame);
-  ActPopupItem line;
+  PopupItem line;
   line.rect = CRect(8, 70, 274, height - 5);
   line.text = "全部成交";
-  line.font = ActPopupItem::kLarge;
+  line.font = PopupItem::kLarge;
   line.textColor = kActPopupBuyInk;
   popup->AddItem(line);
-  ActPopupItem link;
+  PopupItem link;
   link.rect = kActPopupLinkRect;
   link.text = "查看委託";
   link.id = ID_ACTPOPUP_OPEN;
   popup->AddItem(link);
-  ActPopupItem close;
+  PopupItem close;
   close.rect = kActPopupCloseRect;
   close.icon = CActPopupControl::kIconClose;
   close.id = ID_ACTPOPUP_CLOSE;
