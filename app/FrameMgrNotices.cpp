@@ -24,6 +24,7 @@
 #include "ext/trade/Order.h"
 #include "ext/ui/HtmlTrustGate.h"
 #include "ext/ui/IEBrowserWnd.h"
+#include "frame/FrameConstants.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
 #include "platform/core/FileSystem.h"
@@ -31,6 +32,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/core/WebAddress.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SysColor.h"
 #include "services/HqSystemMsg.h"
@@ -69,6 +71,12 @@ PopupItem& AddClose(CPopupControl& popup, const CRect& rect) {
   return close;
 }
 
+// The program's icon beside the pop-up's title.
+void AddProgramIcon(CPopupControl& popup, const CRect& rect) {
+  popup.SetIconPictureFile(CPopupControl::kIconProgram, GetResIconPath(IDR_MAINFRAME), kNoticeProgramIconSize);
+  AddItem(popup, rect).icon = CPopupControl::kIconProgram;
+}
+
 // The pop-ups' places as rectangles, for the next one to go beside them.
 template <class Popup>
 std::vector<CRect> PlacesOf(const std::vector<std::unique_ptr<Popup>>& popups) {
@@ -90,6 +98,7 @@ std::unique_ptr<CPopupControl> NewNoticeFrame(CSize size, const CRect& kindRect,
   frame.backColor = kNoticeFrameBack;
   frame.borderColor = kNoticeBorder;
   AddLink(*popup, kNoticeTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
+  AddProgramIcon(*popup, kNoticeProgramIconRect);
   PopupItem& kind = AddItem(*popup, kindRect, kindText);
   kind.textColor = kNoticeKindInk;
   kind.format = DT_SINGLELINE;
@@ -211,6 +220,7 @@ int CFrameMgr::ShowPushedMessage(const HqPushedPopup& message) {
   inner.backColor = kPushedInnerBack;
   inner.borderColor = kNoticeBorder;
   AddLink(*popup, kPushedTitleRect, LoadString(IDS_NOTICE_APP_TITLE), ID_NOTICE_TITLE);
+  AddProgramIcon(*popup, kPushedProgramIconRect);
   PopupItem& heading = AddItem(*popup, kPushedHeadingRect, message.title);
   heading.backColor = kPushedHeadingBack;
   heading.borderColor = kPushedHeadingBack;

@@ -70,6 +70,9 @@ constexpr int kNoticeWidth = 300;
 constexpr int kNoticeHeight = 130;
 constexpr int kNoticeLinkedHeight = 170;
 inline const CRect kNoticeTitleRect(50, 20, 200, 45);
+// The program's icon left of the title, at its picture's size.
+constexpr int kNoticeProgramIconSize = 32;
+inline const CRect kNoticeProgramIconRect(12, 20, 12 + kNoticeProgramIconSize, 20 + kNoticeProgramIconSize);
 inline const CRect kNoticeKindRect(50, 40, 200, 65);
 inline const CRect kNoticeCloseRect(280, 10, 296, 26);
 inline const CRect kNoticeLinkRect(112, 141, 296, 157);
@@ -91,6 +94,7 @@ constexpr int kPushedWidth = 320;
 constexpr int kPushedHeight = 240;
 inline const CRect kPushedInnerRect(5, 25, 315, 235);
 inline const CRect kPushedTitleRect(50, 28, 200, 42);
+inline const CRect kPushedProgramIconRect(12, 30, 12 + kNoticeProgramIconSize, 30 + kNoticeProgramIconSize);
 inline const CRect kPushedOpenRect(190, 28, 312, 45);
 inline const CRect kPushedHeadingRect(50, 50, 312, 66);
 inline const CRect kPushedCaptionRect(5, 1, 320, 25);

@@ -44,6 +44,7 @@
 #include "sim/market/SimSystemNotices.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
+#include "controls/tests/WindowPicture.h"
 #include "ext/ui/PopupControl.h"
 
 namespace {
@@ -113,6 +114,14 @@ TEST(NoticesEndToEndTest, ANoticeTheDataServicePushesPopsUpAtTheCornerAndIsOnThe
   ASSERT_FALSE(areas.empty());
   EXPECT_EQ(popup.GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
   EXPECT_TRUE(HoldsText(*frameMgr, popup, LoadString(IDS_NOTICE_APP_TITLE)));
+  // The program's icon stands beside the title: its square is not the bare ground of the panel.
+  WindowPicture picture(const_cast<CPopupControl*>(&popup));
+  ASSERT_TRUE(picture.ok);
+  int iconInk = 0;
+  for (int y = kPushedProgramIconRect.top; y < kPushedProgramIconRect.bottom; ++y)
+    for (int x = kPushedProgramIconRect.left; x < kPushedProgramIconRect.right; ++x)
+      iconInk += picture.At(x, y) != kPushedInnerBack ? 1 : 0;
+  EXPECT_GT(iconInk, kNoticeProgramIconSize * kNoticeProgramIconSize / 8);
   // The day's file of the program's MsgRec folder keeps it, once.
   const std::string seqNo = NoticeSeqNo(xml);
   const std::vector<MsgRecordData> kept = LoadMsgRecords(ResolveAppPath(kMsgRecFolder));

@@ -60,11 +60,15 @@ int CPopupControl::MeasureText(const std::string& text, int width, PopupItem::Fo
 }
 
 void CPopupControl::SetIconPicture(Icon icon, UINT bitmapId, int width) {
+  SetIconPictureFile(icon, GetResBitmapPath(bitmapId), width);
+}
+
+void CPopupControl::SetIconPictureFile(Icon icon, const std::string& path, int width) {
   auto pictures = std::make_unique<CImageList>();
   // The pictures carry their own transparency; the mask is the colour their empty pixels hold.
   constexpr COLORREF kPictureMask = 0x00C0C0C0;
-  if (!pictures->Create(GetResBitmapPath(bitmapId), width, kPictureMask)) {
-    KVLogLine(kPopupLog, KVLOG_FAILURE, "CPopupControl: the picture %u cannot be read", bitmapId);
+  if (!pictures->Create(path, width, kPictureMask)) {
+    KVLogLine(kPopupLog, KVLOG_FAILURE, "CPopupControl: the picture %s cannot be read", path.c_str());
     return;
   }
   icons_[icon] = std::move(pictures);

@@ -44,8 +44,8 @@ struct PopupItem {
 
 class CPopupControl : public CWnd {
  public:
-  // The pictures an icon item names: the close button's, and the notice's own.
-  enum Icon { kIconClose = 0, kIconNotice = 1 };
+  // The pictures an icon item names: the close button's, the notice's own and the program's.
+  enum Icon { kIconClose = 0, kIconNotice = 1, kIconProgram = 2, kIconCount };
 
   CPopupControl();
   ~CPopupControl() override;
@@ -62,6 +62,8 @@ class CPopupControl : public CWnd {
   int MeasureText(const std::string& text, int width, PopupItem::Font font, UINT format);
   // The picture of an icon item, from the resource pictures (the notice's by its id; the close button 16 wide).
   void SetIconPicture(Icon icon, UINT bitmapId, int width);
+  // The picture of an icon item from a picture file (the program's icon from the icons' folder).
+  void SetIconPictureFile(Icon icon, const std::string& path, int width);
   void SetPopupSize(CSize size) { size_ = size; }
   CSize GetPopupSize() const { return size_; }
   // How long the pop-up stays once shown (0: until closed).
@@ -99,7 +101,7 @@ class CPopupControl : public CWnd {
 
   std::vector<PopupItem> items_;
   CFont small_, smallBold_, large_;
-  std::unique_ptr<CImageList> icons_[2];
+  std::unique_ptr<CImageList> icons_[kIconCount];
   CSize size_{0, 0};
   UINT showDelay_ = 0;
   UINT animateDelay_ = 0;

@@ -29,7 +29,18 @@ IconTable& Icons() {
   return table;
 }
 
+std::string IconPathIn(const std::string& folder, UINT iconId) {
+  return !folder.empty() ? folder + StrFormat("/%u.png", iconId)
+                         : ResolveWinPath(GetInstallFolder(), StrFormat("res\\icons\\%u.png", iconId));
+}
+
 }  // namespace
+
+std::string GetResIconPath(UINT iconId) {
+  IconTable& table = Icons();
+  std::lock_guard<std::mutex> lock(table.mu);
+  return IconPathIn(table.folder, iconId);
+}
 
 void SetResIconFolder(const std::string& folder) {
   IconTable& table = Icons();
@@ -43,9 +54,7 @@ HICON LoadResIcon(UINT iconId) {
   std::lock_guard<std::mutex> lock(table.mu);
   auto found = table.icons.find(iconId);
   if (found == table.icons.end()) {
-    const std::string path = !table.folder.empty()
-                                 ? table.folder + StrFormat("/%u.png", iconId)
-                                 : ResolveWinPath(GetInstallFolder(), StrFormat("res\\icons\\%u.png", iconId));
+    const std::string path = IconPathIn(table.folder, iconId);
     // A picture that is not there is looked for again next time: asked before the installation's folder was
     // known, or from another folder, it would otherwise stay missing for the whole run.
     QPixmap picture;

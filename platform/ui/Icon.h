@@ -17,6 +17,8 @@ using HICON = HICON__*;
 HICON LoadResIcon(UINT iconId);
 // Where the icon pictures are taken from instead of the install folder's res/icons (empty: the install folder).
 void SetResIconFolder(const std::string& folder);
+// The file the picture of an icon id is read from.
+std::string GetResIconPath(UINT iconId);
 
 // A window's big (TRUE) or small icon: set (the old one answered) and asked. A window that is gone has none.
 HICON SetWindowIcon(CWnd* wnd, HICON icon, BOOL bigIcon);
