@@ -69,6 +69,7 @@
 #include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/hk/TickTSHKModuleWnd.h"
 #include "frame/MainFrameIds.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
@@ -322,6 +323,40 @@ TEST(DemoHKPageTest, TheHongKongPageFollowsTheMarketThroughAMorning) {
   broker->UpdateWindow();
   EXPECT_FALSE(broker->GetGridColumn(0, 0).empty()) << "the grid's first column shows bid brokers";
   EXPECT_TRUE(WriteWindowPicture(view, "hk-page-grid.png"));
+
+  // The frame's reload (F5) reads the page again: its new windows take every figure again from the market, the
+  // same trades listed, none lost or doubled, and the same last price.
+  const int listed = sales->GetShownCount();
+  std::string lastNow;
+  page->GetStockKey()->GetFieldString(kFieldLast, lastNow, 0);
+  CMainFrame* frame = program.MainFrame(0);
+  ASSERT_NE(frame, nullptr);
+  frame->SendMessage(WM_COMMAND, kCmdReload, 0);
+  CTickQuoteHKModule_1Wnd* quotesAgain = nullptr;
+  CTickTSHKModuleWnd* salesAgain = nullptr;
+  const bool refilled = PumpMessagesUntil(
+      [&] {
+        CPageViewWnd* shown = frame->GetActiveView() != nullptr
+                                  ? dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd())
+                                  : nullptr;
+        auto* paneAgain = shown != nullptr && shown->GetPaneFrame(0) != nullptr
+                              ? dynamic_cast<CTickPaneWnd*>(shown->GetPaneFrame(0)->GetCurPane())
+                              : nullptr;
+        auto* hkAgain = paneAgain != nullptr ? dynamic_cast<CTickHKWnd*>(paneAgain->GetPlaceChild(0)) : nullptr;
+        CHKPageWnd* pageAgain =
+            hkAgain != nullptr && hkAgain->GetModuleView() != nullptr ? hkAgain->GetModuleView()->GetPage() : nullptr;
+        if (pageAgain == nullptr) return false;
+        quotesAgain = dynamic_cast<CTickQuoteHKModule_1Wnd*>(pageAgain->GetModule(0));
+        salesAgain = dynamic_cast<CTickTSHKModuleWnd*>(pageAgain->GetModule(2));
+        return quotesAgain != nullptr && salesAgain != nullptr && salesAgain->GetShownCount() == listed &&
+               quotesAgain->GetRow(0) != nullptr && quotesAgain->GetRow(0)->text == lastNow;
+      },
+      kDemoWaitMs);
+  EXPECT_TRUE(refilled) << "after the reload the page lists " << (salesAgain != nullptr ? salesAgain->GetShownCount() : -1)
+                        << " trades of " << listed << " and shows "
+                        << (quotesAgain != nullptr && quotesAgain->GetRow(0) != nullptr ? quotesAgain->GetRow(0)->text
+                                                                                          : std::string("nothing"))
+                        << " for " << lastNow;
 }
 
 // The user opens the page after the index has traded: the header's two strips quote it at once, with the market's
