@@ -246,11 +246,7 @@ constexpr int kOptContractClrBackground = 20;
 constexpr int kOptContractClrText = 21;
 constexpr COLORREF kOptContractDefaultText = 0xFF0000;
 
-// The option chain's call and put boards: the list type that takes no first symbol from a watch list, the
-// one-place layout, and the frame's commands they pass to the main frame.
+// The option chain's call and put boards: the list type that takes no first symbol from a watch list and the
+// one-place layout (the frame's commands they pass to the main frame are the tick modules', TickModuleConstants.h).
 constexpr int kOptBoardListType = 5;
 constexpr int kOptBoardLayout = 1;
-constexpr UINT kOptBoardFrameCmdFirst = 3501;
-constexpr UINT kOptBoardFrameCmdLast = 4000;
-constexpr UINT kOptBoardFrameExtraFirst = 6621;
-constexpr UINT kOptBoardFrameExtraLast = 6622;

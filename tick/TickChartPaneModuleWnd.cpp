@@ -98,8 +98,7 @@ void CTickChartPaneModuleWnd::PrintPaneScaled(CDC* dc, int printKind, int vertRe
 BOOL CTickChartPaneModuleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   // The frame's own commands of the pane's menus go to the main frame.
-  if ((id >= kTickModuleCmdFrameFirst && id <= kTickModuleCmdFrameLast) ||
-      (id >= kTickModuleCmdFrameExtraFirst && id <= kTickModuleCmdFrameExtraLast)) {
+  if (IsTickModuleFrameCommand(id)) {
     auto* module = dynamic_cast<CChildViewWnd*>(GetParent());
     if (CWnd* frame = module != nullptr ? module->GetMainFrameWnd() : nullptr) frame->SendMessage(WM_COMMAND, id, 0);
     return TRUE;

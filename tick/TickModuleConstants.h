@@ -57,6 +57,11 @@ constexpr UINT kTickModuleCmdFrameFirst = 3501;
 constexpr UINT kTickModuleCmdFrameLast = 4000;
 constexpr UINT kTickModuleCmdFrameExtraFirst = 6621;
 constexpr UINT kTickModuleCmdFrameExtraLast = 6622;
+// Whether a pane command is one of those the main frame takes.
+constexpr bool IsTickModuleFrameCommand(UINT id) {
+  return (id >= kTickModuleCmdFrameFirst && id <= kTickModuleCmdFrameLast) ||
+         (id >= kTickModuleCmdFrameExtraFirst && id <= kTickModuleCmdFrameExtraLast);
+}
 
 // Printing: the device reserves (vertical, horizontal) taken off before the scale factor, and the top margin, for
 // print kinds 1 and 2.

@@ -16,6 +16,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tick/TickModuleConstants.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -85,8 +86,7 @@ void CCallQuotePaneWnd::InitialUpdate() {
 BOOL CCallQuotePaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
   // The frame's own commands go to the main frame; without one they do nothing.
-  if ((id >= kOptBoardFrameCmdFirst && id <= kOptBoardFrameCmdLast) ||
-      (id >= kOptBoardFrameExtraFirst && id <= kOptBoardFrameExtraLast)) {
+  if (IsTickModuleFrameCommand(id)) {
     if (auto* frame = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) frame->SendMessage(WM_COMMAND, id, 0);
     return TRUE;
   }
