@@ -56,8 +56,8 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
   // their commands stay greyed.
-  // A trade edition changes the trade password through the bridge; the other edition's change is not built.
-  state.windows.passwordDialog = program_.IsTradeEdition();
+  // A trade edition changes the trade password through the bridge, the other edition the login service's.
+  state.windows.passwordDialog = true;
   // The identity list needs a login that allows further identities.
   state.windows.accountSetup = CanOpenAccountSetup();
   state.windows.futuresPassword = !FuturesPasswordPage().empty();
@@ -212,13 +212,15 @@ void CFrameMgr::RunTradeServerCommand(UINT id) {
 
 void CFrameMgr::RunPasswordCommand() {
   CMgrHV2* bridge = services_.GetMgrHV2();
-  if (bridge == nullptr || !program_.IsTradeEdition()) {
+  CMgrKvs* login = services_.GetMgrKvs();
+  const bool trade = program_.IsTradeEdition();
+  if (trade ? bridge == nullptr : login == nullptr) {
     LogNotAvailable("password change", ID_CMD_CHANGE_PASSWORD);
     return;
   }
   // The dialog runs under the marker so that the close and tray handlers leave it alone.
   MarkModalCommand();
-  if (!bridge->RunPasswordDialog(0, nullptr))
+  if (!(trade ? bridge->RunPasswordDialog(0, nullptr) : login->EditPassword(FALSE)))
     MainLog()(kLogInfo).Write("CFrameMgr password change: another dialog is open");
   ClearModalMark();
 }

@@ -146,6 +146,10 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   // The login service's default server group, or the named (empty: next) one; the block follows on success.
   BOOL ChangeServerGroup(BOOL toDefault, const std::string& group);
   int ChangePassword(const std::string& password);
+  // The password dialog over the login service (the quote edition's 1927), filled with the stored login name and
+  // password; the new password the service took is stored. TRUE at once when skip is set; FALSE when another
+  // dialog of the program holds the screen.
+  int EditPassword(BOOL skip);
   // Copies the current server record (KVS_SERVERINFO layout; index 0 when out of range); without records only
   // the typed address and the manual path; FALSE when there is neither.
   BOOL GetServerRecord(KVS_SERVERINFO* record);

@@ -20,6 +20,7 @@
 #include "services/AccountMgr.h"
 #include "services/MgrHV2.h"
 #include "services/PwdDlgUID.h"
+#include "services/ServiceHost.h"
 #include "services/SecretWipe.h"
 #include "services/TradeSvcAccount.h"
 #include "services/TradeSvcAccountVector.h"
@@ -56,7 +57,10 @@ bool IsRuleLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= '
 
 }  // namespace
 
-CPswDlg::CPswDlg(CMgrHV2& bridge, CWnd* parent) : CDialog(IDD_PSW_DLG, parent), bridge_(bridge) {}
+CPswDlg::CPswDlg(CMgrHV2& bridge, CWnd* parent) : CDialog(IDD_PSW_DLG, parent), host_(bridge.Host()), bridge_(&bridge) {}
+
+CPswDlg::CPswDlg(IServiceHost& host, LoginServiceChange change, CWnd* parent)
+    : CDialog(IDD_PSW_DLG, parent), host_(host), loginChange_(std::move(change)) {}
 
 CPswDlg::~CPswDlg() {
   WipeString(currentPassword_);
@@ -68,7 +72,8 @@ void CPswDlg::SetCurrentPassword(const std::string& password) {
   currentPassword_ = password;
 }
 
-std::string CPswDlg::TSID() const { return bridge_.GetTSID(serviceIndex_); }
+// The login service's change has no trade service: no range, no broker's message, no further identities.
+std::string CPswDlg::TSID() const { return bridge_ != nullptr ? bridge_->GetTSID(serviceIndex_) : std::string(); }
 
 PswCheck CPswDlg::CheckPasswords(std::string& oldPassword, std::string& newPassword, std::string& confirm,
                                  const std::string& current, int minLength, int maxLength) {
@@ -213,7 +218,7 @@ void CPswDlg::FillUserBox() {
   if (users->GetCount() > 0) users->SetCurSel(0);
 }
 
-void CPswDlg::ShowTopMessage(const std::string& text) { bridge_.Host().ShowMessageOver(this, text, MB_OK | MB_ICONEXCLAMATION); }
+void CPswDlg::ShowTopMessage(const std::string& text) { host_.ShowMessageOver(this, text, MB_OK | MB_ICONEXCLAMATION); }
 
 void CPswDlg::OnOK() {
   std::string oldPassword = edits_[0] ? edits_[0]->GetText() : std::string();
@@ -224,7 +229,7 @@ void CPswDlg::OnOK() {
     WipeString(newPassword);
     WipeString(confirm);
   };
-  if (serviceIndex_ < 0 || !bridge_.IsTradeConnected(serviceIndex_)) {
+  if (bridge_ != nullptr && (serviceIndex_ < 0 || !bridge_->IsTradeConnected(serviceIndex_))) {
     ShowTopMessage(LoadString(IDS_PSW_NOT_CONNECTED));
     wipeAll();
     return;
@@ -255,7 +260,10 @@ void CPswDlg::OnOK() {
   CComboBox* users = GetDlgItemAs<CComboBox>(IDC_PSW_USERS);
   std::string uid;
   if (users != nullptr && users->GetCurSel() >= 0) uid = users->GetLBText(users->GetCurSel());
-  const BOOL changed = bridge_.ChangePwd(serviceIndex_, newPassword, std::string(), 0, uid);
+  std::string loginError;
+  const BOOL changed = bridge_ != nullptr ? bridge_->ChangePwd(serviceIndex_, newPassword, std::string(), 0, uid)
+                       : loginChange_   ? loginChange_(newPassword, &loginError)
+                                        : FALSE;
   if (ok != nullptr) ok->EnableWindow(TRUE);
   if (changed) {
     WipeString(newPassword_);
@@ -267,7 +275,7 @@ void CPswDlg::OnOK() {
     EndDialog(IDOK);
     return;
   }
-  const std::string error = bridge_.GetLastError();
+  const std::string error = bridge_ != nullptr ? bridge_->GetLastError() : loginError;
   ShowTopMessage(error.empty() ? LoadString(IDS_PSW_CHANGE_FAILED) : error);
   wipeAll();
 }

@@ -4,6 +4,7 @@
 // through the trade-server bridge. The broker's password message is shown in the dialog, and a red notice heads
 // it when the bridge opens it because the broker asks for the change.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class CAccountMgr;
 class CBalloonEdit;
 class CHtmlMessageWnd;
 class CMgrHV2;
+class IServiceHost;
 
 constexpr UINT IDD_PSW_DLG = 370;
 // Controls of the dialog.
@@ -66,7 +68,14 @@ struct PswCheck {
 
 class CPswDlg : public CDialog {
  public:
+  // The login service's change of the password (the quote edition's, which has no trade service): TRUE when the
+  // service took the new password, else FALSE with the service's text in *error.
+  using LoginServiceChange = std::function<BOOL(const std::string& newPassword, std::string* error)>;
+
+  // The trade service's change through the bridge (server index, UID and identities set below).
   CPswDlg(CMgrHV2& bridge, CWnd* parent);
+  // The login service's change.
+  CPswDlg(IServiceHost& host, LoginServiceChange change, CWnd* parent);
   ~CPswDlg() override;
   CPswDlg(const CPswDlg&) = delete;
   CPswDlg& operator=(const CPswDlg&) = delete;
@@ -99,7 +108,9 @@ class CPswDlg : public CDialog {
   void FillUserBox();
   void ShowTopMessage(const std::string& text);
 
-  CMgrHV2& bridge_;
+  IServiceHost& host_;
+  CMgrHV2* bridge_ = nullptr;
+  LoginServiceChange loginChange_;
   CAccountMgr* accountMgr_ = nullptr;
   std::string currentPassword_;
   std::string newPassword_;

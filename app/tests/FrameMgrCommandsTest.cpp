@@ -331,13 +331,13 @@ TEST_F(FrameMgrCommandsTest, TheSwitchCommandsFollowTheConnection) {
   }
 }
 
-// The frame manager has no password dialog yet: its command is greyed for every user (the rule alone keeps it
-// from the installation's automatic user as well, FrameCommandRuleTest).
-TEST_F(FrameMgrCommandsTest, PasswordChangeIsGreyedWithoutItsDialog) {
+// The quote edition's password dialog changes the login service's password: its command is open to a connected
+// user, never to the installation's automatic user, whose password is the installation's.
+TEST_F(FrameMgrCommandsTest, PasswordChangeIsOpenToAConnectedUserButNotToTheAutomaticOne) {
   Start(1, 0, 0);
   KVSSetConnState(3);
   const int modes[] = {kAutoLoginOff, kAutoLoginTicked, kAutoLoginInstalled};
-  const BOOL expected[] = {FALSE, FALSE, FALSE};
+  const BOOL expected[] = {TRUE, TRUE, FALSE};
   for (size_t i = 0; i < std::size(modes); ++i) {
     GetUserSettings().SetAutoLoginMode(modes[i]);
     EXPECT_EQ(frameMgr_->IsCommandEnabled(ID_CMD_CHANGE_PASSWORD), expected[i]) << "mode " << modes[i];
