@@ -13,6 +13,7 @@
 #include "alerts/AlertSortOrder.h"
 #include "alerts/RTMonitorFilterWnd.h"
 #include "alerts/RTMonitorProgressDlg.h"
+#include "controls/GridConstants.h"
 #include "controls/RoraraTabCtrl.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
@@ -308,6 +309,7 @@ void CAlertGrid::DestroyView() {
 
 void CAlertGrid::BuildColumns() {
   codes_.clear();
+  measuredWidths_.clear();
   builtWidths_.clear();
   RemoveAllColumns();
   if (pane_ == nullptr) return;
@@ -322,12 +324,29 @@ void CAlertGrid::BuildColumns() {
                       : field == kTickFieldTime || field == kAlertFieldDataTime ? kTimeChars
                       : IsAlertTextField(field)                                  ? kTextChars
                                                                             : kValueChars;
-    const int width = chars * digit + 2 * kCellMargin;
+    const int measured = chars * digit + 2 * kCellMargin;
+    // A width the user dragged and the settings keep wins over the measured one.
+    const int width = KeptWidth(column) > 0 ? KeptWidth(column) : measured;
     codes_.push_back(code);
+    measuredWidths_.push_back(measured);
     builtWidths_.push_back(width);
     AddColumn(pane_->GetColumnTitle(code), width);
   }
   UpdateLayout();
+}
+
+int CAlertGrid::KeptWidth(int column) const {
+  ZIVModeData* data = Settings();
+  if (data == nullptr || column < 0 || column >= data->GetColumnWidthCount()) return 0;
+  return static_cast<int>(data->GetColumnWidths()[static_cast<size_t>(column)]);
+}
+
+void CAlertGrid::FitColumnToTexts(int column) {
+  if (column < 0 || column >= GetColumnCount() || column >= static_cast<int>(measuredWidths_.size())) return;
+  // The settings forget the column's width, so a rebuilt list measures it again too.
+  if (ZIVModeData* data = Settings(); data != nullptr && column < data->GetColumnWidthCount())
+    data->SetColumnWidth(column, 0, FALSE);
+  SetColumnWidth(column, measuredWidths_[static_cast<size_t>(column)], FALSE);
 }
 
 void CAlertGrid::UpdateFilter() {
@@ -586,13 +605,28 @@ int CAlertGrid::OnTitleButtonClick() {
 void CAlertGrid::OnGridCommand(UINT id) {
   if (id == kZIVCmdGridTabs) SetTab((tab_ + 1) % kTabs);
   if (id != kZIVCmdGridColumns) return;
-  for (int column = 0; column < GetColumnCount() && column < static_cast<int>(builtWidths_.size()); ++column)
-    SetColumnWidth(column, builtWidths_[static_cast<size_t>(column)], FALSE);
+  for (int column = 0; column < GetColumnCount(); ++column) FitColumnToTexts(column);
   UpdateLayout();
   Repaint();
 }
 
-void CAlertGrid::OnHeaderNotify(UINT, int, int) {}
+void CAlertGrid::OnHeaderNotify(UINT kind, int column, int width) {
+  ZIVModeData* data = Settings();
+  // The base grid follows its own border drag (8064); only a drag's end and a border's double click change widths.
+  if (data == nullptr || column < 0 || column >= GetColumnCount() || kind == GRID_NOTIFY_RESIZE_STATE) return;
+  if (kind == GRID_NOTIFY_COLUMN_WIDTH && width > 0) {
+    data->SetColumnWidthCount(std::max(data->GetColumnWidthCount(), kZIVColumnWidthCount));
+    // The header's width as it is: the settings keep it without the padding a settings sheet adds.
+    data->SetColumnWidth(column, width, FALSE);
+    SetColumnWidth(column, width, FALSE);
+  } else if (kind == GRID_NOTIFY_BORDER_DBLCLK) {
+    FitColumnToTexts(column);
+  } else {
+    return;
+  }
+  UpdateLayout();
+  Invalidate(FALSE);
+}
 
 // ---- arrival -----------------------------------------------------------------------------------------------------
 

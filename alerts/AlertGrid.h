@@ -143,6 +143,10 @@ class CAlertGrid : public CGrid,
   IZRSymbolAlertData* Data() const;
   CFontRef GetFont() const;
   void BuildColumns();
+  // The width the settings keep for a column (0 for none).
+  int KeptWidth(int column) const;
+  // A column back to the width its texts need, the kept width forgotten.
+  void FitColumnToTexts(int column);
   void UpdateFilter();
   void Drain();
   void TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records);
@@ -203,7 +207,8 @@ class CAlertGrid : public CGrid,
   CRect stripRect_;
   CRect filterRect_;  // the filter bar's place in the pane's title row; empty while it is hidden
   std::vector<int> codes_;
-  std::vector<int> builtWidths_;
+  std::vector<int> measuredWidths_;
+  std::vector<int> builtWidths_;  // as the columns were built: a reset gives them back
   std::vector<int> requestIds_;
   AlertListMode mode_ = AlertListMode::Time;
   int tab_ = 0;

@@ -6,18 +6,9 @@
 #include <vector>
 
 #include "ext/alerts/KvAlertMgr.h"
+#include "testsupport/AlertLibraryMgr.h"
 
 namespace {
-
-// A manager that offers the library's interface, as the program's does.
-class AlertMgrWithInterface : public CKvAlertMgr, public IAlertMgr {
- public:
-  AlertMgrWithInterface() : CKvAlertMgr(true) {}
-  BOOL SetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId,
-                               const std::string& condition) override {
-    return CKvAlertMgr::SetZRAlertConditionInfo(symbol, alertId, condition);
-  }
-};
 
 class AlertMgrObjectTest : public ::testing::Test {
  protected:
@@ -76,7 +67,7 @@ TEST_F(AlertMgrObjectTest, ChangeOfUserMovesTheFolders) {
 }
 
 TEST_F(AlertMgrObjectTest, ConditionsComeThroughTheLibrarysInterface) {
-  AlertMgrWithInterface mgr;
+  AlertLibraryMgr mgr(true);
   CKvAlertMgr plain;
   EXPECT_EQ(plain.getAlertMgr(), nullptr);
   IAlertMgr* alerts = mgr.getAlertMgr();

@@ -12,17 +12,9 @@
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/alerts/ZRSymbolAlertData.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "testsupport/AlertLibraryMgr.h"
 
 namespace {
-
-// A manager that offers the library's interface, as the program's does.
-class AlertLibraryMgr : public CKvAlertMgr, public IAlertMgr {
- public:
-  BOOL SetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId,
-                               const std::string& condition) override {
-    return CKvAlertMgr::SetZRAlertConditionInfo(symbol, alertId, condition);
-  }
-};
 
 ZRSymbolAlertInitRecord UserRecord(const std::string& user) {
   ZRSymbolAlertInitRecord record;
