@@ -11,6 +11,7 @@
 #include "alerts/AlertFieldText.h"
 #include "alerts/AlertSignalSourceSettingDlg.h"
 #include "alerts/AlertSortOrder.h"
+#include "alerts/AlertSourceButton.h"
 #include "alerts/RTMonitorFilterWnd.h"
 #include "alerts/RTMonitorProgressDlg.h"
 #include "controls/GridConstants.h"
@@ -29,7 +30,6 @@
 #include "pages/panes/ZIVColumns.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
-#include "pages/panes/ZIVSourceDlg.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -586,7 +586,7 @@ void CAlertGrid::DrawTitleButton(CDC* dc, const CFontRef& font, const CRect& rec
   // The caption gives way to the mode buttons when the row is too narrow for both.
   for (const CRect& button : buttonRects_)
     if (!button.IsRectEmpty() && rect.left < button.right) return;
-  ZIVDrawSourceButton(pane_, dc, font, rect, hover_);
+  DrawAlertSourceButton(pane_, dc, font, rect, hover_);
 }
 
 BOOL CAlertGrid::SetTitleButtonHover(BOOL hover) {

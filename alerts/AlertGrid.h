@@ -36,7 +36,7 @@ class CAlertGrid : public CGrid,
   CAlertGrid();
   ~CAlertGrid() override;
 
-  // Registers the class under the monitor view's name (before the pane's stand-ins, which then keep off it).
+  // Registers the class under the monitor view's name, which the pane makes for "UIType" 1.
   static void Register();
 
   // ---- the view ----

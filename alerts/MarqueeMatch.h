@@ -18,7 +18,7 @@ class CMarqueeMatch : public CModeMarquee, public IZRRTMonitortUI {
  public:
   CMarqueeMatch() = default;
   ~CMarqueeMatch() override;
-  // Start-up: the marquee takes its view name before the pane's stand-ins.
+  // Start-up: the marquee takes its view name, which the pane makes for "UIType" 0 when "Type" is not 1.
   static void Register();
 
   // ---- The view interface ----

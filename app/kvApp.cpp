@@ -60,7 +60,6 @@
 #include "pages/panes/ScrollContainerWnd.h"
 #include "pages/panes/UnassignedPaneWnd.h"
 #include "pages/panes/ZIVPaneWnd.h"
-#include "pages/panes/ZIVTradeView.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/SplitPageView.h"
 #include "platform/core/Object.h"
@@ -857,13 +856,12 @@ void CkvApp::InstallModelHooks() {
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.
   COptionPaneWnd::Register();
-  // The time-and-sales pane of a list takes mode 5's row. The match grids, the match marquee and the real-time
-  // alert list register their view names first: the stand-ins keep off a name a real class took.
+  // The time-and-sales pane of a list takes mode 5's row, with its three views by name: the match grids, the match
+  // marquee and the real-time alert list.
   ZIVPaneWnd::Register();
   ZIVMatchGrids::Register();
   CMarqueeMatch::Register();
   CAlertGrid::Register();
-  CZIVTradeView::RegisterStandIns();
   // The match-report pane's fills marquee.
   CMarqMatchReport::Register();
   // The user pane takes mode 13's row: a web page of the user's choice in the pane's own HTML view.

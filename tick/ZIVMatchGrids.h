@@ -23,7 +23,7 @@ class ZIVMatchGrids : public CObject, public IZRRTMonitortUI, public IMatchGridH
 
   ZIVMatchGrids() = default;
   ~ZIVMatchGrids() override;
-  // Start-up: the match grids take their view name before the pane's stand-ins.
+  // Start-up: the match grids take their view name, which the pane makes for "UIType" 0 and "Type" 1.
   static void Register();
 
   BOOL CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect& title, int columns) override;

@@ -19,7 +19,6 @@
 #include "pages/panes/ZIVPaneWnd.h"
 #include "pages/panes/ZIVArrowButton.h"
 #include "pages/panes/ZIVConstants.h"
-#include "pages/panes/ZIVTradeView.h"
 #include "tick/ZIVMatchGrids.h"
 #include "alerts/MarqueeConstants.h"
 #include "alerts/MarqueeMatch.h"

@@ -23,7 +23,6 @@
 #include "pages/model/SeamModeData.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
-#include "pages/panes/ZIVTradeView.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
 #include "tick/ZIVMatchGrids.h"
@@ -60,7 +59,6 @@ struct ZIVBenchWorld {
     CFontMgr2::SetUserDefaultSize(14);
     if (!RegisterSeamModeDataClasses() || !ZIVPaneWnd::Register()) return false;
     ZIVMatchGrids::Register();
-    CZIVTradeView::RegisterStandIns();
     std::string joined;
     for (int i = 0; i < kSymbols; ++i) {
       const std::string id = SymbolOf(i);

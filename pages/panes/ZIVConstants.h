@@ -44,12 +44,10 @@ constexpr const char* kZIVViewMonitor = "CAlertGrid";
 constexpr const char* kZIVViewMatchGrids = "ZIVMatchGrids";
 constexpr const char* kZIVViewMarquee = "CMarqueeMatch";
 
-// Control ids: the scroll bar, the two column arrows and the stand-in views' grids.
+// Control ids: the scroll bar and the two column arrows.
 constexpr UINT kZIVScrollBarId = 9291;
 constexpr UINT kZIVArrowLeftId = 8068;
 constexpr UINT kZIVArrowRightId = 8069;
-constexpr UINT kZIVGridFirstId = 9270;
-constexpr UINT kZIVMonitorGridId = 9037;
 
 // Data notifications the pane reads besides the quotes: the system status (its payload 100 connected, 101
 // lost), the symbol table, a symbol change (a symbol text at byte 4, a 16-bit change code at byte 196), a list
@@ -109,17 +107,11 @@ constexpr UINT kIdsZIVSourceCaption = 64125;
 constexpr UINT kIdsZIVSourceEmpty = 64127;
 constexpr UINT kIdsZIVMenuColumns = 64111;
 constexpr UINT kIdsZIVMenuSpeed = 64114;
-constexpr UINT kIdsZIVTitleTrades = 64113;
 
-// Colours of the pane: the background and the text.
+// Colours of the pane: the background, the text and a rise.
 constexpr int kZIVClrBackground = 20;
 constexpr int kZIVClrText = 21;
 constexpr int kZIVClrUp = 28;
-constexpr int kZIVClrDown = 29;
-constexpr int kZIVClrGridLine = 51;
-constexpr int kZIVClrHeaderBack = 52;
-constexpr int kZIVClrHeaderText = 53;
-constexpr int kZIVClrSelectBack = 54;
 
 // Geometry: the title strip's extra height over its font, the scroll bar's and arrows' column width.
 constexpr int kZIVTitlePad = 4;
@@ -131,5 +123,3 @@ constexpr int kZIVHeaderPadding = 6;
 constexpr int kZIVWheelDelta = 120;
 // A data notification's symbol id at byte 0: 19 bytes and its end.
 constexpr size_t kZIVPayloadIdBytes = 20;
-// The stand-in views keep at most this many trades.
-constexpr int kZIVMaxTrades = 600;

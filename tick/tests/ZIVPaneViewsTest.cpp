@@ -23,7 +23,6 @@
 #include "pages/model/ZIVModeData.h"
 #include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVPaneWnd.h"
-#include "pages/panes/ZIVTradeView.h"
 #include "pages/tests/ZIVPaneFixture.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPlacement.h"
@@ -38,7 +37,6 @@ class ZIVPaneViewsTest : public ZIVPaneFixture {
   void RegisterViews() override {
     ZIVMatchGrids::Register();
     CMarqueeMatch::Register();
-    CZIVTradeView::RegisterStandIns();
   }
   static ZIVMatchGrids* Grids(ZIVPaneWnd* pane) { return dynamic_cast<ZIVMatchGrids*>(pane->GetView()); }
 };
