@@ -10,6 +10,7 @@
 #include "pages/panes/ModeWizardSheet.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/WizardPage.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -19,10 +20,13 @@ LRESULT CMainFrame::OnNewPageModeWizard(WPARAM wParam) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnNewPageModeWizard(%d) no such mode", mode);
     return 0;
   }
-  CWizardPropertySheet sheet(LoadString(IDS_MODE_WIZARD), this);
-  // No pane yet: every copy holds the defaults, and the mode is the dialog's.
+  CWizardPropertySheet sheet(std::string(), this);
+  CWizardPage choice;
+  sheet.AddPage(&choice);
+  // No pane yet: every copy holds the defaults; the wizard opens on the mode's first step.
   sheet.SetTarget(nullptr);
-  sheet.SetMode(mode);
+  choice.AddModePages(mode - 1);
+  sheet.SetActivePage(1);
   if (kvDoModal(&sheet) != ID_WIZFINISH) return 0;
   if (OpenLayout(kBlankLayoutName, FALSE) == nullptr) return 0;
   CkvView* view = GetActiveView();
@@ -35,6 +39,7 @@ LRESULT CMainFrame::OnNewPageModeWizard(WPARAM wParam) {
   // Mode 17 has no settings of its own to write: the page opens with its pane unassigned.
   if (mode == kPaneModeLast) return 0;
   sheet.SetTargetPane(frame->GetCurPane());
-  frame->ApplyWizardMode(sheet, mode, FALSE);
+  sheet.ApplyModeData(mode);
+  frame->ApplyWizardMode(mode, FALSE);
   return 0;
 }

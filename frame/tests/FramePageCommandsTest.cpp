@@ -29,6 +29,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/WizardUser.h"
 
 namespace fs = std::filesystem;
 
@@ -349,9 +350,9 @@ TEST_F(FramePageCommandsTest, TheNewPageModeWizardOpensABlankPageWhosePaneTakesT
       auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
       if (sheet == nullptr) return static_cast<int>(IDOK);
       ++wizards;
-      wizardMode = sheet->GetMode();
+      wizardMode = sheet->GetCurMode() + 1;
       EXPECT_EQ(sheet->GetTarget(), nullptr) << "no pane yet: the defaults";
-      if (row.answer == static_cast<int>(ID_WIZFINISH)) sheet->SendMessage(WM_COMMAND, row.answer, 0);
+      if (row.answer == static_cast<int>(ID_WIZFINISH)) { EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH)); }
       return row.answer;
     });
     // The workspace keeps its document; a new page brings new pane data.

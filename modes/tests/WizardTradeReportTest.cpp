@@ -1,7 +1,6 @@
-// The mode wizard's step of a new quick report pane: the column of the wizard's steps, the working orders'
-// market row taken from the orders' row, the step title in the step text's place while the step shows, and
-// finishing: a step that fails its check is shown and the wizard stays open; otherwise every step writes its
-// values into the wizard's copy of the pane's settings.
+// The mode wizard's step of a new quick report pane, on the real wizard: the column of the wizard's steps, the
+// working orders' market row taken from the orders' row, Back and Finish on the mode's only step, and Finish
+// writing the step's values into the wizard's copy of the pane's settings.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,30 +14,16 @@
 #include "modes/wizard/WizardPP_TradeReport_1.h"
 #include "pages/model/QuickReportModeData.h"
 #include "pages/panes/ModeWizardSheet.h"
+#include "pages/panes/WizardPage.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Wait.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/testing/Spin.h"
+#include "testsupport/WizardUser.h"
 
 namespace wizard_trade_report_test {
-
-// A further step whose check the test decides; it writes nothing.
-class CheckedStep : public CModePropertyPage, public IWizardModePage {
- public:
-  explicit CheckedStep(bool* valid) : CModePropertyPage(9001), valid_(valid) {}
-  BOOL IsPageReady() const override { return IsInitialized(); }
-  BOOL ValidatePage() override { return *valid_ ? TRUE : FALSE; }
-  void WriteModeData(CModeData*) override { ++writes; }
-  int writes = 0;
-
- protected:
-  void BuildPage(CDialogTemplate& tpl) override { tpl.Caption("step").Size(200, 100); }
-
- private:
-  bool* valid_;
-};
 
 class WizardTradeReportTest : public ModeSheetTestBase {
  protected:
@@ -54,17 +39,12 @@ class WizardTradeReportTest : public ModeSheetTestBase {
     };
     hooks.isEditSystemPage = [] { return true; };
     before_ = SetQuickReportModeHooks(std::move(hooks));
-    // The trade report step and two further steps.
+    // The mode's step, as start-up hands it down.
     SetWizardModePages(PM_QUICKREPORT, [this] {
       std::vector<std::unique_ptr<CPropertyPage>> pages;
       auto trade = std::make_unique<CWizardPP_TradeReport_1>();
       tradeStep_ = trade.get();
       pages.push_back(std::move(trade));
-      for (int i = 0; i < 2; ++i) {
-        auto step = std::make_unique<CheckedStep>(&valid_[i]);
-        steps_[i] = step.get();
-        pages.push_back(std::move(step));
-      }
       return pages;
     });
   }
@@ -75,10 +55,14 @@ class WizardTradeReportTest : public ModeSheetTestBase {
     kvRCFileFini();
     ModeSheetTestBase::TearDown();
   }
-  // Runs the wizard on mode 15 with the copy's layout; the body acts inside it and returns its answer.
+  // Runs the wizard on mode 15's step, as the switch to the mode opens it, with the copy's layout; the body acts
+  // inside it and returns its answer.
   INT_PTR Run(CWizardPropertySheet& sheet, int layout, const std::function<int()>& body) {
+    choice_ = std::make_unique<CWizardPage>();
+    sheet.AddPage(choice_.get());
     sheet.SetTarget(nullptr);
-    sheet.SetMode(PM_QUICKREPORT);
+    choice_->AddModePages(PM_QUICKREPORT - 1);
+    sheet.SetActivePage(1);
     auto* copy = dynamic_cast<CQuickReportModeData*>(sheet.GetModeData(PM_QUICKREPORT));
     if (copy == nullptr) {
       ADD_FAILURE() << "no copy of mode 15";
@@ -93,39 +77,28 @@ class WizardTradeReportTest : public ModeSheetTestBase {
 
   QuickReportModeHooks before_;
   CWizardPP_TradeReport_1* tradeStep_ = nullptr;
-  CheckedStep* steps_[2] = {nullptr, nullptr};
-  bool valid_[2] = {true, true};
+  // Made for each run: it takes the steps start-up handed down when it is made.
+  std::unique_ptr<CWizardPage> choice_;
 };
 
-TEST_F(WizardTradeReportTest, TheStepsColumnHasTheWizardsTitleAStepAfterTheFirstEachAndTheFinish) {
-  CWizardPropertySheet sheet("wizard", nullptr);
+TEST_F(WizardTradeReportTest, TheStepsColumnHasTheModeTheStepAndTheFinishAndTheOnlyStepOffersBackAndFinish) {
+  CWizardPropertySheet sheet("", nullptr);
   Run(sheet, QRL_STOCK_ORDERS, [&] {
-    EXPECT_EQ(sheet.GetPageCount(), 4);
-    EXPECT_EQ(sheet.GetActiveIndex(), 1) << "the mode's first step shows";
+    EXPECT_EQ(sheet.GetPageCount(), 2);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1) << "the mode's step shows";
     const CVerticalTab& strip = tradeStep_->GetStepStrip();
     std::vector<UINT> titles;
     for (int i = 0; i < strip.GetHeaderCount(); ++i) titles.push_back(strip.GetHeader(i).titleId);
-    EXPECT_EQ(titles, (std::vector<UINT>{36016, 47143, 47144, 47145, 47100}));
+    EXPECT_EQ(titles, (std::vector<UINT>{36016, 47143, 47100}));
     EXPECT_EQ(strip.GetHeader(1).description, LoadString(47242));
     EXPECT_EQ(strip.GetActiveTab(), 1);
     EXPECT_EQ(strip.GetFixedTab(), 1);
-    EXPECT_EQ(strip.GetDlgCtrlID(), IDC_WIZARD_STEP_STRIP);
+    EXPECT_EQ(strip.GetDlgCtrlID(), static_cast<int>(IDC_WIZARD_STEP_LIST));
     EXPECT_FALSE(tradeStep_->GetDlgItem(IDC_WIZARD_STEP_PLACE)->IsWindowVisible());
-    // While the step shows, the step title stands where the step text was, which is hidden.
-    PumpMessagesUntil([&] { return sheet.GetActivatedKind() == 5; }, 2000);
-    EXPECT_EQ(sheet.GetActivatedKind(), 5);
-    CWnd* title = sheet.GetDlgItem(IDC_WIZARD_STEP_TITLE);
-    CWnd* text = sheet.GetDlgItem(IDC_WIZARD_STEP_TEXT);
-    CRect titleRect, textRect;
-    title->GetWindowRect(&titleRect);
-    text->GetWindowRect(&textRect);
-    EXPECT_FALSE(text->IsWindowVisible());
-    EXPECT_EQ(titleRect.left, textRect.left);
-    EXPECT_TRUE(sheet.SetActivePage(2));
-    EXPECT_TRUE(text->IsWindowVisible()) << "leaving the step gives the text back";
-    CRect movedBack;
-    title->GetWindowRect(&movedBack);
-    EXPECT_NE(movedBack.left, textRect.left);
+    SpinFor(0);
+    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZNEXT)->IsWindowVisible()) << "the last step hides Next";
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZFINISH)->IsWindowEnabled());
     return IDCANCEL;
   });
 }
@@ -147,28 +120,16 @@ TEST_F(WizardTradeReportTest, TheWorkingOrdersRowIsTheOrdersRow) {
   });
 }
 
-TEST_F(WizardTradeReportTest, AStepThatFailsIsShownAndTheWizardStaysOpenElseEveryStepIsWritten) {
-  CWizardPropertySheet sheet("wizard", nullptr);
+TEST_F(WizardTradeReportTest, FinishWritesTheStepsValuesIntoTheWizardsCopy) {
+  CWizardPropertySheet sheet("", nullptr);
   const INT_PTR result = Run(sheet, QRL_STOCK_ORDERS, [&] {
-    // The second further step was made (shown once); it now fails its check.
-    EXPECT_TRUE(sheet.SetActivePage(3));
-    EXPECT_TRUE(sheet.SetActivePage(1));
     tradeStep_->GetDlgItemAs<CButton>(IDC_TRADE_REPORT_RADIO_FILLS)->Click();
-    valid_[1] = false;
-    sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_WIZFINISH), 0);
-    EXPECT_EQ(sheet.GetEndResult(), -1) << "the wizard stays open";
-    EXPECT_EQ(sheet.GetActiveIndex(), 3) << "the failing step is shown";
-    EXPECT_EQ(steps_[1]->writes, 0);
-    // Finished from the further step, the wizard checks and writes every step after it.
-    valid_[1] = true;
-    sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_WIZFINISH), 0);
+    EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
     EXPECT_EQ(sheet.GetEndResult(), static_cast<int>(ID_WIZFINISH));
-    EXPECT_EQ(steps_[1]->writes, 1);
-    EXPECT_EQ(steps_[0]->writes, 0) << "a step never shown is not written";
     return static_cast<int>(ID_WIZFINISH);
   });
   EXPECT_EQ(result, static_cast<INT_PTR>(ID_WIZFINISH));
-  EXPECT_EQ(sheet.GetMode(), PM_QUICKREPORT);
+  EXPECT_EQ(sheet.GetCurMode(), PM_QUICKREPORT - 1);
   EXPECT_EQ(dynamic_cast<CQuickReportModeData*>(sheet.GetModeData(PM_QUICKREPORT))->GetLayout(), QRL_STOCK_FILLS);
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 // CWizardPP_TradeReport_1: the mode wizard's step of a new quick report pane (mode 15): the settings page's
 // radios and market rows, on the wizard's own copy of the mode's settings, with the column of the wizard's
-// steps beside it. While it shows, the wizard's step title takes the place of its step text.
+// steps beside it. It is the mode's only step: it offers Back and Finish.
 
 #include "ext/ui/VerticalTab.h"
 #include "modes/ModePS_TradeReport.h"
 #include "pages/panes/ModeWizardSheet.h"
 
 constexpr UINT IDD_WIZARD_TRADE_REPORT_1 = 291;
-// The holdings radio's combo on this page, the place of the steps' column and the column itself.
+// The holdings radio's combo on this page.
 constexpr int IDC_WIZARD_TRADE_REPORT_COMBO_HOLDINGS = 1277;
-constexpr int IDC_WIZARD_STEP_PLACE = 8499;
-constexpr int IDC_WIZARD_STEP_STRIP = 8464;
 
 class CWizardPP_TradeReport_1 : public CModePP_TradeReport_1, public IWizardModePage {
  public:
@@ -20,8 +18,8 @@ class CWizardPP_TradeReport_1 : public CModePP_TradeReport_1, public IWizardMode
   // IWizardModePage: the page's values are always acceptable, as on the settings page.
   BOOL IsPageReady() const override { return IsInitialized(); }
   BOOL ValidatePage() override { return SaveData(); }
+  void ReadModeData(CModeData* data) override { CModePP_TradeReport_1::ReadModeData(data); }
   void WriteModeData(CModeData* data) override { CModePP_TradeReport_1::WriteModeData(data); }
-  BOOL FinishesSteps() const override { return TRUE; }
 
   // The steps' column again, then the values from the wizard's copy.
   void LoadData() override;
@@ -30,8 +28,7 @@ class CWizardPP_TradeReport_1 : public CModePP_TradeReport_1, public IWizardMode
 
   BOOL OnSetActive() override;
   BOOL OnKillActive() override;
-  // Every step after the first, in order: checked (a step that fails is shown and the wizard stays open), then
-  // written into the wizard's copy.
+  // The wizard's Finish loop over its shown steps.
   BOOL OnWizardFinish() override;
 
  protected:
@@ -41,9 +38,5 @@ class CWizardPP_TradeReport_1 : public CModePP_TradeReport_1, public IWizardMode
   void OnPaint(CDC& dc) override;
 
  private:
-  void RebuildStrip();
-
   CVerticalTab m_strip;
-  CRect m_titleRect;
-  bool m_titleMoved = false;
 };

@@ -2,29 +2,26 @@
 
 #include <map>
 
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
-#include "pages/ModeNames.h"
+#include "ext/ui/VerticalTab.h"
 #include "pages/model/DefaultModeSet.h"
-#include "pages/model/ModeAvailability.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PaneData.h"
-#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneWnd.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
-constexpr UINT IDS_FINISH = 47262;
-// The sheet: the mode list across the top, the step title and text under it, a step page below them.
-constexpr int kWizardWidth = 300;
-constexpr int kWizardHeight = 110;
-constexpr int kWizardStepWidth = 460;
-constexpr int kWizardStepHeight = 380;
-constexpr int kWizardMargin = 10;
-constexpr int kWizardPageTop = 70;
-constexpr int kWizardButtonsHeight = 40;
+
+// The step list's window text.
+constexpr const char* kStepListText = "RIR";
+// The step list's first entry is the mode's name (36001 + pane mode), its last the closing entry.
+constexpr UINT IDS_WIZARD_MODE_NAME_BASE = 36001;
+constexpr UINT IDS_WIZARD_LAST_STEP = 47100;
+// The accelerators the first step pages give Finish and Cancel.
+constexpr const char* kFinishAccelerator = "(&K)";
+constexpr const char* kCancelAccelerator = "(&C)";
 
 std::map<int, WizardPagesFactory>& WizardPageFactories() {
   static std::map<int, WizardPagesFactory> factories;
@@ -39,7 +36,21 @@ std::unique_ptr<CModeData> CopyOf(int mode, const CModeData* source) {
   if (source != nullptr) copy->Copy(*source);
   return copy;
 }
+
+void AppendOnce(CWnd* button, const char* accelerator, const char* mnemonic) {
+  if (button == nullptr) return;
+  const std::string text = button->GetWindowText();
+  if (text.find(mnemonic) == std::string::npos) button->SetWindowText(text + accelerator);
+}
+
 }  // namespace
+
+CRect WizardChildRect(const CWnd* parent, const CWnd* child) {
+  CRect rect;
+  child->GetWindowRect(&rect);
+  ScreenToClient(parent->GetSafeHwnd(), &rect);
+  return rect;
+}
 
 void SetWizardModePages(int mode, WizardPagesFactory factory) {
   if (factory)
@@ -48,16 +59,21 @@ void SetWizardModePages(int mode, WizardPagesFactory factory) {
     WizardPageFactories().erase(mode);
 }
 
-CWizardPropertySheet::CWizardPropertySheet(const std::string& caption, CWnd* parent)
-    : CDialog(IDS_MODE_WIZARD, parent), m_caption(caption) {
-  // One copy per mode for the sheet's whole life: the pages hold on to the copy of their mode.
-  for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) m_copies[static_cast<size_t>(mode)] = CopyOf(mode, nullptr);
+std::vector<std::unique_ptr<CPropertyPage>> MakeWizardModePages(int mode) {
+  const auto found = WizardPageFactories().find(mode);
+  if (found == WizardPageFactories().end()) return {};
+  return found->second();
 }
 
-CWizardPropertySheet::~CWizardPropertySheet() {
-  for (const std::unique_ptr<CPropertyPage>& page : m_pages)
-    if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+CWizardPropertySheet::CWizardPropertySheet(const std::string& caption, CWnd* parent, UINT startPage)
+    : CPropertySheet(caption, parent, startPage) {
+  // One copy per mode for the sheet's whole life: the pages hold on to the copy of their mode.
+  for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) m_copies[static_cast<size_t>(mode)] = CopyOf(mode, nullptr);
+  AddHeaderFlags(PSH_WIZARDHASFINISH);
+  SetWizardMode();
 }
+
+CWizardPropertySheet::~CWizardPropertySheet() = default;
 
 void CWizardPropertySheet::SetTarget(CPaneWnd* pane) {
   SetTargetPane(pane);
@@ -79,22 +95,21 @@ void CWizardPropertySheet::ResetModeDataCopies() {
     if (mode == PM_KCHART) copy->Validate();
     copy->SetDefault();
   }
-  if (m_targetData == nullptr || m_mode < kPaneModeFirst || m_mode >= PM_TRADE) return;
+  if (m_target == nullptr || m_curMode < 0 || m_curMode >= PM_TRADE - 1) return;
   // The pane's own settings of the mode the sheet opens on; a missing one leaves the defaults.
-  CModeData* copy = m_copies[static_cast<size_t>(m_mode)].get();
-  if (const CModeData* own = m_targetData->GetModeData(m_mode); own != nullptr && copy != nullptr) copy->Copy(*own);
+  CModeData* copy = m_copies[static_cast<size_t>(m_curMode + 1)].get();
+  if (const CModeData* own = m_target->GetModeData(m_curMode + 1); own != nullptr && copy != nullptr) copy->Copy(*own);
 }
 
-CModeData* CWizardPropertySheet::GetModeDataCopy(int mode) const {
-  if (mode < kPaneModeFirst || mode >= PM_TRADE || !m_copies[static_cast<size_t>(mode)])
-    return &m_plainCopy;
-  return m_copies[static_cast<size_t>(mode)].get();
+CModeData* CWizardPropertySheet::GetModeDataCopy(int index) const {
+  if (index < 0 || index >= PM_TRADE - 1 || !m_copies[static_cast<size_t>(index + 1)]) return &m_plainCopy;
+  return m_copies[static_cast<size_t>(index + 1)].get();
 }
 
 BOOL CWizardPropertySheet::ApplyModeData(int mode) {
   CPaneData* data = m_targetData;
   if (mode < kPaneModeFirst || mode >= PM_TRADE || data == nullptr) return FALSE;
-  CModeData* copy = GetModeDataCopy(mode);
+  CModeData* copy = GetModeData(mode);
   if (CModeData* own = data->GetModeData(mode)) {
     own->Copy(*copy);
     return TRUE;
@@ -105,136 +120,87 @@ BOOL CWizardPropertySheet::ApplyModeData(int mode) {
   return TRUE;
 }
 
-void CWizardPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
-  MakeModePages(m_mode);
-  const bool steps = !m_pages.empty();
-  const int width = steps ? kWizardStepWidth : kWizardWidth;
-  const int height = steps ? kWizardStepHeight : kWizardHeight;
-  const int buttons = height - kWizardButtonsHeight;
-  tpl.Caption(m_caption)
-      .Size(width, height)
-      .ComboBox(IDC_WIZARD_MODE, CRect(kWizardMargin, kWizardMargin, width - kWizardMargin, 34))
-      .Static(IDC_WIZARD_STEP_TITLE, std::string(), CRect(kWizardMargin, 40, width / 2, 60))
-      .Static(IDC_WIZARD_STEP_TEXT, std::string(), CRect(width / 2, 40, width - kWizardMargin, 60))
-      .Button(static_cast<int>(ID_WIZFINISH), LoadString(IDS_FINISH), CRect(width - 180, buttons, width - 100, buttons + 26))
-      .Button(IDCANCEL, LoadString(IDS_CANCEL), CRect(width - 90, buttons, width - 10, buttons + 26));
+void CWizardPropertySheet::LoadPage(CPropertyPage* page) {
+  if (auto* step = dynamic_cast<IWizardModePage*>(page)) step->ReadModeData(GetModeDataCopy(m_curMode));
 }
 
-BOOL CWizardPropertySheet::OnInitDialog() {
-  CDialog::OnInitDialog();
-  auto* list = GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
-  if (list == nullptr) return TRUE;
-  for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) {
-    if (IsModeUnavailable(mode)) continue;
-    const int index = list->AddString(::GetModeName(mode));
-    list->SetItemData(index, static_cast<DWORD_PTR>(mode));
-    if (mode == m_mode) list->SetCurSel(index);
-  }
-  if (list->GetCurSel() < 0) list->SetCurSel(0);
-  // A mode with steps opens on its first one.
-  if (!m_pages.empty()) SetActivePage(1);
-  return TRUE;
+void CWizardPropertySheet::SavePage(CPropertyPage* page) {
+  if (auto* step = dynamic_cast<IWizardModePage*>(page)) step->WriteModeData(GetModeDataCopy(m_curMode));
 }
 
-void CWizardPropertySheet::MakeModePages(int mode) {
-  for (const std::unique_ptr<CPropertyPage>& page : m_pages)
-    if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
-  m_pages.clear();
-  m_active = 0;
-  m_pagesMode = mode;
-  const auto found = WizardPageFactories().find(mode);
-  if (found != WizardPageFactories().end()) m_pages = found->second();
-}
-
-CPropertyPage* CWizardPropertySheet::GetPage(int index) const {
-  return index >= 1 && index < GetPageCount() ? m_pages[static_cast<size_t>(index - 1)].get() : nullptr;
-}
-
-int CWizardPropertySheet::GetPageIndex(const CPropertyPage* page) const {
-  for (size_t i = 0; i < m_pages.size(); ++i)
-    if (m_pages[i].get() == page) return static_cast<int>(i) + 1;
-  return -1;
-}
-
-CRect CWizardPropertySheet::GetPageRect() const {
-  CRect client;
-  GetClientRect(&client);
-  return CRect(kWizardMargin, kWizardPageTop, client.right - kWizardMargin, client.bottom - kWizardButtonsHeight - 4);
-}
-
-BOOL CWizardPropertySheet::SetActivePage(int index) {
-  if (index < 0 || index >= GetPageCount() || GetSafeHwnd() == nullptr) return FALSE;
-  if (index == m_active && (index == 0 || GetPage(index)->GetSafeHwnd() != nullptr)) return TRUE;
-  if (CPropertyPage* shown = GetPage(m_active); shown != nullptr && shown->GetSafeHwnd() != nullptr) {
-    if (!shown->OnKillActive()) return FALSE;
-    shown->ShowWindow(SW_HIDE);
-  }
-  m_active = index;
-  CPropertyPage* page = GetPage(index);
-  if (page == nullptr) return TRUE;
-  if (page->GetSafeHwnd() == nullptr && !page->Create(page->GetTemplateId(), this)) return FALSE;
-  page->MoveWindow(GetPageRect());
-  page->ShowWindow(SW_SHOW);
-  page->OnSetActive();
-  return TRUE;
-}
-
-BOOL CWizardPropertySheet::ApplyPage(CPropertyPage* page) {
-  auto* steps = dynamic_cast<IWizardModePage*>(page);
-  CModeData* data = GetModeData(m_mode);
-  if (steps == nullptr || data == nullptr) return FALSE;
-  steps->WriteModeData(data);
-  return TRUE;
-}
+BOOL CWizardPropertySheet::OnInitDialog() { return CPropertySheet::OnInitDialog(); }
 
 BOOL CWizardPropertySheet::FinishSteps() {
-  if (CPropertyPage* shown = GetPage(m_active)) {
-    if (!shown->OnWizardFinish()) return FALSE;
-    const auto* steps = dynamic_cast<const IWizardModePage*>(shown);
-    if (steps != nullptr && steps->FinishesSteps()) return TRUE;
-  }
-  return ValidateAndApplySteps();
-}
-
-BOOL CWizardPropertySheet::ValidateAndApplySteps() {
-  for (const std::unique_ptr<CPropertyPage>& page : m_pages) {
-    auto* steps = dynamic_cast<IWizardModePage*>(page.get());
-    if (steps == nullptr || !steps->IsPageReady()) continue;
-    if (!steps->ValidatePage()) {
-      SetActivePage(page.get());
+  for (int index = 1; index < GetPageCount(); ++index) {
+    CPropertyPage* page = GetPage(index);
+    auto* step = dynamic_cast<IWizardModePage*>(page);
+    // A step never shown (or whose window went) keeps its part of the copy as it was loaded.
+    if (step == nullptr || !step->IsPageReady()) continue;
+    if (!step->ValidatePage()) {
+      if (index != GetActiveIndex()) SetActivePage(index);
       return FALSE;
     }
-    ApplyPage(page.get());
+    SavePage(page);
   }
   return TRUE;
 }
 
-BOOL CWizardPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == IDC_WIZARD_MODE && HIWORD(wParam) == CBN_SELCHANGE) {
-    // Another mode: its own steps (none when it has none).
-    auto* list = GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
-    const int index = list != nullptr ? list->GetCurSel() : -1;
-    if (index >= 0) {
-      m_mode = static_cast<int>(list->GetItemData(index));
-      MakeModePages(m_mode);
-      if (!m_pages.empty()) SetActivePage(1);
+void CWizardPropertySheet::ShowStepButtons(const CPropertyPage* page) {
+  const bool last = GetPageIndex(page) == GetPageCount() - 1;
+  PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(last ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_BACK | PSWIZB_NEXT));
+  if (!last) return;
+  CWnd* back = GetDlgItem(ID_WIZBACK);
+  CWnd* next = GetDlgItem(ID_WIZNEXT);
+  if (back == nullptr || next == nullptr) return;
+  const CRect nextRect = WizardChildRect(this, next);
+  if (m_backRect.IsRectEmpty()) m_backRect = WizardChildRect(this, back);
+  next->ShowWindow(SW_HIDE);
+  back->MoveWindow(nextRect);
+}
+
+void CWizardPropertySheet::RestoreStepButtons() {
+  if (m_backRect.IsRectEmpty()) return;
+  if (CWnd* next = GetDlgItem(ID_WIZNEXT)) next->ShowWindow(SW_SHOW);
+  if (CWnd* back = GetDlgItem(ID_WIZBACK)) back->MoveWindow(m_backRect);
+  m_backRect = CRect();
+}
+
+void CWizardPropertySheet::AddStepAccelerators() {
+  AppendOnce(GetDlgItem(ID_WIZFINISH), kFinishAccelerator, "&K");
+  AppendOnce(GetDlgItem(IDCANCEL), kCancelAccelerator, "&C");
+}
+
+void CWizardPropertySheet::FillStepList(CDialog* page, CVerticalTab& list, int mode,
+                                        const std::vector<std::pair<UINT, UINT>>& steps, int active) const {
+  if (page == nullptr) return;
+  if (list.GetSafeHwnd() == nullptr) {
+    CWnd* place = page->GetDlgItem(IDC_WIZARD_STEP_PLACE);
+    if (place == nullptr) return;
+    place->ShowWindow(SW_HIDE);
+    if (!list.Create(kStepListText, WS_CHILD | WS_VISIBLE, WizardChildRect(page, place), page, IDC_WIZARD_STEP_LIST)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CWizardPropertySheet::FillStepList the step list of mode %d failed", mode);
+      return;
     }
-    return TRUE;
   }
-  if (LOWORD(wParam) != static_cast<int>(ID_WIZFINISH)) return CDialog::OnCommand(wParam, lParam);
-  auto* list = GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
-  const int index = list != nullptr ? list->GetCurSel() : -1;
-  if (index < 0) return TRUE;
-  m_mode = static_cast<int>(list->GetItemData(index));
-  if (m_pagesMode == m_mode && !FinishSteps()) return TRUE;
-  EndDialog(static_cast<int>(ID_WIZFINISH));
-  return TRUE;
+  list.RemoveAll();
+  list.AddHeader(IDS_WIZARD_MODE_NAME_BASE + static_cast<UINT>(mode), std::string());
+  for (const auto& [title, description] : steps) list.AddHeader(title, LoadString(description));
+  list.AddHeader(IDS_WIZARD_LAST_STEP, std::string());
+  list.SetActiveTab(active);
+  list.SetFixedTab(1);
 }
 
-LRESULT CWizardPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_WIZARD_PAGE_ACTIVE) {
-    m_activatedKind = static_cast<int>(lParam);
-    return 1;
+void CWizardPropertySheet::OnLButtonDown(UINT flags, CPoint point) {
+  // A real click always carries MK_LBUTTON; flags 0 is a step-list click a page relayed.
+  if (flags != 0) {
+    CPropertySheet::OnLButtonDown(flags, point);
+    return;
   }
-  return CDialog::WindowProc(message, wParam, lParam);
+  if (point.x == GetPageCount()) {
+    CWnd* finish = GetDlgItem(ID_WIZFINISH);
+    PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_WIZFINISH), BN_CLICKED),
+                reinterpret_cast<LPARAM>(finish != nullptr ? finish->GetSafeHwnd() : nullptr));
+    return;
+  }
+  if (point.x != GetActiveIndex()) SetActivePage(point.x);
 }

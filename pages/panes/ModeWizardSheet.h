@@ -1,7 +1,12 @@
 #pragma once
-// CWizardPropertySheet: the mode wizard of a pane. It holds a working copy of every mode's settings, filled
-// from the default mode-data set when it is given its target pane; the user picks a mode (and that mode's
-// settings) and finishes; ApplyModeData then writes the chosen mode's copy into the target's pane data.
+// CWizardPropertySheet: the mode wizard of a pane, a wizard-style property sheet. It holds a working copy of
+// every mode's settings, hands the copy of the chosen mode to each step page before the page is shown,
+// collects the pages' values into that copy when the user finishes, and then writes the copy into the target
+// pane's data. Page 0 is always the mode-choice page (CWizardPage); the chosen mode's step pages follow it.
+//
+// Every step page follows the same conventions, which the sheet serves here: the Finish loop over the shown
+// pages, the wizard buttons of a middle and of a last step, the accelerators of Finish and Cancel, and the
+// step-list clicks relayed to the sheet as WM_LBUTTONDOWN with key flags 0 and x the entry.
 
 #include <array>
 #include <functional>
@@ -12,109 +17,101 @@
 #include "pages/model/ModeData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/PaneConstants.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
 
 class CPaneData;
 class CPaneWnd;
-class CPropertyPage;
+class CVerticalTab;
 
-// Control id of the wizard's mode list (its finish button has the id of the result it gives, ID_WIZFINISH).
-constexpr int IDC_WIZARD_MODE = 1001;
-// The wizard's step title and step description, which a step page may move and hide while it shows.
-constexpr int IDC_WIZARD_STEP_TITLE = 12323;
-constexpr int IDC_WIZARD_STEP_TEXT = 12324;
-// Posted to the wizard by a step page that becomes active (wParam 0, lParam the kind of step).
-constexpr UINT WM_WIZARD_PAGE_ACTIVE = WM_USER + 112;
+// Every step page's step list, the hidden placeholder whose rectangle it takes, and the placeholder of the
+// page's vertical separator line.
+constexpr UINT IDC_WIZARD_STEP_LIST = 8464;
+constexpr int IDC_WIZARD_STEP_PLACE = 8499;
+constexpr int IDC_WIZARD_SEPARATOR = 8500;
 
-// What a mode's step page offers the wizard: checking its values, writing them into the wizard's mode data.
+// What the sheet asks of a mode's step page. The slots carry the names of the pages' own base: IsPageReady
+// is IsInitialized, ValidatePage is SaveData, LoadModeData is ReadModeData and SaveModeData is WriteModeData.
 class IWizardModePage {
  public:
   virtual BOOL IsPageReady() const = 0;
   virtual BOOL ValidatePage() = 0;
+  virtual void ReadModeData(CModeData* data) = 0;
   virtual void WriteModeData(CModeData* data) = 0;
-  // Whether the page's own finish checks and writes every step (else the wizard does it after the page).
-  virtual BOOL FinishesSteps() const { return FALSE; }
 
  protected:
   ~IWizardModePage() = default;
 };
 
-// The step pages of a mode, made for a wizard that shows the mode (the wizard owns them).
-using WizardPagesFactory = std::function<std::vector<std::unique_ptr<CPropertyPage>>()>;
-// Start-up: the modes whose settings have wizard steps (an empty factory: none).
-void SetWizardModePages(int mode, WizardPagesFactory factory);
+// A child window's rectangle in its parent's client coordinates (the wizard's pages move and paint by them).
+CRect WizardChildRect(const CWnd* parent, const CWnd* child);
 
-class CWizardPropertySheet : public CDialog {
+// The step pages of one mode, made once for the choice page that owns them.
+using WizardPagesFactory = std::function<std::vector<std::unique_ptr<CPropertyPage>>()>;
+// Start-up: the application hands down each mode's step pages (an empty factory: the mode has none).
+void SetWizardModePages(int mode, WizardPagesFactory factory);
+// The step pages a new choice page gets for a mode; empty for a mode without steps.
+std::vector<std::unique_ptr<CPropertyPage>> MakeWizardModePages(int mode);
+
+class CWizardPropertySheet : public CPropertySheet {
  public:
-  CWizardPropertySheet(const std::string& caption, CWnd* parent);
+  // The caption is empty on every opener; the parent the main frame of the opener's window.
+  CWizardPropertySheet(const std::string& caption, CWnd* parent, UINT startPage = 0);
   ~CWizardPropertySheet() override;
 
-  // Remembers the pane whose pane data is configured and fills the copies again (ResetModeDataCopies). Set
-  // the sheet's mode first for the pane's own settings of that mode to show.
+  // Remembers the pane and fills the copies again (ResetModeDataCopies): set the current mode index first for
+  // the pane's own settings of that mode to show.
   void SetTarget(CPaneWnd* pane);
   // Remembers the pane only; the copies stay as they are (a pane made after the wizard closed).
   void SetTargetPane(CPaneWnd* pane);
-  // Every mode's copy from the default mode data, reset to the current default fonts; then, with a target,
-  // the copy of the sheet's mode from the target's own settings of that mode.
-  void ResetModeDataCopies();
   CPaneWnd* GetTarget() const { return m_target; }
-  // The mode the sheet shows (0 until one is chosen).
-  void SetMode(int mode) { m_mode = mode; }
-  int GetMode() const { return m_mode; }
-  // The copy of a mode's settings; outside 1..16 (0, 17, none) the one plain settings object, which is never
-  // written into a pane.
-  CModeData* GetModeDataCopy(int mode) const;
-  // The wizard's copy of a mode's settings (what its step pages read and write).
-  CModeData* GetModeData(int mode) const { return GetModeDataCopy(mode); }
+  // Every mode's copy from the default mode data, reset to the current default fonts; then, with a target,
+  // the copy of the current mode from the target's own settings of that mode.
+  void ResetModeDataCopies();
+  // The current mode index: the pane mode minus 1; -1 while no mode is chosen.
+  void SetCurMode(int index) { m_curMode = index; }
+  int GetCurMode() const { return m_curMode; }
+  // The copy of a mode by its 0-based index: 0..15 give modes 1..16; 16 (mode 17) and every other index the
+  // one plain settings object, which is never written into a pane.
+  CModeData* GetModeDataCopy(int index) const;
+  // The copy by pane mode (the step pages reach their own mode's copy with it): 1..16, else the plain object.
+  CModeData* GetModeData(int mode) const { return GetModeDataCopy(mode - 1); }
 
-  // ---- steps: the mode list is the first; the chosen mode's step pages follow ----
-  int GetPageCount() const { return 1 + static_cast<int>(m_pages.size()); }
-  // The step page at index; null for the first (the mode list) and outside.
-  CPropertyPage* GetPage(int index) const;
-  int GetPageIndex(const CPropertyPage* page) const;
-  int GetActiveIndex() const { return m_active; }
-  // Shows a step (its page's window made on its first showing) when the shown one lets go; FALSE otherwise.
-  BOOL SetActivePage(int index);
-  BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
-  // The page's values written into the wizard's mode data of the current mode; FALSE without either.
-  BOOL ApplyPage(CPropertyPage* page);
-  // Every made step page, in order, checked and written into the mode data; the first that fails is shown
-  // and FALSE returned.
-  BOOL ValidateAndApplySteps();
-  // The kind of step the page shown last told (WM_WIZARD_PAGE_ACTIVE); 0 before any.
-  int GetActivatedKind() const { return m_activatedKind; }
-  // The area a step page takes, in the sheet's client coordinates.
-  CRect GetPageRect() const;
-
-  // Writes the copy of a mode into the target's pane data (the one it had when it became the target): into its
-  // settings of that mode when it has them, else into new ones made from the mode-data class table. FALSE,
-  // writing nothing, for a mode outside 1..16 or without a target or pane data.
+  // Writes copy `mode` (1..16) into the target's pane data: into its settings of that mode when it has them,
+  // else into new ones made from the mode-data class table. FALSE, writing nothing, for another mode, without
+  // a target, or for a target without pane data.
   BOOL ApplyModeData(int mode);
+  // The page's LoadModeData / SaveModeData with the copy of the current mode; a null page does nothing.
+  virtual void LoadPage(CPropertyPage* page);
+  virtual void SavePage(CPropertyPage* page);
+
+  // ---- the step pages' conventions ----
+  // The Finish loop: pages 1..count-1 that are shown are validated and saved in order; the first that refuses
+  // is shown and FALSE returned (pages saved before it keep their values in the copy).
+  BOOL FinishSteps();
+  // A step page became active: Back and Next for a middle step; Back and Finish for the last, with Next hidden
+  // and Back moved into Next's place.
+  void ShowStepButtons(const CPropertyPage* page);
+  // A step page is left: Next shown again and Back back where it stood.
+  void RestoreStepButtons();
+  // "(&K)" on Finish and "(&C)" on Cancel, each once.
+  void AddStepAccelerators();
+  // The step list of a page: created once in the place of its hidden placeholder, filled with the mode's name,
+  // one entry per step (its title and description strings) and the closing entry; `active` is the page's own.
+  void FillStepList(CDialog* page, CVerticalTab& list, int mode, const std::vector<std::pair<UINT, UINT>>& steps,
+                    int active) const;
 
  protected:
-  void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
-  // Finish: the mode selected in the list becomes the sheet's mode and the sheet ends with ID_WIZFINISH.
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // With key flags 0 a step-list click on entry point.x: the closing entry finishes, another entry is shown.
+  void OnLButtonDown(UINT flags, CPoint point) override;
 
  private:
-  // The step pages of the mode again (the shown one's window destroyed first).
-  void MakeModePages(int mode);
-  // Finish: the shown step page decides first (its OnWizardFinish); unless it finished the steps itself, they
-  // are checked and written.
-  BOOL FinishSteps();
-
-  std::string m_caption;
   CPaneWnd* m_target = nullptr;
-  // The target's pane data, kept: the target's window may be replaced before the settings are applied.
+  // The target's pane data, kept: the opener may replace the target's window before the copy is applied.
   CPaneData* m_targetData = nullptr;
-  int m_mode = 0;
+  int m_curMode = -1;
   std::array<std::unique_ptr<CModeData>, PM_TRADE> m_copies;
-  // The answer for every other mode number; pages may write it, nothing reads it into a pane.
   mutable CModeData m_plainCopy;
-  std::vector<std::unique_ptr<CPropertyPage>> m_pages;
-  int m_pagesMode = 0;
-  int m_active = 0;
-  int m_activatedKind = 0;
+  // Back's place before a last step moved it; empty while it stands where the template put it.
+  CRect m_backRect;
 };

@@ -26,6 +26,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "pages/panes/ModeWizardSheet.h"
+#include "pages/panes/WizardPage.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
@@ -945,9 +946,9 @@ void CPaneFrame::RefreshListID() {
 
 // ---- Mode wizard ---------------------------------------------------------------------------------------------
 
-BOOL CPaneFrame::ApplyWizardMode(CWizardPropertySheet& sheet, int mode, BOOL keepCurrent) {
+BOOL CPaneFrame::ApplyWizardMode(int mode, BOOL keepCurrent) {
   CPaneData* data = GetCurPaneData();
-  if (data == nullptr || !sheet.ApplyModeData(mode)) return FALSE;
+  if (data == nullptr) return FALSE;
   if (CModeData* settings = data->GetModeData(mode)) {
     settings->Validate();
     settings->SetInit(TRUE);
@@ -957,38 +958,42 @@ BOOL CPaneFrame::ApplyWizardMode(CWizardPropertySheet& sheet, int mode, BOOL kee
 
 BOOL CPaneFrame::RunModeWizard(int fixedMode) {
   CMultiPageData* set = GetPageView() != nullptr ? GetPageView()->GetSitePageSet() : nullptr;
-  CPaneData* data = GetCurPaneData();
-  CPaneWnd* pane = GetCurPane();
-  if (set == nullptr || set->GetLock() || data == nullptr || pane == nullptr) return FALSE;
+  if (set == nullptr || set->GetLock()) return FALSE;
   CSingleDBChecker guard;
   if (!guard.Check(this)) return FALSE;
-  CWizardPropertySheet sheet(LoadString(IDS_MODE_WIZARD), dynamic_cast<CWnd*>(GetPaneMainFrame(this)));
+  CWizardPropertySheet sheet(std::string(), dynamic_cast<CWnd*>(GetPaneMainFrame(this)));
+  CWizardPage choice;
+  sheet.AddPage(&choice);
+  CPaneData* data = GetCurPaneData();
+  CPaneWnd* pane = GetCurPane();
+  if (data == nullptr || pane == nullptr) return FALSE;
   if (fixedMode != PM_NONE) {
-    // A switch to one mode offers that mode's defaults, also for the mode the pane has.
+    // A switch to one mode offers that mode's defaults, also for the mode the pane has, and opens on its
+    // first step.
     sheet.SetTarget(pane);
-    sheet.SetMode(fixedMode);
+    choice.AddModePages(fixedMode - 1);
+    sheet.SetActivePage(1);
   } else {
     // The pane's mode first, so its own settings of that mode are what the wizard shows.
-    if (data->GetModeNo() != PM_NONE) sheet.SetMode(data->GetModeNo());
+    if (data->GetModeNo() != PM_NONE) sheet.SetCurMode(data->GetModeNo() - 1);
     sheet.SetTarget(pane);
   }
   if (kvDoModal(&sheet) != ID_WIZFINISH) return FALSE;
-  const int chosen = fixedMode != PM_NONE ? fixedMode : sheet.GetMode();
+  const int chosen = fixedMode != PM_NONE ? fixedMode : sheet.GetCurMode() + 1;
   if (chosen < kPaneModeFirst || chosen >= PM_TRADE) return FALSE;
-  if (fixedMode == PM_NONE && chosen == data->GetModeNo()) {
-    if (kvShowMessage(IDS_WIZARD_SAME_MODE, MB_YESNO) != IDYES) return FALSE;
-    if (!ResetToUnassigned()) return FALSE;
-  }
-  if (!ApplyWizardMode(sheet, chosen, fixedMode == PM_NONE)) return FALSE;
+  const bool sameMode = fixedMode == PM_NONE && chosen == data->GetModeNo();
+  if (sameMode && kvShowMessage(IDS_WIZARD_SAME_MODE, MB_YESNO) != IDYES) return FALSE;
+  if (!sheet.ApplyModeData(chosen)) return FALSE;
+  // The switch does nothing for the mode a pane has: the tab starts afresh from an unassigned pane.
+  if (sameMode && !ResetToUnassigned()) return FALSE;
+  if (!ApplyWizardMode(chosen, fixedMode == PM_NONE)) return FALSE;
   CWnd* page = dynamic_cast<CWnd*>(GetPageView());
   CModeData* mode = data->GetModeData(chosen);
-  if (fixedMode == PM_NONE && page != nullptr && mode != nullptr && (set->GetSyncSymbol() || IsMultiSync())) {
-    const CListID* list = mode->GetListID(0);
-    page->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(list),
-                      list != nullptr ? reinterpret_cast<LPARAM>(list->GetText().c_str()) : 0);
-    std::string symbol;
-    if (list != nullptr && mode->GetActiveSymbol(symbol) && !symbol.empty())
-      page->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
-  }
+  if (fixedMode != PM_NONE || page == nullptr || mode == nullptr || !(set->GetSyncSymbol() || IsMultiSync())) return TRUE;
+  const CListID* list = mode->GetListID(1);
+  if (list == nullptr) return TRUE;
+  page->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(list->GetText().c_str()));
+  std::string symbol;
+  if (mode->GetSymbolID(symbol) && !symbol.empty()) page->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
   return TRUE;
 }

@@ -102,9 +102,9 @@ class CPaneFrame : public CWnd {
   // The mode wizard for the current tab (command 6102: any mode; 8476..8491: that mode). On Finish the
   // wizard's settings of the chosen mode go into the pane data and the tab switches to it. TRUE when it did.
   BOOL RunModeWizard(int fixedMode);
-  // The wizard's finished settings of a mode written into the current pane's data (checked and marked set up) and
-  // the current tab switched to that mode; keepCurrent as ChangeMode takes it. FALSE when either fails.
-  BOOL ApplyWizardMode(CWizardPropertySheet& sheet, int mode, BOOL keepCurrent);
+  // The current pane's settings of a mode the wizard wrote checked and marked set up, and the current tab
+  // switched to that mode; keepCurrent as ChangeMode takes it. FALSE without pane data or when the switch fails.
+  BOOL ApplyWizardMode(int mode, BOOL keepCurrent);
 
   // ---- Paste (the page window has put the pasted pane data into the pane set's array) --------------------
   // New windows for every pane data of the array; tab `current` shown and initially updated.

@@ -11,6 +11,7 @@
 #include "pages/dialogs/PageDlgConstants.h"
 #include "pages/model/ModeData.h"
 #include "pages/panes/ModeWizardSheet.h"
+#include "testsupport/WizardUser.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/tests/PageDocWindowFixture.h"
 #include "pages/window/PageSplitWnd.h"
@@ -67,10 +68,8 @@ TEST_F(PageEditingFlowTest, SplitAssignDragUndoCopyPasteAndInsertOnTheDemoPage) 
     auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
     if (sheet == nullptr) return IDCANCEL;
     ++wizards;
-    auto* list = sheet->GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
-    for (int i = 0; i < list->GetCount(); ++i)
-      if (static_cast<int>(list->GetItemData(i)) == PM_TICK) list->SetCurSel(i);
-    sheet->SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_WIZFINISH), 0);
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_TICK));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return static_cast<int>(ID_WIZFINISH);
   });
   fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);

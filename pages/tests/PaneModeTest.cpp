@@ -12,6 +12,7 @@
 #include "pages/model/KeptModeData.h"
 #include "pages/model/MultiPaneDataSet.h"
 #include "pages/panes/ModeWizardSheet.h"
+#include "testsupport/WizardUser.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -269,8 +270,8 @@ TEST_F(PaneModeTest, ARenamedGroupRebindsOnlyGroupListsOfThatName) {
   EXPECT_EQ(Pane(0, 3)->GetCurModeData()->GetListID(0)->GetText(), "G,Chips");
 }
 
-// The wizard's answer: picks a mode in its list, marks that mode's settings copy and finishes; a question is
-// answered with `question`.
+// The wizard's answer: clicks a mode's button on the choice page, marks that mode's settings copy and
+// finishes; a question is answered with `question`.
 struct WizardUser {
   int pick = 0;
   int question = IDNO;
@@ -284,11 +285,9 @@ struct WizardUser {
     auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
     if (sheet == nullptr) return IDCANCEL;
     ++wizards;
-    auto* list = sheet->GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
-    for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
-      if (static_cast<int>(list->GetItemData(i)) == pick) list->SetCurSel(i);
-    if (CModeData* copy = sheet->GetModeDataCopy(pick)) copy->SetUseUserFont(TRUE);
-    sheet->SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_WIZFINISH), 0);
+    EXPECT_TRUE(ChooseWizardMode(sheet, pick));
+    sheet->GetModeData(pick)->SetUseUserFont(TRUE);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return static_cast<int>(ID_WIZFINISH);
   }
 };
@@ -366,8 +365,8 @@ TEST_F(PaneModeTest, TheWizardOffersThePanesOwnSettingsOnlyForItsModeAndCancelCh
       auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
       if (sheet == nullptr) return IDCANCEL;
       ++wizards;
-      EXPECT_EQ(sheet->GetModeDataCopy(PM_TICK)->GetUseUserFont() != FALSE, row.ownShown);
-      EXPECT_NE(sheet->GetModeDataCopy(PM_TICK), own) << "a copy, never the pane's own";
+      EXPECT_EQ(sheet->GetModeData(PM_TICK)->GetUseUserFont() != FALSE, row.ownShown);
+      EXPECT_NE(sheet->GetModeData(PM_TICK), own) << "a copy, never the pane's own";
       return IDCANCEL;
     });
     CPaneWnd* before = frame->GetCurPane();
@@ -388,12 +387,14 @@ TEST_F(PaneModeTest, TheWizardsCopiesAnswerEveryModeAndOnlyModesOneToSixteenAreW
   Open({{PM_TICK}, {PM_QUOTE}});
   CPaneFrame* frame = page->Frame(0);
   CWizardPropertySheet sheet("", nullptr);
-  CModeData* plain = sheet.GetModeDataCopy(PM_NONE);
+  CModeData* plain = sheet.GetModeDataCopy(-1);
   ASSERT_NE(plain, nullptr);
-  for (int mode : {-1, static_cast<int>(PM_NONE), static_cast<int>(PM_TRADE), 99}) EXPECT_EQ(sheet.GetModeDataCopy(mode), plain) << mode;
+  // By index (mode - 1): 16 is mode 17; by pane mode: 0 and 17.
+  for (int index : {-2, 16, 17, 99}) EXPECT_EQ(sheet.GetModeDataCopy(index), plain) << index;
+  for (int mode : {-1, static_cast<int>(PM_NONE), static_cast<int>(PM_TRADE), 99}) EXPECT_EQ(sheet.GetModeData(mode), plain) << mode;
   for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) {
-    EXPECT_NE(sheet.GetModeDataCopy(mode), plain) << mode;
-    EXPECT_NE(sheet.GetModeDataCopy(mode), nullptr) << mode;
+    EXPECT_NE(sheet.GetModeData(mode), plain) << mode;
+    EXPECT_EQ(sheet.GetModeData(mode), sheet.GetModeDataCopy(mode - 1)) << mode;
   }
   EXPECT_FALSE(sheet.ApplyModeData(PM_TICK)) << "no target, nothing written";
   sheet.SetTarget(frame->GetCurPane());
@@ -406,7 +407,7 @@ TEST_F(PaneModeTest, TheWizardsCopiesAnswerEveryModeAndOnlyModesOneToSixteenAreW
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);
     const int entries = Pane(0, 0)->GetModeDataCount();
-    sheet.GetModeDataCopy(row.mode)->SetUseUserFont(TRUE);
+    sheet.GetModeData(row.mode)->SetUseUserFont(TRUE);
     EXPECT_EQ(sheet.ApplyModeData(row.mode), row.written);
     EXPECT_EQ(Pane(0, 0)->GetModeDataCount(), entries + row.addedEntries);
     if (row.written) { EXPECT_TRUE(Pane(0, 0)->GetModeData(row.mode)->GetUseUserFont()); }
@@ -414,9 +415,9 @@ TEST_F(PaneModeTest, TheWizardsCopiesAnswerEveryModeAndOnlyModesOneToSixteenAreW
   EXPECT_EQ(Pane(0, 0)->GetModeData(PM_TICK), own) << "the pane's own mode is overwritten in place";
   // A pane made after the wizard closed takes the copies as they stand.
   CWizardPropertySheet later("", nullptr);
-  later.GetModeDataCopy(PM_QUOTE)->SetUseUserFont(TRUE);
+  later.GetModeData(PM_QUOTE)->SetUseUserFont(TRUE);
   later.SetTargetPane(page->Frame(1)->GetCurPane());
-  EXPECT_TRUE(later.GetModeDataCopy(PM_QUOTE)->GetUseUserFont()) << "SetTargetPane leaves the copies";
+  EXPECT_TRUE(later.GetModeData(PM_QUOTE)->GetUseUserFont()) << "SetTargetPane leaves the copies";
   EXPECT_TRUE(later.ApplyModeData(PM_QUOTE));
   EXPECT_TRUE(Pane(1, 0)->GetModeData(PM_QUOTE)->GetUseUserFont());
 }

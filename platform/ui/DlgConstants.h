@@ -32,6 +32,8 @@ constexpr DWORD BS_LEFT = 0x0100;
 constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 // A check box drawn as a push button: it stays down while checked.
 constexpr DWORD BS_PUSHLIKE = 0x1000;
+// A static control centring its content.
+constexpr DWORD SS_CENTER = 0x0001;
 // Edit styles.
 constexpr DWORD ES_CENTER = 0x0001;
 constexpr DWORD ES_MULTILINE = 0x0004;
