@@ -45,6 +45,8 @@
 #include "pages/panes/ModeQuickCommands.h"
 #include "modes/ModePS_MatchReport.h"
 #include "modes/ModePS_TradeReport.h"
+#include "modes/wizard/WizardPP_Tick_1.h"
+#include "modes/wizard/WizardPP_Tick_2.h"
 #include "modes/wizard/WizardPP_TradeReport_1.h"
 #include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
@@ -902,7 +904,13 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_TS, &MakeModeSheet<CModePS_TS>);
   SetModeSettingsSheet(PM_MATCHREPORT, &MakeModeSheet<CModePS_MatchReport>);
   SetModeSettingsSheet(PM_QUICKREPORT, &MakeModeSheet<CModePS_TradeReport>);
-  // A new quick report pane's wizard step.
+  // The mode wizard's steps: the tick pane's and a new quick report pane's.
+  SetWizardModePages(PM_TICK, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_Tick_1>());
+    pages.push_back(std::make_unique<CWizardPP_Tick_2>());
+    return pages;
+  });
   SetWizardModePages(PM_QUICKREPORT, [] {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_TradeReport_1>());

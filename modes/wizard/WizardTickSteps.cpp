@@ -1,0 +1,29 @@
+#include "modes/wizard/WizardTickSteps.h"
+
+#include "platform/ui/DialogTemplate.h"
+
+namespace {
+
+constexpr UINT IDS_TICK_STEP_TITLE_FIRST = 47101;
+constexpr UINT IDS_TICK_STEP_TEXT_FIRST = 47200;
+// The tick steps the wizard shows now.
+constexpr int kTickSteps = 2;
+constexpr int kStepPageWidth = 580;
+constexpr int kStepPageHeight = 320;
+constexpr CRect kStepListPlace(420, 8, 572, 312);
+constexpr CRect kSeparatorPlace(410, 8, 414, 312);
+
+}  // namespace
+
+CWizardStepPage::StepTexts TickWizardStepTexts() {
+  CWizardStepPage::StepTexts texts;
+  for (int n = 0; n < kTickSteps; ++n)
+    texts.emplace_back(IDS_TICK_STEP_TITLE_FIRST + static_cast<UINT>(n), IDS_TICK_STEP_TEXT_FIRST + static_cast<UINT>(n));
+  return texts;
+}
+
+void BuildTickStepFrame(CDialogTemplate& tpl, const std::string& caption) {
+  tpl.Caption(caption).Size(kStepPageWidth, kStepPageHeight);
+  tpl.Static(IDC_WIZARD_STEP_PLACE, std::string(), kStepListPlace);
+  tpl.Static(IDC_WIZARD_SEPARATOR, std::string(), kSeparatorPlace);
+}
