@@ -1,0 +1,185 @@
+// The mode wizard in the program's own main frame after the demo's start and logins, as a user meets it on page
+// 500: the active frame split, a double click on the new pane, the column of modes, the tick mode's steps (the
+// symbol, the layout) and a tick pane of that layout on that symbol; the pane menu's wizard on it showing its
+// own settings and asking before it starts the mode afresh; the switch to the tick mode opening at its first
+// step with the defaults; the new-page message opening a "Blank" page whose pane takes the chosen mode.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ext/base/RcFile.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "modes/wizard/WizardPP_Tick_1.h"
+#include "modes/wizard/WizardPP_Tick_2.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/WizardUser.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+
+namespace demo_mode_wizard {
+
+constexpr const char* kWizardStock = "2330.TW";
+constexpr UINT IDS_SAME_MODE_QUESTION = 43511;
+
+bool Enabled(CWizardPropertySheet* sheet, int id) { return sheet->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+// Types a symbol into the first tick step and presses Enter in it.
+void EnterSymbol(CWizardPP_Tick_1* step, const std::string& text) {
+  CWnd* edit = step->GetDlgItem(IDC_WIZARD_TICK_SYMBOL);
+  edit->SetFocus();
+  step->SetDlgItemText(IDC_WIZARD_TICK_SYMBOL, text);
+  MSG enter;
+  enter.hwnd = edit->GetSafeHwnd();
+  enter.message = WM_KEYDOWN;
+  enter.wParam = VK_RETURN;
+  step->PreTranslateMessage(&enter);
+}
+
+CTickPaneWnd* TickPane(CPaneFrame* frame) { return frame != nullptr ? dynamic_cast<CTickPaneWnd*>(frame->GetCurPane()) : nullptr; }
+
+TEST(DemoModeWizardTest, ANewPaneBecomesATickPaneThroughTheWizardAndItsMenuReopensItOnItsOwnSettings) {
+  DemoProgram program{"demo-mode-wizard"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "500");
+  ASSERT_NE(page, nullptr);
+  const int frames = page->GetPaneFrameCount();
+  page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
+  ASSERT_EQ(page->GetPaneFrameCount(), frames + 1);
+  CPaneFrame* fresh = page->GetActivePaneFrame();
+  ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  // The split's pane data comes with settings of its own for the modes; the wizard writes into those.
+  const int entries = fresh->GetCurPaneData()->GetModeDataCount();
+
+  // The double click: nothing but Cancel until a mode is chosen; the tick mode's steps follow it.
+  int wizards = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    ++wizards;
+    SpinFor(0);
+    CWizardPage* choice = WizardChoicePage(sheet);
+    EXPECT_EQ(choice->GetDlgItemText(IDC_WIZARD_MODE_TEXT), LoadString(IDS_WIZARD_CHOOSE_MODE));
+    EXPECT_FALSE(Enabled(sheet, ID_WIZNEXT));
+    EXPECT_FALSE(Enabled(sheet, ID_WIZFINISH));
+    EXPECT_TRUE(Enabled(sheet, IDCANCEL));
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_TICK));
+    SpinFor(0);
+    EXPECT_EQ(choice->GetDlgItemText(IDC_WIZARD_MODE_TEXT), LoadString(IDS_WIZARD_MODE_TEXT_BASE));
+    EXPECT_TRUE(Enabled(sheet, ID_WIZNEXT));
+    EXPECT_TRUE(Enabled(sheet, ID_WIZFINISH));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* symbol = dynamic_cast<CWizardPP_Tick_1*>(sheet->GetActivePage());
+    EXPECT_NE(symbol, nullptr);
+    if (symbol == nullptr) return IDCANCEL;
+    EnterSymbol(symbol, "2330");
+    EXPECT_EQ(symbol->GetSymbol(), kWizardStock);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* layout = dynamic_cast<CWizardPP_Tick_2*>(sheet->GetActivePage());
+    EXPECT_NE(layout, nullptr);
+    if (layout == nullptr) return IDCANCEL;
+    EXPECT_TRUE(layout->GetLayoutIcon(2)->ClickAsUser());
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return TickPane(fresh) != nullptr; }, kDemoWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_EQ(wizards, 1);
+  CTickPaneWnd* tick = TickPane(fresh);
+  EXPECT_EQ(tick->GetTickModeData()->GetStoredLayout(), 2);
+  std::string shown;
+  tick->GetTickModeData()->GetSymbolID(shown);
+  EXPECT_EQ(shown, kWizardStock);
+  EXPECT_EQ(fresh->GetCurPaneData()->GetModeDataCount(), entries) << "the tick settings written in place, none added";
+  // The pane draws the market's ticks of the symbol.
+  EXPECT_TRUE(PumpMessagesUntil([&] {
+    const CStockKey* key = tick->GetStockKey();
+    return key != nullptr && key->GetSymbolID() == kWizardStock;
+  }, kDemoWaitMs));
+
+  // The pane menu's wizard shows the pane's own settings; Finish asks first: No changes nothing, Yes rebuilds.
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    int questions = 0;
+    int ownLayout = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        EXPECT_EQ(request.text, LoadString(IDS_SAME_MODE_QUESTION));
+        ++questions;
+        return answer;
+      }
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return AnswerDemoStart(request);
+      ownLayout = dynamic_cast<CTickModeData*>(sheet->GetModeData(PM_TICK))->GetStoredLayout();
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+      return sheet->GetEndResult();
+    });
+    CPaneWnd* before = fresh->GetCurPane();
+    fresh->SendMessage(WM_COMMAND, ID_PANE_MODE_WIZARD, 0);
+    SetModalResponder(AnswerDemoStart);
+    EXPECT_EQ(ownLayout, 2) << "the pane's own settings show";
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(fresh->GetCurPane() == before, answer == IDNO);
+    ASSERT_NE(TickPane(fresh), nullptr);
+    EXPECT_EQ(TickPane(fresh)->GetTickModeData()->GetStoredLayout(), 2);
+  }
+
+  // The switch to the tick mode opens at its first step on the defaults and asks nothing; Cancel keeps all.
+  int questions = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      ++questions;
+      return IDYES;
+    }
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    EXPECT_NE(dynamic_cast<CTickModeData*>(sheet->GetModeData(PM_TICK))->GetStoredLayout(), 2) << "the defaults";
+    return IDCANCEL;
+  });
+  CPaneWnd* before = fresh->GetCurPane();
+  fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + PM_TICK, 0);
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(fresh->GetCurPane(), before);
+  EXPECT_EQ(TickPane(fresh)->GetTickModeData()->GetStoredLayout(), 2);
+}
+
+TEST(DemoModeWizardTest, TheNewPageMessageOpensABlankPageWhosePaneTakesTheChosenMode) {
+  DemoProgram program{"demo-mode-wizard-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  const struct {
+    int mode;
+    bool tick;
+  } rows[] = {{PM_TICK, true}, {PM_TRADE, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return AnswerDemoStart(request);
+      if (sheet->GetPageCount() > 1) EXPECT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 1));
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+      return sheet->GetEndResult();
+    });
+    frame->SendMessage(WM_NEW_PAGE_WIZARD, static_cast<WPARAM>(row.mode), 0);
+    SetModalResponder(AnswerDemoStart);
+    CPaneWnd* pane = frame->GetActivePagePane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(dynamic_cast<CTickPaneWnd*>(pane) != nullptr, row.tick);
+    EXPECT_EQ(pane->GetPaneData()->GetModeNo(), row.tick ? PM_TICK : PM_NONE);
+  }
+}
+
+}  // namespace demo_mode_wizard
