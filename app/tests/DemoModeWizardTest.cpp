@@ -18,8 +18,10 @@
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/PaintNow.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/WindowPicture.h"
 #include "testsupport/WizardUser.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -76,6 +78,9 @@ TEST(DemoModeWizardTest, ANewPaneBecomesATickPaneThroughTheWizardAndItsMenuReope
     EXPECT_EQ(choice->GetDlgItemText(IDC_WIZARD_MODE_TEXT), LoadString(IDS_WIZARD_MODE_TEXT_BASE));
     EXPECT_TRUE(Enabled(sheet, ID_WIZNEXT));
     EXPECT_TRUE(Enabled(sheet, ID_WIZFINISH));
+    EXPECT_TRUE(choice->GetPreview().IsOpen()) << "the tick mode's moving preview";
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-choice.png"));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     auto* symbol = dynamic_cast<CWizardPP_Tick_1*>(sheet->GetActivePage());
     EXPECT_NE(symbol, nullptr);
@@ -87,6 +92,9 @@ TEST(DemoModeWizardTest, ANewPaneBecomesATickPaneThroughTheWizardAndItsMenuReope
     EXPECT_NE(layout, nullptr);
     if (layout == nullptr) return IDCANCEL;
     EXPECT_TRUE(layout->GetLayoutIcon(2)->ClickAsUser());
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-tick-layout.png"));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
   });
