@@ -47,6 +47,9 @@
 #include "modes/ModePS_TradeReport.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
+#include "modes/wizard/WizardPP_Tick_3.h"
+#include "modes/wizard/WizardPP_Tick_4.h"
+#include "modes/wizard/WizardPP_Tick_5.h"
 #include "modes/wizard/WizardPP_TradeReport_1.h"
 #include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
@@ -909,6 +912,9 @@ void CkvApp::InstallModelHooks() {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_Tick_1>());
     pages.push_back(std::make_unique<CWizardPP_Tick_2>());
+    pages.push_back(std::make_unique<CWizardPP_Tick_3>());
+    pages.push_back(std::make_unique<CWizardPP_Tick_4>());
+    pages.push_back(std::make_unique<CWizardPP_Tick_5>());
     return pages;
   });
   SetWizardModePages(PM_QUICKREPORT, [] {

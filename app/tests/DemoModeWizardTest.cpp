@@ -95,6 +95,10 @@ TEST(DemoModeWizardTest, ANewPaneBecomesATickPaneThroughTheWizardAndItsMenuReope
     SpinFor(0);
     EXPECT_TRUE(PaintNow(sheet, nullptr));
     EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-tick-layout.png"));
+    EXPECT_EQ(sheet->GetPageCount(), 6) << "the choice page and the tick mode's five steps";
+    // The chart, volume and rotation steps as they come; Finish on the last.
+    for (int step = 3; step <= 5; ++step) EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT)) << step;
+    EXPECT_EQ(sheet->GetActiveIndex(), 5);
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
   });
@@ -128,8 +132,8 @@ TEST(DemoModeWizardTest, ANewPaneBecomesATickPaneThroughTheWizardAndItsMenuReope
       auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
       if (sheet == nullptr) return AnswerDemoStart(request);
       ownLayout = dynamic_cast<CTickModeData*>(sheet->GetModeData(PM_TICK))->GetStoredLayout();
-      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
-      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+      // Through every step to the last, which offers Finish.
+      for (int step = 1; step <= 5; ++step) EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT)) << step;
       EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
       return sheet->GetEndResult();
     });

@@ -18,6 +18,10 @@
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
+#include "modes/wizard/WizardPP_Tick_3.h"
+#include "modes/wizard/WizardPP_Tick_4.h"
+#include "modes/wizard/WizardPP_Tick_5.h"
+#include "modes/ModeSheetHooks.h"
 #include "pages/panes/WizardPage.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -29,6 +33,8 @@ namespace wizard_tick_steps_test {
 
 constexpr const char* kStock = "2330.TW";
 constexpr const char* kOtherStock = "2317.TW";
+// A symbol of a type without CDP levels.
+constexpr const char* kNoCdpFuture = "TXFSP.TW";
 
 class WizardTickStepsTest : public ModeSheetTestBase {
  protected:
@@ -44,14 +50,14 @@ class WizardTickStepsTest : public ModeSheetTestBase {
       table->AddSymbol(stock, stock);
       table->SetValue(stock, kSymbolFieldType, 1);
     }
+    AddPageSymbol(kNoCdpFuture, 1, kTickNoCdpTypeA);
     SetWizardModePages(PM_TICK, [this] {
       std::vector<std::unique_ptr<CPropertyPage>> pages;
-      auto first = std::make_unique<CWizardPP_Tick_1>();
-      auto second = std::make_unique<CWizardPP_Tick_2>();
-      step1_ = first.get();
-      step2_ = second.get();
-      pages.push_back(std::move(first));
-      pages.push_back(std::move(second));
+      step1_ = Keep<CWizardPP_Tick_1>(pages);
+      step2_ = Keep<CWizardPP_Tick_2>(pages);
+      step3_ = Keep<CWizardPP_Tick_3>(pages);
+      step4_ = Keep<CWizardPP_Tick_4>(pages);
+      step5_ = Keep<CWizardPP_Tick_5>(pages);
       return pages;
     });
   }
@@ -98,9 +104,20 @@ class WizardTickStepsTest : public ModeSheetTestBase {
     return sheet.SetActivePage(sheet.GetPageCount() - 1) && PressWizardButton(&sheet, ID_WIZFINISH);
   }
 
+  template <class Step>
+  static Step* Keep(std::vector<std::unique_ptr<CPropertyPage>>& pages) {
+    auto step = std::make_unique<Step>();
+    Step* kept = step.get();
+    pages.push_back(std::move(step));
+    return kept;
+  }
+
   std::unique_ptr<CWizardPage> choice_;
   CWizardPP_Tick_1* step1_ = nullptr;
   CWizardPP_Tick_2* step2_ = nullptr;
+  CWizardPP_Tick_3* step3_ = nullptr;
+  CWizardPP_Tick_4* step4_ = nullptr;
+  CWizardPP_Tick_5* step5_ = nullptr;
   CTickModeData written;
   int messages = 0;
 };
@@ -191,6 +208,109 @@ TEST_F(WizardTickStepsTest, TheSymbolStepLooksUpTypedTextButNotOnTheWayToCancel)
   EXPECT_EQ(symbol, kOtherStock);
   EXPECT_EQ(written.GetSymbolRotate(), 1);
   EXPECT_EQ(written.GetSymbolCycleTime(), 30);
+}
+
+TEST_F(WizardTickStepsTest, TheChartStepTakesThePercentageScaleOnFocusAndDropsCdpForSymbolsWithout) {
+  const struct {
+    const char* symbol;
+    int scale;       // loaded
+    bool focus;      // the percentage box gets the focus
+    int savedScale;
+    int savedCdp;
+  } rows[] = {{kStock, 2, true, 4, 1}, {kStock, 5, false, 5, 1}, {kNoCdpFuture, 1, false, 1, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol + std::to_string(row.scale));
+    Run(
+        [&](CTickModeData& copy) {
+          copy.SetSymbolID(row.symbol, TRUE, 0);
+          copy.SetYScale(row.scale);
+          copy.SetShowCDP(1);
+          copy.SetShowAlertPrice(1);
+        },
+        [&](CWizardPropertySheet& sheet) {
+          EXPECT_TRUE(sheet.SetActivePage(3));
+          if (row.focus) {
+            step3_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_TICK_PERCENT, EN_SETFOCUS), 0);
+            step3_->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_TICK_PERCENT)->TypeAsUser("7");
+          }
+          EXPECT_EQ(step3_->IsDlgButtonChecked(IDC_WIZARD_TICK_SCALE_PERCENT) == BST_CHECKED, row.savedScale == 4);
+          EXPECT_EQ(step3_->GetDlgItem(IDC_WIZARD_TICK_CDP)->IsWindowEnabled() != FALSE, row.savedCdp == 1);
+          EXPECT_TRUE(Finish(sheet));
+          return static_cast<int>(ID_WIZFINISH);
+        });
+    EXPECT_EQ(written.GetYScale(), row.savedScale);
+    if (row.focus) { EXPECT_EQ(written.GetPercent(), 7); }
+    EXPECT_EQ(written.GetShowCDP(), row.savedCdp);
+    EXPECT_EQ(written.GetShowAlertPrice(), 0) << "a shown chart step writes the alert price off";
+  }
+}
+
+TEST_F(WizardTickStepsTest, TheVolumeStepBringsItsChoicesBackAndWritesNoVolumeAsOneZeroAndTwo) {
+  const struct {
+    bool switchOff;   // the volume box clicked once
+    bool switchBack;  // and once more
+    int volume;
+    int maxMinute;
+    int scale;
+  } rows[] = {{true, false, 1, 0, 2}, {true, true, 3, 1, 1}, {false, false, 3, 1, 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.switchOff * 10 + row.switchBack);
+    Run(
+        [](CTickModeData& copy) {
+          copy.SetVolume(3);
+          copy.SetVolumeScale(1);
+          copy.SetShowMaxMinuteVol(1);
+        },
+        [&](CWizardPropertySheet& sheet) {
+          EXPECT_TRUE(sheet.SetActivePage(4));
+          for (int id : {IDC_WIZARD_TICK_VOLUME, IDC_WIZARD_TICK_VOLUME_LOTS, IDC_WIZARD_TICK_VOLUME_SEPARATE,
+                         IDC_WIZARD_TICK_MAX_MINUTE_VOL})
+            EXPECT_EQ(step4_->IsDlgButtonChecked(id), BST_CHECKED) << id;
+          auto* volume = step4_->GetDlgItemAs<CButton>(IDC_WIZARD_TICK_VOLUME);
+          if (row.switchOff) volume->Click();
+          if (row.switchBack) volume->Click();
+          EXPECT_TRUE(Finish(sheet));
+          return static_cast<int>(ID_WIZFINISH);
+        });
+    EXPECT_EQ(written.GetVolume(), row.volume);
+    EXPECT_EQ(written.GetShowMaxMinuteVol(), row.maxMinute);
+    EXPECT_EQ(written.GetVolumeScale(), row.scale);
+  }
+}
+
+TEST_F(WizardTickStepsTest, TheRotationStepOffersSystemKindsOnlyWhenAllowedAndARemovedKindReturnsToItsPlace) {
+  for (const bool editSystem : {false, true}) {
+    SCOPED_TRACE(editSystem);
+    SetModeSheetHooks({[] { return std::optional<int>(0); }, [editSystem] { return editSystem; }});
+    Run(
+        [](CTickModeData& copy) {
+          copy.SetRotatePaneID({45, 3, 7});
+          copy.SetSelectRotatePaneID({7});
+        },
+        [&](CWizardPropertySheet& sheet) {
+          EXPECT_TRUE(sheet.SetActivePage(5));
+          EXPECT_EQ(step5_->GetRotation(), (std::vector<int>{45, 3, 7})) << "a stored kind 45 shows in any case";
+          EXPECT_EQ(step5_->GetChecked(), (std::vector<int>{7}));
+          std::vector<int> offered = step5_->GetOffered();
+          EXPECT_EQ(std::count(offered.begin(), offered.end(), 3), 0) << "a chosen kind is not offered";
+          // Kind 3 removed: it is offered again where it stands among the kinds, right after kind 2.
+          auto* rotation = step5_->GetDlgItemAs<CListBox>(IDC_WIZARD_TICK_ROTATION);
+          EXPECT_TRUE(rotation->SelectAsUser(1));
+          step5_->GetDlgItemAs<CButton>(IDC_WIZARD_TICK_REMOVE)->Click();
+          offered = step5_->GetOffered();
+          const auto at = std::find(offered.begin(), offered.end(), 3);
+          EXPECT_TRUE(at != offered.begin() && at != offered.end() && *(at - 1) == 2);
+          EXPECT_EQ(std::count(offered.begin(), offered.end(), 46), editSystem ? 1 : 0);
+          // The checked kind moves up with its check.
+          EXPECT_TRUE(rotation->SelectAsUser(1));
+          step5_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_TICK_UP, BN_CLICKED), 0);
+          EXPECT_EQ(step5_->GetRotation(), (std::vector<int>{7, 45}));
+          EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+          return static_cast<int>(ID_WIZFINISH);
+        });
+    EXPECT_EQ(written.GetRotatePaneID(), (std::vector<UINT>{7, 45}));
+    EXPECT_EQ(written.GetSelectRotatePaneID(), (std::vector<UINT>{7}));
+  }
 }
 
 }  // namespace wizard_tick_steps_test

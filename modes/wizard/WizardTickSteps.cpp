@@ -6,8 +6,8 @@ namespace {
 
 constexpr UINT IDS_TICK_STEP_TITLE_FIRST = 47101;
 constexpr UINT IDS_TICK_STEP_TEXT_FIRST = 47200;
-// The tick steps the wizard shows now.
-constexpr int kTickSteps = 2;
+// The tick mode's five steps.
+constexpr int kTickSteps = 5;
 constexpr int kStepPageWidth = 580;
 constexpr int kStepPageHeight = 320;
 constexpr CRect kStepListPlace(420, 8, 572, 312);
