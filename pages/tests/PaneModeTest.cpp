@@ -343,6 +343,31 @@ TEST_F(PaneModeTest, TheWizardForTheCurrentModeAsksFirstAndTheMenusModeItemsFixT
   SetModalResponder(nullptr);
 }
 
+// With the page set's symbol sync, the wizard's finished list and symbol go to the page window (the list to the
+// active pane, the symbol to the page); without it, nothing goes.
+TEST_F(PaneModeTest, TheWizardSendsTheChosenModesListAndSymbolToThePageOnlyWithSync) {
+  for (const BOOL sync : {FALSE, TRUE}) {
+    SCOPED_TRACE(sync);
+    Open({{PM_NONE}, {PM_QUOTE}});
+    page->pageSet.SetSyncSymbol(sync);
+    CPaneFrame* frame = page->Frame(0);
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return IDCANCEL;
+      EXPECT_TRUE(ChooseWizardMode(sheet, PM_NEWS));
+      sheet->GetModeData(PM_NEWS)->SetSymbolID("2330.TW", TRUE, 0);
+      sheet->GetModeData(PM_NEWS)->SetListID(CListID(1, "L7"));
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+      return static_cast<int>(ID_WIZFINISH);
+    });
+    frame->SendMessage(WM_COMMAND, ID_PANE_MODE_WIZARD, 0);
+    SetModalResponder(nullptr);
+    ASSERT_EQ(Pane(0, 0)->GetModeNo(), PM_NEWS);
+    EXPECT_EQ(page->paneSymbols, sync ? std::vector<std::string>{"2330.TW"} : std::vector<std::string>{});
+    page->DestroyWindow();
+  }
+}
+
 // What the wizard offers: the pane's own settings of its mode on the mode-wizard command, the defaults on a
 // switch to one mode (also the pane's own), and Cancel leaves the pane as it was.
 TEST_F(PaneModeTest, TheWizardOffersThePanesOwnSettingsOnlyForItsModeAndCancelChangesNothing) {
