@@ -181,6 +181,14 @@ TEST(DemoModeWizardTest, TheNewPageMessageOpensABlankPageWhosePaneTakesTheChosen
     SetModalResponder([&](const ModalRequest& request) {
       auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
       if (sheet == nullptr) return AnswerDemoStart(request);
+      if (auto* symbol = dynamic_cast<CWizardPP_Tick_1*>(sheet->GetPage(1))) {
+        // The defaults have no symbol: the first step shows its watch list's first and the copy holds it.
+        EXPECT_EQ(sheet->GetActiveIndex(), 1);
+        EXPECT_FALSE(symbol->GetSymbol().empty());
+        std::string held;
+        sheet->GetModeData(PM_TICK)->GetSymbolID(held);
+        EXPECT_EQ(held, symbol->GetSymbol());
+      }
       if (sheet->GetPageCount() > 1) EXPECT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 1));
       EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
       return sheet->GetEndResult();
