@@ -189,7 +189,9 @@ TEST(DemoModeWizardTest, TheNewPageMessageOpensABlankPageWhosePaneTakesTheChosen
         sheet->GetModeData(PM_TICK)->GetSymbolID(held);
         EXPECT_EQ(held, symbol->GetSymbol());
       }
-      if (sheet->GetPageCount() > 1) EXPECT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 1));
+      if (sheet->GetPageCount() > 1) {
+        EXPECT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 1));
+      }
       EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
       return sheet->GetEndResult();
     });
