@@ -536,6 +536,11 @@ void WireTradeContainers() {
     return frameMgr != nullptr ? frameMgr->SendToOrderFolder(message, wParam, lParam, owner, open) : FALSE;
   };
   CKvtContainerFace::SetServices(std::move(services));
+  // The strategy views keep and read the kept strategies in the frame manager's one store.
+  SetStrategyStoreSource([]() -> CStrategyMgr* {
+    CFrameMgr* frameMgr = GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->GetStrategyMgr() : nullptr;
+  });
 }
 
 // The frames' services capture the frame manager: they go with its window, before it is deleted.

@@ -10,6 +10,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/StrategyPackVector.h"
 #include "ext/ui/KvtMainTab.h"
@@ -20,7 +21,9 @@
 #include "frame/MenuCustomHandler.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "pages/modules/ChildFrame.h"
+#include "trade/KvtViewConstants.h"
 #include "trade/KvtViewTabs.h"
+#include "trade/StrategyLegTaker.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -62,13 +65,57 @@ CKvtMainTab* CKvtContainerFace::GetMainTab() { return &Tabs().Tab(); }
 void CKvtContainerFace::TakeStrategyPacks(int tab, CStrategyPackVector* packs) {
   // The container owns the list from here on, whatever becomes of it.
   std::unique_ptr<CStrategyPackVector> owned(packs);
+  IStrategyLegTaker* taker = ShowLegTaker(tab);
+  if (taker == nullptr) return;
+  taker->AddStrategyPacks(owned.get(), FALSE, TRUE);
+}
+
+void CKvtContainerFace::TakeStrategyOrders(int tab, std::vector<COrder*>* orders) {
+  std::unique_ptr<std::vector<COrder*>> list(orders);
+  std::vector<std::unique_ptr<COrder>> owned;
+  if (list)
+    for (COrder* order : *list) owned.emplace_back(order);
+  IStrategyLegTaker* taker = ShowLegTaker(tab);
+  if (taker != nullptr && list) taker->AddStrategyOrders(list.get(), FALSE, TRUE);
+}
+
+IStrategyLegTaker* CKvtContainerFace::ShowLegTaker(int tab) {
   CKvtMainTab& strip = Tabs().Tab();
-  if (strip.GetSafeHwnd() == nullptr) return;
+  if (strip.GetSafeHwnd() == nullptr || tab < 0) return nullptr;
   // Selected as the user would, so the container activates (and if need be creates) the tab's view.
   if (strip.GetCurSel() != tab) strip.SelectAsUser(tab);
-  // No view of the program loads strategy packs yet: the list goes with it.
-  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CKvtContainerFace: the view of tab %d takes no strategy packs", tab);
+  auto* taker = dynamic_cast<IStrategyLegTaker*>(GetView(tab));
+  if (taker == nullptr) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CKvtContainerFace: the view of tab %d takes no strategy legs", tab);
+  return taker;
 }
+
+BOOL CKvtContainerFace::HandleStrategyMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TRADEVIEW_STRATEGY_PACKS:
+      TakeStrategyPacks(static_cast<int>(wParam), reinterpret_cast<CStrategyPackVector*>(lParam));
+      return TRUE;
+    case WM_STRATEGY_ORDERS:
+      TakeStrategyOrders(static_cast<int>(wParam), reinterpret_cast<std::vector<COrder*>*>(lParam));
+      return TRUE;
+    case WM_STRATEGY_TRACK_RELOAD: {
+      CKvtMainTab& strip = Tabs().Tab();
+      if (strip.GetSafeHwnd() != nullptr && static_cast<int>(wParam) >= 0 && strip.GetCurSel() != static_cast<int>(wParam))
+        strip.SelectAsUser(static_cast<int>(wParam));
+      ReloadTrackViews();
+      return TRUE;
+    }
+    case WM_STRATEGY_CHANGED:
+      ReloadTrackViews();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CKvtContainerFace::ReloadTrackViews() {
+  if (Services().reloadTrackViews) Services().reloadTrackViews();
+}
+
 TradeViewLocation CKvtContainerFace::GetViewLocation(int kind) { return Tabs().GetLocation(kind); }
 HWND CKvtContainerFace::GetActiveViewWnd() { return Tabs().GetActiveViewWnd(); }
 bool CKvtContainerFace::AddCacheItem(CKvtCacheItem* item) { return Tabs().AddCacheItem(item); }

@@ -12,6 +12,8 @@
 class CKvtViewTabs;
 class CTradeServiceInterface;
 class CStrategyPackVector;
+class COrder;
+class IStrategyLegTaker;
 class CMainFrame;
 
 // What the containers reach of the program above the trade library, installed once at start-up. An empty
@@ -34,6 +36,8 @@ struct KvtContainerServices {
   // Hands a trade-view command to the frame manager's order folder for the owner frame (null: the first), the
   // folder shown first when open is set; FALSE without a frame manager.
   std::function<BOOL(UINT message, WPARAM wParam, LPARAM lParam, CMainFrame* owner, BOOL open)> sendToOrderFolder;
+  // Has every open strategy track view of the run reload the kept strategies.
+  std::function<void()> reloadTrackViews;
 };
 class CWnd;
 
@@ -57,6 +61,12 @@ class CKvtContainerFace : public CKvtViewInterface {
   // A list of strategy packs for the view of a tab (WM_TRADEVIEW_STRATEGY_PACKS): the tab is selected and the list
   // freed, also when the container has no tab control.
   void TakeStrategyPacks(int tab, CStrategyPackVector* packs);
+  // A list of orders for the strategy deal view of a tab (WM_STRATEGY_ORDERS): the tab is selected, its view
+  // takes the orders as one strategy, and the orders and the list are freed in every case.
+  void TakeStrategyOrders(int tab, std::vector<COrder*>* orders);
+  // The strategy messages a container takes (packs, orders, a changed store, a track view to show); TRUE when
+  // the message was one of them. None of them goes on to the frame.
+  BOOL HandleStrategyMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   BOOL PostLocationRequest(WPARAM wParam, LPARAM lParam) override;
   BOOL IsTradeWorkspace() override;
@@ -80,6 +90,10 @@ class CKvtContainerFace : public CKvtViewInterface {
   virtual CWnd* ContainerWnd() = 0;
   virtual CKvtViewTabs& Tabs() = 0;
   CMainFrame* OwnerFrame() { return FrameOf(ContainerWnd()); }
+  // The view of the tab, selected first, when it takes strategy legs; null otherwise.
+  IStrategyLegTaker* ShowLegTaker(int tab);
+  // Every open track view of the run reloads the kept strategies.
+  void ReloadTrackViews();
   // The frame's trade layout document (null without one) and its trade service (empty without one).
   CKvtAppProp* LayoutDocument() { return GetTradeAppProp(ContainerWnd()); }
   std::string ActiveTSID() { return GetActiveTSID(ContainerWnd()); }

@@ -174,7 +174,10 @@ LRESULT CKvtView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TRADE_VIEW_COMMAND:
       return OnTradeViewCommand(wParam, lParam);
     case WM_TRADEVIEW_STRATEGY_PACKS:
-      TakeStrategyPacks(static_cast<int>(wParam), reinterpret_cast<CStrategyPackVector*>(lParam));
+    case WM_STRATEGY_ORDERS:
+    case WM_STRATEGY_TRACK_RELOAD:
+    case WM_STRATEGY_CHANGED:
+      HandleStrategyMessage(message, wParam, lParam);
       return 0;
     default:
       return CkvView::WindowProc(message, wParam, lParam);

@@ -151,6 +151,9 @@ class COrder {
   int changed = 0;         // what a quantity change changed
   std::string code4;       // the report's four-character code
   std::string refText;     // the securities line report's reference text
+  // The kept strategy a strategy leg belongs to (a strategy pack's text, or one key per batch handed over);
+  // empty for a leg of its own.
+  std::string strategyGroup;
   char extraChar = 0;      // the report's extra character
   bool extraFlag = false;  // set by the overseas reports of types 2 and 5
 

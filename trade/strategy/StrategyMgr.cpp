@@ -115,3 +115,14 @@ int CStrategyMgr::RemoveAt(int index) {
   m_arrStrategies.erase(m_arrStrategies.begin() + index);
   return 1;
 }
+
+namespace {
+std::function<CStrategyMgr*()>& StoreSource() {
+  static std::function<CStrategyMgr*()> source;
+  return source;
+}
+}  // namespace
+
+void SetStrategyStoreSource(std::function<CStrategyMgr*()> source) { StoreSource() = std::move(source); }
+
+CStrategyMgr* StrategyStore() { return StoreSource() ? StoreSource()() : nullptr; }

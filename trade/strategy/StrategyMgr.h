@@ -3,6 +3,7 @@
 // StrategyHistory.xml in the user's data folder. The frame manager owns the one store, loads it when a user
 // logs in and saves it at shut-down.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,3 +51,8 @@ class CStrategyMgr {
   // A file that could not be read and could not be moved aside: never overwritten.
   bool m_bKeepFile = false;
 };
+
+// The one store of the run, which the frame manager owns; the strategy views reach it through the source the
+// program installs at start-up. Null without a source or before the store exists.
+void SetStrategyStoreSource(std::function<CStrategyMgr*()> source);
+CStrategyMgr* StrategyStore();

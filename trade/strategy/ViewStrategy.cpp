@@ -19,6 +19,7 @@
 #include "trade/strategy/RuleTemplates.h"
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyLookDlg.h"
+#include "trade/strategy/ViewStrategyDeal.h"
 
 namespace {
 
@@ -348,5 +349,6 @@ void CViewStrategy::HandOver(std::unique_ptr<CStrategyPackVector> packs) {
 
 void RegisterStrategyViews() {
   REGISTER_RUNTIME_CLASS(CViewStrategy);
+  RegisterStrategyDealView();
   RegisterStrategyRuleClasses();
 }

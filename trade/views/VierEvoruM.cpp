@@ -48,6 +48,7 @@
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/MultiOrderWarnDlg.h"
 #include "trade/views/OrderFile.h"
+#include "trade/views/ReportCellList.h"
 #include "trade/views/VierEvoruMEmerge.h"
 #include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
@@ -897,18 +898,7 @@ LRESULT CVierEvoruM::OnOrderState(WPARAM state, LPARAM lParam) {
 
 int CVierEvoruM::PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries,
                                   int current) {
-  CMenu menu;
-  menu.CreatePopupMenu();
-  for (const auto& [value, text] : entries)
-    menu.AppendMenu(MF_STRING | (value == current ? MF_CHECKED : 0), kCellListMenuBase + static_cast<UINT>(value), text);
-  CRect cell;
-  m_grid.GetCellRect(row, column, &cell);
-  CPoint at(cell.left, cell.bottom);
-  ::ClientToScreen(m_grid.GetSafeHwnd(), &at);
-  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, this);
-  for (const auto& entry : entries)
-    if (picked == kCellListMenuBase + static_cast<UINT>(entry.first)) return entry.first;
-  return -1;
+  return PickFromReportCell(this, m_grid, row, column, entries, current, kCellListMenuBase);
 }
 
 void CVierEvoruM::PickTradeType(int row) {

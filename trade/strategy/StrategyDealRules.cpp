@@ -1,0 +1,132 @@
+#include "trade/strategy/StrategyDealRules.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/SymbolInfoFutOpt.h"
+#include "trade/strategy/StrategyMgr.h"
+
+namespace {
+
+constexpr std::array<const char*, 2> kOptionClasses = {"TXO", "TXON"};
+constexpr std::array<const char*, 4> kFuturesClasses = {"FITX", "FIMTX", "FITXN", "FIMTXN"};
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+  const std::string other(b);
+  return a.size() == other.size() &&
+         std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SamePosition(const StrategyPosition& a, const StrategyPosition& b) {
+  if (a.kind != b.kind) return false;
+  const bool single = a.kind == 5 || a.kind == 6;
+  if (single) return a.symbol == b.symbol && a.side == b.side;
+  return a.symbol == b.symbol && a.side == b.side && a.symbol2 == b.symbol2 && a.side2 == b.side2;
+}
+
+}  // namespace
+
+int NewLegOpenClose(const CTradePriceSetting* setting, bool option) {
+  if (option || setting == nullptr) return kOrderOpenCloseAuto;
+  return setting->PresetOpenClose() == kOrderOpenClosePresetOther ? kOrderOpenClosePresetOther : kOrderOpenCloseAuto;
+}
+
+void InitStrategyLeg(COrder* order, const std::string& symbol, const std::string& name, char side, bool option,
+                     int quantity, const CTradePriceSetting* setting) {
+  order->flag = kOrderFlagStrategyLeg;
+  order->dealType = option ? kDealTypeOption : kDealTypeFutures;
+  order->tradeType = option ? kStrategyTradeKindOption : kStrategyTradeKindFutures;
+  order->symbolId = symbol;
+  order->symbolName = name;
+  order->side = side;
+  order->quantity = std::max(quantity, kStrategyLegMinQuantity);
+  order->openClose = NewLegOpenClose(setting, option);
+  order->condition = kOrderConditionIOC;
+  order->priceKind = kOrderPriceLimit;
+}
+
+std::vector<char> ConditionChoices(int priceKind) {
+  if (priceKind == kOrderPriceMarket) return {kOrderConditionIOC, kOrderConditionFOK};
+  return {kOrderConditionROD, kOrderConditionIOC, kOrderConditionFOK};
+}
+
+void ApplyLegPriceKind(COrder* order, int priceKind) {
+  if (priceKind == kOrderPriceMarket) {
+    order->priceKind = kOrderPriceMarket;
+    order->price = 0;
+    if (order->condition == kOrderConditionROD) order->condition = kOrderConditionIOC;
+    return;
+  }
+  order->priceKind = kOrderPriceLimit;
+  order->price = order->currentPrice;
+  order->condition = kOrderConditionROD;
+}
+
+int ClampLegQuantity(int quantity) { return std::clamp(quantity, kStrategyLegMinQuantity, kStrategyLegMaxQuantity); }
+
+int MultiplyLegQuantity(int quantity, int multiplier) {
+  if (multiplier == 1) return 1;
+  return ClampLegQuantity(quantity * multiplier);
+}
+
+bool IsStrategyClass(int symbolType, const std::string& classCode) {
+  const std::string code = Trimmed(classCode);
+  if (symbolType == kFutOptTypeOption)
+    return std::any_of(kOptionClasses.begin(), kOptionClasses.end(), [&](const char* c) { return EqualsNoCase(code, c); });
+  if (symbolType == kFutOptTypeFutures)
+    return std::any_of(kFuturesClasses.begin(), kFuturesClasses.end(), [&](const char* c) { return EqualsNoCase(code, c); });
+  return false;
+}
+
+int StrategyUnitVolume(const COrder& order) { return order.side == kOrderSideSell ? -order.quantity : order.quantity; }
+
+double StrategyUnitPrice(const COrder& order) {
+  return order.priceKind == kOrderPriceMarket ? order.currentPrice : order.price;
+}
+
+std::vector<std::string> RecordLegsToStore(const std::vector<const COrder*>& legs, int date, CStrategyMgr* store) {
+  std::vector<std::string> made;
+  if (store == nullptr) return made;
+  std::map<std::string, std::string> byGroup;
+  for (const COrder* leg : legs) {
+    if (leg == nullptr) continue;
+    CStrategyRecord* strategy = nullptr;
+    if (!leg->strategyGroup.empty()) {
+      const auto found = byGroup.find(leg->strategyGroup);
+      if (found != byGroup.end()) strategy = store->FindByKey(found->second);
+    }
+    if (strategy == nullptr) {
+      const std::string key = store->AddStrategy(new CStrategyRecord(date, 0, 0));
+      strategy = store->FindByKey(key);
+      if (strategy == nullptr) continue;
+      made.push_back(key);
+      if (!leg->strategyGroup.empty()) byGroup[leg->strategyGroup] = key;
+    }
+    strategy->AddUnit(leg->symbolId, StrategyUnitVolume(*leg), StrategyUnitPrice(*leg));
+  }
+  return made;
+}
+
+std::vector<StrategyPosition> MergePositions(const std::vector<StrategyPosition>& positions) {
+  std::vector<StrategyPosition> merged;
+  for (const StrategyPosition& position : positions) {
+    auto same = std::find_if(merged.begin(), merged.end(),
+                             [&](const StrategyPosition& m) { return SamePosition(m, position); });
+    if (same != merged.end())
+      same->quantity += position.quantity;
+    else
+      merged.push_back(position);
+  }
+  return merged;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The rules of a strategy deal's legs that hold without a window: what a new leg starts with, which conditions a
+// price type allows, the quantity multiplier, which contracts a strategy may hold, how the ticked legs become
+// kept strategies, and how open positions merge into legs.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ext/trade/DealConstants.h"
+
+class COrder;
+class CTradePriceSetting;
+class CStrategyMgr;
+
+// A leg of a strategy: every way of adding one sets this flag, and a leg loaded from a file must carry it.
+constexpr int kOrderFlagStrategyLeg = 0x400;
+// The most a leg may hold, and what a leg holds at least.
+constexpr int kStrategyLegMaxQuantity = 1000;
+constexpr int kStrategyLegMinQuantity = 1;
+// The trade kinds of futures and option legs.
+constexpr int kStrategyTradeKindFutures = 5;
+constexpr int kStrategyTradeKindOption = 6;
+
+// The position effect a new leg starts with: an option leg 2; a futures leg 3 when the futures price setting
+// presets it (flag 0x4 on, mode 0x2 on and 0x1 off), else 2.
+int NewLegOpenClose(const CTradePriceSetting* setting, bool option);
+// Fills a new leg: strategy flag, deal and trade kinds of its market, side, quantity at least 1, the position
+// effect above, condition IOC and a limit price.
+void InitStrategyLeg(COrder* order, const std::string& symbol, const std::string& name, char side, bool option,
+                     int quantity, const CTradePriceSetting* setting);
+
+// The conditions a price type offers, in order: ROD only for a limit price, then IOC and FOK.
+std::vector<char> ConditionChoices(int priceKind);
+// The leg takes a price type chosen in its price cell: market clears the price and turns ROD into IOC; limit
+// takes the current price and ROD.
+void ApplyLegPriceKind(COrder* order, int priceKind);
+// A quantity typed into the cell, held to 1..1000.
+int ClampLegQuantity(int quantity);
+// The quantity multiplier: 1 resets to 1, any other multiplies, at most 1000.
+int MultiplyLegQuantity(int quantity, int multiplier);
+
+// Whether a contract may be a strategy leg: an option (type 9) of the TXO or TXON class, or a futures contract
+// (type 6) of FITX, FIMTX, FITXN or FIMTXN, the class read from the trading model's contract tables.
+bool IsStrategyClass(int symbolType, const std::string& classCode);
+
+// The leg a kept strategy takes of an order: signed quantity (sold negative) and price (the current price of a
+// market order).
+int StrategyUnitVolume(const COrder& order);
+double StrategyUnitPrice(const COrder& order);
+// Records the legs as kept strategies of the store, dated today (yyyymmdd): legs of one group text make one
+// strategy, every leg without a group text one of its own; the keys of the strategies made, in order.
+std::vector<std::string> RecordLegsToStore(const std::vector<const COrder*>& legs, int date, CStrategyMgr* store);
+
+// One open position as the open-interest answer gives it: single contracts (kind 5 or 6) have one symbol and
+// side, combinations two.
+struct StrategyPosition {
+  int kind = 5;
+  std::string symbol, symbol2;
+  int side = 1, side2 = 1;  // 1 buy
+  int quantity = 0;
+};
+// Positions of the same kind and contracts with the same sides add their quantities; others stay in order.
+std::vector<StrategyPosition> MergePositions(const std::vector<StrategyPosition>& positions);

@@ -1,0 +1,807 @@
+#include "trade/strategy/ViewStrategyDeal.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "controls/ControlCreate.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/StrategyPack.h"
+#include "ext/trade/StrategyPackVector.h"
+#include "ext/trade/StrikeMonth.h"
+#include "ext/trade/SymbolInfoFutOpt.h"
+#include "ext/trade/TradeFormatUtil.h"
+#include "ext/ui/KvtReportCol.h"
+#include "ext/ui/KvtViewInterface.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowPlacement.h"
+#include "ext/ui/KvtMainTab.h"
+#include "trade/KvtPropExchangeXMLNode.h"
+#include "trade/KvtViewConstants.h"
+#include "trade/strategy/StrategyDealRules.h"
+#include "trade/strategy/StrategyLegRec.h"
+#include "trade/strategy/StrategyMgr.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/ReportCellList.h"
+
+namespace {
+
+constexpr const char* kDealLog = "Trade";
+// The deal view's form and the message the main frame opens a trade view with after a send.
+constexpr UINT kDealTemplateId = 421;
+constexpr UINT kTradeOpenOrderMessage = WM_USER + 351;
+constexpr int kTradeGroupBase = 500;
+// The accounts a strategy is dealt from: the kinds 0 and 2 of the trade service's accounts.
+constexpr int kDealAccountKindAny = 0;
+constexpr int kDealAccountKindFutures = 2;
+// Layout of the buttons' row above the report.
+constexpr int kRowTop = 4;
+constexpr int kButtonWidth = 84;
+constexpr int kButtonHeight = 24;
+constexpr int kButtonGap = 4;
+constexpr int kKeepBoxWidth = 120;
+constexpr int kAccountBoxWidth = 180;
+constexpr int kAccountBoxHeight = 200;
+// A cell list's pop-up commands: the base plus the entry's value.
+constexpr UINT kCellMenuBase = 0x7400;
+// Texts of the buttons, of the keep box and of the price menu's limit and market entries.
+constexpr UINT kStrCheckAll = 37337;
+constexpr UINT kStrDelete = 37338;
+constexpr UINT kStrSend = 37339;
+constexpr UINT kStrPriceMenu = 37340;
+constexpr UINT kStrRecord = 37341;
+constexpr UINT kStrPositions = 37342;
+constexpr UINT kStrKeepLegs = 37343;
+constexpr UINT kStrAllLimit = 37344;
+constexpr UINT kStrAllMarket = 37345;
+constexpr UINT kStrLimit = 37346;
+constexpr UINT kStrMarket = 37347;
+
+struct ButtonRow {
+  UINT id;
+  UINT text;
+};
+constexpr ButtonRow kButtons[] = {{kDealCheckAllId, kStrCheckAll}, {kDealDeleteId, kStrDelete},
+                                  {kDealSendId, kStrSend},         {kDealPriceMenuId, kStrPriceMenu},
+                                  {kDealRecordId, kStrRecord},     {kDealPositionsId, kStrPositions}};
+
+struct ColumnRow {
+  UINT title;
+  int width;
+  UINT alignment;
+};
+constexpr ColumnRow kColumns[kDealColCount] = {
+    {38120, 36, DT_LEFT},   {38130, 38, DT_CENTER}, {38122, 100, DT_LEFT}, {38123, 180, DT_LEFT},
+    {38124, 64, DT_CENTER}, {38125, 64, DT_RIGHT},  {38126, 110, DT_RIGHT}, {38127, 204, DT_RIGHT},
+    {38128, 60, DT_LEFT},   {38129, 60, DT_LEFT}};
+
+int Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+std::string InfoText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+// The class code the trading model's contract tables give a contract; empty when neither table lists it.
+std::string ClassCodeOf(const std::string& symbol, int symbolType) {
+  const CFutOptSymbolArray& table = symbolType == kFutOptTypeOption ? CStockMgr2::arrOption : CStockMgr2::arrFutures;
+  const CStrikeMonth* month = table.GetStrikeMonth(symbol);
+  if (month == nullptr) return std::string();
+  if (!month->m_strClassCode.empty()) return month->m_strClassCode;
+  // A futures class is named by its target id ("FITX00.TF").
+  const std::string& target = month->m_strTargetID;
+  const size_t digits = target.find_first_of("0123456789.");
+  return target.substr(0, digits);
+}
+
+}  // namespace
+
+CViewStrategyDeal::CViewStrategyDeal() : CViewStrategyTitleReport(kDealTemplateId) { m_poolKeyFlag = 1; }
+
+CViewStrategyDeal::~CViewStrategyDeal() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+// ---- window ----
+
+int CViewStrategyDeal::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CViewStrategyTitleReport::OnCreate(createStruct) == -1) return -1;
+  if (!CreateDlgControl(m_accountCombo, this, kAccountComboId, std::string(),
+                        CRect(0, 0, kAccountBoxWidth, kAccountBoxHeight), WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST))
+    return -1;
+  for (const ButtonRow& row : kButtons) {
+    auto button = std::make_unique<CButton>();
+    if (!CreateDlgControl(*button, this, static_cast<int>(row.id), LoadString(row.text),
+                          CRect(0, 0, kButtonWidth, kButtonHeight), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON))
+      return -1;
+    m_buttons.push_back(std::move(button));
+  }
+  if (!CreateDlgControl(m_keepBox, this, kDealKeepBoxId, LoadString(kStrKeepLegs),
+                        CRect(0, 0, kKeepBoxWidth, kButtonHeight), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX))
+    return -1;
+  // Sent legs are always recorded: the box stays hidden and checked.
+  if (!CreateDlgControl(m_recordBox, this, kDealRecordBoxId, std::string(), CRect(0, 0, 1, 1),
+                        WS_CHILD | BS_AUTOCHECKBOX))
+    return -1;
+  m_recordBox.SetCheck(1);
+  m_keepBox.SetCheck(m_keepOrder != 0 ? 1 : 0);
+  if (!CreateColumns()) {
+    KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the legs' columns cannot be made");
+    return -1;
+  }
+  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
+  LayOut();
+  return 0;
+}
+
+BOOL CViewStrategyDeal::CreateColumns() {
+  CKvtReportCtrl* report = GetReport();
+  for (int column = 0; column < kDealColCount; ++column) {
+    const ColumnRow& row = kColumns[column];
+    const std::string title = LoadString(row.title);
+    std::unique_ptr<CKvtReportCol> made =
+        column == kDealColCheck ? std::make_unique<CKvtRepColCheck>(column, title, row.width, -1, FALSE, TRUE)
+                                : std::make_unique<CKvtReportCol>(column, title, row.width, -1, FALSE, TRUE);
+    made->SetAlignment(row.alignment);
+    if (report->AddColumn(std::move(made)) == nullptr) return FALSE;
+  }
+  return TRUE;
+}
+
+void CViewStrategyDeal::OnDestroy() {
+  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
+  ClearRecords();
+  CViewStrategyTitleReport::OnDestroy();
+}
+
+void CViewStrategyDeal::OnSize(UINT type, int cx, int cy) {
+  CViewStrategyTitleReport::OnSize(type, cx, cy);
+  if (cx > 0 && cy > 0) LayOut();
+}
+
+void CViewStrategyDeal::LayOut() {
+  CKvtReportCtrl* report = GetReport();
+  if (report->GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  ExcludeFooter(&client);
+  int left = kButtonGap;
+  if (m_accountCombo.GetSafeHwnd() != nullptr) {
+    m_accountCombo.MoveWindow(left, kRowTop, kAccountBoxWidth, kAccountBoxHeight);
+    left += kAccountBoxWidth + kButtonGap;
+  }
+  for (const auto& button : m_buttons) {
+    if (!button->IsWindowVisible() && button->GetDlgCtrlID() == static_cast<int>(kDealRecordId)) continue;
+    button->MoveWindow(left, kRowTop, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kButtonGap;
+  }
+  m_keepBox.MoveWindow(left + kButtonGap, kRowTop, kKeepBoxWidth, kButtonHeight);
+  const int top = kRowTop + kButtonHeight + kButtonGap;
+  report->MoveWindow(0, top, client.Width(), std::max(0, client.bottom - top));
+}
+
+void CViewStrategyDeal::OnInitialUpdate() {
+  CViewStrategyTitleReport::OnInitialUpdate();
+  // Recording is part of every send; the record-and-track button shows only with a track view to open.
+  m_recordBox.SetCheck(1);
+  CKvtViewInterface* face = GetKvtViewFace();
+  const bool tracked = face != nullptr && !face->GetViewLocation(kLocationTrackView).IsNone();
+  if (CButton* record = GetButton(kDealRecordId)) record->ShowWindow(tracked ? SW_SHOW : SW_HIDE);
+  LayOut();
+}
+
+void CViewStrategyDeal::SetViewData(DWORD data) {
+  CViewStrategyTitleReport::SetViewData(data);
+  m_titleText = LoadString(kStrDealTitle);
+}
+
+BOOL CViewStrategyDeal::AcceptAccount(const AccInfo& account) {
+  return account.kind == kDealAccountKindAny || account.kind == kDealAccountKindFutures ? TRUE : FALSE;
+}
+
+void CViewStrategyDeal::EnableDeal(const std::string& tsid, int flag) {
+  CViewStrategyTitleReport::EnableDeal(tsid, flag);
+  if (CButton* send = GetButton(kDealSendId))
+    send->EnableWindow(flag != 0 && m_accountCombo.GetSafeHwnd() != nullptr && m_accountCombo.GetCount() > 0);
+  if (flag == 0) Repopulate();
+}
+
+CButton* CViewStrategyDeal::GetButton(UINT id) {
+  for (const auto& button : m_buttons)
+    if (button->GetDlgCtrlID() == static_cast<int>(id)) return button.get();
+  return nullptr;
+}
+
+// ---- legs ----
+
+int CViewStrategyDeal::GetLegCount() const { return GetReport()->GetRecordCount(); }
+
+CStrategyLegRec* CViewStrategyDeal::GetLeg(int row) const {
+  return row >= 0 && row < GetLegCount() ? dynamic_cast<CStrategyLegRec*>(GetReport()->GetRecord(row)) : nullptr;
+}
+
+BOOL CViewStrategyDeal::IsLegTicked(int row) const {
+  const CStrategyLegRec* leg = GetLeg(row);
+  return leg != nullptr && leg->IsTicked() ? TRUE : FALSE;
+}
+
+void CViewStrategyDeal::SetLegTicked(int row, BOOL ticked) {
+  if (CStrategyLegRec* leg = GetLeg(row)) leg->SetTicked(ticked);
+  Repopulate();
+}
+
+int CViewStrategyDeal::RowOf(const CReportRecord* record) const {
+  for (int row = 0; row < GetLegCount(); ++row)
+    if (GetReport()->GetRecord(row) == record) return row;
+  return -1;
+}
+
+void CViewStrategyDeal::Repopulate() {
+  if (GetReport()->GetSafeHwnd() != nullptr) GetReport()->Populate();
+}
+
+BOOL CViewStrategyDeal::IsSupportedStrategySymbol(const std::string& symbol, SymbolInfo* info) {
+  SymbolInfo local{};
+  SymbolInfo* out = info != nullptr ? info : &local;
+  if (symbol.empty() || !HQGetTradeSymbolInfo2(symbol, out)) return FALSE;
+  const int type = out->value;
+  return IsStrategyClass(type, ClassCodeOf(symbol, type)) ? TRUE : FALSE;
+}
+
+int CViewStrategyDeal::SubscribeSymbol(const std::string& symbol) {
+  CStockMgr2* stocks = StockMgr();
+  if (symbol.empty() || stocks == nullptr) return 0;
+  CStockKey* key = stocks->AddPoolStockKey(symbol, 0);
+  if (key == nullptr) return 0;
+  key->UpdateQuote();
+  UpdateReportQuotes(symbol, kDealColCurrent, GetReport());
+  return stocks->GetPoolRefCount(symbol);
+}
+
+BOOL CViewStrategyDeal::AddLeg(const std::string& symbol, const std::string& name, char side, BOOL option,
+                               int quantity, const std::string& group) {
+  CKvtReportCtrl* report = GetReport();
+  if (report->GetSafeHwnd() == nullptr || symbol.empty()) return FALSE;
+  auto order = std::make_unique<COrder>();
+  CDealMgr* deal = DealMgr();
+  InitStrategyLeg(order.get(), symbol, name, side, option != FALSE, quantity,
+                  deal != nullptr ? deal->GetTradeSetting() : nullptr);
+  order->orderKey = NewStrategyKey();
+  order->strategyGroup = group;
+  const int refs = SubscribeSymbol(symbol);
+  if (CStockMgr2* stocks = StockMgr()) {
+    order->currentPrice = stocks->GetPriceNow(symbol);
+    order->price = order->currentPrice;
+  }
+  auto record = std::make_unique<CStrategyLegRec>(std::move(order));
+  record->SetPoolSymbol(refs > 0 ? symbol : std::string());
+  record->SetValidCurPrice(refs > 1 || record->GetOrder()->currentPrice != 0.0);
+  record->Refresh();
+  if (report->AddRecord2(std::move(record), FALSE) == nullptr) {
+    if (refs > 0 && StockMgr() != nullptr) StockMgr()->DelPoolStockKey(symbol);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CViewStrategyDeal::RemoveLeg(int row) {
+  const CStrategyLegRec* gone = GetLeg(row);
+  if (gone == nullptr) return;
+  // The report removes its records only all at once: the other rows are made again, ticks and prices kept.
+  struct Kept {
+    std::unique_ptr<COrder> order;
+    BOOL ticked;
+    bool valid;
+    std::string pool;
+  };
+  std::vector<Kept> kept;
+  for (int i = 0; i < GetLegCount(); ++i) {
+    CStrategyLegRec* leg = GetLeg(i);
+    if (leg == nullptr) continue;
+    if (i == row) {
+      if (!leg->PoolSymbol().empty() && StockMgr() != nullptr) StockMgr()->DelPoolStockKey(leg->PoolSymbol());
+      continue;
+    }
+    kept.push_back({leg->DetachOrder(), leg->IsTicked(), leg->HasValidCurPrice(), leg->PoolSymbol()});
+  }
+  GetReport()->RemoveAllRecords();
+  for (Kept& k : kept) {
+    auto record = std::make_unique<CStrategyLegRec>(std::move(k.order));
+    record->SetTicked(k.ticked);
+    record->SetValidCurPrice(k.valid);
+    record->SetPoolSymbol(k.pool);
+    GetReport()->AddRecord2(std::move(record), FALSE);
+  }
+}
+
+void CViewStrategyDeal::ClearRecords() {
+  CKvtReportCtrl* report = GetReport();
+  if (report == nullptr || report->GetSafeHwnd() == nullptr) return;
+  for (int i = 0; i < GetLegCount(); ++i) {
+    CStrategyLegRec* leg = GetLeg(i);
+    if (leg != nullptr && !leg->PoolSymbol().empty() && StockMgr() != nullptr)
+      StockMgr()->DelPoolStockKey(leg->PoolSymbol());
+  }
+  report->RemoveAllRecords();
+  report->Populate();
+}
+
+BOOL CViewStrategyDeal::AddStrategyPacks(const CStrategyPackVector* packs, BOOL clear, BOOL untick) {
+  if (packs == nullptr) return FALSE;
+  m_loading = true;
+  if (clear) ClearRecords();
+  else if (untick) CheckAllLegs(FALSE);
+  int added = 0;
+  for (int p = 0; p < packs->GetCount(); ++p) {
+    const CStrategyPack* pack = packs->GetAt(p);
+    if (pack == nullptr) continue;
+    for (int i = 0; i < pack->GetCount(); ++i) {
+      const CSymbolInfoFutOpt* contract = pack->m_arrLegs[i];
+      if (contract == nullptr) continue;
+      SymbolInfo info{};
+      if (!IsSupportedStrategySymbol(contract->m_strSymbolID, &info)) {
+        KVLogLine(kDealLog, KVLOG_INFO, "CViewStrategyDeal: %s is no strategy contract; left out",
+                  contract->m_strSymbolID.c_str());
+        continue;
+      }
+      const char side = i < static_cast<int>(pack->m_arrSides.size()) ? static_cast<char>(pack->m_arrSides[i]) : kOrderSideBuy;
+      if (AddLeg(contract->m_strSymbolID, contract->m_strName, side, contract->IsOption() ? TRUE : FALSE, 1,
+                 pack->m_strGroup))
+        ++added;
+    }
+  }
+  Repopulate();
+  m_loading = false;
+  KVLogLine(kDealLog, KVLOG_INFO, "CViewStrategyDeal: %d legs taken from %d packs", added, packs->GetCount());
+  return TRUE;
+}
+
+BOOL CViewStrategyDeal::AddStrategyOrders(const std::vector<COrder*>* orders, BOOL clear, BOOL untick) {
+  if (orders == nullptr) return FALSE;
+  m_loading = true;
+  if (clear) ClearRecords();
+  else if (untick) CheckAllLegs(FALSE);
+  // The orders handed over together are one strategy.
+  const std::string group = NewStrategyKey();
+  for (const COrder* order : *orders) {
+    if (order == nullptr || !IsSupportedStrategySymbol(order->symbolId, nullptr)) continue;
+    AddLeg(order->symbolId, order->symbolName, order->side, order->dealType == kDealTypeOption ? TRUE : FALSE,
+           order->quantity, group);
+  }
+  Repopulate();
+  m_loading = false;
+  return TRUE;
+}
+
+void CViewStrategyDeal::CheckAllLegs(BOOL check) {
+  bool changed = false;
+  for (int row = 0; row < GetLegCount(); ++row) {
+    CStrategyLegRec* leg = GetLeg(row);
+    if (leg == nullptr || leg->IsTicked() == check) continue;
+    leg->SetTicked(check);
+    changed = true;
+  }
+  if (changed) Repopulate();
+}
+
+void CViewStrategyDeal::SetLegPriceKind(int row, int priceKind) {
+  CStrategyLegRec* leg = GetLeg(row);
+  if (leg == nullptr) return;
+  ApplyLegPriceKind(leg->GetOrder(), priceKind);
+  leg->Refresh();
+  Repopulate();
+}
+
+void CViewStrategyDeal::SetLegSide(int row, char side) {
+  CStrategyLegRec* leg = GetLeg(row);
+  if (leg == nullptr) return;
+  leg->GetOrder()->side = side;
+  leg->Refresh();
+  Repopulate();
+}
+
+void CViewStrategyDeal::SetLegCondition(int row, char condition) {
+  CStrategyLegRec* leg = GetLeg(row);
+  if (leg == nullptr) return;
+  const std::vector<char> choices = ConditionChoices(leg->GetOrder()->priceKind);
+  if (std::find(choices.begin(), choices.end(), condition) == choices.end()) return;
+  leg->GetOrder()->condition = condition;
+  leg->Refresh();
+  Repopulate();
+}
+
+void CViewStrategyDeal::SetLegQuantity(int row, int quantity) {
+  CStrategyLegRec* leg = GetLeg(row);
+  if (leg == nullptr) return;
+  leg->GetOrder()->quantity = ClampLegQuantity(quantity);
+  leg->Refresh();
+  Repopulate();
+}
+
+void CViewStrategyDeal::SetLegsPriceType(int priceKind) {
+  for (int row = 0; row < GetLegCount(); ++row) {
+    CStrategyLegRec* leg = GetLeg(row);
+    if (leg == nullptr) continue;
+    COrder* order = leg->GetOrder();
+    if (priceKind == kOrderPriceMarket) {
+      ApplyLegPriceKind(order, kOrderPriceMarket);
+    } else {
+      // At limit every leg is priced at its contract's current price and rests for the day.
+      ApplyLegPriceKind(order, kOrderPriceLimit);
+    }
+    leg->Refresh();
+  }
+  Repopulate();
+}
+
+void CViewStrategyDeal::SetLegsCondition(UINT command) {
+  const char condition = command == kDealAllRODCmd   ? kOrderConditionROD
+                         : command == kDealAllIOCCmd ? kOrderConditionIOC
+                                                     : kOrderConditionFOK;
+  for (int row = 0; row < GetLegCount(); ++row) {
+    CStrategyLegRec* leg = GetLeg(row);
+    if (leg == nullptr) continue;
+    COrder* order = leg->GetOrder();
+    // A resting order needs a price: a leg at market returns to limit.
+    if (condition == kOrderConditionROD && order->priceKind == kOrderPriceMarket) ApplyLegPriceKind(order, kOrderPriceLimit);
+    order->condition = condition;
+    leg->Refresh();
+  }
+  Repopulate();
+}
+
+void CViewStrategyDeal::MultiplyQuantities(int multiplier) {
+  for (int row = 0; row < GetLegCount(); ++row) {
+    CStrategyLegRec* leg = GetLeg(row);
+    if (leg == nullptr) continue;
+    leg->GetOrder()->quantity = MultiplyLegQuantity(leg->GetOrder()->quantity, multiplier);
+    leg->Refresh();
+  }
+  Repopulate();
+}
+
+void CViewStrategyDeal::DeleteTicked() {
+  if (GetLegCount() == 0) return;
+  if (TickedOrders().empty()) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealNoneTicked), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  if (kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealAskDelete), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  for (int row = GetLegCount() - 1; row >= 0; --row)
+    if (IsLegTicked(row)) RemoveLeg(row);
+  Repopulate();
+}
+
+// ---- prices ----
+
+void CViewStrategyDeal::RefreshSymbol(const std::string& symbol) {
+  CStockMgr2* stocks = StockMgr();
+  if (m_loading || stocks == nullptr || symbol.empty()) return;
+  CStockKey* key = stocks->GetPoolStockKey(symbol);
+  if (key == nullptr) return;
+  key->UpdateQuote();
+  bool changed = false;
+  for (int row = 0; row < GetLegCount(); ++row) {
+    CStrategyLegRec* leg = GetLeg(row);
+    if (leg == nullptr || leg->GetOrder()->symbolId != symbol) continue;
+    COrder* order = leg->GetOrder();
+    const double price = stocks->GetPriceNow(symbol);
+    if (price == order->currentPrice && leg->HasValidCurPrice()) continue;
+    order->currentPrice = price;
+    // Until its contract's first quote a leg's price follows the current price.
+    if (!leg->HasValidCurPrice() && order->priceKind != kOrderPriceMarket) order->price = price;
+    leg->SetValidCurPrice(true);
+    leg->Refresh();
+    changed = true;
+  }
+  if (changed) GetReport()->Invalidate(FALSE);
+}
+
+// ---- sending and recording ----
+
+std::vector<COrder*> CViewStrategyDeal::TickedOrders() const {
+  std::vector<COrder*> orders;
+  CollectCheckedOrders(GetReport(), &orders, kDealColCheck);
+  return orders;
+}
+
+CWnd* CViewStrategyDeal::OwnerWnd() {
+  CWnd* owner = GetParent();
+  if (owner != nullptr && static_cast<UINT>(owner->GetDlgCtrlID()) == CKvtMainTab::kControlId) owner = owner->GetParent();
+  return owner;
+}
+
+int CViewStrategyDeal::SendLegs() {
+  if (GetLegCount() == 0) return 0;
+  std::vector<int> rows;
+  for (int row = 0; row < GetLegCount(); ++row)
+    if (IsLegTicked(row)) rows.push_back(row);
+  if (rows.empty()) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealNoneTicked), MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  const AccInfo* account = GetSelectedAccount();
+  CDealMgr* deal = DealMgr();
+  if (account == nullptr || deal == nullptr) {
+    KVLogLine(kDealLog, KVLOG_INFO, "CViewStrategyDeal: no account chosen; nothing sent");
+    return 0;
+  }
+  CKvtViewInterface* face = GetKvtViewFace();
+  const std::string tsid = face != nullptr ? face->GetActiveTSID(this) : deal->GetActServiceTSID();
+  for (int row : rows) {
+    COrder* order = GetLeg(row)->GetOrder();
+    deal->GetOrderTDate(order);
+    if ((order->flag & kOrderFlagStopped) != 0) {
+      kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealStopped), MB_OK | MB_ICONEXCLAMATION);
+      return 0;
+    }
+    if (order->side == kOrderSideNone) {
+      kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealNoSide), MB_OK | MB_ICONEXCLAMATION);
+      GetReport()->SetFocus();
+      GetReport()->HandleFocusRow(row);
+      return 0;
+    }
+    order->tsid = tsid.empty() ? deal->GetActServiceTSID() : tsid;
+    order->account = InfoText(account->tradeId, sizeof account->tradeId);
+    order->accountName = InfoText(account->name, sizeof account->name);
+    order->account2 = InfoText(account->tradeKey, sizeof account->tradeKey);
+  }
+  std::vector<std::unique_ptr<COrder>> copies;
+  std::vector<COrder*> batch;
+  std::vector<int> dealTypes;
+  for (int row : rows) {
+    copies.push_back(std::make_unique<COrder>(*GetLeg(row)->GetOrder()));
+    batch.push_back(copies.back().get());
+    dealTypes.push_back(batch.back()->dealType);
+  }
+  // The batch goes unconfirmed only when the market of every leg skips confirmation.
+  const CTradePriceSetting* setting = deal->GetTradeSetting();
+  const BOOL noConfirm = setting != nullptr && setting->SkipsConfirmationOfAll(dealTypes) ? TRUE : FALSE;
+  BOOL showOrders = FALSE;
+  const int result = deal->SendOrder(batch, kOrderActionNew, &showOrders, GetSafeHwnd(), GetSafeHwnd(), noConfirm, 0);
+  for (size_t i = 0; i < rows.size(); ++i) *GetLeg(rows[i])->GetOrder() = *batch[i];
+  if (GetLegCount() == 0) return result;
+  if (result != 0 && showOrders != FALSE && face != nullptr) {
+    const TradeViewLocation query = face->GetViewLocation(kLocationQueryView);
+    CWnd* frame = face->GetOwnerMainFrame(this);
+    if (!query.IsNone() && frame != nullptr) {
+      auto* first = new COrder(*batch.front());
+      ::PostMessage(frame->GetSafeHwnd(), kTradeOpenOrderMessage,
+                    MAKELONG(static_cast<WORD>(query.groupId - kTradeGroupBase), static_cast<WORD>(query.viewIndex)),
+                    reinterpret_cast<LPARAM>(first), [first] { delete first; });
+    }
+  }
+  if (m_recordBox.GetCheck() != 0) {
+    // Only the legs the broker booked are kept: a refused or declined batch is not held.
+    std::vector<const COrder*> sent;
+    for (int row : rows)
+      if ((GetLeg(row)->GetOrder()->flag & kOrderFlagAccepted) != 0) sent.push_back(GetLeg(row)->GetOrder());
+    const std::vector<std::string> kept = RecordLegsToStore(sent, Today(), StrategyStore());
+    if (!kept.empty()) {
+      if (CStrategyMgr* store = StrategyStore()) store->Save(std::string());
+      if (CWnd* owner = OwnerWnd()) ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_CHANGED, static_cast<WPARAM>(-1), 0);
+    }
+  }
+  const bool keep = m_keepBox.GetCheck() != 0;
+  for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
+    COrder* order = GetLeg(rows[r])->GetOrder();
+    if (!keep && (order->flag & kOrderFlagAccepted) != 0) {
+      RemoveLeg(rows[r]);
+      continue;
+    }
+    order->ResetNewOrderResData();
+    order->flag |= kOrderFlagStrategyLeg;
+    GetLeg(rows[r])->Refresh();
+  }
+  Repopulate();
+  return result;
+}
+
+BOOL CViewStrategyDeal::RecordToHistory() {
+  std::vector<COrder*> ticked = TickedOrders();
+  if (ticked.empty()) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealNoneTicked), MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  const std::vector<const COrder*> legs(ticked.begin(), ticked.end());
+  const std::vector<std::string> kept = RecordLegsToStore(legs, Today(), StrategyStore());
+  if (kept.empty()) return FALSE;
+  if (CStrategyMgr* store = StrategyStore()) store->Save(std::string());
+  return TRUE;
+}
+
+void CViewStrategyDeal::RecordAndTrack() {
+  if (!RecordToHistory()) return;
+  CKvtViewInterface* face = GetKvtViewFace();
+  const TradeViewLocation track = face != nullptr ? face->GetViewLocation(kLocationTrackView) : TradeViewLocation();
+  CWnd* owner = OwnerWnd();
+  if (owner == nullptr) return;
+  if (track.IsNone())
+    ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_CHANGED, static_cast<WPARAM>(-1), 0);
+  else
+    ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_TRACK_RELOAD, static_cast<WPARAM>(track.viewIndex), 0);
+}
+
+LRESULT CViewStrategyDeal::OnOrderState(WPARAM state, LPARAM lParam) {
+  const auto* orders = reinterpret_cast<const std::vector<COrder*>*>(lParam);
+  if (m_keepBox.GetCheck() != 0 || orders == nullptr || state < kOrderStateListFirst || state > kOrderStateListLast)
+    return 0;
+  bool any = false;
+  for (const COrder* order : *orders) {
+    if (order == nullptr || (order->flag & kOrderFlagWarn) != 0 || order->orderKey.empty()) continue;
+    for (int row = GetLegCount() - 1; row >= 0; --row) {
+      if (GetLeg(row)->GetOrder()->orderKey != order->orderKey) continue;
+      RemoveLeg(row);
+      any = true;
+    }
+  }
+  if (any) Repopulate();
+  return 0;
+}
+
+// ---- settings ----
+
+void CViewStrategyDeal::DoPropExchange(CKvtPropExchangeXMLNode* node) {
+  CViewStrategyTitleReport::DoPropExchange(node);
+  if (node == nullptr || !node->OnBeforeExchange()) return;
+  auto section = node->GetSection(kUserUISection);
+  if (section == nullptr || !section->OnBeforeExchange()) return;
+  if (!node->IsLoading()) m_keepOrder = m_keepBox.GetSafeHwnd() != nullptr && m_keepBox.GetCheck() != 0 ? 1 : 0;
+  section->ExchangeInt(kKeepOrderValue, m_keepOrder, 0);
+  if (node->IsLoading() && m_keepBox.GetSafeHwnd() != nullptr) m_keepBox.SetCheck(m_keepOrder != 0 ? 1 : 0);
+}
+
+// ---- commands and notifications ----
+
+void CViewStrategyDeal::ShowPriceMenu() {
+  CButton* anchor = GetButton(kDealPriceMenuId);
+  if (anchor == nullptr) return;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kDealAllLimitCmd, LoadString(kStrAllLimit));
+  menu.AppendMenu(MF_STRING, kDealAllMarketCmd, LoadString(kStrAllMarket));
+  menu.AppendMenu(MF_SEPARATOR, 0, std::string());
+  menu.AppendMenu(MF_STRING, kDealAllRODCmd, LoadString(37279));
+  menu.AppendMenu(MF_STRING, kDealAllIOCCmd, LoadString(37283));
+  menu.AppendMenu(MF_STRING, kDealAllFOKCmd, LoadString(37282));
+  CRect button;
+  anchor->GetWindowRect(&button);
+  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, button.left, button.bottom, this);
+  if (picked == kDealAllLimitCmd) SetLegsPriceType(kOrderPriceLimit);
+  else if (picked == kDealAllMarketCmd) SetLegsPriceType(kOrderPriceMarket);
+  else if (picked >= kDealAllRODCmd && picked <= kDealAllFOKCmd) SetLegsCondition(picked);
+}
+
+int CViewStrategyDeal::PickFromList(int row, int column, const std::vector<std::pair<int, std::string>>& entries,
+                                    int current) {
+  return PickFromReportCell(this, *GetReport(), row, column, entries, current, kCellMenuBase);
+}
+
+void CViewStrategyDeal::OnCellClick(int row, int column) {
+  CStrategyLegRec* leg = GetLeg(row);
+  if (leg == nullptr) return;
+  COrder* order = leg->GetOrder();
+  switch (column) {
+    case kDealColCheck:
+      leg->SetTicked(leg->IsTicked() ? FALSE : TRUE);
+      Repopulate();
+      break;
+    case kDealColDelete:
+      if (kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealAskDelete), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        RemoveLeg(row);
+        Repopulate();
+      }
+      break;
+    case kDealColSide: {
+      const int picked = PickFromList(row, column,
+                                      {{kOrderSideBuy, CStrategyLegRec::SideText(kOrderSideBuy)},
+                                       {kOrderSideSell, CStrategyLegRec::SideText(kOrderSideSell)}},
+                                      order->side);
+      if (picked > 0) SetLegSide(row, static_cast<char>(picked));
+      break;
+    }
+    case kDealColPrice: {
+      const int picked = PickFromList(
+          row, column, {{kOrderPriceLimit, LoadString(kStrLimit)}, {kOrderPriceMarket, LoadString(kStrMarket)}},
+          order->priceKind);
+      if (picked >= 0) SetLegPriceKind(row, picked);
+      break;
+    }
+    case kDealColOpenClose: {
+      std::vector<std::pair<int, std::string>> entries;
+      for (int value : {0, 1}) entries.emplace_back(value, CTradeFormatUtil::GetOffserString(value));
+      const int picked = PickFromList(row, column, entries, order->openClose);
+      if (picked >= 0) {
+        order->openClose = picked;
+        leg->Refresh();
+        Repopulate();
+      }
+      break;
+    }
+    case kDealColCondition: {
+      std::vector<std::pair<int, std::string>> entries;
+      for (char condition : ConditionChoices(order->priceKind))
+        entries.emplace_back(condition, CStrategyLegRec::ConditionText(condition));
+      const int picked = PickFromList(row, column, entries, order->condition);
+      if (picked > 0) SetLegCondition(row, static_cast<char>(picked));
+      break;
+    }
+    case kDealColQuantity: {
+      std::vector<std::pair<int, std::string>> entries;
+      for (int q : {1, 2, 3, 5, 10, 20, 50, 100}) entries.emplace_back(q, std::to_string(q));
+      const int picked = PickFromList(row, column, entries, order->quantity);
+      if (picked > 0) SetLegQuantity(row, picked);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+BOOL CViewStrategyDeal::OnCommand(WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kDealCheckAllId:
+      m_checkAll = m_checkAll ? FALSE : TRUE;
+      CheckAllLegs(m_checkAll);
+      return TRUE;
+    case kDealDeleteId: DeleteTicked(); return TRUE;
+    case kDealSendId: SendLegs(); return TRUE;
+    case kDealPriceMenuId: ShowPriceMenu(); return TRUE;
+    case kDealRecordId: RecordAndTrack(); return TRUE;
+    case kDealKeepBoxId: m_keepOrder = m_keepBox.GetCheck() != 0 ? 1 : 0; return TRUE;
+    default: return CViewStrategyTitleReport::OnCommand(wParam, lParam);
+  }
+}
+
+BOOL CViewStrategyDeal::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && header->idFrom == CKvtReportCtrl::kControlId && header->code == NM_KEYDOWN) {
+    const UINT key = reinterpret_cast<const NMKEY*>(lParam)->nVKey;
+    const int row = GetReport()->GetFocusedRow();
+    if (key == VK_SPACE && GetLeg(row) != nullptr) SetLegTicked(row, IsLegTicked(row) ? FALSE : TRUE);
+    if (key == VK_DELETE && GetLeg(row) != nullptr) {
+      RemoveLeg(row);
+      Repopulate();
+    }
+    *result = 1;
+    return TRUE;
+  }
+  const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+  if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK)
+    return CViewStrategyTitleReport::OnNotify(wParam, lParam, result);
+  if (nm->iRow < 0) {
+    if (nm->pColumn != nullptr && nm->pColumn->GetItemIndex() == kDealColCheck) {
+      m_checkAll = m_checkAll ? FALSE : TRUE;
+      CheckAllLegs(m_checkAll);
+    }
+    return TRUE;
+  }
+  if (nm->pColumn != nullptr) OnCellClick(RowOf(nm->pRecord), nm->pColumn->GetItemIndex());
+  return TRUE;
+}
+
+LRESULT CViewStrategyDeal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ORDER_STATE_NOTIFY) return OnOrderState(wParam, lParam);
+  if (message == WM_HQ_DATA_NOTIFY) {
+    if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
+      RefreshSymbol(reinterpret_cast<const char*>(lParam));
+    return 0;
+  }
+  return CViewStrategyTitleReport::WindowProc(message, wParam, lParam);
+}
+
+void RegisterStrategyDealView() { REGISTER_RUNTIME_CLASS(CViewStrategyDeal); }

@@ -1,0 +1,146 @@
+#pragma once
+// The strategy deal view: the trade view of the option strategy group in which the user assembles a multi-leg
+// index futures and options order. Each leg is one order of a report row; legs come from the strategy board's
+// packs, from a track view's strategies and from the open positions of the account. The ticked legs follow live
+// prices, are sent together as one batch and, once sent, kept as a strategy of the history store, which the
+// track views follow.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/DlgControls.h"
+#include "trade/StrategyLegTaker.h"
+#include "trade/views/ViewStrategyTitleReport.h"
+
+class CStrategyLegRec;
+struct SymbolInfo;
+
+// Controls and commands of the deal view.
+constexpr UINT kDealKeepBoxId = 730;     // keep the legs after sending ("KeepOrder")
+constexpr UINT kDealRecordBoxId = 731;   // record the sent legs as a kept strategy (hidden, checked)
+constexpr UINT kDealCheckAllId = 750;
+constexpr UINT kDealDeleteId = 751;
+constexpr UINT kDealSendId = 752;
+constexpr UINT kDealPriceMenuId = 753;
+constexpr UINT kDealRecordId = 755;      // record the ticked legs and show the track view
+constexpr UINT kDealPositionsId = 757;
+// The price and condition menu's commands.
+constexpr UINT kDealAllLimitCmd = 745;
+constexpr UINT kDealAllMarketCmd = 746;
+constexpr UINT kDealAllRODCmd = 747;
+constexpr UINT kDealAllIOCCmd = 748;
+constexpr UINT kDealAllFOKCmd = 749;
+// The row button that deletes its leg.
+constexpr UINT kDealRowDeleteCmd = 6905;
+// Texts: the view's title, its buttons and the messages of deleting and sending.
+constexpr UINT kStrDealTitle = 37336;
+constexpr UINT kStrDealNoneTicked = 37462;
+constexpr UINT kStrDealAskDelete = 37463;
+constexpr UINT kStrDealNoSide = 37453;
+constexpr UINT kStrDealStopped = 37021;
+
+// Columns of the legs' report, in order.
+enum StrategyDealColumn {
+  kDealColCheck = 0,
+  kDealColDelete,
+  kDealColSide,
+  kDealColContract,
+  kDealColChange,
+  kDealColCurrent,
+  kDealColQuantity,
+  kDealColPrice,
+  kDealColOpenClose,
+  kDealColCondition,
+  kDealColCount
+};
+
+class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTaker {
+ public:
+  DECLARE_DYNCREATE(CViewStrategyDeal, CViewStrategyTitleReport)
+  CViewStrategyDeal();
+  ~CViewStrategyDeal() override;
+
+  // ---- slots ----
+  void SetViewData(DWORD data) override;
+  void DoPropExchange(CKvtPropExchangeXMLNode* node) override;
+  void EnableDeal(const std::string& tsid, int flag) override;
+  int GetCheckColumn() override { return kDealColCheck; }
+  BOOL AcceptAccount(const AccInfo& account) override;
+  void ResetView() override { ClearRecords(); }
+
+  // ---- legs ----
+  // One leg of the contract, ticked, priced at the contract's current price; FALSE when none was made.
+  BOOL AddLeg(const std::string& symbol, const std::string& name, char side, BOOL option, int quantity,
+              const std::string& group);
+  void RemoveLeg(int row);
+  void ClearRecords();
+  BOOL AddStrategyPacks(const CStrategyPackVector* packs, BOOL clear, BOOL untick) override;
+  BOOL AddStrategyOrders(const std::vector<COrder*>* orders, BOOL clear, BOOL untick) override;
+  // Whether the contract may be a leg: an option of TXO or TXON or a futures contract of FITX, FIMTX and their
+  // night sessions; the symbol's trade information goes into info.
+  static BOOL IsSupportedStrategySymbol(const std::string& symbol, SymbolInfo* info);
+  // Puts the symbol into the quote pool and refreshes the current prices of its rows; the key's reference count.
+  int SubscribeSymbol(const std::string& symbol);
+  void CheckAllLegs(BOOL check);
+  // Every leg at limit (the trading model's suggested price) or at market.
+  void SetLegsPriceType(int priceKind);
+  // Every leg takes the condition of command 747, 748 or 749.
+  void SetLegsCondition(UINT command);
+  // The quantity multiplier's choice m.
+  void MultiplyQuantities(int multiplier);
+  // A leg's price type chosen in its price cell, its side and its condition chosen in theirs.
+  void SetLegPriceKind(int row, int priceKind);
+  void SetLegSide(int row, char side);
+  void SetLegCondition(int row, char condition);
+  void SetLegQuantity(int row, int quantity);
+
+  // ---- sending and recording ----
+  // Sends the ticked legs as one batch (752); the send's result, 0 when nothing was sent.
+  int SendLegs();
+  // Records the ticked legs as kept strategies; FALSE when nothing is ticked.
+  BOOL RecordToHistory();
+  // 755: records the ticked legs and has the track view show them.
+  void RecordAndTrack();
+
+  // ---- what tests and the program read ----
+  int GetLegCount() const;
+  CStrategyLegRec* GetLeg(int row) const;
+  BOOL IsLegTicked(int row) const;
+  void SetLegTicked(int row, BOOL ticked);
+  CButton* GetKeepBox() { return &m_keepBox; }
+  CButton* GetButton(UINT id);
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnInitialUpdate() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  BOOL CreateColumns();
+  void LayOut();
+  void Repopulate();
+  int RowOf(const CReportRecord* record) const;
+  void RefreshSymbol(const std::string& symbol);
+  LRESULT OnOrderState(WPARAM state, LPARAM lParam);
+  void DeleteTicked();
+  void ShowPriceMenu();
+  void OnCellClick(int row, int column);
+  int PickFromList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
+  std::vector<COrder*> TickedOrders() const;
+  CWnd* OwnerWnd();
+
+  std::vector<std::unique_ptr<CButton>> m_buttons;
+  CButton m_keepBox;
+  CButton m_recordBox;
+  BOOL m_checkAll = FALSE;
+  bool m_loading = false;
+  int m_keepOrder = 0;
+};
+
+// The deal view's run-time class for the trade layouts.
+void RegisterStrategyDealView();
