@@ -30,7 +30,11 @@
 #include "trade/strategy/ResultPropertyPage.h"
 #include "trade/strategy/StrategySettingPage.h"
 #include "trade/strategy/TDetailPropertyPage.h"
+#include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/ViewStrategy.h"
+#include "trade/strategy/ViewStrategyDeal.h"
+#include "sim/broker/SimBroker.h"
+#include "ext/trade/DemoBroker.h"
 #include "trade/strategy/WizardRules.h"
 
 namespace strategy_page_e2e {
@@ -292,6 +296,101 @@ TEST(StrategyPageEndToEndTest, TheDetailedWizardCardWalksItsThreePagesToFinish) 
   EXPECT_TRUE(rule->m_bFinished);
   ASSERT_EQ(rule->m_pack.GetCount(), 2);
   EXPECT_EQ(rule->m_pack.m_arrSides, (std::vector<int>{kPackSideBuy, kPackSideSell}));
+}
+
+}  // namespace strategy_page_e2e
+
+namespace strategy_page_e2e {
+
+// The deal view the strategy group shows once a tile handed its strategy over; null until it does.
+CViewStrategyDeal* ShownDealView(CMainFrame* frame) {
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  return workspace != nullptr ? dynamic_cast<CViewStrategyDeal*>(CWnd::FromHandle(workspace->GetActiveViewWnd()))
+                              : nullptr;
+}
+
+// The bull call spread's first button fills the deal view with its two legs, priced from the market and
+// following its ticks; 752 sends both to the simulated broker, which books them, the sent legs leave the list
+// and the strategy is kept in StrategyHistory.xml. Pictures of the deal view before and after are written.
+TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
+  DemoProgram program{"strategy-deal"};
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page);
+  if (page == nullptr) return;
+  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  CStrategyPane* spread = page->GetPane(2);
+  ASSERT_EQ(spread->m_strName, "買權多頭價差");
+  spread->GetButton(0)->Click();
+  const CStrategyPack pack = spread->GetRule()->m_pack;
+  ASSERT_EQ(pack.GetCount(), 2);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
+                                kDemoWaitMs))
+      << "the tile's pack reaches the deal view";
+  CViewStrategyDeal* deal = ShownDealView(frame);
+  for (int i = 0; i < 2; ++i) {
+    const COrder* leg = deal->GetLeg(i)->GetOrder();
+    EXPECT_EQ(leg->symbolId, pack.m_arrLegs[i]->m_strSymbolID);
+    EXPECT_EQ(leg->side, pack.m_arrSides[i]);
+    EXPECT_EQ(leg->quantity, 1);
+    EXPECT_EQ(leg->dealType, kDealTypeOption);
+    EXPECT_TRUE(deal->IsLegTicked(i)) << "a new leg is ticked";
+    EXPECT_EQ(deal->GetReport()->GetItemText(i, kDealColSide),
+              CStrategyLegRec::SideText(static_cast<char>(pack.m_arrSides[i])));
+  }
+  // The legs' current prices follow the market's ticks of their contracts.
+  std::map<std::string, double> first;
+  for (int i = 0; i < 2; ++i) first[deal->GetLeg(i)->GetOrder()->symbolId] = deal->GetLeg(i)->GetOrder()->currentPrice;
+  const bool moved = PumpMessagesUntil(
+      [&] {
+        for (int i = 0; i < deal->GetLegCount(); ++i) {
+          const COrder* leg = deal->GetLeg(i)->GetOrder();
+          if (leg->currentPrice != first[leg->symbolId] && leg->currentPrice == StockMgr()->GetPriceNow(leg->symbolId))
+            return true;
+        }
+        return false;
+      },
+      kDemoWaitMs);
+  EXPECT_TRUE(moved) << "a leg's current price follows its contract's ticks";
+  for (int i = 0; i < deal->GetLegCount(); ++i)
+    EXPECT_NE(deal->GetReport()->GetItemText(i, kDealColCurrent), "") << "the current price is shown";
+  SavePicture(deal, "strategy-deal.png");
+
+  // 752 sends the two legs as one batch; the confirmation lists both.
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const size_t before = broker->FutureOrders().size();
+  size_t confirmed = 0;
+  DealMgr()->SetConfirmHook([&](const std::vector<COrder*>& orders, HWND) {
+    confirmed = orders.size();
+    return TRUE;
+  });
+  SetModalResponder([](const ModalRequest&) { return IDOK; });
+  CStrategyMgr* store = program.FrameMgr()->GetStrategyMgr();
+  const int kept = store->GetCount();
+  deal->SendMessage(WM_COMMAND, MAKEWPARAM(kDealSendId, BN_CLICKED), 0);
+  DealMgr()->SetConfirmHook(nullptr);
+  SetModalResponder(nullptr);
+  EXPECT_EQ(confirmed, 2u) << "one batch of both legs";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() >= before + 2; }, kDemoWaitMs))
+      << "the broker booked both legs";
+  const std::vector<CSimFutureBook::Order> booked = broker->FutureOrders();
+  std::vector<std::string> sides;
+  for (size_t i = before; i < booked.size(); ++i) sides.push_back(booked[i].side);
+  EXPECT_EQ(sides, (std::vector<std::string>{"S", "B"}));
+  EXPECT_EQ(deal->GetLegCount(), 0) << "the booked legs leave the list while 730 is clear";
+
+  // The strategy is kept whole, and written at once.
+  ASSERT_EQ(store->GetCount(), kept + 1);
+  const CStrategyRecord* strategy = store->GetAt(store->GetCount() - 1);
+  ASSERT_EQ(strategy->GetUnitCount(), 2);
+  EXPECT_EQ(strategy->GetUnit(0)->m_strProdID, pack.m_arrLegs[0]->m_strSymbolID);
+  EXPECT_EQ(strategy->GetUnit(0)->m_nVol, -1);
+  EXPECT_EQ(strategy->GetUnit(1)->m_nVol, 1);
+  std::string file;
+  ASSERT_TRUE(ReadFileContent(CConfig::GetUserDataPath() + "/" + kStrategyHistoryFile, &file));
+  EXPECT_NE(file.find(strategy->GetKey()), std::string::npos);
+  EXPECT_NE(file.find(pack.m_arrLegs[1]->m_strSymbolID), std::string::npos);
 }
 
 }  // namespace strategy_page_e2e

@@ -82,9 +82,11 @@ struct ColumnRow {
   int width;
   UINT alignment;
 };
+// The quantity and price cells take their values from pop-up lists, so they need no room for a picker: the ten
+// columns fit a trade workspace of a laptop's width.
 constexpr ColumnRow kColumns[kDealColCount] = {
     {38120, 36, DT_LEFT},   {38130, 38, DT_CENTER}, {38122, 100, DT_LEFT}, {38123, 180, DT_LEFT},
-    {38124, 64, DT_CENTER}, {38125, 64, DT_RIGHT},  {38126, 110, DT_RIGHT}, {38127, 204, DT_RIGHT},
+    {38124, 64, DT_CENTER}, {38125, 64, DT_RIGHT},  {38126, 64, DT_RIGHT}, {38127, 90, DT_RIGHT},
     {38128, 60, DT_LEFT},   {38129, 60, DT_LEFT}};
 
 int Today() {
@@ -181,7 +183,7 @@ void CViewStrategyDeal::LayOut() {
   ExcludeFooter(&client);
   int left = kButtonGap;
   if (m_accountCombo.GetSafeHwnd() != nullptr) {
-    m_accountCombo.MoveWindow(left, kRowTop, kAccountBoxWidth, kAccountBoxHeight);
+    m_accountCombo.MoveWindow(left, kRowTop, kAccountBoxWidth, kButtonHeight);
     left += kAccountBoxWidth + kButtonGap;
   }
   for (const auto& button : m_buttons) {
@@ -349,6 +351,8 @@ BOOL CViewStrategyDeal::AddStrategyPacks(const CStrategyPackVector* packs, BOOL 
   for (int p = 0; p < packs->GetCount(); ++p) {
     const CStrategyPack* pack = packs->GetAt(p);
     if (pack == nullptr) continue;
+    // A pack is one strategy: a pack without a text of its own gets a new key, so its legs stay together.
+    const std::string group = pack->m_strGroup.empty() ? NewStrategyKey() : pack->m_strGroup;
     for (int i = 0; i < pack->GetCount(); ++i) {
       const CSymbolInfoFutOpt* contract = pack->m_arrLegs[i];
       if (contract == nullptr) continue;
@@ -359,8 +363,7 @@ BOOL CViewStrategyDeal::AddStrategyPacks(const CStrategyPackVector* packs, BOOL 
         continue;
       }
       const char side = i < static_cast<int>(pack->m_arrSides.size()) ? static_cast<char>(pack->m_arrSides[i]) : kOrderSideBuy;
-      if (AddLeg(contract->m_strSymbolID, contract->m_strName, side, contract->IsOption() ? TRUE : FALSE, 1,
-                 pack->m_strGroup))
+      if (AddLeg(contract->m_strSymbolID, contract->m_strName, side, contract->IsOption() ? TRUE : FALSE, 1, group))
         ++added;
     }
   }
