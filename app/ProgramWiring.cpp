@@ -36,6 +36,7 @@
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/notices/ActReportWnd.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/ViewStrategyTrack.h"
 #include "app/AboutDlg.h"
 #include "app/AgreementDlg.h"
 #include "app/AppConstants.h"
@@ -535,6 +536,7 @@ void WireTradeContainers() {
     CFrameMgr* frameMgr = GetFrameMgr();
     return frameMgr != nullptr ? frameMgr->SendToOrderFolder(message, wParam, lParam, owner, open) : FALSE;
   };
+  services.reloadTrackViews = [] { CViewStrategyTrack::ReloadAll(); };
   CKvtContainerFace::SetServices(std::move(services));
   // The strategy views keep and read the kept strategies in the frame manager's one store.
   SetStrategyStoreSource([]() -> CStrategyMgr* {

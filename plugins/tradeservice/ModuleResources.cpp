@@ -100,8 +100,8 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <View-1 Class='CViewZEPHKTradeM' Description='港股多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
               ViewData='0' />
     </GroupDoc>
-    <GroupDoc ID='503' type='6' Description='選擇權策略' Tips='選擇權策略' InitView='0' ViewCount='6'
-              OrderView='503,5' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
+    <GroupDoc ID='503' type='6' Description='選擇權策略' Tips='選擇權策略' InitView='0' ViewCount='7'
+              OrderView='503,5' TrackView='503,6' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
               OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CViewStrategy' Description='看多策略' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
         <Strategy Name='買進買權' Description='預期短期大漲' IconIndex='0' Type='0' ClassRule='CRule00' />
@@ -149,6 +149,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
         <Strategy Name='多面向策略快選' Description='多面向策略快選' IconIndex='1' Type='1' ClassRule='CRule34' />
       </View-4>
       <View-5 Class='CViewStrategyDeal' Description='策略下單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
+      <View-6 Class='CViewStrategyTrack' Description='策略追蹤' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
     </GroupDoc>
   </GroupDocs>
   <TradeMenu2007>

@@ -130,3 +130,45 @@ std::vector<StrategyPosition> MergePositions(const std::vector<StrategyPosition>
   }
   return merged;
 }
+
+double StrategyProfitLoss(const std::vector<TrackedLeg>& legs) {
+  double sum = 0;
+  for (const TrackedLeg& leg : legs) sum += leg.multiplier * (leg.current - leg.entry) * leg.volume;
+  return sum;
+}
+
+namespace {
+constexpr double kTrackNearShare = 0.8;
+constexpr unsigned long kTrackWhite = 0xFFFFFFul;
+// Colours as Windows writes them (0x00BBGGRR).
+constexpr unsigned long Rgb(int r, int g, int b) {
+  return static_cast<unsigned long>(r) | (static_cast<unsigned long>(g) << 8) | (static_cast<unsigned long>(b) << 16);
+}
+}  // namespace
+
+TrackColors ProfitLossColors(double target, double stopLoss, double result) {
+  if (target != 0 && result >= target) return {kTrackWhite, Rgb(255, 0, 0)};
+  if (target != 0 && result >= kTrackNearShare * target) return {kTrackWhite, Rgb(254, 194, 194)};
+  if (stopLoss == 0) return {};
+  if (result <= -stopLoss) return {kTrackWhite, Rgb(0, 128, 0)};
+  if (result <= -kTrackNearShare * stopLoss) return {kTrackWhite, Rgb(187, 255, 187)};
+  return {};
+}
+
+TrackStatus ProfitLossStatus(double target, double stopLoss, double result) {
+  if (target != 0 && result >= kTrackNearShare * target) return TrackStatus::kNearTarget;
+  if (stopLoss != 0 && result <= -kTrackNearShare * stopLoss) return TrackStatus::kNearStopLoss;
+  if (target == 0 && stopLoss == 0) return TrackStatus::kNoLimits;
+  return TrackStatus::kNone;
+}
+
+bool StrategyOrdersToSend(const std::vector<COrder>& legs, bool reverse, std::vector<COrder>* out) {
+  std::vector<COrder> made;
+  for (const COrder& leg : legs) {
+    if (leg.side != kOrderSideBuy && leg.side != kOrderSideSell) return false;
+    made.push_back(leg);
+    if (reverse) made.back().side = leg.side == kOrderSideBuy ? kOrderSideSell : kOrderSideBuy;
+  }
+  *out = std::move(made);
+  return true;
+}

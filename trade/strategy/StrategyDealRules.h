@@ -62,3 +62,31 @@ struct StrategyPosition {
 };
 // Positions of the same kind and contracts with the same sides add their quantities; others stay in order.
 std::vector<StrategyPosition> MergePositions(const std::vector<StrategyPosition>& positions);
+
+// ---- following kept strategies ----
+
+// One leg of a followed strategy: its contract, signed quantity (sold negative), entry and current price and the
+// contract's multiplier (money per point).
+struct TrackedLeg {
+  std::string symbol;
+  int volume = 0;
+  double entry = 0;
+  double current = 0;
+  double multiplier = 1;
+};
+// The strategy's profit or loss: the sum of multiplier x (current - entry) x signed quantity.
+double StrategyProfitLoss(const std::vector<TrackedLeg>& legs);
+// The colours of a result against its target and stop loss: red at or past the target, light red from 80 % of
+// it, dark green at or past the stop loss, light green from 80 % of it; kTrackDefaultColor for the report's own.
+constexpr unsigned long kTrackDefaultColor = 0xFFFFFFFFul;
+struct TrackColors {
+  unsigned long text = kTrackDefaultColor;
+  unsigned long ground = kTrackDefaultColor;
+};
+TrackColors ProfitLossColors(double target, double stopLoss, double result);
+// The state a result is in: near or past the target, near or past the stop loss, no target and stop set, none.
+enum class TrackStatus { kNone, kNearTarget, kNearStopLoss, kNoLimits };
+TrackStatus ProfitLossStatus(double target, double stopLoss, double result);
+// The legs sent again: as kept, or reversed to close them (every side swapped). FALSE, and nothing, when a leg
+// has a side other than buy or sell.
+bool StrategyOrdersToSend(const std::vector<COrder>& legs, bool reverse, std::vector<COrder>* out);

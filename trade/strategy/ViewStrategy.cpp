@@ -20,6 +20,7 @@
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/ViewStrategyDeal.h"
+#include "trade/strategy/ViewStrategyTrack.h"
 
 namespace {
 
@@ -334,9 +335,7 @@ void CViewStrategy::SendStrategy(CStrategyPane* pane, int action) {
 void CViewStrategy::HandOver(std::unique_ptr<CStrategyPackVector> packs) {
   CKvtViewInterface* face = GetKvtViewFace();
   const TradeViewLocation order = face == nullptr ? TradeViewLocation() : face->GetViewLocation(kLocationOrderView);
-  // The container is the view's parent, past the container's tab control when the view sits in one.
-  CWnd* owner = GetParent();
-  if (owner != nullptr && static_cast<UINT>(owner->GetDlgCtrlID()) == CKvtMainTab::kControlId) owner = owner->GetParent();
+  CWnd* owner = StrategyViewOwner(this);
   if (order.IsNone() || owner == nullptr) {
     // No strategy order view to take them: the packs go with the list.
     KVLogLine(kViewLog, KVLOG_INFO, "CViewStrategy: no strategy order view; the strategy is not handed on");
@@ -347,8 +346,15 @@ void CViewStrategy::HandOver(std::unique_ptr<CStrategyPackVector> packs) {
                 reinterpret_cast<LPARAM>(raw), [raw] { delete raw; });
 }
 
+CWnd* StrategyViewOwner(CWnd* view) {
+  CWnd* owner = view != nullptr ? view->GetParent() : nullptr;
+  if (owner != nullptr && static_cast<UINT>(owner->GetDlgCtrlID()) == CKvtMainTab::kControlId) owner = owner->GetParent();
+  return owner;
+}
+
 void RegisterStrategyViews() {
   REGISTER_RUNTIME_CLASS(CViewStrategy);
   RegisterStrategyDealView();
+  RegisterStrategyTrackView();
   RegisterStrategyRuleClasses();
 }

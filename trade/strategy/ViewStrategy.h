@@ -94,5 +94,8 @@ class CViewStrategy : public CViewStrategyBaseFooter {
   UINT m_pictures = 0;  // the strip of the tiles' pictures; 0 for none
 };
 
-// Registers the board and the strategy rules for the trade layouts.
+// The container a strategy view posts to: its parent, past the container's tab control when it sits in one.
+CWnd* StrategyViewOwner(CWnd* view);
+
+// Registers the board, the deal and track views and the strategy rules for the trade layouts.
 void RegisterStrategyViews();

@@ -27,12 +27,12 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowPlacement.h"
-#include "ext/ui/KvtMainTab.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/strategy/StrategyDealRules.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/ViewStrategy.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/ReportCellList.h"
 
@@ -522,11 +522,7 @@ std::vector<COrder*> CViewStrategyDeal::TickedOrders() const {
   return orders;
 }
 
-CWnd* CViewStrategyDeal::OwnerWnd() {
-  CWnd* owner = GetParent();
-  if (owner != nullptr && static_cast<UINT>(owner->GetDlgCtrlID()) == CKvtMainTab::kControlId) owner = owner->GetParent();
-  return owner;
-}
+CWnd* CViewStrategyDeal::OwnerWnd() { return StrategyViewOwner(this); }
 
 int CViewStrategyDeal::SendLegs() {
   if (GetLegCount() == 0) return 0;

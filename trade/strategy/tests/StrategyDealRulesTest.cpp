@@ -149,4 +149,59 @@ TEST(StrategyDealRulesTest, PositionsOfOneContractAndSideAddUp) {
   EXPECT_EQ(merged[4].quantity, 4);
 }
 
+TEST(StrategyDealRulesTest, ProfitOrLossIsTheMultipliedMoveOfEverySignedLeg) {
+  const std::vector<TrackedLeg> legs = {{"TXO23100C.TF", -1, 120, 100, 50},
+                                        {"TXO23000C.TF", 1, 170, 160, 50},
+                                        {"FIMTXN*1.TF", 2, 23000, 23010, 50},
+                                        {"UNLISTED.TF", -3, 10, 12, 1}};
+  // -1 x 50 x (100 - 120) + 1 x 50 x (160 - 170) + 2 x 50 x 10 - 3 x 1 x 2
+  EXPECT_DOUBLE_EQ(StrategyProfitLoss(legs), 1000 - 500 + 1000 - 6);
+  EXPECT_DOUBLE_EQ(StrategyProfitLoss({}), 0);
+}
+
+TEST(StrategyDealRulesTest, AResultShowsHowCloseItIsToItsTargetAndStopLoss) {
+  constexpr unsigned long kRed = 0x0000FF, kLightRed = 0xC2C2FE, kGreen = 0x008000, kLightGreen = 0xBBFFBB;
+  constexpr unsigned long kWhite = 0xFFFFFF, kDefault = kTrackDefaultColor;
+  struct Row {
+    double target, stop, result;
+    unsigned long text, ground;
+    TrackStatus status;
+  };
+  const Row rows[] = {
+      {1000, 500, 1000, kWhite, kRed, TrackStatus::kNearTarget},
+      {1000, 500, 1200, kWhite, kRed, TrackStatus::kNearTarget},
+      {1000, 500, 800, kWhite, kLightRed, TrackStatus::kNearTarget},
+      {1000, 500, 799, kDefault, kDefault, TrackStatus::kNone},
+      {1000, 500, -400, kWhite, kLightGreen, TrackStatus::kNearStopLoss},
+      {1000, 500, -500, kWhite, kGreen, TrackStatus::kNearStopLoss},
+      {1000, 500, -900, kWhite, kGreen, TrackStatus::kNearStopLoss},
+      {1000, 0, -900, kDefault, kDefault, TrackStatus::kNone},
+      {0, 500, 5000, kDefault, kDefault, TrackStatus::kNone},
+      {0, 0, 5000, kDefault, kDefault, TrackStatus::kNoLimits},
+  };
+  for (const Row& row : rows) {
+    const TrackColors colors = ProfitLossColors(row.target, row.stop, row.result);
+    EXPECT_EQ(colors.text, row.text) << row.target << "/" << row.stop << "/" << row.result;
+    EXPECT_EQ(colors.ground, row.ground) << row.target << "/" << row.stop << "/" << row.result;
+    EXPECT_EQ(ProfitLossStatus(row.target, row.stop, row.result), row.status) << row.result;
+  }
+}
+
+TEST(StrategyDealRulesTest, AStrategyIsSentAsKeptOrReversedAndNotAtAllWithAnUnknownSide) {
+  std::vector<COrder> legs(2);
+  legs[0].side = 'B';
+  legs[1].side = 'S';
+  std::vector<COrder> out;
+  ASSERT_TRUE(StrategyOrdersToSend(legs, false, &out));
+  EXPECT_EQ(out[0].side, 'B');
+  EXPECT_EQ(out[1].side, 'S');
+  ASSERT_TRUE(StrategyOrdersToSend(legs, true, &out));
+  EXPECT_EQ(out[0].side, 'S');
+  EXPECT_EQ(out[1].side, 'B');
+  legs[1].side = 'N';
+  out.clear();
+  EXPECT_FALSE(StrategyOrdersToSend(legs, true, &out));
+  EXPECT_TRUE(out.empty());
+}
+
 }  // namespace strategy_deal_rules_test

@@ -1,0 +1,279 @@
+#include "trade/strategy/ViewStrategyTrack.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/SymbolInfoFutOpt.h"
+#include "ext/ui/KvtReportCol.h"
+#include "ext/ui/KvtViewInterface.h"
+#include "platform/ui/MessageBox.h"
+#include "trade/KvtViewConstants.h"
+#include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/StrategyDealRules.h"
+#include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/TrackStrategyRec.h"
+#include "trade/strategy/ViewStrategy.h"
+#include "trade/strategy/ViewStrategyDeal.h"
+
+namespace {
+
+constexpr const char* kTrackLog = "Trade";
+constexpr UINT kTrackTemplateId = 424;
+// Texts: the view's title, its columns and the question before a strategy is deleted.
+constexpr UINT kStrTrackTitle = 37385;
+constexpr UINT kStrTrackFirstColumn = 37386;
+constexpr UINT kStrTrackAskDelete = 37397;
+
+struct TrackColumnRow {
+  int width;
+  UINT alignment;
+};
+constexpr TrackColumnRow kTrackColumns[kTrackColCount] = {{36, DT_LEFT},   {70, DT_CENTER}, {330, DT_LEFT},  {100, DT_RIGHT},
+                                                {80, DT_RIGHT},  {70, DT_RIGHT},  {70, DT_RIGHT},  {120, DT_LEFT},
+                                                {50, DT_CENTER}, {50, DT_CENTER}, {40, DT_CENTER}};
+
+// The open track views, in the order they were made.
+std::vector<CViewStrategyTrack*>& OpenViews() {
+  static std::vector<CViewStrategyTrack*> views;
+  return views;
+}
+
+}  // namespace
+
+CViewStrategyTrack::CViewStrategyTrack() : CViewStrategyTitleReport(kTrackTemplateId) { OpenViews().push_back(this); }
+
+CViewStrategyTrack::~CViewStrategyTrack() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+  auto& views = OpenViews();
+  views.erase(std::remove(views.begin(), views.end(), this), views.end());
+}
+
+void CViewStrategyTrack::ReloadAll() {
+  // A reload never adds or removes views, but a copy keeps the walk safe whatever a view does.
+  const std::vector<CViewStrategyTrack*> views = OpenViews();
+  for (CViewStrategyTrack* view : views)
+    if (view->GetSafeHwnd() != nullptr) view->ReloadStrategies();
+}
+
+int CViewStrategyTrack::OpenCount() { return static_cast<int>(OpenViews().size()); }
+
+int CViewStrategyTrack::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CViewStrategyTitleReport::OnCreate(createStruct) == -1) return -1;
+  CKvtReportCtrl* report = GetReport();
+  for (int column = 0; column < kTrackColCount; ++column) {
+    const std::string title = LoadString(kStrTrackFirstColumn + static_cast<UINT>(column));
+    std::unique_ptr<CKvtReportCol> made =
+        column == kTrackColCheck ? std::make_unique<CKvtRepColCheck>(column, title, kTrackColumns[column].width, -1, FALSE, TRUE)
+                                 : std::make_unique<CKvtReportCol>(column, title, kTrackColumns[column].width, -1, FALSE, TRUE);
+    made->SetAlignment(kTrackColumns[column].alignment);
+    if (report->AddColumn(std::move(made)) == nullptr) return -1;
+  }
+  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
+  return 0;
+}
+
+void CViewStrategyTrack::OnDestroy() {
+  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
+  ClearRecords();
+  CViewStrategyTitleReport::OnDestroy();
+}
+
+void CViewStrategyTrack::OnInitialUpdate() {
+  CViewStrategyTitleReport::OnInitialUpdate();
+  CRect client;
+  GetClientRect(&client);
+  ExcludeFooter(&client);
+  if (GetReport()->GetSafeHwnd() != nullptr) GetReport()->MoveWindow(client);
+  ReloadStrategies();
+}
+
+void CViewStrategyTrack::SetViewData(DWORD data) {
+  CViewStrategyTitleReport::SetViewData(data);
+  m_titleText = LoadString(kStrTrackTitle);
+}
+
+int CViewStrategyTrack::GetRowCount() const { return GetReport()->GetRecordCount(); }
+
+CTrackStrategyRec* CViewStrategyTrack::GetRow(int row) const {
+  return row >= 0 && row < GetRowCount() ? dynamic_cast<CTrackStrategyRec*>(GetReport()->GetRecord(row)) : nullptr;
+}
+
+int CViewStrategyTrack::RowOf(const CReportRecord* record) const {
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (GetReport()->GetRecord(row) == record) return row;
+  return -1;
+}
+
+double CViewStrategyTrack::GetTotalProfitLoss() const {
+  if (GetReport()->GetSafeHwnd() == nullptr || GetRowCount() == 0) return kMissingPrice;
+  double total = 0;
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (const CTrackStrategyRec* record = GetRow(row)) total += record->GetResult();
+  return total;
+}
+
+void CViewStrategyTrack::ClearRecords() {
+  if (CStockMgr2* stocks = StockMgr())
+    for (const std::string& symbol : m_pooled) stocks->DelPoolStockKey(symbol);
+  m_pooled.clear();
+  if (GetReport()->GetSafeHwnd() == nullptr) return;
+  GetReport()->RemoveAllRecords();
+  GetReport()->Populate();
+}
+
+int CViewStrategyTrack::PurgeUnsupportedStrategies(CStrategyMgr* store) {
+  if (store == nullptr) return 0;
+  int purged = 0;
+  for (int index = 0; index < store->GetCount();) {
+    const CStrategyRecord* strategy = store->GetAt(index);
+    bool unsupported = false;
+    for (int u = 0; strategy != nullptr && u < strategy->GetUnitCount() && !unsupported; ++u) {
+      SymbolInfo info{};
+      const std::string& symbol = strategy->GetUnit(u)->m_strProdID;
+      // Only what the market data says of a contract decides: one it does not know yet keeps its strategy.
+      if (!HQGetTradeSymbolInfo2(symbol, &info)) continue;
+      unsupported = CViewStrategyDeal::IsSupportedStrategySymbol(symbol, &info) == FALSE;
+    }
+    if (!unsupported) {
+      ++index;
+      continue;
+    }
+    KVLogLine(kTrackLog, KVLOG_INFO, "CViewStrategyTrack: the kept strategy %s holds an unsupported contract; deleted",
+              strategy->GetKey().c_str());
+    store->RemoveAt(index);
+    ++purged;
+  }
+  return purged;
+}
+
+BOOL CViewStrategyTrack::AddStrategyRow(int index) {
+  CStrategyMgr* store = StrategyStore();
+  const CStrategyRecord* strategy = store != nullptr ? store->GetAt(index) : nullptr;
+  if (strategy == nullptr) return FALSE;
+  std::vector<COrder> legs;
+  CStockMgr2* stocks = StockMgr();
+  for (int u = 0; u < strategy->GetUnitCount(); ++u) {
+    const CStrategyUnit* unit = strategy->GetUnit(u);
+    SymbolInfo info{};
+    // A contract the market data cannot describe yet is not shown; its strategy stays kept.
+    if (!CViewStrategyDeal::IsSupportedStrategySymbol(unit->m_strProdID, &info)) return FALSE;
+    COrder leg;
+    leg.symbolId = unit->m_strProdID;
+    leg.symbolName = std::string(info.name, strnlen(info.name, sizeof info.name));
+    leg.dealType = info.value == kFutOptTypeOption ? kDealTypeOption : kDealTypeFutures;
+    leg.side = unit->m_nVol < 0 ? kOrderSideSell : kOrderSideBuy;
+    leg.quantity = std::abs(unit->m_nVol);
+    leg.price = unit->m_dPrice;
+    if (stocks != nullptr && stocks->AddPoolStockKey(leg.symbolId, 0) != nullptr) {
+      m_pooled.push_back(leg.symbolId);
+      leg.currentPrice = stocks->GetPriceNow(leg.symbolId);
+    }
+    legs.push_back(std::move(leg));
+  }
+  if (legs.empty()) return FALSE;
+  const auto [target, stopLoss] = strategy->GetProfitLoss();
+  auto record = std::make_unique<CTrackStrategyRec>(strategy->GetKey(), strategy->GetCreateDate(), std::move(legs),
+                                                    target, stopLoss);
+  return GetReport()->AddRecord2(std::move(record), FALSE) != nullptr ? TRUE : FALSE;
+}
+
+void CViewStrategyTrack::ReloadStrategies() {
+  if (GetReport()->GetSafeHwnd() == nullptr) return;
+  m_reloading = true;
+  CStrategyMgr* store = StrategyStore();
+  if (PurgeUnsupportedStrategies(store) > 0) store->Save(std::string());
+  ClearRecords();
+  for (int index = 0; store != nullptr && index < store->GetCount(); ++index) AddStrategyRow(index);
+  GetReport()->Populate();
+  m_reloading = false;
+}
+
+void CViewStrategyTrack::RefreshSymbol(const std::string& symbol) {
+  CStockMgr2* stocks = StockMgr();
+  if (m_reloading || stocks == nullptr || symbol.empty()) return;
+  CStockKey* key = stocks->GetPoolStockKey(symbol);
+  if (key == nullptr) return;
+  key->UpdateQuote();
+  const double price = stocks->GetPriceNow(symbol);
+  bool changed = false;
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (CTrackStrategyRec* record = GetRow(row); record != nullptr && record->UpdatePrice(symbol, price)) changed = true;
+  if (changed) GetReport()->Invalidate(FALSE);
+}
+
+CWnd* CViewStrategyTrack::OwnerWnd() { return StrategyViewOwner(this); }
+
+BOOL CViewStrategyTrack::SendStrategyOrders(int row, bool reverse) {
+  const CTrackStrategyRec* record = GetRow(row);
+  CKvtViewInterface* face = GetKvtViewFace();
+  if (record == nullptr || face == nullptr) return FALSE;
+  std::vector<COrder> orders;
+  if (!StrategyOrdersToSend(record->Legs(), reverse, &orders)) return FALSE;
+  const TradeViewLocation deal = face->GetViewLocation(kLocationOrderView);
+  CWnd* owner = OwnerWnd();
+  if (deal.IsNone() || owner == nullptr) return FALSE;
+  auto* list = new std::vector<COrder*>();
+  for (const COrder& order : orders) list->push_back(new COrder(order));
+  ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_ORDERS, static_cast<WPARAM>(deal.viewIndex),
+                reinterpret_cast<LPARAM>(list), [list] {
+                  for (COrder* order : *list) delete order;
+                  delete list;
+                });
+  return TRUE;
+}
+
+BOOL CViewStrategyTrack::DeleteStrategy(int row, bool ask) {
+  const CTrackStrategyRec* record = GetRow(row);
+  if (record == nullptr) return FALSE;
+  if (ask && kvShowMessageStr(GetSafeHwnd(), LoadString(kStrTrackAskDelete), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return FALSE;
+  CStrategyMgr* store = StrategyStore();
+  if (store == nullptr || store->RemoveByKey(record->GetKey()) == 0) return FALSE;
+  store->Save(std::string());
+  // Every track view shows the store again, this one too.
+  if (CWnd* owner = OwnerWnd()) ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_CHANGED, static_cast<WPARAM>(-1), 0);
+  ReloadStrategies();
+  return TRUE;
+}
+
+BOOL CViewStrategyTrack::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+  if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK)
+    return CViewStrategyTitleReport::OnNotify(wParam, lParam, result);
+  if (nm->iRow < 0 || nm->pColumn == nullptr) return TRUE;
+  const int row = RowOf(nm->pRecord);
+  switch (nm->pColumn->GetItemIndex()) {
+    case kTrackColCheck:
+      if (CTrackStrategyRec* record = GetRow(row)) {
+        record->SetItemChecked(kTrackColCheck, record->IsTicked() ? FALSE : TRUE);
+        GetReport()->Populate();
+      }
+      break;
+    case kTrackColKeep: SendStrategyOrders(row, false); break;
+    case kTrackColReverse: SendStrategyOrders(row, true); break;
+    case kTrackColDelete: DeleteStrategy(row, true); break;
+    default: break;
+  }
+  return TRUE;
+}
+
+LRESULT CViewStrategyTrack::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HQ_DATA_NOTIFY) {
+    if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
+      RefreshSymbol(reinterpret_cast<const char*>(lParam));
+    return 0;
+  }
+  return CViewStrategyTitleReport::WindowProc(message, wParam, lParam);
+}
+
+void RegisterStrategyTrackView() { REGISTER_RUNTIME_CLASS(CViewStrategyTrack); }

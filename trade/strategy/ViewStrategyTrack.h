@@ -1,0 +1,69 @@
+#pragma once
+// The strategy track view: the trade view of the option strategy group that follows every kept strategy of the
+// history store. One row per strategy shows its legs with their live prices and its profit or loss against the
+// target and stop loss the user set; from a row the strategy goes back to the deal view as kept (to open it
+// again) or reversed (to close it), or is deleted. Every open track view reloads when the kept strategies
+// change.
+
+#include <string>
+#include <vector>
+
+#include "trade/views/ViewStrategyTitleReport.h"
+
+class CTrackStrategyRec;
+class CStrategyMgr;
+
+// Row buttons of a strategy: send as kept, send reversed, delete.
+constexpr UINT kTrackSendKeptCmd = 6908;
+constexpr UINT kTrackSendReversedCmd = 6907;
+constexpr UINT kTrackDeleteCmd = 6905;
+
+class CViewStrategyTrack : public CViewStrategyTitleReport {
+ public:
+  DECLARE_DYNCREATE(CViewStrategyTrack, CViewStrategyTitleReport)
+  CViewStrategyTrack();
+  ~CViewStrategyTrack() override;
+
+  void SetViewData(DWORD data) override;
+  int GetCheckColumn() override { return 0; }
+  void ResetView() override { ClearRecords(); }
+
+  // Loads every kept strategy anew: strategies the market data says hold an unsupported contract are deleted
+  // from the store first; one whose contract is not known yet stays kept and waits for the next reload.
+  void ReloadStrategies();
+  // Deletes the kept strategies holding a contract the market data knows and the strategy rules do not take; a
+  // contract the market data does not know yet deletes nothing. How many were deleted.
+  static int PurgeUnsupportedStrategies(CStrategyMgr* store);
+  void ClearRecords();
+  // The sum of every row's profit or loss; kMissingPrice without rows.
+  double GetTotalProfitLoss() const;
+  // Hands the row's strategy to the deal view, as kept or reversed; FALSE when nothing was handed over.
+  BOOL SendStrategyOrders(int row, bool reverse);
+  // Takes the row's strategy out of the view and the store (after the user's yes when ask is set).
+  BOOL DeleteStrategy(int row, bool ask);
+
+  int GetRowCount() const;
+  CTrackStrategyRec* GetRow(int row) const;
+
+  // Every open track view of the run reloads.
+  static void ReloadAll();
+  static int OpenCount();
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnInitialUpdate() override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  BOOL AddStrategyRow(int index);
+  void RefreshSymbol(const std::string& symbol);
+  int RowOf(const CReportRecord* record) const;
+  CWnd* OwnerWnd();
+
+  bool m_reloading = false;
+  std::vector<std::string> m_pooled;
+};
+
+void RegisterStrategyTrackView();

@@ -1,0 +1,213 @@
+// The strategy deal and track views offscreen over the simulated market's contracts and a real history store:
+// packs become legs (a stock leg is left out), a leg's cells follow its price type, the multiplier, the order
+// notices with and without keeping the legs, the legs kept as strategies, and the track view's rows, results,
+// purge and hand-back of a strategy.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/StrategyPack.h"
+#include "ext/trade/StrategyPackVector.h"
+#include "ext/trade/SymbolInfoFutOpt.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WinApp.h"
+#include "testsupport/TempFolder.h"
+#include "trade/strategy/StrategyLegRec.h"
+#include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/TrackStrategyRec.h"
+#include "trade/strategy/ViewStrategyDeal.h"
+#include "trade/strategy/ViewStrategyTrack.h"
+#include "trade/strategy/tests/StrategyRuleFixture.h"
+#include "trade/views/MultiOrderConstants.h"
+
+namespace strategy_rule_test {
+
+class ViewStrategyDealTest : public StrategyRuleFixture {
+ protected:
+  void SetUp() override {
+    StrategyRuleFixture::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(VK_SOURCE_DIR "/res", "TW"));
+    EnsureApplicationInstance();
+    month_ = AddClass("TXO", kStrategyTarget, "TX", {{2027, 1, ""}}, 22800, 23200, 100);
+    for (const char* id : {"TXO23000C.TF", "TXO23100C.TF", "TXO22900P.TF"}) Price(id, 100);
+    ASSERT_TRUE(store_.Load(folder_.Path()) >= 0);
+    SetStrategyStoreSource([this] { return &store_; });
+    ASSERT_TRUE(deal_.CreateView(nullptr, CRect(0, 0, 900, 500), 100));
+  }
+  void TearDown() override {
+    deal_.DestroyWindow();
+    SetStrategyStoreSource(nullptr);
+    SetModalResponder(nullptr);
+    HQTestSetFail(HQOp::GetSymbol, false);
+    kvRCFileFini();
+    StrategyRuleFixture::TearDown();
+  }
+  CSymbolInfoFutOpt* Contract(const std::string& id) { return month_->Find(id); }
+  // A pack of the contracts with their sides.
+  std::unique_ptr<CStrategyPackVector> Packs(const std::vector<std::vector<std::pair<CSymbolInfoFutOpt*, int>>>& packs) {
+    auto vector = std::make_unique<CStrategyPackVector>();
+    for (const auto& legs : packs) {
+      auto* pack = new CStrategyPack();
+      for (const auto& [contract, side] : legs) pack->AddLeg(contract, side);
+      vector->Add(pack);
+    }
+    return vector;
+  }
+
+  TempFolder folder_{"strategy-deal"};
+  CStrategyMgr store_;
+  CStrikeMonth* month_ = nullptr;
+  CViewStrategyDeal deal_;
+};
+
+TEST_F(ViewStrategyDealTest, PacksBecomeTickedLegsAndAStockContractIsLeftOut) {
+  ASSERT_NE(Contract("TXO23000C.TF"), nullptr);
+  SymbolInfo info{};
+  ASSERT_TRUE(CViewStrategyDeal::IsSupportedStrategySymbol("TXO23000C.TF", &info));
+  EXPECT_EQ(info.value, kFutOptTypeOption);
+  EXPECT_FALSE(CViewStrategyDeal::IsSupportedStrategySymbol("2330.TW", nullptr)) << "a stock";
+  CSymbolInfoFutOpt stock;
+  stock.m_strSymbolID = "2330.TW";
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}, {Contract("TXO23000C.TF"), 'B'}, {&stock, 'B'}},
+                      {{Contract("TXO22900P.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  ASSERT_EQ(deal_.GetLegCount(), 3) << "the stock leg is dropped";
+  const char sides[] = {'S', 'B', 'B'};
+  for (int row = 0; row < 3; ++row) {
+    const COrder* leg = deal_.GetLeg(row)->GetOrder();
+    EXPECT_TRUE(deal_.IsLegTicked(row));
+    EXPECT_EQ(leg->side, sides[row]);
+    EXPECT_EQ(leg->quantity, 1);
+    EXPECT_EQ(leg->openClose, 2) << "an option leg";
+    EXPECT_EQ(leg->condition, 'I');
+    EXPECT_NE(leg->flag & kOrderFlagStrategyLeg, 0);
+    EXPECT_DOUBLE_EQ(leg->currentPrice, 100);
+    EXPECT_DOUBLE_EQ(leg->price, 100);
+  }
+  EXPECT_EQ(deal_.GetLeg(0)->GetOrder()->strategyGroup, deal_.GetLeg(1)->GetOrder()->strategyGroup);
+  EXPECT_NE(deal_.GetLeg(0)->GetOrder()->strategyGroup, deal_.GetLeg(2)->GetOrder()->strategyGroup);
+  // A second hand-over unticks what was there and adds to it.
+  auto more = Packs({{{Contract("TXO23000C.TF"), 'S'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(more.get(), FALSE, TRUE));
+  ASSERT_EQ(deal_.GetLegCount(), 4);
+  EXPECT_FALSE(deal_.IsLegTicked(0));
+  EXPECT_TRUE(deal_.IsLegTicked(3));
+  EXPECT_FALSE(deal_.AddStrategyPacks(nullptr, FALSE, TRUE));
+}
+
+TEST_F(ViewStrategyDealTest, ALegsCellsFollowItsPriceTypeAndTheMultiplierBoundsItsQuantity) {
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}, {Contract("TXO23000C.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  deal_.SetLegCondition(0, 'R');
+  deal_.SetLegPriceKind(0, kOrderPriceMarket);
+  const COrder* leg = deal_.GetLeg(0)->GetOrder();
+  EXPECT_EQ(leg->condition, 'I') << "a market leg cannot rest";
+  EXPECT_EQ(deal_.GetReport()->GetItemText(0, kDealColPrice), LoadString(kTextMarketPrice));
+  deal_.SetLegCondition(0, 'R');
+  EXPECT_EQ(leg->condition, 'I') << "ROD is not among a market leg's choices";
+  deal_.SetLegPriceKind(0, kOrderPriceLimit);
+  EXPECT_EQ(leg->condition, 'R');
+  EXPECT_EQ(deal_.GetReport()->GetItemText(0, kDealColPrice), "100");
+  EXPECT_EQ(deal_.GetReport()->GetItemText(0, kDealColCondition), "ROD");
+  deal_.SetLegQuantity(1, 400);
+  deal_.MultiplyQuantities(3);
+  EXPECT_EQ(deal_.GetLeg(0)->GetOrder()->quantity, 3);
+  EXPECT_EQ(deal_.GetLeg(1)->GetOrder()->quantity, 1000);
+  EXPECT_EQ(deal_.GetReport()->GetItemText(1, kDealColQuantity), "1000");
+  deal_.MultiplyQuantities(1);
+  EXPECT_EQ(deal_.GetLeg(1)->GetOrder()->quantity, 1);
+  deal_.SetLegsPriceType(kOrderPriceMarket);
+  for (int row = 0; row < 2; ++row) EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->priceKind, kOrderPriceMarket);
+  deal_.SetLegsCondition(kDealAllRODCmd);
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->priceKind, kOrderPriceLimit) << "resting legs return to limit";
+    EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->condition, 'R');
+  }
+}
+
+TEST_F(ViewStrategyDealTest, OrderNoticesRemoveTheirLegsUnlessTheLegsAreKept) {
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}, {Contract("TXO23000C.TF"), 'B'}, {Contract("TXO22900P.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  COrder booked = *deal_.GetLeg(1)->GetOrder();
+  COrder warned = *deal_.GetLeg(2)->GetOrder();
+  warned.flag |= kOrderFlagWarn;
+  std::vector<COrder*> notice = {&booked, &warned};
+  deal_.GetKeepBox()->SetCheck(1);
+  deal_.SendMessage(WM_ORDER_STATE_NOTIFY, kOrderStateListFirst, reinterpret_cast<LPARAM>(&notice));
+  EXPECT_EQ(deal_.GetLegCount(), 3) << "kept legs stay";
+  deal_.GetKeepBox()->SetCheck(0);
+  deal_.SendMessage(WM_ORDER_STATE_NOTIFY, kOrderStateListLast, reinterpret_cast<LPARAM>(&notice));
+  ASSERT_EQ(deal_.GetLegCount(), 2) << "the noticed leg goes; the one marked 0x80 stays";
+  EXPECT_EQ(deal_.GetLeg(0)->GetOrder()->symbolId, "TXO23100C.TF");
+  EXPECT_EQ(deal_.GetLeg(1)->GetOrder()->symbolId, "TXO22900P.TF");
+  EXPECT_TRUE(deal_.IsLegTicked(1)) << "the other rows keep their ticks";
+}
+
+TEST_F(ViewStrategyDealTest, RecordedLegsBecomeKeptStrategiesTheTrackViewFollows) {
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}, {Contract("TXO23000C.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  auto single = Packs({{{Contract("TXO22900P.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(single.get(), FALSE, FALSE));
+  deal_.SetLegTicked(2, FALSE);
+  ASSERT_TRUE(deal_.RecordToHistory());
+  ASSERT_EQ(store_.GetCount(), 1) << "the unticked leg is not recorded; the pack is one strategy";
+  EXPECT_EQ(store_.GetAt(0)->GetUnitCount(), 2);
+  deal_.CheckAllLegs(FALSE);
+  int said = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    said += request.text == LoadString(kStrDealNoneTicked) ? 1 : 0;
+    return IDOK;
+  });
+  EXPECT_FALSE(deal_.RecordToHistory());
+  EXPECT_EQ(said, 1);
+
+  // The track view shows the kept strategy and its result from the live prices, 50 a point.
+  store_.GetAt(0)->SetProfitLoss(1000, 500);
+  CViewStrategyTrack track;
+  ASSERT_TRUE(track.CreateView(nullptr, CRect(0, 0, 900, 400), 101));
+  track.ReloadStrategies();
+  ASSERT_EQ(track.GetRowCount(), 1);
+  EXPECT_DOUBLE_EQ(track.GetRow(0)->GetResult(), 0);
+  Price("TXO23000C.TF", 116);  // bought leg +16 points
+  Price("TXO23100C.TF", 100);
+  track.SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("TXO23000C.TF"));
+  EXPECT_DOUBLE_EQ(track.GetRow(0)->GetResult(), 800);
+  EXPECT_EQ(track.GetReport()->GetItemText(0, kTrackColResult), "800");
+  EXPECT_EQ(track.GetRow(0)->GetItem(kTrackColResult)->GetBackgroundColor(), RGB(254, 194, 194));
+  EXPECT_EQ(track.GetReport()->GetItemText(0, kTrackColStatus), LoadString(37382) + "1000");
+  EXPECT_DOUBLE_EQ(track.GetTotalProfitLoss(), 800);
+  track.DestroyWindow();
+}
+
+TEST_F(ViewStrategyDealTest, APurgeDeletesOnlyWhatTheMarketDataSaysIsUnsupported) {
+  auto add = [this](const std::string& product) {
+    auto* strategy = new CStrategyRecord(20270102, 0, 0);
+    strategy->AddUnit("TXO23000C.TF", 1, 100);
+    strategy->AddUnit(product, -1, 10);
+    return store_.AddStrategy(strategy);
+  };
+  const std::string kept = add("TXO23100C.TF");
+  const std::string stock = add("2330.TW");
+  const std::string unknown = add("NOSUCH99.TF");
+  // Before the symbol tables are there nothing is known: every strategy stays.
+  HQTestSetFail(HQOp::GetSymbol, true);
+  EXPECT_EQ(CViewStrategyTrack::PurgeUnsupportedStrategies(&store_), 0);
+  EXPECT_EQ(store_.GetCount(), 3);
+  HQTestSetFail(HQOp::GetSymbol, false);
+  EXPECT_EQ(CViewStrategyTrack::PurgeUnsupportedStrategies(&store_), 1);
+  EXPECT_NE(store_.FindByKey(kept), nullptr);
+  EXPECT_EQ(store_.FindByKey(stock), nullptr) << "a stock is known and not a strategy contract";
+  EXPECT_NE(store_.FindByKey(unknown), nullptr) << "a contract not known yet keeps its strategy";
+}
+
+}  // namespace strategy_rule_test
