@@ -33,6 +33,8 @@
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/ViewStrategyDeal.h"
+#include "trade/strategy/ViewStrategyTrack.h"
+#include "trade/strategy/TrackStrategyRec.h"
 #include "sim/broker/SimBroker.h"
 #include "ext/trade/DemoBroker.h"
 #include "trade/strategy/WizardRules.h"
@@ -391,6 +393,44 @@ TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
   ASSERT_TRUE(ReadFileContent(CConfig::GetUserDataPath() + "/" + kStrategyHistoryFile, &file));
   EXPECT_NE(file.find(strategy->GetKey()), std::string::npos);
   EXPECT_NE(file.find(pack.m_arrLegs[1]->m_strSymbolID), std::string::npos);
+
+  // The track view follows the kept strategy: its result is the legs' move at the live prices, 50 a point.
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,6");
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  CViewStrategyTrack* track = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        track = dynamic_cast<CViewStrategyTrack*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+        return track != nullptr && track->GetRowCount() > 0;
+      },
+      kDemoWaitMs));
+  int row = -1;
+  for (int i = 0; i < track->GetRowCount(); ++i)
+    if (track->GetRow(i)->GetKey() == strategy->GetKey()) row = i;
+  ASSERT_GE(row, 0) << "the kept strategy is a row of the track view";
+  auto expected = [&] {
+    double sum = 0;
+    for (const COrder& leg : track->GetRow(row)->Legs())
+      sum += 50 * (StockMgr()->GetPriceNow(leg.symbolId) - leg.price) * (leg.side == 'S' ? -leg.quantity : leg.quantity);
+    return sum;
+  };
+  const double start = track->GetRow(row)->GetResult();
+  EXPECT_TRUE(PumpMessagesUntil([&] { return track->GetRow(row)->GetResult() != start; }, kDemoWaitMs))
+      << "the result moves with the market";
+  PumpMessagesUntil([&] { return track->GetRow(row)->GetResult() == expected(); }, kDemoWaitMs);
+  EXPECT_DOUBLE_EQ(track->GetRow(row)->GetResult(), expected());
+  SavePicture(track, "strategy-track.png");
+
+  // Closing it hands the reversed strategy to the deal view.
+  ASSERT_TRUE(track->SendStrategyOrders(row, true));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
+                                kDemoWaitMs));
+  deal = ShownDealView(frame);
+  EXPECT_EQ(deal->GetLeg(0)->GetOrder()->symbolId, pack.m_arrLegs[0]->m_strSymbolID);
+  EXPECT_EQ(deal->GetLeg(0)->GetOrder()->side, 'B') << "the sold leg is bought back";
+  EXPECT_EQ(deal->GetLeg(1)->GetOrder()->side, 'S');
+  EXPECT_EQ(deal->GetLeg(0)->GetOrder()->strategyGroup, deal->GetLeg(1)->GetOrder()->strategyGroup);
 }
 
 }  // namespace strategy_page_e2e

@@ -38,9 +38,9 @@ struct TrackColumnRow {
   int width;
   UINT alignment;
 };
-constexpr TrackColumnRow kTrackColumns[kTrackColCount] = {{36, DT_LEFT},   {70, DT_CENTER}, {330, DT_LEFT},  {100, DT_RIGHT},
-                                                {80, DT_RIGHT},  {70, DT_RIGHT},  {70, DT_RIGHT},  {120, DT_LEFT},
-                                                {50, DT_CENTER}, {50, DT_CENTER}, {40, DT_CENTER}};
+constexpr TrackColumnRow kTrackColumns[kTrackColCount] = {{36, DT_LEFT},  {70, DT_CENTER}, {230, DT_LEFT},  {80, DT_RIGHT},
+                                                     {65, DT_RIGHT}, {55, DT_RIGHT},  {55, DT_RIGHT},  {90, DT_LEFT},
+                                                     {45, DT_CENTER}, {45, DT_CENTER}, {40, DT_CENTER}};
 
 // The open track views, in the order they were made.
 std::vector<CViewStrategyTrack*>& OpenViews() {
