@@ -2,31 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
+#include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "trade/strategy/StrategyMgr.h"
 
 namespace {
 
 constexpr std::array<const char*, 2> kOptionClasses = {"TXO", "TXON"};
 constexpr std::array<const char*, 4> kFuturesClasses = {"FITX", "FIMTX", "FITXN", "FIMTXN"};
-
-bool EqualsNoCase(const std::string& a, const char* b) {
-  const std::string other(b);
-  return a.size() == other.size() &&
-         std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool SamePosition(const StrategyPosition& a, const StrategyPosition& b) {
   if (a.kind != b.kind) return false;
@@ -81,7 +68,7 @@ int MultiplyLegQuantity(int quantity, int multiplier) {
 }
 
 bool IsStrategyClass(int symbolType, const std::string& classCode) {
-  const std::string code = Trimmed(classCode);
+  const std::string code = TrimWhitespace(classCode);
   if (symbolType == kFutOptTypeOption)
     return std::any_of(kOptionClasses.begin(), kOptionClasses.end(), [&](const char* c) { return EqualsNoCase(code, c); });
   if (symbolType == kFutOptTypeFutures)

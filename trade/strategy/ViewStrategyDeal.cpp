@@ -27,6 +27,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowPlacement.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/strategy/StrategyDealRules.h"
@@ -39,9 +40,8 @@
 namespace {
 
 constexpr const char* kDealLog = "Trade";
-// The deal view's form and the message the main frame opens a trade view with after a send.
+// The deal view's form.
 constexpr UINT kDealTemplateId = 421;
-constexpr UINT kTradeOpenOrderMessage = WM_USER + 351;
 constexpr int kTradeGroupBase = 500;
 // The accounts a strategy is dealt from: the kinds 0 and 2 of the trade service's accounts.
 constexpr int kDealAccountKindAny = 0;
@@ -579,7 +579,7 @@ int CViewStrategyDeal::SendLegs() {
     CWnd* frame = face->GetOwnerMainFrame(this);
     if (!query.IsNone() && frame != nullptr) {
       auto* first = new COrder(*batch.front());
-      ::PostMessage(frame->GetSafeHwnd(), kTradeOpenOrderMessage,
+      ::PostMessage(frame->GetSafeHwnd(), WM_TRADE_OPEN_ORDER,
                     MAKELONG(static_cast<WORD>(query.groupId - kTradeGroupBase), static_cast<WORD>(query.viewIndex)),
                     reinterpret_cast<LPARAM>(first), [first] { delete first; });
     }
