@@ -18,12 +18,14 @@
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "frame/KVStatusBar.h"
 #include "frame/tests/StatusBarClick.h"
+#include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
 #include "trade/KvtView.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/StrategyMgr.h"
@@ -431,6 +433,44 @@ TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
   EXPECT_EQ(deal->GetLeg(0)->GetOrder()->side, 'B') << "the sold leg is bought back";
   EXPECT_EQ(deal->GetLeg(1)->GetOrder()->side, 'S');
   EXPECT_EQ(deal->GetLeg(0)->GetOrder()->strategyGroup, deal->GetLeg(1)->GetOrder()->strategyGroup);
+}
+
+}  // namespace strategy_page_e2e
+
+namespace strategy_page_e2e {
+
+// After fills of the index future, 757 asks the broker for the futures account's open positions: they replace the
+// legs as one leg of the held quantity, the wait cursor showing only while the query runs.
+TEST(StrategyPageEndToEndTest, ThePositionsQueryBringsTheHeldFuturesBackAsALeg) {
+  DemoProgram program{"strategy-positions"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,5");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr; }, kDemoWaitMs));
+  CViewStrategyDeal* deal = ShownDealView(frame);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  BookAndFillDemoFutures(program, *broker, kDemoFuturesContract, 'B', 2);
+  BookAndFillDemoFutures(program, *broker, kDemoFuturesContract, 'B', 1);
+  SetModalResponder([](const ModalRequest& request) {
+    ADD_FAILURE() << "no message expected: " << request.text;
+    return IDOK;
+  });
+  ASSERT_EQ(CWaitCursor::ShownCount(), 0);
+  deal->SendMessage(WM_COMMAND, MAKEWPARAM(kDealPositionsId, BN_CLICKED), 0);
+  EXPECT_TRUE(deal->IsWaitingForPositions());
+  EXPECT_EQ(CWaitCursor::ShownCount(), 1) << "the wait cursor shows while the query runs";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !deal->IsWaitingForPositions(); }, kDemoWaitMs));
+  SetModalResponder(nullptr);
+  EXPECT_EQ(CWaitCursor::ShownCount(), 0) << "and not after its answer";
+  ASSERT_EQ(deal->GetLegCount(), 1);
+  const COrder* leg = deal->GetLeg(0)->GetOrder();
+  EXPECT_EQ(leg->dealType, kDealTypeFutures);
+  EXPECT_EQ(leg->side, 'B');
+  EXPECT_EQ(leg->quantity, 3) << "both fills are held";
+  EXPECT_TRUE(leg->strategyGroup.empty()) << "a held position is a leg of its own";
 }
 
 }  // namespace strategy_page_e2e

@@ -11,6 +11,12 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/login/KvsTrade.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/ITSResult.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeRecords.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealConstants.h"
@@ -26,6 +32,7 @@
 #include "ext/ui/KvtViewInterface.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/ui/WindowPlacement.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "trade/KvtPropExchangeXMLNode.h"
@@ -43,6 +50,14 @@ constexpr const char* kDealLog = "Trade";
 // The deal view's form.
 constexpr UINT kDealTemplateId = 421;
 constexpr int kTradeGroupBase = 500;
+// The open-positions query's constant values, and the position kinds and sides of its answer.
+constexpr int kPositionQueryFirst = 1;
+constexpr int kPositionQuerySecond = 8;
+constexpr int kPositionQueryThird = 1;
+constexpr int kPositionSingle = 5;
+constexpr int kPositionCombination = 3;
+constexpr int kPositionBuy = 1;
+constexpr int kPositionSell = 2;
 // The accounts a strategy is dealt from: the kinds 0 and 2 of the trade service's accounts.
 constexpr int kDealAccountKindAny = 0;
 constexpr int kDealAccountKindFutures = 2;
@@ -98,8 +113,18 @@ int Today() {
 
 std::string InfoText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-// The class code the trading model's contract tables give a contract; empty when neither table lists it.
+// The commodity a contract belongs to: its quote's contract code ("TXO", "FITXN"), else the class of the trading
+// model's contract tables; empty when neither knows it.
 std::string ClassCodeOf(const std::string& symbol, int symbolType) {
+  if (CStockMgr2* stocks = StockMgr()) {
+    std::string code;
+    if (CStockKey* key = stocks->AddPoolStockKey(symbol, 0)) {
+      key->UpdateQuote();
+      key->GetFieldString(kFieldContractCode, code, 0);
+      stocks->DelPoolStockKey(symbol);
+    }
+    if (!code.empty()) return code;
+  }
   const CFutOptSymbolArray& table = symbolType == kFutOptTypeOption ? CStockMgr2::arrOption : CStockMgr2::arrFutures;
   const CStrikeMonth* month = table.GetStrikeMonth(symbol);
   if (month == nullptr) return std::string();
@@ -115,6 +140,7 @@ std::string ClassCodeOf(const std::string& symbol, int symbolType) {
 CViewStrategyDeal::CViewStrategyDeal() : CViewStrategyTitleReport(kDealTemplateId) { m_poolKeyFlag = 1; }
 
 CViewStrategyDeal::~CViewStrategyDeal() {
+  m_wait.reset();
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
@@ -165,6 +191,7 @@ BOOL CViewStrategyDeal::CreateColumns() {
 }
 
 void CViewStrategyDeal::OnDestroy() {
+  m_wait.reset();
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   ClearRecords();
   CViewStrategyTitleReport::OnDestroy();
@@ -652,6 +679,90 @@ LRESULT CViewStrategyDeal::OnOrderState(WPARAM state, LPARAM lParam) {
   return 0;
 }
 
+// ---- positions ----
+
+BOOL CViewStrategyDeal::QueryPositions() { return CheckRequest(); }
+
+void CViewStrategyDeal::EnableQueryControls(BOOL enable) {
+  if (CButton* query = GetButton(kDealPositionsId)) query->EnableWindow(enable);
+  if (enable == FALSE && !m_wait) m_wait = std::make_unique<CWaitCursor>();
+  if (enable != FALSE) m_wait.reset();
+}
+
+BOOL CViewStrategyDeal::MakeRequests() {
+  CKvtViewInterface* face = GetKvtViewFace();
+  CDealMgr* deal = DealMgr();
+  const std::string tsid = face != nullptr ? face->GetActiveTSID(this) : (deal != nullptr ? deal->GetActServiceTSID() : "");
+  ITSObject* service = CDealMgr::GetTSObject(tsid);
+  if (service == nullptr) {
+    KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: no trade service %s for the positions query", tsid.c_str());
+    return FALSE;
+  }
+  // The trading date of the service's futures, else today.
+  std::int64_t when = 0;
+  if (!KVSGetTDate(tsid.c_str(), -1, &when) || when == 0) when = static_cast<std::int64_t>(std::time(nullptr));
+  const std::time_t at = static_cast<std::time_t>(when);
+  std::tm local{};
+  localtime_r(&at, &local);
+  HVP_TFX_QUERYOI_INFO record{};
+  record.date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+  record.values[0] = kPositionQueryFirst;
+  record.values[1] = kPositionQuerySecond;
+  record.values[2] = kPositionQueryThird;
+  ITSRequest* request = nullptr;
+  HVP_ACCOUNT_INFO account{};
+  const BOOL started = HVPRequest_TFXQueryOI(service, &request, &record) && request != nullptr &&
+                       BuildAccountInfo(service, &account) && request->SetAccInfo(&account) && StartRequest(request);
+  if (started) RegisterRequest(request);
+  if (request != nullptr) request->Release();
+  service->Release();
+  return started;
+}
+
+int CViewStrategyDeal::ParseResult(ITSResult* result) {
+  const AccInfo* account = GetSelectedAccount();
+  ITSResultTFXQueryOI* parsed = nullptr;
+  if (account == nullptr || result == nullptr || !HVPResult_TFXQueryOI(result, &parsed, nullptr) || parsed == nullptr)
+    return 0;
+  std::vector<StrategyPosition> positions;
+  std::map<std::string, std::string> names;
+  for (int i = 0; i < parsed->GetCount(); ++i) {
+    HVP_TFX_QUERYOI_RECORD row{};
+    COrder order;
+    if (!parsed->GetRecord(i, &row) || !order.ImportFutOptQueryOIData(row)) continue;
+    StrategyPosition position;
+    position.kind = order.symbolId2.empty() ? kPositionSingle : kPositionCombination;
+    position.symbol = order.symbolId;
+    position.symbol2 = order.symbolId2;
+    position.side = order.side == kOrderSideBuy ? kPositionBuy : kPositionSell;
+    position.side2 = order.side2 == kOrderSideBuy ? kPositionBuy : kPositionSell;
+    position.quantity = order.quantity;
+    positions.push_back(position);
+  }
+  parsed->Release();
+  KVLogLine(kDealLog, KVLOG_INFO, "CViewStrategyDeal: the broker lists %d open positions", static_cast<int>(positions.size()));
+  m_loading = true;
+  ClearRecords();
+  const std::vector<StrategyPosition> merged = MergePositions(positions);
+  for (const StrategyPosition& position : merged) {
+    const std::pair<const std::string*, int> legs[] = {{&position.symbol, position.side}, {&position.symbol2, position.side2}};
+    for (const auto& [symbol, side] : legs) {
+      SymbolInfo info{};
+      if (symbol->empty()) continue;
+      if (!IsSupportedStrategySymbol(*symbol, &info)) {
+        KVLogLine(kDealLog, KVLOG_INFO, "CViewStrategyDeal: the position in %s is no strategy contract; left out",
+                  symbol->c_str());
+        continue;
+      }
+      AddLeg(*symbol, InfoText(info.name, sizeof info.name), side == kPositionBuy ? kOrderSideBuy : kOrderSideSell,
+             info.value == kFutOptTypeOption ? TRUE : FALSE, position.quantity, std::string());
+    }
+  }
+  Repopulate();
+  m_loading = false;
+  return static_cast<int>(merged.size());
+}
+
 // ---- settings ----
 
 void CViewStrategyDeal::DoPropExchange(CKvtPropExchangeXMLNode* node) {
@@ -761,6 +872,7 @@ BOOL CViewStrategyDeal::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kDealSendId: SendLegs(); return TRUE;
     case kDealPriceMenuId: ShowPriceMenu(); return TRUE;
     case kDealRecordId: RecordAndTrack(); return TRUE;
+    case kDealPositionsId: QueryPositions(); return TRUE;
     case kDealKeepBoxId: m_keepOrder = m_keepBox.GetCheck() != 0 ? 1 : 0; return TRUE;
     default: return CViewStrategyTitleReport::OnCommand(wParam, lParam);
   }

@@ -14,6 +14,7 @@
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyLegRec;
+class CWaitCursor;
 struct SymbolInfo;
 
 // Controls and commands of the deal view.
@@ -102,6 +103,16 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   BOOL RecordToHistory();
   // 755: records the ticked legs and has the track view show them.
   void RecordAndTrack();
+  // 757: asks the broker for the selected account's open positions, which then replace the legs; FALSE when no
+  // query started.
+  BOOL QueryPositions();
+  // The query's wait cursor shows from its start until its answer, failure or time-out.
+  bool IsWaitingForPositions() const { return m_wait != nullptr; }
+
+  // ---- the query cycle ----
+  BOOL MakeRequests() override;
+  int ParseResult(ITSResult* result) override;
+  void EnableQueryControls(BOOL enable) override;
 
   // ---- what tests and the program read ----
   int GetLegCount() const;
@@ -140,6 +151,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   BOOL m_checkAll = FALSE;
   bool m_loading = false;
   int m_keepOrder = 0;
+  // Held from the start of the positions query to its end; the view's end ends it too.
+  std::unique_ptr<CWaitCursor> m_wait;
 };
 
 // The deal view's run-time class for the trade layouts.
