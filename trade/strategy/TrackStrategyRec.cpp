@@ -7,9 +7,11 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/StockMgr2.h"
-#include "ext/trade/StrikeMonth.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/ui/ReportItems.h"
 #include "platform/core/StrFormat.h"
+#include "trade/quicktrade/QTSideBarFigures4.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/views/MultiOrderConstants.h"
 
@@ -32,10 +34,14 @@ std::string StatusText(TrackStatus status, double target, double stopLoss) {
 }  // namespace
 
 double ContractMultiplier(const std::string& symbol) {
-  for (const CFutOptSymbolArray* table : {&CStockMgr2::arrOption, &CStockMgr2::arrFutures})
-    if (const CStrikeMonth* month = table->GetStrikeMonth(symbol); month != nullptr && month->m_nMultiplier > 0)
-      return month->m_nMultiplier;
-  return 1;
+  CStockMgr2* pool = StockMgr();
+  CStockKey* key = pool != nullptr && !symbol.empty() ? pool->GetPoolStockKey(symbol) : nullptr;
+  if (key == nullptr) return 1;
+  key->UpdateQuote();
+  std::string code;
+  key->GetFieldString(kFieldContractCode, code, 0);
+  if (code.empty()) return 1;
+  return CQTSideBarFigures4::ContractMultiplier(key->GetInfoArray(kInfoMultipliers), code);
 }
 
 CTrackStrategyRec::CTrackStrategyRec(const std::string& key, int date, std::vector<COrder> legs, double target,

@@ -53,6 +53,6 @@ class CTrackStrategyRec : public CStockTradeRec {
   double m_result = 0;
 };
 
-// The money one point of the contract is worth, from the trading model's contract tables; 1 for a contract
-// the tables do not list.
+// The money one point of the contract is worth: its quote's contract code looked up in the multipliers' table
+// (information table 12); 1 for a contract without a code or a code the table does not list.
 double ContractMultiplier(const std::string& symbol);

@@ -12,6 +12,9 @@
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealConstants.h"
@@ -39,7 +42,11 @@ class ViewStrategyDealTest : public StrategyRuleFixture {
     ASSERT_TRUE(kvRCFileInitFromFolder(VK_SOURCE_DIR "/res", "TW"));
     EnsureApplicationInstance();
     month_ = AddClass("TXO", kStrategyTarget, "TX", {{2027, 1, ""}}, 22800, 23200, 100);
-    for (const char* id : {"TXO23000C.TF", "TXO23100C.TF", "TXO22900P.TF"}) Price(id, 100);
+    for (const char* id : {"TXO23000C.TF", "TXO23100C.TF", "TXO22900P.TF"}) {
+      Price(id, 100);
+      CQuoteStore::SetField(id, kFieldContractCode, 0, "TXO");
+    }
+    CStockKey::SetInfoArray(kInfoMultipliers, {{"FITXN", "200", "臺股期貨"}, {"TXO", "50", "臺指選擇權"}});
     ASSERT_TRUE(store_.Load(folder_.Path()) >= 0);
     SetStrategyStoreSource([this] { return &store_; });
     ASSERT_TRUE(deal_.CreateView(nullptr, CRect(0, 0, 900, 500), 100));
@@ -49,6 +56,7 @@ class ViewStrategyDealTest : public StrategyRuleFixture {
     SetStrategyStoreSource(nullptr);
     SetModalResponder(nullptr);
     HQTestSetFail(HQOp::GetSymbol, false);
+    CStockKey::SetInfoArray(kInfoMultipliers, {});
     kvRCFileFini();
     StrategyRuleFixture::TearDown();
   }
@@ -186,7 +194,16 @@ TEST_F(ViewStrategyDealTest, RecordedLegsBecomeKeptStrategiesTheTrackViewFollows
   EXPECT_EQ(track.GetRow(0)->GetItem(kTrackColResult)->GetBackgroundColor(), RGB(254, 194, 194));
   EXPECT_EQ(track.GetReport()->GetItemText(0, kTrackColStatus), LoadString(37382) + "1000");
   EXPECT_DOUBLE_EQ(track.GetTotalProfitLoss(), 800);
+  Price("TXO23000C.TF", 120);  // the target reached
+  track.SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("TXO23000C.TF"));
+  EXPECT_EQ(track.GetRow(0)->GetItem(kTrackColResult)->GetBackgroundColor(), RGB(255, 0, 0));
+  // A contract code the multipliers' table does not list counts one point as 1.
+  EXPECT_DOUBLE_EQ(ContractMultiplier("TXO23000C.TF"), 50);
+  CQuoteStore::SetField("TXO23000C.TF", kFieldContractCode, 0, "TEO");
+  EXPECT_DOUBLE_EQ(ContractMultiplier("TXO23000C.TF"), 1);
+  EXPECT_DOUBLE_EQ(ContractMultiplier("NOSUCH99.TF"), 1);
   track.DestroyWindow();
+  EXPECT_DOUBLE_EQ(track.GetTotalProfitLoss(), kMissingPrice) << "no rows, no total";
 }
 
 TEST_F(ViewStrategyDealTest, APurgeDeletesOnlyWhatTheMarketDataSaysIsUnsupported) {
