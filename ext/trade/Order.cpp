@@ -127,7 +127,7 @@ constexpr TextField kTextFields[] = {
     {"SymbolName", &COrder::symbolName}, {"Symbol2", &COrder::symbolId2}, {"SymbolName2", &COrder::symbolName2},
     {"OID", &COrder::oid},           {"BookNo", &COrder::bookNo},         {"MarketInfo", &COrder::marketInfo},
     {"Message", &COrder::message},   {"OrderKey", &COrder::orderKey},     {"BrokerID", &COrder::brokerId},
-    {"BrokerName", &COrder::brokerName}};
+    {"BrokerName", &COrder::brokerName}, {"StrategyGroup", &COrder::strategyGroup}};
 constexpr IntField kIntFields[] = {
     {"DealType", &COrder::dealType},   {"Source", &COrder::source},       {"PriceType", &COrder::priceKind},
     {"OrderType", &COrder::orderType}, {"TradeType", &COrder::tradeType}, {"OpenClose", &COrder::openClose},

@@ -40,8 +40,10 @@
 #include "trade/strategy/StrategyDealRules.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/StrategyOrdersFile.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/views/OrderFile.h"
 #include "trade/views/ReportCellList.h"
 
 namespace {
@@ -63,7 +65,7 @@ constexpr int kDealAccountKindAny = 0;
 constexpr int kDealAccountKindFutures = 2;
 // Layout of the buttons' row above the report.
 constexpr int kRowTop = 4;
-constexpr int kButtonWidth = 84;
+constexpr int kButtonWidth = 76;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 4;
 constexpr int kKeepBoxWidth = 120;
@@ -83,6 +85,11 @@ constexpr UINT kStrAllLimit = 37344;
 constexpr UINT kStrAllMarket = 37345;
 constexpr UINT kStrLimit = 37346;
 constexpr UINT kStrMarket = 37347;
+constexpr UINT kStrLoadFile = 37398;
+constexpr UINT kStrSaveFile = 37399;
+// The orders files' folder under the program folder, and the message of a file that does not read.
+constexpr const char* kStrategyFileFolder = "User\\Strategy\\";
+constexpr UINT kStrFileUnread = 52688;
 
 struct ButtonRow {
   UINT id;
@@ -90,7 +97,8 @@ struct ButtonRow {
 };
 constexpr ButtonRow kButtons[] = {{kDealCheckAllId, kStrCheckAll}, {kDealDeleteId, kStrDelete},
                                   {kDealSendId, kStrSend},         {kDealPriceMenuId, kStrPriceMenu},
-                                  {kDealRecordId, kStrRecord},     {kDealPositionsId, kStrPositions}};
+                                  {kDealRecordId, kStrRecord},     {kDealPositionsId, kStrPositions},
+                                  {kDealLoadFileId, kStrLoadFile}, {kDealSaveFileId, kStrSaveFile}};
 
 struct ColumnRow {
   UINT title;
@@ -763,6 +771,47 @@ int CViewStrategyDeal::ParseResult(ITSResult* result) {
   return static_cast<int>(merged.size());
 }
 
+// ---- orders files ----
+
+BOOL CViewStrategyDeal::SaveLegs(const std::string& path) {
+  std::vector<const COrder*> legs;
+  for (int row = 0; row < GetLegCount(); ++row)
+    if (const CStrategyLegRec* leg = GetLeg(row)) legs.push_back(leg->GetOrder());
+  if (WriteStrategyOrdersFile(path, legs)) return TRUE;
+  KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the orders file %s is not written", path.c_str());
+  return FALSE;
+}
+
+int CViewStrategyDeal::LoadLegs(const std::string& path) {
+  std::vector<COrder> read;
+  if (!ReadStrategyOrdersFile(path, &read)) {
+    KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the orders file %s does not read", path.c_str());
+    return -1;
+  }
+  m_loading = true;
+  int added = 0;
+  for (const COrder& stored : read) {
+    if (!IsSupportedStrategySymbol(stored.symbolId, nullptr)) continue;
+    if (!AddLeg(stored.symbolId, stored.symbolName, stored.side, stored.dealType == kDealTypeOption ? TRUE : FALSE,
+                stored.quantity, stored.strategyGroup))
+      continue;
+    // The leg keeps what was stored of it; only its id is new.
+    COrder* leg = GetLeg(GetLegCount() - 1)->GetOrder();
+    const std::string key = leg->orderKey;
+    const double current = leg->currentPrice;
+    *leg = stored;
+    leg->orderKey = key;
+    leg->currentPrice = current;
+    leg->ResetNewOrderResData();
+    leg->flag |= kOrderFlagStrategyLeg;
+    GetLeg(GetLegCount() - 1)->Refresh();
+    ++added;
+  }
+  Repopulate();
+  m_loading = false;
+  return added;
+}
+
 // ---- settings ----
 
 void CViewStrategyDeal::DoPropExchange(CKvtPropExchangeXMLNode* node) {
@@ -873,6 +922,17 @@ BOOL CViewStrategyDeal::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kDealPriceMenuId: ShowPriceMenu(); return TRUE;
     case kDealRecordId: RecordAndTrack(); return TRUE;
     case kDealPositionsId: QueryPositions(); return TRUE;
+    case kDealSaveFileId: {
+      const std::string path = ChooseOrderFile(this, false, kStrategyFileFolder);
+      if (!path.empty()) SaveLegs(path);
+      return TRUE;
+    }
+    case kDealLoadFileId: {
+      const std::string path = ChooseOrderFile(this, true, kStrategyFileFolder);
+      if (!path.empty() && LoadLegs(path) < 0)
+        kvShowMessageStr(GetSafeHwnd(), LoadString(kStrFileUnread), MB_OK | MB_ICONWARNING);
+      return TRUE;
+    }
     case kDealKeepBoxId: m_keepOrder = m_keepBox.GetCheck() != 0 ? 1 : 0; return TRUE;
     default: return CViewStrategyTitleReport::OnCommand(wParam, lParam);
   }

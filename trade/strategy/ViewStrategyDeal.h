@@ -26,6 +26,8 @@ constexpr UINT kDealSendId = 752;
 constexpr UINT kDealPriceMenuId = 753;
 constexpr UINT kDealRecordId = 755;      // record the ticked legs and show the track view
 constexpr UINT kDealPositionsId = 757;
+constexpr UINT kDealLoadFileId = 758;
+constexpr UINT kDealSaveFileId = 759;
 // The price and condition menu's commands.
 constexpr UINT kDealAllLimitCmd = 745;
 constexpr UINT kDealAllMarketCmd = 746;
@@ -108,6 +110,12 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   BOOL QueryPositions();
   // The query's wait cursor shows from its start until its answer, failure or time-out.
   bool IsWaitingForPositions() const { return m_wait != nullptr; }
+
+  // ---- orders files ----
+  // Writes every leg to the orders file; FALSE when it cannot be written.
+  BOOL SaveLegs(const std::string& path);
+  // Adds the file's supported strategy legs to the list; -1 (nothing added) when the file does not read.
+  int LoadLegs(const std::string& path);
 
   // ---- the query cycle ----
   BOOL MakeRequests() override;

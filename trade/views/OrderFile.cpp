@@ -10,10 +10,18 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TSRecordsView.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/FileDialog.h"
+#include "ext/base/KVLog.h"
 #include "trade/buckets/BucketTabItem.h"
 #include "trade/views/MultiOrderConstants.h"
 
 namespace {
+
+constexpr const char* kOrderFileExt = "*.xml";
+constexpr const char* kOrderFileFilter = "Orders Data(*.xml)|*.xml||";
+constexpr DWORD kOrderFileDialogFlags = 0x89002;
 
 
 // Whether an order of the deal type belongs in a list of that market, and the account kind it takes.
@@ -42,6 +50,28 @@ std::string FormatOrderFile(const std::vector<const COrder*>& orders) {
   for (const COrder* order : orders) text += order->GetXML() + "\n";
   text += "</Orders>\n</PlmOrdersFile>\n";
   return text;
+}
+
+std::string MakeOrderFileFolder(const std::string& folderUnderApp) {
+  const std::string folder = ResolveAppPath(folderUnderApp);
+  if (!FolderExists(folder) && !CreateFolderTree(folder)) {
+    KVLogLine("Trade", KVLOG_FAILURE, "MakeOrderFileFolder: the folder %s cannot be made", folder.c_str());
+    return std::string();
+  }
+  return folder;
+}
+
+std::string ChooseOrderFile(CWnd* owner, bool open, const std::string& folderUnderApp) {
+  const std::string folder = MakeOrderFileFolder(folderUnderApp);
+  if (folder.empty()) return std::string();
+  CFileDialog dialog(open ? TRUE : FALSE, kOrderFileExt, std::string(), kOrderFileDialogFlags, kOrderFileFilter, owner);
+  dialog.SetInitialFolder(folder);
+  if (dialog.DoModal() != IDOK) return std::string();
+  return dialog.GetPathName();
+}
+
+BOOL WriteOrderFile(const std::string& path, const std::vector<const COrder*>& orders) {
+  return WriteFileAtomic(path, FromUtf8(FormatOrderFile(orders), CodePage::Big5, Unmappable::XmlReference));
 }
 
 BOOL AcceptListOrder(COrder* order, int listDealType, const TradeServiceData* service, const std::string& tsid) {

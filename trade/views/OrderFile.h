@@ -10,7 +10,18 @@
 
 // The file's whole text (declaration, root, every order's own element).
 std::string FormatOrderFile(const std::vector<const COrder*>& orders);
+// Writes the orders' file in Big5 (characters Big5 lacks as XML references), whole or not at all; FALSE when
+// it cannot be written.
+BOOL WriteOrderFile(const std::string& path, const std::vector<const COrder*>& orders);
 struct TradeServiceData;
+class CWnd;
+
+// The path of an orders file the user chooses in the file dialog (to open one that exists, or to save), which
+// starts in the folder under the program folder (made when missing); empty when cancelled or when the folder
+// cannot be made.
+std::string ChooseOrderFile(CWnd* owner, bool open, const std::string& folderUnderApp);
+// The folder under the program folder, made when missing; empty when it cannot be made.
+std::string MakeOrderFileFolder(const std::string& folderUnderApp);
 
 // Whether an order read from a file or the list's settings may become a row of a list of the deal type's market:
 // it fits the market, its legs (turned into quote ids) name symbols the market data knows and its account name is

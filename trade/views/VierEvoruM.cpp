@@ -112,9 +112,6 @@ constexpr int kFuturesAccountKind = 2;
 constexpr int kProductDBData = 2;
 
 constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
-constexpr const char* kOrderFileExt = "*.xml";
-constexpr const char* kOrderFileFilter = "Orders Data(*.xml)|*.xml||";
-constexpr DWORD kOrderFileDialogFlags = 0x89002;
 // A cell list's pop-up commands: the base plus the entry's value.
 constexpr UINT kCellListMenuBase = 0x7300;
 
@@ -697,20 +694,13 @@ void CVierEvoruM::ExchangeOrders(CXTPPropExchangeXMLNode* node) {
 
 // ---- order files ----
 
-std::string CVierEvoruM::OrderFileFolder() {
-  const std::string folder = ResolveAppPath(kOrderFileFolder);
-  if (!FolderExists(folder) && !CreateFolderTree(folder)) {
-    KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file folder %s cannot be made", folder.c_str());
-    return std::string();
-  }
-  return folder;
-}
+std::string CVierEvoruM::OrderFileFolder() { return MakeOrderFileFolder(kOrderFileFolder); }
 
 BOOL CVierEvoruM::ExportOrders(const std::string& path) {
   std::vector<const COrder*> orders;
   for (int row = 0; row < GetRowCount(); ++row)
     if (const CMultiOrderRec* record = GetRow(row)) orders.push_back(record->GetOrder());
-  if (!WriteFileAtomic(path, FromUtf8(FormatOrderFile(orders), CodePage::Big5, Unmappable::XmlReference))) {
+  if (!WriteOrderFile(path, orders)) {
     KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file %s is not written", path.c_str());
     return FALSE;
   }
@@ -737,22 +727,15 @@ int CVierEvoruM::ImportOrders(const std::string& path) {
 }
 
 void CVierEvoruM::AskAndExport() {
-  const std::string folder = OrderFileFolder();
-  if (folder.empty()) return;
-  CFileDialog dialog(FALSE, kOrderFileExt, std::string(), kOrderFileDialogFlags, kOrderFileFilter, this);
-  dialog.SetInitialFolder(folder);
-  if (dialog.DoModal() != IDOK) return;
-  ExportOrders(dialog.GetPathName());
+  const std::string path = ChooseOrderFile(this, false, kOrderFileFolder);
+  if (!path.empty()) ExportOrders(path);
 }
 
 void CVierEvoruM::AskAndImport() {
-  const std::string folder = OrderFileFolder();
-  if (folder.empty()) return;
-  CFileDialog dialog(TRUE, kOrderFileExt, std::string(), kOrderFileDialogFlags, kOrderFileFilter, this);
-  dialog.SetInitialFolder(folder);
-  if (dialog.DoModal() != IDOK) return;
+  const std::string path = ChooseOrderFile(this, true, kOrderFileFolder);
+  if (path.empty()) return;
   // A file that does not read leaves the list empty: the user is told, beside the log line.
-  if (ImportOrders(dialog.GetPathName()) < 0) ShowListMessage(kMsgListFileUnread, MB_OK | MB_ICONWARNING | MB_TOPMOST);
+  if (ImportOrders(path) < 0) ShowListMessage(kMsgListFileUnread, MB_OK | MB_ICONWARNING | MB_TOPMOST);
 }
 
 // ---- cells ----

@@ -26,7 +26,9 @@
 #include "platform/ui/WinApp.h"
 #include "testsupport/TempFolder.h"
 #include "trade/strategy/StrategyLegRec.h"
+#include "platform/core/FileSystem.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/StrategyOrdersFile.h"
 #include "trade/strategy/TrackStrategyRec.h"
 #include "trade/strategy/ViewStrategyDeal.h"
 #include "trade/strategy/ViewStrategyTrack.h"
@@ -225,6 +227,63 @@ TEST_F(ViewStrategyDealTest, APurgeDeletesOnlyWhatTheMarketDataSaysIsUnsupported
   EXPECT_NE(store_.FindByKey(kept), nullptr);
   EXPECT_EQ(store_.FindByKey(stock), nullptr) << "a stock is known and not a strategy contract";
   EXPECT_NE(store_.FindByKey(unknown), nullptr) << "a contract not known yet keeps its strategy";
+}
+
+}  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+TEST_F(ViewStrategyDealTest, AnOrdersFileReloadsToTheSameLegsAndKeepsOnlyStrategyLegs) {
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}, {Contract("TXO23000C.TF"), 'B'}}, {{Contract("TXO22900P.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  deal_.SetLegQuantity(0, 7);
+  deal_.SetLegPriceKind(1, kOrderPriceMarket);
+  deal_.SetLegCondition(2, 'F');
+  deal_.GetLeg(2)->GetOrder()->openClose = 1;
+  const std::string path = folder_ / "legs.xml";
+  ASSERT_TRUE(deal_.SaveLegs(path));
+  std::vector<COrder> saved;
+  for (int row = 0; row < deal_.GetLegCount(); ++row) saved.push_back(*deal_.GetLeg(row)->GetOrder());
+  deal_.ClearRecords();
+  ASSERT_EQ(deal_.LoadLegs(path), 3);
+  ASSERT_EQ(deal_.GetLegCount(), 3);
+  for (int row = 0; row < 3; ++row) {
+    const COrder& was = saved[static_cast<size_t>(row)];
+    const COrder* now = deal_.GetLeg(row)->GetOrder();
+    EXPECT_EQ(now->symbolId, was.symbolId);
+    EXPECT_EQ(now->dealType, was.dealType);
+    EXPECT_EQ(now->side, was.side);
+    EXPECT_EQ(now->quantity, was.quantity);
+    EXPECT_DOUBLE_EQ(now->price, was.price);
+    EXPECT_EQ(now->priceKind, was.priceKind);
+    EXPECT_EQ(now->openClose, was.openClose);
+    EXPECT_EQ(now->condition, was.condition);
+    EXPECT_EQ(now->strategyGroup, was.strategyGroup) << "the legs of a pack stay one strategy";
+    EXPECT_NE(now->orderKey, was.orderKey) << "a loaded leg is a new order";
+  }
+
+  // A stock order, a leg without the strategy mark and a contract of another class are left out.
+  COrder stock;
+  stock.symbolId = "2330.TW";
+  stock.dealType = kDealTypeStock;
+  stock.flag = kOrderFlagStrategyLeg;
+  COrder unmarked = saved[0];
+  unmarked.flag = 0;
+  COrder other = saved[0];
+  other.symbolId = "NOSUCH99.TF";
+  ASSERT_TRUE(WriteStrategyOrdersFile(folder_ / "mixed.xml", {&stock, &unmarked, &other, &saved[1]}));
+  deal_.ClearRecords();
+  EXPECT_EQ(deal_.LoadLegs(folder_ / "mixed.xml"), 1);
+  ASSERT_EQ(deal_.GetLegCount(), 1);
+  EXPECT_EQ(deal_.GetLeg(0)->GetOrder()->symbolId, saved[1].symbolId);
+
+  // A file that does not parse, or has another root, adds nothing.
+  ASSERT_TRUE(WriteFileAtomic(folder_ / "broken.xml", "<PlmOrdersFile><Orders>"));
+  ASSERT_TRUE(WriteFileAtomic(folder_ / "other.xml", "<Other><Orders><Order Symbol='TXO23000C.TF'/></Orders></Other>"));
+  EXPECT_EQ(deal_.LoadLegs(folder_ / "broken.xml"), -1);
+  EXPECT_EQ(deal_.LoadLegs(folder_ / "other.xml"), -1);
+  EXPECT_EQ(deal_.LoadLegs(folder_ / "missing.xml"), -1);
+  EXPECT_EQ(deal_.GetLegCount(), 1);
 }
 
 }  // namespace strategy_rule_test
