@@ -9,6 +9,8 @@
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/OrderFile.h"
 
+bool IsStoredStrategyLeg(const COrder& order);
+
 namespace {
 
 bool ReadDocument(const pugi::xml_document& doc, std::vector<COrder>* legs) {
@@ -17,15 +19,18 @@ bool ReadDocument(const pugi::xml_document& doc, std::vector<COrder>* legs) {
   for (pugi::xml_node node : doc.document_element().child(kOrdersSection).children(kOrderElement)) {
     COrder order;
     if (!ReadOrderElement(node, &order)) continue;
-    if (order.dealType != kDealTypeFutures && order.dealType != kDealTypeOption) continue;
-    if ((order.flag & kOrderFlagStrategyLeg) == 0) continue;
-    read.push_back(std::move(order));
+    if (IsStoredStrategyLeg(order)) read.push_back(std::move(order));
   }
   *legs = std::move(read);
   return true;
 }
 
 }  // namespace
+
+bool IsStoredStrategyLeg(const COrder& order) {
+  return (order.dealType == kDealTypeFutures || order.dealType == kDealTypeOption) &&
+         (order.flag & kOrderFlagStrategyLeg) != 0;
+}
 
 bool ParseStrategyOrders(const std::string& text, std::vector<COrder>* legs) {
   pugi::xml_document doc;

@@ -8,6 +8,8 @@
 
 #include "ext/trade/Order.h"
 
+// Whether a stored order may come back as a leg: a futures or option leg marked as a strategy leg.
+bool IsStoredStrategyLeg(const COrder& order);
 // The legs the text holds; FALSE (nothing read) when it does not parse or has another root.
 bool ParseStrategyOrders(const std::string& text, std::vector<COrder>* legs);
 bool ReadStrategyOrdersFile(const std::string& path, std::vector<COrder>* legs);

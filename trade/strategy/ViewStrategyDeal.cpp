@@ -788,10 +788,14 @@ int CViewStrategyDeal::LoadLegs(const std::string& path) {
     KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the orders file %s does not read", path.c_str());
     return -1;
   }
+  return AddStoredLegs(read);
+}
+
+int CViewStrategyDeal::AddStoredLegs(const std::vector<COrder>& read) {
   m_loading = true;
   int added = 0;
   for (const COrder& stored : read) {
-    if (!IsSupportedStrategySymbol(stored.symbolId, nullptr)) continue;
+    if (!IsStoredStrategyLeg(stored) || !IsSupportedStrategySymbol(stored.symbolId, nullptr)) continue;
     if (!AddLeg(stored.symbolId, stored.symbolName, stored.side, stored.dealType == kDealTypeOption ? TRUE : FALSE,
                 stored.quantity, stored.strategyGroup))
       continue;
@@ -817,11 +821,32 @@ int CViewStrategyDeal::LoadLegs(const std::string& path) {
 void CViewStrategyDeal::DoPropExchange(CKvtPropExchangeXMLNode* node) {
   CViewStrategyTitleReport::DoPropExchange(node);
   if (node == nullptr || !node->OnBeforeExchange()) return;
-  auto section = node->GetSection(kUserUISection);
-  if (section == nullptr || !section->OnBeforeExchange()) return;
-  if (!node->IsLoading()) m_keepOrder = m_keepBox.GetSafeHwnd() != nullptr && m_keepBox.GetCheck() != 0 ? 1 : 0;
-  section->ExchangeInt(kKeepOrderValue, m_keepOrder, 0);
-  if (node->IsLoading() && m_keepBox.GetSafeHwnd() != nullptr) m_keepBox.SetCheck(m_keepOrder != 0 ? 1 : 0);
+  if (!node->IsLoading()) {
+    // Stored afresh each time: what the sections held before goes.
+    for (const char* name : {kUserUISection, kOrdersSection})
+      if (auto old = node->GetSection(name); old != nullptr && old->OnBeforeExchange()) old->RemoveSelf();
+    m_keepOrder = m_keepBox.GetSafeHwnd() != nullptr && m_keepBox.GetCheck() != 0 ? 1 : 0;
+  }
+  if (auto section = node->GetSection(kUserUISection); section != nullptr && section->OnBeforeExchange()) {
+    section->ExchangeInt(kKeepOrderValue, m_keepOrder, 0);
+    if (node->IsLoading() && m_keepBox.GetSafeHwnd() != nullptr) m_keepBox.SetCheck(m_keepOrder != 0 ? 1 : 0);
+  }
+  // The legs live with the trade layout, so the list is the same when the group shows again.
+  auto orders = node->GetSection(kOrdersSection);
+  if (orders == nullptr || !orders->OnBeforeExchange()) return;
+  if (!orders->IsLoading()) {
+    for (int row = 0; row < GetLegCount(); ++row) {
+      CXTPPropExchangeXMLNode order(FALSE, kOrderElement);
+      if (order.LoadFromString(GetLeg(row)->GetOrder()->GetXML())) orders->PutSection(order);
+    }
+    return;
+  }
+  std::vector<COrder> stored;
+  for (const auto& section : orders->GetSections(kOrderElement)) {
+    COrder order;
+    if (section->OnBeforeExchange() && order.ReadXML(section->GetXML())) stored.push_back(std::move(order));
+  }
+  AddStoredLegs(stored);
 }
 
 // ---- commands and notifications ----

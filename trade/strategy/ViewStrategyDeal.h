@@ -116,6 +116,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   BOOL SaveLegs(const std::string& path);
   // Adds the file's supported strategy legs to the list; -1 (nothing added) when the file does not read.
   int LoadLegs(const std::string& path);
+  // Adds the stored legs of supported contracts, each with a new id; how many were added.
+  int AddStoredLegs(const std::vector<COrder>& stored);
 
   // ---- the query cycle ----
   BOOL MakeRequests() override;

@@ -25,6 +25,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinApp.h"
 #include "testsupport/TempFolder.h"
+#include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "platform/core/FileSystem.h"
 #include "trade/strategy/StrategyMgr.h"
@@ -284,6 +285,38 @@ TEST_F(ViewStrategyDealTest, AnOrdersFileReloadsToTheSameLegsAndKeepsOnlyStrateg
   EXPECT_EQ(deal_.LoadLegs(folder_ / "other.xml"), -1);
   EXPECT_EQ(deal_.LoadLegs(folder_ / "missing.xml"), -1);
   EXPECT_EQ(deal_.GetLegCount(), 1);
+}
+
+}  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+TEST_F(ViewStrategyDealTest, TheLegsAndTheKeepBoxLiveWithTheTradeLayout) {
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}, {Contract("TXO23000C.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  deal_.SetLegQuantity(1, 4);
+  deal_.GetKeepBox()->SetCheck(1);
+  CXTPPropExchangeXMLNode holder(FALSE, "Holder");
+  ASSERT_TRUE(holder.LoadFromString("<Holder><View-5 Class='CViewStrategyDeal'/></Holder>"));
+  for (int time = 0; time < 2; ++time) {  // stored twice: the second replaces the first
+    CKvtPropExchangeXMLNode node(FALSE, holder, "View-5");
+    deal_.DoPropExchange(&node);
+  }
+  const std::string stored = holder.GetXML();
+  size_t orders = 0;
+  for (size_t at = stored.find("<Order "); at != std::string::npos; at = stored.find("<Order ", at + 1)) ++orders;
+  EXPECT_EQ(orders, 2u) << stored;
+  holder.SetLoading(TRUE);
+  CViewStrategyDeal other;
+  ASSERT_TRUE(other.CreateView(nullptr, CRect(0, 0, 900, 500), 102));
+  CKvtPropExchangeXMLNode node(TRUE, holder, "View-5");
+  other.DoPropExchange(&node);
+  ASSERT_EQ(other.GetLegCount(), 2);
+  EXPECT_EQ(other.GetLeg(0)->GetOrder()->side, 'S');
+  EXPECT_EQ(other.GetLeg(1)->GetOrder()->quantity, 4);
+  EXPECT_EQ(other.GetLeg(0)->GetOrder()->strategyGroup, other.GetLeg(1)->GetOrder()->strategyGroup);
+  EXPECT_EQ(other.GetKeepBox()->GetCheck(), 1);
+  other.DestroyWindow();
 }
 
 }  // namespace strategy_rule_test
