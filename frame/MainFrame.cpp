@@ -1049,6 +1049,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTradeOpenOrder(wParam, lParam);
     case WM_TRADE_OPEN_ORDERS:
       return OnTradeOpenOrders(wParam, lParam);
+    case WM_TRADEVIEW_STRATEGY_PACKS:
+    case WM_STRATEGY_ORDERS:
+      return OnTradeStrategyLegs(message, wParam, lParam);
     case WM_TRADE_SELECT_GROUP:
       return OnTradeSelectGroup(wParam, lParam);
     case WM_TRADE_MSG_NOTIFY:

@@ -938,6 +938,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The trade messages: an order (or none) or a list of orders for a group's view, a group document chosen.
   LRESULT OnTradeOpenOrder(WPARAM place, LPARAM order);
   LRESULT OnTradeOpenOrders(WPARAM place, LPARAM orders);
+  // Strategy packs or orders for the strategy deal view of a tab: handed to the trade group window, which
+  // frees them, or freed here without one.
+  LRESULT OnTradeStrategyLegs(UINT message, WPARAM tab, LPARAM lParam);
   LRESULT OnTradeSelectGroup(WPARAM id, LPARAM value);
   // The first group the trade workspace shows: the layout's first group document (InitDoc), or the frame's last
   // one when the account may trade both; else the group of the group-view bar's first shown button; 13 without.

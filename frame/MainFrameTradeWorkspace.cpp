@@ -11,6 +11,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/StrategyPackVector.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/FrameTradeServices.h"
@@ -209,6 +210,22 @@ LRESULT CMainFrame::OnTradeOpenOrders(WPARAM place, LPARAM lParam) {
     if (order) view.push_back(order.get());
   if (tradeGroupWindow_ != nullptr) tradeGroupWindow_->GiveOrdersToActiveView(view);
   return 1;
+}
+
+LRESULT CMainFrame::OnTradeStrategyLegs(UINT message, WPARAM tab, LPARAM lParam) {
+  // The group window's container loads the legs and frees them; without one the frame frees them itself.
+  if (auto* group = dynamic_cast<CWnd*>(tradeGroupWindow_); group != nullptr && group->GetSafeHwnd() != nullptr) {
+    group->SendMessage(message, tab, lParam);
+    return 1;
+  }
+  if (message == WM_TRADEVIEW_STRATEGY_PACKS) {
+    delete reinterpret_cast<CStrategyPackVector*>(lParam);
+    return 0;
+  }
+  std::unique_ptr<std::vector<COrder*>> list(reinterpret_cast<std::vector<COrder*>*>(lParam));
+  if (list)
+    for (COrder* order : *list) delete order;
+  return 0;
 }
 
 LRESULT CMainFrame::OnTradeSelectGroup(WPARAM id, LPARAM value) {

@@ -10,8 +10,15 @@
 // wParam: low word the group index, high word the view tab; lParam: one COrder the frame deletes (or 0: only
 // select the view, as a container's location request does).
 constexpr UINT WM_TRADE_OPEN_ORDER = WM_USER + 351;
+// A list of strategy packs for the strategy deal view of a tab (wParam the tab, lParam a CStrategyPackVector its
+// receiver owns from then on and frees): the trade view containers load it, a main frame hands it to its trade
+// group window.
+constexpr UINT WM_TRADEVIEW_STRATEGY_PACKS = WM_USER + 352;
 // As above; lParam: a std::vector<COrder*> whose orders (and the vector) the frame deletes.
 constexpr UINT WM_TRADE_OPEN_ORDERS = WM_USER + 353;
+// A list of orders for the strategy deal view of a tab (wParam the tab, lParam a std::vector<COrder*> whose
+// orders and vector the receiver frees), taken like WM_TRADEVIEW_STRATEGY_PACKS.
+constexpr UINT WM_STRATEGY_ORDERS = WM_USER + 355;
 // wParam: the command id of a group document (500 + group index); lParam: the value passed on to the group
 // window's tab selection.
 constexpr UINT WM_TRADE_SELECT_GROUP = WM_USER + 450;

@@ -4,19 +4,14 @@
 #include <string>
 
 #include "ext/login/KvsConstants.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
 
 // Activates the selected tab's view (posted by a container to itself after a group switch).
 constexpr UINT WM_TRADEVIEW_ACTIVATE = WM_USER + 350;
-// A list of strategy packs for the view of a tab (wParam the tab, lParam a CStrategyPackVector the container
-// owns from then on and frees).
-constexpr UINT WM_TRADEVIEW_STRATEGY_PACKS = WM_USER + 352;
 // A track view's tab to show and reload (wParam the tab) after the deal view recorded a strategy.
 constexpr UINT WM_STRATEGY_TRACK_RELOAD = WM_USER + 354;
-// A list of orders for the strategy deal view of a tab (wParam the tab, lParam a std::vector<COrder*> whose
-// orders and vector the container frees).
-constexpr UINT WM_STRATEGY_ORDERS = WM_USER + 355;
 // The kept strategies changed (wParam -1): every open track view reloads them.
 constexpr UINT WM_STRATEGY_CHANGED = WM_USER + 356;
 

@@ -20,6 +20,7 @@
 #include "frame/tests/StatusBarClick.h"
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "trade/KvtView.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
@@ -471,6 +472,14 @@ TEST(StrategyPageEndToEndTest, ThePositionsQueryBringsTheHeldFuturesBackAsALeg) 
   EXPECT_EQ(leg->side, 'B');
   EXPECT_EQ(leg->quantity, 3) << "both fills are held";
   EXPECT_TRUE(leg->strategyGroup.empty()) << "a held position is a leg of its own";
+
+  // Orders handed to the main frame for the deal view's tab reach it through the trade group window.
+  auto* list = new std::vector<COrder*>{new COrder(*leg)};
+  list->front()->side = 'S';
+  frame->PostMessage(WM_STRATEGY_ORDERS, 5, reinterpret_cast<LPARAM>(list));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return deal->GetLegCount() == 2; }, kDemoWaitMs));
+  EXPECT_EQ(deal->GetLeg(1)->GetOrder()->side, 'S');
+  EXPECT_FALSE(deal->IsLegTicked(0)) << "the legs there before are unticked";
 }
 
 }  // namespace strategy_page_e2e

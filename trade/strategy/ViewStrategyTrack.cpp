@@ -79,6 +79,8 @@ int CViewStrategyTrack::OnCreate(LPCREATESTRUCT createStruct) {
     if (report->AddColumn(std::move(made)) == nullptr) return -1;
   }
   if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
+  // The results count each contract's points by the multipliers' table: it is asked for now.
+  CStockKey::AddInfoData(kInfoMultipliers);
   return 0;
 }
 
@@ -269,6 +271,13 @@ BOOL CViewStrategyTrack::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 LRESULT CViewStrategyTrack::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_HQ_DATA_NOTIFY) {
+    // The multipliers' table came: every result is worked out again.
+    if (wParam == kHqsInfoTable && !m_reloading) {
+      for (int row = 0; row < GetRowCount(); ++row)
+        if (CTrackStrategyRec* record = GetRow(row)) record->Refresh();
+      if (GetReport()->GetSafeHwnd() != nullptr) GetReport()->Invalidate(FALSE);
+      return 0;
+    }
     if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
       RefreshSymbol(reinterpret_cast<const char*>(lParam));
     return 0;
