@@ -94,7 +94,8 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
 const std::set<std::string> kViewClasses = {"CVierEvoru",        "CVierEvoruFutOpt", "CVierEvoruM",
                                              "CVierEvoruMFutOpt", "CVierEvoruMHK",    "CVierEvoruMEmerge",
                                              "CViewTabContainer", "CViewStrategy",    "CVierEvoruFolder",
-                                             "CViewZEPTradeM",    "CViewZEPTradeMFutOpt", "CViewZEPHKTradeM"};
+                                             "CViewZEPTradeM",    "CViewZEPTradeMFutOpt", "CViewZEPHKTradeM",
+                                             "CViewStrategyDeal", "CViewStrategyTrack"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
