@@ -361,10 +361,28 @@ TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
     EXPECT_NE(deal->GetReport()->GetItemText(i, kDealColCurrent), "") << "the current price is shown";
   SavePicture(deal, "strategy-deal.png");
 
-  // 752 sends the two legs as one batch; the confirmation lists both.
+  // 752 sends the two legs as one batch. A leg without a side stops it with 37453, a declined confirmation
+  // books and keeps nothing.
   CSimBroker* broker = CDemoBroker::Get();
   ASSERT_NE(broker, nullptr);
   const size_t before = broker->FutureOrders().size();
+  CStrategyMgr* kept0 = program.FrameMgr()->GetStrategyMgr();
+  const int keptBefore = kept0->GetCount();
+  std::vector<std::string> said;
+  SetModalResponder([&](const ModalRequest& request) {
+    said.push_back(request.text);
+    return IDOK;
+  });
+  const char side = deal->GetLeg(0)->GetOrder()->side;
+  deal->SetLegSide(0, 'N');
+  deal->SendMessage(WM_COMMAND, MAKEWPARAM(kDealSendId, BN_CLICKED), 0);
+  EXPECT_EQ(said, (std::vector<std::string>{LoadString(kStrDealNoSide)}));
+  deal->SetLegSide(0, side);
+  DealMgr()->SetConfirmHook([](const std::vector<COrder*>&, HWND) { return FALSE; });
+  deal->SendMessage(WM_COMMAND, MAKEWPARAM(kDealSendId, BN_CLICKED), 0);
+  EXPECT_EQ(broker->FutureOrders().size(), before) << "nothing reached the broker";
+  EXPECT_EQ(kept0->GetCount(), keptBefore) << "a batch the user declined is not kept";
+  EXPECT_EQ(deal->GetLegCount(), 2);
   size_t confirmed = 0;
   DealMgr()->SetConfirmHook([&](const std::vector<COrder*>& orders, HWND) {
     confirmed = orders.size();
