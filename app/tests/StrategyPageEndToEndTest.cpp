@@ -501,3 +501,37 @@ TEST(StrategyPageEndToEndTest, ThePositionsQueryBringsTheHeldFuturesBackAsALeg) 
 }
 
 }  // namespace strategy_page_e2e
+
+namespace strategy_page_e2e {
+
+// The deal view's reference buttons, read from the layout, name the group's five boards; the bullish board's bull
+// call spread taken through its button opens the look dialog, whose OK brings the chosen spread in as legs.
+TEST(StrategyPageEndToEndTest, AReferenceButtonTakesABoardsStrategyThroughItsLookDialog) {
+  DemoProgram program{"strategy-refs"};
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page);
+  if (page == nullptr) return;
+  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,5");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr; }, kDemoWaitMs));
+  CViewStrategyDeal* deal = ShownDealView(frame);
+  EXPECT_EQ(deal->GetRefViews(), (std::vector<int>{0, 1, 2, 3, 4}));
+  ASSERT_NE(deal->GetRefButton(0), nullptr);
+  EXPECT_EQ(deal->GetRefButton(0)->GetWindowText(), "看多策略 \xE2\x96\xBC");
+  bool shown = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* dlg = dynamic_cast<CStrategyLookDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    shown = true;
+    dlg->GetDlgItemAs<CButton>(IDC_LOOK_OK)->Click();
+    return dlg->IsModalRunning() ? IDCANCEL : dlg->GetEndResult();
+  });
+  EXPECT_TRUE(deal->TakeRefStrategy(0, 2));
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(deal->GetLegCount(), 2);
+  EXPECT_EQ(deal->GetLeg(0)->GetOrder()->strategyGroup, deal->GetLeg(1)->GetOrder()->strategyGroup);
+}
+
+}  // namespace strategy_page_e2e

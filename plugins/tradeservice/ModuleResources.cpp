@@ -148,7 +148,15 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
         <Strategy Name='多面向策略精靈' Description='多面向策略精靈' IconIndex='0' Type='1' ClassRule='CRule33' />
         <Strategy Name='多面向策略快選' Description='多面向策略快選' IconIndex='1' Type='1' ClassRule='CRule34' />
       </View-4>
-      <View-5 Class='CViewStrategyDeal' Description='策略下單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
+      <View-5 Class='CViewStrategyDeal' Description='策略下單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
+        <StrategyButtons>
+          <StrategyButton RefView='0' />
+          <StrategyButton RefView='1' />
+          <StrategyButton RefView='2' />
+          <StrategyButton RefView='3' />
+          <StrategyButton RefView='4' />
+        </StrategyButtons>
+      </View-5>
       <View-6 Class='CViewStrategyTrack' Description='策略追蹤' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
     </GroupDoc>
   </GroupDocs>

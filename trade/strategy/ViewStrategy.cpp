@@ -279,12 +279,6 @@ BOOL CViewStrategy::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CViewStrategyBaseFooter::OnCommand(wParam, lParam);
 }
 
-CWnd* CViewStrategy::FrameWindow() const {
-  CWnd* frame = const_cast<CViewStrategy*>(this);
-  while (frame->GetParent() != nullptr) frame = frame->GetParent();
-  return frame;
-}
-
 void CViewStrategy::OnLButtonDown(UINT flags, CPoint point) {
   // A wizard tile is a button itself; the columns are the layout's, so a click lands on the tile it shows over.
   CStrategyPane* pane = GetPane(TileAt(point));
@@ -293,29 +287,41 @@ void CViewStrategy::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CViewStrategy::RunStrategyWizard(CStrategyPane* pane, int action) {
+  if (!RunWizardOf(pane, this)) return;
+  SendStrategy(pane, action);
+}
+
+BOOL CViewStrategy::RunWizardOf(CStrategyPane* pane, CWnd* parent) {
   CRuleBase* rule = pane == nullptr ? nullptr : pane->GetRule();
-  if (rule == nullptr) return;
+  if (rule == nullptr || parent == nullptr) return FALSE;
   CKvtViewInterface* face = GetKvtViewFace();
   const TradeViewLocation order = face == nullptr ? TradeViewLocation() : face->GetViewLocation(kLocationOrderView);
   // The wizard is told the strategy order view's tab; a layout without one still runs it (its strategy then
   // goes where every tile's goes: nowhere), tab 0 standing in.
   const int tab = order.IsNone() ? 0 : order.viewIndex;
-  if (!rule->RunSetup(this, FrameWindow(), tab)) {
+  CWnd* frame = parent;
+  while (frame->GetParent() != nullptr) frame = frame->GetParent();
+  if (!rule->RunSetup(parent, frame, tab)) {
     KVLogLine(kViewLog, KVLOG_INFO, "CViewStrategy: the wizard of %s ended without a strategy", pane->m_strName.c_str());
-    return;
+    return FALSE;
   }
-  SendStrategy(pane, action);
+  return TRUE;
 }
 
 void CViewStrategy::SendStrategy(CStrategyPane* pane, int action) {
+  std::unique_ptr<CStrategyPackVector> packs = MakePacks(pane, action, this);
+  if (packs) HandOver(std::move(packs));
+}
+
+std::unique_ptr<CStrategyPackVector> CViewStrategy::MakePacks(CStrategyPane* pane, int action, CWnd* parent) {
   CRuleBase* rule = pane == nullptr ? nullptr : pane->GetRule();
-  if (rule == nullptr) return;
+  if (rule == nullptr) return nullptr;
   std::unique_ptr<CStrategyPackVector> packs;
   if (action == 0) {
     // Only a whole strategy of the rule's current quotes is handed on.
     if (!rule->BuildPack(kSeriesNear)) {
       KVLogLine(kViewLog, KVLOG_INFO, "CViewStrategy: %s holds no strategy now", pane->m_strName.c_str());
-      return;
+      return nullptr;
     }
     packs = std::make_unique<CStrategyPackVector>();
     auto* pack = new CStrategyPack(rule->m_pack);
@@ -323,13 +329,13 @@ void CViewStrategy::SendStrategy(CStrategyPane* pane, int action) {
     packs->Add(pack);
   } else {
     CStrategyPackVector* chosen = nullptr;
-    CStrategyLookDlg dialog(pane, this);
+    CStrategyLookDlg dialog(pane, parent);
     dialog.SetResultHolder(&chosen);
     const INT_PTR result = kvDoModal(&dialog);
     packs.reset(chosen);
-    if (result != IDOK || !packs) return;
+    if (result != IDOK || !packs) return nullptr;
   }
-  HandOver(std::move(packs));
+  return packs;
 }
 
 void CViewStrategy::HandOver(std::unique_ptr<CStrategyPackVector> packs) {

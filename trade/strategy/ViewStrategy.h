@@ -60,6 +60,11 @@ class CViewStrategy : public CViewStrategyBaseFooter {
   // The tip a tile button shows, title and text; empty for any other window.
   static std::string ButtonTip(UINT controlId);
   CToolTipCtrl& GetTips() { return m_tips; }
+  // The packs a tile's action gives: 0 its rule's current strategy, 1 those the user chooses in the look dialog
+  // (over parent); null when there is none.
+  std::unique_ptr<CStrategyPackVector> MakePacks(CStrategyPane* pane, int action, CWnd* parent);
+  // A wizard tile's wizard over parent, told the strategy order view's tab; TRUE when it ended with a strategy.
+  BOOL RunWizardOf(CStrategyPane* pane, CWnd* parent);
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -83,8 +88,6 @@ class CViewStrategy : public CViewStrategyBaseFooter {
   void PlaceScrollBar();
   void ScrollTo(int y);
   void OnVScroll(UINT code);
-  // The top-level window the view lies in.
-  CWnd* FrameWindow() const;
 
   std::vector<std::unique_ptr<CStrategyPane>> m_panes;
   CToolTipCtrl m_tips;

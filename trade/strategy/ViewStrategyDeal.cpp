@@ -30,6 +30,7 @@
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/KvtViewInterface.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -41,6 +42,7 @@
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/StrategyMgr.h"
 #include "trade/strategy/StrategyOrdersFile.h"
+#include "trade/strategy/StrategyPane.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/OrderFile.h"
@@ -69,6 +71,12 @@ constexpr int kButtonWidth = 76;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 4;
 constexpr int kKeepBoxWidth = 120;
+constexpr int kRefButtonWidth = 110;
+// The layout's reference buttons: "StrategyButtons" holds one "StrategyButton" per button with its "RefView".
+constexpr const char* kRefButtonsSection = "StrategyButtons";
+constexpr const char* kRefButtonElement = "StrategyButton";
+constexpr const char* kRefViewValue = "RefView";
+constexpr UINT kRefMenuBase = 0x7500;
 constexpr int kAccountBoxWidth = 180;
 constexpr int kAccountBoxHeight = 200;
 // A cell list's pop-up commands: the base plus the entry's value.
@@ -227,7 +235,14 @@ void CViewStrategyDeal::LayOut() {
     left += kButtonWidth + kButtonGap;
   }
   m_keepBox.MoveWindow(left + kButtonGap, kRowTop, kKeepBoxWidth, kButtonHeight);
-  const int top = kRowTop + kButtonHeight + kButtonGap;
+  int top = kRowTop + kButtonHeight + kButtonGap;
+  // The reference buttons stand in a row of their own under the commands.
+  int refLeft = kButtonGap;
+  for (const auto& button : m_refButtons) {
+    button->MoveWindow(refLeft, top, kRefButtonWidth, kButtonHeight);
+    refLeft += kRefButtonWidth + kButtonGap;
+  }
+  if (!m_refButtons.empty()) top += kButtonHeight + kButtonGap;
   report->MoveWindow(0, top, client.Width(), std::max(0, client.bottom - top));
 }
 
@@ -238,6 +253,7 @@ void CViewStrategyDeal::OnInitialUpdate() {
   CKvtViewInterface* face = GetKvtViewFace();
   const bool tracked = face != nullptr && !face->GetViewLocation(kLocationTrackView).IsNone();
   if (CButton* record = GetButton(kDealRecordId)) record->ShowWindow(tracked ? SW_SHOW : SW_HIDE);
+  MakeRefButtons();
   LayOut();
 }
 
@@ -771,6 +787,63 @@ int CViewStrategyDeal::ParseResult(ITSResult* result) {
   return static_cast<int>(merged.size());
 }
 
+// ---- reference buttons ----
+
+void CViewStrategyDeal::MakeRefButtons() {
+  CKvtViewInterface* face = GetKvtViewFace();
+  if (!m_refButtons.empty() || face == nullptr) return;
+  for (size_t i = 0; i < m_refViews.size() && i < static_cast<size_t>(kDealMaxRefButtons); ++i) {
+    auto button = std::make_unique<CButton>();
+    const std::string text = StrFormat("%s \xE2\x96\xBC", face->GetTabCaption(m_refViews[i]).c_str());
+    if (!CreateDlgControl(*button, this, static_cast<int>(kDealFirstRefButtonId + i), text,
+                          CRect(0, 0, kRefButtonWidth, kButtonHeight), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON)) {
+      KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: reference button %d cannot be made", static_cast<int>(i));
+      break;
+    }
+    m_refButtons.push_back(std::move(button));
+  }
+}
+
+CButton* CViewStrategyDeal::GetRefButton(int index) const {
+  return index >= 0 && index < static_cast<int>(m_refButtons.size()) ? m_refButtons[static_cast<size_t>(index)].get()
+                                                                      : nullptr;
+}
+
+BOOL CViewStrategyDeal::TakeRefStrategy(int button, int entry) {
+  CKvtViewInterface* face = GetKvtViewFace();
+  if (face == nullptr || button < 0 || button >= static_cast<int>(m_refViews.size())) return FALSE;
+  auto* board = dynamic_cast<CViewStrategy*>(face->GetView(m_refViews[static_cast<size_t>(button)]));
+  CStrategyPane* pane = board != nullptr ? board->GetPane(entry) : nullptr;
+  if (pane == nullptr) return FALSE;
+  std::unique_ptr<CStrategyPackVector> packs;
+  if (pane->m_nType == kStrategyWizardType) {
+    if (board->RunWizardOf(pane, this)) packs = board->MakePacks(pane, 0, this);
+  } else {
+    packs = board->MakePacks(pane, 1, this);
+  }
+  if (!packs) return FALSE;
+  return AddStrategyPacks(packs.get(), FALSE, TRUE);
+}
+
+void CViewStrategyDeal::ShowRefMenu(int button) {
+  CKvtViewInterface* face = GetKvtViewFace();
+  CButton* anchor = GetRefButton(button);
+  auto* board = face != nullptr && anchor != nullptr
+                    ? dynamic_cast<CViewStrategy*>(face->GetView(m_refViews[static_cast<size_t>(button)]))
+                    : nullptr;
+  // Only a strategy board offers strategies.
+  if (board == nullptr) return;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (int i = 0; i < board->GetPaneCount(); ++i)
+    menu.AppendMenu(MF_STRING, kRefMenuBase + static_cast<UINT>(i), board->GetPane(i)->m_strName);
+  CRect place;
+  anchor->GetWindowRect(&place);
+  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, place.left, place.bottom, this);
+  if (picked >= kRefMenuBase && picked < kRefMenuBase + static_cast<UINT>(board->GetPaneCount()))
+    TakeRefStrategy(button, static_cast<int>(picked - kRefMenuBase));
+}
+
 // ---- orders files ----
 
 BOOL CViewStrategyDeal::SaveLegs(const std::string& path) {
@@ -830,6 +903,16 @@ void CViewStrategyDeal::DoPropExchange(CKvtPropExchangeXMLNode* node) {
   if (auto section = node->GetSection(kUserUISection); section != nullptr && section->OnBeforeExchange()) {
     section->ExchangeInt(kKeepOrderValue, m_keepOrder, 0);
     if (node->IsLoading() && m_keepBox.GetSafeHwnd() != nullptr) m_keepBox.SetCheck(m_keepOrder != 0 ? 1 : 0);
+  }
+  // The reference buttons come from the layout and are never written back.
+  if (node->IsLoading() && m_refViews.empty()) {
+    if (auto buttons = node->GetSection(kRefButtonsSection); buttons != nullptr && buttons->OnBeforeExchange()) {
+      for (const auto& button : buttons->GetSections(kRefButtonElement)) {
+        int view = -1;
+        if (button->OnBeforeExchange()) button->ExchangeInt(kRefViewValue, view, -1);
+        if (view >= 0) m_refViews.push_back(view);
+      }
+    }
   }
   // The legs live with the trade layout, so the list is the same when the group shows again.
   auto orders = node->GetSection(kOrdersSection);
@@ -947,6 +1030,12 @@ BOOL CViewStrategyDeal::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kDealPriceMenuId: ShowPriceMenu(); return TRUE;
     case kDealRecordId: RecordAndTrack(); return TRUE;
     case kDealPositionsId: QueryPositions(); return TRUE;
+    case kDealFirstRefButtonId + 0: case kDealFirstRefButtonId + 1: case kDealFirstRefButtonId + 2:
+    case kDealFirstRefButtonId + 3: case kDealFirstRefButtonId + 4: case kDealFirstRefButtonId + 5:
+    case kDealFirstRefButtonId + 6: case kDealFirstRefButtonId + 7: case kDealFirstRefButtonId + 8:
+    case kDealFirstRefButtonId + 9:
+      ShowRefMenu(static_cast<int>(LOWORD(wParam) - kDealFirstRefButtonId));
+      return TRUE;
     case kDealSaveFileId: {
       const std::string path = ChooseOrderFile(this, false, kStrategyFileFolder);
       if (!path.empty()) SaveLegs(path);

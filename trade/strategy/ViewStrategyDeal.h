@@ -28,6 +28,9 @@ constexpr UINT kDealRecordId = 755;      // record the ticked legs and show the 
 constexpr UINT kDealPositionsId = 757;
 constexpr UINT kDealLoadFileId = 758;
 constexpr UINT kDealSaveFileId = 759;
+// The reference buttons: button i (at most ten) has id 760 + i and offers the strategies of one board.
+constexpr UINT kDealFirstRefButtonId = 760;
+constexpr int kDealMaxRefButtons = 10;
 // The price and condition menu's commands.
 constexpr UINT kDealAllLimitCmd = 745;
 constexpr UINT kDealAllMarketCmd = 746;
@@ -111,6 +114,14 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   // The query's wait cursor shows from its start until its answer, failure or time-out.
   bool IsWaitingForPositions() const { return m_wait != nullptr; }
 
+  // ---- reference buttons ----
+  // The boards (tab numbers of the strategy group) the reference buttons offer, as the layout gives them.
+  const std::vector<int>& GetRefViews() const { return m_refViews; }
+  CButton* GetRefButton(int index) const;
+  // The reference button's board, entry i of its strategies: a tile with buttons opens the look dialog, a wizard
+  // tile runs its wizard; the packs chosen become legs. FALSE when nothing was added.
+  BOOL TakeRefStrategy(int button, int entry);
+
   // ---- orders files ----
   // Writes every leg to the orders file; FALSE when it cannot be written.
   BOOL SaveLegs(const std::string& path);
@@ -155,7 +166,12 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   std::vector<COrder*> TickedOrders() const;
   CWnd* OwnerWnd();
 
+  void MakeRefButtons();
+  void ShowRefMenu(int button);
+
   std::vector<std::unique_ptr<CButton>> m_buttons;
+  std::vector<int> m_refViews;
+  std::vector<std::unique_ptr<CButton>> m_refButtons;
   CButton m_keepBox;
   CButton m_recordBox;
   BOOL m_checkAll = FALSE;
