@@ -5,6 +5,8 @@
 
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/OptSymbolList.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
@@ -158,4 +160,21 @@ bool StrategyOrdersToSend(const std::vector<COrder>& legs, bool reverse, std::ve
   }
   *out = std::move(made);
   return true;
+}
+
+CSymbolInfoFutOpt* NextStrike(const COptSymbolList& list, const CSymbolInfoFutOpt& contract, bool up) {
+  const double strike = CStockMgr2::Str2Dbl(contract.m_strStrike);
+  CSymbolInfoFutOpt* best = nullptr;
+  double bestStrike = 0;
+  for (CSymbolInfoFutOpt* option : list.Items()) {
+    if (option == nullptr || (option->m_nCall != 0) != (contract.m_nCall != 0)) continue;
+    const double at = CStockMgr2::Str2Dbl(option->m_strStrike);
+    const bool beyond = up ? at > strike : at < strike;
+    if (!beyond) continue;
+    if (best == nullptr || (up ? at < bestStrike : at > bestStrike)) {
+      best = option;
+      bestStrike = at;
+    }
+  }
+  return best;
 }

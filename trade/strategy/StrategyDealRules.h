@@ -12,6 +12,8 @@
 class COrder;
 class CTradePriceSetting;
 class CStrategyMgr;
+class COptSymbolList;
+class CSymbolInfoFutOpt;
 
 // A leg of a strategy: every way of adding one sets this flag, and a leg loaded from a file must carry it.
 constexpr int kOrderFlagStrategyLeg = 0x400;
@@ -90,3 +92,9 @@ TrackStatus ProfitLossStatus(double target, double stopLoss, double result);
 // The legs sent again: as kept, or reversed to close them (every side swapped). FALSE, and nothing, when a leg
 // has a side other than buy or sell.
 bool StrategyOrdersToSend(const std::vector<COrder>& legs, bool reverse, std::vector<COrder>* out);
+
+// ---- moving strikes ----
+
+// The option of the same call or put kind at the nearest strike beyond the contract's in its list (up: the next
+// higher, down: the next lower); null when the contract already stands at the last strike of its kind that way.
+CSymbolInfoFutOpt* NextStrike(const COptSymbolList& list, const CSymbolInfoFutOpt& contract, bool up);

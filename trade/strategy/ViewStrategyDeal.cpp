@@ -25,6 +25,7 @@
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/StrategyPack.h"
 #include "ext/trade/StrategyPackVector.h"
+#include "ext/trade/OptSymbolList.h"
 #include "ext/trade/StrikeMonth.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "ext/trade/TradeFormatUtil.h"
@@ -94,6 +95,12 @@ constexpr UINT kStrAllMarket = 37345;
 constexpr UINT kStrLimit = 37346;
 constexpr UINT kStrMarket = 37347;
 constexpr UINT kStrLoadFile = 37398;
+constexpr UINT kStrMultiplier = 37400;
+constexpr UINT kStrStrikesUp = 37401;
+constexpr UINT kStrStrikesDown = 37402;
+// The quantity multiplier's choices.
+constexpr int kMultipliers[] = {1, 2, 3, 5, 10};
+constexpr UINT kMultiplierMenuBase = 0x7600;
 constexpr UINT kStrSaveFile = 37399;
 // The orders files' folder under the program folder, and the message of a file that does not read.
 constexpr const char* kStrategyFileFolder = "User\\Strategy\\";
@@ -103,7 +110,9 @@ struct ButtonRow {
   UINT id;
   UINT text;
 };
-constexpr ButtonRow kButtons[] = {{kDealCheckAllId, kStrCheckAll}, {kDealDeleteId, kStrDelete},
+constexpr ButtonRow kButtons[] = {{kDealStrikesUpId, kStrStrikesUp}, {kDealStrikesDownId, kStrStrikesDown},
+                                  {kDealMultiplierId, kStrMultiplier},
+                                  {kDealCheckAllId, kStrCheckAll}, {kDealDeleteId, kStrDelete},
                                   {kDealSendId, kStrSend},         {kDealPriceMenuId, kStrPriceMenu},
                                   {kDealRecordId, kStrRecord},     {kDealPositionsId, kStrPositions},
                                   {kDealLoadFileId, kStrLoadFile}, {kDealSaveFileId, kStrSaveFile}};
@@ -526,6 +535,45 @@ void CViewStrategyDeal::MultiplyQuantities(int multiplier) {
     leg->Refresh();
   }
   Repopulate();
+}
+
+BOOL CViewStrategyDeal::ShiftStrikes(bool up) {
+  struct Move {
+    CStrategyLegRec* leg;
+    CSymbolInfoFutOpt* to;
+  };
+  std::vector<Move> moves;
+  for (int row = 0; row < GetLegCount(); ++row) {
+    CStrategyLegRec* leg = GetLeg(row);
+    if (leg == nullptr || leg->GetOrder()->dealType == kDealTypeFutures) continue;
+    const std::string& symbol = leg->GetOrder()->symbolId;
+    const CStrikeMonth* month = CStockMgr2::arrOption.GetStrikeMonth(symbol);
+    const CSymbolInfoFutOpt* contract = month != nullptr ? month->Find(symbol) : nullptr;
+    const COptSymbolList* list = nullptr;
+    for (const COptSymbolList* candidate : month != nullptr ? month->MonthLists() : std::vector<COptSymbolList*>())
+      for (const CSymbolInfoFutOpt* item : candidate->Items())
+        if (item == contract) list = candidate;
+    CSymbolInfoFutOpt* to = list != nullptr ? NextStrike(*list, *contract, up) : nullptr;
+    // One leg at the end of its strikes (or outside the tables) keeps every leg where it is.
+    if (to == nullptr) return FALSE;
+    moves.push_back({leg, to});
+  }
+  if (moves.empty()) return FALSE;
+  CStockMgr2* stocks = StockMgr();
+  for (const Move& move : moves) {
+    COrder* order = move.leg->GetOrder();
+    if (!move.leg->PoolSymbol().empty() && stocks != nullptr) stocks->DelPoolStockKey(move.leg->PoolSymbol());
+    order->symbolId = move.to->m_strSymbolID;
+    order->symbolName = move.to->m_strName;
+    const int refs = SubscribeSymbol(order->symbolId);
+    move.leg->SetPoolSymbol(refs > 0 ? order->symbolId : std::string());
+    order->currentPrice = stocks != nullptr ? stocks->GetPriceNow(order->symbolId) : 0;
+    if (order->priceKind != kOrderPriceMarket) order->price = order->currentPrice;
+    move.leg->SetValidCurPrice(refs > 1 || order->currentPrice != 0.0);
+    move.leg->Refresh();
+  }
+  Repopulate();
+  return TRUE;
 }
 
 void CViewStrategyDeal::DeleteTicked() {
@@ -953,6 +1001,19 @@ void CViewStrategyDeal::ShowPriceMenu() {
   else if (picked >= kDealAllRODCmd && picked <= kDealAllFOKCmd) SetLegsCondition(picked);
 }
 
+void CViewStrategyDeal::ShowMultiplierMenu() {
+  CButton* anchor = GetButton(kDealMultiplierId);
+  if (anchor == nullptr) return;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (int m : kMultipliers) menu.AppendMenu(MF_STRING, kMultiplierMenuBase + static_cast<UINT>(m), StrFormat("x%d", m));
+  CRect button;
+  anchor->GetWindowRect(&button);
+  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, button.left, button.bottom, this);
+  for (int m : kMultipliers)
+    if (picked == kMultiplierMenuBase + static_cast<UINT>(m)) MultiplyQuantities(m);
+}
+
 int CViewStrategyDeal::PickFromList(int row, int column, const std::vector<std::pair<int, std::string>>& entries,
                                     int current) {
   return PickFromReportCell(this, *GetReport(), row, column, entries, current, kCellMenuBase);
@@ -1026,6 +1087,9 @@ BOOL CViewStrategyDeal::OnCommand(WPARAM wParam, LPARAM lParam) {
       CheckAllLegs(m_checkAll);
       return TRUE;
     case kDealDeleteId: DeleteTicked(); return TRUE;
+    case kDealStrikesUpId: ShiftStrikes(true); return TRUE;
+    case kDealStrikesDownId: ShiftStrikes(false); return TRUE;
+    case kDealMultiplierId: ShowMultiplierMenu(); return TRUE;
     case kDealSendId: SendLegs(); return TRUE;
     case kDealPriceMenuId: ShowPriceMenu(); return TRUE;
     case kDealRecordId: RecordAndTrack(); return TRUE;

@@ -20,6 +20,9 @@ struct SymbolInfo;
 // Controls and commands of the deal view.
 constexpr UINT kDealKeepBoxId = 730;     // keep the legs after sending ("KeepOrder")
 constexpr UINT kDealRecordBoxId = 731;   // record the sent legs as a kept strategy (hidden, checked)
+constexpr UINT kDealStrikesUpId = 742;
+constexpr UINT kDealStrikesDownId = 743;
+constexpr UINT kDealMultiplierId = 744;
 constexpr UINT kDealCheckAllId = 750;
 constexpr UINT kDealDeleteId = 751;
 constexpr UINT kDealSendId = 752;
@@ -95,6 +98,9 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   void SetLegsCondition(UINT command);
   // The quantity multiplier's choice m.
   void MultiplyQuantities(int multiplier);
+  // Every option leg moves one strike up or down within its own month and kind; when any one already stands at
+  // the last strike that way, no leg moves. TRUE when the legs moved.
+  BOOL ShiftStrikes(bool up);
   // A leg's price type chosen in its price cell, its side and its condition chosen in theirs.
   void SetLegPriceKind(int row, int priceKind);
   void SetLegSide(int row, char side);
@@ -161,6 +167,7 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   LRESULT OnOrderState(WPARAM state, LPARAM lParam);
   void DeleteTicked();
   void ShowPriceMenu();
+  void ShowMultiplierMenu();
   void OnCellClick(int row, int column);
   int PickFromList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
   std::vector<COrder*> TickedOrders() const;

@@ -320,3 +320,29 @@ TEST_F(ViewStrategyDealTest, TheLegsAndTheKeepBoxLiveWithTheTradeLayout) {
 }
 
 }  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+TEST_F(ViewStrategyDealTest, StrikesMoveTogetherAndNotAtAllWhenOneLegIsAtTheEnd) {
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}, {Contract("TXO23000C.TF"), 'B'}, {Contract("TXO22900P.TF"), 'B'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  for (const char* id : {"TXO23200C.TF", "TXO23000P.TF", "TXO22800P.TF"}) Price(id, 42);
+  auto symbols = [this] {
+    std::vector<std::string> ids;
+    for (int row = 0; row < deal_.GetLegCount(); ++row) ids.push_back(deal_.GetLeg(row)->GetOrder()->symbolId);
+    return ids;
+  };
+  ASSERT_TRUE(deal_.ShiftStrikes(true));
+  EXPECT_EQ(symbols(), (std::vector<std::string>{"TXO23200C.TF", "TXO23100C.TF", "TXO23000P.TF"}))
+      << "each leg to the next strike of its own kind";
+  EXPECT_DOUBLE_EQ(deal_.GetLeg(0)->GetOrder()->currentPrice, 42);
+  EXPECT_DOUBLE_EQ(deal_.GetLeg(0)->GetOrder()->price, 42);
+  EXPECT_FALSE(deal_.ShiftStrikes(true)) << "23200 is the last call";
+  EXPECT_EQ(symbols(), (std::vector<std::string>{"TXO23200C.TF", "TXO23100C.TF", "TXO23000P.TF"}));
+  ASSERT_TRUE(deal_.ShiftStrikes(false));
+  ASSERT_TRUE(deal_.ShiftStrikes(false));
+  EXPECT_EQ(symbols(), (std::vector<std::string>{"TXO23000C.TF", "TXO22900C.TF", "TXO22800P.TF"}));
+  EXPECT_FALSE(deal_.ShiftStrikes(false)) << "22800 is the lowest put";
+}
+
+}  // namespace strategy_rule_test
