@@ -26,6 +26,7 @@
 #include "ext/trade/StrategyPack.h"
 #include "ext/trade/StrategyPackVector.h"
 #include "ext/trade/OptSymbolList.h"
+#include "ext/trade/StrategySymbolDlg.h"
 #include "ext/trade/StrikeMonth.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "ext/trade/TradeFormatUtil.h"
@@ -96,6 +97,8 @@ constexpr UINT kStrLimit = 37346;
 constexpr UINT kStrMarket = 37347;
 constexpr UINT kStrLoadFile = 37398;
 constexpr UINT kStrMultiplier = 37400;
+constexpr UINT kStrAddOption = 37404;
+constexpr UINT kStrAddFutures = 37405;
 constexpr UINT kStrStrikesUp = 37401;
 constexpr UINT kStrStrikesDown = 37402;
 // The quantity multiplier's choices.
@@ -110,7 +113,8 @@ struct ButtonRow {
   UINT id;
   UINT text;
 };
-constexpr ButtonRow kButtons[] = {{kDealStrikesUpId, kStrStrikesUp}, {kDealStrikesDownId, kStrStrikesDown},
+constexpr ButtonRow kButtons[] = {{kDealAddOptionId, kStrAddOption}, {kDealAddFuturesId, kStrAddFutures},
+                                  {kDealStrikesUpId, kStrStrikesUp}, {kDealStrikesDownId, kStrStrikesDown},
                                   {kDealMultiplierId, kStrMultiplier},
                                   {kDealCheckAllId, kStrCheckAll}, {kDealDeleteId, kStrDelete},
                                   {kDealSendId, kStrSend},         {kDealPriceMenuId, kStrPriceMenu},
@@ -535,6 +539,22 @@ void CViewStrategyDeal::MultiplyQuantities(int multiplier) {
     leg->Refresh();
   }
   Repopulate();
+}
+
+BOOL CViewStrategyDeal::AddPickedLeg(bool option) {
+  std::string symbol, name;
+  char side = kOrderSideBuy;
+  if (StrategyGetSymbol(option ? kDealTypeOption : kDealTypeFutures, 1, &symbol, &name, &side, this) != 1) return FALSE;
+  SymbolInfo info{};
+  if (!IsSupportedStrategySymbol(symbol, &info)) {
+    KVLogLine(kDealLog, KVLOG_INFO, "CViewStrategyDeal: %s is no strategy contract; not added", symbol.c_str());
+    return FALSE;
+  }
+  CWaitCursor wait;
+  const BOOL added = AddLeg(symbol, name.empty() ? InfoText(info.name, sizeof info.name) : name, side,
+                            option ? TRUE : FALSE, 1, std::string());
+  Repopulate();
+  return added;
 }
 
 BOOL CViewStrategyDeal::ShiftStrikes(bool up) {
@@ -1087,6 +1107,8 @@ BOOL CViewStrategyDeal::OnCommand(WPARAM wParam, LPARAM lParam) {
       CheckAllLegs(m_checkAll);
       return TRUE;
     case kDealDeleteId: DeleteTicked(); return TRUE;
+    case kDealAddOptionId: AddPickedLeg(true); return TRUE;
+    case kDealAddFuturesId: AddPickedLeg(false); return TRUE;
     case kDealStrikesUpId: ShiftStrikes(true); return TRUE;
     case kDealStrikesDownId: ShiftStrikes(false); return TRUE;
     case kDealMultiplierId: ShowMultiplierMenu(); return TRUE;

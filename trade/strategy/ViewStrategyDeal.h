@@ -20,6 +20,8 @@ struct SymbolInfo;
 // Controls and commands of the deal view.
 constexpr UINT kDealKeepBoxId = 730;     // keep the legs after sending ("KeepOrder")
 constexpr UINT kDealRecordBoxId = 731;   // record the sent legs as a kept strategy (hidden, checked)
+constexpr UINT kDealAddOptionId = 740;
+constexpr UINT kDealAddFuturesId = 741;
 constexpr UINT kDealStrikesUpId = 742;
 constexpr UINT kDealStrikesDownId = 743;
 constexpr UINT kDealMultiplierId = 744;
@@ -98,6 +100,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   void SetLegsCondition(UINT command);
   // The quantity multiplier's choice m.
   void MultiplyQuantities(int multiplier);
+  // 740 and 741: one option or futures leg the user picks with its side; FALSE when none was added.
+  BOOL AddPickedLeg(bool option);
   // Every option leg moves one strike up or down within its own month and kind; when any one already stands at
   // the last strike that way, no leg moves. TRUE when the legs moved.
   BOOL ShiftStrikes(bool up);

@@ -20,6 +20,8 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StrategyPack.h"
+#include "ext/trade/StrategySymbolDlg.h"
+#include "platform/ui/DlgControls.h"
 #include "ext/trade/StrategyPackVector.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "platform/ui/MessageBox.h"
@@ -343,6 +345,38 @@ TEST_F(ViewStrategyDealTest, StrikesMoveTogetherAndNotAtAllWhenOneLegIsAtTheEnd)
   ASSERT_TRUE(deal_.ShiftStrikes(false));
   EXPECT_EQ(symbols(), (std::vector<std::string>{"TXO23000C.TF", "TXO22900C.TF", "TXO22800P.TF"}));
   EXPECT_FALSE(deal_.ShiftStrikes(false)) << "22800 is the lowest put";
+}
+
+}  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+TEST_F(ViewStrategyDealTest, APickedContractBecomesALegOfItsOwnWithItsSide) {
+  int offered = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* dlg = dynamic_cast<CStrategySymbolDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    offered = static_cast<int>(dlg->Contracts().size());
+    int index = -1;
+    for (int i = 0; i < offered; ++i)
+      if (dlg->Contracts()[static_cast<size_t>(i)]->m_strSymbolID == "TXO23000C.TF") index = i;
+    dlg->GetDlgItemAs<CComboBox>(CStrategySymbolDlg::kContractBoxId)->SetCurSel(index);
+    dlg->GetDlgItemAs<CComboBox>(CStrategySymbolDlg::kSideBoxId)->SetCurSel(1);
+    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    return dlg->IsModalRunning() ? IDCANCEL : dlg->GetEndResult();
+  });
+  ASSERT_TRUE(deal_.AddPickedLeg(true));
+  EXPECT_EQ(offered, 10) << "the near month's calls and puts of five strikes";
+  ASSERT_EQ(deal_.GetLegCount(), 1);
+  const COrder* leg = deal_.GetLeg(0)->GetOrder();
+  EXPECT_EQ(leg->symbolId, "TXO23000C.TF");
+  EXPECT_EQ(leg->side, 'S');
+  EXPECT_EQ(leg->dealType, kDealTypeOption);
+  EXPECT_TRUE(leg->strategyGroup.empty()) << "a single leg is a strategy of its own";
+  SetModalResponder([](const ModalRequest&) { return IDCANCEL; });
+  EXPECT_FALSE(deal_.AddPickedLeg(true)) << "cancelled";
+  EXPECT_FALSE(deal_.AddPickedLeg(false)) << "the tables hold no futures here";
+  EXPECT_EQ(deal_.GetLegCount(), 1);
 }
 
 }  // namespace strategy_rule_test
