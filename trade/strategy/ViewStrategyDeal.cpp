@@ -237,25 +237,30 @@ void CViewStrategyDeal::LayOut() {
   CRect client;
   GetClientRect(&client);
   ExcludeFooter(&client);
+  // The controls flow left to right and start a new row where the view ends; the reference buttons start a row
+  // of their own.
   int left = kButtonGap;
-  if (m_accountCombo.GetSafeHwnd() != nullptr) {
-    m_accountCombo.MoveWindow(left, kRowTop, kAccountBoxWidth, kButtonHeight);
-    left += kAccountBoxWidth + kButtonGap;
-  }
+  int top = kRowTop;
+  auto place = [&](CWnd& control, int width) {
+    if (left > kButtonGap && left + width > client.Width()) {
+      left = kButtonGap;
+      top += kButtonHeight + kButtonGap;
+    }
+    control.MoveWindow(left, top, width, kButtonHeight);
+    left += width + kButtonGap;
+  };
+  if (m_accountCombo.GetSafeHwnd() != nullptr) place(m_accountCombo, kAccountBoxWidth);
   for (const auto& button : m_buttons) {
     if (!button->IsWindowVisible() && button->GetDlgCtrlID() == static_cast<int>(kDealRecordId)) continue;
-    button->MoveWindow(left, kRowTop, kButtonWidth, kButtonHeight);
-    left += kButtonWidth + kButtonGap;
+    place(*button, kButtonWidth);
   }
-  m_keepBox.MoveWindow(left + kButtonGap, kRowTop, kKeepBoxWidth, kButtonHeight);
-  int top = kRowTop + kButtonHeight + kButtonGap;
-  // The reference buttons stand in a row of their own under the commands.
-  int refLeft = kButtonGap;
-  for (const auto& button : m_refButtons) {
-    button->MoveWindow(refLeft, top, kRefButtonWidth, kButtonHeight);
-    refLeft += kRefButtonWidth + kButtonGap;
+  place(m_keepBox, kKeepBoxWidth);
+  if (!m_refButtons.empty()) {
+    left = kButtonGap;
+    top += kButtonHeight + kButtonGap;
+    for (const auto& button : m_refButtons) place(*button, kRefButtonWidth);
   }
-  if (!m_refButtons.empty()) top += kButtonHeight + kButtonGap;
+  top += kButtonHeight + kButtonGap;
   report->MoveWindow(0, top, client.Width(), std::max(0, client.bottom - top));
 }
 
