@@ -562,6 +562,28 @@ BOOL CViewStrategyDeal::AddPickedLeg(bool option) {
   return added;
 }
 
+BOOL CViewStrategyDeal::ChangeLegContract(int row) {
+  CStrategyLegRec* leg = GetLeg(row);
+  if (leg == nullptr) return FALSE;
+  COrder* order = leg->GetOrder();
+  std::string symbol, name;
+  char side = order->side;
+  if (StrategyGetSymbol(order->dealType, 0, &symbol, &name, &side, this) != 1) return FALSE;
+  if (!IsSupportedStrategySymbol(symbol, nullptr)) return FALSE;
+  CStockMgr2* stocks = StockMgr();
+  if (!leg->PoolSymbol().empty() && stocks != nullptr) stocks->DelPoolStockKey(leg->PoolSymbol());
+  order->symbolId = symbol;
+  order->symbolName = name;
+  const int refs = SubscribeSymbol(symbol);
+  leg->SetPoolSymbol(refs > 0 ? symbol : std::string());
+  order->currentPrice = stocks != nullptr ? stocks->GetPriceNow(symbol) : 0;
+  order->price = order->currentPrice;
+  leg->SetValidCurPrice(refs > 1 || order->currentPrice != 0.0);
+  leg->Refresh();
+  Repopulate();
+  return TRUE;
+}
+
 BOOL CViewStrategyDeal::ShiftStrikes(bool up) {
   struct Move {
     CStrategyLegRec* leg;
@@ -1093,6 +1115,7 @@ void CViewStrategyDeal::OnCellClick(int row, int column) {
       if (picked > 0) SetLegCondition(row, static_cast<char>(picked));
       break;
     }
+    case kDealColChange: ChangeLegContract(row); break;
     case kDealColQuantity: {
       std::vector<std::pair<int, std::string>> entries;
       for (int q : {1, 2, 3, 5, 10, 20, 50, 100}) entries.emplace_back(q, std::to_string(q));

@@ -100,6 +100,9 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   void SetLegsCondition(UINT command);
   // The quantity multiplier's choice m.
   void MultiplyQuantities(int multiplier);
+  // The leg's contract changed for one the user picks of the same market (its side and quantity stay); FALSE
+  // when none was picked.
+  BOOL ChangeLegContract(int row);
   // 740 and 741: one option or futures leg the user picks with its side; FALSE when none was added.
   BOOL AddPickedLeg(bool option);
   // Every option leg moves one strike up or down within its own month and kind; when any one already stands at

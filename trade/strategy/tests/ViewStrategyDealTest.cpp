@@ -380,3 +380,29 @@ TEST_F(ViewStrategyDealTest, APickedContractBecomesALegOfItsOwnWithItsSide) {
 }
 
 }  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+TEST_F(ViewStrategyDealTest, ALegsContractChangesForThePickedOneAndKeepsItsSide) {
+  auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  Price("TXO22900P.TF", 77);
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* dlg = dynamic_cast<CStrategySymbolDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    for (size_t i = 0; i < dlg->Contracts().size(); ++i)
+      if (dlg->Contracts()[i]->m_strSymbolID == "TXO22900P.TF")
+        dlg->GetDlgItemAs<CComboBox>(CStrategySymbolDlg::kContractBoxId)->SetCurSel(static_cast<int>(i));
+    dlg->GetDlgItemAs<CComboBox>(CStrategySymbolDlg::kSideBoxId)->SetCurSel(0);
+    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    return dlg->IsModalRunning() ? IDCANCEL : dlg->GetEndResult();
+  });
+  ASSERT_TRUE(deal_.ChangeLegContract(0));
+  const COrder* leg = deal_.GetLeg(0)->GetOrder();
+  EXPECT_EQ(leg->symbolId, "TXO22900P.TF");
+  EXPECT_EQ(leg->side, 'S') << "the leg keeps its side";
+  EXPECT_DOUBLE_EQ(leg->currentPrice, 77);
+  EXPECT_EQ(StockMgr()->GetPoolRefCount("TXO23100C.TF"), 0) << "the old contract's key is given back";
+}
+
+}  // namespace strategy_rule_test
