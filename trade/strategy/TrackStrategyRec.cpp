@@ -22,6 +22,7 @@ constexpr UINT kTextSendReversed = 37381;
 constexpr UINT kTextNearTarget = 37382;
 constexpr UINT kTextNearStopLoss = 37383;
 constexpr UINT kTextNoLimits = 37384;
+constexpr UINT kTextEdit = 37397;
 
 std::string StatusText(TrackStatus status, double target, double stopLoss) {
   switch (status) {
@@ -96,10 +97,28 @@ void CTrackStrategyRec::Refresh() {
   set(kTrackColKeep, LoadString(kTextSendKept));
   set(kTrackColReverse, LoadString(kTextSendReversed));
   set(kTrackColDelete, LoadString(kTextRowDelete));
+  set(kTrackColEdit, LoadString(kTextEdit));
   const TrackColors colors = ProfitLossColors(m_target, m_stopLoss, m_result);
   if (CReportRecordItem* item = GetItem(kTrackColResult)) {
     item->SetTextColor(colors.text == kTrackDefaultColor ? kReportColorDefault : static_cast<COLORREF>(colors.text));
     item->SetBackgroundColor(colors.ground == kTrackDefaultColor ? kReportColorDefault
                                                                  : static_cast<COLORREF>(colors.ground));
   }
+}
+
+void CTrackStrategyRec::Apply(const std::vector<COrder>& legs, double target, double stopLoss) {
+  for (size_t i = 0; i < legs.size() && i < m_legs.size(); ++i) {
+    const double current = m_legs[i].currentPrice;
+    m_legs[i] = legs[i];
+    m_legs[i].currentPrice = current;
+  }
+  m_target = target;
+  m_stopLoss = stopLoss;
+  Refresh();
+}
+
+bool CTrackStrategyRec::IsEmpty() const {
+  for (const COrder& leg : m_legs)
+    if (leg.quantity != 0) return false;
+  return true;
 }

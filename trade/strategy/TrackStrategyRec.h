@@ -22,6 +22,7 @@ enum StrategyTrackColumn {
   kTrackColKeep,
   kTrackColReverse,
   kTrackColDelete,
+  kTrackColEdit,
   kTrackColCount
 };
 
@@ -43,6 +44,10 @@ class CTrackStrategyRec : public CStockTradeRec {
   bool UpdatePrice(const std::string& symbol, double price);
   // Works the profit or loss out again from the legs and writes every cell.
   void Refresh();
+  // The edited legs, target and stop loss (the legs' live prices kept).
+  void Apply(const std::vector<COrder>& legs, double target, double stopLoss);
+  // Whether no leg holds a quantity any more.
+  bool IsEmpty() const;
 
  private:
   std::string m_key;

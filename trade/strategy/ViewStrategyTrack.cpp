@@ -16,11 +16,13 @@
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/KvtViewInterface.h"
+#include "ext/base/KvMessage.h"
 #include "platform/ui/MessageBox.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyDealRules.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/StrategyRecordEditDlg.h"
 #include "trade/strategy/TrackStrategyRec.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/ViewStrategyDeal.h"
@@ -32,7 +34,8 @@ constexpr UINT kTrackTemplateId = 424;
 // Texts: the view's title, its columns and the question before a strategy is deleted.
 constexpr UINT kStrTrackTitle = 37385;
 constexpr UINT kStrTrackFirstColumn = 37386;
-constexpr UINT kStrTrackAskDelete = 37397;
+constexpr UINT kStrTrackAskDelete = 37407;
+constexpr UINT kStrTrackAskDeleteEmpty = 37410;
 
 struct TrackColumnRow {
   int width;
@@ -40,7 +43,7 @@ struct TrackColumnRow {
 };
 constexpr TrackColumnRow kTrackColumns[kTrackColCount] = {{36, DT_LEFT},  {70, DT_CENTER}, {230, DT_LEFT},  {80, DT_RIGHT},
                                                      {65, DT_RIGHT}, {55, DT_RIGHT},  {55, DT_RIGHT},  {90, DT_LEFT},
-                                                     {45, DT_CENTER}, {45, DT_CENTER}, {40, DT_CENTER}};
+                                                     {45, DT_CENTER}, {45, DT_CENTER}, {40, DT_CENTER}, {40, DT_CENTER}};
 
 // The open track views, in the order they were made.
 std::vector<CViewStrategyTrack*>& OpenViews() {
@@ -248,6 +251,35 @@ BOOL CViewStrategyTrack::DeleteStrategy(int row, bool ask) {
   return TRUE;
 }
 
+BOOL CViewStrategyTrack::EditStrategy(int row) {
+  CTrackStrategyRec* record = GetRow(row);
+  CStrategyMgr* store = StrategyStore();
+  if (record == nullptr || store == nullptr) return FALSE;
+  CStrategyRecordEditDlg dialog(record->Legs(), record->GetTarget(), record->GetStopLoss(), this);
+  if (kvDoModal(&dialog) != IDOK) return FALSE;
+  CStrategyRecord* strategy = store->FindByKey(record->GetKey());
+  // A strategy no longer kept, or kept with other legs, is left as it is.
+  if (strategy == nullptr || strategy->GetUnitCount() != static_cast<int>(dialog.Legs().size())) return FALSE;
+  for (int u = 0; u < strategy->GetUnitCount(); ++u) {
+    const COrder& leg = dialog.Legs()[static_cast<size_t>(u)];
+    strategy->GetUnit(u)->m_dPrice = leg.price;
+    strategy->GetUnit(u)->m_nVol = leg.side == kOrderSideSell ? -leg.quantity : leg.quantity;
+  }
+  strategy->SetProfitLoss(dialog.GetTarget(), dialog.GetStopLoss());
+  record->Apply(dialog.Legs(), dialog.GetTarget(), dialog.GetStopLoss());
+  GetReport()->Populate();
+  const std::string key = record->GetKey();
+  if (record->IsEmpty() &&
+      kvShowMessageStr(GetSafeHwnd(), LoadString(kStrTrackAskDeleteEmpty), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    store->RemoveByKey(key);
+  store->Save(std::string());
+  // Every track view shows the store again (a deleted strategy goes from all of them), and this one's total
+  // follows.
+  if (CWnd* owner = OwnerWnd()) ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_CHANGED, static_cast<WPARAM>(-1), 0);
+  ReloadStrategies();
+  return TRUE;
+}
+
 BOOL CViewStrategyTrack::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
   if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK)
@@ -264,6 +296,7 @@ BOOL CViewStrategyTrack::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     case kTrackColKeep: SendStrategyOrders(row, false); break;
     case kTrackColReverse: SendStrategyOrders(row, true); break;
     case kTrackColDelete: DeleteStrategy(row, true); break;
+    case kTrackColEdit: EditStrategy(row); break;
     default: break;
   }
   return TRUE;

@@ -41,6 +41,9 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   BOOL SendStrategyOrders(int row, bool reverse);
   // Takes the row's strategy out of the view and the store (after the user's yes when ask is set).
   BOOL DeleteStrategy(int row, bool ask);
+  // The row's strategy edited in the edit dialog: OK writes the legs, target and stop loss into the kept
+  // strategy; edited down to no quantity at all, it is deleted once the user agrees. FALSE when nothing changed.
+  BOOL EditStrategy(int row);
 
   int GetRowCount() const;
   CTrackStrategyRec* GetRow(int row) const;

@@ -27,7 +27,15 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinApp.h"
 #include "testsupport/TempFolder.h"
+#include "config/ConfigXmlMgr.h"
+#include "config/TradeLayoutMgr.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Wait.h"
+#include "trade/KvtContainerFace.h"
 #include "trade/KvtPropExchangeXMLNode.h"
+#include "trade/KvtViewWnd.h"
+#include "trade/strategy/StrategyRecordEditDlg.h"
+#include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "platform/core/FileSystem.h"
 #include "trade/strategy/StrategyMgr.h"
@@ -403,6 +411,98 @@ TEST_F(ViewStrategyDealTest, ALegsContractChangesForThePickedOneAndKeepsItsSide)
   EXPECT_EQ(leg->side, 'S') << "the leg keeps its side";
   EXPECT_DOUBLE_EQ(leg->currentPrice, 77);
   EXPECT_EQ(StockMgr()->GetPoolRefCount("TXO23100C.TF"), 0) << "the old contract's key is given back";
+}
+
+}  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+TEST(StrategyRecordEditDlgTest, AValueIsTakenUpToAHundredMillionEitherWay) {
+  const std::vector<std::pair<std::string, bool>> rows = {
+      {"100000000", true}, {"100000001", false}, {"-100000000", true}, {"-100000001", false},
+      {"0", true},         {"", false},          {"12abc", true},      {"99999999999999999999", false}};
+  for (const auto& [text, valid] : rows) EXPECT_EQ(CStrategyRecordEditDlg::IsValidValue(text), valid) << text;
+  EXPECT_EQ(CStrategyRecordEditDlg::ValueOf("-25"), -25);
+  EXPECT_EQ(CStrategyRecordEditDlg::ValueOf("x"), 0);
+}
+
+// Two track views in one container over one store: an edit writes the kept strategy, and an edit down to no
+// quantity that the user agrees to delete takes the strategy out of the store and out of the other view too.
+TEST_F(ViewStrategyDealTest, AnEditIsKeptAndAStrategyEditedToNothingLeavesEveryTrackView) {
+  const char* const sets = R"(<YVConfig><TradeViewSet ID='4' TradeBar='0'>
+    <GroupDoc ID='503' ViewCount='2' TrackView='503,0'>
+      <View-0 Class='CViewStrategyTrack' Description='A'/>
+      <View-1 Class='CViewStrategyTrack' Description='B'/>
+    </GroupDoc></TradeViewSet></YVConfig>)";
+  RegisterStrategyViews();
+  CTradeViewSetMgr& viewSets = ConfigXmlMgr().GetTradeViewSetMgr();
+  viewSets.Clear();
+  ASSERT_TRUE(viewSets.Load(sets));
+  KvtContainerServices services;
+  services.reloadTrackViews = [] { CViewStrategyTrack::ReloadAll(); };
+  CKvtContainerFace::SetServices(std::move(services));
+  auto* strategy = new CStrategyRecord(20270102, 0, 0);
+  strategy->AddUnit("TXO23100C.TF", -1, 120);
+  strategy->AddUnit("TXO23000C.TF", 1, 170);
+  const std::string key = store_.AddStrategy(strategy);
+  CWnd host;
+  ASSERT_TRUE(host.Create("Frame", "track", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 500), nullptr, 0));
+  CKvtViewWnd container;
+  ASSERT_TRUE(container.Create("KvtViewWnd", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 500), &host, 1));
+  container.LoadViewSet(4);
+  container.GetMainTab()->SelectAsUser(1);
+  auto* a = dynamic_cast<CViewStrategyTrack*>(container.GetView(0));
+  auto* b = dynamic_cast<CViewStrategyTrack*>(container.GetView(1));
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  a->ReloadStrategies();
+  b->ReloadStrategies();
+  ASSERT_EQ(a->GetRowCount(), 1);
+  ASSERT_EQ(b->GetRowCount(), 1);
+
+  // Target and stop loss: 100000001 is refused with 61715, 100000000 taken.
+  std::vector<std::string> said;
+  int step = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      said.push_back(request.text);
+      return request.text == LoadString(37410) ? IDYES : IDOK;
+    }
+    auto* dlg = dynamic_cast<CStrategyRecordEditDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    if (step == 0) {
+      dlg->SetDlgItemText(CStrategyRecordEditDlg::kTargetId, "100000001");
+      dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+      EXPECT_TRUE(dlg->IsModalRunning()) << "refused";
+      dlg->SetDlgItemText(CStrategyRecordEditDlg::kTargetId, "100000000");
+      dlg->SetDlgItemText(CStrategyRecordEditDlg::QuantityId(0), "-3");
+      dlg->SetDlgItemText(CStrategyRecordEditDlg::PriceId(0), "118.5");
+    } else {
+      for (int leg = 0; leg < 2; ++leg) dlg->SetDlgItemText(CStrategyRecordEditDlg::QuantityId(leg), "0");
+    }
+    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    return dlg->IsModalRunning() ? IDCANCEL : dlg->GetEndResult();
+  });
+  ASSERT_TRUE(a->EditStrategy(0));
+  EXPECT_EQ(said, (std::vector<std::string>{StrFormat(LoadString(61715).c_str(), "0", "100000000")}));
+  const CStrategyRecord* edited = store_.FindByKey(key);
+  ASSERT_NE(edited, nullptr);
+  EXPECT_DOUBLE_EQ(edited->GetProfitLoss().first, 100000000);
+  EXPECT_EQ(edited->GetUnit(0)->m_nVol, -3);
+  EXPECT_DOUBLE_EQ(edited->GetUnit(0)->m_dPrice, 118.5);
+
+  step = 1;
+  said.clear();
+  ASSERT_TRUE(a->EditStrategy(0));
+  EXPECT_EQ(said, (std::vector<std::string>{LoadString(37410)}));
+  EXPECT_EQ(store_.FindByKey(key), nullptr) << "deleted once the user agreed";
+  EXPECT_EQ(a->GetRowCount(), 0);
+  EXPECT_DOUBLE_EQ(a->GetTotalProfitLoss(), kMissingPrice) << "the total follows";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return b->GetRowCount() == 0; }, 5000)) << "the other track view reloaded";
+  container.DestroyWindow();
+  host.DestroyWindow();
+  CKvtContainerFace::SetServices({});
+  viewSets.Clear();
 }
 
 }  // namespace strategy_rule_test
