@@ -326,11 +326,20 @@ void CViewStrategyDeal::Repopulate() {
 }
 
 BOOL CViewStrategyDeal::IsSupportedStrategySymbol(const std::string& symbol, SymbolInfo* info) {
+  return StrategySymbolState(symbol, info) == kStrategySymbolSupported ? TRUE : FALSE;
+}
+
+int CViewStrategyDeal::StrategySymbolState(const std::string& symbol, SymbolInfo* info) {
   SymbolInfo local{};
   SymbolInfo* out = info != nullptr ? info : &local;
-  if (symbol.empty() || !HQGetTradeSymbolInfo2(symbol, out)) return FALSE;
+  if (symbol.empty() || !HQGetTradeSymbolInfo2(symbol, out)) return kStrategySymbolUnknown;
   const int type = out->value;
-  return IsStrategyClass(type, ClassCodeOf(symbol, type)) ? TRUE : FALSE;
+  if (type != kFutOptTypeOption && type != kFutOptTypeFutures) return kStrategySymbolUnsupported;
+  // A futures or option contract whose commodity neither its quote nor the contract tables tell yet is not
+  // judged.
+  const std::string code = ClassCodeOf(symbol, type);
+  if (code.empty()) return kStrategySymbolUnknown;
+  return IsStrategyClass(type, code) ? kStrategySymbolSupported : kStrategySymbolUnsupported;
 }
 
 int CViewStrategyDeal::SubscribeSymbol(const std::string& symbol) {

@@ -51,6 +51,11 @@ constexpr UINT kStrDealAskDelete = 37463;
 constexpr UINT kStrDealNoSide = 37453;
 constexpr UINT kStrDealStopped = 37021;
 
+// The states StrategySymbolState tells.
+constexpr int kStrategySymbolSupported = 1;
+constexpr int kStrategySymbolUnsupported = 0;
+constexpr int kStrategySymbolUnknown = -1;
+
 // Columns of the legs' report, in order.
 enum StrategyDealColumn {
   kDealColCheck = 0,
@@ -91,6 +96,9 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   // Whether the contract may be a leg: an option of TXO or TXON or a futures contract of FITX, FIMTX and their
   // night sessions; the symbol's trade information goes into info.
   static BOOL IsSupportedStrategySymbol(const std::string& symbol, SymbolInfo* info);
+  // What the market data tells of a contract now: a strategy contract, another one, or not enough to judge (its
+  // trade information or its commodity not there yet).
+  static int StrategySymbolState(const std::string& symbol, SymbolInfo* info);
   // Puts the symbol into the quote pool and refreshes the current prices of its rows; the key's reference count.
   int SubscribeSymbol(const std::string& symbol);
   void CheckAllLegs(BOOL check);

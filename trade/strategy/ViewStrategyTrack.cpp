@@ -143,11 +143,9 @@ int CViewStrategyTrack::PurgeUnsupportedStrategies(CStrategyMgr* store) {
     const CStrategyRecord* strategy = store->GetAt(index);
     bool unsupported = false;
     for (int u = 0; strategy != nullptr && u < strategy->GetUnitCount() && !unsupported; ++u) {
-      SymbolInfo info{};
-      const std::string& symbol = strategy->GetUnit(u)->m_strProdID;
-      // Only what the market data says of a contract decides: one it does not know yet keeps its strategy.
-      if (!HQGetTradeSymbolInfo2(symbol, &info)) continue;
-      unsupported = CViewStrategyDeal::IsSupportedStrategySymbol(symbol, &info) == FALSE;
+      // Only what the market data says of a contract decides: one it cannot tell yet keeps its strategy.
+      unsupported = CViewStrategyDeal::StrategySymbolState(strategy->GetUnit(u)->m_strProdID, nullptr) ==
+                    kStrategySymbolUnsupported;
     }
     if (!unsupported) {
       ++index;

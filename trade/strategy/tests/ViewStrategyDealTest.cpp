@@ -238,6 +238,13 @@ TEST_F(ViewStrategyDealTest, APurgeDeletesOnlyWhatTheMarketDataSaysIsUnsupported
   EXPECT_NE(store_.FindByKey(kept), nullptr);
   EXPECT_EQ(store_.FindByKey(stock), nullptr) << "a stock is known and not a strategy contract";
   EXPECT_NE(store_.FindByKey(unknown), nullptr) << "a contract not known yet keeps its strategy";
+  // An option whose commodity neither its quote nor the contract tables tell yet is not judged either.
+  SymbolInfo listed{};
+  ASSERT_TRUE(HQGetTradeSymbolInfo2("TXO22000C.TF", &listed)) << "the market data lists the option";
+  const std::string untold = add("TXO22000C.TF");
+  EXPECT_EQ(CViewStrategyDeal::StrategySymbolState("TXO22000C.TF", nullptr), kStrategySymbolUnknown);
+  EXPECT_EQ(CViewStrategyTrack::PurgeUnsupportedStrategies(&store_), 0);
+  EXPECT_NE(store_.FindByKey(untold), nullptr);
 }
 
 }  // namespace strategy_rule_test
