@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/ControlCreate.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -36,6 +37,16 @@ constexpr UINT kStrTrackTitle = 37385;
 constexpr UINT kStrTrackFirstColumn = 37386;
 constexpr UINT kStrTrackAskDelete = 37407;
 constexpr UINT kStrTrackAskDeleteEmpty = 37410;
+// The buttons over the report: send the checked strategies as kept or reversed, delete them, check all.
+struct TrackButton {
+  UINT id;
+  UINT text;
+};
+constexpr TrackButton kTrackButtons[] = {{kTrackSendCheckedCmd, 37411}, {kTrackReverseCheckedCmd, 37412},
+                                         {kTrackDeleteCheckedCmd, 37413}, {kTrackCheckAllCmd, 37414}};
+constexpr int kTrackButtonWidth = 96;
+constexpr int kTrackButtonHeight = 24;
+constexpr int kTrackGap = 4;
 
 struct TrackColumnRow {
   int width;
@@ -81,6 +92,13 @@ int CViewStrategyTrack::OnCreate(LPCREATESTRUCT createStruct) {
     made->SetAlignment(kTrackColumns[column].alignment);
     if (report->AddColumn(std::move(made)) == nullptr) return -1;
   }
+  for (const TrackButton& row : kTrackButtons) {
+    auto button = std::make_unique<CButton>();
+    if (!CreateDlgControl(*button, this, static_cast<int>(row.id), LoadString(row.text),
+                          CRect(0, 0, kTrackButtonWidth, kTrackButtonHeight), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON))
+      return -1;
+    m_buttons.push_back(std::move(button));
+  }
   if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
   // The results count each contract's points by the multipliers' table: it is asked for now.
   CStockKey::AddInfoData(kInfoMultipliers);
@@ -95,11 +113,40 @@ void CViewStrategyTrack::OnDestroy() {
 
 void CViewStrategyTrack::OnInitialUpdate() {
   CViewStrategyTitleReport::OnInitialUpdate();
+  LayOut();
+  ReloadStrategies();
+}
+
+void CViewStrategyTrack::LayOut() {
   CRect client;
   GetClientRect(&client);
   ExcludeFooter(&client);
-  if (GetReport()->GetSafeHwnd() != nullptr) GetReport()->MoveWindow(client);
-  ReloadStrategies();
+  int left = kTrackGap;
+  for (const auto& button : m_buttons) {
+    button->MoveWindow(left, kTrackGap, kTrackButtonWidth, kTrackButtonHeight);
+    left += kTrackButtonWidth + kTrackGap;
+  }
+  const int top = m_buttons.empty() ? 0 : kTrackButtonHeight + 2 * kTrackGap;
+  if (GetReport()->GetSafeHwnd() != nullptr)
+    GetReport()->MoveWindow(0, top, client.Width(), std::max(0, client.bottom - top));
+}
+
+void CViewStrategyTrack::OnSize(UINT type, int cx, int cy) {
+  CViewStrategyTitleReport::OnSize(type, cx, cy);
+  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) LayOut();
+}
+
+BOOL CViewStrategyTrack::OnCommand(WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kTrackSendCheckedCmd: SendCheckedStrategies(false); return TRUE;
+    case kTrackReverseCheckedCmd: SendCheckedStrategies(true); return TRUE;
+    case kTrackDeleteCheckedCmd: DeleteCheckedStrategies(); return TRUE;
+    case kTrackCheckAllCmd:
+      m_checkAll = m_checkAll ? FALSE : TRUE;
+      CheckAllRows(m_checkAll);
+      return TRUE;
+    default: return CViewStrategyTitleReport::OnCommand(wParam, lParam);
+  }
 }
 
 void CViewStrategyTrack::SetViewData(DWORD data) {
@@ -216,12 +263,19 @@ void CViewStrategyTrack::RefreshSymbol(const std::string& symbol) {
 
 CWnd* CViewStrategyTrack::OwnerWnd() { return StrategyViewOwner(this); }
 
-BOOL CViewStrategyTrack::SendStrategyOrders(int row, bool reverse) {
-  const CTrackStrategyRec* record = GetRow(row);
+BOOL CViewStrategyTrack::SendStrategyOrders(int row, bool reverse) { return SendRows({row}, reverse); }
+
+BOOL CViewStrategyTrack::SendRows(const std::vector<int>& rows, bool reverse) {
   CKvtViewInterface* face = GetKvtViewFace();
-  if (record == nullptr || face == nullptr) return FALSE;
+  if (face == nullptr || rows.empty()) return FALSE;
   std::vector<COrder> orders;
-  if (!StrategyOrdersToSend(record->Legs(), reverse, &orders)) return FALSE;
+  for (int row : rows) {
+    const CTrackStrategyRec* record = GetRow(row);
+    std::vector<COrder> legs;
+    // A leg without a buy or sell side abandons the whole hand-over.
+    if (record == nullptr || !StrategyOrdersToSend(record->Legs(), reverse, &legs)) return FALSE;
+    orders.insert(orders.end(), legs.begin(), legs.end());
+  }
   const TradeViewLocation deal = face->GetViewLocation(kLocationOrderView);
   CWnd* owner = OwnerWnd();
   if (deal.IsNone() || owner == nullptr) return FALSE;
@@ -233,6 +287,53 @@ BOOL CViewStrategyTrack::SendStrategyOrders(int row, bool reverse) {
                   delete list;
                 });
   return TRUE;
+}
+
+std::vector<int> CViewStrategyTrack::CheckedRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (const CTrackStrategyRec* record = GetRow(row); record != nullptr && record->IsTicked()) rows.push_back(row);
+  return rows;
+}
+
+BOOL CViewStrategyTrack::SendCheckedStrategies(bool reverse) {
+  const std::vector<int> rows = CheckedRows();
+  if (rows.empty()) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealNoneTicked), MB_OK | MB_TOPMOST);
+    return FALSE;
+  }
+  return SendRows(rows, reverse);
+}
+
+int CViewStrategyTrack::DeleteCheckedStrategies() {
+  const std::vector<int> rows = CheckedRows();
+  if (rows.empty()) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealNoneTicked), MB_OK | MB_TOPMOST);
+    return 0;
+  }
+  if (kvShowMessageStr(GetSafeHwnd(), LoadString(kStrTrackAskDelete), MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
+  CStrategyMgr* store = StrategyStore();
+  int deleted = 0;
+  // From the last to the first; the walk stops at the first strategy the store cannot delete.
+  for (auto it = rows.rbegin(); it != rows.rend() && store != nullptr; ++it) {
+    if (store->RemoveByKey(GetRow(*it)->GetKey()) == 0) break;
+    ++deleted;
+  }
+  if (deleted > 0) store->Save(std::string());
+  if (CWnd* owner = OwnerWnd()) ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_CHANGED, static_cast<WPARAM>(-1), 0);
+  ReloadStrategies();
+  return deleted;
+}
+
+void CViewStrategyTrack::CheckAllRows(BOOL check) {
+  bool changed = false;
+  for (int row = 0; row < GetRowCount(); ++row) {
+    CTrackStrategyRec* record = GetRow(row);
+    if (record == nullptr || record->IsTicked() == check) continue;
+    record->SetItemChecked(kTrackColCheck, check);
+    changed = true;
+  }
+  if (changed) GetReport()->Populate();
 }
 
 BOOL CViewStrategyTrack::DeleteStrategy(int row, bool ask) {

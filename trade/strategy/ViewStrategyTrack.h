@@ -5,9 +5,11 @@
 // again) or reversed (to close it), or is deleted. Every open track view reloads when the kept strategies
 // change.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ui/DlgControls.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CTrackStrategyRec;
@@ -17,6 +19,11 @@ class CStrategyMgr;
 constexpr UINT kTrackSendKeptCmd = 6908;
 constexpr UINT kTrackSendReversedCmd = 6907;
 constexpr UINT kTrackDeleteCmd = 6905;
+// The view's buttons: the checked strategies sent as kept, sent reversed, deleted; every row checked.
+constexpr UINT kTrackSendCheckedCmd = 200;
+constexpr UINT kTrackReverseCheckedCmd = 201;
+constexpr UINT kTrackDeleteCheckedCmd = 202;
+constexpr UINT kTrackCheckAllCmd = 203;
 
 class CViewStrategyTrack : public CViewStrategyTitleReport {
  public:
@@ -44,6 +51,12 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   // The row's strategy edited in the edit dialog: OK writes the legs, target and stop loss into the kept
   // strategy; edited down to no quantity at all, it is deleted once the user agrees. FALSE when nothing changed.
   BOOL EditStrategy(int row);
+  // Every checked strategy handed to the deal view in one list; FALSE (message 37462 when none is checked).
+  BOOL SendCheckedStrategies(bool reverse);
+  // The checked strategies deleted after the user's yes, from the last up, until the store cannot delete one;
+  // how many went.
+  int DeleteCheckedStrategies();
+  void CheckAllRows(BOOL check);
 
   int GetRowCount() const;
   CTrackStrategyRec* GetRow(int row) const;
@@ -57,15 +70,22 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   void OnDestroy() override;
   void OnInitialUpdate() override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnSize(UINT type, int cx, int cy) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   BOOL AddStrategyRow(int index);
+  BOOL SendRows(const std::vector<int>& rows, bool reverse);
+  std::vector<int> CheckedRows() const;
+  void LayOut();
   void RefreshSymbol(const std::string& symbol);
   int RowOf(const CReportRecord* record) const;
   CWnd* OwnerWnd();
 
   bool m_reloading = false;
+  BOOL m_checkAll = FALSE;
+  std::vector<std::unique_ptr<CButton>> m_buttons;
   std::vector<std::string> m_pooled;
 };
 

@@ -513,3 +513,36 @@ TEST_F(ViewStrategyDealTest, AnEditIsKeptAndAStrategyEditedToNothingLeavesEveryT
 }
 
 }  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+TEST_F(ViewStrategyDealTest, TheCheckedStrategiesAreDeletedTogetherAndNoneCheckedSaysSo) {
+  std::vector<std::string> keys;
+  for (const char* product : {"TXO23100C.TF", "TXO23000C.TF", "TXO22900P.TF"}) {
+    auto* strategy = new CStrategyRecord(20270102, 0, 0);
+    strategy->AddUnit(product, 1, 100);
+    keys.push_back(store_.AddStrategy(strategy));
+  }
+  CViewStrategyTrack track;
+  ASSERT_TRUE(track.CreateView(nullptr, CRect(0, 0, 900, 400), 101));
+  track.ReloadStrategies();
+  ASSERT_EQ(track.GetRowCount(), 3);
+  std::vector<std::string> said;
+  SetModalResponder([&](const ModalRequest& request) {
+    said.push_back(request.text);
+    return IDYES;
+  });
+  track.CheckAllRows(FALSE);
+  EXPECT_FALSE(track.SendCheckedStrategies(true));
+  EXPECT_EQ(track.DeleteCheckedStrategies(), 0);
+  EXPECT_EQ(said, (std::vector<std::string>{LoadString(kStrDealNoneTicked), LoadString(kStrDealNoneTicked)}));
+  track.GetRow(0)->SetItemChecked(kTrackColCheck, TRUE);
+  track.GetRow(2)->SetItemChecked(kTrackColCheck, TRUE);
+  EXPECT_EQ(track.DeleteCheckedStrategies(), 2);
+  ASSERT_EQ(store_.GetCount(), 1);
+  EXPECT_EQ(store_.GetAt(0)->GetKey(), keys[1]);
+  EXPECT_EQ(track.GetRowCount(), 1);
+  track.DestroyWindow();
+}
+
+}  // namespace strategy_rule_test
