@@ -20,6 +20,9 @@ constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
 // market-if-touched engine's worker). Each order carries its report flags: a new order, and the failure bit
 // with the reason as its status text when it was not booked.
 constexpr WPARAM kOrderStateAnswered = 100;
+// Order state: the answer of a general-API request (lParam a CGenAPIResult, ext/trade/GenAPIResult.h, which the
+// receiver deletes).
+constexpr WPARAM kOrderStateGenAPI = 6;
 // The command message of trade views, containers and the main frame: wParam a negative code, lParam its
 // argument.
 constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;

@@ -19,6 +19,13 @@
 
 namespace {
 
+// The demo user keeps one list at the broker, so that a download brings something the user did not make here.
+void SeedDemoCloudLists(CSimBroker& broker, const std::string& account) {
+  CSimCloudLists::List list{"001", "券商精選", "", {}};
+  for (const char* code : {"2330", "2317", "2454"}) list.rows.push_back({code, "S", "no"});
+  broker.CloudLists().SetLists(account, {list});
+}
+
 // The demo broker listens on loopback only.
 constexpr const char* kDemoBrokerHost = "127.0.0.1";
 // The log the demo broker reports its books' file in.
@@ -90,6 +97,7 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
     user.certificates = ReadDemoCertificates(programFolder + "/" + HVP_DEMO_SETTINGS_FILE, programFolder);
     AllowDemoIdentities(user, identities.size());
     broker->LoginDesk().AddUser(user);
+    if (!user.accounts.empty()) SeedDemoCloudLists(*broker, user.accounts.front().tradeId);
     for (SimLoginUser& identity : identities) {
       broker->LoginDesk().AddUser(identity);
       std::fill(identity.password.begin(), identity.password.end(), '\0');

@@ -12,7 +12,7 @@
 class ICAPlugin;
 
 // The parameter set of a request: the names of the fields its record carries, for diagnostics; or the values a
-// mixed data query sends (HVPCreateTSParam), set by the caller.
+// mixed data query or a general-API request sends (HVPCreateTSParam), set by the caller.
 class ITSParam {
  public:
   virtual ULONG AddRef() = 0;
@@ -20,7 +20,7 @@ class ITSParam {
   virtual int GetCount() = 0;
   // The text at index (a field name, or a value); empty outside the set.
   virtual std::string GetField(int index) = 0;
-  // The number of values (0 to kMixQueryParams; new ones empty), a value's text, a value as a decimal number;
+  // The number of values (0 to kTSParamMostValues; new ones empty), a value's text, a value as a decimal number;
   // FALSE for a count or an index outside the set.
   virtual BOOL SetCount(int count) = 0;
   virtual BOOL SetText(int index, const char* text) = 0;

@@ -43,14 +43,20 @@ std::string CTSMixQuery::InfoOf(const std::string& document) {
 
 CTSResult* CTSMixQuery::Run(ITSObject* service, const HVP_ACCOUNT_INFO& account, const HVP_MIXQUERY_INFO& query) {
   const std::string key = RecordFieldText(query.key, sizeof(query.key));
+  std::vector<std::string> values;
+  const int count = query.count < 0 ? 0 : std::min(query.count, kMixQueryParams);
+  for (int i = 0; i < count; ++i) values.push_back(RecordFieldText(query.params[i], sizeof(query.params[i])));
+  return RunPage(service, account, key, values);
+}
+
+CTSResult* CTSMixQuery::RunPage(ITSObject* service, const HVP_ACCOUNT_INFO& account, const std::string& key,
+                                const std::vector<std::string>& values) {
   const int mask = key.rfind("ef", 0) == 0 ? kMixFuturesMask : kMixStockMask;
   CTSPluginCall call(service, mask, "mixed query");
   if (call.Plugin() == nullptr) return call.TakeFailure();
   const TSAccountList accounts = CTSTradeQuery::AccountList(account);
-  TSTextList values;
-  const int count = query.count < 0 ? 0 : std::min(query.count, kMixQueryParams);
-  for (int i = 0; i < count; ++i) values.push_back(RecordFieldText(query.params[i], sizeof(query.params[i])));
-  const TSParamSets sets = {values};
+  // The plug-in writes the values in the broker's code page.
+  const TSParamSets sets = {TSTextList(values.begin(), values.end())};
   std::string document;
   TSResultData data;
   const int outcome = call.Plugin()->RequestAllDefault(kMixMarket, kMixQueryCommand, key.c_str(), &accounts, &sets,

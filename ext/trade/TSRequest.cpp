@@ -59,7 +59,7 @@ class CTSParam final : public ITSParam {
  public:
   explicit CTSParam(std::vector<std::string> fields) : fields_(std::move(fields)) {}
   BOOL SetCount(int count) override {
-    if (count < 0 || count > kMixQueryParams) return FALSE;
+    if (count < 0 || count > kTSParamMostValues) return FALSE;
     fields_.resize(static_cast<std::size_t>(count));
     return TRUE;
   }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "ext/base/KVLog.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/ITSRequest.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
 
@@ -160,4 +164,32 @@ void CTradeCenter::Notify(int kind, bool post) {
       ::SendMessage(wnd, WM_TRADECENTER_NOTIFY, static_cast<WPARAM>(kind), 0);
     }
   }
+}
+
+int CTradeCenter::QueryGenAPI(HWND owner, const std::string& apiText, ITSParam* params, int accountKind,
+                              const std::string& uid, const std::string& accountId) {
+  if (owner == nullptr || params == nullptr) return 0;
+  ITSObject* service = CDealMgr::GetTSObject();
+  if (service == nullptr) {
+    KVLogLine("HV", KVLOG_FAILURE, "QueryGenAPI %s: no active trade service", apiText.c_str());
+    return 0;
+  }
+  // The broker knows the login by the session its login gave the account: an account the service does not
+  // hold has none, and nothing is sent for it.
+  std::string key = CDealMgr::AccountTradeKey(service, accountId);
+  if (key.empty()) {
+    KVLogLine("HV", KVLOG_FAILURE, "QueryGenAPI %s: the service holds no account %s of %s", apiText.c_str(),
+              accountId.c_str(), uid.c_str());
+    service->Release();
+    return 0;
+  }
+  CGenAPIChannel::Request request;
+  request.owner = owner;
+  request.apiText = apiText;
+  for (int i = 0; i < params->GetCount(); ++i) request.values.push_back(params->GetField(i));
+  request.accountKind = accountKind;
+  request.accountId = accountId;
+  request.tradeKey = std::move(key);
+  request.service = service;
+  return genApi_.Queue(std::move(request));
 }

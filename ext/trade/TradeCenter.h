@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/GenAPIChannel.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeDayQuery.h"
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/WinTypes.h"
 
 class CStockKey;
+class ITSParam;
 
 class CTradeCenter {
  public:
@@ -67,6 +69,16 @@ class CTradeCenter {
   // TRUE when it asked.
   BOOL OnTradeNotify(int type, const HVP_NOTIFY* payload);
 
+  // ---- the general API ----
+  // Sends a request of the broker's general API for an account of the active trade service without waiting:
+  // apiText is "name#sub-command", the values are those of the parameter set (read at once; the caller keeps
+  // its reference). The answer comes to the owner window as WM_ORDER_STATE_NOTIFY, kOrderStateGenAPI and a
+  // CGenAPIResult the window deletes. The request's id, at least 1; 0 when nothing was sent (no window, no
+  // parameter set, no active service, an account it does not hold, a name that cannot be a page). May be called
+  // from any thread.
+  int QueryGenAPI(HWND owner, const std::string& apiText, ITSParam* params, int accountKind, const std::string& uid,
+                  const std::string& accountId);
+
  private:
   // Sends to each registered window, or posts (post) when the caller is not a window's thread.
   void Notify(int kind, bool post = false);
@@ -75,6 +87,7 @@ class CTradeCenter {
   std::vector<HWND> windows_;
   std::vector<COrder> orders_;
   std::vector<COrder> fills_;
-  // Last: its thread ends before the records go.
+  // Last: their threads end before the records go.
+  CGenAPIChannel genApi_;
   CTradeDayQuery dayQuery_{this};
 };

@@ -571,6 +571,9 @@ struct HVP_TFX_QUERYORDERDETAIL_RECORD {
 // A mixed data query of the account report views (HVPRequest_MIXQueryData): the page's key and the parameter
 // texts in their order.
 constexpr int kMixQueryParams = 8;
+// A parameter set (HVPCreateTSParam) holds at most this many values, of any length: the general API's
+// requests carry whole documents and more values than a mixed query's record has room for.
+constexpr int kTSParamMostValues = 32;
 struct HVP_MIXQUERY_INFO {
   char key[32];
   int count;

@@ -39,11 +39,6 @@ std::vector<StockFill> FillsOf(const CSimStockBook& stocks, const SimForm& form)
 
 long Amount(const StockFill& f) { return std::lround(static_cast<double>(f.shares) * f.price); }
 
-// The account the request names: the last of u0's ids.
-std::string AccountOf(const SimForm& form) {
-  const std::vector<std::string> ids = Split(Get(form, "u0"), ',');
-  return ids.back();
-}
 
 // The pay date of a trade date: two days later (yyyymmdd arithmetic on whole days).
 std::string PayDate(const std::string& tdate) {
@@ -88,7 +83,7 @@ std::string Settlement(const CSimStockBook& stocks, const SimForm& form, const s
   if (fills.empty()) return "<Data></Data>";
   const DaySettlement d = SettlementOf(fills);
   return "<Data>" +
-         Element("Row", {{"AID", AccountOf(form)}, {"PayDate", PayDate(tdate)}, {"TDate", tdate}, {"BMoney", D(d.buy)},
+         Element("Row", {{"AID", simxml::RequestAccount(form)}, {"PayDate", PayDate(tdate)}, {"TDate", tdate}, {"BMoney", D(d.buy)},
                          {"BFee", D(d.buyFee)}, {"BNet", D(d.BuyNet())}, {"SMoney", D(d.sell)},
                          {"SFee", D(d.sellFee)}, {"SNet", D(d.SellNet())}, {"Tax", D(d.tax)},
                          {"SumAmt", D(d.buy + d.sell)}, {"SumFee", D(d.buyFee + d.sellFee)}, {"NetPay", D(d.NetPay())}}) +

@@ -728,6 +728,10 @@ std::string CSimBroker::Answer(const Recorded& rec) {
   if (p == "eHKBankBalance2.aspx") return AnswerHKBalance(rec, true);
   if (p == "eXMultiOrder.aspx") return AnswerMixed(rec, false);
   if (p == "eXMultiCancelOrder.aspx") return AnswerMixed(rec, true);
+  {
+    std::string inner;
+    if (m_cloudLists.Answer(p, rec.form, inner)) return ResultOf(inner);
+  }
   std::lock_guard<std::mutex> guard(m_lock);
   {
     std::string tdate, stamp;

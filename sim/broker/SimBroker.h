@@ -33,6 +33,7 @@
 #include "sim/broker/SimRecentLog.h"
 #include "sim/broker/SimStockBook.h"
 #include "sim/broker/SimBrokerPages.h"
+#include "sim/broker/SimCloudLists.h"
 #include "sim/broker/SimStrategyStore.h"
 #include "sim/broker/SimWebReports.h"
 
@@ -144,6 +145,8 @@ class CSimBroker {
   CSimWebReports& WebReports() { return m_webReports; }
   CSimBrokerPages& BrokerPages() { return m_brokerPages; }
   CSimStrategyStore& StrategyStore() { return m_strategyStore; }
+  // The customers' stored symbol lists and order-insurance settings (the general API's pages).
+  CSimCloudLists& CloudLists() { return m_cloudLists; }
   // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
   // stop or the switch going off lets them go on), and query pages waiting out the query delay.
   int HeldCount() const;
@@ -222,6 +225,7 @@ class CSimBroker {
   CSimWebReports m_webReports;
   CSimBrokerPages m_brokerPages;
   CSimStrategyStore m_strategyStore;
+  CSimCloudLists m_cloudLists;
   CSimBookStore m_store;
   std::function<void(const std::string&)> m_problemLog;
   std::condition_variable m_held;

@@ -41,6 +41,9 @@ inline std::vector<std::string> Split(const std::string& text, char sep) {
   return out;
 }
 
+// The account a request names: the last of u0's ids.
+inline std::string RequestAccount(const Form& form) { return Split(Get(form, "u0"), ',').back(); }
+
 // Whether the account is one of the request's accounts ("u0", comma-separated for several).
 inline bool Mine(const Form& form, const std::string& account) {
   for (const std::string& a : Split(Get(form, "u0"), ',')) {

@@ -591,8 +591,12 @@ TEST_F(ReportQueryTest, TheMixedQueriesAnswerTheAccountPagesFromTheDaysTrades) {
   EXPECT_EQ(set->GetField(1), "20240105");
   EXPECT_EQ(set->GetField(0), "");
   EXPECT_FALSE(set->SetText(2, "x"));
-  EXPECT_FALSE(set->SetCount(kMixQueryParams + 1));
+  EXPECT_FALSE(set->SetCount(kTSParamMostValues + 1));
   EXPECT_FALSE(set->SetCount(-1));
+  // The set holds more values than a mixed query's record: that query refuses them rather than cut them.
+  EXPECT_TRUE(set->SetCount(kMixQueryParams + 1));
+  EXPECT_FALSE(HVPRequest_MIXQueryData(object_, &request, "eTransMoney", set));
+  EXPECT_EQ(request, nullptr);
   set->Release();
 }
 
