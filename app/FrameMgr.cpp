@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "alerts/CloudSyncEventImp.h"
 #include "app/AppConstants.h"
 #include "trade/buckets/OrderFolderDlg.h"
 #include "trade/minitrade/MiniTradeDlg.h"
@@ -169,6 +170,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   // The kept option strategies, written in the user interface's code page; empty until a login reads them.
   strategyMgr_ = std::make_unique<CStrategyMgr>();
   strategyMgr_->SetTraditionalChinese(kvRCFileGetLang() != "CN");
+  CreateCloudSync();
   LinkLoginService();
   LinkHistoryAndRefresh();
   // The program's stock manager receives the relayed data notifications in its own child window.
@@ -849,11 +851,6 @@ void CFrameMgr::ConnectCommandService() {
     MainLog()(kLogInfo).Write("CFrameMgr the command service does not connect (%d)", cmdServiceConnection_);
 }
 
-void CFrameMgr::FireCloudSync(int code) {
-  // No cloud-sync sink listens in this program.
-  MainLog()(kLogTrace).Write("CFrameMgr cloud sync %d without a sink", code);
-}
-
 LRESULT CFrameMgr::OnOpenMainFrame() {
   if (!CreateMainFrames(1, nullptr)) return 0;
   // A second start brings a terminal in the mini or hidden state back to its frames.
@@ -898,7 +895,9 @@ void CFrameMgr::OnDestroy() {
   if (startMessageDlg_ && startMessageDlg_->GetSafeHwnd() != nullptr) startMessageDlg_->DestroyWindow();
   // The alert libraries let go of the application object before the managers that feed them end.
   EndSymbolAlertData();
-  // The trade library's stock manager and deal manager end before the program's stock manager.
+  // The trade library's stock manager and deal manager end before the program's stock manager; the cloud
+  // list service, which sends through them, before both.
+  if (g_pStockMgr != nullptr) g_pStockMgr->StopCloudSvc();
   if (g_pStockMgr != nullptr && StockMgr() != nullptr) g_pStockMgr->RemoveNotifyWnd(StockMgr()->GetSafeHwnd());
   StopStockMgr2();
   // A close that did not run (a failed start) leaves the managers to go here, before the deal manager.

@@ -30,6 +30,7 @@ class CQTModeData4;
 class CQuickTradeDlg4;
 class CTradeBookDlg;
 class CStrategyMgr;
+class CCloudSyncEventImp;
 class CAddOnPlugins;
 class CBrokerWebLogin;
 class IStrategyStoreURLMgr;
@@ -372,7 +373,10 @@ class CFrameMgr : public CWnd {
   CRedirectUrlWnd* GetRedirectWnd() const { return redirectWnd_.get(); }
   BOOL ReadHtmlData(const std::string& key, std::string& out) const;
   BOOL WriteHtmlData(const std::string& key, const std::string& data);
+  // The login service's cloud-sync event (1 after a login, 0 at a logout) goes to the cloud-sync object.
   void FireCloudSync(int code);
+  // The one cloud-sync object, made detached in Init (nothing attaches the cloud library yet); null before.
+  CCloudSyncEventImp* GetCloudSync() const { return cloudSync_.get(); }
   // At a login: every main frame shows its order-return tab and opens the module of the account type there.
   void ShowOrderReturnTabs(int accountType);
   // Connects the command service with the login's database server and the user's data key; a refusal is logged.
@@ -795,6 +799,8 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<COrderFolderDlg> orderFolderDlg_;
   std::unique_ptr<CMiniTradeDlg> miniTradeDlg_;
   std::unique_ptr<CStrategyMgr> strategyMgr_;
+  std::unique_ptr<CCloudSyncEventImp> cloudSync_;
+  void CreateCloudSync();
   std::unique_ptr<CAccountMgr> accountMgr_;
   std::unique_ptr<CCAMgr> caMgr_;
   std::unique_ptr<CUnLoginAnnounceDlg> startMessageDlg_;

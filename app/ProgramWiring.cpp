@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "alerts/CloudSyncEventImp.h"
 #include "app/AddOnPlugins.h"
 #include "app/AppWindows.h"
 #include "app/BrokerWebLogin.h"
@@ -196,6 +197,7 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   // Posted: the report is counted after the close that sent it has run to its end.
   manager.frameClosed = [&frameMgr](CMainFrame* /*frame*/) { frameMgr.PostMessage(WM_FRAME_CLOSED); };
   manager.firstPainted = [&frameMgr](CMainFrame* frame) { frameMgr.OnFirstPainted(frame); };
+  manager.cloudSync = [&frameMgr]() -> ICloudSyncCommands* { return frameMgr.GetCloudSync(); };
   manager.openAddOnPlugin = [&frameMgr](CMainFrame* frame, const std::string& query, BOOL show) {
     CAddOnPlugins* plugins = frameMgr.GetAddOnPlugins();
     return plugins != nullptr ? plugins->Open(query, frame, show) : (query.empty() ? 0 : 1);
@@ -840,6 +842,8 @@ void CFrameMgr::LinkLoginService() {
   };
   links.showPlainNotice = [this](const std::string& text) { ShowPlainNotice(text); };
   links.showNoMessages = [this](const std::string& text) { ShowNoMessagesNotice(text); };
+  // A login (1) and a logout (0) reach the cloud-sync object.
+  links.cloudSync = [this](int event) { FireCloudSync(event); };
   // Each login names the user's entitlements, warns of those ending soon and logs in again for ended ones.
   links.loginFinished = [this] { OnLoginEntitlements(); };
   services_.GetMgrKvs()->SetFrameLinks(std::move(links));

@@ -11,6 +11,7 @@
 #include "alerts/AlertGrid.h"
 #include "alerts/AlertInspBar.h"
 #include "app/AdminCmdLine.h"
+#include "app/CloudListWiring.h"
 #include "app/InstallMoves.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
@@ -719,6 +720,8 @@ void CkvApp::InstallHtmlViewServices() {
 }
 
 void CkvApp::InstallModelHooks() {
+  // The symbol lists kept at the broker: the stock manager makes their service when its lists are ready.
+  InstallCloudLists();
   // The page model: the default pane settings file, the sanity check of page files and their code page.
   CDefaultModeSet::Install();
   CMultiPageData::SetCheckSanity(run_.ini.checkSanity != 0 ? TRUE : FALSE);

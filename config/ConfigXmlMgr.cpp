@@ -36,6 +36,7 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_SysColor3", 6403},     {"sz_Map_SysColor4", 6404},   {"sz_Map_SysColor5", 6405},
     {"sz_Map_SysColor6", 6406},     {"sz_MAP_Report_Main", 6470}, {"sz_MAP_Plugin", 9472},
     {"sz_Map_CALINK", 9615},        {"sz_MAP_CLOUDSYMBOLLISTSETTING", 26094},
+    {"sz_Map_CloudListUpload", 6021}, {"sz_Map_CloudListDownload", 6022}, {"sz_Map_OrderInsuranceUpload", 6023},
     {"sz_Map_SELECTSTOCK", 26095},  {"sz_Map_QUICKTRADE", 6264},  {"sz_Map_NewsEmbed", 26078},
     // The broker's three web services.
     {"sz_Map_BrokerWeb1", 6499},    {"sz_Map_BrokerWeb2", 9616},  {"sz_Map_BrokerWeb3", 9617},

@@ -78,7 +78,25 @@ BOOL CStockMgr::Init(const std::string& userDataFolder, const std::string& syste
   }
   if ((!userDataFolder.empty() || !systemFolder.empty()) && !m_titleMgr->Load(systemFolder, userDataFolder))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr::Init column sets of %s do not load", userDataFolder.c_str());
+  StartCloudSvc();
   return TRUE;
+}
+
+namespace {
+CloudListSvcFactory& CloudSvcFactory() {
+  static CloudListSvcFactory factory;
+  return factory;
+}
+}  // namespace
+
+void CStockMgr::SetCloudSvcFactory(CloudListSvcFactory factory) { CloudSvcFactory() = std::move(factory); }
+
+void CStockMgr::StartCloudSvc() {
+  if (!m_cloudSvc && CloudSvcFactory()) m_cloudSvc = CloudSvcFactory()();
+  if (!m_cloudSvc) return;
+  if (!m_cloudSvc->HasSvcWnd() && GetSafeHwnd() != nullptr && !m_cloudSvc->CreateSvcWnd(this, kCloudSvcCtrlId))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the cloud list service's window cannot be made");
+  m_cloudSvc->Init(m_listMgr.get());
 }
 
 void CStockMgr::ReloadUserFiles(const std::string& userDataFolder) {
@@ -92,6 +110,7 @@ void CStockMgr::ReloadUserFiles(const std::string& userDataFolder) {
 
 void CStockMgr::Fini() {
   StopNews();
+  m_cloudSvc.reset();
   m_notifyWnds.clear();
   m_listMgr.reset();
   m_titleMgr.reset();

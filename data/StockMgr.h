@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CloudListSvc.h"
 #include "data/StockMgrUtil.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitleMgr.h"
@@ -74,6 +75,13 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   void ReloadUserFiles(const std::string& userDataFolder);
   // Frees the managers, empties the notify list and destroys the window.
   void Fini();
+  // The cloud list service, made by the factory when the managers are ready; null before Init or without a
+  // factory.
+  ICloudListSvc* GetCloudSvc() const { return m_cloudSvc.get(); }
+  // Ends the service (its upload worker first) before the trade library it sends through goes.
+  void StopCloudSvc() { m_cloudSvc.reset(); }
+  // What makes the cloud list service (start-up hands it down; empty: the stock manager makes none).
+  static void SetCloudSvcFactory(CloudListSvcFactory factory);
   void SetHost(StockMgrHost host) { m_host = std::move(host); }
   // The window of the trade library's own stock manager, which gets the trade data (types 32 and 34) first.
   void SetTradeStockMgrWnd(HWND hwnd) { m_tradeStockMgr = hwnd; }
@@ -230,6 +238,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   const std::string& GetUserID() const { return m_userId; }
 
  private:
+  // Makes the cloud list service over the user lists once the managers are ready.
+  void StartCloudSvc();
   // The login steps of a finished login, in their order.
   void OnLogin();
   void OnLogout();
@@ -262,6 +272,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   HWND m_tradeStockMgr = nullptr;
   BOOL m_marketFeed = FALSE;
   std::unique_ptr<CNewsCage> m_newsCage;
+  // Made after the list and title managers, gone before them.
+  std::unique_ptr<ICloudListSvc> m_cloudSvc;
   int m_nebAccountType = 0;
   std::map<std::pair<std::string, std::string>, int> m_reportSubscriptions;
   // The counted subscriptions the trade-message manager opened; a counted one it could not open yet (no trade

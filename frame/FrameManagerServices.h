@@ -10,6 +10,7 @@
 
 #include "platform/core/WinTypes.h"
 
+class ICloudSyncCommands;
 class IStrategyStoreURLMgr;
 
 class CMainFrame;
@@ -39,6 +40,8 @@ struct FrameManagerServices {
   std::function<bool()> anyFrameDisabled;
   // The frame manager's strategy-store service is available (update of links with "sz_StrategyStore").
   std::function<bool()> strategyStoreEnabled;
+  // The frame manager's cloud-sync object (commands 6408 and 26094); null without one.
+  std::function<ICloudSyncCommands*()> cloudSync;
   // The frame manager's hot keys 0 and 1 (virtual-key codes, 0: none); false without a frame manager.
   std::function<bool(UINT keys[2])> frameMgrHotKeys;
   // The frame manager's hot-key setting: key 0 or 1 becomes the virtual-key code (and is saved); false for

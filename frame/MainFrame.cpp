@@ -987,6 +987,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (OnFrameCommand(id, lParam)) return TRUE;
   if (OnFillsBarCommand(id)) return TRUE;
   if (OnBottomNewsBarCommand(id)) return TRUE;
+  if (OnCloudCommand(id)) return TRUE;
   if (OnFullScreenCommand(id)) return TRUE;
   // What the frame does not run goes down the command road: the active document's own commands (save, save
   // as, layout export, history), then the active view, which hands it to its module window.

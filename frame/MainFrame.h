@@ -231,6 +231,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // Commands 6253 (the bar on and off) and 6254 (its settings dialog).
   bool OnBottomNewsBarCommand(UINT id);
   bool UpdateBottomNewsBarCommand(CCmdUI& cmdUI) const;
+  // Commands 6021 to 6024 (the symbol lists kept at the broker), 6408 and 26094 (the cloud synchronisation).
+  bool OnCloudCommand(UINT id);
+  bool UpdateCloudCommand(CCmdUI& cmdUI) const;
   // The status bar's message pane shows the text and is repainted at once (a tool's text follows the cursor).
   void SetStatusText(const std::string& text) override;
   void RefreshStatusBar() override;

@@ -486,6 +486,7 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   if (UpdateTradeCommand(cmdUI)) return true;
   if (UpdateFillsBarCommand(cmdUI)) return true;
   if (UpdateBottomNewsBarCommand(cmdUI)) return true;
+  if (UpdateCloudCommand(cmdUI)) return true;
   for (const ToolBarToggle& toggle : kToolBarToggles) {
     if (toggle.command != id) continue;
     const CKVToolBar* bar = GetToolBar(toggle.slot);

@@ -29,6 +29,7 @@
 #include "data/ToolData.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "frame/CloudCommands.h"
 #include "frame/FrameServiceIds.h"
 #include "frame/KVMap.h"
 #include "frame/MainFrameIds.h"
@@ -170,6 +171,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdShowBottomNewsBar, kCmdBottomNewsBarSettings,
       // The mini trade window.
       6265,
+      // The symbol lists kept at the broker: upload, download, and the order-insurance settings' upload.
+      kCmdCloudListUpload, kCmdCloudListDownload, kCmdOrderInsuranceUpload,
       // The File menu's recent pages, and the page, symbol-list and settings packages out and in.
       kCmdRecentFileFirst, kCmdExportPages, kCmdImportPages, kCmdExportSymbolLists, kCmdImportSymbolLists,
       kCmdExportSettings, kCmdImportSettings,

@@ -12,6 +12,7 @@
 #include "ext/symbols/GroupListDlg.h"
 #include "ext/symbols/IndicatorSearchDlg.h"
 #include "ext/symbols/QuoteStore.h"
+#include "platform/core/StrFormat.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/SymbolSearchDlg.h"
@@ -116,9 +117,14 @@ BOOL CKVSymbolListMgr::SaveSymbolList() {
 
 BOOL CKVSymbolListMgr::AddSymbolList(const std::string& id, int type, const std::string& name,
                                      const std::string& symbols, int /*flag*/) {
-  if (id.empty() || (type != kListUser && type != kListTrade)) return FALSE;
+  if ((id.empty() && type != kListUser) || (type != kListUser && type != kListTrade)) return FALSE;
   std::vector<List>& lists = m_lists[type];
-  List list{id.substr(0, 36), name.substr(0, 64), SplitRows(symbols)};
+  std::string listId = id;
+  for (int n = 1; listId.empty(); ++n) {
+    const std::string free = StrFormat("ID_%d", n);
+    if (FindSymbolList(type, free) < 0) listId = free;
+  }
+  List list{listId.substr(0, 36), name.substr(0, 64), SplitRows(symbols)};
   for (List& known : lists) {
     if (known.id == list.id) {
       // New rows and name for the same list: what it is stays.
@@ -128,6 +134,14 @@ BOOL CKVSymbolListMgr::AddSymbolList(const std::string& id, int type, const std:
     }
   }
   lists.push_back(std::move(list));
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::UpdateSymbolList(int index, const std::string& name, const std::string& symbols) {
+  if (index < 0 || index >= GetKVSymbolListCount(kListUser)) return FALSE;
+  List& list = m_lists[kListUser][static_cast<size_t>(index)];
+  list.name = name.substr(0, 64);
+  list.rows = SplitRows(symbols);
   return TRUE;
 }
 
