@@ -1,11 +1,13 @@
 // The cloud's futures and options texts as local symbols, and the order-insurance values.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 #include "alerts/CloudeSvc.h"
 #include "data/StockMgr.h"
-#include "ext/symbols/FieldNumbers.h"
+#include "ext/marketdata/HQMonthLetterCode.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSRequest.h"
 #include "platform/core/StrFormat.h"
@@ -14,31 +16,9 @@
 namespace {
 
 constexpr std::size_t kYearMonthChars = 6;
-constexpr std::size_t kStrikeChars = 5;
-constexpr char kMonthLetterBase = 64;     // 'A' - 1: A is January
-constexpr char kPutMonthLetterBase = 76;  // 'M' - 1: M is a January put
-// The option products whose strikes are written as they stand, and those written in hundredths.
-constexpr const char* kPlainStrikeProducts[] = {"TXO", "TFO", "XIO", "TGO"};
-constexpr const char* kHundredthStrikeProducts[] = {"RHO", "RTO"};
-constexpr double kStrikeRounding = 0.1;
 
 bool AllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-template <std::size_t N>
-bool IsOneOf(const std::string& product, const char* const (&names)[N]) {
-  return std::any_of(std::begin(names), std::end(names), [&product](const char* name) { return product == name; });
-}
-
-std::string ScaledStrike(const std::string& product, const std::string& strike) {
-  std::string written = strike;
-  if (!IsOneOf(product, kPlainStrikeProducts)) {
-    const double factor = IsOneOf(product, kHundredthStrikeProducts) ? 100.0 : 10.0;
-    written = StrFormat("%.5d", static_cast<int>(std::atof(strike.c_str()) * factor + kStrikeRounding));
-  }
-  if (written.size() < kStrikeChars) written.insert(0, kStrikeChars - written.size(), '0');
-  return written;
 }
 
 }  // namespace
@@ -51,15 +31,13 @@ std::string CCloudeSvc::CloudFutureCode(const std::string& cloud) {
   const std::string yearMonth = cloud.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
   if (yearMonth.size() != kYearMonthChars || !AllDigits(yearMonth)) return std::string();
   const int month = std::atoi(yearMonth.substr(4).c_str());
-  if (month < 1 || month > 12) return std::string();
   const char yearDigit = yearMonth[3];
-  if (second == std::string::npos) return product + static_cast<char>(kMonthLetterBase + month) + yearDigit;
+  if (second == std::string::npos) return HQMonthLetterCode(product, yearDigit, month, 0, std::string());
   const std::size_t third = cloud.find('.', second + 1);
   if (third == std::string::npos || third + 1 >= cloud.size()) return std::string();
-  const std::string side = cloud.substr(second + 1, third - second - 1);
-  const std::string strike = cloud.substr(third + 1);
-  const char letter = static_cast<char>((side == "C" ? kMonthLetterBase : kPutMonthLetterBase) + month);
-  return product + ScaledStrike(product, strike) + letter + yearDigit;
+  // Any side but a call is written as a put, as the cloud reads them.
+  const char side = cloud.compare(second + 1, third - second - 1, "C") == 0 ? 'C' : 'P';
+  return HQMonthLetterCode(product, yearDigit, month, side, cloud.substr(third + 1));
 }
 
 std::string CCloudeSvc::CloudFutureToSymbol(const std::string& cloud) {

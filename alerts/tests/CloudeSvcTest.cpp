@@ -11,6 +11,8 @@
 
 #include "data/DataConstants.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "ext/trade/DealMgr.h"
@@ -58,6 +60,25 @@ TEST(CloudeSvcTest, CloudFuturesAndOptionsBecomeMonthLetterCodes) {
   // A code the market data does not know keeps the cloud's text, on the futures exchange.
   EXPECT_EQ(CCloudeSvc::CloudFutureToSymbol("TXF.202105"), "TXF.202105.TF");
   EXPECT_EQ(CCloudeSvc::CloudFutureToSymbol("TXF00"), "TXF00.TF");
+}
+
+// The contract of a month of the market's option chain, as its month and strike read from the market data,
+// comes back from the cloud's text as that contract.
+TEST(CloudeSvcTest, AMonthContractOfTheMarketComesBackAsItsSymbol) {
+  for (const char* id : {"TXO23000C2.TF", "TXO22500P3.TF", "TXO23000C.TF"}) {
+    HQExtAttr* records = nullptr;
+    int count = 0;
+    ASSERT_TRUE(HQGetExtendAttr(id, 3, &records, &count)) << id;
+    ASSERT_EQ(count, 1);
+    const std::string attrs = records[0].text;  // V1=<year>;V2=<month>;V3=<strike>;V4=<side>
+    delete[] records;
+    auto item = [&attrs](const char* name) {
+      const std::size_t at = attrs.find(std::string(name) + "=");
+      return at == std::string::npos ? std::string() : attrs.substr(at + 3, attrs.find(';', at) - at - 3);
+    };
+    const std::string cloud = "TXO." + item("V1") + item("V2") + "." + item("V4") + "." + item("V3");
+    EXPECT_EQ(CCloudeSvc::CloudFutureToSymbol(cloud), id) << cloud;
+  }
 }
 
 TEST(CloudeSvcTest, TheUploadDocumentWritesEachListWithItsRowsAndEscapedTexts) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
 #include "controls/PopupEdit.h"
+#include "controls/tests/WindowPicture.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
@@ -107,6 +109,12 @@ TEST_F(CloudListsEndToEndTest, DownloadMergesTheBrokersListsAndUploadSendsEveryL
   ASSERT_EQ(merged.size(), 2u);
   EXPECT_EQ(merged[0], (Local{"券商精選", {"2330.TW", "2317.TW", "2454.TW"}}));
   EXPECT_EQ(merged[1], before[1]);
+  {
+    // What the user sees of it: the notice at the screen's corner.
+    WindowPicture picture(const_cast<CActPopupControl*>(program_.FrameMgr()->GetNoticePopup()));
+    EXPECT_TRUE(picture.ok);
+    EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "cloud-lists-download.png").string()));
+  }
 
   // The upload: the broker keeps both lists, every row in the cloud's form, the document longer than any value
   // of a mixed query.

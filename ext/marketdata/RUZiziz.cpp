@@ -9,6 +9,7 @@
 #include "ext/marketdata/AlertRecord.h"
 #include "ext/marketdata/HQFixPages.h"
 #include "ext/marketdata/HQLibrary.h"
+#include "ext/marketdata/HQMonthLetterCode.h"
 #include "platform/core/FrequencyTable.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
@@ -499,10 +500,35 @@ std::string HQGetSymbolIDByTradeID(const std::string& tradeId, BOOL derivative) 
   return {};
 }
 
+namespace {
+
+// The option chain's monthly contract whose month-letter code (HQMonthLetterCode.h) that is, its year and month
+// those of its expiry; empty when none is. (The market's futures carry no contract month of their own: their
+// codes stay the trade ids the orders use.)
+std::string MonthLetterSymbol(const std::string& code) {
+  const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
+  for (const SimSymbol& s : Lib().Universe().Symbols()) {
+    const SimChainContract* c = s.kind == SimKind::Option ? SimChainContractOf(s.id) : nullptr;
+    if (c == nullptr || c->week != 0) continue;
+    const std::string& product = SimOptionProducts()[static_cast<size_t>(c->product)].code;
+    if (code.compare(0, product.size(), product) != 0) continue;
+    const int expiry = SimChainContractExpiry(*c, start);
+    const char yearDigit = static_cast<char>('0' + expiry / 10000 % 10);
+    if (HQMonthLetterCode(product, yearDigit, expiry / 100 % 100, c->side, std::to_string(c->strike)) == code)
+      return s.id;
+  }
+  return std::string();
+}
+
+}  // namespace
+
 std::string HQGetZRID(int kind, const std::string& code) {
   switch (kind) {
-    case kZRIDLookupDerivative:
-      return HQGetSymbolIDByTradeID(code, TRUE);
+    case kZRIDLookupDerivative: {
+      // The trade ids the orders use first; then a month-letter code names a contract of its month.
+      const std::string id = HQGetSymbolIDByTradeID(code, TRUE);
+      return id.empty() && !Fails(HQOp::GetSymbol) ? MonthLetterSymbol(TrimWhitespace(code)) : id;
+    }
     case kZRIDLookupAny: {
       std::string id = HQGetSymbolIDByTradeID(code, TRUE);
       return id.empty() ? HQGetSymbolIDByTradeID(code, FALSE) : id;

@@ -48,6 +48,10 @@
 // |                             | month futures and aliases their read ids                                   |
 // | option targets              | <code>00.TF (TXO00.TF, CDO00.TF) of each monthly product: quoted at the    |
 // |                             | spot's value on the futures grid, never traded                              |
+// | month-letter codes          | the market data's derivative lookup (HQGetZRID kind 3) also names a monthly |
+// |                             | contract by <product><strike, five digits><month letter><year's last digit> |
+// |                             | of its expiry (TXO23000L7: the call of December of a year ending in 7; puts |
+// |                             | M to X); the weeklies and the futures have none                            |
 // | days to expiry (field 254)  | contracts and month futures: calendar days from the trade date to expiry   |
 // | information table 28        | a row per monthly product: the product symbol, its near month's volatility  |
 // |                             | about the centre strike (in %, two decimals), and the volatility view: "1"  |
