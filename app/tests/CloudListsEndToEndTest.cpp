@@ -27,6 +27,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/GenAPIResult.h"
 #include "frame/CloudCommands.h"
 #include "frame/MainFrame.h"
 #include "platform/ui/Wait.h"
@@ -165,6 +166,13 @@ TEST_F(CloudListsEndToEndTest, QueuedUploadsReachTheBrokerInTheirOrder) {
     names.push_back(document.substr(at, document.find('\'', at) - at));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"one", "two", "three", "four"}));
+
+  // The answer that lets an upload go ahead queues every local list, even when it reports a failure.
+  ASSERT_TRUE(svc_->ParseResult(new CGenAPIResult{7, 0, "eSymbolList#C", "refused"}));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker_->CloudLists().Uploads().size() == uploads + 5; }, kDemoWaitMs));
+  const std::vector<CSimCloudLists::List> kept = broker_->CloudLists().Lists(kDemoAccount);
+  ASSERT_EQ(kept.size(), static_cast<std::size_t>(lists_->GetKVSymbolListCount(kListUser)));
+  EXPECT_EQ(kept.front().gname, LocalLists().front().name);
 }
 
 TEST_F(CloudListsEndToEndTest, TheOrderInsuranceUploadPostsTheSafetySettings) {

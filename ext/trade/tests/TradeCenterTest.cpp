@@ -12,7 +12,11 @@
 #include "ext/login/tests/WindowRun.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/GenAPIChannel.h"
+#include "ext/trade/ITSRequest.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/trade/TradeProxy.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -200,3 +204,27 @@ TEST_F(TradeCenterTest, AReportedCancellationMarksTheKeptOrder) {
   center->RemoveNotifyWnd(window.GetSafeHwnd());
   window.DestroyWindow();
 }
+
+namespace {
+
+// The general API sends nothing without a window to answer, a parameter set or an active trade service, and
+// names its page by the API text's name alone.
+TEST_F(TradeCenterTest, AGeneralApiRequestNeedsItsWindowItsValuesAndAnActiveService) {
+  const struct {
+    const char* api;
+    const char* page;
+  } pages[] = {{"eSymbolList#D", "eSymbolList"}, {"eOrderInsurance", "eOrderInsurance"},
+               {"#D", ""}, {"../eOrder#U", ""}, {"e List#D", ""}, {"", ""}};
+  for (const auto& c : pages) EXPECT_EQ(CGenAPIChannel::PageOf(c.api), c.page) << c.api;
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateHidden("GenAPIOwner"));
+  ITSParam* params = nullptr;
+  ASSERT_TRUE(HVPCreateTSParam(&params));
+  EXPECT_EQ(center->QueryGenAPI(nullptr, "eSymbolList#D", params, 1, "A1", "9801234"), 0);
+  EXPECT_EQ(center->QueryGenAPI(owner.GetSafeHwnd(), "eSymbolList#D", nullptr, 1, "A1", "9801234"), 0);
+  ASSERT_TRUE(DealMgr()->GetActServiceTSID().empty());
+  EXPECT_EQ(center->QueryGenAPI(owner.GetSafeHwnd(), "eSymbolList#D", params, 1, "A1", "9801234"), 0);
+  params->Release();
+}
+
+}  // namespace
