@@ -25,6 +25,9 @@ constexpr const char* kDownloadSub = "D";
 constexpr const char* kCheckSub = "C";
 constexpr const char* kUploadSub = "U";
 constexpr const char* kUploadAll = "ALL";
+// The values of the request that lets an upload go ahead, and of a download.
+constexpr int kCheckValues = 3;
+constexpr int kDownloadValues = 2;
 constexpr UINT kIdsUploadDone = 51638;
 constexpr UINT kIdsUploadFailed = 51639;
 constexpr UINT kIdsDownloadDone = 51640;
@@ -68,12 +71,12 @@ bool CCloudeSvc::Init(CKVSymbolListMgr* listMgr) {
 
 bool CCloudeSvc::DoCommand(int kind) {
   switch (kind) {
-    case kUpload: return BeginUpload();
-    case kDownload: return RequestDownload();
-    case kOrderInsurance: return UploadOrderInsurance();
-    case 2:
-    case 3:
-    case kLastNoOpKind: return true;
+    case kCloudKindUpload: return BeginUpload();
+    case kCloudKindDownload: return RequestDownload();
+    case kCloudKindOrderInsurance: return UploadOrderInsurance();
+    case kCloudKindNothing2:
+    case kCloudKindNothing3:
+    case kCloudKindNothing: return true;
     default: return false;
   }
 }
@@ -109,9 +112,9 @@ bool CCloudeSvc::SendSimple(const std::string& sub, int count, const char* lastV
   return sent;
 }
 
-bool CCloudeSvc::BeginUpload() { return SendSimple(kCheckSub, 3, kUploadAll); }
+bool CCloudeSvc::BeginUpload() { return SendSimple(kCheckSub, kCheckValues, kUploadAll); }
 
-bool CCloudeSvc::RequestDownload() { return SendSimple(kDownloadSub, 2, nullptr); }
+bool CCloudeSvc::RequestDownload() { return SendSimple(kDownloadSub, kDownloadValues, nullptr); }
 
 bool CCloudeSvc::UploadOrderInsurance() {
   CloudAccount account;

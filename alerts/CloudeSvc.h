@@ -21,11 +21,7 @@ struct CGenAPIResult;
 
 class CCloudeSvc : public CWnd, public ICloudListSvc {
  public:
-  // DoCommand's kinds.
-  static constexpr int kUpload = 0;
-  static constexpr int kDownload = 1;
-  static constexpr int kOrderInsurance = 4;
-  static constexpr int kLastNoOpKind = 5;
+  // The values of the order-insurance upload.
   static constexpr int kInsuranceValues = 13;
 
   CCloudeSvc() = default;

@@ -24,6 +24,8 @@ constexpr int kFuturesMonthAttr = 2;
 constexpr int kOptionContractAttr = 3;
 constexpr std::size_t kProductChars = 3;
 constexpr const char* kUploadSubCommand = "U";
+// The upload's values: the document, then the sub-command.
+constexpr int kUploadValues = 2;
 
 // Holds the calling thread's key of a symbol for as long as it is read.
 class ThreadKey {
@@ -124,7 +126,7 @@ void CSymbolTransfer::Run() {
     if (center == nullptr || !task) continue;
     ITSParam* params = nullptr;
     if (!HVPCreateTSParam(&params) || params == nullptr) continue;
-    params->SetCount(2);
+    params->SetCount(kUploadValues);
     params->SetText(0, BuildListXml(*task).c_str());
     params->SetText(1, kUploadSubCommand);
     center->QueryGenAPI(task->owner, task->apiText, params, task->accountKind, task->uid, task->accountId);

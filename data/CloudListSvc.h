@@ -24,4 +24,13 @@ class ICloudListSvc {
   virtual bool DoCommand(int kind) = 0;
 };
 
+// The kinds of DoCommand: the menu's commands 6021 (upload), 6022 (download), 6023 (the order-insurance upload)
+// and 6024 (nothing); kinds 2 and 3 ask for nothing either.
+constexpr int kCloudKindUpload = 0;
+constexpr int kCloudKindDownload = 1;
+constexpr int kCloudKindNothing2 = 2;
+constexpr int kCloudKindNothing3 = 3;
+constexpr int kCloudKindOrderInsurance = 4;
+constexpr int kCloudKindNothing = 5;
+
 using CloudListSvcFactory = std::function<std::unique_ptr<ICloudListSvc>()>;

@@ -13,12 +13,6 @@ constexpr UINT kCmdCloudListNothing = 6024;
 constexpr UINT kCmdCloudSyncHistory = 6408;
 constexpr UINT kCmdCloudSyncSettings = 26094;
 
-// The cloud service's command kinds of the first four commands (ICloudListSvc::DoCommand).
-constexpr int kCloudKindUpload = 0;
-constexpr int kCloudKindDownload = 1;
-constexpr int kCloudKindOrderInsurance = 4;
-constexpr int kCloudKindNothing = 5;
-
 class ICloudSyncCommands {
  public:
   virtual ~ICloudSyncCommands() = default;

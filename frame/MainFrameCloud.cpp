@@ -1,5 +1,6 @@
 // The main frame's commands of the symbol lists kept at the broker (6021 to 6024) and of the cloud
 // synchronisation (6408, 26094).
+#include "data/CloudListSvc.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "frame/CloudCommands.h"
