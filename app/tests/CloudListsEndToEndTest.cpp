@@ -36,7 +36,7 @@
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/MenuBarCommand.h"
-#include "trade/notices/ActPopupControl.h"
+#include "ext/ui/PopupControl.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ class CloudListsEndToEndTest : public ::testing::Test {
   }
   std::string NoticeText() const {
     CFrameMgr* frameMgr = program_.FrameMgr();
-    const CActPopupControl* popup = frameMgr->GetNoticePopup();
+    const CPopupControl* popup = frameMgr->GetNoticePopup();
     const CPopupEdit* box = popup != nullptr && !frameMgr->IsNoticePopupClosed() ? frameMgr->GetPopupEdit(popup) : nullptr;
     return box != nullptr ? box->GetText() : std::string();
   }
@@ -112,7 +112,7 @@ TEST_F(CloudListsEndToEndTest, DownloadMergesTheBrokersListsAndUploadSendsEveryL
   EXPECT_EQ(merged[1], before[1]);
   {
     // What the user sees of it: the notice at the screen's corner.
-    WindowPicture picture(const_cast<CActPopupControl*>(program_.FrameMgr()->GetNoticePopup()));
+    WindowPicture picture(const_cast<CPopupControl*>(program_.FrameMgr()->GetNoticePopup()));
     EXPECT_TRUE(picture.ok);
     EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "cloud-lists-download.png").string()));
   }
