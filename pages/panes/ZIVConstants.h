@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "ext/symbols/FieldNumbers.h"
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // The missing value of a column code or field (the smallest 32-bit integer).

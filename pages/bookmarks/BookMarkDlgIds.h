@@ -1,0 +1,15 @@
+#pragma once
+// Templates and controls of the bookmark dialogs.
+
+#include "platform/core/WinTypes.h"
+
+constexpr UINT kBMNameDlgTemplate = 25344;
+constexpr UINT kBMAddPageDlgTemplate = 25359;
+constexpr int kBMNameEdit = 1121;
+constexpr int kBMNameLabel = 1151;
+constexpr int kBMFolderTree = 1315;
+constexpr UINT kIdsBMOk = 37148;
+constexpr UINT kIdsBMCancel = 37149;
+// The add-page dialog's title and the label over its folder tree.
+constexpr UINT kIdsBMAddPageTitle = 62930;
+constexpr UINT kIdsBMAddPageFolders = 62997;
