@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameSettings.h"
+
 class CColorSet;
 class CMainFrame;
 class CRegistryStore;
 class CUrlMacros;
 
 // Where a main frame keeps its bookmark bar's selected group: the value below its settings key.
-inline constexpr const char* kBookmarkBarSection = "BMBar";
-inline constexpr const char* kBookmarkLastGroupValue = "LastGroup";
+inline constexpr const char* kBookmarkBarSection = kFrameBookmarkSection;
+inline constexpr const char* kBookmarkLastGroupValue = kValBookmarkLastGroup;
 // The group written for a frame without a bookmark bar.
 constexpr int kNoBookmarkGroup = -1;
 

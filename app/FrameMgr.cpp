@@ -789,9 +789,9 @@ void CFrameMgr::SaveBookmarkGroups() {
     MainLog()(kLogFailure).Write("CFrameMgr::SaveBookmarkGroups no user registry");
     return;
   }
-  // Main frames have no bookmark bar yet: each records that it has none.
+  // Each frame keeps the group its bar shows, looked up again in the file as it is now.
   std::vector<FrameBookmarkState> frames;
-  for (CMainFrame* frame : mainFrames_) frames.push_back({frame->GetSettingsKey(), std::nullopt});
+  for (CMainFrame* frame : mainFrames_) frames.push_back({frame->GetSettingsKey(), frame->GetBookmarkGroupToKeep()});
   if (!CFrameDataUtil::SaveBookmarkGroups(*store, frames))
     MainLog()(kLogFailure).Write("CFrameMgr::SaveBookmarkGroups not saved");
 }

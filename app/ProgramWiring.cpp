@@ -241,6 +241,7 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   };
   manager.anyFrameDisabled = [&frameMgr] { return frameMgr.IsAnyMainFrameDisabled() != FALSE; };
   manager.reloadFieldColors = [&frameMgr] { frameMgr.ReloadFieldColors(); };
+  manager.broadcastToFrames = [&frameMgr](UINT message) { frameMgr.BroadcastToMainFrames(message, 0, 0, FALSE); };
   manager.reloadSymbolColors = [&frameMgr] { frameMgr.ReloadSymbolColors(); };
   // The two hot keys, kept in the user data folder's minimode.xml.
   frameMgr.GetHotkeys().Load(CConfig::GetUserDataPath() + "/" + kMiniModeFile);
@@ -393,6 +394,7 @@ FrameAddressServices AddressServices() {
   addresses.expandUrlMacros = [](const std::string& text, const char* symbol) {
     return theApp.ExpandUrlMacros(text, symbol);
   };
+  addresses.collapseUrlMacros = [](const std::string& text) { return theApp.CollapseUrlMacros(text); };
   addresses.urlItem = [](int n) {
     std::string url;
     return ConfigXmlMgr().GetUrlItem(n, url) ? url : std::string();

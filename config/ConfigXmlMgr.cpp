@@ -94,6 +94,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_FillsReportBar", 6262}, {"sz_Map_FillsReportSettings", 6263},
     // The bottom news bar of the frame and its settings dialog.
     {"sz_Map_BottomNewsBar", 6253}, {"sz_Map_BottomNewsBarSettings", 6254},
+    // The bookmark bar of the frame.
+    {"sz_Map_BookmarkBar", 6217},
     // The mini trade window of the frame manager.
     {"sz_Map_MiniTrade", 6265},
     // The page dialogs (new, open), the play lists and the system parameters.

@@ -23,6 +23,10 @@ struct CommandIcon {
 
 // Freedesktop names, as the breeze theme carries them.
 constexpr CommandIcon kCommandIcons[] = {
+    // The bookmark bar: add the page, a bookmark, a folder.
+    {25343, "bookmark-new"},
+    {25357, "bookmarks"},
+    {25358, "folder"},
     // The charts' drawing tools.
     {7150, "edit-select"},
     {7151, "draw-line"},

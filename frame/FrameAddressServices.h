@@ -9,6 +9,8 @@
 struct FrameAddressServices {
   // The application's URL macro expansion; symbol null: no symbol given. Empty: the text stays as it is.
   std::function<std::string(const std::string& text, const char* symbol)> expandUrlMacros;
+  // The program's folders in an address turned back into their macros, as stored addresses keep them.
+  std::function<std::string(const std::string& text)> collapseUrlMacros;
   // The portal's rich-page address (a setting); empty: no link counts as a portal link.
   std::function<std::string()> portalAddress;
   // The configuration's URL item n (CConfigXmlMgr::GetUrlItem); empty when none.

@@ -54,6 +54,8 @@ struct FrameManagerServices {
   std::function<bool()> miniModeShown;
   // After the colour dialogs: every frame reloads its field or symbol colour table.
   std::function<void()> reloadFieldColors;
+  // Sends a message without parameters to every main frame (WM_BOOKMARKS_CHANGED after a bookmark change).
+  std::function<void(UINT message)> broadcastToFrames;
   std::function<void()> reloadSymbolColors;
   // The plug-in registry: opens the add-on plug-in a link's query names for the frame; 0 for an empty query.
   std::function<int(CMainFrame* frame, const std::string& query, BOOL show)> openAddOnPlugin;

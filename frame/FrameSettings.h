@@ -50,6 +50,7 @@ inline constexpr const char* kValSymbolImportFolder = "SymbolImportFolder";
 inline constexpr const char* kValTradeViewInit = "TradeViewInit";
 inline constexpr const char* kValZRHelpDocType = "szZRHelpDocType";
 inline constexpr const char* kValBookmarkVisible = "Visible";
+inline constexpr const char* kValBookmarkLastGroup = "LastGroup";
 
 // Defaults on load.
 constexpr int kDefBarSaved = 0;

@@ -1,5 +1,7 @@
 #include "frame/MainFrame.h"
 
+#include "frame/BookmarkBarIds.h"
+
 #include "frame/MatchReportBar.h"
 #include "pages/model/MatchReportBarData.h"
 #include "pages/model/NewsBarModeData.h"
@@ -325,6 +327,7 @@ BOOL CMainFrame::SetupCommandBars() {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() trade panes fail");
   LoadCustomBars();
   if (!CreateToolBars()) return FALSE;
+  if (!CreateBookmarkBar()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() no bookmark bar");
   // The layout store keeps bar ids, never bars: the custom bars are made again when the user changes them.
   barState_.SetToolBarSource([this] { return AllToolBars(); });
   barState_.SetMenuBar(menuBar_.get());
@@ -509,6 +512,7 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* param) {
   ApplyBarSettings(0);
   PostTradeReportRelayout();
   SwitchWorkspace(0, FALSE, FALSE);
+  LoadBookmarkBar();
   // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
   const FrameLoginServices& loginServices = GetFrameLoginServices();
   if (loginServices.appInitDone && loginServices.appInitDone()) OpenWorkspaceStartPage(TRUE);
@@ -619,6 +623,9 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   const int newKind = GetTabKind(key);
   if (newKind != oldKind)
     SendToDescendants(newKind == kWorkspaceKindOrderReturn ? WM_PANE_COLORS_CHANGED_ALT : WM_PANE_COLORS_CHANGED, 0, 0);
+  // The trade workspace shows no bookmark bar; leaving it brings the bar back as the frame keeps it.
+  if (newKind != oldKind && (newKind == kWorkspaceKindTrade || oldKind == kWorkspaceKindTrade)) LoadBookmarkBar();
+  BroadcastKChartRefresh(TRUE);
   RecalcLayout();
   if (redraw) Invalidate();
   target->UpdateTitle(FALSE);
@@ -851,8 +858,9 @@ std::vector<CToolBar*> CMainFrame::AllToolBars() const {
   for (const auto& bar : toolBars_) {
     if (bar) bars.push_back(bar.get());
   }
-  // The group-view bar is laid out and stored with the tool bars.
+  // The group-view bar and the bookmark bar are laid out and stored with the tool bars.
   if (groupViewBar_) bars.push_back(groupViewBar_.get());
+  if (bookmarkBar_) bars.push_back(bookmarkBar_.get());
   return bars;
 }
 
@@ -984,6 +992,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (OnTradeMenuCommand(id)) return TRUE;
   if (OnTradeCommand(id)) return TRUE;
+  if (OnBookmarkCommand(id, lParam)) return TRUE;
   if (OnFrameCommand(id, lParam)) return TRUE;
   if (OnFillsBarCommand(id)) return TRUE;
   if (OnBottomNewsBarCommand(id)) return TRUE;
@@ -1007,6 +1016,7 @@ BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (header == nullptr || header->code != kNotifyExecute) return CWnd::OnNotify(wParam, lParam, result);
   const UINT id = static_cast<UINT>(header->idFrom);
   if (OnMessageNotify(id, result)) return TRUE;
+  if (OnBookmarkGroupChosen(id)) return TRUE;
   if (OnListSelectorNotify(id, header->hwndFrom, result)) return TRUE;
   if (id < kSymbolBoxId || id > kSymbolPage2Id) return CWnd::OnNotify(wParam, lParam, result);
   CNUXSymbolComboBox* box = GetSymbolBox();
@@ -1023,6 +1033,9 @@ BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_BOOKMARKS_CHANGED:
+      LoadBookmarkBar();
+      return 0;
     case WM_MAINFRAME_OPENLINK: {
       const char* link = reinterpret_cast<const char*>(wParam);
       if (link == nullptr && lParam == kOpenLinkPendingText) link = pendingText_.c_str();
@@ -1186,6 +1199,7 @@ void CMainFrame::CloseFrame() {
 void CMainFrame::SaveFrameState() {
   settings_.SaveDispMode(fullScreenState_);
   SaveCustomBars();
+  SaveBookmarkBarState();
   // The layout is kept only from a page workspace; the values always.
   barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());
   if (!settings_.SaveSettings(values_, paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE)))

@@ -30,6 +30,7 @@
 #include "config/ColorSet.h"
 #include "ext/alerts/ZRSymbolAlertInsp.h"
 #include "pages/AutoPlayer.h"
+#include "pages/bookmarks/BookMarkPopups.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/RecentFileMgr.h"
 #include "pages/document/kvDocTemplate.h"
@@ -230,6 +231,40 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL IsBottomNewsBarWanted() const { return values_.showBottomNewsBar != 0 ? TRUE : FALSE; }
   // Commands 6253 (the bar on and off) and 6254 (its settings dialog).
   bool OnBottomNewsBarCommand(UINT id);
+
+  // --- The bookmark bar (MainFrameBookmarks.cpp) ---
+  // Made with the frame: built from the registry once connected, else an empty bar of its three buttons.
+  BOOL CreateBookmarkBar();
+  // Reads "LastGroup" and "Visible" of "BMBar" and builds the bar (a change of the bookmark file, of the trade-bar
+  // state or of the workspace's kind).
+  BOOL LoadBookmarkBar();
+  // The group's entries as buttons (a group past the list shows group 0), the group combo filled, the bar shown
+  // when asked and not in full screen. FALSE, the bar hidden, in the trade workspace.
+  BOOL BuildBookmarkBar(int group, BOOL visible);
+  CKVToolBar* GetBookmarkBar() const { return bookmarkBar_.get(); }
+  BOOL IsBookmarkBarShown() const;
+  // The combo's selection (-1 without a bar or a group).
+  int GetBookmarkGroup() const;
+  const std::vector<std::string>& GetBookmarkGroups() const { return bookmarkGroups_; }
+  // What a group edit keeps for this frame: the index, in the file as it is now, of the group the combo shows
+  // (0 when that name is gone); nothing without a bar.
+  std::optional<int> GetBookmarkGroupToKeep() const;
+  void SaveBookmarkBarState();
+  // Opens an ITEM's address in the frame; FALSE for another element.
+  BOOL OpenBookmark(const TBBOOKMARKCMD& entry);
+  // Every frame rebuilds its bar.
+  void BroadcastBookmarksChanged();
+  // 25343: the active page (saved first when the user agrees) through the add-page dialog into the group.
+  void AddPageToBookmarks();
+  // 6217: shows or hides the bar; the bar stays while the quick bar is hidden (62962).
+  void ToggleBookmarkBar();
+  const BMCommandMap& GetBookmarkBarMap() const { return bookmarkBarMap_; }
+  const BMCommandMap& GetBookmarkPopupMap() const { return bookmarkPopupMap_; }
+  bool OnBookmarkCommand(UINT id, LPARAM lParam);
+  bool OnBookmarkGroupChosen(UINT id);
+  bool UpdateBookmarkCommand(CCmdUI& cmdUI) const;
+  // Sends WM_KCHART_REFRESH (wParam: the flag) to every window below the active view's page window.
+  void BroadcastKChartRefresh(WPARAM flag);
   bool UpdateBottomNewsBarCommand(CCmdUI& cmdUI) const;
   // Commands 6021 to 6024 (the symbol lists kept at the broker), 6408 and 26094 (the cloud synchronisation).
   bool OnCloudCommand(UINT id);
@@ -1041,6 +1076,13 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The location and parameter of each trade menu item of the menu bar, by command id.
   std::map<UINT, TradeMenuControlRecord> tradeMenuControls_;
   std::unique_ptr<CToolBar> groupViewBar_;
+  std::unique_ptr<CKVToolBar> bookmarkBar_;
+  BMCommandMap bookmarkBarMap_;
+  BMCommandMap bookmarkPopupMap_;
+  std::vector<std::string> bookmarkGroups_;
+  int bookmarkGroup_ = -1;
+  BOOL CreateBookmarkBarWindow();
+  void FillBookmarkGroups();
   // The group-view bar's look (after the bar: it goes first).
   // The look outlives the hook whose handlers draw with it.
   std::unique_ptr<CGroupDocBarTheme> groupViewBarTheme_;

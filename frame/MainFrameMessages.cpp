@@ -487,6 +487,7 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   if (UpdateFillsBarCommand(cmdUI)) return true;
   if (UpdateBottomNewsBarCommand(cmdUI)) return true;
   if (UpdateCloudCommand(cmdUI)) return true;
+  if (UpdateBookmarkCommand(cmdUI)) return true;
   for (const ToolBarToggle& toggle : kToolBarToggles) {
     if (toggle.command != id) continue;
     const CKVToolBar* bar = GetToolBar(toggle.slot);

@@ -17,6 +17,7 @@
 
 #include <pugixml.hpp>
 
+#include "frame/BookmarkBarIds.h"
 #include "app/AppConstants.h"
 #include "config/BaseXMLInfo.h"
 #include "config/Config.h"
@@ -169,6 +170,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdFillsReportBar, kCmdFillsReportSettings,
       // The bottom news bar and its settings dialog.
       kCmdShowBottomNewsBar, kCmdBottomNewsBarSettings,
+      // The bookmark bar.
+      kCmdToggleBookmarkBar,
       // The mini trade window.
       6265,
       // The symbol lists kept at the broker: upload, download, and the order-insurance settings' upload.

@@ -19,6 +19,7 @@
 #include "app/ShellConstants.h"
 #include "app/tests/DemoCommandWalk.h"
 #include "ext/ui/IEBrowserWnd.h"
+#include "frame/BookmarkBarIds.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -43,8 +44,15 @@ struct Command {
   Source source;
   UINT id;
   std::string path;
-  int slot = -1;  // the tool bar's slot
+  int slot = -1;  // the tool bar's slot (kBookmarkBarSlot: the bookmark bar)
 };
+
+// The bookmark bar is no slot bar: its own buttons are walked too (its entries open the user's bookmarks).
+constexpr int kBookmarkBarSlot = -2;
+
+CKVToolBar* WalkedBar(CMainFrame* frame, int slot) {
+  return slot == kBookmarkBarSlot ? frame->GetBookmarkBar() : frame->GetToolBar(slot);
+}
 
 // The commands that end the trade or the whole session run after all others.
 bool EndsTheSession(UINT id) {
@@ -79,6 +87,10 @@ class DemoCommandsWalkTest : public ::testing::Test {
         commands.push_back({Source::ToolBar, id, "bar " + std::to_string(slot) + "/" + bar->GetButtonText(id), slot});
       }
     }
+    if (CKVToolBar* bookmarks = frame->GetBookmarkBar()) {
+      for (UINT id : {kCmdBookmarkMenu, kCmdBookmarkAddPage})
+        commands.push_back({Source::ToolBar, id, "bookmark bar/" + bookmarks->GetButtonText(id), kBookmarkBarSlot});
+    }
     std::vector<MenuCommand> tray;
     EXPECT_TRUE(OpenTrayMenu([&tray](const CMenu& menu) {
       CollectMenuCommands(menu, std::string(), tray);
@@ -97,7 +109,7 @@ class DemoCommandsWalkTest : public ::testing::Test {
             << c.path << " was not chosen but is not greyed";
         return false;
       case Source::ToolBar: {
-        CKVToolBar* bar = frame->GetToolBar(c.slot);
+        CKVToolBar* bar = WalkedBar(frame, c.slot);
         bar->UpdateCommandUI();
         if (!bar->IsButtonEnabled(c.id)) return false;
         // A button that holds a control (the symbol box) is the control's, not a command.

@@ -1,0 +1,156 @@
+// The main frame's bookmark bar in the demo, through the program's own start-up: a new user's bar shows the
+// configured group, opens its pages with a click, takes the shown page through the add-page dialog, drops a
+// folder's entries down and opens them, keeps its group and visibility, and stands aside in the trade workspace.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frame/BookmarkBarIds.h"
+#include "frame/KVToolBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "pages/bookmarks/BookMarkAddPageDlg.h"
+#include "pages/bookmarks/BookMarkDlgIds.h"
+#include "pages/bookmarks/BookMarkStore.h"
+#include "pages/document/kvDoc.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ShowsPage(CMainFrame* frame, const std::string& fileName) {
+  return PumpMessagesUntil(
+      [&] {
+        CkvDoc* shown = frame->GetActiveDocument();
+        return shown != nullptr && fs::path(shown->GetTarget()).filename() == fileName;
+      },
+      kDemoWaitMs);
+}
+
+std::string Shown(CMainFrame* frame) {
+  CkvDoc* shown = frame->GetActiveDocument();
+  return shown != nullptr ? shown->GetTarget() : "none";
+}
+
+class BookmarkBarEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = program_.StartLoggedInSized(1400, 900);
+    ASSERT_NE(frame_, nullptr);
+    bar_ = frame_->GetBookmarkBar();
+    ASSERT_NE(bar_, nullptr);
+  }
+
+  DemoProgram program_{"bookmark-bar"};
+  CMainFrame* frame_ = nullptr;
+  CKVToolBar* bar_ = nullptr;
+};
+
+TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
+  // A new user's file: the demo's configured group first, then the five empty ones.
+  ASSERT_TRUE(fs::exists(BMGetFilePath()));
+  ASSERT_EQ(frame_->GetBookmarkGroups().size(), 6u);
+  EXPECT_EQ(frame_->GetBookmarkGroups()[0], "示範頁面");
+  EXPECT_EQ(frame_->GetBookmarkGroup(), 0);
+  EXPECT_EQ(bar_->GetButtonText(kCmdBookmarkEntryFirst), "示範頁面組");
+  EXPECT_EQ(bar_->GetButtonText(kCmdBookmarkEntryFirst + 1), "報價表");
+  EXPECT_EQ(bar_->GetButtonTip(kCmdBookmarkEntryFirst + 5), "個股基本資料");
+
+  // Hidden at first ("Visible" 0); the View menu's command shows it.
+  EXPECT_FALSE(frame_->IsBookmarkBarShown());
+  frame_->SendMessage(WM_COMMAND, kCmdToggleBookmarkBar, 0);
+  ASSERT_TRUE(frame_->IsBookmarkBarShown());
+
+  // A click on a bookmark opens its page.
+  bar_->UpdateCommandUI();
+  ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkEntryFirst + 1));
+  ASSERT_TRUE(ShowsPage(frame_, "Quotes.kvp")) << Shown(frame_);
+
+  // 25343 takes the shown page through the add-page dialog; its title is taken in the group, so "(1)" follows.
+  std::string proposed;
+  {
+    ResponderScope answers([&](const ModalRequest& request) -> int {
+      auto* dialog = dynamic_cast<CBookMarkAddPageDlg*>(request.dialog);
+      if (dialog == nullptr) return IDCANCEL;
+      proposed = dialog->GetName();
+      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      return dialog->GetEndResult();
+    });
+    bar_->UpdateCommandUI();
+    ASSERT_TRUE(bar_->IsButtonEnabled(kCmdBookmarkAddPage));
+    ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkAddPage));
+  }
+  EXPECT_EQ(proposed, "報價表(1)");
+  const UINT added = kCmdBookmarkEntryFirst + 6;
+  ASSERT_EQ(bar_->GetButtonText(added), "報價表(1)") << "every frame rebuilt its bar";
+
+  // Another page first, then the new bookmark opens Quotes again.
+  ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkEntryFirst + 2));
+  ASSERT_TRUE(ShowsPage(frame_, "Ticks.kvp")) << Shown(frame_);
+  ASSERT_TRUE(bar_->ClickButton(added));
+  ASSERT_TRUE(ShowsPage(frame_, "Quotes.kvp")) << Shown(frame_);
+
+  // The new bookmark filed into a new folder of the group (the whole model rewritten), and the bars told.
+  BMCategories categories;
+  BMLoadCategories(categories);
+  ASSERT_EQ(categories[0].children.size(), 7u);
+  auto folder = std::make_shared<TBBOOKMARKFOLDER>(kBMKindFolder, "我的頁面");
+  folder->children.push_back(categories[0].children.back());
+  categories[0].children.back() = folder;
+  ASSERT_TRUE(BMSaveCategories(categories, nullptr));
+  frame_->SendMessage(WM_BOOKMARKS_CHANGED);
+  ASSERT_EQ(bar_->GetButtonText(added), "我的頁面");
+  ASSERT_TRUE(bar_->HasButtonDropDown(added));
+  CMenu dropped;
+  dropped.CreatePopupMenu();
+  ASSERT_TRUE(bar_->FillDropDownMenu(added, dropped));
+  ASSERT_EQ(dropped.GetMenuItemCount(), 1);
+  EXPECT_EQ(dropped.GetMenuString(0, MF_BYPOSITION), "報價表(1)");
+  EXPECT_EQ(dropped.GetMenuItemID(0), kCmdBookmarkPopupFirst);
+  ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkEntryFirst + 2));
+  ASSERT_TRUE(ShowsPage(frame_, "Ticks.kvp")) << Shown(frame_);
+  frame_->SendMessage(WM_COMMAND, dropped.GetMenuItemID(0), 0);
+  ASSERT_TRUE(ShowsPage(frame_, "Quotes.kvp")) << Shown(frame_);
+  EXPECT_TRUE(frame_->WriteScreenshot((PictureFolder() / "bookmark-bar.png").string()));
+}
+
+TEST_F(BookmarkBarEndToEndTest, TheBarKeepsItsGroupAndStandsAsideInTheTradeWorkspace) {
+  CAppRegConfig& config = frame_->GetRegConfig();
+  const struct {
+    const char* name;
+    int saved;
+    int selected;
+  } rows[] = {{"a saved group", 1, 1}, {"a group beyond the list", 9, 0}, {"a negative group", -1, 0}};
+  for (const auto& row : rows) {
+    ASSERT_TRUE(config.RegConfigSaveInt("BMBar", "LastGroup", row.saved));
+    ASSERT_TRUE(config.RegConfigSaveInt("BMBar", "Visible", 1));
+    frame_->SendMessage(WM_BOOKMARKS_CHANGED);
+    EXPECT_EQ(frame_->GetBookmarkGroup(), row.selected) << row.name;
+    EXPECT_TRUE(frame_->IsBookmarkBarShown()) << row.name;
+  }
+
+  frame_->SendMessage(WM_COMMAND, kCmdActivateWorkspaceFirst + kTradeWorkspaceKey, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frame_->GetCurWorkspace() == kTradeWorkspaceKey; }, kDemoWaitMs));
+  EXPECT_FALSE(frame_->IsBookmarkBarShown()) << "the trade workspace shows no bookmark bar";
+  frame_->SendMessage(WM_BOOKMARKS_CHANGED);
+  EXPECT_FALSE(frame_->IsBookmarkBarShown()) << "whatever Visible says";
+  frame_->SendMessage(WM_COMMAND, kCmdActivateWorkspaceFirst, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frame_->GetCurWorkspace() == 0; }, kDemoWaitMs));
+  EXPECT_TRUE(frame_->IsBookmarkBarShown());
+
+  // Hidden by the user and kept so at the frame's close.
+  frame_->SendMessage(WM_COMMAND, kCmdToggleBookmarkBar, 0);
+  EXPECT_FALSE(frame_->IsBookmarkBarShown());
+  frame_->SaveFrameState();
+  EXPECT_EQ(config.RegConfigLoadInt("BMBar", "Visible", 9), 0);
+  EXPECT_EQ(config.RegConfigLoadInt("BMBar", "LastGroup", 9), 0);
+}
+
+}  // namespace
