@@ -809,6 +809,8 @@ void CMainFrame::RecalcLayout() {
     if (bar->GetSafeHwnd() != nullptr && barState_.GetBarPosition(static_cast<UINT>(bar->GetDlgCtrlID())) < 0)
       topBars.push_back(bar);
   }
+  // The bookmark bar keeps its own visibility ("BMBar"), not the bar layout's: it takes the row under them.
+  if (bookmarkBar_ && bookmarkBar_->GetSafeHwnd() != nullptr) topBars.push_back(bookmarkBar_.get());
   for (CToolBar* bar : topBars) {
     if (!bar->IsWindowVisible()) continue;
     const int height = bar->GetBarHeight();
@@ -858,9 +860,8 @@ std::vector<CToolBar*> CMainFrame::AllToolBars() const {
   for (const auto& bar : toolBars_) {
     if (bar) bars.push_back(bar.get());
   }
-  // The group-view bar and the bookmark bar are laid out and stored with the tool bars.
+  // The group-view bar is laid out and stored with the tool bars.
   if (groupViewBar_) bars.push_back(groupViewBar_.get());
-  if (bookmarkBar_) bars.push_back(bookmarkBar_.get());
   return bars;
 }
 
@@ -1293,7 +1294,7 @@ void CMainFrame::SaveCustomBars() const {
 void CMainFrame::ApplyBarSettings(int /*key*/) {
   const BOOL extra = g_pStockMgr != nullptr && g_pStockMgr->IsExtraCommandOn() ? TRUE : FALSE;
   barState_.ApplyBarSettings(fullScreenState_, tradeBarState_, values_.showEasyBar, extra,
-                             settings_.LoadBookmarkVisible());
+                             BookmarkBarWanted());
   // The rule that hides the menu bar is for a kit whose menus live elsewhere; here the menu bar carries the
   // configured menus and is the way to the frame's commands, so it stays shown.
   if (menuBar_ && fullScreenState_ == kFullScreenOff) menuBar_->SetVisible(TRUE);

@@ -243,6 +243,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL BuildBookmarkBar(int group, BOOL visible);
   CKVToolBar* GetBookmarkBar() const { return bookmarkBar_.get(); }
   BOOL IsBookmarkBarShown() const;
+  // Whether the bar is to show when the bars are laid out: "Visible" says so and the trade workspace is not shown.
+  BOOL BookmarkBarWanted() const;
   // The combo's selection (-1 without a bar or a group).
   int GetBookmarkGroup() const;
   const std::vector<std::string>& GetBookmarkGroups() const { return bookmarkGroups_; }

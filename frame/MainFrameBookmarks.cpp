@@ -160,6 +160,10 @@ BOOL CMainFrame::IsBookmarkBarShown() const {
   return bookmarkBar_ && bookmarkBar_->GetSafeHwnd() != nullptr && bookmarkBar_->IsWindowVisible() ? TRUE : FALSE;
 }
 
+BOOL CMainFrame::BookmarkBarWanted() const {
+  return settings_.LoadBookmarkVisible() != 0 && GetTabKind(curWorkspace_) != kWorkspaceKindTrade ? TRUE : FALSE;
+}
+
 void CMainFrame::SaveBookmarkBarState() {
   if (!bookmarkBar_ || bookmarkBar_->GetSafeHwnd() == nullptr || !settings_.IsOpen()) return;
   CAppRegConfig& config = settings_.GetRegConfig();

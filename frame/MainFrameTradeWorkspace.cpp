@@ -124,6 +124,8 @@ BOOL CMainFrame::SwitchToTradeWorkspace(int key, BOOL redraw, BOOL freeze) {
   EndAutoPlay();
   if (previous != key) prevWorkspace_ = previous;
   if (!SwitchWorkspace(key, redraw, freeze)) return FALSE;
+  // The trade document's frame may have made the key current already: the bookmark bar goes here in any case.
+  LoadBookmarkBar();
   if (tradeGroupWindow_ != nullptr) tradeGroupWindow_->OnWorkspaceChanged();
   return TRUE;
 }

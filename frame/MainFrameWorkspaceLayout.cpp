@@ -48,7 +48,7 @@ void CMainFrame::RestoreLayoutBars() {
   if (!barState_.LoadBarState(settings_)) barState_.ApplyDefaultBarLayout();
   const BOOL extra = g_pStockMgr != nullptr && g_pStockMgr->IsExtraCommandOn() ? TRUE : FALSE;
   barState_.ApplyBarVisibility(fullScreenState_, tradeBarState_, values_.showEasyBar, extra,
-                               settings_.LoadBookmarkVisible());
+                               BookmarkBarWanted());
   // The menu bar carries the frame's menus here (see ApplyBarSettings): it stays shown outside full screen.
   if (menuBar_ && fullScreenState_ == kFullScreenOff) menuBar_->SetVisible(TRUE);
   if (helpPaneHiddenByLayout_ != 0 && paneManager_) {

@@ -563,8 +563,12 @@ TEST_F(FrameMgrTrayMenuTest, TheMainFramesTextAndTheHtmlServicesWithoutTheirWind
   EXPECT_TRUE(std::filesystem::exists(CConfig::GetUserDataPath() + "/" + CHtmlDataStore::FileName(theApp.GetLangText())));
 }
 
-TEST_F(FrameMgrTrayMenuTest, BookmarkGroupsOfFramesWithoutABarAreSavedAsNone) {
+TEST_F(FrameMgrTrayMenuTest, BookmarkGroupsOfFramesAreTheGroupsTheirBarsShow) {
   ASSERT_TRUE(frameMgr_->CreateMainFrames(1, nullptr));
+  // The second frame's bar shows the third group; a group past the list shows the first.
+  const int shown[2] = {9, 2};
+  const int kept[2] = {0, 2};
+  for (int n = 0; n < 2; ++n) ASSERT_TRUE(frameMgr_->GetMainFrame(n)->BuildBookmarkBar(shown[n], TRUE));
   frameMgr_->SaveBookmarkGroups();
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   ASSERT_NE(store, nullptr);
@@ -573,7 +577,7 @@ TEST_F(FrameMgrTrayMenuTest, BookmarkGroupsOfFramesWithoutABarAreSavedAsNone) {
     std::optional<RegValue> value = store->GetValue(key, kBookmarkLastGroupValue);
     ASSERT_TRUE(value.has_value()) << key;
     ASSERT_TRUE(value->AsDword().has_value());
-    EXPECT_EQ(static_cast<int>(*value->AsDword()), kNoBookmarkGroup) << "frame " << n;
+    EXPECT_EQ(static_cast<int>(*value->AsDword()), kept[n]) << "frame " << n;
   }
 }
 
