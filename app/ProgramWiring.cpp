@@ -271,6 +271,11 @@ FrameMenuServices MenuServices(CFrameMgr& frameMgr) {
     return menus;
   };
   menus.moduleMap = [&frameMgr](int mapId, CKVMap& out) { return frameMgr.GetModuleMap(mapId, out) != FALSE; };
+  menus.hasUIFunc = [](const std::string& address) {
+    const CWebCookies* cookies = theApp.GetWebCookies();
+    std::string link = address;
+    return cookies != nullptr && cookies->HasUIFunc(link) != FALSE;
+  };
   menus.symbolMenuDefinition = [&frameMgr](int type, int subType, const std::string& symbolId) -> const CBaseXMLInfo* {
     return frameMgr.SymbolMenuDefinition(type, subType, symbolId);
   };

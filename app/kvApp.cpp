@@ -58,6 +58,7 @@
 #include "modes/ModeSheetHooks.h"
 #include "pages/modules/FXTableViewWnd.h"
 #include "pages/modules/LinkViewWnd.h"
+#include "pages/modules/NavigationViewWnd.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -808,6 +809,7 @@ void CkvApp::InstallModelHooks() {
   });
   // A link page (module 4) shows the members of a symbol group as links.
   REGISTER_RUNTIME_CLASS(CLinkViewWnd);
+  REGISTER_RUNTIME_CLASS(CNavigationViewWnd);
   // Reports with stacked cells: the control, its rows and its cells are named by the report configuration.
   REGISTER_RUNTIME_CLASS(CVeskaVariantReportCtrl);
   REGISTER_RUNTIME_CLASS(CVeskaVariantReportRow);

@@ -23,6 +23,8 @@ struct FrameMenuServices {
   std::function<bool(const std::string& name, UINT* command)> commandByName;
   // A module map of the configuration by id; false when there is none.
   std::function<bool(int mapId, CKVMap& out)> moduleMap;
+  // Whether the login's user functions grant an address that asks for one.
+  std::function<bool(const std::string& address)> hasUIFunc;
   // The configuration's symbol context-menu definition for a symbol type and sub-type, with the symbol's own
   // entitlement and profile items for the symbol id (empty: none); null when none.
   std::function<const CBaseXMLInfo*(int type, int subType, const std::string& symbolId)> symbolMenuDefinition;

@@ -265,6 +265,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   bool OnBookmarkCommand(UINT id, LPARAM lParam);
   bool OnBookmarkGroupChosen(UINT id);
   bool UpdateBookmarkCommand(CCmdUI& cmdUI) const;
+  // IPaneMainFrame: the module maps for the navigation windows, and the login's user functions.
+  BOOL GetNavigationMap(int id, NavigationMap& map) const override;
+  BOOL HasUIFunc(const std::string& address) const override;
   // Sends WM_KCHART_REFRESH (wParam: the flag) to every window below the active view's page window.
   void BroadcastKChartRefresh(WPARAM flag);
   bool UpdateBottomNewsBarCommand(CCmdUI& cmdUI) const;

@@ -295,3 +295,19 @@ void CMainFrame::RunPageNoList() {
   CPageNoListDlg dialog(this);
   kvDoModal(&dialog);
 }
+
+BOOL CMainFrame::GetNavigationMap(int id, NavigationMap& map) const {
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  CKVMap found;
+  if (!menuServices.moduleMap || !menuServices.moduleMap(id, found)) return FALSE;
+  map.title = found.name;
+  map.columns = found.columns;
+  map.nodes.clear();
+  for (const CNode& node : found.Nodes()) map.nodes.push_back({node.name, node.link, node.accFlag});
+  return TRUE;
+}
+
+BOOL CMainFrame::HasUIFunc(const std::string& address) const {
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  return menuServices.hasUIFunc && menuServices.hasUIFunc(address) ? TRUE : FALSE;
+}

@@ -1,5 +1,7 @@
 #include "pages/modules/FXTableViewWnd.h"
 
+#include "platform/ui/Menu.h"
+
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "pages/panes/PaneMessages.h"

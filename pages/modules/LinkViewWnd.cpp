@@ -154,10 +154,12 @@ void CLinkViewWnd::OpenLink(int index) {
 
 // ---- Colours and font --------------------------------------------------------------------------------------
 
-void CLinkViewWnd::ApplyColors() {
-  CColorSet* colors = GetWndColorSet(this);
+void CLinkViewWnd::ApplyColors() { ApplyGridColors(this, m_grid); }
+
+void CLinkViewWnd::ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid) {
+  CColorSet* colors = GetWndColorSet(owner);
   if (colors == nullptr) return;
-  m_grid.SetColors(colors->GetActiveStyle(), colors->GetColor(kLinkViewColorBack),
+  grid.SetColors(colors->GetActiveStyle(), colors->GetColor(kLinkViewColorBack),
                    colors->GetColor(kLinkViewColorCaption), colors->GetColor(kLinkViewColorCaptionBorder),
                    colors->GetColor(kLinkViewColorText), kLinkViewSpareValue, colors->GetColor(kLinkViewColorCellFill),
                    colors->GetColor(kLinkViewColorCellBorder), colors->GetColor(kLinkViewColorSpareA),
@@ -263,9 +265,9 @@ LRESULT CLinkViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- Printing ----------------------------------------------------------------------------------------------
 
-void CLinkViewWnd::PrintHeader(CDC* dc, CPrintInfo* info) {
+void CLinkViewWnd::PrintHeader(CWnd* owner, CKVLinkGridWnd& grid, CDC* dc, CPrintInfo* info) {
   CRect client;
-  m_grid.GetClientRect(&client);
+  grid.GetClientRect(&client);
   if (client.IsRectEmpty()) return;
   // The header is drawn at twice the client size.
   const int oldMode = dc->SetMapMode(MM_ANISOTROPIC);
@@ -274,12 +276,12 @@ void CLinkViewWnd::PrintHeader(CDC* dc, CPrintInfo* info) {
   CFontRef font;
   CFontMgr2::GetTextFontRef(0, &font);
   CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
-  CColorSet* colors = GetWndColorSet(this);
+  CColorSet* colors = GetWndColorSet(owner);
   const COLORREF oldText = dc->SetTextColor(colors != nullptr ? colors->GetColor(kLinkViewColorPrintHeader) : 0);
   const COLORREF oldBack = dc->SetBkColor(RGB(255, 255, 255));
   const int right = dc->GetDeviceCaps(HORZRES) / 2 - kLinkViewPrintHeaderLeft;
   CRect line(kLinkViewPrintHeaderLeft, kLinkViewPrintHeaderTop, right, kLinkViewPrintHeaderTop + kLinkViewPrintHeaderLine);
-  if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) {
+  if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(owner))) {
     CRect box = line;
     dc->DrawText(main->GetWindowText(), &box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
   }
@@ -301,9 +303,13 @@ void CLinkViewWnd::PrintHeader(CDC* dc, CPrintInfo* info) {
 }
 
 void CLinkViewWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* info) {
+  PrintGrid(this, m_grid, dc, printRange, info);
+}
+
+void CLinkViewWnd::PrintGrid(CWnd* owner, CKVLinkGridWnd& grid, CDC* dc, int printRange, CPrintInfo* info) {
   if (dc == nullptr) return;
   CRect client;
-  m_grid.GetClientRect(&client);
+  grid.GetClientRect(&client);
   if (client.IsRectEmpty()) return;
   const int width = dc->GetDeviceCaps(HORZRES);
   const int height = dc->GetDeviceCaps(VERTRES);
@@ -314,9 +320,9 @@ void CLinkViewWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrin
   CPoint offset(0, 0);
   if (printRange >= kLinkViewPrintModeDropFirst && printRange <= kLinkViewPrintModeDropLast)
     offset = CPoint((width - client.Width() * scale) / 2, kLinkViewPrintDrop);
-  if (info != nullptr) PrintHeader(dc, info);
+  if (info != nullptr) PrintHeader(owner, grid, dc, info);
   const CPoint origin = dc->GetViewportOrg();
   dc->SetViewportOrg(origin.x + offset.x, origin.y + offset.y);
-  m_grid.Print(dc, scale);
+  grid.Print(dc, scale);
   dc->SetViewportOrg(origin.x, origin.y);
 }

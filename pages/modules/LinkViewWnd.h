@@ -43,6 +43,10 @@ class CLinkViewWnd : public CChildViewWnd {
   void LoadGroup();
   // The grid takes the colours of the window's colour set, and its font the largest size.
   void ApplyColors();
+  // The link grids' colours from the owner's colour set, and their print: the grid as large as the paper allows
+  // under a header of the frame's title, the page and the time.
+  static void ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid);
+  static void PrintGrid(CWnd* owner, CKVLinkGridWnd& grid, CDC* dc, int printRange, CPrintInfo* info);
   void ApplyFont();
   // Opens the member at the grid's index through the main frame.
   void OpenLink(int index);
@@ -71,7 +75,7 @@ class CLinkViewWnd : public CChildViewWnd {
  private:
   // The same display names as the grid holds (count, and each name among the grid's).
   bool GridHolds(const std::vector<std::string>& names) const;
-  void PrintHeader(CDC* dc, CPrintInfo* info);
+  static void PrintHeader(CWnd* owner, CKVLinkGridWnd& grid, CDC* dc, CPrintInfo* info);
 
   CKVLinkGridWnd m_grid;
   CFontSize m_fontSize;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/modules/NavigationMap.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Cursor.h"
 
@@ -127,6 +128,10 @@ class IPaneMainFrame {
   virtual void HideAlertInspector() {}
   // Stores a text for a numbered function and runs it.
   virtual void PostFunction(int /*code*/, const std::string& /*param*/) {}
+  // The module map of that id (FALSE when the configuration has none), and whether the login's user functions
+  // grant an address that asks for one (";EXCHAUTH:").
+  virtual BOOL GetNavigationMap(int /*id*/, NavigationMap& /*map*/) const { return FALSE; }
+  virtual BOOL HasUIFunc(const std::string& /*address*/) const { return FALSE; }
   // Hides the frame's trade docking pane, docked or floating (through its status bar); a page that shows its
   // own trade pane asks it.
   virtual void HideTradeDockPane() {}

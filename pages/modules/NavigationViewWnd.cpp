@@ -1,0 +1,207 @@
+#include "pages/modules/NavigationViewWnd.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "config/FontMgr2.h"
+#include "controls/LinkGridConstants.h"
+#include "controls/LinkGridWnd.h"
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "pages/document/kvDoc.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "pages/modules/LinkViewConstants.h"
+#include "pages/modules/LinkViewWnd.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/Menu.h"
+
+namespace {
+// The main frame's numbered function that opens a link.
+constexpr int kNavigationOpenFunction = 50;
+constexpr const char* kExchangeGrantMark = ";EXCHAUTH:";
+}  // namespace
+
+CNavigationViewWnd::CNavigationViewWnd() = default;
+
+CNavigationViewWnd::Param CNavigationViewWnd::ParseParam(const std::string& text) {
+  Param param;
+  std::string map = text;
+  const size_t suffix = text.find(kLinkViewSuffixMark, 1);
+  if (suffix != std::string::npos) {
+    param.suffix = text.substr(suffix);
+    map = text.substr(0, suffix);
+  }
+  const size_t comma = map.find(kLinkViewFieldMark);
+  param.mapId = std::atoi(map.substr(0, comma).c_str());
+  if (comma != std::string::npos && comma > 0) param.columns = std::max(0, std::atoi(map.substr(comma + 1).c_str()));
+  return param;
+}
+
+std::vector<NavigationNode> CNavigationViewWnd::VisibleNodes(const std::vector<NavigationNode>& nodes,
+                                                             int orderReturnClass,
+                                                             const std::function<bool(const std::string&)>& hasUIFunc) {
+  std::vector<NavigationNode> kept;
+  for (const NavigationNode& node : nodes) {
+    if (node.accFlag != 0 && (node.accFlag & orderReturnClass) == 0) continue;
+    if (node.address.find(kExchangeGrantMark) != std::string::npos && !(hasUIFunc && hasUIFunc(node.address)))
+      continue;
+    kept.push_back(node);
+  }
+  return kept;
+}
+
+BOOL CNavigationViewWnd::Refresh() {
+  CkvDoc* document = GetDocument();
+  const Param param = ParseParam(document != nullptr ? document->GetParam() : std::string());
+  m_suffix = param.suffix;
+  const IPaneMainFrame* main = GetPaneMainFrame(this);
+  NavigationMap map;
+  const bool found = main != nullptr && main->GetNavigationMap(param.mapId, map);
+  m_columns = param.columns != 0 ? param.columns : (found ? map.columns : kLinkViewDefaultColumns);
+  const std::string title = found && !map.title.empty() ? map.title : LoadString(IDS_LINK_GRID_CAPTION);
+  BOOL rebuilt = FALSE;
+  if (found && !map.nodes.empty()) {
+    const std::vector<NavigationNode> kept = VisibleNodes(
+        map.nodes, CKeyBoardMap::GetOrderReturnClass(),
+        [main](const std::string& address) { return main->HasUIFunc(address) != FALSE; });
+    std::vector<std::string> names, addresses;
+    for (const NavigationNode& node : kept) {
+      names.push_back(node.name);
+      addresses.push_back(node.address);
+    }
+    if (!m_grid.IsSameContent(&names, &addresses)) {
+      m_grid.SetCaption(title);
+      m_grid.ClearTexts();
+      m_grid.ClearKeys();
+      for (const std::string& name : names) m_grid.AddText(name);
+      for (const std::string& address : addresses) m_grid.AddKey(address);
+      rebuilt = TRUE;
+    }
+  } else {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNavigationViewWnd::Refresh() map %d has no links", param.mapId);
+    m_grid.SetCaption(title);
+    m_grid.ClearTexts();
+    m_grid.ClearKeys();
+    m_grid.ShowMessage(std::string());
+    rebuilt = TRUE;
+  }
+  m_grid.SetColumnCount(m_columns);
+  m_grid.UpdateRowCount();
+  m_grid.Relayout();
+  m_grid.SetSelection(found && !map.nodes.empty() ? 0 : -1);
+  ApplyFont();
+  CLinkViewWnd::ApplyGridColors(this, m_grid);
+  return rebuilt;
+}
+
+void CNavigationViewWnd::OpenLink(int index) {
+  std::string name, address;
+  if (index < 0 || index >= m_grid.GetItemCount() || !m_grid.GetItem(index, name, address) || address.empty())
+    return;
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  if (main == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNavigationViewWnd::OpenLink() no main frame for %s", address.c_str());
+    return;
+  }
+  main->PostFunction(kNavigationOpenFunction, address + m_suffix);
+}
+
+void CNavigationViewWnd::ApplyFont() {
+  const int size = CFontMgr2::GetMaxFontSize();
+  m_grid.SetFontSizes(size, size);
+}
+
+int CNavigationViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CChildViewWnd::OnCreate(createStruct) == -1) return -1;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->AddNotifyWnd(GetSafeHwnd())) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNavigationViewWnd::OnCreate() cannot register with the stock manager");
+    return -1;
+  }
+  if (!m_grid.Create("VkNavigateGridWnd", "", WS_CHILD | WS_VISIBLE, CRect(), this, kLinkViewGridId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNavigationViewWnd::OnCreate() the grid cannot be made");
+    return -1;
+  }
+  m_fontSize.ResetSize();
+  if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->BroadcastListID(0, nullptr);
+  Refresh();
+  return 0;
+}
+
+void CNavigationViewWnd::OnDestroy() {
+  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+  CChildViewWnd::OnDestroy();
+}
+
+void CNavigationViewWnd::OnSize(UINT type, int cx, int cy) {
+  CChildViewWnd::OnSize(type, cx, cy);
+  if (cx != 0 && cy != 0) ShowAndMoveWindow(&m_grid, 0, 0, cx, cy);
+}
+
+void CNavigationViewWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  m_grid.OnKey(ch);
+  CChildViewWnd::OnKeyDown(ch, repeat, flags);
+}
+
+BOOL CNavigationViewWnd::PreTranslateMessage(MSG* msg) {
+  // A space moves the highlight; the base would take it for the symbol entry.
+  if (msg != nullptr && msg->message == WM_CHAR && msg->wParam == VK_SPACE) return FALSE;
+  return CChildViewWnd::PreTranslateMessage(msg);
+}
+
+BOOL CNavigationViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case ID_FONT_LARGER:
+      m_fontSize.Enlarge();
+      return TRUE;
+    case ID_FONT_SMALLER:
+      m_fontSize.Shrink();
+      return TRUE;
+    case ID_FONT_DEFAULT:
+      m_fontSize.ResetSize();
+      return TRUE;
+    default:
+      return CChildViewWnd::OnCommand(wParam, lParam);
+  }
+}
+
+BOOL CNavigationViewWnd::UpdateCommand(CCmdUI& cmdUI) {
+  const UINT id = cmdUI.m_nID;
+  const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdReload ||
+                     (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast);
+  if (!ruled) return FALSE;
+  cmdUI.Enable(FALSE);
+  return TRUE;
+}
+
+BOOL CNavigationViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
+  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CChildViewWnd::OnNotify(wParam, lParam, result);
+  OpenLink(record->index);
+  if (result != nullptr) *result = 0;
+  return TRUE;
+}
+
+LRESULT CNavigationViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      if (wParam == kHqsGroupType || wParam == kHqsGroup) Refresh();
+      return 0;
+    case WM_PANE_COLORS_CHANGED:
+      CLinkViewWnd::ApplyGridColors(this, m_grid);
+      return 0;
+    case WM_PANE_RELOAD:
+    case WM_SECTOR_NOTIFY:
+      return 0;
+    default:
+      return CChildViewWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CNavigationViewWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* info) {
+  CLinkViewWnd::PrintGrid(this, m_grid, dc, printRange, info);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// CNavigationViewWnd: the module window of a navigation page (module 5): one module map of the menu
+// configuration as a grid of named links. The document's parameter names the map, optionally its columns
+// ("7,4") and a suffix appended to every opened address ("7;x"). A chosen link goes to the main frame's
+// numbered function 50. Nodes the user's order-return class or user functions do not grant are left out.
+
+#include <string>
+#include <vector>
+
+#include "config/FontSize.h"
+#include "controls/NavigateGridWnd.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "pages/modules/NavigationMap.h"
+
+class CCmdUI;
+
+class CNavigationViewWnd : public CChildViewWnd {
+  DECLARE_DYNCREATE(CNavigationViewWnd, CChildViewWnd)
+  CNavigationViewWnd();
+
+  struct Param {
+    int mapId = 0;
+    int columns = 0;  // 0: the map's own
+    std::string suffix;
+  };
+  static Param ParseParam(const std::string& text);
+  // The nodes a user of that order-return class sees; hasUIFunc decides the nodes that ask for a user function.
+  static std::vector<NavigationNode> VisibleNodes(const std::vector<NavigationNode>& nodes, int orderReturnClass,
+                                                  const std::function<bool(const std::string&)>& hasUIFunc);
+
+  // Rebuilds the grid from the map (the grid is left as it is when it shows the same links). TRUE when it was
+  // rebuilt.
+  virtual BOOL Refresh();
+  // Opens the link at the grid's index through function 50.
+  void OpenLink(int index);
+  CKVNavigateGridWnd& GetGrid() { return m_grid; }
+  const std::string& GetSuffix() const { return m_suffix; }
+  int GetColumns() const { return m_columns; }
+
+  BOOL UpdateCommand(CCmdUI& cmdUI) override;
+  BOOL AcceptsSymbolEntry() override { return FALSE; }
+  void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void ApplyFont();
+
+  CKVNavigateGridWnd m_grid;
+
+ private:
+  CFontSize m_fontSize;
+  std::string m_suffix;
+  int m_columns = 0;
+};
