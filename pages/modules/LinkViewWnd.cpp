@@ -24,7 +24,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/PrintDialog.h"
 
-CLinkViewWnd::CLinkViewWnd() = default;
+CLinkViewWnd::CLinkViewWnd() { SetLinkGrid(&m_grid, "VkLinkGridWnd"); }
 
 // ---- The parameter and the links ---------------------------------------------------------------------------
 
@@ -174,59 +174,6 @@ void CLinkViewWnd::ApplyFont() {
 
 // ---- Messages ----------------------------------------------------------------------------------------------
 
-int CLinkViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
-  if (CChildViewWnd::OnCreate(createStruct) == -1) return -1;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->AddNotifyWnd(GetSafeHwnd())) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLinkViewWnd::OnCreate() cannot register with the stock manager");
-    return -1;
-  }
-  if (!m_grid.Create("VkLinkGridWnd", "", WS_CHILD | WS_VISIBLE, CRect(), this, kLinkViewGridId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLinkViewWnd::OnCreate() the link grid cannot be made");
-    return -1;
-  }
-  m_fontSize.ResetSize();
-  if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->BroadcastListID(0, nullptr);
-  LoadGroup();
-  return 0;
-}
-
-void CLinkViewWnd::OnDestroy() {
-  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
-  CChildViewWnd::OnDestroy();
-}
-
-void CLinkViewWnd::OnSize(UINT type, int cx, int cy) {
-  CChildViewWnd::OnSize(type, cx, cy);
-  if (cx != 0 && cy != 0) ShowAndMoveWindow(&m_grid, 0, 0, cx, cy);
-}
-
-void CLinkViewWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-  m_grid.OnKey(ch);
-  CChildViewWnd::OnKeyDown(ch, repeat, flags);
-}
-
-BOOL CLinkViewWnd::PreTranslateMessage(MSG* msg) {
-  // A space moves the highlight; the base would take it for the symbol entry.
-  if (msg != nullptr && msg->message == WM_CHAR && msg->wParam == VK_SPACE) return FALSE;
-  return CChildViewWnd::PreTranslateMessage(msg);
-}
-
-BOOL CLinkViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case ID_FONT_LARGER:
-      m_fontSize.Enlarge();
-      return TRUE;
-    case ID_FONT_SMALLER:
-      m_fontSize.Shrink();
-      return TRUE;
-    case ID_FONT_DEFAULT:
-      m_fontSize.ResetSize();
-      return TRUE;
-    default:
-      return CChildViewWnd::OnCommand(wParam, lParam);
-  }
-}
-
 BOOL CLinkViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
   const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdReload ||
@@ -241,7 +188,7 @@ BOOL CLinkViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 
 BOOL CLinkViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
-  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CChildViewWnd::OnNotify(wParam, lParam, result);
+  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CLinkGridModuleWnd::OnNotify(wParam, lParam, result);
   OpenLink(record->index);
   if (result != nullptr) *result = 0;
   return TRUE;
@@ -259,7 +206,7 @@ LRESULT CLinkViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SECTOR_NOTIFY:
       return 0;
     default:
-      return CChildViewWnd::WindowProc(message, wParam, lParam);
+      return CLinkGridModuleWnd::WindowProc(message, wParam, lParam);
   }
 }
 

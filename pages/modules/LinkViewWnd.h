@@ -10,12 +10,12 @@
 #include "config/FontSize.h"
 #include "controls/LinkGridWnd.h"
 #include "ext/symbols/StockKey.h"
-#include "pages/modules/ChildViewWnd.h"
+#include "pages/modules/LinkGridModuleWnd.h"
 
 class CCmdUI;
 
-class CLinkViewWnd : public CChildViewWnd {
-  DECLARE_DYNCREATE(CLinkViewWnd, CChildViewWnd)
+class CLinkViewWnd : public CLinkGridModuleWnd {
+  DECLARE_DYNCREATE(CLinkViewWnd, CLinkGridModuleWnd)
   CLinkViewWnd();
 
   // What the parameter text "type,name?target[,columns][;suffix]" names; valid is false for a text the rules
@@ -61,14 +61,9 @@ class CLinkViewWnd : public CChildViewWnd {
   // The commands the window rules: its font commands and the frame commands it greys. TRUE when ruled.
   BOOL UpdateCommand(CCmdUI& cmdUI) override;
   void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
-  BOOL PreTranslateMessage(MSG* msg) override;
+  void ReloadLinks() override { LoadGroup(); }
 
  protected:
-  int OnCreate(LPCREATESTRUCT createStruct) override;
-  void OnDestroy() override;
-  void OnSize(UINT type, int cx, int cy) override;
-  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -78,7 +73,6 @@ class CLinkViewWnd : public CChildViewWnd {
   static void PrintHeader(CWnd* owner, CKVLinkGridWnd& grid, CDC* dc, CPrintInfo* info);
 
   CKVLinkGridWnd m_grid;
-  CFontSize m_fontSize;
   int m_type = 0;
   std::string m_name;
   int m_target = 0;

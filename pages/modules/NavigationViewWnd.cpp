@@ -26,7 +26,7 @@ constexpr int kNavigationOpenFunction = 50;
 constexpr const char* kExchangeGrantMark = ";EXCHAUTH:";
 }  // namespace
 
-CNavigationViewWnd::CNavigationViewWnd() = default;
+CNavigationViewWnd::CNavigationViewWnd() { SetLinkGrid(&m_grid, "VkNavigateGridWnd"); }
 
 CNavigationViewWnd::Param CNavigationViewWnd::ParseParam(const std::string& text) {
   Param param;
@@ -116,59 +116,6 @@ void CNavigationViewWnd::ApplyFont() {
   m_grid.SetFontSizes(size, size);
 }
 
-int CNavigationViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
-  if (CChildViewWnd::OnCreate(createStruct) == -1) return -1;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->AddNotifyWnd(GetSafeHwnd())) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNavigationViewWnd::OnCreate() cannot register with the stock manager");
-    return -1;
-  }
-  if (!m_grid.Create("VkNavigateGridWnd", "", WS_CHILD | WS_VISIBLE, CRect(), this, kLinkViewGridId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNavigationViewWnd::OnCreate() the grid cannot be made");
-    return -1;
-  }
-  m_fontSize.ResetSize();
-  if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->BroadcastListID(0, nullptr);
-  Refresh();
-  return 0;
-}
-
-void CNavigationViewWnd::OnDestroy() {
-  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
-  CChildViewWnd::OnDestroy();
-}
-
-void CNavigationViewWnd::OnSize(UINT type, int cx, int cy) {
-  CChildViewWnd::OnSize(type, cx, cy);
-  if (cx != 0 && cy != 0) ShowAndMoveWindow(&m_grid, 0, 0, cx, cy);
-}
-
-void CNavigationViewWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-  m_grid.OnKey(ch);
-  CChildViewWnd::OnKeyDown(ch, repeat, flags);
-}
-
-BOOL CNavigationViewWnd::PreTranslateMessage(MSG* msg) {
-  // A space moves the highlight; the base would take it for the symbol entry.
-  if (msg != nullptr && msg->message == WM_CHAR && msg->wParam == VK_SPACE) return FALSE;
-  return CChildViewWnd::PreTranslateMessage(msg);
-}
-
-BOOL CNavigationViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case ID_FONT_LARGER:
-      m_fontSize.Enlarge();
-      return TRUE;
-    case ID_FONT_SMALLER:
-      m_fontSize.Shrink();
-      return TRUE;
-    case ID_FONT_DEFAULT:
-      m_fontSize.ResetSize();
-      return TRUE;
-    default:
-      return CChildViewWnd::OnCommand(wParam, lParam);
-  }
-}
-
 BOOL CNavigationViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
   const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdReload ||
@@ -180,7 +127,7 @@ BOOL CNavigationViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 
 BOOL CNavigationViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
-  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CChildViewWnd::OnNotify(wParam, lParam, result);
+  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CLinkGridModuleWnd::OnNotify(wParam, lParam, result);
   OpenLink(record->index);
   if (result != nullptr) *result = 0;
   return TRUE;
@@ -198,7 +145,7 @@ LRESULT CNavigationViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SECTOR_NOTIFY:
       return 0;
     default:
-      return CChildViewWnd::WindowProc(message, wParam, lParam);
+      return CLinkGridModuleWnd::WindowProc(message, wParam, lParam);
   }
 }
 

@@ -4,18 +4,18 @@
 // ("7,4") and a suffix appended to every opened address ("7;x"). A chosen link goes to the main frame's
 // numbered function 50. Nodes the user's order-return class or user functions do not grant are left out.
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "config/FontSize.h"
 #include "controls/NavigateGridWnd.h"
-#include "pages/modules/ChildViewWnd.h"
+#include "pages/modules/LinkGridModuleWnd.h"
 #include "pages/modules/NavigationMap.h"
 
 class CCmdUI;
 
-class CNavigationViewWnd : public CChildViewWnd {
-  DECLARE_DYNCREATE(CNavigationViewWnd, CChildViewWnd)
+class CNavigationViewWnd : public CLinkGridModuleWnd {
+  DECLARE_DYNCREATE(CNavigationViewWnd, CLinkGridModuleWnd)
   CNavigationViewWnd();
 
   struct Param {
@@ -40,14 +40,9 @@ class CNavigationViewWnd : public CChildViewWnd {
   BOOL UpdateCommand(CCmdUI& cmdUI) override;
   BOOL AcceptsSymbolEntry() override { return FALSE; }
   void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
-  BOOL PreTranslateMessage(MSG* msg) override;
+  void ReloadLinks() override { Refresh(); }
 
  protected:
-  int OnCreate(LPCREATESTRUCT createStruct) override;
-  void OnDestroy() override;
-  void OnSize(UINT type, int cx, int cy) override;
-  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void ApplyFont();
@@ -55,7 +50,6 @@ class CNavigationViewWnd : public CChildViewWnd {
   CKVNavigateGridWnd m_grid;
 
  private:
-  CFontSize m_fontSize;
   std::string m_suffix;
   int m_columns = 0;
 };

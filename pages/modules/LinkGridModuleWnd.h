@@ -1,0 +1,32 @@
+#pragma once
+// The module windows that show a grid of links (the link page, the navigation page): the grid fills the window,
+// takes the keys and reports the chosen link; the window registers with the stock manager for its group
+// notices, keeps a font size of its own and reloads its links when it is made.
+
+#include "config/FontSize.h"
+#include "controls/LinkGridWnd.h"
+#include "pages/modules/ChildViewWnd.h"
+
+class CLinkGridModuleWnd : public CChildViewWnd {
+  DECLARE_DYNCREATE(CLinkGridModuleWnd, CChildViewWnd)
+  CLinkGridModuleWnd();
+
+  // Fills the grid from what the window shows; called once the grid is made and on group notices.
+  virtual void ReloadLinks() {}
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+ protected:
+  // The grid the subclass holds, made by OnCreate with this window class name.
+  void SetLinkGrid(CKVLinkGridWnd* grid, const char* windowClass);
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+  CFontSize m_fontSize;
+
+ private:
+  CKVLinkGridWnd* m_linkGrid = nullptr;
+  const char* m_windowClass = "VkLinkGridWnd";
+};
