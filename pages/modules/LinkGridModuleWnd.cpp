@@ -1,5 +1,8 @@
 #include "pages/modules/LinkGridModuleWnd.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
@@ -66,4 +69,16 @@ BOOL CLinkGridModuleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
       return CChildViewWnd::OnCommand(wParam, lParam);
   }
+}
+
+BOOL CLinkGridModuleWnd::UpdateCommand(CCmdUI& cmdUI) {
+  const UINT id = cmdUI.m_nID;
+  const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdReload ||
+                     (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast) ||
+                     (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) ||
+                     std::find(std::begin(kLinkViewPageCommands), std::end(kLinkViewPageCommands), id) !=
+                         std::end(kLinkViewPageCommands);
+  if (!ruled) return FALSE;
+  cmdUI.Enable(FALSE);
+  return TRUE;
 }

@@ -14,6 +14,8 @@ class CLinkGridModuleWnd : public CChildViewWnd {
   // Fills the grid from what the window shows; called once the grid is made and on group notices.
   virtual void ReloadLinks() {}
   BOOL PreTranslateMessage(MSG* msg) override;
+  // The window's font commands and the page commands a page of links has no use for are greyed. TRUE when ruled.
+  BOOL UpdateCommand(CCmdUI& cmdUI) override;
 
  protected:
   // The grid the subclass holds, made by OnCreate with this window class name.

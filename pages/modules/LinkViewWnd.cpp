@@ -174,18 +174,6 @@ void CLinkViewWnd::ApplyFont() {
 
 // ---- Messages ----------------------------------------------------------------------------------------------
 
-BOOL CLinkViewWnd::UpdateCommand(CCmdUI& cmdUI) {
-  const UINT id = cmdUI.m_nID;
-  const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdReload ||
-                     (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast) ||
-                     (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) ||
-                     std::find(std::begin(kLinkViewPageCommands), std::end(kLinkViewPageCommands), id) !=
-                         std::end(kLinkViewPageCommands);
-  if (!ruled) return FALSE;
-  cmdUI.Enable(FALSE);
-  return TRUE;
-}
-
 BOOL CLinkViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
   if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CLinkGridModuleWnd::OnNotify(wParam, lParam, result);

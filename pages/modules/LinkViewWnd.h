@@ -58,8 +58,6 @@ class CLinkViewWnd : public CLinkGridModuleWnd {
   const std::string& GetSuffix() const { return m_suffix; }
   int GetState() const { return m_state; }
 
-  // The commands the window rules: its font commands and the frame commands it greys. TRUE when ruled.
-  BOOL UpdateCommand(CCmdUI& cmdUI) override;
   void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
   void ReloadLinks() override { LoadGroup(); }
 

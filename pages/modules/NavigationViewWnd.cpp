@@ -116,15 +116,6 @@ void CNavigationViewWnd::ApplyFont() {
   m_grid.SetFontSizes(size, size);
 }
 
-BOOL CNavigationViewWnd::UpdateCommand(CCmdUI& cmdUI) {
-  const UINT id = cmdUI.m_nID;
-  const bool ruled = (id >= ID_FONT_LARGER && id <= ID_FONT_DEFAULT) || id == kCmdReload ||
-                     (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast);
-  if (!ruled) return FALSE;
-  cmdUI.Enable(FALSE);
-  return TRUE;
-}
-
 BOOL CNavigationViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
   if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CLinkGridModuleWnd::OnNotify(wParam, lParam, result);

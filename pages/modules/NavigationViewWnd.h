@@ -37,7 +37,6 @@ class CNavigationViewWnd : public CLinkGridModuleWnd {
   const std::string& GetSuffix() const { return m_suffix; }
   int GetColumns() const { return m_columns; }
 
-  BOOL UpdateCommand(CCmdUI& cmdUI) override;
   BOOL AcceptsSymbolEntry() override { return FALSE; }
   void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
   void ReloadLinks() override { Refresh(); }
