@@ -68,8 +68,14 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
   frame_->SendMessage(WM_COMMAND, kCmdToggleBookmarkBar, 0);
   ASSERT_TRUE(frame_->IsBookmarkBarShown());
 
-  // A click on a bookmark opens its page.
+  // The bookmark menu's items are not settled: its button stands greyed; 6217 is checked while the bar shows.
   bar_->UpdateCommandUI();
+  EXPECT_FALSE(bar_->IsButtonEnabled(kCmdBookmarkMenu));
+  CCmdUI toggle;
+  toggle.m_nID = kCmdToggleBookmarkBar;
+  frame_->UpdateCommand(toggle);
+  EXPECT_TRUE(toggle.m_enabled && toggle.m_checked);
+  // A click on a bookmark opens its page.
   ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkEntryFirst + 1));
   ASSERT_TRUE(ShowsPage(frame_, "Quotes.kvp")) << Shown(frame_);
 
