@@ -268,6 +268,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // IPaneMainFrame: the module maps for the navigation windows, and the login's user functions.
   BOOL GetNavigationMap(int id, NavigationMap& map) const override;
   BOOL HasUIFunc(const std::string& address) const override;
+  // After imported settings (MainFrameSettingsReload.cpp): the system parameters, the symbol lists and column
+  // titles, the page numbers, the colours, the hot keys with the accelerators and the auto-play lists read again,
+  // the login service told of each; FALSE at the first step whose piece is missing.
+  BOOL ReloadImportedSettings();
   // Sends WM_KCHART_REFRESH (wParam: the flag) to every window below the active view's page window.
   void BroadcastKChartRefresh(WPARAM flag);
   bool UpdateBottomNewsBarCommand(CCmdUI& cmdUI) const;
@@ -891,8 +895,6 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The folders the package commands last used, kept with the frame's settings.
   void LoadPackageFolders();
   void RememberPackageFolder(std::string& member, const char* value, const std::string& folder);
-  // After imported settings: the system parameters, the symbol lists, the colours and the hot keys read again.
-  BOOL ReloadImportedSettings();
   // Each workspace's page is opened again from its file.
   void ReopenWorkspacePages();
   PagePackagePlaces PagePackagePlacesHere() const;

@@ -607,3 +607,9 @@ constexpr UINT IDS_IMPORT_DONE = 47404;
 constexpr UINT IDS_IMPORT_FAILED = 47405;
 constexpr int kKvsCallSymbolListsImported = 39;
 constexpr int kKvsCallSymbolListsReloaded = 4;
+// The reload after an import tells the login service of the column titles, and, once the hot keys are read
+// again, of these settings in this order.
+constexpr int kKvsCallTitlesReloaded = 5;
+// The text of a symbol-list notice whose lists changed in number.
+inline constexpr const char* kKvsListCountChanged = "ListCntChange";
+constexpr int kKvsCallHotKeySettings[] = {23, 29, 26, 27, 28, 25};

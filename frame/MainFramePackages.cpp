@@ -36,7 +36,6 @@ namespace {
 constexpr DWORD kPkgImportDialogFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
 constexpr char kPkgSettingsPackageSuffix[] = ".ksf";
 // What the login service is told when an import changed the number of the user's lists.
-constexpr char kPkgListCountChanged[] = "ListCntChange";
 
 std::string PackageFolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
@@ -141,7 +140,7 @@ void CMainFrame::ImportSymbolPackage() {
   ShowPackageResult(done, IDS_IMPORT_DONE, IDS_IMPORT_FAILED);
   if (done) {
     const bool changed = lists != nullptr && lists->GetKVSymbolListCount(kListUser) != before;
-    KVSCall("", -1, kKvsCallSymbolListsImported, changed ? kPkgListCountChanged : "");
+    KVSCall("", -1, kKvsCallSymbolListsImported, changed ? kKvsListCountChanged : "");
   }
   RememberPackageFolder(symbolImportFolder_, kValSymbolImportFolder, PackageFolderOf(dialog.GetPathName()));
 }
@@ -199,16 +198,3 @@ void CMainFrame::ReopenWorkspacePages() {
   if (!currentLink.empty()) ReloadActiveView();
 }
 
-BOOL CMainFrame::ReloadImportedSettings() {
-  if (g_pSysParam != nullptr) g_pSysParam->Reload();
-  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-  if (lists == nullptr) return FALSE;
-  lists->ReloadSymbolList();
-  KVSCall("", -1, kKvsCallSymbolListsReloaded, kPkgListCountChanged);
-  const FrameManagerServices& services = GetFrameManagerServices();
-  if (services.reloadSymbolColors) services.reloadSymbolColors();
-  if (services.reloadFieldColors) services.reloadFieldColors();
-  if (services.reloadHotKeys) services.reloadHotKeys();
-  LoadAccelerators();
-  return TRUE;
-}

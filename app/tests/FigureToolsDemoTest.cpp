@@ -43,6 +43,7 @@
 #include "platform/ui/Screenshot.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/KChartModeData.h"
 #include "ta/tools/ModifyTool.h"
 #include "ta/tools/TimeSectionTool.h"
 #include "testsupport/DemoPageFixture.h"
