@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPageWaitMs = 10000;
+constexpr int kQuotePageWaitMs = 10000;
 // Rendering the first page for a person to look at.
 constexpr double kPictureDpi = 100.0;
 
@@ -71,7 +71,7 @@ TEST_F(DemoQuotePrintTest, Page501PrintsItsWholeTableInBandsAndPagesToAPdf) {
   ASSERT_NE(page, nullptr);
   auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetActivePane());
   ASSERT_NE(pane, nullptr) << "page 501's active pane is its quote table";
-  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetRowsPerGrid() > 0; }, kPageWaitMs));
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetRowsPerGrid() > 0; }, kQuotePageWaitMs));
 
   const fs::path pdf = program_.Root() / "quote-print.pdf";
   AppPrinterDefaults().outputFile = pdf.string();
@@ -81,7 +81,7 @@ TEST_F(DemoQuotePrintTest, Page501PrintsItsWholeTableInBandsAndPagesToAPdf) {
     // waited for until it closes itself.
     ResponderScope answer([&fetched](const ModalRequest& request) {
       if (auto* progress = dynamic_cast<CPrintProgressDlg*>(request.dialog)) {
-        fetched = PumpMessagesUntil([progress] { return !progress->IsModalRunning(); }, kPageWaitMs);
+        fetched = PumpMessagesUntil([progress] { return !progress->IsModalRunning(); }, kQuotePageWaitMs);
         return fetched ? progress->GetEndResult() : static_cast<int>(IDCANCEL);
       }
       AnswerPrintDialogForActivePane(request);

@@ -24,7 +24,9 @@ TEST(BookmarkOpenRule, TheMenuSymbolBecomesWhatTheLinkKindAndTheSymbolAsk) {
     const BookmarkOpen open = BookmarkOpenAddress(row.url, row.symbol);
     EXPECT_EQ(open.address, row.address) << row.name;
     EXPECT_EQ(open.withSymbol, row.withSymbol) << row.name;
-    if (row.withSymbol) EXPECT_EQ(open.symbol, row.symbol) << row.name;
+    if (row.withSymbol) {
+      EXPECT_EQ(open.symbol, row.symbol) << row.name;
+    }
   }
 }
 

@@ -65,7 +65,9 @@ TEST_F(BookMarkDialogsTest, TheNameDialogTakesSixtyOneBytesAndRefusesBlanksAndMo
     CBookMarkAdd dialog(nullptr, "", 0);
     EXPECT_EQ(dialog.DoModal(), row.result) << row.name;
     EXPECT_EQ(messages_, Shown(row.message)) << row.name;
-    if (row.result == IDOK) EXPECT_EQ(dialog.GetName(), TrimWhitespace(row.typed)) << row.name;
+    if (row.result == IDOK) {
+      EXPECT_EQ(dialog.GetName(), TrimWhitespace(row.typed)) << row.name;
+    }
   }
 }
 
@@ -133,7 +135,9 @@ TEST_F(BookMarkDialogsTest, RenamingACategoryWritesOnlyARealChange) {
     typed_ = row.typed;
     EXPECT_EQ(BMRenameCategory(0, "Alpha", nullptr), row.renamed) << row.name;
     EXPECT_EQ(messages_, Shown(row.message)) << row.name;
-    if (!row.renamed) EXPECT_EQ(FileBytes(), before) << row.name;
+    if (!row.renamed) {
+      EXPECT_EQ(FileBytes(), before) << row.name;
+    }
   }
   int index = -1;
   EXPECT_TRUE(BMGetCategoryIndex("gamma", index, nullptr));
