@@ -10,6 +10,7 @@
 
 #include "alerts/AlertGrid.h"
 #include "alerts/AlertInspBar.h"
+#include "alerts/SignalPaneWnd.h"
 #include "app/AdminCmdLine.h"
 #include "app/CloudListWiring.h"
 #include "app/InstallMoves.h"
@@ -880,6 +881,8 @@ void CkvApp::InstallModelHooks() {
   // its main frame's news detail bar, or in type 2 in the story view under its headline list, which the pane
   // finds by name.
   CNewsPaneWnd::Register();
+  // The signal pane takes mode 8's row: the signals of its alert sources in a grid with a tab per source.
+  CSignalPaneWnd::Register();
   REGISTER_RUNTIME_CLASS(CNewsDetailWnd);
   CMainFrame::SetNewsBarFactory(&MakeFrameBar<CKvNewsBar, INewsDetailBar>);
   // The time-section tool shows its stretch's period page in its main frame's section bar.

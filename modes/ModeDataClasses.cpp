@@ -1,5 +1,6 @@
 #include "modes/ModeDataClasses.h"
 
+#include "alerts/SignalModeData.h"
 #include "news/NewsModeData.h"
 #include "pages/model/MatchReportModeData.h"
 #include "pages/model/SeamModeData.h"
@@ -17,6 +18,7 @@ bool RegisterModeDataClasses() {
   ok = RegisterBidAskModeDataClass() && ok;
   ok = RegisterSeamModeDataClasses() && ok;
   ok = RegisterNewsModeDataClass() && ok;
+  ok = RegisterSignalModeDataClass() && ok;
   ok = RegisterMultiChartModeDataClass() && ok;
   ok = RegisterUserPaneModeDataClass() && ok;
   ok = RegisterOptionModeDataClass() && ok;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ext/symbols/FieldNumbers.h"
@@ -294,26 +296,47 @@ TEST_F(MarketFeedTest, TheSingleSymbolFieldsAndTickStepsReachTheKey) {
 
 namespace {
 
-// The store's ticks of an alert id on a series as (symbol, value) pairs.
-std::vector<std::pair<std::string, int>> StoredAlertTicks(const std::string& id, int series) {
+// An alert tick as the signal pane reads it: the stock, the value, the time text, the previous close and the
+// trade's price (their numbers and texts), the trade's and the day's volume, the average trade and the side.
+using AlertTickRow = std::tuple<std::string, int, std::string, int, std::string, int, std::string, int, int, int, int>;
+
+// The store's ticks of an alert id on a series.
+std::vector<AlertTickRow> StoredAlertTicks(const std::string& id, int series) {
   std::vector<QuoteFields> ticks;
   CQuoteStore::GetTicks(id, series, ticks);
-  std::vector<std::pair<std::string, int>> out;
-  for (const QuoteFields& t : ticks) out.emplace_back(t.at(kAlertTickFieldSymbol).text, t.at(kAlertTickFieldValue).number);
+  std::vector<AlertTickRow> out;
+  for (const QuoteFields& t : ticks)
+    out.emplace_back(t.at(kAlertTickFieldSymbol).text, t.at(kAlertTickFieldValue).number,
+                     t.at(kAlertTickFieldValue).text, t.at(kFieldReference).number, t.at(kFieldReference).text,
+                     t.at(kFieldLast).number, t.at(kFieldLast).text, t.at(kTickFieldVolume).number,
+                     t.at(kFieldTotalVolume).number, t.at(kFieldPriceBase).number, t.at(kTickFieldSide).number);
   return out;
 }
 
-std::vector<std::pair<std::string, int>> ServiceAlertTicks(const std::string& id, int series) {
+// The same, computed from the service's ticks.
+std::vector<AlertTickRow> ServiceAlertTicks(const std::string& id, int series) {
   std::vector<HQAlertTick> ticks;
   EXPECT_TRUE(HQGetAlertTicks(id, series, 0, &ticks));
-  std::vector<std::pair<std::string, int>> out;
-  for (const HQAlertTick& t : ticks) out.emplace_back(t.symbol, static_cast<int>(t.value));
+  std::vector<AlertTickRow> out;
+  const auto scaled = [](double price, int decimals) {
+    return static_cast<int>(std::lround(price * std::pow(10.0, decimals)));
+  };
+  for (const HQAlertTick& t : ticks) {
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.time / 10000, t.time / 100 % 100, t.time % 100);
+    char ref[32], price[32];
+    std::snprintf(ref, sizeof ref, "%.*f", t.decimals, t.refPrice);
+    std::snprintf(price, sizeof price, "%.*f", t.decimals, t.price);
+    out.emplace_back(t.symbol, static_cast<int>(t.value), time, scaled(t.refPrice, t.decimals), ref,
+                     scaled(t.price, t.decimals), price, static_cast<int>(t.volume), static_cast<int>(t.dayVolume),
+                     static_cast<int>(t.averageTrade), t.side);
+  }
   return out;
 }
 
 TEST_F(MarketFeedTest, AlertSymbolsAndTheirNewTicksReachTheStoreOnce) {
   const std::vector<HQAlertSymbol> alerts = HQGetAlertSymbols();
-  ASSERT_EQ(alerts.size(), 6u);
+  ASSERT_EQ(alerts.size(), 7u) << "a pair per market and the default signal source";
   for (const HQAlertSymbol& alert : alerts) {
     const auto stored = CQuoteStore::Find(alert.id);
     ASSERT_TRUE(stored.has_value()) << alert.id;
@@ -321,7 +344,7 @@ TEST_F(MarketFeedTest, AlertSymbolsAndTheirNewTicksReachTheStoreOnce) {
     EXPECT_FALSE(alert.name.empty());
     EXPECT_EQ(stored->info.exchId, alert.exchange);
   }
-  EXPECT_EQ(HQGetAlertSymbols(1).size(), 2u) << "a pair per market";
+  EXPECT_EQ(HQGetAlertSymbols(1).size(), 3u) << "Taiwan's pair and the default signal source";
 
   size_t seen = 0;
   for (int round = 0; round < 2; ++round) {
@@ -335,11 +358,40 @@ TEST_F(MarketFeedTest, AlertSymbolsAndTheirNewTicksReachTheStoreOnce) {
         const auto stored = StoredAlertTicks(alert.id, series);
         EXPECT_EQ(stored, ServiceAlertTicks(alert.id, series));
         seen += stored.size();
-        for (const auto& [symbol, value] : stored) EXPECT_TRUE(CQuoteStore::IsKnown(symbol)) << symbol;
+        for (const AlertTickRow& row : stored) EXPECT_TRUE(CQuoteStore::IsKnown(std::get<0>(row))) << std::get<0>(row);
       }
     }
   }
   EXPECT_GT(seen, 0u) << "twenty minutes of trading raise alerts";
+
+  // A notification per new signal: each reads only what is new, so the store ends with every tick once.
+  HQTestSetRate(2000);
+  std::map<std::string, size_t> held;
+  const auto serviceCount = [](const std::string& id) {
+    size_t count = 0;
+    for (int series : {kAlertTickSeriesMain, kAlertTickSeriesSecondBoard}) {
+      std::vector<HQAlertTick> ticks;
+      EXPECT_TRUE(HQGetAlertTicks(id, series, 0, &ticks));
+      count += ticks.size();
+    }
+    return count;
+  };
+  for (const HQAlertSymbol& alert : alerts) held[alert.id] = serviceCount(alert.id);
+  int notifications = 0;
+  for (int step = 0; step < 100000 && notifications < 1000; ++step) {
+    HQTestAdvance(20);
+    for (const HQAlertSymbol& alert : alerts) {
+      const size_t now = serviceCount(alert.id);
+      if (now == held[alert.id]) continue;
+      ASSERT_TRUE(ApplyMarketAlertTicks(alert.id));
+      held[alert.id] = now;
+      ++notifications;
+    }
+  }
+  EXPECT_GE(notifications, 1000);
+  for (const HQAlertSymbol& alert : alerts)
+    for (int series : {kAlertTickSeriesMain, kAlertTickSeriesSecondBoard})
+      EXPECT_EQ(StoredAlertTicks(alert.id, series), ServiceAlertTicks(alert.id, series)) << alert.id << " " << series;
 
   EXPECT_FALSE(ApplyMarketAlertTicks("2330.TW")) << "no alert symbol";
   std::vector<HQAlertTick> none;

@@ -20,8 +20,18 @@ BOOL HQGetAlertTicks(const std::string& alertId, int series, int from, std::vect
   ticks->clear();
   Lib().WithAlerts([&](const CSimAlerts& alerts) {
     const std::vector<SimAlertTick>& all = alerts.Ticks(alertId, series);
-    for (std::size_t i = from < 0 ? 0 : static_cast<std::size_t>(from); i < all.size(); ++i)
-      ticks->push_back({all[i].date, all[i].time, all[i].symbol, all[i].value});
+    for (std::size_t i = from < 0 ? 0 : static_cast<std::size_t>(from); i < all.size(); ++i) {
+      const SimAlertTick& a = all[i];
+      HQAlertTick tick{a.date, a.time, a.symbol, a.value};
+      if (const SimSymbol* stock = Lib().Universe().Find(a.symbol)) tick.decimals = stock->decimals;
+      tick.refPrice = SimPriceToDouble(a.refPrice);
+      tick.price = SimPriceToDouble(a.price);
+      tick.volume = a.volume;
+      tick.dayVolume = a.dayVolume;
+      tick.averageTrade = a.averageTrade;
+      tick.side = a.side;
+      ticks->push_back(tick);
+    }
   });
   return TRUE;
 }

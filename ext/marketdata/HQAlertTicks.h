@@ -23,6 +23,15 @@ struct HQAlertTick {
   int time = 0;  // hhmmss
   std::string symbol;
   std::int64_t value = 0;
+  // The trade behind the alert: the stock's previous close and the trade's price (in the stock's decimals), the
+  // trade's and the day's volume and the day's average trade (lots), the side code (50 outer, 49 inner, 0).
+  int decimals = 2;
+  double refPrice = 0;
+  double price = 0;
+  std::int64_t volume = 0;
+  std::int64_t dayVolume = 0;
+  std::int64_t averageTrade = 0;
+  int side = 0;
 };
 
 // The alert symbols of the exchanges the service serves (exchange 0: all).

@@ -15,6 +15,7 @@ struct SimAlertPair {
 // What the alerts say: a rise over the threshold in percent, a trade over the threshold in ten thousands of shares.
 constexpr const char* kSimRiseAlertName = "漲幅超過%1%";
 constexpr const char* kSimLargeTradeAlertName = "單筆成交超過%1萬股";
+constexpr const char* kSimNewHighSignalName = "股價創今日新高";
 
 constexpr SimAlertPair kSimAlertPairs[] = {{kSimExchTW, "AL000134.TW", "AL000135.TW", true},
                                            {kSimExchHK, "AL000057.HK", "AL000058.HK", false},
@@ -39,6 +40,7 @@ const std::vector<std::string>& CSimAlerts::AlertIds() {
       all.push_back(pair.rise);
       all.push_back(pair.largeTrade);
     }
+    all.push_back(kDefaultSignalId);
     return all;
   }());
   return ids;
@@ -54,7 +56,7 @@ const std::vector<SimAlertTick>& CSimAlerts::Ticks(const std::string& alertId, i
 int CSimAlerts::ExchangeOf(const std::string& alertId) {
   for (const SimAlertPair& pair : kSimAlertPairs)
     if (alertId == pair.rise || alertId == pair.largeTrade) return pair.exchange;
-  return 0;
+  return alertId == kDefaultSignalId ? kSimExchTW : 0;
 }
 
 std::string CSimAlerts::NameOf(const std::string& alertId) {
@@ -62,7 +64,7 @@ std::string CSimAlerts::NameOf(const std::string& alertId) {
     if (alertId == pair.rise) return kSimRiseAlertName;
     if (alertId == pair.largeTrade) return kSimLargeTradeAlertName;
   }
-  return std::string();
+  return alertId == kDefaultSignalId ? kSimNewHighSignalName : std::string();
 }
 
 int CSimAlerts::DirectionOf(const std::string& alertId) {
@@ -70,12 +72,23 @@ int CSimAlerts::DirectionOf(const std::string& alertId) {
     if (alertId == pair.rise) return kDirectionUp;
     if (alertId == pair.largeTrade) return kDirectionFlat;
   }
-  return -1;
+  return alertId == kDefaultSignalId ? kDirectionUp : -1;
 }
 
 void CSimAlerts::Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
                      std::int64_t value) {
-  ticks_[{alertId, series}].push_back({tick.timeMs, tick.date, tick.time, symbol.id, value});
+  const SimQuote quote = market_.Quote(symbol);
+  const DayHigh& day = dayHighs_[symbol.index];
+  SimAlertTick alert{tick.timeMs, tick.date, tick.time, symbol.id, value};
+  alert.refPrice = quote.prevClose;
+  alert.price = tick.price;
+  alert.volume = tick.volume;
+  alert.dayVolume = quote.volume;
+  alert.averageTrade = day.trades > 0 ? quote.volume / day.trades : 0;
+  alert.side = tick.ask > 0 && tick.price >= tick.ask   ? kSideOuter
+               : tick.bid > 0 && tick.price <= tick.bid ? kSideInner
+                                                        : 0;
+  ticks_[{alertId, series}].push_back(alert);
   ++total_;
 }
 
@@ -84,7 +97,12 @@ void CSimAlerts::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
     const int series = pair->secondBoardSeries && symbol.subType == kSimSubOtc ? kSeriesSecondBoard : kSeriesMain;
     const std::int64_t prevClose = market_.Quote(symbol).prevClose;
     DayHigh& high = dayHighs_[symbol.index];
-    if (high.date != tick.date) high = DayHigh{tick.date, 0};
+    if (high.date != tick.date) high = DayHigh{tick.date, 0, 0, 0};
+    if (tick.volume > 0) ++high.trades;
+    // A new high of the day above the previous close, after the day's first trade set the mark.
+    const bool newHigh = tick.volume > 0 && high.price > 0 && tick.price > high.price && tick.price > prevClose;
+    if (tick.volume > 0 && tick.price > high.price) high.price = tick.price;
+    if (newHigh && symbol.exchange == kSimExchTW) Add(kDefaultSignalId, series, symbol, tick, tick.price);
     if (prevClose > 0) {
       const std::int64_t percent = (tick.price - prevClose) * kSimAlertPercent / prevClose;
       if (percent > high.percent) {

@@ -4,8 +4,18 @@
 // stock's rise over its previous close reaches a new whole percent for the day (value: the percent); the second
 // when one trade reaches 10,000 shares (value: the shares). An alert tick names the stock it concerns
 // (field 108) and carries the value (field 47). Taiwan and Shanghai publish second-board stocks (Taiwan OTC) on
-// series 25 and the rest on series 24; Hong Kong publishes on series 24 only. It listens to the market's trades
-// and passes every event on to the next listener.
+// series 25 and the rest on series 24; Hong Kong publishes on series 24 only. A seventh id, the signal pane's
+// default source, raises a signal when a Taiwan stock trading above its previous close makes a new high of the
+// day (value: the price). It listens to the market's trades and passes every event on to the next listener.
+//
+// Beside those two fields every alert tick carries what the signal pane lists of the trade behind it, in the
+// fields the data service gives them (choices of this market, no reader states them otherwise):
+//   6  the stock's previous close (the reference price), in the price unit of the market
+//   13 the stock's average trade of the day so far, in lots (its volume over its trades, the trade included)
+//   47 as text: the time of the trade "HH:MM:SS" (the number stays the alert's value)
+//   48 the price of the trade
+//   51 the trade's volume in lots, 52 the stock's volume of the day in lots
+//   53 the trade's side: 50 at the ask or above (an outer trade), 49 at the bid or below, 0 between
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +32,12 @@ struct SimAlertTick {
   int time = 0;
   std::string symbol;      // field 108
   std::int64_t value = 0;  // field 47
+  std::int64_t refPrice = 0;     // field 6
+  std::int64_t price = 0;        // field 48
+  std::int64_t volume = 0;       // field 51
+  std::int64_t dayVolume = 0;    // field 52
+  std::int64_t averageTrade = 0; // field 13
+  int side = 0;                  // field 53
   bool operator==(const SimAlertTick&) const = default;
 };
 
@@ -32,11 +48,15 @@ class CSimAlerts : public ISimMarketListener {
   static constexpr int kFieldAlertSymbol = 108;
   static constexpr int kFieldAlertValue = 47;
   static constexpr std::int64_t kLargeTradeShares = 10000;
+  // The signal pane's default source and its trade-side codes (field 53).
+  static constexpr const char* kDefaultSignalId = "AL000001.TW";
+  static constexpr int kSideOuter = 50;
+  static constexpr int kSideInner = 49;
 
   // The market whose previous closes the rises are measured against; next may be null.
   explicit CSimAlerts(const CSimMarket& market, ISimMarketListener* next = nullptr);
 
-  // The six alert ids: per market the rise alert, then the large-trade alert.
+  // The seven alert ids: per market the rise alert, then the large-trade alert; last the default signal source.
   static const std::vector<std::string>& AlertIds();
   // The alert ticks of an id on a series, oldest first (empty for other ids and series).
   const std::vector<SimAlertTick>& Ticks(const std::string& alertId, int series) const;
@@ -60,6 +80,8 @@ class CSimAlerts : public ISimMarketListener {
   struct DayHigh {
     int date = 0;
     std::int64_t percent = 0;
+    std::int64_t price = 0;  // the day's highest trade so far
+    std::int64_t trades = 0;
   };
   void Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
            std::int64_t value);

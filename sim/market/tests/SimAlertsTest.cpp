@@ -21,8 +21,12 @@ class AlertTradeLog : public ISimMarketListener {
     const SimSymbol* symbol;
     SimTick tick;
     std::int64_t prevClose;
+    std::int64_t dayVolume;
   };
-  void OnTrade(const SimSymbol& s, const SimTick& t) override { trades.push_back({&s, t, market_.Quote(s).prevClose}); }
+  void OnTrade(const SimSymbol& s, const SimTick& t) override {
+    const SimQuote q = market_.Quote(s);
+    trades.push_back({&s, t, q.prevClose, q.volume});
+  }
   void OnNews(const SimNews&) override { ++news; }
   void OnMinute(std::int64_t) override { ++minutes; }
   std::vector<Trade> trades;
@@ -54,11 +58,12 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
   ASSERT_GT(log.trades.size(), 10000u);
   EXPECT_GT(log.minutes, 0) << "every event is passed on";
   EXPECT_EQ(CSimAlerts::AlertIds(), (std::vector<std::string>{"AL000134.TW", "AL000135.TW", "AL000057.HK",
-                                                              "AL000058.HK", "AL000064.SH", "AL000065.SH"}));
+                                                              "AL000058.HK", "AL000064.SH", "AL000065.SH",
+                                                              "AL000001.TW"}));
 
   // The expected ticks, recomputed from the trades by the rules.
   std::map<std::pair<std::string, int>, std::vector<SimAlertTick>> expected;
-  std::map<std::string, std::int64_t> dayHigh;
+  std::map<std::string, std::int64_t> dayHigh, highPrice, tradeCount;
   for (const auto& t : log.trades) {
     const SimSymbol& s = *t.symbol;
     if (s.kind != SimKind::Stock) continue;
@@ -70,14 +75,28 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
     if (s.exchange == kSimExchSH)
       rise = "AL000064.SH", large = "AL000065.SH", series = s.subType == kSimSubOtc ? 25 : 24;
     if (rise.empty()) continue;
+    if (t.tick.volume > 0) ++tradeCount[s.id];
+    const auto make = [&](std::int64_t value) {
+      SimAlertTick a{t.tick.timeMs, t.tick.date, t.tick.time, s.id, value};
+      a.refPrice = t.prevClose;
+      a.price = t.tick.price;
+      a.volume = t.tick.volume;
+      a.dayVolume = t.dayVolume;
+      a.averageTrade = tradeCount[s.id] > 0 ? t.dayVolume / tradeCount[s.id] : 0;
+      a.side = t.tick.ask > 0 && t.tick.price >= t.tick.ask ? 50 : t.tick.bid > 0 && t.tick.price <= t.tick.bid ? 49 : 0;
+      return a;
+    };
+    std::int64_t& high = highPrice[s.id];
+    if (t.tick.volume > 0 && high > 0 && t.tick.price > high && t.tick.price > t.prevClose && s.exchange == kSimExchTW)
+      expected[{"AL000001.TW", series}].push_back(make(t.tick.price));
+    if (t.tick.volume > 0 && t.tick.price > high) high = t.tick.price;
     const double percent = 100.0 * static_cast<double>(t.tick.price - t.prevClose) / static_cast<double>(t.prevClose);
     const auto whole = static_cast<std::int64_t>(percent);
     if (whole > dayHigh[s.id]) {
       dayHigh[s.id] = whole;
-      expected[{rise, series}].push_back({t.tick.timeMs, t.tick.date, t.tick.time, s.id, whole});
+      expected[{rise, series}].push_back(make(whole));
     }
-    if (t.tick.volume * s.lot >= 10000)
-      expected[{large, series}].push_back({t.tick.timeMs, t.tick.date, t.tick.time, s.id, t.tick.volume * s.lot});
+    if (t.tick.volume * s.lot >= 10000) expected[{large, series}].push_back(make(t.tick.volume * s.lot));
   }
   size_t total = 0;
   std::set<std::string> withTicks;
@@ -93,6 +112,7 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
   EXPECT_TRUE(alerts.Ticks("AL000134.TW", 26).empty());
   EXPECT_TRUE(alerts.Ticks("AL999999.TW", 24).empty());
   EXPECT_TRUE(withTicks.count("AL000134.TW") && withTicks.count("AL000135.TW")) << "the Taiwan pair both raise";
+  EXPECT_TRUE(withTicks.count("AL000001.TW")) << "the default signal source raises";
 }
 
 TEST(SimAlertsTest, PiecesGiveTheSameTicksAsOneRun) {

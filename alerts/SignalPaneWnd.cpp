@@ -1,0 +1,574 @@
+#include "alerts/SignalPaneWnd.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "alerts/SignalConstants.h"
+#include "alerts/SignalModeData.h"
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "data/DataConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "controls/PaneNotifyMessages.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TabStrip.h"
+
+using namespace signalpane;
+
+
+namespace {
+
+// The quote list's kind and flags as the pool takes them: quotes pushed, the keys brought up to date at once.
+constexpr int kSourceListKind = 1;
+constexpr int kSourceListFlag = 0;
+constexpr int kSourceListRequest = 1;
+constexpr int kTypeGrid = 1;
+constexpr int kTypeMarquee = 2;
+constexpr size_t kNotifySymbolBytes = 20;
+constexpr UINT kVkBack = 8;
+constexpr UINT kVkSpace = 32;
+
+std::string Joined(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
+  return text;
+}
+
+// The settings the source list and its filters depend on.
+bool SourceSettingsChanged(const CSignalModeData& a, const CSignalModeData& b) {
+  if (a.GetAlertIDs() != b.GetAlertIDs() || a.GetFilterByExch() != b.GetFilterByExch() ||
+      a.GetSymbolList() != b.GetSymbolList() || !(a.GetWatchListID() == b.GetWatchListID()) ||
+      a.GetExchIDs().size() != b.GetExchIDs().size())
+    return true;
+  for (int m = 0; m < kMarketCount; ++m) {
+    if (a.GetFilterByPrice(m) != b.GetFilterByPrice(m) || a.GetFilterByAvgVol(m) != b.GetFilterByAvgVol(m)) return true;
+    if (a.GetFilterByPrice(m) && a.GetPrice(m) != b.GetPrice(m)) return true;
+    if (a.GetFilterByAvgVol(m) && a.GetAvgVol(m) != b.GetAvgVol(m)) return true;
+  }
+  if (a.GetFilterByExch() && (a.GetTSE() != b.GetTSE() || a.GetOTC() != b.GetOTC() ||
+                              a.GetHKStock() != b.GetHKStock() || a.GetHKFutOpt() != b.GetHKFutOpt()))
+    return true;
+  for (UINT id : a.GetExchIDs())
+    if (std::find(b.GetExchIDs().begin(), b.GetExchIDs().end(), id) == b.GetExchIDs().end()) return true;
+  return false;
+}
+
+bool ConditionsChanged(const CSignalModeData& a, const CSignalModeData& b) {
+  for (const SignalCondition& c : a.GetConditions())
+    if (std::find(b.GetConditions().begin(), b.GetConditions().end(), c) == b.GetConditions().end()) return true;
+  return false;
+}
+
+bool ColumnsChanged(const CSignalModeData& a, const CSignalModeData& b) {
+  const auto& sa = a.GetSelectFields();
+  const auto& sb = b.GetSelectFields();
+  if (sa.size() != sb.size()) return true;
+  for (UINT f : sa)
+    if (std::find(sb.begin(), sb.end(), f) == sb.end()) return true;
+  return a.GetAllFieldSort().size() == b.GetAllFieldSort().size() && !a.GetAllFieldSort().empty() &&
+         a.GetAllFieldSort() != b.GetAllFieldSort();
+}
+
+}  // namespace
+
+CSignalPaneWnd::CSignalPaneWnd() = default;
+CSignalPaneWnd::~CSignalPaneWnd() = default;
+
+bool CSignalPaneWnd::Register() { return RegisterPaneWndClass(PM_SIGNAL, RUNTIME_CLASS(CSignalPaneWnd)); }
+
+CSignalModeData* CSignalPaneWnd::GetSignalModeData() const {
+  return dynamic_cast<CSignalModeData*>(GetModeData(PM_SIGNAL));
+}
+
+int CSignalPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
+  m_grid = std::make_unique<CSignalScrollGrid>();
+  if (m_grid->Create(this, CRect(), kGridId) != 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the signal grid cannot be made");
+    return -1;
+  }
+  m_scrollBar = std::make_unique<CFlatScrollbar>();
+  if (!m_scrollBar->Create(WS_CHILD, CRect(), this, kScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the scroll bar cannot be made");
+    return -1;
+  }
+  m_tabs = std::make_unique<CSignalTab>();
+  if (!m_tabs->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabStripId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the tab strip cannot be made");
+    return -1;
+  }
+  m_tabs->SetOwner(this);
+  m_tabs->SetTabTextSource([this](int tab, std::string& text) { return GetTabText(tab, text); });
+  if (const CColorSet* colors = GetWndColorSet(this)) {
+    m_tabs->SetColorSet(colors);
+    m_tabs->SetBKColor(colors->GetColor(kClrBackground));
+    m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+  }
+  return 0;
+}
+
+void CSignalPaneWnd::OnDestroy() {
+  KillTimer(kRotateTimer);
+  if (m_quoteList != 0) m_pool.RemoveQuoteListWithData(m_quoteList);
+  m_quoteList = 0;
+  CPaneWnd::OnDestroy();
+}
+
+void CSignalPaneWnd::InitialUpdate() {
+  CSignalModeData* data = GetSignalModeData();
+  if (IsReady() || data == nullptr || !m_grid) return;
+  m_pool.Init(std::string());
+  data->SyncConditionSources();
+  BuildSourceList();
+  m_tabs->RebuildTabs(static_cast<int>(m_sources.size()));
+  if (CFontRef font = data->GetFontRef(0)) m_tabs->SetTabFont(&font->GetFont(), FALSE);
+  SetTimer(kRotateTimer, static_cast<UINT>(std::max(1, data->GetCycleTime()) * 1000));
+  m_tabs->SetTabRotate(data->GetRotate() ? TRUE : FALSE);
+  m_grid->SetStockPool(&m_pool);
+  m_grid->SetSourceTab(GetCurrentTab());
+  CRect client;
+  GetClientRect(&client);
+  m_grid->Initialize(&m_sources);
+  const auto& starts = data->GetStartColumns();
+  if (!starts.empty()) m_grid->SetFirstScrollColumn(static_cast<int>(starts.front()));
+  CPaneWnd::InitialUpdate();
+  Layout(client.Width(), client.Height());
+  ShowDisplay();
+  Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::BuildSourceList() {
+  CSignalModeData* data = GetSignalModeData();
+  m_sources = data != nullptr ? data->GetAlertIDs() : std::vector<std::string>();
+  ++m_sourceBuilds;
+  const std::string joined = Joined(m_sources);
+  if (m_quoteList == 0)
+    m_quoteList = m_pool.AddQuoteListWithData(joined, kSourceListKind, kSourceListFlag, kSourceListRequest);
+  else
+    m_pool.UpdateQuoteListWithData(m_quoteList, joined, kSourceListKind, kSourceListFlag);
+  for (const std::string& id : m_sources) {
+    if (CStockKey* key = m_pool.GetPoolStockKey(id)) {
+      key->UpdateTick(kAlertTickSeriesMain, 0, 0);
+      key->UpdateTick(kAlertTickSeriesSecondBoard, 0, 0);
+    }
+  }
+}
+
+void CSignalPaneWnd::ReloadSources(BOOL rebuild) {
+  const int before = GetCurrentTab();
+  BuildSourceList();
+  m_grid->Reset();
+  m_grid->BindModeData();
+  m_grid->SetStockPool(&m_pool);
+  m_grid->SetSourceList(&m_sources);
+  m_tabs->RebuildTabs(static_cast<int>(m_sources.size()));
+  if (before >= 0 && before < m_tabs->GetItemCount()) m_tabs->SetCurSel(before);
+  m_tabs->Invalidate(FALSE);
+  m_grid->SetSourceTab(GetCurrentTab());
+  if (rebuild) m_grid->ReloadRows();
+}
+
+int CSignalPaneWnd::GetCurrentTab() const { return m_tabs ? std::max(0, m_tabs->GetCurSel()) : 0; }
+
+BOOL CSignalPaneWnd::IsAllSourcesTab() const { return GetCurrentTab() == 0 && m_sources.size() > 1 ? TRUE : FALSE; }
+
+BOOL CSignalPaneWnd::IsBareFullScreen() const {
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  return frame != nullptr && frame->IsBareFullScreen() ? TRUE : FALSE;
+}
+
+int CSignalPaneWnd::SourceIndexOf(const std::string& id) const {
+  for (size_t i = 0; i < m_sources.size(); ++i)
+    if (m_sources[i] == id) return static_cast<int>(i);
+  return -1;
+}
+
+BOOL CSignalPaneWnd::GetTabText(int tab, std::string& text) const {
+  if (tab < 0 || tab > static_cast<int>(m_sources.size())) return FALSE;
+  if (tab == 0) {
+    text = LoadString(IDS_SIGNAL_ALL_SOURCES);
+    return TRUE;
+  }
+  CStockKey* key = m_pool.FindPoolStockKey(m_sources[static_cast<size_t>(tab - 1)]);
+  text.clear();
+  if (key != nullptr) key->GetFieldString(::kFieldName, text, 0);
+  if (CSignalModeData* data = GetSignalModeData())
+    if (CSignalModeData::IsConditionSource(m_sources[static_cast<size_t>(tab - 1)])) data->ApplyConditionValues(tab - 1, text);
+  return TRUE;
+}
+
+std::string CSignalPaneWnd::GetCaptionText() const {
+  if (m_sources.empty() || IsAllSourcesTab()) return std::string();
+  const int tab = GetCurrentTab();
+  const int index = tab == 0 && m_sources.size() == 1 ? 0 : tab - 1;
+  if (index < 0 || index >= static_cast<int>(m_sources.size())) return std::string();
+  const std::string& id = m_sources[static_cast<size_t>(index)];
+  CStockKey* key = m_pool.FindPoolStockKey(id);
+  if (key == nullptr) return std::string();
+  std::string text;
+  key->GetFieldString(::kFieldName, text, 0);
+  CSignalModeData* data = GetSignalModeData();
+  if (data != nullptr && CSignalModeData::IsConditionSource(id)) data->ApplyConditionValues(index, text);
+  std::string market;
+  if (CSignalSimpleBuff::GetSourceMarketCaption(CSignalSimpleBuff::GetSourceMarket(id), market))
+    text += "(" + market + ")";
+  return text;
+}
+
+int CSignalPaneWnd::GetCaptionHeight() {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || IsAllSourcesTab()) return 0;
+  CFontRef font = data->GetFontRef(0);
+  if (!font) return 0;
+  CDC dc;
+  const int h = static_cast<int>(font->CalcTextSize(&dc, "國").cy);
+  return h + h / 2;
+}
+
+void CSignalPaneWnd::OnDraw(CDC* dc) {
+  CSignalModeData* data = GetSignalModeData();
+  if (dc == nullptr || data == nullptr) return;
+  const CColorSet* colors = GetWndColorSet(this);
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, colors != nullptr ? colors->GetColor(kClrBackground) : RGB(0, 0, 0));
+  if (data->GetType() == kTypeMarquee || IsAllSourcesTab()) return;
+  const std::string caption = GetCaptionText();
+  if (caption.empty()) return;
+  CFontRef font = data->GetLargerFontRef(0);
+  CFont* old = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF oldText = dc->SetTextColor(colors != nullptr ? colors->GetColor(kClrText) : RGB(255, 255, 255));
+  CRect rect = client;
+  rect.left += 2;
+  rect.bottom = rect.top + GetCaptionHeight();
+  dc->DrawText(caption, rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  dc->SetTextColor(oldText);
+  dc->SetBkMode(oldMode);
+  if (old != nullptr) dc->SelectObject(old);
+}
+
+void CSignalPaneWnd::Layout(int width, int height) {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || !m_grid || m_grid->GetSafeHwnd() == nullptr) return;
+  CRect grid;
+  if (data->GetType() == kTypeGrid) {
+    const int caption = GetCaptionHeight();
+    const int right = m_grid->NeedsVScroll() || m_grid->ColumnsOverflow() ? kSideControlWidth : 0;
+    const bool strip = data->GetShowTab() && m_tabs->GetItemCount() >= 2 && !IsBareFullScreen();
+    if (strip) {
+      m_tabs->MoveWindow(CRect(0, height - kTabStripHeight, width, height), TRUE);
+      grid = CRect(0, caption, width - right, height - kTabStripHeight);
+    } else {
+      m_tabs->MoveWindow(CRect(), TRUE);
+      grid = CRect(0, caption, width - right, height);
+    }
+    m_grid->MoveWindow(grid, TRUE);
+  }
+  PlaceSideControls(grid);
+}
+
+void CSignalPaneWnd::PlaceSideControls(const CRect& grid) {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || data->GetType() == kTypeMarquee || !m_grid->NeedsVScroll() || IsBareFullScreen()) {
+    m_scrollBar->ShowWindow(SW_HIDE);
+    m_scrollBar->MoveWindow(CRect(), FALSE);
+    return;
+  }
+  CRect client;
+  GetClientRect(&client);
+  m_scrollBar->MoveWindow(CRect(client.Width() - kSideControlWidth, grid.top, client.Width(), grid.bottom), TRUE);
+  m_scrollBar->ShowWindow(SW_SHOW);
+  UpdateScrollBar();
+}
+
+void CSignalPaneWnd::UpdateScrollBar() {
+  if (!m_grid || !m_scrollBar) return;
+  const int n = m_grid->GetBuffer().GetItemCount();
+  const int v = m_grid->GetVisibleRows();
+  if (n - 1 < v) {
+    m_scrollBar->ShowWindow(SW_HIDE);
+    return;
+  }
+  const int maximum = std::max(n - 1, 0);
+  int position = m_grid->GetTopRow();
+  if (maximum >= v && maximum + 1 < v + position) position = maximum - v + 1;
+  m_scrollBar->SetScrollRange(0, maximum, FALSE);
+  m_scrollBar->SetPageSize(v, FALSE);
+  m_scrollBar->SetScrollPos(position, TRUE);
+}
+
+void CSignalPaneWnd::OnGridLayoutChanged() {
+  if (!IsReady()) return;
+  CRect client;
+  GetClientRect(&client);
+  Layout(client.Width(), client.Height());
+}
+
+void CSignalPaneWnd::ShowDisplay() {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr) return;
+  if (data->GetType() == kTypeGrid) {
+    m_grid->ShowWindow(SW_SHOW);
+    m_tabs->ShowWindow(data->GetShowTab() ? SW_SHOW : SW_HIDE);
+  } else if (data->GetType() == kTypeMarquee) {
+    m_grid->ShowWindow(SW_HIDE);
+    m_tabs->ShowWindow(SW_HIDE);
+    m_scrollBar->ShowWindow(SW_HIDE);
+  }
+}
+
+void CSignalPaneWnd::SelectTab(int tab) {
+  if (!m_tabs || tab < 0 || tab >= m_tabs->GetItemCount()) return;
+  m_tabs->SetCurSel(tab);
+  OnTabSelChange();
+}
+
+void CSignalPaneWnd::RotateTab() {
+  const int count = m_tabs ? m_tabs->GetItemCount() : 0;
+  // One tab has nothing to rotate to.
+  if (count < 2) return;
+  int next = (GetCurrentTab() + 1) % count;
+  if (next == 0) next = 1;
+  SelectTab(next);
+}
+
+void CSignalPaneWnd::OnTabSelChange() {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || !m_grid) return;
+  const int tab = GetCurrentTab();
+  m_grid->SetLayoutMode(1);
+  std::vector<UINT> defaults;
+  data->GetDefaultStartColumns(defaults);
+  const auto& starts = data->GetStartColumns();
+  if (tab < static_cast<int>(starts.size()))
+    m_grid->SetFirstScrollColumn(static_cast<int>(m_grid->ColumnsOverflow() ? starts[static_cast<size_t>(tab)]
+                                                                             : defaults[static_cast<size_t>(tab)]));
+  m_grid->ShowSourceTab(tab);
+  CRect client;
+  GetClientRect(&client);
+  Layout(client.Width(), client.Height());
+  Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::OnTimer(UINT_PTR id) {
+  CSignalModeData* data = GetSignalModeData();
+  if (id == kRotateTimer && data != nullptr && data->GetRotate() && m_popupOpen == 0) {
+    RotateTab();
+    return;
+  }
+  CPaneWnd::OnTimer(id);
+}
+
+void CSignalPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  const int count = m_tabs ? m_tabs->GetItemCount() : 0;
+  if ((ch == kVkBack || ch == kVkSpace) && count >= 2) {
+    SelectTab(ch == kVkSpace ? (GetCurrentTab() + 1) % count : (GetCurrentTab() + count - 1) % count);
+    return;
+  }
+  if (m_grid && m_grid->NeedsVScroll()) {
+    int code = 0;
+    switch (ch) {
+      case VK_PRIOR: code = 3; break;
+      case VK_NEXT: code = 4; break;
+      case VK_END: code = 12; break;
+      case VK_HOME: code = 11; break;
+      case VK_UP: code = 1; break;
+      case VK_DOWN: code = 2; break;
+      default: break;
+    }
+    if (code != 0) {
+      m_grid->Scroll(code, 0);
+      UpdateScrollBar();
+    }
+  }
+  CPaneWnd::OnKeyDown(ch, repeat, flags);
+}
+
+void CSignalPaneWnd::OnSize(UINT type, int cx, int cy) {
+  CPaneWnd::OnSize(type, cx, cy);
+  if (cx <= 0 || cy <= 0 || !IsReady() || GetSignalModeData() == nullptr) return;
+  Layout(cx, cy);
+}
+
+BOOL CSignalPaneWnd::IsToolKeyMessage(const MSG* msg) const {
+  if (msg != nullptr && msg->message == WM_CHAR && (msg->wParam == kVkBack || msg->wParam == kVkSpace)) return TRUE;
+  return CPaneWnd::IsToolKeyMessage(msg);
+}
+
+LRESULT CSignalPaneWnd::OnDataNotify(int type, LPARAM payload) {
+  if (!IsReady() || GetSignalModeData() == nullptr) return 0;
+  m_pool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
+  if (type != HQ_NOTIFY_QUOTE && type != HQ_NOTIFY_QUOTE_OR_TICK && type != HQ_NOTIFY_TICK) return 0;
+  if (payload == 0) return 0;
+  const char* named = reinterpret_cast<const char*>(payload);
+  const int source = SourceIndexOf(std::string(named, strnlen(named, kNotifySymbolBytes)));
+  if (source < 0) return 0;
+  CStockKey* key = m_pool.FindPoolStockKey(m_sources[static_cast<size_t>(source)]);
+  if (key == nullptr) return 0;
+  key->UpdateQuote();
+  bool added = false;
+  for (int f : CSignalSimpleBuff::FrequenciesOf(CSignalSimpleBuff::GetSourceMarket(m_sources[static_cast<size_t>(source)]))) {
+    key->UpdateTick(f, 0, 0);
+    const int before = m_grid->GetBuffer().GetItemCount();
+    if (m_grid->TakeSourceTicks(source, key->GetTickCurrentIndex(f) - 1, f) &&
+        m_grid->GetBuffer().GetItemCount() != before)
+      added = true;
+  }
+  if (added) {
+    m_grid->OnNewRows(source);
+    UpdateScrollBar();
+  }
+  return 1;
+}
+
+LRESULT CSignalPaneWnd::OnSetListID(WPARAM wParam) {
+  CSignalModeData* data = GetSignalModeData();
+  const CListID* id = reinterpret_cast<const CListID*>(wParam);
+  if (!IsReady() || data == nullptr || !data->GetSymbolList() || id == nullptr || id->GetType() == 3) return 0;
+  if (*id == data->GetWatchListID()) return 0;
+  data->SetListID(*id);
+  ReloadSources(TRUE);
+  CRect client;
+  GetClientRect(&client);
+  Layout(client.Width(), client.Height());
+  ShowDisplay();
+  Invalidate(FALSE);
+  SetModified(1, TRUE, FALSE);
+  return 1;
+}
+
+int CSignalPaneWnd::ApplySettings(CSignalModeData& current, const CSignalModeData& copy) {
+  const CSignalModeData old(current);
+  current.Copy(copy);
+  CRect client;
+  GetClientRect(&client);
+  if (SourceSettingsChanged(current, old) || ConditionsChanged(current, old)) {
+    ReloadSources(TRUE);
+    Layout(client.Width(), client.Height());
+    ShowDisplay();
+  }
+  if (ColumnsChanged(current, old)) {
+    current.SetColumnWidths(std::vector<std::vector<int>>(static_cast<size_t>(current.GetTabCount())));
+    std::vector<UINT> starts;
+    current.GetDefaultStartColumns(starts);
+    current.SetStartColumns(starts);
+    m_grid->ReloadRows();
+    Layout(client.Width(), client.Height());
+  }
+  if (current.GetType() != old.GetType() || current.GetSpeed() != old.GetSpeed() ||
+      current.GetShowTab() != old.GetShowTab()) {
+    Layout(client.Width(), client.Height());
+    ShowDisplay();
+  }
+  if (current.GetRotate() != old.GetRotate() || current.GetCycleTime() != old.GetCycleTime()) {
+    if (current.GetRotate()) SetTimer(kRotateTimer, static_cast<UINT>(std::max(1, current.GetCycleTime()) * 1000));
+    m_tabs->SetTabRotate(current.GetRotate() ? TRUE : FALSE);
+  }
+  m_grid->BindModeData();
+  Invalidate(FALSE);
+  return GetPaneData() != nullptr ? 1 : 0;
+}
+
+void CSignalPaneWnd::OnModeDataChanged(CModeData*) {
+  // The sheet's copy is already the pane's settings: what changed is measured against the settings before it.
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || !m_beforeSheet) return;
+  data->SyncConditionSources();
+  const CSignalModeData applied(*data);
+  data->Copy(*m_beforeSheet);
+  if (ApplySettings(*data, applied) != 0) Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::OnSettings() {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr) return;
+  m_beforeSheet = std::make_unique<CSignalModeData>(*data);
+  m_popupOpen = 1;
+  EditModeSettings(GetModeSettingsSheet(PM_SIGNAL));
+  m_popupOpen = 0;
+  m_beforeSheet.reset();
+}
+
+BOOL CSignalPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  CSignalModeData* data = GetSignalModeData();
+  if (id == kCmdSettings) {
+    OnSettings();
+    return TRUE;
+  }
+  if (data != nullptr && id > kCmdSpeedBase && id <= kCmdSpeedBase + 3) {
+    const int speed = static_cast<int>(id - kCmdSpeedBase);
+    if (speed != data->GetSpeed()) {
+      data->SetSpeed(speed);
+      SetModified(2, TRUE, FALSE);
+    }
+    return TRUE;
+  }
+  if (data != nullptr && id == kCmdResetColumnWidths) {
+    data->SetTabColumnWidths(GetCurrentTab(), {});
+    m_grid->SetLayoutMode(1);
+    m_grid->CalcColumnRects();
+    Invalidate(FALSE);
+    SetModified(2, TRUE, FALSE);
+    return TRUE;
+  }
+  if (id == kJumpButtonId && m_grid) {
+    m_grid->Scroll(11, 0);
+    UpdateScrollBar();
+    return TRUE;
+  }
+  return CPaneWnd::OnCommand(wParam, lParam);
+}
+
+LRESULT CSignalPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      OnDataNotify(static_cast<int>(wParam), lParam);
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_PANEFRAME_SELECT_TAB:
+      OnTabSelChange();
+      return 0;
+    case WM_VSCROLL:
+      if (m_grid && m_grid->NeedsVScroll()) {
+        const UINT code = LOWORD(wParam);
+        const int codes[] = {7, 8, 5, 6, 9, 9};
+        if (code <= SB_THUMBTRACK) m_grid->Scroll(codes[code], static_cast<short>(HIWORD(wParam)));
+        UpdateScrollBar();
+      }
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (m_grid) m_grid->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+      UpdateScrollBar();
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_PANE_LISTID:
+      return OnSetListID(wParam);
+    case WM_PANE_COLORS_CHANGED:
+      if (IsReady()) {
+        if (const CColorSet* colors = GetWndColorSet(this)) {
+          m_tabs->SetColorSet(colors);
+          m_tabs->SetBKColor(colors->GetColor(kClrBackground));
+          m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+        }
+        m_grid->Invalidate(FALSE);
+        m_tabs->Invalidate(FALSE);
+        Invalidate(FALSE);
+      }
+      return 0;
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}

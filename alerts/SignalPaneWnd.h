@@ -1,0 +1,94 @@
+#pragma once
+// CSignalPaneWnd: the pane of mode 8. It subscribes its signal sources (alert ids whose tick series 24 and 25
+// carry the signals) through its stock-key pool and lists their signals in its grid, a tab for all sources and
+// one per source below it, the shown source's caption above it and a scroll bar beside it. The tabs may rotate
+// on a timer. Its settings are a CSignalModeData.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alerts/SignalScrollGrid.h"
+#include "alerts/SignalTab.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/panes/PaneWnd.h"
+
+class CFlatScrollbar;
+class CSignalModeData;
+
+class CSignalPaneWnd : public CPaneWnd {
+  DECLARE_DYNCREATE(CSignalPaneWnd, CPaneWnd)
+  CSignalPaneWnd();
+  ~CSignalPaneWnd() override;
+
+  // Start-up: the pane takes mode 8's row of the pane classes.
+  static bool Register();
+
+  CSignalModeData* GetSignalModeData() const;
+  CSignalScrollGrid* GetGrid() const { return m_grid.get(); }
+  CSignalTab* GetTabs() const { return m_tabs.get(); }
+  CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  CStockkeyPoolMgr& GetPool() { return m_pool; }
+  const std::vector<std::string>& GetSources() const { return m_sources; }
+  int GetQuoteListHandle() const { return m_quoteList; }
+
+  void InitialUpdate() override;
+  void OnDraw(CDC* dc) override;
+  void OnModeDataChanged(CModeData* copy) override;
+  BOOL IsToolKeyMessage(const MSG* msg) const override;
+
+  // The tab's caption: 47331 for tab 0, else its source's name with the user's values; FALSE outside the tabs.
+  BOOL GetTabText(int tab, std::string& text) const;
+  // The caption of the shown source (empty on the tab of all sources).
+  std::string GetCaptionText() const;
+  int GetCaptionHeight();
+  BOOL IsAllSourcesTab() const;
+  int GetCurrentTab() const;
+  // The colour index a source's signals are drawn in.
+  int GetSourceColor(const std::string& sourceId) const { return 27; }
+  BOOL IsBareFullScreen() const;
+  // The rotation's step: the tab after the current one, tab 1 after the last; nothing with fewer than two tabs.
+  void RotateTab();
+  // Selects a tab as a click does.
+  void SelectTab(int tab);
+  // The settings the pane now shows replaced by a copy: only what changed is rebuilt. 1 when applied.
+  int ApplySettings(CSignalModeData& current, const CSignalModeData& copy);
+  // The grid's rows or columns changed: the side controls follow.
+  void OnGridLayoutChanged();
+  void Layout(int width, int height);
+  void UpdateScrollBar();
+  // Rebuilds the source list and subscriptions; with rebuild the grid's rows too.
+  void ReloadSources(BOOL rebuild);
+  // How often the sources were rebuilt (the settings' changes that need it).
+  int GetSourceBuildCount() const { return m_sourceBuilds; }
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void BuildSourceList();
+  LRESULT OnDataNotify(int type, LPARAM payload);
+  void OnTabSelChange();
+  void ShowDisplay();
+  void PlaceSideControls(const CRect& grid);
+  LRESULT OnSetListID(WPARAM wParam);
+  void OnSettings();
+  int SourceIndexOf(const std::string& id) const;
+
+  std::unique_ptr<CSignalScrollGrid> m_grid;
+  std::unique_ptr<CSignalTab> m_tabs;
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  CStockkeyPoolMgr m_pool;
+  std::vector<std::string> m_sources;
+  int m_quoteList = 0;
+  int m_popupOpen = 0;
+  int m_sourceBuilds = 0;
+  std::unique_ptr<CSignalModeData> m_beforeSheet;
+};

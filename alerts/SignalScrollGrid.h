@@ -1,0 +1,84 @@
+#pragma once
+// The grid of the signal pane: the signals of every source or of one, newest first, in eight columns whose order,
+// choice and widths come from the pane's settings. It scrolls by rows; texts a signal lacks (change, ratio,
+// volumes) are made when its row is first drawn and kept in the buffer.
+
+#include <string>
+
+#include "alerts/SignalSimpleBuff.h"
+#include "controls/Grid.h"
+
+class CSignalModeData;
+class CSignalPaneWnd;
+
+class CSignalScrollGrid : public CGrid {
+ public:
+  CSignalScrollGrid() = default;
+
+  // 0 on success, -1 when the grid cannot be made.
+  int Create(CSignalPaneWnd* pane, const CRect& rect, UINT id);
+  CSignalModeData* GetModeData() const;
+  CSignalSimpleBuff& GetBuffer() { return m_buffer; }
+  const CSignalSimpleBuff& GetBuffer() const { return m_buffer; }
+
+  void Initialize(const std::vector<std::string>* sources);
+  void BindModeData();
+  void SetSourceList(const std::vector<std::string>* sources) { m_buffer.SetSourceList(sources); }
+  void SetStockPool(CStockkeyPoolMgr* pool) { m_buffer.SetStockPool(pool); }
+  void SetSourceTab(int tab);
+  int GetSourceTab() const { return m_sourceTab; }
+  void ShowSourceTab(int tab);
+  void Reset();
+  void ReloadRows();
+  BOOL TakeSourceTicks(int source, int lastIndex, int frequency);
+  // After signals of a source were added: the top row follows the rows it showed. FALSE when the source is not
+  // on the shown tab.
+  BOOL OnNewRows(int source);
+  void OnSourceNotify(const std::vector<int>& sources, int frequency, int type);
+  BOOL ColumnsOverflow();
+  BOOL NeedsVScroll();
+  int GetTopRow() const { return m_topRow; }
+  int GetVisibleRows();
+  // Scroll codes: 1 up, 2 down, 3 page up (keys), 4 page down (keys), 5 and 6 the scroll bar's pages, 7 and 8
+  // its lines, 9 its thumb, 11 home, 12 end.
+  void Scroll(int code, int position);
+  void BuildColumns();
+  int CalcColumnRects() override;
+  // A field's default width: its sample texts in the pane's fonts.
+  int GetDefaultWidth(int field);
+  // The tip of a row: one line per shown column, title " : " value.
+  std::string GetRowToolTip(int row) const;
+  // The column (position) that shows a field, -1 when none does.
+  int PositionOfField(int field) const;
+  // Whether a position's column shows on the current tab.
+  bool IsPositionShown(int position) const;
+
+  void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
+  void DrawBackground(CDC& dc, const CRect& rect) override;
+  int GetFontHeight() override;
+  void DrawRow(int row, const CRect& rect, CDC& dc) override;
+  void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
+  int GetRowHeight() override { return CGrid::GetRowHeight() + 2; }
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+
+ private:
+  int SampleWidth(int field);
+  void MeasureRowHeight();
+  void UpdateScrollState();
+  // The texts a row draws that the signal did not bring: made once and kept in the buffer.
+  void CompleteItem(int index);
+  COLORREF Color(int index) const;
+  bool HitName(CPoint point, int* index);
+
+  CSignalPaneWnd* m_pane = nullptr;
+  CSignalSimpleBuff m_buffer;
+  int m_cursorRow = 0;
+  int m_topRow = 0;
+  int m_sourceTab = 0;
+  std::string m_widestSourceName;
+};
