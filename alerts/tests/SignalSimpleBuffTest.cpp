@@ -1,0 +1,241 @@
+// The signal grid's buffer over signal ticks in the quote store, read through a real stock-key pool: which ticks
+// it keeps, their order and bounds, the positions that keep a notification from reading a tick twice, the
+// conditions' volume thresholds and the price filter, and the same display whether the ticks come one
+// notification at a time or in one rebuild.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alerts/SignalModeData.h"
+#include "alerts/SignalSimpleBuff.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/symbols/SymbolRecord.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+constexpr int kMain = 24;
+
+struct Signal {
+  int hhmmss;
+  std::string stock;
+  int price;  // in hundredths
+  int volume = 1;
+  int averageTrade = 1;
+};
+
+class SignalSimpleBuffTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    CQuoteStore::Clear();
+    for (const char* id : {"AL000001.TW", "AL000134.TW", "AL000135.TW", "AL000057.HK"})
+      AddSymbol(id, std::string(id).find(".HK") != std::string::npos ? 7 : 1, 0, "訊號%1");
+    AddSymbol("2330.TW", 1, 1, "台積電");
+    AddSymbol("2454.TW", 1, 1, "聯發科");
+    AddSymbol("0005.HK", 7, 16, "滙豐控股");
+  }
+  void TearDown() override { CQuoteStore::Clear(); }
+
+  static void AddSymbol(const std::string& id, int exchange, int type, const std::string& name) {
+    CStockAttr attr(id, exchange, type, 0);
+    attr.SetDecimalPt(2);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(exchange, id, id.substr(0, id.find('.')), name, type), attr);
+    CQuoteStore::SetField(id, kFieldName, 0, name);
+  }
+
+  static void Add(const std::string& source, int series, const Signal& s) {
+    QuoteFields fields;
+    fields[kAlertTickFieldSymbol] = QuoteValue{0, s.stock, true};
+    fields[kAlertTickFieldValue] =
+        QuoteValue{1, s.hhmmss == 0 ? std::string() : StrFormat("%02d:%02d:%02d", s.hhmmss / 10000, s.hhmmss / 100 % 100, s.hhmmss % 100),
+                   s.hhmmss != 0};
+    if (s.hhmmss == 0) fields[kAlertTickFieldValue].number = 0;
+    fields[kFieldLast] = QuoteValue{s.price, StrFormat("%.2f", s.price / 100.0), true};
+    fields[kFieldReference] = QuoteValue{10000, "100.00", true};
+    fields[kTickFieldVolume] = QuoteValue{s.volume, std::string(), false};
+    fields[kFieldTotalVolume] = QuoteValue{s.volume * 10, std::string(), false};
+    fields[13] = QuoteValue{s.averageTrade, std::string(), false};
+    fields[kTickFieldSide] = QuoteValue{50, std::string(), false};
+    CQuoteStore::AddTick(source, series, fields);
+  }
+
+  static int LastIndex(const std::string& source, int series) {
+    int count = 0;
+    CQuoteStore::GetTickCount(source, series, count);
+    return count - 1;
+  }
+
+  void Bind(const std::vector<std::string>& sources) {
+    m_sources = sources;
+    m_buffer.SetStockPool(&m_pool);
+    m_buffer.SetModeData(&m_data);
+    m_buffer.SetSourceList(&m_sources);
+  }
+
+  std::vector<std::string> Times() const {
+    std::vector<std::string> out;
+    for (const CSignalItem& item : m_buffer.GetItems()) out.push_back(item.TimeText + " " + item.SymbolKey);
+    return out;
+  }
+
+  CStockkeyPoolMgr m_pool;
+  CSignalModeData m_data;
+  std::vector<std::string> m_sources;
+  CSignalSimpleBuff m_buffer;
+};
+
+TEST_F(SignalSimpleBuffTest, NewTicksAreKeptNewestFirstOnceEach) {
+  Bind({"AL000001.TW"});
+  Add("AL000001.TW", kMain, {90000, "2330.TW", 60000});
+  Add("AL000001.TW", kMain, {90500, "2454.TW", 90000});
+  EXPECT_TRUE(m_buffer.OnSourceTicks(0, LastIndex("AL000001.TW", kMain), kMain));
+  EXPECT_EQ(Times(), (std::vector<std::string>{"09:05:00 2454.TW", "09:00:00 2330.TW"}));
+  const CSignalItem newest = m_buffer.GetItem(0);
+  EXPECT_EQ(newest.SymbolID, "AL000001.TW");
+  EXPECT_EQ(newest.SignalTime, 90500);
+  EXPECT_EQ(newest.Price, 90000);
+  EXPECT_EQ(newest.RefPrice, 10000);
+  EXPECT_EQ(newest.Tick53, 50);
+  EXPECT_EQ(newest.TickIndex, 1);
+  EXPECT_EQ(newest.MessageText, "訊號%1(台股)") << "no condition binds the default source";
+
+  // A notification whose last index is the stored position reads nothing, not even a tick now in the store.
+  Add("AL000001.TW", kMain, {91000, "2330.TW", 61000});
+  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 1, kMain));
+  EXPECT_EQ(m_buffer.GetItemCount(), 2);
+  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 2, kMain));
+  EXPECT_EQ(m_buffer.GetItemCount(), 3);
+  EXPECT_EQ(m_buffer.GetItem(0).TimeText, "09:10:00");
+
+  // Another series than the source's two adds nothing; a tick without a time is never kept.
+  Add("AL000001.TW", 5, {92000, "2330.TW", 62000});
+  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 0, 5));
+  Add("AL000001.TW", kMain, {0, "2330.TW", 62000});
+  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 3, kMain));
+  EXPECT_EQ(m_buffer.GetItemCount(), 3);
+  EXPECT_EQ(m_buffer.GetItem(7).TickIndex, -1) << "outside the array: an empty item";
+}
+
+TEST_F(SignalSimpleBuffTest, TheSameTimeKeepsBothTicksAndTheSameTickReplacesItself) {
+  Bind({"AL000001.TW"});
+  Add("AL000001.TW", kMain, {93000, "2330.TW", 60000});
+  Add("AL000001.TW", kMain, {93000, "2454.TW", 90000});
+  m_buffer.OnSourceTicks(0, 1, kMain);
+  ASSERT_EQ(m_buffer.GetItemCount(), 2);
+  EXPECT_EQ(m_buffer.GetItem(0).TickIndex, 1) << "equal times: the later tick first";
+  const auto* arrays = m_buffer.GetKindArrays(0);
+  ASSERT_NE(arrays, nullptr);
+  ASSERT_EQ(arrays->front().Ticks.size(), 2u);
+  // The same ticks again (a reload from the start) replace their equals.
+  m_buffer.RefreshSource(0, kMain);
+  m_buffer.Rebuild(0);
+  EXPECT_EQ(m_buffer.GetItemCount(), 2);
+  EXPECT_EQ(arrays->front().Ticks.size(), 2u);
+}
+
+TEST_F(SignalSimpleBuffTest, EverySourceShownHoldsThreeHundredAndOneSourceItsHistory) {
+  for (int i = 0; i < 400; ++i) {
+    const int t = 90000 + (i / 60) * 100 + i % 60;
+    Add("AL000001.TW", kMain, {t, "2330.TW", 60000 + i});
+    Add("AL000134.TW", kMain, {t, "2454.TW", 90000 + i});
+  }
+  m_data.SetConditions({SignalCondition{1, 0, 1, {0}}});
+  Bind({"AL000001.TW", "AL000134.TW", "AL000135.TW"});
+  m_data.SyncConditionSources();
+  m_buffer.Rebuild(0);
+  EXPECT_EQ(m_buffer.GetItemCount(), 300);
+  EXPECT_EQ(m_buffer.GetKindArrays(0)->front().Ticks.size(), 300u) << "the first read stops at 300";
+  m_buffer.SetSourceFilter(1);
+  m_buffer.Rebuild(1);
+  EXPECT_EQ(m_buffer.GetItemCount(), 400) << "one source shown reads the rest";
+  // New ticks with every source shown: the oldest gives way.
+  m_buffer.SetSourceFilter(0);
+  m_buffer.Rebuild(0);
+  Add("AL000001.TW", kMain, {120000, "2330.TW", 70000});
+  m_buffer.OnSourceTicks(0, LastIndex("AL000001.TW", kMain), kMain);
+  EXPECT_EQ(m_buffer.GetItemCount(), 300);
+  EXPECT_EQ(m_buffer.GetItem(0).SignalTime, 120000);
+}
+
+TEST_F(SignalSimpleBuffTest, ConditionsSetTheVolumeEachConditionSourceNeeds) {
+  struct Row {
+    const char* source;
+    const char* stock;
+    int market, kind, value;
+    int volume, averageTrade;
+    bool kept;
+  };
+  const Row kRows[] = {
+      // Hong Kong kind 0: the volume times the unit above the value in ten thousands.
+      {"AL000057.HK", "0005.HK", 7, 0, 5, 50000, 1, false},
+      {"AL000057.HK", "0005.HK", 7, 0, 5, 50001, 1, true},
+      // Taiwan kind 0: above the value itself.
+      {"AL000134.TW", "2330.TW", 1, 0, 5, 5, 1, false},
+      {"AL000134.TW", "2330.TW", 1, 0, 5, 6, 1, true},
+      // Kind 1: above the average trade times the value in hundredths.
+      {"AL000135.TW", "2330.TW", 1, 1, 150, 15, 10, false},
+      {"AL000135.TW", "2330.TW", 1, 1, 150, 16, 10, true},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(::testing::Message() << row.source << " " << row.volume);
+    CQuoteStore::ClearTicks(row.source, kMain);
+    Add(row.source, kMain, {100000, row.stock, 60000, row.volume, row.averageTrade});
+    m_data.SetConditions({SignalCondition{row.market, row.kind, 1, {row.value}}});
+    m_data.SetAlertIDs({});
+    m_data.SyncConditionSources();
+    Bind(m_data.GetAlertIDs());
+    m_buffer.Rebuild(0);
+    EXPECT_EQ(m_buffer.GetItemCount(), row.kept ? 1 : 0);
+  }
+}
+
+TEST_F(SignalSimpleBuffTest, ThePriceFilterOfTheSourcesMarketDropsCheapSignals) {
+  Add("AL000001.TW", kMain, {90000, "2330.TW", 5000});
+  Add("AL000001.TW", kMain, {90100, "2454.TW", 5001});
+  Add("AL000001.TW", kMain, {90200, "2454.TW", 9000});
+  m_data.SetFilterByPrice(1, 5);
+  m_data.SetPrice(5000, 5);  // above 50, in hundredths
+  Bind({"AL000001.TW"});
+  m_buffer.Rebuild(0);
+  EXPECT_EQ(Times(), (std::vector<std::string>{"09:02:00 2454.TW", "09:01:00 2454.TW"}));
+  m_data.SetFilterByPrice(0, 5);
+  m_data.SetFilterByPrice(1, 4);  // Hong Kong's filter leaves Taiwan's signals alone
+  Bind({"AL000001.TW"});
+  m_buffer.Rebuild(0);
+  EXPECT_EQ(m_buffer.GetItemCount(), 3);
+}
+
+TEST_F(SignalSimpleBuffTest, TicksOneNotificationAtATimeShowWhatOneRebuildShows) {
+  m_data.SetConditions({SignalCondition{1, 0, 1, {0}}, SignalCondition{1, 1, 1, {0}}});
+  m_data.SetAlertIDs({"AL000001.TW"});
+  m_data.SyncConditionSources();
+  const std::vector<std::string> sources = m_data.GetAlertIDs();
+  ASSERT_EQ(sources.size(), 3u);
+  Bind(sources);
+  const char* stocks[] = {"2330.TW", "2454.TW"};
+  for (int i = 0; i < 420; ++i) {
+    const std::string& source = sources[static_cast<size_t>(i % 3)];
+    // Each source's times rise; the sources share them, as several feeds interleave.
+    const int t = 90000 + (i / 6) * 100 + i % 6;
+    Add(source, i % 5 == 0 ? 25 : kMain, {t, stocks[i % 2], 60000 + i, 10 + i % 4, 1});
+    const int series = i % 5 == 0 ? 25 : kMain;
+    ASSERT_TRUE(m_buffer.OnSourceTicks(i % 3, LastIndex(source, series), series));
+  }
+  const std::vector<CSignalItem> chunked = m_buffer.GetItems();
+  CSignalSimpleBuff batch;
+  batch.SetStockPool(&m_pool);
+  batch.SetModeData(&m_data);
+  batch.SetSourceList(&sources);
+  batch.Rebuild(0);
+  ASSERT_EQ(chunked.size(), 300u);
+  EXPECT_EQ(chunked, batch.GetItems());
+}
+
+}  // namespace
