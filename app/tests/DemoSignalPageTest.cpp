@@ -1,0 +1,172 @@
+// The demo's signal page (530) in the program's own main frame, started and logged in as the demo: its pane's
+// grid fills from the simulated market's signal ticks as the clock runs, a tab per source beside the tab of all
+// three, the shown source's caption with the user's values, the tabs rotating, and the pane's commands.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alerts/SignalConstants.h"
+#include "alerts/SignalModeData.h"
+#include "alerts/SignalPaneWnd.h"
+#include "data/DataConstants.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "frame/MainFrame.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSignalMarketSeed = 17;
+constexpr int kSignalMarketRate = 20;
+constexpr const char* kSignalPage = "530";
+
+// The newest signal tick of a source in the store, as (time text, stock); empty when it has none.
+std::pair<std::string, std::string> NewestStoredSignal(const std::string& source) {
+  std::pair<std::string, std::string> newest;
+  for (int series : {kAlertTickSeriesMain, kAlertTickSeriesSecondBoard}) {
+    std::vector<QuoteFields> ticks;
+    CQuoteStore::GetTicks(source, series, ticks);
+    if (ticks.empty()) continue;
+    const QuoteFields& last = ticks.back();
+    const std::string time = last.at(kAlertTickFieldValue).text;
+    if (time >= newest.first) newest = {time, last.at(kAlertTickFieldSymbol).text};
+  }
+  return newest;
+}
+
+class DemoSignalPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = program_.StartLoggedIn();
+    ASSERT_NE(frame_, nullptr);
+    frame_->MoveWindow(20, 20, 1100, 760);
+    CPageViewWnd* page = OpenDemoPage(frame_, kSignalPage);
+    ASSERT_NE(page, nullptr);
+    CPaneFrame* paneFrame = page->GetPaneFrame(0);
+    ASSERT_NE(paneFrame, nullptr);
+    pane_ = dynamic_cast<CSignalPaneWnd*>(paneFrame->GetCurPane());
+    ASSERT_NE(pane_, nullptr) << "mode 8 is the signal pane's";
+    ASSERT_TRUE(PumpMessagesUntil([&] { return pane_->IsReady(); }, kDemoWaitMs));
+  }
+
+  DemoMarketClock market_{kSignalMarketSeed, kSignalMarketRate};
+  DemoProgram program_{"signal-page"};
+  CMainFrame* frame_ = nullptr;
+  CSignalPaneWnd* pane_ = nullptr;
+};
+
+TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
+  EXPECT_EQ(pane_->GetSources(), (std::vector<std::string>{"AL000001.TW", "AL000134.TW", "AL000135.TW"}))
+      << "the default source, then the sources of the two enabled Taiwan conditions";
+  CSignalTab* tabs = pane_->GetTabs();
+  ASSERT_EQ(tabs->GetItemCount(), 4);
+  EXPECT_EQ(tabs->GetItemText(0), LoadString(signalpane::IDS_SIGNAL_ALL_SOURCES));
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(tabs->GetItemText(k), "  " + std::to_string(k) + "  ");
+  EXPECT_EQ(pane_->GetCaptionHeight(), 0) << "no caption over every source";
+
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  const int before = grid->GetBuffer().GetItemCount();
+  market_.Run(20, 60 * 1000);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetBuffer().GetItemCount() > before + 10; }, kDemoWaitMs))
+      << "twenty minutes of the market raise signals";
+  // The top row is the newest signal of the sources.
+  const CSignalItem top = grid->GetBuffer().GetItem(0);
+  std::string newestTime;
+  for (const std::string& source : pane_->GetSources()) newestTime = std::max(newestTime, NewestStoredSignal(source).first);
+  EXPECT_EQ(top.TimeText, newestTime);
+  EXPECT_FALSE(top.NameText.empty());
+  EXPECT_TRUE(grid->IsPositionShown(7)) << "the signal column names the source on the tab of all sources";
+  frame_->UpdateWindow();
+  ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-pane.png").string()));
+
+  // The second source's tab: its caption with the condition's value, its signals only, no signal column.
+  pane_->SelectTab(2);
+  EXPECT_EQ(pane_->GetCaptionText(), "漲幅超過3%(台股)");
+  EXPECT_GT(pane_->GetCaptionHeight(), 0);
+  EXPECT_FALSE(grid->IsPositionShown(7));
+  for (const CSignalItem& item : grid->GetBuffer().GetItems()) ASSERT_EQ(item.SymbolID, "AL000134.TW");
+  std::string tab;
+  ASSERT_TRUE(pane_->GetTabText(2, tab));
+  EXPECT_EQ(tab, "漲幅超過3%");
+
+  // A row's tip: each shown column's title and value on its line, the ratio with its sign.
+  frame_->UpdateWindow();
+  const std::string tip = grid->GetRowToolTip(0);
+  const CSignalItem first = grid->GetBuffer().GetItem(0);
+  EXPECT_EQ(tip.find(LoadString(signalpane::IDS_SIGNAL_COLUMN_BASE) + " :  " + first.TimeText + "\r"), 0u) << tip;
+  EXPECT_NE(tip.find("漲幅 :  " + first.ChangeRatioText + "%\r"), std::string::npos) << tip;
+}
+
+TEST_F(DemoSignalPageTest, TheTabsRotateOverTheSourcesAndTheKeysStepThem) {
+  // The page's rotation runs on its five-second timer.
+  const int start = pane_->GetCurrentTab();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane_->GetCurrentTab() != start; }, 3 * 5000));
+  EXPECT_NE(pane_->GetCurrentTab(), 0);
+  pane_->SelectTab(1);
+  std::vector<int> seen;
+  for (int step = 0; step < 4; ++step) {
+    pane_->RotateTab();
+    seen.push_back(pane_->GetCurrentTab());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 1, 2})) << "the tab of all sources is never rotated to";
+  pane_->SendMessage(WM_KEYDOWN, 8, 0);
+  EXPECT_EQ(pane_->GetCurrentTab(), 1) << "Backspace: the tab before";
+  pane_->SendMessage(WM_KEYDOWN, ' ', 0);
+  EXPECT_EQ(pane_->GetCurrentTab(), 2) << "space: the tab after";
+}
+
+TEST_F(DemoSignalPageTest, SettingsApplyOnOkOnlyAndAWatchListWithoutTheFilterIsIgnored) {
+  CSignalModeData* data = pane_->GetSignalModeData();
+  ASSERT_NE(data, nullptr);
+  const CPaneWnd::SheetFactory previous =
+      SetModeSettingsSheet(PM_SIGNAL, [](CPaneWnd* owner, std::unique_ptr<CModeData> copy) {
+        return std::make_unique<CModeSettingsSheet>(owner, std::move(copy));
+      });
+  const auto run = [&](int answer, const std::function<void(CSignalModeData&)>& change) {
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CModeSettingsSheet*>(request.dialog);
+      auto* copy = sheet != nullptr ? dynamic_cast<CSignalModeData*>(sheet->GetModeDataCopy()) : nullptr;
+      if (copy == nullptr) return IDCANCEL;
+      change(*copy);
+      return answer;
+    });
+    pane_->SendMessage(WM_COMMAND, signalpane::kCmdSettings, 0);
+    SetModalResponder(nullptr);
+  };
+  const int builds = pane_->GetSourceBuildCount();
+  run(IDCANCEL, [](CSignalModeData& copy) { copy.SetAlertIDs({"AL000001.TW"}); });
+  EXPECT_EQ(pane_->GetSources().size(), 3u) << "cancel changes nothing";
+  run(IDOK, [](CSignalModeData& copy) { copy.SetSpeed(3); copy.SetCycleTime(9); });
+  EXPECT_EQ(data->GetSpeed(), 3);
+  EXPECT_EQ(pane_->GetSourceBuildCount(), builds) << "speed and rotation need no new sources";
+  run(IDOK, [](CSignalModeData& copy) { copy.SetConditions({}); });
+  EXPECT_EQ(pane_->GetSources(), (std::vector<std::string>{"AL000001.TW"})) << "no condition: its sources go";
+  EXPECT_EQ(pane_->GetTabs()->GetItemCount(), 1);
+  EXPECT_GT(pane_->GetSourceBuildCount(), builds);
+  SetModeSettingsSheet(PM_SIGNAL, previous);
+
+  // The watch list's changes reach a pane only while it filters by its list.
+  const CListID other(1, "Other");
+  EXPECT_EQ(pane_->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0), 0);
+  EXPECT_EQ(data->GetWatchListID().GetText(), "DEMO1");
+}
+
+}  // namespace
