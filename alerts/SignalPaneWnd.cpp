@@ -103,6 +103,12 @@ int CSignalPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the scroll bar cannot be made");
     return -1;
   }
+  m_marquee = std::make_unique<CMarqSignal>();
+  if (!m_marquee->Create(this, kMarqueeId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the marquee cannot be made");
+    return -1;
+  }
+  m_marquee->Pause(1);
   m_tabs = std::make_unique<CSignalTab>();
   if (!m_tabs->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabStripId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the tab strip cannot be made");
@@ -142,6 +148,9 @@ void CSignalPaneWnd::InitialUpdate() {
   m_grid->Initialize(&m_sources);
   const auto& starts = data->GetStartColumns();
   if (!starts.empty()) m_grid->SetFirstScrollColumn(static_cast<int>(starts.front()));
+  m_marquee->SetStockPool(&m_pool);
+  m_marquee->Initialize(&m_sources);
+  m_marquee->ApplySpeedSetting();
   CPaneWnd::InitialUpdate();
   Layout(client.Width(), client.Height());
   ShowDisplay();
@@ -275,6 +284,8 @@ void CSignalPaneWnd::Layout(int width, int height) {
       grid = CRect(0, caption, width - right, height);
     }
     m_grid->MoveWindow(grid, TRUE);
+  } else if (data->GetType() == kTypeMarquee) {
+    m_marquee->MoveWindow(CRect(0, 0, width, height), TRUE);
   }
   PlaceSideControls(grid);
 }
@@ -320,12 +331,19 @@ void CSignalPaneWnd::ShowDisplay() {
   CSignalModeData* data = GetSignalModeData();
   if (data == nullptr) return;
   if (data->GetType() == kTypeGrid) {
+    m_marquee->ShowWindow(SW_HIDE);
+    m_marquee->SetActive(0);
+    m_marquee->Pause(1);
     m_grid->ShowWindow(SW_SHOW);
     m_tabs->ShowWindow(data->GetShowTab() ? SW_SHOW : SW_HIDE);
   } else if (data->GetType() == kTypeMarquee) {
+    if (!m_marquee->IsActive()) m_marquee->SetActive(1);
+    m_marquee->Pause(0);
     m_grid->ShowWindow(SW_HIDE);
     m_tabs->ShowWindow(SW_HIDE);
     m_scrollBar->ShowWindow(SW_HIDE);
+    m_marquee->ShowWindow(SW_SHOW);
+    m_marquee->Invalidate(FALSE);
   }
 }
 
@@ -402,6 +420,17 @@ void CSignalPaneWnd::OnSize(UINT type, int cx, int cy) {
   Layout(cx, cy);
 }
 
+void CSignalPaneWnd::OnViewShow(BOOL shown) {
+  CSignalModeData* data = GetSignalModeData();
+  if (data != nullptr && data->GetType() == kTypeMarquee && m_marquee) m_marquee->Pause(shown ? 0 : 1);
+}
+
+void CSignalPaneWnd::OnSuspend(BOOL suspend) {
+  if (!m_marquee) return;
+  m_marquee->SetFreeze(suspend ? 1 : 0);
+  if (!suspend) m_marquee->Invalidate(FALSE);
+}
+
 BOOL CSignalPaneWnd::IsToolKeyMessage(const MSG* msg) const {
   if (msg != nullptr && msg->message == WM_CHAR && (msg->wParam == kVkBack || msg->wParam == kVkSpace)) return TRUE;
   return CPaneWnd::IsToolKeyMessage(msg);
@@ -422,9 +451,14 @@ LRESULT CSignalPaneWnd::OnDataNotify(int type, LPARAM payload) {
   for (int f : CSignalSimpleBuff::FrequenciesOf(CSignalSimpleBuff::GetSourceMarket(m_sources[static_cast<size_t>(source)]))) {
     key->UpdateTick(f, 0, 0);
     const int before = m_grid->GetBuffer().GetItemCount();
-    if (m_grid->TakeSourceTicks(source, key->GetTickCurrentIndex(f) - 1, f) &&
-        m_grid->GetBuffer().GetItemCount() != before)
-      added = true;
+    const int last = key->GetTickCurrentIndex(f) - 1;
+    if (m_grid->TakeSourceTicks(source, last, f) && m_grid->GetBuffer().GetItemCount() != before) added = true;
+    // The marquee takes the newest tick of the series, once.
+    int& seen = m_marqueeSeen[m_sources[static_cast<size_t>(source)] + ":" + std::to_string(f)];
+    if (last >= 0 && last != seen) {
+      seen = last;
+      m_marquee->OnDataNotify(source, last, f);
+    }
   }
   if (added) {
     m_grid->OnNewRows(source);
@@ -476,7 +510,9 @@ int CSignalPaneWnd::ApplySettings(CSignalModeData& current, const CSignalModeDat
     if (current.GetRotate()) SetTimer(kRotateTimer, static_cast<UINT>(std::max(1, current.GetCycleTime()) * 1000));
     m_tabs->SetTabRotate(current.GetRotate() ? TRUE : FALSE);
   }
+  if (current.GetType() != old.GetType() || current.GetSpeed() != old.GetSpeed()) m_marquee->ApplySpeedSetting();
   m_grid->BindModeData();
+  m_marquee->BindModeData();
   Invalidate(FALSE);
   return GetPaneData() != nullptr ? 1 : 0;
 }
@@ -512,6 +548,7 @@ BOOL CSignalPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int speed = static_cast<int>(id - kCmdSpeedBase);
     if (speed != data->GetSpeed()) {
       data->SetSpeed(speed);
+      m_marquee->ApplySpeedSetting();
       SetModified(2, TRUE, FALSE);
     }
     return TRUE;

@@ -4,10 +4,12 @@
 // one per source below it, the shown source's caption above it and a scroll bar beside it. The tabs may rotate
 // on a timer. Its settings are a CSignalModeData.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "alerts/MarqSignal.h"
 #include "alerts/SignalScrollGrid.h"
 #include "alerts/SignalTab.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
@@ -28,6 +30,7 @@ class CSignalPaneWnd : public CPaneWnd {
   CSignalScrollGrid* GetGrid() const { return m_grid.get(); }
   CSignalTab* GetTabs() const { return m_tabs.get(); }
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  CMarqSignal* GetMarquee() const { return m_marquee.get(); }
   CStockkeyPoolMgr& GetPool() { return m_pool; }
   const std::vector<std::string>& GetSources() const { return m_sources; }
   int GetQuoteListHandle() const { return m_quoteList; }
@@ -36,6 +39,9 @@ class CSignalPaneWnd : public CPaneWnd {
   void OnDraw(CDC* dc) override;
   void OnModeDataChanged(CModeData* copy) override;
   BOOL IsToolKeyMessage(const MSG* msg) const override;
+  // A hidden page holds the marquee's timer; a suspended pane holds its strip.
+  void OnViewShow(BOOL shown) override;
+  void OnSuspend(BOOL suspend) override;
 
   // The tab's caption: 47331 for tab 0, else its source's name with the user's values; FALSE outside the tabs.
   BOOL GetTabText(int tab, std::string& text) const;
@@ -84,6 +90,7 @@ class CSignalPaneWnd : public CPaneWnd {
 
   std::unique_ptr<CSignalScrollGrid> m_grid;
   std::unique_ptr<CSignalTab> m_tabs;
+  std::unique_ptr<CMarqSignal> m_marquee;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   CStockkeyPoolMgr m_pool;
   std::vector<std::string> m_sources;
@@ -91,4 +98,6 @@ class CSignalPaneWnd : public CPaneWnd {
   int m_popupOpen = 0;
   int m_sourceBuilds = 0;
   std::unique_ptr<CSignalModeData> m_beforeSheet;
+  // The newest tick of each source's series the marquee was given.
+  std::map<std::string, int> m_marqueeSeen;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "alerts/SignalConstants.h"
+#include "alerts/SignalItemTexts.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
 #include "config/ColorSet.h"
@@ -328,31 +329,7 @@ void CSignalScrollGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
 
 void CSignalScrollGrid::CompleteItem(int index) {
   CSignalItem item = m_buffer.GetItem(index);
-  CStockAttr attr;
-  const bool known = !item.SymbolKey.empty() && CQuoteStore::GetAttr(item.SymbolKey, attr);
-  bool changed = false;
-  if (item.PriceText.empty() && known && item.Price != kMissingInt) {
-    item.PriceText = attr.GetPriceString(item.Price);
-    changed = true;
-  }
-  const bool priced = item.Price != kMissingInt && item.RefPrice != kMissingInt && item.RefPrice != 0;
-  if (item.ChangeText.empty() && known && priced) {
-    const int diff = CStockAttr::CalcPriceDiff(item.Price, item.RefPrice);
-    item.Direction = diff > 0 ? 1 : diff < 0 ? -1 : 0;
-    item.ChangeText = (diff > 0 ? "+" : "") + attr.GetPriceString(diff);
-    item.ChangeRatio = CStockAttr::CalcPriceRatio(diff, item.RefPrice);
-    item.ChangeRatioText = StrFormat("%.2f", item.ChangeRatio / 100.0);
-    changed = true;
-  }
-  if (item.Tick51Text.empty() && item.Tick51 != -1 && item.Tick51 != kMissingInt) {
-    item.Tick51Text = std::to_string(item.Tick51);
-    changed = true;
-  }
-  if (item.Tick52Text.empty() && item.Tick52 != -1 && item.Tick52 != kMissingInt) {
-    item.Tick52Text = std::to_string(item.Tick52);
-    changed = true;
-  }
-  if (changed) m_buffer.SetItem(index, item);
+  if (CompleteSignalTexts(item)) m_buffer.SetItem(index, item);
 }
 
 void CSignalScrollGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {

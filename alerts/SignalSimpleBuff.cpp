@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "alerts/SignalConstants.h"
+#include "alerts/SignalItemTexts.h"
 #include "alerts/SignalModeData.h"
 #include "data/DataConstants.h"
 #include "data/StockList.h"
@@ -41,12 +42,6 @@ int SignalTimeOf(const std::string& text, int value) {
     return std::atoi(text.substr(0, 2).c_str()) * 10000 + std::atoi(text.substr(3, 2).c_str()) * 100 +
            std::atoi(text.substr(6, 2).c_str());
   return value == kMissingInt ? 0 : value;
-}
-
-int DateOfSeconds(int seconds) {
-  if (seconds <= 0 || seconds == kMissingInt) return 0;
-  const CTime time(static_cast<std::time_t>(seconds));
-  return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay();
 }
 
 std::string Cut(const std::string& text, size_t chars) { return text.size() > chars ? text.substr(0, chars) : text; }
@@ -182,7 +177,7 @@ void CSignalSimpleBuff::FillTick(const CStockKey& key, int frequency, int index,
   tick.TriggerSymbol = Cut(text, CSignalTickItem::kTriggerChars);
   tick.Price = key.GetTickFieldString(frequency, index, kFieldLast, text);
   tick.PriceText = Cut(text, CSignalTickItem::kPriceTextChars);
-  tick.SignalDate = DateOfSeconds(key.GetField(kFieldQuoteTime));
+  tick.SignalDate = SignalDateOfSeconds(key.GetField(kFieldQuoteTime));
   tick.Tick51 = key.GetTickField(frequency, index, kTickFieldVolume);
   tick.Tick52 = key.GetTickField(frequency, index, kFieldTotalVolume);
   tick.RefPrice = key.GetTickField(frequency, index, kFieldReference);

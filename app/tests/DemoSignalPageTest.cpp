@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "alerts/MarqSignal.h"
+#include "alerts/MarqSignalItem.h"
 #include "alerts/SignalConstants.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
@@ -58,9 +60,9 @@ class DemoSignalPageTest : public ::testing::Test {
     frame_ = program_.StartLoggedIn();
     ASSERT_NE(frame_, nullptr);
     frame_->MoveWindow(20, 20, 1100, 760);
-    CPageViewWnd* page = OpenDemoPage(frame_, kSignalPage);
-    ASSERT_NE(page, nullptr);
-    CPaneFrame* paneFrame = page->GetPaneFrame(0);
+    page_ = OpenDemoPage(frame_, kSignalPage);
+    ASSERT_NE(page_, nullptr);
+    CPaneFrame* paneFrame = page_->GetPaneFrame(0);
     ASSERT_NE(paneFrame, nullptr);
     pane_ = dynamic_cast<CSignalPaneWnd*>(paneFrame->GetCurPane());
     ASSERT_NE(pane_, nullptr) << "mode 8 is the signal pane's";
@@ -70,6 +72,7 @@ class DemoSignalPageTest : public ::testing::Test {
   DemoMarketClock market_{kSignalMarketSeed, kSignalMarketRate};
   DemoProgram program_{"signal-page"};
   CMainFrame* frame_ = nullptr;
+  CPageViewWnd* page_ = nullptr;
   CSignalPaneWnd* pane_ = nullptr;
 };
 
@@ -113,6 +116,58 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   const CSignalItem first = grid->GetBuffer().GetItem(0);
   EXPECT_EQ(tip.find(LoadString(signalpane::IDS_SIGNAL_COLUMN_BASE) + " :  " + first.TimeText + "\r"), 0u) << tip;
   EXPECT_NE(tip.find("漲幅 :  " + first.ChangeRatioText + "%\r"), std::string::npos) << tip;
+}
+
+TEST_F(DemoSignalPageTest, TheMarqueeTabScrollsTheNewestSignals) {
+  CPaneFrame* paneFrame = page_->GetPaneFrame(0);
+  ASSERT_NE(paneFrame, nullptr);
+  ASSERT_EQ(paneFrame->GetTabCount(), 2) << "the frame's second tab holds the marquee";
+  paneFrame->SelectTab(1, TRUE);
+  auto* strip = dynamic_cast<CSignalPaneWnd*>(paneFrame->GetCurPane());
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return strip->IsReady(); }, kDemoWaitMs));
+  CMarqSignal* marquee = strip->GetMarquee();
+  ASSERT_NE(marquee, nullptr);
+  EXPECT_TRUE(marquee->IsWindowVisible());
+  EXPECT_FALSE(strip->GetGrid()->IsWindowVisible());
+  EXPECT_FALSE(strip->GetTabs()->IsWindowVisible());
+  CRect client, area;
+  strip->GetClientRect(&client);
+  marquee->GetWindowRect(&area);
+  EXPECT_EQ(area.Width(), client.Width()) << "the marquee fills the pane";
+  // Before any signal the strip shows the idle item.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return marquee->IsLoaded(); }, kDemoWaitMs));
+  const auto* idle = dynamic_cast<const CMarqSignalItem*>(marquee->GetGroup(0).front().get());
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(idle->GetSignal().MessageText, LoadString(signalpane::IDS_SIGNAL_IDLE));
+  EXPECT_TRUE(idle->GetSignal().NameText.empty());
+  const int idleHeight = idle->GetTimeRect().Height();
+
+  strip->SendMessage(WM_COMMAND, signalpane::kCmdSpeedBase + 3, 0);
+  EXPECT_EQ(strip->GetSignalModeData()->GetSpeed(), 3) << "the fastest speed is kept";
+  market_.Run(10, 60 * 1000);
+  ASSERT_GT(marquee->GetBuffer().GetReplayCount(), 0) << "the market's signals reach the marquee";
+  // A signal scrolls into view: its stock under the strip's line, one of the signals the market raised.
+  CRect band;
+  marquee->GetClientRect(&band);
+  const CMarqSignalItem* shown = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil([&] {
+    for (int x = 0; x < band.Width(); x += 3) {
+      const int code = marquee->HitTest(x, marquee->GetTopMargin() + idleHeight / 2);
+      const auto* item = dynamic_cast<const CMarqSignalItem*>(marquee->GetItemOfCode(code));
+      // Whole in view: from its stock to the end of its caption.
+      if (code % 10 == CMarqSignalItem::kHitName && item != nullptr && !item->GetSignal().NameText.empty() &&
+          x + item->GetMessageRect().right - item->GetNameRect().left < band.Width()) {
+        shown = item;
+        return true;
+      }
+    }
+    return false;
+  }, 4 * kDemoWaitMs));
+  EXPECT_EQ(shown->GetSignal().SymbolID.rfind("AL0", 0), 0u);
+  EXPECT_FALSE(shown->GetSignal().PriceText.empty());
+  frame_->UpdateWindow();
+  ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-marquee.png").string()));
 }
 
 TEST_F(DemoSignalPageTest, TheTabsRotateOverTheSourcesAndTheKeysStepThem) {

@@ -1,0 +1,11 @@
+#pragma once
+// The texts of a signal that its tick does not bring, made from its numbers in the stock's price format: the
+// price, the change with its sign and direction, the change ratio, the two volumes.
+
+#include "alerts/SignalItem.h"
+
+// Fills what is still empty; TRUE when something was filled.
+bool CompleteSignalTexts(CSignalItem& item);
+
+// A quote time (seconds since 1970) as the local date YYYYMMDD; 0 for none.
+int SignalDateOfSeconds(int seconds);
