@@ -4,9 +4,12 @@
 // notification at a time or in one rebuild.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "alerts/SignalConstants.h"
+#include "alerts/SignalGridBuff.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalSimpleBuff.h"
 #include "ext/base/RcFile.h"
@@ -236,6 +239,76 @@ TEST_F(SignalSimpleBuffTest, TicksOneNotificationAtATimeShowWhatOneRebuildShows)
   batch.Rebuild(0);
   ASSERT_EQ(chunked.size(), 300u);
   EXPECT_EQ(chunked, batch.GetItems());
+}
+
+}  // namespace
+
+namespace {
+
+// The marquee's buffer over the same store: the two series only, 50 kept, the replay newest first, the idle item.
+TEST_F(SignalSimpleBuffTest, TheMarqueeBufferKeepsFiftyAndGoesRoundTheLastFiftyAgain) {
+  CSignalNotify notify;
+  m_sources = {"AL000001.TW"};
+  notify.SetKeyPool(&m_pool);
+  notify.SetSourceList(&m_sources);
+  notify.SetModeData(&m_data);
+  CSignalItem idle;
+  EXPECT_FALSE(notify.PopHeadOrReplay(idle)) << "nothing before the first signal";
+  std::vector<CSignalItem> shown(2);
+  notify.FillMarqueeItems({&shown[0], &shown[1]});
+  for (const CSignalItem& item : shown) {
+    EXPECT_TRUE(item.NameText.empty());
+    EXPECT_EQ(item.MessageText, LoadString(signalpane::IDS_SIGNAL_NOT_LOGGED_IN)) << "no stock manager: not logged in";
+  }
+
+  Add("AL000001.TW", 5, {90000, "2330.TW", 60000});
+  EXPECT_FALSE(notify.OnSignalTick(0, 0, 5)) << "another series adds nothing";
+  for (int i = 0; i < 51; ++i) {
+    Add("AL000001.TW", kMain, {90000 + i, "2330.TW", 60000 + i});
+    ASSERT_TRUE(notify.OnSignalTick(0, i, kMain));
+  }
+  ASSERT_EQ(notify.GetItems().size(), 50u);
+  EXPECT_EQ(notify.GetReplayCount(), 50);
+  EXPECT_EQ(notify.GetItems().back().Price, 60001) << "the 51st dropped the oldest";
+  EXPECT_EQ(notify.GetItems().front().TimeText, "09:00:50");
+  EXPECT_EQ(notify.GetItems().front().MessageText, "訊號%1");
+  EXPECT_EQ(notify.GetItems().front().ChangeText, "+500.50");
+
+  // The new ones newest first, then the same fifty again from the newest.
+  std::vector<int> prices;
+  for (int i = 0; i < 52; ++i) {
+    CSignalItem next;
+    ASSERT_TRUE(notify.PopHeadOrReplay(next));
+    prices.push_back(next.Price);
+  }
+  EXPECT_EQ(prices[0], 60050);
+  EXPECT_EQ(prices[49], 60001);
+  EXPECT_EQ(prices[50], 60050);
+  EXPECT_EQ(prices[51], 60049);
+  notify.RemoveAll();
+  EXPECT_EQ(notify.GetReplayCount(), 0);
+}
+
+TEST_F(SignalSimpleBuffTest, TheMarqueeBufferTestsEveryMarketsPriceFilterOnEverySignal) {
+  struct Row {
+    int price;  // hundredths
+    bool kept;
+  };
+  // Taiwan above 50 and Hong Kong above 80: a Taiwan signal must pass both.
+  const Row kRows[] = {{7000, false}, {8000, false}, {8001, true}};
+  m_data.SetFilterByPrice(1, 5);
+  m_data.SetPrice(5000, 5);
+  m_data.SetFilterByPrice(1, 4);
+  m_data.SetPrice(8000, 4);
+  m_sources = {"AL000001.TW"};
+  CSignalNotify notify;
+  notify.SetKeyPool(&m_pool);
+  notify.SetSourceList(&m_sources);
+  notify.SetModeData(&m_data);
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    Add("AL000001.TW", kMain, {90000 + static_cast<int>(i), "2330.TW", kRows[i].price});
+    EXPECT_EQ(notify.OnSignalTick(0, static_cast<int>(i), kMain) != FALSE, kRows[i].kept) << kRows[i].price;
+  }
 }
 
 }  // namespace

@@ -25,7 +25,9 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
@@ -168,6 +170,54 @@ TEST_F(DemoSignalPageTest, TheMarqueeTabScrollsTheNewestSignals) {
   EXPECT_FALSE(shown->GetSignal().PriceText.empty());
   frame_->UpdateWindow();
   ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-marquee.png").string()));
+}
+
+TEST_F(DemoSignalPageTest, TheGridScrollsByRowsAndKeepsTheRowsInViewAsSignalsArrive) {
+  CSignalModeData* data = pane_->GetSignalModeData();
+  data->SetRotate(0);
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  market_.Run(20, 60 * 1000);
+  const int n = grid->GetBuffer().GetItemCount();
+  const int v = grid->GetVisibleRows();
+  ASSERT_GT(v, 2);
+  ASSERT_GT(n, 3 * v) << "enough signals to scroll";
+  ASSERT_TRUE(grid->NeedsVScroll());
+  EXPECT_TRUE(pane_->GetScrollBar()->IsWindowVisible());
+  struct Row {
+    int code, position, top;
+  };
+  const Row kRows[] = {
+      {12, 0, n - v},       // End
+      {2, 0, n - v},        // down at the end: nothing
+      {1, 0, n - v - 1},    // up
+      {5, 0, n - 2 * v - 1},  // the scroll bar's page up
+      {11, 0, 0},           // Home
+      {1, 0, 0},            // up at the top: nothing
+      {9, 7, 7},            // the thumb
+      {9, n + 5, n - v},    // past the end
+      {6, 0, n - v},        // the scroll bar's page down near the end
+  };
+  for (const Row& row : kRows) {
+    grid->Scroll(row.code, row.position);
+    EXPECT_EQ(grid->GetTopRow(), row.top) << "code " << row.code;
+  }
+  pane_->UpdateScrollBar();
+  EXPECT_EQ(pane_->GetScrollBar()->GetScrollPos(), n - v);
+  // The jump button's command and the keys.
+  pane_->SendMessage(WM_COMMAND, signalpane::kJumpButtonId, 0);
+  EXPECT_EQ(grid->GetTopRow(), 0);
+  pane_->SendMessage(WM_KEYDOWN, VK_END, 0);
+  EXPECT_EQ(grid->GetTopRow(), n - v);
+
+  // New signals above rows scrolled into view push those rows down by one; at the top the newest shows.
+  grid->Scroll(9, 5);
+  EXPECT_TRUE(grid->OnNewRows(0));
+  EXPECT_EQ(grid->GetTopRow(), 6);
+  grid->Scroll(11, 0);
+  EXPECT_TRUE(grid->OnNewRows(2));
+  EXPECT_EQ(grid->GetTopRow(), 0);
+  pane_->SelectTab(1);
+  EXPECT_FALSE(grid->OnNewRows(2)) << "another source's signals leave the first source's tab alone";
 }
 
 TEST_F(DemoSignalPageTest, TheTabsRotateOverTheSourcesAndTheKeysStepThem) {
