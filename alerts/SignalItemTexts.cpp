@@ -9,7 +9,13 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 
+bool NeedsSignalTexts(const CSignalItem& item) {
+  return item.PriceText.empty() || item.ChangeText.empty() || (item.Tick51Text.empty() && item.Tick51 != -1) ||
+         (item.Tick52Text.empty() && item.Tick52 != -1);
+}
+
 bool CompleteSignalTexts(CSignalItem& item) {
+  if (!NeedsSignalTexts(item)) return false;
   CStockAttr attr;
   const bool known = !item.SymbolKey.empty() && CQuoteStore::GetAttr(item.SymbolKey, attr);
   bool changed = false;

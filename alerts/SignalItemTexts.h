@@ -4,6 +4,8 @@
 
 #include "alerts/SignalItem.h"
 
+// Whether a signal still lacks a text CompleteSignalTexts can make (a row drawn once lacks none).
+bool NeedsSignalTexts(const CSignalItem& item);
 // Fills what is still empty; TRUE when something was filled.
 bool CompleteSignalTexts(CSignalItem& item);
 

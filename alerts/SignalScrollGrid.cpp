@@ -328,6 +328,8 @@ void CSignalScrollGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
 }
 
 void CSignalScrollGrid::CompleteItem(int index) {
+  if (index < 0 || index >= m_buffer.GetItemCount() || !NeedsSignalTexts(m_buffer.GetItems()[static_cast<size_t>(index)]))
+    return;
   CSignalItem item = m_buffer.GetItem(index);
   if (CompleteSignalTexts(item)) m_buffer.SetItem(index, item);
 }

@@ -356,10 +356,9 @@ BOOL CSignalSimpleBuff::OnSourceTicks(int source, int lastIndex, int frequency) 
   const auto known = m_positions.find(key);
   const int position = known == m_positions.end() ? -1 : known->second;
   if (position >= lastIndex) return TRUE;
-  CStockKey* sourceKey = GetSourceKey(source);
-  if (sourceKey == nullptr) return FALSE;
-  sourceKey->UpdateQuote();
-  sourceKey->UpdateTick(frequency, 0, 0);
+  // The caller brought the source's key up to date with the notification (the pane does before it hands the
+  // ticks on): refreshing it again would copy its quote and newest ticks once more for every signal.
+  if (GetSourceKey(source) == nullptr) return FALSE;
   KindArray* array = nullptr;
   if (source < static_cast<int>(m_sources.size()))
     for (KindArray& a : m_sources[static_cast<size_t>(source)].arrays)

@@ -53,8 +53,8 @@ class CSignalSimpleBuff {
   int GetSourceCount() const { return m_sourceCount; }
   const std::vector<KindArray>* GetKindArrays(int source) const;
 
-  // New ticks of a source's series up to its last index: TRUE when done (nothing new counts), FALSE only when
-  // the source's key cannot be resolved.
+  // New ticks of a source's series up to its last index, read from the source's key as the caller brought it up
+  // to date: TRUE when done (nothing new counts), FALSE only when the source's key cannot be resolved.
   BOOL OnSourceTicks(int source, int lastIndex, int frequency);
   // The display array anew from the kind arrays (0: every source; n: source n).
   void Rebuild(int filter);

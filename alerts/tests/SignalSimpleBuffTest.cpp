@@ -82,6 +82,15 @@ class SignalSimpleBuffTest : public ::testing::Test {
     m_buffer.SetSourceList(&m_sources);
   }
 
+  // A tick notification of a source as the pane hands it on: the source's key brought up to date first.
+  BOOL Notify(int source, int lastIndex, int series) {
+    if (CStockKey* key = m_pool.GetPoolStockKey(m_sources[static_cast<size_t>(source)])) {
+      key->UpdateQuote();
+      key->UpdateTick(series, 0, 0);
+    }
+    return m_buffer.OnSourceTicks(source, lastIndex, series);
+  }
+
   std::vector<std::string> Times() const {
     std::vector<std::string> out;
     for (const CSignalItem& item : m_buffer.GetItems()) out.push_back(item.TimeText + " " + item.SymbolKey);
@@ -98,7 +107,7 @@ TEST_F(SignalSimpleBuffTest, NewTicksAreKeptNewestFirstOnceEach) {
   Bind({"AL000001.TW"});
   Add("AL000001.TW", kMain, {90000, "2330.TW", 60000});
   Add("AL000001.TW", kMain, {90500, "2454.TW", 90000});
-  EXPECT_TRUE(m_buffer.OnSourceTicks(0, LastIndex("AL000001.TW", kMain), kMain));
+  EXPECT_TRUE(Notify(0, LastIndex("AL000001.TW", kMain), kMain));
   EXPECT_EQ(Times(), (std::vector<std::string>{"09:05:00 2454.TW", "09:00:00 2330.TW"}));
   const CSignalItem newest = m_buffer.GetItem(0);
   EXPECT_EQ(newest.SymbolID, "AL000001.TW");
@@ -111,17 +120,17 @@ TEST_F(SignalSimpleBuffTest, NewTicksAreKeptNewestFirstOnceEach) {
 
   // A notification whose last index is the stored position reads nothing, not even a tick now in the store.
   Add("AL000001.TW", kMain, {91000, "2330.TW", 61000});
-  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 1, kMain));
+  EXPECT_TRUE(Notify(0, 1, kMain));
   EXPECT_EQ(m_buffer.GetItemCount(), 2);
-  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 2, kMain));
+  EXPECT_TRUE(Notify(0, 2, kMain));
   EXPECT_EQ(m_buffer.GetItemCount(), 3);
   EXPECT_EQ(m_buffer.GetItem(0).TimeText, "09:10:00");
 
   // Another series than the source's two adds nothing; a tick without a time is never kept.
   Add("AL000001.TW", 5, {92000, "2330.TW", 62000});
-  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 0, 5));
+  EXPECT_TRUE(Notify(0, 0, 5));
   Add("AL000001.TW", kMain, {0, "2330.TW", 62000});
-  EXPECT_TRUE(m_buffer.OnSourceTicks(0, 3, kMain));
+  EXPECT_TRUE(Notify(0, 3, kMain));
   EXPECT_EQ(m_buffer.GetItemCount(), 3);
   EXPECT_EQ(m_buffer.GetItem(7).TickIndex, -1) << "outside the array: an empty item";
 }
@@ -130,7 +139,7 @@ TEST_F(SignalSimpleBuffTest, TheSameTimeKeepsBothTicksAndTheSameTickReplacesItse
   Bind({"AL000001.TW"});
   Add("AL000001.TW", kMain, {93000, "2330.TW", 60000});
   Add("AL000001.TW", kMain, {93000, "2454.TW", 90000});
-  m_buffer.OnSourceTicks(0, 1, kMain);
+  Notify(0, 1, kMain);
   ASSERT_EQ(m_buffer.GetItemCount(), 2);
   EXPECT_EQ(m_buffer.GetItem(0).TickIndex, 1) << "equal times: the later tick first";
   const auto* arrays = m_buffer.GetKindArrays(0);
@@ -162,7 +171,7 @@ TEST_F(SignalSimpleBuffTest, EverySourceShownHoldsThreeHundredAndOneSourceItsHis
   m_buffer.SetSourceFilter(0);
   m_buffer.Rebuild(0);
   Add("AL000001.TW", kMain, {120000, "2330.TW", 70000});
-  m_buffer.OnSourceTicks(0, LastIndex("AL000001.TW", kMain), kMain);
+  Notify(0, LastIndex("AL000001.TW", kMain), kMain);
   EXPECT_EQ(m_buffer.GetItemCount(), 300);
   EXPECT_EQ(m_buffer.GetItem(0).SignalTime, 120000);
 }
@@ -229,7 +238,7 @@ TEST_F(SignalSimpleBuffTest, TicksOneNotificationAtATimeShowWhatOneRebuildShows)
     const int t = 90000 + (i / 6) * 100 + i % 6;
     Add(source, i % 5 == 0 ? 25 : kMain, {t, stocks[i % 2], 60000 + i, 10 + i % 4, 1});
     const int series = i % 5 == 0 ? 25 : kMain;
-    ASSERT_TRUE(m_buffer.OnSourceTicks(i % 3, LastIndex(source, series), series));
+    ASSERT_TRUE(Notify(i % 3, LastIndex(source, series), series));
   }
   const std::vector<CSignalItem> chunked = m_buffer.GetItems();
   CSignalSimpleBuff batch;
