@@ -21,7 +21,6 @@ constexpr UINT_PTR kHoverTimer = 3;
 constexpr UINT kHoverTimerMs = 500;
 
 // Commands of the pane and its menu.
-constexpr UINT kCmdSettings = 6115;
 constexpr UINT kCmdSpeedBase = 9165;  // + Speed (1 to 3): the marquee speed commands 9166 to 9168
 constexpr UINT kCmdResetColumnWidths = 9174;
 

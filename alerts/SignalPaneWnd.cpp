@@ -15,6 +15,7 @@
 #include "ext/symbols/StockKey.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
 #include "controls/PaneNotifyMessages.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -540,7 +541,7 @@ void CSignalPaneWnd::OnSettings() {
 BOOL CSignalPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   CSignalModeData* data = GetSignalModeData();
-  if (id == kCmdSettings) {
+  if (id == ID_PANE_SETTINGS) {
     OnSettings();
     return TRUE;
   }

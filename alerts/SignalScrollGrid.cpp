@@ -34,9 +34,9 @@ constexpr FieldSample kSamples[kFieldCount] = {{"99:99:990", nullptr}, {nullptr,
 constexpr const char* kMeasureChar = "國";
 constexpr const char* kNarrowProbe = "國...";
 constexpr const char* kEllipsis = "...";
-constexpr int kNameField = 1;
-constexpr int kFieldSignal = 7;
-constexpr int kFieldRatio = 4;
+constexpr int kColumnOfName = 1;
+constexpr int kColumnOfSignal = 7;
+constexpr int kColumnOfRatio = 4;
 // Room beside a sample's text: the cell's text is drawn inset from its edges.
 constexpr int kSamplePadding = 6;
 
@@ -231,9 +231,9 @@ int CSignalScrollGrid::SampleWidth(int field) {
   if (data == nullptr || field < 0 || field >= kFieldCount) return 0;
   CFontRef text = data->GetFontRef(0);
   CFontRef digits = data->GetFontRef(1);
-  if (field == kNameField)
+  if (field == kColumnOfName)
     return TextWidth(text, m_buffer.GetWidestText().empty() ? kSamples[field].text : m_buffer.GetWidestText());
-  if (field == kFieldSignal)
+  if (field == kColumnOfSignal)
     return TextWidth(text, m_widestSourceName.empty() ? kSamples[field].text : m_widestSourceName);
   if (field == 0) return TextWidth(digits, kSamples[0].digits);
   return std::max(TextWidth(digits, kSamples[field].digits), TextWidth(text, kSamples[field].text));
@@ -413,7 +413,7 @@ std::string CSignalScrollGrid::GetRowToolTip(int row) const {
       case 1: tip += StrFormat("%s :  %s\r", title.c_str(), item.NameText.substr(0, item.NameText.find('(')).c_str()); break;
       case 2: tip += StrFormat("%s :  %s\r", title.c_str(), item.PriceText.c_str()); break;
       case 3: tip += StrFormat("%s :  %s\r", title.c_str(), item.ChangeText.c_str()); break;
-      case kFieldRatio:
+      case kColumnOfRatio:
         title.erase(std::remove(title.begin(), title.end(), '%'), title.end());
         tip += StrFormat("%s :  %s%%\r", title.c_str(), item.ChangeRatioText.c_str());
         break;
@@ -429,7 +429,7 @@ std::string CSignalScrollGrid::GetRowToolTip(int row) const {
 bool CSignalScrollGrid::HitName(CPoint point, int* index) {
   int row = -1, column = -1;
   CRect cell;
-  if (!HitTest(point.x, point.y, &row, &column, &cell) || column != PositionOfField(kNameField)) return false;
+  if (!HitTest(point.x, point.y, &row, &column, &cell) || column != PositionOfField(kColumnOfName)) return false;
   if (m_topRow + row >= m_buffer.GetItemCount()) return false;
   *index = m_topRow + row;
   return true;

@@ -22,6 +22,7 @@
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
@@ -253,7 +254,7 @@ TEST_F(DemoSignalPageTest, SettingsApplyOnOkOnlyAndAWatchListWithoutTheFilterIsI
       change(*copy);
       return answer;
     });
-    pane_->SendMessage(WM_COMMAND, signalpane::kCmdSettings, 0);
+    pane_->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
     SetModalResponder(nullptr);
   };
   const int builds = pane_->GetSourceBuildCount();
