@@ -7,6 +7,7 @@
 #include "alerts/SignalModeData.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "config/FontSize.h"
 #include "data/DataConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -421,6 +422,27 @@ void CSignalPaneWnd::OnSize(UINT type, int cx, int cy) {
   Layout(cx, cy);
 }
 
+void CSignalPaneWnd::ApplyFontChange() {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr) return;
+  // Widths measured in the old font no longer fit: every tab's list is dropped.
+  data->SetColumnWidths(std::vector<std::vector<int>>(static_cast<size_t>(data->GetTabCount())));
+  std::vector<UINT> starts;
+  data->GetDefaultStartColumns(starts);
+  data->SetStartColumns(starts);
+  if (CFontRef font = data->GetFontRef(0)) m_tabs->SetTabFont(&font->GetFont(), TRUE);
+  m_grid->SetLayoutMode(1);
+  m_grid->ReloadRows();
+  m_grid->RemeasureRows();
+  m_marquee->ApplySpeedSetting();
+  m_marquee->RecalcItems();
+  CRect client;
+  GetClientRect(&client);
+  Layout(client.Width(), client.Height());
+  Invalidate(FALSE);
+  SetModified(2, TRUE, FALSE);
+}
+
 void CSignalPaneWnd::OnViewShow(BOOL shown) {
   CSignalModeData* data = GetSignalModeData();
   if (data != nullptr && data->GetType() == kTypeMarquee && m_marquee) m_marquee->Pause(shown ? 0 : 1);
@@ -543,6 +565,12 @@ BOOL CSignalPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   CSignalModeData* data = GetSignalModeData();
   if (id == ID_PANE_SETTINGS) {
     OnSettings();
+    return TRUE;
+  }
+  if (data != nullptr && (id == ID_FONT_LARGER || id == ID_FONT_SMALLER || id == ID_FONT_DEFAULT)) {
+    const BOOL changed = id == ID_FONT_LARGER ? data->EnlargeFont() : id == ID_FONT_SMALLER ? data->ShrinkFont()
+                                                                                           : data->ResetFontSize();
+    if (changed && IsReady()) ApplyFontChange();
     return TRUE;
   }
   if (data != nullptr && id > kCmdSpeedBase && id <= kCmdSpeedBase + 3) {

@@ -63,12 +63,21 @@ class CSignalPaneWnd : public CPaneWnd {
   void OnGridLayoutChanged();
   void Layout(int width, int height);
   void UpdateScrollBar();
+  // The mode's font size changed: the columns measured again (the saved widths dropped), the rows and the
+  // marquee's items too.
+  void ApplyFontChange();
   // Rebuilds the source list and subscriptions; with rebuild the grid's rows too.
   void ReloadSources(BOOL rebuild);
   // How often the sources were rebuilt (the settings' changes that need it).
   int GetSourceBuildCount() const { return m_sourceBuilds; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The pane's context menu (SignalPaneMenu.cpp) and the states of its commands: the marquee's speeds only in the
+  // marquee, the current one checked; FALSE for a command of the pane base.
+  std::unique_ptr<CMenu> BuildSignalMenu() const;
+  BOOL OnUpdateSignalCommand(CCmdUI& cmdUI) const;
+  void OnPaneContextMenu(CPoint screen) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;

@@ -113,6 +113,13 @@ void CSignalScrollGrid::ReloadRows() {
   Invalidate(FALSE);
 }
 
+void CSignalScrollGrid::RemeasureRows() {
+  MeasureRowHeight();
+  CalcColumnRects();
+  UpdateScrollState();
+  Invalidate(FALSE);
+}
+
 BOOL CSignalScrollGrid::TakeSourceTicks(int source, int lastIndex, int frequency) {
   const size_t widest = m_buffer.GetWidestText().size();
   const BOOL taken = m_buffer.OnSourceTicks(source, lastIndex, frequency);

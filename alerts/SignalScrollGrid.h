@@ -31,6 +31,8 @@ class CSignalScrollGrid : public CGrid {
   void Reset();
   void ReloadRows();
   BOOL TakeSourceTicks(int source, int lastIndex, int frequency);
+  // The rows' height and the columns measured again in the pane's fonts.
+  void RemeasureRows();
   // After signals of a source were added: the top row follows the rows it showed. FALSE when the source is not
   // on the shown tab.
   BOOL OnNewRows(int source);

@@ -26,7 +26,9 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
+#include "config/FontSize.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
@@ -268,6 +270,25 @@ TEST_F(DemoSignalPageTest, SettingsApplyOnOkOnlyAndAWatchListWithoutTheFilterIsI
   EXPECT_EQ(pane_->GetTabs()->GetItemCount(), 1);
   EXPECT_GT(pane_->GetSourceBuildCount(), builds);
   SetModeSettingsSheet(PM_SIGNAL, previous);
+
+  // The menu's speeds belong to the marquee: off in the grid, the current one checked in the marquee.
+  for (int type : {1, 2}) {
+    data->SetType(type);
+    for (UINT id = signalpane::kCmdSpeedBase + 1; id <= signalpane::kCmdSpeedBase + 3; ++id) {
+      CCmdUI ui;
+      ui.m_nID = id;
+      ASSERT_TRUE(pane_->OnUpdateSignalCommand(ui));
+      EXPECT_EQ(ui.m_enabled, type == 2 ? TRUE : FALSE) << type << " " << id;
+      EXPECT_EQ(ui.m_checked, type == 2 && id == signalpane::kCmdSpeedBase + 3 ? TRUE : FALSE) << type << " " << id;
+    }
+  }
+  data->SetType(1);
+
+  // A larger font drops every saved column width.
+  std::vector<std::vector<int>> widths(data->GetColumnWidths().size(), std::vector<int>(8, 40));
+  data->SetColumnWidths(widths);
+  pane_->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  for (const auto& list : data->GetColumnWidths()) EXPECT_TRUE(list.empty());
 
   // The watch list's changes reach a pane only while it filters by its list.
   const CListID other(1, "Other");
