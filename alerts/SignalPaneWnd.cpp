@@ -315,8 +315,7 @@ void CSignalPaneWnd::UpdateScrollBar() {
     return;
   }
   const int maximum = std::max(n - 1, 0);
-  int position = m_grid->GetTopRow();
-  if (maximum >= v && maximum + 1 < v + position) position = maximum - v + 1;
+  const int position = CSignalScrollGrid::ClampedTopRow(n, v, m_grid->GetTopRow());
   m_scrollBar->SetScrollRange(0, maximum, FALSE);
   m_scrollBar->SetPageSize(v, FALSE);
   m_scrollBar->SetScrollPos(position, TRUE);

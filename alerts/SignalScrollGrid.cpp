@@ -163,9 +163,17 @@ BOOL CSignalScrollGrid::ColumnsOverflow() {
   return sum > room ? TRUE : FALSE;
 }
 
+int CSignalScrollGrid::ClampedTopRow(int items, int visible, int top) {
+  const int maximum = std::max(items - 1, 0);
+  return maximum >= visible && maximum + 1 < visible + top ? maximum - visible + 1 : top;
+}
+
 void CSignalScrollGrid::UpdateScrollState() {
   if (m_pane != nullptr) m_pane->OnGridLayoutChanged();
-  if (!NeedsVScroll() || (m_pane != nullptr && m_pane->IsBareFullScreen())) m_topRow = 0;
+  if (!NeedsVScroll() || (m_pane != nullptr && m_pane->IsBareFullScreen()))
+    m_topRow = 0;
+  else
+    m_topRow = ClampedTopRow(m_buffer.GetItemCount(), GetVisibleRows(), m_topRow);
 }
 
 void CSignalScrollGrid::Scroll(int code, int position) {

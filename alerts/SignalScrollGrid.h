@@ -40,6 +40,9 @@ class CSignalScrollGrid : public CGrid {
   BOOL ColumnsOverflow();
   BOOL NeedsVScroll();
   int GetTopRow() const { return m_topRow; }
+  // The first row a scroll bar over items rows, visible of them in view, shows for a top row: a top row past the
+  // last page (the window grew, rows went) comes back to the last page.
+  static int ClampedTopRow(int items, int visible, int top);
   int GetVisibleRows();
   // Scroll codes: 1 up, 2 down, 3 page up (keys), 4 page down (keys), 5 and 6 the scroll bar's pages, 7 and 8
   // its lines, 9 its thumb, 11 home, 12 end.

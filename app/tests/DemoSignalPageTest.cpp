@@ -136,6 +136,7 @@ TEST_F(DemoSignalPageTest, TheMarqueeTabScrollsTheNewestSignals) {
   EXPECT_TRUE(marquee->IsWindowVisible());
   EXPECT_FALSE(strip->GetGrid()->IsWindowVisible());
   EXPECT_FALSE(strip->GetTabs()->IsWindowVisible());
+  EXPECT_FALSE(strip->GetScrollBar()->IsWindowVisible());
   CRect client, area;
   strip->GetClientRect(&client);
   marquee->GetWindowRect(&area);
@@ -206,6 +207,12 @@ TEST_F(DemoSignalPageTest, TheGridScrollsByRowsAndKeepsTheRowsInViewAsSignalsArr
   }
   pane_->UpdateScrollBar();
   EXPECT_EQ(pane_->GetScrollBar()->GetScrollPos(), n - v);
+  // A top row past the last page comes back to it; one on it stays.
+  struct Clamp {
+    int items, visible, top, shown;
+  };
+  for (const Clamp& c : {Clamp{30, 10, 25, 20}, Clamp{30, 10, 20, 20}, Clamp{30, 10, 3, 3}, Clamp{5, 10, 2, 2}})
+    EXPECT_EQ(CSignalScrollGrid::ClampedTopRow(c.items, c.visible, c.top), c.shown) << c.items << " " << c.top;
   // The jump button's command and the keys.
   pane_->SendMessage(WM_COMMAND, signalpane::kJumpButtonId, 0);
   EXPECT_EQ(grid->GetTopRow(), 0);
@@ -268,6 +275,8 @@ TEST_F(DemoSignalPageTest, SettingsApplyOnOkOnlyAndAWatchListWithoutTheFilterIsI
   run(IDOK, [](CSignalModeData& copy) { copy.SetConditions({}); });
   EXPECT_EQ(pane_->GetSources(), (std::vector<std::string>{"AL000001.TW"})) << "no condition: its sources go";
   EXPECT_EQ(pane_->GetTabs()->GetItemCount(), 1);
+  EXPECT_FALSE(pane_->GetGrid()->IsPositionShown(7)) << "one source: no signal column";
+  EXPECT_EQ(pane_->GetCaptionText(), "股價創今日新高(台股)") << "its only tab shows its caption";
   EXPECT_GT(pane_->GetSourceBuildCount(), builds);
   SetModeSettingsSheet(PM_SIGNAL, previous);
 
