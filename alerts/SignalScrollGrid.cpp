@@ -9,6 +9,7 @@
 #include "alerts/SignalPaneWnd.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
@@ -17,6 +18,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 
 using namespace signalpane;
 
@@ -37,6 +39,9 @@ constexpr const char* kEllipsis = "...";
 constexpr int kColumnOfName = 1;
 constexpr int kColumnOfSignal = 7;
 constexpr int kColumnOfRatio = 4;
+// A tip's tool: row * 1000 + column; its text wraps at 500 pixels.
+constexpr int kTipRowStride = 1000;
+constexpr int kTipMaxWidth = 500;
 // Room beside a sample's text: the cell's text is drawn inset from its edges.
 constexpr int kSamplePadding = 6;
 
@@ -50,11 +55,34 @@ int TextWidth(CFontRef& font, const std::string& text) {
 
 }  // namespace
 
+CSignalScrollGrid::CSignalScrollGrid() = default;
+
+CSignalScrollGrid::~CSignalScrollGrid() {
+  if (m_toolTip) m_toolTip->Destroy();
+}
+
 int CSignalScrollGrid::Create(CSignalPaneWnd* pane, const CRect& rect, UINT id) {
   m_pane = pane;
   if (!CGrid::Create(pane, rect, id)) return -1;
   EnableColumnResize(TRUE);
   SetFixedColumnCount(kFixedColumns);
+  // A row's tip: each shown column's title and value; the tool is the row's cell (row * 1000 + column).
+  auto tip = std::make_unique<CToolTipCtrl>();
+  if (!tip->Create(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalScrollGrid: the tool tip cannot be made");
+    return -1;
+  }
+  tip->SetHitTest([this](CPoint point, CRect* cell) {
+    int row = -1, column = -1;
+    CRect hit;
+    if (!HitTest(point.x, point.y, &row, &column, &hit) || row < 0 || m_topRow + row >= m_buffer.GetItemCount())
+      return -1;
+    if (cell != nullptr) *cell = hit;
+    return row * kTipRowStride + column;
+  });
+  tip->SetNeedTextHandler([this](UINT tool, CPoint) { return GetRowToolTip(static_cast<int>(tool) / kTipRowStride); });
+  tip->SetMaxTipWidth(kTipMaxWidth);
+  m_toolTip = std::move(tip);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 // choice and widths come from the pane's settings. It scrolls by rows; texts a signal lacks (change, ratio,
 // volumes) are made when its row is first drawn and kept in the buffer.
 
+#include <memory>
 #include <string>
 
 #include "alerts/SignalSimpleBuff.h"
@@ -10,10 +11,12 @@
 
 class CSignalModeData;
 class CSignalPaneWnd;
+class CToolTipCtrl;
 
 class CSignalScrollGrid : public CGrid {
  public:
-  CSignalScrollGrid() = default;
+  CSignalScrollGrid();
+  ~CSignalScrollGrid() override;
 
   // 0 on success, -1 when the grid cannot be made.
   int Create(CSignalPaneWnd* pane, const CRect& rect, UINT id);
@@ -53,6 +56,8 @@ class CSignalScrollGrid : public CGrid {
   int GetDefaultWidth(int field);
   // The tip of a row: one line per shown column, title " : " value.
   std::string GetRowToolTip(int row) const;
+  // The row tips' control (a row's tip: GetRowToolTip).
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
   // The column (position) that shows a field, -1 when none does.
   int PositionOfField(int field) const;
   // Whether a position's column shows on the current tab.
@@ -86,4 +91,5 @@ class CSignalScrollGrid : public CGrid {
   int m_topRow = 0;
   int m_sourceTab = 0;
   std::string m_widestSourceName;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
 };
