@@ -442,6 +442,21 @@ void CSignalPaneWnd::ApplyFontChange() {
   SetModified(2, TRUE, FALSE);
 }
 
+void CSignalPaneWnd::OnPaneReload() {
+  if (!IsReady() || m_sources.empty()) return;
+  // The sources' quotes and signals are read again, and the grid and the marquee start over from them.
+  m_pool.UpdateStocksData(1, Joined(m_sources));
+  m_grid->Reset();
+  m_grid->BindModeData();
+  m_grid->SetStockPool(&m_pool);
+  m_grid->SetSourceList(&m_sources);
+  m_grid->SetSourceTab(GetCurrentTab());
+  m_grid->ReloadRows();
+  m_marquee->SetStockList(&m_sources);
+  m_marquee->SetStockPool(&m_pool);
+  m_marquee->Reset();
+}
+
 void CSignalPaneWnd::OnViewShow(BOOL shown) {
   CSignalModeData* data = GetSignalModeData();
   if (data != nullptr && data->GetType() == kTypeMarquee && m_marquee) m_marquee->Pause(shown ? 0 : 1);
@@ -621,6 +636,9 @@ LRESULT CSignalPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_PANE_LISTID:
       return OnSetListID(wParam);
+    case WM_PANE_RELOAD:
+      OnPaneReload();
+      return 0;
     case WM_PANE_COLORS_CHANGED:
       if (IsReady()) {
         if (const CColorSet* colors = GetWndColorSet(this)) {

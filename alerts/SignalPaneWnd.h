@@ -94,6 +94,7 @@ class CSignalPaneWnd : public CPaneWnd {
   void ShowDisplay();
   void PlaceSideControls(const CRect& grid);
   LRESULT OnSetListID(WPARAM wParam);
+  void OnPaneReload();
   void OnSettings();
   int SourceIndexOf(const std::string& id) const;
 

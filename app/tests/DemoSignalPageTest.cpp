@@ -27,6 +27,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
 #include "config/FontSize.h"
+#include "controls/PaneNotifyMessages.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
@@ -104,6 +105,12 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   EXPECT_TRUE(grid->IsPositionShown(7)) << "the signal column names the source on the tab of all sources";
   frame_->UpdateWindow();
   ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-pane.png").string()));
+
+  // A reload of the page reads the signals again: the same rows.
+  const std::vector<CSignalItem> shownRows = grid->GetBuffer().GetItems();
+  pane_->SendMessage(WM_PANE_RELOAD, 0, 0);
+  EXPECT_EQ(grid->GetBuffer().GetItems().size(), shownRows.size());
+  EXPECT_EQ(grid->GetBuffer().GetItem(0).TimeText, shownRows.front().TimeText);
 
   // The second source's tab: its caption with the condition's value, its signals only, no signal column.
   pane_->SelectTab(2);
