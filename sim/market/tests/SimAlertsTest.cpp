@@ -87,7 +87,8 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
       return a;
     };
     std::int64_t& high = highPrice[s.id];
-    if (t.tick.volume > 0 && high > 0 && t.tick.price > high && t.tick.price > t.prevClose && s.exchange == kSimExchTW)
+    if (t.tick.volume > 0 && high > 0 && t.tick.price > high && t.tick.price > t.prevClose && s.exchange == kSimExchTW &&
+        s.rule != SimTickRule::Currency)
       expected[{"AL000001.TW", series}].push_back(make(t.tick.price));
     if (t.tick.volume > 0 && t.tick.price > high) high = t.tick.price;
     const double percent = 100.0 * static_cast<double>(t.tick.price - t.prevClose) / static_cast<double>(t.prevClose);
