@@ -270,6 +270,29 @@ void CSignalPaneWnd::OnDraw(CDC* dc) {
   if (old != nullptr) dc->SelectObject(old);
 }
 
+void CSignalPaneWnd::PrintContent(CDC* dc, int scale) {
+  CSignalModeData* data = GetSignalModeData();
+  if (dc == nullptr || data == nullptr || !m_grid) return;
+  if (data->GetType() == kTypeMarquee) {
+    m_marquee->DrawTo(dc);
+    return;
+  }
+  OnDraw(dc);
+  scale = std::max(scale, 1);
+  CRect rect;
+  m_grid->GetWindowRect(&rect);
+  ::ScreenToClient(GetSafeHwnd(), &rect);
+  const CPoint origin = dc->OffsetViewportOrg(rect.left * scale, rect.top * scale);
+  m_grid->Paint(*dc);
+  dc->SetViewportOrg(origin.x, origin.y);
+  if (data->GetShowTab() && m_tabs->IsWindowVisible()) {
+    CRect strip;
+    m_tabs->GetWindowRect(&strip);
+    ::ScreenToClient(GetSafeHwnd(), &strip);
+    m_tabs->PrintTo(dc, scale, strip.left * scale, strip.top * scale);
+  }
+}
+
 void CSignalPaneWnd::Layout(int width, int height) {
   CSignalModeData* data = GetSignalModeData();
   if (data == nullptr || !m_grid || m_grid->GetSafeHwnd() == nullptr) return;

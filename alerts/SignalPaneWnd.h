@@ -37,6 +37,8 @@ class CSignalPaneWnd : public CPaneWnd {
 
   void InitialUpdate() override;
   void OnDraw(CDC* dc) override;
+  // Printed as shown: the caption and the grid with the tab strip, or the marquee.
+  void PrintContent(CDC* dc, int scale) override;
   void OnModeDataChanged(CModeData* copy) override;
   BOOL IsToolKeyMessage(const MSG* msg) const override;
   // A hidden page holds the marquee's timer; a suspended pane holds its strip.

@@ -24,8 +24,10 @@
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
+#include "config/ColorSet.h"
 #include "config/FontSize.h"
 #include "controls/PaneNotifyMessages.h"
 #include "platform/ui/FlatScrollbar.h"
@@ -37,6 +39,7 @@
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/PrintedPane.h"
 
 namespace fs = std::filesystem;
 
@@ -105,6 +108,24 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   EXPECT_TRUE(grid->IsPositionShown(7)) << "the signal column names the source on the tab of all sources";
   frame_->UpdateWindow();
   ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-pane.png").string()));
+
+  // Printed as it shows: the grid's rows in their two ground colours at the grid's place.
+  {
+    PrintedPane printed(pane_);
+    ASSERT_TRUE(printed.Printed());
+    const CColorSet* colors = GetWndColorSet(pane_);
+    ASSERT_NE(colors, nullptr);
+    CRect placed;
+    grid->GetWindowRect(&placed);
+    ::ScreenToClient(pane_->GetSafeHwnd(), &placed);
+    for (int row = 0; row < 2; ++row) {
+      CRect line;
+      ASSERT_TRUE(grid->GetRowRect(row, &line));
+      EXPECT_EQ(printed.Pixel(placed.left + line.right - 3, placed.top + line.top + 1),
+                colors->GetColor(row == 0 ? signalpane::kClrRowEven : signalpane::kClrRowOdd))
+          << "row " << row;
+    }
+  }
 
   // A reload of the page reads the signals again: the same rows.
   const std::vector<CSignalItem> shownRows = grid->GetBuffer().GetItems();
