@@ -480,6 +480,13 @@ void CSignalPaneWnd::OnPaneReload() {
   m_marquee->Reset();
 }
 
+void CSignalPaneWnd::ActivateData(BOOL active) {
+  CPaneWnd::ActivateData(active);
+  if (m_quoteList == 0) return;
+  m_pool.UpdateQuoteListWithData(m_quoteList, active ? Joined(m_sources) : std::string(), kSourceListKind,
+                                 kSourceListFlag);
+}
+
 void CSignalPaneWnd::OnViewShow(BOOL shown) {
   CSignalModeData* data = GetSignalModeData();
   if (data != nullptr && data->GetType() == kTypeMarquee && m_marquee) m_marquee->Pause(shown ? 0 : 1);

@@ -41,6 +41,9 @@ class CSignalPaneWnd : public CPaneWnd {
   void PrintContent(CDC* dc, int scale) override;
   void OnModeDataChanged(CModeData* copy) override;
   BOOL IsToolKeyMessage(const MSG* msg) const override;
+  // The sources stay subscribed only while the pane's tab shows; a tab shown again catches up from the positions
+  // its grid keeps.
+  void ActivateData(BOOL active) override;
   // A hidden page holds the marquee's timer; a suspended pane holds its strip.
   void OnViewShow(BOOL shown) override;
   void OnSuspend(BOOL suspend) override;

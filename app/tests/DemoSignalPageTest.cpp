@@ -156,6 +156,8 @@ TEST_F(DemoSignalPageTest, TheMarqueeTabScrollsTheNewestSignals) {
   ASSERT_NE(paneFrame, nullptr);
   ASSERT_EQ(paneFrame->GetTabCount(), 2) << "the frame's second tab holds the marquee";
   paneFrame->SelectTab(1, TRUE);
+  EXPECT_EQ(pane_->GetPool().GetQuoteListText(pane_->GetQuoteListHandle()), "")
+      << "the hidden tab's pane subscribes nothing";
   auto* strip = dynamic_cast<CSignalPaneWnd*>(paneFrame->GetCurPane());
   ASSERT_NE(strip, nullptr);
   ASSERT_TRUE(PumpMessagesUntil([&] { return strip->IsReady(); }, kDemoWaitMs));
@@ -202,6 +204,12 @@ TEST_F(DemoSignalPageTest, TheMarqueeTabScrollsTheNewestSignals) {
   EXPECT_FALSE(shown->GetSignal().PriceText.empty());
   frame_->UpdateWindow();
   ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-marquee.png").string()));
+  // Back on the grid's tab: subscribed again, and the signals raised meanwhile come in with the next notice.
+  const int before = pane_->GetGrid()->GetBuffer().GetItemCount();
+  paneFrame->SelectTab(0, TRUE);
+  EXPECT_EQ(pane_->GetPool().GetQuoteListText(pane_->GetQuoteListHandle()), "AL000001.TW,AL000134.TW,AL000135.TW");
+  market_.Run(2, 60 * 1000);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return pane_->GetGrid()->GetBuffer().GetItemCount() > before; }, kDemoWaitMs));
 }
 
 TEST_F(DemoSignalPageTest, TheGridScrollsByRowsAndKeepsTheRowsInViewAsSignalsArrive) {
