@@ -152,6 +152,23 @@ TEST_F(SignalSimpleBuffTest, TheSameTimeKeepsBothTicksAndTheSameTickReplacesItse
   EXPECT_EQ(arrays->front().Ticks.size(), 2u);
 }
 
+TEST_F(SignalSimpleBuffTest, AReloadOfASourceLeavesTheNextNotificationToReadOnlyWhatCameAfter) {
+  Bind({"AL000001.TW"});
+  for (int i = 0; i < 3; ++i) Add("AL000001.TW", kMain, {90000 + i, "2330.TW", 60000 + i});
+  // The reload reads the three ticks; the notice of the same three that comes after it reads none again.
+  if (CStockKey* key = m_pool.GetPoolStockKey("AL000001.TW")) key->UpdateTick(kMain, 0, 0);
+  m_buffer.RefreshSource(0, kMain);
+  m_buffer.Rebuild(0);
+  ASSERT_EQ(m_buffer.GetItemCount(), 3);
+  EXPECT_EQ(m_buffer.GetKindArrays(0)->front().Ticks.size(), 3u);
+  EXPECT_TRUE(Notify(0, 2, kMain));
+  EXPECT_EQ(m_buffer.GetKindArrays(0)->front().Ticks.size(), 3u) << "no tick read twice";
+  Add("AL000001.TW", kMain, {90010, "2454.TW", 90000});
+  EXPECT_TRUE(Notify(0, 3, kMain));
+  EXPECT_EQ(m_buffer.GetItemCount(), 4) << "none skipped";
+  EXPECT_EQ(m_buffer.GetKindArrays(0)->front().Ticks.size(), 4u);
+}
+
 TEST_F(SignalSimpleBuffTest, EverySourceShownHoldsThreeHundredAndOneSourceItsHistory) {
   for (int i = 0; i < 400; ++i) {
     const int t = 90000 + (i / 60) * 100 + i % 60;
