@@ -7,8 +7,13 @@
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
 #include "config/FontSize.h"
+#include "data/StockMgr.h"
+#include "ext/base/SingleDBChecker.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/base/RcFile.h"
 #include "pages/panes/PaneConstants.h"
+#include "pages/panes/ZIVConstants.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 
@@ -16,6 +21,7 @@ using namespace signalpane;
 
 namespace {
 constexpr UINT IDS_SIGNAL_MARQUEE_SPEED = 47024;
+constexpr UINT IDS_SIGNAL_ADD_TO_LIST = 40031;
 constexpr int kTypeMarquee = 2;
 }  // namespace
 
@@ -49,6 +55,38 @@ BOOL CSignalPaneWnd::OnUpdateSignalCommand(CCmdUI& cmdUI) const {
     return TRUE;
   }
   return FALSE;
+}
+
+void CSignalPaneWnd::ShowSymbolMenu(CPoint screen, const std::string& symbol) {
+  CStockKey* key = m_pool.GetPoolStockKey(symbol);
+  if (key == nullptr) return;
+  std::unique_ptr<CMenu> menu = CreateSymbolMenu(key->GetAttr());
+  if (!menu) return;
+  menu->AppendMenu(MF_SEPARATOR, 0, std::string());
+  menu->AppendMenu(MF_STRING, kZIVCmdAddToList, LoadString(IDS_SIGNAL_ADD_TO_LIST));
+  AppendSendPriceMenu(menu.get());
+  AnnounceSymbol(symbol, nullptr);
+  m_menuSymbol = symbol;
+  const int frozen = m_marquee ? m_marquee->SetFreeze(1) : 0;
+  m_popupOpen = 1;
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  m_popupOpen = 0;
+  // The strip moves again after no choice or one of the pane's own; a command to another window leaves it held.
+  if (id == 0 || id == kZIVCmdAddToList) {
+    if (m_marquee) m_marquee->SetFreeze(frozen);
+  }
+  if (id == 0) return;
+  if (RouteCommand(id, 0)) return;
+  OnPopupCommand(id, key);
+}
+
+void CSignalPaneWnd::OnAddToSymbolList() {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || m_menuSymbol.empty() || g_pStockMgr == nullptr) return;
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return;
+  CKVSymbolListMgr::DoSymbolAddUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(), this,
+                                  m_menuSymbol, data->GetWatchListID().GetText());
 }
 
 void CSignalPaneWnd::OnPaneContextMenu(CPoint screen) {

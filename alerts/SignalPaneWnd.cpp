@@ -21,6 +21,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
+#include "pages/panes/ZIVConstants.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
@@ -632,6 +633,10 @@ BOOL CSignalPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     m_grid->CalcColumnRects();
     Invalidate(FALSE);
     SetModified(2, TRUE, FALSE);
+    return TRUE;
+  }
+  if (id == kZIVCmdAddToList) {
+    OnAddToSymbolList();
     return TRUE;
   }
   if (id == kJumpButtonId && m_grid) {

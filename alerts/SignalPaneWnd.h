@@ -83,6 +83,12 @@ class CSignalPaneWnd : public CPaneWnd {
   std::unique_ptr<CMenu> BuildSignalMenu() const;
   BOOL OnUpdateSignalCommand(CCmdUI& cmdUI) const;
   void OnPaneContextMenu(CPoint screen) override;
+  // The menu of a signal's stock at a screen point: the main frame's symbol menu with "add to a watch list"
+  // (command 6120) after it; the command chosen is carried out. The stock becomes the menu's symbol.
+  void ShowSymbolMenu(CPoint screen, const std::string& symbol);
+  const std::string& GetMenuSymbol() const { return m_menuSymbol; }
+  // Command 6120: the add dialog of the user's lists for the menu's symbol.
+  void OnAddToSymbolList();
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -115,4 +121,5 @@ class CSignalPaneWnd : public CPaneWnd {
   std::unique_ptr<CSignalModeData> m_beforeSheet;
   // The newest tick of each source's series the marquee was given.
   std::map<std::string, int> m_marqueeSeen;
+  std::string m_menuSymbol;
 };

@@ -500,6 +500,22 @@ void CSignalScrollGrid::OnSize(UINT type, int cx, int cy) {
 }
 
 LRESULT CSignalScrollGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CONTEXTMENU && m_pane != nullptr) {
+    // Over a stock's name: its menu at the cell's bottom-left corner; elsewhere the pane's menu.
+    CPoint screen(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    CPoint point = screen;
+    ::ScreenToClient(GetSafeHwnd(), &point);
+    int row = -1, column = -1, index = -1;
+    CRect cell;
+    if (HitName(point, &index) && HitTest(point.x, point.y, &row, &column, &cell)) {
+      CPoint corner(cell.left, cell.bottom);
+      ::ClientToScreen(GetSafeHwnd(), &corner);
+      m_pane->ShowSymbolMenu(corner, m_buffer.GetItem(index).SymbolKey);
+    } else {
+      m_pane->OnPaneContextMenu(screen);
+    }
+    return 0;
+  }
   if (message == WM_MOUSEWHEEL) {
     if (!NeedsVScroll() || m_pane == nullptr) return 0;
     const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;

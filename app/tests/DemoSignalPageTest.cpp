@@ -127,6 +127,30 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
     }
   }
 
+  // A right click on a row's stock: the symbol menu with "add to a watch list", whose dialog opens for that stock.
+  {
+    CRect name;
+    ASSERT_TRUE(grid->GetCellRect(0, 1, &name));
+    CPoint at = name.CenterPoint();
+    ::ClientToScreen(grid->GetSafeHwnd(), &at);
+    bool offered = false;
+    const CMenu::TrackResponder before = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered = offered || menu.GetMenuItemID(i) == 6120;
+      return offered ? 6120 : 0;
+    });
+    int dialogs = 0;
+    SetModalResponder([&](const ModalRequest&) {
+      ++dialogs;
+      return IDCANCEL;
+    });
+    grid->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid->GetSafeHwnd()), MAKELPARAM(at.x, at.y));
+    SetModalResponder(nullptr);
+    CMenu::SetTrackResponder(before);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(pane_->GetMenuSymbol(), grid->GetBuffer().GetItem(0).SymbolKey);
+    EXPECT_EQ(dialogs, 1) << "the add dialog of the user's lists";
+  }
+
   // A reload of the page reads the signals again: the same rows.
   const std::vector<CSignalItem> shownRows = grid->GetBuffer().GetItems();
   pane_->SendMessage(WM_PANE_RELOAD, 0, 0);
