@@ -8,6 +8,7 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "config/FontSize.h"
+#include "controls/GridConstants.h"
 #include "data/DataConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -116,6 +117,15 @@ int CSignalPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (!m_tabs->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabStripId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the tab strip cannot be made");
     return -1;
+  }
+  for (int side = 0; side < 2; ++side) {
+    m_shift[side] = std::make_unique<CSignalShiftButton>();
+    const UINT id = side == 0 ? kShiftLeftId : kShiftRightId;
+    if (!m_shift[side]->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, id)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: a column-shift button cannot be made");
+      return -1;
+    }
+    m_shift[side]->SetPointsRight(side == 1 ? TRUE : FALSE);
   }
   m_tabs->SetOwner(this);
   m_tabs->SetTabTextSource([this](int tab, std::string& text) { return GetTabText(tab, text); });
@@ -318,16 +328,71 @@ void CSignalPaneWnd::Layout(int width, int height) {
 
 void CSignalPaneWnd::PlaceSideControls(const CRect& grid) {
   CSignalModeData* data = GetSignalModeData();
-  if (data == nullptr || data->GetType() == kTypeMarquee || !m_grid->NeedsVScroll() || IsBareFullScreen()) {
+  const bool marquee = data == nullptr || data->GetType() == kTypeMarquee;
+  CRect client;
+  GetClientRect(&client);
+  const int x = client.Width() - kSideControlWidth;
+  const int header = m_grid->GetHeaderHeight();
+  // The two arrows stand beside the header while the columns do not fit, one above the other.
+  int offset = 0;
+  if (!marquee && m_grid->ColumnsOverflow()) {
+    m_shift[0]->MoveWindow(CRect(x, grid.top, client.Width(), grid.top + header / 2), TRUE);
+    m_shift[1]->MoveWindow(CRect(x, grid.top + header / 2, client.Width(), grid.top + header), TRUE);
+    for (auto& button : m_shift) button->ShowWindow(SW_SHOW);
+    offset = header;
+  } else {
+    for (auto& button : m_shift) {
+      button->ShowWindow(SW_HIDE);
+      button->MoveWindow(CRect(), FALSE);
+    }
+  }
+  UpdateShiftButtons();
+  if (marquee || !m_grid->NeedsVScroll() || IsBareFullScreen()) {
     m_scrollBar->ShowWindow(SW_HIDE);
     m_scrollBar->MoveWindow(CRect(), FALSE);
     return;
   }
-  CRect client;
-  GetClientRect(&client);
-  m_scrollBar->MoveWindow(CRect(client.Width() - kSideControlWidth, grid.top, client.Width(), grid.bottom), TRUE);
+  m_scrollBar->MoveWindow(CRect(x, grid.top + offset, client.Width(), grid.bottom), TRUE);
   m_scrollBar->ShowWindow(SW_SHOW);
   UpdateScrollBar();
+}
+
+void CSignalPaneWnd::UpdateShiftButtons() {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || !m_shift[0] || !m_grid) return;
+  const int first = m_grid->GetFirstScrollColumn();
+  const bool overflow = m_grid->ColumnsOverflow() != FALSE;
+  // Left while a shown column lies between the fixed ones and the first scrolled one; right while the columns
+  // after it do not fit.
+  bool left = false;
+  for (int p = kFixedColumns; p < first; ++p) left = left || data->IsSelectedFieldAt(p) != FALSE;
+  m_shift[0]->EnableWindow(overflow && left ? TRUE : FALSE);
+  m_shift[1]->EnableWindow(overflow && first + 1 < m_grid->GetColumnCount() && m_grid->GetLastVisibleColumn() < kFieldCount - 1
+                               ? TRUE
+                               : FALSE);
+}
+
+void CSignalPaneWnd::ShiftColumns(BOOL right) {
+  CSignalModeData* data = GetSignalModeData();
+  if (data == nullptr || !m_grid->ColumnsOverflow()) return;
+  m_grid->SetLayoutMode(right ? 2 : 1);
+  if (right) {
+    m_grid->ScrollColumns(ID_GRID_SCROLL_RIGHT);
+  } else {
+    // Past the hidden columns to the next shown one.
+    do {
+      m_grid->ScrollColumns(ID_GRID_SCROLL_LEFT);
+    } while (m_grid->GetFirstScrollColumn() > kFixedColumns && !data->IsSelectedFieldAt(m_grid->GetFirstScrollColumn()));
+  }
+  std::vector<UINT> starts = data->GetStartColumns();
+  const int tab = GetCurrentTab();
+  if (tab < static_cast<int>(starts.size())) {
+    starts[static_cast<size_t>(tab)] = static_cast<UINT>(m_grid->GetFirstScrollColumn());
+    data->SetStartColumns(starts);
+  }
+  UpdateShiftButtons();
+  SetModified(2, TRUE, FALSE);
+  m_grid->Invalidate(FALSE);
 }
 
 void CSignalPaneWnd::UpdateScrollBar() {
@@ -633,6 +698,10 @@ BOOL CSignalPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     m_grid->CalcColumnRects();
     Invalidate(FALSE);
     SetModified(2, TRUE, FALSE);
+    return TRUE;
+  }
+  if (id == kShiftLeftId || id == kShiftRightId) {
+    ShiftColumns(id == kShiftRightId ? TRUE : FALSE);
     return TRUE;
   }
   if (id == kZIVCmdAddToList) {

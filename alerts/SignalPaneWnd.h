@@ -11,6 +11,7 @@
 
 #include "alerts/MarqSignal.h"
 #include "alerts/SignalScrollGrid.h"
+#include "alerts/SignalShiftButton.h"
 #include "alerts/SignalTab.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/panes/PaneWnd.h"
@@ -31,6 +32,11 @@ class CSignalPaneWnd : public CPaneWnd {
   CSignalTab* GetTabs() const { return m_tabs.get(); }
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
   CMarqSignal* GetMarquee() const { return m_marquee.get(); }
+  // The column-shift buttons: 0 left, 1 right.
+  CSignalShiftButton* GetShiftButton(int side) const { return side == 0 || side == 1 ? m_shift[side].get() : nullptr; }
+  // The grid's columns one step left (1101) or right (1102), the first scrolled one kept as the tab's start.
+  void ShiftColumns(BOOL right);
+  void UpdateShiftButtons();
   CStockkeyPoolMgr& GetPool() { return m_pool; }
   const std::vector<std::string>& GetSources() const { return m_sources; }
   int GetQuoteListHandle() const { return m_quoteList; }
@@ -112,6 +118,7 @@ class CSignalPaneWnd : public CPaneWnd {
   std::unique_ptr<CSignalScrollGrid> m_grid;
   std::unique_ptr<CSignalTab> m_tabs;
   std::unique_ptr<CMarqSignal> m_marquee;
+  std::unique_ptr<CSignalShiftButton> m_shift[2];
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   CStockkeyPoolMgr m_pool;
   std::vector<std::string> m_sources;

@@ -95,7 +95,10 @@ void CArrowButton::DrawPointing(CDC* dc) {
   }
 }
 
-BOOL CArrowButton::PointsRight() const { return GetDlgCtrlID() == static_cast<int>(kArrowButtonRightId); }
+BOOL CArrowButton::PointsRight() const {
+  if (m_pointsRight >= 0) return m_pointsRight != 0 ? TRUE : FALSE;
+  return GetDlgCtrlID() == static_cast<int>(kArrowButtonRightId) ? TRUE : FALSE;
+}
 
 BOOL CArrowButton::Printing(CDC* dc, int scale, int dx, int dy) {
   CRect client;

@@ -28,8 +28,10 @@ class CArrowButton : public CWnd {
   // The triangle of a direction for a button's rectangle: inside the rectangle shrunk by 2, a box as wide as
   // that (as high, for a wide button) and (side + 15) / 2 to each side of the middle. FALSE for an empty box.
   static BOOL ArrowTriangle(const CRect& item, int direction, CPoint out[3]);
-  // The arrow points right for control 8069, left otherwise.
+  // The arrow points right for control 8069, left otherwise, unless a header button of another id is told which
+  // way it points.
   BOOL PointsRight() const;
+  void SetPointsRight(BOOL right) { m_pointsRight = right ? 1 : 0; }
   BOOL IsPressed() const { return m_bPressed; }
   // Draws the button into a printer or picture DC at (dx, dy), every pixel scale times larger; FALSE without a
   // DC, for a scale below 1, or when the button has no size.
@@ -47,4 +49,5 @@ class CArrowButton : public CWnd {
   void DrawPointing(CDC* dc);
   BOOL m_bPressed = FALSE;
   int m_direction = kArrowByControlId;
+  int m_pointsRight = -1;  // -1: by the control id
 };

@@ -290,6 +290,34 @@ TEST_F(DemoSignalPageTest, TheGridScrollsByRowsAndKeepsTheRowsInViewAsSignalsArr
   EXPECT_FALSE(grid->OnNewRows(2)) << "another source's signals leave the first source's tab alone";
 }
 
+TEST_F(DemoSignalPageTest, ANarrowPaneShiftsItsColumnsWithItsArrowsAndKeepsTheTabsStart) {
+  pane_->GetSignalModeData()->SetRotate(0);
+  market_.Run(5, 60 * 1000);
+  frame_->MoveWindow(20, 20, 460, 760);
+  PumpMessagesUntil([&] { return pane_->GetGrid()->ColumnsOverflow() != FALSE; }, kDemoWaitMs);
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  ASSERT_TRUE(grid->ColumnsOverflow()) << "the eight columns do not fit a narrow pane";
+  CSignalShiftButton* left = pane_->GetShiftButton(0);
+  CSignalShiftButton* right = pane_->GetShiftButton(1);
+  ASSERT_TRUE(left->IsWindowVisible() && right->IsWindowVisible());
+  EXPECT_FALSE(left->IsWindowEnabled()) << "nothing scrolled yet";
+  EXPECT_TRUE(right->IsWindowEnabled());
+  EXPECT_TRUE(right->PointsRight());
+  const int first = grid->GetFirstScrollColumn();
+  pane_->SendMessage(WM_COMMAND, signalpane::kShiftRightId, 0);
+  EXPECT_EQ(grid->GetFirstScrollColumn(), first + 1);
+  EXPECT_EQ(pane_->GetSignalModeData()->GetStartColumns()[0], static_cast<UINT>(first + 1)) << "kept for the tab";
+  EXPECT_TRUE(left->IsWindowEnabled());
+  frame_->UpdateWindow();
+  ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-narrow.png").string()));
+  pane_->SendMessage(WM_COMMAND, signalpane::kShiftLeftId, 0);
+  EXPECT_EQ(grid->GetFirstScrollColumn(), first);
+  // A wide pane again: every column fits and the arrows go.
+  frame_->MoveWindow(20, 20, 1100, 760);
+  PumpMessagesUntil([&] { return !left->IsWindowVisible(); }, kDemoWaitMs);
+  EXPECT_FALSE(left->IsWindowVisible());
+}
+
 TEST_F(DemoSignalPageTest, TheTabsRotateOverTheSourcesAndTheKeysStepThem) {
   // The page's rotation runs on its five-second timer.
   const int start = pane_->GetCurrentTab();
