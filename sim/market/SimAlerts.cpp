@@ -22,7 +22,8 @@ constexpr SimAlertPair kSimAlertPairs[] = {{kSimExchTW, "AL000134.TW", "AL000135
                                            {kSimExchSH, "AL000064.SH", "AL000065.SH", true}};
 
 const SimAlertPair* PairOf(const SimSymbol& symbol) {
-  if (symbol.kind != SimKind::Stock) return nullptr;
+  // The money-market rates listed beside the stocks quote a rate: they rise by no percent and trade no shares.
+  if (symbol.kind != SimKind::Stock || symbol.rule == SimTickRule::Currency) return nullptr;
   for (const SimAlertPair& pair : kSimAlertPairs)
     if (pair.exchange == symbol.exchange) return &pair;
   return nullptr;
@@ -102,9 +103,7 @@ void CSimAlerts::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
     // A new high of the day above the previous close, after the day's first trade set the mark.
     const bool newHigh = tick.volume > 0 && high.price > 0 && tick.price > high.price && tick.price > prevClose;
     if (tick.volume > 0 && tick.price > high.price) high.price = tick.price;
-    // The money-market rates listed beside the stocks quote a rate, not a price: no new high to signal.
-    if (newHigh && symbol.exchange == kSimExchTW && symbol.rule != SimTickRule::Currency)
-      Add(kDefaultSignalId, series, symbol, tick, tick.price);
+    if (newHigh && symbol.exchange == kSimExchTW) Add(kDefaultSignalId, series, symbol, tick, tick.price);
     if (prevClose > 0) {
       const std::int64_t percent = (tick.price - prevClose) * kSimAlertPercent / prevClose;
       if (percent > high.percent) {

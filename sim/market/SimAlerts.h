@@ -6,8 +6,8 @@
 // (field 108) and carries the value (field 47). Taiwan and Shanghai publish second-board stocks (Taiwan OTC) on
 // series 25 and the rest on series 24; Hong Kong publishes on series 24 only. A seventh id, the signal pane's
 // default source, raises a signal when a Taiwan stock trading above its previous close makes a new high of the
-// day (value: the price); the money-market rates listed beside the stocks raise none. It listens to the market's
-// trades and passes every event on to the next listener.
+// day (value: the price). The money-market rates listed beside the stocks raise no alert. It listens to the
+// market's trades and passes every event on to the next listener.
 //
 // Beside those two fields every alert tick carries what the signal pane lists of the trade behind it, in the
 // fields the data service gives them (choices of this market, no reader states them otherwise):

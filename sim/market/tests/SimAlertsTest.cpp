@@ -66,7 +66,7 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
   std::map<std::string, std::int64_t> dayHigh, highPrice, tradeCount;
   for (const auto& t : log.trades) {
     const SimSymbol& s = *t.symbol;
-    if (s.kind != SimKind::Stock) continue;
+    if (s.kind != SimKind::Stock || s.rule == SimTickRule::Currency) continue;
     std::string rise, large;
     int series = 24;
     if (s.exchange == kSimExchTW)
@@ -87,8 +87,7 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
       return a;
     };
     std::int64_t& high = highPrice[s.id];
-    if (t.tick.volume > 0 && high > 0 && t.tick.price > high && t.tick.price > t.prevClose && s.exchange == kSimExchTW &&
-        s.rule != SimTickRule::Currency)
+    if (t.tick.volume > 0 && high > 0 && t.tick.price > high && t.tick.price > t.prevClose && s.exchange == kSimExchTW)
       expected[{"AL000001.TW", series}].push_back(make(t.tick.price));
     if (t.tick.volume > 0 && t.tick.price > high) high = t.tick.price;
     const double percent = 100.0 * static_cast<double>(t.tick.price - t.prevClose) / static_cast<double>(t.prevClose);
