@@ -6,6 +6,10 @@
 
 namespace signalpane {
 
+// The pane's display types: the grid with a tab per source, or the marquee.
+constexpr int kTypeGrid = 1;
+constexpr int kTypeMarquee = 2;
+
 // Children of the pane.
 constexpr UINT kGridId = 9180;
 constexpr UINT kMarqueeId = 9181;

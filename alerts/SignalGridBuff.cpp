@@ -145,7 +145,7 @@ BOOL CSignalNotify::MakeIdleItem(CSignalItem& item) const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    item.TimeText = StrFormat("%d/%d/%d %0.2d:%0.2d:%0.2d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+    item.TimeText = StrFormat("%d/%d/%d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                               local.tm_hour, local.tm_min, local.tm_sec);
     item.MessageText = LoadString(IDS_SIGNAL_IDLE);
   } else {

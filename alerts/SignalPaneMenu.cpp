@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "alerts/SignalConstants.h"
+#include "platform/ui/WindowPlacement.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
 #include "config/FontSize.h"
@@ -22,7 +23,6 @@ using namespace signalpane;
 namespace {
 constexpr UINT IDS_SIGNAL_MARQUEE_SPEED = 47024;
 constexpr UINT IDS_SIGNAL_ADD_TO_LIST = 40031;
-constexpr int kTypeMarquee = 2;
 }  // namespace
 
 std::unique_ptr<CMenu> CSignalPaneWnd::BuildSignalMenu() const {

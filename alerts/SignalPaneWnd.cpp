@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "alerts/SignalConstants.h"
+#include "platform/ui/WindowPlacement.h"
 #include "alerts/SignalModeData.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
@@ -37,8 +38,6 @@ namespace {
 constexpr int kSourceListKind = 1;
 constexpr int kSourceListFlag = 0;
 constexpr int kSourceListRequest = 1;
-constexpr int kTypeGrid = 1;
-constexpr int kTypeMarquee = 2;
 constexpr size_t kNotifySymbolBytes = 20;
 constexpr UINT kVkBack = 8;
 constexpr UINT kVkSpace = 32;

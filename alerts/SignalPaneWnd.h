@@ -62,7 +62,7 @@ class CSignalPaneWnd : public CPaneWnd {
   BOOL IsAllSourcesTab() const;
   int GetCurrentTab() const;
   // The colour index a source's signals are drawn in.
-  int GetSourceColor(const std::string& sourceId) const { return 27; }
+  int GetSourceColor(const std::string& /*sourceId*/) const { return 27; }
   BOOL IsBareFullScreen() const;
   // The rotation's step: the tab after the current one, tab 1 after the last; nothing with fewer than two tabs.
   void RotateTab();

@@ -15,6 +15,7 @@
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
