@@ -17,6 +17,7 @@
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
+#include "trade/quicktrade/TradeBookBar.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/AppLogs.h"
 #include "app/AppUpdates.h"
@@ -201,6 +202,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   tradeBarState_ = kTradeBarStateAtStart;
   if (!InitTradeLibrary()) return FALSE;
   CreateShellParts();
+  if (!CreateTradeBookBar()) return FALSE;
   // A message server of the login named by the demo broker's marker is the simulated broker, wherever it runs.
   KVSSetAddressResolver(HVP_DEMO_BROKER_MARKER, [](std::string* host, int* port) {
     return CDemoBroker::GetAddress(host, port);

@@ -28,6 +28,7 @@ class CMiniTradeDlg;
 class COrderFolderDlg;
 class CQTModeData4;
 class CQuickTradeDlg4;
+class CTradeBookBar;
 class CTradeBookDlg;
 class CStrategyMgr;
 class CCloudSyncEventImp;
@@ -190,6 +191,8 @@ class CFrameMgr : public CWnd {
   CQTModeData4* GetQuickTradeSlot(int index) const;
   CQuickTradeDlg4* GetQuickTradeWindow(int index) const;
   CTradeBookDlg* GetTradeBookDlg() const { return tradeBookDlg_.get(); }
+  // The trade book's floating bar, made hidden at the start; null before Init made it.
+  CTradeBookBar* GetTradeBookBar() const { return tradeBookBar_.get(); }
   COrderFolderDlg* GetOrderFolderDlg() const { return orderFolderDlg_.get(); }
   CMiniTradeDlg* GetMiniTradeDlg() const { return miniTradeDlg_.get(); }
 
@@ -621,6 +624,8 @@ class CFrameMgr : public CWnd {
   void SpreadQuickTradeSettings(const CQTModeData4& from);
   void TradeWindowsLoginChanged(BOOL login, const std::string& text);
   void DestroyTradeWindows();
+  // The trade book bar, hidden on the frame manager; FALSE when it cannot be made (the start then fails).
+  BOOL CreateTradeBookBar();
   // The mini trade window made (created tells), placed for the frame (null: the first) and restored when
   // minimised; null without a window or a frame.
   CMiniTradeDlg* PrepareMiniTrade(CMainFrame* frame, bool* created);
@@ -796,6 +801,7 @@ class CFrameMgr : public CWnd {
   bool quickTradeSlotsLoaded_ = false;
   std::vector<std::unique_ptr<CQuickTradeDlg4>> quickTradeWnds_;
   std::unique_ptr<CTradeBookDlg> tradeBookDlg_;
+  std::unique_ptr<CTradeBookBar> tradeBookBar_;
   std::unique_ptr<COrderFolderDlg> orderFolderDlg_;
   std::unique_ptr<CMiniTradeDlg> miniTradeDlg_;
   std::unique_ptr<CStrategyMgr> strategyMgr_;

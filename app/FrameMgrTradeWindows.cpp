@@ -23,6 +23,7 @@
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
+#include "trade/quicktrade/TradeBookBar.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 
 namespace {
@@ -289,7 +290,15 @@ BOOL CFrameMgr::OpenMiniTradeWithOrder(const COrder* order, CMainFrame* frame) {
   return window->SelectOrderPane(order, option) != 0 ? TRUE : FALSE;
 }
 
+BOOL CFrameMgr::CreateTradeBookBar() {
+  auto bar = std::make_unique<CTradeBookBar>();
+  if (!bar->CreateFloating(this, CTradeBookBar::kTitleId, CTradeBookBar::kBarId)) return FALSE;
+  tradeBookBar_ = std::move(bar);
+  return TRUE;
+}
+
 void CFrameMgr::TradeWindowsLoginChanged(BOOL login, const std::string& text) {
+  if (tradeBookBar_ != nullptr) tradeBookBar_->OnTradeLogin(login, text);
   if (miniTradeDlg_ != nullptr && miniTradeDlg_->GetSafeHwnd() != nullptr) {
     miniTradeDlg_->ShowWindow(SW_HIDE);
     miniTradeDlg_->OnTradeLoginChanged(text, login);
@@ -312,6 +321,7 @@ void CFrameMgr::DestroyTradeWindows() {
   if (orderFolderDlg_ != nullptr && orderFolderDlg_->GetSafeHwnd() != nullptr) orderFolderDlg_->DestroyWindow();
   if (miniTradeDlg_ != nullptr && miniTradeDlg_->GetSafeHwnd() != nullptr) miniTradeDlg_->DestroyWindow();
   tradeBookDlg_.reset();
+  tradeBookBar_.reset();
   orderFolderDlg_.reset();
   miniTradeDlg_.reset();
 }

@@ -15,17 +15,6 @@ constexpr int kDefaultHeight = 420;
 // Where a bar floats until it is first placed: off every screen, so it never flashes at the desktop's corner.
 constexpr CPoint kParkedAt(3000, 3000);
 
-// The work area of the screen under the frame's centre, else the first screen's; empty without a screen.
-CRect WorkAreaOf(CWnd* frame) {
-  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
-  if (areas.empty()) return CRect();
-  CRect window;
-  frame->GetWindowRect(&window);
-  const CPoint centre(window.left + window.Width() / 2, window.top + window.Height() / 2);
-  for (const CRect& area : areas)
-    if (area.PtInRect(centre)) return area;
-  return areas.front();
-}
 // Every screen together.
 CRect VirtualScreen() {
   CRect all;
@@ -47,17 +36,12 @@ CFloatingHtmlBar::CFloatingHtmlBar() = default;
 CFloatingHtmlBar::~CFloatingHtmlBar() = default;
 
 CSize CFloatingHtmlBar::FloatingSizeFor(const CRect& workArea) {
-  if (workArea.Width() <= 0 || workArea.Height() <= 0) return CSize(kDefaultWidth, kDefaultHeight);
-  return CSize(workArea.Width() * 4 / 5, workArea.Height() * 2 / 3);
+  return CKvDockBarBase::FloatingSizeFor(workArea, CSize(kDefaultWidth, kDefaultHeight));
 }
 
-CPoint CFloatingHtmlBar::MiniModePlaceFor(const CRect& screen) {
-  return CPoint(screen.left + screen.Width() / 10, screen.top + screen.Height() / 4);
-}
+CPoint CFloatingHtmlBar::MiniModePlaceFor(const CRect& screen) { return FirstPlaceIn(screen); }
 
-CPoint CFloatingHtmlBar::FirstPlaceFor(const CRect& mainFrame) {
-  return CPoint(mainFrame.left + mainFrame.Width() / 10, mainFrame.top + mainFrame.Height() / 4);
-}
+CPoint CFloatingHtmlBar::FirstPlaceFor(const CRect& mainFrame) { return FirstPlaceIn(mainFrame); }
 
 BOOL CFloatingHtmlBar::CreateBar(CWnd* frame, const char* what, const std::string& caption, UINT id, UINT htmlId) {
   m_frame = frame;

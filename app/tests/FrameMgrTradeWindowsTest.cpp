@@ -46,6 +46,7 @@
 #include "trade/quicktrade/QTSettingDlg4.h"
 #include "trade/quicktrade/QTStockInfo4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
+#include "trade/quicktrade/TradeBookBar.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
@@ -530,10 +531,18 @@ TEST_F(FrameMgrTradeWindowsTest, TheTradeBookPassesOnOnlyALoginStateThatChanged)
     bool loggedIn;
   } steps[] = {{kLoggedOut, 1, false}, {kLoggedOut, 1, false}, {kLoggedIn, 2, true},
                {kLoggedIn, 2, true},   {kLoggedOut, 3, false}};
+  // The floating bar, made hidden at the start, hears the same changes.
+  CTradeBookBar* bar = frameMgr_->GetTradeBookBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsCreated());
+  EXPECT_FALSE(bar->IsFloatingShown());
+  EXPECT_EQ(bar->GetLoginState(), kTradeBookLoginUnknown);
   for (const auto& step : steps) {
     frameMgr_->OnTradeLoginChanged(step.kind, "VELT");
     EXPECT_EQ(book->GetLoginRelayCount(), step.relays) << step.kind;
     EXPECT_EQ(book->IsTradeLoggedIn() != FALSE, step.loggedIn) << step.kind;
+    EXPECT_EQ(bar->GetLoginRelayCount(), step.relays) << step.kind;
+    EXPECT_EQ(bar->GetLoginState(), step.loggedIn ? TRUE : FALSE) << step.kind;
   }
 }
 

@@ -261,13 +261,16 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "broker-stock-grid.png").string()));
 
+  // The newest order is on top, and the rows go from the top down.
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 3000);
   grid->GetButton(kMultiOrderSendId)->Click();
   const std::vector<CSimStockBook::Order> book = broker->StockOrders();
   ASSERT_EQ(book.size(), 3u);
-  EXPECT_EQ(book[0].qty, 1);
+  EXPECT_EQ(book[0].qty, 3);
+  EXPECT_DOUBLE_EQ(book[0].price, 570);
   EXPECT_EQ(book[1].side, "S");
   EXPECT_EQ(book[1].qty, 2);
-  EXPECT_DOUBLE_EQ(book[2].price, 570);
+  EXPECT_EQ(book[2].qty, 1);
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
 }
 

@@ -8,6 +8,8 @@ constexpr int kTradeColorCount = 67;
 // The colours of a buy and of a sell (a report row's side word, a rise and a fall).
 constexpr int kTradeColorBuy = 8;
 constexpr int kTradeColorSell = 9;
+// The text of the Hong Kong order grid's clock label.
+constexpr int kTradeColorHKClock = 41;
 
 // The trade colour of an index (0x00BBGGRR); black for an index outside the table.
 COLORREF GetColor(int index);

@@ -1,8 +1,10 @@
 #include "ext/ui/KvDockBarBase.h"
 
 #include <memory>
+#include <vector>
 
 #include "ext/ui/KvDockFrame.h"
+#include "platform/ui/Monitors.h"
 
 CKvDockBarBase::CKvDockBarBase() = default;
 CKvDockBarBase::~CKvDockBarBase() {
@@ -49,4 +51,33 @@ BOOL CKvDockBarBase::FloatInDockFrame(CPoint at) {
   if (!FloatIn(std::move(frame), at)) return FALSE;
   held->SetBar(this);
   return TRUE;
+}
+
+BOOL CKvDockBarBase::CreateInDockFrame(CWnd* mainFrame, const std::string& caption, UINT id, CPoint at) {
+  auto frame = std::make_unique<CKvDockFrame>();
+  CKvDockFrame* held = frame.get();
+  if (!CreateFloatingIn(mainFrame, caption, id, std::move(frame), at)) return FALSE;
+  held->SetBar(this);
+  return TRUE;
+}
+
+CRect CKvDockBarBase::WorkAreaOf(CWnd* window) {
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  if (areas.empty()) return CRect();
+  if (window == nullptr || window->GetSafeHwnd() == nullptr) return areas.front();
+  CRect rect;
+  window->GetWindowRect(&rect);
+  const CPoint centre(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2);
+  for (const CRect& area : areas)
+    if (area.PtInRect(centre)) return area;
+  return areas.front();
+}
+
+CSize CKvDockBarBase::FloatingSizeFor(const CRect& area, CSize fallback) {
+  if (area.Width() <= 0 || area.Height() <= 0) return fallback;
+  return CSize(area.Width() * 4 / 5, area.Height() * 2 / 3);
+}
+
+CPoint CKvDockBarBase::FirstPlaceIn(const CRect& area) {
+  return CPoint(area.left + area.Width() / 10, area.top + area.Height() / 4);
 }

@@ -5,6 +5,8 @@
 // docked and stretched it takes the whole side; docked otherwise its docked size; floating it answers its floating
 // size, which a bar that takes the requested length grows or shrinks to the length the frame asks.
 
+#include <string>
+
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/Size.h"
 
@@ -36,6 +38,17 @@ class CKvDockBarBase : public CDialogBar {
   // Floats the bar in a new CKvDockFrame made at a screen point, which is told the bar it holds; FALSE when the
   // bar cannot float (see CDialogBar::FloatIn).
   BOOL FloatInDockFrame(CPoint at);
+  // The bar made hidden straight in a new CKvDockFrame at a screen point (see CDialogBar::CreateFloatingIn), the
+  // frame told the bar it holds.
+  BOOL CreateInDockFrame(CWnd* mainFrame, const std::string& caption, UINT id, CPoint at);
+
+  // Where the floating bars first show and how large: the work area of the screen under a window's centre (else
+  // the first screen's; empty without a screen), 4/5 of an area's width and 2/3 of its height (the fallback for
+  // an empty area), and a tenth of an area's width right of its left edge and a quarter of its height below its
+  // top.
+  static CRect WorkAreaOf(CWnd* window);
+  static CSize FloatingSizeFor(const CRect& area, CSize fallback);
+  static CPoint FirstPlaceIn(const CRect& area);
 
  protected:
   // Whether a floating layout request's width or height becomes the floating size (the headline and notice bars)

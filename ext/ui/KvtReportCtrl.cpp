@@ -48,6 +48,12 @@ CStockTradeRec* CKvtReportCtrl::AddRecord2(std::unique_ptr<CStockTradeRec> recor
   return added;
 }
 
+CStockTradeRec* CKvtReportCtrl::InsertRecord2(int index, std::unique_ptr<CStockTradeRec> record, BOOL populate) {
+  auto* added = static_cast<CStockTradeRec*>(InsertRecord(index, std::move(record)));
+  if (added != nullptr && populate) Populate();
+  return added;
+}
+
 int CKvtReportCtrl::CheckAllItems(BOOL check, int itemIndex) {
   // Virtual rows keep their ticks in the model behind them.
   if (IsVirtualMode()) return 0;

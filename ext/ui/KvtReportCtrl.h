@@ -45,6 +45,8 @@ class CKvtReportCtrl : public CReportControl {
 
   // Adds a row; populate: rebuild the rows at once. Returns the row record (owned by the control).
   CStockTradeRec* AddRecord2(std::unique_ptr<CStockTradeRec> record, BOOL populate);
+  // The same, the row placed before the row at index (0: first).
+  CStockTradeRec* InsertRecord2(int index, std::unique_ptr<CStockTradeRec> record, BOOL populate);
 
   // Ticks or clears the check box in the item index of every row that has one, and shows it. Returns how many
   // rows have such a check box.

@@ -33,6 +33,21 @@ BOOL CDialogBar::FloatIn(std::unique_ptr<CMiniDockFrameWnd> frame, CPoint at) {
   return TRUE;
 }
 
+BOOL CDialogBar::CreateFloatingIn(CWnd* mainFrame, const std::string& caption, UINT id,
+                                  std::unique_ptr<CMiniDockFrameWnd> frame, CPoint at) {
+  if (mainFrame == nullptr || mainFrame->GetSafeHwnd() == nullptr || frame == nullptr || GetSafeHwnd() != nullptr)
+    return FALSE;
+  m_mainFrame = mainFrame;
+  SetShowCaption(FALSE);
+  if (!frame->CreateFrame(mainFrame, caption, at)) return FALSE;
+  if (!CWnd::Create("DialogBar", caption, WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), frame.get(), id))
+    return FALSE;
+  frame->HoldBar(this);
+  m_floating = std::move(frame);
+  ShowFloating(FALSE);
+  return TRUE;
+}
+
 void CDialogBar::ShowFloating(BOOL show) {
   ShowBar(show);
   if (m_floating != nullptr && m_floating->GetSafeHwnd() != nullptr)

@@ -38,6 +38,11 @@ class CDialogBar : public CControlBar {
   // bar leaves the main frame for it and is hidden with it. FALSE (the bar stays where it was) when the bar has
   // no window, is floating already or the frame cannot be made.
   BOOL FloatIn(std::unique_ptr<CMiniDockFrameWnd> frame, CPoint at);
+  // Made straight in the floating frame (made now at a screen point, captioned as the bar, owned by the main frame),
+  // hidden, for a main frame that has no face of its own for the bar to start in (a hidden message window); FALSE
+  // without a main frame window, when the bar has a window already, or when the frame or the bar cannot be made.
+  BOOL CreateFloatingIn(CWnd* mainFrame, const std::string& caption, UINT id,
+                        std::unique_ptr<CMiniDockFrameWnd> frame, CPoint at);
   // The floating frame; null before FloatIn.
   CMiniDockFrameWnd* GetDockingFrame() const { return m_floating.get(); }
   CWnd* GetMainFrame() const { return m_mainFrame; }

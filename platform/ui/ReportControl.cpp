@@ -1154,6 +1154,13 @@ CReportRecord* CReportControl::AddRecord(std::unique_ptr<CReportRecord> record) 
   return m_impl->records.back().get();
 }
 
+CReportRecord* CReportControl::InsertRecord(int index, std::unique_ptr<CReportRecord> record) {
+  if (!record) return nullptr;
+  std::vector<std::unique_ptr<CReportRecord>>& records = m_impl->records;
+  const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(records.size())));
+  return records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), std::move(record))->get();
+}
+
 void CReportControl::ExpandAll() {
   for (const auto& record : m_impl->records) {
     if (record->HasChildren()) record->SetExpanded(TRUE);

@@ -267,6 +267,9 @@ class CReportControl : public CWnd {
   BOOL IsAllowColumnReorder() const;
 
   CReportRecord* AddRecord(std::unique_ptr<CReportRecord> record);
+  // A record before the one at index (clamped to the records there are: 0 puts it first); it shows at the next
+  // Populate.
+  CReportRecord* InsertRecord(int index, std::unique_ptr<CReportRecord> record);
   void RemoveAllRecords();
   // With virtual rows: their count, and the one record that stands for every one of them.
   int GetRecordCount() const;

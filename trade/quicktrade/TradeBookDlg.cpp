@@ -58,6 +58,10 @@ void CTradeBookDlg::OnDestroy() {
 LRESULT CTradeBookDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Shown for a login whose book is not built yet: it is built from that login's trade-book text.
   if (message == WM_SHOWWINDOW && wParam != FALSE && m_book != nullptr && !m_book->IsLoaded()) m_book->LoadTradeBook();
+  if (message == WM_TRADE_WINDOW_ENABLE) {
+    if (m_book != nullptr && m_book->GetSafeHwnd() != nullptr) m_book->EnableWindow(wParam == 1 ? TRUE : FALSE);
+    return 1;
+  }
   // Minimised, the book would linger on no task bar of its own: it hides instead.
   if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE) {
     ShowWindow(SW_HIDE);

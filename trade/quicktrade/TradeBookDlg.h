@@ -8,8 +8,12 @@
 #include <string>
 
 #include "ext/ui/CaptionPinDlg.h"
+#include "trade/buckets/OrderFolderDlg.h"
 
 class CTradeBookWnd;
+
+// wParam 1 enables the trade book window, anything else disables it: the trade windows' one enable message.
+constexpr UINT WM_TRADE_WINDOW_ENABLE = WM_BUCKET_ENABLE;
 
 // The trade login state no login change has been relayed as yet: the first change always reaches the book.
 constexpr int kTradeBookLoginUnknown = -1;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 #include <string>
 
@@ -18,7 +19,12 @@
 #include "ext/ui/ViewBase.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
+#include "trade/quicktrade/TradeBookBar.h"
 #include "trade/quicktrade/TradeBookDlg.h"
+#include "ext/base/RcFile.h"
+#include "ext/ui/KvDockFrame.h"
+#include "platform/ui/DialogBar.h"
+#include "platform/ui/Monitors.h"
 #include "trade/views/VierEvoruM.h"
 #include "trade/views/ViewTabContainer.h"
 
@@ -178,7 +184,78 @@ TEST_F(TradeBookWndTest, TheDialogBuildsItsBookWhenShown) {
   dialog.ShowWindow(SW_SHOW);
   EXPECT_TRUE(dialog.GetBookWnd()->IsLoaded());
   EXPECT_EQ(dialog.GetBookWnd()->GetTabCount(), 2);
+  // The trade windows' enable message: 1 enables the book, any other value disables it.
+  for (const auto& [wParam, enabled] : {std::pair<WPARAM, bool>{0, false}, {1, true}, {2, false}, {1, true}}) {
+    EXPECT_EQ(dialog.SendMessage(WM_TRADE_WINDOW_ENABLE, wParam, 0), 1);
+    EXPECT_EQ(dialog.GetBookWnd()->IsWindowEnabled() != FALSE, enabled) << wParam;
+  }
   dialog.DestroyWindow();
+}
+
+// The floating bar on a frame: made hidden in its own dock frame, 4/5 by 2/3 of the frame's work area and placed a
+// tenth along and a quarter down it; its book follows the floating size, is built when shown, and hears only the
+// login changes; the frame forgets the bar when it goes.
+TEST_F(TradeBookWndTest, TheBarFloatsHiddenAtItsSizeAndBuildsItsBookWhenShown) {
+  CTradeBookBar bar;
+  ASSERT_TRUE(bar.CreateFloating(&host_, CTradeBookBar::kTitleId, CTradeBookBar::kBarId));
+  EXPECT_EQ(bar.GetDlgCtrlID(), 59433);
+  EXPECT_EQ(bar.GetWindowText(), LoadString(44303));
+  auto* frame = dynamic_cast<CKvDockFrame*>(bar.GetDockingFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetKvBar(), &bar);
+  EXPECT_FALSE(bar.IsFloatingShown());
+  EXPECT_FALSE(frame->IsWindowVisible());
+  ASSERT_NE(bar.GetBookWnd(), nullptr);
+  EXPECT_EQ(bar.GetBookWnd()->GetDlgCtrlID(), kTradeBookWndId);
+  EXPECT_FALSE(bar.GetBookWnd()->IsLoaded()) << "made hidden: nothing built yet";
+
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  ASSERT_FALSE(areas.empty());
+  CRect hostRect;
+  host_.GetWindowRect(&hostRect);
+  CRect area = areas.front();
+  for (const CRect& each : areas)
+    if (each.PtInRect(hostRect.CenterPoint())) area = each;
+  EXPECT_EQ(bar.GetFloatingSize(), CSize(area.Width() * 4 / 5, area.Height() * 2 / 3));
+  CRect placed;
+  frame->GetWindowRect(&placed);
+  EXPECT_EQ(placed.TopLeft(), CPoint(area.left + area.Width() / 10, area.top + area.Height() / 4));
+
+  // Floating, the most-recently-used layout first sizes the book to the floating size; docked and stretched
+  // along a horizontal side the bar takes the whole side.
+  bar.GetBookWnd()->MoveWindow(0, 0, 50, 40);
+  EXPECT_EQ(bar.CalcDynamicLayout(0, LM_MRUWIDTH), bar.GetFloatingSize());
+  CRect book;
+  bar.GetBookWnd()->GetClientRect(&book);
+  EXPECT_EQ(book.Size(), bar.GetFloatingSize());
+  EXPECT_EQ(bar.CalcDynamicLayout(0, LM_STRETCH | LM_HORZ | LM_HORZDOCK).cx, 32767);
+  bar.SetFloatingSize(CSize(420, 260));
+  bar.GetBookWnd()->GetClientRect(&book);
+  EXPECT_EQ(book.Size(), CSize(420, 260));
+
+  bar.ShowBook(TRUE);
+  EXPECT_TRUE(frame->IsWindowVisible());
+  EXPECT_TRUE(bar.GetBookWnd()->IsLoaded());
+  EXPECT_EQ(bar.GetBookWnd()->GetTabCount(), 2);
+  EXPECT_TRUE(bar.OnFrameClose());
+
+  EXPECT_EQ(bar.GetLoginState(), -1);
+  const struct {
+    BOOL loggedIn;
+    int relays;
+    bool loaded;
+  } steps[] = {{FALSE, 1, false}, {FALSE, 1, false}, {TRUE, 2, false}, {TRUE, 2, false}};
+  for (const auto& step : steps) {
+    bar.OnTradeLogin(step.loggedIn, kBrokerTsid);
+    EXPECT_EQ(bar.GetLoginRelayCount(), step.relays) << step.loggedIn;
+    EXPECT_EQ(bar.GetBookWnd()->IsLoaded() != FALSE, step.loaded) << step.loggedIn;
+  }
+  bar.RefreshBook();
+  EXPECT_TRUE(bar.GetBookWnd()->IsLoaded());
+
+  bar.DestroyWindow();
+  EXPECT_EQ(bar.GetBookWnd(), nullptr);
+  EXPECT_EQ(frame->GetKvBar(), nullptr);
 }
 
 }  // namespace trade_book_test

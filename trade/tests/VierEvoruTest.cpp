@@ -59,6 +59,7 @@
 #include "platform/ui/FileDialog.h"
 #include "testsupport/GridHostFace.h"
 #include "trade/views/MultiOrderWarnDlg.h"
+#include "trade/views/OrderFile.h"
 #include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
 #include "trade/views/ViewZEPTradeMFutOpt.h"
@@ -2095,6 +2096,7 @@ void ViewZEPTradeMTest::DeleteTwice(CVierEvoruM* grid, int dealType) {
   }
   ASSERT_EQ(grid->GetRowCount(), 2);
   ASSERT_EQ(BucketOrders(grid), 2u);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 2000) << "the newest order is listed on top";
   const struct {
     int answer;
     int rows;
@@ -2112,7 +2114,7 @@ void ViewZEPTradeMTest::DeleteTwice(CVierEvoruM* grid, int dealType) {
   }
   grid->Reload();
   ASSERT_EQ(grid->GetRowCount(), 1) << "the deleted row does not come back from the bucket";
-  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 2000) << "the focused row (the first listed) went";
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 1000) << "the focused row (the newest, on top) went";
 }
 
 // The Hong Kong grid's account box holds the Hong Kong account alone (not the securities or the futures one), and
@@ -2182,6 +2184,13 @@ TEST_F(ViewZEPTradeMTest, AnExportedFileImportsTheSameRowsUntickedAndABadFileLoa
   source->GetButton(kMultiOrderExportId)->Click();
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_TRUE(FolderExists(CVierEvoruM::OrderFileFolder())) << "the dialog opened on the order files' folder";
+  // The newest order is on top and the file keeps the rows from the last to the first.
+  ASSERT_EQ(source->GetRow(0)->GetOrder()->quantity, 3000);
+  std::vector<COrder> kept;
+  ASSERT_TRUE(ReadOrderFile(path, kDealTypeStock, &kept));
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].quantity, 1000);
+  EXPECT_EQ(kept[1].quantity, 3000);
 
   CViewZEPTradeM* reader = OpenGrid();
   reader->GetButton(kMultiOrderImportId)->Click();

@@ -373,7 +373,12 @@ BOOL CVierEvoruM::AddOrderRow(const COrder* order) {
   if (m_accountKey.empty()) m_accountKey = copy->account;
   auto record = std::make_unique<CMultiOrderRec>(std::move(copy));
   CMultiOrderRec* added = record.get();
-  m_grid.AddRecord2(std::move(record), FALSE);
+  // The broker's grids show the newest order on top; their stores go from the last row up, so a store read back
+  // row by row gives the same rows.
+  if (IsBrokerGrid())
+    m_grid.InsertRecord2(0, std::move(record), FALSE);
+  else
+    m_grid.AddRecord2(std::move(record), FALSE);
   TakePoolKeys(*added, quoted);
   Repopulate();
   return TRUE;
@@ -670,9 +675,9 @@ void CVierEvoruM::ExchangeUserUI(CXTPPropExchangeXMLNode* node) {
 void CVierEvoruM::ExchangeOrders(CXTPPropExchangeXMLNode* node) {
   if (!node->OnBeforeExchange()) return;
   if (!node->IsLoading()) {
-    for (int row = 0; row < GetRowCount(); ++row) {
+    for (const COrder* stored : StoredOrders()) {
       CXTPPropExchangeXMLNode order(FALSE, kOrderElement);
-      if (order.LoadFromString(GetRow(row)->GetOrder()->GetXML())) node->PutSection(order);
+      if (order.LoadFromString(stored->GetXML())) node->PutSection(order);
     }
     return;
   }
@@ -696,11 +701,16 @@ void CVierEvoruM::ExchangeOrders(CXTPPropExchangeXMLNode* node) {
 
 std::string CVierEvoruM::OrderFileFolder() { return MakeOrderFileFolder(kOrderFileFolder); }
 
-BOOL CVierEvoruM::ExportOrders(const std::string& path) {
+std::vector<const COrder*> CVierEvoruM::StoredOrders() const {
   std::vector<const COrder*> orders;
   for (int row = 0; row < GetRowCount(); ++row)
     if (const CMultiOrderRec* record = GetRow(row)) orders.push_back(record->GetOrder());
-  if (!WriteOrderFile(path, orders)) {
+  if (IsBrokerGrid()) std::reverse(orders.begin(), orders.end());
+  return orders;
+}
+
+BOOL CVierEvoruM::ExportOrders(const std::string& path) {
+  if (!WriteOrderFile(path, StoredOrders())) {
     KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file %s is not written", path.c_str());
     return FALSE;
   }

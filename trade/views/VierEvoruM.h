@@ -206,6 +206,9 @@ class CVierEvoruM : public CVierEvoru {
   void SyncKeepBox();
   void ExchangeUserUI(CXTPPropExchangeXMLNode* node);
   void ExchangeOrders(CXTPPropExchangeXMLNode* node);
+  // The rows' orders in the order a settings section or an order file keeps them: row order, the broker's grids
+  // from the last row to the first.
+  std::vector<const COrder*> StoredOrders() const;
   void AskAndExport();
   void AskAndImport();
 

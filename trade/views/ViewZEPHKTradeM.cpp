@@ -4,6 +4,7 @@
 
 #include "controls/ControlCreate.h"
 #include "ext/base/KVLog.h"
+#include "ext/trade/TradeColors.h"
 #include "trade/views/MultiOrderConstants.h"
 
 namespace {
@@ -34,6 +35,9 @@ int CViewZEPHKTradeM::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(kHKGridLog, KVLOG_FAILURE, "CViewZEPHKTradeM the time label cannot be made");
     return -1;
   }
+  // In the trade colours' clock colour, over the view's own background.
+  const COLORREF clock = GetColor(kTradeColorHKClock);
+  m_timeLabel.SetTextColors(clock, clock, clock, clock, TRUE);
   if (CVierEvoruMHK::OnCreate(createStruct) == -1) return -1;
   SetTimer(kMultiOrderTimeTimerId, kMultiOrderTimeTimerMs);
   ShowTime();

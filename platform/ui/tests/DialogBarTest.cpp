@@ -112,4 +112,35 @@ TEST_F(DialogBarTest, TheBarTakesItsFloatingFrameWithIt) {
   EXPECT_FALSE(IsWindow(frame));
 }
 
+// A main frame that is a hidden message window has no face for a bar: a bar made inside it cannot float, and one made
+// straight in its floating frame lives there from the start, hidden, the frame owned by the main frame.
+TEST(DialogBarFacelessFrameTest, ABarIsMadeStraightInItsFloatingFrame) {
+  CWnd manager;
+  ASSERT_TRUE(manager.CreateHidden("Manager"));
+  NotingBar inside;
+  ASSERT_TRUE(inside.Create(&manager, "inside", kTestBarId));
+  EXPECT_FALSE(inside.FloatIn(std::make_unique<CMiniDockFrameWnd>(), CPoint(10, 10)));
+
+  NotingBar bar;
+  ASSERT_TRUE(bar.CreateFloatingIn(&manager, "book", kTestBarId, std::make_unique<CMiniDockFrameWnd>(), CPoint(40, 50)));
+  CMiniDockFrameWnd* frame = bar.GetDockingFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(bar.GetParent(), frame);
+  EXPECT_EQ(frame->GetBar(), &bar);
+  EXPECT_EQ(frame->GetMainFrame(), &manager);
+  EXPECT_EQ(frame->GetWindowText(), "book");
+  EXPECT_EQ(bar.GetBarID(), kTestBarId);
+  EXPECT_FALSE(bar.IsFloatingShown());
+  EXPECT_FALSE(bar.CreateFloatingIn(&manager, "again", kTestBarId, std::make_unique<CMiniDockFrameWnd>(), CPoint()))
+      << "made already";
+  bar.ShowFloating(TRUE);
+  EXPECT_TRUE(frame->IsWindowVisible());
+  EXPECT_TRUE(bar.IsFloatingShown());
+  frame->SetClientSize(CSize(300, 200));
+  CRect laid;
+  bar.GetClientRect(&laid);
+  EXPECT_EQ(laid.Size(), CSize(300, 200)) << "laid over the frame's client area";
+  manager.DestroyWindow();
+}
+
 }  // namespace

@@ -1093,6 +1093,32 @@ std::vector<std::string> GroupedRows(const CReportControl& report) {
 
 }  // namespace
 
+// Records placed among the others: before the first, between two, and past the last (clamped to the end); the
+// rows follow at the next Populate.
+TEST(ReportControlTest, AnInsertedRecordTakesItsPlaceAmongTheOthers) {
+  GroupedDlg dlg;
+  RunDriven(dlg, [&](CDialog& d) {
+    CReportControl& report = static_cast<GroupedDlg&>(d).report;
+    report.SetSortColumn(nullptr, TRUE);
+    const struct {
+      int index;
+      const char* text;
+      std::vector<std::string> rows;
+    } cases[] = {
+        {0, "first", {"first", "b", "c", "a", "d", "e"}},
+        {2, "third", {"first", "b", "third", "c", "a", "d", "e"}},
+        {99, "last", {"first", "b", "third", "c", "a", "d", "e", "last"}},
+        {-5, "top", {"top", "first", "b", "third", "c", "a", "d", "e", "last"}},
+    };
+    for (const auto& c : cases) {
+      ASSERT_NE(report.InsertRecord(c.index, DayRecord(CTime(2024, 3, 6, 9, 0, 0), c.text)), nullptr);
+      report.Populate();
+      EXPECT_EQ(GroupedRows(report), c.rows) << c.text;
+    }
+    EXPECT_EQ(report.InsertRecord(0, nullptr), nullptr);
+  });
+}
+
 TEST(ReportControlTest, AGroupedReportHeadsEachRunOfOneGroupWithAShadedBoldRowAcrossTheColumns) {
   GroupedDlg dlg;
   RunDriven(dlg, [&](CDialog& d) {
