@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -45,6 +46,16 @@
 #include "trade/buckets/KvtBucketWnd.h"
 #include "trade/buckets/OrderFolderDlg.h"
 #include "trade/buckets/VierEvoruFolder.h"
+#include "ext/trade/DealConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoMarketClock.h"
+#include "trade/AuthMatchReportCtrl.h"
+#include "trade/MatchSortRec.h"
+#include "trade/matchreport/MatchReportOrderRows.h"
+#include "trade/matchreport/MatchReportPaneWnd.h"
 
 namespace {
 
@@ -233,9 +244,11 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
 }
 
 // The securities group's broker grid in the trade workspace: three orders typed into the workspace's bar become
-// ticked rows under the demo's one stock account (no all-accounts item, no account column), and one click sends
-// all three: the broker books them and, with keep orders off, they leave the grid. A picture of the grid with its
-// ticked rows is written for a look by eye.
+// ticked rows under the demo's one stock account (no all-accounts item, no account column), the newest on top.
+// One click sends all three in one batch (one question, naming the three): the broker books them and, with keep
+// orders off, they leave the grid. The orders page's report then lists the three orders and the fill of the one
+// the market traded through. A picture
+// of the grid with its ticked rows is written for a look by eye.
 TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether) {
   DemoProgram program{"broker-grid"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -257,13 +270,26 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
   ASSERT_EQ(grid->GetRowCount(), 3);
   EXPECT_TRUE(broker->StockOrders().empty()) << "listing sends nothing";
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(grid->GetRow(row)->IsChecked()) << row;
+  // The newest order is on top, and the rows go from the top down.
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 3000);
   WindowPicture picture(grid);
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "broker-stock-grid.png").string()));
 
-  // The newest order is on top, and the rows go from the top down.
-  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 3000);
+  // Asked before the send, so the one question shows the batch went as one.
+  CTradePriceSetting setting = *DealMgr()->GetTradeSetting();
+  setting.confirm[CTradePriceSetting::kConfirmStock] = 0;
+  DealMgr()->SetTradeSetting(setting);
+  std::vector<std::string> questions;
+  const ModalResponder previous = SetModalResponder([&questions](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text.rfind(kDealTextConfirm, 0) == 0)
+      questions.push_back(request.text);
+    return AnswerDemoStart(request);
+  });
   grid->GetButton(kMultiOrderSendId)->Click();
+  SetModalResponder(previous);
+  ASSERT_EQ(questions.size(), 1u) << "one send for the batch";
+  EXPECT_EQ(std::count(questions[0].begin(), questions[0].end(), '\n'), 3) << questions[0];
   const std::vector<CSimStockBook::Order> book = broker->StockOrders();
   ASSERT_EQ(book.size(), 3u);
   EXPECT_EQ(book[0].qty, 3);
@@ -272,10 +298,37 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
   EXPECT_EQ(book[1].qty, 2);
   EXPECT_EQ(book[2].qty, 1);
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
+  // The market trades through the buy at 580: the orders page lists the three orders and that one's fill.
+  broker->MarketTrade("2330", 580, 1000);
+  // The orders page, opened from the View menu as the user opens it once back at the page workspace by its tab:
+  // the order rows above the fills marquee.
+  ClickStatusBarTab(*frame->GetStatusBar(), 0);
+  if (::testing::Test::HasFatalFailure()) return;
+  CPageViewWnd* page = OpenMenuPage(frame, "委託回報", 2);
+  CPaneFrame* pane = page != nullptr && page->GetPaneFrameCount() > 0 ? page->GetPaneFrame(0) : nullptr;
+  auto* report = pane != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(pane->GetCurPane()) : nullptr;
+  ASSERT_NE(report, nullptr) << "the orders page shows the order report";
+  CAuthMatchReportCtrl& rows = report->GetOrderRows()->GetControl();
+  auto cell = [&rows](int row, int item) {
+    const CReportColumn* column = rows.FindColumn(item);
+    return column != nullptr ? rows.GetCellText(row, column) : std::string();
+  };
+  auto listed = [&] {
+    int orders = 0;
+    int fills = 0;
+    for (int row = 0; row < rows.GetRowCount(); ++row) {
+      const std::string no = cell(row, CMatchSortRec::kNo);
+      for (const CSimStockBook::Order& order : book) orders += no == order.orderNo ? 1 : 0;
+      fills += no.empty() && cell(row, CMatchSortRec::kBidPrice) == "580.00" ? 1 : 0;
+    }
+    return orders == 3 && fills == 1;
+  };
+  EXPECT_TRUE(PumpMessagesUntil(listed, kDemoWaitMs)) << "rows " << rows.GetRowCount();
 }
 
 // The status bar's trade book button after the demo's trade login: the trade book shows the demo service's book
-// (its multi-order lists as tabs, the first one shown), and a second click hides it. A picture of the book is
+// (its multi-order lists as tabs, the first one shown), the next click hides it and the next shows it again;
+// minimised it hides, and the button brings it back. A picture of the book is
 // written for a look by eye.
 TEST(OrderBucketEndToEndTest, TheStatusBarsTradeBookButtonTogglesTheDemoServicesBook) {
   DemoProgram program{"trade-book"};
@@ -309,6 +362,15 @@ TEST(OrderBucketEndToEndTest, TheStatusBarsTradeBookButtonTogglesTheDemoServices
 
   ASSERT_TRUE(statusBar->GetTradeBookButton()->ClickAsUser());
   EXPECT_TRUE(PumpMessagesUntil([&] { return !book->IsWindowVisible(); }, kDemoWaitMs));
+  ASSERT_TRUE(statusBar->GetTradeBookButton()->ClickAsUser());
+  EXPECT_TRUE(PumpMessagesUntil([&] { return book->IsWindowVisible(); }, kDemoWaitMs)) << "shown again";
+  // Minimised from its system menu, the book hides rather than lingering iconic; the button shows it again.
+  book->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !book->IsWindowVisible(); }, kDemoWaitMs));
+  EXPECT_FALSE(book->IsIconic());
+  ASSERT_TRUE(statusBar->GetTradeBookButton()->ClickAsUser());
+  EXPECT_TRUE(PumpMessagesUntil([&] { return book->IsWindowVisible(); }, kDemoWaitMs));
+  EXPECT_EQ(program.FrameMgr()->GetTradeBookDlg(), book) << "one dialog for the run";
 }
 
 // The order folder from the demo's trade login: the frame manager's folder shows the securities buckets (three

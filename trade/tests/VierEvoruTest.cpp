@@ -60,6 +60,8 @@
 #include "testsupport/GridHostFace.h"
 #include "trade/views/MultiOrderWarnDlg.h"
 #include "trade/views/OrderFile.h"
+#include "testsupport/PaintedPixels.h"
+#include "ext/trade/TradeColors.h"
 #include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeM.h"
 #include "trade/views/ViewZEPTradeMFutOpt.h"
@@ -2129,6 +2131,16 @@ TEST_F(ViewZEPTradeMTest, TheHongKongGridListsItsAccountsAndShowsTheTime) {
   EXPECT_TRUE(shown == CViewZEPHKTradeM::FormatTimeLabel(before) || shown == CViewZEPHKTradeM::FormatTimeLabel(after))
       << shown;
   EXPECT_TRUE(grid->GetTimeLabel()->IsWindowVisible());
+  // The clock is written in the trade colours' clock colour.
+  CStatic* label = grid->GetTimeLabel();
+  CRect labelRect;
+  label->GetClientRect(&labelRect);
+  const COLORREF clock = GetColor(kTradeColorHKClock);
+  EXPECT_GT(CountPaintedColour(label, labelRect, clock, [&](CDC* dc) {
+              dc->FillSolidRect(labelRect, clock ^ 0xFFFFFF);
+              label->Printing(dc, 1, 0, 0);
+            }),
+            20);
   std::tm noon{};
   noon.tm_year = 2027 - 1900;
   noon.tm_mon = 0;
