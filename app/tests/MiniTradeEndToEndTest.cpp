@@ -144,11 +144,11 @@ TEST(MiniTradeEndToEndTest, TheTradeMenuOpensTheWindowAndItsStockPaneSendsToTheB
   EXPECT_LE(std::abs(placed.left - CentredLeft(placed, frameRect)), 2) << placed.left;
   EXPECT_LE(std::abs(CentreOf(placed).y - CentreOf(frameRect).y), 2);
 
-  // The demo service trades securities, futures and options: their panes in the default order, the futures
-  // combinations sharing the futures bit.
+  // The demo service trades securities, futures, options and Hong Kong securities: their panes in the default
+  // order, the futures combinations sharing the futures bit.
   std::vector<int> kinds;
   for (int tab = 0; tab < window->GetTradeTabCount(); ++tab) kinds.push_back(window->GetPanes().GetTabPane(tab)->GetDealKind());
-  EXPECT_EQ(kinds, (std::vector<int>{kDealTypeStock, kDealTypeFutures, kDealTypeOption, kDealTypeFuturesCombo}));
+  EXPECT_EQ(kinds, (std::vector<int>{kDealTypeStock, kDealTypeFutures, kDealTypeOption, kDealTypeFuturesCombo, kDealTypeHongKong}));
   EXPECT_EQ(window->GetTradeTab().GetItemText(0), LoadString(62640));
 
   // A futures order handed over (as the frame's order window request hands it) lands in the futures pane.
@@ -228,7 +228,7 @@ TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPan
   ASSERT_NE(view, nullptr);
   std::vector<int> kinds;
   for (int tab = 0; tab < view->GetTradeTab().GetItemCount(); ++tab) kinds.push_back(view->GetPanes().GetTabPane(tab)->GetDealKind());
-  EXPECT_EQ(kinds, (std::vector<int>{kDealTypeStock, kDealTypeFutures, kDealTypeOption, kDealTypeFuturesCombo}));
+  EXPECT_EQ(kinds, (std::vector<int>{kDealTypeStock, kDealTypeFutures, kDealTypeOption, kDealTypeFuturesCombo, kDealTypeHongKong}));
   ASSERT_TRUE(PumpMessagesUntil([&] { return view->GetOrderTarget() == frame->GetSafeHwnd(); }, kDemoWaitMs))
       << "the pane handed its main frame to the view";
 

@@ -25,7 +25,11 @@
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeMFutOpt.h"
+#include "trade/KvtView.h"
+#include "frame/KVStatusBar.h"
+#include "frame/tests/StatusBarClick.h"
 
 namespace multi_order_confirm_test {
 
@@ -128,6 +132,59 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesGridSendsItsTwoTickedRowsTo
   const auto book = broker->FutureOrders();
   ASSERT_EQ(book.size(), booked + 2);
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
+}
+
+// The overseas group's Hong Kong broker grid: one ticked row of 0700.HK under the demo's Hong Kong account goes out
+// with one click; the broker books it as typed and the grid keeps it no longer.
+TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
+  DemoProgram program{"broker-hk-grid"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  ClickStatusBarTab(*frame->GetStatusBar(), frame->GetStatusBar()->FindTradeTabKey());
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":502,1");
+  CViewZEPHKTradeM* grid = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        grid = dynamic_cast<CViewZEPHKTradeM*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+        return grid != nullptr && grid->IsWindowVisible();
+      },
+      kDemoWaitMs))
+      << [&] {
+           CWnd* active = CWnd::FromHandle(workspace->GetActiveViewWnd());
+           return active != nullptr ? std::string(typeid(*active).name()) : std::string("none");
+         }();
+  ASSERT_NE(grid->SelectedAccount(), nullptr);
+  const std::string account = grid->SelectedAccount()->tradeId;
+  EXPECT_EQ(grid->GetAccountBox()->GetCount(), 1) << "one Hong Kong account: no all-accounts item";
+  EXPECT_FALSE(grid->GetTimeLabel()->GetWindowText().empty()) << "the clock shows from the start";
+
+  COrder order;
+  order.dealType = kDealTypeHongKong;
+  order.account = account;
+  order.symbolId = "0700.HK";
+  order.side = kOrderSideBuy;
+  order.quantity = 100;
+  order.price = 380;
+  std::vector<COrder*> batch{&order};
+  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  EXPECT_TRUE(grid->GetRow(0)->IsChecked());
+  const size_t booked = broker->Orders().size();
+  const ModalResponder previous = SetModalResponder(AnswerDemoStart);
+  grid->GetButton(kMultiOrderSendId)->Click();
+  SetModalResponder(previous);
+  const auto book = broker->Orders();
+  ASSERT_EQ(book.size(), booked + 1);
+  EXPECT_EQ(book.back().account, account);
+  EXPECT_NE(book.back().stock.find("0700"), std::string::npos) << book.back().stock;
+  EXPECT_EQ(book.back().side, "B");
+  EXPECT_EQ(book.back().qty, 100);
+  EXPECT_DOUBLE_EQ(book.back().price, 380);
+  EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted row leaves the grid";
 }
 
 }  // namespace multi_order_confirm_test

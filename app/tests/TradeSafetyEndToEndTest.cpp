@@ -136,8 +136,8 @@ TEST_F(TradeSafetyEndToEndTest, TheLotLimitsAreCheckedSavedAndRefuseALargerOrder
   ASSERT_NE(command, 0u);
   frame->SendMessage(WM_COMMAND, command, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return runs == 1; }, kDemoWaitMs));
-  EXPECT_EQ(pages, 4) << "the demo's service trades securities and futures: their pages (the securities' two) and "
-                         "the shared one";
+  EXPECT_EQ(pages, 5) << "the demo's service trades securities, futures and Hong Kong securities: their pages (the "
+                         "securities' two) and the shared one";
   std::vector<std::string> expected;
   for (const Step& step : steps)
     if (step.message != 0) expected.push_back(LoadString(step.message));

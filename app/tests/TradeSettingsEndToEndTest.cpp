@@ -118,7 +118,8 @@ TEST(TradeSettingsEndToEndTest, TheSheetEditsACopyThatOnlyOKCommitsAndSaves) {
                      [&](CTradeSettingDlg& sheet) {
                        seen.pages = sheet.GetPageCount();
                        seen.barPagePresent = sheet.IsPagePresent(1);
-                       // The demo user's accounts trade securities and futures (and so options).
+                       // The demo user's accounts trade securities, futures (and so options) and Hong Kong
+                       // securities.
                        seen.markets = MarketTexts(*sheet.GetActivePage());
                        EXPECT_TRUE(RenderToPng(&sheet, (PictureFolder() / "trade-settings-prices.png").string()));
                        // Alt+T names the absent page: nothing; Alt+Q the pane page, the second shown.
@@ -142,7 +143,7 @@ TEST(TradeSettingsEndToEndTest, TheSheetEditsACopyThatOnlyOKCommitsAndSaves) {
   EXPECT_FALSE(seen.barPagePresent);
   EXPECT_EQ(seen.afterAltT, 0);
   EXPECT_EQ(seen.afterAltQ, 1);
-  EXPECT_EQ(seen.markets, (std::vector<std::string>{"證券", "期貨", "選擇權"}));
+  EXPECT_EQ(seen.markets, (std::vector<std::string>{"證券", "期貨", "選擇權", "港股"}));
   // 0x2332 cleared, 0x001 and 0x080 kept, 0x400 set: futures orders go without the library's confirmation.
   EXPECT_EQ(deal->GetTradeSetting()->confirm[CTradePriceSetting::kConfirmFutures], 0x481);
   EXPECT_TRUE(deal->GetTradeSetting()->SkipsConfirmation(kDealTypeFutures));
