@@ -1302,6 +1302,40 @@ void VierEvoruMTest::MakeQuotedFuturesList(CStockMgr2** stocks, CVierEvoruM** li
   (*list)->SendMessage(WM_INITIALUPDATE);
 }
 
+// A spread whose product's quote has no price: the broker's futures grid shows "--" for it, a list leaves the cell
+// empty; a price coming back shows in both.
+TEST_F(VierEvoruMTest, ABrokerGridShowsDashesForASpreadItsQuoteCannotPrice) {
+  StoreLegQuotes();
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<CVierEvoru>()> make;
+    const char* unpriced;
+  } kinds[] = {{"list", [] { return std::make_unique<CVierEvoruMFutOpt>(); }, ""},
+               {"broker grid", [] { return std::make_unique<CViewZEPTradeMFutOpt>(); }, "--"}};
+  const auto quote = [&](const char* symbol, int value, const char* text) {
+    CQuoteStore::SetField(symbol, kFieldLast, value, text);
+    ::SendMessage(stocks->GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(symbol));
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    quote("TXF00/TXF01.TF", 34, "34");
+    auto* list = static_cast<CVierEvoruM*>(MakeView(kind.make()));
+    list->SendMessage(WM_INITIALUPDATE);
+    COrder spread = TwoLegOrder(kDealTypeFuturesCombo, kOrderTradeRegular, 'B', 'S');
+    spread.symbolName = "臺股期貨近月";
+    ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &spread));
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColCurrentPrice), "34");
+    quote("TXF00/TXF01.TF", kMissingInt, "");
+    EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColCurrentPrice), kind.unpriced);
+    quote("TXF00/TXF01.TF", 35, "35");
+    EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColCurrentPrice), "35");
+  }
+}
+
 // A futures list shows a combination of two-leg options with both legs named and priced from both legs' last
 // prices, following a quote of either leg; its price cell offers limit (the legs' fitting prices combined) or
 // market instead of a typed price. A spread holds only its product's key and shows its product's price. The keys

@@ -12,6 +12,8 @@ constexpr int kMultiOrderTimeLabelId = 761;
 // The time label is written again every minute, by this timer.
 constexpr UINT_PTR kMultiOrderTimeTimerId = 9237;
 constexpr UINT kMultiOrderTimeTimerMs = 60000;
+// A broker grid's two-leg row whose quote has no price.
+constexpr const char* kMultiOrderUnpricedText = "--";
 // A list holds at most this many orders.
 constexpr int kMultiOrderMaxRows = 500;
 

@@ -99,7 +99,7 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColCondition, ConditionText(order->condition));
   set(kMultiColSymbol, SymbolText(*order));
   if (IsTwoLegTradeType(order->tradeType))
-    set(kMultiColCurrentPrice, m_legPriceKnown ? StrFormat("%g", order->currentPrice) : std::string());
+    set(kMultiColCurrentPrice, m_legPriceKnown ? StrFormat("%g", order->currentPrice) : m_unpricedText);
   else
     set(kMultiColCurrentPrice, order->currentPrice != 0.0
                                    ? StrFormat(GetFormat(order->decimals).c_str(), order->currentPrice)

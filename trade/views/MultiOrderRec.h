@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ext/ui/StockTradeRec.h"
@@ -29,8 +30,15 @@ class CMultiOrderRec : public CStockTradeRec {
   // Its value is the order's current price, and 0 is a price such a row can have.
   bool IsLegPriceKnown() const { return m_legPriceKnown; }
   void SetLegPriceKnown(bool known) { m_legPriceKnown = known; }
+  // What a two-leg row shows while its price is unknown: nothing in a list, "--" in the broker's grids, which say
+  // that the quote has no price rather than that none came yet.
+  void SetUnpricedText(std::string text) {
+    m_unpricedText = std::move(text);
+    Refresh();
+  }
 
  private:
   std::vector<std::string> m_poolKeys;
   bool m_legPriceKnown = false;
+  std::string m_unpricedText;
 };

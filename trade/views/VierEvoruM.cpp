@@ -372,6 +372,7 @@ BOOL CVierEvoruM::AddOrderRow(const COrder* order) {
   }
   if (m_accountKey.empty()) m_accountKey = copy->account;
   auto record = std::make_unique<CMultiOrderRec>(std::move(copy));
+  if (IsBrokerGrid()) record->SetUnpricedText(kMultiOrderUnpricedText);
   CMultiOrderRec* added = record.get();
   // The broker's grids show the newest order on top; their stores go from the last row up, so a store read back
   // row by row gives the same rows.
@@ -488,6 +489,7 @@ void CVierEvoruM::KeepRows(Keep keep) {
     auto record = std::make_unique<CMultiOrderRec>(std::move(row.order));
     record->SetPoolKeys(std::move(row.poolKeys));
     record->SetLegPriceKnown(row.legPriceKnown);
+    if (IsBrokerGrid()) record->SetUnpricedText(kMultiOrderUnpricedText);
     record->Refresh();
     m_grid.AddRecord2(std::move(record), FALSE);
   }
