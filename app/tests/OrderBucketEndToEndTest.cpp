@@ -49,6 +49,7 @@
 #include "ext/trade/DealConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoMarketClock.h"
@@ -324,6 +325,71 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
     return orders == 3 && fills == 1;
   };
   EXPECT_TRUE(PumpMessagesUntil(listed, kDemoWaitMs)) << "rows " << rows.GetRowCount();
+}
+
+// The stock grid's order files through its buttons in the demo: the export of three typed rows, read back by the
+// grid's import, gives the same rows in the same order, unticked; the send then goes nowhere until the user ticks
+// them, and then the broker books all three.
+TEST(OrderBucketEndToEndTest, TheStockGridsExportReadBackByItsImportGivesTheSameRows) {
+  DemoProgram program{"broker-grid-file"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  broker->AddOpeningHolding({DemoStockAccount(), "2330", "0", 2000, 2092000});
+  CKvtView* workspace = OpenTradeWorkspace(frame);
+  ASSERT_NE(workspace, nullptr);
+  auto* grid = PickWorkspaceView<CViewZEPTradeM>(workspace, 3);
+  ASSERT_NE(grid, nullptr);
+  CTradeDlg* dlg = workspace->GetTradeBar() != nullptr ? workspace->GetTradeBar()->GetActiveTradeDlgInterface() : nullptr;
+  ASSERT_NE(dlg, nullptr);
+  TypeThreeStockOrders(dlg);
+  ASSERT_EQ(grid->GetRowCount(), 3);
+  struct Row {
+    char side;
+    int quantity;
+    double price;
+    bool operator==(const Row&) const = default;
+  };
+  auto rowsOf = [&] {
+    std::vector<Row> rows;
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      const COrder* order = grid->GetRow(row)->GetOrder();
+      rows.push_back({order->side, order->quantity, order->price});
+    }
+    return rows;
+  };
+  const std::vector<Row> typed = rowsOf();
+
+  const std::string path = CConfig::GetUserDataPath() + "/three-orders.xml";
+  std::vector<std::string> told;
+  const ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+    if (auto* dialog = dynamic_cast<CFileDialog*>(request.dialog)) {
+      dialog->SetPathName(path);
+      return IDOK;
+    }
+    if (request.kind == ModalRequest::Kind::MessageBox) told.push_back(request.text);
+    return AnswerDemoStart(request);
+  });
+  grid->GetButton(kMultiOrderExportId)->Click();
+  std::string kept;
+  ASSERT_TRUE(ReadFileContent(path, &kept));
+  EXPECT_NE(kept.find("PlmOrdersFile"), std::string::npos);
+  EXPECT_NE(kept.find("big5"), std::string::npos) << "kept in the broker's code page";
+
+  grid->GetButton(kMultiOrderImportId)->Click();
+  EXPECT_EQ(rowsOf(), typed) << "the same rows, in the same order";
+  for (int row = 0; row < grid->GetRowCount(); ++row) EXPECT_FALSE(grid->GetRow(row)->IsChecked()) << row;
+
+  told.clear();
+  grid->GetButton(kMultiOrderSendId)->Click();
+  EXPECT_TRUE(broker->StockOrders().empty()) << "nothing goes before the user ticks the rows";
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], LoadString(kMsgListNoneChecked));
+  grid->GetButton(kMultiOrderCheckAllId)->Click();
+  grid->GetButton(kMultiOrderSendId)->Click();
+  SetModalResponder(previous);
+  EXPECT_EQ(broker->StockOrders().size(), 3u);
+  EXPECT_EQ(grid->GetRowCount(), 0);
 }
 
 // The status bar's trade book button after the demo's trade login: the trade book shows the demo service's book
