@@ -101,6 +101,21 @@ View* PickWorkspaceView(CKvtView* workspace, int tab) {
   return dynamic_cast<View*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
 }
 
+// The demo started with the stock account holding two lots of 2330 (what a sell of the tests sells, from the day
+// before) and the frame's trade workspace on the tab's view; null (a failure recorded) when a step fails.
+template <class View>
+View* OpenStockView(DemoProgram& program, int tab, CKvtView** workspace) {
+  CMainFrame* frame = StartTradeDemo(program);
+  EXPECT_NE(frame, nullptr);
+  if (frame == nullptr) return nullptr;
+  CDemoBroker::Get()->AddOpeningHolding({DemoStockAccount(), "2330", "0", 2000, 2092000});
+  *workspace = OpenTradeWorkspace(frame);
+  if (*workspace == nullptr) return nullptr;
+  View* view = PickWorkspaceView<View>(*workspace, tab);
+  EXPECT_NE(view, nullptr);
+  return view;
+}
+
 // Three orders of 2330 typed into a trade bar and handed on: buy 1000 at 580, sell 2000 at 600, buy 3000 at 570.
 void TypeThreeStockOrders(CTradeDlg* dlg) {
   struct Typed {
@@ -203,15 +218,10 @@ TEST(OrderBucketEndToEndTest, ATradeLogoutKeepsTheBucketsInTheirFile) {
 // no sent orders); the unchecked one stays. A picture of the list before the send is written for a look by eye.
 TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSentTogether) {
   DemoProgram program{"multi-order"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CSimBroker* broker = CDemoBroker::Get();
-  // The two lots the sell sells, held by the stock account from the day before.
-  broker->AddOpeningHolding({DemoStockAccount(), "2330", "0", 2000, 2092000});
-  CKvtView* workspace = OpenTradeWorkspace(frame);
-  ASSERT_NE(workspace, nullptr);
-  auto* list = PickWorkspaceView<CVierEvoruM>(workspace, 1);
+  CKvtView* workspace = nullptr;
+  auto* list = OpenStockView<CVierEvoruM>(program, 1, &workspace);
   ASSERT_NE(list, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
   EXPECT_TRUE(list->IsWindowVisible());
   CTradeBar* bar = workspace->GetTradeBar();
   ASSERT_NE(bar, nullptr);
@@ -252,14 +262,11 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
 // of the grid with its ticked rows is written for a look by eye.
 TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether) {
   DemoProgram program{"broker-grid"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CSimBroker* broker = CDemoBroker::Get();
-  broker->AddOpeningHolding({DemoStockAccount(), "2330", "0", 2000, 2092000});
-  CKvtView* workspace = OpenTradeWorkspace(frame);
-  ASSERT_NE(workspace, nullptr);
-  auto* grid = PickWorkspaceView<CViewZEPTradeM>(workspace, 3);
+  CKvtView* workspace = nullptr;
+  auto* grid = OpenStockView<CViewZEPTradeM>(program, 3, &workspace);
   ASSERT_NE(grid, nullptr);
+  CMainFrame* frame = program.MainFrame(0);
+  CSimBroker* broker = CDemoBroker::Get();
   EXPECT_TRUE(grid->IsWindowVisible());
   ASSERT_EQ(grid->GetAccountBox()->GetCount(), 1);
   ASSERT_NE(grid->SelectedAccount(), nullptr);
@@ -332,14 +339,10 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
 // them, and then the broker books all three.
 TEST(OrderBucketEndToEndTest, TheStockGridsExportReadBackByItsImportGivesTheSameRows) {
   DemoProgram program{"broker-grid-file"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CSimBroker* broker = CDemoBroker::Get();
-  broker->AddOpeningHolding({DemoStockAccount(), "2330", "0", 2000, 2092000});
-  CKvtView* workspace = OpenTradeWorkspace(frame);
-  ASSERT_NE(workspace, nullptr);
-  auto* grid = PickWorkspaceView<CViewZEPTradeM>(workspace, 3);
+  CKvtView* workspace = nullptr;
+  auto* grid = OpenStockView<CViewZEPTradeM>(program, 3, &workspace);
   ASSERT_NE(grid, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
   CTradeDlg* dlg = workspace->GetTradeBar() != nullptr ? workspace->GetTradeBar()->GetActiveTradeDlgInterface() : nullptr;
   ASSERT_NE(dlg, nullptr);
   TypeThreeStockOrders(dlg);
