@@ -462,7 +462,16 @@ TEST(MultiOrderCheckTest, TheFirstFailingCheckNamesTheMessageAndTheTag) {
   stopped.flag = kOrderFlagStopped;
   COrder market = ListOrder(kDealTypeFutures, kOrderSideSell, 1, 0);
   market.priceKind = kOrderPriceMarket;
+  // Two-leg options at market, both legs bought and one bought one sold: the bulk send wants a price for the first
+  // whatever its price kind (a single row's send only at a limit).
+  COrder bothBought = ListOrder(kDealTypeOptionPair, kOrderSideBuy, 1, 0);
+  bothBought.side2 = kOrderSideBuy;
+  bothBought.priceKind = kOrderPriceMarket;
+  COrder boughtSold = bothBought;
+  boughtSold.side2 = kOrderSideSell;
   const Row rows[] = {
+      {"two-leg options, both legs bought, at market", bothBought, 0, 37452, "CHECK_PRICE"},
+      {"two-leg options, one leg each way, at market", boughtSold, 0, 0, ""},
       {"stopped", stopped, 0, 37021, "CHECK_STOP"},
       {"no side", ListOrder(kDealTypeStock, kOrderSideNone, 1000, 580), 0, 37453, "CHECK_BS"},
       {"fixed-price session without a price", ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 0, kOrderTradeFixed), 0, 0, ""},
