@@ -1311,6 +1311,31 @@ void VierEvoruMTest::MakeQuotedFuturesList(CStockMgr2** stocks, CVierEvoruM** li
   (*list)->SendMessage(WM_INITIALUPDATE);
 }
 
+// Two-leg options with both legs bought at market and no price: the bulk send refuses the row for its price and
+// sends nothing, the row's own send passes the checks (they want a price only at a limit) and the broker books it.
+TEST_F(VierEvoruMTest, ASameSidedOptionPairAtMarketFailsTheBulkSendButNotItsRowsSend) {
+  StoreLegQuotes();
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  auto* grid = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CViewZEPTradeMFutOpt>()));
+  grid->SendMessage(WM_INITIALUPDATE);
+  COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'B');
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &pair));
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  COrder* row = grid->GetRow(0)->GetOrder();
+  row->priceKind = kOrderPriceMarket;
+  row->price = 0;
+  const size_t booked = sim.FutureOrders().size();
+  grid->GetButton(kMultiOrderSendId)->Click();
+  EXPECT_EQ(CountText(kMsgListNoPrice), 1);
+  EXPECT_EQ(sim.FutureOrders().size(), booked) << "the bulk send sends nothing";
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  grid->GetGrid()->ClickRowAsUser(0, grid->GetGrid()->FindColumn(kMultiColSend));
+  EXPECT_EQ(CountText(kMsgListNoPrice), 1) << "no price asked for by the row's send";
+  EXPECT_EQ(sim.FutureOrders().size(), booked + 1);
+}
+
 // A spread whose product's quote has no price: the broker's futures grid shows "--" for it, a list leaves the cell
 // empty; a price coming back shows in both.
 TEST_F(VierEvoruMTest, ABrokerGridShowsDashesForASpreadItsQuoteCannotPrice) {
