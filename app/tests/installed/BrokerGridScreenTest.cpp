@@ -11,7 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kWorkspaceWait = 10s;
 constexpr auto kGridWait = 10s;
 constexpr auto kDialogWait = 10s;
 constexpr auto kReportWait = 30s;
@@ -100,23 +99,8 @@ class BrokerGridScreenTest : public OrderScreenTest {
 TEST_F(BrokerGridScreenTest, RowsTypedIntoTheSecuritiesBrokerGridAndSentAreAnsweredOnTheScreen) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(LogIn());
-  const ScreenPicture before = Capture("before-trade-tab");
-  const std::vector<CRect> tabs = FindStatusBarTabs(before, frame_.client);
-  ASSERT_FALSE(tabs.empty()) << "no tabs on the status bar";
-  desktop_.Click(tabs.back().CenterPoint());
-  const auto symbolBoxOf = [&](const ScreenPicture& p) {
-    return FieldRowBelow(FindWhiteFields(p, frame_.client, kOrderFieldMinWidth, kFieldMinHeight), frame_.client.top);
-  };
-  const ScreenPicture workspace = CaptureWhen(
-      "trade-workspace",
-      [&](const ScreenPicture& p) {
-        const std::vector<CRect> box = symbolBoxOf(p);
-        return !box.empty() && FormBelow(p, box.front().bottom).size() == kOrderFormFields;
-      },
-      kWorkspaceWait);
-  const std::vector<CRect> symbolBox = symbolBoxOf(workspace);
-  ASSERT_FALSE(symbolBox.empty());
-  const std::vector<CRect> form = FormBelow(workspace, symbolBox.front().bottom);
+  ScreenPicture workspace;
+  const std::vector<CRect> form = OpenTradeWorkspace("trade-workspace", &workspace);
   ASSERT_EQ(form.size(), kOrderFormFields);
   CPoint gridTab;
   int tabsBottom = 0;

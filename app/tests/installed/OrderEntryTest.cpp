@@ -11,8 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSymbol = "2330";
-// The trade workspace shows its form within this of its tab's click.
-constexpr auto kWorkspaceWait = 10s;
 
 class OrderEntryTest : public OrderScreenTest {
  protected:
@@ -26,24 +24,8 @@ class OrderEntryTest : public OrderScreenTest {
 
   // Opens the trade workspace by its tab and sends a market order typed into its form.
   void SendFromTradeWorkspace() {
-    const ScreenPicture before = Capture("before-trade-tab");
-    const std::vector<CRect> tabs = FindStatusBarTabs(before, frame_.client);
-    ASSERT_FALSE(tabs.empty()) << "no tabs on the status bar";
-    // The workspaces' tabs: the pages' first, the trade workspace's last.
-    desktop_.Click(tabs.back().CenterPoint());
-    const auto symbolBoxOf = [&](const ScreenPicture& p) {
-      return FieldRowBelow(FindWhiteFields(p, frame_.client, kOrderFieldMinWidth, kFieldMinHeight), frame_.client.top);
-    };
-    const ScreenPicture workspace = CaptureWhen(
-        "trade-workspace",
-        [&](const ScreenPicture& p) {
-          const std::vector<CRect> box = symbolBoxOf(p);
-          return !box.empty() && FormBelow(p, box.front().bottom).size() == kOrderFormFields;
-        },
-        kWorkspaceWait);
-    const std::vector<CRect> symbolBox = symbolBoxOf(workspace);
-    ASSERT_FALSE(symbolBox.empty()) << "no symbol box in the tool bar";
-    const std::vector<CRect> form = FormBelow(workspace, symbolBox.front().bottom);
+    ScreenPicture workspace;
+    const std::vector<CRect> form = OpenTradeWorkspace("trade-workspace", &workspace);
     ASSERT_EQ(form.size(), kOrderFormFields) << "the trade workspace's symbol, price and quantity fields";
     ClickField(form[kOrderSymbolField]);
     desktop_.Type(kSymbol);

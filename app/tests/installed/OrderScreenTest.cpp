@@ -12,6 +12,8 @@ constexpr auto kConfirmationWait = 10s;
 constexpr auto kAnswerWait = 20s;
 // The quote table's prices arrive within this of the page's opening.
 constexpr auto kQuotesWait = 20s;
+// The trade workspace shows its form within this of its tab's click.
+constexpr auto kWorkspaceWait = 10s;
 // The order form shows what a click or an answer put into it within this.
 constexpr auto kFormWait = 10s;
 constexpr int kFieldInset = 3;
@@ -30,6 +32,37 @@ constexpr int kReportBottomReach = 48;
 
 std::vector<CRect> OrderScreenTest::FormBelow(const ScreenPicture& picture, int from) const {
   return FormRowBelow(picture, frame_.client, from, kOrderFormFields, kOrderFieldMinWidth, kFieldMinHeight);
+}
+
+std::vector<CRect> OrderScreenTest::OpenTradeWorkspace(const std::string& name, ScreenPicture* shown) {
+  const ScreenPicture before = Capture(name + "-before");
+  const std::vector<CRect> tabs = FindStatusBarTabs(before, frame_.client);
+  if (tabs.empty()) {
+    ADD_FAILURE() << "no tabs on the status bar";
+    return {};
+  }
+  desktop_.Click(tabs.back().CenterPoint());
+  const auto symbolBoxOf = [&](const ScreenPicture& p) {
+    return FieldRowBelow(FindWhiteFields(p, frame_.client, kOrderFieldMinWidth, kFieldMinHeight), frame_.client.top);
+  };
+  *shown = CaptureWhen(
+      name,
+      [&](const ScreenPicture& p) {
+        const std::vector<CRect> box = symbolBoxOf(p);
+        return !box.empty() && FormBelow(p, box.front().bottom).size() == kOrderFormFields;
+      },
+      kWorkspaceWait);
+  const std::vector<CRect> symbolBox = symbolBoxOf(*shown);
+  if (symbolBox.empty()) {
+    ADD_FAILURE() << "no symbol box in the tool bar";
+    return {};
+  }
+  std::vector<CRect> form = FormBelow(*shown, symbolBox.front().bottom);
+  if (form.size() != kOrderFormFields) {
+    ADD_FAILURE() << "the trade workspace's symbol, price and quantity fields: " << form.size() << " fields";
+    return {};
+  }
+  return form;
 }
 
 ScreenPicture OrderScreenTest::CaptureQuoteTable(const std::string& name) {

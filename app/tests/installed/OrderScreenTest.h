@@ -26,6 +26,10 @@ class OrderScreenTest : public InstalledProgramTest {
   std::vector<CRect> TakePriceFromQuoteTable(const ScreenPicture& quotes);
   // The quote table shown, once its prices have come in the up or down colour (kept as `name`).
   ScreenPicture CaptureQuoteTable(const std::string& name);
+  // Opens the trade workspace by the status bar's last tab (the workspaces' tabs: the pages' first, the trade
+  // workspace's last) as a person does: its order form's symbol, price and quantity fields once shown, empty with
+  // a failure when they do not show; its picture kept as `name` (and in `shown`).
+  std::vector<CRect> OpenTradeWorkspace(const std::string& name, ScreenPicture* shown);
   // Types one lot into the form's quantity and sends: the confirmation and the broker's answer are judged drawn,
   // kept as <name>-confirmation and <name>-answer (taken while the answer is up) and closed with Enter; then the
   // form shows the answer beside its send button.
