@@ -387,8 +387,10 @@ LRESULT CTradeDlg::SendEnteredOrder() {
   COrder order = m_helper.GetOrder();
   const LRESULT result = m_bar != nullptr ? m_bar->HandOrder(&order) : 0;
   m_helper.SetLastSent(order, result);
+  // An order the owner only listed (a multi-order view takes it as a row) comes back without an order number:
+  // nothing went to the broker, so the form claims no booking.
   if (result != 0)
-    ShowAnswer(StrFormat(kTradeBarTextBooked, order.orderNo.c_str()));
+    ShowAnswer(order.orderNo.empty() ? std::string() : StrFormat(kTradeBarTextBooked, order.orderNo.c_str()));
   else
     ShowAnswer(StrFormat(kTradeBarTextNotSent, order.message.empty() ? kTradeBarTextNoOwner : order.message.c_str()));
   return result;

@@ -186,6 +186,10 @@ TEST_F(TradeBarTest, DealingOffKeepsTheOrderAndAMarketOrderCarriesNoPrice) {
   EXPECT_EQ(host.handed[0].price, 0);
   EXPECT_EQ(host.handed[0].side, kOrderSideSell);
   EXPECT_EQ(dlg->GetAnswerText(), "委託成功，委託書號 X1");
+  // Taken as a row of a multi-order view: no order number, so no booking is claimed.
+  host.onSend = [](COrder*) { return LRESULT{1}; };
+  EXPECT_EQ(dlg->SendEnteredOrder(), 1);
+  EXPECT_EQ(dlg->GetAnswerText(), "");
 }
 
 TEST_F(TradeBarTest, ChangingTheMarketOffersThatMarketsAccountsAndKeepsItsSetting) {
