@@ -1,4 +1,5 @@
 #include "app/FrameMgr.h"
+#include "ta/multichart/MiniZRChartDlg.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -882,6 +883,8 @@ void CFrameMgr::OnClose() {
 void CFrameMgr::OnDestroy() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnDestroy");
   miniMode_.Stop();
+  if (miniChartDlg_ != nullptr && miniChartDlg_->GetSafeHwnd() != nullptr) miniChartDlg_->DestroyWindow();
+  miniChartDlg_.reset();
   DestroyRemainingFrames();
   DestroyTradeWindows();
   if (addOnPlugins_ != nullptr) addOnPlugins_->FinishAll();

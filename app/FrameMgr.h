@@ -25,6 +25,9 @@
 class CAccountMgr;
 class CBucketOrderMgr;
 class CMiniTradeDlg;
+class CMiniZRChartDlg;
+struct MiniChartRequest;
+class IMiniWindow;
 class COrderFolderDlg;
 class CQTModeData4;
 class CQuickTradeDlg4;
@@ -350,6 +353,15 @@ class CFrameMgr : public CWnd {
   CFrameHotkeys& GetHotkeys() { return hotkeys_; }
   // The display states the hot keys switch between, with the keyboard hook and the mini window.
   CFrameMiniMode& GetMiniMode() { return miniMode_; }
+  // The mini window's floating chart of one symbol for a request of the mini window (show, hide, transparency,
+  // fade level): made hidden at the first show request and kept for the run. 0 without a request or when the
+  // chart cannot be made, else 1; a show writes the alpha it shows into the request.
+  int ShowMiniChart(MiniChartRequest* request);
+  // The chart and its windows reload (F5); FALSE while there is no chart.
+  BOOL ReloadMiniChart();
+  CMiniZRChartDlg* GetMiniChartDlg() const { return miniChartDlg_.get(); }
+  // What the chart asks and tells the mini window; null while there is none.
+  IMiniWindow* GetMiniWindow() const;
   // The add-on plug-ins of the program's Plugin folder, one registry for every frame (built by Init), and the
   // event sink their windows get.
   CAddOnPlugins* GetAddOnPlugins() const { return addOnPlugins_.get(); }
@@ -804,6 +816,10 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CTradeBookBar> tradeBookBar_;
   std::unique_ptr<COrderFolderDlg> orderFolderDlg_;
   std::unique_ptr<CMiniTradeDlg> miniTradeDlg_;
+  std::unique_ptr<CMiniZRChartDlg> miniChartDlg_;
+  // The chart made (hidden) at the first show request, placed beside the mini window at a show.
+  CMiniZRChartDlg* PrepareMiniChart();
+  void PlaceMiniChart(const MiniChartRequest& request);
   std::unique_ptr<CStrategyMgr> strategyMgr_;
   std::unique_ptr<CCloudSyncEventImp> cloudSync_;
   void CreateCloudSync();

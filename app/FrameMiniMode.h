@@ -49,6 +49,7 @@ class CFrameMiniMode {
   // The mini window while it exists, else null.
   HWND GetMiniWindow() const;
   const CMiniModeWnd* GetMiniModeWnd() const { return window_.get(); }
+  CMiniModeWnd* GetMiniModeWnd() { return window_.get(); }
   // A main frame is closing while others stay: a mini window that stands for it is handed to the first other
   // frame.
   void RebindMiniWindow(const CMainFrame& closing);

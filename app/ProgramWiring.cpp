@@ -256,6 +256,8 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   manager.reloadHotKeys = [&frameMgr] { frameMgr.GetMiniMode().LoadHotkeys(); };
   manager.setDisplayMode = [&frameMgr](int mode) { frameMgr.GetMiniMode().SetState(mode); };
   manager.miniWindow = [&frameMgr] { return frameMgr.GetMiniMode().GetMiniWindow(); };
+  manager.showMiniChart = [&frameMgr](MiniChartRequest* request) { return frameMgr.ShowMiniChart(request); };
+  manager.reloadMiniChart = [&frameMgr] { frameMgr.ReloadMiniChart(); };
   manager.miniModeShown = [&frameMgr] { return frameMgr.GetMiniModeState() != 0; };
   return manager;
 }

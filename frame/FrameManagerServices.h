@@ -15,6 +15,8 @@ class IStrategyStoreURLMgr;
 
 class CMainFrame;
 
+struct MiniChartRequest;
+
 struct FrameManagerServices {
   // The frame manager: how many main frames are open, whether it is closing them all, closing them all, and
   // its window (which takes the commands 1910-1919, 1923, 1933, 1940 and 1941).
@@ -50,6 +52,10 @@ struct FrameManagerServices {
   // Optional, for a change of fonts and colours: the frame manager reloads its hot keys; its mini-mode window.
   std::function<void()> reloadHotKeys;
   std::function<HWND()> miniWindow;
+  // The frame manager's floating mini chart for a request of the mini window (WM_MAINFRAME_ACTION 6; 0 when
+  // nothing was done), and its reload (9).
+  std::function<int(MiniChartRequest* request)> showMiniChart;
+  std::function<void()> reloadMiniChart;
   // Whether the frames are hidden behind the frame manager's mini-mode window (its state not 0).
   std::function<bool()> miniModeShown;
   // After the colour dialogs: every frame reloads its field or symbol colour table.

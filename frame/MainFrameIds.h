@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/SymbolBoxIds.h"
+#include "ext/ui/MiniChartRequest.h"
 #include "ext/ui/UiConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "pages/PageListConstants.h"
@@ -171,7 +172,7 @@ constexpr int kErrBuildMenus = 35021;
 
 // --- Commands and messages of the frame ---
 // Messages the frame answers (the relayed service messages are the data area's: data/DataConstants.h).
-constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
+// WM_MAINFRAME_ACTION: ext/ui/MiniChartRequest.h, where its lowest sender, the mini window, stands.
 // An address for the desktop browser: the HTML control's notice of a followed web link, passed on as it came.
 constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_HTMLCTRL_URL_LINK;
 constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
@@ -224,8 +225,8 @@ constexpr int kHqNotifySymbol = 1;
 // WM_MAINFRAME_ACTION actions and WM_TRADEBAR_STATE codes.
 enum MainFrameAction {
   kActionClose = 0, kActionDisplayMode2 = 1, kActionNewsText = 2, kActionNewsCommand = 3, kActionFunction51 = 4,
-  kActionDisplayMode0 = 5, kActionMiniChart = 6, kActionFunction52 = 7, kActionOrder = 8, kActionMiniChartReload = 9,
-  kActionFunction51Pending = 10,
+  kActionDisplayMode0 = 5, kActionMiniChart = kFrameActionMiniChart, kActionFunction52 = 7, kActionOrder = 8, kActionMiniChartReload = 9,
+  kActionFunction51Pending = kFrameActionOpenSymbol,
 };
 enum TradeBarStateCode { kTradeBarNotice = 0, kTradeBarHelp = 1, kTradeBarLayout = 2, kTradeBarFullScreen = 3,
                          kTradeBarBookmarks = 4 };

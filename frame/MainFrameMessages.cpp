@@ -787,22 +787,33 @@ LRESULT CMainFrame::OnMainFrameAction(WPARAM action, LPARAM lParam) {
       if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(0);
       return 1;
     case kActionNewsText:
-    case kActionFunction51:
-    case kActionFunction52:
-    case kActionFunction51Pending:
+      return lParam != 0 ? 1 : 0;
     case kActionMiniChart:
-    case kActionOrder:
-      // These need a text or an object; without one the frame answers 0.
       if (lParam == 0) return 0;
-      if (action == kActionOrder) {
+      return frameMgrServices.showMiniChart ? frameMgrServices.showMiniChart(reinterpret_cast<MiniChartRequest*>(lParam))
+                                            : 0;
+    case kActionMiniChartReload:
+      if (frameMgrServices.reloadMiniChart) frameMgrServices.reloadMiniChart();
+      return 1;
+    case kActionOrder:
+      if (lParam == 0) return 0;
+      {
         // The sender's order, opened in the mini trade window (which copies it).
         const FrameTradeServices& trade = GetFrameTradeServices();
         if (trade.openMiniTradeWithOrder) trade.openMiniTradeWithOrder(this, *reinterpret_cast<const COrder*>(lParam));
       }
-      if (action == kActionFunction51 || action == kActionFunction52 || action == kActionFunction51Pending) {
-        if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(0);
-      }
       return 1;
+    case kActionFunction51:
+    case kActionFunction52:
+    case kActionFunction51Pending: {
+      if (lParam == 0) return 0;
+      if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(0);
+      // The text is copied: the sender's goes when the message returns, the function runs when posted.
+      const std::string text = reinterpret_cast<const char*>(lParam);
+      // PostFunction marks the frame's pending function with the function's number (action 10's mark).
+      PostFunction(action == kActionFunction52 ? kFunctionNewsLink2 : kFunctionNewsLink, text);
+      return 1;
+    }
     default:
       return 1;
   }

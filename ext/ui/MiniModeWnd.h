@@ -1,11 +1,14 @@
 #pragma once
 // The mini window the terminal shows instead of its main frames in the mini display state: a small top-most
-// window carrying the application title. A double click asks the owner for the normal state again.
+// window carrying the application title and one symbol of the user's list. A double click asks the owner for the
+// normal state again; the symbol asks the owner's main frame for its floating chart beside the window (shown
+// when the window first shows, and toggled by a click on the symbol).
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "ext/ui/MiniChartRequest.h"
 #include "platform/ui/Wnd.h"
 
 class CStockMgrUtil;
@@ -32,8 +35,12 @@ struct mInitParameter {
   BYTE showSimQuote = 1;
 };
 
-class CMiniModeWnd : public CWnd {
+class CMiniModeWnd : public CWnd, public IMiniWindow {
  public:
+  // How far the chart fades while the pointer is away (0: never).
+  static constexpr int kChartFadeLevel = 4;
+  // The symbol's part at the right of the window.
+  static constexpr int kSymbolWidth = 76;
   static constexpr int kWidth = 220;
   static constexpr int kHeight = 28;
   // Distance from the top right corner of the primary screen's work area where the window first appears.
@@ -52,11 +59,43 @@ class CMiniModeWnd : public CWnd {
   HWND GetOwnerHwnd() const { return m_parameter.owner; }
   const mInitParameter& GetParameter() const { return m_parameter; }
 
+  // The symbol the chart is asked for and the list it is taken from; the first symbol of the user's default list
+  // (else of the first list) when the window is made.
+  void SetChartSymbol(const std::string& symbolId, const std::string& listIdText);
+  const std::string& GetChartSymbol() const { return m_chartSymbol; }
+  // Asks the owner for the chart of the symbol beside the window (show) or for its end (hide); the owner's
+  // answer (0 when nothing was done).
+  LRESULT AskChart(BOOL show);
+  BOOL IsChartAsked() const { return m_chartAsked; }
+  CRect GetSymbolRect() const;
+
+  // IMiniWindow: what the chart tells the window.
+  HWND GetMiniHwnd() const override { return GetSafeHwnd(); }
+  void OnChartHover(BOOL inside) override { m_chartHover = inside; }
+  void OnChartTransparency(int alpha, int fadePosition) override;
+  BOOL IsChartPlacementAsked() const override { return m_placementAsked; }
+  void OnChartPlaced() override { m_placementAsked = FALSE; }
+  std::string GetCurrentListIdText() const override { return m_listIdText; }
+  BOOL IsChartHovered() const { return m_chartHover; }
+  int GetChartAlpha() const { return m_chartAlpha; }
+
  protected:
   void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The first symbol row of the default list of the window's lists.
+  void TakeListSymbol();
+  LRESULT SendChartRequest(MiniChartRequest& request);
+
+  std::string m_chartSymbol;
+  std::string m_listIdText;
+  BOOL m_chartAsked = FALSE;
+  BOOL m_chartHover = FALSE;
+  BOOL m_placementAsked = TRUE;
+  int m_chartAlpha = 255;
   std::string m_title;
   std::function<void()> m_askNormal;
   mInitParameter m_parameter;

@@ -35,6 +35,9 @@ constexpr UINT WM_NCDESTROY = 0x0082;
 // The non-client messages of a window that draws its own caption: the hit test (lParam the screen point, the
 // answer an HT* code) and the mouse over the caption and borders (wParam the hit code, lParam the screen point).
 constexpr UINT WM_NCHITTEST = 0x0084;
+// A window that draws its own frame and caption paints them again (sent by the window itself: the window
+// manager draws the frames of the others).
+constexpr UINT WM_NCPAINT = 0x0085;
 constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
 constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 constexpr UINT WM_NCLBUTTONUP = 0x00A2;

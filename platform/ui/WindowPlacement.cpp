@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <QRegion>
 #include <QWidget>
 
+#include "platform/ui/DCInternal.h"
+#include "platform/ui/Rgn.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
@@ -82,6 +85,27 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
   if (alpha != nullptr) *alpha = static_cast<BYTE>(std::lround(widget->windowOpacity() * 255.0));
   if (flags != nullptr) *flags = LWA_ALPHA;
   return TRUE;
+}
+
+BOOL SetWindowRgn(HWND hwnd, const CRgn* region, BOOL redraw) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (widget == nullptr || !widget->isWindow()) return FALSE;
+  if (region == nullptr || region->Impl() == nullptr)
+    widget->clearMask();
+  else
+    widget->setMask(region->Impl()->region);
+  if (redraw) widget->update();
+  return TRUE;
+}
+
+int GetWindowRgn(HWND hwnd, CRgn* region) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (region == nullptr || widget == nullptr || !widget->isWindow() || widget->mask().isEmpty()) return RGN_ERROR;
+  const QRegion shape = widget->mask();
+  region->DeleteObject();
+  region->CreateRectRgn(0, 0, 0, 0);
+  region->Impl()->region = shape;
+  return shape.rectCount() > 1 ? COMPLEXREGION : SIMPLEREGION;
 }
 
 BOOL IsWindowTopMost(HWND hwnd) {

@@ -8,6 +8,8 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 
+class CRgn;
+
 struct WINDOWPLACEMENT {
   UINT length = sizeof(WINDOWPLACEMENT);
   UINT flags = 0;
@@ -38,6 +40,12 @@ constexpr DWORD LWA_COLORKEY = 0x1;
 constexpr DWORD LWA_ALPHA = 0x2;
 BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
 BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
+// The window's shape (SetWindowRgn): only the pixels of the region (window coordinates) belong to the window
+// and are drawn; the window keeps a copy, and null gives it back its whole rectangle. FALSE for a gone, child or
+// message-only window. GetWindowRgn copies the shape into the region given (made anew) and answers its kind
+// (SIMPLEREGION, COMPLEXREGION), or RGN_ERROR for a window without one.
+BOOL SetWindowRgn(HWND hwnd, const CRgn* region, BOOL redraw);
+int GetWindowRgn(HWND hwnd, CRgn* region);
 // Raises a top-level window above its siblings; FALSE for a gone or message-only window.
 BOOL BringWindowToTop(HWND hwnd);
 // Puts a child window above its sibling windows (a control that lies over another child, such as a button over

@@ -1,38 +1,22 @@
 #include "trade/minitrade/MQTabContainerWnd.h"
 
+#include <algorithm>
+
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "tick/PaneChildWnd.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickTSWnd.h"
 #include "tick/kwnd/TickKWnd.h"
+#include "tick/miniquote/MQTickChartWnd.h"
+#include "tick/miniquote/MQTickQuoteWnd.h"
+#include "tick/miniquote/MiniQuoteHost.h"
 
 namespace {
-
-// The detail window above a view: its symbol, settings and drawing context stand in for a tick pane's.
-IMiniTradeQuoteHost* FindMiniQuoteHost(const CWnd* wnd) {
-  for (CWnd* up = wnd != nullptr ? wnd->GetParent() : nullptr; up != nullptr; up = up->GetParent())
-    if (auto* host = dynamic_cast<IMiniTradeQuoteHost*>(up)) return host;
-  return nullptr;
-}
-
-// A tick pane's window placed in the container: the host answers what the tick pane would.
-template <class Base>
-class CMiniQuoteView : public Base {
- public:
-  CStockKey* GetStockKey() const override {
-    IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
-    return host != nullptr ? host->GetStockKey() : nullptr;
-  }
-  CTickModeData* GetModeData() const override {
-    IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
-    return host != nullptr ? host->GetModeData() : nullptr;
-  }
-  BOOL IsPaneActive() override { return FindMiniQuoteHost(this) != nullptr ? TRUE : FALSE; }
-};
 
 constexpr UINT kViewTitles[] = {IDS_MQ_TICK_CHART, IDS_MQ_TICK_QUOTE, IDS_MQ_TICK_TS,
                                 IDS_MQ_TICK_K,     IDS_MQ_INFO,       IDS_MQ_INFO_TWO};
@@ -44,9 +28,9 @@ constexpr const char* kInfoTwoClass = "CIntegratedInfoTwoWnd";
 std::unique_ptr<CTickChildWnd> NewView(UINT titleId) {
   switch (titleId) {
     case IDS_MQ_TICK_CHART:
-      return std::make_unique<CMiniQuoteView<CTickChartWnd>>();
+      return std::make_unique<CMQTickChartWnd>();
     case IDS_MQ_TICK_QUOTE:
-      return std::make_unique<CMiniQuoteView<CTickQuoteWnd>>();
+      return std::make_unique<CMQTickQuoteWnd>();
     case IDS_MQ_TICK_TS:
       return std::make_unique<CMiniQuoteView<CTickTSWnd>>();
     case IDS_MQ_TICK_K:
@@ -69,19 +53,70 @@ CMQTabContainerWnd::~CMQTabContainerWnd() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
+bool CMQTabContainerWnd::AddView(UINT titleId, std::unique_ptr<CTickChildWnd> window) {
+  View view{titleId, std::move(window)};
+  if (view.window == nullptr || !view.window->CreateInPane(this, static_cast<int>(m_views.size()))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMQTabContainerWnd::CreateContainer() view %u not made", titleId);
+    return false;
+  }
+  if (m_mode == kMQContainerStacked)
+    view.inTabs = true;
+  else
+    view.inTabs = InsertView(GetItemCount(), titleId != 0 ? LoadString(titleId) : std::string(), view.window.get()) >= 0;
+  m_views.push_back(std::move(view));
+  return true;
+}
+
 BOOL CMQTabContainerWnd::CreateContainer(CWnd* parent, UINT id) {
   if (!Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), parent, id)) return FALSE;
-  for (UINT titleId : kViewTitles) {
-    View view{titleId, NewView(titleId)};
-    if (view.window == nullptr || !view.window->CreateInPane(this, static_cast<int>(m_views.size()))) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMQTabContainerWnd::CreateContainer() view %u not made", titleId);
-      continue;
-    }
-    view.inTabs = InsertView(GetItemCount(), LoadString(titleId), view.window.get()) >= 0;
-    m_views.push_back(std::move(view));
-  }
+  for (UINT titleId : kViewTitles) AddView(titleId, NewView(titleId));
   if (GetItemCount() > 0) SetCurSel(0);
   return TRUE;
+}
+
+BOOL CMQTabContainerWnd::CreateContainer(CWnd* parent, UINT id, const std::vector<MQViewClass>& views, int mode) {
+  m_mode = mode;
+  if (!Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, CRect(), parent, id)) return FALSE;
+  for (const MQViewClass& view : views) {
+    std::unique_ptr<CObject> made(view.runtimeClass != nullptr ? view.runtimeClass->CreateObject() : nullptr);
+    std::unique_ptr<CTickChildWnd> window(dynamic_cast<CTickChildWnd*>(made.get()));
+    if (window != nullptr) made.release();
+    AddView(view.titleId, std::move(window));
+  }
+  if (GetItemCount() > 0) SetCurSel(0);
+  LayoutStacked();
+  return TRUE;
+}
+
+CTickChildWnd* CMQTabContainerWnd::GetView(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_views.size())) return nullptr;
+  return m_views[static_cast<size_t>(index)].window.get();
+}
+
+void CMQTabContainerWnd::OnSize(UINT type, int cx, int cy) {
+  if (m_mode != kMQContainerStacked) {
+    CKvtMainTab::OnSize(type, cx, cy);
+    return;
+  }
+  LayoutStacked();
+}
+
+void CMQTabContainerWnd::LayoutStacked() {
+  if (m_mode != kMQContainerStacked || GetSafeHwnd() == nullptr || m_views.empty()) return;
+  CRect client;
+  GetClientRect(&client);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  int top = client.top;
+  for (size_t i = 1; i < m_views.size(); ++i) {
+    CTickChildWnd* view = m_views[i].window.get();
+    if (view->GetSafeHwnd() == nullptr) continue;
+    const int bottom = std::min(static_cast<int>(client.bottom), top + std::max(0, view->CalcTextMetrics(&dc)));
+    view->MoveWindow(CRect(client.left, top, client.right, bottom), TRUE);
+    top = bottom;
+  }
+  if (CTickChildWnd* first = m_views.front().window.get(); first->GetSafeHwnd() != nullptr)
+    first->MoveWindow(CRect(client.left, top, client.right, client.bottom), TRUE);
 }
 
 int CMQTabContainerWnd::TabOf(const CTickChildWnd* window) const {

@@ -55,6 +55,9 @@ class CMiniTradeQuoteWnd : public CMiniTradeBaseWnd, public IMiniTradeQuoteHost,
   CMQTabContainerWnd& GetTabContainer() { return m_tabs; }
   CMiniQuoteSearchWnd& GetTitle() { return m_title; }
   void RecalcLayout();
+  // The floating mini chart's chart option, as its request gives it (0 until one is given).
+  void SetChartOption(int option) { m_chartOption = option; }
+  int GetChartOption() const { return m_chartOption; }
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -89,4 +92,5 @@ class CMiniTradeQuoteWnd : public CMiniTradeBaseWnd, public IMiniTradeQuoteHost,
   BOOL m_skipNext = FALSE;
   BOOL m_handOver = FALSE;
   bool m_registered = false;
+  int m_chartOption = 0;
 };

@@ -1,0 +1,58 @@
+#include "ta/multichart/MiniZRChartWnd.h"
+
+#include "config/ColorSet.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "platform/ui/CommandBarColors.h"
+#include "platform/ui/DC.h"
+#include "ta/multichart/MiniZRChartConstants.h"
+#include "ta/multichart/MiniZRQuoteWnd.h"
+#include "ta/multichart/MiniZRTickChartWnd.h"
+
+CMiniZRChartWnd::CMiniZRChartWnd() {
+  GetModeData()->SetLayout(kLayout);
+  GetModeData()->SetVolume(kVolume);
+}
+
+int CMiniZRChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  // The mini trade window's own header and six tabs are not made here: the chart has its two windows only.
+  if (CMiniTradeBaseWnd::OnCreate(createStruct) == -1) return -1;
+  if (g_pStockMgr != nullptr) m_registered = g_pStockMgr->AddNotifyWnd(GetSafeHwnd()) != FALSE;
+  const std::vector<MQViewClass> views = {{RUNTIME_CLASS(CMiniZRTickChartWnd), IDS_MQ_TICK_CHART},
+                                          {RUNTIME_CLASS(CMiniZRQuoteWnd), 0}};
+  if (!GetTabContainer().CreateContainer(this, kMiniChartTabsId, views, kMQContainerStacked) ||
+      GetTickChartWnd() == nullptr || GetQuoteWnd() == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniZRChartWnd::OnCreate() the board and chart are not made");
+    return -1;
+  }
+  return 0;
+}
+
+void CMiniZRChartWnd::OnDestroy() {
+  if (m_registered && g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+  m_registered = false;
+  CMiniTradeQuoteWnd::OnDestroy();
+}
+
+void CMiniZRChartWnd::OnSize(UINT type, int cx, int cy) {
+  CMiniTradeBaseWnd::OnSize(type, cx, cy);
+  if (cx <= 0 || cy <= 0 || GetTabContainer().GetSafeHwnd() == nullptr) return;
+  GetTabContainer().MoveWindow(CRect(0, 0, cx, cy), TRUE);
+  GetTabContainer().LayoutStacked();
+}
+
+void CMiniZRChartWnd::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  if (const CColorSet* colours = GetColorSet())
+    FillVerticalGradient(dc, client, colours->GetColor(kMiniChartGradientTop),
+                         colours->GetColor(kMiniChartGradientBottom));
+}
+
+CMiniZRQuoteWnd* CMiniZRChartWnd::GetQuoteWnd() const {
+  return dynamic_cast<CMiniZRQuoteWnd*>(const_cast<CMiniZRChartWnd*>(this)->GetTabContainer().GetView(1));
+}
+
+CMiniZRTickChartWnd* CMiniZRChartWnd::GetTickChartWnd() const {
+  return dynamic_cast<CMiniZRTickChartWnd*>(const_cast<CMiniZRChartWnd*>(this)->GetTabContainer().GetView(0));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The mini-quote windows stand outside any tick pane: the first mini-trade quote window up their parents
+// answers what a tick pane would (symbol, settings, drawing context).
+
+#include "tick/PaneChildWnd.h"
+
+class CWnd;
+
+// The host up the window's parents; null when none is found.
+IMiniTradeQuoteHost* FindMiniQuoteHost(const CWnd* wnd);
+
+// A tick pane's window placed under a mini-trade quote window: the host answers what the tick pane would, and
+// the window counts as active while a host holds it.
+template <class Base>
+class CMiniQuoteView : public Base {
+ public:
+  CStockKey* GetStockKey() const override {
+    IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
+    return host != nullptr ? host->GetStockKey() : nullptr;
+  }
+  CTickModeData* GetModeData() const override {
+    IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
+    return host != nullptr ? host->GetModeData() : nullptr;
+  }
+  BOOL IsPaneActive() override { return FindMiniQuoteHost(this) != nullptr ? TRUE : FALSE; }
+};
