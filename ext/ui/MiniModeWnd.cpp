@@ -136,8 +136,13 @@ void CMiniModeWnd::OnLButtonDown(UINT /*flags*/, CPoint point) {
 
 LRESULT CMiniModeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-  // Shown, the window opens the chart of its symbol beside it; going, it takes the chart away with it.
-  if (message == WM_SHOWWINDOW && wParam != 0 && !m_chartAsked) AskChart(TRUE);
+  // Shown, the window opens the chart of its symbol beside it (once it stands on the screen with its frame, so
+  // the chart hangs below the frame); going, it takes the chart away with it.
+  if (message == WM_SHOWWINDOW && wParam != 0 && !m_chartAsked) SetTimer(kAskChartTimer, 0);
+  if (message == WM_TIMER && wParam == kAskChartTimer) {
+    KillTimer(kAskChartTimer);
+    if (!m_chartAsked && IsWindowVisible()) AskChart(TRUE);
+  }
   if (message == WM_DESTROY && m_chartAsked) AskChart(FALSE);
   return result;
 }

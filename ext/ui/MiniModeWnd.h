@@ -41,6 +41,8 @@ class CMiniModeWnd : public CWnd, public IMiniWindow {
   static constexpr int kChartFadeLevel = 4;
   // The symbol's part at the right of the window.
   static constexpr int kSymbolWidth = 76;
+  // The timer that asks for the chart once the shown window stands on the screen.
+  static constexpr UINT_PTR kAskChartTimer = 1;
   static constexpr int kWidth = 220;
   static constexpr int kHeight = 28;
   // Distance from the top right corner of the primary screen's work area where the window first appears.
@@ -75,6 +77,8 @@ class CMiniModeWnd : public CWnd, public IMiniWindow {
   void OnChartTransparency(int alpha, int fadePosition) override;
   BOOL IsChartPlacementAsked() const override { return m_placementAsked; }
   void OnChartPlaced() override { m_placementAsked = FALSE; }
+  // The chart is to be placed beside the window again at the next show, wherever the user put it.
+  void AskChartPlacement() { m_placementAsked = TRUE; }
   std::string GetCurrentListIdText() const override { return m_listIdText; }
   BOOL IsChartHovered() const { return m_chartHover; }
   int GetChartAlpha() const { return m_chartAlpha; }

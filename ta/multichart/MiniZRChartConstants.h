@@ -5,8 +5,8 @@
 
 constexpr UINT kMiniChartTemplateId = 25532;
 // The dialog's size as its template lays it out: the board over the day's chart.
-constexpr int kMiniChartWidth = 300;
-constexpr int kMiniChartHeight = 250;
+constexpr int kMiniChartWidth = 320;
+constexpr int kMiniChartHeight = 400;
 constexpr UINT kMiniChartWndId = 1009;
 constexpr UINT kMiniChartTabsId = 1001;
 constexpr UINT kMiniChartListId = 1002;

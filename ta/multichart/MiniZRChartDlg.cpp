@@ -100,7 +100,7 @@ CColorSet* CMiniZRChartDlg::GetColorSet() const { return m_links.colorSet ? m_li
 
 void CMiniZRChartDlg::SetSymbol(const std::string& symbolId) {
   if (m_chart != nullptr) m_chart->SetSymbol(symbolId);
-  std::string name = GetSymbolDisplayName(symbolId, GetSymbolExchange(symbolId), FALSE, FALSE);
+  std::string name = GetSymbolDisplayName(symbolId, std::string(), FALSE, FALSE);
   if (name.empty()) name = symbolId;
   m_caption = ReplaceAmpersands(FormatResource(kMiniChartCaptionFormat, {name, SymbolCode(symbolId)}),
                                 LoadString(IDS_MINICHART_AMPERSAND));

@@ -11,6 +11,7 @@
 
 #include "ext/ui/MiniChartRequest.h"
 #include "ext/ui/OwnerDrawCaptionDlg.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/ui/Bitmap.h"
 
 class CColorSet;
@@ -27,7 +28,9 @@ struct MiniZRChartLinks {
   std::function<void(UINT vk)> keySeen;
 };
 
-class CMiniZRChartDlg : public COwnerDrawCaptionDlg {
+// Standing under the frame manager, in no main frame, the dialog is the frame of its own windows: they take its
+// colours, the main frame's.
+class CMiniZRChartDlg : public COwnerDrawCaptionDlg, public IPaneMainFrame {
  public:
   CMiniZRChartDlg(MiniZRChartLinks links, CWnd* parent);
   ~CMiniZRChartDlg() override;
@@ -52,6 +55,7 @@ class CMiniZRChartDlg : public COwnerDrawCaptionDlg {
   const std::string& GetCaptionText() const { return m_caption; }
   CMiniZRChartWnd* GetChartWnd() const { return m_chart.get(); }
   CColorSet* GetColorSet() const;
+  CColorSet* GetFrameColorSet() const override { return GetColorSet(); }
   // The close button in window coordinates; the caption text's place, whether the status icon was drawn and
   // how often the caption was asked to paint, as the last paints left them.
   CRect GetCloseRect() const;
