@@ -172,6 +172,15 @@ TEST_F(MiniChartEndToEndTest, TheMiniWindowsSymbolShowsBesideItWithItsBoardAndTh
   EXPECT_LT(picture.Count(lineArea, background), lineArea.Width() * lineArea.Height() * 95 / 100)
       << "the chart area is blank in " << (PictureFolder() / "mini-chart.png").string();
 
+  // The mini window names its list for the symbol's page; a click on its symbol takes the chart away and brings
+  // it back.
+  EXPECT_EQ(mini_->GetCurrentListIdText(), "DEMO1");
+  const CPoint onSymbol = mini_->GetSymbolRect().CenterPoint();
+  mini_->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(onSymbol.x, onSymbol.y));
+  EXPECT_FALSE(chart_->IsWindowVisible());
+  mini_->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(onSymbol.x, onSymbol.y));
+  EXPECT_TRUE(chart_->IsWindowVisible());
+
   // The market trades on and the chart takes its trades.
   HQTestAdvance(5 * 60 * 1000);
   EXPECT_TRUE(PumpMessagesUntil([&] { return Key()->GetTickCurrentIndex(kTickFreqTrade) > ticks; }, 5000));

@@ -143,6 +143,11 @@ LRESULT CMiniModeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     KillTimer(kAskChartTimer);
     if (!m_chartAsked && IsWindowVisible()) AskChart(TRUE);
   }
+  // Moved (by the user, or by the window manager as it frames the window), the window takes its chart along.
+  if (message == WM_MOVE && m_chartAsked && IsWindowVisible()) {
+    m_placementAsked = TRUE;
+    AskChart(TRUE);
+  }
   if (message == WM_DESTROY && m_chartAsked) AskChart(FALSE);
   return result;
 }

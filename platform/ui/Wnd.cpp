@@ -617,6 +617,12 @@ void WndWidget::resizeEvent(QResizeEvent*) {
   Forward(WM_SIZE, type, MAKELPARAM(width(), height()));
 }
 
+void WndWidget::moveEvent(QMoveEvent*) {
+  if (!isWindow()) return;
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  Forward(WM_MOVE, 0, MAKELPARAM(origin.x(), origin.y()));
+}
+
 bool WndWidget::Input(UINT msg, WPARAM wp, LPARAM lp) {
   if (!owner_) return false;
   MSG m{owner_->GetSafeHwnd(), msg, wp, lp};

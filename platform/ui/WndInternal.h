@@ -219,6 +219,9 @@ class WndWidget : public QWidget {
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // A top-level window hears where it went (WM_MOVE with its client area's screen origin), also when the window
+  // manager moved it.
+  void moveEvent(QMoveEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
