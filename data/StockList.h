@@ -87,6 +87,11 @@ class CStockList {
   std::string JoinSymbolIDs(const std::vector<int>* indexes = nullptr) const;
   // For requested types 0, 1 and 6: the source's rows joined by ','.
   BOOL GetListIDs(std::string& out) const;
+  // A copy of the id of the list the object holds (the one it resolved to) written into out; out.
+  CListID* GetListID(CListID* out) const {
+    if (out != nullptr) *out = m_resolvedId;
+    return out;
+  }
   const CListID& GetRequestedID() const { return m_requestedId; }
   const CListID& GetResolvedID() const { return m_resolvedId; }
   const SymbolListInfo& GetListInfo() const { return m_listInfo; }

@@ -14,6 +14,7 @@
 #include "app/MiniChartPlacement.h"
 #include "controls/PaneNotifyMessages.h"
 #include "controls/tests/WindowPicture.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -378,6 +379,29 @@ TEST_F(MiniChartEndToEndTest, TheMainFramesActionsReachTheChartAndWithoutTheirPa
   EXPECT_FALSE(chart_->IsWindowVisible());
   EXPECT_EQ(frame_->GetPendingFunction(), kFunctionNewsLink);
   EXPECT_EQ(frame_->GetPendingText(), text);
+}
+
+TEST_F(MiniChartEndToEndTest, AClickOnTheCaptionsAlertMarkOpensTheSymbolOfTheMiniWindowsListInTheMainFrame) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  ASSERT_NE(alerts, nullptr);
+  const std::string symbol = chart_->GetSymbolId();
+  alerts->AddSymbolAlert(symbol, ZRSymbolAlert{"mini-1", "above 1000", 20260105100000});
+  // The paint registers the marks right of the caption's text.
+  WindowPicture picture(chart_);
+  ASSERT_TRUE(picture.ok);
+  const CRect marks = chart_->GetAlertRect();
+  ASSERT_FALSE(marks.IsRectEmpty());
+  EXPECT_GE(marks.left, chart_->GetCaptionTextRect().left);
+  CPoint at = marks.CenterPoint();
+  ASSERT_TRUE(ClientToScreen(chart_->GetSafeHwnd(), &at));
+  ASSERT_EQ(chart_->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), HTCAPTION);
+  chart_->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(at.x, at.y));
+  chart_->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(marks.CenterPoint().x, marks.CenterPoint().y));
+  // The main frame is back with the symbol of the mini window's list asked for.
+  EXPECT_EQ(frameMgr_->GetMiniMode().GetState(), CFrameMiniMode::kNormal);
+  EXPECT_EQ(frame_->GetPendingText(), symbol + "|" + "DEMO1");
+  EXPECT_EQ(frame_->GetPendingFunction(), kFunctionNewsLink);
+  alerts->ClearSymbolAlerts(symbol);
 }
 
 class MiniChartTradeEndToEndTest : public MiniChartEndToEndTest {

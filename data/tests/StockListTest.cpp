@@ -121,6 +121,11 @@ TEST_F(StockListTest, ADeletedUserListFallsBackToAGroupList) {
   EXPECT_EQ(id.GetType(), kListGroup);
   EXPECT_EQ(id.GetText(), "TSE,Semis");  // the first sub-group that holds symbols
   EXPECT_EQ(list->GetCount(), 2);
+  // The id a pane reads of the list it shows is the one the list resolved to.
+  CListID shown;
+  EXPECT_EQ(list->GetListID(&shown), &shown);
+  EXPECT_EQ(shown.GetType(), kListGroup);
+  EXPECT_EQ(shown.GetText(), "TSE,Semis");
   list->Release();
 }
 

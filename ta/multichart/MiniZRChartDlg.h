@@ -63,6 +63,8 @@ class CMiniZRChartDlg : public COwnerDrawCaptionDlg, public IPaneMainFrame {
   BOOL IsStatusIconShown() const { return m_statusIconShown; }
   int GetCaptionRedraws() const { return m_captionRedraws; }
   BOOL IsCloseHot() const { return m_closeHot; }
+  // The alert marks' place as the last paint registered it (window coordinates); empty before.
+  CRect GetAlertRect() const { return m_alertRect; }
 
   BOOL PreTranslateMessage(MSG* msg) override;
 
