@@ -8,7 +8,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <vector>
+
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Rgn.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -180,6 +185,67 @@ TEST(DialogPlaceTest, AModalDialogOpensCentredOnItsOwnerInsideTheWorkArea) {
   EXPECT_TRUE(visible);
   EXPECT_EQ(outer.TopLeft(), work.TopLeft());
   owner.DestroyWindow();
+}
+
+
+// A window that keeps the places WM_MOVE told it of.
+class MoveRecorder : public CWnd {
+ public:
+  std::vector<CPoint> moves;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_MOVE) moves.emplace_back(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(WindowPlaceTest, ATopLevelWindowHearsWhereItsClientAreaWentAndAChildDoesNot) {
+  MoveRecorder wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, "Moved", "moved", WS_OVERLAPPEDWINDOW, CRect(50, 60, 250, 160), nullptr, 0));
+  ShowAndSettle(wnd);
+  wnd.moves.clear();
+  wnd.MoveWindow(CRect(200, 150, 400, 250));
+  ASSERT_TRUE(SpinUntil([&] { return !wnd.moves.empty(); }));
+  CPoint origin(0, 0);
+  ASSERT_TRUE(ClientToScreen(wnd.GetSafeHwnd(), &origin));
+  EXPECT_EQ(wnd.moves.back(), origin) << "WM_MOVE carries the client area's screen origin";
+  MoveRecorder child;
+  ASSERT_TRUE(child.CreateEx(0, "Child", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &wnd, 1));
+  SpinFor(20);
+  child.MoveWindow(CRect(10, 10, 30, 30));
+  SpinFor(20);
+  EXPECT_TRUE(child.moves.empty());
+  child.DestroyWindow();
+  wnd.DestroyWindow();
+}
+
+TEST(WindowPlaceTest, AWindowsShapeIsKeptUntilItIsGivenItsWholeRectangleBack) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, "Shaped", "shaped", WS_POPUP, CRect(10, 10, 110, 60), nullptr, 0));
+  ShowAndSettle(wnd);
+  CRgn none;
+  EXPECT_EQ(GetWindowRgn(wnd.GetSafeHwnd(), &none), RGN_ERROR) << "no shape before one is set";
+  const CPoint corners[] = {{3, 2}, {97, 2}, {98, 3}, {98, 47}, {97, 48}, {3, 48}, {2, 47}, {2, 3}};
+  CRgn cut;
+  ASSERT_TRUE(cut.CreatePolygonRgn(corners, 8, ALTERNATE));
+  ASSERT_TRUE(SetWindowRgn(wnd.GetSafeHwnd(), &cut, TRUE));
+  CRgn shape;
+  ASSERT_NE(GetWindowRgn(wnd.GetSafeHwnd(), &shape), RGN_ERROR);
+  EXPECT_FALSE(shape.PtInRegion(0, 0));
+  EXPECT_FALSE(shape.PtInRegion(2, 2));
+  EXPECT_TRUE(shape.PtInRegion(50, 25));
+  CRect box;
+  ASSERT_NE(shape.GetRgnBox(&box), RGN_ERROR);
+  EXPECT_EQ(box.left, 2);
+  EXPECT_EQ(box.top, 2);
+  ASSERT_TRUE(SetWindowRgn(wnd.GetSafeHwnd(), nullptr, TRUE));
+  EXPECT_EQ(GetWindowRgn(wnd.GetSafeHwnd(), &shape), RGN_ERROR);
+  CWnd child;
+  ASSERT_TRUE(child.CreateEx(0, "Child", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &wnd, 1));
+  EXPECT_FALSE(SetWindowRgn(child.GetSafeHwnd(), &cut, TRUE));
+  child.DestroyWindow();
+  wnd.DestroyWindow();
 }
 
 }  // namespace
