@@ -1,6 +1,12 @@
 #include "ta/multichart/MiniZRTickChartWnd.h"
 
+#include <algorithm>
+
+#include "config/ColorSet.h"
 #include "controls/PaneNotifyMessages.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "platform/ui/DC.h"
+#include "ta/multichart/MiniZRPriceLabel.h"
 #include "ta/multichart/MiniZRViewReload.h"
 
 LRESULT CMiniZRTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -12,4 +18,31 @@ LRESULT CMiniZRTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     return 0;
   }
   return CMQTickChartWnd::WindowProc(message, wParam, lParam);
+}
+
+void CMiniZRTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& strip, int y, int price,
+                                         const PriceScaleParams& /*scale*/) {
+  CFontRefObject* font = GetChartFont(dc);
+  if (dc == nullptr || font == nullptr) return;
+  const bool missing = price == kMissingInt;
+  const std::string label = missing ? std::string("--") : PriceLabelText(key, price);
+  if (label.empty()) return;
+  const int bid = GetKeyField(key, kFieldBid), ask = GetKeyField(key, kFieldAsk);
+  BOOL found = FALSE;
+  const int reference = GetRefPrice(key, &found);
+  const MiniZRLabelColors colors =
+      missing ? MiniZRLabelColors{kMiniLabelUnchanged, kMiniLabelBack}
+              : MiniZRPriceLabelColors(label, bid != kMissingInt ? PriceLabelText(key, bid) : std::string(),
+                                       ask != kMissingInt ? PriceLabelText(key, ask) : std::string(), price, reference,
+                                       found != FALSE);
+  const CColorSet* colours = GetColorSet();
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const CSize size = dc->GetTextExtent(label);
+  const CRect box(std::max(strip.left, strip.right - size.cx), y - size.cy / 2, strip.right, y - size.cy / 2 + size.cy);
+  dc->SetTextColor(colours != nullptr ? colours->GetColor(colors.text) : 0);
+  dc->SetBkColor(colours != nullptr ? colours->GetColor(colors.back) : 0);
+  dc->SetBkMode(OPAQUE);
+  const CRect clip(strip.left, box.top, strip.right, box.bottom);
+  dc->ExtTextOut(box.left, box.top, ETO_CLIPPED | ETO_OPAQUE, &clip, label);
+  dc->SelectObject(old);
 }
