@@ -129,11 +129,16 @@ void CTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& strip, 
       text = price > reference ? kChartColorUp : price < reference ? kChartColorDown : kChartColorUnchanged;
     }
   }
-  CFont* old = dc->SelectObject(&font->GetFont());
+  DrawPriceLabelText(dc, *font, strip, y, label, LabelColor(colours, text), LabelColor(colours, back));
+}
+
+void CTickChartWnd::DrawPriceLabelText(CDC* dc, CFontRefObject& font, const CRect& strip, int y,
+                                       const std::string& label, COLORREF text, COLORREF back) const {
+  CFont* old = dc->SelectObject(&font.GetFont());
   const CSize size = dc->GetTextExtent(label);
   const CRect box(std::max(strip.left, strip.right - size.cx), y - size.cy / 2, strip.right, y - size.cy / 2 + size.cy);
-  dc->SetTextColor(LabelColor(colours, text));
-  dc->SetBkColor(LabelColor(colours, back));
+  dc->SetTextColor(text);
+  dc->SetBkColor(back);
   dc->SetBkMode(OPAQUE);
   const CRect clip(strip.left, box.top, strip.right, box.bottom);
   dc->ExtTextOut(box.left, box.top, ETO_CLIPPED | ETO_OPAQUE, &clip, label);

@@ -522,6 +522,10 @@ class CTickChartWnd : public CTickChildWnd {
   // The chart font of every layout measurement: the mode data's digit font one size below the pane's; null
   // without mode data.
   CFontRefObject* GetChartFont(CDC* dc) const;
+  // A price label's text in the chart font, right-aligned at the strip's right and centred on y, on its
+  // background, clipped to the strip.
+  void DrawPriceLabelText(CDC* dc, CFontRefObject& font, const CRect& strip, int y, const std::string& label,
+                          COLORREF text, COLORREF back) const;
   // The first session start (time of the day's first minute, 0 when none) the time mapping needs.
   int GetFirstMinuteTime() const;
   // A volume as the information box writes it: the symbol's volume text and its kind label; "--" when missing.

@@ -1,7 +1,5 @@
 #include "ta/multichart/MiniZRTickChartWnd.h"
 
-#include <algorithm>
-
 #include "config/ColorSet.h"
 #include "controls/PaneNotifyMessages.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -36,13 +34,6 @@ void CMiniZRTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& s
                                        ask != kMissingInt ? PriceLabelText(key, ask) : std::string(), price, reference,
                                        found != FALSE);
   const CColorSet* colours = GetColorSet();
-  CFont* old = dc->SelectObject(&font->GetFont());
-  const CSize size = dc->GetTextExtent(label);
-  const CRect box(std::max(strip.left, strip.right - size.cx), y - size.cy / 2, strip.right, y - size.cy / 2 + size.cy);
-  dc->SetTextColor(colours != nullptr ? colours->GetColor(colors.text) : 0);
-  dc->SetBkColor(colours != nullptr ? colours->GetColor(colors.back) : 0);
-  dc->SetBkMode(OPAQUE);
-  const CRect clip(strip.left, box.top, strip.right, box.bottom);
-  dc->ExtTextOut(box.left, box.top, ETO_CLIPPED | ETO_OPAQUE, &clip, label);
-  dc->SelectObject(old);
+  DrawPriceLabelText(dc, *font, strip, y, label, colours != nullptr ? colours->GetColor(colors.text) : 0,
+                     colours != nullptr ? colours->GetColor(colors.back) : 0);
 }
