@@ -315,6 +315,7 @@ TEST_F(MiniChartEndToEndTest, TheFrameManagerPlacesItByTheMiniWindowsRuleUntilTh
   const CRect close = chart_->GetCloseRect();
   CPoint onClose(ChartRect().left + close.CenterPoint().x, ChartRect().top + close.CenterPoint().y);
   EXPECT_EQ(chart_->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(onClose.x, onClose.y)), HTCLOSE);
+  EXPECT_EQ(chart_->GetCaptionTipAt(close.CenterPoint()), LoadString(IDS_MINICHART_CLOSE_TIP));
   chart_->SendMessage(WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(onClose.x, onClose.y));
   EXPECT_FALSE(chart_->IsWindowVisible());
   ASSERT_EQ(Request(ShowAt(work.left + 10, work.top + 10)), 1);

@@ -925,13 +925,16 @@ struct ActionCase {
   bool withText;
   LRESULT result;
   std::vector<int> modes;
+  // The numbered function the frame was asked for with the text (-1: none).
+  int function = -1;
 };
 
 TEST_F(MainFrameMessagesTest, ActionsNeedTheirTextOrObject) {
   const ActionCase cases[] = {
       {kActionDisplayMode2, false, 1, {2}},      {kActionDisplayMode0, false, 1, {0}},
       {kActionNewsText, false, 0, {}},          {kActionFunction51, false, 0, {}},
-      {kActionFunction51, true, 1, {0}},        {kActionFunction52, true, 1, {0}},
+      {kActionFunction51, true, 1, {0}, kFunctionNewsLink}, {kActionFunction52, true, 1, {0}, kFunctionNewsLink2},
+      {kActionFunction51Pending, true, 1, {0}, kFunctionNewsLink}, {kActionFunction51Pending, false, 0, {}},
       {kActionMiniChart, false, 0, {}},         {kActionOrder, false, 0, {}},
       {kActionMiniChartReload, false, 1, {}},   {kActionNewsCommand, false, 1, {}},
   };
@@ -943,6 +946,10 @@ TEST_F(MainFrameMessagesTest, ActionsNeedTheirTextOrObject) {
     const LPARAM lParam = c.withText ? reinterpret_cast<LPARAM>(text) : 0;
     EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_ACTION, static_cast<WPARAM>(c.action), lParam), c.result) << c.action;
     EXPECT_EQ(displayModes_, c.modes) << c.action;
+    if (c.function >= 0) {
+      EXPECT_EQ(frame->GetPendingFunction(), c.function) << c.action;
+      EXPECT_EQ(frame->GetPendingText(), text) << c.action;
+    }
   }
   frame->DestroyWindow();
 }
