@@ -318,6 +318,13 @@ TEST_F(MiniChartEndToEndTest, TheFrameManagerPlacesItByTheMiniWindowsRuleUntilTh
   EXPECT_EQ(chart_->GetCaptionTipAt(close.CenterPoint()), LoadString(IDS_MINICHART_CLOSE_TIP));
   chart_->SendMessage(WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(onClose.x, onClose.y));
   EXPECT_FALSE(chart_->IsWindowVisible());
+  // The mini window knows: one click on its symbol brings the chart back.
+  EXPECT_FALSE(mini_->IsChartAsked());
+  const CPoint onSymbol = mini_->GetSymbolRect().CenterPoint();
+  mini_->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(onSymbol.x, onSymbol.y));
+  EXPECT_TRUE(chart_->IsWindowVisible());
+  chart_->SendMessage(WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(onClose.x, onClose.y));
+  EXPECT_FALSE(chart_->IsWindowVisible());
   ASSERT_EQ(Request(ShowAt(work.left + 10, work.top + 10)), 1);
   EXPECT_TRUE(chart_->IsWindowVisible());
   EXPECT_EQ(frameMgr_->GetMiniChartDlg(), chart_) << "the chart is made once for the run";

@@ -49,6 +49,8 @@ class IMiniWindow {
   // Whether the chart is to be placed at the anchor again even after the user moved it; cleared once told.
   virtual BOOL IsChartPlacementAsked() const = 0;
   virtual void OnChartPlaced() = 0;
+  // The user closed the chart (its close button): the next show is the mini window's to ask.
+  virtual void OnChartClosed() = 0;
   // The text of the list the mini window steps through ("DEMO1"); empty when it has none.
   virtual std::string GetCurrentListIdText() const = 0;
 };

@@ -80,6 +80,10 @@ class CMiniModeWnd : public CWnd, public IMiniWindow {
   // The chart is to be placed beside the window again at the next show, wherever the user put it.
   void AskChartPlacement() { m_placementAsked = TRUE; }
   std::string GetCurrentListIdText() const override { return m_listIdText; }
+  void OnChartClosed() override {
+    m_chartAsked = FALSE;
+    m_chartHover = FALSE;
+  }
   BOOL IsChartHovered() const { return m_chartHover; }
   int GetChartAlpha() const { return m_chartAlpha; }
 

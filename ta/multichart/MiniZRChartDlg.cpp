@@ -374,6 +374,7 @@ void CMiniZRChartDlg::OpenAlertSymbol() {
 void CMiniZRChartDlg::OnClose() {
   if (IMiniWindow* mini = MiniWindow()) {
     mini->OnChartHover(FALSE);
+    mini->OnChartClosed();
     if (CWnd* window = CWnd::FromHandle(mini->GetMiniHwnd())) window->SetFocus();
   }
   KillTimer(kMiniChartFadeTimer);
