@@ -280,7 +280,9 @@ TEST_F(MiniChartEndToEndTest, TheCaptionRepaintsForANewStatusBidOrAskOnly) {
     const bool repainted = chart_->GetCaptionRedraws() > before;
     moves += moved ? 1 : 0;
     repaints += repainted ? 1 : 0;
-    if (!moved) EXPECT_FALSE(repainted) << "round " << round;
+    if (!moved) {
+      EXPECT_FALSE(repainted) << "round " << round;
+    }
   }
   EXPECT_GT(moves, 0) << "the market never moved the bid or ask";
   EXPECT_GE(repaints, 1);
