@@ -40,8 +40,8 @@ TEST(KVNewsArrayItemTest, FieldsAreCopiedWithinBothRecordsAndWholeCharacters) {
       {"headline", Field(h.headline, sizeof h.headline), std::string(sizeof history.headline, 'h')},
   };
   for (const auto& r : rows) EXPECT_EQ(r.got, r.want) << r.name;
-  EXPECT_EQ(h.sourceKind, kKVNewsHistory);
-  EXPECT_EQ(h.newsId, 42);
+  EXPECT_EQ(int{h.sourceKind}, kKVNewsHistory);
+  EXPECT_EQ(int{h.newsId}, 42);
 
   HQNewsHeadline live{};
   std::memcpy(live.provider, "2", 1);
@@ -53,7 +53,7 @@ TEST(KVNewsArrayItemTest, FieldsAreCopiedWithinBothRecordsAndWholeCharacters) {
   const KVNewsItem l = CKVNewsArray::FromLive(live);
   EXPECT_EQ(Field(l.headline, sizeof l.headline), headline);
   EXPECT_EQ(Field(l.symbol, sizeof l.symbol), "");
-  EXPECT_EQ(l.sourceKind, kKVNewsLive);
+  EXPECT_EQ(int{l.sourceKind}, kKVNewsLive);
 }
 
 class KVNewsArrayTest : public NewsCageTest {
@@ -102,15 +102,16 @@ TEST_F(KVNewsArrayTest, LiveItemsComeFirstThenTheHistoryAndEachIsFoundByItsKey) 
   EXPECT_EQ(Field(item.symbol, sizeof item.symbol), "") << "a market item names no symbol";
   EXPECT_EQ(item.mark, record.mark);
   EXPECT_EQ(Field(item.secondText, sizeof item.secondText), Field(record.text, sizeof record.text));
-  EXPECT_EQ(item.firstNumber, record.codeCount);
+  EXPECT_EQ(int{item.firstNumber}, int{record.codeCount});
   HQStockNewsHeadline past{};
   ASSERT_TRUE(history.GetItem(0, &past));
   ASSERT_TRUE(merged.GetItem(live.GetCount(), &item));
   EXPECT_EQ(Field(item.symbol, sizeof item.symbol), symbol);
-  EXPECT_EQ(item.newsId, past.newsId);
+  EXPECT_EQ(int{item.newsId}, int{past.newsId});
   EXPECT_EQ(item.mark, 0);
   EXPECT_EQ(Field(item.secondText, sizeof item.secondText), "");
-  EXPECT_EQ(item.firstNumber | item.secondNumber | item.thirdNumber | item.fourthNumber, 0) << "a history item";
+  EXPECT_EQ(int{item.firstNumber} | int{item.secondNumber} | int{item.thirdNumber} | int{item.fourthNumber}, 0)
+      << "a history item";
   for (int i = 0; i < merged.GetCount(); ++i) {
     ASSERT_TRUE(merged.GetItem(i, &item));
     const int found = merged.FindItem(&item);
@@ -159,7 +160,7 @@ TEST_F(KVNewsArrayTest, TheNewestLiveHeadlinesGoInFrontInTheirOrder) {
     KVNewsItem item{};
     ASSERT_TRUE(live.GetItem(i, &record));
     ASSERT_TRUE(merged.GetItem(i, &item));
-    EXPECT_EQ(item.sourceKind, kKVNewsLive);
+    EXPECT_EQ(int{item.sourceKind}, kKVNewsLive);
     EXPECT_EQ(Field(item.headline, sizeof item.headline), Field(record.headline, sizeof record.headline)) << i;
   }
   EXPECT_EQ(merged.FindFirstBySource(0), 2);

@@ -136,7 +136,7 @@ TEST_F(TickNewsWndTest, TheListShowsTheSymbolsHeadlinesOfTheWindowAndKeepsItsPla
   for (int i = 0; i < list->GetCount(); ++i) {
     KVNewsItem item{};
     ASSERT_TRUE(list->GetItem(i, &item));
-    EXPECT_EQ(item.sourceKind, i < live ? kKVNewsLive : kKVNewsHistory) << i;
+    EXPECT_EQ(int{item.sourceKind}, i < live ? kKVNewsLive : kKVNewsHistory) << i;
     if (i < live) {
       EXPECT_GE(std::string(item.date), window.windowStart) << i;
       EXPECT_LE(std::string(item.date), window.windowEnd) << i;
