@@ -207,7 +207,7 @@ bool CCloudeSvc::MergeCloudLists(const std::string& text) {
     for (const std::string& symbol : symbols) joined += (joined.empty() ? "" : ",") + symbol;
     const std::string listName = group.attribute("gname").as_string();
     if (i < localCount) listMgr_->UpdateSymbolList(i, listName, joined);
-    else listMgr_->AddSymbolList(std::string(), kListUser, listName, joined, 1);
+    else listMgr_->AddUserListWithFreeID(listName, joined);
   }
   listMgr_->SaveSymbolList();
   KVSCall("", -1, KVS_CALL_SYMBOL_LISTS, kCloudListsText);

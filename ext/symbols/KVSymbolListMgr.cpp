@@ -117,14 +117,9 @@ BOOL CKVSymbolListMgr::SaveSymbolList() {
 
 BOOL CKVSymbolListMgr::AddSymbolList(const std::string& id, int type, const std::string& name,
                                      const std::string& symbols, int /*flag*/) {
-  if ((id.empty() && type != kListUser) || (type != kListUser && type != kListTrade)) return FALSE;
+  if (id.empty() || (type != kListUser && type != kListTrade)) return FALSE;
   std::vector<List>& lists = m_lists[type];
-  std::string listId = id;
-  for (int n = 1; listId.empty(); ++n) {
-    const std::string free = StrFormat("ID_%d", n);
-    if (FindSymbolList(type, free) < 0) listId = free;
-  }
-  List list{listId.substr(0, 36), name.substr(0, 64), SplitRows(symbols)};
+  List list{id.substr(0, 36), name.substr(0, 64), SplitRows(symbols)};
   for (List& known : lists) {
     if (known.id == list.id) {
       // New rows and name for the same list: what it is stays.
@@ -135,6 +130,15 @@ BOOL CKVSymbolListMgr::AddSymbolList(const std::string& id, int type, const std:
   }
   lists.push_back(std::move(list));
   return TRUE;
+}
+
+std::string CKVSymbolListMgr::AddUserListWithFreeID(const std::string& name, const std::string& symbols) {
+  std::string id;
+  for (int n = 1; id.empty(); ++n) {
+    const std::string free = StrFormat("ID_%d", n);
+    if (FindSymbolList(kListUser, free) < 0) id = free;
+  }
+  return AddSymbolList(id, kListUser, name, symbols, 1) ? id : std::string();
 }
 
 BOOL CKVSymbolListMgr::UpdateSymbolList(int index, const std::string& name, const std::string& symbols) {

@@ -54,8 +54,10 @@ class CKVSymbolListMgr {
 
   // ---- lists of types 1 and 6 ----
   // Adds (or with an id already there replaces) a list whose rows are the comma-separated symbols; a row
-  // beginning with ':' is a label row. A user list (type 1) added with an empty id gets a free one ("ID_<n>").
+  // beginning with ':' is a label row. FALSE for an empty id (a pane's settings without a list add none).
   BOOL AddSymbolList(const std::string& id, int type, const std::string& name, const std::string& symbols, int flag);
+  // Adds a user list (type 1) under a free id ("ID_<n>"), which it answers; empty when it was not added.
+  std::string AddUserListWithFreeID(const std::string& name, const std::string& symbols);
   // The user list at index (type 1) takes the name and the rows; its id stays. FALSE for an index outside.
   BOOL UpdateSymbolList(int index, const std::string& name, const std::string& symbols);
   BOOL RemoveSymbolList(const std::string& id, int type);

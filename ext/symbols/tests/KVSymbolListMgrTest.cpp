@@ -78,6 +78,18 @@ TEST_F(SymbolListMgrTest, EditsChangeTheRows) {
   EXPECT_FALSE(mgr.InsertSymbolList("ID_9", 0, "2330.TW", TRUE));
 }
 
+// A pane's settings without a list ask for one with an empty id: nothing is added. A list the broker hands down
+// without an id of the user's gets the next free one.
+TEST_F(SymbolListMgrTest, AnEmptyIdAddsNoListAndAFreeIdIsTheNextUnused) {
+  EXPECT_FALSE(mgr.AddSymbolList("", kListUser, "", "", 1));
+  EXPECT_EQ(mgr.GetKVSymbolListCount(kListUser), 0);
+  ASSERT_TRUE(mgr.AddSymbolList("ID_1", kListUser, "Mine", "2330.TW", 1));
+  EXPECT_EQ(mgr.AddUserListWithFreeID("券商精選", "2317.TW"), "ID_2");
+  EXPECT_EQ(mgr.AddUserListWithFreeID("Next", "2454.TW"), "ID_3");
+  EXPECT_EQ(mgr.GetKVSymbolListCount(kListUser), 3);
+  EXPECT_EQ(mgr.FindSymbolList(kListUser, "ID_2"), 1);
+}
+
 TEST_F(SymbolListMgrTest, AListTheFileMarksSystemStaysSoThroughAChangeAndASave) {
   const std::string path = (dir / "System.xml").string();
   std::ofstream(path) << "<SymbolLists Default=\"S\"><List ID=\"S\" Name=\"s\" Type=\"1\" System=\"1\">2330.TW</List>"
