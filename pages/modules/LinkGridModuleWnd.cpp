@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/FontMgr2.h"
+#include "controls/LinkGridConstants.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
@@ -32,6 +34,20 @@ int CLinkGridModuleWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->BroadcastListID(0, nullptr);
   ReloadLinks();
   return 0;
+}
+
+void CLinkGridModuleWnd::ApplyFont() {
+  if (m_linkGrid == nullptr) return;
+  const int size = CFontMgr2::GetMaxFontSize();
+  m_linkGrid->SetFontSizes(size, size);
+}
+
+BOOL CLinkGridModuleWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
+  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CChildViewWnd::OnNotify(wParam, lParam, result);
+  OpenLink(record->index);
+  if (result != nullptr) *result = 0;
+  return TRUE;
 }
 
 void CLinkGridModuleWnd::OnDestroy() {

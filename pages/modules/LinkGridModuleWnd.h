@@ -13,6 +13,8 @@ class CLinkGridModuleWnd : public CChildViewWnd {
 
   // Fills the grid from what the window shows; called once the grid is made and on group notices.
   virtual void ReloadLinks() {}
+  // Opens the link at the grid's index, which the grid reported chosen.
+  virtual void OpenLink(int /*index*/) {}
   BOOL PreTranslateMessage(MSG* msg) override;
   // The window's font commands and the page commands a page of links has no use for are greyed. TRUE when ruled.
   BOOL UpdateCommand(CCmdUI& cmdUI) override;
@@ -25,6 +27,10 @@ class CLinkGridModuleWnd : public CChildViewWnd {
   void OnSize(UINT type, int cx, int cy) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The grid's choice opens its link.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // The grid starts from the largest size and fits it down to its width.
+  void ApplyFont();
 
   CFontSize m_fontSize;
 

@@ -166,21 +166,7 @@ void CLinkViewWnd::ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid) {
                    colors->GetColor(kLinkViewColorSpareB), colors->GetColor(kLinkViewColorSelected));
 }
 
-void CLinkViewWnd::ApplyFont() {
-  // The grid starts from the largest size and fits it down to its width.
-  const int size = CFontMgr2::GetMaxFontSize();
-  m_grid.SetFontSizes(size, size);
-}
-
 // ---- Messages ----------------------------------------------------------------------------------------------
-
-BOOL CLinkViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
-  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CLinkGridModuleWnd::OnNotify(wParam, lParam, result);
-  OpenLink(record->index);
-  if (result != nullptr) *result = 0;
-  return TRUE;
-}
 
 LRESULT CLinkViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -47,9 +47,8 @@ class CLinkViewWnd : public CLinkGridModuleWnd {
   // under a header of the frame's title, the page and the time.
   static void ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid);
   static void PrintGrid(CWnd* owner, CKVLinkGridWnd& grid, CDC* dc, int printRange, CPrintInfo* info);
-  void ApplyFont();
   // Opens the member at the grid's index through the main frame.
-  void OpenLink(int index);
+  void OpenLink(int index) override;
 
   CKVLinkGridWnd& GetGrid() { return m_grid; }
   int GetGroupType() const { return m_type; }
@@ -62,7 +61,6 @@ class CLinkViewWnd : public CLinkGridModuleWnd {
   void ReloadLinks() override { LoadGroup(); }
 
  protected:
-  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

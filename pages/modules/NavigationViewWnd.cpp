@@ -111,19 +111,6 @@ void CNavigationViewWnd::OpenLink(int index) {
   main->PostFunction(kNavigationOpenFunction, address + m_suffix);
 }
 
-void CNavigationViewWnd::ApplyFont() {
-  const int size = CFontMgr2::GetMaxFontSize();
-  m_grid.SetFontSizes(size, size);
-}
-
-BOOL CNavigationViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
-  if (record == nullptr || record->hdr.idFrom != kLinkViewGridId) return CLinkGridModuleWnd::OnNotify(wParam, lParam, result);
-  OpenLink(record->index);
-  if (result != nullptr) *result = 0;
-  return TRUE;
-}
-
 LRESULT CNavigationViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_HQ_DATA_NOTIFY:

@@ -32,7 +32,7 @@ class CNavigationViewWnd : public CLinkGridModuleWnd {
   // rebuilt.
   virtual BOOL Refresh();
   // Opens the link at the grid's index through function 50.
-  void OpenLink(int index);
+  void OpenLink(int index) override;
   CKVNavigateGridWnd& GetGrid() { return m_grid; }
   const std::string& GetSuffix() const { return m_suffix; }
   int GetColumns() const { return m_columns; }
@@ -42,9 +42,7 @@ class CNavigationViewWnd : public CLinkGridModuleWnd {
   void ReloadLinks() override { Refresh(); }
 
  protected:
-  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void ApplyFont();
 
   CKVNavigateGridWnd m_grid;
 
