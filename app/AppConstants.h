@@ -46,7 +46,6 @@ constexpr UINT WM_BAR_NOTIFY_10337 = 10337;
 // The controls the frame manager makes for the command bars: the applications' pop-up (1900, the first run
 // command) and the gallery of a count, whose count 1 is captioned with string 7003.
 constexpr UINT ID_BAR_COUNT_GALLERY = 7004;
-constexpr UINT IDS_COUNT_GALLERY_ONE = 7003;
 // The demo installation's section naming the application it lays beside the terminal (its DemoLogin.ini).
 inline constexpr const char* kDemoAppSection = "DemoApp";
 // The installation's support page, which the environment report's support link opens (kv.ini [Web]).

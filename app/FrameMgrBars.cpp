@@ -8,7 +8,7 @@
 #include "app/AppConstants.h"
 #include "app/AppUpdates.h"
 #include "app/BarNotices.h"
-#include "app/CountGallery.h"
+#include "ext/ui/CountGallery.h"
 #include "app/FrameMgr.h"
 #include "app/TrayMenu.h"
 #include "ext/base/RcFile.h"

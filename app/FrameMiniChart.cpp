@@ -2,6 +2,7 @@
 // hide beside it.
 #include <utility>
 
+#include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/FrameMgr.h"
 #include "app/MiniChartPlacement.h"

@@ -17,7 +17,7 @@
 #include "app/AppLogs.h"
 #include "app/AppUpdates.h"
 #include "app/BarNotices.h"
-#include "app/CountGallery.h"
+#include "ext/ui/CountGallery.h"
 #include "app/FrameMgr.h"
 #include "app/ShellConstants.h"
 #include "app/kvApp.h"

@@ -1,4 +1,4 @@
-#include "app/CountGallery.h"
+#include "ext/ui/CountGallery.h"
 
 #include <algorithm>
 #include <string>

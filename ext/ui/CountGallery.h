@@ -1,6 +1,7 @@
 #pragma once
-// The frame manager's gallery of a count for the command bars that ask for control 7004: a whole-width button
-// for one (its own text), the bar's caption as a label, and the counts 2 to 10 three to a row. Its width follows
+// The gallery of a count the command bars' control 7004 is (the frame manager makes it for the bars that ask, the
+// strategy deal view for its quantity multiplier): a whole-width button for one (its own text), the bar's caption
+// as a label, and the counts 2 to 10 three to a row. Its width follows
 // the caption in the menus' bold font, so a long caption is never cut.
 
 #include <memory>
@@ -18,6 +19,8 @@ constexpr int kCountGalleryCaptionRoom = 24;
 constexpr int kCountGalleryBarBorders = 2;
 constexpr int kCountGalleryHeight = 125;
 constexpr int kCountGalleryItemHeight = 24;
+// The text of the count 1.
+constexpr UINT IDS_COUNT_GALLERY_ONE = 7003;
 // The counts it offers: 1 (under its own text) to 10; a row of counts holds three.
 constexpr UINT kCountGalleryLast = 10;
 constexpr int kCountGalleryColumns = 3;

@@ -30,9 +30,11 @@
 #include "ext/trade/StrikeMonth.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "ext/trade/TradeFormatUtil.h"
+#include "ext/ui/CountGallery.h"
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/KvtViewInterface.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/GalleryPopup.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -92,8 +94,8 @@ constexpr UINT kStrAddFutures = 37405;
 constexpr UINT kStrStrikesUp = 37401;
 constexpr UINT kStrStrikesDown = 37402;
 // The quantity multiplier's choices.
-constexpr int kMultipliers[] = {1, 2, 3, 5, 10};
-constexpr UINT kMultiplierMenuBase = 0x7600;
+// The caption of the multiplier's gallery.
+constexpr UINT kStrMultiplierGallery = 37415;
 constexpr UINT kStrSaveFile = 37399;
 // The orders files' folder under the program folder, and the message of a file that does not read.
 constexpr const char* kStrategyFileFolder = "User\\Strategy\\";
@@ -820,14 +822,16 @@ void CViewStrategyDeal::ShowPriceMenu() {
 void CViewStrategyDeal::ShowMultiplierMenu() {
   CButton* anchor = GetButton(kDealMultiplierId);
   if (anchor == nullptr) return;
-  CMenu menu;
-  menu.CreatePopupMenu();
-  for (int m : kMultipliers) menu.AppendMenu(MF_STRING, kMultiplierMenuBase + static_cast<UINT>(m), StrFormat("x%d", m));
+  // The command bars' count gallery: "還原為 1", then 2 to 10; a choice multiplies every leg's quantity.
+  if (m_multiplierGallery != nullptr && m_multiplierGallery->GetSafeHwnd() != nullptr) m_multiplierGallery->DestroyWindow();
+  m_multiplierGallery =
+      BuildCountGallery(LoadString(kStrMultiplierGallery), LoadString(IDS_COUNT_GALLERY_ONE), GetMenuLook().font);
   CRect button;
   anchor->GetWindowRect(&button);
-  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, button.left, button.bottom, this);
-  for (int m : kMultipliers)
-    if (picked == kMultiplierMenuBase + static_cast<UINT>(m)) MultiplyQuantities(m);
+  // Right-aligned under the button's bottom-right corner.
+  const CPoint at(button.right - m_multiplierGallery->GetSize().cx, button.bottom);
+  if (!m_multiplierGallery->Popup(at, this, [this](UINT count) { MultiplyQuantities(static_cast<int>(count)); }))
+    KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the multiplier's gallery does not show");
 }
 
 int CViewStrategyDeal::PickFromList(int row, int column, const std::vector<std::pair<int, std::string>>& entries,

@@ -14,6 +14,7 @@
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyLegRec;
+class CGalleryPopup;
 class CWaitCursor;
 struct SymbolInfo;
 
@@ -159,6 +160,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   // ---- what tests and the program read ----
   int GetLegCount() const;
   CStrategyLegRec* GetLeg(int row) const;
+  // The quantity multiplier's gallery 744 opens (null before the first opening).
+  const CGalleryPopup* GetMultiplierGallery() const { return m_multiplierGallery.get(); }
   BOOL IsLegTicked(int row) const;
   void SetLegTicked(int row, BOOL ticked);
   CButton* GetKeepBox() { return &m_keepBox; }
@@ -201,6 +204,7 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   int m_keepOrder = 0;
   // Held from the start of the positions query to its end; the view's end ends it too.
   std::unique_ptr<CWaitCursor> m_wait;
+  std::unique_ptr<CGalleryPopup> m_multiplierGallery;
 };
 
 // The deal view's run-time class for the trade layouts.

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ext/ui/CountGallery.h"
+#include "platform/ui/GalleryPopup.h"
+#include "platform/ui/testing/WindowClick.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/HQConstants.h"
@@ -141,11 +144,27 @@ TEST_F(ViewStrategyDealTest, ALegsCellsFollowItsPriceTypeAndTheMultiplierBoundsI
   EXPECT_EQ(deal_.GetReport()->GetItemText(0, kDealColPrice), "100");
   EXPECT_EQ(deal_.GetReport()->GetItemText(0, kDealColCondition), "ROD");
   deal_.SetLegQuantity(1, 400);
-  deal_.MultiplyQuantities(3);
+  // 744 opens the command bars' count gallery: "還原為 1", its caption, then 2 to 10; the user clicks a count.
+  const auto chooseMultiplier = [&](UINT count) {
+    deal_.SendMessage(WM_COMMAND, kDealMultiplierId, 0);
+    auto* gallery = const_cast<CGalleryPopup*>(deal_.GetMultiplierGallery());
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(gallery->IsPoppedUp());
+    const std::vector<CGalleryPopup::Item>& items = gallery->GetItems();
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items[0].text, LoadString(IDS_COUNT_GALLERY_ONE));
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (!items[i].label && items[i].id == count) {
+        ASSERT_TRUE(ClickWindowAt(gallery, gallery->GetItemRect(static_cast<int>(i)).CenterPoint()));
+      }
+    }
+    EXPECT_FALSE(gallery->IsPoppedUp());
+  };
+  chooseMultiplier(3);
   EXPECT_EQ(deal_.GetLeg(0)->GetOrder()->quantity, 3);
   EXPECT_EQ(deal_.GetLeg(1)->GetOrder()->quantity, 1000);
   EXPECT_EQ(deal_.GetReport()->GetItemText(1, kDealColQuantity), "1000");
-  deal_.MultiplyQuantities(1);
+  chooseMultiplier(1);
   EXPECT_EQ(deal_.GetLeg(1)->GetOrder()->quantity, 1);
   deal_.SetLegsPriceType(kOrderPriceMarket);
   for (int row = 0; row < 2; ++row) EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->priceKind, kOrderPriceMarket);
