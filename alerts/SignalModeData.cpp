@@ -127,6 +127,11 @@ void CSignalModeData::Copy(const CModeData& source) {
 
 void CSignalModeData::FillDefaultAlertIDs() { m_alertIds.push_back(kDefaultSource); }
 
+void CSignalModeData::FillWizardDefaults() {
+  if (m_alertIds.empty()) FillDefaultAlertIDs();
+  if (m_alertSelectIds.empty()) m_alertSelectIds = m_alertIds;
+}
+
 bool CSignalModeData::IsConditionSource(const std::string& id, int* kind, int* market) {
   for (const ConditionSource& s : kConditionSources) {
     if (id != s.id) continue;

@@ -58,6 +58,8 @@ class CSignalModeData : public CModeData {
   int GetTabCount() const;
   // Appends the default source.
   void FillDefaultAlertIDs();
+  // The wizard's copy without alerts takes the default one, and selects every alert when it selects none.
+  void FillWizardDefaults() override;
   // Whether an id is one of the six condition sources, and its kind (0 or 1) and condition market.
   static bool IsConditionSource(const std::string& id, int* kind = nullptr, int* market = nullptr);
 

@@ -8,6 +8,7 @@
 
 #include "alerts/SignalModeData.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeWizardSheet.h"
 #include "pages/tests/PageXml.h"
 
 namespace {
@@ -189,6 +190,36 @@ TEST(SignalModeData, CaptionPlaceholdersTakeTheConditionsValuesHigherNumbersFirs
   std::string other = "%1";
   EXPECT_FALSE(data.ApplyConditionValues(0, other));
   EXPECT_EQ(other, "%1");
+}
+
+}  // namespace
+
+namespace {
+
+// The mode wizard offers a signal pane its defaults: without alerts the default source, every alert selected when
+// none is; alerts and a selection of the user's stay.
+TEST(SignalModeData, TheWizardsCopyTakesTheDefaultAlertAndSelectsWhatItLists) {
+  ASSERT_TRUE(RegisterSignalModeDataClass());
+  CWizardPropertySheet sheet("", nullptr);
+  sheet.ResetModeDataCopies();
+  auto* offered = dynamic_cast<CSignalModeData*>(sheet.GetModeData(PM_SIGNAL));
+  ASSERT_NE(offered, nullptr) << "the sheet's copy of mode 8 is the signal settings";
+  ASSERT_FALSE(offered->GetAlertIDs().empty());
+  EXPECT_EQ(offered->GetAlertSelectIDs(), offered->GetAlertIDs());
+
+  CSignalModeData empty;
+  empty.SetAlertIDs({});
+  empty.SetAlertSelectIDs({});
+  empty.FillWizardDefaults();
+  EXPECT_EQ(empty.GetAlertIDs(), std::vector<std::string>{"AL000001.TW"});
+  EXPECT_EQ(empty.GetAlertSelectIDs(), std::vector<std::string>{"AL000001.TW"});
+
+  CSignalModeData chosen;
+  chosen.SetAlertIDs({"AL000002.TW", "AL000003.TW"});
+  chosen.SetAlertSelectIDs({"AL000003.TW"});
+  chosen.FillWizardDefaults();
+  EXPECT_EQ(chosen.GetAlertIDs(), (std::vector<std::string>{"AL000002.TW", "AL000003.TW"}));
+  EXPECT_EQ(chosen.GetAlertSelectIDs(), std::vector<std::string>{"AL000003.TW"});
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class CModeData {
   virtual void Validate();
   virtual void Copy(const CModeData& source);
   virtual void SetDefault();
+  // What the mode wizard adds to its copy of the mode's defaults before it offers them (the signal settings'
+  // default alerts); nothing for most modes.
+  virtual void FillWizardDefaults() {}
   virtual void SetParam(const std::string& text, BOOL flag);
   virtual void SetParamHead(const std::string& head);
   virtual void SetParamTail(const std::string& tail);

@@ -92,6 +92,7 @@ void CWizardPropertySheet::ResetModeDataCopies() {
     if (copy == nullptr) continue;
     // A mode the default set holds nothing of keeps what its copy has.
     if (const CModeData* source = defaults.GetModeData(mode)) copy->Copy(*source);
+    copy->FillWizardDefaults();
     if (mode == PM_KCHART) copy->Validate();
     copy->SetDefault();
   }
