@@ -143,7 +143,8 @@ bool IsHostLabel(std::string_view label) {
 }  // namespace
 
 BOOL CKvcUtil::IsNetworkHost(std::string_view host) {
-  if (host.empty() || host.size() > kMaxHostName) return FALSE;
+  // A NUL would end the address text the parser and the tool read early, so the rest would pass unread.
+  if (host.empty() || host.size() > kMaxHostName || host.find('\0') != std::string_view::npos) return FALSE;
   const std::string text(host);
   in_addr v4{};
   in6_addr v6{};

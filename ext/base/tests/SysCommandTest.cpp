@@ -30,6 +30,9 @@ TEST(SysCommandTest, OnlyANameOrAnAddressIsANetworkHost) {
   for (const Case& c : cases) EXPECT_EQ(CKvcUtil::IsNetworkHost(c.host), c.ok) << c.host;
   EXPECT_TRUE(CKvcUtil::IsNetworkHost(std::string(63, 'a') + ".b"));
   EXPECT_FALSE(CKvcUtil::IsNetworkHost(std::string(64, 'a') + ".b")) << "a label is at most 63 characters";
+  // An address followed by a NUL and more text: the parser would read the address alone.
+  EXPECT_FALSE(CKvcUtil::IsNetworkHost(std::string("::\0DH", 5)));
+  EXPECT_FALSE(CKvcUtil::IsNetworkHost(std::string("127.0.0.1\0;id", 13)));
   std::string longName;
   while (longName.size() < 254) longName += "abcdefghi.";
   EXPECT_FALSE(CKvcUtil::IsNetworkHost(longName.substr(0, 254)));
