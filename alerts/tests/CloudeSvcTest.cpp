@@ -54,6 +54,8 @@ TEST(CloudeSvcTest, CloudFuturesAndOptionsBecomeMonthLetterCodes) {
       {"TXF.2021", ""},                          // no month
       {"TXF.202113", ""},                        // no such month
       {"TXO.202105.P", ""},                      // no strike
+      {"CAO.202112.C.1e300", ""},                // a strike no contract has
+      {"CAO.202112.C.-45", ""},
       {"TXF", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(CCloudeSvc::CloudFutureCode(c.cloud), c.code) << c.cloud;

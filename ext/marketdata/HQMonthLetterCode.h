@@ -7,6 +7,7 @@
 
 #include <string>
 
-// side: 'C' a call, 'P' a put, 0 a futures. yearDigit: the year's last digit. Empty for a month outside 1 to 12.
+// side: 'C' a call, 'P' a put, 0 a futures. yearDigit: the year's last digit. Empty for a month outside 1 to 12
+// and for a strike no contract has (negative, not a number, too large to write).
 std::string HQMonthLetterCode(const std::string& product, char yearDigit, int month, char side,
                               const std::string& strike);
