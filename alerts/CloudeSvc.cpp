@@ -133,7 +133,7 @@ LRESULT CCloudeSvc::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CCloudeSvc::OnOrderStateNotify(WPARAM wParam, LPARAM lParam) {
-  if (wParam == kOrderStateGenAPI) ParseResult(reinterpret_cast<CGenAPIResult*>(lParam));
+  if (wParam == kOrderStateGenAPI) ParseResult(TakeGenAPIResult(lParam));
   return 1;
 }
 

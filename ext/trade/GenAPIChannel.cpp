@@ -3,6 +3,8 @@
 #include <openssl/crypto.h>
 
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
@@ -12,6 +14,35 @@
 #include "ext/trade/TSMixQuery.h"
 #include "ext/trade/TSResult.h"
 #include "platform/ui/Wnd.h"
+
+namespace {
+
+// The answers posted and not yet taken by their windows.
+struct PostedAnswers {
+  std::mutex mutex;
+  std::set<CGenAPIResult*> answers;
+};
+
+PostedAnswers& Posted() {
+  static PostedAnswers posted;
+  return posted;
+}
+
+void FreeUntakenAnswers() {
+  PostedAnswers& posted = Posted();
+  std::lock_guard lock(posted.mutex);
+  for (CGenAPIResult* answer : posted.answers) delete answer;
+  posted.answers.clear();
+}
+
+}  // namespace
+
+CGenAPIResult* TakeGenAPIResult(LPARAM lParam) {
+  auto* answer = reinterpret_cast<CGenAPIResult*>(lParam);
+  PostedAnswers& posted = Posted();
+  std::lock_guard lock(posted.mutex);
+  return posted.answers.erase(answer) != 0 ? answer : nullptr;
+}
 
 CGenAPIChannel::~CGenAPIChannel() { Stop(); }
 
@@ -51,6 +82,7 @@ void CGenAPIChannel::Stop() {
     if (entry.second.service != nullptr) entry.second.service->Release();
   }
   queue_.clear();
+  FreeUntakenAnswers();
 }
 
 void CGenAPIChannel::Run() {
@@ -88,9 +120,13 @@ void CGenAPIChannel::Send(Request& request, int id) {
   OPENSSL_cleanse(request.tradeKey.data(), request.tradeKey.size());
   if (request.service != nullptr) request.service->Release();
   request.service = nullptr;
+  {
+    std::lock_guard lock(Posted().mutex);
+    Posted().answers.insert(answer);
+  }
   if (request.owner == nullptr || !::PostMessage(request.owner, WM_ORDER_STATE_NOTIFY, kOrderStateGenAPI,
                                                  reinterpret_cast<LPARAM>(answer))) {
     KVLogLine("HV", KVLOG_FAILURE, "QueryGenAPI %s: no window took the answer", request.apiText.c_str());
-    delete answer;
+    delete TakeGenAPIResult(reinterpret_cast<LPARAM>(answer));
   }
 }

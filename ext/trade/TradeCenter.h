@@ -73,9 +73,9 @@ class CTradeCenter {
   // Sends a request of the broker's general API for an account of the active trade service without waiting:
   // apiText is "name#sub-command", the values are those of the parameter set (read at once; the caller keeps
   // its reference). The answer comes to the owner window as WM_ORDER_STATE_NOTIFY, kOrderStateGenAPI and a
-  // CGenAPIResult the window deletes. The request's id, at least 1; 0 when nothing was sent (no window, no
-  // parameter set, no active service, an account it does not hold, a name that cannot be a page). May be called
-  // from any thread.
+  // CGenAPIResult the window takes (TakeGenAPIResult) and deletes. The request's id, at least 1; 0 when nothing
+  // was sent (no window, no parameter set, no active service, an account it does not hold, a name that cannot be
+  // a page). May be called from any thread.
   int QueryGenAPI(HWND owner, const std::string& apiText, ITSParam* params, int accountKind, const std::string& uid,
                   const std::string& accountId);
 

@@ -12,7 +12,9 @@
 #include "ext/login/tests/WindowRun.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/GenAPIChannel.h"
+#include "ext/trade/GenAPIResult.h"
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeProxy.h"
@@ -225,6 +227,40 @@ TEST_F(TradeCenterTest, AGeneralApiRequestNeedsItsWindowItsValuesAndAnActiveServ
   ASSERT_TRUE(DealMgr()->GetActServiceTSID().empty());
   EXPECT_EQ(center->QueryGenAPI(owner.GetSafeHwnd(), "eSymbolList#D", params, 1, "A1", "9801234"), 0);
   params->Release();
+}
+
+// The channel's answer reaches its window, which takes it once; an answer its window never took is freed when the
+// channel stops, and taking it afterwards gives nothing.
+TEST(GenAPIChannelTest, AnAnswerIsTakenOnceAndOneNobodyTookGoesWithTheChannel) {
+  CGenAPIChannel channel;
+  LPARAM taken = 0;
+  LPARAM left = 0;
+  const bool answered = RunWithWindow(
+      [&](CUserMessageWnd& owner) {
+        owner.onMessage = [&](UINT message, WPARAM code, LPARAM lParam) {
+          if (message != WM_ORDER_STATE_NOTIFY || code != kOrderStateGenAPI) return;
+          if (taken == 0) {
+            std::unique_ptr<CGenAPIResult> answer(TakeGenAPIResult(lParam));
+            ASSERT_NE(answer, nullptr);
+            EXPECT_EQ(answer->apiText, "eSymbolList#D");
+            EXPECT_NE(answer->resultCode, 0) << "no service: refused";
+            EXPECT_EQ(TakeGenAPIResult(lParam), nullptr) << "taken once";
+            taken = lParam;
+          } else {
+            left = lParam;  // this window lets the second answer lie
+          }
+        };
+        for (int i = 0; i < 2; ++i) {
+          CGenAPIChannel::Request request;
+          request.owner = owner.GetSafeHwnd();
+          request.apiText = "eSymbolList#D";
+          EXPECT_GT(channel.Queue(std::move(request)), 0);
+        }
+      },
+      [&](CUserMessageWnd&) { return taken != 0 && left != 0; });
+  ASSERT_TRUE(answered);
+  channel.Stop();
+  EXPECT_EQ(TakeGenAPIResult(left), nullptr) << "freed with the channel";
 }
 
 }  // namespace
