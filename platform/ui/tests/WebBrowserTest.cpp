@@ -2,6 +2,7 @@
 // program through the script bridge, scripts answer, and the page prints to a PDF file with a header and a footer
 // that stay text whatever they hold.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -268,8 +269,12 @@ TEST(WebBrowserKeysTest, OfferedCharactersAreOfferedAfterTheirKeysAndATakenOneNe
   for (UINT vk : {UINT('A'), UINT(VK_SPACE), UINT('B'), UINT(VK_F6)}) ASSERT_TRUE(SendKeyToWindow(&browser, vk, 0));
   ASSERT_TRUE(PumpMessagesUntil([&] { return ScriptResult(browser, field).find('b') != std::string::npos; },
                                 kWebWaitMs));
-  EXPECT_EQ(ScriptResult(browser, field), "ab") << "the space was taken";
-  EXPECT_EQ(host.chars, (std::vector<UINT>{'a', ' ', 'b'})) << "F6 types no character";
+  // A Q the focus loop above sent again may land after the field was cleared: only what follows it counts.
+  const std::string typed = ScriptResult(browser, field);
+  EXPECT_EQ(typed.substr(std::min(typed.find_first_not_of('q'), typed.size())), "ab") << "the space was taken";
+  std::vector<UINT> offered = host.chars;
+  offered.erase(offered.begin(), std::find_if(offered.begin(), offered.end(), [](UINT c) { return c != 'q'; }));
+  EXPECT_EQ(offered, (std::vector<UINT>{'a', ' ', 'b'})) << "F6 types no character";
   browser.DestroyWindow();
   host.DestroyWindow();
 }
