@@ -2,9 +2,9 @@
 
 #include "platform/ui/ListBoxInternal.h"
 
-BOOL CCheckListBox::Create(DWORD, const CRect& rect, CWnd* parent, UINT id) {
+BOOL CCheckListBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   m_impl->checkBoxes = true;
-  return CreateListBox(parent, id, rect);
+  return CreateListBox(parent, id, rect, style & LBS_OWNERDRAWFIXED);
 }
 
 int CCheckListBox::GetCheck(int index) const {

@@ -9,7 +9,8 @@
 class CCheckListBox : public CListBox {
  public:
   using CWnd::Create;
-  // A visible list box with check boxes (the style's list-box flags are kept with the window).
+  // A visible list box with check boxes. With LBS_OWNERDRAWFIXED in the style the list draws each row's box and
+  // DrawItem the rest of the row to its right.
   BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
   // 0 unchecked, 1 checked; -1 (LB_ERR) for an index outside the list.

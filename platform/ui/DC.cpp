@@ -181,6 +181,19 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) { FillSolidRect(CRect(x, y, x + cx, y + cy), color); }
 
+void CDC::DrawFocusRect(const CRect& rect) {
+  QPainter* p = PainterOf(m_impl.get());
+  if (!p || rect.IsRectEmpty()) return;
+  p->save();
+  p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  QPen pen(Qt::white, 1, Qt::DotLine);
+  pen.setCosmetic(true);
+  p->setPen(pen);
+  p->setBrush(Qt::NoBrush);
+  p->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+  p->restore();
+}
+
 int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
   if (!rect) return 0;
   DCImpl* d = m_impl.get();

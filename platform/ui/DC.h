@@ -83,6 +83,9 @@ class CDC {
 
   void FillSolidRect(const CRect& rect, COLORREF color);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+  // The dotted frame that marks the focused item, just inside the rectangle; drawn inverting what is under it,
+  // so a second call takes it away as on Windows.
+  void DrawFocusRect(const CRect& rect);
   // Draws text in the rectangle by the DT_* format; with DT_CALCRECT it only measures, widening or narrowing
   // the rectangle's right and setting its bottom to the text's extent. Returns the text height.
   int DrawText(const std::string& text, CRect* rect, UINT format);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QApplication>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -67,7 +68,10 @@ class OwnerDrawRowPainter : public QStyledItemDelegate {
     UINT state = 0;
     if (option.state & QStyle::State_Selected) state |= ODS_SELECTED;
     if (!(option.state & QStyle::State_Enabled)) state |= ODS_DISABLED;
-    const QRect& r = option.rect;
+    if (option.state & QStyle::State_HasFocus) state |= ODS_FOCUS;
+    QRect r = option.rect;
+    // Only a check list's rows hold a check state.
+    if (index.data(Qt::CheckStateRole).isValid()) r.setLeft(PaintCheckMark(painter, option, index) + 1);
     painter->save();
     PaintOwnerDrawn(*painter, [&](CDC& dc) {
       m_owner->DrawItemAt(dc, index.row(), CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()), state);
@@ -82,6 +86,24 @@ class OwnerDrawRowPainter : public QStyledItemDelegate {
   }
 
  private:
+  // A check list's row: the list draws the check box where a click toggles it and the owner the rest of the row;
+  // answers the box's right edge.
+  int PaintCheckMark(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem check = option;
+    initStyleOption(&check, index);
+    const QWidget* view = option.widget;
+    QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &check, view);
+    check.rect = box;
+    check.state &= ~QStyle::State_HasFocus;
+    check.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    painter->fillRect(QRect(option.rect.left(), option.rect.top(), box.right() - option.rect.left() + 1,
+                            option.rect.height()),
+                      option.palette.base());
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, view);
+    return box.right();
+  }
+
   CListBox* m_owner;
   std::function<int(int)> m_rowHeight;
 };
@@ -306,11 +328,26 @@ int CListBox::GetTopIndex() const {
   return at.isValid() ? at.row() : 0;
 }
 
-void CListBox::DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state) {
-  if (index < 0 || index >= GetCount()) return;
-  DrawOwnerItem(ODT_LISTBOX, *this, static_cast<UINT>(index), state, GetItemData(index), dc, rect,
-                [this](LPDRAWITEMSTRUCT draw) { DrawItem(draw); });
+void CListBox::DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state, UINT action) {
+  if (index < -1 || index >= GetCount()) return;
+  const DWORD_PTR data = index >= 0 ? GetItemData(index) : 0;
+  DrawOwnerItem(ODT_LISTBOX, *this, static_cast<UINT>(index), state, data, dc, rect,
+                [this](LPDRAWITEMSTRUCT draw) { DrawItem(draw); }, action);
 }
+
+int CListBox::CompareRows(int first, int second) {
+  if (first < 0 || second < 0 || first >= GetCount() || second >= GetCount()) return 0;
+  COMPAREITEMSTRUCT compare;
+  compare.CtlID = static_cast<UINT>(GetDlgCtrlID());
+  compare.hwndItem = GetSafeHwnd();
+  compare.itemID1 = static_cast<UINT>(first);
+  compare.itemData1 = GetItemData(first);
+  compare.itemID2 = static_cast<UINT>(second);
+  compare.itemData2 = GetItemData(second);
+  return CompareItem(&compare);
+}
+
+int CListBox::CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
 
 void CListBox::DrawItem(LPDRAWITEMSTRUCT draw) {
   if (draw == nullptr || draw->pDC == nullptr) return;

@@ -51,8 +51,11 @@ class CListBox : public CWnd {
   int SetTopIndex(int index);
   int GetTopIndex() const;
   // What the list's painting asks of an owner-drawn list for a row: DrawItem with the row's rectangle (client
-  // coordinates of the list's rows), state and item data, clipped to the rectangle.
-  void DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state);
+  // coordinates of the list's rows), state, action and item data, clipped to the rectangle. Index -1 is the empty
+  // list's focus row (itemID (UINT)-1, no data), as Windows asks for it.
+  void DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state, UINT action = ODA_DRAWENTIRE);
+  // The owner's order of two rows (CompareItem with their ids and item data); 0 when either is none.
+  int CompareRows(int first, int second);
   // Where a row lies in the list's client area; FALSE for a row that is none or a list without a face.
   BOOL GetItemRect(int index, CRect* rect) const;
 
@@ -63,6 +66,8 @@ class CListBox : public CWnd {
   // An LBS_OWNERDRAWVARIABLE list's question for a row it adds (itemID the row, itemData its data, itemHeight
   // the default height on the way in): the row takes the height the owner answers. Default: the default height.
   virtual void MeasureItem(LPMEASUREITEMSTRUCT measure);
+  // An owner-drawn list's order of two rows: below zero the first comes first. Default: equal.
+  virtual int CompareItem(LPCOMPAREITEMSTRUCT compare);
   void Notify(WORD code);
   // Typed characters reach the window as WM_CHAR (OnChar) instead of the list's own search by initial; keys
   // that type nothing (the arrows, Page Up ...) keep the list's own handling.
