@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "data/DataConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/StockKey.h"
@@ -19,9 +20,6 @@ namespace {
 // The option sub-types of symbol type 9 whose codes carry a strike.
 constexpr int kOptionSubTypeA = 6;
 constexpr int kOptionSubTypeB = 7;
-// The extended attributes of a contract's month (futures) and of its month, side and strike (options).
-constexpr int kFuturesMonthAttr = 2;
-constexpr int kOptionContractAttr = 3;
 constexpr std::size_t kProductChars = 3;
 constexpr const char* kUploadSubCommand = "U";
 // The upload's values: the document, then the sub-command.
@@ -152,16 +150,16 @@ std::string CSymbolTransfer::SymbolToCloudFuture(const std::string& code, const 
   const bool option = attr.GetSymbolType() == kDealSymbolTypeOption &&
                       (attr.GetSubType() == kOptionSubTypeA || attr.GetSubType() == kOptionSubTypeB);
   if (option) {
-    const std::string year = key.Get()->GetExtAttrField(kOptionContractAttr, "V1");
-    const std::string month = key.Get()->GetExtAttrField(kOptionContractAttr, "V2");
-    const std::string side = key.Get()->GetExtAttrField(kOptionContractAttr, "V4");
-    const std::string strike = key.Get()->GetExtAttrField(kOptionContractAttr, "V3");
+    const std::string year = key.Get()->GetExtAttrField(kExtAttrOptionContract, "V1");
+    const std::string month = key.Get()->GetExtAttrField(kExtAttrOptionContract, "V2");
+    const std::string side = key.Get()->GetExtAttrField(kExtAttrOptionContract, "V4");
+    const std::string strike = key.Get()->GetExtAttrField(kExtAttrOptionContract, "V3");
     // Without its month the code could not be read back as the same contract: it goes as it is.
     if (year.empty() || month.empty() || side.empty() || strike.empty()) return code;
     return StrFormat("%s.%s%s.%s.%s", product.c_str(), year.c_str(), month.c_str(), side.c_str(), strike.c_str());
   }
-  const std::string year = key.Get()->GetExtAttrField(kFuturesMonthAttr, "V1");
-  const std::string month = key.Get()->GetExtAttrField(kFuturesMonthAttr, "V2");
+  const std::string year = key.Get()->GetExtAttrField(kExtAttrFuturesMonth, "V1");
+  const std::string month = key.Get()->GetExtAttrField(kExtAttrFuturesMonth, "V2");
   if (year.empty() || month.empty()) return code;
   return StrFormat("%s.%s%s", product.c_str(), year.c_str(), month.c_str());
 }

@@ -73,6 +73,10 @@ constexpr UINT_PTR kStockMgrTimer2 = 172;
 
 // Symbol lookups.
 constexpr int kLookupExchangeCode = 112;
+// A futures contract's month ("V1" year, "V2" month of its expiry) and an option contract's ("V1" year, "V2" month,
+// "V3" strike, "V4" C or P): what a list's derivatives are written to the broker's cloud by.
+constexpr int kExtAttrFuturesMonth = 2;
+constexpr int kExtAttrOptionContract = 3;
 // A stock's extended attribute that names its warrant group ("V1=group.sub").
 constexpr int kExtAttrWarrantGroup = 16;
 // An option product's extended attributes: its underlying (17, "V1") and the further products whose contracts join

@@ -31,12 +31,21 @@
 namespace {
 
 // The extended attributes a symbol's keys read by number: the quote boards' levels (8), bar row (7) and quote
-// column (15), a stock's warrant group (16), an option product's underlying (17) and further products (19), and
+// column (15), a contract's month (2, 3), a stock's warrant group (16), an option product's underlying (17) and further products (19), and
 // whether a stock has related futures (21).
 // The title of the warrants' group: the stocks that have warrants.
 constexpr UINT IDS_FEED_WARRANT_GROUP_TITLE = 47289;
-constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup, kExtAttrOptionUnderlying, kExtAttrFurtherProducts,
-                                       kHqExtAttrFixPage, kExtAttrPreMarketPeriods, kExtAttrRelatedFutures};
+constexpr int kFeedBoardExtAttrs[] = {7,
+                                       8,
+                                       15,
+                                       kExtAttrFuturesMonth,
+                                       kExtAttrOptionContract,
+                                       kExtAttrWarrantGroup,
+                                       kExtAttrOptionUnderlying,
+                                       kExtAttrFurtherProducts,
+                                       kHqExtAttrFixPage,
+                                       kExtAttrPreMarketPeriods,
+                                       kExtAttrRelatedFutures};
 
 std::map<std::string, int>& Decimals() {
   static std::map<std::string, int> decimals;

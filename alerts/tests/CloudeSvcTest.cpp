@@ -12,6 +12,7 @@
 #include "data/DataConstants.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
@@ -81,6 +82,33 @@ TEST(CloudeSvcTest, AMonthContractOfTheMarketComesBackAsItsSymbol) {
     const std::string cloud = "TXO." + item("V1") + item("V2") + "." + item("V4") + "." + item("V3");
     EXPECT_EQ(CCloudeSvc::CloudFutureToSymbol(cloud), id) << cloud;
   }
+}
+
+// A futures of the market comes back from the cloud's text of its month: the near and next months as the
+// futures the orders trade (TXF00, MXF01), any other month as that calendar month's own contract; a month of
+// another year stays the cloud's text.
+TEST(CloudeSvcTest, AMonthFuturesOfTheMarketComesBackAsItsSymbol) {
+  // A Monday in March: the listed months expire 30, 65 and 100 days on (April, May, June); the others run to the
+  // same calendar month within the next year.
+  HQTestSetStartDate(20210315);
+  HQTestReset();
+  const struct {
+    const char* cloud;
+    const char* symbol;
+  } cases[] = {
+      {"TXF.202104", "TXF00.TF"},     // the near month
+      {"MXF.202105", "MXF01.TF"},     // the mini contract's next month
+      {"EXF.202104", "EXF00.TF"},     // a product without calendar months of its own
+      {"TXF.202106", "FITXN06.TF"},   // a listed month further on
+      {"TXF.202112", "FITXN12.TF"},   // a month not listed yet
+      {"TXF.202202", "FITXN02.TF"},   // next year's February: this year's has expired
+      {"MXF.202112", "FIMTXN12.TF"},  // the mini contract's
+      {"TXF.202002", "TXF.202002.TF"},  // a year the market has no contract of
+      {"TXF.202102", "TXF.202102.TF"},  // this year's February, expired before the market's first day
+  };
+  for (const auto& c : cases) EXPECT_EQ(CCloudeSvc::CloudFutureToSymbol(c.cloud), c.symbol) << c.cloud;
+  HQTestSetStartDate(0);
+  HQTestReset();
 }
 
 TEST(CloudeSvcTest, TheUploadDocumentWritesEachListWithItsRowsAndEscapedTexts) {

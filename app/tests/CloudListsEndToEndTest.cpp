@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,9 @@
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "ext/trade/DealMgr.h"
@@ -135,6 +139,52 @@ TEST_F(CloudListsEndToEndTest, DownloadMergesTheBrokersListsAndUploadSendsEveryL
   ASSERT_TRUE(lists_->UpdateSymbolList(1, "changed", "1101.TW"));
   Choose("下載券商保存的自選股", kIdsDownloadDone);
   EXPECT_EQ(LocalLists(), merged);
+}
+
+// The near-month futures goes to the broker as its product, year and month and comes back as itself; a
+// calendar month's futures and an option (the market's options carry no option sub-type) go as their trade codes
+// and come back as themselves; a later month the broker holds in the product's form comes back as that month's
+// own contract.
+TEST_F(CloudListsEndToEndTest, AListsFuturesAndOptionGoAsTheirMonthsAndComeBackAsThoseContracts) {
+  std::string year, month;
+  {
+    HQExtAttr* records = nullptr;
+    int count = 0;
+    ASSERT_TRUE(HQGetExtendAttr("TXF00.TF", kExtAttrFuturesMonth, &records, &count));
+    ASSERT_EQ(count, 1);
+    year = CStockKey::ParseExtAttr(records[0].text, "V1");
+    month = CStockKey::ParseExtAttr(records[0].text, "V2");
+    delete[] records;
+  }
+  ASSERT_EQ(year.size(), 4u);
+  ASSERT_EQ(month.size(), 2u);
+  // A month two on from the near one, whatever the year.
+  const int laterMonth = (std::atoi(month.c_str()) + 1) % 12 + 1;
+  const std::string later = (laterMonth < 10 ? "0" : "") + std::to_string(laterMonth);
+  ASSERT_TRUE(lists_->UpdateSymbolList(1, "期權", ":Futures,TXF00.TF,FITXN" + later + ".TF,TXO23000C.TF"));
+
+  Choose("上傳自選股至券商", kIdsUploadDone);
+  const std::vector<CSimCloudLists::List> kept = broker_->CloudLists().Lists(kDemoAccount);
+  ASSERT_EQ(kept.size(), 2u);
+  ASSERT_EQ(kept[1].rows.size(), 4u);
+  EXPECT_EQ(kept[1].rows[0], (CSimCloudLists::Row{"Futures:", "", "yes"}));
+  EXPECT_EQ(kept[1].rows[1], (CSimCloudLists::Row{"TXF." + year + month, "F", "no"}));
+  EXPECT_EQ(kept[1].rows[2], (CSimCloudLists::Row{"FITXN" + later, "F", "no"}));
+  EXPECT_EQ(kept[1].rows[3], (CSimCloudLists::Row{"TXO23000C", "F", "no"}));
+
+  Choose("下載券商保存的自選股", kIdsDownloadDone);
+  const std::vector<Local> back = LocalLists();
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1].rows, (std::vector<std::string>{":Futures", "TXF00.TF", "FITXN" + later + ".TF", "TXO23000C.TF"}));
+
+  // The next month's futures written in the product's form by another terminal.
+  HQExtAttr* records = nullptr;
+  int count = 0;
+  ASSERT_TRUE(HQGetExtendAttr("TXF01.TF", kExtAttrFuturesMonth, &records, &count));
+  ASSERT_EQ(count, 1);
+  const std::string next = CStockKey::ParseExtAttr(records[0].text, "V1") + CStockKey::ParseExtAttr(records[0].text, "V2");
+  delete[] records;
+  EXPECT_EQ(CCloudeSvc::CloudFutureToSymbol("TXF." + next), "TXF01.TF") << next;
 }
 
 TEST_F(CloudListsEndToEndTest, QueuedUploadsReachTheBrokerInTheirOrder) {

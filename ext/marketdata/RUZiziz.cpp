@@ -97,10 +97,11 @@ std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
   return out;
 }
 
-// The option chain's attributes: a contract's 3, a product's 17 and 19; other symbols keep their texts of those
-// numbers.
+// The option chain's attributes: a contract's 3, a futures' month 2, a product's 17 and 19; other symbols keep
+// their texts of those numbers.
 bool IsChainAttr(const SimSymbol& s, int kind) {
   if (kind == kSimExtAttrContract) return SimChainContractOf(s.id) != nullptr;
+  if (kind == kSimExtAttrFuturesMonth) return s.kind == SimKind::Futures;
   return s.kind == SimKind::OptionProduct && (kind == kSimExtAttrUnderlying || kind == kSimExtAttrFurtherProducts);
 }
 
@@ -502,12 +503,30 @@ std::string HQGetSymbolIDByTradeID(const std::string& tradeId, BOOL derivative) 
 
 namespace {
 
-// The option chain's monthly contract whose month-letter code (HQMonthLetterCode.h) that is, its year and month
-// those of its expiry; empty when none is. (The market's futures carry no contract month of their own: their
-// codes stay the trade ids the orders use.)
+// The option chain's monthly contract or the calendar month's futures whose month-letter code (HQMonthLetterCode.h)
+// that is, its year and month those of its expiry; empty when none is. (The near and next futures TXF00 and TXF01
+// keep the trade ids the orders use.)
+// A futures exchange's product code: the first three letters of a contract's code (TXF00, EXF01).
+constexpr std::size_t kHQExchangeProductLength = 3;
+
 std::string MonthLetterSymbol(const std::string& code) {
   const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
+  std::string monthFutures;
   for (const SimSymbol& s : Lib().Universe().Symbols()) {
+    if (s.kind == SimKind::Futures) {
+      // The near and next futures the orders trade (TXF00) come before the calendar month's own (FITXN05), so a
+      // list's near month comes back as it went.
+      const SimMonthFutures* f = SimMonthFuturesOf(s.id);
+      const std::string product =
+          f != nullptr ? SimMonthFuturesExchangeCode(*f) : s.code.substr(0, kHQExchangeProductLength);
+      const int expiry = SimFuturesExpiry(s, start);
+      if (product.empty() || expiry == 0 || code.compare(0, product.size(), product) != 0) continue;
+      const char yearDigit = static_cast<char>('0' + expiry / 10000 % 10);
+      if (HQMonthLetterCode(product, yearDigit, expiry / 100 % 100, 0, std::string()) != code) continue;
+      if (f == nullptr) return s.id;
+      if (monthFutures.empty()) monthFutures = s.id;
+      continue;
+    }
     const SimChainContract* c = s.kind == SimKind::Option ? SimChainContractOf(s.id) : nullptr;
     if (c == nullptr || c->week != 0) continue;
     const std::string& product = SimOptionProducts()[static_cast<size_t>(c->product)].code;
@@ -517,7 +536,7 @@ std::string MonthLetterSymbol(const std::string& code) {
     if (HQMonthLetterCode(product, yearDigit, expiry / 100 % 100, c->side, std::to_string(c->strike)) == code)
       return s.id;
   }
-  return std::string();
+  return monthFutures;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr int kMonthLifeStepDays = 35;   // more than any month, less than two
 constexpr int kWeekLifeDays[] = {0, 9, 16};
 constexpr int kDaysPerYear = 365;
 constexpr int kFuturesFallbackDay = 15;
+// The exchange's futures product codes are three letters (TXF, MXF, EXF).
+constexpr std::size_t kExchangeProductLength = 3;
 constexpr double kNominalVolatility = 0.18;  // the reference price a contract's history starts from
 constexpr double kVolatilityLow = 0.14;
 constexpr double kVolatilityRange = 0.08;
@@ -279,6 +281,27 @@ const SimChainContract* SimChainContractOf(const std::string& id) {
   return it == contracts.end() ? nullptr : &it->second;
 }
 
+namespace {
+// The exchange's product codes of the index futures roots: the code the trade ids (TXF00) and the month-letter
+// codes (TXFE1) start with. Any other root is its own code.
+constexpr struct {
+  const char* exchange;
+  const char* root;
+} kFuturesExchangeCodes[] = {{"TXF", "FITXN"}, {"MXF", "FIMTXN"}};
+}  // namespace
+
+std::string SimMonthFuturesExchangeCode(const SimMonthFutures& futures) {
+  const auto& products = SimOptionProducts();
+  if (futures.month == 0 || futures.root == kSimTargetRoot || futures.product < 0 ||
+      futures.product >= static_cast<int>(products.size()))
+    return std::string();
+  const SimOptionProduct& product = products[static_cast<size_t>(futures.product)];
+  const std::string& root = futures.root == kSimMiniRoot ? product.miniRoot : product.futuresRoot;
+  for (const auto& code : kFuturesExchangeCodes)
+    if (root == code.root) return code.exchange;
+  return root;
+}
+
 std::string SimContractCode(const std::string& id) {
   const auto& products = SimOptionProducts();
   if (const SimChainContract* contract = SimChainContractOf(id))
@@ -291,13 +314,9 @@ std::string SimContractCode(const std::string& id) {
     return futures->root == kSimMiniRoot ? product.miniRoot : product.futuresRoot;
   }
   // The universe's near and next index futures (TXF00.TF, MXF01.TF) are the same contracts as the month futures.
-  static const struct {
-    const char* prefix;
-    const char* code;
-  } kShortCodes[] = {{"TXF", "FITXN"}, {"MXF", "FIMTXN"}};
-  for (const auto& shortCode : kShortCodes)
-    if (id.rfind(shortCode.prefix, 0) == 0 && id.size() > 3 && id.find(".TF") != std::string::npos)
-      return shortCode.code;
+  for (const auto& shortCode : kFuturesExchangeCodes)
+    if (id.rfind(shortCode.exchange, 0) == 0 && id.size() > 3 && id.find(".TF") != std::string::npos)
+      return shortCode.root;
   return std::string();
 }
 
@@ -535,7 +554,27 @@ std::vector<std::vector<std::string>> SimVolatilityViewRows(std::uint64_t seed) 
   return rows;
 }
 
+int SimFuturesExpiry(const SimSymbol& symbol, int startDate) {
+  if (symbol.kind != SimKind::Futures) return 0;
+  if (const SimMonthFutures* f = SimMonthFuturesOf(symbol.id))
+    return f->root == kSimTargetRoot ? 0 : SimMonthFuturesExpiry(*f, startDate);
+  // The universe's index futures (TXF00, EXF00) name their listed month by the two digits after the product's
+  // three letters: 00 the near, 01 the next.
+  const std::string& code = symbol.code;
+  if (code.size() != kExchangeProductLength + 2) return 0;
+  const std::string listed = code.substr(kExchangeProductLength);
+  if (listed != "00" && listed != "01") return 0;
+  return ExpiryOf(SimChainLifeDays(listed == "00" ? 0 : 1, 0), startDate);
+}
+
 std::string SimChainAttr(const SimSymbol& symbol, int number, int startDate) {
+  if (number == kSimExtAttrFuturesMonth) {
+    // A calendar month's futures trades under its root's code (FITXN05), not the exchange's product code the
+    // broker's cloud reads a month by: it keeps its trade code there, which reads back as itself.
+    if (SimMonthFuturesOf(symbol.id) != nullptr) return std::string();
+    const int expiry = SimFuturesExpiry(symbol, startDate);
+    return expiry == 0 ? std::string() : StrFormat("V1=%d;V2=%02d", expiry / 10000, MonthOf(expiry));
+  }
   if (number == kSimExtAttrContract) {
     const SimChainContract* c = SimChainContractOf(symbol.id);
     if (c == nullptr) return std::string();

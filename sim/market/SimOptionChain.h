@@ -51,7 +51,11 @@
 // | month-letter codes          | the market data's derivative lookup (HQGetZRID kind 3) also names a monthly |
 // |                             | contract by <product><strike, five digits><month letter><year's last digit> |
 // |                             | of its expiry (TXO23000L7: the call of December of a year ending in 7; puts |
-// |                             | M to X); the weeklies and the futures have none                            |
+// |                             | M to X); a calendar month's futures by <exchange code><month letter><year's |
+// |                             | last digit> of its expiry (TXFE1: FITXN05.TF expiring in May of a year     |
+// |                             | ending in 1); the weeklies, the aliases and the near/next TXF00 have none  |
+// | futures month (attribute 2) | "V1" year, "V2" month of the expiry of the universe's near and next futures |
+// |                             | (TXF00, TXF01, EXF00 ...), whose trade codes start with the product's code |
 // | days to expiry (field 254)  | contracts and month futures: calendar days from the trade date to expiry   |
 // | information table 28        | a row per monthly product: the product symbol, its near month's volatility  |
 // |                             | about the centre strike (in %, two decimals), and the volatility view: "1"  |
@@ -72,6 +76,8 @@ class CSimUniverse;
 constexpr int kSimTypeOptionProduct = 24;
 // The extended attributes of the chain.
 constexpr int kSimExtAttrContract = 3;
+// A futures contract's month: "V1" year, "V2" month (two digits) of its expiry.
+constexpr int kSimExtAttrFuturesMonth = 2;
 constexpr int kSimExtAttrUnderlying = 17;
 constexpr int kSimExtAttrFurtherProducts = 19;
 // The relation kind of the codes whose headlines concern a symbol.
@@ -145,6 +151,9 @@ const SimMonthFutures* SimMonthFuturesOf(const std::string& id);
 // The contract code of a derivative as the multipliers' table keys it (the option product's code, the futures
 // root); the exchange's near and next index futures under their short codes too. Empty for anything else.
 std::string SimContractCode(const std::string& id);
+// The exchange's product code a calendar month's futures is traded under (TXF for FITXN05.TF, MXF for the mini
+// root, a stock futures root its own); empty for an alias and an option target, which name no month.
+std::string SimMonthFuturesExchangeCode(const SimMonthFutures& futures);
 int SimOptionProductOf(const std::string& id);
 
 // The product whose stream trades a symbol (a contract within five strikes of its centre, or a month futures of
@@ -195,6 +204,9 @@ std::vector<std::vector<std::string>> SimOptionProductRows();
 std::vector<std::vector<std::string>> SimMultiplierRows();
 std::vector<std::vector<std::string>> SimVolatilityViewRows(std::uint64_t seed);
 std::string SimChainAttr(const SimSymbol& symbol, int number, int startDate);
+// The expiry (YYYYMMDD) of a futures contract: a calendar month's, an alias's listed month, the near (00) and next
+// (01) index futures of the universe (TXF00.TF, MXF01.TF); 0 for any other symbol.
+int SimFuturesExpiry(const SimSymbol& symbol, int startDate);
 std::vector<std::vector<std::string>> SimReferenceUnderlyingRows(int startDate);
 std::vector<std::string> SimProductRelated(const CSimUniverse& universe, const std::string& productId, int kind,
                                            int startDate);
