@@ -17,6 +17,7 @@
 #include "alerts/CloudSyncEventImp.h"
 #include "alerts/CloudeSvc.h"
 #include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
 #include "controls/PopupEdit.h"
 #include "controls/tests/WindowPicture.h"
@@ -310,6 +311,26 @@ TEST_F(CloudListsEndToEndTest, WithTheCloudLibraryAttachedTheMenuReachesItAndALo
   ASSERT_TRUE(KvcMgr().GetMgrKvs()->Connect(FALSE, 1));
   EXPECT_EQ(sync->GetCloud()->GetCloudFlag(), 0);
   g_pStockMgr->RemoveNotifyWnd(lists.GetSafeHwnd());
+  sync->Detach();
+}
+
+// The quote edition logs in through the login dialog: with the cloud library attached, a logout and the next
+// login through the dialog each tell it.
+TEST(CloudSyncLoginEndToEndTest, ALoginThroughTheDialogTellsTheAttachedCloudLibrary) {
+  DemoProgram program{"cloud-login", DemoEdition::Quote};
+  ASSERT_TRUE(program.Start(AnswerDemoStart));
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
+  CCloudSyncEventImp* sync = program.FrameMgr()->GetCloudSync();
+  ASSERT_NE(sync, nullptr);
+  ASSERT_TRUE(sync->Attach(g_pStockMgr));
+  // The user's connection switch: off, then on through the login dialog.
+  sync->GetCloud()->SetCloudFlag(7);
+  ASSERT_TRUE(Disconnect(1));
+  EXPECT_FALSE(KVSIsLogin());
+  EXPECT_EQ(sync->GetCloud()->GetCloudFlag(), 0);
+  SwitchConnection(0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs)) << "the dialog logs the demo user in";
+  EXPECT_EQ(sync->GetCloud()->GetCloudFlag(), 1);
   sync->Detach();
 }
 
