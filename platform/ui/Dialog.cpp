@@ -72,6 +72,7 @@ class DialogKeyFilter : public QObject {
     auto* target = static_cast<QWidget*>(watched);
     CWnd* focus = target == window_ ? dialog_ : nullptr;
     if (focus == nullptr && window_->isAncestorOf(target)) focus = findTemplateControl_(target);
+    if (focus == nullptr && escape && window_->isAncestorOf(target)) focus = StandardControlOf(target);
     if (focus == nullptr) return false;
     // A window that takes the key before dispatch may end the dialog, and this filter with it.
     QPointer<DialogKeyFilter> alive(this);
@@ -95,6 +96,28 @@ class DialogKeyFilter : public QObject {
   }
 
  private:
+  // A standard control the dialog made at run time (a list, a button, an edit ...) that holds the widget: as on
+  // Windows it wants no Esc, which closes the dialog. A window of any other class keeps its keys; so does a
+  // standard control inside such a window.
+  CWnd* StandardControlOf(QWidget* target) const {
+    // The list and tree views are not among them: their label editors take Esc to end the edit.
+    static const char* const kStandardClasses[] = {"Button",          "Edit",           "ComboBox",
+                                                   "ListBox",         "Static",         "ComboEdit",
+                                                   "KVSpinBox",       "KVIconButton",   "KVTwoStateBtn",
+                                                   "msctls_updown32", "SysDateTimePick32", "SysMonthCal32",
+                                                   "msctls_progress32"};
+    for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
+      auto* own = dynamic_cast<WndWidget*>(w);
+      CWnd* wnd = own != nullptr ? own->Owner() : nullptr;
+      if (wnd == nullptr) continue;
+      const std::string name = wnd->GetClassName();
+      for (const char* standard : kStandardClasses)
+        if (name == standard) return wnd->GetParent() == dialog_ ? wnd : nullptr;
+      return nullptr;
+    }
+    return nullptr;
+  }
+
   // Caps Lock in a control of the template is offered to the windows around it (a password box's dialog warns
   // of it) and taken here: the control has no use for the key, and the press counts once.
   bool OfferCapsLock(QWidget* target) {

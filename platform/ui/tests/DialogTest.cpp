@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WndInternal.h"
@@ -254,7 +256,7 @@ TEST(DialogTest, AModalRunEndsCancelledWhenItsOwnerGoes) {
 }
 
 // The keys of a Windows dialog, pressed on the real Qt controls of a running dialog.
-enum class KeyTarget { LineEdit, MultiLine, CheckBox, ApplyButton, OkButton, OwnWindow };
+enum class KeyTarget { LineEdit, MultiLine, CheckBox, ApplyButton, OkButton, OwnWindow, OwnList };
 
 // A window of the dialog's own making (not of its template) that keeps the keys it hears.
 class KeyTakingWnd : public CWnd {
@@ -269,6 +271,7 @@ class KeysDlg : public SampleDlg {
  public:
   bool okDisabled = false;
   KeyTakingWnd own;
+  CListBox ownList;  // a standard control made at run time, not in the template
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override {
@@ -279,6 +282,8 @@ class KeysDlg : public SampleDlg {
   BOOL OnInitDialog() override {
     if (okDisabled) GetDlgItem(IDOK)->EnableWindow(FALSE);
     own.Create("KeysOwn", "own window", WS_CHILD | WS_VISIBLE, CRect(210, 130, 290, 150), this, 107);
+    ownList.CreateListBox(this, 108, CRect(210, 152, 290, 190));
+    ownList.AddString("row");
     return SampleDlg::OnInitDialog();
   }
 
@@ -298,6 +303,7 @@ QWidget* KeyTargetWidget(KeyTarget target) {
       return nullptr;
     case KeyTarget::MultiLine: return top->findChild<QPlainTextEdit*>();
     case KeyTarget::CheckBox: return top->findChild<QCheckBox*>();
+    case KeyTarget::OwnList: return top->findChild<QListWidget*>();
     case KeyTarget::OwnWindow:
       for (QWidget* child : top->findChildren<QWidget*>())
         if (child->windowTitle() == "own window") return child;
@@ -346,6 +352,10 @@ TEST(DialogKeysTest, EnterRunsOkAndEscRunsCancelUnlessTheFocusTakesTheKey) {
        {{IDCANCEL, BN_CLICKED}}},
       {"Esc on a button", KeyTarget::ApplyButton, Qt::Key_Escape, Qt::NoModifier, false, IDCANCEL,
        {{IDCANCEL, BN_CLICKED}}},
+      {"Esc in a list the dialog made", KeyTarget::OwnList, Qt::Key_Escape, Qt::NoModifier, false, IDCANCEL,
+       {{IDCANCEL, BN_CLICKED}}},
+      {"Enter in a list the dialog made", KeyTarget::OwnList, Qt::Key_Return, Qt::NoModifier, false, kStillRunning,
+       {}},
   };
   for (const Row& row : rows) {
     KeysDlg dlg;
