@@ -38,15 +38,6 @@ long long ReadNumber(const std::string& file, const char* key, long long fallbac
 
 }  // namespace
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  size_t at = 0;
-  while ((at = text.find(from, at)) != std::string::npos) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-}
-
 UrlMacroSettings ReadUrlMacroSettings(const std::string& iniPath) {
   UrlMacroSettings settings;
   settings.brokerId = GetPrivateProfileStringA(kWebSection, "BrokerId", std::string(), iniPath);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/TextReplace.h"
 #include "platform/core/WebAddress.h"
 #include "platform/core/WinTypes.h"
 
@@ -101,5 +102,3 @@ class CUrlMacros {
   UrlMacroSettings settings_;
 };
 
-// Replaces every occurrence of `from` in text by `to` (case-sensitive); an empty `from` changes nothing.
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to);

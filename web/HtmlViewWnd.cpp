@@ -29,6 +29,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "ext/base/RcFile.h"
+#include "platform/core/TextReplace.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/DC.h"
@@ -42,12 +43,6 @@
 #include "web/WebConstants.h"
 
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);

@@ -27,6 +27,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/TextReplace.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MiniDockFrameWnd.h"
 #include "platform/core/XmlEscape.h"
+#include "web/WebConstants.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ constexpr DWORD OFN_EXTENSIONDIFFERENT = 0x00000400;
 constexpr int kTemplateFontSize = 15;
 // The link colour of the dark scheme, for a frame without a colour set (its page is black with white text).
 constexpr COLORREF kDarkSchemeLink = RGB(100, 180, 255);
+// A story holding this block brings its own layout and takes no style block.
+constexpr const char* kOwnLayoutMark = "<DIV id=z-sjn>";
+
 
 std::string Css(COLORREF color) {
   char text[8];
@@ -111,8 +116,9 @@ BOOL CKvNewsBar::Create(CWnd* frame) {
   }
   // Late stories come to the bar through the stock manager's relay.
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
-  // A followed link of the story comes to the bar instead of replacing the story.
+  // A followed link of the story comes to the bar instead of replacing the story; the story reaches no server.
   m_html->SetNoticeParent(TRUE);
+  m_html->SetOutsideLoads(FALSE);
   // Without a mail program on this desktop the mail button still writes its file and removes it at once.
   m_mail.Load();
   m_font.SetSize(kTemplateFontSize);
@@ -264,78 +270,47 @@ void CKvNewsBar::OnCloseBar() {
   if (CMiniDockFrameWnd* floating = GetDockingFrame()) floating->SendMessage(WM_CLOSE, 0, 0);
 }
 
-std::string CKvNewsBar::StoryText(const std::string& story) {
-  static const std::map<std::string, std::string> kEntities = {
-      {"&nbsp;", " "}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}};
-  std::string out;
-  for (size_t i = 0; i < story.size();) {
-    if (story[i] == '<') {
-      const size_t end = story.find('>', i);
-      if (end == std::string::npos) break;  // a tag left open swallows the rest, as a browser's would
-      std::string tag = Upper(story.substr(i + 1, end - i - 1));
-      const size_t space = tag.find_first_of(" \t\r\n");
-      if (space != std::string::npos) tag.resize(space);
-      if (tag == "P" || tag == "/P" || tag == "BR" || tag == "BR/" || tag == "DIV" || tag == "/DIV")
-        if (!out.empty() && out.back() != '\n') out += '\n';
-      i = end + 1;
-      continue;
-    }
-    if (story[i] == '&') {
-      bool read = false;
-      for (const auto& [entity, text] : kEntities)
-        if (story.compare(i, entity.size(), entity) == 0) {
-          out += text;
-          i += entity.size();
-          read = true;
-          break;
-        }
-      if (read) continue;
-    }
-    out += story[i++];
-  }
-  // Lines of nothing but blanks say nothing.
-  std::string lines, line;
-  for (size_t i = 0; i <= out.size(); ++i) {
-    if (i < out.size() && out[i] != '\n') {
-      line += out[i];
-      continue;
-    }
-    if (line.find_first_not_of(' ') != std::string::npos) lines += (lines.empty() ? "" : "\n") + line;
-    line.clear();
-  }
-  return lines;
+std::string CKvNewsBar::BuildCss(COLORREF background, COLORREF text, COLORREF link, const std::string& family,
+                                 int fontPixels) {
+  // The colours as CSS writes them, red first (the colour set's values keep red in the low byte).
+  const std::string rule = StrFormat("BACKGROUND: %s;\n", Css(background).c_str()) +
+                           StrFormat("COLOR: %s;\n", Css(text).c_str()) +
+                           StrFormat("FONT-FAMILY: %s;\n", family.c_str()) +
+                           StrFormat("FONT-SIZE: %ipx;\n", fontPixels) +
+                           "     FONT-WEIGHT: normal;\n     LINE-HEIGHT: 140%;\n     }\n     ";
+  std::string block = "<STYLE type=\"text/css\">\n <!--BODY{\n " + rule + "<!--TABLE{\n" + rule;
+  // The engine's own link blue is unreadable on a dark scheme: every state of a link takes the scheme's colour.
+  for (const char* state : {"A:link", "A:visited", "A:hover", "A:active"})
+    block += std::string(state) + "{COLOR: " + Css(link) + ";}\n";
+  return block + "--></STYLE>\n";
+}
+
+std::string CKvNewsBar::ComposePage(const std::string& styleBlock, const std::string& header, const std::string& story,
+                                    const std::string& htmlServer) {
+  const std::string trimmed = TrimRightSpaces(header);
+  // A story that brings its own layout block is shown as its provider styled it.
+  const bool ownLayout = story.find(kOwnLayoutMark) != std::string::npos;
+  std::string page = "<html><head>" + (ownLayout ? std::string() : styleBlock) + "</head>" + trimmed +
+                     (trimmed.empty() ? "" : "<br><br>") + story + "</html>";
+  ReplaceAll(page, kHtmlServerMacro, htmlServer);
+  return page;
 }
 
 std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link,
-                                  int fontPixels) {
-  std::string paragraphs;
-  const std::string body = StoryText(story.text);
-  size_t from = 0;
-  while (from <= body.size() && !body.empty()) {
-    const size_t end = body.find('\n', from);
-    paragraphs += "<p>" + EscapeXmlText(body.substr(from, end == std::string::npos ? std::string::npos : end - from)) +
-                  "</p>";
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  if (paragraphs.empty()) paragraphs = "<p>" + EscapeXmlText(kStoryNotReady) + "</p>";
-  std::string page = "<html><head><meta charset=\"utf-8\"><style>body{background:" + Css(background) +
-                     ";color:" + Css(text) +
-                     ";font-family:sans-serif;margin:10px" +
-                     (fontPixels > 0 ? ";font-size:" + std::to_string(fontPixels) + "px" : std::string()) +
-                     "}h3{margin:0 0 4px 0}.m{opacity:.7;font-size:90%}";
-  // The engine's own link blue is unreadable on a dark scheme: every state of a link takes the scheme's colour.
-  for (const char* state : {"a:link", "a:visited", "a:hover", "a:active"}) page += std::string(state) + "{color:" + Css(link) + "}";
-  page += "</style></head><body>";
-  page += "<h3>" + EscapeXmlText(story.headline) + "</h3>";
-  page += "<div class=\"m\">" + EscapeXmlText(story.when) + "　" + EscapeXmlText(story.provider) + "</div>";
-  page += paragraphs;
+                                  int fontPixels, const std::string& htmlServer) {
+  // The header: the headline, when and from whom, and the symbols it concerns; the bar's own texts escaped.
+  std::string header = "<b>" + EscapeXmlText(TrimRightSpaces(story.headline)) + "</b><br>" +
+                       EscapeXmlText(story.when) + "　" + EscapeXmlText(story.provider);
   if (!story.symbolLinks.empty())
-    page += "<p class=\"m\">" + InPageLinks(story.symbolLinks) + "</p>";
+    header += "<br>" + InPageLinks(story.symbolLinks);
   else if (!story.links.empty())
-    page += "<p class=\"m\">" + EscapeXmlText(kLinksTitle + story.links) + "</p>";
-  page += "</body></html>";
-  return page;
+    header += "<br>" + EscapeXmlText(kLinksTitle + story.links);
+  // A story not come yet says so rather than leaving the page blank.
+  const bool empty = story.text.find_first_not_of(" \t\r\n") == std::string::npos;
+  const std::string body = empty ? "<P>" + EscapeXmlText(kStoryNotReady) + "</P>" : story.text;
+  return ComposePage(BuildCss(background, text, link, LoadString(IDS_DEFAULT_TEXT_FACE),
+                              fontPixels > 0 ? fontPixels : kTemplateFontSize),
+                     header, body, htmlServer);
 }
 
 BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record, const std::string& symbolLinks) {
@@ -367,7 +342,7 @@ BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record, const std::string& s
         story.links += (story.links.empty() ? "" : ",") + item->second->Categories;
     }
   }
-  return Show(story);
+  return ShowStory(story);
 }
 
 BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
@@ -384,7 +359,7 @@ BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
   return shown;
 }
 
-BOOL CKvNewsBar::Show(const Story& story) {
+BOOL CKvNewsBar::ShowStory(const Story& story) {
   m_story = story;
   Render();
   // The floating frame's caption names the story shown.
@@ -398,6 +373,8 @@ void CKvNewsBar::Render() {
   CColorSet* colors = m_frame != nullptr ? GetWndColorSet(m_frame) : nullptr;
   m_page = BuildPage(m_story, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0),
                      colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255),
-                     colors != nullptr ? colors->GetColor(CLR_LINK) : kDarkSchemeLink, m_font.GetSize());
-  if (m_html) m_html->SetHtmlText(m_page);
+                     colors != nullptr ? colors->GetColor(CLR_LINK) : kDarkSchemeLink, m_font.GetSize(),
+                     g_pStockMgr != nullptr ? g_pStockMgr->GetHtmlServer() : std::string());
+  // The provider's markup shows as written, read-only: none of its scripts runs and it loads nothing.
+  if (m_html) m_html->SetStaticHtml(m_page);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // CKvNewsBar: a main frame's floating news detail bar. It fetches a headline's story through the news store and
-// shows headline, time, provider, story and the codes it concerns (or the caller's links of its symbols) as a
-// page of its HTML control. Every text from the news service goes into the page as text: the story's
-// paragraphs are kept, its markup is not, so no script of a story ever runs.
+// shows it as its provider wrote it, under a header of headline, time, provider and the codes it concerns (or
+// the caller's links of its symbols), in a page of its HTML control with the bar's style block. The page is
+// shown read-only: no script of a story runs and it loads nothing from outside the program.
 
 #include <memory>
 #include <string>
@@ -52,6 +52,16 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   // A saved story's name: ".htm" appended unless it ends so already, in any case.
   static std::string SaveName(const std::string& path);
 
+  // The story page's style block: the colours (the colour set's Windows values, red in the low byte) and the
+  // font for the body and the tables, and the links in the scheme's link colour.
+  static std::string BuildCss(COLORREF background, COLORREF text, COLORREF link, const std::string& family,
+                              int fontPixels);
+  // The page of a story under its header (trailing blanks trimmed; an empty one takes no break): without the
+  // style block when the story brings its own layout ("<DIV id=z-sjn>"); the login's HTML server put in for its
+  // macro.
+  static std::string ComposePage(const std::string& styleBlock, const std::string& header, const std::string& story,
+                                 const std::string& htmlServer);
+
   struct Story {
     std::string headline;
     std::string when;      // date and time as the reader reads them
@@ -62,13 +72,12 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
     // of the codes when there are any.
     std::string symbolLinks;
   };
-  // The page of a story: every text escaped, the story's markup turned into paragraphs of text; colours as
-  // CSS from the colour set's Windows values (red in the low byte).
+  // The page of a story: the header of the bar's own texts, escaped, over the story as it came (a story not come
+  // yet says so); 0 pixels: the template's font size.
   static std::string BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link,
-                               int fontPixels = 0);
-  // A story's text without its markup: paragraph and line tags end a line, the other tags go, the common
-  // entities are read.
-  static std::string StoryText(const std::string& story);
+                               int fontPixels = 0, const std::string& htmlServer = std::string());
+  // Shows a story: its page in the control, its headline as the floating frame's caption, the bar shown.
+  BOOL ShowStory(const Story& story);
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -77,7 +86,6 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   void LayoutControls(int cx, int cy) override;
 
  private:
-  BOOL Show(const Story& story);
   // Builds the page of the kept story again (a font command) and shows it where it is.
   void Render();
   void OnSaveAs();

@@ -221,6 +221,10 @@ BOOL CKVHtmlCtrl::SetStaticHtml(const std::string& html, const std::string& base
   return m_browser->LoadHtml(html, baseUrl);
 }
 
+void CKVHtmlCtrl::SetOutsideLoads(BOOL allow) {
+  if (m_browser) m_browser->SetOutsideLoads(allow);
+}
+
 void CKVHtmlCtrl::ShowPageScripts(BOOL run) {
   if (m_browser && m_browser->GetPageScripts() != run) m_browser->SetPageScripts(run);
 }

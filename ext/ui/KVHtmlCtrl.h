@@ -43,6 +43,9 @@ class CKVHtmlCtrl : public CWnd {
   // relative addresses (its pictures) resolve against it. The control's pages stay so until SetHtmlText
   // or a navigation of the program's shows another.
   BOOL SetStaticHtml(const std::string& html, const std::string& baseUrl = std::string());
+  // Whether the control's pages may load anything from outside the program (pictures, styles, frames of http,
+  // https, ftp or file addresses); on at first.
+  void SetOutsideLoads(BOOL allow);
   // Links the user follows are told to the parent instead of loading, so the page stays in place: a symbol
   // link (an address of kHtmlSymbolLinkPrefix) as WM_HTMLCTRL_SYMBOL_LINK with its code, any other as
   // WM_HTMLCTRL_URL_LINK with its address.

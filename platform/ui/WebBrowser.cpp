@@ -1,6 +1,7 @@
 #include "platform/ui/WebBrowser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <deque>
 #include <iterator>
@@ -100,16 +101,25 @@ class GuardedObject : public QObject {
   CWebBrowser::GuardedCall call_;
 };
 
-// Adds the source's headers to every request of the page.
+// Adds the source's headers to every request of the page, and refuses the requests that leave the program while
+// outside loads are off.
 class HeaderInterceptor : public QWebEngineUrlRequestInterceptor {
  public:
   explicit HeaderInterceptor(QObject* parent) : QWebEngineUrlRequestInterceptor(parent) {}
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (!outsideLoads) {
+      static const QStringList kOutside = {"http", "https", "ftp", "file", "ws", "wss"};
+      if (kOutside.contains(info.requestUrl().scheme().toLower())) {
+        info.block(true);
+        return;
+      }
+    }
     if (!source) return;
     for (const auto& [name, value] : source(info.requestUrl().toString(QUrl::FullyEncoded).toStdString()))
       info.setHttpHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
   }
   CWebBrowser::RequestHeaderSource source;
+  std::atomic<bool> outsideLoads{true};
 };
 
 // A fresh secret per trusted document: only the script installed into that document knows it, so a document
@@ -289,6 +299,15 @@ struct CWebBrowser::Impl {
   QString token;  // of the trusted document being shown; empty while none is
   std::set<std::string> refusedLogged;
   HeaderInterceptor* interceptor = nullptr;
+  // The page's interceptor, made at its first use; null without a view.
+  HeaderInterceptor* Interceptor() {
+    if (!view) return nullptr;
+    if (interceptor == nullptr) {
+      interceptor = new HeaderInterceptor(view->page());
+      view->page()->setUrlRequestInterceptor(interceptor);
+    }
+    return interceptor;
+  }
   QMetaObject::Connection contextConnection;
 
   std::string Address() const {
@@ -463,12 +482,11 @@ BOOL CWebBrowser::SetGuardedBridge(const std::string& name, const std::string& p
 }
 
 void CWebBrowser::SetRequestHeaderSource(RequestHeaderSource source) {
-  if (!m_impl->view) return;
-  if (m_impl->interceptor == nullptr) {
-    m_impl->interceptor = new HeaderInterceptor(m_impl->view->page());
-    m_impl->view->page()->setUrlRequestInterceptor(m_impl->interceptor);
-  }
-  m_impl->interceptor->source = std::move(source);
+  if (HeaderInterceptor* interceptor = m_impl->Interceptor()) interceptor->source = std::move(source);
+}
+
+void CWebBrowser::SetOutsideLoads(BOOL allow) {
+  if (HeaderInterceptor* interceptor = m_impl->Interceptor()) interceptor->outsideLoads = allow != FALSE;
 }
 
 BOOL CWebBrowser::TriggerAction(PageAction action) {

@@ -87,6 +87,10 @@ class CWebBrowser : public CWnd {
   // Headers added to each request of the page (its own resources included); the source is asked per address.
   using RequestHeaderSource = std::function<HttpHeaders(const std::string& url)>;
   void SetRequestHeaderSource(RequestHeaderSource source);
+  // Whether the page may load anything from outside the program (addresses of http, https, ftp, file and web
+  // sockets: pictures, styles, frames, the page itself); on at first. Off, every such request is refused, so text
+  // that others delivered shows what it holds and reaches nobody.
+  void SetOutsideLoads(BOOL allow);
 
   // Keys pressed in the page are first offered to this window and the windows around it (PreTranslateMessage,
   // as the message loop offers its windows' keys): a key one of them takes never reaches the page.

@@ -1,5 +1,5 @@
-// The news detail bar: a story's page built from the news service's texts as text only (the story's markup
-// turned into paragraphs, nothing of it run), and a null record shown as nothing.
+// The news detail bar: a story's page (the bar's style block and header over the story as its provider wrote
+// it, shown read-only: none of its scripts runs), and a null record shown as nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,46 +57,60 @@ class StoreNews {
   std::unique_ptr<CNewsArray> array_;
 };
 
-TEST(KvNewsBarTest, AStorysMarkupBecomesParagraphsOfText) {
+// The story page: the style block unless the story brings its own layout, the header trimmed and set off by two
+// breaks only when something is left of it, the login's HTML server put in for its macro.
+TEST(KvNewsBarTest, TheStoryPageTakesTheStyleBlockUnlessTheStoryBringsItsOwnLayout) {
+  const std::string css = "<STYLE>css</STYLE>";
   struct Row {
+    const char* what;
+    const char* header;
     const char* story;
-    const char* text;
+    const char* page;
   };
   const Row rows[] = {
-      {"台積電 法說會。市場人士表示", "台積電 法說會。市場人士表示"},
-      {"<P>第一段。</P><P>第二段。</P>", "第一段。\n第二段。"},
-      {"<DIV id=z-sjn><P>標題。</P></DIV><P>內文</P>", "標題。\n內文"},
-      {"<P>&nbsp;</P>", ""},
-      {"a &lt;b&gt; &amp; c<br>d", "a <b> & c\nd"},
-      {"<script>document.title='ran'</script>後文", "document.title='ran'後文"},
-      {"未完<p", "未完"},
+      {"no header", "", "<P>a</P>", "<html><head><STYLE>css</STYLE></head><P>a</P></html>"},
+      {"a header", "H  ", "<P>a</P>", "<html><head><STYLE>css</STYLE></head>H<br><br><P>a</P></html>"},
+      {"a header of blanks", "   ", "<P>a</P>", "<html><head><STYLE>css</STYLE></head><P>a</P></html>"},
+      {"its own layout", "", "<DIV id=z-sjn><P>t</P></DIV>", "<html><head></head><DIV id=z-sjn><P>t</P></DIV></html>"},
+      {"its own layout and a header", "H", "<DIV id=z-sjn>x</DIV>",
+       "<html><head></head>H<br><br><DIV id=z-sjn>x</DIV></html>"},
+      {"the server's pictures", "", "<img src=[VESKA.HTMLSERVER]/a.gif><img src=[VESKA.HTMLSERVER]/b.gif>",
+       "<html><head><STYLE>css</STYLE></head><img src=http://h:1/a.gif><img src=http://h:1/b.gif></html>"},
   };
-  for (const Row& row : rows) EXPECT_EQ(CKvNewsBar::StoryText(row.story), row.text) << row.story;
+  for (const Row& row : rows)
+    EXPECT_EQ(CKvNewsBar::ComposePage(css, row.header, row.story, "http://h:1"), row.page) << row.what;
+
+  // The style block: the body and the tables in the colours (red first, as CSS reads them) and the font.
+  EXPECT_EQ(CKvNewsBar::BuildCss(RGB(0x10, 0x20, 0x30), RGB(0xF0, 0xE0, 0xD0), RGB(0x64, 0xB4, 0xFF), "Noto Sans", 17),
+            "<STYLE type=\"text/css\">\n <!--BODY{\n BACKGROUND: #102030;\nCOLOR: #f0e0d0;\nFONT-FAMILY: Noto Sans;\n"
+            "FONT-SIZE: 17px;\n     FONT-WEIGHT: normal;\n     LINE-HEIGHT: 140%;\n     }\n     <!--TABLE{\n"
+            "BACKGROUND: #102030;\nCOLOR: #f0e0d0;\nFONT-FAMILY: Noto Sans;\nFONT-SIZE: 17px;\n     FONT-WEIGHT: normal;\n"
+            "     LINE-HEIGHT: 140%;\n     }\n     A:link{COLOR: #64b4ff;}\nA:visited{COLOR: #64b4ff;}\n"
+            "A:hover{COLOR: #64b4ff;}\nA:active{COLOR: #64b4ff;}\n--></STYLE>\n");
 }
 
-TEST(KvNewsBarTest, EveryTextOfThePageIsEscapedAndTheColoursAreCss) {
+// The page of a shown story: the bar's own texts escaped in the header, the story as its provider wrote it, a
+// story not come yet said so, the caller's symbol links in place of the codes.
+TEST(KvNewsBarTest, TheHeaderIsTheBarsEscapedTextsOverTheStoryAsWritten) {
   CKvNewsBar::Story story;
   story.headline = "<b>快訊</b> & \"引號\"";
   story.when = "2026/12/16 09:05:00";
   story.provider = "模擬證券日報";
-  story.text = "<P>第一段<script>alert(1)</script></P><P>第二段 <img src=x onerror=alert(2)></P>";
+  story.text = "<P>第一段</P><P>第二段</P>";
   story.links = "2330.TW,TW,TW01";
-  const std::string page = CKvNewsBar::BuildPage(story, RGB(0x10, 0x20, 0x30), RGB(0xF0, 0xE0, 0xD0), RGB(0x64, 0xB4, 0xFF));
-  EXPECT_NE(page.find("&lt;b&gt;快訊&lt;/b&gt; &amp; &quot;引號&quot;"), std::string::npos) << page;
-  EXPECT_EQ(page.find("<script"), std::string::npos);
-  EXPECT_EQ(page.find("<img"), std::string::npos);
-  EXPECT_NE(page.find("<p>第一段alert(1)</p><p>第二段 </p>"), std::string::npos) << page;
-  EXPECT_NE(page.find("2330.TW,TW,TW01"), std::string::npos);
-  EXPECT_NE(page.find("background:#102030"), std::string::npos) << "red first, as CSS writes it";
-  EXPECT_NE(page.find("color:#f0e0d0"), std::string::npos);
-  EXPECT_NE(page.find("a:visited{color:#64b4ff}"), std::string::npos) << "a link keeps its colour once followed";
-  story.text = "<P>&nbsp;</P>";
+  const std::string page = CKvNewsBar::BuildPage(story, 0, 0, 0, 16, "http://h:1");
+  EXPECT_NE(page.find("<b>&lt;b&gt;快訊&lt;/b&gt; &amp; &quot;引號&quot;</b><br>2026/12/16 09:05:00　模擬證券日報<br>"
+                      "相關：2330.TW,TW,TW01<br><br><P>第一段</P><P>第二段</P></html>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("FONT-SIZE: 16px;"), std::string::npos);
+  story.text = "  \r\n";
   EXPECT_NE(CKvNewsBar::BuildPage(story, 0, 0, 0).find("內文尚未送達"), std::string::npos)
       << "an empty story says the text has not come";
-  // The caller's symbol links are markup and stand in place of the codes.
+  story.text = "<P>x</P>";
   story.symbolLinks = "相關商品：<a href=ZREvent>台積電(2330)</a> ";
   const std::string linked = CKvNewsBar::BuildPage(story, 0, 0, 0);
-  EXPECT_NE(linked.find("<p class=\"m\">相關商品：<a href=#ZREvent>台積電(2330)</a> </p>"), std::string::npos) << linked;
+  EXPECT_NE(linked.find("<br>相關商品：<a href=#ZREvent>台積電(2330)</a><br><br><P>x</P>"), std::string::npos) << linked;
   EXPECT_EQ(linked.find("2330.TW,TW,TW01"), std::string::npos);
 }
 
@@ -158,7 +172,7 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   CKvNewsBar::Story story;
   story.headline = "腳本測試";
   story.text = "<P>內文</P><script>document.title='ran'</script><img src=x onerror=\"document.title='ran'\">";
-  ASSERT_TRUE(bar.GetHtmlCtrl()->SetHtmlText(CKvNewsBar::BuildPage(story, 0, 0xFFFFFF, 0xFFFFFF)));
+  ASSERT_TRUE(bar.ShowStory(story));
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find("腳本測試") != std::string::npos; },
       kUiWebWaitMs));
@@ -166,8 +180,8 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   bar.GetHtmlCtrl()->RunScript("String(document.scripts.length)", [&](const std::string& r) { scripts = r; });
   bar.GetHtmlCtrl()->RunScript("document.title", [&](const std::string& r) { title = r; });
   ASSERT_TRUE(PumpMessagesUntil([&] { return scripts != "?" && title != "?"; }, kUiWebWaitMs));
-  EXPECT_EQ(scripts, "0");
-  EXPECT_NE(title, "ran");
+  EXPECT_EQ(scripts, "1") << "the story's script stands in the page as written";
+  EXPECT_NE(title, "ran") << "and never ran, nor its handler";
   bar.DestroyWindow();
   frame.DestroyWindow();
   HQTestReset(1);
@@ -383,16 +397,21 @@ TEST(KvNewsBarTest, TheButtonsSaveMailAndSizeTheStoryAndCloseTheSaveDialogFirst)
   EXPECT_FALSE(PathExists(first)) << "the next mail removed the file of the first";
   EXPECT_TRUE(PathExists(bar.GetMailFilePath()));
 
+  // A story in the bar's own layout (one that brings its layout keeps its provider's sizes).
+  CKvNewsBar::Story plain;
+  plain.headline = item->Headline();
+  plain.text = "<P>plain</P>";
+  ASSERT_TRUE(bar.ShowStory(plain));
   const int start = bar.GetFontPixels();
   bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontLarger, 0);
   EXPECT_GT(bar.GetFontPixels(), start);
-  EXPECT_NE(bar.GetShownPage().find("font-size:" + std::to_string(bar.GetFontPixels()) + "px"), std::string::npos)
+  EXPECT_NE(bar.GetShownPage().find("FONT-SIZE: " + std::to_string(bar.GetFontPixels()) + "px;"), std::string::npos)
       << "the page is built again at the new size";
   bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontSmaller, 0);
   bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontSmaller, 0);
   EXPECT_LT(bar.GetFontPixels(), start);
   bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdFontReset, 0);
-  EXPECT_NE(bar.GetShownPage().find("font-size:" + std::to_string(bar.GetFontPixels()) + "px"), std::string::npos);
+  EXPECT_NE(bar.GetShownPage().find("FONT-SIZE: " + std::to_string(bar.GetFontPixels()) + "px;"), std::string::npos);
   EXPECT_NE(bar.GetShownPage().find(item->Headline()), std::string::npos) << "the same story";
 
   // Closed while the save dialog is open: the dialog ends as cancelled, nothing is written, the bar hides.

@@ -192,6 +192,29 @@ TEST_F(KVHtmlCtrlTest, OnlyATrustedPageReachesTheHostAndGetsTheUsersCookies) {
   EXPECT_EQ(pageHost_.progressMaxSeen, 100);
 }
 
+// Text others delivered, shown with outside loads off, asks nothing of any server: its picture stays unloaded;
+// with them on the same text loads it.
+TEST_F(KVHtmlCtrlTest, WithOutsideLoadsOffAPageReachesNoServer) {
+  const std::string picture = "http://127.0.0.1:" + std::to_string(port_) + "/page?picture";
+  for (const bool allow : {false, true}) {
+    SCOPED_TRACE(allow ? "on" : "off");
+    const std::string mark = allow ? "on" : "off";
+    const std::string html = "<html><body><p id=\"" + mark + "\">story</p><img src=\"" + picture + "&" + mark +
+                             "\"></body></html>";
+    const size_t before = Seen().size();
+    ctrl_.SetOutsideLoads(allow ? TRUE : FALSE);
+    ASSERT_TRUE(ctrl_.SetStaticHtml(html));
+    // The new text's picture has been tried (loaded or refused).
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+          return Script("document.getElementById('" + mark + "') && document.images[0].complete ? 'done' : ''") ==
+                 "done";
+        },
+        kUiWebWaitMs));
+    EXPECT_EQ(Seen().size(), before + (allow ? 1u : 0u));
+  }
+}
+
 TEST_F(KVHtmlCtrlTest, AMessageForgedOntoTheChannelChangesNothing) {
   const std::string trusted = Address("127.0.0.1");
   ASSERT_TRUE(ctrl_.Navigate2(trusted));
