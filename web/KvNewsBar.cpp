@@ -206,6 +206,14 @@ void CKvNewsBar::OnPrint() {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnPrint the print of \"%s\" cannot start", caption.c_str());
 }
 
+BOOL CKvNewsBar::PreTranslateMessage(MSG* msg) {
+  UINT code = 0;
+  if (msg != nullptr && msg->message == WM_KEYDOWN && m_html != nullptr && m_html->GetSafeHwnd() != nullptr &&
+      CKVHtmlCtrl::KeyScrollCode(static_cast<UINT>(msg->wParam), &code))
+    m_html->SendMessage(WM_VSCROLL, code, 0);
+  return FALSE;
+}
+
 LRESULT CKvNewsBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_HTMLCTRL_SYMBOL_LINK:

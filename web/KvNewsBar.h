@@ -81,6 +81,8 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The arrow and page keys scroll the story wherever the focus is in the bar; the key goes on as well.
+  BOOL PreTranslateMessage(MSG* msg) override;
   void OnDestroy() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void LayoutControls(int cx, int cy) override;

@@ -187,6 +187,45 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   HQTestReset(1);
 }
 
+// The page and arrow keys pressed anywhere in the bar scroll the story; other keys leave it where it is.
+TEST(KvNewsBarTest, ThePageAndArrowKeysScrollTheStory) {
+  EnsureApplicationInstance();
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  CKvNewsBar::Story story;
+  story.headline = "長篇";
+  for (int i = 0; i < 200; ++i) story.text += "<P>第 " + std::to_string(i) + " 段</P>";
+  ASSERT_TRUE(bar.ShowStory(story));
+  auto scrollY = [&] {
+    std::string y = "?";
+    bar.GetHtmlCtrl()->RunScript("String(window.scrollY)", [&](const std::string& r) { y = r; });
+    PumpMessagesUntil([&] { return y != "?"; }, kUiWebWaitMs);
+    return y == "?" || y.empty() ? -1 : std::stoi(y);
+  };
+  std::string body;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find("第 199 段") != std::string::npos; }, kUiWebWaitMs));
+  ASSERT_EQ(scrollY(), 0);
+  auto press = [&](UINT key) {
+    MSG msg{bar.GetHtmlCtrl()->GetSafeHwnd(), WM_KEYDOWN, key, 1};
+    EXPECT_FALSE(CWnd::WalkPreTranslateTree(&msg)) << "the key goes on";
+  };
+  press(VK_LEFT);
+  EXPECT_EQ(scrollY(), 0);
+  press(VK_NEXT);
+  const int paged = scrollY();
+  EXPECT_GT(paged, 0);
+  press(VK_DOWN);
+  EXPECT_GT(scrollY(), paged);
+  press(VK_PRIOR);
+  press(VK_UP);
+  EXPECT_EQ(scrollY(), 0);
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
 // Relative luminance (sRGB) and the contrast ratio of two colours: 1 for equal colours, 21 for black on white.
 double Luminance(COLORREF c) {
   auto channel = [](int v) {
