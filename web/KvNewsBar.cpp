@@ -10,6 +10,8 @@
 #include "config/SysParam.h"
 #include "config/ColorSet.h"
 #include "data/NewsCage.h"
+#include "data/DataConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "data/NewsCriteria.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MiniDockFrameWnd.h"
 #include "platform/core/XmlEscape.h"
@@ -219,6 +222,10 @@ LRESULT CKvNewsBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HTMLCTRL_SYMBOL_LINK:
       OnSymbolLink(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "");
       return TRUE;
+    case WM_HTMLCTRL_SYMBOL_MENU:
+      OnSymbolMenu(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "",
+                   CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return TRUE;
     case WM_HTMLCTRL_URL_LINK:
       // An ordinary web link of a story opens in the desktop's browser, through the main frame.
       if (m_frame != nullptr && m_frame->GetSafeHwnd() != nullptr) m_frame->SendMessage(WM_OPEN_EXTERNAL_LINK, wParam, 0);
@@ -247,6 +254,24 @@ void CKvNewsBar::OnSymbolLink(const std::string& code) {
   auto* host = dynamic_cast<IPaneMainFrame*>(m_frame);
   if (code.empty() || host == nullptr) return;
   host->OpenLink(code, TRUE, -1);
+}
+
+void CKvNewsBar::OnSymbolMenu(const std::string& code, CPoint screen) {
+  auto* host = dynamic_cast<IPaneMainFrame*>(m_frame);
+  std::string symbol;
+  // A code without its exchange ("2330") comes back completed ("2330.TW"); one the table does not know opens none.
+  if (code.empty() || host == nullptr || g_pStockMgr == nullptr ||
+      !g_pStockMgr->LookUpSymbolGetString(kLookupID, code, std::string(), symbol) || symbol.empty())
+    return;
+  int type = 0;
+  int subType = 0;
+  g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, symbol, std::string(), &type);
+  g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldSubType, symbol, std::string(), &subType);
+  std::unique_ptr<CMenu> menu = host->CreateSymbolMenu(type, subType, symbol);
+  if (!menu) return;
+  // The menu's commands reach the main frame and act on the link's symbol.
+  host->SetLinkTarget(symbol);
+  menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, m_frame);
 }
 
 void CKvNewsBar::OnSendMail() {

@@ -97,6 +97,8 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   void OnDataNotify(WPARAM type, LPARAM payload);
   // A related symbol's link: the frame opens the symbol.
   void OnSymbolLink(const std::string& code);
+  // A right click on a related symbol's link: the frame's menu of that symbol, its commands for that symbol.
+  void OnSymbolMenu(const std::string& code, CPoint screen);
   void OnFontCommand(UINT id);
   void OnCloseBar();
 

@@ -18,6 +18,8 @@
 #include "data/NewsSymbolLinks.h"
 #include "ext/base/RcFile.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/UiConstants.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/MiniDockFrameWnd.h"
 #include "testsupport/RecordingMailer.h"
@@ -233,6 +235,25 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
                                      CKVHtmlCtrl::SymbolLinkAddress(first) + "\">" + known + "("),
             std::string::npos)
       << bar->GetShownPage();
+  // A right click on the symbol's link: the frame's menu of that symbol, whose commands act on it; a code the
+  // symbol table does not know opens none.
+  {
+    int menus = 0;
+    int items = 0;
+    CMenu::TrackResponder before = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      ++menus;
+      items = menu.GetMenuItemCount();
+      return 0u;
+    });
+    const std::string code = first.substr(0, first.find('.'));
+    bar->SendMessage(WM_HTMLCTRL_SYMBOL_MENU, reinterpret_cast<WPARAM>(code.c_str()), MAKELPARAM(300, 300));
+    EXPECT_EQ(menus, 1);
+    EXPECT_GT(items, 0);
+    EXPECT_EQ(frame->GetPendingText(), first) << "the code completed with its exchange";
+    bar->SendMessage(WM_HTMLCTRL_SYMBOL_MENU, reinterpret_cast<WPARAM>("NOSUCH"), MAKELPARAM(300, 300));
+    EXPECT_EQ(menus, 1);
+    CMenu::SetTrackResponder(std::move(before));
+  }
   frame->UpdateWindow();
   const fs::path png = PictureFolder() / "news-pane.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
