@@ -35,6 +35,7 @@
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MiniDockFrameWnd.h"
@@ -52,6 +53,10 @@ constexpr const char* kLinksTitle = "相關：";
 constexpr UINT kStrFirstButton = 47349;
 constexpr UINT kStrWidestButton = 47351;
 constexpr int kButtonTextMargin = 32;
+// The buttons' pictures: a strip of 16 x 16 images, one a button in their order, keyed on light grey.
+constexpr UINT kNewsBarButtonsBitmap = 9600;
+constexpr int kNewsBarButtonImageSize = 16;
+constexpr COLORREF kNewsBarButtonMask = RGB(192, 192, 192);
 constexpr UINT kStrSaveFilterName = 47348;
 constexpr UINT kStrSaveFailed = 47356;
 constexpr const char* kSaveExtension = ".htm";
@@ -108,6 +113,8 @@ CKvNewsBar::~CKvNewsBar() {
 
 BOOL CKvNewsBar::Create(CWnd* frame) {
   if (!CreateBar(frame, "CKvNewsBar", LoadString(kStrNewsBarCaption), kNewsBarId, kNewsBarHtmlId)) return FALSE;
+  if (!m_buttonImages.Create(GetResBitmapPath(kNewsBarButtonsBitmap), kNewsBarButtonImageSize, kNewsBarButtonMask))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar: the buttons' pictures cannot be read");
   for (int i = 0; i < kButtonCount; ++i) {
     auto button = std::make_unique<CKVIconButton>();
     if (!button->Create(LoadString(kStrFirstButton + static_cast<UINT>(i)), WS_CHILD | WS_VISIBLE | BS_LEFT,
@@ -115,6 +122,9 @@ BOOL CKvNewsBar::Create(CWnd* frame) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar: button %d cannot be made", i);
       return FALSE;
     }
+    // Each button's picture from the bar's strip beside its text, the edge shown at rest.
+    if (m_buttonImages.GetImageCount() > i) button->SetIcon(&m_buttonImages, i);
+    button->SetXButtonStyle(kXButtonSemiFlat);
     m_buttons.push_back(std::move(button));
   }
   // Late stories come to the bar through the stock manager's relay.

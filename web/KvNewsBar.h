@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/FontSize.h"
+#include "platform/ui/ImageList.h"
 #include "pages/panes/NewsDetailBar.h"
 #include "util/KvNewsMapi.h"
 #include "util/NewsMailFile.h"
@@ -106,6 +107,7 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   Story m_story;
   CFontSize m_font;
   std::vector<std::unique_ptr<CKVIconButton>> m_buttons;
+  CImageList m_buttonImages;
   // The save dialog while it runs, so that closing the bar ends it first.
   CFileDialog* m_saveDialog = nullptr;
   std::unique_ptr<CNewsPrintJob> m_print;

@@ -102,6 +102,11 @@ void CKVIconButton::SetColorFace(COLORREF color) {
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
+namespace {
+// A left-aligned button's room between its edge, its picture and its caption.
+constexpr int kIconButtonEdgeGap = 3;
+}  // namespace
+
 void CKVIconButton::DrawButton(CDC& dc, const CRect& client) {
   const bool sunk = m_pressed || m_checked || m_held;
   dc.FillSolidRect(client, sunk ? GetSysColor(COLOR_BTNSHADOW) : m_hasFace ? m_face : GetSysColor(COLOR_BTNFACE));
@@ -119,9 +124,12 @@ void CKVIconButton::DrawButton(CDC& dc, const CRect& client) {
   const bool active = IsShowingActiveIcon() != FALSE;
   const CImageList* images = active ? m_activeImages : m_images;
   const int index = active ? m_activeIndex : m_index;
+  // A left-aligned button with a caption shows its picture at the left edge and the caption after it.
+  const bool besideCaption = (GetStyle() & BS_LEFT) == BS_LEFT && !GetWindowText().empty();
   if (images != nullptr && index >= 0 && index < images->GetImageCount()) {
     const CSize size = images->GetImageSize();
-    const CPoint at(client.left + (client.Width() - size.cx) / 2 + shift,
+    const CPoint at(besideCaption ? client.left + kIconButtonEdgeGap + shift
+                                  : client.left + (client.Width() - size.cx) / 2 + shift,
                     client.top + (client.Height() - size.cy) / 2 + shift);
     images->Draw(&dc, index, at);
     if (!IsWindowEnabled()) {
@@ -130,13 +138,19 @@ void CKVIconButton::DrawButton(CDC& dc, const CRect& client) {
       for (int y = 0; y < size.cy; ++y)
         for (int x = (y % 2); x < size.cx; x += 2) dc.FillSolidRect(at.x + x, at.y + y, 1, 1, face);
     }
-    return;
+    if (!besideCaption) return;
   }
   CRect text = client;
   text.OffsetRect(shift, shift);
+  UINT align = DT_CENTER;
+  if (besideCaption) {
+    const int picture = images != nullptr && index >= 0 && index < images->GetImageCount() ? images->GetImageSize().cx : 0;
+    text.left += kIconButtonEdgeGap + (picture > 0 ? picture + kIconButtonEdgeGap : 0);
+    align = DT_LEFT;
+  }
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(GetSysColor(IsWindowEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  dc.DrawText(GetWindowText(), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.DrawText(GetWindowText(), &text, align | DT_VCENTER | DT_SINGLELINE);
 }
 
 BOOL CKVIconButton::Printing(CDC* dc, int scale, int dx, int dy) {

@@ -25,7 +25,10 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/MiniDockFrameWnd.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/testing/WindowPicture.h"
 #include "platform/ui/Monitors.h"
 #include "frame/MainFrameServices.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -126,6 +129,33 @@ TEST(KvNewsBarTest, ANullRecordShowsNothing) {
   EXPECT_FALSE(bar.IsWindowVisible());
   bar.DestroyWindow();
   frame.DestroyWindow();
+}
+
+// Each button shows its picture of the bar's strip at its left edge, its text after it: the close button's red
+// cross stands in its first twenty pixels only.
+TEST(KvNewsBarTest, EachButtonShowsItsPictureBesideItsText) {
+  EnsureApplicationInstance();
+  SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  CKvNewsBar::Story story;
+  story.headline = "按鈕";
+  story.text = "<P>x</P>";
+  ASSERT_TRUE(bar.ShowStory(story));
+  CKVIconButton* close = bar.GetButton(CKvNewsBar::kCmdClose - CKvNewsBar::kCmdSave);
+  ASSERT_NE(close, nullptr);
+  CRect client;
+  close->GetClientRect(&client);
+  ASSERT_GT(client.Width(), 24);
+  const CWindowPicture picture(close);
+  const COLORREF cross = RGB(0xD2, 0x32, 0x2D);
+  EXPECT_GT(picture.Count(CRect(0, 0, 20, client.Height()), cross), 4);
+  EXPECT_EQ(picture.Count(CRect(20, 0, client.Width(), client.Height()), cross), 0) << "at the left edge";
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+  SetResBitmapFolder(std::string());
 }
 
 // A store headline's story in the real browser engine: the headline and the story's text show, and a story's
