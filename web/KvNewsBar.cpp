@@ -21,6 +21,7 @@
 #include "news/NewsPrintJob.h"
 #include "news/NewsStoryPage.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQNews.h"
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrameIds.h"
 #include "pages/panes/ImageFileDialog.h"
@@ -252,6 +253,14 @@ LRESULT CKvNewsBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CKvNewsBar::OnDataNotify(WPARAM type, LPARAM payload) {
+  if (static_cast<int>(type) == HQ_NOTIFY_STOCK_NEWS_DETAIL && payload != 0 && m_shownStock.provider[0] != '\0') {
+    const auto& key = *reinterpret_cast<const HQStockNewsKey*>(payload);
+    if (RecordFieldText(key.symbol, sizeof key.symbol) == RecordFieldText(m_shownStock.symbol, sizeof m_shownStock.symbol) &&
+        RecordFieldText(key.date, sizeof key.date) == RecordFieldText(m_shownStock.date, sizeof m_shownStock.date) &&
+        key.serial == m_shownStock.newsId)
+      ShowStockNewsItem(&m_shownStock);
+    return;
+  }
   if (static_cast<int>(type) != HQ_NOTIFY_NEWS_DETAIL || payload == 0 || m_shown.provider[0] == '\0') return;
   const auto& key = *reinterpret_cast<const HQNewsKey*>(payload);
   if (std::strncmp(key.provider, m_shown.provider, sizeof key.provider) != 0 ||
@@ -362,6 +371,7 @@ BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record, const std::string& s
     m_shown = *record;
     m_shownLinks = symbolLinks;
   }
+  m_shownStock = HQStockNewsHeadline{};
   Story story;
   story.symbolLinks = symbolLinks;
   story.headline = RecordFieldText(record->headline, sizeof record->headline);
@@ -390,16 +400,26 @@ BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record, const std::string& s
 
 BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
   if (record == nullptr || GetSafeHwnd() == nullptr) return FALSE;
-  HQNewsHeadline headline{};
-  std::memcpy(headline.provider, record->provider, sizeof headline.provider);
-  std::memcpy(headline.date, record->date, sizeof headline.date);
-  std::memcpy(headline.time, record->time, sizeof headline.time - 1);
-  headline.newsId = record->newsId;
-  std::memcpy(headline.headline, record->headline, sizeof record->headline);
-  const BOOL shown = ShowNewsItem(&headline, std::string());
-  // A symbol's headline is no market headline: its story comes with the query, no notification reads it again.
+  if (record != &m_shownStock) m_shownStock = *record;
+  // A symbol's headline is no market headline: a market story's notification leaves it alone.
   m_shown = HQNewsHeadline{};
-  return shown;
+  Story story;
+  story.headline = RecordFieldText(record->headline, sizeof record->headline);
+  const std::string code = RecordFieldText(record->provider, sizeof record->provider);
+  const std::string date = RecordFieldText(record->date, sizeof record->date);
+  story.when = When(date, RecordFieldText(record->time, sizeof record->time));
+  story.provider = ProviderName(code);
+  // The symbol's own query of that day gives the story; one not ready yet comes with notification 22.
+  const std::string symbol = RecordFieldText(record->symbol, sizeof record->symbol);
+  if (HQStockNews query = HQGetStockNewsSymbol(symbol, date, 1)) {
+    char* text = nullptr;
+    int length = 0;
+    if (HQGetStockNewsDetail(query, code, date, record->newsId, &text, &length, std::string()) && text != nullptr)
+      story.text.assign(text, static_cast<size_t>(length));
+    delete[] text;
+    HQReleaseStockNewsSymbol(query);
+  }
+  return ShowStory(story);
 }
 
 BOOL CKvNewsBar::ShowStory(const Story& story) {

@@ -94,7 +94,8 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   void OnSaveAs();
   void OnPrint();
   void OnSendMail();
-  // A story that arrived after its headline (the data service's notification 20): the shown story is read again.
+  // A story that arrived after its headline (the data service's notification 20, or 22 for a symbol's headline):
+  // the shown story is read again.
   void OnDataNotify(WPARAM type, LPARAM payload);
   // A related symbol's link: the frame opens the symbol.
   void OnSymbolLink(const std::string& code);
@@ -114,6 +115,8 @@ class CKvNewsBar : public CFloatingHtmlBar, public INewsDetailBar {
   // The market headline shown and the symbol links it was shown with (no provider: none shown).
   HQNewsHeadline m_shown{};
   std::string m_shownLinks;
+  // The symbol headline shown (no provider: none shown).
+  HQStockNewsHeadline m_shownStock{};
   KvNewsMapi m_mail;
   CNewsMailFile m_mailFile;
 };

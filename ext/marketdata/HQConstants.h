@@ -115,6 +115,7 @@ constexpr int HQ_NOTIFY_NEWS_SUNRISE = 17;  // a provider's new day: HQNewsKey w
 constexpr int HQ_NOTIFY_NEWS_TICK = 18;     // one headline: its HQNewsKey
 constexpr int HQ_NOTIFY_NEWS_TICK_LIST = 19;  // headlines: HQNewsKey with their first serial and count
 constexpr int HQ_NOTIFY_NEWS_DETAIL = 20;   // a headline's story is ready: its HQNewsKey
+constexpr int HQ_NOTIFY_STOCK_NEWS_DETAIL = 22;  // a symbol headline's story is ready: HQStockNewsKey per symbol
 constexpr int HQ_NOTIFY_STOCK_NEWS = 21;    // headlines of a symbol's open query changed: symbol id at 0
 constexpr int HQ_NOTIFY_BACK_PROC = 26;      // four 32-bit values: total, done, process id, finished flag
 // The market's trade data of an exchange (lParam its id): the trade library's stock manager hears of them

@@ -21,6 +21,13 @@
 #include "sim/market/SimSectors.h"
 
 namespace {
+
+// The codes a live headline concerns (its symbols and categories); none for a headline that is not live.
+std::vector<std::string> LiveStoryCodes(CSimMarket& market, int provider, int date, int serial) {
+  for (const SimNews& n : market.News())
+    if (n.provider == provider && n.date == date && n.serial == serial) return n.codes;
+  return {};
+}
 // Tests start on a fixed Wednesday at the Taiwan open, so every run sees the same market.
 constexpr int kTestStartDate = 20261216;
 constexpr int kTaiwanOpen = 90000;
@@ -688,6 +695,14 @@ void CHQLibrary::OnMinute(std::int64_t utcMs) {
     key.first = p.serial;
     key.count = 1;
     Post(HQ_NOTIFY_NEWS_DETAIL, &key, sizeof key);
+    // And once for each symbol the story concerns: its symbol headlines' readers take the story too.
+    for (const std::string& code : LiveStoryCodes(*market_, p.provider, p.date, p.serial)) {
+      HQStockNewsKey stock{};
+      CopyText(stock.symbol, sizeof stock.symbol, code);
+      CopyText(stock.date, sizeof stock.date, std::to_string(p.date));
+      stock.serial = p.serial;
+      Post(HQ_NOTIFY_STOCK_NEWS_DETAIL, &stock, sizeof stock);
+    }
   }
 }
 

@@ -180,17 +180,16 @@ int HQGetNewsHeadline(HQNewsDay day, HQNewsHeadline* buffer, int first, int coun
   return written;
 }
 
-BOOL HQGetNewsDetail(HQNewsDay day, int newsId, char** text, int* length, const std::string&) {
-  if (text == nullptr || length == nullptr) return FALSE;
-  *text = nullptr;
-  *length = 0;
-  DayHandle d;
-  if (!LookUpDay(day, &d) || Fails(HQOp::GetNews)) return FALSE;
-  if (Lib().StoryPending(d.provider, d.date, newsId)) return FALSE;
+namespace {
+
+// The story of a provider's headline of a day, allocated for the caller; FALSE while it is not ready or when there
+// is none.
+BOOL CopyStory(int provider, int date, int serial, char** text, int* length) {
+  if (Lib().StoryPending(provider, date, serial)) return FALSE;
   std::string body;
   const bool found = Lib().WithMarket([&](CSimMarket& m) {
-    for (const SimNews& n : DayHeadlines(m, d.provider, d.date))
-      if (n.serial == newsId) {
+    for (const SimNews& n : DayHeadlines(m, provider, date))
+      if (n.serial == serial) {
         body = n.body;
         return true;
       }
@@ -201,6 +200,31 @@ BOOL HQGetNewsDetail(HQNewsDay day, int newsId, char** text, int* length, const 
   std::memcpy(*text, body.c_str(), body.size() + 1);
   *length = static_cast<int>(body.size());
   return TRUE;
+}
+
+}  // namespace
+
+BOOL HQGetNewsDetail(HQNewsDay day, int newsId, char** text, int* length, const std::string&) {
+  if (text == nullptr || length == nullptr) return FALSE;
+  *text = nullptr;
+  *length = 0;
+  DayHandle d;
+  if (!LookUpDay(day, &d) || Fails(HQOp::GetNews)) return FALSE;
+  return CopyStory(d.provider, d.date, newsId, text, length);
+}
+
+BOOL HQGetStockNewsDetail(HQStockNews query, const std::string& provider, const std::string& date, int serial,
+                          char** text, int* length, const std::string&) {
+  if (text == nullptr || length == nullptr) return FALSE;
+  *text = nullptr;
+  *length = 0;
+  {
+    std::lock_guard<std::mutex> lock(H().mutex);
+    if (H().queries.count(static_cast<StockQuery*>(query)) == 0) return FALSE;
+  }
+  const int day = DateNumber(date);
+  if (day == 0 || Fails(HQOp::GetNews)) return FALSE;
+  return CopyStory(std::atoi(provider.c_str()), day, serial, text, length);
 }
 
 BOOL HQUpdateNews(const std::string& provider) {

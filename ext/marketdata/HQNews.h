@@ -38,5 +38,9 @@ BOOL HQUpdateNews(const std::string& provider);
 HQStockNews HQGetStockNewsSymbol(const std::string& symbol, const std::string& date, int days);
 BOOL HQGetStockNewsHeadline(HQStockNews query, std::vector<HQStockNewsHeadline>* headlines,
                             const std::string& edition);
+// The story of a symbol query's headline (its provider, date and serial), allocated for the caller (who releases
+// it with delete[]); FALSE for a query that is none, while the story is not ready, or when there is none.
+BOOL HQGetStockNewsDetail(HQStockNews query, const std::string& provider, const std::string& date, int serial,
+                          char** text, int* length, const std::string& edition);
 void HQReleaseStockNewsSymbol(HQStockNews query);
 void HQClearStockNewsHeadline(HQStockNews query, int flag);

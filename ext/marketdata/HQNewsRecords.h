@@ -52,6 +52,16 @@ struct HQNewsKey {
 };
 static_assert(sizeof(HQNewsKey) == 24 && offsetof(HQNewsKey, first) == 16);
 
+// A story of a symbol's headline that became ready (HQ_NOTIFY_STOCK_NEWS_DETAIL): the symbol it was asked for,
+// the day and the serial.
+struct HQStockNewsKey {
+  char symbol[36];
+  char date[12];
+  std::int32_t serial;
+};
+static_assert(sizeof(HQStockNewsKey) == 52 && offsetof(HQStockNewsKey, date) == 36 &&
+              offsetof(HQStockNewsKey, serial) == 48);
+
 // One headline of a symbol's query (HQGetStockNewsHeadline).
 struct HQStockNewsHeadline {
   char symbol[20];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQNewsRecords.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/tests/WebTestSettings.h"
@@ -309,6 +311,58 @@ TEST(KvNewsBarTest, TheRelatedSymbolLinkReadsOnEverySchemesBackground) {
     EXPECT_EQ(shown.substr(0, shown.find('|')), StrFormat("rgb(%d, %d, %d)", GetRValue(link), GetGValue(link), GetBValue(link)))
         << "scheme " << scheme;
   }
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+// A symbol headline's story: read through the symbol's own query; notification 22 of that symbol, day and serial
+// reads it again, one of another symbol, day or serial and a market story's 20 leave the page alone.
+TEST(KvNewsBarTest, ASymbolHeadlinesStoryIsReadThroughItsQueryAndShownAgainOnItsNotice) {
+  EnsureApplicationInstance();
+  StoreNews news;
+  const CNewsItem* item = news.First();
+  ASSERT_NE(item, nullptr);
+  const std::string symbol = item->Symbols.substr(0, item->Symbols.find(','));
+  ASSERT_NE(symbol.find('.'), std::string::npos) << item->Symbols;
+  HQStockNewsHeadline record{};
+  std::snprintf(record.symbol, sizeof record.symbol, "%s", symbol.c_str());
+  std::memcpy(record.provider, item->Record.provider, sizeof record.provider);
+  std::memcpy(record.date, item->Record.date, sizeof record.date);
+  std::memcpy(record.time, item->Record.time, sizeof record.time - 1);
+  record.newsId = item->Record.newsId;
+  std::snprintf(record.headline, sizeof record.headline, "%s", item->Headline().c_str());
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  ASSERT_TRUE(bar.ShowStockNewsItem(&record));
+  EXPECT_FALSE(bar.GetStoryText().empty()) << "the symbol's query gave the story";
+  auto bodyHas = [&](const std::string& text) {
+    std::string body;
+    return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(bar.GetHtmlCtrl()->SetHtmlText("<html><body><p>marker</p></body></html>"));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bodyHas("marker"); }, kUiWebWaitMs));
+  HQStockNewsKey shown{};
+  std::snprintf(shown.symbol, sizeof shown.symbol, "%s", symbol.c_str());
+  std::memcpy(shown.date, record.date, sizeof record.date);
+  shown.serial = record.newsId;
+  HQStockNewsKey otherSymbol = shown, otherDate = shown, otherSerial = shown;
+  std::snprintf(otherSymbol.symbol, sizeof otherSymbol.symbol, "%s", "NOPE.TW");
+  otherDate.date[7] = otherDate.date[7] == '1' ? '2' : '1';
+  otherSerial.serial += 1;
+  for (const HQStockNewsKey* other : {&otherSymbol, &otherDate, &otherSerial})
+    bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_STOCK_NEWS_DETAIL, reinterpret_cast<LPARAM>(other));
+  HQNewsKey market{};
+  std::memcpy(market.provider, record.provider, sizeof market.provider);
+  std::memcpy(market.date, record.date, sizeof market.date);
+  market.first = record.newsId;
+  market.count = 1;
+  bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_NEWS_DETAIL, reinterpret_cast<LPARAM>(&market));
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_TRUE(bodyHas("marker")) << "no other story's arrival changes the page";
+  bar.SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_STOCK_NEWS_DETAIL, reinterpret_cast<LPARAM>(&shown));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return bodyHas(item->Headline()); }, kUiWebWaitMs)) << "the story shows again";
   bar.DestroyWindow();
   frame.DestroyWindow();
 }

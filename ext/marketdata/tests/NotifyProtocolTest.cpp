@@ -569,6 +569,37 @@ TEST_F(NotifyProtocolTest, SubscribedNewsProvidersTellTheirHeadlinesAndLateStori
     delete[] text;
   }
   HQReleaseNewsSymbol(day);
+  // And once for each symbol the late story concerns, whose own query then reads it; no query, no story.
+  const std::vector<Received> stockStories = OfType(HQ_NOTIFY_STOCK_NEWS_DETAIL);
+  ASSERT_FALSE(stockStories.empty());
+  for (const Received& r : stockStories) {
+    HQStockNewsKey key{};
+    ASSERT_GE(r.payload.size(), sizeof key);
+    std::memcpy(&key, r.payload.data(), sizeof key);
+    EXPECT_EQ(std::string(key.date), "20261216");
+    const std::string symbol(key.symbol);
+    if (symbol.find('.') == std::string::npos) continue;  // a category, not a symbol
+    const std::vector<Received> details = OfType(HQ_NOTIFY_NEWS_DETAIL);
+    const auto same = std::find_if(details.begin(), details.end(), [&](const Received& d) {
+      HQNewsKey news{};
+      std::memcpy(&news, d.payload.data(), sizeof news);
+      return news.first == key.serial;
+    });
+    ASSERT_NE(same, details.end()) << "told with the market's story";
+    HQNewsKey news{};
+    std::memcpy(&news, same->payload.data(), sizeof news);
+    HQStockNews query = HQGetStockNewsSymbol(symbol, key.date, 1);
+    ASSERT_NE(query, nullptr) << symbol;
+    char* text = nullptr;
+    int length = 0;
+    EXPECT_TRUE(HQGetStockNewsDetail(query, news.provider, key.date, key.serial, &text, &length, "VK")) << symbol;
+    EXPECT_GT(length, 0);
+    delete[] text;
+    HQReleaseStockNewsSymbol(query);
+    EXPECT_FALSE(HQGetStockNewsDetail(query, news.provider, key.date, key.serial, &text, &length, "VK"))
+        << "a released query reads nothing";
+    break;
+  }
   ASSERT_TRUE(HQRemoveNews(three));
   EXPECT_FALSE(HQRemoveNews(three));
   wnd.got.clear();
