@@ -1,18 +1,25 @@
 #include "frame/HtmlPaneWnd.h"
 
+#include "config/UserSettings.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/ActReportConfig.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "ext/trade/TradeUtility.h"
 #include "ext/ui/HtmlMessageWnd.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/WebAddress.h"
-#include "platform/ui/DC.h"
 
 namespace {
 
-constexpr const char* kWebTradeValue = "WebTradeUrl";
-constexpr UINT kHtmlPaneBrowserId = 1;
-constexpr const char* kLoggedOutText = "交易帳號尚未登入";
-constexpr COLORREF kLoggedOutColor = 0x00000000;
-constexpr int kLoggedOutMargin = 8;
+// The child that shows the pages.
+constexpr UINT kHtmlPaneBrowserId = 11051;
+// "This trade service has no web page": the start page of a service that names none.
+constexpr UINT kNoStartPageString = 47431;
 
 }  // namespace
 
@@ -26,69 +33,122 @@ BOOL CHtmlPaneWnd::CreatePage(DWORD style, const CRect& rect, CWnd* parent, UINT
   return Create("HtmlPaneWnd", std::string(), style, rect, parent, id);
 }
 
+int CHtmlPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CWnd::OnCreate(createStruct) == -1) return -1;
+  // The trade-server bridge tells the trade windows through the trade library's manager that a login completed.
+  if (CStockMgr2* manager = StockMgr(); manager != nullptr && GetSafeHwnd() != nullptr) {
+    manager->AddNotifyWnd(GetSafeHwnd());
+    m_registered = true;
+  }
+  return 0;
+}
+
+void CHtmlPaneWnd::OnDestroy() {
+  if (m_registered) {
+    if (CStockMgr2* manager = StockMgr()) manager->RemoveNotifyWnd(GetSafeHwnd());
+    m_registered = false;
+  }
+  CWnd::OnDestroy();
+}
+
+LRESULT CHtmlPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The landed requery id is the one the bridge posts once a trade login completed (wParam 0); the broker
+  // web login's other values are not this pane's.
+  if (message == WM_TRADE_REQUERY) {
+    if (wParam == 0 && IsTradeConnected()) OpenWebTrade();
+    return 1;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 CHtmlMessageWnd* CHtmlPaneWnd::Browser() {
   if (m_browser) return m_browser.get();
   if (GetSafeHwnd() == nullptr) return nullptr;
   CRect client;
   GetClientRect(&client);
   auto browser = std::make_unique<CHtmlMessageWnd>();
-  if (!browser->Create(WS_CHILD | WS_VISIBLE, client, this, kHtmlPaneBrowserId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CHtmlPaneWnd: no browser view for %s", m_tsid.c_str());
+  if (!browser->Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, client, this, kHtmlPaneBrowserId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CHtmlPaneWnd: no browser view for %s", ServiceId().c_str());
     return nullptr;
   }
   m_browser = std::move(browser);
-  m_loggedOut = false;
   return m_browser.get();
 }
 
-std::string CHtmlPaneWnd::GetPageAddress() const {
-  return DealMgr() != nullptr ? DealMgr()->GetConfigValue(m_tsid, kWebTradeValue) : std::string();
+std::string CHtmlPaneWnd::ServiceId() const {
+  if (!m_tsid.empty()) return m_tsid;
+  return DealMgr() != nullptr ? DealMgr()->GetActServiceTSID() : std::string();
 }
 
-BOOL CHtmlPaneWnd::LoadPage() {
-  const std::string page = GetPageAddress();
+std::string CHtmlPaneWnd::ExtraEntry(int kind) const {
+  const std::string tsid = ServiceId();
+  CActReportConfig* config = tsid.empty() ? nullptr : GetActReportConfig(tsid);
+  std::string entry;
+  if (config == nullptr || !config->GetExtraConfig(kind, &entry)) entry.clear();
+  return entry;
+}
+
+BOOL CHtmlPaneWnd::IsTradeConnected() const {
+  const std::string tsid = ServiceId();
+  return !tsid.empty() && CDealMgr::TradeConnState(tsid) == HVP_STATE_CONNECTED ? TRUE : FALSE;
+}
+
+void CHtmlPaneWnd::ShowStartPage() {
+  CHtmlMessageWnd* browser = Browser();
+  if (browser == nullptr) return;
+  const std::string page = ExtraEntry(CActReportConfig::kExtraLogout);
+  if (page.empty())
+    browser->SetHtmlText(LoadString(kNoStartPageString));
+  else
+    browser->SetHtmlUrl(page);
+}
+
+std::string CHtmlPaneWnd::WebTradeAddress(const std::string& page, const WebTradeValues& values, const COrder* order) {
+  if (page.empty()) return std::string();
+  // "?" whatever the page holds: the broker's pages read the values from there.
+  std::string address = page + "?a=" + UrlEncode(values.loginName) + "&b=" + UrlEncode(values.webLoginB) +
+                        "&c=" + UrlEncode(values.third) + "&d=" + UrlEncode(values.first) +
+                        "&e=" + UrlEncode(values.second);
+  if (order == nullptr) return address;
+  const std::string& symbol = order->symbolId;
+  address += "&f=" + UrlEncode(symbol.substr(0, symbol.find('.')));
+  address += order->side == kOrderSideBuy ? "&g=B" : "&g=S";
+  address += "&h=0";
+  address += StrFormat("&i=%.2f", order->price);
+  return address;
+}
+
+std::string CHtmlPaneWnd::AddressForLog(const std::string& address) { return address.substr(0, address.find('?')); }
+
+BOOL CHtmlPaneWnd::Open(const COrder* order) {
+  const std::string page = ExtraEntry(CActReportConfig::kExtraTradeBar);
   if (page.empty()) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CHtmlPaneWnd: %s names no web trade page", m_tsid.c_str());
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CHtmlPaneWnd: %s names no web trade page", ServiceId().c_str());
     return FALSE;
   }
-  CHtmlMessageWnd* browser = Browser();
-  return browser != nullptr && browser->SetHtmlUrl(page) ? TRUE : FALSE;
-}
-
-BOOL CHtmlPaneWnd::ShowLoggedOut() {
-  // The account's page goes with its browser view; the pane itself says that nobody is logged in.
-  if (m_browser) {
-    if (m_browser->GetSafeHwnd() != nullptr) m_browser->DestroyWindow();
-    m_browser.reset();
-  }
-  m_loggedOut = true;
-  if (GetSafeHwnd() != nullptr) Invalidate();
-  return TRUE;
-}
-
-void CHtmlPaneWnd::OnPaint(CDC& dc) {
-  if (!m_loggedOut) return;
-  CRect rect;
-  GetClientRect(&rect);
-  rect.DeflateRect(kLoggedOutMargin, kLoggedOutMargin);
-  dc.SetTextColor(kLoggedOutColor);
-  dc.DrawText(kLoggedOutText, &rect, DT_LEFT | DT_TOP | DT_SINGLELINE);
-}
-
-std::string CHtmlPaneWnd::OrderAddress(const std::string& page, const std::string& symbol) {
-  if (page.empty() || symbol.empty()) return std::string();
-  const size_t hash = page.find('#');
-  const std::string base = page.substr(0, hash);
-  const std::string fragment = hash == std::string::npos ? std::string() : page.substr(hash);
-  return base + (base.find('?') == std::string::npos ? "?" : "&") + "symbol=" + UrlEncode(symbol) + fragment;
-}
-
-BOOL CHtmlPaneWnd::OpenOrder(const COrder& order) {
-  const std::string address = OrderAddress(GetPageAddress(), order.symbolId);
-  if (address.empty()) return FALSE;
+  CUserSettings& user = GetUserSettings();
+  WebTradeValues values;
+  values.loginName = user.LoginName();
+  values.webLoginB = user.WebLoginB();
+  if (!CTradeUtility::EncryptWebMessage(values.loginName, values.webLoginB, user.WebLoginC(), values.first,
+                                        values.second, values.third))
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CHtmlPaneWnd: the web trade page of %s opens without a sign-in",
+              ServiceId().c_str());
+  const std::string address = WebTradeAddress(page, values, order);
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "WebTrade: %s", AddressForLog(address).c_str());
   CHtmlMessageWnd* browser = Browser();
   return browser != nullptr && browser->SetHtmlUrl(address) ? TRUE : FALSE;
 }
+
+BOOL CHtmlPaneWnd::OpenWebTrade() { return Open(nullptr); }
+
+BOOL CHtmlPaneWnd::OpenWebTradeOrder(const COrder* order) {
+  if (order == nullptr || !IsTradeConnected()) return FALSE;
+  return Open(order);
+}
+
+std::string CHtmlPaneWnd::GetShownUrl() const { return m_browser ? m_browser->GetShownUrl() : std::string(); }
+std::string CHtmlPaneWnd::GetShownHtml() const { return m_browser ? m_browser->GetShownHtml() : std::string(); }
 
 void CHtmlPaneWnd::OnSize(UINT, int cx, int cy) {
   if (m_browser && m_browser->GetSafeHwnd() != nullptr) m_browser->MoveWindow(0, 0, cx, cy);

@@ -257,11 +257,14 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
     CDealMgr::EnableDeal(TRUE);
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, TRUE, flag);
     if (helper != nullptr) helper->EnableDeal(tsid, TRUE, flag);
-    if (pane->GetWebPage() != nullptr && pane->GetWebPage()->GetSafeHwnd() != nullptr) pane->GetWebPage()->LoadPage();
+    if (pane->GetWebPage() != nullptr && pane->GetWebPage()->GetSafeHwnd() != nullptr)
+      pane->GetWebPage()->OpenWebTrade();
     if (pane->GetKBTradeBar() != nullptr && pane->GetKBTradeBar()->GetSafeHwnd() != nullptr)
       pane->GetKBTradeBar()->EnableDeal(tsid, TRUE, flag);
-    // A logged-in service trades from its order-entry bar whatever kind the pane had.
-    if (deal != nullptr && deal->HasTradeSetting() && pane->GetKind() != kKindOrder) {
+    // A logged-in service trades from its order-entry bar whatever kind the pane had, except a broker whose
+    // order entry is its web trade page: that pane keeps the page it just opened.
+    const bool webTrade = deal != nullptr && deal->GetTradeBarType() == 1 && pane->GetKind() == kKindWebPage;
+    if (deal != nullptr && deal->HasTradeSetting() && pane->GetKind() != kKindOrder && !webTrade) {
       pane->SetKind(kKindOrder);
       BuildPaneContent(pane, GetSite(), FALSE);
     }
@@ -271,7 +274,7 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, FALSE, flag);
     if (helper != nullptr) helper->EnableDeal(tsid, FALSE, flag);
     if (pane->GetWebPage() != nullptr && pane->GetWebPage()->GetSafeHwnd() != nullptr)
-      pane->GetWebPage()->ShowLoggedOut();
+      pane->GetWebPage()->ShowStartPage();
     if (pane->GetKBTradeBar() != nullptr && pane->GetKBTradeBar()->GetSafeHwnd() != nullptr)
       pane->GetKBTradeBar()->EnableDeal(tsid, FALSE, flag);
   }
@@ -330,7 +333,7 @@ BOOL CTradePaneManager::BuildPaneContent(CTradePane* pane, CWnd* parent, BOOL in
           return FALSE;
         }
         pane->SetWebPage(std::move(page));
-        if (!initial) pane->GetWebPage()->LoadPage();
+        if (!initial) pane->GetWebPage()->ShowStartPage();
       }
       pane->SetDockSize(std::max(pane->GetDockSize(), kTradePaneWebMinHeight + kCaptionHeight));
       break;

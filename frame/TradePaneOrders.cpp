@@ -212,7 +212,7 @@ int CTradePaneManager::OpenInPane(const COrder& order) {
       return dialog != nullptr && dialog->SetOrder(&order, 0, 0) ? 1 : 0;
     }
     case kKindWebPage:
-      if (pane->GetWebPage() != nullptr) pane->GetWebPage()->OpenOrder(order);
+      if (pane->GetWebPage() != nullptr) pane->GetWebPage()->OpenWebTradeOrder(&order);
       return TRUE;
     case kKindKBBar:
       return PutOrderInKBTradeBar(pane, order);

@@ -11,6 +11,7 @@
 #include "tick/TickModeData.h"
 #include "tick/bidask/BidAskModeData.h"
 #include "web/UserPaneModeData.h"
+#include "web/ZRTradePaneModeData.h"
 
 bool RegisterModeDataClasses() {
   bool ok = RegisterKChartModeDataClass();
@@ -24,5 +25,6 @@ bool RegisterModeDataClasses() {
   ok = RegisterOptionModeDataClass() && ok;
   ok = RegisterMatchReportModeDataClass() && ok;
   ok = RegisterEffectModeDataClass() && ok;
+  ok = RegisterZRTradePaneModeDataClass() && ok;
   return ok;
 }

@@ -324,8 +324,9 @@ TEST_F(TradePaneManagerTest, APaneShowsOnlyTheContentOfItsKindAndOrdersGoToIt) {
   EXPECT_FALSE(pane->GetKBTradeBar()->IsWindowVisible());
 }
 
-// With the user's trade settings a logged-in service trades from its order-entry bar; without them a web trade
-// page pane stays what it is.
+// With the user's trade settings a logged-in service trades from its order-entry bar, unless the settings make it
+// a web-trade broker (trade-bar type 1), whose pane keeps its web trade page; without settings a web trade page
+// pane stays what it is.
 TEST_F(TradePaneManagerTest, ALoginTurnsAWebPagePaneIntoAnOrderBarPaneOnlyWithTradeSettings) {
   dir_.Write("Data/TradeSetting.xml", "<TradeSetting TradeBarType=\"1\"/>");
   ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.Path()) + "/Data"));
@@ -338,35 +339,25 @@ TEST_F(TradePaneManagerTest, ALoginTurnsAWebPagePaneIntoAnOrderBarPaneOnlyWithTr
   EXPECT_EQ(web->GetContent(), nullptr);
   ASSERT_TRUE(manager_.OnTradeLoginChange("FUT", kTradeStateLoggedOut, 0));
   ASSERT_NE(web->GetWebPage(), nullptr);
-  EXPECT_TRUE(web->GetWebPage()->IsShowingLoggedOut());
-  EXPECT_FALSE(web->GetWebPage()->HasBrowser()) << "logged out, no browser is started";
+  ASSERT_TRUE(web->GetWebPage()->HasBrowser());
+  EXPECT_TRUE(web->GetWebPage()->GetShownUrl().empty()) << "a service without a start page shows its text";
   ASSERT_TRUE(manager_.OnTradeLoginChange("fut", kTradeStateLoggedIn, 0));
-  EXPECT_EQ(web->GetKind(), CTradePaneManager::kKindOrder);
-  ASSERT_NE(web->GetTradeBar(), nullptr);
-  EXPECT_TRUE(web->GetTradeBar()->IsWindowVisible());
-  EXPECT_FALSE(web->GetWebPage()->IsWindowVisible());
+  EXPECT_EQ(web->GetKind(), CTradePaneManager::kKindWebPage) << "a web-trade broker keeps its page";
+  EXPECT_EQ(web->GetTradeBar(), nullptr);
   EXPECT_FALSE(manager_.OnTradeLoginChange("NONE", kTradeStateLoggedIn, 0));
   EXPECT_FALSE(manager_.OnTradeLoginChange("", kTradeStateLoggedIn, 0));
+
+  dir_.Write("Data/TradeSetting.xml", "<TradeSetting TradeBarType=\"0\"/>");
+  ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.Path()) + "/Data"));
+  CTradePane* order = manager_.FindPane(6600);
+  ASSERT_TRUE(manager_.OnTradeLoginChange("SEC", kTradeStateLoggedIn, 0));
+  EXPECT_EQ(order->GetKind(), CTradePaneManager::kKindOrder);
+  ASSERT_NE(order->GetTradeBar(), nullptr);
 
   ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.Path()) + "/none") == FALSE);
   CTradePane* other = manager_.FindPane(6602);
   ASSERT_TRUE(manager_.OnTradeLoginChange("OVS", kTradeStateLoggedIn, 0));
   EXPECT_EQ(other->GetKind(), CTradePaneManager::kKindWebPage) << "without trade settings the kind stays";
-}
-
-TEST(HtmlPaneWndTest, AnOrderOpensThePageWithItsSymbol) {
-  const struct {
-    const char* page;
-    const char* symbol;
-    const char* address;
-  } cases[] = {
-      {"https://broker.example/trade", "2330.TW", "https://broker.example/trade?symbol=2330.TW"},
-      {"https://broker.example/trade?a=1", "TXF 1&2", "https://broker.example/trade?a=1&symbol=TXF%201%262"},
-      {"https://broker.example/trade#top", "2330.TW", "https://broker.example/trade?symbol=2330.TW#top"},
-      {"", "2330.TW", ""},
-      {"https://broker.example/trade", "", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(CHtmlPaneWnd::OrderAddress(c.page, c.symbol), c.address) << c.page;
 }
 
 }  // namespace
