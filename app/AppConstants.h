@@ -28,6 +28,9 @@ constexpr const char* kSocialPageKey = "SocialPage";
 // The kv.ini value of the broker's Hong Kong account verification page (6274 when the trade service names none).
 constexpr const char* kHKVerifyPageSection = "Web";
 constexpr const char* kHKVerifyPageKey = "HKVerifyPage";
+// The kv.ini value the account review page's check value ends with (shared with the broker's page).
+constexpr const char* kReviewKeySection = "Web";
+constexpr const char* kReviewKeySuffixKey = "ReviewKeySuffix";
 // The account manager's flag that lets an account use the add-on trade plug-in, and the offer's question.
 constexpr int kAddOnTradeFlag = 3;
 constexpr UINT IDS_ADDON_TRADE_OPEN = 64144;

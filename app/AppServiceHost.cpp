@@ -1,5 +1,6 @@
 #include "app/AppServiceHost.h"
 
+#include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/AppWindows.h"
 #include "app/FrameMgr.h"
@@ -7,6 +8,7 @@
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
 #include "app/ProgramFacts.h"
+#include "platform/core/Profile.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
@@ -35,6 +37,7 @@ ServiceIniValues CAppServiceHost::GetIniValues() const {
   values.monitorSymbol = ini.monitorSymbol;
   values.quoteApi = CKvIni(program.GetIniPath()).QuoteApi();
   values.connMsg = ini.connMsg;
+  values.reviewKeySuffix = GetPrivateProfileStringA(kReviewKeySection, kReviewKeySuffixKey, std::string(), program.GetIniPath());
   return values;
 }
 

@@ -261,12 +261,13 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
       pane->GetWebPage()->OpenWebTrade();
     if (pane->GetKBTradeBar() != nullptr && pane->GetKBTradeBar()->GetSafeHwnd() != nullptr)
       pane->GetKBTradeBar()->EnableDeal(tsid, TRUE, flag);
-    // A logged-in service trades from its order-entry bar whatever kind the pane had, except a broker whose
-    // order entry is its web trade page: that pane keeps the page it just opened.
-    const bool webTrade = deal != nullptr && deal->GetTradeBarType() == 1 && pane->GetKind() == kKindWebPage;
-    if (deal != nullptr && deal->HasTradeSetting() && pane->GetKind() != kKindOrder && !webTrade) {
-      pane->SetKind(kKindOrder);
+    // A logged-in service trades from its order-entry bar whatever kind the pane had; a broker whose order entry
+    // is its web trade page (trade-bar type 1) trades from that page.
+    const int loggedInKind = deal != nullptr && deal->GetTradeBarType() == 1 ? kKindWebPage : kKindOrder;
+    if (deal != nullptr && deal->HasTradeSetting() && pane->GetKind() != loggedInKind) {
+      pane->SetKind(loggedInKind);
       BuildPaneContent(pane, GetSite(), FALSE);
+      if (loggedInKind == kKindWebPage && pane->GetWebPage() != nullptr) pane->GetWebPage()->OpenWebTrade();
     }
   } else if (state == kTradeStateLoggedOut) {
     CDealMgr::dwResetFlag = kDealResetLoggedOut;

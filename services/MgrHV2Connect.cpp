@@ -26,6 +26,7 @@
 #include "services/RecordField.h"
 #include "services/SecretWipe.h"
 #include "services/TradeLoginConstants.h"
+#include "services/TiroUtility.h"
 #include "services/TradeSvcAccountVector.h"
 
 
@@ -61,6 +62,9 @@ int CMgrHV2::Connect(int index, BOOL connect, BOOL silent) {
 void CMgrHV2::AfterConnect(int index) {
   Host().RunLoginIDUpdateDlg(TradeUID(index));
   CDealMgr::bDelayQuery = 0;
+  // The broker may ask the user to review the account first; its page opens beside the trade windows, which the
+  // requery below then fills (a web-trade broker's pane opens its web trade page on it).
+  CTiroUtility::OpenTiroReview(CTiroUtility::Inputs{Host().GetLocalIP(), Host().GetIniValues().reviewKeySuffix});
   if (CStockMgr2* stockMgr2 = StockMgr()) ::PostMessage(stockMgr2->GetSafeHwnd(), WM_TRADE_REQUERY, 0, 0);
   CDealMgr* deal = StartDealMgr();
   deal->LoadSetting(CConfig::GetUserDataPath());

@@ -26,6 +26,8 @@ struct ServiceIniValues {
   std::string monitorSymbol;
   int quoteApi = 1;  // not 0: the broker quote module is loaded (when it is installed)
   int connMsg = 1;   // not 0: each trade login opens its accounts' trade-message connections
+  // [Web] ReviewKeySuffix: the text the account review page's check value ends with, shared with the broker.
+  std::string reviewKeySuffix;
 };
 
 class IServiceHost {

@@ -560,6 +560,19 @@ bool CSimBroker::AnswerBrokerPage(const httplib::Request& req, httplib::Response
     res.set_content(body, type);
     return true;
   }
+  if (CSimWebTradePages::IsPage(page)) {
+    CSimWebTradePages::Fields fields;
+    for (const auto& [name, value] : req.params) fields.emplace_back(name, value);
+    // The web trade page opens only for a user whose terminal signed its values while the login is in session.
+    const bool signedIn =
+        page == CSimWebTradePages::kWebTradePage &&
+        m_webReports.CheckUser(fields, "a", std::time(nullptr)) == CSimWebReports::Verdict::Shown &&
+        !m_desk.SessionAccountsOf(simxml::Get(fields, "a")).empty();
+    std::string html;
+    res.status = m_webTradePages.Answer(page, req.method, fields, signedIn, html);
+    res.set_content(html, page == CSimWebTradePages::kReviewCheck ? "text/plain; charset=utf-8" : kHtmlContentType);
+    return true;
+  }
   if (!CSimBrokerPages::IsPage(page)) return false;
   CSimBrokerPages::Fields query, headers;
   for (const auto& [name, value] : req.params) query.emplace_back(name, value);

@@ -36,6 +36,7 @@
 #include "sim/broker/SimCloudLists.h"
 #include "sim/broker/SimStrategyStore.h"
 #include "sim/broker/SimWebReports.h"
+#include "sim/broker/SimWebTradePages.h"
 
 namespace httplib {
 class Server;
@@ -144,6 +145,7 @@ class CSimBroker {
   // The signed order and match web pages and the logout page, with their key and what they answered.
   CSimWebReports& WebReports() { return m_webReports; }
   CSimBrokerPages& BrokerPages() { return m_brokerPages; }
+  CSimWebTradePages& WebTradePages() { return m_webTradePages; }
   CSimStrategyStore& StrategyStore() { return m_strategyStore; }
   // The customers' stored symbol lists and order-insurance settings (the general API's pages).
   CSimCloudLists& CloudLists() { return m_cloudLists; }
@@ -224,6 +226,7 @@ class CSimBroker {
   CSimNebVerify m_verify{m_desk};
   CSimWebReports m_webReports;
   CSimBrokerPages m_brokerPages;
+  CSimWebTradePages m_webTradePages;
   CSimStrategyStore m_strategyStore;
   CSimCloudLists m_cloudLists;
   CSimBookStore m_store;

@@ -1,0 +1,100 @@
+#include "sim/broker/SimWebTradePages.h"
+
+#include "platform/core/XmlEscape.h"
+#include "sim/broker/SimReportPage.h"
+
+namespace {
+
+std::string WebTradeFieldOf(const CSimWebTradePages::Fields& fields, const std::string& name) {
+  for (const auto& [n, v] : fields)
+    if (n == name) return v;
+  return std::string();
+}
+
+// A password the page received is shown by its length only.
+bool IsWebTradePasswordField(const std::string& name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower.find("pwd") != std::string::npos || lower.find("passwd") != std::string::npos;
+}
+
+std::string WebTradeFieldsTable(const CSimWebTradePages::Fields& fields) {
+  if (fields.empty()) return "<p id=\"none\">未收到任何資料。</p>";
+  std::string rows;
+  for (const auto& [name, value] : fields) {
+    const std::string shown = IsWebTradePasswordField(name) ? std::string(value.size(), '*') : value;
+    rows += "<tr><th>" + EscapeXmlText(name) + "</th><td>" + EscapeXmlText(shown) + "</td></tr>";
+  }
+  return "<table id=\"fields\"><tr><th>欄位</th><th>內容</th></tr>" + rows + "</table>";
+}
+
+std::string WebTradeBody(const CSimWebTradePages::Fields& fields, bool signedIn, int& status) {
+  if (!signedIn) {
+    status = CSimWebTradePages::kStatusRefused;
+    return "<p id=\"refused\">帳號未登入或簽章不符，請由看盤程式開啟網頁下單。</p>";
+  }
+  std::string body = "<p id=\"account\">登入帳號：" + EscapeXmlText(WebTradeFieldOf(fields, "a")) + "</p>";
+  const std::string symbol = WebTradeFieldOf(fields, "f");
+  if (symbol.empty()) return body + "<p id=\"order\">請輸入委託。</p>";
+  const char* side = WebTradeFieldOf(fields, "g") == "B" ? "買進" : "賣出";
+  return body + "<form id=\"order\"><p>商品 <input name=\"symbol\" value=\"" + EscapeXmlText(symbol) +
+         "\"/> " + side + " 價格 <input name=\"price\" value=\"" + EscapeXmlText(WebTradeFieldOf(fields, "i")) +
+         "\"/></p></form>";
+}
+
+std::string WebTradeLoginForm(const char* form, const char* idField, const char* pwdField, const char* page) {
+  return std::string("<form name=\"") + form + "\" id=\"" + form + "\" method=\"post\" action=\"/" + page +
+         "\"><p>身分證字號 <input name=\"" + idField + "\"/></p><p>密碼 <input type=\"password\" name=\"" +
+         pwdField + "\"/></p><p><input type=\"submit\" value=\"登入\"/></p></form>";
+}
+
+}  // namespace
+
+bool CSimWebTradePages::IsPage(const std::string& page) {
+  return page == kWebTradePage || page == kReviewCheck || page == kReviewPage || page == kDayReportPage ||
+         page == kFormPage;
+}
+
+void CSimWebTradePages::SetReviewDue(const std::string& loginName, bool due) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (due)
+    m_reviewDue.insert(loginName);
+  else
+    m_reviewDue.erase(loginName);
+}
+
+int CSimWebTradePages::Answer(const std::string& page, const std::string& method, const Fields& fields,
+                              bool signedIn, std::string& html) {
+  int status = kStatusOk;
+  std::string body;
+  bool answerPlain = false;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (page == kReviewCheck) {
+      html = m_reviewDue.count(WebTradeFieldOf(fields, "CUST_ID")) != 0 ? "Y\r\n" : "N\r\n";
+      answerPlain = true;
+    }
+    m_visits.Add(Visit{page, method, fields, page == kWebTradePage && signedIn});
+  }
+  if (answerPlain) return status;
+  if (page == kWebTradePage) {
+    html = CSimReportPage::Page("模擬券商：網頁下單", WebTradeBody(fields, signedIn, status));
+  } else if (page == kReviewPage) {
+    html = CSimReportPage::Page("模擬券商：客戶資料審閱", "<p>請確認以下帳戶資料。</p>" + WebTradeFieldsTable(fields));
+  } else {
+    const bool dayReport = page == kDayReportPage;
+    const std::string title = dayReport ? "模擬券商：日報表登入" : "模擬券商：理財專區登入";
+    if (method == "POST")
+      body = "<p id=\"received\">已收到登入資料。</p>" + WebTradeFieldsTable(fields);
+    else
+      body = dayReport ? WebTradeLoginForm("form1", "CustId", "CustPwd", kDayReportPage)
+                       : WebTradeLoginForm("insert", "_idno", "_passwd", kFormPage);
+    html = CSimReportPage::Page(title, body);
+  }
+  return status;
+}
+
+std::vector<CSimWebTradePages::Visit> CSimWebTradePages::Visits() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_visits.Copy();
+}
