@@ -1,3 +1,4 @@
+#include "app/MenuHandlerWiring.h"
 #include "app/ProgramWiring.h"
 
 #include <memory>
@@ -566,6 +567,7 @@ void UnwireMainFrames() {
   CEditFavDlg::SetPageNumbersDialog({});
   CNavMgr::SetContentLocator({});
   CToolMgr::SetToolFactories({});
+  UnwireMenuHandlers();
 }
 
 }  // namespace
@@ -584,6 +586,11 @@ void WireMainFrames(CFrameMgr& frameMgr) {
   WireTradeContainers();
   SetMainFrameServices(std::move(services));
   WirePageDialogs(frameMgr);
+  WireMenuHandlers(frameMgr, [](const std::string& tsid) {
+    CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+    const int index = bridge != nullptr ? bridge->FindServerIndex(tsid) : -1;
+    return index < 0 ? std::string() : bridge->TradeUID(index);
+  });
   // Every main frame's tool manager makes its drawing tools from this table when the frame's window is created.
   CToolMgr::SetToolFactories(MakeToolFactories());
   frameMgr.AddDestroyListener(UnwireMainFrames);

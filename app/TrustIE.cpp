@@ -19,6 +19,7 @@ std::vector<std::string>& TrustedHosts() {
 }  // namespace
 
 void CTrustIE::SetTrustedHosts(std::vector<std::string> hosts) { TrustedHosts() = std::move(hosts); }
+const std::vector<std::string>& CTrustIE::GetTrustedHosts() { return TrustedHosts(); }
 
 BOOL CTrustIE::Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) {
   std::string headers;

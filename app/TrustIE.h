@@ -15,4 +15,5 @@ class CTrustIE : public CMenuCustomHandler {
 
   // The hosts the block may go to; the program sets them at start-up from its settings.
   static void SetTrustedHosts(std::vector<std::string> hosts);
+  static const std::vector<std::string>& GetTrustedHosts();
 };

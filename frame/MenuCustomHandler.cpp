@@ -1,35 +1,27 @@
 #include "frame/MenuCustomHandler.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/ui/IEBrowserWnd.h"
 #include "ext/trade/DealMgr.h"
-#include "platform/ui/DesktopBrowser.h"
 
 namespace {
 
 // The program's title, which the program's browser windows carry.
 constexpr UINT kProgramTitleId = 57344;
 
+MenuHandlerServices& Services() {
+  static MenuHandlerServices services;
+  return services;
+}
+
 }  // namespace
 
-BOOL CMenuCustomHandler::OpenWebAddress(const char* handlerName, const std::string& text,
-                                        const MenuHandlerRecord& record) {
-  const DesktopBrowserResult result = OpenInDesktopBrowser(text);
-  if (result == DesktopBrowserResult::kRefused) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::Execute(%d) not a web address: %s", handlerName, record.value,
-              text.c_str());
-    return FALSE;
-  }
-  if (result != DesktopBrowserResult::kOpened) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::Execute(%d) the desktop browser did not open %s", handlerName,
-              record.value, text.c_str());
-    return FALSE;
-  }
-  return TRUE;
-}
+void SetMenuHandlerServices(MenuHandlerServices services) { Services() = std::move(services); }
+const MenuHandlerServices& GetMenuHandlerServices() { return Services(); }
 
 BOOL CMenuCustomHandler::OpenInProgramBrowser(const char* handlerName, const std::string& text,
                                               const std::string& headers, const std::string& postData,
@@ -46,11 +38,18 @@ BOOL CMenuCustomHandler::Execute(const std::string& text, const std::string& /*t
 }
 
 BOOL CMenuPurchaseHandler::Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) {
-  if (!OpenWebAddress("CMenuPurchaseHandler", text, record)) return FALSE;
-  KVLogLine(KVLOG_MAIN, KVLOG_INFO,
-            "CMenuPurchaseHandler::Execute(%d) opened for service %s without the time-and-password block",
-            record.value, tsid.c_str());
-  return TRUE;
+  const MenuHandlerServices& services = GetMenuHandlerServices();
+  std::string headers;
+  std::optional<std::string> block = services.sealedBlock ? services.sealedBlock(text, headers) : std::nullopt;
+  if (!block) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE,
+              "CMenuPurchaseHandler::Execute(%d) no signed-in block for service %s: nothing opened", record.value,
+              tsid.c_str());
+    return FALSE;
+  }
+  const BOOL opened = OpenInProgramBrowser("CMenuPurchaseHandler", text, headers, *block, record);
+  std::fill(block->begin(), block->end(), '\0');
+  return opened;
 }
 
 BOOL RunMenuHandlerByClass(const std::string& className, const std::string& text, const std::string& tsid,

@@ -3,6 +3,8 @@
 // web page, a command). A layout names its handler class; the program runs the same creation for the trade
 // menus and for the trade views' containers.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/Object.h"
@@ -15,6 +17,25 @@ struct MenuHandlerRecord {
   int extra = 0;
 };
 
+// What the handlers need of the program above this level; start-up fills it (app/MenuHandlerWiring.cpp) and
+// empties it when the frames go. An empty member answers nothing: the handler that needs it opens nothing.
+struct MenuHandlerServices {
+  // The sealed signed-in block for an https address of a trusted host ([Web] TrustedHosts), its request headers
+  // in headers; nothing (a line logged) for any other address or without a trade login.
+  std::function<std::optional<std::string>(const std::string& url, std::string& headers)> sealedBlock;
+  // Whether the address is https on one of the trusted hosts: the only pages the user's login values go to.
+  std::function<bool(const std::string& url)> isTrustedHttps;
+  // The trade login's notice dialog over the first main frame (modal).
+  std::function<void()> showLoginNotice;
+  // The windows a command link posts to: the frame manager and its first main frame (null when none).
+  std::function<HWND()> frameManagerWnd;
+  std::function<HWND()> firstMainFrameWnd;
+  // The user id the trade-server bridge keeps for the trade service's server; empty when it knows none.
+  std::function<std::string(const std::string& tsid)> serverUserId;
+};
+void SetMenuHandlerServices(MenuHandlerServices services);
+const MenuHandlerServices& GetMenuHandlerServices();
+
 // The plain handler: opens the text as a web address in a new browser window of the program (http and https
 // only), titled with the program's title.
 class CMenuCustomHandler : public CObject {
@@ -24,17 +45,15 @@ class CMenuCustomHandler : public CObject {
   virtual BOOL Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record);
 
  protected:
-  // Hands the address to the desktop browser; the class name goes into the failure lines.
-  static BOOL OpenWebAddress(const char* handlerName, const std::string& text, const MenuHandlerRecord& record);
   // Opens the address in a new browser window of the program, with request headers and post data (both only to
   // https addresses); FALSE (logged) when it does not open.
   static BOOL OpenInProgramBrowser(const char* handlerName, const std::string& text, const std::string& headers,
                                    const std::string& postData, const MenuHandlerRecord& record);
 };
 
-// Opens the text as a web address in the desktop browser (http and https only). The broker's pages would get
-// the account's enciphered time-and-password block as post data; a desktop browser cannot be handed post data,
-// and the block never goes into an address, so the page opens without it (logged).
+// Posts the logged-in user's sealed time-and-credential block, with the trade service's request headers, to the
+// link in a new browser window of the program. The block identifies the user: it goes only to https addresses
+// of the trusted hosts, and any other link opens nothing (logged).
 class CMenuPurchaseHandler : public CMenuCustomHandler {
   DECLARE_DYNCREATE(CMenuPurchaseHandler, CMenuCustomHandler)
   BOOL Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) override;

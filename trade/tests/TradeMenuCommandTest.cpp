@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@
 #include "frame/TradeWorkspaceIds.h"
 #include "frame/tests/PageTestSupport.h"
 #include "platform/core/StrFormat.h"
-#include "platform/ui/DesktopBrowser.h"
+#include "ext/ui/IEBrowserWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/KvtView.h"
@@ -78,10 +79,14 @@ class TradeMenuCommandTest : public ::testing::Test {
     services.login.isServiceConnected = [this] { return connected_; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
-    previousBrowser_ = SetDesktopBrowserHandler([this](const std::string& url) {
-      browsed_.push_back(url);
-      return true;
-    });
+    // The program's part: the sealed block for the broker's https pages, none for any other address.
+    MenuHandlerServices handlers;
+    handlers.sealedBlock = [](const std::string& url, std::string& headers) -> std::optional<std::string> {
+      if (url.rfind("https://broker.example/", 0) != 0) return std::nullopt;
+      headers = "X-YV-Sealed: 1\r\n";
+      return std::string("sealed");
+    };
+    SetMenuHandlerServices(std::move(handlers));
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kMenuFrameKey);
     ASSERT_NE(frame_, nullptr);
     ASSERT_NE(frame_->GetTradePaneManager(), nullptr);
@@ -90,7 +95,8 @@ class TradeMenuCommandTest : public ::testing::Test {
   }
   void TearDown() override {
     if (frame_ != nullptr) frame_->DestroyWindow();
-    SetDesktopBrowserHandler(previousBrowser_);
+    TakeBrowsed();
+    SetMenuHandlerServices({});
     SetModalResponderRequired(false);
     SetMainFrameServices({});
   }
@@ -106,8 +112,15 @@ class TradeMenuCommandTest : public ::testing::Test {
   CKvtAppProp layout_{TRUE};
   CMainFrame* frame_ = nullptr;
   CTradePane* pane_ = nullptr;
-  DesktopBrowserHandler previousBrowser_;
-  std::vector<std::string> browsed_;
+  // The addresses the program's browser windows opened since the last call, closed again.
+  static std::vector<std::string> TakeBrowsed() {
+    std::vector<std::string> urls;
+    for (CIEBrowserWnd* wnd : CIEBrowserWnd::OpenWindows()) {
+      urls.push_back(wnd->GetRequestedUrl());
+      wnd->DestroyWindow();
+    }
+    return urls;
+  }
   std::vector<std::string> opened_;
   std::string webEntry_;
   bool connected_ = true;
@@ -126,7 +139,7 @@ TEST_F(TradeMenuCommandTest, ACmdItemPostsItsFooterAsAFrameCommand) {
   EXPECT_EQ(frame_->GetCurWorkspace(), kTradeWorkspaceKey) << "the footer, posted to the frame, entered the workspace";
 }
 
-TEST_F(TradeMenuCommandTest, HandlerItemsHandOnlyWebAddressesToTheDesktopBrowser) {
+TEST_F(TradeMenuCommandTest, HandlerItemsOpenOnlyWebAddressesInTheProgramsBrowser) {
   std::vector<TradeMenuControl> controls;
   ASSERT_TRUE(BuildCommandBarControls(CommandBarMenu(), &controls, &pane_->GetMenuMaps()));
   struct Row {
@@ -145,21 +158,21 @@ TEST_F(TradeMenuCommandTest, HandlerItemsHandOnlyWebAddressesToTheDesktopBrowser
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
-    browsed_.clear();
+    TakeBrowsed();
     EXPECT_EQ(Manager()->RunHandlerItem(row.id, std::string()), row.ran);
     if (row.browsed == nullptr) {
-      EXPECT_TRUE(browsed_.empty());
+      EXPECT_TRUE(TakeBrowsed().empty());
     } else {
-      EXPECT_EQ(browsed_, std::vector<std::string>{row.browsed});
+      EXPECT_EQ(TakeBrowsed(), std::vector<std::string>{row.browsed});
     }
   }
   // Through the frame's command road, with the item's own parameter in place of the footer's.
-  browsed_.clear();
+  TakeBrowsed();
   EXPECT_TRUE(Manager()->RunHandlerItem(9781, "https://broker.example/other"));
-  EXPECT_EQ(browsed_, std::vector<std::string>{"https://broker.example/other"});
-  browsed_.clear();
+  EXPECT_EQ(TakeBrowsed(), std::vector<std::string>{"https://broker.example/other"});
+  TakeBrowsed();
   frame_->SendMessage(WM_COMMAND, 9781, 0);
-  EXPECT_EQ(browsed_, std::vector<std::string>{"https://broker.example/ipo"});
+  EXPECT_EQ(TakeBrowsed(), std::vector<std::string>{"https://broker.example/ipo"});
 }
 
 TEST_F(TradeMenuCommandTest, ALocationOpensItsGroupAndViewInTheTradeWorkspace) {
@@ -191,15 +204,15 @@ TEST_F(TradeMenuCommandTest, TheTradeViewsRunTheirMenuHandlersAsTheMenusDo) {
   const Row rows[] = {
       {"", "https://broker.example/a", true},                  // no name: the purchase handler
       {"CNoSuchHandler", "https://broker.example/b", true},    // unknown: the purchase handler
-      {"CMenuPurchaseHandler", "http://broker.example/c", true},
+      {"CMenuPurchaseHandler", "http://broker.example/c", false},  // the signed-in block goes to https alone
       {"CMenuPurchaseHandler", "file:///etc/passwd", false},
       {"CKeepingTradeView", "https://broker.example/d", false},  // not a menu handler: nothing runs
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.className);
-    browsed_.clear();
+    TakeBrowsed();
     view->RunMenuHandler(21, row.text, row.className);
-    EXPECT_EQ(browsed_, row.browsed ? std::vector<std::string>{row.text} : std::vector<std::string>());
+    EXPECT_EQ(TakeBrowsed(), row.browsed ? std::vector<std::string>{row.text} : std::vector<std::string>());
   }
 }
 

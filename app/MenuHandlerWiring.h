@@ -1,0 +1,12 @@
+#pragma once
+// The menu handlers' part of the program: the signed-in block and the trusted hosts, the login notice, the
+// windows command links post to and the bridge's user ids (frame/MenuCustomHandler.h).
+
+#include <functional>
+#include <string>
+
+class CFrameMgr;
+
+// serverUserId: the user id the trade-server bridge keeps for a trade service's server.
+void WireMenuHandlers(CFrameMgr& frameMgr, std::function<std::string(const std::string&)> serverUserId);
+void UnwireMenuHandlers();
