@@ -8,5 +8,7 @@
 class CFrameMgr;
 
 // serverUserId: the user id the trade-server bridge keeps for a trade service's server.
-void WireMenuHandlers(CFrameMgr& frameMgr, std::function<std::string(const std::string&)> serverUserId);
+// iniPath: the installation's kv.ini, whose [Web] values the broker's pages share.
+void WireMenuHandlers(CFrameMgr& frameMgr, std::function<std::string(const std::string&)> serverUserId,
+                      const std::string& iniPath);
 void UnwireMenuHandlers();

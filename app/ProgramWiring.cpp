@@ -590,7 +590,7 @@ void WireMainFrames(CFrameMgr& frameMgr) {
     CMgrHV2* bridge = KvcMgr().GetMgrHV2();
     const int index = bridge != nullptr ? bridge->FindServerIndex(tsid) : -1;
     return index < 0 ? std::string() : bridge->TradeUID(index);
-  });
+  }, theApp.GetIniPath());
   // Every main frame's tool manager makes its drawing tools from this table when the frame's window is created.
   CToolMgr::SetToolFactories(MakeToolFactories());
   frameMgr.AddDestroyListener(UnwireMainFrames);

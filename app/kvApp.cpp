@@ -125,6 +125,11 @@
 #include "market/breadth/AdvSampleCaches.h"
 #include "news/NewsDetailWnd.h"
 #include "news/NewsPaneWnd.h"
+#include "web/MenuCAHandler.h"
+#include "web/MenuDayReportHandler.h"
+#include "web/MenuTIROCustomHandler.h"
+#include "web/MenuVELTCustomHandler.h"
+#include "web/MenuWULCustomHandler.h"
 #include "web/TeleViewWnd.h"
 #include "web/DockNewsBar.h"
 #include "web/KvNewsBar.h"
@@ -842,6 +847,12 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CMenuPurchaseHandler);
   REGISTER_RUNTIME_CLASS(CMenuCustomHandler);
   REGISTER_RUNTIME_CLASS(CTrustIE);
+  REGISTER_RUNTIME_CLASS(CMenuVELTCustomHandler);
+  REGISTER_RUNTIME_CLASS(CMenuTIROCustomHandler);
+  REGISTER_RUNTIME_CLASS(CMenuWULCustomHandler);
+  REGISTER_RUNTIME_CLASS(CMenuDayReportHandler);
+  REGISTER_RUNTIME_CLASS(CMenuGQXFormFiller);
+  REGISTER_RUNTIME_CLASS(CMenuCAHandler);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

@@ -17,6 +17,20 @@ struct MenuHandlerRecord {
   int extra = 0;
 };
 
+// The values the broker's pages share with the program, from the installation's settings ([Web]).
+struct MenuHandlerSettings {
+  // The eight-digit number the daily token of a signed web link ends with (WebTokenNumber).
+  std::string tokenNumber;
+  // The three-letter codes of the encoded user id: those of A to Z, then of 0 to 9, joined (UserIdCodes).
+  std::string userIdCodes;
+  // The certificate pages' check values: the related-certificate rule's divisor and modulus (CARuleDivisor,
+  // CARuleModulus), and the time parts the purchase rule's four digits multiply, in digit order, as letters of
+  // "MDNS" (month, day, minute, second; CAPurchaseParts).
+  long long caDivisor = 0;
+  long long caModulus = 0;
+  std::string caPurchaseParts;
+};
+
 // What the handlers need of the program above this level; start-up fills it (app/MenuHandlerWiring.cpp) and
 // empties it when the frames go. An empty member answers nothing: the handler that needs it opens nothing.
 struct MenuHandlerServices {
@@ -32,6 +46,7 @@ struct MenuHandlerServices {
   std::function<HWND()> firstMainFrameWnd;
   // The user id the trade-server bridge keeps for the trade service's server; empty when it knows none.
   std::function<std::string(const std::string& tsid)> serverUserId;
+  MenuHandlerSettings settings;
 };
 void SetMenuHandlerServices(MenuHandlerServices services);
 const MenuHandlerServices& GetMenuHandlerServices();

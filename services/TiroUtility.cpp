@@ -1,11 +1,10 @@
 #include "services/TiroUtility.h"
 
-#include <openssl/evp.h>
-
 #include <chrono>
 #include <ctime>
 #include <memory>
 
+#include "ext/base/KvcUtil.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -28,7 +27,7 @@ namespace {
 
 constexpr int kCheckAddressId = 7101;
 constexpr int kReviewPageId = 7102;
-constexpr int kAddressField = 2;
+constexpr int kViewSettingAddress = 2;
 constexpr const char* kSysType = "14";
 constexpr const char* kFunc = "CDD";
 constexpr int kStockAccountKind = 1;
@@ -36,7 +35,7 @@ constexpr std::int64_t kUtc8OffsetMs = 8LL * 3600 * 1000;
 // The program's title, which its browser windows carry.
 constexpr UINT kProgramTitleId = 57344;
 // The check's answer, handed from the pool's worker to the window that waits for it.
-constexpr UINT kReviewAnswerMessage = WM_USER + 1;
+constexpr UINT kReviewAnswerMessage = WM_USER + 3917;
 
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -138,12 +137,7 @@ std::string CTiroUtility::ReviewTime(std::int64_t utcMillis) {
 std::string CTiroUtility::SysKey(const std::string& custId, const std::string& localIp, const std::string& time,
                                  const std::string& suffix) {
   const std::string text = custId + kSysType + kFunc + localIp + time + suffix;
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1) return std::string();
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) hex += StrFormat("%02x", digest[i]);
-  return hex;
+  return CKvcUtil::EncryptMD5(text);
 }
 
 std::string CTiroUtility::BranchOf(const CTradeSvcAccount& service, const std::string& custId) {
@@ -189,8 +183,8 @@ BOOL CTiroUtility::OpenTiroReview(const Inputs& inputs) {
     return FALSE;
   }
   auto request = std::make_unique<ReviewRequest>();
-  config->GetViewSettingText(&request->checkUrl, kCheckAddressId, kAddressField);
-  config->GetViewSettingText(&request->reviewUrl, kReviewPageId, kAddressField);
+  config->GetViewSettingText(&request->checkUrl, kCheckAddressId, kViewSettingAddress);
+  config->GetViewSettingText(&request->reviewUrl, kReviewPageId, kViewSettingAddress);
   CTradeSvcAccount* service = g_pTradeSvcAccounts != nullptr ? g_pTradeSvcAccounts->Find(tsid) : nullptr;
   if (service == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTiroUtility::OpenTiroReview() pTSA == NULL");

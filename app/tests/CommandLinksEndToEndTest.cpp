@@ -94,10 +94,11 @@ TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkSh
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7017", kOpenPageNoMessage));
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7999", kOpenPageNoMessage)) << "taken, though no page is named";
   EXPECT_TRUE(desktop.empty());
-  // The social link without a view setting opens the social page of the settings in the desktop's browser.
+  // The social link without a view setting runs the social page of the settings through the purchase handler,
+  // which posts the user's signed-in block: that host is not among the trusted ones, so nothing opens.
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?11103", kOpenPageNoMessage));
   SetDesktopBrowserHandler(previous);
-  EXPECT_EQ(desktop, std::vector<std::string>{"https://social.broker.example/veska"});
+  EXPECT_TRUE(desktop.empty());
   // The LINE entry of the trade menu without a view setting: the QR dialog, its symbol made from the LINE address
   // the installation sets.
   const std::string lineAddress =

@@ -1,5 +1,7 @@
 #include "ext/base/KvcUtil.h"
 
+#include <openssl/evp.h>
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -42,6 +44,21 @@ int DecodeChar(char c) {
 }
 
 }  // namespace
+
+std::string CKvcUtil::EncryptMD5(std::string_view text, BOOL upperCase) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1) return std::string();
+  static constexpr char kLower[] = "0123456789abcdef";
+  static constexpr char kUpper[] = "0123456789ABCDEF";
+  const char* digits = upperCase ? kUpper : kLower;
+  std::string hex;
+  for (unsigned int i = 0; i < size; ++i) {
+    hex += digits[digest[i] >> 4];
+    hex += digits[digest[i] & 0x0f];
+  }
+  return hex;
+}
 
 std::string CKvcUtil::Base64Enc(std::string_view data) {
   std::string out;

@@ -20,6 +20,9 @@ class CKvcUtil {
 
   // RFC 4648 Base64 with padding.
   static std::string Base64Enc(std::string_view data);
+  // The MD5 digest of the text as 32 hexadecimal characters (lower case unless upperCase); empty when it cannot
+  // be computed. The broker's pages check their values with it.
+  static std::string EncryptMD5(std::string_view text, BOOL upperCase = FALSE);
   // FALSE for anything that is not canonical padded Base64 (wrong length, a foreign character, padding in the
   // middle, stray bits in the last character); `out` is then empty. Line ends and blanks are not accepted.
   static BOOL Base64Dec(std::string_view text, std::string& out);

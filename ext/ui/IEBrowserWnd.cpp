@@ -76,6 +76,13 @@ BOOL CIEBrowserWnd::Load() {
     browser_.reset();
     return FALSE;
   }
+  CWebBrowser::PageEvents events;
+  events.documentComplete = [this](const std::string& url) {
+    // A copy: the owner may change the events, or forget them, from inside its call.
+    const std::function<void(const std::string&)> complete = events_.documentComplete;
+    if (complete) complete(url);
+  };
+  browser_->SetPageEvents(std::move(events));
   if (headers_.empty() && postData_.empty()) return browser_->Navigate(url_);
   return browser_->NavigateRequest(url_, ParseHeaderLines(headers_), postData_);
 }
@@ -83,6 +90,17 @@ BOOL CIEBrowserWnd::Load() {
 void CIEBrowserWnd::OnSize(UINT type, int cx, int cy) {
   CWnd::OnSize(type, cx, cy);
   if (browser_ && browser_->GetSafeHwnd() != nullptr) browser_->MoveWindow(0, 0, cx, cy);
+}
+
+BOOL CIEBrowserWnd::RunScript(const std::string& script, std::function<void(const std::string& result)> done) {
+  return browser_ && browser_->GetSafeHwnd() != nullptr ? browser_->RunScript(script, std::move(done)) : FALSE;
+}
+
+void CIEBrowserWnd::OnDestroy() {
+  Events events = std::move(events_);
+  events_ = Events{};
+  if (events.closing) events.closing();
+  CWnd::OnDestroy();
 }
 
 void CIEBrowserWnd::PostNcDestroy() {

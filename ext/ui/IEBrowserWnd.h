@@ -4,6 +4,7 @@
 // POST. Only http and https addresses open; headers and post data identify the user, so they go to https
 // addresses alone. Links the user follows stay in the window. Each window deletes itself when it is closed.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +30,22 @@ class CIEBrowserWnd : public CWnd {
   const std::string& GetRequestedHeaders() const { return headers_; }
   const std::string& GetRequestedPostData() const { return postData_; }
 
+  // What the window tells the one that opened it: its top-level page completed (the page's address; the pages
+  // of its frames tell nothing), and the window is closing (the user closed it, or it was destroyed). Either
+  // call may set other events or none; the window is gone after closing.
+  struct Events {
+    std::function<void(const std::string& url)> documentComplete;
+    std::function<void()> closing;
+  };
+  void SetEvents(Events events) { events_ = std::move(events); }
+  // Runs a script in the page; done gets its result as text. FALSE without a page.
+  BOOL RunScript(const std::string& script, std::function<void(const std::string& result)> done);
+
   ~CIEBrowserWnd() override;
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
   void PostNcDestroy() override;
 
  private:
@@ -43,4 +56,5 @@ class CIEBrowserWnd : public CWnd {
   std::string url_;
   std::string headers_;
   std::string postData_;
+  Events events_;
 };

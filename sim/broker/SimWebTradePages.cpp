@@ -87,7 +87,9 @@ int CSimWebTradePages::Answer(const std::string& page, const std::string& method
     if (method == "POST")
       body = "<p id=\"received\">已收到登入資料。</p>" + WebTradeFieldsTable(fields);
     else
-      body = dayReport ? WebTradeLoginForm("form1", "CustId", "CustPwd", kDayReportPage)
+      // The day-report page carries the broker's notice in a frame of its own.
+      body = dayReport ? WebTradeLoginForm("form1", "CustId", "CustPwd", kDayReportPage) +
+                             "<iframe id=\"notice\" src=\"/broker/menu/3\" width=\"400\" height=\"80\"></iframe>"
                        : WebTradeLoginForm("insert", "_idno", "_passwd", kFormPage);
     html = CSimReportPage::Page(title, body);
   }
