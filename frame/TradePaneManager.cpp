@@ -336,7 +336,7 @@ BOOL CTradePaneManager::BuildPaneContent(CTradePane* pane, CWnd* parent, BOOL in
         pane->SetWebPage(std::move(page));
         if (!initial) pane->GetWebPage()->ShowStartPage();
       }
-      pane->SetDockSize(std::max(pane->GetDockSize(), kTradePaneWebMinHeight + kCaptionHeight));
+      pane->SetDockSize(std::max(pane->GetDockSize(), kTradePaneWebStartHeight + kCaptionHeight));
       break;
     case kKindKBBar:
       if (pane->GetKBTradeBar() == nullptr || pane->GetKBTradeBar()->GetSafeHwnd() == nullptr) {

@@ -27,6 +27,9 @@ constexpr UINT kTradePaneWebPageId = 11052;
 constexpr UINT kTradePaneKBBarId = 11074;
 constexpr int kTradePaneWebMinWidth = 100;
 constexpr int kTradePaneWebMinHeight = 55;
+// The height a web trade page's pane opens with: room for the broker's order form (the user may shrink it down
+// to the minimum).
+constexpr int kTradePaneWebStartHeight = 260;
 constexpr int kTradePaneKBBarSize = 100;
 constexpr int kTradePaneKBBarHeight = 110;
 constexpr int kTradeReportPaneMaxWidth = 230;

@@ -137,6 +137,22 @@ TEST(WebTradePaneEndToEndTest, TheTradePaneShowsTheSignedInWebTradePageAndAnOrde
   EXPECT_EQ(FieldOf(withOrder.fields, "g"), "S");
   EXPECT_EQ(FieldOf(withOrder.fields, "h"), "0");
   EXPECT_EQ(FieldOf(withOrder.fields, "i"), "590.50");
+  // The broker's form shows the order.
+  const auto formValue = [&](const char* name) {
+    std::string value;
+    bool answered = false;
+    page.GetBrowser()->RunScript(std::string("(function(){var e=document.querySelector('[name=") + name +
+                                     "]');return e?e.value:'';})()",
+                                 [&](const std::string& result) {
+                                   value = result;
+                                   answered = true;
+                                 });
+    PumpMessagesUntil([&] { return answered; }, kDemoWaitMs);
+    return value;
+  };
+  EXPECT_TRUE(PumpMessagesUntil([&] { return formValue("symbol") == "2330"; }, kDemoWaitMs)) << formValue("symbol");
+  EXPECT_EQ(formValue("price"), "590.50");
+  EXPECT_EQ(formValue("side"), "賣出");
 
   // The requery the bridge posts after a trade login reopens the page; another value of it does not.
   const int before = VisitCount(*broker, CSimWebTradePages::kWebTradePage);

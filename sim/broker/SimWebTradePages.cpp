@@ -35,11 +35,16 @@ std::string WebTradeBody(const CSimWebTradePages::Fields& fields, bool signedIn,
   }
   std::string body = "<p id=\"account\">登入帳號：" + EscapeXmlText(WebTradeFieldOf(fields, "a")) + "</p>";
   const std::string symbol = WebTradeFieldOf(fields, "f");
-  if (symbol.empty()) return body + "<p id=\"order\">請輸入委託。</p>";
-  const char* side = WebTradeFieldOf(fields, "g") == "B" ? "買進" : "賣出";
-  return body + "<form id=\"order\"><p>商品 <input name=\"symbol\" value=\"" + EscapeXmlText(symbol) +
-         "\"/> " + side + " 價格 <input name=\"price\" value=\"" + EscapeXmlText(WebTradeFieldOf(fields, "i")) +
-         "\"/></p></form>";
+  const bool buy = WebTradeFieldOf(fields, "g") != "S";
+  body += symbol.empty() ? "<p id=\"order\">請輸入委託。</p>" : "<p id=\"order\">已帶入委託，請確認後送出。</p>";
+  // The broker's order form, filled with the order the terminal handed over.
+  body += "<form id=\"entry\"><table><tr><th>商品</th><td><input name=\"symbol\" value=\"" + EscapeXmlText(symbol) +
+          "\"/></td></tr><tr><th>買賣</th><td><select name=\"side\"><option" + std::string(buy ? " selected" : "") +
+          ">買進</option><option" + std::string(buy ? "" : " selected") +
+          ">賣出</option></select></td></tr><tr><th>價格</th><td><input name=\"price\" value=\"" +
+          EscapeXmlText(WebTradeFieldOf(fields, "i")) + "\"/></td></tr><tr><th>數量（張）</th><td><input "
+          "name=\"qty\" value=\"1\"/></td></tr></table><p><button type=\"button\">送出委託</button></p></form>";
+  return body;
 }
 
 std::string WebTradeLoginForm(const char* form, const char* idField, const char* pwdField, const char* page) {
