@@ -130,6 +130,7 @@
 #include "web/MenuTIROCustomHandler.h"
 #include "web/MenuVELTCustomHandler.h"
 #include "web/MenuWULCustomHandler.h"
+#include "web/TradeHostHtml.h"
 #include "web/TeleViewWnd.h"
 #include "web/DockNewsBar.h"
 #include "web/KvNewsBar.h"
@@ -853,6 +854,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CMenuDayReportHandler);
   REGISTER_RUNTIME_CLASS(CMenuGQXFormFiller);
   REGISTER_RUNTIME_CLASS(CMenuCAHandler);
+  // The signing host of the broker's certificate pages, made by class name like every module window.
+  REGISTER_RUNTIME_CLASS(CTradeHostHtml);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

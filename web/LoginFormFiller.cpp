@@ -7,7 +7,7 @@
 #include "ext/ui/IEBrowserWnd.h"
 #include "frame/MenuCustomHandler.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/TextCompare.h"
+#include "platform/core/WebAddress.h"
 #include "web/JsonText.h"
 
 namespace {
@@ -23,26 +23,6 @@ void Wipe(std::string& text) {
 }
 
 }  // namespace
-
-std::string CLoginFormFiller::Origin(const std::string& address) {
-  const size_t scheme = address.find("://");
-  if (scheme == std::string::npos || scheme == 0) return std::string();
-  const std::string name = LowerAscii(address.substr(0, scheme));
-  std::string rest = address.substr(scheme + 3);
-  rest = rest.substr(0, rest.find_first_of("/?#"));
-  const size_t at = rest.rfind('@');
-  if (at != std::string::npos) rest.erase(0, at + 1);
-  if (rest.empty()) return std::string();
-  std::string host = LowerAscii(rest);
-  std::string port;
-  const size_t colon = host.rfind(':');
-  if (colon != std::string::npos && host.find(']', colon) == std::string::npos) {
-    port = host.substr(colon + 1);
-    host.erase(colon);
-  }
-  if (port.empty()) port = name == "https" ? "443" : name == "http" ? "80" : "";
-  return name + "://" + host + ":" + port;
-}
 
 std::string CLoginFormFiller::FillScript(const LoginFormFields& fields, const std::string& loginName,
                                          const std::string& password) {
@@ -91,9 +71,9 @@ BOOL CLoginFormFiller::Start(const LoginFormFields& fields, const std::string& l
 }
 
 void CLoginFormFiller::OnDocumentComplete(CIEBrowserWnd* browser, const std::string& url) {
-  if (browser == nullptr || Origin(url).empty() || Origin(url) != Origin(m_address)) {
+  if (browser == nullptr || WebAddressOrigin(url).empty() || WebAddressOrigin(url) != WebAddressOrigin(m_address)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginFormFiller: %s is not the page of %s: nothing filled",
-              Origin(url).c_str(), Origin(m_address).c_str());
+              WebAddressOrigin(url).c_str(), WebAddressOrigin(m_address).c_str());
     Finish();
     return;
   }
@@ -101,7 +81,7 @@ void CLoginFormFiller::OnDocumentComplete(CIEBrowserWnd* browser, const std::str
   const std::shared_ptr<bool> alive = m_alive;
   const BOOL ran = browser->RunScript(script, [this, alive](const std::string& result) {
     if (!*alive) return;
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CLoginFormFiller: the login form of %s: %s", Origin(m_address).c_str(),
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CLoginFormFiller: the login form of %s: %s", WebAddressOrigin(m_address).c_str(),
               result.c_str());
     Finish();
   });

@@ -29,8 +29,6 @@ class CLoginFormFiller : public IIENotify {
 
   // The script that fills the fields of every form and submits the named one when it got both: its result is
   // "submitted", "filled" (one field only) or "none".
-  // The origin of an address: its scheme, host and port ("https://host:443"); empty when it has none.
-  static std::string Origin(const std::string& address);
   static std::string FillScript(const LoginFormFields& fields, const std::string& loginName,
                                 const std::string& password);
 

@@ -105,3 +105,23 @@ bool IsHostInList(const std::string& host, const std::vector<std::string>& entri
   }
   return false;
 }
+
+std::string WebAddressOrigin(const std::string& address) {
+  const size_t scheme = address.find("://");
+  if (scheme == std::string::npos || scheme == 0) return std::string();
+  const std::string name = LowerAscii(address.substr(0, scheme));
+  std::string rest = address.substr(scheme + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  const size_t at = rest.rfind('@');
+  if (at != std::string::npos) rest.erase(0, at + 1);
+  if (rest.empty()) return std::string();
+  std::string host = LowerAscii(rest);
+  std::string port;
+  const size_t colon = host.rfind(':');
+  if (colon != std::string::npos && host.find(']', colon) == std::string::npos) {
+    port = host.substr(colon + 1);
+    host.erase(colon);
+  }
+  if (port.empty()) port = name == "https" ? "443" : name == "http" ? "80" : "";
+  return name + "://" + host + ":" + port;
+}

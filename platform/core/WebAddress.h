@@ -23,3 +23,6 @@ bool IsHttpsAddress(const std::string& text);
 std::string WebAddressHost(const std::string& address);
 // Whether the host is one of the entries (host names, "host:port" or whole addresses); an empty host never is.
 bool IsHostInList(const std::string& host, const std::vector<std::string>& entries);
+// The origin of a web address: its scheme, host and port, lower-cased, with the scheme's port when it names none
+// ("https://host:443"); empty for a text without a scheme or a host.
+std::string WebAddressOrigin(const std::string& address);

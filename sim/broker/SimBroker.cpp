@@ -20,6 +20,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 #include "sim/broker/SimBrokerConstants.h"
+#include "sim/broker/SimCmsCheck.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimReportPage.h"
 #include "sim/broker/SimXml.h"
@@ -568,6 +569,25 @@ bool CSimBroker::AnswerBrokerPage(const httplib::Request& req, httplib::Response
         page == CSimWebTradePages::kWebTradePage &&
         m_webReports.CheckUser(fields, "a", std::time(nullptr)) == CSimWebReports::Verdict::Shown &&
         !m_desk.SessionAccountsOf(simxml::Get(fields, "a")).empty();
+    if (page == CSimWebTradePages::kSignPage && req.method == "POST") {
+      // The page's answer: a signature is checked against the broker's certificate of the signing user.
+      const std::string signature = simxml::Get(fields, "SIG");
+      std::string signer;
+      {
+        std::lock_guard<std::mutex> guard(m_lock);
+        signer = m_signPageSigner;
+      }
+      const std::string certificate = m_desk.CertificateFileOf(signer);
+      const SimCmsVerdict verdict =
+          signature.empty() || certificate.empty() ? SimCmsVerdict{} : VerifyCmsSignature(signature, certificate);
+      m_webTradePages.RecordSignature(fields, verdict.ok, verdict.content);
+      res.set_content("", "text/plain");
+      return true;
+    }
+    if (page == CSimWebTradePages::kSignPage) {
+      std::lock_guard<std::mutex> guard(m_lock);
+      m_signPageSigner = simxml::Get(fields, "u");
+    }
     std::string html;
     res.status = m_webTradePages.Answer(page, req.method, fields, signedIn, html);
     res.set_content(html, page == CSimWebTradePages::kReviewCheck ? "text/plain; charset=utf-8" : kHtmlContentType);

@@ -227,6 +227,8 @@ class CSimBroker {
   CSimWebReports m_webReports;
   CSimBrokerPages m_brokerPages;
   CSimWebTradePages m_webTradePages;
+  // The user the signing page was last shown for, whose certificate checks the signature it posts back.
+  std::string m_signPageSigner;
   CSimStrategyStore m_strategyStore;
   CSimCloudLists m_cloudLists;
   CSimBookStore m_store;

@@ -108,6 +108,8 @@ class CSimLoginDesk {
   // The certificate records the user's logins answer from now on (SimLoginDeskCertificates.cpp); false for a
   // login id of no user.
   bool SetCertificates(const std::string& loginId, std::vector<SimLoginCA> certificates);
+  // The certificate file the broker holds for a signer; empty when it holds none.
+  std::string CertificateFileOf(const std::string& signer) const;
   void SetQuoteAccount(const SimQuoteAccount& account);
   // A switch on or off; OtherUid answers value as the trade UID, ForceUpdate value as the version text.
   void SetSwitch(SimLoginSwitch which, bool on, const std::string& value = std::string());

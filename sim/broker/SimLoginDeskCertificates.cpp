@@ -43,6 +43,14 @@ bool CSimLoginDesk::SetCertificates(const std::string& loginId, std::vector<SimL
   return false;
 }
 
+std::string CSimLoginDesk::CertificateFileOf(const std::string& signer) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (const SimLoginUser& user : m_users)
+    for (const SimLoginCA& ca : user.certificates)
+      if (!signer.empty() && ca.signer == signer && !ca.certificateFile.empty()) return ca.certificateFile;
+  return std::string();
+}
+
 std::string CSimLoginDesk::CertificateRecords(const SimLoginUser& user) {
   std::string out;
   // One text per signer and login, however many of the login's records name the signer.

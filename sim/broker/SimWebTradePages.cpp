@@ -1,5 +1,7 @@
 #include "sim/broker/SimWebTradePages.h"
 
+#include <cstdio>
+
 #include "platform/core/XmlEscape.h"
 #include "sim/broker/SimReportPage.h"
 
@@ -53,10 +55,47 @@ std::string WebTradeLoginForm(const char* form, const char* idField, const char*
          pwdField + "\"/></p><p><input type=\"submit\" value=\"登入\"/></p></form>";
 }
 
+// The page's values as script texts: the host gets them through its bridge, UID and ACCTYPE first.
+std::string WebTradeSignBody(const CSimWebTradePages::Fields& fields) {
+  const auto js = [](const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+      if (c == '\\' || c == '\'' || c == '<' || c == '>' || static_cast<unsigned char>(c) < 0x20) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\x%02x", static_cast<unsigned char>(c));
+        out += buffer;
+      } else {
+        out += c;
+      }
+    }
+    return out + "'";
+  };
+  return "<p id=\"state\">簽章中…</p><script>"
+         "function answer(body){fetch('/broker/sign',{method:'POST',headers:{'Content-Type':"
+         "'application/x-www-form-urlencoded'},body:body});}"
+         "function returnCASign(s){document.getElementById('state').textContent='已完成簽章';"
+         "answer('RESULT=sign&SIG='+encodeURIComponent(s));}"
+         "function returnCAError(t){document.getElementById('state').textContent='簽章失敗：'+t;"
+         "answer('RESULT=error&TEXT='+encodeURIComponent(t));}"
+         "window.addEventListener('load',function(){var x=window.external;if(!x){return;}"
+         "x.SetWorkspaceText('UID'," + js(WebTradeFieldOf(fields, "u")) + ").then(function(){"
+         "return x.SetWorkspaceText('acctype'," + js(WebTradeFieldOf(fields, "t")) + ");}).then(function(){"
+         "return x.SetWorkspaceText('SignData'," + js(WebTradeFieldOf(fields, "d")) + ");});});"
+         "</script>";
+}
+
 }  // namespace
 
+void CSimWebTradePages::RecordSignature(const Fields& fields, bool signatureOk, const std::string& signedText) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  Visit visit{kSignPage, "POST", fields, false};
+  visit.signatureOk = signatureOk;
+  visit.signedText = signedText;
+  m_visits.Add(std::move(visit));
+}
+
 bool CSimWebTradePages::IsPage(const std::string& page) {
-  return page == kWebTradePage || page == kReviewCheck || page == kReviewPage || page == kDayReportPage ||
+  return page == kSignPage || page == kWebTradePage || page == kReviewCheck || page == kReviewPage || page == kDayReportPage ||
          page == kFormPage;
 }
 
@@ -82,6 +121,10 @@ int CSimWebTradePages::Answer(const std::string& page, const std::string& method
     m_visits.Add(Visit{page, method, fields, page == kWebTradePage && signedIn});
   }
   if (answerPlain) return status;
+  if (page == kSignPage) {
+    html = CSimReportPage::Page("模擬券商：憑證簽章", WebTradeSignBody(fields));
+    return status;
+  }
   if (page == kWebTradePage) {
     html = CSimReportPage::Page("模擬券商：網頁下單", WebTradeBody(fields, signedIn, status));
   } else if (page == kReviewPage) {

@@ -23,6 +23,10 @@ class CSimWebTradePages {
   // _passwd; a submitted form posts back to its page.
   static constexpr const char* kDayReportPage = "broker/dayreport";
   static constexpr const char* kFormPage = "broker/gqxform";
+  // The certificate-protected page: it hands the terminal's signing host the user id (u), the account type (t)
+  // and the data to sign (d) of its address and posts the answer back (RESULT "sign" with SIG, or "error"
+  // with TEXT).
+  static constexpr const char* kSignPage = "broker/sign";
   static constexpr int kStatusOk = 200;
   static constexpr int kStatusRefused = 403;
 
@@ -33,6 +37,10 @@ class CSimWebTradePages {
     std::string method;  // "GET" or "POST"
     Fields fields;       // the address's fields, then a post's form fields
     bool signedIn = false;  // the web trade page: the values were signed by the user's terminal in session
+    // The signing page's answer: the signature verified against the broker's certificate of the signer, and
+    // the text it signed.
+    bool signatureOk = false;
+    std::string signedText;
   };
 
   static bool IsPage(const std::string& page);
@@ -44,6 +52,8 @@ class CSimWebTradePages {
   // user's terminal within minutes while the user's trade login is in session (the broker's own check).
   int Answer(const std::string& page, const std::string& method, const Fields& fields, bool signedIn,
              std::string& html);
+  // The signing page's answer with the broker's verdict on its signature.
+  void RecordSignature(const Fields& fields, bool signatureOk, const std::string& signedText);
 
   // The newest visits, oldest first (SimRecentLog.h).
   std::vector<Visit> Visits() const;

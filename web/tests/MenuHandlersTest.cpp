@@ -12,7 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
-#include "web/LoginFormFiller.h"
+#include "platform/core/WebAddress.h"
 #include "web/MenuCAHandler.h"
 #include "web/MenuCommandLink.h"
 #include "web/MenuVELTCustomHandler.h"
@@ -147,7 +147,7 @@ TEST_F(MenuCAHandlerTest, TheCheckValuesOfTheCertificatePages) {
   EXPECT_FALSE(CMenuCAHandler::BuildCALink("javascript:%s", 7001, "A123456789", moment, settings));
 }
 
-TEST(LoginFormFillerTest, TheOriginIsTheSchemeTheHostAndThePort) {
+TEST(WebAddressOriginTest, IsTheSchemeTheHostAndThePort) {
   const struct {
     const char* address;
     const char* origin;
@@ -158,8 +158,8 @@ TEST(LoginFormFillerTest, TheOriginIsTheSchemeTheHostAndThePort) {
       {"http://b.example", "http://b.example:80"},
       {"b.example/login", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(CLoginFormFiller::Origin(c.address), c.origin) << c.address;
-  EXPECT_NE(CLoginFormFiller::Origin("https://b.example.evil/"), CLoginFormFiller::Origin("https://b.example/"));
+  for (const auto& c : cases) EXPECT_EQ(WebAddressOrigin(c.address), c.origin) << c.address;
+  EXPECT_NE(WebAddressOrigin("https://b.example.evil/"), WebAddressOrigin("https://b.example/"));
 }
 
 }  // namespace
