@@ -62,12 +62,13 @@ void HandleAnswer(const ReviewRequest& request) {
               CTiroUtility::WithoutQuery(request.checkUrl).c_str());
     return;
   }
-  if (NowMs() - request.startedMs > static_cast<std::int64_t>(CTiroUtility::kCheckTimeoutMs)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTiroUtility::OpenTiroReview() the answer came after %u ms: nothing opens",
-              CTiroUtility::kCheckTimeoutMs);
+  const std::int64_t elapsed = NowMs() - request.startedMs;
+  if (!CTiroUtility::AnswerOpensReview(request.answer, elapsed)) {
+    if (elapsed > static_cast<std::int64_t>(CTiroUtility::kCheckTimeoutMs))
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTiroUtility::OpenTiroReview() the answer came after %u ms: nothing opens",
+                CTiroUtility::kCheckTimeoutMs);
     return;
   }
-  if (!CTiroUtility::AnswerAsksReview(request.answer)) return;
   const std::string time = CTiroUtility::ReviewTime(NowMs());
   const std::string key = CTiroUtility::SysKey(request.custId, request.localIp, time, request.keySuffix);
   const std::string address =
@@ -117,6 +118,10 @@ std::string CaFileFor(const std::string& address) {
 bool CTiroUtility::AnswerAsksReview(const std::string& answer) {
   const std::string trimmed = TrimWhitespace(answer);
   return !trimmed.empty() && trimmed[0] == 'Y';
+}
+
+bool CTiroUtility::AnswerOpensReview(const std::string& answer, std::int64_t elapsedMs) {
+  return elapsedMs >= 0 && elapsedMs <= static_cast<std::int64_t>(kCheckTimeoutMs) && AnswerAsksReview(answer);
 }
 
 std::string CTiroUtility::ReviewTime(std::int64_t utcMillis) {

@@ -32,6 +32,9 @@ class CTiroUtility {
   // ---- the rules, apart from the fetch ----
   // The answer asks for the review: its first character after blanks is an upper-case Y.
   static bool AnswerAsksReview(const std::string& answer);
+  // Whether an answer that came after the time taken opens the page: it asks for the review and came within
+  // kCheckTimeoutMs.
+  static bool AnswerOpensReview(const std::string& answer, std::int64_t elapsedMs);
   // The moment (milliseconds since 1970, UTC) in UTC+8, "YYYYMMDDhhmmssmmm".
   static std::string ReviewTime(std::int64_t utcMillis);
   // 32 lower-case hexadecimal characters: MD5 of CUST_ID, SYS_TYPE, FUNC, LOCAL_IP, TIME and the suffix.

@@ -92,6 +92,27 @@ TEST(BrokerMenuHandlersEndToEndTest, TheTradeMenusBrokerPagesOpenWithTheirFormsF
     EXPECT_EQ(TakeOpened(), std::vector<std::string>{base + "/" + form.page});
   }
 
+  // A form with one of the two fields is filled but not submitted, and its filler goes all the same.
+  {
+    const size_t posts = broker->WebTradePages().Visits().size();
+    ASSERT_TRUE(CGQXFormFiller::Start(base + "/" + CSimWebTradePages::kFormPage + "?one=1", login, password));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CLoginFormFiller::Running() == 0; }, kDemoWaitMs));
+    const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    std::string value;
+    bool answered = false;
+    windows[0]->RunScript("document.querySelector('[name=_idno]').value", [&](const std::string& result) {
+      value = result;
+      answered = true;
+    });
+    ASSERT_TRUE(PumpMessagesUntil([&] { return answered; }, kDemoWaitMs));
+    EXPECT_EQ(value, login);
+    PumpMessagesUntil([] { return false; }, 300);
+    const std::vector<Visit> visits = broker->WebTradePages().Visits();
+    for (size_t i = posts; i < visits.size(); ++i) EXPECT_NE(visits[i].method, "POST") << "nothing was submitted";
+    TakeOpened();
+  }
+
   // The account link: the user's securities account in the address.
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?11106", kOpenPageNoMessage));
   const std::vector<std::string> account = TakeOpened();

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ext/base/RcFile.h"
 #include "ext/trade/DemoBroker.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "sim/broker/SimBroker.h"
@@ -94,6 +96,20 @@ TEST(TradeHostSigningEndToEndTest, ThePageGetsASignatureTheBrokerVerifiesAndEver
     EXPECT_EQ(signer.host->GetAnswerCount(), 1);
     EXPECT_EQ(signer.host->GetAccountType(), 2);
     EXPECT_EQ(signer.host->GetSignData(), "X") << "a failed signing keeps the data";
+  }
+  {
+    // An account type the user has no certificate record of: the trade service's step fails, once.
+    HostedSigner signer;
+    const size_t before = Answers(*broker).size();
+    ASSERT_TRUE(signer.host->Navigate(base + "/broker/sign?u=A123456789&t=3&d=Z", std::string(), std::string(), 0));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return Answers(*broker).size() > before; }, kDemoWaitMs));
+    PumpMessagesUntil([] { return false; }, kSettleMs);
+    ASSERT_EQ(Answers(*broker).size(), before + 1);
+    EXPECT_EQ(FieldOf(Answers(*broker).back().fields, "RESULT"), "error");
+    EXPECT_EQ(FieldOf(Answers(*broker).back().fields, "TEXT"),
+              StrFormat(LoadString(51270).c_str(), LoadString(51274).c_str()));
+    EXPECT_FALSE(LoadString(51274).empty());
+    EXPECT_EQ(signer.host->GetAnswerCount(), 1);
   }
   {
     // The host was sent to another origin (the same host, another port): the signing page that then shows

@@ -16,6 +16,8 @@
 #include "config/UserSettings.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
@@ -188,6 +190,15 @@ TEST(WebTradePaneEndToEndTest, TheTradePaneShowsTheSignedInWebTradePageAndAnOrde
     }
   }
   EXPECT_TRUE(shown);
+
+  // With the trade connection down the bridge's requery opens nothing.
+  KvcMgr().GetMgrHV2()->DoTradeDisconnect(0, TRUE);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [] { return CDealMgr::TradeConnState(DealMgr()->GetActServiceTSID()) != HVP_STATE_CONNECTED; }, kDemoWaitMs));
+  const int loggedOut = VisitCount(*broker, CSimWebTradePages::kWebTradePage);
+  EXPECT_EQ(page.SendMessage(WM_TRADE_REQUERY, 0, 0), 1);
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(VisitCount(*broker, CSimWebTradePages::kWebTradePage), loggedOut);
 }
 
 }  // namespace webtradepane_test

@@ -29,6 +29,14 @@ TEST(TiroUtilityTest, OnlyAnUpperCaseYFirstAsksForTheReview) {
   for (const auto& c : cases) EXPECT_EQ(CTiroUtility::AnswerAsksReview(c.answer), c.asks) << c.answer;
 }
 
+TEST(TiroUtilityTest, AnAnswerAfterTheBoundOpensNothing) {
+  EXPECT_TRUE(CTiroUtility::AnswerOpensReview("Y", 0));
+  EXPECT_TRUE(CTiroUtility::AnswerOpensReview("Y", CTiroUtility::kCheckTimeoutMs));
+  EXPECT_FALSE(CTiroUtility::AnswerOpensReview("Y", CTiroUtility::kCheckTimeoutMs + 1));
+  EXPECT_FALSE(CTiroUtility::AnswerOpensReview("y", 10));
+  EXPECT_EQ(CTiroUtility::kCheckTimeoutMs, 120000u);
+}
+
 TEST(TiroUtilityTest, TheTimeIsInUtcPlusEightWithTheDateFollowingTheHour) {
   // 17:30:00.123 UTC on 31 January 2027.
   const std::int64_t evening = 1801416600LL * 1000 + 123;

@@ -138,7 +138,11 @@ int CSimWebTradePages::Answer(const std::string& page, const std::string& method
       // The day-report page carries the broker's notice in a frame of its own.
       body = dayReport ? WebTradeLoginForm("form1", "CustId", "CustPwd", kDayReportPage) +
                              "<iframe id=\"notice\" src=\"/broker/menu/3\" width=\"400\" height=\"80\"></iframe>"
-                       : WebTradeLoginForm("insert", "_idno", "_passwd", kFormPage);
+                       : WebTradeFieldOf(fields, "one") == "1"
+                             // A form of one field only: the broker asks for the id alone.
+                             ? std::string("<form name=\"insert\" method=\"post\" action=\"/") + kFormPage +
+                                   "\"><p>身分證字號 <input name=\"_idno\"/></p></form>"
+                             : WebTradeLoginForm("insert", "_idno", "_passwd", kFormPage);
     html = CSimReportPage::Page(title, body);
   }
   return status;

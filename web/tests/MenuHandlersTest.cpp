@@ -13,6 +13,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "platform/core/WebAddress.h"
+#include "web/LoginFormFiller.h"
 #include "web/MenuCAHandler.h"
 #include "web/MenuCommandLink.h"
 #include "web/MenuVELTCustomHandler.h"
@@ -160,6 +161,18 @@ TEST(WebAddressOriginTest, IsTheSchemeTheHostAndThePort) {
   };
   for (const auto& c : cases) EXPECT_EQ(WebAddressOrigin(c.address), c.origin) << c.address;
   EXPECT_NE(WebAddressOrigin("https://b.example.evil/"), WebAddressOrigin("https://b.example/"));
+}
+
+TEST(LoginFormFillerTest, TheLoginValuesGoOnlyToHttpsPagesOfTrustedHosts) {
+  MenuHandlerServices services;
+  services.isTrustedHttps = [](const std::string& url) { return url.rfind("https://trusted.example/", 0) == 0; };
+  SetMenuHandlerServices(std::move(services));
+  for (const char* link : {"http://trusted.example/login", "https://other.example/login", ""})
+    EXPECT_FALSE(CDayReporFiller::Start(link, "A123", "secret")) << link;
+  EXPECT_EQ(CLoginFormFiller::Running(), 0) << "nothing opened, no filler left";
+  SetMenuHandlerServices({});
+  EXPECT_FALSE(CGQXFormFiller::Start("https://trusted.example/login", "A123", "secret"))
+      << "without the program's rule no page is trusted";
 }
 
 }  // namespace
