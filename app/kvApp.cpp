@@ -185,6 +185,7 @@
 #include "web/TickChartChequeRateHtmlWnd.h"
 #include "web/ZIVChequeRateDetailHtmlWnd.h"
 #include "web/TickF10ProfileView.h"
+#include "web/TickHtmlSink.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
 
@@ -825,6 +826,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CF10ProfileView);
   // The tick pane's profile window makes its view by this class.
   REGISTER_RUNTIME_CLASS(CTickF10ProfileView);
+  // The tick pane's web-page windows share one HTML view, which the pane makes by this class.
+  REGISTER_RUNTIME_CLASS(CTickHtmlSink);
   // The tick pane's basic-attribute window makes its page by this class.
   REGISTER_RUNTIME_CLASS(CBaseAttrHtmlWnd);
   REGISTER_RUNTIME_CLASS(CTickBaseAttrHtmlWnd);

@@ -48,6 +48,7 @@
 #include "tick/TickBasicInfoWnd.h"
 #include "tick/TickHtmlSinkBaseWnd.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "platform/core/Object.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickNoToolChildWnd.h"
 #include "tick/TickModeData.h"
@@ -318,19 +319,36 @@ const char* CTickPaneWnd::GetKindClassName(int kind) {
   return kTickKindClassNames[static_cast<size_t>(kind - 1)];
 }
 
-CKVHtmlCtrl* CTickPaneWnd::GetHtmlSink() {
-  if (m_htmlSink != nullptr && m_htmlSink->GetSafeHwnd() != nullptr) return m_htmlSink.get();
+ITickHtmlSink* CTickPaneWnd::GetHtmlSink() {
+  if (m_htmlSink != nullptr && ::IsWindow(m_htmlSinkWnd)) return m_htmlSink;
+  m_htmlSink = nullptr;
+  m_htmlSinkWnd = nullptr;
   if (GetSafeHwnd() == nullptr) return nullptr;
-  auto sink = std::make_unique<CKVHtmlCtrl>();
-  if (!sink->Create(this, kTickHtmlSinkId, CRect(0, 0, 0, 0))) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickPaneWnd: the shared HTML control cannot be created");
+  std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(ITickHtmlSink::kClassName));
+  auto* sink = dynamic_cast<ITickHtmlSink*>(object.get());
+  CWnd* window = sink != nullptr ? sink->GetSinkWnd() : nullptr;
+  if (window == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickPaneWnd: the program offers no %s", ITickHtmlSink::kClassName);
     return nullptr;
   }
-  sink->ShowWindow(SW_HIDE);
-  sink->Set3DBorder(0);
-  sink->SetNoFocus(TRUE);
-  m_htmlSink = std::move(sink);
-  return m_htmlSink.get();
+  object.release();
+  if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0),
+                      this, kTickHtmlSinkId)) {
+    // A window that was never made never deletes itself.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickPaneWnd: the shared HTML view cannot be created");
+    delete window;
+    return nullptr;
+  }
+  window->ShowWindow(SW_HIDE);
+  sink->SetControlNoFocus(TRUE);
+  m_htmlSink = sink;
+  m_htmlSinkWnd = window->GetSafeHwnd();
+  return m_htmlSink;
+}
+
+CKVHtmlCtrl* CTickPaneWnd::GetHtmlSinkCtrl() {
+  ITickHtmlSink* sink = GetHtmlSink();
+  return sink != nullptr ? sink->GetSinkCtrl() : nullptr;
 }
 
 CTickModeData* CTickPaneWnd::GetTickModeData() const { return dynamic_cast<CTickModeData*>(GetModeData(PM_TICK)); }
@@ -745,7 +763,9 @@ void CTickPaneWnd::OnDestroy() {
   m_tips.reset();
   ReleaseWatchList();
   DestroyChildren(m_children);
-  if (m_htmlSink != nullptr && m_htmlSink->GetSafeHwnd() != nullptr) m_htmlSink->DestroyWindow();
+  if (m_htmlSink != nullptr && ::IsWindow(m_htmlSinkWnd)) m_htmlSink->GetSinkWnd()->DestroyWindow();
+  m_htmlSink = nullptr;
+  m_htmlSinkWnd = nullptr;
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr) m_tabCtrl->DestroyWindow();
   m_key = nullptr;
   m_pool->ClearPoolStockKey();

@@ -14,6 +14,7 @@
 #include "tick/TickConstants.h"
 
 class CKVHtmlCtrl;
+class ITickHtmlSink;
 class CKVSymbolEditToolBar;
 class CKeyBoardMap;
 class CListID;
@@ -94,10 +95,12 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL SetSymbol(const std::string& symbol, BOOL force, BOOL sameAllowed);
   BOOL BindStockKey(BOOL atLatest);
   CStockKey* GetStockKey() const { return m_key; }
-  // The pane's one HTML control, which its web-page windows borrow in turn (child 7544, hidden while none holds
-  // it). Made when a window first asks, so a pane that never shows a web page never starts a browser; null when
-  // it cannot be made.
-  CKVHtmlCtrl* GetHtmlSink();
+  // The pane's one HTML view, which its web-page windows borrow in turn (child 7544, hidden while none holds
+  // it), made by run-time class. Made when a window first asks, so a pane that never shows a web page never
+  // starts a browser; null when the program offers no such view or it cannot be made.
+  ITickHtmlSink* GetHtmlSink();
+  // The sink's HTML control; null without a sink.
+  CKVHtmlCtrl* GetHtmlSinkCtrl();
   CStockkeyPoolMgr* GetKeyPool() const { return m_pool.get(); }
   // The variable place shows what entitlement allows for the bound symbol.
   void EnforceEntitlement();
@@ -434,7 +437,9 @@ class CTickPaneWnd : public CPaneWnd {
   std::vector<UINT> m_rotateCopy;
   BOOL m_noAvailable = FALSE;
   std::unique_ptr<CTickTabCtrl> m_tabCtrl;
-  std::unique_ptr<CKVHtmlCtrl> m_htmlSink;
+  // The sink window deletes itself when destroyed: it is used only while its handle lives.
+  ITickHtmlSink* m_htmlSink = nullptr;
+  HWND m_htmlSinkWnd = nullptr;
   std::unique_ptr<CStockkeyPoolMgr> m_pool;
   CStockKey* m_key = nullptr;
   std::string m_boundSymbol;

@@ -42,6 +42,7 @@
 #include "tick/TickPaneWnd.h"
 #include "web/BaseAttrHtmlWnd.h"
 #include "web/TickBaseAttrHtmlWnd.h"
+#include "web/TickHtmlSink.h"
 
 namespace tickattrpageslive_test {
 
@@ -92,9 +93,10 @@ TEST(TickAttrPagesLiveTest, TheTickPanesShowTheServersPagesAndTheAttributeBlock)
   ASSERT_NE(basic, nullptr);
   EXPECT_NE(info->FindKindTab(CTickBasicInfoWnd::kKind), -1) << "the pane offers the basic information";
   ASSERT_TRUE(PumpMessagesUntil([&] { return basic->HoldsSink(); }, kDemoWaitMs));
-  CKVHtmlCtrl* sink = info->GetHtmlSink();
+  ASSERT_NE(info->GetHtmlSink(), nullptr);
+  EXPECT_EQ(info->GetHtmlSink()->GetSinkWnd()->GetDlgCtrlID(), kTickHtmlSinkId);
+  CKVHtmlCtrl* sink = info->GetHtmlSinkCtrl();
   ASSERT_NE(sink, nullptr);
-  EXPECT_EQ(sink->GetDlgCtrlID(), kTickHtmlSinkId);
   EXPECT_NE(basic->GetLoadedPage().find("/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=2330.TW"), std::string::npos)
       << basic->GetLoadedPage();
   EXPECT_TRUE(BodyHolds(*sink, "台積電 (2330) 基本資料"));
@@ -116,8 +118,8 @@ TEST(TickAttrPagesLiveTest, TheTickPanesShowTheServersPagesAndTheAttributeBlock)
   // Taken away, the window gives the sink back to the pane, hidden.
   basic->OnActivateChild(0);
   EXPECT_FALSE(basic->HoldsSink());
-  EXPECT_EQ(sink->GetParent(), info);
-  EXPECT_FALSE(sink->IsWindowVisible());
+  EXPECT_EQ(info->GetHtmlSink()->GetSinkWnd()->GetParent(), info);
+  EXPECT_FALSE(info->GetHtmlSink()->GetSinkWnd()->IsWindowVisible());
   basic->OnActivateChild(1);
   EXPECT_TRUE(basic->HoldsSink());
 
@@ -217,7 +219,7 @@ TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInT
   auto* basic = dynamic_cast<CTickBasicInfoWnd*>(info->GetChild(CTickBasicInfoWnd::kKind));
   ASSERT_NE(basic, nullptr);
   ASSERT_TRUE(PumpMessagesUntil([&] { return basic->HoldsSink(); }, kDemoWaitMs));
-  CKVHtmlCtrl* sink = info->GetHtmlSink();
+  CKVHtmlCtrl* sink = info->GetHtmlSinkCtrl();
   ASSERT_NE(sink, nullptr);
   ASSERT_TRUE(BodyHolds(*sink, "台積電 (2330) 基本資料"));
   CTickModeData* data = basic->GetModeData();
@@ -256,8 +258,10 @@ TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInT
   for (int kind = 1; kind <= kTickKindLast && missing == 0; ++kind)
     if (info->FindKindTab(kind) == -1) missing = kind;
   ASSERT_NE(missing, 0);
-  std::string url;
-  ASSERT_TRUE(basic->BuildPageUrl(url));
+  auto* view = dynamic_cast<CTickHtmlSink*>(info->GetHtmlSink());
+  ASSERT_NE(view, nullptr);
+  std::string url = view->BuildPageUrl();
+  ASSERT_FALSE(url.empty());
   EXPECT_EQ(url.find("&support="), std::string::npos) << url;
   data->SetSelectRotatePaneID({CTickBasicInfoWnd::kKind});
   const struct {
@@ -266,7 +270,7 @@ TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInT
   } rows[] = {{CTickBasicInfoWnd::kKind, "&support=1"}, {missing, "&support=0"}};
   for (const auto& row : rows) {
     data->SetSubchart(row.subchart);
-    ASSERT_TRUE(basic->BuildPageUrl(url));
+    url = view->BuildPageUrl();
     EXPECT_NE(url.find(row.support), std::string::npos) << url;
   }
   data->SetSelectRotatePaneID({});
@@ -279,7 +283,8 @@ TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInT
   } symbols[] = {{LoadString(60085), "&t=-1&st=-1&"}, {"0016.HK", "&t=16&st=2&"}};
   for (const auto& row : symbols) {
     ASSERT_TRUE(info->SetSymbol(row.symbol, TRUE, TRUE)) << row.symbol;
-    ASSERT_TRUE(basic->BuildPageUrl(url)) << row.symbol;
+    url = view->BuildPageUrl();
+    ASSERT_FALSE(url.empty()) << row.symbol;
     EXPECT_NE(url.find(row.types), std::string::npos) << url;
   }
 }
@@ -309,7 +314,7 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
     EXPECT_NE(window->GetLoadedPage().find("ticksub.htm?p=" + std::to_string(row.page) + "&t=1&st=0&s=2330.TW"),
               std::string::npos)
         << window->GetLoadedPage();
-    EXPECT_TRUE(BodyHolds(*info->GetHtmlSink(), row.heading)) << row.kind;
+    EXPECT_TRUE(BodyHolds(*info->GetHtmlSinkCtrl(), row.heading)) << row.kind;
   }
   PumpMessagesUntil([] { return false; }, 1000);
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "tick-web-kinds.png").string()));
@@ -334,7 +339,7 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
     CBitmap ownBits;
     ASSERT_TRUE(ownBits.CreateCompatibleBitmap(&own, child.Width(), child.Height()));
     own.SelectObject(&ownBits);
-    ASSERT_TRUE(info->GetHtmlSink()->Printing(&own, 1, 0, 0));
+    ASSERT_TRUE(info->GetHtmlSinkCtrl()->Printing(&own, 1, 0, 0));
     PaperSheet paperSheet;
     ASSERT_TRUE(paperSheet.Make(kSheetWidth, kSheetHeight));
     CDC& sheet = paperSheet.dc;
@@ -369,22 +374,22 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
   auto* margin = dynamic_cast<CTickHtmlSinkBaseWnd*>(info->GetChild(23));
   ASSERT_NE(margin, nullptr);
   EXPECT_NE(margin->GetLoadedPage().find("s=2317.TW"), std::string::npos) << margin->GetLoadedPage();
-  EXPECT_FALSE(info->GetHtmlSink()->IsWindowVisible()) << "the page of 2330.TW is not shown for 2317.TW";
-  ASSERT_TRUE(PumpMessagesUntil([&] { return info->GetHtmlSink()->IsWindowVisible() != FALSE; }, kDemoWaitMs));
-  EXPECT_TRUE(BodyHolds(*info->GetHtmlSink(), "鴻海 (2317) 融資融券"));
+  EXPECT_FALSE(info->GetHtmlSinkCtrl()->IsWindowVisible()) << "the page of 2330.TW is not shown for 2317.TW";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return info->GetHtmlSinkCtrl()->IsWindowVisible() != FALSE; }, kDemoWaitMs));
+  EXPECT_TRUE(BodyHolds(*info->GetHtmlSinkCtrl(), "鴻海 (2317) 融資融券"));
 
   // A click inside the page makes its pane the page's active one, though the page takes no focus.
   CTickPaneWnd* profile = PaneOf(page, 1);
   ASSERT_NE(profile, nullptr);
   profile->ActivateFrame();
   ASSERT_EQ(page->GetActivePane(), profile);
-  ASSERT_FALSE(info->GetHtmlSink()->GetTakeFocus());
-  ASSERT_TRUE(ClickInBrowserPage(info->GetHtmlSink(), 40, 120));
+  ASSERT_FALSE(info->GetHtmlSinkCtrl()->GetTakeFocus());
+  ASSERT_TRUE(ClickInBrowserPage(info->GetHtmlSinkCtrl(), 40, 120));
   EXPECT_TRUE(PumpMessagesUntil([&] { return page->GetActivePane() == info; }, kDemoWaitMs));
 
   // Characters typed in the page go to the windows around it first: the pane's tool key stays out of the page,
   // and a symbol's first character opens the symbol entry as over any pane; the page types neither.
-  CKVHtmlCtrl* sink = info->GetHtmlSink();
+  CKVHtmlCtrl* sink = info->GetHtmlSinkCtrl();
   sink->SetTakeFocus(TRUE);
   PageScript(*sink,
              "window.vkTyped = ''; document.addEventListener('keypress', function (e) { window.vkTyped += e.key; });"
