@@ -144,9 +144,29 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
 }
 
 std::string CSimPages::TickSubPage(const SimSymbol& s, const std::string& title, const std::string& table) const {
+  // Above the server's table, the symbol's last trade as the terminal has it: the page subscribes the symbol
+  // through the bridge and reads its price and volume again at every quote change the terminal reports.
   const std::string heading = s.name + " (" + s.code + ") " + title;
-  return PageHead(heading) + "<h2>" + EscapeXmlText(heading) + "</h2>" + table +
-         "<script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
+  std::string html = PageHead(heading) + "<h2>" + EscapeXmlText(heading) + "</h2>" +
+                     "<p id=\"vkquote\">成交 <span id=\"vkprice\">--</span> 總量 <span id=\"vkvolume\">--</span></p>" +
+                     table + "<script>var vkId = " + ScriptString(s.id) + ";\n";
+  html += R"JS(async function vkRefresh() {
+  var host = vkHost(); if (!host) return;
+  var answer = await host.ReadQuoteJson(JSON.stringify({ ReadQuote: { IDS: vkId, Field: "48,52" } }));
+  if (!answer || !answer.result || answer.text === "failed") return;
+  var quotes; try { quotes = JSON.parse(answer.text); } catch (e) { return; }
+  var q = quotes[vkId]; if (!q) return;
+  document.getElementById("vkprice").textContent = q[0] === undefined || q[0] === "" ? "--" : q[0];
+  document.getElementById("vkvolume").textContent = q[1] === undefined || q[1] === "" ? "--" : q[1];
+}
+function OnSymbolQuoteChange(symbol, type, unused) { if (symbol === vkId) vkRefresh(); }
+window.addEventListener("load", async function () {
+  var host = await vkStartPage(); if (!host) return;
+  await host.SubscribeQuotesJson(JSON.stringify({ IDS: vkId }));
+  vkRefresh();
+});
+</script>)JS";
+  return html + kPageTail;
 }
 
 std::string CSimPages::PageMap() const {

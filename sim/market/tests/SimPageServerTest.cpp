@@ -46,6 +46,8 @@ TEST_F(SimPageServerTest, ServesTheBrokersPagesFromTheSimulatedUniverse) {
       // no page for another number.
       {"/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=2330.TW", 200, "台積電 (2330) 基本資料", "<body><table"},
       {"/VESKAWeb/ticksub.htm?p=12&t=1&st=0&s=2330.TW", 200, "台積電 (2330) 融資融券", "<body><table"},
+      // Each page reads its symbol's quote through the terminal's bridge.
+      {"/VESKAWeb/ticksub.htm?p=3&t=1&st=0&s=2317.TW", 200, "var vkId = \"2317.TW\";", "2330.TW"},
       {"/VESKAWeb/ticksub.htm?p=99&t=1&st=0&s=2330.TW", 404, "", ""},
       {"/VESKAWeb/ticksub.htm?p=1x&t=1&st=0&s=2330.TW", 404, "", ""},
       {"/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=NOPE", 404, "", ""},
