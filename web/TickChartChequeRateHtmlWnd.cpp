@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "config/ColorSet.h"
+#include "controls/PaneNotifyMessages.h"
 #include "controls/TextHelpers.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
@@ -11,9 +13,12 @@
 #include "ext/ui/UiConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/modules/ChildViewWnd.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/Messages.h"
 #include "platform/core/TextTrim.h"
 #include "tick/TickModuleConstants.h"
 #include "util/PageURL.h"
+#include "web/FontSizeCommand.h"
 #include "web/WebConstants.h"
 
 namespace {
@@ -90,12 +95,81 @@ BOOL CTickChartChequeRateHtmlWnd::LoadLinkSettings() {
 }
 
 void CTickChartChequeRateHtmlWnd::InitialUpdate() {
-  if (GetHtmlCtrl() == nullptr) return;
+  CKVHtmlCtrl* ctrl = GetHtmlCtrl();
+  if (ctrl == nullptr) return;
   SetPageAddress();
   RebuildCss();
+  if (const CColorSet* colours = GetWndColorSet(this)) {
+    ctrl->SetScrollBarColor(colours->GetActiveStyle());
+    ctrl->Invalidate(FALSE);
+  }
   ApplyKeyboardFilter();
   LoadLinkSettings();
   NavigateUser(m_pageAddress);
+  FireScript(kScriptSetCss);
+}
+
+int CTickChartChequeRateHtmlWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CUserHtmlSink::OnCreate(createStruct) == -1) return -1;
+  m_fontSize.ResetSize();
+  return 0;
+}
+
+BOOL CTickChartChequeRateHtmlWnd::OnPageFontCommand(UINT id) {
+  if (!StepFontSize(m_fontSize, id)) return FALSE;
+  CRect client;
+  GetClientRect(&client);
+  ResizeHtmlCtrl(client.Width(), client.Height());
+  RebuildCss();
+  FireScript(kScriptSetCss);
+  if (CKVHtmlCtrl* ctrl = GetHtmlCtrl(); ctrl != nullptr && ctrl->GetSafeHwnd() != nullptr)
+    ctrl->PostMessage(WM_HTMLCTRL_RELAYOUT);
+  return TRUE;
+}
+
+void CTickChartChequeRateHtmlWnd::OnPageColorsChanged() {
+  const CColorSet* colours = GetWndColorSet(this);
+  if (colours == nullptr) return;
+  RebuildCss();
+  CKVHtmlCtrl* ctrl = GetHtmlCtrl();
+  if (ctrl == nullptr || ctrl->GetSafeHwnd() == nullptr) return;
+  FireScript(kScriptSetCss);
+  ctrl->SetScrollBarColor(colours->GetActiveStyle());
+  ctrl->Invalidate(FALSE);
+}
+
+BOOL CTickChartChequeRateHtmlWnd::UpdateCommand(CCmdUI& cmdUI) {
+  if (cmdUI.m_nID == ID_FONT_DEFAULT) {
+    cmdUI.Enable(TRUE);
+    return TRUE;
+  }
+  BOOL enabled = FALSE;
+  if (!m_fontSize.IsSizeCmdEnabled(cmdUI.m_nID, &enabled)) return CUserHtmlSink::UpdateCommand(cmdUI);
+  cmdUI.Enable(enabled);
+  return TRUE;
+}
+
+BOOL CTickChartChequeRateHtmlWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = static_cast<UINT>(wParam & 0xFFFF);
+  if (id == ID_FONT_LARGER || id == ID_FONT_SMALLER || id == ID_FONT_DEFAULT) {
+    OnPageFontCommand(id);
+    return TRUE;
+  }
+  return CUserHtmlSink::OnCommand(wParam, lParam);
+}
+
+LRESULT CTickChartChequeRateHtmlWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PANE_COLORS_CHANGED:
+      OnPageColorsChanged();
+      return 0;
+    case WM_VSCROLL:
+      if (CKVHtmlCtrl* ctrl = GetHtmlCtrl(); ctrl != nullptr && ctrl->GetSafeHwnd() != nullptr)
+        ctrl->SendMessage(WM_VSCROLL, LOWORD(wParam), 0);
+      return 0;
+    default:
+      return CUserHtmlSink::WindowProc(message, wParam, lParam);
+  }
 }
 
 void CTickChartChequeRateHtmlWnd::SetPageAddress() {

@@ -50,9 +50,24 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   // Hands the date to the page's "chgTradeDateChange" as its argument; a page without that function gets nothing.
   void SetTradeDate(const std::string& date) override;
 
+  // The font commands (larger, smaller, the default size) on the window's own size: when the size changed the
+  // page is styled again in it ("OnSetCSS") and laid out anew; TRUE then.
+  BOOL OnPageFontCommand(UINT id);
+  // The window's colour set changed: the page takes its style and the scroll bars its colours.
+  void OnPageColorsChanged();
+  const CFontSize& GetPageFontSize() const { return m_fontSize; }
+  // 6105 and 6106 while the size can step, 6107 always.
+  BOOL UpdateCommand(CCmdUI& cmdUI) override;
+
   // ---- the page's bridge ----
   void HostCallA(const std::string& terms, const std::string& kinds, const std::string& classes) override;
   void HostCallB(const std::string& a, const std::string& b, const std::string& c, std::string& out) override;
+
+ protected:
+  // The window's own font size starts at the user's default size.
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void SendFilterToModule() const;

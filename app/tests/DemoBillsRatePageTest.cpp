@@ -25,6 +25,9 @@
 #include "tick/TickConstants.h"
 #include "tick/TickModuleConstants.h"
 #include "util/PageURL.h"
+#include "config/FontSize.h"
+#include "controls/PaneNotifyMessages.h"
+#include "platform/ui/Menu.h"
 #include "app/tests/HtmlPageScript.h"
 #include "web/TickChartChequeRateHtmlWnd.h"
 
@@ -171,6 +174,60 @@ TEST(DemoBillsRatePageTest, TheViewMenusBillsRatePageFiltersItsDealsThroughItsPa
   const fs::path png = PictureFolder() / "bills-rate.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);
+}
+
+// The page follows the window's font commands and its colours: each change it is told of ("OnSetCSS") gives it
+// the window's style sheet again, in the new size; a command that changes nothing tells it nothing.
+TEST(DemoBillsRatePageTest, TheBillsRatePageTakesTheWindowsFontSizesAndColours) {
+  ASSERT_TRUE(kBillsPageEngine);
+  DemoProgram program{"bills-rate-style"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), "票券成交利率");
+  ASSERT_NE(command, 0u);
+  frame->SendMessage(WM_COMMAND, command, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownBillsModule(frame) != nullptr; }, kDemoWaitMs));
+  auto* page = dynamic_cast<CTickChartChequeRateHtmlWnd*>(ShownBillsModule(frame)->GetFilterWnd());
+  ASSERT_NE(page, nullptr);
+  auto eval = [&](const std::string& script) { return HtmlPageEval(page, script, kDemoWaitMs); };
+  // The page asked for the style sheet at its load.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return eval("document.getElementById('vkcss').textContent") == page->GetCss(); },
+                                kDemoWaitMs))
+      << eval("document.getElementById('vkcss').textContent").substr(0, 80);
+  ASSERT_FALSE(page->GetCss().empty());
+  eval("window.vkRestyled = 0; var vkRestyle = OnSetCSS;"
+       "OnSetCSS = function () { window.vkRestyled++; return vkRestyle(); }; 'ok'");
+  auto restyles = [&] { return eval("String(window.vkRestyled)"); };
+  auto bodySize = [&] { return eval("getComputedStyle(document.body).fontSize"); };
+
+  const int before = page->GetPageFontSize().GetSize();
+  page->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  ASSERT_GT(page->GetPageFontSize().GetSize(), before);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return restyles() == "1"; }, kDemoWaitMs)) << restyles();
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return bodySize() == std::to_string(page->GetPageFontSize().GetSize()) + "px"; }, kDemoWaitMs))
+      << bodySize();
+  EXPECT_EQ(eval("document.getElementById('vkcss').textContent"), page->GetCss());
+  // At the largest size the command is not offered and changes nothing.
+  while (page->OnPageFontCommand(ID_FONT_LARGER)) {
+  }
+  PumpMessagesUntil([] { return false; }, 300);
+  const std::string told = restyles();
+  CCmdUI larger;
+  larger.m_nID = ID_FONT_LARGER;
+  ASSERT_TRUE(page->UpdateCommand(larger));
+  EXPECT_FALSE(larger.m_enabled);
+  page->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(restyles(), told);
+  // The default size is always offered; the colours' change restyles the page once more.
+  CCmdUI reset;
+  reset.m_nID = ID_FONT_DEFAULT;
+  ASSERT_TRUE(page->UpdateCommand(reset));
+  EXPECT_TRUE(reset.m_enabled);
+  page->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return restyles() != told; }, kDemoWaitMs)) << restyles();
 }
 
 }  // namespace demobillsrate_test

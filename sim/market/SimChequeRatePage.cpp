@@ -15,7 +15,14 @@ std::string SimChequeRatePage() {
   label { margin-right: 0.8em; }
   button { margin-left: 4em; background: #203040; color: #ffffff; border: 1px solid #6080a0; padding: 2px 14px; }
 </style>
+<style id="vkcss"></style>
 <script>
+  // The terminal's style sheet in its colours and font sizes, fetched again whenever it says so.
+  async function OnSetCSS() {
+    if (!window.external || !window.external.GetAppValue) return;
+    var css = await window.external.GetAppValue('CSSTYPE', '', '');
+    document.getElementById('vkcss').textContent = css || '';
+  }
   // The three parts the terminal takes: the terms ("0,low,high"; no high: no upper bound), the kinds and the
   // classes shown, each a list of numbers joined by commas.
   function checkedValues(name) {
@@ -49,9 +56,11 @@ std::string SimChequeRatePage() {
     checkOnly('kind', parts[1]);
     checkOnly('cls', parts[2]);
   }
-  window.addEventListener('load', function () {
-    if (window.external && window.external.HostCallB)
-      window.external.HostCallB('', '', '').then(showFilter);
+  window.addEventListener('load', async function () {
+    if (!window.external || !window.external.HostCallB) return;
+    window.external.HostCallB('', '', '').then(showFilter);
+    await window.external.EnableCss(0, 1);
+    OnSetCSS();
   });
 </script>
 </head>
