@@ -1394,11 +1394,19 @@ void CMainFrame::ApplyAppearance() {
   steps.loadSettings = [this] { LoadSettings(); };
   if (newsBarModeData_ != nullptr) steps.validateNewsBar = [this] { newsBarModeData_->Validate(); };
   if (dockNewsBar_ != nullptr) steps.refreshNewsBar = [this] { ReloadDockNewsBar(); };
+  steps.refreshDockingPanes = [this] { UpdateHelpPanelFonts(); };
   steps.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     SendToDescendants(message, wParam, lParam);
   };
   steps.miniWindow = frameMgrServices.miniWindow ? frameMgrServices.miniWindow() : nullptr;
   ::ApplyAppearance(steps);
+}
+
+void CMainFrame::UpdateHelpPanelFonts() {
+  CZRPaneManager* panes = GetDockingPaneManager();
+  IZRHelpPanel* panel = panes != nullptr ? panes->GetHelpPanel() : nullptr;
+  if (panel != nullptr && panel->GetPanelWnd() != nullptr && panel->GetPanelWnd()->GetSafeHwnd() != nullptr)
+    panel->UpdateFonts();
 }
 
 CRect CMainFrame::DefaultRect() const {

@@ -684,6 +684,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OnIdleUpdate(BOOL flag);
   // Fonts and colours applied again after the login service reports changed settings.
   void ApplyAppearance();
+  // The help panel takes the text faces in force (after a change of the program's fonts).
+  void UpdateHelpPanelFonts();
 
   // IPageFrameHost
   void ShowBars(BOOL show) override { SetPrintPreviewBars(show); }

@@ -716,7 +716,9 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
         PostMessage(WM_COMMAND, kCmdPostWorkspaceDocs, 0);
         break;
       case kKvsKindStatusRefresh:
+        // Sent when the program's font faces changed: the status bar and the help panel draw in the new ones.
         if (statusBar_) SendToDescendants(WM_SECTOR_NOTIFY, 0, 0);
+        UpdateHelpPanelFonts();
         break;
       case kKvsKindColors:
         ApplyAppearance();

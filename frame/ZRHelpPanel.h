@@ -37,6 +37,8 @@ class IZRHelpPanel {
   virtual void SetTabOrder(const std::vector<UINT>& order) = 0;
   virtual void SetTabsVisible(BOOL visible) = 0;
   virtual void ResetProviders() = 0;
+  // The frame's fonts changed: the panel's tree and tabs take the faces in force.
+  virtual void UpdateFonts() = 0;
   // A page's menu command (type 0 the menu XML, 1 the chosen code, 2 clear); TRUE when the panel shows it.
   virtual BOOL HelpCommand(int type, const std::string& text) = 0;
   // The panel's state in the "Setting" key below the frame's key.

@@ -53,7 +53,7 @@ class CZRHelpDialog : public CWnd, public IZRHelpPanel {
 
   void ShowArrowButton(BOOL show);
   // Gives the tree the panel's font (its rows 5 pixels higher) and the tabs the text face at size 15.
-  void UpdateFonts();
+  void UpdateFonts() override;
   // The tab position the notifications go to: the selected tab; with the tabs hidden the position of the
   // page-menu provider in the tab order (0 when it has none).
   int GetCurrentTab() const;

@@ -19,6 +19,7 @@
 #include "config/FontMgr2.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/ListID.h"
@@ -396,6 +397,36 @@ TEST_F(HelpPanelEndToEndTest, TheTabsShowTheirPicturesAndTipsAndTheTreeTakesTheP
   panel_->GetTree().GetWindowRect(&tree);
   panel_->GetWindowRect(&panel);
   EXPECT_EQ(tree.top - panel.top, 5 + tabRow.Height() + 5);
+}
+
+// Another text face chosen in the system parameters (the sheet sets it and tells every frame): the panel's tree
+// and tabs draw in it, the rows still 5 pixels higher than the tree's own; the face set back reaches them again
+// through the frame's appearance.
+TEST_F(HelpPanelEndToEndTest, AChangedTextFaceReachesTheTreeAndTheTabs) {
+  frame_->SendMessage(WM_COMMAND, kCmdShowHelpPane, 0);
+  ASSERT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  const std::string before = CFontMgr2::GetTextFace();
+  const int rows = panel_->GetTree().GetItemHeight();
+  ASSERT_EQ(rows, 18 + 5);
+  const std::string face = before == "DejaVu Serif" ? "DejaVu Sans" : "DejaVu Serif";
+  CFontMgr2::SetTextFace(face);
+  ASSERT_TRUE(KVSCall("", -1, kKvsKindStatusRefresh, ""));
+  CFontRef treeFace;
+  CFontRef tabFace;
+  ASSERT_TRUE(CFontMgr2::GetTextFontRef(0, &treeFace));
+  ASSERT_TRUE(CFontMgr2::GetTextFontRef(15, &tabFace));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return panel_->GetTreeFont() == treeFace; }, kDemoWaitMs));
+  EXPECT_EQ(panel_->GetTree().GetFont(), &treeFace->GetFont());
+  EXPECT_EQ(panel_->GetTabFont(), tabFace);
+  EXPECT_EQ(panel_->GetTabs().GetFontFace(), face);
+  EXPECT_EQ(panel_->GetTree().GetItemHeight(), rows);
+
+  CFontMgr2::SetTextFace(before);
+  frame_->ApplyAppearance();
+  EXPECT_EQ(panel_->GetTabs().GetFontFace(), CFontMgr2::GetTextFace());
+  ASSERT_TRUE(CFontMgr2::GetTextFontRef(0, &treeFace));
+  EXPECT_EQ(panel_->GetTree().GetFont(), &treeFace->GetFont());
+  EXPECT_EQ(panel_->GetTree().GetItemHeight(), rows);
 }
 
 // The login service's notices to the lists tab: the profile data notice "2" fills the tree again, another

@@ -190,6 +190,10 @@ void CTabCtrl::SetFont(const CFont* font) {
   ShowPages();
 }
 
+std::string CTabCtrl::GetFontFace() const {
+  return m_impl->bar ? m_impl->bar->font().family().toStdString() : std::string();
+}
+
 int CTabCtrl::GetItemCount() const { return static_cast<int>(m_impl->tabs.size()); }
 
 std::string CTabCtrl::GetItemText(int item) const {

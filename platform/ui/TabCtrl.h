@@ -47,6 +47,8 @@ class CTabCtrl : public CWnd {
   int GetItemImage(int item) const;
   // The tabs' text in the font (WM_SETFONT; the description is copied); the tab row's height follows it.
   void SetFont(const CFont* font);
+  // The face the tabs' text is drawn in; empty before the control exists.
+  std::string GetFontFace() const;
 
   // -1 when there are no tabs.
   int GetCurSel() const;

@@ -58,6 +58,8 @@ void CTreeCtrl::SetFont(const CFont* font) {
   Invalidate();
 }
 
+const CFont* CTreeCtrl::GetFont() const { return m_d->font; }
+
 void CTreeCtrl::SetItemHeight(int height) {
   if (height <= 0) return;
   m_d->rowHeight = height;

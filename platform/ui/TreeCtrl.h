@@ -92,6 +92,7 @@ class CTreeCtrl : public CWnd {
   // The items' text in the font (not owned; null: the default), each row height pixels high (18 unless set;
   // a height of 0 or less is ignored).
   void SetFont(const CFont* font);
+  const CFont* GetFont() const;
   void SetItemHeight(int height);
   int GetItemHeight() const;
   // The images of the items (not owned; null: text only).
