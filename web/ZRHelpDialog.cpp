@@ -1,6 +1,7 @@
 #include "web/ZRHelpDialog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "config/FontMgr2.h"
@@ -402,6 +403,29 @@ BOOL CZRHelpDialog::SaveState(CRegistryStore& store, const std::string& key) con
   return TRUE;
 }
 
+CZRHelpDialog::State CZRHelpDialog::ReadState(const std::string& text) {
+  State state;
+  // Pieces by place: "0::2" is tabs hidden, no order, provider 2.
+  std::vector<std::string> raw;
+  SplitStringKeepEmpty(text, raw, ':');
+  if (!raw.empty()) state.tabsVisible = EqualsNoCase(raw[0], "1");
+  if (raw.size() > 1) {
+    std::vector<unsigned> order;
+    SplitToUIntArray(raw[1], order, ',', FALSE);
+    state.tabOrder = std::vector<UINT>(order.begin(), order.end());
+  }
+  if (raw.size() > 2 && !raw[2].empty()) {
+    // The text is the registry's, which anyone may edit: a number past an int's range is none.
+    int provider = 0;
+    const char* first = raw[2].data();
+    const char* last = first + raw[2].size();
+    if (*first == '+') ++first;
+    const std::from_chars_result parsed = std::from_chars(first, last, provider);
+    state.provider = parsed.ec == std::errc() ? provider : 0;
+  }
+  return state;
+}
+
 BOOL CZRHelpDialog::LoadState(const CRegistryStore& store, const std::string& key) {
   const std::string section = key + "\\" + kZRHelpStateSection;
   int mode = 0;
@@ -416,16 +440,10 @@ BOOL CZRHelpDialog::LoadState(const CRegistryStore& store, const std::string& ke
     ShowProvider(tabs_.GetCurSel());
     return TRUE;
   }
-  // Pieces by place: "0::2" is tabs hidden, no order, provider 2; pieces past the third are not read.
-  std::vector<std::string> raw;
-  SplitStringKeepEmpty(state, raw, ':');
-  if (!raw.empty()) tabsVisible_ = EqualsNoCase(raw[0], "1");
-  if (raw.size() > 1) {
-    std::vector<unsigned> order;
-    SplitToUIntArray(raw[1], order, ',', FALSE);
-    tabOrder_.assign(order.begin(), order.end());
-  }
-  if (raw.size() > 2 && !raw[2].empty()) current_ = std::atoi(raw[2].c_str());
+  const State read = ReadState(state);
+  if (read.tabsVisible) tabsVisible_ = *read.tabsVisible;
+  if (read.tabOrder) tabOrder_ = *read.tabOrder;
+  if (read.provider) current_ = *read.provider;
   RebuildTabs();
   return TRUE;
 }

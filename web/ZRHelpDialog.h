@@ -7,6 +7,7 @@
 // provider for the kind of page shown; the frame keeps the panel's state with its bar state.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ class CZRHelpDialog : public CWnd, public IZRHelpPanel {
   void ResetProviders() override;
   BOOL HelpCommand(int type, const std::string& text) override;
   BOOL LoadState(const CRegistryStore& store, const std::string& key) override;
+  // The pieces of a kept "szZRHelpState" by place ("1:0,1,2,3:2": tabs shown, the tab order, the provider);
+  // a piece that is not there or not a number sets nothing, and pieces past the third are not read.
+  struct State {
+    std::optional<bool> tabsVisible;
+    std::optional<std::vector<UINT>> tabOrder;
+    std::optional<int> provider;
+  };
+  static State ReadState(const std::string& text);
   BOOL SaveState(CRegistryStore& store, const std::string& key) const override;
   void SetCollapsed(BOOL collapsed) override;
   BOOL IsCollapsed() const override { return collapsed_ ? TRUE : FALSE; }

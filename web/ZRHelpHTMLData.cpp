@@ -74,16 +74,58 @@ BOOL CZRHelpHTMLData::Build() {
   urls_.clear();
   items_.clear();
   tree_->DeleteAllItems();
-  BOOL built = FALSE;
-  pugi::xml_document doc;
-  if (ParseMenu(menuText_, doc)) {
-    const pugi::xml_node menu = doc.child("Menu");
-    if (menu) {
-      AddMenuNodes(menu, CTreeCtrl::TVI_ROOT);
-      built = menu.first_child() ? TRUE : FALSE;
+  std::vector<HelpMenuEntry> entries;
+  if (!ReadMenuEntries(menuText_, &entries)) return FALSE;
+  // The folder each depth's entries go into: the last folder of the depth above.
+  std::vector<HTREEITEM> parents{CTreeCtrl::TVI_ROOT};
+  for (const HelpMenuEntry& entry : entries) {
+    parents.resize(static_cast<size_t>(entry.depth) + 1);
+    HTREEITEM parent = parents.back();
+    if (entry.folder) {
+      HTREEITEM folder = tree_->InsertItem(entry.text, kHelpImageClosed, kHelpImageClosed, parent);
+      tree_->SetItemData(folder, kHelpNoCode);
+      parents.push_back(folder);
+      continue;
+    }
+    HTREEITEM item = tree_->InsertItem(entry.text, kHelpImageLeaf, kHelpImageLeaf, parent);
+    const DWORD_PTR data =
+        IsDecimal(entry.code) ? static_cast<DWORD_PTR>(std::strtol(entry.code.c_str(), nullptr, 10)) : kHelpNoCode;
+    tree_->SetItemData(item, data);
+    urls_[static_cast<int>(data)] = entry.url;
+    items_[entry.code] = item;
+  }
+  // A menu of nodes the tree shows none of still counts as handed over.
+  return HeldMenuUsable();
+}
+
+namespace {
+
+void ReadMenuNodes(const pugi::xml_node& node, int depth, std::vector<HelpMenuEntry>* entries) {
+  for (const pugi::xml_node& child : node.children()) {
+    const std::string name = child.name();
+    const pugi::xml_attribute text = child.attribute("Text");
+    if (name == "PopupMenu") {
+      if (!text || depth + 1 >= CZRHelpHTMLData::kMaxMenuDepth) continue;
+      entries->push_back(HelpMenuEntry{depth, true, text.value(), std::string(), std::string()});
+      ReadMenuNodes(child, depth + 1, entries);
+    } else if (name == "MenuItem") {
+      const pugi::xml_attribute url = child.attribute("Url");
+      if (!text || !url) continue;
+      entries->push_back(HelpMenuEntry{depth, false, text.value(), url.value(), child.attribute("Code").value()});
     }
   }
-  return built;
+}
+
+}  // namespace
+
+BOOL CZRHelpHTMLData::ReadMenuEntries(const std::string& xml, std::vector<HelpMenuEntry>* entries) {
+  entries->clear();
+  pugi::xml_document doc;
+  if (!ParseMenu(xml, doc)) return FALSE;
+  const pugi::xml_node menu = doc.child("Menu");
+  if (!menu) return FALSE;
+  ReadMenuNodes(menu, 0, entries);
+  return TRUE;
 }
 
 BOOL CZRHelpHTMLData::HeldMenuUsable() const {
@@ -91,29 +133,6 @@ BOOL CZRHelpHTMLData::HeldMenuUsable() const {
   if (menuText_.empty() || !ParseMenu(menuText_, doc)) return FALSE;
   const pugi::xml_node menu = doc.child("Menu");
   return menu && menu.first_child() ? TRUE : FALSE;
-}
-
-void CZRHelpHTMLData::AddMenuNodes(const pugi::xml_node& node, HTREEITEM parent) {
-  for (const pugi::xml_node& child : node.children()) {
-    const std::string name = child.name();
-    if (name == "PopupMenu") {
-      const pugi::xml_attribute text = child.attribute("Text");
-      if (!text) continue;
-      HTREEITEM folder = tree_->InsertItem(text.value(), kHelpImageClosed, kHelpImageClosed, parent);
-      tree_->SetItemData(folder, kHelpNoCode);
-      AddMenuNodes(child, folder);
-    } else if (name == "MenuItem") {
-      const pugi::xml_attribute text = child.attribute("Text");
-      const pugi::xml_attribute url = child.attribute("Url");
-      if (!text || !url) continue;
-      const std::string code = child.attribute("Code").value();
-      HTREEITEM item = tree_->InsertItem(text.value(), kHelpImageLeaf, kHelpImageLeaf, parent);
-      const DWORD_PTR data = IsDecimal(code) ? static_cast<DWORD_PTR>(std::strtol(code.c_str(), nullptr, 10)) : kHelpNoCode;
-      tree_->SetItemData(item, data);
-      urls_[static_cast<int>(data)] = url.value();
-      items_[code] = item;
-    }
-  }
 }
 
 BOOL CZRHelpHTMLData::OnItemExpanding(HelpTreeEvent& event) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ui/DlgConstants.h"
 #include "web/HelpTreeData.h"
@@ -22,8 +23,24 @@ constexpr int kHelpCommandClear = 2;
 // The item data of a folder and of an entry without a usable code.
 constexpr DWORD_PTR kHelpNoCode = static_cast<DWORD_PTR>(-1);
 
+// One entry of a page's side menu, in the menu's order: a folder (<PopupMenu Text>) or an entry (<MenuItem Text
+// Url Code>), depth 0 at the top of the menu.
+struct HelpMenuEntry {
+  int depth = 0;
+  bool folder = false;
+  std::string text;
+  std::string url;
+  std::string code;
+};
+
 class CZRHelpHTMLData : public CZRHelpTreeDataBase {
  public:
+  // How deep folders may nest; a deeper one is left out with what it holds (the menu comes from a page).
+  static constexpr int kMaxMenuDepth = 16;
+  // The entries of a page's menu XML: a folder without a text is left out with what it holds, an entry without
+  // a text or an address is left out. FALSE when the text does not parse or has no <Menu>.
+  static BOOL ReadMenuEntries(const std::string& xml, std::vector<HelpMenuEntry>* entries);
+
   void SetTreeCtrl(CZRHelpTreeCtrl* tree) override { tree_ = tree; }
   BOOL AddTab(CTabCtrl* tabs, int position) override;
   BOOL AddTabTip(CTabCtrl* tabs, CToolTipCtrl* tips, int position) override;
@@ -45,7 +62,6 @@ class CZRHelpHTMLData : public CZRHelpTreeDataBase {
   BOOL Build();
   // Whether the held menu parses and its <Menu> has child nodes.
   BOOL HeldMenuUsable() const;
-  void AddMenuNodes(const pugi::xml_node& node, HTREEITEM parent);
   BOOL SelectCode();
   void ClearTree();
 
