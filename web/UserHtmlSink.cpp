@@ -8,6 +8,8 @@
 #include "web/HtmlMenuData.h"
 #include "web/HtmlViewServices.h"
 #include "web/OwnHtmlCtrl.h"
+#include "web/UserPaneModeData.h"
+#include "web/UserPaneWnd.h"
 
 namespace {
 
@@ -71,4 +73,19 @@ BOOL CUserHtmlSink::PrintInto(CDC* dc, int /*scale*/) {
   const BOOL drawn = dc->BitBlt(0, 0, client.Width(), client.Height(), &source, 0, 0, SRCCOPY);
   source.SelectObject(old);
   return drawn;
+}
+
+CUserPaneModeData* CUserHtmlSink::PaneSettings() const {
+  auto* pane = dynamic_cast<CUserPaneWnd*>(GetParent());
+  return pane != nullptr ? pane->GetUserModeData() : nullptr;
+}
+
+void CUserHtmlSink::GetHostValue(const std::string& name, std::string& out) {
+  if (name != kWarrantSearchValue && name != kWarrantSearchHKValue) return;
+  if (const CUserPaneModeData* data = PaneSettings()) out = data->GetWFilterParam();
+}
+
+void CUserHtmlSink::SetHostValue(const std::string& name, const std::string& value) {
+  if (name != kWarrantSearchValue && name != kWarrantSearchHKValue) return;
+  if (CUserPaneModeData* data = PaneSettings()) data->SetWFilterParam(value);
 }

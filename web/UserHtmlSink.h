@@ -10,6 +10,7 @@
 #include "web/HtmlViewWnd.h"
 
 class CBitmap;
+class CUserPaneModeData;
 
 class CUserHtmlSink : public CHtmlViewWnd {
   DECLARE_DYNCREATE(CUserHtmlSink, CHtmlViewWnd)
@@ -32,11 +33,19 @@ class CUserHtmlSink : public CHtmlViewWnd {
   void ReleaseKeys();
   // The page as it shows, drawn into the DC at its origin; FALSE when the control shows nothing yet.
   BOOL PrintInto(CDC* dc, int scale);
+  static constexpr const char* kWarrantSearchValue = "WarrantSearch";
+  static constexpr const char* kWarrantSearchHKValue = "WarrantSearchHK";
+  // The warrant pages' values "WarrantSearch" and "WarrantSearchHK": the pane's whole filter text, which a
+  // non-empty value replaces; other names nothing.
+  void GetHostValue(const std::string& name, std::string& out) override;
+  void SetHostValue(const std::string& name, const std::string& value) override;
   // How many addresses the view was asked to open (the pane's navigations).
   int GetUserNavigations() const { return m_userNavigations; }
   const std::string& GetUserAddress() const { return m_userAddress; }
 
  protected:
+  // The settings of the user pane the sink shows in; null outside one.
+  CUserPaneModeData* PaneSettings() const;
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
 
