@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/tests/HtmlPageScript.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/ui/KVHtmlCtrl.h"
@@ -117,4 +118,51 @@ TEST(DemoUserPaneTest, Page511sUserPaneShowsItsPageAndHearsEveryLoginNotice) {
     EXPECT_EQ(warrant != nullptr, row.warrant);
     if (warrant != nullptr) { EXPECT_EQ(warrant->IsHongKong(), row.hongKong); }
   }
+}
+
+// The pane's page keeps the warrant filters in the pane's settings through its bridge: the plain page reads and
+// writes the whole text; a warrant page of the same pane reads and writes only the entry of its chosen item's
+// page, and the settings go into the page file.
+TEST(DemoUserPaneTest, APageKeepsTheWarrantFiltersInThePanesSettings) {
+  ASSERT_TRUE(SetTestBrowserEngine());
+  DemoProgram program{"user-pane-filters"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "511");
+  ASSERT_NE(page, nullptr);
+  CPaneFrame* paneFrame = page->GetPaneFrame(kUserFrame);
+  auto* pane = dynamic_cast<CUserPaneWnd*>(paneFrame->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  CUserHtmlSink* view = pane->GetHtmlView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->GetHtmlCtrl()->GetTitle() == kShippedTitle; }, kWaitMs));
+  EXPECT_EQ(HtmlPageAsk(view, "window.external.SetHostValue('WarrantSearch', 'k1?x;k2?y')", kWaitMs), "null");
+  EXPECT_EQ(pane->GetUserModeData()->GetWFilterParam(), "k1?x;k2?y");
+  EXPECT_EQ(HtmlPageAsk(view, "window.external.GetHostValue('WarrantSearchHK')", kWaitMs), "k1?x;k2?y");
+  EXPECT_EQ(HtmlPageAsk(view, "window.external.SetHostValue('WarrantSearch', '')", kWaitMs), "null");
+  EXPECT_EQ(pane->GetUserModeData()->GetWFilterParam(), "k1?x;k2?y") << "an empty value changes nothing";
+
+  // The same pane as a warrant page whose chosen item opens the page of key k2.
+  page->GetActivePageData()->SetContent("Warrant");
+  page->GetActivePageData()->SetLinkAddrs("25220_http://[VESKA.HTMLSERVER]/VESKAWeb/warrant.htm?k2,25221_");
+  ASSERT_TRUE(paneFrame->ChangeMode(PM_TS, TRUE));
+  ASSERT_TRUE(paneFrame->ChangeMode(PM_USER, TRUE));
+  auto* user = dynamic_cast<CUserPaneWnd*>(paneFrame->GetCurPane());
+  ASSERT_NE(user, nullptr);
+  auto* warrant = dynamic_cast<CUserHtmlSinkEx*>(user->GetHtmlView());
+  ASSERT_NE(warrant, nullptr);
+  CUserPaneModeData* data = user->GetUserModeData();
+  data->SetWFilterParam("k1?x;k2?y");
+  ASSERT_EQ(data->GetActiveItem(), 25220);
+  std::string out = "stale";
+  warrant->GetHostValue("WarrantSearch", out);
+  EXPECT_EQ(out, "y");
+  warrant->SetHostValue("WarrantSearch", "A");
+  EXPECT_EQ(data->GetWFilterParam(), "k1?x;k2?A");
+  // The list panel's item opens no page: its page has no filter to read or write.
+  data->SetActiveItem(25221);
+  warrant->GetHostValue("WarrantSearch", out);
+  EXPECT_EQ(out, "");
+  warrant->SetHostValue("WarrantSearch", "B");
+  EXPECT_EQ(data->GetWFilterParam(), "k1?x;k2?A");
 }
