@@ -151,7 +151,8 @@ TEST(DemoBillsRatePageTest, TheViewMenusBillsRatePageFiltersItsDealsThroughItsPa
     BOOL taken;
     int termLow;
   };
-  for (const Linked& l : {Linked{"0,9-3-1", TRUE, 9}, Linked{"0,2-3", FALSE, 9}, Linked{"0,3--1-2", TRUE, 3}}) {
+  for (const Linked& l : {Linked{"0,9-3-1", TRUE, 9}, Linked{"0,2-3", FALSE, 9}, Linked{"0,3--1-2", TRUE, 3},
+                          Linked{"0,1-2-3-4", FALSE, 3}}) {
     SCOPED_TRACE(l.extra);
     CPageURL address = document->GetPageURL();
     address.SetExtra(l.extra);
@@ -209,6 +210,11 @@ TEST(DemoBillsRatePageTest, TheBillsRatePageTakesTheWindowsFontSizesAndColours) 
       [&] { return bodySize() == std::to_string(page->GetPageFontSize().GetSize()) + "px"; }, kDemoWaitMs))
       << bodySize();
   EXPECT_EQ(eval("document.getElementById('vkcss').textContent"), page->GetCss());
+  // A kept filter with a part missing is none: the page's read leaves its text as it was.
+  page->SetSettings("10,1,30", "", "1,2");
+  std::string out = "as it was";
+  page->HostCallB("", "", "", out);
+  EXPECT_EQ(out, "as it was");
   // At the largest size the command is not offered and changes nothing.
   while (page->OnPageFontCommand(ID_FONT_LARGER)) {
   }
