@@ -41,8 +41,10 @@
 #include "modes/ModeDataClasses.h"
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
+#include "modes/ModePS_Option.h"
 #include "modes/ModePS_Quote.h"
 #include "modes/ModePS_Tick.h"
+#include "modes/ModePS_BidAsk.h"
 #include "modes/ModePS_K.h"
 #include "pages/panes/ModeQuickCommands.h"
 #include "modes/ModePS_MatchReport.h"
@@ -957,6 +959,12 @@ void CkvApp::InstallModelHooks() {
   });
   // The pane frame's quick commands 7105 and 7106 open one section of the K-chart settings.
   SetQuickSettingsSheet(PM_KCHART, &CModePS_K::MakeQuick);
+  // The option chain's sheet, from the pane's 6115 and from its frame's quick command 7107 (without the
+  // default buttons).
+  SetModeSettingsSheet(PM_OPTION, &MakeModeSheet<CModePS_Option>);
+  SetQuickSettingsSheet(PM_OPTION, &CModePS_Option::MakeQuick);
+  // The bid/ask statistics pane's sheet.
+  SetModeSettingsSheet(PM_BIDASK, &MakeModeSheet<CModePS_BidAsk>);
   ModeSheetHooks modeSheetHooks;
   modeSheetHooks.tradeBarState = []() -> std::optional<int> {
     CFrameMgr* frameMgr = ::GetFrameMgr();

@@ -40,6 +40,8 @@ constexpr int kModeTradeBarStateNoDefaults = 1;
 constexpr UINT ID_MODE_PAGE_SELECTOR_FIRST = 1115;
 // The message of a page command without a selection.
 constexpr UINT IDS_MODE_NO_SELECTION = 43500;
+// The message of a column page applied with no column chosen.
+constexpr UINT IDS_MODE_NO_COLUMN = 43524;
 
 // ---- Tick sheet ---------------------------------------------------------------------------------------------
 constexpr const char* kTickSheetIdentity = "11547113-A908-4e8f-AF01-2F454F5898B0";

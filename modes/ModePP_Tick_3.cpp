@@ -7,6 +7,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModeListEntries.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/ModeSheetHooks.h"
 #include "modes/TickKindList.h"
@@ -115,11 +116,7 @@ void CModePP_Tick_3::UpdateAddRemove() {
   Enable(IDC_TICK3_REMOVE, m_rotation.GetCount() > 0);
 }
 
-BOOL CModePP_Tick_3::NeedsSelection(const CListBox& list) {
-  if (list.GetCurSel() >= 0) return FALSE;
-  kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_MODE_NO_SELECTION), MB_OK);
-  return TRUE;
-}
+BOOL CModePP_Tick_3::NeedsSelection(const CListBox& list) { return !ListHasSelection(this, list); }
 
 void CModePP_Tick_3::OnAdd() {
   if (NeedsSelection(m_offered)) return;
@@ -154,17 +151,8 @@ void CModePP_Tick_3::OnRemove() {
 void CModePP_Tick_3::OnMove(int step) {
   if (NeedsSelection(m_rotation)) return;
   const int from = m_rotation.GetCurSel();
-  const int to = from + step;
-  if (to < 0 || to >= m_rotation.GetCount()) return;
   // Text, kind and check move together.
-  const std::string text = m_rotation.GetText(from);
-  const UINT_PTR kind = m_rotation.GetItemData(from);
-  const int check = m_rotation.GetCheck(from);
-  m_rotation.DeleteString(from);
-  const int index = m_rotation.InsertString(to, text);
-  m_rotation.SetItemData(index, kind);
-  m_rotation.SetCheck(index, check);
-  m_rotation.SetCurSel(index);
+  if (MoveListEntry(m_rotation, from, from + step) < 0) return;
   UpdateMoveButtons();
 }
 

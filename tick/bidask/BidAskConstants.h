@@ -106,6 +106,12 @@ inline constexpr int kStrTrendABC = 40239;
 inline constexpr int kStrTrendMarkFirst = 40240;
 inline constexpr int kStrTrendMarkSecond = 40241;
 inline constexpr int kStrTrendMarkThird = 40242;
+// The table's trend columns, and the title string of a column: the numeric columns count on from the time's
+// title past the trend columns (the settings sheet names its column switches with them too).
+constexpr bool IsTrendColumn(int column) { return column == 4 || column == 8 || column == 12; }
+constexpr int ColumnTitleId(int column) {
+  return IsTrendColumn(column) ? kStrTrendTitle : kStrTimeTitle + column - column / 4;
+}
 
 
 // The chart: its tab strip (control id, height, the notification codes it sends), the rotation timer, the margin

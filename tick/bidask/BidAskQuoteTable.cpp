@@ -37,18 +37,12 @@ constexpr int kGroups[3][3] = {{1, 2, 3}, {5, 6, 7}, {9, 10, 11}};
 constexpr int kTrendColumns[3] = {4, 8, 12};
 constexpr int kLineColors[3] = {kColorSeries1, kColorSeries2, kColorSeries3};
 
-bool IsTrendColumn(int column) { return column == 4 || column == 8 || column == 12; }
 
 int ColumnColor(int column) {
   if (column == 0 || IsTrendColumn(column)) return kColorText;
   return kLineColors[(column - 1) % 4];
 }
 
-// The title string of a column: the numeric columns count on from the time's title past the trend columns.
-int ColumnTitle(int column) {
-  if (IsTrendColumn(column)) return kStrTrendTitle;
-  return kStrTimeTitle + column - column / 4;
-}
 
 std::string TimeText(int seconds) {
   if (seconds <= 0) return "00:00:00";
@@ -427,7 +421,7 @@ void CBidAskQuoteTable::DrawHeader(CDC* dc) {
   for (int k = 0; k < kTableColumns; ++k) {
     if (!m_shown[static_cast<size_t>(k)]) continue;
     CRect r = m_columns[static_cast<size_t>(k)];
-    dc->DrawText(LoadString(static_cast<UINT>(ColumnTitle(k))), &r, (k == 0 ? DT_LEFT : DT_RIGHT) | kCellFlags);
+    dc->DrawText(LoadString(static_cast<UINT>(ColumnTitleId(k))), &r, (k == 0 ? DT_LEFT : DT_RIGHT) | kCellFlags);
   }
   dc->SelectObject(old);
 }

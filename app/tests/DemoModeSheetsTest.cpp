@@ -1,0 +1,279 @@
+// The settings sheets of the option chain, the bid/ask pane and the signal pane, run from a demo page's pane as
+// the user runs them: the program's own start-up installed them, the pane's settings command (or its frame's
+// quick command) opens the sheet over a copy, the pages are worked as a user works them and OK hands the copy
+// to the pane, which shows it and saves it with the page file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "modes/ModeConstants.h"
+#include "modes/BidAskSheetConstants.h"
+#include "modes/ModePS_BidAsk.h"
+#include "modes/ModePS_Option.h"
+#include "modes/OptionSheetConstants.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "quote/option/OptionModeData.h"
+#include "quote/option/OptionPaneWnd.h"
+#include "market/panes/BidAskPaneWnd.h"
+#include "tick/bidask/BidAskModeData.h"
+#include "testsupport/DemoPageFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+// Page 500: the bid/ask pane is the second tab of its third frame.
+constexpr int kBidAskFrame = 2;
+constexpr int kBidAskTab = 1;
+
+class DemoModeSheetsTest : public DemoPageFixture {
+ protected:
+  void TearDown() override { SetModalResponder(nullptr); }
+
+  // The pane of a demo page's frame, the page opened by its number as the user does.
+  static CPaneWnd* OpenPagePane(CMainFrame* frame, const char* number, int paneFrame) {
+    frame->MoveWindow(20, 20, 1100, 720);
+    CNUXSymbolComboBox* box = frame->GetSymbolBox();
+    if (box == nullptr) return nullptr;
+    box->SetEditText(number);
+    box->PressKey(VK_RETURN);
+    auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+    if (page == nullptr || page->GetPaneFrameCount() <= paneFrame) return nullptr;
+    return page->GetPaneFrame(paneFrame)->GetCurPane();
+  }
+
+  // Runs the command on the window with the sheet's pages worked by `work` inside the modal run; `work` ends
+  // the sheet (OK or Cancel). Every message box is recorded and answered Yes.
+  template <class Sheet>
+  static bool RunSheet(CWnd* target, UINT command, const std::function<void(Sheet&)>& work,
+                       std::vector<std::string>* boxes = nullptr) {
+    bool ran = false;
+    SetModalResponder([&](const ModalRequest& request) -> int {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        if (boxes != nullptr) boxes->push_back(request.text);
+        return IDYES;
+      }
+      auto* sheet = dynamic_cast<Sheet*>(request.dialog);
+      if (sheet == nullptr) return IDCANCEL;
+      ran = true;
+      work(*sheet);
+      return IDCANCEL;
+    });
+    target->SendMessage(WM_COMMAND, command, 0);
+    SetModalResponder(nullptr);
+    return ran;
+  }
+
+  static CBidAskPaneWnd* OpenBidAskPane(CMainFrame* frame) {
+    if (OpenPagePane(frame, "500", kBidAskFrame) == nullptr) return nullptr;
+    auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+    CPaneFrame* paneFrame = page->GetPaneFrame(kBidAskFrame);
+    paneFrame->SelectTab(kBidAskTab, TRUE);
+    return dynamic_cast<CBidAskPaneWnd*>(paneFrame->GetCurPane());
+  }
+
+  static void Click(CWnd& page, int id) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+  static void Toggle(CDialog& page, int id, bool on) {
+    page.CheckDlgButton(id, on ? BST_CHECKED : BST_UNCHECKED);
+    Click(page, id);
+  }
+
+  // The mode data of a mode in a document's pages, the first pane that has it; null when none.
+  static CModeData* FindModeData(CkvDoc& doc, int mode) {
+    CMultiPageData* set = doc.GetMultiPageData();
+    for (int p = 0; set != nullptr && p < set->GetPageCount(); ++p) {
+      CPageData* page = set->GetPage(p);
+      for (int f = 0; page != nullptr && f < page->GetPaneCount(); ++f)
+        if (CPaneData* pane = page->GetActivePaneData(f))
+          if (CModeData* data = pane->GetModeData(mode)) return data;
+    }
+    return nullptr;
+  }
+
+  // Saves the frame's page file and opens it again in a document of its own.
+  static bool SaveAndReopen(CMainFrame* frame, CkvDoc& reopened) {
+    CkvDoc* document = frame->GetActiveView()->GetDocument();
+    if (document == nullptr) return false;
+    frame->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+    return reopened.OnOpenDocument("page://" + document->GetTarget()) != FALSE;
+  }
+};
+
+std::vector<UINT> ChosenIds(CModePP_Option_2& page) {
+  std::vector<UINT> ids;
+  for (int i = 0; i < page.GetChosen().GetCount(); ++i)
+    if (page.GetChosen().GetItemData(i) != kOptionPlaceholderData) ids.push_back(static_cast<UINT>(page.GetChosen().GetItemData(i)));
+  return ids;
+}
+
+// Page 506's option chain: another product and the columns 49, 50 and 48, chosen in the sheet its 6115 opens;
+// OK shows them in the chain and the saved page file holds them.
+TEST_F(DemoModeSheetsTest, TheOptionSheetChangesTheChainsProductAndColumnsAndThePageFileKeepsThem) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto* pane = dynamic_cast<COptionPaneWnd*>(OpenPagePane(frame, "506", 0));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([] { return !CStockKey().GetInfoArray(kInfoOptionProducts).empty(); }, kWaitMs));
+  const std::string before = pane->GetOptionModeData()->SymbolID();
+  std::string chosen;
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(RunSheet<CModePS_Option>(pane, ID_PANE_SETTINGS, [&](CModePS_Option& sheet) {
+    CModePP_Option_1& page1 = sheet.GetPage1();
+    auto* subGroups = page1.GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
+    auto* products = page1.GetDlgItemAs<CComboBox>(IDC_OPT1_PRODUCT);
+    ASSERT_NE(products, nullptr);
+    ASSERT_GE(products->GetCurSel(), 0) << "the pane's product is preselected";
+    EXPECT_EQ(page1.GetProductCodes()[static_cast<size_t>(products->GetCurSel())], before);
+    // Another product: the first of any sub-group that is not the pane's.
+    for (int s = 0; s < subGroups->GetCount() && chosen.empty(); ++s) {
+      subGroups->SelectAsUser(s);
+      for (int p = 0; p < products->GetCount() && chosen.empty(); ++p)
+        if (page1.GetProductCodes()[static_cast<size_t>(p)] != before) {
+          products->SelectAsUser(p);
+          chosen = page1.GetProductCodes()[static_cast<size_t>(p)];
+        }
+    }
+    sheet.SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 1, 0);
+    CModePP_Option_2& page2 = sheet.GetPage2();
+    ASSERT_TRUE(page2.IsInitialized());
+    // Every column out, then 49, 50 and 48 in that order.
+    while (page2.GetChosen().GetCount() > 1) {
+      page2.GetChosen().SelectAsUser(0);
+      Click(page2, IDC_OPT2_REMOVE);
+    }
+    page2.GetChosen().SelectAsUser(0);
+    for (UINT field : {49u, 50u, 48u})
+      for (int i = 0; i < page2.GetOffered().GetCount(); ++i)
+        if (page2.GetOffered().GetItemData(i) == field) {
+          page2.GetOffered().SelectAsUser(i);
+          Click(page2, IDC_OPT2_ADD);
+          break;
+        }
+    EXPECT_EQ(ChosenIds(page2), (std::vector<UINT>{49, 50, 48}));
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+  }, &boxes));
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  ASSERT_FALSE(chosen.empty()) << "the demo's table has a second product";
+  EXPECT_EQ(pane->GetOptionModeData()->SymbolID(), chosen);
+  EXPECT_EQ(pane->GetOptionModeData()->GetTitleIDs(), (std::vector<UINT>{49, 50, 48}));
+  EXPECT_EQ(pane->GetColumnIDs(), (std::vector<UINT>{49, 50, 48})) << "the chain shows the chosen columns";
+  CkvDoc reopened;
+  ASSERT_TRUE(SaveAndReopen(frame, reopened));
+  auto* saved = dynamic_cast<COptionModeData*>(FindModeData(reopened, PM_OPTION));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->SymbolID(), chosen);
+  EXPECT_EQ(saved->GetTitleIDs(), (std::vector<UINT>{49, 50, 48}));
+}
+
+// Page 500's bid/ask pane: the summed series of the second and fourth kind, and the charts 3, 1 and 0 offered
+// with 1 not ticked, chosen in the sheet its 6115 opens; OK gives the pane "DataType" 101 and its switches, the
+// unticked chart stays offered but not selected, and the saved page file holds it all.
+TEST_F(DemoModeSheetsTest, TheBidAskSheetSetsTheSummedSeriesAndTheChartListAndThePageFileKeepsThem) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CBidAskPaneWnd* pane = OpenBidAskPane(frame);
+  ASSERT_NE(pane, nullptr);
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(RunSheet<CModePS_BidAsk>(pane, ID_PANE_SETTINGS, [&](CModePS_BidAsk& sheet) {
+    CModePP_BidAsk_1& page1 = sheet.GetPage1();
+    ASSERT_FALSE(page1.GetEntrySymbols().empty()) << "the market statistics groups are listed";
+    Toggle(page1, IDC_BA1_DATA_TYPE_ON, true);
+    Toggle(page1, IDC_BA1_DATA_TYPE_FIRST + 1, true);
+    Toggle(page1, IDC_BA1_DATA_TYPE_FIRST + 3, true);
+    sheet.SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 1, 0);
+    CModePP_BidAsk_2& page2 = sheet.GetPage2();
+    ASSERT_TRUE(page2.IsInitialized());
+    while (page2.GetChosen().GetCount() > 0) {
+      page2.GetChosen().SelectAsUser(0);
+      Click(page2, IDC_BA2_REMOVE);
+    }
+    for (UINT chart : {3u, 1u, 0u})
+      for (int i = 0; i < page2.GetOffered().GetCount(); ++i)
+        if (page2.GetOffered().GetItemData(i) == chart) {
+          page2.GetOffered().SelectAsUser(i);
+          Click(page2, IDC_BA2_ADD);
+          break;
+        }
+    ASSERT_EQ(page2.GetChosen().GetCount(), 3);
+    EXPECT_TRUE(page2.GetChosen().ClickCheckAsUser(1)) << "chart 1 unticked";
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+  }, &boxes));
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  const auto check = [](const CBidAskModeData& data) {
+    EXPECT_EQ(data.GetDataType(), 101);
+    EXPECT_EQ((std::vector<int>{data.GetBidAskSet(0), data.GetBidAskSet(1), data.GetBidAskSet(2), data.GetBidAskSet(3)}),
+              (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(data.GetChartIDs(), (std::vector<UINT>{3, 1, 0}));
+    EXPECT_EQ(data.GetSelectChartIDs(), (std::vector<UINT>{3, 0}));
+  };
+  check(*pane->GetBidAskModeData());
+  EXPECT_EQ(pane->GetBidAskModeData()->GetShownChartIDs(), (std::vector<UINT>{3, 0})) << "the pane offers the ticked";
+  CkvDoc reopened;
+  ASSERT_TRUE(SaveAndReopen(frame, reopened));
+  auto* saved = dynamic_cast<CBidAskModeData*>(FindModeData(reopened, PM_BIDASK));
+  ASSERT_NE(saved, nullptr);
+  check(*saved);
+}
+
+// What page 1 refuses keeps the sheet open with its message, and the pane keeps its settings: neither part shown
+// (43504), the summed series on without a kind (43533), no table column (43524).
+TEST_F(DemoModeSheetsTest, TheBidAskSheetRefusesWhatThePaneCannotShow) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CBidAskPaneWnd* pane = OpenBidAskPane(frame);
+  ASSERT_NE(pane, nullptr);
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, bool>> clicks;
+    UINT message;
+  };
+  std::vector<std::pair<int, bool>> noColumns;
+  for (int i = 0; i < kBidAskColumnBoxes; ++i) noColumns.push_back({IDC_BA1_COLUMN_FIRST + i, false});
+  const Row rows[] = {
+      {"no part", {{IDC_BA1_SHOW_CHART, false}, {IDC_BA1_SHOW_TABLE, false}}, IDS_BIDASK_NO_PART},
+      {"no kind", {{IDC_BA1_DATA_TYPE_ON, true}, {IDC_BA1_DATA_TYPE_FIRST, false}, {IDC_BA1_DATA_TYPE_FIRST + 1, false},
+                   {IDC_BA1_DATA_TYPE_FIRST + 2, false}, {IDC_BA1_DATA_TYPE_FIRST + 3, false}}, IDS_BIDASK_NO_DATA_TYPE},
+      {"no column", noColumns, IDS_MODE_NO_COLUMN},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const int showTable = pane->GetBidAskModeData()->GetShowTable();
+    std::vector<std::string> boxes;
+    bool stayed = false;
+    ASSERT_TRUE(RunSheet<CModePS_BidAsk>(pane, ID_PANE_SETTINGS, [&](CModePS_BidAsk& sheet) {
+      for (const auto& [id, on] : row.clicks) Toggle(sheet.GetPage1(), id, on);
+      sheet.SendMessage(WM_COMMAND, IDOK, 0);
+      stayed = sheet.GetSafeHwnd() != nullptr && sheet.GetActiveIndex() == 0;
+      sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }, &boxes));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(boxes, std::vector<std::string>{LoadString(row.message)});
+    EXPECT_EQ(pane->GetBidAskModeData()->GetShowTable(), showTable) << "the pane keeps its settings";
+  }
+}
+
+}  // namespace

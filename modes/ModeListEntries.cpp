@@ -1,0 +1,29 @@
+#include "modes/ModeListEntries.h"
+
+#include <string>
+
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "modes/ModeConstants.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/ListBox.h"
+
+int MoveListEntry(CListBox& list, int from, int to) {
+  if (from < 0 || to < 0 || from >= list.GetCount() || to >= list.GetCount()) return -1;
+  auto* checks = dynamic_cast<CCheckListBox*>(&list);
+  const std::string text = list.GetText(from);
+  const UINT_PTR data = list.GetItemData(from);
+  const int check = checks != nullptr ? checks->GetCheck(from) : 0;
+  list.DeleteString(from);
+  const int index = list.InsertString(to, text);
+  list.SetItemData(index, data);
+  if (checks != nullptr) checks->SetCheck(index, check);
+  list.SetCurSel(index);
+  return index;
+}
+
+BOOL ListHasSelection(CWnd* page, const CListBox& list) {
+  if (list.GetCurSel() >= 0) return TRUE;
+  kvShowMessageStr(page != nullptr ? page->GetSafeHwnd() : nullptr, LoadString(IDS_MODE_NO_SELECTION), MB_OK);
+  return FALSE;
+}

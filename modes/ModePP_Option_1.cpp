@@ -1,0 +1,367 @@
+#include "modes/ModePP_Option_1.h"
+
+#include <memory>
+
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModeFaceCombo.h"
+#include "modes/ModePS_Option.h"
+#include "modes/OptionSheetConstants.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgControls.h"
+#include "quote/option/OptionModeData.h"
+#include "util/DlgSeparator.h"
+
+namespace {
+
+// The page's texts, in the order of their strings from IDS_MODE_OPTION_TEXT_FIRST.
+enum OptionTextId : UINT {
+  kTextOptPage1 = 0,
+  kTextOptProduct,
+  kTextOptKind,
+  kTextOptKind1,
+  kTextOptKind2,
+  kTextOptLayout,
+  kTextOptLayout1,
+  kTextOptLayout2,
+  kTextOptLayout3,
+  kTextOptLayout4,
+  kTextOptSort,
+  kTextOptSort1,
+  kTextOptSort2,
+  kTextOptField,
+  kTextOptField1,
+  kTextOptField2,
+  kTextOptQuote,
+  kTextOptArbitrage,
+  kTextOptCycle,
+  kTextOptSeconds,
+  kTextOptFont,
+  kTextOptPage2,
+  kTextOptOffered,
+  kTextOptChosen,
+  kTextOptAdd,
+  kTextOptRemove,
+};
+
+std::string OptionText(OptionTextId text) { return LoadString(IDS_MODE_OPTION_TEXT_FIRST + text); }
+
+// The texts of the option product table's rows used here.
+constexpr size_t kRowGroupName = 0;
+constexpr size_t kRowGroupCode = 1;
+constexpr size_t kRowSubGroup = 2;
+constexpr size_t kRowProductName = 3;
+constexpr size_t kRowProductCode = 4;
+
+constexpr std::initializer_list<int> kTypeRadios = {IDC_OPT1_TYPE_1, IDC_OPT1_TYPE_2};
+constexpr std::initializer_list<int> kShowRadios = {IDC_OPT1_SHOW_1, IDC_OPT1_SHOW_2, IDC_OPT1_SHOW_3, IDC_OPT1_SHOW_4};
+constexpr std::initializer_list<int> kSortRadios = {IDC_OPT1_SORT_1, IDC_OPT1_SORT_2};
+constexpr std::initializer_list<int> kFieldRadios = {IDC_OPT1_FIELD_1, IDC_OPT1_FIELD_2};
+
+const CRect kOpt1CycleRect(200, 286, 270, 310);
+const CRect kOpt1FontSizeRect(80, 334, 150, 358);
+
+bool OptRowHas(const std::vector<std::string>& row, size_t text) { return row.size() > text; }
+
+int OptIndexOf(const std::vector<std::string>& items, const std::string& text) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == text) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+CModePP_Option_1::CModePP_Option_1() : CModePropertyPage(IDD_MODE_OPTION_1) {}
+
+COptionModeData* CModePP_Option_1::Data() const {
+  auto* sheet = dynamic_cast<CModePS_Option*>(GetSheet());
+  return sheet != nullptr ? sheet->GetOptionData() : nullptr;
+}
+
+void CModePP_Option_1::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption(OptionText(kTextOptPage1)).Size(460, 370);
+  tpl.Static(0, OptionText(kTextOptProduct), CRect(12, 14, 80, 34));
+  tpl.ComboBox(IDC_OPT1_GROUP, CRect(82, 10, 202, 34));
+  tpl.ComboBox(IDC_OPT1_SUBGROUP, CRect(208, 10, 318, 34));
+  tpl.ComboBox(IDC_OPT1_PRODUCT, CRect(324, 10, 448, 34));
+  tpl.Static(0, OptionText(kTextOptKind), CRect(12, 50, 80, 70));
+  tpl.Button(IDC_OPT1_TYPE_1, OptionText(kTextOptKind1), CRect(82, 48, 202, 70), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_OPT1_TYPE_2, OptionText(kTextOptKind2), CRect(208, 48, 328, 70), BS_AUTORADIOBUTTON);
+  tpl.Static(0, OptionText(kTextOptLayout), CRect(12, 82, 80, 102));
+  tpl.Button(IDC_OPT1_SHOW_1, OptionText(kTextOptLayout1), CRect(82, 80, 202, 102), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_OPT1_SHOW_2, OptionText(kTextOptLayout2), CRect(208, 80, 328, 102), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_OPT1_SHOW_3, OptionText(kTextOptLayout3), CRect(82, 106, 202, 128), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_OPT1_SHOW_4, OptionText(kTextOptLayout4), CRect(208, 106, 328, 128), BS_AUTORADIOBUTTON);
+  tpl.Static(0, OptionText(kTextOptSort), CRect(12, 142, 80, 162));
+  tpl.Button(IDC_OPT1_SORT_1, OptionText(kTextOptSort1), CRect(82, 140, 202, 162), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_OPT1_SORT_2, OptionText(kTextOptSort2), CRect(208, 140, 328, 162), BS_AUTORADIOBUTTON);
+  tpl.Static(0, OptionText(kTextOptField), CRect(12, 174, 80, 194));
+  tpl.Button(IDC_OPT1_FIELD_1, OptionText(kTextOptField1), CRect(82, 172, 202, 194), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_OPT1_FIELD_2, OptionText(kTextOptField2), CRect(208, 172, 328, 194), BS_AUTORADIOBUTTON);
+  tpl.CheckBox(IDC_OPT1_SHOW_QUOTE, OptionText(kTextOptQuote), CRect(82, 206, 328, 228));
+  tpl.CheckBox(IDC_OPT1_SHOW_ARBITRAGE, OptionText(kTextOptArbitrage), CRect(82, 232, 328, 254));
+  tpl.Static(IDC_OPT1_SEPARATOR, std::string(), CRect(12, 268, 448, 272));
+  tpl.CheckBox(IDC_OPT1_CYCLE, OptionText(kTextOptCycle), CRect(12, 288, 196, 310));
+  tpl.Static(0, OptionText(kTextOptSeconds), CRect(276, 290, 330, 310));
+  tpl.Static(0, OptionText(kTextOptFont), CRect(12, 338, 78, 358));
+  tpl.ComboBox(IDC_OPT1_TEXT_FACE, CRect(156, 334, 300, 358));
+  tpl.ComboBox(IDC_OPT1_DIGIT_FACE, CRect(306, 334, 448, 358));
+}
+
+BOOL CModePP_Option_1::OnInitDialog() {
+  CModePropertyPage::OnInitDialog();
+  m_spinCycle.Create(WS_CHILD | WS_VISIBLE, kOpt1CycleRect, this, IDC_OPT1_CYCLE_SEC);
+  m_fontSize.Create(kOpt1FontSizeRect, this, IDC_OPT1_FONT_SIZE);
+  if (CWnd* separator = GetDlgItem(IDC_OPT1_SEPARATOR)) separator->ShowWindow(SW_HIDE);
+  LoadData();
+  return TRUE;
+}
+
+void CModePP_Option_1::OnPaint(CDC& dc) {
+  CModePropertyPage::OnPaint(dc);
+  DrawDlgSeparator(&dc, this, IDC_OPT1_SEPARATOR, kOptionSeparatorMargin);
+}
+
+void CModePP_Option_1::ListAuthorisedGroups(std::vector<std::string>& names, std::vector<std::string>& codes) {
+  names.clear();
+  codes.clear();
+  if (g_pStockMgr == nullptr) return;
+  g_pStockMgr->ListProductGroups(names, codes);
+  HQExchange* exchanges = nullptr;
+  int exchangeCount = 0;
+  const BOOL haveExchanges = HQGetExch(&exchanges, &exchangeCount, 1);
+  std::unique_ptr<HQExchange[]> ownedExchanges(exchanges);
+  BYTE* auth = nullptr;
+  int authCount = 0;
+  const BOOL haveAuth = KVSGetLoginInfoAuth(KVS_AUTH_EXCH, &auth, &authCount);
+  std::unique_ptr<BYTE[]> ownedAuth(auth);
+  if (!haveExchanges || !haveAuth || exchanges == nullptr) return;
+  // The texts of the authorised exchanges, each read within its field: a record whose text fills it without
+  // an end is never read past.
+  std::vector<std::string> authorised;
+  const auto* records = reinterpret_cast<const KVS_AUTHINFO*>(auth);
+  for (int a = 0; records != nullptr && a < authCount; ++a) {
+    const WORD number = KvsAuthExchange(records[a]);
+    for (int e = 0; e < exchangeCount; ++e) {
+      if (exchanges[e].id != number) continue;
+      authorised.push_back(HQExchangeName(exchanges[e]));
+      authorised.push_back(KvsRecordText(exchanges[e].code, sizeof(exchanges[e].code)));
+    }
+  }
+  for (size_t i = names.size(); i-- > 0;) {
+    if (OptIndexOf(authorised, names[i]) >= 0) continue;
+    names.erase(names.begin() + static_cast<long>(i));
+    if (i < codes.size()) codes.erase(codes.begin() + static_cast<long>(i));
+  }
+}
+
+void CModePP_Option_1::LoadData() {
+  COptionModeData* data = Data();
+  if (data == nullptr) return;
+  FillModeFaceCombo(GetDlgItemAs<CComboBox>(IDC_OPT1_TEXT_FACE), data->GetTextFontFace(), IDS_TICK_DEFAULT_TEXT_FACE);
+  FillModeFaceCombo(GetDlgItemAs<CComboBox>(IDC_OPT1_DIGIT_FACE), data->GetDigitFontFace(), IDS_TICK_DEFAULT_DIGIT_FACE);
+  // The product path from the current product's row, found anew at every load.
+  std::string symbol;
+  data->GetSymbolID(symbol);
+  m_currentRow.clear();
+  if (g_pStockMgr != nullptr && !symbol.empty()) g_pStockMgr->FindProductRow(symbol, m_currentRow);
+  FillGroups();
+  CheckRadioIn(kTypeRadios, data->GetType() == 1 ? IDC_OPT1_TYPE_1 : data->GetType() == 2 ? IDC_OPT1_TYPE_2 : 0);
+  m_fontSize.InitSizes();
+  m_fontSize.SelectSize(data->GetFontSize());
+  SetCheck(IDC_OPT1_CYCLE, data->GetCycleMode() != 0);
+  m_cycleSec = data->GetCycleSec();
+  m_spinCycle.SetRange(kOptionCycleMin, kOptionCycleMax);
+  m_spinCycle.SetDecimals(0);
+  m_spinCycle.SetUseInnerMinMax(TRUE);
+  m_spinCycle.SetPos(m_cycleSec);
+  m_spinCycle.EnableWindow(data->GetCycleMode() != 0);
+  const int show = data->GetShowType();
+  CheckRadioIn(kShowRadios, show == 1   ? IDC_OPT1_SHOW_1
+                            : show == 2 ? IDC_OPT1_SHOW_2
+                            : show == 3 ? IDC_OPT1_SHOW_3
+                            : show == 4 ? IDC_OPT1_SHOW_4
+                                        : 0);
+  ApplyLayoutRule();
+  const int sort = data->GetPriceSortType();
+  CheckRadioIn(kSortRadios, sort == 1 ? IDC_OPT1_SORT_1 : sort == 2 ? IDC_OPT1_SORT_2 : 0);
+  const int field = data->GetFieldType();
+  CheckRadioIn(kFieldRadios, field == 1 ? IDC_OPT1_FIELD_1 : field == 2 ? IDC_OPT1_FIELD_2 : 0);
+  SetCheck(IDC_OPT1_SHOW_QUOTE, data->GetShowQuote() != 0);
+  SetCheck(IDC_OPT1_SHOW_ARBITRAGE, data->GetShowArbitrage() != 0);
+}
+
+void CModePP_Option_1::FillGroups() {
+  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
+  if (groups == nullptr) return;
+  std::vector<std::string> names;
+  ListAuthorisedGroups(names, m_groupCodes);
+  groups->ResetContent();
+  int selected = names.empty() ? -1 : 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    groups->AddString(names[i]);
+    if (OptRowHas(m_currentRow, kRowGroupCode) && names[i] == m_currentRow[kRowGroupName] &&
+        m_groupCodes[i] == m_currentRow[kRowGroupCode])
+      selected = static_cast<int>(i);
+  }
+  groups->SetCurSel(selected);
+  FillSubGroups();
+}
+
+void CModePP_Option_1::FillSubGroups() {
+  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
+  auto* subGroups = GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
+  if (groups == nullptr || subGroups == nullptr) return;
+  m_subGroups.clear();
+  subGroups->ResetContent();
+  const int group = groups->GetCurSel();
+  if (group >= 0 && group < static_cast<int>(m_groupCodes.size()) && g_pStockMgr != nullptr)
+    g_pStockMgr->ListProductCategories(m_groupCodes[static_cast<size_t>(group)], m_subGroups);
+  int selected = m_subGroups.empty() ? -1 : 0;
+  for (size_t i = 0; i < m_subGroups.size(); ++i) {
+    subGroups->AddString(m_subGroups[i]);
+    if (OptRowHas(m_currentRow, kRowSubGroup) && m_subGroups[i] == m_currentRow[kRowSubGroup]) selected = static_cast<int>(i);
+  }
+  subGroups->SetCurSel(selected);
+  FillProducts();
+}
+
+void CModePP_Option_1::FillProducts() {
+  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
+  auto* subGroups = GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
+  auto* products = GetDlgItemAs<CComboBox>(IDC_OPT1_PRODUCT);
+  if (groups == nullptr || subGroups == nullptr || products == nullptr) return;
+  m_productCodes.clear();
+  products->ResetContent();
+  std::vector<std::string> names;
+  const int group = groups->GetCurSel();
+  const int subGroup = subGroups->GetCurSel();
+  if (!m_groupCodes.empty() && !m_subGroups.empty() && group >= 0 && subGroup >= 0 && g_pStockMgr != nullptr)
+    g_pStockMgr->ListProducts(m_groupCodes[static_cast<size_t>(group)], m_subGroups[static_cast<size_t>(subGroup)],
+                              names, m_productCodes);
+  int selected = names.empty() ? -1 : 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    products->AddString(names[i]);
+    if (OptRowHas(m_currentRow, kRowProductCode) && names[i] == m_currentRow[kRowProductName] &&
+        m_productCodes[i] == m_currentRow[kRowProductCode])
+      selected = static_cast<int>(i);
+  }
+  products->SetCurSel(selected);
+  StoreGroupInfo();
+}
+
+void CModePP_Option_1::StoreGroupInfo() {
+  COptionModeData* data = Data();
+  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
+  auto* subGroups = GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
+  auto* products = GetDlgItemAs<CComboBox>(IDC_OPT1_PRODUCT);
+  if (data == nullptr || groups == nullptr || subGroups == nullptr || products == nullptr) return;
+  const int group = groups->GetCurSel();
+  const int subGroup = subGroups->GetCurSel();
+  const int product = products->GetCurSel();
+  if (group < 0 || group >= static_cast<int>(m_groupCodes.size()) || subGroup < 0 ||
+      subGroup >= static_cast<int>(m_subGroups.size()) || product < 0 ||
+      product >= static_cast<int>(m_productCodes.size()))
+    return;
+  data->SetSymbolGroupInfo(m_groupCodes[static_cast<size_t>(group)] + "," + m_subGroups[static_cast<size_t>(subGroup)] +
+                           "," + m_productCodes[static_cast<size_t>(product)]);
+}
+
+void CModePP_Option_1::ApplyLayoutRule() {
+  COptionModeData* data = Data();
+  const BOOL bare = IsChecked(IDC_OPT1_SHOW_4);
+  for (int id : {IDC_OPT1_TYPE_1, IDC_OPT1_TYPE_2, IDC_OPT1_SORT_1, IDC_OPT1_SORT_2, IDC_OPT1_FIELD_1, IDC_OPT1_FIELD_2,
+                 IDC_OPT1_SHOW_QUOTE})
+    Enable(id, !bare);
+  const bool arbitrage = data != nullptr && data->GetShowType() == kOptionShowTypeArbitrage;
+  Enable(IDC_OPT1_SHOW_ARBITRAGE, !bare && arbitrage);
+}
+
+BOOL CModePP_Option_1::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  COptionModeData* data = Data();
+  if (data == nullptr) return CModePropertyPage::OnCommand(wParam, lParam);
+  if (code == CBN_SELCHANGE) {
+    switch (id) {
+      case IDC_OPT1_GROUP:
+        FillSubGroups();
+        return TRUE;
+      case IDC_OPT1_SUBGROUP:
+        FillProducts();
+        return TRUE;
+      case IDC_OPT1_FONT_SIZE:
+        data->SetFontSize(m_fontSize.GetSelSize());
+        return TRUE;
+      default:
+        return CModePropertyPage::OnCommand(wParam, lParam);
+    }
+  }
+  if (code != BN_CLICKED) return CModePropertyPage::OnCommand(wParam, lParam);
+  switch (id) {
+    case IDC_OPT1_TYPE_1:
+    case IDC_OPT1_TYPE_2:
+      CheckRadioIn(kTypeRadios, id);
+      data->SetType(id == IDC_OPT1_TYPE_2 ? 2 : 1);
+      return TRUE;
+    case IDC_OPT1_SHOW_1:
+    case IDC_OPT1_SHOW_2:
+    case IDC_OPT1_SHOW_3:
+    case IDC_OPT1_SHOW_4:
+      CheckRadioIn(kShowRadios, id);
+      data->SetShowType(id == IDC_OPT1_SHOW_4 ? 4 : id == IDC_OPT1_SHOW_3 ? 3 : id == IDC_OPT1_SHOW_2 ? 2 : 1);
+      ApplyLayoutRule();
+      return TRUE;
+    case IDC_OPT1_SORT_1:
+    case IDC_OPT1_SORT_2:
+      CheckRadioIn(kSortRadios, id);
+      data->SetPriceSortType(id == IDC_OPT1_SORT_2 ? 2 : 1);
+      return TRUE;
+    case IDC_OPT1_FIELD_1:
+    case IDC_OPT1_FIELD_2:
+      CheckRadioIn(kFieldRadios, id);
+      data->SetFieldType(id == IDC_OPT1_FIELD_2 ? 2 : 1);
+      return TRUE;
+    case IDC_OPT1_SHOW_QUOTE:
+      data->SetShowQuote(IsChecked(IDC_OPT1_SHOW_QUOTE) ? 1 : 0);
+      return TRUE;
+    case IDC_OPT1_SHOW_ARBITRAGE:
+      data->SetShowArbitrage(IsChecked(IDC_OPT1_SHOW_ARBITRAGE) ? 1 : 0);
+      return TRUE;
+    case IDC_OPT1_CYCLE:
+      data->SetCycleMode(IsChecked(IDC_OPT1_CYCLE) ? 1 : 0);
+      m_spinCycle.EnableWindow(IsChecked(IDC_OPT1_CYCLE));
+      return TRUE;
+    default:
+      return CModePropertyPage::OnCommand(wParam, lParam);
+  }
+}
+
+void CModePP_Option_1::DoDataExchange(CDataExchange* dx) {
+  DDX_SpinBox(dx, IDC_OPT1_CYCLE_SEC, m_spinCycle, kOptionCycleMin, kOptionCycleMax, 0, m_cycleSec);
+  COptionModeData* data = Data();
+  if (data != nullptr && data->GetCycleMode() != 0)
+    DDV_MinMaxSpinBox(dx, IDC_OPT1_CYCLE_SEC, m_spinCycle, kOptionCycleMin, kOptionCycleMax, 0, m_cycleSec);
+}
+
+BOOL CModePP_Option_1::SaveData() {
+  COptionModeData* data = Data();
+  auto* products = GetDlgItemAs<CComboBox>(IDC_OPT1_PRODUCT);
+  if (data == nullptr || products == nullptr) return FALSE;
+  const int product = products->GetCurSel();
+  if (product < 0 || product >= static_cast<int>(m_productCodes.size())) return FALSE;
+  // A period the range check refused (its message was shown) keeps the page open and is not stored.
+  if (!UpdateData(TRUE)) return FALSE;
+  if (data->GetCycleMode() != 0) data->SetCycleSec(m_cycleSec);
+  const BOOL accepted = data->SetSymbolID(m_productCodes[static_cast<size_t>(product)], FALSE, 0);
+  data->SetTextFontFace(GetModeFaceComboText(GetDlgItemAs<CComboBox>(IDC_OPT1_TEXT_FACE)));
+  data->SetDigitFontFace(GetModeFaceComboText(GetDlgItemAs<CComboBox>(IDC_OPT1_DIGIT_FACE)));
+  return accepted;
+}
