@@ -43,6 +43,7 @@
 #include "modes/ModePS_News.h"
 #include "modes/ModePS_Option.h"
 #include "modes/ModePS_Quote.h"
+#include "modes/ModePS_Signal.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/ModePS_BidAsk.h"
 #include "modes/ModePS_K.h"
@@ -965,6 +966,9 @@ void CkvApp::InstallModelHooks() {
   SetQuickSettingsSheet(PM_OPTION, &CModePS_Option::MakeQuick);
   // The bid/ask statistics pane's sheet.
   SetModeSettingsSheet(PM_BIDASK, &MakeModeSheet<CModePS_BidAsk>);
+  // The signal pane's sheet, and its frame's quick command 7108 while the pane's signal database is shown.
+  SetModeSettingsSheet(PM_SIGNAL, &MakeModeSheet<CModePS_Signal>);
+  SetQuickSettingsSheet(PM_SIGNAL, &CModePS_Signal::MakeQuick);
   ModeSheetHooks modeSheetHooks;
   modeSheetHooks.tradeBarState = []() -> std::optional<int> {
     CFrameMgr* frameMgr = ::GetFrameMgr();

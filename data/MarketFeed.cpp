@@ -282,6 +282,12 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   }
   CKVSymbolListMgr* lists = mgr.GetSymbolListMgr();
   const std::map<int, std::string> codes = ExchangeCodes(exchanges, exchangeCount);
+  // The exchange table the pages read (their markets, in the service's order), each text read within its field.
+  std::vector<CExchInfo> table;
+  for (int e = 0; e < exchangeCount; ++e)
+    table.push_back({exchanges[e].id, std::string(exchanges[e].code, strnlen(exchanges[e].code, sizeof(exchanges[e].code))),
+                     HQExchangeName(exchanges[e]), exchanges[e].listed != 0 ? 1 : 0});
+  if (onlyExchange == 0) CStockKey::SetExchInfo(table);
   for (int e = 0; e < exchangeCount; ++e) {
     if (onlyExchange != 0 && exchanges[e].id != onlyExchange) continue;
     const std::string code(exchanges[e].code, strnlen(exchanges[e].code, sizeof(exchanges[e].code)));

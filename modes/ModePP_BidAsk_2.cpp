@@ -66,17 +66,7 @@ BOOL CModePP_BidAsk_2::OnInitDialog() {
   m_offered.CreateListBox(this, IDC_BA2_OFFERED, kBA2OfferedRect);
   m_chosen.Create(WS_CHILD | WS_VISIBLE, kBA2ChosenRect, this, IDC_BA2_CHOSEN);
   m_fontSize.Create(kBA2FontSizeRect, this, IDC_BA2_FONT_SIZE);
-  m_toolTip = std::make_unique<CToolTipCtrl>();
-  if (!m_toolTip->Create(this)) return FALSE;
-  m_toolTip->AddTool(IDC_BA2_UP, LoadString(IDS_TICK_MOVE_UP_TIP));
-  m_toolTip->AddTool(IDC_BA2_DOWN, LoadString(IDS_TICK_MOVE_DOWN_TIP));
-  m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
-  m_btnUp.Create(std::string(), WS_CHILD | WS_VISIBLE, kBA2UpRect, this, IDC_BA2_UP);
-  m_btnDown.Create(std::string(), WS_CHILD | WS_VISIBLE, kBA2DownRect, this, IDC_BA2_DOWN);
-  m_btnUp.SetIcon(&m_buttonImages, kModeImageUp);
-  m_btnDown.SetIcon(&m_buttonImages, kModeImageDown);
-  m_btnUp.SetBtnStyle(kModeIconStyleList, 1);
-  m_btnDown.SetBtnStyle(kModeIconStyleList, 1);
+  m_move.Create(this, IDC_BA2_UP, kBA2UpRect, IDC_BA2_DOWN, kBA2DownRect);
   LoadData();
   if (CWnd* separator = GetDlgItem(IDC_BA2_SEPARATOR)) separator->ShowWindow(SW_HIDE);
   return TRUE;
@@ -137,8 +127,8 @@ void CModePP_BidAsk_2::UpdateMoveButtons() {
   const int selected = m_chosen.GetCurSel();
   const int count = m_chosen.GetCount();
   const bool valid = selected >= 0 && selected < count;
-  m_btnUp.EnableWindow(valid && selected > 0);
-  m_btnDown.EnableWindow(valid && selected < count - 1);
+  m_move.Up().EnableWindow(valid && selected > 0);
+  m_move.Down().EnableWindow(valid && selected < count - 1);
 }
 
 void CModePP_BidAsk_2::OnAdd() {

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "controls/FontSizeCombo.h"
+#include "modes/ModeMoveButtons.h"
 #include "modes/ModePropertyPage.h"
 #include "platform/ui/CheckListBox.h"
-#include "platform/ui/IconButton.h"
-#include "platform/ui/ImageList.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/ToolTip.h"
 
 class CBidAskModeData;
 
@@ -50,8 +48,5 @@ class CModePP_BidAsk_2 : public CModePropertyPage {
   CListBox m_offered;
   CCheckListBox m_chosen;
   CFontSizeCombo m_fontSize;
-  CImageList m_buttonImages;
-  CKVIconButton m_btnUp;
-  CKVIconButton m_btnDown;
-  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CModeMoveButtons m_move;
 };

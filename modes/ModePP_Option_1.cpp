@@ -4,11 +4,7 @@
 
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
-#include "ext/login/KvsConstants.h"
-#include "ext/login/KvsProxy.h"
-#include "ext/login/KvsRecords.h"
-#include "ext/marketdata/HQRecords.h"
-#include "ext/marketdata/RUZiziz.h"
+#include "modes/AuthorisedExchanges.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeFaceCombo.h"
 #include "modes/ModePS_Option.h"
@@ -134,26 +130,13 @@ void CModePP_Option_1::ListAuthorisedGroups(std::vector<std::string>& names, std
   codes.clear();
   if (g_pStockMgr == nullptr) return;
   g_pStockMgr->ListProductGroups(names, codes);
-  HQExchange* exchanges = nullptr;
-  int exchangeCount = 0;
-  const BOOL haveExchanges = HQGetExch(&exchanges, &exchangeCount, 1);
-  std::unique_ptr<HQExchange[]> ownedExchanges(exchanges);
-  BYTE* auth = nullptr;
-  int authCount = 0;
-  const BOOL haveAuth = KVSGetLoginInfoAuth(KVS_AUTH_EXCH, &auth, &authCount);
-  std::unique_ptr<BYTE[]> ownedAuth(auth);
-  if (!haveExchanges || !haveAuth || exchanges == nullptr) return;
-  // The texts of the authorised exchanges, each read within its field: a record whose text fills it without
-  // an end is never read past.
+  const std::optional<std::vector<AuthorisedExchange>> exchanges = GetAuthorisedExchanges();
+  if (!exchanges) return;
+  // A group stays when its name is the name (or the code) of an authorised exchange.
   std::vector<std::string> authorised;
-  const auto* records = reinterpret_cast<const KVS_AUTHINFO*>(auth);
-  for (int a = 0; records != nullptr && a < authCount; ++a) {
-    const WORD number = KvsAuthExchange(records[a]);
-    for (int e = 0; e < exchangeCount; ++e) {
-      if (exchanges[e].id != number) continue;
-      authorised.push_back(HQExchangeName(exchanges[e]));
-      authorised.push_back(KvsRecordText(exchanges[e].code, sizeof(exchanges[e].code)));
-    }
+  for (const AuthorisedExchange& exchange : *exchanges) {
+    authorised.push_back(exchange.name);
+    authorised.push_back(exchange.code);
   }
   for (size_t i = names.size(); i-- > 0;) {
     if (OptIndexOf(authorised, names[i]) >= 0) continue;

@@ -60,17 +60,7 @@ BOOL CModePP_Option_2::OnInitDialog() {
   CModePropertyPage::OnInitDialog();
   m_offered.CreateListBox(this, IDC_OPT2_OFFERED, kOpt2OfferedRect);
   m_chosen.CreateListBox(this, IDC_OPT2_CHOSEN, kOpt2ChosenRect);
-  m_toolTip = std::make_unique<CToolTipCtrl>();
-  if (!m_toolTip->Create(this)) return FALSE;
-  m_toolTip->AddTool(IDC_OPT2_UP, LoadString(IDS_TICK_MOVE_UP_TIP));
-  m_toolTip->AddTool(IDC_OPT2_DOWN, LoadString(IDS_TICK_MOVE_DOWN_TIP));
-  m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
-  m_btnUp.Create(std::string(), WS_CHILD | WS_VISIBLE, kOpt2UpRect, this, IDC_OPT2_UP);
-  m_btnDown.Create(std::string(), WS_CHILD | WS_VISIBLE, kOpt2DownRect, this, IDC_OPT2_DOWN);
-  m_btnUp.SetIcon(&m_buttonImages, kModeImageUp);
-  m_btnDown.SetIcon(&m_buttonImages, kModeImageDown);
-  m_btnUp.SetBtnStyle(kModeIconStyleList, 1);
-  m_btnDown.SetBtnStyle(kModeIconStyleList, 1);
+  m_move.Create(this, IDC_OPT2_UP, kOpt2UpRect, IDC_OPT2_DOWN, kOpt2DownRect);
   LoadData();
   return TRUE;
 }
@@ -128,12 +118,12 @@ void CModePP_Option_2::UpdateMoveButtons() {
   const int selected = m_chosen.GetCurSel();
   const int count = m_chosen.GetCount();
   if (selected < 0 || selected >= count) {
-    m_btnUp.EnableWindow(FALSE);
-    m_btnDown.EnableWindow(FALSE);
+    m_move.Up().EnableWindow(FALSE);
+    m_move.Down().EnableWindow(FALSE);
     return;
   }
-  m_btnUp.EnableWindow(selected > 0 && !IsPlaceholder(selected));
-  m_btnDown.EnableWindow(selected < count - 2);
+  m_move.Up().EnableWindow(selected > 0 && !IsPlaceholder(selected));
+  m_move.Down().EnableWindow(selected < count - 2);
 }
 
 void CModePP_Option_2::OnAdd() {

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "modes/ModeMoveButtons.h"
 #include "modes/ModePropertyPage.h"
-#include "platform/ui/IconButton.h"
-#include "platform/ui/ImageList.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/ToolTip.h"
 
 class COptionModeData;
 
@@ -52,8 +50,5 @@ class CModePP_Option_2 : public CModePropertyPage {
   std::vector<UINT> m_titleIds;
   CListBox m_offered;
   CListBox m_chosen;
-  CImageList m_buttonImages;
-  CKVIconButton m_btnUp;
-  CKVIconButton m_btnDown;
-  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CModeMoveButtons m_move;
 };

@@ -18,7 +18,10 @@
 #include "modes/ModeConstants.h"
 #include "modes/BidAskSheetConstants.h"
 #include "modes/ModePS_BidAsk.h"
+#include "modes/Dlg_Price_Condition.h"
 #include "modes/ModePS_Option.h"
+#include "modes/ModePS_Signal.h"
+#include "modes/SignalSheetConstants.h"
 #include "modes/OptionSheetConstants.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
@@ -39,6 +42,10 @@
 #include "quote/option/OptionPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
 #include "tick/bidask/BidAskModeData.h"
+#include "alerts/SignalModeData.h"
+#include "alerts/SignalPaneWnd.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "testsupport/DemoPageFixture.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +56,8 @@ constexpr int kWaitMs = 30000;
 // Page 500: the bid/ask pane is the second tab of its third frame.
 constexpr int kBidAskFrame = 2;
 constexpr int kBidAskTab = 1;
+// Page 530: the signal pane.
+constexpr const char* kSignalPage = "530";
 
 class DemoModeSheetsTest : public DemoPageFixture {
  protected:
@@ -273,6 +282,115 @@ TEST_F(DemoModeSheetsTest, TheBidAskSheetRefusesWhatThePaneCannotShow) {
     EXPECT_TRUE(stayed);
     EXPECT_EQ(boxes, std::vector<std::string>{LoadString(row.message)});
     EXPECT_EQ(pane->GetBidAskModeData()->GetShowTable(), showTable) << "the pane keeps its settings";
+  }
+}
+
+// Page 530's signal pane, for a user whose signal categories are Taiwan's only: the price thresholds dialog of
+// the filter page shows the Taiwan row alone, where 12.34 is set; TSE and OTC are checked; the first Taiwan
+// condition refuses 99 (below its minimum of 100) and takes 150. OK hands it all to the pane and the saved page
+// file holds it.
+TEST_F(DemoModeSheetsTest, TheSignalSheetsFilterAndConditionReachThePaneAndThePageFile) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto* pane = dynamic_cast<CSignalPaneWnd*>(OpenPagePane(frame, kSignalPage, 0));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(g_pStockMgr, nullptr);
+  // The signal categories of the login: Taiwan's alerts only.
+  g_pStockMgr->GetSymbolListMgr()->AddGroup(kSignalGroupType, LoadString(IDS_SIGNAL_MARKET_NAME_TAIWAN), "1",
+                                            {"AL000134.TW", "AL000135.TW"});
+  std::vector<std::string> boxes;
+  std::vector<bool> priceRowsShown;
+  bool sheetRan = false;
+  bool refused = false;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      boxes.push_back(request.text);
+      return IDOK;
+    }
+    if (auto* price = dynamic_cast<CDlg_Price_Condition*>(request.dialog)) {
+      for (int row = 0; row < kSignalThresholdRows; ++row) priceRowsShown.push_back(price->GetSpin(row)->IsWindowVisible());
+      Toggle(*price, IDC_SIGTH_CHECK_FIRST + 5, true);
+      price->GetSpin(5)->TypeAsUser("12.34");
+      price->SendMessage(WM_COMMAND, IDOK, 0);
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CModePS_Signal*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    sheetRan = true;
+    sheet->SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 3, 0);
+    CModePP_Signal_3& filter = sheet->GetFilterPage();
+    Click(filter, IDC_SIG3_PRICE_SET);
+    CCheckListBox& exchanges = filter.GetExchanges();
+    for (int i = 0; i < exchanges.GetCount(); ++i) {
+      const std::string text = exchanges.GetText(i);
+      if (exchanges.GetCheck(i) != (text == LoadString(IDS_SIGNAL_EXCH_TSE) || text == LoadString(IDS_SIGNAL_EXCH_OTC) ? 1 : 0))
+        exchanges.ClickCheckAsUser(i);
+    }
+    EXPECT_TRUE(filter.IsDlgButtonChecked(IDC_SIG3_EXCH)) << "a checked exchange switches the filter on";
+    sheet->SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 2, 0);
+    CModePP_Signal_4& conditions = sheet->GetConditionPage();
+    Toggle(conditions, IDC_SIG4_CHECK_FIRST, true);
+    conditions.GetSpin(0)->TypeAsUser("99");
+    sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    refused = sheet->GetSafeHwnd() != nullptr && !boxes.empty();
+    conditions.GetSpin(0)->TypeAsUser("150");
+    sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(nullptr);
+  ASSERT_TRUE(sheetRan);
+  EXPECT_EQ(priceRowsShown, (std::vector<bool>{false, false, false, false, false, true})) << "Taiwan's row alone";
+  EXPECT_TRUE(refused) << "99 is below the condition's minimum";
+  const auto check = [](const CSignalModeData& data) {
+    EXPECT_EQ(data.GetFilterByPrice(5), 1);
+    EXPECT_EQ(data.GetPrice(5), 1234);
+    for (int market = 0; market < 5; ++market) EXPECT_EQ(data.GetFilterByPrice(market), 0) << market;
+    EXPECT_EQ(data.GetExchIDs(), (std::vector<UINT>{1, 1}));
+    EXPECT_EQ(data.GetTSE(), 1);
+    EXPECT_EQ(data.GetOTC(), 1);
+    EXPECT_EQ(data.GetFilterByExch(), 1);
+    const std::vector<SignalCondition>& conditions = data.GetConditions();
+    const auto first = std::find_if(conditions.begin(), conditions.end(),
+                                    [](const SignalCondition& c) { return c.market == 1 && c.kind == 0; });
+    ASSERT_NE(first, conditions.end());
+    EXPECT_EQ(first->enabled, 1);
+    EXPECT_EQ(first->values, std::vector<int>{150});
+  };
+  check(*pane->GetSignalModeData());
+  CkvDoc reopened;
+  ASSERT_TRUE(SaveAndReopen(frame, reopened));
+  auto* saved = dynamic_cast<CSignalModeData*>(FindModeData(reopened, PM_SIGNAL));
+  ASSERT_NE(saved, nullptr);
+  check(*saved);
+}
+
+// The pane frames' quick commands open their mode's sheet without the default buttons: 7107 on the option
+// chain's frame, 7108 on the signal pane's frame while its signal database is shown and nothing while it is not.
+TEST_F(DemoModeSheetsTest, TheQuickCommandsOpenTheOptionAndSignalSheets) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CPaneWnd* option = OpenPagePane(frame, "506", 0);
+  ASSERT_NE(dynamic_cast<COptionPaneWnd*>(option), nullptr);
+  const auto defaultButtons = [](CModePropertySheet& sheet) { return sheet.GetDlgItem(ID_MODE_SAVE_DEFAULT) != nullptr; };
+  bool withDefaults = true;
+  EXPECT_TRUE(RunSheet<CModePS_Option>(option->GetParent(), ID_QUICK_OPTION, [&](CModePS_Option& sheet) {
+    withDefaults = defaultButtons(sheet);
+    sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  }));
+  EXPECT_FALSE(withDefaults);
+  auto* signal = dynamic_cast<CSignalPaneWnd*>(OpenPagePane(frame, kSignalPage, 0));
+  ASSERT_NE(signal, nullptr);
+  for (int showDB : {1, 0}) {
+    SCOPED_TRACE(showDB);
+    signal->GetSignalModeData()->SetShowDB(showDB);
+    withDefaults = true;
+    const bool opened = RunSheet<CModePS_Signal>(signal->GetParent(), ID_QUICK_SIGNAL, [&](CModePS_Signal& sheet) {
+      withDefaults = defaultButtons(sheet);
+      sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(opened, showDB == 1);
+    if (opened) EXPECT_FALSE(withDefaults);
   }
 }
 

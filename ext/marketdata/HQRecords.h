@@ -41,7 +41,8 @@ struct HQExchange {
   char code[20];
   char name[100];
   std::int32_t symbolCount;  // 122
-  char reserved[HQ_EXCHANGE_SIZE - 126];
+  std::int32_t listed;       // 126, 1 for a market the terminal lists, 0 for one it does not
+  char reserved[HQ_EXCHANGE_SIZE - 130];
 };
 // The exchange's name, which fills its field without a terminating zero when it is that long.
 inline std::string HQExchangeName(const HQExchange& record) {

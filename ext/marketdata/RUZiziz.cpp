@@ -205,6 +205,7 @@ BOOL HQGetExch(HQExchange** records, int* count, int) {
     CopyField(r.code, sizeof r.code, e.code);
     CopyField(r.name, sizeof r.name, e.name);
     r.symbolCount = static_cast<std::int32_t>(Lib().Universe().OfExchange(e.id).size());
+    r.listed = e.listed;
     out.push_back(r);
   }
   return HandOut(out, records, count);

@@ -21,6 +21,7 @@ namespace {
 struct InfoLists {
   std::mutex mutex;
   std::map<int, CInfoArray> lists;
+  std::vector<CExchInfo> exchanges;
 };
 
 InfoLists& Lists() {
@@ -149,6 +150,16 @@ CInfoArray CStockKey::GetInfoArray(int type) const {
   std::lock_guard lock(Lists().mutex);
   auto it = Lists().lists.find(type);
   return it == Lists().lists.end() ? CInfoArray() : it->second;
+}
+
+std::vector<CExchInfo> CStockKey::GetExchInfo() {
+  std::lock_guard lock(Lists().mutex);
+  return Lists().exchanges;
+}
+
+void CStockKey::SetExchInfo(const std::vector<CExchInfo>& table) {
+  std::lock_guard lock(Lists().mutex);
+  Lists().exchanges = table;
 }
 
 void CStockKey::SetInfoArray(int type, const CInfoArray& entries) {

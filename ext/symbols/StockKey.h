@@ -33,6 +33,15 @@ constexpr int kInfoMultipliers = 12;
 // Per option product: text 0 its symbol, then lines of comma-separated reference underlyings.
 constexpr int kInfoReferenceUnderlyings = 21;
 
+// One record of the exchange table (GetExchInfo): the exchange's number (its market kind), code and name, and
+// whether it is one the terminal lists among its markets.
+struct CExchInfo {
+  int kind = 0;
+  std::string code;
+  std::string name;
+  int listed = 0;
+};
+
 // One entry of an information list: its texts.
 using CInfoEntry = std::vector<std::string>;
 using CInfoArray = std::vector<CInfoEntry>;
@@ -248,6 +257,9 @@ class CStockKey {
   CInfoArray GetInfoArray(int type) const;
   // The feed's side: replaces (or with an empty list removes) the list of a type.
   static void SetInfoArray(int type, const CInfoArray& entries);
+  // The exchange table in the feed's order; empty before the feed gave one.
+  static std::vector<CExchInfo> GetExchInfo();
+  static void SetExchInfo(const std::vector<CExchInfo>& table);
 
   // ---- extended attributes by number ----
   // The text of the symbol's extended attribute of that number ("V1=5;V2=..."): the number, or kMissingInt and

@@ -92,6 +92,8 @@ struct SimExchange {
   int id = 0;
   std::string code;  // "TW"
   std::string name;  // UTF-8
+  // Whether the exchange is one the terminal lists among its markets (the statistics "exchange" is not).
+  int listed = 1;
 };
 
 // One trade of a symbol.

@@ -90,7 +90,7 @@ const StockRow kSz[] = {
 CSimUniverse::CSimUniverse() {
   exchanges_ = {{kSimExchTW, "TW", "台灣證券"}, {kSimExchTF, "TF", "台灣期貨"}, {kSimExchHK, "HK", "香港證券"},
                 {kSimExchSH, "SH", "上海證券"}, {kSimExchSZ, "SZ", "深圳證券"},
-                {kSimExchTE, "TE", "市場統計"}};
+                {kSimExchTE, "TE", "市場統計", 0}};
 
   auto stock = [&](const StockRow& row, int exch, const char* suffix, int type, int subType, SimTickRule rule,
                    int lot, const std::vector<SimSession>& sessions) {
