@@ -28,6 +28,7 @@
 #include "pages/document/kvView.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
+#include "pages/model/DefaultModeSet.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
@@ -392,6 +393,235 @@ TEST_F(DemoModeSheetsTest, TheQuickCommandsOpenTheOptionAndSignalSheets) {
     EXPECT_EQ(opened, showDB == 1);
     if (opened) EXPECT_FALSE(withDefaults);
   }
+}
+
+// The option sheet's rules on the demo's chain: layout 4 greys the other choices and only layout 1 offers the
+// arbitrage columns; with paging off a period out of range is neither checked nor stored; a hidden product and a
+// group of an exchange the login lacks are never offered; a stored column without a name is dropped; moving down
+// onto the end entry moves only the selection; the end entry alone is refused; the defaults are stored without
+// the grid widths and with the first column 0 while the copy keeps its own.
+TEST_F(DemoModeSheetsTest, TheOptionSheetKeepsItsRules) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto* pane = dynamic_cast<COptionPaneWnd*>(OpenPagePane(frame, "506", 0));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([] { return !CStockKey().GetInfoArray(kInfoOptionProducts).empty(); }, kWaitMs));
+  // A group of a market no exchange answers to.
+  const CInfoArray table = CStockKey().GetInfoArray(kInfoOptionProducts);
+  CInfoArray extended = table;
+  extended.push_back({"ZZ", "他所", "其他", "他所選擇權", "ZZO.ZZ", "0"});
+  CStockKey::SetInfoArray(kInfoOptionProducts, extended);
+  std::vector<std::string> hidden;
+  for (const CInfoEntry& row : table)
+    if (row.size() > 5 && row[5] == "1") hidden.push_back(row[4]);
+  pane->GetOptionModeData()->SetTitleIDs({49, 9999, 50});
+  pane->GetOptionModeData()->SetCycleSec(7);
+  pane->GetOptionModeData()->SetFirstCol(3);
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(RunSheet<CModePS_Option>(pane, ID_PANE_SETTINGS, [&](CModePS_Option& sheet) {
+    CModePP_Option_1& page1 = sheet.GetPage1();
+    EXPECT_EQ(std::find(page1.GetGroupCodes().begin(), page1.GetGroupCodes().end(), "他所"), page1.GetGroupCodes().end());
+    // Every product of every group and sub-group: no hidden one.
+    auto* groups = page1.GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
+    auto* subGroups = page1.GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
+    int offered = 0;
+    for (int g = 0; g < groups->GetCount(); ++g) {
+      groups->SelectAsUser(g);
+      for (int s = 0; s < subGroups->GetCount(); ++s) {
+        subGroups->SelectAsUser(s);
+        for (const std::string& code : page1.GetProductCodes()) {
+          ++offered;
+          EXPECT_EQ(std::find(hidden.begin(), hidden.end(), code), hidden.end()) << code;
+        }
+      }
+    }
+    EXPECT_GT(offered, 0);
+    struct Layout {
+      int radio;
+      bool others;
+      bool arbitrage;
+    };
+    const Layout layouts[] = {{IDC_OPT1_SHOW_4, false, false}, {IDC_OPT1_SHOW_1, true, true},
+                              {IDC_OPT1_SHOW_2, true, false}, {IDC_OPT1_SHOW_3, true, false}};
+    for (const Layout& layout : layouts) {
+      SCOPED_TRACE(layout.radio);
+      Click(page1, layout.radio);
+      for (int id : {IDC_OPT1_TYPE_1, IDC_OPT1_TYPE_2, IDC_OPT1_SORT_1, IDC_OPT1_SORT_2, IDC_OPT1_FIELD_1,
+                     IDC_OPT1_FIELD_2, IDC_OPT1_SHOW_QUOTE})
+        EXPECT_EQ(page1.GetDlgItem(id)->IsWindowEnabled() != FALSE, layout.others) << id;
+      EXPECT_EQ(page1.GetDlgItem(IDC_OPT1_SHOW_ARBITRAGE)->IsWindowEnabled() != FALSE, layout.arbitrage);
+    }
+    Toggle(page1, IDC_OPT1_CYCLE, false);
+    page1.GetDlgItemAs<CKVSpinBox>(IDC_OPT1_CYCLE_SEC)->TypeAsUser("999");
+    sheet.SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 1, 0);
+    CModePP_Option_2& page2 = sheet.GetPage2();
+    EXPECT_EQ(ChosenIds(page2), (std::vector<UINT>{49, 50})) << "the column without a name is dropped";
+    // The last column down: onto the end entry, only the selection moves.
+    page2.GetChosen().SelectAsUser(1);
+    Click(page2, IDC_OPT2_DOWN);
+    EXPECT_EQ(ChosenIds(page2), (std::vector<UINT>{49, 50}));
+    EXPECT_EQ(page2.GetChosen().GetCurSel(), 2);
+    // Stored as defaults: no widths, the first column 0; the copy keeps its own.
+    sheet.GetOptionData()->SetSpreadQuoteGridColWidth({70, 80});
+    sheet.SendMessage(WM_COMMAND, ID_MODE_SAVE_DEFAULT, 0);
+    auto* defaults = dynamic_cast<COptionModeData*>(CDefaultModeSet::Get().GetModeData(PM_OPTION));
+    EXPECT_NE(defaults, nullptr);
+    if (defaults != nullptr) {
+      EXPECT_TRUE(defaults->GetCallGridColWidth().empty());
+      EXPECT_TRUE(defaults->GetSpreadQuoteGridColWidth().empty());
+      EXPECT_EQ(defaults->GetFirstCol(), 0);
+      EXPECT_EQ(defaults->GetTitleIDs(), (std::vector<UINT>{49, 50}));
+    }
+    EXPECT_EQ(sheet.GetOptionData()->GetFirstCol(), 3);
+    EXPECT_EQ(sheet.GetOptionData()->GetSpreadQuoteGridColWidth(), (std::vector<UINT>{70, 80}));
+    // Every column out: the end entry alone is refused and the sheet stays.
+    while (page2.GetChosen().GetCount() > 1) {
+      page2.GetChosen().SelectAsUser(0);
+      Click(page2, IDC_OPT2_REMOVE);
+    }
+    const size_t before = boxes.size();
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(boxes.size(), before + 1);
+    if (boxes.size() > before) EXPECT_EQ(boxes.back(), LoadString(IDS_MODE_NO_COLUMN));
+    EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+    sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  }, &boxes));
+  CStockKey::SetInfoArray(kInfoOptionProducts, table);
+  EXPECT_EQ(pane->GetOptionModeData()->GetCycleSec(), 7) << "cancelled";
+}
+
+// The bid/ask sheet's rules: the summed series switched off stores 0 and keeps the four kinds as they were
+// ticked; a stored frequency other than the minute's and the tick's shows as five minutes and stays; a market of
+// several symbols is preselected by all of them and stored as all of them.
+TEST_F(DemoModeSheetsTest, TheBidAskSheetKeepsItsRules) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CBidAskPaneWnd* pane = OpenBidAskPane(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(g_pStockMgr, nullptr);
+  g_pStockMgr->GetSymbolListMgr()->AddGroup(bidask::kStatisticsGroupType, "兩市", "TWOTC", {"TSE.TW", "OTC.TW"});
+  pane->GetBidAskModeData()->SetFreq(77);
+  pane->GetBidAskModeData()->SetSymbolID("TSE.TW,OTC.TW");
+  ASSERT_TRUE(RunSheet<CModePS_BidAsk>(pane, ID_PANE_SETTINGS, [&](CModePS_BidAsk& sheet) {
+    CModePP_BidAsk_1& page1 = sheet.GetPage1();
+    auto* groups = page1.GetDlgItemAs<CComboBox>(IDC_BA1_GROUP);
+    ASSERT_GE(groups->GetCurSel(), 0);
+    EXPECT_EQ(page1.GetEntrySymbols()[static_cast<size_t>(groups->GetCurSel())], "TSE.TW,OTC.TW");
+    EXPECT_TRUE(page1.IsDlgButtonChecked(IDC_BA1_FREQ_5)) << "77 shows as five minutes";
+    Toggle(page1, IDC_BA1_DATA_TYPE_ON, true);
+    Toggle(page1, IDC_BA1_DATA_TYPE_FIRST, true);
+    Toggle(page1, IDC_BA1_DATA_TYPE_FIRST + 2, true);
+    Toggle(page1, IDC_BA1_DATA_TYPE_OFF, true);
+    const int other = groups->GetCurSel() == 0 ? 1 : 0;
+    groups->SelectAsUser(other);
+    EXPECT_EQ(sheet.GetBidAskData()->GetSymbolID(), page1.GetEntrySymbols()[static_cast<size_t>(other)]);
+    for (int i = 0; i < groups->GetCount(); ++i)
+      if (page1.GetEntrySymbols()[static_cast<size_t>(i)] == "TSE.TW,OTC.TW") groups->SelectAsUser(i);
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+  }));
+  CBidAskModeData* data = pane->GetBidAskModeData();
+  EXPECT_EQ(data->GetDataType(), 0);
+  EXPECT_EQ((std::vector<int>{data->GetBidAskSet(0), data->GetBidAskSet(1), data->GetBidAskSet(2), data->GetBidAskSet(3)}),
+            (std::vector<int>{1, 0, 1, 0}));
+  EXPECT_EQ(data->GetSymbolID(), "TSE.TW,OTC.TW");
+}
+
+// The signal sheet's rules: layout 2 greys rotation, tabs and columns and offers the speed; the columns listed in
+// the stored order and moved as the user moves them; no column, no alert and no active alert each refused; a
+// condition switched off keeps its values; the price switch off clears the six markets' flags at once and keeps
+// their thresholds; each filter switched on with nothing to filter by is refused with its message.
+TEST_F(DemoModeSheetsTest, TheSignalSheetKeepsItsRules) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto* pane = dynamic_cast<CSignalPaneWnd*>(OpenPagePane(frame, kSignalPage, 0));
+  ASSERT_NE(pane, nullptr);
+  CSignalModeData* data = pane->GetSignalModeData();
+  data->SetAllFieldSort({0, 1, 6, 5, 4, 3, 2, 7});
+  data->SetSelectFields({2, 3});
+  data->SetConditions({{1, 0, 1, {300}}});
+  data->SetFilterByPrice(1, 5);
+  data->SetPrice(2500, 5);
+  std::vector<std::string> boxes;
+  const auto refusedWith = [&](CModePS_Signal& sheet, UINT message) {
+    const size_t before = boxes.size();
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return boxes.size() == before + 1 && boxes.back() == LoadString(message) && sheet.GetSafeHwnd() != nullptr;
+  };
+  ASSERT_TRUE(RunSheet<CModePS_Signal>(pane, ID_PANE_SETTINGS, [&](CModePS_Signal& sheet) {
+    CModePP_Signal_1& page1 = sheet.GetPage1();
+    CCheckListBox& columns = page1.GetColumns();
+    std::vector<UINT> listed;
+    for (int i = 0; i < columns.GetCount(); ++i) listed.push_back(static_cast<UINT>(columns.GetItemData(i)));
+    EXPECT_EQ(listed, (std::vector<UINT>{6, 5, 4, 3, 2}));
+    Click(page1, IDC_SIG1_MARQUEE);
+    EXPECT_TRUE(page1.GetDlgItem(IDC_SIG1_SPEED)->IsWindowEnabled());
+    for (int id : {IDC_SIG1_ROTATE, IDC_SIG1_SHOW_TAB, IDC_SIG1_COLUMNS})
+      EXPECT_FALSE(page1.GetDlgItem(id)->IsWindowEnabled()) << id;
+    Click(page1, IDC_SIG1_GRID);
+    EXPECT_FALSE(page1.GetDlgItem(IDC_SIG1_SPEED)->IsWindowEnabled());
+    std::vector<int> checks;
+    for (int i = 0; i < columns.GetCount(); ++i) {
+      checks.push_back(columns.GetCheck(i));
+      columns.SetCheck(i, 0);
+    }
+    EXPECT_TRUE(refusedWith(sheet, IDS_SIGNAL_NO_COLUMN));
+    for (int i = 0; i < columns.GetCount(); ++i) columns.SetCheck(i, checks[static_cast<size_t>(i)]);
+    // The alerts: none ticked, then none chosen.
+    sheet.SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 1, 0);
+    CModePP_Signal_2& alerts = sheet.GetAlertPage();
+    for (int i = 0; i < alerts.GetChosen().GetCount(); ++i) alerts.GetChosen().SetCheck(i, 0);
+    EXPECT_TRUE(refusedWith(sheet, IDS_SIGNAL_NO_ACTIVE_ALERT));
+    while (alerts.GetChosen().GetCount() > 0) {
+      alerts.GetChosen().SelectAsUser(0);
+      Click(alerts, IDC_SIG2_REMOVE);
+    }
+    EXPECT_TRUE(refusedWith(sheet, IDS_SIGNAL_NO_ALERT));
+    sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  }, &boxes));
+  ASSERT_TRUE(RunSheet<CModePS_Signal>(pane, ID_PANE_SETTINGS, [&](CModePS_Signal& sheet) {
+    CModePP_Signal_1& page1 = sheet.GetPage1();
+    CCheckListBox& columns = page1.GetColumns();
+    // Back to 2, 3, 4, 5, 6 with the up button, then 4 up twice: 4, 2, 3, 5, 6.
+    for (int round = 0; round < 4; ++round)
+      for (int i = columns.GetCount() - 1; i > round; --i) {
+        columns.SelectAsUser(i);
+        if (columns.GetItemData(i) < columns.GetItemData(i - 1)) Click(page1, IDC_SIG1_UP);
+      }
+    for (int step = 0; step < 2; ++step) {
+      for (int i = 0; i < columns.GetCount(); ++i)
+        if (columns.GetItemData(i) == 4) columns.SelectAsUser(i);
+      Click(page1, IDC_SIG1_UP);
+    }
+    sheet.SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 2, 0);
+    Toggle(sheet.GetConditionPage(), IDC_SIG4_CHECK_FIRST, false);
+    sheet.SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 3, 0);
+    CModePP_Signal_3& filter = sheet.GetFilterPage();
+    EXPECT_TRUE(filter.IsDlgButtonChecked(IDC_SIG3_PRICE));
+    Toggle(filter, IDC_SIG3_PRICE, false);
+    EXPECT_EQ(sheet.GetSignalData()->GetFilterByPrice(5), 0) << "cleared at once";
+    EXPECT_EQ(sheet.GetSignalData()->GetPrice(5), 2500) << "the threshold stays";
+    struct Refusal {
+      int id;
+      UINT message;
+    };
+    for (const Refusal& refusal : {Refusal{IDC_SIG3_PRICE, IDS_SIGNAL_NO_PRICE}, Refusal{IDC_SIG3_AVGVOL, IDS_SIGNAL_NO_AVGVOL},
+                                   Refusal{IDC_SIG3_EXCH, IDS_SIGNAL_NO_EXCHANGE}}) {
+      SCOPED_TRACE(refusal.message);
+      if (refusal.id == IDC_SIG3_EXCH) Toggle(filter, IDC_SIG3_EXCH, false);
+      filter.CheckDlgButton(refusal.id, BST_CHECKED);
+      EXPECT_TRUE(refusedWith(sheet, refusal.message));
+      Toggle(filter, refusal.id, false);
+    }
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+  }, &boxes));
+  EXPECT_EQ(data->GetAllFieldSort(), (std::vector<UINT>{0, 1, 4, 2, 3, 5, 6, 7}));
+  const auto first = std::find_if(data->GetConditions().begin(), data->GetConditions().end(),
+                                  [](const SignalCondition& c) { return c.market == 1 && c.kind == 0; });
+  ASSERT_NE(first, data->GetConditions().end());
+  EXPECT_EQ(first->enabled, 0);
+  EXPECT_EQ(first->values, std::vector<int>{300}) << "switched off, the condition keeps its value";
+  EXPECT_EQ(data->GetFilterByPrice(5), 0);
+  EXPECT_EQ(data->GetPrice(5), 2500);
 }
 
 }  // namespace
