@@ -189,7 +189,8 @@ void CModePP_Option_1::FillGroups() {
   groups->ResetContent();
   int selected = names.empty() ? -1 : 0;
   for (size_t i = 0; i < names.size(); ++i) {
-    groups->AddString(names[i]);
+    // The table's first text is the market's code; its second names the group for a person.
+    groups->AddString(m_groupCodes[i]);
     if (OptRowHas(m_currentRow, kRowGroupCode) && names[i] == m_currentRow[kRowGroupName] &&
         m_groupCodes[i] == m_currentRow[kRowGroupCode])
       selected = static_cast<int>(i);

@@ -53,8 +53,11 @@ BOOL CSignalThresholdDlg::OnInitDialog() {
     spin->Create(WS_CHILD | WS_VISIBLE, CRect(146, top, 250, top + 24), this, static_cast<UINT>(IDC_SIGTH_SPIN_FIRST + i));
   }
   Exchange(FALSE);
+  int place = 0;
   for (int i = 0; i < kSignalThresholdRows; ++i) {
     const BOOL shown = (m_mask & RowMask(i)) != 0 ? TRUE : FALSE;
+    // The shown rows stand one under the other from the top, whichever markets they are.
+    if (shown) PlaceRow(i, place++);
     for (int id : {IDC_SIGTH_CHECK_FIRST + i, IDC_SIGTH_LABEL_FIRST + i, IDC_SIGTH_UNIT_FIRST + i})
       if (CWnd* control = GetDlgItem(id)) {
         control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
@@ -65,6 +68,17 @@ BOOL CSignalThresholdDlg::OnInitDialog() {
     spin->EnableWindow(shown && m_checks[static_cast<size_t>(i)] != 0);
   }
   return TRUE;
+}
+
+void CSignalThresholdDlg::PlaceRow(int row, int place) {
+  const int top = kRowTop + kRowHeight * place;
+  const auto move = [this](int id, const CRect& rect) {
+    if (CWnd* control = GetDlgItem(id)) control->MoveWindow(rect);
+  };
+  move(IDC_SIGTH_CHECK_FIRST + row, CRect(12, top + 2, 32, top + 22));
+  move(IDC_SIGTH_LABEL_FIRST + row, CRect(34, top + 4, 140, top + 22));
+  move(IDC_SIGTH_UNIT_FIRST + row, CRect(256, top + 4, 310, top + 22));
+  GetSpin(row)->MoveWindow(CRect(146, top, 250, top + 24));
 }
 
 BOOL CSignalThresholdDlg::Exchange(BOOL save) {

@@ -40,6 +40,8 @@ class CSignalThresholdDlg : public CDialog {
   // The rows' switches and values between the controls and the members; FALSE when a switched-on row's value
   // is out of range (after the box's range message).
   BOOL Exchange(BOOL save);
+  // Moves a row's controls to the place-th line.
+  void PlaceRow(int row, int place);
   void OnOK() override;
 
  private:

@@ -48,6 +48,9 @@
 #include "data/StockMgr.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "testsupport/DemoPageFixture.h"
+#include "testsupport/PictureFolder.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/core/StrFormat.h"
 
 namespace fs = std::filesystem;
 
@@ -622,6 +625,54 @@ TEST_F(DemoModeSheetsTest, TheSignalSheetKeepsItsRules) {
   EXPECT_EQ(first->values, std::vector<int>{300}) << "switched off, the condition keeps its value";
   EXPECT_EQ(data->GetFilterByPrice(5), 0);
   EXPECT_EQ(data->GetPrice(5), 2500);
+}
+
+// Pictures for a person to look at (the test output folder): every page of the three sheets as the demo's panes
+// open them, and the price thresholds dialog of a Taiwan-only user; the test checks that each was drawn.
+TEST_F(DemoModeSheetsTest, EachPageOfTheThreeSheetsAndThePriceDialogIsWrittenToAPicture) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const auto picture = [](CWnd* window, const std::string& name) {
+    const fs::path png = PictureFolder() / name;
+    EXPECT_TRUE(RenderToPng(window, png.string())) << name;
+    EXPECT_TRUE(fs::exists(png) && fs::file_size(png) > 0) << name;
+  };
+  const auto pages = [&](CModePropertySheet& sheet, const char* name) {
+    for (int index = 0; index < sheet.GetPageCount(); ++index) {
+      EXPECT_TRUE(sheet.SetActivePage(index));
+      picture(&sheet, StrFormat("mode-sheet-%s-%d.png", name, index + 1));
+    }
+    sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  };
+  auto* option = dynamic_cast<COptionPaneWnd*>(OpenPagePane(frame, "506", 0));
+  ASSERT_NE(option, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([] { return !CStockKey().GetInfoArray(kInfoOptionProducts).empty(); }, kWaitMs));
+  EXPECT_TRUE(RunSheet<CModePS_Option>(option, ID_PANE_SETTINGS, [&](CModePS_Option& sheet) { pages(sheet, "option"); }));
+  CBidAskPaneWnd* bidAsk = OpenBidAskPane(frame);
+  ASSERT_NE(bidAsk, nullptr);
+  EXPECT_TRUE(RunSheet<CModePS_BidAsk>(bidAsk, ID_PANE_SETTINGS, [&](CModePS_BidAsk& sheet) { pages(sheet, "bidask"); }));
+  auto* signal = dynamic_cast<CSignalPaneWnd*>(OpenPagePane(frame, kSignalPage, 0));
+  ASSERT_NE(signal, nullptr);
+  g_pStockMgr->GetSymbolListMgr()->AddGroup(kSignalGroupType, LoadString(IDS_SIGNAL_MARKET_NAME_TAIWAN), "1",
+                                            {"AL000134.TW", "AL000135.TW"});
+  bool dialogDrawn = false;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    if (request.kind == ModalRequest::Kind::MessageBox) return IDOK;
+    if (auto* price = dynamic_cast<CDlg_Price_Condition*>(request.dialog)) {
+      picture(price, "mode-sheet-signal-price-dialog.png");
+      dialogDrawn = true;
+      return IDCANCEL;
+    }
+    auto* sheet = dynamic_cast<CModePS_Signal*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    sheet->SetActivePage(3);
+    Click(sheet->GetFilterPage(), IDC_SIG3_PRICE_SET);
+    pages(*sheet, "signal");
+    return IDCANCEL;
+  });
+  signal->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(dialogDrawn);
 }
 
 }  // namespace
