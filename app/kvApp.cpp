@@ -50,6 +50,8 @@
 #include "pages/panes/ModeQuickCommands.h"
 #include "modes/ModePS_MatchReport.h"
 #include "modes/ModePS_TradeReport.h"
+#include "modes/wizard/WizardPP_TS_1.h"
+#include "modes/wizard/WizardPP_TS_2.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "modes/wizard/WizardPP_Tick_3.h"
@@ -943,6 +945,13 @@ void CkvApp::InstallModelHooks() {
     pages.push_back(std::make_unique<CWizardPP_Tick_3>());
     pages.push_back(std::make_unique<CWizardPP_Tick_4>());
     pages.push_back(std::make_unique<CWizardPP_Tick_5>());
+    return pages;
+  });
+  // The time-and-sales pane's two steps.
+  SetWizardModePages(PM_TS, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_TS_1>());
+    pages.push_back(std::make_unique<CWizardPP_TS_2>());
     return pages;
   });
   SetWizardModePages(PM_QUICKREPORT, [] {

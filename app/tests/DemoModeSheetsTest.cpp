@@ -47,8 +47,14 @@
 #include "alerts/SignalPaneWnd.h"
 #include "data/StockMgr.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/WizardUser.h"
+#include "modes/wizard/WizardPP_TS_1.h"
+#include "modes/wizard/WizardPP_TS_2.h"
+#include "pages/model/ZIVModeData.h"
+#include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/core/StrFormat.h"
 
@@ -673,6 +679,62 @@ TEST_F(DemoModeSheetsTest, EachPageOfTheThreeSheetsAndThePriceDialogIsWrittenToA
   signal->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
   SetModalResponder(nullptr);
   EXPECT_TRUE(dialogDrawn);
+}
+
+// The wizard on a new pane of page 500 takes the time-and-sales mode through its two steps: the marquee at the
+// fastest speed on the first; on the second both symbol columns off are refused with 43521 and the step stays,
+// then the code column on, Finish: the pane is a time-and-sales pane with those settings.
+TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsValues) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "500");
+  ASSERT_NE(page, nullptr);
+  page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
+  CPaneFrame* fresh = page->GetActivePaneFrame();
+  ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  std::vector<std::string> boxes;
+  bool stayed = false;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      boxes.push_back(request.text);
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_TS));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* first = dynamic_cast<CWizardPP_TS_1*>(sheet->GetActivePage());
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr) return IDCANCEL;
+    Click(*first, IDC_WIZARD_TS_MARQUEE);
+    EXPECT_TRUE(first->GetDlgItem(IDC_WIZARD_TS_SPEED)->IsWindowEnabled());
+    EXPECT_FALSE(first->GetDlgItem(IDC_WIZARD_TS_COLUMN)->IsWindowEnabled());
+    first->GetDlgItemAs<CComboBox>(IDC_WIZARD_TS_SPEED)->SelectAsUser(2);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* second = dynamic_cast<CWizardPP_TS_2*>(sheet->GetActivePage());
+    EXPECT_NE(second, nullptr);
+    if (second == nullptr) return IDCANCEL;
+    EXPECT_GT(second->GetChosen().GetCount(), 0) << "the copy's fields are listed";
+    Toggle(*second, IDC_WIZARD_TS_SHOW_SYMBOL_ID, false);
+    Toggle(*second, IDC_WIZARD_TS_SHOW_SYMBOL_NAME, false);
+    PressWizardButton(sheet, ID_WIZFINISH);
+    stayed = sheet->GetActivePage() == second && boxes.size() == 1;
+    Toggle(*second, IDC_WIZARD_TS_SHOW_SYMBOL_ID, true);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_TS; }, kWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_TRUE(stayed) << "no symbol column: 43521 and the step stays";
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front(), LoadString(IDS_WIZARD_TS_NO_SYMBOL_COLUMN));
+  auto* data = dynamic_cast<ZIVModeData*>(fresh->GetCurPaneData()->GetCurModeData());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetType(), 2);
+  EXPECT_EQ(data->GetMarqueeData(), 6);
+  EXPECT_TRUE(data->GetShowSymbolIDField());
+  EXPECT_FALSE(data->GetShowSymbolNameField());
 }
 
 }  // namespace
