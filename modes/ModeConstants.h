@@ -74,8 +74,9 @@ constexpr UINT IDS_MODE_MATCH_REPORT_TEXT_FIRST = 36180;
 constexpr UINT IDS_MODE_MULTI_CHART_TEXT_FIRST = 36190;
 // The first of the 13 texts of the news settings pages (see the page).
 constexpr UINT IDS_MODE_NEWS_TEXT_FIRST = 36210;
-// The first of the 8 texts of the quote table's settings page (see the page).
-constexpr UINT IDS_MODE_QUOTE_TEXT_FIRST = 36230;
+// The first of the 23 texts of the quote sheet's general page and of the 5 of its group page (see the pages).
+constexpr UINT IDS_MODE_QUOTE_TEXT_FIRST = 36800;
+constexpr UINT IDS_MODE_QUOTE_GROUP_TEXT_FIRST = 36830;
 // The first of the 6 texts of the time-and-sales settings page (see the page).
 constexpr UINT IDS_MODE_TIME_SALES_TEXT_FIRST = 36240;
 // The first of the 3 texts of the trade report's settings page (see the page).
@@ -267,22 +268,57 @@ constexpr int IDC_MR_TYPE_2 = 1415;
 constexpr int IDC_MR_ACCOUNTS = 1416;
 
 // ---- Quote table sheet ----------------------------------------------------------------------------------------
-// One page: the matrix of grids (rows and grids side by side, each 1 to 5), the page-cycling seconds and the
-// table's display switches.
-constexpr const char* kQuoteSheetIdentity = "5B0D2E61-3C4A-4f0b-9E1D-7A2C44B81F35";
+constexpr const char* kQuoteSheetIdentity = "29F9FFB3-CEEA-47b3-8B4F-E1BC7A5F57EE";
 constexpr int kQuoteSheetMode = 4;
-constexpr UINT IDD_MODE_QUOTE_1 = 328;
-constexpr int IDC_QUOTE_GRID_ROWS = 1301;
-constexpr int IDC_QUOTE_GRID_COLUMNS = 1302;
-constexpr int IDC_QUOTE_CYCLE_TIME = 1303;
-constexpr int IDC_QUOTE_SHOW_TITLE = 1304;
-constexpr int IDC_QUOTE_SHOW_HEADER = 1305;
-constexpr int IDC_QUOTE_SHOW_UPDOWN = 1306;
-constexpr int IDC_QUOTE_SHOW_SUBTITLE = 1307;
+constexpr UINT IDD_MODE_QUOTE_1 = 306;
+constexpr UINT IDD_MODE_QUOTE_2 = 307;
+constexpr UINT IDD_MODE_QUOTE_3 = 308;
+// The general page.
+constexpr int IDC_QUOTE_LIST_CHOOSE = 1101;
+constexpr int IDC_QUOTE_TITLE_NEW = 1102;
+constexpr int IDC_QUOTE_TITLE_EDIT = 1103;
+constexpr int IDC_QUOTE_LIST_GROUPS = 1104;
+constexpr int IDC_QUOTE_LIST_NAME = 1121;
+constexpr int IDC_QUOTE_CYCLE_TIME = 1122;
+constexpr int IDC_QUOTE_FIELD_TEXT = 1123;
+constexpr int IDC_QUOTE_GRID_ROWS = 1124;
+constexpr int IDC_QUOTE_GRID_COLUMNS = 1125;
+constexpr int IDC_QUOTE_SEPARATOR_1 = 1156;
+constexpr int IDC_QUOTE_SEPARATOR_2 = 1157;
+constexpr int IDC_QUOTE_SORT_WHOLE = 1178;
+constexpr int IDC_QUOTE_SORT_PARTIAL = 1179;
+constexpr int IDC_QUOTE_LOCK_SYMBOL = 1198;
+constexpr int IDC_QUOTE_SHOW_TITLE = 1199;
+constexpr int IDC_QUOTE_SHOW_HEADER = 1200;
+constexpr int IDC_QUOTE_SHOW_UPDOWN = 1201;
+constexpr int IDC_QUOTE_CYCLE_MODE = 1202;
+constexpr int IDC_QUOTE_SHOW_SUTTLE = 1203;
+constexpr int IDC_QUOTE_SHOW_CURSOR = 1204;
+constexpr int IDC_QUOTE_LOCK_GROUP = 1205;
+constexpr int IDC_QUOTE_SHOW_SUBTITLE = 1206;
+constexpr int IDC_QUOTE_BK_CUE = 1207;
+constexpr int IDC_QUOTE_TITLE_LIST = 1275;
+constexpr int IDC_QUOTE_TEXT_FACE = 1276;
+constexpr int IDC_QUOTE_FONT_SIZE = 1278;
+constexpr int IDC_QUOTE_DIGIT_FACE = 1279;
+// Rows and grids side by side, each 1 to 5; the cycling period in seconds.
 constexpr int kQuoteGridsMin = 1;
 constexpr int kQuoteGridsMax = 5;
-constexpr int kQuoteCycleSecondsMin = 1;
-constexpr int kQuoteCycleSecondsMax = 3600;
+constexpr int kQuoteCycleSecondsMin = 3;
+constexpr int kQuoteCycleSecondsMax = 180;
+// The field names of a column set run in lines of about this many pixels.
+constexpr int kQuoteFieldLineWidth = 370;
+// The column-set buttons' pictures of the buttons strip, and their button style.
+constexpr int kModeImageTitleNew = 5;
+constexpr int kModeImageTitleEdit = 6;
+constexpr DWORD kModeTitleButtonStyle = 16;
+// The group page.
+constexpr int IDC_QUOTE_GROUP_UP = 1101;
+constexpr int IDC_QUOTE_GROUP_DOWN = 1102;
+constexpr int IDC_QUOTE_GROUP_ADD = 1103;
+constexpr int IDC_QUOTE_GROUP_REMOVE = 1104;
+constexpr int IDC_QUOTE_GROUP_AVAILABLE = 1225;
+constexpr int IDC_QUOTE_GROUP_CHOSEN = 1226;
 
 // ---- K-chart sheet --------------------------------------------------------------------------------------------
 constexpr const char* kKChartSheetIdentity = "A6E715F1-89A3-44e6-939F-A30771894DA9";

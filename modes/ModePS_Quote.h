@@ -1,39 +1,33 @@
 #pragma once
-// CModePS_Quote: the settings sheet of the quote table (pane mode 4): one page with the matrix of grids, the
-// page-cycling seconds and the table's display switches, over a copy of its CQuoteModeData.
+// CModePS_Quote: the settings sheet of the quote table (pane mode 4) over a copy of its CQuoteModeData: the
+// general page (list, column set, fonts, matrix of grids, cycling, switches) and the page of the groups the
+// table switches between. The pane takes the copy back after OK.
 
 #include <memory>
 
-#include "modes/ModeApplyPage.h"
+#include "modes/ModePP_Quote_1.h"
+#include "modes/ModePP_Quote_2.h"
 #include "modes/ModePropertySheet.h"
 
 class CQuoteModeData;
 
-class CModePP_Quote_1 : public CModeApplyPage {
- public:
-  CModePP_Quote_1();
-  void LoadData() override;
-  // The numbers checked against their ranges (a refusal keeps the sheet open), then the page into the copy.
-  BOOL SaveData() override;
-
- protected:
-  void BuildPage(CDialogTemplate& tpl) override;
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* dx) override;
-
- private:
-  CQuoteModeData* Data() const;
-
-  int m_nRows = 1;
-  int m_nColumns = 1;
-  int m_nCycleTime = 1;
-};
-
 class CModePS_Quote : public CModePropertySheet {
  public:
-  CModePS_Quote(CWnd* parent, std::unique_ptr<CModeData> copy = nullptr);
-  CQuoteModeData* GetQuoteData() const;
+  // A copy of another class (the kept settings of a page read before the class was known) is taken over.
+  explicit CModePS_Quote(CWnd* parent, std::unique_ptr<CModeData> copy = nullptr);
 
- private:
+  CQuoteModeData* GetQuoteData() const;
+  // The copy a page of this sheet edits (null outside one).
+  static CQuoteModeData* GetQuoteDataOf(const CPropertyPage* page);
+
   CModePP_Quote_1 m_page1;
+  CModePP_Quote_2 m_page2;
+
+ protected:
+  // RestoreDefaults (5052): the column widths belong to the pane they were sized in, so the restored copy has
+  // none.
+  void PrepareRestored(CModeData& copy) override;
+  // SaveAsDefaults (5051): the defaults keep no widths and start at the first column; the sheet's copy keeps
+  // its own.
+  void PrepareDefaults(CModeData& defaults) override;
 };

@@ -167,6 +167,7 @@ void CModePropertySheet::OnLoadDefault() {
   CModeData* copy = GetModeDataCopy();
   if (defaults == nullptr || copy == nullptr) return;
   copy->Copy(*defaults);
+  PrepareRestored(*copy);
   copy->Validate();
   for (int i = 0; i < GetPageCount(); ++i)
     if (CModePropertyPage* page = GetModePage(i); page != nullptr && page->IsInitialized()) page->LoadData();

@@ -45,6 +45,8 @@ class CModePropertySheet : public CModeSettingsSheet {
   // What a mode changes in the defaults it was just given before they are saved (a chart's zoom and heights,
   // which belong to the pane they were set in).
   virtual void PrepareDefaults(CModeData& /*defaults*/) {}
+  // What a mode changes in the defaults just copied into the sheet's copy by 5052, before they are checked.
+  virtual void PrepareRestored(CModeData& /*copy*/) {}
   // Page selectors of no size with the captions, ids from 1115 (sheets of more than one page).
   void CreatePageSelectors(const std::vector<std::string>& captions);
 

@@ -231,17 +231,12 @@ void CQuotePaneWnd::RefreshFonts() {
 void CQuotePaneWnd::OnSetGridColumns(int count) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || count == data->GetColumn()) return;
-  for (auto& grid : m_grids) grid->RemoveAllColumns();
-  DestroyGrids();
   data->SetColumn(count);
   // The page starts at the cursor row (the layout clamps it so the last page stays full): it stays in view.
   data->SetScreenStart(std::max(0, m_nCurRow));
   data->SetGridAlign(kQuoteGridAlignLeft);
   data->SetFirstCol(m_nFixedCols);
-  CreateGrids();
-  m_nSubscribedTop = -1;
-  for (auto& grid : m_grids) grid->SetLayoutMode(data->GetGridAlign());
-  PushListToGrids(TRUE);
+  RebuildGrids();
   RelayoutAndRepaint();
   UpdateColumnArrows();
   SetModified(2, TRUE, FALSE);

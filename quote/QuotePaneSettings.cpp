@@ -1,5 +1,6 @@
 // The quote pane taking over changed settings: the new settings replace the pane's, and what changed among the
-// list settings (selected groups, the symbol lock, the list id) and the column set is applied to the pane.
+// list settings (selected groups, the symbol lock, the list id), the column set, the matrix of grids, the header
+// switch and the fonts is applied to the pane.
 
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
@@ -40,6 +41,16 @@ BOOL CQuotePaneWnd::ApplyListSettings(CQuoteModeData& old, BOOL& relayout) {
   return TRUE;
 }
 
+void CQuotePaneWnd::RebuildGrids() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  for (auto& grid : m_grids) grid->RemoveAllColumns();
+  CreateGrids();
+  m_nSubscribedTop = -1;
+  for (auto& grid : m_grids) grid->SetLayoutMode(data->GetGridAlign());
+  PushListToGrids(TRUE);
+}
+
 BOOL CQuotePaneWnd::ApplyModeData(const CQuoteModeData& settings) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr) return FALSE;
@@ -52,6 +63,19 @@ BOOL CQuotePaneWnd::ApplyModeData(const CQuoteModeData& settings) {
   if (old.GetTitleListID() != data->GetTitleListID() ||
       old.GetColumnWidths().size() != data->GetColumnWidths().size()) {
     ApplyColumnSet(TRUE);
+    relayout = TRUE;
+  }
+  // A new matrix makes the grids again; the header switch and the fonts reach the grids there are.
+  if (old.GetRow() != data->GetRow() || old.GetColumn() != data->GetColumn()) {
+    RebuildGrids();
+    relayout = TRUE;
+  } else if (old.GetShowHeader() != data->GetShowHeader()) {
+    for (auto& grid : m_grids) grid->ShowHeader(data->GetShowHeader());
+    relayout = TRUE;
+  }
+  if (old.GetFontSize() != data->GetFontSize() || old.GetTextFontFace() != data->GetTextFontFace() ||
+      old.GetDigitFontFace() != data->GetDigitFontFace()) {
+    RefreshFonts();
     relayout = TRUE;
   }
   if (relayout || old.GetShowType() != data->GetShowType()) {

@@ -334,6 +334,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL OnPaneSettings();
   // Commands 8002-8006: that many grids side by side, the cursor row kept in view.
   void OnSetGridColumns(int count);
+  // The grids of the settings' matrix made again, with the rows and columns.
+  void RebuildGrids();
   void OnFontSize(UINT id);
   // The symbol-list editor over the pane's list (when no other editor is open); a change is announced to every
   // window with the login service's notice of that kind. TRUE when the list changed.

@@ -1,0 +1,155 @@
+// The quote table of the demo's quote page (501) through its settings command (6115), as a user drives the
+// sheet: another column set, two rows of two grids and page cycling, OK: the pane draws four grids with the set's
+// columns, and the page saved and opened again keeps them; Cancel after the same changes leaves the pane as it
+// was. A picture for a person to look at (quote-settings.png).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/MainFrame.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModePS_Quote.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/KVSpinBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneWnd.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+#include "util/TitleList.h"
+
+namespace {
+
+constexpr int kQuoteSettingsWaitMs = 20000;
+// A shipped column set the demo page does not show.
+constexpr const char* kQuoteSettingsSetName = "開高低收";
+
+// The quote table of page 501 once its rows are there.
+CQuotePaneWnd* OpenSettingsQuotePage(CMainFrame* frame, const char* number = "501") {
+  CPageViewWnd* page = OpenDemoPage(frame, number);
+  if (page == nullptr) return nullptr;
+  for (int i = 0; i < page->GetPaneFrameCount(); ++i)
+    if (auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(i)->GetCurPane())) {
+      if (!PumpMessagesUntil([pane] { return !pane->GetRows().empty(); }, kQuoteSettingsWaitMs)) return nullptr;
+      return pane;
+    }
+  return nullptr;
+}
+
+// The grids the pane shows: made, visible and of some size.
+int ShownQuoteGrids(CQuotePaneWnd* pane) {
+  int shown = 0;
+  for (int i = 0; CQuoteGrid* grid = pane->GetGrid(i); ++i) {
+    CRect rect;
+    grid->GetWindowRect(&rect);
+    if (grid->IsWindowVisible() && rect.Width() > 0 && rect.Height() > 0) ++shown;
+  }
+  return shown;
+}
+
+// The row-0 fields of the pane's column set.
+std::vector<int> QuoteSetFields(CQuotePaneWnd* pane) {
+  std::vector<int> fields;
+  CTitleList* titles = pane->GetTitleList();
+  for (int c = 0; titles != nullptr && c < titles->GetCount(); ++c) fields.push_back(titles->GetFieldID(0, c));
+  return fields;
+}
+
+// Whether every grid shows the fields, in their order, among its columns.
+bool QuoteGridsShow(CQuotePaneWnd* pane, const std::vector<int>& fields) {
+  for (int i = 0; CQuoteGrid* grid = pane->GetGrid(i); ++i) {
+    size_t next = 0;
+    for (int c = 0; c < grid->GetColumnCount() && next < fields.size(); ++c)
+      if (grid->GetColumnField(c) == fields[next]) ++next;
+    if (next != fields.size()) return false;
+  }
+  return true;
+}
+
+// The sheet's first page set as a user sets it: the column set by its name, the matrix typed, cycling clicked
+// on; then OK or Cancel.
+int DriveQuoteSheet(CModePS_Quote* sheet, int button) {
+  CPropertyPage* page = sheet->GetActivePage();
+  auto* sets = page->GetDlgItemAs<CComboBox>(IDC_QUOTE_TITLE_LIST);
+  for (int i = 0; sets != nullptr && i < sets->GetCount(); ++i)
+    if (sets->GetLBText(i) == kQuoteSettingsSetName) sets->SelectAsUser(i);
+  page->GetDlgItemAs<CKVSpinBox>(IDC_QUOTE_GRID_ROWS)->TypeAsUser("2");
+  page->GetDlgItemAs<CKVSpinBox>(IDC_QUOTE_GRID_COLUMNS)->TypeAsUser("2");
+  page->CheckDlgButton(IDC_QUOTE_CYCLE_MODE, 1);
+  page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_CYCLE_MODE, BN_CLICKED), 0);
+  page->GetDlgItemAs<CKVSpinBox>(IDC_QUOTE_CYCLE_TIME)->TypeAsUser("5");
+  sheet->SendMessage(WM_COMMAND, button, 0);
+  return button;
+}
+
+// Runs the pane's settings command with the sheet answered by DriveSheet.
+void RunQuoteSettings(CQuotePaneWnd* pane, int button) {
+  bool shown = false;
+  const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CModePS_Quote*>(request.dialog) : nullptr;
+    if (sheet == nullptr) return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
+    shown = true;
+    return DriveQuoteSheet(sheet, button);
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(before);
+  EXPECT_TRUE(shown) << "6115 opens the quote sheet";
+}
+
+}  // namespace
+
+TEST(DemoQuoteSettingsTest, TheSheetsMatrixColumnSetAndCyclingReachThePaneAndItsPageFile) {
+  DemoProgram program{"quote-settings"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  frame->MoveWindow(20, 20, 1100, 760);
+  CQuotePaneWnd* pane = OpenSettingsQuotePage(frame);
+  ASSERT_NE(pane, nullptr) << "page 501 shows a quote table";
+  CQuoteModeData* data = pane->GetQuoteModeData();
+  const std::string shippedSet = data->GetTitleListID();
+  const int shippedGrids = ShownQuoteGrids(pane);
+  ASSERT_EQ(shippedGrids, data->GetRow() * data->GetColumn());
+  ASSERT_NE(shippedGrids, 4) << "the demo page starts with another matrix";
+
+  // Cancel: the pane stays as it was.
+  RunQuoteSettings(pane, IDCANCEL);
+  EXPECT_EQ(ShownQuoteGrids(pane), shippedGrids);
+  EXPECT_EQ(data->GetTitleListID(), shippedSet);
+  EXPECT_EQ(data->GetCycleMode(), 0);
+
+  // OK: four grids with the chosen set's columns, cycling every five seconds.
+  RunQuoteSettings(pane, IDOK);
+  pane->UpdateWindow();
+  EXPECT_EQ(ShownQuoteGrids(pane), 4);
+  EXPECT_NE(data->GetTitleListID(), shippedSet);
+  const std::vector<int> fields = QuoteSetFields(pane);
+  ASSERT_FALSE(fields.empty());
+  EXPECT_TRUE(QuoteGridsShow(pane, fields));
+  EXPECT_EQ(data->GetCycleMode(), 1);
+  EXPECT_EQ(data->GetCycleTime(), 5);
+  EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "quote-settings.png").string()));
+  const std::string chosenSet = data->GetTitleListID();
+
+  // Saved with the page and read back from its file.
+  frame->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+  ASSERT_NE(OpenDemoPage(frame, "502"), nullptr);
+  CQuotePaneWnd* reopened = OpenSettingsQuotePage(frame);
+  ASSERT_NE(reopened, nullptr);
+  CQuoteModeData* again = reopened->GetQuoteModeData();
+  EXPECT_EQ(again->GetRow(), 2);
+  EXPECT_EQ(again->GetColumn(), 2);
+  EXPECT_EQ(again->GetTitleListID(), chosenSet);
+  EXPECT_EQ(again->GetCycleMode(), 1);
+  EXPECT_EQ(again->GetCycleTime(), 5);
+  EXPECT_EQ(ShownQuoteGrids(reopened), 4);
+  EXPECT_TRUE(QuoteGridsShow(reopened, fields));
+}
