@@ -86,3 +86,28 @@ int CModeChooserPair::FindChosenPrefix(const std::string& text) const {
     if (chosen->GetText(i).compare(0, text.size(), text) == 0) return i;
   return -1;
 }
+
+BOOL CModeChooserPair::OnCommand(int id, int code, const std::function<void()>& add,
+                                 const std::function<void()>& remove,
+                                 const std::function<void()>& availableSelected) const {
+  if (id == m_ids.available && code == LBN_DBLCLK) {
+    add();
+    return TRUE;
+  }
+  if (id == m_ids.available && code == LBN_SELCHANGE) {
+    if (availableSelected) availableSelected();
+    return TRUE;
+  }
+  if (id == m_ids.chosen && code == LBN_SELCHANGE) {
+    CCheckListBox* chosen = Chosen();
+    UpdateMoveButtons(chosen != nullptr ? chosen->GetCurSel() : -1);
+    return TRUE;
+  }
+  if (code != BN_CLICKED) return FALSE;
+  if (id == m_ids.add) add();
+  else if (id == m_ids.remove) remove();
+  else if (id == m_ids.up) Move(-1);
+  else if (id == m_ids.down) Move(1);
+  else return FALSE;
+  return TRUE;
+}

@@ -4,6 +4,7 @@
 // where the focus goes, the moves, and the check of a command without a selection. What an add or a remove does
 // differs by page and stays with the page. Entries carry the page's record pointers as item data.
 
+#include <functional>
 #include <string>
 
 #include "platform/core/WinTypes.h"
@@ -45,6 +46,12 @@ class CModeChooserPair {
   void RefuseAdd() const;
   void Enable(int id, BOOL enable) const;
   void Focus(int id) const;
+
+  // The pair's commands: add (its button or a double click in the available list), remove, the moves, and a
+  // choice in either list (the chosen list's updates the move buttons, the available list's calls
+  // availableSelected when given). TRUE when the command was one of them.
+  BOOL OnCommand(int id, int code, const std::function<void()>& add, const std::function<void()>& remove,
+                 const std::function<void()>& availableSelected) const;
 
   // The first chosen entry whose text is exactly, or begins with, the text; -1 when none.
   int FindChosenExact(const std::string& text) const;

@@ -77,8 +77,9 @@ constexpr UINT IDS_MODE_NEWS_TEXT_FIRST = 36210;
 // The first of the 23 texts of the quote sheet's general page and of the 5 of its group page (see the pages).
 constexpr UINT IDS_MODE_QUOTE_TEXT_FIRST = 36800;
 constexpr UINT IDS_MODE_QUOTE_GROUP_TEXT_FIRST = 36830;
-// The first of the 6 texts of the time-and-sales settings page (see the page).
-constexpr UINT IDS_MODE_TIME_SALES_TEXT_FIRST = 36240;
+// The first of the 16 texts of the time-and-sales sheet's view page and of the 7 of its field page.
+constexpr UINT IDS_MODE_TS_VIEW_TEXT_FIRST = 36850;
+constexpr UINT IDS_MODE_TS_FIELD_TEXT_FIRST = 36870;
 // The first of the 3 texts of the trade report's settings page (see the page).
 constexpr UINT IDS_MODE_TRADE_REPORT_TEXT_FIRST = 36250;
 // The first of the 3 texts of the own web page's settings page (see the page).
@@ -246,15 +247,60 @@ constexpr UINT IDD_MODE_USER_1 = 327;
 constexpr int IDC_USER_LINK_ADDR = 1121;
 constexpr int IDC_USER_SHOW_SCROLL = 1198;
 
-// ---- Time and sales of a list sheet ---------------------------------------------------------------------------
-constexpr const char* kTSSheetIdentity = "5B0C1E53-8E2B-4C77-9F6E-2D9B0A4E6C15";
+// ---- Time-and-sales sheet ----------------------------------------------------------------------------------------
+constexpr const char* kTSSheetIdentity = "D1BFAC37-51B6-4d57-A79A-69FC5EF07F99";
 constexpr int kTSSheetMode = 5;
-constexpr UINT IDD_MODE_TS_1 = 305;
-constexpr int IDC_TS_VIEW = 1401;
-constexpr int IDC_TS_COLUMNS = 1402;
-constexpr int IDC_TS_SHOW_TITLE = 1403;
-constexpr int IDC_TS_SHOW_SYMBOL_ID = 1404;
-constexpr int IDC_TS_SHOW_SYMBOL_NAME = 1405;
+constexpr UINT IDD_MODE_TS_1 = 309;
+constexpr UINT IDD_MODE_TS_2 = 310;
+// The view page.
+constexpr int IDC_TS_LIST_CHOOSE = 1101;
+constexpr int IDC_TS_MONITOR_LIST_CHOOSE = 1102;
+constexpr int IDC_TS_LIST_NAME = 1121;
+constexpr int IDC_TS_MONITOR_LIST_NAME = 1122;
+constexpr int IDC_TS_LABEL_1 = 1151;
+constexpr int IDC_TS_LABEL_2 = 1152;
+constexpr int IDC_TS_LABEL_3 = 1153;
+constexpr int IDC_TS_SEPARATOR_1 = 1156;
+constexpr int IDC_TS_SEPARATOR_2 = 1157;
+constexpr int IDC_TS_TYPE_MARQUEE = 1178;
+constexpr int IDC_TS_TYPE_GRIDS = 1179;
+constexpr int IDC_TS_SORT_ARRIVAL = 1180;
+constexpr int IDC_TS_SORT_COLUMN = 1181;
+constexpr int IDC_TS_LOCK_SYMBOL = 1198;
+constexpr int IDC_TS_SHOW_TITLE = 1199;
+constexpr int IDC_TS_SHOW_HEADER = 1200;
+constexpr int IDC_TS_SHOW_UPDOWN = 1201;
+constexpr int IDC_TS_FILTER_PROD = 1202;
+constexpr int IDC_TS_TEXT_FACE = 1275;
+constexpr int IDC_TS_SPEED = 1276;
+constexpr int IDC_TS_FONT_SIZE = 1277;
+constexpr int IDC_TS_COLUMNS = 1278;
+constexpr int IDC_TS_DIGIT_FACE = 1279;
+constexpr int IDC_TS_UI_TYPE = 1280;
+constexpr int kTSColumnsMax = 5;
+// The marquee's three speeds are 0, 3 and 6 (entry n stores 3n).
+constexpr int kTSSpeedCount = 3;
+constexpr int kTSSpeedStep = 3;
+// The list text of a pane without a list of its own.
+constexpr UINT IDS_TS_DEFAULT_LIST = 44001;
+// The field page.
+constexpr int IDC_TS_FIELD_ADD = 1101;
+constexpr int IDC_TS_FIELD_REMOVE = 1102;
+constexpr int IDC_TS_FIELD_UP = 1103;
+constexpr int IDC_TS_FIELD_DOWN = 1104;
+constexpr int IDC_TS_SHOW_SYMBOL_ID = 1198;
+constexpr int IDC_TS_SHOW_SYMBOL_NAME = 1199;
+constexpr int IDC_TS_FIELD_AVAILABLE = 1225;
+constexpr int IDC_TS_FIELD_CHOSEN = 1226;
+constexpr int IDC_TS_NAME_FIELD = 1275;
+// The fields: ids 2 to 11 but 10, and for the alert monitor -1 to -9.
+constexpr int kTSFieldFirst = 2;
+constexpr int kTSFieldLast = 11;
+constexpr int kTSFieldNone = 10;
+constexpr int kTSMonitorFieldCount = 9;
+// The names a row may give its symbol ("NameField" 0 to 4), and the refusal of a page without symbol columns.
+constexpr UINT kTSNameFieldTexts[] = {42003, 42014, 42015, 42016, 42017};
+constexpr UINT IDS_TS_NO_SYMBOL_COLUMN = 43521;
 
 // ---- Fills (match-report) sheet -------------------------------------------------------------------------------
 constexpr const char* kMatchReportSheetIdentity = "3E8A51C7-6B2D-4F19-A0C4-91D7E25B8F40";

@@ -23,3 +23,11 @@ std::string GetModeFaceComboText(CComboBox* faces) {
   if (faces == nullptr || faces->GetCurSel() < 0) return std::string();
   return faces->GetLBText(faces->GetCurSel());
 }
+
+int SelectComboItemData(CComboBox* combo, int data) {
+  if (combo == nullptr) return CB_ERR;
+  for (int i = 0; i < combo->GetCount(); ++i)
+    if (static_cast<int>(combo->GetItemData(i)) == data) return combo->SetCurSel(i);
+  combo->SetCurSel(-1);
+  return CB_ERR;
+}

@@ -12,3 +12,5 @@ class CComboBox;
 void FillModeFaceCombo(CComboBox* faces, const std::string& face, UINT defaultFaceString);
 // The selected face's text; empty when nothing is selected.
 std::string GetModeFaceComboText(CComboBox* faces);
+// Selects the first entry whose item data is `data`; nothing selected (CB_ERR) when none is.
+int SelectComboItemData(CComboBox* combo, int data);

@@ -221,35 +221,8 @@ void CModePP_Quote_2::OnAvailableSelected() {
 }
 
 BOOL CModePP_Quote_2::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (id == IDC_QUOTE_GROUP_AVAILABLE && code == LBN_DBLCLK) {
-    OnAdd();
+  if (m_pair.OnCommand(LOWORD(wParam), HIWORD(wParam), [this] { OnAdd(); }, [this] { OnRemove(); },
+                       [this] { OnAvailableSelected(); }))
     return TRUE;
-  }
-  if (id == IDC_QUOTE_GROUP_AVAILABLE && code == LBN_SELCHANGE) {
-    OnAvailableSelected();
-    return TRUE;
-  }
-  if (id == IDC_QUOTE_GROUP_CHOSEN && code == LBN_SELCHANGE) {
-    m_pair.UpdateMoveButtons(m_chosen.GetCurSel());
-    return TRUE;
-  }
-  if (code != BN_CLICKED) return CModePropertyPage::OnCommand(wParam, lParam);
-  switch (id) {
-    case IDC_QUOTE_GROUP_ADD:
-      OnAdd();
-      return TRUE;
-    case IDC_QUOTE_GROUP_REMOVE:
-      OnRemove();
-      return TRUE;
-    case IDC_QUOTE_GROUP_UP:
-      m_pair.Move(-1);
-      return TRUE;
-    case IDC_QUOTE_GROUP_DOWN:
-      m_pair.Move(1);
-      return TRUE;
-    default:
-      return CModePropertyPage::OnCommand(wParam, lParam);
-  }
+  return CModePropertyPage::OnCommand(wParam, lParam);
 }

@@ -1,36 +1,28 @@
 #pragma once
-// CModePS_TS: the settings sheet of the time-and-sales mode of a symbol list (pane mode 5): one page with the
-// view (monitor grid, match grids or match marquee), the number of match grids, the title strip and the two
-// symbol columns, over a copy of its ZIVModeData. OK leaves the choice in the copy; the pane applies it.
+// CModePS_TS: the settings sheet of the time-and-sales pane (pane mode 5) over a copy of its ZIVModeData: the
+// view page (view kind, list, display, columns, speed, sort, filter, switches, fonts) and the field page (the
+// fields of the chosen view kind and the symbol columns), with page selectors Alt+G and Alt+Q. OK leaves the
+// choice in the copy; the pane applies it.
 
 #include <memory>
 
-#include "modes/ModeApplyPage.h"
+#include "modes/ModePP_TS_1.h"
+#include "modes/ModePP_TS_2.h"
 #include "modes/ModePropertySheet.h"
 
 class ZIVModeData;
 
-class CModePP_TS_1 : public CModeApplyPage {
- public:
-  CModePP_TS_1();
-  void LoadData() override;
-  // The page's choices into the copy; always TRUE.
-  BOOL SaveData() override;
-
- protected:
-  void BuildPage(CDialogTemplate& tpl) override;
-  BOOL OnInitDialog() override;
-
- private:
-  ZIVModeData* Data() const;
-};
-
 class CModePS_TS : public CModePropertySheet {
  public:
   // A copy of another class (the kept settings of a page read before the class was known) is taken over.
-  CModePS_TS(CWnd* parent, std::unique_ptr<CModeData> copy = nullptr);
+  explicit CModePS_TS(CWnd* parent, std::unique_ptr<CModeData> copy = nullptr);
   ZIVModeData* GetTSData() const;
+  // The copy a page of this sheet edits (null outside one).
+  static ZIVModeData* GetTSDataOf(const CPropertyPage* page);
 
- private:
   CModePP_TS_1 m_page1;
+  CModePP_TS_2 m_page2;
+
+ protected:
+  BOOL OnInitDialog() override;
 };

@@ -1,7 +1,8 @@
 // The quote table of the demo's quote page (501) through its settings command (6115), as a user drives the
 // sheet: another column set, two rows of two grids and page cycling, OK: the pane draws four grids with the set's
 // columns, and the page saved and opened again keeps them; Cancel after the same changes leaves the pane as it
-// was. A picture for a person to look at (quote-settings.png).
+// was. The time-and-sales pane of page 511 through the same command: the other view kind, OK, and the pane shows
+// that view. Pictures for a person to look at (quote-settings.png, time-sales-settings.png).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,11 @@
 #include "frame/MainFrame.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_Quote.h"
+#include "modes/ModePS_TS.h"
+#include "pages/model/ZIVModeData.h"
+#include "pages/panes/ZIVPaneWnd.h"
+#include "pages/panes/ZIVViewInterface.h"
+#include "tick/ZIVMatchGrids.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
@@ -152,4 +158,34 @@ TEST(DemoQuoteSettingsTest, TheSheetsMatrixColumnSetAndCyclingReachThePaneAndIts
   EXPECT_EQ(again->GetCycleTime(), 5);
   EXPECT_EQ(ShownQuoteGrids(reopened), 4);
   EXPECT_TRUE(QuoteGridsShow(reopened, fields));
+}
+
+TEST(DemoQuoteSettingsTest, TheTimeAndSalesPaneShowsTheViewKindChosenInItsSheet) {
+  DemoProgram program{"time-sales-settings"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  frame->MoveWindow(20, 20, 1100, 760);
+  CPageViewWnd* page = OpenDemoPage(frame, "511");
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<ZIVPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "page 511 shows a time-and-sales pane";
+  ASSERT_NE(dynamic_cast<ZIVMatchGrids*>(pane->GetView()), nullptr) << "the demo shows the match grids";
+  bool shown = false;
+  const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CModePS_TS*>(request.dialog) : nullptr;
+    if (sheet == nullptr) return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
+    shown = true;
+    auto* kinds = sheet->GetActivePage()->GetDlgItemAs<CComboBox>(IDC_TS_UI_TYPE);
+    if (kinds != nullptr) kinds->SelectAsUser(1);
+    sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(before);
+  ASSERT_TRUE(shown) << "6115 opens the time-and-sales sheet";
+  EXPECT_EQ(pane->GetZIVModeData()->GetUIType(), 1);
+  EXPECT_EQ(dynamic_cast<ZIVMatchGrids*>(pane->GetView()), nullptr);
+  EXPECT_NE(dynamic_cast<IZIVMonitorRows*>(pane->GetView()), nullptr) << "the alert monitor shows";
+  page->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "time-sales-settings.png").string()));
 }
