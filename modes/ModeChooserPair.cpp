@@ -1,5 +1,7 @@
 #include "modes/ModeChooserPair.h"
 
+#include <algorithm>
+
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
@@ -66,6 +68,22 @@ void CModeChooserPair::Move(int step) const {
   chosen->SetCheck(to, check);
   chosen->SetCurSel(to);
   UpdateMoveButtons(to);
+}
+
+int CModeChooserPair::MoveToChosen(int from, const std::string& text) const {
+  CListBox* available = Available();
+  CCheckListBox* chosen = Chosen();
+  const UINT_PTR record = available->GetItemData(from);
+  const int after = chosen->GetCurSel();
+  const int at = chosen->InsertString(after >= 0 ? after + 1 : chosen->GetCount(), text);
+  chosen->SetItemData(at, record);
+  chosen->SetCheck(at, 1);
+  chosen->SetCurSel(at);
+  UpdateMoveButtons(at);
+  available->DeleteString(from);
+  const int left = available->GetCount();
+  available->SetCurSel(left == 0 ? -1 : std::min(from, left - 1));
+  return at;
 }
 
 void CModeChooserPair::RefuseAdd() const {

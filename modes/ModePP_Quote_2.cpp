@@ -180,16 +180,7 @@ void CModePP_Quote_2::OnAdd() {
     m_pair.RefuseAdd();
     return;
   }
-  const UINT_PTR record = m_available.GetItemData(from);
-  const int after = m_chosen.GetCurSel();
-  const int at = m_chosen.InsertString(after >= 0 ? after + 1 : m_chosen.GetCount(), text);
-  m_chosen.SetItemData(at, record);
-  m_chosen.SetCheck(at, 1);
-  m_chosen.SetCurSel(at);
-  m_pair.UpdateMoveButtons(at);
-  m_available.DeleteString(from);
-  const int left = m_available.GetCount();
-  m_available.SetCurSel(left == 0 ? -1 : std::min(from, left - 1));
+  m_pair.MoveToChosen(from, text);
   if (const int next = m_available.GetCurSel(); next >= 0) {
     if (m_pair.FindChosenPrefix(m_available.GetText(next)) >= 0)
       m_pair.RefuseAdd();

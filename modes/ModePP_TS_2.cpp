@@ -221,15 +221,7 @@ void CModePP_TS_2::OnAdd() {
     return;
   }
   const UINT_PTR coded = m_available.GetItemData(from);
-  const int after = m_chosen.GetCurSel();
-  const int at = m_chosen.InsertString(after >= 0 ? after + 1 : m_chosen.GetCount(), text);
-  m_chosen.SetItemData(at, coded);
-  m_chosen.SetCheck(at, 1);
-  m_chosen.SetCurSel(at);
-  m_pair.UpdateMoveButtons(at);
-  m_available.DeleteString(from);
-  const int left = m_available.GetCount();
-  m_available.SetCurSel(left == 0 ? -1 : std::min(from, left - 1));
+  m_pair.MoveToChosen(from, text);
   // The field is chosen and on at once; its place follows the list when the page is left or applied.
   const std::string code = StrFormat("%d", DecodeField(coded));
   std::vector<std::string> select = SelectList();
