@@ -354,9 +354,7 @@ constexpr int kQuoteCycleSecondsMin = 3;
 constexpr int kQuoteCycleSecondsMax = 180;
 // The field names of a column set run in lines of about this many pixels.
 constexpr int kQuoteFieldLineWidth = 370;
-// The column-set buttons' pictures of the buttons strip, and their button style.
-constexpr int kModeImageTitleNew = 5;
-constexpr int kModeImageTitleEdit = 6;
+// The column-set buttons' button style.
 constexpr DWORD kModeTitleButtonStyle = 16;
 // The group page.
 constexpr int IDC_QUOTE_GROUP_UP = 1101;

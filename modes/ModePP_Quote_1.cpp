@@ -120,13 +120,11 @@ BOOL CModePP_Quote_1::OnInitDialog() {
   CModePropertyPage::OnInitDialog();
   for (int id : {IDC_QUOTE_SEPARATOR_1, IDC_QUOTE_SEPARATOR_2})
     if (CWnd* separator = GetDlgItem(id)) separator->ShowWindow(SW_HIDE);
-  m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
   m_btnTitleNew.Create(QuoteText(kTextQuoteTitleNew), WS_CHILD | WS_VISIBLE, CRect(272, 40, 352, 64), this,
                        IDC_QUOTE_TITLE_NEW);
   m_btnTitleEdit.Create(QuoteText(kTextQuoteTitleEdit), WS_CHILD | WS_VISIBLE, CRect(356, 40, 462, 64), this,
                         IDC_QUOTE_TITLE_EDIT);
-  m_btnTitleNew.SetIcon(&m_buttonImages, kModeImageTitleNew);
-  m_btnTitleEdit.SetIcon(&m_buttonImages, kModeImageTitleEdit);
+  // The strip has no pictures for these two: they show their captions.
   for (CKVIconButton* button : {&m_btnTitleNew, &m_btnTitleEdit}) button->SetXButtonStyle(kModeTitleButtonStyle, TRUE);
   m_fontSize.Create(CRect(88, 136, 168, 160), this, IDC_QUOTE_FONT_SIZE);
   m_spinRows.Create(WS_CHILD | WS_VISIBLE, CRect(88, 168, 150, 190), this, IDC_QUOTE_GRID_ROWS);

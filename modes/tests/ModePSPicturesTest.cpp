@@ -1,4 +1,4 @@
-// A picture of every page of the news, multi-chart and user-page sheets for a person to look at (in the test's
+// A picture of every page of the news, multi-chart, user-page, quote-table and time-and-sales sheets for a person to look at (in the test's
 // temporary folder); the test checks only that each page was drawn at its sheet's size.
 #include <filesystem>
 #include <functional>
@@ -10,6 +10,8 @@
 
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
+#include "modes/ModePS_Quote.h"
+#include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
@@ -21,7 +23,7 @@ namespace {
 
 class ModePSPicturesTest : public ModeSheetTestBase {};
 
-TEST_F(ModePSPicturesTest, EachPageOfTheNewsMultiChartAndUserSheetsIsWrittenToAPicture) {
+TEST_F(ModePSPicturesTest, EachPageOfTheSheetsIsWrittenToAPicture) {
   struct Row {
     const char* name;
     std::function<std::unique_ptr<CModePropertySheet>()> make;
@@ -31,6 +33,8 @@ TEST_F(ModePSPicturesTest, EachPageOfTheNewsMultiChartAndUserSheetsIsWrittenToAP
       {"news", [] { return std::make_unique<CModePS_News>(nullptr); }, 2},
       {"multichart", [] { return std::make_unique<CModePS_MultiChart>(nullptr); }, 1},
       {"user", [] { return std::make_unique<CModePS_User>(nullptr); }, 1},
+      {"quote", [] { return std::make_unique<CModePS_Quote>(nullptr); }, 2},
+      {"timesales", [] { return std::make_unique<CModePS_TS>(nullptr); }, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
