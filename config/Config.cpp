@@ -68,8 +68,11 @@ bool IsSafeComponent(const std::string& name) {
   return true;
 }
 
+// The document in the code page its declaration names (the edition's, big5 in the TW edition), so that a name
+// read back through that declaration is the name written.
 std::string WriteDocument(const pugi::xml_document& doc) {
-  return CConfig::GetXmlDeclaration() + "\n" + NodeXmlText(doc.document_element()) + "\n";
+  const std::string header = CConfig::GetXmlDeclaration();
+  return EncodeAsDeclared(header, header + "\n" + NodeXmlText(doc.document_element()) + "\n");
 }
 
 }  // namespace

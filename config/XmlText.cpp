@@ -43,3 +43,10 @@ std::string NodeXmlText(const pugi::xml_node& node) {
   node.print(out, "", pugi::format_raw);
   return out.str();
 }
+
+std::string EncodeAsDeclared(const std::string& header, const std::string& utf8) {
+  const std::string lower = Lower(header);
+  if (Contains(lower, "big5")) return FromUtf8(utf8, CodePage::Big5, Unmappable::XmlReference);
+  if (Contains(lower, "gb2312") || Contains(lower, "gbk")) return FromUtf8(utf8, CodePage::Gbk, Unmappable::XmlReference);
+  return utf8;
+}

@@ -181,5 +181,6 @@ void CModePropertySheet::OnSaveDefault() {
   defaults->Copy(*copy);
   PrepareDefaults(*defaults);
   defaults->SetInit(TRUE);
-  CConfig::SaveDefaultPage();
+  // A write that fails keeps the old file; the user is told why.
+  if (!CConfig::SaveDefaultPage()) kvShowErrMessage(GetSafeHwnd());
 }

@@ -75,14 +75,6 @@ std::string MoveIntoFolder(const std::string& path, const std::string& oldFolder
   return RebasePath(path, oldFolder, newFolder);
 }
 
-std::string EncodeAsDeclared(const std::string& header, const std::string& utf8) {
-  std::string lower = header;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (Contains(lower, "big5")) return FromUtf8(utf8, CodePage::Big5, Unmappable::XmlReference);
-  if (Contains(lower, "gb2312") || Contains(lower, "gbk")) return FromUtf8(utf8, CodePage::Gbk, Unmappable::XmlReference);
-  return utf8;
-}
-
 BOOL RewriteFileFolders(const std::string& path, const std::string& oldText, const std::string& newText, BOOL finalBreak) {
   if (oldText.empty() || newText.empty()) return FALSE;
   std::string bytes;

@@ -4,11 +4,8 @@
 
 #include <string>
 
+#include "config/XmlText.h"
 #include "platform/core/WinTypes.h"
-
-// The UTF-8 text in the code page the header names (big5, gb2312/gbk); a character the code page lacks becomes
-// an XML character reference. Any other header leaves the text as it is.
-std::string EncodeAsDeclared(const std::string& header, const std::string& utf8);
 
 // The text with every whole occurrence of the folder path from replaced by to. Whole: the path is not part of a
 // longer name at either end (/a/User is not in /b/a/User, nor in /a/UserPane.htm); a separator, a quote, a

@@ -363,3 +363,33 @@ TEST_F(ModePSQuoteTest, AnEntryAlreadyChosenIsNotAddedAgainAndTheFocusGoesToRemo
 }
 
 }  // namespace
+
+namespace {
+
+// A face of the TW edition stored by 5051 under the edition's Big5 declaration reads back as the same face: the
+// file's body is written in the code page it declares.
+TEST_F(ModePSQuoteTest, AChineseFaceStoredAsDefaultReadsBackEqual) {
+  const std::string face = "細明體";
+  CConfig::SetXmlDeclaration("<?xml version='1.0' encoding='big5' ?>");
+  // The defaults as 5051 leaves them (the sheet's face boxes list the installed faces only).
+  CDefaultModeSet::Get().GetModeData(PM_QUOTE)->SetTextFontFace(face);
+  CDefaultModeSet::Get().GetModeData(PM_QUOTE)->SetInit(TRUE);
+  ASSERT_TRUE(CConfig::SaveDefaultPage());
+  std::string bytes;
+  ASSERT_TRUE(ReadFileContent(CConfig::GetDefaultPagePath(), &bytes));
+  EXPECT_NE(bytes.find("\xB2\xD3\xA9\xFA\xC5\xE9"), std::string::npos) << "the face in Big5";
+  CDefaultModeSet::Get().ResetAll();
+  ASSERT_TRUE(CConfig::LoadDefaultPage());
+  EXPECT_EQ(CDefaultModeSet::Get().GetModeData(PM_QUOTE)->GetTextFontFace(), face);
+  // A new sheet restores it into its copy.
+  CModePS_Quote second(nullptr, Copy());
+  std::vector<std::string> boxes;
+  RunSettingsSheet(second, boxes, IDYES, [&] {
+    second.SendMessage(WM_COMMAND, ID_MODE_LOAD_DEFAULT, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(second.GetQuoteData()->GetTextFontFace(), face);
+  CConfig::SetXmlDeclaration("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+}
+
+}  // namespace
