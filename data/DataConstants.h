@@ -131,6 +131,15 @@ constexpr int kFeedHongKongExchange = 7;
 constexpr int kFeedOrderTotalSeries = 2;
 // The symbol lists' group of the markets with bid and ask statistics (group type 4): one sub-group per market.
 constexpr int kFeedStatisticsGroupType = 4;
+// The alert groups (group type 21, and 102 for the second family): per market a group named by the market's
+// alert text (strings 47343 to 47345, which the settings pages read the market from), its alert ids in a
+// sub-group of price alerts and one of volume alerts.
+constexpr UINT IDS_FEED_ALERT_GROUP_TW = 47343;
+constexpr UINT IDS_FEED_ALERT_GROUP_HK = 47344;
+constexpr UINT IDS_FEED_ALERT_GROUP_SH = 47345;
+constexpr UINT IDS_FEED_ALERT_PRICE = 36840;
+constexpr UINT IDS_FEED_ALERT_VOLUME = 36841;
+constexpr UINT IDS_FEED_ALERT_SIGNALS = 36842;
 constexpr const char* kFeedStatisticsGroupName = "STAT";
 constexpr const char* kFeedStatisticsMarkets[] = {"TSE.TW", "OTC.TW", "WNEI.TE"};
 // The texts of an option product's row of the information table that make its group (type 5): category,

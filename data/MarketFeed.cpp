@@ -318,6 +318,7 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
     AddStatisticsGroups(*lists);
     AddOptionProductGroups(*lists);
     AddMarketGroups(*lists);
+    AddMarketAlertGroups(*lists);
   }
   LoadMarketAlertSymbols(onlyExchange);
   CQuoteStore::SetDataService(MarketDataService());

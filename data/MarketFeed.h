@@ -18,6 +18,7 @@
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/core/WinTypes.h"
 
+class CKVSymbolListMgr;
 class CStockMgr;
 
 // Loads every exchange's symbols (or only those of one exchange) and makes the service the store's source of
@@ -32,6 +33,8 @@ BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds);
 BOOL ApplyMarketQuote(const std::string& id);
 // The data service's alert symbols (with their names) into the store, of one exchange or all.
 void LoadMarketAlertSymbols(int onlyExchange = 0);
+// The alert groups of the alert ids (group types 21 and 102) and their base-attribute records (kind 21).
+void AddMarketAlertGroups(CKVSymbolListMgr& lists);
 // Appends the alert symbol's new ticks of series 24 and 25 to the store (field 108 the symbol an alert concerns,
 // 47 its value); FALSE when the id is no alert symbol of the service.
 BOOL ApplyMarketAlertTicks(const std::string& alertId);

@@ -2,12 +2,17 @@
 // where the quote table's alert column reads them through the alert ids' keys.
 
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "data/DataConstants.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "data/MarketFeed.h"
 #include "ext/marketdata/HQAlertTicks.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -21,6 +26,46 @@ void LoadMarketAlertSymbols(int onlyExchange) {
                            CStockAttr(alert.id, alert.exchange, 0, 0));
     CQuoteStore::SetField(alert.id, kFieldSymbolID, 0, alert.id);
     CQuoteStore::SetField(alert.id, kFieldName, 0, alert.name);
+  }
+}
+
+void AddMarketAlertGroups(CKVSymbolListMgr& lists) {
+  struct Market {
+    int exchange;
+    const char* group;
+    UINT title;
+  };
+  const Market kMarkets[] = {{HQ_EXCH_TW, "ALERT_TW", IDS_FEED_ALERT_GROUP_TW},
+                             {HQ_EXCH_HK, "ALERT_HK", IDS_FEED_ALERT_GROUP_HK},
+                             {HQ_EXCH_SH, "ALERT_SH", IDS_FEED_ALERT_GROUP_SH}};
+  const std::vector<HQAlertSymbol> alerts = HQGetAlertSymbols(0);
+  std::vector<AlertBaseAttr> records;
+  for (const HQAlertSymbol& alert : alerts)
+    records.push_back({static_cast<std::int16_t>(alert.exchange), alert.id, alert.name,
+                       static_cast<std::int16_t>(alert.direction)});
+  lists.SetBaseAttrs(kBaseAttrAlerts, records);
+  // A load of one exchange again finds the groups there.
+  if (lists.GetGroupCount(kGroupAlert) > 0) return;
+  for (const Market& market : kMarkets) {
+    std::vector<std::string> price, volume;
+    for (const HQAlertSymbol& alert : alerts)
+      if (alert.exchange == market.exchange) (alert.direction == 2 ? volume : price).push_back(alert.id);
+    if (price.empty() && volume.empty()) continue;
+    const std::string title = LoadString(market.title);
+    for (const auto& [sub, ids, subTitle] : {std::tuple{"PRICE", &price, IDS_FEED_ALERT_PRICE},
+                                            std::tuple{"VOLUME", &volume, IDS_FEED_ALERT_VOLUME}}) {
+      if (ids->empty()) continue;
+      lists.AddGroup(kGroupAlert, market.group, sub, *ids);
+      lists.SetSubGroupTitle(kGroupAlert, market.group, sub, LoadString(subTitle));
+    }
+    lists.SetGroupTitle(kGroupAlert, market.group, title);
+    // The second family: every alert of the market in one sub-group.
+    std::vector<std::string> all = price;
+    all.insert(all.end(), volume.begin(), volume.end());
+    const std::string second = std::string(market.group) + "_2";
+    lists.AddGroup(kGroupAlert2, second, "ALL", all);
+    lists.SetGroupTitle(kGroupAlert2, second, title + LoadString(IDS_FEED_ALERT_SIGNALS));
+    lists.SetSubGroupTitle(kGroupAlert2, second, "ALL", LoadString(IDS_FEED_ALERT_SIGNALS));
   }
 }
 

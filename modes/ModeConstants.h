@@ -77,6 +77,8 @@ constexpr UINT IDS_MODE_NEWS_TEXT_FIRST = 36210;
 // The first of the 23 texts of the quote sheet's general page and of the 5 of its group page (see the pages).
 constexpr UINT IDS_MODE_QUOTE_TEXT_FIRST = 36800;
 constexpr UINT IDS_MODE_QUOTE_GROUP_TEXT_FIRST = 36830;
+// The first of the 12 texts of the quote sheet's alert page (see the page).
+constexpr UINT IDS_MODE_QUOTE_ALERT_TEXT_FIRST = 36900;
 // The first of the 16 texts of the time-and-sales sheet's view page and of the 7 of its field page.
 constexpr UINT IDS_MODE_TS_VIEW_TEXT_FIRST = 36850;
 constexpr UINT IDS_MODE_TS_FIELD_TEXT_FIRST = 36870;
@@ -363,6 +365,35 @@ constexpr int IDC_QUOTE_GROUP_ADD = 1103;
 constexpr int IDC_QUOTE_GROUP_REMOVE = 1104;
 constexpr int IDC_QUOTE_GROUP_AVAILABLE = 1225;
 constexpr int IDC_QUOTE_GROUP_CHOSEN = 1226;
+// The alert page.
+constexpr int IDC_QUOTE_ALERT_UP = 1105;
+constexpr int IDC_QUOTE_ALERT_DOWN = 1106;
+constexpr int IDC_QUOTE_ALERT_ADD = 1107;
+constexpr int IDC_QUOTE_ALERT_REMOVE = 1108;
+constexpr int IDC_QUOTE_ALERT_VALUE_TW = 1121;
+constexpr int IDC_QUOTE_ALERT_VALUE_HK = 1122;
+constexpr int IDC_QUOTE_ALERT_VALUE_SH = 1123;
+constexpr int IDC_QUOTE_ALERT_UNIT_HK = 1157;
+constexpr int IDC_QUOTE_ALERT_UNIT_SH = 1158;
+constexpr int IDC_QUOTE_ALERT_MARKET_TW = 1198;
+constexpr int IDC_QUOTE_ALERT_MARKET_HK = 1199;
+constexpr int IDC_QUOTE_ALERT_MARKET_SH = 1200;
+constexpr int IDC_QUOTE_ALERT_SHOW_MESSAGE = 1201;
+constexpr int IDC_QUOTE_ALERT_AVAILABLE = 1227;
+constexpr int IDC_QUOTE_ALERT_CHOSEN = 1228;
+constexpr int IDC_QUOTE_ALERT_LABEL_HK = 1246;
+constexpr int IDC_QUOTE_ALERT_LABEL_SH = 1247;
+constexpr int IDC_QUOTE_ALERT_GROUP = 1275;
+constexpr int IDC_QUOTE_ALERT_SUB = 1276;
+// The alert groups' market names (a group's display name holds its market's) and the markets' suffixes.
+constexpr UINT IDS_QUOTE_ALERT_SUFFIX_TW = 47340;
+constexpr UINT IDS_QUOTE_ALERT_SUFFIX_HK = 47341;
+constexpr UINT IDS_QUOTE_ALERT_SUFFIX_SH = 47342;
+constexpr UINT IDS_QUOTE_ALERT_GROUP_TW = 47343;
+constexpr UINT IDS_QUOTE_ALERT_GROUP_HK = 47344;
+constexpr UINT IDS_QUOTE_ALERT_GROUP_SH = 47345;
+// The feature code of the second family of alert groups.
+constexpr const char* kQuoteFeatureSecondAlerts = "ZEP04";
 
 // ---- K-chart sheet --------------------------------------------------------------------------------------------
 constexpr const char* kKChartSheetIdentity = "A6E715F1-89A3-44e6-939F-A30771894DA9";

@@ -9,6 +9,7 @@ CModePS_Quote::CModePS_Quote(CWnd* parent, std::unique_ptr<CModeData> copy)
                          TakeModeDataCopy<CQuoteModeData>(std::move(copy))) {
   AddPage(&m_page1);
   AddPage(&m_page2);
+  AddPage(&m_page3);
 }
 
 CQuoteModeData* CModePS_Quote::GetQuoteData() const { return dynamic_cast<CQuoteModeData*>(GetModeDataCopy()); }

@@ -6,9 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/StockMgr.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "frame/MainFrame.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_Quote.h"
@@ -23,6 +32,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/KVSpinBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -97,6 +107,18 @@ int DriveQuoteSheet(CModePS_Quote* sheet, int button) {
   return button;
 }
 
+// Whether the login's exchange authorisations hold the market.
+bool Authorised(int market) {
+  BYTE* auth = nullptr;
+  int count = 0;
+  if (!KVSGetLoginInfoAuth(KVS_AUTH_EXCH, &auth, &count)) return false;
+  std::unique_ptr<BYTE[]> owned(auth);
+  const auto* records = reinterpret_cast<const KVS_AUTHINFO*>(auth);
+  for (int i = 0; i < count; ++i)
+    if (KvsAuthExchange(records[i]) == market) return true;
+  return false;
+}
+
 // Runs the pane's settings command with the sheet answered by DriveSheet.
 void RunQuoteSettings(CQuotePaneWnd* pane, int button) {
   bool shown = false;
@@ -158,6 +180,42 @@ TEST(DemoQuoteSettingsTest, TheSheetsMatrixColumnSetAndCyclingReachThePaneAndIts
   EXPECT_EQ(again->GetCycleTime(), 5);
   EXPECT_EQ(ShownQuoteGrids(reopened), 4);
   EXPECT_TRUE(QuoteGridsShow(reopened, fields));
+}
+
+// The alert page as the demo user meets it: the demo account's features bring the second family of alert groups,
+// and the Hong Kong and Shanghai conditions show only when the active trade service trades Hong Kong securities.
+TEST(DemoQuoteSettingsTest, TheAlertPageShowsTheDemoUsersAlertGroupsAndConditions) {
+  DemoProgram program{"quote-alert-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CQuotePaneWnd* pane = OpenSettingsQuotePage(frame);
+  ASSERT_NE(pane, nullptr);
+  CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+  const int groups = lists->GetGroupCount(kGroupAlert) + lists->GetGroupCount(kGroupAlert2);
+  ASSERT_GT(lists->GetGroupCount(kGroupAlert), 0) << "the feed lists its alert groups";
+  CDealMgr* deals = DealMgr();
+  const bool hongKong =
+      deals != nullptr && (deals->GetAccountSupportTrade(deals->GetActServiceTSID()) & kAccountTradesHongKong) != 0;
+  bool shown = false;
+  const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CModePS_Quote*>(request.dialog) : nullptr;
+    if (sheet == nullptr) return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
+    shown = true;
+    sheet->SetActivePage(2);
+    CPropertyPage* page = sheet->GetActivePage();
+    EXPECT_EQ(page->GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP)->GetCount(), groups);
+    EXPECT_GT(page->GetDlgItemAs<CListBox>(IDC_QUOTE_ALERT_AVAILABLE)->GetCount(), 0);
+    EXPECT_TRUE(page->GetDlgItem(IDC_QUOTE_ALERT_MARKET_TW)->IsWindowVisible());
+    for (const auto& [id, market] : {std::pair{IDC_QUOTE_ALERT_MARKET_HK, 7}, std::pair{IDC_QUOTE_ALERT_VALUE_HK, 7},
+                                     std::pair{IDC_QUOTE_ALERT_MARKET_SH, 8}})
+      EXPECT_EQ(page->GetDlgItem(id)->IsWindowVisible() != FALSE, hongKong && Authorised(market)) << id;
+    page->UpdateWindow();
+    EXPECT_TRUE(RenderToPng(sheet, (PictureFolder() / "quote-alert-page.png").string()));
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(before);
+  EXPECT_TRUE(shown);
 }
 
 TEST(DemoQuoteSettingsTest, TheTimeAndSalesPaneShowsTheViewKindChosenInItsSheet) {

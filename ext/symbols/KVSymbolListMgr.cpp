@@ -409,6 +409,15 @@ BOOL CKVSymbolListMgr::GetListName(const CListID& id, std::string& name) const {
   }
 }
 
+BOOL CKVSymbolListMgr::GetBaseAttrs(int market, int kind, std::vector<AlertBaseAttr>& out, int /*flag*/) const {
+  out.clear();
+  const auto records = m_baseAttrs.find(kind);
+  if (records == m_baseAttrs.end()) return FALSE;
+  for (const AlertBaseAttr& record : records->second)
+    if (record.market == market) out.push_back(record);
+  return out.empty() ? FALSE : TRUE;
+}
+
 // ---- the library's dialogs ----
 
 namespace {

@@ -3,6 +3,7 @@
 // default list, the symbol groups (group and sub-group, and the one-symbol groups of the special lists), every
 // symbol of the universe, and the symbol table. Lists are kept in a list file the user's folder holds.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,20 @@ constexpr int kGroupSpecial = 3;  // list type 3
 // The option products by category: a sub-group per product whose one id is the product's symbol.
 constexpr int kGroupOptionProduct = 5;
 constexpr int kGroupSecond = 101; // list type 7
+// The alert groups: per market a group whose sub-groups list alert ids; the second family for users with its
+// feature code.
+constexpr int kGroupAlert = 21;
+constexpr int kGroupAlert2 = 102;
+
+// An alert id's record of the base attributes (kind 21): its market (exchange number), id, name and the mark
+// of what it says of the price (0 up, 1 down, 2 nothing).
+struct AlertBaseAttr {
+  std::int16_t market = 0;
+  std::string id;
+  std::string name;
+  std::int16_t mark = 2;
+};
+constexpr int kBaseAttrAlerts = 21;
 
 class CKVSymbolListMgr {
  public:
@@ -128,6 +143,12 @@ class CKVSymbolListMgr {
   BOOL GetGroupListIDs(int handle, std::string& ids) const;
   BOOL GetGroupSymbolInfo(int handle, int index, SymbolRecord& out) const;
 
+  // ---- base attributes ----
+  // The records of a kind (kBaseAttrAlerts: the alert ids the feed lists) replace those kept.
+  void SetBaseAttrs(int kind, const std::vector<AlertBaseAttr>& records) { m_baseAttrs[kind] = records; }
+  // The records of a kind whose market is the one asked for, in the feed's order; FALSE when there are none.
+  BOOL GetBaseAttrs(int market, int kind, std::vector<AlertBaseAttr>& out, int flag) const;
+
   // ---- symbols ----
   // Every symbol of the universe (the arguments are the library's exchange and kind filters, -1 for all).
   std::vector<SymbolRecord> GetSymbolInfos(int exch, int kind) const;
@@ -212,6 +233,7 @@ class CKVSymbolListMgr {
   std::map<int, std::vector<List>> m_lists;  // type -> lists in order
   std::vector<Group> m_groups;
   std::map<std::pair<int, std::string>, std::string> m_groupTitles;
+  std::map<int, std::vector<AlertBaseAttr>> m_baseAttrs;
   std::string m_defaultId;
   std::string m_file;
   int m_defaultExch = 0;

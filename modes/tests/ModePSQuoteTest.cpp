@@ -393,3 +393,126 @@ TEST_F(ModePSQuoteTest, AChineseFaceStoredAsDefaultReadsBackEqual) {
 }
 
 }  // namespace
+
+namespace {
+
+// The alert page over two markets' alert groups: Taiwan's price alerts (marks 2, 0, 1 in the group's order) and
+// Hong Kong's volume alert.
+class ModePSQuoteAlertTest : public ModePSQuoteTest {
+ protected:
+  void SetUp() override {
+    ModePSQuoteTest::SetUp();
+    CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+    lists->AddGroup(kGroupAlert, "ALERT_TW", "PRICE", {"AL1.TW", "AL2.TW", "AL3.TW"});
+    lists->SetGroupTitle(kGroupAlert, "ALERT_TW", "台股警示");
+    lists->AddGroup(kGroupAlert, "ALERT_HK", "VOLUME", {"AL9.HK"});
+    lists->SetGroupTitle(kGroupAlert, "ALERT_HK", "港股警示");
+    lists->AddGroup(kGroupAlert2, "ALERT_TW_2", "ALL", {"AL1.TW"});
+    lists->SetGroupTitle(kGroupAlert2, "ALERT_TW_2", "台股警示(訊號)");
+    lists->SetBaseAttrs(kBaseAttrAlerts, {{1, "AL1.TW", "flat", 2}, {1, "AL2.TW", "up", 0}, {1, "AL3.TW", "down", 1},
+                                          {7, "AL9.HK", "big", 2}});
+  }
+  static std::vector<std::string> Texts(CListBox* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->GetCount(); ++i) texts.push_back(list->GetText(i));
+    return texts;
+  }
+};
+
+TEST_F(ModePSQuoteAlertTest, TheAlertsAreListedRedFirstAndTheChosenOnesKeepTheirOrderAndChecks) {
+  auto copy = Copy();
+  copy->SetSelectAlertIDs({"AL9.HK", "GONE.TW", "AL1.TW"});
+  copy->SetCheckedAlertIDs({"AL1.TW"});
+  CModePS_Quote sheet(nullptr, std::move(copy));
+  std::vector<std::string> boxes;
+  const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    sheet.SetActivePage(2);
+    CPropertyPage* page = sheet.GetActivePage();
+    auto* groups = page->GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
+    EXPECT_EQ(groups->GetCount(), 2) << "no second family without its feature code";
+    auto* available = page->GetDlgItemAs<CListBox>(IDC_QUOTE_ALERT_AVAILABLE);
+    auto* chosen = page->GetDlgItemAs<CCheckListBox>(IDC_QUOTE_ALERT_CHOSEN);
+    // Red (mark 0) before green (1) before the rest; what is chosen is not available.
+    EXPECT_EQ(Texts(available), (std::vector<std::string>{"up", "down"}));
+    EXPECT_EQ(Texts(chosen), (std::vector<std::string>{"big(港)", "flat(台)"})) << "an id no group has is dropped";
+    EXPECT_EQ(chosen->GetCheck(1), 1);
+    EXPECT_EQ(reinterpret_cast<const ModeListRecord*>(chosen->GetItemData(0))->mark, 2)
+        << "the entries carry the page's records";
+    // Add the selected one (red) after the selected chosen entry; a missing selection does nothing, silently.
+    chosen->SetCurSel(0);
+    available->SetCurSel(0);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_ADD, BN_CLICKED), 0);
+    EXPECT_EQ(Texts(chosen), (std::vector<std::string>{"big(港)", "up(台)", "flat(台)"}));
+    available->SetCurSel(-1);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_ADD, BN_CLICKED), 0);
+    EXPECT_TRUE(boxes.empty());
+    // Removing an alert lists it again in its place.
+    chosen->SetCurSel(1);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_REMOVE, BN_CLICKED), 0);
+    EXPECT_EQ(Texts(available), (std::vector<std::string>{"up", "down"}));
+    // The other group lists its market's alerts.
+    groups->SelectAsUser(1);
+    EXPECT_TRUE(Texts(available).empty()) << "its only alert is chosen";
+    chosen->ClickCheckAsUser(0);
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(sheet.GetQuoteData()->GetSelectAlertIDs(), (std::vector<std::string>{"AL9.HK", "AL1.TW"}));
+  EXPECT_EQ(sheet.GetQuoteData()->GetCheckedAlertIDs(), (std::vector<std::string>{"AL9.HK", "AL1.TW"}));
+}
+
+TEST_F(ModePSQuoteAlertTest, TheMarketConditionsLoadFromTheCopyAndAnUncheckedOneKeepsItsThresholds) {
+  struct Row {
+    const char* name;
+    bool uncheckTaiwan;
+    const char* stored;
+  };
+  const Row kRows[] = {{"as loaded", false, "1,0,1,150;7,0,0,20"},
+                       {"Taiwan unchecked after a new threshold", true, "1,0,0,150;7,0,0,20"}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    auto copy = Copy();
+    copy->SetAlertConditions(CQuoteModeData::DecodeAlertConditions("1,0,1,150;7,0,0,20"));
+    CModePS_Quote sheet(nullptr, std::move(copy));
+    std::vector<std::string> boxes;
+    RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      sheet.SetActivePage(2);
+      CPropertyPage* page = sheet.GetActivePage();
+      EXPECT_TRUE(page->IsDlgButtonChecked(IDC_QUOTE_ALERT_MARKET_TW));
+      EXPECT_FALSE(page->IsDlgButtonChecked(IDC_QUOTE_ALERT_MARKET_HK));
+      EXPECT_FALSE(page->IsDlgButtonChecked(IDC_QUOTE_ALERT_MARKET_SH));
+      EXPECT_EQ(Spin(page, IDC_QUOTE_ALERT_VALUE_TW)->GetPos(), 150);
+      EXPECT_EQ(Spin(page, IDC_QUOTE_ALERT_VALUE_HK)->GetPos(), 20);
+      EXPECT_EQ(Spin(page, IDC_QUOTE_ALERT_VALUE_SH)->GetPos(), 1000) << "no item: the market's default";
+      if (row.uncheckTaiwan) {
+        Spin(page, IDC_QUOTE_ALERT_VALUE_TW)->TypeAsUser("300");
+        page->CheckDlgButton(IDC_QUOTE_ALERT_MARKET_TW, 0);
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_MARKET_TW, BN_CLICKED), 0);
+      }
+      // An unchecked market's threshold out of range is not checked.
+      Spin(page, IDC_QUOTE_ALERT_VALUE_SH)->TypeAsUser("5");
+      sheet.SendMessage(WM_COMMAND, IDOK, 0);
+      return IDCANCEL;
+    });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(CQuoteModeData::EncodeAlertConditions(sheet.GetQuoteData()->GetAlertCondition()), row.stored);
+  }
+}
+
+TEST_F(ModePSQuoteAlertTest, AThresholdOutOfRangeOnACheckedMarketKeepsTheSheetOpen) {
+  auto copy = Copy();
+  copy->SetAlertConditions(CQuoteModeData::DecodeAlertConditions("1,0,1,150"));
+  CModePS_Quote sheet(nullptr, std::move(copy));
+  std::vector<std::string> boxes;
+  const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    sheet.SetActivePage(2);
+    Spin(sheet.GetActivePage(), IDC_QUOTE_ALERT_VALUE_TW)->TypeAsUser("50");
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(boxes.size(), 1u) << "the range message";
+    return IDCANCEL;
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+}  // namespace
