@@ -295,11 +295,11 @@ constexpr int IDC_TS_SHOW_SYMBOL_NAME = 1199;
 constexpr int IDC_TS_FIELD_AVAILABLE = 1225;
 constexpr int IDC_TS_FIELD_CHOSEN = 1226;
 constexpr int IDC_TS_NAME_FIELD = 1275;
-// The fields: ids 2 to 11 but 10, and for the alert monitor -1 to -9.
-constexpr int kTSFieldFirst = 2;
-constexpr int kTSFieldLast = 11;
-constexpr int kTSFieldNone = 10;
-constexpr int kTSMonitorFieldCount = 9;
+// The field page's column codes: 2 to 11 but 10, and for the alert monitor -1 to -9.
+constexpr int kTSCodeFirst = 2;
+constexpr int kTSCodeLast = 11;
+constexpr int kTSCodeNone = 10;
+constexpr int kTSMonitorCodeCount = 9;
 // The names a row may give its symbol ("NameField" 0 to 4), and the refusal of a page without symbol columns.
 constexpr UINT kTSNameFieldTexts[] = {42003, 42014, 42015, 42016, 42017};
 constexpr UINT IDS_TS_NO_SYMBOL_COLUMN = 43521;

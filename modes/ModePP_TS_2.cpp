@@ -44,10 +44,10 @@ ZIVModeData* CModePP_TS_2::Data() const { return CModePS_TS::GetTSDataOf(this); 
 
 std::vector<int> CModePP_TS_2::OfferedFields(int uiType) {
   std::vector<int> fields;
-  for (int id = kTSFieldFirst; id <= kTSFieldLast; ++id)
-    if (id != kTSFieldNone) fields.push_back(id);
+  for (int id = kTSCodeFirst; id <= kTSCodeLast; ++id)
+    if (id != kTSCodeNone) fields.push_back(id);
   if (uiType != kZIVUITypeMonitor) return fields;
-  for (int k = 1; k <= kTSMonitorFieldCount; ++k) {
+  for (int k = 1; k <= kTSMonitorCodeCount; ++k) {
     if (FieldText(-k).empty()) break;
     fields.push_back(-k);
   }
@@ -55,7 +55,7 @@ std::vector<int> CModePP_TS_2::OfferedFields(int uiType) {
 }
 
 std::string CModePP_TS_2::FieldText(int id) {
-  if (id == kTSFieldNone || id > kTSFieldLast || id < -kTSMonitorFieldCount || id == 0) return std::string();
+  if (id == kTSCodeNone || id > kTSCodeLast || id < -kTSMonitorCodeCount || id == 0) return std::string();
   if (id >= 1) return WithoutPercent(LoadString(kIdsZIVColumnTitleBase + static_cast<UINT>(id)));
   return LoadString(kIdsZIVViewMonitor + static_cast<UINT>(-id));
 }
