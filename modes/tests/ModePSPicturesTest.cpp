@@ -33,7 +33,7 @@ TEST_F(ModePSPicturesTest, EachPageOfTheSheetsIsWrittenToAPicture) {
       {"news", [] { return std::make_unique<CModePS_News>(nullptr); }, 2},
       {"multichart", [] { return std::make_unique<CModePS_MultiChart>(nullptr); }, 1},
       {"user", [] { return std::make_unique<CModePS_User>(nullptr); }, 1},
-      {"quote", [] { return std::make_unique<CModePS_Quote>(nullptr); }, 2},
+      {"quote", [] { return std::make_unique<CModePS_Quote>(nullptr); }, 3},
       {"timesales", [] { return std::make_unique<CModePS_TS>(nullptr); }, 2},
   };
   for (const Row& row : rows) {
