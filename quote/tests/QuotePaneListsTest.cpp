@@ -299,6 +299,39 @@ TEST_F(QuoteListsTest, ChangedSettingsApplyTheirListsAndColumnSet) {
   EXPECT_EQ(Pane()->GetGrid(0)->GetColumnField(1), 48);
 }
 
+// What a settings sheet changes in the matrix of grids, the header switch and the fonts shows at once.
+TEST_F(QuoteListsTest, ChangedSettingsLayOutTheMatrixHeaderAndFontsAgain) {
+  OpenQuote(CListID(kListUser, "L1"), [](CQuoteModeData&) {});
+  ASSERT_NE(Pane(), nullptr);
+  const auto settings = [this] {
+    CQuoteModeData copy;
+    copy.Copy(*Pane()->GetQuoteModeData());
+    return copy;
+  };
+  ASSERT_EQ(Pane()->GetGrid(1), nullptr) << "one grid to start with";
+  CQuoteModeData matrix = settings();
+  matrix.SetRow(2);
+  matrix.SetColumn(2);
+  EXPECT_TRUE(Pane()->ApplyModeData(matrix));
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(Pane()->GetGrid(i), nullptr) << i;
+    CRect rect;
+    Pane()->GetGrid(i)->GetWindowRect(&rect);
+    EXPECT_GT(rect.Width(), 0) << i;
+    EXPECT_EQ(Pane()->GetGrid(i)->GetColumnField(1), 2) << "the column set reaches every new grid";
+  }
+  EXPECT_EQ(Pane()->GetGrid(4), nullptr);
+  CQuoteModeData header = settings();
+  header.SetShowHeader(0);
+  EXPECT_TRUE(Pane()->ApplyModeData(header));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Pane()->GetGrid(i)->GetHeaderHeight(), 0) << i;
+  const int rowHeight = Pane()->GetGrid(0)->GetRowHeight();
+  CQuoteModeData fonts = settings();
+  fonts.SetFontSize(fonts.GetFontSize() + 8);
+  EXPECT_TRUE(Pane()->ApplyModeData(fonts));
+  EXPECT_GT(Pane()->GetGrid(0)->GetRowHeight(), rowHeight);
+}
+
 TEST_F(QuoteListsTest, AListOfNoSelectedGroupTakesTheFirstGroupsList) {
   OpenQuote(CListID(kListGroup, "OTC,Bio"), [](CQuoteModeData& data) {
     data.SetGroupTypes({kListGroup});
