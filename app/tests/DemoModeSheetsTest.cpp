@@ -728,7 +728,7 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsVa
   SetModalResponder(AnswerDemoStart);
   EXPECT_TRUE(stayed) << "no symbol column: 43521 and the step stays";
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.front(), LoadString(IDS_WIZARD_TS_NO_SYMBOL_COLUMN));
+  EXPECT_EQ(boxes.front(), LoadString(IDS_TS_NO_SYMBOL_COLUMN));
   auto* data = dynamic_cast<ZIVModeData*>(fresh->GetCurPaneData()->GetCurModeData());
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetType(), 2);

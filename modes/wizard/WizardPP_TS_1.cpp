@@ -139,7 +139,7 @@ void CWizardPP_TS_1::ShowUITypeControls(int uiType) {
 void CWizardPP_TS_1::ShowListName() {
   ZIVModeData* copy = Copy();
   std::string name = copy != nullptr ? copy->GetListID(1)->GetName() : std::string();
-  if (name.empty()) name = LoadString(IDS_WIZARD_TS_DEFAULT_LIST);
+  if (name.empty()) name = LoadString(IDS_TS_DEFAULT_LIST);
   SetDlgItemText(IDC_WIZARD_TS_LIST_NAME, name);
   SetDlgItemText(IDC_WIZARD_TS_ALERT_LIST_NAME, name);
 }

@@ -5,6 +5,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "modes/ModeConstants.h"
 #include "modes/ModeListEntries.h"
 #include "modes/wizard/WizardTickSteps.h"
 #include "pages/model/PageModelConstants.h"
@@ -32,8 +33,6 @@ constexpr int kTS2AlertFields = 9;
 constexpr int kTS2AlertCodeBase = 11;
 constexpr UINT kTS2TickNameBase = 42002;
 constexpr UINT kTS2AlertNameBase = 64101;
-// The name column's five kinds.
-constexpr UINT kTS2NameKinds[] = {42003, 42014, 42015, 42016, 42017};
 
 const CRect kTS2OfferedRect(8, 8, 150, 230);
 const CRect kTS2ChosenRect(216, 8, 370, 230);
@@ -104,7 +103,7 @@ void CWizardPP_TS_2::OnPageValidated() { WriteModeData(Copy()); }
 
 BOOL CWizardPP_TS_2::SaveData() {
   if (m_showSymbolID == 0 && m_showSymbolName == 0) {
-    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_WIZARD_TS_NO_SYMBOL_COLUMN), MB_OK);
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_TS_NO_SYMBOL_COLUMN), MB_OK);
     return FALSE;
   }
   return CWizardStepPage::SaveData();
@@ -115,8 +114,8 @@ void CWizardPP_TS_2::InitControls() {
   SetCheck(IDC_WIZARD_TS_SHOW_SYMBOL_NAME, m_showSymbolName != 0);
   if (auto* names = GetDlgItemAs<CComboBox>(IDC_WIZARD_TS_NAME_FIELD)) {
     names->ResetContent();
-    for (size_t i = 0; i < std::size(kTS2NameKinds); ++i)
-      names->SetItemData(names->AddString(LoadString(kTS2NameKinds[i])), static_cast<DWORD_PTR>(i));
+    for (size_t i = 0; i < std::size(kTSNameFieldTexts); ++i)
+      names->SetItemData(names->AddString(LoadString(kTSNameFieldTexts[i])), static_cast<DWORD_PTR>(i));
     names->SetCurSel(m_nameField);
   }
   Enable(IDC_WIZARD_TS_NAME_FIELD, m_showSymbolName != 0);

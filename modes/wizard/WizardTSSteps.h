@@ -40,10 +40,6 @@ constexpr int IDC_WIZARD_TS_SHOW_SYMBOL_ID = 1198;
 constexpr int IDC_WIZARD_TS_SHOW_SYMBOL_NAME = 1199;
 constexpr int IDC_WIZARD_TS_NAME_FIELD = 1275;
 
-// Both symbol columns off.
-constexpr UINT IDS_WIZARD_TS_NO_SYMBOL_COLUMN = 43521;
-// The default symbol list's name.
-constexpr UINT IDS_WIZARD_TS_DEFAULT_LIST = 44001;
 // The first of the 20 texts of the steps' own labels.
 constexpr UINT IDS_WIZARD_TS_TEXT_FIRST = 36530;
 
