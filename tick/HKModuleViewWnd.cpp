@@ -12,7 +12,22 @@
 #include "ext/symbols/StockAttr.h"
 #include "pages/panes/PaneConstants.h"
 #include "ext/symbols/StockKey.h"
+#include "data/StockList.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/ListID.h"
+#include "pages/document/ModuleLinkSymbol.h"
+#include "pages/document/NavMgr.h"
 #include "pages/document/kvDoc.h"
+#include "pages/modules/ModuleConstants.h"
+#include "pages/modules/ModulePrintBands.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PagePrintLayout.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/WindowPlacement.h"
+#include "config/FontSize.h"
+#include "tick/TickModuleConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DC.h"
@@ -35,6 +50,8 @@ constexpr int kTitleLeft = 3;
 constexpr UINT kTitleFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr UINT kMsgNotHongKong = 35082;
 constexpr UINT kCmdAddToList = ID_PANE_ADD_TO_LIST;
+// The header and footer bands are drawn in units of half the device's size.
+constexpr int kBandScale = 2;
 
 }  // namespace hkview
 
@@ -113,9 +130,13 @@ void CHKModuleViewWnd::InitialUpdate() {
     if (IsHosted())
       if (auto* hostWnd = dynamic_cast<CTickChildWnd*>(GetParent())) host = hostWnd->FindOwnerPane();
     CopyTickPaneFonts(host, *data);
-    if (IsHosted()) data->SetSymbolID(m_symbolAttr->GetID(), TRUE, 1);
+    if (IsHosted()) {
+      data->SetSymbolID(m_symbolAttr->GetID(), TRUE, 1);
+    } else if (const std::string symbol = GetDocSymbol(); !symbol.empty()) {
+      data->SetSymbolID(symbol, TRUE, 1);
+    }
   }
-  if (CkvDoc* doc = GetDocument()) m_page.SetTabSelections(CHKPageWnd::ParseTabState(doc->GetPageURL().GetExtra()));
+  m_page.SetTabSelections(CHKPageWnd::ParseTabState(NavRecordState()));
   MovePage();
   m_page.InitialUpdate();
   m_page.SetHostView(this);
@@ -169,9 +190,114 @@ void CHKModuleViewWnd::ShowOrHideModules() {
 
 void CHKModuleViewWnd::OnPaneSymbol(const std::string& symbol) {
   if (symbol.empty() || m_page.GetSafeHwnd() == nullptr) return;
+  // In a document the link names the page's symbol, so the recent list and going back reopen it.
+  if (CkvDoc* doc = !IsHosted() ? GetDocument() : nullptr) ReplaceDocumentLinkSymbol(*doc, symbol);
   m_page.SetPageSymbol(symbol, FALSE);
   ShowOrHideModules();
+  const CRect strip = TitleStrip();
+  InvalidateRect(&strip);
 }
+
+std::string CHKModuleViewWnd::NavRecordState() const {
+  CkvDoc* doc = GetDocument();
+  if (doc == nullptr) return std::string();
+  // The record being gone back to holds the state: the document takes the record's address only after the view
+  // is up. A record of another address is not this page's.
+  CNavRecord* record = doc->GetNavMgr().GetCurRecord();
+  if (record != nullptr && record->GetURL() == doc->GetPageURL()) return record->GetURL().GetExtra();
+  return doc->GetPageURL().GetExtra();
+}
+
+std::string CHKModuleViewWnd::GetDocSymbol() const {
+  CkvDoc* doc = !IsHosted() ? GetDocument() : nullptr;
+  return doc != nullptr ? DocumentLinkSymbol(*doc) : std::string();
+}
+
+BOOL CHKModuleViewWnd::GetDocListID(CListID& out) const {
+  CkvDoc* doc = !IsHosted() ? GetDocument() : nullptr;
+  return doc != nullptr ? DocumentLinkListID(*doc, out) : FALSE;
+}
+
+BOOL CHKModuleViewWnd::StepInList(BOOL next, std::string& out) const {
+  out.clear();
+  CListID id;
+  const std::string symbol = GetDocSymbol();
+  if (symbol.empty() || !GetDocListID(id) || g_pStockMgr == nullptr) return FALSE;
+  CStockList* list = nullptr;
+  if (!g_pStockMgr->CreateStockList(&id, &list, 1) || list == nullptr) return FALSE;
+  int found = -1;
+  if (!list->FindSymbol(symbol, found)) found = -1;
+  const int index = StepListIndex(found, list->GetCount(), next, TRUE);
+  const BOOL stepped = index >= 0 && list->GetSymbolID(index, out, FALSE) && !out.empty() ? TRUE : FALSE;
+  list->Release();
+  return stepped;
+}
+
+BOOL CHKModuleViewWnd::StepSymbol(BOOL next) {
+  std::string symbol;
+  if (!StepInList(next, symbol)) return FALSE;
+  SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+  return TRUE;
+}
+
+BOOL CHKModuleViewWnd::OpenSymbolLink(BOOL newWindow) {
+  std::string symbol;
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  if (!GetSymbol(symbol) || frame == nullptr) return FALSE;
+  // The frame's link road also runs command and page links: only what the symbol table knows goes on.
+  if (!IsSymbolTableSymbol(symbol)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CHKModuleViewWnd: %s is no symbol, not opened", symbol.c_str());
+    return FALSE;
+  }
+  frame->OpenLink(symbol, newWindow, -1);
+  return TRUE;
+}
+
+BOOL CHKModuleViewWnd::StepFontSize(UINT command) {
+  CTickModeData* data = m_page.GetSafeHwnd() != nullptr ? m_page.GetTickModeData() : nullptr;
+  if (data == nullptr) return FALSE;
+  BOOL changed = FALSE;
+  if (command == ID_FONT_LARGER) changed = data->EnlargeFont();
+  else if (command == ID_FONT_SMALLER) changed = data->ShrinkFont();
+  else if (command == ID_FONT_DEFAULT) changed = data->ResetFontSize();
+  if (changed) ApplyFontSettings();
+  return changed;
+}
+
+BOOL CHKModuleViewWnd::OnDrawingTool(UINT id) {
+  if (m_page.GetSafeHwnd() == nullptr) return FALSE;
+  return CPaneFrame::SelectPaneDrawingTool(this, &m_page, id);
+}
+
+void CHKModuleViewWnd::OnContextMenu(CPoint screen) {
+  CPoint point = screen;
+  ScreenToClient(GetSafeHwnd(), &point);
+  CStockKey* key = m_page.GetSafeHwnd() != nullptr ? m_page.GetStockKey() : nullptr;
+  const CRect title = GetTitleTextRect();
+  if (key != nullptr && title.PtInRect(point)) {
+    CListID id;
+    CTickModeData* data = m_page.GetTickModeData();
+    if (!GetDocListID(id)) {
+      const CListID* own = data != nullptr ? data->GetListID(1) : nullptr;
+      if (own == nullptr) return;
+      id = *own;
+    }
+    CStockList* list = nullptr;
+    if (g_pStockMgr == nullptr || !g_pStockMgr->CreateStockList(&id, &list, 1) || list == nullptr) return;
+    list->Release();
+    // The symbol and its list become the frame's link target, so the menu's link items open them.
+    m_page.AnnounceSymbol(key->GetSymbolID(), &id);
+    CPoint at(title.left, title.bottom);
+    ClientToScreen(GetSafeHwnd(), &at);
+    m_page.ShowSymbolMenuAt(at);
+    return;
+  }
+  // Elsewhere only a view inside a tick pane has a menu: that pane's.
+  if (!IsHosted()) return;
+  auto* host = dynamic_cast<CTickChildWnd*>(GetParent());
+  if (CTickPaneWnd* pane = host != nullptr ? host->FindOwnerPane() : nullptr) pane->ShowTickContextMenu(screen);
+}
+
 
 void CHKModuleViewWnd::ApplyFontSettings() {
   if (m_page.GetSafeHwnd() == nullptr) return;
@@ -251,15 +377,21 @@ void CHKModuleViewWnd::OnPaint(CDC& dc) {
   // A symbol the page does not show: the room below the strip says so.
   CRect client;
   GetClientRect(&client);
-  CRect rest(client.left, strip.bottom, client.right, client.bottom);
-  dc.FillSolidRect(rest, colours->GetColor(hkview::kColorBack));
+  DrawNotShownMessage(&dc, CRect(client.left, strip.bottom, client.right, client.bottom));
+}
+
+void CHKModuleViewWnd::DrawNotShownMessage(CDC* dc, const CRect& rest) {
+  CColorSet* colours = GetWndColorSet(this);
+  if (colours == nullptr) return;
+  dc->FillSolidRect(rest, colours->GetColor(hkview::kColorBack));
   CTickModeData* data = m_page.GetTickModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(hkview::kFontText) : CFontRef();
-  CFont* old = font != nullptr ? dc.SelectObject(&font->GetFont()) : nullptr;
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(colours->GetColor(hkview::kColorMessage));
-  dc.DrawText(LoadString(hkview::kMsgNotHongKong), rest, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (old != nullptr) dc.SelectObject(old);
+  CFont* old = font != nullptr ? dc->SelectObject(&font->GetFont()) : nullptr;
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colours->GetColor(hkview::kColorMessage));
+  CRect text = rest;
+  dc->DrawText(LoadString(hkview::kMsgNotHongKong), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (old != nullptr) dc->SelectObject(old);
 }
 
 void CHKModuleViewWnd::OnSize(UINT type, int cx, int cy) {
@@ -273,20 +405,64 @@ void CHKModuleViewWnd::OnSize(UINT type, int cx, int cy) {
   }
 }
 
-void CHKModuleViewWnd::PrintTo(CDC* dc, int scale) {
+void CHKModuleViewWnd::PrintTo(CDC* dc) {
   if (dc == nullptr) return;
-  if (scale < 1) scale = 1;
   const CRect strip = TitleStrip();
-  DrawTitle(dc, CRect(strip.left * scale, strip.top * scale, strip.right * scale, strip.bottom * scale));
-  if (!ShowsModules() || m_page.GetSafeHwnd() == nullptr) return;
+  DrawTitle(dc, strip);
+  if (!ShowsModules() || m_page.GetSafeHwnd() == nullptr) {
+    CRect client;
+    GetClientRect(&client);
+    DrawNotShownMessage(dc, CRect(client.left, strip.bottom, client.right, client.bottom));
+    return;
+  }
   CRect view;
   GetWindowRect(&view);
-  CRect page;
-  m_page.GetWindowRect(&page);
-  const CPoint origin = dc->GetViewportOrg();
-  dc->SetViewportOrg(origin.x + (page.left - view.left) * scale, origin.y + (page.top - view.top) * scale);
-  m_page.PrintContent(dc, scale);
-  dc->SetViewportOrg(origin.x, origin.y);
+  // Offsets go to the viewport in device units: the mapping's scale is the viewport over the window extent.
+  const CSize window = dc->GetWindowExt();
+  const CSize viewport = dc->GetViewportExt();
+  const auto at = [&](CWnd* child, auto draw) {
+    CRect place;
+    child->GetWindowRect(&place);
+    const int dx = window.cx != 0 ? (place.left - view.left) * viewport.cx / window.cx : place.left - view.left;
+    const int dy = window.cy != 0 ? (place.top - view.top) * viewport.cy / window.cy : place.top - view.top;
+    dc->OffsetViewportOrg(dx, dy);
+    draw();
+    dc->OffsetViewportOrg(-dx, -dy);
+  };
+  const int scale = std::max(1, m_lastPrintScale);
+  for (auto& header : m_headers)
+    if (header != nullptr && header->GetSafeHwnd() != nullptr)
+      at(header.get(), [&] { header->DrawBackground(dc, scale); });
+  at(&m_page, [&] { m_page.PrintContent(dc, 1); });
+}
+
+void CHKModuleViewWnd::PrintView(CDC* dc, int /*printRange*/, int orientation, CPrintInfo* info) {
+  m_lastPrintBands.clear();
+  if (dc == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  const int w = client.Width();
+  const int h = client.Height();
+  if (w <= 0 || h <= 0) return;
+  const int horz = dc->GetDeviceCaps(HORZRES);
+  const int vert = dc->GetDeviceCaps(VERTRES);
+  const int maxPage = info != nullptr ? static_cast<int>(info->GetMaxPage()) : 0;
+  m_lastPrintScale = PagePrintScale(horz, vert, w, h);
+  const CPoint shift = PagePrintOffset(orientation, horz, m_lastPrintScale, w);
+  const int oldMode = dc->SetMapMode(MM_ANISOTROPIC);
+  const CSize oldWindow = dc->SetWindowExt(w, h);
+  if (maxPage != 0) {
+    const CSize oldViewport = dc->SetViewportExt(hkview::kBandScale * w, hkview::kBandScale * h);
+    m_lastPrintBands = DrawModulePrintBands(dc, this, GetMainFrameWnd(), static_cast<int>(info->m_nCurPage), maxPage);
+    dc->SetViewportExt(oldViewport.cx, oldViewport.cy);
+  }
+  const CSize oldViewport = dc->SetViewportExt(m_lastPrintScale * w, m_lastPrintScale * h);
+  dc->OffsetViewportOrg(shift.x, shift.y);
+  PrintTo(dc);
+  dc->OffsetViewportOrg(-shift.x, -shift.y);
+  dc->SetViewportExt(oldViewport.cx, oldViewport.cy);
+  dc->SetWindowExt(oldWindow.cx, oldWindow.cy);
+  dc->SetMapMode(oldMode);
 }
 
 void CHKModuleViewWnd::OnMouseMove(UINT flags, CPoint point) {
@@ -330,8 +506,56 @@ BOOL CHKModuleViewWnd::GetNavStateText(std::string& text) {
 
 BOOL CHKModuleViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
-  if (id == hkview::kCmdAddToList && m_page.GetSafeHwnd() != nullptr) return m_page.AddSymbolToList();
-  return CChildViewWnd::OnCommand(wParam, lParam);
+  if (id >= kTickModuleCmdToolFirst && id <= kTickModuleCmdToolLast) {
+    OnDrawingTool(id);
+    return TRUE;
+  }
+  switch (id) {
+    case hkview::kCmdAddToList:
+      if (m_page.GetSafeHwnd() != nullptr) m_page.AddSymbolToList();
+      return TRUE;
+    case ID_PANE_PREV_SYMBOL:
+    case ID_PANE_NEXT_SYMBOL:
+      StepSymbol(id == ID_PANE_NEXT_SYMBOL ? TRUE : FALSE);
+      return TRUE;
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
+    case ID_FONT_DEFAULT:
+      StepFontSize(id);
+      return TRUE;
+    case ID_PANE_OPEN_LINK_NEW:
+    case ID_PANE_OPEN_LINK:
+      OpenSymbolLink(id == ID_PANE_OPEN_LINK_NEW ? TRUE : FALSE);
+      return TRUE;
+    default:
+      return CChildViewWnd::OnCommand(wParam, lParam);
+  }
+}
+
+BOOL CHKModuleViewWnd::UpdateCommand(CCmdUI& cmdUI) {
+  const UINT id = cmdUI.m_nID;
+  if (id >= kTickModuleCmdToolFirst && id <= kTickModuleCmdToolLast) {
+    CPaneFrame::UpdatePaneDrawingTool(this, m_page.GetSafeHwnd() != nullptr ? &m_page : nullptr, cmdUI);
+    return TRUE;
+  }
+  switch (id) {
+    case hkview::kCmdAddToList:
+    case kCmdReload:
+    case ID_PANE_PREV_SYMBOL:
+    case ID_PANE_NEXT_SYMBOL:
+      cmdUI.Enable(TRUE);
+      return TRUE;
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER: {
+      CTickModeData* data = m_page.GetSafeHwnd() != nullptr ? m_page.GetTickModeData() : nullptr;
+      BOOL enabled = FALSE;
+      if (data == nullptr || !data->OnUpdateFontSize(id, &enabled)) enabled = FALSE;
+      cmdUI.Enable(enabled);
+      return TRUE;
+    }
+    default:
+      return CChildViewWnd::UpdateCommand(cmdUI);
+  }
 }
 
 LRESULT CHKModuleViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -352,6 +576,9 @@ LRESULT CHKModuleViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_PANE_CHILD_CMD:
       return 1;
+    case WM_CONTEXTMENU:
+      OnContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return 0;
     case WM_MOUSELEAVE: {
       m_trackingLeave = FALSE;
       m_titleHot = FALSE;

@@ -14,6 +14,7 @@
 #include "tick/HKPageWnd.h"
 
 class CDC;
+class CListID;
 class CStockAttr;
 class CTickChildWnd;
 
@@ -48,14 +49,35 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   void ApplyFontSettings();
   // The page's key fetches its data again and every module redraws.
   void RefreshAll();
-  // The title strip, then (with the modules shown) the page's modules at their places times scale.
-  void PrintTo(CDC* dc, int scale);
+  // The title strip, then (with the modules shown) the header boards and the page's modules at their places, in
+  // the DC's logical units (the print mapping scales them).
+  void PrintTo(CDC* dc);
+  // The scale and the bands of the last printed page (1 and empty before any), for what reads the print.
+  int GetLastPrintScale() const { return m_lastPrintScale; }
+  const std::string& GetLastPrintBands() const { return m_lastPrintBands; }
   std::string GetTabStateText() const;
+
+  // ---- the document's symbol and list (empty and FALSE outside a document) ----
+  std::string GetDocSymbol() const;
+  BOOL GetDocListID(CListID& out) const;
+  // The next (or previous) symbol of the document's list, round past either end; a symbol outside the list steps
+  // to the first. FALSE without a list, a symbol or an entry.
+  BOOL StepInList(BOOL next, std::string& out) const;
+  // Commands 6204 and 6205: the document names the stepped symbol and the view takes it.
+  BOOL StepSymbol(BOOL next);
+  // Commands 6481 and 6482: the page's symbol opened as a link by the main frame, when the symbol table knows it.
+  BOOL OpenSymbolLink(BOOL newWindow);
+  // Commands 6105 to 6107 on the page's settings; TRUE when the size changed.
+  BOOL StepFontSize(UINT command);
 
   // ---- the module window ----
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& out) override;
   BOOL GetNavStateText(std::string& text) override;
+  // The page printed at the scale that fills the device, with the header and footer bands when the print counts
+  // its pages.
+  void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
+  BOOL UpdateCommand(CCmdUI& cmdUI) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
@@ -74,10 +96,17 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
  private:
   // A new symbol from the host: the page takes it and the modules show or hide by it.
   void OnPaneSymbol(const std::string& symbol);
+  // Over the title's symbol the symbol's menu; elsewhere, inside a tick pane, that pane's menu.
+  void OnContextMenu(CPoint screen);
+  BOOL OnDrawingTool(UINT id);
+  // The tab state kept by the navigation record the document is shown for; empty without one.
+  std::string NavRecordState() const;
   void ShowOrHideModules();
   void LayoutHeaders();
   void MovePage();
   void DrawTitle(CDC* dc, const CRect& strip);
+  // Below the title strip: the symbol is not one the page shows.
+  void DrawNotShownMessage(CDC* dc, const CRect& rest);
   CRect TitleStrip() const;
 
   CHKPageWnd m_page;
@@ -87,4 +116,6 @@ class CHKModuleViewWnd : public CChildViewWnd, public INavStateSource {
   BOOL m_titleHot = FALSE;
   BOOL m_trackingLeave = FALSE;
   bool m_heldByHost = false;
+  int m_lastPrintScale = 1;
+  std::string m_lastPrintBands;
 };

@@ -18,6 +18,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Menu.h"
 #include "tick/BenchList.h"
 #include "tick/HKModuleViewWnd.h"
 #include "tick/hk/TickQuoteHKModuleWnd.h"
@@ -342,6 +343,11 @@ BOOL CHKPageWnd::OnPageDataNotify(int type, const void* payload) {
   return relevant;
 }
 
+void CHKPageWnd::ShowSymbolMenuAt(CPoint screen) {
+  std::unique_ptr<CMenu> menu = BuildTickSymbolMenu();
+  if (menu != nullptr) TrackTickMenu(menu.get(), screen);
+}
+
 CToolPaneBase* CHKPageWnd::GetToolPane() const {
   // The drawing tools go to the chart the right container shows.
   if (CTabContainerWnd* right = GetTabContainer(kModuleRightTabs); right != nullptr && right->GetSafeHwnd() != nullptr)
@@ -416,6 +422,11 @@ LRESULT CHKPageWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_PANE_RELOAD:
       ReloadData();
+      return 0;
+    case WM_CONTEXTMENU:
+      // The page's menus are its view's: the title's symbol menu, or the tick pane's above it.
+      if (m_hostView != nullptr && m_hostView->GetSafeHwnd() != nullptr)
+        m_hostView->SendMessage(WM_CONTEXTMENU, wParam, lParam);
       return 0;
     case WM_PANE_CHILD_CMD:
       for (int child : {kModuleLeftTabs, kModuleRightTabs})

@@ -73,6 +73,8 @@ class CHKPageWnd : public CTickPaneWnd {
   // The page's notification road: the key judges it, a list quote of the symbol (or of a benchmark) counts as
   // the page's, the modules and the view's header windows hear of it. TRUE when it concerned the page.
   BOOL OnPageDataNotify(int type, const void* payload);
+  // The symbol's menu, ending in the add-to-list item, at a point of the screen.
+  void ShowSymbolMenuAt(CPoint screen);
 
   // ---- the tick pane ----
   CPaneData* GetPaneData() const override;

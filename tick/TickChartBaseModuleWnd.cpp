@@ -186,12 +186,7 @@ BOOL CTickChartBaseModuleWnd::UpdateCommand(CCmdUI& cmdUI) {
     return TRUE;
   }
   if (cmdUI.m_nID >= kTickModuleCmdToolFirst && cmdUI.m_nID <= kTickModuleCmdToolLast) {
-    IPaneMainFrame* main = GetPaneMainFrame(this);
-    CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
-    const int type = static_cast<int>(cmdUI.m_nID - kTickModuleCmdToolFirst);
-    CToolPaneBase* host = m_pane.GetSafeHwnd() != nullptr ? m_pane.GetToolPane() : nullptr;
-    cmdUI.SetCheck(tools != nullptr && tools->GetCurToolType() == type ? 1 : 0);
-    cmdUI.Enable(host != nullptr && (type == 0 || host->IsToolUsable(type)));
+    CPaneFrame::UpdatePaneDrawingTool(this, m_pane.GetSafeHwnd() != nullptr ? &m_pane : nullptr, cmdUI);
     return TRUE;
   }
   if (cmdUI.m_nID < kTickModuleCmdFontLarger || cmdUI.m_nID > kTickModuleCmdFontDefault) return FALSE;

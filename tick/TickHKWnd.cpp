@@ -105,9 +105,9 @@ void CTickHKWnd::OnActivateChild(int flag) {
   if (CToolMgr* manager = pane->GetToolMgr()) manager->EndCurTool(tools);
 }
 
-void CTickHKWnd::DrawBackground(CDC* dc, int scale) {
+void CTickHKWnd::DrawBackground(CDC* dc, int /*scale*/) {
   if (dc == nullptr || GetModeData() == nullptr || GetColorSet() == nullptr) return;
-  if (m_view != nullptr && m_view->GetSafeHwnd() != nullptr) m_view->PrintTo(dc, scale);
+  if (m_view != nullptr && m_view->GetSafeHwnd() != nullptr) m_view->PrintTo(dc);
 }
 
 void CTickHKWnd::OnSize(UINT type, int cx, int cy) {

@@ -360,6 +360,9 @@ class CTickPaneWnd : public CPaneWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
+  // Tracks a menu of the pane at a screen point with the rotation held; the chosen command is handled with the
+  // bound key.
+  void TrackTickMenu(CMenu* menu, CPoint screen);
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -378,9 +381,6 @@ class CTickPaneWnd : public CPaneWnd {
   virtual int PlaceTopBand(const CRect& /*area*/) { return 0; }
 
  private:
-  // Tracks a menu of the pane at a screen point with the rotation held; the chosen command is handled with the
-  // bound key.
-  void TrackTickMenu(CMenu* menu, CPoint screen);
   void HidePlace(int place);
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();

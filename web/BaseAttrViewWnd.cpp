@@ -22,6 +22,7 @@
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "pages/modules/ModulePrintBands.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PagePrintLayout.h"
@@ -43,13 +44,8 @@
 
 namespace {
 
-// The header and the footer, in units of half the device's size.
-constexpr int kHeaderLeft = 75;
-constexpr int kHeaderHeight = 100;
-constexpr int kHeaderHorzReserve = 150;
+// The header and the footer are drawn in units of half the device's size.
 constexpr int kHeaderScale = 2;
-constexpr int kColorPrintText = 46;
-constexpr COLORREF kPrintBack = 0x00FFFFFF;
 // A data block's notice: the symbol at 0, the 16-bit kind at byte 20.
 constexpr std::size_t kBlockKindOffset = 20;
 
@@ -61,38 +57,14 @@ CBaseAttrViewWnd::~CBaseAttrViewWnd() = default;
 
 // ---- the link's texts ----------------------------------------------------------------------------------------
 
-std::string CBaseAttrViewWnd::SymbolOfQuery(const std::string& query) {
-  std::string text = query;
-  const std::string::size_type marker = text.find(kSymbolMarker);
-  if (marker != std::string::npos) text = text.substr(marker + std::strlen(kSymbolMarker));
-  return text.substr(0, text.find(kListBar));
-}
+std::string CBaseAttrViewWnd::SymbolOfQuery(const std::string& query) { return ModuleLinkSymbol(query); }
 
 BOOL CBaseAttrViewWnd::ListTextOfLink(const std::string& link, std::string& out) {
-  out.clear();
-  std::string text = link;
-  const std::string::size_type marker = text.find(kSymbolMarker);
-  if (marker != std::string::npos) text = text.substr(marker);
-  const std::string::size_type bar = text.find(kListBar);
-  if (bar == std::string::npos) return FALSE;
-  out = text.substr(bar + 1);
-  return out.empty() ? FALSE : TRUE;
+  return ModuleLinkListText(link, out);
 }
 
 std::string CBaseAttrViewWnd::ReplaceLinkSymbol(const std::string& link, const std::string& symbol) {
-  std::string::size_type start = link.find(kSymbolMarker);
-  if (start != std::string::npos) {
-    start += std::strlen(kSymbolMarker);
-  } else {
-    start = link.find('?');
-    if (start == std::string::npos) return link;
-    ++start;
-  }
-  // Only the symbol: a list id that happens to contain the old symbol stays as it was.
-  const std::string::size_type end = link.find(kListBar, start);
-  std::string text = link;
-  text.replace(start, end == std::string::npos ? std::string::npos : end - start, symbol);
-  return text;
+  return ReplaceModuleLinkSymbol(link, symbol);
 }
 
 // ---- the document's symbol and list --------------------------------------------------------------------------
@@ -131,12 +103,7 @@ BOOL CBaseAttrViewWnd::BindSymbol(const std::string& symbol) {
 }
 
 void CBaseAttrViewWnd::SetDocSymbol(const std::string& symbol) {
-  CkvDoc* doc = GetDocument();
-  if (doc == nullptr) return;
-  CPageURL url;
-  if (!url.Parse(ReplaceLinkSymbol(doc->GetPageURL().GetText(), symbol))) return;
-  doc->SetPageURL(url);
-  doc->AddToRecentList();
+  if (CkvDoc* doc = GetDocument()) ReplaceDocumentLinkSymbol(*doc, symbol);
 }
 
 void CBaseAttrViewWnd::UpdateListPosition() {
@@ -163,12 +130,10 @@ BOOL CBaseAttrViewWnd::StepInList(int direction, std::string& out) const {
   const std::string symbol = GetDocSymbol();
   BOOL stepped = FALSE;
   if (!symbol.empty()) {
-    int position = 0;
-    if (list->FindSymbol(symbol, position))
-      position += direction == 1 ? 1 : -1;
-    else
-      position = 0;
-    if (position >= 0 && position <= list->GetCount() - 1 && list->GetSymbolID(position, out, FALSE)) stepped = TRUE;
+    int found = -1;
+    if (!list->FindSymbol(symbol, found)) found = -1;
+    const int position = StepListIndex(found, list->GetCount(), direction == 1 ? TRUE : FALSE, FALSE);
+    if (position >= 0 && list->GetSymbolID(position, out, FALSE)) stepped = TRUE;
   }
   list->Release();
   return stepped && !out.empty() ? TRUE : FALSE;
@@ -308,8 +273,7 @@ void CBaseAttrViewWnd::OnOpenLink(BOOL newWindow) {
   if (symbol.empty() || frame == nullptr || g_pStockMgr == nullptr) return;
   // The frame's link road also runs command and page links: only a text the symbol table knows as a symbol
   // goes on.
-  int type = 0;
-  if (!g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, symbol, std::string(), &type)) {
+  if (!IsSymbolTableSymbol(symbol)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CBaseAttrViewWnd: %s is no symbol, not opened", symbol.c_str());
     return;
   }
@@ -415,28 +379,7 @@ void CBaseAttrViewWnd::PrintView(CDC* dc, int /*printRange*/, int orientation, C
 }
 
 void CBaseAttrViewWnd::DrawHeaderFooter(CDC* dc, int page, int maxPage) {
-  CFontRef font;
-  if (!CFontMgr2::GetTextFontRef(CFontMgr2::GetMaxFontSize(), &font) || !font) return;
-  const int horz = dc->GetDeviceCaps(HORZRES);
-  const int vert = dc->GetDeviceCaps(VERTRES);
-  const CColorSet* colours = GetWndColorSet(this);
-  CFont* oldFont = dc->SelectObject(&font->GetFont());
-  const COLORREF oldText = dc->SetTextColor(colours != nullptr ? colours->GetColor(kColorPrintText) : 0);
-  const COLORREF oldBack = dc->SetBkColor(kPrintBack);
-  CRect header(kHeaderLeft, 0, (horz - kHeaderHorzReserve) / kHeaderScale, kHeaderHeight);
-  CWnd* frame = GetMainFrameWnd();
-  const std::string title = frame != nullptr ? frame->GetWindowText() : std::string();
-  const std::string number = FormatResource(LoadString(kTickModuleStrPrintedPage), {std::to_string(page), std::to_string(maxPage)});
-  dc->DrawText(title, &header, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-  dc->DrawText(number, &header, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-  CRect footer(kHeaderLeft, (vert - kHeaderHeight) / kHeaderScale, (horz - kHeaderHorzReserve) / kHeaderScale,
-               vert / kHeaderScale);
-  const std::string time = FormatPrintTime(CTime::GetCurrentTime());
-  dc->DrawText(time, &footer, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-  m_lastHeader = title + "\n" + number + "\n" + time;
-  dc->SetBkColor(oldBack);
-  dc->SetTextColor(oldText);
-  dc->SelectObject(oldFont);
+  m_lastHeader = DrawModulePrintBands(dc, this, GetMainFrameWnd(), page, maxPage);
 }
 
 void CBaseAttrViewWnd::PrintPage(CDC* dc, int orientation, int page, int maxPage) {

@@ -8,6 +8,7 @@
 
 #include "config/FontSize.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/document/ModuleLinkSymbol.h"
 #include "pages/modules/ChildViewWnd.h"
 #include "platform/core/WinTypes.h"
 #include "web/BaseAttrWnd.h"
@@ -25,8 +26,8 @@ class CBaseAttrViewWnd : public CChildViewWnd {
   static constexpr UINT kStripId = 9655;
   static constexpr UINT kHtmlId = 9656;
   // The marker before the symbol in the link's query, and the bar before the list id.
-  static constexpr const char* kSymbolMarker = ";PG,";
-  static constexpr char kListBar = '|';
+  static constexpr const char* kSymbolMarker = kModuleLinkSymbolMarker;
+  static constexpr char kListBar = kModuleLinkListBar;
   // The Hong Kong module the key command opens, and the strip's height beyond its font's.
   static constexpr int kHKModule = 16;
   static constexpr int kStripPadding = 6;

@@ -163,6 +163,9 @@ class CPaneFrame : public CWnd {
   // The same choice for a pane outside a pane frame (a module window's own pane): the host's main frame's tool
   // manager and colour set, the pane's tool host and settings.
   static BOOL SelectPaneDrawingTool(CWnd* host, CPaneWnd* pane, UINT id);
+  // A drawing-tool command's item over a pane: checked for the current tool, enabled when the pane's tool window
+  // takes the tool (the pointer whenever there is one).
+  static void UpdatePaneDrawingTool(const CWnd* host, CPaneWnd* pane, CCmdUI& cmdUI);
   // The tab commands and drawing tools; FALSE for other commands.
   BOOL OnTabCommand(UINT id);
   // The state of the tab command items; FALSE for other items.

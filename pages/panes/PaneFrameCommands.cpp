@@ -206,6 +206,15 @@ BOOL CPaneFrame::SelectPaneDrawingTool(CWnd* host, CPaneWnd* pane, UINT id) {
   return TRUE;
 }
 
+void CPaneFrame::UpdatePaneDrawingTool(const CWnd* host, CPaneWnd* pane, CCmdUI& cmdUI) {
+  const int type = static_cast<int>(cmdUI.m_nID - ID_DRAW_TOOL_FIRST);
+  CToolPaneBase* tool = pane != nullptr ? pane->GetToolPane() : nullptr;
+  IPaneMainFrame* main = GetPaneMainFrame(host);
+  CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
+  cmdUI.Enable(tool != nullptr && (cmdUI.m_nID == ID_DRAW_TOOL_FIRST || tool->IsToolUsable(type)));
+  cmdUI.SetCheck(tools != nullptr && tools->GetCurToolType() == type ? 1 : 0);
+}
+
 BOOL CPaneFrame::OnTabCommand(UINT id) {
   if (id >= ID_DRAW_TOOL_FIRST && id <= ID_DRAW_TOOL_LAST) {
     SelectDrawingTool(id);
@@ -272,13 +281,7 @@ BOOL CPaneFrame::ToggleMultiSync() {
 BOOL CPaneFrame::UpdateTabCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
   if (id >= ID_DRAW_TOOL_FIRST && id <= ID_DRAW_TOOL_LAST) {
-    const int type = static_cast<int>(id - ID_DRAW_TOOL_FIRST);
-    CPaneWnd* pane = GetCurPane();
-    CToolPaneBase* tool = pane != nullptr ? pane->GetToolPane() : nullptr;
-    IPaneMainFrame* main = GetPaneMainFrame(this);
-    CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
-    cmdUI.Enable(tool != nullptr && (id == ID_DRAW_TOOL_FIRST || tool->IsToolUsable(type)));
-    cmdUI.SetCheck(tools != nullptr && tools->GetCurToolType() == type ? 1 : 0);
+    UpdatePaneDrawingTool(this, GetCurPane(), cmdUI);
     return TRUE;
   }
   const int tabs = GetTabCount();

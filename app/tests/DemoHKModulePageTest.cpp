@@ -1,0 +1,222 @@
+// The Hong Kong module page of the demo's View menu in the program's own main frame ("module://16?;PG,0005.HK|"
+// and a list of six Hong Kong stocks), over a simulated morning of the Hong Kong market: every module of the page
+// is made and follows the trades; the tabs the person chose come back after another page and Back; the numeric
+// pad's plus and minus step through the link's list, round past either end, and keep the list; a symbol the page
+// does not show says so; a link whose symbol is a command is not run as a link; the page prints at the scale that
+// fills the sheet, with its header and footer. A picture for a person to look at: hk-module-doc.png.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/window/PagePrintLayout.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
+#include "testsupport/PaperSheet.h"
+#include "testsupport/PictureFolder.h"
+#include "testsupport/TabStripClick.h"
+#include "testsupport/WindowPicture.h"
+#include "tick/HKModuleViewWnd.h"
+#include "tick/HKPageWnd.h"
+#include "tick/TabContainerWnd.h"
+#include "tick/TickHKBrokerWnd.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/hk/TickTSHKModuleWnd.h"
+
+namespace demo_hk_module_page {
+
+constexpr std::uint64_t kMarketSeed = 17;
+constexpr int kMarketRate = 40;
+// Half an hour into the Hong Kong morning session.
+constexpr int kMorning = 100000;
+constexpr int kStepMs = 5 * 1000;
+constexpr int kStepsPerMinute = 12;
+constexpr const char* kMenuText = "港股模組頁";
+constexpr const char* kList = "5,0005.HK,0700.HK,0941.HK,1299.HK,0388.HK,2318.HK";
+
+CHKModuleViewWnd* ShownHKView(CMainFrame* frame) {
+  CkvView* view = frame->GetActiveView();
+  return view != nullptr ? dynamic_cast<CHKModuleViewWnd*>(view->GetContentWnd()) : nullptr;
+}
+
+CkvDoc* ShownDocument(CMainFrame* frame) {
+  CkvView* view = frame->GetActiveView();
+  return view != nullptr ? view->GetDocument() : nullptr;
+}
+
+// The page of the View menu's item once its modules have their windows; null when it does not come.
+CHKModuleViewWnd* OpenFromViewMenu(CMainFrame* frame) {
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), kMenuText);
+  if (command == 0) return nullptr;
+  frame->SendMessage(WM_COMMAND, command, 0);
+  PumpMessagesUntil(
+      [&] {
+        CHKModuleViewWnd* view = ShownHKView(frame);
+        return view != nullptr && view->GetPage() != nullptr && view->GetPage()->GetStockKey() != nullptr;
+      },
+      kDemoWaitMs);
+  return ShownHKView(frame);
+}
+
+std::string PageSymbol(CHKModuleViewWnd* view) {
+  std::string symbol;
+  view->GetSymbol(symbol);
+  return symbol;
+}
+
+class DemoHKModulePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = program_.StartLoggedIn();
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(WaitForDataService());
+    frame_->MoveWindow(20, 20, 1280, 860);
+    view_ = OpenFromViewMenu(frame_);
+    ASSERT_NE(view_, nullptr) << "the View menu opens the Hong Kong module page";
+  }
+  void RunMinutes(int minutes) { market_.Run(minutes * kStepsPerMinute, kStepMs); }
+
+  DemoMarketClock market_{kMarketSeed, kMarketRate, kMorning};
+  DemoProgram program_{"hk-module-page"};
+  CMainFrame* frame_ = nullptr;
+  CHKModuleViewWnd* view_ = nullptr;
+};
+
+TEST_F(DemoHKModulePageTest, EveryModuleFollowsTheMorningAndTheChosenTabsComeBackAfterAnotherPage) {
+  CHKPageWnd* page = view_->GetPage();
+  EXPECT_EQ(PageSymbol(view_), "0005.HK") << "the page takes the link's symbol";
+  EXPECT_TRUE(view_->ShowsModules());
+  EXPECT_NE(view_->GetTitleText().find("滙豐控股"), std::string::npos) << view_->GetTitleText();
+  for (int child = 0; child < CHKPageWnd::kModuleCount; ++child) {
+    CTickChildWnd* module = page->GetModule(child);
+    ASSERT_NE(module, nullptr) << child;
+    EXPECT_EQ(dynamic_cast<CTickKindPlaceholderWnd*>(module), nullptr) << "module " << child << " is built";
+    ASSERT_NE(module->GetSafeHwnd(), nullptr) << child;
+    CRect place;
+    module->GetWindowRect(&place);
+    EXPECT_FALSE(place.IsRectEmpty()) << "module " << child << " has its place";
+  }
+
+  // The time and sales and the broker queue follow the market.
+  auto* sales = dynamic_cast<CTickTSHKModuleWnd*>(page->GetModule(2));
+  auto* broker = dynamic_cast<CTickHKBrokerWnd*>(page->GetModule(CHKPageWnd::kModuleBroker));
+  ASSERT_NE(sales, nullptr);
+  ASSERT_NE(broker, nullptr);
+  RunMinutes(3);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return sales->GetShownCount() > 0 && !broker->GetRows().GetRows(0).empty(); },
+                                kDemoWaitMs));
+  const int salesBefore = sales->GetShownCount();
+  const auto bidBrokers = broker->GetRows().GetRows(0);
+  RunMinutes(10);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return sales->GetShownCount() > salesBefore; }, kDemoWaitMs))
+      << "the time and sales lists the new trades";
+  EXPECT_TRUE(PumpMessagesUntil([&] { return broker->GetRows().GetRows(0) != bidBrokers; }, kDemoWaitMs))
+      << "the broker queue follows the queue";
+  EXPECT_TRUE(WriteWindowPicture(view_, "hk-module-doc.png"));
+
+  // The person opens the left container's first page and the right container's K chart, goes to another page
+  // and comes back: both tabs are as they were left.
+  CTabContainerWnd* left = page->GetTabContainer(CHKPageWnd::kModuleLeftTabs);
+  CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(left->GetCurrentTab(), 1) << "without a saved state both open on their second page";
+  EXPECT_EQ(right->GetCurrentTab(), 1);
+  ClickTab(*left, 0);
+  ClickTab(*right, CHKPageWnd::kRightTabKLine);
+  ASSERT_EQ(left->GetCurrentTab(), 0);
+  ASSERT_EQ(right->GetCurrentTab(), CHKPageWnd::kRightTabKLine);
+  CPageViewWnd* other = OpenMenuPage(frame_, "港股看盤", 1);
+  ASSERT_NE(other, nullptr) << "another page in its place";
+  frame_->SendMessage(WM_COMMAND, ID_NAV_BACK, 0);
+  CHKModuleViewWnd* back = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        back = ShownHKView(frame_);
+        return back != nullptr && back->GetPage() != nullptr &&
+               back->GetPage()->GetTabContainer(CHKPageWnd::kModuleRightTabs) != nullptr;
+      },
+      kDemoWaitMs));
+  EXPECT_EQ(back->GetPage()->GetTabContainer(CHKPageWnd::kModuleLeftTabs)->GetCurrentTab(), 0);
+  EXPECT_EQ(back->GetPage()->GetTabContainer(CHKPageWnd::kModuleRightTabs)->GetCurrentTab(),
+            CHKPageWnd::kRightTabKLine);
+  EXPECT_EQ(back->GetTabStateText(), "2;5,0#8,3#");
+}
+
+TEST_F(DemoHKModulePageTest, ThePadsPlusAndMinusStepThroughTheLinksListRoundBothEnds) {
+  CkvDoc* doc = ShownDocument(frame_);
+  ASSERT_NE(doc, nullptr);
+  const auto step = [&](UINT command) {
+    view_->SendMessage(WM_COMMAND, command, 0);
+    return PageSymbol(view_);
+  };
+  // The list's id holds the symbol itself: only the symbol after ";PG," changes, the list stays whole.
+  EXPECT_EQ(step(ID_PANE_NEXT_SYMBOL), "0700.HK");
+  EXPECT_EQ(doc->GetPageURL().GetText(), std::string("module://16?;PG,0700.HK|") + kList);
+  EXPECT_EQ(view_->GetPage()->GetStockKey()->GetSymbolID(), "0700.HK") << "the page's key follows";
+  EXPECT_EQ(step(ID_PANE_PREV_SYMBOL), "0005.HK");
+  EXPECT_EQ(step(ID_PANE_PREV_SYMBOL), "2318.HK") << "before the first comes the last";
+  EXPECT_EQ(step(ID_PANE_NEXT_SYMBOL), "0005.HK") << "after the last comes the first";
+  EXPECT_EQ(doc->GetPageURL().GetText(), std::string("module://16?;PG,0005.HK|") + kList);
+  // A symbol outside the list steps to its first entry.
+  view_->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("0001.HK"), 0);
+  ASSERT_EQ(PageSymbol(view_), "0001.HK");
+  EXPECT_EQ(step(ID_PANE_PREV_SYMBOL), "0005.HK");
+}
+
+TEST_F(DemoHKModulePageTest, ASymbolThePageDoesNotShowIsSaidAndACommandLinkIsNotOpened) {
+  view_->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330.TW"), 0);
+  EXPECT_FALSE(view_->ShowsModules());
+  EXPECT_FALSE(view_->GetPage()->IsWindowVisible()) << "the modules hide";
+  EXPECT_TRUE(WriteWindowPicture(view_, "hk-module-not-shown.png"));
+
+  // A link whose symbol is the exit command: commands 6481 and 6482 hand the frame only symbols, so the program
+  // runs on; the real symbol after it does open.
+  view_->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("command://sz_Map_Exit"), 0);
+  ASSERT_EQ(PageSymbol(view_), "command://sz_Map_Exit");
+  view_->SendMessage(WM_COMMAND, ID_PANE_OPEN_LINK, 0);
+  view_->SendMessage(WM_COMMAND, ID_PANE_OPEN_LINK_NEW, 0);
+  view_->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("0700.HK"), 0);
+  view_->SendMessage(WM_COMMAND, ID_PANE_OPEN_LINK, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownHKView(frame_) == nullptr; }, kDemoWaitMs))
+      << "0700.HK opened as a link";
+  EXPECT_NE(frame_->GetSafeHwnd(), nullptr) << "the program did not exit";
+}
+
+TEST_F(DemoHKModulePageTest, ThePagePrintsAtTheScaleThatFillsTheSheetWithItsHeaderAndFooter) {
+  // A 400 x 600 view on a sheet of 4800 x 6000: 6000 / 600 = 10 lies below 4800 / 400 = 12, so the scale is
+  // (6000 - 400) / 600 = 9.
+  view_->MoveWindow(CRect(0, 0, 400, 600));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view_->GetPage()->GetModule(0)->GetSafeHwnd() != nullptr; }, kDemoWaitMs));
+  constexpr int kSheetWidth = 4800;
+  constexpr int kSheetHeight = 6000;
+  PaperSheet sheet;
+  ASSERT_TRUE(sheet.Make(kSheetWidth, kSheetHeight));
+  CPrintInfo print;
+  print.m_pPD = std::make_unique<CKVPrintDialog>(FALSE, nullptr);
+  print.m_pPD->m_pd.nMaxPage = 3;
+  print.m_nCurPage = 2;
+  view_->PrintView(&sheet.dc, 0, DMORIENT_PORTRAIT, &print);
+  EXPECT_EQ(view_->GetLastPrintScale(), 9);
+  EXPECT_NE(view_->GetLastPrintBands().find("第 2 頁，共 3 頁"), std::string::npos) << view_->GetLastPrintBands();
+  EXPECT_NE(view_->GetLastPrintBands().find(frame_->GetWindowText()), std::string::npos);
+  ASSERT_TRUE(sheet.paper.SaveToFile((PictureFolder() / "hk-module-printed.png").string()));
+  // Centred below the top margin: the title strip's background is printed where the view's top-left lands, the
+  // margin above stays white.
+  const CPoint at = PagePrintOffset(DMORIENT_PORTRAIT, kSheetWidth, 9, 400);
+  EXPECT_NE(sheet.dc.GetPixel(at.x + 4, at.y + 4), PaperSheet::kPaper) << "the title strip is printed";
+  EXPECT_NE(sheet.dc.GetPixel(at.x + 9 * 200, at.y + 9 * 300), PaperSheet::kPaper) << "the modules are printed";
+  EXPECT_EQ(sheet.dc.GetPixel(kSheetWidth / 2, at.y - 60), PaperSheet::kPaper) << "the margin";
+}
+
+}  // namespace demo_hk_module_page
