@@ -86,6 +86,7 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     attr.SetReadID(std::string(a.readId, strnlen(a.readId, sizeof(a.readId))));
     attr.SetSpotID(std::string(a.spotId, strnlen(a.spotId, sizeof(a.spotId))));
     attr.SetSubExchange(std::string(a.subExchange, strnlen(a.subExchange, sizeof(a.subExchange))));
+    attr.SetCurrency(std::string(a.currency, strnlen(a.currency, sizeof(a.currency))));
     // Every symbol the service lists has a quote record; a key without a quote header shows no quote fields.
     attr.SetHeaderSize(static_cast<int>(sizeof(HQQuoteRecord)));
     CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);

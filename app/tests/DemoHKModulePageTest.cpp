@@ -31,6 +31,7 @@
 #include "tick/TabContainerWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/hk/TickQuoteHKModule_1Wnd.h"
 #include "tick/hk/TickTSHKModuleWnd.h"
 
 namespace demo_hk_module_page {
@@ -41,6 +42,8 @@ constexpr int kMarketRate = 40;
 constexpr int kMorning = 100000;
 constexpr int kStepMs = 5 * 1000;
 constexpr int kStepsPerMinute = 12;
+// The quote list's row of the currency.
+constexpr int kCurrencyRow = 20;
 constexpr const char* kMenuText = "港股模組頁";
 constexpr const char* kList = "5,0005.HK,0700.HK,0941.HK,1299.HK,0388.HK,2318.HK";
 
@@ -106,6 +109,12 @@ TEST_F(DemoHKModulePageTest, EveryModuleFollowsTheMorningAndTheChosenTabsComeBac
     module->GetWindowRect(&place);
     EXPECT_FALSE(place.IsRectEmpty()) << "module " << child << " has its place";
   }
+
+  // The quote list's currency row names the stock's currency.
+  auto* quotes = dynamic_cast<CTickQuoteHKModule_1Wnd*>(page->GetModule(0));
+  ASSERT_NE(quotes, nullptr);
+  ASSERT_NE(quotes->GetRow(kCurrencyRow), nullptr);
+  EXPECT_EQ(quotes->GetRow(kCurrencyRow)->text, "HKD");
 
   // The time and sales and the broker queue follow the market.
   auto* sales = dynamic_cast<CTickTSHKModuleWnd*>(page->GetModule(2));

@@ -33,7 +33,8 @@ struct HQBaseAttr {
   char readId[20];            // 226, the symbol whose quotes it reads; empty for most symbols
   char spotId[20];            // 246, the spot its derivatives' values follow; empty for most symbols
   char subExchange[4];        // 266, Taiwan's "T" (listed) or "O" (OTC); empty elsewhere
-  char reserved[HQ_BASE_ATTR_SIZE - 270];
+  char currency[4];           // 270, the three-letter code of the currency the symbol is priced in
+  char reserved[HQ_BASE_ATTR_SIZE - 274];
 };
 // An exchange: id at 0, code text at 2 ("TW", "TF" ...), name (UTF-8) at 22.
 struct HQExchange {

@@ -314,6 +314,7 @@ BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, in
       CopyField(a.readId, sizeof a.readId, chainRead.empty() ? SimSectorAliasReadID(s->id) : chainRead);
       CopyField(a.spotId, sizeof a.spotId, SimChainSpotID(*s));
       CopyField(a.subExchange, sizeof a.subExchange, s->subExchange);
+      CopyField(a.currency, sizeof a.currency, CSimUniverse::Currency(*s));
       out.push_back(a);
     }
   }

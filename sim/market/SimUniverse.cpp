@@ -388,6 +388,18 @@ int CSimUniverse::TradeDateOf(const SimSymbol& symbol, long long utcMs) {
   return CSimClock::DateOf(utcMs);
 }
 
+std::string CSimUniverse::Currency(const SimSymbol& symbol) {
+  switch (symbol.exchange) {
+    case kSimExchHK:
+      return "HKD";
+    case kSimExchSH:
+    case kSimExchSZ:
+      return "CNY";
+    default:
+      return "TWD";
+  }
+}
+
 std::vector<int> CSimUniverse::TradeTimes(const SimSymbol& symbol) {
   std::vector<int> times;
   for (const auto& session : symbol.sessions) {

@@ -36,6 +36,8 @@ class CSimUniverse {
   // session over midnight comes first, split at midnight into HHMM2400 and 0000hhmm, then the day's sessions.
   static constexpr int kMaxTradeTimes = 4;
   static std::vector<int> TradeTimes(const SimSymbol& symbol);
+  // The currency a symbol is priced in, as its three-letter code: the currency of its exchange's market.
+  static std::string Currency(const SimSymbol& symbol);
   // A stock with two decimals and weight 1 on a stream of its own (price in whole units of its currency), for
   // the symbols added after every older one.
   static SimSymbol OwnStreamStock(const std::string& code, const std::string& suffix, const std::string& name,

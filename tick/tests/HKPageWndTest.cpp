@@ -26,6 +26,8 @@
 #include "tick/TickCreditRateWnd.h"
 #include "tick/TickHKBrokerWnd.h"
 #include "tick/TickHKWnd.h"
+#include "tick/TickModeData.h"
+#include "tick/BenchList.h"
 #include "tick/hk/TickBATableHKModuleWnd.h"
 #include "tick/hk/TickHKModuleCompareWnd.h"
 #include "tick/hk/TickHKModuleDerivedWnd.h"
@@ -494,6 +496,15 @@ TEST_F(HKPageWndTest, ThePagesSlowTimerRotatesTheCreditRateAndTheModulesHearThei
   // A list quote of the page's symbol concerns it; one of a symbol it does not show does not.
   EXPECT_TRUE(page->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>(kStock)));
   EXPECT_FALSE(page->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>("0941.HK")));
+  // One of a benchmark of the list in use concerns it too, whatever the letter case, while benchmarks are shown.
+  CTickModeData* data = page->GetTickModeData();
+  std::shared_ptr<CBenchList> bench = data->GetBenchmarkList(data->GetBenchmarkIndex());
+  ASSERT_NE(bench, nullptr);
+  bench->GetItems().push_back({"0941.HK", true});
+  EXPECT_TRUE(page->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>("0941.hk")));
+  data->SetShowBenchmark(false);
+  EXPECT_FALSE(page->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>("0941.HK")));
+  data->SetShowBenchmark(true);
   // The reload command reaches the page through the view and starts the credit rate's turns over.
   EXPECT_EQ(wnd->GetModuleView()->SendMessage(WM_PANE_RELOAD, 0, 0), 1);
   EXPECT_EQ(credit->GetCurrentRecord(), 0);

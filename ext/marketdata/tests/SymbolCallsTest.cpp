@@ -54,6 +54,9 @@ TEST_F(SymbolCallsTest, RecordsKeepTheirByteLayout) {
   EXPECT_EQ(bytes[224] | (bytes[225] << 8), 1);  // Taiwan stocks' tick-size table
   EXPECT_EQ(attrs[1].spreadTable, 3);              // mainland stocks'
   EXPECT_STREQ(attrs[1].info.name, "贵州茅台");
+  // The currency each is priced in, at byte 270.
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 270), "TWD");
+  EXPECT_STREQ(attrs[1].currency, "CNY");
   EXPECT_EQ(attrs[1].info.exchange, HQ_EXCH_SH);
   delete[] attrs;
   EXPECT_FALSE(HQGetBaseAttrs("", &attrs, &count, 1));
