@@ -8,6 +8,7 @@
 #include "ext/base/RcFile.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TabStrip.h"
@@ -123,9 +124,9 @@ void CTabContainerWnd::RedrawNow() {
 }
 
 void CTabContainerWnd::OnRefreshTimer() {
-  if (m_current < 0 || m_current >= static_cast<int>(m_wnds.size())) return;
-  CTickChildWnd* shown = m_wnds[static_cast<size_t>(m_current)].get();
-  if (shown != nullptr && shown->GetSafeHwnd() != nullptr) shown->SendMessage(WM_TAB_PAGE_REFRESH, 0, 0);
+  // Every window below the container hears it; each repaints only while it is visible, so a hidden page does
+  // nothing and a page's own children can take it too.
+  if (GetSafeHwnd() != nullptr) SendMessageToDescendants(GetSafeHwnd(), WM_TAB_PAGE_REFRESH, 0, 0);
 }
 
 void CTabContainerWnd::OnPaneRefresh() {

@@ -49,7 +49,7 @@ class CTabContainerWnd : public CTickNoToolChildWnd {
   void OnActivateChild(int flag) override;
   void RedrawNow() override;
   void DrawBackground(CDC* dc, int scale) override;
-  // The page's fast timer: the shown tab's window hears WM_TAB_PAGE_REFRESH.
+  // The page's fast timer: every window below the container hears WM_TAB_PAGE_REFRESH.
   void OnRefreshTimer() override;
 
   // Makes a tab the current one (0 to 3); FALSE outside.

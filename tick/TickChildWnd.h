@@ -44,8 +44,9 @@ class CTickChildWnd : public CToolPaneBase {
   BOOL FillBackground(CDC* dc, CRect* client);
   // Moves a child control to its place and shows it; an empty place hides it (a control not made is left).
   static void PlaceOrHide(CWnd* control, const CRect& rect);
-  // Whether the owner tick pane defers its children's repaints now (while it tracks a splitter).
-  BOOL IsParentPaneActive() const;
+  // Whether the owner tick pane defers its children's repaints now (while it tracks a splitter). Windows that run
+  // outside a tick pane (the mini-quote windows) never defer and say so.
+  virtual BOOL IsParentPaneActive() const;
   // Raises the owner tick pane's repaint-pending flag; nothing without one.
   void SetRedrawPending(BOOL pending);
   // A repaint: deferred to the owner pane while it defers, else the whole window invalidated.

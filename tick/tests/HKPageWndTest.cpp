@@ -526,14 +526,27 @@ TEST_F(HKPageWndTest, ThePagesFastTimerRepaintsTheLeftContainersShownPage) {
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(shown->IsKindOf(RUNTIME_CLASS(CTickHKModulePVHTableWnd1)));
   ASSERT_TRUE(shown->IsWindowVisible());
+  // The first page shown once and hidden again keeps its window: it hears the timer too, and stays unpainted.
+  ASSERT_TRUE(left->SelectTab(0));
+  left->SendMessage(WM_SIZE, 0, 0);
+  ASSERT_TRUE(left->SelectTab(1));
+  left->SendMessage(WM_SIZE, 0, 0);
+  CTickChildWnd* hidden = left->GetTabWindow(0);
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_NE(hidden->GetSafeHwnd(), nullptr);
+  ASSERT_FALSE(hidden->IsWindowVisible());
   int marks = 0;
+  int hiddenMarks = 0;
   const HWND hwnd = shown->GetSafeHwnd();
-  CWnd::SetInvalidateObserver([&marks, hwnd](HWND h, const CRect&) {
+  const HWND hiddenHwnd = hidden->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&marks, &hiddenMarks, hwnd, hiddenHwnd](HWND h, const CRect&) {
     if (h == hwnd) ++marks;
+    if (h == hiddenHwnd) ++hiddenMarks;
   });
   page->SendMessage(WM_TIMER, CHKPageWnd::kRefreshTimerId, 0);
   CWnd::SetInvalidateObserver(nullptr);
   EXPECT_GT(marks, 0);
+  EXPECT_EQ(hiddenMarks, 0);
 }
 
 }  // namespace hkpage_test
