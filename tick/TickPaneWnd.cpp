@@ -88,6 +88,11 @@
 #include "tick/pvh/TickPVHTableWnd.h"
 #include "tick/TickHTSTableWnd.h"
 #include "tick/TickHTCTableWnd.h"
+#include "tick/miniquote/MQTabContainerWnd.h"
+#include "tick/miniquote/MQTickChartWnd.h"
+#include "tick/miniquote/MQTickKWnd.h"
+#include "tick/miniquote/MQTickQuoteWnd.h"
+#include "tick/miniquote/MQTickTSWnd.h"
 
 namespace {
 
@@ -255,6 +260,13 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTabContainerWnd);
   // And its broker queue.
   REGISTER_RUNTIME_CLASS(CTickHKBrokerWnd);
+  // The mini-quote container and its four windows, which the mini trade dialog and the floating mini chart make
+  // by name.
+  REGISTER_RUNTIME_CLASS(CMQTabContainerWnd);
+  REGISTER_RUNTIME_CLASS(CMQTickChartWnd);
+  REGISTER_RUNTIME_CLASS(CMQTickQuoteWnd);
+  REGISTER_RUNTIME_CLASS(CMQTickTSWnd);
+  REGISTER_RUNTIME_CLASS(CMQTickKWnd);
   // The Hong Kong page (kind 38) holds its module view, whose page window makes the modules by name.
   REGISTER_RUNTIME_CLASS(CHKPageWnd);
   REGISTER_RUNTIME_CLASS(CHKModuleViewWnd);

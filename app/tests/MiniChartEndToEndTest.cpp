@@ -147,7 +147,7 @@ TEST_F(MiniChartEndToEndTest, TheMiniWindowsSymbolShowsBesideItWithItsBoardAndTh
   EXPECT_FALSE(shape.PtInRegion(rect.Width() - 1, rect.Height() - 1));
   EXPECT_TRUE(shape.PtInRegion(rect.Width() / 2, rect.Height() / 2));
 
-  // The board over the chart, both drawn with the symbol's data.
+  // The chart with the board below it, both drawn with the symbol's data.
   CMiniZRQuoteWnd* board = chart_->GetChartWnd()->GetQuoteWnd();
   CMiniZRTickChartWnd* line = chart_->GetChartWnd()->GetTickChartWnd();
   ASSERT_NE(board, nullptr);
@@ -156,10 +156,11 @@ TEST_F(MiniChartEndToEndTest, TheMiniWindowsSymbolShowsBesideItWithItsBoardAndTh
   board->GetWindowRect(&boardRect);
   line->GetWindowRect(&lineRect);
   EXPECT_GT(boardRect.Height(), 5) << "the board has no rows";
-  EXPECT_LE(boardRect.bottom, lineRect.top) << "the board stands over the chart";
+  EXPECT_LE(lineRect.bottom, boardRect.top) << "the board stands below the chart";
   CRect body;
   chart_->GetChartWnd()->GetWindowRect(&body);
-  EXPECT_EQ(lineRect.bottom, body.bottom) << "the chart takes the rest below the board";
+  EXPECT_LE(body.bottom - boardRect.bottom, 2) << "the board takes the bottom of the window";
+  EXPECT_LE(lineRect.top - body.top, 2) << "the chart takes the rest above the board";
   EXPECT_GT(lineRect.Height(), 0);
   const int ticks = Key()->GetTickCurrentIndex(kTickFreqTrade);
   EXPECT_GT(ticks, 0) << "the chart has none of the day's trades";

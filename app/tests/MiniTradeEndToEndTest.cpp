@@ -24,7 +24,8 @@
 #include "market/panes/PaneBABaseWnd.h"
 #include "tick/attr/IntegratedInfoWnd.h"
 #include "tick/attr/PaneInfoWnd.h"
-#include "trade/minitrade/MQTabContainerWnd.h"
+#include "testsupport/TabStripClick.h"
+#include "tick/miniquote/MQTabContainerWnd.h"
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportWnd.h"
 #include "trade/reports/QuickStockAuthQuery.h"
@@ -395,8 +396,8 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
     // Its tab chosen as the user does: the four windows shown in their cells and drawn, the levels five rows a
     // side, the lists the rows of their values that fit the small cell.
     CMQTabContainerWnd& tabs = detail->GetTabContainer();
-    for (int tab = 0; tab < tabs.GetItemCount(); ++tab)
-      if (tabs.GetItemWnd(tab) == info) { ASSERT_TRUE(tabs.SelectAsUser(tab)); }
+    for (int tab = 0; tab < tabs.GetTabCount(); ++tab)
+      if (tabs.GetChild(tabs.GetTabPosition(tab)) == info) ClickStripTab(tabs.GetTabStrip(), tab);
     ASSERT_TRUE(PumpMessagesUntil([&] { return info->IsWindowVisible() != FALSE; }, kDemoWaitMs)) << title;
     window->UpdateWindow();
     for (int index = 0; index < CIntegratedInfoWnd::kChildren; ++index) {

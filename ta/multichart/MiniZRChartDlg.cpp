@@ -111,7 +111,7 @@ void CMiniZRChartDlg::SetSymbol(const std::string& symbolId) {
   m_lastBid = kMissingBidAsk;
   m_lastAsk = kMissingBidAsk;
   RedrawCaption();
-  if (m_chart != nullptr && m_chart->GetTabContainer().GetSafeHwnd() != nullptr) m_chart->GetTabContainer().LayoutStacked();
+  if (m_chart != nullptr && m_chart->GetTabContainer().GetSafeHwnd() != nullptr) m_chart->GetTabContainer().RecalcLayout();
 }
 
 void CMiniZRChartDlg::SetChartOption(int value) {

@@ -18,10 +18,17 @@ int CMiniZRChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   // The mini trade window's own header and six tabs are not made here: the chart has its two windows only.
   if (CMiniTradeBaseWnd::OnCreate(createStruct) == -1) return -1;
   if (g_pStockMgr != nullptr) m_registered = g_pStockMgr->AddNotifyWnd(GetSafeHwnd()) != FALSE;
-  const std::vector<MQViewClass> views = {{RUNTIME_CLASS(CMiniZRTickChartWnd), IDS_MQ_TICK_CHART},
-                                          {RUNTIME_CLASS(CMiniZRQuoteWnd), 0}};
-  if (!GetTabContainer().CreateContainer(this, kMiniChartTabsId, views, kMQContainerStacked) ||
-      GetTickChartWnd() == nullptr || GetQuoteWnd() == nullptr) {
+  // The chart and its board below it, without a tab strip.
+  CMQTabContainerWnd& tabs = GetTabContainer();
+  tabs.SetTabClasses({RUNTIME_CLASS(CMiniZRTickChartWnd), RUNTIME_CLASS(CMiniZRQuoteWnd), nullptr, nullptr, nullptr,
+                      nullptr});
+  tabs.SetTabTitles({IDS_MQ_TICK_CHART, CMQTabContainerWnd::kNoTab, CMQTabContainerWnd::kNoTab,
+                     CMQTabContainerWnd::kNoTab, CMQTabContainerWnd::kNoTab, CMQTabContainerWnd::kNoTab});
+  tabs.SetShowTabs(FALSE);
+  tabs.SetOwner(this);
+  if (!tabs.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                   CRect(0, 0, 0, 0), this, kMiniChartTabsId) ||
+      !tabs.SelectTab(0) || GetTickChartWnd() == nullptr || GetQuoteWnd() == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniZRChartWnd::OnCreate() the board and chart are not made");
     return -1;
   }
@@ -38,7 +45,7 @@ void CMiniZRChartWnd::OnSize(UINT type, int cx, int cy) {
   CMiniTradeBaseWnd::OnSize(type, cx, cy);
   if (cx <= 0 || cy <= 0 || GetTabContainer().GetSafeHwnd() == nullptr) return;
   GetTabContainer().MoveWindow(CRect(0, 0, cx, cy), TRUE);
-  GetTabContainer().LayoutStacked();
+  GetTabContainer().RecalcLayout();
 }
 
 void CMiniZRChartWnd::OnPaint(CDC& dc) {
@@ -50,9 +57,9 @@ void CMiniZRChartWnd::OnPaint(CDC& dc) {
 }
 
 CMiniZRQuoteWnd* CMiniZRChartWnd::GetQuoteWnd() const {
-  return dynamic_cast<CMiniZRQuoteWnd*>(const_cast<CMiniZRChartWnd*>(this)->GetTabContainer().GetView(1));
+  return dynamic_cast<CMiniZRQuoteWnd*>(const_cast<CMiniZRChartWnd*>(this)->GetTabContainer().GetChild(1));
 }
 
 CMiniZRTickChartWnd* CMiniZRChartWnd::GetTickChartWnd() const {
-  return dynamic_cast<CMiniZRTickChartWnd*>(const_cast<CMiniZRChartWnd*>(this)->GetTabContainer().GetView(0));
+  return dynamic_cast<CMiniZRTickChartWnd*>(const_cast<CMiniZRChartWnd*>(this)->GetTabContainer().GetChild(0));
 }

@@ -28,6 +28,10 @@
 #include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
 #include "tick/TickConstants.h"
+#include "tick/miniquote/MQTickChartWnd.h"
+#include "tick/miniquote/MQTickKWnd.h"
+#include "tick/miniquote/MQTickQuoteWnd.h"
+#include "tick/miniquote/MQTickTSWnd.h"
 #include "trade/TradeFunctions.h"
 #include "trade/minitrade/MiniTradeConstants.h"
 #include "trade/minitrade/MiniTradeQuoteDlg.h"
@@ -86,7 +90,15 @@ int CMiniTradeQuoteWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CMiniTradeBaseWnd::OnCreate(createStruct) == -1) return -1;
   if (CMiniTradeQuoteTab* tab = FindQuoteTab()) m_sync = tab->GetSyncSetting();
   if (auto* page = dynamic_cast<CMiniTradeQuoteDlg*>(GetParent())) page->ShowSyncState(m_sync);
-  if (!m_tabs.CreateContainer(this, kMiniQuoteTabContainerId)) {
+  // The six windows of the detail page: the information views are the tick pane's integrated windows, made by
+  // name.
+  m_tabs.SetTabClasses({RUNTIME_CLASS(CMQTickChartWnd), RUNTIME_CLASS(CMQTickQuoteWnd), RUNTIME_CLASS(CMQTickTSWnd),
+                        RUNTIME_CLASS(CMQTickKWnd), CRuntimeClass::FromName("CIntegratedInfoWnd"),
+                        CRuntimeClass::FromName("CIntegratedInfoTwoWnd")});
+  m_tabs.SetTabTitles({IDS_MQ_TICK_CHART, IDS_MQ_TICK_QUOTE, IDS_MQ_TICK_TS, IDS_MQ_TICK_K, IDS_MQ_INFO, IDS_MQ_INFO_TWO});
+  m_tabs.SetOwner(this);
+  if (!m_tabs.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
+                     kMiniQuoteTabContainerId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeQuoteWnd::OnCreate() no tab container");
     return -1;
   }
@@ -172,7 +184,7 @@ void CMiniTradeQuoteWnd::ApplyTimeSalesRule() {
   BOOL shown = TRUE;
   if (attr.GetSymbolType() == kSymbolTypeHongKongRight && attr.GetExchID() == kHongKongExchange)
     shown = shown && HasRealtimeExchRight7();
-  m_tabs.SetTimeSalesShown(shown);
+  m_tabs.ShowTimeSalesTab(shown);
 }
 
 void CMiniTradeQuoteWnd::ShowSymbolInPage(const std::string& symbol) {

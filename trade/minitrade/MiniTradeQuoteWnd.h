@@ -11,7 +11,7 @@
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "tick/PaneChildWnd.h"
 #include "tick/TickModeData.h"
-#include "trade/minitrade/MQTabContainerWnd.h"
+#include "tick/miniquote/MQTabContainerWnd.h"
 #include "trade/minitrade/MiniQuoteSearchWnd.h"
 #include "trade/minitrade/MiniTradeBaseWnd.h"
 

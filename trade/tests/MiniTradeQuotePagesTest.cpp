@@ -8,6 +8,8 @@
 // one shown on the detail page, and the login service's list notices.
 #include <gtest/gtest.h>
 
+#include "platform/ui/ImageList.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -96,6 +98,8 @@ class MiniQuotePagesTest : public ::testing::Test {
     SetDataFolder(folder_.Path());
     ASSERT_TRUE(CreateFolderTree(CConfig::GetUserDataPath()));
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    // The windows' pictures, which the K-line window cannot be made without.
+    SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
     // The settings' fonts take the system parameters' faces, as start-up sets them from the string table.
     g_pSysParam->GetDefaultFontFacesOf(previousTextFace_, previousDigitFace_);
     g_pSysParam->SetDefaultFontFaces(LoadString(IDS_DEFAULT_TEXT_FACE), LoadString(IDS_DEFAULT_DIGIT_FACE));
@@ -127,6 +131,7 @@ class MiniQuotePagesTest : public ::testing::Test {
     ASSERT_TRUE(tab_.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 680, 480), &frame_, kMiniQuoteTabId));
   }
   void TearDown() override {
+    SetResBitmapFolder(std::string());
     pages_.clear();
     if (tab_.GetSafeHwnd() != nullptr) tab_.DestroyWindow();
     if (frame_.GetSafeHwnd() != nullptr) frame_.DestroyWindow();
@@ -381,7 +386,7 @@ TEST_F(MiniQuotePagesTest, TheTimeAndSalesViewFollowsTheRealTimeRightsAndHongKon
     ASSERT_EQ(detail_->ApplySymbol(row.symbol), 1);
     EXPECT_EQ(detail_->GetTabContainer().IsTimeSalesShown() != FALSE, row.shown) << row.symbol << " " << row.realTime;
   }
-  EXPECT_EQ(detail_->GetTabContainer().GetItemText(2), LoadString(IDS_MQ_TICK_TS)) << "back at its place";
+  EXPECT_EQ(detail_->GetTabContainer().GetTabText(2), LoadString(IDS_MQ_TICK_TS)) << "back at its place";
 }
 
 TEST_F(MiniQuotePagesTest, TheHeaderRowMarksTheStateBoxesALimitPriceAndLeavesOutWhatDoesNotFit) {
