@@ -200,10 +200,24 @@ void CMQTabContainerWnd::DestroyStripAndChildren() {
   }
 }
 
+BOOL CMQTabContainerWnd::RemakeChild(int position) {
+  const CRuntimeClass* cls = GetTabClass(position);
+  if (cls == nullptr || (m_timeSalesOut && cls == RUNTIME_CLASS(CMQTickTSWnd))) return FALSE;
+  std::unique_ptr<CObject> object(cls->CreateObject());
+  auto* child = dynamic_cast<CTickChildWnd*>(object.get());
+  if (child == nullptr) return FALSE;
+  object.release();
+  m_children[static_cast<size_t>(position)].reset(child);
+  if (auto* pane = dynamic_cast<CTickPaneWnd*>(GetOwnerPane())) child->SetOwnerPane(pane);
+  return TRUE;
+}
+
 void CMQTabContainerWnd::ShowChildren() {
+  // Windows given up while the container was too low for its strip are made again once it has room.
+  if (m_showTabs && m_strip == nullptr) return;
   for (int position = 0; position < kSlots; ++position) {
+    if (GetChild(position) == nullptr && !RemakeChild(position)) continue;
     CTickChildWnd* child = GetChild(position);
-    if (child == nullptr) continue;
     if (!IsHidden(position)) {
       if (child->GetSafeHwnd() == nullptr && !child->CreateInPane(this, position)) continue;
       child->OnActivateChild(1);
@@ -342,12 +356,8 @@ void CMQTabContainerWnd::ShowTimeSalesTab(BOOL show) {
       OnStripSelection(next);
     }
   } else if (show && !present) {
-    std::unique_ptr<CObject> object(GetTabClass(position)->CreateObject());
-    if (auto* made = dynamic_cast<CTickChildWnd*>(object.get())) {
-      object.release();
-      child.reset(made);
-      if (auto* pane = dynamic_cast<CTickPaneWnd*>(GetOwnerPane())) child->SetOwnerPane(pane);
-    }
+    m_timeSalesOut = FALSE;
+    RemakeChild(position);
     const int tab = TabIndexOf(position);
     m_strip->InsertTab(tab, LoadString(IDS_MQ_TICK_TS));
     m_tabPositions.insert(m_tabPositions.begin() + tab, position);

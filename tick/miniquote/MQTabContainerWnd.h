@@ -101,6 +101,9 @@ class CMQTabContainerWnd : public CTickChildWnd, public IMiniTradeQuoteHost {
 
  private:
   BOOL CreateChildren();
+  // A new, not yet made window of the position's class in its place; FALSE without a class (or for the time and
+  // sales while it is taken out).
+  BOOL RemakeChild(int position);
   void CreateTabs();
   void ShowChildren();
   void LayoutChildren(CRect rect);

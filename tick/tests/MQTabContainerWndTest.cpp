@@ -1,0 +1,195 @@
+// The mini-quote container (offscreen) in the two places it runs: in a tick pane, whose key and settings its
+// windows then take, and under a window that is a mini-trade quote host, whose key and settings they take
+// instead. How its tabs pick its windows in both layouts, what a selection outside its positions does, how the
+// time-and-sales tab goes and comes back, and what a container too low for its strip keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/RoraraTabCtrl.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
+#include "platform/ui/ImageList.h"
+#include "testsupport/TabStripClick.h"
+#include "tick/TickModeData.h"
+#include "tick/miniquote/MQTabContainerWnd.h"
+#include "tick/miniquote/MQTickChartWnd.h"
+#include "tick/miniquote/MQTickKWnd.h"
+#include "tick/miniquote/MQTickQuoteWnd.h"
+#include "tick/miniquote/MQTickTSWnd.h"
+#include "tick/tests/TickHostFixture.h"
+
+namespace mqtabs_test {
+
+constexpr int kLayoutTabs = 1;
+constexpr int kLayoutChartAndBoard = 2;
+constexpr int kAlignBottom = 2;
+
+// The container as the mini trade dialog configures it, less its two information windows.
+class CTestMQContainer : public CMQTabContainerWnd {
+  DECLARE_DYNCREATE(CTestMQContainer, CMQTabContainerWnd)
+  CTestMQContainer() {
+    SetTabClasses({RUNTIME_CLASS(CMQTickChartWnd), RUNTIME_CLASS(CMQTickQuoteWnd), RUNTIME_CLASS(CMQTickTSWnd),
+                   RUNTIME_CLASS(CMQTickKWnd), nullptr, nullptr});
+    SetTabTitles({IDS_MQ_TICK_CHART, IDS_MQ_TICK_QUOTE, IDS_MQ_TICK_TS, IDS_MQ_TICK_K, kNoTab, kNoTab});
+  }
+};
+
+// A window that is a mini-trade quote host, as the mini trade dialog's detail window is: its own key and
+// settings, the panes' shared drawing context and its main frame's colours.
+class QuoteHostWnd : public CWnd, public IMiniTradeQuoteHost {
+ public:
+  CStockKey* GetStockKey() const override { return key; }
+  CTickModeData* GetModeData() const override { return &mode; }
+  CDC* GetPaneDC(int cx, int cy, BOOL flag) override { return CPaneWnd::GetMemDC(cx, cy, flag); }
+  CColorSet* GetColorSet() const override { return GetWndColorSet(this); }
+  CStockKey* key = nullptr;
+  mutable CTickModeData mode;
+};
+
+class MQTabContainerWndTest : public TickHostTest {
+ protected:
+  void SetUp() override {
+    TickHostTest::SetUp();
+    SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
+  }
+  void TearDown() override {
+    if (container_.GetSafeHwnd() != nullptr) container_.DestroyWindow();
+    if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
+    pool_.ClearPoolStockKey();
+    SetResBitmapFolder(std::string());
+    TickHostTest::TearDown();
+  }
+  // The container under the host window, on the symbol, in the layout and with the tabs aligned so, at a size.
+  void OpenInHost(int layout, int align, const CRect& rect) {
+    host_.mode.SetSymbolID(kHostListed, TRUE, 0);
+    host_.mode.SetLayout(layout);
+    host_.mode.SetTabAlignType(align);
+    host_.mode.Validate();
+    host_.key = pool_.AddPoolStockKey(kHostListed, 0, 0, 1, 1);
+    ASSERT_TRUE(host_.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &main, 77));
+    container_.SetTabClasses({RUNTIME_CLASS(CMQTickChartWnd), RUNTIME_CLASS(CMQTickQuoteWnd),
+                              RUNTIME_CLASS(CMQTickTSWnd), RUNTIME_CLASS(CMQTickKWnd), nullptr, nullptr});
+    container_.SetTabTitles({IDS_MQ_TICK_CHART, IDS_MQ_TICK_QUOTE, IDS_MQ_TICK_TS, IDS_MQ_TICK_K,
+                             CMQTabContainerWnd::kNoTab, CMQTabContainerWnd::kNoTab});
+    container_.SetOwner(&host_);
+    ASSERT_TRUE(container_.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                                  CRect(0, 0, 0, 0), &host_, kMiniQuoteTabContainerId));
+    container_.MoveWindow(rect);
+  }
+  // The position whose window is shown, the chart aside in layout 2; -1 when none.
+  int ShownBoard(int first) const {
+    int shown = -1;
+    for (int position = first; position < CMQTabContainerWnd::kSlots; ++position)
+      if (!container_.IsHidden(position)) shown = position;
+    return shown;
+  }
+
+  QuoteHostWnd host_;
+  CMQTabContainerWnd container_;
+  CStockkeyPoolMgr pool_;
+};
+
+TEST_F(MQTabContainerWndTest, UnderAQuoteHostItsWindowsTakeTheHostsKeyAndSettingsAndEachTabShowsItsWindow) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  ASSERT_NE(host_.key, nullptr);
+  EXPECT_EQ(container_.GetStockKey(), host_.key);
+  EXPECT_EQ(container_.GetModeData(), &host_.mode);
+  for (int position = 0; position < 4; ++position) {
+    CTickChildWnd* child = container_.GetChild(position);
+    ASSERT_NE(child, nullptr) << position;
+    EXPECT_EQ(child->GetStockKey(), host_.key) << "window " << position << " asks the container";
+    EXPECT_EQ(child->GetModeData(), &host_.mode) << position;
+  }
+  EXPECT_EQ(container_.GetCurrentTab(), 1) << "the quote board first";
+  EXPECT_EQ(ShownBoard(0), 1);
+  // Layout 1: a tab for every titled position, each showing its own window.
+  ASSERT_EQ(container_.GetTabCount(), 4);
+  for (int tab = 0; tab < container_.GetTabCount(); ++tab) {
+    ClickStripTab(container_.GetTabStrip(), tab);
+    EXPECT_EQ(ShownBoard(0), tab) << tab;
+    EXPECT_TRUE(container_.GetChild(tab)->IsWindowVisible()) << tab;
+  }
+  // A selection outside the six positions changes nothing.
+  for (int index : {6, -1}) {
+    EXPECT_FALSE(container_.SelectTab(index)) << index;
+    EXPECT_EQ(container_.GetCurrentTab(), 3) << index;
+  }
+}
+
+TEST_F(MQTabContainerWndTest, WithoutTheTimeAndSalesEveryTabStillShowsTheWindowItNames) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  ClickStripTab(container_.GetTabStrip(), 2);
+  ASSERT_EQ(ShownBoard(0), 2) << "the time and sales shown";
+  container_.ShowTimeSalesTab(FALSE);
+  EXPECT_FALSE(container_.IsTimeSalesShown());
+  ASSERT_EQ(container_.GetTabCount(), 3);
+  EXPECT_EQ(ShownBoard(0), 3) << "its tab's place goes to the K window";
+  for (int tab = 0; tab < container_.GetTabCount(); ++tab) {
+    ClickStripTab(container_.GetTabStrip(), tab);
+    const int position = container_.GetTabPosition(tab);
+    EXPECT_EQ(ShownBoard(0), position) << tab;
+    EXPECT_EQ(container_.GetTabText(tab),
+              LoadString(position == 0 ? IDS_MQ_TICK_CHART : position == 1 ? IDS_MQ_TICK_QUOTE : IDS_MQ_TICK_K))
+        << "tab " << tab << " names the window it shows";
+  }
+  container_.ShowTimeSalesTab(TRUE);
+  EXPECT_TRUE(container_.IsTimeSalesShown());
+  ASSERT_EQ(container_.GetTabCount(), 4);
+  EXPECT_EQ(container_.GetTabText(2), LoadString(IDS_MQ_TICK_TS)) << "back at its place";
+  ClickStripTab(container_.GetTabStrip(), 2);
+  EXPECT_EQ(ShownBoard(0), 2);
+  EXPECT_EQ(container_.GetChild(2)->GetStockKey(), host_.key);
+}
+
+TEST_F(MQTabContainerWndTest, InATickPaneItTakesThePanesKeyAndInLayoutTwoTabIShowsWindowIPlusOne) {
+  OpenWith(RUNTIME_CLASS(CTestMQContainer), kHostListed);
+  auto* container = dynamic_cast<CMQTabContainerWnd*>(Hosted());
+  ASSERT_NE(container, nullptr);
+  container->MoveWindow(CRect(0, 0, 500, 300));
+  EXPECT_TRUE(container->IsInTickPane());
+  ASSERT_NE(Pane()->GetStockKey(), nullptr);
+  EXPECT_EQ(container->GetStockKey(), Pane()->GetStockKey());
+  ASSERT_NE(container->GetChild(1), nullptr);
+  EXPECT_EQ(container->GetChild(1)->GetStockKey(), Pane()->GetStockKey()) << "the board asks the container";
+  ASSERT_NE(container->GetModeData(), nullptr);
+  ASSERT_EQ(container->GetModeData()->GetLayout(), kLayoutChartAndBoard);
+  // No tab for the chart, which stays; tab i shows window i + 1 below it.
+  ASSERT_EQ(container->GetTabCount(), 3);
+  for (int tab = 0; tab < container->GetTabCount(); ++tab) {
+    ClickStripTab(container->GetTabStrip(), tab);
+    EXPECT_EQ(container->GetCurrentTab(), tab);
+    EXPECT_FALSE(container->IsHidden(0)) << "the chart stays";
+    int shown = -1;
+    for (int position = 1; position < CMQTabContainerWnd::kSlots; ++position)
+      if (!container->IsHidden(position)) shown = position;
+    EXPECT_EQ(shown, tab + 1);
+    CRect chart, board;
+    container->GetChild(0)->GetWindowRect(&chart);
+    container->GetChild(tab + 1)->GetWindowRect(&board);
+    EXPECT_LE(chart.bottom, board.top) << "the board below the chart";
+  }
+}
+
+TEST_F(MQTabContainerWndTest, TooLowForItsStripAShownContainerDropsItAndItsWindowsAHiddenOneHidesThem) {
+  OpenInHost(kLayoutTabs, kAlignBottom, CRect(0, 0, 500, 300));
+  ASSERT_NE(container_.GetTabStrip(), nullptr);
+  // Hidden: only hidden.
+  container_.ShowWindow(SW_HIDE);
+  container_.MoveWindow(CRect(0, 0, 500, 18));
+  ASSERT_NE(container_.GetTabStrip(), nullptr);
+  EXPECT_FALSE(container_.GetTabStrip()->IsWindowVisible());
+  ASSERT_NE(container_.GetChild(1), nullptr);
+  EXPECT_FALSE(container_.GetChild(1)->IsWindowVisible());
+  // Shown: the strip and the six windows go.
+  container_.ShowWindow(SW_SHOW);
+  container_.MoveWindow(CRect(0, 0, 500, 17));
+  EXPECT_EQ(container_.GetTabStrip(), nullptr);
+  for (int position = 0; position < CMQTabContainerWnd::kSlots; ++position)
+    EXPECT_EQ(container_.GetChild(position), nullptr) << position;
+}
+
+}  // namespace mqtabs_test
