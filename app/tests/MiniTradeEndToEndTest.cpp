@@ -25,7 +25,12 @@
 #include "tick/attr/IntegratedInfoWnd.h"
 #include "tick/attr/PaneInfoWnd.h"
 #include "testsupport/TabStripClick.h"
+#include "testsupport/WindowPicture.h"
 #include "tick/miniquote/MQTabContainerWnd.h"
+#include "tick/miniquote/MQTickTSWnd.h"
+#include "tick/miniquote/MQTickQuoteWnd.h"
+#include "tick/miniquote/MQTickKWnd.h"
+#include "tick/miniquote/MQTickChartWnd.h"
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportWnd.h"
 #include "trade/reports/QuickStockAuthQuery.h"
@@ -416,6 +421,36 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
         EXPECT_LE(list->GetHotAreas().size(), static_cast<size_t>(CPaneInfoWnd::kRows)) << title << " " << index;
       }
     }
+  }
+
+  // The detail page's container switches its windows as the user clicks its tabs: each tab shows the window it
+  // names, over the detail window's key; the quote board's tab last (mini-quote.png).
+  {
+    CMQTabContainerWnd& tabs = detail->GetTabContainer();
+    const struct {
+      UINT title;
+      const CRuntimeClass* cls;
+    } named[] = {{IDS_MQ_TICK_CHART, RUNTIME_CLASS(CMQTickChartWnd)},
+                 {IDS_MQ_TICK_TS, RUNTIME_CLASS(CMQTickTSWnd)},
+                 {IDS_MQ_TICK_K, RUNTIME_CLASS(CMQTickKWnd)},
+                 {IDS_MQ_TICK_QUOTE, RUNTIME_CLASS(CMQTickQuoteWnd)}};
+    for (const auto& n : named) {
+      int tab = -1;
+      for (int t = 0; t < tabs.GetTabCount(); ++t)
+        if (tabs.GetTabText(t) == LoadString(n.title)) tab = t;
+      ASSERT_GE(tab, 0) << n.title;
+      ClickStripTab(tabs.GetTabStrip(), tab);
+      CTickChildWnd* shown = tabs.GetChild(tabs.GetTabPosition(tab));
+      ASSERT_NE(shown, nullptr) << n.title;
+      EXPECT_TRUE(shown->IsKindOf(n.cls)) << n.title;
+      ASSERT_TRUE(PumpMessagesUntil([&] { return shown->IsWindowVisible() != FALSE; }, kDemoWaitMs)) << n.title;
+      EXPECT_EQ(shown->GetStockKey(), key) << n.title;
+      for (int position = 0; position < CMQTabContainerWnd::kSlots; ++position)
+        if (CTickChildWnd* other = tabs.GetChild(position); other != nullptr && other != shown)
+          EXPECT_FALSE(other->IsWindowVisible()) << n.title << " hides " << position;
+    }
+    window->UpdateWindow();
+    EXPECT_TRUE(WriteWindowPicture(window, "mini-quote.png"));
   }
 
   CMiniTradeBase* stock = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());

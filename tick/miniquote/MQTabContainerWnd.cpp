@@ -31,6 +31,7 @@ constexpr int kFontText = 0;
 constexpr int kFrame = 1;
 // Tab alignment: the strip at the top (1) or at the bottom (2).
 constexpr int kAlignBottom = 2;
+constexpr int kTabPieces = 1;
 // Layout 2: the chart ends this far above the board below it.
 constexpr int kChartGap = 10;
 constexpr int kLayoutTabs = 1;
@@ -155,10 +156,11 @@ void CMQTabContainerWnd::CreateTabs() {
   if (!strip->Create(WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kTabStripId)) return;
   strip->ShowWindow(SW_HIDE);
   strip->SetShowRotationBtn(FALSE);
-  strip->SetTabBitmap(data->GetTabAlignType());
   if (CColorSet* colours = GetColorSet()) {
     strip->SetColorSet(colours);
     strip->SetBKColor(colours->GetColor(mqtabs::kColorBack));
+    // The strip's tab pieces come in one form for either edge, in the variant of the scheme's style.
+    strip->SetTabBitmap(mqtabs::kTabPieces, colours->GetActiveStyle());
   }
   strip->RemoveAllTabs();
   m_tabPositions.clear();

@@ -106,8 +106,15 @@ TEST_F(MQTabContainerWndTest, UnderAQuoteHostItsWindowsTakeTheHostsKeyAndSetting
   }
   EXPECT_EQ(container_.GetCurrentTab(), 1) << "the quote board first";
   EXPECT_EQ(ShownBoard(0), 1);
-  // Layout 1: a tab for every titled position, each showing its own window.
+  // Layout 1: a tab for every titled position, each showing its own window, on a strip at the top.
   ASSERT_EQ(container_.GetTabCount(), 4);
+  ASSERT_NE(container_.GetTabStrip(), nullptr);
+  EXPECT_TRUE(container_.GetTabStrip()->IsWindowVisible());
+  CRect strip, board;
+  container_.GetTabStrip()->GetWindowRect(&strip);
+  container_.GetChild(1)->GetWindowRect(&board);
+  EXPECT_EQ(strip.Height(), CMQTabContainerWnd::kStripHeight);
+  EXPECT_EQ(strip.bottom, board.top) << "the windows below the strip";
   for (int tab = 0; tab < container_.GetTabCount(); ++tab) {
     ClickStripTab(container_.GetTabStrip(), tab);
     EXPECT_EQ(ShownBoard(0), tab) << tab;
