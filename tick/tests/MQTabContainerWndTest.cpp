@@ -8,7 +8,9 @@
 
 #include "controls/RoraraTabCtrl.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
@@ -179,6 +181,27 @@ TEST_F(MQTabContainerWndTest, InATickPaneItTakesThePanesKeyAndInLayoutTwoTabISho
     container->GetChild(tab + 1)->GetWindowRect(&board);
     EXPECT_LE(chart.bottom, board.top) << "the board below the chart";
   }
+}
+
+// The quote board under the host repaints on a quote that changed its limit prices, and not on one that changed
+// nothing it shows.
+TEST_F(MQTabContainerWndTest, TheQuoteBoardRepaintsOnAChangedLimitDownPriceOnly) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  auto* board = dynamic_cast<CMQTickQuoteWnd*>(container_.GetChild(1));
+  ASSERT_NE(board, nullptr);
+  CQuoteStore::SetField(kHostListed, 10, 115000, "1150.00");
+  CQuoteStore::SetField(kHostListed, 11, 94000, "940.00");
+  // The host takes the new quote before its windows hear of it, as on a notification.
+  host_.key->UpdateQuote();
+  board->OnDataNotify(kHqsQuoteOrTick, kHostListed, 0);
+  const int before = board->GetRepaintRequests();
+  host_.key->UpdateQuote();
+  board->OnDataNotify(kHqsQuoteOrTick, kHostListed, 0);
+  EXPECT_EQ(board->GetRepaintRequests(), before) << "nothing changed: no repaint";
+  CQuoteStore::SetField(kHostListed, 11, 93500, "935.00");
+  host_.key->UpdateQuote();
+  board->OnDataNotify(kHqsQuoteOrTick, kHostListed, 0);
+  EXPECT_EQ(board->GetRepaintRequests(), before + 1) << "the limit-down price changed";
 }
 
 TEST_F(MQTabContainerWndTest, TooLowForItsStripAShownContainerDropsItAndItsWindowsAHiddenOneHidesThem) {
