@@ -177,6 +177,11 @@ TEST_F(DemoHKModulePageTest, ThePadsPlusAndMinusStepThroughTheLinksListRoundBoth
   EXPECT_EQ(step(ID_PANE_PREV_SYMBOL), "2318.HK") << "before the first comes the last";
   EXPECT_EQ(step(ID_PANE_NEXT_SYMBOL), "0005.HK") << "after the last comes the first";
   EXPECT_EQ(doc->GetPageURL().GetText(), std::string("module://16?;PG,0005.HK|") + kList);
+  // A symbol the user enters in the main frame goes to the page (its module kind takes symbols) and into its link.
+  frame_->SetActiveSymbol("0941.HK", TRUE);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return PageSymbol(view_) == "0941.HK"; }, kDemoWaitMs));
+  EXPECT_EQ(doc->GetPageURL().GetText(), std::string("module://16?;PG,0941.HK|") + kList);
+  EXPECT_EQ(step(ID_PANE_NEXT_SYMBOL), "1299.HK") << "and the list steps on from it";
   // A symbol outside the list steps to its first entry.
   view_->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("0001.HK"), 0);
   ASSERT_EQ(PageSymbol(view_), "0001.HK");
