@@ -437,21 +437,25 @@ std::string CTickPaneWnd::GetNeighbourSymbol(const std::vector<std::string>& lis
 
 BOOL CTickPaneWnd::UpdateBenchmark() {
   CTickModeData* data = GetTickModeData();
-  if (data == nullptr) return FALSE;
-  if (m_key == nullptr) {
+  return data != nullptr && SetupBenchmarkLists(*data, m_key) ? TRUE : FALSE;
+}
+
+BOOL CTickPaneWnd::SetupBenchmarkLists(CTickModeData& settings, CStockKey* key) {
+  CTickModeData* data = &settings;
+  if (key == nullptr) {
     for (int i = 0; i < kBenchListCount; ++i)
       if (auto list = data->GetBenchmarkList(i)) list->GetItems().clear();
     return FALSE;
   }
   int index = CBenchList::GetDefaultIndex();
-  fnStockDataGetInt(m_key, LoadString(kBenchStoreIndexName), &index);
+  fnStockDataGetInt(key, LoadString(kBenchStoreIndexName), &index);
   for (int i : {kBenchListRelated, kBenchListBenchmark}) {
     auto list = data->GetBenchmarkList(i);
     if (list == nullptr) continue;
     CBenchList fresh(i);
-    fresh.FillDefaults(m_key);
+    fresh.FillDefaults(key);
     CBenchList stored(i);
-    stored.Load(m_key);
+    stored.Load(key);
     stored.CopyShownFlagsTo(&fresh);
     if (i == kBenchListBenchmark) {
       stored.CopyExtraTo(&fresh);
@@ -465,7 +469,7 @@ BOOL CTickPaneWnd::UpdateBenchmark() {
         fresh.SetExtraShown(j, FALSE);
       }
     }
-    fresh.Save(m_key);
+    fresh.Save(key);
     *list = fresh;
   }
   auto related = data->GetBenchmarkList(kBenchListRelated);

@@ -122,6 +122,10 @@ class CTickPaneWnd : public CPaneWnd {
   // the index in use is the symbol's stored index when list 1 has entries, else 0. Without a key both lists are
   // emptied. TRUE when both were settled.
   BOOL UpdateBenchmark();
+  // The benchmark lists of the settings for the key's symbol: the service's defaults with the shown flags the
+  // symbol's store keeps, saved back; the list in use is the stored index (the related list without one), or the
+  // benchmark list when the related one is empty. Without a key the lists are emptied and FALSE comes back.
+  static BOOL SetupBenchmarkLists(CTickModeData& settings, CStockKey* key);
   // Settles the intraday chart's indicator for the bound symbol's type and sub-type: the settings' Ind, else the
   // choice stored for the symbol type, else the type's default, the first the indicator table allows (none: 0).
   // The result is stored for the type and in the settings; the page is marked modified when Ind changed. FALSE

@@ -16,6 +16,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/ImageList.h"
 #include "testsupport/TabStripClick.h"
+#include "tick/BenchList.h"
 #include "tick/TickModeData.h"
 #include "tick/miniquote/MQTabContainerWnd.h"
 #include "tick/miniquote/MQTickChartWnd.h"
@@ -181,6 +182,25 @@ TEST_F(MQTabContainerWndTest, InATickPaneItTakesThePanesKeyAndInLayoutTwoTabISho
     container->GetChild(tab + 1)->GetWindowRect(&board);
     EXPECT_LE(chart.bottom, board.top) << "the board below the chart";
   }
+}
+
+// Outside a tick pane the chart sets the host's benchmark lists up itself: without a stored index the list in
+// use is the related list, or the benchmark list while the related one is empty.
+TEST_F(MQTabContainerWndTest, TheChartUnderAHostUsesTheRelatedListOrTheBenchmarkListWhenItIsEmpty) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  auto* chart = dynamic_cast<CMQTickChartWnd*>(container_.GetChild(0));
+  ASSERT_NE(chart, nullptr);
+  host_.mode.SetBenchmarkIndex(-1);
+  chart->OnSymbolChanged();
+  std::shared_ptr<CBenchList> related = host_.mode.GetBenchmarkList(kBenchListRelated);
+  ASSERT_NE(related, nullptr);
+  EXPECT_EQ(host_.mode.GetBenchmarkIndex(), related->GetCount() > 0 ? kBenchListRelated : kBenchListBenchmark)
+      << related->GetCount() << " related symbols";
+  // Without a key there is nothing to set up: the lists are emptied.
+  related->GetItems().push_back({"2317.TW", true});
+  host_.key = nullptr;
+  chart->OnSymbolChanged();
+  EXPECT_EQ(related->GetCount(), 0) << "without a key the lists are emptied";
 }
 
 // The quote board under the host repaints on a quote that changed its limit prices, and not on one that changed
