@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
@@ -17,6 +19,8 @@
 #include "pages/panes/PaneConstants.h"
 #include "pages/window/PagePrintLayout.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoMarketClock.h"
@@ -24,6 +28,7 @@
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PaperSheet.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/RightClickMenu.h"
 #include "testsupport/TabStripClick.h"
 #include "testsupport/WindowPicture.h"
 #include "tick/HKModuleViewWnd.h"
@@ -205,6 +210,25 @@ TEST_F(DemoHKModulePageTest, ASymbolThePageDoesNotShowIsSaidAndACommandLinkIsNot
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShownHKView(frame_) == nullptr; }, kDemoWaitMs))
       << "0700.HK opened as a link";
   EXPECT_NE(frame_->GetSafeHwnd(), nullptr) << "the program did not exit";
+}
+
+// A right click on the title's stock opens the stock's menu at the title's bottom-left corner, ending in the
+// add-to-list item; the stock's own menu offers this page for it. Elsewhere a page of its own document has no menu.
+TEST_F(DemoHKModulePageTest, ARightClickOnTheTitlesStockOpensItsMenuEndingInTheAddToListItem) {
+  const CRect title = view_->GetTitleTextRect();
+  ASSERT_FALSE(title.IsRectEmpty());
+  const OpenedMenuSeen seen = RightClickAt(view_, title.CenterPoint());
+  EXPECT_EQ(seen.opened, 1);
+  ASSERT_FALSE(seen.ids.empty());
+  EXPECT_TRUE(seen.Offers(ID_PANE_ADD_TO_LIST)) << "item 6118";
+  EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(), std::string(kMenuText)), seen.texts.end())
+      << "the stock's menu offers its module page";
+  CPoint corner(title.left, title.bottom);
+  ClientToScreen(view_->GetSafeHwnd(), &corner);
+  EXPECT_EQ(CMenu::GetLastTrackPoint(), corner);
+  // Over a module: no menu in a page of its own document.
+  CTickChildWnd* quotes = view_->GetPage()->GetModule(0);
+  EXPECT_EQ(RightClickAt(quotes, CPoint(20, 20)).opened, 0);
 }
 
 TEST_F(DemoHKModulePageTest, ThePagePrintsAtTheScaleThatFillsTheSheetWithItsHeaderAndFooter) {
