@@ -31,6 +31,10 @@
 #include "testsupport/RightClickMenu.h"
 #include "testsupport/TabStripClick.h"
 #include "testsupport/WindowPicture.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "config/FontSize.h"
+#include "tick/TickModeData.h"
 #include "tick/HKModuleViewWnd.h"
 #include "tick/HKPageWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -229,6 +233,37 @@ TEST_F(DemoHKModulePageTest, ARightClickOnTheTitlesStockOpensItsMenuEndingInTheA
   // Over a module: no menu in a page of its own document.
   CTickChildWnd* quotes = view_->GetPage()->GetModule(0);
   EXPECT_EQ(RightClickAt(quotes, CPoint(20, 20)).opened, 0);
+}
+
+// The font commands change the page's size and its title strip with it; the drawing tools go to the chart the
+// right container shows: the inspector chosen on the intraday chart, chosen again it is put down.
+TEST_F(DemoHKModulePageTest, FontAndDrawingToolCommandsRunOnThePageAndItsShownChart) {
+  CTickModeData* data = view_->GetPage()->GetTickModeData();
+  ASSERT_NE(data, nullptr);
+  const int size = data->GetFontSize();
+  const int title = view_->GetTitleHeight();
+  view_->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  EXPECT_GT(data->GetFontSize(), size);
+  EXPECT_GT(view_->GetTitleHeight(), title) << "the title strip follows the larger font";
+  view_->SendMessage(WM_COMMAND, ID_FONT_DEFAULT, 0);
+  EXPECT_EQ(data->GetFontSize(), size);
+
+  CTabContainerWnd* right = view_->GetPage()->GetTabContainer(CHKPageWnd::kModuleRightTabs);
+  ASSERT_NE(right, nullptr);
+  ClickTab(*right, CHKPageWnd::kRightTabChart);
+  ASSERT_NE(view_->GetPage()->GetToolPane(), nullptr) << "the shown chart takes the tools";
+  CCmdUI item;
+  item.m_nID = ID_DRAW_TOOL_INSPECTOR;
+  ASSERT_TRUE(view_->UpdateCommand(item));
+  EXPECT_TRUE(item.m_enabled) << "the chart takes the inspector";
+  CToolMgr* tools = frame_->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  view_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_INSPECTOR, 0);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  ASSERT_TRUE(view_->UpdateCommand(item));
+  EXPECT_TRUE(item.m_checked);
+  view_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_INSPECTOR, 0);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeNone) << "chosen again it is put down";
 }
 
 TEST_F(DemoHKModulePageTest, ThePagePrintsAtTheScaleThatFillsTheSheetWithItsHeaderAndFooter) {
