@@ -35,6 +35,10 @@
 #include "pages/tools/ToolMgr.h"
 #include "config/FontSize.h"
 #include "tick/TickModeData.h"
+#include "tick/TickHKWnd.h"
+#include "tick/TickConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
 #include "tick/HKModuleViewWnd.h"
 #include "tick/HKPageWnd.h"
 #include "tick/TabContainerWnd.h"
@@ -233,6 +237,24 @@ TEST_F(DemoHKModulePageTest, ARightClickOnTheTitlesStockOpensItsMenuEndingInTheA
   // Over a module: no menu in a page of its own document.
   CTickChildWnd* quotes = view_->GetPage()->GetModule(0);
   EXPECT_EQ(RightClickAt(quotes, CPoint(20, 20)).opened, 0);
+
+  // The same page inside a tick pane (page 527, kind 38): over a module the tick pane's own menu opens.
+  CPageViewWnd* hosted = OpenMenuPage(frame_, "港股看盤", 1);
+  ASSERT_NE(hosted, nullptr);
+  auto* pane = dynamic_cast<CTickPaneWnd*>(hosted->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  CHKModuleViewWnd* inPane = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        auto* hk = dynamic_cast<CTickHKWnd*>(pane->GetPlaceChild(0));
+        inPane = hk != nullptr ? hk->GetModuleView() : nullptr;
+        return inPane != nullptr && inPane->GetPage() != nullptr && inPane->GetPage()->GetModule(0) != nullptr &&
+               inPane->GetPage()->GetModule(0)->GetSafeHwnd() != nullptr;
+      },
+      kDemoWaitMs));
+  const OpenedMenuSeen paneMenu = RightClickAt(inPane->GetPage()->GetModule(0), CPoint(20, 20));
+  EXPECT_EQ(paneMenu.opened, 1);
+  EXPECT_TRUE(paneMenu.Offers(kTickCmdShowTitle)) << "the tick pane's menu";
 }
 
 // The font commands change the page's size and its title strip with it; the drawing tools go to the chart the
