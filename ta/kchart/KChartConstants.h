@@ -56,16 +56,9 @@ inline constexpr int kVersionFreq14Kept = 112;     // below this a stored freque
 inline constexpr int kVersionParamsRepaired = 113; // below this the KD, MACD and volume parameters are repaired
 inline constexpr int kVersionSymbolPrice = 115;    // below this the symbol-price parameter is repaired
 
-// Zoom levels: the default, the narrowest and the widest.
+// Zoom levels: the default and the widest (the steps themselves are the zoom-step list, ZoomSteps.h).
 inline constexpr int kDefaultZoom = 3;
-inline constexpr int kNarrowestZoom = 21;
 inline constexpr int kWidestZoom = 20;
-
-// The zoom levels in the order of growing bar width, with the width in pixels.
-inline constexpr std::array<std::pair<int, int>, 22> kBarWidthTable = {{
-    {21, 1}, {0, 3},   {1, 4},   {2, 6},   {3, 8},   {4, 10},  {5, 12},  {6, 14},  {7, 16},  {8, 18},  {9, 20},
-    {10, 22}, {11, 24}, {12, 27}, {13, 30}, {14, 33}, {15, 36}, {16, 39}, {17, 42}, {18, 46}, {19, 50}, {20, 54},
-}};
 
 inline constexpr int kDefaultFreq = 8;
 inline constexpr int kDefaultNullSize = 3;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <span>
 
 #include "data/StockList.h"
 #include "data/StockMgr.h"
@@ -15,6 +16,7 @@
 #include "pages/model/ModeDataClass.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
+#include "ta/kchart/ZoomSteps.h"
 #include "util/FreqIterator.h"
 
 using namespace kchart;
@@ -587,30 +589,32 @@ void CKChartModeData::SetShowPan(int index, int value) {
 
 namespace {
 
-int ZoomPosition(int level) {
-  for (size_t i = 0; i < kBarWidthTable.size(); ++i)
-    if (kBarWidthTable[i].first == level) return static_cast<int>(i);
+// The position of a level in the zoom-step list; -1 for a level the list does not hold.
+int ZoomPosition(std::span<const ZoomStep> steps, int level) {
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].level == level) return static_cast<int>(i);
   return -1;
 }
 
 }  // namespace
 
-int CKChartModeData::GetBarWidth() const {
-  const int at = ZoomPosition(m_statusIdx);
-  return at < 0 ? 0 : kBarWidthTable[static_cast<size_t>(at)].second;
-}
+// A level outside the list (a stored one is read back unchecked) gives width 0, which the chart windows take as
+// no bars; the zoom reset brings the default level back.
+int CKChartModeData::GetBarWidth() const { return GetZoomStepWidth(m_statusIdx); }
 
 BOOL CKChartModeData::ZoomIn() {
-  const int at = ZoomPosition(m_statusIdx);
-  if (at < 0 || m_statusIdx == kWidestZoom) return FALSE;
-  m_statusIdx = kBarWidthTable[static_cast<size_t>(at) + 1].first;
+  const std::span<const ZoomStep> steps = GetZoomSteps();
+  const int at = ZoomPosition(steps, m_statusIdx);
+  if (at < 0 || at + 1 >= static_cast<int>(steps.size())) return FALSE;
+  m_statusIdx = steps[static_cast<size_t>(at) + 1].level;
   return TRUE;
 }
 
 BOOL CKChartModeData::ZoomOut() {
-  const int at = ZoomPosition(m_statusIdx);
-  if (at < 0 || m_statusIdx == kNarrowestZoom) return FALSE;
-  m_statusIdx = kBarWidthTable[static_cast<size_t>(at) - 1].first;
+  const std::span<const ZoomStep> steps = GetZoomSteps();
+  const int at = ZoomPosition(steps, m_statusIdx);
+  if (at <= 0) return FALSE;
+  m_statusIdx = steps[static_cast<size_t>(at) - 1].level;
   return TRUE;
 }
 

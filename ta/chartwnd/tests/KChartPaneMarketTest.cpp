@@ -36,6 +36,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/testing/PaintNow.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
@@ -95,13 +96,14 @@ class KChartPaneMarketTest : public PageWindowTestBase {
     HQTestAdvance(milliseconds);
     ::SendMessage(stockMgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kKmStock));
   }
-  // A page of one K-chart pane on the stock: MA 5/10/20 over volume, MACD and KD.
-  void OpenChart(int freq) {
+  // A page of one K-chart pane on the stock at a zoom level: MA 5/10/20 over volume, MACD and KD.
+  void OpenChart(int freq, int zoom = kchart::kDefaultZoom) {
     Open({{PM_KCHART}}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CKChartModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_KCHART));
       ASSERT_NE(data, nullptr);
       data->SetSymbolID(kKmStock, TRUE, 0);
       data->SetFreq(freq);
+      data->SetStatusIdx(zoom);
       data->Validate();
       CKChartMainParam* main = data->GetMainParam(freq);
       main->SetChartType(kchart::kStyleCandles);
@@ -276,6 +278,26 @@ TEST_F(KChartPaneMarketTest, DailyChartZoomsScrollsAndFollowsTheMarket) {
   ExpectAtNewest();
   ExpectBarsShown();
   g_pSysParam->SetKeyBoardType(keyboardType);
+}
+
+TEST_F(KChartPaneMarketTest, AStoredZoomLevelOutsideTheStepsDrawsNoBarsUntilTheResetBringsTheDefault) {
+  OpenChart(kKmDaily, 22);
+  CTAChartWnd* chart = Chart();
+  EXPECT_EQ(Data()->GetBarWidth(), 0);
+  EXPECT_EQ(chart->GetVisibleBars(), 0) << "no width, no bars: nothing is divided by it";
+  EXPECT_TRUE(PaintNow(chart, nullptr));
+  Trade(3000);
+  // Neither zoom step leads out of an unknown level.
+  for (UINT command : {kKmZoomIn, kKmZoomOut}) {
+    Click(command);
+    EXPECT_EQ(Data()->GetStatusIdx(), 22) << command;
+  }
+  Click(kKmZoomReset);
+  EXPECT_EQ(Data()->GetStatusIdx(), kchart::kDefaultZoom);
+  EXPECT_EQ(Data()->GetBarWidth(), 8);
+  EXPECT_GT(chart->GetVisibleBars(), 0);
+  ExpectAtNewest();
+  ExpectBarsShown();
 }
 
 TEST_F(KChartPaneMarketTest, MinuteChartFollowsTheMarket) {
