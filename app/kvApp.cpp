@@ -58,6 +58,7 @@
 #include "modes/wizard/WizardPP_Tick_4.h"
 #include "modes/wizard/WizardPP_Tick_5.h"
 #include "modes/wizard/WizardPP_TradeReport_1.h"
+#include "modes/wizard/WizardKSteps.h"
 #include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
@@ -959,6 +960,8 @@ void CkvApp::InstallModelHooks() {
     pages.push_back(std::make_unique<CWizardPP_TradeReport_1>());
     return pages;
   });
+  // The K-line chart's steps.
+  SetWizardModePages(PM_KCHART, &MakeKWizardSteps);
   // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
   SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its

@@ -2,6 +2,7 @@
 
 #include "config/FontMgr2.h"
 #include "ext/base/RcFile.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/DlgControls.h"
 
 void FillModeFaceCombo(CComboBox* faces, const std::string& face, UINT defaultFaceString) {
@@ -30,4 +31,21 @@ int SelectComboItemData(CComboBox* combo, int data) {
     if (static_cast<int>(combo->GetItemData(i)) == data) return combo->SetCurSel(i);
   combo->SetCurSel(-1);
   return CB_ERR;
+}
+
+void SelectFaceAdopting(CComboBox* combo, std::string& face, const std::string& fallback) {
+  if (combo == nullptr) return;
+  if (face.empty()) face = fallback;
+  for (const std::string& wanted : {face, fallback}) {
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      const std::string entry = combo->GetLBText(i);
+      if (entry.size() >= wanted.size() && EqualsNoCase(entry.substr(0, wanted.size()), wanted)) {
+        combo->SetCurSel(i);
+        face = wanted;
+        return;
+      }
+    }
+    face = fallback;
+  }
+  combo->SetCurSel(-1);
 }

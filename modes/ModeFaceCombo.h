@@ -10,6 +10,10 @@
 class CComboBox;
 
 void FillModeFaceCombo(CComboBox* faces, const std::string& face, UINT defaultFaceString);
+// The wizards' face choice: an empty face is the fallback; the first entry beginning with the face (case
+// ignored) is selected, else the fallback's, and the face becomes the one selected (the fallback when neither
+// is listed, with nothing selected).
+void SelectFaceAdopting(CComboBox* combo, std::string& face, const std::string& fallback);
 // The selected face's text; empty when nothing is selected.
 std::string GetModeFaceComboText(CComboBox* faces);
 // Selects the first entry whose item data is `data`; nothing selected (CB_ERR) when none is.

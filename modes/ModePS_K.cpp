@@ -12,6 +12,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/base/FrequencyUtility.h"
+#include "modes/KSheetTexts.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeKFreqPage.h"
 #include "modes/ModePP_K_5.h"
@@ -25,52 +26,6 @@
 #include "ta/kchart/KChartSubParam.h"
 
 namespace {
-
-// The page's texts, in the order of their strings from IDS_MODE_K_SHEET_TEXT_FIRST.
-enum KSheetTextId : UINT {
-  kTextKGeneralPage = 0,
-  kTextKMainPage,
-  kTextKLock,
-  kTextKUnlock,
-  kTextKGrid,
-  kTextKSymbolId,
-  kTextKHighLow,
-  kTextKFixedInspect,
-  kTextKDR,
-  kTextKTitle,
-  kTextKShowPan,
-  kTextKFreq,
-  kTextKSymbol,
-  kTextKList,
-  kTextKChooseList,
-  kTextKRotate,
-  kTextKSeconds,
-  kTextKFontSize,
-  kTextKTextFace,
-  kTextKDigitFace,
-  kTextKOXKind,
-  kTextKOXBox,
-  kTextKOXReversal,
-  kTextKTLB,
-  kTextKCompare,
-  kTextKLineWidth,
-  kTextKLinear,
-  kTextKLog,
-  kTextKTickSignal,
-  kTextKMainTypes1,
-  kTextKMainTypes2,
-  kTextKMainTypes3,
-  kTextKMainTypes4,
-  kTextKMainTypes5,
-  kTextKMainTypes6,
-  kTextKMainTypes7,
-};
-
-std::string KSheetText(KSheetTextId text) { return LoadString(IDS_MODE_K_SHEET_TEXT_FIRST + text); }
-
-// The main chart types' radio captions.
-constexpr KSheetTextId kTextKMainTypes[] = {kTextKMainTypes1, kTextKMainTypes2, kTextKMainTypes3, kTextKMainTypes4,
-                                            kTextKMainTypes5, kTextKMainTypes6, kTextKMainTypes7};
 
 // ShowPan entries of the two pages.
 inline constexpr int kGeneralShowPan = 0;

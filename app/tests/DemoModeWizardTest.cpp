@@ -10,6 +10,10 @@
 #include "ext/base/RcFile.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "modes/ModeConstants.h"
+#include "modes/wizard/WizardPP_K_1.h"
+#include "modes/wizard/WizardPP_K_3.h"
+#include "modes/wizard/WizardPP_K_6.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "pages/model/PaneData.h"
@@ -17,8 +21,14 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
+#include "platform/ui/KVSpinBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/PaintNow.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/KChartMainParam.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/TAObj.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/WindowPicture.h"
@@ -29,6 +39,7 @@
 namespace demo_mode_wizard {
 
 constexpr const char* kWizardStock = "2330.TW";
+constexpr int kKLineDaily = 8;
 constexpr UINT IDS_SAME_MODE_QUESTION = 43511;
 
 bool Enabled(CWizardPropertySheet* sheet, int id) { return sheet->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -202,6 +213,76 @@ TEST(DemoModeWizardTest, TheNewPageMessageOpensABlankPageWhosePaneTakesTheChosen
     EXPECT_EQ(dynamic_cast<CTickPaneWnd*>(pane) != nullptr, row.tick);
     EXPECT_EQ(pane->GetPaneData()->GetModeNo(), row.tick ? PM_TICK : PM_NONE);
   }
+}
+
+// A new pane set up as a K-line chart through the wizard: the symbol typed on the first step with the daily
+// frequency, two averages of 5 and 20 days, the fonts; the pane then draws that chart from the market's days.
+TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
+  DemoProgram program{"demo-mode-wizard-kline"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "500");
+  ASSERT_NE(page, nullptr);
+  page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
+  CPaneFrame* fresh = page->GetActivePaneFrame();
+  ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    SpinFor(0);
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_KCHART));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* general = dynamic_cast<CWizardPP_K_1*>(sheet->GetActivePage());
+    EXPECT_NE(general, nullptr);
+    if (general == nullptr) return IDCANCEL;
+    general->SetDlgItemText(IDC_WIZARD_K_SYMBOL, "2330");
+    auto* freqs = general->GetDlgItemAs<CComboBox>(IDC_WIZARD_K_FREQ);
+    for (int i = 0; i < freqs->GetCount(); ++i)
+      if (static_cast<int>(freqs->GetItemData(i)) == kKLineDaily) freqs->SetCurSel(i);
+    general->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_K_FREQ, CBN_SELCHANGE), 0);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* averages = dynamic_cast<CWizardPP_K_3*>(sheet->GetActivePage());
+    EXPECT_NE(averages, nullptr);
+    if (averages == nullptr) return IDCANCEL;
+    // Lines 1 and 2 on, at 5 and 20 days; every other line off.
+    const int periods[] = {5, 20};
+    for (int line = 0; line < kKChartMALines; ++line) {
+      auto* box = averages->GetDlgItemAs<CButton>(IDC_WIZARD_K_MA_ON_FIRST + line);
+      if ((box->GetCheck() == BST_CHECKED) != (line < 2)) box->Click();
+      if (line < 2) averages->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_K_MA_PERIOD_FIRST + line)->TypeAsUser(std::to_string(periods[line]));
+    }
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-kline-averages.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_NE(dynamic_cast<CWizardPP_K_6*>(sheet->GetActivePage()), nullptr);
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-kline-fonts.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return dynamic_cast<CKChartPaneWnd*>(fresh->GetCurPane()) != nullptr; }, kDemoWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  auto* chart = dynamic_cast<CKChartPaneWnd*>(fresh->GetCurPane());
+  CKChartModeData* data = chart->GetKModeData();
+  std::string symbol;
+  data->GetSymbolID(symbol);
+  EXPECT_EQ(symbol, kWizardStock);
+  EXPECT_EQ(data->GetFreqType(), kKLineDaily);
+  const CKChartMainParam* main = data->GetMainParam(kKLineDaily);
+  EXPECT_TRUE(main->IsMA(0));
+  EXPECT_EQ(main->GetMAParam(0), 5);
+  EXPECT_TRUE(main->IsMA(1));
+  EXPECT_EQ(main->GetMAParam(1), 20);
+  for (int line = 2; line < kKChartMALines; ++line) EXPECT_FALSE(main->IsMA(line)) << line;
+  // The chart draws the market's days of that symbol.
+  auto* window = dynamic_cast<CTAChartWnd*>(chart->GetChartWnd());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return window->GetTAObj()->GetBarCount() > 0 && window->GetVisibleBars() > 0; }, kDemoWaitMs));
+  EXPECT_TRUE(PaintNow(chart, nullptr));
+  EXPECT_TRUE(WriteWindowPicture(chart, "wizard-kline-pane.png"));
 }
 
 }  // namespace demo_mode_wizard

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/FontMgr2.h"
+#include "modes/ModeFaceCombo.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
@@ -42,24 +43,6 @@ void SelectItemData(CComboBox* combo, int data) {
     }
 }
 
-// The first entry beginning with the face, ignoring case, else the one of the fallback face; the face
-// becomes the one found.
-void SelectFace(CComboBox* combo, std::string& face, const std::string& fallback) {
-  if (combo == nullptr) return;
-  if (face.empty()) face = fallback;
-  for (const std::string& wanted : {face, fallback}) {
-    for (int i = 0; i < combo->GetCount(); ++i) {
-      const std::string entry = combo->GetLBText(i);
-      if (entry.size() >= wanted.size() && EqualsNoCase(entry.substr(0, wanted.size()), wanted)) {
-        combo->SetCurSel(i);
-        face = wanted;
-        return;
-      }
-    }
-    face = fallback;
-  }
-  combo->SetCurSel(-1);
-}
 
 }  // namespace
 
@@ -204,8 +187,8 @@ void CWizardPP_Tick_2::InitControls() {
   SetCheck(IDC_WIZARD_TICK_GROUP_INFO, m_showGroupInfo != 0);
   m_fontSizes.InitSizes();
   m_fontSizes.SelectSize(m_fontSize);
-  SelectFace(GetDlgItemAs<CComboBox>(IDC_WIZARD_TICK_TEXT_FACE), m_textFace, LoadString(IDS_TICK_DEFAULT_TEXT_FACE));
-  SelectFace(GetDlgItemAs<CComboBox>(IDC_WIZARD_TICK_DIGIT_FACE), m_digitFace, LoadString(IDS_TICK_DEFAULT_DIGIT_FACE));
+  SelectFaceAdopting(GetDlgItemAs<CComboBox>(IDC_WIZARD_TICK_TEXT_FACE), m_textFace, LoadString(IDS_TICK_DEFAULT_TEXT_FACE));
+  SelectFaceAdopting(GetDlgItemAs<CComboBox>(IDC_WIZARD_TICK_DIGIT_FACE), m_digitFace, LoadString(IDS_TICK_DEFAULT_DIGIT_FACE));
   SetCheck(IDC_WIZARD_TICK_ROTATE, m_rotate != 0);
   m_cycle.EnableWindow(m_rotate != 0);
   UpdateData(FALSE);

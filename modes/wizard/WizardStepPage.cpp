@@ -1,6 +1,22 @@
 #include "modes/wizard/WizardStepPage.h"
 
 #include "platform/ui/DC.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace {
+
+constexpr int kStepPageWidth = 580;
+constexpr int kStepPageHeight = 320;
+constexpr CRect kStepListPlace(420, 8, 572, 312);
+constexpr CRect kSeparatorPlace(410, 8, 414, 312);
+
+}  // namespace
+
+void BuildWizardStepFrame(CDialogTemplate& tpl, const std::string& caption) {
+  tpl.Caption(caption).Size(kStepPageWidth, kStepPageHeight);
+  tpl.Static(IDC_WIZARD_STEP_PLACE, std::string(), kStepListPlace);
+  tpl.Static(IDC_WIZARD_SEPARATOR, std::string(), kSeparatorPlace);
+}
 
 CWizardStepPage::CWizardStepPage(UINT templateId, int mode, StepTexts steps, int step, bool accelerators)
     : CModePropertyPage(templateId), m_mode(mode), m_steps(std::move(steps)), m_step(step), m_accelerators(accelerators) {}

@@ -6,12 +6,18 @@
 // every shown step; a click on the step list's entry n goes to the wizard as WM_LBUTTONDOWN with x = n; the
 // placeholder 8500 gives the vertical line between the page and its step list.
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "ext/ui/VerticalTab.h"
 #include "modes/ModePropertyPage.h"
 #include "pages/panes/ModeWizardSheet.h"
+
+class CDialogTemplate;
+
+// The page of a step, the separator line at its right and the step list's place beside it.
+void BuildWizardStepFrame(CDialogTemplate& tpl, const std::string& caption);
 
 class CWizardStepPage : public CModePropertyPage, public IWizardModePage {
  public:

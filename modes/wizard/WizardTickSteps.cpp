@@ -8,10 +8,6 @@ constexpr UINT IDS_TICK_STEP_TITLE_FIRST = 47101;
 constexpr UINT IDS_TICK_STEP_TEXT_FIRST = 47200;
 // The tick mode's five steps.
 constexpr int kTickSteps = 5;
-constexpr int kStepPageWidth = 580;
-constexpr int kStepPageHeight = 320;
-constexpr CRect kStepListPlace(420, 8, 572, 312);
-constexpr CRect kSeparatorPlace(410, 8, 414, 312);
 
 }  // namespace
 
@@ -22,8 +18,4 @@ CWizardStepPage::StepTexts TickWizardStepTexts() {
   return texts;
 }
 
-void BuildTickStepFrame(CDialogTemplate& tpl, const std::string& caption) {
-  tpl.Caption(caption).Size(kStepPageWidth, kStepPageHeight);
-  tpl.Static(IDC_WIZARD_STEP_PLACE, std::string(), kStepListPlace);
-  tpl.Static(IDC_WIZARD_SEPARATOR, std::string(), kSeparatorPlace);
-}
+void BuildTickStepFrame(CDialogTemplate& tpl, const std::string& caption) { BuildWizardStepFrame(tpl, caption); }
