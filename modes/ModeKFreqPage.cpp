@@ -26,10 +26,7 @@ std::string KFreqText(KFreqTextId text) { return LoadString(IDS_MODE_K_FREQ_TEXT
 CModeKFreqPage::CModeKFreqPage(UINT templateId, int showPanEntry, int freqListId, int showPanId)
     : CModeApplyPage(templateId), m_showPanEntry(showPanEntry), m_freqListId(freqListId), m_showPanId(showPanId) {}
 
-CKChartModeData* CModeKFreqPage::Data() const {
-  auto* sheet = dynamic_cast<CModePS_K*>(GetSheet());
-  return sheet != nullptr ? sheet->GetKData() : nullptr;
-}
+CKChartModeData* CModeKFreqPage::Data() const { return KChartCopyOf(this); }
 
 std::vector<int> CModeKFreqPage::TableFrequencies() {
   std::vector<int> freqs;

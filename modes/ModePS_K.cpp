@@ -17,6 +17,7 @@
 #include "modes/ModeKFreqPage.h"
 #include "modes/ModePP_K_5.h"
 #include "modes/ModeSheetCopy.h"
+#include "pages/panes/ModeWizardSheet.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "util/DlgSeparator.h"
@@ -77,12 +78,17 @@ std::vector<std::string> FontFaceNames() {
   return faces;
 }
 
-CKChartModeData* KDataOf(const CPropertyPage* page) {
-  auto* sheet = page != nullptr ? dynamic_cast<CModePS_K*>(page->GetSheet()) : nullptr;
-  return sheet != nullptr ? sheet->GetKData() : nullptr;
-}
 
 }  // namespace
+
+CKChartModeData* KChartCopyOf(const CPropertyPage* page) {
+  CPropertySheet* owner = page != nullptr ? page->GetSheet() : nullptr;
+  if (auto* sheet = dynamic_cast<CModePS_K*>(owner)) return sheet->GetKData();
+  // A page serving as a wizard step edits the wizard's copy of the K-line mode.
+  if (auto* wizard = dynamic_cast<CWizardPropertySheet*>(owner))
+    return dynamic_cast<CKChartModeData*>(wizard->GetModeData(kchart::kKChartMode));
+  return nullptr;
+}
 
 // ---- Page 1: general ------------------------------------------------------------------------------------------
 
@@ -90,7 +96,7 @@ CModePP_K_1::CModePP_K_1() : CModeApplyPage(IDD_MODE_K_1) {}
 
 CModePP_K_1::~CModePP_K_1() = default;
 
-CKChartModeData* CModePP_K_1::Data() const { return KDataOf(this); }
+CKChartModeData* CModePP_K_1::Data() const { return KChartCopyOf(this); }
 
 void CModePP_K_1::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(KSheetText(kTextKGeneralPage)).Size(430, 330);
@@ -348,7 +354,7 @@ CModePP_K_2::CModePP_K_2() : CModeApplyPage(IDD_MODE_K_2) {}
 
 CModePP_K_2::~CModePP_K_2() = default;
 
-CKChartModeData* CModePP_K_2::Data() const { return KDataOf(this); }
+CKChartModeData* CModePP_K_2::Data() const { return KChartCopyOf(this); }
 
 void CModePP_K_2::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(KSheetText(kTextKMainPage)).Size(430, 330);

@@ -25,6 +25,10 @@
 
 class CKChartModeData;
 
+// The K-line settings a page edits: its settings sheet's copy, or the wizard's copy of the K-line mode when the
+// page serves as a wizard step; null on any other sheet.
+CKChartModeData* KChartCopyOf(const CPropertyPage* page);
+
 class CModePP_K_1 : public CModeApplyPage {
  public:
   CModePP_K_1();

@@ -12,7 +12,10 @@
 #include "frame/MainFrameIds.h"
 #include "modes/ModeConstants.h"
 #include "modes/wizard/WizardPP_K_1.h"
+#include "modes/wizard/WizardPP_K_2.h"
 #include "modes/wizard/WizardPP_K_3.h"
+#include "modes/wizard/WizardPP_K_4.h"
+#include "modes/wizard/WizardPP_K_5.h"
 #include "modes/wizard/WizardPP_K_6.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
@@ -28,6 +31,7 @@
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartMainParam.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KChartSubParam.h"
 #include "ta/kchart/TAObj.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
@@ -40,6 +44,11 @@ namespace demo_mode_wizard {
 
 constexpr const char* kWizardStock = "2330.TW";
 constexpr int kKLineDaily = 8;
+// MACD and KD: their entries in the first indicator family and their ids.
+constexpr int kMacdEntry = 3;
+constexpr int kKdEntry = 1;
+constexpr int kMacdId = 1004;
+constexpr int kKdId = 1002;
 constexpr UINT IDS_SAME_MODE_QUESTION = 43511;
 
 bool Enabled(CWizardPropertySheet* sheet, int id) { return sheet->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -216,7 +225,8 @@ TEST(DemoModeWizardTest, TheNewPageMessageOpensABlankPageWhosePaneTakesTheChosen
 }
 
 // A new pane set up as a K-line chart through the wizard: the symbol typed on the first step with the daily
-// frequency, two averages of 5 and 20 days, the fonts; the pane then draws that chart from the market's days.
+// frequency, two averages of 5 and 20 days, MACD and KD as the sub charts with KD's first parameter at 200, the
+// fonts; the pane then draws that chart from the market's days.
 TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
   DemoProgram program{"demo-mode-wizard-kline"};
   CMainFrame* frame = program.StartLoggedIn();
@@ -232,14 +242,17 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
     SpinFor(0);
     EXPECT_TRUE(ChooseWizardMode(sheet, PM_KCHART));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_EQ(sheet->GetPageCount(), 7) << "the choice page and the K-line chart's six steps";
     auto* general = dynamic_cast<CWizardPP_K_1*>(sheet->GetActivePage());
     EXPECT_NE(general, nullptr);
     if (general == nullptr) return IDCANCEL;
     general->SetDlgItemText(IDC_WIZARD_K_SYMBOL, "2330");
     auto* freqs = general->GetDlgItemAs<CComboBox>(IDC_WIZARD_K_FREQ);
     for (int i = 0; i < freqs->GetCount(); ++i)
-      if (static_cast<int>(freqs->GetItemData(i)) == kKLineDaily) freqs->SetCurSel(i);
-    general->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_K_FREQ, CBN_SELCHANGE), 0);
+      if (static_cast<int>(freqs->GetItemData(i)) == kKLineDaily) freqs->SelectAsUser(i);
+    // Leaving the step looks the typed symbol up.
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_NE(dynamic_cast<CWizardPP_K_2*>(sheet->GetActivePage()), nullptr);
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     auto* averages = dynamic_cast<CWizardPP_K_3*>(sheet->GetActivePage());
     EXPECT_NE(averages, nullptr);
@@ -254,6 +267,27 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
     SpinFor(0);
     EXPECT_TRUE(PaintNow(sheet, nullptr));
     EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-kline-averages.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_NE(dynamic_cast<CWizardPP_K_4*>(sheet->GetActivePage()), nullptr);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* subs = dynamic_cast<CWizardPP_K_5*>(sheet->GetActivePage());
+    EXPECT_NE(subs, nullptr);
+    if (subs == nullptr) return IDCANCEL;
+    // MACD and KD as the first two sub charts, the others off.
+    const struct {
+      int entry;  // in the first family
+    } kSubs[] = {{kMacdEntry}, {kKdEntry}};
+    for (int sub = 0; sub < kKChartSubChartsPage; ++sub) {
+      auto* shown = subs->GetDlgItemAs<CButton>(IDC_K_SUB_SHOWN + sub);
+      if ((shown->GetCheck() == BST_CHECKED) != (sub < 2)) shown->Click();
+      if (sub >= 2) continue;
+      subs->GetDlgItemAs<CComboBox>(IDC_K_SUB_TYPE + sub)->SelectAsUser(0);
+      subs->GetDlgItemAs<CComboBox>(IDC_K_SUB_INDICATOR + sub)->SelectAsUser(kSubs[sub].entry);
+    }
+    subs->GetDlgItemAs<CKVSpinBox>(IDC_K_SUB_PARAM + kKChartSubRows)->TypeAsUser("200");
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-kline-subcharts.png"));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     EXPECT_NE(dynamic_cast<CWizardPP_K_6*>(sheet->GetActivePage()), nullptr);
     SpinFor(0);
@@ -277,12 +311,16 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
   EXPECT_TRUE(main->IsMA(1));
   EXPECT_EQ(main->GetMAParam(1), 20);
   for (int line = 2; line < kKChartMALines; ++line) EXPECT_FALSE(main->IsMA(line)) << line;
-  // The chart draws the market's days of that symbol.
+  EXPECT_EQ(data->GetSubParam(kKLineDaily, 0)->GetID(1), kMacdId);
+  EXPECT_EQ(data->GetSubParam(kKLineDaily, 1)->GetID(1), kKdId);
+  EXPECT_EQ(data->GetSubParam(kKLineDaily, 1)->GetNParam(0), 200);
+  for (int sub = 2; sub < kKChartSubChartsPage; ++sub) EXPECT_FALSE(data->GetSubParam(kKLineDaily, sub)->IsShown()) << sub;
+  // The chart draws the market's days of that symbol: the main chart over MACD and KD.
   auto* window = dynamic_cast<CTAChartWnd*>(chart->GetChartWnd());
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(PumpMessagesUntil([&] { return window->GetTAObj()->GetBarCount() > 0 && window->GetVisibleBars() > 0; }, kDemoWaitMs));
+  EXPECT_EQ(window->GetChartCount(), 3);
   EXPECT_TRUE(PaintNow(chart, nullptr));
   EXPECT_TRUE(WriteWindowPicture(chart, "wizard-kline-pane.png"));
 }
-
 }  // namespace demo_mode_wizard

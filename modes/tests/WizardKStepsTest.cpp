@@ -36,6 +36,8 @@ constexpr const char* kStock = "2330.TW";
 constexpr int kOneMinute = 2;
 constexpr int kDaily = 8;
 constexpr int kWeekly = 9;
+// The averages step's page: after the choice page, the general and the chart-type steps.
+constexpr int kAveragesStep = 3;
 
 class WizardKStepsTest : public ModeSheetTestBase {
  protected:
@@ -249,7 +251,7 @@ TEST_F(WizardKStepsTest, TheAverageStepKeepsEachFrequencysLinesAndWritesOnlyTheL
         copy.GetMainParam(kWeekly)->SetMAParam(0, 9);
       },
       [&](CWizardPropertySheet& sheet) {
-        EXPECT_TRUE(sheet.SetActivePage(2));
+        EXPECT_TRUE(sheet.SetActivePage(kAveragesStep));
         EXPECT_EQ(sheet.GetActivePage(), averages_);
         EXPECT_EQ(ShownFreq(averages_), kDaily) << "the frequency chosen on the first step";
         EXPECT_EQ(Period(0), CWizardPP_K_3::DefaultPeriod(0));
@@ -294,7 +296,7 @@ TEST_F(WizardKStepsTest, TheApplyDialogCopiesTheShownLinesToTheTickedFrequencies
           }
         },
         [&](CWizardPropertySheet& sheet) {
-          EXPECT_TRUE(sheet.SetActivePage(2));
+          EXPECT_TRUE(sheet.SetActivePage(kAveragesStep));
           Spin(IDC_WIZARD_K_MA_PERIOD_FIRST)->TypeAsUser("77");
           otherDialogs = [&](const ModalRequest& request) {
             auto* dialog = dynamic_cast<CWizardApplyMainFreq*>(request.dialog);

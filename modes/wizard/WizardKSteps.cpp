@@ -4,7 +4,10 @@
 
 #include "ext/base/FrequencyUtility.h"
 #include "modes/wizard/WizardPP_K_1.h"
+#include "modes/wizard/WizardPP_K_2.h"
 #include "modes/wizard/WizardPP_K_3.h"
+#include "modes/wizard/WizardPP_K_4.h"
+#include "modes/wizard/WizardPP_K_5.h"
 #include "modes/wizard/WizardPP_K_6.h"
 #include "platform/ui/DlgControls.h"
 
@@ -13,7 +16,8 @@ namespace {
 constexpr UINT IDS_K_STEP_TITLE_FIRST = 47130;
 constexpr UINT IDS_K_STEP_TEXT_FIRST = 47229;
 // The K-line steps the wizard shows, in order, by their templates: step n of the six has title 47130 + n - 1.
-constexpr std::array<UINT, 3> kKStepTemplates = {IDD_WIZARD_K_1, IDD_WIZARD_K_3, IDD_WIZARD_K_6};
+constexpr std::array<UINT, 6> kKStepTemplates = {IDD_WIZARD_K_1, IDD_WIZARD_K_2, IDD_WIZARD_K_3,
+                                                  IDD_WIZARD_K_4, IDD_WIZARD_K_5, IDD_WIZARD_K_6};
 
 // The step number (1 to 6) a template stands for.
 UINT StepNumberOf(UINT templateId) { return templateId - IDD_WIZARD_K_1 + 1; }
@@ -67,7 +71,10 @@ int KFrequencyComboSel(const CComboBox* combo, int fallback) {
 std::vector<std::unique_ptr<CPropertyPage>> MakeKWizardSteps() {
   std::vector<std::unique_ptr<CPropertyPage>> pages;
   pages.push_back(std::make_unique<CWizardPP_K_1>());
+  pages.push_back(std::make_unique<CWizardPP_K_2>());
   pages.push_back(std::make_unique<CWizardPP_K_3>());
+  pages.push_back(std::make_unique<CWizardPP_K_4>());
+  pages.push_back(std::make_unique<CWizardPP_K_5>());
   pages.push_back(std::make_unique<CWizardPP_K_6>());
   return pages;
 }

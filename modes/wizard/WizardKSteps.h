@@ -13,6 +13,8 @@ class CKChartModeData;
 constexpr UINT IDD_WIZARD_K_1 = 278;
 constexpr UINT IDD_WIZARD_K_2 = 279;
 constexpr UINT IDD_WIZARD_K_3 = 280;
+constexpr UINT IDD_WIZARD_K_4 = 281;
+constexpr UINT IDD_WIZARD_K_5 = 282;
 constexpr UINT IDD_WIZARD_K_6 = 283;
 
 // The K-line steps in the step list, in step order: each a title (47130 + n) with a description (47229 + n).

@@ -267,9 +267,32 @@ BOOL CPropertySheet::OnInitDialog() {
   return TRUE;
 }
 
+void CPropertySheet::GrowWizardFor(CPropertyPage* page) {
+  CDialogTemplate pageTemplate;
+  page->BuildTemplate(pageTemplate);
+  const int wider = std::max(0, pageTemplate.GetWidth() - m_wizardPageRect.Width());
+  const int taller = std::max(0, pageTemplate.GetHeight() - m_wizardPageRect.Height());
+  if (wider == 0 && taller == 0) return;
+  m_wizardPageRect.right += wider;
+  m_wizardPageRect.bottom += taller;
+  for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL}) {
+    CWnd* button = GetDlgItem(id);
+    if (button == nullptr) continue;
+    CRect rect;
+    button->GetWindowRect(&rect);
+    ScreenToClient(GetSafeHwnd(), &rect);
+    rect.OffsetRect(wider, taller);
+    button->MoveWindow(rect);
+  }
+  CRect frame;
+  GetWindowRect(&frame);
+  MoveWindow(frame.left, frame.top, frame.Width() + wider, frame.Height() + taller);
+}
+
 BOOL CPropertySheet::ShowPage(int index) {
   CPropertyPage* page = GetPage(index);
   if (page == nullptr) return FALSE;
+  if (IsWizardMode()) GrowWizardFor(page);
   const CRect area = GetPageRect();
   if (page->GetSafeHwnd() == nullptr) {
     if (!page->Create(page->GetTemplateId(), this)) return FALSE;

@@ -156,6 +156,9 @@ class CPropertySheet : public CDialog {
   // Back (-1) or Next (+1) as the current page answers.
   void StepWizard(int direction);
   void ShowWizardButtons(DWORD flags);
+  // A wizard's page added after the wizard was made may be larger than its page area: the area, the wizard and
+  // its buttons grow to hold it (they never shrink again while the wizard is open).
+  void GrowWizardFor(CPropertyPage* page);
 
   std::string m_caption;
   UINT m_startPage;

@@ -1,0 +1,14 @@
+#include "modes/ModeConstants.h"
+#include "modes/wizard/WizardPP_K_2.h"
+#include "modes/wizard/WizardPP_K_4.h"
+#include "modes/wizard/WizardPP_K_5.h"
+
+// The sheet pages' boxes that choose which pages the K-line pane's quick sheet offers have no place in a wizard.
+CWizardPP_K_2::CWizardPP_K_2()
+    : CWizardSheetStep(PM_KCHART, KWizardStepTexts(), KWizardStepOf(IDD_WIZARD_K_2), {IDC_K_SHOW_PAN}) {}
+
+CWizardPP_K_4::CWizardPP_K_4()
+    : CWizardSheetStep(PM_KCHART, KWizardStepTexts(), KWizardStepOf(IDD_WIZARD_K_4), {IDC_K_FREQ_SHOW_PAN}) {}
+
+CWizardPP_K_5::CWizardPP_K_5()
+    : CWizardSheetStep(PM_KCHART, KWizardStepTexts(), KWizardStepOf(IDD_WIZARD_K_5), {IDC_K_SUB_SHOW_PAN}) {}

@@ -1,0 +1,13 @@
+#pragma once
+// CWizardPP_K_5: the K-line wizard's sub-chart step: for every frequency the six sub charts, the indicator of
+// the first five with its parameters, line switches, symbol or code and options, and their copy to other
+// frequencies. It is the settings sheet's sub-chart page, with its indicator editors, in the wizard's frame.
+
+#include "modes/ModePP_K_5.h"
+#include "modes/wizard/WizardKSteps.h"
+#include "modes/wizard/WizardSheetStep.h"
+
+class CWizardPP_K_5 : public CWizardSheetStep<CModePP_K_5> {
+ public:
+  CWizardPP_K_5();
+};
