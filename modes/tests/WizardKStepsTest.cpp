@@ -20,7 +20,10 @@
 #include "modes/ModeDataClasses.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/wizard/WizardPP_K_1.h"
+#include "modes/wizard/WizardPP_K_2.h"
 #include "modes/wizard/WizardPP_K_3.h"
+#include "modes/wizard/WizardPP_K_4.h"
+#include "modes/wizard/WizardPP_K_5.h"
 #include "modes/wizard/WizardPP_K_6.h"
 #include "pages/panes/WizardPage.h"
 #include "platform/ui/DlgControls.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/testing/Spin.h"
 #include "ta/kchart/KChartMainParam.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KChartSubParam.h"
 #include "testsupport/WizardUser.h"
 
 namespace wizard_k_steps_test {
@@ -38,6 +42,10 @@ constexpr int kDaily = 8;
 constexpr int kWeekly = 9;
 // The averages step's page: after the choice page, the general and the chart-type steps.
 constexpr int kAveragesStep = 3;
+constexpr int kChartTypeStep = 2;
+constexpr int kOverlayStep = 4;
+constexpr int kSubChartStep = 5;
+constexpr UINT IDS_NO_MAIN_NO_SUB = 43520;
 
 class WizardKStepsTest : public ModeSheetTestBase {
  protected:
@@ -55,6 +63,9 @@ class WizardKStepsTest : public ModeSheetTestBase {
       std::vector<std::unique_ptr<CPropertyPage>> pages = MakeKWizardSteps();
       general_ = Find<CWizardPP_K_1>(pages);
       averages_ = Find<CWizardPP_K_3>(pages);
+      chartType_ = Find<CWizardPP_K_2>(pages);
+      overlays_ = Find<CWizardPP_K_4>(pages);
+      subs_ = Find<CWizardPP_K_5>(pages);
       fonts_ = Find<CWizardPP_K_6>(pages);
       return pages;
     });
@@ -76,6 +87,7 @@ class WizardKStepsTest : public ModeSheetTestBase {
     SetModalResponder([&](const ModalRequest& request) {
       if (request.kind == ModalRequest::Kind::MessageBox) {
         ++messages;
+        messageTexts.push_back(request.text);
         return IDOK;
       }
       if (request.dialog != &sheet) return otherDialogs ? otherDialogs(request) : IDCANCEL;
@@ -114,12 +126,28 @@ class WizardKStepsTest : public ModeSheetTestBase {
     return nullptr;
   }
 
+  CPropertyPage* SubCharts() const { return subs_; }
+  static CComboBox* List(CPropertyPage* page, int id) { return page->GetDlgItemAs<CComboBox>(id); }
+  static CKVSpinBox* Row(CPropertyPage* page, int sub, int r) {
+    return page->GetDlgItemAs<CKVSpinBox>(IDC_K_SUB_PARAM + sub * kKChartSubRows + r);
+  }
+  static bool Visible(CPropertyPage* page, int id) { return page->GetDlgItem(id)->IsWindowVisible() != FALSE; }
+  // An indicator of sub chart `sub` chosen as the user does: the family, then the entry.
+  static void Choose(CPropertyPage* page, int sub, int family, int entry) {
+    List(page, IDC_K_SUB_TYPE + sub)->SelectAsUser(family);
+    List(page, IDC_K_SUB_INDICATOR + sub)->SelectAsUser(entry);
+  }
+
   std::unique_ptr<CWizardPage> choice_;
   CWizardPP_K_1* general_ = nullptr;
   CWizardPP_K_3* averages_ = nullptr;
+  CWizardPP_K_2* chartType_ = nullptr;
+  CWizardPP_K_4* overlays_ = nullptr;
+  CWizardPP_K_5* subs_ = nullptr;
   CWizardPP_K_6* fonts_ = nullptr;
   CKChartModeData written;
   int messages = 0;
+  std::vector<std::string> messageTexts;
   // The answer of a dialog a step opens (the apply dialog); none cancels it.
   std::function<int(const ModalRequest&)> otherDialogs;
 };
@@ -320,6 +348,134 @@ TEST_F(WizardKStepsTest, TheApplyDialogCopiesTheShownLinesToTheTickedFrequencies
       const bool copied = freq == kDaily || (row.tickAll && freq != CFrequencyUtility::kTick);
       EXPECT_EQ(written.GetMainParam(freq)->GetMAParam(0), copied ? 77 : before[freq]) << freq;
     }
+  }
+}
+
+TEST_F(WizardKStepsTest, TheSubChartStepTakesEachSlotsOwnRangeAndDecimals) {
+  // Values the slots' own ranges allow (KD up to 720, volume lines from 0, the band's width with 2 decimals) pass;
+  // one outside refuses the step with the range message.
+  const struct {
+    int family;
+    int entry;
+    int slot;
+    const char* typed;
+    bool passes;
+    int id;
+    int stored;
+  } rows[] = {
+      {0, 1, 0, "200", true, 1002, 200},   // KD 200
+      {1, 0, 0, "0", true, 2001, 0},       // a volume line of 0
+      {0, 32, 1, "2.00", true, 1033, 200}, // the band's width, 2 decimals
+      {0, 1, 0, "800", false, 1002, 0},    // above KD's 720
+      {0, 0, 0, "0", false, 1001, 0},      // RSI 0 is still refused
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.id) + " " + row.typed);
+    messages = 0;
+    Run([](CKChartModeData& copy) { copy.SetFreq(kDaily); }, [&](CWizardPropertySheet& sheet) {
+      EXPECT_TRUE(sheet.SetActivePage(kSubChartStep));
+      CPropertyPage* page = SubCharts();
+      if ((page->IsDlgButtonChecked(IDC_K_SUB_SHOWN) == BST_CHECKED) == false)
+        page->GetDlgItemAs<CButton>(IDC_K_SUB_SHOWN)->Click();
+      Choose(page, 0, row.family, row.entry);
+      Row(page, 0, row.slot)->TypeAsUser(row.typed);
+      EXPECT_EQ(PressWizardButton(&sheet, ID_WIZNEXT) && sheet.GetActiveIndex() == kSubChartStep + 1, row.passes);
+      if (!row.passes) {
+        EXPECT_EQ(sheet.GetActiveIndex(), kSubChartStep) << "the step is not left";
+        EXPECT_EQ(messages, 1);
+        return IDCANCEL;
+      }
+      EXPECT_TRUE(Finish(sheet));
+      return static_cast<int>(ID_WIZFINISH);
+    });
+    if (!row.passes) continue;
+    const CKChartSubParam* sub = written.GetSubParam(kDaily, 0);
+    EXPECT_EQ(sub->GetID(1), row.id);
+    EXPECT_EQ(sub->GetNParam(row.slot), row.stored);
+  }
+}
+
+TEST_F(WizardKStepsTest, TheSubChartStepShowsEachIndicatorsOptionPairAndDecimals) {
+  Run([](CKChartModeData& copy) { copy.SetFreq(kDaily); }, [&](CWizardPropertySheet& sheet) {
+    EXPECT_TRUE(sheet.SetActivePage(kSubChartStep));
+    CPropertyPage* page = SubCharts();
+    const struct {
+      int family;
+      int entry;
+      bool kdjPair;     // 1178/1179
+      bool symbolPair;  // 1188/1189
+    } rows[] = {{0, 29, true, false}, {2, 24, false, true}, {0, 3, false, false}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::to_string(row.family) + "/" + std::to_string(row.entry));
+      Choose(page, 1, row.family, row.entry);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_OPTION + 2), row.kdjPair);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_OPTION + 3), row.kdjPair);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_MODE + 2), row.symbolPair);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_MODE + 3), row.symbolPair);
+    }
+    // The band indicator's width rows show two decimals, its others none.
+    Choose(page, 1, 0, 32);
+    const int decimals[] = {0, 2, 2, 0};
+    for (int r = 0; r < kKChartSubRows; ++r) EXPECT_EQ(Row(page, 1, r)->GetDecimals(), decimals[r]) << r;
+    // Another family starts on its first entry, its rows set up for it.
+    List(page, IDC_K_SUB_TYPE + 1)->SelectAsUser(1);
+    EXPECT_EQ(List(page, IDC_K_SUB_INDICATOR + 1)->GetCurSel(), 0);
+    EXPECT_EQ(Row(page, 1, 0)->GetLower(), 0) << "the volume lines start at 0";
+    return IDCANCEL;
+  });
+}
+
+TEST_F(WizardKStepsTest, NoMainChartNeedsASubChartAndAHiddenSubChartKeepsItsIndicator) {
+  Run(
+      [](CKChartModeData& copy) {
+        copy.SetFreq(kDaily);
+        copy.SetMainChartTypeAll(kchart::kChartTypeNone);
+        CKChartSubParam* second = copy.GetSubParam(kDaily, 1);
+        second->SetID(0, 1000);
+        second->SetID(1, 1004);
+        second->SetNParam(0, 7);
+      },
+      [&](CWizardPropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kSubChartStep));
+        CPropertyPage* page = SubCharts();
+        for (int sub = 0; sub < kKChartSubChartsPage; ++sub)
+          if (page->IsDlgButtonChecked(IDC_K_SUB_SHOWN + sub) == BST_CHECKED) page->GetDlgItemAs<CButton>(IDC_K_SUB_SHOWN + sub)->Click();
+        EXPECT_FALSE(PressWizardButton(&sheet, ID_WIZNEXT) && sheet.GetActiveIndex() != kSubChartStep);
+        EXPECT_EQ(sheet.GetActiveIndex(), kSubChartStep);
+        EXPECT_FALSE(messageTexts.empty());
+        if (!messageTexts.empty()) EXPECT_EQ(messageTexts.back(), LoadString(IDS_NO_MAIN_NO_SUB));
+        page->GetDlgItemAs<CButton>(IDC_K_SUB_SHOWN)->Click();
+        EXPECT_TRUE(Finish(sheet));
+        return static_cast<int>(ID_WIZFINISH);
+      });
+  EXPECT_TRUE(written.GetSubParam(kDaily, 0)->IsShown());
+  const CKChartSubParam* hidden = written.GetSubParam(kDaily, 1);
+  EXPECT_FALSE(hidden->IsShown());
+  EXPECT_EQ(hidden->GetID(1), 1004) << "a sub chart switched off keeps its indicator";
+  EXPECT_EQ(hidden->GetNParam(0), 7);
+}
+
+TEST_F(WizardKStepsTest, TheChartTypeGoesToEveryFrequencyAndFinishRefusesASarEndNotAboveItsStart) {
+  Run([](CKChartModeData& copy) { copy.SetFreq(kDaily); }, [&](CWizardPropertySheet& sheet) {
+    EXPECT_TRUE(sheet.SetActivePage(kChartTypeStep));
+    chartType_->GetDlgItemAs<CButton>(IDC_K_MAIN_TYPES[2])->Click();
+    EXPECT_TRUE(sheet.SetActivePage(kOverlayStep));
+    if (overlays_->IsDlgButtonChecked(IDC_K_SAR) != BST_CHECKED) overlays_->GetDlgItemAs<CButton>(IDC_K_SAR)->Click();
+    overlays_->GetDlgItemAs<CKVSpinBox>(IDC_K_SAR_PARAM)->TypeAsUser("0.10");
+    overlays_->GetDlgItemAs<CKVSpinBox>(IDC_K_SAR_PARAM + 2)->TypeAsUser("0.1");
+    // Finish from the last step shows the refusing step again.
+    EXPECT_FALSE(Finish(sheet) && sheet.GetEndResult() != -1);
+    EXPECT_EQ(sheet.GetActiveIndex(), kOverlayStep) << "the SAR's end is not above its start";
+    EXPECT_FALSE(messageTexts.empty());
+    if (!messageTexts.empty()) EXPECT_EQ(messageTexts.back(), LoadString(IDS_K_SAR_ORDER));
+    overlays_->GetDlgItemAs<CKVSpinBox>(IDC_K_SAR_PARAM + 2)->TypeAsUser("0.2");
+    EXPECT_TRUE(Finish(sheet));
+    EXPECT_NE(sheet.GetEndResult(), -1);
+    return static_cast<int>(ID_WIZFINISH);
+  });
+  for (int i = 0; i < CFrequencyUtility::size(); ++i) {
+    const int freq = CFrequencyUtility::GetAt(i);
+    EXPECT_EQ(written.GetMainChartType(freq), 2) << freq;
   }
 }
 

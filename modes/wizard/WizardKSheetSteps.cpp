@@ -12,3 +12,8 @@ CWizardPP_K_4::CWizardPP_K_4()
 
 CWizardPP_K_5::CWizardPP_K_5()
     : CWizardSheetStep(PM_KCHART, KWizardStepTexts(), KWizardStepOf(IDD_WIZARD_K_5), {IDC_K_SUB_SHOW_PAN}) {}
+
+BOOL CWizardPP_K_5::OnKillActive() {
+  if (!SaveData()) return FALSE;
+  return CWizardSheetStep::OnKillActive();
+}

@@ -10,4 +10,7 @@
 class CWizardPP_K_5 : public CWizardSheetStep<CModePP_K_5> {
  public:
   CWizardPP_K_5();
+  // Leaving the step writes and checks its sub charts, as Finish does: without a main chart one of the first
+  // five must be on before another step is shown.
+  BOOL OnKillActive() override;
 };
