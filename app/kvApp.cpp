@@ -59,6 +59,7 @@
 #include "modes/wizard/WizardPP_Tick_5.h"
 #include "modes/wizard/WizardPP_TradeReport_1.h"
 #include "modes/wizard/WizardKSteps.h"
+#include "modes/wizard/WizardQuoteSteps.h"
 #include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
@@ -962,6 +963,8 @@ void CkvApp::InstallModelHooks() {
   });
   // The K-line chart's steps.
   SetWizardModePages(PM_KCHART, &MakeKWizardSteps);
+  // The quote table's steps.
+  SetWizardModePages(PM_QUOTE, &MakeQuoteWizardSteps);
   // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
   SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its

@@ -17,12 +17,15 @@
 #include "modes/wizard/WizardPP_K_4.h"
 #include "modes/wizard/WizardPP_K_5.h"
 #include "modes/wizard/WizardPP_K_6.h"
+#include "modes/wizard/WizardPP_Quote_1.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "pages/model/PaneData.h"
+#include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "quote/QuotePaneWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/KVSpinBox.h"
 #include "platform/ui/Wait.h"
@@ -63,6 +66,17 @@ void EnterSymbol(CWizardPP_Tick_1* step, const std::string& text) {
   enter.message = WM_KEYDOWN;
   enter.wParam = VK_RETURN;
   step->PreTranslateMessage(&enter);
+}
+
+// The program started and logged in, page 500 open and its active frame split: the new, unassigned pane's frame;
+// null when a step of it fails.
+CPaneFrame* SplitOnDemoPage(DemoProgram& program) {
+  CMainFrame* frame = program.StartLoggedIn();
+  CPageViewWnd* page = frame != nullptr ? OpenDemoPage(frame, "500") : nullptr;
+  if (page == nullptr) return nullptr;
+  page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
+  CPaneFrame* fresh = page->GetActivePaneFrame();
+  return fresh != nullptr && fresh->GetCurPaneData()->GetModeNo() == PM_NONE ? fresh : nullptr;
 }
 
 CTickPaneWnd* TickPane(CPaneFrame* frame) { return frame != nullptr ? dynamic_cast<CTickPaneWnd*>(frame->GetCurPane()) : nullptr; }
@@ -229,13 +243,8 @@ TEST(DemoModeWizardTest, TheNewPageMessageOpensABlankPageWhosePaneTakesTheChosen
 // fonts; the pane then draws that chart from the market's days.
 TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
   DemoProgram program{"demo-mode-wizard-kline"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  CPageViewWnd* page = OpenDemoPage(frame, "500");
-  ASSERT_NE(page, nullptr);
-  page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
-  CPaneFrame* fresh = page->GetActivePaneFrame();
-  ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  CPaneFrame* fresh = SplitOnDemoPage(program);
+  ASSERT_NE(fresh, nullptr);
   SetModalResponder([&](const ModalRequest& request) {
     auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
     if (sheet == nullptr) return AnswerDemoStart(request);
@@ -323,4 +332,38 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
   EXPECT_TRUE(PaintNow(chart, nullptr));
   EXPECT_TRUE(WriteWindowPicture(chart, "wizard-kline-pane.png"));
 }
+
+// A new pane set up as a quote table through the wizard: its list step shows the pane's list, the symbol lock
+// is set there, and Finish gives a quote pane that holds it.
+TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListStep) {
+  DemoProgram program{"demo-mode-wizard-quote"};
+  CPaneFrame* fresh = SplitOnDemoPage(program);
+  ASSERT_NE(fresh, nullptr);
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    SpinFor(0);
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_QUOTE));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* list = dynamic_cast<CWizardPP_Quote_1*>(sheet->GetActivePage());
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr) return IDCANCEL;
+    EXPECT_FALSE(list->GetDlgItemText(IDC_WIZARD_QUOTE_LIST_NAME).empty()) << "the list's name shows";
+    if (list->IsDlgButtonChecked(IDC_WIZARD_QUOTE_LOCK_SYMBOL) != BST_CHECKED)
+      list->GetDlgItemAs<CButton>(IDC_WIZARD_QUOTE_LOCK_SYMBOL)->Click();
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-list.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return dynamic_cast<CQuotePaneWnd*>(fresh->GetCurPane()) != nullptr; }, kDemoWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  auto* quote = dynamic_cast<CQuotePaneWnd*>(fresh->GetCurPane());
+  EXPECT_TRUE(quote->GetQuoteModeData()->IsSymbolLocked());
+  EXPECT_TRUE(PaintNow(quote, nullptr));
+  EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));
+}
+
 }  // namespace demo_mode_wizard

@@ -9,6 +9,7 @@
 #include "ext/symbols/SymbolRecord.h"
 #include "modes/KSheetTexts.h"
 #include "modes/ModeConstants.h"
+#include "modes/wizard/WizardListName.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -28,10 +29,6 @@ struct KFlagBox {
   int id;
   int CWizardPP_K_1::*field;
 };
-
-// The list types that have names of their own (symbol lists 1 and 6, groups 2, 3 and 7); any other type stands
-// for the default list.
-bool IsNamedListType(int type) { return type == 1 || type == 2 || type == 3 || type == 6 || type == 7; }
 
 }  // namespace
 
@@ -154,20 +151,9 @@ void CWizardPP_K_1::ShowSymbolText(const std::string& symbol) {
 }
 
 void CWizardPP_K_1::ShowListName(int type, const std::string& name) {
-  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-  if (lists == nullptr) return;
+  // A list that is gone leaves the edit as it was.
   std::string shown;
-  if (IsNamedListType(type)) {
-    CListID list;
-    list.SetData(type, name, 1);
-    // A list that is gone leaves the edit as it was.
-    if (!lists->GetListName(list, shown)) return;
-  } else {
-    SymbolListInfo info;
-    const int at = lists->GetDefaultListIndex();
-    if (at >= 0 && lists->GetKVSymbolListInfo(kListUser, at, info)) shown = info.GetName();
-  }
-  SetDlgItemText(IDC_WIZARD_K_LIST_NAME, shown);
+  if (WizardListName(type, name, false, shown)) SetDlgItemText(IDC_WIZARD_K_LIST_NAME, shown);
 }
 
 std::string CWizardPP_K_1::DefaultListFirstSymbol() {

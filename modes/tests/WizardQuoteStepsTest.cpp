@@ -1,0 +1,150 @@
+// The quote table's wizard steps on the real wizard: the list step's name of the list (the default list for a
+// type without names or a symbol list the manager does not know, a lost group leaving the text), the edit
+// button of user lists only, the locks, the accelerators added once, and the step list's closing entry.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/StockMgr.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
+#include "modes/ModeDataClasses.h"
+#include "modes/tests/ModeSheetFixture.h"
+#include "modes/wizard/WizardPP_Quote_1.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/WizardPage.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/Spin.h"
+#include "testsupport/WizardUser.h"
+
+namespace wizard_quote_steps_test {
+
+constexpr const char* kDefaultList = "ID_1";
+constexpr const char* kDefaultListName = "Watch";
+constexpr const char* kOtherList = "ID_2";
+constexpr const char* kOtherListName = "Banks";
+
+class WizardQuoteStepsTest : public ModeSheetTestBase {
+ protected:
+  void SetUp() override {
+    ModeSheetTestBase::SetUp();
+    ASSERT_TRUE(RegisterModeDataClasses());
+    ASSERT_TRUE(stockMgr.Init(std::string(), std::string()));
+    CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+    ASSERT_NE(lists, nullptr);
+    ASSERT_TRUE(lists->AddSymbolList(kDefaultList, kListUser, kDefaultListName, "2330.TW", 1));
+    ASSERT_TRUE(lists->AddSymbolList(kOtherList, kListUser, kOtherListName, "2882.TW", 1));
+    lists->SetDefaultListID(kDefaultList);
+    SetWizardModePages(PM_QUOTE, [this] {
+      std::vector<std::unique_ptr<CPropertyPage>> pages = MakeQuoteWizardSteps();
+      list_ = dynamic_cast<CWizardPP_Quote_1*>(pages.front().get());
+      return pages;
+    });
+  }
+  void TearDown() override {
+    SetModalResponder(nullptr);
+    SetWizardModePages(PM_QUOTE, {});
+    ModeSheetTestBase::TearDown();
+  }
+  INT_PTR Run(const std::function<void(CQuoteModeData&)>& prepare, const std::function<int(CWizardPropertySheet&)>& body) {
+    CWizardPropertySheet sheet("", nullptr);
+    choice_ = std::make_unique<CWizardPage>();
+    sheet.AddPage(choice_.get());
+    sheet.SetTarget(nullptr);
+    prepare(*dynamic_cast<CQuoteModeData*>(sheet.GetModeData(PM_QUOTE)));
+    choice_->AddModePages(PM_QUOTE - 1);
+    sheet.SetActivePage(1);
+    SetModalResponder([&](const ModalRequest& request) {
+      if (request.dialog != &sheet) return IDCANCEL;
+      SpinFor(0);
+      return body(sheet);
+    });
+    const INT_PTR result = kvDoModal(&sheet);
+    SetModalResponder(nullptr);
+    written = *dynamic_cast<CQuoteModeData*>(sheet.GetModeData(PM_QUOTE));
+    return result;
+  }
+  static void SetList(CQuoteModeData& copy, int type, const std::string& name) {
+    if (CListID* list = copy.GetListID(1)) copy.InitListID(*list, type, name);
+  }
+
+  std::unique_ptr<CWizardPage> choice_;
+  CWizardPP_Quote_1* list_ = nullptr;
+  CQuoteModeData written;
+};
+
+TEST_F(WizardQuoteStepsTest, TheListStepNamesTheListAndKeepsTypeAndNameThroughFinish) {
+  const struct {
+    int type;
+    const char* name;
+    const char* shown;
+    bool editable;
+  } rows[] = {
+      {4, "whatever", kDefaultListName, false},  // no names of its own: the default list's
+      {5, "", kDefaultListName, false},
+      {1, "", kDefaultListName, true},           // a user list without a name
+      {1, "ID_9", kDefaultListName, true},       // one the manager does not know
+      {1, kOtherList, kOtherListName, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.type) + row.name);
+    std::string held;  // the name the copy's list id holds before the wizard
+    Run(
+        [&](CQuoteModeData& copy) {
+          SetList(copy, row.type, row.name);
+          held = copy.GetListID(1)->GetText();
+        },
+        [&](CWizardPropertySheet& sheet) {
+          EXPECT_EQ(list_->GetDlgItemText(IDC_WIZARD_QUOTE_LIST_NAME), row.shown);
+          EXPECT_EQ(list_->GetDlgItem(IDC_WIZARD_QUOTE_LIST_EDIT)->IsWindowEnabled() != FALSE, row.editable);
+          // Editing a list the manager does not hold opens nothing.
+          list_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_QUOTE_LIST_EDIT, BN_CLICKED), 0);
+          EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+          return static_cast<int>(ID_WIZFINISH);
+        });
+    const CListID* list = written.GetListID(1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetType(), row.type);
+    EXPECT_EQ(list->GetText(), held);
+  }
+}
+
+TEST_F(WizardQuoteStepsTest, ALostGroupLeavesTheNameAndTheLocksAreWrittenAtFinish) {
+  Run([](CQuoteModeData& copy) { SetList(copy, 2, "NO_SUCH_GROUP"); }, [&](CWizardPropertySheet& sheet) {
+    EXPECT_FALSE(list_->GetDlgItem(IDC_WIZARD_QUOTE_LIST_EDIT)->IsWindowEnabled()) << "a group is not edited here";
+    list_->SetDlgItemText(IDC_WIZARD_QUOTE_LIST_NAME, "kept");
+    list_->ShowListName(2, "NO_SUCH_GROUP");
+    EXPECT_EQ(list_->GetDlgItemText(IDC_WIZARD_QUOTE_LIST_NAME), "kept");
+    list_->GetDlgItemAs<CButton>(IDC_WIZARD_QUOTE_LOCK_SYMBOL)->Click();
+    list_->GetDlgItemAs<CButton>(IDC_WIZARD_QUOTE_LOCK_GROUP)->Click();
+    EXPECT_EQ(written.IsSymbolLocked(), FALSE) << "nothing reaches the copy before Finish";
+    // The step list's closing entry finishes as the Finish button does.
+    list_->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(sheet.GetPageCount(), 0));
+    SpinFor(0);
+    return sheet.GetEndResult();
+  });
+  EXPECT_TRUE(written.IsSymbolLocked());
+  EXPECT_TRUE(written.GetLockGroup());
+}
+
+TEST_F(WizardQuoteStepsTest, FinishAndCancelGetTheirLettersOnce) {
+  Run([](CQuoteModeData&) {}, [&](CWizardPropertySheet& sheet) {
+    // Back to the choice page and on to the step again.
+    EXPECT_TRUE(sheet.SetActivePage(0));
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    SpinFor(0);
+    const std::string finish = sheet.GetDlgItem(ID_WIZFINISH)->GetWindowText();
+    const std::string cancel = sheet.GetDlgItem(IDCANCEL)->GetWindowText();
+    EXPECT_EQ(finish.find("(&K)"), finish.rfind("(&K)"));
+    EXPECT_NE(finish.find("(&K)"), std::string::npos);
+    EXPECT_EQ(cancel.find("(&C)"), cancel.rfind("(&C)"));
+    EXPECT_NE(cancel.find("(&C)"), std::string::npos);
+    return IDCANCEL;
+  });
+}
+
+}  // namespace wizard_quote_steps_test
