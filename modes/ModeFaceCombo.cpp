@@ -5,6 +5,14 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DlgControls.h"
 
+namespace {
+
+// The default faces shown when a mode's face is empty or not listed.
+constexpr UINT kDefaultTextFace = 36021;
+constexpr UINT kDefaultDigitFace = 36022;
+
+}  // namespace
+
 void FillModeFaceCombo(CComboBox* faces, const std::string& face, UINT defaultFaceString) {
   if (faces == nullptr) return;
   faces->ResetContent();
@@ -48,4 +56,14 @@ void SelectFaceAdopting(CComboBox* combo, std::string& face, const std::string& 
     face = fallback;
   }
   combo->SetCurSel(-1);
+}
+
+void FillWizardFaceCombos(CComboBox* textFaces, std::string& textFace, CComboBox* digitFaces, std::string& digitFace) {
+  for (CComboBox* faces : {textFaces, digitFaces}) {
+    if (faces == nullptr) continue;
+    faces->ResetContent();
+    for (const auto& entry : CFontMgr2::GetFaceMap()) faces->AddString(entry.second);
+  }
+  SelectFaceAdopting(textFaces, textFace, LoadString(kDefaultTextFace));
+  SelectFaceAdopting(digitFaces, digitFace, LoadString(kDefaultDigitFace));
 }

@@ -14,6 +14,9 @@ void FillModeFaceCombo(CComboBox* faces, const std::string& face, UINT defaultFa
 // ignored) is selected, else the fallback's, and the face becomes the one selected (the fallback when neither
 // is listed, with nothing selected).
 void SelectFaceAdopting(CComboBox* combo, std::string& face, const std::string& fallback);
+// A wizard step's two face boxes, each filled with every face of the font manager's face map, the step's faces
+// selected as SelectFaceAdopting does with the default text and digit faces (strings 36021 and 36022).
+void FillWizardFaceCombos(CComboBox* textFaces, std::string& textFace, CComboBox* digitFaces, std::string& digitFace);
 // The selected face's text; empty when nothing is selected.
 std::string GetModeFaceComboText(CComboBox* faces);
 // Selects the first entry whose item data is `data`; nothing selected (CB_ERR) when none is.

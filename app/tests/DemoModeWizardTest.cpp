@@ -18,6 +18,7 @@
 #include "modes/wizard/WizardPP_K_5.h"
 #include "modes/wizard/WizardPP_K_6.h"
 #include "modes/wizard/WizardPP_Quote_1.h"
+#include "modes/wizard/WizardPP_Quote_3.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "pages/model/PaneData.h"
@@ -334,8 +335,8 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
 }
 
 // A new pane set up as a quote table through the wizard: its list step shows the pane's list, the symbol lock
-// is set there, and Finish gives a quote pane that holds it.
-TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListStep) {
+// is set there, the display step follows, and Finish gives a quote pane that holds the lock.
+TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListAndDisplaySteps) {
   DemoProgram program{"demo-mode-wizard-quote"};
   CPaneFrame* fresh = SplitOnDemoPage(program);
   ASSERT_NE(fresh, nullptr);
@@ -354,6 +355,11 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListStep) {
     SpinFor(0);
     EXPECT_TRUE(PaintNow(sheet, nullptr));
     EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-list.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_NE(dynamic_cast<CWizardPP_Quote_3*>(sheet->GetActivePage()), nullptr);
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-display.png"));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
   });

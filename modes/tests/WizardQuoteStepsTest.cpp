@@ -9,14 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "modes/ModeConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "modes/ModeDataClasses.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/wizard/WizardPP_Quote_1.h"
+#include "modes/wizard/WizardPP_Quote_3.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/WizardPage.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/KVSpinBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
 #include "testsupport/WizardUser.h"
@@ -42,6 +46,7 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
     SetWizardModePages(PM_QUOTE, [this] {
       std::vector<std::unique_ptr<CPropertyPage>> pages = MakeQuoteWizardSteps();
       list_ = dynamic_cast<CWizardPP_Quote_1*>(pages.front().get());
+      display_ = dynamic_cast<CWizardPP_Quote_3*>(pages.back().get());
       return pages;
     });
   }
@@ -59,6 +64,10 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
     choice_->AddModePages(PM_QUOTE - 1);
     sheet.SetActivePage(1);
     SetModalResponder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        ++messages;
+        return IDOK;
+      }
       if (request.dialog != &sheet) return IDCANCEL;
       SpinFor(0);
       return body(sheet);
@@ -74,6 +83,8 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
 
   std::unique_ptr<CWizardPage> choice_;
   CWizardPP_Quote_1* list_ = nullptr;
+  CWizardPP_Quote_3* display_ = nullptr;
+  int messages = 0;
   CQuoteModeData written;
 };
 
@@ -103,6 +114,7 @@ TEST_F(WizardQuoteStepsTest, TheListStepNamesTheListAndKeepsTypeAndNameThroughFi
           EXPECT_EQ(list_->GetDlgItem(IDC_WIZARD_QUOTE_LIST_EDIT)->IsWindowEnabled() != FALSE, row.editable);
           // Editing a list the manager does not hold opens nothing.
           list_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_QUOTE_LIST_EDIT, BN_CLICKED), 0);
+          EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
           EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
           return static_cast<int>(ID_WIZFINISH);
         });
@@ -145,6 +157,46 @@ TEST_F(WizardQuoteStepsTest, FinishAndCancelGetTheirLettersOnce) {
     EXPECT_NE(cancel.find("(&C)"), std::string::npos);
     return IDCANCEL;
   });
+}
+
+TEST_F(WizardQuoteStepsTest, TheDisplayStepGivesEmptyFacesTheDefaultsAndKeepsThePeriodWhileNotCycling) {
+  const struct {
+    int cycleMode;      // stored
+    bool clickCycle;    // the cycling box clicked
+    const char* typed;  // into the period
+    bool refused;       // Finish keeps the step
+    int cycleTime;      // written
+  } rows[] = {
+      {0, false, "60", false, 7},  // not cycling: the period is neither checked nor written
+      {0, true, "30", false, 30},  // cycling switched on: it is written
+      {1, false, "200", true, 7},  // outside 3 to 180 while cycling: refused
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.cycleMode) + row.typed);
+    messages = 0;
+    Run(
+        [&](CQuoteModeData& copy) {
+          copy.SetTextFontFace("");
+          copy.SetDigitFontFace("");
+          copy.SetCycleMode(row.cycleMode);
+          copy.SetCycleTime(7);
+        },
+        [&](CWizardPropertySheet& sheet) {
+          EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+          EXPECT_EQ(display_->GetDlgItem(IDC_WIZARD_QUOTE_CYCLE_TIME)->IsWindowEnabled() != FALSE, row.cycleMode != 0);
+          if (row.clickCycle) display_->GetDlgItemAs<CButton>(IDC_WIZARD_QUOTE_CYCLE)->Click();
+          display_->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_CYCLE_TIME)->TypeAsUser(row.typed);
+          EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+          SpinFor(0);
+          EXPECT_EQ(sheet.GetEndResult() == -1, row.refused);
+          EXPECT_EQ(messages, row.refused ? 1 : 0);
+          return row.refused ? IDCANCEL : static_cast<int>(ID_WIZFINISH);
+        });
+    if (row.refused) continue;
+    EXPECT_EQ(written.GetCycleTime(), row.cycleTime);
+    EXPECT_EQ(written.GetTextFontFace(), LoadString(IDS_TICK_DEFAULT_TEXT_FACE));
+    EXPECT_EQ(written.GetDigitFontFace(), LoadString(IDS_TICK_DEFAULT_DIGIT_FACE));
+  }
 }
 
 }  // namespace wizard_quote_steps_test

@@ -41,16 +41,10 @@ void CWizardPP_K_6::WriteModeData(CModeData* data) {
 }
 
 void CWizardPP_K_6::InitControls() {
-  for (int id : {IDC_WIZARD_K_TEXT_FACE, IDC_WIZARD_K_DIGIT_FACE}) {
-    auto* faces = GetDlgItemAs<CComboBox>(id);
-    if (faces == nullptr) continue;
-    faces->ResetContent();
-    for (const auto& entry : CFontMgr2::GetFaceMap()) faces->AddString(entry.second);
-  }
   m_fontSizes.InitSizes();
   m_fontSizes.SelectSize(m_fontSize);
-  SelectFaceAdopting(GetDlgItemAs<CComboBox>(IDC_WIZARD_K_TEXT_FACE), m_textFace, LoadString(IDS_TICK_DEFAULT_TEXT_FACE));
-  SelectFaceAdopting(GetDlgItemAs<CComboBox>(IDC_WIZARD_K_DIGIT_FACE), m_digitFace, LoadString(IDS_TICK_DEFAULT_DIGIT_FACE));
+  FillWizardFaceCombos(GetDlgItemAs<CComboBox>(IDC_WIZARD_K_TEXT_FACE), m_textFace,
+                       GetDlgItemAs<CComboBox>(IDC_WIZARD_K_DIGIT_FACE), m_digitFace);
   CWizardStepPage::InitControls();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "modes/wizard/WizardPP_Quote_1.h"
+#include "modes/wizard/WizardPP_Quote_3.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ struct QuoteStep {
   UINT templateId;
   UINT number;
 };
-constexpr std::array<QuoteStep, 1> kQuoteSteps = {{{IDD_WIZARD_QUOTE_1, 1}}};
+constexpr std::array<QuoteStep, 2> kQuoteSteps = {{{IDD_WIZARD_QUOTE_1, 1}, {IDD_WIZARD_QUOTE_3, 3}}};
 
 }  // namespace
 
@@ -33,5 +34,6 @@ int QuoteWizardStepOf(UINT templateId) {
 std::vector<std::unique_ptr<CPropertyPage>> MakeQuoteWizardSteps() {
   std::vector<std::unique_ptr<CPropertyPage>> pages;
   pages.push_back(std::make_unique<CWizardPP_Quote_1>());
+  pages.push_back(std::make_unique<CWizardPP_Quote_3>());
   return pages;
 }
