@@ -262,7 +262,10 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
       if (static_cast<int>(freqs->GetItemData(i)) == kKLineDaily) freqs->SelectAsUser(i);
     // Leaving the step looks the typed symbol up.
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
-    EXPECT_NE(dynamic_cast<CWizardPP_K_2*>(sheet->GetActivePage()), nullptr);
+    auto* chartType = dynamic_cast<CWizardPP_K_2*>(sheet->GetActivePage());
+    EXPECT_NE(chartType, nullptr);
+    if (chartType == nullptr) return IDCANCEL;
+    EXPECT_TRUE(chartType->GetDlgItem(IDC_K_TICK_SIGNAL)->IsWindowVisible()) << "the demo account has the tick signals";
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     auto* averages = dynamic_cast<CWizardPP_K_3*>(sheet->GetActivePage());
     EXPECT_NE(averages, nullptr);

@@ -458,6 +458,7 @@ TEST_F(WizardKStepsTest, NoMainChartNeedsASubChartAndAHiddenSubChartKeepsItsIndi
 TEST_F(WizardKStepsTest, TheChartTypeGoesToEveryFrequencyAndFinishRefusesASarEndNotAboveItsStart) {
   Run([](CKChartModeData& copy) { copy.SetFreq(kDaily); }, [&](CWizardPropertySheet& sheet) {
     EXPECT_TRUE(sheet.SetActivePage(kChartTypeStep));
+    EXPECT_FALSE(Visible(chartType_, IDC_K_TICK_SIGNAL)) << "no login here: no account with the tick signals";
     chartType_->GetDlgItemAs<CButton>(IDC_K_MAIN_TYPES[2])->Click();
     EXPECT_TRUE(sheet.SetActivePage(kOverlayStep));
     if (overlays_->IsDlgButtonChecked(IDC_K_SAR) != BST_CHECKED) overlays_->GetDlgItemAs<CButton>(IDC_K_SAR)->Click();

@@ -2,10 +2,18 @@
 #include "modes/wizard/WizardPP_K_2.h"
 #include "modes/wizard/WizardPP_K_4.h"
 #include "modes/wizard/WizardPP_K_5.h"
+#include "ta/kchart/KSignalFeature.h"
 
 // The sheet pages' boxes that choose which pages the K-line pane's quick sheet offers have no place in a wizard.
 CWizardPP_K_2::CWizardPP_K_2()
     : CWizardSheetStep(PM_KCHART, KWizardStepTexts(), KWizardStepOf(IDD_WIZARD_K_2), {IDC_K_SHOW_PAN}) {}
+
+BOOL CWizardPP_K_2::OnInitDialog() {
+  const BOOL result = CWizardSheetStep::OnInitDialog();
+  if (!HasKSignalFeature())
+    if (CWnd* signals = GetDlgItem(IDC_K_TICK_SIGNAL)) signals->ShowWindow(SW_HIDE);
+  return result;
+}
 
 CWizardPP_K_4::CWizardPP_K_4()
     : CWizardSheetStep(PM_KCHART, KWizardStepTexts(), KWizardStepOf(IDD_WIZARD_K_4), {IDC_K_FREQ_SHOW_PAN}) {}

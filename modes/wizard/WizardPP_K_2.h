@@ -10,4 +10,8 @@
 class CWizardPP_K_2 : public CWizardSheetStep<CModePP_K_2> {
  public:
   CWizardPP_K_2();
+
+ protected:
+  // The tick signals' switch shows only for an account that has them.
+  BOOL OnInitDialog() override;
 };

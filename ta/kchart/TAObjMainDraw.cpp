@@ -8,7 +8,6 @@
 
 #include "config/ValueTests.h"
 #include "ext/base/FrequencyUtility.h"
-#include "ext/login/KvsProxy.h"
 #include "ext/symbols/StockAttr.h"
 #include "pages/model/ModeData.h"
 #include "platform/core/StrFormat.h"
@@ -20,6 +19,7 @@
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KValueAxis.h"
 #include "ta/kchart/KScaleMath.h"
+#include "ta/kchart/KSignalFeature.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
@@ -35,17 +35,6 @@ constexpr int kClrHighLowBar = 283;
 // A candle wider than this gets a filled wick, a tenth-and-a-bit of its width on each side of the centre.
 constexpr int kLineWickMaxWidth = 10;
 constexpr int kWickWidthDivisor = 11;
-// The K signals are a feature of the user's account: its login value "Features" names the code.
-constexpr const char* kFeaturesKey = "Features";
-constexpr const char* kKSignalFeatureCode = "ZEP02";
-constexpr int kFeaturesValueSize = 1024;
-
-bool HasKSignalFeature() {
-  std::string features(kFeaturesValueSize, '\0');
-  if (!KVSGetUserExtraValue("", kFeaturesKey, features.data(), kFeaturesValueSize)) return false;
-  features.resize(features.find('\0'));
-  return features.find(kKSignalFeatureCode) != std::string::npos;
-}
 // A rising candle's body gets a half-tone inside when both its sides exceed this.
 constexpr int kHollowMinSide = 2;
 // Symbols of this type and sub type draw nothing at adjusted weekly and monthly frequencies.
