@@ -18,6 +18,7 @@
 #include "modes/wizard/WizardPP_K_5.h"
 #include "modes/wizard/WizardPP_K_6.h"
 #include "modes/wizard/WizardPP_Quote_1.h"
+#include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
@@ -338,8 +339,9 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
 }
 
 // A new pane set up as a quote table through the wizard: its list step shows the pane's list, the symbol lock
-// is set there, the display step follows, and Finish gives a quote pane that holds the lock.
-TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListAndDisplaySteps) {
+// is set there, two by two sub-grids on the columns step, the display step, and Finish gives a quote pane that
+// holds them.
+TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsAndDisplaySteps) {
   DemoProgram program{"demo-mode-wizard-quote"};
   CPaneFrame* fresh = SplitOnDemoPage(program);
   ASSERT_NE(fresh, nullptr);
@@ -359,6 +361,16 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListAndDisplaySteps
     EXPECT_TRUE(PaintNow(sheet, nullptr));
     EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-list.png"));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* columns = dynamic_cast<CWizardPP_Quote_2*>(sheet->GetActivePage());
+    EXPECT_NE(columns, nullptr);
+    if (columns == nullptr) return IDCANCEL;
+    // Two by two sub-grids.
+    columns->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_ROWS)->TypeAsUser("2");
+    columns->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_COLUMNS)->TypeAsUser("2");
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-columns.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     EXPECT_NE(dynamic_cast<CWizardPP_Quote_3*>(sheet->GetActivePage()), nullptr);
     SpinFor(0);
     EXPECT_TRUE(PaintNow(sheet, nullptr));
@@ -371,6 +383,8 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListAndDisplaySteps
   SetModalResponder(AnswerDemoStart);
   auto* quote = dynamic_cast<CQuotePaneWnd*>(fresh->GetCurPane());
   EXPECT_TRUE(quote->GetQuoteModeData()->IsSymbolLocked());
+  EXPECT_EQ(quote->GetQuoteModeData()->GetRow(), 2);
+  EXPECT_EQ(quote->GetQuoteModeData()->GetColumn(), 2);
   EXPECT_TRUE(PaintNow(quote, nullptr));
   EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));
 }

@@ -12,10 +12,13 @@
 #include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/ListID.h"
 #include "modes/ModeDataClasses.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/wizard/WizardPP_Quote_1.h"
+#include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/WizardPage.h"
@@ -47,6 +50,7 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
       std::vector<std::unique_ptr<CPropertyPage>> pages = MakeQuoteWizardSteps();
       list_ = dynamic_cast<CWizardPP_Quote_1*>(pages.front().get());
       display_ = dynamic_cast<CWizardPP_Quote_3*>(pages.back().get());
+      columns_ = dynamic_cast<CWizardPP_Quote_2*>(pages[1].get());
       return pages;
     });
   }
@@ -84,6 +88,7 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
   std::unique_ptr<CWizardPage> choice_;
   CWizardPP_Quote_1* list_ = nullptr;
   CWizardPP_Quote_3* display_ = nullptr;
+  CWizardPP_Quote_2* columns_ = nullptr;
   int messages = 0;
   CQuoteModeData written;
 };
@@ -114,7 +119,7 @@ TEST_F(WizardQuoteStepsTest, TheListStepNamesTheListAndKeepsTypeAndNameThroughFi
           EXPECT_EQ(list_->GetDlgItem(IDC_WIZARD_QUOTE_LIST_EDIT)->IsWindowEnabled() != FALSE, row.editable);
           // Editing a list the manager does not hold opens nothing.
           list_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_QUOTE_LIST_EDIT, BN_CLICKED), 0);
-          EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
+          EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
           EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
           return static_cast<int>(ID_WIZFINISH);
         });
@@ -196,6 +201,53 @@ TEST_F(WizardQuoteStepsTest, TheDisplayStepGivesEmptyFacesTheDefaultsAndKeepsThe
     EXPECT_EQ(written.GetCycleTime(), row.cycleTime);
     EXPECT_EQ(written.GetTextFontFace(), LoadString(IDS_TICK_DEFAULT_TEXT_FACE));
     EXPECT_EQ(written.GetDigitFontFace(), LoadString(IDS_TICK_DEFAULT_DIGIT_FACE));
+  }
+}
+
+TEST_F(WizardQuoteStepsTest, TheColumnsStepTakesAKnownTitleTheLaterOfTwoAndChecksTheGrid) {
+  CKVTitleMgr* titles = stockMgr.GetTitleMgr();
+  ASSERT_NE(titles, nullptr);
+  CKVTitle first("T1", "Default", 0);
+  first.AddColumn(1);
+  CKVTitle twinA("T2", "Twin A", 0);
+  CKVTitle twinB("T2", "Twin B", 0);
+  for (const CKVTitle* title : {&first, &twinA, &twinB}) titles->Add(*title);
+  titles->SetDefaultID("T1");
+  const struct {
+    const char* stored;
+    const char* saved;
+    int selected;  // the entry chosen in the list
+  } rows[] = {{"NO_SUCH", "T1", 0}, {"T2", "T2", -1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.stored);
+    int selected = -2;
+    int entries = 0;
+    messages = 0;
+    Run(
+        [&](CQuoteModeData& copy) {
+          copy.SetTitleListID(row.stored);
+          copy.SetRow(3);
+          copy.SetColumn(2);
+        },
+        [&](CWizardPropertySheet& sheet) {
+          EXPECT_TRUE(sheet.SetActivePage(2));
+          auto* combo = columns_->GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+          selected = combo->GetCurSel();
+          entries = combo->GetCount();
+          // A number outside 1 to 5 keeps the step open with the range message.
+          columns_->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_ROWS)->TypeAsUser("0");
+          EXPECT_FALSE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+          EXPECT_EQ(messages, 1);
+          columns_->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_ROWS)->TypeAsUser("4");
+          EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+          EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+          return static_cast<int>(ID_WIZFINISH);
+        });
+    EXPECT_EQ(written.GetTitleListID(), row.saved);
+    // The twins' later entry (the list's last) is the one chosen.
+    EXPECT_EQ(selected, row.selected >= 0 ? row.selected : entries - 1);
+    EXPECT_EQ(written.GetRow(), 4);
+    EXPECT_EQ(written.GetColumn(), 2);
   }
 }
 

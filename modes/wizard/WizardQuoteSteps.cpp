@@ -3,6 +3,7 @@
 #include <array>
 
 #include "modes/wizard/WizardPP_Quote_1.h"
+#include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct QuoteStep {
   UINT templateId;
   UINT number;
 };
-constexpr std::array<QuoteStep, 2> kQuoteSteps = {{{IDD_WIZARD_QUOTE_1, 1}, {IDD_WIZARD_QUOTE_3, 3}}};
+constexpr std::array<QuoteStep, 3> kQuoteSteps = {{{IDD_WIZARD_QUOTE_1, 1}, {IDD_WIZARD_QUOTE_2, 2}, {IDD_WIZARD_QUOTE_3, 3}}};
 
 }  // namespace
 
@@ -34,6 +35,7 @@ int QuoteWizardStepOf(UINT templateId) {
 std::vector<std::unique_ptr<CPropertyPage>> MakeQuoteWizardSteps() {
   std::vector<std::unique_ptr<CPropertyPage>> pages;
   pages.push_back(std::make_unique<CWizardPP_Quote_1>());
+  pages.push_back(std::make_unique<CWizardPP_Quote_2>());
   pages.push_back(std::make_unique<CWizardPP_Quote_3>());
   return pages;
 }

@@ -1,0 +1,317 @@
+#include "modes/wizard/WizardPP_Quote_2.h"
+
+#include <memory>
+
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/KVTitleMgr.h"
+#include "ext/symbols/ListID.h"
+#include "modes/ModeConstants.h"
+#include "pages/model/QuoteModeData.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgControls.h"
+
+namespace {
+
+// The labels: the quote settings page's rows, columns, header, up-down and subtitle texts, and the step's own.
+constexpr UINT IDS_QUOTE_STEP_ROWS = IDS_MODE_QUOTE_TEXT_FIRST + 1;
+constexpr UINT IDS_QUOTE_STEP_COLUMNS = IDS_MODE_QUOTE_TEXT_FIRST + 2;
+constexpr UINT IDS_QUOTE_STEP_HEADER = IDS_MODE_QUOTE_TEXT_FIRST + 5;
+constexpr UINT IDS_QUOTE_STEP_UPDOWN = IDS_MODE_QUOTE_TEXT_FIRST + 6;
+constexpr UINT IDS_QUOTE_STEP_SUBTITLE = IDS_MODE_QUOTE_TEXT_FIRST + 7;
+constexpr UINT IDS_QUOTE_STEP_TITLES = 36269;
+constexpr UINT IDS_QUOTE_STEP_SUTTLE = 36258;
+constexpr UINT IDS_QUOTE_STEP_CURSOR = 36259;
+constexpr UINT IDS_QUOTE_STEP_SORT_ALL = 36267;
+constexpr UINT IDS_QUOTE_STEP_SORT_PARTIAL = 36246;
+constexpr UINT IDS_QUOTE_STEP_TITLE_NEW = 36247;
+constexpr UINT IDS_QUOTE_STEP_TITLE_EDIT = 36253;
+constexpr int kGridMin = 1;
+constexpr int kGridMax = 5;
+// A list id of these types lets the table show subtitles: the default list and a user list.
+constexpr int kSubTitleListTypes[] = {0, 1};
+
+CKVTitleMgr* Titles() { return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr; }
+
+// The title at a position, or null.
+std::unique_ptr<CKVTitle> TitleAt(int index) {
+  CKVTitleMgr* titles = Titles();
+  CKVTitle* title = nullptr;
+  if (titles == nullptr || index < 0 || !titles->GetTitle(index, &title)) return nullptr;
+  return std::unique_ptr<CKVTitle>(title);
+}
+
+// The title id the table takes for an id the manager does not know: the default title's (empty without one).
+std::string KnownTitleID(const std::string& id) {
+  if (g_pStockMgr != nullptr && g_pStockMgr->HasTitle(id)) return id;
+  std::string fallback;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->GetDefaultTitleID(fallback)) fallback.clear();
+  return fallback;
+}
+
+}  // namespace
+
+CWizardPP_Quote_2::CWizardPP_Quote_2()
+    : CWizardStepPage(IDD_WIZARD_QUOTE_2, PM_QUOTE, QuoteWizardStepTexts(), QuoteWizardStepOf(IDD_WIZARD_QUOTE_2), false) {}
+
+void CWizardPP_Quote_2::BuildPage(CDialogTemplate& tpl) {
+  BuildWizardStepFrame(tpl, LoadString(IDS_MODE_QUOTE_TEXT_FIRST));
+  tpl.Static(0, LoadString(IDS_QUOTE_STEP_TITLES), CRect(8, 14, 80, 34));
+  tpl.ComboBox(IDC_WIZARD_QUOTE_TITLES, CRect(84, 12, 300, 36), CBS_DROPDOWNLIST);
+  tpl.Edit(IDC_WIZARD_QUOTE_FIELDS, CRect(8, 44, 400, 110), ES_READONLY | ES_MULTILINE);
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_HEADER, LoadString(IDS_QUOTE_STEP_HEADER), CRect(8, 120, 200, 140));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_UPDOWN, LoadString(IDS_QUOTE_STEP_UPDOWN), CRect(204, 120, 400, 140));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_SUTTLE, LoadString(IDS_QUOTE_STEP_SUTTLE), CRect(8, 146, 200, 166));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_CURSOR, LoadString(IDS_QUOTE_STEP_CURSOR), CRect(204, 146, 400, 166));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_SUBTITLE, LoadString(IDS_QUOTE_STEP_SUBTITLE), CRect(8, 178, 200, 198));
+  tpl.Button(IDC_WIZARD_QUOTE_SORT_ALL, LoadString(IDS_QUOTE_STEP_SORT_ALL), CRect(28, 204, 200, 224), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WIZARD_QUOTE_SORT_PARTIAL, LoadString(IDS_QUOTE_STEP_SORT_PARTIAL), CRect(204, 204, 400, 224),
+             BS_AUTORADIOBUTTON);
+  tpl.Static(0, LoadString(IDS_QUOTE_STEP_ROWS), CRect(8, 240, 110, 260));
+  tpl.Static(0, LoadString(IDS_QUOTE_STEP_COLUMNS), CRect(204, 240, 306, 260));
+}
+
+BOOL CWizardPP_Quote_2::OnInitDialog() {
+  m_newTitle.Create(LoadString(IDS_QUOTE_STEP_TITLE_NEW), WS_CHILD | WS_VISIBLE, CRect(304, 12, 350, 36), this,
+                    IDC_WIZARD_QUOTE_TITLE_NEW);
+  m_editTitle.Create(LoadString(IDS_QUOTE_STEP_TITLE_EDIT), WS_CHILD | WS_VISIBLE, CRect(354, 12, 400, 36), this,
+                     IDC_WIZARD_QUOTE_TITLE_EDIT);
+  // The mode pictures hold no pictures for these two: they show their captions, with an edge at rest.
+  for (CKVIconButton* button : {&m_newTitle, &m_editTitle}) button->SetXButtonStyle(kXButtonSemiFlat, TRUE);
+  m_rows.Create(WS_CHILD | WS_VISIBLE, CRect(114, 238, 180, 262), this, IDC_WIZARD_QUOTE_ROWS);
+  m_columns.Create(WS_CHILD | WS_VISIBLE, CRect(310, 238, 376, 262), this, IDC_WIZARD_QUOTE_COLUMNS);
+  return CWizardStepPage::OnInitDialog();
+}
+
+void CWizardPP_Quote_2::ReadModeData(CModeData* data) {
+  auto* quote = dynamic_cast<CQuoteModeData*>(data);
+  if (quote == nullptr) return;
+  m_titleListID = quote->GetTitleListID();
+  m_showHeader = quote->GetShowHeader();
+  m_showUpDownSymbol = quote->GetShowUpDownSymbol();
+  m_showSuttle = quote->GetShowSuttle();
+  m_showCursor = quote->GetShowCursor();
+  m_showSubTitle = quote->GetShowSubTitle();
+  m_partialSort = quote->GetPartialSort();
+  m_row = quote->GetRow();
+  m_column = quote->GetColumn();
+}
+
+void CWizardPP_Quote_2::WriteModeData(CModeData* data) {
+  auto* quote = dynamic_cast<CQuoteModeData*>(data);
+  if (quote == nullptr) return;
+  quote->SetTitleListID(m_titleListID);
+  quote->SetShowHeader(m_showHeader);
+  quote->SetShowUpDownSymbol(m_showUpDownSymbol);
+  quote->SetShowSuttle(m_showSuttle);
+  quote->SetShowCursor(m_showCursor);
+  quote->SetShowSubTitle(m_showSubTitle);
+  quote->SetPartialSort(m_partialSort);
+  // A number outside 1 to 5 (Finish pressed on another step does not check this one) keeps the stored one.
+  if (m_rows.GetSafeHwnd() != nullptr) {
+    const int rows = m_rows.GetValue();
+    const int columns = m_columns.GetValue();
+    quote->SetRow(rows >= kGridMin && rows <= kGridMax ? rows : quote->GetRow());
+    quote->SetColumn(columns >= kGridMin && columns <= kGridMax ? columns : quote->GetColumn());
+  }
+}
+
+BOOL CWizardPP_Quote_2::OnWizardFinish() {
+  if (!UpdateData(TRUE)) return FALSE;
+  return CWizardStepPage::OnWizardFinish();
+}
+
+void CWizardPP_Quote_2::DoDataExchange(CDataExchange* dx) {
+  DDX_SpinBox(dx, IDC_WIZARD_QUOTE_ROWS, m_rows, kGridMin, kGridMax, 0, m_row);
+  DDV_MinMaxSpinBox(dx, IDC_WIZARD_QUOTE_ROWS, m_rows, kGridMin, kGridMax, 0, m_row);
+  DDX_SpinBox(dx, IDC_WIZARD_QUOTE_COLUMNS, m_columns, kGridMin, kGridMax, 0, m_column);
+  DDV_MinMaxSpinBox(dx, IDC_WIZARD_QUOTE_COLUMNS, m_columns, kGridMin, kGridMax, 0, m_column);
+}
+
+void CWizardPP_Quote_2::FillTitleCombo() {
+  auto* combo = GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+  CKVTitleMgr* titles = Titles();
+  if (combo == nullptr) return;
+  m_titleListID = KnownTitleID(m_titleListID);
+  combo->ResetContent();
+  int found = -1;
+  for (int i = 0; titles != nullptr && i < titles->GetCount(); ++i) {
+    const std::unique_ptr<CKVTitle> title = TitleAt(i);
+    if (title == nullptr) continue;
+    const int at = combo->AddString(title->GetName());
+    // Of two titles with one id the later one is taken.
+    if (title->GetID() == m_titleListID) found = at;
+  }
+  if (found < 0 && titles != nullptr) {
+    const std::unique_ptr<CKVTitle> fallback(titles->GetDefault());
+    for (int i = 0; fallback != nullptr && i < combo->GetCount(); ++i) {
+      const std::unique_ptr<CKVTitle> title = TitleAt(i);
+      if (title != nullptr && title->GetID() == fallback->GetID()) {
+        found = i;
+        m_titleListID = title->GetID();
+        break;
+      }
+    }
+  }
+  combo->SetCurSel(found);
+  UpdateEditTitleButton();
+}
+
+void CWizardPP_Quote_2::UpdateEditTitleButton() {
+  auto* combo = GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+  m_editTitle.EnableWindow(combo != nullptr && combo->GetCurSel() >= 0 && TitleAt(combo->GetCurSel()) != nullptr);
+}
+
+void CWizardPP_Quote_2::ShowSubTitleState() {
+  SetCheck(IDC_WIZARD_QUOTE_SHOW_SUBTITLE, m_showSubTitle != 0);
+  auto* copy = dynamic_cast<CQuoteModeData*>(GetOwnCopy());
+  const CListID* list = copy != nullptr ? copy->GetListID(1) : nullptr;
+  if (list == nullptr) return;
+  bool listAllows = false;
+  for (int type : kSubTitleListTypes) listAllows = listAllows || list->GetType() == type;
+  Enable(IDC_WIZARD_QUOTE_SHOW_SUBTITLE, copy->GetSubTitleCnt() >= 1 && listAllows);
+}
+
+void CWizardPP_Quote_2::ShowPartialSortState() {
+  CheckRadioIn({IDC_WIZARD_QUOTE_SORT_ALL, IDC_WIZARD_QUOTE_SORT_PARTIAL},
+               m_partialSort ? IDC_WIZARD_QUOTE_SORT_PARTIAL : IDC_WIZARD_QUOTE_SORT_ALL);
+  auto* copy = dynamic_cast<CQuoteModeData*>(GetOwnCopy());
+  CWnd* subtitle = GetDlgItem(IDC_WIZARD_QUOTE_SHOW_SUBTITLE);
+  const BOOL enable = subtitle != nullptr && subtitle->IsWindowEnabled() && m_showSubTitle != 0 && copy != nullptr &&
+                      copy->GetSubTitleCnt() > 0;
+  Enable(IDC_WIZARD_QUOTE_SORT_ALL, enable);
+  Enable(IDC_WIZARD_QUOTE_SORT_PARTIAL, enable);
+}
+
+void CWizardPP_Quote_2::ShowFieldPreview() {
+  auto* combo = GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+  const std::unique_ptr<CKVTitle> title = combo != nullptr ? TitleAt(combo->GetCurSel()) : nullptr;
+  CKVTitleMgr* titles = Titles();
+  if (title == nullptr || titles == nullptr) {
+    SetDlgItemText(IDC_WIZARD_QUOTE_FIELDS, std::string());
+    return;
+  }
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  std::string text;
+  int limit = kWizardQuoteFieldLineWidth;
+  for (int i = 0; i < title->GetCount(); ++i) {
+    KVTitleField field;
+    std::string name;
+    if (!title->GetTitleField(i, &field) || !titles->GetFieldName(field.fields[0], name)) continue;
+    if (text.empty()) {
+      text = name;
+      continue;
+    }
+    // A name that would pass the line's width starts the next line.
+    if (dc.GetTextExtent(text).cx + dc.GetTextExtent(name).cx > limit) {
+      text += "\r\n" + name;
+      limit += kWizardQuoteFieldLineWidth;
+    } else {
+      text += " " + name;
+    }
+  }
+  SetDlgItemText(IDC_WIZARD_QUOTE_FIELDS, text);
+}
+
+void CWizardPP_Quote_2::InitControls() {
+  FillTitleCombo();
+  for (CKVSpinBox* spin : {&m_rows, &m_columns}) {
+    spin->SetRange(kGridMin, kGridMax);
+    spin->SetDP(0);
+    spin->SetUseInnerMinMax(TRUE);
+  }
+  m_rows.SetValue(m_row);
+  m_columns.SetValue(m_column);
+  SetCheck(IDC_WIZARD_QUOTE_SHOW_HEADER, m_showHeader != 0);
+  SetCheck(IDC_WIZARD_QUOTE_SHOW_UPDOWN, m_showUpDownSymbol != 0);
+  SetCheck(IDC_WIZARD_QUOTE_SHOW_SUTTLE, m_showSuttle != 0);
+  SetCheck(IDC_WIZARD_QUOTE_SHOW_CURSOR, m_showCursor != 0);
+  ShowSubTitleState();
+  ShowPartialSortState();
+  ShowFieldPreview();
+  CWizardStepPage::InitControls();
+}
+
+bool CWizardPP_Quote_2::TakeSelectedTitle() {
+  auto* combo = GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+  const std::unique_ptr<CKVTitle> title = combo != nullptr ? TitleAt(combo->GetCurSel()) : nullptr;
+  if (title == nullptr) return false;
+  m_titleListID = title->GetID();
+  return true;
+}
+
+void CWizardPP_Quote_2::OnNewTitle() {
+  CKVTitleMgr* titles = Titles();
+  if (titles == nullptr || !titles->DoTitleNewUI(this)) return;
+  FillTitleCombo();
+  // A new title is the last one.
+  auto* combo = GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+  combo->SetCurSel(combo->GetCount() - 1);
+  TakeSelectedTitle();
+  UpdateEditTitleButton();
+  ShowFieldPreview();
+}
+
+void CWizardPP_Quote_2::OnEditTitle() {
+  CKVTitleMgr* titles = Titles();
+  if (titles == nullptr) return;
+  std::string id = KnownTitleID(m_titleListID);
+  if (titles->DoTitleEditUI(this, id) == 0) return;
+  // The edited title's name is shown again at its place, still chosen.
+  auto* combo = GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+  const int at = combo->GetCurSel();
+  const std::string chosen = m_titleListID;
+  FillTitleCombo();
+  m_titleListID = chosen;
+  if (TitleAt(at) != nullptr) combo->SetCurSel(at);
+  UpdateEditTitleButton();
+  ShowFieldPreview();
+}
+
+BOOL CWizardPP_Quote_2::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == CBN_SELCHANGE && id == IDC_WIZARD_QUOTE_TITLES) {
+    if (TakeSelectedTitle()) {
+      UpdateEditTitleButton();
+      ShowFieldPreview();
+    }
+    return TRUE;
+  }
+  if (HIWORD(wParam) != BN_CLICKED) return CWizardStepPage::OnCommand(wParam, lParam);
+  switch (id) {
+    case IDC_WIZARD_QUOTE_TITLE_NEW:
+      OnNewTitle();
+      return TRUE;
+    case IDC_WIZARD_QUOTE_TITLE_EDIT:
+      OnEditTitle();
+      return TRUE;
+    case IDC_WIZARD_QUOTE_SHOW_HEADER:
+      m_showHeader = IsChecked(id);
+      return TRUE;
+    case IDC_WIZARD_QUOTE_SHOW_UPDOWN:
+      m_showUpDownSymbol = IsChecked(id);
+      return TRUE;
+    case IDC_WIZARD_QUOTE_SHOW_SUTTLE:
+      m_showSuttle = IsChecked(id);
+      return TRUE;
+    case IDC_WIZARD_QUOTE_SHOW_CURSOR:
+      m_showCursor = IsChecked(id);
+      return TRUE;
+    case IDC_WIZARD_QUOTE_SHOW_SUBTITLE:
+      m_showSubTitle = IsChecked(id);
+      Enable(IDC_WIZARD_QUOTE_SORT_ALL, m_showSubTitle != 0);
+      Enable(IDC_WIZARD_QUOTE_SORT_PARTIAL, m_showSubTitle != 0);
+      return TRUE;
+    case IDC_WIZARD_QUOTE_SORT_ALL:
+    case IDC_WIZARD_QUOTE_SORT_PARTIAL:
+      CheckRadioIn({IDC_WIZARD_QUOTE_SORT_ALL, IDC_WIZARD_QUOTE_SORT_PARTIAL}, id);
+      m_partialSort = !IsChecked(IDC_WIZARD_QUOTE_SORT_ALL) && IsChecked(IDC_WIZARD_QUOTE_SORT_PARTIAL);
+      return TRUE;
+    default:
+      return CWizardStepPage::OnCommand(wParam, lParam);
+  }
+}
