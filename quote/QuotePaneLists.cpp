@@ -21,6 +21,7 @@
 #include "platform/ui/CustomizeComboBox.h"
 #include "platform/ui/DlgControls.h"
 #include "quote/QuoteConstants.h"
+#include "quote/QuoteFeatures.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/QuoteRowOrder.h"
@@ -29,13 +30,6 @@ namespace {
 
 
 bool IsListKind(int kind) { return kind == kListUser || kind == kListTrade; }
-
-// The second family of groups is named only for a login whose features include it.
-bool HasSecondGroupsFeature() {
-  char features[kQuoteFeatureTextSize] = {};
-  return KVSGetUserExtraValue("", kQuoteFeaturesKey, features, sizeof(features)) &&
-         Contains(features, kQuoteFeatureSecondGroups);
-}
 
 bool IsGroupKind(int kind) { return kind == kListGroup || kind == kListSpecial || kind == kListGroup2; }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ext/base/RcFile.h"
 #include "frame/MainFrame.h"
@@ -20,6 +21,7 @@
 #include "modes/wizard/WizardPP_Quote_1.h"
 #include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
+#include "modes/wizard/WizardPP_Quote_4.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "pages/model/PaneData.h"
@@ -339,12 +341,13 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
 }
 
 // A new pane set up as a quote table through the wizard: its list step shows the pane's list, the symbol lock
-// is set there, two by two sub-grids on the columns step, the display step, and Finish gives a quote pane that
-// holds them.
-TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsAndDisplaySteps) {
+// is set there, two by two sub-grids on the columns step, the display step, two groups on the groups step, and
+// Finish gives a quote pane that holds them.
+TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayAndGroupsSteps) {
   DemoProgram program{"demo-mode-wizard-quote"};
   CPaneFrame* fresh = SplitOnDemoPage(program);
   ASSERT_NE(fresh, nullptr);
+  std::vector<std::string> chosenGroups;
   SetModalResponder([&](const ModalRequest& request) {
     auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
     if (sheet == nullptr) return AnswerDemoStart(request);
@@ -375,6 +378,22 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsAndDispl
     SpinFor(0);
     EXPECT_TRUE(PaintNow(sheet, nullptr));
     EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-display.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* groups = dynamic_cast<CWizardPP_Quote_4*>(sheet->GetActivePage());
+    EXPECT_NE(groups, nullptr);
+    if (groups == nullptr) return IDCANCEL;
+    // Two of the market's groups added as the user does: the first offered group, twice.
+    auto* offered = groups->GetDlgItemAs<CListBox>(IDC_WIZARD_QUOTE_AVAILABLE);
+    EXPECT_GE(offered->GetCount(), 3) << "the lists' entry and the market's groups";
+    for (int pick = 0; pick < 2; ++pick) {
+      offered->SelectAsUser(offered->GetCount() > 1 ? 1 : 0);
+      groups->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_QUOTE_ADD, BN_CLICKED), 0);
+    }
+    chosenGroups = groups->Texts(IDC_WIZARD_QUOTE_CHOSEN);
+    EXPECT_EQ(chosenGroups.size(), 2u);
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-groups.png"));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
   });
@@ -384,6 +403,7 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsAndDispl
   auto* quote = dynamic_cast<CQuotePaneWnd*>(fresh->GetCurPane());
   EXPECT_TRUE(quote->GetQuoteModeData()->IsSymbolLocked());
   EXPECT_EQ(quote->GetQuoteModeData()->GetRow(), 2);
+  EXPECT_EQ(quote->GetQuoteModeData()->GetGroupIDs().size(), chosenGroups.size());
   EXPECT_EQ(quote->GetQuoteModeData()->GetColumn(), 2);
   EXPECT_TRUE(PaintNow(quote, nullptr));
   EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));

@@ -1,6 +1,7 @@
 // The quote table's wizard steps on the real wizard: the list step's name of the list (the default list for a
 // type without names or a symbol list the manager does not know, a lost group leaving the text), the edit
 // button of user lists only, the locks, the accelerators added once, and the step list's closing entry.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "modes/wizard/WizardPP_Quote_1.h"
 #include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
+#include "modes/wizard/WizardPP_Quote_4.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/WizardPage.h"
 #include "platform/ui/DlgControls.h"
@@ -34,6 +36,8 @@ constexpr const char* kDefaultList = "ID_1";
 constexpr const char* kDefaultListName = "Watch";
 constexpr const char* kOtherList = "ID_2";
 constexpr const char* kOtherListName = "Banks";
+// The display step's page: after the choice page, the list and the columns steps.
+constexpr int kDisplayStep = 3;
 
 class WizardQuoteStepsTest : public ModeSheetTestBase {
  protected:
@@ -49,7 +53,8 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
     SetWizardModePages(PM_QUOTE, [this] {
       std::vector<std::unique_ptr<CPropertyPage>> pages = MakeQuoteWizardSteps();
       list_ = dynamic_cast<CWizardPP_Quote_1*>(pages.front().get());
-      display_ = dynamic_cast<CWizardPP_Quote_3*>(pages.back().get());
+      display_ = dynamic_cast<CWizardPP_Quote_3*>(pages[2].get());
+      groups_ = dynamic_cast<CWizardPP_Quote_4*>(pages[3].get());
       columns_ = dynamic_cast<CWizardPP_Quote_2*>(pages[1].get());
       return pages;
     });
@@ -89,6 +94,7 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
   CWizardPP_Quote_1* list_ = nullptr;
   CWizardPP_Quote_3* display_ = nullptr;
   CWizardPP_Quote_2* columns_ = nullptr;
+  CWizardPP_Quote_4* groups_ = nullptr;
   int messages = 0;
   CQuoteModeData written;
 };
@@ -187,10 +193,16 @@ TEST_F(WizardQuoteStepsTest, TheDisplayStepGivesEmptyFacesTheDefaultsAndKeepsThe
           copy.SetCycleTime(7);
         },
         [&](CWizardPropertySheet& sheet) {
-          EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+          EXPECT_TRUE(sheet.SetActivePage(kDisplayStep));
           EXPECT_EQ(display_->GetDlgItem(IDC_WIZARD_QUOTE_CYCLE_TIME)->IsWindowEnabled() != FALSE, row.cycleMode != 0);
           if (row.clickCycle) display_->GetDlgItemAs<CButton>(IDC_WIZARD_QUOTE_CYCLE)->Click();
           display_->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_CYCLE_TIME)->TypeAsUser(row.typed);
+          // Finish from the last step checks the display step too.
+          if (!sheet.SetActivePage(sheet.GetPageCount() - 1)) {
+            EXPECT_TRUE(row.refused);
+            EXPECT_EQ(messages, 1);
+            return IDCANCEL;
+          }
           EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
           SpinFor(0);
           EXPECT_EQ(sheet.GetEndResult() == -1, row.refused);
@@ -249,6 +261,44 @@ TEST_F(WizardQuoteStepsTest, TheColumnsStepTakesAKnownTitleTheLaterOfTwoAndCheck
     EXPECT_EQ(written.GetRow(), 4);
     EXPECT_EQ(written.GetColumn(), 2);
   }
+}
+
+TEST_F(WizardQuoteStepsTest, TheGroupsStepTicksByStoredPositionOffersNoEmptyGroupAndPutsARemovedOneBack) {
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  lists->AddGroup(kGroupSpecial, "S1", "", {"2330.TW"});
+  lists->AddGroup(kGroupSpecial, "S0", "", {});
+  lists->AddGroup(kGroupSpecial, "S2", "", {"2882.TW"});
+  Run(
+      [](CQuoteModeData& copy) {
+        // A group that is gone stands first; the stored selection names the second stored entry.
+        copy.SetGroupIDs({"GONE", "S1", "S2"});
+        copy.GetGroupTypes() = {3, 3, 3};
+        copy.GetSelectedGroups() = {1};
+      },
+      [&](CWizardPropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+        EXPECT_EQ(groups_->Texts(IDC_WIZARD_QUOTE_CHOSEN), (std::vector<std::string>{"S1", "S2"}));
+        EXPECT_EQ(groups_->Ticks(), (std::vector<int>{1, 0})) << "S2 moved into position 1 but was not selected";
+        const std::vector<std::string> available = groups_->Texts(IDC_WIZARD_QUOTE_AVAILABLE);
+        EXPECT_EQ(std::count(available.begin(), available.end(), "S0"), 0) << "an empty group is not offered";
+        // S1 removed goes back to its first place, ahead of the lists after it.
+        auto* chosen = groups_->GetDlgItemAs<CListBox>(IDC_WIZARD_QUOTE_CHOSEN);
+        chosen->SelectAsUser(0);
+        groups_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_QUOTE_REMOVE, BN_CLICKED), 0);
+        EXPECT_EQ(groups_->Texts(IDC_WIZARD_QUOTE_CHOSEN), (std::vector<std::string>{"S2"}));
+        const std::vector<std::string> back = groups_->Texts(IDC_WIZARD_QUOTE_AVAILABLE);
+        EXPECT_EQ(back.empty() ? std::string() : back.back(), "S1");
+        // Added again: ticked, after the selected entry.
+        auto* offered = groups_->GetDlgItemAs<CListBox>(IDC_WIZARD_QUOTE_AVAILABLE);
+        offered->SelectAsUser(offered->GetCount() - 1);
+        groups_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_QUOTE_ADD, BN_CLICKED), 0);
+        EXPECT_EQ(groups_->Texts(IDC_WIZARD_QUOTE_CHOSEN), (std::vector<std::string>{"S2", "S1"}));
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+        return static_cast<int>(ID_WIZFINISH);
+      });
+  EXPECT_EQ(written.GetGroupIDs(), (std::vector<std::string>{"S2", "S1"}));
+  EXPECT_EQ(written.GetGroupTypes(), (std::vector<UINT>{3, 3}));
+  EXPECT_EQ(written.GetSelectedGroups(), (std::vector<UINT>{1}));
 }
 
 }  // namespace wizard_quote_steps_test

@@ -4,6 +4,7 @@
 #include "ext/base/RcFile.h"
 #include "modes/ModeSheetHooks.h"
 #include "modes/TickKindList.h"
+#include "modes/wizard/WizardTwoLists.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -109,31 +110,11 @@ void CWizardPP_Tick_5::RemoveChosenFromAvailable() {
 }
 
 void CWizardPP_Tick_5::UpdateButtons(int index) {
-  const int count = m_rotation.GetCount();
-  const bool valid = index >= 0 && index < count;
-  m_up.EnableWindow(valid && index != 0);
-  m_down.EnableWindow(valid && index != count - 1);
-  if (count > 0) {
-    Enable(IDC_WIZARD_TICK_REMOVE, TRUE);
-  } else {
-    GotoDlgCtrl(GetDlgItem(IDC_WIZARD_TICK_ADD));
-    Enable(IDC_WIZARD_TICK_REMOVE, FALSE);
-  }
+  UpdateWizardMoveButtons(this, m_rotation, m_up, m_down, index, IDC_WIZARD_TICK_ADD, IDC_WIZARD_TICK_REMOVE);
 }
 
 void CWizardPP_Tick_5::ClosingUpdate() {
-  if (m_offered.GetCount() == 0) {
-    GotoDlgCtrl(GetDlgItem(IDC_WIZARD_TICK_REMOVE));
-    Enable(IDC_WIZARD_TICK_ADD, FALSE);
-  } else {
-    Enable(IDC_WIZARD_TICK_ADD, TRUE);
-  }
-  if (m_rotation.GetCount() > 0) {
-    Enable(IDC_WIZARD_TICK_REMOVE, TRUE);
-  } else {
-    GotoDlgCtrl(GetDlgItem(IDC_WIZARD_TICK_ADD));
-    Enable(IDC_WIZARD_TICK_REMOVE, FALSE);
-  }
+  UpdateWizardAddRemoveButtons(this, m_offered, m_rotation, IDC_WIZARD_TICK_ADD, IDC_WIZARD_TICK_REMOVE);
 }
 
 void CWizardPP_Tick_5::InitControls() {

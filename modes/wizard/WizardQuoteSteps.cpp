@@ -5,6 +5,7 @@
 #include "modes/wizard/WizardPP_Quote_1.h"
 #include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
+#include "modes/wizard/WizardPP_Quote_4.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ struct QuoteStep {
   UINT templateId;
   UINT number;
 };
-constexpr std::array<QuoteStep, 3> kQuoteSteps = {{{IDD_WIZARD_QUOTE_1, 1}, {IDD_WIZARD_QUOTE_2, 2}, {IDD_WIZARD_QUOTE_3, 3}}};
+constexpr std::array<QuoteStep, 4> kQuoteSteps = {
+    {{IDD_WIZARD_QUOTE_1, 1}, {IDD_WIZARD_QUOTE_2, 2}, {IDD_WIZARD_QUOTE_3, 3}, {IDD_WIZARD_QUOTE_4, 4}}};
 
 }  // namespace
 
@@ -37,5 +39,6 @@ std::vector<std::unique_ptr<CPropertyPage>> MakeQuoteWizardSteps() {
   pages.push_back(std::make_unique<CWizardPP_Quote_1>());
   pages.push_back(std::make_unique<CWizardPP_Quote_2>());
   pages.push_back(std::make_unique<CWizardPP_Quote_3>());
+  pages.push_back(std::make_unique<CWizardPP_Quote_4>());
   return pages;
 }

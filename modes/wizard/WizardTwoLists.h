@@ -1,0 +1,16 @@
+#pragma once
+// The two lists of the wizard steps that choose entries into an ordered list (the tick rotation, the quote
+// table's groups): the states of their Add, Remove, Up and Down buttons, as every such step keeps them.
+
+class CDialog;
+class CListBox;
+class CWnd;
+
+// Up and Down by the chosen list's selection (neither outside the list, no Up on the first, no Down on the
+// last); Remove while the chosen list has entries, else the focus goes to Add and Remove is disabled.
+void UpdateWizardMoveButtons(CDialog* page, const CListBox& chosen, CWnd& up, CWnd& down, int index, int addId,
+                             int removeId);
+// Add while entries are offered (else the focus goes to Remove), Remove while some are chosen (else the focus
+// goes to Add).
+void UpdateWizardAddRemoveButtons(CDialog* page, const CListBox& offered, const CListBox& chosen, int addId,
+                                  int removeId);
