@@ -338,6 +338,19 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
   EXPECT_EQ(window->GetChartCount(), 3);
   EXPECT_TRUE(PaintNow(chart, nullptr));
   EXPECT_TRUE(WriteWindowPicture(chart, "wizard-kline-pane.png"));
+
+  // The pane menu's switch to the K-line chart (8485) opens the wizard at its first step; Cancel keeps the pane.
+  bool onFirstStep = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    onFirstStep = sheet->GetActiveIndex() == 1 && dynamic_cast<CWizardPP_K_1*>(sheet->GetActivePage()) != nullptr;
+    return IDCANCEL;
+  });
+  fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + PM_KCHART, 0);
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_TRUE(onFirstStep);
+  EXPECT_EQ(fresh->GetCurPane(), chart);
 }
 
 // A new pane set up as a quote table through the wizard: its list step shows the pane's list, the symbol lock
