@@ -19,6 +19,7 @@
 #include "modes/ModeConstants.h"
 #include "modes/ModeDataClasses.h"
 #include "modes/tests/ModeSheetFixture.h"
+#include "modes/wizard/WizardKMainStep.h"
 #include "modes/wizard/WizardPP_K_1.h"
 #include "modes/wizard/WizardPP_K_2.h"
 #include "modes/wizard/WizardPP_K_3.h"
@@ -478,6 +479,41 @@ TEST_F(WizardKStepsTest, TheChartTypeGoesToEveryFrequencyAndFinishRefusesASarEnd
     const int freq = CFrequencyUtility::GetAt(i);
     EXPECT_EQ(written.GetMainChartType(freq), 2) << freq;
   }
+}
+
+TEST_F(WizardKStepsTest, TheSubChartStepsApplyLaysTheCopiedFrequenciesOutAfresh) {
+  Run(
+      [](CKChartModeData& copy) {
+        copy.SetFreq(kDaily);
+        for (int freq : {kDaily, kWeekly, kOneMinute}) {
+          copy.SetMainYRatio(freq, 0.5);
+          for (int i = 0; i < kKChartSubChartsPage; ++i) copy.SetSubYRatio(freq, i, 0.25);
+        }
+      },
+      [&](CWizardPropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kSubChartStep));
+        CPropertyPage* page = SubCharts();
+        Choose(page, 0, 0, 3);  // MACD on the first sub chart of the day
+        otherDialogs = [&](const ModalRequest& request) {
+          auto* dialog = dynamic_cast<CWizardApplyMainFreq*>(request.dialog);
+          if (dialog == nullptr) return IDCANCEL;
+          // Only the week stays ticked.
+          for (int i = 0; i < CFrequencyUtility::size(); ++i)
+            if (CFrequencyUtility::GetAt(i) != kWeekly) dialog->CheckDlgButton(IDC_K_APPLY_FREQ_FIRST + i, BST_UNCHECKED);
+          dialog->SendMessage(WM_COMMAND, IDOK, 0);
+          return IDOK;
+        };
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_APPLY_FREQS, BN_CLICKED), 0);
+        otherDialogs = nullptr;
+        EXPECT_TRUE(Finish(sheet));
+        return static_cast<int>(ID_WIZFINISH);
+      });
+  EXPECT_EQ(written.GetMainYRatio(kDaily), 0.0) << "the shown frequency's main chart";
+  for (int i = 0; i < kKChartSubChartsPage; ++i) {
+    EXPECT_EQ(written.GetSubYRatio(kWeekly, i), 0.0) << i;
+    EXPECT_EQ(written.GetSubYRatio(kOneMinute, i), 0.25) << "not copied to: " << i;
+  }
+  EXPECT_EQ(written.GetSubParam(kWeekly, 0)->GetID(1), 1004);
 }
 
 }  // namespace wizard_k_steps_test

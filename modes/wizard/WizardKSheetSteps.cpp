@@ -2,6 +2,7 @@
 #include "modes/wizard/WizardPP_K_2.h"
 #include "modes/wizard/WizardPP_K_4.h"
 #include "modes/wizard/WizardPP_K_5.h"
+#include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KSignalFeature.h"
 
 // The sheet pages' boxes that choose which pages the K-line pane's quick sheet offers have no place in a wizard.
@@ -24,4 +25,12 @@ CWizardPP_K_5::CWizardPP_K_5()
 BOOL CWizardPP_K_5::OnKillActive() {
   if (!SaveData()) return FALSE;
   return CWizardSheetStep::OnKillActive();
+}
+
+void CWizardPP_K_5::CopyRecord(int from, int to) {
+  CModePP_K_5::CopyRecord(from, to);
+  CKChartModeData* copy = Data();
+  if (copy == nullptr) return;
+  copy->SetMainYRatio(from, 0.0);
+  for (int i = 0; i < kKChartSubChartsPage; ++i) copy->SetSubYRatio(to, i, 0.0);
 }

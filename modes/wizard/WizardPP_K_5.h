@@ -13,4 +13,9 @@ class CWizardPP_K_5 : public CWizardSheetStep<CModePP_K_5> {
   // Leaving the step writes and checks its sub charts, as Finish does: without a main chart one of the first
   // five must be on before another step is shown.
   BOOL OnKillActive() override;
+
+ protected:
+  // A frequency that takes the shown one's sub charts lays them out afresh: its sub charts' height ratios and
+  // the shown frequency's main-chart ratio go back to 0 in the copy at once.
+  void CopyRecord(int from, int to) override;
 };
