@@ -12,6 +12,7 @@
 
 #include "config/FontMgr2.h"
 #include "data/StockMgr.h"
+#include "data/SymbolUtil.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -514,6 +515,33 @@ TEST_F(WizardKStepsTest, TheSubChartStepsApplyLaysTheCopiedFrequenciesOutAfresh)
     EXPECT_EQ(written.GetSubYRatio(kOneMinute, i), 0.25) << "not copied to: " << i;
   }
   EXPECT_EQ(written.GetSubParam(kWeekly, 0)->GetID(1), 1004);
+}
+
+TEST_F(WizardKStepsTest, EnterInTheSymbolIndicatorsEditResolvesItAndDoesNotFinish) {
+  Run([](CKChartModeData& copy) { copy.SetFreq(kDaily); }, [&](CWizardPropertySheet& sheet) {
+    EXPECT_TRUE(sheet.SetActivePage(kSubChartStep));
+    CPropertyPage* page = SubCharts();
+    if (page->IsDlgButtonChecked(IDC_K_SUB_SHOWN) != BST_CHECKED) page->GetDlgItemAs<CButton>(IDC_K_SUB_SHOWN)->Click();
+    Choose(page, 0, 2, 24);  // the symbol-price indicator
+    CWnd* edit = page->GetDlgItem(IDC_K_SUB_SYMBOL);
+    EXPECT_TRUE(edit->IsWindowVisible());
+    edit->SetFocus();
+    page->SetDlgItemText(IDC_K_SUB_SYMBOL, "2330");
+    MSG enter{};
+    enter.hwnd = edit->GetSafeHwnd();
+    enter.message = WM_KEYDOWN;
+    enter.wParam = VK_RETURN;
+    EXPECT_TRUE(page->PreTranslateMessage(&enter)) << "Enter is the edit's, not the wizard's default button";
+    SpinFor(0);
+    EXPECT_EQ(sheet.GetEndResult(), -1) << "the wizard stays open";
+    std::string shown;
+    FormatSymbolInfo(kStock, shown);
+    EXPECT_EQ(page->GetDlgItemText(IDC_K_SUB_SYMBOL), shown);
+    EXPECT_TRUE(Finish(sheet));
+    return static_cast<int>(ID_WIZFINISH);
+  });
+  EXPECT_EQ(written.GetSubParam(kDaily, 0)->GetID(1), 37);
+  EXPECT_EQ(written.GetSubParam(kDaily, 0)->GetParam(), kStock);
 }
 
 }  // namespace wizard_k_steps_test
