@@ -1,0 +1,287 @@
+// The strategy analysis offscreen over the simulated contract tables: the payoff graph's scale, labels and
+// tip lines on a known series, the leg colours, the analysis pane's days and parameter checks, the summary's
+// parameter text and the numerical list.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ext/base/RcFile.h"
+#include "ext/base/Tokenizer.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/OffscreenDC.h"
+#include "platform/ui/WinApp.h"
+#include "trade/strategy/AnaList.h"
+#include "trade/strategy/AnalysisGraphic.h"
+#include "trade/strategy/AnalysisGraphicScale.h"
+#include "trade/strategy/AnalysisTexts.h"
+#include "trade/strategy/CurvePalette.h"
+#include "trade/strategy/NumericalAnalysisListCtrl.h"
+#include "trade/strategy/StrategyAnalysis.h"
+#include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/StrategyLookDlg.h"
+#include "trade/strategy/StrategySummary.h"
+#include "trade/strategy/tests/StrategyRuleFixture.h"
+
+namespace strategy_rule_test {
+
+namespace {
+
+using OptionCalcEng::CurveSeries;
+
+// A series of count points per curve: every leg's curve flat at 0, the strategy's from first to last.
+std::unique_ptr<CurveSeries> Series(int legs, int count, double first, double last) {
+  auto s = std::make_unique<CurveSeries>();
+  s->count = count;
+  s->curves = legs + 1;
+  s->values = new double[static_cast<size_t>(s->curves * count)]();
+  for (int i = 0; i < count; ++i) s->values[legs * count + i] = first + (last - first) * i / (count - 1);
+  return s;
+}
+
+COrder Leg(const std::string& symbol, char side, int quantity) {
+  COrder order;
+  order.symbolId = symbol;
+  order.symbolName = symbol;
+  order.dealType = kDealTypeOption;
+  order.side = side;
+  order.quantity = quantity;
+  order.price = 100;
+  return order;
+}
+
+}  // namespace
+
+TEST(CurvePaletteTest, ANewCurveTakesAnUnusedColourThenTheLeastUsed) {
+  CCurvePalette palette;
+  std::set<COLORREF> first30;
+  for (int i = 0; i < CCurvePalette::kColours; ++i) {
+    const COLORREF c = palette.Take();
+    EXPECT_EQ(c, CCurvePalette::ColourAt(i));
+    first30.insert(c);
+  }
+  EXPECT_EQ(first30.size(), 30u);
+  EXPECT_EQ(palette.Take(), RGB(1, 241, 1)) << "the 31st curve: colour 0, all having been used once";
+  EXPECT_EQ(palette.Take(), CCurvePalette::ColourAt(1)) << "then the first of the least used";
+  EXPECT_EQ(palette.CountAt(0), 2);
+}
+
+TEST(AnalysisGraphicScaleTest, PriceLabelsStepAndFirstLabel) {
+  struct StepCase {
+    double pixelsPerPoint;
+    int minSpacing;
+    int step;
+  };
+  // 100 price units at g pixels a point: 100 g pixels. The step grows 100, 200, 400, 700, 1100 ...
+  const StepCase steps[] = {{1.0, 40, 100}, {0.3, 40, 200}, {0.15, 40, 400}, {0.08, 40, 700}, {0.05, 40, 1100}};
+  for (const StepCase& c : steps) {
+    const auto s = analysis_graphic::ChoosePriceLabelStep(c.pixelsPerPoint, 1, c.minSpacing);
+    EXPECT_EQ(s.step, c.step) << c.pixelsPerPoint;
+    EXPECT_GE(s.spacing, c.minSpacing);
+  }
+  const auto capped = analysis_graphic::ChoosePriceLabelStep(0.0001, 1, 40);
+  EXPECT_GT(capped.step, 100000) << "the growth stops after the increment of 5000";
+  EXPECT_LT(capped.spacing, 40);
+
+  const auto a = analysis_graphic::FirstPriceLabelOf(16830, 2.0, 1);
+  EXPECT_EQ(a.price, 16900);
+  EXPECT_EQ(a.offset, 140);
+  const auto b = analysis_graphic::FirstPriceLabelOf(16800, 2.0, 1);
+  EXPECT_EQ(b.price, 16800);
+  EXPECT_EQ(b.offset, 0) << "on the left edge";
+}
+
+TEST(AnalysisGraphicScaleTest, TipStaysInsideTheWorkArea) {
+  const CRect work(0, 0, 1000, 800);
+  const CSize size(200, 100);
+  struct PlaceCase {
+    CPoint at;
+    CRect expected;
+  };
+  const PlaceCase cases[] = {
+      {{100, 100}, {111, 122, 311, 222}},
+      {{950, 100}, {800, 122, 1000, 222}},  // too far right: ends at the right edge
+      {{100, 750}, {111, 700, 311, 800}},   // too low: ends at the bottom edge
+      {{-50, 100}, {0, 122, 200, 222}},     // too far left
+  };
+  for (const PlaceCase& c : cases) EXPECT_EQ(analysis_graphic::PlaceTip(c.at, size, work), c.expected) << c.at.x;
+}
+
+class StrategyAnalysisTest : public StrategyRuleFixture {
+ protected:
+  void SetUp() override {
+    StrategyRuleFixture::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(VK_SOURCE_DIR "/res", "TW"));
+    EnsureApplicationInstance();
+    AddClass("TXO", kStrategyTarget, "TX", {{2027, 1, ""}}, 22800, 23200, 100);
+    Price(kStrategyTarget, 23000);
+    Quote(kStrategyTarget, kFieldHistVolatility, 0, "0.2");
+    Quote(kStrategyTarget, kFieldImpliedVolatility, 0, "20");
+    for (const char* id : {"TXO23000C.TF", "TXO23100C.TF"}) {
+      Price(id, 100);
+      Quote(id, kFieldDaysToExpiry, 20, "20");
+      StockMgr()->AddPoolStockKey(id, 0);
+    }
+    ASSERT_TRUE(host_.CreateEx(0, "", "", WS_POPUP, CRect(0, 0, 1000, 700), nullptr, 0));
+  }
+  void TearDown() override {
+    if (analysis_) analysis_->DestroyWindow();
+    if (summary_) summary_->DestroyWindow();
+    host_.DestroyWindow();
+    SetModalResponder(nullptr);
+    kvRCFileFini();
+    StrategyRuleFixture::TearDown();
+  }
+  void MakePanes() {
+    summary_ = std::make_unique<CStrategySummary>(&host_);
+    ASSERT_TRUE(summary_->Create(IDD_STRATEGY_SUMMARY, &host_));
+    analysis_ = std::make_unique<CStrategyAnalysis>(&host_);
+    ASSERT_TRUE(analysis_->Create(IDD_STRATEGY_ANALYSIS, &host_));
+    analysis_->SetSummary(summary_.get());
+    summary_->SetAnalysisWnd(analysis_.get());
+  }
+  CWnd host_;
+  std::unique_ptr<CStrategySummary> summary_;
+  std::unique_ptr<CStrategyAnalysis> analysis_;
+};
+
+TEST_F(StrategyAnalysisTest, GraphScalesToTheLargerMagnitudeWithMirroredLabels) {
+  CAnaList model;
+  COrder leg = Leg("TXO23000C.TF", kOrderSideBuy, 1);
+  model.AddLeg(&leg, RGB(0, 0, 255));
+  auto profits = Series(1, 401, -500, 1200);
+  model.TakeSeries(23000, 16830, 17230, profits.get(), nullptr, nullptr);
+  EXPECT_DOUBLE_EQ(model.Magnitude(kAnaSeriesProfit), 1200);
+
+  CAnalysisGraphic graph;
+  ASSERT_TRUE(graph.CreateGraph(&host_, 1));
+  graph.SetModel(&model);
+  const CRect client(0, 0, 600, 400);
+  CDC* dc = COffscreenDC::Shared().GetDC(client.Size(), true);
+  ASSERT_NE(dc, nullptr);
+  graph.Draw(*dc, client);
+  const CRect plot = graph.Tip().m_plot;
+  ASSERT_FALSE(plot.IsRectEmpty());
+  const int y0 = plot.bottom - (plot.bottom - plot.top) / 2;
+  const auto& points = model.StrategyCurve().Points();
+  EXPECT_EQ(points.back().pos[kAnaSeriesProfit].y, plot.top) << "1200 at the top of the plot";
+  EXPECT_EQ(points.front().pos[kAnaSeriesProfit].y, static_cast<int>(y0 + (plot.bottom - plot.top) * 500.0 / 2400));
+  EXPECT_EQ(model.GetLeg(0)->Line().Points()[7].pos[kAnaSeriesProfit].y, y0) << "a flat leg on the zero line";
+
+  const auto& labels = graph.GetValueLabels();
+  ASSERT_GE(labels.size(), 3u);
+  EXPECT_EQ(labels[0], "0.00");
+  for (size_t i = 1; i + 1 < labels.size(); i += 2) {
+    EXPECT_EQ(labels[i + 1], "-" + labels[i]) << "mirrored below the zero line";
+    EXPECT_LE(std::stod(labels[i]), 1200.0);
+  }
+  ASSERT_FALSE(graph.GetPriceLabels().empty());
+  EXPECT_EQ(graph.GetPriceLabels().front(), "16900");
+
+  // A series of zeros has no scale: no value label, and nothing divided by it.
+  auto zeros = Series(1, 11, 0, 0);
+  model.TakeSeries(23000, 16830, 16840, zeros.get(), nullptr, nullptr);
+  EXPECT_EQ(model.Magnitude(kAnaSeriesProfit), 0);
+  graph.Draw(*dc, client);
+  EXPECT_TRUE(graph.GetValueLabels().empty());
+  EXPECT_EQ(model.StrategyCurve().Points()[5].pos[kAnaSeriesProfit].y, y0);
+  graph.DestroyWindow();
+}
+
+TEST_F(StrategyAnalysisTest, TipHoldsOneLinePerShownCurve) {
+  CAnaList model;
+  COrder bought = Leg("TXO23000C.TF", kOrderSideBuy, 1);
+  COrder sold = Leg("TXO23100C.TF", kOrderSideSell, 1);
+  model.AddLeg(&bought, RGB(0, 0, 255));
+  model.AddLeg(&sold, RGB(0, 166, 80));
+  auto profits = Series(2, 5, -100, 100);
+  model.TakeSeries(23000, 22998, 23002, profits.get(), nullptr, nullptr);
+  CAnalysisGraphic graph;
+  graph.SetModel(&model);
+  struct TipCase {
+    int curve;
+    std::vector<std::string> titles;
+  };
+  const std::string strategy = LoadString(kStrAnaStrategy);
+  const std::string buy = AnaSideWord(kOrderSideBuy) + "-TXO23000C.TF";
+  const std::string sell = AnaSideWord(kOrderSideSell) + "-TXO23100C.TF";
+  const TipCase cases[] = {{kCurveAll, {strategy, buy, sell}}, {kCurveStrategy, {strategy}}, {kCurveFirstLeg + 1, {sell}}};
+  for (const TipCase& c : cases) {
+    model.SetCurveSelection(c.curve);
+    const std::vector<std::string> lines = graph.TipLines(4);
+    ASSERT_EQ(lines.size(), c.titles.size()) << c.curve;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      Tokenizer t(lines[i].data(), lines[i].data() + lines[i].size(), Delimiters(","));
+      EXPECT_EQ(t.Take(), c.titles[i]);
+      EXPECT_FALSE(t.Take().empty());
+      EXPECT_FALSE(t.Take().empty());
+      EXPECT_FALSE(t.IsValid()) << "three parts: title, value, colour";
+    }
+  }
+  model.SetCurveSelection(kCurveStrategy);
+  EXPECT_EQ(graph.TipLines(4)[0], strategy + ",100.0000," + std::to_string(RGB(255, 0, 0)));
+}
+
+TEST_F(StrategyAnalysisTest, FirstLegSetsTheDaysAndABadParameterKeepsTheCurves) {
+  MakePanes();
+  COrder leg = Leg("TXO23000C.TF", kOrderSideBuy, 1);
+  ASSERT_TRUE(analysis_->AddOrder(&leg));
+  EXPECT_EQ(analysis_->Slider().GetRangeMin(), 1);
+  EXPECT_EQ(analysis_->Slider().GetRangeMax(), 20);
+  EXPECT_EQ(analysis_->GetDlgItemText(IDC_ANALYSIS_DAYS), "20");
+  const size_t points = analysis_->Model().StrategyCurve().Points().size();
+  ASSERT_GT(points, 0u) << "the curves are computed";
+  EXPECT_NE(summary_->GetList().GetItemText(5, 1), "") << "the summary is filled";
+
+  // Fewer days recompute the curves at that many days: the option keeps more time value.
+  const double profitAt20 = analysis_->Model().StrategyCurve().Points()[points / 2].profit;
+  analysis_->Slider().SetPosAsUser(5);
+  EXPECT_EQ(analysis_->GetDays(), 5);
+  EXPECT_EQ(analysis_->GetDlgItemText(IDC_ANALYSIS_DAYS), "5");
+  EXPECT_NE(analysis_->Model().StrategyCurve().Points()[points / 2].profit, profitAt20);
+
+  int said = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    said += request.text == FormatResource(LoadString(kStrAnalysisParamRange), {"0", "20"}) ? 1 : 0;
+    return IDOK;
+  });
+  for (const char* bad : {"0", "21"}) {
+    summary_->GetParamEdit().SetText(bad);
+    analysis_->Recalculate(true, false);
+    EXPECT_EQ(analysis_->Model().StrategyCurve().Points().size(), points) << bad << ": the curves stay";
+    EXPECT_DOUBLE_EQ(summary_->GetParameter(), 2) << "the last good parameter is back";
+  }
+  EXPECT_EQ(said, 2);
+
+  ASSERT_TRUE(analysis_->RemoveOrder(&leg));
+  EXPECT_TRUE(analysis_->Model().StrategyCurve().Points().empty());
+  EXPECT_EQ(summary_->GetList().GetItemText(0, 3), "0");
+}
+
+TEST_F(StrategyAnalysisTest, SummaryParameterTextStaysInItsRange) {
+  struct TextCase {
+    const char* typed;
+    const char* kept;
+  };
+  const TextCase cases[] = {{"25", "20"}, {"0", "0.5"}, {"-3", "0.5"}, {"3", "3"}, {"20", "20"}, {"0.5", "0.5"}};
+  for (const TextCase& c : cases) EXPECT_EQ(CStrategySummary::LimitParameterText(c.typed), c.kept) << c.typed;
+}
+
+TEST(NumericalAnalysisListTest, PointTextsByColumn) {
+  AnaPoint p;
+  p.price = 17000;
+  p.profit = 1234.56;
+  p.greeks = {0.5, 0.00012345, 3, -4.25, 5};
+  const char* expected[] = {"17000", "1235", "0.5000", "0.0001", "3.0000", "-4.2500", "5.0000", ""};
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(CNumericalAnalysisListCtrl::PointText(p, c), expected[c]) << c;
+}
+
+}  // namespace strategy_rule_test
