@@ -72,6 +72,13 @@ CAnaList::Item CAnaList::ItemOf(const COrder& order) {
   return item;
 }
 
+bool CAnaList::SameButPrice(const Item& a, const Item& b) {
+  return a.kind == b.kind && a.bought == b.bought && a.quantity == b.quantity && a.call == b.call &&
+         a.strike == b.strike && a.days == b.days && a.multiplier == b.multiplier && a.dps == b.dps;
+}
+
+bool CAnaList::SameItem(const Item& a, const Item& b) { return SameButPrice(a, b) && a.price == b.price; }
+
 BOOL CAnaList::RefreshItem(const COrder* order) {
   const int index = IndexOf(order);
   if (index < 0) return FALSE;

@@ -65,6 +65,10 @@ class CAnaList {
   // The calculator's item of a leg: its kind, side, price (the current price at market), quantity, and from
   // the trading model's contract tables its call or put, strike, days left, multiplier and dividend points.
   static Item ItemOf(const COrder& order);
+  void SetItem(int index, const Item& item) { m_items[static_cast<size_t>(index)] = item; }
+  // Whether two items value a leg alike, and whether they differ in the price alone.
+  static bool SameItem(const Item& a, const Item& b);
+  static bool SameButPrice(const Item& a, const Item& b);
   // The leg's item read again from its order; FALSE when the model does not hold the order.
   BOOL RefreshItem(const COrder* order);
   // The leg's item takes the order's price (its current price at market); nothing is recomputed.

@@ -135,6 +135,39 @@ void CStrategyAnalysis::RefreshSymbolPrices(const std::string& symbol) {
   if (mgr != nullptr) m_model.RefreshSymbolPrices(symbol, mgr->GetPriceNow(symbol));
 }
 
+BOOL CStrategyAnalysis::SyncOrders(const std::vector<COrder*>& ticked) {
+  bool legsChanged = false;
+  bool pricesChanged = false;
+  // Legs that left go first: their orders may be gone already, so only their addresses are compared.
+  for (int k = m_model.GetLegCount() - 1; k >= 0; --k) {
+    COrder* order = m_model.GetLeg(k)->GetOrder();
+    if (std::find(ticked.begin(), ticked.end(), order) == ticked.end()) {
+      m_model.RemoveLeg(order);
+      legsChanged = true;
+    }
+  }
+  for (COrder* order : ticked) {
+    const int index = m_model.IndexOf(order);
+    if (index < 0) {
+      m_model.AddLeg(order, CCurvePalette::Program().Take());
+      legsChanged = true;
+      continue;
+    }
+    const CAnaList::Item now = CAnaList::ItemOf(*order);
+    const CAnaList::Item& before = m_model.Items()[static_cast<size_t>(index)];
+    if (CAnaList::SameItem(now, before)) continue;
+    if (!CAnaList::SameButPrice(now, before)) legsChanged = true;
+    pricesChanged = true;
+    m_model.SetItem(index, now);
+  }
+  if (legsChanged) {
+    AfterLegsChanged();
+  } else if (pricesChanged) {
+    Recalculate(true, false);
+  }
+  return legsChanged || pricesChanged ? TRUE : FALSE;
+}
+
 // After a leg came, went or was read again: the curve box, the days (the fewest days left of the legs), the
 // curve selection and the curves.
 void CStrategyAnalysis::AfterLegsChanged() {
@@ -203,6 +236,8 @@ void CStrategyAnalysis::Recalculate(bool refresh, bool rebuild) {
     return;
   }
   CStockMgr2* mgr = StockMgr();
+  // A target the quote store did not know when the pane was made is taken once it does.
+  if (!m_holdsTarget && mgr != nullptr) m_holdsTarget = mgr->AddPoolStockKey(kStrategyTarget, 0) != nullptr;
   const CStockKey* target = mgr != nullptr ? mgr->GetPoolStockKey(kStrategyTarget) : nullptr;
   const double price = mgr != nullptr ? mgr->GetPriceNow(kStrategyTarget) : 0;
   const double vol1 = CStockMgr2::StkFieldDouble(target, kFieldHistVolatility);

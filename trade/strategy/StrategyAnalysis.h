@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ResizeDialog.h"
 #include "platform/ui/SliderCtrl.h"
@@ -41,6 +42,11 @@ class CStrategyAnalysis : public CResizeDialog {
   BOOL RefreshOrder(COrder* order);
   BOOL UpdateOrderPrice(COrder* order);
   void RefreshSymbolPrices(const std::string& symbol);
+  // Brings the model to the view's ticked legs in one go: legs no longer ticked leave, new ones come (as
+  // AddOrder), a leg whose contract, side or quantity changed is read again (as RefreshOrder) and one whose
+  // price alone changed takes it (as UpdateOrderPrice); the curves are computed once, when anything changed.
+  // TRUE when it did.
+  BOOL SyncOrders(const std::vector<COrder*>& ticked);
   // Computes the curves again; with refresh the summary and the shown tab follow, with rebuild the list is
   // filled anew.
   void Recalculate(bool refresh, bool rebuild);

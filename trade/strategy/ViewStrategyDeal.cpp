@@ -42,11 +42,13 @@
 #include "frame/TradeWorkspaceIds.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
+#include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategyDealRules.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/StrategyMgr.h"
 #include "trade/strategy/StrategyOrdersFile.h"
 #include "trade/strategy/StrategyPane.h"
+#include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/ViewStrategyDealShared.h"
 #include "trade/views/MultiOrderConstants.h"
@@ -191,6 +193,7 @@ int CViewStrategyDeal::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the legs' columns cannot be made");
     return -1;
   }
+  if (!CreateAnalysisPanes()) KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the analysis panes cannot be made");
   if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
   LayOut();
   return 0;
@@ -213,6 +216,7 @@ BOOL CViewStrategyDeal::CreateColumns() {
 void CViewStrategyDeal::OnDestroy() {
   m_wait.reset();
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
+  DestroyAnalysisPanes();
   ClearRecords();
   CViewStrategyTitleReport::OnDestroy();
 }
@@ -252,7 +256,8 @@ void CViewStrategyDeal::LayOut() {
     for (const auto& button : m_refButtons) place(*button, kRefButtonWidth);
   }
   top += kButtonHeight + kButtonGap;
-  report->MoveWindow(0, top, client.Width(), std::max(0, client.bottom - top));
+  const CRect legs = LayOutAnalysis(CRect(0, top, client.Width(), std::max(top, client.bottom)));
+  report->MoveWindow(0, top, client.Width(), std::max(0, legs.bottom - top));
 }
 
 void CViewStrategyDeal::OnInitialUpdate() {
@@ -314,6 +319,7 @@ int CViewStrategyDeal::RowOf(const CReportRecord* record) const {
 
 void CViewStrategyDeal::Repopulate() {
   if (GetReport()->GetSafeHwnd() != nullptr) GetReport()->Populate();
+  SyncAnalysis();
 }
 
 BOOL CViewStrategyDeal::IsSupportedStrategySymbol(const std::string& symbol, SymbolInfo* info) {
@@ -409,6 +415,7 @@ void CViewStrategyDeal::ClearRecords() {
   }
   report->RemoveAllRecords();
   report->Populate();
+  SyncAnalysis();
 }
 
 BOOL CViewStrategyDeal::AddStrategyPacks(const CStrategyPackVector* packs, BOOL clear, BOOL untick) {
@@ -657,7 +664,10 @@ void CViewStrategyDeal::RefreshSymbol(const std::string& symbol) {
     leg->Refresh();
     changed = true;
   }
-  if (changed) GetReport()->Invalidate(FALSE);
+  if (changed) {
+    GetReport()->Invalidate(FALSE);
+    SyncAnalysis();
+  }
 }
 
 // ---- sending and recording ----

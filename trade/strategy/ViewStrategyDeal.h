@@ -13,7 +13,9 @@
 #include "trade/StrategyLegTaker.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
+class CStrategyAnalysis;
 class CStrategyLegRec;
+class CStrategySummary;
 class CGalleryPopup;
 class CWaitCursor;
 struct SymbolInfo;
@@ -157,6 +159,11 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   int ParseResult(ITSResult* result) override;
   void EnableQueryControls(BOOL enable) override;
 
+  // ---- the analysis ----
+  // The summary and analysis panes under the legs (null before the view's window is made).
+  CStrategyAnalysis* GetAnalysis() const { return m_analysis.get(); }
+  CStrategySummary* GetSummary() const { return m_summary.get(); }
+
   // ---- what tests and the program read ----
   int GetLegCount() const;
   CStrategyLegRec* GetLeg(int row) const;
@@ -192,6 +199,12 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   CWnd* OwnerWnd();
 
   void MakeRefButtons();
+  // The summary and the analysis: made with the view, laid out under the legs, given the ticked legs.
+  BOOL CreateAnalysisPanes();
+  void DestroyAnalysisPanes();
+  // Places the panes in the bottom of the area and answers what is left above them for the legs.
+  CRect LayOutAnalysis(const CRect& area);
+  void SyncAnalysis();
   void ShowRefMenu(int button);
 
   std::vector<std::unique_ptr<CButton>> m_buttons;
@@ -205,6 +218,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   // Held from the start of the positions query to its end; the view's end ends it too.
   std::unique_ptr<CWaitCursor> m_wait;
   std::unique_ptr<CGalleryPopup> m_multiplierGallery;
+  std::unique_ptr<CStrategySummary> m_summary;
+  std::unique_ptr<CStrategyAnalysis> m_analysis;
 };
 
 // The deal view's run-time class for the trade layouts.

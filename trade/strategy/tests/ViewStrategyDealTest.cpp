@@ -37,7 +37,9 @@
 #include "trade/KvtContainerFace.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewWnd.h"
+#include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategyRecordEditDlg.h"
+#include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "platform/core/FileSystem.h"
@@ -93,6 +95,37 @@ class ViewStrategyDealTest : public StrategyRuleFixture {
   CStrikeMonth* month_ = nullptr;
   CViewStrategyDeal deal_;
 };
+
+TEST_F(ViewStrategyDealTest, TheAnalysisFollowsTheTickedLegsAndTheirPrices) {
+  Price(kStrategyTarget, 23000);
+  Quote(kStrategyTarget, kFieldHistVolatility, 0, "0.2");
+  for (const char* id : {"TXO23000C.TF", "TXO23100C.TF"}) Quote(id, kFieldDaysToExpiry, 12, "12");
+  auto packs = Packs({{{Contract("TXO23000C.TF"), 'B'}, {Contract("TXO23100C.TF"), 'S'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  CStrategyAnalysis* analysis = deal_.GetAnalysis();
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_TRUE(analysis->IsWindowVisible()) << "the panes stand under the legs";
+  ASSERT_EQ(analysis->Model().GetLegCount(), 2);
+  EXPECT_EQ(analysis->Slider().GetRangeMax(), 12);
+  const auto& curve = analysis->Model().StrategyCurve().Points();
+  ASSERT_FALSE(curve.empty());
+  EXPECT_NE(deal_.GetSummary()->GetList().GetItemText(0, 1), "");
+
+  // The bought call dearer: the spread's whole curve moves down by the 16 points paid more, times 50.
+  const double before = curve[curve.size() / 2].profit;
+  Price("TXO23000C.TF", 116);
+  deal_.SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("TXO23000C.TF"));
+  EXPECT_DOUBLE_EQ(deal_.GetLeg(0)->GetOrder()->price, 100) << "a priced leg keeps its price";
+  deal_.SetLegPriceKind(0, kOrderPriceMarket);
+  EXPECT_NEAR(analysis->Model().StrategyCurve().Points()[curve.size() / 2].profit, before - 16 * 50, 1e-6)
+      << "a leg at market is valued at the price now";
+
+  deal_.SetLegTicked(1, FALSE);
+  EXPECT_EQ(analysis->Model().GetLegCount(), 1) << "an unticked leg leaves the analysis";
+  deal_.CheckAllLegs(FALSE);
+  EXPECT_EQ(analysis->Model().GetLegCount(), 0);
+  EXPECT_TRUE(analysis->Model().StrategyCurve().Points().empty());
+}
 
 TEST_F(ViewStrategyDealTest, PacksBecomeTickedLegsAndAStockContractIsLeftOut) {
   ASSERT_NE(Contract("TXO23000C.TF"), nullptr);

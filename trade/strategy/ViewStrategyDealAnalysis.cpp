@@ -1,0 +1,78 @@
+// The deal view's analysis: the summary and analysis panes under the legs, and the ticked legs handed to them.
+#include <algorithm>
+#include <vector>
+
+#include "ext/base/KVLog.h"
+#include "ext/trade/Order.h"
+#include "trade/strategy/StrategyAnalysis.h"
+#include "trade/strategy/StrategyLegRec.h"
+#include "trade/strategy/StrategySummary.h"
+#include "trade/strategy/ViewStrategyDeal.h"
+#include "trade/strategy/ViewStrategyDealShared.h"
+
+namespace {
+
+// The panes take three fifths of the view's height, but leave the legs at least this much.
+constexpr int kPanesShareNum = 3;
+constexpr int kPanesShareDen = 5;
+constexpr int kMinLegsHeight = 120;
+
+}  // namespace
+
+BOOL CViewStrategyDeal::CreateAnalysisPanes() {
+  m_summary = std::make_unique<CStrategySummary>(this);
+  m_analysis = std::make_unique<CStrategyAnalysis>(this);
+  if (!m_summary->Create(IDD_STRATEGY_SUMMARY, this) || !m_analysis->Create(IDD_STRATEGY_ANALYSIS, this)) {
+    DestroyAnalysisPanes();
+    return FALSE;
+  }
+  m_analysis->SetSummary(m_summary.get());
+  m_summary->SetAnalysisWnd(m_analysis.get());
+  m_summary->ShowWindow(SW_SHOW);
+  m_analysis->ShowWindow(SW_SHOW);
+  // Legs read with the layout before the window was made.
+  SyncAnalysis();
+  return TRUE;
+}
+
+void CViewStrategyDeal::DestroyAnalysisPanes() {
+  if (m_analysis) {
+    m_analysis->SetSummary(nullptr);
+    if (m_analysis->GetSafeHwnd() != nullptr) m_analysis->DestroyWindow();
+    m_analysis.reset();
+  }
+  if (m_summary) {
+    m_summary->SetAnalysisWnd(nullptr);
+    if (m_summary->GetSafeHwnd() != nullptr) m_summary->DestroyWindow();
+    m_summary.reset();
+  }
+}
+
+CRect CViewStrategyDeal::LayOutAnalysis(const CRect& area) {
+  if (!m_analysis || !m_summary || m_analysis->GetSafeHwnd() == nullptr) return area;
+  CRect client;
+  GetClientRect(&client);
+  const int band = std::min(client.Height() * kPanesShareNum / kPanesShareDen,
+                            std::max(0, area.Height() - kMinLegsHeight));
+  if (band <= 0) {
+    m_summary->ShowWindow(SW_HIDE);
+    m_analysis->ShowWindow(SW_HIDE);
+    return area;
+  }
+  const int top = area.bottom - band;
+  const int half = area.Width() / 2;
+  // The summary on the left, the analysis on the right, side by side under the legs.
+  m_summary->MoveWindow(area.left, top, half, band);
+  m_analysis->MoveWindow(area.left + half, top, area.Width() - half, band);
+  m_summary->ShowWindow(SW_SHOW);
+  m_analysis->ShowWindow(SW_SHOW);
+  return CRect(area.left, area.top, area.right, top);
+}
+
+void CViewStrategyDeal::SyncAnalysis() {
+  if (!m_analysis || m_analysis->GetSafeHwnd() == nullptr) return;
+  std::vector<COrder*> ticked;
+  for (int row = 0; row < GetLegCount(); ++row)
+    if (CStrategyLegRec* leg = GetLeg(row); leg != nullptr && leg->IsTicked()) ticked.push_back(leg->GetOrder());
+  m_analysis->SyncOrders(ticked);
+}
