@@ -26,6 +26,8 @@ constexpr COLORREF kCrossColour = RGB(0, 0, 0);
 // The texts the plot's margins are measured by: the widest value label and a price label.
 constexpr const char* kWideValue = "-99999.9999";
 constexpr const char* kPriceText = "99999";
+// Room kept between two price labels, so that neighbouring prices never run into one another.
+constexpr int kPriceLabelGap = 8;
 
 
 
@@ -158,7 +160,7 @@ void CAnalysisGraphic::DrawPriceLabels(CDC& dc, const CRect& plot, CSize number,
   const double perPoint = static_cast<double>(plot.Width()) / points;
   const double priceStep = m_model->GetPriceStep();
   const analysis_graphic::PriceLabelStep step =
-      analysis_graphic::ChoosePriceLabelStep(perPoint, priceStep, number.cx);
+      analysis_graphic::ChoosePriceLabelStep(perPoint, priceStep, number.cx + kPriceLabelGap);
   const analysis_graphic::FirstPriceLabel first =
       analysis_graphic::FirstPriceLabelOf(m_model->GetLowPrice(), perPoint, priceStep);
   CPen grid(PS_DOT, 1, kGridColour);

@@ -12,12 +12,12 @@
 namespace {
 
 constexpr const char* kSummaryLog = "Trade";
-constexpr int kSummaryWidth = 520;
+constexpr int kSummaryWidth = 360;
 constexpr int kSummaryHeight = 236;
 const CRect kParamRect(8, 6, 68, 28);
 const CRect kSpinRect(68, 6, 84, 28);
-const CRect kApplyRect(440, 4, 512, 28);
-const CRect kListRect(8, 34, 512, 230);
+const CRect kApplyRect(284, 4, 352, 28);
+const CRect kListRect(8, 34, 352, 230);
 // The rows of column 2 and the texts they name: the five greeks, and the greek's long/short ratio in row 6.
 constexpr int kGreekRows = 5;
 constexpr int kLongShortRow = 6;
