@@ -36,6 +36,8 @@ class CTrackStrategyRec : public CStockTradeRec {
 
   const std::string& GetKey() const { return m_key; }
   const std::vector<COrder>& Legs() const { return m_legs; }
+  // Leg i for the analysis, which follows it while the row is checked.
+  COrder* LegAt(int index) { return index >= 0 && index < static_cast<int>(m_legs.size()) ? &m_legs[static_cast<size_t>(index)] : nullptr; }
   double GetResult() const { return m_result; }
   double GetTarget() const { return m_target; }
   double GetStopLoss() const { return m_stopLoss; }

@@ -23,7 +23,10 @@
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyDealRules.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategyRecordEditDlg.h"
+#include "trade/strategy/StrategySummary.h"
+#include "trade/strategy/StrategyTrackDetail.h"
 #include "trade/strategy/TrackStrategyRec.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/ViewStrategyDeal.h"
@@ -99,6 +102,7 @@ int CViewStrategyTrack::OnCreate(LPCREATESTRUCT createStruct) {
       return -1;
     m_buttons.push_back(std::move(button));
   }
+  if (!CreateTrackPanes()) KVLogLine(kTrackLog, KVLOG_FAILURE, "CViewStrategyTrack: the panes cannot be made");
   if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
   // The results count each contract's points by the multipliers' table: it is asked for now.
   CStockKey::AddInfoData(kInfoMultipliers);
@@ -107,6 +111,7 @@ int CViewStrategyTrack::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CViewStrategyTrack::OnDestroy() {
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
+  DestroyTrackPanes();
   ClearRecords();
   CViewStrategyTitleReport::OnDestroy();
 }
@@ -127,8 +132,7 @@ void CViewStrategyTrack::LayOut() {
     left += kTrackButtonWidth + kTrackGap;
   }
   const int top = m_buttons.empty() ? 0 : kTrackButtonHeight + 2 * kTrackGap;
-  if (GetReport()->GetSafeHwnd() != nullptr)
-    GetReport()->MoveWindow(0, top, client.Width(), std::max(0, client.bottom - top));
+  LayOutTrackPanes(CRect(0, top, client.Width(), std::max(top, client.bottom)));
 }
 
 void CViewStrategyTrack::OnSize(UINT type, int cx, int cy) {
@@ -180,7 +184,7 @@ void CViewStrategyTrack::ClearRecords() {
   m_pooled.clear();
   if (GetReport()->GetSafeHwnd() == nullptr) return;
   GetReport()->RemoveAllRecords();
-  GetReport()->Populate();
+  Repopulate();
 }
 
 int CViewStrategyTrack::PurgeUnsupportedStrategies(CStrategyMgr* store) {
@@ -244,7 +248,7 @@ void CViewStrategyTrack::ReloadStrategies() {
   if (PurgeUnsupportedStrategies(store) > 0) store->Save(std::string());
   ClearRecords();
   for (int index = 0; store != nullptr && index < store->GetCount(); ++index) AddStrategyRow(index);
-  GetReport()->Populate();
+  Repopulate();
   m_reloading = false;
 }
 
@@ -258,7 +262,10 @@ void CViewStrategyTrack::RefreshSymbol(const std::string& symbol) {
   bool changed = false;
   for (int row = 0; row < GetRowCount(); ++row)
     if (CTrackStrategyRec* record = GetRow(row); record != nullptr && record->UpdatePrice(symbol, price)) changed = true;
-  if (changed) GetReport()->Invalidate(FALSE);
+  if (changed) {
+    GetReport()->Invalidate(FALSE);
+    FollowRows();
+  }
 }
 
 CWnd* CViewStrategyTrack::OwnerWnd() { return StrategyViewOwner(this); }
@@ -333,7 +340,7 @@ void CViewStrategyTrack::CheckAllRows(BOOL check) {
     record->SetItemChecked(kTrackColCheck, check);
     changed = true;
   }
-  if (changed) GetReport()->Populate();
+  if (changed) Repopulate();
 }
 
 BOOL CViewStrategyTrack::DeleteStrategy(int row, bool ask) {
@@ -366,7 +373,7 @@ BOOL CViewStrategyTrack::EditStrategy(int row) {
   }
   strategy->SetProfitLoss(dialog.GetTarget(), dialog.GetStopLoss());
   record->Apply(dialog.Legs(), dialog.GetTarget(), dialog.GetStopLoss());
-  GetReport()->Populate();
+  Repopulate();
   const std::string key = record->GetKey();
   if (record->IsEmpty() &&
       kvShowMessageStr(GetSafeHwnd(), LoadString(kStrTrackAskDeleteEmpty), MB_YESNO | MB_ICONQUESTION) == IDYES)
@@ -389,7 +396,7 @@ BOOL CViewStrategyTrack::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     case kTrackColCheck:
       if (CTrackStrategyRec* record = GetRow(row)) {
         record->SetItemChecked(kTrackColCheck, record->IsTicked() ? FALSE : TRUE);
-        GetReport()->Populate();
+        Repopulate();
       }
       break;
     case kTrackColKeep: SendStrategyOrders(row, false); break;

@@ -12,8 +12,11 @@
 #include "platform/ui/DlgControls.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
-class CTrackStrategyRec;
+class CStrategyAnalysis;
 class CStrategyMgr;
+class CStrategySummary;
+class CStrategyTrackDetail;
+class CTrackStrategyRec;
 
 // Row buttons of a strategy: send as kept, send reversed, delete.
 constexpr UINT kTrackSendKeptCmd = 6908;
@@ -58,6 +61,12 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   int DeleteCheckedStrategies();
   void CheckAllRows(BOOL check);
 
+  // The panes: the caption and total rows around the strategies, the summary and the analysis of the checked
+  // strategies' legs.
+  CStrategyTrackDetail* GetDetail() const { return m_detail.get(); }
+  CStrategyAnalysis* GetAnalysis() const { return m_analysis.get(); }
+  CStrategySummary* GetSummary() const { return m_summary.get(); }
+
   int GetRowCount() const;
   CTrackStrategyRec* GetRow(int row) const;
 
@@ -79,6 +88,13 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   BOOL SendRows(const std::vector<int>& rows, bool reverse);
   std::vector<int> CheckedRows() const;
   void LayOut();
+  BOOL CreateTrackPanes();
+  void DestroyTrackPanes();
+  // Places the detail pane (with the report inside it) and under it the summary and the analysis, in the area.
+  void LayOutTrackPanes(const CRect& area);
+  // The report shown again: the analysis takes the checked strategies' legs, the detail pane the total.
+  void Repopulate();
+  void FollowRows();
   void RefreshSymbol(const std::string& symbol);
   int RowOf(const CReportRecord* record) const;
   CWnd* OwnerWnd();
@@ -87,6 +103,9 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   BOOL m_checkAll = FALSE;
   std::vector<std::unique_ptr<CButton>> m_buttons;
   std::vector<std::string> m_pooled;
+  std::unique_ptr<CStrategyTrackDetail> m_detail;
+  std::unique_ptr<CStrategySummary> m_summary;
+  std::unique_ptr<CStrategyAnalysis> m_analysis;
 };
 
 void RegisterStrategyTrackView();

@@ -29,6 +29,7 @@
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/StrategySummary.h"
+#include "trade/strategy/StrategyTrackDetail.h"
 #include "trade/strategy/tests/StrategyRuleFixture.h"
 
 namespace strategy_rule_test {
@@ -282,6 +283,25 @@ TEST(NumericalAnalysisListTest, PointTextsByColumn) {
   p.greeks = {0.5, 0.00012345, 3, -4.25, 5};
   const char* expected[] = {"17000", "1235", "0.5000", "0.0001", "3.0000", "-4.2500", "5.0000", ""};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(CNumericalAnalysisListCtrl::PointText(p, c), expected[c]) << c;
+}
+
+TEST(StrategyTrackDetailTest, RowsOfThePaneAndItsTotal) {
+  // Small lines of 16 and large of 20: the caption 8 + 20 + 1 high, the total 8 + 16 + 1, each inset by 4.
+  const TrackDetailAreas areas = LayOutTrackDetail(CRect(0, 0, 400, 300), 16, 20);
+  EXPECT_EQ(areas.caption, CRect(5, 6, 395, 27));
+  EXPECT_EQ(areas.total, CRect(5, 277, 395, 294));
+  EXPECT_EQ(areas.report, CRect(5, 31, 395, 273));
+  const TrackDetailAreas low = LayOutTrackDetail(CRect(0, 0, 400, 30), 16, 20);
+  EXPECT_EQ(low.caption, CRect(5, 2, 395, 28)) << "too low for its caption: no report at all";
+  EXPECT_TRUE(low.report.IsRectEmpty());
+  EXPECT_TRUE(low.total.IsRectEmpty());
+
+  struct TotalCase {
+    double total;
+    const char* text;
+  };
+  const TotalCase totals[] = {{kMissingPrice, "--"}, {1234567.4, "1,234,567"}, {-800, "-800"}, {0, "0"}};
+  for (const TotalCase& c : totals) EXPECT_EQ(CStrategyTrackDetail::TotalText(c.total), c.text) << c.total;
 }
 
 }  // namespace strategy_rule_test

@@ -40,6 +40,7 @@
 #include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategyRecordEditDlg.h"
 #include "trade/strategy/StrategySummary.h"
+#include "trade/strategy/StrategyTrackDetail.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "platform/core/FileSystem.h"
@@ -259,6 +260,13 @@ TEST_F(ViewStrategyDealTest, RecordedLegsBecomeKeptStrategiesTheTrackViewFollows
   EXPECT_EQ(track.GetRow(0)->GetItem(kTrackColResult)->GetBackgroundColor(), RGB(254, 194, 194));
   EXPECT_EQ(track.GetReport()->GetItemText(0, kTrackColStatus), LoadString(37382) + "1000");
   EXPECT_DOUBLE_EQ(track.GetTotalProfitLoss(), 800);
+  ASSERT_NE(track.GetDetail(), nullptr);
+  EXPECT_DOUBLE_EQ(track.GetDetail()->GetTotal(), 800) << "the detail pane's total row follows the prices";
+  ASSERT_NE(track.GetAnalysis(), nullptr);
+  EXPECT_EQ(track.GetAnalysis()->Model().GetLegCount(), 2) << "a checked strategy's legs are analysed";
+  track.CheckAllRows(FALSE);
+  EXPECT_EQ(track.GetAnalysis()->Model().GetLegCount(), 0);
+  track.CheckAllRows(TRUE);
   Price("TXO23000C.TF", 120);  // the target reached
   track.SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("TXO23000C.TF"));
   EXPECT_EQ(track.GetRow(0)->GetItem(kTrackColResult)->GetBackgroundColor(), RGB(255, 0, 0));

@@ -1,0 +1,102 @@
+// The track view's panes: the detail pane around the strategies' report, and under it the summary and the
+// analysis of the checked strategies' legs.
+#include <algorithm>
+#include <vector>
+
+#include "ext/trade/Order.h"
+#include "platform/ui/WindowPlacement.h"
+#include "trade/strategy/StrategyAnalysis.h"
+#include "trade/strategy/StrategySummary.h"
+#include "trade/strategy/StrategyTrackDetail.h"
+#include "trade/strategy/TrackStrategyRec.h"
+#include "trade/strategy/ViewStrategyTrack.h"
+
+namespace {
+
+// The strategies take two fifths of the view's height, the summary and the analysis the rest, but the
+// strategies keep at least this much.
+constexpr int kDetailShareNum = 2;
+constexpr int kDetailShareDen = 5;
+constexpr int kMinDetailHeight = 140;
+
+}  // namespace
+
+BOOL CViewStrategyTrack::CreateTrackPanes() {
+  m_detail = std::make_unique<CStrategyTrackDetail>();
+  m_summary = std::make_unique<CStrategySummary>(this);
+  m_analysis = std::make_unique<CStrategyAnalysis>(this);
+  if (!m_detail->CreatePane(this, CRect()) || !m_summary->Create(IDD_STRATEGY_SUMMARY, this) ||
+      !m_analysis->Create(IDD_STRATEGY_ANALYSIS, this)) {
+    DestroyTrackPanes();
+    return FALSE;
+  }
+  // The report lies inside the detail pane's middle row, over the pane.
+  if (GetReport()->GetSafeHwnd() != nullptr) RaiseChildWindow(GetReport()->GetSafeHwnd());
+  m_analysis->SetSummary(m_summary.get());
+  m_summary->SetAnalysisWnd(m_analysis.get());
+  m_summary->ShowWindow(SW_SHOW);
+  m_analysis->ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+void CViewStrategyTrack::DestroyTrackPanes() {
+  if (m_analysis) {
+    m_analysis->SetSummary(nullptr);
+    if (m_analysis->GetSafeHwnd() != nullptr) m_analysis->DestroyWindow();
+    m_analysis.reset();
+  }
+  if (m_summary) {
+    m_summary->SetAnalysisWnd(nullptr);
+    if (m_summary->GetSafeHwnd() != nullptr) m_summary->DestroyWindow();
+    m_summary.reset();
+  }
+  if (m_detail) {
+    if (m_detail->GetSafeHwnd() != nullptr) m_detail->DestroyWindow();
+    m_detail.reset();
+  }
+}
+
+void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
+  CKvtReportCtrl* report = GetReport();
+  if (!m_detail || m_detail->GetSafeHwnd() == nullptr) {
+    if (report->GetSafeHwnd() != nullptr) report->MoveWindow(area);
+    return;
+  }
+  CRect client;
+  GetClientRect(&client);
+  const int detailHeight = std::min(area.Height(), std::max(kMinDetailHeight, client.Height() * kDetailShareNum / kDetailShareDen));
+  const CRect detail(area.left, area.top, area.right, area.top + detailHeight);
+  m_detail->MoveWindow(detail);
+  CRect inner = m_detail->AreasFor(CRect(0, 0, detail.Width(), detail.Height())).report;
+  inner.OffsetRect(detail.left, detail.top);
+  if (report->GetSafeHwnd() != nullptr) {
+    report->MoveWindow(inner);
+    report->ShowWindow(inner.IsRectEmpty() ? SW_HIDE : SW_SHOW);
+  }
+  const CRect band(area.left, detail.bottom, area.right, area.bottom);
+  const bool room = band.Height() > 0 && m_summary && m_analysis;
+  if (m_summary) m_summary->ShowWindow(room ? SW_SHOW : SW_HIDE);
+  if (m_analysis) m_analysis->ShowWindow(room ? SW_SHOW : SW_HIDE);
+  if (!room) return;
+  const int half = band.Width() / 2;
+  m_summary->MoveWindow(band.left, band.top, half, band.Height());
+  m_analysis->MoveWindow(band.left + half, band.top, band.Width() - half, band.Height());
+}
+
+void CViewStrategyTrack::Repopulate() {
+  if (GetReport()->GetSafeHwnd() != nullptr) GetReport()->Populate();
+  FollowRows();
+}
+
+void CViewStrategyTrack::FollowRows() {
+  if (m_analysis && m_analysis->GetSafeHwnd() != nullptr) {
+    std::vector<COrder*> legs;
+    for (int row = 0; row < GetRowCount(); ++row) {
+      CTrackStrategyRec* record = GetRow(row);
+      if (record == nullptr || !record->IsTicked()) continue;
+      for (int i = 0; i < static_cast<int>(record->Legs().size()); ++i) legs.push_back(record->LegAt(i));
+    }
+    m_analysis->SyncOrders(legs);
+  }
+  if (m_detail) m_detail->SetTotal(GetTotalProfitLoss());
+}
