@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OptSymbolList.h"
@@ -60,6 +61,18 @@ void ApplyLegPriceKind(COrder* order, int priceKind) {
   order->priceKind = kOrderPriceLimit;
   order->price = order->currentPrice;
   order->condition = kOrderConditionROD;
+}
+
+bool IsFixedLegContract(const CStockKey* key) {
+  constexpr int kFixedAttrNumber = 3;
+  constexpr size_t kFixedAttrSkip = 2;
+  if (key == nullptr) return false;
+  std::string text;
+  key->GetExtendAttr(kFixedAttrNumber, text);
+  if (text.size() <= kFixedAttrSkip) return false;
+  std::map<std::string, std::string> items;
+  if (!CStockKey::ParseExtAttr(text.substr(kFixedAttrSkip), items)) return false;
+  return items.count("V7") != 0 && items.count("V5") != 0 && items.count("V6") != 0;
 }
 
 int ClampLegQuantity(int quantity) { return std::clamp(quantity, kStrategyLegMinQuantity, kStrategyLegMaxQuantity); }

@@ -14,6 +14,7 @@ class CTradePriceSetting;
 class CStrategyMgr;
 class COptSymbolList;
 class CSymbolInfoFutOpt;
+class CStockKey;
 
 // A leg of a strategy: every way of adding one sets this flag, and a leg loaded from a file must carry it.
 constexpr int kOrderFlagStrategyLeg = 0x400;
@@ -39,6 +40,9 @@ std::vector<char> ConditionChoices(int priceKind);
 void ApplyLegPriceKind(COrder* order, int priceKind);
 // A quantity typed into the cell, held to 1..1000.
 int ClampLegQuantity(int quantity);
+// Whether a leg's contract stays what it is: its extended attribute 3 (read from its third character on) holds
+// the items V7, V5 and V6 together.
+bool IsFixedLegContract(const CStockKey* key);
 // The quantity multiplier: 1 resets to 1, any other multiplies, at most 1000.
 int MultiplyLegQuantity(int quantity, int multiplier);
 

@@ -102,6 +102,9 @@ constexpr UINT kStrSaveFile = 37399;
 // The orders files' folder under the program folder, and the message of a file that does not read.
 constexpr const char* kStrategyFileFolder = "User\\Strategy\\";
 constexpr UINT kStrFileUnread = 52688;
+// A leg whose contract cannot be changed, and the account type whose default account the view selects.
+constexpr UINT kStrDealFixedContract = 64140;
+constexpr const char* kDefaultAccountTypeFutOpt = "F";
 
 struct ButtonRow {
   UINT id;
@@ -284,7 +287,15 @@ void CViewStrategyDeal::EnableDeal(const std::string& tsid, int flag) {
   CViewStrategyTitleReport::EnableDeal(tsid, flag);
   if (CButton* send = GetButton(kDealSendId))
     send->EnableWindow(flag != 0 && m_accountCombo.GetSafeHwnd() != nullptr && m_accountCombo.GetCount() > 0);
-  if (flag == 0) Repopulate();
+  if (flag == 0) {
+    Repopulate();
+    return;
+  }
+  // The account the user made the default of futures and options comes first.
+  CDealMgr* deal = DealMgr();
+  const IAccountMgr* identities = deal != nullptr ? deal->GetAccMgrIF() : nullptr;
+  const std::string preferred = identities != nullptr ? identities->GetDefaultAccount(kDefaultAccountTypeFutOpt) : std::string();
+  if (!preferred.empty()) SelectAccountByTradeID(preferred, FALSE);
 }
 
 CButton* CViewStrategyDeal::GetButton(UINT id) {
@@ -573,6 +584,10 @@ BOOL CViewStrategyDeal::ChangeLegContract(int row) {
   CStrategyLegRec* leg = GetLeg(row);
   if (leg == nullptr) return FALSE;
   COrder* order = leg->GetOrder();
+  if (StockMgr() != nullptr && IsFixedLegContract(StockMgr()->GetPoolStockKey(order->symbolId))) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(kStrDealFixedContract), MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
   std::string symbol, name;
   char side = order->side;
   if (StrategyGetSymbol(order->dealType, 0, &symbol, &name, &side, this) != 1) return FALSE;

@@ -458,6 +458,31 @@ TEST_F(ViewStrategyDealTest, APickedContractBecomesALegOfItsOwnWithItsSide) {
 
 namespace strategy_rule_test {
 
+TEST_F(ViewStrategyDealTest, ALegWhoseContractIsFixedSaysSoAndOpensNoPicker) {
+  struct FixedCase {
+    const char* attr;
+    bool fixed;
+  };
+  const FixedCase cases[] = {{"01V7=1;V5=2;V6=3", true}, {"01V7=1;V5=2", false}, {"V7=1;V5=2;V6=3", false}};
+  for (const FixedCase& c : cases) {
+    deal_.ClearRecords();
+    CQuoteStore::SetExtendAttr("TXO23000C.TF", 3, c.attr);
+    auto packs = Packs({{{Contract("TXO23000C.TF"), 'B'}}});
+    ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+    int said = 0;
+    int pickers = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (dynamic_cast<CStrategySymbolDlg*>(request.dialog) != nullptr) ++pickers;
+      said += request.text == LoadString(64140) ? 1 : 0;
+      return IDCANCEL;
+    });
+    EXPECT_FALSE(deal_.ChangeLegContract(0));
+    EXPECT_EQ(said, c.fixed ? 1 : 0) << c.attr;
+    EXPECT_EQ(pickers, c.fixed ? 0 : 1) << c.attr;
+    SetModalResponder(nullptr);
+  }
+}
+
 TEST_F(ViewStrategyDealTest, ALegsContractChangesForThePickedOneAndKeepsItsSide) {
   auto packs = Packs({{{Contract("TXO23100C.TF"), 'S'}}});
   ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
