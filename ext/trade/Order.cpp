@@ -171,3 +171,7 @@ BOOL COrder::ReadXML(const std::string& xml) {
   *this = read;
   return TRUE;
 }
+
+double COrder::CalcPricePT4HK(CStockKey* key, BOOL buy) {
+  return COrderUtil::GetFitPrice(key, buy ? kOrderSideBuy : kOrderSideSell);
+}

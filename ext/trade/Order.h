@@ -206,6 +206,11 @@ class COrder {
   // The shares (contracts) of one trading unit of this order, as CheckVolValid counts them.
   int GetVolUnit(const CStockKey* key) const;
 
+  // The limit price the trading model suggests for an order of the side from the symbol's quote: the price a
+  // buy (buy TRUE) or a sell would meet now, its best ask or best bid, else the last price, else the reference
+  // price; 0 without a key or a price.
+  static double CalcPricePT4HK(CStockKey* key, BOOL buy);
+
   // The whole record as one element <Order .../>; ReadXML takes such an element (and only such: FALSE, the
   // order unchanged, for other text). A field the element lacks keeps the value of a new order.
   std::string GetXML() const;

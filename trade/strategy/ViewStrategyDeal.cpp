@@ -530,8 +530,13 @@ void CViewStrategyDeal::SetLegsPriceType(int priceKind) {
     if (priceKind == kOrderPriceMarket) {
       ApplyLegPriceKind(order, kOrderPriceMarket);
     } else {
-      // At limit every leg is priced at its contract's current price and rests for the day.
+      // At limit every leg rests for the day at the price the trading model suggests for its side: what a
+      // buy or a sell would meet now (the current price while its contract has no quote).
       ApplyLegPriceKind(order, kOrderPriceLimit);
+      CStockKey* key = leg->PoolSymbol().empty() || StockMgr() == nullptr ? nullptr
+                                                                          : StockMgr()->GetPoolStockKey(leg->PoolSymbol());
+      const double suggested = COrder::CalcPricePT4HK(key, order->side == kOrderSideBuy ? TRUE : FALSE);
+      if (suggested > 0) order->price = suggested;
     }
     leg->Refresh();
   }

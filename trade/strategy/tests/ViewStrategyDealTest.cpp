@@ -202,6 +202,19 @@ TEST_F(ViewStrategyDealTest, ALegsCellsFollowItsPriceTypeAndTheMultiplierBoundsI
   EXPECT_EQ(deal_.GetLeg(1)->GetOrder()->quantity, 1);
   deal_.SetLegsPriceType(kOrderPriceMarket);
   for (int row = 0; row < 2; ++row) EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->priceKind, kOrderPriceMarket);
+  // Back at limit a bought leg takes the best ask, a sold one the best bid.
+  for (int row = 0; row < 2; ++row) {
+    const std::string& id = deal_.GetLeg(row)->GetOrder()->symbolId;
+    Quote(id, kFieldAsk, 10500, "105");
+    Quote(id, kFieldBid, 9500, "95");
+  }
+  deal_.SetLegsPriceType(kOrderPriceLimit);
+  for (int row = 0; row < 2; ++row) {
+    const COrder* order = deal_.GetLeg(row)->GetOrder();
+    EXPECT_EQ(order->priceKind, kOrderPriceLimit);
+    EXPECT_DOUBLE_EQ(order->price, order->side == kOrderSideBuy ? 105 : 95) << order->side;
+  }
+  deal_.SetLegsPriceType(kOrderPriceMarket);
   deal_.SetLegsCondition(kDealAllRODCmd);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->priceKind, kOrderPriceLimit) << "resting legs return to limit";
