@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "ext/base/KVLog.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/OrderUtil.h"
@@ -196,4 +197,18 @@ BOOL CDealMgr::BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, co
 
 std::string CDealMgr::GetTfxNID(const std::string& productId) {
   return COrderUtil::ConvertSymbol(TrimWhitespace(productId), kDealTypeFutures);
+}
+
+BOOL CDealMgr::IsInGroup(const std::string& symbol, int market, const std::string& tag, const std::string& group) {
+  // The attribute text starts with two characters of its own before its tagged items.
+  constexpr size_t kAttrSkip = 2;
+  CStockKey key;
+  if (symbol.empty() || !key.Setup(symbol, 0, nullptr, std::string(), 0, 0)) return FALSE;
+  std::string text;
+  key.GetExtendAttr(market, text);
+  if (text.size() <= kAttrSkip) return FALSE;
+  std::map<std::string, std::string> items;
+  if (!CStockKey::ParseExtAttr(text.substr(kAttrSkip), items)) return FALSE;
+  const auto it = items.find(tag);
+  return it != items.end() && EqualsNoCase(TrimWhitespace(it->second), group) ? TRUE : FALSE;
 }

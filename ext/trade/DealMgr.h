@@ -346,6 +346,10 @@ class CDealMgr {
   static std::vector<std::string> GetSupportMarket(const std::string& tsid);
   // Whether the service trades symbols of the symbol type.
   static BOOL IsSupportedTradeSymbolType(const std::string& tsid, int symbolType);
+  // The group test of a contract: whether the symbol's extended attribute of the market's number (read from its
+  // third character on) names the group under the tag ("V7" the option class of market 3, "V5" the futures
+  // class of market 2), case ignored. FALSE for a symbol the quote store does not know.
+  static BOOL IsInGroup(const std::string& symbol, int market, const std::string& tag, const std::string& group);
   // The broker's external trade program of a service (an empty id: the active one): the file name its
   // trade-server entry gives as value "TradeExe"; empty when it names none. Callers run it only from the
   // program's own folder.

@@ -105,6 +105,9 @@ constexpr UINT kStrFileUnread = 52688;
 // A leg whose contract cannot be changed, and the account type whose default account the view selects.
 constexpr UINT kStrDealFixedContract = 64140;
 constexpr const char* kDefaultAccountTypeFutOpt = "F";
+// The markets whose groups name the option and futures classes.
+constexpr int kOptionGroupMarket = 3;
+constexpr int kFuturesGroupMarket = 2;
 
 struct ButtonRow {
   UINT id;
@@ -346,8 +349,16 @@ int CViewStrategyDeal::StrategySymbolState(const std::string& symbol, SymbolInfo
   // A futures or option contract whose commodity neither its quote nor the contract tables tell yet is not
   // judged.
   const std::string code = ClassCodeOf(symbol, type);
-  if (code.empty()) return kStrategySymbolUnknown;
-  return IsStrategyClass(type, code) ? kStrategySymbolSupported : kStrategySymbolUnsupported;
+  if (!code.empty() && IsStrategyClass(type, code)) return kStrategySymbolSupported;
+  // The market's groups name the classes too: an option of TXO or TXON in market 3, a futures contract of
+  // FIMTX or FITX in market 2.
+  const bool grouped = type == kFutOptTypeOption
+                           ? CDealMgr::IsInGroup(symbol, kOptionGroupMarket, "V7", "TXO") ||
+                                 CDealMgr::IsInGroup(symbol, kOptionGroupMarket, "V7", "TXON")
+                           : CDealMgr::IsInGroup(symbol, kFuturesGroupMarket, "V5", "FIMTX") ||
+                                 CDealMgr::IsInGroup(symbol, kFuturesGroupMarket, "V5", "FITX");
+  if (grouped) return kStrategySymbolSupported;
+  return code.empty() ? kStrategySymbolUnknown : kStrategySymbolUnsupported;
 }
 
 int CViewStrategyDeal::SubscribeSymbol(const std::string& symbol) {

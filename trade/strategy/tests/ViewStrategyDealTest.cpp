@@ -471,6 +471,31 @@ TEST_F(ViewStrategyDealTest, APickedContractBecomesALegOfItsOwnWithItsSide) {
 
 namespace strategy_rule_test {
 
+TEST_F(ViewStrategyDealTest, AContractOfAnotherCodeIsAStrategyContractWhenItsMarketGroupNamesTheClass) {
+  struct GroupCase {
+    const char* id;
+    int type;
+    int market;
+    const char* attr;
+    bool supported;
+  };
+  // Contracts of the simulated market whose quotes name another commodity.
+  const GroupCase cases[] = {
+      {"TXO22500C.TF", kFutOptTypeOption, 3, "01V7=TXO", true},
+      {"TXO22600C.TF", kFutOptTypeOption, 3, "01V7=txon", true},
+      {"TXO22700C.TF", kFutOptTypeOption, 3, "01V7=TEO", false},
+      {"TXO22800P.TF", kFutOptTypeOption, 2, "01V7=TXO", false},  // the option class stands in market 3
+      {"FITE*1.TF", kFutOptTypeFutures, 2, "01V5=FIMTX", true},
+      {"FITF*1.TF", kFutOptTypeFutures, 2, "01V5=FIXX", false},
+  };
+  for (const GroupCase& c : cases) {
+    Quote(c.id, kFieldLast, 10000, "100", c.type);
+    CQuoteStore::SetField(c.id, kFieldContractCode, 0, c.type == kFutOptTypeOption ? "TEO" : "FIXX");
+    CQuoteStore::SetExtendAttr(c.id, c.market, c.attr);
+    EXPECT_EQ(CViewStrategyDeal::IsSupportedStrategySymbol(c.id, nullptr) != FALSE, c.supported) << c.id;
+  }
+}
+
 TEST_F(ViewStrategyDealTest, ALegWhoseContractIsFixedSaysSoAndOpensNoPicker) {
   struct FixedCase {
     const char* attr;
