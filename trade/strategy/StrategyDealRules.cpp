@@ -191,3 +191,20 @@ CSymbolInfoFutOpt* NextStrike(const COptSymbolList& list, const CSymbolInfoFutOp
   }
   return best;
 }
+
+void AddToComparison(std::vector<PositionCompare>* entries, const std::string& symbol, char side, int held,
+                     int needed) {
+  for (PositionCompare& entry : *entries) {
+    if (entry.symbol != symbol || entry.side != side) continue;
+    entry.held += held;
+    entry.needed += needed;
+    return;
+  }
+  entries->push_back({symbol, side, held, needed});
+}
+
+bool ComparisonColour(const PositionCompare& entry, COLORREF* colour) {
+  if (entry.held == entry.needed) return false;
+  *colour = entry.held < entry.needed ? kCompareHeldShort : kCompareHeldOver;
+  return true;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ext/trade/DealConstants.h"
+#include "platform/core/WinTypes.h"
 
 class COrder;
 class CTradePriceSetting;
@@ -68,6 +69,24 @@ struct StrategyPosition {
 };
 // Positions of the same kind and contracts with the same sides add their quantities; others stay in order.
 std::vector<StrategyPosition> MergePositions(const std::vector<StrategyPosition>& positions);
+
+// ---- the positions the kept strategies need ----
+
+// One contract and side: what the account holds of it and what the kept strategies need.
+struct PositionCompare {
+  std::string symbol;
+  char side = kOrderSideBuy;
+  int held = 0;
+  int needed = 0;
+};
+// Adds the quantities to the entry of the contract and side, or appends a new entry.
+void AddToComparison(std::vector<PositionCompare>* entries, const std::string& symbol, char side, int held,
+                     int needed);
+// The ground of an entry's two quantity cells: light yellow when the account holds less than the strategies
+// need, light green when it holds more; FALSE (the report's own ground) when both agree.
+constexpr COLORREF kCompareHeldShort = RGB(245, 251, 183);
+constexpr COLORREF kCompareHeldOver = RGB(182, 252, 184);
+bool ComparisonColour(const PositionCompare& entry, COLORREF* colour);
 
 // ---- following kept strategies ----
 

@@ -9,13 +9,7 @@
 
 namespace {
 
-constexpr int kInsetX = 5;
-constexpr int kInsetY = 2;
-constexpr int kSmallSize = 12;
-constexpr int kLargeSize = 15;
 constexpr int kLabelGap = 10;
-constexpr COLORREF kPaneBack = RGB(255, 255, 255);
-constexpr COLORREF kPaneText = RGB(0, 0, 0);
 
 // Takes a row of the height from the top (or the bottom) of what is left, inset by the small line's quarter.
 bool TakeRow(CRect& left, int height, bool fromTop, int inset, CRect* row) {
@@ -40,7 +34,7 @@ bool TakeRow(CRect& left, int height, bool fromTop, int inset, CRect* row) {
 TrackDetailAreas LayOutTrackDetail(const CRect& client, int smallLine, int largeLine) {
   TrackDetailAreas areas;
   CRect inner = client;
-  inner.DeflateRect(kInsetX, kInsetY);
+  inner.DeflateRect(kTrackPaneInsetX, kTrackPaneInsetY);
   const int inset = (smallLine / 2) / 2;
   if (!TakeRow(inner, smallLine / 2 + largeLine + 1, true, inset, &areas.caption)) return areas;
   if (!TakeRow(inner, smallLine / 2 + smallLine + 1, false, inset, &areas.total)) {
@@ -52,7 +46,7 @@ TrackDetailAreas LayOutTrackDetail(const CRect& client, int smallLine, int large
 }
 
 CStrategyTrackDetail::CStrategyTrackDetail()
-    : m_fonts("", "", "", "", kSmallSize, kSmallSize, kLargeSize, kLargeSize), m_total(kMissingPrice) {}
+    : m_fonts("", "", "", "", kTrackSmallFontSize, kTrackSmallFontSize, kTrackLargeFontSize, kTrackLargeFontSize), m_total(kMissingPrice) {}
 
 CStrategyTrackDetail::~CStrategyTrackDetail() = default;
 
@@ -89,9 +83,9 @@ void CStrategyTrackDetail::OnPaint(CDC& dc) {
 }
 
 void CStrategyTrackDetail::Draw(CDC& dc, const CRect& client) {
-  dc.FillSolidRect(client, kPaneBack);
+  dc.FillSolidRect(client, kTrackPaneBack);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
-  const COLORREF oldText = dc.SetTextColor(kPaneText);
+  const COLORREF oldText = dc.SetTextColor(kTrackPaneText);
   // The fonts stay alive while they are selected.
   const CFontRef large = m_fonts.GetSecondTextFont();
   const CFontRef digits = m_fonts.GetFirstDigitFont();

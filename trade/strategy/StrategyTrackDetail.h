@@ -10,6 +10,13 @@
 #include "trade/ReportFontSet.h"
 
 constexpr UINT kTrackDetailPaneId = 364;
+// What both track panes share: their inset, their font sizes (small and large) and their colours.
+constexpr int kTrackPaneInsetX = 5;
+constexpr int kTrackPaneInsetY = 2;
+constexpr int kTrackSmallFontSize = 12;
+constexpr int kTrackLargeFontSize = 15;
+constexpr COLORREF kTrackPaneBack = RGB(255, 255, 255);
+constexpr COLORREF kTrackPaneText = RGB(0, 0, 0);
 constexpr UINT kStrTrackDetailCaption = 37425;
 constexpr UINT kStrTrackTotalLabel = 37426;
 

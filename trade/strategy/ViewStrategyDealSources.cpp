@@ -40,6 +40,7 @@
 #include "frame/TradeWorkspaceIds.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
+#include "trade/strategy/PositionsQuery.h"
 #include "trade/strategy/StrategyDealRules.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/StrategyMgr.h"
@@ -61,14 +62,6 @@ using strategy_deal::kButtonHeight;
 using strategy_deal::kDealLog;
 using strategy_deal::kRefButtonWidth;
 
-// The open-positions query's constant values, and the position kinds and sides of its answer.
-constexpr int kPositionQueryFirst = 1;
-constexpr int kPositionQuerySecond = 8;
-constexpr int kPositionQueryThird = 1;
-constexpr int kPositionSingle = 5;
-constexpr int kPositionCombination = 3;
-constexpr int kPositionBuy = 1;
-constexpr int kPositionSell = 2;
 // The layout's reference buttons: "StrategyButtons" holds one "StrategyButton" per button with its "RefView".
 constexpr const char* kRefButtonsSection = "StrategyButtons";
 constexpr const char* kRefButtonElement = "StrategyButton";
@@ -96,17 +89,7 @@ BOOL CViewStrategyDeal::MakeRequests() {
     KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: no trade service %s for the positions query", tsid.c_str());
     return FALSE;
   }
-  // The trading date of the service's futures, else today.
-  std::int64_t when = 0;
-  if (!KVSGetTDate(tsid.c_str(), -1, &when) || when == 0) when = static_cast<std::int64_t>(std::time(nullptr));
-  const std::time_t at = static_cast<std::time_t>(when);
-  std::tm local{};
-  localtime_r(&at, &local);
-  HVP_TFX_QUERYOI_INFO record{};
-  record.date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-  record.values[0] = kPositionQueryFirst;
-  record.values[1] = kPositionQuerySecond;
-  record.values[2] = kPositionQueryThird;
+  const HVP_TFX_QUERYOI_INFO record = OpenInterestQueryRecord(tsid);
   ITSRequest* request = nullptr;
   HVP_ACCOUNT_INFO account{};
   const BOOL started = HVPRequest_TFXQueryOI(service, &request, &record) && request != nullptr &&
@@ -118,26 +101,8 @@ BOOL CViewStrategyDeal::MakeRequests() {
 }
 
 int CViewStrategyDeal::ParseResult(ITSResult* result) {
-  const AccInfo* account = GetSelectedAccount();
-  ITSResultTFXQueryOI* parsed = nullptr;
-  if (account == nullptr || result == nullptr || !HVPResult_TFXQueryOI(result, &parsed, nullptr) || parsed == nullptr)
-    return 0;
   std::vector<StrategyPosition> positions;
-  std::map<std::string, std::string> names;
-  for (int i = 0; i < parsed->GetCount(); ++i) {
-    HVP_TFX_QUERYOI_RECORD row{};
-    COrder order;
-    if (!parsed->GetRecord(i, &row) || !order.ImportFutOptQueryOIData(row)) continue;
-    StrategyPosition position;
-    position.kind = order.symbolId2.empty() ? kPositionSingle : kPositionCombination;
-    position.symbol = order.symbolId;
-    position.symbol2 = order.symbolId2;
-    position.side = order.side == kOrderSideBuy ? kPositionBuy : kPositionSell;
-    position.side2 = order.side2 == kOrderSideBuy ? kPositionBuy : kPositionSell;
-    position.quantity = order.quantity;
-    positions.push_back(position);
-  }
-  parsed->Release();
+  if (GetSelectedAccount() == nullptr || !ReadOpenInterest(result, &positions)) return 0;
   KVLogLine(kDealLog, KVLOG_INFO, "CViewStrategyDeal: the broker lists %d open positions", static_cast<int>(positions.size()));
   m_loading = true;
   ClearRecords();

@@ -27,6 +27,7 @@
 #include "trade/strategy/StrategyRecordEditDlg.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyTrackDetail.h"
+#include "trade/strategy/StrategyTrackTotal.h"
 #include "trade/strategy/TrackStrategyRec.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/ViewStrategyDeal.h"
@@ -149,6 +150,17 @@ BOOL CViewStrategyTrack::OnCommand(WPARAM wParam, LPARAM lParam) {
       m_checkAll = m_checkAll ? FALSE : TRUE;
       CheckAllRows(m_checkAll);
       return TRUE;
+    case kTrackQueryCmd:
+      QueryPositions();
+      return TRUE;
+    case kAccountComboId:
+      // Another account: its positions are asked for at once.
+      if (HIWORD(wParam) == CBN_SELCHANGE) {
+        CViewStrategyTitleReport::OnCommand(wParam, lParam);
+        PostMessage(WM_COMMAND, kTrackQueryCmd, 0);
+        return TRUE;
+      }
+      return CViewStrategyTitleReport::OnCommand(wParam, lParam);
     default: return CViewStrategyTitleReport::OnCommand(wParam, lParam);
   }
 }
@@ -250,6 +262,8 @@ void CViewStrategyTrack::ReloadStrategies() {
   for (int index = 0; store != nullptr && index < store->GetCount(); ++index) AddStrategyRow(index);
   Repopulate();
   m_reloading = false;
+  // The comparison follows the strategies now kept.
+  if (GetSafeHwnd() != nullptr) PostMessage(WM_COMMAND, kTrackQueryCmd, 0);
 }
 
 void CViewStrategyTrack::RefreshSymbol(const std::string& symbol) {
@@ -262,6 +276,7 @@ void CViewStrategyTrack::RefreshSymbol(const std::string& symbol) {
   bool changed = false;
   for (int row = 0; row < GetRowCount(); ++row)
     if (CTrackStrategyRec* record = GetRow(row); record != nullptr && record->UpdatePrice(symbol, price)) changed = true;
+  if (m_total) m_total->UpdateSymbolPrice(symbol);
   if (changed) {
     GetReport()->Invalidate(FALSE);
     FollowRows();

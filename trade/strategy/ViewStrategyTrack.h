@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "platform/ui/DlgControls.h"
+#include "trade/strategy/StrategyDealRules.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyAnalysis;
 class CStrategyMgr;
 class CStrategySummary;
 class CStrategyTrackDetail;
+class CStrategyTrackTotal;
 class CTrackStrategyRec;
 
 // Row buttons of a strategy: send as kept, send reversed, delete.
@@ -27,6 +29,8 @@ constexpr UINT kTrackSendCheckedCmd = 200;
 constexpr UINT kTrackReverseCheckedCmd = 201;
 constexpr UINT kTrackDeleteCheckedCmd = 202;
 constexpr UINT kTrackCheckAllCmd = 203;
+// The total pane's query button: the account's positions beside what the kept strategies need.
+constexpr UINT kTrackQueryCmd = 1101;
 
 class CViewStrategyTrack : public CViewStrategyTitleReport {
  public:
@@ -66,6 +70,19 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   CStrategyTrackDetail* GetDetail() const { return m_detail.get(); }
   CStrategyAnalysis* GetAnalysis() const { return m_analysis.get(); }
   CStrategySummary* GetSummary() const { return m_summary.get(); }
+  CStrategyTrackTotal* GetTotal() const { return m_total.get(); }
+
+  // ---- the positions comparison ----
+  // 1101: asks the broker for the selected account's open positions, which the total pane then sets beside
+  // what the kept strategies need; FALSE when no query started.
+  BOOL QueryPositions();
+  BOOL MakeRequests() override;
+  int ParseResult(ITSResult* result) override;
+  void EnableQueryControls(BOOL enable) override;
+  void EnableDeal(const std::string& tsid, int flag) override;
+  BOOL AcceptAccount(const AccInfo& account) override;
+  // The comparison rows of the positions: the held ones, then what the kept strategies need.
+  void ShowComparison(const std::vector<StrategyPosition>& positions);
 
   int GetRowCount() const;
   CTrackStrategyRec* GetRow(int row) const;
@@ -104,6 +121,7 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   std::vector<std::unique_ptr<CButton>> m_buttons;
   std::vector<std::string> m_pooled;
   std::unique_ptr<CStrategyTrackDetail> m_detail;
+  std::unique_ptr<CStrategyTrackTotal> m_total;
   std::unique_ptr<CStrategySummary> m_summary;
   std::unique_ptr<CStrategyAnalysis> m_analysis;
 };

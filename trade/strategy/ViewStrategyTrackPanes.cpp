@@ -8,6 +8,9 @@
 #include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyTrackDetail.h"
+#include "trade/strategy/StrategyTrackTotal.h"
+#include "controls/ControlCreate.h"
+#include "ext/base/RcFile.h"
 #include "trade/strategy/TrackStrategyRec.h"
 #include "trade/strategy/ViewStrategyTrack.h"
 
@@ -18,20 +21,32 @@ namespace {
 constexpr int kDetailShareNum = 2;
 constexpr int kDetailShareDen = 5;
 constexpr int kMinDetailHeight = 140;
+// The query button and the account box in the total pane's caption row.
+constexpr int kCaptionGap = 10;
+constexpr int kQueryButtonWidth = 80;
+constexpr int kAccountBoxWidth = 200;
+constexpr int kAccountBoxDrop = 140;
 
 }  // namespace
 
 BOOL CViewStrategyTrack::CreateTrackPanes() {
   m_detail = std::make_unique<CStrategyTrackDetail>();
+  m_total = std::make_unique<CStrategyTrackTotal>();
   m_summary = std::make_unique<CStrategySummary>(this);
   m_analysis = std::make_unique<CStrategyAnalysis>(this);
-  if (!m_detail->CreatePane(this, CRect()) || !m_summary->Create(IDD_STRATEGY_SUMMARY, this) ||
-      !m_analysis->Create(IDD_STRATEGY_ANALYSIS, this)) {
+  if (!m_detail->CreatePane(this, CRect()) || !m_total->CreatePane(this, CRect()) ||
+      !m_summary->Create(IDD_STRATEGY_SUMMARY, this) || !m_analysis->Create(IDD_STRATEGY_ANALYSIS, this) ||
+      !CreateDlgControl(m_queryButton, this, kTrackQueryCmd, LoadString(kStrTrackQueryButton),
+                        CRect(0, 0, kQueryButtonWidth, 24), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON) ||
+      !CreateDlgControl(m_accountCombo, this, kAccountComboId, std::string(),
+                        CRect(0, 0, kAccountBoxWidth, kAccountBoxDrop), WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST)) {
     DestroyTrackPanes();
     return FALSE;
   }
-  // The report lies inside the detail pane's middle row, over the pane.
-  if (GetReport()->GetSafeHwnd() != nullptr) RaiseChildWindow(GetReport()->GetSafeHwnd());
+  // The report lies inside the detail pane's middle row, the query button and the account box in the total
+  // pane's caption row, over the panes.
+  for (CWnd* over : {static_cast<CWnd*>(GetReport()), static_cast<CWnd*>(&m_queryButton), static_cast<CWnd*>(&m_accountCombo)})
+    if (over->GetSafeHwnd() != nullptr) RaiseChildWindow(over->GetSafeHwnd());
   m_analysis->SetSummary(m_summary.get());
   m_summary->SetAnalysisWnd(m_analysis.get());
   m_summary->ShowWindow(SW_SHOW);
@@ -54,6 +69,10 @@ void CViewStrategyTrack::DestroyTrackPanes() {
     if (m_detail->GetSafeHwnd() != nullptr) m_detail->DestroyWindow();
     m_detail.reset();
   }
+  if (m_total) {
+    if (m_total->GetSafeHwnd() != nullptr) m_total->DestroyWindow();
+    m_total.reset();
+  }
 }
 
 void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
@@ -65,8 +84,19 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   CRect client;
   GetClientRect(&client);
   const int detailHeight = std::min(area.Height(), std::max(kMinDetailHeight, client.Height() * kDetailShareNum / kDetailShareDen));
-  const CRect detail(area.left, area.top, area.right, area.top + detailHeight);
+  // The strategies on the left, the positions comparison on the right.
+  const int half = area.Width() / 2;
+  const CRect detail(area.left, area.top, m_total ? area.left + half : area.right, area.top + detailHeight);
   m_detail->MoveWindow(detail);
+  if (m_total && m_total->GetSafeHwnd() != nullptr) {
+    const CRect total(detail.right, area.top, area.right, detail.bottom);
+    m_total->MoveWindow(total);
+    CRect caption = m_total->GetCaptionRect();
+    caption.OffsetRect(total.left, total.top);
+    const int x = caption.left + m_total->GetCaptionWidth() + kCaptionGap;
+    m_queryButton.MoveWindow(x, caption.top, kQueryButtonWidth, caption.Height());
+    m_accountCombo.MoveWindow(x + kQueryButtonWidth + kCaptionGap, caption.top, kAccountBoxWidth, caption.Height());
+  }
   CRect inner = m_detail->AreasFor(CRect(0, 0, detail.Width(), detail.Height())).report;
   inner.OffsetRect(detail.left, detail.top);
   if (report->GetSafeHwnd() != nullptr) {
@@ -78,7 +108,6 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   if (m_summary) m_summary->ShowWindow(room ? SW_SHOW : SW_HIDE);
   if (m_analysis) m_analysis->ShowWindow(room ? SW_SHOW : SW_HIDE);
   if (!room) return;
-  const int half = band.Width() / 2;
   m_summary->MoveWindow(band.left, band.top, half, band.Height());
   m_analysis->MoveWindow(band.left + half, band.top, band.Width() - half, band.Height());
 }

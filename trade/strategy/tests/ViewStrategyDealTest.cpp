@@ -41,6 +41,7 @@
 #include "trade/strategy/StrategyRecordEditDlg.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyTrackDetail.h"
+#include "trade/strategy/StrategyTrackTotal.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "platform/core/FileSystem.h"
@@ -280,6 +281,32 @@ TEST_F(ViewStrategyDealTest, RecordedLegsBecomeKeptStrategiesTheTrackViewFollows
   track.CheckAllRows(FALSE);
   EXPECT_EQ(track.GetAnalysis()->Model().GetLegCount(), 0);
   track.CheckAllRows(TRUE);
+
+  // The account's positions beside what the kept strategy needs: one bought call of 23000 and one sold of 23100.
+  Price("TXO22900P.TF", 50);
+  track.ShowComparison({{5, "TXO23000C.TF", "", 1, 1, 2}, {5, "TXO22900P.TF", "", 1, 1, 3}});
+  ASSERT_NE(track.GetTotal(), nullptr);
+  const CKvtReportCtrl* compared = track.GetTotal()->GetReport();
+  ASSERT_NE(compared, nullptr);
+  struct CompareRow {
+    const char* symbol;
+    const char* needed;
+    const char* held;
+    COLORREF ground;
+  };
+  const CompareRow rows[] = {{"TXO23000C", "1", "2", kCompareHeldOver},
+                             {"TXO22900P", "0", "3", kCompareHeldOver},
+                             {"TXO23100C", "-1", "0", kCompareHeldShort}};
+  ASSERT_EQ(compared->GetRecordCount(), 3);
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(compared->GetItemText(r, kTotalColSymbol).rfind(rows[r].symbol, 0), 0u) << compared->GetItemText(r, 0);
+    EXPECT_EQ(compared->GetItemText(r, kTotalColNeeded), rows[r].needed) << r;
+    EXPECT_EQ(compared->GetItemText(r, kTotalColHeld), rows[r].held) << r;
+    EXPECT_EQ(compared->GetRecord(r)->GetItem(kTotalColHeld)->GetBackgroundColor(), rows[r].ground) << r;
+  }
+  track.ShowComparison({{5, "TXO23000C.TF", "", 1, 1, 1}, {5, "TXO23100C.TF", "", 2, 2, 1}});
+  EXPECT_EQ(compared->GetRecord(0)->GetItem(kTotalColHeld)->GetBackgroundColor(), kReportColorDefault)
+      << "held as needed: no colour";
   Price("TXO23000C.TF", 120);  // the target reached
   track.SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("TXO23000C.TF"));
   EXPECT_EQ(track.GetRow(0)->GetItem(kTrackColResult)->GetBackgroundColor(), RGB(255, 0, 0));
