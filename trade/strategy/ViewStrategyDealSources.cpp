@@ -80,25 +80,7 @@ void CViewStrategyDeal::EnableQueryControls(BOOL enable) {
   if (enable != FALSE) m_wait.reset();
 }
 
-BOOL CViewStrategyDeal::MakeRequests() {
-  CKvtViewInterface* face = GetKvtViewFace();
-  CDealMgr* deal = DealMgr();
-  const std::string tsid = face != nullptr ? face->GetActiveTSID(this) : (deal != nullptr ? deal->GetActServiceTSID() : "");
-  ITSObject* service = CDealMgr::GetTSObject(tsid);
-  if (service == nullptr) {
-    KVLogLine(kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: no trade service %s for the positions query", tsid.c_str());
-    return FALSE;
-  }
-  const HVP_TFX_QUERYOI_INFO record = OpenInterestQueryRecord(tsid);
-  ITSRequest* request = nullptr;
-  HVP_ACCOUNT_INFO account{};
-  const BOOL started = HVPRequest_TFXQueryOI(service, &request, &record) && request != nullptr &&
-                       BuildAccountInfo(service, &account) && request->SetAccInfo(&account) && StartRequest(request);
-  if (started) RegisterRequest(request);
-  if (request != nullptr) request->Release();
-  service->Release();
-  return started;
-}
+BOOL CViewStrategyDeal::MakeRequests() { return StartOpenInterestQuery(&OpenInterestQueryRecord, "CViewStrategyDeal"); }
 
 int CViewStrategyDeal::ParseResult(ITSResult* result) {
   std::vector<StrategyPosition> positions;

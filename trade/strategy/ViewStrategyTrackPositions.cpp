@@ -46,26 +46,9 @@ void CViewStrategyTrack::EnableQueryControls(BOOL enable) {
 }
 
 BOOL CViewStrategyTrack::MakeRequests() {
-  CKvtViewInterface* face = GetKvtViewFace();
-  CDealMgr* deal = DealMgr();
-  const std::string tsid = face != nullptr ? face->GetActiveTSID(this) : (deal != nullptr ? deal->GetActServiceTSID() : "");
-  ITSObject* service = CDealMgr::GetTSObject(tsid);
-  if (service == nullptr) {
-    KVLogLine(kPositionsLog, KVLOG_FAILURE, "CViewStrategyTrack: no trade service %s for the positions query", tsid.c_str());
-    return FALSE;
-  }
-  const HVP_TFX_QUERYOI_INFO record = OpenInterestQueryRecord(tsid);
-  ITSRequest* request = nullptr;
-  HVP_ACCOUNT_INFO account{};
-  const BOOL started = HVPRequest_TFXQueryOI(service, &request, &record) && request != nullptr &&
-                       BuildAccountInfo(service, &account) && request->SetAccInfo(&account) && StartRequest(request);
-  if (started) {
-    RegisterRequest(request);
-    if (m_total) m_total->ClearRows();
-  }
-  if (request != nullptr) request->Release();
-  service->Release();
-  return started;
+  if (!StartOpenInterestQuery(&OpenInterestQueryRecord, "CViewStrategyTrack")) return FALSE;
+  if (m_total) m_total->ClearRows();
+  return TRUE;
 }
 
 int CViewStrategyTrack::ParseResult(ITSResult* result) {

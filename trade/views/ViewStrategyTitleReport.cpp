@@ -1,6 +1,12 @@
 #include "trade/views/ViewStrategyTitleReport.h"
 
+#include "ext/base/KVLog.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeRecords.h"
+#include "ext/ui/KvtViewInterface.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
@@ -171,4 +177,24 @@ LRESULT CViewStrategyTitleReport::WindowProc(UINT message, WPARAM wParam, LPARAM
     default:
       return CViewStrategyTitleBase::WindowProc(message, wParam, lParam);
   }
+}
+
+BOOL CViewStrategyTitleReport::StartOpenInterestQuery(OpenInterestRecordFor recordFor, const char* owner) {
+  CKvtViewInterface* face = GetKvtViewFace();
+  CDealMgr* deal = DealMgr();
+  const std::string tsid = face != nullptr ? face->GetActiveTSID(this) : (deal != nullptr ? deal->GetActServiceTSID() : "");
+  ITSObject* service = CDealMgr::GetTSObject(tsid);
+  if (service == nullptr) {
+    KVLogLine("Trade", KVLOG_FAILURE, "%s: no trade service %s for the positions query", owner, tsid.c_str());
+    return FALSE;
+  }
+  const HVP_TFX_QUERYOI_INFO record = recordFor(tsid);
+  ITSRequest* request = nullptr;
+  HVP_ACCOUNT_INFO account{};
+  const BOOL started = HVPRequest_TFXQueryOI(service, &request, &record) && request != nullptr &&
+                       BuildAccountInfo(service, &account) && request->SetAccInfo(&account) && StartRequest(request);
+  if (started) RegisterRequest(request);
+  if (request != nullptr) request->Release();
+  service->Release();
+  return started;
 }

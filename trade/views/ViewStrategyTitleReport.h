@@ -14,6 +14,7 @@
 
 class CStockKey;
 class COrder;
+struct HVP_TFX_QUERYOI_INFO;
 
 class CViewStrategyTitleReport : public CViewStrategyTitleBase {
  public:
@@ -51,6 +52,12 @@ class CViewStrategyTitleReport : public CViewStrategyTitleBase {
   CKvtReportCtrl* GetReport() const { return m_report.get(); }
 
  protected:
+  // Starts the open-interest query for the selected account at the view's trade service (the active one of its
+  // container), with the record made for that service: the request bound to the account, started and kept
+  // among the pending ones. FALSE, logged under the owner's name, when there is no such service or the request
+  // does not start.
+  using OpenInterestRecordFor = HVP_TFX_QUERYOI_INFO (*)(const std::string& tsid);
+  BOOL StartOpenInterestQuery(OpenInterestRecordFor recordFor, const char* owner);
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
