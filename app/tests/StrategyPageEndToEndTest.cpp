@@ -27,7 +27,10 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "trade/strategy/AnaList.h"
+#include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/StrategyMgr.h"
 #include "trade/strategy/ResultPropertyPage.h"
@@ -359,6 +362,18 @@ TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
   EXPECT_TRUE(moved) << "a leg's current price follows its contract's ticks";
   for (int i = 0; i < deal->GetLegCount(); ++i)
     EXPECT_NE(deal->GetReport()->GetItemText(i, kDealColCurrent), "") << "the current price is shown";
+  // The two ticked legs are analysed against the quoted index: a payoff curve over a range around it, a bull
+  // spread's loss capped on the left and its gain capped on the right, and the summary's figures.
+  ASSERT_NE(deal->GetAnalysis(), nullptr);
+  const CAnaList& model = deal->GetAnalysis()->Model();
+  EXPECT_EQ(model.GetLegCount(), 2);
+  const auto& curve = model.StrategyCurve().Points();
+  ASSERT_GT(curve.size(), 100u) << "the strategy's curve";
+  EXPECT_LT(model.GetLowPrice(), StockMgr()->GetPriceNow(kStrategyTarget));
+  EXPECT_GT(model.GetHighPrice(), StockMgr()->GetPriceNow(kStrategyTarget));
+  EXPECT_LT(curve.front().profit, 0) << "the premium paid is lost far below the strikes";
+  EXPECT_GT(curve.back().profit, curve.front().profit);
+  EXPECT_NE(deal->GetSummary()->GetList().GetItemText(1, 1), "") << "the index price in the summary";
   SavePicture(deal, "strategy-deal.png");
 
   // 752 sends the two legs as one batch. A leg without a side stops it with 37453, a declined confirmation
