@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, const std::string& delimiters) {
+std::vector<std::string> TokensOf(const std::string& text, const std::string& delimiters) {
   std::vector<std::string> tokens;
   for (Tokenizer t(text.data(), text.data() + text.size(), Delimiters(delimiters)); t; t.Next())
     tokens.push_back(t.Current());
@@ -31,7 +31,7 @@ TEST(TokenizerTest, SplitsAtDelimitersAndNeverYieldsAnEmptyToken) {
       {"買進-TXO 17000 C,12.5000,255", ",", {"買進-TXO 17000 C", "12.5000", "255"}},
       {"a b-c", " -", {"a", "b", "c"}},
   };
-  for (const SplitCase& c : cases) EXPECT_EQ(Split(c.text, c.delimiters), c.tokens) << c.text;
+  for (const SplitCase& c : cases) EXPECT_EQ(TokensOf(c.text, c.delimiters), c.tokens) << c.text;
 }
 
 TEST(TokenizerTest, ValidOnlyWhileATokenOrUnreadTextRemains) {
