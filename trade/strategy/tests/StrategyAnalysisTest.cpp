@@ -17,6 +17,7 @@
 #include "ext/trade/StockMgr2.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/CommCtrl.h"
 #include "platform/ui/OffscreenDC.h"
 #include "platform/ui/WinApp.h"
 #include "trade/strategy/AnaList.h"
@@ -229,6 +230,60 @@ TEST_F(StrategyAnalysisTest, TipHoldsOneLinePerShownCurve) {
   }
   model.SetCurveSelection(kCurveStrategy);
   EXPECT_EQ(graph.TipLines(4)[0], strategy + ",100.0000," + std::to_string(RGB(255, 0, 0)));
+}
+
+TEST_F(StrategyAnalysisTest, TheTipFollowsTheCursorInsideThePlotAndHidesOutside) {
+  CAnaList model;
+  COrder leg = Leg("TXO23000C.TF", kOrderSideBuy, 1);
+  model.AddLeg(&leg, RGB(0, 0, 255));
+  auto profits = Series(1, 101, -100, 100);
+  model.TakeSeries(23000, 22950, 23050, profits.get(), nullptr, nullptr);
+  CAnalysisGraphic graph;
+  ASSERT_TRUE(graph.CreateGraph(&host_, 1));
+  graph.MoveWindow(0, 0, 600, 400);
+  graph.SetModel(&model);
+  const CRect client(0, 0, 600, 400);
+  CDC* dc = COffscreenDC::Shared().GetDC(client.Size(), true);
+  ASSERT_NE(dc, nullptr);
+  graph.Draw(*dc, client);
+  const CRect plot = graph.Tip().m_plot;
+  // The cursor over the point of price 23000 (index 50): the tip shows its price and a line per curve.
+  const CPoint at(model.StrategyCurve().Points()[50].pos[kAnaSeriesProfit].x, plot.top + plot.Height() / 4);
+  graph.TrackPoint(at);
+  EXPECT_TRUE(graph.Tip().IsWindowVisible());
+  EXPECT_EQ(graph.Tip().GetPrice(), 23000);
+  EXPECT_EQ(graph.Tip().GetLines().size(), 2u) << "the strategy's and the leg's";
+  EXPECT_NEAR(graph.Tip().GetValue(), 50, 1) << "a quarter of the plot's height above the zero line";
+  EXPECT_NE(graph.Tip().m_timer, 0u) << "the tracking timer runs";
+  graph.TrackPoint(CPoint(plot.left - 5, at.y));
+  EXPECT_FALSE(graph.Tip().IsWindowVisible());
+  EXPECT_EQ(graph.Tip().m_crosshair, CPoint(-1, -1));
+  EXPECT_EQ(graph.Tip().m_timer, 0u);
+  graph.DestroyWindow();
+}
+
+TEST_F(StrategyAnalysisTest, TheListSelectsTheSamePriceAgainAfterARefresh) {
+  CNumericalAnalysisListCtrl list;
+  ASSERT_TRUE(list.Create(LVS_REPORT | WS_VISIBLE, CRect(0, 0, 400, 300), &host_, IDC_ANALYSIS_LIST));
+  for (int c = 0; c < kNumericalColumns; ++c) list.InsertColumn(c, "", LVCFMT_RIGHT, 60);
+  CAnaGraphicLine curve(2, RGB(255, 0, 0));
+  for (int i = 0; i < 5; ++i) {
+    AnaPoint p;
+    p.index = i;
+    p.price = 16800 + 100 * i;
+    curve.Points().push_back(p);
+  }
+  list.ShowCurve(&curve, true);
+  ASSERT_EQ(list.GetItemCount(), 5);
+  list.OnRowSelected(2);
+  EXPECT_EQ(list.GetSelectedPrice(), 17000);
+  // The days changed: the same prices with other values, the list rebuilt.
+  for (AnaPoint& p : curve.Points()) p.profit = p.price - 17000.0;
+  list.ShowCurve(&curve, true);
+  EXPECT_NE(list.GetItemState(2, LVIS_SELECTED), 0u) << "the row of 17000 is selected again";
+  EXPECT_EQ(list.GetItemText(2, 0), "17000");
+  EXPECT_EQ(list.GetItemText(4, 1), "200");
+  list.DestroyWindow();
 }
 
 TEST_F(StrategyAnalysisTest, FirstLegSetsTheDaysAndABadParameterKeepsTheCurves) {
