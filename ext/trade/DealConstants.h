@@ -20,6 +20,11 @@ constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
 // market-if-touched engine's worker). Each order carries its report flags: a new order, and the failure bit
 // with the reason as its status text when it was not booked.
 constexpr WPARAM kOrderStateAnswered = 100;
+// Order states of the orders a window sent (lParam a std::vector<COrder*> valid during the call): the orders the
+// broker booked, and those it refused, which carry kOrderFlagWarn. The order lists and the strategy deal view
+// take their rows of such orders out.
+constexpr WPARAM kOrderStateBooked = 101;
+constexpr WPARAM kOrderStateRefused = 102;
 // Order state: the answer of a general-API request (lParam a CGenAPIResult, ext/trade/GenAPIResult.h, which the
 // receiver deletes).
 constexpr WPARAM kOrderStateGenAPI = 6;

@@ -1,6 +1,7 @@
 #pragma once
 // Control ids, string ids and limits of the multi-order list views.
 
+#include "ext/trade/DealConstants.h"
 #include "platform/core/WinTypes.h"
 
 constexpr UINT kMultiOrderTemplateId = 402;
@@ -53,8 +54,8 @@ constexpr int kMultiOrderAccountBoxId = 670;
 constexpr int kMultiOrderCellEditId = 760;
 // The trade library's order-state reports a list follows (wParam of WM_ORDER_STATE_NOTIFY, lParam a
 // std::vector<COrder*>).
-constexpr WPARAM kOrderStateListFirst = 101;
-constexpr WPARAM kOrderStateListLast = 102;
+constexpr WPARAM kOrderStateListFirst = kOrderStateBooked;
+constexpr WPARAM kOrderStateListLast = kOrderStateRefused;
 
 // The grid's columns.
 constexpr int kMultiColCheck = 0;
