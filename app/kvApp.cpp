@@ -49,6 +49,9 @@
 #include "modes/ModePS_K.h"
 #include "pages/panes/ModeQuickCommands.h"
 #include "modes/ModePS_MatchReport.h"
+#include "modes/ModePS_Adv.h"
+#include "modes/ModePS_Bar.h"
+#include "modes/ModePS_Sector.h"
 #include "modes/ModePS_TradeReport.h"
 #include "modes/wizard/WizardPP_TS_1.h"
 #include "modes/wizard/WizardPP_TS_2.h"
@@ -939,6 +942,10 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_TS, &MakeModeSheet<CModePS_TS>);
   SetModeSettingsSheet(PM_MATCHREPORT, &MakeModeSheet<CModePS_MatchReport>);
   SetModeSettingsSheet(PM_QUICKREPORT, &MakeModeSheet<CModePS_TradeReport>);
+  // The market panes: the bar graphs, the market breadth and the sector views.
+  SetModeSettingsSheet(PM_BAR, &MakeModeSheet<CModePS_Bar>);
+  SetModeSettingsSheet(PM_ADV, &MakeModeSheet<CModePS_Adv>);
+  SetModeSettingsSheet(PM_SECTOR, &MakeModeSheet<CModePS_Sector>);
   // The mode wizard's steps: the tick pane's and a new quick report pane's.
   SetWizardModePages(PM_TICK, [] {
     std::vector<std::unique_ptr<CPropertyPage>> pages;

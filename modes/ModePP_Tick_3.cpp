@@ -7,7 +7,6 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
-#include "modes/ModeListEntries.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/ModeSheetHooks.h"
 #include "modes/TickKindList.h"
@@ -31,7 +30,10 @@ std::string Tick3KindName(int kind) { return LoadString(IDS_TICK_KIND_NAME_BASE 
 
 }  // namespace
 
-CModePP_Tick_3::CModePP_Tick_3() : CModePropertyPage(IDD_MODE_TICK_3) {}
+CModePP_Tick_3::CModePP_Tick_3()
+    : CModePropertyPage(IDD_MODE_TICK_3),
+      m_chooser(*this, m_offered, m_rotation, {IDC_TICK3_ADD, IDC_TICK3_REMOVE, IDC_TICK3_UP, IDC_TICK3_DOWN},
+                CModeChooserLists::InsertWhenNone::kEnd) {}
 
 CTickModeData* CModePP_Tick_3::Data() const { return CModePS_Tick::GetTickDataOf(this); }
 
@@ -62,19 +64,13 @@ BOOL CModePP_Tick_3::OnInitDialog() {
   return TRUE;
 }
 
-bool CModePP_Tick_3::InRotation(const std::string& text) const {
-  for (int i = 0; i < m_rotation.GetCount(); ++i)
-    if (EqualsNoCase(m_rotation.GetText(i), text)) return true;
-  return false;
-}
-
 // The offered kinds not yet in the rotation, the first selected.
 void CModePP_Tick_3::FillOffered() {
   m_availableKinds = GetOfferedTickKinds(IsModeSheetEditSystemPage());
   m_offered.ResetContent();
   for (int kind : m_availableKinds) {
     const std::string name = Tick3KindName(kind);
-    if (InRotation(name)) continue;
+    if (m_chooser.IsChosen(name)) continue;
     const int index = m_offered.AddString(name);
     m_offered.SetItemData(index, static_cast<UINT_PTR>(kind));
   }
@@ -94,66 +90,17 @@ void CModePP_Tick_3::LoadData() {
     m_rotation.SetCheck(index, selected ? 1 : 0);
   }
   m_rotation.SetCurSel(m_rotation.GetCount() - 1);
-  UpdateMoveButtons();
+  m_chooser.UpdateMoveButtons();
   FillOffered();
   if (m_rotation.GetCount() > 0 && m_rotation.GetCurSel() < 0) m_rotation.SetCurSel(0);
-  UpdateAddRemove();
-}
-
-void CModePP_Tick_3::UpdateMoveButtons() {
-  const int selected = m_rotation.GetCurSel();
-  const int count = m_rotation.GetCount();
-  m_btnUp.EnableWindow(selected > 0 && selected < count);
-  m_btnDown.EnableWindow(selected >= 0 && selected < count - 1);
-  Enable(IDC_TICK3_REMOVE, count > 0);
-  if (count == 0) GotoDlgCtrl(GetDlgItem(IDC_TICK3_ADD));
-}
-
-void CModePP_Tick_3::UpdateAddRemove() {
-  if (m_offered.GetCount() == 0) GotoDlgCtrl(GetDlgItem(IDC_TICK3_REMOVE));
-  Enable(IDC_TICK3_ADD, m_offered.GetCount() > 0);
-  if (m_rotation.GetCount() == 0) GotoDlgCtrl(GetDlgItem(IDC_TICK3_ADD));
-  Enable(IDC_TICK3_REMOVE, m_rotation.GetCount() > 0);
-}
-
-BOOL CModePP_Tick_3::NeedsSelection(const CListBox& list) { return !ListHasSelection(this, list); }
-
-void CModePP_Tick_3::OnAdd() {
-  if (NeedsSelection(m_offered)) return;
-  const int from = m_offered.GetCurSel();
-  const std::string name = m_offered.GetText(from);
-  if (InRotation(name)) {
-    GotoDlgCtrl(GetDlgItem(IDC_TICK3_REMOVE));
-    Enable(IDC_TICK3_ADD, FALSE);
-    return;
-  }
-  const int at = m_rotation.GetCurSel() >= 0 ? m_rotation.GetCurSel() + 1 : m_rotation.GetCount();
-  const int index = m_rotation.InsertString(at, name);
-  m_rotation.SetItemData(index, m_offered.GetItemData(from));
-  m_rotation.SetCheck(index, 1);
-  m_rotation.SetCurSel(index);
-  UpdateMoveButtons();
-  m_offered.DeleteString(from);
-  m_offered.SetCurSel(m_offered.GetCount() == 0 ? -1 : std::min(from, m_offered.GetCount() - 1));
-  UpdateAddRemove();
+  m_chooser.UpdateAddRemove();
 }
 
 void CModePP_Tick_3::OnRemove() {
-  if (NeedsSelection(m_rotation)) return;
-  const int from = m_rotation.GetCurSel();
-  m_rotation.DeleteString(from);
-  m_rotation.SetCurSel(m_rotation.GetCount() == 0 ? -1 : std::min(from, m_rotation.GetCount() - 1));
+  if (m_chooser.RemoveSelected().empty()) return;
   FillOffered();
-  UpdateMoveButtons();
-  UpdateAddRemove();
-}
-
-void CModePP_Tick_3::OnMove(int step) {
-  if (NeedsSelection(m_rotation)) return;
-  const int from = m_rotation.GetCurSel();
-  // Text, kind and check move together.
-  if (MoveListEntry(m_rotation, from, from + step) < 0) return;
-  UpdateMoveButtons();
+  m_chooser.UpdateMoveButtons();
+  m_chooser.UpdateAddRemove();
 }
 
 BOOL CModePP_Tick_3::SaveData() {
@@ -175,32 +122,30 @@ BOOL CModePP_Tick_3::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
   if (id == IDC_TICK3_OFFERED && code == LBN_DBLCLK) {
-    OnAdd();
+    m_chooser.Add();
     return TRUE;
   }
   if (id == IDC_TICK3_OFFERED && code == LBN_SELCHANGE) {
-    const bool there = m_offered.GetCurSel() >= 0 && InRotation(m_offered.GetText(m_offered.GetCurSel()));
-    if (there) GotoDlgCtrl(GetDlgItem(IDC_TICK3_REMOVE));
-    Enable(IDC_TICK3_ADD, !there);
+    m_chooser.OnAvailableSelected();
     return TRUE;
   }
   if (id == IDC_TICK3_ROTATION && code == LBN_SELCHANGE) {
-    UpdateMoveButtons();
+    m_chooser.UpdateMoveButtons();
     return TRUE;
   }
   if (code != BN_CLICKED) return CModePropertyPage::OnCommand(wParam, lParam);
   switch (id) {
     case IDC_TICK3_ADD:
-      OnAdd();
+      m_chooser.Add();
       return TRUE;
     case IDC_TICK3_REMOVE:
       OnRemove();
       return TRUE;
     case IDC_TICK3_UP:
-      OnMove(-1);
+      m_chooser.Move(-1);
       return TRUE;
     case IDC_TICK3_DOWN:
-      OnMove(1);
+      m_chooser.Move(1);
       return TRUE;
     default:
       return CModePropertyPage::OnCommand(wParam, lParam);

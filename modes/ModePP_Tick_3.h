@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "modes/ModeChooserLists.h"
 #include "modes/ModePropertyPage.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/IconButton.h"
@@ -33,19 +34,14 @@ class CModePP_Tick_3 : public CModePropertyPage {
  private:
   CTickModeData* Data() const;
   void FillOffered();
-  bool InRotation(const std::string& text) const;
-  void UpdateMoveButtons();
-  void UpdateAddRemove();
-  void OnAdd();
   void OnRemove();
-  void OnMove(int step);
-  BOOL NeedsSelection(const CListBox& list);
 
   std::vector<UINT> m_rotate;
   std::vector<UINT> m_selectRotate;
   std::vector<int> m_availableKinds;
   CListBox m_offered;
   CCheckListBox m_rotation;
+  CModeChooserLists m_chooser;
   std::unique_ptr<CToolTipCtrl> m_toolTip;
   CImageList m_buttonImages;
   CKVIconButton m_btnUp;

@@ -1,5 +1,6 @@
-// The settings command 6115 of the panes of the news, multi-chart and user-page modes: each runs its mode's sheet
-// handed down through the panes' hook, on a copy that OK gives back to the pane and Cancel drops.
+// The settings command 6115 of the panes of the news, multi-chart, user-page, bar, breadth and sector modes: each
+// runs its mode's sheet handed down through the panes' hook, on a copy that OK gives back to the pane and Cancel
+// drops.
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,13 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/MarketModeConstants.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModePS_Adv.h"
+#include "modes/ModePS_Bar.h"
+#include "modes/ModePS_Sector.h"
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "news/NewsModeData.h"
+#include "pages/model/AdvModeData.h"
+#include "pages/model/BarModeData.h"
+#include "pages/model/SectorModeData.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -26,7 +34,7 @@
 
 namespace {
 
-constexpr int kHookModes[] = {PM_NEWS, PM_MULTICHART, PM_USER};
+constexpr int kHookModes[] = {PM_NEWS, PM_MULTICHART, PM_USER, PM_BAR, PM_ADV, PM_SECTOR};
 
 class ModeSettingsHookTest : public ModeSheetTestBase {
  protected:
@@ -67,6 +75,12 @@ std::vector<HookCase> HookCases() {
       {PM_USER, IDC_USER_SHOW_SCROLL,
        [](CModeData* d) { return dynamic_cast<CUserPaneModeData&>(*d).GetShowScroll(); },
        &MakeModeSheet<CModePS_User>},
+      {PM_BAR, IDC_BAR_SHOW_TITLE, [](CModeData* d) { return dynamic_cast<CBarModeData&>(*d).GetShowTitle(); },
+       &MakeModeSheet<CModePS_Bar>},
+      {PM_ADV, IDC_ADV_SHOW_TITLE, [](CModeData* d) { return dynamic_cast<CAdvModeData&>(*d).GetShowTitle(); },
+       &MakeModeSheet<CModePS_Adv>},
+      {PM_SECTOR, IDC_SECTOR_SHOW_TITLE,
+       [](CModeData* d) { return dynamic_cast<CSectorModeData&>(*d).GetShowTitle(); }, &MakeModeSheet<CModePS_Sector>},
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "modes/ModeChooserLists.h"
 #include "modes/ModeSheetHooks.h"
 #include "modes/TickKindList.h"
 #include "modes/wizard/WizardTwoLists.h"
@@ -198,15 +199,7 @@ void CWizardPP_Tick_5::OnMove(int step) {
   const int other = selected + step;
   if (other < 0 || other >= m_rotation.GetCount()) return;
   // The entry travels with its text, its kind and its check.
-  const std::string text = m_rotation.GetText(selected);
-  const UINT_PTR kind = m_rotation.GetItemData(selected);
-  const int check = m_rotation.GetCheck(selected);
-  m_rotation.DeleteString(selected);
-  const int index = m_rotation.InsertString(other, text);
-  m_rotation.SetItemData(index, kind);
-  m_rotation.SetCheck(index, check);
-  m_rotation.SetCurSel(index);
-  UpdateButtons(index);
+  UpdateButtons(MoveCheckListEntry(m_rotation, selected, other));
 }
 
 BOOL CWizardPP_Tick_5::OnCommand(WPARAM wParam, LPARAM lParam) {

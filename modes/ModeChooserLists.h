@@ -1,0 +1,63 @@
+#pragma once
+// The chooser pair of the settings pages: a list of what may still be chosen beside a check list of the chosen
+// entries in their order (checked: switched on), with add, remove, move-up and move-down buttons. The pair keeps
+// the buttons' states and moves entries with their names, item data and check marks; what the available list
+// holds is the page's.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/ListBox.h"
+
+class CDialog;
+
+// Moves a check list's entry from one index to another with its text, item data and check mark, and selects it
+// there; the new index.
+int MoveCheckListEntry(CCheckListBox& list, int from, int to);
+
+class CModeChooserLists {
+ public:
+  struct ButtonIds {
+    int add;
+    int remove;
+    int up;
+    int down;
+  };
+  // Where an added entry goes when nothing is chosen selected.
+  enum class InsertWhenNone { kTop, kEnd };
+
+  CModeChooserLists(CDialog& page, CListBox& available, CCheckListBox& chosen, ButtonIds buttons, InsertWhenNone where);
+
+  // Whether a chosen entry carries the name (case ignored).
+  bool IsChosen(const std::string& name) const;
+  // Deletes every available entry whose name is chosen.
+  void PruneAvailable();
+  // Move buttons for the chosen selection; Remove with the chosen count (the focus to Add when none is left).
+  void UpdateMoveButtons();
+  // Add while anything is available (else the focus to Remove), Remove while anything is chosen.
+  void UpdateAddRemove();
+  // Selection change in the available list: an entry already chosen sends the focus to Remove and disables Add.
+  void OnAvailableSelected();
+  // Message 43500 and TRUE when the list has no selection.
+  BOOL NeedsSelection(const CListBox& list) const;
+
+  // The selected available entry into the chosen list after its selection, checked and selected; FALSE when
+  // nothing was added (no selection, or the name is chosen already).
+  BOOL Add();
+  // Deletes the selected chosen entry and returns its name; the entry at its index (the new last one) becomes the
+  // selection. Empty and nothing changed without a selection.
+  std::string RemoveSelected();
+  // The selected chosen entry one place up (-1) or down (1), with its item data and check mark.
+  void Move(int step);
+
+ private:
+  void Enable(int id, BOOL enable);
+  void Focus(int id);
+
+  CDialog& m_page;
+  CListBox& m_available;
+  CCheckListBox& m_chosen;
+  ButtonIds m_buttons;
+  InsertWhenNone m_where;
+};
