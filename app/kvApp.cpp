@@ -51,6 +51,7 @@
 #include "modes/ModePS_MatchReport.h"
 #include "modes/ModePS_Adv.h"
 #include "modes/ModePS_Bar.h"
+#include "modes/ModePS_Performance.h"
 #include "modes/ModePS_Sector.h"
 #include "modes/ModePS_TradeReport.h"
 #include "modes/wizard/WizardPP_TS_1.h"
@@ -946,6 +947,8 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_BAR, &MakeModeSheet<CModePS_Bar>);
   SetModeSettingsSheet(PM_ADV, &MakeModeSheet<CModePS_Adv>);
   SetModeSettingsSheet(PM_SECTOR, &MakeModeSheet<CModePS_Sector>);
+  // The performance pane takes the copy back on any result but Cancel.
+  SetModeSettingsSheet(PM_EFFECT, &MakeModeSheet<CModePS_Performance>);
   // The mode wizard's steps: the tick pane's and a new quick report pane's.
   SetWizardModePages(PM_TICK, [] {
     std::vector<std::unique_ptr<CPropertyPage>> pages;

@@ -1,6 +1,7 @@
 #pragma once
-// Numbers of the settings sheets of the market panes: the bar graphs (mode 2), the market breadth (mode 3) and the
-// sector views (mode 9): their identity texts, templates, texts, messages and control ids.
+// Numbers of the settings sheets of the market panes: the bar graphs (mode 2), the market breadth (mode 3), the
+// sector views (mode 9) and the performance comparison (mode 16): their identity texts, templates, texts, messages
+// and control ids.
 
 #include "platform/core/WinTypes.h"
 
@@ -95,3 +96,59 @@ constexpr int IDC_SECTOR_FONT_SIZE = 1276;
 constexpr int IDC_SECTOR_GROUP = 1277;
 constexpr int IDC_SECTOR_TEXT_FACE = 1278;
 constexpr int IDC_SECTOR_DIGIT_FACE = 1279;
+
+// ---- Performance sheet ----------------------------------------------------------------------------------------
+constexpr const char* kPerfSheetIdentity = "D472D564-07FC-4925-A1E0-922FA4167627";
+constexpr int kPerfSheetMode = 16;
+constexpr UINT IDD_MODE_PERF_1 = 331;
+// The first of the 20 texts of the performance page (see the page).
+constexpr UINT IDS_MODE_PERF_TEXT_FIRST = 36750;
+// The six frequencies and the ten relative ranges the combos offer.
+constexpr UINT IDS_PERF_FREQ_FIRST = 60002;
+constexpr int kPerfFreqCount = 6;
+constexpr UINT IDS_PERF_RANGE_FIRST = 60012;
+constexpr int kPerfRangeCount = 10;
+// Start and end in one period (60050 with the period's name); a date not typed as year/month/day; a date out of
+// range.
+constexpr UINT IDS_PERF_PERIOD_REFUSED = 60050;
+constexpr UINT IDS_PERF_PERIOD_DAYS = 60051;
+constexpr UINT IDS_PERF_PERIOD_WEEKS = 60052;
+constexpr UINT IDS_PERF_PERIOD_MONTHS = 60053;
+constexpr UINT IDS_PERF_DATE_FORMAT = 60072;
+constexpr UINT IDS_PERF_DATE_RANGE = 60073;
+constexpr UINT IDS_PERF_SEARCH_TIP = 43610;
+constexpr int kPerfCycleMin = 3;
+constexpr int kPerfCycleMax = 180;
+
+constexpr int IDC_PERF_SEARCH = 1101;
+constexpr int IDC_PERF_LIST_CHOOSE = 1102;
+// The comparison symbols' search buttons and edits, in order.
+constexpr int IDC_PERF_OTHER_SEARCH_FIRST = 1103;
+constexpr int IDC_PERF_OTHER_FIRST = 1123;
+constexpr int IDC_PERF_HIST_PICK = 1109;
+constexpr int IDC_PERF_START_PICK = 1110;
+constexpr int IDC_PERF_END_PICK = 1111;
+constexpr int IDC_PERF_SYMBOL = 1121;
+constexpr int IDC_PERF_LIST_NAME = 1122;
+constexpr int IDC_PERF_HIST_DATE = 1129;
+constexpr int IDC_PERF_START_DATE = 1130;
+constexpr int IDC_PERF_END_DATE = 1131;
+constexpr int IDC_PERF_CYCLE = 1132;
+constexpr int IDC_PERF_SEPARATOR_FIRST = 1151;
+constexpr int kPerfSeparatorCount = 4;
+constexpr int IDC_PERF_LOCK = 1178;
+constexpr int IDC_PERF_UNLOCK = 1179;
+constexpr int IDC_PERF_RANGE_RELATIVE = 1180;
+constexpr int IDC_PERF_RANGE_HIST = 1181;
+constexpr int IDC_PERF_RANGE_START_END = 1182;
+constexpr int IDC_PERF_SHOW_SYMBOL_ID = 1198;
+constexpr int IDC_PERF_ROTATE = 1199;
+constexpr int IDC_PERF_DRAW_GRID = 1200;
+constexpr int IDC_PERF_FREQ = 1275;
+constexpr int IDC_PERF_RANGE_TYPE = 1276;
+constexpr int IDC_PERF_FONT_SIZE = 1277;
+constexpr int IDC_PERF_TEXT_FACE = 1278;
+constexpr int IDC_PERF_DIGIT_FACE = 1279;
+constexpr int IDC_PERF_LINE_WIDTH = 1280;
+constexpr int IDC_PERF_DRAW_TITLE = 25002;
+constexpr int IDC_PERF_HIDE_PRICE = 25003;

@@ -1,5 +1,5 @@
-// The settings sheets of the demo's market panes in the program's own main frame: the bar graphs of page 528, the
-// market breadth of page 526 and the sector tab of page 500. The pane's settings command opens its mode's sheet
+// The settings sheets of the demo's market panes in the program's own main frame: the bar graphs and the
+// performance comparison of page 528, the market breadth of page 526 and the sector tab of page 500. The pane's settings command opens its mode's sheet
 // (as start-up hands it down), a change made on the sheet's page reaches the pane on OK, and the page saved and
 // read back from its file keeps it.
 
@@ -17,6 +17,7 @@
 #include "modes/MarketModeConstants.h"
 #include "modes/ModePS_Adv.h"
 #include "modes/ModePS_Bar.h"
+#include "modes/ModePS_Performance.h"
 #include "modes/ModePS_Sector.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -32,6 +33,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
+#include "ta/compare/EffectModeData.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 
@@ -111,6 +113,13 @@ TEST(DemoMarketSheetsTest, EachMarketPanesSettingsCommandRunsItsSheetAndTheSaved
          sheet.GetActivePage()->GetDlgItemAs<CComboBox>(IDC_SECTOR_SUB_GROUP)->SelectAsUser(1);
        },
        [](CModeData* d) { return dynamic_cast<CSectorModeData&>(*d).GetGroupSubIdx(); }, "1,2"},
+      {"528", PM_EFFECT,
+       [](CPropertySheet& sheet) {
+         CPropertyPage* page = sheet.GetActivePage();
+         page->CheckDlgButton(IDC_PERF_HIDE_PRICE, 1);
+         page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PERF_HIDE_PRICE, BN_CLICKED), 0);
+       },
+       [](CModeData* d) { return std::to_string(dynamic_cast<CEffectModeData&>(*d).GetHidePrice()); }, "1"},
   };
   for (const SheetCase& row : cases) {
     SCOPED_TRACE(row.pageNumber);
