@@ -305,15 +305,31 @@ constexpr UINT kTSNameFieldTexts[] = {42003, 42014, 42015, 42016, 42017};
 constexpr UINT IDS_TS_NO_SYMBOL_COLUMN = 43521;
 
 // ---- Fills (match-report) sheet -------------------------------------------------------------------------------
-constexpr const char* kMatchReportSheetIdentity = "3E8A51C7-6B2D-4F19-A0C4-91D7E25B8F40";
+constexpr const char* kMatchReportSheetIdentity = "019A0778-1123-44b5-9F83-D36B924ABEBE";
 constexpr int kMatchReportSheetMode = 14;
-constexpr UINT IDD_MODE_MATCHREPORT_1 = 329;
-constexpr int IDC_MR_VIEW = 1411;
-constexpr int IDC_MR_SHOW_TITLE = 1412;
-constexpr int IDC_MR_SPEED = 1413;
-constexpr int IDC_MR_TYPE_1 = 1414;
-constexpr int IDC_MR_TYPE_2 = 1415;
-constexpr int IDC_MR_ACCOUNTS = 1416;
+constexpr UINT IDD_MODE_MATCHREPORT_1 = 328;
+constexpr UINT IDD_MODE_MATCHREPORT_2 = 329;
+// The first of the 8 further texts of the fills report's pages (see the pages).
+constexpr UINT IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST = 36780;
+// Page 1: the view (grid or marquee), the marquee's speed, the title strip, the two record kinds, the fonts.
+constexpr int IDC_MR_VIEW_GRID = 1178;
+constexpr int IDC_MR_VIEW_MARQUEE = 1179;
+constexpr int IDC_MR_SPEED = 1275;
+constexpr int IDC_MR_SHOW_TITLE = 1198;
+constexpr int IDC_MR_TYPE_1 = 1199;
+constexpr int IDC_MR_TYPE_2 = 1200;
+constexpr int IDC_MR_FONT_SIZE = 1276;
+constexpr int IDC_MR_TEXT_FACE = 1277;
+constexpr int IDC_MR_DIGIT_FACE = 1278;
+constexpr int IDC_MR_SEPARATOR_1 = 1151;
+constexpr int IDC_MR_SEPARATOR_2 = 1152;
+// Page 2: the account and its verification text, add and remove, the verified accounts.
+constexpr int IDC_MR_ACCOUNT = 1121;
+constexpr int IDC_MR_VERIFY_TEXT = 1122;
+constexpr int IDC_MR_ADD = 1101;
+constexpr int IDC_MR_REMOVE = 1102;
+constexpr int IDC_MR_ACCOUNTS = 1225;
+constexpr int IDC_MR_ACCOUNTS_SEPARATOR = 1151;
 
 // ---- Quote table sheet ----------------------------------------------------------------------------------------
 constexpr const char* kQuoteSheetIdentity = "29F9FFB3-CEEA-47b3-8B4F-E1BC7A5F57EE";

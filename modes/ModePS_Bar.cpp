@@ -34,8 +34,8 @@ enum BarTextId : UINT {
 
 std::string BarText(BarTextId text) { return LoadString(IDS_MODE_BAR_TEXT_FIRST + text); }
 
-const CRect kBarAvailableRect(12, 44, 186, 230);
-const CRect kBarChosenRect(256, 44, 420, 230);
+const CRect kBarAvailableRect(12, 62, 186, 232);
+const CRect kBarChosenRect(256, 62, 420, 232);
 const CRect kBarUpRect(426, 110, 450, 134);
 const CRect kBarDownRect(426, 140, 450, 164);
 const CRect kBarSizeRect(96, 278, 260, 302);
@@ -56,8 +56,8 @@ void CModePP_Bar_1::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(BarText(kTextBarPage)).Size(460, 372);
   tpl.Static(0, BarText(kTextBarCategory), CRect(12, 14, 80, 34));
   tpl.ComboBox(IDC_BAR_CATEGORY, CRect(84, 12, 250, 36));
-  tpl.Static(0, BarText(kTextBarAvailable), CRect(12, 24 + 14, 186, 42));
-  tpl.Static(0, BarText(kTextBarChosen), CRect(256, 24 + 14, 420, 42));
+  tpl.Static(0, BarText(kTextBarAvailable), CRect(12, 40, 186, 60));
+  tpl.Static(0, BarText(kTextBarChosen), CRect(256, 40, 420, 60));
   tpl.Button(IDC_BAR_ADD, BarText(kTextBarAdd), CRect(192, 110, 250, 134));
   tpl.Button(IDC_BAR_REMOVE, BarText(kTextBarRemove), CRect(192, 140, 250, 164));
   tpl.Static(IDC_BAR_SEPARATOR, std::string(), CRect(12, 240, 450, 244));

@@ -48,6 +48,7 @@
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/PreTranslateKey.h"
 #include "trade/matchreport/MatchReportBarDlg.h"
 #include "trade/matchreport/MatchReportBarGrid.h"
 #include "trade/matchreport/MatchReportBarWnd.h"
@@ -63,14 +64,6 @@ CMatchReportBarWnd* BarWindow(CMainFrame* frame) {
   return bar != nullptr ? dynamic_cast<CMatchReportBarWnd*>(bar->GetContent()) : nullptr;
 }
 
-// A key as the message loop offers it to the dialog before the window gets it.
-BOOL PressKey(CWnd* target, UINT message, UINT key) {
-  MSG msg{};
-  msg.hwnd = target->GetSafeHwnd();
-  msg.message = message;
-  msg.wParam = key;
-  return CWnd::WalkPreTranslateTree(&msg);
-}
 
 std::vector<std::string> ListRows(CMatchReportBarDlg* dlg) {
   std::vector<std::string> rows;
@@ -316,7 +309,7 @@ TEST_F(MatchReportBarEndToEndTest, TheDialogNormalisesRefusesDuplicatesAndEscape
     CWnd* verify = dlg->GetDlgItem(IDC_MRB_VERIFY_TEXT);
     // Enter in the account edit without a verification text only moves on to it.
     account->SetWindowText("12345");
-    EXPECT_TRUE(PressKey(account, WM_KEYDOWN, VK_RETURN));
+    EXPECT_TRUE(PreTranslateKey(account, WM_KEYDOWN, VK_RETURN));
     EXPECT_EQ(account->GetWindowText(), "0012345");
     EXPECT_FALSE(dlg->IsVerifying());
     EXPECT_EQ(CMatchReportBarDlg::NormalizeAccountText("98A1234"), "98A1234") << "a letter: sent as typed";
@@ -325,10 +318,10 @@ TEST_F(MatchReportBarEndToEndTest, TheDialogNormalisesRefusesDuplicatesAndEscape
     // Escape during a verification cancels it, not the dialog; its late answer is ignored.
     NEBTestHoldVerify(TRUE);
     verify->SetWindowText("1234");
-    EXPECT_TRUE(PressKey(verify, WM_KEYDOWN, VK_RETURN)) << "Enter in the verification edit starts it";
+    EXPECT_TRUE(PreTranslateKey(verify, WM_KEYDOWN, VK_RETURN)) << "Enter in the verification edit starts it";
     EXPECT_TRUE(dlg->IsVerifying());
     const DWORD late = dlg->GetPendingHandle();
-    EXPECT_TRUE(PressKey(dlg, WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_TRUE(PreTranslateKey(dlg, WM_KEYDOWN, VK_ESCAPE));
     EXPECT_FALSE(dlg->IsVerifying());
     EXPECT_NE(dlg->GetSafeHwnd(), nullptr) << "the dialog stays open";
     NEBTestHoldVerify(FALSE);

@@ -1,5 +1,6 @@
-// A picture of every page of the news, multi-chart, user-page, quote-table and time-and-sales sheets for a person to look at (in the test's
-// temporary folder); the test checks only that each page was drawn at its sheet's size.
+// A picture of every page of the news, multi-chart, user-page, quote-table, time-and-sales, bar, breadth, sector,
+// performance and fills sheets for a person to look at (in the test's temporary folder); the test checks only that
+// each page was drawn at its sheet's size.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,10 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/ModePS_Adv.h"
+#include "modes/ModePS_Bar.h"
+#include "modes/ModePS_MatchReport.h"
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
 #include "modes/ModePS_Quote.h"
 #include "modes/ModePS_TS.h"
+#include "modes/ModePS_Performance.h"
+#include "modes/ModePS_Sector.h"
 #include "modes/ModePS_User.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
@@ -35,6 +41,11 @@ TEST_F(ModePSPicturesTest, EachPageOfTheSheetsIsWrittenToAPicture) {
       {"user", [] { return std::make_unique<CModePS_User>(nullptr); }, 1},
       {"quote", [] { return std::make_unique<CModePS_Quote>(nullptr); }, 3},
       {"timesales", [] { return std::make_unique<CModePS_TS>(nullptr); }, 2},
+      {"bar", [] { return std::make_unique<CModePS_Bar>(nullptr); }, 1},
+      {"adv", [] { return std::make_unique<CModePS_Adv>(nullptr); }, 1},
+      {"sector", [] { return std::make_unique<CModePS_Sector>(nullptr); }, 1},
+      {"performance", [] { return std::make_unique<CModePS_Performance>(nullptr); }, 1},
+      {"matchreport", [] { return std::make_unique<CModePS_MatchReport>(nullptr); }, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

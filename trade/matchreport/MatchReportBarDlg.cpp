@@ -54,46 +54,13 @@ constexpr int kDeleteImage = 7;
 constexpr COLORREF kToolMask = 0xC0C0C0;
 constexpr int kToolButtonStyle = 16;
 
-// Messages.
-constexpr UINT IDS_MRB_ALREADY_LISTED = 50274;
-constexpr UINT IDS_MRB_NOT_CONNECTED = 50276;
-constexpr UINT IDS_MRB_NO_ACCOUNT = 57605;
-struct AnswerMessage {
-  int value;
-  UINT message;
-};
-// Results of an answered verification (6 accepts).
-constexpr AnswerMessage kResultMessages[] = {{7, 50300}, {8, 50301}, {9, 50302}, {10, 57604}, {12, 50303}};
-// Answer codes of the service.
-constexpr AnswerMessage kCodeMessages[] = {
-    {1, IDS_MRB_NOT_CONNECTED}, {2, 50308}, {9, 50308}, {3, 57607}, {4, 57606}, {5, 50304}};
-
-UINT MessageOf(const AnswerMessage* table, std::size_t size, int value) {
-  for (std::size_t i = 0; i < size; ++i)
-    if (table[i].value == value) return table[i].message;
-  return 0;
-}
-
-void CopyField(char* field, std::size_t size, const std::string& text) {
-  std::memset(field, 0, size);
-  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
-}
-
 }  // namespace
 
-CMatchReportBarDlg::CMatchReportBarDlg(CWnd* parent) : CDialog(IDD_MATCH_REPORT_BAR, parent) {
-  std::memset(&m_param, 0, sizeof m_param);
-}
+CMatchReportBarDlg::CMatchReportBarDlg(CWnd* parent)
+    : CDialog(IDD_MATCH_REPORT_BAR, parent),
+      m_verifier(*this, m_list, {IDC_MRB_ACCOUNT, IDC_MRB_VERIFY_TEXT, IDC_MRB_ADD, IDC_MRB_DELETE, IDC_MRB_ACCOUNTS}, {}) {}
 
-CMatchReportBarDlg::~CMatchReportBarDlg() { std::memset(&m_param, 0, sizeof m_param); }
-
-std::string CMatchReportBarDlg::NormalizeAccountText(const std::string& text) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return text;
-  const long long value = std::stoll(text.size() > 18 ? text.substr(text.size() - 18) : text);
-  if (value == 0) return text;
-  return StrFormat("%.7lld", value);
-}
+CMatchReportBarDlg::~CMatchReportBarDlg() = default;
 
 void CMatchReportBarDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(kTextCaption).Size(480, 290);
@@ -150,25 +117,14 @@ BOOL CMatchReportBarDlg::OnInitDialog() {
   FillFaces(IDC_MRB_DIGIT_FACE, m_settings.GetDigitFontFace(), IDS_DEFAULT_DIGIT_FACE);
   m_sizeCombo.InitSizes();
   m_sizeCombo.SelectSize(m_settings.GetFontSize());
-  UpdateDeleteButton();
+  m_verifier.UpdateRemove();
   return TRUE;
 }
 
 void CMatchReportBarDlg::InitListData() {
-  m_list.DeleteAllItems();
-  while (m_list.GetColumnCount() > 0) m_list.DeleteColumn(0);
-  m_list.InsertColumn(0, kTextAccount, LVCFMT_LEFT, kListColumnWidth);
   std::vector<std::string> accounts;
   m_settings.GetAccounts(&accounts);
-  for (const std::string& account : accounts) {
-    if (account.empty()) {
-      KVLogLine(KVLOG_MAIN, 64, "CMatchReportBarDlg::InitListData()--IDEMPTY");
-    } else if (g_pStockMgr != nullptr && g_pStockMgr->IsSubscribedSymbol(account)) {
-      m_list.InsertItem(m_list.GetItemCount(), account);
-    } else {
-      KVLogLine(KVLOG_MAIN, 64, "CMatchReportBarDlg::InitListData()--NOInAID--%s", account.c_str());
-    }
-  }
+  m_verifier.ShowAccounts(accounts, kTextAccount, kListColumnWidth);
 }
 
 void CMatchReportBarDlg::FillFaces(int id, const std::string& face, UINT defaultFaceId) {
@@ -186,153 +142,8 @@ void CMatchReportBarDlg::FillFaces(int id, const std::string& face, UINT default
   combo->SetCurSel(index);
 }
 
-std::string CMatchReportBarDlg::EditText(int id) const {
-  const CWnd* edit = GetDlgItem(id);
-  return edit != nullptr ? edit->GetWindowText() : std::string();
-}
-
-void CMatchReportBarDlg::SetEditText(int id, const std::string& text) {
-  if (CWnd* edit = GetDlgItem(id)) edit->SetWindowText(text);
-}
-
-void CMatchReportBarDlg::Message(UINT id) { kvShowMessageStr(GetSafeHwnd(), LoadString(id), MB_OK); }
-
-void CMatchReportBarDlg::UpdateDeleteButton() {
-  const bool selected = m_list.GetItemCount() > 0 && m_list.GetNextItem(-1, LVNI_SELECTED) >= 0;
-  m_deleteButton.EnableWindow(selected && !m_verifying ? TRUE : FALSE);
-}
-
-void CMatchReportBarDlg::OnAdd() {
-  if (m_verifying) return;
-  const std::string account = NormalizeAccountText(EditText(IDC_MRB_ACCOUNT));
-  SetEditText(IDC_MRB_ACCOUNT, account);
-  StartVerify();
-}
-
-void CMatchReportBarDlg::StartVerify() {
-  const std::string account = EditText(IDC_MRB_ACCOUNT);
-  if (account.empty()) {
-    Message(IDS_MRB_NO_ACCOUNT);
-    return;
-  }
-  std::string bid, service;
-  GetNebServerInfo(bid, service, 0, TRUE);
-  CopyField(m_param.service, sizeof m_param.service, service);
-  CopyField(m_param.bid, sizeof m_param.bid, bid);
-  CopyField(m_param.account, sizeof m_param.account, account);
-  CopyField(m_param.login, sizeof m_param.login, GetUserSettings().LoginName());
-  CopyField(m_param.text, sizeof m_param.text, EditText(IDC_MRB_VERIFY_TEXT));
-  DWORD handle = 0;
-  const BOOL started = NEBVerify(&m_param, &handle);
-  // The record held the verification text: nothing of it stays behind.
-  std::memset(&m_param, 0, sizeof m_param);
-  if (!started) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportBarDlg: the verification of %s did not start", account.c_str());
-    Message(IDS_MRB_NOT_CONNECTED);
-    return;
-  }
-  m_handle = handle;
-  m_verifying = TRUE;
-  m_addButton.EnableWindow(FALSE);
-  m_deleteButton.EnableWindow(FALSE);
-}
-
-void CMatchReportBarDlg::AddVerifiedAccount(const std::string& account) {
-  for (int i = 0; i < m_list.GetItemCount(); ++i) {
-    if (m_list.GetItemText(i, 0) == account) {
-      Message(IDS_MRB_ALREADY_LISTED);
-      return;
-    }
-  }
-  m_list.InsertItem(m_list.GetItemCount(), account);
-  SetEditText(IDC_MRB_ACCOUNT, std::string());
-  SetEditText(IDC_MRB_VERIFY_TEXT, std::string());
-}
-
-void CMatchReportBarDlg::OnVerifyAnswer(WPARAM code, LPARAM handle) {
-  if (!m_verifying || static_cast<DWORD>(handle) != m_handle) return;
-  if (code == NEB_VERIFY_ANSWERED) {
-    NEBInterfaceVerify* answer = NEBGetInterfaceVerify(m_handle);
-    const int result = answer != nullptr ? answer->GetResult() : 0;
-    if (result == NEB_VERIFY_ACCEPTED) {
-      AddVerifiedAccount(EditText(IDC_MRB_ACCOUNT));
-    } else if (UINT message = MessageOf(kResultMessages, std::size(kResultMessages), result)) {
-      Message(message);
-    }
-  } else if (UINT message = MessageOf(kCodeMessages, std::size(kCodeMessages), static_cast<int>(code))) {
-    Message(message);
-  }
-  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MRB_ACCOUNT)) {
-    edit->SetFocus();
-    edit->SetSel(0, -1);
-  }
-  EndVerify();
-}
-
-void CMatchReportBarDlg::EndVerify() {
-  NEBRelease(m_handle);
-  m_verifying = FALSE;
-  m_addButton.EnableWindow(TRUE);
-  UpdateDeleteButton();
-}
-
-void CMatchReportBarDlg::OnDelete() {
-  const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-  if (row < 0) return;
-  std::vector<std::string> rest;
-  for (int i = 0; i < m_list.GetItemCount(); ++i) {
-    const std::string text = m_list.GetItemText(i, 0);
-    if (i != row && !text.empty()) rest.push_back(text);
-  }
-  m_list.DeleteAllItems();
-  for (const std::string& text : rest) m_list.InsertItem(m_list.GetItemCount(), text);
-  m_list.SetFocus();
-  const int count = m_list.GetItemCount();
-  if (count > 0) {
-    const int next = std::min(row, count - 1);
-    m_list.SetItemState(next, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  }
-  UpdateDeleteButton();
-}
-
-BOOL CMatchReportBarDlg::HandleEnterKey(HWND target) {
-  const std::string account = NormalizeAccountText(EditText(IDC_MRB_ACCOUNT));
-  SetEditText(IDC_MRB_ACCOUNT, account);
-  // The key's window is where the focus is.
-  CWnd* focus = target != nullptr ? CWnd::FromHandle(target) : GetFocusWnd();
-  CWnd* accountEdit = GetDlgItem(IDC_MRB_ACCOUNT);
-  CWnd* verifyEdit = GetDlgItem(IDC_MRB_VERIFY_TEXT);
-  if (focus != nullptr && focus == accountEdit && !account.empty()) {
-    if (!EditText(IDC_MRB_VERIFY_TEXT).empty()) {
-      OnAdd();
-      accountEdit->SetFocus();
-    } else if (verifyEdit != nullptr) {
-      verifyEdit->SetFocus();
-    }
-    return TRUE;
-  }
-  if (focus != nullptr && focus == verifyEdit) {
-    OnAdd();
-    if (accountEdit != nullptr) accountEdit->SetFocus();
-    return TRUE;
-  }
-  return FALSE;
-}
-
 BOOL CMatchReportBarDlg::PreTranslateMessage(MSG* msg) {
-  const bool enter = msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN;
-  const bool altA = msg->message == WM_SYSKEYDOWN && (msg->wParam == 'A' || msg->wParam == 'a');
-  const bool altD = msg->message == WM_SYSKEYDOWN && (msg->wParam == 'D' || msg->wParam == 'd');
-  if ((enter || altA) && HandleEnterKey(msg->hwnd)) return TRUE;
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE && m_verifying) {
-    // Escape ends the verification, not the dialog; its late answer finds no pending handle.
-    EndVerify();
-    return TRUE;
-  }
-  if (altD) {
-    OnDelete();
-    return TRUE;
-  }
+  if (m_verifier.PreTranslate(msg)) return TRUE;
   return CDialog::PreTranslateMessage(msg);
 }
 
@@ -358,7 +169,7 @@ LRESULT CMatchReportBarDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(IDC_MRB_ACCOUNTS) &&
         (header->code == NM_CLICK || header->code == LVN_ITEMCHANGED)) {
-      UpdateDeleteButton();
+      m_verifier.UpdateRemove();
       return 0;
     }
   }
@@ -374,8 +185,7 @@ void CMatchReportBarDlg::OnOK() {
   m_settings.SetDisTypes(&types);
   if (auto* rows = GetDlgItemAs<CComboBox>(IDC_MRB_ROWS)) m_rowSel = std::max(0, rows->GetCurSel());
   m_settings.MatchRows = m_rowSel + CMatchReportBarData::kMinRows;
-  std::vector<std::string> accounts;
-  for (int i = 0; i < m_list.GetItemCount(); ++i) accounts.push_back(m_list.GetItemText(i, 0));
+  const std::vector<std::string> accounts = m_verifier.GetListedAccounts();
   m_settings.SetAccounts(&accounts);
   std::string bid;
   if (ReadCurrentBid(bid, TRUE)) m_settings.SetBid(bid);
@@ -388,6 +198,8 @@ void CMatchReportBarDlg::OnOK() {
 }
 
 void CMatchReportBarDlg::OnDestroy() {
+  // A verification still under way is given up with the window: its answer would find no one.
+  m_verifier.Release();
   if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   CDialog::OnDestroy();
 }

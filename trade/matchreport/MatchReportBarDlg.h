@@ -9,7 +9,7 @@
 #include <string>
 
 #include "controls/FontSizeCombo.h"
-#include "ext/messaging/NEBVerify.h"
+#include "trade/matchreport/AccountVerifier.h"
 #include "pages/model/MatchReportBarData.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/IconButton.h"
@@ -39,15 +39,17 @@ class CMatchReportBarDlg : public CDialog {
   void GetData(CMatchReportBarData& out) const { out = m_settings; }
 
   // Digits only, not 0: seven digits with leading zeros; anything else as typed.
-  static std::string NormalizeAccountText(const std::string& text);
+  static std::string NormalizeAccountText(const std::string& text) {
+    return CAccountVerifier::NormalizeAccountText(text);
+  }
 
-  BOOL IsVerifying() const { return m_verifying; }
-  DWORD GetPendingHandle() const { return m_handle; }
+  BOOL IsVerifying() const { return m_verifier.IsPending(); }
+  DWORD GetPendingHandle() const { return m_verifier.GetPendingHandle(); }
   CListCtrl& GetAccountList() { return m_list; }
 
-  void OnAdd();
-  void OnDelete();
-  void OnVerifyAnswer(WPARAM code, LPARAM handle);
+  void OnAdd() { m_verifier.Add(); }
+  void OnDelete() { m_verifier.Remove(); }
+  void OnVerifyAnswer(WPARAM code, LPARAM handle) { m_verifier.OnAnswer(code, handle); }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -61,21 +63,11 @@ class CMatchReportBarDlg : public CDialog {
  private:
   void InitListData();
   void FillFaces(int id, const std::string& face, UINT defaultFaceId);
-  void StartVerify();
-  void AddVerifiedAccount(const std::string& account);
-  void EndVerify();
-  void UpdateDeleteButton();
-  BOOL HandleEnterKey(HWND target);
-  std::string EditText(int id) const;
-  void SetEditText(int id, const std::string& text);
-  void Message(UINT id);
 
   CMatchReportBarData m_settings;
-  NEBParamVerify m_param{};
-  DWORD m_handle = 0;
-  BOOL m_verifying = FALSE;
   int m_rowSel = 0;
   CListCtrl m_list;
+  CAccountVerifier m_verifier;
   CFontSizeCombo m_sizeCombo;
   CKVIconButton m_addButton;
   CKVIconButton m_deleteButton;
