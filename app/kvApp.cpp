@@ -53,6 +53,7 @@
 #include "modes/ModePS_Bar.h"
 #include "modes/ModePS_Performance.h"
 #include "modes/ModePS_Sector.h"
+#include "modes/wizard/WizardPP_User_1.h"
 #include "modes/ModePS_TradeReport.h"
 #include "modes/wizard/WizardPP_TS_1.h"
 #include "modes/wizard/WizardPP_TS_2.h"
@@ -975,6 +976,12 @@ void CkvApp::InstallModelHooks() {
   SetWizardModePages(PM_KCHART, &MakeKWizardSteps);
   // The quote table's steps.
   SetWizardModePages(PM_QUOTE, &MakeQuoteWizardSteps);
+  // A new own web page pane's step: its address and scroll bars.
+  SetWizardModePages(PM_USER, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_User_1>());
+    return pages;
+  });
   // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
   SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its
