@@ -53,6 +53,10 @@
 #include "modes/ModePS_Bar.h"
 #include "modes/ModePS_Performance.h"
 #include "modes/ModePS_Sector.h"
+#include "modes/wizard/WizardPP_Adv_1.h"
+#include "modes/wizard/WizardPP_Adv_2.h"
+#include "modes/wizard/WizardPP_Bar_1.h"
+#include "modes/wizard/WizardPP_Bar_2.h"
 #include "modes/wizard/WizardPP_User_1.h"
 #include "modes/ModePS_TradeReport.h"
 #include "modes/wizard/WizardPP_TS_1.h"
@@ -976,6 +980,19 @@ void CkvApp::InstallModelHooks() {
   SetWizardModePages(PM_KCHART, &MakeKWizardSteps);
   // The quote table's steps.
   SetWizardModePages(PM_QUOTE, &MakeQuoteWizardSteps);
+  // A new bar pane's and market-breadth pane's steps: what they show, then their fonts.
+  SetWizardModePages(PM_BAR, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_Bar_1>());
+    pages.push_back(std::make_unique<CWizardPP_Bar_2>());
+    return pages;
+  });
+  SetWizardModePages(PM_ADV, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_Adv_1>());
+    pages.push_back(std::make_unique<CWizardPP_Adv_2>());
+    return pages;
+  });
   // A new own web page pane's step: its address and scroll bars.
   SetWizardModePages(PM_USER, [] {
     std::vector<std::unique_ptr<CPropertyPage>> pages;

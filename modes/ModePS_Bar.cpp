@@ -6,7 +6,6 @@
 #include "config/FontMgr2.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
-#include "ext/symbols/BarCategories.h"
 #include "modes/MarketModeConstants.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeFaceCombo.h"
@@ -44,8 +43,8 @@ const CRect kBarSizeRect(96, 278, 260, 302);
 
 CModePP_Bar_1::CModePP_Bar_1()
     : CModeApplyPage(IDD_MODE_BAR_1),
-      m_chooser(*this, m_available, m_chosen, {IDC_BAR_ADD, IDC_BAR_REMOVE, IDC_BAR_UP, IDC_BAR_DOWN},
-                CModeChooserLists::InsertWhenNone::kTop) {}
+      m_bars(*this, {IDC_BAR_CATEGORY, IDC_BAR_AVAILABLE, IDC_BAR_CHOSEN, {IDC_BAR_ADD, IDC_BAR_REMOVE, IDC_BAR_UP, IDC_BAR_DOWN}},
+             CModeChooserLists::InsertWhenNone::kTop) {}
 
 CBarModeData* CModePP_Bar_1::Data() const {
   auto* sheet = dynamic_cast<CModePS_Bar*>(GetSheet());
@@ -71,8 +70,8 @@ void CModePP_Bar_1::BuildPage(CDialogTemplate& tpl) {
 
 BOOL CModePP_Bar_1::OnInitDialog() {
   CModeApplyPage::OnInitDialog();
-  m_available.CreateListBox(this, IDC_BAR_AVAILABLE, kBarAvailableRect);
-  m_chosen.Create(WS_CHILD | WS_VISIBLE, kBarChosenRect, this, IDC_BAR_CHOSEN);
+  m_bars.Available().CreateListBox(this, IDC_BAR_AVAILABLE, kBarAvailableRect);
+  m_bars.Chosen().Create(WS_CHILD | WS_VISIBLE, kBarChosenRect, this, IDC_BAR_CHOSEN);
   m_sizeCombo.Create(kBarSizeRect, this, IDC_BAR_FONT_SIZE);
   m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
   m_btnUp.Create(std::string(), WS_CHILD | WS_VISIBLE, kBarUpRect, this, IDC_BAR_UP);
@@ -96,123 +95,31 @@ void CModePP_Bar_1::OnPaint(CDC& dc) {
   DrawDlgSeparator(&dc, this, IDC_BAR_SEPARATOR, kNewsSeparatorMargin);
 }
 
-void CModePP_Bar_1::FillCategory(int category) {
-  m_available.ResetContent();
-  if (category < 0 || category >= kBarCategoryCount) return;
-  const BarCategory& entry = kBarCategories[static_cast<size_t>(category)];
-  for (UINT kind = entry.firstKind; kind <= entry.lastKind; ++kind) {
-    const int index = m_available.AddString(LoadString(GetBarKindTitle(kind)));
-    m_available.SetItemData(index, kind);
-  }
-}
-
 void CModePP_Bar_1::LoadData() {
   CBarModeData* data = Data();
-  if (data == nullptr || m_chosen.GetSafeHwnd() == nullptr) return;
-  auto* categories = GetDlgItemAs<CComboBox>(IDC_BAR_CATEGORY);
-  categories->ResetContent();
-  for (const BarCategory& category : kBarCategories) categories->AddString(LoadString(category.nameString));
-  categories->SetCurSel(0);
-  FillCategory(0);
-  // The chosen bars in their order; a kind of no category is never listed, so it is gone once the sheet applies.
-  const std::vector<UINT> kinds = data->GetBarIDs();
-  const std::vector<UINT> on = data->GetSelection();
-  m_chosen.ResetContent();
-  for (UINT kind : kinds) {
-    if (FindBarCategory(kind) < 0) continue;
-    const int index = m_chosen.AddString(LoadString(GetBarKindTitle(kind)));
-    m_chosen.SetItemData(index, kind);
-  }
-  m_chosen.SetCurSel(m_chosen.GetCount() - 1);
-  m_chooser.UpdateMoveButtons();
-  for (int i = 0; i < m_chosen.GetCount(); ++i) {
-    const auto kind = static_cast<UINT>(m_chosen.GetItemData(i));
-    m_chosen.SetCheck(i, std::find(on.begin(), on.end(), kind) != on.end() ? 1 : 0);
-  }
+  if (data == nullptr || m_bars.Chosen().GetSafeHwnd() == nullptr) return;
+  m_bars.Show(data->GetBarIDs(), data->GetSelection());
   CheckDlgButton(IDC_BAR_SHOW_TITLE, data->GetShowTitle() ? 1 : 0);
   m_sizeCombo.InitSizes();
   m_sizeCombo.SelectSize(data->GetFontSize());
   FillModeFaceCombo(GetDlgItemAs<CComboBox>(IDC_BAR_TEXT_FACE), data->GetTextFontFace(), IDS_DEFAULT_TEXT_FACE);
   FillModeFaceCombo(GetDlgItemAs<CComboBox>(IDC_BAR_DIGIT_FACE), data->GetDigitFontFace(), IDS_DEFAULT_DIGIT_FACE);
-  m_chooser.PruneAvailable();
-  m_available.SetCurSel(m_available.GetCount() > 0 ? 0 : -1);
-  if (m_chosen.GetCount() > 0 && m_chosen.GetCurSel() < 0) m_chosen.SetCurSel(0);
-  m_chooser.UpdateAddRemove();
-}
-
-void CModePP_Bar_1::OnRemove() {
-  const std::string removed = m_chooser.RemoveSelected();
-  if (removed.empty()) return;
-  // The bar goes back to the available list only when it belongs to the category shown.
-  auto* categories = GetDlgItemAs<CComboBox>(IDC_BAR_CATEGORY);
-  const int category = categories != nullptr ? categories->GetCurSel() : -1;
-  if (category >= 0 && category < kBarCategoryCount) {
-    const BarCategory& entry = kBarCategories[static_cast<size_t>(category)];
-    for (UINT kind = entry.firstKind; kind <= entry.lastKind; ++kind)
-      if (LoadString(GetBarKindTitle(kind)) == removed) {
-        FillCategory(category);
-        m_chooser.PruneAvailable();
-        m_available.SetCurSel(m_available.GetCount() > 0 ? 0 : -1);
-        break;
-      }
-  }
-  m_chooser.UpdateAddRemove();
 }
 
 BOOL CModePP_Bar_1::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const WORD code = HIWORD(wParam);
-  if (id == IDC_BAR_CATEGORY && code == CBN_SELCHANGE) {
-    FillCategory(GetDlgItemAs<CComboBox>(IDC_BAR_CATEGORY)->GetCurSel());
-    m_chooser.PruneAvailable();
-    m_available.SetCurSel(m_available.GetCount() > 0 ? 0 : -1);
-    m_chooser.UpdateAddRemove();
-    return TRUE;
-  }
-  if (id == IDC_BAR_AVAILABLE && code == LBN_DBLCLK) {
-    m_chooser.Add();
-    return TRUE;
-  }
-  if (id == IDC_BAR_AVAILABLE && code == LBN_SELCHANGE) {
-    m_chooser.OnAvailableSelected();
-    return TRUE;
-  }
-  if (id == IDC_BAR_CHOSEN && code == LBN_SELCHANGE) {
-    m_chooser.UpdateMoveButtons();
-    return TRUE;
-  }
-  if (code != BN_CLICKED) return CModeApplyPage::OnCommand(wParam, lParam);
-  switch (id) {
-    case IDC_BAR_ADD:
-      m_chooser.Add();
-      return TRUE;
-    case IDC_BAR_REMOVE:
-      OnRemove();
-      return TRUE;
-    case IDC_BAR_UP:
-      m_chooser.Move(-1);
-      return TRUE;
-    case IDC_BAR_DOWN:
-      m_chooser.Move(1);
-      return TRUE;
-    default:
-      return CModeApplyPage::OnCommand(wParam, lParam);
-  }
+  if (m_bars.OnCommand(LOWORD(wParam), HIWORD(wParam))) return TRUE;
+  return CModeApplyPage::OnCommand(wParam, lParam);
 }
 
 BOOL CModePP_Bar_1::SaveData() {
   CBarModeData* data = Data();
-  if (data == nullptr || m_chosen.GetSafeHwnd() == nullptr) return FALSE;
-  if (m_chosen.GetCount() == 0) {
-    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_BAR_NONE_CHOSEN), MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
-  }
+  if (data == nullptr || m_bars.Chosen().GetSafeHwnd() == nullptr) return FALSE;
   std::vector<UINT> kinds;
   std::vector<UINT> on;
-  for (int i = 0; i < m_chosen.GetCount(); ++i) {
-    const auto kind = static_cast<UINT>(m_chosen.GetItemData(i));
-    kinds.push_back(kind);
-    if (m_chosen.GetCheck(i) == 1) on.push_back(kind);
+  m_bars.Read(kinds, on);
+  if (kinds.empty()) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_BAR_NONE_CHOSEN), MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
   }
   data->SetBarIDs(kinds);
   if (on.empty()) {

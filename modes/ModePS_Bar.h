@@ -9,12 +9,10 @@
 
 #include "controls/FontSizeCombo.h"
 #include "modes/ModeApplyPage.h"
-#include "modes/ModeChooserLists.h"
+#include "modes/BarKindLists.h"
 #include "modes/ModePropertySheet.h"
-#include "platform/ui/CheckListBox.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/ToolTip.h"
 
 class CBarModeData;
@@ -36,13 +34,8 @@ class CModePP_Bar_1 : public CModeApplyPage {
 
  private:
   CBarModeData* Data() const;
-  // The available list: every kind of the category shown in the combo, less the chosen names.
-  void FillCategory(int category);
-  void OnRemove();
 
-  CListBox m_available;
-  CCheckListBox m_chosen;
-  CModeChooserLists m_chooser;
+  CBarKindLists m_bars;
   CFontSizeCombo m_sizeCombo;
   std::unique_ptr<CToolTipCtrl> m_toolTip;
   CImageList m_buttonImages;
