@@ -5,11 +5,29 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/symbols/BarCategories.h"
+#include "modes/ModeConstants.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgControls.h"
 
 CBarKindLists::CBarKindLists(CDialog& page, Ids ids, CModeChooserLists::InsertWhenNone where)
     : m_page(page), m_ids(ids), m_chooser(page, m_available, m_chosen, ids.buttons, where) {}
+
+BOOL CBarKindLists::CreateControls(const CRect& available, const CRect& chosen, const CRect& up, const CRect& down) {
+  m_available.CreateListBox(&m_page, static_cast<UINT>(m_ids.available), available);
+  m_chosen.Create(WS_CHILD | WS_VISIBLE, chosen, &m_page, static_cast<UINT>(m_ids.chosen));
+  m_images.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
+  m_btnUp.Create(std::string(), WS_CHILD | WS_VISIBLE, up, &m_page, static_cast<UINT>(m_ids.buttons.up));
+  m_btnDown.Create(std::string(), WS_CHILD | WS_VISIBLE, down, &m_page, static_cast<UINT>(m_ids.buttons.down));
+  m_btnUp.SetIcon(&m_images, kModeImageUp);
+  m_btnDown.SetIcon(&m_images, kModeImageDown);
+  m_btnUp.SetBtnStyle(kModeIconStyleList, 1);
+  m_btnDown.SetBtnStyle(kModeIconStyleList, 1);
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_toolTip->Create(&m_page)) return FALSE;
+  m_toolTip->AddTool(m_ids.buttons.up, LoadString(IDS_TICK_MOVE_UP_TIP));
+  m_toolTip->AddTool(m_ids.buttons.down, LoadString(IDS_TICK_MOVE_DOWN_TIP));
+  return TRUE;
+}
 
 void CBarKindLists::FillCategory(int category) {
   m_available.ResetContent();

@@ -4,12 +4,16 @@
 // down. The page creates the controls and hands their commands here; it decides where a bar added without a
 // chosen selection goes.
 
+#include <memory>
 #include <vector>
 
 #include "modes/ModeChooserLists.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CheckListBox.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ToolTip.h"
 
 class CDialog;
 
@@ -24,6 +28,10 @@ class CBarKindLists {
 
   CBarKindLists(CDialog& page, Ids ids, CModeChooserLists::InsertWhenNone where);
 
+  // The two lists and the move buttons with their pictures and tips; FALSE when the tips cannot be made (the
+  // page then shows nothing of the settings rather than half of them).
+  BOOL CreateControls(const CRect& available, const CRect& chosen, const CRect& up, const CRect& down);
+  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
   CListBox& Available() { return m_available; }
   CCheckListBox& Chosen() { return m_chosen; }
   CModeChooserLists& Chooser() { return m_chooser; }
@@ -46,4 +54,8 @@ class CBarKindLists {
   CListBox m_available;
   CCheckListBox m_chosen;
   CModeChooserLists m_chooser;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CImageList m_images;
+  CKVIconButton m_btnUp;
+  CKVIconButton m_btnDown;
 };

@@ -38,6 +38,19 @@ const CRect kAdvLineWidthRect(96, 210, 180, 234);
 
 }  // namespace
 
+int FillAdvMarketCombo(CComboBox* markets, int advId) {
+  if (markets == nullptr) return -1;
+  markets->ResetContent();
+  int selected = 0;
+  for (int market = 1; market <= kAdvOfferedMarkets; ++market) {
+    const int index = markets->AddString(LoadString(IDS_ADV_MARKET_FIRST + static_cast<UINT>(market - 1)));
+    markets->SetItemData(index, static_cast<UINT_PTR>(market));
+    if (market == advId) selected = index;
+  }
+  markets->SetCurSel(selected);
+  return selected;
+}
+
 CModePP_Adv_1::CModePP_Adv_1() : CModePropertyPage(IDD_MODE_ADV_1) {}
 
 CAdvModeData* CModePP_Adv_1::Data() const {
@@ -80,14 +93,7 @@ void CModePP_Adv_1::LoadData() {
   CAdvModeData* data = Data();
   if (data == nullptr || m_lineWidth.GetSafeHwnd() == nullptr) return;
   auto* markets = GetDlgItemAs<CComboBox>(IDC_ADV_MARKET);
-  markets->ResetContent();
-  int selected = 0;
-  for (int market = 1; market <= kAdvOfferedMarkets; ++market) {
-    const int index = markets->AddString(LoadString(IDS_ADV_MARKET_FIRST + static_cast<UINT>(market - 1)));
-    markets->SetItemData(index, static_cast<UINT_PTR>(market));
-    if (market == data->GetAdvID()) selected = index;
-  }
-  markets->SetCurSel(selected);
+  const int selected = FillAdvMarketCombo(markets, data->GetAdvID());
   Enable(IDC_ADV_OVERLAP, static_cast<int>(markets->GetItemData(selected)) == kAdvOverlapMarket);
   // A market the combo does not offer draws bars only and never overlaps; its stored kind stays as it was.
   int kind = data->GetType();

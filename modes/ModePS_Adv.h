@@ -11,6 +11,11 @@
 #include "modes/ModePropertySheet.h"
 
 class CAdvModeData;
+class CComboBox;
+
+// The ten markets the breadth pages offer (item data 1 to 10) with the market's entry selected, the first for one
+// not offered; the index selected.
+int FillAdvMarketCombo(CComboBox* markets, int advId);
 
 class CModePP_Adv_1 : public CModePropertyPage {
  public:

@@ -70,21 +70,8 @@ void CModePP_Bar_1::BuildPage(CDialogTemplate& tpl) {
 
 BOOL CModePP_Bar_1::OnInitDialog() {
   CModeApplyPage::OnInitDialog();
-  m_bars.Available().CreateListBox(this, IDC_BAR_AVAILABLE, kBarAvailableRect);
-  m_bars.Chosen().Create(WS_CHILD | WS_VISIBLE, kBarChosenRect, this, IDC_BAR_CHOSEN);
   m_sizeCombo.Create(kBarSizeRect, this, IDC_BAR_FONT_SIZE);
-  m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
-  m_btnUp.Create(std::string(), WS_CHILD | WS_VISIBLE, kBarUpRect, this, IDC_BAR_UP);
-  m_btnDown.Create(std::string(), WS_CHILD | WS_VISIBLE, kBarDownRect, this, IDC_BAR_DOWN);
-  m_btnUp.SetIcon(&m_buttonImages, kModeImageUp);
-  m_btnDown.SetIcon(&m_buttonImages, kModeImageDown);
-  m_btnUp.SetBtnStyle(kModeIconStyleList, 1);
-  m_btnDown.SetBtnStyle(kModeIconStyleList, 1);
-  m_toolTip = std::make_unique<CToolTipCtrl>();
-  // Without its tips the page shows nothing of the settings rather than half of them.
-  if (!m_toolTip->Create(this)) return FALSE;
-  m_toolTip->AddTool(IDC_BAR_UP, LoadString(IDS_TICK_MOVE_UP_TIP));
-  m_toolTip->AddTool(IDC_BAR_DOWN, LoadString(IDS_TICK_MOVE_DOWN_TIP));
+  if (!m_bars.CreateControls(kBarAvailableRect, kBarChosenRect, kBarUpRect, kBarDownRect)) return FALSE;
   if (CWnd* placeholder = GetDlgItem(IDC_BAR_SEPARATOR)) placeholder->ShowWindow(SW_HIDE);
   LoadData();
   return TRUE;

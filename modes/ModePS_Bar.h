@@ -11,9 +11,6 @@
 #include "modes/ModeApplyPage.h"
 #include "modes/BarKindLists.h"
 #include "modes/ModePropertySheet.h"
-#include "platform/ui/IconButton.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/ToolTip.h"
 
 class CBarModeData;
 
@@ -24,7 +21,7 @@ class CModePP_Bar_1 : public CModeApplyPage {
   // FALSE with message 43502 without a chosen bar, 43503 without one switched on.
   BOOL SaveData() override;
   // The tips of the move buttons (null before the page's window is made).
-  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
+  const CToolTipCtrl* GetToolTip() const { return m_bars.GetToolTip(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -37,10 +34,6 @@ class CModePP_Bar_1 : public CModeApplyPage {
 
   CBarKindLists m_bars;
   CFontSizeCombo m_sizeCombo;
-  std::unique_ptr<CToolTipCtrl> m_toolTip;
-  CImageList m_buttonImages;
-  CKVIconButton m_btnUp;
-  CKVIconButton m_btnDown;
 };
 
 class CModePS_Bar : public CModePropertySheet {

@@ -2,6 +2,7 @@
 
 #include "ext/base/RcFile.h"
 #include "modes/MarketModeConstants.h"
+#include "modes/ModePS_Adv.h"
 #include "modes/wizard/WizardTickSteps.h"
 #include "pages/model/AdvModeData.h"
 #include "pages/model/PageModelConstants.h"
@@ -64,14 +65,7 @@ void CWizardPP_Adv_1::WriteModeData(CModeData* data) {
 
 void CWizardPP_Adv_1::InitControls() {
   auto* markets = GetDlgItemAs<CComboBox>(IDC_ADV_MARKET);
-  markets->ResetContent();
-  int selected = 0;
-  for (int market = 1; market <= kAdvOfferedMarkets; ++market) {
-    const int index = markets->AddString(LoadString(IDS_ADV_MARKET_FIRST + static_cast<UINT>(market - 1)));
-    markets->SetItemData(index, static_cast<UINT_PTR>(market));
-    if (market == m_advId) selected = index;
-  }
-  markets->SetCurSel(selected);
+  const int selected = FillAdvMarketCombo(markets, m_advId);
   Enable(IDC_ADV_OVERLAP, static_cast<int>(markets->GetItemData(selected)) == kAdvOverlapMarket);
   const bool hidden = IsHiddenMarket(m_advId);
   if (hidden) {

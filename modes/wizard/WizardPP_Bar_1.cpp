@@ -40,19 +40,9 @@ void CWizardPP_Bar_1::BuildPage(CDialogTemplate& tpl) {
 }
 
 BOOL CWizardPP_Bar_1::OnInitDialog() {
-  m_bars.Available().CreateListBox(this, IDC_BAR_AVAILABLE, CRect(8, 62, 160, 300));
-  m_bars.Chosen().Create(WS_CHILD | WS_VISIBLE, CRect(226, 62, 374, 300), this, IDC_BAR_CHOSEN);
-  m_images.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
-  m_btnUp.Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(378, 140, 402, 164), this, IDC_BAR_UP);
-  m_btnDown.Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(378, 170, 402, 194), this, IDC_BAR_DOWN);
-  m_btnUp.SetIcon(&m_images, kModeImageUp);
-  m_btnDown.SetIcon(&m_images, kModeImageDown);
-  m_btnUp.SetBtnStyle(kModeIconStyleList, 1);
-  m_btnDown.SetBtnStyle(kModeIconStyleList, 1);
-  m_toolTip = std::make_unique<CToolTipCtrl>();
-  if (!m_toolTip->Create(this)) return FALSE;
-  m_toolTip->AddTool(IDC_BAR_UP, LoadString(IDS_TICK_MOVE_UP_TIP));
-  m_toolTip->AddTool(IDC_BAR_DOWN, LoadString(IDS_TICK_MOVE_DOWN_TIP));
+  if (!m_bars.CreateControls(CRect(8, 62, 160, 300), CRect(226, 62, 374, 300), CRect(378, 140, 402, 164),
+                             CRect(378, 170, 402, 194)))
+    return FALSE;
   return CWizardStepPage::OnInitDialog();
 }
 

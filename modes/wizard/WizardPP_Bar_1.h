@@ -3,14 +3,10 @@
 // of them are switched on, chosen from the six categories of bar kinds. Finish is refused without a chosen bar or
 // without one switched on.
 
-#include <memory>
 #include <vector>
 
 #include "modes/BarKindLists.h"
 #include "modes/wizard/WizardMarketSteps.h"
-#include "platform/ui/IconButton.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/ToolTip.h"
 
 class CWizardPP_Bar_1 : public CWizardStepPage {
  public:
@@ -32,8 +28,4 @@ class CWizardPP_Bar_1 : public CWizardStepPage {
   std::vector<UINT> m_kinds;
   std::vector<UINT> m_on;
   CBarKindLists m_bars;
-  std::unique_ptr<CToolTipCtrl> m_toolTip;
-  CImageList m_images;
-  CKVIconButton m_btnUp;
-  CKVIconButton m_btnDown;
 };
