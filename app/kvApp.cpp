@@ -57,6 +57,8 @@
 #include "modes/wizard/WizardPP_Adv_2.h"
 #include "modes/wizard/WizardPP_Bar_1.h"
 #include "modes/wizard/WizardPP_Bar_2.h"
+#include "modes/wizard/WizardPP_MatchReport_1.h"
+#include "modes/wizard/WizardPP_MatchReport_2.h"
 #include "modes/wizard/WizardPP_User_1.h"
 #include "modes/ModePS_TradeReport.h"
 #include "modes/wizard/WizardPP_TS_1.h"
@@ -991,6 +993,13 @@ void CkvApp::InstallModelHooks() {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_Adv_1>());
     pages.push_back(std::make_unique<CWizardPP_Adv_2>());
+    return pages;
+  });
+  // A new fills pane's steps: how it shows its rows, then its accounts, each verified by the order-return service.
+  SetWizardModePages(PM_MATCHREPORT, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_MatchReport_1>());
+    pages.push_back(std::make_unique<CWizardPP_MatchReport_2>());
     return pages;
   });
   // A new own web page pane's step: its address and scroll bars.

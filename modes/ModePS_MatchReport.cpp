@@ -237,31 +237,12 @@ BOOL CModePP_MatchReport_2::SaveData() {
 }
 
 BOOL CModePP_MatchReport_2::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case IDC_MR_ADD:
-      m_verifier.Add();
-      return TRUE;
-    case IDC_MR_REMOVE:
-      m_verifier.Remove();
-      return TRUE;
-    default:
-      return CModeApplyPage::OnCommand(wParam, lParam);
-  }
+  if (m_verifier.OnCommand(LOWORD(wParam))) return TRUE;
+  return CModeApplyPage::OnCommand(wParam, lParam);
 }
 
 LRESULT CModePP_MatchReport_2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NEB_NOTIFY) {
-    m_verifier.OnAnswer(wParam, lParam);
-    return 0;
-  }
-  if (message == WM_NOTIFY) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(IDC_MR_ACCOUNTS) &&
-        (header->code == NM_CLICK || header->code == LVN_ITEMCHANGED)) {
-      m_verifier.UpdateRemove();
-      return 0;
-    }
-  }
+  if (m_verifier.OnMessage(message, wParam, lParam)) return 0;
   return CModeApplyPage::WindowProc(message, wParam, lParam);
 }
 

@@ -13,11 +13,13 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/messaging/NEBConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/Messages.h"
 
 namespace {
 
@@ -246,6 +248,27 @@ BOOL CAccountVerifier::HandleEnter(HWND target) {
     return TRUE;
   }
   return FALSE;
+}
+
+BOOL CAccountVerifier::OnCommand(int id) {
+  if (id == m_ids.add) Add();
+  else if (id == m_ids.remove) Remove();
+  else return FALSE;
+  return TRUE;
+}
+
+BOOL CAccountVerifier::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NEB_NOTIFY) {
+    OnAnswer(wParam, lParam);
+    return TRUE;
+  }
+  if (message != WM_NOTIFY) return FALSE;
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header == nullptr || header->idFrom != static_cast<UINT_PTR>(m_ids.list) ||
+      (header->code != NM_CLICK && header->code != LVN_ITEMCHANGED))
+    return FALSE;
+  UpdateRemove();
+  return TRUE;
 }
 
 BOOL CAccountVerifier::PreTranslate(const MSG* msg) {

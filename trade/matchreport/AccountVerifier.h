@@ -55,6 +55,10 @@ class CAccountVerifier {
   // Deletes the selected account; the one after it (or the new last) is selected.
   void Remove();
   void UpdateRemove();
+  // The add and remove buttons' commands; TRUE when the id was one of them.
+  BOOL OnCommand(int id);
+  // WM_NEB_NOTIFY (the answers) and the list's clicks and changes (the remove button); TRUE when handled.
+  BOOL OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // Enter, Alt+A, Alt+D and Escape while pending; TRUE when the key was taken.
   BOOL PreTranslate(const MSG* msg);
 

@@ -148,31 +148,12 @@ BOOL CMatchReportBarDlg::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CMatchReportBarDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case IDC_MRB_ADD:
-      OnAdd();
-      return TRUE;
-    case IDC_MRB_DELETE:
-      OnDelete();
-      return TRUE;
-    default:
-      return CDialog::OnCommand(wParam, lParam);
-  }
+  if (m_verifier.OnCommand(LOWORD(wParam))) return TRUE;
+  return CDialog::OnCommand(wParam, lParam);
 }
 
 LRESULT CMatchReportBarDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NEB_NOTIFY) {
-    OnVerifyAnswer(wParam, lParam);
-    return 0;
-  }
-  if (message == WM_NOTIFY) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(IDC_MRB_ACCOUNTS) &&
-        (header->code == NM_CLICK || header->code == LVN_ITEMCHANGED)) {
-      m_verifier.UpdateRemove();
-      return 0;
-    }
-  }
+  if (m_verifier.OnMessage(message, wParam, lParam)) return 0;
   return CDialog::WindowProc(message, wParam, lParam);
 }
 

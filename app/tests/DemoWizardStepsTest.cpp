@@ -1,0 +1,111 @@
+// The mode wizard's steps of the bar, market-breadth, own web page and fills modes in the program's own main frame
+// after the demo's trade login: the new-page wizard of each mode has its steps, Finish on the last one with the
+// defaults, and the new page's pane takes the mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ext/messaging/NEBVerify.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "modes/ModeConstants.h"
+#include "modes/wizard/WizardPP_MatchReport_2.h"
+#include "pages/model/MatchReportModeData.h"
+#include "pages/model/PaneData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeWizardSheet.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoOrders.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/DemoTradeStart.h"
+#include "testsupport/WizardUser.h"
+
+namespace demo_wizard_steps {
+
+TEST(DemoWizardStepsTest, EachModesWizardReachesFinishWithTheDefaultsAndThePaneTakesTheMode) {
+  DemoProgram program{"demo-wizard-steps"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  const struct {
+    int mode;
+    int steps;
+  } rows[] = {{PM_BAR, 2}, {PM_ADV, 2}, {PM_USER, 1}, {PM_MATCHREPORT, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    int wizards = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return AnswerDemoStart(request);
+      ++wizards;
+      EXPECT_EQ(sheet->GetPageCount() - 1, row.steps) << "the choice page and the mode's steps";
+      // Through every step with Next, Finish on the last.
+      for (int step = 1; step < row.steps; ++step) EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT)) << step;
+      EXPECT_EQ(sheet->GetActiveIndex(), row.steps);
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+      return sheet->GetEndResult();
+    });
+    frame->SendMessage(WM_NEW_PAGE_WIZARD, static_cast<WPARAM>(row.mode), 0);
+    SetModalResponder(AnswerDemoStart);
+    EXPECT_EQ(wizards, 1);
+    CPaneWnd* pane = frame->GetActivePagePane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetPaneData()->GetModeNo(), row.mode);
+  }
+}
+
+// The fills mode's account step verifies at the in-program broker and lists the account sent; Finish gives the new
+// pane that account; a request still pending when the wizard is cancelled is released with the step's window.
+TEST(DemoWizardStepsTest, TheFillsAccountStepVerifiesAtTheBrokerAndReleasesWhatIsPendingWhenItGoes) {
+  DemoProgram program{"demo-wizard-fills"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  DWORD pending = 0;
+  for (const bool finish : {true, false}) {
+    SCOPED_TRACE(finish ? "finish" : "cancel");
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return AnswerDemoStart(request);
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+      auto* accounts = dynamic_cast<CWizardPP_MatchReport_2*>(sheet->GetActivePage());
+      EXPECT_NE(accounts, nullptr);
+      if (accounts == nullptr) return IDCANCEL;
+      accounts->SetDlgItemText(IDC_MR_VERIFY_TEXT, "1234");
+      if (finish) {
+        accounts->SetDlgItemText(IDC_MR_ACCOUNT, kDemoStockAccount);
+        accounts->SendMessage(WM_COMMAND, IDC_MR_ADD, 0);
+        // The user types on while the broker answers: the account sent is the one listed.
+        accounts->SetDlgItemText(IDC_MR_ACCOUNT, "7777777");
+        EXPECT_TRUE(PumpMessagesUntil([&] { return !accounts->GetVerifier().IsPending(); }, kDemoWaitMs));
+        EXPECT_EQ(accounts->GetAccountList().GetItemCount(), 1);
+        EXPECT_EQ(accounts->GetAccountList().GetItemText(0, 0), kDemoStockAccount);
+        EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+        return sheet->GetEndResult();
+      }
+      NEBTestHoldVerify(TRUE);
+      accounts->SetDlgItemText(IDC_MR_ACCOUNT, "1234567");
+      accounts->SendMessage(WM_COMMAND, IDC_MR_ADD, 0);
+      pending = accounts->GetVerifier().GetPendingHandle();
+      EXPECT_NE(pending, 0u);
+      return IDCANCEL;
+    });
+    frame->SendMessage(WM_NEW_PAGE_WIZARD, static_cast<WPARAM>(PM_MATCHREPORT), 0);
+    SetModalResponder(AnswerDemoStart);
+    if (finish) {
+      CPaneWnd* pane = frame->GetActivePagePane();
+      ASSERT_NE(pane, nullptr);
+      std::vector<std::string> stored;
+      auto* data = dynamic_cast<CMatchReportModeData*>(pane->GetModeData(PM_MATCHREPORT));
+      ASSERT_NE(data, nullptr);
+      data->GetAccounts(&stored);
+      EXPECT_EQ(stored, std::vector<std::string>{kDemoStockAccount});
+    }
+  }
+  NEBTestHoldVerify(FALSE);
+  EXPECT_FALSE(NEBRelease(pending)) << "released once, with the step's window";
+}
+
+}  // namespace demo_wizard_steps

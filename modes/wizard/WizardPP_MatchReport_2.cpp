@@ -1,0 +1,109 @@
+#include "modes/wizard/WizardPP_MatchReport_2.h"
+
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/messaging/NEBConstants.h"
+#include "modes/ModeConstants.h"
+#include "modes/wizard/WizardTickSteps.h"
+#include "pages/model/MatchReportModeData.h"
+#include "pages/model/PageModelConstants.h"
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgControls.h"
+
+namespace {
+
+// The labels, those of the settings page's accounts (36780 + n).
+constexpr UINT IDS_MA_STEP_CAPTION = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST;
+constexpr UINT IDS_MA_STEP_ACCOUNT = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 1;
+constexpr UINT IDS_MA_STEP_VERIFY = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 2;
+constexpr UINT IDS_MA_STEP_LISTED = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 3;
+constexpr UINT IDS_MA_STEP_ADD = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 6;
+constexpr UINT IDS_MA_STEP_REMOVE = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 7;
+constexpr int kAccountChars = 7;
+constexpr int kVerifyChars = 10;
+constexpr int kAccountColumnWidth = 200;
+constexpr int kAddImage = 5;
+constexpr int kRemoveImage = 7;
+constexpr int kAccountButtonStyle = 16;
+
+}  // namespace
+
+CWizardPP_MatchReport_2::CWizardPP_MatchReport_2()
+    : CWizardStepPage(IDD_WIZARD_MATCHREPORT_2, PM_MATCHREPORT, MatchReportWizardStepTexts(), 2, true),
+      m_verifier(*this, m_list, {IDC_MR_ACCOUNT, IDC_MR_VERIFY_TEXT, IDC_MR_ADD, IDC_MR_REMOVE, IDC_MR_ACCOUNTS},
+                 {true, 0}) {}
+
+void CWizardPP_MatchReport_2::BuildPage(CDialogTemplate& tpl) {
+  BuildTickStepFrame(tpl, LoadString(IDS_MA_STEP_CAPTION));
+  tpl.Static(0, LoadString(IDS_MA_STEP_ACCOUNT), CRect(8, 12, 60, 32));
+  tpl.Edit(IDC_MR_ACCOUNT, CRect(62, 10, 160, 32), ES_AUTOHSCROLL);
+  tpl.Static(0, LoadString(IDS_MA_STEP_VERIFY), CRect(170, 12, 230, 32));
+  tpl.Edit(IDC_MR_VERIFY_TEXT, CRect(232, 10, 320, 32), ES_AUTOHSCROLL | ES_PASSWORD);
+  tpl.Static(0, LoadString(IDS_MA_STEP_LISTED), CRect(8, 44, 300, 64));
+}
+
+BOOL CWizardPP_MatchReport_2::OnInitDialog() {
+  m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(8, 66, 320, 300), this, IDC_MR_ACCOUNTS);
+  m_addButton.Create(LoadString(IDS_MA_STEP_ADD), WS_CHILD | WS_VISIBLE, CRect(328, 9, 352, 33), this, IDC_MR_ADD);
+  m_removeButton.Create(LoadString(IDS_MA_STEP_REMOVE), WS_CHILD | WS_VISIBLE, CRect(356, 9, 380, 33), this,
+                        IDC_MR_REMOVE);
+  // The answers of the order-return service come through the stock manager to its registered windows.
+  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
+  CWizardStepPage::OnInitDialog();
+  if (m_images.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent)) {
+    m_addButton.SetIcon(&m_images, kAddImage);
+    m_removeButton.SetIcon(&m_images, kRemoveImage);
+  }
+  m_addButton.SetBtnStyle(kAccountButtonStyle, 1);
+  m_removeButton.SetBtnStyle(kAccountButtonStyle, 1);
+  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MR_ACCOUNT)) edit->SetLimitText(kAccountChars);
+  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MR_VERIFY_TEXT)) edit->SetLimitText(kVerifyChars);
+  return TRUE;
+}
+
+void CWizardPP_MatchReport_2::OnDestroy() {
+  // A verification still under way goes with the page: released once, as Escape releases it.
+  m_verifier.Release();
+  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+  CWizardStepPage::OnDestroy();
+}
+
+void CWizardPP_MatchReport_2::ReadModeData(CModeData* data) {
+  auto* report = dynamic_cast<CMatchReportModeData*>(data);
+  if (report == nullptr) return;
+  m_accounts.clear();
+  report->GetAccounts(&m_accounts);
+}
+
+void CWizardPP_MatchReport_2::WriteModeData(CModeData* data) {
+  auto* report = dynamic_cast<CMatchReportModeData*>(data);
+  if (report == nullptr) return;
+  if (m_list.GetSafeHwnd() != nullptr) m_accounts = m_verifier.GetListedAccounts();
+  report->SetAccounts(&m_accounts);
+}
+
+BOOL CWizardPP_MatchReport_2::SaveData() {
+  if (m_list.GetSafeHwnd() != nullptr) m_accounts = m_verifier.GetListedAccounts();
+  return TRUE;
+}
+
+void CWizardPP_MatchReport_2::InitControls() {
+  m_verifier.ShowAccounts(m_accounts, LoadString(IDS_MA_STEP_ACCOUNT), kAccountColumnWidth);
+  CWizardStepPage::InitControls();
+}
+
+BOOL CWizardPP_MatchReport_2::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (m_verifier.OnCommand(LOWORD(wParam))) return TRUE;
+  return CWizardStepPage::OnCommand(wParam, lParam);
+}
+
+LRESULT CWizardPP_MatchReport_2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_verifier.OnMessage(message, wParam, lParam)) return 0;
+  return CWizardStepPage::WindowProc(message, wParam, lParam);
+}
+
+BOOL CWizardPP_MatchReport_2::PreTranslateMessage(MSG* msg) {
+  if (m_verifier.PreTranslate(msg)) return TRUE;
+  return CWizardStepPage::PreTranslateMessage(msg);
+}
