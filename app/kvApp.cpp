@@ -59,6 +59,9 @@
 #include "modes/wizard/WizardPP_Bar_2.h"
 #include "modes/wizard/WizardPP_MatchReport_1.h"
 #include "modes/wizard/WizardPP_MatchReport_2.h"
+#include "modes/wizard/WizardPP_Sector_1.h"
+#include "modes/wizard/WizardPP_Sector_2.h"
+#include "modes/wizard/WizardPP_Sector_3.h"
 #include "modes/wizard/WizardPP_User_1.h"
 #include "modes/ModePS_TradeReport.h"
 #include "modes/wizard/WizardPP_TS_1.h"
@@ -1000,6 +1003,14 @@ void CkvApp::InstallModelHooks() {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_MatchReport_1>());
     pages.push_back(std::make_unique<CWizardPP_MatchReport_2>());
+    return pages;
+  });
+  // A new sector pane's steps: the group, the table and chart parts, the fonts.
+  SetWizardModePages(PM_SECTOR, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_Sector_1>());
+    pages.push_back(std::make_unique<CWizardPP_Sector_2>());
+    pages.push_back(std::make_unique<CWizardPP_Sector_3>());
     return pages;
   });
   // A new own web page pane's step: its address and scroll bars.

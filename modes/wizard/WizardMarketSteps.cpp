@@ -33,8 +33,12 @@ CWizardStepPage::StepTexts StepsFrom(UINT at) {
 CWizardStepPage::StepTexts BarWizardStepTexts() { return StepsFrom(kBarStepsAt); }
 CWizardStepPage::StepTexts AdvWizardStepTexts() { return StepsFrom(kAdvStepsAt); }
 
-CWizardFontStep::CWizardFontStep(UINT templateId, int mode, StepTexts steps, int showTitle, int fontSize)
-    : CWizardStepPage(templateId, mode, std::move(steps), 2, true), m_showTitle(showTitle), m_fontSize(fontSize) {}
+CWizardFontStep::CWizardFontStep(UINT templateId, int mode, StepTexts steps, int showTitle, int fontSize, int step,
+                                 int titleBox)
+    : CWizardStepPage(templateId, mode, std::move(steps), step, true),
+      m_titleBox(titleBox),
+      m_showTitle(showTitle),
+      m_fontSize(fontSize) {}
 
 void CWizardFontStep::BuildPage(CDialogTemplate& tpl) {
   BuildTickStepFrame(tpl, LoadString(IDS_FONT_STEP_CAPTION));
@@ -43,7 +47,7 @@ void CWizardFontStep::BuildPage(CDialogTemplate& tpl) {
   tpl.ComboBox(IDC_WIZARD_TEXT_FACE, CRect(104, 44, 320, 68));
   tpl.Static(0, LoadString(IDS_FONT_STEP_DIGIT_FACE), CRect(8, 78, 100, 98));
   tpl.ComboBox(IDC_WIZARD_DIGIT_FACE, CRect(104, 76, 320, 100));
-  tpl.CheckBox(IDC_WIZARD_SHOW_TITLE, LoadString(IDS_FONT_STEP_TITLE), CRect(8, 112, 300, 132));
+  tpl.CheckBox(m_titleBox, LoadString(IDS_FONT_STEP_TITLE), CRect(8, 112, 300, 132));
 }
 
 BOOL CWizardFontStep::OnInitDialog() {
@@ -70,7 +74,7 @@ void CWizardFontStep::WriteModeData(CModeData* data) {
 }
 
 void CWizardFontStep::InitControls() {
-  SetCheck(IDC_WIZARD_SHOW_TITLE, m_showTitle != 0);
+  SetCheck(m_titleBox, m_showTitle != 0);
   m_sizeCombo.InitSizes();
   m_sizeCombo.SelectSize(m_fontSize);
   // A face the machine lacks is shown, and kept, as the default face.
@@ -91,7 +95,7 @@ BOOL CWizardFontStep::OnCommand(WPARAM wParam, LPARAM lParam) {
     m_textFace = GetModeFaceComboText(GetDlgItemAs<CComboBox>(id));
   else if (code == CBN_SELCHANGE && id == IDC_WIZARD_DIGIT_FACE)
     m_digitFace = GetModeFaceComboText(GetDlgItemAs<CComboBox>(id));
-  else if (code == BN_CLICKED && id == IDC_WIZARD_SHOW_TITLE) m_showTitle = IsChecked(id) ? 1 : 0;
+  else if (code == BN_CLICKED && id == m_titleBox) m_showTitle = IsChecked(id) ? 1 : 0;
   else return CWizardStepPage::OnCommand(wParam, lParam);
   return TRUE;
 }

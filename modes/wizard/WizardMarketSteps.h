@@ -1,6 +1,6 @@
 #pragma once
-// What the mode wizard's steps of the bar and market-breadth panes share: their places in the step list and the
-// font step both modes end with (font size, text and digit faces, title switch).
+// What the mode wizard's steps of the market panes share: the bar and market-breadth steps' places in the step
+// list, and the font step these modes and the sector mode end with (font size, text and digit faces, title).
 
 #include <string>
 
@@ -23,7 +23,9 @@ CWizardStepPage::StepTexts AdvWizardStepTexts();
 // The last step of both: the fonts and the title switch of the mode's copy.
 class CWizardFontStep : public CWizardStepPage {
  public:
-  CWizardFontStep(UINT templateId, int mode, StepTexts steps, int showTitle, int fontSize);
+  // `step` is the font step's number; `titleBox` the id of its title switch.
+  CWizardFontStep(UINT templateId, int mode, StepTexts steps, int showTitle, int fontSize, int step = 2,
+                  int titleBox = IDC_WIZARD_SHOW_TITLE);
 
   void ReadModeData(CModeData* data) override;
   void WriteModeData(CModeData* data) override;
@@ -39,6 +41,7 @@ class CWizardFontStep : public CWizardStepPage {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
+  int m_titleBox;
   int m_showTitle;
   int m_fontSize;
   std::string m_textFace;
