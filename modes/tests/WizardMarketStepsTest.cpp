@@ -58,25 +58,9 @@ class WizardMarketStepsTest : public ModeSheetTestBase {
     kvRCFileFini();
     ModeSheetTestBase::TearDown();
   }
-  // The wizard on the mode's steps, its copy prepared before the steps read it; message boxes are recorded.
   INT_PTR Run(CWizardPropertySheet& sheet, int mode, const std::function<void(CModeData*)>& prepare,
               const std::function<int()>& body) {
-    choice_ = std::make_unique<CWizardPage>();
-    sheet.AddPage(choice_.get());
-    sheet.SetTarget(nullptr);
-    prepare(sheet.GetModeData(mode));
-    choice_->AddModePages(mode - 1);
-    sheet.SetActivePage(1);
-    SetModalResponder([&](const ModalRequest& request) {
-      if (request.kind == ModalRequest::Kind::MessageBox) {
-        boxes_.push_back(request.text);
-        return IDOK;
-      }
-      return request.dialog == &sheet ? body() : IDCANCEL;
-    });
-    const INT_PTR result = kvDoModal(&sheet);
-    SetModalResponder(nullptr);
-    return result;
+    return RunModeWizardSteps(sheet, choice_, mode, prepare, boxes_, body);
   }
   static std::vector<UINT> Kinds(CCheckListBox& list) {
     std::vector<UINT> kinds;

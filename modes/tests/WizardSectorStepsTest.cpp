@@ -62,22 +62,9 @@ class WizardSectorStepsTest : public ModeSheetTestBase {
   }
   INT_PTR Run(CWizardPropertySheet& sheet, const std::function<void(CSectorModeData&)>& prepare,
               const std::function<int()>& body) {
-    choice_ = std::make_unique<CWizardPage>();
-    sheet.AddPage(choice_.get());
-    sheet.SetTarget(nullptr);
-    prepare(dynamic_cast<CSectorModeData&>(*sheet.GetModeData(PM_SECTOR)));
-    choice_->AddModePages(PM_SECTOR - 1);
-    sheet.SetActivePage(1);
-    SetModalResponder([&](const ModalRequest& request) {
-      if (request.kind == ModalRequest::Kind::MessageBox) {
-        boxes_.push_back(request.text);
-        return IDOK;
-      }
-      return request.dialog == &sheet ? body() : IDCANCEL;
-    });
-    const INT_PTR result = kvDoModal(&sheet);
-    SetModalResponder(nullptr);
-    return result;
+    return RunModeWizardSteps(
+        sheet, choice_, PM_SECTOR, [&](CModeData* copy) { prepare(dynamic_cast<CSectorModeData&>(*copy)); }, boxes_,
+        body);
   }
   CSectorModeData* Copy(CWizardPropertySheet& sheet) {
     return dynamic_cast<CSectorModeData*>(sheet.GetModeData(PM_SECTOR));

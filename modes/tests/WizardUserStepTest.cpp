@@ -41,19 +41,12 @@ class WizardUserStepTest : public ModeSheetTestBase {
     ModeSheetTestBase::TearDown();
   }
   INT_PTR Run(CWizardPropertySheet& sheet, const std::function<int()>& body) {
-    choice_ = std::make_unique<CWizardPage>();
-    sheet.AddPage(choice_.get());
-    sheet.SetTarget(nullptr);
-    choice_->AddModePages(PM_USER - 1);
-    sheet.SetActivePage(1);
-    SetModalResponder([&](const ModalRequest& request) { return request.dialog == &sheet ? body() : IDCANCEL; });
-    const INT_PTR result = kvDoModal(&sheet);
-    SetModalResponder(nullptr);
-    return result;
+    return RunModeWizardSteps(sheet, choice_, PM_USER, {}, boxes_, body);
   }
 
   CWizardPP_User_1* step_ = nullptr;
   std::unique_ptr<CWizardPage> choice_;
+  std::vector<std::string> boxes_;
 };
 
 TEST_F(WizardUserStepTest, FinishSavesTheTypedAddressEvenEmptyAndTheScrollSwitch) {
