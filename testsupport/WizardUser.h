@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/base/KvMessage.h"
 #include "pages/panes/ModeWizardSheet.h"
 #include "pages/panes/WizardPage.h"
 #include "platform/ui/DlgConstants.h"
