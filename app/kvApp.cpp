@@ -59,6 +59,8 @@
 #include "modes/wizard/WizardPP_Bar_2.h"
 #include "modes/wizard/WizardPP_MatchReport_1.h"
 #include "modes/wizard/WizardPP_MatchReport_2.h"
+#include "modes/wizard/WizardPP_News_1.h"
+#include "modes/wizard/WizardPP_News_2.h"
 #include "modes/wizard/WizardPP_Sector_1.h"
 #include "modes/wizard/WizardPP_Sector_2.h"
 #include "modes/wizard/WizardPP_Sector_3.h"
@@ -1011,6 +1013,13 @@ void CkvApp::InstallModelHooks() {
     pages.push_back(std::make_unique<CWizardPP_Sector_1>());
     pages.push_back(std::make_unique<CWizardPP_Sector_2>());
     pages.push_back(std::make_unique<CWizardPP_Sector_3>());
+    return pages;
+  });
+  // A new news pane's steps: how it shows its items, then its filters.
+  SetWizardModePages(PM_NEWS, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_News_1>());
+    pages.push_back(std::make_unique<CWizardPP_News_2>());
     return pages;
   });
   // A new own web page pane's step: its address and scroll bars.

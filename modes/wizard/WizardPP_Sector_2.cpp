@@ -32,7 +32,7 @@ constexpr int IDC_WS_FIELD_FIRST = 1206;
 constexpr int IDC_WS_SCATTER = 1214;
 
 // The labels, those of the sector settings page (36720 + n).
-UINT Text(int n) { return IDS_MODE_SECTOR_TEXT_FIRST + static_cast<UINT>(n); }
+UINT SectorStepText(int n) { return IDS_MODE_SECTOR_TEXT_FIRST + static_cast<UINT>(n); }
 
 }  // namespace
 
@@ -40,24 +40,24 @@ CWizardPP_Sector_2::CWizardPP_Sector_2()
     : CWizardStepPage(IDD_WIZARD_SECTOR_2, PM_SECTOR, SectorWizardStepTexts(), 2, false) {}
 
 void CWizardPP_Sector_2::BuildPage(CDialogTemplate& tpl) {
-  BuildTickStepFrame(tpl, LoadString(Text(0)));
-  tpl.CheckBox(IDC_WS_SHOW_TABLE, LoadString(Text(4)), CRect(8, 8, 200, 28));
-  tpl.CheckBox(IDC_WS_CYCLE_MODE, LoadString(Text(12)), CRect(24, 32, 130, 52));
-  tpl.CheckBox(IDC_WS_SHOW_HEADER, LoadString(Text(14)), CRect(24, 56, 200, 76));
-  tpl.CheckBox(IDC_WS_UP_DOWN, LoadString(Text(15)), CRect(24, 80, 200, 100));
+  BuildTickStepFrame(tpl, LoadString(SectorStepText(0)));
+  tpl.CheckBox(IDC_WS_SHOW_TABLE, LoadString(SectorStepText(4)), CRect(8, 8, 200, 28));
+  tpl.CheckBox(IDC_WS_CYCLE_MODE, LoadString(SectorStepText(12)), CRect(24, 32, 130, 52));
+  tpl.CheckBox(IDC_WS_SHOW_HEADER, LoadString(SectorStepText(14)), CRect(24, 56, 200, 76));
+  tpl.CheckBox(IDC_WS_UP_DOWN, LoadString(SectorStepText(15)), CRect(24, 80, 200, 100));
   for (int f = 0; f < kSectorFieldCount; ++f)
     tpl.CheckBox(IDC_WS_FIELD_FIRST + f, LoadString(sector::IDS_SECTOR_COLUMN_FIRST + 1 + static_cast<UINT>(f)),
                  CRect(24 + (f % 2) * 90, 106 + (f / 2) * 22, 112 + (f % 2) * 90, 126 + (f / 2) * 22));
-  tpl.CheckBox(IDC_WS_SHOW_CHART, LoadString(Text(5)), CRect(210, 8, 400, 28));
-  tpl.Button(IDC_WS_LAYOUT_1, LoadString(Text(6)), CRect(226, 32, 310, 52), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WS_LAYOUT_2, LoadString(Text(7)), CRect(312, 32, 400, 52), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WS_TYPE_1, LoadString(Text(8)), CRect(226, 56, 284, 76), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WS_TYPE_2, LoadString(Text(9)), CRect(286, 56, 344, 76), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WS_TYPE_3, LoadString(Text(10)), CRect(346, 56, 404, 76), BS_AUTORADIOBUTTON);
-  tpl.CheckBox(IDC_WS_SHOW_TAB, LoadString(Text(11)), CRect(226, 80, 400, 100));
-  tpl.CheckBox(IDC_WS_CHART_ROTATE, LoadString(Text(13)), CRect(226, 106, 330, 126));
-  tpl.CheckBox(IDC_WS_IDX_INFO, LoadString(Text(16)), CRect(226, 160, 400, 180));
-  tpl.CheckBox(IDC_WS_SCATTER, LoadString(Text(17)), CRect(226, 184, 400, 204));
+  tpl.CheckBox(IDC_WS_SHOW_CHART, LoadString(SectorStepText(5)), CRect(210, 8, 400, 28));
+  tpl.Button(IDC_WS_LAYOUT_1, LoadString(SectorStepText(6)), CRect(226, 32, 310, 52), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WS_LAYOUT_2, LoadString(SectorStepText(7)), CRect(312, 32, 400, 52), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WS_TYPE_1, LoadString(SectorStepText(8)), CRect(226, 56, 284, 76), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WS_TYPE_2, LoadString(SectorStepText(9)), CRect(286, 56, 344, 76), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WS_TYPE_3, LoadString(SectorStepText(10)), CRect(346, 56, 404, 76), BS_AUTORADIOBUTTON);
+  tpl.CheckBox(IDC_WS_SHOW_TAB, LoadString(SectorStepText(11)), CRect(226, 80, 400, 100));
+  tpl.CheckBox(IDC_WS_CHART_ROTATE, LoadString(SectorStepText(13)), CRect(226, 106, 330, 126));
+  tpl.CheckBox(IDC_WS_IDX_INFO, LoadString(SectorStepText(16)), CRect(226, 160, 400, 180));
+  tpl.CheckBox(IDC_WS_SCATTER, LoadString(SectorStepText(17)), CRect(226, 184, 400, 204));
 }
 
 BOOL CWizardPP_Sector_2::OnInitDialog() {
