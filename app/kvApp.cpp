@@ -59,6 +59,8 @@
 #include "modes/wizard/WizardPP_Bar_2.h"
 #include "modes/wizard/WizardPP_MatchReport_1.h"
 #include "modes/wizard/WizardPP_MatchReport_2.h"
+#include "modes/wizard/WizardPP_MultiChart_1.h"
+#include "modes/wizard/WizardPP_MultiChart_2.h"
 #include "modes/wizard/WizardPP_News_1.h"
 #include "modes/wizard/WizardPP_News_2.h"
 #include "modes/wizard/WizardPP_Sector_1.h"
@@ -1020,6 +1022,13 @@ void CkvApp::InstallModelHooks() {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_News_1>());
     pages.push_back(std::make_unique<CWizardPP_News_2>());
+    return pages;
+  });
+  // A new multi-chart pane's steps: its list, then its grid, mark symbol and fonts.
+  SetWizardModePages(PM_MULTICHART, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_MultiChart_1>());
+    pages.push_back(std::make_unique<CWizardPP_MultiChart_2>());
     return pages;
   });
   // A new own web page pane's step: its address and scroll bars.
