@@ -63,6 +63,9 @@
 #include "modes/wizard/WizardPP_MultiChart_2.h"
 #include "modes/wizard/WizardPP_News_1.h"
 #include "modes/wizard/WizardPP_News_2.h"
+#include "modes/wizard/WizardPP_Performance_1.h"
+#include "modes/wizard/WizardPP_Performance_2.h"
+#include "modes/wizard/WizardPP_Performance_3.h"
 #include "modes/wizard/WizardPP_Sector_1.h"
 #include "modes/wizard/WizardPP_Sector_2.h"
 #include "modes/wizard/WizardPP_Sector_3.h"
@@ -1029,6 +1032,14 @@ void CkvApp::InstallModelHooks() {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_MultiChart_1>());
     pages.push_back(std::make_unique<CWizardPP_MultiChart_2>());
+    return pages;
+  });
+  // A new performance pane's steps: its symbol and list, its frequency, period and comparison symbols, its drawing.
+  SetWizardModePages(PM_EFFECT, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_Performance_1>());
+    pages.push_back(std::make_unique<CWizardPP_Performance_2>());
+    pages.push_back(std::make_unique<CWizardPP_Performance_3>());
     return pages;
   });
   // A new own web page pane's step: its address and scroll bars.

@@ -14,6 +14,7 @@
 #include "modes/ModeConstants.h"
 #include "modes/ModeFaceCombo.h"
 #include "modes/ModeSheetCopy.h"
+#include "modes/ModeSymbolEdit.h"
 #include "modes/PerformanceDates.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DataExchange.h"
@@ -373,23 +374,7 @@ void CModePP_Performance_1::OnPickDate(int button) {
   SetDlgItemText(edit, FormatPerformanceDate(date));
 }
 
-bool CModePP_Performance_1::ClearDuplicates() {
-  bool cleared = false;
-  for (size_t i = 0; i < m_others.size(); ++i) {
-    if (m_others[i].empty()) continue;
-    if (m_others[i] == m_symbol) {
-      m_others[i].clear();
-      cleared = true;
-      continue;
-    }
-    for (size_t j = i + 1; j < m_others.size(); ++j)
-      if (m_others[j] == m_others[i]) {
-        m_others[j].clear();
-        cleared = true;
-      }
-  }
-  return cleared;
-}
+bool CModePP_Performance_1::ClearDuplicates() { return RemoveDuplicateSymbols(m_symbol, m_others) > 0; }
 
 BOOL CModePP_Performance_1::OnApply() {
   if (!UpdateData(TRUE)) return FALSE;
@@ -439,16 +424,9 @@ BOOL CModePP_Performance_1::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_PERF_HIST_PICK:
     case IDC_PERF_START_PICK:
     case IDC_PERF_END_PICK: OnPickDate(id); return TRUE;
-    case IDC_PERF_LIST_CHOOSE: {
-      CKVSymbolListMgr* mgr = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-      int type = m_listId.GetType();
-      std::string text = m_listId.GetText();
-      if (mgr != nullptr && CKVSymbolListMgr::DoSelectUI(mgr, g_pStockMgr->GetSymbolTableMgr(), this, type, text, 0, 0)) {
-        m_listId.SetData(type, text);
-        ShowListName();
-      }
+    case IDC_PERF_LIST_CHOOSE:
+      if (ChooseSymbolList(this, m_listId)) ShowListName();
       return TRUE;
-    }
     case IDC_PERF_LOCK:
     case IDC_PERF_UNLOCK:
       CheckRadioIn({IDC_PERF_LOCK, IDC_PERF_UNLOCK}, id);

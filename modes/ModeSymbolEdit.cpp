@@ -1,6 +1,9 @@
 #include "modes/ModeSymbolEdit.h"
 
+#include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Dialog.h"
@@ -39,4 +42,14 @@ void SelectFaceOrFallback(CComboBox* combo, const std::string& face, const std::
         return;
       }
   }
+}
+
+BOOL ChooseSymbolList(CWnd* owner, CListID& list, int selectFlag) {
+  CKVSymbolListMgr* mgr = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (mgr == nullptr) return FALSE;
+  int type = list.GetType();
+  std::string text = list.GetText();
+  if (!CKVSymbolListMgr::DoSelectUI(mgr, g_pStockMgr->GetSymbolTableMgr(), owner, type, text, selectFlag, 0)) return FALSE;
+  list.SetData(type, text);
+  return TRUE;
 }

@@ -26,5 +26,11 @@ struct CModeSymbolEdit {
   BOOL busy = FALSE;
 };
 
+// The stock manager's symbol-list chooser on a list id (its type and text); TRUE and the list id holds the choice when
+// the user confirmed one. `selectFlag` is the chooser's own first flag.
+class CListID;
+class CWnd;
+BOOL ChooseSymbolList(CWnd* owner, CListID& list, int selectFlag = 0);
+
 // Selects the entry with the face's text, else the fallback's; adds neither.
 void SelectFaceOrFallback(CComboBox* combo, const std::string& face, const std::string& fallback);

@@ -79,3 +79,21 @@ BOOL CheckPerformancePeriod(HWND owner, int freqType, const CTime& start, const 
   kvShowMessageStr(owner, FormatResource(LoadString(IDS_PERF_PERIOD_REFUSED), {LoadString(period)}), MB_OK);
   return FALSE;
 }
+
+int RemoveDuplicateSymbols(const std::string& main, std::vector<std::string>& others) {
+  int cleared = 0;
+  for (size_t i = 0; i < others.size(); ++i) {
+    if (others[i].empty()) continue;
+    if (others[i] == main) {
+      others[i].clear();
+      ++cleared;
+      continue;
+    }
+    for (size_t j = i + 1; j < others.size(); ++j)
+      if (others[j] == others[i]) {
+        others[j].clear();
+        ++cleared;
+      }
+  }
+  return cleared;
+}

@@ -1,8 +1,10 @@
 #pragma once
-// The dates of the performance comparison's settings: the typed year/month/day text, its shown form, and whether
-// a start and an end fall in different periods of the comparison's frequency (days, weeks from Sunday, months).
+// The dates and symbols of the performance comparison's settings: the typed year/month/day text, its shown form,
+// whether a start and an end fall in different periods of the comparison's frequency (days, weeks from Sunday,
+// months), and the comparison symbols that repeat one another.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Time.h"
 #include "platform/core/WinTypes.h"
@@ -18,5 +20,8 @@ std::string FormatPerformanceDate(const CTime& date);
 CTime PerformancePeriodStart(int freqType, const CTime& date);
 // 0 when the start's period lies before the end's; else the string of the period's name (for message 60050).
 UINT PerformancePeriodRefusal(int freqType, const CTime& start, const CTime& end);
+// Clears each comparison symbol that repeats the main symbol or an earlier one (exact comparison); the number
+// cleared.
+int RemoveDuplicateSymbols(const std::string& main, std::vector<std::string>& others);
 // Shows message 60050 for the refusal's period name, owned by the window; FALSE when the dates were refused.
 BOOL CheckPerformancePeriod(HWND owner, int freqType, const CTime& start, const CTime& end);

@@ -1,6 +1,6 @@
-// The mode wizard's steps of the bar, market-breadth, sector, news, multi-chart, own web page and fills modes in
-// the program's own main frame after the demo's trade login: the new-page wizard of each mode has its steps, Finish
-// on the last one with the defaults, and the new page's pane takes the mode.
+// The mode wizard's steps of the bar, market-breadth, sector, news, multi-chart, own web page, fills and
+// performance modes in the program's own main frame after the demo's trade login: the new-page wizard of each mode
+// has its steps, Finish on the last one with the defaults, and the new page's pane takes the mode.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +33,7 @@ TEST(DemoWizardStepsTest, EachModesWizardReachesFinishWithTheDefaultsAndThePaneT
   const struct {
     int mode;
     int steps;
-  } rows[] = {{PM_BAR, 2}, {PM_ADV, 2}, {PM_SECTOR, 3}, {PM_NEWS, 2}, {PM_MULTICHART, 2}, {PM_USER, 1}, {PM_MATCHREPORT, 2}};
+  } rows[] = {{PM_BAR, 2}, {PM_ADV, 2}, {PM_SECTOR, 3}, {PM_NEWS, 2}, {PM_MULTICHART, 2}, {PM_USER, 1}, {PM_MATCHREPORT, 2}, {PM_EFFECT, 3}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);
     int wizards = 0;
