@@ -15,10 +15,14 @@
 #include "pages/model/PaneData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeWizardSheet.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DemoTradeStart.h"
@@ -54,6 +58,40 @@ TEST(DemoWizardStepsTest, EachModesWizardReachesFinishWithTheDefaultsAndThePaneT
     CPaneWnd* pane = frame->GetActivePagePane();
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->GetPaneData()->GetModeNo(), row.mode);
+  }
+}
+
+// The pane menu's switch to a mode (8475 + the mode) on a new pane of page 500 runs the mode's steps, and the pane
+// takes the mode after Finish.
+TEST(DemoWizardStepsTest, ThePaneMenusSwitchToAModeRunsItsStepsOnANewPane) {
+  DemoProgram program{"demo-wizard-switch"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "500");
+  ASSERT_NE(page, nullptr);
+  const struct {
+    int mode;
+    int steps;
+  } rows[] = {{PM_BAR, 2}, {PM_ADV, 2}, {PM_MATCHREPORT, 2}, {PM_EFFECT, 3}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
+    CPaneFrame* fresh = page->GetActivePaneFrame();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+    int steps = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return AnswerDemoStart(request);
+      steps = sheet->GetPageCount() - 1;
+      EXPECT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 1));
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+      return sheet->GetEndResult();
+    });
+    fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + static_cast<UINT>(row.mode), 0);
+    SetModalResponder(AnswerDemoStart);
+    EXPECT_EQ(steps, row.steps);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == row.mode; }, kDemoWaitMs));
   }
 }
 
