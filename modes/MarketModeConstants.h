@@ -40,6 +40,8 @@ constexpr UINT IDS_ADV_MARKET_FIRST = 44005;
 constexpr int kAdvOfferedMarkets = 10;
 constexpr int kAdvHiddenMarketA = 11;
 constexpr int kAdvHiddenMarketB = 12;
+// Whether the breadth pages leave the market out of their choice.
+constexpr bool IsAdvHiddenMarket(int market) { return market == kAdvHiddenMarketA || market == kAdvHiddenMarketB; }
 constexpr int kAdvOverlapMarket = 1;
 constexpr int kAdvKindLines = 1;
 constexpr int kAdvKindBars = 2;

@@ -31,8 +31,6 @@ enum AdvTextId : UINT {
 
 std::string AdvText(AdvTextId text) { return LoadString(IDS_MODE_ADV_TEXT_FIRST + text); }
 
-bool IsHiddenMarket(int market) { return market == kAdvHiddenMarketA || market == kAdvHiddenMarketB; }
-
 const CRect kAdvSizeRect(96, 180, 260, 204);
 const CRect kAdvLineWidthRect(96, 210, 180, 234);
 
@@ -97,7 +95,7 @@ void CModePP_Adv_1::LoadData() {
   Enable(IDC_ADV_OVERLAP, static_cast<int>(markets->GetItemData(selected)) == kAdvOverlapMarket);
   // A market the combo does not offer draws bars only and never overlaps; its stored kind stays as it was.
   int kind = data->GetType();
-  const BOOL hidden = IsHiddenMarket(data->GetAdvID()) ? TRUE : FALSE;
+  const BOOL hidden = IsAdvHiddenMarket(data->GetAdvID()) ? TRUE : FALSE;
   if (hidden) {
     data->SetOverlap(FALSE);
     kind = kAdvKindBars;
@@ -126,7 +124,7 @@ void CModePP_Adv_1::OnMarketChosen() {
   if (data == nullptr || markets == nullptr || markets->GetCurSel() < 0) return;
   const int market = static_cast<int>(markets->GetItemData(markets->GetCurSel()));
   data->SetAdvID(market);
-  const BOOL hidden = IsHiddenMarket(market) ? TRUE : FALSE;
+  const BOOL hidden = IsAdvHiddenMarket(market) ? TRUE : FALSE;
   for (int id : {IDC_ADV_KIND_1, IDC_ADV_KIND_2, IDC_ADV_OVERLAP}) Enable(id, !hidden);
   if (hidden) {
     if (!IsChecked(IDC_ADV_KIND_2)) {

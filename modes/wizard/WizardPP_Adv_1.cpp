@@ -20,8 +20,6 @@ constexpr UINT IDS_ADV_STEP_BARS = IDS_MODE_ADV_TEXT_FIRST + 3;
 constexpr UINT IDS_ADV_STEP_OVERLAP = IDS_MODE_ADV_TEXT_FIRST + 4;
 constexpr UINT IDS_ADV_STEP_LINE_WIDTH = IDS_MODE_ADV_TEXT_FIRST + 7;
 
-bool IsHiddenMarket(int market) { return market == kAdvHiddenMarketA || market == kAdvHiddenMarketB; }
-
 }  // namespace
 
 CWizardPP_Adv_1::CWizardPP_Adv_1()
@@ -67,7 +65,7 @@ void CWizardPP_Adv_1::InitControls() {
   auto* markets = GetDlgItemAs<CComboBox>(IDC_ADV_MARKET);
   const int selected = FillAdvMarketCombo(markets, m_advId);
   Enable(IDC_ADV_OVERLAP, static_cast<int>(markets->GetItemData(selected)) == kAdvOverlapMarket);
-  const bool hidden = IsHiddenMarket(m_advId);
+  const bool hidden = IsAdvHiddenMarket(m_advId);
   if (hidden) {
     m_type = kAdvKindBars;
     m_overlap = 0;
@@ -86,7 +84,7 @@ void CWizardPP_Adv_1::OnMarketChosen() {
   auto* markets = GetDlgItemAs<CComboBox>(IDC_ADV_MARKET);
   if (markets == nullptr || markets->GetCurSel() < 0) return;
   m_advId = static_cast<int>(markets->GetItemData(markets->GetCurSel()));
-  const bool hidden = IsHiddenMarket(m_advId);
+  const bool hidden = IsAdvHiddenMarket(m_advId);
   Enable(IDC_ADV_KIND_1, !hidden);
   Enable(IDC_ADV_KIND_2, !hidden);
   if (hidden) {
