@@ -5,20 +5,9 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModeListEntries.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Dialog.h"
-
-int MoveCheckListEntry(CCheckListBox& list, int from, int to) {
-  const std::string text = list.GetText(from);
-  const UINT_PTR data = list.GetItemData(from);
-  const int check = list.GetCheck(from);
-  list.DeleteString(from);
-  const int index = list.InsertString(to, text);
-  list.SetItemData(index, data);
-  list.SetCheck(index, check);
-  list.SetCurSel(index);
-  return index;
-}
 
 CModeChooserLists::CModeChooserLists(CDialog& page, CListBox& available, CCheckListBox& chosen, ButtonIds buttons,
                                      InsertWhenNone where)
@@ -65,11 +54,7 @@ void CModeChooserLists::OnAvailableSelected() {
   Enable(m_buttons.add, !there);
 }
 
-BOOL CModeChooserLists::NeedsSelection(const CListBox& list) const {
-  if (list.GetCurSel() >= 0) return FALSE;
-  kvShowMessageStr(m_page.GetSafeHwnd(), LoadString(IDS_MODE_NO_SELECTION), MB_OK);
-  return TRUE;
-}
+BOOL CModeChooserLists::NeedsSelection(const CListBox& list) const { return !ListHasSelection(&m_page, list); }
 
 BOOL CModeChooserLists::Add() {
   if (NeedsSelection(m_available)) return FALSE;
@@ -109,6 +94,6 @@ void CModeChooserLists::Move(int step) {
   const int from = m_chosen.GetCurSel();
   const int to = from + step;
   if (to < 0 || to >= m_chosen.GetCount()) return;
-  MoveCheckListEntry(m_chosen, from, to);
+  MoveListEntry(m_chosen, from, to);
   UpdateMoveButtons();
 }

@@ -12,10 +12,6 @@
 
 class CDialog;
 
-// Moves a check list's entry from one index to another with its text, item data and check mark, and selects it
-// there; the new index.
-int MoveCheckListEntry(CCheckListBox& list, int from, int to);
-
 class CModeChooserLists {
  public:
   struct ButtonIds {

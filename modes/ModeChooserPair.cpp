@@ -5,6 +5,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModeListEntries.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
@@ -59,14 +60,7 @@ void CModeChooserPair::Move(int step) const {
   const int to = from + step;
   if (to < 0 || to >= chosen->GetCount()) return;
   // The entry moved is taken out and put back at its neighbour's place, which moves the neighbour by one.
-  const std::string text = chosen->GetText(from);
-  const UINT_PTR record = chosen->GetItemData(from);
-  const int check = chosen->GetCheck(from);
-  chosen->DeleteString(from);
-  chosen->InsertString(to, text);
-  chosen->SetItemData(to, record);
-  chosen->SetCheck(to, check);
-  chosen->SetCurSel(to);
+  MoveListEntry(*chosen, from, to);
   UpdateMoveButtons(to);
 }
 

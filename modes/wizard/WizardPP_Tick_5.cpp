@@ -6,6 +6,7 @@
 #include "modes/ModeSheetHooks.h"
 #include "modes/TickKindList.h"
 #include "modes/wizard/WizardTwoLists.h"
+#include "modes/ModeListEntries.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -199,7 +200,7 @@ void CWizardPP_Tick_5::OnMove(int step) {
   const int other = selected + step;
   if (other < 0 || other >= m_rotation.GetCount()) return;
   // The entry travels with its text, its kind and its check.
-  UpdateButtons(MoveCheckListEntry(m_rotation, selected, other));
+  UpdateButtons(MoveListEntry(m_rotation, selected, other));
 }
 
 BOOL CWizardPP_Tick_5::OnCommand(WPARAM wParam, LPARAM lParam) {
