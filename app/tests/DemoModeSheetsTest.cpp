@@ -400,7 +400,9 @@ TEST_F(DemoModeSheetsTest, TheQuickCommandsOpenTheOptionAndSignalSheets) {
       sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(opened, showDB == 1);
-    if (opened) EXPECT_FALSE(withDefaults);
+    if (opened) {
+      EXPECT_FALSE(withDefaults);
+    }
   }
 }
 
@@ -491,7 +493,9 @@ TEST_F(DemoModeSheetsTest, TheOptionSheetKeepsItsRules) {
     const size_t before = boxes.size();
     sheet.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(boxes.size(), before + 1);
-    if (boxes.size() > before) EXPECT_EQ(boxes.back(), LoadString(IDS_MODE_NO_COLUMN));
+    if (boxes.size() > before) {
+      EXPECT_EQ(boxes.back(), LoadString(IDS_MODE_NO_COLUMN));
+    }
     EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
     sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
   }, &boxes));

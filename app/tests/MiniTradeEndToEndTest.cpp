@@ -446,8 +446,9 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
       ASSERT_TRUE(PumpMessagesUntil([&] { return shown->IsWindowVisible() != FALSE; }, kDemoWaitMs)) << n.title;
       EXPECT_EQ(shown->GetStockKey(), key) << n.title;
       for (int position = 0; position < CMQTabContainerWnd::kSlots; ++position)
-        if (CTickChildWnd* other = tabs.GetChild(position); other != nullptr && other != shown)
+        if (CTickChildWnd* other = tabs.GetChild(position); other != nullptr && other != shown) {
           EXPECT_FALSE(other->IsWindowVisible()) << n.title << " hides " << position;
+        }
     }
     window->UpdateWindow();
     EXPECT_TRUE(WriteWindowPicture(window, "mini-quote.png"));

@@ -159,7 +159,9 @@ TEST_F(ModePSPerformanceTest, PassingDatesAreStoredAndARecentPeriodReadsNoDate) 
     EXPECT_TRUE(boxes.empty());
     const CEffectModeData& data = *sheet->GetEffectData();
     EXPECT_EQ(FormatPerformanceDate(data.GetStartDate()), row.mode == 2 ? "2024/03/31" : "2020/01/01");
-    if (row.mode == 2) EXPECT_EQ(FormatPerformanceDate(data.GetEndDate()), "2024/04/01");
+    if (row.mode == 2) {
+      EXPECT_EQ(FormatPerformanceDate(data.GetEndDate()), "2024/04/01");
+    }
   }
 }
 

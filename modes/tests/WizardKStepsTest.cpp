@@ -445,7 +445,9 @@ TEST_F(WizardKStepsTest, NoMainChartNeedsASubChartAndAHiddenSubChartKeepsItsIndi
         EXPECT_FALSE(PressWizardButton(&sheet, ID_WIZNEXT) && sheet.GetActiveIndex() != kSubChartStep);
         EXPECT_EQ(sheet.GetActiveIndex(), kSubChartStep);
         EXPECT_FALSE(messageTexts.empty());
-        if (!messageTexts.empty()) EXPECT_EQ(messageTexts.back(), LoadString(IDS_NO_MAIN_NO_SUB));
+        if (!messageTexts.empty()) {
+          EXPECT_EQ(messageTexts.back(), LoadString(IDS_NO_MAIN_NO_SUB));
+        }
         page->GetDlgItemAs<CButton>(IDC_K_SUB_SHOWN)->Click();
         EXPECT_TRUE(Finish(sheet));
         return static_cast<int>(ID_WIZFINISH);
@@ -470,7 +472,9 @@ TEST_F(WizardKStepsTest, TheChartTypeGoesToEveryFrequencyAndFinishRefusesASarEnd
     EXPECT_FALSE(Finish(sheet) && sheet.GetEndResult() != -1);
     EXPECT_EQ(sheet.GetActiveIndex(), kOverlayStep) << "the SAR's end is not above its start";
     EXPECT_FALSE(messageTexts.empty());
-    if (!messageTexts.empty()) EXPECT_EQ(messageTexts.back(), LoadString(IDS_K_SAR_ORDER));
+    if (!messageTexts.empty()) {
+      EXPECT_EQ(messageTexts.back(), LoadString(IDS_K_SAR_ORDER));
+    }
     overlays_->GetDlgItemAs<CKVSpinBox>(IDC_K_SAR_PARAM + 2)->TypeAsUser("0.2");
     EXPECT_TRUE(Finish(sheet));
     EXPECT_NE(sheet.GetEndResult(), -1);

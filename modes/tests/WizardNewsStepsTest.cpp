@@ -77,7 +77,9 @@ TEST_F(WizardNewsStepsTest, TheDisplayTypeSavesTheStoryWindowAndOnlyScrollingHas
     auto* copy = dynamic_cast<CNewsModeData*>(sheet.GetModeData(PM_NEWS));
     EXPECT_EQ(copy->GetType(), row.type);
     EXPECT_EQ(copy->GetShowDetailWnd(), row.detail);
-    if (row.speed) EXPECT_EQ(copy->GetSpeed(), 3);
+    if (row.speed) {
+      EXPECT_EQ(copy->GetSpeed(), 3);
+    }
   }
   EXPECT_TRUE(boxes_.empty());
 }

@@ -88,7 +88,7 @@ std::string WebTradeSignBody(const CSimWebTradePages::Fields& fields) {
 
 void CSimWebTradePages::RecordSignature(const Fields& fields, bool signatureOk, const std::string& signedText) {
   std::lock_guard<std::mutex> guard(m_lock);
-  Visit visit{kSignPage, "POST", fields, false};
+  Visit visit{kSignPage, "POST", fields, false, false, std::string()};
   visit.signatureOk = signatureOk;
   visit.signedText = signedText;
   m_visits.Add(std::move(visit));
@@ -118,7 +118,7 @@ int CSimWebTradePages::Answer(const std::string& page, const std::string& method
       html = m_reviewDue.count(WebTradeFieldOf(fields, "CUST_ID")) != 0 ? "Y\r\n" : "N\r\n";
       answerPlain = true;
     }
-    m_visits.Add(Visit{page, method, fields, page == kWebTradePage && signedIn});
+    m_visits.Add(Visit{page, method, fields, page == kWebTradePage && signedIn, false, std::string()});
   }
   if (answerPlain) return status;
   if (page == kSignPage) {
