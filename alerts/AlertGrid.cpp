@@ -349,6 +349,47 @@ void CAlertGrid::FitColumnToTexts(int column) {
   SetColumnWidth(column, measuredWidths_[static_cast<size_t>(column)], FALSE);
 }
 
+int CAlertGrid::PreferredCellWidth(int row, int column) const {
+  if (column < 0 || column >= static_cast<int>(codes_.size()) || !GetRowRecord(row)) return 0;
+  const int field = ZIVColumnField(Settings(), codes_[static_cast<size_t>(column)]);
+  CFontRef font = IsAlertTextField(field) ? GetTextFont() : CFontRef();
+  if (!font) font = const_cast<CAlertGrid*>(this)->GetFont();
+  CDC measure;
+  const std::string text = GetCellText(row, column);
+  // Without the pane's fonts (before they are measured) the surface's own font measures the text.
+  if (!font) {
+    measure.CreateCompatibleDC(nullptr);
+    return static_cast<int>(measure.GetTextExtent(text).cx) + 2 * kCellMargin;
+  }
+  return static_cast<int>(font->CalcTextSizeCached(&measure, text).cx) + 2 * kCellMargin;
+}
+
+BOOL CAlertGrid::WidenColumnsForRow(int row, BOOL keep) {
+  ZIVModeData* data = Settings();
+  BOOL changed = FALSE;
+  for (int column = 0; column < GetColumnCount(); ++column) {
+    const int wanted = PreferredCellWidth(row, column);
+    CGridColumn info;
+    if (!GetColumnInfo(column, &info) || wanted <= info.width) continue;
+    SetColumnWidth(column, wanted, FALSE);
+    if (keep && data != nullptr) {
+      data->SetColumnWidthCount(std::max(data->GetColumnWidthCount(), kZIVColumnWidthCount));
+      data->SetColumnWidth(column, wanted, FALSE);
+    }
+    changed = TRUE;
+  }
+  return changed;
+}
+
+BOOL CAlertGrid::WidenColumnsForVisibleRows() {
+  CRect client;
+  GetClientRect(&client);
+  const int last = std::min(GetRowCount(), firstRow_ + std::max(1, GetVisibleRows(client.Height())));
+  BOOL changed = FALSE;
+  for (int row = firstRow_; row < last; ++row) changed |= WidenColumnsForRow(row, TRUE);
+  return changed;
+}
+
 void CAlertGrid::UpdateFilter() {
   ZIVModeData* data = Settings();
   AlertGridFilter filter;
@@ -372,6 +413,11 @@ void CAlertGrid::BindList(const CListID&) {
     for (int id : requestIds_) data->CancelRequest(id);
   }
   requestIds_.clear();
+  // Settings that keep no width have their widths fitted by the list.
+  if (ZIVModeData* data = Settings(); data != nullptr && !data->GetAutoCol()) {
+    const std::vector<UINT>& widths = data->GetColumnWidths();
+    if (std::all_of(widths.begin(), widths.end(), [](UINT width) { return width == 0; })) data->SetAutoCol(TRUE);
+  }
   facts_.Rules().Load();
   lists_.Reset();
   firstRow_ = 0;
@@ -702,6 +748,19 @@ void CAlertGrid::Drain() {
       });
   if (result.rowCountChanged) deferredRelayout_ = true;
   deferredRepaint_ = true;
+  // The newest alert's row (the first in time order, its symbol's row by symbol) widens the columns its texts
+  // need; the widths stay the list's until a batch keeps them.
+  if (ZIVModeData* data = Settings(); data != nullptr && data->GetAutoCol() && result.handled > 0) {
+    int row = 0;
+    if (mode_ == AlertListMode::Symbol) {
+      ZRAlertRecordPtr newest = lists_.GetRecord(AlertListMode::Time, tab_, 0);
+      row = newest ? lists_.FindSymbolRow(tab_, newest->symbolId) : -1;
+    }
+    if (row >= 0 && WidenColumnsForRow(row, FALSE)) {
+      UpdateLayout();
+      deferredRelayout_ = true;
+    }
+  }
   // A header sort does not hold past new alerts: the rows go back to symbol order (the settings keep it).
   if (sortCount_ != 0) {
     sortCount_ = 0;
@@ -717,6 +776,8 @@ void CAlertGrid::TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& r
     return;
   lists_.AddBatch(records, tab_);
   if (mode_ == AlertListMode::Symbol) SortRows();
+  // The day's alerts give every column the width its visible rows need, kept in the settings.
+  if (Settings()->GetAutoCol() && GetRowCount() > 0 && WidenColumnsForVisibleRows()) UpdateLayout();
   deferredRelayout_ = true;
   Repaint();
 }

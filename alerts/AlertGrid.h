@@ -112,6 +112,8 @@ class CAlertGrid : public CGrid,
   ZRAlertRecordPtr GetRowRecord(int row) const { return lists_.GetRecord(mode_, tab_, row); }
   // The text a column shows for a row counted from the first of all rows.
   std::string GetCellText(int row, int column) const;
+  // The width a row's cell asks of its column: its text in its font with the cell's margins (0 for no row).
+  int PreferredCellWidth(int row, int column) const;
   const CAlertGridLists& GetLists() const { return lists_; }
   // The drains run so far (one per posted WM_ALERTGRID_DRAIN).
   int GetDrainCount() const { return drains_; }
@@ -147,6 +149,11 @@ class CAlertGrid : public CGrid,
   int KeptWidth(int column) const;
   // A column back to the width its texts need, the kept width forgotten.
   void FitColumnToTexts(int column);
+  // With automatic widths ("AutoCol"): widening the columns a row's texts need more room in (kept in the settings
+  // when asked), and after a batch every column as wide as the widest of its visible rows, kept. TRUE when a
+  // width changed.
+  BOOL WidenColumnsForRow(int row, BOOL keep);
+  BOOL WidenColumnsForVisibleRows();
   void UpdateFilter();
   void Drain();
   void TakeBatch(int requestId, const std::vector<ZRAlertRecordPtr>& records);

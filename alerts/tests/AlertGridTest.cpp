@@ -70,6 +70,20 @@ class AlertGridTest : public ZIVPaneFixture {
     ASSERT_TRUE(SpinUntil([&] { return static_cast<int>(grid->GetLists().GetMasterCount()) == pushed_; }))
         << grid->GetLists().GetMasterCount() << " of " << pushed_ << " alerts listed";
   }
+  // An alert whose message is longer than any column is wide (the text repeated), waited for until listed.
+  void PushLong(CAlertGrid* grid, const std::string& symbol, int repeats = 2) {
+    std::string message;
+    for (int i = 0; i < repeats; ++i) message += "the price rose above the day's high and kept going ";
+    std::shared_ptr<PushedAlertRecord> record;
+    ParseSensorAlert(record, R"({"Symbol":")" + symbol + R"(","SensorID":"SN0101","Time":"20261216-093005",)" +
+                                 R"("Price":612.5,"TotalVol":1000,"Vol":5,"Msg":")" + message + R"(","WS":1,)" +
+                                 R"("TriggerTime_ms":"20261216-93005000"})");
+    ASSERT_NE(record, nullptr);
+    const size_t listed = grid->GetLists().GetMasterCount();
+    ASSERT_TRUE(data_->AddAlert("ID-" + std::to_string(++pushed_), "", record));
+    data_->Flush();
+    ASSERT_TRUE(SpinUntil([&] { return grid->GetLists().GetMasterCount() == listed + 1; }));
+  }
   // Eighty alerts of the list's symbols: more rows than the view shows.
   void PushMany(CAlertGrid* grid) {
     std::vector<std::string> symbols;
@@ -231,6 +245,47 @@ TEST_F(AlertGridTest, TheListKeepsTheWidthsTheUserGivesItsColumns) {
   alert_grid_test::HeaderNotice(pane, cells, 8066, 1, 120);
   pane->SendMessage(WM_HQ_DATA_NOTIFY, kZIVNotifySymbolTable, 0);
   EXPECT_EQ(alert_grid_test::ColumnWidth(pane->GetMonitor()->GetMonitorGrid(), 1), 120);
+}
+
+// With automatic widths a new alert widens the columns its texts need without keeping the widths; the day's
+// alerts a rebuilt list receives keep them; with the setting off nothing widens.
+TEST_F(AlertGridTest, AutomaticWidthsFollowTheAlertsTextsAndTheBatchKeepsThem) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "1"}});
+  ASSERT_NE(pane, nullptr);
+  CAlertGrid* grid = Grid(pane);
+  ASSERT_NE(grid, nullptr);
+  ZIVModeData* data = pane->GetZIVModeData();
+  ASSERT_TRUE(data->GetAutoCol()) << "settings that keep no width have them fitted";
+  CGrid* cells = grid->GetMonitorGrid();
+  std::vector<int> before;
+  for (int column = 0; column < cells->GetColumnCount(); ++column)
+    before.push_back(alert_grid_test::ColumnWidth(cells, column));
+  PushLong(grid, "2330.TW");
+  std::vector<int> widened;
+  for (int column = 0; column < cells->GetColumnCount(); ++column)
+    if (alert_grid_test::ColumnWidth(cells, column) > before[static_cast<size_t>(column)]) widened.push_back(column);
+  ASSERT_FALSE(widened.empty()) << "the long message needs more room than its column had";
+  for (int column : widened) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(alert_grid_test::ColumnWidth(cells, column), grid->PreferredCellWidth(0, column));
+    EXPECT_EQ(data->GetColumnWidths()[static_cast<size_t>(column)], 0u) << "an arrival keeps no width";
+  }
+  // The list rebuilt (a new symbol table): the day's alerts come as a batch and the widths are kept.
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kZIVNotifySymbolTable, 0);
+  grid = Grid(pane);
+  ASSERT_TRUE(SpinUntil([&] { return grid->GetRowCount() > 0; }));
+  cells = grid->GetMonitorGrid();
+  for (int column : widened) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(static_cast<int>(data->GetColumnWidths()[static_cast<size_t>(column)]),
+              alert_grid_test::ColumnWidth(cells, column));
+    EXPECT_GT(alert_grid_test::ColumnWidth(cells, column), before[static_cast<size_t>(column)]);
+  }
+  // Off, with the widths the user gave: a longer message widens nothing.
+  data->SetAutoCol(FALSE);
+  const int kept = alert_grid_test::ColumnWidth(cells, widened.front());
+  PushLong(grid, "2317.TW", 3);
+  EXPECT_EQ(alert_grid_test::ColumnWidth(cells, widened.front()), kept);
 }
 
 // ---- rows, title button, print ---------------------------------------------------------------------------------
