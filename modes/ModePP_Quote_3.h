@@ -12,20 +12,13 @@
 #include "ext/ui/DeltaSpinBox.h"
 #include "modes/CheckBox.h"
 #include "modes/ModeChooserPair.h"
-#include "modes/ModeListRecord.h"
 #include "modes/ModePropertyPage.h"
+#include "modes/QuoteAlertChoices.h"
 #include "modes/MyListBox.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 
 class CQuoteModeData;
-
-// An alert as the page lists it: its market, id and name, and the mark its entry is coloured by.
-struct QuoteAlertRecord : ModeListRecord {
-  int market = 0;
-  std::string id;
-  std::string name;
-};
 
 class CModePP_Quote_3 : public CModePropertyPage {
  public:
@@ -38,11 +31,6 @@ class CModePP_Quote_3 : public CModePropertyPage {
   BOOL SaveData() override;
   BOOL OnApply() override { return SaveData(); }
 
-  // The market an alert group's display name names (strings 47343 to 47345): 1, 7, 8, or -1.
-  static int MarketOfGroupName(const std::string& name);
-  // The suffix of an alert's market in the chosen list (strings 47340 to 47342); empty for other markets.
-  static std::string MarketSuffix(int market);
-
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
@@ -52,16 +40,6 @@ class CModePP_Quote_3 : public CModePropertyPage {
   void OnDestroy() override;
 
  private:
-  // One alert group of the group combo: its group type and name, its sub-groups' alert ids, its market's alerts.
-  struct AlertGroup {
-    int groupType = 0;
-    std::string name;
-    int market = -1;
-    std::vector<std::string> subs;
-    std::vector<std::vector<std::string>> subIds;
-    std::vector<std::unique_ptr<QuoteAlertRecord>> records;
-  };
-
   CQuoteModeData* Data() const;
   void LoadGroups();
   void FillSubGroups();
@@ -72,7 +50,7 @@ class CModePP_Quote_3 : public CModePropertyPage {
   void ShowSpin(int market);
   void OnAdd();
   void OnRemove();
-  AlertGroup* SelectedGroup();
+  QuoteAlertGroup* SelectedGroup();
 
   CModeChooserPair m_pair;
   CMyListBox m_available;
@@ -82,6 +60,5 @@ class CModePP_Quote_3 : public CModePropertyPage {
   CKVIconButton m_btnDown;
   std::array<CDeltaSpinBox, 3> m_spins;
   std::array<int, 3> m_values{};
-  std::vector<AlertGroup> m_groups;
-  BOOL m_bTradeHongKong = FALSE;
+  std::vector<QuoteAlertGroup> m_groups;
 };

@@ -22,6 +22,7 @@
 #include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
 #include "modes/wizard/WizardPP_Quote_4.h"
+#include "modes/wizard/WizardPP_Quote_5.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "pages/model/PaneData.h"
@@ -356,11 +357,12 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
 // A new pane set up as a quote table through the wizard: its list step shows the pane's list, the symbol lock
 // is set there, two by two sub-grids on the columns step, the display step, two groups on the groups step, and
 // Finish gives a quote pane that holds them.
-TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayAndGroupsSteps) {
+TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayGroupsAndAlertsSteps) {
   DemoProgram program{"demo-mode-wizard-quote"};
   CPaneFrame* fresh = SplitOnDemoPage(program);
   ASSERT_NE(fresh, nullptr);
   std::vector<std::string> chosenGroups;
+  std::vector<std::string> chosenAlerts;
   SetModalResponder([&](const ModalRequest& request) {
     auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
     if (sheet == nullptr) return AnswerDemoStart(request);
@@ -407,6 +409,31 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayA
     SpinFor(0);
     EXPECT_TRUE(PaintNow(sheet, nullptr));
     EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-groups.png"));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* alerts = dynamic_cast<CWizardPP_Quote_5*>(sheet->GetActivePage());
+    EXPECT_NE(alerts, nullptr);
+    if (alerts == nullptr) return IDCANCEL;
+    // An offered alert of the first group, added (ticked) as the user does, with its message field shown. The
+    // market's own alert pair is ticked by its condition rather than by hand, so one outside it is taken.
+    auto* offeredAlerts = alerts->GetDlgItemAs<CListBox>(IDC_QUOTE_ALERT_AVAILABLE);
+    int pickAlert = -1;
+    for (int i = 0; i < offeredAlerts->GetCount() && pickAlert < 0; ++i) {
+      const auto* record = reinterpret_cast<const QuoteAlertRecord*>(offeredAlerts->GetItemData(i));
+      bool own = false;
+      for (const auto& pair : CQuoteModeData::kDefaultAlertIDs) own = own || record->id == pair[0] || record->id == pair[1];
+      if (!own) pickAlert = i;
+    }
+    EXPECT_GE(pickAlert, 0) << "the demo's alert groups offer alerts";
+    offeredAlerts->SelectAsUser(pickAlert);
+    alerts->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_ADD, BN_CLICKED), 0);
+    chosenAlerts = alerts->Texts(IDC_QUOTE_ALERT_CHOSEN);
+    EXPECT_EQ(chosenAlerts.size(), 1u);
+    EXPECT_EQ(alerts->Ticks(), (std::vector<int>{1}));
+    if (alerts->IsDlgButtonChecked(IDC_QUOTE_ALERT_SHOW_MESSAGE) != BST_CHECKED)
+      alerts->GetDlgItemAs<CButton>(IDC_QUOTE_ALERT_SHOW_MESSAGE)->Click();
+    SpinFor(0);
+    EXPECT_TRUE(PaintNow(sheet, nullptr));
+    EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-alerts.png"));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
   });
@@ -418,6 +445,10 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayA
   EXPECT_EQ(quote->GetQuoteModeData()->GetRow(), 2);
   EXPECT_EQ(quote->GetQuoteModeData()->GetGroupIDs().size(), chosenGroups.size());
   EXPECT_EQ(quote->GetQuoteModeData()->GetColumn(), 2);
+  // The alert chosen in the last step is the pane's, checked, with its message field on.
+  EXPECT_EQ(quote->GetQuoteModeData()->GetSelectAlertIDs().size(), chosenAlerts.size());
+  EXPECT_EQ(quote->GetQuoteModeData()->GetCheckedAlertIDs(), quote->GetQuoteModeData()->GetSelectAlertIDs());
+  EXPECT_NE(quote->GetQuoteModeData()->GetShowMessageField(), 0);
   EXPECT_TRUE(PaintNow(quote, nullptr));
   EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));
 }

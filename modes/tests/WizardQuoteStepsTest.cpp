@@ -22,6 +22,7 @@
 #include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
 #include "modes/wizard/WizardPP_Quote_4.h"
+#include "modes/wizard/WizardPP_Quote_5.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/WizardPage.h"
 #include "platform/ui/DlgControls.h"
@@ -55,6 +56,7 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
       list_ = dynamic_cast<CWizardPP_Quote_1*>(pages.front().get());
       display_ = dynamic_cast<CWizardPP_Quote_3*>(pages[2].get());
       groups_ = dynamic_cast<CWizardPP_Quote_4*>(pages[3].get());
+      alerts_ = dynamic_cast<CWizardPP_Quote_5*>(pages[4].get());
       columns_ = dynamic_cast<CWizardPP_Quote_2*>(pages[1].get());
       return pages;
     });
@@ -95,6 +97,7 @@ class WizardQuoteStepsTest : public ModeSheetTestBase {
   CWizardPP_Quote_3* display_ = nullptr;
   CWizardPP_Quote_2* columns_ = nullptr;
   CWizardPP_Quote_4* groups_ = nullptr;
+  CWizardPP_Quote_5* alerts_ = nullptr;
   int messages = 0;
   CQuoteModeData written;
 };
@@ -276,7 +279,7 @@ TEST_F(WizardQuoteStepsTest, TheGroupsStepTicksByStoredPositionOffersNoEmptyGrou
         copy.GetSelectedGroups() = {1};
       },
       [&](CWizardPropertySheet& sheet) {
-        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageIndex(groups_)));
         EXPECT_EQ(groups_->Texts(IDC_WIZARD_QUOTE_CHOSEN), (std::vector<std::string>{"S1", "S2"}));
         EXPECT_EQ(groups_->Ticks(), (std::vector<int>{1, 0})) << "S2 moved into position 1 but was not selected";
         const std::vector<std::string> available = groups_->Texts(IDC_WIZARD_QUOTE_AVAILABLE);
@@ -293,12 +296,117 @@ TEST_F(WizardQuoteStepsTest, TheGroupsStepTicksByStoredPositionOffersNoEmptyGrou
         offered->SelectAsUser(offered->GetCount() - 1);
         groups_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZARD_QUOTE_ADD, BN_CLICKED), 0);
         EXPECT_EQ(groups_->Texts(IDC_WIZARD_QUOTE_CHOSEN), (std::vector<std::string>{"S2", "S1"}));
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
         EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
         return static_cast<int>(ID_WIZFINISH);
       });
   EXPECT_EQ(written.GetGroupIDs(), (std::vector<std::string>{"S2", "S1"}));
   EXPECT_EQ(written.GetGroupTypes(), (std::vector<UINT>{3, 3}));
   EXPECT_EQ(written.GetSelectedGroups(), (std::vector<UINT>{1}));
+}
+
+// The alert groups of two markets: Taiwan's price alerts (marks 2, 0, 1 and 3 in the group's order) and Hong
+// Kong's volume alert.
+void AddAlertGroups(CKVSymbolListMgr* lists) {
+  lists->AddGroup(kGroupAlert, "ALERT_TW", "PRICE", {"AL1.TW", "AL2.TW", "AL3.TW", "AL4.TW"});
+  lists->SetGroupTitle(kGroupAlert, "ALERT_TW", "台股警示");
+  lists->AddGroup(kGroupAlert, "ALERT_HK", "VOLUME", {"AL9.HK"});
+  lists->SetGroupTitle(kGroupAlert, "ALERT_HK", "港股警示");
+  lists->AddGroup(kGroupAlert2, "ALERT_TW_2", "ALL", {"AL1.TW"});
+  lists->SetGroupTitle(kGroupAlert2, "ALERT_TW_2", "台股警示(訊號)");
+  lists->SetBaseAttrs(kBaseAttrAlerts, {{1, "AL1.TW", "flat", 2}, {1, "AL2.TW", "up", 0}, {1, "AL3.TW", "down", 1},
+                                        {1, "AL4.TW", "hidden", 3}, {7, "AL9.HK", "big", 2}});
+}
+
+TEST_F(WizardQuoteStepsTest, TheAlertsStepOffersRedFirstDropsUnknownIdsAndFinishWritesTheOrderAndTicks) {
+  AddAlertGroups(stockMgr.GetSymbolListMgr());
+  Run(
+      [](CQuoteModeData& copy) {
+        copy.SetSelectAlertIDs({"AL9.HK", "GONE.TW", "AL1.TW"});
+        copy.SetCheckedAlertIDs({"AL1.TW"});
+      },
+      [&](CWizardPropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageIndex(alerts_)));
+        auto* categories = alerts_->GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
+        EXPECT_EQ(categories->GetCount(), 2) << "no second family without its feature code";
+        // Red before green before the rest; mark 3 never; what is chosen is not offered.
+        EXPECT_EQ(alerts_->Texts(IDC_QUOTE_ALERT_AVAILABLE), (std::vector<std::string>{"up", "down"}));
+        EXPECT_EQ(alerts_->Texts(IDC_QUOTE_ALERT_CHOSEN), (std::vector<std::string>{"big(港)", "flat(台)"}))
+            << "an id no group holds is dropped";
+        EXPECT_EQ(alerts_->Ticks(), (std::vector<int>{0, 1}));
+        // Without a chosen selection an added alert goes to the end, ticked; Up without one does nothing.
+        auto* chosen = alerts_->GetDlgItemAs<CListBox>(IDC_QUOTE_ALERT_CHOSEN);
+        chosen->SetCurSel(-1);
+        alerts_->GetDlgItemAs<CListBox>(IDC_QUOTE_ALERT_AVAILABLE)->SetCurSel(0);
+        alerts_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_ADD, BN_CLICKED), 0);
+        EXPECT_EQ(alerts_->Texts(IDC_QUOTE_ALERT_CHOSEN), (std::vector<std::string>{"big(港)", "flat(台)", "up(台)"}));
+        EXPECT_EQ(alerts_->Ticks(), (std::vector<int>{0, 1, 1}));
+        EXPECT_EQ(alerts_->Texts(IDC_QUOTE_ALERT_AVAILABLE), (std::vector<std::string>{"down"}));
+        chosen->SetCurSel(-1);
+        alerts_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_UP, BN_CLICKED), 0);
+        EXPECT_EQ(alerts_->Texts(IDC_QUOTE_ALERT_CHOSEN), (std::vector<std::string>{"big(港)", "flat(台)", "up(台)"}));
+        // Up swaps the texts with their ticks.
+        chosen->SelectAsUser(0);
+        alerts_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_DOWN, BN_CLICKED), 0);
+        EXPECT_EQ(alerts_->Texts(IDC_QUOTE_ALERT_CHOSEN), (std::vector<std::string>{"flat(台)", "big(港)", "up(台)"}));
+        EXPECT_EQ(alerts_->Ticks(), (std::vector<int>{1, 0, 1}));
+        // Removed, an alert is offered again in its place.
+        chosen->SelectAsUser(2);
+        alerts_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_REMOVE, BN_CLICKED), 0);
+        EXPECT_EQ(alerts_->Texts(IDC_QUOTE_ALERT_AVAILABLE), (std::vector<std::string>{"up", "down"}));
+        // The other market's group offers nothing: its only alert is chosen.
+        categories->SelectAsUser(1);
+        EXPECT_TRUE(alerts_->Texts(IDC_QUOTE_ALERT_AVAILABLE).empty());
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+        return static_cast<int>(ID_WIZFINISH);
+      });
+  EXPECT_EQ(messages, 0) << "a missing selection is not told";
+  EXPECT_EQ(written.GetSelectAlertIDs(), (std::vector<std::string>{"AL1.TW", "AL9.HK"}));
+  EXPECT_EQ(written.GetCheckedAlertIDs(), (std::vector<std::string>{"AL1.TW"}));
+}
+
+TEST_F(WizardQuoteStepsTest, TheAlertsStepKeepsAnUncheckedMarketsThresholdsAndRefusesACheckedOneOutOfRange) {
+  struct Row {
+    const char* name;
+    bool uncheckTaiwan;
+    const char* taiwanValue;
+    bool finishes;
+    const char* stored;  // a market with no thresholds is not written
+  };
+  const Row kRows[] = {{"as loaded", false, nullptr, true, "1,0,1,150;7,0,0,20"},
+                       {"Taiwan unchecked after a new threshold", true, "300", true, "1,0,0,150;7,0,0,20"},
+                       {"Taiwan checked below its minimum", false, "50", false, "1,0,1,150;7,0,0,20"}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    int activeAfter = -1;
+    Run([](CQuoteModeData& copy) { copy.SetAlertConditions(CQuoteModeData::DecodeAlertConditions("1,0,1,150;7,0,0,20")); },
+        [&](CWizardPropertySheet& sheet) {
+          EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageIndex(alerts_)));
+          EXPECT_TRUE(alerts_->IsDlgButtonChecked(IDC_QUOTE_ALERT_MARKET_TW));
+          EXPECT_FALSE(alerts_->IsDlgButtonChecked(IDC_QUOTE_ALERT_MARKET_HK));
+          auto spin = [&](int id) { return alerts_->GetDlgItemAs<CKVSpinBox>(id); };
+          EXPECT_EQ(spin(IDC_QUOTE_ALERT_VALUE_TW)->GetValue(), 150);
+          EXPECT_EQ(spin(IDC_QUOTE_ALERT_VALUE_HK)->GetValue(), 20);
+          EXPECT_EQ(spin(IDC_QUOTE_ALERT_VALUE_SH)->GetValue(), 1000) << "no item: the market's default";
+          if (row.taiwanValue != nullptr) spin(IDC_QUOTE_ALERT_VALUE_TW)->TypeAsUser(row.taiwanValue);
+          if (row.uncheckTaiwan) {
+            alerts_->CheckDlgButton(IDC_QUOTE_ALERT_MARKET_TW, 0);
+            alerts_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QUOTE_ALERT_MARKET_TW, BN_CLICKED), 0);
+          }
+          // An unchecked market's threshold out of range is not checked.
+          spin(IDC_QUOTE_ALERT_VALUE_SH)->TypeAsUser("5");
+          const bool finished = PressWizardButton(&sheet, ID_WIZFINISH) && sheet.GetEndResult() == ID_WIZFINISH;
+          activeAfter = sheet.GetActiveIndex();
+          if (!finished) return IDCANCEL;
+          return static_cast<int>(ID_WIZFINISH);
+        });
+    if (row.finishes) {
+      EXPECT_EQ(CQuoteModeData::EncodeAlertConditions(written.GetAlertCondition()), row.stored);
+    } else {
+      EXPECT_EQ(activeAfter, 5) << "the refused step stays shown";
+      EXPECT_EQ(CQuoteModeData::EncodeAlertConditions(written.GetAlertCondition()), row.stored) << "nothing written";
+    }
+  }
 }
 
 }  // namespace wizard_quote_steps_test

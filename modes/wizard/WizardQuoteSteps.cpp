@@ -6,6 +6,7 @@
 #include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
 #include "modes/wizard/WizardPP_Quote_4.h"
+#include "modes/wizard/WizardPP_Quote_5.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ struct QuoteStep {
   UINT templateId;
   UINT number;
 };
-constexpr std::array<QuoteStep, 4> kQuoteSteps = {
-    {{IDD_WIZARD_QUOTE_1, 1}, {IDD_WIZARD_QUOTE_2, 2}, {IDD_WIZARD_QUOTE_3, 3}, {IDD_WIZARD_QUOTE_4, 4}}};
+constexpr std::array<QuoteStep, 5> kQuoteSteps = {{{IDD_WIZARD_QUOTE_1, 1},
+                                                   {IDD_WIZARD_QUOTE_2, 2},
+                                                   {IDD_WIZARD_QUOTE_3, 3},
+                                                   {IDD_WIZARD_QUOTE_4, 4},
+                                                   {IDD_WIZARD_QUOTE_5, 5}}};
 
 }  // namespace
 
@@ -40,5 +44,6 @@ std::vector<std::unique_ptr<CPropertyPage>> MakeQuoteWizardSteps() {
   pages.push_back(std::make_unique<CWizardPP_Quote_2>());
   pages.push_back(std::make_unique<CWizardPP_Quote_3>());
   pages.push_back(std::make_unique<CWizardPP_Quote_4>());
+  pages.push_back(std::make_unique<CWizardPP_Quote_5>());
   return pages;
 }

@@ -11,6 +11,7 @@ constexpr UINT IDD_WIZARD_QUOTE_1 = 259;
 constexpr UINT IDD_WIZARD_QUOTE_2 = 260;
 constexpr UINT IDD_WIZARD_QUOTE_3 = 261;
 constexpr UINT IDD_WIZARD_QUOTE_4 = 296;
+constexpr UINT IDD_WIZARD_QUOTE_5 = 297;
 
 // The quote steps in the step list, in step order: each a title (62665 + n) with a description (62670 + n).
 CWizardStepPage::StepTexts QuoteWizardStepTexts();
