@@ -86,49 +86,24 @@ void CModePP_Quote_3::OnDestroy() {
   CModePropertyPage::OnDestroy();
 }
 
-QuoteAlertGroup* CModePP_Quote_3::SelectedGroup() {
-  auto* combo = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
-  const int index = combo != nullptr ? combo->GetCurSel() : -1;
-  return index >= 0 && index < static_cast<int>(m_groups.size()) ? &m_groups[static_cast<size_t>(index)] : nullptr;
-}
+const QuoteAlertGroup* CModePP_Quote_3::SelectedGroup() const { return SelectedQuoteAlertGroup(*this, m_groups); }
 
 void CModePP_Quote_3::LoadGroups() {
   m_groups = LoadQuoteAlertGroups();
-  auto* combo = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
-  if (combo == nullptr) return;
-  combo->ResetContent();
-  for (const QuoteAlertGroup& group : m_groups) combo->AddString(group.title);
-  combo->SetCurSel(combo->GetCount() > 0 ? 0 : -1);
+  FillQuoteAlertGroupCombo(*this, m_groups);
 }
 
-void CModePP_Quote_3::FillSubGroups() {
-  auto* combo = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_SUB);
-  if (combo == nullptr) return;
-  combo->ResetContent();
-  if (const QuoteAlertGroup* group = SelectedGroup())
-    for (const std::string& title : group->subTitles) combo->AddString(title);
-  combo->SetCurSel(combo->GetCount() > 0 ? 0 : -1);
-}
+void CModePP_Quote_3::FillSubGroups() { FillQuoteAlertSubCombo(*this, m_groups); }
 
 void CModePP_Quote_3::FillAvailable() {
-  m_available.ResetContent();
-  const QuoteAlertGroup* group = SelectedGroup();
-  auto* subs = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_SUB);
-  if (group == nullptr || subs == nullptr) return;
-  const auto chosen = [this](const std::string& id) {
+  // 5, 6, 8. The sub-group's alerts in their offered order, less those chosen.
+  FillQuoteAlertList(*this, m_groups, m_available, [this](const std::string& id) {
     for (int i = 0; i < m_chosen.GetCount(); ++i)
       if (const auto* record = reinterpret_cast<const QuoteAlertRecord*>(m_chosen.GetItemData(i));
           record != nullptr && record->id == id)
         return true;
     return false;
-  };
-  // 5, 6, 8. The sub-group's alerts in their offered order, less those chosen.
-  for (const QuoteAlertRecord* record : QuoteAlertsOfSubGroup(*group, subs->GetCurSel())) {
-    if (chosen(record->id)) continue;
-    const int index = m_available.AddString(record->name);
-    m_available.SetItemData(index, reinterpret_cast<UINT_PTR>(record));
-  }
-  m_available.SetCurSel(m_available.GetCount() > 0 ? 0 : -1);
+  });
 }
 
 void CModePP_Quote_3::FillChosen() {

@@ -50,7 +50,7 @@ class CModePP_Quote_3 : public CModePropertyPage {
   void ShowSpin(int market);
   void OnAdd();
   void OnRemove();
-  QuoteAlertGroup* SelectedGroup();
+  const QuoteAlertGroup* SelectedGroup() const;
 
   CModeChooserPair m_pair;
   CMyListBox m_available;

@@ -14,6 +14,8 @@
 #include "modes/ModeUserFeatures.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DlgControls.h"
 
 namespace {
 
@@ -149,4 +151,41 @@ std::vector<AlertConditionItem> BuildQuoteConditions(const std::array<bool, 3>& 
     items.push_back(item);
   }
   return items;
+}
+
+const QuoteAlertGroup* SelectedQuoteAlertGroup(const CDialog& page, const std::vector<QuoteAlertGroup>& groups) {
+  auto* combo = page.GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
+  const int index = combo != nullptr ? combo->GetCurSel() : -1;
+  return index >= 0 && index < static_cast<int>(groups.size()) ? &groups[static_cast<size_t>(index)] : nullptr;
+}
+
+void FillQuoteAlertGroupCombo(const CDialog& page, const std::vector<QuoteAlertGroup>& groups) {
+  auto* combo = page.GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
+  if (combo == nullptr) return;
+  combo->ResetContent();
+  for (const QuoteAlertGroup& group : groups) combo->AddString(group.title);
+  combo->SetCurSel(combo->GetCount() > 0 ? 0 : -1);
+}
+
+void FillQuoteAlertSubCombo(const CDialog& page, const std::vector<QuoteAlertGroup>& groups) {
+  auto* combo = page.GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_SUB);
+  if (combo == nullptr) return;
+  combo->ResetContent();
+  if (const QuoteAlertGroup* group = SelectedQuoteAlertGroup(page, groups))
+    for (const std::string& title : group->subTitles) combo->AddString(title);
+  combo->SetCurSel(combo->GetCount() > 0 ? 0 : -1);
+}
+
+void FillQuoteAlertList(const CDialog& page, const std::vector<QuoteAlertGroup>& groups, CListBox& list,
+                        const std::function<bool(const std::string&)>& skip) {
+  list.ResetContent();
+  const QuoteAlertGroup* group = SelectedQuoteAlertGroup(page, groups);
+  auto* subs = page.GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_SUB);
+  if (group == nullptr || subs == nullptr) return;
+  for (const QuoteAlertRecord* record : QuoteAlertsOfSubGroup(*group, subs->GetCurSel())) {
+    if (skip && skip(record->id)) continue;
+    const int at = list.AddString(record->name);
+    list.SetItemData(at, reinterpret_cast<UINT_PTR>(record));
+  }
+  list.SetCurSel(list.GetCount() > 0 ? 0 : -1);
 }

@@ -5,6 +5,7 @@
 // condition list a page writes back.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "modes/ModeConstants.h"
 #include "modes/ModeListRecord.h"
 #include "pages/model/QuoteModeData.h"
+
+class CDialog;
+class CListBox;
 
 // An alert as the pages list it: its market, id and name, and the mark its entry is coloured by.
 struct QuoteAlertRecord : ModeListRecord {
@@ -89,3 +93,14 @@ const AlertConditionItem* FindQuoteCondition(const std::vector<AlertConditionIte
 std::vector<AlertConditionItem> BuildQuoteConditions(const std::array<bool, 3>& checked,
                                                      const std::array<int, 3>& values,
                                                      const std::vector<AlertConditionItem>& before);
+
+// The group the page's group combo (1275) selects, or null.
+const QuoteAlertGroup* SelectedQuoteAlertGroup(const CDialog& page, const std::vector<QuoteAlertGroup>& groups);
+// The group combo with the groups' titles; the sub-group combo (1276) with the selected group's sub-groups. Each
+// selects its first entry.
+void FillQuoteAlertGroupCombo(const CDialog& page, const std::vector<QuoteAlertGroup>& groups);
+void FillQuoteAlertSubCombo(const CDialog& page, const std::vector<QuoteAlertGroup>& groups);
+// The list with the selected sub-group's alerts in their offered order (less those `skip` names, when given), each
+// entry's data its record; the first entry selected.
+void FillQuoteAlertList(const CDialog& page, const std::vector<QuoteAlertGroup>& groups, CListBox& list,
+                        const std::function<bool(const std::string&)>& skip);

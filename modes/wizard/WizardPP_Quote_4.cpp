@@ -266,17 +266,10 @@ void CWizardPP_Quote_4::InitControls() {
 }
 
 std::vector<std::string> CWizardPP_Quote_4::Texts(int id) const {
-  std::vector<std::string> texts;
-  const CListBox& list = id == IDC_WIZARD_QUOTE_CHOSEN ? static_cast<const CListBox&>(m_chosen) : m_available;
-  for (int i = 0; i < list.GetCount(); ++i) texts.push_back(list.GetText(i));
-  return texts;
+  return WizardListTexts(id == IDC_WIZARD_QUOTE_CHOSEN ? static_cast<const CListBox&>(m_chosen) : m_available);
 }
 
-std::vector<int> CWizardPP_Quote_4::Ticks() const {
-  std::vector<int> ticks;
-  for (int i = 0; i < m_chosen.GetCount(); ++i) ticks.push_back(m_chosen.GetCheck(i) == BST_CHECKED ? 1 : 0);
-  return ticks;
-}
+std::vector<int> CWizardPP_Quote_4::Ticks() const { return WizardListTicks(m_chosen); }
 
 BOOL CWizardPP_Quote_4::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);

@@ -122,40 +122,13 @@ void CWizardPP_Quote_5::DoDataExchange(CDataExchange* dx) {
   }
 }
 
-const QuoteAlertGroup* CWizardPP_Quote_5::SelectedGroup() const {
-  auto* combo = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
-  const int index = combo != nullptr ? combo->GetCurSel() : -1;
-  return index >= 0 && index < static_cast<int>(m_groups.size()) ? &m_groups[static_cast<size_t>(index)] : nullptr;
-}
+const QuoteAlertGroup* CWizardPP_Quote_5::SelectedGroup() const { return SelectedQuoteAlertGroup(*this, m_groups); }
 
-void CWizardPP_Quote_5::FillCategoryCombo() {
-  auto* combo = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP);
-  if (combo == nullptr) return;
-  combo->ResetContent();
-  for (const QuoteAlertGroup& group : m_groups) combo->AddString(group.title);
-  combo->SetCurSel(combo->GetCount() > 0 ? 0 : -1);
-}
+void CWizardPP_Quote_5::FillCategoryCombo() { FillQuoteAlertGroupCombo(*this, m_groups); }
 
-void CWizardPP_Quote_5::FillSubGroupCombo() {
-  auto* combo = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_SUB);
-  if (combo == nullptr) return;
-  combo->ResetContent();
-  if (const QuoteAlertGroup* group = SelectedGroup())
-    for (const std::string& title : group->subTitles) combo->AddString(title);
-  combo->SetCurSel(combo->GetCount() > 0 ? 0 : -1);
-}
+void CWizardPP_Quote_5::FillSubGroupCombo() { FillQuoteAlertSubCombo(*this, m_groups); }
 
-void CWizardPP_Quote_5::FillAvailableAlerts() {
-  m_available.ResetContent();
-  const QuoteAlertGroup* group = SelectedGroup();
-  auto* subs = GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_SUB);
-  if (group == nullptr || subs == nullptr) return;
-  for (const QuoteAlertRecord* record : QuoteAlertsOfSubGroup(*group, subs->GetCurSel())) {
-    const int at = m_available.AddString(record->name);
-    m_available.SetItemData(at, reinterpret_cast<UINT_PTR>(record));
-  }
-  m_available.SetCurSel(m_available.GetCount() > 0 ? 0 : -1);
-}
+void CWizardPP_Quote_5::FillAvailableAlerts() { FillQuoteAlertList(*this, m_groups, m_available, nullptr); }
 
 int CWizardPP_Quote_5::FindChosenId(const std::string& id) const {
   for (int i = 0; i < m_chosen.GetCount(); ++i)
@@ -333,17 +306,10 @@ void CWizardPP_Quote_5::InitControls() {
 }
 
 std::vector<std::string> CWizardPP_Quote_5::Texts(int id) const {
-  std::vector<std::string> texts;
-  const CListBox& list = id == IDC_QUOTE_ALERT_CHOSEN ? static_cast<const CListBox&>(m_chosen) : m_available;
-  for (int i = 0; i < list.GetCount(); ++i) texts.push_back(list.GetText(i));
-  return texts;
+  return WizardListTexts(id == IDC_QUOTE_ALERT_CHOSEN ? static_cast<const CListBox&>(m_chosen) : m_available);
 }
 
-std::vector<int> CWizardPP_Quote_5::Ticks() const {
-  std::vector<int> ticks;
-  for (int i = 0; i < m_chosen.GetCount(); ++i) ticks.push_back(m_chosen.GetCheck(i) == BST_CHECKED ? 1 : 0);
-  return ticks;
-}
+std::vector<int> CWizardPP_Quote_5::Ticks() const { return WizardListTicks(m_chosen); }
 
 BOOL CWizardPP_Quote_5::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);

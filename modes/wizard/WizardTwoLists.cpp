@@ -1,5 +1,6 @@
 #include "modes/wizard/WizardTwoLists.h"
 
+#include "platform/ui/CheckListBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
 
@@ -39,4 +40,16 @@ void UpdateWizardAddRemoveButtons(CDialog* page, const CListBox& offered, const 
     EnableItem(page, addId, TRUE);
   }
   UpdateRemove(page, chosen, addId, removeId);
+}
+
+std::vector<std::string> WizardListTexts(const CListBox& list) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < list.GetCount(); ++i) texts.push_back(list.GetText(i));
+  return texts;
+}
+
+std::vector<int> WizardListTicks(const CCheckListBox& list) {
+  std::vector<int> ticks;
+  for (int i = 0; i < list.GetCount(); ++i) ticks.push_back(list.GetCheck(i) == BST_CHECKED ? 1 : 0);
+  return ticks;
 }

@@ -2,6 +2,10 @@
 // The two lists of the wizard steps that choose entries into an ordered list (the tick rotation, the quote
 // table's groups): the states of their Add, Remove, Up and Down buttons, as every such step keeps them.
 
+#include <string>
+#include <vector>
+
+class CCheckListBox;
 class CDialog;
 class CListBox;
 class CWnd;
@@ -14,3 +18,6 @@ void UpdateWizardMoveButtons(CDialog* page, const CListBox& chosen, CWnd& up, CW
 // goes to Add).
 void UpdateWizardAddRemoveButtons(CDialog* page, const CListBox& offered, const CListBox& chosen, int addId,
                                   int removeId);
+// The texts of a list's entries in order, and the ticks (1 or 0) of a check list's.
+std::vector<std::string> WizardListTexts(const CListBox& list);
+std::vector<int> WizardListTicks(const CCheckListBox& list);
