@@ -396,21 +396,12 @@ TEST_F(ModePSQuoteTest, AChineseFaceStoredAsDefaultReadsBackEqual) {
 
 namespace {
 
-// The alert page over two markets' alert groups: Taiwan's price alerts (marks 2, 0, 1 in the group's order) and
-// Hong Kong's volume alert.
+// The alert page over two markets' alert groups.
 class ModePSQuoteAlertTest : public ModePSQuoteTest {
  protected:
   void SetUp() override {
     ModePSQuoteTest::SetUp();
-    CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
-    lists->AddGroup(kGroupAlert, "ALERT_TW", "PRICE", {"AL1.TW", "AL2.TW", "AL3.TW"});
-    lists->SetGroupTitle(kGroupAlert, "ALERT_TW", "台股警示");
-    lists->AddGroup(kGroupAlert, "ALERT_HK", "VOLUME", {"AL9.HK"});
-    lists->SetGroupTitle(kGroupAlert, "ALERT_HK", "港股警示");
-    lists->AddGroup(kGroupAlert2, "ALERT_TW_2", "ALL", {"AL1.TW"});
-    lists->SetGroupTitle(kGroupAlert2, "ALERT_TW_2", "台股警示(訊號)");
-    lists->SetBaseAttrs(kBaseAttrAlerts, {{1, "AL1.TW", "flat", 2}, {1, "AL2.TW", "up", 0}, {1, "AL3.TW", "down", 1},
-                                          {7, "AL9.HK", "big", 2}});
+    AddQuoteAlertGroups(stockMgr.GetSymbolListMgr());
   }
   static std::vector<std::string> Texts(CListBox* list) {
     std::vector<std::string> texts;

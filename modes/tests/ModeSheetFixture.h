@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "config/Config.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/ModeSheetHooks.h"
 #include "pages/model/DefaultModeSet.h"
 #include "platform/core/FileSystem.h"
@@ -42,3 +43,16 @@ class ModeSheetTestBase : public TickPageTestBase {
   TempFolder m_temp{"vkmodes"};  // removed with what the test left when the fixture goes
   const std::string m_folder = m_temp.Path();
 };
+
+// The alert groups of the quote table's alert pages: Taiwan's price alerts (marks 2, 0, 1 and 3 in the group's
+// order), Hong Kong's volume alert, and a second-family group for users with its feature code.
+inline void AddQuoteAlertGroups(CKVSymbolListMgr* lists) {
+  lists->AddGroup(kGroupAlert, "ALERT_TW", "PRICE", {"AL1.TW", "AL2.TW", "AL3.TW", "AL4.TW"});
+  lists->SetGroupTitle(kGroupAlert, "ALERT_TW", "台股警示");
+  lists->AddGroup(kGroupAlert, "ALERT_HK", "VOLUME", {"AL9.HK"});
+  lists->SetGroupTitle(kGroupAlert, "ALERT_HK", "港股警示");
+  lists->AddGroup(kGroupAlert2, "ALERT_TW_2", "ALL", {"AL1.TW"});
+  lists->SetGroupTitle(kGroupAlert2, "ALERT_TW_2", "台股警示(訊號)");
+  lists->SetBaseAttrs(kBaseAttrAlerts, {{1, "AL1.TW", "flat", 2}, {1, "AL2.TW", "up", 0}, {1, "AL3.TW", "down", 1},
+                                        {1, "AL4.TW", "hidden", 3}, {7, "AL9.HK", "big", 2}});
+}

@@ -305,21 +305,8 @@ TEST_F(WizardQuoteStepsTest, TheGroupsStepTicksByStoredPositionOffersNoEmptyGrou
   EXPECT_EQ(written.GetSelectedGroups(), (std::vector<UINT>{1}));
 }
 
-// The alert groups of two markets: Taiwan's price alerts (marks 2, 0, 1 and 3 in the group's order) and Hong
-// Kong's volume alert.
-void AddAlertGroups(CKVSymbolListMgr* lists) {
-  lists->AddGroup(kGroupAlert, "ALERT_TW", "PRICE", {"AL1.TW", "AL2.TW", "AL3.TW", "AL4.TW"});
-  lists->SetGroupTitle(kGroupAlert, "ALERT_TW", "台股警示");
-  lists->AddGroup(kGroupAlert, "ALERT_HK", "VOLUME", {"AL9.HK"});
-  lists->SetGroupTitle(kGroupAlert, "ALERT_HK", "港股警示");
-  lists->AddGroup(kGroupAlert2, "ALERT_TW_2", "ALL", {"AL1.TW"});
-  lists->SetGroupTitle(kGroupAlert2, "ALERT_TW_2", "台股警示(訊號)");
-  lists->SetBaseAttrs(kBaseAttrAlerts, {{1, "AL1.TW", "flat", 2}, {1, "AL2.TW", "up", 0}, {1, "AL3.TW", "down", 1},
-                                        {1, "AL4.TW", "hidden", 3}, {7, "AL9.HK", "big", 2}});
-}
-
 TEST_F(WizardQuoteStepsTest, TheAlertsStepOffersRedFirstDropsUnknownIdsAndFinishWritesTheOrderAndTicks) {
-  AddAlertGroups(stockMgr.GetSymbolListMgr());
+  AddQuoteAlertGroups(stockMgr.GetSymbolListMgr());
   Run(
       [](CQuoteModeData& copy) {
         copy.SetSelectAlertIDs({"AL9.HK", "GONE.TW", "AL1.TW"});

@@ -4,6 +4,7 @@
 
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "modes/ModeChooserLists.h"
 #include "modes/ModeConstants.h"
 #include "modes/wizard/WizardTwoLists.h"
 #include "pages/model/QuoteModeData.h"
@@ -222,15 +223,7 @@ void CWizardPP_Quote_5::UpdateAddRemoveButtons() {
 void CWizardPP_Quote_5::MoveChosenAlert(int index, bool up) {
   if ((up && index == 0) || (!up && index == m_chosen.GetCount() - 1)) return;
   const int neighbour = up ? index - 1 : index + 1;
-  const std::string text = m_chosen.GetText(index);
-  const UINT_PTR data = m_chosen.GetItemData(index);
-  const int check = m_chosen.GetCheck(index);
-  m_chosen.DeleteString(index);
-  const int at = m_chosen.InsertString(neighbour, text);
-  m_chosen.SetItemData(at, data);
-  m_chosen.SetCheck(at, check);
-  m_chosen.SetCurSel(at);
-  UpdateMoveButtons(at);
+  UpdateMoveButtons(MoveCheckListEntry(m_chosen, index, neighbour));
 }
 
 void CWizardPP_Quote_5::OnAdd() {
