@@ -5,6 +5,7 @@
 // step with the defaults; the new-page message opening a "Blank" page whose pane takes the chosen mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,11 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayG
     EXPECT_EQ(alerts->Ticks(), (std::vector<int>{1}));
     if (alerts->IsDlgButtonChecked(IDC_QUOTE_ALERT_SHOW_MESSAGE) != BST_CHECKED)
       alerts->GetDlgItemAs<CButton>(IDC_QUOTE_ALERT_SHOW_MESSAGE)->Click();
+    // Taiwan's condition on, at a threshold of its own.
+    EXPECT_TRUE(alerts->GetDlgItem(IDC_QUOTE_ALERT_MARKET_TW)->IsWindowVisible()) << "the demo login trades Taiwan";
+    if (alerts->IsDlgButtonChecked(IDC_QUOTE_ALERT_MARKET_TW) != BST_CHECKED)
+      alerts->GetDlgItemAs<CButton>(IDC_QUOTE_ALERT_MARKET_TW)->Click();
+    alerts->GetDlgItemAs<CKVSpinBox>(IDC_QUOTE_ALERT_VALUE_TW)->TypeAsUser("250");
     SpinFor(0);
     EXPECT_TRUE(PaintNow(sheet, nullptr));
     EXPECT_TRUE(WriteWindowPicture(sheet, "wizard-quote-alerts.png"));
@@ -447,8 +453,14 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayG
   EXPECT_EQ(quote->GetQuoteModeData()->GetColumn(), 2);
   // The alert chosen in the last step is the pane's, checked, with its message field on.
   EXPECT_EQ(quote->GetQuoteModeData()->GetSelectAlertIDs().size(), chosenAlerts.size());
-  EXPECT_EQ(quote->GetQuoteModeData()->GetCheckedAlertIDs(), quote->GetQuoteModeData()->GetSelectAlertIDs());
+  const std::vector<std::string>& checkedAlerts = quote->GetQuoteModeData()->GetCheckedAlertIDs();
+  for (const std::string& id : quote->GetQuoteModeData()->GetSelectAlertIDs())
+    EXPECT_NE(std::find(checkedAlerts.begin(), checkedAlerts.end(), id), checkedAlerts.end()) << id;
   EXPECT_NE(quote->GetQuoteModeData()->GetShowMessageField(), 0);
+  const AlertConditionItem* taiwan = FindQuoteCondition(quote->GetQuoteModeData()->GetAlertCondition(), 1);
+  ASSERT_NE(taiwan, nullptr);
+  EXPECT_EQ(taiwan->Enabled, 1);
+  EXPECT_EQ(taiwan->Values, (std::vector<int>{250}));
   EXPECT_TRUE(PaintNow(quote, nullptr));
   EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));
 }
