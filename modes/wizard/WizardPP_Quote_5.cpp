@@ -5,6 +5,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "modes/ModeChooserLists.h"
+#include "modes/ModeListEntries.h"
 #include "modes/ModeConstants.h"
 #include "modes/wizard/WizardTwoLists.h"
 #include "pages/model/QuoteModeData.h"
@@ -223,7 +224,7 @@ void CWizardPP_Quote_5::UpdateAddRemoveButtons() {
 void CWizardPP_Quote_5::MoveChosenAlert(int index, bool up) {
   if ((up && index == 0) || (!up && index == m_chosen.GetCount() - 1)) return;
   const int neighbour = up ? index - 1 : index + 1;
-  UpdateMoveButtons(MoveCheckListEntry(m_chosen, index, neighbour));
+  UpdateMoveButtons(MoveListEntry(m_chosen, index, neighbour));
 }
 
 void CWizardPP_Quote_5::OnAdd() {
