@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "modes/ModeMoveButtons.h"
 #include "modes/ModePropertyPage.h"
-#include "platform/ui/ListBox.h"
+#include "modes/OptionColumnLists.h"
 
 class COptionModeData;
 
@@ -24,8 +23,8 @@ class CModePP_Option_2 : public CModePropertyPage {
   BOOL SaveData() override;
   BOOL OnApply() override { return SaveData(); }
 
-  CListBox& GetOffered() { return m_offered; }
-  CListBox& GetChosen() { return m_chosen; }
+  CListBox& GetOffered() { return m_lists.Offered(); }
+  CListBox& GetChosen() { return m_lists.Chosen(); }
   // The name the column-title library gives a field; empty when it has none.
   static std::string FieldName(UINT field);
 
@@ -37,18 +36,6 @@ class CModePP_Option_2 : public CModePropertyPage {
 
  private:
   COptionModeData* Data() const;
-  // The offered fields with names, less those already chosen.
-  void FillOffered();
-  bool IsChosen(const std::string& text) const;
-  bool IsPlaceholder(int index) const;
-  void UpdateAddRemove();
-  void UpdateMoveButtons();
-  void OnAdd();
-  void OnRemove();
-  void OnMove(int step);
-
   std::vector<UINT> m_titleIds;
-  CListBox m_offered;
-  CListBox m_chosen;
-  CModeMoveButtons m_move;
+  COptionColumnLists m_lists;
 };

@@ -53,6 +53,7 @@
 #include "testsupport/WizardUser.h"
 #include "modes/wizard/WizardPP_TS_1.h"
 #include "modes/wizard/WizardPP_TS_2.h"
+#include "modes/wizard/WizardPP_Option_3.h"
 #include "pages/model/ZIVModeData.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Screenshot.h"
@@ -72,6 +73,15 @@ constexpr const char* kSignalPage = "530";
 class DemoModeSheetsTest : public DemoPageFixture {
  protected:
   void TearDown() override { SetModalResponder(nullptr); }
+
+  // A new, unassigned pane: page 500's first pane split as the user splits it.
+  CPaneFrame* NewPaneOfPage500() {
+    CMainFrame* frame = Open();
+    CPageViewWnd* page = frame != nullptr ? OpenDemoPage(frame, "500") : nullptr;
+    if (page == nullptr) return nullptr;
+    page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
+    return page->GetActivePaneFrame();
+  }
 
   // The pane of a demo page's frame, the page opened by its number as the user does.
   static CPaneWnd* OpenPagePane(CMainFrame* frame, const char* number, int paneFrame) {
@@ -142,7 +152,9 @@ class DemoModeSheetsTest : public DemoPageFixture {
   }
 };
 
-std::vector<UINT> ChosenIds(CModePP_Option_2& page) {
+// The chosen columns of the option sheet's page or the option wizard's step, without the end entry.
+template <class Page>
+std::vector<UINT> ChosenIds(Page& page) {
   std::vector<UINT> ids;
   for (int i = 0; i < page.GetChosen().GetCount(); ++i)
     if (page.GetChosen().GetItemData(i) != kOptionPlaceholderData) ids.push_back(static_cast<UINT>(page.GetChosen().GetItemData(i)));
@@ -689,12 +701,8 @@ TEST_F(DemoModeSheetsTest, EachPageOfTheThreeSheetsAndThePriceDialogIsWrittenToA
 // fastest speed on the first; on the second both symbol columns off are refused with 43521 and the step stays,
 // then the code column on, Finish: the pane is a time-and-sales pane with those settings.
 TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsValues) {
-  CMainFrame* frame = Open();
-  ASSERT_NE(frame, nullptr);
-  CPageViewWnd* page = OpenDemoPage(frame, "500");
-  ASSERT_NE(page, nullptr);
-  page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
-  CPaneFrame* fresh = page->GetActivePaneFrame();
+  CPaneFrame* fresh = NewPaneOfPage500();
+  ASSERT_NE(fresh, nullptr);
   ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
   std::vector<std::string> boxes;
   bool stayed = false;
@@ -739,6 +747,69 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsVa
   EXPECT_EQ(data->GetMarqueeData(), 6);
   EXPECT_TRUE(data->GetShowSymbolIDField());
   EXPECT_FALSE(data->GetShowSymbolNameField());
+}
+
+// The wizard on a new pane of page 500 takes the option chain through its column step: the copy's column
+// without a name is not listed; moving the last column down onto the end entry moves only the selection; every
+// column out is refused with 43524 and the step stays; then 48 and 49 added, Finish: the pane is an option
+// chain with exactly those columns.
+TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainWithTheChosenColumns) {
+  CPaneFrame* fresh = NewPaneOfPage500();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  std::vector<std::string> boxes;
+  bool stayed = false;
+  std::vector<UINT> listed;
+  int afterDown = -1;
+  std::vector<UINT> afterDownIds;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      boxes.push_back(request.text);
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_OPTION));
+    if (auto* copy = dynamic_cast<COptionModeData*>(sheet->GetModeData(PM_OPTION))) copy->SetTitleIDs({50, 9999, 78});
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* step = dynamic_cast<CWizardPP_Option_3*>(sheet->GetActivePage());
+    EXPECT_NE(step, nullptr);
+    if (step == nullptr) return IDCANCEL;
+    listed = ChosenIds(*step);
+    step->GetChosen().SelectAsUser(1);
+    Click(*step, IDC_OPT2_DOWN);
+    afterDown = step->GetChosen().GetCurSel();
+    afterDownIds = ChosenIds(*step);
+    while (step->GetChosen().GetCount() > 1) {
+      step->GetChosen().SelectAsUser(0);
+      Click(*step, IDC_OPT2_REMOVE);
+    }
+    PressWizardButton(sheet, ID_WIZFINISH);
+    stayed = sheet->GetActivePage() == step && boxes.size() == 1;
+    step->GetChosen().SelectAsUser(0);
+    for (UINT field : {48u, 49u})
+      for (int i = 0; i < step->GetOffered().GetCount(); ++i)
+        if (step->GetOffered().GetItemData(i) == field) {
+          step->GetOffered().SelectAsUser(i);
+          Click(*step, IDC_OPT2_ADD);
+          break;
+        }
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_OPTION; }, kWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_EQ(listed, (std::vector<UINT>{50, 78})) << "the column without a name is not listed";
+  EXPECT_EQ(afterDownIds, (std::vector<UINT>{50, 78}));
+  EXPECT_EQ(afterDown, 2) << "onto the end entry only the selection moves";
+  EXPECT_TRUE(stayed) << "no column: 43524 and the step stays";
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front(), LoadString(IDS_MODE_NO_COLUMN));
+  auto* data = dynamic_cast<COptionModeData*>(fresh->GetCurPaneData()->GetCurModeData());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetTitleIDs(), (std::vector<UINT>{48, 49}));
+  EXPECT_NE(dynamic_cast<COptionPaneWnd*>(fresh->GetCurPane()), nullptr) << "the pane draws the chain";
 }
 
 }  // namespace
