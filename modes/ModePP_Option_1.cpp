@@ -49,13 +49,6 @@ enum OptionTextId : UINT {
 
 std::string OptionText(OptionTextId text) { return LoadString(IDS_MODE_OPTION_TEXT_FIRST + text); }
 
-// The texts of the option product table's rows used here.
-constexpr size_t kRowGroupName = 0;
-constexpr size_t kRowGroupCode = 1;
-constexpr size_t kRowSubGroup = 2;
-constexpr size_t kRowProductName = 3;
-constexpr size_t kRowProductCode = 4;
-
 constexpr std::initializer_list<int> kTypeRadios = {IDC_OPT1_TYPE_1, IDC_OPT1_TYPE_2};
 constexpr std::initializer_list<int> kShowRadios = {IDC_OPT1_SHOW_1, IDC_OPT1_SHOW_2, IDC_OPT1_SHOW_3, IDC_OPT1_SHOW_4};
 constexpr std::initializer_list<int> kSortRadios = {IDC_OPT1_SORT_1, IDC_OPT1_SORT_2};
@@ -64,17 +57,10 @@ constexpr std::initializer_list<int> kFieldRadios = {IDC_OPT1_FIELD_1, IDC_OPT1_
 const CRect kOpt1CycleRect(200, 286, 270, 310);
 const CRect kOpt1FontSizeRect(80, 334, 150, 358);
 
-bool OptRowHas(const std::vector<std::string>& row, size_t text) { return row.size() > text; }
-
-int OptIndexOf(const std::vector<std::string>& items, const std::string& text) {
-  for (size_t i = 0; i < items.size(); ++i)
-    if (items[i] == text) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
-CModePP_Option_1::CModePP_Option_1() : CModePropertyPage(IDD_MODE_OPTION_1) {}
+CModePP_Option_1::CModePP_Option_1()
+    : CModePropertyPage(IDD_MODE_OPTION_1), m_path(this, {IDC_OPT1_GROUP, IDC_OPT1_SUBGROUP, IDC_OPT1_PRODUCT}) {}
 
 COptionModeData* CModePP_Option_1::Data() const {
   auto* sheet = dynamic_cast<CModePS_Option*>(GetSheet());
@@ -125,37 +111,15 @@ void CModePP_Option_1::OnPaint(CDC& dc) {
   DrawDlgSeparator(&dc, this, IDC_OPT1_SEPARATOR, kOptionSeparatorMargin);
 }
 
-void CModePP_Option_1::ListAuthorisedGroups(std::vector<std::string>& names, std::vector<std::string>& codes) {
-  names.clear();
-  codes.clear();
-  if (g_pStockMgr == nullptr) return;
-  g_pStockMgr->ListProductGroups(names, codes);
-  const std::optional<std::vector<AuthorisedExchange>> exchanges = GetAuthorisedExchanges();
-  if (!exchanges) return;
-  // A group stays when its name is the name (or the code) of an authorised exchange.
-  std::vector<std::string> authorised;
-  for (const AuthorisedExchange& exchange : *exchanges) {
-    authorised.push_back(exchange.name);
-    authorised.push_back(exchange.code);
-  }
-  for (size_t i = names.size(); i-- > 0;) {
-    if (OptIndexOf(authorised, names[i]) >= 0) continue;
-    names.erase(names.begin() + static_cast<long>(i));
-    if (i < codes.size()) codes.erase(codes.begin() + static_cast<long>(i));
-  }
-}
-
 void CModePP_Option_1::LoadData() {
   COptionModeData* data = Data();
   if (data == nullptr) return;
   FillModeFaceCombo(GetDlgItemAs<CComboBox>(IDC_OPT1_TEXT_FACE), data->GetTextFontFace(), IDS_TICK_DEFAULT_TEXT_FACE);
   FillModeFaceCombo(GetDlgItemAs<CComboBox>(IDC_OPT1_DIGIT_FACE), data->GetDigitFontFace(), IDS_TICK_DEFAULT_DIGIT_FACE);
-  // The product path from the current product's row, found anew at every load.
   std::string symbol;
   data->GetSymbolID(symbol);
-  m_currentRow.clear();
-  if (g_pStockMgr != nullptr && !symbol.empty()) g_pStockMgr->FindProductRow(symbol, m_currentRow);
-  FillGroups();
+  m_path.Load(symbol);
+  m_path.StoreGroupInfo(data);
   CheckRadioIn(kTypeRadios, data->GetType() == 1 ? IDC_OPT1_TYPE_1 : data->GetType() == 2 ? IDC_OPT1_TYPE_2 : 0);
   m_fontSize.InitSizes();
   m_fontSize.SelectSize(data->GetFontSize());
@@ -181,83 +145,6 @@ void CModePP_Option_1::LoadData() {
   SetCheck(IDC_OPT1_SHOW_ARBITRAGE, data->GetShowArbitrage() != 0);
 }
 
-void CModePP_Option_1::FillGroups() {
-  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
-  if (groups == nullptr) return;
-  std::vector<std::string> names;
-  ListAuthorisedGroups(names, m_groupCodes);
-  groups->ResetContent();
-  int selected = names.empty() ? -1 : 0;
-  for (size_t i = 0; i < names.size(); ++i) {
-    // The table's first text is the market's code; its second names the group for a person.
-    groups->AddString(m_groupCodes[i]);
-    if (OptRowHas(m_currentRow, kRowGroupCode) && names[i] == m_currentRow[kRowGroupName] &&
-        m_groupCodes[i] == m_currentRow[kRowGroupCode])
-      selected = static_cast<int>(i);
-  }
-  groups->SetCurSel(selected);
-  FillSubGroups();
-}
-
-void CModePP_Option_1::FillSubGroups() {
-  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
-  auto* subGroups = GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
-  if (groups == nullptr || subGroups == nullptr) return;
-  m_subGroups.clear();
-  subGroups->ResetContent();
-  const int group = groups->GetCurSel();
-  if (group >= 0 && group < static_cast<int>(m_groupCodes.size()) && g_pStockMgr != nullptr)
-    g_pStockMgr->ListProductCategories(m_groupCodes[static_cast<size_t>(group)], m_subGroups);
-  int selected = m_subGroups.empty() ? -1 : 0;
-  for (size_t i = 0; i < m_subGroups.size(); ++i) {
-    subGroups->AddString(m_subGroups[i]);
-    if (OptRowHas(m_currentRow, kRowSubGroup) && m_subGroups[i] == m_currentRow[kRowSubGroup]) selected = static_cast<int>(i);
-  }
-  subGroups->SetCurSel(selected);
-  FillProducts();
-}
-
-void CModePP_Option_1::FillProducts() {
-  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
-  auto* subGroups = GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
-  auto* products = GetDlgItemAs<CComboBox>(IDC_OPT1_PRODUCT);
-  if (groups == nullptr || subGroups == nullptr || products == nullptr) return;
-  m_productCodes.clear();
-  products->ResetContent();
-  std::vector<std::string> names;
-  const int group = groups->GetCurSel();
-  const int subGroup = subGroups->GetCurSel();
-  if (!m_groupCodes.empty() && !m_subGroups.empty() && group >= 0 && subGroup >= 0 && g_pStockMgr != nullptr)
-    g_pStockMgr->ListProducts(m_groupCodes[static_cast<size_t>(group)], m_subGroups[static_cast<size_t>(subGroup)],
-                              names, m_productCodes);
-  int selected = names.empty() ? -1 : 0;
-  for (size_t i = 0; i < names.size(); ++i) {
-    products->AddString(names[i]);
-    if (OptRowHas(m_currentRow, kRowProductCode) && names[i] == m_currentRow[kRowProductName] &&
-        m_productCodes[i] == m_currentRow[kRowProductCode])
-      selected = static_cast<int>(i);
-  }
-  products->SetCurSel(selected);
-  StoreGroupInfo();
-}
-
-void CModePP_Option_1::StoreGroupInfo() {
-  COptionModeData* data = Data();
-  auto* groups = GetDlgItemAs<CComboBox>(IDC_OPT1_GROUP);
-  auto* subGroups = GetDlgItemAs<CComboBox>(IDC_OPT1_SUBGROUP);
-  auto* products = GetDlgItemAs<CComboBox>(IDC_OPT1_PRODUCT);
-  if (data == nullptr || groups == nullptr || subGroups == nullptr || products == nullptr) return;
-  const int group = groups->GetCurSel();
-  const int subGroup = subGroups->GetCurSel();
-  const int product = products->GetCurSel();
-  if (group < 0 || group >= static_cast<int>(m_groupCodes.size()) || subGroup < 0 ||
-      subGroup >= static_cast<int>(m_subGroups.size()) || product < 0 ||
-      product >= static_cast<int>(m_productCodes.size()))
-    return;
-  data->SetSymbolGroupInfo(m_groupCodes[static_cast<size_t>(group)] + "," + m_subGroups[static_cast<size_t>(subGroup)] +
-                           "," + m_productCodes[static_cast<size_t>(product)]);
-}
-
 void CModePP_Option_1::ApplyLayoutRule() {
   COptionModeData* data = Data();
   const BOOL bare = IsChecked(IDC_OPT1_SHOW_4);
@@ -276,10 +163,9 @@ BOOL CModePP_Option_1::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (code == CBN_SELCHANGE) {
     switch (id) {
       case IDC_OPT1_GROUP:
-        FillSubGroups();
-        return TRUE;
       case IDC_OPT1_SUBGROUP:
-        FillProducts();
+        m_path.OnSelChange(id);
+        m_path.StoreGroupInfo(data);
         return TRUE;
       case IDC_OPT1_FONT_SIZE:
         data->SetFontSize(m_fontSize.GetSelSize());
@@ -337,14 +223,12 @@ void CModePP_Option_1::DoDataExchange(CDataExchange* dx) {
 
 BOOL CModePP_Option_1::SaveData() {
   COptionModeData* data = Data();
-  auto* products = GetDlgItemAs<CComboBox>(IDC_OPT1_PRODUCT);
-  if (data == nullptr || products == nullptr) return FALSE;
-  const int product = products->GetCurSel();
-  if (product < 0 || product >= static_cast<int>(m_productCodes.size())) return FALSE;
+  const std::string product = m_path.SelectedProduct();
+  if (data == nullptr || product.empty()) return FALSE;
   // A period the range check refused (its message was shown) keeps the page open and is not stored.
   if (!UpdateData(TRUE)) return FALSE;
   if (data->GetCycleMode() != 0) data->SetCycleSec(m_cycleSec);
-  const BOOL accepted = data->SetSymbolID(m_productCodes[static_cast<size_t>(product)], FALSE, 0);
+  const BOOL accepted = data->SetSymbolID(product, FALSE, 0);
   data->SetTextFontFace(GetModeFaceComboText(GetDlgItemAs<CComboBox>(IDC_OPT1_TEXT_FACE)));
   data->SetDigitFontFace(GetModeFaceComboText(GetDlgItemAs<CComboBox>(IDC_OPT1_DIGIT_FACE)));
   return accepted;

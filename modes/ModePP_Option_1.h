@@ -10,6 +10,7 @@
 
 #include "controls/FontSizeCombo.h"
 #include "modes/ModePropertyPage.h"
+#include "modes/OptionProductPath.h"
 #include "platform/ui/KVSpinBox.h"
 
 class COptionModeData;
@@ -25,13 +26,9 @@ class CModePP_Option_1 : public CModePropertyPage {
   BOOL OnApply() override { return SaveData(); }
 
   // The lists beside the three path boxes, parallel to their items.
-  const std::vector<std::string>& GetGroupCodes() const { return m_groupCodes; }
-  const std::vector<std::string>& GetSubGroups() const { return m_subGroups; }
-  const std::vector<std::string>& GetProductCodes() const { return m_productCodes; }
-
-  // The product groups of the option product table whose exchange the login is authorised for, as parallel
-  // lists of their names and codes. When the exchange list or the authorisations cannot be had, every group.
-  static void ListAuthorisedGroups(std::vector<std::string>& names, std::vector<std::string>& codes);
+  const std::vector<std::string>& GetGroupCodes() const { return m_path.GetGroupCodes(); }
+  const std::vector<std::string>& GetSubGroups() const { return m_path.GetSubGroups(); }
+  const std::vector<std::string>& GetProductCodes() const { return m_path.GetProductCodes(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -43,19 +40,10 @@ class CModePP_Option_1 : public CModePropertyPage {
 
  private:
   COptionModeData* Data() const;
-  // The three path boxes from the current product's row: groups, then the levels below the selected group.
-  void FillGroups();
-  void FillSubGroups();
-  void FillProducts();
-  // "group,sub-group,product" of the three selections, when all three are valid.
-  void StoreGroupInfo();
   // Layout 4 greys the other choices; only the stored layout 1 offers the arbitrage columns.
   void ApplyLayoutRule();
 
-  std::vector<std::string> m_currentRow;
-  std::vector<std::string> m_groupCodes;
-  std::vector<std::string> m_subGroups;
-  std::vector<std::string> m_productCodes;
+  COptionProductPath m_path;
   int m_cycleSec = 3;
   CKVSpinBox m_spinCycle;
   CFontSizeCombo m_fontSize;

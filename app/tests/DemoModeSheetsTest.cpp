@@ -53,6 +53,7 @@
 #include "testsupport/WizardUser.h"
 #include "modes/wizard/WizardPP_TS_1.h"
 #include "modes/wizard/WizardPP_TS_2.h"
+#include "modes/wizard/WizardPP_Option_1.h"
 #include "modes/wizard/WizardPP_Option_3.h"
 #include "pages/model/ZIVModeData.h"
 #include "pages/window/PageWindowConstants.h"
@@ -749,19 +750,29 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsVa
   EXPECT_FALSE(data->GetShowSymbolNameField());
 }
 
-// The wizard on a new pane of page 500 takes the option chain through its column step: the copy's column
+// The wizard on a new pane of page 500 takes the option chain through its product and column steps: the
+// copy's product is preselected and another one chosen, its path reaching the copy at once; the copy's column
 // without a name is not listed; moving the last column down onto the end entry moves only the selection; every
 // column out is refused with 43524 and the step stays; then 48 and 49 added, Finish: the pane is an option
-// chain with exactly those columns.
-TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainWithTheChosenColumns) {
+// chain of the chosen product with exactly those columns.
+TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProductAndColumns) {
   CPaneFrame* fresh = NewPaneOfPage500();
   ASSERT_NE(fresh, nullptr);
   ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  // The feed's option product table, as a page with an option chain has it.
+  ASSERT_TRUE(PumpMessagesUntil([] {
+    CStockKey::AddInfoData(kInfoOptionProducts);
+    return !CStockKey().GetInfoArray(kInfoOptionProducts).empty();
+  }, kWaitMs));
   std::vector<std::string> boxes;
   bool stayed = false;
   std::vector<UINT> listed;
   int afterDown = -1;
   std::vector<UINT> afterDownIds;
+  std::string before;
+  bool preselected = false;
+  std::string chosen;
+  std::string pathInCopy;
   SetModalResponder([&](const ModalRequest& request) -> int {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
@@ -770,7 +781,32 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainWithTheChosenColum
     auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
     if (sheet == nullptr) return AnswerDemoStart(request);
     EXPECT_TRUE(ChooseWizardMode(sheet, PM_OPTION));
-    if (auto* copy = dynamic_cast<COptionModeData*>(sheet->GetModeData(PM_OPTION))) copy->SetTitleIDs({50, 9999, 78});
+    auto* copy = dynamic_cast<COptionModeData*>(sheet->GetModeData(PM_OPTION));
+    EXPECT_NE(copy, nullptr);
+    if (copy == nullptr) return IDCANCEL;
+    copy->SetTitleIDs({50, 9999, 78});
+    // The copy's product: the table's last shown one, so the first entries cannot pass for its preselection.
+    for (const auto& row : CStockKey().GetInfoArray(kInfoOptionProducts))
+      if (row.size() >= 5 && (row.size() < 6 || row[5] != "1")) before = row[4];
+    EXPECT_TRUE(copy->SetSymbolID(before, TRUE, 0));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* first = dynamic_cast<CWizardPP_Option_1*>(sheet->GetActivePage());
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr) return IDCANCEL;
+    auto* groups = first->GetDlgItemAs<CComboBox>(IDC_WIZARD_OPTION_GROUP);
+    auto* products = first->GetDlgItemAs<CComboBox>(IDC_WIZARD_OPTION_PRODUCT);
+    const std::vector<std::string>& codes = first->GetPath().GetProductCodes();
+    preselected = products->GetCurSel() >= 0 && codes[static_cast<size_t>(products->GetCurSel())] == before;
+    for (int g = 0; g < groups->GetCount() && chosen.empty(); ++g) {
+      groups->SelectAsUser(g);
+      for (int p = 0; p < products->GetCount() && chosen.empty(); ++p)
+        if (codes[static_cast<size_t>(p)] != before) {
+          products->SelectAsUser(p);
+          chosen = codes[static_cast<size_t>(p)];
+        }
+    }
+    EXPECT_EQ(first->GetProductID(), chosen);
+    pathInCopy = copy->GetSymbolGroupInfo();
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     auto* step = dynamic_cast<CWizardPP_Option_3*>(sheet->GetActivePage());
     EXPECT_NE(step, nullptr);
@@ -809,6 +845,10 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainWithTheChosenColum
   auto* data = dynamic_cast<COptionModeData*>(fresh->GetCurPaneData()->GetCurModeData());
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetTitleIDs(), (std::vector<UINT>{48, 49}));
+  EXPECT_TRUE(preselected) << "the copy's product " << before << " is preselected";
+  ASSERT_FALSE(chosen.empty()) << "the demo's table has a second product";
+  EXPECT_EQ(data->SymbolID(), chosen);
+  EXPECT_EQ(pathInCopy.substr(pathInCopy.rfind(',') + 1), chosen) << pathInCopy;
   EXPECT_NE(dynamic_cast<COptionPaneWnd*>(fresh->GetCurPane()), nullptr) << "the pane draws the chain";
 }
 

@@ -1,5 +1,5 @@
 #include "modes/wizard/WizardOptionSteps.h"
 
-// The column step is the one the wizard offers for the chain so far; the product and display settings keep
-// the pane's own until their steps exist.
-CWizardStepPage::StepTexts OptionWizardStepTexts() { return {{47118, 47217}}; }
+// The product and column steps are the ones the wizard offers for the chain so far; the display settings keep
+// the defaults' until their step exists.
+CWizardStepPage::StepTexts OptionWizardStepTexts() { return {{47116, 47215}, {47118, 47217}}; }
