@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
-#include "modes/AuthorisedExchanges.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeFaceCombo.h"
 #include "modes/ModePS_Option.h"
