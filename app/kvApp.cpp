@@ -74,6 +74,7 @@
 #include "modes/wizard/WizardPP_TS_1.h"
 #include "modes/wizard/WizardPP_TS_2.h"
 #include "modes/wizard/WizardPP_Option_1.h"
+#include "modes/wizard/WizardPP_Option_2.h"
 #include "modes/wizard/WizardPP_Option_3.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
@@ -985,10 +986,11 @@ void CkvApp::InstallModelHooks() {
     pages.push_back(std::make_unique<CWizardPP_TS_2>());
     return pages;
   });
-  // The option chain's product and column steps.
+  // The option chain's product, display and column steps.
   SetWizardModePages(PM_OPTION, [] {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_Option_1>());
+    pages.push_back(std::make_unique<CWizardPP_Option_2>());
     pages.push_back(std::make_unique<CWizardPP_Option_3>());
     return pages;
   });

@@ -7,6 +7,7 @@
 #include "modes/ModeFaceCombo.h"
 #include "modes/ModePS_Option.h"
 #include "modes/OptionSheetConstants.h"
+#include "modes/OptionSheetTexts.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -15,37 +16,6 @@
 
 namespace {
 
-// The page's texts, in the order of their strings from IDS_MODE_OPTION_TEXT_FIRST.
-enum OptionTextId : UINT {
-  kTextOptPage1 = 0,
-  kTextOptProduct,
-  kTextOptKind,
-  kTextOptKind1,
-  kTextOptKind2,
-  kTextOptLayout,
-  kTextOptLayout1,
-  kTextOptLayout2,
-  kTextOptLayout3,
-  kTextOptLayout4,
-  kTextOptSort,
-  kTextOptSort1,
-  kTextOptSort2,
-  kTextOptField,
-  kTextOptField1,
-  kTextOptField2,
-  kTextOptQuote,
-  kTextOptArbitrage,
-  kTextOptCycle,
-  kTextOptSeconds,
-  kTextOptFont,
-  kTextOptPage2,
-  kTextOptOffered,
-  kTextOptChosen,
-  kTextOptAdd,
-  kTextOptRemove,
-};
-
-std::string OptionText(OptionTextId text) { return LoadString(IDS_MODE_OPTION_TEXT_FIRST + text); }
 
 constexpr std::initializer_list<int> kTypeRadios = {IDC_OPT1_TYPE_1, IDC_OPT1_TYPE_2};
 constexpr std::initializer_list<int> kShowRadios = {IDC_OPT1_SHOW_1, IDC_OPT1_SHOW_2, IDC_OPT1_SHOW_3, IDC_OPT1_SHOW_4};
@@ -71,22 +41,7 @@ void CModePP_Option_1::BuildPage(CDialogTemplate& tpl) {
   tpl.ComboBox(IDC_OPT1_GROUP, CRect(82, 10, 202, 34));
   tpl.ComboBox(IDC_OPT1_SUBGROUP, CRect(208, 10, 318, 34));
   tpl.ComboBox(IDC_OPT1_PRODUCT, CRect(324, 10, 448, 34));
-  tpl.Static(0, OptionText(kTextOptKind), CRect(12, 50, 80, 70));
-  tpl.Button(IDC_OPT1_TYPE_1, OptionText(kTextOptKind1), CRect(82, 48, 202, 70), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_OPT1_TYPE_2, OptionText(kTextOptKind2), CRect(208, 48, 328, 70), BS_AUTORADIOBUTTON);
-  tpl.Static(0, OptionText(kTextOptLayout), CRect(12, 82, 80, 102));
-  tpl.Button(IDC_OPT1_SHOW_1, OptionText(kTextOptLayout1), CRect(82, 80, 202, 102), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_OPT1_SHOW_2, OptionText(kTextOptLayout2), CRect(208, 80, 328, 102), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_OPT1_SHOW_3, OptionText(kTextOptLayout3), CRect(82, 106, 202, 128), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_OPT1_SHOW_4, OptionText(kTextOptLayout4), CRect(208, 106, 328, 128), BS_AUTORADIOBUTTON);
-  tpl.Static(0, OptionText(kTextOptSort), CRect(12, 142, 80, 162));
-  tpl.Button(IDC_OPT1_SORT_1, OptionText(kTextOptSort1), CRect(82, 140, 202, 162), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_OPT1_SORT_2, OptionText(kTextOptSort2), CRect(208, 140, 328, 162), BS_AUTORADIOBUTTON);
-  tpl.Static(0, OptionText(kTextOptField), CRect(12, 174, 80, 194));
-  tpl.Button(IDC_OPT1_FIELD_1, OptionText(kTextOptField1), CRect(82, 172, 202, 194), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_OPT1_FIELD_2, OptionText(kTextOptField2), CRect(208, 172, 328, 194), BS_AUTORADIOBUTTON);
-  tpl.CheckBox(IDC_OPT1_SHOW_QUOTE, OptionText(kTextOptQuote), CRect(82, 206, 328, 228));
-  tpl.CheckBox(IDC_OPT1_SHOW_ARBITRAGE, OptionText(kTextOptArbitrage), CRect(82, 232, 328, 254));
+  BuildOptionDisplayChoices(tpl, 48);
   tpl.Static(IDC_OPT1_SEPARATOR, std::string(), CRect(12, 268, 448, 272));
   tpl.CheckBox(IDC_OPT1_CYCLE, OptionText(kTextOptCycle), CRect(12, 288, 196, 310));
   tpl.Static(0, OptionText(kTextOptSeconds), CRect(276, 290, 330, 310));
@@ -145,12 +100,8 @@ void CModePP_Option_1::LoadData() {
 
 void CModePP_Option_1::ApplyLayoutRule() {
   COptionModeData* data = Data();
-  const BOOL bare = IsChecked(IDC_OPT1_SHOW_4);
-  for (int id : {IDC_OPT1_TYPE_1, IDC_OPT1_TYPE_2, IDC_OPT1_SORT_1, IDC_OPT1_SORT_2, IDC_OPT1_FIELD_1, IDC_OPT1_FIELD_2,
-                 IDC_OPT1_SHOW_QUOTE})
-    Enable(id, !bare);
-  const bool arbitrage = data != nullptr && data->GetShowType() == kOptionShowTypeArbitrage;
-  Enable(IDC_OPT1_SHOW_ARBITRAGE, !bare && arbitrage);
+  ApplyOptionLayoutRule(*this, IsChecked(IDC_OPT1_SHOW_4) != FALSE,
+                        data != nullptr && data->GetShowType() == kOptionShowTypeArbitrage);
 }
 
 BOOL CModePP_Option_1::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -54,6 +54,7 @@
 #include "modes/wizard/WizardPP_TS_1.h"
 #include "modes/wizard/WizardPP_TS_2.h"
 #include "modes/wizard/WizardPP_Option_1.h"
+#include "modes/wizard/WizardPP_Option_2.h"
 #include "modes/wizard/WizardPP_Option_3.h"
 #include "pages/model/ZIVModeData.h"
 #include "pages/window/PageWindowConstants.h"
@@ -751,11 +752,12 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsVa
 }
 
 // The wizard on a new pane of page 500 takes the option chain through its product and column steps: the
-// copy's product is preselected and another one chosen, its path reaching the copy at once; the copy's column
+// copy's product is preselected and another one chosen, its path reaching the copy at once; the layouts grey
+// what they have no use for, and with paging off a period out of range is left alone; the copy's column
 // without a name is not listed; moving the last column down onto the end entry moves only the selection; every
 // column out is refused with 43524 and the step stays; then 48 and 49 added, Finish: the pane is an option
 // chain of the chosen product with exactly those columns.
-TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProductAndColumns) {
+TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProductDisplayAndColumns) {
   CPaneFrame* fresh = NewPaneOfPage500();
   ASSERT_NE(fresh, nullptr);
   ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
@@ -773,6 +775,8 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProduct
   bool preselected = false;
   std::string chosen;
   std::string pathInCopy;
+  std::vector<std::vector<bool>> layoutRule;
+  int cycleSecBefore = -1;
   SetModalResponder([&](const ModalRequest& request) -> int {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
@@ -785,6 +789,8 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProduct
     EXPECT_NE(copy, nullptr);
     if (copy == nullptr) return IDCANCEL;
     copy->SetTitleIDs({50, 9999, 78});
+    copy->SetCycleSec(7);
+    cycleSecBefore = copy->GetCycleSec();
     // The copy's product: the table's last shown one, so the first entries cannot pass for its preselection.
     for (const auto& row : CStockKey().GetInfoArray(kInfoOptionProducts))
       if (row.size() >= 5 && (row.size() < 6 || row[5] != "1")) before = row[4];
@@ -807,6 +813,25 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProduct
     }
     EXPECT_EQ(first->GetProductID(), chosen);
     pathInCopy = copy->GetSymbolGroupInfo();
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* display = dynamic_cast<CWizardPP_Option_2*>(sheet->GetActivePage());
+    EXPECT_NE(display, nullptr);
+    if (display == nullptr) return IDCANCEL;
+    // The layouts' rule: 4 greys the choices, 2 all but the arbitrage columns, 1 none.
+    const auto enabled = [display](int id) { return display->GetDlgItem(id)->IsWindowEnabled() != FALSE; };
+    Click(*display, IDC_OPT1_SHOW_4);
+    layoutRule.push_back({enabled(IDC_OPT1_TYPE_1), enabled(IDC_OPT1_SORT_2), enabled(IDC_OPT1_SHOW_QUOTE),
+                          enabled(IDC_OPT1_SHOW_ARBITRAGE)});
+    Click(*display, IDC_OPT1_SHOW_2);
+    layoutRule.push_back({enabled(IDC_OPT1_TYPE_1), enabled(IDC_OPT1_SORT_2), enabled(IDC_OPT1_SHOW_QUOTE),
+                          enabled(IDC_OPT1_SHOW_ARBITRAGE)});
+    Click(*display, IDC_OPT1_SHOW_1);
+    layoutRule.push_back({enabled(IDC_OPT1_TYPE_1), enabled(IDC_OPT1_SORT_2), enabled(IDC_OPT1_SHOW_QUOTE),
+                          enabled(IDC_OPT1_SHOW_ARBITRAGE)});
+    Click(*display, IDC_OPT1_TYPE_2);
+    // Paging off: a period out of range is neither checked nor stored.
+    Toggle(*display, IDC_OPT1_CYCLE, false);
+    display->GetDlgItemAs<CKVSpinBox>(IDC_OPT1_CYCLE_SEC)->TypeAsUser("999");
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     auto* step = dynamic_cast<CWizardPP_Option_3*>(sheet->GetActivePage());
     EXPECT_NE(step, nullptr);
@@ -849,6 +874,12 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProduct
   ASSERT_FALSE(chosen.empty()) << "the demo's table has a second product";
   EXPECT_EQ(data->SymbolID(), chosen);
   EXPECT_EQ(pathInCopy.substr(pathInCopy.rfind(',') + 1), chosen) << pathInCopy;
+  EXPECT_EQ(layoutRule, (std::vector<std::vector<bool>>{{false, false, false, false}, {true, true, true, false},
+                                                        {true, true, true, true}}));
+  EXPECT_EQ(data->GetShowType(), 1);
+  EXPECT_EQ(data->GetType(), 2);
+  EXPECT_EQ(data->GetCycleMode(), 0);
+  EXPECT_EQ(data->GetCycleSec(), cycleSecBefore) << "paging off keeps the period";
   EXPECT_NE(dynamic_cast<COptionPaneWnd*>(fresh->GetCurPane()), nullptr) << "the pane draws the chain";
 }
 

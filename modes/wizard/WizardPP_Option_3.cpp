@@ -20,7 +20,7 @@ const CRect kOpt3DownRect(376, 130, 400, 154);
 }  // namespace
 
 CWizardPP_Option_3::CWizardPP_Option_3()
-    : CWizardStepPage(IDD_WIZARD_OPTION_3, PM_OPTION, OptionWizardStepTexts(), 2, false) {}
+    : CWizardStepPage(IDD_WIZARD_OPTION_3, PM_OPTION, OptionWizardStepTexts(), 3, false) {}
 
 CWizardPP_Option_3::~CWizardPP_Option_3() = default;
 
