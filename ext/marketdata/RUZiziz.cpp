@@ -508,9 +508,6 @@ namespace {
 // The option chain's monthly contract or the calendar month's futures whose month-letter code (HQMonthLetterCode.h)
 // that is, its year and month those of its expiry; empty when none is. (The near and next futures TXF00 and TXF01
 // keep the trade ids the orders use.)
-// A futures exchange's product code: the first three letters of a contract's code (TXF00, EXF01).
-constexpr std::size_t kHQExchangeProductLength = 3;
-
 std::string MonthLetterSymbol(const std::string& code) {
   const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
   std::string monthFutures;
@@ -519,8 +516,7 @@ std::string MonthLetterSymbol(const std::string& code) {
       // The near and next futures the orders trade (TXF00) come before the calendar month's own (FITXN05), so a
       // list's near month comes back as it went.
       const SimMonthFutures* f = SimMonthFuturesOf(s.id);
-      const std::string product =
-          f != nullptr ? SimMonthFuturesExchangeCode(*f) : s.code.substr(0, kHQExchangeProductLength);
+      const std::string product = SimFuturesExchangeCode(s);
       const int expiry = SimFuturesExpiry(s, start);
       if (product.empty() || expiry == 0 || code.compare(0, product.size(), product) != 0) continue;
       const char yearDigit = static_cast<char>('0' + expiry / 10000 % 10);

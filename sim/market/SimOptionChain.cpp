@@ -554,17 +554,28 @@ std::vector<std::vector<std::string>> SimVolatilityViewRows(std::uint64_t seed) 
   return rows;
 }
 
+namespace {
+// The universe's index futures (TXF00, EXF00) name their listed month by the two digits after the product's three
+// letters: 0 the near (00), 1 the next (01); -1 for any other code.
+int ListedMonthOf(const std::string& code) {
+  if (code.size() != kExchangeProductLength + 2) return -1;
+  const std::string listed = code.substr(kExchangeProductLength);
+  return listed == "00" ? 0 : listed == "01" ? 1 : -1;
+}
+}  // namespace
+
 int SimFuturesExpiry(const SimSymbol& symbol, int startDate) {
   if (symbol.kind != SimKind::Futures) return 0;
   if (const SimMonthFutures* f = SimMonthFuturesOf(symbol.id))
     return f->root == kSimTargetRoot ? 0 : SimMonthFuturesExpiry(*f, startDate);
-  // The universe's index futures (TXF00, EXF00) name their listed month by the two digits after the product's
-  // three letters: 00 the near, 01 the next.
-  const std::string& code = symbol.code;
-  if (code.size() != kExchangeProductLength + 2) return 0;
-  const std::string listed = code.substr(kExchangeProductLength);
-  if (listed != "00" && listed != "01") return 0;
-  return ExpiryOf(SimChainLifeDays(listed == "00" ? 0 : 1, 0), startDate);
+  const int listed = ListedMonthOf(symbol.code);
+  return listed < 0 ? 0 : ExpiryOf(SimChainLifeDays(listed, 0), startDate);
+}
+
+std::string SimFuturesExchangeCode(const SimSymbol& symbol) {
+  if (symbol.kind != SimKind::Futures) return std::string();
+  if (const SimMonthFutures* f = SimMonthFuturesOf(symbol.id)) return SimMonthFuturesExchangeCode(*f);
+  return ListedMonthOf(symbol.code) >= 0 ? symbol.code.substr(0, kExchangeProductLength) : std::string();
 }
 
 std::string SimChainAttr(const SimSymbol& symbol, int number, int startDate) {

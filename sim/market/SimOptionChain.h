@@ -154,6 +154,9 @@ std::string SimContractCode(const std::string& id);
 // The exchange's product code a calendar month's futures is traded under (TXF for FITXN05.TF, MXF for the mini
 // root, a stock futures root its own); empty for an alias and an option target, which name no month.
 std::string SimMonthFuturesExchangeCode(const SimMonthFutures& futures);
+// The exchange's product code of any futures with a contract month: a calendar month's as above, the universe's
+// near and next futures' own three letters (TXF of TXF00); empty for any other symbol.
+std::string SimFuturesExchangeCode(const SimSymbol& symbol);
 int SimOptionProductOf(const std::string& id);
 
 // The product whose stream trades a symbol (a contract within five strikes of its centre, or a month futures of
