@@ -22,11 +22,15 @@
 
 namespace {
 
-// The codes a live headline concerns (its symbols and categories); none for a headline that is not live.
-std::vector<std::string> LiveStoryCodes(CSimMarket& market, int provider, int date, int serial) {
+// The symbols a live headline concerns (its codes with an exchange; a category such as "TW01" has no symbol
+// headlines); none for a headline that is not live.
+std::vector<std::string> LiveStorySymbols(CSimMarket& market, int provider, int date, int serial) {
+  std::vector<std::string> symbols;
   for (const SimNews& n : market.News())
-    if (n.provider == provider && n.date == date && n.serial == serial) return n.codes;
-  return {};
+    if (n.provider == provider && n.date == date && n.serial == serial)
+      for (const std::string& code : n.codes)
+        if (code.find('.') != std::string::npos) symbols.push_back(code);
+  return symbols;
 }
 // Tests start on a fixed Wednesday at the Taiwan open, so every run sees the same market.
 constexpr int kTestStartDate = 20261216;
@@ -696,7 +700,7 @@ void CHQLibrary::OnMinute(std::int64_t utcMs) {
     key.count = 1;
     Post(HQ_NOTIFY_NEWS_DETAIL, &key, sizeof key);
     // And once for each symbol the story concerns: its symbol headlines' readers take the story too.
-    for (const std::string& code : LiveStoryCodes(*market_, p.provider, p.date, p.serial)) {
+    for (const std::string& code : LiveStorySymbols(*market_, p.provider, p.date, p.serial)) {
       HQStockNewsKey stock{};
       CopyText(stock.symbol, sizeof stock.symbol, code);
       CopyText(stock.date, sizeof stock.date, std::to_string(p.date));
