@@ -60,6 +60,7 @@ constexpr int kNewsBarButtonImageSize = 16;
 constexpr COLORREF kNewsBarButtonMask = RGB(192, 192, 192);
 constexpr UINT kStrSaveFilterName = 47348;
 constexpr UINT kStrSaveFailed = 47356;
+constexpr UINT kStrMailFailed = 47357;
 constexpr const char* kSaveExtension = ".htm";
 // The save dialog's flags beside overwrite prompt and hidden read-only box: the chosen extension may differ.
 constexpr DWORD OFN_EXTENSIONDIFFERENT = 0x00000400;
@@ -294,9 +295,10 @@ void CKvNewsBar::OnSymbolMenu(const std::string& code, CPoint screen) {
 }
 
 void CKvNewsBar::OnSendMail() {
-  if (!MailNewsStory(m_mail, m_mailFile, m_story.headline, m_story.text))
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnSendMail \"%s\" was not handed to the mail program",
-              m_story.headline.c_str());
+  if (MailNewsStory(m_mail, m_mailFile, m_story.headline, m_story.text)) return;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::OnSendMail \"%s\" was not handed to the mail program",
+            m_story.headline.c_str());
+  AfxMessageBox(LoadString(kStrMailFailed), MB_OK | MB_ICONWARNING);
 }
 
 void CKvNewsBar::OnDestroy() {

@@ -552,4 +552,33 @@ TEST(KvNewsBarTest, TheButtonsSaveMailAndSizeTheStoryAndCloseTheSaveDialogFirst)
   kvRCFileFini();
 }
 
+// Without a mail program on the desktop the user is told the story was not mailed, and its file does not stay.
+TEST(KvNewsBarTest, AMailThatCannotBeHandedOnSaysSoAndLeavesNoFile) {
+  EnsureApplicationInstance();
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  StoreNews news;
+  const CNewsItem* item = news.First();
+  ASSERT_NE(item, nullptr);
+  RecordingMailer none(false);
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "NewsBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  ASSERT_TRUE(bar.ShowNewsItem(&item->Record, std::string()));
+  std::vector<std::string> messages;
+  {
+    ResponderScope responder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) messages.push_back(request.text);
+      return IDOK;
+    });
+    bar.SendMessage(WM_COMMAND, CKvNewsBar::kCmdMail, 0);
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], LoadString(47357));
+  EXPECT_TRUE(bar.GetMailFilePath().empty() || !PathExists(bar.GetMailFilePath()));
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+  kvRCFileFini();
+}
+
 }  // namespace
