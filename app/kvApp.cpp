@@ -721,7 +721,8 @@ void CkvApp::InstallHtmlViewServices() {
   };
   services.styleSheet = [this](const CFontSize& size, const CColorSet* colours) {
     std::string css;
-    ExpandStyleMacros(css, &size, colours);
+    // A size of 0 is no font of the caller's own (the section bar's page): the user's default size stands in.
+    ExpandStyleMacros(css, size.GetSize() > 0 ? &size : nullptr, colours);
     return css;
   };
   services.appVersion = [this] { return GetVersionText(); };
@@ -932,13 +933,11 @@ void CkvApp::InstallModelHooks() {
   // The signal pane takes mode 8's row: the signals of its alert sources in a grid with a tab per source.
   CSignalPaneWnd::Register();
   REGISTER_RUNTIME_CLASS(CNewsDetailWnd);
-  CMainFrame::SetNewsBarFactory(&MakeFrameBar<CKvNewsBar, INewsDetailBar>);
-  // The time-section tool shows its stretch's period page in its main frame's section bar.
-  CMainFrame::SetSectionBarFactory(&MakeFrameBar<CKvSectionBar, ISectionBar>);
-  // After each login a main frame shows the broker's notice the login names in its notice bar.
-  CMainFrame::SetNoticeBarFactory(&MakeFrameBar<CKvNoticeBar, INoticeBar>);
-  // Each main frame's bottom news bar lists the newest headlines its settings let through.
-  CMainFrame::SetDockNewsBarFactory(&MakeFrameBar<CDockNewsBar, IDockNewsBar>);
+  // Each main frame makes its four HTML bars with it: the news detail bar, the section bar where the time-section
+  // tool shows its stretch's period page, the notice bar of the broker's notice each login names, and the bottom
+  // news bar of the newest headlines its settings let through.
+  CMainFrame::SetNewsBarFactory({&MakeFrameBar<CKvNewsBar, INewsDetailBar>, &MakeFrameBar<CKvSectionBar, ISectionBar>,
+                                 &MakeFrameBar<CKvNoticeBar, INoticeBar>, &MakeFrameBar<CDockNewsBar, IDockNewsBar>});
   // Each main frame's alert inspector lists the alerts of a symbol whose mark is clicked; with it the charts and
   // the multi-chart draw their marks.
   CMainFrame::SetAlertInspectorFactory(&CAlertInspector::Make);

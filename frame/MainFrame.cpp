@@ -203,9 +203,12 @@ BOOL CMainFrame::LoadFrame(UINT /*resourceId*/, DWORD style) {
   CRect rect;
   placeKept_ = LoadWindowRect(&rect) != FALSE;
   if (!placeKept_) rect = DefaultRect();
-  // The frame is created hidden; RestoreFrame shows it once its contents are in place.
-  if (!CreateEx(0, kMainFrameClass, title_, (style & ~WS_VISIBLE) | WS_CLIPCHILDREN, rect, nullptr, 0)) return FALSE;
-  return TRUE;
+  // The frame is created hidden; RestoreFrame shows it once its contents are in place. A creation that fails
+  // destroys the window on the way: the object stays for the caller to delete.
+  loading_ = true;
+  const BOOL created = CreateEx(0, kMainFrameClass, title_, (style & ~WS_VISIBLE) | WS_CLIPCHILDREN, rect, nullptr, 0);
+  loading_ = false;
+  return created;
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
@@ -235,6 +238,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
   if (!SetupCommandBars()) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() fail!");
     kvShowErrMessage(nullptr);
+    return -1;
+  }
+  // The HTML bars after the command bars, whose docking manager holds the bottom one.
+  if (!CreateHtmlBars()) {
+    _kvSetErrCode(kErrFrameCreate, 0, 0);
     return -1;
   }
   // After the other bars; a frame without it still opens, its charts without alert marks.
@@ -508,7 +516,7 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* param) {
   LoadMatchReportBarData();
   CreateMatchReportBar();
   LoadNewsBarModeData();
-  CreateDockNewsBar();
+  ReloadDockNewsBar();
   ApplyBarSettings(0);
   PostTradeReportRelayout();
   SwitchWorkspace(0, FALSE, FALSE);
@@ -1558,7 +1566,7 @@ void CMainFrame::OnDestroy() {
 void CMainFrame::PostNcDestroy() {
   DestroyedHandler handler = std::move(destroyed_);
   if (handler) handler(this);
-  delete this;
+  if (!loading_) delete this;
 }
 
 // The symbol input's view of the frame. Parts that pages bring later (page documents, the page-number table,

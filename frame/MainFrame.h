@@ -35,10 +35,7 @@
 #include "pages/document/RecentFileMgr.h"
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
-#include "pages/panes/DockNewsBar.h"
-#include "pages/panes/NewsDetailBar.h"
-#include "pages/panes/NoticeBar.h"
-#include "pages/panes/SectionBar.h"
+#include "frame/FrameBarFactory.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/LinkMarksHost.h"
 #include "pages/window/PageViewWnd.h"
@@ -145,7 +142,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL GetActivePageForHome(std::string& name, std::string& address, std::string& message) const;
 
   // Creates the frame's window with its bars and menus, at its saved place (or a place of its own on the
-  // monitor of its number); FALSE when the window or its command bars cannot be created.
+  // monitor of its number); FALSE when the window or its command bars cannot be created (the caller then deletes
+  // the frame).
   BOOL LoadFrame(UINT resourceId, DWORD style);
   // Opens the workspaces, restores the bars and shows the frame. A frame opened from another one (param, a new
   // window while the program runs) also takes over what that frame heard before it existed (TakeRunningState).
@@ -206,25 +204,20 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CWnd* GetAlertInspector() const override;
   IZRSymbolAlertInspector* GetSymbolAlertInspector() const override { return alertInspector_.get(); }
   void HideAlertInspector() override;
-  // The news detail bar (MainFrameNewsBar.cpp): made at the first ask by the factory the application hands
-  // the frames at start-up; null without a factory or when it cannot be made.
-  INewsDetailBar* GetNewsBar() override;
-  static void SetNewsBarFactory(NewsDetailBarFactory factory);
-  // The section bar (MainFrameNewsBar.cpp), made as the news bar is: at the first ask, by the factory the
-  // application hands the frames at start-up.
-  ISectionBar* GetSectionBar() override;
-  static void SetSectionBarFactory(SectionBarFactory factory);
-  // The notice bar of the broker's notice (MainFrameNewsBar.cpp), made as the news bar is. After each login the
-  // frame shows in it the notice the login names (its "Notice" address and "NoticeCookie" version).
-  INoticeBar* GetNoticeBar();
-  // The notice bar once made (null before), without making it.
-  INoticeBar* GetMadeNoticeBar() const { return noticeBar_.get(); }
-  static void SetNoticeBarFactory(NoticeBarFactory factory);
+  // The four HTML bars (MainFrameNewsBar.cpp): made hidden when the frame is created, after the command bars, by
+  // the makers the application hands the frames at start-up; a bar the factory cannot make fails the frame's
+  // creation, a kind without a maker has no bar (null).
+  static void SetNewsBarFactory(FrameBarFactory factory);
+  // The news detail bar.
+  INewsDetailBar* GetNewsBar() override { return newsBar_.get(); }
+  // The section bar of a chart's time section.
+  ISectionBar* GetSectionBar() override { return sectionBar_.get(); }
+  // The notice bar of the broker's notice. After each login the frame shows in it the notice the login names (its
+  // "Notice" address and "NoticeCookie" version).
+  INoticeBar* GetNoticeBar() const { return noticeBar_.get(); }
   void ShowLoginNotice();
-  // The bottom news bar of latest headlines (MainFrameNewsBar.cpp): made when the frame brings its bars up, by
-  // the factory the application hands the frames at start-up; null without a factory. Its settings are loaded
-  // from the frame's section with the frame's values and saved on closing; null before the window is made.
-  static void SetDockNewsBarFactory(DockNewsBarFactory factory);
+  // The bottom news bar of latest headlines, docked at the bottom. Its settings are loaded from the frame's section
+  // with the frame's values and saved on closing.
   IDockNewsBar* GetDockNewsBar() const { return dockNewsBar_.get(); }
   CNewsBarModeData* GetNewsBarModeData() const { return newsBarModeData_.get(); }
   // Whether the frame's "ShowBottomNewsBar" asks for the bar.
@@ -1011,6 +1004,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int frameNumber_ = 0;
   // LoadFrame created the window at the place kept from the last run.
   bool placeKept_ = false;
+  // While LoadFrame creates the window: a failed creation leaves the frame to its caller, who deletes it.
+  bool loading_ = false;
   // The page numbers opened from the symbol box in this run, most recent first.
   std::vector<std::string> typedPages_;
   std::string settingsKey_;
@@ -1047,7 +1042,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::unique_ptr<IDockNewsBar> dockNewsBar_;
   void LoadNewsBarModeData();
   void SaveNewsBarModeData();
-  void CreateDockNewsBar();
+  // The four bars in their order; FALSE (logged) when a maker made none.
+  BOOL CreateHtmlBars();
   void DestroyDockNewsBar();
   // The bar's headlines read again and the frame's settings applied with force.
   void ReloadDockNewsBar();

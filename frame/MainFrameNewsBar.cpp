@@ -1,6 +1,6 @@
-// CMainFrame's news bars: the news detail bar, the section bar and the notice bar beside the panes, one of each
-// per frame, each made when something first shows a page in it; and the bottom news bar of latest headlines with its settings
-// and commands 6253 and 6254.
+// CMainFrame's HTML bars, one of each per frame and made with it: the news detail bar, the section bar and the
+// notice bar floating beside the panes, and the bottom news bar of latest headlines with its settings and commands
+// 6253 and 6254.
 #include "ext/base/KVLog.h"
 #include "ext/base/SingleDBChecker.h"
 #include "frame/FrameLoginServices.h"
@@ -13,48 +13,43 @@
 
 namespace {
 
-NewsDetailBarFactory& NewsFactory() {
-  static NewsDetailBarFactory factory;
+FrameBarFactory& BarFactory() {
+  static FrameBarFactory factory;
   return factory;
 }
 
-SectionBarFactory& SectionFactory() {
-  static SectionBarFactory factory;
-  return factory;
-}
-
-NoticeBarFactory& NoticeFactory() {
-  static NoticeBarFactory factory;
-  return factory;
-}
-
-DockNewsBarFactory& DockNewsFactory() {
-  static DockNewsBarFactory factory;
-  return factory;
-}
-
-// A frame's bar: the one made before, else one the factory makes now (none without a factory or a window).
-template <class Bar, class Factory>
-Bar* MakeOnce(std::unique_ptr<Bar>& bar, const Factory& factory, CWnd* frame, const char* what) {
-  if (bar != nullptr || !factory || frame->GetSafeHwnd() == nullptr) return bar.get();
-  bar = factory(frame);
-  if (bar == nullptr) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame: the %s was not made", what);
-  return bar.get();
+// One bar of the frame from its maker: TRUE when it is made or its kind has no maker; FALSE (logged) when the
+// maker made none.
+template <class Bar, class Maker>
+BOOL MakeBar(std::unique_ptr<Bar>& bar, const Maker& maker, CWnd* frame, const char* what) {
+  if (bar != nullptr || !maker) return TRUE;
+  bar = maker(frame);
+  if (bar != nullptr) return TRUE;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame: the %s was not made", what);
+  return FALSE;
 }
 
 }  // namespace
 
-void CMainFrame::SetNewsBarFactory(NewsDetailBarFactory factory) { NewsFactory() = std::move(factory); }
+void CMainFrame::SetNewsBarFactory(FrameBarFactory factory) { BarFactory() = std::move(factory); }
 
-INewsDetailBar* CMainFrame::GetNewsBar() { return MakeOnce(newsBar_, NewsFactory(), this, "news bar"); }
-
-void CMainFrame::SetSectionBarFactory(SectionBarFactory factory) { SectionFactory() = std::move(factory); }
-
-ISectionBar* CMainFrame::GetSectionBar() { return MakeOnce(sectionBar_, SectionFactory(), this, "section bar"); }
-
-void CMainFrame::SetNoticeBarFactory(NoticeBarFactory factory) { NoticeFactory() = std::move(factory); }
-
-INoticeBar* CMainFrame::GetNoticeBar() { return MakeOnce(noticeBar_, NoticeFactory(), this, "notice bar"); }
+BOOL CMainFrame::CreateHtmlBars() {
+  const FrameBarFactory& factory = BarFactory();
+  if (!MakeBar(newsBar_, factory.newsBar, this, "news bar") ||
+      !MakeBar(sectionBar_, factory.sectionBar, this, "section bar") ||
+      !MakeBar(noticeBar_, factory.noticeBar, this, "notice bar") ||
+      !MakeBar(dockNewsBar_, factory.dockNewsBar, this, "bottom news bar"))
+    return FALSE;
+  if (dockNewsBar_ == nullptr) return TRUE;
+  if (dockNewsBar_->GetControlBar() == nullptr || !paneManager_) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame: the bottom news bar cannot be docked");
+    return FALSE;
+  }
+  // Hidden until the frame's settings are loaded and say whether it shows.
+  paneManager_->DockControlBar(dockNewsBar_->GetControlBar(), dockBottom);
+  dockNewsBar_->GetControlBar()->ShowBar(FALSE);
+  return TRUE;
+}
 
 void CMainFrame::ShowLoginNotice() {
   const FrameLoginServices& login = GetFrameLoginServices();
@@ -62,14 +57,12 @@ void CMainFrame::ShowLoginNotice() {
   NoticeInfo notice;
   notice.url = login.extraValue(kLoginExtraNotice);
   notice.cookie = login.extraValue(kLoginExtraNoticeCookie);
-  // A login without a notice has nothing to show, and needs no bar made for it.
+  // A login without a notice has nothing to show.
   if (notice.url.empty() && notice.cookie.empty()) return;
-  if (INoticeBar* bar = GetNoticeBar()) bar->ShowNotice(notice);
+  if (noticeBar_ != nullptr) noticeBar_->ShowNotice(notice);
 }
 
 // ---- the bottom news bar -------------------------------------------------------------------------------------
-
-void CMainFrame::SetDockNewsBarFactory(DockNewsBarFactory factory) { DockNewsFactory() = std::move(factory); }
 
 void CMainFrame::LoadNewsBarModeData() {
   if (newsBarModeData_ == nullptr) newsBarModeData_ = std::make_unique<CNewsBarModeData>();
@@ -81,19 +74,6 @@ void CMainFrame::SaveNewsBarModeData() {
   // "ShowBottomNewsBar" goes with the frame's other values.
   if (newsBarModeData_ != nullptr && settings_.IsOpen())
     newsBarModeData_->SaveToRegistry(&settings_.GetRegConfig(), settings_.GetFrameSection());
-}
-
-void CMainFrame::CreateDockNewsBar() {
-  const DockNewsBarFactory& factory = DockNewsFactory();
-  if (dockNewsBar_ || !factory || newsBarModeData_ == nullptr || !paneManager_) return;
-  std::unique_ptr<IDockNewsBar> bar = factory(this);
-  if (bar == nullptr || bar->GetControlBar() == nullptr) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame: the bottom news bar was not made");
-    return;
-  }
-  paneManager_->DockControlBar(bar->GetControlBar(), dockBottom);
-  dockNewsBar_ = std::move(bar);
-  ReloadDockNewsBar();
 }
 
 void CMainFrame::ReloadDockNewsBar() {

@@ -22,7 +22,18 @@ constexpr const char* kBlankPage = "about:blank";
 }  // namespace
 
 BOOL CKvSectionBar::Create(CWnd* frame) {
-  return CreateBar(frame, "CKvSectionBar", LoadString(kStrSectionBarCaption), kSectionBarId, kSectionBarHtmlId);
+  if (!CreateBar(frame, "CKvSectionBar", LoadString(kStrSectionBarCaption), kSectionBarId, kSectionBarHtmlId))
+    return FALSE;
+  ApplyCss();
+  return TRUE;
+}
+
+void CKvSectionBar::ApplyCss() {
+  if (!m_html || m_html->GetSafeHwnd() == nullptr) return;
+  m_html->FireEvent(kScriptSetCss, {});
+  if (const CColorSet* colours = m_frame != nullptr ? GetWndColorSet(m_frame) : nullptr)
+    m_html->SetScrollBarColor(colours->GetActiveStyle());
+  m_html->Invalidate(FALSE);
 }
 
 std::string CKvSectionBar::PeriodPageAddress(const std::string& pattern, const std::string& symbol,

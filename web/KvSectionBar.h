@@ -20,6 +20,8 @@ class CKvSectionBar : public CFloatingHtmlBar, public ISectionBar, public CHtmlE
 
   BOOL ShowPeriodPage(const std::string& symbol, const std::string& from, const std::string& to) override;
   CWnd* GetBarWnd() override { return this; }
+  // The page restyles itself on its "OnSetCSS" event; the bar builds no style block of its own.
+  void ApplyCss() override;
   // The page reported its title: the bar's caption, and the bar shows.
   void OnTitleChange(const std::string& url, const std::string& title) override;
   void GetAppValue(const std::string& key, const std::string& symbol, const std::string& unused,

@@ -17,12 +17,18 @@
 
 namespace {
 
-CKvNoticeBar* NoticeOf(CMainFrame* frame) { return dynamic_cast<CKvNoticeBar*>(frame->GetMadeNoticeBar()); }
+CKvNoticeBar* NoticeOf(CMainFrame* frame) { return dynamic_cast<CKvNoticeBar*>(frame->GetNoticeBar()); }
 
 TEST(DemoNoticeBarTest, TheLoginsNoticeShowsOnceAndNotAgainAfterTheUserSaidNo) {
   DemoProgram program("demo-notice-bar");
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
+  // The frame made its four bars with itself, hidden until something shows a page in them.
+  ASSERT_NE(frame->GetNewsBar(), nullptr);
+  ASSERT_NE(frame->GetSectionBar(), nullptr);
+  ASSERT_NE(frame->GetDockNewsBar(), nullptr);
+  EXPECT_FALSE(frame->GetNewsBar()->GetBarWnd()->IsWindowVisible());
+  EXPECT_FALSE(frame->GetSectionBar()->GetBarWnd()->IsWindowVisible());
   CKvNoticeBar* bar = nullptr;
   std::string body;
   ASSERT_TRUE(PumpMessagesUntil(
@@ -43,8 +49,9 @@ TEST(DemoNoticeBarTest, TheLoginsNoticeShowsOnceAndNotAgainAfterTheUserSaidNo) {
   program.Stop();
   frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return NoticeOf(frame) != nullptr; }, kDemoWaitMs))
-      << "the second login was told the notice too";
+  ASSERT_NE(NoticeOf(frame), nullptr);
+  // The login's notice again, as each login tells it.
+  frame->ShowLoginNotice();
   EXPECT_FALSE(NoticeOf(frame)->IsFloatingShown()) << "the notice the user said no to stays away";
   EXPECT_EQ(NoticeOf(frame)->GetCheckBox().GetCheck(), static_cast<UINT>(BST_CHECKED));
 }

@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/DrawingToolDriving.h"
 #include "app/tests/KChartMenuDriving.h"
 #include "app/tests/MarketMinutes.h"
+#include "config/ColorSet.h"
 #include "config/Config.h"
 #include "controls/CommentToolDlg.h"
 #include "ext/ui/KVHtmlCtrl.h"
@@ -30,6 +32,8 @@
 #include "frame/MainFrameIds.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/model/PaneData.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/tools/BaseTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
@@ -491,6 +495,43 @@ TEST_F(FigureToolsDemoTest, ATimeSectionOpensThePeriodPageOfItsBarsInTheSectionB
   EXPECT_NE(body.find(CTimeSectionTool::PageDate(last.nDate)), std::string::npos);
   EXPECT_TRUE(PumpMessagesUntil([&] { return bar->IsWindowVisible() != FALSE; }, kFigureWebWaitMs))
       << "the page's title shows the bar";
+
+  // The page wears the program's style sheet, and the chart's colours reach it: another colour scheme, told to
+  // the chart's pane, restyles the page through the bar.
+  auto pageCss = [&] {
+    auto text = std::make_shared<std::string>("<no answer>");
+    auto done = std::make_shared<bool>(false);
+    if (!bar->GetHtmlCtrl()->RunScript("document.getElementById('vkcss').textContent", [text, done](const std::string& t) {
+          *text = t;
+          *done = true;
+        }))
+      return std::string("<not run>");
+    PumpMessagesUntil([done] { return *done; }, kFigureWebWaitMs);
+    return *text;
+  };
+  std::string firstCss;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        firstCss = pageCss();
+        return firstCss.find("background") != std::string::npos;
+      },
+      kFigureWebWaitMs))
+      << firstCss;
+  EXPECT_EQ(firstCss.find("font-size:0px"), std::string::npos) << "the page's text took no size: " << firstCss;
+  CColorSet* colours = GetWndColorSet(frame_);
+  ASSERT_NE(colours, nullptr);
+  const int scheme = colours->GetActiveStyle();
+  ASSERT_TRUE(colours->LoadScheme(scheme == 0 ? 1 : 0));
+  pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  std::string restyled;
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        restyled = pageCss();
+        return restyled.find("background") != std::string::npos && restyled != firstCss;
+      },
+      kFigureWebWaitMs))
+      << "the page kept its first style sheet: " << restyled.substr(0, 120);
+  colours->LoadScheme(scheme);
 
   // A section whose end is its start opens no other page (the tool stays the current one).
   ASSERT_EQ(frame_->GetToolMgr()->GetCurToolType(), kToolTypeTimeSection);

@@ -1278,3 +1278,29 @@ TEST_F(MainFrameWindowTest, ASymbolTypedOnADefaultSystemPageOpensTheSymbolsLinke
   kvRcSetSysFilePath(std::string());
   kvRcSetUserPath(std::string());
 }
+
+// The frame makes its HTML bars with itself, through the makers handed down: a kind without a maker has no bar,
+// and a bar its maker cannot make fails the frame's creation before the bars after it are asked for.
+TEST_F(MainFrameWindowTest, ABarItsMakerCannotMakeFailsTheFramesCreation) {
+  CMainFrame* bare = Open();
+  ASSERT_NE(bare, nullptr) << "no makers, no bars: the frame still opens";
+  EXPECT_EQ(bare->GetNewsBar(), nullptr);
+  EXPECT_EQ(bare->GetNoticeBar(), nullptr);
+  EXPECT_EQ(bare->GetDockNewsBar(), nullptr);
+  bare->DestroyWindow();
+
+  std::string asked;
+  FrameBarFactory factory;
+  factory.noticeBar = [&asked](CWnd*) -> std::unique_ptr<INoticeBar> {
+    asked += "notice ";
+    return nullptr;
+  };
+  factory.dockNewsBar = [&asked](CWnd*) -> std::unique_ptr<IDockNewsBar> {
+    asked += "bottom ";
+    return nullptr;
+  };
+  CMainFrame::SetNewsBarFactory(factory);
+  EXPECT_EQ(Open(2, kKey2), nullptr) << "the notice bar was not made: no frame";
+  CMainFrame::SetNewsBarFactory({});
+  EXPECT_EQ(asked, "notice ") << "the bottom news bar comes after the notice bar";
+}

@@ -20,6 +20,8 @@ class ISectionBar {
   virtual BOOL ShowPeriodPage(const std::string& symbol, const std::string& from, const std::string& to) = 0;
   // The window of the bar.
   virtual CWnd* GetBarWnd() = 0;
+  // The colours changed: the page is told to restyle itself and the scroll bar takes the colour style in force.
+  virtual void ApplyCss() = 0;
 };
 
 // Makes a frame's bar as a window of the frame; null when it cannot be made.

@@ -28,6 +28,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/panes/SectionBar.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
@@ -234,6 +235,10 @@ void CKChartPaneWnd::OnColorsChanged() {
   UpdateScrollBarColors();
   m_hScroll.Invalidate(FALSE);
   m_vScroll.Invalidate(FALSE);
+  // The section bar shows a stretch of this chart: its page follows the chart's colours.
+  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) {
+    if (ISectionBar* bar = frame->GetSectionBar()) bar->ApplyCss();
+  }
 }
 
 LRESULT CKChartPaneWnd::OnPaneListID(const CListID* listId) {

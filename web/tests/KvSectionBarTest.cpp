@@ -2,11 +2,14 @@
 // only as an http or https address, and the page itself shown from the simulated market's page server.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ext/base/RcFile.h"
+#include "ext/ui/HtmlTrustGate.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/tests/WebTestSettings.h"
+#include "platform/core/WebAddress.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
 #include "sim/market/SimPageServer.h"
@@ -103,6 +106,75 @@ TEST(KvSectionBarTest, ThePeriodPageShowsFromThePageServerAndNoTemplateLeavesThe
 
   kvRCFileFini();
   bar.DestroyWindow();
+  frame.DestroyWindow();
+  SetHtmlViewServices(saved);
+}
+
+// The page's script bridge: on a trusted host the page takes the program's style sheet at its load and again on
+// each restyle the bar fires; the same page on a host the program does not trust gets no window.external (its
+// note says so) and asks the program for nothing.
+TEST(KvSectionBarTest, ATrustedPageRestylesOnTheBarsAskAndAnUntrustedOneGetsNoBridge) {
+  EnsureApplicationInstance();
+  CSimPageServer server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  const HtmlViewServices saved = GetHtmlViewServices();
+  int sheets = 0;
+  HtmlViewServices services;
+  services.expandUrlMacros = HostExpansion(server.HostAndPort());
+  services.styleSheet = [&sheets](const CFontSize&, const CColorSet*) {
+    return "body{background:#" + std::to_string(100000 + ++sheets) + "}";
+  };
+  SetHtmlViewServices(services);
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "SectionBarFrame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700), nullptr, 0));
+  auto pageText = [](CKvSectionBar& bar, const std::string& script) {
+    auto text = std::make_shared<std::string>("<no answer>");
+    auto done = std::make_shared<bool>(false);
+    if (!bar.GetHtmlCtrl()->RunScript(script, [text, done](const std::string& t) {
+          *text = t;
+          *done = true;
+        }))
+      return std::string("<not run>");
+    PumpMessagesUntil([done] { return *done; }, kUiWebWaitMs);
+    return *text;
+  };
+  const std::string css = "document.getElementById('vkcss').textContent";
+  const std::string note = "document.getElementById('vknote').textContent";
+  struct Row {
+    const char* name;
+    const char* trustedHost;
+  };
+  for (const Row& row : {Row{"trusted", "127.0.0.1"}, Row{"untrusted", "broker.example"}}) {
+    SCOPED_TRACE(row.name);
+    const std::string host = row.trustedHost;
+    CHtmlTrustGate::Install([host](const std::string& address) { return WebAddressHost(address) == host; },
+                            std::string());
+    sheets = 0;
+    CKvSectionBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    ASSERT_TRUE(bar.ShowPeriodPage("2330.TW", "2026-11-02", "2026-12-15"));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return bar.IsWindowVisible() != FALSE; }, kUiWebWaitMs));
+    if (host == "127.0.0.1") {
+      ASSERT_TRUE(PumpMessagesUntil([&] { return pageText(bar, css).find("#100001") != std::string::npos; },
+                                    kUiWebWaitMs))
+          << pageText(bar, css);
+      bar.ApplyCss();
+      EXPECT_TRUE(PumpMessagesUntil([&] { return pageText(bar, css).find("#100002") != std::string::npos; },
+                                    kUiWebWaitMs))
+          << "the page did not restyle on the bar's ask: " << pageText(bar, css);
+    } else {
+      ASSERT_TRUE(PumpMessagesUntil([&] { return !pageText(bar, note).empty() && pageText(bar, note) != "<no answer>"; },
+                                    kUiWebWaitMs));
+      EXPECT_NE(pageText(bar, note).find("看盤程式內"), std::string::npos) << pageText(bar, note);
+      bar.ApplyCss();
+      EXPECT_EQ(pageText(bar, css), "");
+      EXPECT_EQ(sheets, 0) << "an untrusted page asked the program for its style sheet";
+    }
+    bar.DestroyWindow();
+  }
+  CHtmlTrustGate::Install(nullptr, std::string());
+  kvRCFileFini();
   frame.DestroyWindow();
   SetHtmlViewServices(saved);
 }
