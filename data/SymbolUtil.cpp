@@ -13,6 +13,7 @@
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Wnd.h"
@@ -99,6 +100,14 @@ BOOL FormatSymbolInfo(const std::string& id, std::string& text) {
   CKVSymbolListMgr* lists = g_pStockMgr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
   SymbolRecord record;
   if (lists == nullptr || !lists->GetSymbolInfo(id, record)) return FALSE;
+  text = FormatSymbolRecord(record);
+  return TRUE;
+}
+
+BOOL FormatListedSymbolInfo(const std::string& id, std::string& text) {
+  CKVSymbolListMgr* lists = g_pStockMgr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  SymbolRecord record;
+  if (lists == nullptr || !lists->GetSymbolInfo(id, CStockKey::GetExchInfo(), record)) return FALSE;
   text = FormatSymbolRecord(record);
   return TRUE;
 }

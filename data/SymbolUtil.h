@@ -18,6 +18,9 @@ std::string GetSymbolDisplayName(const std::string& id, const std::string& excha
 // "code name" for a symbol of the default exchange, else "ID name".
 std::string FormatSymbolRecord(const SymbolRecord& record);
 BOOL FormatSymbolInfo(const std::string& id, std::string& text);
+// As FormatSymbolInfo, the symbol looked up among the exchanges of the feed's exchange table: FALSE for a
+// symbol of an exchange the table does not list.
+BOOL FormatListedSymbolInfo(const std::string& id, std::string& text);
 // The exchange part of an ID; empty without one.
 std::string GetSymbolExchange(const std::string& id);
 BOOL IsKnownSymbol(CStockMgr* stockMgr, const std::string& id);

@@ -379,6 +379,29 @@ BOOL CKVSymbolListMgr::GetSymbolInfo(const std::string& id, SymbolRecord& out) c
   return TRUE;
 }
 
+BOOL CKVSymbolListMgr::GetSymbolInfo(const std::string& id, const std::vector<CExchInfo>& exchanges,
+                                     SymbolRecord& out) const {
+  if (exchanges.empty()) return GetSymbolInfo(id, out);
+  SymbolRecord record;
+  const auto listed = [&exchanges](const SymbolRecord& found) {
+    return std::any_of(exchanges.begin(), exchanges.end(),
+                       [&found](const CExchInfo& exchange) { return exchange.kind == found.exchId; });
+  };
+  if (GetSymbolInfo(id, record) && listed(record)) {
+    out = record;
+    return TRUE;
+  }
+  // A bare code ("2330") names the first exchange of the table that has it.
+  if (id.empty() || id.find('.') != std::string::npos) return FALSE;
+  for (const CExchInfo& exchange : exchanges) {
+    if (exchange.code.empty() || !GetSymbolInfo(id + "." + exchange.code, record) || record.exchId != exchange.kind)
+      continue;
+    out = record;
+    return TRUE;
+  }
+  return FALSE;
+}
+
 BOOL CKVSymbolListMgr::GetListName(const CListID& id, std::string& name) const {
   switch (id.GetType()) {
     case kListDefault: {

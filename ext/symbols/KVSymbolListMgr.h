@@ -13,6 +13,8 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/WinTypes.h"
 
+struct CExchInfo;
+
 class CWnd;
 
 // The library's 102-byte list-information record: the list id (36 characters) at byte 0, the name (64) at 37.
@@ -154,6 +156,10 @@ class CKVSymbolListMgr {
   std::vector<SymbolRecord> GetSymbolInfos(int exch, int kind) const;
   // A symbol's record; FALSE when unknown.
   BOOL GetSymbolInfo(const std::string& id, SymbolRecord& out) const;
+  // A symbol's record among the exchanges of a table (CStockKey::GetExchInfo): a symbol is known only on an
+  // exchange the table lists, and a code without its exchange part is taken on the table's exchanges in their
+  // order. An empty table (the feed has given none yet) places no symbol and restricts nothing.
+  BOOL GetSymbolInfo(const std::string& id, const std::vector<CExchInfo>& exchanges, SymbolRecord& out) const;
   BOOL IsDefaultExchange(int exchId) const { return exchId != 0 && exchId == m_defaultExch; }
   void SetDefaultExchange(int exchId) { m_defaultExch = exchId; }
 

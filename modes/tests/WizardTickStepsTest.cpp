@@ -12,6 +12,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeDataClasses.h"
@@ -208,6 +209,25 @@ TEST_F(WizardTickStepsTest, TheSymbolStepLooksUpTypedTextButNotOnTheWayToCancel)
   EXPECT_EQ(symbol, kOtherStock);
   EXPECT_EQ(written.GetSymbolRotate(), 1);
   EXPECT_EQ(written.GetSymbolCycleTime(), 30);
+}
+
+TEST_F(WizardTickStepsTest, TheSymbolStepShowsTheCopysSymbolOnlyWhenTheExchangeTableListsItsExchange) {
+  const struct {
+    std::vector<CExchInfo> table;
+    bool shown;
+  } rows[] = {{{}, true}, {{{7, "HK", "Hong Kong", 1}, {1, "TW", "Taiwan", 1}}, true}, {{{7, "HK", "Hong Kong", 1}}, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.table.size());
+    CStockKey::SetExchInfo(row.table);
+    std::string shown = "unread";
+    Run([](CTickModeData& copy) { copy.SetSymbolID(kStock, TRUE, 0); }, [&](CWizardPropertySheet&) {
+      shown = step1_->GetDlgItemText(IDC_WIZARD_TICK_SYMBOL);
+      return IDCANCEL;
+    });
+    EXPECT_EQ(shown.rfind(kStock, 0) == 0, row.shown) << shown;
+    EXPECT_EQ(shown.empty(), !row.shown);
+  }
+  CStockKey::SetExchInfo({});
 }
 
 TEST_F(WizardTickStepsTest, TheChartStepTakesThePercentageScaleOnFocusAndDropsCdpForSymbolsWithout) {

@@ -83,8 +83,9 @@ void CWizardPP_Tick_1::InitControls() {
       g_pStockMgr->GetFirstSymbolOfList(symbol, copy->GetListID(1));
     m_symbol = symbol;
     copy->SetSymbolID(m_symbol, 0, 0);
+    // Shown only when the symbol trades on an exchange of the feed's table; else the edit starts empty.
     std::string text;
-    if (!m_symbol.empty() && FormatSymbolInfo(m_symbol, text)) {
+    if (!m_symbol.empty() && FormatListedSymbolInfo(m_symbol, text)) {
       m_edit.shown = text;
       SetDlgItemText(IDC_WIZARD_TICK_SYMBOL, text);
     } else {

@@ -190,6 +190,33 @@ TEST_F(SymbolListMgrTest, GroupsAndSubGroupsReadByTheirTitles) {
   EXPECT_EQ(mgr.GetGroupTitle(kGroupNormal, "WRT"), "WRT");
 }
 
+TEST_F(SymbolListMgrTest, AnExchangeTablePlacesSymbolsOnlyOnTheExchangesItLists) {
+  const std::vector<CExchInfo> none;
+  const std::vector<CExchInfo> taiwan = {{1, "TW", "Taiwan", 1}};
+  const std::vector<CExchInfo> hongKongFirst = {{7, "HK", "Hong Kong", 1}, {1, "TW", "Taiwan", 1}};
+  struct Row {
+    const char* id;
+    const std::vector<CExchInfo>* table;
+    const char* found;  // the record's id; empty when the symbol is not known there
+  } rows[] = {
+      {"0700.HK", &none, "0700.HK"},       // no table yet: the store's records as they are
+      {"2330.TW", &taiwan, "2330.TW"},
+      {"0700.HK", &taiwan, ""},            // an exchange the table does not list
+      {"2330", &taiwan, "2330.TW"},        // a bare code takes the table's exchange
+      {"0700", &taiwan, ""},
+      {"0700", &hongKongFirst, "0700.HK"},
+      {"9999.TW", &taiwan, ""},
+      {"", &taiwan, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.id) + " among " + std::to_string(row.table->size()));
+    SymbolRecord record = SymbolRecord::Make(9, "KEPT", "KEPT", "kept");
+    const bool known = *row.found != '\0';
+    EXPECT_EQ(mgr.GetSymbolInfo(row.id, *row.table, record) != FALSE, known);
+    EXPECT_EQ(record.GetID(), known ? row.found : "KEPT") << "a miss leaves the record as it was";
+  }
+}
+
 TEST(SymbolTableMgrDefaultExchTest, DefaultExchangeSymbolsLoseTheirSuffix) {
   CSymbolTableMgr table;
   table.SetDefaultExchange("TW");
