@@ -26,6 +26,7 @@
 #include "modes/wizard/WizardPP_Quote_5.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
+#include "pages/model/MultiPageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneConstants.h"
@@ -463,6 +464,48 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayG
   EXPECT_EQ(taiwan->Values, (std::vector<int>{250}));
   EXPECT_TRUE(PaintNow(quote, nullptr));
   EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));
+}
+
+// A page set that synchronises its symbol gets the new pane's watch list and then its symbol from the wizard:
+// the list moves the page to the list's first symbol, the symbol that follows to the one chosen in the wizard,
+// so the pane and the page set end on the chosen symbol; the other order would leave them on the list's first.
+TEST(DemoModeWizardTest, WithSyncSymbolThePageTakesTheWizardsListThenItsSymbol) {
+  DemoProgram program{"demo-mode-wizard-sync"};
+  CPaneFrame* fresh = SplitOnDemoPage(program);
+  ASSERT_NE(fresh, nullptr);
+  CMultiPageData* set = fresh->GetPageView()->GetSitePageSet();
+  ASSERT_NE(set, nullptr);
+  set->SetSyncSymbol(TRUE);
+  std::string listFirst;
+  std::string chosen;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    SpinFor(0);
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_TICK));
+    SpinFor(0);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* symbol = dynamic_cast<CWizardPP_Tick_1*>(sheet->GetActivePage());
+    EXPECT_NE(symbol, nullptr);
+    if (symbol == nullptr) return IDCANCEL;
+    // Without a symbol of its own the step starts on the watch list's first; another one is chosen.
+    listFirst = symbol->GetSymbol();
+    EnterSymbol(symbol, listFirst == kWizardStock ? "2317" : "2330");
+    chosen = symbol->GetSymbol();
+    EXPECT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 1));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return TickPane(fresh) != nullptr; }, kDemoWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  ASSERT_FALSE(listFirst.empty()) << "the tick copy's watch list has symbols";
+  ASSERT_NE(chosen, listFirst);
+  ASSERT_NE(TickPane(fresh)->GetTickModeData()->GetListID(1), nullptr) << "a watch list to hand over";
+  EXPECT_EQ(set->GetCurrentSymbol(), chosen) << "the page set's symbol is the wizard's, set after the list's first";
+  std::string shown;
+  EXPECT_TRUE(PumpMessagesUntil([&] { return TickPane(fresh)->GetSymbol(shown) && shown == chosen; }, kDemoWaitMs))
+      << shown;
 }
 
 }  // namespace demo_mode_wizard

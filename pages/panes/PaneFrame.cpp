@@ -992,8 +992,12 @@ BOOL CPaneFrame::RunModeWizard(int fixedMode) {
   if (fixedMode != PM_NONE || page == nullptr || mode == nullptr || !(set->GetSyncSymbol() || IsMultiSync())) return TRUE;
   const CListID* list = mode->GetListID(1);
   if (list == nullptr) return TRUE;
-  page->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(list->GetText().c_str()));
+  // The symbol is read before the list goes out: the list moves the pane (and its settings) to the list's first
+  // symbol, and the symbol chosen in the wizard has to follow it, not that first one.
   std::string symbol;
-  if (mode->GetSymbolID(symbol) && !symbol.empty()) page->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+  const BOOL hasSymbol = mode->GetSymbolID(symbol) && !symbol.empty();
+  const CListID handed = *list;
+  page->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&handed), reinterpret_cast<LPARAM>(handed.GetText().c_str()));
+  if (hasSymbol) page->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
   return TRUE;
 }
