@@ -2,6 +2,7 @@
 // leave the preview empty; RemoveAll empties it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,5 +59,28 @@ TEST(GifAnimationTest, APreviewFromBytesPlaysAndBadBytesLeaveItEmpty) {
   preview.RemoveAll();
   EXPECT_FALSE(preview.IsOpen());
   EXPECT_FALSE(preview.IsPlaying());
+  host.DestroyWindow();
+}
+
+// The wizard's shipped previews (9512 + 3 x mode index): each that ships loads as two pictures of the preview's
+// size; the modes with demo pages have one, the modes without stay empty.
+TEST(GifAnimationTest, TheShippedModePreviewsAreTwoPicturesEach) {
+  CWnd host;
+  ASSERT_TRUE(host.Create("PreviewHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  CGifAnimation preview;
+  ASSERT_TRUE(preview.Create(0, CRect(0, 0, 300, 210), &host, 8437));
+  // Tick, bar, market breadth, quote, time and sales, option, bid/ask, signal, K chart, news, multi-chart, quick
+  // report and performance; the sector, user and match report modes have none yet.
+  const std::vector<int> shipped = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 14, 15};
+  for (int index = 0; index < 16; ++index) {
+    SCOPED_TRACE(index);
+    const std::vector<char> gif = FileBytes(std::string(VK_RES_DIR) + "/anigif/" + std::to_string(9512 + 3 * index) + ".gif");
+    const bool ships = std::find(shipped.begin(), shipped.end(), index) != shipped.end();
+    EXPECT_EQ(!gif.empty(), ships);
+    if (gif.empty()) continue;
+    ASSERT_TRUE(preview.LoadAnimatedGif(gif.data(), gif.size()));
+    EXPECT_EQ(preview.GetFrameCount(), 2);
+    EXPECT_EQ(preview.GetPictureSize(), CSize(300, 210));
+  }
   host.DestroyWindow();
 }
