@@ -122,6 +122,9 @@ TEST_F(WizardSheetTest, TheChoicePageDescribesTheChosenModeAndOffersItsButtons) 
       EXPECT_EQ(Enabled(sheet, ID_WIZFINISH), row.finish);
       EXPECT_TRUE(Enabled(sheet, IDCANCEL));
       EXPECT_FALSE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowVisible()) << "page 0 hides Back";
+      // The wizard's own title, with the preset mode's name; a click alone does not retitle it.
+      const std::string title = LoadString(IDS_MODE_WIZARD);
+      EXPECT_EQ(sheet.GetWindowText(), row.preset < 0 ? title : title + " - " + LoadString(36001 + kStepMode));
       const int chosen = row.clickMode != 0 ? row.clickMode - 1 : row.preset;
       for (int i = 0; i < PM_TRADE; ++i)
         EXPECT_EQ((choice_->GetModeButton(i)->SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0, i == chosen) << i;
@@ -166,6 +169,8 @@ TEST_F(WizardSheetTest, NextLoadsTheStepsFromTheCopyAndTheLastStepPutsBackInNext
     EXPECT_EQ(sheet.GetPageCount(), 1 + kSteps);
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_EQ(sheet.GetCurMode(), kStepMode - 1);
+    EXPECT_EQ(sheet.GetWindowText(), LoadString(IDS_MODE_WIZARD) + " - " + LoadString(36001 + kStepMode))
+        << "the steps' own captions do not title the wizard";
     for (ProbeStep* step : steps_) EXPECT_EQ(step->reads, 1) << "every step read the copy before it showed";
     // The step list: the mode, its steps, the closing entry; this page's entry marked.
     const CVerticalTab& list = steps_[0]->GetStepList();

@@ -66,7 +66,8 @@ std::vector<std::unique_ptr<CPropertyPage>> MakeWizardModePages(int mode) {
 }
 
 CWizardPropertySheet::CWizardPropertySheet(const std::string& caption, CWnd* parent, UINT startPage)
-    : CPropertySheet(caption, parent, startPage) {
+    : CPropertySheet(caption.empty() ? LoadString(IDS_MODE_WIZARD) : caption, parent, startPage),
+      m_ownCaption(!caption.empty()) {
   // One copy per mode for the sheet's whole life: the pages hold on to the copy of their mode.
   for (int mode = kPaneModeFirst; mode < PM_TRADE; ++mode) m_copies[static_cast<size_t>(mode)] = CopyOf(mode, nullptr);
   AddHeaderFlags(PSH_WIZARDHASFINISH);
@@ -74,6 +75,15 @@ CWizardPropertySheet::CWizardPropertySheet(const std::string& caption, CWnd* par
 }
 
 CWizardPropertySheet::~CWizardPropertySheet() = default;
+
+void CWizardPropertySheet::SetCurMode(int index) {
+  m_curMode = index;
+  if (m_ownCaption) return;
+  // Without a caption the window manager would title the wizard by the program's name.
+  const std::string title = LoadString(IDS_MODE_WIZARD);
+  const bool named = index >= 0 && index < PM_TRADE - 1;
+  SetTitle(named ? title + " - " + LoadString(kIdsModeTitleFirst + static_cast<UINT>(index + 1)) : title);
+}
 
 void CWizardPropertySheet::SetTarget(CPaneWnd* pane) {
   SetTargetPane(pane);

@@ -68,7 +68,8 @@ class CWizardPropertySheet : public CPropertySheet {
   // the copy of the current mode from the target's own settings of that mode.
   void ResetModeDataCopies();
   // The current mode index: the pane mode minus 1; -1 while no mode is chosen.
-  void SetCurMode(int index) { m_curMode = index; }
+  // The wizard without a caption of its opener's is titled by string 8438 and the chosen mode's name.
+  void SetCurMode(int index);
   int GetCurMode() const { return m_curMode; }
   // The copy of a mode by its 0-based index: 0..15 give modes 1..16; 16 (mode 17) and every other index the
   // one plain settings object, which is never written into a pane.
@@ -110,6 +111,8 @@ class CWizardPropertySheet : public CPropertySheet {
   // The target's pane data, kept: the opener may replace the target's window before the copy is applied.
   CPaneData* m_targetData = nullptr;
   int m_curMode = -1;
+  // The opener gave a caption of its own: the mode chosen leaves it as it is.
+  bool m_ownCaption = false;
   std::array<std::unique_ptr<CModeData>, PM_TRADE> m_copies;
   mutable CModeData m_plainCopy;
   // Back's place before a last step moved it; empty while it stands where the template put it.

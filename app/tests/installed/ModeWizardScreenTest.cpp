@@ -24,6 +24,8 @@ constexpr COLORREF kColumnColour = 0xF1D5B4;
 // Most of the column is of its colour (the buttons' faces and the gaps between them); the rest is their text.
 constexpr double kColumnShare = 0.5;
 constexpr std::chrono::seconds kWizardWait{15};
+// The wizard's caption (string 8438) while no mode is chosen.
+constexpr const char* kWizardTitle = "模式精靈";
 // Page 500 opens with its top-left frame active, a quarter of the page area; split into two columns, its
 // right column is the new pane: its middle lies at these parts of the page area's width and height.
 constexpr double kNewPaneX = 0.375;
@@ -75,6 +77,7 @@ TEST_F(ModeWizardScreenTest, ADoubleClickOnASplitPaneShowsTheColumnOfModesAndThe
   desktop_.DoubleClick(pane);
   XWindow dialog;
   ASSERT_TRUE(WaitForDialog(kWizardWait, &dialog)) << "no wizard after the double click";
+  EXPECT_EQ(dialog.title, kWizardTitle) << "the window manager titles the wizard by its own caption";
   const CRect column = Within(dialog, kModeColumn);
   const ScreenPicture choice = CaptureWhen("wizard-column", [&](const ScreenPicture& shown) {
     return ShareOf(shown, column, kColumnColour) >= kColumnShare;
