@@ -69,9 +69,9 @@ TEST(GifAnimationTest, TheShippedModePreviewsAreTwoPicturesEach) {
   ASSERT_TRUE(host.Create("PreviewHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
   CGifAnimation preview;
   ASSERT_TRUE(preview.Create(0, CRect(0, 0, 300, 210), &host, 8437));
-  // Tick, bar, market breadth, quote, time and sales, option, bid/ask, signal, K chart, news, multi-chart, quick
-  // report and performance; the sector, user and match report modes have none yet.
-  const std::vector<int> shipped = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 14, 15};
+  // Tick, bar, market breadth, quote, time and sales, option, bid/ask, signal, sector, K chart, news, multi-chart,
+  // quick report and performance; the user and match report modes have none yet.
+  const std::vector<int> shipped = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
   for (int index = 0; index < 16; ++index) {
     SCOPED_TRACE(index);
     const std::vector<char> gif = FileBytes(std::string(VK_RES_DIR) + "/anigif/" + std::to_string(9512 + 3 * index) + ".gif");
