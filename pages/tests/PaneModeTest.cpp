@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/FontMgr2.h"
+#include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/ListID.h"
 #include "pages/model/DefaultModeSet.h"
 #include "pages/model/KeptModeData.h"
@@ -365,6 +366,39 @@ TEST_F(PaneModeTest, TheWizardSendsTheChosenModesListAndSymbolToThePageOnlyWithS
     ASSERT_EQ(Pane(0, 0)->GetModeNo(), PM_NEWS);
     EXPECT_EQ(page->paneSymbols, sync ? std::vector<std::string>{"2330.TW"} : std::vector<std::string>{});
     page->DestroyWindow();
+  }
+}
+
+// The wizard's openers give way to a locked page set and to another dialog that holds the single-dialog guard.
+TEST_F(PaneModeTest, ALockedPageSetOrAnotherOpenDialogOpensNoWizard) {
+  const struct {
+    const char* name;
+    bool locked;
+    bool guardHeld;
+    int wizards;
+  } rows[] = {{"free", false, false, 1}, {"locked", true, false, 0}, {"another dialog", false, true, 0}};
+  for (const auto& row : rows) {
+    for (const UINT command : {static_cast<UINT>(ID_PANE_MODE_WIZARD), static_cast<UINT>(IDR_PANE_MENU + PM_NEWS)}) {
+      SCOPED_TRACE(std::string(row.name) + " " + std::to_string(command));
+      Open({{PM_QUOTE}}, [&](CMultiPageData& set, CPageData&) { set.SetLock(row.locked ? TRUE : FALSE); });
+      CPaneFrame* frame = page->Frame(0);
+      CPaneWnd* before = frame->GetCurPane();
+      int wizards = 0;
+      SetModalResponder([&](const ModalRequest& request) {
+        if (dynamic_cast<CWizardPropertySheet*>(request.dialog) != nullptr) ++wizards;
+        return IDCANCEL;
+      });
+      {
+        CSingleDBChecker other;
+        if (row.guardHeld) ASSERT_TRUE(other.Check(nullptr));
+        frame->SendMessage(WM_COMMAND, command, 0);
+      }
+      SetModalResponder(nullptr);
+      EXPECT_EQ(wizards, row.wizards);
+      EXPECT_EQ(frame->GetCurPane(), before);
+      EXPECT_EQ(Pane(0, 0)->GetModeNo(), PM_QUOTE);
+      page->DestroyWindow();
+    }
   }
 }
 
