@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "ext/base/KvMessage.h"
-#include "ext/base/RcFile.h"
-#include "modes/ModeConstants.h"
 #include "modes/ModeListEntries.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Dialog.h"
@@ -13,12 +10,10 @@ CModeChooserLists::CModeChooserLists(CDialog& page, CListBox& available, CCheckL
                                      InsertWhenNone where)
     : m_page(page), m_available(available), m_chosen(chosen), m_buttons(buttons), m_where(where) {}
 
-void CModeChooserLists::Enable(int id, BOOL enable) {
-  if (CWnd* button = m_page.GetDlgItem(id)) button->EnableWindow(enable);
-}
-
-void CModeChooserLists::Focus(int id) {
-  if (CWnd* button = m_page.GetDlgItem(id)) m_page.GotoDlgCtrl(button);
+CModeChooserPair CModeChooserLists::Pair() const {
+  const ModeChooserIds ids{m_available.GetDlgCtrlID(), m_chosen.GetDlgCtrlID(), m_buttons.add,
+                           m_buttons.remove,           m_buttons.up,            m_buttons.down};
+  return CModeChooserPair(&m_page, ids, TRUE);
 }
 
 bool CModeChooserLists::IsChosen(const std::string& name) const {
@@ -32,26 +27,14 @@ void CModeChooserLists::PruneAvailable() {
     if (IsChosen(m_available.GetText(i))) m_available.DeleteString(i);
 }
 
-void CModeChooserLists::UpdateMoveButtons() {
-  const int selected = m_chosen.GetCurSel();
-  const int count = m_chosen.GetCount();
-  Enable(m_buttons.up, selected > 0 && selected < count);
-  Enable(m_buttons.down, selected >= 0 && selected < count - 1);
-  Enable(m_buttons.remove, count > 0);
-  if (count == 0) Focus(m_buttons.add);
-}
+void CModeChooserLists::UpdateMoveButtons() { Pair().UpdateMoveButtons(m_chosen.GetCurSel()); }
 
-void CModeChooserLists::UpdateAddRemove() {
-  if (m_available.GetCount() == 0) Focus(m_buttons.remove);
-  Enable(m_buttons.add, m_available.GetCount() > 0);
-  if (m_chosen.GetCount() == 0) Focus(m_buttons.add);
-  Enable(m_buttons.remove, m_chosen.GetCount() > 0);
-}
+void CModeChooserLists::UpdateAddRemove() { Pair().UpdateAddRemove(); }
 
 void CModeChooserLists::OnAvailableSelected() {
   const bool there = m_available.GetCurSel() >= 0 && IsChosen(m_available.GetText(m_available.GetCurSel()));
-  if (there) Focus(m_buttons.remove);
-  Enable(m_buttons.add, !there);
+  if (there) Pair().RefuseAdd();
+  else Pair().Enable(m_buttons.add, TRUE);
 }
 
 BOOL CModeChooserLists::NeedsSelection(const CListBox& list) const { return !ListHasSelection(&m_page, list); }
@@ -61,19 +44,10 @@ BOOL CModeChooserLists::Add() {
   const int from = m_available.GetCurSel();
   const std::string name = m_available.GetText(from);
   if (IsChosen(name)) {
-    Focus(m_buttons.remove);
-    Enable(m_buttons.add, FALSE);
+    Pair().RefuseAdd();
     return FALSE;
   }
-  const int selected = m_chosen.GetCurSel();
-  const int at = selected >= 0 ? selected + 1 : (m_where == InsertWhenNone::kTop ? 0 : m_chosen.GetCount());
-  const int index = m_chosen.InsertString(at, name);
-  m_chosen.SetItemData(index, m_available.GetItemData(from));
-  m_chosen.SetCheck(index, 1);
-  m_chosen.SetCurSel(index);
-  UpdateMoveButtons();
-  m_available.DeleteString(from);
-  m_available.SetCurSel(m_available.GetCount() == 0 ? -1 : std::min(from, m_available.GetCount() - 1));
+  Pair().MoveToChosen(from, name, m_where == InsertWhenNone::kTop ? TRUE : FALSE);
   OnAvailableSelected();
   UpdateAddRemove();
   return TRUE;
@@ -89,11 +63,4 @@ std::string CModeChooserLists::RemoveSelected() {
   return name;
 }
 
-void CModeChooserLists::Move(int step) {
-  if (NeedsSelection(m_chosen)) return;
-  const int from = m_chosen.GetCurSel();
-  const int to = from + step;
-  if (to < 0 || to >= m_chosen.GetCount()) return;
-  MoveListEntry(m_chosen, from, to);
-  UpdateMoveButtons();
-}
+void CModeChooserLists::Move(int step) { Pair().Move(step); }

@@ -1,11 +1,12 @@
 #pragma once
-// The chooser pair of the settings pages: a list of what may still be chosen beside a check list of the chosen
-// entries in their order (checked: switched on), with add, remove, move-up and move-down buttons. The pair keeps
-// the buttons' states and moves entries with their names, item data and check marks; what the available list
-// holds is the page's.
+// The chooser pair of the settings pages whose entries are known by name: a list of what may still be chosen
+// beside a check list of the chosen entries in their order (checked: switched on), with add, remove, move-up and
+// move-down buttons. A name is chosen once (case ignored); the buttons, moves and the add itself are the mode
+// pages' one chooser pair's (CModeChooserPair); what the available list holds is the page's.
 
 #include <string>
 
+#include "modes/ModeChooserPair.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/ListBox.h"
@@ -48,8 +49,8 @@ class CModeChooserLists {
   void Move(int step);
 
  private:
-  void Enable(int id, BOOL enable);
-  void Focus(int id);
+  // The pair over this page's two lists, by their control ids (known once the page's controls exist).
+  CModeChooserPair Pair() const;
 
   CDialog& m_page;
   CListBox& m_available;

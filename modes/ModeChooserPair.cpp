@@ -64,12 +64,12 @@ void CModeChooserPair::Move(int step) const {
   UpdateMoveButtons(to);
 }
 
-int CModeChooserPair::MoveToChosen(int from, const std::string& text) const {
+int CModeChooserPair::MoveToChosen(int from, const std::string& text, BOOL topWhenNone) const {
   CListBox* available = Available();
   CCheckListBox* chosen = Chosen();
   const UINT_PTR record = available->GetItemData(from);
   const int after = chosen->GetCurSel();
-  const int at = chosen->InsertString(after >= 0 ? after + 1 : chosen->GetCount(), text);
+  const int at = chosen->InsertString(after >= 0 ? after + 1 : (topWhenNone ? 0 : chosen->GetCount()), text);
   chosen->SetItemData(at, record);
   chosen->SetCheck(at, 1);
   chosen->SetCurSel(at);

@@ -43,9 +43,9 @@ class CModeChooserPair {
   // together, and stays selected. Nothing for the first going up or the last going down.
   void Move(int step) const;
   // The available entry moves into the chosen list with the text, its record kept: after the selected chosen
-  // entry (at the end without one), checked and selected; the available list selects the entry now at its place,
-  // or the one before when it was the last. The chosen position.
-  int MoveToChosen(int from, const std::string& text) const;
+  // entry (without one at the end, or at the top when asked), checked and selected; the available list selects
+  // the entry now at its place, or the one before when it was the last. The chosen position.
+  int MoveToChosen(int from, const std::string& text, BOOL topWhenNone = FALSE) const;
   // Add goes off with the focus on remove (the entry is chosen already).
   void RefuseAdd() const;
   void Enable(int id, BOOL enable) const;
