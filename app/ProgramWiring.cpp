@@ -54,6 +54,7 @@
 #include "services/AccountMgr.h"
 #include "services/LineQRDlgDlg.h"
 #include "services/TradeSafeSettingDlg.h"
+#include "services/WebCASignDlg.h"
 #include "services/TradeSettingDlg.h"
 #include "app/SymbolPageLink.h"
 #include "app/TradeViewLink.h"
@@ -426,6 +427,7 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
   trade.tradeEdition = [] { return theApp.IsTradeEdition() != FALSE; };
   trade.editTradeSettings = [](CMainFrame* frame) { return CTradeSettingDlg::EditTradeSetting(frame) != FALSE; };
   trade.editTradeSafety = [](CMainFrame* frame) { return CTradeSafeSettingDlg::EditTradeSafeSetting(frame) != FALSE; };
+  trade.openWebCASign = [](CMainFrame* frame, const std::string& url) { CWebCASignDlg::Open(frame, url); };
   trade.showTradePanes = [&frameMgr] { frameMgr.ShorEvoruPanes(); };
   // The trade menu's web entry is the bridge's web-login page.
   trade.tradeWebEntryLink = [](std::string& link) {

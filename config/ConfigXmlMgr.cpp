@@ -129,6 +129,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_ExportPages", 6015},   {"sz_Map_ImportPages", 6016},
     {"sz_Map_ExportSymbolLists", 6019}, {"sz_Map_ImportSymbolLists", 6020},
     {"sz_Map_ExportSettings", 6497}, {"sz_Map_ImportSettings", 6498},
+    // The broker's certificate-protected page, signed in the signing dialog with the user's certificate.
+    {"sz_Map_WebCASign", 6452},
 };
 
 bool AllDigits(const std::string& text) {

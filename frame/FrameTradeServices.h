@@ -96,6 +96,9 @@ struct FrameTradeServices {
   std::function<bool(CMainFrame* frame)> editTradeSafety;
   // Every main frame shows the active trade service's trade pane (command 6433); empty: the command is greyed.
   std::function<void()> showTradePanes;
+  // The signing dialog over the frame for the broker's certificate-protected page at the address, modal;
+  // empty: command 6452 is greyed.
+  std::function<void(CMainFrame* frame, const std::string& url)> openWebCASign;
 };
 
 const FrameTradeServices& GetFrameTradeServices();

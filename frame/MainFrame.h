@@ -960,6 +960,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OnBrokerPageCommand(UINT id);
   static bool IsBrokerPageCommand(UINT id);
   bool HasBrokerPage(UINT id) const;
+  // Command 6452: the active trade service's signing page (its view setting 6452) in the signing dialog.
+  void OpenWebCASign();
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
   // A trade service logged in or out (the login service's trade-login record): its trade pane, the report

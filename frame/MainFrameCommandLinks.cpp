@@ -14,6 +14,7 @@
 #include "frame/CommandLink.h"
 #include "frame/FrameAddressServices.h"
 #include "frame/FrameManagerServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MenuCustomHandler.h"
@@ -89,13 +90,17 @@ int BrokerPageView(UINT id) {
 
 }  // namespace
 
-bool CMainFrame::IsBrokerPageCommand(UINT id) { return id == kCmdReportSite || BrokerPageView(id) != 0; }
+bool CMainFrame::IsBrokerPageCommand(UINT id) {
+  return id == kCmdReportSite || id == kCmdWebCASign || BrokerPageView(id) != 0;
+}
 
 bool CMainFrame::HasBrokerPage(UINT id) const {
   if (id == kCmdReportSite) {
     const FrameManagerServices& manager = GetFrameManagerServices();
     return manager.hasReportSite && manager.openReportSite && manager.hasReportSite();
   }
+  if (id == kCmdWebCASign)
+    return GetFrameTradeServices().openWebCASign && !ViewSettingText(kCmdWebCASign, kViewSettingAddress).empty();
   const int view = BrokerPageView(id);
   return view != 0 && !ViewSettingText(view, kViewSettingAddress).empty();
 }
@@ -104,6 +109,10 @@ BOOL CMainFrame::OnBrokerPageCommand(UINT id) {
   if (id == kCmdReportSite) {
     const FrameManagerServices& manager = GetFrameManagerServices();
     if (manager.openReportSite) manager.openReportSite();
+    return TRUE;
+  }
+  if (id == kCmdWebCASign) {
+    OpenWebCASign();
     return TRUE;
   }
   const int view = BrokerPageView(id);
@@ -124,6 +133,18 @@ BOOL CMainFrame::OnBrokerPageCommand(UINT id) {
   }
   OpenUrlByClass(url, kCustomPageHandler, view);
   return TRUE;
+}
+
+void CMainFrame::OpenWebCASign() {
+  std::string address = ViewSettingText(kCmdWebCASign, kViewSettingAddress);
+  const FrameTradeServices& trade = GetFrameTradeServices();
+  if (address.empty() || !trade.openWebCASign) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenWebCASign the trade service names no signing page");
+    return;
+  }
+  const FrameAddressServices& addresses = GetFrameAddressServices();
+  if (addresses.expandUrlMacros) address = addresses.expandUrlMacros(address, nullptr);
+  trade.openWebCASign(this, address);
 }
 
 BOOL CMainFrame::RunSpecialCommand(const std::string& text) {

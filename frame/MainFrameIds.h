@@ -119,6 +119,9 @@ constexpr UINT WM_FAVOURITES_CHANGED = WM_USER + 530;
 constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008};
 // The account web entry of the active trade service (the quick bar carries it).
 constexpr UINT kCmdAccountWebEntry = 6274;
+// The broker's certificate-protected page of the active trade service, in the signing dialog; the page is the
+// service's view setting of the same id.
+constexpr UINT kCmdWebCASign = 6452;
 constexpr UINT kCmdCustomizeBars = 6220;
 // The commands that show or hide a tool bar, and the slot each toggles (6214 toggles slot 0 as 6211 does).
 struct ToolBarToggle {

@@ -160,8 +160,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       // identity list and the logins of another securities or futures account.
       ID_CMD_CHANGE_PASSWORD, ID_CMD_MULTI_ACCOUNT, ID_CMD_MAINT_ACCOUNT, ID_CMD_ACCOUNT_SETUP,
       ID_CMD_LOGIN_OTHER_ACCOUNT, ID_CMD_LOGIN_OTHER_FUTURES,
-      // The account web entry (the Hong Kong account verification page).
-      kCmdAccountWebEntry,
+      // The account web entry (the Hong Kong account verification page) and the broker's certificate-protected
+      // page in the signing dialog.
+      kCmdAccountWebEntry, kCmdWebCASign,
       // The broker's page, its custom menu pages and its report site, which the demo's trade service names.
       6499, 9615, 9616, 9617, 26095,
       // The trade settings and trade safety sheets, and every frame's trade pane shown again.

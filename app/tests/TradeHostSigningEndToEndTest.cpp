@@ -1,7 +1,9 @@
 // The signing host of the broker's certificate pages in the running program, over HTTPS to the broker it starts
 // inside itself with the signing component's demo store: the page hands over the user, the account type and the
 // data, and gets back a signature the broker verifies against its certificate of the user; an empty user gets
-// the one error answer; a document of another origin than the page the host was sent to signs nothing.
+// the one error answer; a document of another origin than the page the host was sent to signs nothing. The trade
+// menu's signing dialog opens the broker's page signed in with the user's sealed block, and the page's own
+// confirmation text comes back signed by the user's certificate.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,10 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DemoTradeStart.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "platform/ui/MessageBox.h"
+#include "services/WebCASignDlg.h"
 #include "web/TradeHostHtml.h"
 
 namespace tradehostsigning_test {
@@ -125,6 +131,77 @@ TEST(TradeHostSigningEndToEndTest, ThePageGetsASignatureTheBrokerVerifiesAndEver
     EXPECT_EQ(signer.host->GetUserId(), "");
     EXPECT_EQ(signer.host->GetAnswerCount(), 0);
   }
+}
+
+bool CommandEnabled(const CMainFrame& frame, UINT id) {
+  CCmdUI ui;
+  ui.m_nID = id;
+  frame.UpdateCommand(ui);
+  return ui.m_enabled != FALSE;
+}
+
+std::vector<Visit> SealedOpenings(CSimBroker& broker) {
+  std::vector<Visit> openings;
+  for (const Visit& visit : broker.WebTradePages().Visits())
+    if (visit.page == CSimWebTradePages::kSignPage && visit.method == "SEALED") openings.push_back(visit);
+  return openings;
+}
+
+TEST(TradeHostSigningEndToEndTest, TheTradeMenusSigningDialogOpensTheBrokersPageSignedInAndSignsItsConfirmation) {
+  DemoProgram program{"web-ca-sign-dialog"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  // The demo's trade service names its signing page: the trade menu's entry is enabled.
+  ASSERT_TRUE(CommandEnabled(*frame, kCmdWebCASign));
+  bool dialogShown = false;
+  std::string caption;
+  CTradeHostHtml* host = nullptr;
+  const ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+    auto* dialog = dynamic_cast<CWebCASignDlg*>(request.dialog);
+    if (request.kind != ModalRequest::Kind::Dialog || dialog == nullptr) return IDCANCEL;
+    dialogShown = true;
+    caption = request.caption;
+    host = dialog->GetHost();
+    // The page signs while the dialog stands: it ends when the page has posted its answer.
+    PumpMessagesUntil([&] { return !Answers(*broker).empty(); }, kDemoWaitMs);
+    EXPECT_TRUE(host != nullptr && host->GetDlgCtrlID() == static_cast<int>(kHostId));
+    return IDCANCEL;
+  });
+  frame->SendMessage(WM_COMMAND, kCmdWebCASign, 0);
+  SetModalResponder(previous);
+  ASSERT_TRUE(dialogShown);
+  EXPECT_EQ(caption, LoadString(IDS_WEB_CA_SIGN_TITLE));
+  // The broker knew the user from the sealed post and its header block, and asked the user's certificate.
+  const std::vector<Visit> openings = SealedOpenings(*broker);
+  ASSERT_EQ(openings.size(), 1u);
+  EXPECT_TRUE(openings[0].signedIn);
+  EXPECT_EQ(FieldOf(openings[0].fields, "u"), "A123456789");
+  const std::vector<Visit> answers = Answers(*broker);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(FieldOf(answers[0].fields, "RESULT"), "sign") << FieldOf(answers[0].fields, "TEXT");
+  EXPECT_TRUE(answers[0].signatureOk) << "the broker verifies the signature against the user's certificate";
+  EXPECT_EQ(answers[0].signedText, FieldOf(openings[0].fields, "d"));
+  EXPECT_EQ(answers[0].signedText.rfind("CONFIRM|A123456789|", 0), 0u) << answers[0].signedText;
+}
+
+TEST(TradeHostSigningEndToEndTest, ASigningPageOnAnUntrustedHostGetsNoSealedBlockAndTheDialogOpensNothing) {
+  DemoProgram program{"web-ca-sign-untrusted"};
+  ASSERT_NE(StartTradeDemo(program), nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  const size_t before = broker->WebTradePages().Visits().size();
+  bool shown = false;
+  const ModalResponder previous = SetModalResponder([&](const ModalRequest&) {
+    shown = true;
+    return IDCANCEL;
+  });
+  // http: the user's block never travels in the clear.
+  const std::string plain = "http://127.0.0.1:" + std::to_string(broker->Port()) + "/broker/sign";
+  EXPECT_FALSE(CWebCASignDlg::Open(nullptr, plain));
+  SetModalResponder(previous);
+  EXPECT_FALSE(shown) << "a dialog that cannot sign the user in ends before it shows";
+  PumpMessagesUntil([] { return false; }, kSettleMs);
+  EXPECT_EQ(broker->WebTradePages().Visits().size(), before);
 }
 
 }  // namespace tradehostsigning_test

@@ -31,6 +31,8 @@ using simxml::Split;
 
 constexpr const char* kContentType = "application/octet-stream";  // a type the HTTP library never compresses
 constexpr const char* kHtmlContentType = "text/html; charset=utf-8";
+// The header of the sealed signed-in block a terminal posts to a broker page (names match in any case).
+constexpr const char* kSealedHeaderName = "X-YV-SEALED";
 constexpr int kStateOpen = 0;
 constexpr int kStateFilled = 30;
 constexpr int kStateCancelled = 50;
@@ -569,6 +571,22 @@ bool CSimBroker::AnswerBrokerPage(const httplib::Request& req, httplib::Response
         page == CSimWebTradePages::kWebTradePage &&
         m_webReports.CheckUser(fields, "a", std::time(nullptr)) == CSimWebReports::Verdict::Shown &&
         !m_desk.SessionAccountsOf(simxml::Get(fields, "a")).empty();
+    if (page == CSimWebTradePages::kSignPage && req.method == "POST" && req.has_header(kSealedHeaderName)) {
+      // The terminal's signing dialog opens the page signed in: the sealed block with the trade services' header
+      // block, whose user must be logged in. The page then asks that user's certificate to sign its own text.
+      const std::string uid = req.get_header_value("X-YV-UID");
+      const std::vector<std::string> loggedIn = m_desk.LoggedIn();
+      const bool known = !uid.empty() && !req.body.empty() &&
+                         std::find(loggedIn.begin(), loggedIn.end(), uid) != loggedIn.end();
+      {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_signPageSigner = known ? uid : std::string();
+      }
+      std::string html;
+      res.status = m_webTradePages.AnswerSealedSign(known ? uid : std::string(), std::time(nullptr), html);
+      res.set_content(html, kHtmlContentType);
+      return true;
+    }
     if (page == CSimWebTradePages::kSignPage && req.method == "POST") {
       // The page's answer: a signature is checked against the broker's certificate of the signing user.
       const std::string signature = simxml::Get(fields, "SIG");

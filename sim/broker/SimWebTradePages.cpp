@@ -94,6 +94,32 @@ void CSimWebTradePages::RecordSignature(const Fields& fields, bool signatureOk, 
   m_visits.Add(std::move(visit));
 }
 
+std::string CSimWebTradePages::SealedSignText(const std::string& uid, std::time_t now) {
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char stamp[16];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &parts);
+  return "CONFIRM|" + uid + "|" + stamp;
+}
+
+int CSimWebTradePages::AnswerSealedSign(const std::string& uid, std::time_t now, std::string& html) {
+  Fields fields;
+  if (!uid.empty()) fields = {{"u", uid}, {"t", "1"}, {"d", SealedSignText(uid, now)}};
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_visits.Add(Visit{kSignPage, "SEALED", fields, !uid.empty(), false, std::string()});
+  }
+  if (uid.empty()) {
+    html = CSimReportPage::Page("模擬券商：憑證簽章",
+                                "<p id=\"refused\">未收到已登入使用者的加密登入資料，請由看盤程式開啟本頁。</p>");
+    return kStatusRefused;
+  }
+  html = CSimReportPage::Page("模擬券商：憑證簽章",
+                              "<p>請以您的憑證簽署以下確認內容：</p><p id=\"data\">" +
+                                  EscapeXmlText(SealedSignText(uid, now)) + "</p>" + WebTradeSignBody(fields));
+  return kStatusOk;
+}
+
 bool CSimWebTradePages::IsPage(const std::string& page) {
   return page == kSignPage || page == kWebTradePage || page == kReviewCheck || page == kReviewPage || page == kDayReportPage ||
          page == kFormPage;

@@ -5,6 +5,7 @@
 // itself, and the login form pages the trade menus' form fillers fill and submit. Each page keeps what it was
 // given, so a test or a person sees what the terminal sent.
 
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <string>
@@ -34,7 +35,7 @@ class CSimWebTradePages {
 
   struct Visit {
     std::string page;
-    std::string method;  // "GET" or "POST"
+    std::string method;  // "GET" or "POST", "SEALED" for the signing page opened by a sealed post
     Fields fields;       // the address's fields, then a post's form fields
     bool signedIn = false;  // the web trade page: the values were signed by the user's terminal in session
     // The signing page's answer: the signature verified against the broker's certificate of the signer, and
@@ -52,6 +53,12 @@ class CSimWebTradePages {
   // user's terminal within minutes while the user's trade login is in session (the broker's own check).
   int Answer(const std::string& page, const std::string& method, const Fields& fields, bool signedIn,
              std::string& html);
+  // The signing page opened signed in by the terminal's signing dialog (a sealed post): for a logged-in user
+  // (uid) it asks the user's certificate to sign the broker's own confirmation of that user at the moment; for
+  // none (empty uid) it refuses (403). The visit is kept as a "SEALED" one with the fields the page hands over.
+  int AnswerSealedSign(const std::string& uid, std::time_t now, std::string& html);
+  // The text the sealed signing page asks a user to sign at a moment (UTC).
+  static std::string SealedSignText(const std::string& uid, std::time_t now);
   // The signing page's answer with the broker's verdict on its signature.
   void RecordSignature(const Fields& fields, bool signatureOk, const std::string& signedText);
 
