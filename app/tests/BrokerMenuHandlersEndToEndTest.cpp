@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "testsupport/DemoTradeStart.h"
 #include "web/IEWrapper.h"
 #include "web/LoginFormFiller.h"
+#include "web/MenuCAHandler.h"
 #include "web/MenuVELTCustomHandler.h"
 
 namespace brokermenuhandlers_test {
@@ -138,6 +142,36 @@ TEST(BrokerMenuHandlersEndToEndTest, TheTradeMenusBrokerPagesOpenWithTheirFormsF
   EXPECT_TRUE(purchase.sealed);
   EXPECT_GT(purchase.postSize, 0u);
   TakeOpened();
+
+  // The certificate pages: the user id, the date and time of one moment and the check value of the entry's rule
+  // (7001 the purchase rule, 7005 the related-certificate rule) fill the page's address.
+  {
+    MenuHandlerSettings settings;
+    settings.caDivisor = std::stoll(GetPrivateProfileStringA("Web", "CARuleDivisor", "0", ini));
+    settings.caModulus = std::stoll(GetPrivateProfileStringA("Web", "CARuleModulus", "0", ini));
+    settings.caPurchaseParts = GetPrivateProfileStringA("Web", "CAPurchaseParts", std::string(), ini);
+    const struct {
+      int id;
+      const char* pattern;
+    } pages[] = {{7001, "/broker/menu/3?uid=%s&date=%s&time=%s&chk=%s"}, {7005, "/broker/menu/3?id=%s&d=%s&t=%s&mac=%s"}};
+    for (const auto& page : pages) {
+      const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+      EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?" + std::to_string(page.id), kOpenPageNoMessage));
+      const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
+      const std::vector<std::string> opened = TakeOpened();
+      ASSERT_EQ(opened.size(), 1u) << page.id;
+      // The link is the one the rule builds for the demo user at a moment of the call.
+      bool matched = false;
+      for (std::int64_t moment = before; moment <= after && !matched; ++moment) {
+        const std::optional<std::string> built =
+            CMenuCAHandler::BuildCALink(base + page.pattern, page.id, "A123456789", moment, settings);
+        ASSERT_TRUE(built.has_value()) << page.id;
+        matched = *built == opened[0];
+      }
+      EXPECT_TRUE(matched) << page.id << ": " << opened[0];
+      EXPECT_EQ(opened[0].find("%s"), std::string::npos) << opened[0];
+    }
+  }
 
   // The browser window tells of its top-level page once, though a frame of it loads too.
   {
