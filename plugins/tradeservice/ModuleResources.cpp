@@ -170,6 +170,10 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <MenuItem Text='選擇權策略' Tips='選擇權策略' Url='503,0' Param='' type='6' />
       <MenuItem Text='閃電下單' Tips='以價格階梯一鍵下單' Url='0,0' Param='CMD' Footer='26100' type='7' />
     </MenuItem>
+    <MenuItem Text='帳務' Tips='券商的帳務公告與重要訊息'>
+      <MenuItem Text='帳務公告' Tips='帳戶的應付、應收與信用公告' Url='0,0' Class='CMenuVELTCustomHandler' Footer='7001' />
+      <MenuItem Text='券商重要訊息' Tips='券商給客戶的重要訊息' Url='0,0' Class='CMenuVELTCustomHandler' Footer='7008' />
+    </MenuItem>
   </TradeMenu2007>
   <TradeMenu>
     <Trade Text='下單'>
@@ -190,7 +194,12 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       </PopupMenu>
     </Trade>
     <Query Text='查詢' />
-    <Book Text='帳務' />
+    <Book Text='帳務'>
+      <PopupMenu Text='券商公告'>
+        <MenuItem Text='帳務公告' Url='0,0' Class='CMenuVELTCustomHandler' Footer='7001' />
+        <MenuItem Text='券商重要訊息' Url='0,0' Class='CMenuVELTCustomHandler' Footer='7008' />
+      </PopupMenu>
+    </Book>
   </TradeMenu>
 </YVConfig>
 )";
