@@ -13,35 +13,21 @@
 #include "ext/ui/HtmlMessageWnd.h"
 #include "frame/MainFrame.h"
 #include "platform/core/FileSystem.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "services/LoginAlertDlg.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DemoTradeStart.h"
+#include "testsupport/MenuBarCommand.h"
 
 namespace brokernoticemenu_test {
 
-constexpr const char* kAccountMenu = "帳務";
 constexpr const char* kLoginNoticeItem = "帳務公告";
 constexpr const char* kWarningItem = "券商重要訊息";
 // The announcement's title, and the size the demo's service gives its message (the dialog's inside).
 constexpr UINT kNoticeTitle = 63748;
 constexpr int kWarningWidth = 420;
 constexpr int kWarningHeight = 260;
-
-// The command of an item of the menu bar's popup; 0 when there is none.
-UINT ItemCommand(const CMenu& bar, const std::string& popup, const std::string& caption) {
-  for (int i = 0; i < bar.GetMenuItemCount(); ++i) {
-    const CMenu::Item* item = bar.GetItem(i);
-    if (item == nullptr || item->text != popup || !item->popup) continue;
-    for (int j = 0; j < item->popup->GetMenuItemCount(); ++j) {
-      const CMenu::Item* entry = item->popup->GetItem(j);
-      if (entry != nullptr && entry->text == caption) return entry->id;
-    }
-  }
-  return 0;
-}
 
 struct Shown {
   int dialogs = 0;
@@ -58,8 +44,8 @@ TEST(BrokerNoticeMenuEndToEndTest, TheAccountMenusNoticesShowTheLoginNoticeAndTh
   DemoProgram program{"broker-notice-menu"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
-  const UINT loginNotice = ItemCommand(*frame->GetMenuBarMenu(), kAccountMenu, kLoginNoticeItem);
-  const UINT warning = ItemCommand(*frame->GetMenuBarMenu(), kAccountMenu, kWarningItem);
+  const UINT loginNotice = MenuBarCommand(frame->GetMenuBarMenu(), kLoginNoticeItem);
+  const UINT warning = MenuBarCommand(frame->GetMenuBarMenu(), kWarningItem);
   ASSERT_NE(loginNotice, 0u) << "the layout's account menu names the account notices";
   ASSERT_NE(warning, 0u);
 
@@ -112,7 +98,7 @@ TEST(BrokerNoticeMenuEndToEndTest, AServiceWithoutItsMessageShowsNoAnnouncement)
   ASSERT_TRUE(WriteFileAtomic(path, xml));
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
-  const UINT warning = ItemCommand(*frame->GetMenuBarMenu(), kAccountMenu, kWarningItem);
+  const UINT warning = MenuBarCommand(frame->GetMenuBarMenu(), kWarningItem);
   ASSERT_NE(warning, 0u);
   int dialogs = 0;
   const ModalResponder previous = SetModalResponder([&](const ModalRequest&) {
