@@ -12,6 +12,7 @@
 #include <regex>
 #include <string>
 
+#include "app/AppLogs.h"
 #include "app/KvcMgr.h"
 #include "config/UserSettings.h"
 #include "controls/tests/WindowPicture.h"
@@ -26,6 +27,7 @@
 #include "frame/HtmlPaneWnd.h"
 #include "frame/TradePane.h"
 #include "frame/TradePaneManager.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
@@ -190,6 +192,13 @@ TEST(WebTradePaneEndToEndTest, TheTradePaneShowsTheSignedInWebTradePageAndAnOrde
     }
   }
   EXPECT_TRUE(shown);
+  // The log keeps both addresses without their queries: the values name the user.
+  std::string log;
+  ASSERT_TRUE(ReadFileContent(MainLog().GetFilePath(), &log));
+  const std::string host = base.substr(0, base.size() - std::string("/webtrade").size());
+  EXPECT_TRUE(Contains(log, "OpenTiroReview() strUrl1 = [" + host + "/review/check]")) << host;
+  EXPECT_TRUE(Contains(log, "OpenTiroReview() OpenIE strUrl2 = [" + host + "/review]"));
+  EXPECT_FALSE(Contains(log, "CUST_ID=")) << "no identifier of the user in the log";
 
   // With the trade connection down the bridge's requery opens nothing.
   KvcMgr().GetMgrHV2()->DoTradeDisconnect(0, TRUE);
