@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DemoBroker.h"
 #include "platform/core/StrFormat.h"
@@ -18,6 +19,8 @@
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DemoTradeStart.h"
+#include "testsupport/PaintedPixels.h"
+#include "testsupport/PictureFolder.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -166,6 +169,19 @@ TEST(TradeHostSigningEndToEndTest, TheTradeMenusSigningDialogOpensTheBrokersPage
     // The page signs while the dialog stands: it ends when the page has posted its answer.
     PumpMessagesUntil([&] { return !Answers(*broker).empty(); }, kDemoWaitMs);
     EXPECT_TRUE(host != nullptr && host->GetDlgCtrlID() == static_cast<int>(kHostId));
+    // The signed page fills the dialog and is drawn, not one flat colour.
+    PumpMessagesUntil([] { return false; }, kSettleMs);
+    CRect client, page;
+    dialog->GetClientRect(&client);
+    if (host != nullptr) host->GetClientRect(&page);
+    EXPECT_EQ(page.Width(), client.Width());
+    EXPECT_EQ(page.Height(), client.Height());
+    WindowPicture picture(dialog, WindowPicture::Source::Shown);
+    EXPECT_TRUE(picture.ok);
+    if (picture.ok) {
+      EXPECT_GT(CountPixelsUnlike(picture.bitmap, client, picture.dc.GetPixel(2, 2)), 500);
+      EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "web-ca-sign.png").string()));
+    }
     return IDCANCEL;
   });
   frame->SendMessage(WM_COMMAND, kCmdWebCASign, 0);
