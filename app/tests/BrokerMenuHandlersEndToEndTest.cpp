@@ -10,12 +10,15 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/UserSettings.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/ui/IEBrowserWnd.h"
+#include "frame/MenuCustomHandler.h"
 #include "frame/MainFrame.h"
 #include "platform/core/Profile.h"
 #include "platform/core/TextCompare.h"
@@ -170,6 +173,13 @@ TEST(BrokerMenuHandlersEndToEndTest, TheTradeMenusBrokerPagesOpenWithTheirFormsF
       }
       EXPECT_TRUE(matched) << page.id << ": " << opened[0];
       EXPECT_EQ(opened[0].find("%s"), std::string::npos) << opened[0];
+    }
+    // An entry without a rule, and a trade service the bridge does not know, open the link as it stands.
+    const std::string link = base + "/broker/menu/3?uid=%s&date=%s&time=%s&chk=%s";
+    const std::string tsid = DealMgr()->GetActServiceTSID();
+    for (const auto& [service, id] : {std::pair<std::string, int>{tsid, 7009}, {"NOSUCH", 7001}}) {
+      EXPECT_TRUE(RunMenuHandlerByClass("CMenuCAHandler", link, service, MenuHandlerRecord{id, 0})) << id;
+      EXPECT_EQ(TakeOpened(), std::vector<std::string>{link}) << service << " " << id;
     }
   }
 
