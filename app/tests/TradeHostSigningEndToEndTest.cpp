@@ -13,6 +13,7 @@
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DemoBroker.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -133,6 +134,45 @@ TEST(TradeHostSigningEndToEndTest, ThePageGetsASignatureTheBrokerVerifiesAndEver
     EXPECT_EQ(Answers(*broker).size(), before);
     EXPECT_EQ(signer.host->GetUserId(), "");
     EXPECT_EQ(signer.host->GetAnswerCount(), 0);
+  }
+}
+
+// The demo user's certificate record as the broker's login hands it over, changed by one setting; each failing
+// step of the signing answers the page once, with its own text.
+TEST(TradeHostSigningEndToEndTest, ACertificateRecordThatCannotSignAnswersThePageOnceWithItsReason) {
+  const struct {
+    const char* setting;
+    const char* changed;
+    std::string text;
+  } cases[] = {
+      {"Require=1", "Require=0", "CTradeHostHtml::DoSignData() not require ca"},
+      {"Plugin=caORK", "Plugin=caNONE", ""},  // the text of string 51272, read once the program runs
+  };
+  for (const auto& c : cases) {
+    DemoProgram program{"trade-host-record"};
+    const std::string path = (program.Install() / "DemoLogin.ini").string();
+    std::string ini;
+    ASSERT_TRUE(ReadFileContent(path, &ini));
+    const size_t at = ini.find(c.setting);
+    ASSERT_NE(at, std::string::npos) << c.setting;
+    ini.replace(at, std::string(c.setting).size(), c.changed);
+    ASSERT_TRUE(WriteFileAtomic(path, ini));
+    ASSERT_NE(StartTradeDemo(program), nullptr) << c.changed;
+    CSimBroker* broker = CDemoBroker::Get();
+    const std::string expected =
+        c.text.empty() ? StrFormat(LoadString(51270).c_str(), LoadString(51272).c_str()) : c.text;
+    HostedSigner signer;
+    ASSERT_TRUE(signer.host->Navigate("https://127.0.0.1:" + std::to_string(broker->Port()) +
+                                          "/broker/sign?u=A123456789&t=1&d=Q",
+                                      std::string(), std::string(), 0));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !Answers(*broker).empty(); }, kDemoWaitMs)) << c.changed;
+    PumpMessagesUntil([] { return false; }, kSettleMs);
+    const std::vector<Visit> answers = Answers(*broker);
+    ASSERT_EQ(answers.size(), 1u) << c.changed;
+    EXPECT_EQ(FieldOf(answers[0].fields, "RESULT"), "error") << c.changed;
+    EXPECT_EQ(FieldOf(answers[0].fields, "TEXT"), expected) << c.changed;
+    EXPECT_EQ(signer.host->GetAnswerCount(), 1);
+    EXPECT_EQ(signer.host->GetSignData(), "Q") << "a failed signing keeps the data";
   }
 }
 
