@@ -176,6 +176,43 @@ TEST(TradeHostSigningEndToEndTest, ACertificateRecordThatCannotSignAnswersThePag
   }
 }
 
+// The window around a signing host, keeping the mouse messages the host hands it.
+class MouseKeepingParent : public CWnd {
+ public:
+  std::vector<UINT> got;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_RBUTTONDOWN || message == WM_LBUTTONDOWN) got.push_back(message);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(TradeHostSigningEndToEndTest, ARightClickGoesToTheWindowAroundUnlessCtrlIsHeld) {
+  DemoProgram program{"trade-host-mouse"};
+  ASSERT_NE(StartTradeDemo(program), nullptr);
+  MouseKeepingParent parent;
+  ASSERT_TRUE(parent.CreateEx(0, "SignHost", "sign", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300),
+                              nullptr, 0));
+  CTradeHostHtml* host = new CTradeHostHtml();
+  ASSERT_TRUE(host->CreateHost(&parent, kHostId, CRect(0, 0, 400, 300)));
+  const auto input = [&](UINT message, WPARAM wParam) {
+    // Input as the message loop takes it from the queue: offered to the host and the windows around it first.
+    ASSERT_TRUE(::PostMessage(host->GetSafeHwnd(), message, wParam, 0));
+    PumpMessagesUntil([] { return false; }, 50);
+  };
+  input(WM_RBUTTONDOWN, 0);
+  EXPECT_EQ(parent.got, std::vector<UINT>{WM_RBUTTONDOWN}) << "without Ctrl the window around takes it";
+  parent.got.clear();
+  input(WM_KEYDOWN, VK_CONTROL);
+  ASSERT_LT(::GetKeyState(VK_CONTROL), 0);
+  input(WM_RBUTTONDOWN, 0);
+  EXPECT_TRUE(parent.got.empty()) << "with Ctrl held the page keeps it";
+  input(WM_KEYUP, VK_CONTROL);
+  input(WM_LBUTTONDOWN, 0);
+  EXPECT_EQ(parent.got, std::vector<UINT>{WM_LBUTTONDOWN}) << "a left click is told to the window around too";
+  host->DestroyWindow();
+  parent.DestroyWindow();
+}
+
 bool CommandEnabled(const CMainFrame& frame, UINT id) {
   CCmdUI ui;
   ui.m_nID = id;
