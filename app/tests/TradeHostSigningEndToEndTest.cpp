@@ -282,7 +282,12 @@ TEST(TradeHostSigningEndToEndTest, ASigningPageOnAnUntrustedHostGetsNoSealedBloc
   DemoProgram program{"web-ca-sign-untrusted"};
   ASSERT_NE(StartTradeDemo(program), nullptr);
   CSimBroker* broker = CDemoBroker::Get();
-  const size_t before = broker->WebTradePages().Visits().size();
+  // The login's review check comes on its own; the signing page is what is counted.
+  const auto signPageVisits = [&] {
+    int visits = 0;
+    for (const Visit& visit : broker->WebTradePages().Visits()) visits += visit.page == CSimWebTradePages::kSignPage;
+    return visits;
+  };
   bool shown = false;
   const ModalResponder previous = SetModalResponder([&](const ModalRequest&) {
     shown = true;
@@ -294,7 +299,7 @@ TEST(TradeHostSigningEndToEndTest, ASigningPageOnAnUntrustedHostGetsNoSealedBloc
   SetModalResponder(previous);
   EXPECT_FALSE(shown) << "a dialog that cannot sign the user in ends before it shows";
   PumpMessagesUntil([] { return false; }, kSettleMs);
-  EXPECT_EQ(broker->WebTradePages().Visits().size(), before);
+  EXPECT_EQ(signPageVisits(), 0);
 }
 
 }  // namespace tradehostsigning_test
