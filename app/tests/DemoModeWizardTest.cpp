@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/KVSpinBox.h"
@@ -462,7 +464,21 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayG
   ASSERT_NE(taiwan, nullptr);
   EXPECT_EQ(taiwan->Enabled, 1);
   EXPECT_EQ(taiwan->Values, (std::vector<int>{250}));
-  EXPECT_TRUE(PaintNow(quote, nullptr));
+  // The pane draws the chosen list in its four grids, each from its own place in the list. The picture is taken
+  // after the pane's repaint reached the screen: painting into a picture of its own leaves the screen's pixels as
+  // the unassigned pane left them.
+  int grids = 0;
+  std::set<std::string> firstRows;
+  for (int i = 0; CQuoteGrid* grid = quote->GetGrid(i); ++i) {
+    if (!grid->IsWindowVisible()) continue;
+    ++grids;
+    const QuoteRow* row = grid->GetLineRow(0);
+    EXPECT_TRUE(row != nullptr && !row->name.empty()) << "grid " << i << " shows the list's symbols";
+    if (row != nullptr) firstRows.insert(row->name);
+  }
+  EXPECT_EQ(grids, 4);
+  EXPECT_EQ(firstRows.size(), 4u) << "each grid starts at its own row of the list";
+  quote->UpdateWindow();
   EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));
 }
 
