@@ -27,6 +27,9 @@ constexpr int kModeImageSaveDefault = 1;
 constexpr int kModeImageSearch = 2;
 constexpr int kModeImageUp = 3;
 constexpr int kModeImageDown = 4;
+// The new and edit pictures of the column-set buttons.
+constexpr int kModeImageNew = 5;
+constexpr int kModeImageEdit = 6;
 // The icon button's flat style, and the list style of the pages' small buttons.
 constexpr int kModeIconStyleFlat = 1;
 constexpr int kModeIconStyleList = 2;

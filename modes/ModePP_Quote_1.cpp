@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/symbols/KVSymbolListMgr.h"
@@ -13,6 +14,7 @@
 #include "modes/ModeConstants.h"
 #include "modes/ModeFaceCombo.h"
 #include "modes/ModePS_Quote.h"
+#include "modes/QuoteSheetTexts.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DataExchange.h"
@@ -22,35 +24,6 @@
 #include "util/DlgSeparator.h"
 
 namespace {
-
-// The page's texts, in the order of their strings from IDS_MODE_QUOTE_TEXT_FIRST.
-enum QuoteTextId : UINT {
-  kTextQuotePage = 0,
-  kTextQuoteList,
-  kTextQuoteChoose,
-  kTextQuoteGroups,
-  kTextQuoteTitleList,
-  kTextQuoteTitleNew,
-  kTextQuoteTitleEdit,
-  kTextQuoteFont,
-  kTextQuoteRows,
-  kTextQuoteColumns,
-  kTextQuoteCycle,
-  kTextQuoteSeconds,
-  kTextQuoteTitle,
-  kTextQuoteSubTitle,
-  kTextQuoteSortWhole,
-  kTextQuoteSortPartial,
-  kTextQuoteLockSymbol,
-  kTextQuoteLockGroup,
-  kTextQuoteHeader,
-  kTextQuoteUpDown,
-  kTextQuoteSuttle,
-  kTextQuoteCursor,
-  kTextQuoteBkCue,
-};
-
-std::string QuoteText(QuoteTextId text) { return LoadString(IDS_MODE_QUOTE_TEXT_FIRST + text); }
 
 CKVTitleMgr* TitleMgr() { return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr; }
 CKVSymbolListMgr* ListMgr() { return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr; }
@@ -120,11 +93,16 @@ BOOL CModePP_Quote_1::OnInitDialog() {
   CModePropertyPage::OnInitDialog();
   for (int id : {IDC_QUOTE_SEPARATOR_1, IDC_QUOTE_SEPARATOR_2})
     if (CWnd* separator = GetDlgItem(id)) separator->ShowWindow(SW_HIDE);
-  m_btnTitleNew.Create(QuoteText(kTextQuoteTitleNew), WS_CHILD | WS_VISIBLE, CRect(272, 40, 352, 64), this,
+  // Left-aligned: each shows its picture with its caption after it.
+  m_btnTitleNew.Create(QuoteText(kTextQuoteTitleNew), WS_CHILD | WS_VISIBLE | BS_LEFT, CRect(272, 40, 352, 64), this,
                        IDC_QUOTE_TITLE_NEW);
-  m_btnTitleEdit.Create(QuoteText(kTextQuoteTitleEdit), WS_CHILD | WS_VISIBLE, CRect(356, 40, 462, 64), this,
+  m_btnTitleEdit.Create(QuoteText(kTextQuoteTitleEdit), WS_CHILD | WS_VISIBLE | BS_LEFT, CRect(356, 40, 462, 64), this,
                         IDC_QUOTE_TITLE_EDIT);
-  // The strip has no pictures for these two: they show their captions.
+  // Without the strip the buttons still work, showing their captions alone.
+  if (!m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CModePP_Quote_1::OnInitDialog() picture %u fail", IDB_MODE_BUTTONS);
+  m_btnTitleNew.SetIcon(&m_buttonImages, kModeImageNew);
+  m_btnTitleEdit.SetIcon(&m_buttonImages, kModeImageEdit);
   for (CKVIconButton* button : {&m_btnTitleNew, &m_btnTitleEdit}) button->SetXButtonStyle(kModeTitleButtonStyle, TRUE);
   m_fontSize.Create(CRect(88, 136, 168, 160), this, IDC_QUOTE_FONT_SIZE);
   m_spinRows.Create(WS_CHILD | WS_VISIBLE, CRect(88, 168, 150, 190), this, IDC_QUOTE_GRID_ROWS);

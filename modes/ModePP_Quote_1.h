@@ -9,6 +9,7 @@
 #include "controls/FontSizeCombo.h"
 #include "modes/ModePropertyPage.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/KVSpinBox.h"
 
 class CKVTitle;
@@ -54,6 +55,7 @@ class CModePP_Quote_1 : public CModePropertyPage {
   int m_nCycleTime = 3;
   int m_nRows = 1;
   int m_nColumns = 1;
+  CImageList m_buttonImages;
   CKVIconButton m_btnTitleNew;
   CKVIconButton m_btnTitleEdit;
   CKVSpinBox m_spinRows;

@@ -17,7 +17,9 @@
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/ListID.h"
 #include "modes/ModeDataClasses.h"
+#include "modes/ModePS_Quote.h"
 #include "modes/tests/ModeSheetFixture.h"
+#include "modes/tests/ModeSheetRun.h"
 #include "modes/wizard/WizardPP_Quote_1.h"
 #include "modes/wizard/WizardPP_Quote_2.h"
 #include "modes/wizard/WizardPP_Quote_3.h"
@@ -393,6 +395,58 @@ TEST_F(WizardQuoteStepsTest, TheAlertsStepKeepsAnUncheckedMarketsThresholdsAndRe
       EXPECT_EQ(activeAfter, 5) << "the refused step stays shown";
       EXPECT_EQ(CQuoteModeData::EncodeAlertConditions(written.GetAlertCondition()), row.stored) << "nothing written";
     }
+  }
+}
+
+
+// A control's caption; empty for none.
+std::string Caption(CPropertyPage* page, int id) {
+  CWnd* control = page != nullptr ? page->GetDlgItem(id) : nullptr;
+  return control != nullptr ? control->GetWindowText() : std::string();
+}
+
+// The steps name each switch as the settings sheet's first page does, and no two switches of a step alike.
+TEST_F(WizardQuoteStepsTest, TheColumnsAndDisplayStepsNameEachSwitchAsTheSettingsSheetDoes) {
+  const struct {
+    int step;    // the wizard page
+    int stepId;  // the step's control
+    int sheetId; // the sheet page's control of the same setting
+  } rows[] = {
+      {2, IDC_WIZARD_QUOTE_TITLE_NEW, IDC_QUOTE_TITLE_NEW},     {2, IDC_WIZARD_QUOTE_TITLE_EDIT, IDC_QUOTE_TITLE_EDIT},
+      {2, IDC_WIZARD_QUOTE_SHOW_HEADER, IDC_QUOTE_SHOW_HEADER}, {2, IDC_WIZARD_QUOTE_SHOW_UPDOWN, IDC_QUOTE_SHOW_UPDOWN},
+      {2, IDC_WIZARD_QUOTE_SHOW_SUTTLE, IDC_QUOTE_SHOW_SUTTLE}, {2, IDC_WIZARD_QUOTE_SHOW_CURSOR, IDC_QUOTE_SHOW_CURSOR},
+      {2, IDC_WIZARD_QUOTE_SHOW_SUBTITLE, IDC_QUOTE_SHOW_SUBTITLE},
+      {2, IDC_WIZARD_QUOTE_SORT_ALL, IDC_QUOTE_SORT_WHOLE},     {2, IDC_WIZARD_QUOTE_SORT_PARTIAL, IDC_QUOTE_SORT_PARTIAL},
+      {kDisplayStep, IDC_WIZARD_QUOTE_SHOW_TITLE, IDC_QUOTE_SHOW_TITLE},
+      {kDisplayStep, IDC_WIZARD_QUOTE_CYCLE, IDC_QUOTE_CYCLE_MODE},
+      {kDisplayStep, IDC_WIZARD_QUOTE_BK_CUE, IDC_QUOTE_BK_CUE},
+  };
+  std::vector<std::string> sheetTexts;
+  {
+    CModePS_Quote sheet(nullptr, std::make_unique<CQuoteModeData>());
+    std::vector<std::string> boxes;
+    RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      for (const auto& row : rows) sheetTexts.push_back(Caption(sheet.GetActivePage(), row.sheetId));
+      return IDCANCEL;
+    });
+  }
+  std::vector<std::string> stepTexts;
+  Run([](CQuoteModeData&) {}, [&](CWizardPropertySheet& sheet) {
+    for (const auto& row : rows) {
+      EXPECT_TRUE(sheet.SetActivePage(row.step));
+      auto* step = dynamic_cast<CPropertyPage*>(sheet.GetActivePage());
+      stepTexts.push_back(Caption(step, row.stepId));
+    }
+    return IDCANCEL;
+  });
+  ASSERT_EQ(stepTexts.size(), sheetTexts.size());
+  for (size_t i = 0; i < stepTexts.size(); ++i) {
+    SCOPED_TRACE(rows[i].stepId);
+    EXPECT_FALSE(stepTexts[i].empty());
+    EXPECT_FALSE(sheetTexts[i].empty());
+    EXPECT_EQ(stepTexts[i], sheetTexts[i]);
+    for (size_t j = 0; j < i; ++j)
+      if (rows[j].step == rows[i].step) EXPECT_NE(stepTexts[j], stepTexts[i]) << rows[j].stepId;
   }
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/ListID.h"
 #include "modes/ModeConstants.h"
+#include "modes/QuoteSheetTexts.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DataExchange.h"
@@ -16,19 +18,7 @@
 
 namespace {
 
-// The labels: the quote settings page's rows, columns, header, up-down and subtitle texts, and the step's own.
-constexpr UINT IDS_QUOTE_STEP_ROWS = IDS_MODE_QUOTE_TEXT_FIRST + 1;
-constexpr UINT IDS_QUOTE_STEP_COLUMNS = IDS_MODE_QUOTE_TEXT_FIRST + 2;
-constexpr UINT IDS_QUOTE_STEP_HEADER = IDS_MODE_QUOTE_TEXT_FIRST + 5;
-constexpr UINT IDS_QUOTE_STEP_UPDOWN = IDS_MODE_QUOTE_TEXT_FIRST + 6;
-constexpr UINT IDS_QUOTE_STEP_SUBTITLE = IDS_MODE_QUOTE_TEXT_FIRST + 7;
-constexpr UINT IDS_QUOTE_STEP_TITLES = 36269;
-constexpr UINT IDS_QUOTE_STEP_SUTTLE = 36258;
-constexpr UINT IDS_QUOTE_STEP_CURSOR = 36259;
-constexpr UINT IDS_QUOTE_STEP_SORT_ALL = 36267;
-constexpr UINT IDS_QUOTE_STEP_SORT_PARTIAL = 36246;
-constexpr UINT IDS_QUOTE_STEP_TITLE_NEW = 36247;
-constexpr UINT IDS_QUOTE_STEP_TITLE_EDIT = 36253;
+// The labels are the quote settings page's own, so the step and the sheet name each switch alike.
 constexpr int kGridMin = 1;
 constexpr int kGridMax = 5;
 // A list id of these types lets the table show subtitles: the default list and a user list.
@@ -59,27 +49,32 @@ CWizardPP_Quote_2::CWizardPP_Quote_2()
 
 void CWizardPP_Quote_2::BuildPage(CDialogTemplate& tpl) {
   BuildWizardStepFrame(tpl, LoadString(IDS_MODE_QUOTE_TEXT_FIRST));
-  tpl.Static(0, LoadString(IDS_QUOTE_STEP_TITLES), CRect(8, 14, 80, 34));
-  tpl.ComboBox(IDC_WIZARD_QUOTE_TITLES, CRect(84, 12, 300, 36), CBS_DROPDOWNLIST);
+  tpl.Static(0, QuoteText(kTextQuoteTitleList), CRect(8, 14, 80, 34));
+  tpl.ComboBox(IDC_WIZARD_QUOTE_TITLES, CRect(84, 12, 256, 36), CBS_DROPDOWNLIST);
   tpl.Edit(IDC_WIZARD_QUOTE_FIELDS, CRect(8, 44, 400, 110), ES_READONLY | ES_MULTILINE);
-  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_HEADER, LoadString(IDS_QUOTE_STEP_HEADER), CRect(8, 120, 200, 140));
-  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_UPDOWN, LoadString(IDS_QUOTE_STEP_UPDOWN), CRect(204, 120, 400, 140));
-  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_SUTTLE, LoadString(IDS_QUOTE_STEP_SUTTLE), CRect(8, 146, 200, 166));
-  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_CURSOR, LoadString(IDS_QUOTE_STEP_CURSOR), CRect(204, 146, 400, 166));
-  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_SUBTITLE, LoadString(IDS_QUOTE_STEP_SUBTITLE), CRect(8, 178, 200, 198));
-  tpl.Button(IDC_WIZARD_QUOTE_SORT_ALL, LoadString(IDS_QUOTE_STEP_SORT_ALL), CRect(28, 204, 200, 224), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WIZARD_QUOTE_SORT_PARTIAL, LoadString(IDS_QUOTE_STEP_SORT_PARTIAL), CRect(204, 204, 400, 224),
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_HEADER, QuoteText(kTextQuoteHeader), CRect(8, 120, 200, 140));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_UPDOWN, QuoteText(kTextQuoteUpDown), CRect(204, 120, 400, 140));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_SUTTLE, QuoteText(kTextQuoteSuttle), CRect(8, 146, 200, 166));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_CURSOR, QuoteText(kTextQuoteCursor), CRect(204, 146, 400, 166));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_SUBTITLE, QuoteText(kTextQuoteSubTitle), CRect(8, 178, 200, 198));
+  tpl.Button(IDC_WIZARD_QUOTE_SORT_ALL, QuoteText(kTextQuoteSortWhole), CRect(28, 204, 200, 224), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WIZARD_QUOTE_SORT_PARTIAL, QuoteText(kTextQuoteSortPartial), CRect(204, 204, 400, 224),
              BS_AUTORADIOBUTTON);
-  tpl.Static(0, LoadString(IDS_QUOTE_STEP_ROWS), CRect(8, 240, 110, 260));
-  tpl.Static(0, LoadString(IDS_QUOTE_STEP_COLUMNS), CRect(204, 240, 306, 260));
+  tpl.Static(0, QuoteText(kTextQuoteRows), CRect(8, 240, 110, 260));
+  tpl.Static(0, QuoteText(kTextQuoteColumns), CRect(204, 240, 306, 260));
 }
 
 BOOL CWizardPP_Quote_2::OnInitDialog() {
-  m_newTitle.Create(LoadString(IDS_QUOTE_STEP_TITLE_NEW), WS_CHILD | WS_VISIBLE, CRect(304, 12, 350, 36), this,
+  // Left-aligned: each shows its picture with its caption after it, with an edge at rest.
+  m_newTitle.Create(QuoteText(kTextQuoteTitleNew), WS_CHILD | WS_VISIBLE | BS_LEFT, CRect(260, 12, 328, 36), this,
                     IDC_WIZARD_QUOTE_TITLE_NEW);
-  m_editTitle.Create(LoadString(IDS_QUOTE_STEP_TITLE_EDIT), WS_CHILD | WS_VISIBLE, CRect(354, 12, 400, 36), this,
+  m_editTitle.Create(QuoteText(kTextQuoteTitleEdit), WS_CHILD | WS_VISIBLE | BS_LEFT, CRect(332, 12, 400, 36), this,
                      IDC_WIZARD_QUOTE_TITLE_EDIT);
-  // The mode pictures hold no pictures for these two: they show their captions, with an edge at rest.
+  // Without the strip the buttons still work, showing their captions alone.
+  if (!m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CWizardPP_Quote_2::OnInitDialog() picture %u fail", IDB_MODE_BUTTONS);
+  m_newTitle.SetIcon(&m_buttonImages, kModeImageNew);
+  m_editTitle.SetIcon(&m_buttonImages, kModeImageEdit);
   for (CKVIconButton* button : {&m_newTitle, &m_editTitle}) button->SetXButtonStyle(kXButtonSemiFlat, TRUE);
   m_rows.Create(WS_CHILD | WS_VISIBLE, CRect(114, 238, 180, 262), this, IDC_WIZARD_QUOTE_ROWS);
   m_columns.Create(WS_CHILD | WS_VISIBLE, CRect(310, 238, 376, 262), this, IDC_WIZARD_QUOTE_COLUMNS);

@@ -8,6 +8,7 @@
 
 #include "modes/wizard/WizardQuoteSteps.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/KVSpinBox.h"
 
 constexpr int IDC_WIZARD_QUOTE_TITLES = 1275;
@@ -65,6 +66,7 @@ class CWizardPP_Quote_2 : public CWizardStepPage {
   bool m_partialSort = true;
   int m_row = 1;
   int m_column = 1;
+  CImageList m_buttonImages;
   CKVIconButton m_newTitle;
   CKVIconButton m_editTitle;
   CKVSpinBox m_rows;

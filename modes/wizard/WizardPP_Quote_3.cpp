@@ -5,6 +5,7 @@
 #include "modes/KSheetTexts.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeFaceCombo.h"
+#include "modes/QuoteSheetTexts.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -12,11 +13,8 @@
 
 namespace {
 
-// The labels: the quote settings page's title and cycling texts, the K-line settings' font labels, and the
-// background cue's own.
-constexpr UINT IDS_QUOTE_STEP_SHOW_TITLE = IDS_MODE_QUOTE_TEXT_FIRST + 4;
-constexpr UINT IDS_QUOTE_STEP_CYCLE = IDS_MODE_QUOTE_TEXT_FIRST + 3;
-constexpr UINT IDS_QUOTE_STEP_BK_CUE = 36268;
+// The labels: the quote settings page's own, so the step and the sheet name each switch alike; the K-line
+// settings' font labels.
 constexpr int kCycleMin = 3;
 constexpr int kCycleMax = 180;
 
@@ -32,10 +30,10 @@ void CWizardPP_Quote_3::BuildPage(CDialogTemplate& tpl) {
   tpl.ComboBox(IDC_WIZARD_QUOTE_TEXT_FACE, CRect(104, 48, 330, 72), CBS_DROPDOWNLIST);
   tpl.Static(0, KSheetText(kTextKDigitFace), CRect(8, 86, 100, 106));
   tpl.ComboBox(IDC_WIZARD_QUOTE_DIGIT_FACE, CRect(104, 84, 330, 108), CBS_DROPDOWNLIST);
-  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_TITLE, LoadString(IDS_QUOTE_STEP_SHOW_TITLE), CRect(8, 128, 300, 148));
-  tpl.CheckBox(IDC_WIZARD_QUOTE_CYCLE, LoadString(IDS_QUOTE_STEP_CYCLE), CRect(8, 158, 200, 178));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_SHOW_TITLE, QuoteText(kTextQuoteTitle), CRect(8, 128, 300, 148));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_CYCLE, QuoteText(kTextQuoteCycle), CRect(8, 158, 200, 178));
   tpl.Static(0, KSheetText(kTextKSeconds), CRect(280, 158, 320, 178));
-  tpl.CheckBox(IDC_WIZARD_QUOTE_BK_CUE, LoadString(IDS_QUOTE_STEP_BK_CUE), CRect(8, 188, 300, 208));
+  tpl.CheckBox(IDC_WIZARD_QUOTE_BK_CUE, QuoteText(kTextQuoteBkCue), CRect(8, 188, 300, 208));
 }
 
 BOOL CWizardPP_Quote_3::OnInitDialog() {
