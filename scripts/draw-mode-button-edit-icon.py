@@ -7,8 +7,10 @@ is, so the picture is drawn pixel by pixel without soft edges. Run from the sour
     python3 scripts/draw-mode-button-edit-icon.py
 """
 
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, "scripts")
+from pngwrite import read_rgb, write_png  # noqa: E402
 
 PATH = "res/bitmaps/55.png"
 SIZE = 16
@@ -19,55 +21,6 @@ PAPER = (250, 250, 250)
 WRITING = (120, 120, 120)
 WOOD = (230, 160, 30)
 LEAD = (20, 20, 20)
-
-
-def read_png(path):
-    data = open(path, "rb").read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        (length,) = struct.unpack(">I", data[pos:pos + 4])
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour != 2:
-                raise SystemExit("the strip is not 8-bit RGB")
-        elif kind == b"IDAT":
-            idat += body
-    raw, stride, rows, prev, i = zlib.decompress(idat), width * 3, [], bytearray(width * 3), 0
-    for _ in range(height):
-        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - 3] if x >= 3 else 0
-            b = prev[x]
-            c = prev[x - 3] if x >= 3 else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * 3:x * 3 + 3]) for x in range(width)])
-        prev = line
-    return width, height, rows
-
-
-def write_png(path, width, height, rows):
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def edit_picture():
@@ -106,13 +59,13 @@ def edit_picture():
 
 
 def main():
-    width, height, rows = read_png(PATH)
-    if height != SIZE or width < (SLOT + 1) * SIZE:
+    rows = read_rgb(PATH)
+    if len(rows) != SIZE or len(rows[0]) < (SLOT + 1) * SIZE:
         raise SystemExit("the strip has no picture %d" % SLOT)
     picture = edit_picture()
     for y in range(SIZE):
         rows[y][SLOT * SIZE:(SLOT + 1) * SIZE] = picture[y]
-    write_png(PATH, width, height, rows)
+    write_png(PATH, rows)
 
 
 if __name__ == "__main__":
