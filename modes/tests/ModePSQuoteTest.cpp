@@ -2,6 +2,7 @@
 // for a number outside its range (the period only while cycling is on), wraps the column set's field names, and
 // the default buttons go through def.xml; the group page's chooser pair moves lists between its two lists.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,12 @@
 
 #include "config/Config.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/GroupListDlg.h"
+#include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/SymbolListSelectDlg.h"
+#include "ext/symbols/TitleEditDlg.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_Quote.h"
 #include "modes/tests/ModeSheetFixture.h"
@@ -368,6 +374,121 @@ namespace {
 
 // A face of the TW edition stored by 5051 under the edition's Big5 declaration reads back as the same face: the
 // file's body is written in the code page it declares.
+// The general page's four buttons run the library's dialogs: the list chooser (Cancel keeps the list, a chosen
+// group shows its name and turns the groups button off), the list editor on the user list, the column-set editor
+// for a new set (listed last and chosen) and for the chosen set (its new name shown); OK keeps the choices.
+TEST_F(ModePSQuoteTest, TheGeneralPagesButtonsRunTheLibraryDialogsAndShowWhatTheyChose) {
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  const CListID group(kListGroup, "TSE,Semis");
+  std::string groupName;
+  ASSERT_TRUE(lists->GetListName(group, groupName));
+  CModePS_Quote sheet(nullptr, Copy());
+  // What each library dialog does when it opens next; none opened stays empty.
+  std::function<int(CWnd*)> answer;
+  std::vector<std::string> opened;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) return IDOK;
+    if (request.dialog != &sheet) {
+      opened.push_back(request.dialog != nullptr ? typeid(*request.dialog).name() : "");
+      return answer ? answer(request.dialog) : IDCANCEL;
+    }
+    CPropertyPage* page = sheet.GetActivePage();
+    auto click = [&](int id) { page->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); };
+    const std::string shownList = page->GetDlgItemText(IDC_QUOTE_LIST_NAME);
+    EXPECT_EQ(shownList, "Mine");
+
+    // The list editor on the user list: its first row removed, OK.
+    answer = [](CWnd* dialog) {
+      auto* editor = dynamic_cast<CGroupListDlg*>(dialog);
+      if (editor == nullptr) return IDCANCEL;
+      editor->GetRowList().SelectAsUser(0);
+      editor->GetDlgItemAs<CButton>(kIdGroupListRemove)->Click();
+      editor->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    };
+    click(IDC_QUOTE_LIST_GROUPS);
+    std::vector<std::string> rows;
+    lists->GetSymbolListIDs(kListUser, lists->FindSymbolList(kListUser, "L1"), rows);
+    EXPECT_EQ(rows, (std::vector<std::string>{"2317.TW"}));
+
+    // The list chooser opens on the pane's list; Cancel keeps it.
+    int openedAt = -1;
+    std::string openedOn;
+    answer = [&](CWnd* dialog) {
+      auto* chooser = dynamic_cast<CSymbolListSelectDlg*>(dialog);
+      if (chooser == nullptr) return IDCANCEL;
+      openedAt = chooser->GetLists().GetCurSel();
+      if (openedAt >= 0) openedOn = chooser->GetChoices()[static_cast<size_t>(openedAt)].text;
+      return IDCANCEL;
+    };
+    click(IDC_QUOTE_LIST_CHOOSE);
+    EXPECT_EQ(openedOn, "L1");
+    EXPECT_EQ(page->GetDlgItemText(IDC_QUOTE_LIST_NAME), shownList);
+    EXPECT_TRUE(Enabled(page, IDC_QUOTE_LIST_GROUPS));
+    // A group chosen: its name shows and the groups button goes off.
+    answer = [&](CWnd* dialog) {
+      auto* chooser = dynamic_cast<CSymbolListSelectDlg*>(dialog);
+      if (chooser == nullptr) return IDCANCEL;
+      for (size_t i = 0; i < chooser->GetChoices().size(); ++i)
+        if (chooser->GetChoices()[i].type == group.GetType() && chooser->GetChoices()[i].text == group.GetText())
+          chooser->GetLists().SelectAsUser(static_cast<int>(i));
+      chooser->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    };
+    click(IDC_QUOTE_LIST_CHOOSE);
+    EXPECT_EQ(page->GetDlgItemText(IDC_QUOTE_LIST_NAME), groupName);
+    EXPECT_FALSE(Enabled(page, IDC_QUOTE_LIST_GROUPS));
+
+    // A new column set, made from the default's columns: listed last, chosen, its fields shown.
+    auto* sets = page->GetDlgItemAs<CComboBox>(IDC_QUOTE_TITLE_LIST);
+    const int setsBefore = sets->GetCount();
+    answer = [](CWnd* dialog) {
+      auto* editor = dynamic_cast<CTitleEditDlg*>(dialog);
+      if (editor == nullptr) return IDCANCEL;
+      editor->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    };
+    click(IDC_QUOTE_TITLE_NEW);
+    EXPECT_EQ(sets->GetCount(), setsBefore + 1);
+    EXPECT_EQ(sets->GetCurSel(), setsBefore);
+    EXPECT_EQ(page->GetDlgItemText(IDC_QUOTE_FIELD_TEXT), "代碼 名稱 成交價");
+    EXPECT_TRUE(Enabled(page, IDC_QUOTE_TITLE_EDIT));
+
+    // The chosen set edited: renamed and its first column removed; the entry shows the new name and fields.
+    std::string editedSet;
+    answer = [&](CWnd* dialog) {
+      auto* editor = dynamic_cast<CTitleEditDlg*>(dialog);
+      if (editor == nullptr) return IDCANCEL;
+      editedSet = editor->GetSetList().GetText(editor->GetSetList().GetCurSel());
+      editor->GetDlgItemAs<CEdit>(kIdTitleName)->TypeText("Renamed");
+      editor->GetColumnList().SelectAsUser(0);
+      editor->GetDlgItemAs<CButton>(kIdTitleRemoveColumn)->Click();
+      editor->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    };
+    click(IDC_QUOTE_TITLE_EDIT);
+    EXPECT_EQ(editedSet, kTextTitleNewName) << "the editor opens on the chosen set";
+    EXPECT_EQ(sets->GetCurSel(), setsBefore);
+    EXPECT_EQ(sets->GetLBText(setsBefore), "Renamed");
+    EXPECT_EQ(page->GetDlgItemText(IDC_QUOTE_FIELD_TEXT), "名稱 成交價");
+    answer = nullptr;
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  SetModalResponder(nullptr);
+  EXPECT_EQ(opened.size(), 5u) << "one dialog a click";
+  CListID* chosen = sheet.GetQuoteData()->GetListID(1);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(*chosen, group);
+  CKVTitleMgr* titles = stockMgr.GetTitleMgr();
+  CKVTitle* last = nullptr;
+  ASSERT_TRUE(titles->GetTitle(titles->GetCount() - 1, &last));
+  std::unique_ptr<CKVTitle> owned(last);
+  EXPECT_EQ(sheet.GetQuoteData()->GetTitleListID(), last->GetID());
+  EXPECT_EQ(last->GetName(), "Renamed");
+}
+
 TEST_F(ModePSQuoteTest, AChineseFaceStoredAsDefaultReadsBackEqual) {
   const std::string face = "細明體";
   CConfig::SetXmlDeclaration("<?xml version='1.0' encoding='big5' ?>");
