@@ -23,6 +23,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ListBox.h"
+#include "testsupport/PreTranslateKey.h"
 
 namespace {
 
@@ -217,6 +218,36 @@ TEST_F(ModePSTSTest, TheDefaultsKeepTheirColumnWidths) {
   EXPECT_EQ(defaults->GetColumn(), 3);
   ASSERT_EQ(defaults->GetColumnWidthCount(), 3);
   EXPECT_EQ(defaults->GetColumnWidths()[0], 60u);
+}
+
+
+// The two selector keys switch pages though their buttons have no size; 5052 answered No changes nothing, Yes
+// shows the defaults' view kind on the view page and puts it into the copy.
+TEST_F(ModePSTSTest, AltGAndAltQSwitchPagesAndRestoringTheDefaultsAnsweredNoChangesNothing) {
+  auto* defaults = dynamic_cast<ZIVModeData*>(CDefaultModeSet::Get().GetModeData(PM_TS));
+  ASSERT_NE(defaults, nullptr);
+  defaults->SetUIType(1);
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    auto copy = std::make_unique<ZIVModeData>();
+    copy->SetUIType(0);
+    CModePS_TS sheet(nullptr, std::move(copy));
+    std::vector<std::string> boxes;
+    RunSettingsSheet(sheet, boxes, answer, [&] {
+      CWnd* viewKind = sheet.GetActivePage()->GetDlgItem(IDC_TS_UI_TYPE);
+      EXPECT_TRUE(PreTranslateKey(viewKind, WM_SYSKEYDOWN, 'Q'));
+      EXPECT_EQ(sheet.GetActiveIndex(), 1) << "Alt+Q opens the field page";
+      CWnd* available = sheet.GetActivePage()->GetDlgItem(IDC_TS_FIELD_AVAILABLE);
+      EXPECT_TRUE(PreTranslateKey(available, WM_SYSKEYDOWN, 'G'));
+      EXPECT_EQ(sheet.GetActiveIndex(), 0) << "Alt+G opens the view page";
+      EXPECT_FALSE(PreTranslateKey(viewKind, WM_SYSKEYDOWN, 'Z')) << "a letter no selector has";
+      sheet.SendMessage(WM_COMMAND, ID_MODE_LOAD_DEFAULT, 0);
+      EXPECT_EQ(boxes.size(), 1u) << "the question is asked";
+      EXPECT_EQ(sheet.GetActivePage()->GetDlgItemAs<CComboBox>(IDC_TS_UI_TYPE)->GetCurSel(), answer == IDNO ? 0 : 1);
+      EXPECT_EQ(sheet.GetTSData()->GetUIType(), answer == IDNO ? 0 : 1);
+      return IDCANCEL;
+    });
+  }
 }
 
 }  // namespace
