@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ext/base/RcFile.h"
+#include "ext/base/XmlAttrSet.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "modes/ModeConstants.h"
@@ -62,6 +63,8 @@ constexpr int kKdEntry = 1;
 constexpr int kMacdId = 1004;
 constexpr int kKdId = 1002;
 constexpr UINT IDS_SAME_MODE_QUESTION = 43511;
+// The page-file version the demo's pages are written in.
+constexpr int kSavedSettingsVersion = 116;
 
 bool Enabled(CWizardPropertySheet* sheet, int id) { return sheet->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 
@@ -358,6 +361,15 @@ TEST(DemoModeWizardTest, ANewPaneBecomesTheKLineChartChosenInTheWizard) {
   EXPECT_EQ(fresh->GetCurPane(), chart);
 }
 
+// The settings as the page file keeps them, to tell whether anything changed.
+std::string SavedSettings(CQuoteModeData* data) {
+  pugi::xml_document doc;
+  doc.append_child("Mode");
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), true);
+  EXPECT_TRUE(data->Save(set.get(), kSavedSettingsVersion));
+  return set->GetXml();
+}
+
 // A new pane set up as a quote table through the wizard: its list step shows the pane's list, the symbol lock
 // is set there, two by two sub-grids on the columns step, the display step, two groups on the groups step, and
 // Finish gives a quote pane that holds them.
@@ -480,6 +492,34 @@ TEST(DemoModeWizardTest, ANewPaneBecomesAQuoteTableThroughItsListColumnsDisplayG
   EXPECT_EQ(firstRows.size(), 4u) << "each grid starts at its own row of the list";
   quote->UpdateWindow();
   EXPECT_TRUE(WriteWindowPicture(quote, "wizard-quote-pane.png"));
+
+  // The pane menu's wizard opens on the pane's own settings; the message field switched off on the alerts step
+  // (which writes the wizard's copy at once) and Cancel leave the pane as it was.
+  bool onAlertsStep = false;
+  bool shownOn = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    SpinFor(0);
+    // The choice page stands on the pane's mode: Next brings its steps.
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 1));
+    auto* alerts = dynamic_cast<CWizardPP_Quote_5*>(sheet->GetActivePage());
+    onAlertsStep = alerts != nullptr;
+    if (alerts == nullptr) return IDCANCEL;
+    shownOn = alerts->IsDlgButtonChecked(IDC_QUOTE_ALERT_SHOW_MESSAGE) == BST_CHECKED;
+    alerts->GetDlgItemAs<CButton>(IDC_QUOTE_ALERT_SHOW_MESSAGE)->Click();
+    EXPECT_TRUE(PressWizardButton(sheet, IDCANCEL));
+    return sheet->GetEndResult();
+  });
+  const std::string settingsBefore = SavedSettings(quote->GetQuoteModeData());
+  fresh->SendMessage(WM_COMMAND, ID_PANE_MODE_WIZARD, 0);
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_TRUE(onAlertsStep);
+  EXPECT_TRUE(shownOn) << "the step shows the pane's message field";
+  EXPECT_EQ(fresh->GetCurPane(), quote);
+  EXPECT_NE(quote->GetQuoteModeData()->GetShowMessageField(), 0);
+  EXPECT_EQ(SavedSettings(quote->GetQuoteModeData()), settingsBefore);
 }
 
 // A page set that synchronises its symbol gets the new pane's watch list and then its symbol from the wizard:
