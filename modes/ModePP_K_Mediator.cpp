@@ -5,6 +5,7 @@
 #include "controls/StockValueFormat.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/RcFile.h"
+#include "modes/KMediatorKeys.h"
 #include "modes/ModePP_K_5.h"
 #include "platform/ui/DlgControls.h"
 #include "ta/IndicatorCatalog.h"
@@ -25,13 +26,9 @@ struct KSymbolIndicator {
 constexpr KSymbolIndicator kSymbolIndicators[] = {{37, 0}, {38, 8}, {39, 10}, {40, 11}, {46, 24}};
 constexpr int kCompareIndicator = 37;
 constexpr int kFinanceIndicator = 38;
-
-// The oscillators whose signal line (row 3) is a switch, and the volume with its four average lines.
-constexpr int kSignalLineIndicators[] = {1002, 1030};
+// The volume, whose four average lines each have a switch.
 constexpr int kVolumeLinesIndicator = 2001;
-// The type position whose last entries have no editor, and how many entries of it have one.
-constexpr int kTypeWithUneditedTail = 4;
-constexpr int kEditedEntriesOfTail = 34;
+
 // The option pair belongs to type key 1, entry key 30; the mode pair to type key 3, entry key 25.
 constexpr int kOptionTypeKey = 1;
 constexpr int kOptionEntryKey = 30;
@@ -44,41 +41,33 @@ const KSymbolIndicator* SymbolIndicator(int id) {
   return nullptr;
 }
 
-bool IsSignalLineIndicator(int id) {
-  for (int signal : kSignalLineIndicators)
-    if (signal == id) return true;
-  return false;
-}
-
 }  // namespace
 
-int CModePP_K_Mediator::MakeKey(int typeKey, int entryKey) {
-  return std::stoi(std::to_string(typeKey) + std::to_string(entryKey));
-}
+int CModePP_K_Mediator::MakeKey(int typeKey, int entryKey) { return MakeKMediatorKey(typeKey, entryKey); }
 
 BOOL CModePP_K_Mediator::Register() {
   m_editors.clear();
-  for (int type = 0; type < kKChartSubTypes; ++type) {
-    const int family = CModePP_K_5::FamilyOf(type);
-    int size = GetIndicatorFamilySize(GetIndicatorFamilyIndex(family));
-    if (size <= 0) return FALSE;
-    if (type == kTypeWithUneditedTail && size > kEditedEntriesOfTail) size = kEditedEntriesOfTail;
-    for (int entry = 0; entry < size; ++entry) {
-      const int id = GetIndicatorCatalogEntry(family, entry).indicatorId;
-      Editor editor = &CModePP_K_Mediator::NoParameters;
-      if (SymbolIndicator(id) != nullptr && type == 2) {
-        editor = &CModePP_K_Mediator::SymbolRow;
-      } else if (IsSignalLineIndicator(id)) {
-        editor = &CModePP_K_Mediator::SignalLines;
-      } else if (id == kVolumeLinesIndicator) {
-        editor = &CModePP_K_Mediator::VolumeLines;
-      } else if (CKIndicatorParamRows::Find(id, nullptr) != nullptr) {
+  for (const KMediatorKey& row : KMediatorKeys()) {
+    Editor editor = &CModePP_K_Mediator::NoParameters;
+    switch (row.kind) {
+      case KEditorKind::Parameters:
         editor = &CModePP_K_Mediator::Standard;
-      }
-      m_editors[MakeKey(type + 1, entry + 1)] = editor;
+        break;
+      case KEditorKind::SignalLines:
+        editor = &CModePP_K_Mediator::SignalLines;
+        break;
+      case KEditorKind::VolumeLines:
+        editor = &CModePP_K_Mediator::VolumeLines;
+        break;
+      case KEditorKind::Text:
+        editor = &CModePP_K_Mediator::SymbolRow;
+        break;
+      case KEditorKind::NoParameters:
+        break;
     }
+    m_editors[row.key] = editor;
   }
-  return TRUE;
+  return !m_editors.empty();
 }
 
 BOOL CModePP_K_Mediator::ShowEditor(int freq, int sub, int typeKey, int entryKey) {

@@ -1,8 +1,9 @@
 #pragma once
-// CModePP_K_Mediator: the per-indicator editors of the sub-chart page. Choosing an indicator for a sub chart
-// runs the editor registered for it, which labels, ranges and fills that sub chart's four parameter rows, its
-// line boxes and its symbol row. An editor's key is the type key (type position + 1) written in decimal digits
-// followed by the entry key (catalogue entry + 1): type 0, entry 29 is key 130.
+// CModePP_K_Mediator: the per-indicator editors of the sub-chart page, of the settings sheet and of the K-line
+// wizard's sub-chart step alike. Choosing an indicator for a sub chart runs the editor its key's row of the key
+// table (modes/KMediatorKeys.h) names, one editor per kind of row, which labels, ranges and fills that sub
+// chart's four parameter rows, its line boxes and its symbol row. An editor's key is the type key (type position
+// + 1) written in decimal digits followed by the entry key (catalogue entry + 1): type 0, entry 29 is key 130.
 
 #include <map>
 
@@ -14,7 +15,7 @@ class CModePP_K_Mediator {
  public:
   explicit CModePP_K_Mediator(CModePP_K_5* page) : m_page(page) {}
 
-  // Empties the map and registers every editor; FALSE when the catalogue gives no entries.
+  // Empties the map and registers the editor of every key of the key table.
   BOOL Register();
   // FALSE (rows untouched) when the key has no editor.
   BOOL ShowEditor(int freq, int sub, int typeKey, int entryKey);

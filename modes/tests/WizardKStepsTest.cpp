@@ -2,9 +2,12 @@
 // minute, the ex-rights switch of the frequencies it does not belong to, the lock and the rotation with its
 // cycle time) and the font step (a face the font manager does not list gives way to the default), each written
 // into the K-line copy at Finish.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "modes/ModeConstants.h"
+#include "modes/KMediatorKeys.h"
 #include "modes/ModeDataClasses.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/wizard/WizardKMainStep.h"
@@ -34,6 +38,9 @@
 #include "ta/kchart/KChartMainParam.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartSubParam.h"
+#include "ta/kchart/KIndicatorParamRows.h"
+#include "ta/IndicatorCatalog.h"
+#include "ta/TAIndexArgument.h"
 #include "testsupport/WizardUser.h"
 
 namespace wizard_k_steps_test {
@@ -546,6 +553,139 @@ TEST_F(WizardKStepsTest, EnterInTheSymbolIndicatorsEditResolvesItAndDoesNotFinis
   });
   EXPECT_EQ(written.GetSubParam(kDaily, 0)->GetID(1), 37);
   EXPECT_EQ(written.GetSubParam(kDaily, 0)->GetParam(), kStock);
+}
+
+// The editor keys as one table: each key names the catalogue's indicator at its family and entry, the keys cover
+// every entry but family 5's last five, and a kind with slots is exactly an indicator with parameter rows; the
+// rows hold the ranges the sub charts are set up with.
+TEST_F(WizardKStepsTest, TheEditorKeysNameTheCataloguesIndicatorsAndTheirParameterRows) {
+  std::span<const KMediatorKey> keys = KMediatorKeys();
+  EXPECT_EQ(keys.size(), 132u);
+  std::set<int> seen;
+  int perFamily[kKChartSubTypes] = {};
+  for (const KMediatorKey& row : keys) {
+    SCOPED_TRACE(row.key);
+    EXPECT_TRUE(seen.insert(row.key).second) << "a key once";
+    const std::string digits = std::to_string(row.key);
+    const int family = digits[0] - '0';
+    const int entry = std::stoi(digits.substr(1));
+    ASSERT_GE(family, 1);
+    ASSERT_LE(family, kKChartSubTypes);
+    ++perFamily[family - 1];
+    EXPECT_EQ(entry, perFamily[family - 1]) << "the entries of a family in order, from 1";
+    EXPECT_EQ(GetIndicatorCatalogEntry(kKChartSubFamilies[family - 1], entry - 1).indicatorId, row.indicatorId);
+    const bool hasRows = CKIndicatorParamRows::Find(row.indicatorId, nullptr) != nullptr;
+    const bool slotted = row.kind == KEditorKind::Parameters || row.kind == KEditorKind::SignalLines ||
+                         row.kind == KEditorKind::VolumeLines;
+    EXPECT_EQ(slotted, hasRows);
+    const bool text = row.indicatorId == 37 || row.indicatorId == 38 || row.indicatorId == 39 ||
+                      row.indicatorId == 40 || row.indicatorId == 46;
+    EXPECT_EQ(row.kind == KEditorKind::Text, text);
+    EXPECT_EQ(FindKMediatorKey(row.key), &row);
+  }
+  for (int f = 0; f < kKChartSubTypes; ++f) {
+    const int size = GetIndicatorFamilySize(GetIndicatorFamilyIndex(kKChartSubFamilies[f]));
+    EXPECT_EQ(perFamily[f], f == 4 ? size - 5 : size) << "family " << f + 1;
+  }
+  for (int key : {535, 536, 537, 538, 539, 0, 10, 60}) EXPECT_EQ(FindKMediatorKey(key), nullptr) << key;
+  // Some of the ranges the sub charts are set up with: KD, the volume's lines, the band, TWR, TLB, Bias.
+  const struct {
+    int id;
+    std::vector<std::array<int, 3>> slots;  // minimum, maximum, decimals
+  } ranges[] = {
+      {1002, {{2, 720, 0}, {2, 720, 0}, {2, 720, 0}}},
+      {2001, {{0, 360, 0}, {0, 360, 0}, {0, 360, 0}, {0, 360, 0}}},
+      {1033, {{1, 720, 0}, {1, 1000, 2}, {1, 1000, 2}, {1, 720, 0}}},
+      {1020, {{1, 10, 0}}},
+      {1031, {{1, 1000, 0}}},
+      {1008, {{2, 45, 0}, {1, 90, 0}}},
+  };
+  for (const auto& range : ranges) {
+    int count = 0;
+    const KSubParamRow* rows = CKIndicatorParamRows::Find(range.id, &count);
+    ASSERT_EQ(count, static_cast<int>(range.slots.size())) << range.id;
+    for (int r = 0; r < count; ++r)
+      EXPECT_EQ((std::array<int, 3>{rows[r].lo, rows[r].hi, rows[r].decimals}), range.slots[static_cast<size_t>(r)])
+          << range.id << " slot " << r;
+  }
+}
+
+// Every key chosen on a sub chart as the user chooses it: its slots show with the parameter rows' labels,
+// ranges and decimals (two only for the band's width), the line switches only for the signal and volume
+// lines (the previous indicator's hidden first), the text group only for the text indicators, the option pair
+// only for key 130 and the symbol's pair only for key 325.
+TEST_F(WizardKStepsTest, EachEditorKeySetsTheSubChartsSlotsLinesTextAndPairsUp) {
+  Run([](CKChartModeData& copy) { copy.SetFreq(kDaily); }, [&](CWizardPropertySheet& sheet) {
+    EXPECT_TRUE(sheet.SetActivePage(kSubChartStep));
+    CPropertyPage* page = SubCharts();
+    constexpr int sub = 1;
+    for (const KMediatorKey& row : KMediatorKeys()) {
+      SCOPED_TRACE(row.key);
+      const std::string digits = std::to_string(row.key);
+      Choose(page, sub, digits[0] - '0' - 1, std::stoi(digits.substr(1)) - 1);
+      int count = 0;
+      const KSubParamRow* rows = CKIndicatorParamRows::Find(row.indicatorId, &count);
+      // The signal lines' fourth slot is their line switch, not a value.
+      const int slots = row.kind == KEditorKind::SignalLines ? 3 : count;
+      for (int r = 0; r < kKChartSubRows; ++r) {
+        CKVSpinBox* spin = Row(page, sub, r);
+        const int id = IDC_K_SUB_PARAM + sub * kKChartSubRows + r;
+        EXPECT_EQ(Visible(page, id), r < slots) << "slot " << r;
+        if (r < slots) {
+          EXPECT_EQ(spin->GetLower(), rows[r].lo) << "slot " << r;
+          EXPECT_EQ(spin->GetUpper(), rows[r].hi) << "slot " << r;
+          EXPECT_GE(spin->GetValue(), rows[r].lo) << "slot " << r;
+          EXPECT_LE(spin->GetValue(), rows[r].hi) << "slot " << r;
+        }
+        const bool bandWidth = row.indicatorId == 1033 && (r == 1 || r == 2);
+        EXPECT_EQ(spin->GetDecimals(), bandWidth ? 2 : 0) << "slot " << r;
+        const bool line = row.kind == KEditorKind::VolumeLines || (row.kind == KEditorKind::SignalLines && r == 3);
+        EXPECT_EQ(Visible(page, IDC_K_SUB_LINE + sub * kKChartSubRows + r), line) << "line " << r;
+      }
+      EXPECT_EQ(Visible(page, IDC_K_SUB_SYMBOL + sub), row.kind == KEditorKind::Text);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_OPTION + 2 * sub), row.key == 130);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_OPTION + 2 * sub + 1), row.key == 130);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_MODE + 2 * sub), row.key == 325);
+      EXPECT_EQ(Visible(page, IDC_K_SUB_MODE + 2 * sub + 1), row.key == 325);
+    }
+    return IDCANCEL;
+  });
+}
+
+// Family 5's entries 35 to 39 have no key: choosing one leaves the slots as they were, where an entry with a key
+// sets them up again. A value typed for KD that lies outside RSI's range is not carried over: RSI starts from the
+// copy's value.
+TEST_F(WizardKStepsTest, AnEntryWithoutAKeyChangesNothingAndAnotherIndicatorStartsFromTheCopy) {
+  Run([](CKChartModeData& copy) { copy.SetFreq(kDaily); }, [&](CWizardPropertySheet& sheet) {
+    EXPECT_TRUE(sheet.SetActivePage(kSubChartStep));
+    CPropertyPage* page = SubCharts();
+    constexpr int sub = 2;
+    constexpr int kLeftOver = 77;
+    List(page, IDC_K_SUB_TYPE + sub)->SelectAsUser(4);
+    EXPECT_GE(List(page, IDC_K_SUB_INDICATOR + sub)->GetCount(), 39);
+    const int cleared = Row(page, sub, 0)->GetValue();
+    EXPECT_NE(cleared, kLeftOver);
+    const struct {
+      int entry;
+      bool keyed;
+    } rows[] = {{3, true}, {34, false}, {35, false}, {36, false}, {37, false}, {38, false}, {33, true}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.entry + 1);
+      Row(page, sub, 0)->SetPos(kLeftOver);
+      List(page, IDC_K_SUB_INDICATOR + sub)->SelectAsUser(row.entry);
+      EXPECT_EQ(Row(page, sub, 0)->GetValue(), row.keyed ? cleared : kLeftOver);
+    }
+    // KD at 700, then RSI: the copy's RSI value, not 700.
+    Choose(page, sub, 0, 1);
+    Row(page, sub, 0)->TypeAsUser("700");
+    Choose(page, sub, 0, 0);
+    CTAIndexArgument rsi;
+    EXPECT_TRUE(Copy(sheet)->GetSubChartArgs(kDaily, sub, 1001, rsi));
+    EXPECT_FALSE(rsi.m_params.empty());
+    if (!rsi.m_params.empty()) EXPECT_EQ(Row(page, sub, 0)->GetValue(), rsi.m_params[0]);
+    EXPECT_NE(Row(page, sub, 0)->GetValue(), 700);
+    return IDCANCEL;
+  });
 }
 
 }  // namespace wizard_k_steps_test

@@ -4,8 +4,12 @@
 // frequencies. It is the settings sheet's sub-chart page, with its indicator editors, in the wizard's frame.
 
 #include "modes/ModePP_K_5.h"
+#include "modes/ModePP_K_Mediator.h"
 #include "modes/wizard/WizardKSteps.h"
 #include "modes/wizard/WizardSheetStep.h"
+
+// The step's indicator editors are the sheet page's, over the one key table.
+using CWizardPP_K_Mediator = CModePP_K_Mediator;
 
 class CWizardPP_K_5 : public CWizardSheetStep<CModePP_K_5> {
  public:
