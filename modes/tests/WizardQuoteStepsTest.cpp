@@ -221,7 +221,7 @@ TEST_F(WizardQuoteStepsTest, TheDisplayStepGivesEmptyFacesTheDefaultsAndKeepsThe
   }
 }
 
-TEST_F(WizardQuoteStepsTest, TheColumnsStepTakesAKnownTitleTheLaterOfTwoAndChecksTheGrid) {
+TEST_F(WizardQuoteStepsTest, TheColumnsStepTakesAKnownTitleTheLaterOfTwoChecksTheGridAndNumbersItDownTheColumns) {
   CKVTitleMgr* titles = stockMgr.GetTitleMgr();
   ASSERT_NE(titles, nullptr);
   CKVTitle first("T1", "Default", 0);
@@ -245,6 +245,7 @@ TEST_F(WizardQuoteStepsTest, TheColumnsStepTakesAKnownTitleTheLaterOfTwoAndCheck
           copy.SetTitleListID(row.stored);
           copy.SetRow(3);
           copy.SetColumn(2);
+          copy.SetGridsByRow(1);
         },
         [&](CWizardPropertySheet& sheet) {
           EXPECT_TRUE(sheet.SetActivePage(2));
@@ -265,6 +266,7 @@ TEST_F(WizardQuoteStepsTest, TheColumnsStepTakesAKnownTitleTheLaterOfTwoAndCheck
     EXPECT_EQ(selected, row.selected >= 0 ? row.selected : entries - 1);
     EXPECT_EQ(written.GetRow(), 4);
     EXPECT_EQ(written.GetColumn(), 2);
+    EXPECT_EQ(written.GetGridsByRow(), 0) << "the sub-grids numbered column by column";
   }
 }
 

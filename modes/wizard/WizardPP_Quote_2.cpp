@@ -112,6 +112,7 @@ void CWizardPP_Quote_2::WriteModeData(CModeData* data) {
     quote->SetRow(rows >= kGridMin && rows <= kGridMax ? rows : quote->GetRow());
     quote->SetColumn(columns >= kGridMin && columns <= kGridMax ? columns : quote->GetColumn());
   }
+  quote->SetGridsByRow(m_gridsByRow);
 }
 
 BOOL CWizardPP_Quote_2::OnWizardFinish() {

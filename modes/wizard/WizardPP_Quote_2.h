@@ -66,6 +66,8 @@ class CWizardPP_Quote_2 : public CWizardStepPage {
   bool m_partialSort = true;
   int m_row = 1;
   int m_column = 1;
+  // The order the sub-grids are numbered in: the step always sets them numbered column by column.
+  int m_gridsByRow = 0;
   CImageList m_buttonImages;
   CKVIconButton m_newTitle;
   CKVIconButton m_editTitle;

@@ -139,6 +139,8 @@ class CQuoteModeData : public CModeData {
   void SetBkCue(int value) { m_bkCue = value; }
   int GetSignalCue() const { return m_signalCue; }
   void SetSignalCue(int value) { m_signalCue = value; }
+  // The sub-grids' order (the grid order): nonzero numbers them along the matrix rows, 0 down the columns; copied
+  // with the settings, never stored.
   int GetGridsByRow() const { return m_gridsByRow; }
   void SetGridsByRow(int value) { m_gridsByRow = value; }
   std::vector<std::string>& GetSelectAlertIDs() { return m_selectAlertId; }
