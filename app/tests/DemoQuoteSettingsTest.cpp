@@ -218,6 +218,35 @@ TEST(DemoQuoteSettingsTest, TheAlertPageShowsTheDemoUsersAlertGroupsAndCondition
   EXPECT_TRUE(shown);
 }
 
+// The quote edition logs in without a trade service, so no account trades Hong Kong securities: the Hong Kong and
+// Shanghai conditions stay hidden though the login holds those markets; Taiwan's shows.
+TEST(DemoQuoteSettingsTest, WithoutAnAccountTradingHongKongItsConditionsStayHidden) {
+  DemoProgram program{"quote-alert-no-hk", DemoEdition::Quote};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CQuotePaneWnd* pane = OpenSettingsQuotePage(frame);
+  ASSERT_NE(pane, nullptr);
+  CDealMgr* deals = DealMgr();
+  ASSERT_FALSE(deals != nullptr && (deals->GetAccountSupportTrade(deals->GetActServiceTSID()) & kAccountTradesHongKong) != 0)
+      << "the quote edition trades nothing";
+  ASSERT_TRUE(Authorised(7)) << "the login holds Hong Kong";
+  bool shown = false;
+  const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CModePS_Quote*>(request.dialog) : nullptr;
+    if (sheet == nullptr) return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
+    shown = true;
+    sheet->SetActivePage(2);
+    CPropertyPage* page = sheet->GetActivePage();
+    EXPECT_TRUE(page->GetDlgItem(IDC_QUOTE_ALERT_MARKET_TW)->IsWindowVisible());
+    for (int id : {IDC_QUOTE_ALERT_MARKET_HK, IDC_QUOTE_ALERT_VALUE_HK, IDC_QUOTE_ALERT_MARKET_SH})
+      EXPECT_FALSE(page->GetDlgItem(id)->IsWindowVisible()) << id;
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(before);
+  EXPECT_TRUE(shown);
+}
+
 TEST(DemoQuoteSettingsTest, TheTimeAndSalesPaneShowsTheViewKindChosenInItsSheet) {
   DemoProgram program{"time-sales-settings"};
   CMainFrame* frame = program.StartLoggedIn();
