@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +183,28 @@ TEST(DemoQuoteSettingsTest, TheSheetsMatrixColumnSetAndCyclingReachThePaneAndIts
   EXPECT_TRUE(QuoteGridsShow(reopened, fields));
 }
 
+// Whether the active trade service has an account trading Hong Kong securities.
+bool TradesHongKong() {
+  CDealMgr* deals = DealMgr();
+  return deals != nullptr && (deals->GetAccountSupportTrade(deals->GetActServiceTSID()) & kAccountTradesHongKong) != 0;
+}
+
+// Opens the pane's sheet on its alert page and hands the page to `look`; FALSE when no sheet opened.
+bool LookAtAlertPage(CQuotePaneWnd* pane, const std::function<void(CModePS_Quote*, CPropertyPage*)>& look) {
+  bool shown = false;
+  const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CModePS_Quote*>(request.dialog) : nullptr;
+    if (sheet == nullptr) return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
+    shown = true;
+    sheet->SetActivePage(2);
+    look(sheet, sheet->GetActivePage());
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(before);
+  return shown;
+}
+
 // The alert page as the demo user meets it: the demo account's features bring the second family of alert groups,
 // and the Hong Kong and Shanghai conditions show only when the active trade service trades Hong Kong securities.
 TEST(DemoQuoteSettingsTest, TheAlertPageShowsTheDemoUsersAlertGroupsAndConditions) {
@@ -193,16 +216,8 @@ TEST(DemoQuoteSettingsTest, TheAlertPageShowsTheDemoUsersAlertGroupsAndCondition
   CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
   const int groups = lists->GetGroupCount(kGroupAlert) + lists->GetGroupCount(kGroupAlert2);
   ASSERT_GT(lists->GetGroupCount(kGroupAlert), 0) << "the feed lists its alert groups";
-  CDealMgr* deals = DealMgr();
-  const bool hongKong =
-      deals != nullptr && (deals->GetAccountSupportTrade(deals->GetActServiceTSID()) & kAccountTradesHongKong) != 0;
-  bool shown = false;
-  const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
-    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CModePS_Quote*>(request.dialog) : nullptr;
-    if (sheet == nullptr) return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
-    shown = true;
-    sheet->SetActivePage(2);
-    CPropertyPage* page = sheet->GetActivePage();
+  const bool hongKong = TradesHongKong();
+  EXPECT_TRUE(LookAtAlertPage(pane, [&](CModePS_Quote* sheet, CPropertyPage* page) {
     EXPECT_EQ(page->GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP)->GetCount(), groups);
     EXPECT_GT(page->GetDlgItemAs<CListBox>(IDC_QUOTE_ALERT_AVAILABLE)->GetCount(), 0);
     EXPECT_TRUE(page->GetDlgItem(IDC_QUOTE_ALERT_MARKET_TW)->IsWindowVisible());
@@ -211,11 +226,7 @@ TEST(DemoQuoteSettingsTest, TheAlertPageShowsTheDemoUsersAlertGroupsAndCondition
       EXPECT_EQ(page->GetDlgItem(id)->IsWindowVisible() != FALSE, hongKong && Authorised(market)) << id;
     page->UpdateWindow();
     EXPECT_TRUE(RenderToPng(sheet, (PictureFolder() / "quote-alert-page.png").string()));
-    return IDCANCEL;
-  });
-  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
-  SetModalResponder(before);
-  EXPECT_TRUE(shown);
+  }));
 }
 
 // The quote edition logs in without a trade service, so no account trades Hong Kong securities: the Hong Kong and
@@ -226,25 +237,13 @@ TEST(DemoQuoteSettingsTest, WithoutAnAccountTradingHongKongItsConditionsStayHidd
   ASSERT_NE(frame, nullptr);
   CQuotePaneWnd* pane = OpenSettingsQuotePage(frame);
   ASSERT_NE(pane, nullptr);
-  CDealMgr* deals = DealMgr();
-  ASSERT_FALSE(deals != nullptr && (deals->GetAccountSupportTrade(deals->GetActServiceTSID()) & kAccountTradesHongKong) != 0)
-      << "the quote edition trades nothing";
+  ASSERT_FALSE(TradesHongKong()) << "the quote edition trades nothing";
   ASSERT_TRUE(Authorised(7)) << "the login holds Hong Kong";
-  bool shown = false;
-  const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
-    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CModePS_Quote*>(request.dialog) : nullptr;
-    if (sheet == nullptr) return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
-    shown = true;
-    sheet->SetActivePage(2);
-    CPropertyPage* page = sheet->GetActivePage();
+  EXPECT_TRUE(LookAtAlertPage(pane, [](CModePS_Quote*, CPropertyPage* page) {
     EXPECT_TRUE(page->GetDlgItem(IDC_QUOTE_ALERT_MARKET_TW)->IsWindowVisible());
     for (int id : {IDC_QUOTE_ALERT_MARKET_HK, IDC_QUOTE_ALERT_VALUE_HK, IDC_QUOTE_ALERT_MARKET_SH})
       EXPECT_FALSE(page->GetDlgItem(id)->IsWindowVisible()) << id;
-    return IDCANCEL;
-  });
-  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
-  SetModalResponder(before);
-  EXPECT_TRUE(shown);
+  }));
 }
 
 TEST(DemoQuoteSettingsTest, TheTimeAndSalesPaneShowsTheViewKindChosenInItsSheet) {
