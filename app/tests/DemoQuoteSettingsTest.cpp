@@ -216,6 +216,7 @@ TEST(DemoQuoteSettingsTest, TheAlertPageShowsTheDemoUsersAlertGroupsAndCondition
   CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
   const int groups = lists->GetGroupCount(kGroupAlert) + lists->GetGroupCount(kGroupAlert2);
   ASSERT_GT(lists->GetGroupCount(kGroupAlert), 0) << "the feed lists its alert groups";
+  ASSERT_GT(lists->GetGroupCount(kGroupAlert2), 0) << "and those of the second family, which ZEP04 offers";
   const bool hongKong = TradesHongKong();
   EXPECT_TRUE(LookAtAlertPage(pane, [&](CModePS_Quote* sheet, CPropertyPage* page) {
     EXPECT_EQ(page->GetDlgItemAs<CComboBox>(IDC_QUOTE_ALERT_GROUP)->GetCount(), groups);
