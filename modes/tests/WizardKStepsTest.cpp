@@ -19,6 +19,7 @@
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/SymbolSearchDlg.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "modes/ModeConstants.h"
 #include "modes/KMediatorKeys.h"
@@ -686,6 +687,36 @@ TEST_F(WizardKStepsTest, AnEntryWithoutAKeyChangesNothingAndAnotherIndicatorStar
     EXPECT_NE(Row(page, sub, 0)->GetValue(), 700);
     return IDCANCEL;
   });
+}
+
+// Without the tick-signal feature its box stays hidden on the chart-type step. The compare chart needs a compare
+// symbol: leaving the step with none opens the symbol search, and cancelling it keeps the step.
+TEST_F(WizardKStepsTest, TheChartTypeStepHidesTheTickSignalsWithoutTheirFeatureAndAskForACompareSymbol) {
+  int searches = 0;
+  otherDialogs = [&](const ModalRequest& request) {
+    if (dynamic_cast<CSymbolSearchDlg*>(request.dialog) != nullptr) ++searches;
+    return IDCANCEL;
+  };
+  Run([](CKChartModeData& copy) {
+        copy.SetFreq(kDaily);
+        copy.SetCompareSymbol("");
+      },
+      [&](CWizardPropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kChartTypeStep));
+        CPropertyPage* page = chartType_;
+        EXPECT_FALSE(Visible(page, IDC_K_TICK_SIGNAL)) << "no login with ZEP02";
+        page->GetDlgItemAs<CButton>(IDC_K_MAIN_TYPES[kKChartMainTypeCompare])->Click();
+        page->SetDlgItemText(IDC_K_COMPARE_SYMBOL, "");
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
+        EXPECT_EQ(searches, 1) << "the symbol search opened";
+        EXPECT_EQ(sheet.GetActiveIndex(), kChartTypeStep) << "the step is kept";
+        // Another main type leaves without asking.
+        page->GetDlgItemAs<CButton>(IDC_K_MAIN_TYPES[0])->Click();
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
+        EXPECT_EQ(sheet.GetActiveIndex(), kChartTypeStep + 1);
+        EXPECT_EQ(searches, 1);
+        return IDCANCEL;
+      });
 }
 
 }  // namespace wizard_k_steps_test
