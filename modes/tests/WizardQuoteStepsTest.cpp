@@ -452,4 +452,39 @@ TEST_F(WizardQuoteStepsTest, TheColumnsAndDisplayStepsNameEachSwitchAsTheSetting
   }
 }
 
+// The columns step's preview: a set whose names fit in 370 pixels is one line, a wide set breaks into lines. A
+// number of rows made 0 after the step was left (Finish on another step does not check it) keeps the stored rows.
+TEST_F(WizardQuoteStepsTest, TheColumnsPreviewBreaksOnlyWideSetsAndFinishElsewhereKeepsTheStoredRows) {
+  ASSERT_TRUE(stockMgr.GetTitleMgr()->LoadText(
+      "<TitleLists Default=\"S\"><Title ID=\"S\" Name=\"Short\"><Col F1=\"1\"/><Col F1=\"2\"/></Title>"
+      "<Title ID=\"W\" Name=\"Wide\"><Col F1=\"1\"/><Col F1=\"2\"/><Col F1=\"1\"/><Col F1=\"2\"/><Col F1=\"1\"/>"
+      "<Col F1=\"2\"/><Col F1=\"1\"/><Col F1=\"2\"/><Col F1=\"1\"/><Col F1=\"2\"/><Col F1=\"1\"/><Col F1=\"2\"/>"
+      "<Col F1=\"1\"/><Col F1=\"2\"/><Col F1=\"1\"/><Col F1=\"2\"/><Col F1=\"1\"/><Col F1=\"2\"/></Title>"
+      "<Field ID=\"1\" Text=\"代碼\"/><Field ID=\"2\" Text=\"商品名稱\"/></TitleLists>"));
+  Run(
+      [](CQuoteModeData& copy) {
+        copy.SetTitleListID("S");
+        copy.SetRow(3);
+      },
+      [&](CWizardPropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(2));
+        EXPECT_EQ(columns_->GetDlgItemText(IDC_WIZARD_QUOTE_FIELDS), "代碼 商品名稱");
+        auto* sets = columns_->GetDlgItemAs<CComboBox>(IDC_WIZARD_QUOTE_TITLES);
+        for (int i = 0; i < sets->GetCount(); ++i)
+          if (sets->GetLBText(i) == "Wide") sets->SelectAsUser(i);
+        const std::string wide = columns_->GetDlgItemText(IDC_WIZARD_QUOTE_FIELDS);
+        EXPECT_NE(wide.find('\n'), std::string::npos) << wide;
+        EXPECT_EQ(wide.rfind("代碼 商品名稱", 0), 0u) << wide;
+        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+        columns_->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_ROWS)->TypeAsUser("0");
+        EXPECT_EQ(columns_->GetDlgItemAs<CKVSpinBox>(IDC_WIZARD_QUOTE_ROWS)->GetValue(), 0);
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+        EXPECT_EQ(sheet.GetEndResult(), static_cast<INT_PTR>(ID_WIZFINISH)) << "Finish is taken";
+        EXPECT_EQ(messages, 0);
+        return static_cast<int>(ID_WIZFINISH);
+      });
+  EXPECT_EQ(written.GetRow(), 3);
+  EXPECT_EQ(written.GetTitleListID(), "W");
+}
+
 }  // namespace wizard_quote_steps_test

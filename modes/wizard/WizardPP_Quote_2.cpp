@@ -1,6 +1,7 @@
 #include "modes/wizard/WizardPP_Quote_2.h"
 
 #include <memory>
+#include <vector>
 
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
@@ -9,6 +10,7 @@
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/ListID.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModePP_Quote_1.h"
 #include "modes/QuoteSheetTexts.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/DC.h"
@@ -190,27 +192,17 @@ void CWizardPP_Quote_2::ShowFieldPreview() {
     SetDlgItemText(IDC_WIZARD_QUOTE_FIELDS, std::string());
     return;
   }
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  std::string text;
-  int limit = kWizardQuoteFieldLineWidth;
+  std::vector<std::string> names;
   for (int i = 0; i < title->GetCount(); ++i) {
     KVTitleField field;
     std::string name;
-    if (!title->GetTitleField(i, &field) || !titles->GetFieldName(field.fields[0], name)) continue;
-    if (text.empty()) {
-      text = name;
-      continue;
-    }
-    // A name that would pass the line's width starts the next line.
-    if (dc.GetTextExtent(text).cx + dc.GetTextExtent(name).cx > limit) {
-      text += "\r\n" + name;
-      limit += kWizardQuoteFieldLineWidth;
-    } else {
-      text += " " + name;
-    }
+    if (title->GetTitleField(i, &field) && titles->GetFieldName(field.fields[0], name)) names.push_back(name);
   }
-  SetDlgItemText(IDC_WIZARD_QUOTE_FIELDS, text);
+  // Broken into lines as the settings sheet's preview is.
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const auto width = [&dc](const std::string& text) { return static_cast<int>(dc.GetTextExtent(text).cx); };
+  SetDlgItemText(IDC_WIZARD_QUOTE_FIELDS, CModePP_Quote_1::JoinFieldNames(names, kQuoteFieldLineWidth, width));
 }
 
 void CWizardPP_Quote_2::InitControls() {

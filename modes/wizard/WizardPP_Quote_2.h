@@ -24,8 +24,6 @@ constexpr int IDC_WIZARD_QUOTE_SORT_ALL = 1178;
 constexpr int IDC_WIZARD_QUOTE_SORT_PARTIAL = 1179;
 constexpr int IDC_WIZARD_QUOTE_ROWS = 1124;
 constexpr int IDC_WIZARD_QUOTE_COLUMNS = 1125;
-// The preview starts a new line each time the names pass another this many pixels.
-constexpr int kWizardQuoteFieldLineWidth = 370;
 
 class CWizardPP_Quote_2 : public CWizardStepPage {
  public:
@@ -33,6 +31,9 @@ class CWizardPP_Quote_2 : public CWizardStepPage {
 
   void ReadModeData(CModeData* data) override;
   void WriteModeData(CModeData* data) override;
+  // Finish pressed on another step does not exchange this step's numbers again: writing keeps the stored rows
+  // or columns for a number outside 1 to 5. Finish on this step and leaving it check them.
+  BOOL ValidatePage() override { return TRUE; }
   BOOL OnWizardFinish() override;
   const std::string& GetTitleListID() const { return m_titleListID; }
   // The field names of the chosen title list as the preview shows them.
