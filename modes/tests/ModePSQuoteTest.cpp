@@ -254,6 +254,22 @@ TEST_F(ModePSQuoteTest, TheDefaultButtonsGoThroughDefXmlWithoutThePanesWidths) {
 
 // The group page's chooser pair over the default list and two groups, as one table of steps: each row starts
 // from the stored choice, runs its commands and checks the two lists, the buttons and the focus.
+// A def.xml that cannot be replaced (a folder stands at its place) keeps what stands there, and the user is told.
+TEST_F(ModePSQuoteTest, AFailedDefaultsWriteKeepsWhatStoodAndTellsTheUser) {
+  const std::filesystem::path path = CConfig::GetDefaultPagePath();
+  std::filesystem::create_directories(path / "kept");
+  CModePS_Quote sheet(nullptr, Copy());
+  std::vector<std::string> boxes;
+  RunSettingsSheet(sheet, boxes, IDYES, [&] {
+    sheet.SendMessage(WM_COMMAND, ID_MODE_SAVE_DEFAULT, 0);
+    return IDCANCEL;
+  });
+  ASSERT_EQ(boxes.size(), 2u) << "the question, then the failure";
+  EXPECT_NE(boxes[1], boxes[0]);
+  EXPECT_FALSE(boxes[1].empty());
+  EXPECT_TRUE(std::filesystem::is_directory(path / "kept")) << "nothing replaced";
+}
+
 TEST_F(ModePSQuoteTest, TheGroupPagesChooserPairFollowsItsRules) {
   enum class Step { Add, Remove, SelectChosen, SelectAvailable };
   struct Row {
