@@ -353,7 +353,7 @@ std::string GetFirstInfoName(int kind) {
   return std::string();
 }
 
-std::string GetFirstInfoName() { return GetFirstInfoName(kInfoTable); }
+std::string GetFirstFinanceInfoName() { return GetFirstInfoName(kInfoTable); }
 
 std::string GetInfoNameOfType(const std::string& code, int kind) {
   if (!IsNamedInfoKind(kind)) return code;

@@ -37,7 +37,8 @@ int GetTradeUnit(const CStockKey* key);
 // Names of the quote library's information tables (kinds 8, 10, 11, 24). An entry with fewer than three texts
 // throws std::invalid_argument.
 std::string GetFirstInfoName(int kind);
-std::string GetFirstInfoName();
+// The first code of the finance table (kind 8).
+std::string GetFirstFinanceInfoName();
 std::string GetInfoName(const std::string& code);
 std::string GetInfoNameOfType(const std::string& code, int kind);
 

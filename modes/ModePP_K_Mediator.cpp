@@ -155,6 +155,8 @@ void CModePP_K_Mediator::SymbolRow(int freq, int sub) {
     CTAIndexArgument args;
     if (CKChartModeData* data = m_page->Data()) data->GetSubChartArgs(freq, sub, id, args);
     code = args.m_text;
+  } else if (code.empty() && id == kFinanceIndicator) {
+    code = GetFirstFinanceInfoName();
   } else if (code.empty() && symbol != nullptr) {
     code = GetFirstInfoName(symbol->infoTable);
   }

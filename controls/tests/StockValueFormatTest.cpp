@@ -180,10 +180,10 @@ TEST(StockValueFormatTest, ScaleAndVolumeLabelsBySymbol) {
 
 TEST(StockValueFormatTest, InformationNames) {
   CStockKey::SetInfoArray(kInfoTable, {{}, {"Z-", "x", "Z9"}});
-  EXPECT_EQ(GetFirstInfoName(), "Z9");  // the first entry with texts
+  EXPECT_EQ(GetFirstFinanceInfoName(), "Z9");  // the first entry with texts
   EXPECT_EQ(GetFirstInfoName(3), "");
   CStockKey::SetInfoArray(kInfoTable, {{"P-", "x", "A1", "Alpha"}, {"Q-", "x", "B2"}});
-  EXPECT_EQ(GetFirstInfoName(), "A1");
+  EXPECT_EQ(GetFirstFinanceInfoName(), "A1");
   EXPECT_EQ(GetInfoName("A1"), "P-Alpha");
   EXPECT_EQ(GetInfoName("B2"), "Q-Undefined");
   EXPECT_EQ(GetInfoName("C3"), "");
@@ -196,7 +196,7 @@ TEST(StockValueFormatTest, InformationNames) {
   CStockKey::SetInfoArray(kInfoTable, {});
   CStockKey::SetInfoArray(10, {});
   EXPECT_EQ(GetInfoName("A1"), "A1");
-  EXPECT_EQ(GetFirstInfoName(), "");
+  EXPECT_EQ(GetFirstFinanceInfoName(), "");
 }
 
 TEST(StockValueFormatTest, SymbolIdsNormalise) {
