@@ -119,6 +119,8 @@ constexpr UINT IDS_PERF_PERIOD_MONTHS = 60053;
 constexpr UINT IDS_PERF_DATE_FORMAT = 60072;
 constexpr UINT IDS_PERF_DATE_RANGE = 60073;
 constexpr UINT IDS_PERF_SEARCH_TIP = 43610;
+// The tip of the period step's date buttons.
+constexpr UINT IDS_PERF_DATE_TIP = 43611;
 constexpr int kPerfCycleMin = 3;
 constexpr int kPerfCycleMax = 180;
 

@@ -324,6 +324,14 @@ void CModePP_Performance_1::OnSearchButton(int id) {
 }
 
 BOOL CModePP_Performance_1::PreTranslateMessage(MSG* msg) {
+  if (IsModeSearchKey(msg) && m_icons[0].IsWindowEnabled()) {
+    // Alt+X searches as the main symbol's button does, but the edit only shows the choice: the page takes it
+    // when the edit is next left, which resolves what the edit shows against what it showed before.
+    const std::string kept = m_mainEdit.shown;
+    ResolveEdit(m_mainEdit, false);
+    m_mainEdit.shown = kept;
+    return TRUE;
+  }
   if (msg == nullptr || msg->message != WM_KEYDOWN || msg->wParam != VK_RETURN)
     return CModePropertyPage::PreTranslateMessage(msg);
   // Enter in a symbol edit resolves its text there; the page takes the symbol when the edit is left.

@@ -7,6 +7,11 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Messages.h"
+
+bool IsModeSearchKey(const MSG* msg) {
+  return msg != nullptr && msg->message == WM_SYSKEYDOWN && msg->wParam == kModeSearchKey;
+}
 
 BOOL CModeSymbolEdit::Resolve(CDialog* page, const std::string& text, std::string& id) {
   std::string found;

@@ -4,8 +4,15 @@
 
 #include <string>
 
+#include "platform/core/WinTypes.h"
+
 class CComboBox;
 class CDialog;
+struct MSG;
+
+// Alt+X: the pages' key for the search button beside a symbol edit (a system key, the X key).
+constexpr UINT kModeSearchKey = 'X';
+bool IsModeSearchKey(const MSG* msg);
 
 // A symbol edit of a page: the formatted text on show and the busy flag that stops its kill-focus handling
 // while a resolution of its own runs.

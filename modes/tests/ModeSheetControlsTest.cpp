@@ -24,16 +24,6 @@ namespace {
 
 class ModeSheetControlsTest : public ModeSheetTestBase {
  protected:
-  // The centre of a control of the page, in the page's client coordinates.
-  static CPoint CentreOf(CDialog& page, int id) {
-    CWnd* control = page.GetDlgItem(id);
-    EXPECT_NE(control, nullptr) << id;
-    if (control == nullptr) return CPoint(-1, -1);
-    CRect rect;
-    control->GetWindowRect(&rect);
-    ScreenToClient(page.GetSafeHwnd(), &rect);
-    return rect.CenterPoint();
-  }
   std::vector<std::string> boxes;
 };
 

@@ -13,7 +13,9 @@
 #include "pages/model/DefaultModeSet.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowPlacement.h"
 #include "testsupport/TempFolder.h"
 #include "tick/tests/TickPageTestBase.h"
 
@@ -43,6 +45,17 @@ class ModeSheetTestBase : public TickPageTestBase {
   TempFolder m_temp{"vkmodes"};  // removed with what the test left when the fixture goes
   const std::string m_folder = m_temp.Path();
 };
+
+// The centre of a control of a page, in the page's client coordinates (where a tip is asked); (-1, -1) without it.
+inline CPoint CentreOf(CDialog& page, int id) {
+  CWnd* control = page.GetDlgItem(id);
+  EXPECT_NE(control, nullptr) << id;
+  if (control == nullptr) return CPoint(-1, -1);
+  CRect rect;
+  control->GetWindowRect(&rect);
+  ScreenToClient(page.GetSafeHwnd(), &rect);
+  return rect.CenterPoint();
+}
 
 // The alert groups of the quote table's alert pages: Taiwan's price alerts (marks 2, 0, 1 and 3 in the group's
 // order), Hong Kong's volume alert, and a second-family group for users with its feature code.

@@ -1,7 +1,7 @@
 // The symbol edits of the tick and multi-chart pages resolve a typed text when the focus leaves them for another
 // control, never when it goes to the sheet's Cancel button; a text that does not resolve takes the focus back.
-// Alt+X runs the mark edit's search. Enter in either edit is the page's before the sheet's: it resolves the text
-// and the sheet stays open.
+// Alt+X runs the mark edit's search, and the search beside the performance pane's symbol on its page and steps.
+// Enter in either edit is the page's before the sheet's: it resolves the text and the sheet stays open.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +11,18 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_K.h"
+#include "modes/ModeDataClasses.h"
 #include "modes/ModePS_MultiChart.h"
+#include "modes/ModePS_Performance.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
+#include "modes/wizard/WizardPP_MultiChart_1.h"
+#include "modes/wizard/WizardPP_MultiChart_2.h"
+#include "modes/wizard/WizardPP_Performance_1.h"
+#include "modes/wizard/WizardPP_Performance_2.h"
+#include "modes/wizard/WizardPP_Performance_3.h"
+#include "pages/panes/ModeWizardSheet.h"
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "ext/symbols/KVSymbolListMgr.h"
@@ -22,10 +30,12 @@
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/testing/Spin.h"
+#include "ta/compare/EffectModeData.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
+#include "testsupport/WizardUser.h"
 
 namespace {
 
@@ -270,6 +280,78 @@ TEST_F(ModeSymbolEditFocusTest, TheCompareSymbolIsResolvedAndTheCompareChartNeed
   sheet.DoModal();
   SetModalResponder(nullptr);
   EXPECT_EQ(searches, 1);
+}
+
+// Alt+X is the search button's key beside the performance pane's symbol and the multi-chart step's mark. On the
+// settings page the edit only shows the choice, and the page takes it when the edit is left; on the steps the
+// choice is taken at once, as a click on the button takes it.
+TEST_F(ModeSymbolEditFocusTest, AltXSearchesThePerformanceSymbolAndTheMark) {
+  std::string typedShown;
+  ASSERT_TRUE(FormatSymbolInfo(kFocusTypedSymbol, typedShown));
+  auto copy = std::make_unique<CEffectModeData>();
+  copy->SetSymbolID(kFocusKeptSymbol, TRUE, 0);
+  CModePS_Performance sheet(nullptr, std::move(copy));
+  RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    CModePP_Performance_1& page = sheet.GetPage1();
+    sheet.SetForegroundWindow();
+    CWnd* edit = page.GetDlgItem(IDC_PERF_SYMBOL);
+    edit->SetFocus();
+    EXPECT_TRUE(SpinUntil([&] { return GetFocusWnd() == edit; }));
+    page.SetDlgItemText(IDC_PERF_SYMBOL, kFocusTypedSymbol);
+    EXPECT_TRUE(SendKeyToWindow(edit, 'X', FALT));
+    EXPECT_EQ(page.GetDlgItemText(IDC_PERF_SYMBOL), typedShown) << "the choice is shown";
+    EXPECT_EQ(page.GetMainSymbol(), kFocusKeptSymbol) << "and not yet taken";
+    page.GetDlgItem(IDC_PERF_DRAW_GRID)->SetFocus();
+    EXPECT_EQ(page.GetMainSymbol(), kFocusTypedSymbol) << "taken when the edit is left";
+    EXPECT_TRUE(sheet.IsModalRunning());
+    return IDCANCEL;
+  });
+
+  ASSERT_TRUE(RegisterModeDataClasses());
+  CWizardPP_Performance_1* symbolStep = nullptr;
+  CWizardPP_MultiChart_2* markStep = nullptr;
+  SetWizardModePages(PM_EFFECT, [&] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    auto first = std::make_unique<CWizardPP_Performance_1>();
+    symbolStep = first.get();
+    pages.push_back(std::move(first));
+    pages.push_back(std::make_unique<CWizardPP_Performance_2>());
+    pages.push_back(std::make_unique<CWizardPP_Performance_3>());
+    return pages;
+  });
+  SetWizardModePages(PM_MULTICHART, [&] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_MultiChart_1>());
+    auto second = std::make_unique<CWizardPP_MultiChart_2>();
+    markStep = second.get();
+    pages.push_back(std::move(second));
+    return pages;
+  });
+  const struct {
+    int mode;
+    int editId;
+  } steps[] = {{PM_EFFECT, IDC_PERF_SYMBOL}, {PM_MULTICHART, IDC_MULTI_MARK_SYMBOL}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.mode);
+    CWizardPropertySheet wizard("", nullptr);
+    std::unique_ptr<CWizardPage> choice;
+    RunModeWizardSteps(wizard, choice, step.mode, {}, boxes, [&] {
+      if (step.mode == PM_MULTICHART) {
+        EXPECT_TRUE(PressWizardButton(&wizard, ID_WIZNEXT));
+      }
+      CDialog* page = step.mode == PM_EFFECT ? static_cast<CDialog*>(symbolStep) : markStep;
+      EXPECT_EQ(wizard.GetActivePage(), page);
+      page->SetDlgItemText(step.editId, kFocusTypedSymbol);
+      EXPECT_TRUE(SendKeyToWindow(page->GetDlgItem(step.editId), 'X', FALT));
+      EXPECT_EQ(page->GetDlgItemText(step.editId), typedShown);
+      EXPECT_EQ(step.mode == PM_EFFECT ? symbolStep->GetSymbol() : markStep->GetMarkSymbol(), kFocusTypedSymbol);
+      EXPECT_EQ(wizard.GetActiveIndex(), step.mode == PM_EFFECT ? 1 : 2) << "the key did not move the wizard";
+      return IDCANCEL;
+    });
+  }
+  SetWizardModePages(PM_EFFECT, {});
+  SetWizardModePages(PM_MULTICHART, {});
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

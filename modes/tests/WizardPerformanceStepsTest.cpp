@@ -156,4 +156,25 @@ TEST_F(WizardPerformanceStepsTest, AHistoryDateOfTodayReopensThePickerAndRepeate
   EXPECT_EQ(effect.GetRangeMode(), 0);
 }
 
+// The symbol step's search button and the period step's date and search buttons tell what they do.
+TEST_F(WizardPerformanceStepsTest, TheStepsPictureButtonsShowTheirTips) {
+  CWizardPropertySheet sheet("", nullptr);
+  RunModeWizardSteps(sheet, choice_, PM_EFFECT, {}, boxes_, [&] {
+    auto* first = dynamic_cast<CWizardPP_Performance_1*>(sheet.GetActivePage());
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr || first->GetToolTip() == nullptr) return IDCANCEL;
+    EXPECT_EQ(first->GetToolTip()->GetTipTextAt(CentreOf(*first, IDC_PERF_SEARCH)), LoadString(IDS_PERF_SEARCH_TIP));
+    EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
+    EXPECT_NE(step2_->GetToolTip(), nullptr);
+    if (step2_->GetToolTip() == nullptr) return IDCANCEL;
+    for (const int pick : {IDC_HIST_PICK, IDC_HIST_PICK + 1, IDC_HIST_PICK + 2})
+      EXPECT_EQ(step2_->GetToolTip()->GetTipTextAt(CentreOf(*step2_, pick)), LoadString(IDS_PERF_DATE_TIP)) << pick;
+    for (int search = 1104; search <= 1109; ++search)
+      EXPECT_EQ(step2_->GetToolTip()->GetTipTextAt(CentreOf(*step2_, search)), LoadString(IDS_PERF_SEARCH_TIP)) << search;
+    EXPECT_EQ(step2_->GetToolTip()->GetTipTextAt(CentreOf(*step2_, IDC_HIST_DATE)), "") << "a date edit has none";
+    return IDCANCEL;
+  });
+  EXPECT_FALSE(LoadString(IDS_PERF_DATE_TIP).empty());
+}
+
 }  // namespace wizard_performance_steps_test

@@ -169,7 +169,16 @@ BOOL CWizardPP_MultiChart_2::OnKillActive() {
   return CWizardStepPage::OnKillActive();
 }
 
+void CWizardPP_MultiChart_2::SearchMark() {
+  // The symbol on show opens the search afresh; a new text is looked up.
+  ApplyMarkText(m_markEdit.ShowsTyped(this) ? std::string() : m_markEdit.Typed(this));
+}
+
 BOOL CWizardPP_MultiChart_2::PreTranslateMessage(MSG* msg) {
+  if (IsModeSearchKey(msg) && m_btnSearch.IsWindowEnabled()) {
+    SearchMark();
+    return TRUE;
+  }
   CWnd* edit = GetDlgItem(IDC_MULTI_MARK_SYMBOL);
   if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && edit != nullptr &&
       msg->hwnd == edit->GetSafeHwnd()) {
@@ -204,10 +213,7 @@ BOOL CWizardPP_MultiChart_2::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (code != BN_CLICKED) return CWizardStepPage::OnCommand(wParam, lParam);
   switch (id) {
-    case IDC_MULTI_MARK_SEARCH:
-      // The symbol on show opens the search afresh; a new text is looked up.
-      ApplyMarkText(m_markEdit.ShowsTyped(this) ? std::string() : m_markEdit.Typed(this));
-      return TRUE;
+    case IDC_MULTI_MARK_SEARCH: SearchMark(); return TRUE;
     case IDC_MULTI_CYCLE_MODE:
       m_cycleMode = IsChecked(id) ? 1 : 0;
       m_spinCycle.EnableWindow(m_cycleMode != 0);

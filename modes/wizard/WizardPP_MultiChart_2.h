@@ -37,6 +37,8 @@ class CWizardPP_MultiChart_2 : public CWizardStepPage {
  private:
   // Resolves the text into the mark symbol; FALSE changes nothing.
   BOOL ApplyMarkText(const std::string& text);
+  // The search button and Alt+X.
+  void SearchMark();
   // FALSE (the focus back in the edit) when the typed text does not resolve.
   BOOL ResolveTyped();
 

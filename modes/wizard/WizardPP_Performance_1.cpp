@@ -53,6 +53,8 @@ BOOL CWizardPP_Performance_1::OnInitDialog() {
   if (m_images.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent))
     m_btnSearch.SetIcon(&m_images, kModeImageSearch);
   m_btnSearch.SetBtnStyle(kModeIconStyleList, 1);
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (m_toolTip->Create(this)) m_toolTip->AddWindowTool(&m_btnSearch, LoadString(IDS_PERF_SEARCH_TIP));
   return CWizardStepPage::OnInitDialog();
 }
 
@@ -128,7 +130,15 @@ BOOL CWizardPP_Performance_1::OnKillActive() {
   return CWizardStepPage::OnKillActive();
 }
 
+void CWizardPP_Performance_1::Search() {
+  ApplySymbolText(m_symbolEdit.ShowsTyped(this) ? std::string() : m_symbolEdit.Typed(this));
+}
+
 BOOL CWizardPP_Performance_1::PreTranslateMessage(MSG* msg) {
+  if (IsModeSearchKey(msg) && m_btnSearch.IsWindowEnabled()) {
+    Search();
+    return TRUE;
+  }
   CWnd* edit = GetDlgItem(IDC_PERF_SYMBOL);
   if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && edit != nullptr &&
       msg->hwnd == edit->GetSafeHwnd()) {
@@ -152,9 +162,7 @@ BOOL CWizardPP_Performance_1::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (code != BN_CLICKED) return CWizardStepPage::OnCommand(wParam, lParam);
   switch (id) {
-    case IDC_PERF_SEARCH:
-      ApplySymbolText(m_symbolEdit.ShowsTyped(this) ? std::string() : m_symbolEdit.Typed(this));
-      return TRUE;
+    case IDC_PERF_SEARCH: Search(); return TRUE;
     case IDC_PERF_LIST_CHOOSE:
       if (ChooseSymbolList(this, m_listId)) ShowListName();
       return TRUE;

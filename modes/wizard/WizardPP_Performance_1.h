@@ -3,6 +3,7 @@
 // list, symbol locking, the symbol's id shown and the rotation through the list. A resolved symbol reaches the
 // wizard's copy at once, so the comparison step checks its symbols against it.
 
+#include <memory>
 #include <string>
 
 #include "ext/symbols/ListID.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/KVSpinBox.h"
+#include "platform/ui/ToolTip.h"
 
 constexpr UINT IDD_WIZARD_PERF_1 = 292;
 constexpr UINT IDD_WIZARD_PERF_2 = 293;
@@ -29,6 +31,7 @@ class CWizardPP_Performance_1 : public CWizardStepPage {
   BOOL SaveData() override;
   BOOL OnKillActive() override;
   const std::string& GetSymbol() const { return m_symbol; }
+  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -41,6 +44,8 @@ class CWizardPP_Performance_1 : public CWizardStepPage {
  private:
   // Resolves the text into the symbol and gives it to the wizard's copy.
   void ApplySymbolText(const std::string& text);
+  // The search button and Alt+X: the symbol on show opens the search afresh, a new text is looked up.
+  void Search();
   void ShowListName();
 
   std::string m_symbol;
@@ -53,4 +58,5 @@ class CWizardPP_Performance_1 : public CWizardStepPage {
   CKVSpinBox m_spinCycle;
   CKVIconButton m_btnSearch;
   CImageList m_images;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
 };

@@ -56,19 +56,24 @@ void CWizardPP_Performance_2::BuildPage(CDialogTemplate& tpl) {
 
 BOOL CWizardPP_Performance_2::OnInitDialog() {
   m_images.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
-  auto add = [this](int id, const CRect& rect, int image) {
+  // A new window of the page: its tips and buttons afresh, the tips first, which name the old buttons.
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  m_buttons.clear();
+  const BOOL tips = m_toolTip->Create(this);
+  auto add = [this, tips](int id, const CRect& rect, int image, UINT tip) {
     auto button = std::make_unique<CKVIconButton>();
     button->Create(std::string(), WS_CHILD | WS_VISIBLE, rect, this, static_cast<UINT>(id));
     button->SetIcon(&m_images, image);
     button->SetBtnStyle(kModeIconStyleList, 1);
+    if (tips) m_toolTip->AddWindowTool(button.get(), LoadString(tip));
     m_buttons.push_back(std::move(button));
   };
-  add(IDC_WP2_HIST_PICK, CRect(224, 73, 248, 97), kModeImageLoadDefault);
-  add(IDC_WP2_START_PICK, CRect(224, 103, 248, 127), kModeImageLoadDefault);
-  add(IDC_WP2_END_PICK, CRect(364, 103, 388, 127), kModeImageLoadDefault);
+  add(IDC_WP2_HIST_PICK, CRect(224, 73, 248, 97), kModeImageLoadDefault, IDS_PERF_DATE_TIP);
+  add(IDC_WP2_START_PICK, CRect(224, 103, 248, 127), kModeImageLoadDefault, IDS_PERF_DATE_TIP);
+  add(IDC_WP2_END_PICK, CRect(364, 103, 388, 127), kModeImageLoadDefault, IDS_PERF_DATE_TIP);
   for (int n = 0; n < kOthers; ++n)
     add(IDC_WP2_SEARCH_FIRST + n, CRect(204 + (n % 2) * 160, 141 + (n / 2) * 28, 228 + (n % 2) * 160, 165 + (n / 2) * 28),
-        kModeImageSearch);
+        kModeImageSearch, IDS_PERF_SEARCH_TIP);
   return CWizardStepPage::OnInitDialog();
 }
 

@@ -24,6 +24,7 @@ class CWizardPP_Performance_2 : public CWizardStepPage {
   BOOL OnKillActive() override;
   BOOL OnWizardFinish() override;
   const std::vector<std::string>& GetOthers() const { return m_others; }
+  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -53,4 +54,5 @@ class CWizardPP_Performance_2 : public CWizardStepPage {
   BOOL m_busy = FALSE;
   std::vector<std::unique_ptr<CKVIconButton>> m_buttons;
   CImageList m_images;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
 };
