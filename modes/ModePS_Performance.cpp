@@ -16,6 +16,7 @@
 #include "modes/ModeSheetCopy.h"
 #include "modes/ModeSymbolEdit.h"
 #include "modes/PerformanceDates.h"
+#include "modes/wizard/WizardListName.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -170,11 +171,7 @@ void CModePP_Performance_1::UpdateFromModeData() {
 }
 
 void CModePP_Performance_1::ShowListName() {
-  CEffectModeData* data = Data();
-  if (data == nullptr) return;
-  CListID shown;
-  data->InitListID(shown, m_listId.GetType(), m_listId.GetText());
-  SetDlgItemText(IDC_PERF_LIST_NAME, shown.GetName());
+  SetDlgItemText(IDC_PERF_LIST_NAME, PerformanceListName(m_listId.GetType(), m_listId.GetText(), false));
 }
 
 void CModePP_Performance_1::ShowOthers() {

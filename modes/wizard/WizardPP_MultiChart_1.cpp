@@ -4,6 +4,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/ModeConstants.h"
+#include "modes/wizard/WizardListName.h"
 #include "modes/wizard/WizardTickSteps.h"
 #include "pages/model/PageModelConstants.h"
 #include "platform/ui/DialogTemplate.h"
@@ -55,12 +56,10 @@ void CWizardPP_MultiChart_1::WriteModeData(CModeData* data) {
 }
 
 void CWizardPP_MultiChart_1::ShowListName() {
-  // The symbol-list manager's name of the list or group; the default list's for the other types.
-  auto* multi = dynamic_cast<CMultiChartModeData*>(GetOwnCopy());
-  if (multi == nullptr) return;
-  CListID shown;
-  multi->InitListID(shown, m_listType, m_listText);
-  SetDlgItemText(IDC_MULTI_LIST_NAME, shown.GetName());
+  // The symbol-list manager's name of the list or group; the default list's for the other types and for a symbol
+  // list it does not know; a group it does not know keeps the text shown.
+  std::string shown;
+  if (WizardListName(m_listType, m_listText, true, shown)) SetDlgItemText(IDC_MULTI_LIST_NAME, shown);
 }
 
 void CWizardPP_MultiChart_1::InitControls() {

@@ -5,6 +5,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/ModeConstants.h"
+#include "modes/wizard/WizardListName.h"
 #include "modes/wizard/WizardTickSteps.h"
 #include "news/NewsModeData.h"
 #include "pages/model/PageModelConstants.h"
@@ -76,11 +77,8 @@ void CWizardPP_News_2::WriteModeData(CModeData* data) {
 }
 
 void CWizardPP_News_2::ShowListName() {
-  auto* news = dynamic_cast<CNewsModeData*>(GetOwnCopy());
-  if (news == nullptr) return;
-  CListID shown;
-  news->InitListID(shown, m_listId.GetType(), m_listId.GetText());
-  SetDlgItemText(IDC_NEWS2_LIST_NAME, shown.GetName());
+  std::string shown;
+  if (NewsStepListName(m_listId.GetType(), m_listId.GetText(), shown)) SetDlgItemText(IDC_NEWS2_LIST_NAME, shown);
 }
 
 void CWizardPP_News_2::InitControls() {

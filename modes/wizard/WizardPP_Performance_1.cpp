@@ -5,6 +5,7 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/MarketModeConstants.h"
 #include "modes/ModeConstants.h"
+#include "modes/wizard/WizardListName.h"
 #include "modes/wizard/WizardTickSteps.h"
 #include "pages/model/PageModelConstants.h"
 #include "platform/ui/DataExchange.h"
@@ -80,11 +81,7 @@ void CWizardPP_Performance_1::WriteModeData(CModeData* data) {
 }
 
 void CWizardPP_Performance_1::ShowListName() {
-  auto* effect = dynamic_cast<CEffectModeData*>(GetOwnCopy());
-  if (effect == nullptr) return;
-  CListID shown;
-  effect->InitListID(shown, m_listId.GetType(), m_listId.GetText());
-  SetDlgItemText(IDC_PERF_LIST_NAME, shown.GetName());
+  SetDlgItemText(IDC_PERF_LIST_NAME, PerformanceListName(m_listId.GetType(), m_listId.GetText(), true));
 }
 
 void CWizardPP_Performance_1::InitControls() {
