@@ -46,6 +46,19 @@ class ModeSheetTestBase : public TickPageTestBase {
   const std::string m_folder = m_temp.Path();
 };
 
+// The stock manager started with two user lists of one stock each, the first its default list: the lists the list
+// steps and pages name. Null when the manager does not start.
+inline CKVSymbolListMgr* StartWithTwoUserLists(CStockMgr& mgr, const char* defaultId, const char* defaultName,
+                                                const char* otherId, const char* otherName) {
+  if (!mgr.Init(std::string(), std::string())) return nullptr;
+  CKVSymbolListMgr* lists = mgr.GetSymbolListMgr();
+  if (lists == nullptr || !lists->AddSymbolList(defaultId, kListUser, defaultName, "2330.TW", 1) ||
+      !lists->AddSymbolList(otherId, kListUser, otherName, "2882.TW", 1))
+    return nullptr;
+  lists->SetDefaultListID(defaultId);
+  return lists;
+}
+
 // The centre of a control of a page, in the page's client coordinates (where a tip is asked); (-1, -1) without it.
 inline CPoint CentreOf(CDialog& page, int id) {
   CWnd* control = page.GetDlgItem(id);

@@ -28,12 +28,8 @@ class WizardListNameTest : public ModeSheetTestBase {
  protected:
   void SetUp() override {
     ModeSheetTestBase::SetUp();
-    ASSERT_TRUE(stockMgr.Init(std::string(), std::string()));
-    CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+    CKVSymbolListMgr* lists = StartWithTwoUserLists(stockMgr, kDefaultList, kDefaultListName, kOtherList, kOtherListName);
     ASSERT_NE(lists, nullptr);
-    ASSERT_TRUE(lists->AddSymbolList(kDefaultList, kListUser, kDefaultListName, "2330.TW", 1));
-    ASSERT_TRUE(lists->AddSymbolList(kOtherList, kListUser, kOtherListName, "2882.TW", 1));
-    lists->SetDefaultListID(kDefaultList);
     lists->AddGroup(kGroupNormal, "TW", "Cement", {"1101.TW"});
     lists->AddGroup(kGroupSpecial, "SRC", "2330.TW", {"2330.TW"});
     lists->AddGroup(kGroupSecond, "HK", "Banks2", {"0005.HK"});
