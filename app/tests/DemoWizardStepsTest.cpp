@@ -11,6 +11,7 @@
 #include "frame/MainFrameIds.h"
 #include "modes/ModeConstants.h"
 #include "modes/wizard/WizardPP_MatchReport_2.h"
+#include "pages/document/kvView.h"
 #include "pages/model/MatchReportModeData.h"
 #include "pages/model/PaneData.h"
 #include "pages/model/PageModelConstants.h"
@@ -22,6 +23,7 @@
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/Spin.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
@@ -58,6 +60,51 @@ TEST(DemoWizardStepsTest, EachModesWizardReachesFinishWithTheDefaultsAndThePaneT
     CPaneWnd* pane = frame->GetActivePagePane();
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->GetPaneData()->GetModeNo(), row.mode);
+  }
+}
+
+// A blank page's unassigned pane, double-clicked, opens the wizard on its choice page; each mode from 1 to 16 picked
+// there (the fills mode offered after the trade login) adds its steps, Finish with the defaults on the last one,
+// and the pane takes the mode. Mode index 16 has no steps.
+TEST(DemoWizardStepsTest, EveryModeReachesFinishOnAnUnassignedPaneWithItsCountOfSteps) {
+  DemoProgram program{"demo-wizard-every-mode"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  // The steps of mode index 0 (pane mode 1) to 15 (pane mode 16).
+  constexpr int kSteps[] = {5, 2, 2, 5, 2, 3, 4, 4, 3, 6, 2, 2, 1, 2, 1, 3};
+  constexpr int kNoStepsIndex = 16;
+  for (int mode = 1; mode <= 16; ++mode) {
+    SCOPED_TRACE(mode);
+    ASSERT_NE(frame->OpenLayout(kBlankLayoutName, FALSE), nullptr);
+    CkvView* view = frame->GetActiveView();
+    auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+    ASSERT_NE(page, nullptr);
+    CPaneFrame* pane = page->GetActivePaneFrame();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetCurPaneData()->GetModeNo(), PM_NONE);
+    int steps = -1;
+    int wizards = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      if (sheet == nullptr) return AnswerDemoStart(request);
+      ++wizards;
+      SpinFor(0);
+      CWizardPage* choice = WizardChoicePage(sheet);
+      EXPECT_TRUE(choice->GetModePages(kNoStepsIndex).empty());
+      EXPECT_TRUE(ChooseWizardMode(sheet, mode));
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+      steps = sheet->GetPageCount() - 1;
+      for (int step = 1; step < steps; ++step) EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT)) << step;
+      EXPECT_EQ(sheet->GetActiveIndex(), steps);
+      EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+      return sheet->GetEndResult();
+    });
+    // The pane opens the wizard from its queue.
+    pane->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return pane->GetCurPaneData()->GetModeNo() == mode; }, kDemoWaitMs));
+    SetModalResponder(AnswerDemoStart);
+    EXPECT_EQ(wizards, 1);
+    EXPECT_EQ(steps, kSteps[mode - 1]);
   }
 }
 
