@@ -36,6 +36,7 @@
 #include "ta/compare/EffectModeData.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/SavedPage.h"
 
 namespace {
 
@@ -53,24 +54,6 @@ CPaneWnd* FindPaneOfMode(CPageViewWnd* page, int mode) {
       }
     }
   }
-  return nullptr;
-}
-
-// A page file as a new document reads it; null when it does not open.
-std::unique_ptr<CkvDoc> ReopenPageFile(const std::string& file) {
-  auto document = std::make_unique<CkvDoc>();
-  if (!document->OnOpenDocument("page://" + file)) return nullptr;
-  return document;
-}
-
-// The settings of the first pane of the mode in the document; null for none.
-CModeData* FirstModeData(const CkvDoc& document, int mode) {
-  const CMultiPageData* pages = document.GetMultiPageData();
-  for (int p = 0; pages != nullptr && p < pages->GetPageCount(); ++p)
-    for (int f = 0; CMultiPaneDataSet* frame = pages->GetPage(p)->GetFrame(f); ++f)
-      for (int i = 0; i < frame->GetPaneCount(); ++i)
-        if (CPaneData* pane = frame->GetPane(i); pane != nullptr && pane->GetModeNo() == mode)
-          return pane->GetModeData(mode);
   return nullptr;
 }
 

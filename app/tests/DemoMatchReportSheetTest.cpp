@@ -19,6 +19,7 @@
 #include "ext/messaging/NEBVerify.h"
 #include "ext/trade/DemoBroker.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_MatchReport.h"
 #include "pages/document/kvView.h"
@@ -37,6 +38,7 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/PreTranslateKey.h"
+#include "testsupport/SavedPage.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 
 namespace {
@@ -124,6 +126,43 @@ TEST_F(DemoMatchReportSheetTest, TheBrokerVerifiesAnAccountAndTheSheetListsItAsS
   std::string bid;
   ASSERT_TRUE(ReadCurrentBid(bid, TRUE));
   EXPECT_EQ(data->GetBid(), bid) << "stored under the login's broker id";
+}
+
+// Accounts kept under another broker id stay off the page; OK stores what the page lists under the login's broker
+// id, and the page saved and read back from its file keeps it.
+TEST_F(DemoMatchReportSheetTest, AnotherBrokersAccountsStayOffThePageAndTheSavedPageKeepsWhatItLists) {
+  auto* data = dynamic_cast<CMatchReportModeData*>(pane_->GetModeData(PM_MATCHREPORT));
+  ASSERT_NE(data, nullptr);
+  const std::vector<std::string> foreign = {"9999999"};
+  data->SetAccounts(&foreign);
+  data->SetBid("NOT-THIS-BROKER");
+  RunAccounts([&](CModePS_MatchReport&, CModePP_MatchReport_2& page) {
+    EXPECT_TRUE(Listed(page).empty()) << "another broker's accounts";
+    Verify(page, kDemoStockAccount);
+    broker_->NebVerify().SetAnswer(6, 0);
+    Verify(page, "12345");
+    EXPECT_EQ(Listed(page), (std::vector<std::string>{kDemoStockAccount, "0012345"}));
+  });
+  const std::vector<std::string> listed = {kDemoStockAccount, "0012345"};
+  std::string bid;
+  ASSERT_TRUE(ReadCurrentBid(bid, TRUE));
+  data = dynamic_cast<CMatchReportModeData*>(pane_->GetModeData(PM_MATCHREPORT));
+  ASSERT_NE(data, nullptr);
+  std::vector<std::string> stored;
+  data->GetAccounts(&stored);
+  EXPECT_EQ(stored, listed);
+  EXPECT_EQ(data->GetBid(), bid);
+  CkvDoc* document = frame_->GetActiveView()->GetDocument();
+  ASSERT_NE(document, nullptr);
+  frame_->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+  std::unique_ptr<CkvDoc> reopened = ReopenPageFile(document->GetTarget());
+  ASSERT_NE(reopened, nullptr);
+  auto* saved = dynamic_cast<CMatchReportModeData*>(FirstModeData(*reopened, PM_MATCHREPORT));
+  ASSERT_NE(saved, nullptr);
+  stored.clear();
+  saved->GetAccounts(&stored);
+  EXPECT_EQ(stored, listed) << "the saved page keeps what was listed";
+  EXPECT_EQ(saved->GetBid(), bid);
 }
 
 TEST_F(DemoMatchReportSheetTest, StatusesAndResultsShowTheirMessagesAndAFullListRefuses) {
