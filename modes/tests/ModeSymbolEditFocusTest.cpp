@@ -354,4 +354,54 @@ TEST_F(ModeSymbolEditFocusTest, AltXSearchesThePerformanceSymbolAndTheMark) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The performance pane's first step on a copy without a symbol opens on its watch list's first symbol, which Finish
+// saves untouched; Enter on the unchanged display text neither searches nor moves the wizard.
+TEST_F(ModeSymbolEditFocusTest, ThePerformanceStepStartsOnTheListsFirstSymbolAndEnterOnItDoesNothing) {
+  ASSERT_TRUE(RegisterModeDataClasses());
+  ASSERT_TRUE(stockMgr.GetSymbolListMgr()->AddSymbolList("ID_W", kListUser, "Watch", kFocusTypedSymbol, 1));
+  CWizardPP_Performance_1* symbolStep = nullptr;
+  SetWizardModePages(PM_EFFECT, [&] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    auto first = std::make_unique<CWizardPP_Performance_1>();
+    symbolStep = first.get();
+    pages.push_back(std::move(first));
+    pages.push_back(std::make_unique<CWizardPP_Performance_2>());
+    pages.push_back(std::make_unique<CWizardPP_Performance_3>());
+    return pages;
+  });
+  std::string typedShown;
+  ASSERT_TRUE(FormatSymbolInfo(kFocusTypedSymbol, typedShown));
+  CWizardPropertySheet wizard("", nullptr);
+  std::unique_ptr<CWizardPage> choice;
+  int dialogs = 0;
+  const INT_PTR result = RunModeWizardSteps(
+      wizard, choice, PM_EFFECT,
+      [](CModeData* copy) {
+        copy->SetSymbolID("", TRUE, 0);
+        copy->SetListID(CListID(kListUser, "ID_W"));
+      },
+      boxes, [&] {
+        EXPECT_EQ(symbolStep->GetDlgItemText(IDC_PERF_SYMBOL), typedShown) << "the list's first symbol";
+        SetModalResponder([&](const ModalRequest&) {
+          ++dialogs;
+          return IDCANCEL;
+        });
+        wizard.SetForegroundWindow();
+        CWnd* edit = symbolStep->GetDlgItem(IDC_PERF_SYMBOL);
+        edit->SetFocus();
+        EXPECT_TRUE(SpinUntil([&] { return GetFocusWnd() == edit; }));
+        EXPECT_TRUE(SendKeyToWindow(edit, VK_RETURN));
+        EXPECT_EQ(dialogs, 0) << "no search";
+        EXPECT_EQ(wizard.GetActiveIndex(), 1) << "the wizard stays on the step";
+        EXPECT_TRUE(wizard.SetActivePage(wizard.GetPageCount() - 1));
+        EXPECT_TRUE(PressWizardButton(&wizard, ID_WIZFINISH));
+        return wizard.GetEndResult();
+      });
+  EXPECT_EQ(result, static_cast<INT_PTR>(ID_WIZFINISH));
+  std::string saved;
+  wizard.GetModeData(PM_EFFECT)->GetSymbolID(saved);
+  EXPECT_EQ(saved, kFocusTypedSymbol);
+  SetWizardModePages(PM_EFFECT, {});
+}
+
 }  // namespace
