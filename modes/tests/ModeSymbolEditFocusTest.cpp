@@ -90,6 +90,18 @@ class ModeSymbolEditFocusTest : public ModeSheetTestBase {
     next->SetFocus();
     EXPECT_EQ(GetFocusWnd(), row.focusBack ? edit : next);
   }
+  // The performance mode's three steps for the wizards the test runs; `first` follows the first step made.
+  static void UsePerformanceSteps(CWizardPP_Performance_1*& first) {
+    SetWizardModePages(PM_EFFECT, [&first] {
+      std::vector<std::unique_ptr<CPropertyPage>> pages;
+      auto symbolStep = std::make_unique<CWizardPP_Performance_1>();
+      first = symbolStep.get();
+      pages.push_back(std::move(symbolStep));
+      pages.push_back(std::make_unique<CWizardPP_Performance_2>());
+      pages.push_back(std::make_unique<CWizardPP_Performance_3>());
+      return pages;
+    });
+  }
   std::vector<std::string> boxes;
 };
 
@@ -310,15 +322,7 @@ TEST_F(ModeSymbolEditFocusTest, AltXSearchesThePerformanceSymbolAndTheMark) {
   ASSERT_TRUE(RegisterModeDataClasses());
   CWizardPP_Performance_1* symbolStep = nullptr;
   CWizardPP_MultiChart_2* markStep = nullptr;
-  SetWizardModePages(PM_EFFECT, [&] {
-    std::vector<std::unique_ptr<CPropertyPage>> pages;
-    auto first = std::make_unique<CWizardPP_Performance_1>();
-    symbolStep = first.get();
-    pages.push_back(std::move(first));
-    pages.push_back(std::make_unique<CWizardPP_Performance_2>());
-    pages.push_back(std::make_unique<CWizardPP_Performance_3>());
-    return pages;
-  });
+  UsePerformanceSteps(symbolStep);
   SetWizardModePages(PM_MULTICHART, [&] {
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CWizardPP_MultiChart_1>());
@@ -360,15 +364,7 @@ TEST_F(ModeSymbolEditFocusTest, ThePerformanceStepStartsOnTheListsFirstSymbolAnd
   ASSERT_TRUE(RegisterModeDataClasses());
   ASSERT_TRUE(stockMgr.GetSymbolListMgr()->AddSymbolList("ID_W", kListUser, "Watch", kFocusTypedSymbol, 1));
   CWizardPP_Performance_1* symbolStep = nullptr;
-  SetWizardModePages(PM_EFFECT, [&] {
-    std::vector<std::unique_ptr<CPropertyPage>> pages;
-    auto first = std::make_unique<CWizardPP_Performance_1>();
-    symbolStep = first.get();
-    pages.push_back(std::move(first));
-    pages.push_back(std::make_unique<CWizardPP_Performance_2>());
-    pages.push_back(std::make_unique<CWizardPP_Performance_3>());
-    return pages;
-  });
+  UsePerformanceSteps(symbolStep);
   std::string typedShown;
   ASSERT_TRUE(FormatSymbolInfo(kFocusTypedSymbol, typedShown));
   CWizardPropertySheet wizard("", nullptr);
