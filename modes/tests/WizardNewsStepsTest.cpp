@@ -104,4 +104,31 @@ TEST_F(WizardNewsStepsTest, AFilterWithNothingCheckedInItsTreeRefusesFinish) {
   }
 }
 
+// A stored root whose children are not all stored shows as partly checked on the filter step, and Finish saves it
+// with its checked child.
+TEST_F(WizardNewsStepsTest, APartlyCheckedRootShowsSoAndIsSaved) {
+  CWizardPropertySheet sheet("", nullptr);
+  const INT_PTR result = RunModeWizardSteps(
+      sheet, choice_, PM_NEWS,
+      [](CModeData* copy) {
+        auto& news = dynamic_cast<CNewsModeData&>(*copy);
+        news.SetFilterCat(1);
+        news.SetCategories({"tw01", "HK"});
+      },
+      boxes_, [&] {
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
+        CNewsTree& categories = step2_->GetCategoryTree();
+        HTREEITEM hk = categories.GetNextSiblingItem(categories.GetRootItem());
+        EXPECT_EQ(categories.GetItemText(hk), "香港市場");
+        EXPECT_EQ(categories.GetMark(hk), kNewsMarkPartly);
+        EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZFINISH));
+        return sheet.GetEndResult();
+      });
+  EXPECT_EQ(result, static_cast<INT_PTR>(ID_WIZFINISH));
+  EXPECT_TRUE(boxes_.empty());
+  auto& saved = dynamic_cast<CNewsModeData&>(*sheet.GetModeData(PM_NEWS));
+  EXPECT_EQ(saved.GetFilterCat(), 1);
+  EXPECT_EQ(saved.GetCategories(), (std::vector<std::string>{"TW01", "HK"}));
+}
+
 }  // namespace wizard_news_steps_test
