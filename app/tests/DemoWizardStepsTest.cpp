@@ -28,6 +28,7 @@
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DemoTradeStart.h"
+#include "testsupport/PreTranslateKey.h"
 #include "testsupport/WizardUser.h"
 
 namespace demo_wizard_steps {
@@ -143,7 +144,8 @@ TEST(DemoWizardStepsTest, ThePaneMenusSwitchToAModeRunsItsStepsOnANewPane) {
 }
 
 // The fills mode's account step verifies at the in-program broker and lists the account sent; Finish gives the new
-// pane that account; a request still pending when the wizard is cancelled is released with the step's window.
+// pane that account; Escape releases a pending request and keeps the wizard, and a request still pending when the
+// wizard is cancelled is released with the step's window.
 TEST(DemoWizardStepsTest, TheFillsAccountStepVerifiesAtTheBrokerAndReleasesWhatIsPendingWhenItGoes) {
   DemoProgram program{"demo-wizard-fills"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -172,6 +174,15 @@ TEST(DemoWizardStepsTest, TheFillsAccountStepVerifiesAtTheBrokerAndReleasesWhatI
       }
       NEBTestHoldVerify(TRUE);
       accounts->SetDlgItemText(IDC_MR_ACCOUNT, "1234567");
+      // Escape while pending: released, and the wizard stays on the step.
+      accounts->SendMessage(WM_COMMAND, IDC_MR_ADD, 0);
+      const DWORD escaped = accounts->GetVerifier().GetPendingHandle();
+      EXPECT_NE(escaped, 0u);
+      EXPECT_TRUE(PreTranslateKey(accounts->GetDlgItem(IDC_MR_ACCOUNT), WM_KEYDOWN, VK_ESCAPE));
+      EXPECT_FALSE(accounts->GetVerifier().IsPending());
+      EXPECT_FALSE(NEBRelease(escaped)) << "Escape released it";
+      EXPECT_TRUE(sheet->IsModalRunning());
+      EXPECT_EQ(sheet->GetActivePage(), accounts);
       accounts->SendMessage(WM_COMMAND, IDC_MR_ADD, 0);
       pending = accounts->GetVerifier().GetPendingHandle();
       EXPECT_NE(pending, 0u);
