@@ -39,6 +39,8 @@ class CModePP_Performance_1 : public CModePropertyPage {
   const std::string& GetMainSymbol() const { return m_symbol; }
   const std::vector<std::string>& GetOthers() const { return m_others; }
   int GetRangeMode() const { return m_rangeMode; }
+  // The main symbol's search button's tip (null before the page's window is made).
+  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;

@@ -11,13 +11,23 @@
 #include "modes/ModeConstants.h"
 #include "modes/ModePP_Tick_1.h"
 #include "modes/ModePP_Tick_3.h"
+#include "modes/MarketModeConstants.h"
+#include "modes/ModeDataClasses.h"
+#include "modes/ModePS_Bar.h"
 #include "modes/ModePS_MultiChart.h"
+#include "modes/ModePS_Performance.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
+#include "modes/wizard/WizardPP_Bar_1.h"
+#include "modes/wizard/WizardPP_Bar_2.h"
+#include "pages/model/BarModeData.h"
+#include "pages/panes/ModeWizardSheet.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
+#include "ta/compare/EffectModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
+#include "testsupport/WizardUser.h"
 #include "tick/TickModeData.h"
 
 namespace {
@@ -104,6 +114,51 @@ TEST_F(ModeSheetControlsTest, TheTickPagesRegisterTheTipsOfTheirPictureButtons) 
     EXPECT_EQ(third->GetToolTip()->GetTipTextAt(CentreOf(*third, IDC_TICK3_ADD)), "");
     return IDCANCEL;
   });
+}
+
+// The bar page's and the bar step's move buttons and the performance page's search button tell what they do.
+TEST_F(ModeSheetControlsTest, TheBarAndPerformancePagesShowTheTipsOfTheirPictureButtons) {
+  struct Tip {
+    int control;
+    UINT text;
+  };
+  const auto check = [](CDialog& page, const CToolTipCtrl* tips, const std::vector<Tip>& wanted) {
+    EXPECT_NE(tips, nullptr);
+    if (tips == nullptr) return;
+    for (const Tip& tip : wanted) EXPECT_EQ(tips->GetTipTextAt(CentreOf(page, tip.control)), LoadString(tip.text));
+  };
+  const std::vector<Tip> moves = {{IDC_BAR_UP, IDS_TICK_MOVE_UP_TIP}, {IDC_BAR_DOWN, IDS_TICK_MOVE_DOWN_TIP}};
+  CModePS_Bar bar(nullptr, std::make_unique<CBarModeData>());
+  RunSettingsSheet(bar, boxes, IDOK, [&] {
+    auto* page = dynamic_cast<CModePP_Bar_1*>(bar.GetPage(0));
+    EXPECT_NE(page, nullptr);
+    if (page != nullptr) check(*page, page->GetToolTip(), moves);
+    return IDCANCEL;
+  });
+  CModePS_Performance performance(nullptr, std::make_unique<CEffectModeData>());
+  RunSettingsSheet(performance, boxes, IDOK, [&] {
+    CModePP_Performance_1& page = performance.GetPage1();
+    check(page, page.GetToolTip(), {{IDC_PERF_SEARCH, IDS_PERF_SEARCH_TIP}});
+    return IDCANCEL;
+  });
+  ASSERT_TRUE(RegisterModeDataClasses());
+  CWizardPP_Bar_1* barStep = nullptr;
+  SetWizardModePages(PM_BAR, [&barStep] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    auto first = std::make_unique<CWizardPP_Bar_1>();
+    barStep = first.get();
+    pages.push_back(std::move(first));
+    pages.push_back(std::make_unique<CWizardPP_Bar_2>());
+    return pages;
+  });
+  CWizardPropertySheet wizard("", nullptr);
+  std::unique_ptr<CWizardPage> choice;
+  RunModeWizardSteps(wizard, choice, PM_BAR, {}, boxes, [&] {
+    check(*barStep, barStep->GetBars().GetToolTip(), moves);
+    return IDCANCEL;
+  });
+  SetWizardModePages(PM_BAR, {});
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
