@@ -46,9 +46,9 @@ enum SectorTextId : UINT {
 
 std::string SectorText(SectorTextId text) { return LoadString(IDS_MODE_SECTOR_TEXT_FIRST + text); }
 
-const CRect kSectorCycleRect(200, 96, 270, 118);
-const CRect kSectorChartCycleRect(420, 188, 490, 210);
-const CRect kSectorSizeRect(96, 354, 260, 378);
+const CRect kSectorCycleRect(200, 106, 270, 128);
+const CRect kSectorChartCycleRect(420, 198, 490, 220);
+const CRect kSectorSizeRect(96, 308, 260, 332);
 
 constexpr int kLayoutIds[] = {IDC_SECTOR_LAYOUT_1, IDC_SECTOR_LAYOUT_2};
 constexpr int kTypeIds[] = {IDC_SECTOR_TYPE_1, IDC_SECTOR_TYPE_2, IDC_SECTOR_TYPE_3};
@@ -63,37 +63,38 @@ CSectorModeData* CModePP_Sector_1::Data() const {
 }
 
 void CModePP_Sector_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(SectorText(kTextSectorPage)).Size(510, 450);
+  tpl.Caption(SectorText(kTextSectorPage)).Size(510, 404);
   tpl.Static(0, SectorText(kTextSectorGroup), CRect(12, 14, 80, 34));
   tpl.ComboBox(IDC_SECTOR_GROUP, CRect(84, 12, 244, 36));
   tpl.Static(0, SectorText(kTextSectorSubGroup), CRect(256, 14, 324, 34));
   tpl.ComboBox(IDC_SECTOR_SUB_GROUP, CRect(328, 12, 498, 36));
   tpl.CheckBox(IDC_SECTOR_SHOW_TITLE, SectorText(kTextSectorTitle), CRect(12, 44, 244, 64));
   // The table part on the left, the chart part on the right.
-  tpl.CheckBox(IDC_SECTOR_SHOW_TABLE, SectorText(kTextSectorTable), CRect(12, 72, 244, 92));
-  tpl.CheckBox(IDC_SECTOR_CYCLE_MODE, SectorText(kTextSectorCycle), CRect(28, 98, 196, 118));
-  tpl.CheckBox(IDC_SECTOR_SHOW_HEADER, SectorText(kTextSectorHeader), CRect(28, 124, 244, 144));
-  tpl.CheckBox(IDC_SECTOR_UP_DOWN, SectorText(kTextSectorUpDown), CRect(28, 150, 244, 170));
+  tpl.CheckBox(IDC_SECTOR_SHOW_TABLE, SectorText(kTextSectorTable), CRect(12, 82, 244, 102));
+  tpl.CheckBox(IDC_SECTOR_CYCLE_MODE, SectorText(kTextSectorCycle), CRect(28, 108, 196, 128));
+  tpl.CheckBox(IDC_SECTOR_SHOW_HEADER, SectorText(kTextSectorHeader), CRect(28, 134, 244, 154));
+  tpl.CheckBox(IDC_SECTOR_UP_DOWN, SectorText(kTextSectorUpDown), CRect(28, 160, 244, 180));
   for (int f = 0; f < kSectorFieldCount; ++f)
     tpl.CheckBox(kSectorFieldIds[f], LoadString(sector::IDS_SECTOR_COLUMN_FIRST + 1 + static_cast<UINT>(f)),
-                 CRect(28 + (f % 2) * 110, 178 + (f / 2) * 24, 136 + (f % 2) * 110, 198 + (f / 2) * 24));
-  tpl.CheckBox(IDC_SECTOR_SHOW_CHART, SectorText(kTextSectorChart), CRect(256, 72, 498, 92));
-  tpl.Button(IDC_SECTOR_LAYOUT_1, SectorText(kTextSectorLayout1), CRect(272, 98, 384, 118), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_SECTOR_LAYOUT_2, SectorText(kTextSectorLayout2), CRect(388, 98, 498, 118), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_SECTOR_TYPE_1, SectorText(kTextSectorType1), CRect(272, 124, 348, 144), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_SECTOR_TYPE_2, SectorText(kTextSectorType2), CRect(350, 124, 424, 144), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_SECTOR_TYPE_3, SectorText(kTextSectorType3), CRect(426, 124, 498, 144), BS_AUTORADIOBUTTON);
-  tpl.CheckBox(IDC_SECTOR_SHOW_TAB, SectorText(kTextSectorTab), CRect(272, 150, 498, 170));
-  tpl.CheckBox(IDC_SECTOR_CHART_ROTATE, SectorText(kTextSectorRotate), CRect(272, 190, 416, 210));
-  tpl.CheckBox(IDC_SECTOR_IDX_INFO, SectorText(kTextSectorIdxInfo), CRect(272, 216, 498, 236));
-  tpl.CheckBox(IDC_SECTOR_SCATTER, SectorText(kTextSectorScatter), CRect(272, 242, 498, 262));
-  tpl.Static(IDC_SECTOR_SEPARATOR_1, std::string(), CRect(12, 284, 498, 288));
-  tpl.Static(IDC_SECTOR_SEPARATOR_2, std::string(), CRect(12, 340, 498, 344));
-  tpl.Static(0, SectorText(kTextSectorSize), CRect(12, 356, 92, 376));
-  tpl.Static(0, SectorText(kTextSectorTextFace), CRect(12, 388, 92, 408));
-  tpl.ComboBox(IDC_SECTOR_TEXT_FACE, CRect(96, 386, 300, 410));
-  tpl.Static(0, SectorText(kTextSectorDigitFace), CRect(12, 418, 92, 438));
-  tpl.ComboBox(IDC_SECTOR_DIGIT_FACE, CRect(96, 416, 300, 440));
+                 CRect(28 + (f % 2) * 110, 188 + (f / 2) * 24, 136 + (f % 2) * 110, 208 + (f / 2) * 24));
+  tpl.CheckBox(IDC_SECTOR_SHOW_CHART, SectorText(kTextSectorChart), CRect(256, 82, 498, 102));
+  tpl.Button(IDC_SECTOR_LAYOUT_1, SectorText(kTextSectorLayout1), CRect(272, 108, 384, 128), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_SECTOR_LAYOUT_2, SectorText(kTextSectorLayout2), CRect(388, 108, 498, 128), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_SECTOR_TYPE_1, SectorText(kTextSectorType1), CRect(272, 134, 348, 154), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_SECTOR_TYPE_2, SectorText(kTextSectorType2), CRect(350, 134, 424, 154), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_SECTOR_TYPE_3, SectorText(kTextSectorType3), CRect(426, 134, 498, 154), BS_AUTORADIOBUTTON);
+  tpl.CheckBox(IDC_SECTOR_SHOW_TAB, SectorText(kTextSectorTab), CRect(272, 160, 498, 180));
+  tpl.CheckBox(IDC_SECTOR_CHART_ROTATE, SectorText(kTextSectorRotate), CRect(272, 200, 416, 220));
+  tpl.CheckBox(IDC_SECTOR_IDX_INFO, SectorText(kTextSectorIdxInfo), CRect(272, 226, 498, 246));
+  tpl.CheckBox(IDC_SECTOR_SCATTER, SectorText(kTextSectorScatter), CRect(272, 252, 498, 272));
+  // One line under the group and title, one above the fonts.
+  tpl.Static(IDC_SECTOR_SEPARATOR_1, std::string(), CRect(12, 70, 498, 74));
+  tpl.Static(IDC_SECTOR_SEPARATOR_2, std::string(), CRect(12, 294, 498, 298));
+  tpl.Static(0, SectorText(kTextSectorSize), CRect(12, 310, 92, 330));
+  tpl.Static(0, SectorText(kTextSectorTextFace), CRect(12, 342, 92, 362));
+  tpl.ComboBox(IDC_SECTOR_TEXT_FACE, CRect(96, 340, 300, 364));
+  tpl.Static(0, SectorText(kTextSectorDigitFace), CRect(12, 372, 92, 392));
+  tpl.ComboBox(IDC_SECTOR_DIGIT_FACE, CRect(96, 370, 300, 394));
 }
 
 BOOL CModePP_Sector_1::OnInitDialog() {
