@@ -27,6 +27,16 @@ BOOL CModeSymbolEdit::Resolve(CDialog* page, const std::string& text, std::strin
 void CModeSymbolEdit::Show(CDialog* page, const std::string& id) {
   std::string text;
   if (id.empty() || !FormatSymbolInfo(id, text)) text.clear();
+  ShowText(page, text);
+}
+
+void CModeSymbolEdit::ShowListed(CDialog* page, const std::string& id) {
+  std::string text;
+  if (id.empty() || !FormatListedSymbolInfo(id, text)) text.clear();
+  ShowText(page, text);
+}
+
+void CModeSymbolEdit::ShowText(CDialog* page, const std::string& text) {
   shown = text;
   if (page != nullptr) page->SetDlgItemText(editId, text);
 }

@@ -23,6 +23,10 @@ struct CModeSymbolEdit {
   BOOL Resolve(CDialog* page, const std::string& text, std::string& id);
   // Shows the symbol's formatted text (nothing for an empty or unknown symbol).
   void Show(CDialog* page, const std::string& id);
+  // As Show, the symbol known only on an exchange of the feed's exchange table.
+  void ShowListed(CDialog* page, const std::string& id);
+  // The formatted text on show, empty for none.
+  void ShowText(CDialog* page, const std::string& text);
   // The text typed in the edit now.
   std::string Typed(CDialog* page) const;
   // Whether the typed text is the one on show (the shown symbol, not a new search).

@@ -2,13 +2,16 @@
 // The modes' sheets on a real page set-up (offscreen): the tick pane and its settings registered, the string
 // table loaded, a fresh install folder whose user data folder takes def.xml, and no application hooks.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "config/Config.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/StockKey.h"
 #include "modes/ModeSheetHooks.h"
 #include "pages/model/DefaultModeSet.h"
 #include "platform/core/FileSystem.h"
@@ -81,4 +84,21 @@ inline void AddQuoteAlertGroups(CKVSymbolListMgr* lists) {
   lists->SetGroupTitle(kGroupAlert2, "ALERT_TW_2", "台股警示(訊號)");
   lists->SetBaseAttrs(kBaseAttrAlerts, {{1, "AL1.TW", "flat", 2}, {1, "AL2.TW", "up", 0}, {1, "AL3.TW", "down", 1},
                                         {1, "AL4.TW", "hidden", 3}, {7, "AL9.HK", "big", 2}});
+}
+
+// A step showing a Taiwan symbol through the exchange-table lookup: shown with no table yet (as the symbol library
+// knows it) and with a table listing Taiwan, not with one without it. shownText opens the step and reads its edit.
+inline void ExpectShownOnlyOnListedExchanges(const std::string& symbol, const std::function<std::string()>& shownText) {
+  const struct {
+    std::vector<CExchInfo> table;
+    bool shown;
+  } rows[] = {{{}, true}, {{{7, "HK", "Hong Kong", 1}, {1, "TW", "Taiwan", 1}}, true}, {{{7, "HK", "Hong Kong", 1}}, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.table.size());
+    CStockKey::SetExchInfo(row.table);
+    const std::string shown = shownText();
+    EXPECT_EQ(shown.rfind(symbol, 0) == 0, row.shown) << shown;
+    EXPECT_EQ(shown.empty(), !row.shown) << shown;
+  }
+  CStockKey::SetExchInfo({});
 }

@@ -21,6 +21,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolSearchDlg.h"
 #include "ext/symbols/SymbolTableMgr.h"
+#include "ext/symbols/StockKey.h"
 #include "modes/ModeConstants.h"
 #include "modes/KMediatorKeys.h"
 #include "modes/ModeDataClasses.h"
@@ -197,6 +198,19 @@ TEST_F(WizardKStepsTest, FrequencyOneShowsAsOneMinuteAndTheExRightsSwitchOnlyBel
     EXPECT_EQ(written.GetFreqType(), row.writtenFreq);
     EXPECT_EQ(written.GetShowDR(), row.writtenDR);
   }
+}
+
+// The first step shows the copy's symbol only when it trades on an exchange of the feed's exchange table (no table
+// yet: as the symbol library knows it).
+TEST_F(WizardKStepsTest, TheGeneralStepShowsTheCopysSymbolOnlyWhenTheExchangeTableListsItsExchange) {
+  ExpectShownOnlyOnListedExchanges(kStock, [&] {
+    std::string shown = "unread";
+    Run([](CKChartModeData& copy) { copy.SetSymbolID(kStock, TRUE, 0); }, [&](CWizardPropertySheet&) {
+      shown = general_->GetDlgItemText(IDC_WIZARD_K_SYMBOL);
+      return IDCANCEL;
+    });
+    return shown;
+  });
 }
 
 TEST_F(WizardKStepsTest, TheLockDisablesRotationAndTheCycleTimeCountsOnlyWhileRotating) {

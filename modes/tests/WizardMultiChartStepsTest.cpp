@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeDataClasses.h"
 #include "modes/tests/ModeSheetFixture.h"
@@ -88,6 +91,34 @@ TEST_F(WizardMultiChartStepsTest, TheMarkOffLeavesTheStoredMarkAndCyclingOffItsT
   EXPECT_EQ(copy->GetMark(), 0);
   EXPECT_EQ(copy->GetMarkID(), "KEPT.TW");
   EXPECT_EQ(copy->GetCycleTime(), 500);
+}
+
+// The mark step shows the mark's symbol only when it trades on an exchange of the feed's exchange table; otherwise
+// the mark's symbol is let go (no table yet: as the symbol library knows it).
+TEST_F(WizardMultiChartStepsTest, TheMarkShowsOnlyASymbolOfAnExchangeTheTableLists) {
+  ASSERT_TRUE(stockMgr.Init(std::string(), std::string()));
+  CSymbolTableMgr* table = stockMgr.GetSymbolTableMgr();
+  ASSERT_NE(table, nullptr);
+  AddPageSymbol("2330.TW", 1, 1);
+  table->AddSymbol("2330.TW", "2330.TW");
+  table->SetValue("2330.TW", kSymbolFieldType, 1);
+  ExpectShownOnlyOnListedExchanges("2330", [&] {
+    std::string shown = "unread";
+    CWizardPropertySheet sheet("", nullptr);
+    RunModeWizardSteps(
+        sheet, choice_, PM_MULTICHART,
+        [](CModeData* copy) {
+          auto& multi = dynamic_cast<CMultiChartModeData&>(*copy);
+          multi.SetMark(1);
+          multi.SetMarkID("2330.TW");
+        },
+        boxes_, [&] {
+          EXPECT_TRUE(PressWizardButton(&sheet, ID_WIZNEXT));
+          shown = step2_->GetDlgItemText(IDC_MULTI_MARK_SYMBOL);
+          return IDCANCEL;
+        });
+    return shown;
+  });
 }
 
 }  // namespace wizard_multi_chart_steps_test

@@ -212,22 +212,14 @@ TEST_F(WizardTickStepsTest, TheSymbolStepLooksUpTypedTextButNotOnTheWayToCancel)
 }
 
 TEST_F(WizardTickStepsTest, TheSymbolStepShowsTheCopysSymbolOnlyWhenTheExchangeTableListsItsExchange) {
-  const struct {
-    std::vector<CExchInfo> table;
-    bool shown;
-  } rows[] = {{{}, true}, {{{7, "HK", "Hong Kong", 1}, {1, "TW", "Taiwan", 1}}, true}, {{{7, "HK", "Hong Kong", 1}}, false}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.table.size());
-    CStockKey::SetExchInfo(row.table);
+  ExpectShownOnlyOnListedExchanges(kStock, [&] {
     std::string shown = "unread";
     Run([](CTickModeData& copy) { copy.SetSymbolID(kStock, TRUE, 0); }, [&](CWizardPropertySheet&) {
       shown = step1_->GetDlgItemText(IDC_WIZARD_TICK_SYMBOL);
       return IDCANCEL;
     });
-    EXPECT_EQ(shown.rfind(kStock, 0) == 0, row.shown) << shown;
-    EXPECT_EQ(shown.empty(), !row.shown);
-  }
-  CStockKey::SetExchInfo({});
+    return shown;
+  });
 }
 
 TEST_F(WizardTickStepsTest, TheChartStepTakesThePercentageScaleOnFocusAndDropsCdpForSymbolsWithout) {

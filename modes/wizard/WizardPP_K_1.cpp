@@ -120,7 +120,7 @@ void CWizardPP_K_1::InitControls() {
     std::string symbol;
     if ((!copy->GetSymbolID(symbol) || symbol.empty()) && g_pStockMgr != nullptr)
       g_pStockMgr->GetFirstSymbolOfList(symbol, copy->GetListID(1));
-    ShowSymbolText(symbol);
+    ShowSymbolText(symbol, TRUE);
   }
   SetCheck(IDC_WIZARD_K_SHOW_SYMBOL_ID, m_showSymbolID != 0);
   SetCheck(IDC_WIZARD_K_SYMBOL_ROTATE, m_symbolRotate != 0);
@@ -143,9 +143,9 @@ void CWizardPP_K_1::InitControls() {
   CWizardStepPage::InitControls();
 }
 
-void CWizardPP_K_1::ShowSymbolText(const std::string& symbol) {
+void CWizardPP_K_1::ShowSymbolText(const std::string& symbol, BOOL listed) {
   std::string text;
-  if (symbol.empty() || !FormatSymbolInfo(symbol, text)) return;
+  if (symbol.empty() || !(listed ? FormatListedSymbolInfo(symbol, text) : FormatSymbolInfo(symbol, text))) return;
   m_edit.shown = text;
   SetDlgItemText(IDC_WIZARD_K_SYMBOL, text);
 }

@@ -64,7 +64,9 @@ class CWizardPP_K_1 : public CWizardStepPage {
   CKChartModeData* Copy() const;
   // The symbol into the copy (not forced, checked); TRUE when the copy took it, which then has a compare symbol.
   BOOL OfferSymbol(const std::string& symbol);
-  void ShowSymbolText(const std::string& symbol);
+  // The symbol's formatted text in the edit; listed: known only on an exchange of the feed's exchange table (the
+  // step's first symbol), else as the symbol library knows it.
+  void ShowSymbolText(const std::string& symbol, BOOL listed = FALSE);
   void EnableRotation();
   void OnChooseList();
   void OnSymbolLeft();

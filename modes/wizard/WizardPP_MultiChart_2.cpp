@@ -112,7 +112,7 @@ void CWizardPP_MultiChart_2::InitControls() {
   m_spinRow.SetPos(m_row);
   m_spinCol.SetPos(m_col);
   SetCheck(IDC_MULTI_MARK, m_mark != 0);
-  m_markEdit.Show(this, m_markId);
+  m_markEdit.ShowListed(this, m_markId);
   if (m_markEdit.shown.empty()) m_markId.clear();
   SetCheck(IDC_MULTI_VOL_CHART, m_volChart != 0);
   m_lineWidthCombo.InitWidths();
@@ -143,7 +143,7 @@ BOOL CWizardPP_MultiChart_2::ApplyMarkText(const std::string& text) {
 BOOL CWizardPP_MultiChart_2::ResolveTyped() {
   const std::string typed = m_markEdit.Typed(this);
   if (typed.empty()) {
-    m_markEdit.Show(this, m_markId);
+    m_markEdit.ShowListed(this, m_markId);
     if (m_markEdit.shown.empty()) m_markId.clear();
     return TRUE;
   }
