@@ -46,7 +46,7 @@ class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRate
   // ---- ITickChequeRateFilterView ----
   void InitialUpdateFilter() override { InitialUpdate(); }
   BOOL GetFilterText(std::string& text) override;
-  void PrintFilter(CDC* dc, int scale) override { PrintInto(dc, scale); }
+  void PrintFilter(CDC* dc, int scale) override { DrawToDC(dc, scale); }
   // Hands the date to the page's "chgTradeDateChange" as its argument; a page without that function gets nothing.
   void SetTradeDate(const std::string& date) override;
 

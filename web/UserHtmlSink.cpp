@@ -1,7 +1,10 @@
 #include "web/UserHtmlSink.h"
 
 #include "data/StockMgr.h"
+#include "ext/symbols/ListID.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/UiConstants.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/WindowPixels.h"
@@ -23,7 +26,9 @@ CUserHtmlSink::~CUserHtmlSink() = default;
 int CUserHtmlSink::OnCreate(LPCREATESTRUCT createStruct) {
   // Only the module window's creation: the workspace's shared control stays with the workspace's web pages.
   if (CChildViewWnd::OnCreate(createStruct) == -1) return -1;
-  m_ownCtrl = MakeOwnHtmlCtrl(this, kUserHtmlCtrlId, this, "CUserHtmlSink");
+  CWnd* ctrlParent = MakeCtrlParent();
+  if (ctrlParent == nullptr) return -1;
+  m_ownCtrl = MakeOwnHtmlCtrl(ctrlParent, kUserHtmlCtrlId, this, "CUserHtmlSink");
   if (!m_ownCtrl) return -1;
   m_pHtmlCtrl = m_ownCtrl.get();
   // The page's script subscribes quotes through the view: it hears the stock manager's notices.
@@ -61,7 +66,9 @@ void CUserHtmlSink::ReleaseKeys() {
   m_mapSymbolPage.clear();
 }
 
-BOOL CUserHtmlSink::PrintInto(CDC* dc, int /*scale*/) {
+void CUserHtmlSink::DrawToDC(CDC* dc, int /*scale*/) { PrintCtrl(dc, CPoint(0, 0)); }
+
+BOOL CUserHtmlSink::PrintCtrl(CDC* dc, CPoint offset) {
   if (dc == nullptr || m_pHtmlCtrl == nullptr) return FALSE;
   CBitmap picture;
   if (!CopyWindowPixels(m_pHtmlCtrl, &picture)) return FALSE;
@@ -70,7 +77,7 @@ BOOL CUserHtmlSink::PrintInto(CDC* dc, int /*scale*/) {
   CBitmap* old = source.SelectObject(&picture);
   CRect client;
   m_pHtmlCtrl->GetClientRect(&client);
-  const BOOL drawn = dc->BitBlt(0, 0, client.Width(), client.Height(), &source, 0, 0, SRCCOPY);
+  const BOOL drawn = dc->BitBlt(offset.x, offset.y, client.Width(), client.Height(), &source, 0, 0, SRCCOPY);
   source.SelectObject(old);
   return drawn;
 }
@@ -88,4 +95,21 @@ void CUserHtmlSink::GetHostValue(const std::string& name, std::string& out) {
 void CUserHtmlSink::SetHostValue(const std::string& name, const std::string& value) {
   if (name != kWarrantSearchValue && name != kWarrantSearchHKValue) return;
   if (CUserPaneModeData* data = PaneSettings()) data->SetWFilterParam(value);
+}
+
+void CUserHtmlSink::OnPageListID(const std::string& text) {
+  auto* pane = dynamic_cast<CUserPaneWnd*>(GetParent());
+  auto* page = pane != nullptr ? dynamic_cast<CWnd*>(pane->GetPageView()) : nullptr;
+  if (page == nullptr) return;
+  CListID list(kListSymbols, std::string());
+  page->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&list), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+LRESULT CUserHtmlSink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A click into the page makes the pane's frame the active one.
+  if (message == WM_HTMLCTRL_SETFOCUS) {
+    if (auto* pane = dynamic_cast<CUserPaneWnd*>(GetParent())) pane->ActivateFrame();
+    return 0;
+  }
+  return CHtmlViewWnd::WindowProc(message, wParam, lParam);
 }

@@ -23,16 +23,16 @@ class CUserHtmlSink : public CHtmlViewWnd {
   BOOL GetScroll() const;
   // The page script's quote and tick pools start empty.
   void InitStockKeyPools();
-  // The page's shortcut entries (WLinkAddrs); a plain view has none.
-  virtual void SetLinkAddrs(const std::string& /*text*/) {}
+  // The page rule's item list of a warrant page (WLinkAddrs); a plain view has none.
+  virtual void SetPanelItems(const std::string& /*text*/) {}
   // The address of a shortcut item; a plain view has none.
   virtual std::string GetItemAddress(int /*item*/) const { return std::string(); }
   // Opens an address with the cookies and headers the program sets for it and its macros expanded.
   void NavigateUser(const std::string& address);
   // The tab is hidden: the page's keys and symbol map are let go.
   void ReleaseKeys();
-  // The page as it shows, drawn into the DC at its origin; FALSE when the control shows nothing yet.
-  BOOL PrintInto(CDC* dc, int scale);
+  // The page as it shows, drawn into the DC at its origin.
+  virtual void DrawToDC(CDC* dc, int scale);
   static constexpr const char* kWarrantSearchValue = "WarrantSearch";
   static constexpr const char* kWarrantSearchHKValue = "WarrantSearchHK";
   // The warrant pages' values "WarrantSearch" and "WarrantSearchHK": the pane's whole filter text, which a
@@ -42,10 +42,18 @@ class CUserHtmlSink : public CHtmlViewWnd {
   // How many addresses the view was asked to open (the pane's navigations).
   int GetUserNavigations() const { return m_userNavigations; }
   const std::string& GetUserAddress() const { return m_userAddress; }
+  // A page sets the pane list (SetPaneListID): the symbols go to the page window of the pane.
+  void OnPageListID(const std::string& text) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   // The settings of the user pane the sink shows in; null outside one.
   CUserPaneModeData* PaneSettings() const;
+  // The window the view's HTML control is made in: the view itself, unless a derived view lays it out in a
+  // window of its own (made here, during the view's creation); null when that cannot be made.
+  virtual CWnd* MakeCtrlParent() { return this; }
+  // The control drawn into the DC at an offset; FALSE when it shows nothing yet.
+  BOOL PrintCtrl(CDC* dc, CPoint offset);
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
 

@@ -117,7 +117,7 @@ void CUserPaneWnd::InitialUpdate() {
   m_view->SetScroll(data->GetShowScroll() != 0);
   FillClient();
   m_view->InitStockKeyPools();
-  m_view->SetLinkAddrs(page->GetLinkAddrs());
+  m_view->SetPanelItems(page->GetWebLinkAddrs());
   Navigate();
 }
 
@@ -141,7 +141,7 @@ void CUserPaneWnd::ActivateData(BOOL active) {
 void CUserPaneWnd::PrintPane(CDC* dc, int scale, int, const CRect&, int, int) { PrintContent(dc, scale); }
 
 void CUserPaneWnd::PrintContent(CDC* dc, int scale) {
-  if (m_view != nullptr) m_view->PrintInto(dc, scale);
+  if (m_view != nullptr) m_view->DrawToDC(dc, scale);
 }
 
 // ---- menu, commands and settings --------------------------------------------------------------------------------

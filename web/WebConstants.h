@@ -108,3 +108,43 @@ constexpr UINT kRedirectHtmlCtrlId = 9471;
 // The page map's address: the application id, the user's data set and features fill the three values.
 inline constexpr const char* kPageMapAddress =
     "http://[VESKA.HTMLSERVER]/z/xz/pagemapjsonzr.xwnhtm?App={Appid}&sFilter={filter}&sFeatures={features}";
+
+// ---- the warrant page's side panel ----
+// Child windows: the shortcut bar, its list panel and the collapse button.
+constexpr UINT kShortcutBarId = 25219;
+constexpr UINT kShortcutPanelId = 25221;
+constexpr UINT kShortcutCollapseId = 25222;
+// Shortcut items: the three web pages and the list panel.
+constexpr UINT kShortcutItemPage1 = 25220;
+constexpr UINT kShortcutItemPage2 = 25224;
+constexpr UINT kShortcutItemPage3 = 25225;
+constexpr UINT kShortcutItemLists = kShortcutPanelId;
+// Captions of the items (and their tips), the title row and the collapse button's tips.
+constexpr UINT kStrShortcutPage1 = 62904;
+constexpr UINT kStrShortcutLists = 62905;
+constexpr UINT kStrShortcutTitle = 62906;
+constexpr UINT kStrShortcutPage2 = 63007;
+constexpr UINT kStrShortcutPage3 = 63008;
+constexpr UINT kStrShortcutCollapseTip = 62918;
+constexpr UINT kStrShortcutExpandTip = 62919;
+// The panel's one group of lists.
+constexpr UINT kShortcutListGroup = 1;
+// The panel's notice that resends the chosen list (beside its own click and right click).
+constexpr WPARAM kShortcutPanelResend = 7;
+// A server page of the page rule's item list names the program's HTML server.
+inline constexpr const char* kShortcutServerMacro = "[VESKA.HTMLSERVER]";
+// The title row's height, the button's square and the collapsed strip's width, in pixels.
+constexpr int kShortcutTitleHeight = 18;
+constexpr int kShortcutButtonSize = 16;
+constexpr int kShortcutCollapsedWidth = 16;
+// The bar's rows: two items get a row each, every row this high.
+constexpr int kShortcutExpandedLines = 2;
+constexpr int kShortcutItemHeight = 22;
+// The symbol kinds a warrant page's list keeps (type, sub-type), in Taiwan and in Hong Kong.
+constexpr int kShortcutTwType = 1;
+constexpr int kShortcutTwSubType = 2;
+constexpr int kShortcutHkType = 16;
+constexpr int kShortcutHkSubType = 204;
+// The side panel's colours of the pane's colour set: background and title text.
+constexpr int kShortcutColorBack = 20;
+constexpr int kShortcutColorTitle = 21;

@@ -144,7 +144,7 @@ TEST(DemoUserPaneTest, APageKeepsTheWarrantFiltersInThePanesSettings) {
 
   // The same pane as a warrant page whose chosen item opens the page of key k2.
   page->GetActivePageData()->SetContent("Warrant");
-  page->GetActivePageData()->SetLinkAddrs("25220_http://[VESKA.HTMLSERVER]/VESKAWeb/warrant.htm?k2,25221_");
+  page->GetActivePageData()->SetWebLinkAddrs("0_http://[VESKA.HTMLSERVER]/VESKAWeb/warrant.htm?k2,3_ViVidoviv");
   ASSERT_TRUE(paneFrame->ChangeMode(PM_TS, TRUE));
   ASSERT_TRUE(paneFrame->ChangeMode(PM_USER, TRUE));
   auto* user = dynamic_cast<CUserPaneWnd*>(paneFrame->GetCurPane());
