@@ -216,7 +216,11 @@ LRESULT CUserPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_LISTID:
       return 0;
     case WM_PANE_COLORS_CHANGED:
-      if (m_view != nullptr) m_view->Invalidate(TRUE);
+      // The view restyles its page (a warrant page its side panel too), then repaints.
+      if (m_view != nullptr) {
+        m_view->SendMessage(WM_PANE_COLORS_CHANGED, wParam, lParam);
+        m_view->Invalidate(TRUE);
+      }
       return 0;
     case WM_PANE_RELOAD:
       if (m_view != nullptr) m_view->SendMessage(WM_PANE_RELOAD, 0, 0);
