@@ -66,8 +66,8 @@ CWnd* CTickChartBaseModuleWnd::CreateFilterView(CWnd* parent, const char* classN
   object.release();
   if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), parent,
                       id)) {
+    // A failed creation destroys the window, and a module window deletes itself as it goes.
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartBaseModuleWnd: the %s window cannot be created", className);
-    delete window;  // never made, so it never deletes itself
     return nullptr;
   }
   return window;

@@ -110,6 +110,12 @@ void CTickChartChequeRateHtmlWnd::InitialUpdate() {
 }
 
 int CTickChartChequeRateHtmlWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  // The page's style sheet and the control's colours come from the window's colour set: without one there is
+  // nothing to show it in.
+  if (GetWndColorSet(this) == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartChequeRateHtmlWnd::OnCreate: the window has no colour set");
+    return -1;
+  }
   if (CUserHtmlSink::OnCreate(createStruct) == -1) return -1;
   m_fontSize.ResetSize();
   return 0;
@@ -205,8 +211,10 @@ BOOL CTickChartChequeRateHtmlWnd::CheckPageFilter(const std::string& terms, cons
 }
 
 void CTickChartChequeRateHtmlWnd::SetTradeDate(const std::string& date) {
-  if (CKVHtmlCtrl* ctrl = GetHtmlCtrl(); ctrl != nullptr && ctrl->GetSafeHwnd() != nullptr)
+  if (CKVHtmlCtrl* ctrl = GetHtmlCtrl(); ctrl != nullptr && ctrl->GetSafeHwnd() != nullptr) {
     ctrl->FireEvent(kTradeDateFunction, {date});
+    ctrl->Invalidate(FALSE);
+  }
 }
 
 void CTickChartChequeRateHtmlWnd::HostCallA(const std::string& terms, const std::string& kinds,

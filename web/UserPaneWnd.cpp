@@ -64,12 +64,14 @@ BOOL CUserPaneWnd::CreateHtmlView() {
     view = std::make_unique<CUserHtmlSinkEx>(page->GetContent().find(kWarrantHKContent) != std::string::npos);
   else
     view = std::make_unique<CUserHtmlSink>();
-  if (!view->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), this,
+  // A module window deletes itself once destroyed, a failed creation too.
+  CUserHtmlSink* made = view.release();
+  if (!made->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), this,
                     kUserViewId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CUserPaneWnd: the HTML view cannot be created");
     return FALSE;
   }
-  m_view = view.release();
+  m_view = made;
   return TRUE;
 }
 

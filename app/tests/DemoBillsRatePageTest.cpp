@@ -20,6 +20,7 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
+#include "tick/TickChartBaseModuleWnd.h"
 #include "tick/TickChartChequeRateBaseModuleWnd.h"
 #include "tick/TickChartChequeRateModuleWnd.h"
 #include "tick/TickConstants.h"
@@ -234,6 +235,22 @@ TEST(DemoBillsRatePageTest, TheBillsRatePageTakesTheWindowsFontSizesAndColours) 
   EXPECT_TRUE(reset.m_enabled);
   page->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
   EXPECT_TRUE(PumpMessagesUntil([&] { return restyles() != told; }, kDemoWaitMs)) << restyles();
+}
+
+// The filter page takes its style and colours from the colour set of the frame it lies in: a window outside every
+// frame has none, and the page is not made there, while the module of the frame makes it.
+TEST(DemoBillsRatePageTest, TheFilterPageIsNotMadeWhereNoFrameGivesItsColours) {
+  DemoProgram program{"bills-rate-no-colours"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CWnd outside;
+  ASSERT_TRUE(outside.Create(std::string(), std::string(), WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  EXPECT_EQ(CTickChartBaseModuleWnd::CreateFilterView(&outside, "CTickChartChequeRateHtmlWnd", 1), nullptr);
+  EXPECT_EQ(CTickChartBaseModuleWnd::CreateFilterView(&outside, kTickModuleDetailClass, 1), nullptr);
+  CWnd* inside = CTickChartBaseModuleWnd::CreateFilterView(frame, "CTickChartChequeRateHtmlWnd", 1);
+  ASSERT_NE(inside, nullptr) << "the frame gives its colour set";
+  inside->DestroyWindow();
+  outside.DestroyWindow();
 }
 
 }  // namespace demobillsrate_test
