@@ -328,6 +328,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"Orders.kvp", OrdersSettings},
       // The signal page keeps its pane's three sources in the grid, its rotation and its conditions.
       {"Signals.kvp", [](CMultiPageData&) {}},
+      // The warrant search page keeps its warrant page's items and chosen item beside the quote table.
+      {"WarrantSearch.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);
