@@ -16,12 +16,18 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/UiConstants.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/testing/MemoryCanvas.h"
 #include "quote/QuotePaneWnd.h"
+#include "ta/objects/tests/PixelCount.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
@@ -247,4 +253,42 @@ TEST(DemoWarrantBarTest, TheCollapseButtonFoldsThePaneAndAnExpandInANarrowSplitT
   EXPECT_TRUE(PumpMessagesUntil([&] { return ClientWidth(sink) == splitWidth / 3; }, kWaitMs)) << ClientWidth(sink);
   EXPECT_TRUE(sink->GetBar().IsWindowVisible());
   EXPECT_EQ(button.GetState(), 0);
+}
+
+// A click into the warrant page makes its pane's frame the active one, through the bar that holds the control;
+// printed, the pane gives its title row in the colour set's background and the bar with its chosen row.
+TEST(DemoWarrantBarTest, AClickIntoThePageActivatesThePaneAndPrintingDrawsThePanel) {
+  DemoProgram program{"warrant-print"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  frame->MoveWindow(20, 20, 1100, 760);
+  CPageViewWnd* page = OpenDemoPage(frame, "541");
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<CUserPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  auto* sink = dynamic_cast<CUserHtmlSinkEx*>(pane->GetHtmlView());
+  ASSERT_NE(sink, nullptr);
+  CPaneWnd* quotes = page->GetPaneFrame(1)->GetCurPane();
+  ASSERT_NE(quotes, nullptr);
+  quotes->ActivateFrame();
+  ASSERT_EQ(page->GetActiveFrame(), page->GetPaneFrame(1));
+  EXPECT_EQ(sink->GetBar().SendMessage(WM_HTMLCTRL_SETFOCUS, 0, 0), 1);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return page->GetActiveFrame() == page->GetPaneFrame(0); }, kWaitMs));
+
+  CRect client;
+  sink->GetClientRect(&client);
+  MemoryCanvas canvas(client.Width(), client.Height());
+  pane->PrintContent(&canvas.dc, 1);
+  const COLORREF back = GetWndColor(sink, kShortcutColorBack);
+  const CRect title = sink->GetTitleRect();
+  EXPECT_GT(CountColour(canvas.dc, back, CRect(title.left, title.top, title.right - kShortcutButtonSize, title.bottom)),
+            title.Width() * title.Height() / 2)
+      << "the title row in the background colour, its text over it";
+  CRect chosen;
+  ASSERT_TRUE(sink->GetBar().GetItemRect(sink->GetBar().GetSelectedItem(), &chosen));
+  CRect bar;
+  sink->GetBar().GetWindowRect(&bar);
+  ::ScreenToClient(sink->GetSafeHwnd(), &bar);
+  chosen.OffsetRect(bar.left, bar.top);
+  EXPECT_EQ(canvas.dc.GetPixel(chosen.right - 3, chosen.bottom - 3), GetSysColor(COLOR_HIGHLIGHT)) << "the chosen row";
 }
