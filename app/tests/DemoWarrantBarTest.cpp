@@ -78,20 +78,35 @@ int ClientWidth(CWnd* wnd) {
   return client.Width();
 }
 
+// The demo's warrant search page in the main frame of a started program, with its user pane and side panel.
+struct WarrantPage {
+  CPageViewWnd* page = nullptr;
+  CUserPaneWnd* pane = nullptr;
+  CUserHtmlSinkEx* sink = nullptr;
+};
+
+WarrantPage OpenWarrantPage(DemoProgram& program) {
+  WarrantPage opened;
+  CMainFrame* frame = program.StartLoggedIn();
+  if (frame == nullptr) return opened;
+  frame->MoveWindow(20, 20, 1100, 760);
+  opened.page = OpenDemoPage(frame, "541");
+  if (opened.page == nullptr || opened.page->GetPaneFrameCount() != 2) return opened;
+  opened.pane = dynamic_cast<CUserPaneWnd*>(opened.page->GetPaneFrame(0)->GetCurPane());
+  // The page's Content names a warrant page.
+  opened.sink = opened.pane != nullptr ? dynamic_cast<CUserHtmlSinkEx*>(opened.pane->GetHtmlView()) : nullptr;
+  return opened;
+}
+
 }  // namespace
 
 TEST(DemoWarrantBarTest, Page541sShortcutBarOpensPagesAndSendsTheChosenListsOtcStocks) {
   DemoProgram program{"warrant-bar"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  frame->MoveWindow(20, 20, 1100, 760);
-  CPageViewWnd* page = OpenDemoPage(frame, "541");
-  ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->GetPaneFrameCount(), 2);
-  auto* pane = dynamic_cast<CUserPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  auto* sink = dynamic_cast<CUserHtmlSinkEx*>(pane->GetHtmlView());
-  ASSERT_NE(sink, nullptr) << "the page's Content names a warrant page";
+  const WarrantPage opened = OpenWarrantPage(program);
+  ASSERT_NE(opened.sink, nullptr);
+  CPageViewWnd* page = opened.page;
+  CUserPaneWnd* pane = opened.pane;
+  CUserHtmlSinkEx* sink = opened.sink;
   auto* quotes = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(1)->GetCurPane());
   ASSERT_NE(quotes, nullptr);
   CUserPaneModeData* data = pane->GetUserModeData();
@@ -173,14 +188,9 @@ TEST(DemoWarrantBarTest, Page541sShortcutBarOpensPagesAndSendsTheChosenListsOtcS
 // link is the list panel, and what cannot be read adds nothing.
 TEST(DemoWarrantBarTest, TheItemListGivesTheShortcutItemsAndTheirLinks) {
   DemoProgram program{"warrant-items"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  CPageViewWnd* page = OpenDemoPage(frame, "541");
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CUserPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  auto* sink = dynamic_cast<CUserHtmlSinkEx*>(pane->GetHtmlView());
-  ASSERT_NE(sink, nullptr);
+  const WarrantPage opened = OpenWarrantPage(program);
+  ASSERT_NE(opened.sink, nullptr);
+  CUserHtmlSinkEx* sink = opened.sink;
   struct Row {
     const char* list;
     std::vector<std::pair<int, std::string>> items;  // in the bar's order
@@ -210,15 +220,11 @@ TEST(DemoWarrantBarTest, TheItemListGivesTheShortcutItemsAndTheirLinks) {
 
 TEST(DemoWarrantBarTest, TheCollapseButtonFoldsThePaneAndAnExpandInANarrowSplitTakesAThird) {
   DemoProgram program{"warrant-collapse"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  frame->MoveWindow(20, 20, 1100, 760);
-  CPageViewWnd* page = OpenDemoPage(frame, "541");
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CUserPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  auto* sink = dynamic_cast<CUserHtmlSinkEx*>(pane->GetHtmlView());
-  ASSERT_NE(sink, nullptr);
+  const WarrantPage opened = OpenWarrantPage(program);
+  ASSERT_NE(opened.sink, nullptr);
+  CPageViewWnd* page = opened.page;
+  CUserPaneWnd* pane = opened.pane;
+  CUserHtmlSinkEx* sink = opened.sink;
   CUserPaneModeData* data = pane->GetUserModeData();
   CPageSplitWnd* split = page->GetActiveSplit();
   ASSERT_NE(split, nullptr);
@@ -259,15 +265,11 @@ TEST(DemoWarrantBarTest, TheCollapseButtonFoldsThePaneAndAnExpandInANarrowSplitT
 // printed, the pane gives its title row in the colour set's background and the bar with its chosen row.
 TEST(DemoWarrantBarTest, AClickIntoThePageActivatesThePaneAndPrintingDrawsThePanel) {
   DemoProgram program{"warrant-print"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  frame->MoveWindow(20, 20, 1100, 760);
-  CPageViewWnd* page = OpenDemoPage(frame, "541");
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CUserPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr);
-  auto* sink = dynamic_cast<CUserHtmlSinkEx*>(pane->GetHtmlView());
-  ASSERT_NE(sink, nullptr);
+  const WarrantPage opened = OpenWarrantPage(program);
+  ASSERT_NE(opened.sink, nullptr);
+  CPageViewWnd* page = opened.page;
+  CUserPaneWnd* pane = opened.pane;
+  CUserHtmlSinkEx* sink = opened.sink;
   CPaneWnd* quotes = page->GetPaneFrame(1)->GetCurPane();
   ASSERT_NE(quotes, nullptr);
   quotes->ActivateFrame();
