@@ -85,9 +85,7 @@ void CTickChartWnd::OnDraw(CDC* dc) {
     ResetMaxVolMark();
   }
   DrawChartLayers(dc, layout, TRUE);
-  const CTickModeData* data = GetModeData();
-  if (data != nullptr && data->GetShowMOPrice() != 0) DrarEvoruMarks(dc, layout);
-  if (data != nullptr && data->GetShowAlertPrice() != 0) DrawAlertLines(dc, layout.price);
+  DrawPriceMarks(dc, layout);
   const std::string id = StockId();
   CChartPerf::Run([&] { DrawIndicatorArea(dc, layout.indicator); },
                         [&](int ms) {
@@ -125,6 +123,28 @@ void CTickChartWnd::DrawChartLayers(CDC* dc, const TickChartLayout& layout, BOOL
   if (colours == nullptr) return;
   dc->FillSolidRect(layout.chart, colours->GetColor(kDrawClrChartBack));
   DrawStateCaption(dc, layout.chart);
+  DrawScalesAndSeries(dc, layout, timed);
+}
+
+void CTickChartWnd::DrawCompactChart(CDC* dc, const TickChartLayout& layout) {
+  if (dc == nullptr || GetColorSet() == nullptr) return;
+  if (m_bDrawSecs) {
+    ResetMaxMinMarks();
+    ResetMaxVolMark();
+  }
+  DrawScalesAndSeries(dc, layout, TRUE);
+  DrawPriceMarks(dc, layout);
+  DrawMaxMin(dc, layout.price);
+  DrawMaxMinVol(dc, layout.volume);
+}
+
+void CTickChartWnd::DrawPriceMarks(CDC* dc, const TickChartLayout& layout) {
+  const CTickModeData* data = GetModeData();
+  if (data != nullptr && data->GetShowMOPrice() != 0) DrarEvoruMarks(dc, layout);
+  if (data != nullptr && data->GetShowAlertPrice() != 0) DrawAlertLines(dc, layout.price);
+}
+
+void CTickChartWnd::DrawScalesAndSeries(CDC* dc, const TickChartLayout& layout, BOOL timed) {
   DrawTimeAxis(dc, layout.timeAxis, layout.chart);
   DrawPriceScale(dc, layout.priceScale, layout.price);
   DrawVolumeScale(dc, layout.volume, layout.volumeScale, layout.volumeMark);

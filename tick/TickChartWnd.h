@@ -511,6 +511,9 @@ class CTickChartWnd : public CTickChildWnd {
   void OnShowWindow(BOOL show, UINT status);
   BOOL OnEraseBkgnd(CDC* dc);
   void OnDraw(CDC* dc) override;
+  // The chart's drawing steps over a background the caller laid: without the chart area's fill, the market-state
+  // caption, the indicator area and the drawing tools (the small charts outside a tick pane).
+  void DrawCompactChart(CDC* dc, const TickChartLayout& layout);
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
@@ -869,6 +872,10 @@ class CTickChartWnd : public CTickChildWnd {
   // The fill of the drawing DC with the chart's layers 2 to 9 of the paint order, shared by OnDraw and
   // DrawBackground; timed says whether the slow steps are timed.
   void DrawChartLayers(CDC* dc, const TickChartLayout& layout, BOOL timed);
+  // Layers 3 to 9: the axes, scales, borders, CDP marks and the series, over whatever background lies there.
+  void DrawScalesAndSeries(CDC* dc, const TickChartLayout& layout, BOOL timed);
+  // The market-order and alert-price lines the settings ask for.
+  void DrawPriceMarks(CDC* dc, const TickChartLayout& layout);
   // R of a data notification: the extreme-price and max-volume marks that moved, then the line-width raise.
   void AddMovedMarks(CRect& update);
   // Types 4 and 5 of OnStockNotify (the main symbol's ticks), and the steps of a benchmark's new ticks.

@@ -12,6 +12,7 @@
 
 #include "app/FrameMgr.h"
 #include "app/MiniChartPlacement.h"
+#include "config/ColorSet.h"
 #include "controls/PaneNotifyMessages.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
@@ -186,6 +187,49 @@ TEST_F(MiniChartEndToEndTest, TheMiniWindowsSymbolShowsBesideItWithItsBoardAndTh
   // The market trades on and the chart takes its trades.
   HQTestAdvance(5 * 60 * 1000);
   EXPECT_TRUE(PumpMessagesUntil([&] { return Key()->GetTickCurrentIndex(kTickFreqTrade) > ticks; }, 5000));
+}
+
+TEST_F(MiniChartEndToEndTest, TheDaysLineStandsOnTheGradientWithoutTheMarketStateCaption) {
+  CMiniZRTickChartWnd* line = chart_->GetChartWnd()->GetTickChartWnd();
+  ASSERT_NE(line, nullptr);
+  CStockKey* key = Key();
+  ASSERT_NE(key, nullptr);
+  const CColorSet* colours = chart_->GetChartWnd()->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  CRect client;
+  line->GetClientRect(&client);
+  ASSERT_GT(client.Height(), 40);
+  const COLORREF top = colours->GetColor(kMiniChartGradientTop), bottom = colours->GetColor(kMiniChartGradientBottom);
+  ASSERT_NE(top, bottom) << "the scheme's gradient has one colour";
+  // A market state the tick pane's chart writes across its chart ("trading halted" and the like): the mini
+  // chart leaves it to its caption's status icon, so the state changes no pixel of the chart.
+  struct Case {
+    const char* what;
+    int status;
+  } cases[] = {{"no state of its own", '0'}, {"a halt", 50}, {"a state the caption table knows", '2'}};
+  std::vector<COLORREF> first;
+  for (const Case& c : cases) {
+    key->SetField(kFieldStatus, c.status);
+    key->SetField(kFieldPhase, '0');
+    WindowPicture picture(line);
+    ASSERT_TRUE(picture.ok) << c.what;
+    // The background runs from the gradient's top colour in the first row to its bottom colour in the last.
+    EXPECT_GT(picture.Count(CRect(0, 0, client.Width(), 1), top), client.Width() / 2) << c.what;
+    EXPECT_GT(picture.Count(CRect(0, client.Height() - 1, client.Width(), client.Height()), bottom),
+              client.Width() / 2)
+        << c.what;
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.Height(); ++y)
+      for (int x = 0; x < client.Width(); ++x) pixels.push_back(picture.At(x, y));
+    if (first.empty()) {
+      first = pixels;
+      picture.bitmap.SaveToFile((PictureFolder() / "mini-chart-line.png").string());
+      continue;
+    }
+    size_t differ = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != first[i] ? 1 : 0;
+    EXPECT_EQ(differ, 0u) << c.what << ": the state is written over the chart";
+  }
 }
 
 TEST_F(MiniChartEndToEndTest, ItFadesInFiftyMillisecondStepsWhileThePointerIsAwayAndComesBackWhenItReturns) {

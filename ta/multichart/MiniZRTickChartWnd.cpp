@@ -3,9 +3,12 @@
 #include "config/ColorSet.h"
 #include "controls/PaneNotifyMessages.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "platform/ui/CommandBarColors.h"
 #include "platform/ui/DC.h"
+#include "ta/multichart/MiniZRChartConstants.h"
 #include "ta/multichart/MiniZRPriceLabel.h"
 #include "ta/multichart/MiniZRViewReload.h"
+#include "tick/TickChartTypes.h"
 
 LRESULT CMiniZRTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PANE_RELOAD) {
@@ -18,11 +21,26 @@ LRESULT CMiniZRTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
   return CMQTickChartWnd::WindowProc(message, wParam, lParam);
 }
 
+void CMiniZRTickChartWnd::OnDraw(CDC* dc) {
+  if (dc == nullptr) return;
+  PaintThroughHost(dc, [this](CDC* target, const CRect& client, const CRect& /*clip*/) {
+    const CColorSet* colours = GetColorSet();
+    if (colours == nullptr) return;
+    FillVerticalGradient(*target, client, colours->GetColor(kMiniChartGradientTop),
+                         colours->GetColor(kMiniChartGradientBottom));
+    TickChartLayout layout;
+    if (GetStockKey() != nullptr && CalcInsetLayout(target, layout)) DrawCompactChart(target, layout);
+  });
+}
+
 void CMiniZRTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& strip, int y, int price,
                                          const PriceScaleParams& /*scale*/) {
   CFontRefObject* font = GetChartFont(dc);
   if (dc == nullptr || font == nullptr) return;
   const bool missing = price == kMissingInt;
+  const bool ratio = IsRangeMode4(key) != FALSE;
+  // On the ratio scale a missing price has no change to show; the text is empty without a reference.
+  if (missing && ratio) return;
   const std::string label = missing ? std::string("--") : PriceLabelText(key, price);
   if (label.empty()) return;
   const int bid = GetKeyField(key, kFieldBid), ask = GetKeyField(key, kFieldAsk);

@@ -1,6 +1,7 @@
 #pragma once
-// CMiniZRTickChartWnd: the floating mini chart's intraday chart of the symbol: the tick pane's chart, drawn
-// as its board is, and reloaded with it.
+// CMiniZRTickChartWnd: the floating mini chart's intraday chart of the symbol: the tick pane's chart over the
+// mini chart's gradient, without the market-state caption (the dialog's caption shows the status) and without
+// the indicator area, drawn through the pane's off-screen context and reloaded with the board.
 
 #include "tick/miniquote/MQTickChartWnd.h"
 
@@ -9,10 +10,15 @@ class CMiniZRTickChartWnd : public CMQTickChartWnd {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // A price of the axis in the bid's or the ask's colours when it is that price, else by the reference; "--"
-  // for a missing price; right-aligned at the strip's right, centred on y, clipped to the strip.
+  // for a missing price; right-aligned at the strip's right, centred on y, clipped to the strip. On the
+  // change-ratio scale the label is the change against the reference, and nothing is drawn without a reference
+  // or a price.
   void DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& strip, int y, int price,
                       const PriceScaleParams& scale) override;
   int GetReloadCount() const { return m_reloads; }
+
+ protected:
+  void OnDraw(CDC* dc) override;
 
  private:
   int m_reloads = 0;

@@ -23,4 +23,12 @@ class CMiniQuoteView : public Base {
     return host != nullptr ? host->GetModeData() : nullptr;
   }
   BOOL IsPaneActive() override { return FindMiniQuoteHost(this) != nullptr ? TRUE : FALSE; }
+
+  // Paints through the host's off-screen context (the pane's shared one) and copies the clip box to the paint
+  // context; straight onto the paint context without a host.
+  void PaintThroughHost(CDC* dc, const typename Base::PaneDraw& draw) {
+    IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
+    this->PaintThroughBuffer(
+        dc, [host](int cx, int cy) { return host != nullptr ? host->GetPaneDC(cx, cy, TRUE) : nullptr; }, draw);
+  }
 };
