@@ -452,7 +452,7 @@ QuotePairColumns CTickQuoteWnd::MeasurePairColumns(CDC* dc, int width, const std
     if (item == 37 && value != kMissingInt && value > 0) valueWidth += QuoteTextWidth(dc, data, 0, "+");
     measured[column + 1] = std::max(measured[column + 1], valueWidth + 1);
   }
-  const QuotePairColumns columns = FitQuotePairColumns(width, measured);
+  const QuotePairColumns columns = FitPairColumns(width, measured);
   m_pairColumns[items] = columns;
   return columns;
 }

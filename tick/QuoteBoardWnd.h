@@ -85,6 +85,12 @@ class CTickQuoteWnd : public CTickChildWnd {
   // The four widths of a two-column part for its items, measured once after each resize, symbol or settings
   // change (and again after a paint in which a value outgrew them) and fitted to the part's width.
   QuotePairColumns MeasurePairColumns(CDC* dc, int width, const std::vector<int>& items);
+  // A board drawn by a derived painter starts its paint with no value cells, as the board's own paint does.
+  void ClearClickAreas() { m_clickAreas.clear(); }
+  // How a two-column part's measured widths share its width; derived boards share the spare their own way.
+  virtual QuotePairColumns FitPairColumns(int width, const std::array<int, 4>& measured) {
+    return FitQuotePairColumns(width, measured);
+  }
   // Draws the items as two-column rows from the top of the part; returns the bottom of the last row.
   int DrawPairs(CDC* dc, const CRect& part, const std::vector<int>& items);
   void DrawBarRow(CDC* dc, const CRect& row);

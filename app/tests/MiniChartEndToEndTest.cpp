@@ -232,6 +232,44 @@ TEST_F(MiniChartEndToEndTest, TheDaysLineStandsOnTheGradientWithoutTheMarketStat
   }
 }
 
+TEST_F(MiniChartEndToEndTest, TheBoardShowsTheQuoteLinesOnTheGradientAndTakesNoPriceClicks) {
+  CMiniZRQuoteWnd* board = chart_->GetChartWnd()->GetQuoteWnd();
+  ASSERT_NE(board, nullptr);
+  const CColorSet* colours = chart_->GetChartWnd()->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  CRect client;
+  board->GetClientRect(&client);
+  ASSERT_GT(client.Height(), 5);
+  const COLORREF top = colours->GetColor(kMiniChartGradientTop), bottom = colours->GetColor(kMiniChartGradientBottom);
+  size_t cells = 0;
+  for (int paint = 0; paint < 3; ++paint) {
+    WindowPicture picture(board);
+    ASSERT_TRUE(picture.ok);
+    // The gradient shows in the one-pixel margin round the lines.
+    EXPECT_GT(picture.Count(CRect(0, 0, client.Width(), 1), top), client.Width() / 2);
+    EXPECT_GT(picture.Count(CRect(0, client.Height() - 1, client.Width(), client.Height()), bottom),
+              client.Width() / 2);
+    // Each paint draws the same value cells: none kept from the paint before.
+    if (paint == 0) cells = board->GetClickAreas().size();
+    EXPECT_EQ(board->GetClickAreas().size(), cells) << "paint " << paint;
+  }
+  ASSERT_GT(cells, 0u) << "the board drew no values";
+  // The spare width went to the values: the right column ends at the edge, the left values end together.
+  int leftRight = 0, rightRight = 0;
+  for (const auto& [cell, item] : board->GetClickAreas()) {
+    if (cell.left < client.Width() / 2) leftRight = std::max(leftRight, static_cast<int>(cell.right));
+    else rightRight = std::max(rightRight, static_cast<int>(cell.right));
+  }
+  EXPECT_EQ(rightRight, client.Width() - 1);
+  for (const auto& [cell, item] : board->GetClickAreas())
+    if (cell.left < leftRight) EXPECT_EQ(cell.right, leftRight) << "item " << item << ": the left values end apart";
+  // A double click on a price hands nothing on.
+  const CPoint onPrice = board->GetClickAreas().front().first.CenterPoint();
+  EXPECT_FALSE(board->IsPriceClickEnabled());
+  board->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(onPrice.x, onPrice.y));
+  EXPECT_EQ(frameMgr_->GetMiniTradeDlg(), nullptr);
+}
+
 TEST_F(MiniChartEndToEndTest, ItFadesInFiftyMillisecondStepsWhileThePointerIsAwayAndComesBackWhenItReturns) {
   struct Step {
     const char* what;
