@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@
 #include "testsupport/DemoTradeStart.h"
 #include "tick/TickConstants.h"
 #include "testsupport/PictureFolder.h"
+#include "trade/minitrade/MiniQuoteSearchWnd.h"
 #include "trade/minitrade/MiniTradeDlg.h"
 
 namespace {
@@ -161,7 +163,22 @@ TEST_F(MiniChartEndToEndTest, TheMiniWindowsSymbolShowsBesideItWithItsBoardAndTh
   CRect body;
   chart_->GetChartWnd()->GetWindowRect(&body);
   EXPECT_LE(body.bottom - boardRect.bottom, 2) << "the board takes the bottom of the window";
-  EXPECT_LE(lineRect.top - body.top, 2) << "the chart takes the rest above the board";
+  // The header line above the chart: the price, change and volume, without the name the caption shows.
+  CMiniQuoteSearchWnd* header = &chart_->GetChartWnd()->GetTitle();
+  ASSERT_NE(header->GetSafeHwnd(), nullptr) << "no header line";
+  EXPECT_EQ(header->GetDlgCtrlID(), static_cast<int>(kMiniQuoteTitleId));
+  EXPECT_TRUE(header->IsWindowVisible());
+  CRect headerRect;
+  header->GetWindowRect(&headerRect);
+  EXPECT_LE(headerRect.bottom, lineRect.top) << "the header stands above the chart";
+  EXPECT_LE(headerRect.top - body.top, 3);
+  WindowPicture headerPicture(header);
+  ASSERT_TRUE(headerPicture.ok);
+  std::vector<UINT> fields;
+  for (const auto& drawn : header->GetDrawnFields()) fields.push_back(drawn.field);
+  EXPECT_EQ(std::count(fields.begin(), fields.end(), static_cast<UINT>(kFieldName)), 0) << "the header shows the name";
+  EXPECT_EQ(std::count(fields.begin(), fields.end(), static_cast<UINT>(kFieldLast)), 1) << "the header shows no price";
+  EXPECT_LE(lineRect.top - headerRect.bottom, 2) << "the chart takes the rest above the board";
   EXPECT_GT(lineRect.Height(), 0);
   const int ticks = Key()->GetTickCurrentIndex(kTickFreqTrade);
   EXPECT_GT(ticks, 0) << "the chart has none of the day's trades";

@@ -9,7 +9,6 @@ constexpr int kMiniChartWidth = 320;
 constexpr int kMiniChartHeight = 400;
 constexpr UINT kMiniChartWndId = 1009;
 constexpr UINT kMiniChartTabsId = 1001;
-constexpr UINT kMiniChartListId = 1002;
 // The fade timer: every 50 ms while the dialog is shown.
 constexpr UINT_PTR kMiniChartFadeTimer = 12;
 constexpr UINT kMiniChartFadeMs = 50;

@@ -3,6 +3,7 @@
 #include "config/ColorSet.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/ui/CommandBarColors.h"
 #include "platform/ui/DC.h"
 #include "ta/multichart/MiniZRChartConstants.h"
@@ -32,6 +33,12 @@ int CMiniZRChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniZRChartWnd::OnCreate() the board and chart are not made");
     return -1;
   }
+  // The header line over the chart: price, change and volume; the name stands in the dialog's caption.
+  GetTitle().SetHiddenFields({static_cast<UINT>(kFieldName)});
+  if (!GetTitle().CreateTitle(this, kMiniQuoteTitleId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniZRChartWnd::OnCreate() no header");
+    return -1;
+  }
   return 0;
 }
 
@@ -41,19 +48,20 @@ void CMiniZRChartWnd::OnDestroy() {
   CMiniTradeQuoteWnd::OnDestroy();
 }
 
-void CMiniZRChartWnd::OnSize(UINT type, int cx, int cy) {
-  CMiniTradeBaseWnd::OnSize(type, cx, cy);
-  if (cx <= 0 || cy <= 0 || GetTabContainer().GetSafeHwnd() == nullptr) return;
-  GetTabContainer().MoveWindow(CRect(0, 0, cx, cy), TRUE);
-  GetTabContainer().RecalcLayout();
-}
-
 void CMiniZRChartWnd::OnPaint(CDC& dc) {
-  CRect client;
+  const CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  CRect client, clip;
   GetClientRect(&client);
-  if (const CColorSet* colours = GetColorSet())
-    FillVerticalGradient(dc, client, colours->GetColor(kMiniChartGradientTop),
-                         colours->GetColor(kMiniChartGradientBottom));
+  dc.GetClipBox(&clip);
+  const COLORREF top = colours->GetColor(kMiniChartGradientTop), bottom = colours->GetColor(kMiniChartGradientBottom);
+  CDC* mem = GetPaneDC(client.Width(), client.Height(), TRUE);
+  if (mem == nullptr) {
+    FillVerticalGradient(dc, client, top, bottom);
+    return;
+  }
+  FillVerticalGradient(*mem, client, top, bottom);
+  dc.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
 }
 
 CMiniZRQuoteWnd* CMiniZRChartWnd::GetQuoteWnd() const {

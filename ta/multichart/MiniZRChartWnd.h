@@ -25,7 +25,6 @@ class CMiniZRChartWnd : public CMiniTradeQuoteWnd {
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
-  void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
 
  private:
