@@ -163,6 +163,10 @@ TEST_F(MiniChartEndToEndTest, TheMiniWindowsSymbolShowsBesideItWithItsBoardAndTh
   CRect body;
   chart_->GetChartWnd()->GetWindowRect(&body);
   EXPECT_LE(body.bottom - boardRect.bottom, 2) << "the board takes the bottom of the window";
+  // The two windows stand one above the other, with no tab strip to switch them.
+  EXPECT_EQ(chart_->GetChartWnd()->GetTabContainer().GetTabStrip(), nullptr);
+  EXPECT_FALSE(chart_->GetChartWnd()->GetTabContainer().IsHidden(0));
+  EXPECT_FALSE(chart_->GetChartWnd()->GetTabContainer().IsHidden(1));
   // The header line above the chart: the price, change and volume, without the name the caption shows.
   CMiniQuoteSearchWnd* header = &chart_->GetChartWnd()->GetTitle();
   ASSERT_NE(header->GetSafeHwnd(), nullptr) << "no header line";

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "config/ColorSet.h"
 #include "controls/RoraraTabCtrl.h"
+#include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -222,6 +225,41 @@ TEST_F(MQTabContainerWndTest, TheQuoteBoardRepaintsOnAChangedLimitDownPriceOnly)
   host_.key->UpdateQuote();
   board->OnDataNotify(kHqsQuoteOrTick, kHostListed, 0);
   EXPECT_EQ(board->GetRepaintRequests(), before + 1) << "the limit-down price changed";
+}
+
+// The chart under the host draws its chart area on the window's background and leaves the market state to the
+// board: a halted symbol's chart shows exactly what a trading one's does.
+TEST_F(MQTabContainerWndTest, TheChartUnderAHostDrawsItsAreaWithoutTheMarketStateCaption) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  ASSERT_TRUE(container_.SelectTab(0));
+  container_.RecalcLayout();
+  auto* chart = dynamic_cast<CMQTickChartWnd*>(container_.GetChild(0));
+  ASSERT_NE(chart, nullptr);
+  chart->ShowWindow(SW_SHOW);
+  const CColorSet* colours = chart->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  CRect client;
+  chart->GetClientRect(&client);
+  ASSERT_GT(client.Height(), 100);
+  const COLORREF area = colours->GetColor(41);
+  std::vector<COLORREF> trading;
+  for (int status : {static_cast<int>('0'), 50}) {
+    CQuoteStore::SetField(kHostListed, 5, status, std::string(1, static_cast<char>(status)));
+    host_.key->UpdateQuote();
+    WindowPicture picture(chart);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_GT(picture.Count(client, area), client.Width() * client.Height() / 4) << "no chart area drawn";
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.Height(); ++y)
+      for (int x = 0; x < client.Width(); ++x) pixels.push_back(picture.At(x, y));
+    if (trading.empty()) {
+      trading = pixels;
+      continue;
+    }
+    size_t differ = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != trading[i] ? 1 : 0;
+    EXPECT_EQ(differ, 0u) << "the halt is written over the chart";
+  }
 }
 
 TEST_F(MQTabContainerWndTest, TooLowForItsStripAShownContainerDropsItAndItsWindowsAHiddenOneHidesThem) {
