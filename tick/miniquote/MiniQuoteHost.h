@@ -10,25 +10,29 @@ class CWnd;
 IMiniTradeQuoteHost* FindMiniQuoteHost(const CWnd* wnd);
 
 // A tick pane's window placed under a mini-trade quote window: the host answers what the tick pane would, and
-// the window counts as active while a host holds it.
+// the window counts as active while a host holds it. Placed straight in a tick pane, with no host above, it
+// answers as the tick pane's own window does.
 template <class Base>
 class CMiniQuoteView : public Base {
  public:
   CStockKey* GetStockKey() const override {
     IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
-    return host != nullptr ? host->GetStockKey() : nullptr;
+    return host != nullptr ? host->GetStockKey() : Base::GetStockKey();
   }
   CTickModeData* GetModeData() const override {
     IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
-    return host != nullptr ? host->GetModeData() : nullptr;
+    return host != nullptr ? host->GetModeData() : Base::GetModeData();
   }
-  BOOL IsPaneActive() override { return FindMiniQuoteHost(this) != nullptr ? TRUE : FALSE; }
+  BOOL IsPaneActive() override { return FindMiniQuoteHost(this) != nullptr ? TRUE : Base::IsPaneActive(); }
 
   // Paints through the host's off-screen context (the pane's shared one) and copies the clip box to the paint
-  // context; straight onto the paint context without a host.
+  // context; through the tick pane's without a host.
   void PaintThroughHost(CDC* dc, const typename Base::PaneDraw& draw) {
     IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
-    this->PaintThroughBuffer(
-        dc, [host](int cx, int cy) { return host != nullptr ? host->GetPaneDC(cx, cy, TRUE) : nullptr; }, draw);
+    if (host == nullptr) {
+      this->PaintThroughPaneDC(dc, draw);
+      return;
+    }
+    this->PaintThroughBuffer(dc, [host](int cx, int cy) { return host->GetPaneDC(cx, cy, TRUE); }, draw);
   }
 };

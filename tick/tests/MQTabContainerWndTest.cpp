@@ -46,14 +46,22 @@ class CTestMQContainer : public CMQTabContainerWnd {
 
 // A window that is a mini-trade quote host, as the mini trade dialog's detail window is: its own key and
 // settings, the panes' shared drawing context and its main frame's colours.
-class QuoteHostWnd : public CWnd, public IMiniTradeQuoteHost {
+// Its order entry takes the last price only and keeps what it was handed.
+class QuoteHostWnd : public CWnd, public IMiniTradeQuoteHost, public IMiniTradeOrderEntryHost {
  public:
   CStockKey* GetStockKey() const override { return key; }
   CTickModeData* GetModeData() const override { return &mode; }
   CDC* GetPaneDC(int cx, int cy, BOOL flag) override { return CPaneWnd::GetMemDC(cx, cy, flag); }
   CColorSet* GetColorSet() const override { return GetWndColorSet(this); }
+  BOOL SendToOrderEntry(CStockKey* from, int field, BOOL queryOnly) override {
+    if (from != key || field != kLastPriceItem) return FALSE;
+    if (!queryOnly) ordered.push_back(field);
+    return TRUE;
+  }
+  static constexpr int kLastPriceItem = 48;
   CStockKey* key = nullptr;
   mutable CTickModeData mode;
+  std::vector<int> ordered;
 };
 
 class MQTabContainerWndTest : public TickHostTest {
@@ -260,6 +268,43 @@ TEST_F(MQTabContainerWndTest, TheChartUnderAHostDrawsItsAreaWithoutTheMarketStat
     for (size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != trading[i] ? 1 : 0;
     EXPECT_EQ(differ, 0u) << "the halt is written over the chart";
   }
+}
+
+// A double-clicked price of the board goes to the mini-trade window's order entry above it; in a tick pane,
+// with no mini-trade window above, nothing is handed to trading.
+TEST_F(MQTabContainerWndTest, TheBoardHandsADoubleClickedPriceToTheOrderEntryAboveItOnly) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  CQuoteStore::SetField(kHostListed, 48, 104000, "1040.00");
+  host_.key->UpdateQuote();
+  auto* board = dynamic_cast<CMQTickQuoteWnd*>(container_.GetChild(1));
+  ASSERT_NE(board, nullptr);
+  WindowPicture picture(board);
+  ASSERT_TRUE(picture.ok);
+  CRect last, other;
+  for (const auto& [cell, item] : board->GetClickAreas()) {
+    if (item == QuoteHostWnd::kLastPriceItem && last.IsRectEmpty()) last = cell;
+    if (item != QuoteHostWnd::kLastPriceItem && other.IsRectEmpty()) other = cell;
+  }
+  ASSERT_FALSE(last.IsRectEmpty()) << "the board drew no last price";
+  ASSERT_FALSE(other.IsRectEmpty());
+  const auto doubleClick = [](CWnd* wnd, const CRect& cell) {
+    wnd->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  };
+  doubleClick(board, other);
+  EXPECT_TRUE(host_.ordered.empty()) << "a value the entry does not take";
+  doubleClick(board, last);
+  EXPECT_EQ(host_.ordered, std::vector<int>{QuoteHostWnd::kLastPriceItem});
+  doubleClick(board, CRect(0, 0, 1, 1));
+  EXPECT_EQ(host_.ordered.size(), 1u) << "off the values";
+
+  OpenWith(RUNTIME_CLASS(CMQTickQuoteWnd), kHostListed);
+  auto* inPane = dynamic_cast<CMQTickQuoteWnd*>(Hosted());
+  ASSERT_NE(inPane, nullptr);
+  WindowPicture panePicture(inPane);
+  ASSERT_TRUE(panePicture.ok);
+  ASSERT_FALSE(inPane->GetClickAreas().empty());
+  doubleClick(inPane, inPane->GetClickAreas().front().first);
+  EXPECT_EQ(host_.ordered.size(), 1u);
 }
 
 TEST_F(MQTabContainerWndTest, TooLowForItsStripAShownContainerDropsItAndItsWindowsAHiddenOneHidesThem) {
