@@ -20,18 +20,8 @@ LRESULT CMQTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SETCURSOR:
     case WM_LBUTTONDBLCLK:
       return 0;
-    // None of the full chart's cross-hair, dragging, menus or keyboard commands.
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-      return DefWindowProc(message, wParam, lParam);
     default:
+      if (IsMiniQuoteDefaultInput(message)) return DefWindowProc(message, wParam, lParam);
       return CMiniQuoteView<CTickChartWnd>::WindowProc(message, wParam, lParam);
   }
 }

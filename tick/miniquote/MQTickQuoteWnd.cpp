@@ -63,17 +63,8 @@ LRESULT CMQTickQuoteWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       return TRUE;
     }
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-      return DefWindowProc(message, wParam, lParam);
     default:
+      if (IsMiniQuoteDefaultInput(message)) return DefWindowProc(message, wParam, lParam);
       return CMiniQuoteView<CTickQuoteWnd>::WindowProc(message, wParam, lParam);
   }
 }

@@ -8,6 +8,9 @@ class CWnd;
 
 // The host up the window's parents; null when none is found.
 IMiniTradeQuoteHost* FindMiniQuoteHost(const CWnd* wnd);
+// The key and mouse-button messages the mini-quote windows leave to the default window procedure: none of the
+// full windows' cross-hair, dragging, menus or keyboard commands run in them.
+bool IsMiniQuoteDefaultInput(UINT message);
 
 // A tick pane's window placed under a mini-trade quote window: the host answers what the tick pane would, and
 // the window counts as active while a host holds it. Placed straight in a tick pane, with no host above, it
