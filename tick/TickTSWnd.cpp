@@ -528,15 +528,19 @@ void CTickTSWnd::ApplyLatestAtTop(BOOL toggle, BOOL notify) {
   CTickPaneWnd* pane = FindOwnerPane();
   CTickModeData* data = GetModeData();
   if (pane == nullptr || data == nullptr) return;
-  if (toggle) data->SetLatestAtTop(data->GetLatestAtTop() != 0 ? 0 : 1);
-  m_latestAtTop = data->GetLatestAtTop() != 0;
+  FollowLatestAtTop(*data, toggle);
+  if (notify) pane->SetDocModified(1);
+}
+
+void CTickTSWnd::FollowLatestAtTop(CTickModeData& data, BOOL toggle) {
+  if (toggle) data.SetLatestAtTop(data.GetLatestAtTop() != 0 ? 0 : 1);
+  m_latestAtTop = data.GetLatestAtTop() != 0;
   if (m_button->GetSafeHwnd() != nullptr) {
     // The button is pressed while the rows run oldest first.
     m_button->SetState(m_latestAtTop ? 0 : 1);
     if (m_toolTip && m_toolTip->IsCreated())
       m_toolTip->AddTool(m_button.get(), LoadString(m_latestAtTop ? kTSStrTipLatestAtTop : kTSStrTipOldestFirst));
   }
-  if (notify) pane->SetDocModified(1);
 }
 
 BOOL CTickTSWnd::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -51,6 +51,8 @@ class CTickTSWnd : public CTickChildWnd {
   virtual BOOL IsTickUpdated(int frequency);
   virtual void DrawArea(CDC* dc, const CRect& rect);
   virtual void ApplyLatestAtTop(BOOL toggle, BOOL notify);
+  // The order of the settings (flipped first when toggle is set) on the rows, the corner button and its tip.
+  void FollowLatestAtTop(CTickModeData& data, BOOL toggle);
   virtual void SetClientSize(int cx, int cy);
 
   // ---- The tick-window base --------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "tick/miniquote/MQTickKWnd.h"
 #include "tick/miniquote/MQTickQuoteWnd.h"
 #include "tick/miniquote/MQTickTSWnd.h"
+#include "tick/tests/TSTickFeed.h"
 #include "tick/tests/TickHostFixture.h"
 
 namespace mqtabs_test {
@@ -93,6 +94,15 @@ class MQTabContainerWndTest : public TickHostTest {
     ASSERT_TRUE(container_.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                                   CRect(0, 0, 0, 0), &host_, kMiniQuoteTabContainerId));
     container_.MoveWindow(rect);
+  }
+  // The window of a position, its tab selected and the window shown; null when it is no T.
+  template <class T>
+  T* ShowTab(int position) {
+    if (!container_.SelectTab(position)) return nullptr;
+    container_.RecalcLayout();
+    auto* wnd = dynamic_cast<T*>(container_.GetChild(position));
+    if (wnd != nullptr) wnd->ShowWindow(SW_SHOW);
+    return wnd;
   }
   // The position whose window is shown, the chart aside in layout 2; -1 when none.
   int ShownBoard(int first) const {
@@ -239,11 +249,8 @@ TEST_F(MQTabContainerWndTest, TheQuoteBoardRepaintsOnAChangedLimitDownPriceOnly)
 // board: a halted symbol's chart shows exactly what a trading one's does.
 TEST_F(MQTabContainerWndTest, TheChartUnderAHostDrawsItsAreaWithoutTheMarketStateCaption) {
   OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
-  ASSERT_TRUE(container_.SelectTab(0));
-  container_.RecalcLayout();
-  auto* chart = dynamic_cast<CMQTickChartWnd*>(container_.GetChild(0));
+  auto* chart = ShowTab<CMQTickChartWnd>(0);
   ASSERT_NE(chart, nullptr);
-  chart->ShowWindow(SW_SHOW);
   const CColorSet* colours = chart->GetColorSet();
   ASSERT_NE(colours, nullptr);
   CRect client;
@@ -305,6 +312,37 @@ TEST_F(MQTabContainerWndTest, TheBoardHandsADoubleClickedPriceToTheOrderEntryAbo
   ASSERT_FALSE(inPane->GetClickAreas().empty());
   doubleClick(inPane, inPane->GetClickAreas().front().first);
   EXPECT_EQ(host_.ordered.size(), 1u);
+}
+
+// Under the host, with no tick pane, the time and sales' order button flips the host's order setting and the
+// rows; the wheel pages through the rows by whole notches only.
+TEST_F(MQTabContainerWndTest, TheTimeAndSalesOrderButtonAndWheelWorkWithoutATickPane) {
+  for (int i = 0; i < 200; ++i) AddTrade(kHostListed, 9 * 3600 + i * 10, 104000 + (i % 7) * 50);
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  auto* list = ShowTab<CMQTickTSWnd>(2);
+  ASSERT_NE(list, nullptr);
+  list->OnSymbolChanged();
+  ASSERT_GT(static_cast<int>(list->GetShownList().size()), list->GetVisibleRowCount()) << "too few rows to scroll";
+  const int order = host_.mode.GetLatestAtTop();
+  for (int press = 1; press <= 2; ++press) {
+    list->SendMessage(WM_COMMAND, kTSButtonCommand, 0);
+    const int expected = press % 2 == 1 ? (order != 0 ? 0 : 1) : order;
+    EXPECT_EQ(host_.mode.GetLatestAtTop(), expected) << "press " << press;
+    EXPECT_EQ(list->IsLatestAtTop(), expected != 0 ? TRUE : FALSE) << "press " << press;
+  }
+  const auto firstRow = [&] {
+    int first = -1, last = -1;
+    list->GetVisibleRowRange(list->NeedsScroll(), first, last);
+    return first;
+  };
+  const int before = firstRow();
+  // Towards the rows not shown: up (away from the user) when the list stands at its end.
+  const int notch = static_cast<int>(MAKEWPARAM(0, static_cast<WORD>(before > 0 ? WHEEL_DELTA : -WHEEL_DELTA)));
+  EXPECT_EQ(list->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKEWPARAM(0, static_cast<WORD>(-60))), 0), 0)
+      << "half a notch";
+  EXPECT_EQ(firstRow(), before);
+  EXPECT_EQ(list->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(notch), 0), 1);
+  EXPECT_NE(firstRow(), before) << "a notch pages the rows";
 }
 
 TEST_F(MQTabContainerWndTest, TooLowForItsStripAShownContainerDropsItAndItsWindowsAHiddenOneHidesThem) {
