@@ -329,13 +329,17 @@ void CTickChartWnd::FormatFieldValue(const CStockKey* key, int value, std::strin
   text = StrFormat("%.*f", digits, value / static_cast<double>(PowerOf10(n)));
 }
 
+std::string CTickChartWnd::ChangeRatioText(int price, int base) {
+  return StrFormat("%.2f%%", (static_cast<double>(price) - base) * 100.0 / base);
+}
+
 std::string CTickChartWnd::PriceLabelText(const CStockKey* key, int price) const {
   if (key == nullptr || price == kChartMissing) return "--";
   if (IsRangeMode4(key)) {
     BOOL found = FALSE;
     const int reference = GetRefPrice(key, &found);
     if (!found || reference == 0) return std::string();
-    return StrFormat("%.2f%%", (static_cast<double>(price) - reference) * 100.0 / reference);
+    return ChangeRatioText(price, reference);
   }
   std::string text;
   if (key->GetAttr().GetSymbolType() == kValTypeListed) FormatPrice(key, price, text);

@@ -309,6 +309,8 @@ class CTickChartWnd : public CTickChildWnd {
   // chart's price text, others by their decimals; "--" for a missing price. The rate charts label their scale
   // as rates.
   virtual std::string PriceLabelText(const CStockKey* key, int price) const;
+  // A price's change against a base (not 0) as the ratio labels show it: "%.2f%%" of the base.
+  static std::string ChangeRatioText(int price, int base);
   // A volume-scale value as the symbol shows a trade's volume: the key counts in trade units (lots), the text in
   // shares or contracts. shown receives the figure the text shows, back in the key's units.
   std::string VolumeLabelText(const CStockKey* key, double value, double* shown = nullptr) const;

@@ -253,6 +253,28 @@ TEST_F(MiniChartEndToEndTest, TheDaysLineStandsOnTheGradientWithoutTheMarketStat
   }
 }
 
+TEST_F(MiniChartEndToEndTest, TheRequestsChartOptionPutsTheChangeRatioOnThePriceAxis) {
+  CMiniZRTickChartWnd* line = chart_->GetChartWnd()->GetTickChartWnd();
+  ASSERT_NE(line, nullptr);
+  struct Case {
+    const char* what;
+    int option;
+    bool ratio;
+  } cases[] = {{"the change ratio", kMiniChartOptionRatio, true}, {"prices", 0, false}};
+  for (const Case& c : cases) {
+    MiniChartRequest request = ShowAt(MiniRect().left, MiniRect().bottom);
+    request.chartOption = c.option;
+    ASSERT_EQ(Request(request), 1) << c.what;
+    EXPECT_EQ(line->ShowsChangeRatio(), c.ratio) << c.what;
+    WindowPicture picture(line);
+    ASSERT_TRUE(picture.ok);
+    ASSERT_FALSE(line->GetDrawnLabels().empty()) << c.what << ": no labels drawn";
+    for (const std::string& label : line->GetDrawnLabels())
+      EXPECT_EQ(!label.empty() && label.back() == '%', c.ratio) << c.what << ": " << label;
+    if (c.ratio) picture.bitmap.SaveToFile((PictureFolder() / "mini-chart-ratio.png").string());
+  }
+}
+
 TEST_F(MiniChartEndToEndTest, TheBoardShowsTheQuoteLinesOnTheGradientAndTakesNoPriceClicks) {
   CMiniZRQuoteWnd* board = chart_->GetChartWnd()->GetQuoteWnd();
   ASSERT_NE(board, nullptr);

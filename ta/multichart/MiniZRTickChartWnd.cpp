@@ -9,6 +9,7 @@
 #include "ta/multichart/MiniZRPriceLabel.h"
 #include "ta/multichart/MiniZRViewReload.h"
 #include "tick/TickChartTypes.h"
+#include "trade/minitrade/MiniTradeQuoteWnd.h"
 
 LRESULT CMiniZRTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PANE_RELOAD) {
@@ -23,6 +24,7 @@ LRESULT CMiniZRTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 
 void CMiniZRTickChartWnd::OnDraw(CDC* dc) {
   if (dc == nullptr) return;
+  m_drawnLabels.clear();
   PaintThroughHost(dc, [this](CDC* target, const CRect& client, const CRect& /*clip*/) {
     const CColorSet* colours = GetColorSet();
     if (colours == nullptr) return;
@@ -38,20 +40,30 @@ void CMiniZRTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& s
   CFontRefObject* font = GetChartFont(dc);
   if (dc == nullptr || font == nullptr) return;
   const bool missing = price == kMissingInt;
-  const bool ratio = IsRangeMode4(key) != FALSE;
-  // On the ratio scale a missing price has no change to show; the text is empty without a reference.
-  if (missing && ratio) return;
-  const std::string label = missing ? std::string("--") : PriceLabelText(key, price);
-  if (label.empty()) return;
-  const int bid = GetKeyField(key, kFieldBid), ask = GetKeyField(key, kFieldAsk);
   BOOL found = FALSE;
   const int reference = GetRefPrice(key, &found);
+  const std::string priceText = missing ? std::string("--") : PriceLabelText(key, price);
+  if (priceText.empty()) return;
+  std::string label = priceText;
+  if (ShowsChangeRatio()) {
+    // The change against the chart's ratio base instead of the price; nothing without either.
+    if (missing || found == FALSE || reference == 0) return;
+    label = ChangeRatioText(price, reference);
+  }
+  const int bid = GetKeyField(key, kFieldBid), ask = GetKeyField(key, kFieldAsk);
   const MiniZRLabelColors colors =
       missing ? MiniZRLabelColors{kMiniLabelUnchanged, kMiniLabelBack}
-              : MiniZRPriceLabelColors(label, bid != kMissingInt ? PriceLabelText(key, bid) : std::string(),
+              : MiniZRPriceLabelColors(priceText, bid != kMissingInt ? PriceLabelText(key, bid) : std::string(),
                                        ask != kMissingInt ? PriceLabelText(key, ask) : std::string(), price, reference,
                                        found != FALSE);
   const CColorSet* colours = GetColorSet();
   DrawPriceLabelText(dc, *font, strip, y, label, colours != nullptr ? colours->GetColor(colors.text) : 0,
                      colours != nullptr ? colours->GetColor(colors.back) : 0);
+  m_drawnLabels.push_back(label);
+}
+
+bool CMiniZRTickChartWnd::ShowsChangeRatio() const {
+  for (CWnd* up = GetParent(); up != nullptr; up = up->GetParent())
+    if (auto* chart = dynamic_cast<CMiniTradeQuoteWnd*>(up)) return chart->GetChartOption() == kMiniChartOptionRatio;
+  return false;
 }
