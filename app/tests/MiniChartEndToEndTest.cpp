@@ -253,25 +253,23 @@ TEST_F(MiniChartEndToEndTest, TheDaysLineStandsOnTheGradientWithoutTheMarketStat
   }
 }
 
-TEST_F(MiniChartEndToEndTest, TheRequestsChartOptionPutsTheChangeRatioOnThePriceAxis) {
+TEST_F(MiniChartEndToEndTest, ARightClickOnTheMiniWindowsSymbolSwitchesThePriceAxisToTheChangeRatio) {
   CMiniZRTickChartWnd* line = chart_->GetChartWnd()->GetTickChartWnd();
   ASSERT_NE(line, nullptr);
-  struct Case {
-    const char* what;
-    int option;
-    bool ratio;
-  } cases[] = {{"the change ratio", kMiniChartOptionRatio, true}, {"prices", 0, false}};
-  for (const Case& c : cases) {
-    MiniChartRequest request = ShowAt(MiniRect().left, MiniRect().bottom);
-    request.chartOption = c.option;
-    ASSERT_EQ(Request(request), 1) << c.what;
-    EXPECT_EQ(line->ShowsChangeRatio(), c.ratio) << c.what;
+  const CPoint onSymbol = mini_->GetSymbolRect().CenterPoint();
+  // Each right click on the symbol asks for the chart again with the other option.
+  for (bool ratio : {true, false}) {
+    const char* what = ratio ? "the change ratio" : "prices";
+    mini_->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(onSymbol.x, onSymbol.y));
+    EXPECT_EQ(mini_->GetChartOption(), ratio ? MiniChartRequest::kOptionRatio : 0) << what;
+    EXPECT_TRUE(chart_->IsWindowVisible()) << what;
+    EXPECT_EQ(line->ShowsChangeRatio(), ratio) << what;
     WindowPicture picture(line);
     ASSERT_TRUE(picture.ok);
-    ASSERT_FALSE(line->GetDrawnLabels().empty()) << c.what << ": no labels drawn";
+    ASSERT_FALSE(line->GetDrawnLabels().empty()) << what << ": no labels drawn";
     for (const std::string& label : line->GetDrawnLabels())
-      EXPECT_EQ(!label.empty() && label.back() == '%', c.ratio) << c.what << ": " << label;
-    if (c.ratio) picture.bitmap.SaveToFile((PictureFolder() / "mini-chart-ratio.png").string());
+      EXPECT_EQ(!label.empty() && label.back() == '%', ratio) << what << ": " << label;
+    if (ratio) picture.bitmap.SaveToFile((PictureFolder() / "mini-chart-ratio.png").string());
   }
 }
 

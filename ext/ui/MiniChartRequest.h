@@ -32,7 +32,9 @@ struct MiniChartRequest {
   // The chart's top-left corner, in screen coordinates.
   int anchorX = 0;
   int anchorY = 0;
+  // 0: the chart's price axis shows prices; kOptionRatio: the change against the reference.
   int chartOption = 0;
+  static constexpr int kOptionRatio = 1;
   int side = kSideAuto;
   int fadePosition = 0;
   int fadeLevel = 0;

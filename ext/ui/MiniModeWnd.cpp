@@ -74,6 +74,8 @@ CRect CMiniModeWnd::GetSymbolRect() const {
 
 LRESULT CMiniModeWnd::SendChartRequest(MiniChartRequest& request) {
   if (m_parameter.owner == nullptr || !::IsWindow(m_parameter.owner)) return 0;
+  // The frame manager hands every request's option to the chart: each one carries the window's.
+  request.chartOption = m_chartOption;
   return ::SendMessage(m_parameter.owner, WM_MAINFRAME_ACTION, kFrameActionMiniChart, reinterpret_cast<LPARAM>(&request));
 }
 
@@ -132,6 +134,12 @@ void CMiniModeWnd::OnPaint(CDC& dc) {
 
 void CMiniModeWnd::OnLButtonDown(UINT /*flags*/, CPoint point) {
   if (GetSymbolRect().PtInRect(point)) AskChart(m_chartAsked ? FALSE : TRUE);
+}
+
+void CMiniModeWnd::OnRButtonDown(UINT /*flags*/, CPoint point) {
+  if (!GetSymbolRect().PtInRect(point)) return;
+  m_chartOption = m_chartOption == MiniChartRequest::kOptionRatio ? 0 : MiniChartRequest::kOptionRatio;
+  if (m_chartAsked) AskChart(TRUE);
 }
 
 LRESULT CMiniModeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -85,11 +85,15 @@ class CMiniModeWnd : public CWnd, public IMiniWindow {
     m_chartHover = FALSE;
   }
   BOOL IsChartHovered() const { return m_chartHover; }
+  // The chart option the window asks with: a right click on the symbol switches the chart's price axis between
+  // prices and the change ratio.
+  int GetChartOption() const { return m_chartOption; }
   int GetChartAlpha() const { return m_chartAlpha; }
 
  protected:
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnRButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -104,6 +108,7 @@ class CMiniModeWnd : public CWnd, public IMiniWindow {
   BOOL m_chartHover = FALSE;
   BOOL m_placementAsked = TRUE;
   int m_chartAlpha = 255;
+  int m_chartOption = 0;
   std::string m_title;
   std::function<void()> m_askNormal;
   mInitParameter m_parameter;

@@ -8,8 +8,6 @@ constexpr UINT kMiniChartTemplateId = 25532;
 constexpr int kMiniChartWidth = 320;
 constexpr int kMiniChartHeight = 400;
 constexpr UINT kMiniChartWndId = 1009;
-// The request's chart option that puts the change ratio on the price axis; 0 shows prices.
-constexpr int kMiniChartOptionRatio = 1;
 constexpr UINT kMiniChartTabsId = 1001;
 // The fade timer: every 50 ms while the dialog is shown.
 constexpr UINT_PTR kMiniChartFadeTimer = 12;

@@ -2,6 +2,7 @@
 
 #include "config/ColorSet.h"
 #include "controls/PaneNotifyMessages.h"
+#include "ext/ui/MiniChartRequest.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/ui/CommandBarColors.h"
 #include "platform/ui/DC.h"
@@ -64,6 +65,6 @@ void CMiniZRTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& s
 
 bool CMiniZRTickChartWnd::ShowsChangeRatio() const {
   for (CWnd* up = GetParent(); up != nullptr; up = up->GetParent())
-    if (auto* chart = dynamic_cast<CMiniTradeQuoteWnd*>(up)) return chart->GetChartOption() == kMiniChartOptionRatio;
+    if (auto* chart = dynamic_cast<CMiniTradeQuoteWnd*>(up)) return chart->GetChartOption() == MiniChartRequest::kOptionRatio;
   return false;
 }
