@@ -76,6 +76,10 @@
 #include "modes/wizard/WizardPP_Option_1.h"
 #include "modes/wizard/WizardPP_Option_2.h"
 #include "modes/wizard/WizardPP_Option_3.h"
+#include "modes/wizard/WizardPP_BidAsk_1.h"
+#include "modes/wizard/WizardPP_BidAsk_2.h"
+#include "modes/wizard/WizardPP_BidAsk_3.h"
+#include "modes/wizard/WizardPP_BidAsk_4.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "modes/wizard/WizardPP_Tick_3.h"
@@ -991,6 +995,15 @@ void CkvApp::InstallModelHooks() {
     pages.push_back(std::make_unique<CWizardPP_Option_1>());
     pages.push_back(std::make_unique<CWizardPP_Option_2>());
     pages.push_back(std::make_unique<CWizardPP_Option_3>());
+    return pages;
+  });
+  // The bid/ask pane's market and summed series, chart and table, offered charts, fonts.
+  SetWizardModePages(PM_BIDASK, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_BidAsk_1>());
+    pages.push_back(std::make_unique<CWizardPP_BidAsk_2>());
+    pages.push_back(std::make_unique<CWizardPP_BidAsk_3>());
+    pages.push_back(std::make_unique<CWizardPP_BidAsk_4>());
     return pages;
   });
   SetWizardModePages(PM_QUICKREPORT, [] {

@@ -1,9 +1,8 @@
 #include "modes/ModePP_BidAsk_1.h"
 
-#include "data/StockMgr.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
-#include "ext/symbols/KVSymbolListMgr.h"
+#include "modes/BidAskGroupEntries.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_BidAsk.h"
 #include "platform/ui/DataExchange.h"
@@ -45,8 +44,6 @@ constexpr std::initializer_list<int> kFreqRadios = {IDC_BA1_FREQ_5, IDC_BA1_FREQ
 constexpr std::initializer_list<int> kDataModeRadios = {IDC_BA1_DATA_MODE_1, IDC_BA1_DATA_MODE_0};
 constexpr std::initializer_list<int> kLimitRadios = {IDC_BA1_LIMIT_ON, IDC_BA1_LIMIT_OFF};
 constexpr std::initializer_list<int> kDataTypeRadios = {IDC_BA1_DATA_TYPE_OFF, IDC_BA1_DATA_TYPE_ON};
-// The decimal digit of DataType each of the four boxes stands for, thousands first.
-constexpr int kDataTypeDigits[kBidAskDataTypeBoxes] = {1000, 100, 10, 1};
 
 const CRect kBA1CycleRect(340, 98, 400, 122);
 const CRect kBA1LineWidthRect(340, 70, 440, 94);
@@ -113,41 +110,10 @@ void CModePP_BidAsk_1::OnPaint(CDC& dc) {
   DrawDlgSeparator(&dc, this, IDC_BA1_SEPARATOR_2, kBidAskSeparatorMargin);
 }
 
-// Each sub-group of the statistics groups that holds symbols is one entry, named by its title and standing for
-// its own symbols joined by commas: the entry whose symbols are the pane's "ID" is preselected (the last such),
-// else the first, and choosing an entry makes its symbols the "ID".
 void CModePP_BidAsk_1::FillGroups() {
   CBidAskModeData* data = Data();
-  auto* groups = GetDlgItemAs<CComboBox>(IDC_BA1_GROUP);
-  if (data == nullptr || groups == nullptr) return;
-  groups->ResetContent();
-  m_entrySymbols.clear();
-  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-  if (lists == nullptr) return;
-  const int type = bidask::kStatisticsGroupType;
-  int selected = -1;
-  for (int g = 0; g < lists->GetGroupCount(type); ++g) {
-    std::string name;
-    if (!lists->GetGroupInfo(type, g, name)) continue;
-    for (const std::string& sub : lists->GetSubGroups(type, name)) {
-      int handle = 0;
-      if (!lists->GetGroupHandle(type, name + "," + sub, handle, 0)) continue;
-      const int count = lists->GetGroupSymbolCount(handle);
-      if (count <= 0) continue;
-      std::string joined;
-      for (int s = 0; s < count; ++s) {
-        SymbolRecord record;
-        if (!lists->GetGroupSymbolInfo(handle, s, record)) continue;
-        if (!joined.empty()) joined += ",";
-        joined += record.GetID();
-      }
-      groups->AddString(lists->GetSubGroupTitle(type, name, sub));
-      m_entrySymbols.push_back(joined);
-      if (joined == data->GetSymbolID()) selected = static_cast<int>(m_entrySymbols.size()) - 1;
-    }
-  }
-  if (selected < 0 && !m_entrySymbols.empty()) selected = 0;
-  groups->SetCurSel(selected);
+  if (data == nullptr) return;
+  m_entrySymbols = FillBidAskGroupEntries(GetDlgItemAs<CComboBox>(IDC_BA1_GROUP), data->GetSymbolID());
 }
 
 void CModePP_BidAsk_1::LoadData() {
@@ -206,11 +172,7 @@ void CModePP_BidAsk_1::EnableParts() {
   for (int i = 0; i < kBidAskColumnBoxes; ++i) Enable(IDC_BA1_COLUMN_FIRST + i, table);
 }
 
-void CModePP_BidAsk_1::RebuildDataType() {
-  m_dataType = 0;
-  for (int i = 0; i < kBidAskDataTypeBoxes; ++i)
-    if (m_dataTypeStates[static_cast<size_t>(i)] != 0) m_dataType += kDataTypeDigits[i];
-}
+void CModePP_BidAsk_1::RebuildDataType() { m_dataType = BidAskDataTypeOf(m_dataTypeStates); }
 
 BOOL CModePP_BidAsk_1::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);

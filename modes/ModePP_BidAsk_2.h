@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "controls/FontSizeCombo.h"
-#include "modes/ModeMoveButtons.h"
+#include "modes/BidAskChartLists.h"
 #include "modes/ModePropertyPage.h"
-#include "platform/ui/CheckListBox.h"
-#include "platform/ui/ListBox.h"
 
 class CBidAskModeData;
 
@@ -25,8 +23,8 @@ class CModePP_BidAsk_2 : public CModePropertyPage {
   BOOL SaveData() override;
   BOOL OnApply() override { return SaveData(); }
 
-  CListBox& GetOffered() { return m_offered; }
-  CCheckListBox& GetChosen() { return m_chosen; }
+  CListBox& GetOffered() { return m_charts.Offered(); }
+  CCheckListBox& GetChosen() { return m_charts.Chosen(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -37,16 +35,7 @@ class CModePP_BidAsk_2 : public CModePropertyPage {
 
  private:
   CBidAskModeData* Data() const;
-  bool IsChosen(const std::string& text) const;
-  void FillOffered();
-  void UpdateAddRemove();
-  void UpdateMoveButtons();
-  void OnAdd();
-  void OnRemove();
-  void OnMove(int step);
 
-  CListBox m_offered;
-  CCheckListBox m_chosen;
+  CBidAskChartLists m_charts;
   CFontSizeCombo m_fontSize;
-  CModeMoveButtons m_move;
 };

@@ -42,7 +42,9 @@
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
 #include "market/panes/BidAskPaneWnd.h"
+#include "tick/bidask/BidAskChart.h"
 #include "tick/bidask/BidAskModeData.h"
+#include "tick/bidask/BidAskQuoteTable.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
 #include "data/StockMgr.h"
@@ -56,6 +58,10 @@
 #include "modes/wizard/WizardPP_Option_1.h"
 #include "modes/wizard/WizardPP_Option_2.h"
 #include "modes/wizard/WizardPP_Option_3.h"
+#include "modes/wizard/WizardPP_BidAsk_1.h"
+#include "modes/wizard/WizardPP_BidAsk_2.h"
+#include "modes/wizard/WizardPP_BidAsk_3.h"
+#include "modes/wizard/WizardPP_BidAsk_4.h"
 #include "pages/model/ZIVModeData.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Screenshot.h"
@@ -881,6 +887,107 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProduct
   EXPECT_EQ(data->GetCycleMode(), 0);
   EXPECT_EQ(data->GetCycleSec(), cycleSecBefore) << "paging off keeps the period";
   EXPECT_NE(dynamic_cast<COptionPaneWnd*>(fresh->GetCurPane()), nullptr) << "the pane draws the chain";
+}
+
+// The pane menu's switch to the bid/ask mode (8482) on a new pane of page 500 runs its four steps: on the first
+// the summed series on with no kind is refused with 43533 when the step is left, then 1198 and 1200 give 1010
+// and another market is picked; on the second neither chart nor table is refused with 43504, then the chart
+// alone at the one-minute frequency with the third chart kind; on the third the charts 2 and 5 with 5 unticked;
+// on the last the title line. Finish: the pane is a bid/ask pane that draws those settings.
+TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneABidAskPaneWithItsStepsValues) {
+  CPaneFrame* fresh = NewPaneOfPage500();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  std::vector<std::string> boxes;
+  std::vector<std::string> refusals;
+  std::string market;
+  int dataTypeOnStep = -1;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      boxes.push_back(request.text);
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    EXPECT_EQ(sheet->GetPageCount(), 5) << "the choice page and four steps";
+    auto* first = dynamic_cast<CWizardPP_BidAsk_1*>(sheet->GetActivePage());
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr) return IDCANCEL;
+    EXPECT_FALSE(first->GetEntrySymbols().empty()) << "the market statistics groups are listed";
+    Click(*first, IDC_WIZARD_BA_DATA_TYPE_ON);
+    for (int i = 0; i < kBidAskDataTypeBoxes; ++i) Toggle(*first, IDC_WIZARD_BA_DATA_TYPE_FIRST + i, false);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    if (sheet->GetActivePage() == first && boxes.size() == 1) refusals.push_back(boxes.back());
+    Toggle(*first, IDC_WIZARD_BA_DATA_TYPE_FIRST, true);
+    Toggle(*first, IDC_WIZARD_BA_DATA_TYPE_FIRST + 2, true);
+    dataTypeOnStep = first->GetDataType();
+    auto* groups = first->GetDlgItemAs<CComboBox>(IDC_WIZARD_BA_GROUP);
+    const int other = groups->GetCount() > 1 && groups->GetCurSel() == 0 ? 1 : 0;
+    groups->SelectAsUser(other);
+    market = first->GetEntrySymbols()[static_cast<size_t>(other)];
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* second = dynamic_cast<CWizardPP_BidAsk_2*>(sheet->GetActivePage());
+    EXPECT_NE(second, nullptr);
+    if (second == nullptr) return IDCANCEL;
+    Toggle(*second, IDC_WIZARD_BA_SHOW_CHART, false);
+    Toggle(*second, IDC_WIZARD_BA_SHOW_TABLE, false);
+    const size_t before = boxes.size();
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    if (sheet->GetActivePage() == second && boxes.size() == before + 1) refusals.push_back(boxes.back());
+    Toggle(*second, IDC_WIZARD_BA_SHOW_CHART, true);
+    Click(*second, IDC_WIZARD_BA_FREQ_1);
+    second->GetDlgItemAs<CComboBox>(IDC_WIZARD_BA_TYPE)->SelectAsUser(2);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* third = dynamic_cast<CWizardPP_BidAsk_3*>(sheet->GetActivePage());
+    EXPECT_NE(third, nullptr);
+    if (third == nullptr) return IDCANCEL;
+    while (third->GetChosen().GetCount() > 0) {
+      third->GetChosen().SelectAsUser(0);
+      Click(*third, IDC_BA2_REMOVE);
+    }
+    for (UINT chart : {2u, 5u})
+      for (int i = 0; i < third->GetOffered().GetCount(); ++i)
+        if (third->GetOffered().GetItemData(i) == chart) {
+          third->GetOffered().SelectAsUser(i);
+          Click(*third, IDC_BA2_ADD);
+          break;
+        }
+    EXPECT_EQ(third->GetChosen().GetCount(), 2);
+    EXPECT_TRUE(third->GetChosen().ClickCheckAsUser(1)) << "chart 5 unticked";
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* last = dynamic_cast<CWizardPP_BidAsk_4*>(sheet->GetActivePage());
+    EXPECT_NE(last, nullptr);
+    if (last == nullptr) return IDCANCEL;
+    Toggle(*last, IDC_WIZARD_BA_SHOW_TITLE, true);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + PM_BIDASK, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_BIDASK; }, kWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_EQ(refusals, (std::vector<std::string>{LoadString(IDS_BIDASK_NO_DATA_TYPE), LoadString(IDS_BIDASK_NO_PART)}));
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(dataTypeOnStep, 1010);
+  auto* pane = dynamic_cast<CBidAskPaneWnd*>(fresh->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "the pane is the bid/ask pane";
+  const CBidAskModeData* data = pane->GetBidAskModeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetDataType(), 1010);
+  EXPECT_EQ((std::vector<int>{data->GetBidAskSet(0), data->GetBidAskSet(1), data->GetBidAskSet(2), data->GetBidAskSet(3)}),
+            (std::vector<int>{1, 0, 1, 0}));
+  EXPECT_EQ(data->GetSymbolID(), market);
+  EXPECT_EQ(data->GetShowChart(), 1);
+  EXPECT_EQ(data->GetShowTable(), 0);
+  EXPECT_EQ(data->GetFreq(), 101);
+  EXPECT_EQ(data->GetType(), 3);
+  EXPECT_EQ(data->GetChartIDs(), (std::vector<UINT>{2, 5}));
+  EXPECT_EQ(data->GetSelectChartIDs(), (std::vector<UINT>{2})) << "the unticked chart stays in the order only";
+  EXPECT_EQ(data->GetShowTitle(), 1);
+  // What the pane draws: the chart of the summed series, without the table.
+  ASSERT_NE(pane->GetChart(), nullptr);
+  EXPECT_EQ(pane->GetChart()->GetDataType(), 1010);
+  EXPECT_EQ(data->GetShownChartIDs(), (std::vector<UINT>{2}));
+  EXPECT_TRUE(pane->GetTable() == nullptr || !pane->GetTable()->IsWindowVisible()) << "no table";
 }
 
 }  // namespace
