@@ -80,6 +80,10 @@
 #include "modes/wizard/WizardPP_BidAsk_2.h"
 #include "modes/wizard/WizardPP_BidAsk_3.h"
 #include "modes/wizard/WizardPP_BidAsk_4.h"
+#include "modes/wizard/WizardPP_Signal_1.h"
+#include "modes/wizard/WizardPP_Signal_2.h"
+#include "modes/wizard/WizardPP_Signal_3.h"
+#include "modes/wizard/WizardPP_Signal_4.h"
 #include "modes/wizard/WizardPP_Tick_1.h"
 #include "modes/wizard/WizardPP_Tick_2.h"
 #include "modes/wizard/WizardPP_Tick_3.h"
@@ -1004,6 +1008,15 @@ void CkvApp::InstallModelHooks() {
     pages.push_back(std::make_unique<CWizardPP_BidAsk_2>());
     pages.push_back(std::make_unique<CWizardPP_BidAsk_3>());
     pages.push_back(std::make_unique<CWizardPP_BidAsk_4>());
+    return pages;
+  });
+  // The signal pane's alerts, filters, conditions and display; the condition page's class is the third step.
+  SetWizardModePages(PM_SIGNAL, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_Signal_1>());
+    pages.push_back(std::make_unique<CWizardPP_Signal_2>());
+    pages.push_back(std::make_unique<CWizardPP_Signal_4>());
+    pages.push_back(std::make_unique<CWizardPP_Signal_3>());
     return pages;
   });
   SetWizardModePages(PM_QUICKREPORT, [] {

@@ -46,10 +46,7 @@ CModePP_Signal_1::CModePP_Signal_1() : CModePropertyPage(IDD_MODE_SIGNAL_1) {}
 
 CModePP_Signal_1::~CModePP_Signal_1() = default;
 
-CSignalModeData* CModePP_Signal_1::Data() const {
-  auto* sheet = dynamic_cast<CModePS_Signal*>(GetSheet());
-  return sheet != nullptr ? sheet->GetSignalData() : nullptr;
-}
+CSignalModeData* CModePP_Signal_1::Data() const { return SignalCopyOf(this); }
 
 void CModePP_Signal_1::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(Sig1Text(kSig1TextPage)).Size(470, 390);

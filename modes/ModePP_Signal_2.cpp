@@ -58,10 +58,7 @@ CModePP_Signal_2::CModePP_Signal_2() : CModePropertyPage(IDD_MODE_SIGNAL_2) {}
 
 CModePP_Signal_2::~CModePP_Signal_2() = default;
 
-CSignalModeData* CModePP_Signal_2::Data() const {
-  auto* sheet = dynamic_cast<CModePS_Signal*>(GetSheet());
-  return sheet != nullptr ? sheet->GetSignalData() : nullptr;
-}
+CSignalModeData* CModePP_Signal_2::Data() const { return SignalCopyOf(this); }
 
 int CModePP_Signal_2::MarketOfName(const std::string& name) {
   if (name.find(LoadString(IDS_SIGNAL_MARKET_NAME_TAIWAN)) != std::string::npos) return kSignalMarketTaiwan;

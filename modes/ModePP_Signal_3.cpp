@@ -32,10 +32,7 @@ const CRect kSig3ExchangesRect(30, 120, 300, 250);
 
 CModePP_Signal_3::CModePP_Signal_3() : CModePropertyPage(IDD_MODE_SIGNAL_3) {}
 
-CSignalModeData* CModePP_Signal_3::Data() const {
-  auto* sheet = dynamic_cast<CModePS_Signal*>(GetSheet());
-  return sheet != nullptr ? sheet->GetSignalData() : nullptr;
-}
+CSignalModeData* CModePP_Signal_3::Data() const { return SignalCopyOf(this); }
 
 void CModePP_Signal_3::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(Sig3Text(kSig3TextPage)).Size(470, 340);

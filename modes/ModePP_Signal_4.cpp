@@ -41,10 +41,7 @@ CModePP_Signal_4::CModePP_Signal_4() : CModePropertyPage(IDD_MODE_SIGNAL_4) {
 
 CModePP_Signal_4::~CModePP_Signal_4() = default;
 
-CSignalModeData* CModePP_Signal_4::Data() const {
-  auto* sheet = dynamic_cast<CModePS_Signal*>(GetSheet());
-  return sheet != nullptr ? sheet->GetSignalData() : nullptr;
-}
+CSignalModeData* CModePP_Signal_4::Data() const { return SignalCopyOf(this); }
 
 CDeltaSpinBox* CModePP_Signal_4::GetSpin(int row) const {
   return row >= 0 && row < kSignalConditionRows ? m_spins[static_cast<size_t>(row)].get() : nullptr;

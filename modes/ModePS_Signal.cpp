@@ -3,6 +3,15 @@
 #include "alerts/SignalModeData.h"
 #include "modes/ModeSheetCopy.h"
 #include "modes/SignalSheetConstants.h"
+#include "pages/panes/ModeWizardSheet.h"
+
+CSignalModeData* SignalCopyOf(const CPropertyPage* page) {
+  CPropertySheet* owner = page != nullptr ? page->GetSheet() : nullptr;
+  if (auto* sheet = dynamic_cast<CModePS_Signal*>(owner)) return sheet->GetSignalData();
+  if (auto* wizard = dynamic_cast<CWizardPropertySheet*>(owner))
+    return dynamic_cast<CSignalModeData*>(wizard->GetModeData(kSignalSheetMode));
+  return nullptr;
+}
 
 CModePS_Signal::CModePS_Signal(CWnd* parent, std::unique_ptr<CModeData> copy)
     : CModePropertySheet(kSignalSheetIdentity, parent, kSignalSheetMode,

@@ -12,6 +12,10 @@
 
 class CSignalModeData;
 
+// The signal settings a page edits: its settings sheet's copy, or the wizard's copy of the signal mode when the
+// page serves as a wizard step; null on any other sheet.
+CSignalModeData* SignalCopyOf(const CPropertyPage* page);
+
 class CModePS_Signal : public CModePropertySheet {
  public:
   CModePS_Signal(CWnd* parent, std::unique_ptr<CModeData> copy = nullptr);

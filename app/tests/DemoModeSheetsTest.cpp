@@ -62,6 +62,11 @@
 #include "modes/wizard/WizardPP_BidAsk_2.h"
 #include "modes/wizard/WizardPP_BidAsk_3.h"
 #include "modes/wizard/WizardPP_BidAsk_4.h"
+#include "modes/wizard/WizardPP_Signal_1.h"
+#include "modes/wizard/WizardPP_Signal_2.h"
+#include "modes/wizard/WizardPP_Signal_3.h"
+#include "modes/wizard/WizardPP_Signal_4.h"
+#include "alerts/MarqSignal.h"
 #include "pages/model/ZIVModeData.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Screenshot.h"
@@ -89,6 +94,24 @@ class DemoModeSheetsTest : public DemoPageFixture {
     if (page == nullptr) return nullptr;
     page->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
     return page->GetActivePaneFrame();
+  }
+
+  // The pane menu's switch to a mode on the frame, with the wizard worked by `work` inside the modal run (it
+  // returns the wizard's answer); message boxes are recorded and answered OK. TRUE when the pane took the mode.
+  static bool RunSwitchWizard(CPaneFrame* fresh, int mode, std::vector<std::string>& boxes,
+                              const std::function<int(CWizardPropertySheet*)>& work) {
+    SetModalResponder([&](const ModalRequest& request) -> int {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        boxes.push_back(request.text);
+        return IDOK;
+      }
+      auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+      return sheet != nullptr ? work(sheet) : AnswerDemoStart(request);
+    });
+    fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + static_cast<UINT>(mode), 0);
+    const bool taken = PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == mode; }, kWaitMs);
+    SetModalResponder(AnswerDemoStart);
+    return taken;
   }
 
   // The pane of a demo page's frame, the page opened by its number as the user does.
@@ -902,13 +925,7 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneABidAskPaneWithItsStepsValues) 
   std::vector<std::string> refusals;
   std::string market;
   int dataTypeOnStep = -1;
-  SetModalResponder([&](const ModalRequest& request) -> int {
-    if (request.kind == ModalRequest::Kind::MessageBox) {
-      boxes.push_back(request.text);
-      return IDOK;
-    }
-    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
-    if (sheet == nullptr) return AnswerDemoStart(request);
+  ASSERT_TRUE(RunSwitchWizard(fresh, PM_BIDASK, boxes, [&](CWizardPropertySheet* sheet) -> int {
     EXPECT_EQ(sheet->GetPageCount(), 5) << "the choice page and four steps";
     auto* first = dynamic_cast<CWizardPP_BidAsk_1*>(sheet->GetActivePage());
     EXPECT_NE(first, nullptr);
@@ -961,10 +978,7 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneABidAskPaneWithItsStepsValues) 
     Toggle(*last, IDC_WIZARD_BA_SHOW_TITLE, true);
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
-  });
-  fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + PM_BIDASK, 0);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_BIDASK; }, kWaitMs));
-  SetModalResponder(AnswerDemoStart);
+  }));
   EXPECT_EQ(refusals, (std::vector<std::string>{LoadString(IDS_BIDASK_NO_DATA_TYPE), LoadString(IDS_BIDASK_NO_PART)}));
   EXPECT_EQ(boxes.size(), 2u);
   EXPECT_EQ(dataTypeOnStep, 1010);
@@ -988,6 +1002,95 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneABidAskPaneWithItsStepsValues) 
   EXPECT_EQ(pane->GetChart()->GetDataType(), 1010);
   EXPECT_EQ(data->GetShownChartIDs(), (std::vector<UINT>{2}));
   EXPECT_TRUE(pane->GetTable() == nullptr || !pane->GetTable()->IsWindowVisible()) << "no table";
+}
+
+// The pane menu's switch to the signal mode (8483) on a new pane of page 500, for a user whose signal categories
+// are Taiwan's: the alerts step lists the default alert the wizard's copy starts with, ticked, and another alert
+// is added; on the filter step only TSE is checked; on the condition step Taiwan's first condition takes 150; on
+// the display step the marquee at the fastest speed. Finish: the pane is a signal pane that runs the chosen
+// alerts in its marquee, with those filters and that condition.
+TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneASignalPaneWithItsStepsValues) {
+  CPaneFrame* fresh = NewPaneOfPage500();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
+  ASSERT_NE(g_pStockMgr, nullptr);
+  g_pStockMgr->GetSymbolListMgr()->AddGroup(kSignalGroupType, LoadString(IDS_SIGNAL_MARKET_NAME_TAIWAN), "1",
+                                            {"AL000134.TW", "AL000135.TW"});
+  std::vector<std::string> boxes;
+  std::vector<std::string> startIds;
+  std::vector<int> startTicks;
+  std::string added;
+  ASSERT_TRUE(RunSwitchWizard(fresh, PM_SIGNAL, boxes, [&](CWizardPropertySheet* sheet) -> int {
+    EXPECT_EQ(sheet->GetPageCount(), 5) << "the choice page and four steps";
+    auto* alerts = dynamic_cast<CWizardPP_Signal_1*>(sheet->GetActivePage());
+    EXPECT_NE(alerts, nullptr);
+    if (alerts == nullptr) return IDCANCEL;
+    const auto idOf = [](UINT_PTR data) { return reinterpret_cast<const SignalAlertRecord*>(data)->id; };
+    for (int i = 0; i < alerts->GetChosen().GetCount(); ++i) {
+      startIds.push_back(idOf(alerts->GetChosen().GetItemData(i)));
+      startTicks.push_back(alerts->GetChosen().GetCheck(i));
+    }
+    if (alerts->GetOffered().GetCount() > 0) {
+      alerts->GetOffered().SelectAsUser(0);
+      added = idOf(alerts->GetOffered().GetItemData(0));
+      Click(*alerts, IDC_SIG2_ADD);
+    }
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* filter = dynamic_cast<CWizardPP_Signal_2*>(sheet->GetActivePage());
+    EXPECT_NE(filter, nullptr);
+    if (filter == nullptr) return IDCANCEL;
+    CCheckListBox& exchanges = filter->GetExchanges();
+    for (int i = 0; i < exchanges.GetCount(); ++i)
+      if (exchanges.GetCheck(i) != (exchanges.GetText(i) == LoadString(IDS_SIGNAL_EXCH_TSE) ? 1 : 0))
+        exchanges.ClickCheckAsUser(i);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* conditions = dynamic_cast<CWizardPP_Signal_4*>(sheet->GetActivePage());
+    EXPECT_NE(conditions, nullptr);
+    if (conditions == nullptr) return IDCANCEL;
+    Toggle(*conditions, IDC_SIG4_CHECK_FIRST, true);
+    conditions->GetSpin(0)->TypeAsUser("150");
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* display = dynamic_cast<CWizardPP_Signal_3*>(sheet->GetActivePage());
+    EXPECT_NE(display, nullptr);
+    if (display == nullptr) return IDCANCEL;
+    EXPECT_FALSE(display->GetDlgItem(IDC_SIG1_SHOW_DB)->IsWindowVisible()) << "no database switch in the wizard";
+    Click(*display, IDC_SIG1_MARQUEE);
+    display->GetDlgItemAs<CComboBox>(IDC_SIG1_SPEED)->SelectAsUser(2);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  }));
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  // The wizard's copy of the signal mode starts with the default alert, chosen and shown (listed once for each
+  // category that holds it).
+  CSignalModeData defaults;
+  defaults.FillDefaultAlertIDs();
+  ASSERT_FALSE(startIds.empty());
+  EXPECT_EQ(startIds, std::vector<std::string>(startIds.size(), defaults.GetAlertIDs().front()));
+  EXPECT_EQ(startTicks, std::vector<int>(startIds.size(), 1));
+  ASSERT_FALSE(added.empty()) << "the Taiwan category offers an alert";
+  auto* pane = dynamic_cast<CSignalPaneWnd*>(fresh->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "the pane is the signal pane";
+  const CSignalModeData* data = pane->GetSignalModeData();
+  ASSERT_NE(data, nullptr);
+  std::vector<std::string> chosen = startIds;
+  chosen.push_back(added);
+  EXPECT_EQ(data->GetAlertSelectIDs(), chosen);
+  EXPECT_EQ(data->GetFilterByExch(), 1);
+  EXPECT_EQ(data->GetExchIDs(), std::vector<UINT>{1});
+  EXPECT_EQ(data->GetTSE(), 1);
+  EXPECT_EQ(data->GetOTC(), 0);
+  const auto first = std::find_if(data->GetConditions().begin(), data->GetConditions().end(),
+                                  [](const SignalCondition& c) { return c.market == 1 && c.kind == 0; });
+  ASSERT_NE(first, data->GetConditions().end());
+  EXPECT_EQ(first->enabled, 1);
+  EXPECT_EQ(first->values, std::vector<int>{150});
+  EXPECT_EQ(data->GetType(), 2);
+  EXPECT_EQ(data->GetSpeed(), 3);
+  // What the pane shows: the marquee, running the chosen alerts.
+  ASSERT_NE(pane->GetMarquee(), nullptr);
+  EXPECT_TRUE(pane->GetMarquee()->IsWindowVisible());
+  for (const std::string& id : chosen)
+    EXPECT_NE(std::find(pane->GetSources().begin(), pane->GetSources().end(), id), pane->GetSources().end()) << id;
 }
 
 }  // namespace
