@@ -67,6 +67,7 @@
 #include "modes/wizard/WizardPP_Signal_3.h"
 #include "modes/wizard/WizardPP_Signal_4.h"
 #include "alerts/MarqSignal.h"
+#include "ext/symbols/SymbolListSelectDlg.h"
 #include "pages/model/ZIVModeData.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Screenshot.h"
@@ -1091,6 +1092,50 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneASignalPaneWithItsStepsValues) 
   EXPECT_TRUE(pane->GetMarquee()->IsWindowVisible());
   for (const std::string& id : chosen)
     EXPECT_NE(std::find(pane->GetSources().begin(), pane->GetSources().end(), id), pane->GetSources().end()) << id;
+}
+
+// The signal sheet's filter page: a watch list chosen with its choose button (1103) in the list dialog checks the
+// watch-list switch (1201) and shows the list's name; OK gives the pane that list with the switch on.
+TEST_F(DemoModeSheetsTest, TheSignalFilterPagesChosenListSwitchesTheWatchListOn) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto* pane = dynamic_cast<CSignalPaneWnd*>(OpenPagePane(frame, kSignalPage, 0));
+  ASSERT_NE(pane, nullptr);
+  pane->GetSignalModeData()->SetSymbolList(0);
+  bool offTill = false;
+  bool onAfter = false;
+  std::string shownName;
+  CSymbolListSelectDlg::Choice chosen;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    if (auto* lists = dynamic_cast<CSymbolListSelectDlg*>(request.dialog)) {
+      EXPECT_FALSE(lists->GetChoices().empty());
+      if (lists->GetChoices().empty()) return IDCANCEL;
+      const int last = static_cast<int>(lists->GetChoices().size()) - 1;
+      chosen = lists->GetChoices()[static_cast<size_t>(last)];
+      lists->GetLists().SelectAsUser(last);
+      lists->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CModePS_Signal*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    sheet->SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 3, 0);
+    CModePP_Signal_3& filter = sheet->GetFilterPage();
+    offTill = !filter.IsDlgButtonChecked(IDC_SIG3_SYMBOL_LIST);
+    Click(filter, IDC_SIG3_LIST_CHOOSE);
+    onAfter = filter.IsDlgButtonChecked(IDC_SIG3_SYMBOL_LIST) == BST_CHECKED;
+    shownName = filter.GetDlgItemText(IDC_SIG3_LIST_NAME);
+    sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(offTill);
+  EXPECT_TRUE(onAfter) << "choosing a list ticks the watch-list switch";
+  EXPECT_FALSE(shownName.empty());
+  const CSignalModeData* data = pane->GetSignalModeData();
+  EXPECT_EQ(data->GetSymbolList(), 1);
+  EXPECT_EQ(data->GetWatchListID().GetType(), chosen.type);
+  EXPECT_EQ(data->GetWatchListID().GetText(), chosen.text);
 }
 
 }  // namespace
