@@ -101,16 +101,21 @@ class DemoModeSheetsTest : public DemoPageFixture {
   // returns the wizard's answer); message boxes are recorded and answered OK. TRUE when the pane took the mode.
   static bool RunSwitchWizard(CPaneFrame* fresh, int mode, std::vector<std::string>& boxes,
                               const std::function<int(CWizardPropertySheet*)>& work) {
+    int answer = IDCANCEL;
     SetModalResponder([&](const ModalRequest& request) -> int {
       if (request.kind == ModalRequest::Kind::MessageBox) {
         boxes.push_back(request.text);
         return IDOK;
       }
       auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
-      return sheet != nullptr ? work(sheet) : AnswerDemoStart(request);
+      if (sheet == nullptr) return AnswerDemoStart(request);
+      answer = work(sheet);
+      return answer;
     });
     fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + static_cast<UINT>(mode), 0);
-    const bool taken = PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == mode; }, kWaitMs);
+    // Only a finished wizard switches the pane.
+    const bool taken = answer == static_cast<int>(ID_WIZFINISH) &&
+                       PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == mode; }, kWaitMs);
     SetModalResponder(AnswerDemoStart);
     return taken;
   }
@@ -1136,6 +1141,39 @@ TEST_F(DemoModeSheetsTest, TheSignalFilterPagesChosenListSwitchesTheWatchListOn)
   EXPECT_EQ(data->GetSymbolList(), 1);
   EXPECT_EQ(data->GetWatchListID().GetType(), chosen.type);
   EXPECT_EQ(data->GetWatchListID().GetText(), chosen.text);
+}
+
+// Pictures for a person to look at (the test output folder): every step of the option chain's, the bid/ask pane's
+// and the signal pane's wizard as a new pane of page 500 runs them; the test checks that each was drawn.
+TEST_F(DemoModeSheetsTest, EachWizardStepOfTheThreeModesIsWrittenToAPicture) {
+  CPaneFrame* fresh = NewPaneOfPage500();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([] {
+    CStockKey::AddInfoData(kInfoOptionProducts);
+    return !CStockKey().GetInfoArray(kInfoOptionProducts).empty();
+  }, kWaitMs));
+  g_pStockMgr->GetSymbolListMgr()->AddGroup(kSignalGroupType, LoadString(IDS_SIGNAL_MARKET_NAME_TAIWAN), "1",
+                                            {"AL000134.TW", "AL000135.TW"});
+  const struct {
+    int mode;
+    const char* name;
+  } modes[] = {{PM_OPTION, "option"}, {PM_BIDASK, "bidask"}, {PM_SIGNAL, "signal"}};
+  for (const auto& row : modes) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> boxes;
+    int drawn = 0;
+    RunSwitchWizard(fresh, row.mode, boxes, [&](CWizardPropertySheet* sheet) -> int {
+      for (int index = 1; index < sheet->GetPageCount(); ++index) {
+        EXPECT_TRUE(sheet->SetActivePage(index));
+        SpinFor(0);
+        const fs::path png = PictureFolder() / StrFormat("mode-wizard-%s-%d.png", row.name, index);
+        if (RenderToPng(sheet, png.string()) && fs::exists(png) && fs::file_size(png) > 0) ++drawn;
+      }
+      return IDCANCEL;
+    });
+    EXPECT_EQ(drawn, row.mode == PM_OPTION ? 3 : 4);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+  }
 }
 
 }  // namespace

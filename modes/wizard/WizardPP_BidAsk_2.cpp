@@ -33,7 +33,7 @@ constexpr UINT kBATextDataMode0 = 14;
 constexpr std::initializer_list<int> kFreqRadios = {IDC_WIZARD_BA_FREQ_1, IDC_WIZARD_BA_FREQ_5, IDC_WIZARD_BA_FREQ_TICK};
 constexpr std::initializer_list<int> kDataModeRadios = {IDC_WIZARD_BA_DATA_MODE_1, IDC_WIZARD_BA_DATA_MODE_0};
 
-const CRect kBA2CycleRect(236, 94, 296, 118);
+const CRect kBA2CycleRect(170, 64, 230, 88);
 const CRect kBA2LineWidthRect(296, 36, 400, 60);
 
 }  // namespace
@@ -50,19 +50,19 @@ void CWizardPP_BidAsk_2::BuildPage(CDialogTemplate& tpl) {
   tpl.Static(0, BidAskStepText(kBATextType), CRect(26, 40, 80, 60));
   tpl.ComboBox(IDC_WIZARD_BA_TYPE, CRect(82, 36, 220, 60));
   tpl.Static(0, BidAskStepText(kBATextLineWidth), CRect(230, 40, 294, 60));
-  tpl.CheckBox(IDC_WIZARD_BA_ROTATE, BidAskStepText(kBATextRotate), CRect(26, 66, 400, 88));
-  tpl.Static(0, BidAskStepText(kBATextSeconds), CRect(300, 98, 340, 118));
-  tpl.Static(0, BidAskStepText(kBATextFreq), CRect(8, 128, 70, 148));
-  tpl.Button(IDC_WIZARD_BA_FREQ_5, BidAskStepText(kBATextFreq5), CRect(72, 126, 180, 148), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WIZARD_BA_FREQ_1, BidAskStepText(kBATextFreq1), CRect(186, 126, 294, 148), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WIZARD_BA_FREQ_TICK, BidAskStepText(kBATextFreqTick), CRect(300, 126, 400, 148), BS_AUTORADIOBUTTON);
-  tpl.Static(IDC_WIZARD_BA_SEPARATOR, std::string(), CRect(8, 154, 400, 158));
-  tpl.CheckBox(IDC_WIZARD_BA_SHOW_TABLE, BidAskStepText(kBATextTable), CRect(8, 164, 120, 186));
-  tpl.Button(IDC_WIZARD_BA_DATA_MODE_1, BidAskStepText(kBATextDataMode1), CRect(126, 164, 260, 186), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_WIZARD_BA_DATA_MODE_0, BidAskStepText(kBATextDataMode0), CRect(266, 164, 400, 186), BS_AUTORADIOBUTTON);
+  tpl.CheckBox(IDC_WIZARD_BA_ROTATE, BidAskStepText(kBATextRotate), CRect(26, 66, 166, 88));
+  tpl.Static(0, BidAskStepText(kBATextSeconds), CRect(236, 68, 280, 88));
+  tpl.Static(0, BidAskStepText(kBATextFreq), CRect(8, 104, 70, 124));
+  tpl.Button(IDC_WIZARD_BA_FREQ_5, BidAskStepText(kBATextFreq5), CRect(72, 102, 180, 124), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WIZARD_BA_FREQ_1, BidAskStepText(kBATextFreq1), CRect(186, 102, 294, 124), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WIZARD_BA_FREQ_TICK, BidAskStepText(kBATextFreqTick), CRect(300, 102, 400, 124), BS_AUTORADIOBUTTON);
+  tpl.Static(IDC_WIZARD_BA_SEPARATOR, std::string(), CRect(8, 134, 400, 138));
+  tpl.CheckBox(IDC_WIZARD_BA_SHOW_TABLE, BidAskStepText(kBATextTable), CRect(8, 146, 120, 168));
+  tpl.Button(IDC_WIZARD_BA_DATA_MODE_1, BidAskStepText(kBATextDataMode1), CRect(126, 146, 260, 168), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_WIZARD_BA_DATA_MODE_0, BidAskStepText(kBATextDataMode0), CRect(266, 146, 400, 168), BS_AUTORADIOBUTTON);
   for (int i = 0; i < kBidAskColumnBoxes; ++i) {
     const int x = 26 + (i % 3) * 126;
-    const int y = 194 + (i / 3) * 26;
+    const int y = 176 + (i / 3) * 26;
     tpl.CheckBox(IDC_WIZARD_BA_COLUMN_FIRST + i, LoadString(static_cast<UINT>(bidask::ColumnTitleId(i + 1))),
                  CRect(x, y, x + 122, y + 22));
   }

@@ -1,7 +1,8 @@
 #pragma once
 // CWizardPP_Option_1: the option chain wizard's first step: which option product the chain shows, picked along
 // market, group and product as on the chain's settings sheet. The path reaches the wizard's copy as soon as it
-// is complete; the product when the step is checked.
+// is complete; the product when the step is checked. The step follows the market data, so an option product
+// table that arrives after the step was shown fills its boxes.
 
 #include <string>
 
@@ -22,6 +23,9 @@ class CWizardPP_Option_1 : public CWizardStepPage {
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnInitDialog() override;
+  void OnDestroy() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void InitControls() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnPageValidated() override;
@@ -31,4 +35,5 @@ class CWizardPP_Option_1 : public CWizardStepPage {
 
   std::string m_productID;
   COptionProductPath m_path;
+  bool m_registered = false;
 };
