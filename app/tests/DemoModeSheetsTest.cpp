@@ -579,6 +579,7 @@ TEST_F(DemoModeSheetsTest, TheBidAskSheetKeepsItsRules) {
     EXPECT_EQ(sheet.GetBidAskData()->GetSymbolID(), page1.GetEntrySymbols()[static_cast<size_t>(other)]);
     for (int i = 0; i < groups->GetCount(); ++i)
       if (page1.GetEntrySymbols()[static_cast<size_t>(i)] == "TSE.TW,OTC.TW") groups->SelectAsUser(i);
+    EXPECT_EQ(sheet.GetBidAskData()->GetFreq(), 77) << "a frequency not clicked stays in the copy";
     sheet.SendMessage(WM_COMMAND, IDOK, 0);
   }));
   CBidAskModeData* data = pane->GetBidAskModeData();
