@@ -6,11 +6,11 @@
 #include "data/StockMgr.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
-#include "ext/login/KvsProxy.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeListEntries.h"
 #include "modes/ModePS_Signal.h"
+#include "modes/ModeUserFeatures.h"
 #include "modes/SignalSheetConstants.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -28,20 +28,11 @@ constexpr UINT kSig2TextRemove = 45;
 std::string Sig2Text(UINT text) { return LoadString(IDS_MODE_SIGNAL_TEXT_FIRST + text); }
 
 // The login value that lists the user's features.
-constexpr const char* kSig2FeaturesKey = "Features";
-constexpr int kSig2FeaturesSize = 1024;
 
 const CRect kSig2OfferedRect(12, 70, 200, 330);
 const CRect kSig2ChosenRect(266, 70, 430, 330);
 const CRect kSig2UpRect(436, 160, 460, 184);
 const CRect kSig2DownRect(436, 190, 460, 214);
-
-bool HasBrokerSignals() {
-  std::string features(kSig2FeaturesSize, '\0');
-  if (!KVSGetUserExtraValue("", kSig2FeaturesKey, features.data(), kSig2FeaturesSize)) return false;
-  features.resize(features.find('\0'));
-  return features.find(kSignalBrokerFeatureCode) != std::string::npos;
-}
 
 std::string MarketSuffix(int market) {
   if (market == kSignalMarketTaiwan) return LoadString(IDS_SIGNAL_SUFFIX_TAIWAN);
@@ -104,7 +95,7 @@ void CModePP_Signal_2::BuildCategories() {
   CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
   if (lists == nullptr) return;
   std::vector<int> types = {kSignalGroupType};
-  if (HasBrokerSignals()) types.push_back(kSignalBrokerGroupType);
+  if (ModeUserHasFeature(kQuoteFeatureSecondAlerts)) types.push_back(kSignalBrokerGroupType);
   for (int type : types) {
     for (int g = 0; g < lists->GetGroupCount(type); ++g) {
       Category category;

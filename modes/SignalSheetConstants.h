@@ -104,8 +104,8 @@ constexpr int IDC_SIG2_UP = 1101;
 constexpr int IDC_SIG2_DOWN = 1102;
 constexpr int IDC_SIG2_ADD = 1103;
 constexpr int IDC_SIG2_REMOVE = 1104;
-// The login's feature that offers the broker's own signals (group type 102) beside the market's.
-constexpr const char* kSignalBrokerFeatureCode = "ZEP04";
+// The login's feature that offers the broker's own signals (group type 102) beside the market's is the second
+// family of alert groups' (kQuoteFeatureSecondAlerts, ModeConstants.h).
 // The chosen alerts' market suffixes (Taiwan, Hong Kong, mainland China).
 constexpr UINT IDS_SIGNAL_SUFFIX_TAIWAN = 47340;
 constexpr UINT IDS_SIGNAL_SUFFIX_HONGKONG = 47341;
