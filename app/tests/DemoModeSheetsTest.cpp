@@ -1177,4 +1177,43 @@ TEST_F(DemoModeSheetsTest, EachWizardStepOfTheThreeModesIsWrittenToAPicture) {
   }
 }
 
+// A user authorised for Taiwan's exchange alone: the signal sheet's condition page shows Taiwan's two rows only;
+// the Hong Kong and mainland rows are hidden, and their stored conditions keep their values when the sheet is
+// applied.
+TEST_F(DemoModeSheetsTest, ATaiwanOnlyUserSeesTaiwansConditionsAndTheOthersKeepTheirValues) {
+  const fs::path accounts = program_.Install() / "System" / "KvsService.xml";
+  std::string text;
+  ASSERT_TRUE(ReadFileContent(accounts.string(), &text));
+  for (const char* other : {"<Auth Kind=\"0\" ID=\"3\"", "<Auth Kind=\"0\" ID=\"10\"", "<Auth Kind=\"0\" ID=\"7\""})
+    for (size_t at = text.find(other); at != std::string::npos; at = text.find(other))
+      text.erase(at, text.find('\n', at) + 1 - at);
+  ASSERT_TRUE(WriteFileAtomic(accounts.string(), text));
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto* pane = dynamic_cast<CSignalPaneWnd*>(OpenPagePane(frame, kSignalPage, 0));
+  ASSERT_NE(pane, nullptr);
+  const std::vector<SignalCondition> stored = {{1, 0, 1, {300}}, {7, 0, 1, {40}}, {8, 1, 0, {5}}};
+  pane->GetSignalModeData()->SetConditions(stored);
+  std::vector<bool> shown;
+  ASSERT_TRUE(RunSheet<CModePS_Signal>(pane, ID_PANE_SETTINGS, [&](CModePS_Signal& sheet) {
+    sheet.SendMessage(WM_COMMAND, ID_MODE_PAGE_SELECTOR_FIRST + 2, 0);
+    CModePP_Signal_4& conditions = sheet.GetConditionPage();
+    for (int row = 0; row < kSignalConditionRows; ++row)
+      shown.push_back(conditions.GetDlgItem(IDC_SIG4_CHECK_FIRST + row)->IsWindowVisible() != FALSE &&
+                      conditions.GetSpin(row)->IsWindowVisible() != FALSE);
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+  }));
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false, false}));
+  const std::vector<SignalCondition>& saved = pane->GetSignalModeData()->GetConditions();
+  for (const SignalCondition& kept : stored) {
+    SCOPED_TRACE(kept.market * 10 + kept.kind);
+    const auto found = std::find_if(saved.begin(), saved.end(), [&kept](const SignalCondition& c) {
+      return c.market == kept.market && c.kind == kept.kind;
+    });
+    ASSERT_NE(found, saved.end());
+    EXPECT_EQ(found->enabled, kept.enabled);
+    EXPECT_EQ(found->values, kept.values);
+  }
+}
+
 }  // namespace
