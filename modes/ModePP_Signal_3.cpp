@@ -9,6 +9,7 @@
 #include "modes/Dlg_AvgVol_Condition.h"
 #include "modes/Dlg_Price_Condition.h"
 #include "modes/ModePS_Signal.h"
+#include "modes/SignalExchangeList.h"
 #include "modes/SignalSheetConstants.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -48,7 +49,7 @@ void CModePP_Signal_3::BuildPage(CDialogTemplate& tpl) {
 
 BOOL CModePP_Signal_3::OnInitDialog() {
   CModePropertyPage::OnInitDialog();
-  m_exchanges.Create(WS_CHILD | WS_VISIBLE, kSig3ExchangesRect, this, IDC_SIG3_EXCH_LIST);
+  m_exchanges.Create(this, IDC_SIG3_EXCH_LIST, kSig3ExchangesRect);
   LoadData();
   return TRUE;
 }
@@ -70,30 +71,6 @@ BYTE CModePP_Signal_3::SignalMarketMask() {
   return mask;
 }
 
-void CModePP_Signal_3::FillExchanges() {
-  m_exchanges.ResetContent();
-  m_entryTSE = m_entryOTC = m_entryHKStock = m_entryHKFutOpt = m_entryShanghai = m_entryShenzhen = -1;
-  const auto add = [this](const std::string& text, int kind) {
-    const int index = m_exchanges.AddString(text);
-    m_exchanges.SetItemData(index, static_cast<UINT_PTR>(kind));
-    return index;
-  };
-  for (const CExchInfo& exchange : CStockKey::GetExchInfo()) {
-    if (exchange.listed == 0) continue;
-    if (exchange.kind == kSignalMarketTaiwan) {
-      m_entryTSE = add(LoadString(IDS_SIGNAL_EXCH_TSE), exchange.kind);
-      m_entryOTC = add(LoadString(IDS_SIGNAL_EXCH_OTC), exchange.kind);
-    } else if (exchange.kind == kSignalMarketHongKong) {
-      m_entryHKStock = add(LoadString(IDS_SIGNAL_EXCH_HKSTOCK), exchange.kind);
-      m_entryHKFutOpt = add(LoadString(IDS_SIGNAL_EXCH_HKFUTOPT), exchange.kind);
-    } else {
-      const int index = add(exchange.name, exchange.kind);
-      if (exchange.kind == kSignalMarketShanghai) m_entryShanghai = index;
-      if (exchange.kind == kSignalMarketShenzhen) m_entryShenzhen = index;
-    }
-  }
-}
-
 void CModePP_Signal_3::LoadData() {
   CSignalModeData* data = Data();
   if (data == nullptr) return;
@@ -106,30 +83,11 @@ void CModePP_Signal_3::LoadData() {
   }
   SetCheck(IDC_SIG3_AVGVOL, m_hasAvgVol);
   SetCheck(IDC_SIG3_PRICE, m_hasPrice);
-  FillExchanges();
+  m_exchanges.Load(*data);
   SetCheck(IDC_SIG3_EXCH, data->GetFilterByExch() != 0);
-  for (UINT kind : data->GetExchIDs()) {
-    for (int i = 0; i < m_exchanges.GetCount(); ++i) {
-      if (m_exchanges.GetItemData(i) != kind) continue;
-      bool on = true;
-      if (i == m_entryTSE) on = data->GetTSE() != 0;
-      else if (i == m_entryOTC) on = data->GetOTC() != 0;
-      else if (i == m_entryHKStock) on = data->GetHKStock() != 0;
-      else if (i == m_entryHKFutOpt) on = data->GetHKFutOpt() != 0;
-      else if (i == m_entryShanghai) on = data->GetSHShanghai() != 0;
-      else if (i == m_entryShenzhen) on = data->GetSHShenzhen() != 0;
-      if (on) m_exchanges.SetCheck(i, 1);
-    }
-  }
   SetCheck(IDC_SIG3_SYMBOL_LIST, data->GetSymbolList() != 0);
   m_listId = data->GetWatchListID();
   SetDlgItemText(IDC_SIG3_LIST_NAME, m_listId.GetName());
-}
-
-bool CModePP_Signal_3::AnyExchangeChecked() const {
-  for (int i = 0; i < m_exchanges.GetCount(); ++i)
-    if (m_exchanges.GetCheck(i) == 1) return true;
-  return false;
 }
 
 void CModePP_Signal_3::EditThresholds(bool price) {
@@ -163,13 +121,7 @@ void CModePP_Signal_3::EditThresholds(bool price) {
 
 void CModePP_Signal_3::ChooseList() {
   CSignalModeData* data = Data();
-  if (data == nullptr || g_pStockMgr == nullptr) return;
-  int type = m_listId.GetType();
-  std::string text = m_listId.GetText();
-  if (!CKVSymbolListMgr::DoSelectUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(), this, type, text,
-                                    1, 0))
-    return;
-  data->InitListID(m_listId, type, text);
+  if (data == nullptr || !ChooseSignalWatchList(this, *data, m_listId)) return;
   SetDlgItemText(IDC_SIG3_LIST_NAME, m_listId.GetName());
   SetCheck(IDC_SIG3_SYMBOL_LIST, TRUE);
 }
@@ -179,7 +131,7 @@ BOOL CModePP_Signal_3::OnCommand(WPARAM wParam, LPARAM lParam) {
   const WORD code = HIWORD(wParam);
   CSignalModeData* data = Data();
   if (id == IDC_SIG3_EXCH_LIST && code == CLBN_CHKCHANGE) {
-    SetCheck(IDC_SIG3_EXCH, AnyExchangeChecked());
+    SetCheck(IDC_SIG3_EXCH, m_exchanges.AnyChecked());
     return TRUE;
   }
   if (code != BN_CLICKED || data == nullptr) return CModePropertyPage::OnCommand(wParam, lParam);
@@ -196,7 +148,7 @@ BOOL CModePP_Signal_3::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case IDC_SIG3_EXCH:
       if (!IsChecked(IDC_SIG3_EXCH))
-        for (int i = 0; i < m_exchanges.GetCount(); ++i) m_exchanges.SetCheck(i, 0);
+        m_exchanges.UncheckAll();
       return TRUE;
     case IDC_SIG3_PRICE_SET:
       EditThresholds(true);
@@ -218,24 +170,14 @@ BOOL CModePP_Signal_3::SaveData() {
   UINT refusal = 0;
   if (IsChecked(IDC_SIG3_PRICE) && !m_hasPrice) refusal = IDS_SIGNAL_NO_PRICE;
   else if (IsChecked(IDC_SIG3_AVGVOL) && !m_hasAvgVol) refusal = IDS_SIGNAL_NO_AVGVOL;
-  else if (IsChecked(IDC_SIG3_EXCH) && !AnyExchangeChecked()) refusal = IDS_SIGNAL_NO_EXCHANGE;
+  else if (IsChecked(IDC_SIG3_EXCH) && !m_exchanges.AnyChecked()) refusal = IDS_SIGNAL_NO_EXCHANGE;
   if (refusal != 0) {
     kvShowMessageStr(GetSafeHwnd(), LoadString(refusal), MB_OK);
     return FALSE;
   }
   if (!UpdateData(TRUE)) return FALSE;
   data->SetFilterByExch(IsChecked(IDC_SIG3_EXCH) ? 1 : 0);
-  std::vector<UINT> kinds;
-  for (int i = 0; i < m_exchanges.GetCount(); ++i)
-    if (m_exchanges.GetCheck(i) == 1) kinds.push_back(static_cast<UINT>(m_exchanges.GetItemData(i)));
-  data->SetExchIDs(kinds);
-  const auto on = [this](int entry) { return entry >= 0 && m_exchanges.GetCheck(entry) == 1 ? 1 : 0; };
-  data->SetTSE(on(m_entryTSE));
-  data->SetOTC(on(m_entryOTC));
-  data->SetHKStock(on(m_entryHKStock));
-  data->SetHKFutOpt(on(m_entryHKFutOpt));
-  data->SetSHShanghai(on(m_entryShanghai));
-  data->SetSHShenzhen(on(m_entryShenzhen));
+  m_exchanges.Store(*data);
   data->SetSymbolList(IsChecked(IDC_SIG3_SYMBOL_LIST) ? 1 : 0);
   data->InitListID(*data->GetListID(1), m_listId.GetType(), m_listId.GetText());
   return TRUE;

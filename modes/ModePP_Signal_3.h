@@ -5,7 +5,7 @@
 
 #include "ext/symbols/ListID.h"
 #include "modes/ModePropertyPage.h"
-#include "platform/ui/CheckListBox.h"
+#include "modes/SignalExchangeList.h"
 
 class CSignalModeData;
 
@@ -19,7 +19,7 @@ class CModePP_Signal_3 : public CModePropertyPage {
   BOOL SaveData() override;
   BOOL OnApply() override { return SaveData(); }
 
-  CCheckListBox& GetExchanges() { return m_exchanges; }
+  CCheckListBox& GetExchanges() { return m_exchanges.List(); }
   // The markets of the signal categories (bit 1 Taiwan, 2 Hong Kong, 4 mainland China).
   BYTE GetMarketMask() const { return m_mask; }
   // The signal categories' markets as the thresholds dialogs' mask.
@@ -33,22 +33,13 @@ class CModePP_Signal_3 : public CModePropertyPage {
 
  private:
   CSignalModeData* Data() const;
-  void FillExchanges();
   // The thresholds dialog of prices (true) or average volumes over the copy's six markets.
   void EditThresholds(bool price);
   void ChooseList();
-  bool AnyExchangeChecked() const;
 
   CListID m_listId;
-  // The list indexes of the TSE, OTC, HK stock, HK futures and options, Shanghai and Shenzhen entries (-1 absent).
-  int m_entryTSE = -1;
-  int m_entryOTC = -1;
-  int m_entryHKStock = -1;
-  int m_entryHKFutOpt = -1;
-  int m_entryShanghai = -1;
-  int m_entryShenzhen = -1;
   BOOL m_hasPrice = FALSE;
   BOOL m_hasAvgVol = FALSE;
   BYTE m_mask = 0;
-  CCheckListBox m_exchanges;
+  CSignalExchangeList m_exchanges;
 };

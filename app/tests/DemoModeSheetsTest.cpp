@@ -1013,7 +1013,8 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneABidAskPaneWithItsStepsValues) 
 
 // The pane menu's switch to the signal mode (8483) on a new pane of page 500, for a user whose signal categories
 // are Taiwan's: the alerts step lists the default alert the wizard's copy starts with, ticked, and another alert
-// is added; on the filter step only TSE is checked; on the condition step Taiwan's first condition takes 150; on
+// is added; on the filter step Taiwan's minimum price is 12.34, the exchange filter switched off unchecks every
+// exchange and only TSE is checked again; on the condition step Taiwan's first condition takes 150; on
 // the display step the marquee at the fastest speed. Finish: the pane is a signal pane that runs the chosen
 // alerts in its marquee, with those filters and that condition.
 TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneASignalPaneWithItsStepsValues) {
@@ -1046,10 +1047,21 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneASignalPaneWithItsStepsValues) 
     auto* filter = dynamic_cast<CWizardPP_Signal_2*>(sheet->GetActivePage());
     EXPECT_NE(filter, nullptr);
     if (filter == nullptr) return IDCANCEL;
+    // Taiwan's minimum price: 12.34.
+    EXPECT_TRUE(filter->GetDlgItem(IDC_WIZARD_SIG_PRICE_FIRST + 5)->IsWindowEnabled()) << "Taiwan has signal groups";
+    Toggle(*filter, IDC_WIZARD_SIG_PRICE_FIRST + 5, true);
+    filter->GetPriceSpin(5)->TypeAsUser("12.34");
     CCheckListBox& exchanges = filter->GetExchanges();
     for (int i = 0; i < exchanges.GetCount(); ++i)
-      if (exchanges.GetCheck(i) != (exchanges.GetText(i) == LoadString(IDS_SIGNAL_EXCH_TSE) ? 1 : 0))
-        exchanges.ClickCheckAsUser(i);
+      if (exchanges.GetCheck(i) == 0) exchanges.ClickCheckAsUser(i);
+    EXPECT_TRUE(filter->IsDlgButtonChecked(IDC_WIZARD_SIG_BY_EXCHANGE)) << "a checked exchange switches the filter on";
+    // The filter switched off unchecks every exchange; then TSE alone.
+    Toggle(*filter, IDC_WIZARD_SIG_BY_EXCHANGE, false);
+    int checked = 0;
+    for (int i = 0; i < exchanges.GetCount(); ++i) checked += exchanges.GetCheck(i);
+    EXPECT_EQ(checked, 0);
+    for (int i = 0; i < exchanges.GetCount(); ++i)
+      if (exchanges.GetText(i) == LoadString(IDS_SIGNAL_EXCH_TSE)) exchanges.ClickCheckAsUser(i);
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     auto* conditions = dynamic_cast<CWizardPP_Signal_4*>(sheet->GetActivePage());
     EXPECT_NE(conditions, nullptr);
@@ -1082,6 +1094,8 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneASignalPaneWithItsStepsValues) 
   std::vector<std::string> chosen = startIds;
   chosen.push_back(added);
   EXPECT_EQ(data->GetAlertSelectIDs(), chosen);
+  EXPECT_EQ(data->GetFilterByPrice(5), 1);
+  EXPECT_EQ(data->GetPrice(5), 1234);
   EXPECT_EQ(data->GetFilterByExch(), 1);
   EXPECT_EQ(data->GetExchIDs(), std::vector<UINT>{1});
   EXPECT_EQ(data->GetTSE(), 1);

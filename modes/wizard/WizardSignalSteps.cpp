@@ -5,15 +5,14 @@
 #include "alerts/SignalModeData.h"
 #include "modes/SignalSheetConstants.h"
 #include "modes/wizard/WizardPP_Signal_1.h"
-#include "modes/wizard/WizardPP_Signal_2.h"
 #include "modes/wizard/WizardPP_Signal_3.h"
 #include "modes/wizard/WizardPP_Signal_4.h"
 
 namespace {
 
-// The steps' numbers: the condition page's class is the third step, the display page's the last.
+// The steps' numbers of the sheet's pages: the condition page's class is the third step, the display page's the
+// last (the filter step, the second, is a step of its own).
 constexpr int kSignalStepAlerts = 1;
-constexpr int kSignalStepFilters = 2;
 constexpr int kSignalStepConditions = 3;
 constexpr int kSignalStepDisplay = 4;
 
@@ -48,9 +47,6 @@ BOOL CWizardPP_Signal_1::OnSetActive() {
   if (CWizardPropertySheet* wizard = GetWizard()) wizard->AddStepAccelerators();
   return result;
 }
-
-CWizardPP_Signal_2::CWizardPP_Signal_2()
-    : CWizardSheetStep(kSignalSheetMode, SignalWizardStepTexts(), kSignalStepFilters, {}) {}
 
 CWizardPP_Signal_4::CWizardPP_Signal_4()
     : CWizardSheetStep(kSignalSheetMode, SignalWizardStepTexts(), kSignalStepConditions, {}) {}

@@ -1,6 +1,7 @@
 #pragma once
-// What the signal pane's four wizard steps share: the step list's titles and descriptions. Each step is a page
-// of the signal settings sheet over the wizard's copy: the alerts, the filters, the conditions, the display.
+// What the signal pane's four wizard steps share: the step list's titles and descriptions. The alerts, the
+// conditions and the display steps are pages of the signal settings sheet over the wizard's copy; the filter
+// step sets the per-market thresholds on its own rows.
 
 #include "modes/wizard/WizardStepPage.h"
 
