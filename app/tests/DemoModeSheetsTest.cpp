@@ -1230,4 +1230,67 @@ TEST_F(DemoModeSheetsTest, ATaiwanOnlyUserSeesTaiwansConditionsAndTheOthersKeepT
   }
 }
 
+// The bid/ask wizard's rules, the wizard opened by a double click on a new pane: a stored market that is no
+// entry's preselects the first entry and stays when no entry is picked; a stored "DataType" 1010 with every kind
+// off shows the summed series on with no kind ticked; the table with no column is refused on Finish with 43524,
+// which shows the chart and table step again.
+TEST_F(DemoModeSheetsTest, TheBidAskWizardKeepsItsRules) {
+  CPaneFrame* fresh = NewPaneOfPage500();
+  ASSERT_NE(fresh, nullptr);
+  std::vector<std::string> boxes;
+  int preselected = -1;
+  std::vector<int> kinds;
+  int shownAfterRefusal = -1;
+  SetModalResponder([&](const ModalRequest& request) -> int {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      boxes.push_back(request.text);
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    auto* copy = dynamic_cast<CBidAskModeData*>(sheet->GetModeData(PM_BIDASK));
+    EXPECT_NE(copy, nullptr);
+    if (copy == nullptr) return IDCANCEL;
+    copy->SetSymbolID("GONE.TW");
+    copy->SetDataType(1010);
+    for (int i = 0; i < kBidAskDataTypeBoxes; ++i) copy->SetBidAskSet(i, 0);
+    EXPECT_TRUE(ChooseWizardMode(sheet, PM_BIDASK));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* first = dynamic_cast<CWizardPP_BidAsk_1*>(sheet->GetActivePage());
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr) return IDCANCEL;
+    preselected = first->GetDlgItemAs<CComboBox>(IDC_WIZARD_BA_GROUP)->GetCurSel();
+    kinds.push_back(static_cast<int>(first->IsDlgButtonChecked(IDC_WIZARD_BA_DATA_TYPE_ON)));
+    for (int i = 0; i < kBidAskDataTypeBoxes; ++i)
+      kinds.push_back(static_cast<int>(first->IsDlgButtonChecked(IDC_WIZARD_BA_DATA_TYPE_FIRST + i)));
+    Toggle(*first, IDC_WIZARD_BA_DATA_TYPE_FIRST + 3, true);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    auto* second = dynamic_cast<CWizardPP_BidAsk_2*>(sheet->GetActivePage());
+    EXPECT_NE(second, nullptr);
+    if (second == nullptr) return IDCANCEL;
+    for (int i = 0; i < kBidAskColumnBoxes; ++i) Toggle(*second, IDC_WIZARD_BA_COLUMN_FIRST + i, false);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    PressWizardButton(sheet, ID_WIZFINISH);
+    shownAfterRefusal = sheet->GetActiveIndex();
+    Toggle(*second, IDC_WIZARD_BA_COLUMN_FIRST, true);
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
+    EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
+    return sheet->GetEndResult();
+  });
+  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_BIDASK; }, kWaitMs));
+  SetModalResponder(AnswerDemoStart);
+  EXPECT_EQ(preselected, 0) << "no entry stands for the stored market: the first is selected";
+  EXPECT_EQ(kinds, (std::vector<int>{1, 0, 0, 0, 0}));
+  EXPECT_EQ(boxes, std::vector<std::string>{LoadString(IDS_MODE_NO_COLUMN)});
+  EXPECT_EQ(shownAfterRefusal, 2) << "the chart and table step shows again";
+  auto* pane = dynamic_cast<CBidAskPaneWnd*>(fresh->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->GetBidAskModeData()->GetSymbolID(), "GONE.TW") << "no entry picked: the stored market stays";
+  EXPECT_EQ(pane->GetBidAskModeData()->GetDataType(), 1);
+  EXPECT_EQ(pane->GetBidAskModeData()->IsColShown(0), 1);
+}
+
 }  // namespace
