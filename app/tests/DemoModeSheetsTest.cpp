@@ -99,9 +99,11 @@ class DemoModeSheetsTest : public DemoPageFixture {
 
   // The pane menu's switch to a mode on the frame, with the wizard worked by `work` inside the modal run (it
   // returns the wizard's answer); message boxes are recorded and answered OK. TRUE when the pane took the mode.
+  // With `doubleClick` the wizard opens on its choice of modes, as a double click on the unassigned pane opens it.
   static bool RunSwitchWizard(CPaneFrame* fresh, int mode, std::vector<std::string>& boxes,
-                              const std::function<int(CWizardPropertySheet*)>& work) {
+                              const std::function<int(CWizardPropertySheet*)>& work, bool doubleClick = false) {
     int answer = IDCANCEL;
+    bool ran = false;
     SetModalResponder([&](const ModalRequest& request) -> int {
       if (request.kind == ModalRequest::Kind::MessageBox) {
         boxes.push_back(request.text);
@@ -110,11 +112,14 @@ class DemoModeSheetsTest : public DemoPageFixture {
       auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
       if (sheet == nullptr) return AnswerDemoStart(request);
       answer = work(sheet);
+      ran = true;
       return answer;
     });
-    fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + static_cast<UINT>(mode), 0);
+    // The double click posts the wizard's command; the menu's switch runs it at once.
+    if (doubleClick) fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+    else fresh->SendMessage(WM_COMMAND, IDR_PANE_MENU + static_cast<UINT>(mode), 0);
     // Only a finished wizard switches the pane.
-    const bool taken = answer == static_cast<int>(ID_WIZFINISH) &&
+    const bool taken = PumpMessagesUntil([&] { return ran; }, kWaitMs) && answer == static_cast<int>(ID_WIZFINISH) &&
                        PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == mode; }, kWaitMs);
     SetModalResponder(AnswerDemoStart);
     return taken;
@@ -744,13 +749,7 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsVa
   ASSERT_EQ(fresh->GetCurPaneData()->GetModeNo(), PM_NONE);
   std::vector<std::string> boxes;
   bool stayed = false;
-  SetModalResponder([&](const ModalRequest& request) -> int {
-    if (request.kind == ModalRequest::Kind::MessageBox) {
-      boxes.push_back(request.text);
-      return IDOK;
-    }
-    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
-    if (sheet == nullptr) return AnswerDemoStart(request);
+  ASSERT_TRUE(RunSwitchWizard(fresh, PM_TS, boxes, [&](CWizardPropertySheet* sheet) -> int {
     EXPECT_TRUE(ChooseWizardMode(sheet, PM_TS));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     auto* first = dynamic_cast<CWizardPP_TS_1*>(sheet->GetActivePage());
@@ -772,10 +771,7 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneATimeAndSalesPaneWithItsStepsVa
     Toggle(*second, IDC_WIZARD_TS_SHOW_SYMBOL_ID, true);
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
-  });
-  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_TS; }, kWaitMs));
-  SetModalResponder(AnswerDemoStart);
+  }, true));
   EXPECT_TRUE(stayed) << "no symbol column: 43521 and the step stays";
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.front(), LoadString(IDS_TS_NO_SYMBOL_COLUMN));
@@ -813,13 +809,7 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProduct
   std::string pathInCopy;
   std::vector<std::vector<bool>> layoutRule;
   int cycleSecBefore = -1;
-  SetModalResponder([&](const ModalRequest& request) -> int {
-    if (request.kind == ModalRequest::Kind::MessageBox) {
-      boxes.push_back(request.text);
-      return IDOK;
-    }
-    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
-    if (sheet == nullptr) return AnswerDemoStart(request);
+  ASSERT_TRUE(RunSwitchWizard(fresh, PM_OPTION, boxes, [&](CWizardPropertySheet* sheet) -> int {
     EXPECT_TRUE(ChooseWizardMode(sheet, PM_OPTION));
     auto* copy = dynamic_cast<COptionModeData*>(sheet->GetModeData(PM_OPTION));
     EXPECT_NE(copy, nullptr);
@@ -893,10 +883,7 @@ TEST_F(DemoModeSheetsTest, TheWizardMakesANewPaneAnOptionChainOfTheChosenProduct
         }
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
-  });
-  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_OPTION; }, kWaitMs));
-  SetModalResponder(AnswerDemoStart);
+  }, true));
   EXPECT_EQ(listed, (std::vector<UINT>{50, 78})) << "the column without a name is not listed";
   EXPECT_EQ(afterDownIds, (std::vector<UINT>{50, 78}));
   EXPECT_EQ(afterDown, 2) << "onto the end entry only the selection moves";
@@ -1241,13 +1228,7 @@ TEST_F(DemoModeSheetsTest, TheBidAskWizardKeepsItsRules) {
   int preselected = -1;
   std::vector<int> kinds;
   int shownAfterRefusal = -1;
-  SetModalResponder([&](const ModalRequest& request) -> int {
-    if (request.kind == ModalRequest::Kind::MessageBox) {
-      boxes.push_back(request.text);
-      return IDOK;
-    }
-    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
-    if (sheet == nullptr) return AnswerDemoStart(request);
+  ASSERT_TRUE(RunSwitchWizard(fresh, PM_BIDASK, boxes, [&](CWizardPropertySheet* sheet) -> int {
     auto* copy = dynamic_cast<CBidAskModeData*>(sheet->GetModeData(PM_BIDASK));
     EXPECT_NE(copy, nullptr);
     if (copy == nullptr) return IDCANCEL;
@@ -1278,10 +1259,7 @@ TEST_F(DemoModeSheetsTest, TheBidAskWizardKeepsItsRules) {
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZNEXT));
     EXPECT_TRUE(PressWizardButton(sheet, ID_WIZFINISH));
     return sheet->GetEndResult();
-  });
-  fresh->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return fresh->GetCurPaneData()->GetModeNo() == PM_BIDASK; }, kWaitMs));
-  SetModalResponder(AnswerDemoStart);
+  }, true));
   EXPECT_EQ(preselected, 0) << "no entry stands for the stored market: the first is selected";
   EXPECT_EQ(kinds, (std::vector<int>{1, 0, 0, 0, 0}));
   EXPECT_EQ(boxes, std::vector<std::string>{LoadString(IDS_MODE_NO_COLUMN)});
