@@ -253,6 +253,13 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void AddPageToBookmarks();
   // 6217: shows or hides the bar; the bar stays while the quick bar is hidden (62962).
   void ToggleBookmarkBar();
+  // The bookmark menu's drop-down (25351) and its group commands: 25352 a new group shown at once, 25353 the
+  // shown group renamed, 25354 it deleted after the user's yes, 25355 the groups reordered.
+  void FillBookmarkMenu(CMenu& menu) const;
+  void AddBookmarkGroup();
+  void RenameBookmarkGroup();
+  void DeleteBookmarkGroup();
+  void OrderBookmarkGroups();
   const BMCommandMap& GetBookmarkBarMap() const { return bookmarkBarMap_; }
   const BMCommandMap& GetBookmarkPopupMap() const { return bookmarkPopupMap_; }
   bool OnBookmarkCommand(UINT id, LPARAM lParam);

@@ -18,8 +18,10 @@
 #include "frame/KVToolBar.h"
 #include "frame/ListSelectorIds.h"
 #include "frame/MainFrame.h"
+#include "pages/bookmarks/BookMarkAdd.h"
 #include "pages/bookmarks/BookMarkAddPageDlg.h"
 #include "pages/bookmarks/BookMarkPopups.h"
+#include "pages/bookmarks/BookMarkSetSequ.h"
 #include "pages/bookmarks/BookMarkStore.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -52,7 +54,9 @@ BOOL CMainFrame::CreateBookmarkBar() {
   ToolBarLoadContext context;
   context.loadString = [this](UINT id) { return LoadText(id); };
   context.notifyOwner = this;
-  return bookmarkBar_->LoadButtons({kTipComboPlaceholder, kCmdBookmarkMenu, kCmdBookmarkAddPage}, context);
+  if (!bookmarkBar_->LoadButtons({kTipComboPlaceholder, kCmdBookmarkMenu, kCmdBookmarkAddPage}, context)) return FALSE;
+  bookmarkBar_->SetButtonDropDown(kCmdBookmarkMenu, [this](UINT, CMenu& menu) { FillBookmarkMenu(menu); });
+  return TRUE;
 }
 
 BOOL CMainFrame::LoadBookmarkBar() {
@@ -99,6 +103,7 @@ BOOL CMainFrame::BuildBookmarkBar(int group, BOOL visible) {
   context.loadString = [this](UINT id) { return LoadText(id); };
   context.notifyOwner = this;
   bookmarkBar_->LoadButtons({kTipComboPlaceholder, kCmdBookmarkMenu, kCmdBookmarkAddPage, 0}, context);
+  bookmarkBar_->SetButtonDropDown(kCmdBookmarkMenu, [this](UINT, CMenu& menu) { FillBookmarkMenu(menu); });
   // Entries past the thirtieth would take ids the frame does not handle as entries: the bar shows thirty.
   const size_t shown = std::min(entries.size(), static_cast<size_t>(kCmdBookmarkEntryLast - kCmdBookmarkEntryFirst + 1));
   for (size_t i = 0; i < shown; ++i) {
@@ -221,6 +226,66 @@ void CMainFrame::AddPageToBookmarks() {
   if (kvDoModal(&dialog) == IDOK) BroadcastBookmarksChanged();
 }
 
+void CMainFrame::FillBookmarkMenu(CMenu& menu) const {
+  for (UINT id : {kCmdBookmarkOrganise, kCmdBookmarkNewGroup, kCmdBookmarkRenameGroup, kCmdBookmarkDeleteGroup,
+                  kCmdBookmarkOrderGroups}) {
+    if (id == kCmdBookmarkNewGroup) menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, id, GetCommandTip(id));
+  }
+}
+
+namespace {
+
+// Every frame stores the index its shown group has in the file now; without a frame manager this frame alone.
+void KeepBookmarkGroups(CMainFrame& frame) {
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  if (frameMgrServices.keepBookmarkGroups) {
+    frameMgrServices.keepBookmarkGroups();
+    return;
+  }
+  const std::optional<int> group = frame.GetBookmarkGroupToKeep();
+  if (group && frame.GetFrameSettings().IsOpen())
+    frame.GetFrameSettings().GetRegConfig().RegConfigSaveInt(kFrameBookmarkSection, kValBookmarkLastGroup, *group);
+}
+
+}  // namespace
+
+void CMainFrame::AddBookmarkGroup() {
+  int index = -1;
+  if (!BMAddCategory(index, this) || index == -1) return;
+  if (settings_.IsOpen()) settings_.GetRegConfig().RegConfigSaveInt(kFrameBookmarkSection, kValBookmarkLastGroup, index);
+  BroadcastBookmarksChanged();
+}
+
+void CMainFrame::RenameBookmarkGroup() {
+  const int group = GetBookmarkGroup();
+  if (group < 0 || group >= static_cast<int>(bookmarkGroups_.size())) return;
+  if (BMRenameCategory(group, bookmarkGroups_[static_cast<size_t>(group)], this)) BroadcastBookmarksChanged();
+}
+
+void CMainFrame::DeleteBookmarkGroup() {
+  const int group = GetBookmarkGroup();
+  if (group < 0) return;
+  CSingleDBChecker checker;
+  if (!checker.Check(this)) return;
+  if (kvShowMessageStr(GetSafeHwnd(), LoadText(kIdsBMDeleteGroupAsk), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (!BMDeleteCategory(group)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::DeleteBookmarkGroup group %d not deleted", group);
+    return;
+  }
+  KeepBookmarkGroups(*this);
+  BroadcastBookmarksChanged();
+}
+
+void CMainFrame::OrderBookmarkGroups() {
+  CSingleDBChecker checker;
+  if (!checker.Check(this)) return;
+  CBookMarkSetSequ dialog(this);
+  if (kvDoModal(&dialog) != IDOK) return;
+  KeepBookmarkGroups(*this);
+  BroadcastBookmarksChanged();
+}
+
 void CMainFrame::ToggleBookmarkBar() {
   if (!bookmarkBar_ || bookmarkBar_->GetSafeHwnd() == nullptr) return;
   const CKVToolBar* quick = GetToolBar(kQuickBarSlot);
@@ -258,6 +323,22 @@ bool CMainFrame::OnBookmarkCommand(UINT id, LPARAM lParam) {
     case kCmdBookmarkAddPage:
       AddPageToBookmarks();
       return true;
+    case kCmdBookmarkMenu:
+      // The button's face drops its menu down as its arrow does.
+      if (bookmarkBar_) bookmarkBar_->DropDownAsUser(kCmdBookmarkMenu);
+      return true;
+    case kCmdBookmarkNewGroup:
+      AddBookmarkGroup();
+      return true;
+    case kCmdBookmarkRenameGroup:
+      RenameBookmarkGroup();
+      return true;
+    case kCmdBookmarkDeleteGroup:
+      DeleteBookmarkGroup();
+      return true;
+    case kCmdBookmarkOrderGroups:
+      OrderBookmarkGroups();
+      return true;
     case kCmdToggleBookmarkBar:
       ToggleBookmarkBar();
       return true;
@@ -285,12 +366,16 @@ bool CMainFrame::UpdateBookmarkCommand(CCmdUI& cmdUI) const {
     cmdUI.Enable(TRUE);
     return true;
   }
-  // The bookmark menu's items are not settled: its button stands greyed.
-  if (id == kCmdBookmarkMenu) {
+  if (id == kCmdBookmarkMenu || id == kCmdBookmarkNewGroup) {
+    cmdUI.Enable(TRUE);
+    return true;
+  }
+  // The organiser's window is not built yet: its two items stand greyed.
+  if (id == kCmdBookmarkOrganise || id == kCmdBookmarkOrganiseToo) {
     cmdUI.Enable(FALSE);
     return true;
   }
-  if (id == kCmdBookmarkAddPage) {
+  if (id == kCmdBookmarkAddPage || (id >= kCmdBookmarkRenameGroup && id <= kCmdBookmarkOrderGroups)) {
     cmdUI.Enable(IsBookmarkBarShown() && GetBookmarkGroup() >= 0 ? TRUE : FALSE);
     return true;
   }

@@ -11,7 +11,9 @@
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "pages/bookmarks/BookMarkAdd.h"
 #include "pages/bookmarks/BookMarkAddPageDlg.h"
+#include "pages/bookmarks/BookMarkSetSequ.h"
 #include "pages/bookmarks/BookMarkDlgIds.h"
 #include "pages/bookmarks/BookMarkStore.h"
 #include "pages/document/kvDoc.h"
@@ -68,9 +70,9 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
   frame_->SendMessage(WM_COMMAND, kCmdToggleBookmarkBar, 0);
   ASSERT_TRUE(frame_->IsBookmarkBarShown());
 
-  // The bookmark menu's items are not settled: its button stands greyed; 6217 is checked while the bar shows.
+  // The bookmark menu's button is live; 6217 is checked while the bar shows.
   bar_->UpdateCommandUI();
-  EXPECT_FALSE(bar_->IsButtonEnabled(kCmdBookmarkMenu));
+  EXPECT_TRUE(bar_->IsButtonEnabled(kCmdBookmarkMenu));
   CCmdUI toggle;
   toggle.m_nID = kCmdToggleBookmarkBar;
   frame_->UpdateCommand(toggle);
@@ -157,6 +159,84 @@ TEST_F(BookmarkBarEndToEndTest, TheBarKeepsItsGroupAndStandsAsideInTheTradeWorks
   frame_->SaveFrameState();
   EXPECT_EQ(config.RegConfigLoadInt("BMBar", "Visible", 9), 0);
   EXPECT_EQ(config.RegConfigLoadInt("BMBar", "LastGroup", 9), 0);
+}
+
+TEST_F(BookmarkBarEndToEndTest, TheBookmarkMenuAddsRenamesOrdersAndDeletesGroups) {
+  frame_->SendMessage(WM_COMMAND, kCmdToggleBookmarkBar, 0);
+  ASSERT_TRUE(frame_->IsBookmarkBarShown());
+  // The menu drops down from the button; the organiser's item stands greyed, the group commands are live.
+  CMenu menu;
+  menu.CreatePopupMenu();
+  ASSERT_TRUE(bar_->FillDropDownMenu(kCmdBookmarkMenu, menu));
+  std::vector<std::pair<UINT, bool>> items;
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const UINT id = menu.GetMenuItemID(i);
+    if (id != 0) items.emplace_back(id, (menu.GetMenuState(i, MF_BYPOSITION) & MF_GRAYED) == 0);
+  }
+  const std::vector<std::pair<UINT, bool>> expected = {{kCmdBookmarkOrganise, false},
+                                                       {kCmdBookmarkNewGroup, true},
+                                                       {kCmdBookmarkRenameGroup, true},
+                                                       {kCmdBookmarkDeleteGroup, true},
+                                                       {kCmdBookmarkOrderGroups, true}};
+  EXPECT_EQ(items, expected);
+  EXPECT_EQ(menu.GetMenuString(kCmdBookmarkOrderGroups, MF_BYCOMMAND), "類別排序");
+
+  // The dialogs answered as a user answers them: a typed name, the shown group moved down, yes to deleting.
+  std::string typed;
+  int questions = 0;
+  ResponderScope answers([&](const ModalRequest& request) -> int {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      ++questions;
+      return IDYES;
+    }
+    auto* dialog = dynamic_cast<CDialog*>(request.dialog);
+    if (dialog == nullptr) return IDCANCEL;
+    if (auto* order = dynamic_cast<CBookMarkSetSequ*>(dialog)) {
+      order->GetList().SelectAsUser(0);
+      order->SendMessage(WM_COMMAND, MAKEWPARAM(kBMMoveDownButton, BN_CLICKED), 0);
+    } else {
+      dialog->SetDlgItemText(kBMNameEdit, typed);
+    }
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return dialog->IsModalRunning() ? IDCANCEL : dialog->GetEndResult();
+  });
+
+  // Order: the demo's group goes second, and the bar keeps showing it there.
+  frame_->SendMessage(WM_COMMAND, kCmdBookmarkOrderGroups, 0);
+  ASSERT_EQ(frame_->GetBookmarkGroups().size(), 6u);
+  EXPECT_EQ(frame_->GetBookmarkGroups()[1], "示範頁面");
+  EXPECT_EQ(frame_->GetBookmarkGroup(), 1);
+  EXPECT_EQ(bar_->GetButtonText(kCmdBookmarkEntryFirst + 1), "報價表");
+
+  // New group: appended and shown at once, with an empty bar.
+  typed = "我的群組";
+  frame_->SendMessage(WM_COMMAND, kCmdBookmarkNewGroup, 0);
+  ASSERT_EQ(frame_->GetBookmarkGroups().size(), 7u);
+  EXPECT_EQ(frame_->GetBookmarkGroups()[6], "我的群組");
+  EXPECT_EQ(frame_->GetBookmarkGroup(), 6);
+  EXPECT_LT(bar_->CommandToIndex(kCmdBookmarkEntryFirst), 0);
+
+  // Rename the shown group; a name another group has is refused with its message.
+  typed = "我的頁面";
+  frame_->SendMessage(WM_COMMAND, kCmdBookmarkRenameGroup, 0);
+  EXPECT_EQ(frame_->GetBookmarkGroups()[6], "我的頁面");
+  typed = "示範頁面";
+  questions = 0;
+  frame_->SendMessage(WM_COMMAND, kCmdBookmarkRenameGroup, 0);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(frame_->GetBookmarkGroups()[6], "我的頁面");
+
+  // Delete after the question: the group is gone and the bar falls back to the first group.
+  questions = 0;
+  frame_->SendMessage(WM_COMMAND, kCmdBookmarkDeleteGroup, 0);
+  EXPECT_EQ(questions, 1);
+  ASSERT_EQ(frame_->GetBookmarkGroups().size(), 6u);
+  EXPECT_EQ(frame_->GetBookmarkGroup(), 0);
+  BMCategories categories;
+  BMLoadCategories(categories);
+  ASSERT_EQ(categories.size(), 6u);
+  EXPECT_EQ(categories[1].name, "示範頁面");
+  EXPECT_EQ(categories[1].children.size(), 6u) << "the moved group keeps its bookmarks";
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ constexpr const char* kOnlyLogged = "not available";
 // How long the frame manager takes to open its menu after the tray icon's click.
 constexpr DWORD kTrayMenuWaitMs = 10000;
 
-enum class Source { Menu, ToolBar, Tray };
+// BookmarkMenu: an item of the bookmark menu's drop-down, chosen as it drops down from its button.
+enum class Source { Menu, ToolBar, Tray, BookmarkMenu };
 
 struct Command {
   Source source;
@@ -90,6 +91,13 @@ class DemoCommandsWalkTest : public ::testing::Test {
     if (CKVToolBar* bookmarks = frame->GetBookmarkBar()) {
       for (UINT id : {kCmdBookmarkMenu, kCmdBookmarkAddPage})
         commands.push_back({Source::ToolBar, id, "bookmark bar/" + bookmarks->GetButtonText(id), kBookmarkBarSlot});
+      CMenu dropDown;
+      dropDown.CreatePopupMenu();
+      EXPECT_TRUE(bookmarks->FillDropDownMenu(kCmdBookmarkMenu, dropDown));
+      std::vector<MenuCommand> menuItems;
+      CollectMenuCommands(dropDown, std::string(), menuItems);
+      for (const MenuCommand& item : menuItems)
+        commands.push_back({Source::BookmarkMenu, item.id, "bookmark menu" + item.path, kBookmarkBarSlot});
     }
     std::vector<MenuCommand> tray;
     EXPECT_TRUE(OpenTrayMenu([&tray](const CMenu& menu) {
@@ -112,8 +120,24 @@ class DemoCommandsWalkTest : public ::testing::Test {
         CKVToolBar* bar = WalkedBar(frame, c.slot);
         bar->UpdateCommandUI();
         if (!bar->IsButtonEnabled(c.id)) return false;
-        // A button that holds a control (the symbol box) is the control's, not a command.
-        return bar->ClickButton(c.id) != FALSE;
+        // A button that holds a control (the symbol box) is the control's, not a command. A button whose face
+        // drops a menu down has the menu closed again.
+        CMenu::TrackResponder previous = CMenu::SetTrackResponder([](const CMenu&) { return 0u; });
+        const bool clicked = bar->ClickButton(c.id) != FALSE;
+        CMenu::SetTrackResponder(previous);
+        return clicked;
+      }
+      case Source::BookmarkMenu: {
+        CKVToolBar* bar = WalkedBar(frame, c.slot);
+        bool enabled = false;
+        CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+          const UINT state = menu.GetMenuState(c.id, MF_BYCOMMAND);
+          enabled = state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+          return enabled ? c.id : 0u;
+        });
+        EXPECT_TRUE(bar->DropDownAsUser(kCmdBookmarkMenu)) << c.path;
+        CMenu::SetTrackResponder(previous);
+        return enabled;
       }
       case Source::Tray: {
         bool enabled = false;

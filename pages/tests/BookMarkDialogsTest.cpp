@@ -12,6 +12,7 @@
 #include "pages/bookmarks/BookMarkAdd.h"
 #include "pages/bookmarks/BookMarkAddPageDlg.h"
 #include "pages/bookmarks/BookMarkDlgIds.h"
+#include "pages/bookmarks/BookMarkSetSequ.h"
 #include "pages/bookmarks/BookMarkStore.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
@@ -142,6 +143,83 @@ TEST_F(BookMarkDialogsTest, RenamingACategoryWritesOnlyARealChange) {
   int index = -1;
   EXPECT_TRUE(BMGetCategoryIndex("gamma", index, nullptr));
   EXPECT_EQ(index, 0);
+}
+
+// The order dialog answered by a list of moves: "u" and "d" press up and down on the selected row, a digit
+// selects that row first; the buttons' states are read after each step.
+class BookMarkOrderTest : public BookMarkFixture {
+ protected:
+  int Answer(const ModalRequest& request) override {
+    auto* dialog = dynamic_cast<CBookMarkSetSequ*>(request.dialog);
+    if (dialog == nullptr) return IDCANCEL;
+    states_.clear();
+    for (char step : moves_) {
+      if (step >= '0' && step <= '9') dialog->GetList().SelectAsUser(step - '0');
+      if (step == 'u' || step == 'd')
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(step == 'u' ? kBMMoveUpButton : kBMMoveDownButton, BN_CLICKED), 0);
+      std::string state;
+      state += dialog->GetDlgItem(kBMMoveUpButton)->IsWindowEnabled() ? 'U' : '-';
+      state += dialog->GetDlgItem(kBMMoveDownButton)->IsWindowEnabled() ? 'D' : '-';
+      states_.push_back(state);
+    }
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(ok_ ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    return dialog->IsModalRunning() ? IDCANCEL : dialog->GetEndResult();
+  }
+
+  static std::string Order() {
+    BMCategories categories;
+    BMLoadCategories(categories);
+    std::string names;
+    for (const TBBOOKMARKFOLDER& category : categories) names += category.name;
+    return names;
+  }
+
+  std::string moves_;
+  bool ok_ = true;
+  std::vector<std::string> states_;
+};
+
+TEST_F(BookMarkOrderTest, GroupsMoveOnePlaceAtATimeAndAreWrittenOnlyOnOk) {
+  const std::string body =
+      "<BOOKMARK><CATEGORY Name='a'><ITEM Text='t' Url='u'/></CATEGORY><CATEGORY Name='b'/>"
+      "<CATEGORY Name='c'><FOLDER Name='f'><ITEM Text='x' Url='y'/></FOLDER></CATEGORY></BOOKMARK>";
+  const struct {
+    const char* name;
+    std::string moves;
+    bool ok;
+    std::string order;
+    std::vector<std::string> states;
+  } rows[] = {
+      {"nothing selected", "", true, "abc", {}},
+      {"the first cannot go up", "0u", true, "abc", {"-D", "-D"}},
+      {"the last cannot go down", "2d", true, "abc", {"U-", "U-"}},
+      {"first down then down again", "0dd", true, "bca", {"-D", "UD", "U-"}},
+      {"last up", "2u", true, "acb", {"U-", "UD"}},
+      {"cancel keeps the file", "0d", false, "abc", {"-D", "UD"}},
+  };
+  for (const auto& row : rows) {
+    WriteFile(body);
+    const std::string before = FileBytes();
+    moves_ = row.moves;
+    ok_ = row.ok;
+    CBookMarkSetSequ dialog(nullptr);
+    EXPECT_EQ(dialog.DoModal(), row.ok ? IDOK : IDCANCEL) << row.name;
+    EXPECT_EQ(states_, row.states) << row.name;
+    EXPECT_EQ(Order(), row.order) << row.name;
+    if (!row.ok) EXPECT_EQ(FileBytes(), before) << row.name;
+  }
+  // A moved group keeps its entries.
+  WriteFile(body);
+  moves_ = "2uu";
+  ok_ = true;
+  CBookMarkSetSequ dialog(nullptr);
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  BMDocument doc;
+  pugi::xml_node root;
+  ASSERT_TRUE(BMLoadDocument(doc, root));
+  EXPECT_STREQ(BMCategoryAt(root, 0).attribute("Name").value(), "c");
+  EXPECT_STREQ(BMCategoryAt(root, 0).child("FOLDER").child("ITEM").attribute("Text").value(), "x");
+  EXPECT_STREQ(BMCategoryAt(root, 1).child("ITEM").attribute("Url").value(), "u");
 }
 
 }  // namespace
