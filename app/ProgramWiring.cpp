@@ -245,6 +245,7 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   manager.reloadFieldColors = [&frameMgr] { frameMgr.ReloadFieldColors(); };
   manager.broadcastToFrames = [&frameMgr](UINT message) { frameMgr.BroadcastToMainFrames(message, 0, 0, FALSE); };
   manager.keepBookmarkGroups = [&frameMgr] { frameMgr.SaveBookmarkGroups(); };
+  manager.updateAlertParams = [] { return KvcMgr().GetMgrAlert()->AlertParamUpdate() != FALSE; };
   manager.reloadSymbolColors = [&frameMgr] { frameMgr.ReloadSymbolColors(); };
   // The two hot keys, kept in the user data folder's minimode.xml.
   frameMgr.GetHotkeys().Load(CConfig::GetUserDataPath() + "/" + kMiniModeFile);

@@ -64,6 +64,8 @@ struct FrameManagerServices {
   std::function<void(UINT message)> broadcastToFrames;
   // After the groups moved or one went: every frame stores, as its last group, the index its shown group has now.
   std::function<void()> keepBookmarkGroups;
+  // After imported settings: the alert manager takes its settings again; false without a started one.
+  std::function<bool()> updateAlertParams;
   std::function<void()> reloadSymbolColors;
   // The plug-in registry: opens the add-on plug-in a link's query names for the frame; 0 for an empty query.
   std::function<int(CMainFrame* frame, const std::string& query, BOOL show)> openAddOnPlugin;

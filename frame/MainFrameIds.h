@@ -614,6 +614,8 @@ constexpr int kKvsCallSymbolListsReloaded = 4;
 // The reload after an import tells the login service of the column titles, and, once the hot keys are read
 // again, of these settings in this order.
 constexpr int kKvsCallTitlesReloaded = 5;
+// ... and of the alerts' settings.
+constexpr int kKvsCallAlertsChanged = 38;
 // The text of a symbol-list notice whose lists changed in number.
 inline constexpr const char* kKvsListCountChanged = "ListCntChange";
 constexpr int kKvsCallHotKeySettings[] = {23, 29, 26, 27, 28, 25};

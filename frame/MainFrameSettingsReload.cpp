@@ -34,14 +34,20 @@ BOOL CMainFrame::ReloadImportedSettings() {
   // 3. The page numbers.
   CPageNoList::Load(CConfig::GetUserDataPath());
   KVSCall("", -1, kKvsCallPageNumbersChanged, "");
-  // 4. The colours, then what hangs on the system parameters: the hot keys, the accelerators and bars of every
+  // 4. The alerts' settings.
+  const FrameManagerServices& services = GetFrameManagerServices();
+  if (!services.updateAlertParams || !services.updateAlertParams()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::ReloadImportedSettings() no alert manager");
+    return FALSE;
+  }
+  KVSCall("", -1, kKvsCallAlertsChanged, "");
+  // 5. The colours, then what hangs on the system parameters: the hot keys, the accelerators and bars of every
   // frame, and the parameters' file.
   // The colour tables are read through the system parameters: without them the step fails before it starts.
   if (g_pSysParam == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::ReloadImportedSettings() no system parameters");
     return FALSE;
   }
-  const FrameManagerServices& services = GetFrameManagerServices();
   if (services.reloadSymbolColors) services.reloadSymbolColors();
   KVSCall("", -1, kKvsCallColorsChanged, "");
   if (services.reloadFieldColors) services.reloadFieldColors();
@@ -52,7 +58,7 @@ BOOL CMainFrame::ReloadImportedSettings() {
   if (manager != nullptr) ::SendMessage(manager, WM_COMMAND, kCmdSystemParamsChanged, 0);
   else LoadAccelerators();
   g_pSysParam->SaveFile();
-  // 5. The auto-play lists.
+  // 6. The auto-play lists.
   if (!GetPlayListSet().Load(CConfig::GetUserDataPath()))
     KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMainFrame::ReloadImportedSettings() no auto-play lists in the user folder");
   return TRUE;

@@ -161,6 +161,12 @@ void CKvAlertMgr::ResetFolder(const std::string& userDataFolder, const std::stri
   soundFolder_ = soundFolder.empty() ? defaultSoundFolder_ : soundFolder;
 }
 
+BOOL CKvAlertMgr::AlertParamUpdate() {
+  if (!initialised_) return FALSE;
+  NoteSettingsUpdate();
+  return TRUE;
+}
+
 BOOL CKvAlertMgr::SetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId,
                                           const std::string& condition) {
   if (symbol.empty() || alertId.empty()) return FALSE;

@@ -65,6 +65,9 @@ class CKvAlertMgr {
   BOOL FilterAlertMsg(MSG* msg);
   // The user's folders after a change of user: the user data folder and the sound folder.
   void ResetFolder(const std::string& userDataFolder, const std::string& soundFolder);
+  // After imported settings: the alert settings count a new update, so every window brings its alerts up to it.
+  // FALSE before Init: there is nothing to update.
+  BOOL AlertParamUpdate();
   const std::string& GetUserDataFolder() const { return userDataFolder_; }
   const std::string& GetSoundFolder() const { return soundFolder_; }
   const std::string& GetEdition() const { return edition_; }
