@@ -17,6 +17,8 @@
 #include "pages/bookmarks/BookMarkDlgIds.h"
 #include "pages/bookmarks/BookMarkStore.h"
 #include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -237,6 +239,59 @@ TEST_F(BookmarkBarEndToEndTest, TheBookmarkMenuAddsRenamesOrdersAndDeletesGroups
   ASSERT_EQ(categories.size(), 6u);
   EXPECT_EQ(categories[1].name, "示範頁面");
   EXPECT_EQ(categories[1].children.size(), 6u) << "the moved group keeps its bookmarks";
+}
+
+// A window in a page's place of a K-chart pane: it counts the refreshes it hears and keeps the last flag.
+class KChartRefreshCounter : public CWnd {
+ public:
+  int count = 0;
+  WPARAM flag = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KCHART_REFRESH) {
+      ++count;
+      flag = wParam;
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST_F(BookmarkBarEndToEndTest, AWorkspaceSwitchRefreshesTheKChartsOfTheShownPageOnly) {
+  auto shownPage = [this] {
+    CkvView* view = frame_->GetActiveView();
+    return view != nullptr ? view->GetContentWnd() : nullptr;
+  };
+  auto activate = [this](int key) {
+    frame_->SendMessage(WM_COMMAND, kCmdActivateWorkspaceFirst + key, 0);
+    return PumpMessagesUntil([&] { return frame_->GetCurWorkspace() == key; }, kDemoWaitMs) != FALSE;
+  };
+  CWnd* firstPage = shownPage();
+  ASSERT_NE(firstPage, nullptr);
+  KChartRefreshCounter first;
+  ASSERT_TRUE(first.Create("VkKChartRefreshCounter", "", WS_CHILD, CRect(0, 0, 10, 10), firstPage, 1));
+  ASSERT_TRUE(activate(1));
+  CWnd* secondPage = shownPage();
+  ASSERT_NE(secondPage, nullptr);
+  ASSERT_NE(secondPage, firstPage);
+  EXPECT_EQ(first.count, 0) << "the page left is not refreshed";
+  // Two levels down, as a pane's chart sits in its pane frame.
+  CWnd holder;
+  ASSERT_TRUE(holder.Create("VkKChartHolder", "", WS_CHILD, CRect(0, 0, 20, 20), secondPage, 2));
+  KChartRefreshCounter second;
+  ASSERT_TRUE(second.Create("VkKChartRefreshCounter", "", WS_CHILD, CRect(0, 0, 10, 10), &holder, 3));
+
+  ASSERT_TRUE(activate(0));
+  EXPECT_EQ(first.count, 1);
+  EXPECT_EQ(first.flag, static_cast<WPARAM>(TRUE));
+  EXPECT_EQ(second.count, 0);
+  ASSERT_TRUE(activate(1));
+  EXPECT_EQ(second.count, 1);
+  EXPECT_EQ(first.count, 1);
+  second.DestroyWindow();
+  holder.DestroyWindow();
+  first.DestroyWindow();
 }
 
 }  // namespace
