@@ -44,6 +44,18 @@ std::string BarCaption(const std::string& text) {
   return BMShortCaption(shown);
 }
 
+// Every entry of a folder's drop-down, nested ones too, shows the picture of a bookmark or of a folder.
+void SetEntryIcons(CMenu& menu, const BMCommandMap& entries) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const CMenu::Item* item = menu.GetItem(i);
+    auto it = entries.find(item->id);
+    if (it != entries.end())
+      menu.SetItemIcon(static_cast<UINT>(i), MF_BYPOSITION,
+                       GetCommandIconName(it->second.isFolder ? kBMFolderIcon : kBMItemIcon));
+    if (item->popup) SetEntryIcons(*item->popup, entries);
+  }
+}
+
 }  // namespace
 
 BOOL CMainFrame::CreateBookmarkBar() {
@@ -116,7 +128,9 @@ BOOL CMainFrame::BuildBookmarkBar(int group, BOOL visible) {
     if (folder) {
       bookmarkBar_->SetButtonDropDown(id, [this](UINT button, CMenu& menu) {
         auto it = bookmarkBarMap_.find(button);
-        if (it != bookmarkBarMap_.end()) BMFillFolderPopup(menu, it->second, bookmarkPopupMap_);
+        if (it == bookmarkBarMap_.end()) return;
+        BMFillFolderPopup(menu, it->second, bookmarkPopupMap_);
+        SetEntryIcons(menu, bookmarkPopupMap_);
       });
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/BookmarkBarIds.h"
+#include "frame/CommandIcons.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -20,6 +21,7 @@
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/IconTheme.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "testsupport/DemoProgram.h"
@@ -124,6 +126,8 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
   ASSERT_EQ(dropped.GetMenuItemCount(), 1);
   EXPECT_EQ(dropped.GetMenuString(0, MF_BYPOSITION), "報價表(1)");
   EXPECT_EQ(dropped.GetMenuItemID(0), kCmdBookmarkPopupFirst);
+  EXPECT_EQ(dropped.GetItem(0)->icon, GetCommandIconName(kBMItemIcon));
+  EXPECT_TRUE(HasThemeIcon(dropped.GetItem(0)->icon)) << "the bookmark's picture is drawn";
   ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkEntryFirst + 2));
   ASSERT_TRUE(ShowsPage(frame_, "Ticks.kvp")) << Shown(frame_);
   frame_->SendMessage(WM_COMMAND, dropped.GetMenuItemID(0), 0);

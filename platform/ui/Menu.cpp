@@ -148,14 +148,16 @@ void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onCh
       qmenu->addSeparator();
     } else if (item->popup) {
       QMenu* sub = qmenu->addMenu(Q(item->text));
+      if (!item->icon.empty()) sub->setIcon(wndlayer::ThemeIcon(item->icon));
       sub->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
       Fill(sub, *item->popup, onChoose, icons);
     } else {
       QAction* action = qmenu->addAction(Q(item->text));
       const UINT id = item->id;
       action->setData(static_cast<uint>(id));
-      if (icons != nullptr && *icons) {
-        const QIcon icon = wndlayer::ThemeIcon((*icons)(id));
+      const std::string iconName = !item->icon.empty() ? item->icon : (icons != nullptr && *icons ? (*icons)(id) : "");
+      if (!iconName.empty()) {
+        const QIcon icon = wndlayer::ThemeIcon(iconName);
         if (!icon.isNull()) action->setIcon(icon);
       }
       action->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
@@ -309,6 +311,13 @@ BOOL CMenu::ModifyText(UINT item, UINT flags, const std::string& text) {
   Item* it = Find(item, flags);
   if (it == nullptr) return FALSE;
   it->text = text;
+  return TRUE;
+}
+
+BOOL CMenu::SetItemIcon(UINT item, UINT flags, const std::string& iconName) {
+  Item* it = Find(item, flags);
+  if (it == nullptr) return FALSE;
+  it->icon = iconName;
   return TRUE;
 }
 

@@ -60,6 +60,8 @@ class CMenu {
     UINT_PTR data = static_cast<UINT_PTR>(-1);
     // The command-bar control id of a pop-up item (6450 ... on the menu bar); 0 when it has none.
     UINT controlId = 0;
+    // The icon theme's name of the item's picture; empty: none.
+    std::string icon;
   };
 
   CMenu() = default;
@@ -84,6 +86,8 @@ class CMenu {
   BOOL InsertMenu(int position, UINT flags, UINT id, const std::string& text);
   BOOL RemoveMenu(UINT item, UINT flags);
   BOOL ModifyText(UINT item, UINT flags, const std::string& text);
+  // The item's picture, by the icon theme's name (empty: none); a pop-up item shows it beside its caption too.
+  BOOL SetItemIcon(UINT item, UINT flags, const std::string& iconName);
   // Gives a pop-up item its menu (replacing one it had).
   BOOL SetPopup(int position, std::unique_ptr<CMenu> popup);
 
