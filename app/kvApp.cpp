@@ -99,6 +99,7 @@
 #include "pages/modules/FXTableViewWnd.h"
 #include "pages/modules/LinkViewWnd.h"
 #include "pages/modules/NavigationViewWnd.h"
+#include "pages/modules/NavigationWnd.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -858,6 +859,7 @@ void CkvApp::InstallModelHooks() {
   // A link page (module 4) shows the members of a symbol group as links.
   REGISTER_RUNTIME_CLASS(CLinkViewWnd);
   REGISTER_RUNTIME_CLASS(CNavigationViewWnd);
+  REGISTER_RUNTIME_CLASS(CNavigationWnd);
   // Reports with stacked cells: the control, its rows and its cells are named by the report configuration.
   REGISTER_RUNTIME_CLASS(CVeskaVariantReportCtrl);
   REGISTER_RUNTIME_CLASS(CVeskaVariantReportRow);

@@ -105,6 +105,11 @@ void CMainFrame::RunEscape() {
   }
   auto* module = dynamic_cast<CChildViewWnd*>(content);
   if (module != nullptr && module->CancelTool(kVkEscape)) return;
+  if (module != nullptr && module->ReturnsToPreviousWorkspace()) {
+    // Only a workspace of its own has one to go back to; the two page workspaces keep the window.
+    if (curWorkspace_ > 1 && prevWorkspace_ != -1) SendMessage(WM_COMMAND, kCmdFirstWorkspace + prevWorkspace_, 0);
+    return;
+  }
   PostMessage(WM_COMMAND, ID_NAV_BACK, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "testsupport/DemoLoginSupport.h"
+#include "testsupport/PostedMarkWnd.h"
 
 // A walk runs the page-number list, whose browser control starts the engine: no sandbox (tests may run as root)
 // and no GPU, set before it starts.
@@ -38,29 +39,6 @@ inline void CollectMenuCommands(const CMenu& menu, const std::string& path, std:
     }
   }
 }
-
-// Handles what windows posted before a mark: posted messages run in order, so once the last of a few marks
-// posted one after another arrives, the follow-ups a command posted (and theirs) have run.
-class PostedMarkWnd : public CWnd {
- public:
-  static constexpr UINT kMark = WM_USER + 1;
-  static constexpr int kRounds = 3;
-  bool Drain() {
-    received_ = 0;
-    if (!PostMessage(kMark, 0, 0)) return false;
-    return PumpMessagesUntil([this] { return received_ >= kRounds; }, kDemoWaitMs) != FALSE;
-  }
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != kMark) return CWnd::WindowProc(message, wParam, lParam);
-    if (++received_ < kRounds) PostMessage(kMark, 0, 0);
-    return 0;
-  }
-
- private:
-  int received_ = 0;
-};
 
 // A print preview or a full screen a command opened ends before the next command, as the user would end it.
 inline void EndPreviewAndFullScreen(CMainFrame* frame) {

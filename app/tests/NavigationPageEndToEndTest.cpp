@@ -10,10 +10,15 @@
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "ext/login/KvsConstants.h"
 #include "pages/modules/NavigationViewWnd.h"
+#include "pages/modules/NavigationWnd.h"
+#include "frame/MainFrameIds.h"
+#include "frame/tests/LoginNotices.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/PostedMarkWnd.h"
 
 namespace fs = std::filesystem;
 
@@ -24,15 +29,21 @@ CNavigationViewWnd* ShownNavigation(CMainFrame* frame) {
   return view != nullptr ? dynamic_cast<CNavigationViewWnd*>(view->GetContentWnd()) : nullptr;
 }
 
+// The View menu's item chosen as a user chooses it; the navigation window it showed, or null.
+CNavigationViewWnd* OpenFromMenu(CMainFrame* frame, const char* text) {
+  const UINT item = MenuBarCommand(frame->GetMenuBarMenu(), text);
+  if (item == 0) return nullptr;
+  frame->SendMessage(WM_COMMAND, item, 0);
+  PumpMessagesUntil([&] { return ShownNavigation(frame) != nullptr; }, kDemoWaitMs);
+  return ShownNavigation(frame);
+}
+
 TEST(NavigationPageEndToEndTest, TheMenuItemShowsMap1000AndALinkOpensItsPage) {
   DemoProgram program("navigation-page");
   CMainFrame* frame = program.StartLoggedInSized(1400, 900);
   ASSERT_NE(frame, nullptr);
-  const UINT item = MenuBarCommand(frame->GetMenuBarMenu(), "模組導覽");
-  ASSERT_NE(item, 0u);
-  frame->SendMessage(WM_COMMAND, item, 0);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownNavigation(frame) != nullptr; }, kDemoWaitMs));
-  CNavigationViewWnd* navigation = ShownNavigation(frame);
+  CNavigationViewWnd* navigation = OpenFromMenu(frame, "模組導覽");
+  ASSERT_NE(navigation, nullptr);
   CKVNavigateGridWnd& grid = navigation->GetGrid();
   EXPECT_EQ(navigation->GetColumns(), 2) << "map 1000's own columns";
   ASSERT_EQ(grid.GetItemCount(), 7);
@@ -56,6 +67,53 @@ TEST(NavigationPageEndToEndTest, TheMenuItemShowsMap1000AndALinkOpensItsPage) {
       },
       kDemoWaitMs))
       << (frame->GetActiveDocument() != nullptr ? frame->GetActiveDocument()->GetTarget() : "none");
+}
+
+TEST(NavigationPageEndToEndTest, ALoginNoticeFiltersTheLinksAgain) {
+  DemoProgram program("navigation-login");
+  CMainFrame* frame = program.StartLoggedInSized(1400, 900);
+  ASSERT_NE(frame, nullptr);
+  CNavigationViewWnd* navigation = OpenFromMenu(frame, "模組導覽");
+  ASSERT_NE(navigation, nullptr);
+  CKVNavigateGridWnd& grid = navigation->GetGrid();
+  // A rebuild puts the selection back on the first link: a notice that rebuilds nothing leaves it on the fourth.
+  const struct {
+    const char* name;
+    int kind;
+    std::string text;
+    int selection;
+  } rows[] = {{"logged in", kKvsKindLoginState, "2 Main", 0},
+              {"logged in again", kKvsKindLoginState, "3 Main", 0},
+              {"logged out", kKvsKindLoginState, "0 Main", 3},
+              {"another kind", kKvsKindMenus, "2 Main", 3},
+              {"no state", kKvsKindLoginState, "Main", 3}};
+  for (const auto& row : rows) {
+    ASSERT_TRUE(grid.SetSelection(3));
+    std::vector<BYTE> notice = LoginStateNotice(row.text, row.kind);
+    navigation->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(notice.data()));
+    EXPECT_EQ(grid.GetSelection(), row.selection) << row.name;
+  }
+}
+
+TEST(NavigationPageEndToEndTest, TheWorkspaceNavigationTakesSymbolsAndKeepsItsPageOnEscape) {
+  DemoProgram program("navigation-workspace");
+  CMainFrame* frame = program.StartLoggedInSized(1400, 900);
+  ASSERT_NE(frame, nullptr);
+  auto* navigation = dynamic_cast<CNavigationWnd*>(OpenFromMenu(frame, "導覽（可輸入商品）"));
+  ASSERT_NE(navigation, nullptr);
+  EXPECT_EQ(navigation->GetGrid().GetItemCount(), 7);
+  EXPECT_EQ(navigation->GetColumns(), 2);
+  EXPECT_TRUE(navigation->AcceptsSymbolEntry());
+  // Refreshed with the same links it rebuilds nothing but is laid out again.
+  EXPECT_FALSE(navigation->Refresh());
+
+  // In a page workspace there is no workspace of its own to leave: Escape keeps the page instead of going back.
+  PostedMarkWnd marks;
+  ASSERT_TRUE(marks.CreateHidden("NavigationEscapeMarks"));
+  frame->SendMessage(WM_COMMAND, kCmdEscapeKey, 0);
+  ASSERT_TRUE(marks.Drain()) << "what the Escape posted has run";
+  EXPECT_EQ(ShownNavigation(frame), navigation);
+  EXPECT_EQ(frame->GetCurWorkspace(), 0);
 }
 
 }  // namespace

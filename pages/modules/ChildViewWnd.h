@@ -68,6 +68,9 @@ class CChildViewWnd : public CWnd {
   virtual BOOL GetListIDString(std::string& out);
   // Whether typing into the window opens the main frame's symbol entry.
   virtual BOOL AcceptsSymbolEntry() { return TRUE; }
+  // Whether the main frame's Escape (6490) takes the user back to the workspace shown before instead of back a
+  // page.
+  virtual BOOL ReturnsToPreviousWorkspace() const { return FALSE; }
   // The document deletes its contents (closing or reloading); FALSE keeps them.
   virtual BOOL PrepareClose() { return TRUE; }
   // The state of a command item of the main frame the window rules (enabled, checked); TRUE when it ruled it.

@@ -1,7 +1,9 @@
 #include "pages/modules/NavigationViewWnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "config/FontMgr2.h"
@@ -11,6 +13,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/modules/KeyBoardMap.h"
@@ -24,6 +27,25 @@ namespace {
 // The main frame's numbered function that opens a link.
 constexpr int kNavigationOpenFunction = 50;
 constexpr const char* kExchangeGrantMark = ";EXCHAUTH:";
+// The login service's login-state notice ("<state> <server>"): a login (2) or a relogin (3) may change what
+// the user is granted, so the links are filtered again.
+constexpr int kKvsKindLoginState = 18;
+constexpr int kLoginStateLoggedIn = 2;
+constexpr int kLoginStateRelogged = 3;
+
+bool IsLoginNotice(WPARAM type, LPARAM payload) {
+  if (type != KVS_NOTIFY_COMMAND || payload == 0) return false;
+  const char* record = reinterpret_cast<const char*>(payload);
+  std::int32_t kind = 0;
+  std::memcpy(&kind, record + KVS_NOTIFY_COMMAND_OFFSET, sizeof(kind));
+  if (kind != kKvsKindLoginState) return false;
+  const std::string text(record + KVS_NOTIFY_TEXT_OFFSET, strnlen(record + KVS_NOTIFY_TEXT_OFFSET,
+                                                                 KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET));
+  int state = 0;
+  if (std::sscanf(text.c_str(), "%d", &state) != 1) return false;
+  return state == kLoginStateLoggedIn || state == kLoginStateRelogged;
+}
+
 }  // namespace
 
 CNavigationViewWnd::CNavigationViewWnd() { SetLinkGrid(&m_grid, "VkNavigateGridWnd"); }
@@ -115,6 +137,9 @@ LRESULT CNavigationViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_HQ_DATA_NOTIFY:
       if (wParam == kHqsGroupType || wParam == kHqsGroup) Refresh();
+      return 0;
+    case WM_KVS_NOTIFY:
+      if (IsLoginNotice(wParam, lParam)) Refresh();
       return 0;
     case WM_PANE_COLORS_CHANGED:
       CLinkViewWnd::ApplyGridColors(this, m_grid);
