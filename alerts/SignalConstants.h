@@ -64,6 +64,11 @@ constexpr int kMaxShownItems = 300;   // every source shown together, and each s
 constexpr int kFieldCount = 8;        // the grid's columns
 constexpr int kFixedColumns = 2;
 constexpr int kMarketCount = 6;       // ShanghaiA, ShanghaiB, ShenzhenA, ShenzhenB, HK, TWC
+// The per-market filters' indexes of the markets whose filter one source market chooses.
+constexpr int kFilterMarketShanghaiA = 0;
+constexpr int kFilterMarketShenzhenA = 2;
+constexpr int kFilterMarketHK = 4;
+constexpr int kFilterMarketTWC = 5;
 constexpr int kDefaultCycleTime = 3;  // seconds
 constexpr int kTabStripHeight = 18;
 constexpr int kSideControlWidth = 16;

@@ -22,9 +22,17 @@
 
 using namespace signalpane;
 
-namespace {
-
-}  // namespace
+long long AverageVolumeOf(const std::string& id) {
+  std::string text;
+  if (!CQuoteStore::GetExtendAttr(id, kExtAttrAverageVolume, text)) return 0;
+  const std::string figure = CStockKey::ParseExtAttr(text, "V1");
+  if (figure.empty() || figure == "--") return 0;
+  char* end = nullptr;
+  const long long value = std::strtoll(figure.c_str(), &end, 10);
+  // A figure that is not a number, or the missing value, counts as none.
+  if (end == figure.c_str() || *end != '\0' || value == kMissingInt) return 0;
+  return value;
+}
 
 CStockKey* CSignalGridBuff::GetSourceKey(int source) const {
   if (m_pool == nullptr || m_sources == nullptr || source < 0 || source >= static_cast<int>(m_sources->size()))
@@ -56,15 +64,20 @@ BOOL CSignalGridBuff::FailsPriceFilter(const CStockKey& source, int tick, int ma
   return std::atof(text.c_str()) <= limit ? TRUE : FALSE;
 }
 
-BOOL CSignalGridBuff::PassesFilters(const CStockKey& source, const std::string& trigger, int tick,
+BOOL CSignalGridBuff::FailsAvgVolFilter(const CStockKey& trigger, int market) const {
+  if (m_modeData == nullptr) return FALSE;
+  const long long average = AverageVolumeOf(trigger.GetSymbolID());
+  return average <= 0 || average < m_modeData->GetAvgVol(market) ? TRUE : FALSE;
+}
+
+BOOL CSignalGridBuff::PassesFilters(const CStockKey& source, const CStockKey& trigger, int tick,
                                     int frequency) const {
   if (m_modeData == nullptr) return TRUE;
   for (int m = 0; m < kMarketCount; ++m) {
     if (m_modeData->GetFilterByPrice(m) && FailsPriceFilter(source, tick, m, frequency)) return FALSE;
-    // The average volume is not given here: a stock whose average cannot be read never passes that filter.
-    if (m_modeData->GetFilterByAvgVol(m)) return FALSE;
+    if (m_modeData->GetFilterByAvgVol(m) && FailsAvgVolFilter(trigger, m)) return FALSE;
   }
-  if (m_modeData->GetFilterByExch() && !IsExchangeSelected(trigger)) return FALSE;
+  if (m_modeData->GetFilterByExch() && !IsExchangeSelected(trigger.GetSymbolID())) return FALSE;
   return TRUE;
 }
 
@@ -95,7 +108,7 @@ BOOL CSignalGridBuff::BuildItem(CSignalItem& item, int source, int tick, int fre
   if (item.SymbolKey.empty()) return FALSE;
   CStockKey trigger;
   if (!trigger.Setup(item.SymbolKey, 0, nullptr, std::string(), 0, 0)) return FALSE;
-  if (!PassesFilters(*key, item.SymbolKey, tick, frequency)) return FALSE;
+  if (!PassesFilters(*key, trigger, tick, frequency)) return FALSE;
   trigger.UpdateQuote();
   item.SymbolType = trigger.GetAttr().GetSymbolType();
   item.NameText = GetSymbolDisplayName(item.SymbolKey, std::string(), TRUE, FALSE);

@@ -15,6 +15,9 @@ class CSignalModeData;
 class CStockKey;
 class CStockkeyPoolMgr;
 
+// A stock's average daily volume in lots (its extended attribute's "V1"); 0 when it has none that can be read.
+long long AverageVolumeOf(const std::string& id);
+
 class CSignalGridBuff {
  public:
   static constexpr size_t kMaxCount = 50;
@@ -29,9 +32,11 @@ class CSignalGridBuff {
   // One signal of tick t of a series of a source; FALSE when the source, the stock or a filter lets none through.
   BOOL BuildItem(CSignalItem& item, int source, int tick, int frequency);
   // Every market whose filter is on is tested, whatever the signal's own market.
-  BOOL PassesFilters(const CStockKey& source, const std::string& trigger, int tick, int frequency) const;
+  BOOL PassesFilters(const CStockKey& source, const CStockKey& trigger, int tick, int frequency) const;
   BOOL IsExchangeSelected(const std::string& trigger) const;
   BOOL FailsPriceFilter(const CStockKey& source, int tick, int market, int frequency) const;
+  // TRUE when the stock's average volume cannot be read, is not positive or is below the market's threshold.
+  BOOL FailsAvgVolFilter(const CStockKey& trigger, int market) const;
   // Fills a caption's placeholders from the enabled condition of the market bound to the source.
   void ApplyParameters(int source, std::string& caption, int market, int kind) const;
 

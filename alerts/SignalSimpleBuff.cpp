@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "alerts/SignalConstants.h"
+#include "alerts/SignalGridBuff.h"
 #include "alerts/SignalItemTexts.h"
 #include "alerts/SignalModeData.h"
 #include "data/DataConstants.h"
@@ -16,6 +17,7 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 
@@ -26,13 +28,13 @@ namespace {
 // The market index of the per-market filters for a source market (Taiwan TWC, Hong Kong HK); mainland China
 // by the stock's exchange: Shanghai A or Shenzhen A (the simulated markets list no B shares).
 int FilterMarketOf(int sourceMarket, const std::string& trigger) {
-  if (sourceMarket == kSourceMarketTW) return 5;
-  if (sourceMarket == kSourceMarketHK) return 4;
+  if (sourceMarket == kSourceMarketTW) return kFilterMarketTWC;
+  if (sourceMarket == kSourceMarketHK) return kFilterMarketHK;
   if (sourceMarket != kSourceMarketSH) return -1;
   CStockAttr attr;
   if (!CQuoteStore::GetAttr(trigger, attr)) return -1;
-  if (attr.GetExchID() == 8) return 0;
-  if (attr.GetExchID() == 9) return 2;
+  if (attr.GetExchID() == 8) return kFilterMarketShanghaiA;
+  if (attr.GetExchID() == 9) return kFilterMarketShenzhenA;
   return -1;
 }
 
@@ -222,9 +224,10 @@ bool CSignalSimpleBuff::PassesFilters(const CSignalTickItem& tick, int market) c
     if (tick.PriceText == "--" || tick.PriceText.empty() || tick.Price == kMissingInt || tick.Price <= 0) return false;
     if (std::atof(tick.PriceText.c_str()) <= static_cast<double>(data.GetPrice(index) / 100)) return false;
   }
-  // The average volume is an attribute the data service does not give here: a filter on it lets nothing pass,
-  // as a stock whose average cannot be read never passes it.
-  if (data.GetFilterByAvgVol(index)) return false;
+  if (data.GetFilterByAvgVol(index)) {
+    const long long average = AverageVolumeOf(tick.TriggerSymbol);
+    if (average <= 0 || average < data.GetAvgVol(index)) return false;
+  }
   return true;
 }
 
@@ -243,11 +246,21 @@ double CSignalSimpleBuff::Threshold(const std::string& sourceId, int market, int
   return 0;
 }
 
-bool CSignalSimpleBuff::VolumeTest(int kind, double threshold, const CSignalTickItem& tick) const {
+bool CSignalSimpleBuff::VolumeTest(int kind, double threshold, const CSignalTickItem& tick) {
   if (kind == 1) return tick.Tick51 > tick.Tick13 * threshold;
-  // The symbols' share units are not in the table here: a volume counts one share per unit.
-  const int unit = 1;
-  return threshold < static_cast<double>(tick.Tick51) * unit;
+  return threshold < static_cast<double>(tick.Tick51) * UnitOf(tick.TriggerSymbol);
+}
+
+int CSignalSimpleBuff::UnitOf(const std::string& symbol) {
+  const CSymbolTableMgr* table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+  if (table == nullptr) return 1;
+  const auto known = m_unitCache.find(symbol);
+  if (known != m_unitCache.end()) return known->second;
+  int unit = 0;
+  // A symbol the table cannot answer counts one share a lot, and is asked no more.
+  if (!table->LookUpSymbolGetValue(kFieldTradingUnit, symbol, std::string(), &unit) || unit <= 0) unit = 1;
+  m_unitCache.emplace(symbol, unit);
+  return unit;
 }
 
 bool CSignalSimpleBuff::ReadTick(int source, int index, int frequency, CSignalTickItem& tick) {

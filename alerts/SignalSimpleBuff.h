@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "alerts/SignalItem.h"
@@ -82,7 +83,9 @@ class CSignalSimpleBuff {
   bool ReadTick(int source, int index, int frequency, CSignalTickItem& tick);
   void FillTick(const CStockKey& key, int frequency, int index, CSignalTickItem& tick) const;
   bool PassesFilters(const CSignalTickItem& tick, int market) const;
-  bool VolumeTest(int kind, double threshold, const CSignalTickItem& tick) const;
+  bool VolumeTest(int kind, double threshold, const CSignalTickItem& tick);
+  // A stock's shares a lot (symbol-table value 186), kept once read; 1 without a table.
+  int UnitOf(const std::string& symbol);
   double Threshold(const std::string& sourceId, int market, int kind) const;
   CSignalItem MakeItem(const CSignalTickItem& tick, const KindArray& array) const;
   void Merge(const KindArray& array);
@@ -101,4 +104,5 @@ class CSignalSimpleBuff {
   int m_sourceFilter = 0;
   int m_sourceCount = 0;
   std::map<std::string, int> m_positions;
+  std::unordered_map<std::string, int> m_unitCache{17};
 };

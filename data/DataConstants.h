@@ -87,6 +87,8 @@ constexpr int kExtAttrFurtherProducts = 19;
 constexpr int kExtAttrPreMarketPeriods = 23;
 // A stock that has related futures ("V1", their number); its database items of kind 50 name them.
 constexpr int kExtAttrRelatedFutures = 21;
+// A stock's average daily volume of the recent days, in lots ("V1"), which the signal filters compare.
+constexpr int kExtAttrAverageVolume = 4;
 // A symbol's type and sub-type (kSymbolFieldType, kSymbolFieldSubType) choose its menus and default pages.
 constexpr int kLookupName = 2;
 constexpr int kLookupID = 1;

@@ -32,7 +32,7 @@ namespace {
 
 // The extended attributes a symbol's keys read by number: the quote boards' levels (8), bar row (7) and quote
 // column (15), a contract's month (2, 3), a stock's warrant group (16), an option product's underlying (17) and further products (19), and
-// whether a stock has related futures (21).
+// whether a stock has related futures (21) and a stock's average volume (4).
 // The title of the warrants' group: the stocks that have warrants.
 constexpr UINT IDS_FEED_WARRANT_GROUP_TITLE = 47289;
 constexpr int kFeedBoardExtAttrs[] = {7,
@@ -45,7 +45,8 @@ constexpr int kFeedBoardExtAttrs[] = {7,
                                        kExtAttrFurtherProducts,
                                        kHqExtAttrFixPage,
                                        kExtAttrPreMarketPeriods,
-                                       kExtAttrRelatedFutures};
+                                       kExtAttrRelatedFutures,
+                                       kExtAttrAverageVolume};
 
 std::map<std::string, int>& Decimals() {
   static std::map<std::string, int> decimals;

@@ -12,6 +12,8 @@
 #include "alerts/SignalGridBuff.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalSimpleBuff.h"
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
@@ -19,6 +21,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolRecord.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -239,6 +242,60 @@ TEST_F(SignalSimpleBuffTest, ThePriceFilterOfTheSourcesMarketDropsCheapSignals) 
   Bind({"AL000001.TW"});
   m_buffer.Rebuild(0);
   EXPECT_EQ(m_buffer.GetItemCount(), 3);
+}
+
+TEST_F(SignalSimpleBuffTest, AHongKongStocksShareUnitCountsInTheVolumeItNeeds) {
+  // 0005.HK trades in lots of 400 shares: 125 lots are 50,000 shares, not above the condition's 5 ten thousands.
+  CreateStockMgr();
+  ASSERT_NE(g_pStockMgr, nullptr);
+  ASSERT_TRUE(g_pStockMgr->Init());
+  ASSERT_NE(g_pStockMgr->GetSymbolTableMgr(), nullptr);
+  g_pStockMgr->GetSymbolTableMgr()->SetValue("0005.HK", kFieldTradingUnit, 400);
+  m_data.SetConditions({SignalCondition{7, 0, 1, {5}}});
+  m_data.SyncConditionSources();
+  Add("AL000057.HK", kMain, {100000, "0005.HK", 6000, 125, 1});
+  Add("AL000057.HK", kMain, {100001, "0005.HK", 6000, 126, 1});
+  Bind(m_data.GetAlertIDs());
+  m_buffer.Rebuild(0);
+  EXPECT_EQ(Times(), (std::vector<std::string>{"10:00:01 0005.HK"}));
+  DestroyStockMgr();
+}
+
+TEST_F(SignalSimpleBuffTest, TheAverageVolumeFilterKeepsStocksTradedEnough) {
+  struct Row {
+    const char* attr;  // extended attribute 4 of 2330.TW; null: none
+    bool kept;
+  };
+  // The threshold is 1,000 lots; an average that cannot be read, or is not positive, never passes.
+  const Row kRows[] = {{nullptr, false}, {"V1=--", false}, {"V1=abc", false}, {"V1=0", false},
+                       {"V1=999", false}, {"V1=1000", true}, {"V2=5000", false}, {"V1=25000", true}};
+  Add("AL000001.TW", kMain, {90000, "2330.TW", 6000});
+  Add("AL000001.TW", kMain, {90100, "2454.TW", 6000});
+  CQuoteStore::SetExtendAttr("2454.TW", kExtAttrAverageVolume, "V1=1");
+  m_data.SetFilterByAvgVol(1, 5);
+  m_data.SetAvgVol(1000, 5);
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.attr == nullptr ? "none" : row.attr);
+    if (row.attr != nullptr) CQuoteStore::SetExtendAttr("2330.TW", kExtAttrAverageVolume, row.attr);
+    Bind({"AL000001.TW"});
+    m_buffer.Rebuild(0);
+    EXPECT_EQ(Times(), row.kept ? std::vector<std::string>{"09:00:00 2330.TW"} : std::vector<std::string>{});
+  }
+  // Hong Kong's filter leaves Taiwan's signals alone here; the marquee's buffer tests it on every signal.
+  m_data.SetFilterByAvgVol(0, 5);
+  m_data.SetFilterByAvgVol(1, 4);
+  m_data.SetAvgVol(30000, 4);
+  Bind({"AL000001.TW"});
+  m_buffer.Rebuild(0);
+  EXPECT_EQ(m_buffer.GetItemCount(), 2);
+  CSignalNotify notify;
+  notify.SetKeyPool(&m_pool);
+  notify.SetSourceList(&m_sources);
+  notify.SetModeData(&m_data);
+  EXPECT_FALSE(notify.OnSignalTick(0, 0, kMain)) << "25,000 lots are below Hong Kong's 30,000";
+  m_data.SetAvgVol(20000, 4);
+  EXPECT_TRUE(notify.OnSignalTick(0, 0, kMain));
+  EXPECT_FALSE(notify.OnSignalTick(0, 1, kMain)) << "an average of one lot";
 }
 
 TEST_F(SignalSimpleBuffTest, TicksOneNotificationAtATimeShowWhatOneRebuildShows) {

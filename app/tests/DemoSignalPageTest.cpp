@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "alerts/MarqSignal.h"
 #include "alerts/MarqSignalItem.h"
+#include "alerts/SignalGridBuff.h"
 #include "alerts/SignalConstants.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
@@ -391,6 +393,42 @@ TEST_F(DemoSignalPageTest, SettingsApplyOnOkOnlyAndAWatchListWithoutTheFilterIsI
   const CListID other(1, "Other");
   EXPECT_EQ(pane_->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0), 0);
   EXPECT_EQ(data->GetWatchListID().GetText(), "DEMO1");
+}
+
+// The market's average volumes reach the stocks through the login's feed, and the settings' average-volume
+// filter of the Taiwan market keeps only the signals of the stocks traded more on average.
+TEST_F(DemoSignalPageTest, TheAverageVolumeFilterKeepsTheStocksTradedMore) {
+  market_.Run(20, 60 * 1000);
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetBuffer().GetItemCount() > 10; }, kDemoWaitMs));
+  std::vector<long long> averages;
+  for (const CSignalItem& item : grid->GetBuffer().GetItems()) {
+    const long long average = AverageVolumeOf(item.SymbolKey);
+    ASSERT_GT(average, 0) << item.SymbolKey << ": every stock has its average volume from the feed";
+    averages.push_back(average);
+  }
+  std::sort(averages.begin(), averages.end());
+  const long long threshold = averages[averages.size() / 2] + 1;
+  ASSERT_GT(averages.back(), threshold) << "the signals' stocks differ in their averages";
+  const CPaneWnd::SheetFactory previous =
+      SetModeSettingsSheet(PM_SIGNAL, [](CPaneWnd* owner, std::unique_ptr<CModeData> copy) {
+        return std::make_unique<CModeSettingsSheet>(owner, std::move(copy));
+      });
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CModeSettingsSheet*>(request.dialog);
+    auto* copy = sheet != nullptr ? dynamic_cast<CSignalModeData*>(sheet->GetModeDataCopy()) : nullptr;
+    if (copy == nullptr) return IDCANCEL;
+    copy->SetFilterByAvgVol(1, signalpane::kFilterMarketTWC);
+    copy->SetAvgVol(static_cast<int>(threshold), signalpane::kFilterMarketTWC);
+    return IDOK;
+  });
+  pane_->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModalResponder(nullptr);
+  SetModeSettingsSheet(PM_SIGNAL, previous);
+  // Half the signals shown before were of stocks below the threshold: none is left, older ones take their rows.
+  EXPECT_GT(grid->GetBuffer().GetItemCount(), 0);
+  for (const CSignalItem& item : grid->GetBuffer().GetItems())
+    EXPECT_GE(AverageVolumeOf(item.SymbolKey), threshold) << item.SymbolKey;
 }
 
 }  // namespace

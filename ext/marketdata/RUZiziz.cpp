@@ -15,6 +15,7 @@
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/KLineBuilder.h"
+#include "sim/market/SimAverageVolume.h"
 #include "sim/market/SimExtendAttrs.h"
 #include "sim/market/SimTextPages.h"
 #include "sim/market/SimPreMarket.h"
@@ -369,6 +370,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
         text = SimPreMarketAttr(*s);
       } else if (kind == kSimExtAttrRelatedFutures) {
         text = SimRelatedFuturesAttr(Lib().Universe(), *s, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
+      } else if (kind == kSimExtAttrAverageVolume) {
+        text = SimAverageVolumeAttr(*s, Lib().WithMarket([](CSimMarket& m) { return m.Seed(); }));
       } else if (kind == kSimExtAttrWarrantGroup) {
         text = SimWarrantGroupAttr(*s, !Lib().Universe().WarrantsOn(s->id).empty());
       } else if (!s->underlying.empty() && s->strike > 0) {

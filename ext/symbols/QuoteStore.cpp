@@ -236,6 +236,18 @@ BOOL CQuoteStore::GetAttr(const std::string& id, CStockAttr& attr) {
   return TRUE;
 }
 
+BOOL CQuoteStore::GetExtendAttr(const std::string& id, int number, std::string& text) {
+  text.clear();
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  const auto attr = it->second.extendAttrs.find(number);
+  if (attr == it->second.extendAttrs.end()) return FALSE;
+  text = attr->second;
+  return TRUE;
+}
+
 BOOL CQuoteStore::IsKnown(const std::string& id) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);

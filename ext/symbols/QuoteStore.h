@@ -106,6 +106,8 @@ class CQuoteStore {
   static BOOL GetTickCount(const std::string& id, int frequency, int& count);
   // The symbol's attributes alone; FALSE for an unknown symbol.
   static BOOL GetAttr(const std::string& id, CStockAttr& attr);
+  // The symbol's extended attribute of a number; FALSE (and an empty text) when it has none.
+  static BOOL GetExtendAttr(const std::string& id, int number, std::string& text);
   static BOOL IsKnown(const std::string& id);
   // The records of the comma-separated IDs, in order; FALSE (nothing) when any of them is unknown.
   static BOOL GetSymbolInfos(const std::string& joinedIds, std::vector<SymbolRecord>& out);

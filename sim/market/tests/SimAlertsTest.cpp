@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "sim/market/SimAlerts.h"
+#include "sim/market/SimAverageVolume.h"
+#include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
 
 namespace {
@@ -124,6 +126,36 @@ TEST(SimAlertsTest, PiecesGiveTheSameTicksAsOneRun) {
   for (std::int64_t done = 0; done < kAlertRunMs; done += 7 * 1000 + 13)
     pieces.Advance(std::min<std::int64_t>(7 * 1000 + 13, kAlertRunMs - done), &b);
   EXPECT_EQ(AllTicks(a), AllTicks(b));
+}
+
+}  // namespace
+
+namespace {
+
+// The average volume the signal filters read: every stock of every market has one, the seed alone decides it,
+// and no other kind of symbol reports one.
+TEST(SimAlertsTest, EveryStockReportsAnAverageVolumeOfItsSeed) {
+  const CSimMarket market(7, CSimClock::FromLocal(20261216, 100000));
+  const CSimMarket other(8, CSimClock::FromLocal(20261216, 100000));
+  int stocks = 0;
+  int moved = 0;
+  for (const int exchange : {kSimExchTW, kSimExchHK, kSimExchSH, kSimExchSZ}) {
+    for (const SimSymbol* s : market.Universe().OfExchange(exchange)) {
+      SCOPED_TRACE(s->id);
+      const std::string attr = SimAverageVolumeAttr(*s, market.Seed());
+      if (s->kind != SimKind::Stock) {
+        EXPECT_EQ(attr, "");
+        continue;
+      }
+      ++stocks;
+      const std::int64_t lots = SimAverageVolume(*s, market.Seed());
+      EXPECT_GE(lots, kSimAverageLotsPerWeight);
+      EXPECT_EQ(attr, "V1=" + std::to_string(lots));
+      if (SimAverageVolume(*s, other.Seed()) != lots) ++moved;
+    }
+  }
+  EXPECT_GT(stocks, 20);
+  EXPECT_GT(moved, stocks / 2) << "another seed gives other figures";
 }
 
 }  // namespace
