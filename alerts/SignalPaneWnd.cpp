@@ -11,6 +11,7 @@
 #include "config/FontSize.h"
 #include "controls/GridConstants.h"
 #include "data/DataConstants.h"
+#include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -85,7 +86,13 @@ bool ColumnsChanged(const CSignalModeData& a, const CSignalModeData& b) {
 
 }  // namespace
 
-CSignalPaneWnd::CSignalPaneWnd() = default;
+namespace {
+
+const CKVSymbolListMgr* SymbolLists() { return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr; }
+
+}  // namespace
+
+CSignalPaneWnd::CSignalPaneWnd() : m_sourceKinds(SymbolLists()) {}
 CSignalPaneWnd::~CSignalPaneWnd() = default;
 
 bool CSignalPaneWnd::Register() { return RegisterPaneWndClass(PM_SIGNAL, RUNTIME_CLASS(CSignalPaneWnd)); }
@@ -147,6 +154,7 @@ void CSignalPaneWnd::InitialUpdate() {
   CSignalModeData* data = GetSignalModeData();
   if (IsReady() || data == nullptr || !m_grid) return;
   m_pool.Init(std::string());
+  m_sourceKinds.Load(SymbolLists());
   data->SyncConditionSources();
   BuildSourceList();
   m_tabs->RebuildTabs(static_cast<int>(m_sources.size()));

@@ -12,6 +12,7 @@
 #include "alerts/MarqSignal.h"
 #include "alerts/SignalScrollGrid.h"
 #include "alerts/SignalShiftButton.h"
+#include "alerts/SignalSourceKinds.h"
 #include "alerts/SignalTab.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/panes/PaneWnd.h"
@@ -62,7 +63,8 @@ class CSignalPaneWnd : public CPaneWnd {
   BOOL IsAllSourcesTab() const;
   int GetCurrentTab() const;
   // The colour index a source's signals are drawn in.
-  int GetSourceColor(const std::string& /*sourceId*/) const { return 27; }
+  int GetSourceColor(const std::string& sourceId) const { return m_sourceKinds.GetColor(sourceId); }
+  const CSignalSourceKinds& GetSourceKinds() const { return m_sourceKinds; }
   BOOL IsBareFullScreen() const;
   // The rotation's step: the tab after the current one, tab 1 after the last; nothing with fewer than two tabs.
   void RotateTab();
@@ -129,4 +131,6 @@ class CSignalPaneWnd : public CPaneWnd {
   // The newest tick of each source's series the marquee was given.
   std::map<std::string, int> m_marqueeSeen;
   std::string m_menuSymbol;
+  // The alert groups of the sources: their count when the pane was made, their records from its first update.
+  CSignalSourceKinds m_sourceKinds;
 };

@@ -57,6 +57,10 @@ void AddMarketAlertGroups(CKVSymbolListMgr& lists) {
       if (ids->empty()) continue;
       lists.AddGroup(kGroupAlert, market.group, sub, *ids);
       lists.SetSubGroupTitle(kGroupAlert, market.group, sub, LoadString(subTitle));
+      // The signal pane's group of the market, the same sub-groups: named as titled, as the pane and its
+      // settings find a group's market by its name.
+      lists.AddGroup(kGroupSignal, title, sub, *ids);
+      lists.SetSubGroupTitle(kGroupSignal, title, sub, LoadString(subTitle));
     }
     lists.SetGroupTitle(kGroupAlert, market.group, title);
     // The second family: every alert of the market in one sub-group.

@@ -404,7 +404,8 @@ TEST_F(DemoModeSheetsTest, TheSignalSheetsFilterAndConditionReachThePaneAndThePa
   pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
   SetModalResponder(nullptr);
   ASSERT_TRUE(sheetRan);
-  EXPECT_EQ(priceRowsShown, (std::vector<bool>{false, false, false, false, false, true})) << "Taiwan's row alone";
+  EXPECT_EQ(priceRowsShown, std::vector<bool>(kSignalThresholdRows, true))
+      << "the feed's signal groups of Taiwan, Hong Kong and mainland China: every market's row";
   EXPECT_TRUE(refused) << "99 is below the condition's minimum";
   const auto check = [](const CSignalModeData& data) {
     EXPECT_EQ(data.GetFilterByPrice(5), 1);

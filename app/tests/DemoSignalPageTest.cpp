@@ -95,6 +95,12 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   EXPECT_EQ(tabs->GetItemText(0), LoadString(signalpane::IDS_SIGNAL_ALL_SOURCES));
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(tabs->GetItemText(k), "  " + std::to_string(k) + "  ");
   EXPECT_EQ(pane_->GetCaptionHeight(), 0) << "no caption over every source";
+  // The feed's alert groups of the three markets give each source its kind: the default source and the rise
+  // alert are drawn rising, the large-trade alert neutral.
+  EXPECT_EQ(pane_->GetSourceKinds().GetGroupCount(), 3);
+  EXPECT_EQ(pane_->GetSourceColor("AL000001.TW"), signalpane::kClrUp);
+  EXPECT_EQ(pane_->GetSourceColor("AL000134.TW"), signalpane::kClrUp);
+  EXPECT_EQ(pane_->GetSourceColor("AL000135.TW"), signalpane::kClrEven);
 
   CSignalScrollGrid* grid = pane_->GetGrid();
   const int before = grid->GetBuffer().GetItemCount();

@@ -38,6 +38,9 @@ constexpr int kGroupSecond = 101; // list type 7
 // feature code.
 constexpr int kGroupAlert = 21;
 constexpr int kGroupAlert2 = 102;
+// The signal pane's alert groups: per market a group named as the market's alerts are titled (strings 47343 to
+// 47345), whose one sub-group lists the market's signal sources.
+constexpr int kGroupSignal = 12;
 
 // An alert id's record of the base attributes (kind 21): its market (exchange number), id, name and the mark
 // of what it says of the price (0 up, 1 down, 2 nothing).
