@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alerts/AlertConstants.h"
 #include "alerts/SignalConstants.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
@@ -81,7 +82,18 @@ void CMarqSignalItem::Draw(CDC* dc, CColorSet* colors, const CRect& clip, int x,
                          : s.Price < s.RefPrice          ? kClrDown
                          : s.Price > s.RefPrice          ? kClrUp
                                                          : kClrEven;
-  DrawPart(dc, s.PriceText, m_price, x, y, clip, font1, ColorOf(colors, priceColor));
+  const bool limitUp = s.Price > 0 && s.Price == s.LimitUp;
+  const bool limitDown = !limitUp && s.Price > 0 && s.Price == s.LimitDown;
+  if (limitUp || limitDown) {
+    // A price at the day's limit stands on the limit's block.
+    CRect block = m_price;
+    block.OffsetRect(x, y);
+    CRect shown;
+    if (shown.IntersectRect(block, clip))
+      dc->FillSolidRect(shown, ColorOf(colors, limitUp ? kAlertClrLimitUpBack : kAlertClrLimitDownBack));
+  }
+  DrawPart(dc, s.PriceText, m_price, x, y, clip, font1,
+           ColorOf(colors, limitUp ? kAlertClrLimitUpText : limitDown ? kAlertClrLimitDownText : priceColor));
   if (!s.ChangeText.empty()) {
     const int side = m_change.Height();
     CRect square(m_change.left, m_change.top, m_change.left + side, m_change.top + side);

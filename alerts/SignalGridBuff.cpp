@@ -125,6 +125,7 @@ BOOL CSignalGridBuff::BuildItem(CSignalItem& item, int source, int tick, int fre
   CompleteSignalTexts(item);
   item.Tick53 = key->GetTickField(frequency, tick, kTickFieldSide);
   item.Quote82 = trigger.GetField(kFieldPreviousPrice);
+  ReadDayLimits(item);
   return TRUE;
 }
 

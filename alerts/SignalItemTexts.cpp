@@ -3,9 +3,12 @@
 #include <ctime>
 #include <string>
 
+#include "data/StockMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 
@@ -41,6 +44,20 @@ bool CompleteSignalTexts(CSignalItem& item) {
     changed = true;
   }
   return changed;
+}
+
+bool ReadDayLimits(CSignalItem& item) {
+  if ((item.LimitUp != 0 && item.LimitDown != 0) || item.SymbolKey.empty() || g_pStockMgr == nullptr) return false;
+  const CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+  int date = 0;
+  if (table == nullptr || !table->LookUpSymbolGetValue(kSymbolFieldLimitDate, item.SymbolKey, std::string(), &date) ||
+      date == 0 || date != item.SignalDate)
+    return false;
+  int up = 0;
+  int down = 0;
+  if (table->LookUpSymbolGetValue(kSymbolFieldLimitUp, item.SymbolKey, std::string(), &up)) item.LimitUp = up;
+  if (table->LookUpSymbolGetValue(kSymbolFieldLimitDown, item.SymbolKey, std::string(), &down)) item.LimitDown = down;
+  return true;
 }
 
 int SignalDateOfSeconds(int seconds) {

@@ -9,5 +9,9 @@ bool NeedsSignalTexts(const CSignalItem& item);
 // Fills what is still empty; TRUE when something was filled.
 bool CompleteSignalTexts(CSignalItem& item);
 
+// The stock's limit-up and limit-down prices of the signal's day, from the stock manager's symbol table, when the
+// item lacks either and the table's limits are of that day; TRUE when they were filled.
+bool ReadDayLimits(CSignalItem& item);
+
 // A quote time (seconds since 1970) as the local date YYYYMMDD; 0 for none.
 int SignalDateOfSeconds(int seconds);

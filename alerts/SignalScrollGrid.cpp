@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "alerts/AlertConstants.h"
 #include "alerts/SignalConstants.h"
 #include "alerts/SignalItemTexts.h"
 #include "alerts/SignalModeData.h"
@@ -372,10 +373,12 @@ void CSignalScrollGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
 }
 
 void CSignalScrollGrid::CompleteItem(int index) {
-  if (index < 0 || index >= m_buffer.GetItemCount() || !NeedsSignalTexts(m_buffer.GetItems()[static_cast<size_t>(index)]))
-    return;
+  if (index < 0 || index >= m_buffer.GetItemCount()) return;
+  const CSignalItem& held = m_buffer.GetItems()[static_cast<size_t>(index)];
+  if (!NeedsSignalTexts(held) && ((held.LimitUp != 0 && held.LimitDown != 0) || held.SymbolKey.empty())) return;
   CSignalItem item = m_buffer.GetItem(index);
-  if (CompleteSignalTexts(item)) m_buffer.SetItem(index, item);
+  const bool texts = CompleteSignalTexts(item);
+  if (ReadDayLimits(item) || texts) m_buffer.SetItem(index, item);
 }
 
 void CSignalScrollGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
@@ -406,6 +409,13 @@ void CSignalScrollGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc
     case 2:
       text = item.PriceText;
       colour = byPrice;
+      // A price at the day's limit stands on a block of its direction's colour.
+      if (item.Price != 0 && item.RefPrice != 0 && (item.Price == item.LimitUp || item.Price == item.LimitDown)) {
+        const bool up = item.Price == item.LimitUp;
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(Color(up ? kClrUp : kClrDown));
+        colour = up ? kAlertClrLimitUpText : kAlertClrLimitDownText;
+      }
       break;
     case 3:
       text = item.ChangeText.empty() ? "--" : item.ChangeText;

@@ -2,6 +2,7 @@
 // Numbers of the order-report lines and their show lists: record types, where each field of a line lies, the
 // lengths below which a line is skipped, the list limits and the texts of the market, side and kind codes.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 // Record types (the first two characters of a line).
@@ -40,6 +41,6 @@ constexpr UINT IDS_MATCH_LEG_BUY = 47481;       // after a spread leg's name
 constexpr UINT IDS_MATCH_LEG_SELL = 47482;
 
 // Symbol-table values of a symbol: the date the two reference prices belong to, and the prices.
-constexpr int kMatchRefDateValue = 169;
-constexpr int kMatchRefPrice1Value = 170;
-constexpr int kMatchRefPrice2Value = 171;
+constexpr int kMatchRefDateValue = kSymbolFieldLimitDate;
+constexpr int kMatchRefPrice1Value = kSymbolFieldLimitUp;
+constexpr int kMatchRefPrice2Value = kSymbolFieldLimitDown;

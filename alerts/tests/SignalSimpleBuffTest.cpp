@@ -23,6 +23,7 @@
 #include "ext/symbols/SymbolRecord.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -258,6 +259,37 @@ TEST_F(SignalSimpleBuffTest, AHongKongStocksShareUnitCountsInTheVolumeItNeeds) {
   Bind(m_data.GetAlertIDs());
   m_buffer.Rebuild(0);
   EXPECT_EQ(Times(), (std::vector<std::string>{"10:00:01 0005.HK"}));
+  DestroyStockMgr();
+}
+
+TEST_F(SignalSimpleBuffTest, ASignalTakesItsStocksLimitsOnlyWhenTheyAreOfItsDay) {
+  CreateStockMgr();
+  ASSERT_NE(g_pStockMgr, nullptr);
+  ASSERT_TRUE(g_pStockMgr->Init());
+  CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+  ASSERT_NE(table, nullptr);
+  const int seconds = static_cast<int>(CTime(2026, 12, 16, 10, 0, 0).GetTime());
+  CQuoteStore::SetField("AL000001.TW", kFieldQuoteTime, seconds);
+  table->SetValue("2330.TW", kSymbolFieldLimitUp, 66000);
+  table->SetValue("2330.TW", kSymbolFieldLimitDown, 54000);
+  m_sources = {"AL000001.TW"};
+  CSignalNotify notify;
+  notify.SetKeyPool(&m_pool);
+  notify.SetSourceList(&m_sources);
+  notify.SetModeData(&m_data);
+  const struct {
+    int limitDate;  // 0: none in the table
+    int up, down;
+  } kRows[] = {{0, 0, 0}, {20261215, 0, 0}, {20261216, 66000, 54000}};
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    SCOPED_TRACE(kRows[i].limitDate);
+    if (kRows[i].limitDate != 0) table->SetValue("2330.TW", kSymbolFieldLimitDate, kRows[i].limitDate);
+    Add("AL000001.TW", kMain, {90000 + static_cast<int>(i), "2330.TW", 66000});
+    ASSERT_TRUE(notify.OnSignalTick(0, static_cast<int>(i), kMain));
+    EXPECT_EQ(notify.GetItems().front().SignalDate, 20261216);
+    EXPECT_EQ(notify.GetItems().front().LimitUp, kRows[i].up);
+    EXPECT_EQ(notify.GetItems().front().LimitDown, kRows[i].down);
+  }
   DestroyStockMgr();
 }
 

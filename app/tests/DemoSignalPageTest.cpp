@@ -116,6 +116,17 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   EXPECT_TRUE(grid->IsPositionShown(7)) << "the signal column names the source on the tab of all sources";
   frame_->UpdateWindow();
   ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-pane.png").string()));
+  // A drawn row knows its stock's limits of the day, which the feed keeps in the symbol table with their day.
+  {
+    const CSignalItem drawn = grid->GetBuffer().GetItem(0);
+    QuoteValue up;
+    QuoteValue down;
+    ASSERT_TRUE(CQuoteStore::GetQuoteField(drawn.SymbolKey, kFieldLimitUp, up));
+    ASSERT_TRUE(CQuoteStore::GetQuoteField(drawn.SymbolKey, kFieldLimitDown, down));
+    EXPECT_GT(up.number, drawn.RefPrice);
+    EXPECT_EQ(drawn.LimitUp, up.number) << drawn.SymbolKey;
+    EXPECT_EQ(drawn.LimitDown, down.number) << drawn.SymbolKey;
+  }
 
   // Printed as it shows: the grid's rows in their two ground colours at the grid's place.
   {

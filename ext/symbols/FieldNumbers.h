@@ -161,5 +161,10 @@ constexpr int kAlertTickFieldValue = 47;
 // ---- the symbol table (the stock manager's look-ups) ----
 constexpr int kSymbolFieldType = 110;
 constexpr int kSymbolFieldSubType = 111;
+// The trading day the day's two price limits belong to (YYYYMMDD), and the limit-up and limit-down prices (in
+// units of the symbol's last decimal).
+constexpr int kSymbolFieldLimitDate = 169;
+constexpr int kSymbolFieldLimitUp = 170;
+constexpr int kSymbolFieldLimitDown = 171;
 constexpr int kSymbolFieldDecimals = 1005;    // the price decimals
 constexpr int kSymbolFieldSpreadRule = 1006;  // the tick-size rule number (ext/symbols/SpreadTable.h's codes)
