@@ -9,10 +9,12 @@
 #include "alerts/SignalItemTexts.h"
 #include "alerts/SignalModeData.h"
 #include "data/DataConstants.h"
+#include "data/QuoteFieldRules.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -181,6 +183,10 @@ void CSignalSimpleBuff::FillTick(const CStockKey& key, int frequency, int index,
   tick.PriceText = Cut(text, CSignalTickItem::kPriceTextChars);
   tick.SignalDate = SignalDateOfSeconds(key.GetField(kFieldQuoteTime));
   tick.Tick51 = key.GetTickField(frequency, index, kTickFieldVolume);
+  // A Hong Kong security's trade volume is the exchange's real-time data: only a user entitled to it sees it.
+  if (key.GetAttr().GetSymbolType() == HQ_TYPE_HK_SECURITY && key.GetAttr().GetExchID() == HQ_EXCH_HK &&
+      !HasRealtimeExchRight7())
+    tick.Tick51 = kMissingInt;
   tick.Tick52 = key.GetTickField(frequency, index, kFieldTotalVolume);
   tick.RefPrice = key.GetTickField(frequency, index, kFieldReference);
   tick.Tick53 = key.GetTickField(frequency, index, kTickFieldSide);

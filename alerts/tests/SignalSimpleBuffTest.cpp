@@ -12,6 +12,7 @@
 #include "alerts/SignalGridBuff.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalSimpleBuff.h"
+#include "data/AppHooks.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
@@ -291,6 +292,29 @@ TEST_F(SignalSimpleBuffTest, ASignalTakesItsStocksLimitsOnlyWhenTheyAreOfItsDay)
     EXPECT_EQ(notify.GetItems().front().LimitDown, kRows[i].down);
   }
   DestroyStockMgr();
+}
+
+TEST_F(SignalSimpleBuffTest, AHongKongSecuritysTradeVolumeCountsOnlyForAUserEntitledToItInRealTime) {
+  // The Hong Kong source as a security of the exchange: its condition needs the volume the user may not see.
+  AddSymbol("AL000057.HK", 7, 16, "訊號%1");
+  m_data.SetConditions({SignalCondition{7, 0, 1, {5}}});
+  m_data.SyncConditionSources();
+  Add("AL000057.HK", kMain, {100000, "0005.HK", 6000, 60000, 1});
+  const struct {
+    const char* right;  // the user's "REALTIMEEXCHAUTH"
+    int shown;
+  } kRows[] = {{"", 0}, {"1,8", 0}, {"1,7,8", 1}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.right);
+    const std::string right = row.right;
+    DataAppHooks hooks;
+    hooks.getUserValue = [right](const std::string& name) { return name == "REALTIMEEXCHAUTH" ? right : std::string(); };
+    SetDataAppHooks(hooks);
+    Bind(m_data.GetAlertIDs());
+    m_buffer.Rebuild(0);
+    EXPECT_EQ(m_buffer.GetItemCount(), row.shown);
+  }
+  ClearDataAppHooks();
 }
 
 TEST_F(SignalSimpleBuffTest, TheAverageVolumeFilterKeepsStocksTradedEnough) {
