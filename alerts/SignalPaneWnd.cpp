@@ -607,6 +607,26 @@ LRESULT CSignalPaneWnd::OnDataNotify(int type, LPARAM payload) {
   return 1;
 }
 
+void CSignalPaneWnd::OnColumnWidthNotify(UINT kind, int column, int width) {
+  CSignalModeData* data = GetSignalModeData();
+  if (!IsReady() || data == nullptr || !m_grid || column < 0 || column >= kFieldCount) return;
+  if (kind == GRID_NOTIFY_COLUMN_WIDTH) {
+    // The dragged width joins the other columns' as the shown tab's own widths.
+    m_grid->SetColumnWidth(column, width, FALSE);
+    std::vector<UINT> widths;
+    m_grid->GetColumnWidths(widths);
+    data->SetTabColumnWidths(GetCurrentTab(), std::vector<int>(widths.begin(), widths.end()));
+  } else {
+    m_grid->ResetColumnWidth(column);
+  }
+  m_grid->SetLayoutMode(1);
+  m_grid->UpdateLayout();
+  UpdateScrollBar();
+  SetModified(2, TRUE, FALSE);
+  Invalidate(FALSE);
+  m_grid->Invalidate(FALSE);
+}
+
 LRESULT CSignalPaneWnd::OnSetListID(WPARAM wParam) {
   CSignalModeData* data = GetSignalModeData();
   const CListID* id = reinterpret_cast<const CListID*>(wParam);
@@ -747,6 +767,13 @@ LRESULT CSignalPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_PANE_LISTID:
       return OnSetListID(wParam);
+    case WM_NOTIFY:
+      if ((wParam == GRID_NOTIFY_COLUMN_WIDTH || wParam == GRID_NOTIFY_BORDER_DBLCLK) && lParam != 0) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        OnColumnWidthNotify(static_cast<UINT>(wParam), static_cast<int>(header->code), static_cast<int>(header->idFrom));
+        return TRUE;
+      }
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_RELOAD:
       OnPaneReload();
       return 0;

@@ -113,6 +113,8 @@ class CSignalPaneWnd : public CPaneWnd {
   void ShowDisplay();
   void PlaceSideControls(const CRect& grid);
   LRESULT OnSetListID(WPARAM wParam);
+  // The grid's column border dragged to a width (8066) or double-clicked back to its default (8067).
+  void OnColumnWidthNotify(UINT kind, int column, int width);
   void OnPaneReload();
   void OnSettings();
   int SourceIndexOf(const std::string& id) const;

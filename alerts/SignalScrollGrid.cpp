@@ -330,6 +330,22 @@ int CSignalScrollGrid::CalcColumnRects() {
   return CGrid::CalcColumnRects();
 }
 
+void CSignalScrollGrid::ResetColumnWidth(int column) {
+  CSignalModeData* data = GetModeData();
+  if (data == nullptr || column < 0 || column >= kFieldCount) return;
+  std::vector<int> defaults(kFieldCount, 0);
+  for (int p = 0; p < kFieldCount; ++p)
+    if (IsPositionShown(p)) defaults[static_cast<size_t>(p)] = GetDefaultWidth(static_cast<int>(data->GetAllFieldSort()[static_cast<size_t>(p)]));
+  std::vector<std::vector<int>> lists = data->GetColumnWidths();
+  if (m_sourceTab >= 0 && m_sourceTab < static_cast<int>(lists.size()) &&
+      lists[static_cast<size_t>(m_sourceTab)].size() == static_cast<size_t>(kFieldCount)) {
+    lists[static_cast<size_t>(m_sourceTab)][static_cast<size_t>(column)] = defaults[static_cast<size_t>(column)];
+    data->SetColumnWidths(lists);
+  } else {
+    data->SetTabColumnWidths(m_sourceTab, defaults);
+  }
+}
+
 void CSignalScrollGrid::MeasureRowHeight() {
   CSignalModeData* data = GetModeData();
   CFontRef font = data != nullptr ? data->GetFontRef(0) : CFontRef();

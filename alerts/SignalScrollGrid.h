@@ -54,6 +54,9 @@ class CSignalScrollGrid : public CGrid {
   int CalcColumnRects() override;
   // A field's default width: its sample texts in the pane's fonts.
   int GetDefaultWidth(int field);
+  // A column's width back to its default in the shown tab's width list (every column's when the list is not
+  // whole).
+  void ResetColumnWidth(int column);
   // The tip of a row: one line per shown column, title " : " value.
   std::string GetRowToolTip(int row) const;
   // The row tips' control (a row's tip: GetRowToolTip).

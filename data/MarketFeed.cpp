@@ -357,20 +357,6 @@ void ApplySymbolFields(const std::string& id, int decimals) {
   }
 }
 
-// The symbol table keeps the day's price limits with the day they belong to, against which the signal lists
-// compare a signal's price of that day.
-void RecordDayLimits(const std::string& id, int date) {
-  CSymbolTableMgr* table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
-  QuoteValue up;
-  QuoteValue down;
-  if (table == nullptr || date <= 0 || !CQuoteStore::GetQuoteField(id, kFieldLimitUp, up) ||
-      !CQuoteStore::GetQuoteField(id, kFieldLimitDown, down) || up.number == kMissingInt || down.number == kMissingInt)
-    return;
-  table->SetValue(id, kSymbolFieldLimitDate, date);
-  table->SetValue(id, kSymbolFieldLimitUp, up.number);
-  table->SetValue(id, kSymbolFieldLimitDown, down.number);
-}
-
 }  // namespace
 
 BOOL ApplyMarketQuote(const std::string& id) {
@@ -403,7 +389,6 @@ BOOL ApplyMarketQuote(const std::string& id) {
     known = quote.date;
   }
   ApplySymbolFields(id, decimals);
-  RecordDayLimits(id, quote.date);
   ApplyMarketTicks(id);
   return TRUE;
 }

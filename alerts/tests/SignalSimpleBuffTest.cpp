@@ -271,9 +271,27 @@ TEST_F(SignalSimpleBuffTest, ASignalTakesItsStocksLimitsOnlyWhenTheyAreOfItsDay)
   ASSERT_NE(table, nullptr);
   const int seconds = static_cast<int>(CTime(2026, 12, 16, 10, 0, 0).GetTime());
   CQuoteStore::SetField("AL000001.TW", kFieldQuoteTime, seconds);
+  m_sources = {"AL000001.TW"};
+  {
+    // A stock the table was not given limits answers those of its quote, dated by the quote's time.
+    CSignalNotify quoted;
+    quoted.SetKeyPool(&m_pool);
+    quoted.SetSourceList(&m_sources);
+    quoted.SetModeData(&m_data);
+    CQuoteStore::SetField("2454.TW", kFieldLimitUp, 77000);
+    CQuoteStore::SetField("2454.TW", kFieldLimitDown, 63000);
+    CQuoteStore::SetField("2454.TW", kFieldQuoteTime, seconds - 3600);
+    Add("AL000001.TW", kMain, {85900, "2454.TW", 77000});
+    ASSERT_TRUE(quoted.OnSignalTick(0, 0, kMain));
+    EXPECT_EQ(quoted.GetItems().front().LimitUp, 77000);
+    EXPECT_EQ(quoted.GetItems().front().LimitDown, 63000);
+    CQuoteStore::SetField("2454.TW", kFieldQuoteTime, seconds - 86400);
+    ASSERT_TRUE(quoted.OnSignalTick(0, 0, kMain));
+    EXPECT_EQ(quoted.GetItems().front().LimitUp, 0) << "the day before's limits";
+    CQuoteStore::ClearTicks("AL000001.TW", kMain);
+  }
   table->SetValue("2330.TW", kSymbolFieldLimitUp, 66000);
   table->SetValue("2330.TW", kSymbolFieldLimitDown, 54000);
-  m_sources = {"AL000001.TW"};
   CSignalNotify notify;
   notify.SetKeyPool(&m_pool);
   notify.SetSourceList(&m_sources);

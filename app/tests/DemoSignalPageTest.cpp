@@ -31,6 +31,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "config/ColorSet.h"
 #include "config/FontSize.h"
+#include "controls/GridConstants.h"
 #include "controls/PaneNotifyMessages.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Menu.h"
@@ -116,18 +117,6 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   EXPECT_TRUE(grid->IsPositionShown(7)) << "the signal column names the source on the tab of all sources";
   frame_->UpdateWindow();
   ASSERT_TRUE(frame_->WriteScreenshot((PictureFolder() / "signal-pane.png").string()));
-  // A drawn row knows its stock's limits of the day, which the feed keeps in the symbol table with their day.
-  {
-    const CSignalItem drawn = grid->GetBuffer().GetItem(0);
-    QuoteValue up;
-    QuoteValue down;
-    ASSERT_TRUE(CQuoteStore::GetQuoteField(drawn.SymbolKey, kFieldLimitUp, up));
-    ASSERT_TRUE(CQuoteStore::GetQuoteField(drawn.SymbolKey, kFieldLimitDown, down));
-    EXPECT_GT(up.number, drawn.RefPrice);
-    EXPECT_EQ(drawn.LimitUp, up.number) << drawn.SymbolKey;
-    EXPECT_EQ(drawn.LimitDown, down.number) << drawn.SymbolKey;
-  }
-
   // Printed as it shows: the grid's rows in their two ground colours at the grid's place.
   {
     PrintedPane printed(pane_);
@@ -410,6 +399,38 @@ TEST_F(DemoSignalPageTest, SettingsApplyOnOkOnlyAndAWatchListWithoutTheFilterIsI
   const CListID other(1, "Other");
   EXPECT_EQ(pane_->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0), 0);
   EXPECT_EQ(data->GetWatchListID().GetText(), "DEMO1");
+}
+
+// A column border dragged keeps the new width in the shown tab's own widths and the page; a double click on it
+// puts that column's default back.
+TEST_F(DemoSignalPageTest, ADraggedColumnKeepsItsWidthAndADoubleClickPutsItsDefaultBack) {
+  CSignalModeData* data = pane_->GetSignalModeData();
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  const int tab = pane_->GetCurrentTab();
+  std::vector<UINT> before;
+  grid->GetColumnWidths(before);
+  ASSERT_EQ(before.size(), 8u);
+  const auto notify = [&](UINT kind, UINT_PTR id, UINT column) {
+    NMHDR header;
+    header.hwndFrom = grid->GetSafeHwnd();
+    header.idFrom = id;
+    header.code = column;
+    return pane_->SendMessage(WM_NOTIFY, kind, reinterpret_cast<LPARAM>(&header));
+  };
+  const int wider = static_cast<int>(before[2]) + 37;
+  EXPECT_EQ(notify(GRID_NOTIFY_COLUMN_WIDTH, static_cast<UINT_PTR>(wider), 2), TRUE);
+  std::vector<UINT> after;
+  grid->GetColumnWidths(after);
+  EXPECT_EQ(static_cast<int>(after[2]), wider);
+  ASSERT_GT(static_cast<int>(data->GetColumnWidths().size()), tab);
+  const std::vector<int> kept = data->GetColumnWidths()[static_cast<size_t>(tab)];
+  ASSERT_EQ(kept.size(), 8u);
+  EXPECT_EQ(kept[2], wider);
+  EXPECT_EQ(kept[0], static_cast<int>(before[0])) << "the other columns keep theirs";
+  EXPECT_EQ(notify(GRID_NOTIFY_BORDER_DBLCLK, 0, 2), TRUE);
+  grid->GetColumnWidths(after);
+  EXPECT_EQ(after[2], before[2]) << "the default width again";
+  EXPECT_EQ(data->GetColumnWidths()[static_cast<size_t>(tab)][2], static_cast<int>(before[2]));
 }
 
 // The market's average volumes reach the stocks through the login's feed, and the settings' average-volume

@@ -6,6 +6,8 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/core/Time.h"
 
 void CSymbolTableMgr::AddSymbol(const std::string& id, const std::string& name) { m_names[id] = name; }
 
@@ -101,6 +103,8 @@ BOOL CSymbolTableMgr::LookUpSymbolGetValue(int attribute, const std::string& sym
     *out = it->second;
     return TRUE;
   }
+  if (attribute == kSymbolFieldLimitDate || attribute == kSymbolFieldLimitUp || attribute == kSymbolFieldLimitDown)
+    return DayLimitOf(id, attribute, out);
   // A market symbol the table was not fed answers its type, sub-type, decimals and tick-size rule from its
   // attributes.
   CStockAttr attr;
@@ -112,6 +116,27 @@ BOOL CSymbolTableMgr::LookUpSymbolGetValue(int attribute, const std::string& sym
     case kSymbolFieldSpreadRule: *out = attr.GetSpreadTable(); return TRUE;
     default: return FALSE;
   }
+}
+
+BOOL CSymbolTableMgr::DayLimitOf(const std::string& id, int attribute, int* out) {
+  // The day's limits stand in the symbol's quote, dated by the quote's time: a symbol whose quote the program
+  // holds answers them, one it does not hold has none.
+  QuoteValue up;
+  QuoteValue down;
+  QuoteValue time;
+  if (!CQuoteStore::GetQuoteField(id, kFieldLimitUp, up) || !CQuoteStore::GetQuoteField(id, kFieldLimitDown, down) ||
+      !CQuoteStore::GetQuoteField(id, kFieldQuoteTime, time) || up.number == kMissingInt ||
+      down.number == kMissingInt || time.number <= 0 || time.number == kMissingInt)
+    return FALSE;
+  if (attribute == kSymbolFieldLimitUp) {
+    *out = up.number;
+  } else if (attribute == kSymbolFieldLimitDown) {
+    *out = down.number;
+  } else {
+    const CTime day(static_cast<std::time_t>(time.number));
+    *out = day.GetYear() * 10000 + day.GetMonth() * 100 + day.GetDay();
+  }
+  return TRUE;
 }
 
 BOOL CSymbolTableMgr::IsAuthorizedExch(const std::string& exchange) const { return m_authorized.count(exchange) > 0; }

@@ -49,6 +49,8 @@ class CSymbolTableMgr {
 
  private:
   std::string Find(const std::string& symbol, const std::string& exchange) const;
+  // The day's limit date (YYYYMMDD of the quote's time) or limit prices of a symbol not fed them, from its quote.
+  static BOOL DayLimitOf(const std::string& id, int attribute, int* out);
   // The name of a symbol fed to the table, else of the market's symbol; FALSE when neither knows it.
   bool NameOf(const std::string& id, std::string& name) const;
 
