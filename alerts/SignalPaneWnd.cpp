@@ -578,6 +578,19 @@ BOOL CSignalPaneWnd::IsToolKeyMessage(const MSG* msg) const {
 
 LRESULT CSignalPaneWnd::OnDataNotify(int type, LPARAM payload) {
   if (!IsReady() || GetSignalModeData() == nullptr) return 0;
+  // A new symbol table, or the trade data of a market whose signals the pane may list: every source is read
+  // again.
+  const bool signalMarket = payload == HQ_EXCH_TW || payload == HQ_EXCH_HK || payload == HQ_EXCH_SH || payload == HQ_EXCH_SZ;
+  if (type == HQ_NOTIFY_SYMBOL_TABLE || (type == HQ_NOTIFY_TRADE_DATA_32 && signalMarket)) {
+    ReloadSources(TRUE);
+    CRect client;
+    GetClientRect(&client);
+    Layout(client.Width(), client.Height());
+    ShowDisplay();
+    Invalidate(FALSE);
+    m_grid->Invalidate(FALSE);
+    return 0;
+  }
   m_pool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
   if (type != HQ_NOTIFY_QUOTE && type != HQ_NOTIFY_QUOTE_OR_TICK && type != HQ_NOTIFY_TICK) return 0;
   if (payload == 0) return 0;

@@ -18,6 +18,7 @@
 #include "alerts/SignalPaneWnd.h"
 #include "data/DataConstants.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "frame/MainFrame.h"
@@ -431,6 +432,24 @@ TEST_F(DemoSignalPageTest, ADraggedColumnKeepsItsWidthAndADoubleClickPutsItsDefa
   grid->GetColumnWidths(after);
   EXPECT_EQ(after[2], before[2]) << "the default width again";
   EXPECT_EQ(data->GetColumnWidths()[static_cast<size_t>(tab)][2], static_cast<int>(before[2]));
+}
+
+// A new symbol table, or the trade data of a market the signals come from, reads the sources again; another
+// market's trade data leaves them.
+TEST_F(DemoSignalPageTest, ASymbolTableOrASignalMarketsTradeDataReadsTheSourcesAgain) {
+  const struct {
+    int type;
+    LPARAM exchange;
+    bool reads;
+  } kRows[] = {{HQ_NOTIFY_TRADE_DATA_32, HQ_EXCH_TW, true}, {HQ_NOTIFY_TRADE_DATA_32, HQ_EXCH_SZ, true},
+               {HQ_NOTIFY_TRADE_DATA_32, 3, false},         {HQ_NOTIFY_SYMBOL_TABLE, 0, true}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(::testing::Message() << row.type << " " << row.exchange);
+    const int builds = pane_->GetSourceBuildCount();
+    pane_->SendMessage(WM_HQ_DATA_NOTIFY, static_cast<WPARAM>(row.type), row.exchange);
+    EXPECT_EQ(pane_->GetSourceBuildCount(), builds + (row.reads ? 1 : 0));
+    EXPECT_EQ(pane_->GetTabs()->GetItemCount(), 4) << "the same three sources and their tabs";
+  }
 }
 
 // The market's average volumes reach the stocks through the login's feed, and the settings' average-volume
