@@ -582,13 +582,7 @@ LRESULT CSignalPaneWnd::OnDataNotify(int type, LPARAM payload) {
   // again.
   const bool signalMarket = payload == HQ_EXCH_TW || payload == HQ_EXCH_HK || payload == HQ_EXCH_SH || payload == HQ_EXCH_SZ;
   if (type == HQ_NOTIFY_SYMBOL_TABLE || (type == HQ_NOTIFY_TRADE_DATA_32 && signalMarket)) {
-    ReloadSources(TRUE);
-    CRect client;
-    GetClientRect(&client);
-    Layout(client.Width(), client.Height());
-    ShowDisplay();
-    Invalidate(FALSE);
-    m_grid->Invalidate(FALSE);
+    ReloadAndShow();
     return 0;
   }
   m_pool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
@@ -640,18 +634,23 @@ void CSignalPaneWnd::OnColumnWidthNotify(UINT kind, int column, int width) {
   m_grid->Invalidate(FALSE);
 }
 
-LRESULT CSignalPaneWnd::OnSetListID(WPARAM wParam) {
-  CSignalModeData* data = GetSignalModeData();
-  const CListID* id = reinterpret_cast<const CListID*>(wParam);
-  if (!IsReady() || data == nullptr || !data->GetSymbolList() || id == nullptr || id->GetType() == 3) return 0;
-  if (*id == data->GetWatchListID()) return 0;
-  data->SetListID(*id);
+void CSignalPaneWnd::ReloadAndShow() {
   ReloadSources(TRUE);
   CRect client;
   GetClientRect(&client);
   Layout(client.Width(), client.Height());
   ShowDisplay();
   Invalidate(FALSE);
+  if (m_grid) m_grid->Invalidate(FALSE);
+}
+
+LRESULT CSignalPaneWnd::OnSetListID(WPARAM wParam) {
+  CSignalModeData* data = GetSignalModeData();
+  const CListID* id = reinterpret_cast<const CListID*>(wParam);
+  if (!IsReady() || data == nullptr || !data->GetSymbolList() || id == nullptr || id->GetType() == 3) return 0;
+  if (*id == data->GetWatchListID()) return 0;
+  data->SetListID(*id);
+  ReloadAndShow();
   SetModified(1, TRUE, FALSE);
   return 1;
 }

@@ -81,6 +81,8 @@ class CSignalPaneWnd : public CPaneWnd {
   void ApplyFontChange();
   // Rebuilds the source list and subscriptions; with rebuild the grid's rows too.
   void ReloadSources(BOOL rebuild);
+  // The sources read again, laid out and shown anew.
+  void ReloadAndShow();
   // How often the sources were rebuilt (the settings' changes that need it).
   int GetSourceBuildCount() const { return m_sourceBuilds; }
 
