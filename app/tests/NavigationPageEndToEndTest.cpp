@@ -46,7 +46,7 @@ TEST(NavigationPageEndToEndTest, TheMenuItemShowsMap1000AndALinkOpensItsPage) {
   ASSERT_NE(navigation, nullptr);
   CKVNavigateGridWnd& grid = navigation->GetGrid();
   EXPECT_EQ(navigation->GetColumns(), 2) << "map 1000's own columns";
-  ASSERT_EQ(grid.GetItemCount(), 7);
+  ASSERT_EQ(grid.GetItemCount(), 8);
   std::string name, address;
   ASSERT_TRUE(grid.GetItem(1, name, address));
   EXPECT_EQ(name, "權證分析");
@@ -101,7 +101,7 @@ TEST(NavigationPageEndToEndTest, TheWorkspaceNavigationTakesSymbolsAndKeepsItsPa
   ASSERT_NE(frame, nullptr);
   auto* navigation = dynamic_cast<CNavigationWnd*>(OpenFromMenu(frame, "導覽（可輸入商品）"));
   ASSERT_NE(navigation, nullptr);
-  EXPECT_EQ(navigation->GetGrid().GetItemCount(), 7);
+  EXPECT_EQ(navigation->GetGrid().GetItemCount(), 8);
   EXPECT_EQ(navigation->GetColumns(), 2);
   EXPECT_TRUE(navigation->AcceptsSymbolEntry());
   // Refreshed with the same links it rebuilds nothing but is laid out again.
