@@ -2,10 +2,17 @@
 // person's click and keys, it takes the bottom band of the frame's page area, whose rows then show the news
 // store's newest headlines, drawn line under line, where the page showed no rows of text before.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/tests/installed/InstalledProgramTest.h"
 
 namespace {
 
+// And the news detail bar: a double click on a headline of page 518's list brings the frame's floating news bar up,
+// titled with the headline, its buttons drawn over the story's page.
+//
 // The menu bar's View menu (檢視): the application menu, 檔案, 檢視. The bar's item (底部新聞列) stands fifth from
 // the menu's end: before its settings, the tool bars' customising, full screen and the colour schemes.
 constexpr size_t kViewMenu = 2;
@@ -52,6 +59,54 @@ TEST_F(NewsBarScreenTest, TheViewMenusBottomNewsBarShowsHeadlinesAlongTheFramesB
   const ScreenPicture shown = CaptureWhen("news-bar", barShown, kPageDrawWait);
   EXPECT_TRUE(barShown(shown)) << "the news bar's rows of headlines at the frame's bottom: " << TextLines(shown, band)
                                << " lines of text in " << Describe(band) << " (" << PicturePath("news-bar") << ")";
+  StopProgram();
+}
+
+// Page 518's headline list fills its first pane, the left three fifths of the page: a point among its first rows.
+constexpr const char* kNewsPage = "518";
+constexpr double kHeadlineX = 0.25;
+constexpr int kThirdRowY = 62;
+// The bar's button row along its top, and the story below it.
+constexpr int kButtonRowHeight = 28;
+
+TEST_F(NewsBarScreenTest, ADoubleClickOnAHeadlineBringsTheNewsBarUpWithItsButtonsOverTheStory) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(LogIn());
+  OpenPage(kNewsPage);
+  const ScreenPicture page = CaptureWhen("news-518-list", [&](const ScreenPicture& shown) {
+    const CRect area = PageArea(shown);
+    return !area.IsRectEmpty() && TextLines(shown, CRect(area.left + kEdgeInset, area.top, area.left + kBandWidth,
+                                                         area.top + 4 * kThirdRowY)) >= kLeastTextLines;
+  }, kPageDrawWait);
+  const CRect area = PageArea(page);
+  ASSERT_FALSE(area.IsRectEmpty()) << PicturePath("news-518-list");
+  std::vector<std::string> before;
+  for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) before.push_back(window.id);
+  desktop_.DoubleClick(CPoint(area.left + static_cast<int>(area.Width() * kHeadlineX), area.top + kThirdRowY));
+  XWindow bar;
+  const auto findBar = [&] {
+    for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) {
+      const bool managed = window.outer.top < window.client.top;
+      if (managed && !window.client.IsRectEmpty() && !window.title.empty() && window.title != kNoticeBarTitle &&
+          std::find(before.begin(), before.end(), window.id) == before.end()) {
+        bar = window;
+        return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(WaitUntil(findBar, kPageDrawWait)) << "no news bar after the double click (" << PicturePath("news-518-list")
+                                                 << ")";
+  const CRect buttons = ClipToPicture(page, CRect(bar.client.left, bar.client.top, bar.client.right,
+                                                  bar.client.top + kButtonRowHeight));
+  const CRect story = ClipToPicture(page, CRect(bar.client.left, bar.client.top + kButtonRowHeight, bar.client.right,
+                                                bar.client.bottom));
+  const auto drawn = [&](const ScreenPicture& shown) {
+    return InkShare(shown, buttons) >= kDrawnInkShare && InkShare(shown, story) >= kDrawnInkShare;
+  };
+  const ScreenPicture shown = CaptureWhen("news-detail-bar-screen", drawn, kPageDrawWait);
+  EXPECT_TRUE(drawn(shown)) << "the bar titled \"" << bar.title << "\" shows no buttons or no story in "
+                            << Describe(bar.client) << " (" << PicturePath("news-detail-bar-screen") << ")";
   StopProgram();
 }
 
