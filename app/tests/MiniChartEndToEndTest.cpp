@@ -303,7 +303,9 @@ TEST_F(MiniChartEndToEndTest, TheBoardShowsTheQuoteLinesOnTheGradientAndTakesNoP
   }
   EXPECT_EQ(rightRight, client.Width() - 1);
   for (const auto& [cell, item] : board->GetClickAreas())
-    if (cell.left < leftRight) EXPECT_EQ(cell.right, leftRight) << "item " << item << ": the left values end apart";
+    if (cell.left < leftRight) {
+      EXPECT_EQ(cell.right, leftRight) << "item " << item << ": the left values end apart";
+    }
   // A double click on a price hands nothing on.
   const CPoint onPrice = board->GetClickAreas().front().first.CenterPoint();
   EXPECT_FALSE(board->IsPriceClickEnabled());

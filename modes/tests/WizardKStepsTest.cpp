@@ -697,7 +697,9 @@ TEST_F(WizardKStepsTest, AnEntryWithoutAKeyChangesNothingAndAnotherIndicatorStar
     CTAIndexArgument rsi;
     EXPECT_TRUE(Copy(sheet)->GetSubChartArgs(kDaily, sub, 1001, rsi));
     EXPECT_FALSE(rsi.m_params.empty());
-    if (!rsi.m_params.empty()) EXPECT_EQ(Row(page, sub, 0)->GetValue(), rsi.m_params[0]);
+    if (!rsi.m_params.empty()) {
+      EXPECT_EQ(Row(page, sub, 0)->GetValue(), rsi.m_params[0]);
+    }
     EXPECT_NE(Row(page, sub, 0)->GetValue(), 700);
     return IDCANCEL;
   });

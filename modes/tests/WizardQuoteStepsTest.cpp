@@ -448,7 +448,9 @@ TEST_F(WizardQuoteStepsTest, TheColumnsAndDisplayStepsNameEachSwitchAsTheSetting
     EXPECT_FALSE(sheetTexts[i].empty());
     EXPECT_EQ(stepTexts[i], sheetTexts[i]);
     for (size_t j = 0; j < i; ++j)
-      if (rows[j].step == rows[i].step) EXPECT_NE(stepTexts[j], stepTexts[i]) << rows[j].stepId;
+      if (rows[j].step == rows[i].step) {
+        EXPECT_NE(stepTexts[j], stepTexts[i]) << rows[j].stepId;
+      }
   }
 }
 

@@ -206,7 +206,9 @@ TEST_F(BookMarkOrderTest, GroupsMoveOnePlaceAtATimeAndAreWrittenOnlyOnOk) {
     EXPECT_EQ(dialog.DoModal(), row.ok ? IDOK : IDCANCEL) << row.name;
     EXPECT_EQ(states_, row.states) << row.name;
     EXPECT_EQ(Order(), row.order) << row.name;
-    if (!row.ok) EXPECT_EQ(FileBytes(), before) << row.name;
+    if (!row.ok) {
+      EXPECT_EQ(FileBytes(), before) << row.name;
+    }
   }
   // A moved group keeps its entries.
   WriteFile(body);

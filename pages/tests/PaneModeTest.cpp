@@ -390,7 +390,9 @@ TEST_F(PaneModeTest, ALockedPageSetOrAnotherOpenDialogOpensNoWizard) {
       });
       {
         CSingleDBChecker other;
-        if (row.guardHeld) ASSERT_TRUE(other.Check(nullptr));
+        if (row.guardHeld) {
+          ASSERT_TRUE(other.Check(nullptr));
+        }
         frame->SendMessage(WM_COMMAND, command, 0);
       }
       SetModalResponder(nullptr);
