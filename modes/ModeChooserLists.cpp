@@ -57,8 +57,7 @@ std::string CModeChooserLists::RemoveSelected() {
   if (NeedsSelection(m_chosen)) return std::string();
   const int from = m_chosen.GetCurSel();
   std::string name = m_chosen.GetText(from);
-  m_chosen.DeleteString(from);
-  m_chosen.SetCurSel(m_chosen.GetCount() == 0 ? -1 : std::min(from, m_chosen.GetCount() - 1));
+  DeleteListEntry(m_chosen, from);
   UpdateMoveButtons();
   return name;
 }

@@ -74,9 +74,7 @@ int CModeChooserPair::MoveToChosen(int from, const std::string& text, BOOL topWh
   chosen->SetCheck(at, 1);
   chosen->SetCurSel(at);
   UpdateMoveButtons(at);
-  available->DeleteString(from);
-  const int left = available->GetCount();
-  available->SetCurSel(left == 0 ? -1 : std::min(from, left - 1));
+  DeleteListEntry(*available, from);
   return at;
 }
 

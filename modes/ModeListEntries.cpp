@@ -1,5 +1,6 @@
 #include "modes/ModeListEntries.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ext/base/KvMessage.h"
@@ -20,6 +21,12 @@ int MoveListEntry(CListBox& list, int from, int to) {
   if (checks != nullptr) checks->SetCheck(index, check);
   list.SetCurSel(index);
   return index;
+}
+
+void DeleteListEntry(CListBox& list, int at) {
+  list.DeleteString(at);
+  const int left = list.GetCount();
+  list.SetCurSel(left == 0 ? -1 : std::min(at, left - 1));
 }
 
 BOOL ListHasSelection(CWnd* page, const CListBox& list) {

@@ -10,5 +10,8 @@ class CWnd;
 // Moves the entry at `from` to `to` with its text, item data and (in a check list) its check, and selects it;
 // the new index, or -1 when either index is outside the list.
 int MoveListEntry(CListBox& list, int from, int to);
+// Deletes the entry at `at` and selects the one now at its place, or the one before when it was the last (none in
+// an emptied list).
+void DeleteListEntry(CListBox& list, int at);
 // TRUE when the list has a selection; otherwise FALSE after the no-selection message over the page.
 BOOL ListHasSelection(CWnd* page, const CListBox& list);

@@ -240,16 +240,14 @@ void CModePP_Signal_2::OnAdd() {
   m_chosen.SetCheck(index, 1);
   m_chosen.SetCurSel(index);
   UpdateMoveButtons();
-  m_offered.DeleteString(from);
-  m_offered.SetCurSel(m_offered.GetCount() == 0 ? -1 : std::min(from, m_offered.GetCount() - 1));
+  DeleteListEntry(m_offered, from);
   UpdateAddRemove();
 }
 
 void CModePP_Signal_2::OnRemove() {
   if (!ListHasSelection(this, m_chosen)) return;
   const int from = m_chosen.GetCurSel();
-  m_chosen.DeleteString(from);
-  m_chosen.SetCurSel(m_chosen.GetCount() == 0 ? -1 : std::min(from, m_chosen.GetCount() - 1));
+  DeleteListEntry(m_chosen, from);
   FillOffered();
   UpdateMoveButtons();
   UpdateAddRemove();

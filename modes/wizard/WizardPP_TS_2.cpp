@@ -201,8 +201,7 @@ void CWizardPP_TS_2::OnAdd() {
   m_chosen.SetItemData(index, m_offered.GetItemData(from));
   m_chosen.SetCheck(index, 1);
   m_chosen.SetCurSel(index);
-  m_offered.DeleteString(from);
-  m_offered.SetCurSel(m_offered.GetCount() == 0 ? -1 : std::min(from, m_offered.GetCount() - 1));
+  DeleteListEntry(m_offered, from);
   StoreFields();
   UpdateButtons();
 }
