@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -140,37 +141,53 @@ TEST(TradeHostSigningEndToEndTest, ThePageGetsASignatureTheBrokerVerifiesAndEver
 // The demo user's certificate record as the broker's login hands it over, changed by one setting; each failing
 // step of the signing answers the page once, with its own text.
 TEST(TradeHostSigningEndToEndTest, ACertificateRecordThatCannotSignAnswersThePageOnceWithItsReason) {
+  // The failure texts of the certificate component come from the program's string table, read once it runs:
+  // a case names its reason's string, or 0 for the signed data itself.
+  constexpr UINT kSignFailFormat = 51270;
   const struct {
     const char* setting;
     const char* changed;
+    const char* removed;  // a file of the installation taken away, or null
     std::string text;
+    UINT reason;
   } cases[] = {
-      {"Require=1", "Require=0", "CTradeHostHtml::DoSignData() not require ca"},
-      {"Plugin=caORK", "Plugin=caNONE", ""},  // the text of string 51272, read once the program runs
+      {"Require=1", "Require=0", nullptr, "CTradeHostHtml::DoSignData() not require ca", 0},
+      {"Plugin=caORK", "Plugin=caNONE", nullptr, "", 51272},
+      // The certificate component's own library is missing: the plug-in is found but cannot start.
+      {nullptr, nullptr, "libSecuComp.so", "", 51273},
+      // A signer key the store does not open: the component refuses to sign the page's data.
+      {"SignerKey=demo-only-1234", "SignerKey=not-the-key", nullptr, "", 0},
   };
   for (const auto& c : cases) {
+    const std::string name = c.changed != nullptr ? c.changed : c.removed;
     DemoProgram program{"trade-host-record"};
-    const std::string path = (program.Install() / "DemoLogin.ini").string();
-    std::string ini;
-    ASSERT_TRUE(ReadFileContent(path, &ini));
-    const size_t at = ini.find(c.setting);
-    ASSERT_NE(at, std::string::npos) << c.setting;
-    ini.replace(at, std::string(c.setting).size(), c.changed);
-    ASSERT_TRUE(WriteFileAtomic(path, ini));
-    ASSERT_NE(StartTradeDemo(program), nullptr) << c.changed;
+    if (c.setting != nullptr) {
+      const std::string path = (program.Install() / "DemoLogin.ini").string();
+      std::string ini;
+      ASSERT_TRUE(ReadFileContent(path, &ini));
+      const size_t at = ini.find(c.setting);
+      ASSERT_NE(at, std::string::npos) << c.setting;
+      ini.replace(at, std::string(c.setting).size(), c.changed);
+      ASSERT_TRUE(WriteFileAtomic(path, ini));
+    }
+    if (c.removed != nullptr) {
+      ASSERT_TRUE(std::filesystem::remove(program.Install() / c.removed)) << c.removed;
+    }
+    ASSERT_NE(StartTradeDemo(program), nullptr) << name;
     CSimBroker* broker = CDemoBroker::Get();
-    const std::string expected =
-        c.text.empty() ? StrFormat(LoadString(51270).c_str(), LoadString(51272).c_str()) : c.text;
+    const std::string expected = !c.text.empty() ? c.text
+                                 : c.reason != 0 ? StrFormat(LoadString(kSignFailFormat).c_str(), LoadString(c.reason).c_str())
+                                                 : StrFormat(LoadString(kSignFailFormat).c_str(), "Q");
     HostedSigner signer;
     ASSERT_TRUE(signer.host->Navigate("https://127.0.0.1:" + std::to_string(broker->Port()) +
                                           "/broker/sign?u=A123456789&t=1&d=Q",
                                       std::string(), std::string(), 0));
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !Answers(*broker).empty(); }, kDemoWaitMs)) << c.changed;
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !Answers(*broker).empty(); }, kDemoWaitMs)) << name;
     PumpMessagesUntil([] { return false; }, kSettleMs);
     const std::vector<Visit> answers = Answers(*broker);
-    ASSERT_EQ(answers.size(), 1u) << c.changed;
-    EXPECT_EQ(FieldOf(answers[0].fields, "RESULT"), "error") << c.changed;
-    EXPECT_EQ(FieldOf(answers[0].fields, "TEXT"), expected) << c.changed;
+    ASSERT_EQ(answers.size(), 1u) << name;
+    EXPECT_EQ(FieldOf(answers[0].fields, "RESULT"), "error") << name;
+    EXPECT_EQ(FieldOf(answers[0].fields, "TEXT"), expected) << name;
     EXPECT_EQ(signer.host->GetAnswerCount(), 1);
     EXPECT_EQ(signer.host->GetSignData(), "Q") << "a failed signing keeps the data";
   }
