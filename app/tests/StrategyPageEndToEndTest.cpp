@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,9 +28,18 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "app/tests/MarketMinutes.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ta/kchart/TAObj.h"
+#include "testsupport/PaintedPixels.h"
+#include "testsupport/PictureFolder.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "platform/ui/WindowPlacement.h"
+#include "config/ColorSet.h"
 #include "trade/strategy/AnaList.h"
 #include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/StrategyKChart.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/StrategyMgr.h"
@@ -310,6 +320,28 @@ TEST(StrategyPageEndToEndTest, TheDetailedWizardCardWalksItsThreePagesToFinish) 
 
 namespace strategy_page_e2e {
 
+// The strategy group's track view, once it shows and is ready as the test asks; null (the failure recorded) when
+// it does not come.
+CViewStrategyTrack* OpenTrackView(CMainFrame* frame, const std::function<bool(const CViewStrategyTrack&)>& ready) {
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,6");
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  if (workspace == nullptr) {
+    ADD_FAILURE() << "no trade group window";
+    return nullptr;
+  }
+  CViewStrategyTrack* track = nullptr;
+  if (!PumpMessagesUntil(
+          [&] {
+            track = dynamic_cast<CViewStrategyTrack*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+            return track != nullptr && ready(*track);
+          },
+          kDemoWaitMs)) {
+    ADD_FAILURE() << "the track view did not come ready";
+    return nullptr;
+  }
+  return track;
+}
+
 // The deal view the strategy group shows once a tile handed its strategy over; null until it does.
 CViewStrategyDeal* ShownDealView(CMainFrame* frame) {
   auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
@@ -431,16 +463,9 @@ TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
   EXPECT_NE(file.find(pack.m_arrLegs[1]->m_strSymbolID), std::string::npos);
 
   // The track view follows the kept strategy: its result is the legs' move at the live prices, 50 a point.
-  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,6");
-  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
-  ASSERT_NE(workspace, nullptr);
-  CViewStrategyTrack* track = nullptr;
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        track = dynamic_cast<CViewStrategyTrack*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
-        return track != nullptr && track->GetRowCount() > 0;
-      },
-      kDemoWaitMs));
+  CViewStrategyTrack* track =
+      OpenTrackView(frame, [](const CViewStrategyTrack& view) { return view.GetRowCount() > 0; });
+  ASSERT_NE(track, nullptr);
   int row = -1;
   for (int i = 0; i < track->GetRowCount(); ++i)
     if (track->GetRow(i)->GetKey() == strategy->GetKey()) row = i;
@@ -547,6 +572,89 @@ TEST(StrategyPageEndToEndTest, AReferenceButtonTakesABoardsStrategyThroughItsLoo
   EXPECT_TRUE(shown);
   ASSERT_EQ(deal->GetLegCount(), 2);
   EXPECT_EQ(deal->GetLeg(0)->GetOrder()->strategyGroup, deal->GetLeg(1)->GetOrder()->strategyGroup);
+}
+
+}  // namespace strategy_page_e2e
+
+namespace strategy_page_e2e {
+
+// The newest bar the chart object holds; a zero bar when it holds none.
+// The colour the chart fills its chart rectangle with before it draws.
+constexpr int kChartAreaColour = 41;
+
+KBar NewestKChartBar(const CStrategyKChart& chart) {
+  const std::shared_ptr<CHistData> main = chart.GetTAObj()->GetMainDataSet();
+  if (!main || main->GetCount() == 0) return KBar();
+  const auto* bars = static_cast<const KBar*>(main->GetDataArray());
+  return bars[main->GetStart() + main->GetCount() - 1];
+}
+
+CRect RectIn(const CWnd& wnd, const CWnd& parent) {
+  CRect rect;
+  wnd.GetWindowRect(&rect);
+  ScreenToClient(parent.GetSafeHwnd(), &rect);
+  return rect;
+}
+
+// Beside a dealt strategy the index's K-line chart stands below the summary and left of the analysis, drawn with
+// the index's daily bars; switched to one-minute bars it takes each new minute of the index, its newest bar closing
+// at the index's last trade. The track view shows the same chart under its summary. Pictures are written.
+TEST(StrategyPageEndToEndTest, TheDealAndTrackViewsChartTheIndexBelowTheSummaryFollowingItsTrades) {
+  DemoProgram program{"strategy-kchart"};
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page);
+  if (page == nullptr) return;
+  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
+  // A screen's room: the chart gets what the summary leaves of the lower band.
+  frame->MoveWindow(0, 0, 1400, 1000);
+  page->GetPane(2)->GetButton(0)->Click();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
+                                kDemoWaitMs));
+  CViewStrategyDeal* deal = ShownDealView(frame);
+  CStrategyKChart* chart = deal->GetKChart();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(chart->IsWindowVisible());
+  const CRect chartRect = RectIn(*chart, *deal);
+  const CRect summaryRect = RectIn(*deal->GetSummary(), *deal);
+  const CRect analysisRect = RectIn(*deal->GetAnalysis(), *deal);
+  EXPECT_EQ(chartRect.top, summaryRect.bottom) << "the chart starts where the summary ends";
+  EXPECT_EQ(chartRect.left, summaryRect.left);
+  EXPECT_LE(chartRect.right, analysisRect.left) << "the analysis stands on the right";
+  EXPECT_GT(chartRect.Height(), 100);
+
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetStockKey() != nullptr && chart->GetTAObj()->GetBarCount() > 20; },
+                                kDemoWaitMs))
+      << "the index's daily bars";
+  EXPECT_EQ(chart->GetStockKey()->GetSymbolID(), CStrategyKChart::kSymbol);
+  WindowPicture daily(chart);
+  ASSERT_TRUE(daily.ok);
+  const COLORREF chartColour = chart->GetColorSet()->GetColor(kChartAreaColour);
+  EXPECT_GT(CountPixelsUnlike(daily.bitmap, chart->GetRects().area[0], chartColour), 500) << "bars are drawn";
+  EXPECT_TRUE(daily.bitmap.SaveToFile((PictureFolder() / "strategy-kchart.png").string()));
+
+  // One-minute bars from the chart's frequency command: the index's minutes, a new one for each minute traded.
+  constexpr int kOneMinute = 2;
+  chart->SendMessage(WM_COMMAND, CFrequencyUtility::SwitchKChartPopupID(kOneMinute), 0);
+  ASSERT_EQ(chart->GetModeData()->GetFreqType(), kOneMinute);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetTAObj()->GetBarCount() > 0; }, kDemoWaitMs));
+  const KBar before = NewestKChartBar(*chart);
+  const int barsBefore = chart->GetTAObj()->GetBarCount();
+  RunMarketMinutes(2);
+  const KBar newest = NewestKChartBar(*chart);
+  EXPECT_TRUE(newest.date > before.date || (newest.date == before.date && newest.time > before.time))
+      << "newest bar " << newest.date << " " << newest.time << ", before " << before.date << " " << before.time;
+  EXPECT_GT(chart->GetTAObj()->GetBarCount(), barsBefore);
+  EXPECT_EQ(newest.close, chart->GetStockKey()->GetField(kFieldLast)) << "the newest bar closes at the last trade";
+
+  // The track view of the kept strategies has its own chart under its summary.
+  CViewStrategyTrack* track = OpenTrackView(frame, [](const CViewStrategyTrack& view) {
+    return view.GetKChart() != nullptr && view.GetKChart()->GetTAObj()->GetBarCount() > 20;
+  });
+  ASSERT_NE(track, nullptr) << "the track view's chart of the index";
+  const CRect trackChart = RectIn(*track->GetKChart(), *track);
+  EXPECT_EQ(trackChart.top, RectIn(*track->GetSummary(), *track).bottom);
+  EXPECT_TRUE(track->GetKChart()->IsWindowVisible());
+  SavePicture(track, "strategy-track-kchart.png");
 }
 
 }  // namespace strategy_page_e2e

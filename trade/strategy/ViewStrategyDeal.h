@@ -14,6 +14,7 @@
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyAnalysis;
+class CStrategyKChart;
 class CStrategyLegRec;
 class CStrategySummary;
 class CGalleryPopup;
@@ -163,6 +164,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   // The summary and analysis panes under the legs (null before the view's window is made).
   CStrategyAnalysis* GetAnalysis() const { return m_analysis.get(); }
   CStrategySummary* GetSummary() const { return m_summary.get(); }
+  // The index's K-line chart below the summary (null before the view's window is made).
+  CStrategyKChart* GetKChart() const { return m_kchart.get(); }
 
   // ---- what tests and the program read ----
   int GetLegCount() const;
@@ -220,6 +223,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   std::unique_ptr<CGalleryPopup> m_multiplierGallery;
   std::unique_ptr<CStrategySummary> m_summary;
   std::unique_ptr<CStrategyAnalysis> m_analysis;
+  std::unique_ptr<CStrategyKChart> m_kchart;
+  int m_summaryHeight = 0;
 };
 
 // The deal view's run-time class for the trade layouts.

@@ -1,10 +1,12 @@
-// The deal view's analysis: the summary and analysis panes under the legs, and the ticked legs handed to them.
+// The deal view's analysis: the summary, the index's K-line chart and the analysis under the legs, and the ticked
+// legs handed to them.
 #include <algorithm>
 #include <vector>
 
 #include "ext/base/KVLog.h"
 #include "ext/trade/Order.h"
 #include "trade/strategy/StrategyAnalysis.h"
+#include "trade/strategy/StrategyKChart.h"
 #include "trade/strategy/StrategyLegRec.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/ViewStrategyDeal.h"
@@ -28,14 +30,25 @@ BOOL CViewStrategyDeal::CreateAnalysisPanes() {
   }
   m_analysis->SetSummary(m_summary.get());
   m_summary->SetAnalysisWnd(m_analysis.get());
+  m_summaryHeight = MadeHeightOf(*m_summary);
   m_summary->ShowWindow(SW_SHOW);
   m_analysis->ShowWindow(SW_SHOW);
+  // The view works without the chart when it cannot be made.
+  m_kchart = std::make_unique<CStrategyKChart>();
+  if (!m_kchart->CreateChart(this, CRect())) {
+    KVLogLine(strategy_deal::kDealLog, KVLOG_FAILURE, "CViewStrategyDeal: the K-line chart cannot be made");
+    m_kchart.reset();
+  }
   // Legs read with the layout before the window was made.
   SyncAnalysis();
   return TRUE;
 }
 
 void CViewStrategyDeal::DestroyAnalysisPanes() {
+  if (m_kchart) {
+    if (m_kchart->GetSafeHwnd() != nullptr) m_kchart->DestroyWindow();
+    m_kchart.reset();
+  }
   if (m_analysis) {
     m_analysis->SetSummary(nullptr);
     if (m_analysis->GetSafeHwnd() != nullptr) m_analysis->DestroyWindow();
@@ -57,12 +70,13 @@ CRect CViewStrategyDeal::LayOutAnalysis(const CRect& area) {
   if (band <= 0) {
     m_summary->ShowWindow(SW_HIDE);
     m_analysis->ShowWindow(SW_HIDE);
+    if (m_kchart) m_kchart->ShowWindow(SW_HIDE);
     return area;
   }
   const int top = area.bottom - band;
   const int half = area.Width() / 2;
-  // The summary on the left, the analysis on the right, side by side under the legs.
-  m_summary->MoveWindow(area.left, top, half, band);
+  // The summary above the K-line chart on the left, the analysis on the right, under the legs.
+  PlaceSummaryOverChart(*m_summary, m_summaryHeight, m_kchart.get(), CRect(area.left, top, area.left + half, area.bottom));
   m_analysis->MoveWindow(area.left + half, top, area.Width() - half, band);
   m_summary->ShowWindow(SW_SHOW);
   m_analysis->ShowWindow(SW_SHOW);

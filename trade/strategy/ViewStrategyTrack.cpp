@@ -24,6 +24,7 @@
 #include "trade/strategy/StrategyDealRules.h"
 #include "trade/strategy/StrategyMgr.h"
 #include "trade/strategy/StrategyAnalysis.h"
+#include "trade/strategy/StrategyKChart.h"
 #include "trade/strategy/StrategyRecordEditDlg.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyTrackDetail.h"
@@ -434,6 +435,8 @@ LRESULT CViewStrategyTrack::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
       RefreshSymbol(reinterpret_cast<const char*>(lParam));
+    PassToKChart(m_kchart.get(), static_cast<int>(wParam), reinterpret_cast<const void*>(lParam),
+                 m_analysis != nullptr && m_summary != nullptr);
     return 0;
   }
   return CViewStrategyTitleReport::WindowProc(message, wParam, lParam);

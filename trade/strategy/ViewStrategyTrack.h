@@ -14,6 +14,7 @@
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyAnalysis;
+class CStrategyKChart;
 class CStrategyMgr;
 class CStrategySummary;
 class CStrategyTrackDetail;
@@ -70,6 +71,8 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   CStrategyTrackDetail* GetDetail() const { return m_detail.get(); }
   CStrategyAnalysis* GetAnalysis() const { return m_analysis.get(); }
   CStrategySummary* GetSummary() const { return m_summary.get(); }
+  // The index's K-line chart below the summary (null before the view's window is made).
+  CStrategyKChart* GetKChart() const { return m_kchart.get(); }
   CStrategyTrackTotal* GetTotal() const { return m_total.get(); }
 
   // ---- the positions comparison ----
@@ -124,6 +127,8 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   std::unique_ptr<CStrategyTrackTotal> m_total;
   std::unique_ptr<CStrategySummary> m_summary;
   std::unique_ptr<CStrategyAnalysis> m_analysis;
+  std::unique_ptr<CStrategyKChart> m_kchart;
+  int m_summaryHeight = 0;
 };
 
 void RegisterStrategyTrackView();

@@ -5,7 +5,9 @@
 
 #include "ext/trade/Order.h"
 #include "platform/ui/WindowPlacement.h"
+#include "ext/base/KVLog.h"
 #include "trade/strategy/StrategyAnalysis.h"
+#include "trade/strategy/StrategyKChart.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyTrackDetail.h"
 #include "trade/strategy/StrategyTrackTotal.h"
@@ -49,12 +51,23 @@ BOOL CViewStrategyTrack::CreateTrackPanes() {
     if (over->GetSafeHwnd() != nullptr) RaiseChildWindow(over->GetSafeHwnd());
   m_analysis->SetSummary(m_summary.get());
   m_summary->SetAnalysisWnd(m_analysis.get());
+  m_summaryHeight = MadeHeightOf(*m_summary);
   m_summary->ShowWindow(SW_SHOW);
   m_analysis->ShowWindow(SW_SHOW);
+  // The view works without the chart when it cannot be made.
+  m_kchart = std::make_unique<CStrategyKChart>();
+  if (!m_kchart->CreateChart(this, CRect())) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CViewStrategyTrack: the K-line chart cannot be made");
+    m_kchart.reset();
+  }
   return TRUE;
 }
 
 void CViewStrategyTrack::DestroyTrackPanes() {
+  if (m_kchart) {
+    if (m_kchart->GetSafeHwnd() != nullptr) m_kchart->DestroyWindow();
+    m_kchart.reset();
+  }
   if (m_analysis) {
     m_analysis->SetSummary(nullptr);
     if (m_analysis->GetSafeHwnd() != nullptr) m_analysis->DestroyWindow();
@@ -107,8 +120,10 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   const bool room = band.Height() > 0 && m_summary && m_analysis;
   if (m_summary) m_summary->ShowWindow(room ? SW_SHOW : SW_HIDE);
   if (m_analysis) m_analysis->ShowWindow(room ? SW_SHOW : SW_HIDE);
+  if (m_kchart && !room) m_kchart->ShowWindow(SW_HIDE);
   if (!room) return;
-  m_summary->MoveWindow(band.left, band.top, half, band.Height());
+  // The summary above the index's K-line chart on the left, the analysis on the right.
+  PlaceSummaryOverChart(*m_summary, m_summaryHeight, m_kchart.get(), CRect(band.left, band.top, band.left + half, band.bottom));
   m_analysis->MoveWindow(band.left + half, band.top, band.Width() - half, band.Height());
 }
 
