@@ -605,8 +605,9 @@ TEST(StrategyPageEndToEndTest, TheDealAndTrackViewsChartTheIndexBelowTheSummaryF
   OpenStrategyPage(program, &page);
   if (page == nullptr) return;
   CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
-  // A screen's room: the chart gets what the summary leaves of the lower band.
-  frame->MoveWindow(0, 0, 1400, 1000);
+  // A tall screen's room: the chart gets what the summary leaves of the lower band, and its volume area the
+  // height volume bars need.
+  frame->MoveWindow(0, 0, 1400, 1400);
   page->GetPane(2)->GetButton(0)->Click();
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
                                 kDemoWaitMs));
@@ -630,6 +631,10 @@ TEST(StrategyPageEndToEndTest, TheDealAndTrackViewsChartTheIndexBelowTheSummaryF
   ASSERT_TRUE(daily.ok);
   const COLORREF chartColour = chart->GetColorSet()->GetColor(kChartAreaColour);
   EXPECT_GT(CountPixelsUnlike(daily.bitmap, chart->GetRects().area[0], chartColour), 500) << "bars are drawn";
+  CRect volume = chart->GetRects().area[1];
+  volume.DeflateRect(2, 2);
+  EXPECT_GT(CountPixelsUnlike(daily.bitmap, volume, chartColour), volume.Width() * volume.Height() / 5)
+      << "the volume bars fill the lower area";
   EXPECT_TRUE(daily.bitmap.SaveToFile((PictureFolder() / "strategy-kchart.png").string()));
 
   // One-minute bars from the chart's frequency command: the index's minutes, a new one for each minute traded.
