@@ -47,10 +47,16 @@ TEST(DemoLogWatcherTest, TheLogWatcherFollowsTheMainLogOfToday) {
   EXPECT_EQ(list.GetItemText(0, kLogWatchColumnName), "KV");
 
   MainLog()(KVLOG_NOTICE).Write("the log watcher's demo line");
+  // The running program may log more after the line, above it in the list: the line is found by its text.
+  int row = -1;
   ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return list.GetItemCount() > 0 && list.GetItemText(0, kLogWatchColumnMessage) == "the log watcher's demo line"; },
+      [&] {
+        for (row = 0; row < list.GetItemCount(); ++row)
+          if (list.GetItemText(row, kLogWatchColumnMessage) == "the log watcher's demo line") return true;
+        return false;
+      },
       kDemoWaitMs));
-  EXPECT_EQ(list.GetItemText(0, kLogWatchColumnLevel), "warn");
+  EXPECT_EQ(list.GetItemText(row, kLogWatchColumnLevel), "warn");
   EXPECT_TRUE(PumpMessagesUntil([&] { return WriteWindowPicture(dlg, "log-watcher.png"); }, kDemoWaitMs));
 
   // Only another log's name: no row of the main log stays.
