@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kTsid = "SIMC";
+constexpr const char* kChannelTsid = "SIMC";
 constexpr DWORD kAnswerWaitMs = 10000;
 // The date kinds the simulated broker keeps; the n-th request of a caller asks for one of them.
 constexpr int kDateKinds[] = {0, 3, 100};
@@ -41,10 +41,10 @@ class TSWebChannelTest : public TradeTest {
     ASSERT_TRUE(m_sim.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     WriteServers(StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"c\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
                            "<Value Name=\"CAFile\">%s</Value></Server></TradeServers>",
-                           kTsid, m_sim.Port(), VK_TEST_CERT));
+                           kChannelTsid, m_sim.Port(), VK_TEST_CERT));
     Start();
     HVPSetTransport(&m_channel);
-    m_object = Object(kTsid);
+    m_object = Object(kChannelTsid);
     ASSERT_NE(m_object, nullptr);
   }
   void TearDown() override {
