@@ -11,6 +11,7 @@
 #include "ext/symbols/TAStockKey.h"
 #include "pages/model/PaneData.h"
 #include "pages/tools/ToolLogicPoint.h"
+#include "ta/chartwnd/ToolAnchorSync.h"
 #include "platform/ui/WindowPlacement.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
@@ -104,25 +105,20 @@ BOOL CDuelChartWnd::UpdateBarIndex(int /*area*/, ToolPoint* point) {
 
 void CDuelChartWnd::RemapToolData(BOOL newHistory) {
   CPaneData* page = GetPaneData();
-  if (page == nullptr || page->GetToolDataCount() == 0 || !m_loaded) return;
-  const int frequency = Frequency();
-  const int bars = m_mainObj->GetBarCount();
+  CStockKey* key = GetStockKey();
+  if (page == nullptr || page->GetToolDataCount() == 0 || !m_loaded || key == nullptr) return;
+  const CStockAttr* attr = &key->GetAttr();
+  ToolAnchorRules rules;
+  rules.freq = Frequency();
+  rules.bars = m_mainObj->GetBarCount();
   // The bars the series grew by since the figures were placed: a point whose bar is not loaded moves with them.
-  const int grown = std::max(bars - m_toolBaseBars, 0);
-  for (int i = 0; i < page->GetToolDataCount(); ++i) {
-    ToolData record;
-    if (!page->GetToolRecord(i, record) || record.nFreq != frequency) continue;
-    const ToolData before = record;
-    for (ToolPoint& point : record.points) {
-      if (point.nDate <= 0) continue;
-      // After a scroll only the points that have no bar yet are looked up.
-      if (!newHistory && point.nBarIndex > 0) continue;
-      if (UpdateBarIndex(0, &point)) continue;
-      if (newHistory && point.dPrice != 0 && point.nBarIndex + grown < bars) point.nBarIndex += grown;
-    }
-    if (!(record == before)) page->SetToolRecord(i, record);
-  }
-  m_toolBaseBars = bars;
+  rules.historyBars = std::max(rules.bars - m_toolBaseBars, 0);
+  // A point found by its date takes its bar; one not found keeps its place when it has no value to move.
+  rules.place = [this](ToolPoint& point) { return UpdateBarIndex(0, &point) != FALSE || point.dPrice == 0; };
+  rules.settle = [this, attr](ToolPoint& point) { m_mainObj->ResolveAnchorDate(attr, m_firstShown, point); };
+  // The figures as the page holds them stay where the page put them after new history.
+  SyncStoredToolAnchors(page, newHistory, rules);
+  m_toolBaseBars = rules.bars;
 }
 
 int CDuelChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {

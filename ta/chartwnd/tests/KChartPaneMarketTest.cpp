@@ -37,6 +37,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/PaintNow.h"
+#include "ta/chartwnd/tests/KChartMarketPageFixture.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
@@ -63,33 +64,13 @@ std::filesystem::path KmPictureFolder() {
   return folder;
 }
 
-class KChartPaneMarketTest : public PageWindowTestBase {
+class KChartPaneMarketTest : public KChartMarketPageTestBase {
  protected:
+  KChartPaneMarketTest() : KChartMarketPageTestBase(kKmSeed) {}
   void SetUp() override {
-    HQTestReset(kKmSeed);
-    PageWindowTestBase::SetUp();
-    CQuoteStore::Clear();
-    ASSERT_TRUE(stockMgr.Init());
-    ASSERT_TRUE(LoadMarketSymbols(stockMgr));
-    stockMgr.SetMarketFeed(TRUE);
-    ASSERT_TRUE(CKChartPaneWnd::Register());
-    ASSERT_TRUE(RegisterKChartModeDataClass());
-    SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
+    KChartMarketPageTestBase::SetUp();
     // The morning's first minute of trading.
     Trade(60000);
-  }
-  void TearDown() override {
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_KCHART, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    SetResBitmapFolder(std::string());
-    stockMgr.Fini();
-    CQuoteStore::SetDataService({});
-    CHistStore::SetService({});
-    CQuoteStore::Clear();
-    CFontMgr2::SetUserDefaultSize(0);
-    HQTestReset(kKmSeed);
   }
   // The market runs; every trade's notification reaches the page through the stock manager.
   void Trade(int milliseconds) {
