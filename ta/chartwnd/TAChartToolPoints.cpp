@@ -8,6 +8,7 @@
 #include "pages/tools/ToolLogicPoint.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/chartwnd/ToolPointNudge.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
@@ -52,41 +53,25 @@ BOOL CTAChartWnd::LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint*
 
 BOOL CTAChartWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy,
                                int* newArea, BOOL* leftTop, BOOL* leftBottom) {
-  CRect rect;
-  int gap = 0;
-  BOOL logScale = FALSE;
   CStockKey* key = GetStockKey();
-  if (in == nullptr || out == nullptr || key == nullptr || !ToolAreaGeometry(area, rect, gap, logScale)) return FALSE;
-  ToolPoint old;
-  old.nDate = in->nDate;
-  old.nTimeKey = in->nTimeKey;
-  old.dPrice = in->dPrice;
-  old.nBarIndex = in->nBarOffset;
-  ToolNudge move;
-  move.barStep = dx;
-  move.pixelStep = dy;
-  ToolPoint moved;
-  if (!m_taObj->NudgeToolPoint(&key->GetAttr(), area, GetChartCount(), rect, old, moved, move, logScale))
-    return FALSE;
-  if (dx != 0 && move.status != kToolNudgeMoved) {
-    // At an edge of the window the chart scrolls by the step, and the point is the bar now at its place.
-    const int lastBefore = m_lastVisible;
-    if (!Scroll(dx)) return FALSE;
-    ToolNudge still;
-    if (!ToolAreaGeometry(area, rect, gap, logScale) ||
-        !m_taObj->NudgeToolPoint(&key->GetAttr(), area, GetChartCount(), rect, moved, moved, still, logScale))
-      return FALSE;
-    if (m_lastVisible != lastBefore) {
-      UpdateScrollBar();
-      Invalidate(FALSE);
-      UpdateWindow();
-    }
-  }
-  *out = CTAObj::LogicalOfToolPoint(moved, CurrentFreq());
-  if (newArea != nullptr) *newArea = move.nextArea;
-  if (leftTop != nullptr) *leftTop = move.hitTop;
-  if (leftBottom != nullptr) *leftBottom = move.hitBottom;
-  return TRUE;
+  if (in == nullptr || out == nullptr || key == nullptr) return FALSE;
+  ToolNudgeChart chart;
+  chart.obj = m_taObj.get();
+  chart.attr = &key->GetAttr();
+  chart.areaCount = GetChartCount();
+  chart.freq = CurrentFreq();
+  chart.geometry = [this](int at, CRect& rect, BOOL& logScale) {
+    int gap = 0;
+    return ToolAreaGeometry(at, rect, gap, logScale);
+  };
+  chart.scroll = [this](int step) { return Scroll(step); };
+  chart.lastShown = [this] { return m_lastVisible; };
+  chart.moved = [this] {
+    UpdateScrollBar();
+    Invalidate(FALSE);
+    UpdateWindow();
+  };
+  return NudgeChartToolPoint(chart, area, *in, *out, dx, dy, newArea, leftTop, leftBottom, nullptr);
 }
 
 BOOL CTAChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,

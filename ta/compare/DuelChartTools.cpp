@@ -12,6 +12,7 @@
 #include "pages/model/PaneData.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "ta/chartwnd/ToolAnchorSync.h"
+#include "ta/chartwnd/ToolPointNudge.h"
 #include "platform/ui/WindowPlacement.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
@@ -67,6 +68,32 @@ BOOL CDuelChartWnd::PlaceOffscreen(int area, const ToolData* record, const ToolP
 
 BOOL CDuelChartWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) {
   return MoveStoredPointByPixels(area, Frequency(), in, out, from, to);
+}
+
+BOOL CDuelChartWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy,
+                                 int* newArea, BOOL* leftTop, BOOL* leftBottom) {
+  CStockKey* key = GetStockKey();
+  if (in == nullptr || out == nullptr || key == nullptr || !m_loaded) return FALSE;
+  ToolNudgeChart chart;
+  chart.obj = m_mainObj.get();
+  chart.attr = &key->GetAttr();
+  chart.areaCount = GetAreaCount();
+  chart.freq = Frequency();
+  chart.geometry = [this](int at, CRect& rect, BOOL& logScale) {
+    int gap = 0;
+    return ToolGeometry(at, rect, gap, logScale);
+  };
+  chart.scroll = [this](int step) { return StepScroll(step); };
+  chart.lastShown = [this] { return m_lastShown; };
+  // The scroll bar followed the scroll.
+  chart.moved = [this] {
+    Invalidate(FALSE);
+    UpdateWindow();
+  };
+  if (!NudgeChartToolPoint(chart, area, *in, *out, dx, dy, newArea, leftTop, leftBottom, nullptr)) return FALSE;
+  // At the newest bar once the series' last bar is shown.
+  SetAtLatest(m_lastShown >= m_mainObj->GetBarCount() - 1 ? TRUE : FALSE);
+  return TRUE;
 }
 
 void CDuelChartWnd::CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,

@@ -518,7 +518,13 @@ void CDuelChartWnd::OnHScroll(UINT code, UINT /*position*/, CWnd* /*scrollBar*/)
     default:
       return;
   }
-  // A long drag moves in pages of the shown slots, then the rest.
+  if (!StepScroll(n)) return;
+  Invalidate(FALSE);
+  UpdateWindow();
+}
+
+BOOL CDuelChartWnd::StepScroll(int n) {
+  // A long move goes in pages of the shown slots, then the rest.
   const int pageStep = std::max(m_visibleSlots - 1, 1);
   BOOL moved = FALSE;
   while (std::abs(n) > pageStep) {
@@ -527,10 +533,7 @@ void CDuelChartWnd::OnHScroll(UINT code, UINT /*position*/, CWnd* /*scrollBar*/)
     moved = TRUE;
     n -= step;
   }
-  moved = ScrollBy(n) || moved;
-  if (!moved) return;
-  Invalidate(FALSE);
-  UpdateWindow();
+  return ScrollBy(n) || moved;
 }
 
 BOOL CDuelChartWnd::LoadCompareSeries() {

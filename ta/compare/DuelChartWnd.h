@@ -62,6 +62,8 @@ class CDuelChartWnd : public CTABaseWnd {
   void ScrollChart(int count) override;
   // Moves the shown span by n slots, held inside the slots there are; FALSE when it did not move.
   BOOL ScrollBy(int n);
+  // Moves by n slots in steps of a page of the shown slots, then the rest; TRUE when the view moved.
+  BOOL StepScroll(int n);
   // The pane's zoom commands: 8552 narrower bars (not once every bar has its slot), 8553 wider ones while the
   // bars fit, 8554 the default width; a step taken loads the chart again.
   void OnTimeRangeCommand(UINT command) override;
@@ -91,6 +93,10 @@ class CDuelChartWnd : public CTABaseWnd {
   BOOL PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,
                       BOOL clamp) override;
   BOOL MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) override;
+  // An arrow key's move of a tool's point: a step past the shown bars scrolls the chart with the point, and the
+  // chart is at its newest bar once the point stands on the series' last bar there.
+  BOOL NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy, int* newArea,
+                    BOOL* leftTop, BOOL* leftBottom) override;
   void CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,
                             int timeKey2) override;
   BOOL FormatAreaValue(int area, double value, std::string& out) override;

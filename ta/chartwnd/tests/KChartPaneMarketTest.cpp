@@ -367,6 +367,29 @@ TEST_F(KChartPaneMarketTest, StoredFiguresFollowTheirBarsWhenTheDataChange) {
   for (const ToolPoint& point : placed.points) EXPECT_EQ(point.nDate, earlier);
 }
 
+// An arrow key moving a tool's point past the last shown bar scrolls the chart one bar on, and the point is the
+// bar now at the view's end; past the first shown bar the same to the left.
+TEST_F(KChartPaneMarketTest, AToolPointMovedPastTheShownBarsScrollsTheChart) {
+  OpenChart(kKmDaily);
+  CTAChartWnd* chart = Chart();
+  ASSERT_TRUE(chart->Scroll(-20));
+  const int shown = chart->GetLastVisible() - chart->GetFirstVisible();
+  for (const int step : {1, -1}) {
+    SCOPED_TRACE(step);
+    const int first = chart->GetFirstVisible();
+    CToolLogicPoint in;
+    in.nBarOffset = step > 0 ? shown : 0;
+    in.dPrice = 100.0;
+    CToolLogicPoint out;
+    ASSERT_TRUE(chart->NudgeLogical(0, &in, &out, step, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(chart->GetFirstVisible(), first + step);
+    EXPECT_EQ(out.nBarOffset, in.nBarOffset) << "at the same place in the view";
+    const std::shared_ptr<CHistData> main = chart->GetTAObj()->GetMainDataSet();
+    const auto* bars = static_cast<const KBar*>(main->GetDataArray());
+    EXPECT_EQ(out.nDate, bars[main->GetStart() + out.nBarOffset].date) << "the bar now there";
+  }
+}
+
 // Every trade repaints the main chart under a stored horizontal line of the main chart at this frequency, and
 // not under one of another frequency.
 TEST_F(KChartPaneMarketTest, AStoredHorizontalLineRepaintsTheMainChartOnEveryTrade) {

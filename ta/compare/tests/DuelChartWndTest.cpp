@@ -314,6 +314,50 @@ TEST_F(DuelChartWndTest, ScrollsAreHeldInsideTheSlotsAndTheBarFollows) {
   EXPECT_EQ(chart->GetFirstShownSlot(), visible - 2 + 3 * visible + 2);
 }
 
+// An arrow key moving a tool's point past the shown bars scrolls the chart with it, the point becoming the bar
+// now at its place; inside the shown bars the view stays; the chart is at its newest bar once the point stands
+// on the series' last bar.
+TEST_F(DuelChartWndTest, AToolPointMovedPastTheShownBarsScrollsTheChartWithIt) {
+  Open(kIndex);
+  ASSERT_TRUE(chart->HasCompareSeries());
+  const int visible = chart->GetVisibleSlots();
+  const int bars = chart->GetMainObj()->GetBarCount();
+  const int latestFirst = chart->GetFirstShownSlot();
+  ASSERT_GT(visible, 20);
+  struct Row {
+    int back;     // slots scrolled back first
+    int offset;   // the point's bar from the first shown one
+    int step;     // bars the key moves it
+    int scrolled; // slots the view moved
+    int at;       // the point's bar afterwards, from the first shown one
+    BOOL latest;
+  };
+  const int lastBar = bars - 1 - latestFirst;
+  const Row rows[] = {{10, visible - 1, 1, 1, visible - 1, FALSE},
+                      {10, 0, -1, -1, 0, FALSE},
+                      {10, 3, 1, 0, 4, FALSE},
+                      {0, lastBar - 1, 1, 0, lastBar, TRUE}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.offset);
+    chart->ScrollBy(chart->GetTotalSlots());
+    if (row.back != 0) {
+      ASSERT_TRUE(chart->ScrollBy(-row.back));
+    }
+    const int first = chart->GetFirstShownSlot();
+    CToolLogicPoint in;
+    in.nBarOffset = row.offset;
+    in.nDate = chart->GetTimeAxis()[static_cast<size_t>(row.offset)].first;
+    in.dPrice = chart->GetRange(false).second;
+    CToolLogicPoint out;
+    ASSERT_TRUE(chart->NudgeLogical(0, &in, &out, row.step, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(chart->GetFirstShownSlot(), first + row.scrolled);
+    EXPECT_EQ(pane.scroll.nPos, first + row.scrolled) << "the scroll bar follows";
+    EXPECT_EQ(out.nBarOffset, row.at);
+    EXPECT_EQ(out.nDate, chart->GetTimeAxis()[static_cast<size_t>(row.at)].first) << "the bar at its place";
+    EXPECT_EQ(chart->IsAtLatest(), row.latest);
+  }
+}
+
 }  // namespace
 
 namespace {
