@@ -38,7 +38,10 @@
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolYValueWnd.h"
+#include "pages/dialogs/SyncDlg.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/Cursor.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/BalloonHelp.h"
@@ -625,3 +628,42 @@ TEST_F(CompareDemoTest, ADoubleClickOnTheCompareTitleOpensTheIndexsLinkedView) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the page's link dialog picks panes the pointer belongs to the page: over the two-symbol chart the compare
+// caption does not light up and over the performance chart the page's cursor shows; once the dialog ends the
+// caption follows the pointer again.
+TEST_F(CompareDemoTest, WhileThePagePicksPanesTheChartsLeaveThePointerToThePage) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  const CPoint caption = duel_->GetCompareCaption().CenterPoint();
+  CEffectCompareWnd* performance = effect_->GetChart();
+  bool ran = false;
+  BOOL hotWhilePicking = TRUE;
+  HCURSOR pageCursor = nullptr;
+  HCURSOR shownOverPerformance = nullptr;
+  answering_ = true;
+  previous_ = SetModalResponder([&](const ModalRequest& request) {
+    if (dynamic_cast<CSyncDlg*>(request.dialog) == nullptr) return previous_ ? previous_(request) : IDCANCEL;
+    ran = true;
+    duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(caption.x, caption.y));
+    hotWhilePicking = duel_->IsCompareCaptionHot();
+    page_->GetLinkCursor(&pageCursor);
+    ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    performance->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(performance->GetSafeHwnd()),
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    shownOverPerformance = ::GetCursor();
+    return IDCANCEL;
+  });
+  page_->SendMessage(WM_COMMAND, kCmdPageLink, 0);
+  ASSERT_TRUE(ran) << "the link dialog ran";
+  EXPECT_FALSE(hotWhilePicking);
+  ASSERT_NE(pageCursor, nullptr) << "the page shows its link cursor";
+  EXPECT_EQ(shownOverPerformance, pageCursor);
+  duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(caption.x, caption.y));
+  EXPECT_TRUE(duel_->IsCompareCaptionHot()) << "the pointer is the chart's again";
+}
+
+}  // namespace
+

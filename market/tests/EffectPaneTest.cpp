@@ -6,6 +6,7 @@
 // start-up registers them (a unit test of the pane).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -705,3 +706,25 @@ TEST_F(EffectPaneTest, TheLegendsAlertMarksStandAfterTheNamesWhileTheFrameHasIts
 }
 
 }  // namespace
+
+namespace {
+
+// A click in the plot repaints it, so a figure the click placed or picked shows at once.
+TEST_F(EffectPaneTest, AClickInThePlotRepaintsIt) {
+  OpenPane({kEveryDay});
+  const HWND hwnd = Chart()->GetSafeHwnd();
+  const CRect plot = Chart()->GetPlotRect();
+  ASSERT_FALSE(plot.IsRectEmpty());
+  std::vector<CRect> marked;
+  CWnd::SetInvalidateObserver([&](HWND window, const CRect& rect) {
+    if (window == hwnd) marked.push_back(rect);
+  });
+  const CPoint at = plot.CenterPoint();
+  Chart()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  CWnd::SetInvalidateObserver(nullptr);
+  Chart()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_NE(std::find(marked.begin(), marked.end(), plot), marked.end()) << "the plot marked for repainting";
+}
+
+}  // namespace
+

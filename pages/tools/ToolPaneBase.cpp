@@ -44,6 +44,11 @@ CPaneData* CToolPaneBase::GetPaneData() const {
   return pane != nullptr ? pane->GetPaneData() : nullptr;
 }
 
+BOOL CToolPaneBase::GetOwnerPaneCursor(HCURSOR* cursor) const {
+  auto* pane = dynamic_cast<CPaneWnd*>(GetParentPane());
+  return pane != nullptr && pane->GetPageCursor(cursor) ? TRUE : FALSE;
+}
+
 CToolMgr* CToolPaneBase::GetToolMgr() const {
   if (auto* pane = dynamic_cast<CPaneWnd*>(GetParent())) return pane->GetToolMgr();
   IPaneMainFrame* main = GetPaneMainFrame(this);

@@ -12,6 +12,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+struct HCURSOR__;
+using HCURSOR = HCURSOR__*;
 class CBaseTool;
 class CDC;
 class CFontSize;
@@ -139,6 +141,9 @@ class CToolPaneBase : public CWnd {
   virtual CPaneData* GetPaneData() const;
   // The parent window.
   virtual CWnd* GetParentPane() const { return GetParent(); }
+  // The cursor the parent pane shows while its page picks panes (the page's link dialog runs): the charts show
+  // it too and take no mouse moves then. FALSE otherwise, and outside a pane.
+  BOOL GetOwnerPaneCursor(HCURSOR* cursor) const;
   // The tool manager of the main frame that owns the window; null when there is none.
   virtual CToolMgr* GetToolMgr() const;
   // A mouse message (lParam the point) offered to the tool manager: taken when the tool holds the capture here

@@ -1036,7 +1036,9 @@ LRESULT CDuelChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MOUSEMOVE: {
       CKChartModeData* data = GetKModeData();
-      if (data == nullptr) return 0;
+      HCURSOR pageCursor = nullptr;
+      // While the page picks panes the pointer is the page's: no balloon, caption or tool follows it.
+      if (data == nullptr || GetOwnerPaneCursor(&pageCursor)) return 0;
       const BOOL marks = data->GetShowDRForFreq() != 0 ? TRUE : FALSE;
       // A move to the point last handled is no move (one comes after a scroll or a reload under a still
       // pointer): the balloons closed by the scroll stay closed until the pointer moves.

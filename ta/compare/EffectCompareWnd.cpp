@@ -21,6 +21,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
@@ -935,6 +936,13 @@ LRESULT CEffectCompareWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_LBUTTONUP:
       if (OnToolMouse(message, wParam, lParam)) return 0;
       break;
+    case WM_SETCURSOR: {
+      // While the page picks panes the pointer is the page's over the chart too.
+      HCURSOR pageCursor = nullptr;
+      if (!GetOwnerPaneCursor(&pageCursor)) break;
+      ::SetCursor(pageCursor);
+      return TRUE;
+    }
     case WM_LBUTTONDOWN: {
       if (GetToolMgr() == nullptr) return 0;
       // A click on an alert mark lists its symbol's alerts in the frame's alert inspector.
@@ -944,7 +952,10 @@ LRESULT CEffectCompareWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
                                       [&](const SymbolAlertSquare& mark) { return mark.square.PtInRect(point) != FALSE; });
       if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && onMark)
         alerts->OnClick(GetSafeHwnd(), point);
-      if (OnToolMouse(message, wParam, lParam)) return 0;
+      // A click places or picks a figure: the plot shows it at once.
+      const BOOL taken = OnToolMouse(message, wParam, lParam) != 0 ? TRUE : FALSE;
+      InvalidateRect(&m_plotRect, FALSE);
+      if (taken) return 0;
       break;
     }
     case WM_LBUTTONDBLCLK:
