@@ -415,7 +415,7 @@ BOOL CEffectPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case kCmdEffectHidePrice:
       if (data != nullptr) {
-        data->SetKeptInt(CEffectModeData::kAttrHidePrice, data->GetHidePrice() != 0 ? 0 : 1);
+        data->SetHidePrice(data->GetHidePrice() != 0 ? 0 : 1);
         m_chart->Invalidate(FALSE);
       }
       return TRUE;

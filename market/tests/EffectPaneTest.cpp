@@ -158,6 +158,26 @@ class EffectPaneTest : public PageWindowTestBase {
     return CountPaintedColour(Chart(), Chart()->GetPlotRect(), colour, [this](CDC* dc) { Chart()->DrawTo(dc); });
   }
   COLORREF Colour(int index) const { return main.colors.GetColor(index); }
+  // The chart painted into a picture of its own; the colour at a point of it.
+  COLORREF PaintAndRead(CPoint point) {
+    CRect client;
+    Chart()->GetClientRect(&client);
+    CBitmap bitmap;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height());
+    dc.SelectObject(&bitmap);
+    Chart()->DrawTo(&dc);
+    return dc.GetPixel(point.x, point.y);
+  }
+  // The alert manager with one alert on each of the symbols, none on the others.
+  static IZRSymbolAlertMgr* AlertsOn(std::initializer_list<const char*> symbols) {
+    IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+    if (alerts == nullptr) return nullptr;
+    alerts->ClearAllAlerts();
+    for (const char* id : symbols) alerts->AddSymbolAlert(id, ZRSymbolAlert{"a", "price", 1});
+    return alerts;
+  }
 };
 
 // What the chart reads of its pane: the pane's fuller form answers these alike.
@@ -631,24 +651,11 @@ namespace {
 // alert inspector, registered with the symbol-alert manager, drawn, hot under the mouse and handing a click to the
 // manager's click handler; bare full screen and the chart's removal let every mark go.
 TEST_F(EffectPaneTest, TheLegendsAlertMarksStandAfterTheNamesWhileTheFrameHasItsAlertInspector) {
-  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  IZRSymbolAlertMgr* alerts = AlertsOn({kMain, kEveryDay, kEvenDays});
   ASSERT_NE(alerts, nullptr);
-  alerts->ClearAllAlerts();
-  for (const char* id : {kMain, kEveryDay, kEvenDays}) alerts->AddSymbolAlert(id, ZRSymbolAlert{"a", "price", 1});
   OpenPane({kEveryDay, kEvenDays});
   const HWND chart = Chart()->GetSafeHwnd();
-  // The chart painted into a picture of its own; the colour at a point of it.
-  const auto pixelAt = [&](CPoint point) {
-    CRect client;
-    Chart()->GetClientRect(&client);
-    CBitmap bitmap;
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height());
-    dc.SelectObject(&bitmap);
-    Chart()->DrawTo(&dc);
-    return dc.GetPixel(point.x, point.y);
-  };
+  const auto pixelAt = [this](CPoint point) { return PaintAndRead(point); };
   pixelAt(CPoint(0, 0));
   EXPECT_FALSE(alerts->IsRegistered(chart)) << "no alert inspector, no marks";
   EXPECT_TRUE(Chart()->GetMainAlertRect().IsRectEmpty());
@@ -724,6 +731,53 @@ TEST_F(EffectPaneTest, AClickInThePlotRepaintsIt) {
   CWnd::SetInvalidateObserver(nullptr);
   Chart()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
   EXPECT_NE(std::find(marked.begin(), marked.end(), plot), marked.end()) << "the plot marked for repainting";
+}
+
+}  // namespace
+
+namespace {
+
+// The pane's price-hiding command: every legend entry shows its name and its alert mark after it, without price
+// and change, so the entries take less room; the command again brings the prices back.
+TEST_F(EffectPaneTest, WithThePricesHiddenTheLegendShowsNamesAndTheirAlertMarksOnly) {
+  IZRSymbolAlertMgr* alerts = AlertsOn({kMain, kEveryDay, kEvenDays});
+  ASSERT_NE(alerts, nullptr);
+  CWnd inspector;
+  ASSERT_TRUE(inspector.CreateHidden(std::string(), "alerts"));
+  main.alertInspector = &inspector;
+  OpenPane({kEveryDay, kEvenDays});
+  const auto paint = [this] { PaintAndRead(CPoint(0, 0)); };
+  paint();
+  const std::vector<CEffectCompareWnd::LegendEntry> withPrices = Chart()->GetLegend();
+  ASSERT_EQ(withPrices.size(), 3u);
+  for (const int hidden : {1, 0}) {
+    SCOPED_TRACE(hidden);
+    Pane()->SendMessage(WM_COMMAND, kCmdEffectHidePrice, 0);
+    EXPECT_EQ(Pane()->GetEffectModeData()->GetHidePrice(), hidden);
+    paint();
+    const std::vector<CEffectCompareWnd::LegendEntry>& legend = Chart()->GetLegend();
+    ASSERT_EQ(legend.size(), 3u);
+    const std::vector<SymbolAlertSquare>& others = Chart()->GetAlertMarks();
+    ASSERT_EQ(others.size(), 2u);
+    const CRect marks[] = {Chart()->GetMainAlertRect(), others[0].square, others[1].square};
+    for (size_t i = 0; i < legend.size(); ++i) {
+      SCOPED_TRACE(legend[i].symbol);
+      EXPECT_EQ(legend[i].name, withPrices[i].name);
+      EXPECT_EQ(legend[i].price.empty(), hidden != 0);
+      EXPECT_EQ(legend[i].change.empty(), hidden != 0);
+      if (hidden != 0) {
+        EXPECT_LT(legend[i].rect.Width(), withPrices[i].rect.Width()) << "no room for the prices";
+      }
+      // The mark after the name, within the entry.
+      ASSERT_FALSE(marks[i].IsRectEmpty());
+      EXPECT_GT(marks[i].left, legend[i].rect.left);
+      EXPECT_LE(marks[i].right, legend[i].rect.right);
+    }
+  }
+  Chart()->RemoveAlertMarks();
+  main.alertInspector = nullptr;
+  inspector.DestroyWindow();
+  alerts->ClearAllAlerts();
 }
 
 }  // namespace

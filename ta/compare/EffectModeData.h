@@ -102,6 +102,8 @@ class CEffectModeData : public CKeptModeData {
   int GetDrawGrid() const { return GetKeptInt(kAttrDrawGrid, 1); }
   int GetDrawTitle() const { return GetKeptInt(kAttrDrawTitle, 1); }
   int GetHidePrice() const { return GetKeptInt(kAttrHidePrice, 0); }
+  // The legend's entries show only their names (and alert marks) while set.
+  void SetHidePrice(int hide) { SetKeptInt(kAttrHidePrice, hide); }
   // The range's dates at local midnight; a date the element does not hold is today (HistDate) or the day 365
   // days back (StartDate, EndDate).
   CTime GetHistDate() const;
