@@ -91,9 +91,12 @@ BOOL CDuelChartWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogic
     UpdateWindow();
   };
   if (!NudgeChartToolPoint(chart, area, *in, *out, dx, dy, newArea, leftTop, leftBottom, nullptr)) return FALSE;
-  // At the newest bar once the series' last bar is shown.
-  SetAtLatest(m_lastShown >= m_mainObj->GetBarCount() - 1 ? TRUE : FALSE);
+  UpdateAtLatest(area, out->nDate, out->nBarOffset);
   return TRUE;
+}
+
+void CDuelChartWnd::UpdateAtLatest(int /*area*/, int /*date*/, int /*index*/) {
+  SetAtLatest(m_loaded && m_lastShown >= m_mainObj->GetBarCount() - 1 ? TRUE : FALSE);
 }
 
 void CDuelChartWnd::CollectLogicalPoints(std::vector<CToolLogicPoint>& out, int date1, int timeKey1, int date2,

@@ -101,6 +101,8 @@ class CDuelChartWnd : public CTABaseWnd {
                             int timeKey2) override;
   BOOL FormatAreaValue(int area, double value, std::string& out) override;
   void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
+  // The inspector's point moved: the chart is at its newest bar while the series' last bar is shown.
+  void UpdateAtLatest(int area, int date, int index) override;
   // A stored point's bar index: its bar's offset from the first shown slot.
   BOOL UpdateBarIndex(int area, ToolPoint* point) override;
   // The bar indexes of the pane's figures of the chart's frequency, found again by their dates: after a scroll

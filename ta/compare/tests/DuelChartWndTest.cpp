@@ -355,6 +355,10 @@ TEST_F(DuelChartWndTest, AToolPointMovedPastTheShownBarsScrollsTheChartWithIt) {
     EXPECT_EQ(out.nBarOffset, row.at);
     EXPECT_EQ(out.nDate, chart->GetTimeAxis()[static_cast<size_t>(row.at)].first) << "the bar at its place";
     EXPECT_EQ(chart->IsAtLatest(), row.latest);
+    // The inspector's point on the view tells the same.
+    chart->SetAtLatest(!row.latest);
+    chart->UpdateAtLatest(0, out.nDate, out.nBarOffset);
+    EXPECT_EQ(chart->IsAtLatest(), row.latest) << "the inspector's point";
   }
 }
 
