@@ -667,3 +667,35 @@ TEST_F(CompareDemoTest, WhileThePagePicksPanesTheChartsLeaveThePointerToThePage)
 
 }  // namespace
 
+namespace {
+
+// A trend line begun on the two-symbol chart (its first point pressed, the mouse held) is ended when the zoom
+// reset loads the chart anew over other bars: the chart lets the mouse go, nothing half-drawn is stored, and the
+// trend tool is ready to begin again on the new bars.
+TEST_F(CompareDemoTest, AFigureBegunOnTheTwoSymbolChartEndsWhenTheZoomResetLoadsItAnew) {
+  CMainFrame* frame = OpenWithActiveChart();
+  ASSERT_NE(frame, nullptr);
+  CPaneData* data = duel_->GetPaneData();
+  ASSERT_NE(data, nullptr);
+  const int before = data->GetToolDataCount();
+  ASSERT_TRUE(PickDrawingTool(frame, "趨勢線", kToolTypeTrend, kCompareWaitMs));
+  const CRect plot = duel_->GetPlotRect();
+  const CPoint from(plot.left + plot.Width() / 3, plot.top + plot.Height() / 2);
+  duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+  duel_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  ASSERT_TRUE(duel_->IsToolCapture()) << "the line is being placed";
+  kpane_->SendMessage(WM_COMMAND, kcmd::kCmdZoomReset, 0);
+  EXPECT_FALSE(duel_->IsToolCapture());
+  EXPECT_NE(CWnd::GetCapture(), duel_) << "the mouse is let go";
+  EXPECT_EQ(data->GetToolDataCount(), before) << "nothing half-drawn stored";
+  CToolMgr* tools = duel_->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeTrend) << "the tool stays current";
+  // A new line placed on the new bars is stored.
+  const CPoint to(plot.left + plot.Width() * 2 / 3, plot.top + plot.Height() / 3);
+  DragOnChart(duel_, from, to);
+  EXPECT_EQ(data->GetToolDataCount(), before + 1);
+}
+
+}  // namespace
+

@@ -481,6 +481,7 @@ void CDuelChartWnd::OnTimeRangeCommand(UINT command) {
   }
   if (!stepped) return;
   Reload();
+  if (command == kcmd::kCmdZoomReset) ReanchorTool();
   Invalidate(FALSE);
 }
 
@@ -657,8 +658,18 @@ void CDuelChartWnd::SetNeedRecalc() {
   Invalidate(FALSE);
 }
 
+void CDuelChartWnd::ReanchorTool() {
+  CToolMgr* tools = GetToolMgr();
+  // Only a tool at work here: a figure being placed holds this chart's mouse.
+  if (tools == nullptr || (!IsToolCapture() && !tools->CurToolBelongsTo(this))) return;
+  EndToolEdit(1);
+  ReleaseToolCapture();
+  ActivateTools();
+}
+
 void CDuelChartWnd::OnSymbolChanged() {
   Reload();
+  ReanchorTool();
   HideBalloons();
   RequestExRights();
   if (CStockKey* key = GetStockKey()) SetEditBarText(key->GetSymbolID());
@@ -705,7 +716,10 @@ void CDuelChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled)
     case HQ_NOTIFY_SYMBOL_CHANGE:
     case HQ_NOTIFY_HIST_DATA:
       // New history: the figures find their bars again by their dates.
-      if (Reload() && type == HQ_NOTIFY_HIST_DATA) RemapToolData(TRUE);
+      if (Reload()) {
+        if (type == HQ_NOTIFY_HIST_DATA) RemapToolData(TRUE);
+        ReanchorTool();
+      }
       Invalidate(FALSE);
       break;
     case HQ_NOTIFY_QUOTE:

@@ -191,6 +191,9 @@ class CDuelChartWnd : public CTABaseWnd {
   // A quote of the compare symbol relayed by the stock manager: the series takes it.
   void OnCompareQuote(const char* symbol);
   void HideBalloons();
+  // A figure being placed stood on bars a reload replaced: its edit ends and the current tool starts again on
+  // the main series' new bars.
+  void ReanchorTool();
   void DrawTitle(CDC* dc);
   // A title line, underlined while its caption is hovered; the square of its symbol's alert mark after its text
   // (after the compare button on the compare title), empty when the row has no room for it.
