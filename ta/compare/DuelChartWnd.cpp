@@ -108,7 +108,7 @@ int CDuelChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_buttonImages.Create(GetResBitmapPath(kDuelButtonBitmap), kDuelButtonSize, kDuelButtonMask);
   m_compareButton = std::make_unique<CKVIconButton>();
   if (!m_compareButton->Create(std::string(), WS_CHILD, CRect(), this, kDuelButtonId)) return -1;
-  if (m_buttonImages.GetImageCount() >= kDuelButtonStyles) m_compareButton->SetIcon(&m_buttonImages, ButtonImage());
+  ShowButtonImage();
   std::string tip = LoadString(kIdsDuelCompareItem);
   if (const size_t dot = tip.find('.'); dot != std::string::npos) tip.resize(dot);
   m_compareButton->SetToolTipText(tip);
@@ -780,6 +780,17 @@ void CDuelChartWnd::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   PaintThroughBuffer(dc, CZRMemDC::ForClass<CDuelChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
+}
+
+void CDuelChartWnd::ShowButtonImage() {
+  if (m_compareButton != nullptr && m_buttonImages.GetImageCount() >= kDuelButtonStyles)
+    m_compareButton->SetIcon(&m_buttonImages, ButtonImage());
+}
+
+void CDuelChartWnd::OnColorsChanged() {
+  ShowButtonImage();
+  SetEditBarColors();
+  Invalidate(FALSE);
 }
 
 int CDuelChartWnd::ButtonImage() const {

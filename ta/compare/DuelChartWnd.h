@@ -44,6 +44,8 @@ class CDuelChartWnd : public CTABaseWnd {
   void OnFrequencyChanged() override { OnSymbolChanged(); }
   void OnShowTitleChanged() override { OnSymbolChanged(); }
   BOOL OnStockUpdate(CStockKey* key) override;
+  // Another colour scheme: the compare button takes the scheme's picture, the edit bar its colours.
+  void OnColorsChanged() override;
   // New settings from the pane: a new symbol or compare symbol loads both anew, the rest reloads over the same
   // symbols (with the ex-rights items asked for when the marks were turned on).
   void OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) override;
@@ -209,6 +211,7 @@ class CDuelChartWnd : public CTABaseWnd {
   void PlaceCompareButton(const std::string& compareSymbol);
   // The button's picture of the colour style in force (the first for a style outside the strip).
   int ButtonImage() const;
+  void ShowButtonImage();
   CTAStockKey* MainTAKey();
   int Frequency() const;
   // The plot, the edge margin and the log switch the tools' points are reckoned in; FALSE for another area or

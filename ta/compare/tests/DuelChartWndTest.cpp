@@ -430,6 +430,23 @@ TEST_F(DuelChartWndTest, TheCompareButtonStandsAfterTheCompareTitleAndAsksThePan
   EXPECT_TRUE(button->ClickAsUser());
   ASSERT_EQ(pane.commands.size(), 1u);
   EXPECT_EQ(pane.commands.front(), kcmd::kCmdCompareSymbol);
+  // The picture follows the colour scheme: bright lines on the dark schemes, deep ones on the light.
+  const COLORREF bright = RGB(255, 96, 255), deep = RGB(190, 0, 190);
+  const auto shows = [&](COLORREF colour) {
+    WindowPicture picture(button);
+    CRect face;
+    button->GetClientRect(&face);
+    return picture.ok ? picture.Count(face, colour) : -1;
+  };
+  EXPECT_GT(shows(bright), 0);
+  for (const int style : {1, 3}) {
+    SCOPED_TRACE(style);
+    colors.SetStyle(style);
+    chart->OnColorsChanged();
+    EXPECT_EQ(shows(bright) > 0, style == 3);
+    EXPECT_EQ(shows(deep) > 0, style == 1);
+  }
+  colors.SetStyle(0);
 }
 
 }  // namespace
