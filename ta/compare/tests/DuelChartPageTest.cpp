@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/ToolData.h"
 #include "ext/marketdata/HQConstants.h"
@@ -17,9 +18,7 @@
 #include "ta/chartwnd/tests/KChartMarketPageFixture.h"
 #include "ta/compare/CompareConstants.h"
 #include "ta/compare/DuelChartWnd.h"
-#include "ta/kchart/KBarFields.h"
 #include "ta/kchart/KChartModeData.h"
-#include "ta/kchart/TAObj.h"
 
 namespace {
 
