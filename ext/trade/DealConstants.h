@@ -187,6 +187,9 @@ constexpr int kOrderCheckBelowLimit = -7;
 constexpr int kOrderCheckNoAccount = -8;
 constexpr int kOrderCheckNoLeg2 = -9;
 constexpr int kOrderCheckBadVolume = -10;  // the quantity is no whole number of the symbol's trading units
+constexpr int kOrderCheckAboveMaxVolume = -11;  // the quantity is above the most one order may carry (GetMaxVol)
+// A Hong Kong order carries at most this many board lots of its symbol: the exchange's limit of one order.
+constexpr int kHKMaxLotsPerOrder = 3000;
 // The program's text of a quantity that is no whole number of trading units (the language resource module's).
 constexpr UINT IDS_ORDER_BAD_VOLUME = 59590;
 // The program's texts of an order the trade safety limits refuse: its lots above the limit (lots, limit), a

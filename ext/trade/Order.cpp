@@ -1,5 +1,6 @@
 #include "ext/trade/Order.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/DealLotSize.h"
 #include "ext/trade/OrderUtil.h"
 
 namespace {
@@ -76,6 +78,13 @@ int COrder::GetVolUnit(const CStockKey* key) const {
   return keyUnit != kMissingInt && keyUnit > 0 ? keyUnit : unit;
 }
 
+int COrder::GetMaxVol(const CStockKey* key) const {
+  if (dealType != kDealTypeHongKong) return 0;
+  int lot = key != nullptr ? key->GetField(kFieldTradeUnit) : kMissingInt;
+  if (lot == kMissingInt || lot <= 0) lot = QuoteLotSize(symbolId);
+  return kHKMaxLotsPerOrder * std::max(lot, 1);
+}
+
 void COrder::ResetNewOrderResData() {
   orderNo.clear();
   oid.clear();
@@ -133,7 +142,7 @@ constexpr IntField kIntFields[] = {
     {"OrderType", &COrder::orderType}, {"TradeType", &COrder::tradeType}, {"OpenClose", &COrder::openClose},
     {"TDate", &COrder::tdate},         {"Decimals", &COrder::decimals},   {"Status", &COrder::status},
     {"Flag", &COrder::flag},           {"Quantity", &COrder::quantity},   {"Filled", &COrder::filled},
-    {"Cancelled", &COrder::cancelled}, {"Checked", &COrder::checked}};
+    {"Cancelled", &COrder::cancelled}, {"Checked", &COrder::checked},  {"Reserved", &COrder::reserved}};
 constexpr DoubleField kDoubleFields[] = {
     {"Price", &COrder::price}, {"Price2", &COrder::price2}, {"CurrentPrice", &COrder::currentPrice}};
 constexpr CharField kCharFields[] = {

@@ -69,6 +69,8 @@ class COrder {
   // What a quantity change (kOrderActionChangeQty) takes off the order, in shares (contracts); the change
   // dialogs set it.
   int changeCut = 0;
+  // A Hong Kong order's choice between a reserved order (1) and a normal one (0), as the broker's grid sets it.
+  int reserved = 0;
   // The two user-data slots the order lists keep: the row's check mark and the order's key in its bucket tab.
   BOOL checked = FALSE;
   std::string orderKey;
@@ -205,6 +207,10 @@ class COrder {
   BOOL FitsVolUnit(int unit) const;
   // The shares (contracts) of one trading unit of this order, as CheckVolValid counts them.
   int GetVolUnit(const CStockKey* key) const;
+  // The most shares one order of its market may carry: a Hong Kong order kHKMaxLotsPerOrder board lots of its
+  // symbol (the key's trading unit, else the market data's lot of the symbol, else 1 share a lot); 0 for the
+  // other markets, whose brokers set no such limit here.
+  int GetMaxVol(const CStockKey* key) const;
 
   // The limit price the trading model suggests for an order of the side from the symbol's quote: the price a
   // buy (buy TRUE) or a sell would meet now, its best ask or best bid, else the last price, else the reference

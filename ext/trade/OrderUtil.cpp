@@ -126,6 +126,7 @@ std::string COrderUtil::OrderCheckErrorString(int result, const std::string& sym
     case kOrderCheckBelowLimit: return kOrderCheckTextBelowLimit;
     case kOrderCheckNoAccount: return kOrderCheckTextNoAccount;
     case kOrderCheckNoLeg2: return kOrderCheckTextNoLeg2;
+    case kOrderCheckAboveMaxVolume: return kOrderCheckTextAboveMaxVolume;
     default: return StrFormat(kOrderCheckTextOther, result);
   }
 }

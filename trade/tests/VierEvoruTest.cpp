@@ -66,6 +66,7 @@
 #include "trade/views/ViewZEPTradeM.h"
 #include "trade/views/ViewZEPTradeMFutOpt.h"
 #include "trade/buckets/KvtBucketWnd.h"
+#include "trade/views/ZEPStockTradeRec.h"
 #include "trade/KvtContainerFace.h"
 #include "trade/accounts/AccountKeyRoute.h"
 #include "config/ConfigXmlMgr.h"
@@ -435,6 +436,17 @@ TEST_F(VierEvoruTest, TheViewsBarTakesOrdersViewDataAndConnectionChanges) {
 // ---- the multi-order list ----
 
 namespace {
+
+// A user's click on a row's action: in the broker grids' shared actions cell, on the half that holds it.
+void ClickAction(CVierEvoruM* grid, int row, int role) {
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(role);
+  CRect cell;
+  ASSERT_TRUE(cells->GetCellRect(row, column, &cell)) << role;
+  const int x = role == kMultiColSend && grid->Layout().ActionsInOneCell() ? cell.right - cell.Width() / 4
+                                                                             : cell.left + cell.Width() / 4;
+  cells->ClickRowAsUser(row, cells->FindColumn(column), CPoint(x, cell.top + cell.Height() / 2));
+}
 
 COrder ListOrder(int dealType, char side, int quantity, double price, int tradeType = kOrderTradeRegular) {
   COrder order;
@@ -1331,7 +1343,7 @@ TEST_F(VierEvoruMTest, ASameSidedOptionPairAtMarketFailsTheBulkSendButNotItsRows
   EXPECT_EQ(CountText(kMsgListNoPrice), 1);
   EXPECT_EQ(sim.FutureOrders().size(), booked) << "the bulk send sends nothing";
   ASSERT_EQ(grid->GetRowCount(), 1);
-  grid->GetGrid()->ClickRowAsUser(0, grid->GetGrid()->FindColumn(kMultiColSend));
+  ClickAction(grid, 0, kMultiColSend);
   EXPECT_EQ(CountText(kMsgListNoPrice), 1) << "no price asked for by the row's send";
   EXPECT_EQ(sim.FutureOrders().size(), booked + 1);
 }
@@ -1362,11 +1374,12 @@ TEST_F(VierEvoruMTest, ABrokerGridShowsDashesForASpreadItsQuoteCannotPrice) {
     spread.symbolName = "臺股期貨近月";
     ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &spread));
     ASSERT_EQ(list->GetRowCount(), 1);
-    EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColCurrentPrice), "34");
+    const int last = list->ColumnOf(kMultiColCurrentPrice);
+    EXPECT_EQ(list->GetGrid()->GetItemText(0, last), "34");
     quote("TXF00/TXF01.TF", kMissingInt, "");
-    EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColCurrentPrice), kind.unpriced);
+    EXPECT_EQ(list->GetGrid()->GetItemText(0, last), kind.unpriced);
     quote("TXF00/TXF01.TF", 35, "35");
-    EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColCurrentPrice), "35");
+    EXPECT_EQ(list->GetGrid()->GetItemText(0, last), "35");
   }
 }
 
@@ -2368,8 +2381,7 @@ TEST_F(ViewZEPTradeMTest, TheMultiOrderWarningShowsBeforeASendUntilTheUserTicksI
     list(grid, step.futuresGrid ? kDealTypeFutures : kDealTypeStock);
     tick = step.tick;
     if (step.oneRow) {
-      CKvtReportCtrl* cells = grid->GetGrid();
-      cells->ClickRowAsUser(0, cells->FindColumn(kMultiColSend));
+      ClickAction(grid, 0, kMultiColSend);
     } else {
       grid->GetButton(kMultiOrderSendId)->Click();
     }
@@ -2379,4 +2391,163 @@ TEST_F(ViewZEPTradeMTest, TheMultiOrderWarningShowsBeforeASendUntilTheUserTicksI
   futures->EnableDeal(kBrokerTsid, 0);
   EXPECT_FALSE(CMultiOrderWarnDlg::IsSuppressed()) << "a logout lets it show again";
   CMultiOrderWarnDlg::ResetSuppression();
+}
+
+// Each broker grid lays out its market's own table: its column count, headings, widths and the columns it shows
+// at first (with one account of its market no account column; the stock grid's Hong Kong texts and special-price
+// check hidden, its condition shown in real trading;
+// the Hong Kong grid's order type, choice and special-price check hidden; the futures grid's product button
+// hidden), and its row, a broker row, writes the order's cells in those columns.
+TEST_F(ViewZEPTradeMTest, EachBrokerGridLaysOutItsMarketsTableAndItsRowsFillIt) {
+  LogInWithHongKong();
+  struct Cell {
+    int column;
+    std::string text;
+  };
+  const struct {
+    const char* name;
+    std::function<CVierEvoruM*()> open;
+    int dealType;
+    int columns;
+    std::vector<int> hidden;
+    std::vector<std::pair<int, UINT>> headings;
+    std::vector<std::pair<int, int>> widths;
+    std::vector<Cell> cells;  // of a buy of 2000 shares (2 contracts) at 300
+  } grids[] = {
+      {"stock", [this] { return OpenGrid<CViewZEPTradeM>(); }, kDealTypeStock, 14, {2, 6, 12, 13},
+       {{1, 37522}, {3, 37517}, {9, 37506}, {11, 37520}, {13, 37516}}, {{1, 76}, {7, 180}, {11, 204}},
+       {{5, LoadString(kTextSideBuy)}, {9, "2"}, {10, "ROD"}, {11, "300.00"}}},
+      {"hong kong", [this] { return OpenGrid<CViewZEPHKTradeM>(); }, kDealTypeHongKong, 13, {2, 3, 11, 12},
+       {{1, 51124}, {4, 51165}, {8, 51387}, {9, 51128}, {10, 51154}}, {{8, 110}, {9, 110}},
+       {{4, LoadString(kTextSideBuy)}, {8, "2000"}, {9, "300.00"}, {11, LoadString(kTextHKChoiceNormal)}}},
+      {"futures", [this] { return OpenGrid<CViewZEPTradeMFutOpt>(); }, kDealTypeFutures, 11, {2, 5},
+       {{1, 37508}, {4, 39016}, {7, 39014}, {8, 51186}, {10, 37514}}, {{4, 216}, {8, 214}},
+       {{3, LoadString(kTextSideBuy)}, {7, "2"}, {8, "300.00"}, {10, "ROD"}}},
+  };
+  for (const auto& entry : grids) {
+    SCOPED_TRACE(entry.name);
+    CVierEvoruM* grid = entry.open();
+    CKvtReportCtrl* cells = grid->GetGrid();
+    ASSERT_EQ(cells->GetColumnCount(), entry.columns);
+    for (int column = 0; column < entry.columns; ++column) {
+      const bool hidden = std::find(entry.hidden.begin(), entry.hidden.end(), column) != entry.hidden.end();
+      EXPECT_EQ(cells->GetColumn(column)->IsVisible() != FALSE, !hidden) << column;
+    }
+    for (const auto& [column, caption] : entry.headings)
+      EXPECT_EQ(cells->GetColumn(column)->GetCaption(), LoadString(caption)) << column;
+    for (const auto& [column, width] : entry.widths) EXPECT_EQ(cells->GetColumn(column)->GetWidth(), width) << column;
+    COrder order = MarketOrder(entry.dealType, entry.dealType == kDealTypeFutures ? 2 : 2000);
+    ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+    ASSERT_EQ(grid->GetRowCount(), 1);
+    EXPECT_NE(dynamic_cast<CZEPStockTradeRec*>(grid->GetRow(0)), nullptr);
+    for (const Cell& cell : entry.cells) EXPECT_EQ(cells->GetItemText(0, cell.column), cell.text) << cell.column;
+    EXPECT_EQ(cells->GetItemText(0, 1), LoadString(kTextRowDelete) + " " + LoadString(kTextRowSend));
+    EXPECT_NE(cells->GetItemText(0, grid->ColumnOf(kMultiColSymbol)).find(order.symbolId.substr(0, 4)), std::string::npos);
+  }
+}
+
+// The broker grids' actions cell: a click on its left half asks and deletes the row with its bucket order, one on
+// its right half sends the row, which the broker books and which leaves the grid and the bucket.
+TEST_F(ViewZEPTradeMTest, TheActionsCellDeletesOnItsLeftHalfAndSendsOnItsRight) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  for (int lots = 1; lots <= 2; ++lots) {
+    COrder order = MarketOrder(kDealTypeStock, 1000 * lots);
+    ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  }
+  ASSERT_EQ(grid->GetRowCount(), 2);
+  answer = IDYES;
+  const int asked = CountText(kMsgListDeleteAsk);
+  ClickAction(grid, 0, kMultiColDelete);
+  EXPECT_EQ(CountText(kMsgListDeleteAsk), asked + 1);
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  EXPECT_EQ(BucketOrders(grid), 1u);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 1000);
+  const size_t booked = sim.StockOrders().size();
+  ClickAction(grid, 0, kMultiColSend);
+  ASSERT_EQ(sim.StockOrders().size(), booked + 1);
+  EXPECT_EQ(sim.StockOrders().back().qty, 1);
+  EXPECT_EQ(grid->GetRowCount(), 0);
+  EXPECT_EQ(BucketOrders(grid), 0u);
+  EXPECT_EQ(CountText(kMsgListDeleteAsk), asked + 1) << "the send asks nothing";
+}
+
+// The Hong Kong grid's choice cell switches its row between a normal and a reserved order, kept in the bucket and
+// written to an order file with the row.
+TEST_F(ViewZEPTradeMTest, TheHongKongChoiceCellSwitchesTheRowAndTheBucketKeepsIt) {
+  LogInWithHongKong();
+  auto* grid = OpenGrid<CViewZEPHKTradeM>();
+  COrder order = MarketOrder(kDealTypeHongKong, 1000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiRoleChoice);
+  ASSERT_EQ(column, 11);
+  cells->GetColumn(column)->SetVisible(TRUE);
+  for (const auto& [reserved, caption] : {std::pair{1, kTextHKChoiceReserved}, {0, kTextHKChoiceNormal}}) {
+    cells->ClickRowAsUser(0, cells->FindColumn(column));
+    EXPECT_EQ(grid->GetRow(0)->GetOrder()->reserved, reserved);
+    EXPECT_EQ(cells->GetItemText(0, column), LoadString(caption));
+    const CBucketTabItem* tab = store.FindTab(grid->GetBucketKey());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->FindOrder(grid->GetRow(0)->GetOrder()->orderKey), nullptr);
+    EXPECT_EQ(tab->FindOrder(grid->GetRow(0)->GetOrder()->orderKey)->reserved, reserved);
+    COrder read;
+    ASSERT_TRUE(read.ReadXML(grid->GetRow(0)->GetOrder()->GetXML()));
+    EXPECT_EQ(read.reserved, reserved);
+  }
+}
+
+// The most one order may carry: a Hong Kong order 3000 board lots of its symbol (a lot of one share when neither
+// key nor market data knows the symbol); the other markets set no maximum.
+TEST(OrderMaxVolTest, AHongKongOrderCarriesAtMostThreeThousandLots) {
+  COrder order;
+  order.symbolId = "9999.HK";
+  const struct {
+    int dealType;
+    int most;
+  } rows[] = {{kDealTypeHongKong, kHKMaxLotsPerOrder}, {kDealTypeStock, 0}, {kDealTypeFutures, 0}};
+  for (const auto& row : rows) {
+    order.dealType = row.dealType;
+    EXPECT_EQ(order.GetMaxVol(nullptr), row.most) << row.dealType;
+  }
+}
+
+// A quantity typed into the Hong Kong grid above what one order may carry, or below 0, gives one message of the
+// order checks and leaves the maximum in the cell and the order (and its bucket order); the maximum itself and a
+// smaller number are taken as typed; a number that is no whole one is refused and the old quantity stays.
+TEST_F(ViewZEPTradeMTest, AHongKongQuantityAboveTheMaximumIsCappedAtItWithOneMessage) {
+  LogInWithHongKong();
+  auto* grid = OpenGrid<CViewZEPHKTradeM>();
+  COrder order = MarketOrder(kDealTypeHongKong, 1000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  const int most = grid->GetRow(0)->GetOrder()->GetMaxVol(CVierEvoruM::PoolKeyOf(order.symbolId));
+  ASSERT_GE(most, kHKMaxLotsPerOrder);
+  const std::string capped = COrderUtil::OrderCheckErrorString(kOrderCheckAboveMaxVolume, order.symbolId, 0);
+  const struct {
+    std::string typed;
+    int quantity;
+    int cappedMessages;
+    int refusals;
+  } rows[] = {
+      {std::to_string(most + 1), most, 1, 0}, {"200", 200, 0, 0}, {"-5", most, 1, 0},
+      {std::to_string(most), most, 0, 0},     {"1.5", most, 0, 1}, {"700", 700, 0, 0},
+  };
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiColQuantity);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    const int before = Count(capped.c_str());
+    const int refusedBefore = CountText(IDS_ORDER_BAD_VOLUME);
+    cells->ClickRowAsUser(0, cells->FindColumn(column));
+    ASSERT_NE(grid->GetCellEditor(), nullptr);
+    grid->GetCellEditor()->SetText(row.typed);
+    grid->EndCellEdit(TRUE);
+    EXPECT_EQ(Count(capped.c_str()) - before, row.cappedMessages);
+    EXPECT_EQ(CountText(IDS_ORDER_BAD_VOLUME) - refusedBefore, row.refusals);
+    EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, row.quantity);
+    EXPECT_EQ(cells->GetItemText(0, column), std::to_string(row.quantity));
+    const CBucketTabItem* tab = store.FindTab(grid->GetBucketKey());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->FindOrder(grid->GetRow(0)->GetOrder()->orderKey)->quantity, row.quantity);
+  }
 }

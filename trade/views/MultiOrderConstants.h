@@ -96,8 +96,12 @@ constexpr UINT kMultiColumnTitles[kMultiColCount] = {37500, 37508, 37502, 37517,
                                                      37519, 37506, 37520, 37511, 37516, 37513, 37518, 38124,
                                                      51167};
 // Button and box captions, the cell texts.
-constexpr UINT kTextCheckAll = 37521;
-constexpr UINT kTextUncheckAll = 37522;
+constexpr UINT kTextCheckAll = 37597;
+constexpr UINT kTextUncheckAll = 37598;
+// A Hong Kong row's choice: a reserved or a normal order.
+constexpr int kHKChoiceReserved = 1;
+constexpr UINT kTextHKChoiceReserved = 62975;
+constexpr UINT kTextHKChoiceNormal = 62976;
 constexpr UINT kTextSpecialPrice = 37523;
 constexpr UINT kTextSendChecked = 37524;
 constexpr UINT kTextDeleteChecked = 37525;

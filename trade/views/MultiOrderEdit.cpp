@@ -63,6 +63,19 @@ int ReadListQuantity(const COrder& order, const std::string& text, int* quantity
   return kOrderValid;
 }
 
+int CapListQuantity(const COrder& order, const std::string& text, int maxVolume, int* quantity) {
+  if (maxVolume <= 0) return kOrderValid;
+  const std::string typed = TrimWhitespace(text);
+  char* end = nullptr;
+  const double value = std::strtod(typed.c_str(), &end);
+  if (typed.empty() || end == nullptr || *end != '\0' || !std::isfinite(value)) return kOrderValid;
+  const double whole = std::trunc(value);
+  const int unit = ListQuantityUnit(order);
+  if (whole >= 0 && whole * unit <= maxVolume) return kOrderValid;
+  *quantity = maxVolume;
+  return kOrderCheckAboveMaxVolume;
+}
+
 bool ReadListPrice(const std::string& text, double* price) {
   const std::string typed = TrimWhitespace(text);
   if (typed.empty()) return false;

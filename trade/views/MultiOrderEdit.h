@@ -25,6 +25,10 @@ int ListQuantityUnit(const COrder& order);
 // tells the user why the text is refused (kOrderCheckNoQuantity for none or 0, kOrderCheckBadVolume for a
 // number that is not whole, such as "2.5"); *quantity is left alone then.
 int ReadListQuantity(const COrder& order, const std::string& text, int* quantity);
+// A typed quantity cell against the most one order may carry (maxVolume shares, 0: no limit): a number whose
+// whole part is above it or below 0 gives kOrderCheckAboveMaxVolume with *quantity = maxVolume; any other text
+// gives kOrderValid and leaves *quantity alone, for ReadListQuantity to read.
+int CapListQuantity(const COrder& order, const std::string& text, int maxVolume, int* quantity);
 // Reads a typed price cell: FALSE for a text that is no price of 0 or more.
 bool ReadListPrice(const std::string& text, double* price);
 // Whether the row's price cell takes a typed price: not for two-leg option orders, which are priced from their

@@ -62,10 +62,10 @@ bool CMultiOrderRec::HoldsPoolKey(const std::string& symbol) const {
   return std::find(m_poolKeys.begin(), m_poolKeys.end(), symbol) != m_poolKeys.end();
 }
 
-CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order) : CStockTradeRec(std::move(order)) {
-  AddItem(std::make_unique<CKvtRecordItemCheck>(GetOrder() != nullptr ? GetOrder()->checked : FALSE));
-  for (int column = 1; column < kMultiColCount; ++column) {
-    if (column == kMultiColOpenClose || column == kMultiColHKOption)
+CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order, const CMultiOrderLayout& layout)
+    : CStockTradeRec(std::move(order)), m_layout(&layout) {
+  for (int column = 0; column < layout.Count(); ++column) {
+    if (layout.Column(column).check)
       AddItem(std::make_unique<CKvtRecordItemCheck>(FALSE));
     else
       AddItem(std::make_unique<CReportRecordItemText>());
@@ -74,43 +74,55 @@ CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order) : CStockTradeRec(s
 }
 
 void CMultiOrderRec::SetChecked(BOOL checked) {
-  SetItemChecked(kMultiColCheck, checked);
+  SetItemChecked(m_layout->ColumnOf(kMultiColCheck), checked);
   if (COrder* order = GetOrder()) order->checked = checked != FALSE ? TRUE : FALSE;
+}
+
+void CMultiOrderRec::SetText(int role, const std::string& text) {
+  const int column = m_layout->ColumnOf(role);
+  if (column < 0) return;
+  if (auto* item = dynamic_cast<CReportRecordItemText*>(GetItem(column))) item->SetValue(text);
 }
 
 void CMultiOrderRec::Refresh() {
   const COrder* order = GetOrder();
   if (order == nullptr) return;
-  SetItemChecked(kMultiColCheck, order->checked);
-  SetItemChecked(kMultiColOpenClose, order->openClose == kOrderOpenClosePresetOther ? TRUE : FALSE);
-  SetItemChecked(kMultiColHKOption, order->priceKind == kPriceKindHKOption ? TRUE : FALSE);
-  auto set = [this](int column, const std::string& text) {
-    if (auto* item = dynamic_cast<CReportRecordItemText*>(GetItem(column))) item->SetValue(text);
+  auto check = [this](int role, BOOL checked) {
+    const int column = m_layout->ColumnOf(role);
+    if (column >= 0 && m_layout->Column(column).check) SetItemChecked(column, checked);
   };
+  check(kMultiColCheck, order->checked);
+  check(kMultiColOpenClose, order->openClose == kOrderOpenClosePresetOther ? TRUE : FALSE);
+  check(kMultiColHKOption, order->priceKind == kPriceKindHKOption ? TRUE : FALSE);
   const int unit = ListQuantityUnit(*order);
-  set(kMultiColDelete, LoadString(kTextRowDelete));
-  set(kMultiColAccount, order->accountName.empty() ? order->account : order->account + " " + order->accountName);
-  set(kMultiColTradeType, TradeTypeText(*order));
-  set(kMultiColOrderType, OrderTypeText(*order));
+  // The broker grids' actions cell holds both of the row's actions.
+  SetText(kMultiColDelete, m_layout->ActionsInOneCell() ? LoadString(kTextRowDelete) + " " + LoadString(kTextRowSend)
+                                                        : LoadString(kTextRowDelete));
+  SetText(kMultiColAccount, order->accountName.empty() ? order->account : order->account + " " + order->accountName);
+  SetText(kMultiColTradeType, TradeTypeText(*order));
+  SetText(kMultiColOrderType, OrderTypeText(*order));
   // A two-leg order shows both legs' sides, in the legs' order.
-  set(kMultiColSide, IsTwoLegTradeType(order->tradeType) && order->side2 != kOrderSideNone
-                         ? SideText(order->side) + "/" + SideText(order->side2)
-                         : SideText(order->side));
-  set(kMultiColCondition, ConditionText(order->condition));
-  set(kMultiColSymbol, SymbolText(*order));
+  SetText(kMultiColSide, IsTwoLegTradeType(order->tradeType) && order->side2 != kOrderSideNone
+                             ? SideText(order->side) + "/" + SideText(order->side2)
+                             : SideText(order->side));
+  SetText(kMultiColCondition, ConditionText(order->condition));
+  SetText(kMultiColSymbol, SymbolText(*order));
   if (IsTwoLegTradeType(order->tradeType))
-    set(kMultiColCurrentPrice, m_legPriceKnown ? StrFormat("%g", order->currentPrice) : m_unpricedText);
+    SetText(kMultiColCurrentPrice, m_legPriceKnown ? StrFormat("%g", order->currentPrice) : m_unpricedText);
   else
-    set(kMultiColCurrentPrice, order->currentPrice != 0.0
-                                   ? StrFormat(GetFormat(order->decimals).c_str(), order->currentPrice)
-                                   : std::string());
-  set(kMultiColQuantity, unit > 1 && order->quantity % unit == 0 ? std::to_string(order->quantity / unit)
-                                                                  : std::to_string(order->quantity));
-  set(kMultiColPrice, PriceText(*order));
-  set(kMultiColMessage, order->message);
-  set(kMultiColSend, LoadString(kTextRowSend));
-  set(kMultiColProduct, LoadString(kTextProductChange));
-  set(kMultiColBroker, order->brokerId.empty() && order->brokerName.empty()
-                           ? std::string()
-                           : order->brokerId + " " + order->brokerName);
+    SetText(kMultiColCurrentPrice, order->currentPrice != 0.0
+                                       ? StrFormat(GetFormat(order->decimals).c_str(), order->currentPrice)
+                                       : std::string());
+  SetText(kMultiColQuantity, unit > 1 && order->quantity % unit == 0 ? std::to_string(order->quantity / unit)
+                                                                      : std::to_string(order->quantity));
+  SetText(kMultiColPrice, PriceText(*order));
+  SetText(kMultiColMessage, order->message);
+  if (!m_layout->ActionsInOneCell()) SetText(kMultiColSend, LoadString(kTextRowSend));
+  SetText(kMultiColProduct, LoadString(kTextProductChange));
+  SetText(kMultiColBroker, order->brokerId.empty() && order->brokerName.empty()
+                               ? std::string()
+                               : order->brokerId + " " + order->brokerName);
+  // The market as the service's report configuration names it, else its code.
+  SetText(kMultiRoleMarket, order->marketName.empty() ? order->marketInfo : order->marketName);
+  SetText(kMultiRoleChoice, LoadString(order->reserved == kHKChoiceReserved ? kTextHKChoiceReserved : kTextHKChoiceNormal));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // CMultiOrderRec: one row of a multi-order list: the row's own copy of a listed order and its cells, in the
-// list's column order, written again from the order whenever it changes.
+// column order of its grid's layout, written again from the order whenever it changes.
 
 #include <memory>
 #include <string>
@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "ext/ui/StockTradeRec.h"
+#include "trade/views/MultiOrderLayout.h"
 
 class CMultiOrderRec : public CStockTradeRec {
   DECLARE_DYNAMIC(CMultiOrderRec, CStockTradeRec)
 
  public:
-  explicit CMultiOrderRec(std::unique_ptr<COrder> order);
+  explicit CMultiOrderRec(std::unique_ptr<COrder> order, const CMultiOrderLayout& layout = CMultiOrderLayout::List());
+
+  const CMultiOrderLayout& Layout() const { return *m_layout; }
 
   // Writes every cell from the order (the check box follows the order's checked flag).
   void Refresh();
@@ -38,6 +41,9 @@ class CMultiOrderRec : public CStockTradeRec {
   }
 
  private:
+  void SetText(int role, const std::string& text);
+
+  const CMultiOrderLayout* m_layout;
   std::vector<std::string> m_poolKeys;
   bool m_legPriceKnown = false;
   std::string m_unpricedText;

@@ -73,21 +73,6 @@ constexpr int kFutOptSideWidth = 100;
 constexpr int kGroundTopColor = 6;
 constexpr int kGroundBottomColor = 4;
 
-// The column table: class (check box or plain), width, alignment and whether the column shows.
-struct ColumnRow {
-  bool check;
-  int width;
-  UINT alignment;
-};
-// The widths are those of a list that shows its rows' usual texts whole in a trade workspace of a laptop's
-// width: the price and symbol columns keep room for their longest texts, the rest for their titles.
-constexpr ColumnRow kColumns[kMultiColCount] = {
-    {true, 36, DT_CENTER},   {false, 38, DT_CENTER},  {false, 150, DT_CENTER}, {false, 60, DT_CENTER},
-    {false, 60, DT_CENTER},  {false, 50, DT_CENTER},  {false, 60, DT_CENTER},  {false, 130, DT_CENTER},
-    {false, 80, DT_RIGHT},   {false, 70, DT_RIGHT},   {false, 90, DT_RIGHT},   {false, 64, DT_CENTER},
-    {true, 80, DT_CENTER},   {true, 70, DT_CENTER},   {false, 38, DT_CENTER},  {false, 70, DT_CENTER},
-    {false, 150, DT_LEFT}};
-
 struct ButtonRow {
   int id;
   UINT text;
@@ -149,22 +134,38 @@ int CVierEvoruM::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 BOOL CVierEvoruM::CreateColumns() {
-  for (int column = 0; column < kMultiColCount; ++column) {
-    const ColumnRow& row = kColumns[column];
-    const std::string title = LoadString(kMultiColumnTitles[column]);
+  const CMultiOrderLayout& layout = Layout();
+  for (int column = 0; column < layout.Count(); ++column) {
+    const MultiOrderColumnDef& def = layout.Column(column);
+    const std::string title = LoadString(def.caption);
+    const BOOL sortable = def.sortable ? TRUE : FALSE;
+    const BOOL visible = def.visible ? TRUE : FALSE;
     std::unique_ptr<CKvtReportCol> made =
-        row.check ? std::make_unique<CKvtRepColCheck>(column, title, row.width, -1, FALSE, TRUE)
-                  : std::make_unique<CKvtReportCol>(column, title, row.width, -1, FALSE, TRUE);
-    made->SetAlignment(row.alignment);
-    if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
+        def.check ? std::make_unique<CKvtRepColCheck>(column, title, def.width, def.image, sortable, visible)
+                  : std::make_unique<CKvtReportCol>(column, title, def.width, def.image, sortable, visible);
+    made->SetAlignment(def.alignment);
+    made->SetResizable(def.resizable ? TRUE : FALSE);
+    if (m_grid.AddColumn(std::move(made)) == nullptr) {
+      KVLogLine(kListLog, KVLOG_FAILURE, "%s column %d cannot be made", kViewName, column);
+      return FALSE;
+    }
   }
-  // Only Hong Kong orders show the condition and answer columns, only futures the open/close flag and the
-  // product button, only emerging stocks their broker; the price option shows only where the service takes it
-  // (ShowHKPriceOption).
-  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct,
-                     kMultiColBroker})
-    m_grid.GetColumn(column)->SetVisible(FALSE);
   return TRUE;
+}
+
+CReportColumn* CVierEvoruM::ColumnFor(int role) const {
+  const int column = ColumnOf(role);
+  return column >= 0 ? m_grid.FindColumn(column) : nullptr;
+}
+
+void CVierEvoruM::ShowColumn(int role, BOOL visible) {
+  if (CReportColumn* column = ColumnFor(role)) column->SetVisible(visible);
+}
+
+std::unique_ptr<CMultiOrderRec> CVierEvoruM::MakeRow(std::unique_ptr<COrder> order) const {
+  auto record = std::make_unique<CMultiOrderRec>(std::move(order), Layout());
+  if (IsBrokerGrid()) record->SetUnpricedText(kMultiOrderUnpricedText);
+  return record;
 }
 
 void CVierEvoruM::ReleasePoolKey(CMultiOrderRec& row) {
@@ -237,7 +238,7 @@ void CVierEvoruM::SetViewData(DWORD data) {
   if (m_grid.GetSafeHwnd() == nullptr || data == static_cast<DWORD>(-1)) return;
   // View data 2 lists orders without their own prices: no price column and no special prices.
   const BOOL withPrices = data != kViewDataWithoutPrices ? TRUE : FALSE;
-  m_grid.GetColumn(kMultiColPrice)->SetVisible(withPrices);
+  ShowColumn(kMultiColPrice, withPrices);
   ShowHKPriceOption();
 }
 
@@ -253,7 +254,7 @@ void CVierEvoruM::ShowHKPriceOption() {
   // A Hong Kong list of a service that takes the option shows its column and has no special prices; any other
   // list has neither the column nor the option.
   m_hkPriceOption = ListDealType() == kDealTypeHongKong && HKPriceOptionAllowed();
-  m_grid.GetColumn(kMultiColHKOption)->SetVisible(m_hkPriceOption ? TRUE : FALSE);
+  ShowColumn(kMultiColHKOption, m_hkPriceOption ? TRUE : FALSE);
   const bool special = SpecialPriceShown();
   if (CButton* button = GetButton(kMultiOrderSpecialPriceId)) {
     button->ShowWindow(special ? SW_SHOW : SW_HIDE);
@@ -288,7 +289,7 @@ void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
       accounts = static_cast<int>(std::count_if(service->accounts.begin(), service->accounts.end(),
                                                 [this](const AccInfo& a) { return IsAccountOfView(a) != FALSE; }));
   }
-  if (m_grid.GetSafeHwnd() != nullptr) m_grid.GetColumn(kMultiColAccount)->SetVisible(accounts >= 2);
+  if (m_grid.GetSafeHwnd() != nullptr) ShowColumn(kMultiColAccount, accounts >= 2 ? TRUE : FALSE);
   CVierEvoru::EnableDeal(tsid, flag);
   // The option is the service's: a login to another service may offer it or take it away.
   ShowHKPriceOption();
@@ -371,8 +372,7 @@ BOOL CVierEvoruM::AddOrderRow(const COrder* order) {
       copy->symbolName2.assign(info.name, strnlen(info.name, sizeof info.name));
   }
   if (m_accountKey.empty()) m_accountKey = copy->account;
-  auto record = std::make_unique<CMultiOrderRec>(std::move(copy));
-  if (IsBrokerGrid()) record->SetUnpricedText(kMultiOrderUnpricedText);
+  std::unique_ptr<CMultiOrderRec> record = MakeRow(std::move(copy));
   CMultiOrderRec* added = record.get();
   // The broker's grids show the newest order on top; their stores go from the last row up, so a store read back
   // row by row gives the same rows.
@@ -486,10 +486,9 @@ void CVierEvoruM::KeepRows(Keep keep) {
   }
   m_grid.RemoveAllRecords();
   for (Kept& row : kept) {
-    auto record = std::make_unique<CMultiOrderRec>(std::move(row.order));
+    std::unique_ptr<CMultiOrderRec> record = MakeRow(std::move(row.order));
     record->SetPoolKeys(std::move(row.poolKeys));
     record->SetLegPriceKnown(row.legPriceKnown);
-    if (IsBrokerGrid()) record->SetUnpricedText(kMultiOrderUnpricedText);
     record->Refresh();
     m_grid.AddRecord2(std::move(record), FALSE);
   }
@@ -758,7 +757,21 @@ int CVierEvoruM::ClickedRowColumn(LPARAM lParam, int* row) const {
       nm->pColumn == nullptr)
     return -1;
   *row = RowOf(dynamic_cast<CMultiOrderRec*>(nm->pRecord));
-  return nm->pColumn->GetItemIndex();
+  return RoleOfClick(*nm);
+}
+
+int CVierEvoruM::RoleOfClick(const NMREPORTRECORDITEM& nm) const {
+  if (nm.pColumn == nullptr) return -1;
+  const int column = nm.pColumn->GetItemIndex();
+  const int role = Layout().RoleOf(column);
+  if (role != kMultiColDelete || !Layout().ActionsInOneCell()) return role;
+  // The actions cell: its left half deletes the row, its right half sends it.
+  CRect cell;
+  for (int shown = 0; shown < m_grid.GetColumnCount(); ++shown) {
+    if (m_grid.GetColumn(shown) != nm.pColumn) continue;
+    if (m_grid.GetCellRect(nm.iRow, shown, &cell) && nm.pt.x >= cell.left + cell.Width() / 2) return kMultiColSend;
+  }
+  return kMultiColDelete;
 }
 
 int CVierEvoruM::RowOf(const CMultiOrderRec* record) const {
@@ -773,10 +786,11 @@ void CVierEvoruM::RowChanged(CMultiOrderRec& record) {
   Repopulate();
 }
 
-void CVierEvoruM::OpenCellEditor(int row, int column) {
+void CVierEvoruM::OpenCellEditor(int row, int role) {
   CMultiOrderRec* record = GetRow(row);
-  if (record == nullptr) return;
-  if (column == kMultiColPrice && !ListPriceEditable(*record->GetOrder())) return;
+  const int column = ColumnOf(role);
+  if (record == nullptr || column < 0) return;
+  if (role == kMultiColPrice && !ListPriceEditable(*record->GetOrder())) return;
   EndCellEdit(FALSE);
   CRect cell;
   if (!m_grid.GetCellRect(row, column, &cell)) return;
@@ -794,29 +808,39 @@ void CVierEvoruM::OpenCellEditor(int row, int column) {
     return;
   }
   m_editRecord = record;
-  m_editColumn = column;
+  m_editRole = role;
 }
 
 void CVierEvoruM::EndCellEdit(BOOL commit) {
   if (!m_cellEdit) return;
   const std::string text = m_cellEdit->GetText();
   const CMultiOrderRec* edited = m_editRecord;
-  const int column = m_editColumn;
+  const int role = m_editRole;
   // The box goes first: what the commit shows (a message, a new grid) never meets it.
   std::unique_ptr<CInPlaceEdit> edit = std::move(m_cellEdit);
   m_editRecord = nullptr;
-  m_editColumn = -1;
+  m_editRole = -1;
   if (edit->GetSafeHwnd() != nullptr) edit->DestroyWindow();
   edit.reset();
   const int row = RowOf(edited);
-  if (commit && row >= 0) CommitCell(*GetRow(row), column, text);
+  if (commit && row >= 0) CommitCell(*GetRow(row), role, text);
   if (m_grid.GetSafeHwnd() != nullptr) m_grid.SetFocus();
 }
 
-void CVierEvoruM::CommitCell(CMultiOrderRec& record, int column, const std::string& text) {
+void CVierEvoruM::CommitCell(CMultiOrderRec& record, int role, const std::string& text) {
   COrder* order = record.GetOrder();
-  if (column == kMultiColQuantity) {
+  if (role == kMultiColQuantity) {
     int quantity = 0;
+    // The broker's Hong Kong grid caps a quantity above what one order may carry at that maximum.
+    const int maxVolume = IsBrokerGrid() && order->dealType == kDealTypeHongKong ? order->GetMaxVol(PoolKeyOf(order->symbolId)) : 0;
+    if (CapListQuantity(*order, text, maxVolume, &quantity) == kOrderCheckAboveMaxVolume) {
+      const std::string message = COrderUtil::OrderCheckErrorString(kOrderCheckAboveMaxVolume, order->symbolId, 0);
+      LogCheck("CHECK_VOL", message);
+      kvShowMessageStr(GetSafeHwnd(), message, MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+      order->quantity = quantity;
+      RowChanged(record);
+      return;
+    }
     const int check = ReadListQuantity(*order, text, &quantity);
     if (check != kOrderValid) {
       // Refused: the cell shows the row's quantity again.
@@ -828,7 +852,7 @@ void CVierEvoruM::CommitCell(CMultiOrderRec& record, int column, const std::stri
       return;
     }
     order->quantity = quantity;
-  } else if (column == kMultiColPrice) {
+  } else if (role == kMultiColPrice) {
     double price = 0;
     if (!ReadListPrice(text, &price)) {
       KVLogLine(kListLog, KVLOG_FAILURE, "%s the typed price '%s' is no price", kViewName, text.c_str());
@@ -891,8 +915,10 @@ LRESULT CVierEvoruM::OnOrderState(WPARAM state, LPARAM lParam) {
   return 0;
 }
 
-int CVierEvoruM::PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries,
+int CVierEvoruM::PickFromCellList(int row, int role, const std::vector<std::pair<int, std::string>>& entries,
                                   int current) {
+  const int column = ColumnOf(role);
+  if (column < 0) return -1;
   return PickFromReportCell(this, m_grid, row, column, entries, current, kCellListMenuBase);
 }
 
@@ -1191,7 +1217,7 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (nm->iRow < 0) {
     ToggleCheckAllFromHeader(nm);
     for (int row = 0; row < GetRowCount(); ++row) {
-      GetRow(row)->SetChecked(GetRow(row)->IsItemChecked(kMultiColCheck));
+      GetRow(row)->SetChecked(GetRow(row)->IsItemChecked(ColumnOf(kMultiColCheck)));
       UpdateInBucket(GetRow(row)->GetOrder());
     }
     return TRUE;
@@ -1201,7 +1227,7 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   int row = -1;
   for (int i = 0; i < GetRowCount(); ++i)
     if (GetRow(i) == record) row = i;
-  switch (nm->pColumn->GetItemIndex()) {
+  switch (RoleOfClick(*nm)) {
     case kMultiColCheck:
       record->SetChecked(record->IsChecked() ? FALSE : TRUE);
       UpdateInBucket(record->GetOrder());
@@ -1212,6 +1238,8 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case kMultiColCondition: PickCondition(row); break;
     case kMultiColSide: {
       COrder* order = record->GetOrder();
+      // The broker's grids keep a two-leg row's sides as its product search chose them.
+      if (IsBrokerGrid() && (order->dealType == kDealTypeOptionPair || order->dealType == kDealTypeFuturesCombo)) break;
       order->side = order->side == kOrderSideSell ? kOrderSideBuy : kOrderSideSell;
       // A two-leg order turns as a whole: turning leg 1 alone would put both legs on one side (or part them),
       // which is another combination at another price.
@@ -1251,6 +1279,15 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       Repopulate();
       break;
     }
+    case kMultiRoleChoice: {
+      // A Hong Kong row switches between a reserved and a normal order.
+      COrder* order = record->GetOrder();
+      order->reserved = order->reserved == kHKChoiceReserved ? 0 : kHKChoiceReserved;
+      record->Refresh();
+      UpdateInBucket(order);
+      Repopulate();
+      break;
+    }
     case kMultiColDelete: DeleteRow(row, TRUE); break;
     case kMultiColSend: SendRow(row); break;
     default: break;
@@ -1273,15 +1310,15 @@ BOOL CVierEvoruMFutOpt::IsAccountOfView(const AccInfo& account) {
 BOOL CVierEvoruMFutOpt::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
   // A two-leg row shows both legs' sides.
-  GetGrid()->GetColumn(kMultiColSide)->SetWidth(kFutOptSideWidth);
+  ColumnFor(kMultiColSide)->SetWidth(kFutOptSideWidth);
   // Futures and options rows show their condition, which follows the price type, and their open/close flag;
   // they have no trade or order types of the stock market.
-  for (int column : {kMultiColCondition, kMultiColOpenClose}) GetGrid()->GetColumn(column)->SetVisible(TRUE);
-  for (int column : {kMultiColTradeType, kMultiColOrderType}) GetGrid()->GetColumn(column)->SetVisible(FALSE);
+  for (int role : {kMultiColCondition, kMultiColOpenClose}) ShowColumn(role, TRUE);
+  for (int role : {kMultiColTradeType, kMultiColOrderType}) ShowColumn(role, FALSE);
   // A two-leg row names both legs.
-  GetGrid()->GetColumn(kMultiColSymbol)->SetWidth(kFutOptSymbolWidth);
+  ColumnFor(kMultiColSymbol)->SetWidth(kFutOptSymbolWidth);
   // Their rows' products change through the product button (the last column, so the columns keep their places).
-  GetGrid()->GetColumn(kMultiColProduct)->SetVisible(TRUE);
+  ShowColumn(kMultiColProduct, TRUE);
   return TRUE;
 }
 
@@ -1370,8 +1407,8 @@ BOOL CVierEvoruMHK::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
   // Hong Kong orders have no trade types of the Taiwan market and order types of their own; they show their
   // condition and the broker's answer.
-  GetGrid()->GetColumn(kMultiColTradeType)->SetVisible(FALSE);
-  for (int column : {kMultiColCondition, kMultiColMessage}) GetGrid()->GetColumn(column)->SetVisible(TRUE);
+  ShowColumn(kMultiColTradeType, FALSE);
+  for (int role : {kMultiColCondition, kMultiColMessage}) ShowColumn(role, TRUE);
   return TRUE;
 }
 

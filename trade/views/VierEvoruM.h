@@ -15,6 +15,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/InPlaceEdit.h"
 #include "trade/views/MultiOrderCheck.h"
+#include "trade/views/MultiOrderLayout.h"
 #include "trade/views/VierEvoru.h"
 
 struct AccInfo;
@@ -103,6 +104,12 @@ class CVierEvoruM : public CVierEvoru {
   // The account the box shows; null for all accounts, for none, or without a box.
   const AccInfo* SelectedAccount() const;
 
+  // The grid's table: which column shows what (the lists share one; each broker grid has its market's).
+  virtual const CMultiOrderLayout& Layout() const { return CMultiOrderLayout::List(); }
+  // The grid's column of a role (kMultiCol*, kMultiRole*), -1 when its table has none.
+  int ColumnOf(int role) const { return Layout().ColumnOf(role); }
+  // The grid's column of a role, null when its table has none.
+  CReportColumn* ColumnFor(int role) const;
   CKvtReportCtrl* GetGrid() { return &m_grid; }
   int GetRowCount() const { return m_grid.GetRecordCount(); }
   CMultiOrderRec* GetRow(int row) const;
@@ -116,6 +123,10 @@ class CVierEvoruM : public CVierEvoru {
  protected:
   // A market variant's list made on its own dialog template.
   explicit CVierEvoruM(UINT templateId);
+  // A row of the grid for an order it takes (the row's own copy).
+  virtual std::unique_ptr<CMultiOrderRec> MakeRow(std::unique_ptr<COrder> order) const;
+  // Shows or hides the column of a role, when the grid's table has one.
+  void ShowColumn(int role, BOOL visible);
   // Whether the list has the special-price button (752) at all; where it has, the view data and the Hong Kong
   // price option still decide whether it shows.
   virtual bool OffersSpecialPrices() const { return true; }
@@ -136,13 +147,14 @@ class CVierEvoruM : public CVierEvoru {
   void DeleteRow(int row, BOOL ask);
   // The row a record is (-1 for none).
   int RowOf(const CMultiOrderRec* record) const;
-  // The column of a click on a row of the grid (a notification's lParam) and the row clicked; -1 for any other
-  // notification.
+  // The role of the column of a click on a row of the grid (a notification's lParam; in a shared actions cell the
+  // half clicked) and the row clicked; -1 for any other notification.
   int ClickedRowColumn(LPARAM lParam, int* row) const;
   // A row's order changed: its cells, the bucket and the grid follow.
   void RowChanged(CMultiOrderRec& record);
-  // Shows a cell's list (value, text) under the cell, the current value ticked; the value picked, -1 for none.
-  int PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
+  // Shows a cell's list (value, text) under the cell of a role, the current value ticked; the value picked, -1 for
+  // none.
+  int PickFromCellList(int row, int role, const std::vector<std::pair<int, std::string>>& entries, int current);
   // The bucket store and the sender the list's changes go under (the host's window); null without either.
   CBucketOrderMgr* Buckets() const;
   void Repopulate();
@@ -174,8 +186,11 @@ class CVierEvoruM : public CVierEvoru {
   // any other row's limit is then typed, starting from the price it has (or the fitting one when it was at
   // market).
   void PickPriceKind(int row);
-  void OpenCellEditor(int row, int column);
-  void CommitCell(CMultiOrderRec& record, int column, const std::string& text);
+  // The editor over the cell of a role (quantity or price) of a row.
+  void OpenCellEditor(int row, int role);
+  void CommitCell(CMultiOrderRec& record, int role, const std::string& text);
+  // The role a click on a grid cell stands for: its column's, or in a shared actions cell the half clicked.
+  int RoleOfClick(const NMREPORTRECORDITEM& nm) const;
   // The futures account a row's product search is for: the service's futures account of the order's account
   // id, else its first futures account; null without one.
   const AccInfo* FuturesAccountOf(const COrder& order) const;
@@ -221,7 +236,7 @@ class CVierEvoruM : public CVierEvoru {
   std::vector<std::unique_ptr<AccInfo>> m_accounts;
   std::unique_ptr<CInPlaceEdit> m_cellEdit;
   const CMultiOrderRec* m_editRecord = nullptr;
-  int m_editColumn = -1;
+  int m_editRole = -1;
   std::vector<std::unique_ptr<CButton>> m_buttons;
   std::string m_accountKey;
   std::string m_bucketKey;

@@ -47,7 +47,7 @@ int CVierEvoruMEmerge::OnCreate(LPCREATESTRUCT createStruct) {
 BOOL CVierEvoruMEmerge::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
   // Emerging rows name their broker; their trade type is regular or odd-share, their order type the account's.
-  GetGrid()->GetColumn(kMultiColBroker)->SetVisible(TRUE);
+  ShowColumn(kMultiColBroker, TRUE);
   return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/trade/TradeColors.h"
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/views/ZEPStockTradeRec.h"
 
 namespace {
 
@@ -27,6 +28,15 @@ BOOL CViewZEPHKTradeM::AddOrders(const std::vector<COrder*>& orders) { return Ad
 BOOL CViewZEPHKTradeM::IsAccountOfView(const AccInfo& account) {
   return account.kind == 0 || account.kind == 3 || account.kind == 4 ? TRUE : FALSE;
 }
+
+const CMultiOrderLayout& CViewZEPHKTradeM::Layout() const { return CMultiOrderLayout::BrokerHongKong(); }
+
+std::unique_ptr<CMultiOrderRec> CViewZEPHKTradeM::MakeRow(std::unique_ptr<COrder> order) const {
+  return std::make_unique<CZEPStockTradeRec>(std::move(order));
+}
+
+// The broker's table is laid out as it stands: the Hong Kong list's showing of columns is its own.
+BOOL CViewZEPHKTradeM::CreateColumns() { return CVierEvoruM::CreateColumns(); }
 
 int CViewZEPHKTradeM::OnCreate(LPCREATESTRUCT createStruct) {
   // The label is made before the rows' layout places it.

@@ -5,6 +5,7 @@
 // takes a row and its bucket order away.
 
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/DlgControls.h"
@@ -19,6 +20,8 @@ class CViewZEPHKTradeM : public CVierEvoruMHK {
 
   BOOL AddOrders(const std::vector<COrder*>& orders) override;
   BOOL IsAccountOfView(const AccInfo& account) override;
+  const CMultiOrderLayout& Layout() const override;
+  BOOL CreateColumns() override;
   CStatic* GetTimeLabel() { return &m_timeLabel; }
   // The label's text for a local time: "[YYYY-MM-DD HH:MM]".
   static std::string FormatTimeLabel(time_t when);
@@ -28,6 +31,7 @@ class CViewZEPHKTradeM : public CVierEvoruMHK {
  protected:
   bool HasAccountBox() const override { return true; }
   bool IsBrokerGrid() const override { return true; }
+  std::unique_ptr<CMultiOrderRec> MakeRow(std::unique_ptr<COrder> order) const override;
   int PlaceRowControls(int left, int top, int height) override;
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;

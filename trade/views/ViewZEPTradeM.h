@@ -5,6 +5,7 @@
 // the Delete key asks as the row's delete button does, so a deleted row does not come back at the next reload.
 
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "trade/views/VierEvoruM.h"
@@ -17,8 +18,13 @@ class CViewZEPTradeM : public CVierEvoruM {
   ~CViewZEPTradeM() override;
 
   BOOL AddOrders(const std::vector<COrder*>& orders) override;
+  const CMultiOrderLayout& Layout() const override;
+  BOOL CreateColumns() override;
+  // The condition column shows in real trading only: the simulated market takes every order as ROD.
+  void EnableDeal(const std::string& tsid, int flag) override;
 
  protected:
   bool HasAccountBox() const override { return true; }
   bool IsBrokerGrid() const override { return true; }
+  std::unique_ptr<CMultiOrderRec> MakeRow(std::unique_ptr<COrder> order) const override;
 };

@@ -1,6 +1,7 @@
 #include "trade/views/ViewZEPTradeMFutOpt.h"
 
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/views/ZEPStockTradeRec.h"
 
 CViewZEPTradeMFutOpt::CViewZEPTradeMFutOpt() : CVierEvoruMFutOpt(kMultiOrderAccountTemplateId) {}
 
@@ -9,3 +10,17 @@ CViewZEPTradeMFutOpt::~CViewZEPTradeMFutOpt() {
 }
 
 BOOL CViewZEPTradeMFutOpt::AddOrders(const std::vector<COrder*>& orders) { return AddOrdersOfShownAccount(orders); }
+
+const CMultiOrderLayout& CViewZEPTradeMFutOpt::Layout() const { return CMultiOrderLayout::BrokerFutOpt(); }
+
+std::unique_ptr<CMultiOrderRec> CViewZEPTradeMFutOpt::MakeRow(std::unique_ptr<COrder> order) const {
+  return std::make_unique<CZEPStockTradeRec>(std::move(order));
+}
+
+// The broker's table is laid out as it stands, none of the list's widening and showing of columns, and without
+// the product button: a row's product is the one it was typed with, whatever view data the layout gives.
+BOOL CViewZEPTradeMFutOpt::CreateColumns() {
+  if (!CVierEvoruM::CreateColumns()) return FALSE;
+  ShowColumn(kMultiColProduct, FALSE);
+  return TRUE;
+}

@@ -3,6 +3,7 @@
 // futures list with the broker grids' account box: the bucket tab keeps every futures account's orders, the box
 // picks whose the grid shows, and the Delete key asks before it takes a row and its bucket order away.
 
+#include <memory>
 #include <vector>
 
 #include "trade/views/VierEvoruM.h"
@@ -15,8 +16,11 @@ class CViewZEPTradeMFutOpt : public CVierEvoruMFutOpt {
   ~CViewZEPTradeMFutOpt() override;
 
   BOOL AddOrders(const std::vector<COrder*>& orders) override;
+  const CMultiOrderLayout& Layout() const override;
+  BOOL CreateColumns() override;
 
  protected:
   bool HasAccountBox() const override { return true; }
   bool IsBrokerGrid() const override { return true; }
+  std::unique_ptr<CMultiOrderRec> MakeRow(std::unique_ptr<COrder> order) const override;
 };
