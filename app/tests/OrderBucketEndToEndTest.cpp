@@ -258,8 +258,9 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
 // ticked rows under the demo's one stock account (no all-accounts item, no account column), the newest on top.
 // One click sends all three in one batch (one question, naming the three): the broker books them and, with keep
 // orders off, they leave the grid. The orders page's report then lists the three orders and the fill of the one
-// the market traded through. A picture
-// of the grid with its ticked rows is written for a look by eye.
+// the market traded through. A second frame's broker grid mirrors the same bucket: the rows typed in the first
+// frame show in it, and leave it with the send. A picture of the grid with its ticked rows is written for a look
+// by eye.
 TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether) {
   DemoProgram program{"broker-grid"};
   CKvtView* workspace = nullptr;
@@ -272,10 +273,28 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
   ASSERT_NE(grid->SelectedAccount(), nullptr);
   EXPECT_EQ(std::string(grid->SelectedAccount()->tradeId), DemoStockAccount());
   EXPECT_FALSE(grid->GetGrid()->GetColumn(kMultiColAccount)->IsVisible());
+  // A second main frame's broker grid of the securities group mirrors the same bucket of the store.
+  CFrameMgr* frames = program.FrameMgr();
+  ASSERT_TRUE(frames->CreateMainFrames(1, nullptr));
+  CMainFrame* second = frames->GetMainFrame(frames->GetMainFrameCount() - 1);
+  ASSERT_NE(second, frame);
+  CKvtView* secondWorkspace = OpenTradeWorkspace(second);
+  ASSERT_NE(secondWorkspace, nullptr);
+  auto* mirror = PickWorkspaceView<CViewZEPTradeM>(secondWorkspace, 3);
+  ASSERT_NE(mirror, nullptr);
+  ASSERT_FALSE(grid->GetBucketKey().empty());
+  EXPECT_EQ(mirror->GetBucketKey(), grid->GetBucketKey());
+  const CBucketTabItem* bucket = frames->GetBucketOrderMgr()->FindTab(grid->GetBucketKey());
+  ASSERT_NE(bucket, nullptr);
+  // Back to the first frame, where the user types.
+  ClickStatusBarTab(*frame->GetStatusBar(), frame->GetStatusBar()->FindTradeTabKey());
   CTradeDlg* dlg = workspace->GetTradeBar() != nullptr ? workspace->GetTradeBar()->GetActiveTradeDlgInterface() : nullptr;
   ASSERT_NE(dlg, nullptr);
   TypeThreeStockOrders(dlg);
   ASSERT_EQ(grid->GetRowCount(), 3);
+  EXPECT_EQ(bucket->GetOrderCount(), 3);
+  ASSERT_EQ(mirror->GetRowCount(), 3) << "the second frame's grid follows";
+  EXPECT_EQ(mirror->GetRow(0)->GetOrder()->quantity, 3000);
   EXPECT_TRUE(broker->StockOrders().empty()) << "listing sends nothing";
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(grid->GetRow(row)->IsChecked()) << row;
   // The newest order is on top, and the rows go from the top down.
@@ -306,6 +325,8 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
   EXPECT_EQ(book[1].qty, 2);
   EXPECT_EQ(book[2].qty, 1);
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
+  EXPECT_EQ(bucket->GetOrderCount(), 0) << "and the bucket";
+  EXPECT_EQ(mirror->GetRowCount(), 0) << "and the second frame's grid";
   // The market trades through the buy at 580: the orders page lists the three orders and that one's fill.
   broker->MarketTrade("2330", 580, 1000);
   // The orders page, opened from the View menu as the user opens it once back at the page workspace by its tab:

@@ -2551,3 +2551,47 @@ TEST_F(ViewZEPTradeMTest, AHongKongQuantityAboveTheMaximumIsCappedAtItWithOneMes
     EXPECT_EQ(tab->FindOrder(grid->GetRow(0)->GetOrder()->orderKey)->quantity, row.quantity);
   }
 }
+
+// A broker grid outside a bucket window mirrors its market's bucket of the broker grids, made in the store at the
+// first login: two such grids show the same rows, an order listed, sent or deleted in one shows in the other, and
+// a grid of another market keeps a bucket of its own.
+TEST_F(ViewZEPTradeMTest, BrokerGridsOutsideABucketWindowShareTheirMarketsBucket) {
+  LogIn();
+  const auto open = [this](std::unique_ptr<CVierEvoruM> made) {
+    auto* grid = static_cast<CVierEvoruM*>(MakeView(std::move(made)));
+    grid->SetKvtViewFace(&face);
+    grid->SendMessage(WM_INITIALUPDATE);
+    grid->EnableDeal(kBrokerTsid, 1);
+    return grid;
+  };
+  CVierEvoruM* first = open(std::make_unique<CViewZEPTradeM>());
+  CVierEvoruM* second = open(std::make_unique<CViewZEPTradeM>());
+  CVierEvoruM* futures = open(std::make_unique<CViewZEPTradeMFutOpt>());
+  ASSERT_FALSE(first->GetBucketKey().empty());
+  EXPECT_EQ(second->GetBucketKey(), first->GetBucketKey());
+  EXPECT_NE(futures->GetBucketKey(), first->GetBucketKey());
+  ASSERT_NE(futures->GetBucketKey(), "");
+  for (int lots = 1; lots <= 2; ++lots) {
+    COrder order = MarketOrder(kDealTypeStock, 1000 * lots);
+    ASSERT_TRUE(Command(first, kTradeViewCmdToBucket, &order));
+  }
+  ASSERT_EQ(second->GetRowCount(), 2);
+  EXPECT_EQ(second->GetRow(0)->GetOrder()->quantity, 2000);
+  EXPECT_EQ(futures->GetRowCount(), 0);
+  // The top row (2000 shares) is sent from the second grid: it leaves both grids and the bucket.
+  const size_t booked = sim.StockOrders().size();
+  ClickAction(second, 0, kMultiColSend);
+  ASSERT_EQ(sim.StockOrders().size(), booked + 1);
+  ASSERT_EQ(first->GetRowCount(), 1);
+  EXPECT_EQ(first->GetRow(0)->GetOrder()->quantity, 1000);
+  answer = IDYES;
+  ClickAction(first, 0, kMultiColDelete);
+  EXPECT_EQ(first->GetRowCount(), 0);
+  EXPECT_EQ(second->GetRowCount(), 0);
+  EXPECT_EQ(BucketOrders(first), 0u);
+  // A new login finds the same bucket again.
+  const std::string key = first->GetBucketKey();
+  first->EnableDeal(kBrokerTsid, 0);
+  first->EnableDeal(kBrokerTsid, 1);
+  EXPECT_EQ(first->GetBucketKey(), key);
+}

@@ -15,6 +15,10 @@ constexpr UINT_PTR kMultiOrderTimeTimerId = 9237;
 constexpr UINT kMultiOrderTimeTimerMs = 60000;
 // A broker grid's two-leg row whose quote has no price.
 constexpr const char* kMultiOrderUnpricedText = "--";
+// The broker grids' own buckets (those outside a bucket window): one per market, under this instance of the
+// store, which no bucket window shows, and named after the grids.
+constexpr const char* kBrokerGridBucketInst = "BrokerGrid";
+constexpr const char* kBrokerGridBucketName = "券商多筆下單";
 // A list holds at most this many orders.
 constexpr int kMultiOrderMaxRows = 500;
 

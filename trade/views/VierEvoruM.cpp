@@ -41,6 +41,7 @@
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
 #include "trade/buckets/BucketTabItem.h"
+#include "trade/buckets/KvtBucketWnd.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/KvtPropExchangeXMLNode.h"
@@ -184,6 +185,9 @@ void CVierEvoruM::RemoveAllRows() {
 
 void CVierEvoruM::OnDestroy() {
   EndCellEdit(FALSE);
+  if (m_ownBucket)
+    if (CBucketOrderMgr* store = GetKvtViewFace() != nullptr ? GetKvtViewFace()->GetBucketOrderMgr() : nullptr)
+      store->RemoveSyncWnd(GetSafeHwnd());
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   RemoveAllRows();
   if (m_grid.GetSafeHwnd() != nullptr) m_grid.DestroyWindow();
@@ -272,6 +276,7 @@ BOOL CVierEvoruM::IsAccountOfView(const AccInfo& account) {
 }
 
 void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
+  if (flag != 0) TakeBrokerBucket();
   FillAccountBox(tsid, flag);
   // Order entry off: the broker's securities and futures grids warn again at the next login's first send (the Hong
   // Kong grid keeps the user's choice for the run).
@@ -316,6 +321,9 @@ CBucketOrderMgr* CVierEvoruM::Buckets() const {
 }
 
 HWND CVierEvoruM::HostWnd() const {
+  // A grid on the broker grids' own bucket is its own sender: the grids of two windows follow each other, whatever
+  // hosts them.
+  if (m_ownBucket) return GetSafeHwnd();
   CWnd* parent = GetParent();
   return parent != nullptr ? parent->GetSafeHwnd() : GetSafeHwnd();
 }
@@ -335,6 +343,27 @@ void CVierEvoruM::UpdateInBucket(const COrder* order) {
 
 void CVierEvoruM::RemoveFromBucket(const COrder* order) {
   if (CBucketOrderMgr* store = Buckets()) store->RemoveOrder(HostWnd(), m_bucketKey, const_cast<COrder*>(order));
+}
+
+BOOL CVierEvoruM::TakeBrokerBucket() {
+  CKvtViewInterface* face = GetKvtViewFace();
+  CBucketOrderMgr* store = face != nullptr ? face->GetBucketOrderMgr() : nullptr;
+  if (!IsBrokerGrid() || store == nullptr || dynamic_cast<CKvtBucketWnd*>(face) != nullptr) return FALSE;
+  if (!m_bucketKey.empty() && !m_ownBucket) return FALSE;
+  // Found again at each login: the store reads its file anew then.
+  const int type = CKvtBucketWnd::TabTypeOfSet(CKvtBucketWnd::ViewSetOfDealKind(ListDealType()));
+  std::vector<CBucketTabItem*> tabs;
+  store->GetGroupTabs(kBrokerGridBucketInst, type, &tabs);
+  CBucketTabItem* tab = !tabs.empty() ? tabs.front() : store->AddTab(HostWnd(), kBrokerGridBucketInst, type, 0, kBrokerGridBucketName);
+  if (tab == nullptr) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "%s the broker grids' bucket of type %d cannot be made", kViewName, type);
+    return FALSE;
+  }
+  m_bucketKey = tab->Key;
+  if (!m_ownBucket) store->AddSyncWnd(GetSafeHwnd());
+  m_ownBucket = true;
+  SyncKeepBox();
+  return TRUE;
 }
 
 void CVierEvoruM::SyncKeepBox() {
@@ -1078,6 +1107,11 @@ LRESULT CVierEvoruM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_ORDER_STATE_NOTIFY) return OnOrderState(wParam, lParam);
+  // The store's changes of the broker grids' own bucket: another window's grid changed its rows.
+  if (message == WM_BUCKET_SYNC) {
+    if (m_ownBucket) OnBucketEvent(reinterpret_cast<const BucketSyncEvent*>(wParam));
+    return 1;
+  }
   if (message == WM_HQ_DATA_NOTIFY) {
     if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
       RefreshCurrentPrice(reinterpret_cast<const char*>(lParam));

@@ -70,7 +70,14 @@ class CVierEvoruM : public CVierEvoru {
   static std::string OrderFileFolder();
 
   // The bucket tab the list mirrors (empty: none; the list then keeps its rows alone).
-  void SetBucketKey(const std::string& key) { m_bucketKey = key; }
+  void SetBucketKey(const std::string& key) {
+    m_bucketKey = key;
+    m_ownBucket = false;
+  }
+  // A broker grid outside a bucket window mirrors its market's bucket of the broker grids, made in the store when
+  // missing: every window's broker grid of that market shows the same rows, and the store keeps them between
+  // runs. FALSE without a store, inside a bucket window (whose tab gives the bucket) or for a list.
+  BOOL TakeBrokerBucket();
   const std::string& GetBucketKey() const { return m_bucketKey; }
 
   // Checks every checked row in row order and, when all pass, sends them together; the send's result, 0 when
@@ -240,6 +247,8 @@ class CVierEvoruM : public CVierEvoru {
   std::vector<std::unique_ptr<CButton>> m_buttons;
   std::string m_accountKey;
   std::string m_bucketKey;
+  // The bucket is the broker grids' own (TakeBrokerBucket): the grid hears the store's changes itself.
+  bool m_ownBucket = false;
   // A Hong Kong list whose service takes the price option: its rows tick the option (price type 5).
   bool m_hkPriceOption = false;
 };
