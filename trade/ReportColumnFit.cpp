@@ -15,7 +15,8 @@ int FitReportColumns(std::vector<ReportFitColumn>& columns, int clientWidth, boo
       const int minimum = entry.second;
       const auto key = std::find_if(columns.begin(), columns.end(),
                                     [item](const ReportFitColumn& column) { return column.item == item; });
-      if (key == columns.end()) continue;
+      // A key column already at or below its minimum gives nothing up, and is not widened to it either.
+      if (key == columns.end() || key->width <= minimum) continue;
       const int width = std::max(minimum, key->width - shortage);
       shortage -= std::max(0, key->width - width);
       key->width = width;

@@ -48,6 +48,8 @@ TEST(ReportColumnFitTest, AShortageAndSpareRoomByTheFittingsRules) {
       {"without spreading the spare stays", {10, 10}, {}, 50, false, {}, {10, 10}},
       {"no resizable column", {10, 10}, {false, false}, 50, true, {}, {10, 10}},
       {"exactly the width", {10, 10}, {}, 20, true, {{0, 5}}, {10, 10}},
+      {"a key column narrower than its minimum keeps its width", {50, 40, 50}, {}, 120, true, {{1, 60}, {0, 30}},
+       {30, 40, 50}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);

@@ -2393,7 +2393,8 @@ TEST_F(ViewZEPTradeMTest, TheMultiOrderWarningShowsBeforeASendUntilTheUserTicksI
   CMultiOrderWarnDlg::ResetSuppression();
 }
 
-// Each broker grid lays out its market's own table: its column count, headings, widths and the columns it shows
+// Each broker grid lays out its market's own table: its column count, headings, widths (sharing the grid's spare
+// room) and the columns it shows
 // at first (with one account of its market no account column; the stock grid's Hong Kong texts and special-price
 // check hidden, its condition shown in real trading;
 // the Hong Kong grid's order type, choice and special-price check hidden; the futures grid's product button
@@ -2415,7 +2416,7 @@ TEST_F(ViewZEPTradeMTest, EachBrokerGridLaysOutItsMarketsTableAndItsRowsFillIt) 
     std::vector<Cell> cells;  // of a buy of 2000 shares (2 contracts) at 300
   } grids[] = {
       {"stock", [this] { return OpenGrid<CViewZEPTradeM>(); }, kDealTypeStock, 14, {2, 6, 12, 13},
-       {{1, 37522}, {3, 37517}, {9, 37506}, {11, 37520}, {13, 37516}}, {{1, 76}, {7, 180}, {11, 204}},
+       {{1, 37522}, {3, 37517}, {9, 37506}, {11, 37520}, {13, 37516}}, {{7, 180}, {11, 204}},
        {{5, LoadString(kTextSideBuy)}, {9, "2"}, {10, "ROD"}, {11, "300.00"}}},
       {"hong kong", [this] { return OpenGrid<CViewZEPHKTradeM>(); }, kDealTypeHongKong, 13, {2, 3, 11, 12},
        {{1, 51124}, {4, 51165}, {8, 51387}, {9, 51128}, {10, 51154}}, {{8, 110}, {9, 110}},
@@ -2435,7 +2436,28 @@ TEST_F(ViewZEPTradeMTest, EachBrokerGridLaysOutItsMarketsTableAndItsRowsFillIt) 
     }
     for (const auto& [column, caption] : entry.headings)
       EXPECT_EQ(cells->GetColumn(column)->GetCaption(), LoadString(caption)) << column;
-    for (const auto& [column, width] : entry.widths) EXPECT_EQ(cells->GetColumn(column)->GetWidth(), width) << column;
+    // The table's widths, with the room the grid has beyond them shared by the resizable columns: the actions
+    // column keeps its width, the others grow, and the shown columns fill the grid.
+    for (const auto& [column, width] : entry.widths) EXPECT_GE(cells->GetColumn(column)->GetWidth(), width) << column;
+    EXPECT_EQ(cells->GetColumn(1)->GetWidth(), 76);
+    int shownWidth = 0;
+    int tableWidth = 0;
+    for (int column = 0; column < entry.columns; ++column) {
+      if (!cells->GetColumn(column)->IsVisible()) continue;
+      shownWidth += cells->GetColumn(column)->GetWidth();
+      tableWidth += grid->Layout().Column(column).width;
+    }
+    CRect area;
+    cells->GetClientRect(&area);
+    EXPECT_EQ(shownWidth, std::max(tableWidth, static_cast<int>(area.Width())));
+    // A grid narrower than its table narrows the widest texts' columns: every shown column still fits.
+    grid->MoveWindow(0, 0, tableWidth - 30, 300);
+    cells->GetClientRect(&area);
+    ASSERT_LT(area.Width(), tableWidth);
+    shownWidth = 0;
+    for (int column = 0; column < entry.columns; ++column)
+      if (cells->GetColumn(column)->IsVisible()) shownWidth += cells->GetColumn(column)->GetWidth();
+    EXPECT_LE(shownWidth, area.Width());
     COrder order = MarketOrder(entry.dealType, entry.dealType == kDealTypeFutures ? 2 : 2000);
     ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
     ASSERT_EQ(grid->GetRowCount(), 1);

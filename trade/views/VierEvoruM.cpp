@@ -43,6 +43,7 @@
 #include "trade/buckets/BucketTabItem.h"
 #include "trade/buckets/KvtBucketWnd.h"
 #include "trade/KvtViewConstants.h"
+#include "trade/ReportColumnFit.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/views/MultiOrderEdit.h"
@@ -98,6 +99,10 @@ constexpr int kFuturesAccountKind = 2;
 constexpr int kProductDBData = 2;
 
 constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
+// The broker grids' columns a narrow grid narrows, in this order, and the least width each keeps.
+constexpr std::pair<int, int> kBrokerFitMinimums[] = {{kMultiColSymbol, 120}, {kMultiColPrice, 110}, {kMultiColSide, 60},
+                                                      {kMultiColOrderType, 60}, {kMultiColTradeType, 60},
+                                                      {kMultiColAccount, 100}};
 // A cell list's pop-up commands: the base plus the entry's value.
 constexpr UINT kCellListMenuBase = 0x7300;
 
@@ -220,7 +225,36 @@ void CVierEvoruM::LayOut() {
   m_keepBox.MoveWindow(left + kButtonGap, top + kButtonGap, kKeepBoxWidth, kButtonHeight);
   PlaceRowControls(left + 2 * kButtonGap + kKeepBoxWidth, top + kButtonGap, kButtonHeight);
   const int gridTop = top + kButtonHeight + 2 * kButtonGap;
+  // The grid's frame stays as it is: its rows' width follows the window's at once.
+  CRect outer;
+  CRect inner;
+  m_grid.GetWindowRect(&outer);
+  m_grid.GetClientRect(&inner);
   m_grid.MoveWindow(0, gridTop, client.Width(), std::max(0, client.bottom - gridTop));
+  FitColumns(client.Width() - (outer.Width() - inner.Width()));
+}
+
+void CVierEvoruM::FitColumns(int width) {
+  if (!IsBrokerGrid() || m_grid.GetSafeHwnd() == nullptr) return;
+  CRect area;
+  m_grid.GetClientRect(&area);
+  if (width >= 0) area.right = area.left + width;
+  const CMultiOrderLayout& layout = Layout();
+  std::vector<ReportFitColumn> fit;
+  std::vector<CReportColumn*> shown;
+  for (int column = 0; column < layout.Count(); ++column) {
+    CReportColumn* made = m_grid.FindColumn(column);
+    if (made == nullptr || !made->IsVisible()) continue;
+    fit.push_back({column, layout.Column(column).width, layout.Column(column).resizable});
+    shown.push_back(made);
+  }
+  // A narrow grid takes the shortage from the widest texts' columns first, down to what their usual texts need.
+  std::vector<std::pair<int, int>> keys;
+  for (const auto& [role, least] : kBrokerFitMinimums)
+    if (ColumnOf(role) >= 0) keys.emplace_back(ColumnOf(role), least);
+  FitReportColumns(fit, area.Width(), true, keys);
+  for (size_t i = 0; i < shown.size(); ++i) shown[i]->SetWidth(fit[i].width);
+  m_grid.ApplyColumnWidths();
 }
 
 void CVierEvoruM::OnInitialUpdate() {

@@ -134,6 +134,10 @@ class CVierEvoruM : public CVierEvoru {
   virtual std::unique_ptr<CMultiOrderRec> MakeRow(std::unique_ptr<COrder> order) const;
   // Shows or hides the column of a role, when the grid's table has one.
   void ShowColumn(int role, BOOL visible);
+  // A broker grid's shown columns take their table widths and share the room the grid has beyond them; a
+  // narrower grid narrows its widest texts' columns first, and scrolls only below their least widths.
+  // width: the grid's client width, -1 for the one it has now.
+  void FitColumns(int width = -1);
   // Whether the list has the special-price button (752) at all; where it has, the view data and the Hong Kong
   // price option still decide whether it shows.
   virtual bool OffersSpecialPrices() const { return true; }

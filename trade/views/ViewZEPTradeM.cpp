@@ -30,4 +30,5 @@ void CViewZEPTradeM::EnableDeal(const std::string& tsid, int flag) {
   CVierEvoruM::EnableDeal(tsid, flag);
   CDealMgr* deal = DealMgr();
   ShowColumn(kMultiColCondition, deal != nullptr && deal->IsTradeSimType(0) ? FALSE : TRUE);
+  FitColumns();
 }
