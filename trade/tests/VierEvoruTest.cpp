@@ -2617,3 +2617,56 @@ TEST_F(ViewZEPTradeMTest, BrokerGridsOutsideABucketWindowShareTheirMarketsBucket
   first->EnableDeal(kBrokerTsid, 1);
   EXPECT_EQ(first->GetBucketKey(), key);
 }
+
+// The broker stock grid's price cell offers a typed limit and the four prices without number: each of those
+// clears the price and shows its name; a limit starts from the fitting price and takes the typed one. In real
+// trading the special-price button sets every row at market (the simulated market takes the side's limit).
+TEST_F(ViewZEPTradeMTest, TheStockGridsPriceCellPicksAPriceKindAndItsButtonGoesToMarket) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  COrder order = MarketOrder(kDealTypeStock, 1000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiColPrice);
+  const auto pick = [&](int entry, std::vector<std::string>* offered) {
+    CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      if (offered != nullptr)
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered->push_back(menu.GetMenuString(i, MF_BYPOSITION));
+      return menu.GetMenuItemID(entry);
+    });
+    cells->ClickRowAsUser(0, cells->FindColumn(column));
+    CMenu::SetTrackResponder(previous);
+  };
+  std::vector<std::string> offered;
+  const struct {
+    int entry;
+    int kind;
+    UINT text;
+  } kinds[] = {{1, kOrderPriceLimitUp, 37230}, {2, kOrderPriceLimitDown, 37231}, {3, kOrderPriceReference, 37232},
+               {4, kOrderPriceMarket, 37233}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.kind);
+    pick(kind.entry, offered.empty() ? &offered : nullptr);
+    const COrder* row = grid->GetRow(0)->GetOrder();
+    EXPECT_EQ(row->priceKind, kind.kind);
+    EXPECT_EQ(row->price, 0);
+    EXPECT_EQ(cells->GetItemText(0, column), LoadString(kind.text));
+    EXPECT_EQ(store.FindTab(grid->GetBucketKey())->FindOrder(row->orderKey)->priceKind, kind.kind);
+  }
+  EXPECT_EQ(offered, (std::vector<std::string>{LoadString(kTextLimitPrice), LoadString(37230), LoadString(37231),
+                                               LoadString(37232), LoadString(37233)}));
+  pick(0, nullptr);
+  ASSERT_NE(grid->GetCellEditor(), nullptr) << "a limit is typed";
+  grid->GetCellEditor()->SetText("305.5");
+  grid->EndCellEdit(TRUE);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->price, 305.5);
+  // The button: at market in real trading, the side's limit in the simulated market.
+  for (const auto& [simulated, kind] : {std::pair{0, kOrderPriceMarket}, {1, kOrderPriceLimitUp}}) {
+    DealMgr()->SetTradeSimType(simulated);
+    grid->GetButton(kMultiOrderSpecialPriceId)->Click();
+    EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kind) << simulated;
+    EXPECT_EQ(grid->GetRow(0)->GetOrder()->price, 0);
+  }
+  DealMgr()->SetTradeSimType(0);
+}

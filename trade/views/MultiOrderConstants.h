@@ -3,6 +3,7 @@
 
 #include "ext/trade/DealConstants.h"
 #include "platform/core/WinTypes.h"
+#include "trade/reports/ReportConstants.h"
 
 constexpr UINT kMultiOrderTemplateId = 402;
 // The lists with an account box above the grid (the emerging list, the broker's grids).
@@ -118,6 +119,9 @@ constexpr UINT kTextSideSell = 37533;
 constexpr UINT kTextSideNone = 37534;
 constexpr UINT kTextMarketPrice = 37535;
 constexpr UINT kTextLimitPrice = 37556;
+// The price kinds without number, from limit up (1) to market (4): the reports' texts of them, in that order.
+constexpr UINT kTextPriceKindFirst = kReportStrPriceLimitUp;
+static_assert(kReportStrPriceMarket - kTextPriceKindFirst == kOrderPriceMarket - kOrderPriceLimitUp);
 // The conditions a futures row picks from.
 constexpr UINT kTextConditionROD = 37279;
 constexpr UINT kTextConditionIOC = 37283;

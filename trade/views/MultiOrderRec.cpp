@@ -45,6 +45,10 @@ std::string ConditionText(char condition) {
 
 std::string PriceText(const COrder& order) {
   if (order.priceKind == kOrderPriceMarket) return LoadString(kTextMarketPrice);
+  // The stock market's prices without number say which they are.
+  if ((order.dealType == kDealTypeStock || order.dealType == kDealTypeEmerging) && order.priceKind >= kOrderPriceLimitUp &&
+      order.priceKind <= kOrderPriceReference)
+    return LoadString(kTextPriceKindFirst + static_cast<UINT>(order.priceKind - kOrderPriceLimitUp));
   if (order.price == 0.0) return std::string();
   return StrFormat(CStockTradeRec::GetFormat(order.decimals).c_str(), order.price);
 }

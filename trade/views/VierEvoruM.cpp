@@ -1040,6 +1040,31 @@ void CVierEvoruM::PickPriceKind(int row) {
   if (picked == kOrderPriceLimit && typed) OpenCellEditor(RowOf(record), kMultiColPrice);
 }
 
+void CVierEvoruM::PickStockPriceKind(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  COrder* order = record->GetOrder();
+  // The fixed-price session has no price of its own.
+  if (order->tradeType == kOrderTradeFixed) return;
+  std::vector<std::pair<int, std::string>> entries = {{kOrderPriceLimit, LoadString(kTextLimitPrice)}};
+  for (int kind = kOrderPriceLimitUp; kind <= kOrderPriceMarket; ++kind)
+    entries.emplace_back(kind, LoadString(kTextPriceKindFirst + static_cast<UINT>(kind - kOrderPriceLimitUp)));
+  const int picked = PickFromCellList(row, kMultiColPrice, entries, order->priceKind);
+  if (picked < 0) return;
+  if (picked == kOrderPriceLimit) {
+    // A limit starts from the fitting price of the row's side, which the user then types over.
+    if (order->priceKind != kOrderPriceLimit || order->price == 0)
+      order->price = COrderUtil::GetFitPrice(PoolKeyOf(order->symbolId), order->side);
+    order->priceKind = kOrderPriceLimit;
+    RowChanged(*record);
+    OpenCellEditor(RowOf(record), kMultiColPrice);
+    return;
+  }
+  order->priceKind = picked;
+  order->price = 0;
+  RowChanged(*record);
+}
+
 void CVierEvoruM::PickOrderType(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
@@ -1255,7 +1280,12 @@ BOOL CVierEvoruM::OnCommand(WPARAM wParam, LPARAM lParam) {
       for (int row = 0; row < GetRowCount(); ++row) {
         COrder* order = GetRow(row)->GetOrder();
         if (order->tradeType == kOrderTradeFixed) continue;
-        order->priceKind = order->side == kOrderSideSell ? kOrderPriceLimitDown : kOrderPriceLimitUp;
+        // The broker's stock grid sends its rows at market in real trading; the simulated market and the lists
+        // take the limit of the row's side.
+        if (IsBrokerGrid() && ListDealType() == kDealTypeStock && DealMgr() != nullptr && !DealMgr()->IsTradeSimType(0))
+          order->priceKind = kOrderPriceMarket;
+        else
+          order->priceKind = order->side == kOrderSideSell ? kOrderPriceLimitDown : kOrderPriceLimitUp;
         order->price = 0;
         GetRow(row)->Refresh();
         UpdateInBucket(order);
@@ -1323,6 +1353,11 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       // A futures or options row chooses limit or market first; an options combination's price is never typed.
       if (IsFuturesDeal(order.dealType) && (ListPriceEditable(order) || order.tradeType == kOrderTradeTwoLeg)) {
         PickPriceKind(row);
+        break;
+      }
+      // A broker grid's stock row picks its price kind first: a typed limit or a price without number.
+      if (IsBrokerGrid() && (order.dealType == kDealTypeStock || order.dealType == kDealTypeEmerging)) {
+        PickStockPriceKind(row);
         break;
       }
       OpenCellEditor(row, kMultiColPrice);

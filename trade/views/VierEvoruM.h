@@ -197,6 +197,9 @@ class CVierEvoruM : public CVierEvoru {
   // any other row's limit is then typed, starting from the price it has (or the fitting one when it was at
   // market).
   void PickPriceKind(int row);
+  // A broker grid's stock row's price cell: a limit (the fitting price, then typed over), limit up, limit down,
+  // the reference price or market.
+  void PickStockPriceKind(int row);
   // The editor over the cell of a role (quantity or price) of a row.
   void OpenCellEditor(int row, int role);
   void CommitCell(CMultiOrderRec& record, int role, const std::string& text);
