@@ -2619,7 +2619,8 @@ TEST_F(ViewZEPTradeMTest, BrokerGridsOutsideABucketWindowShareTheirMarketsBucket
 }
 
 // The broker stock grid's price cell offers a typed limit and the four prices without number: each of those
-// clears the price and shows its name; a limit starts from the fitting price and takes the typed one. In real
+// clears the price and shows its name; a limit starts from the fitting price and takes the typed one. Its
+// condition cell offers ROD, IOC and FOK. In real
 // trading the special-price button sets every row at market (the simulated market takes the side's limit).
 TEST_F(ViewZEPTradeMTest, TheStockGridsPriceCellPicksAPriceKindAndItsButtonGoesToMarket) {
   LogIn();
@@ -2661,6 +2662,20 @@ TEST_F(ViewZEPTradeMTest, TheStockGridsPriceCellPicksAPriceKindAndItsButtonGoesT
   grid->EndCellEdit(TRUE);
   EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
   EXPECT_EQ(grid->GetRow(0)->GetOrder()->price, 305.5);
+  // The condition cell (shown in real trading) offers ROD, IOC and FOK.
+  const int conditionColumn = grid->ColumnOf(kMultiColCondition);
+  ASSERT_TRUE(cells->GetColumn(conditionColumn)->IsVisible());
+  std::vector<std::string> conditions;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) conditions.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(2);
+  });
+  cells->ClickRowAsUser(0, cells->FindColumn(conditionColumn));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(conditions, (std::vector<std::string>{LoadString(kTextConditionROD), LoadString(kTextConditionIOC),
+                                                  LoadString(kTextConditionFOK)}));
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->condition, kOrderConditionFOK);
+  EXPECT_EQ(cells->GetItemText(0, conditionColumn), "FOK");
   // The button: at market in real trading, the side's limit in the simulated market.
   for (const auto& [simulated, kind] : {std::pair{0, kOrderPriceMarket}, {1, kOrderPriceLimitUp}}) {
     DealMgr()->SetTradeSimType(simulated);

@@ -1007,9 +1007,10 @@ void CVierEvoruM::PickCondition(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
   COrder* order = record->GetOrder();
-  // A futures or options row picks its condition; a combination's follows its legs, and an order at market
-  // cannot rest in the book, so it has no ROD.
-  if (!IsFuturesDeal(order->dealType) || order->tradeType == kOrderTradeTwoLeg) return;
+  // A futures or options row picks its condition, and so does a broker grid's stock row; a combination's follows
+  // its legs, and an order at market cannot rest in the book, so it has no ROD.
+  const bool brokerStock = IsBrokerGrid() && (order->dealType == kDealTypeStock || order->dealType == kDealTypeEmerging);
+  if ((!IsFuturesDeal(order->dealType) && !brokerStock) || order->tradeType == kOrderTradeTwoLeg) return;
   std::vector<std::pair<int, std::string>> entries;
   for (const auto& [condition, text] : {std::pair{kOrderConditionROD, kTextConditionROD},
                                         {kOrderConditionIOC, kTextConditionIOC},
