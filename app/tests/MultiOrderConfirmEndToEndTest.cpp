@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/FrameMgr.h"
+#include "controls/tests/WindowPicture.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
@@ -22,6 +25,8 @@
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/FuturesMultiOrderList.h"
+#include "trade/buckets/BucketOrderMgr.h"
+#include "trade/buckets/BucketTabItem.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
@@ -107,7 +112,8 @@ TEST(MultiOrderConfirmEndToEndTest, AFuturesAndOptionsBatchIsAskedUnlessBothMark
 }
 
 // The futures and options group's broker grid: a futures and an option row, ticked as they come, go out with one
-// click under the demo's one futures account; the broker books both and the grid keeps neither.
+// click under the demo's one futures account; the broker books both and neither the grid nor its bucket keeps
+// them. A picture of the grid with its rows is written for a look by eye.
 TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesGridSendsItsTwoTickedRowsTogether) {
   DemoProgram program{"broker-futures-grid"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -125,6 +131,12 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesGridSendsItsTwoTickedRowsTo
   ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
   ASSERT_EQ(grid->GetRowCount(), 2);
   for (int row = 0; row < 2; ++row) EXPECT_TRUE(grid->GetRow(row)->IsChecked()) << row;
+  const CBucketTabItem* bucket = program.FrameMgr()->GetBucketOrderMgr()->FindTab(grid->GetBucketKey());
+  ASSERT_NE(bucket, nullptr) << "the grid keeps its rows in the futures grids' bucket";
+  EXPECT_EQ(bucket->GetOrderCount(), 2);
+  WindowPicture picture(grid);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "broker-futures-grid.png").string()));
   const size_t booked = broker->FutureOrders().size();
   const ModalResponder previous = SetModalResponder(AnswerDemoStart);
   grid->GetButton(kMultiOrderSendId)->Click();
@@ -132,10 +144,12 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesGridSendsItsTwoTickedRowsTo
   const auto book = broker->FutureOrders();
   ASSERT_EQ(book.size(), booked + 2);
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
+  EXPECT_EQ(bucket->GetOrderCount(), 0) << "and the bucket";
 }
 
 // The overseas group's Hong Kong broker grid: one ticked row of 0700.HK under the demo's Hong Kong account goes out
-// with one click; the broker books it as typed and the grid keeps it no longer.
+// with one click; the broker books it as typed and neither the grid nor its bucket keeps it. A picture of the grid
+// with its row is written for a look by eye.
 TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   DemoProgram program{"broker-hk-grid"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -173,6 +187,12 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
   ASSERT_EQ(grid->GetRowCount(), 1);
   EXPECT_TRUE(grid->GetRow(0)->IsChecked());
+  const CBucketTabItem* bucket = program.FrameMgr()->GetBucketOrderMgr()->FindTab(grid->GetBucketKey());
+  ASSERT_NE(bucket, nullptr) << "the grid keeps its row in the Hong Kong grids' bucket";
+  EXPECT_EQ(bucket->GetOrderCount(), 1);
+  WindowPicture picture(grid);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "broker-hk-grid.png").string()));
   const size_t booked = broker->Orders().size();
   const ModalResponder previous = SetModalResponder(AnswerDemoStart);
   grid->GetButton(kMultiOrderSendId)->Click();
@@ -185,6 +205,7 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   EXPECT_EQ(book.back().qty, 100);
   EXPECT_DOUBLE_EQ(book.back().price, 380);
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted row leaves the grid";
+  EXPECT_EQ(bucket->GetOrderCount(), 0) << "and the bucket";
 }
 
 }  // namespace multi_order_confirm_test
