@@ -1348,6 +1348,46 @@ TEST_F(VierEvoruMTest, ASameSidedOptionPairAtMarketFailsTheBulkSendButNotItsRows
   EXPECT_EQ(sim.FutureOrders().size(), booked + 1);
 }
 
+// The broker's futures grid keeps a two-leg row's sides as the product search chose them (a click on the side does
+// nothing, where a list turns both legs), and a combination's condition cell offers IOC and FOK only.
+TEST_F(VierEvoruMTest, TheBrokersFuturesGridKeepsATwoLegRowsSidesAndOffersItNoROD) {
+  StoreLegQuotes();
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<CVierEvoru>()> make;
+    char sideAfterClick;
+  } kinds[] = {{"list", [] { return std::make_unique<CVierEvoruMFutOpt>(); }, 'S'},
+               {"broker grid", [] { return std::make_unique<CViewZEPTradeMFutOpt>(); }, 'B'}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    auto* grid = static_cast<CVierEvoruM*>(MakeView(kind.make()));
+    grid->SendMessage(WM_INITIALUPDATE);
+    COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
+    ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &pair));
+    ASSERT_EQ(grid->GetRowCount(), 1);
+    CKvtReportCtrl* cells = grid->GetGrid();
+    cells->ClickRowAsUser(0, cells->FindColumn(grid->ColumnOf(kMultiColSide)));
+    EXPECT_EQ(grid->GetRow(0)->GetOrder()->side, kind.sideAfterClick);
+  }
+  auto* grid = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CViewZEPTradeMFutOpt>()));
+  grid->SendMessage(WM_INITIALUPDATE);
+  COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &pair));
+  std::vector<std::string> offered;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(1);
+  });
+  CKvtReportCtrl* cells = grid->GetGrid();
+  cells->ClickRowAsUser(0, cells->FindColumn(grid->ColumnOf(kMultiColCondition)));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(offered, (std::vector<std::string>{LoadString(kTextConditionIOC), LoadString(kTextConditionFOK)}));
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->condition, kOrderConditionFOK);
+}
+
 // A spread whose product's quote has no price: the broker's futures grid shows "--" for it, a list leaves the cell
 // empty; a price coming back shows in both.
 TEST_F(VierEvoruMTest, ABrokerGridShowsDashesForASpreadItsQuoteCannotPrice) {

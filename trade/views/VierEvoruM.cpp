@@ -1009,13 +1009,16 @@ void CVierEvoruM::PickCondition(int row) {
   COrder* order = record->GetOrder();
   // A futures or options row picks its condition, and so does a broker grid's stock row; a combination's follows
   // its legs, and an order at market cannot rest in the book, so it has no ROD.
+  // In the broker's futures grid a combination picks IOC or FOK: it cannot rest in the book either.
   const bool brokerStock = IsBrokerGrid() && (order->dealType == kDealTypeStock || order->dealType == kDealTypeEmerging);
-  if ((!IsFuturesDeal(order->dealType) && !brokerStock) || order->tradeType == kOrderTradeTwoLeg) return;
+  const bool brokerCombination = IsBrokerGrid() && order->tradeType == kOrderTradeTwoLeg;
+  if (!IsFuturesDeal(order->dealType) && !brokerStock) return;
+  if (order->tradeType == kOrderTradeTwoLeg && !brokerCombination) return;
   std::vector<std::pair<int, std::string>> entries;
   for (const auto& [condition, text] : {std::pair{kOrderConditionROD, kTextConditionROD},
                                         {kOrderConditionIOC, kTextConditionIOC},
                                         {kOrderConditionFOK, kTextConditionFOK}}) {
-    if (condition == kOrderConditionROD && order->priceKind == kOrderPriceMarket) continue;
+    if (condition == kOrderConditionROD && (order->priceKind == kOrderPriceMarket || brokerCombination)) continue;
     entries.emplace_back(condition, LoadString(text));
   }
   const int picked = PickFromCellList(row, kMultiColCondition, entries, order->condition);
