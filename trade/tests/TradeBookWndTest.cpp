@@ -24,7 +24,9 @@
 #include "ext/base/RcFile.h"
 #include "ext/ui/KvDockFrame.h"
 #include "platform/ui/DialogBar.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Monitors.h"
+#include "platform/ui/WindowPlacement.h"
 #include "trade/views/VierEvoruM.h"
 #include "trade/views/ViewTabContainer.h"
 
@@ -188,6 +190,23 @@ TEST_F(TradeBookWndTest, TheDialogBuildsItsBookWhenShown) {
   for (const auto& [wParam, enabled] : {std::pair<WPARAM, bool>{0, false}, {1, true}, {2, false}, {1, true}}) {
     EXPECT_EQ(dialog.SendMessage(WM_TRADE_WINDOW_ENABLE, wParam, 0), 1);
     EXPECT_EQ(dialog.GetBookWnd()->IsWindowEnabled() != FALSE, enabled) << wParam;
+  }
+  dialog.DestroyWindow();
+}
+
+// A new trade book dialog stays on top: the window, the caption's pin and the system menu's item 16 show one
+// state, and the item flips all three together, back and forth.
+TEST_F(TradeBookWndTest, ANewDialogStartsOnTopWithThePinAndTheMenuItemInOneState) {
+  CTradeBookDlg dialog;
+  ASSERT_TRUE(dialog.Create(IDD_TRADEBOOK, nullptr));
+  for (bool onTop : {true, false, true}) {
+    SCOPED_TRACE(onTop);
+    EXPECT_EQ(dialog.IsTopmost(), onTop);
+    EXPECT_EQ(IsWindowTopMost(dialog.GetSafeHwnd()) != FALSE, onTop);
+    EXPECT_EQ(dialog.GetPinCell(), onTop ? kCaptionPinCellOn : kCaptionPinCellOff);
+    const UINT state = dialog.GetSystemMenu(FALSE)->GetMenuState(kCaptionPinCommand, MF_BYCOMMAND);
+    EXPECT_EQ((state & MF_CHECKED) != 0, onTop);
+    dialog.SendMessage(WM_SYSCOMMAND, kCaptionPinCommand, 0);
   }
   dialog.DestroyWindow();
 }
