@@ -75,7 +75,7 @@ static constexpr int kAction = 1, kDate = 2, kTime = 3, kCancelled = 4, kCurrent
               kMatched = 13, kMatchPrice2 = 18, kMatched2 = 19, kOrderNo = 20, kPrice = 35;
 };
 struct holding {
-static constexpr int kTradeType = 6, kSymbol = 7, kName = 8, kFirstSlot = 9;
+static constexpr int kTradeType = 6, kSymbol = 7, kName = 8, kFirstSlot = 9, kAvgPrice = 33, kCost = 34;
 static constexpr int kHKSymbol = 5, kHKFirstSlot = 6;
 };
 }  // namespace qtext
@@ -411,6 +411,8 @@ bool CTSOrderQuery::ReadHolding(const CResultCache& row, bool hk, HVP_HOLDING* o
   if (!hk) {
     out->tradeType = QInt(row, t::kTradeType);
     QPut(out->symbolName, row, t::kName);
+    QPut(out->cost, row, t::kCost);
+    QPut(out->avgPrice, row, t::kAvgPrice);
   }
   // The row's quantities in its order are the holding slots the holding reports read.
   constexpr int kSlots = static_cast<int>(sizeof(out->slots) / sizeof(out->slots[0]));

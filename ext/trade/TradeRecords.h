@@ -540,7 +540,9 @@ struct HVP_TFX_QUERYMATCH_RECORD {
 };
 
 // One holding of a securities or Hong Kong account (HVPResult_QueryHolding, HVPResult_HKQueryHolding): the
-// symbol, the broker's trade type, its currency (Hong Kong) and the holding slots the reports read.
+// symbol, the broker's trade type, its currency (Hong Kong), the holding slots the reports read and, for a
+// securities holding, what the shares held cost (fees in) and that per share, as the broker's texts (empty when
+// it names none).
 struct HVP_HOLDING {
   char account[32];
   char symbol[32];
@@ -548,6 +550,8 @@ struct HVP_HOLDING {
   int tradeType;
   char currency[8];
   int slots[20];
+  char cost[24];
+  char avgPrice[24];
 };
 
 // One step of an order's life at the broker (booked, changed, cut, filled) as the order detail view lists it.

@@ -227,39 +227,6 @@ bool MakeOwnerOnly(const std::string& path, std::string* problem) {
   return ok;
 }
 
-// The old day's holdings as the next day opens with them: the opening shares with the day's fills netted in,
-// each holding's cost grown by what the buys cost (fees in) and cut by the sold shares' share of it.
-std::vector<CSimStockBook::Holding> RolledHoldings(const CSimStockBook& old) {
-  std::map<std::tuple<std::string, std::string, std::string>, CSimStockBook::Holding> held;
-  auto typeOf = [](const std::string& type) {
-    return type == CSimStockBook::kHoldingOwnType ? std::string(CSimStockBook::kHoldingOwnType) : std::string("0");
-  };
-  for (const CSimStockBook::Holding& h : old.OpeningHoldings()) {
-    CSimStockBook::Holding& into = held[{h.account, h.stock, typeOf(h.type)}];
-    into.account = h.account, into.stock = h.stock, into.type = typeOf(h.type);
-    into.shares += h.shares, into.cost += h.cost;
-  }
-  for (const CSimStockBook::Order& o : old.Orders()) {
-    if (o.matched <= 0) continue;
-    CSimStockBook::Holding& into = held[{o.account, o.stock, typeOf(o.kind)}];
-    into.account = o.account, into.stock = o.stock, into.type = typeOf(o.kind);
-    const long unit = CSimStockBook::Unit(o.kind);
-    const long shares = static_cast<long>(o.matched) * unit;
-    const long amount = std::lround(o.amount * static_cast<double>(unit));
-    if (o.side == "B") {
-      into.shares += shares;
-      into.cost += amount + CSimAccountPages::Fee(amount);
-    } else {
-      const long before = into.shares;
-      into.shares -= shares;
-      into.cost = before > 0 && into.shares > 0 ? std::lround(static_cast<double>(into.cost) * into.shares / before) : 0;
-    }
-  }
-  std::vector<CSimStockBook::Holding> rolled;
-  for (const auto& [key, h] : held)
-    if (h.shares > 0) rolled.push_back(h);
-  return rolled;
-}
 
 }  // namespace
 
@@ -389,7 +356,7 @@ bool CSimBookStore::Load(const std::string& tdate, const Books& books, std::stri
       newStock.SetOpeningCash(account, CSimAccountPages::CashAtClose(stock, account));
     for (const std::string& account : futureAccounts)
       newFuture.SetOpeningCash(account, CSimAccountPages::EquityOf(future, {{"u0", account}}).cash);
-    for (const CSimStockBook::Holding& h : RolledHoldings(stock)) newStock.AddOpeningHolding(h);
+    for (const CSimStockBook::Holding& h : stock.HoldingsNow()) newStock.AddOpeningHolding(h);
     for (const CSimFutureBook::Position& p : future.Positions())
       if (p.net != 0) newFuture.AddOpeningPosition(p);
     stock = std::move(newStock);

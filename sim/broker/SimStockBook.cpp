@@ -1,9 +1,13 @@
 #include "sim/broker/SimStockBook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimAccountPages.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
@@ -286,6 +290,38 @@ std::string CSimStockBook::MatchSums(const SimForm& form) const {
   return "<Data>" + rows + "</Data>";
 }
 
+std::vector<CSimStockBook::Holding> CSimStockBook::HoldingsNow() const {
+  std::map<std::tuple<std::string, std::string, std::string>, Holding> held;
+  auto typeOf = [](const std::string& type) {
+    return type == kHoldingOwnType ? std::string(kHoldingOwnType) : std::string("0");
+  };
+  for (const Holding& h : m_opening) {
+    Holding& into = held[{h.account, h.stock, typeOf(h.type)}];
+    into.account = h.account, into.stock = h.stock, into.type = typeOf(h.type);
+    into.shares += h.shares, into.cost += h.cost;
+  }
+  for (const Order& o : m_orders) {
+    if (o.matched <= 0) continue;
+    Holding& into = held[{o.account, o.stock, typeOf(o.kind)}];
+    into.account = o.account, into.stock = o.stock, into.type = typeOf(o.kind);
+    const long unit = Unit(o.kind);
+    const long shares = static_cast<long>(o.matched) * unit;
+    const long amount = std::lround(o.amount * static_cast<double>(unit));
+    if (o.side == "B") {
+      into.shares += shares;
+      into.cost += amount + CSimAccountPages::Fee(amount);
+    } else {
+      const long before = into.shares;
+      into.shares -= shares;
+      into.cost = before > 0 && into.shares > 0 ? std::lround(static_cast<double>(into.cost) * into.shares / before) : 0;
+    }
+  }
+  std::vector<Holding> now;
+  for (const auto& entry : held)
+    if (entry.second.shares > 0) now.push_back(entry.second);
+  return now;
+}
+
 std::string CSimStockBook::HoldingRows(const SimForm& form, const char* typeName) const {
   // Per symbol, in shares: the holding now (Info1), what open sells and buys still ask for (Info2 and Info3) and
   // what the day's fills sold and bought (Info4 and Info5). The reader nets them: Info1 + Info6 the holding now,
@@ -312,6 +348,11 @@ std::string CSimStockBook::HoldingRows(const SimForm& form, const char* typeName
       h.openSell += open;
     }
   }
+  // What the shares still held cost, fees in; the reports reckon the unrealised gain from it.
+  std::map<std::pair<std::string, std::string>, long> cost;
+  for (const Holding& h : HoldingsNow()) {
+    if (Mine(form, h.account)) cost[{h.stock, typeOf(h.type)}] += h.cost;
+  }
   std::string rows;
   for (const auto& [key, h] : held) {
     // A symbol the account neither held nor traded has no row, whatever its open orders ask for.
@@ -323,6 +364,10 @@ std::string CSimStockBook::HoldingRows(const SimForm& form, const char* typeName
       for (int n = 1; n <= 6; ++n)
         attrs.emplace_back(StrFormat("Qty%dInfo%d", g, n), D(g == 0 ? group0[n - 1] : 0));
     }
+    const long shares = h.previous + h.bought - h.sold;
+    const long heldCost = cost[key];
+    attrs.emplace_back("Cost", D(heldCost));
+    attrs.emplace_back("AvgPrice", P(shares > 0 ? static_cast<double>(heldCost) / static_cast<double>(shares) : 0.0));
     rows += Element("Row", attrs);
   }
   return rows;

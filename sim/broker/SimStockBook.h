@@ -67,6 +67,10 @@ class CSimStockBook {
   // The accounts whose holdings the book keeps: their cash sells need the shares. None told: every account's.
   void KeepHoldingsOf(std::function<bool(const std::string& account)> kept) { m_kept = std::move(kept); }
   const std::vector<Holding>& OpeningHoldings() const { return m_opening; }
+  // The holdings now: the opening shares with the day's fills netted in, each holding's cost grown by what the
+  // buys cost (fees in) and cut by the sold shares' share of it; only those still held. The next day opens with
+  // them, and the holdings page answers their cost.
+  std::vector<Holding> HoldingsNow() const;
   // The account's cash at the start of the books' day: what the day before left it (fallback: none kept).
   void SetOpeningCash(const std::string& account, long cash) { m_openingCash[account] = cash; }
   long OpeningCash(const std::string& account, long fallback) const;

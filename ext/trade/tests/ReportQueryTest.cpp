@@ -382,6 +382,9 @@ TEST_F(ReportQueryTest, TheHoldingsComeWithTheirQuantitiesAndImportIntoTheHoldin
   int held = 0;
   for (int slot : rows[0].slots) held += slot != 0 ? 1 : 0;
   EXPECT_GT(held, 0) << "the bought lots stand in the holding's quantities";
+  // What the two lots cost: 2000 x 575 and the broker's fee of 0.1425 % (1638), and that per share.
+  EXPECT_STREQ(rows[0].cost, "1151638");
+  EXPECT_STREQ(rows[0].avgPrice, "575.82");
   COrder holding;
   ASSERT_TRUE(holding.ImportStockHoldingRec(rows[0]));
   EXPECT_EQ(holding.symbolId, "2330.TW");

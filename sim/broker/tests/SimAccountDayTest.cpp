@@ -115,6 +115,9 @@ TEST_F(SimAccountDay, TheAccountPagesGiveTheFiguresWorkedByHand) {
       {"eRtPosition.aspx", kStocks, "StockID", "2303", "Qty0Info4", "1000"},
       {"eRtPosition.aspx", kStocks, "StockID", "2303", "Qty0Info5", "2000"},
       {"eRtPosition.aspx", kStocks, "StockID", "2303", "Qty0Info6", "0"},
+      // What the 4000 shares still held cost (the unrealised gains' cost below) and that over the shares.
+      {"eRtPosition.aspx", kStocks, "StockID", "2303", "Cost", "195478"},
+      {"eRtPosition.aspx", kStocks, "StockID", "2303", "AvgPrice", "48.87"},
       // The fills' prices: the ask for the buy, the bid for the sell.
       {"eMatch.aspx", kStocks, "BS", "B", "Price", "48.50"},
       {"eMatch.aspx", kStocks, "BS", "S", "Price", "48.45"},
