@@ -1,6 +1,7 @@
 #include "services/HoldingHandler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -35,6 +36,10 @@ constexpr int kHoldingQuiet = 1;
 constexpr int kPositionValues[3] = {1, 8, 1};
 
 const char* const kSymbolSeparator = ",";
+// The holding slots of the shares held now: outright, bought on margin and sold short (each group's net).
+constexpr int kCashHeldSlot = 0;
+constexpr int kMarginHeldSlot = 8;
+constexpr int kShortHeldSlot = 15;
 
 
 int Today() {
@@ -124,6 +129,7 @@ BOOL CHoldingHandler::RunUpdate(const StopCheck& stopped, std::atomic<int>* cont
     LogLine(texts_.typedFail);
     return FALSE;
   }
+  KeepPositions(owner_->GetTSID(), result.Get());
   const std::string symbols = JoinSymbols(rows.Get());
   if (!KVSSetAccountHolding(owner_->GetTSID().c_str(), GetTradeId().c_str(), marketKind_, symbols.c_str())) {
     LogLine(texts_.holdingFail);
@@ -166,6 +172,26 @@ BOOL CHoldingHanlderStock::MakeRequest(ITSObject* service, int date, ITSRequest*
 
 BOOL CHoldingHanlderStock::TypedResult(ITSResult* result, ITSResultHolding** out) {
   return HVPResult_QueryMyHolding(result, out);
+}
+
+void CHoldingHanlderStock::KeepPositions(const std::string& tsid, ITSResult* result) const {
+  CProxyRef<ITSResultQueryHolding> records;
+  if (!HVPResult_QueryHolding(result, records.Out()) || !records) return;
+  std::vector<KVSHeldPosition> held;
+  for (int i = 0; i < records->GetCount(); ++i) {
+    HVP_HOLDING record{};
+    if (!records->GetRecord(i, &record)) continue;
+    KVSHeldPosition position;
+    position.symbol = TrimRightWhitespace(RecordFieldText(record.symbol, sizeof record.symbol));
+    if (position.symbol.empty()) continue;
+    position.cashShares = record.slots[kCashHeldSlot];
+    position.marginShares = record.slots[kMarginHeldSlot];
+    position.shortShares = record.slots[kShortHeldSlot];
+    position.cost = std::atof(RecordFieldText(record.cost, sizeof record.cost).c_str());
+    held.push_back(std::move(position));
+  }
+  if (!KVSSetAccountPositions(tsid.c_str(), GetTradeId().c_str(), GetMarketKind(), held))
+    LogLine("CHoldingHanlderStock::KeepPositions() KVSSetAccountPositions fail.\n");
 }
 
 // ---- Futures and options ----------------------------------------------------------------------------------------

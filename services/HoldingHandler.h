@@ -64,6 +64,9 @@ class CHoldingHandler {
   virtual BOOL MakeRequest(ITSObject* service, int date, ITSRequest** out) = 0;
   virtual BOOL TypedResult(ITSResult* result, ITSResultHolding** out) = 0;
   virtual std::string JoinSymbols(ITSResultHolding* rows) const;
+  // Hands the login service what else the answer tells of the holdings before their symbols; the markets
+  // whose answers carry no more keep nothing.
+  virtual void KeepPositions(const std::string& /*tsid*/, ITSResult* /*result*/) const {}
 
  private:
   int QueryDate() const;
@@ -86,6 +89,8 @@ class CHoldingHanlderStock final : public CHoldingHandler {
  protected:
   BOOL MakeRequest(ITSObject* service, int date, ITSRequest** out) override;
   BOOL TypedResult(ITSResult* result, ITSResultHolding** out) override;
+  // Each holding's shares held outright, on margin and sold short, with its cost.
+  void KeepPositions(const std::string& tsid, ITSResult* result) const override;
 };
 
 // The futures and options open positions: each distinct contract once, both legs of a spread.

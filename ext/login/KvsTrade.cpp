@@ -59,6 +59,21 @@ KVSTradeServiceState* Service(const char* tsid) {
   return &T().services[id];
 }
 
+// What a service keeps for an account and kind in one of its per-account maps; FALSE when nothing was kept.
+template <class Value>
+BOOL GetKept(std::map<std::pair<std::string, int>, Value> KVSTradeServiceState::*kept, const char* tsid,
+             const char* tradeId, int kind, Value* out) {
+  if (out == nullptr) return FALSE;
+  std::lock_guard<std::mutex> lock(T().mutex);
+  auto service = T().services.find(TradeStr(tsid));
+  if (service == T().services.end()) return FALSE;
+  const auto& map = service->second.*kept;
+  auto it = map.find({TradeStr(tradeId), kind});
+  if (it == map.end()) return FALSE;
+  *out = it->second;
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL KVSAddTSAccount(const char* tsid, const KVS_ACCOUNTINFO* info) {
@@ -182,14 +197,20 @@ BOOL KVSSetAccountHolding(const char* tsid, const char* tradeId, int kind, const
 }
 
 BOOL KVSGetAccountHolding(const char* tsid, const char* tradeId, int kind, std::string* symbols) {
-  if (symbols == nullptr) return FALSE;
+  return GetKept(&KVSTradeServiceState::holdings, tsid, tradeId, kind, symbols);
+}
+
+BOOL KVSSetAccountPositions(const char* tsid, const char* tradeId, int kind, const std::vector<KVSHeldPosition>& held) {
+  if (TradeStr(tradeId).empty()) return FALSE;
   std::lock_guard<std::mutex> lock(T().mutex);
-  auto service = T().services.find(TradeStr(tsid));
-  if (service == T().services.end()) return FALSE;
-  auto it = service->second.holdings.find({TradeStr(tradeId), kind});
-  if (it == service->second.holdings.end()) return FALSE;
-  *symbols = it->second;
+  KVSTradeServiceState* service = Service(tsid);
+  if (service == nullptr) return FALSE;
+  service->positions[{TradeStr(tradeId), kind}] = held;
   return TRUE;
+}
+
+BOOL KVSGetAccountPositions(const char* tsid, const char* tradeId, int kind, std::vector<KVSHeldPosition>* held) {
+  return GetKept(&KVSTradeServiceState::positions, tsid, tradeId, kind, held);
 }
 
 BOOL KVSSetExtra(const char* text) {

@@ -61,6 +61,21 @@ BOOL KVSSetSubTT2Session(const char* tsid, int subType, int session);
 BOOL KVSSetAccountHolding(const char* tsid, const char* tradeId, int kind, const char* symbols);
 // The symbols kept for the account and kind; FALSE when none were set.
 BOOL KVSGetAccountHolding(const char* tsid, const char* tradeId, int kind, std::string* symbols);
+// One held symbol of an account with what its shares cost: the shares held outright, bought on margin and sold
+// short, and the broker's cost of the shares held (fees in; 0 when it names none).
+struct KVSHeldPosition {
+  std::string symbol;
+  int cashShares = 0;
+  int marginShares = 0;
+  int shortShares = 0;
+  double cost = 0;
+  bool operator==(const KVSHeldPosition&) const = default;
+};
+// The positions of an account and kind, kept beside its symbols (set before them, so that the holdings
+// notification finds them); the account summaries reckon their totals from them.
+BOOL KVSSetAccountPositions(const char* tsid, const char* tradeId, int kind, const std::vector<KVSHeldPosition>& held);
+// The positions kept for the account and kind; FALSE when none were set.
+BOOL KVSGetAccountPositions(const char* tsid, const char* tradeId, int kind, std::vector<KVSHeldPosition>* held);
 BOOL KVSSetExtra(const char* text);
 BOOL KVSSetTradeExtra(const char* text);
 BOOL KVSSetUserExtra(const char* text);
@@ -78,6 +93,7 @@ struct KVSTradeServiceState {
   std::map<std::string, std::pair<int, int>> idSubTypes;  // id -> (kind, sub-type)
   std::map<int, int> subTypeSessions;                     // sub-type -> session
   std::map<std::pair<std::string, int>, std::string> holdings;  // (trade id, kind) -> symbols
+  std::map<std::pair<std::string, int>, std::vector<KVSHeldPosition>> positions;  // (trade id, kind) -> positions
 };
 // What the service keeps of a trade service (an empty state for one it never heard of).
 KVSTradeServiceState KVSGetTradeServiceState(const char* tsid);

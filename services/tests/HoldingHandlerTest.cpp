@@ -146,6 +146,15 @@ TEST_F(HoldingHandlerTest, AMarkedMarketHandsEachAccountsHeldSymbolsToTheLoginSe
       {{"H000777", HVP_MARKET_HK}, "00700"},
   };
   EXPECT_EQ(WaitHoldings(expected.size()), expected);
+  // Beside the symbols, what each securities holding holds and cost: the lots at the trades' prices, and the
+  // broker's fee of 0.1425 % (at least 20).
+  std::vector<KVSHeldPosition> positions;
+  ASSERT_TRUE(KVSGetAccountPositions(kTsid, "9801234", HVP_MARKET_STOCK, &positions));
+  EXPECT_EQ(positions, (std::vector<KVSHeldPosition>{{"1101", 1000, 0, 0, 49000 + 69}, {"2330", 2000, 0, 0, 1150000 + 1638}}));
+  ASSERT_TRUE(KVSGetAccountPositions(kTsid, "9805678", HVP_MARKET_STOCK, &positions));
+  EXPECT_TRUE(positions.empty());
+  EXPECT_FALSE(KVSGetAccountPositions(kTsid, "F000123", HVP_MARKET_FUTURES, &positions))
+      << "the futures answer carries no holding records";
   // Each account was asked about once, under its own id; the trade password went nowhere.
   EXPECT_EQ(sim_.RequestCount(kStockPage), 2);
   EXPECT_EQ(sim_.RequestCount("trade/efPosition.aspx"), 1);
