@@ -1,7 +1,6 @@
 #include "services/HoldingHandler.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsTrade.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/HeldPositions.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/ITSResult.h"
@@ -36,10 +36,6 @@ constexpr int kHoldingQuiet = 1;
 constexpr int kPositionValues[3] = {1, 8, 1};
 
 const char* const kSymbolSeparator = ",";
-// The holding slots of the shares held now: outright, bought on margin and sold short (each group's net).
-constexpr int kCashHeldSlot = 0;
-constexpr int kMarginHeldSlot = 8;
-constexpr int kShortHeldSlot = 15;
 
 
 int Today() {
@@ -175,22 +171,7 @@ BOOL CHoldingHanlderStock::TypedResult(ITSResult* result, ITSResultHolding** out
 }
 
 void CHoldingHanlderStock::KeepPositions(const std::string& tsid, ITSResult* result) const {
-  CProxyRef<ITSResultQueryHolding> records;
-  if (!HVPResult_QueryHolding(result, records.Out()) || !records) return;
-  std::vector<KVSHeldPosition> held;
-  for (int i = 0; i < records->GetCount(); ++i) {
-    HVP_HOLDING record{};
-    if (!records->GetRecord(i, &record)) continue;
-    KVSHeldPosition position;
-    position.symbol = TrimRightWhitespace(RecordFieldText(record.symbol, sizeof record.symbol));
-    if (position.symbol.empty()) continue;
-    position.cashShares = record.slots[kCashHeldSlot];
-    position.marginShares = record.slots[kMarginHeldSlot];
-    position.shortShares = record.slots[kShortHeldSlot];
-    position.cost = std::atof(RecordFieldText(record.cost, sizeof record.cost).c_str());
-    held.push_back(std::move(position));
-  }
-  if (!KVSSetAccountPositions(tsid.c_str(), GetTradeId().c_str(), GetMarketKind(), held))
+  if (!KeepHeldPositions(tsid, GetTradeId(), result))
     LogLine("CHoldingHanlderStock::KeepPositions() KVSSetAccountPositions fail.\n");
 }
 

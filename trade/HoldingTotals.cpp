@@ -26,7 +26,7 @@ bool ComputeHoldingTotals(const std::string& tsid, const std::string& tradeId, C
                                      static_cast<double>(position.marginShares)};
     const double allShares = shares[0] + shares[1];
     if (allShares <= 0) continue;
-    const CStockKey* key = pool.GetPoolStockKey(GetDisplaySymbolId(position.symbol));
+    const CStockKey* key = pool.AddPoolStockKey(GetDisplaySymbolId(position.symbol), 0, 0, 0, 0);
     const int last = key != nullptr ? key->GetField(kFieldLast) : kMissingInt;
     for (int c = 0; c < kColumns; ++c) {
       if (shares[c] <= 0) continue;

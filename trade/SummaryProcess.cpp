@@ -53,16 +53,20 @@ CRect CSummaryProcess::ValueRect(const CRect& rect, int captionWidth, int row, i
   return CRect(left + width * column / m_columns, line.top, left + width * (column + 1) / m_columns, line.bottom);
 }
 
+int CSummaryProcess::CaptionWidth(CDC& dc, const CFontRef& textFont, UINT captionId) const {
+  if (!textFont) return 0;
+  int width = 0;
+  for (int row = 0; row < m_rows; ++row)
+    width = std::max(width, static_cast<int>(textFont->CalcTextSize(&dc, LoadString(captionId + static_cast<UINT>(row))).cx));
+  return width > 0 ? width + 2 * m_margin : 0;
+}
+
 void CSummaryProcess::Draw(CDC& dc, const CRect& rect, const CFontRef& textFont, const CFontRef& digitFont,
                            UINT captionId, BOOL lines) const {
   if (!textFont || !digitFont || rect.IsRectEmpty() || m_rows == 0) return;
   std::vector<std::string> captions;
-  int captionWidth = 0;
-  for (int row = 0; row < m_rows; ++row) {
-    captions.push_back(LoadString(captionId + static_cast<UINT>(row)));
-    captionWidth = std::max(captionWidth, static_cast<int>(textFont->CalcTextSize(&dc, captions.back()).cx));
-  }
-  if (captionWidth > 0) captionWidth += 2 * m_margin;
+  for (int row = 0; row < m_rows; ++row) captions.push_back(LoadString(captionId + static_cast<UINT>(row)));
+  const int captionWidth = CaptionWidth(dc, textFont, captionId);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF oldColor = dc.GetTextColor();
   CFont* oldFont = dc.SelectObject(&textFont->GetFont());

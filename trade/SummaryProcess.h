@@ -29,6 +29,8 @@ class CSummaryProcess {
   // needs, the value columns share the rest equally.
   CRect RowRect(const CRect& rect, int row) const;
   CRect ValueRect(const CRect& rect, int captionWidth, int row, int column) const;
+  // The caption cells' width: the widest caption (strings captionId + row) in the text font and the margins.
+  int CaptionWidth(CDC& dc, const CFontRef& textFont, UINT captionId) const;
 
   // Each row's caption (string captionId + row) in the text font on the left and its values right-aligned in the
   // digit font, in the row's colour; lines marks each row's foot with a line in its colour.

@@ -54,9 +54,13 @@
 #include "testsupport/PrintedPane.h"
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/PictureFolder.h"
+#include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/ModeViewStockHolding.h"
 #include "trade/quickreport/QuickReportConstants.h"
 #include "trade/quickreport/QuickReportPane.h"
+#include "ext/trade/OrderUtil.h"
+#include "platform/core/StrFormat.h"
+#include "trade/HoldingTotals.h"
 #include "trade/quickreport/QuickReportPaneWnd.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reports/QuickStockAuthQuery.h"
@@ -293,6 +297,42 @@ TEST(QuickReportEndToEndTest, OrdersOfTheDayLiveCancelChangeFillAndHoldingsOnThe
   ASSERT_TRUE(PumpMessagesUntil([&] { return HoldingShows(holdings->GetReport(), kQuickStock); }, kDemoWaitMs))
       << "the holdings list the bought stock";
   SavePicture(holdingsPane, "quick-report-holdings.png");
+  // The summary button shows the account's summary in place of the rows: what the broker says the account holds
+  // and what it cost, the shares at their last prices, each value drawn as its row's text.
+  auto* summaryButton = holdings->GetDlgItemAs<CButton>(IDC_HOLDING_VIEW_SUMMARY_BUTTON);
+  ASSERT_NE(summaryButton, nullptr);
+  ASSERT_TRUE(summaryButton->IsWindowVisible());
+  summaryButton->Click();
+  CAccountSummaryWnd& summary = holdings->GetSummary();
+  ASSERT_TRUE(summary.GetSafeHwnd() != nullptr && summary.IsWindowVisible());
+  EXPECT_FALSE(holdings->GetReport().IsWindowVisible());
+  double cost = 0, shares = 0, symbols = 0;
+  for (const CSimStockBook::Holding& held : broker->StockHoldingsNow()) {
+    if (held.account != kDemoStockAccount) continue;
+    cost += static_cast<double>(held.cost);
+    shares += static_cast<double>(held.shares);
+    symbols += 1;
+  }
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        summary.UpdateWindow();
+        return summary.HasDrawn() && summary.GetDrawnTotals()[kTotalShares] == shares;
+      },
+      kDemoWaitMs))
+      << "the summary counts the shares held";
+  const AccountSummaryAmounts& totals = summary.GetDrawnTotals();
+  EXPECT_GE(shares, kQuickShares);
+  EXPECT_EQ(totals[kTotalCost], cost);
+  EXPECT_EQ(totals[kTotalSymbols], symbols);
+  EXPECT_GT(totals[kTotalMarketValue], 0);
+  EXPECT_NEAR(totals[kTotalUnrealised], totals[kTotalMarketValue] - cost, 0.5);
+  EXPECT_EQ(summary.GetLayout().GetValue(1, 0), COrderUtil::ConvertNumber(StrFormat("%.0f", cost), -1));
+  EXPECT_EQ(summary.GetLayout().GetValue(2, 0), COrderUtil::ConvertNumber(StrFormat("%.0f", shares), -1));
+  SavePicture(holdingsPane, "quick-report-summary.png");
+  // Pressed again, the rows are back.
+  summaryButton->Click();
+  EXPECT_FALSE(summary.IsWindowVisible());
+  EXPECT_TRUE(holdings->GetReport().IsWindowVisible());
   SavePicture(frame, "quick-report-page.png");
 }
 

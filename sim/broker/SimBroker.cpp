@@ -475,6 +475,11 @@ std::vector<CSimStockBook::Order> CSimBroker::StockOrders() const {
   return m_stock.Orders();
 }
 
+std::vector<CSimStockBook::Holding> CSimBroker::StockHoldingsNow() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_stock.HoldingsNow();
+}
+
 void CSimBroker::FutureTrade(const std::string& contract, double price, int volume, int marketTime) {
   std::string tdate, stamp;
   std::lock_guard<std::mutex> guard(m_lock);

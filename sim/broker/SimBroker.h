@@ -123,6 +123,8 @@ class CSimBroker {
   // wall clock's, so a simulated session's orders and fills fall inside that session. -1: the wall clock.
   void MarketTrade(const std::string& stock, double price, int volume, int marketTime = -1);
   std::vector<CSimStockBook::Order> StockOrders() const;
+  // The securities holdings now, with their cost (CSimStockBook::HoldingsNow).
+  std::vector<CSimStockBook::Holding> StockHoldingsNow() const;
   // Shares an account held the day before the books' day: its cash sells may sell them.
   void AddOpeningHolding(const CSimStockBook::Holding& holding);
   // The futures and options book: the market trades volume contracts of a contract at price.

@@ -133,6 +133,11 @@ constexpr int kOIColorNone = 4;
 constexpr UINT IDD_MODE_VIEW_STOCK_HOLDING = 391;
 constexpr int IDC_HOLDING_VIEW_VARIANT = 741;
 constexpr int IDC_HOLDING_VIEW_COLUMNS = 745;
+// The account summary of the securities holdings and the button that shows it in place of the rows (ids of our
+// own), with the button's text.
+constexpr int IDC_HOLDING_VIEW_SUMMARY = 7461;
+constexpr int IDC_HOLDING_VIEW_SUMMARY_BUTTON = 7462;
+constexpr UINT kHoldingStrSummary = 50019;
 // The holding view's account modes: securities accounts first, Hong Kong accounts first.
 constexpr int kHoldingModeStock = 0;
 constexpr int kHoldingModeHK = 1;

@@ -7,12 +7,14 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/HeldPositions.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/ui/ReportNotify.h"
 #include "ext/ui/StockTradeRec.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ReportControl.h"
@@ -65,7 +67,9 @@ void CModeViewStockHolding::BuildTemplate(CDialogTemplate& tpl) {
       .Button(IDC_ACCOUNT_VIEW_QUERY, LoadString(kAccountStrQuery),
               CRect(query, 0, query + kAccountButtonWidth, kAccountBarHeight))
       .Button(IDC_HOLDING_VIEW_COLUMNS, LoadString(kHoldingStrColumns),
-              CRect(columns, 0, columns + kAccountButtonWidth, kAccountBarHeight));
+              CRect(columns, 0, columns + kAccountButtonWidth, kAccountBarHeight))
+      .Button(IDC_HOLDING_VIEW_SUMMARY_BUTTON, LoadString(kHoldingStrSummary),
+              CRect(columns + kAccountButtonWidth + 4, 0, columns + 2 * kAccountButtonWidth + 4, kAccountBarHeight));
 }
 
 BOOL CModeViewStockHolding::OnInitDialog() {
@@ -84,6 +88,9 @@ BOOL CModeViewStockHolding::OnInitDialog() {
     KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnInitDialog() no report control", LogName());
     return FALSE;
   }
+  // The summary sums up securities accounts only: the Hong Kong view has none.
+  if (HasVariants() && !m_summary.CreateStrip(this, IDC_HOLDING_VIEW_SUMMARY))
+    KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnInitDialog() no summary strip", LogName());
   // The table follows its main frame's colours from the start.
   ApplyReportColours();
   FillAccounts();
@@ -110,7 +117,7 @@ void CModeViewStockHolding::MakeReport(int type) {
 }
 
 void CModeViewStockHolding::ShowKindButtons(bool show) {
-  for (int id : {IDC_HOLDING_VIEW_VARIANT, IDC_HOLDING_VIEW_COLUMNS})
+  for (int id : {IDC_HOLDING_VIEW_VARIANT, IDC_HOLDING_VIEW_COLUMNS, IDC_HOLDING_VIEW_SUMMARY_BUTTON})
     if (CWnd* button = GetDlgItem(id)) button->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
@@ -125,7 +132,31 @@ void CModeViewStockHolding::OnDestroy() {
 void CModeViewStockHolding::OnSize(UINT type, int cx, int cy) {
   CAccountViewBase::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_report.GetSafeHwnd() == nullptr) return;
-  m_report.MoveWindow(CRect(0, kAccountBarHeight + 2, cx, cy), TRUE);
+  LayoutChildren(cx, cy);
+}
+
+void CModeViewStockHolding::LayoutChildren(int cx, int cy) {
+  const CRect below(0, kAccountBarHeight + 2, cx, cy);
+  m_report.MoveWindow(below, TRUE);
+  if (m_summary.GetSafeHwnd() != nullptr) m_summary.MoveWindow(below, TRUE);
+}
+
+void CModeViewStockHolding::ShowSummary(bool show) {
+  m_showSummary = show;
+  FollowSummary();
+}
+
+void CModeViewStockHolding::FollowSummary() {
+  if (m_summary.GetSafeHwnd() == nullptr) return;
+  const AccInfo* account = GetSelectedAccount();
+  const bool securities =
+      account != nullptr && (account->kind == kAccountKindStock || account->kind == kAccountKindStock2);
+  m_summary.SetAccount(securities ? ServiceTsid() : std::string(),
+                       securities ? RecordFieldText(account->tradeId, sizeof account->tradeId) : std::string());
+  const bool summary = securities && m_showSummary;
+  m_summary.ShowWindow(summary ? SW_SHOW : SW_HIDE);
+  m_report.ShowWindow(summary ? SW_HIDE : SW_SHOW);
+  if (summary) m_summary.Invalidate();
 }
 
 void CModeViewStockHolding::FitColumns() { FitReportColumns(m_report); }
@@ -134,6 +165,7 @@ void CModeViewStockHolding::FillAccounts() {
   ClearSelection();
   if (FillAccountBox()) SelectAccountByMode();
   m_reportObject->SetAccount(GetSelectedAccount());
+  FollowSummary();
 }
 
 void CModeViewStockHolding::SelectAccountByMode() {
@@ -173,6 +205,7 @@ void CModeViewStockHolding::RefreshAccounts() {
   ClearSelection();
   m_reportObject->SetAccount(nullptr);
   ClearRows();
+  FollowSummary();
 }
 
 void CModeViewStockHolding::SetAccount(const AccInfo& account) {
@@ -213,6 +246,7 @@ void CModeViewStockHolding::OnAccountFollowed(bool query) {
   if (account != nullptr)
     MakeReport(account->kind == kAccountKindHK ? kHoldingReportHK : kHoldingReportTT3);
   m_reportObject->SetAccount(account);
+  FollowSummary();
   if (query) Query();
 }
 
@@ -245,9 +279,15 @@ void CModeViewStockHolding::OnAnswer() {
                                    result->GetDescription().c_str()),
                          MB_ICONERROR);
     }
+    // The answer is the latest word on what the account holds: the summary reckons from it at once.
+    const AccInfo* account = GetSelectedAccount();
+    if (code == 0 && account != nullptr && m_summary.GetSafeHwnd() != nullptr &&
+        (account->kind == kAccountKindStock || account->kind == kAccountKindStock2))
+      KeepHeldPositions(ServiceTsid(), RecordFieldText(account->tradeId, sizeof account->tradeId), result);
     result->Release();
     if (code == 0) m_reportObject->ReadResult();
   }
+  FollowSummary();
   m_userQuery = false;
   EnableQueryButton(TRUE);
 }
@@ -264,6 +304,10 @@ BOOL CModeViewStockHolding::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (HIWORD(wParam) == BN_CLICKED && id == IDC_HOLDING_VIEW_COLUMNS) {
     SetFullColumns(!m_fullColumns);
+    return TRUE;
+  }
+  if (HIWORD(wParam) == BN_CLICKED && id == IDC_HOLDING_VIEW_SUMMARY_BUTTON) {
+    ShowSummary(!m_showSummary);
     return TRUE;
   }
   return CAccountViewBase::OnCommand(wParam, lParam);

@@ -10,6 +10,7 @@
 
 #include "controls/DropDownButton.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "trade/accounts/AccountSummaryWnd.h"
 #include "trade/accounts/AccountViewBase.h"
 
 class CStockHoldingReportInterface;
@@ -43,6 +44,11 @@ class CModeViewStockHolding : public CAccountViewBase {
   void FitColumns();
 
   CKvtReportCtrl& GetReport() { return m_report; }
+  // The account summary a securities account shows in place of its rows while the summary button is down
+  // (hidden for other accounts).
+  CAccountSummaryWnd& GetSummary() { return m_summary; }
+  void ShowSummary(bool show);
+  bool IsSummaryShown() const { return m_showSummary; }
   CStockHoldingReportInterface& GetReportObject() { return *m_reportObject; }
 
  protected:
@@ -80,11 +86,16 @@ class CModeViewStockHolding : public CAccountViewBase {
   void ClearRows();
   void RunQuery(bool quiet);
   void ShowKindButtons(bool show);
+  // The summary follows the selected account: its totals for a securities account, shown when asked for.
+  void FollowSummary();
+  void LayoutChildren(int cx, int cy);
 
   int m_accountMode;
   std::unique_ptr<CStockHoldingReportInterface> m_reportObject;
   CKvtReportCtrl m_report;
+  CAccountSummaryWnd m_summary;
   VariantButton m_variantButton;
   bool m_fullColumns = false;
+  bool m_showSummary = false;
   bool m_userQuery = false;
 };
