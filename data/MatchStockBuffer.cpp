@@ -109,7 +109,6 @@ MatchGridItem::Field Quantity(const CStockAttr& attr, int field, int v, int c, i
 void CMatchStockBuffer::SetStockList(CStockList* list) {
   m_list = list;
   m_exchanges.clear();
-  m_exchangesRead = false;
 }
 
 CStockKey* CMatchStockBuffer::GetStockKey(int listIndex) const {
@@ -124,17 +123,10 @@ CStockKey* CMatchStockBuffer::GetStockKey(int listIndex) const {
 BOOL CMatchStockBuffer::HasRealTimeExchangeAuth() { return HasRealtimeExchRight7(); }
 
 int CMatchStockBuffer::FindExchange(const CStockAttr& attr, std::string& name) const {
-  if (!m_exchangesRead) {
-    m_exchangesRead = true;
-    HQExchange* records = nullptr;
-    int count = 0;
-    if (HQGetExch(&records, &count, 1))
-      for (int i = 0; i < count; ++i)
-        m_exchanges.push_back({records[i].id, std::string(records[i].name, strnlen(records[i].name, sizeof(records[i].name)))});
-    delete[] records;
-  }
+  // Read again while the quote library has none yet (the symbols still loading), then kept.
+  if (m_exchanges.empty()) m_exchanges = CStockKey::GetExchInfo();
   for (size_t i = 0; i < m_exchanges.size(); ++i) {
-    if (m_exchanges[i].id != attr.GetExchID()) continue;
+    if (m_exchanges[i].kind != attr.GetExchID()) continue;
     name = m_exchanges[i].name;
     return static_cast<int>(i);
   }

@@ -9,6 +9,7 @@
 
 #include "controls/MatchGridItem.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "platform/core/WinTypes.h"
 
 class CStockAttr;
@@ -60,18 +61,12 @@ class CMatchStockBuffer {
   void ForgetTakenTrades() { m_nextTrade.clear(); }
 
  private:
-  struct Exchange {
-    int id = 0;
-    std::string name;
-  };
-
   CStockList* m_list = nullptr;
   CStockkeyPoolMgr* m_pool = nullptr;
   int m_kind = 0;
   // Per symbol: the index in its trade series after the last trade taken.
   std::unordered_map<std::string, int> m_nextTrade;
-  // The exchange table, read once per binding: a record is made for every trade and the table does not change
-  // within a session.
-  mutable std::vector<Exchange> m_exchanges;
-  mutable bool m_exchangesRead = false;
+  // The quote library's exchange table, read once it has one: a record is made for every trade and the table
+  // does not change within a session.
+  mutable std::vector<CExchInfo> m_exchanges;
 };
