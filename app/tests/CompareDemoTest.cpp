@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "config/ColorSet.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "data/SymbolUtil.h"
+#include "ext/base/FrequencyUtility.h"
 #include "ext/alerts/ZRSymbolAlertInsp.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -672,29 +674,45 @@ namespace {
 // A trend line begun on the two-symbol chart (its first point pressed, the mouse held) is ended when the zoom
 // reset loads the chart anew over other bars: the chart lets the mouse go, nothing half-drawn is stored, and the
 // trend tool is ready to begin again on the new bars.
-TEST_F(CompareDemoTest, AFigureBegunOnTheTwoSymbolChartEndsWhenTheZoomResetLoadsItAnew) {
+TEST_F(CompareDemoTest, AFigureBegunOnTheTwoSymbolChartEndsWhenTheZoomResetOrAnotherFrequencyLoadsItAnew) {
   CMainFrame* frame = OpenWithActiveChart();
   ASSERT_NE(frame, nullptr);
   CPaneData* data = duel_->GetPaneData();
   ASSERT_NE(data, nullptr);
-  const int before = data->GetToolDataCount();
+  const struct {
+    const char* reload;
+    std::function<void()> run;
+  } cases[] = {
+      {"the zoom reset", [&] { kpane_->SendMessage(WM_COMMAND, kcmd::kCmdZoomReset, 0); }},
+      {"weekly bars applied from the settings",
+       [&] {
+         CKChartModeData weekly(*duel_->GetKModeData());
+         weekly.SetFreq(CFrequencyUtility::kDaily + 1);  // the week follows the day
+         duel_->OnModeDataApplied(*duel_->GetKModeData(), weekly, FALSE);
+       }},
+  };
+  // Picked once: the tool stays current through each reload.
   ASSERT_TRUE(PickDrawingTool(frame, "趨勢線", kToolTypeTrend, kCompareWaitMs));
-  const CRect plot = duel_->GetPlotRect();
-  const CPoint from(plot.left + plot.Width() / 3, plot.top + plot.Height() / 2);
-  duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
-  duel_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-  ASSERT_TRUE(duel_->IsToolCapture()) << "the line is being placed";
-  kpane_->SendMessage(WM_COMMAND, kcmd::kCmdZoomReset, 0);
-  EXPECT_FALSE(duel_->IsToolCapture());
-  EXPECT_NE(CWnd::GetCapture(), duel_) << "the mouse is let go";
-  EXPECT_EQ(data->GetToolDataCount(), before) << "nothing half-drawn stored";
-  CToolMgr* tools = duel_->GetToolMgr();
-  ASSERT_NE(tools, nullptr);
-  EXPECT_EQ(tools->GetCurToolType(), kToolTypeTrend) << "the tool stays current";
-  // A new line placed on the new bars is stored.
-  const CPoint to(plot.left + plot.Width() * 2 / 3, plot.top + plot.Height() / 3);
-  DragOnChart(duel_, from, to);
-  EXPECT_EQ(data->GetToolDataCount(), before + 1);
+  for (const auto& c : cases) {
+    const int before = data->GetToolDataCount();
+    const CRect plot = duel_->GetPlotRect();
+    const CPoint from(plot.left + plot.Width() / 3, plot.top + plot.Height() / 2);
+    duel_->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+    duel_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    ASSERT_TRUE(duel_->IsToolCapture()) << "the line is being placed before " << c.reload;
+    c.run();
+    EXPECT_FALSE(duel_->IsToolCapture()) << c.reload;
+    EXPECT_NE(CWnd::GetCapture(), duel_) << "the mouse is let go after " << c.reload;
+    EXPECT_EQ(data->GetToolDataCount(), before) << "nothing half-drawn stored after " << c.reload;
+    CToolMgr* tools = duel_->GetToolMgr();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->GetCurToolType(), kToolTypeTrend) << "the tool stays current after " << c.reload;
+    // A new line placed on the new bars is stored.
+    const CRect shown = duel_->GetPlotRect();
+    DragOnChart(duel_, CPoint(shown.left + shown.Width() / 3, shown.top + shown.Height() / 2),
+                CPoint(shown.left + shown.Width() * 2 / 3, shown.top + shown.Height() / 3));
+    EXPECT_EQ(data->GetToolDataCount(), before + 1) << c.reload;
+  }
 }
 
 }  // namespace

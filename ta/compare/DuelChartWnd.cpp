@@ -698,6 +698,8 @@ void CDuelChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartMod
   // The marks turned on for the same symbols: their items are asked for.
   if (mode->GetShowDR() && !old.GetShowDR()) RequestExRights();
   Reload();
+  // Bars of another frequency: a figure being placed starts again on them.
+  if (old.GetFreqType() != mode->GetFreqType()) ReanchorTool();
   Invalidate(FALSE);
 }
 
