@@ -260,6 +260,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void RenameBookmarkGroup();
   void DeleteBookmarkGroup();
   void OrderBookmarkGroups();
+  // Commands 25350 and 25356: the organiser of the shown group; every bar follows its OK.
+  void OrganiseBookmarks();
   const BMCommandMap& GetBookmarkBarMap() const { return bookmarkBarMap_; }
   const BMCommandMap& GetBookmarkPopupMap() const { return bookmarkPopupMap_; }
   bool OnBookmarkCommand(UINT id, LPARAM lParam);

@@ -12,7 +12,11 @@
 #include "frame/BookmarkBarIds.h"
 #include "frame/BookmarkOpenRule.h"
 #include "frame/CommandIcons.h"
+#include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameAddressServices.h"
+#include "frame/FrameLoginServices.h"
+#include "frame/FrameMenuServices.h"
+#include "frame/FramePageServices.h"
 #include "frame/FrameManagerServices.h"
 #include "frame/FrameSymbolServices.h"
 #include "frame/KVToolBar.h"
@@ -21,6 +25,7 @@
 #include "pages/bookmarks/BookMarkAdd.h"
 #include "pages/bookmarks/BookMarkAddPageDlg.h"
 #include "pages/bookmarks/BookMarkPopups.h"
+#include "pages/bookmarks/BookMarkSetCur.h"
 #include "pages/bookmarks/BookMarkSetSequ.h"
 #include "pages/bookmarks/BookMarkStore.h"
 #include "pages/document/kvDoc.h"
@@ -54,6 +59,49 @@ void SetEntryIcons(CMenu& menu, const BMCommandMap& entries) {
                        GetCommandIconName(it->second.isFolder ? kBMFolderIcon : kBMItemIcon));
     if (item->popup) SetEntryIcons(*item->popup, entries);
   }
+}
+
+// A menu text's ";FUNC:" key cut off; whether it is among the allowed keys.
+bool CutFuncKey(std::string& text, const std::vector<std::vector<std::string>*>& allowed) {
+  static const std::string kMarker = ";FUNC:";
+  const size_t at = text.find(kMarker);
+  if (at == std::string::npos) return false;
+  const std::string key = text.substr(at + kMarker.size());
+  text.erase(at);
+  for (const auto* list : allowed)
+    if (!key.empty() && std::find(list->begin(), list->end(), key) != list->end()) return true;
+  return false;
+}
+
+// What the organiser's source tree reads of the program: the page files, the configured menus and what the
+// login grants, the symbol groups and the news providers, from the frame's services.
+BMSourceServices BookmarkSources() {
+  BMSourceServices sources;
+  sources.resolvePageFile = GetFramePageServices().resolvePageFile;
+  sources.collapseUrlMacros = GetFrameAddressServices().collapseUrlMacros;
+  sources.mainMenus = GetFrameMenuServices().mainMenus;
+  sources.orderReturnClass = GetFrameLoginServices().orderReturnAccountType;
+  auto context = std::make_shared<MenuBuildContext>();
+  if (GetFrameMenuServices().menuContext) *context = GetFrameMenuServices().menuContext();
+  sources.features = [context] {
+    std::string joined;
+    for (const std::string& feature : context->features) joined += (joined.empty() ? "" : ";") + feature;
+    return joined;
+  };
+  sources.hasMenuFunc = [context](std::string& text) {
+    return CutFuncKey(text, {&context->features, &context->uiFunc});
+  };
+  sources.hasUIFunc = [context](std::string& text) { return CutFuncKey(text, {&context->uiFunc}); };
+  sources.groupEntries = [context](int kind, const std::string& list, std::string& groupName,
+                                   std::vector<BMCodeName>& entries) {
+    return context->groupEntries && context->groupEntries(kind, list, &groupName, &entries);
+  };
+  // The providers are known once the news texts are: until then the news leaves stay out.
+  sources.newsProviders = [context](std::vector<BMCodeName>& providers) {
+    providers = context->newsProviders;
+    return !context->newsAllId.empty();
+  };
+  return sources;
 }
 
 }  // namespace
@@ -291,6 +339,15 @@ void CMainFrame::DeleteBookmarkGroup() {
   BroadcastBookmarksChanged();
 }
 
+void CMainFrame::OrganiseBookmarks() {
+  const int group = GetBookmarkGroup();
+  if (group < 0 || group >= static_cast<int>(bookmarkGroups_.size())) return;
+  CSingleDBChecker checker;
+  if (!checker.Check(this)) return;
+  CBookMarkSetCur dialog(this, group, bookmarkGroups_[static_cast<size_t>(group)], BookmarkSources());
+  if (kvDoModal(&dialog) == IDOK) BroadcastBookmarksChanged();
+}
+
 void CMainFrame::OrderBookmarkGroups() {
   CSingleDBChecker checker;
   if (!checker.Check(this)) return;
@@ -353,6 +410,10 @@ bool CMainFrame::OnBookmarkCommand(UINT id, LPARAM lParam) {
     case kCmdBookmarkOrderGroups:
       OrderBookmarkGroups();
       return true;
+    case kCmdBookmarkOrganise:
+    case kCmdBookmarkOrganiseToo:
+      OrganiseBookmarks();
+      return true;
     case kCmdToggleBookmarkBar:
       ToggleBookmarkBar();
       return true;
@@ -384,12 +445,8 @@ bool CMainFrame::UpdateBookmarkCommand(CCmdUI& cmdUI) const {
     cmdUI.Enable(TRUE);
     return true;
   }
-  // The organiser's window is not built yet: its two items stand greyed.
-  if (id == kCmdBookmarkOrganise || id == kCmdBookmarkOrganiseToo) {
-    cmdUI.Enable(FALSE);
-    return true;
-  }
-  if (id == kCmdBookmarkAddPage || (id >= kCmdBookmarkRenameGroup && id <= kCmdBookmarkOrderGroups)) {
+  if (id == kCmdBookmarkAddPage || id == kCmdBookmarkOrganise ||
+      (id >= kCmdBookmarkRenameGroup && id <= kCmdBookmarkOrganiseToo)) {
     cmdUI.Enable(IsBookmarkBarShown() && GetBookmarkGroup() >= 0 ? TRUE : FALSE);
     return true;
   }

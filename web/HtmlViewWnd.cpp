@@ -44,10 +44,6 @@
 
 namespace {
 
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);
-}
-
 // The market area of a symbol (quote field 136) from a key of the quote store; false for a symbol the store
 // does not know. The simulated feed carries no area yet, so a known symbol without one takes its exchange
 // suffix ("TW" of "2330.TW") as its area.

@@ -16,15 +16,6 @@ BOOL CZRHelpTreeCtrl::IsOpenFolder(HTREEITEM item) const {
   return image == kHelpImageOpen || image == kHelpImageListOpen ? TRUE : FALSE;
 }
 
-BOOL CZRHelpTreeCtrl::ExpandItem(HTREEITEM item, UINT code) {
-  if (item == nullptr) return FALSE;
-  const UINT action = code & ~TVE_COLLAPSERESET;
-  NotifyItem(TVN_ITEMEXPANDING, nullptr, item, action);
-  if (!Expand(item, code)) return FALSE;
-  NotifyItem(TVN_ITEMEXPANDED, nullptr, item, action);
-  return TRUE;
-}
-
 BOOL CZRHelpTreeCtrl::SelectItemAsUser(HTREEITEM item) {
   if (item != GetSelectedItem()) NotifyItem(TVN_SELCHANGING, GetSelectedItem(), item, 0);
   return SelectItem(item);
@@ -36,7 +27,7 @@ void CZRHelpTreeCtrl::OpenByImage(HTREEITEM item) {
   const int image = GetImage(item);
   if (image != kHelpImageClosed && image != kHelpImageListClosed) return;
   SetImage(item, image == kHelpImageClosed ? kHelpImageOpen : kHelpImageListOpen);
-  ExpandItem(item, TVE_EXPAND);
+  ExpandAsUser(item, TVE_EXPAND);
 }
 
 void CZRHelpTreeCtrl::CloseByImage(HTREEITEM item) {
@@ -44,7 +35,7 @@ void CZRHelpTreeCtrl::CloseByImage(HTREEITEM item) {
   if (image != kHelpImageOpen && image != kHelpImageListOpen) return;
   SetImage(item, image == kHelpImageOpen ? kHelpImageClosed : kHelpImageListClosed);
   // The page menu is built once per menu: its folders keep their entries.
-  ExpandItem(item, providerId_ == kHelpProviderHtml ? TVE_COLLAPSE : TVE_COLLAPSE | TVE_COLLAPSERESET);
+  ExpandAsUser(item, providerId_ == kHelpProviderHtml ? TVE_COLLAPSE : TVE_COLLAPSE | TVE_COLLAPSERESET);
 }
 
 void CZRHelpTreeCtrl::ToggleByImage(HTREEITEM item) {

@@ -18,9 +18,6 @@ class CZRHelpTreeCtrl : public CTreeCtrl {
   // The pane manager whose user-activation flag a click sets (null: none).
   void SetPaneManager(CZRPaneManager* panes) { panes_ = panes; }
 
-  // Opens or closes a branch as the user does: the parent hears TVN_ITEMEXPANDING (where a provider fills it),
-  // the branch opens or closes (a closing with TVE_COLLAPSERESET deletes its children), then TVN_ITEMEXPANDED.
-  BOOL ExpandItem(HTREEITEM item, UINT code);
   // Selects as the user does: TVN_SELCHANGING, then the selection (TVN_SELCHANGED when it changed).
   BOOL SelectItemAsUser(HTREEITEM item);
   // Closes a branch and deletes its children without telling the parent.

@@ -329,7 +329,7 @@ void CZRHelpTreeDataStockUserImpl::ReexpandPath(CZRHelpTreeCtrl* tree, HTREEITEM
       current = match;
     }
     tree->SetImage(current, openImage_);
-    tree->ExpandItem(current, CTreeCtrl::TVE_EXPAND);
+    tree->ExpandAsUser(current, CTreeCtrl::TVE_EXPAND);
   }
 }
 

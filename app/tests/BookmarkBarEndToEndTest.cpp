@@ -170,7 +170,7 @@ TEST_F(BookmarkBarEndToEndTest, TheBarKeepsItsGroupAndStandsAsideInTheTradeWorks
 TEST_F(BookmarkBarEndToEndTest, TheBookmarkMenuAddsRenamesOrdersAndDeletesGroups) {
   frame_->SendMessage(WM_COMMAND, kCmdToggleBookmarkBar, 0);
   ASSERT_TRUE(frame_->IsBookmarkBarShown());
-  // The menu drops down from the button; the organiser's item stands greyed, the group commands are live.
+  // The menu drops down from the button; the organiser and the group commands are live.
   CMenu menu;
   menu.CreatePopupMenu();
   ASSERT_TRUE(bar_->FillDropDownMenu(kCmdBookmarkMenu, menu));
@@ -179,7 +179,7 @@ TEST_F(BookmarkBarEndToEndTest, TheBookmarkMenuAddsRenamesOrdersAndDeletesGroups
     const UINT id = menu.GetMenuItemID(i);
     if (id != 0) items.emplace_back(id, (menu.GetMenuState(i, MF_BYPOSITION) & MF_GRAYED) == 0);
   }
-  const std::vector<std::pair<UINT, bool>> expected = {{kCmdBookmarkOrganise, false},
+  const std::vector<std::pair<UINT, bool>> expected = {{kCmdBookmarkOrganise, true},
                                                        {kCmdBookmarkNewGroup, true},
                                                        {kCmdBookmarkRenameGroup, true},
                                                        {kCmdBookmarkDeleteGroup, true},

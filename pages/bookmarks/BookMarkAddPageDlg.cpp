@@ -4,6 +4,7 @@
 #include "ext/base/RcFile.h"
 #include "pages/bookmarks/BookMarkAdd.h"
 #include "pages/bookmarks/BookMarkDlgIds.h"
+#include "pages/bookmarks/BookMarkSource.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
@@ -54,6 +55,7 @@ BOOL CBookMarkAddPageDlg::OnInitDialog() {
   m_tree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CTreeCtrl::TVS_HASBUTTONS | CTreeCtrl::TVS_LINESATROOT |
                     CTreeCtrl::TVS_SHOWSELALWAYS,
                 CRect(10, 88, 330, 272), this, kBMFolderTree);
+  if (BMCreateTreeImages(m_images)) m_tree.SetImageList(&m_images);
   // The proposed name is unique in the category: "(1)", "(2)" ... after the title as long as it is taken.
   const std::string title = m_name;
   for (int counter = 1; BMHasItemText(m_name, m_category, this); ++counter)
@@ -82,7 +84,7 @@ void CBookMarkAddPageDlg::LoadFolderTree() {
 void CBookMarkAddPageDlg::FillFolderTree() {
   m_tree.DeleteAllItems();
   if (!m_root.node) return;
-  HTREEITEM top = m_tree.InsertItem(m_root.name);
+  HTREEITEM top = m_tree.InsertItem(m_root.name, kBMImageFolderClosed, kBMImageFolderClosed);
   m_tree.SetItemData(top, reinterpret_cast<DWORD_PTR>(&m_root));
   m_target = m_root.node;
   InsertFolders(m_root, top);
@@ -90,7 +92,7 @@ void CBookMarkAddPageDlg::FillFolderTree() {
 
 void CBookMarkAddPageDlg::InsertFolders(const TBBOOKMARKXMLFOLDER& folder, HTREEITEM parent) {
   for (const auto& sub : folder.children) {
-    HTREEITEM item = m_tree.InsertItem(sub->name, parent);
+    HTREEITEM item = m_tree.InsertItem(sub->name, kBMImageFolderClosed, kBMImageFolderClosed, parent);
     m_tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(sub.get()));
     InsertFolders(*sub, item);
   }
@@ -98,6 +100,11 @@ void CBookMarkAddPageDlg::InsertFolders(const TBBOOKMARKXMLFOLDER& folder, HTREE
 
 BOOL CBookMarkAddPageDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(kBMFolderTree) &&
+      header->code == CTreeCtrl::TVN_ITEMEXPANDED) {
+    BMShowFolderState(m_tree, reinterpret_cast<const CTreeCtrl::NMTREEVIEW*>(lParam)->itemNew.hItem);
+    return TRUE;
+  }
   if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(kBMFolderTree) &&
       header->code == CTreeCtrl::TVN_SELCHANGED) {
     const auto* change = reinterpret_cast<const CTreeCtrl::NMTREEVIEW*>(lParam);

@@ -10,6 +10,7 @@
 
 #include "pages/bookmarks/BookMarkStore.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/TreeCtrl.h"
 
 // A category or folder of the tree, with its element.
@@ -44,6 +45,7 @@ class CBookMarkAddPageDlg : public CDialog {
   std::string m_name;
   std::string m_url;
   CTreeCtrl m_tree;
+  CImageList m_images;
   BMDocument m_doc;
   pugi::xml_node m_target;
   TBBOOKMARKXMLFOLDER m_root;

@@ -24,10 +24,6 @@ void PcdReplaceAll(std::string& text, const std::string& from, const std::string
     text.replace(at, from.size(), to);
 }
 
-bool PcdEndsWithNoCase(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);
-}
-
 }  // namespace
 
 CPageCommonDlg::CPageCommonDlg(const std::vector<std::string>& addresses, const std::vector<std::string>& names)
@@ -129,7 +125,7 @@ void CPageCommonDlg::FillTree(Node& node, const std::string& folder, const std::
       // A folder without a page, directly or below, is left out.
       if (child->children.empty()) continue;
     } else {
-      if (entry.name.size() <= tail.size() || !PcdEndsWithNoCase(entry.name, tail)) continue;
+      if (entry.name.size() <= tail.size() || !EndsWithNoCase(entry.name, tail)) continue;
       child->name = entry.name.substr(0, entry.name.size() - tail.size());
     }
     node.children.push_back(std::move(child));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +36,7 @@ class BookMarkDialogsTest : public BookMarkFixture {
     if (auto* page = dynamic_cast<CBookMarkAddPageDlg*>(dialog)) {
       proposed_.push_back(page->GetName());
       CTreeCtrl& tree = page->GetTree();
+      if (inspect_) inspect_(tree);
       if (chooseFolder_) tree.SelectItem(tree.GetChildItem(tree.GetRootItem()));
     }
     if (typed_) dialog->SetDlgItemText(kBMNameEdit, *typed_);
@@ -45,7 +47,16 @@ class BookMarkDialogsTest : public BookMarkFixture {
   std::optional<std::string> typed_;
   bool chooseFolder_ = false;
   std::vector<std::string> proposed_;
+  std::function<void(CTreeCtrl&)> inspect_;
 };
+
+// The image and selected image of an item, as "3/3".
+std::string Images(const CTreeCtrl& tree, HTREEITEM item) {
+  int image = -1;
+  int selected = -1;
+  tree.GetItemImage(item, image, selected);
+  return std::to_string(image) + "/" + std::to_string(selected);
+}
 
 TEST_F(BookMarkDialogsTest, TheNameDialogTakesSixtyOneBytesAndRefusesBlanksAndMore) {
   const std::string twentyNine = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九";
@@ -76,6 +87,18 @@ TEST_F(BookMarkDialogsTest, AddingAPageProposesAFreeNameAndFilesItInTheChosenFol
   WriteFile("<BOOKMARK><CATEGORY Name='c'><FOLDER Name='f'><ITEM Text='Quote' Url='u'/></FOLDER>"
             "<FOLDER Name=''><FOLDER Name='hidden'/></FOLDER></CATEGORY></BOOKMARK>");
   const std::string url = "page://x?a=1&b=<2>";
+  // The folders show closed until the user opens one, then open.
+  std::vector<std::string> images;
+  inspect_ = [&](CTreeCtrl& tree) {
+    HTREEITEM top = tree.GetRootItem();
+    images.push_back(Images(tree, top));
+    tree.SelectItem(top);
+    tree.SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    images.push_back(Images(tree, top));
+    tree.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+    images.push_back(Images(tree, top));
+    inspect_ = nullptr;
+  };
   for (int round = 0; round < 2; ++round) {
     CBookMarkAddPageDlg dialog(0, "Quote", url, nullptr);
     chooseFolder_ = true;
@@ -83,6 +106,7 @@ TEST_F(BookMarkDialogsTest, AddingAPageProposesAFreeNameAndFilesItInTheChosenFol
     EXPECT_EQ(dialog.GetTree().GetCount(), 2u) << "the category and its one named folder";
   }
   EXPECT_EQ(proposed_, (std::vector<std::string>{"Quote(1)", "Quote(2)"}));
+  EXPECT_EQ(images, (std::vector<std::string>{"3/3", "3/3", "4/4"}));
   BMDocument doc;
   pugi::xml_node root;
   ASSERT_TRUE(BMLoadDocument(doc, root));

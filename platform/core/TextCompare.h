@@ -37,6 +37,11 @@ inline bool EqualsNoCase(const std::string& a, const std::string& b) {
          });
 }
 
+// True when text ends with tail, letter case ignored as EqualsNoCase ignores it (a file name's extension).
+inline bool EndsWithNoCase(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);
+}
+
 // True when a and b differ at most in A..Z against a..z, by ASCII alone (no locale).
 inline bool EqualNoCaseAscii(const std::string& a, const std::string& b) {
   return a.size() == b.size() &&

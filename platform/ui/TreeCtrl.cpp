@@ -269,6 +269,15 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   return TRUE;
 }
 
+BOOL CTreeCtrl::ExpandAsUser(HTREEITEM item, UINT code) {
+  if (!IsLive(item)) return FALSE;
+  const UINT action = code & ~TVE_COLLAPSERESET;
+  NotifyItem(TVN_ITEMEXPANDING, nullptr, item, action);
+  if (!Expand(item, code)) return FALSE;
+  NotifyItem(TVN_ITEMEXPANDED, nullptr, item, action);
+  return TRUE;
+}
+
 BOOL CTreeCtrl::IsExpanded(HTREEITEM item) const { return IsLive(item) && item->expanded ? TRUE : FALSE; }
 
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
@@ -453,7 +462,7 @@ BOOL CTreeCtrl::ClickAsUser(CPoint point) {
   UINT where = 0;
   HTREEITEM item = HitTest(point, &where);
   if (item != nullptr && where == TVHT_ONITEMBUTTON) {
-    Expand(item, TVE_TOGGLE);
+    ExpandAsUser(item, item->expanded ? TVE_COLLAPSE : TVE_EXPAND);
     return TRUE;
   }
   if (item != nullptr && (where & TVHT_ONITEM)) SelectItem(item);
@@ -467,7 +476,7 @@ BOOL CTreeCtrl::DoubleClickAsUser(CPoint point) {
   HTREEITEM item = HitTest(point, &where);
   if (item != nullptr && (where & TVHT_ONITEM)) {
     SelectItem(item);
-    if (!item->children.empty()) Expand(item, TVE_TOGGLE);
+    if (!item->children.empty()) ExpandAsUser(item, item->expanded ? TVE_COLLAPSE : TVE_EXPAND);
   }
   OnDoubleClicked(item, where, point);
   return TRUE;
@@ -516,8 +525,10 @@ void CTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
   const int row = at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
   if (ch == VK_DOWN && row + 1 < static_cast<int>(shown.size())) SelectItem(shown[row + 1]);
   else if (ch == VK_UP && row > 0) SelectItem(shown[row - 1]);
-  else if (ch == VK_RIGHT && m_d->selected != nullptr) Expand(m_d->selected, TVE_EXPAND);
-  else if (ch == VK_LEFT && m_d->selected != nullptr) Expand(m_d->selected, TVE_COLLAPSE);
+  else if (ch == VK_RIGHT && m_d->selected != nullptr && !m_d->selected->expanded)
+    ExpandAsUser(m_d->selected, TVE_EXPAND);
+  else if (ch == VK_LEFT && m_d->selected != nullptr && m_d->selected->expanded)
+    ExpandAsUser(m_d->selected, TVE_COLLAPSE);
 }
 
 BOOL CTreeCtrl::OnMouseWheel(UINT, short delta, CPoint) {

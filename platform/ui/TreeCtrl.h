@@ -2,6 +2,8 @@
 // CTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
 // their children indented and expandable. A selection change, by the user or by code, tells the parent
 // TVN_SELCHANGED; clicks come as NM_CLICK and NM_DBLCLK (a derived tree may handle the double click itself); a
+// branch the user opens or closes (its button, a double click, the arrow keys) tells TVN_ITEMEXPANDING and
+// TVN_ITEMEXPANDED, one opened or closed by code tells nothing, as the control does; a
 // label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT, whose answer TRUE accepts the
 // new text (a null text means the edit was cancelled). Items are reached by HTREEITEM handles that stay valid
 // until the item is deleted.
@@ -36,7 +38,7 @@ class CTreeCtrl : public CWnd {
   static inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE));
   static constexpr UINT TVN_SELCHANGING = 0u - 401u;
   static constexpr UINT TVN_SELCHANGED = 0u - 402u;
-  // Told by trees that open and close branches at the user's action themselves (NMTREEVIEW.action the code).
+  // Told when the user opens or closes a branch (NMTREEVIEW.action the code).
   static constexpr UINT TVN_ITEMEXPANDING = 0u - 405u;
   static constexpr UINT TVN_ITEMEXPANDED = 0u - 406u;
   static constexpr UINT TVN_BEGINLABELEDIT = 0u - 410u;  // answer TRUE to refuse the edit
@@ -128,6 +130,10 @@ class CTreeCtrl : public CWnd {
   // Selects the item (null clears the selection), expands its parents and tells TVN_SELCHANGED when it changed.
   BOOL SelectItem(HTREEITEM item);
   BOOL Expand(HTREEITEM item, UINT code);
+  // Opens or closes a branch as the user does: the parent hears TVN_ITEMEXPANDING (where it may fill the
+  // branch), the branch opens or closes (a closing with TVE_COLLAPSERESET deletes its children), then
+  // TVN_ITEMEXPANDED.
+  BOOL ExpandAsUser(HTREEITEM item, UINT code);
   BOOL IsExpanded(HTREEITEM item) const;
   BOOL EnsureVisible(HTREEITEM item);
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <QLineEdit>
 #include <QTest>
 
@@ -476,6 +478,53 @@ TEST_F(TreeCtrlTest, RowsFollowTheItemHeightAndLabelsTheFont) {
   tree.SetFont(nullptr);
   ASSERT_TRUE(tree.GetItemRect(first, &wide, TRUE));
   EXPECT_EQ(wide.Width(), plain.Width());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreeCtrlTest, ABranchTheUserOpensOrClosesIsToldOneOpenedByCodeIsNot) {
+  HTREEITEM folder = tree.InsertItem("folder");
+  tree.InsertItem("leaf", folder);
+  CRect row;
+  ASSERT_TRUE(tree.GetItemRect(folder, &row, FALSE));
+  CPoint button;
+  for (int x = 0; x < row.right && button == CPoint(); ++x) {
+    UINT where = 0;
+    if (tree.HitTest(CPoint(x, row.top + row.Height() / 2), &where) == folder && where == CTreeCtrl::TVHT_ONITEMBUTTON)
+      button = CPoint(x, row.top + row.Height() / 2);
+  }
+  ASSERT_NE(button, CPoint()) << "the folder shows its expand box";
+  const std::vector<UINT> told = {CTreeCtrl::TVN_ITEMEXPANDING, CTreeCtrl::TVN_ITEMEXPANDED};
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    bool expanded;
+    std::vector<UINT> codes;
+  } rows[] = {
+      {"code opens", [&] { tree.Expand(folder, CTreeCtrl::TVE_EXPAND); }, true, {}},
+      {"the box closes", [&] { tree.ClickAsUser(button); }, false, told},
+      {"the box opens", [&] { tree.ClickAsUser(button); }, true, told},
+      {"the left key closes", [&] { tree.SendMessage(WM_KEYDOWN, VK_LEFT, 0); }, false, told},
+      {"the left key on a closed branch", [&] { tree.SendMessage(WM_KEYDOWN, VK_LEFT, 0); }, false, {}},
+      {"the right key opens", [&] { tree.SendMessage(WM_KEYDOWN, VK_RIGHT, 0); }, true, told},
+      {"code closes", [&] { tree.Expand(folder, CTreeCtrl::TVE_COLLAPSE); }, false, {}},
+  };
+  tree.SelectItem(folder);
+  for (const auto& r : rows) {
+    host.codes.clear();
+    r.act();
+    EXPECT_EQ(tree.IsExpanded(folder) != FALSE, r.expanded) << r.name;
+    EXPECT_EQ(host.codes, r.codes) << r.name;
+  }
+  // A double click on the label opens it too, after the selection it makes.
+  tree.SelectItem(nullptr);
+  host.codes.clear();
+  tree.DoubleClickItemAsUser(folder);
+  EXPECT_TRUE(tree.IsExpanded(folder));
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED, CTreeCtrl::TVN_ITEMEXPANDING,
+                                           CTreeCtrl::TVN_ITEMEXPANDED, NM_DBLCLK}));
 }
 
 }  // namespace
