@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "frame/MainFrameIds.h"
 #include "pages/bookmarks/BookMarkAdd.h"
 #include "pages/bookmarks/BookMarkAddPageDlg.h"
+#include "pages/bookmarks/BookMarkSetCur.h"
 #include "pages/bookmarks/BookMarkSetSequ.h"
 #include "pages/bookmarks/BookMarkDlgIds.h"
 #include "pages/bookmarks/BookMarkStore.h"
@@ -109,22 +111,57 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
   ASSERT_TRUE(bar_->ClickButton(added));
   ASSERT_TRUE(ShowsPage(frame_, "Quotes.kvp")) << Shown(frame_);
 
-  // The new bookmark filed into a new folder of the group (the whole model rewritten), and the bars told.
+  // The organiser (25350) files the page into a new folder and drops the loose bookmark: a folder made at the
+  // end of the group, the page picked from the user's pages into it, the old entry deleted, OK.
+  std::vector<std::string> sourceTexts;
+  {
+    ResponderScope answers([&](const ModalRequest& request) -> int {
+      if (auto* name = dynamic_cast<CBookMarkAdd*>(request.dialog)) {
+        name->SetDlgItemText(kBMNameEdit, "我的頁面");
+        name->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return name->GetEndResult();
+      }
+      auto* organiser = dynamic_cast<CBookMarkSetCur*>(request.dialog);
+      if (organiser == nullptr) return IDCANCEL;
+      CTreeCtrl& source = organiser->GetSourceTree();
+      CTreeCtrl& bookmarks = organiser->GetBookmarkTree();
+      auto find = [](CTreeCtrl& tree, const std::string& text) -> HTREEITEM {
+        for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextItemInOrder(item))
+          if (tree.GetItemText(item) == text) return item;
+        return nullptr;
+      };
+      for (HTREEITEM item = source.GetRootItem(); item != nullptr; item = source.GetNextItemInOrder(item))
+        sourceTexts.push_back(source.GetItemText(item));
+      organiser->SendMessage(WM_COMMAND, MAKEWPARAM(kBMNewFolderButton, BN_CLICKED), 0);
+      EXPECT_EQ(bookmarks.GetItemText(bookmarks.GetSelectedItem()), "我的頁面");
+      if (HTREEITEM quotes = find(source, "Quotes")) source.ClickItemAsUser(quotes);
+      organiser->SendMessage(WM_COMMAND, MAKEWPARAM(kBMAddButton, BN_CLICKED), 0);
+      if (HTREEITEM loose = find(bookmarks, "報價表(1)")) bookmarks.ClickItemAsUser(loose);
+      organiser->SendMessage(WM_COMMAND, MAKEWPARAM(kBMDeleteButton, BN_CLICKED), 0);
+      organiser->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      return organiser->GetEndResult();
+    });
+    bar_->UpdateCommandUI();
+    frame_->SendMessage(WM_COMMAND, kCmdBookmarkOrganise, 0);
+  }
+  EXPECT_NE(std::find(sourceTexts.begin(), sourceTexts.end(), "Quotes"), sourceTexts.end())
+      << "the user's pages are offered";
   BMCategories categories;
   BMLoadCategories(categories);
   ASSERT_EQ(categories[0].children.size(), 7u);
-  auto folder = std::make_shared<TBBOOKMARKFOLDER>(kBMKindFolder, "我的頁面");
-  folder->children.push_back(categories[0].children.back());
-  categories[0].children.back() = folder;
-  ASSERT_TRUE(BMSaveCategories(categories, nullptr));
-  frame_->SendMessage(WM_BOOKMARKS_CHANGED);
-  ASSERT_EQ(bar_->GetButtonText(added), "我的頁面");
+  ASSERT_EQ(categories[0].children.back()->kind, kBMKindFolder) << "the file holds the folder";
+  const auto& filed = static_cast<const TBBOOKMARKFOLDER&>(*categories[0].children.back());
+  ASSERT_EQ(filed.children.size(), 1u);
+  const std::string filedUrl = static_cast<const TBBOOKMARKITEM&>(*filed.children[0]).url;
+  EXPECT_EQ(filedUrl.rfind("page://[VESKA.INSTALLFOLDER]/User/", 0), 0u) << filedUrl << ": the folders as macros";
+  EXPECT_EQ(fs::path(filedUrl).filename(), "Quotes.kvp");
+  ASSERT_EQ(bar_->GetButtonText(added), "我的頁面") << "every bar follows the organiser";
   ASSERT_TRUE(bar_->HasButtonDropDown(added));
   CMenu dropped;
   dropped.CreatePopupMenu();
   ASSERT_TRUE(bar_->FillDropDownMenu(added, dropped));
   ASSERT_EQ(dropped.GetMenuItemCount(), 1);
-  EXPECT_EQ(dropped.GetMenuString(0, MF_BYPOSITION), "報價表(1)");
+  EXPECT_EQ(dropped.GetMenuString(0, MF_BYPOSITION), "Quotes");
   EXPECT_EQ(dropped.GetMenuItemID(0), kCmdBookmarkPopupFirst);
   EXPECT_EQ(dropped.GetItem(0)->icon, GetCommandIconName(kBMItemIcon));
   EXPECT_TRUE(HasThemeIcon(dropped.GetItem(0)->icon)) << "the bookmark's picture is drawn";
