@@ -49,18 +49,6 @@ std::string BarCaption(const std::string& text) {
   return BMShortCaption(shown);
 }
 
-// Every entry of a folder's drop-down, nested ones too, shows the picture of a bookmark or of a folder.
-void SetEntryIcons(CMenu& menu, const BMCommandMap& entries) {
-  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-    const CMenu::Item* item = menu.GetItem(i);
-    auto it = entries.find(item->id);
-    if (it != entries.end())
-      menu.SetItemIcon(static_cast<UINT>(i), MF_BYPOSITION,
-                       GetCommandIconName(it->second.isFolder ? kBMFolderIcon : kBMItemIcon));
-    if (item->popup) SetEntryIcons(*item->popup, entries);
-  }
-}
-
 // A menu text's ";FUNC:" key cut off; whether it is among the allowed keys.
 bool CutFuncKey(std::string& text, const std::vector<std::vector<std::string>*>& allowed) {
   static const std::string kMarker = ";FUNC:";
@@ -139,6 +127,8 @@ BOOL CMainFrame::BuildBookmarkBar(int group, BOOL visible) {
   bookmarkBarMap_.clear();
   bookmarkPopupMap_.clear();
   bookmarkGroups_.clear();
+  // The bar's drop-downs go with it: their ids are all free again.
+  CBMPopupIds::ResetTop();
   BMDocument doc;
   pugi::xml_node root;
   std::vector<pugi::xml_node> entries;
@@ -177,8 +167,8 @@ BOOL CMainFrame::BuildBookmarkBar(int group, BOOL visible) {
       bookmarkBar_->SetButtonDropDown(id, [this](UINT button, CMenu& menu) {
         auto it = bookmarkBarMap_.find(button);
         if (it == bookmarkBarMap_.end()) return;
-        BMFillFolderPopup(menu, it->second, bookmarkPopupMap_);
-        SetEntryIcons(menu, bookmarkPopupMap_);
+        // Every entry, nested ones too, shows the picture of a bookmark or of a folder.
+        BMFillFolderPopup(menu, it->second, {&bookmarkPopupMap_, [](UINT icon) { return GetCommandIconName(icon); }});
       });
     }
   }

@@ -37,31 +37,63 @@ UINT CBMPopupIds::Take() {
   return s_next++;
 }
 
-BOOL BMAddPopupEntry(CMenu& menu, const TBBOOKMARKCMD& element, BMCommandMap& popupMap) {
-  if (!element.node || CBMPopupIds::Next() > kCmdBookmarkPopupLast) return FALSE;
+namespace {
+
+// A nested folder's drop-down as it opens: its first id is where the counter stands, its entries are read from
+// the element its own id stands for; as it closes, its ids go back.
+void OnSubFolderPopup(CMenu& popup, BOOL opening, UINT ownId, std::shared_ptr<UINT> firstId,
+                      const BMPopupContext& context) {
+  if (!opening) {
+    CBMPopupIds::GiveBack(*firstId);
+    return;
+  }
+  *firstId = CBMPopupIds::Next();
+  popup.DestroyMenu();
+  popup.CreatePopupMenu();
+  auto it = context.popupMap->find(ownId);
+  if (it == context.popupMap->end()) return;
+  const TBBOOKMARKCMD folder = it->second;
+  for (pugi::xml_node child = folder.node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_element) BMAddPopupEntry(popup, {0, FALSE, folder.doc, child}, context);
+  }
+}
+
+}  // namespace
+
+BOOL BMAddPopupEntry(CMenu& menu, const TBBOOKMARKCMD& element, const BMPopupContext& context) {
+  if (!element.node || context.popupMap == nullptr || CBMPopupIds::Next() > kCmdBookmarkPopupLast) return FALSE;
   const bool folder = BMIsTag(element.node, "FOLDER");
   if (!folder && !BMIsTag(element.node, "ITEM")) return FALSE;
   const std::string source = element.node.attribute(folder ? "Name" : "Text").value();
+  auto firstId = std::make_shared<UINT>(CBMPopupIds::Next());
   const UINT id = CBMPopupIds::Take();
-  popupMap[id] = TBBOOKMARKCMD{id, folder ? TRUE : FALSE, element.doc, element.node};
-  if (!folder) return menu.AppendMenu(MF_STRING, id, MenuText(BMShortCaption(source)));
-  // Our menus open their nested drop-downs from what they hold, so a folder's entries are read as its parent
-  // drops down and their ids stay taken while the parent is open.
-  auto popup = std::make_unique<CMenu>();
-  popup->CreatePopupMenu();
-  for (pugi::xml_node child = element.node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element) BMAddPopupEntry(*popup, {0, FALSE, element.doc, child}, popupMap);
+  (*context.popupMap)[id] = TBBOOKMARKCMD{id, folder ? TRUE : FALSE, element.doc, element.node};
+  const std::string caption = MenuText(BMShortCaption(source));
+  BOOL added = FALSE;
+  if (!folder) {
+    added = menu.AppendMenu(MF_STRING, id, caption);
+  } else {
+    auto popup = std::make_unique<CMenu>();
+    popup->CreatePopupMenu();
+    added = menu.AppendPopup(std::move(popup), caption, MF_STRING, id);
+    if (added)
+      menu.SetPopupHandler(menu.GetMenuItemCount() - 1, [id, firstId, context](CMenu& sub, BOOL opening) {
+        OnSubFolderPopup(sub, opening, id, firstId, context);
+      });
   }
-  return menu.AppendPopup(std::move(popup), MenuText(BMShortCaption(source)), MF_STRING, id);
+  if (added && context.iconName)
+    menu.SetItemIcon(static_cast<UINT>(menu.GetMenuItemCount() - 1), MF_BYPOSITION,
+                     context.iconName(folder ? kBMFolderIcon : kBMItemIcon));
+  return added;
 }
 
-BOOL BMFillFolderPopup(CMenu& menu, const TBBOOKMARKCMD& folder, BMCommandMap& popupMap) {
+BOOL BMFillFolderPopup(CMenu& menu, const TBBOOKMARKCMD& folder, const BMPopupContext& context) {
   CBMPopupIds::ResetTop();
-  popupMap.clear();
+  if (context.popupMap != nullptr) context.popupMap->clear();
   if (!folder.node) return FALSE;
   BOOL added = FALSE;
   for (pugi::xml_node child = folder.node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element && BMAddPopupEntry(menu, {0, FALSE, folder.doc, child}, popupMap))
+    if (child.type() == pugi::node_element && BMAddPopupEntry(menu, {0, FALSE, folder.doc, child}, context))
       added = TRUE;
   }
   return added;

@@ -204,36 +204,61 @@ TEST_F(BookMarkStoreTest, DropDownsTakeIdsFromOneCounterUpTo25510) {
   std::string body = "<BOOKMARK><CATEGORY Name='c'><FOLDER Name='big'>";
   for (int i = 0; i < 200; ++i) body += "<ITEM Text='i" + std::to_string(i) + "' Url='page://" + std::to_string(i) + "'/>";
   body += "</FOLDER><FOLDER Name='small'><ITEM Text='one' Url='u1'/><FOLDER Name='&amp;inner'>"
-          "<ITEM Text='two' Url='u2'/></FOLDER><NOTE/></FOLDER></CATEGORY></BOOKMARK>";
+          "<ITEM Text='two' Url='u2'/><ITEM Text='three' Url='u3'/></FOLDER><FOLDER Name='other'>"
+          "<ITEM Text='four' Url='u4'/></FOLDER><NOTE/></FOLDER></CATEGORY></BOOKMARK>";
   WriteFile(body);
   BMDocument doc;
   pugi::xml_node root;
   ASSERT_TRUE(BMLoadDocument(doc, root));
   pugi::xml_node category = BMCategoryAt(root, 0);
   BMCommandMap map;
+  const BMPopupContext context{&map, [](UINT icon) { return "icon-" + std::to_string(icon); }};
 
   CMenu big;
   big.CreatePopupMenu();
-  ASSERT_TRUE(BMFillFolderPopup(big, {25311, TRUE, doc, category.first_child()}, map));
+  ASSERT_TRUE(BMFillFolderPopup(big, {25311, TRUE, doc, category.first_child()}, context));
   EXPECT_EQ(big.GetMenuItemCount(), 151);
   EXPECT_EQ(big.GetMenuItemID(0), 25360u);
   EXPECT_EQ(big.GetMenuItemID(150), 25510u);
+  EXPECT_EQ(big.GetItem(0)->icon, "icon-25357");
   EXPECT_EQ(map.size(), 151u);
   EXPECT_STREQ(map.at(25510).node.attribute("Text").value(), "i150");
 
-  // Another top-level drop-down starts at 25360 again with a map of its own entries only.
+  // Another top-level drop-down starts at 25360 again with a map of its own entries only; its folders fill
+  // themselves as they open.
   CMenu small;
   small.CreatePopupMenu();
-  ASSERT_TRUE(BMFillFolderPopup(small, {25312, TRUE, doc, category.last_child()}, map));
-  ASSERT_EQ(small.GetMenuItemCount(), 2) << "an element of another tag gets no entry";
+  ASSERT_TRUE(BMFillFolderPopup(small, {25312, TRUE, doc, category.last_child()}, context));
+  ASSERT_EQ(small.GetMenuItemCount(), 3) << "an element of another tag gets no entry";
   EXPECT_EQ(small.GetMenuItemID(0), 25360u);
-  CMenu* inner = small.GetSubMenu(1);
-  ASSERT_NE(inner, nullptr);
   EXPECT_EQ(small.GetItem(1)->text, "&&inner");
-  EXPECT_EQ(inner->GetMenuItemID(0), 25362u);
+  EXPECT_EQ(small.GetItem(1)->icon, "icon-25358");
   EXPECT_EQ(map.size(), 3u);
   EXPECT_TRUE(map.at(25361).isFolder);
-  EXPECT_STREQ(map.at(25362).node.attribute("Url").value(), "u2");
+  CMenu* inner = small.GetSubMenu(1);
+  CMenu* other = small.GetSubMenu(2);
+  ASSERT_TRUE(inner != nullptr && other != nullptr);
+  EXPECT_EQ(inner->GetMenuItemCount(), 0) << "nothing read before it opens";
+
+  // Opening one sub-folder, closing it and opening its sibling: the sibling takes the ids given back.
+  const struct {
+    int position;
+    BOOL opening;
+    UINT next;
+  } steps[] = {{1, TRUE, 25365}, {1, FALSE, 25363}, {2, TRUE, 25364}, {2, FALSE, 25363}, {1, TRUE, 25365}};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(small.NotifyPopup(step.position, step.opening));
+    EXPECT_EQ(CBMPopupIds::Next(), step.next) << step.position << (step.opening ? " opened" : " closed");
+    if (step.position == 2 && step.opening) {
+      ASSERT_EQ(other->GetMenuItemCount(), 1);
+      EXPECT_EQ(other->GetMenuItemID(0), 25363u);
+      EXPECT_STREQ(map.at(25363).node.attribute("Url").value(), "u4");
+    }
+  }
+  ASSERT_EQ(inner->GetMenuItemCount(), 2);
+  EXPECT_EQ(inner->GetMenuItemID(0), 25363u);
+  EXPECT_EQ(inner->GetMenuItemID(1), 25364u);
+  EXPECT_STREQ(map.at(25364).node.attribute("Url").value(), "u3");
   // The records keep their elements alive after the loader let go.
   doc.reset();
   EXPECT_STREQ(map.at(25360).node.attribute("Url").value(), "u1");

@@ -150,7 +150,23 @@ void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onCh
       QMenu* sub = qmenu->addMenu(Q(item->text));
       if (!item->icon.empty()) sub->setIcon(wndlayer::ThemeIcon(item->icon));
       sub->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
-      Fill(sub, *item->popup, onChoose, icons);
+      if (item->onPopup) {
+        // Filled as it opens, from what the handler puts in then; until then it holds a greyed stand-in, as an
+        // empty menu would not open. The CMenu outlives the shown menu (its owner tracks it).
+        CMenu* popup = item->popup.get();
+        const CMenu::PopupHandler* handler = &item->onPopup;
+        QObject::connect(sub, &QMenu::aboutToShow, [sub, popup, handler, onChoose, icons] {
+          (*handler)(*popup, TRUE);
+          sub->clear();
+          Fill(sub, *popup, onChoose, icons);
+          if (sub->actions().isEmpty()) sub->addAction(QString())->setEnabled(false);
+        });
+        QObject::connect(sub, &QMenu::aboutToHide, [popup, handler] { (*handler)(*popup, FALSE); });
+        Fill(sub, *item->popup, onChoose, icons);
+        if (sub->actions().isEmpty()) sub->addAction(QString())->setEnabled(false);
+      } else {
+        Fill(sub, *item->popup, onChoose, icons);
+      }
     } else {
       QAction* action = qmenu->addAction(Q(item->text));
       const UINT id = item->id;
@@ -254,6 +270,8 @@ std::unique_ptr<CMenu> CMenu::Clone() const {
     item.text = it.text;
     item.data = it.data;
     item.controlId = it.controlId;
+    item.icon = it.icon;
+    item.onPopup = it.onPopup;
     if (it.popup) item.popup = it.popup->Clone();
     copy->m_items.push_back(std::move(item));
   }
@@ -327,6 +345,18 @@ BOOL CMenu::SetPopup(int position, std::unique_ptr<CMenu> popup) {
   it.popup = std::move(popup);
   it.flags = it.popup ? (it.flags | MF_POPUP) : (it.flags & ~MF_POPUP);
   it.id = it.popup ? static_cast<UINT>(-1) : it.id;
+  return TRUE;
+}
+
+BOOL CMenu::SetPopupHandler(int position, PopupHandler handler) {
+  if (position < 0 || position >= static_cast<int>(m_items.size()) || !m_items[position].popup) return FALSE;
+  m_items[position].onPopup = std::move(handler);
+  return TRUE;
+}
+
+BOOL CMenu::NotifyPopup(int position, BOOL opening) {
+  if (position < 0 || position >= static_cast<int>(m_items.size()) || !m_items[position].popup) return FALSE;
+  if (m_items[position].onPopup) m_items[position].onPopup(*m_items[position].popup, opening);
   return TRUE;
 }
 

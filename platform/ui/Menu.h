@@ -52,6 +52,8 @@ using CmdUIHandler = std::function<void(CCmdUI&)>;
 
 class CMenu {
  public:
+  // Told as the user opens (opening TRUE) or closes a pop-up item's menu; an opening may fill the menu anew.
+  using PopupHandler = std::function<void(CMenu& popup, BOOL opening)>;
   struct Item {
     UINT flags = MF_STRING;
     UINT id = 0;
@@ -62,6 +64,8 @@ class CMenu {
     UINT controlId = 0;
     // The icon theme's name of the item's picture; empty: none.
     std::string icon;
+    // A pop-up item's handler of its menu's opening and closing; empty: none.
+    PopupHandler onPopup;
   };
 
   CMenu() = default;
@@ -90,6 +94,11 @@ class CMenu {
   BOOL SetItemIcon(UINT item, UINT flags, const std::string& iconName);
   // Gives a pop-up item its menu (replacing one it had).
   BOOL SetPopup(int position, std::unique_ptr<CMenu> popup);
+  // The handler told when the user opens or closes the pop-up item's menu; FALSE for no pop-up there.
+  BOOL SetPopupHandler(int position, PopupHandler handler);
+  // The user's opening or closing of the pop-up item's menu, as the screen tells it: the handler runs. FALSE
+  // for no pop-up there.
+  BOOL NotifyPopup(int position, BOOL opening);
 
   int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
   // The id of the item at a position: 0 for a separator, (UINT)-1 for a pop-up or no such item.

@@ -48,6 +48,8 @@ struct CToolBar::Impl {
     QPointer<QWidget> widget;
     CWnd* control = nullptr;
     DropDownHandler dropDown;
+    // The drop-down's menu as it opened last: its pop-ups fill themselves from it while it shows.
+    std::shared_ptr<CMenu> shown;
   };
   HWND owner = nullptr;
   QHBoxLayout* layout = nullptr;
@@ -692,9 +694,12 @@ BOOL CToolBar::SetButtonDropDown(UINT id, DropDownHandler handler) {
     const HWND owner = m_impl->owner;
     QObject::connect(qmenu, &QMenu::aboutToShow, [this, qmenu, id, owner] {
       qmenu->clear();
-      CMenu menu;
-      if (FillDropDownMenu(id, menu))
-        wndlayer::FillQtMenu(qmenu, menu, [owner](UINT chosen) { ::SendMessage(owner, WM_COMMAND, chosen, 0); });
+      Impl::Item* shownItem = m_impl->Find(id);
+      if (shownItem == nullptr) return;
+      auto menu = std::make_shared<CMenu>();
+      if (FillDropDownMenu(id, *menu))
+        wndlayer::FillQtMenu(qmenu, *menu, [owner](UINT chosen) { ::SendMessage(owner, WM_COMMAND, chosen, 0); });
+      shownItem->shown = std::move(menu);
     });
     button->setMenu(qmenu);
   }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/MenuInternal.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -386,3 +387,49 @@ TEST(MenuTest, TheMenuLookGivesTheBarAndItsPopupsTheirFontFillAndFrame) {
   plainBar.Detach();
   frame.DestroyWindow();
 }
+
+namespace {
+
+// A pop-up whose handler fills it as it opens: shown, its menu holds what the handler put in at that opening;
+// the closing is told too, and a copy of the menu keeps the handler.
+TEST(MenuTest, APopupWithAHandlerIsFilledAsItOpensAndToldAsItCloses) {
+  CMenu menu;
+  menu.CreatePopupMenu();
+  auto sub = std::make_unique<CMenu>();
+  sub->CreatePopupMenu();
+  ASSERT_TRUE(menu.AppendPopup(std::move(sub), "Folder"));
+  EXPECT_FALSE(menu.SetPopupHandler(1, [](CMenu&, BOOL) {})) << "no pop-up there";
+  std::vector<std::string> told;
+  int openings = 0;
+  ASSERT_TRUE(menu.SetPopupHandler(0, [&](CMenu& popup, BOOL opening) {
+    told.push_back(opening ? "open" : "close");
+    if (!opening) return;
+    popup.DestroyMenu();
+    popup.CreatePopupMenu();
+    ++openings;
+    for (int i = 0; i < openings; ++i) popup.AppendMenu(MF_STRING, 300 + static_cast<UINT>(i), "entry");
+  }));
+
+  QMenu shown;
+  std::vector<UINT> chosen;
+  wndlayer::FillQtMenu(&shown, menu, [&chosen](UINT id) { chosen.push_back(id); });
+  ASSERT_EQ(shown.actions().size(), 1);
+  QMenu* folder = shown.actions()[0]->menu();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_TRUE(told.empty()) << "nothing is read before the pop-up opens";
+  for (int round = 1; round <= 2; ++round) {
+    emit folder->aboutToShow();
+    ASSERT_EQ(folder->actions().size(), round);
+    folder->actions().back()->trigger();
+    emit folder->aboutToHide();
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"open", "close", "open", "close"}));
+  EXPECT_EQ(chosen, (std::vector<UINT>{300, 301}));
+
+  std::unique_ptr<CMenu> copy = menu.Clone();
+  ASSERT_TRUE(copy->NotifyPopup(0, TRUE));
+  EXPECT_EQ(copy->GetSubMenu(0)->GetMenuItemCount(), 3);
+  EXPECT_FALSE(copy->NotifyPopup(1, TRUE));
+}
+
+}  // namespace
