@@ -330,6 +330,23 @@ TEST_F(BookmarkBarEndToEndTest, AWorkspaceSwitchRefreshesTheKChartsOfTheShownPag
   ASSERT_TRUE(activate(1));
   EXPECT_EQ(second.count, 1);
   EXPECT_EQ(first.count, 1);
+  // From the workspace above 1 (the demo's trade workspace) back to an earlier one: only the page returned to
+  // hears it, and the bar the trade workspace hid comes back with it.
+  frame_->SendMessage(WM_COMMAND, kCmdToggleBookmarkBar, 0);
+  ASSERT_TRUE(frame_->IsBookmarkBarShown());
+  const struct {
+    int from;
+    int to;
+    int firstCount;
+    int secondCount;
+  } returns[] = {{kTradeWorkspaceKey, 1, 1, 2}, {kTradeWorkspaceKey, 0, 2, 2}};
+  for (const auto& back : returns) {
+    ASSERT_TRUE(activate(back.from)) << back.from;
+    ASSERT_TRUE(activate(back.to)) << back.from << " to " << back.to;
+    EXPECT_EQ(first.count, back.firstCount) << back.from << " to " << back.to;
+    EXPECT_EQ(second.count, back.secondCount) << back.from << " to " << back.to;
+    EXPECT_TRUE(frame_->IsBookmarkBarShown()) << back.from << " to " << back.to;
+  }
   second.DestroyWindow();
   holder.DestroyWindow();
   first.DestroyWindow();
