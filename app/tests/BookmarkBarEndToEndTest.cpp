@@ -22,9 +22,11 @@
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneMessages.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/IconTheme.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
@@ -138,6 +140,9 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
       organiser->SendMessage(WM_COMMAND, MAKEWPARAM(kBMAddButton, BN_CLICKED), 0);
       if (HTREEITEM loose = find(bookmarks, "報價表(1)")) bookmarks.ClickItemAsUser(loose);
       organiser->SendMessage(WM_COMMAND, MAKEWPARAM(kBMDeleteButton, BN_CLICKED), 0);
+      CBitmap picture;
+      EXPECT_TRUE(RenderWindowToBitmap(organiser, &picture) &&
+                  picture.SaveToFile((PictureFolder() / "bookmark-organiser.png").string()));
       organiser->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
       return organiser->GetEndResult();
     });
