@@ -451,10 +451,10 @@ BOOL CBookMarkSetCur::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       UpdateButtons();
       return TRUE;
     case NM_CLICK: {
+      // Only a click on an item's icon or label selects it.
       UINT where = 0;
       HTREEITEM hit = m_bookmarks.HitTest(tree->ptDrag, &where);
-      m_clicked = hit != nullptr && (where & kHitOnItem) != 0 ? hit : nullptr;
-      if (m_clicked != nullptr) m_bookmarks.SelectItem(m_clicked);
+      if (hit != nullptr && (where & kHitOnItem) != 0) m_bookmarks.SelectItem(hit);
       return TRUE;
     }
     case CTreeCtrl::TVN_ITEMEXPANDED:

@@ -88,6 +88,4 @@ class CBookMarkSetCur : public CDialog {
   CImageList m_listTools;
   std::unique_ptr<CKVIconButton> m_buttons[5];
   CToolTipCtrl m_tips;
-  // The item last clicked in the bookmarks (TVI_LAST before any click, null after a click on no item).
-  HTREEITEM m_clicked = CTreeCtrl::TVI_LAST;
 };

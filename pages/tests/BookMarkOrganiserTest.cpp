@@ -172,13 +172,14 @@ TEST_F(BookMarkOrganiserTest, ANewEntryGoesAfterTheSelectedItemIntoTheSelectedFo
   const struct {
     const char* name;
     std::string selected;
-    int adds;
+    int adds;  // presses of the add button; -1: a double click on the leaf instead
     std::string shape;
   } rows[] = {
       {"nothing selected: the end of the category", "", 1, "a,f(x),b,報價"},
       {"an item: right after it", "a", 1, "a,報價,f(x),b"},
       {"a folder: its end", "f", 1, "a,f(x,報價),b"},
       {"twice: the second is numbered", "b", 2, "a,f(x),b,報價,報價(1)"},
+      {"a double click on the leaf", "x", -1, "a,f(x,報價),b"},
   };
   for (const auto& row : rows) {
     WriteFile("<BOOKMARK><CATEGORY Name='c'><ITEM Text='a' Url='1'/><FOLDER Name='f'><ITEM Text='x' Url='2'/>"
@@ -189,6 +190,10 @@ TEST_F(BookMarkOrganiserTest, ANewEntryGoesAfterTheSelectedItemIntoTheSelectedFo
       for (int i = 0; i < row.adds; ++i) {
         EXPECT_TRUE(dialog.GetDlgItem(kBMAddButton)->IsWindowEnabled());
         Press(dialog, kBMAddButton);
+      }
+      if (row.adds < 0) {
+        CTreeCtrl& source = dialog.GetSourceTree();
+        source.DoubleClickItemAsUser(source.GetSelectedItem());
       }
     };
     ASSERT_EQ(Run(), IDOK) << row.name;
