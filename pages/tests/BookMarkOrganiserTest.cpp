@@ -168,6 +168,26 @@ TEST_F(BookMarkOrganiserTest, TheSourceTreeListsWhatTheUserMayBookmark) {
   }
 }
 
+TEST_F(BookMarkOrganiserTest, TheChoiceListOffersTheUsersPagesAndTenMenuSectionsAtMost) {
+  WriteFile("<BOOKMARK><CATEGORY Name='c'/></BOOKMARK>");
+  std::vector<std::unique_ptr<CBaseXMLInfo>> sections;
+  for (int i = 0; i < 12; ++i) sections.push_back(MenuSection());
+  services_.mainMenus = [&sections] {
+    std::vector<const CBaseXMLInfo*> menus;
+    for (const auto& section : sections) menus.push_back(section.get());
+    return menus;
+  };
+  std::vector<std::string> names;
+  script_ = [&](CBookMarkSetCur& dialog) {
+    CComboBox* list = dialog.GetSourceList();
+    for (int i = 0; i < list->GetCount(); ++i) names.push_back(list->GetLBText(i));
+  };
+  ASSERT_EQ(Run(), IDOK);
+  std::vector<std::string> expected = {LoadString(62924)};
+  for (UINT id = 5031; id <= 5040; ++id) expected.push_back(LoadString(id));
+  EXPECT_EQ(names, expected);
+}
+
 TEST_F(BookMarkOrganiserTest, ANewEntryGoesAfterTheSelectedItemIntoTheSelectedFolderOrAtTheEnd) {
   const struct {
     const char* name;
