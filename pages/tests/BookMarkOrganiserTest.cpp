@@ -168,6 +168,47 @@ TEST_F(BookMarkOrganiserTest, TheSourceTreeListsWhatTheUserMayBookmark) {
   }
 }
 
+TEST_F(BookMarkOrganiserTest, ASymbolGroupListsItsEntriesUnderTheGroupsNameWhenItHasOne) {
+  WriteFile("<BOOKMARK><CATEGORY Name='c'/></BOOKMARK>");
+  auto section = std::make_unique<CBaseXMLInfo>();
+  auto group = Leaf("Lists", "page://lists?id=%s&x=%d", "清單", 1);
+  group->SetExtParam("Tech");
+  section->AddChild(std::move(group));
+  services_.mainMenus = [&section] { return std::vector<const CBaseXMLInfo*>{section.get()}; };
+  const struct {
+    const char* name;
+    std::string groupName;
+    std::vector<std::string> captions;
+  } rows[] = {
+      {"a named group", "科技", {"科技 - 半導體", "科技 - 網通"}},
+      {"a group without a name", "", {"半導體", "網通"}},
+  };
+  for (const auto& row : rows) {
+    std::vector<std::string> asked;
+    services_.groupEntries = [&](int kind, const std::string& list, std::string& groupName,
+                                 std::vector<BMCodeName>& entries) {
+      asked.push_back(std::to_string(kind) + ":" + list);
+      groupName = row.groupName;
+      entries = {{"S1", "半導體"}, {"", "no code"}, {"S2", "網通"}};
+      return true;
+    };
+    std::vector<std::string> captions;
+    std::string firstUrl;
+    script_ = [&](CBookMarkSetCur& dialog) {
+      dialog.GetSourceList()->SelectAsUser(1);
+      CTreeCtrl& tree = dialog.GetSourceTree();
+      captions = Texts(tree);
+      if (HTREEITEM first = tree.GetRootItem())
+        firstUrl = reinterpret_cast<const TBBOOKMARKITEM*>(tree.GetItemData(first))->url;
+    };
+    ASSERT_EQ(Run(), IDOK) << row.name;
+    EXPECT_EQ(asked, std::vector<std::string>{"1:Tech"}) << row.name;
+    EXPECT_EQ(captions, row.captions) << row.name;
+    // The address's one "%s" takes the list; any other percent sign stays as it is.
+    EXPECT_EQ(firstUrl, "page://lists?id=2,Tech,S1&x=%d") << row.name;
+  }
+}
+
 TEST_F(BookMarkOrganiserTest, TheChoiceListOffersTheUsersPagesAndTenMenuSectionsAtMost) {
   WriteFile("<BOOKMARK><CATEGORY Name='c'/></BOOKMARK>");
   std::vector<std::unique_ptr<CBaseXMLInfo>> sections;
