@@ -89,6 +89,30 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
   ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkEntryFirst + 1));
   ASSERT_TRUE(ShowsPage(frame_, "Quotes.kvp")) << Shown(frame_);
 
+  // The demo's folder drops down its pages and a folder of its own, which reads its entries as it opens.
+  const UINT demoFolder = kCmdBookmarkEntryFirst + 6;
+  EXPECT_EQ(bar_->GetButtonText(demoFolder), "更多頁面");
+  ASSERT_TRUE(bar_->HasButtonDropDown(demoFolder));
+  {
+    CMenu folder;
+    ASSERT_TRUE(bar_->FillDropDownMenu(demoFolder, folder));
+    ASSERT_EQ(folder.GetMenuItemCount(), 3);
+    EXPECT_EQ(folder.GetMenuItemID(1), kCmdBookmarkPopupFirst + 1);
+    EXPECT_EQ(folder.GetItem(2)->text, "交易");
+    EXPECT_EQ(folder.GetItem(2)->icon, GetCommandIconName(kBMFolderIcon));
+    ASSERT_TRUE(folder.NotifyPopup(2, TRUE));
+    CMenu* trading = folder.GetSubMenu(2);
+    ASSERT_EQ(trading->GetMenuItemCount(), 2);
+    EXPECT_EQ(trading->GetMenuString(0, MF_BYPOSITION), "委託");
+    const UINT orders = trading->GetMenuItemID(0);
+    EXPECT_EQ(orders, kCmdBookmarkPopupFirst + 3);
+    ASSERT_TRUE(folder.NotifyPopup(2, FALSE));
+    frame_->SendMessage(WM_COMMAND, orders, 0);
+    ASSERT_TRUE(ShowsPage(frame_, "Orders.kvp")) << Shown(frame_);
+  }
+  ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkEntryFirst + 1));
+  ASSERT_TRUE(ShowsPage(frame_, "Quotes.kvp")) << Shown(frame_);
+
   // 25343 takes the shown page through the add-page dialog; its title is taken in the group, so "(1)" follows.
   std::string proposed;
   {
@@ -104,7 +128,7 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
     ASSERT_TRUE(bar_->ClickButton(kCmdBookmarkAddPage));
   }
   EXPECT_EQ(proposed, "報價表(1)");
-  const UINT added = kCmdBookmarkEntryFirst + 6;
+  const UINT added = kCmdBookmarkEntryFirst + 7;
   ASSERT_EQ(bar_->GetButtonText(added), "報價表(1)") << "every frame rebuilt its bar";
 
   // Another page first, then the new bookmark opens Quotes again.
@@ -153,7 +177,7 @@ TEST_F(BookmarkBarEndToEndTest, TheBarOpensAddsAndDropsDownTheUsersBookmarks) {
       << "the user's pages are offered";
   BMCategories categories;
   BMLoadCategories(categories);
-  ASSERT_EQ(categories[0].children.size(), 7u);
+  ASSERT_EQ(categories[0].children.size(), 8u);
   ASSERT_EQ(categories[0].children.back()->kind, kBMKindFolder) << "the file holds the folder";
   const auto& filed = static_cast<const TBBOOKMARKFOLDER&>(*categories[0].children.back());
   ASSERT_EQ(filed.children.size(), 1u);
@@ -284,7 +308,7 @@ TEST_F(BookmarkBarEndToEndTest, TheBookmarkMenuAddsRenamesOrdersAndDeletesGroups
   BMLoadCategories(categories);
   ASSERT_EQ(categories.size(), 6u);
   EXPECT_EQ(categories[1].name, "示範頁面");
-  EXPECT_EQ(categories[1].children.size(), 6u) << "the moved group keeps its bookmarks";
+  EXPECT_EQ(categories[1].children.size(), 7u) << "the moved group keeps its bookmarks";
 }
 
 // A window in a page's place of a K-chart pane: it counts the refreshes it hears and keeps the last flag.
