@@ -21,18 +21,22 @@ std::string DecimalText(int number) {
 // The feed gives some fields a text that only spells their number (the trade side): a mark stands for it.
 bool IsDecimalText(const QuoteValue& value) { return value.text == DecimalText(value.number); }
 
+// A value its tick's record can hold: a number, and at most the mark that its text spells it.
+bool IsRecorded(const QuoteValue& value) { return value.hasText ? IsDecimalText(value) : value.text.empty(); }
+
 }  // namespace
 
 struct CQuoteTickSeries::Block {
   struct Marks {
     std::uint32_t present = 0;      // the columns the tick has, and kWholeMark
     std::uint32_t decimalText = 0;  // the columns whose text is their number's decimal form
+    std::uint32_t whole = 0;        // with kWholeMark: where in `whole` the tick's fields kept whole lie
   };
 
   std::vector<int> columns;          // field numbers
   std::vector<std::int32_t> values;  // a row of columns.size() values per tick
   std::vector<Marks> marks;          // one per tick
-  std::map<int, QuoteFields> whole;  // row -> the fields kept whole
+  std::vector<QuoteFields> whole;    // the fields kept whole, in the order of their rows
 
   int Rows() const { return static_cast<int>(marks.size()); }
 
@@ -55,21 +59,110 @@ struct CQuoteTickSeries::Block {
     columns.push_back(field);
     return static_cast<int>(stride);
   }
+
+  // How many entries of `whole` the first `rows` rows use.
+  size_t WholeBefore(int rows) const {
+    for (int row = rows - 1; row >= 0; --row)
+      if (marks[static_cast<size_t>(row)].present & kWholeMark) return marks[static_cast<size_t>(row)].whole + 1;
+    return 0;
+  }
+
+  // Whether `tick` goes in without a new column and without storage that moves: rows a copy reads stay put.
+  bool TakesInPlace(const QuoteFields& tick) const {
+    bool needsWhole = false;
+    for (const auto& [field, value] : tick) {
+      if (!IsRecorded(value) || ColumnOf(field) >= 0) {
+        needsWhole = needsWhole || !IsRecorded(value);
+        continue;
+      }
+      if (static_cast<int>(columns.size()) < CQuoteTickSeries::kMaxColumns) return false;
+      needsWhole = true;
+    }
+    return values.size() + columns.size() <= values.capacity() && marks.size() < marks.capacity() &&
+           (!needsWhole || whole.size() < whole.capacity());
+  }
+
+  // The first `rows` rows dropped from a block no copy reads.
+  void Trim(int rows) {
+    values.resize(static_cast<size_t>(rows) * columns.size());
+    marks.resize(static_cast<size_t>(rows));
+    whole.resize(WholeBefore(rows));
+  }
+
+  // A block of the first `rows` rows with room for `spareRows` more.
+  static std::shared_ptr<Block> Copy(const Block& from, int rows, int spareRows) {
+    auto block = std::make_shared<Block>();
+    block->columns = from.columns;
+    const size_t stride = from.columns.size();
+    const size_t wholeCount = from.WholeBefore(rows);
+    block->values.reserve(static_cast<size_t>(rows + spareRows) * stride);
+    block->values.assign(from.values.begin(), from.values.begin() + static_cast<std::ptrdiff_t>(rows * stride));
+    block->marks.reserve(static_cast<size_t>(rows + spareRows));
+    block->marks.assign(from.marks.begin(), from.marks.begin() + rows);
+    // Room for fields kept whole as often as the rows so far had them, at least one.
+    block->whole.reserve(wholeCount + std::max<size_t>(1, wholeCount * static_cast<size_t>(spareRows) /
+                                                             static_cast<size_t>(std::max(rows, 1))));
+    block->whole.assign(from.whole.begin(), from.whole.begin() + static_cast<std::ptrdiff_t>(wholeCount));
+    return block;
+  }
 };
+
+CQuoteTickSeries::CQuoteTickSeries(const CQuoteTickSeries& other)
+    : blocks_(other.blocks_), count_(other.count_), fillsLast_(false) {}
+
+CQuoteTickSeries& CQuoteTickSeries::operator=(const CQuoteTickSeries& other) {
+  if (this == &other) return *this;
+  blocks_ = other.blocks_;
+  count_ = other.count_;
+  fillsLast_ = false;
+  return *this;
+}
+
+CQuoteTickSeries::CQuoteTickSeries(CQuoteTickSeries&& other) noexcept
+    : blocks_(std::move(other.blocks_)), count_(std::exchange(other.count_, 0)),
+      fillsLast_(std::exchange(other.fillsLast_, true)) {
+  other.blocks_.clear();
+}
+
+CQuoteTickSeries& CQuoteTickSeries::operator=(CQuoteTickSeries&& other) noexcept {
+  if (this == &other) return *this;
+  blocks_ = std::move(other.blocks_);
+  other.blocks_.clear();
+  count_ = std::exchange(other.count_, 0);
+  fillsLast_ = std::exchange(other.fillsLast_, true);
+  return *this;
+}
 
 void CQuoteTickSeries::clear() {
   blocks_.clear();
   count_ = 0;
+  fillsLast_ = true;
 }
 
-CQuoteTickSeries::Block& CQuoteTickSeries::OwnLast() {
+int CQuoteTickSeries::LastRows() const {
+  return blocks_.empty() ? 0 : count_ - (static_cast<int>(blocks_.size()) - 1) * kBlockTicks;
+}
+
+CQuoteTickSeries::Block& CQuoteTickSeries::OwnLast(int spareRows) {
   std::shared_ptr<Block>& last = blocks_.back();
-  if (last.use_count() > 1) last = std::make_shared<Block>(*last);
+  const int rows = LastRows();
+  if (last.use_count() > 1)
+    last = Block::Copy(*last, rows, spareRows);
+  else if (last->Rows() > rows)
+    last->Trim(rows);
+  fillsLast_ = true;
   return *last;
 }
 
-CQuoteTickSeries::Block& CQuoteTickSeries::WritableLast() {
-  if (!blocks_.empty() && blocks_.back()->Rows() < kBlockTicks) return OwnLast();
+CQuoteTickSeries::Block& CQuoteTickSeries::WritableLast(const QuoteFields& tick) {
+  const int rows = LastRows();
+  if (!blocks_.empty() && rows < kBlockTicks) {
+    Block& last = *blocks_.back();
+    const bool inPlace = fillsLast_ && last.Rows() == rows &&
+                         (blocks_.back().use_count() == 1 || last.TakesInPlace(tick));
+    // Storage that grows in steps of its own size: a busy series copies its block a few times, not per tick.
+    return inPlace ? last : OwnLast(std::min(kBlockTicks - rows, std::max(rows, 16)));
+  }
   auto block = std::make_shared<Block>();
   if (!blocks_.empty()) {
     // A full block takes no more ticks: its spare room goes (unless a copy reads it), and a series busy enough
@@ -84,18 +177,18 @@ CQuoteTickSeries::Block& CQuoteTickSeries::WritableLast() {
     block->marks.reserve(kBlockTicks);
   }
   blocks_.push_back(std::move(block));
+  fillsLast_ = true;
   return *blocks_.back();
 }
 
 void CQuoteTickSeries::push_back(const QuoteFields& tick) {
-  Block& block = WritableLast();
+  Block& block = WritableLast(tick);
   QuoteFields whole;
   // A tick fills at most one value per column: the list of them needs no allocation of its own.
   std::array<std::pair<int, const QuoteValue*>, kMaxColumns> placed;
   size_t placedCount = 0;
   for (const auto& [field, value] : tick) {
-    // A record holds a number, and at most the mark that its text spells it.
-    const bool recorded = value.hasText ? IsDecimalText(value) : value.text.empty();
+    const bool recorded = IsRecorded(value);
     int column = recorded ? block.ColumnOf(field) : -1;
     if (recorded && column < 0 && static_cast<int>(block.columns.size()) < kMaxColumns)
       column = block.AddColumn(field);
@@ -115,7 +208,8 @@ void CQuoteTickSeries::push_back(const QuoteFields& tick) {
   }
   if (!whole.empty()) {
     marks.present |= kWholeMark;
-    block.whole.emplace(block.Rows(), std::move(whole));
+    marks.whole = static_cast<std::uint32_t>(block.whole.size());
+    block.whole.push_back(std::move(whole));
   }
   block.marks.push_back(marks);
   ++count_;
@@ -129,13 +223,8 @@ void CQuoteTickSeries::Truncate(int count) {
   }
   blocks_.resize(static_cast<size_t>((count + kBlockTicks - 1) / kBlockTicks));
   const int rows = count - (static_cast<int>(blocks_.size()) - 1) * kBlockTicks;
-  if (blocks_.back()->Rows() > rows) {
-    Block& last = OwnLast();
-    last.values.resize(static_cast<size_t>(rows) * last.columns.size());
-    last.marks.resize(static_cast<size_t>(rows));
-    last.whole.erase(last.whole.lower_bound(rows), last.whole.end());
-  }
   count_ = count;
+  if (blocks_.back()->Rows() > rows) OwnLast(0);
 }
 
 const CQuoteTickSeries::Block* CQuoteTickSeries::Locate(int index, int& row) const {
@@ -151,7 +240,7 @@ CQuoteTickSeries::Place CQuoteTickSeries::Find(int index, int field) const {
   if (block == nullptr) return place;
   const Block::Marks marks = block->marks[static_cast<size_t>(row)];
   if (marks.present & kWholeMark) {
-    const QuoteFields& whole = block->whole.at(row);
+    const QuoteFields& whole = block->whole[marks.whole];
     const auto it = whole.find(field);
     if (it != whole.end()) {
       place.whole = &it->second;
@@ -198,7 +287,7 @@ QuoteFields CQuoteTickSeries::Fields(int index) const {
     if (value.hasText) value.text = DecimalText(value.number);
   }
   if (marks.present & kWholeMark)
-    for (const auto& [field, value] : block->whole.at(row)) fields[field] = value;
+    for (const auto& [field, value] : block->whole[marks.whole]) fields[field] = value;
   return fields;
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ext/symbols/QuoteStore.h"
@@ -167,6 +169,30 @@ TEST_F(QuoteStoreTicksTest, ASymbolNoSubscriptionHoldsLetsItsTicksGo) {
     EXPECT_EQ(Count("2317.TW"), row.step == Step::UpdateAway ? 10 : 0) << row.what;
     EXPECT_TRUE(CQuoteStore::IsKnown(kTicksSymbol)) << "the symbol itself stays: " << row.what;
   }
+}
+
+// The feed adds ticks while a window reads the copy it took: the store fills the block the copy shares in place,
+// so the copy's rows must never move or change under it. Each copy read back whole matches the trades it holds.
+TEST_F(QuoteStoreTicksTest, ACopyReadsItsTicksIntactWhileTheFeedFillsTheBlockItShares) {
+  constexpr int kTrades = 3 * CQuoteTickSeries::kBlockTicks + 300;
+  std::atomic<bool> done{false};
+  std::thread feed([&] {
+    AddTrades(0, kTrades);
+    done = true;
+  });
+  int reads = 0, wrong = 0, lastSize = 0;
+  while (!done || lastSize < kTrades) {
+    QuoteTickTail tail;
+    ASSERT_TRUE(CQuoteStore::GetTickTail(kTicksSymbol, kTradeSeries, 0, 0, tail));
+    lastSize = tail.ticks.size();
+    for (int i = 0; i < tail.ticks.size(); ++i)
+      if (!(tail.ticks.Fields(i) == TradeTick(i))) ++wrong;
+    ++reads;
+  }
+  feed.join();
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(lastSize, kTrades);
+  EXPECT_GT(reads, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // did after them, and a bounded series keeps its newest ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,43 @@ TEST(QuoteTickSeriesTest, DroppingTheOldestKeepsTheNewestTicks) {
     series.push_back(ticks.front());
     EXPECT_EQ(series.Fields(series.size() - 1), ticks.front());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The series goes on filling the block its copies read, and a copy that takes ticks of its own (or is cut) leaves
+// the original and the other copies as they were: each reads exactly the ticks it was given, whichever grows first.
+TEST(QuoteTickSeriesTest, ASeriesAndItsCopiesGrowApartWithoutSeeingEachOther) {
+  const std::vector<QuoteFields> ticks = SeriesTestTicks(2 * CQuoteTickSeries::kBlockTicks + 50);
+  const std::vector<QuoteFields> others = SeriesTestTicks(3000);
+  const struct {
+    int copiedAt, copyGrows, copyCut;
+  } rows[] = {{0, 5, -1}, {10, 40, -1}, {30, 1100, 9}, {1024, 3, -1}, {1040, 0, 1025}, {1500, 600, 1200}};
+  CQuoteTickSeries series;
+  std::vector<std::pair<CQuoteTickSeries, std::vector<QuoteFields>>> copies;
+  for (const auto& row : rows) {
+    for (int i = series.size(); i < row.copiedAt; ++i) series.push_back(ticks[static_cast<size_t>(i)]);
+    CQuoteTickSeries copy = series;
+    std::vector<QuoteFields> expected(ticks.begin(), ticks.begin() + series.size());
+    // The original adds a few ticks before the copy does anything, in the block the copy reads.
+    for (int i = 0; i < 7; ++i) series.push_back(ticks[static_cast<size_t>(series.size())]);
+    for (int i = 0; i < row.copyGrows; ++i) {
+      copy.push_back(others[static_cast<size_t>(i)]);
+      expected.push_back(others[static_cast<size_t>(i)]);
+    }
+    if (row.copyCut >= 0) {
+      copy.Truncate(row.copyCut);
+      expected.resize(std::min(expected.size(), static_cast<size_t>(row.copyCut)));
+      copy.push_back(others.back());
+      expected.push_back(others.back());
+    }
+    copies.emplace_back(std::move(copy), std::move(expected));
+  }
+  for (int i = series.size(); i < static_cast<int>(ticks.size()); ++i) series.push_back(ticks[static_cast<size_t>(i)]);
+  ExpectSameTicks(series, ticks, 0);
+  for (const auto& [copy, expected] : copies) ExpectSameTicks(copy, expected, 0);
 }
 
 }  // namespace
