@@ -18,6 +18,11 @@ constexpr UINT kScrollBarId = 9183;
 constexpr UINT kJumpButtonId = 9184;
 constexpr UINT kShiftLeftId = 1101;
 constexpr UINT kShiftRightId = 1102;
+// The jump button's picture: image 9 of bitmap 57, 16 by 16 on a grey that shows through.
+constexpr UINT kJumpButtonBitmap = 57;
+constexpr int kJumpButtonImage = 9;
+constexpr int kJumpButtonSize = 16;
+constexpr COLORREF kJumpButtonMask = 0xC0C0C0;
 
 // The tab rotation's timer and the grid's hover timer.
 constexpr UINT_PTR kRotateTimer = 4;

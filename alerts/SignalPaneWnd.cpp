@@ -27,8 +27,11 @@
 #include "pages/panes/ZIVConstants.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/ToolTip.h"
 
 using namespace signalpane;
 
@@ -124,15 +127,7 @@ int CSignalPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the tab strip cannot be made");
     return -1;
   }
-  for (int side = 0; side < 2; ++side) {
-    m_shift[side] = std::make_unique<CSignalShiftButton>();
-    const UINT id = side == 0 ? kShiftLeftId : kShiftRightId;
-    if (!m_shift[side]->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, id)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: a column-shift button cannot be made");
-      return -1;
-    }
-    m_shift[side]->SetPointsRight(side == 1 ? TRUE : FALSE);
-  }
+  if (!CreateSideButtons()) return -1;
   m_tabs->SetOwner(this);
   m_tabs->SetTabTextSource([this](int tab, std::string& text) { return GetTabText(tab, text); });
   if (const CColorSet* colors = GetWndColorSet(this)) {
@@ -141,6 +136,37 @@ int CSignalPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
     m_scrollBar->SetColorStyle(colors->GetActiveStyle());
   }
   return 0;
+}
+
+BOOL CSignalPaneWnd::CreateSideButtons() {
+  for (int side = 0; side < 2; ++side) {
+    m_shift[side] = std::make_unique<CSignalShiftButton>();
+    const UINT id = side == 0 ? kShiftLeftId : kShiftRightId;
+    if (!m_shift[side]->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, id)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: a column-shift button cannot be made");
+      return FALSE;
+    }
+    m_shift[side]->SetPointsRight(side == 1 ? TRUE : FALSE);
+  }
+  m_jump = std::make_unique<CKVIconButton>();
+  if (!m_jump->Create(std::string(), WS_CHILD | WS_VISIBLE | BS_CENTER, CRect(), this, kJumpButtonId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the jump button cannot be made");
+    return FALSE;
+  }
+  m_jumpImages = std::make_unique<CImageList>();
+  // Without its picture the button still jumps; it shows an empty face.
+  if (m_jumpImages->Create(GetResBitmapPath(kJumpButtonBitmap), kJumpButtonSize, kJumpButtonMask))
+    m_jump->SetIcon(m_jumpImages.get(), kJumpButtonImage);
+  else
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: bitmap %u cannot be read", kJumpButtonBitmap);
+  m_sideTips = std::make_unique<CToolTipCtrl>();
+  if (!m_sideTips->Create(this) || !m_sideTips->AddTool(m_jump.get(), LoadString(IDS_SIGNAL_JUMP_TIP)) ||
+      !m_sideTips->AddTool(m_shift[0].get(), LoadString(IDS_SIGNAL_SHIFT_LEFT_TIP)) ||
+      !m_sideTips->AddTool(m_shift[1].get(), LoadString(IDS_SIGNAL_SHIFT_RIGHT_TIP))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalPaneWnd: the side buttons' tips cannot be made");
+    return FALSE;
+  }
+  return TRUE;
 }
 
 void CSignalPaneWnd::OnDestroy() {
@@ -300,6 +326,17 @@ void CSignalPaneWnd::PrintContent(CDC* dc, int scale) {
   CRect rect;
   m_grid->GetWindowRect(&rect);
   ::ScreenToClient(GetSafeHwnd(), &rect);
+  // The jump button and the scroll bar where they stand, when they show.
+  for (CWnd* control : {static_cast<CWnd*>(m_jump.get()), static_cast<CWnd*>(m_scrollBar.get())}) {
+    if (!control->IsWindowVisible()) continue;
+    CRect at;
+    control->GetWindowRect(&at);
+    ::ScreenToClient(GetSafeHwnd(), &at);
+    if (control == m_jump.get())
+      m_jump->Printing(dc, scale, at.left * scale, at.top * scale);
+    else
+      m_scrollBar->Printing(dc, scale, at.left * scale, at.top * scale);
+  }
   const CPoint origin = dc->OffsetViewportOrg(rect.left * scale, rect.top * scale);
   m_grid->Paint(*dc);
   dc->SetViewportOrg(origin.x, origin.y);
@@ -355,13 +392,22 @@ void CSignalPaneWnd::PlaceSideControls(const CRect& grid) {
   }
   UpdateShiftButtons();
   if (marquee || !m_grid->NeedsVScroll() || IsBareFullScreen()) {
-    m_scrollBar->ShowWindow(SW_HIDE);
-    m_scrollBar->MoveWindow(CRect(), FALSE);
+    HideScrollControls();
     return;
   }
-  m_scrollBar->MoveWindow(CRect(x, grid.top + offset, client.Width(), grid.bottom), TRUE);
+  // The jump button stands as high as the header above the scroll bar.
+  m_jump->MoveWindow(CRect(x, grid.top + offset, client.Width(), grid.top + offset + header), TRUE);
+  m_jump->ShowWindow(SW_SHOW);
+  m_scrollBar->MoveWindow(CRect(x, grid.top + offset + header, client.Width(), grid.bottom), TRUE);
   m_scrollBar->ShowWindow(SW_SHOW);
   UpdateScrollBar();
+}
+
+void CSignalPaneWnd::HideScrollControls() {
+  for (CWnd* control : {static_cast<CWnd*>(m_scrollBar.get()), static_cast<CWnd*>(m_jump.get())}) {
+    control->ShowWindow(SW_HIDE);
+    control->MoveWindow(CRect(), FALSE);
+  }
 }
 
 void CSignalPaneWnd::UpdateShiftButtons() {
@@ -408,6 +454,7 @@ void CSignalPaneWnd::UpdateScrollBar() {
   const int v = m_grid->GetVisibleRows();
   if (n - 1 < v) {
     m_scrollBar->ShowWindow(SW_HIDE);
+    if (m_jump) m_jump->ShowWindow(SW_HIDE);
     return;
   }
   const int maximum = std::max(n - 1, 0);
@@ -439,6 +486,8 @@ void CSignalPaneWnd::ShowDisplay() {
     m_grid->ShowWindow(SW_HIDE);
     m_tabs->ShowWindow(SW_HIDE);
     m_scrollBar->ShowWindow(SW_HIDE);
+    m_jump->ShowWindow(SW_HIDE);
+    for (auto& button : m_shift) button->ShowWindow(SW_HIDE);
     m_marquee->ShowWindow(SW_SHOW);
     m_marquee->Invalidate(FALSE);
   }

@@ -18,7 +18,10 @@
 #include "pages/panes/PaneWnd.h"
 
 class CFlatScrollbar;
+class CImageList;
+class CKVIconButton;
 class CSignalModeData;
+class CToolTipCtrl;
 
 class CSignalPaneWnd : public CPaneWnd {
   DECLARE_DYNCREATE(CSignalPaneWnd, CPaneWnd)
@@ -32,6 +35,10 @@ class CSignalPaneWnd : public CPaneWnd {
   CSignalScrollGrid* GetGrid() const { return m_grid.get(); }
   CSignalTab* GetTabs() const { return m_tabs.get(); }
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  // The button above the scroll bar that brings the newest signal back to the top row.
+  CKVIconButton* GetJumpButton() const { return m_jump.get(); }
+  // The tips of the jump button and the two column-shift buttons.
+  CToolTipCtrl* GetSideTips() const { return m_sideTips.get(); }
   CMarqSignal* GetMarquee() const { return m_marquee.get(); }
   // The column-shift buttons: 0 left, 1 right.
   CSignalShiftButton* GetShiftButton(int side) const { return side == 0 || side == 1 ? m_shift[side].get() : nullptr; }
@@ -114,6 +121,10 @@ class CSignalPaneWnd : public CPaneWnd {
   void OnTabSelChange();
   void ShowDisplay();
   void PlaceSideControls(const CRect& grid);
+  // The jump button and the scroll bar hidden at empty rectangles.
+  void HideScrollControls();
+  // The picture buttons beside the grid and their tips; FALSE when a window cannot be made.
+  BOOL CreateSideButtons();
   LRESULT OnSetListID(WPARAM wParam);
   // The grid's column border dragged to a width (8066) or double-clicked back to its default (8067).
   void OnColumnWidthNotify(UINT kind, int column, int width);
@@ -126,6 +137,9 @@ class CSignalPaneWnd : public CPaneWnd {
   std::unique_ptr<CMarqSignal> m_marquee;
   std::unique_ptr<CSignalShiftButton> m_shift[2];
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CImageList> m_jumpImages;
+  std::unique_ptr<CKVIconButton> m_jump;
+  std::unique_ptr<CToolTipCtrl> m_sideTips;
   CStockkeyPoolMgr m_pool;
   std::vector<std::string> m_sources;
   int m_quoteList = 0;

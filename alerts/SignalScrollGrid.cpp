@@ -8,6 +8,7 @@
 #include "alerts/SignalItemTexts.h"
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "ext/base/KVLog.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 
 using namespace signalpane;
@@ -46,6 +49,9 @@ constexpr int kTipRowStride = 1000;
 constexpr int kTipMaxWidth = 500;
 // Room beside a sample's text: the cell's text is drawn inset from its edges.
 constexpr int kSamplePadding = 6;
+// The hover underline: a line this high, this far above the cell's bottom.
+constexpr int kUnderlineHeight = 1;
+constexpr int kUnderlineLift = 2;
 
 bool IsRightAligned(int position) { return position >= 2 && position <= 6; }
 
@@ -455,7 +461,9 @@ void CSignalScrollGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc
     default:
       break;
   }
-  dc.SetTextColor(Color(colour));
+  // A stock's name is drawn in its symbol's colour, and underlined in it while the mouse rests on it.
+  const COLORREF textColour = field == kColumnOfName ? NameColor(item.SymbolKey) : Color(colour);
+  dc.SetTextColor(textColour);
   CRect cell = rect;
   if (IsRightAligned(column)) {
     cell.left += 1;
@@ -464,6 +472,12 @@ void CSignalScrollGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc
   if (cell.Width() < TextWidth(textFont, kNarrowProbe) && !text.empty()) text = kEllipsis;
   dc.DrawText(text, cell,
               DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (IsRightAligned(column) ? DT_RIGHT : DT_LEFT));
+  if (field == kColumnOfName && row == m_hoverRow) {
+    const int width = std::min(TextWidth(textFont, text), static_cast<int>(rect.Width()));
+    dc.FillSolidRect(CRect(rect.left, rect.bottom - kUnderlineLift - kUnderlineHeight, rect.left + width,
+                           rect.bottom - kUnderlineLift),
+                     textColour);
+  }
   dc.SetTextColor(oldText);
   dc.SetBkMode(oldMode);
   if (old != nullptr) dc.SelectObject(old);
@@ -494,6 +508,66 @@ std::string CSignalScrollGrid::GetRowToolTip(int row) const {
     }
   }
   return tip;
+}
+
+COLORREF CSignalScrollGrid::NameColor(const std::string& symbol) const {
+  const CColorSet* colors = GetWndColorSet(this);
+  if (colors == nullptr) colors = GetColorSet();
+  return colors != nullptr && !symbol.empty() ? GetSymbolColor(symbol, colors) : Color(kClrText);
+}
+
+bool CSignalScrollGrid::IsOverName(int row, const CRect& cell, CPoint point) {
+  CSignalModeData* data = GetModeData();
+  if (data == nullptr || row < 0 || m_topRow + row >= m_buffer.GetItemCount()) return false;
+  CFontRef textFont = data->GetFontRef(0);
+  CRect name = cell;
+  name.right = std::min(cell.right, cell.left + TextWidth(textFont, m_buffer.GetItem(m_topRow + row).NameText));
+  return name.PtInRect(point) != FALSE;
+}
+
+void CSignalScrollGrid::ClearHover() {
+  KillTimer(kHoverTimer);
+  if (m_hoverRow < 0) return;
+  const int row = m_hoverRow;
+  m_hoverRow = -1;
+  const int column = PositionOfField(kColumnOfName);
+  if (column >= 0) InvalidateCell(row, column);
+  UpdateWindow();
+}
+
+void CSignalScrollGrid::HoverAt(CPoint point) {
+  const int column = PositionOfField(kColumnOfName);
+  CRect nameColumn;
+  int row = -1, hitColumn = -1;
+  CRect cell;
+  const bool over = column >= 0 && GetColumnRect(column, &nameColumn) && point.x >= nameColumn.left &&
+                    point.x < nameColumn.right && HitTest(point.x, point.y, &row, &hitColumn, &cell) &&
+                    hitColumn == column && IsOverName(row, cell, point);
+  if (!over) {
+    ClearHover();
+    return;
+  }
+  if (row == m_hoverRow) return;
+  ClearHover();
+  m_hoverRow = row;
+  InvalidateCell(row, column);
+  SetTimer(kHoverTimer, kHoverTimerMs);
+}
+
+void CSignalScrollGrid::OnTimer(UINT_PTR id) {
+  if (id != kHoverTimer) {
+    CGrid::OnTimer(id);
+    return;
+  }
+  CPoint cursor;
+  if (m_hoverRow < 0 || !GetCursorPos(&cursor)) {
+    ClearHover();
+    return;
+  }
+  ::ScreenToClient(GetSafeHwnd(), &cursor);
+  CRect cell;
+  const int column = PositionOfField(kColumnOfName);
+  if (column < 0 || !GetCellRect(m_hoverRow, column, &cell) || !IsOverName(m_hoverRow, cell, cursor)) ClearHover();
 }
 
 bool CSignalScrollGrid::HitName(CPoint point, int* index) {
@@ -542,6 +616,20 @@ LRESULT CSignalScrollGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       m_pane->OnPaneContextMenu(screen);
     }
     return 0;
+  }
+  if (message == WM_MOUSEMOVE || message == WM_SETCURSOR) {
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = GetSafeHwnd();
+    track.dwHoverTime = 1;
+    TrackMouseEvent(&track);
+    // A cursor request carries no point: the cursor's own place is asked.
+    CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const bool placed = message == WM_MOUSEMOVE || GetCursorPos(&point);
+    if (message == WM_SETCURSOR && placed) ::ScreenToClient(GetSafeHwnd(), &point);
+    if (placed) HoverAt(point);
+  } else if (message == WM_MOUSELEAVE) {
+    ClearHover();
   }
   if (message == WM_MOUSEWHEEL) {
     if (!NeedsVScroll() || m_pane == nullptr) return 0;

@@ -65,6 +65,13 @@ class CSignalScrollGrid : public CGrid {
   int PositionOfField(int field) const;
   // Whether a position's column shows on the current tab.
   bool IsPositionShown(int position) const;
+  // The visible row whose stock name is underlined while the mouse rests on it; -1 for none.
+  int GetHoverRow() const { return m_hoverRow; }
+  // Whether a point lies on the name text of a visible row's cell (the cell cut to the text's width).
+  bool IsOverName(int row, const CRect& cell, CPoint point);
+  // The mouse at a point of the grid: a name under it is underlined (and watched on the hover timer), another
+  // row's underline goes.
+  void HoverAt(CPoint point);
 
   void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
   void DrawBackground(CDC& dc, const CRect& rect) override;
@@ -78,6 +85,8 @@ class CSignalScrollGrid : public CGrid {
   void OnSize(UINT type, int cx, int cy) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  // The hover timer: the underline goes once the mouse has left the name.
+  void OnTimer(UINT_PTR id) override;
 
  private:
   int SampleWidth(int field);
@@ -86,13 +95,18 @@ class CSignalScrollGrid : public CGrid {
   // The texts a row draws that the signal did not bring: made once and kept in the buffer.
   void CompleteItem(int index);
   COLORREF Color(int index) const;
+  // The colour a stock's name is drawn in: its symbol's, the text colour without a colour set or a stock.
+  COLORREF NameColor(const std::string& symbol) const;
   bool HitName(CPoint point, int* index);
+  // The underline taken off its row at once.
+  void ClearHover();
 
   CSignalPaneWnd* m_pane = nullptr;
   CSignalSimpleBuff m_buffer;
   int m_cursorRow = 0;
   int m_topRow = 0;
   int m_sourceTab = 0;
+  int m_hoverRow = -1;
   std::string m_widestSourceName;
   std::unique_ptr<CToolTipCtrl> m_toolTip;
 };

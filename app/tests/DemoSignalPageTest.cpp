@@ -30,11 +30,15 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontSize.h"
 #include "controls/GridConstants.h"
 #include "controls/PaneNotifyMessages.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -200,6 +204,7 @@ TEST_F(DemoSignalPageTest, TheMarqueeTabScrollsTheNewestSignals) {
   EXPECT_FALSE(strip->GetGrid()->IsWindowVisible());
   EXPECT_FALSE(strip->GetTabs()->IsWindowVisible());
   EXPECT_FALSE(strip->GetScrollBar()->IsWindowVisible());
+  EXPECT_FALSE(strip->GetJumpButton()->IsWindowVisible());
   CRect client, area;
   strip->GetClientRect(&client);
   marquee->GetWindowRect(&area);
@@ -282,8 +287,29 @@ TEST_F(DemoSignalPageTest, TheGridScrollsByRowsAndKeepsTheRowsInViewAsSignalsArr
   };
   for (const Clamp& c : {Clamp{30, 10, 25, 20}, Clamp{30, 10, 20, 20}, Clamp{30, 10, 3, 3}, Clamp{5, 10, 2, 2}})
     EXPECT_EQ(CSignalScrollGrid::ClampedTopRow(c.items, c.visible, c.top), c.shown) << c.items << " " << c.top;
-  // The jump button's command and the keys.
-  pane_->SendMessage(WM_COMMAND, signalpane::kJumpButtonId, 0);
+  // The jump button stands as high as the header above the scroll bar, says what it does, and a click brings the
+  // newest signal to the top row.
+  CKVIconButton* jump = pane_->GetJumpButton();
+  ASSERT_TRUE(jump->IsWindowVisible());
+  CRect jumpAt, barAt;
+  jump->GetWindowRect(&jumpAt);
+  pane_->GetScrollBar()->GetWindowRect(&barAt);
+  EXPECT_EQ(jumpAt.Height(), grid->GetHeaderHeight());
+  EXPECT_EQ(jumpAt.bottom, barAt.top);
+  EXPECT_EQ(jumpAt.left, barAt.left);
+  ::ScreenToClient(pane_->GetSafeHwnd(), &jumpAt);
+  EXPECT_EQ(pane_->GetSideTips()->GetTipTextAt(jumpAt.CenterPoint()), LoadString(signalpane::IDS_SIGNAL_JUMP_TIP));
+  {
+    // The printed pane shows the button's picture on its flat face (the face's colour at its corner).
+    PrintedPane printed(pane_);
+    ASSERT_TRUE(printed.Printed());
+    const COLORREF face = printed.Pixel(jumpAt.left, jumpAt.top);
+    int picture = 0;
+    for (int y = jumpAt.top; y < jumpAt.bottom; ++y)
+      for (int x = jumpAt.left; x < jumpAt.right; ++x) picture += printed.Pixel(x, y) != face ? 1 : 0;
+    EXPECT_GT(picture, 8) << "the picture of the jump button is printed";
+  }
+  ASSERT_TRUE(jump->ClickAsUser());
   EXPECT_EQ(grid->GetTopRow(), 0);
   pane_->SendMessage(WM_KEYDOWN, VK_END, 0);
   EXPECT_EQ(grid->GetTopRow(), n - v);
@@ -312,6 +338,14 @@ TEST_F(DemoSignalPageTest, ANarrowPaneShiftsItsColumnsWithItsArrowsAndKeepsTheTa
   EXPECT_FALSE(left->IsWindowEnabled()) << "nothing scrolled yet";
   EXPECT_TRUE(right->IsWindowEnabled());
   EXPECT_TRUE(right->PointsRight());
+  // Each arrow's tip says which way it moves the columns.
+  for (CSignalShiftButton* button : {left, right}) {
+    CRect at;
+    button->GetWindowRect(&at);
+    ::ScreenToClient(pane_->GetSafeHwnd(), &at);
+    EXPECT_EQ(pane_->GetSideTips()->GetTipTextAt(at.CenterPoint()),
+              LoadString(button == left ? signalpane::IDS_SIGNAL_SHIFT_LEFT_TIP : signalpane::IDS_SIGNAL_SHIFT_RIGHT_TIP));
+  }
   const int first = grid->GetFirstScrollColumn();
   pane_->SendMessage(WM_COMMAND, signalpane::kShiftRightId, 0);
   EXPECT_EQ(grid->GetFirstScrollColumn(), first + 1);
@@ -325,6 +359,46 @@ TEST_F(DemoSignalPageTest, ANarrowPaneShiftsItsColumnsWithItsArrowsAndKeepsTheTa
   frame_->MoveWindow(20, 20, 1100, 760);
   PumpMessagesUntil([&] { return !left->IsWindowVisible(); }, kDemoWaitMs);
   EXPECT_FALSE(left->IsWindowVisible());
+}
+
+// The mouse resting on a stock's name underlines it in the name's colour; off the name (on its row's price, or out
+// of the grid) the underline goes.
+TEST_F(DemoSignalPageTest, ANameUnderTheMouseIsUnderlinedUntilTheMouseLeavesIt) {
+  pane_->GetSignalModeData()->SetRotate(0);
+  market_.Run(10, 60 * 1000);
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetBuffer().GetItemCount() > 3; }, kDemoWaitMs));
+  const int nameColumn = grid->PositionOfField(1);
+  const int priceColumn = grid->PositionOfField(2);
+  CRect name, price;
+  ASSERT_TRUE(grid->GetCellRect(1, nameColumn, &name));
+  ASSERT_TRUE(grid->GetCellRect(1, priceColumn, &price));
+  CRect gridAt;
+  grid->GetWindowRect(&gridAt);
+  ::ScreenToClient(pane_->GetSafeHwnd(), &gridAt);
+  const std::string symbol = grid->GetBuffer().GetItem(grid->GetTopRow() + 1).SymbolKey;
+  ASSERT_FALSE(symbol.empty());
+  const COLORREF colour = GetSymbolColor(symbol, GetWndColorSet(grid));
+  // The pixels of the name's colour on the underline's line of the printed pane.
+  const auto underlined = [&] {
+    PrintedPane printed(pane_);
+    int count = 0;
+    for (int x = name.left; x < name.left + name.Width() / 2; ++x)
+      count += printed.Pixel(gridAt.left + x, gridAt.top + name.bottom - 3) == colour ? 1 : 0;
+    return count;
+  };
+  const int before = underlined();
+  EXPECT_EQ(grid->GetHoverRow(), -1);
+  grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(name.left + 2, name.CenterPoint().y));
+  EXPECT_EQ(grid->GetHoverRow(), 1);
+  EXPECT_GT(underlined(), before + name.Width() / 8) << "the name is underlined in its colour";
+  grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(price.CenterPoint().x, price.CenterPoint().y));
+  EXPECT_EQ(grid->GetHoverRow(), -1) << "the price is not the name";
+  EXPECT_EQ(underlined(), before);
+  grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(name.left + 2, name.CenterPoint().y));
+  EXPECT_EQ(grid->GetHoverRow(), 1);
+  grid->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(grid->GetHoverRow(), -1) << "the mouse left the grid";
 }
 
 TEST_F(DemoSignalPageTest, TheTabsRotateOverTheSourcesAndTheKeysStepThem) {

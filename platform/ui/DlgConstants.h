@@ -28,6 +28,8 @@ constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
 // The caption stands at the left of the button.
 constexpr DWORD BS_LEFT = 0x0100;
+// The caption or picture centred in the button (a picture button centres its picture whatever its style).
+constexpr DWORD BS_CENTER = 0x0300;
 // A radio button that checks itself when clicked; its dialog unchecks the others of its group.
 constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 // A check box drawn as a push button: it stays down while checked.
