@@ -14,9 +14,12 @@
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "frame/SysparamIds.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
@@ -591,6 +594,10 @@ void CSignalPaneWnd::OnPaneReload() {
   if (!IsReady() || m_sources.empty()) return;
   // The sources' quotes and signals are read again, and the grid and the marquee start over from them.
   m_pool.UpdateStocksData(1, Joined(m_sources));
+  RebindDisplays();
+}
+
+void CSignalPaneWnd::RebindDisplays() {
   m_grid->Reset();
   m_grid->BindModeData();
   m_grid->SetStockPool(&m_pool);
@@ -600,6 +607,14 @@ void CSignalPaneWnd::OnPaneReload() {
   m_marquee->SetStockList(&m_sources);
   m_marquee->SetStockPool(&m_pool);
   m_marquee->Reset();
+}
+
+LRESULT CSignalPaneWnd::OnKvsNotify(WPARAM type, LPARAM payload) {
+  // The user chose other exchanges in the system settings: the signals are filtered and read again.
+  if (IsReady() && static_cast<int>(type) == KVS_NOTIFY_COMMAND && payload != 0 &&
+      KvsNoticeCommand(reinterpret_cast<const void*>(payload)) == kSettingsExchangesChanged)
+    RebindDisplays();
+  return 0;
 }
 
 void CSignalPaneWnd::ActivateData(BOOL active) {
@@ -834,6 +849,9 @@ LRESULT CSignalPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnColumnWidthNotify(static_cast<UINT>(wParam), static_cast<int>(header->code), static_cast<int>(header->idFrom));
         return TRUE;
       }
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_KVS_NOTIFY:
+      OnKvsNotify(wParam, lParam);
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_RELOAD:
       OnPaneReload();

@@ -129,6 +129,10 @@ class CSignalPaneWnd : public CPaneWnd {
   // The grid's column border dragged to a width (8066) or double-clicked back to its default (8067).
   void OnColumnWidthNotify(UINT kind, int column, int width);
   void OnPaneReload();
+  // The grid and the marquee bound to the sources again and filled anew from them.
+  void RebindDisplays();
+  // A notice of the login service: the exchanges chosen in the system settings changed.
+  LRESULT OnKvsNotify(WPARAM type, LPARAM payload);
   void OnSettings();
   int SourceIndexOf(const std::string& id) const;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,11 +18,14 @@
 #include "alerts/SignalModeData.h"
 #include "alerts/SignalPaneWnd.h"
 #include "data/DataConstants.h"
+#include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "frame/MainFrame.h"
+#include "frame/SysparamIds.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -524,6 +528,28 @@ TEST_F(DemoSignalPageTest, ASymbolTableOrASignalMarketsTradeDataReadsTheSourcesA
     EXPECT_EQ(pane_->GetSourceBuildCount(), builds + (row.reads ? 1 : 0));
     EXPECT_EQ(pane_->GetTabs()->GetItemCount(), 4) << "the same three sources and their tabs";
   }
+}
+
+// The system settings' exchanges changed (the login service's command notice 25, relayed by the stock manager):
+// the grid is filled anew from its sources; another notice leaves it as it is.
+TEST_F(DemoSignalPageTest, AChangeOfTheChosenExchangesFillsTheGridAnew) {
+  market_.Run(10, 60 * 1000);
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetBuffer().GetItemCount() > 3; }, kDemoWaitMs));
+  const int shown = grid->GetBuffer().GetItemCount();
+  const std::string newest = grid->GetBuffer().GetItem(0).TimeText;
+  const auto notice = [&](std::int32_t code) {
+    std::vector<BYTE> record(KVS_NOTIFY_SIZE, 0);
+    std::memcpy(record.data() + KVS_NOTIFY_COMMAND_OFFSET, &code, sizeof code);
+    g_pStockMgr->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
+  };
+  grid->GetBuffer().ClearItems();
+  notice(kSettingsDockingInspectChanged);
+  EXPECT_EQ(grid->GetBuffer().GetItemCount(), 0) << "another setting reads nothing";
+  notice(kSettingsExchangesChanged);
+  EXPECT_EQ(grid->GetBuffer().GetItemCount(), shown);
+  EXPECT_EQ(grid->GetBuffer().GetItem(0).TimeText, newest);
+  EXPECT_EQ(grid->GetTopRow(), 0);
 }
 
 // The market's average volumes reach the stocks through the login's feed, and the settings' average-volume
