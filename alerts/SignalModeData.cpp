@@ -7,6 +7,9 @@
 #include "alerts/SignalConstants.h"
 #include "ext/base/AttrSetHelper.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "data/StockMgr.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
 
@@ -125,7 +128,38 @@ void CSignalModeData::Copy(const CModeData& source) {
   if (const auto* signal = dynamic_cast<const CSignalModeData*>(&source)) *this = *signal;
 }
 
-void CSignalModeData::FillDefaultAlertIDs() { m_alertIds.push_back(kDefaultSource); }
+int CSignalModeData::GetGroupMarket(const std::string& name) {
+  const struct {
+    UINT title;
+    int market;
+  } kGroups[] = {{IDS_SIGNAL_GROUP_TW, kConditionMarketTW},
+                 {IDS_SIGNAL_GROUP_HK, kConditionMarketHK},
+                 {IDS_SIGNAL_GROUP_SH, kConditionMarketCN}};
+  for (const auto& group : kGroups) {
+    const std::string title = LoadString(group.title);
+    if (!title.empty() && name.find(title) != std::string::npos) return group.market;
+  }
+  return -1;
+}
+
+void CSignalModeData::FillDefaultAlertIDs() {
+  const CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (lists != nullptr) {
+    for (int g = 0; g < lists->GetGroupCount(kGroupSignal); ++g) {
+      std::string name;
+      if (!lists->GetGroupInfo(kGroupSignal, g, name) || GetGroupMarket(name) != kConditionMarketTW) continue;
+      // The condition markets number the exchanges the feed's records carry.
+      std::vector<AlertBaseAttr> sources;
+      if (lists->GetBaseAttrs(kConditionMarketTW, kBaseAttrAlerts, sources, 0) && !sources.empty()) {
+        m_alertIds.push_back(sources.front().id);
+        return;
+      }
+      break;
+    }
+  }
+  // Without the feed's groups (no manager, or before the login listed them) a new pane still shows signals.
+  m_alertIds.push_back(kDefaultSource);
+}
 
 void CSignalModeData::FillWizardDefaults() {
   if (m_alertIds.empty()) FillDefaultAlertIDs();

@@ -56,8 +56,11 @@ class CSignalModeData : public CModeData {
   void SetAlertSelectIDs(const std::vector<std::string>& ids) { m_alertSelectIds = ids; }
   // The tabs the sources make: one per source and one for all of them when there are two or more.
   int GetTabCount() const;
-  // Appends the default source.
+  // The default source: the first signal source of the Taiwan signal group the market's feed lists (the stock
+  // manager's symbol lists), or AL000001.TW without the manager or before the feed listed any.
   void FillDefaultAlertIDs();
+  // The condition market a signal group's name stands for: 1 Taiwan, 7 Hong Kong, 8 mainland China, -1 none.
+  static int GetGroupMarket(const std::string& name);
   // The wizard's copy without alerts takes the default one, and selects every alert when it selects none.
   void FillWizardDefaults() override;
   // Whether an id is one of the six condition sources, and its kind (0 or 1) and condition market.

@@ -105,6 +105,16 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   EXPECT_EQ(tabs->GetItemText(0), LoadString(signalpane::IDS_SIGNAL_ALL_SOURCES));
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(tabs->GetItemText(k), "  " + std::to_string(k) + "  ");
   EXPECT_EQ(pane_->GetCaptionHeight(), 0) << "no caption over every source";
+  // A new signal pane's default source is the first source the feed lists in its Taiwan signal group, which the
+  // group's name tells apart from the other markets' groups.
+  EXPECT_EQ(CSignalModeData().GetAlertIDs(), std::vector<std::string>{"AL000134.TW"});
+  const struct {
+    UINT title;
+    int market;
+  } kGroups[] = {{signalpane::IDS_SIGNAL_GROUP_TW, 1}, {signalpane::IDS_SIGNAL_GROUP_HK, 7},
+                 {signalpane::IDS_SIGNAL_GROUP_SH, 8}, {signalpane::IDS_SIGNAL_ALL_SOURCES, -1}};
+  for (const auto& group : kGroups)
+    EXPECT_EQ(CSignalModeData::GetGroupMarket("(" + LoadString(group.title) + ")"), group.market) << group.title;
   // The feed's alert groups of the three markets give each source its kind: the default source and the rise
   // alert are drawn rising, the large-trade alert neutral.
   EXPECT_EQ(pane_->GetSourceKinds().GetGroupCount(), 3);
