@@ -567,7 +567,7 @@ void CSignalScrollGrid::OnTimer(UINT_PTR id) {
   ::ScreenToClient(GetSafeHwnd(), &cursor);
   CRect cell;
   const int column = PositionOfField(kColumnOfName);
-  if (column < 0 || !GetCellRect(m_hoverRow, column, &cell) || !IsOverName(m_hoverRow, cell, cursor)) ClearHover();
+  if (column < 0 || !GetCellRect(m_hoverRow, column, &cell) || !cell.PtInRect(cursor)) ClearHover();
 }
 
 bool CSignalScrollGrid::HitName(CPoint point, int* index) {

@@ -85,7 +85,7 @@ class CSignalScrollGrid : public CGrid {
   void OnSize(UINT type, int cx, int cy) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
-  // The hover timer: the underline goes once the mouse has left the name.
+  // The hover timer: the underline goes once the mouse has left the name's cell.
   void OnTimer(UINT_PTR id) override;
 
  private:
