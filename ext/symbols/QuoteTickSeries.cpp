@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -37,8 +38,18 @@ struct CQuoteTickSeries::Block {
   std::vector<std::int32_t> values;  // a row of columns.size() values per tick
   std::vector<Marks> marks;          // one per tick
   std::vector<QuoteFields> whole;    // the fields kept whole, in the order of their rows
+  // A copy of a series holds the block and may read it on another thread: from then on its storage never moves
+  // and its rows never change; only rows behind them are added, in the room the storage has. The first copy of
+  // a series another thread reads is made under the lock its writer holds (the quote store's), so the mark is
+  // set before any reader exists. (A count of the block's holders would not do: seeing it fall to one orders
+  // nothing after the last reader's reads.)
+  mutable std::atomic<bool> exposed{false};
 
   int Rows() const { return static_cast<int>(marks.size()); }
+  bool IsExposed() const { return exposed.load(std::memory_order_relaxed); }
+  void Expose() const {
+    if (!IsExposed()) exposed.store(true, std::memory_order_relaxed);
+  }
 
   int ColumnOf(int field) const {
     const auto it = std::find(columns.begin(), columns.end(), field);
@@ -108,11 +119,14 @@ struct CQuoteTickSeries::Block {
 };
 
 CQuoteTickSeries::CQuoteTickSeries(const CQuoteTickSeries& other)
-    : blocks_(other.blocks_), count_(other.count_), fillsLast_(false) {}
+    : blocks_(other.blocks_), count_(other.count_), fillsLast_(false) {
+  for (const auto& block : blocks_) block->Expose();
+}
 
 CQuoteTickSeries& CQuoteTickSeries::operator=(const CQuoteTickSeries& other) {
   if (this == &other) return *this;
   blocks_ = other.blocks_;
+  for (const auto& block : blocks_) block->Expose();
   count_ = other.count_;
   fillsLast_ = false;
   return *this;
@@ -146,7 +160,7 @@ int CQuoteTickSeries::LastRows() const {
 CQuoteTickSeries::Block& CQuoteTickSeries::OwnLast(int spareRows) {
   std::shared_ptr<Block>& last = blocks_.back();
   const int rows = LastRows();
-  if (last.use_count() > 1)
+  if (last->IsExposed())
     last = Block::Copy(*last, rows, spareRows);
   else if (last->Rows() > rows)
     last->Trim(rows);
@@ -158,8 +172,7 @@ CQuoteTickSeries::Block& CQuoteTickSeries::WritableLast(const QuoteFields& tick)
   const int rows = LastRows();
   if (!blocks_.empty() && rows < kBlockTicks) {
     Block& last = *blocks_.back();
-    const bool inPlace = fillsLast_ && last.Rows() == rows &&
-                         (blocks_.back().use_count() == 1 || last.TakesInPlace(tick));
+    const bool inPlace = fillsLast_ && last.Rows() == rows && (!last.IsExposed() || last.TakesInPlace(tick));
     // Storage that grows in steps of its own size: a busy series copies its block a few times, not per tick.
     return inPlace ? last : OwnLast(std::min(kBlockTicks - rows, std::max(rows, 16)));
   }
@@ -168,7 +181,7 @@ CQuoteTickSeries::Block& CQuoteTickSeries::WritableLast(const QuoteFields& tick)
     // A full block takes no more ticks: its spare room goes (unless a copy reads it), and a series busy enough
     // to fill one fills the next in the same columns, so that one is made to size at once.
     Block& full = *blocks_.back();
-    if (blocks_.back().use_count() == 1) {
+    if (!full.IsExposed()) {
       full.values.shrink_to_fit();
       full.marks.shrink_to_fit();
     }
