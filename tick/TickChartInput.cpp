@@ -96,7 +96,7 @@ void CTickChartWnd::OnMouseMove(UINT flags, CPoint point) {
   if (mgr != nullptr && data != nullptr && mgr->GetCurToolType() == kToolTypeInspector) {
     if (flags == MK_LBUTTON || IsCrossLineShown()) BroadcastInspector();
   }
-  if (data != nullptr && data->GetShowCDP()) HoverCdpLabel(point.x, point.y);
+  if (ShowsCdpLevels()) HoverCdpLabel(point.x, point.y);
 }
 
 void CTickChartWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {

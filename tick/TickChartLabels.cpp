@@ -295,8 +295,7 @@ void CTickChartWnd::PlaceMaxVolLabel(CDC* dc, const CRect& volumeArea) {
 // ---- CDP marks, alert lines and the texts of price lines ---------------------------------------------------------------
 
 void CTickChartWnd::DrawCdpMarks(CDC* dc, const CRect& priceArea, const CRect& cdpColumn) {
-  const CTickModeData* data = GetModeData();
-  if (dc == nullptr || data == nullptr || data->GetShowCDP() == 0) return;
+  if (dc == nullptr || !ShowsCdpLevels()) return;
   const bool any = std::any_of(m_cdpLabels.begin(), m_cdpLabels.end(),
                                [](const CdpLabel& label) { return label.value != kChartMissing; });
   if (!any) return;

@@ -47,8 +47,7 @@ bool CTickChartWnd::CalcLayout(CDC* dc, const CRect& client, TickChartLayout& ou
   CFontRefObject* font = GetChartFont(dc);
   if (font == nullptr) return false;
   const int column = ChartTextSize(font, dc, kLayoutCdpText).cx * 3 / 2;
-  const CTickModeData* data = GetModeData();
-  const bool showCdp = data != nullptr && data->GetShowCDP() != 0;
+  const bool showCdp = ShowsCdpLevels() != FALSE;
   CRect rest = client;
   if (showCdp) {
     out.cdp = client;

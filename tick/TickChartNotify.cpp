@@ -57,6 +57,17 @@ void CTickChartWnd::OnDataNotify(int type, const void* payload, int concerned) {
     update.UnionRect(main, volume);
     update.UnionRect(update, indicator);
   }
+  AddBenchmarkUpdates(type, payload, update);
+  AddMovedMarks(update);
+  if (update.IsRectEmpty()) return;
+  if (CTickPaneWnd* pane = FindOwnerPane(); pane != nullptr && pane->IsRepaintDeferred()) {
+    pane->SetRedrawPending(TRUE);
+    return;
+  }
+  InvalidateUpdate(update);
+}
+
+void CTickChartWnd::AddBenchmarkUpdates(int type, const void* payload, CRect& update) {
   // By index: replacing a benchmark key (a new symbol table) may change the list while it is walked.
   for (size_t n = 0; n < GetBenchmarkKeys().size(); ++n) {
     CStockKey* benchmark = GetBenchmarkKeys()[n].get();
@@ -71,12 +82,9 @@ void CTickChartWnd::OnDataNotify(int type, const void* payload, int concerned) {
     OnBenchmarkNotify(benchmark, type, payload, strip);
     update.UnionRect(update, strip);
   }
-  AddMovedMarks(update);
-  if (update.IsRectEmpty()) return;
-  if (CTickPaneWnd* pane = FindOwnerPane(); pane != nullptr && pane->IsRepaintDeferred()) {
-    pane->SetRedrawPending(TRUE);
-    return;
-  }
+}
+
+void CTickChartWnd::InvalidateUpdate(const CRect& update) {
   CRect client;
   GetClientRect(&client);
   if (!m_bDrawSecs && update.Width() >= client.Width()) m_drawCache.Reset();
@@ -117,7 +125,7 @@ BOOL CTickChartWnd::OnStockNotify(int type, const void* payload, CRect& update, 
   CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
   const CTickModeData* data = GetModeData();
-  const bool showCdp = data != nullptr && data->GetShowCDP() != 0;
+  const bool showCdp = ShowsCdpLevels() != FALSE;
   CRect cdp;
   BOOL result = TRUE;
   if (type == kHqsSymbolTable || type == kTickNotifySymbol) {

@@ -222,8 +222,7 @@ void CTickChartWnd::WidenByCdpLevels(const CStockKey* key, int& maximum, int& mi
 bool CTickChartWnd::CalcPriceRange(const CStockKey* key, int& maximum, int& minimum) {
   const int count = GetTickCount(key, CurrentFrequency());
   if (!CalcTickPriceRange(key, FirstRangeBar(), count - 1, maximum, minimum)) return false;
-  const CTickModeData* data = GetModeData();
-  if (data != nullptr && data->GetShowCDP() != 0) WidenByCdpLevels(key, maximum, minimum);
+  if (ShowsCdpLevels()) WidenByCdpLevels(key, maximum, minimum);
   return true;
 }
 

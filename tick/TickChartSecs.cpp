@@ -24,7 +24,9 @@ SecsChartSource CTickChartWnd::SecsSource() const {
   return SecsChartSource{GetStockKey(), &m_setExcludedTicks, m_nTickFreq, GetSafeHwnd()};
 }
 
-void CTickChartWnd::InitChartDrawSecs() { m_secs.InitChartDrawSecs(SecsSource(), m_arSessionStart, m_arSessionEnd); }
+void CTickChartWnd::InitChartDrawSecs() {
+  if (KeepsSecsBuckets()) m_secs.InitChartDrawSecs(SecsSource(), m_arSessionStart, m_arSessionEnd);
+}
 
 BOOL CTickChartWnd::IsSecsChartActive() const { return m_secs.IsSecsChartActive(GetModeData()); }
 

@@ -413,9 +413,13 @@ void CTickChartWnd::RebuildSeries(CStockKey* key) {
   BuildAvgSeries(key, frequency, FALSE, count);
 }
 
-void CTickChartWnd::ReloadCdpData(CStockKey* key) {
+BOOL CTickChartWnd::ShowsCdpLevels() const {
   const CTickModeData* data = GetModeData();
-  if (key == nullptr || data == nullptr || data->GetShowCDP() == 0) return;
+  return data != nullptr && data->GetShowCDP() != 0 ? TRUE : FALSE;
+}
+
+void CTickChartWnd::ReloadCdpData(CStockKey* key) {
+  if (key == nullptr || !ShowsCdpLevels()) return;
   key->UpdateDBData(kChartCdpDbKind, std::string());
   CStockKey::AddInfoData(kChartCdpDbKind);
   LoadCdpLabels(key);

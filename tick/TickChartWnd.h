@@ -330,6 +330,11 @@ class CTickChartWnd : public CTickChildWnd {
   int FindTickIndexNear(const CStockKey* key, int frequency, int count, int seconds) const;
 
   // ---- Seconds buckets (SecsBuckets) --------------------------------------------------------------------------------
+  // Whether the chart keeps seconds buckets at all and reads the named price levels (CDP) its settings ask for;
+  // the compact charts outside a tick pane draw neither and so keep and ask for neither.
+  virtual BOOL KeepsSecsBuckets() const { return TRUE; }
+  virtual BOOL ShowsCdpLevels() const;
+  // Without buckets kept, nothing is made and the seconds chart never counts as active.
   void InitChartDrawSecs();
   BOOL IsSecsChartActive() const;
   int FillSecsData(int start, int count);
@@ -516,6 +521,10 @@ class CTickChartWnd : public CTickChildWnd {
   // The chart's drawing steps over a background the caller laid: without the chart area's fill, the market-state
   // caption, the indicator area and the drawing tools (the small charts outside a tick pane).
   void DrawCompactChart(CDC* dc, const TickChartLayout& layout);
+  // The strips every benchmark key the notification concerns changed, added to update.
+  void AddBenchmarkUpdates(int type, const void* payload, CRect& update);
+  // Invalidates the strips a notification changed (a strip across the whole width drops the repaint cache).
+  void InvalidateUpdate(const CRect& update);
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;

@@ -14,11 +14,17 @@ class CMQTickChartWnd : public CMiniQuoteView<CTickChartWnd> {
   BOOL IsParentPaneActive() const override { return FALSE; }
   BOOL IsToolUsable(int /*type*/) const override { return FALSE; }
   BOOL IsToolDragEnabled() const override { return FALSE; }
-  void OnSymbolChanged() override {
-    if (FindOwnerPane() == nullptr)
-      if (CTickModeData* data = GetModeData()) CTickPaneWnd::SetupBenchmarkLists(*data, GetStockKey());
-    CMiniQuoteView<CTickChartWnd>::OnSymbolChanged();
-  }
+  BOOL KeepsSecsBuckets() const override { return FALSE; }
+  BOOL ShowsCdpLevels() const override { return FALSE; }
+  // The symbol's trades asked again, the benchmark lists set up outside a tick pane, then the chart's reload
+  // (no named levels, no seconds buckets).
+  void OnSymbolChanged() override;
+  // The symbol's and the benchmarks' strips, repainted at once: the chart follows its symbol in any layout and
+  // outside a tick pane, whose readiness and deferred repaints do not concern it.
+  void OnDataNotify(int type, const void* payload, int concerned) override;
+  // The tick, quote and list notifications count only when they name the chart's symbol (by its id or the id
+  // it is read under); types the chart does not draw change nothing.
+  BOOL OnStockNotify(int type, const void* payload, CRect& update, CRect& volume) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:

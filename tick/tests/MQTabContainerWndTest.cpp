@@ -15,11 +15,13 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/ImageList.h"
 #include "testsupport/TabStripClick.h"
 #include "tick/BenchList.h"
+#include "tick/TickChartConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/miniquote/MQTabContainerWnd.h"
 #include "tick/miniquote/MQTickChartWnd.h"
@@ -361,6 +363,90 @@ TEST_F(MQTabContainerWndTest, TooLowForItsStripAShownContainerDropsItAndItsWindo
   EXPECT_EQ(container_.GetTabStrip(), nullptr);
   for (int position = 0; position < CMQTabContainerWnd::kSlots; ++position)
     EXPECT_EQ(container_.GetChild(position), nullptr) << position;
+}
+
+// A trade and the minute it closes (with the basis the chart draws the price difference of), as the feed
+// delivers them.
+void AddTradeMinute(const std::string& symbol, int minute, int price) {
+  const int seconds = 9 * 3600 + minute * 60;
+  AddTrade(symbol, seconds, price);
+  QuoteFields bar;
+  bar[kTickFieldTime].number = seconds;
+  bar[kMinuteFieldClose].number = price;
+  bar[kMinuteFieldBasis].number = -price / 100;
+  CQuoteStore::AddTick(symbol, kTickFreqMinute, bar);
+}
+
+// In the mini trade dialog's layout, with no tick pane above, the chart follows its symbol's trades: a trade of
+// the symbol extends its line, one of another symbol leaves it as it was.
+TEST_F(MQTabContainerWndTest, TheChartUnderAHostFollowsItsSymbolsTradesOnly) {
+  for (int i = 0; i < 20; ++i) AddTradeMinute(kHostListed, i, 104000 + (i % 5) * 50);
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  auto* chart = ShowTab<CMQTickChartWnd>(0);
+  ASSERT_NE(chart, nullptr);
+  const auto takeFeed = [this] {
+    host_.key->UpdateQuote();
+    host_.key->UpdateTick(kTickFreqTrade, 0, 0);
+    host_.key->UpdateTick(kTickFreqMinute, 0, 0);
+  };
+  takeFeed();
+  chart->OnSymbolChanged();
+  const size_t before = chart->GetPriceDiffSeries().size();
+  ASSERT_GT(before, 0u) << "the day's trades drawn";
+  struct Case {
+    const char* symbol;
+    int minute;
+    bool extends;
+  };
+  for (const Case& c : {Case{kHostHongKong, 40, false}, Case{kHostListed, 30, true}}) {
+    const size_t now = chart->GetPriceDiffSeries().size();
+    AddTradeMinute(c.symbol, c.minute, 106000);
+    takeFeed();
+    chart->OnDataNotify(kHqsQuoteOrTick, c.symbol, 1);
+    EXPECT_EQ(chart->GetPriceDiffSeries().size() > now, c.extends) << c.symbol;
+  }
+}
+
+// On a new symbol the chart asks its symbol's trades again and reads no named price levels, even with settings
+// that ask for them: the compact chart draws none.
+TEST_F(MQTabContainerWndTest, TheChartOnANewSymbolAsksForItsTradesAndLoadsNoPriceLevels) {
+  std::vector<std::vector<std::string>> levels, names;
+  for (UINT id = kChartStrCdpFirst; id < kChartStrCdpFirst + 4; ++id) {
+    levels.push_back({LoadString(id), "1050.0"});
+    names.push_back({LoadString(id), "level"});
+  }
+  CStockKey::SetInfoArray(kChartCdpDbKind, names);
+  CQuoteStore::SetDBItems(kHostListed, kChartCdpDbKind, std::string(), levels);
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  host_.mode.SetShowCDP(1);
+  host_.mode.SetChart(kTickChartSecsKind);
+  auto* chart = ShowTab<CMQTickChartWnd>(0);
+  ASSERT_NE(chart, nullptr);
+  for (int i = 0; i < 20; ++i) AddTradeMinute(kHostListed, i, 104000 + (i % 5) * 50);
+  ASSERT_EQ(host_.key->GetTickCurrentIndex(kTickFreqTrade), 0) << "the host has not asked for the trades yet";
+  chart->OnSymbolChanged();
+  EXPECT_EQ(host_.key->GetTickCurrentIndex(kTickFreqTrade), 20) << "the chart asked for the symbol's trades";
+  for (const CdpLabel& label : chart->GetCdpLabels()) EXPECT_EQ(label.value, kChartMissing);
+  CQuoteStore::SetDBItems(kHostListed, kChartCdpDbKind, std::string(), {});
+  CStockKey::SetInfoArray(kChartCdpDbKind, {});
+}
+
+// The chart's value labels go with the chart when another tab hides it: back on its tab it shows none.
+TEST_F(MQTabContainerWndTest, TheChartHiddenByAnotherTabComesBackWithoutItsValueLabels) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  auto* chart = ShowTab<CMQTickChartWnd>(0);
+  ASSERT_NE(chart, nullptr);
+  for (CToolYValueWnd* label : {&chart->GetYValueWnd(), &chart->GetXValueWnd()}) {
+    ASSERT_NE(label->GetSafeHwnd(), nullptr);
+    label->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(label->IsWindowVisible());
+  }
+  ClickStripTab(container_.GetTabStrip(), 2);
+  ASSERT_FALSE(chart->IsWindowVisible());
+  ClickStripTab(container_.GetTabStrip(), 0);
+  ASSERT_TRUE(chart->IsWindowVisible());
+  EXPECT_FALSE(chart->GetYValueWnd().IsWindowVisible());
+  EXPECT_FALSE(chart->GetXValueWnd().IsWindowVisible());
 }
 
 }  // namespace mqtabs_test
