@@ -126,7 +126,8 @@ class CTickChildWnd : public CToolPaneBase {
                              std::string& textA, std::string& textB, const std::vector<long>& figures);
   // Creates the window (visible, empty rectangle, control id index + 1) under the parent; TRUE when it exists.
   BOOL CreateInPane(CWnd* parent, int index);
-  CColorSet* GetColorSet() const;
+  // The main frame's colours; a window placed under a host with colours of its own answers the host's.
+  virtual CColorSet* GetColorSet() const;
   // Whether the pane shows the kind its settings select (the single-window layout may put another kind in its
   // place); FALSE without settings.
   BOOL IsSubchartAvailable() const;

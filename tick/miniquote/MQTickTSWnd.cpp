@@ -14,6 +14,18 @@ void CMQTickTSWnd::ApplyLatestAtTop(BOOL toggle, BOOL /*notify*/) {
   if (CTickModeData* data = GetModeData()) FollowLatestAtTop(*data, toggle);
 }
 
+CColorSet* CMQTickTSWnd::GetColorSet() const {
+  if (FindOwnerPane() != nullptr) return CMiniQuoteView<CTickTSWnd>::GetColorSet();
+  IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
+  return host != nullptr ? host->GetColorSet() : nullptr;
+}
+
+void CMQTickTSWnd::DrawArea(CDC* dc, const CRect& rect) {
+  if (GetStockKey() == nullptr && GetScrollBar() != nullptr && GetScrollBar()->GetSafeHwnd() != nullptr)
+    GetScrollBar()->ShowWindow(SW_HIDE);
+  CMiniQuoteView<CTickTSWnd>::DrawArea(dc, rect);
+}
+
 void CMQTickTSWnd::OnSymbolChanged() {
   CStockKey* key = GetStockKey();
   if (key != nullptr) key->UpdateTick(kTickFreqTrade, 0, 0);

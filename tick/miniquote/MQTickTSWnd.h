@@ -16,5 +16,10 @@ class CMQTickTSWnd : public CMiniQuoteView<CTickTSWnd> {
   // The symbol's trades are asked for again before the list takes the symbol; without a symbol the scroll bar
   // goes.
   void OnSymbolChanged() override;
+  // The tick pane's colours, else those of the mini-trade quote window above (the floating mini chart's own);
+  // null with neither.
+  CColorSet* GetColorSet() const override;
+  // The list as the base draws it; without a symbol the scroll bar goes.
+  void DrawArea(CDC* dc, const CRect& rect) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -55,7 +55,7 @@ class QuoteHostWnd : public CWnd, public IMiniTradeQuoteHost, public IMiniTradeO
   CStockKey* GetStockKey() const override { return key; }
   CTickModeData* GetModeData() const override { return &mode; }
   CDC* GetPaneDC(int cx, int cy, BOOL flag) override { return CPaneWnd::GetMemDC(cx, cy, flag); }
-  CColorSet* GetColorSet() const override { return GetWndColorSet(this); }
+  CColorSet* GetColorSet() const override { return colours != nullptr ? colours : GetWndColorSet(this); }
   BOOL SendToOrderEntry(CStockKey* from, int field, BOOL queryOnly) override {
     if (from != key || field != kLastPriceItem) return FALSE;
     if (!queryOnly) ordered.push_back(field);
@@ -63,6 +63,8 @@ class QuoteHostWnd : public CWnd, public IMiniTradeQuoteHost, public IMiniTradeO
   }
   static constexpr int kLastPriceItem = 48;
   CStockKey* key = nullptr;
+  // Colours of its own (the floating mini chart's), else its main frame's.
+  CColorSet* colours = nullptr;
   mutable CTickModeData mode;
   std::vector<int> ordered;
 };
@@ -447,6 +449,38 @@ TEST_F(MQTabContainerWndTest, TheChartHiddenByAnotherTabComesBackWithoutItsValue
   ASSERT_TRUE(chart->IsWindowVisible());
   EXPECT_FALSE(chart->GetYValueWnd().IsWindowVisible());
   EXPECT_FALSE(chart->GetXValueWnd().IsWindowVisible());
+}
+
+// Under a host with colours of its own (the floating mini chart's), the time and sales draws its list in them,
+// its scroll bar shown once its rows outgrow the list and gone once the host has no symbol.
+TEST_F(MQTabContainerWndTest, TheTimeAndSalesDrawsInTheHostsColoursAndDropsItsScrollBarWithoutASymbol) {
+  OpenInHost(kLayoutTabs, 1, CRect(0, 0, 500, 300));
+  auto* list = ShowTab<CMQTickTSWnd>(2);
+  ASSERT_NE(list, nullptr);
+  const CColorSet* frame = GetWndColorSet(list);
+  ASSERT_NE(frame, nullptr);
+  CColorSet own;
+  for (int scheme = 0; scheme < 6 && own.GetColor(kTSColorBack) == frame->GetColor(kTSColorBack); ++scheme)
+    own.LoadScheme(scheme);
+  ASSERT_NE(own.GetColor(kTSColorBack), frame->GetColor(kTSColorBack)) << "no scheme of another background";
+  host_.colours = &own;
+  for (int i = 0; i < 200; ++i) AddTrade(kHostListed, 9 * 3600 + i * 10, 104000 + (i % 7) * 50);
+  list->OnSymbolChanged();
+  ASSERT_TRUE(list->NeedsScroll());
+  CRect client;
+  list->GetClientRect(&client);
+  {
+    WindowPicture picture(list);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_GT(picture.Count(client, own.GetColor(kTSColorBack)), client.Width() * client.Height() / 4);
+  }
+  ASSERT_NE(list->GetScrollBar(), nullptr);
+  EXPECT_TRUE(list->GetScrollBar()->IsWindowVisible());
+  host_.key = nullptr;
+  WindowPicture bare(list);
+  ASSERT_TRUE(bare.ok);
+  EXPECT_FALSE(list->GetScrollBar()->IsWindowVisible());
+  host_.colours = nullptr;
 }
 
 }  // namespace mqtabs_test
