@@ -528,6 +528,23 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   ASSERT_GE(row.size(), 2u) << "the header shows the name and the last price";
   EXPECT_EQ(row[1].field, 48u);
   EXPECT_EQ(row[1].text, lastText);
+
+  // On its tab the chart follows the market's trades of the symbol, with no tick pane above it.
+  CMQTabContainerWnd& tabs = detail->GetTabContainer();
+  for (int tab = 0; tab < tabs.GetTabCount(); ++tab)
+    if (tabs.GetTabText(tab) == LoadString(IDS_MQ_TICK_CHART)) ClickStripTab(tabs.GetTabStrip(), tab);
+  auto* chart = dynamic_cast<CMQTickChartWnd*>(tabs.FindView(IDS_MQ_TICK_CHART));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->IsWindowVisible() != FALSE; }, kDemoWaitMs));
+  const size_t drawn = chart->GetAvgSeries().size();
+  for (int step = 0; step < 10 * 12; ++step) {
+    HQTestAdvance(5 * 1000);
+    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
+  }
+  EXPECT_TRUE(PumpMessagesUntil([&] { return chart->GetAvgSeries().size() > drawn; }, kDemoWaitMs))
+      << "the chart's line stayed at " << drawn << " minutes";
+  window->UpdateWindow();
+  EXPECT_TRUE(WriteWindowPicture(window, "mini-quote-chart.png"));
 }
 
 TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnOrderIntoItsPane) {
