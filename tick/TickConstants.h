@@ -5,6 +5,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/MessageBase.h"
+#include "pages/document/ModuleLinkSymbol.h"
 #include "pages/modules/ModuleConstants.h"
 #include "platform/core/WinTypes.h"
 
@@ -176,7 +177,8 @@ constexpr const char* kTickKeyTextEnd = "/98";
 constexpr const char* kTickKeyTextHome = "/99";
 // The configuration's address of a symbol page (link text, symbol-table fields 110 and 111).
 constexpr int kTickSymbolUrlItem = 8;
-constexpr const char* kTickLinkDocSuffix = ";SetSymbolToDoc";
+// The marker the module page reads past (one owner, with the module links).
+constexpr const char* kTickLinkDocSuffix = kModuleLinkDocMarker;
 // The alternative profile page of Hong Kong type-16 symbols of these sub-types, as pane function 50.
 constexpr int kTickAltProfileSubTypes[] = {2, 201, 203, 204, 205};
 constexpr int kTickFunctionModule = 50;

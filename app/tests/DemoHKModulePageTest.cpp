@@ -31,9 +31,11 @@
 #include "testsupport/RightClickMenu.h"
 #include "testsupport/TabStripClick.h"
 #include "testsupport/WindowPicture.h"
+#include "app/tests/TickPageOpen.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "config/FontSize.h"
+#include "config/SysParam.h"
 #include "tick/TickModeData.h"
 #include "tick/TickHKWnd.h"
 #include "tick/TickConstants.h"
@@ -312,6 +314,36 @@ TEST_F(DemoHKModulePageTest, ThePagePrintsAtTheScaleThatFillsTheSheetWithItsHead
   EXPECT_NE(sheet.dc.GetPixel(at.x + 4, at.y + 4), PaperSheet::kPaper) << "the title strip is printed";
   EXPECT_NE(sheet.dc.GetPixel(at.x + 9 * 200, at.y + 9 * 300), PaperSheet::kPaper) << "the modules are printed";
   EXPECT_EQ(sheet.dc.GetPixel(kSheetWidth / 2, at.y - 60), PaperSheet::kPaper) << "the margin";
+}
+
+// "*999" typed in a tick pane on a Hong Kong share opens this page on the share: the link the pane opens it with
+// ends in the marker that the page takes into its document, which is part of neither the symbol nor the list.
+TEST_F(DemoHKModulePageTest, TheTickPanesProfileKeyOpensThePageOnItsShare) {
+  CTickPaneWnd* pane = OpenTickPage(frame_);
+  ASSERT_NE(pane, nullptr);
+  pane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("0700.HK"), 0);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == "0700.HK" &&
+                   pane->GetStockKey()->IsQuoteValid(); },
+      kDemoWaitMs));
+  // Typed as the user's keyboard setting has it.
+  ASSERT_NE(g_pSysParam, nullptr);
+  ASSERT_TRUE(pane->OnKeyText(std::string(g_pSysParam->GetKeyBoardType() == 0 ? "*" : "/") + "999"));
+  CHKModuleViewWnd* view = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        view = ShownHKView(frame_);
+        return view != nullptr && view->GetPage() != nullptr && view->GetPage()->GetStockKey() != nullptr;
+      },
+      kDemoWaitMs))
+      << "the page did not come up on a share: "
+      << (ShownDocument(frame_) != nullptr ? ShownDocument(frame_)->GetPageURL().GetText() : std::string());
+  EXPECT_EQ(PageSymbol(view), "0700.HK");
+  EXPECT_EQ(view->GetPage()->GetStockKey()->GetSymbolID(), "0700.HK");
+  EXPECT_TRUE(view->ShowsModules());
+  CkvDoc* doc = ShownDocument(frame_);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_NE(doc->GetPageURL().GetText().find(";SetSymbolToDoc"), std::string::npos) << doc->GetPageURL().GetText();
 }
 
 }  // namespace demo_hk_module_page

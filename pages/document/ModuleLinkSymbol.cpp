@@ -1,5 +1,6 @@
 #include "pages/document/ModuleLinkSymbol.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/StockMgr.h"
@@ -8,8 +9,15 @@
 #include "pages/document/kvDoc.h"
 #include "util/PageURL.h"
 
+namespace {
+
+// The link without the document marker and what follows it.
+std::string WithoutDocMarker(const std::string& link) { return link.substr(0, link.find(kModuleLinkDocMarker)); }
+
+}  // namespace
+
 std::string ModuleLinkSymbol(const std::string& query) {
-  std::string text = query;
+  std::string text = WithoutDocMarker(query);
   const std::string::size_type marker = text.find(kModuleLinkSymbolMarker);
   if (marker != std::string::npos) text = text.substr(marker + std::strlen(kModuleLinkSymbolMarker));
   return text.substr(0, text.find(kModuleLinkListBar));
@@ -17,7 +25,7 @@ std::string ModuleLinkSymbol(const std::string& query) {
 
 BOOL ModuleLinkListText(const std::string& link, std::string& out) {
   out.clear();
-  std::string text = link;
+  std::string text = WithoutDocMarker(link);
   const std::string::size_type marker = text.find(kModuleLinkSymbolMarker);
   if (marker != std::string::npos) text = text.substr(marker);
   const std::string::size_type bar = text.find(kModuleLinkListBar);
@@ -35,7 +43,8 @@ std::string ReplaceModuleLinkSymbol(const std::string& link, const std::string& 
     if (start == std::string::npos) return link;
     ++start;
   }
-  const std::string::size_type end = link.find(kModuleLinkListBar, start);
+  const std::string::size_type end =
+      std::min(link.find(kModuleLinkListBar, start), link.find(kModuleLinkDocMarker, start));
   std::string text = link;
   text.replace(start, end == std::string::npos ? std::string::npos : end - start, symbol);
   return text;

@@ -13,13 +13,18 @@ class CListID;
 // The marker before the symbol in the link's query, and the bar before the list id.
 constexpr const char* kModuleLinkSymbolMarker = ";PG,";
 constexpr char kModuleLinkListBar = '|';
+// The marker a tick pane puts at the end of the link it opens a module page with (the page takes its symbol into
+// its document): no part of the symbol or of the list id.
+constexpr const char* kModuleLinkDocMarker = ";SetSymbolToDoc";
 
-// The symbol of a link's query: after the first ";PG," when there is one, up to the first "|".
+// The symbol of a link's query: after the first ";PG," when there is one, up to the first "|" (or the document
+// marker).
 std::string ModuleLinkSymbol(const std::string& query);
-// The list text of a link: after the first "|" behind ";PG," (or in the whole link without the marker); FALSE
-// when there is none or it is empty.
+// The list text of a link: after the first "|" behind ";PG," (or in the whole link without the marker), up to
+// the document marker; FALSE when there is none or it is empty.
 BOOL ModuleLinkListText(const std::string& link, std::string& out);
-// The link with the symbol behind ";PG," (up to "|") replaced by another; the rest, the list id among it, kept
+// The link with the symbol behind ";PG," (up to "|" or the document marker) replaced by another; the rest, the
+// list id and the marker among it, kept
 // as it is (a list id may well contain the old symbol). A link without the marker has its query's symbol
 // replaced in the same way.
 std::string ReplaceModuleLinkSymbol(const std::string& link, const std::string& symbol);

@@ -2,6 +2,8 @@
 // wraps, to the first entry for a symbol outside the list.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "pages/document/ModuleLinkSymbol.h"
 
 namespace {
@@ -26,6 +28,32 @@ TEST(ModuleLinkSymbolTest, AStepGoesOneEntryOnAndRoundTheEndsOnlyWhenItWraps) {
       {"an empty list", -1, 0, TRUE, TRUE, -1},
   };
   for (const auto& r : rows) EXPECT_EQ(StepListIndex(r.found, r.count, r.next, r.wrap), r.index) << r.what;
+}
+
+// A link as a tick pane opens the page with carries the document marker at its end: it belongs neither to the
+// symbol nor to the list, and a new symbol keeps it in its place.
+TEST(ModuleLinkSymbolTest, TheSymbolAndTheListLeaveOutTheDocumentMarker) {
+  const struct {
+    const char* link;
+    const char* symbol;
+    const char* list;  // null: none
+    const char* replaced;  // with 0700.HK
+  } rows[] = {
+      {"module://16?;PG,0005.HK|5,0005.HK,0700.HK", "0005.HK", "5,0005.HK,0700.HK",
+       "module://16?;PG,0700.HK|5,0005.HK,0700.HK"},
+      {"module://16?0005.HK;SetSymbolToDoc", "0005.HK", nullptr, "module://16?0700.HK;SetSymbolToDoc"},
+      {"module://16?0005.HK|5,0005.HK,0941.HK;SetSymbolToDoc", "0005.HK", "5,0005.HK,0941.HK",
+       "module://16?0700.HK|5,0005.HK,0941.HK;SetSymbolToDoc"},
+      {"module://16?;PG,0005.HK;SetSymbolToDoc", "0005.HK", nullptr, "module://16?;PG,0700.HK;SetSymbolToDoc"},
+  };
+  for (const auto& r : rows) {
+    const std::string link = r.link;
+    EXPECT_EQ(ModuleLinkSymbol(link.substr(link.find('?') + 1)), r.symbol) << r.link;
+    std::string list;
+    EXPECT_EQ(ModuleLinkListText(link, list), r.list != nullptr ? TRUE : FALSE) << r.link;
+    EXPECT_EQ(list, r.list != nullptr ? r.list : "") << r.link;
+    EXPECT_EQ(ReplaceModuleLinkSymbol(link, "0700.HK"), r.replaced) << r.link;
+  }
 }
 
 }  // namespace
