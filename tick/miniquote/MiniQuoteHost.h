@@ -3,6 +3,7 @@
 // answers what a tick pane would (symbol, settings, drawing context).
 
 #include "tick/PaneChildWnd.h"
+#include "tick/TickPaneWnd.h"
 
 class CWnd;
 
@@ -26,7 +27,12 @@ class CMiniQuoteView : public Base {
     IMiniTradeQuoteHost* host = FindMiniQuoteHost(this);
     return host != nullptr ? host->GetModeData() : Base::GetModeData();
   }
-  BOOL IsPaneActive() override { return FindMiniQuoteHost(this) != nullptr ? TRUE : Base::IsPaneActive(); }
+  // A tick pane above answers, while it is ready (not while it closes); outside one a host's windows count as
+  // active.
+  BOOL IsPaneActive() override {
+    if (CTickPaneWnd* pane = this->FindOwnerPane()) return pane->IsReady();
+    return FindMiniQuoteHost(this) != nullptr ? TRUE : Base::IsPaneActive();
+  }
 
   // Paints through the host's off-screen context (the pane's shared one) and copies the clip box to the paint
   // context; through the tick pane's without a host.

@@ -483,4 +483,25 @@ TEST_F(MQTabContainerWndTest, TheTimeAndSalesDrawsInTheHostsColoursAndDropsItsSc
   host_.colours = nullptr;
 }
 
+// In a tick pane the container's board draws while the pane is ready, and only its background once the pane
+// closes.
+TEST_F(MQTabContainerWndTest, InATickPaneTheBoardDrawsOnlyWhileThePaneIsReady) {
+  OpenWith(RUNTIME_CLASS(CTestMQContainer), kHostListed);
+  auto* container = dynamic_cast<CMQTabContainerWnd*>(Hosted());
+  ASSERT_NE(container, nullptr);
+  container->MoveWindow(CRect(0, 0, 500, 300));
+  auto* board = dynamic_cast<CMQTickQuoteWnd*>(container->GetChild(1));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->IsWindowVisible());
+  {
+    WindowPicture picture(board);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_FALSE(board->GetClickAreas().empty()) << "the ready pane's board shows its values";
+  }
+  Pane()->PrepareClose();
+  WindowPicture closing(board);
+  ASSERT_TRUE(closing.ok);
+  EXPECT_TRUE(board->GetClickAreas().empty()) << "the closing pane's board shows none";
+}
+
 }  // namespace mqtabs_test
