@@ -126,6 +126,23 @@ class HKPageWndTest : public TickHostTest {
     EXPECT_NE(wnd, nullptr);
     return wnd;
   }
+  // A tick pane in the one-window layout showing kind 38, as the demo's Hong Kong page has it: the kind is
+  // offered to a user entitled to Hong Kong's real-time data.
+  CTickHKWnd* OpenHKAlone(const std::string& symbol) {
+    CTickPaneWnd::SetUserValueHook([](const std::string& name) {
+      return name == kTickRealtimeAuthValue ? std::to_string(kTickHongKongExchange) : std::string();
+    });
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      ASSERT_NE(data, nullptr);
+      data->SetSymbolID(symbol, TRUE, 0);
+      data->SetLayout(1);
+      data->SetRotatePaneID(std::vector<UINT>{static_cast<UINT>(kTickKindHongKong)});
+      data->SetSubchart(kTickKindHongKong);
+      data->Validate();
+    });
+    return Pane() != nullptr ? dynamic_cast<CTickHKWnd*>(Pane()->GetChild(kTickKindHongKong)) : nullptr;
+  }
   // The page's right container, at a size that shows its charts whole.
   static CTabContainerWnd* RightTabsOf(CHKPageWnd* page) {
     CTabContainerWnd* right = page->GetTabContainer(CHKPageWnd::kModuleRightTabs);
@@ -337,6 +354,42 @@ TEST_F(HKPageWndTest, APressOnAModuleChartMakesItThePanesToolHost) {
     chart->ShowWindow(SW_HIDE);
     chart->ShowWindow(SW_SHOW);
     EXPECT_EQ(Pane()->GetToolPane(), chart) << chart->GetRuntimeClass()->m_lpszClassName << " shown";
+  }
+}
+
+// Which window takes the pane's drawing tools while it shows the page. In the one-window layout the page's window
+// answers with the chart the page shows, so the frame's tools reach that chart; in any other layout the pane's
+// tool-host child answers: the page's window itself while the pane's tool command made it the host (its tools then
+// wait for a module chart), and a module chart once a press on it made it the host.
+TEST_F(HKPageWndTest, ThePanesToolWindowFollowsItsLayout) {
+  const struct {
+    int layout;
+    bool pressed;
+    bool chartAnswers;  // false: the page's window answers
+  } rows[] = {{1, false, true}, {1, true, true}, {2, false, false}, {2, true, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "layout " << r.layout << (r.pressed ? ", the chart pressed" : ""));
+    CTickHKWnd* wnd = r.layout == 1 ? OpenHKAlone(kStock) : OpenHK(kStock);
+    ASSERT_NE(wnd, nullptr);
+    ASSERT_EQ(Pane()->GetTickModeData()->GetLayout(), r.layout);
+    CHKPageWnd* hkPage = PageOf(wnd);
+    ASSERT_NE(hkPage, nullptr);
+    CTabContainerWnd* right = RightTabsOf(hkPage);
+    ASSERT_NE(right, nullptr);
+    CTickChildWnd* chart = ShowRightTab(right, CHKPageWnd::kRightTabChart);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(chart->GetSafeHwnd(), nullptr);
+    ASSERT_EQ(hkPage->GetToolPane(), chart) << "the page's own tool window is the chart it shows";
+    // The frame's tool command reaches the pane: its first tool-capable window, the page's, becomes the host.
+    Pane()->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, 1);
+    if (r.pressed) {
+      chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+      chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    }
+    CToolPaneBase* expected = r.chartAnswers ? static_cast<CToolPaneBase*>(chart) : wnd;
+    EXPECT_EQ(Pane()->GetToolPane(), expected);
+    EXPECT_EQ(HKModuleChartTakesMoves(*chart) != FALSE, r.chartAnswers);
+    page->DestroyWindow();
   }
 }
 
