@@ -263,6 +263,7 @@ void CTabContainerWnd::HandToolsTo(CTickChildWnd* child, BOOL active) {
   if (child == nullptr) return;
   if (CTickPaneWnd* pane = FindOwnerPane()) pane->SetToolHostChild(child);
   child->SetToolActive(active);
+  child->OnToolLayerActivate(active);
 }
 
 void CTabContainerWnd::OnTabSelected() {

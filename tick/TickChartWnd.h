@@ -107,7 +107,7 @@ class CTickChartWnd : public CTickChildWnd {
   BOOL IsChartWnd() override;
   void DrawBackground(CDC* dc, int scale) override;
   virtual BOOL IsToolDragEnabled() const { return TRUE; }
-  virtual void OnToolLayerActivate(BOOL active);
+  void OnToolLayerActivate(BOOL active) override;
   void OnIndicatorChanged() override;
 
   // ---- The chart's own virtual operations, in slot order ----------------------------------------------------

@@ -69,6 +69,9 @@ class CTickChildWnd : public CToolPaneBase {
   virtual void OnPaneShow(BOOL /*shown*/) {}
   // Windows with refresh timers of their own start or stop them.
   virtual void EnableAutoRefresh(BOOL /*enable*/) {}
+  // The pane switched this window's drawing-tool layer on (TRUE) or off as its tool host: a chart puts the tool
+  // on its newest point, the window holding the Hong Kong page hands the switch on to the page. Nothing here.
+  virtual void OnToolLayerActivate(BOOL /*active*/) {}
   virtual void SetOwnerPane(CWnd* pane) { m_owner = pane; }
   // The parent once the window exists, else the pane given by SetOwnerPane.
   virtual CWnd* GetOwnerPane() const;

@@ -4,6 +4,7 @@
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
@@ -105,6 +106,12 @@ void CTickHKWnd::OnActivateChild(int flag) {
   if (CToolMgr* manager = pane->GetToolMgr()) manager->EndCurTool(tools);
 }
 
+void CTickHKWnd::OnToolLayerActivate(BOOL active) {
+  CHKPageWnd* page = m_view != nullptr ? m_view->GetPage() : nullptr;
+  if (active == FALSE || page == nullptr || page->GetSafeHwnd() == nullptr) return;
+  page->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, static_cast<LPARAM>(active));
+}
+
 void CTickHKWnd::DrawBackground(CDC* dc, int /*scale*/) {
   if (dc == nullptr || GetModeData() == nullptr || GetColorSet() == nullptr) return;
   if (m_view != nullptr && m_view->GetSafeHwnd() != nullptr) m_view->PrintTo(dc);
@@ -149,8 +156,9 @@ LRESULT CTickHKWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CTickPaneWnd* pane = FindOwnerPane();
     CHKPageWnd* page = m_view != nullptr ? m_view->GetPage() : nullptr;
     CToolPaneBase* tools = pane != nullptr ? pane->GetToolPane() : nullptr;
+    // The page's chart is the pane's tool window: it is what shows or hides its tools with this window.
     if (tools != nullptr && page != nullptr && tools == page->GetToolPane())
-      pane->OnChildShowTools(this, wParam != 0 ? TRUE : FALSE);
+      pane->OnChildShowTools(dynamic_cast<CTickChildWnd*>(tools), wParam != 0 ? TRUE : FALSE);
   }
   return CTickChildWnd::WindowProc(message, wParam, lParam);
 }

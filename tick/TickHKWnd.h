@@ -33,6 +33,9 @@ class CTickHKWnd : public CTickChildWnd {
   void OnActivateChild(int flag) override;
   void RedrawNow() override;
   void DrawBackground(CDC* dc, int scale) override;
+  // Switched on as the pane's tool host, the page hears the pane's tool command and hands it to the module chart
+  // it shows.
+  void OnToolLayerActivate(BOOL active) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:

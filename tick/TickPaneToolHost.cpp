@@ -13,6 +13,16 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
+namespace {
+
+// The tool window of the page a kind-38 window shows: the chart the page shows; null before the page is made.
+CToolPaneBase* HKPageToolPane(const CTickHKWnd& hk) {
+  CHKPageWnd* page = hk.GetModuleView() != nullptr ? hk.GetModuleView()->GetPage() : nullptr;
+  return page != nullptr && page->GetSafeHwnd() != nullptr ? page->GetToolPane() : nullptr;
+}
+
+}  // namespace
+
 BOOL CTickPaneWnd::IsToolHostKind(int kind) {
   const char* name = GetKindClassName(kind);
   for (const char* chart : kTickToolHostClasses)
@@ -26,10 +36,7 @@ CToolPaneBase* CTickPaneWnd::GetToolPane() const {
   if (data->GetLayout() == 1) {
     CTickChildWnd* child = GetPlaceChild(0);
     // The Hong Kong page answers with the chart its own page shows, so the tools reach that chart.
-    if (auto* hk = dynamic_cast<CTickHKWnd*>(child)) {
-      CHKPageWnd* page = hk->GetModuleView() != nullptr ? hk->GetModuleView()->GetPage() : nullptr;
-      return page != nullptr && page->GetSafeHwnd() != nullptr ? page->GetToolPane() : nullptr;
-    }
+    if (auto* hk = dynamic_cast<CTickHKWnd*>(child)) return HKPageToolPane(*hk);
     return child != nullptr && IsToolHostKind(GetPlaceKind(0)) ? child : nullptr;
   }
   if (m_toolHost != nullptr && m_toolHost->GetSafeHwnd() != nullptr) return m_toolHost;
@@ -70,12 +77,20 @@ void CTickPaneWnd::OnViewShow(BOOL shown) {
       child->OnPaneShow(shown);
 }
 
+BOOL CTickPaneWnd::IsToolCapableChild(const CTickChildWnd* child) const {
+  for (int place = 0; place < kTickPlaceCount; ++place) {
+    CTickChildWnd* held = GetPlaceChild(place);
+    if (held == nullptr) continue;
+    if (held == child) return IsToolCapableKind(GetPlaceKind(place));
+    if (auto* hk = dynamic_cast<CTickHKWnd*>(held); hk != nullptr && HKPageToolPane(*hk) == child) return TRUE;
+  }
+  return FALSE;
+}
+
 void CTickPaneWnd::OnChildShowTools(CTickChildWnd* child, BOOL shown) {
   if (child == nullptr || static_cast<CToolPaneBase*>(child) != GetToolPane()) return;
-  int place = 0;
-  while (place < kTickPlaceCount && GetPlaceChild(place) != child) ++place;
   CToolMgr* mgr = GetToolMgr();
-  if (place == kTickPlaceCount || !IsToolCapableKind(GetPlaceKind(place)) || mgr == nullptr) return;
+  if (!IsToolCapableChild(child) || mgr == nullptr) return;
   if (!shown) {
     mgr->BindPane(child, FALSE);
     mgr->AttachToolPane(child, FALSE);
@@ -93,7 +108,10 @@ void CTickPaneWnd::OnChildShowTools(CTickChildWnd* child, BOOL shown) {
 
 LRESULT CTickPaneWnd::OnPaneChildCmd(WPARAM wParam, LPARAM lParam) {
   if (lParam != 1) {
-    if (m_toolHost != nullptr && m_toolHost->GetSafeHwnd() != nullptr) m_toolHost->SetToolActive(FALSE);
+    if (m_toolHost != nullptr && m_toolHost->GetSafeHwnd() != nullptr) {
+      m_toolHost->SetToolActive(FALSE);
+      m_toolHost->OnToolLayerActivate(FALSE);
+    }
     return 0;
   }
   for (int place = 0; place < kTickPlaceCount; ++place) {
@@ -103,6 +121,7 @@ LRESULT CTickPaneWnd::OnPaneChildCmd(WPARAM wParam, LPARAM lParam) {
       continue;
     SetToolHostChild(child);
     child->SetToolActive(TRUE);
+    child->OnToolLayerActivate(TRUE);
     // The Hong Kong page hands the tools on to its own inner window.
     if (kind == kTickKindHongKong) child->SendMessage(WM_PANE_CHILD_CMD, wParam, lParam);
     break;

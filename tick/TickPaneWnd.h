@@ -311,6 +311,9 @@ class CTickPaneWnd : public CPaneWnd {
   // the frame's tool manager to it (the inspector stays chosen when the window takes it, otherwise no tool) and
   // tells the main frame the tool; hidden unbinds it and leaves no tool chosen.
   void OnChildShowTools(CTickChildWnd* child, BOOL shown);
+  // Whether the window can host the pane's tools: the window of a place of a chart kind or of the Hong Kong page,
+  // or the chart a page of a kind-38 window shows.
+  BOOL IsToolCapableChild(const CTickChildWnd* child) const;
   // The chart's inspector position reaches every other shown window of the pane (SyncToTick).
   void NotifyDetailChildren(int value);
   // A typed character the page view leaves to the pane rather than start symbol entry with: Space steps the

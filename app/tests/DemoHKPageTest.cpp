@@ -605,10 +605,18 @@ class DemoHKChartsTest : public ::testing::Test {
                                                 kDemoWaitMs);
     return loaded ? kline : nullptr;
   }
+  // The page's frame made the active one, which the main frame's commands reach, and the K線 tab clicked.
+  CTickKHKModuleWnd* ShowKLineOnTheActiveFrame() {
+    activeFrame = program.MainFrame(0);
+    if (activeFrame == nullptr) return nullptr;
+    ActivateFirstPaneFrame(*activeFrame);
+    return ShowKLine();
+  }
   DemoMarketClock market{kHKMarketSeed, kHKMarketRate, kMorning};
   DemoProgram program{"hk-charts"};
   CTickPaneWnd* pane = nullptr;
   CTabContainerWnd* right = nullptr;
+  CMainFrame* activeFrame = nullptr;
 };
 
 // The inspector the user turns on works on both charts of the page's right container: a press over a bar of the
@@ -684,18 +692,15 @@ TEST_F(DemoHKChartsTest, AKLineChartTooNarrowForItsButtonShowsOnlyTheFramesOfIts
 // The user inspects an older daily bar of the page's K-line chart and turns the chart to weekly bars: the inspector
 // stays on the chart and shows the newest weekly bar, not the daily bar of a frequency no longer shown.
 TEST_F(DemoHKChartsTest, TurningTheKLineChartsFrequencyPutsTheInspectorOnItsNewestBar) {
-  CMainFrame* frame = program.MainFrame(0);
-  ASSERT_NE(frame, nullptr);
-  ActivateFirstPaneFrame(*frame);
-  CTickKHKModuleWnd* kline = ShowKLine();
+  CTickKHKModuleWnd* kline = ShowKLineOnTheActiveFrame();
   ASSERT_NE(kline, nullptr) << "the K-line chart loads the stock's bars";
   ASSERT_EQ(kline->GetAreaFreq(0), CFrequencyUtility::kDaily);
   const CRect main = kline->GetRects().area[0];
   const CPoint older(main.left + main.Width() / 4, main.top + main.Height() / 2);
   PressAt(*kline, older);
-  CToolMgr* tools = frame->GetToolMgr();
+  CToolMgr* tools = activeFrame->GetToolMgr();
   ASSERT_NE(tools, nullptr);
-  frame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  activeFrame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
   auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
   ASSERT_NE(inspector, nullptr);
   PressAt(*kline, older);
@@ -715,6 +720,26 @@ TEST_F(DemoHKChartsTest, TurningTheKLineChartsFrequencyPutsTheInspectorOnItsNewe
   EXPECT_EQ(weekly.points[0].nTimeKey, newest.nTimeKey);
   EXPECT_GT(weekly.points[0].nDate, daily.points[0].nDate) << "the newest bar, not the older day inspected";
   EXPECT_TRUE(kline->IsAtLatest());
+}
+
+// The user turns the inspector on from the main frame while the page shows its K-line chart, without pressing the
+// chart first: the pane's tool command reaches the chart through the page, and the inspector shows its newest bar.
+TEST_F(DemoHKChartsTest, TurningTheInspectorOnPutsItOnTheNewestBarOfTheKLineChartShown) {
+  CTickKHKModuleWnd* kline = ShowKLineOnTheActiveFrame();
+  ASSERT_NE(kline, nullptr) << "the K-line chart loads the stock's bars";
+  CToolMgr* tools = activeFrame->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  ASSERT_NE(tools->GetCurToolType(), kToolTypeInspector);
+  activeFrame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+  ASSERT_NE(inspector, nullptr);
+  ToolPoint newest;
+  ASSERT_TRUE(kline->GetTAObj()->GetLatestToolPoint(newest));
+  const ToolData shown = inspector->GetInspected();
+  EXPECT_EQ(shown.nFreq, kline->GetAreaFreq(0));
+  EXPECT_EQ(shown.points[0].nDate, newest.nDate);
+  EXPECT_EQ(shown.points[0].nTimeKey, newest.nTimeKey);
 }
 
 }  // namespace demo_hk_page

@@ -142,6 +142,18 @@ TEST_F(ToolMgrTest, HostsAndManagersMayGoInEitherOrder) {
   }
   EXPECT_EQ(mgr->GetAttachedCount(), 0);
   EXPECT_EQ(mgr->GetCurPane(), nullptr);
+  // A host the current tool was activated on without being attached: its window going away lets it go too.
+  mgr->RegisterTool(std::make_shared<TypedTool>(4));
+  ASSERT_TRUE(mgr->SetCurToolType(4));
+  {
+    RecordingToolPane unattached;
+    ASSERT_TRUE(unattached.Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 10, 10), &main, 3));
+    unattached.ActivateTools();
+    ASSERT_EQ(mgr->GetCurPane(), &unattached);
+    ASSERT_FALSE(mgr->IsAttached(&unattached));
+    unattached.DestroyWindow();
+  }
+  EXPECT_EQ(mgr->GetCurPane(), nullptr);
 
   auto own = std::make_unique<CToolMgr>();
   auto lone = std::make_unique<RecordingToolPane>();

@@ -243,6 +243,8 @@ void CToolMgr::AttachToolPane(CToolPaneBase* pane, BOOL attach) {
 
 void CToolMgr::OnToolPaneDestroyed(CToolPaneBase* pane) {
   AttachToolPane(pane, FALSE);
+  // A tool activated on a pane it was never attached to still works there: the window going away is let go too.
+  if (m_pCurPane == pane) m_pCurPane = nullptr;
   for (auto& [key, tool] : m_tools)
     if (tool != nullptr) tool->OnPaneDestroyed(pane);
 }

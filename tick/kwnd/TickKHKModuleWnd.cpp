@@ -49,13 +49,24 @@ void CTickKHKModuleWnd::OnFreqCommand(UINT command) {
   if (freq != 0 && freq != ResolveFreq(key)) {
     data->SetFreqType(freq);
     RecalcChart(key, ResolveFreq(key), FALSE);
-    if (ours) ActivateTools();
-    ToolPoint newest;
-    if (ours && GetTAObj() != nullptr && GetTAObj()->GetLatestToolPoint(newest)) {
-      NotifyToolValue(1, newest.dPrice, static_cast<LPARAM>(newest.nDate), newest.nTimeKey);
-      EndToolEdit(1);
-      SetAtLatest(TRUE);
+    if (ours) {
+      ActivateTools();
+      if (PutToolOnNewestBar()) SetAtLatest(TRUE);
     }
   }
   Invalidate();
+}
+
+void CTickKHKModuleWnd::OnToolLayerActivate(BOOL active) {
+  if (active == FALSE) return;
+  ActivateTools();
+  PutToolOnNewestBar();
+}
+
+BOOL CTickKHKModuleWnd::PutToolOnNewestBar() {
+  ToolPoint newest;
+  if (GetTAObj() == nullptr || !GetTAObj()->GetLatestToolPoint(newest)) return FALSE;
+  NotifyToolValue(1, newest.dPrice, static_cast<LPARAM>(newest.nDate), newest.nTimeKey);
+  EndToolEdit(1);
+  return TRUE;
 }

@@ -20,6 +20,8 @@ class CTickKHKModuleWnd : public CTickKWnd {
   // bar there, is put on that bar (the inspector shows the newest bar of the frequency now shown). Nothing
   // without a tool manager.
   void OnFreqCommand(UINT command) override;
+  // Switched on as a tool host, the chart takes the tools and the current tool is put on its newest bar.
+  void OnToolLayerActivate(BOOL active) override;
 
  protected:
   // The drawing tools as the intraday module chart takes them: a press makes the chart the pane's tool host, moves
@@ -27,4 +29,8 @@ class CTickKHKModuleWnd : public CTickKWnd {
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // The current tool given the newest bar the chart holds, its edit ended; FALSE without a bar.
+  BOOL PutToolOnNewestBar();
 };

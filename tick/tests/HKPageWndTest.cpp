@@ -158,6 +158,13 @@ class HKPageWndTest : public TickHostTest {
   static CHKPageWnd* PageOf(CTickHKWnd* wnd) {
     return wnd != nullptr && wnd->GetModuleView() != nullptr ? wnd->GetModuleView()->GetPage() : nullptr;
   }
+  // The chart of the right container's tab the page of the window shows; null when a step finds nothing.
+  static CTickChildWnd* ShowPageChart(CTickHKWnd* wnd, int tab) {
+    CHKPageWnd* hkPage = PageOf(wnd);
+    CTabContainerWnd* right = hkPage != nullptr ? RightTabsOf(hkPage) : nullptr;
+    CTickChildWnd* chart = right != nullptr ? ShowRightTab(right, tab) : nullptr;
+    return chart != nullptr && chart->GetSafeHwnd() != nullptr ? chart : nullptr;
+  }
 };
 
 // Kind 38 is the page's window at start-up, and the view and the page are known by name (a document's module
@@ -372,14 +379,9 @@ TEST_F(HKPageWndTest, ThePanesToolWindowFollowsItsLayout) {
     CTickHKWnd* wnd = r.layout == 1 ? OpenHKAlone(kStock) : OpenHK(kStock);
     ASSERT_NE(wnd, nullptr);
     ASSERT_EQ(Pane()->GetTickModeData()->GetLayout(), r.layout);
-    CHKPageWnd* hkPage = PageOf(wnd);
-    ASSERT_NE(hkPage, nullptr);
-    CTabContainerWnd* right = RightTabsOf(hkPage);
-    ASSERT_NE(right, nullptr);
-    CTickChildWnd* chart = ShowRightTab(right, CHKPageWnd::kRightTabChart);
+    CTickChildWnd* chart = ShowPageChart(wnd, CHKPageWnd::kRightTabChart);
     ASSERT_NE(chart, nullptr);
-    ASSERT_NE(chart->GetSafeHwnd(), nullptr);
-    ASSERT_EQ(hkPage->GetToolPane(), chart) << "the page's own tool window is the chart it shows";
+    ASSERT_EQ(PageOf(wnd)->GetToolPane(), chart) << "the page's own tool window is the chart it shows";
     // The frame's tool command reaches the pane: its first tool-capable window, the page's, becomes the host.
     Pane()->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, 1);
     if (r.pressed) {
@@ -391,6 +393,26 @@ TEST_F(HKPageWndTest, ThePanesToolWindowFollowsItsLayout) {
     EXPECT_EQ(HKModuleChartTakesMoves(*chart) != FALSE, r.chartAnswers);
     page->DestroyWindow();
   }
+}
+
+// In the one-window layout the page's window shown or hidden shows or hides the tools of the chart the page shows,
+// the pane's tool window: hidden, the frame's tool manager lets go of the chart and no tool stays chosen; shown
+// again, the manager takes the chart up again.
+TEST_F(HKPageWndTest, HidingThePagesWindowPutsDownTheToolsOfItsChart) {
+  CTickHKWnd* wnd = OpenHKAlone(kStock);
+  CTickChildWnd* chart = ShowPageChart(wnd, CHKPageWnd::kRightTabKLine);
+  ASSERT_NE(chart, nullptr);
+  ASSERT_EQ(Pane()->GetToolPane(), chart);
+  CToolMgr* tools = Pane()->GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  tools->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
+  ASSERT_TRUE(tools->SetCurToolType(kToolTypeInspector));
+  tools->AttachToolPane(chart, TRUE);
+  wnd->ShowWindow(SW_HIDE);
+  EXPECT_FALSE(tools->IsAttached(chart));
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeNone);
+  wnd->ShowWindow(SW_SHOW);
+  EXPECT_TRUE(tools->IsAttached(chart));
 }
 
 // The reload drops what the page's key holds and takes it again: the quote, the trades and every database item
