@@ -28,6 +28,7 @@
 #include "frame/RefreshConstants.h"
 #include "frame/RefreshDlg.h"
 #include "pages/document/kvView.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Bitmap.h"
@@ -722,24 +723,30 @@ TEST_F(DemoHKChartsTest, TurningTheKLineChartsFrequencyPutsTheInspectorOnItsNewe
   EXPECT_TRUE(kline->IsAtLatest());
 }
 
-// The user turns the inspector on from the main frame while the page shows its K-line chart, without pressing the
-// chart first: the pane's tool command reaches the chart through the page, and the inspector shows its newest bar.
+// The user turns the inspector on while the page shows its K-line chart, without pressing the chart first, by the
+// frame's inspector command or the drawing-tools menu's 查價視窗: the pane's tool command reaches the chart through
+// the page, and the inspector shows its newest bar.
 TEST_F(DemoHKChartsTest, TurningTheInspectorOnPutsItOnTheNewestBarOfTheKLineChartShown) {
   CTickKHKModuleWnd* kline = ShowKLineOnTheActiveFrame();
   ASSERT_NE(kline, nullptr) << "the K-line chart loads the stock's bars";
   CToolMgr* tools = activeFrame->GetToolMgr();
   ASSERT_NE(tools, nullptr);
-  ASSERT_NE(tools->GetCurToolType(), kToolTypeInspector);
-  activeFrame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
-  ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
-  auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
-  ASSERT_NE(inspector, nullptr);
   ToolPoint newest;
   ASSERT_TRUE(kline->GetTAObj()->GetLatestToolPoint(newest));
-  const ToolData shown = inspector->GetInspected();
-  EXPECT_EQ(shown.nFreq, kline->GetAreaFreq(0));
-  EXPECT_EQ(shown.points[0].nDate, newest.nDate);
-  EXPECT_EQ(shown.points[0].nTimeKey, newest.nTimeKey);
+  for (UINT command : {kCmdToggleInspectorTool, ID_DRAW_TOOL_INSPECTOR}) {
+    SCOPED_TRACE(command);
+    // The menu item chosen again puts the inspector down.
+    if (tools->GetCurToolType() == kToolTypeInspector) activeFrame->SendMessage(WM_COMMAND, ID_DRAW_TOOL_INSPECTOR, 0);
+    ASSERT_NE(tools->GetCurToolType(), kToolTypeInspector);
+    activeFrame->SendMessage(WM_COMMAND, command, 0);
+    ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+    auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+    ASSERT_NE(inspector, nullptr);
+    const ToolData shown = inspector->GetInspected();
+    EXPECT_EQ(shown.nFreq, kline->GetAreaFreq(0));
+    EXPECT_EQ(shown.points[0].nDate, newest.nDate);
+    EXPECT_EQ(shown.points[0].nTimeKey, newest.nTimeKey);
+  }
 }
 
 }  // namespace demo_hk_page
