@@ -246,7 +246,7 @@ BOOL CBookMarkSetCur::InsertNode(std::shared_ptr<TBBOOKMARKNODE> record, const s
   auto& children = at.container->children;
   if (at.index < 0 || at.index >= static_cast<int>(children.size())) children.push_back(std::move(record));
   else children.insert(children.begin() + at.index, std::move(record));
-  m_bookmarks.SelectItem(item);
+  SelectBookmark(item);
   return TRUE;
 }
 
@@ -353,7 +353,7 @@ void CBookMarkSetCur::DeleteSelected() {
     if (auto* folder = dynamic_cast<TBBOOKMARKFOLDER*>(found->get())) BMFreeChildren(*folder);
     children.erase(found);
   }
-  m_bookmarks.SelectItem(neighbour);
+  SelectBookmark(neighbour);
   UpdateButtons();
 }
 
@@ -395,10 +395,10 @@ void CBookMarkSetCur::Move(int step) {
   if (step < 0) {
     // The previous sibling goes after the selected item, which stays selected.
     Reinsert(neighbour, selected);
-    m_bookmarks.SelectItem(selected);
+    SelectBookmark(selected);
   } else {
     HTREEITEM moved = Reinsert(selected, neighbour);
-    m_bookmarks.SelectItem(moved);
+    SelectBookmark(moved);
   }
   m_bookmarks.EnsureVisible(m_bookmarks.GetSelectedItem());
   UpdateButtons();
@@ -422,6 +422,12 @@ BOOL CBookMarkSetCur::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kBMNewFolderButton: NewFolder(); return TRUE;
     default: return CDialog::OnCommand(wParam, lParam);
   }
+}
+
+void CBookMarkSetCur::SelectBookmark(HTREEITEM item) {
+  m_ownSelection = true;
+  m_bookmarks.SelectItem(item);
+  m_ownSelection = false;
 }
 
 BOOL CBookMarkSetCur::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -450,11 +456,18 @@ BOOL CBookMarkSetCur::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case CTreeCtrl::TVN_SELCHANGED:
       UpdateButtons();
       return TRUE;
+    case CTreeCtrl::TVN_SELCHANGING:
+      // A selection the tree would make by itself, before the user clicked a bookmark while none is selected,
+      // is refused.
+      if (result != nullptr)
+        *result = !m_ownSelection && m_clicked == nullptr && tree->itemOld.hItem == nullptr ? TRUE : FALSE;
+      return TRUE;
     case NM_CLICK: {
       // Only a click on an item's icon or label selects it.
       UINT where = 0;
       HTREEITEM hit = m_bookmarks.HitTest(tree->ptDrag, &where);
-      if (hit != nullptr && (where & kHitOnItem) != 0) m_bookmarks.SelectItem(hit);
+      m_clicked = hit != nullptr && (where & kHitOnItem) != 0 ? hit : nullptr;
+      if (m_clicked != nullptr) SelectBookmark(m_clicked);
       return TRUE;
     }
     case CTreeCtrl::TVN_ITEMEXPANDED:

@@ -56,6 +56,8 @@ class CBookMarkSetCur : public CDialog {
   void FillBookmarkTree();
   void InsertChildren(const TBBOOKMARKFOLDER& folder, HTREEITEM parent);
   void UpdateButtons();
+  // Selects a bookmark as the dialog's own choice (after an insertion, a deletion, a move or a click).
+  void SelectBookmark(HTREEITEM item);
   TBBOOKMARKFOLDER* Category();
   TBBOOKMARKFOLDER* ContainerOf(HTREEITEM item);
   InsertPosition GetInsertPosition();
@@ -88,4 +90,9 @@ class CBookMarkSetCur : public CDialog {
   CImageList m_listTools;
   std::unique_ptr<CKVIconButton> m_buttons[5];
   CToolTipCtrl m_tips;
+  // The bookmark the user last clicked on its icon or label (null: none yet, or a click beside every item); only
+  // ever compared with null.
+  HTREEITEM m_clicked = nullptr;
+  // Set while the dialog itself selects a bookmark, which is never refused.
+  bool m_ownSelection = false;
 };

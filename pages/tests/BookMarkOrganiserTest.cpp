@@ -364,4 +364,26 @@ TEST_F(BookMarkOrganiserTest, EntriesMoveWithTheirFoldersAndDeleteSelectsANeighb
   EXPECT_EQ(FileShape(), "a");
 }
 
+
+// The tree selects no bookmark of its own accord (a key before any click, nothing selected): the user's click does,
+// and from a selected bookmark the keys move on.
+TEST_F(BookMarkOrganiserTest, NoBookmarkIsSelectedBeforeTheUserClicksOne) {
+  WriteFile("<BOOKMARK><CATEGORY Name='c'><ITEM Text='a' Url='1'/><ITEM Text='b' Url='2'/></CATEGORY></BOOKMARK>");
+  std::vector<std::string> selected;
+  script_ = [&](CBookMarkSetCur& dialog) {
+    CTreeCtrl& tree = dialog.GetBookmarkTree();
+    auto note = [&] { selected.push_back(tree.GetSelectedItem() != nullptr ? tree.GetItemText(tree.GetSelectedItem()) : "-"); };
+    tree.SelectItem(nullptr);
+    note();
+    tree.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    note();
+    Select(dialog, "a");
+    note();
+    tree.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    note();
+  };
+  ASSERT_EQ(Run(), IDOK);
+  EXPECT_EQ(selected, (std::vector<std::string>{"-", "-", "a", "b"}));
+}
+
 }  // namespace

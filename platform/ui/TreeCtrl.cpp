@@ -247,6 +247,8 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
   if (item != nullptr && !IsLive(item)) return FALSE;
   if (item == m_d->selected) return TRUE;
   HTREEITEM old = m_d->selected;
+  // The parent may refuse the change, as the control lets it.
+  if (NotifyParent(TVN_SELCHANGING, old, item) != 0) return FALSE;
   m_d->selected = item;
   if (item != nullptr) EnsureVisible(item);
   Invalidate();

@@ -1,7 +1,7 @@
 #pragma once
 // CTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
-// their children indented and expandable. A selection change, by the user or by code, tells the parent
-// TVN_SELCHANGED; clicks come as NM_CLICK and NM_DBLCLK (a derived tree may handle the double click itself); a
+// their children indented and expandable. A selection change, by the user or by code, asks the parent
+// TVN_SELCHANGING (an answer other than 0 refuses it) and then tells TVN_SELCHANGED; clicks come as NM_CLICK and NM_DBLCLK (a derived tree may handle the double click itself); a
 // branch the user opens or closes (its button, a double click, the arrow keys) tells TVN_ITEMEXPANDING and
 // TVN_ITEMEXPANDED, one opened or closed by code tells nothing, as the control does; a
 // label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT, whose answer TRUE accepts the
@@ -127,7 +127,8 @@ class CTreeCtrl : public CWnd {
   HTREEITEM GetNextItemInOrder(HTREEITEM item) const;
 
   HTREEITEM GetSelectedItem() const;
-  // Selects the item (null clears the selection), expands its parents and tells TVN_SELCHANGED when it changed.
+  // Selects the item (null clears the selection), expands its parents and tells TVN_SELCHANGED when it changed;
+  // FALSE when the parent refused the change (TVN_SELCHANGING).
   BOOL SelectItem(HTREEITEM item);
   BOOL Expand(HTREEITEM item, UINT code);
   // Opens or closes a branch as the user does: the parent hears TVN_ITEMEXPANDING (where it may fill the

@@ -4,6 +4,7 @@
 // the icon and drop-down buttons.
 #include "platform/ui/TreeCtrl.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class TreeHostWnd : public CWnd {
   std::vector<UINT> codes;
   std::vector<std::string> edits;  // "<cancel>" for a cancelled edit
   BOOL acceptEdit = TRUE;
+  BOOL refuseSelection = FALSE;
   std::vector<int> clicked;
   // The spin box whose changes are recorded, with the number it held when each change was told.
   CKVSpinBox* spin = nullptr;
@@ -42,6 +44,10 @@ class TreeHostWnd : public CWnd {
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
     codes.push_back(hdr->code);
+    if (hdr->code == CTreeCtrl::TVN_SELCHANGING) {
+      *result = refuseSelection;
+      return TRUE;
+    }
     if (hdr->code == CTreeCtrl::TVN_ENDLABELEDIT) {
       auto* info = reinterpret_cast<CTreeCtrl::NMTVDISPINFO*>(lParam);
       edits.push_back(info->item.pszText == nullptr ? "<cancel>" : *info->item.pszText);
@@ -142,13 +148,13 @@ TEST_F(TreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem) 
   EXPECT_EQ(tree.HitTest(CPoint(rows[2].left + 2, rows[2].top + 2)), b);
 
   EXPECT_TRUE(tree.SelectItem(c));
-  EXPECT_EQ(host.codes, std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED});
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGING, CTreeCtrl::TVN_SELCHANGED}));
   host.codes.clear();
   EXPECT_TRUE(tree.SelectItem(c));
   EXPECT_TRUE(host.codes.empty()) << "selecting the selected item tells nobody";
   EXPECT_TRUE(tree.ClickItemAsUser(b));
   EXPECT_TRUE(tree.DoubleClickItemAsUser(top));
-  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED, NM_CLICK, CTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGING, CTreeCtrl::TVN_SELCHANGED, NM_CLICK, CTreeCtrl::TVN_SELCHANGING, CTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
   EXPECT_EQ(tree.GetSelectedItem(), top);
 
   tree.SelectItem(a);
@@ -173,7 +179,7 @@ TEST_F(TreeCtrlTest, ADerivedTreeHandlesTheDoubleClickItself) {
   EXPECT_TRUE(own.DoubleClickItemAsUser(item));
   EXPECT_TRUE(own.DoubleClickAsUser(CPoint(5, 150)));  // below the rows: no item
   EXPECT_EQ(own.doubleClicked, std::vector<HTREEITEM>{item});
-  EXPECT_EQ(host.codes, std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED}) << "the parent hears the selection only";
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGING, CTreeCtrl::TVN_SELCHANGED})) << "the parent hears the selection only";
   own.DestroyWindow();
 }
 
@@ -204,7 +210,7 @@ TEST_F(TreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
   }
   host.codes.clear();
   tree.DoubleClickItemAsUser(second);
-  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGING, CTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
 }
 
 TEST_F(TreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
@@ -523,8 +529,30 @@ TEST_F(TreeCtrlTest, ABranchTheUserOpensOrClosesIsToldOneOpenedByCodeIsNot) {
   host.codes.clear();
   tree.DoubleClickItemAsUser(folder);
   EXPECT_TRUE(tree.IsExpanded(folder));
-  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED, CTreeCtrl::TVN_ITEMEXPANDING,
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGING, CTreeCtrl::TVN_SELCHANGED, CTreeCtrl::TVN_ITEMEXPANDING,
                                            CTreeCtrl::TVN_ITEMEXPANDED, NM_DBLCLK}));
+}
+
+}  // namespace
+
+namespace {
+
+// A parent that refuses the change keeps the selection where it was, whether code, a click or a key asked for it.
+TEST_F(TreeCtrlTest, AParentRefusingTheChangeKeepsTheSelection) {
+  HTREEITEM first = tree.InsertItem("first");
+  HTREEITEM second = tree.InsertItem("second");
+  ASSERT_TRUE(tree.SelectItem(first));
+  host.refuseSelection = TRUE;
+  host.codes.clear();
+  EXPECT_FALSE(tree.SelectItem(second));
+  tree.ClickItemAsUser(second);
+  tree.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(tree.GetSelectedItem(), first);
+  EXPECT_EQ(std::count(host.codes.begin(), host.codes.end(), CTreeCtrl::TVN_SELCHANGED), 0);
+  EXPECT_EQ(std::count(host.codes.begin(), host.codes.end(), CTreeCtrl::TVN_SELCHANGING), 3) << "each asked";
+  host.refuseSelection = FALSE;
+  EXPECT_TRUE(tree.SelectItem(second));
+  EXPECT_EQ(tree.GetSelectedItem(), second);
 }
 
 }  // namespace
