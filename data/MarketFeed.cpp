@@ -390,6 +390,7 @@ BOOL ApplyMarketQuote(const std::string& id) {
   }
   ApplySymbolFields(id, decimals);
   ApplyMarketTicks(id);
+  ApplyMarketInstants(id);
   return TRUE;
 }
 

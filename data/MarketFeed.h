@@ -42,6 +42,10 @@ BOOL ApplyMarketAlertTicks(const std::string& alertId);
 // Kong broker queue) into the store: trades appended from what the store holds, the others replaced; the broker
 // names of Hong Kong once. FALSE when the store or the service does not know the symbol.
 BOOL ApplyMarketTicks(const std::string& id);
+// Puts the data service's values of the day that the keys read as instant values into the store: the opening bid
+// and ask of the whole market (type 13) and of the market less two of its parts (kept as 1013); a value the
+// service does not have (yet) is removed, so a new day never shows the last one's.
+void ApplyMarketInstants(const std::string& id);
 // The data service as the pools' quote lists reach it: their subscriptions made, changed and removed there.
 PoolQuoteService MarketQuoteService();
 // The data service as the keys' requests reach it: a symbol's database items into the store (the price levels of

@@ -1,5 +1,5 @@
 // The feed's side of the quote library's history: the data service's bars and analysis series put into the
-// library's history store, prices at the symbol's decimals.
+// library's history store, prices at the symbol's decimals, and the analysis values of the day into the store.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "ext/marketdata/HQHistory.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/TAStockKey.h"
 
 namespace {
 
@@ -28,7 +29,23 @@ KBar ToKBar(const HQHistBar& h, double scale) {
   return b;
 }
 
+// The opening bid and ask of each market as the service's text names it, and the number the keys read it by.
+struct InstantKind {
+  int storedAs;
+  const char* text;
+};
+constexpr InstantKind kOpeningInstants[] = {{CTAStockKey::kOpenBidAskId, "0"}, {CTAStockKey::kOpenBidAskNetId, "1"}};
+
 }  // namespace
+
+void ApplyMarketInstants(const std::string& id) {
+  for (const InstantKind& kind : kOpeningInstants) {
+    HQTARecord today;
+    std::vector<double> values;
+    if (HQGetTAInstant(id, CTAStockKey::kOpenBidAskId, kind.text, &today)) values = {today.value[0], today.value[1]};
+    CQuoteStore::SetInstant(id, kind.storedAs, values);
+  }
+}
 
 HistDataService MarketHistService() {
   HistDataService service;

@@ -14,6 +14,7 @@
 #include "app/tests/MarketMinutes.h"
 #include "app/tests/TickPageOpen.h"
 #include "data/ToolData.h"
+#include "ext/marketdata/HQHistory.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
@@ -221,11 +222,35 @@ TEST(DemoBAChartTest, TheIndexPagesOpeningChartShowsEachMarketsDaysByItsButton) 
                                 kWaitMs));
   ASSERT_NE(chart->GetButton(0), nullptr);
   ASSERT_TRUE(chart->GetButton(0)->IsWindowVisible()) << "the index type chooses its market";
+  // The newest day is today's, the market's opening of the day as the data service gives it for the chosen market:
+  // the history's scale, not that of the index's order totals, whose ticks bring it.
+  const int today = pane->GetStockKey()->GetField(kFieldFirstTradeDate);
+  const auto expectToday = [&](int market) {
+    SCOPED_TRACE(market);
+    HQTARecord service;
+    if (!HQGetTAInstant(kIndexSymbol, 13, market == 2 ? "1" : "0", &service)) {
+      // About one day in twenty the history leaves out: then there is no point of today either.
+      EXPECT_NE(chart->GetDays().GetDays().back().date, today);
+      return;
+    }
+    ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetDays().GetDays().back().date == today; }, kWaitMs))
+        << chart->GetDays().GetDays().back().date << " against " << today;
+    const OpenBADayRecord& newest = chart->GetDays().GetDays().back();
+    EXPECT_EQ(newest.value1, static_cast<int>(service.value[0]));
+    EXPECT_EQ(newest.value2, static_cast<int>(service.value[1]));
+    EXPECT_EQ(newest.difference, static_cast<int>(service.value[0] - service.value[1]));
+    std::vector<QuoteFields> totals;
+    ASSERT_TRUE(CQuoteStore::GetTicks(kIndexSymbol, 2, totals));
+    ASSERT_FALSE(totals.empty());
+    EXPECT_NE(newest.value1, totals.back()[kTickFieldBidOrderVolume].number) << "not the order totals";
+  };
+  expectToday(chart->GetMarket());
   const int first = chart->GetMarket();
   const std::vector<OpenBADayRecord> before = chart->GetDays().GetDays();
   const UINT other = first == 2 ? tickba::kCmdOpenWhole : tickba::kCmdOpenNet;
   chart->SendMessage(WM_COMMAND, other, 0);
   EXPECT_NE(chart->GetMarket(), first);
+  expectToday(chart->GetMarket());
   EXPECT_EQ(pane->GetTickModeData()->GetOpenBAMarket(), chart->GetMarket()) << "kept in the pane's settings";
   EXPECT_NE(chart->GetDays().GetDays(), before) << "the other market's days";
   EXPECT_EQ(chart->GetButton(0)->GetState(), chart->GetMarket() == 1 ? 1 : 0);

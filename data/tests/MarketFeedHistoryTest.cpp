@@ -215,4 +215,50 @@ TEST_F(MarketFeedHistoryTest, AnalysisSeriesReachTheKeyAndTheYearsAreASetting) {
   EXPECT_EQ(fresh.GetHistDataCount(8), 2500);
 }
 
+// The day's opening bid and ask of each market reaches every key of the symbol, the panes' plain keys among them,
+// once the symbol traded: the service's value, at the scale of the days before today (the order totals of an index
+// or a contract run at another); nothing before the day's first trade.
+TEST_F(MarketFeedHistoryTest, TheDaysOpeningOfEachMarketReachesEveryKeyOnceTheSymbolTraded) {
+  const char* const ids[] = {"TSE.TW", "TXF00.TF"};
+  for (const char* id : ids) {
+    ASSERT_TRUE(ApplyMarketQuote(id));
+    CStockKey plain;
+    ASSERT_TRUE(plain.Setup(id, 0, nullptr, "", 0, 0));
+    TAData_2 none{};
+    EXPECT_EQ(CTAStockKey::InstantOpenBidAskOf(plain, &none, FALSE), 0) << id << ": no trade yet";
+  }
+  HQTestAdvance(10 * 60 * 1000);
+  for (const char* id : ids) {
+    ASSERT_TRUE(ApplyMarketQuote(id));
+    CStockKey plain;
+    ASSERT_TRUE(plain.Setup(id, 0, nullptr, "", 0, 0));
+    CTAStockKey chart;
+    ASSERT_TRUE(chart.Setup(id, 0, nullptr, "", 0, 0));
+    for (const BOOL net : {FALSE, TRUE}) {
+      SCOPED_TRACE(std::string(id) + (net ? " net" : " whole"));
+      const std::string text = net ? "1" : "0";
+      HQTARecord service;
+      ASSERT_TRUE(HQGetTAInstant(id, 13, text, &service)) << "this seed keeps the day";
+      TAData_2 read{};
+      read.date = 7;
+      ASSERT_EQ(CTAStockKey::InstantOpenBidAskOf(plain, &read, net), 1);
+      EXPECT_EQ(read.date, 7) << "the date is the caller's";
+      EXPECT_EQ(read.value[0], service.value[0]);
+      EXPECT_EQ(read.value[1], service.value[1]);
+      TAData_2 charted{};
+      ASSERT_EQ(chart.GetInstant_OpenBidAsk(&charted, net), 1);
+      EXPECT_EQ(charted.value[0], service.value[0]);
+      std::vector<HQTARecord> past;
+      int values = 0;
+      ASSERT_TRUE(HQGetTASeries(id, 13, 8, text, &past, &values));
+      ASSERT_FALSE(past.empty());
+      const auto [low, high] = std::minmax_element(past.begin(), past.end(), [](const HQTARecord& a, const HQTARecord& b) {
+        return a.value[0] < b.value[0];
+      });
+      EXPECT_GE(read.value[0], low->value[0] * 0.5);
+      EXPECT_LE(read.value[0], high->value[0] * 2);
+    }
+  }
+}
+
 }  // namespace

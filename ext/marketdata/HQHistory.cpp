@@ -5,11 +5,13 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <tuple>
 
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "platform/core/FrequencyTable.h"
+#include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimHistory.h"
 #include "sim/market/SimSeries.h"
 
@@ -220,6 +222,18 @@ BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::st
     *records = entry.second;
   }
   if (fetched) PostArrival(HQ_NOTIFY_TA_DATA, *s, type, frequency, text);
+  return TRUE;
+}
+
+BOOL HQGetTAInstant(const std::string& id, int type, const std::string& text, HQTARecord* record) {
+  if (record == nullptr || type != kSimOpeningDataType || Fails(HQOp::GetHistory)) return FALSE;
+  const SimSymbol* s = hqlib::FindTrimmedSymbol(id);
+  if (s == nullptr) return FALSE;
+  const std::optional<SimSeriesRecord> today =
+      Lib().WithMarket([&](CSimMarket& m) { return SimOpeningToday(m, *s, text); });
+  if (!today) return FALSE;
+  record->date = today->date;
+  std::copy(std::begin(today->value), std::end(today->value), record->value);
   return TRUE;
 }
 

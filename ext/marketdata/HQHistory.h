@@ -53,6 +53,11 @@ BOOL HQIsTASupported(const std::string& id, int type, int frequency, int* values
 // and frequency, or while history reads fail.
 BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::string& text,
                    std::vector<HQTARecord>* records, int* values);
+// The day's value of a server data type, the instant value the keys read beside the records before today: the
+// opening bid and ask (type 13, the text naming the market as for its records) once the symbol traded today.
+// FALSE for another type, a symbol the type is not kept for, before the day's first trade, on a day the type
+// leaves out, or while history reads fail.
+BOOL HQGetTAInstant(const std::string& id, int type, const std::string& text, HQTARecord* record);
 // The symbol's current trading date (YYYYMMDD), known before its first trade; 0 for an unknown id.
 int HQGetTradingDate(const std::string& id);
 // The index of the bar at a date and time in the history of a frequency (symbol handle of HQGetSymbol); -1 when

@@ -428,6 +428,17 @@ void CQuoteStore::SetTradeTimes(const std::string& id, const std::vector<int>& h
   if (it != s.symbols.end()) it->second.tradeTimes = hhmmhhmm;
 }
 
+void CQuoteStore::SetInstant(const std::string& id, int dataId, const std::vector<double>& values) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return;
+  if (values.empty())
+    it->second.instants.erase(dataId);
+  else
+    it->second.instants[dataId] = values;
+}
+
 void CQuoteStore::SetDBItems(const std::string& id, int kind, const std::string& filter,
                              const std::vector<std::vector<std::string>>& rows, const std::vector<long>& dates) {
   Store& s = TheStore();
@@ -451,6 +462,18 @@ BOOL CQuoteStore::GetTradeTimes(const std::string& id, std::vector<int>& hhmmhhm
   auto it = s.symbols.find(id);
   if (it == s.symbols.end()) return FALSE;
   hhmmhhmm = it->second.tradeTimes;
+  return TRUE;
+}
+
+BOOL CQuoteStore::GetInstant(const std::string& id, int dataId, std::vector<double>& values) {
+  values.clear();
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  const auto found = it->second.instants.find(dataId);
+  if (found == it->second.instants.end()) return FALSE;
+  values = found->second;
   return TRUE;
 }
 

@@ -26,6 +26,8 @@ struct QuoteSymbol {
   double stockValue = 0;  // the units issued (0: not reported)
   std::map<int, std::string> extendAttrs;  // the extended attributes by number ("V1=5")
   std::vector<int> tradeTimes;  // the trading sections as HHMMhhmm, in the order of the trading day
+  // The data service's values of the day by analysis data type (1013 the open form of type 13).
+  std::map<int, std::vector<double>> instants;
   // Database items by kind and filter: rows of texts, and the rows' dates (YYYYMMDD, 0 undated) beside them.
   std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> dbItems;
   std::map<std::pair<int, std::string>, std::vector<long>> dbDates;
@@ -88,6 +90,9 @@ class CQuoteStore {
   // (YYYYMMDD) where the service dates them: a row without one is undated (0).
   static void SetDBItems(const std::string& id, int kind, const std::string& filter,
                          const std::vector<std::vector<std::string>>& rows, const std::vector<long>& dates = {});
+  // The day's values of an analysis data type, which every key of the symbol reads as its instant values; an
+  // empty list removes them (a new day before its value is known).
+  static void SetInstant(const std::string& id, int dataId, const std::vector<double>& values);
 
   // ---- the readers' side ----
   static std::optional<QuoteSymbol> Find(const std::string& id);
@@ -115,6 +120,8 @@ class CQuoteStore {
   static std::vector<SymbolRecord> GetAllSymbolInfos();
   // The trading sections (empty when the feed gave none); FALSE for an unknown symbol.
   static BOOL GetTradeTimes(const std::string& id, std::vector<int>& hhmmhhmm);
+  // The day's values of an analysis data type; FALSE for an unknown symbol or a type without them.
+  static BOOL GetInstant(const std::string& id, int dataId, std::vector<double>& values);
   // The database items of a kind and filter (none: empty); FALSE for an unknown symbol.
   static BOOL GetDBItems(const std::string& id, int kind, const std::string& filter,
                          std::vector<std::vector<std::string>>& rows);

@@ -1,5 +1,3 @@
-#include "ext/symbols/FieldNumbers.h"
-#include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/TAStockKey.h"
 
 #include <algorithm>
@@ -7,6 +5,10 @@
 #include <cstring>
 #include <type_traits>
 #include <vector>
+
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
 
 namespace {
 // The minute series of the day; its records carry the minute's end in seconds (field 47) and the minute fields.
@@ -31,12 +33,25 @@ size_t RecordValues(int dataId) {
 }  // namespace
 
 int CTAStockKey::Fill(int dataId, void* record) const {
+  if (record == nullptr) return 0;
   auto it = m_instant.find(dataId);
-  if (it == m_instant.end() || record == nullptr) return 0;
+  if (it != m_instant.end()) return FillValues(dataId, it->second, record);
+  return FillFromService(*this, dataId, record);
+}
+
+int CTAStockKey::FillValues(int dataId, const std::vector<double>& values, void* record) {
   // Every shape keeps its values from byte 8 on; the date at byte 0 is the caller's.
-  const size_t count = std::min(it->second.size(), RecordValues(dataId));
-  std::memcpy(static_cast<char*>(record) + offsetof(TAData_1, value), it->second.data(), count * sizeof(double));
+  const size_t count = std::min(values.size(), RecordValues(dataId));
+  std::memcpy(static_cast<char*>(record) + offsetof(TAData_1, value), values.data(), count * sizeof(double));
   return 1;
+}
+
+int CTAStockKey::FillFromService(const CStockKey& key, int dataId, void* record) {
+  std::vector<double> values;
+  if (record == nullptr || key.GetSymbolID().empty() || !CQuoteStore::GetInstant(key.GetSymbolID(), dataId, values) ||
+      values.empty())
+    return 0;
+  return FillValues(dataId, values, record);
 }
 
 int CTAStockKey::GetOpeningTickSet(int type) {
@@ -55,6 +70,7 @@ int CTAStockKey::GetInstant_OpenBidAsk(void* record, BOOL open) const {
 
 int CTAStockKey::InstantOpenBidAskOf(const CStockKey& key, void* record, BOOL open) {
   if (const auto* chartKey = dynamic_cast<const CTAStockKey*>(&key)) return chartKey->GetInstant_OpenBidAsk(record, open);
+  if (FillFromService(key, open ? kOpenBidAskNetId : kOpenBidAskId, record) != 0) return 1;
   return open ? 0 : OpeningFromTicks(key, record);
 }
 

@@ -48,11 +48,17 @@ class CTAStockKey : public CStockKey {
   using CStockKey::CStockKey;
 
   // The instant getters: each fills the record's values (the date is the caller's) and returns 1, or 0 when
-  // the key has no instant value of that data type.
+  // the key has no instant value of that data type. A key's instant values are the ones handed to it
+  // (SetInstant), else the data service's of its symbol (the store's, which the feed keeps).
+  // The opening bid and ask's data type, and the number its open form (the market less two of its parts, the
+  // service's text "1") goes by among the instant values.
+  static constexpr int kOpenBidAskId = 13;
+  static constexpr int kOpenBidAskNetId = 1013;
+
   int GetInstant_InOut(void* record, int dataId) const { return Fill(dataId, record); }
-  // The day's opening bid and ask: the service's value when it gave one, else, for the whole market (open
-  // FALSE) of the types with an opening series (tick set 8), fields 40 and 42 of its newest entry, once the key
-  // took that set.
+  // The day's opening bid and ask: the service's value when it gave one (type 13, or 1013 for the open form), else,
+  // for the whole market (open FALSE) of the types with an opening series (tick set 8), fields 40 and 42 of its
+  // newest entry, once the key took that set.
   int GetInstant_OpenBidAsk(void* record, BOOL open) const;
   // The tick set that carries a symbol type's opening bid and ask: 8 for types 1, 3, 16, 23 and 24, the order
   // totals' 2 for types 2, 4, 6, 9, 11 and 20, none (-1) for the others.
@@ -97,17 +103,19 @@ class CTAStockKey : public CStockKey {
   const MinTickRequest& GetLastMinTickRequest() const { return m_lastRequest; }
 
   // ---- the feed's side ----
-  // The instant values of a data type (1013 is the open form of type 13); an empty list removes them.
+  // The instant values of a data type this key alone answers (1013 is the open form of type 13), before the
+  // service's; an empty list removes them.
   void SetInstant(int dataId, const std::vector<double>& values);
   void SetLastHistory(int dataId, int date, double value) { m_history[dataId] = {date, value}; }
   void SetHistAckDate(int date) { m_ackDate = date; }
 
  private:
-  static constexpr int kOpenBidAskId = 13;
-  static constexpr int kOpenBidAskNetId = 1013;
   static constexpr int kOpeningOwnSet = 8;
   static constexpr int kOpeningOrderTotalsSet = 2;
   int Fill(int dataId, void* record) const;
+  static int FillValues(int dataId, const std::vector<double>& values, void* record);
+  // The data service's instant values of the key's symbol into the record; 0 when the store holds none.
+  static int FillFromService(const CStockKey& key, int dataId, void* record);
   // The whole market's opening from a key's ticks into the record's two values; 0 when the key holds none.
   static int OpeningFromTicks(const CStockKey& key, void* record);
 

@@ -72,6 +72,17 @@ SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& sy
   return f;
 }
 
+std::optional<SimSeriesRecord> SimOpeningToday(const CSimMarket& market, const SimSymbol& symbol,
+                                               const std::string& marketText) {
+  const CSimTickLog& ticks = market.Ticks(symbol);
+  if (ticks.empty()) return std::nullopt;
+  const int date = CSimUniverse::TradeDateOf(symbol, ticks[0].timeMs);
+  const std::vector<SimSeriesRecord> today =
+      CSimSeries::Records(market.Seed(), kSimOpeningDataType, symbol, marketText, {date}, SimPeriod::Day);
+  if (today.empty()) return std::nullopt;
+  return today[0];
+}
+
 bool HasSimOpeningSeries(const SimSymbol& symbol, int series) {
   return series == kSimSeriesOpening && !HasSimBreadthSeries(symbol, series) &&
          (symbol.type == kSimTypeStock || symbol.type == kSimTypeSectorIndex || symbol.type == kSimTypeHKSecurity);
@@ -82,15 +93,13 @@ std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSy
   std::vector<SimFieldValues> out;
   const CSimTickLog& ticks = market.Ticks(symbol);
   if (HasSimOpeningSeries(symbol, series)) {
-    if (ticks.empty() || from > 0) return out;
+    if (from > 0) return out;
     // Today's record of the server's opening history, so that today continues the past days' values.
-    const int date = CSimUniverse::TradeDateOf(symbol, ticks[0].timeMs);
-    const std::vector<SimSeriesRecord> today =
-        CSimSeries::Records(market.Seed(), kSimOpeningDataType, symbol, kSimOpeningWholeMarket, {date}, SimPeriod::Day);
-    if (today.empty()) return out;
+    const std::optional<SimSeriesRecord> today = SimOpeningToday(market, symbol, kSimOpeningWholeMarket);
+    if (!today) return out;
     out.push_back({{kSimBoardTradeSeconds, SimSecondsOfDay(ticks[0].time)},
-                   {kSimTickFieldBidOrderVolume, static_cast<std::int64_t>(today[0].value[0])},
-                   {kSimTickFieldAskOrderVolume, static_cast<std::int64_t>(today[0].value[1])}});
+                   {kSimTickFieldBidOrderVolume, static_cast<std::int64_t>(today->value[0])},
+                   {kSimTickFieldAskOrderVolume, static_cast<std::int64_t>(today->value[1])}});
     return out;
   }
   if (series == kSimSeriesExcluded && HasSimNotes(symbol)) return SimTimeSalesSeries(market, symbol, series);

@@ -23,9 +23,11 @@
 // market whose statistics the board's second view leaves out (series 36 and 37) are SimMarketStats.h's. The names of the
 // brokers of series 9 are SimBrokerNames (the quote library's information table of kind 7).
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "sim/market/SimSeries.h"
 #include "sim/market/SimTickFields.h"
 
 constexpr int kSimSeriesOpening = 8;
@@ -38,6 +40,12 @@ constexpr int kSimSeriesSecondViewFlow = 45;
 // Field 197's code of a trial-match trade.
 constexpr int kSimTrialMatchCode = 1;
 
+// The day's opening bid and ask of a symbol the opening history keeps (stocks, indices, futures and options), under
+// the market its text names ("0" the whole market, "1" an index's market less two of its parts): today's record of
+// that history once the symbol traded today, at the history's scale; none before the day's first trade or on a day
+// the history leaves out. The data service hands it out as the day's value of data type 13.
+std::optional<SimSeriesRecord> SimOpeningToday(const CSimMarket& market, const SimSymbol& symbol,
+                                               const std::string& marketText);
 // Whether the symbol has the opening's series 8.
 bool HasSimOpeningSeries(const SimSymbol& symbol, int series);
 // One entry per tick of a series of the table above (empty for other series or symbols); series 8 from index

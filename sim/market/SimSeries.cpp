@@ -99,7 +99,8 @@ bool CSimSeries::Serves(int type, const SimSymbol& symbol) {
     case SimSeriesGroup::Text:
       return true;
     case SimSeriesGroup::Opening:
-      return symbol.kind == SimKind::Stock || symbol.kind == SimKind::Index;
+      return symbol.kind == SimKind::Stock || symbol.kind == SimKind::Index || symbol.kind == SimKind::Futures ||
+             symbol.kind == SimKind::Option;
     case SimSeriesGroup::None:
       break;
   }

@@ -12,8 +12,8 @@
 #include "sim/market/SimHistory.h"
 #include "sim/market/SimTypes.h"
 
-// Opening: the opening bid and ask values (type 13), kept for stocks and for indices, an index's under each of its two
-// markets (the parameter text "0" the whole market, "1" the market less two of its parts).
+// Opening: the opening bid and ask values (type 13), kept for stocks, indices, futures and options, an index's under
+// each of its two markets (the parameter text "0" the whole market, "1" the market less two of its parts).
 enum class SimSeriesGroup { None, Stock, Index, Derivative, Text, Opening };
 
 struct SimSeriesRecord {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +128,45 @@ TEST(SimBoardSeriesTest, StocksSeriesEightHoldsTheDaysOpeningBidAndAskOnceTheyTr
   // The market's series 8 is its breadth, and a futures contract has no opening series.
   EXPECT_FALSE(HasSimOpeningSeries(*market->Universe().Find("TSE.TW"), kSimSeriesOpening));
   EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("TXF00.TF"), kSimSeriesOpening).empty());
+}
+
+// The day's opening of each market is today's record of the opening history under that market's text, once the
+// symbol traded: an index's two markets differ, a futures contract has one as its history has, a quoted rate none.
+TEST(SimBoardSeriesTest, TheDaysOpeningOfEachMarketIsTodaysRecordOfItsHistoryOnceTheSymbolTraded) {
+  auto before = BoardMarket(29, 0);
+  auto market = BoardMarket(29, 10);
+  const struct {
+    const char* id;
+    bool kept;            // the opening history keeps the symbol
+    bool marketsDiffer;  // the market less two of its parts has values of its own
+  } rows[] = {{"TSE.TW", true, true}, {"TXF00.TF", true, false}, {"2330.TW", true, false}, {"USDTWD.TW", false, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    const SimSymbol& s = *market->Universe().Find(row.id);
+    EXPECT_FALSE(SimOpeningToday(*before, *before->Universe().Find(row.id), "0")) << "no trade yet";
+    ASSERT_FALSE(market->Ticks(s).empty());
+    const int date = CSimUniverse::TradeDateOf(s, market->Ticks(s)[0].timeMs);
+    for (const char* text : {"0", "1"}) {
+      SCOPED_TRACE(text);
+      const auto history = CSimSeries::Records(market->Seed(), 13, s, text, {date}, SimPeriod::Day);
+      const std::optional<SimSeriesRecord> today = SimOpeningToday(*market, s, text);
+      ASSERT_EQ(today.has_value(), !history.empty());
+      if (!row.kept) {
+        EXPECT_TRUE(history.empty());
+      }
+      if (today) {
+        EXPECT_EQ(*today, history[0]);
+      }
+    }
+    const auto whole = SimOpeningToday(*market, s, "0");
+    const auto net = SimOpeningToday(*market, s, "1");
+    if (whole && net) {
+      EXPECT_EQ(whole->value[0] != net->value[0], row.marketsDiffer);
+    }
+    if (row.kept) {
+      EXPECT_TRUE(whole.has_value()) << "this seed's day is kept";
+    }
+  }
 }
 
 }  // namespace
