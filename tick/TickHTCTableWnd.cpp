@@ -118,8 +118,10 @@ void CTickHTCTableWnd::ReloadTicks(bool reset) {
   const HTCTableLayout* layout = GetLayout();
   if (layout == nullptr) {
     m_rows.Clear();
+    ForgetRowCells();
     return;
   }
+  if (reset) ForgetRowCells();
   m_rows.Reload(GetStockKey(), layout->series, reset);
 }
 
@@ -146,6 +148,7 @@ void CTickHTCTableWnd::Layout(int cx, int cy) {
 }
 
 void CTickHTCTableWnd::ResetColumnWidths() {
+  ForgetRowCells();
   const HTCTableLayout* layout = GetLayout();
   m_widths.assign(layout != nullptr ? layout->columns.size() : 0, 0);
   m_rows.Clear();
@@ -217,11 +220,25 @@ DepthStatCell CTickHTCTableWnd::RowCell(int entry, int field, UINT& format) cons
   return cell;
 }
 
-std::string CTickHTCTableWnd::RowWidthText(int entry, int field) const {
-  std::string text;
-  if (field == kTickFieldVolume && FuturesFeedText(GetStockKey(), GetLayout()->series, entry, field, text)) return text;
-  UINT format = 0;
-  return RowCell(entry, field, format).text;
+CTickHTCTableWnd::CachedRow& CTickHTCTableWnd::RowCells(const HTCTableLayout& layout, int entry) const {
+  const CStockKey* key = GetStockKey();
+  const std::uint64_t revision = key != nullptr ? key->GetTickRevision(layout.series) : 0;
+  // A page holds far fewer rows: past this the rows scrolled away are let go all at once.
+  constexpr size_t kMostCachedRows = 512;
+  if (revision != m_rowCacheRevision || m_rowCache.size() > kMostCachedRows) {
+    m_rowCache.clear();
+    m_rowCacheRevision = revision;
+  }
+  auto found = m_rowCache.find(entry);
+  if (found != m_rowCache.end()) return found->second;
+  CachedRow& row = m_rowCache[entry];
+  for (int field : layout.columns) {
+    UINT format = kRightFormat;
+    row.cells.push_back(RowCell(entry, field, format));
+    row.formats.push_back(format);
+    row.widths.push_back(-1);
+  }
+  return row;
 }
 
 bool CTickHTCTableWnd::RecalcColumnWidths() {
@@ -243,9 +260,16 @@ bool CTickHTCTableWnd::RecalcColumnWidths() {
   ForPaintedRows([&](int row, int) {
     rows.resize(count, share);
     const int entry = m_rows.GetRows()[static_cast<size_t>(row)].index;
+    CachedRow& cached = RowCells(*layout, entry);
     for (size_t c = 0; c < count; ++c) {
       const int field = layout->columns[c];
-      rows[c] = std::max(rows[c], CellTextWidth(dc, IsSymbol(field) ? text : digits, RowWidthText(entry, field)));
+      if (cached.widths[c] < 0) {
+        // Field 51 of a futures contract measures the entry's own text rather than the cell's.
+        std::string measured = cached.cells[c].text;
+        if (field == kTickFieldVolume) FuturesFeedText(key, layout->series, entry, field, measured);
+        cached.widths[c] = CellTextWidth(dc, IsSymbol(field) ? text : digits, measured);
+      }
+      rows[c] = std::max(rows[c], cached.widths[c]);
     }
   });
   return CHTCTableRows::MergeColumnWidths(m_widths, &titles, rows.empty() ? nullptr : &rows);
@@ -502,11 +526,15 @@ void CTickHTCTableWnd::DrawRows(CDC* dc, const CRect& rect, const std::vector<in
   ForPaintedRows([&](int row, int k) {
     const HTCTableRow& r = m_rows.GetRows()[static_cast<size_t>(row)];
     const int top = m_rowArea.top + k * m_rowHeight;
+    // Only the rows the painted area meets are formatted and drawn.
+    CRect band(m_rowArea.left, top, m_rowArea.right, top + m_rowHeight), part;
+    if (!part.IntersectRect(band, rect)) return;
+    const CachedRow& cached = RowCells(*layout, r.index);
     std::vector<DepthStatCell> drawn;
     for (size_t c = 0; c < layout->columns.size() && c < lefts.size(); ++c) {
       const int field = layout->columns[c];
-      UINT format = kRightFormat;
-      DepthStatCell cell = RowCell(r.index, field, format);
+      const UINT format = cached.formats[c];
+      DepthStatCell cell = cached.cells[c];
       if (layout->groups) cell.backColour = r.group != 0 ? kColourGroupFill : kColourPlainFill;
       drawn.push_back(cell);
       CRect box(lefts[c], top + 1, std::min(lefts[c] + m_widths[c], extentRight), top + m_rowHeight - 1);
@@ -524,8 +552,7 @@ void CTickHTCTableWnd::DrawRows(CDC* dc, const CRect& rect, const std::vector<in
       }
       DrawCell(dc, cell, box, format, !IsSymbol(field) && !IsFlag(field), true);
     }
-    CRect band(m_rowArea.left, top, m_rowArea.right, top + m_rowHeight), part;
-    if (part.IntersectRect(band, rect)) NoteDrawnRow(std::move(drawn));
+    NoteDrawnRow(std::move(drawn));
   });
 }
 

@@ -5,7 +5,9 @@
 // trades of related symbols, 3 and 4 their entries in boxes of one group key each. Layouts 2 and 4 follow the
 // order button. Without EditSystemPage, HTType 0 shows the no-data caption.
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tick/HTCTableRows.h"
@@ -69,7 +71,16 @@ class CTickHTCTableWnd : public CTickTableWndBase {
   void DrawRows(CDC* dc, const CRect& rect, const std::vector<int>& lefts, int extentRight);
   // A cell of a row for a column's field: its text, colours and alignment.
   DepthStatCell RowCell(int entry, int field, UINT& format) const;
-  std::string RowWidthText(int entry, int field) const;
+  // A row's cells in the layout's column order, and their widths once measured (-1 before). An entry never
+  // changes once appended, so a new tick formats and measures only the rows it brings; the rows are kept while
+  // the series' revision holds and the fonts and symbol are the same.
+  struct CachedRow {
+    std::vector<DepthStatCell> cells;
+    std::vector<UINT> formats;
+    std::vector<int> widths;
+  };
+  CachedRow& RowCells(const HTCTableLayout& layout, int entry) const;
+  void ForgetRowCells() const { m_rowCache.clear(); }
   bool IsKnownSymbol(const std::string& code) const;
   std::string SymbolName(const std::string& code) const;
 
@@ -77,4 +88,6 @@ class CTickHTCTableWnd : public CTickTableWndBase {
   CRect m_table;
   bool m_marker = false;
   std::vector<GroupBox> m_drawnBoxes;
+  mutable std::unordered_map<int, CachedRow> m_rowCache;
+  mutable std::uint64_t m_rowCacheRevision = 0;
 };

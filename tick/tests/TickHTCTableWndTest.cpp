@@ -2,6 +2,7 @@
 // the layouts' columns and the order that only layouts 2 and 4 follow, the boxes of equal group keys kept across
 // appends, the cells of known and unknown row symbols, layout 1's line above the table, and more new rows than a
 // page repainting the row area while fewer paint only themselves.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
+#include "platform/core/StrFormat.h"
 #include "testsupport/PictureFolder.h"
 #include "testsupport/TempFolder.h"
 #include "tick/TickChartConstants.h"
@@ -256,6 +258,54 @@ TEST_F(TickHTCTableWndTest, MoreNewRowsThanAPageRepaintTheRowAreaFewerPaintOnlyT
     EXPECT_EQ(wnd->GetPaintedRowCount() - before, c.painted);
     page->DestroyWindow();
     page.reset();
+  }
+}
+
+// A table that takes the day's entries a few at a time draws, on a whole repaint of its page, each visible entry's own
+// texts: its time, its symbol's name, bid, ask, price and volume. No row keeps another entry's texts, also when the
+// series starts again with other entries (a new day).
+TEST_F(TickHTCTableWndTest, RowsTakenAsTheyComeDrawTheirOwnEntriesAlsoAfterTheSeriesStartsAgain) {
+  EditSystemPage(true);
+  CTickHTCTableWnd* wnd = TableOn(2);
+  ASSERT_NE(wnd, nullptr);
+  struct Made {
+    int second;
+    const char* symbol;
+    int price;
+  };
+  std::vector<Made> day;
+  const struct {
+    const char* what;
+    bool restart;  // the series is emptied and filled again with other prices
+    int added;
+    int price;
+  } steps[] = {{"the first entries", false, 4, 510}, {"a few more", false, 3, 520}, {"many more", false, 30, 530},
+               {"a new day", true, 45, 700}, {"its next entries", false, 2, 710}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.restart) {
+      CQuoteStore::ClearTicks(kPaneSymbol, 39);
+      day.clear();
+    }
+    for (int k = 0; k < step.added; ++k) {
+      const Made made{static_cast<int>(day.size()), k % 2 == 0 ? kRowSymbolA : kRowSymbolB, step.price + k};
+      day.push_back(made);
+      CQuoteStore::AddTick(kPaneSymbol, 39, Entry(made.symbol, 36000 + made.second, made.price));
+    }
+    Notify(kHqsTick, kPaneSymbol);
+    wnd->Invalidate();
+    Paint(wnd);
+    const size_t visible = std::min(day.size(), static_cast<size_t>(wnd->GetVisibleRowCount()));
+    ASSERT_EQ(wnd->GetDrawnRows().size(), visible);
+    for (size_t r = 0; r < visible; ++r) {
+      const Made& made = day[day.size() - visible + r];
+      auto price = [](int p) { return StrFormat("%d.%02d", p / 100, p % 100); };
+      const std::vector<std::string> expected = {StrFormat("10:00:%02d", made.second), std::string("name ") + made.symbol,
+                                                 price(made.price - 1), price(made.price + 1), price(made.price), "3"};
+      std::vector<std::string> drawn;
+      for (const DepthStatCell& cell : wnd->GetDrawnRows()[r]) drawn.push_back(cell.text);
+      EXPECT_EQ(drawn, expected) << r;
+    }
   }
 }
 
