@@ -12,6 +12,7 @@
 
 #include "app/tests/MarketMinutes.h"
 #include "app/tests/TickPageOpen.h"
+#include "ext/marketdata/HQBoardTicks.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -104,6 +105,60 @@ TEST(DemoTickTablesTest, TheFuturesPagesTickTableShowsTheDepthAndFollowsTheTrade
   ASSERT_FALSE(table->GetDrawnRows().empty());
   EXPECT_EQ(table->GetDrawnRows().back()[0].text, NewestTradeTime(key));
   EXPECT_TRUE(WriteWindowPicture(table, "tick-table.png"));
+}
+
+// A dealers' rate entered on the futures page: its tick table lists the rate's quotes with the remark column, each
+// row naming the dealer who posted the quote as the market's feed gives it.
+TEST(DemoTickTablesTest, AQuotedRatesTickTableNamesEachQuotesDealer) {
+  HQTestReset(kSeed);
+  MarketGivenBack givenBack;
+  HQTestSetRate(kRate);
+  DemoProgram program{"tick-table-rate"};
+  ASSERT_TRUE(WritePrivateProfileStringA("App", "EditSystemPage", "1", (program.Install() / "kv.ini").string()));
+  ASSERT_NE(StartOnTickPage(program), nullptr);
+  RunMarketMinutes(3);
+  CTickPaneWnd* pane = OpenTickSetPage(program.MainFrame(0), kFuturesPage, CTickHTSTableWnd::kKind);
+  ASSERT_NE(pane, nullptr);
+  constexpr const char* kDealerRate = "USDTWD.TW";
+  ASSERT_TRUE(pane->SetSymbol(kDealerRate, TRUE, FALSE));
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kDealerRate; }, kWaitMs));
+  auto* table = ShowTickKind<CTickHTSTableWnd>(pane, CTickHTSTableWnd::kKind);
+  ASSERT_NE(table, nullptr);
+  if (table->GetView() != CTickHTSTableWnd::kTableView) {
+    CKVTwoStateBtn* button = table->GetViewButton(CTickHTSTableWnd::kTableView);
+    ASSERT_NE(button, nullptr);
+    button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    button->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  }
+  ASSERT_EQ(table->GetView(), CTickHTSTableWnd::kTableView);
+  // The service's quotes of the rate, each with its dealer's name.
+  std::vector<HQTickEntry> quotes;
+  ASSERT_TRUE(HQGetBoardTicks(kDealerRate, 1, 0, &quotes));
+  ASSERT_FALSE(quotes.empty()) << "the dealers posted quotes";
+  std::vector<std::string> dealers;
+  for (const HQTickEntry& quote : quotes)
+    for (const HQTickValue& v : quote)
+      if (v.field == 99) dealers.push_back(v.text);
+  ASSERT_EQ(dealers.size(), quotes.size());
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        table->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return !table->GetDrawnRows().empty() &&
+               static_cast<int>(table->GetShownRows().size()) == pane->GetStockKey()->GetTickCurrentIndex(CHTSTableRows::kSeries);
+      },
+      kWaitMs));
+  const auto& rows = table->GetDrawnRows();
+  ASSERT_EQ(rows.back().size(), 4u) << "time, bid, ask and the remark";
+  // Oldest first: the last drawn row is the newest quote, the rows above it the ones before.
+  const size_t shown = table->GetShownRows().size();
+  ASSERT_LE(shown, dealers.size());
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const std::string& dealer = dealers[shown - rows.size() + r];
+    EXPECT_FALSE(dealer.empty());
+    EXPECT_EQ(rows[r][3].text, dealer) << r;
+  }
+  EXPECT_TRUE(WriteWindowPicture(table, "tick-table-rate.png"));
 }
 
 TEST(DemoTickTablesTest, TheFuturesPagesMultiSymbolTableListsTheRelatedContractsTradesInGroups) {

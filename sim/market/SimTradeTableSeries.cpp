@@ -4,6 +4,7 @@
 
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimUniverse.h"
 
 namespace {
@@ -133,6 +134,9 @@ std::vector<SimFieldValues> SimTradeTableSeries(const CSimMarket& market, const 
     out[i][kSimFieldLastSide] = side == kSimSideInner ? kTableSideBid : side == kSimSideOuter ? kTableSideAsk
                                                                                                : kTableSideNone;
     out[i][kSimFieldRelatedSymbol] = symbol.index;
+    // A quoted rate's entries name the dealer who posted the quote, as its trades do.
+    if (const auto remark = trades[i].find(kSimTickFieldRemark); remark != trades[i].end())
+      out[i][kSimTickFieldRemark] = remark->second;
     MarkTrade(out[i], from + i);
   }
   return out;

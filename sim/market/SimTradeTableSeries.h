@@ -7,7 +7,8 @@
 // | 39     | trade of the day | series 1's 47 time, 48 price, 49 and 50 the best bid and ask it met, 51        |
 // |        |                  | volume, 52 cumulative volume; 53 the side as the table colours it: 1 the trade |
 // |        |                  | met the bid (inner), 2 the ask (outer), 0 neither; 1 the symbol itself (a     |
-// |        |                  | table of several symbols names each row's); 197 the marker, below             |
+// |        |                  | table of several symbols names each row's); 197 the marker, below; a quoted   |
+// |        |                  | rate's (type 17) also 99, its quote's remark (SimQuotedRates.h)               |
 // | 40     | trade of the day | the order statistics after it, series 2's: 47 time, 40 bid-order volume, 41    |
 // |        |                  | bid-order count, 42 ask-order volume, 43 ask-order count                       |
 // | 42     | trade of the day | the trades of related symbols: 47 the trade's time, 1 the related symbol, 48   |

@@ -3,6 +3,7 @@
 // depth view's five levels of the futures and options quotes.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimTradeTableSeries.h"
 
 namespace {
@@ -62,6 +64,27 @@ TEST(SimTradeTableSeriesTest, TheTradeTableCarriesEachTradeWithItsSideAsTheTable
     EXPECT_EQ(chunks, table);
   }
   EXPECT_TRUE(SimTradeTableSeries(*market, *market->Universe().Find("2330.TW"), 41).empty());
+}
+
+// A quoted rate's table entries are its dealers' quotes, each naming its dealer in the remark as the quote does; a
+// traded symbol's entries carry no remark.
+TEST(SimTradeTableSeriesTest, AQuotedRatesEntriesNameTheirQuotesDealers) {
+  auto market = TableMarket(30);
+  const SimSymbol* rate = FirstOfType(*market, kSimTypeQuotedRate);
+  ASSERT_NE(rate, nullptr);
+  const auto quotes = SimTickSeries(*market, *rate, kSimSeriesTrades);
+  const auto table = SimTradeTableSeries(*market, *rate, kSimSeriesTradeTable);
+  ASSERT_EQ(table.size(), quotes.size());
+  ASSERT_GE(table.size(), 10u);
+  std::set<std::int64_t> dealers;
+  for (size_t i = 0; i < table.size(); ++i) {
+    ASSERT_EQ(table[i].count(kSimTickFieldRemark), 1u) << i;
+    EXPECT_EQ(table[i].at(kSimTickFieldRemark), quotes[i].at(kSimTickFieldRemark)) << i;
+    dealers.insert(table[i].at(kSimTickFieldRemark));
+  }
+  EXPECT_GT(dealers.size(), 1u);
+  for (const SimFieldValues& entry : SimTradeTableSeries(*market, *market->Universe().Find("2330.TW"), kSimSeriesTradeTable))
+    EXPECT_EQ(entry.count(kSimTickFieldRemark), 0u);
 }
 
 TEST(SimTradeTableSeriesTest, TheOrderStatisticsAreTheOrderTotalsTimeAndFourFields) {
