@@ -107,7 +107,8 @@ BOOL CTickOpenBAWnd::UpdateToday() {
   const CStockKey* key = GetStockKey();
   if (key == nullptr || !IsSupportedType(SymbolType())) return FALSE;
   TAData_2 record{};
-  record.date = key->GetField(kFieldFirstTradeDate);
+  // Dated as the history's days are, by the trading date (YYYYMMDD); the quote's date fields hold times.
+  record.date = key->GetTradingDate();
   if (record.date == kMissingInt || record.date <= 0) return FALSE;
   const BOOL net = m_market == CMarketChoiceButtons::kNet && UsesMarket() ? TRUE : FALSE;
   if (CTAStockKey::InstantOpenBidAskOf(*key, &record, net) == 0) return FALSE;

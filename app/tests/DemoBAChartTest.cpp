@@ -172,7 +172,7 @@ TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
       kWaitMs));
   // The newest day is today's: the key's trading date with the day's opening bid and ask of the stock's opening
   // series, as the market's feed gives them.
-  const int today = pane->GetStockKey()->GetField(kFieldFirstTradeDate);
+  const int today = pane->GetStockKey()->GetTradingDate();
   std::vector<QuoteFields> totals;
   ASSERT_TRUE(CQuoteStore::GetTicks(kStockSymbol, 8, totals));
   ASSERT_EQ(totals.size(), 1u) << "the stock has traded";
@@ -210,7 +210,8 @@ TEST(DemoBAChartTest, TheStockPagesOpeningChartShowsTheLastTradingDaysValues) {
 }
 
 // The index page offers the opening chart too, with its two market buttons: the second market's button, kept in the
-// pane's settings, shows the days of the market less two of its parts, the first the whole market's again.
+// pane's settings, shows the days of the market less two of its parts, the first the whole market's again; each
+// market's newest day is today's. Picture: open-ba-index.png.
 TEST(DemoBAChartTest, TheIndexPagesOpeningChartShowsEachMarketsDaysByItsButton) {
   DemoProgram program{"open-ba-index"};
   CTickPaneWnd* pane = TickPageOver(program, kIndexPage, kIndexSymbol);
@@ -224,7 +225,7 @@ TEST(DemoBAChartTest, TheIndexPagesOpeningChartShowsEachMarketsDaysByItsButton) 
   ASSERT_TRUE(chart->GetButton(0)->IsWindowVisible()) << "the index type chooses its market";
   // The newest day is today's, the market's opening of the day as the data service gives it for the chosen market:
   // the history's scale, not that of the index's order totals, whose ticks bring it.
-  const int today = pane->GetStockKey()->GetField(kFieldFirstTradeDate);
+  const int today = pane->GetStockKey()->GetTradingDate();
   const auto expectToday = [&](int market) {
     SCOPED_TRACE(market);
     HQTARecord service;
@@ -236,6 +237,12 @@ TEST(DemoBAChartTest, TheIndexPagesOpeningChartShowsEachMarketsDaysByItsButton) 
     ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetDays().GetDays().back().date == today; }, kWaitMs))
         << chart->GetDays().GetDays().back().date << " against " << today;
     const OpenBADayRecord& newest = chart->GetDays().GetDays().back();
+    // Dated as the days before it: the day after the history's newest.
+    const auto& days = chart->GetDays().GetDays();
+    ASSERT_GE(days.size(), 2u);
+    EXPECT_EQ(service.date, today);
+    EXPECT_GT(today, days[days.size() - 2].date);
+    EXPECT_LT(today - days[days.size() - 2].date, 10000) << "a date within a year of the day before";
     EXPECT_EQ(newest.value1, static_cast<int>(service.value[0]));
     EXPECT_EQ(newest.value2, static_cast<int>(service.value[1]));
     EXPECT_EQ(newest.difference, static_cast<int>(service.value[0] - service.value[1]));
@@ -256,6 +263,7 @@ TEST(DemoBAChartTest, TheIndexPagesOpeningChartShowsEachMarketsDaysByItsButton) 
   EXPECT_EQ(chart->GetButton(0)->GetState(), chart->GetMarket() == 1 ? 1 : 0);
   chart->SendMessage(WM_COMMAND, first == 2 ? tickba::kCmdOpenNet : tickba::kCmdOpenWhole, 0);
   EXPECT_EQ(chart->GetDays().GetDays(), before) << "the first market's days again";
+  EXPECT_TRUE(WriteWindowPicture(pane, "open-ba-index.png"));
 }
 
 }  // namespace demobachart_test

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "sim/market/SimClock.h"
+#include "sim/market/SimConstants.h"
 #include "sim/market/SimRandom.h"
 
 namespace {
@@ -52,6 +53,9 @@ struct InfoTableRow {
 constexpr InfoTableRow kTextTypeTables[] = {{41, 8}, {57, 10}, {58, 11}, {63, 24}};
 // The symbol categories the user colours symbols by: code in decimal, then name.
 constexpr int kSymbolCategoryTable = 6;
+// A Taiwan index's opening bid and ask are the whole market's order volumes, shown in ten thousands: its values run
+// this many times the others', from about five million to a hundred million.
+constexpr double kIndexOpeningScale = 100000;
 
 }  // namespace
 
@@ -123,6 +127,7 @@ std::vector<SimSeriesRecord> CSimSeries::Records(std::uint64_t seed, int type, c
   const std::uint64_t key =
       CSimRandom::Derive(seed, CSimRandom::TextNumber(keyText) ^ (static_cast<std::uint64_t>(type) << 48));
   const int values = ValueCount(type);
+  const bool indexOpening = GroupOf(type) == SimSeriesGroup::Opening && symbol.type == kSimTypeIndex;
   // Each value follows a slow wave of its own with a little noise, so a record depends on its date alone.
   double base[4], amplitude[4], phase[4];
   CSimRandom shape(key);
@@ -140,6 +145,7 @@ std::vector<SimSeriesRecord> CSimSeries::Records(std::uint64_t seed, int type, c
     for (int v = 0; v < values; ++v) {
       const double raw = base[v] + amplitude[v] * std::sin(t / 23.0 + phase[v]) + (day.NextDouble() - 0.5) * base[v] * 0.02;
       record.value[v] = std::round(raw * 100.0) / 100.0;
+      if (indexOpening) record.value[v] = std::round(raw * kIndexOpeningScale);
     }
     if (period != SimPeriod::Day && !out.empty() &&
         CSimHistory::PeriodKey(out.back().date, period) == CSimHistory::PeriodKey(date, period))

@@ -13,7 +13,8 @@
 #include "sim/market/SimTypes.h"
 
 // Opening: the opening bid and ask values (type 13), kept for stocks, indices, futures and options, an index's under
-// each of its two markets (the parameter text "0" the whole market, "1" the market less two of its parts).
+// each of its two markets (the parameter text "0" the whole market, "1" the market less two of its parts); a Taiwan
+// index's values are order volumes of the whole market, 100000 times the others' scale.
 enum class SimSeriesGroup { None, Stock, Index, Derivative, Text, Opening };
 
 struct SimSeriesRecord {

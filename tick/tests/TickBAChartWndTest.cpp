@@ -12,6 +12,7 @@
 #include "data/ToolData.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolLogicPoint.h"
@@ -413,7 +414,16 @@ TEST_F(TickBAChartWndTest, TheOpeningChartShowsTheCaptionForATypeWithoutOpeningV
 // Today's opening of a stock arrives with its opening series: the chart adds today (the key's trading date) after
 // the days it has, takes a newer opening in its place, and ticks of another set change nothing.
 TEST_F(TickBAChartWndTest, TheOpeningChartAddsTodayFromTheStocksOpeningSeries) {
-  CQuoteStore::SetField(kStock, kFieldFirstTradeDate, 20261216);
+  // The history's service says which trading day it is; the quote's date fields, times of that day, are not read.
+  struct TradingDay {
+    TradingDay() {
+      HistDataService dated;
+      dated.tradingDate = [](const std::string&) { return 20261216; };
+      CHistStore::SetService(dated);
+    }
+    ~TradingDay() { CHistStore::SetService(HistDataService()); }
+  } tradingDay;
+  CQuoteStore::SetField(kStock, kFieldFirstTradeDate, 1797336000);
   OpenWith(RUNTIME_CLASS(CTickOpenBAWnd), kStock);
   auto* wnd = dynamic_cast<CTickOpenBAWnd*>(Hosted());
   ASSERT_NE(wnd, nullptr);
