@@ -58,7 +58,8 @@ bool CHTCTableRows::Reload(CStockKey* key, int series, bool reset) {
   if (count <= held) return false;
   // Grown by doubling, not to the exact count: a reserve of the count on every append would copy the whole day's
   // rows with each new entry.
-  if (m_rows.capacity() < static_cast<size_t>(count)) m_rows.reserve(std::max(static_cast<size_t>(count), 2 * m_rows.capacity()));
+  if (m_rows.capacity() < static_cast<size_t>(count))
+    m_rows.reserve(std::max(static_cast<size_t>(count), 2 * m_rows.capacity()));
   if (!layout->groups) {
     for (int k = held; k < count; ++k) m_rows.push_back({k, 0});
     return true;

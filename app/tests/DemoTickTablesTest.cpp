@@ -144,8 +144,8 @@ TEST(DemoTickTablesTest, AQuotedRatesTickTableNamesEachQuotesDealer) {
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
         table->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        return !table->GetDrawnRows().empty() &&
-               static_cast<int>(table->GetShownRows().size()) == pane->GetStockKey()->GetTickCurrentIndex(CHTSTableRows::kSeries);
+        const int held = pane->GetStockKey()->GetTickCurrentIndex(CHTSTableRows::kSeries);
+        return !table->GetDrawnRows().empty() && static_cast<int>(table->GetShownRows().size()) == held;
       },
       kWaitMs));
   const auto& rows = table->GetDrawnRows();

@@ -252,9 +252,8 @@ TEST_F(MarketFeedHistoryTest, TheDaysOpeningOfEachMarketReachesEveryKeyOnceTheSy
       int values = 0;
       ASSERT_TRUE(HQGetTASeries(id, 13, 8, text, &past, &values));
       ASSERT_FALSE(past.empty());
-      const auto [low, high] = std::minmax_element(past.begin(), past.end(), [](const HQTARecord& a, const HQTARecord& b) {
-        return a.value[0] < b.value[0];
-      });
+      const auto [low, high] = std::minmax_element(
+          past.begin(), past.end(), [](const HQTARecord& a, const HQTARecord& b) { return a.value[0] < b.value[0]; });
       EXPECT_GE(read.value[0], low->value[0] * 0.5);
       EXPECT_LE(read.value[0], high->value[0] * 2);
     }

@@ -300,8 +300,12 @@ TEST_F(TickHTCTableWndTest, RowsTakenAsTheyComeDrawTheirOwnEntriesAlsoAfterTheSe
     for (size_t r = 0; r < visible; ++r) {
       const Made& made = day[day.size() - visible + r];
       auto price = [](int p) { return StrFormat("%d.%02d", p / 100, p % 100); };
-      const std::vector<std::string> expected = {StrFormat("10:00:%02d", made.second), std::string("name ") + made.symbol,
-                                                 price(made.price - 1), price(made.price + 1), price(made.price), "3"};
+      const std::vector<std::string> expected = {StrFormat("10:00:%02d", made.second),
+                                                 std::string("name ") + made.symbol,
+                                                 price(made.price - 1),
+                                                 price(made.price + 1),
+                                                 price(made.price),
+                                                 "3"};
       std::vector<std::string> drawn;
       for (const DepthStatCell& cell : wnd->GetDrawnRows()[r]) drawn.push_back(cell.text);
       EXPECT_EQ(drawn, expected) << r;

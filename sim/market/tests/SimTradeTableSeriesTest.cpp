@@ -83,7 +83,8 @@ TEST(SimTradeTableSeriesTest, AQuotedRatesEntriesNameTheirQuotesDealers) {
     dealers.insert(table[i].at(kSimTickFieldRemark));
   }
   EXPECT_GT(dealers.size(), 1u);
-  for (const SimFieldValues& entry : SimTradeTableSeries(*market, *market->Universe().Find("2330.TW"), kSimSeriesTradeTable))
+  const SimSymbol& stock = *market->Universe().Find("2330.TW");
+  for (const SimFieldValues& entry : SimTradeTableSeries(*market, stock, kSimSeriesTradeTable))
     EXPECT_EQ(entry.count(kSimTickFieldRemark), 0u);
 }
 
