@@ -66,6 +66,7 @@
 #include "config/SysParam.h"
 #include "config/UserSettings.h"
 #include "data/DataConstants.h"
+#include "data/NewsCriteria.h"
 #include "data/StockMgr.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -121,11 +122,18 @@ std::vector<std::pair<std::string, std::string>> SymbolGroupLists(const std::str
 }
 
 // What building the configured menus asks of the program: the user's features and menu functions of the login,
-// the text of the trade-only item, the configuration's link descriptions, the lists of the symbol-list groups and
-// the page numbers the menu entries carry. The news entries wait for their texts in the string tables.
+// the text of the trade-only item, the configuration's link descriptions, the lists of the symbol-list groups,
+// the page numbers the menu entries carry, and the news entries' texts and the stock manager's news providers.
 MenuBuildContext BuildMenuContext() {
   MenuBuildContext context;
   context.tradeOnlyText = LoadString(IDS_MENU_TRADE_ONLY);
+  context.newsAllCaption = LoadString(IDS_NEWS_ALL);
+  context.newsDescPattern = LoadString(IDS_NEWS_DESC_FORMAT);
+  context.newsAllId = LoadString(IDS_NEWS_ALL_ID);
+  context.newsMenuCaption = LoadString(IDS_NEWS_MENU);
+  CNewsCriteria newsCriteria;
+  if (g_pStockMgr != nullptr && g_pStockMgr->GetNewsCriteria(newsCriteria))
+    context.newsProviders = newsCriteria.GetProviderCodesAndNames();
   if (const CWebCookies* cookies = theApp.GetWebCookies()) {
     context.features = SplitSkipEmpty(cookies->GetFeatures(false), ';');
     context.uiFunc = SplitSkipEmpty(cookies->GetUserExtraValue(kUserExtraUIFunc), ';');

@@ -93,6 +93,13 @@ BOOL CNewsCriteria::GetProvider(int i, char* buffer) const {
   return TRUE;
 }
 
+std::vector<std::pair<std::string, std::string>> CNewsCriteria::GetProviderCodesAndNames() const {
+  std::vector<std::pair<std::string, std::string>> providers;
+  for (const NewsProviderRecord& record : m_providers)
+    providers.emplace_back(ProviderCode(record.data()), ProviderName(record.data()));
+  return providers;
+}
+
 BOOL CNewsCriteria::GetCategory(int i, char* buffer) const {
   if (buffer == nullptr || i < 0 || i >= GetSelectedCount()) return FALSE;
   std::memcpy(buffer, m_categories[static_cast<size_t>(i)].data(), kNewsCategoryRecordSize);

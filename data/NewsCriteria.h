@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
@@ -67,6 +68,8 @@ class CNewsCriteria : public CNewsCriteriaUitl {
   int GetProviderCount() const override { return static_cast<int>(m_providers.size()); }
   // Copies provider record i into a 56-byte buffer; FALSE out of range.
   BOOL GetProvider(int i, char* buffer) const override;
+  // Every provider as its code and name, in the table's order.
+  std::vector<std::pair<std::string, std::string>> GetProviderCodesAndNames() const;
   // The number of category records; 0 when not loaded.
   int GetSelectedCount() const { return static_cast<int>(m_categories.size()); }
   int GetCategoryCount() const override { return GetSelectedCount(); }

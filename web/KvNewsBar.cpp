@@ -88,11 +88,8 @@ std::string When(const std::string& date, const std::string& time) {
 std::string ProviderName(const std::string& code) {
   CNewsCriteria criteria;
   if (g_pStockMgr != nullptr && g_pStockMgr->GetNewsCriteria(criteria))
-    for (int i = 0; i < criteria.GetProviderCount(); ++i) {
-      char entry[kNewsProviderRecordSize];
-      if (criteria.GetProvider(i, entry) && CNewsCriteria::ProviderCode(entry) == code)
-        return CNewsCriteria::ProviderName(entry);
-    }
+    for (const auto& provider : criteria.GetProviderCodesAndNames())
+      if (provider.first == code) return provider.second;
   return code;
 }
 

@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "config/BaseXMLInfo.h"
+#include "frame/CmdMgr.h"
+#include "frame/ConfigMenuBuilder.h"
+#include "frame/FrameMenuServices.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Wait.h"
 #include "controls/LinkGridConstants.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
@@ -15,6 +21,7 @@
 #include "pages/modules/NavigationWnd.h"
 #include "frame/MainFrameIds.h"
 #include "frame/tests/LoginNotices.h"
+#include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
@@ -117,3 +124,55 @@ TEST(NavigationPageEndToEndTest, TheWorkspaceNavigationTakesSymbolsAndKeepsItsPa
 }
 
 }  // namespace
+
+namespace navigation_page_e2e_news {
+
+// The captions of a menu as "a|b{c|d}|-", pop-ups with their items in braces, separators as "-".
+std::string MenuShape(const CMenu& menu) {
+  std::string shape;
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const CMenu::Item* item = menu.GetItem(i);
+    if (!shape.empty()) shape += "|";
+    if ((item->flags & MF_SEPARATOR) != 0)
+      shape += "-";
+    else if (item->popup)
+      shape += item->text + "{" + MenuShape(*item->popup) + "}";
+    else
+      shape += item->text;
+  }
+  return shape;
+}
+
+// A broker's configured menu with a news entry (kind 2) lists the data service's news providers after "all",
+// in a pop-up of its own, through the program's own menu context.
+TEST(NavigationPageEndToEndTest, AConfiguredNewsEntryListsTheDataServicesProviders) {
+  DemoProgram program("navigation-news-menu");
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  ASSERT_TRUE(GetFrameMenuServices().menuContext);
+  MenuBuildContext context;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        context = GetFrameMenuServices().menuContext();
+        return !context.newsProviders.empty();
+      },
+      kDemoWaitMs))
+      << "the news providers come with the data service";
+  CBaseXMLInfo root;
+  root.SetText("root");
+  auto news = std::make_unique<CBaseXMLInfo>();
+  news->SetText("news");
+  news->SetUrl("page://News.kvp?p=%s");
+  news->SetExtType(2);
+  root.AddChild(std::move(news));
+  CCmdMgr registry;
+  registry.SetRange(kMainMenuFirstId, kMainMenuLastId);
+  CConfigMenuBuilder builder;
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  ASSERT_TRUE(builder.BuildMenu(registry, root, menu, context));
+  // The demo user is entitled to two of the market's three news wires.
+  EXPECT_EQ(MenuShape(menu), "新聞{全部來源|模擬財經通訊社|模擬證券日報}|-");
+}
+
+}  // namespace navigation_page_e2e_news
