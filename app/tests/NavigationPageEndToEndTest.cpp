@@ -21,6 +21,7 @@
 #include "pages/modules/NavigationWnd.h"
 #include "frame/MainFrameIds.h"
 #include "frame/tests/LoginNotices.h"
+#include "frame/tests/MenuDescribe.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/MenuBarCommand.h"
@@ -127,22 +128,6 @@ TEST(NavigationPageEndToEndTest, TheWorkspaceNavigationTakesSymbolsAndKeepsItsPa
 
 namespace navigation_page_e2e_news {
 
-// The captions of a menu as "a|b{c|d}|-", pop-ups with their items in braces, separators as "-".
-std::string MenuShape(const CMenu& menu) {
-  std::string shape;
-  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-    const CMenu::Item* item = menu.GetItem(i);
-    if (!shape.empty()) shape += "|";
-    if ((item->flags & MF_SEPARATOR) != 0)
-      shape += "-";
-    else if (item->popup)
-      shape += item->text + "{" + MenuShape(*item->popup) + "}";
-    else
-      shape += item->text;
-  }
-  return shape;
-}
-
 // A broker's configured menu with a news entry (kind 2) lists the data service's news providers after "all",
 // in a pop-up of its own, through the program's own menu context.
 TEST(NavigationPageEndToEndTest, AConfiguredNewsEntryListsTheDataServicesProviders) {
@@ -172,7 +157,7 @@ TEST(NavigationPageEndToEndTest, AConfiguredNewsEntryListsTheDataServicesProvide
   ASSERT_TRUE(menu.CreatePopupMenu());
   ASSERT_TRUE(builder.BuildMenu(registry, root, menu, context));
   // The demo user is entitled to two of the market's three news wires.
-  EXPECT_EQ(MenuShape(menu), "新聞{全部來源|模擬財經通訊社|模擬證券日報}|-");
+  EXPECT_EQ(DescribeMenu(menu), "新聞{全部來源|模擬財經通訊社|模擬證券日報}|-");
 }
 
 }  // namespace navigation_page_e2e_news

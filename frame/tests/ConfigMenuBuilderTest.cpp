@@ -7,6 +7,7 @@
 #include "config/BaseXMLInfo.h"
 #include "frame/CmdMgr.h"
 #include "frame/MainFrameIds.h"
+#include "frame/tests/MenuDescribe.h"
 
 namespace {
 std::unique_ptr<CBaseXMLInfo> Leaf(const std::string& text, const std::string& url, int code = -1) {
@@ -21,21 +22,8 @@ std::unique_ptr<CBaseXMLInfo> Popup(const std::string& text) {
   return item;
 }
 
-// The captions and ids of a menu, pop-ups as "<caption>{...}", separators as "-".
-std::string Describe(const CMenu& menu) {
-  std::string out;
-  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-    const CMenu::Item* item = menu.GetItem(i);
-    if (!out.empty()) out += "|";
-    if ((item->flags & MF_SEPARATOR) != 0)
-      out += "-";
-    else if (item->popup)
-      out += item->text + "{" + Describe(*item->popup) + "}";
-    else
-      out += item->text;
-  }
-  return out;
-}
+// The captions of a menu, pop-ups as "<caption>{...}", separators as "-".
+std::string Describe(const CMenu& menu) { return DescribeMenu(menu); }
 
 struct Fixture {
   CCmdMgr registry;
