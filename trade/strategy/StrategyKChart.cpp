@@ -1,25 +1,14 @@
 #include "trade/strategy/StrategyKChart.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "ext/base/KVLog.h"
 #include "ext/marketdata/HQConstants.h"
-#include "ext/symbols/StockKey.h"
-#include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/StockMgr2.h"
 
 namespace {
 
 constexpr const char* kChartLog = "Trade";
-// A notice record starts with the symbol it is about, in a field of this many bytes.
-constexpr size_t kNoticeSymbolBytes = 20;
-
-std::string NoticeSymbol(const void* record) {
-  if (record == nullptr) return std::string();
-  const char* text = static_cast<const char*>(record);
-  return std::string(text, strnlen(text, kNoticeSymbolBytes));
-}
 
 }  // namespace
 
@@ -76,12 +65,6 @@ void CStrategyKChart::ReleaseKey() {
   if (CStockMgr2* stocks = StockMgr()) stocks->DelPoolStockKey(kSymbol);
 }
 
-void CStrategyKChart::OnViewDataNotify(int type, const void* record, const std::string& symbol) {
-  const CStockKey* key = GetStockKey();
-  if (key == nullptr || symbol.empty() || symbol != key->GetSymbolID()) return;
-  OnDataNotify(type, record, 1);
-}
-
 void CStrategyKChart::OnLButtonDblClk(UINT, CPoint) {
   // No inspector or drawing tool opens on the chart.
 }
@@ -102,13 +85,6 @@ void PlaceSummaryOverChart(CWnd& summary, int summaryHeight, CStrategyKChart* ch
   const CRect below(column.left, column.top + top, column.right, column.bottom);
   chart->MoveWindow(below);
   chart->ShowWindow(withChart && below.Height() > 0 ? SW_SHOW : SW_HIDE);
-}
-
-void PassToKChart(CStrategyKChart* chart, int type, const void* record, bool panesMade) {
-  if (chart == nullptr || chart->GetSafeHwnd() == nullptr) return;
-  const bool priced = (type == kHqsQuoteOrTick || type == kHqsTick || type == kHqsListQuote) && record != nullptr;
-  if (priced && !panesMade) return;
-  chart->OnViewDataNotify(type, record, priced ? NoticeSymbol(record) : std::string());
 }
 
 int MadeHeightOf(const CWnd& dialog) {

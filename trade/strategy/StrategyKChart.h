@@ -3,7 +3,9 @@
 // view's), where a trader weighing a strategy watches the market it rides on. It is the tick pane's small K-line
 // chart standing outside any pane: it holds the trading model's pooled key of the index itself, takes the stock
 // manager's data notices itself and has settings of its own that start at their defaults every time (nothing of
-// them is kept). Its value labels follow the pointer; no drawing tool can be used on it.
+// them is kept). Its value labels follow the pointer; no drawing tool can be used on it. The views around it pass
+// it none of their own notices: it hears every one of the stock manager's itself, and a second hand-over would
+// merge each trade twice.
 
 #include <string>
 
@@ -43,10 +45,6 @@ class CStrategyKChart : public CTickKWnd {
   BOOL IsParentPaneActive() const override { return FALSE; }
   BOOL IsToolUsable(int /*type*/) const override { return FALSE; }
 
-  // A data notice a view passes on, with the symbol it is about (empty when it names none): only a notice about
-  // the index counts.
-  void OnViewDataNotify(int type, const void* record, const std::string& symbol);
-
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
@@ -64,8 +62,5 @@ class CStrategyKChart : public CTickKWnd {
 // The left column of a strategy view's lower band: the summary at its own height on top, the chart below it in
 // what is left (hidden when nothing is). A summary of no known height takes the whole column.
 void PlaceSummaryOverChart(CWnd& summary, int summaryHeight, CStrategyKChart* chart, const CRect& column);
-// A strategy view's data notice passed on to its chart: a price notice (types 4 to 6) with the symbol at the start
-// of its record, nothing of one while the view's summary or analysis is missing; any other with no symbol.
-void PassToKChart(CStrategyKChart* chart, int type, const void* record, bool panesMade);
 // The height a summary dialog was made with, its own height; 0 before it is made.
 int MadeHeightOf(const CWnd& dialog);

@@ -1013,8 +1013,6 @@ LRESULT CViewStrategyDeal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
   if (message == WM_HQ_DATA_NOTIFY) {
     if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
       RefreshSymbol(reinterpret_cast<const char*>(lParam));
-    PassToKChart(m_kchart.get(), static_cast<int>(wParam), reinterpret_cast<const void*>(lParam),
-                 m_analysis != nullptr && m_summary != nullptr);
     return 0;
   }
   return CViewStrategyTitleReport::WindowProc(message, wParam, lParam);

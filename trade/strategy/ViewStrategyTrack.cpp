@@ -435,8 +435,6 @@ LRESULT CViewStrategyTrack::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
       RefreshSymbol(reinterpret_cast<const char*>(lParam));
-    PassToKChart(m_kchart.get(), static_cast<int>(wParam), reinterpret_cast<const void*>(lParam),
-                 m_analysis != nullptr && m_summary != nullptr);
     return 0;
   }
   return CViewStrategyTitleReport::WindowProc(message, wParam, lParam);
