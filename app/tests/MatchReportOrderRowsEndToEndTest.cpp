@@ -94,10 +94,12 @@ TEST(MatchReportOrderRowsEndToEndTest, AFilledOrderShowsAsItsOrderRowWithItsFill
     if (action.code == "5") fillPrice = action.price;
   ASSERT_GT(fillPrice, 0) << "the broker holds the fill";
 
-  // The order's row and its fill's row beneath it, once the fill line came.
+  // The order's row and its fill's row beneath it, once the fill line and the order's own line came (the broker
+  // may send the fill first: the row takes the order's price from its own line).
   auto rowsOfOrder = [&] {
     return rows.GetRowCount() >= 2 && Cell(rows, 0, CMatchSortRec::kNo) == order.orderNo &&
-           Cell(rows, 0, CMatchSortRec::kState) == LoadString(kStrStateFilled);
+           Cell(rows, 0, CMatchSortRec::kState) == LoadString(kStrStateFilled) &&
+           Cell(rows, 0, CMatchSortRec::kAskPrice) == StrFormat("%.2f", order.price);
   };
   ASSERT_TRUE(PumpMessagesUntil(rowsOfOrder, kDemoWaitMs))
       << "rows " << rows.GetRowCount() << ", first " << Cell(rows, 0, CMatchSortRec::kNo) << " "
