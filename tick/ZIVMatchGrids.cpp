@@ -42,12 +42,14 @@ constexpr int kGridLeft = 2;
 
 }  // namespace
 
+static_assert(kZIVMaxColumns <= CMatchGridMgr::kGridCount, "the pane shows no more grids than their window owns");
+
 ZIVMatchGrids::~ZIVMatchGrids() { DestroyView(); }
 
 void ZIVMatchGrids::Register() { REGISTER_RUNTIME_CLASS(ZIVMatchGrids); }
 
 CMatchGrid* ZIVMatchGrids::GetGrid(int index) const {
-  return index >= 0 && index < GetGridCount() ? m_grids[static_cast<size_t>(index)].get() : nullptr;
+  return index >= 0 && index < GetGridCount() ? m_grids[static_cast<size_t>(index)] : nullptr;
 }
 
 BOOL ZIVMatchGrids::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect& title, int columns) {
@@ -55,15 +57,16 @@ BOOL ZIVMatchGrids::CreateView(ZIVPaneWnd* pane, const CRect& view, const CRect&
   if (pane == nullptr) return FALSE;
   m_pane = pane;
   const int count = std::clamp(columns, kZIVMinColumns, kZIVMaxColumns);
+  m_gridMgr = std::make_unique<CMatchGridMgr>();
   for (int i = 0; i < count; ++i) {
-    auto grid = std::make_unique<CMatchGrid>();
+    CMatchGrid* grid = m_gridMgr->GetGrid(i);
     if (grid->Create(pane, CRect(), kFirstGridId + static_cast<UINT>(i)) != 0) return FALSE;
     grid->SetDoubleBuffered(FALSE);
     // A grid draws its background under every part it repaints: the pane need not be painted under it first.
-    SetPaintsEveryPixel(grid.get());
+    SetPaintsEveryPixel(grid);
     grid->SetColorSet(pane->GetColorSet());
     grid->SetHost(this);
-    m_grids.push_back(std::move(grid));
+    m_grids.push_back(grid);
   }
   OnFontsChanged();
   MoveView(view, title, CMatchGridCircle::kRebuildRelayout);
@@ -76,6 +79,7 @@ void ZIVMatchGrids::DestroyView() {
     if (grid->GetSafeHwnd() != nullptr) grid->DestroyWindow();
   }
   m_grids.clear();
+  m_gridMgr.reset();
   m_places.clear();
   m_circle.Reset();
 }

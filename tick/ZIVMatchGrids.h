@@ -9,6 +9,7 @@
 
 #include "controls/MatchGrid.h"
 #include "controls/MatchGridHost.h"
+#include "controls/MatchGridMgr.h"
 #include "data/MatchGridNotifyBuffer.h"
 #include "pages/panes/ZIVViewInterface.h"
 #include "platform/core/Object.h"
@@ -74,7 +75,9 @@ class ZIVMatchGrids : public CObject, public IZRRTMonitortUI, public IMatchGridH
   int WantedWidth(CDC& dc, int field, const std::string& text) const;
 
   ZIVPaneWnd* m_pane = nullptr;
-  std::vector<std::unique_ptr<CMatchGrid>> m_grids;
+  // The grids of the shown view, made with it and gone with it; m_grids lists the ones created as windows.
+  std::unique_ptr<CMatchGridMgr> m_gridMgr;
+  std::vector<CMatchGrid*> m_grids;
   CMatchGridNotifyBuffer m_queue;
   CMatchGridCircle m_circle;
   // The quote field of each column, as the grids show them.
