@@ -302,6 +302,12 @@ TEST(QuickReportEndToEndTest, OrdersOfTheDayLiveCancelChangeFillAndHoldingsOnThe
   auto* summaryButton = holdings->GetDlgItemAs<CButton>(IDC_HOLDING_VIEW_SUMMARY_BUTTON);
   ASSERT_NE(summaryButton, nullptr);
   ASSERT_TRUE(summaryButton->IsWindowVisible());
+  CRect viewRect, buttonRect;
+  holdings->GetWindowRect(&viewRect);
+  summaryButton->GetWindowRect(&buttonRect);
+  EXPECT_TRUE(viewRect.left <= buttonRect.left && buttonRect.right <= viewRect.right &&
+              viewRect.top <= buttonRect.top && buttonRect.bottom <= viewRect.bottom)
+      << "the summary button whole inside the page's narrow holdings pane";
   summaryButton->Click();
   CAccountSummaryWnd& summary = holdings->GetSummary();
   ASSERT_TRUE(summary.GetSafeHwnd() != nullptr && summary.IsWindowVisible());

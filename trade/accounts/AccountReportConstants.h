@@ -30,6 +30,8 @@ constexpr LPARAM kAccountRefreshFutures = 2;
 // The query bar's height and the widths of its account box and button.
 constexpr int kAccountBarHeight = 24;
 constexpr int kAccountBoxWidth = 180;
+// The least width an account box keeps in a narrow view: still room for an account holder's name.
+constexpr int kAccountBarBoxLeast = 100;
 constexpr int kAccountButtonWidth = 60;
 constexpr int kAccountColumnWidth = 60;
 // A column's width for its title: pixels per Big5 byte of the title, and the margins.

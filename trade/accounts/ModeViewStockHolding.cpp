@@ -18,6 +18,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ReportControl.h"
+#include "trade/accounts/AccountBarRow.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/ReportColumnFit.h"
 #include "trade/accounts/StockHoldingReports.h"
@@ -136,7 +137,14 @@ void CModeViewStockHolding::OnSize(UINT type, int cx, int cy) {
 }
 
 void CModeViewStockHolding::LayoutChildren(int cx, int cy) {
-  const CRect below(0, kAccountBarHeight + 2, cx, cy);
+  // The quick report page gives the holdings a narrow pane: the bar keeps the summary button in it.
+  const int bar = LayoutAccountBar(*this, cx, IDC_ACCOUNT_VIEW_ACCOUNTS, kAccountBoxWidth, kAccountBarBoxLeast,
+                                   {{IDC_ACCOUNT_VIEW_QUERY, kAccountButtonWidth},
+                                    {IDC_HOLDING_VIEW_VARIANT, kHoldingVariantWidth},
+                                    {IDC_HOLDING_VIEW_COLUMNS, kAccountButtonWidth},
+                                    {IDC_HOLDING_VIEW_SUMMARY_BUTTON, kAccountButtonWidth}},
+                                   kAccountBarHeight);
+  const CRect below(0, bar + 2, cx, cy);
   m_report.MoveWindow(below, TRUE);
   if (m_summary.GetSafeHwnd() != nullptr) m_summary.MoveWindow(below, TRUE);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -267,6 +268,61 @@ TEST_F(ModeViewStockHoldingTest, GivenOneAccountTheViewListsItAloneAndAsksForIt)
   EXPECT_EQ(Asked(), before + 1);
   ASSERT_EQ(view.GetReport().GetRowCount(), 1);
   EXPECT_EQ(Column(0)[0].rfind("2330", 0), 0u) << Column(0)[0];
+}
+
+// However narrow the pane, every button of the bar stays whole inside the view and clear of the others: the account
+// box gives up width first, then the buttons the row cannot hold go to rows below, and the table starts under the
+// lowest. The summary button pressed in the narrowest view shows the summary there, below the bar.
+TEST_F(ModeViewStockHoldingTest, TheBarKeepsEveryButtonWholeInsideANarrowView) {
+  view.Refresh();
+  ASSERT_TRUE(Answered());
+  const UINT kBar[] = {IDC_ACCOUNT_VIEW_ACCOUNTS, IDC_ACCOUNT_VIEW_QUERY, IDC_HOLDING_VIEW_VARIANT,
+                       IDC_HOLDING_VIEW_COLUMNS, IDC_HOLDING_VIEW_SUMMARY_BUTTON};
+  auto inView = [&](CWnd& child) {
+    CRect outer, inner;
+    view.GetWindowRect(&outer);
+    child.GetWindowRect(&inner);
+    return CRect(inner.left - outer.left, inner.top - outer.top, inner.right - outer.left, inner.bottom - outer.top);
+  };
+  const struct {
+    int width;
+    int rows;
+    int box;
+  } kWidths[] = {{900, 1, kAccountBoxWidth}, {426, 1, 120}, {330, 2, kAccountBarBoxLeast},
+                 {240, 2, kAccountBarBoxLeast}, {150, 4, kAccountBarBoxLeast}};
+  for (const auto& w : kWidths) {
+    SCOPED_TRACE(w.width);
+    view.MoveWindow(CRect(0, 0, w.width, 300));
+    std::vector<CRect> placed;
+    int lowest = 0;
+    for (UINT id : kBar) {
+      CWnd* control = view.GetDlgItem(id);
+      ASSERT_NE(control, nullptr) << id;
+      const CRect at = inView(*control);
+      EXPECT_GE(at.left, 0) << id;
+      EXPECT_LE(at.right, w.width) << id;
+      EXPECT_GT(at.Width(), 0) << id;
+      for (const CRect& other : placed) {
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(at, other)) << id << " overlaps another control";
+      }
+      placed.push_back(at);
+      lowest = std::max(lowest, static_cast<int>(at.bottom));
+    }
+    EXPECT_EQ(placed[0].Width(), w.box) << "the account box";
+    EXPECT_EQ(lowest, w.rows * kAccountBarHeight + (w.rows - 1) * 2) << "rows of the bar";
+    EXPECT_GT(inView(view.GetReport()).top, lowest) << "the table under the bar";
+  }
+  // The narrowest view: the summary button still shows the summary in place of the rows, under the bar.
+  auto* summaryButton = view.GetDlgItemAs<CButton>(IDC_HOLDING_VIEW_SUMMARY_BUTTON);
+  ASSERT_NE(summaryButton, nullptr);
+  ASSERT_TRUE(summaryButton->IsWindowVisible());
+  summaryButton->Click();
+  EXPECT_TRUE(view.GetSummary().IsWindowVisible());
+  EXPECT_FALSE(view.GetReport().IsWindowVisible());
+  EXPECT_GT(inView(view.GetSummary()).top, inView(*summaryButton).bottom);
+  summaryButton->Click();
+  EXPECT_TRUE(view.GetReport().IsWindowVisible());
 }
 
 // Which full-report holdings get a row, and which of its cells are links.
