@@ -38,7 +38,10 @@ struct MarketRow {
 
 constexpr MarketRow kMarkets[] = {
     {1, CMatchReportShowItem::kMarketKindStock, 1, false}, {2, CMatchReportShowItem::kMarketKindStock, 1, false},
-    {3, 64, 4, false}, {4, 32, 3, false}, {6, 64, 5, true}, {88, 4, 2, false},
+    {3, CMatchReportShowItem::kMarketKindFutOpt, CMatchReportShowItem::kMarketIndexFutures, false},
+    {4, 32, 3, false},
+    {6, CMatchReportShowItem::kMarketKindFutOpt, CMatchReportShowItem::kMarketIndexOptions, true},
+    {88, 4, 2, false},
 };
 
 const MarketRow* FindMarket(int code, bool futures) {

@@ -13,6 +13,10 @@ class CMatchReportShowItem {
   static constexpr int kMissingPrice = static_cast<int>(0x80000000u);
   // The market kind of the listed and the over-the-counter stock lines.
   static constexpr int kMarketKindStock = 1;
+  // The market kind of the futures and the options lines, and the market indexes that tell the two apart.
+  static constexpr int kMarketKindFutOpt = 64;
+  static constexpr int kMarketIndexFutures = 4;
+  static constexpr int kMarketIndexOptions = 5;
 
   CMatchReportShowItem() = default;
   CMatchReportShowItem(const CMatchReportShowItem&) = default;

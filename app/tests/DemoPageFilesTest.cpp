@@ -251,16 +251,24 @@ void MarketStatsSettings(CMultiPageData& set) {
   GivePerformanceSettings(*effect, {"2454.TW", "2303.TW"});
 }
 
-// The orders page: the fills page's panes, the first showing its lines as the order report rows.
+// The orders page: the fills page's panes, the first showing its lines as the order report rows, and a third
+// showing the futures account's lines as the futures and options order rows.
 void OrdersSettings(CMultiPageData& set) {
   CPageData* page = set.GetPage(0);
   CPaneData* rows = PaneAt(set, 0, 0, 0);
+  CPaneData* futures = PaneAt(set, 0, 2, 0);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(rows, nullptr);
+  ASSERT_NE(futures, nullptr);
   auto* data = dynamic_cast<CMatchReportModeData*>(rows->GetCurModeData());
+  auto* futuresData = dynamic_cast<CMatchReportModeData*>(futures->GetCurModeData());
   ASSERT_NE(data, nullptr);
+  ASSERT_NE(futuresData, nullptr);
   page->SetName("委託回報");
   data->SetShowType(CMatchReportModeData::kShowOrderRows);
+  futuresData->SetShowType(CMatchReportModeData::kShowFutOptOrderRows);
+  const std::vector<std::string> accounts = {"SIMNF000123"};
+  futuresData->SetAccounts(&accounts);
 }
 
 // The quote page keeps its settings and gets its column widths.

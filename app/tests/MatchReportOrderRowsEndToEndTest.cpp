@@ -31,6 +31,7 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "trade/AuthMatchReportCtrl.h"
+#include "trade/MatchFutOptQueryRec.h"
 #include "trade/MatchSortRec.h"
 #include "trade/ReportFrameSettings.h"
 #include "trade/matchreport/MatchReportOrderRows.h"
@@ -41,8 +42,8 @@ namespace {
 // The word of a filled order's state.
 constexpr UINT kStrStateFilled = 50352;
 
-// The orders page's two panes: the order rows above the fills marquee.
-constexpr int kOrdersPageFrames = 2;
+// The orders page's three panes: the stock account's order rows, the fills marquee and the futures account's rows.
+constexpr int kOrdersPageFrames = 3;
 
 // The orders page's first pane, the page opened by its number or by the View menu's item.
 CMatchReportPaneWnd* OrdersPane(DemoProgram& program, bool byMenu = false) {
@@ -50,6 +51,17 @@ CMatchReportPaneWnd* OrdersPane(DemoProgram& program, bool byMenu = false) {
                               : OpenDemoPage(program.MainFrame(0), "529");
   CPaneFrame* frame = page != nullptr && page->GetPaneFrameCount() > 0 ? page->GetPaneFrame(0) : nullptr;
   return frame != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(frame->GetCurPane()) : nullptr;
+}
+
+// The page's first match-report pane showing its lines as order rows of the kind; null when none does.
+CMatchReportPaneWnd* RowsPaneOfKind(CPageViewWnd* page, CMatchReportOrderRows::Kind kind) {
+  for (int i = 0; page != nullptr && i < page->GetPaneFrameCount(); ++i) {
+    auto* pane = dynamic_cast<CMatchReportPaneWnd*>(page->GetPaneFrame(i)->GetCurPane());
+    if (pane != nullptr && pane->GetOrderRows()->GetControl().IsWindowVisible() &&
+        pane->GetOrderRows()->GetKind() == kind)
+      return pane;
+  }
+  return nullptr;
 }
 
 std::string Cell(const CAuthMatchReportCtrl& rows, int row, int item) {
@@ -67,16 +79,23 @@ int CellPixels(const CAuthMatchReportCtrl& rows, const CWindowPicture& picture, 
   return -1;
 }
 
+// The program started through its own start-up, logged in with its trade connection up; the demo broker, or null.
+CSimBroker* StartWithBroker(DemoProgram& program) {
+  if (!program.Start() || !PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs)) return nullptr;
+  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  CSimBroker* broker = CDemoBroker::Get();
+  if (broker == nullptr ||
+      !PumpMessagesUntil([&] { return bridge->TradeConnState(0) == HVP_STATE_CONNECTED; }, kDemoWaitMs))
+    return nullptr;
+  return broker;
+}
+
 }  // namespace
 
 TEST(MatchReportOrderRowsEndToEndTest, AFilledOrderShowsAsItsOrderRowWithItsFillRowAsTheBrokerHoldsIt) {
   DemoProgram program{"match-report-order-rows"};
-  ASSERT_TRUE(program.Start());
-  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
-  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
-  CSimBroker* broker = CDemoBroker::Get();
+  CSimBroker* broker = StartWithBroker(program);
   ASSERT_NE(broker, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return bridge->TradeConnState(0) == HVP_STATE_CONNECTED; }, kDemoWaitMs));
 
   CMatchReportPaneWnd* pane = OrdersPane(program);
   ASSERT_NE(pane, nullptr) << "page 529 shows the match-report pane";
@@ -221,4 +240,80 @@ TEST(MatchReportOrderRowsEndToEndTest, TheOrderRowsColumnLayoutTheUserLeftComesB
   EXPECT_EQ(rows.GetColumn(1)->GetCaption(), "時間");
   EXPECT_EQ(rows.GetSortColumn(), rows.FindColumn(kSymbolItem));
   EXPECT_TRUE(rows.IsSortAscending());
+}
+
+// The orders page's futures pane lists the demo's futures account as futures order rows: an order booked at the
+// simulated broker and filled by the market shows its number, limit, contracts, state and remainder as the broker
+// holds them, with its fill's row beneath it, in the futures rows' colours; the stock pane above lists none of it.
+TEST(MatchReportOrderRowsEndToEndTest, AFilledFuturesOrderShowsAsItsFuturesOrderRowOnTheOrdersPage) {
+  DemoProgram program{"match-report-futures-rows"};
+  CSimBroker* broker = StartWithBroker(program);
+  ASSERT_NE(broker, nullptr);
+
+  CPageViewWnd* page = OpenDemoPage(program.MainFrame(0), "529");
+  CMatchReportPaneWnd* pane = RowsPaneOfKind(page, CMatchReportOrderRows::Kind::FutOpt);
+  ASSERT_NE(pane, nullptr) << "a pane of page 529 shows the futures order rows";
+  CMatchReportOrderRows* futures = pane->GetOrderRows();
+  CAuthMatchReportCtrl& rows = futures->GetControl();
+  ASSERT_TRUE(rows.IsWindowVisible()) << "the pane shows the futures order rows";
+  using R = CMatchFutOptQueryRec;
+  ASSERT_EQ(rows.GetColumnCount(), R::kColumnCount) << "the futures orders' columns";
+
+  BookAndFillDemoFutures(program, *broker);
+  const std::vector<CSimFutureBook::Order> orders = broker->FutureOrders();
+  ASSERT_FALSE(orders.empty());
+  const CSimFutureBook::Order& order = orders.back();
+  ASSERT_EQ(order.matched, order.qty) << "the broker filled the order";
+  ASSERT_FALSE(order.fills.empty());
+  const std::string orderNo = order.orderNo.size() > 5 ? order.orderNo.substr(order.orderNo.size() - 5) : order.orderNo;
+  auto rowsOfOrder = [&] {
+    return rows.GetRowCount() >= 2 && Cell(rows, 0, R::kNo) == orderNo &&
+           Cell(rows, 0, R::kState) == LoadString(kStrStateFilled) &&
+           Cell(rows, 0, R::kAskPrice) == StrFormat("%.0f", order.price);
+  };
+  ASSERT_TRUE(PumpMessagesUntil(rowsOfOrder, kDemoWaitMs))
+      << "rows " << rows.GetRowCount() << ", first " << Cell(rows, 0, R::kNo) << " " << Cell(rows, 0, R::kState) << " "
+      << Cell(rows, 0, R::kAskPrice) << " " << Cell(rows, 0, R::kId) << " " << Cell(rows, 0, R::kPrice) << " order "
+      << order.orderNo << " " << order.price;
+  int filledContracts = 0;
+  for (const auto& fill : order.fills) filledContracts += static_cast<int>(fill.qty);
+  const struct {
+    int row, item;
+    std::string text;
+  } kCells[] = {
+      {0, R::kAskAmount, std::to_string(order.qty)},
+      {0, R::kVolRemain, "0"},
+      {0, R::kType, GetSideText(kReportSideBuy)},
+      {1, R::kBidAmount, std::to_string(filledContracts)},
+      {1, R::kNo, ""},
+  };
+  for (const auto& cell : kCells)
+    EXPECT_EQ(Cell(rows, cell.row, cell.item), cell.text) << "row " << cell.row << ", item " << cell.item;
+  EXPECT_FALSE(Cell(rows, 0, R::kId).empty()) << "the contract's name";
+  EXPECT_FALSE(Cell(rows, 1, R::kBidPrice).empty()) << "the fill's price";
+
+  // Drawn in the dark palette: the filled buy's TYPE in 183, STATE in 35, the rows on the futures grounds.
+  rows.UpdateWindow();
+  const CWindowPicture picture(&rows);
+  const CReportColor& color = *futures->GetColor();
+  const struct {
+    int row, item;
+    UINT id;
+  } kColours[] = {
+      {0, R::kType, 183},
+      {0, R::kState, 35},
+      {0, R::kNo, R::kEvenRowId},
+      {1, R::kNo, R::kOddRowId},
+  };
+  for (const auto& expected : kColours)
+    EXPECT_GT(CellPixels(rows, picture, expected.row, expected.item, color.GetColor(expected.id)), 0)
+        << "row " << expected.row << ", item " << expected.item << ", colour id " << expected.id;
+
+  EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "futures-order-rows-page.png").string()));
+
+  // The stock account's pane shows nothing of the futures order.
+  CMatchReportPaneWnd* stock = RowsPaneOfKind(page, CMatchReportOrderRows::Kind::Stock);
+  ASSERT_NE(stock, nullptr) << "the stock account's order rows beside them";
+  for (int r = 0; r < stock->GetOrderRows()->GetControl().GetRowCount(); ++r)
+    EXPECT_NE(Cell(stock->GetOrderRows()->GetControl(), r, CMatchSortRec::kNo), orderNo);
 }

@@ -17,6 +17,8 @@ class CMatchReportModeData : public CModeData {
   static constexpr int kMaxAccounts = 1000;
   // The view that shows the lines as the order report rows (beside the grid's 0 and the marquee's 1).
   static constexpr int kShowOrderRows = 2;
+  // The view that shows the futures and options lines as their order report rows.
+  static constexpr int kShowFutOptOrderRows = 3;
 
   CMatchReportModeData();
   CMatchReportModeData(const CMatchReportModeData& other);

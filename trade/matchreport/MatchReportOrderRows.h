@@ -4,6 +4,7 @@
 // them as the time-sorted order rows with a child row per fill, in the report colours.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 class CAuthMatchReportCtrl;
 class CFieldKeyReport;
 class CReportColor;
+class CStockKey;
 class CVeskaReportPaintManager;
 class CWnd;
 struct NMHDR;
@@ -23,11 +25,19 @@ struct NMHDR;
 // an order line opens its order, a fill line adds a fill to its order (or opens one of the fill's quantity when the
 // order line has gone). The state follows the fills: working, partly filled or filled.
 std::vector<OrderReportRecord> GatherOrderRecords(const std::vector<CMatchReportShowItem>& items);
+// The futures and options orders among the items, oldest order first, in the same way: a line's first leg opens
+// or fills its order in contracts; a two-leg line's second leg makes the order a spread with its leg part, and each
+// of its fill lines gives the second leg's fill and then the first leg's, so that the order's first fill stands for
+// its second leg and the further fills alternate between the two legs.
+std::vector<OrderReportRecord> GatherFutOptOrderRecords(const std::vector<CMatchReportShowItem>& items);
 
 class CMatchReportOrderRows {
  public:
-  // The field-key table whose columns the rows fill.
+  // The stock orders' rows or the futures and options orders' rows.
+  enum class Kind { Stock, FutOpt };
+  // The field-key tables whose columns the rows of each kind fill.
   static constexpr const char* kTableName = "CMatchSortDataTime";
+  static constexpr const char* kFutOptTableName = "CMatchFutOptQueryData";
 
   CMatchReportOrderRows();
   ~CMatchReportOrderRows();
@@ -45,6 +55,10 @@ class CMatchReportOrderRows {
   // The rows again from the items, the rows' symbols taking their live quotes from the stock manager's pool; the
   // top row stays where the user scrolled it.
   void Reload(const std::vector<CMatchReportShowItem>& items);
+  // The rows of the other kind: the control takes that kind's columns, without rows until the next reload (the
+  // user's layout is applied to them anew).
+  void SetKind(Kind kind);
+  Kind GetKind() const { return m_kind; }
   // The columns fitted to the control's width anew (after a resize; a refresh with rows fits them itself).
   void FitToWidth();
   // The dark or the light palette for every row and the rows' grounds.
@@ -61,9 +75,18 @@ class CMatchReportOrderRows {
 
  private:
   void ApplyGrounds();
+  // The pooled quote key of a row's symbol, held while the rows stand (a row keeps a pointer to it and shows its
+  // name and live quote); null when the market data does not know the symbol.
+  const CStockKey* HoldKey(const std::string& code);
+  void ReleaseKeys();
+  // The control's columns and heading for the kind's table; FALSE when the table is not known.
+  BOOL BuildReport();
+  const char* TableName() const;
 
   std::unique_ptr<CAuthMatchReportCtrl> m_control;
   std::unique_ptr<CFieldKeyReport> m_report;
   std::shared_ptr<CReportColor> m_color;
   CVeskaReportPaintManager* m_paint = nullptr;
+  Kind m_kind = Kind::Stock;
+  std::set<std::string> m_heldKeys;
 };

@@ -57,6 +57,9 @@ constexpr UINT kPaneOrderRowsId = 9195;
 constexpr int kShowGrid = 0;
 constexpr int kShowMarquee = 1;
 constexpr int kShowOrderRows = CMatchReportModeData::kShowOrderRows;
+constexpr int kShowFutOptOrderRows = CMatchReportModeData::kShowFutOptOrderRows;
+
+bool IsOrderRowsView(int type) { return type == kShowOrderRows || type == kShowFutOptOrderRows; }
 constexpr int kWheelNotch = 120;
 constexpr UINT IDS_MATCH_PANE_TITLE = 50260;
 constexpr int kTitleInset = 2;
@@ -148,8 +151,17 @@ void CMatchReportPaneWnd::ShowChild() {
   if (m_grid->GetSafeHwnd() != nullptr) m_grid->ShowWindow(type == kShowGrid ? SW_SHOW : SW_HIDE);
   CWnd& rows = m_orderRows->GetControl();
   if (rows.GetSafeHwnd() == nullptr) return;
-  if (type == kShowOrderRows) m_orderRows->Reload(m_grid->GetItems().Items());
-  rows.ShowWindow(type == kShowOrderRows ? SW_SHOW : SW_HIDE);
+  if (IsOrderRowsView(type)) {
+    const auto kind = type == kShowFutOptOrderRows ? CMatchReportOrderRows::Kind::FutOpt
+                                                   : CMatchReportOrderRows::Kind::Stock;
+    if (kind != m_orderRows->GetKind()) {
+      m_orderRows->SetKind(kind);
+      if (CMainFrame* frame = FindOwnerMainFrame(this))
+        m_orderRows->ApplyLayout(frame->GetFrameSettings().LoadString(kValReportColumnLayout, ""));
+    }
+    m_orderRows->Reload(m_grid->GetItems().Items());
+  }
+  rows.ShowWindow(IsOrderRowsView(type) ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CMatchReportPaneWnd::CanEditSettings(BOOL hasModeData) const {
@@ -271,7 +283,7 @@ void CMatchReportPaneWnd::Layout() {
     m_grid->MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
   if (data->GetShowType() == kShowMarquee && m_marquee != nullptr)
     m_marquee->GetMarqueeWnd()->MoveWindow(0, 0, client.Width(), client.Height());
-  if (data->GetShowType() == kShowOrderRows && m_orderRows->GetControl().GetSafeHwnd() != nullptr) {
+  if (IsOrderRowsView(data->GetShowType()) && m_orderRows->GetControl().GetSafeHwnd() != nullptr) {
     m_orderRows->GetControl().MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
     m_orderRows->FitToWidth();
   }
@@ -279,7 +291,7 @@ void CMatchReportPaneWnd::Layout() {
 
 bool CMatchReportPaneWnd::ShowsOrderRows() const {
   CMatchReportModeData* data = GetMatchReportModeData();
-  return data != nullptr && data->GetShowType() == kShowOrderRows;
+  return data != nullptr && IsOrderRowsView(data->GetShowType());
 }
 
 void CMatchReportPaneWnd::FollowGrid() {

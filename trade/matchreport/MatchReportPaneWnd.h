@@ -29,7 +29,8 @@ class CMatchReportPaneWnd : public CPaneWnd {
 
   CMatchReportModeData* GetMatchReportModeData() const;
   CMatchReportGrid* GetGrid() const { return m_grid.get(); }
-  // The order rows that view type 2 shows: the grid's stock orders with their fills in the order report.
+  // The order rows that view types 2 and 3 show: the grid's stock orders (2) or futures and options orders (3) with
+  // their fills in the order report.
   CMatchReportOrderRows* GetOrderRows() const { return m_orderRows.get(); }
   // The fills marquee (made by run-time class at creation; null before).
   IMatchReportMarquee* GetMarquee() const { return m_marquee; }

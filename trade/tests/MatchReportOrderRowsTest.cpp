@@ -111,3 +111,86 @@ TEST(MatchReportOrderRowsTest, OnlyStockOrderAndFillLinesCountAndAccountsKeepThe
   EXPECT_TRUE(orders[2].fills.empty()) << "the other account's fill is not this order's";
   EXPECT_EQ(orders[2].orderQty, Lot());
 }
+
+// The futures and options lines in contracts at their three decimals: an order of each market with its fills, a
+// market order, and a spread whose fill lines give the second leg's fill before the first leg's; the stock lines,
+// the cancellations and the second legs by themselves open no order.
+TEST(MatchReportOrderRowsTest, FuturesAndOptionsLinesGiveTheirOrdersAndASpreadsFillsAlternateFromTheSecondLeg) {
+  constexpr int kFutOpt = CMatchReportShowItem::kMarketKindFutOpt;
+  auto futOpt = [](int kind, const char* no, const char* symbol, int side, int price, int quantity, int time,
+                   int marketIndex = CMatchReportShowItem::kMarketIndexFutures) {
+    CMatchReportShowItem item = Line(kind, "0000000", no, side, price, quantity, time, kFutOpt);
+    item.Symbol = symbol;
+    item.MarketIndex = marketIndex;
+    item.Channel = "RPT";
+    item.LineIndex = time;
+    item.Serial = time;
+    return item;
+  };
+  auto secondLeg = [&](CMatchReportShowItem first, const char* symbol, int side, int price) {
+    first.IsSecondLeg = true;
+    first.Symbol = symbol;
+    first.SideCode = side;
+    first.Price = price;
+    first.Quantity = 0;
+    return first;
+  };
+  const CMatchReportShowItem spreadOrder = futOpt(kNewOrder, "S0001", "TXFA7.TF", kBuy, 50000, 2, 90100);
+  const CMatchReportShowItem spreadFill = futOpt(kFill, "S0001", "TXFA7.TF", kBuy, 45000, 2, 90600);
+  // Newest first, as the grids hold them.
+  const std::vector<CMatchReportShowItem> items = {
+      secondLeg(spreadFill, "TXFB7.TF", kSell, 23050000), spreadFill,
+      futOpt(kFill, "F0001", "TXF00.TF", kBuy, 23016000, 1, 90500),
+      futOpt(kFill, "F0001", "TXF00.TF", kBuy, 23015000, 1, 90400),
+      futOpt(kCancel, "F0002", "TXF00.TF", kSell, 0, 1, 90350),
+      futOpt(kNewOrder, "F0002", "TXO23000C7.TF", kSell, 0, 3, 90300, CMatchReportShowItem::kMarketIndexOptions),
+      Line(kNewOrder, "9801234", "A0001", kBuy, 60000, 1, 90250),
+      secondLeg(spreadOrder, "TXFB7.TF", kSell, 0), spreadOrder,
+      futOpt(kNewOrder, "F0001", "TXF00.TF", kBuy, 23100000, 2, 90000),
+  };
+  const std::vector<OrderReportRecord> orders = GatherFutOptOrderRecords(items);
+  ASSERT_EQ(orders.size(), 3u);
+  const struct {
+    const char* no;
+    const char* symbol;
+    int market;
+    int side;
+    double price;
+    int priceKind;
+    int ordered;
+    int state;
+    int remain;
+    std::vector<std::pair<double, int>> fills;  // price and contracts
+    std::vector<int> fillSides;
+  } kOrders[] = {
+      {"F0001", "TXF00", kOrderReportMarketFutures, kReportSideBuy, 23100, 0, 2, kReportStateFilled, 0,
+       {{23015, 1}, {23016, 1}}, {kReportSideBuy, kReportSideBuy}},
+      {"S0001", "TXFA7", kOrderReportMarketTwoLegFutures, kReportSideBuy, 50, 0, 2, kReportStateFilled, 0,
+       {{23050, 2}, {45, 2}}, {kReportSideSell, kReportSideBuy}},
+      {"F0002", "TXO23000C7", kOrderReportMarketOptions, kReportSideSell, 0, kReportPriceKindMarket, 3,
+       kReportStateWorking, 3, {}, {}},
+  };
+  for (size_t i = 0; i < orders.size(); ++i) {
+    SCOPED_TRACE(kOrders[i].no);
+    const OrderReportRecord& order = orders[i];
+    EXPECT_EQ(order.orderNo, kOrders[i].no);
+    EXPECT_EQ(order.symbol, kOrders[i].symbol);
+    EXPECT_EQ(order.market, kOrders[i].market);
+    EXPECT_EQ(order.side, kOrders[i].side);
+    EXPECT_DOUBLE_EQ(order.orderPrice, kOrders[i].price);
+    EXPECT_EQ(order.priceKind, kOrders[i].priceKind);
+    EXPECT_EQ(order.orderQty, kOrders[i].ordered) << "contracts";
+    EXPECT_EQ(order.state, kOrders[i].state);
+    EXPECT_EQ(GetRemainQty(order), kOrders[i].remain);
+    ASSERT_EQ(order.fills.size(), kOrders[i].fills.size());
+    for (size_t f = 0; f < order.fills.size(); ++f) {
+      EXPECT_DOUBLE_EQ(order.fills[f].matchPrice, kOrders[i].fills[f].first) << f;
+      EXPECT_EQ(order.fills[f].matchedQty, kOrders[i].fills[f].second) << f;
+      EXPECT_EQ(order.fills[f].legSide, kOrders[i].fillSides[f]) << f;
+    }
+  }
+  EXPECT_EQ(orders[1].legSymbol, "TXFB7") << "the spread's second leg";
+  EXPECT_EQ(orders[1].legSide, kReportSideSell);
+  EXPECT_TRUE(orders[0].legSymbol.empty());
+  EXPECT_TRUE(GatherOrderRecords(items).size() == 1u) << "the stock line's order only";
+}
