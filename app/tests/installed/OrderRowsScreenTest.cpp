@@ -1,7 +1,7 @@
 // The orders page (529) on the installed program: a market order typed into the docked order pane and sent with
 // the keyboard comes into the page's order rows as a person sees it once the status bar's page tab brings the page
 // back from the trade workspace the answer opened: its row drawn on the order rows' dark ground with the buy's
-// kind in the colour of a buy's order, above the fills marquee.
+// kind in the colour of a buy's order, above the futures account's rows.
 
 #include "app/tests/installed/OrderScreenTest.h"
 #include "controls/ReportColor.h"
@@ -12,8 +12,9 @@ using namespace std::chrono_literals;
 
 constexpr const char* kOrdersPage = "529";
 constexpr const char* kSymbol = "2330";
-// The order rows' pane takes the page's upper part; the fills marquee stands below it.
-constexpr int kRowsShareTenths = 8;
+// The stock account's order rows take the page's upper half; the futures account's rows and the fills marquee
+// stand below them.
+constexpr int kRowsShareTenths = 5;
 // The dark palette's ids: the order rows' even ground, a buy's working and filled kind.
 constexpr UINT kEvenGround = 19;
 constexpr UINT kBuyWorking = 29;
