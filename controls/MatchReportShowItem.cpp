@@ -137,7 +137,7 @@ auto Tied(const CMatchReportShowItem& i) {
   return std::tie(i.Date, i.Time, i.Account, i.MarketIndex, i.SideCode, i.RefPrice1, i.RefPrice2, i.Price,
                   i.IsSecondLeg, i.LineIndex, i.Channel, i.TimeText, i.OrderNo, i.AccountText, i.MarketText,
                   i.SideText, i.Symbol, i.Name, i.PriceText, i.QuantityText, i.Note, i.MarketKind, i.Quantity,
-                  i.Serial, i.ReportKind);
+                  i.Serial, i.ReportKind, i.OrderCondition);
 }
 
 }  // namespace
@@ -229,6 +229,7 @@ BOOL CMatchReportShowItem::ParseFutureLeg(const std::string& line, int leg, int 
   std::string side;
   std::tie(SideCode, side) = Side(At(line, sidePos), marketCode);
   SideText = FutureSideText(side, line);
+  OrderCondition = At(line, 19);
   MarketIndex = market->index;
   MarketText = ::MarketText(MarketIndex);
   bool converted = false;
@@ -297,6 +298,7 @@ BOOL CMatchReportShowItem::ParseFutureSpread(const std::string& line, int lineIn
   std::string side;
   std::tie(SideCode, side) = Side(At(line, 17), marketCode);
   SideText = FutureSideText(side, line);
+  OrderCondition = At(line, 19);
   MarketIndex = market->index;
   MarketText = ::MarketText(MarketIndex);
   const long long first = LegWhole(legPrice[0]);

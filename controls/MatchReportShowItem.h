@@ -63,6 +63,8 @@ class CMatchReportShowItem {
   int Quantity = 0;
   int Serial = 0;
   int ReportKind = -1;
+  // A futures or options line's order condition ('F', 'I' or 'R'; what it read), blank for a stock line.
+  char OrderCondition = ' ';
   int StateFlag = 0;
   std::string StateCode;
   std::string StateText;

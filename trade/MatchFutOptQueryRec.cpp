@@ -13,7 +13,8 @@
 namespace {
 
 // The words of the times in force.
-constexpr std::pair<int, UINT> kTimeInForceTexts[] = {{0, 50356}, {1, 50357}, {3, 50358}};
+constexpr std::pair<int, UINT> kTimeInForceTexts[] = {
+    {kReportTimeInForceROD, 50356}, {kReportTimeInForceIOC, 50357}, {kReportTimeInForceFOK, 50358}};
 // A symbol of this type (the derived book) takes no limit grounds.
 constexpr int kNoLimitSymbolType = 6;
 

@@ -22,6 +22,10 @@ constexpr int kReportOrderTypeEmerging = 9;
 constexpr int kReportOrderTypeNone = 999;
 // Price kinds: a market order.
 constexpr int kReportPriceKindMarket = 4;
+// Times in force: rest of day, immediate or cancel, fill or kill; none.
+constexpr int kReportTimeInForceROD = 0;
+constexpr int kReportTimeInForceIOC = 1;
+constexpr int kReportTimeInForceFOK = 3;
 constexpr int kReportTimeInForceNone = 4;
 // Markets of an order.
 constexpr int kOrderReportMarketStock = 0;

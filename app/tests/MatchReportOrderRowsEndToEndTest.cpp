@@ -284,6 +284,7 @@ TEST(MatchReportOrderRowsEndToEndTest, AFilledFuturesOrderShowsAsItsFuturesOrder
       {0, R::kAskAmount, std::to_string(order.qty)},
       {0, R::kVolRemain, "0"},
       {0, R::kType, GetSideText(kReportSideBuy)},
+      {0, R::kEquel, "ROD"},
       {1, R::kBidAmount, std::to_string(filledContracts)},
       {1, R::kNo, ""},
   };

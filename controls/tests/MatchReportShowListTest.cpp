@@ -179,6 +179,7 @@ TEST_F(MatchReportShowListTest, AFuturesLegReadsItsSymbolPriceAndConditions) {
   EXPECT_EQ(item.PriceText, "17000.5") << "an id the quote library does not hold prints its 3 decimals with %g";
   EXPECT_EQ(item.SideText, LoadString(47473) + "(" + LoadString(47463) + " " + LoadString(47479) + ")");
   EXPECT_EQ(item.MarketKind, 64);
+  EXPECT_EQ(item.OrderCondition, 'I') << "the condition kept for the order rows' time in force";
   EXPECT_EQ(item.QuantityText, "2");
   EXPECT_EQ(item.TimeText, "10:15:00");
   EXPECT_EQ(item.Serial, 7);

@@ -107,6 +107,16 @@ LineKey LineOf(const CMatchReportShowItem& item) {
   return {item.Channel, item.LineIndex, item.Serial, item.AccountText, item.OrderNo};
 }
 
+// The time in force of a futures line's order condition.
+int TimeInForceOf(char condition) {
+  switch (condition) {
+    case 'R': return kReportTimeInForceROD;
+    case 'I': return kReportTimeInForceIOC;
+    case 'F': return kReportTimeInForceFOK;
+    default: return kReportTimeInForceNone;
+  }
+}
+
 bool IsOrderOrFill(const CMatchReportShowItem& item) {
   return item.ReportKind == kLineNewOrder || item.ReportKind == kLineFill;
 }
@@ -188,6 +198,7 @@ std::vector<OrderReportRecord> GatherFutOptOrderRecords(const std::vector<CMatch
       order.orderQty = item.Quantity;
       order.orderPrice = LinePrice(item, kFutOptPriceScale);
       order.priceKind = item.Price == 0 ? kReportPriceKindMarket : 0;
+      order.timeInForce = TimeInForceOf(item.OrderCondition);
       order.orderTime = LineTime(item);
       continue;
     }

@@ -118,9 +118,10 @@ TEST(MatchReportOrderRowsTest, OnlyStockOrderAndFillLinesCountAndAccountsKeepThe
 TEST(MatchReportOrderRowsTest, FuturesAndOptionsLinesGiveTheirOrdersAndASpreadsFillsAlternateFromTheSecondLeg) {
   constexpr int kFutOpt = CMatchReportShowItem::kMarketKindFutOpt;
   auto futOpt = [](int kind, const char* no, const char* symbol, int side, int price, int quantity, int time,
-                   int marketIndex = CMatchReportShowItem::kMarketIndexFutures) {
+                   int marketIndex = CMatchReportShowItem::kMarketIndexFutures, char condition = 'R') {
     CMatchReportShowItem item = Line(kind, "0000000", no, side, price, quantity, time, kFutOpt);
     item.Symbol = symbol;
+    item.OrderCondition = condition;
     item.MarketIndex = marketIndex;
     item.Channel = "RPT";
     item.LineIndex = time;
@@ -135,7 +136,8 @@ TEST(MatchReportOrderRowsTest, FuturesAndOptionsLinesGiveTheirOrdersAndASpreadsF
     first.Quantity = 0;
     return first;
   };
-  const CMatchReportShowItem spreadOrder = futOpt(kNewOrder, "S0001", "TXFA7.TF", kBuy, 50000, 2, 90100);
+  const CMatchReportShowItem spreadOrder =
+      futOpt(kNewOrder, "S0001", "TXFA7.TF", kBuy, 50000, 2, 90100, CMatchReportShowItem::kMarketIndexFutures, 'F');
   const CMatchReportShowItem spreadFill = futOpt(kFill, "S0001", "TXFA7.TF", kBuy, 45000, 2, 90600);
   // Newest first, as the grids hold them.
   const std::vector<CMatchReportShowItem> items = {
@@ -143,7 +145,7 @@ TEST(MatchReportOrderRowsTest, FuturesAndOptionsLinesGiveTheirOrdersAndASpreadsF
       futOpt(kFill, "F0001", "TXF00.TF", kBuy, 23016000, 1, 90500),
       futOpt(kFill, "F0001", "TXF00.TF", kBuy, 23015000, 1, 90400),
       futOpt(kCancel, "F0002", "TXF00.TF", kSell, 0, 1, 90350),
-      futOpt(kNewOrder, "F0002", "TXO23000C7.TF", kSell, 0, 3, 90300, CMatchReportShowItem::kMarketIndexOptions),
+      futOpt(kNewOrder, "F0002", "TXO23000C7.TF", kSell, 0, 3, 90300, CMatchReportShowItem::kMarketIndexOptions, 'I'),
       Line(kNewOrder, "9801234", "A0001", kBuy, 60000, 1, 90250),
       secondLeg(spreadOrder, "TXFB7.TF", kSell, 0), spreadOrder,
       futOpt(kNewOrder, "F0001", "TXF00.TF", kBuy, 23100000, 2, 90000),
@@ -157,18 +159,21 @@ TEST(MatchReportOrderRowsTest, FuturesAndOptionsLinesGiveTheirOrdersAndASpreadsF
     int side;
     double price;
     int priceKind;
+    int timeInForce;
     int ordered;
     int state;
     int remain;
     std::vector<std::pair<double, int>> fills;  // price and contracts
     std::vector<int> fillSides;
   } kOrders[] = {
-      {"F0001", "TXF00", kOrderReportMarketFutures, kReportSideBuy, 23100, 0, 2, kReportStateFilled, 0,
+      {"F0001", "TXF00", kOrderReportMarketFutures, kReportSideBuy, 23100, 0, kReportTimeInForceROD, 2,
+       kReportStateFilled, 0,
        {{23015, 1}, {23016, 1}}, {kReportSideBuy, kReportSideBuy}},
-      {"S0001", "TXFA7", kOrderReportMarketTwoLegFutures, kReportSideBuy, 50, 0, 2, kReportStateFilled, 0,
+      {"S0001", "TXFA7", kOrderReportMarketTwoLegFutures, kReportSideBuy, 50, 0, kReportTimeInForceFOK, 2,
+       kReportStateFilled, 0,
        {{23050, 2}, {45, 2}}, {kReportSideSell, kReportSideBuy}},
-      {"F0002", "TXO23000C7", kOrderReportMarketOptions, kReportSideSell, 0, kReportPriceKindMarket, 3,
-       kReportStateWorking, 3, {}, {}},
+      {"F0002", "TXO23000C7", kOrderReportMarketOptions, kReportSideSell, 0, kReportPriceKindMarket,
+       kReportTimeInForceIOC, 3, kReportStateWorking, 3, {}, {}},
   };
   for (size_t i = 0; i < orders.size(); ++i) {
     SCOPED_TRACE(kOrders[i].no);
@@ -179,6 +184,7 @@ TEST(MatchReportOrderRowsTest, FuturesAndOptionsLinesGiveTheirOrdersAndASpreadsF
     EXPECT_EQ(order.side, kOrders[i].side);
     EXPECT_DOUBLE_EQ(order.orderPrice, kOrders[i].price);
     EXPECT_EQ(order.priceKind, kOrders[i].priceKind);
+    EXPECT_EQ(order.timeInForce, kOrders[i].timeInForce);
     EXPECT_EQ(order.orderQty, kOrders[i].ordered) << "contracts";
     EXPECT_EQ(order.state, kOrders[i].state);
     EXPECT_EQ(GetRemainQty(order), kOrders[i].remain);
