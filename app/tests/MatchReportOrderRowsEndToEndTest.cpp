@@ -14,6 +14,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/FrameSettings.h"
 #include "frame/MainFrame.h"
@@ -290,7 +291,10 @@ TEST(MatchReportOrderRowsEndToEndTest, AFilledFuturesOrderShowsAsItsFuturesOrder
   };
   for (const auto& cell : kCells)
     EXPECT_EQ(Cell(rows, cell.row, cell.item), cell.text) << "row " << cell.row << ", item " << cell.item;
-  EXPECT_FALSE(Cell(rows, 0, R::kId).empty()) << "the contract's name";
+  // No other window of the page holds the contract's quote: the rows hold it themselves and show its name.
+  EXPECT_FALSE(Cell(rows, 0, R::kId).empty());
+  EXPECT_NE(Cell(rows, 0, R::kId), "TXF00.TF") << "the contract's name, not its id";
+  EXPECT_GT(StockMgr()->GetPoolRefCount("TXF00.TF"), 0);
   EXPECT_FALSE(Cell(rows, 1, R::kBidPrice).empty()) << "the fill's price";
 
   // Drawn in the dark palette: the filled buy's TYPE in 183, STATE in 35, the rows on the futures grounds.
