@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
@@ -120,6 +121,12 @@ void CModeViewStockHolding::MakeReport(int type) {
 void CModeViewStockHolding::ShowKindButtons(bool show) {
   for (int id : {IDC_HOLDING_VIEW_VARIANT, IDC_HOLDING_VIEW_COLUMNS, IDC_HOLDING_VIEW_SUMMARY_BUTTON})
     if (CWnd* button = GetDlgItem(id)) button->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (show == m_kindButtons) return;
+  // Hidden buttons take no room on the bar: the table moves up to it.
+  m_kindButtons = show;
+  CRect client;
+  GetClientRect(&client);
+  if (m_report.GetSafeHwnd() != nullptr && !client.IsRectEmpty()) LayoutChildren(client.Width(), client.Height());
 }
 
 void CModeViewStockHolding::OnDestroy() {
@@ -138,12 +145,13 @@ void CModeViewStockHolding::OnSize(UINT type, int cx, int cy) {
 
 void CModeViewStockHolding::LayoutChildren(int cx, int cy) {
   // The quick report page gives the holdings a narrow pane: the bar keeps the summary button in it.
+  std::vector<AccountBarButton> buttons = {{IDC_ACCOUNT_VIEW_QUERY, kAccountButtonWidth}};
+  if (m_kindButtons)
+    buttons.insert(buttons.end(), {{IDC_HOLDING_VIEW_VARIANT, kHoldingVariantWidth},
+                                   {IDC_HOLDING_VIEW_COLUMNS, kAccountButtonWidth},
+                                   {IDC_HOLDING_VIEW_SUMMARY_BUTTON, kAccountButtonWidth}});
   const int bar = LayoutAccountBar(*this, cx, IDC_ACCOUNT_VIEW_ACCOUNTS, kAccountBoxWidth, kAccountBarBoxLeast,
-                                   {{IDC_ACCOUNT_VIEW_QUERY, kAccountButtonWidth},
-                                    {IDC_HOLDING_VIEW_VARIANT, kHoldingVariantWidth},
-                                    {IDC_HOLDING_VIEW_COLUMNS, kAccountButtonWidth},
-                                    {IDC_HOLDING_VIEW_SUMMARY_BUTTON, kAccountButtonWidth}},
-                                   kAccountBarHeight);
+                                   buttons, kAccountBarHeight);
   const CRect below(0, bar + 2, cx, cy);
   m_report.MoveWindow(below, TRUE);
   if (m_summary.GetSafeHwnd() != nullptr) m_summary.MoveWindow(below, TRUE);

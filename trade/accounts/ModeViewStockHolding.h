@@ -97,5 +97,7 @@ class CModeViewStockHolding : public CAccountViewBase {
   VariantButton m_variantButton;
   bool m_fullColumns = false;
   bool m_showSummary = false;
+  // Whether the bar shows the report kind, columns and summary buttons (a view without kinds hides them).
+  bool m_kindButtons = true;
   bool m_userQuery = false;
 };

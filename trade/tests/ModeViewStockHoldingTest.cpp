@@ -465,6 +465,12 @@ TEST_F(ModeViewHKStockHoldingTest, TheHongKongViewListsOnlyHongKongAccountsAndWa
   ASSERT_EQ(view.GetAccounts().size(), 1u) << "neither the securities nor the futures account";
   EXPECT_STREQ(view.GetSelectedAccount()->tradeId, "H001");
   EXPECT_FALSE(view.GetDlgItem(IDC_HOLDING_VIEW_VARIANT)->IsWindowVisible()) << "no report kinds";
+  // In a narrow pane the hidden buttons take no room: the table starts under the bar's one row.
+  view.MoveWindow(CRect(0, 0, 200, 300));
+  CRect outer, table;
+  view.GetWindowRect(&outer);
+  view.GetReport().GetWindowRect(&table);
+  EXPECT_EQ(table.top - outer.top, kAccountBarHeight + 2);
   ASSERT_TRUE(Answered());
   EXPECT_EQ(sim.RequestCount("trade/eHKRtPosition.aspx"), 1);
   ASSERT_EQ(view.GetReport().GetRowCount(), 1);
