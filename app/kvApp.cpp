@@ -171,6 +171,7 @@
 #include "web/MenuVELTCustomHandler.h"
 #include "web/MenuWULCustomHandler.h"
 #include "web/TradeHostHtml.h"
+#include "web/FixViewExWnd.h"
 #include "web/TeleViewWnd.h"
 #include "web/DockNewsBar.h"
 #include "web/KvNewsBar.h"
@@ -846,6 +847,10 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CFXTableViewWnd);
   // The exchange's text pages (module 3).
   REGISTER_RUNTIME_CLASS(CTeleViewWnd);
+  // The data service's fixed pages as their templates with live cells (module 2).
+  REGISTER_RUNTIME_CLASS(CFixViewWnd);
+  // The same with the template's reduced bridge (module 22).
+  REGISTER_RUNTIME_CLASS(CFixViewExWnd);
   CFXTableWnd::SetMapSource([](int mapId, std::vector<std::string>& ids, std::vector<std::string>& flags) -> BOOL {
     CFrameMgr* frameMgr = ::GetFrameMgr();
     CKVMap map;

@@ -158,6 +158,19 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     }
     delete[] ext;
   }
+  // The fixed pages' entries, each under its own code.
+  HQExtAttr* entries = nullptr;
+  int* owners = nullptr;
+  int entryCount = 0;
+  if (HQGetFixPageEntries(joined, &entries, &owners, &entryCount)) {
+    for (int i = 0; i < entryCount; ++i) {
+      if (owners[i] < 0 || owners[i] >= static_cast<int>(ids.size())) continue;
+      const std::string text(entries[i].text, strnlen(entries[i].text, sizeof(entries[i].text)));
+      CQuoteStore::SetExtendAttr(ids[static_cast<size_t>(owners[i])], entries[i].kind, text);
+    }
+  }
+  delete[] entries;
+  delete[] owners;
   return attrCount;
 }
 

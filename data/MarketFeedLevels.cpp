@@ -26,5 +26,9 @@ QuoteDataService MarketDataService() {
   service.readFixPage = [](int pageId, int position, int length, char* out) {
     return HQReadFixPage(pageId, position, length, out);
   };
+  service.fixPageRecordLength = [](int pageId) {
+    int recordLength = 1;
+    return HQGetFixPageAttr(pageId, nullptr, nullptr, &recordLength) ? recordLength : 1;
+  };
   return service;
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "config/ColorSet.h"
+#include "data/StockMgr.h"
+#include "ext/marketdata/HQConstants.h"
 #include "controls/ControlCreate.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
@@ -33,6 +36,25 @@ constexpr int kPageDigits = 4;
 constexpr int kGroupNotifyExchange = 0;  // the 16-bit exchange id at the start of a group notification
 
 std::string RecordText(const char* field, size_t size) { return TeleGroup::FieldText(field, size); }
+
+constexpr WPARAM kTeleNotifySymbolTable = 1;
+constexpr WPARAM kTeleNotifySymbolChange = 2;
+constexpr WPARAM kTeleNotifyInfoData = 11;
+
+// Whether a symbol-change payload (up to HQ_CHANGE_MAX_SYMBOLS ids of HQ_ID_FIELD bytes from byte 4) names the id.
+bool NamesSymbol(const char* payload, const std::string& id) {
+  constexpr int kFirstId = 4;
+  for (int i = 0; i < HQ_CHANGE_MAX_SYMBOLS; ++i) {
+    const char* field = payload + kFirstId + i * HQ_ID_FIELD;
+    if (std::string(field, strnlen(field, HQ_ID_FIELD)) == id) return true;
+  }
+  return false;
+}
+
+int AttrNumber(const std::string& text, const char* tag) {
+  const std::string value = CStockKey::ParseExtAttr(text, tag);
+  return value == "--" ? 0 : std::atoi(value.c_str());
+}
 
 }  // namespace
 
@@ -213,8 +235,46 @@ BOOL CTeleViewWnd::RefreshContent() {
   return CFixViewWnd::RefreshContent();
 }
 
+BOOL CTeleViewWnd::Subscribe() {
+  Unsubscribe();
+  if (m_pageSymbol.empty() || g_pStockMgr == nullptr) return FALSE;
+  CStockKey* made = nullptr;
+  if (!g_pStockMgr->CreateStockKey(m_pageSymbol, &made, 1) || made == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTeleViewWnd::Subscribe: no key for %s", m_pageSymbol.c_str());
+    return FALSE;
+  }
+  std::unique_ptr<CStockKey> key(made);
+  std::string attr;
+  key->GetExtendAttr(kHqExtAttrFixPage, attr);
+  const int pageId = AttrNumber(attr, "V1");
+  if (attr.empty() || pageId <= 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTeleViewWnd::Subscribe: %s names no page", m_pageSymbol.c_str());
+    return FALSE;
+  }
+  m_key = std::move(key);
+  m_pageId = pageId;
+  m_infoId = AttrNumber(attr, "V2");
+  m_columns = AttrNumber(attr, "V3");
+  m_rows = AttrNumber(attr, "V4");
+  if (m_infoId > 0) CStockKey::AddInfoData(m_infoId);
+  if (!m_key->AddFixPage(m_pageId))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTeleViewWnd::Subscribe: page %d of %s is not served", m_pageId,
+              m_pageSymbol.c_str());
+  m_key->GetFixPageAttr(m_pageId, m_attr);
+  return TRUE;
+}
+
+void CTeleViewWnd::Unsubscribe() {
+  CFixViewWnd::Unsubscribe();
+  m_pageId = m_infoId = m_columns = m_rows = 0;
+  m_attr = CStockKey::FixPageAttr();
+}
+
 BOOL CTeleViewWnd::LoadPage() {
-  CFixViewWnd::LoadPage();
+  ShowPage();
+  if (m_key == nullptr) Subscribe();
+  const std::string bytes = ReadWholePage();
+  if (!bytes.empty()) FillPage(bytes, static_cast<int>(bytes.size()), 0);
   if (m_textMode && m_key == nullptr) FillDirectoryPage();
   Invalidate();
   return TRUE;
@@ -246,8 +306,8 @@ BOOL CTeleViewWnd::ShowPage() {
   return TRUE;
 }
 
-BOOL CTeleViewWnd::FillPage(const std::string& bytes, int length, int flag) {
-  if (!m_textMode) return CFixViewWnd::FillPage(bytes, length, flag);
+BOOL CTeleViewWnd::FillPage(const std::string& bytes, int length, int /*flag*/) {
+  if (!m_textMode) return length > 0 && SetHtml(PageTextHtml(bytes.substr(0, static_cast<size_t>(length)), m_columns));
   return WritePageText(0, bytes.data(), std::min(length, static_cast<int>(bytes.size())));
 }
 
@@ -262,9 +322,12 @@ BOOL CTeleViewWnd::WritePageText(int position, const char* bytes, int length) {
 }
 
 BOOL CTeleViewWnd::OnDataNotify(int type, const void* payload) {
-  if (!m_textMode) return CFixViewWnd::OnDataNotify(type, payload);
   if (payload == nullptr || m_key == nullptr) return FALSE;
   if (m_key->OnHQSDataNotify(type, payload) == 0 || !m_key->IsFixPageUpdated(m_pageId)) return FALSE;
+  if (!m_textMode) {
+    const std::string page = ReadWholePage();
+    return !page.empty() && FillPage(page, static_cast<int>(page.size()), 0);
+  }
   const char* text = static_cast<const char*>(payload) + kHqsFixPageFieldsOffset;
   const std::string fields(text, strnlen(text, HQ_NOTIFY_SIZE - kHqsFixPageFieldsOffset));
   if (!fields.empty()) {
@@ -459,5 +522,19 @@ void CTeleViewWnd::OnHQDataNotify(WPARAM type, LPARAM payload) {
     if (exchange == m_exchangeId) LoadGroups();
     return;
   }
-  CFixViewWnd::OnHQDataNotify(type, payload);
+  const void* data = reinterpret_cast<const void*>(payload);
+  if (type == static_cast<WPARAM>(kHqsFixPage)) {
+    OnDataNotify(static_cast<int>(type), data);
+    return;
+  }
+  if (m_key == nullptr || data == nullptr) return;
+  if ((type == kTeleNotifySymbolTable && m_key->OnHQSDataNotify(static_cast<int>(type), data) != 0) ||
+      (type == kTeleNotifySymbolChange && NamesSymbol(static_cast<const char*>(data), m_key->GetSymbolID()))) {
+    // The symbol's table changed: the page may have moved.
+    Unsubscribe();
+    Subscribe();
+    LoadPage();
+  } else if (type == kTeleNotifyInfoData && m_infoId > 0 && *static_cast<const int*>(data) == m_infoId) {
+    LoadPage();
+  }
 }

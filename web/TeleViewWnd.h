@@ -66,6 +66,10 @@ class CTeleViewWnd : public CFixViewWnd {
   void DestroyContent() override;
   BOOL RefreshContent() override;
   BOOL LoadPage() override;
+  // The page the symbol's extended attribute kHqExtAttrFixPage names ("V1" the page, "V2" its information,
+  // "V3" and "V4" its columns and rows).
+  BOOL Subscribe() override;
+  void Unsubscribe() override;
   BOOL ShowPage() override;
   BOOL OnDataNotify(int type, const void* payload) override;
   BOOL FillPage(const std::string& bytes, int length, int flag) override;
@@ -83,6 +87,8 @@ class CTeleViewWnd : public CFixViewWnd {
   BOOL WritePageText(int position, const char* bytes, int length);
 
   BOOL IsTextMode() const { return m_textMode; }
+  int GetPageColumns() const { return m_columns; }
+  int GetPageRows() const { return m_rows; }
   const std::vector<std::unique_ptr<TeleGroup>>& GetGroups() const { return m_groups; }
   CTextWnd* GetTextGrid() const { return m_grid.get(); }
   CEdit* GetPageEdit() const { return m_edit.get(); }
@@ -115,6 +121,8 @@ class CTeleViewWnd : public CFixViewWnd {
   void FillDirectoryPage();
 
   BOOL m_textMode = TRUE;
+  int m_columns = 0;
+  int m_rows = 0;
   std::string m_exchangeSuffix = "HK";
   int m_exchangeId = 7;
   std::vector<std::unique_ptr<TeleGroup>> m_groups;

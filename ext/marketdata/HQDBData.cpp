@@ -1,10 +1,13 @@
 #include "ext/marketdata/HQDBData.h"
 
+#include <cstring>
+
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQHistDaily.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimBrokerQuotes.h"
+#include "sim/market/SimCellPages.h"
 #include "sim/market/SimCreditRates.h"
 #include "sim/market/SimDerivedItems.h"
 #include "sim/market/SimExRightsItems.h"
@@ -125,6 +128,26 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
     *rows = SimBrokerQuoteInfo(kind);
     return TRUE;
   }
+  if (kind == kSimInfoCellPageTemplate) {
+    // The template's one row; from now on its text is held for HQGetInfoData's buffer form too.
+    Lib().NoteInfoTextAsked(kind);
+    *rows = {{SimCellPageTemplateXml()}};
+    return TRUE;
+  }
   *rows = CSimSeries::InfoTable(kind);
   return rows->empty() ? FALSE : TRUE;
+}
+
+BOOL HQGetInfoData(int kind, char** buffer, int* length) {
+  if (buffer == nullptr || length == nullptr) return FALSE;
+  *buffer = nullptr;
+  *length = 0;
+  if (kind != kSimInfoCellPageTemplate) return FALSE;
+  // Not asked for yet: the service has nothing to give but knows the kind, so the caller may wait for it.
+  if (!Lib().InfoTextAsked(kind)) return TRUE;
+  const std::string text = SimCellPageTemplateXml();
+  *buffer = new char[text.size() + 1];
+  std::memcpy(*buffer, text.c_str(), text.size() + 1);
+  *length = static_cast<int>(text.size());
+  return TRUE;
 }

@@ -27,3 +27,7 @@ BOOL HQGetDBItems(const std::string& id, int kind, const std::string& filter, HQ
                   std::vector<long>* dates = nullptr);
 // The rows of an information table. FALSE for an unknown kind or while the call is switched to fail.
 BOOL HQGetInfoData(int kind, HQTextRows* rows);
+// An information data kind the service delivers as one text (kind 64, the fixed cell pages' template, an XML
+// document): a new[] buffer of length bytes (and a NUL) the caller frees with delete[]. TRUE with length 0 while
+// nobody has asked for the kind (HQGetInfoData of rows asks); FALSE for a kind not delivered so.
+BOOL HQGetInfoData(int kind, char** buffer, int* length);

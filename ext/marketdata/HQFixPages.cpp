@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ext/base/KVLog.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "platform/core/CodePage.h"
+#include "sim/market/SimCellPages.h"
 #include "sim/market/SimTextPages.h"
+#include "sim/market/SimUniverse.h"
 
 static_assert(kHqExtAttrFixPage == kSimExtAttrTextPage);
 
@@ -40,6 +43,42 @@ BOOL HandOutRecords(const std::vector<T>& items, T** records, int* count) {
 void CopyBounded(char* field, size_t size, const std::string& text) {
   std::memset(field, 0, size);
   std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+// A page the service serves: a Hong Kong security's text page or a Taiwan stock's cell page.
+struct ServedPage {
+  const SimSymbol* symbol = nullptr;
+  bool cells = false;
+  int kind = 0;
+  int length = 0;
+  int recordLength = 1;
+
+  std::string Bytes(const CSimMarket& market) const {
+    return cells ? SimCellPageRecords(market, *symbol) : SimTextPageText(market, *symbol);
+  }
+  // The changed records as (first record, count) pairs.
+  std::vector<std::pair<int, int>> Changes(const std::string& before, const std::string& after) const {
+    if (cells) return SimCellPageChanges(before, after);
+    std::vector<std::pair<int, int>> out;
+    for (const SimTextField& f : SimTextPageChanges(before, after)) out.emplace_back(f.position, f.length);
+    return out;
+  }
+};
+
+ServedPage FindServedPage(const CSimUniverse& universe, int pageId) {
+  ServedPage page;
+  if (const SimSymbol* s = SimTextPageSymbol(universe, pageId)) {
+    page.symbol = s;
+    page.kind = kSimTextPageKind;
+    page.length = kSimTextPageLength;
+  } else if (const SimSymbol* c = SimCellPageSymbol(universe, pageId)) {
+    page.symbol = c;
+    page.cells = true;
+    page.kind = kSimCellPageKind;
+    page.length = kSimCellCount * kSimCellRecordLength;
+    page.recordLength = kSimCellRecordLength;
+  }
+  return page;
 }
 
 }  // namespace
@@ -91,35 +130,48 @@ BOOL HQAddFixPage(int pageId) {
 
 BOOL HQRemoveFixPage(int pageId) { return Lib().RemoveFixPage(pageId) ? TRUE : FALSE; }
 
-BOOL HQGetFixPageAttr(int pageId, int* kind, int* length) {
-  if (SimTextPageSymbol(Lib().Universe(), pageId) == nullptr) return FALSE;
-  if (kind != nullptr) *kind = kSimTextPageKind;
-  if (length != nullptr) *length = kSimTextPageLength;
+BOOL HQGetFixPageAttr(int pageId, int* kind, int* length, int* recordLength) {
+  const ServedPage page = FindServedPage(Lib().Universe(), pageId);
+  if (page.symbol == nullptr) return FALSE;
+  if (kind != nullptr) *kind = page.kind;
+  if (length != nullptr) *length = page.length;
+  if (recordLength != nullptr) *recordLength = page.recordLength;
   return TRUE;
 }
 
-int HQReadFixPage(int pageId, int position, int length, char* out) {
-  const SimSymbol* s = SimTextPageSymbol(Lib().Universe(), pageId);
-  if (s == nullptr) return -1;
-  if (out == nullptr || position < 0 || length <= 0 || position >= kSimTextPageLength) return 0;
-  const std::string page = Lib().WithMarket([s](CSimMarket& m) { return SimTextPageText(m, *s); });
-  const int copied = std::min(length, static_cast<int>(page.size()) - position);
-  std::memcpy(out, page.data() + position, static_cast<size_t>(copied));
+int HQReadFixPage(int pageId, int start, int count, char* out) {
+  const ServedPage page = FindServedPage(Lib().Universe(), pageId);
+  if (page.symbol == nullptr) return -1;
+  const int records = page.length / page.recordLength;
+  if (out == nullptr || start < 0 || count <= 0 || start >= records) return 0;
+  const std::string bytes = Lib().WithMarket([&page](CSimMarket& m) { return page.Bytes(m); });
+  const int copied = std::min(count, records - start) * page.recordLength;
+  std::memcpy(out, bytes.data() + static_cast<size_t>(start) * page.recordLength, static_cast<size_t>(copied));
   return copied;
 }
 
 bool CHQLibrary::AddFixPage(int pageId) {
-  const SimSymbol* s = SimTextPageSymbol(universe_, pageId);
-  if (s == nullptr) return false;
+  const ServedPage served = FindServedPage(universe_, pageId);
+  if (served.symbol == nullptr) return false;
   std::string text;
   {
     std::lock_guard<std::mutex> lock(marketMutex_);
-    text = SimTextPageText(*market_, *s);
+    text = served.Bytes(*market_);
   }
   std::lock_guard<std::mutex> lock(stateMutex_);
   FixPage& page = fixPages_[pageId];
   if (page.adds++ == 0) page.told = std::move(text);
   return true;
+}
+
+void CHQLibrary::NoteInfoTextAsked(int kind) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  infoTextsAsked_.insert(kind);
+}
+
+bool CHQLibrary::InfoTextAsked(int kind) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  return infoTextsAsked_.count(kind) != 0;
 }
 
 bool CHQLibrary::RemoveFixPage(int pageId) {
@@ -131,17 +183,21 @@ bool CHQLibrary::RemoveFixPage(int pageId) {
 }
 
 void CHQLibrary::PostFixPages(const SimSymbol& symbol) {
-  const int pageId = SimTextPageId(symbol);
-  if (pageId == 0) return;
+  for (const int pageId : {SimTextPageId(symbol), SimCellPageId(symbol)})
+    if (pageId != 0) PostFixPage(symbol, pageId);
+}
+
+void CHQLibrary::PostFixPage(const SimSymbol& symbol, int pageId) {
+  const ServedPage served = FindServedPage(universe_, pageId);
   std::string fields;
   {
     std::lock_guard<std::mutex> state(stateMutex_);
     auto it = fixPages_.find(pageId);
-    if (it == fixPages_.end()) return;
-    std::string now = SimTextPageText(*market_, symbol);
-    for (const SimTextField& f : SimTextPageChanges(it->second.told, now)) {
+    if (it == fixPages_.end() || served.symbol == nullptr) return;
+    std::string now = served.Bytes(*market_);
+    for (const auto& [first, size] : served.Changes(it->second.told, now)) {
       if (!fields.empty()) fields += ';';
-      fields += std::to_string(f.position) + "," + std::to_string(f.length);
+      fields += std::to_string(first) + "," + std::to_string(size);
     }
     if (fields.empty()) return;
     it->second.told = std::move(now);

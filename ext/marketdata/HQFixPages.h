@@ -41,8 +41,11 @@ BOOL HQGetGroupSymbol(int exchange, const std::string& group, SymbolInfo** recor
 // Adds (counted) and removes a page's notifications; FALSE for an unknown page or a remove without an add.
 BOOL HQAddFixPage(int pageId);
 BOOL HQRemoveFixPage(int pageId);
-// The page's kind (1 text) and length in bytes; FALSE for an unknown page.
-BOOL HQGetFixPageAttr(int pageId, int* kind, int* length);
-// Copies at most length bytes of the page from position into out (which holds length bytes), never past the
-// page's end: the number copied, 0 outside the page, -1 for an unknown page.
-int HQReadFixPage(int pageId, int position, int length, char* out);
+// A page is read in records: a text page's record is one byte, a cell page's (kind 0, sim/market/SimCellPages.h)
+// a cell's text and its 16-bit colour flag. A cell page's notification names its changed records as pairs of the
+// first record and the number of records.
+// The page's kind (1 text, 0 cells), its length in bytes and the length of its record; FALSE for an unknown page.
+BOOL HQGetFixPageAttr(int pageId, int* kind, int* length, int* recordLength = nullptr);
+// Copies at most count records of the page from record start into out (which holds count records), never past
+// the page's end: the number of bytes copied, 0 outside the page, -1 for an unknown page.
+int HQReadFixPage(int pageId, int start, int count, char* out);

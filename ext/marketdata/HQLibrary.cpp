@@ -223,6 +223,7 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
     pendingStories_.clear();
     htmlItems_.RemoveAll();
     fixPages_.clear();
+    infoTextsAsked_.clear();
     msgEvents_.clear();
     alertEvents_.clear();
     seed_ = seed;

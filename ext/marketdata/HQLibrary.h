@@ -109,6 +109,10 @@ class CHQLibrary : public ISimMarketListener {
   // Fixed text pages (HQFixPages.cpp): adds counted per page id.
   bool AddFixPage(int pageId);
   bool RemoveFixPage(int pageId);
+  // The information data the screens asked for that the service delivers as one text (a fixed page's template):
+  // asked for once (HQGetInfoData of rows), it is held from then on.
+  void NoteInfoTextAsked(int kind);
+  bool InfoTextAsked(int kind);
 
   // News subscriptions, counted per provider code, and the stories that are not ready yet.
   void AddNews(const std::string& provider);
@@ -183,6 +187,7 @@ class CHQLibrary : public ISimMarketListener {
   // Posts a fixed-page notification of the symbol's page, when it is added and a trade changed its fields.
   // Called under the market lock.
   void PostFixPages(const SimSymbol& symbol);
+  void PostFixPage(const SimSymbol& symbol, int pageId);
   void StepBackProcs(int milliseconds);
   // Queues the alert record of a trade of a tick-subscribed symbol. Called under the market lock.
   void QueueTickAlert(const SimSymbol& symbol, const SimTick& tick);
@@ -238,6 +243,7 @@ class CHQLibrary : public ISimMarketListener {
     std::string told;  // the page as its last notification left it
   };
   std::map<int, FixPage> fixPages_;  // page id -> its adds and text
+  std::set<int> infoTextsAsked_;
   std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
   std::unordered_map<int, int> tickAlerts_;  // symbol index -> subscriptions of its tick alert records
   std::vector<std::pair<HQTimerEventProc, void*>> timers_;

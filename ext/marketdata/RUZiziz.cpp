@@ -17,6 +17,7 @@
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimAverageVolume.h"
 #include "sim/market/SimExtendAttrs.h"
+#include "sim/market/SimCellPages.h"
 #include "sim/market/SimTextPages.h"
 #include "sim/market/SimPreMarket.h"
 #include "sim/market/SimMarketGroups.h"
@@ -388,6 +389,32 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
     }
   }
   return HandOut(out, records, count);
+}
+
+BOOL HQGetFixPageEntries(const std::string& ids, HQExtAttr** records, int** owners, int* count) {
+  std::vector<HQExtAttr> out;
+  std::vector<int> places;
+  if (owners != nullptr) *owners = nullptr;
+  if (!Fails(HQOp::GetExtendAttr)) {
+    const std::vector<std::string> list = SplitSymbolIds(ids);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const SimSymbol* s = Lib().Universe().Find(list[i]);
+      const std::string text = s != nullptr ? SimCellPageAttr(*s) : std::string();
+      if (text.empty()) continue;
+      HQExtAttr a;
+      std::memset(&a, 0, sizeof a);
+      a.kind = static_cast<std::uint16_t>(kSimCellPageEntryCode);
+      CopyField(a.text, sizeof a.text, text);
+      out.push_back(a);
+      places.push_back(static_cast<int>(i));
+    }
+  }
+  if (!HandOut(out, records, count)) return FALSE;
+  if (owners != nullptr) {
+    *owners = new int[places.size()];
+    std::copy(places.begin(), places.end(), *owners);
+  }
+  return TRUE;
 }
 
 LPARAM HQGetSymbol(const std::string& id) {

@@ -70,6 +70,10 @@ BOOL HQGetSymbolInfos(const std::string& ids, SymbolInfo** records, int* count);
 // Every symbol of an exchange, in code order.
 BOOL HQGetExchSymbols(int exchange, SymbolInfo** records, int* count);
 BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int* count);
+// The fixed-page entries of the comma-separated ids: their extended attributes of codes 201 to 300 (the record's
+// kind is the code), each with the place of its id in the list at the same index of owners (both new[], freed
+// with delete[]). FALSE when none of the ids has one.
+BOOL HQGetFixPageEntries(const std::string& ids, HQExtAttr** records, int** owners, int* count);
 // A symbol handle for the relation calls (0 for an unknown id); released with HQReleaseSymbol.
 LPARAM HQGetSymbol(const std::string& id);
 void HQReleaseSymbol(LPARAM symbol);

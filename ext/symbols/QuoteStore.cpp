@@ -533,9 +533,11 @@ BOOL CQuoteStore::RequestFixPage(int pageId, bool add) {
   return service.fixPage && service.fixPage(pageId, add) ? TRUE : FALSE;
 }
 
-BOOL CQuoteStore::GetFixPageAttr(int pageId, int* kind, int* length) {
+BOOL CQuoteStore::GetFixPageAttr(int pageId, int* kind, int* length, int* recordLength) {
   const QuoteDataService service = DataServiceCopy();
-  return service.fixPageAttr && service.fixPageAttr(pageId, kind, length) ? TRUE : FALSE;
+  if (!service.fixPageAttr || !service.fixPageAttr(pageId, kind, length)) return FALSE;
+  if (recordLength != nullptr) *recordLength = service.fixPageRecordLength ? service.fixPageRecordLength(pageId) : 1;
+  return TRUE;
 }
 
 int CQuoteStore::ReadFixPage(int pageId, int position, int length, char* out) {

@@ -43,6 +43,9 @@ struct QuoteDataService {
   std::function<bool(int pageId, bool add)> fixPage;
   std::function<bool(int pageId, int* kind, int* length)> fixPageAttr;
   std::function<int(int pageId, int position, int length, char* out)> readFixPage;
+  // A page is read in records (readFixPage's position and length count them): a cell page's record is a cell's
+  // text and colour flag, this long; without the function, or for a text page, a record is one byte.
+  std::function<int(int pageId)> fixPageRecordLength;
 };
 
 // What a reader lacks of one tick series. A series only grows until it is cleared, replaced or cut at its bound;
@@ -137,7 +140,7 @@ class CQuoteStore {
   static BOOL RequestInfoData(int kind);
   // The fixed pages of the service (QuoteDataService); FALSE (or -1) without a service for them.
   static BOOL RequestFixPage(int pageId, bool add);
-  static BOOL GetFixPageAttr(int pageId, int* kind, int* length);
+  static BOOL GetFixPageAttr(int pageId, int* kind, int* length, int* recordLength = nullptr);
   static int ReadFixPage(int pageId, int position, int length, char* out);
 
   // ---- quote subscriptions: one handle per subscriber, holding a comma-separated ID text ----

@@ -647,20 +647,37 @@ BOOL CStockKey::RemoveFixPage(int pageId) { return CQuoteStore::RequestFixPage(p
 
 BOOL CStockKey::GetFixPageAttr(int pageId, FixPageAttr& attr) const {
   attr = FixPageAttr();
-  return CQuoteStore::GetFixPageAttr(pageId, &attr.kind, &attr.length);
+  if (!CQuoteStore::GetFixPageAttr(pageId, &attr.kind, &attr.length, &attr.recordLength)) return FALSE;
+  if (attr.recordLength <= 0) attr.recordLength = 1;
+  attr.cells = attr.length / attr.recordLength;
+  return TRUE;
 }
 
-int CStockKey::ReadFixPageField(int pageId, int position, int length, std::string& out) const {
+int CStockKey::ReadFixPageField(int pageId, int start, int count, std::string& out) const {
   out.clear();
   FixPageAttr attr;
   if (!GetFixPageAttr(pageId, attr)) return 0;
-  // A field reaching past the page is read up to its end only.
-  const int wanted = CutFieldToPage(position, length, attr.length);
-  if (wanted <= 0) return 0;
+  // A run reaching past the page is read up to its end only.
+  const int records = CutFieldToPage(start, count, attr.cells);
+  if (records <= 0) return 0;
+  const int wanted = records * attr.recordLength;
   out.assign(static_cast<size_t>(wanted), '\0');
-  const int read = CQuoteStore::ReadFixPage(pageId, position, wanted, out.data());
+  const int read = CQuoteStore::ReadFixPage(pageId, start, records, out.data());
   out.resize(static_cast<size_t>(std::clamp(read, 0, wanted)));
   return static_cast<int>(out.size());
+}
+
+std::vector<CStockKey::ExtendAttrRecord> CStockKey::ReadExtendAttr() const {
+  static_assert(sizeof(ExtendAttrRecord) == kExtendAttrRecordSize);
+  std::vector<ExtendAttrRecord> records;
+  for (const auto& [code, text] : m_extendAttrs) {
+    if (code < 0 || code > 0xFFFF) continue;
+    ExtendAttrRecord record{};
+    record.code = static_cast<std::uint16_t>(code);
+    std::memcpy(record.text, text.data(), std::min(text.size(), sizeof record.text - 1));
+    records.push_back(record);
+  }
+  return records;
 }
 
 int CStockKey::CutFieldToPage(int position, int length, int pageLength) {

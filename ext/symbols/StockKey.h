@@ -318,21 +318,35 @@ class CStockKey {
   BOOL GetHistDailyTimeSection(int index, int& start, int& end) const;
 
   // ---- fixed text pages (by the page id the symbol's extended attribute names) ----
-  // A page's attributes: its kind (0 a page in HTML, otherwise text) and its length in bytes.
+  // A page's attributes: its kind (0 a page of cells shown through a template, otherwise text), its length in
+  // bytes, and its records: a text page's record is one byte, a cell page's a cell's text and its 16-bit colour
+  // flag.
   struct FixPageAttr {
     int kind = 0;
     int length = 0;
+    int recordLength = 1;
+    int cells = 0;  // the number of records
   };
   // Asks the service to tell the page's changes (fixed-page notifications) or to stop; FALSE when it refuses.
   BOOL AddFixPage(int pageId);
   BOOL RemoveFixPage(int pageId);
   BOOL GetFixPageAttr(int pageId, FixPageAttr& attr) const;
-  // The page's bytes from a position, at most length of them and never past the page's length (out emptied
-  // first): the number read, 0 outside the page or for an unknown one.
-  int ReadFixPageField(int pageId, int position, int length, std::string& out) const;
+  // The page's records from a start, at most count of them and never past the page's end (out emptied first):
+  // the number of bytes read, 0 outside the page or for an unknown one. A text page's record is one byte.
+  int ReadFixPageField(int pageId, int start, int count, std::string& out) const;
   // How much of a field from a position a page of that length holds: the length cut at the page's end, 0 for a
   // field outside it.
   static int CutFieldToPage(int position, int length, int pageLength);
+  // The symbol's extended attributes as the service's records: a 16-bit code, then a text of up to 127 bytes
+  // ending in a NUL; in code order. Codes 201 to 300 describe fixed pages.
+#pragma pack(push, 1)
+  struct ExtendAttrRecord {
+    std::uint16_t code;
+    char text[128];
+  };
+#pragma pack(pop)
+  static constexpr int kExtendAttrRecordSize = 130;
+  std::vector<ExtendAttrRecord> ReadExtendAttr() const;
   // Whether the last notification the key took (OnHQSDataNotify) was a change of that page of its symbol.
   BOOL IsFixPageUpdated(int pageId) const { return m_fixPageUpdated != 0 && m_fixPageUpdated == pageId; }
 

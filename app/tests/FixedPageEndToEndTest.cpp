@@ -1,0 +1,191 @@
+// The data service's fixed page of the demo, from its installation through start-up: the View menu's item opens
+// module 2 on 2330.TW; the view shows the service's template with every cell written from the page's records,
+// and when the market trades the changed cells take their new texts and colours by partial updates, without a
+// second load of the template. A restyle keeps the written cells; a notification pair that is not one record
+// makes the whole page be written again. A reload while the view waits for a template that has not come is held
+// and runs once, after the wait, never as a second wait inside the first.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/HtmlPageScript.h"
+#include "config/FontSize.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQFixPages.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "pages/modules/ModuleConstants.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "platform/core/CodePage.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
+#include "testsupport/PictureFolder.h"
+#include "web/FixViewWnd.h"
+
+namespace fixedpageendtoend_test {
+
+const bool kEngineSettings = SetTestBrowserEngine();
+
+constexpr std::uint64_t kFixedPageSeed = 141;
+constexpr int kFixedPageRate = 20;
+constexpr const char* kFixedPageMenuText = "個股定格頁";
+
+CFixViewWnd* ShownFixedPage(CMainFrame* frame) {
+  CkvView* view = frame->GetActiveView();
+  return view != nullptr ? dynamic_cast<CFixViewWnd*>(view->GetContentWnd()) : nullptr;
+}
+
+std::string PageEval(CKVHtmlCtrl* ctrl, const std::string& script) {
+  auto result = std::make_shared<std::string>();
+  auto done = std::make_shared<bool>(false);
+  if (!ctrl->RunScript(script, [result, done](const std::string& text) {
+        *result = text;
+        *done = true;
+      }))
+    return "<not run>";
+  PumpMessagesUntil([done] { return *done; }, kDemoWaitMs);
+  return *done ? *result : "<no answer>";
+}
+
+// A cell's text and class as the page shows them now ("text|class"); "<none>" without the cell.
+std::string ShownCell(CFixViewWnd* view, int cell) {
+  char id[16];
+  std::snprintf(id, sizeof id, "sp%03d", cell + 1);
+  return PageEval(view->GetHtmlCtrl(), std::string("(function(){var e=document.getElementById('") + id +
+                                           "');return e?e.innerText+'|'+e.className:'<none>';})()");
+}
+
+// The cell as the service serves it now, in the same form.
+std::string ServedCell(int pageId, int cell) {
+  int kind = 0, length = 0, recordLength = 0;
+  if (!HQGetFixPageAttr(pageId, &kind, &length, &recordLength) || recordLength < 2) return "<no page>";
+  std::string record(static_cast<size_t>(recordLength), '\0');
+  if (HQReadFixPage(pageId, cell, 1, record.data()) != recordLength) return "<no record>";
+  std::uint16_t flag = 0;
+  std::memcpy(&flag, record.data() + recordLength - 2, sizeof flag);
+  const std::string text = ToUtf8(std::string(record.c_str(), strnlen(record.c_str(), recordLength - 2)), CodePage::Big5);
+  return text + "|" + (flag == 1 ? "tr" : flag == 2 ? "tg" : "");
+}
+
+std::vector<std::string> ShownCells(CFixViewWnd* view, int count) {
+  std::vector<std::string> cells;
+  for (int i = 0; i < count; ++i) cells.push_back(ShownCell(view, i));
+  return cells;
+}
+
+std::vector<std::string> ServedCells(int pageId, int count) {
+  std::vector<std::string> cells;
+  for (int i = 0; i < count; ++i) cells.push_back(ServedCell(pageId, i));
+  return cells;
+}
+
+TEST(FixedPageEndToEndTest, TheViewMenusFixedPageShowsItsTemplateWithLiveCells) {
+  ASSERT_TRUE(kEngineSettings);
+  DemoMarketClock market(kFixedPageSeed, kFixedPageRate);
+  DemoProgram program{"fixed-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1000, 700);
+  market.Run(10, 1000);
+
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), kFixedPageMenuText);
+  ASSERT_NE(command, 0u) << "the View menu offers the fixed page";
+  frame->SendMessage(WM_COMMAND, command, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownFixedPage(frame) != nullptr; }, kDemoWaitMs));
+  CFixViewWnd* view = ShownFixedPage(frame);
+  EXPECT_EQ(view->GetPageSymbol(), "2330.TW");
+  ASSERT_NE(view->GetStockKey(), nullptr) << "the symbol's fixed-page entry was bound";
+  const int pageId = view->GetPageId();
+  const int cells = view->GetPageAttr().cells;
+  ASSERT_GT(pageId, 0);
+  ASSERT_GT(cells, 3);
+  EXPECT_EQ(view->GetTemplateLoads(), 1);
+
+  // The template stands with every cell written from the page's records.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownCells(view, cells) == ServedCells(pageId, cells); }, kDemoWaitMs))
+      << ShownCell(view, 0) << " / " << ServedCell(pageId, 0);
+  EXPECT_EQ(ShownCell(view, 0), "2330 台積電|");
+  EXPECT_EQ(PageEval(view->GetHtmlCtrl(), "document.querySelectorAll('script').length"), "0");
+
+  // The market trades 2330.TW: the last price's cell follows it through partial updates.
+  const std::string before = ShownCell(view, 2);
+  std::string now = before;
+  for (int round = 0; round < 30 && now == before; ++round) {
+    market.Run(5, 1000);
+    PumpMessagesUntil([&] { return ShownCell(view, 2) == ServedCell(pageId, 2); }, kDemoWaitMs);
+    now = ShownCell(view, 2);
+  }
+  EXPECT_NE(now, before) << "the last price's cell changed";
+  EXPECT_EQ(now, ServedCell(pageId, 2));
+  EXPECT_EQ(view->GetTemplateLoads(), 1) << "cells were written into the page shown, not by a reload";
+  EXPECT_TRUE(PumpMessagesUntil([&] { return ShownCells(view, cells) == ServedCells(pageId, cells); }, kDemoWaitMs));
+
+  // A larger font restyles the page in place: the written cells keep their texts.
+  const std::vector<std::string> written = ShownCells(view, cells);
+  const int size = view->GetFontSize().GetSize();
+  view->SendMessage(WM_COMMAND, ID_FONT_LARGER, 0);
+  EXPECT_GT(view->GetFontSize().GetSize(), size);
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        return PageEval(view->GetHtmlCtrl(), "document.getElementById('fixview-css').textContent")
+                   .find("font-size:" + std::to_string(view->GetFontSize().GetSize()) + "px") != std::string::npos;
+      },
+      kDemoWaitMs));
+  EXPECT_EQ(ShownCells(view, cells), written);
+
+  // A pair covering two records: the whole page is written again.
+  PageEval(view->GetHtmlCtrl(), "document.getElementById('sp001').innerText='x';document.getElementById('sp004')"
+                                ".innerText='y';'ok'");
+  std::vector<char> payload(HQ_NOTIFY_SIZE, 0);
+  std::memcpy(payload.data(), "2330.TW", 7);
+  const std::uint16_t id = static_cast<std::uint16_t>(pageId);
+  std::memcpy(payload.data() + HQ_OFS_FIX_PAGE_ID, &id, sizeof id);
+  const std::string pairs = "3,2";
+  std::memcpy(payload.data() + HQ_OFS_FIX_PAGE_FIELDS, pairs.data(), pairs.size());
+  view->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_FIX_PAGE, reinterpret_cast<LPARAM>(payload.data()));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return ShownCells(view, cells) == ServedCells(pageId, cells); }, kDemoWaitMs))
+      << ShownCell(view, 0);
+  EXPECT_TRUE(RenderToPng(view, (PictureFolder() / "fixed-page.png").string()));
+}
+
+TEST(FixedPageEndToEndTest, AReloadDuringTheTemplateWaitRunsOnceAfterIt) {
+  ASSERT_TRUE(kEngineSettings);
+  DemoMarketClock market(kFixedPageSeed, kFixedPageRate);
+  DemoProgram program{"fixed-page-wait"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  // The service takes no request for the template now: the view finds none and waits for it.
+  HQTestSetFail(HQOp::GetDBData, true);
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), kFixedPageMenuText);
+  ASSERT_NE(command, 0u);
+  // The reload is handled while the view's first wait runs.
+  frame->PostMessage(WM_COMMAND, command, 0);
+  frame->PostMessage(WM_COMMAND, kCmdReload, 0);
+  CFixViewWnd* view = nullptr;
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        view = ShownFixedPage(frame);
+        return view != nullptr && view->GetWaitsRun() >= 2 && !view->IsWaitingForTemplate();
+      },
+      4 * CFixViewWnd::kWaitMs + kDemoWaitMs));
+  HQTestSetFail(HQOp::GetDBData, false);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetReloadsHeld(), 1) << "the reload came during the wait";
+  EXPECT_EQ(view->GetDeepestWait(), 1) << "no wait ran inside another";
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(view->GetWaitsRun(), 2) << "the held reload ran once, after the wait";
+  EXPECT_EQ(view->GetTemplateLoads(), 0);
+}
+
+}  // namespace fixedpageendtoend_test
