@@ -3,7 +3,9 @@
 // and when the market trades the changed cells take their new texts and colours by partial updates, without a
 // second load of the template. A restyle keeps the written cells; a notification pair that is not one record
 // makes the whole page be written again. A reload while the view waits for a template that has not come is held
-// and runs once, after the wait, never as a second wait inside the first.
+// and runs once, after the wait, never as a second wait inside the first. The bridged view (module 22) shows the
+// same template with the login's HTML server as its base: its page reaches the few operations of the bridge,
+// the plain view's page none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
+#include "web/FixViewExWnd.h"
 #include "web/FixViewWnd.h"
 
 namespace fixedpageendtoend_test {
@@ -186,6 +189,56 @@ TEST(FixedPageEndToEndTest, AReloadDuringTheTemplateWaitRunsOnceAfterIt) {
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(view->GetWaitsRun(), 2) << "the held reload ran once, after the wait";
   EXPECT_EQ(view->GetTemplateLoads(), 0);
+}
+
+// The answer of a bridge call the page makes, as text; "<no bridge>" when the page has none.
+std::string PageAsk(CKVHtmlCtrl* ctrl, const std::string& call) {
+  const std::string started = PageEval(
+      ctrl, "window.vkAsk = undefined; (window.external && typeof window.external.IsActiveWorkspace === 'function')"
+            " ? ((" + call + ").then(function (v) { window.vkAsk = JSON.stringify(v); }), 'asked') : '<no bridge>'");
+  if (started != "asked") return started;
+  std::string answer;
+  PumpMessagesUntil(
+      [&] {
+        answer = PageEval(ctrl, "window.vkAsk === undefined ? '<pending>' : window.vkAsk");
+        return answer != "<pending>";
+      },
+      kDemoWaitMs);
+  return answer;
+}
+
+TEST(FixedPageEndToEndTest, TheBridgedViewsTemplateReachesItsOperationsAndThePlainOnesDoesNot) {
+  ASSERT_TRUE(kEngineSettings);
+  DemoMarketClock market(kFixedPageSeed, kFixedPageRate);
+  DemoProgram program{"fixed-page-bridge"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  market.Run(5, 1000);
+  const struct {
+    const char* link;
+    bool bridged;
+  } cases[] = {{"module://22?2330.TW", true}, {"module://2?2330.TW", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    frame->OpenPageURL(c.link);
+    CFixViewWnd* view = nullptr;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+          view = ShownFixedPage(frame);
+          return view != nullptr && (dynamic_cast<CFixViewExWnd*>(view) != nullptr) == c.bridged;
+        },
+        kDemoWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return ShownCell(view, 0) == "2330 台積電|"; }, kDemoWaitMs))
+        << ShownCell(view, 0);
+    const std::string answer = PageAsk(view->GetHtmlCtrl(), "window.external.IsActiveWorkspace()");
+    EXPECT_EQ(answer, c.bridged ? "1" : "<no bridge>");
+    if (c.bridged) {
+      std::string symbol = "x";
+      EXPECT_FALSE(dynamic_cast<CFixViewExWnd*>(view)->GetSymbol(symbol));
+      EXPECT_TRUE(symbol.empty());
+    }
+  }
 }
 
 }  // namespace fixedpageendtoend_test
