@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/tests/HtmlPageScript.h"
+#include "config/FontMgr2.h"
 #include "config/FontSize.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQFixPages.h"
@@ -142,6 +143,18 @@ TEST(FixedPageEndToEndTest, TheViewMenusFixedPageShowsItsTemplateWithLiveCells) 
       [&] {
         return PageEval(view->GetHtmlCtrl(), "document.getElementById('fixview-css').textContent")
                    .find("font-size:" + std::to_string(view->GetFontSize().GetSize()) + "px") != std::string::npos;
+      },
+      kDemoWaitMs));
+  EXPECT_EQ(ShownCells(view, cells), written);
+  // At the smallest size the small text keeps the smallest size itself.
+  for (int step = 0; step < 20 && view->GetFontSize().GetSize() > CFontMgr2::GetMinFontSize(); ++step)
+    view->SendMessage(WM_COMMAND, ID_FONT_SMALLER, 0);
+  ASSERT_EQ(view->GetFontSize().GetSize(), CFontMgr2::GetMinFontSize());
+  const std::string smallest = "small{font-size:" + std::to_string(CFontMgr2::GetMinFontSize()) + "px}";
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        return PageEval(view->GetHtmlCtrl(), "document.getElementById('fixview-css').textContent").find(smallest) !=
+               std::string::npos;
       },
       kDemoWaitMs));
   EXPECT_EQ(ShownCells(view, cells), written);
