@@ -121,7 +121,12 @@ TEST(DemoWarrantBarTest, Page541sShortcutBarOpensPagesAndSendsTheChosenListsOtcS
     EXPECT_EQ(bar.GetItem(i)->GetID(), kItems[i]);
     EXPECT_EQ(bar.GetItem(i)->GetCaption(), LoadString(kCaptions[i]));
     EXPECT_EQ(bar.GetItem(i)->GetTooltip(), bar.GetItem(i)->GetCaption());
+    // Resting on an item's row shows its tip.
+    CRect row;
+    ASSERT_TRUE(bar.GetItemRect(bar.GetItem(i), &row));
+    EXPECT_EQ(bar.GetTipTextAt(row.CenterPoint()), LoadString(kCaptions[i]));
   }
+  EXPECT_EQ(bar.GetTipTextAt(bar.GetClientPaneRect().CenterPoint()), "") << "no item's tip over the chosen page";
   ASSERT_NE(bar.GetSelectedItem(), nullptr);
   EXPECT_EQ(bar.GetSelectedItem()->GetID(), kShortcutItemPage1) << "the pane's ActiveItem";
   CKVHtmlCtrl* html = sink->GetHtmlCtrl();
