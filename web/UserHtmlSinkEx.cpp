@@ -14,6 +14,7 @@
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
+#include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -23,7 +24,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/ZRMemDC.h"
 #include "util/TextSplit.h"
+#include "util/TileBlit.h"
 #include "web/UserPaneModeData.h"
 #include "web/UserPaneWnd.h"
 #include "web/WebConstants.h"
@@ -425,6 +428,19 @@ void CUserHtmlSinkEx::OnPaint(CDC& dc) {
 
 void CUserHtmlSinkEx::DrawToDC(CDC* dc, int scale) {
   if (dc == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  // The panel is put together in the class's memory picture and copied in tiles, which printers and picture
+  // targets take where one large copy fails; a print preview keeps what the picture held.
+  CMainFrame* frame = GetOwnerFrame();
+  CkvView* active = frame != nullptr ? frame->GetActiveView() : nullptr;
+  const BOOL preview = active != nullptr && active->IsInPrintPreview() ? TRUE : FALSE;
+  CDC* memory = CZRMemDC::ForClass<CUserHtmlSinkEx>().GetDC(client.Size(), preview == FALSE);
+  DrawPanelTo(memory != nullptr ? memory : dc, memory != nullptr ? 1 : scale);
+  if (memory != nullptr) BlitInTiles(dc, memory, client.left, client.top, client.right, client.bottom, preview);
+}
+
+void CUserHtmlSinkEx::DrawPanelTo(CDC* dc, int scale) {
   CRect client;
   GetClientRect(&client);
   DrawPanel(*dc, client);

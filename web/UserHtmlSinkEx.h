@@ -69,6 +69,8 @@ class CUserHtmlSinkEx : public CUserHtmlSink {
   const std::map<std::string, int>& GetShownSymbols() const { return m_mapShownSymbols; }
   // The side panel into a DC at its origin, as the pane prints.
   void DrawToDC(CDC* dc, int scale) override;
+  // The panel's picture into a DC whose origin is the panel's top-left corner.
+  void DrawPanelTo(CDC* dc, int scale);
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/UiConstants.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageSplitWnd.h"
@@ -25,6 +28,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/ZRMemDC.h"
 #include "platform/ui/testing/MemoryCanvas.h"
 #include "quote/QuotePaneWnd.h"
 #include "ta/objects/tests/PixelCount.h"
@@ -80,6 +84,7 @@ int ClientWidth(CWnd* wnd) {
 
 // The demo's warrant search page in the main frame of a started program, with its user pane and side panel.
 struct WarrantPage {
+  CMainFrame* frame = nullptr;
   CPageViewWnd* page = nullptr;
   CUserPaneWnd* pane = nullptr;
   CUserHtmlSinkEx* sink = nullptr;
@@ -89,6 +94,7 @@ WarrantPage OpenWarrantPage(DemoProgram& program) {
   WarrantPage opened;
   CMainFrame* frame = program.StartLoggedIn();
   if (frame == nullptr) return opened;
+  opened.frame = frame;
   frame->MoveWindow(20, 20, 1100, 760);
   opened.page = OpenDemoPage(frame, "541");
   if (opened.page == nullptr || opened.page->GetPaneFrameCount() != 2) return opened;
@@ -286,6 +292,10 @@ TEST(DemoWarrantBarTest, AClickIntoThePageActivatesThePaneAndPrintingDrawsThePan
   sink->GetClientRect(&client);
   MemoryCanvas canvas(client.Width(), client.Height());
   pane->PrintContent(&canvas.dc, 1);
+  // The panel was put together in its class's memory picture, as large as the panel at least.
+  const CSize picture = CZRMemDC::ForClass<CUserHtmlSinkEx>().GetBitmapSize();
+  EXPECT_GE(picture.cx, client.Width());
+  EXPECT_GE(picture.cy, client.Height());
   const COLORREF back = GetWndColor(sink, kShortcutColorBack);
   const CRect title = sink->GetTitleRect();
   EXPECT_GT(CountColour(canvas.dc, back, CRect(title.left, title.top, title.right - kShortcutButtonSize, title.bottom)),
@@ -298,4 +308,55 @@ TEST(DemoWarrantBarTest, AClickIntoThePageActivatesThePaneAndPrintingDrawsThePan
   ::ScreenToClient(sink->GetSafeHwnd(), &bar);
   chosen.OffsetRect(bar.left, bar.top);
   EXPECT_EQ(canvas.dc.GetPixel(chosen.right - 3, chosen.bottom - 3), GetSysColor(COLOR_HIGHLIGHT)) << "the chosen row";
+}
+
+namespace {
+
+std::string SinkPageEval(CKVHtmlCtrl* ctrl, const std::string& script) {
+  auto result = std::make_shared<std::string>();
+  auto done = std::make_shared<bool>(false);
+  if (!ctrl->RunScript(script, [result, done](const std::string& text) {
+        *result = text;
+        *done = true;
+      }))
+    return "<not run>";
+  PumpMessagesUntil([done] { return *done; }, kWaitMs);
+  return *done ? *result : "<no answer>";
+}
+
+}  // namespace
+
+TEST(DemoWarrantBarTest, AColourSchemeChangeRestylesThePanelAndItsPage) {
+  DemoProgram program{"warrant-colours"};
+  const WarrantPage opened = OpenWarrantPage(program);
+  ASSERT_NE(opened.sink, nullptr);
+  CUserHtmlSinkEx* sink = opened.sink;
+  CKVHtmlCtrl* html = sink->GetHtmlCtrl();
+  ASSERT_NE(html, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return html->GetTitle() == "台積電 相關權證"; }, kWaitMs));
+  // The page asks for the program's style, as the warrant pages that follow the colour scheme do.
+  SinkPageEval(html, "window.external.EnableCss(0, 1); 'ok'");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return sink->IsCssEnabled() != FALSE; }, kWaitMs));
+  // The page counts the restyle events it is sent.
+  ASSERT_EQ(SinkPageEval(html, "window.OnSetCSS = function () { window.vkRestyles = (window.vkRestyles || 0) + 1; };"
+                               " 'ok'"),
+            "ok");
+  CMainFrame* frame = opened.frame;
+  ASSERT_NE(frame, nullptr);
+  const COLORREF backBefore = GetWndColor(sink, kShortcutColorBack);
+  const int scheme = frame->GetColorSet().GetStyle() == 1 ? 0 : 1;
+  frame->SendMessage(WM_COMMAND, kCmdColorSchemeFirst + scheme, 0);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return SinkPageEval(html, "String(window.vkRestyles || 0)") == "1"; }, kWaitMs))
+      << "the page heard OnSetCSS once";
+  const COLORREF backAfter = GetWndColor(sink, kShortcutColorBack);
+  EXPECT_NE(backAfter, backBefore);
+  // The panel's title row is painted in the new scheme's background.
+  CRect client;
+  sink->GetClientRect(&client);
+  MemoryCanvas canvas(client.Width(), client.Height());
+  opened.pane->PrintContent(&canvas.dc, 1);
+  const CRect title = sink->GetTitleRect();
+  EXPECT_GT(CountColour(canvas.dc, backAfter, CRect(title.left, title.top, title.right - kShortcutButtonSize, title.bottom)),
+            title.Width() * title.Height() / 2);
+  frame->SendMessage(WM_COMMAND, kCmdColorSchemeFirst, 0);
 }
