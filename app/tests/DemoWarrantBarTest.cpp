@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/tests/HtmlPageScript.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
@@ -310,21 +310,6 @@ TEST(DemoWarrantBarTest, AClickIntoThePageActivatesThePaneAndPrintingDrawsThePan
   EXPECT_EQ(canvas.dc.GetPixel(chosen.right - 3, chosen.bottom - 3), GetSysColor(COLOR_HIGHLIGHT)) << "the chosen row";
 }
 
-namespace {
-
-std::string SinkPageEval(CKVHtmlCtrl* ctrl, const std::string& script) {
-  auto result = std::make_shared<std::string>();
-  auto done = std::make_shared<bool>(false);
-  if (!ctrl->RunScript(script, [result, done](const std::string& text) {
-        *result = text;
-        *done = true;
-      }))
-    return "<not run>";
-  PumpMessagesUntil([done] { return *done; }, kWaitMs);
-  return *done ? *result : "<no answer>";
-}
-
-}  // namespace
 
 TEST(DemoWarrantBarTest, AColourSchemeChangeRestylesThePanelAndItsPage) {
   DemoProgram program{"warrant-colours"};
@@ -335,18 +320,19 @@ TEST(DemoWarrantBarTest, AColourSchemeChangeRestylesThePanelAndItsPage) {
   ASSERT_NE(html, nullptr);
   ASSERT_TRUE(PumpMessagesUntil([&] { return html->GetTitle() == "台積電 相關權證"; }, kWaitMs));
   // The page asks for the program's style, as the warrant pages that follow the colour scheme do.
-  SinkPageEval(html, "window.external.EnableCss(0, 1); 'ok'");
+  HtmlCtrlEval(html, "window.external.EnableCss(0, 1); 'ok'", kWaitMs);
   ASSERT_TRUE(PumpMessagesUntil([&] { return sink->IsCssEnabled() != FALSE; }, kWaitMs));
   // The page counts the restyle events it is sent.
-  ASSERT_EQ(SinkPageEval(html, "window.OnSetCSS = function () { window.vkRestyles = (window.vkRestyles || 0) + 1; };"
-                               " 'ok'"),
+  ASSERT_EQ(HtmlCtrlEval(html, "window.OnSetCSS = function () { window.vkRestyles = (window.vkRestyles || 0) + 1; };"
+                               " 'ok'", kWaitMs),
             "ok");
   CMainFrame* frame = opened.frame;
   ASSERT_NE(frame, nullptr);
   const COLORREF backBefore = GetWndColor(sink, kShortcutColorBack);
   const int scheme = frame->GetColorSet().GetStyle() == 1 ? 0 : 1;
   frame->SendMessage(WM_COMMAND, kCmdColorSchemeFirst + scheme, 0);
-  EXPECT_TRUE(PumpMessagesUntil([&] { return SinkPageEval(html, "String(window.vkRestyles || 0)") == "1"; }, kWaitMs))
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return HtmlCtrlEval(html, "String(window.vkRestyles || 0)", kWaitMs) == "1"; }, kWaitMs))
       << "the page heard OnSetCSS once";
   const COLORREF backAfter = GetWndColor(sink, kShortcutColorBack);
   EXPECT_NE(backAfter, backBefore);

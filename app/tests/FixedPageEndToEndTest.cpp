@@ -48,17 +48,7 @@ CFixViewWnd* ShownFixedPage(CMainFrame* frame) {
   return view != nullptr ? dynamic_cast<CFixViewWnd*>(view->GetContentWnd()) : nullptr;
 }
 
-std::string PageEval(CKVHtmlCtrl* ctrl, const std::string& script) {
-  auto result = std::make_shared<std::string>();
-  auto done = std::make_shared<bool>(false);
-  if (!ctrl->RunScript(script, [result, done](const std::string& text) {
-        *result = text;
-        *done = true;
-      }))
-    return "<not run>";
-  PumpMessagesUntil([done] { return *done; }, kDemoWaitMs);
-  return *done ? *result : "<no answer>";
-}
+std::string PageEval(CKVHtmlCtrl* ctrl, const std::string& script) { return HtmlCtrlEval(ctrl, script, kDemoWaitMs); }
 
 // A cell's text and class as the page shows them now ("text|class"); "<none>" without the cell.
 std::string ShownCell(CFixViewWnd* view, int cell) {

@@ -17,17 +17,22 @@ inline bool SetTestBrowserEngine() {
   return true;
 }
 
-// The text of a script run in the view's page; "<not run>" or "<no answer>" when it gave none.
-inline std::string HtmlPageEval(CHtmlViewWnd* view, const std::string& script, DWORD waitMs) {
+// The text of a script run in a control's page; "<not run>" or "<no answer>" when it gave none.
+inline std::string HtmlCtrlEval(CKVHtmlCtrl* ctrl, const std::string& script, DWORD waitMs) {
   auto result = std::make_shared<std::string>();
   auto done = std::make_shared<bool>(false);
-  if (!view->GetHtmlCtrl()->RunScript(script, [result, done](const std::string& text) {
+  if (!ctrl->RunScript(script, [result, done](const std::string& text) {
         *result = text;
         *done = true;
       }))
     return "<not run>";
   PumpMessagesUntil([done] { return *done; }, waitMs);
   return *done ? *result : "<no answer>";
+}
+
+// The same in the view's page.
+inline std::string HtmlPageEval(CHtmlViewWnd* view, const std::string& script, DWORD waitMs) {
+  return HtmlCtrlEval(view->GetHtmlCtrl(), script, waitMs);
 }
 
 // The answer of a bridge call made by the page (a promise), as text.
