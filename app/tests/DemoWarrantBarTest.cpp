@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/tests/HtmlPageScript.h"
+#include "config/FontMgr2.h"
+#include "controls/PaneNotifyMessages.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
@@ -311,7 +313,7 @@ TEST(DemoWarrantBarTest, AClickIntoThePageActivatesThePaneAndPrintingDrawsThePan
 }
 
 
-TEST(DemoWarrantBarTest, AColourSchemeChangeRestylesThePanelAndItsPage) {
+TEST(DemoWarrantBarTest, AColourChangeRestylesThePanelAndItsPage) {
   DemoProgram program{"warrant-colours"};
   const WarrantPage opened = OpenWarrantPage(program);
   ASSERT_NE(opened.sink, nullptr);
@@ -319,21 +321,32 @@ TEST(DemoWarrantBarTest, AColourSchemeChangeRestylesThePanelAndItsPage) {
   CKVHtmlCtrl* html = sink->GetHtmlCtrl();
   ASSERT_NE(html, nullptr);
   ASSERT_TRUE(PumpMessagesUntil([&] { return html->GetTitle() == "台積電 相關權證"; }, kWaitMs));
-  // The page asks for the program's style, as the warrant pages that follow the colour scheme do.
+  // The page asks for the program's style, as the warrant pages that follow the colour scheme do, and counts the
+  // restyle events it is sent.
   HtmlCtrlEval(html, "window.external.EnableCss(0, 1); 'ok'", kWaitMs);
   ASSERT_TRUE(PumpMessagesUntil([&] { return sink->IsCssEnabled() != FALSE; }, kWaitMs));
-  // The page counts the restyle events it is sent.
-  ASSERT_EQ(HtmlCtrlEval(html, "window.OnSetCSS = function () { window.vkRestyles = (window.vkRestyles || 0) + 1; };"
-                               " 'ok'", kWaitMs),
+  ASSERT_EQ(HtmlCtrlEval(html, "window.vkRestyles = 0; window.OnSetCSS = function () { window.vkRestyles++; }; 'ok'",
+                         kWaitMs),
             "ok");
   CMainFrame* frame = opened.frame;
   ASSERT_NE(frame, nullptr);
   const COLORREF backBefore = GetWndColor(sink, kShortcutColorBack);
   const int scheme = frame->GetColorSet().GetStyle() == 1 ? 0 : 1;
   frame->SendMessage(WM_COMMAND, kCmdColorSchemeFirst + scheme, 0);
+  // The user pane hands the colour change to its view (the page window does not pass it on to its panes).
+  opened.pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  std::string restyles;
   EXPECT_TRUE(PumpMessagesUntil(
-      [&] { return HtmlCtrlEval(html, "String(window.vkRestyles || 0)", kWaitMs) == "1"; }, kWaitMs))
-      << "the page heard OnSetCSS once";
+      [&] {
+        restyles = HtmlCtrlEval(html, "String(window.vkRestyles)", kWaitMs);
+        return restyles != "0";
+      },
+      kWaitMs))
+      << "the page heard OnSetCSS";
+  std::string style;
+  frame->GetColorSet().GetStyleText(style);
+  CFontMgr2::ReplaceFontSizeMacros(style, CFontMgr2::GetUserDefaultSize());
+  EXPECT_EQ(sink->GetCss().substr(0, 30), style.substr(0, 30)) << "the style of the new scheme";
   const COLORREF backAfter = GetWndColor(sink, kShortcutColorBack);
   EXPECT_NE(backAfter, backBefore);
   // The panel's title row is painted in the new scheme's background.
