@@ -143,6 +143,7 @@ void CUserHtmlSinkEx::FillLists() {
     if (!m_pListMgr->GetKVSymbolListInfo(kListUser, i, record)) continue;
     CTaskPanelGroupItem* item = group->AddLinkItem(static_cast<UINT>(i));
     item->SetCaption(record.GetName());
+    item->SetTooltip(record.GetName());
     if (i == 0) item->SetItemSelected(TRUE);
     m_lists[static_cast<size_t>(i)] = record;
     m_mapListIndex[record.GetID()] = i;

@@ -158,6 +158,10 @@ TEST(DemoWarrantBarTest, Page541sShortcutBarOpensPagesAndSendsTheChosenListsOtcS
   EXPECT_EQ(group->GetItemCount(), lists->GetKVSymbolListCount(kListUser));
   CTaskPanelGroupItem* otc = ListItem(sink, "上櫃股");
   ASSERT_NE(otc, nullptr) << "the list the page file brings";
+  // Resting on a list's row shows its title as the tip.
+  CRect otcRow;
+  ASSERT_TRUE(sink->GetPanel().GetItemRect(otc, &otcRow));
+  EXPECT_EQ(sink->GetPanel().GetTipTextAt(otcRow.CenterPoint()), "上櫃股");
 
   // Choosing it sends its Taiwan over-the-counter stocks alone: the listed stock and the Hong Kong one stay out.
   ClickPanelItem(sink->GetPanel(), otc);

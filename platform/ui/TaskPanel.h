@@ -30,6 +30,9 @@ class CTaskPanelItem {
   UINT GetID() const { return m_id; }
   const std::string& GetCaption() const { return m_caption; }
   void SetCaption(const std::string& caption);
+  // The text a tip over the item shows; empty: none.
+  const std::string& GetTooltip() const { return m_tooltip; }
+  void SetTooltip(const std::string& tooltip) { m_tooltip = tooltip; }
   virtual bool IsGroup() const = 0;
   CTaskPanel* GetTaskPanel() const { return m_panel; }
 
@@ -38,6 +41,7 @@ class CTaskPanelItem {
   CTaskPanel* m_panel;
   UINT m_id;
   std::string m_caption;
+  std::string m_tooltip;
 };
 
 // A link item of a group.
