@@ -317,7 +317,7 @@ TEST(DemoWarrantBarTest, AClickIntoThePageActivatesThePaneAndPrintingDrawsThePan
 }
 
 
-TEST(DemoWarrantBarTest, AColourChangeRestylesThePanelAndItsPage) {
+TEST(DemoWarrantBarTest, AColourSchemeChangeRestylesThePanelAndItsPage) {
   DemoProgram program{"warrant-colours"};
   const WarrantPage opened = OpenWarrantPage(program);
   ASSERT_NE(opened.sink, nullptr);
@@ -336,9 +336,8 @@ TEST(DemoWarrantBarTest, AColourChangeRestylesThePanelAndItsPage) {
   ASSERT_NE(frame, nullptr);
   const COLORREF backBefore = GetWndColor(sink, kShortcutColorBack);
   const int scheme = frame->GetColorSet().GetStyle() == 1 ? 0 : 1;
+  // The scheme the user picks reaches the page window's panes: the warrant page hears it.
   frame->SendMessage(WM_COMMAND, kCmdColorSchemeFirst + scheme, 0);
-  // The user pane hands the colour change to its view (the page window does not pass it on to its panes).
-  opened.pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
   std::string restyles;
   EXPECT_TRUE(PumpMessagesUntil(
       [&] {

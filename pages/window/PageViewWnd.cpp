@@ -830,6 +830,15 @@ void CPageViewWnd::OnColorsChanged() {
   Invalidate();
   for (int j = 0; j < GetPaneFrameCount(); ++j) GetPaneFrame(j)->ApplyTabColors();
   ApplyTabColors();
+  // Every pane hears the change, the tabs not shown too: panes that style themselves (the web panes' CSS, the
+  // warrant panel's button) restyle before they are next drawn.
+  for (int j = 0; j < GetPaneFrameCount(); ++j) {
+    CPaneFrame* frame = GetPaneFrame(j);
+    for (int i = 0; frame != nullptr && i < frame->GetTabCount(); ++i) {
+      CPaneWnd* pane = frame->GetPane(i);
+      if (pane != nullptr && pane->GetSafeHwnd() != nullptr) pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+    }
+  }
   InvalidateRect(nullptr, FALSE);
 }
 
