@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "platform/core/StrFormat.h"
@@ -26,15 +28,17 @@ bool IsVertical(DockingPaneDirection d) { return d == dockLeft || d == dockRight
 bool ValidDirection(int d) { return d >= dockLeft && d <= dockBottom; }
 
 // The part of a pane's rectangle its content fills: below the caption, short of the sizing edge.
-CRect ContentOf(const CRect& pane, DockingPaneDirection d) {
+CRect ContentOf(const CRect& pane, DockingPaneDirection d, int caption) {
   CRect r = pane;
-  r.top = std::min(r.bottom, r.top + CDockingPaneManager::kCaptionHeight);
+  r.top = std::min(r.bottom, r.top + caption);
   const int w = CDockingPaneManager::kSizerWidth;
   switch (d) {
     case dockLeft: r.right = std::max(r.left, r.right - w); break;
     case dockRight: r.left = std::min(r.right, r.left + w); break;
     case dockTop: r.bottom = std::max(r.top, r.bottom - w); break;
-    case dockBottom: break;  // its sizing edge lies in the caption
+    case dockBottom:  // its sizing edge lies in the caption, or above the content without one
+      if (caption == 0) r.top = std::min(r.bottom, r.top + w);
+      break;
   }
   return r;
 }
@@ -104,6 +108,10 @@ void CDockingPane::SetTitle(const std::string& title) {
   }
 }
 
+int CDockingPane::GetCaptionHeight() const {
+  return (options_ & xtpPaneNoCaption) != 0 ? 0 : CDockingPaneManager::kCaptionHeight;
+}
+
 void CDockingPane::SetDockSize(int size) {
   if (size > 0) dockSize_ = size;
 }
@@ -153,6 +161,7 @@ int CDockingPaneTabbedContainer::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 BOOL CDockingPaneTabbedContainer::IsCaptionButtonVisible(int button) const {
+  if (pane_->GetCaptionHeight() == 0) return FALSE;
   switch (button) {
     case kPaneButtonClose: return (pane_->GetOptions() & xtpPaneNoCloseable) == 0 ? TRUE : FALSE;
     case kPaneButtonHide: return pane_->ShowsHideButton();
@@ -205,6 +214,10 @@ void CDockingPaneTabbedContainer::OnPaint(CDC& dc) {
   CDockingPanePaintManager* paint = manager_->GetPaintManager();
   CRect client;
   GetClientRect(&client);
+  if (pane_->GetCaptionHeight() == 0) {
+    paint->DrawSplitter(dc, SizerRect());
+    return;
+  }
   const CRect caption(client.left, client.top, client.right, client.top + CDockingPaneManager::kCaptionHeight);
   const int buttons = 2 * (paint->GetCaptionButtonSize() + kButtonGap);
   const CRect title(caption.left + 4, caption.top, client.right - buttons - kButtonGap, caption.bottom);
@@ -405,6 +418,142 @@ CDockingPane* CDockingPaneManager::CreatePane(int id, const CRect& rect, Docking
   return m_impl->panes.back().get();
 }
 
+// ---- groups of panes docked beside one another -----------------------------------------------------------------
+
+namespace {
+
+// A leaf holds one pane; a split divides its place between two nodes, across (widths) or along (heights), the
+// pane that made the split giving its side's extent.
+struct PaneNode {
+  CDockingPane* pane = nullptr;
+  std::unique_ptr<PaneNode> first;  // left or top
+  std::unique_ptr<PaneNode> second;
+  bool across = false;
+  CDockingPane* sized = nullptr;
+  bool sizedFirst = false;
+};
+
+struct PaneGroup {
+  CDockingPane* root = nullptr;
+  std::unique_ptr<PaneNode> tree;
+};
+
+PaneNode* FindLeaf(PaneNode* node, const CDockingPane* pane) {
+  if (node == nullptr) return nullptr;
+  if (node->pane != nullptr) return node->pane == pane ? node : nullptr;
+  if (PaneNode* found = FindLeaf(node->first.get(), pane)) return found;
+  return FindLeaf(node->second.get(), pane);
+}
+
+bool AnyShown(const PaneNode& node) {
+  if (node.pane != nullptr) return node.pane->IsShown() != FALSE;
+  return AnyShown(*node.first) || AnyShown(*node.second);
+}
+
+// The least and most a node may take across (widths) or along (heights), from its panes' track sizes; hidden
+// panes take nothing.
+std::pair<long long, long long> ExtentRange(const PaneNode& node, bool across) {
+  if (node.pane != nullptr) {
+    if (!node.pane->IsShown()) return {0, 0};
+    const CSize least = node.pane->GetMinTrackSize();
+    const CSize most = node.pane->GetMaxTrackSize();
+    return across ? std::pair<long long, long long>{least.cx, most.cx} : std::pair<long long, long long>{least.cy, most.cy};
+  }
+  if (!AnyShown(*node.first)) return ExtentRange(*node.second, across);
+  if (!AnyShown(*node.second)) return ExtentRange(*node.first, across);
+  const auto a = ExtentRange(*node.first, across);
+  const auto b = ExtentRange(*node.second, across);
+  if (node.across == across) return {a.first + b.first, std::min<long long>(INT_MAX, a.second + b.second)};
+  return {std::max(a.first, b.first), std::min(a.second, b.second)};
+}
+
+using LeafPlacer = std::function<void(CDockingPane*, const CRect&)>;
+
+void PlaceNode(const PaneNode& node, const CRect& rect, const LeafPlacer& leaf) {
+  if (node.pane != nullptr) {
+    leaf(node.pane, rect);
+    return;
+  }
+  // A side whose panes are all hidden or closed leaves the whole place to the other.
+  if (!AnyShown(*node.first) || !AnyShown(*node.second)) {
+    const bool firstShown = AnyShown(*node.first);
+    PlaceNode(*node.first, firstShown ? rect : CRect(), leaf);
+    PlaceNode(*node.second, firstShown ? CRect() : rect, leaf);
+    return;
+  }
+  const PaneNode& sizedSide = node.sizedFirst ? *node.first : *node.second;
+  const PaneNode& otherSide = node.sizedFirst ? *node.second : *node.first;
+  const long long total = std::max(0, node.across ? rect.Width() : rect.Height());
+  const auto own = ExtentRange(sizedSide, node.across);
+  const auto other = ExtentRange(otherSide, node.across);
+  long long size = std::clamp<long long>(node.sized->GetDockSize(), own.first, std::max(own.first, own.second));
+  // The neighbour's bounds come before the size asked for (a summary of fixed height keeps it).
+  size = std::min(size, total - other.first);
+  size = std::max(size, total - other.second);
+  const int extent = static_cast<int>(std::clamp<long long>(size, 0, total));
+  CRect a = rect;
+  CRect b = rect;
+  if (node.across) {
+    a.right = node.sizedFirst ? a.left + extent : a.right - extent;
+    b.left = a.right;
+  } else {
+    a.bottom = node.sizedFirst ? a.top + extent : a.bottom - extent;
+    b.top = a.bottom;
+  }
+  PlaceNode(*node.first, a, leaf);
+  PlaceNode(*node.second, b, leaf);
+}
+
+// The groups in layout order: every pane docked at a side starts one; a pane docked beside another splits that
+// pane's leaf (its neighbour is always older, so creation order finds it), or starts a group of its own when
+// its neighbour is not laid out.
+std::vector<PaneGroup> BuildPaneGroups(const std::vector<CDockingPane*>& laidOut,
+                                       const std::vector<CDockingPane*>& created) {
+  std::vector<PaneGroup> groups;
+  auto startGroup = [&groups](CDockingPane* pane) {
+    PaneGroup group;
+    group.root = pane;
+    group.tree = std::make_unique<PaneNode>();
+    group.tree->pane = pane;
+    groups.push_back(std::move(group));
+  };
+  for (CDockingPane* pane : laidOut)
+    if (pane->GetNeighbour() == nullptr) startGroup(pane);
+  for (CDockingPane* pane : created) {
+    if (pane->GetNeighbour() == nullptr) continue;
+    PaneNode* leaf = nullptr;
+    for (PaneGroup& group : groups)
+      if ((leaf = FindLeaf(group.tree.get(), pane->GetNeighbour())) != nullptr) break;
+    if (leaf == nullptr) {
+      startGroup(pane);
+      continue;
+    }
+    const DockingPaneDirection side = pane->GetDirection();
+    auto kept = std::make_unique<PaneNode>();
+    kept->pane = leaf->pane;
+    auto added = std::make_unique<PaneNode>();
+    added->pane = pane;
+    leaf->pane = nullptr;
+    leaf->across = IsVertical(side);
+    leaf->sized = pane;
+    leaf->sizedFirst = side == dockLeft || side == dockTop;
+    leaf->first = leaf->sizedFirst ? std::move(added) : std::move(kept);
+    leaf->second = leaf->first->pane == pane ? std::move(kept) : std::move(added);
+  }
+  return groups;
+}
+
+}  // namespace
+
+CDockingPane* CDockingPaneManager::CreatePane(int id, const CRect& rect, DockingPaneDirection direction,
+                                              CDockingPane* neighbour) {
+  if (neighbour == nullptr) return CreatePane(id, rect, direction);
+  if (FindPane(neighbour->GetID()) != neighbour) return nullptr;
+  CDockingPane* pane = CreatePane(id, rect, direction);
+  if (pane != nullptr) pane->neighbour_ = neighbour;
+  return pane;
+}
+
 CDockingPane* CDockingPaneManager::FindPane(int id) const {
   for (const auto& pane : m_impl->panes)
     if (pane->id_ == id) return pane.get();
@@ -467,6 +616,7 @@ BOOL CDockingPaneManager::DockPane(int id, DockingPaneDirection direction) {
   CDockingPane* pane = FindPane(id);
   if (pane == nullptr || !ValidDirection(direction)) return FALSE;
   pane->direction_ = direction;
+  pane->neighbour_ = nullptr;
   pane->state_ = CDockingPane::stateShown;
   RecalcFrameLayout();
   SelectShownPane(id);
@@ -569,22 +719,23 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
     if (strip) strip->LayoutPanes(site, std::move(tabs), rect);
   }
 
-  // The shown panes, the first created outermost unless placed otherwise.
+  // The shown panes, the first created outermost unless placed otherwise. A pane docked beside another shares
+  // that pane's place: each pane docked at a side makes a group with those docked beside it (and beside them).
   std::vector<CDockingPane*> laidOut;
   for (int id : m_impl->layoutOrder)
     if (CDockingPane* pane = FindPane(id)) laidOut.push_back(pane);
   for (const auto& pane : m_impl->panes)
     if (std::find(laidOut.begin(), laidOut.end(), pane.get()) == laidOut.end()) laidOut.push_back(pane.get());
-  for (CDockingPane* pane : laidOut) {
+  std::vector<PaneGroup> groups = BuildPaneGroups(laidOut, GetPanes());
+  auto placeLeaf = [](CDockingPane* pane, const CRect& rect) {
     if (!pane->IsShown()) {
       pane->paneRect_ = CRect();
       pane->contentRect_ = CRect();
       ApplyVisibility(pane);
-      continue;
+      return;
     }
-    const CRect rect = take(pane->direction_, pane->dockSize_);
     pane->paneRect_ = rect;
-    pane->contentRect_ = ContentOf(rect, pane->direction_);
+    pane->contentRect_ = ContentOf(rect, pane->direction_, pane->GetCaptionHeight());
     if (pane->wnd_ && pane->wnd_->GetSafeHwnd()) {
       pane->wnd_->MoveWindow(rect);
       pane->wnd_->ShowWindow(SW_SHOW);
@@ -596,6 +747,25 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
       child->ShowWindow(SW_SHOW);
     }
     pane->OnPaneSized(rect);
+  };
+  size_t innermost = groups.size();
+  for (size_t i = 0; i < groups.size(); ++i)
+    if (AnyShown(*groups[i].tree)) innermost = i;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const PaneGroup& group = groups[i];
+    if (!AnyShown(*group.tree)) {
+      PlaceNode(*group.tree, CRect(), placeLeaf);
+      continue;
+    }
+    if (hideClient_ && i == innermost) {
+      PlaceNode(*group.tree, rest, placeLeaf);
+      rest = CRect(rest.left, rest.top, rest.left, rest.top);
+      continue;
+    }
+    const DockingPaneDirection side = group.root->direction_;
+    const auto [least, most] = ExtentRange(*group.tree, IsVertical(side));
+    const long long size = std::clamp<long long>(group.root->dockSize_, least, std::max(least, most));
+    PlaceNode(*group.tree, take(side, static_cast<int>(std::min<long long>(size, INT_MAX))), placeLeaf);
   }
   return rest;
 }

@@ -5,6 +5,7 @@
 // in the rectangle that is left. The state (sides, sizes, visibility) is written to and read from a text the
 // frame keeps in its registry key.
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,10 +30,13 @@ constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
 constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
 constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
 
-// Pane options: a pane that may not be closed, hidden or floated.
+// Pane options: a pane that may not be closed, hidden, floated or moved to another place; a pane without a
+// caption strip (only its sizing edge stands beside the content), as the panes inside a view are drawn.
 constexpr DWORD xtpPaneNoCloseable = 0x1;
 constexpr DWORD xtpPaneNoHideable = 0x2;
 constexpr DWORD xtpPaneNoFloatable = 0x4;
+constexpr DWORD xtpPaneNoDockable = 0x8;
+constexpr DWORD xtpPaneNoCaption = 0x10;
 
 // The frame is told of the user's pane actions with this message: wParam XTP_DPN_ACTION, lParam the address of a
 // DockingPaneAction that the handler may cancel (cancel = TRUE) while the action is a "-ing" one.
@@ -76,6 +80,16 @@ class CDockingPane {
   void SetDockSize(int size);
   DWORD GetOptions() const { return options_; }
   void SetOptions(DWORD options) { options_ = options; }
+  // The pane it was docked beside (null for a pane docked at a side of the frame).
+  CDockingPane* GetNeighbour() const { return neighbour_; }
+  // Bounds the layout keeps the pane's width and height in (a fixed height has both equal); 0 and INT_MAX
+  // until set. A neighbour's bounds come before the size the pane asks for.
+  void SetMinTrackSize(CSize size) { minTrack_ = size; }
+  void SetMaxTrackSize(CSize size) { maxTrack_ = size; }
+  CSize GetMinTrackSize() const { return minTrack_; }
+  CSize GetMaxTrackSize() const { return maxTrack_; }
+  // Height of the caption strip: none for a pane with xtpPaneNoCaption.
+  int GetCaptionHeight() const;
   State GetState() const { return state_; }
   BOOL IsShown() const { return state_ == stateShown; }
   BOOL IsHidden() const { return state_ == stateHidden; }
@@ -105,6 +119,9 @@ class CDockingPane {
   int id_ = 0;
   std::string title_;
   DockingPaneDirection direction_ = dockLeft;
+  CDockingPane* neighbour_ = nullptr;
+  CSize minTrack_{0, 0};
+  CSize maxTrack_{INT_MAX, INT_MAX};
   int dockSize_ = 200;
   DWORD options_ = 0;
   State state_ = stateShown;
@@ -214,6 +231,13 @@ class CDockingPaneManager {
   // A new pane docked at the side with the rectangle's width (left, right) or height (top, bottom); null for a
   // duplicate or non-positive id or without a frame. The pane starts shown.
   CDockingPane* CreatePane(int id, const CRect& rect, DockingPaneDirection direction);
+  // A new pane docked beside a pane (left, right, above or below it) that shares the neighbour's place: the new
+  // pane takes the rectangle's width (left, right) or height (above, below) of it, the neighbour the rest.
+  // Null as above, or for a neighbour this manager does not hold.
+  CDockingPane* CreatePane(int id, const CRect& rect, DockingPaneDirection direction, CDockingPane* neighbour);
+  // With the client hidden the panes fill the whole frame: the innermost group of panes takes what the others
+  // leave, and Layout answers an empty workspace.
+  void HideClient(BOOL hide) { hideClient_ = hide != FALSE; }
   CDockingPane* FindPane(int id) const;
   std::vector<CDockingPane*> GetPanes() const;
 
@@ -222,7 +246,7 @@ class CDockingPaneManager {
   BOOL ShowPane(int id);
   BOOL HidePane(int id);
   BOOL ClosePane(int id);
-  // Moves the pane to a side (shown).
+  // Moves the pane to a side (shown); a pane docked beside another leaves its neighbour for that side.
   BOOL DockPane(int id, DockingPaneDirection direction);
   // Where a shown pane lies among the panes of its side: at the frame's edge (outermost) or next to the client
   // area (innermost). Panes are laid out from the frame's edge inwards, the first created outermost until
@@ -290,4 +314,5 @@ class CDockingPaneManager {
   struct Impl;
   std::unique_ptr<Impl> m_impl;
   DWORD dockAlign_ = 0;
+  bool hideClient_ = false;
 };

@@ -77,16 +77,6 @@ LRESULT CStrategyKChart::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
   return CTickKWnd::WindowProc(message, wParam, lParam);
 }
 
-void PlaceSummaryOverChart(CWnd& summary, int summaryHeight, CStrategyKChart* chart, const CRect& column) {
-  const bool withChart = chart != nullptr && chart->GetSafeHwnd() != nullptr && summaryHeight > 0;
-  const int top = withChart ? std::min(column.Height(), summaryHeight) : column.Height();
-  summary.MoveWindow(column.left, column.top, column.Width(), top);
-  if (chart == nullptr || chart->GetSafeHwnd() == nullptr) return;
-  const CRect below(column.left, column.top + top, column.right, column.bottom);
-  chart->MoveWindow(below);
-  chart->ShowWindow(withChart && below.Height() > 0 ? SW_SHOW : SW_HIDE);
-}
-
 int MadeHeightOf(const CWnd& dialog) {
   if (dialog.GetSafeHwnd() == nullptr) return 0;
   CRect rect;

@@ -59,8 +59,5 @@ class CStrategyKChart : public CTickKWnd {
   bool m_registered = false;
 };
 
-// The left column of a strategy view's lower band: the summary at its own height on top, the chart below it in
-// what is left (hidden when nothing is). A summary of no known height takes the whole column.
-void PlaceSummaryOverChart(CWnd& summary, int summaryHeight, CStrategyKChart* chart, const CRect& column);
 // The height a summary dialog was made with, its own height; 0 before it is made.
 int MadeHeightOf(const CWnd& dialog);

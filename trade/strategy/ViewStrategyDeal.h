@@ -11,6 +11,7 @@
 
 #include "platform/ui/DlgControls.h"
 #include "trade/StrategyLegTaker.h"
+#include "trade/strategy/StrategyPaneDock.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyAnalysis;
@@ -48,6 +49,10 @@ constexpr UINT kDealAllIOCCmd = 748;
 constexpr UINT kDealAllFOKCmd = 749;
 // The row button that deletes its leg.
 constexpr UINT kDealRowDeleteCmd = 6905;
+// The docking panes of the parts: the summary, the analysis and the index's K-line chart.
+constexpr int kDealSummaryPane = 1;
+constexpr int kDealAnalysisPane = 2;
+constexpr int kDealChartPane = 3;
 // Texts: the view's title, its buttons and the messages of deleting and sending.
 constexpr UINT kStrDealTitle = 37336;
 constexpr UINT kStrDealNoneTicked = 37462;
@@ -166,6 +171,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   CStrategySummary* GetSummary() const { return m_summary.get(); }
   // The index's K-line chart below the summary (null before the view's window is made).
   CStrategyKChart* GetKChart() const { return m_kchart.get(); }
+  // The docking pane of a part (kDealSummaryPane ...), null before the view was first laid out.
+  CDockingPane* GetDockedPane(int id) const { return m_dock.FindPane(id); }
 
   // ---- what tests and the program read ----
   int GetLegCount() const;
@@ -205,7 +212,7 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   // The summary and the analysis: made with the view, laid out under the legs, given the ticked legs.
   BOOL CreateAnalysisPanes();
   void DestroyAnalysisPanes();
-  // Places the panes in the bottom of the area and answers what is left above them for the legs.
+  // Docks the panes in the bottom of the area and answers what is left above them for the legs.
   CRect LayOutAnalysis(const CRect& area);
   void SyncAnalysis();
   void ShowRefMenu(int button);
@@ -225,6 +232,7 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   std::unique_ptr<CStrategyAnalysis> m_analysis;
   std::unique_ptr<CStrategyKChart> m_kchart;
   int m_summaryHeight = 0;
+  CStrategyPaneDock m_dock{false};
 };
 
 // The deal view's run-time class for the trade layouts.

@@ -45,6 +45,7 @@ BOOL CViewStrategyDeal::CreateAnalysisPanes() {
 }
 
 void CViewStrategyDeal::DestroyAnalysisPanes() {
+  m_dock.Destroy();
   if (m_kchart) {
     if (m_kchart->GetSafeHwnd() != nullptr) m_kchart->DestroyWindow();
     m_kchart.reset();
@@ -65,22 +66,19 @@ CRect CViewStrategyDeal::LayOutAnalysis(const CRect& area) {
   if (!m_analysis || !m_summary || m_analysis->GetSafeHwnd() == nullptr) return area;
   CRect client;
   GetClientRect(&client);
+  ExcludeFooter(&client);
   const int band = std::min(client.Height() * kPanesShareNum / kPanesShareDen,
                             std::max(0, area.Height() - kMinLegsHeight));
-  if (band <= 0) {
-    m_summary->ShowWindow(SW_HIDE);
-    m_analysis->ShowWindow(SW_HIDE);
-    if (m_kchart) m_kchart->ShowWindow(SW_HIDE);
-    return area;
-  }
-  const int top = area.bottom - band;
-  const int half = area.Width() / 2;
-  // The summary above the K-line chart on the left, the analysis on the right, under the legs.
-  PlaceSummaryOverChart(*m_summary, m_summaryHeight, m_kchart.get(), CRect(area.left, top, area.left + half, area.bottom));
-  m_analysis->MoveWindow(area.left + half, top, area.Width() - half, band);
-  m_summary->ShowWindow(SW_SHOW);
-  m_analysis->ShowWindow(SW_SHOW);
-  return CRect(area.left, area.top, area.right, top);
+  if (band <= 0 && !m_dock.IsArranged()) return area;
+  // The analysis docked at the bottom, the summary left of it at its own height and the index's K-line chart
+  // below the summary.
+  const int half = client.Width() / 2;
+  const std::vector<CStrategyPaneDock::Part> plan = {
+      {kDealAnalysisPane, m_analysis.get(), dockBottom, 0, half, band, 0},
+      {kDealSummaryPane, m_summary.get(), dockLeft, kDealAnalysisPane, half, m_summaryHeight, m_summaryHeight},
+      {kDealChartPane, m_kchart.get(), dockBottom, kDealSummaryPane, half, std::max(1, band - m_summaryHeight), 0}};
+  m_dock.Arrange(this, plan, CSize(client.Width(), band));
+  return m_dock.Layout(area);
 }
 
 void CViewStrategyDeal::SyncAnalysis() {

@@ -11,6 +11,7 @@
 
 #include "platform/ui/DlgControls.h"
 #include "trade/strategy/StrategyDealRules.h"
+#include "trade/strategy/StrategyPaneDock.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyAnalysis;
@@ -74,6 +75,8 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   // The index's K-line chart below the summary (null before the view's window is made).
   CStrategyKChart* GetKChart() const { return m_kchart.get(); }
   CStrategyTrackTotal* GetTotal() const { return m_total.get(); }
+  // The docking pane of a part, by the part's pane id; null before the view was first laid out.
+  CDockingPane* GetDockedPane(int id) const { return m_dock.FindPane(id); }
 
   // ---- the positions comparison ----
   // 1101: asks the broker for the selected account's open positions, which the total pane then sets beside
@@ -110,7 +113,7 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   void LayOut();
   BOOL CreateTrackPanes();
   void DestroyTrackPanes();
-  // Places the detail pane (with the report inside it) and under it the summary and the analysis, in the area.
+  // Docks the five panes in the area and places the report, the query button and the account box inside them.
   void LayOutTrackPanes(const CRect& area);
   // The report shown again: the analysis takes the checked strategies' legs, the detail pane the total.
   void Repopulate();
@@ -129,6 +132,7 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   std::unique_ptr<CStrategyAnalysis> m_analysis;
   std::unique_ptr<CStrategyKChart> m_kchart;
   int m_summaryHeight = 0;
+  CStrategyPaneDock m_dock{true};
 };
 
 void RegisterStrategyTrackView();

@@ -18,11 +18,9 @@
 
 namespace {
 
-// The strategies take two fifths of the view's height, the summary and the analysis the rest, but the
-// strategies keep at least this much.
-constexpr int kDetailShareNum = 2;
-constexpr int kDetailShareDen = 5;
-constexpr int kMinDetailHeight = 140;
+// The strategies and the positions take two fifths of the view's height, the lower row the rest.
+constexpr int kLowerShareNum = 3;
+constexpr int kShareDen = 5;
 // The query button and the account box in the total pane's caption row.
 constexpr int kCaptionGap = 10;
 constexpr int kQueryButtonWidth = 80;
@@ -45,10 +43,6 @@ BOOL CViewStrategyTrack::CreateTrackPanes() {
     DestroyTrackPanes();
     return FALSE;
   }
-  // The report lies inside the detail pane's middle row, the query button and the account box in the total
-  // pane's caption row, over the panes.
-  for (CWnd* over : {static_cast<CWnd*>(GetReport()), static_cast<CWnd*>(&m_queryButton), static_cast<CWnd*>(&m_accountCombo)})
-    if (over->GetSafeHwnd() != nullptr) RaiseChildWindow(over->GetSafeHwnd());
   m_analysis->SetSummary(m_summary.get());
   m_summary->SetAnalysisWnd(m_analysis.get());
   m_summaryHeight = MadeHeightOf(*m_summary);
@@ -64,6 +58,7 @@ BOOL CViewStrategyTrack::CreateTrackPanes() {
 }
 
 void CViewStrategyTrack::DestroyTrackPanes() {
+  m_dock.Destroy();
   if (m_kchart) {
     if (m_kchart->GetSafeHwnd() != nullptr) m_kchart->DestroyWindow();
     m_kchart.reset();
@@ -90,20 +85,37 @@ void CViewStrategyTrack::DestroyTrackPanes() {
 
 void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   CKvtReportCtrl* report = GetReport();
-  if (!m_detail || m_detail->GetSafeHwnd() == nullptr) {
+  if (!m_detail || m_detail->GetSafeHwnd() == nullptr || !m_summary || !m_analysis) {
     if (report->GetSafeHwnd() != nullptr) report->MoveWindow(area);
     return;
   }
-  CRect client;
-  GetClientRect(&client);
-  const int detailHeight = std::min(area.Height(), std::max(kMinDetailHeight, client.Height() * kDetailShareNum / kDetailShareDen));
-  // The strategies on the left, the positions comparison on the right.
-  const int half = area.Width() / 2;
-  const CRect detail(area.left, area.top, m_total ? area.left + half : area.right, area.top + detailHeight);
-  m_detail->MoveWindow(detail);
+  if (area.IsRectEmpty() && !m_dock.IsArranged()) return;
+  // Two columns filling the view: the strategies, the summary at its own height and the index's K-line chart on
+  // the left; the positions comparison and the analysis on the right.
+  const int w = area.Width() / 2;
+  const int h = area.Height();
+  const int lower = h * kLowerShareNum / kShareDen;
+  const std::vector<CStrategyPaneDock::Part> plan = {
+      {static_cast<int>(kTrackTotalPaneId), m_total.get(), dockBottom, 0, w, h - lower, 0},
+      {static_cast<int>(IDD_STRATEGY_ANALYSIS), m_analysis.get(), dockBottom, static_cast<int>(kTrackTotalPaneId), w, lower, 0},
+      {static_cast<int>(kTrackDetailPaneId), m_detail.get(), dockLeft, static_cast<int>(kTrackTotalPaneId), w, h - lower, 0},
+      {static_cast<int>(IDD_STRATEGY_SUMMARY), m_summary.get(), dockLeft, static_cast<int>(IDD_STRATEGY_ANALYSIS), w,
+       m_summaryHeight, m_summaryHeight},
+      {static_cast<int>(CStrategyKChart::kWindowId), m_kchart.get(), dockBottom, static_cast<int>(IDD_STRATEGY_SUMMARY),
+       w, std::max(1, lower - m_summaryHeight), 0}};
+  if (m_dock.Arrange(this, plan, area.Size())) {
+    // The report lies inside the detail pane's middle row, the query button and the account box in the total
+    // pane's caption row: over the panes.
+    for (CWnd* over : {static_cast<CWnd*>(report), static_cast<CWnd*>(&m_queryButton), static_cast<CWnd*>(&m_accountCombo)})
+      if (over->GetSafeHwnd() != nullptr) RaiseChildWindow(over->GetSafeHwnd());
+  }
+  m_dock.Layout(area);
+  const CDockingPane* detailPane = m_dock.FindPane(static_cast<int>(kTrackDetailPaneId));
+  const CDockingPane* totalPane = m_dock.FindPane(static_cast<int>(kTrackTotalPaneId));
+  if (detailPane == nullptr || totalPane == nullptr) return;
+  const CRect detail = detailPane->GetContentRect();
+  const CRect total = totalPane->GetContentRect();
   if (m_total && m_total->GetSafeHwnd() != nullptr) {
-    const CRect total(detail.right, area.top, area.right, detail.bottom);
-    m_total->MoveWindow(total);
     CRect caption = m_total->GetCaptionRect();
     caption.OffsetRect(total.left, total.top);
     const int x = caption.left + m_total->GetCaptionWidth() + kCaptionGap;
@@ -116,15 +128,6 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
     report->MoveWindow(inner);
     report->ShowWindow(inner.IsRectEmpty() ? SW_HIDE : SW_SHOW);
   }
-  const CRect band(area.left, detail.bottom, area.right, area.bottom);
-  const bool room = band.Height() > 0 && m_summary && m_analysis;
-  if (m_summary) m_summary->ShowWindow(room ? SW_SHOW : SW_HIDE);
-  if (m_analysis) m_analysis->ShowWindow(room ? SW_SHOW : SW_HIDE);
-  if (m_kchart && !room) m_kchart->ShowWindow(SW_HIDE);
-  if (!room) return;
-  // The summary above the index's K-line chart on the left, the analysis on the right.
-  PlaceSummaryOverChart(*m_summary, m_summaryHeight, m_kchart.get(), CRect(band.left, band.top, band.left + half, band.bottom));
-  m_analysis->MoveWindow(band.left + half, band.top, band.Width() - half, band.Height());
 }
 
 void CViewStrategyTrack::Repopulate() {

@@ -403,6 +403,106 @@ TEST_F(DockingPaneTest, DraggingTheSizingEdgeResizesThePane) {
   EXPECT_EQ(left->GetDockSize(), CDockingPaneManager::kCaptionHeight);
 }
 
+// A view's panes: one docked at the bottom, one left of it and one below that, without captions; the middle one
+// keeps a fixed height whatever the frame does.
+TEST_F(DockingPaneTest, PanesDockedBesideOneAnotherShareTheirGroupsPlace) {
+  constexpr DWORD kFixed = xtpPaneNoCloseable | xtpPaneNoHideable | xtpPaneNoFloatable | xtpPaneNoDockable | xtpPaneNoCaption;
+  CDockingPane* right = manager.CreatePane(2, CRect(0, 0, 400, 360), dockBottom);
+  ASSERT_NE(right, nullptr);
+  CDockingPane* top = manager.CreatePane(1, CRect(0, 0, 400, 80), dockLeft, right);
+  ASSERT_NE(top, nullptr);
+  CDockingPane* below = manager.CreatePane(3, CRect(0, 0, 400, 280), dockBottom, top);
+  ASSERT_NE(below, nullptr);
+  EXPECT_EQ(top->GetNeighbour(), right);
+  for (CDockingPane* pane : {right, top, below}) pane->SetOptions(kFixed);
+  top->SetMinTrackSize(CSize(1, 80));
+  top->SetMaxTrackSize(CSize(800, 80));
+
+  const int edge = CDockingPaneManager::kSizerWidth;
+  struct Row {
+    CRect client;
+    CRect rest;
+    CRect right;
+    CRect top;
+    CRect below;
+  } rows[] = {
+      {{0, 0, 800, 600}, {0, 0, 800, 240}, {400, 240, 800, 600}, {0, 240, 400, 320}, {0, 320, 400, 600}},
+      // A taller frame keeps every size; the workspace takes the difference.
+      {{0, 0, 800, 800}, {0, 0, 800, 440}, {400, 440, 800, 800}, {0, 440, 400, 520}, {0, 520, 400, 800}},
+      // A small one squeezes the group, and inside it the pane beside the fixed one, never the fixed one.
+      {{0, 0, 600, 300}, {0, 0, 600, 40}, {400, 40, 600, 300}, {0, 40, 400, 120}, {0, 120, 400, 300}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(manager.Layout(row.client), row.rest) << row.client.Height();
+    EXPECT_EQ(right->GetPaneRect(), row.right) << row.client.Height();
+    EXPECT_EQ(top->GetPaneRect(), row.top) << row.client.Height();
+    EXPECT_EQ(below->GetPaneRect(), row.below) << row.client.Height();
+  }
+  // Without captions the content reaches the top, short of the sizing edge facing the neighbour.
+  EXPECT_EQ(top->GetContentRect(), CRect(0, 40, 400 - edge, 120));
+  EXPECT_EQ(right->GetContentRect(), CRect(400, 40 + edge, 600, 300));
+  auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(right->GetPaneWnd());
+  ASSERT_NE(container, nullptr);
+  EXPECT_FALSE(container->IsCaptionButtonVisible(kPaneButtonClose));
+  EXPECT_TRUE(container->GetCaptionButtonRect(kPaneButtonHide).IsRectEmpty());
+
+  // A closed pane leaves its place to its neighbour.
+  manager.ClosePane(1);
+  manager.Layout(client);
+  EXPECT_TRUE(top->GetPaneRect().IsRectEmpty());
+  EXPECT_EQ(below->GetPaneRect(), CRect(0, 240, 400, 600));
+  manager.ShowPane(1);
+  manager.Layout(client);
+
+  // Dragging the sizing edge between neighbours moves it; the fixed pane's height stays.
+  frame.manager = &manager;
+  manager.RecalcFrameLayout();
+  CWnd* wnd = top->GetPaneWnd();
+  wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400 - edge / 2, 40));
+  wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(500 - edge / 2, 40));
+  wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(500 - edge / 2, 40));
+  EXPECT_EQ(top->GetDockSize(), 500);
+  EXPECT_EQ(right->GetPaneRect(), CRect(500, 240, 800, 600));
+  EXPECT_EQ(top->GetPaneRect(), CRect(0, 240, 500, 320));
+  manager.OnPaneDragSized(3, 500);
+  EXPECT_EQ(top->GetPaneRect().Height(), 80) << "the fixed pane keeps its height against its neighbour's drag";
+
+  // A neighbour of another manager is refused.
+  CDockingPaneManager other;
+  ASSERT_TRUE(other.InstallDockingPanes(&frame));
+  CDockingPane* foreign = other.CreatePane(7, CRect(0, 0, 100, 100), dockLeft);
+  ASSERT_NE(foreign, nullptr);
+  EXPECT_EQ(manager.CreatePane(8, CRect(0, 0, 100, 100), dockLeft, foreign), nullptr);
+  EXPECT_EQ(manager.FindPane(8), nullptr);
+}
+
+// With the client hidden five panes in two columns fill the whole frame.
+TEST_F(DockingPaneTest, AHiddenClientLeavesTheWholeFrameToThePanes) {
+  manager.HideClient(TRUE);
+  CDockingPane* total = manager.CreatePane(365, CRect(0, 0, 400, 240), dockBottom);
+  ASSERT_NE(total, nullptr);
+  CDockingPane* analysis = manager.CreatePane(347, CRect(0, 0, 400, 360), dockBottom, total);
+  CDockingPane* detail = manager.CreatePane(364, CRect(0, 0, 400, 240), dockLeft, total);
+  CDockingPane* summary = manager.CreatePane(346, CRect(0, 0, 400, 80), dockLeft, analysis);
+  CDockingPane* chart = manager.CreatePane(348, CRect(0, 0, 400, 280), dockBottom, summary);
+  for (CDockingPane* pane : {analysis, detail, summary, chart}) ASSERT_NE(pane, nullptr);
+  summary->SetMinTrackSize(CSize(1, 80));
+  summary->SetMaxTrackSize(CSize(800, 80));
+  const CRect rest = manager.Layout(client);
+  EXPECT_TRUE(rest.IsRectEmpty());
+  EXPECT_EQ(detail->GetPaneRect(), CRect(0, 0, 400, 240));
+  EXPECT_EQ(total->GetPaneRect(), CRect(400, 0, 800, 240));
+  EXPECT_EQ(summary->GetPaneRect(), CRect(0, 240, 400, 320));
+  EXPECT_EQ(chart->GetPaneRect(), CRect(0, 320, 400, 600));
+  EXPECT_EQ(analysis->GetPaneRect(), CRect(400, 240, 800, 600));
+  // A lower frame: the lower row keeps the height it asked for, the summary its own, the upper row the rest.
+  manager.Layout(CRect(0, 0, 800, 500));
+  EXPECT_EQ(detail->GetPaneRect(), CRect(0, 0, 400, 140));
+  EXPECT_EQ(summary->GetPaneRect(), CRect(0, 140, 400, 220));
+  EXPECT_EQ(chart->GetPaneRect(), CRect(0, 220, 400, 500));
+  EXPECT_EQ(analysis->GetPaneRect(), CRect(400, 140, 800, 500));
+}
+
 TEST_F(DockingPaneTest, ARecalcHandlerReplacesTheSizeMessage) {
   ASSERT_NE(manager.CreatePane(1, CRect(0, 0, 100, 0), dockLeft), nullptr);
   const int before = frame.sizes;

@@ -38,6 +38,8 @@
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewWnd.h"
 #include "trade/strategy/StrategyAnalysis.h"
+#include "trade/strategy/StrategyKChart.h"
+#include "platform/ui/WindowPlacement.h"
 #include "trade/strategy/StrategyRecordEditDlg.h"
 #include "trade/strategy/StrategySummary.h"
 #include "trade/strategy/StrategyTrackDetail.h"
@@ -692,6 +694,114 @@ TEST_F(ViewStrategyDealTest, TheCheckedStrategiesAreDeletedTogetherAndNoneChecke
   ASSERT_EQ(store_.GetCount(), 1);
   EXPECT_EQ(store_.GetAt(0)->GetKey(), keys[1]);
   EXPECT_EQ(track.GetRowCount(), 1);
+  track.DestroyWindow();
+}
+
+}  // namespace strategy_rule_test
+
+namespace strategy_rule_test {
+
+namespace {
+
+// A child window's place in its view's client coordinates.
+CRect PlaceIn(const CWnd& wnd, const CWnd& view) {
+  CRect rect;
+  wnd.GetWindowRect(&rect);
+  ScreenToClient(view.GetSafeHwnd(), &rect);
+  return rect;
+}
+
+// Drags a pane's sizing edge from one point of its window to another.
+void DragEdge(CDockingPane* pane, CPoint from, CPoint to) {
+  CWnd* wnd = pane->GetPaneWnd();
+  wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+}  // namespace
+
+// The deal view's parts stand in docked panes under the legs: the summary at its own height above the index's
+// chart on the left, the analysis on the right. The edge between them can be dragged and stays where the user
+// left it; a view of another size plans the panes again, the summary keeping its height.
+TEST_F(ViewStrategyDealTest, ThePartsStandInDockedPanesUnderTheLegs) {
+  CDockingPane* summaryPane = deal_.GetDockedPane(kDealSummaryPane);
+  ASSERT_NE(summaryPane, nullptr);
+  ASSERT_NE(deal_.GetDockedPane(kDealAnalysisPane), nullptr);
+  ASSERT_NE(deal_.GetDockedPane(kDealChartPane), nullptr);
+  EXPECT_EQ(summaryPane->GetOptions() & 0xF, 0xFu) << "no closing, hiding, floating or moving";
+  // The chart's pane stands without the chart where the chart cannot be made (no market data here).
+  auto places = [this] {
+    return std::vector<CRect>{PlaceIn(*deal_.GetSummary(), deal_), deal_.GetDockedPane(kDealChartPane)->GetContentRect(),
+                              PlaceIn(*deal_.GetAnalysis(), deal_), PlaceIn(*deal_.GetReport(), deal_)};
+  };
+  // Between neighbours stands the sizing edge of the one that was docked beside the other.
+  const int edgeWidth = CDockingPaneManager::kSizerWidth;
+  std::vector<CRect> at = places();
+  const int summaryHeight = at[0].Height();
+  ASSERT_GT(summaryHeight, 20);
+  EXPECT_EQ(at[1].top, at[0].bottom + edgeWidth) << "the chart below the summary";
+  EXPECT_EQ(at[0].left, at[1].left);
+  EXPECT_EQ(at[0].top + edgeWidth, at[2].top) << "the analysis beside them";
+  EXPECT_EQ(at[1].bottom, at[2].bottom);
+  EXPECT_LT(at[0].right, at[2].left + 8);
+  EXPECT_LE(at[3].bottom, at[0].top) << "the legs above the panes";
+  EXPECT_GT(at[3].Height(), 50);
+  for (const CRect& rect : at) EXPECT_TRUE(!rect.IsRectEmpty());
+
+  // The edge right of the summary's column dragged 100 to the right: the analysis gives up that much.
+  const CRect summaryPlace = summaryPane->GetPaneRect();
+  const int edge = summaryPlace.Width() - CDockingPaneManager::kSizerWidth / 2;
+  DragEdge(summaryPane, CPoint(edge, 5), CPoint(edge + 100, 5));
+  std::vector<CRect> dragged = places();
+  EXPECT_EQ(dragged[0].Width(), at[0].Width() + 100);
+  EXPECT_EQ(dragged[2].left, at[2].left + 100);
+  EXPECT_EQ(dragged[0].Height(), summaryHeight);
+  deal_.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 500));
+  EXPECT_EQ(places()[0].Width(), dragged[0].Width()) << "a layout of the same size keeps the user's edge";
+
+  // A taller and wider view: the panes take their shares of it again, the summary its own height.
+  deal_.MoveWindow(0, 0, 1200, 800);
+  std::vector<CRect> grown = places();
+  EXPECT_EQ(grown[0].Height(), summaryHeight);
+  EXPECT_GT(grown[1].Height(), at[1].Height());
+  EXPECT_EQ(grown[2].left, grown[0].right + (at[2].left - at[0].right));
+  EXPECT_EQ(grown[1].top, grown[0].bottom + edgeWidth);
+}
+
+// The track view fills itself with five docked panes in two columns: strategies, summary and chart on the
+// left, positions and analysis on the right; the report lies inside the strategies' pane.
+TEST_F(ViewStrategyDealTest, TheTrackViewsFivePanesFillItInTwoColumns) {
+  CViewStrategyTrack track;
+  ASSERT_TRUE(track.CreateView(nullptr, CRect(0, 0, 1000, 600), 102));
+  for (int id : {static_cast<int>(kTrackDetailPaneId), static_cast<int>(kTrackTotalPaneId),
+                 static_cast<int>(IDD_STRATEGY_SUMMARY), static_cast<int>(IDD_STRATEGY_ANALYSIS),
+                 static_cast<int>(CStrategyKChart::kWindowId)})
+    ASSERT_NE(track.GetDockedPane(id), nullptr) << id;
+  const CRect detail = PlaceIn(*track.GetDetail(), track);
+  const CRect total = PlaceIn(*track.GetTotal(), track);
+  const CRect summary = PlaceIn(*track.GetSummary(), track);
+  const CRect chart = track.GetDockedPane(static_cast<int>(CStrategyKChart::kWindowId))->GetContentRect();
+  const CRect analysis = PlaceIn(*track.GetAnalysis(), track);
+  EXPECT_EQ(detail.left, summary.left);
+  EXPECT_EQ(summary.left, chart.left);
+  EXPECT_LE(detail.bottom, summary.top);
+  const int edgeWidth = CDockingPaneManager::kSizerWidth;
+  EXPECT_EQ(chart.top, summary.bottom + edgeWidth);
+  EXPECT_LT(detail.right, total.left + 8);
+  EXPECT_EQ(total.top, detail.top + edgeWidth);
+  EXPECT_LE(total.bottom, analysis.top);
+  EXPECT_EQ(analysis.left, total.left);
+  EXPECT_EQ(chart.bottom, analysis.bottom);
+  CRect client;
+  track.GetClientRect(&client);
+  EXPECT_GE(analysis.right, client.right - 8) << "the panes reach the view's right edge";
+  const CRect report = PlaceIn(*track.GetReport(), track);
+  EXPECT_TRUE(detail.PtInRect(report.TopLeft()) && report.bottom <= detail.bottom) << "the report inside its pane";
+  // A lower view keeps the summary's height.
+  const int summaryHeight = summary.Height();
+  track.MoveWindow(0, 0, 1000, 500);
+  EXPECT_EQ(PlaceIn(*track.GetSummary(), track).Height(), summaryHeight);
   track.DestroyWindow();
 }
 

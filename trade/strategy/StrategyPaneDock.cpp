@@ -1,0 +1,72 @@
+#include "trade/strategy/StrategyPaneDock.h"
+
+#include <climits>
+
+#include "ext/base/KVLog.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+// The panes cannot be closed, hidden, floated or moved; they have no caption.
+constexpr DWORD kFixedPaneOptions =
+    xtpPaneNoCloseable | xtpPaneNoHideable | xtpPaneNoFloatable | xtpPaneNoDockable | xtpPaneNoCaption;
+
+int AskedSize(const CStrategyPaneDock::Part& part) {
+  return part.side == dockLeft || part.side == dockRight ? part.width : part.height;
+}
+
+void KeepHeight(CDockingPane* pane, int height) {
+  if (height <= 0) return;
+  pane->SetMinTrackSize(CSize(1, height));
+  pane->SetMaxTrackSize(CSize(INT_MAX, height));
+}
+
+}  // namespace
+
+BOOL CStrategyPaneDock::Arrange(CWnd* view, const std::vector<Part>& plan, CSize area) {
+  if (view == nullptr || view->GetSafeHwnd() == nullptr) return FALSE;
+  if (m_arranged) {
+    if (area == m_area) return FALSE;
+    m_area = area;
+    for (const Part& part : plan) {
+      if (CDockingPane* pane = m_manager.FindPane(part.id)) {
+        pane->SetDockSize(AskedSize(part));
+        KeepHeight(pane, part.fixedHeight);
+      }
+    }
+    return FALSE;
+  }
+  if (m_manager.GetSite() == nullptr && !m_manager.InstallDockingPanes(view)) return FALSE;
+  m_manager.HideClient(m_fillView ? TRUE : FALSE);
+  for (const Part& part : plan) {
+    CDockingPane* neighbour = part.neighbour != 0 ? m_manager.FindPane(part.neighbour) : nullptr;
+    CDockingPane* pane = m_manager.CreatePane(part.id, CRect(0, 0, part.width, part.height), part.side, neighbour);
+    if (pane == nullptr) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStrategyPaneDock: pane %d cannot be made", part.id);
+      Destroy();
+      return FALSE;
+    }
+    pane->SetOptions(kFixedPaneOptions);
+    KeepHeight(pane, part.fixedHeight);
+    if (part.window != nullptr && part.window->GetSafeHwnd() != nullptr) {
+      pane->Attach(part.window);
+      // The part is the view's child like the pane's own window, made before it: it must lie above it.
+      RaiseChildWindow(part.window->GetSafeHwnd());
+    }
+  }
+  m_arranged = true;
+  m_area = area;
+  return TRUE;
+}
+
+CRect CStrategyPaneDock::Layout(const CRect& area) {
+  if (!m_arranged) return area;
+  return m_manager.Layout(area);
+}
+
+void CStrategyPaneDock::Destroy() {
+  m_manager.DestroyAll();
+  m_arranged = false;
+  m_area = CSize(0, 0);
+}

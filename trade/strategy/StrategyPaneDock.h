@@ -1,0 +1,46 @@
+#pragma once
+// The docking panes inside a strategy view: each part window (summary, analysis, index chart, the track view's
+// detail and positions) in a pane of the view that the user cannot close, hide, float or move, only size at the
+// edges between them. The view plans the panes from its size; the summary keeps its own height.
+
+#include <vector>
+
+#include "platform/ui/DockingPane.h"
+#include "platform/ui/Rect.h"
+
+class CWnd;
+
+class CStrategyPaneDock {
+ public:
+  // One pane: its id, its part window, the side it docks at (of the view, or of its neighbour), the neighbour's
+  // pane id (0: a side of the view), the width and height it asks for, and a height it keeps (0: none).
+  struct Part {
+    int id = 0;
+    CWnd* window = nullptr;
+    DockingPaneDirection side = dockBottom;
+    int neighbour = 0;
+    int width = 0;
+    int height = 0;
+    int fixedHeight = 0;
+  };
+
+  // The panes fill the whole view (none of the view's own area is left to other windows).
+  explicit CStrategyPaneDock(bool fillView) : m_fillView(fillView) {}
+
+  // Makes the panes in the plan's order on their first call and answers TRUE then; later calls with an area of
+  // another size give the panes the sizes the plan asks for now; with the same size (a pane edge dragged) the
+  // user's sizes stay. FALSE without a view window or when a pane cannot be made.
+  BOOL Arrange(CWnd* view, const std::vector<Part>& plan, CSize area);
+  // Places the panes in the area (view coordinates) and answers what is left of it.
+  CRect Layout(const CRect& area);
+  CDockingPane* FindPane(int id) const { return m_manager.FindPane(id); }
+  BOOL IsArranged() const { return m_arranged ? TRUE : FALSE; }
+  // Before the part windows go: the panes and their windows go first.
+  void Destroy();
+
+ private:
+  CDockingPaneManager m_manager;
+  bool m_fillView;
+  bool m_arranged = false;
+  CSize m_area{0, 0};
+};
