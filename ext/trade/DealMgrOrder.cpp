@@ -18,6 +18,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/LentMessage.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -159,6 +160,36 @@ int SendEach(const std::vector<COrder*>& orders, BOOL* showOrders, SendOne sendO
   return all ? 1 : 0;
 }
 
+// The copies of a batch's orders one order-state report lends its receiver.
+struct OrderStateReport {
+  std::vector<std::unique_ptr<COrder>> copies;
+  std::vector<COrder*> orders;
+};
+
+// A new orders' batch sent on the window thread reaches the window that sent it as order-state reports: the
+// orders booked as kOrderStateBooked, the refused ones (kOrderFlagWarn) as kOrderStateRefused. Posted, not sent:
+// a list that drops the rows of sent orders does so after its own send returned, never while it still uses them;
+// the copies live until the receiver's call ended.
+void PostStateReports(const std::vector<COrder*>& orders, const std::vector<bool>& booked, HWND caller) {
+  if (caller == nullptr || !::IsWindow(caller)) return;
+  for (const bool took : {true, false}) {
+    auto report = std::make_unique<OrderStateReport>();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+      if ((i < booked.size() && booked[i]) != took) continue;
+      auto copy = std::make_unique<COrder>(*orders[i]);
+      // Reports, not notices: the frame manager's notices of failures come from the answer box.
+      copy->reportFlags = 0;
+      if (!took) copy->flag |= kOrderFlagWarn;
+      report->orders.push_back(copy.get());
+      report->copies.push_back(std::move(copy));
+    }
+    if (report->orders.empty()) continue;
+    OrderStateReport* lent = report.release();
+    ::PostLentMessage(caller, WM_ORDER_STATE_NOTIFY, took ? kOrderStateBooked : kOrderStateRefused,
+                      reinterpret_cast<LPARAM>(&lent->orders), [lent] { delete lent; });
+  }
+}
+
 }  // namespace
 
 BOOL CDealMgr::Confirm(const std::vector<COrder*>& orders, HWND owner) const {
@@ -195,6 +226,7 @@ void CDealMgr::TellAnswers(const std::vector<COrder*>& orders, const std::vector
                            const std::string& text, UINT type, HWND owner, HWND caller) const {
   if (std::this_thread::get_id() == m_windowThread) {
     kvShowMessageStr(owner, text, type);
+    if (reportFlag == kActReportNewOrder) PostStateReports(orders, booked, caller);
     return;
   }
   std::vector<std::unique_ptr<COrder>> copies;

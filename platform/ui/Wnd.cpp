@@ -1,4 +1,5 @@
 #include "platform/ui/Wnd.h"
+#include "platform/ui/LentMessage.h"
 #include "platform/ui/KeyHook.h"
 
 #include "platform/ui/MessageQueue.h"
@@ -101,6 +102,8 @@ struct QueuedMessage {
   LPARAM lp = 0;
   std::function<void()> release;
   std::function<void()> action;
+  // The payload is lent to the handler: released after the call, as a sent message's lives only for it.
+  bool lent = false;
 };
 
 class Pump;
@@ -300,8 +303,11 @@ void DrainQueue(ThreadQueue& q, int maxItems) {
       item.wp = msg.wParam;
       item.lp = msg.lParam;
     }
-    item.release = nullptr;  // delivered: the handler owns the payload now
+    // Delivered: the handler owns the payload now, unless it was only lent for the call.
+    std::function<void()> afterCall = item.lent ? std::move(item.release) : std::function<void()>{};
+    item.release = nullptr;
     wnd->WindowProc(item.msg, item.wp, item.lp);
+    if (afterCall) afterCall();
   }
 }
 
@@ -1423,7 +1429,22 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return PostMessage(hwnd, message, wParam, lParam, std::function<void()>{});
 }
 
+namespace {
+BOOL PostQueued(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> freeUndelivered,
+                bool lent);
+}  // namespace
+
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> freeUndelivered) {
+  return PostQueued(hwnd, message, wParam, lParam, std::move(freeUndelivered), false);
+}
+
+BOOL PostLentMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> release) {
+  return PostQueued(hwnd, message, wParam, lParam, std::move(release), true);
+}
+
+namespace {
+BOOL PostQueued(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> freeUndelivered,
+                bool lent) {
   if (hwnd && wndlayer::IsRemote(hwnd)) {
     if (freeUndelivered) freeUndelivered();  // nothing owned can cross to another process
     return wndlayer::RemotePost(hwnd, message, wParam, lParam);
@@ -1439,7 +1460,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::fun
       // Queued under the table lock, so a destroy that follows cannot miss it.
       ThreadQueue& q = *it->second.queue;
       std::lock_guard<std::mutex> qlock(q.mu);
-      high = PushLocked(q, QueuedMessage{hwnd, message, wParam, lParam, std::move(freeUndelivered), {}});
+      high = PushLocked(q, QueuedMessage{hwnd, message, wParam, lParam, std::move(freeUndelivered), {}, lent});
       receiver = q.thread;
       SchedulePumpLocked(q);
       queued = true;
@@ -1449,6 +1470,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::fun
   if (!queued && freeUndelivered) freeUndelivered();
   return queued ? TRUE : FALSE;
 }
+}  // namespace
 
 int RemoveQueuedMessages(HWND hwnd, UINT message) {
   if (!hwnd || wndlayer::IsRemote(hwnd)) return 0;

@@ -10,6 +10,8 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/testing/Spin.h"
 
 namespace {
 
@@ -77,6 +79,31 @@ class OrderSendTest : public BrokerTradeTest {
 
   std::vector<ModalRequest> boxes;
   int answer = IDYES;
+};
+
+// The window a batch is sent from: what each order-state report held while it was read.
+class StateReportWnd : public CWnd {
+ public:
+  struct Report {
+    WPARAM state;
+    std::vector<COrder> orders;
+    bool duringSend;
+  };
+  std::vector<Report> reports;
+  bool sending = false;
+  // A marker posted behind whatever the send may have posted: once it arrived, so had they.
+  static constexpr UINT kMarker = WM_USER + 1;
+  int markers = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kMarker) ++markers;
+    if (message != WM_ORDER_STATE_NOTIFY) return CWnd::WindowProc(message, wParam, lParam);
+    Report report{wParam, {}, sending};
+    for (const COrder* order : *reinterpret_cast<const std::vector<COrder*>*>(lParam)) report.orders.push_back(*order);
+    reports.push_back(std::move(report));
+    return 0;
+  }
 };
 
 }  // namespace
@@ -357,4 +384,45 @@ TEST_F(OrderSendTest, NothingChangesWithoutTheUsersYesAndRefusalsAreReported) {
   ASSERT_EQ(SendAll({&change}, kOrderActionCancel, TRUE), 1) << LastText();
   EXPECT_EQ(SendAll({&change}, kOrderActionCancel, TRUE), 0);
   EXPECT_NE(LastText().find("委託不可改"), std::string::npos) << LastText();
+}
+
+// After a batch was sent the window it came from hears of it: the booked orders as one report, the refused ones
+// (marked as warned of) as another, both after SendOrder returned, each order a copy with the broker's answer.
+TEST_F(OrderSendTest, TheSendingWindowHearsOfItsBookedAndRefusedOrdersAfterTheSend) {
+  LogIn();
+  StateReportWnd window;
+  ASSERT_TRUE(window.CreateHidden("StateReports"));
+  COrder booked = StockOrder(kOrderSideBuy, 1000, 580);
+  booked.orderKey = "LEG-1";
+  COrder refused = StockOrder(kOrderSideBuy, 1000, 580);
+  refused.side = kOrderSideNone;
+  refused.orderKey = "LEG-2";
+  std::vector<COrder*> batch = {&booked, &refused};
+  window.sending = true;
+  EXPECT_EQ(deal->SendOrder(batch, kOrderActionNew, nullptr, nullptr, window.GetSafeHwnd(), TRUE, 0), 0);
+  window.sending = false;
+  EXPECT_TRUE(window.reports.empty()) << "nothing reaches the window inside the send";
+  ASSERT_TRUE(SpinUntil([&] { return window.reports.size() == 2; }));
+  const StateReportWnd::Report& first = window.reports[0];
+  EXPECT_EQ(first.state, kOrderStateBooked);
+  ASSERT_EQ(first.orders.size(), 1u);
+  EXPECT_EQ(first.orders[0].orderKey, "LEG-1");
+  EXPECT_EQ(first.orders[0].orderNo, booked.orderNo);
+  EXPECT_FALSE(first.orders[0].orderNo.empty());
+  EXPECT_EQ(first.orders[0].flag & kOrderFlagWarn, 0);
+  const StateReportWnd::Report& second = window.reports[1];
+  EXPECT_EQ(second.state, kOrderStateRefused);
+  ASSERT_EQ(second.orders.size(), 1u);
+  EXPECT_EQ(second.orders[0].orderKey, "LEG-2");
+  EXPECT_EQ(second.orders[0].flag & kOrderFlagWarn, kOrderFlagWarn);
+  EXPECT_EQ(refused.flag & kOrderFlagWarn, 0) << "the sender's own order is not marked";
+  for (const auto& report : window.reports) EXPECT_FALSE(report.duringSend);
+
+  // A cancel is no new batch: no report.
+  window.reports.clear();
+  std::vector<COrder*> cancel = {&booked};
+  EXPECT_EQ(deal->SendOrder(cancel, kOrderActionCancel, nullptr, nullptr, window.GetSafeHwnd(), TRUE, 0), 1);
+  ASSERT_TRUE(window.PostMessage(StateReportWnd::kMarker));
+  ASSERT_TRUE(SpinUntil([&] { return window.markers == 1; }));
+  EXPECT_TRUE(window.reports.empty());
 }

@@ -13,6 +13,7 @@
 
 #include <QEventLoop>
 
+#include "platform/ui/LentMessage.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -190,6 +191,39 @@ TEST(MessagingTest, PostWithAFreeFunctionRunsItOnlyWhenUndelivered) {
   SpinFor(10);
   EXPECT_EQ(freedQueued, 1);
   EXPECT_EQ(wnd.Log().size(), 1u);
+}
+
+// A lent payload lives through the handler's call and is freed right after it; undelivered it is freed once.
+TEST(MessagingTest, ALentPayloadIsFreedAfterTheHandlerReadIt) {
+  RecordingWnd wnd;
+  ASSERT_TRUE(wnd.CreateHidden("Lent"));
+  std::vector<std::string> read;
+  int freed = 0;
+  int freedWhileReading = -1;
+  wnd.onMessage = [&](UINT, WPARAM, LPARAM lParam) {
+    freedWhileReading = freed;
+    read.push_back(*reinterpret_cast<const std::string*>(lParam));
+  };
+  auto* text = new std::string("booked");
+  ASSERT_TRUE(PostLentMessage(wnd.GetSafeHwnd(), WM_USER + 1, 0, reinterpret_cast<LPARAM>(text), [&freed, text] {
+    ++freed;
+    delete text;
+  }));
+  EXPECT_EQ(freed, 0) << "nothing runs inside the post";
+  ASSERT_TRUE(SpinUntil([&] { return freed == 1; }));
+  EXPECT_EQ(read, std::vector<std::string>{"booked"});
+  EXPECT_EQ(freedWhileReading, 0) << "the payload was still there during the call";
+  // Queued when the window goes, and posted to a gone window: freed once each, never read.
+  int freedQueued = 0;
+  ASSERT_TRUE(PostLentMessage(wnd.GetSafeHwnd(), WM_USER + 2, 0, 0, [&] { ++freedQueued; }));
+  const HWND h = wnd.GetSafeHwnd();
+  wnd.DestroyWindow();
+  EXPECT_EQ(freedQueued, 1);
+  int freedGone = 0;
+  EXPECT_FALSE(PostLentMessage(h, WM_USER + 3, 0, 0, [&] { ++freedGone; }));
+  EXPECT_EQ(freedGone, 1);
+  SpinFor(10);
+  EXPECT_EQ(read.size(), 1u);
 }
 
 // Removing one id's further messages of one window leaves the other ids and the other window's messages in their
