@@ -1,5 +1,6 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/LentMessage.h"
+#include "platform/ui/DlgCode.h"
 #include "platform/ui/KeyHook.h"
 
 #include "platform/ui/MessageQueue.h"
@@ -580,6 +581,10 @@ bool WndWidget::event(QEvent* e) {
     NoteModifiers(key, vk, true);
     MSG m{owner_ ? owner_->GetSafeHwnd() : nullptr, WM_KEYDOWN, vk, 1};
     if (owner_ && CWnd::WalkPreTranslateTree(&m)) {
+      r = true;
+    } else if (owner_ && (owner_->WindowProc(WM_GETDLGCODE, vk, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0) {
+      // The window keeps the Tab key for itself: it hears it, the focus stays.
+      owner_->WindowProc(WM_KEYDOWN, vk, 1);
       r = true;
     } else {
       tabOffered_ = true;

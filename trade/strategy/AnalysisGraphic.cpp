@@ -10,6 +10,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/DlgCode.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
@@ -52,6 +53,8 @@ void CAnalysisGraphic::OnDestroy() {
 
 LRESULT CAnalysisGraphic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) return TRUE;
+  // Every key stays with the graph (the arrows walk the cursor over the plot), Tab too.
+  if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
   return CWnd::WindowProc(message, wParam, lParam);
 }
 

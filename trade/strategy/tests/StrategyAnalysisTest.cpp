@@ -18,6 +18,11 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/DlgCode.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/testing/Spin.h"
+#include "controls/ControlCreate.h"
 #include "platform/ui/OffscreenDC.h"
 #include "platform/ui/WinApp.h"
 #include "trade/strategy/AnaList.h"
@@ -259,6 +264,30 @@ TEST_F(StrategyAnalysisTest, TheTipFollowsTheCursorInsideThePlotAndHidesOutside)
   EXPECT_FALSE(graph.Tip().IsWindowVisible());
   EXPECT_EQ(graph.Tip().m_crosshair, CPoint(-1, -1));
   EXPECT_EQ(graph.Tip().m_timer, 0u);
+  graph.DestroyWindow();
+}
+
+// The graph keeps every key, Tab too (its arrows walk the cursor over the plot): the focus stays on it, where Tab
+// moves on from a control that keeps none.
+TEST_F(StrategyAnalysisTest, TheGraphKeepsTheTabKeyWhereAnEditPassesTheFocusOn) {
+  host_.ShowWindow(SW_SHOW);
+  CAnalysisGraphic graph;
+  ASSERT_TRUE(graph.CreateGraph(&host_, 1));
+  graph.MoveWindow(0, 0, 300, 200);
+  CEdit edit;
+  ASSERT_TRUE(CreateDlgControl(edit, &host_, 2, std::string(), CRect(0, 210, 100, 230), WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+  EXPECT_EQ(graph.SendMessage(WM_GETDLGCODE), DLGC_WANTALLKEYS);
+  EXPECT_EQ(edit.SendMessage(WM_GETDLGCODE), 0);
+  edit.SetFocus();
+  ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == &edit; }));
+  ASSERT_TRUE(SendKeyToWindow(&edit, VK_TAB));
+  EXPECT_NE(GetFocusWnd(), &edit) << "Tab moves on from the edit";
+  graph.SetFocus();
+  ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == &graph; }));
+  ASSERT_TRUE(SendKeyToWindow(&graph, VK_TAB));
+  ASSERT_TRUE(SendKeyToWindow(&graph, VK_TAB, FSHIFT));
+  EXPECT_EQ(GetFocusWnd(), &graph) << "the graph keeps Tab and Shift+Tab";
+  edit.DestroyWindow();
   graph.DestroyWindow();
 }
 
