@@ -33,6 +33,7 @@
 #include "ta/kchart/TAObj.h"
 #include "testsupport/PaintedPixels.h"
 #include "testsupport/PictureFolder.h"
+#include "platform/ui/DockingPane.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/ui/WindowPlacement.h"
 #include "config/ColorSet.h"
@@ -618,7 +619,8 @@ TEST(StrategyPageEndToEndTest, TheDealAndTrackViewsChartTheIndexBelowTheSummaryF
   const CRect chartRect = RectIn(*chart, *deal);
   const CRect summaryRect = RectIn(*deal->GetSummary(), *deal);
   const CRect analysisRect = RectIn(*deal->GetAnalysis(), *deal);
-  EXPECT_EQ(chartRect.top, summaryRect.bottom) << "the chart starts where the summary ends";
+  // The chart's pane stands below the summary's, its sizing edge between them.
+  EXPECT_EQ(chartRect.top, summaryRect.bottom + CDockingPaneManager::kSizerWidth) << "the chart starts below the summary";
   EXPECT_EQ(chartRect.left, summaryRect.left);
   EXPECT_LE(chartRect.right, analysisRect.left) << "the analysis stands on the right";
   EXPECT_GT(chartRect.Height(), 100);
@@ -657,7 +659,7 @@ TEST(StrategyPageEndToEndTest, TheDealAndTrackViewsChartTheIndexBelowTheSummaryF
   });
   ASSERT_NE(track, nullptr) << "the track view's chart of the index";
   const CRect trackChart = RectIn(*track->GetKChart(), *track);
-  EXPECT_EQ(trackChart.top, RectIn(*track->GetSummary(), *track).bottom);
+  EXPECT_EQ(trackChart.top, RectIn(*track->GetSummary(), *track).bottom + CDockingPaneManager::kSizerWidth);
   EXPECT_TRUE(track->GetKChart()->IsWindowVisible());
   SavePicture(track, "strategy-track-kchart.png");
 }
