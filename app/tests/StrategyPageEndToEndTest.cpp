@@ -24,6 +24,7 @@
 #include "frame/TradeWorkspaceIds.h"
 #include "trade/KvtView.h"
 #include "platform/core/FileSystem.h"
+#include "services/AccountMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageBox.h"
@@ -662,6 +663,62 @@ TEST(StrategyPageEndToEndTest, TheDealAndTrackViewsChartTheIndexBelowTheSummaryF
   EXPECT_EQ(trackChart.top, RectIn(*track->GetSummary(), *track).bottom + CDockingPaneManager::kSizerWidth);
   EXPECT_TRUE(track->GetKChart()->IsWindowVisible());
   SavePicture(track, "strategy-track-kchart.png");
+}
+
+}  // namespace strategy_page_e2e
+
+namespace strategy_page_e2e {
+
+// The demo user given a second futures account, made the default of futures and options in the identity list:
+// the deal view's account box selects it when the trade service comes, and the legs go to the broker under it.
+TEST(StrategyPageEndToEndTest, TheDefaultFuturesAccountIsSelectedAndTheLegsGoUnderIt) {
+  DemoProgram program{"strategy-default-account"};
+  const std::string settings = (program.Install() / "DemoLogin.ini").string();
+  std::string text;
+  ASSERT_TRUE(ReadFileContent(settings, &text));
+  const std::string first = "2:F000123:王小明:M980;";
+  const size_t at = text.find(first);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + first.size(), "2:F000124:王小明;");
+  ASSERT_TRUE(WriteFileAtomic(settings, text));
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page);
+  if (page == nullptr) return;
+  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  page->GetPane(2)->GetButton(0)->Click();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
+                                kDemoWaitMs));
+  CViewStrategyDeal* deal = ShownDealView(frame);
+  ASSERT_NE(deal->GetSelectedAccount(), nullptr);
+  EXPECT_STREQ(deal->GetSelectedAccount()->tradeId, "F000123") << "without a default the first futures account";
+
+  // The default set as the identity list keeps it; the next trade connection fills the box again.
+  program.FrameMgr()->GetAccountMgr()->SetDefaultAccount("F", "F000124");
+  deal->EnableDeal(DealMgr()->GetActServiceTSID(), 1);
+  ASSERT_NE(deal->GetSelectedAccount(), nullptr);
+  EXPECT_STREQ(deal->GetSelectedAccount()->tradeId, "F000124");
+  CComboBox* box = nullptr;
+  for (HWND child : GetChildWindows(deal->GetSafeHwnd())) {
+    CWnd* wnd = CWnd::FromHandle(child);
+    if (wnd != nullptr && wnd->GetDlgCtrlID() == static_cast<int>(CViewStrategyTitleBase::kAccountComboId))
+      box = dynamic_cast<CComboBox*>(wnd);
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetCount(), 2) << "both futures accounts";
+  EXPECT_EQ(box->GetCurSel(), 1) << "the second entry is shown, " << box->GetLBText(box->GetCurSel());
+
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const size_t before = broker->FutureOrders().size();
+  DealMgr()->SetConfirmHook([](const std::vector<COrder*>&, HWND) { return TRUE; });
+  SetModalResponder([](const ModalRequest&) { return IDOK; });
+  deal->SendMessage(WM_COMMAND, MAKEWPARAM(kDealSendId, BN_CLICKED), 0);
+  DealMgr()->SetConfirmHook(nullptr);
+  SetModalResponder(nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() >= before + 2; }, kDemoWaitMs));
+  const std::vector<CSimFutureBook::Order> booked = broker->FutureOrders();
+  for (size_t i = before; i < booked.size(); ++i) EXPECT_EQ(booked[i].account, "F000124");
 }
 
 }  // namespace strategy_page_e2e
