@@ -409,6 +409,12 @@ TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
   EXPECT_GT(curve.back().profit, curve.front().profit);
   EXPECT_NE(deal->GetSummary()->GetList().GetItemText(1, 1), "") << "the index price in the summary";
   SavePicture(deal, "strategy-deal.png");
+  // The numbers' tab: the greeks' caption over their five columns in the header's upper row.
+  deal->GetAnalysis()->Tabs().SelectAsUser(1);
+  EXPECT_TRUE(deal->GetAnalysis()->List().IsWindowVisible());
+  EXPECT_EQ(deal->GetAnalysis()->List().GetItemCount(), static_cast<int>(curve.size()));
+  SavePicture(deal, "strategy-deal-numbers.png");
+  deal->GetAnalysis()->Tabs().SelectAsUser(0);
 
   // 752 sends the two legs as one batch. A leg without a side stops it with 37453, a declined confirmation
   // books and keeps nothing.

@@ -87,6 +87,7 @@ struct CListCtrl::Impl {
   int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
   int editing = -1;        // the row whose label is being edited
   QPointer<QTableWidget> table;
+  std::vector<CListCtrl::HeaderBand> bands;
   std::unique_ptr<QObject> input;
   const CListCtrl* owner = nullptr;  // asked for the cells' colours
   const CImageList* smallImages = nullptr;
@@ -368,6 +369,67 @@ class ListCtrlRowPainter : public QStyledItemDelegate {
   CListCtrl* list_;
 };
 
+namespace {
+
+// The list's header: with bands two rows, each band's caption laid over the upper row of its columns.
+class ListHeaderView : public QHeaderView {
+ public:
+  ListHeaderView(const std::vector<CListCtrl::HeaderBand>* bands, QWidget* parent)
+      : QHeaderView(Qt::Horizontal, parent), bands_(bands) {}
+
+  QSize sizeHint() const override {
+    QSize size = QHeaderView::sizeHint();
+    if (!bands_->empty()) size.setHeight(2 * size.height());
+    return size;
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+    const CListCtrl::HeaderBand* band = BandOf(logical);
+    if (band == nullptr) {
+      QHeaderView::paintSection(painter, rect, logical);
+      return;
+    }
+    const int upper = rect.height() / 2;
+    painter->save();
+    QHeaderView::paintSection(painter, rect.adjusted(0, upper, 0, 0), logical);
+    painter->restore();
+    // Every column paints its part of the band's caption, laid over the whole band, so the parts join.
+    int left = -1;
+    int right = -1;
+    for (int c = band->firstColumn; c <= band->lastColumn && c < count(); ++c) {
+      if (isSectionHidden(c)) continue;
+      const int x = sectionViewportPosition(c);
+      left = left < 0 ? x : std::min(left, x);
+      right = std::max(right, x + sectionSize(c));
+    }
+    if (left < 0) return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = QRect(left, rect.top(), right - left, upper);
+    option.section = logical;
+    option.text = QString::fromStdString(band->caption);
+    option.textAlignment = Qt::AlignCenter;
+    option.position = QStyleOptionHeader::Middle;
+    option.sortIndicator = QStyleOptionHeader::None;
+    painter->save();
+    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), upper), Qt::IntersectClip);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+  }
+
+ private:
+  const CListCtrl::HeaderBand* BandOf(int column) const {
+    for (const CListCtrl::HeaderBand& band : *bands_)
+      if (column >= band.firstColumn && column <= band.lastColumn) return &band;
+    return nullptr;
+  }
+
+  const std::vector<CListCtrl::HeaderBand>* bands_;
+};
+
+}  // namespace
+
 CListCtrl::CListCtrl() : m_impl(std::make_unique<Impl>()) { m_impl->owner = this; }
 
 CListCtrl::~CListCtrl() {
@@ -383,6 +445,7 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* table = new QTableWidget(frame);
+  table->setHorizontalHeader(new ListHeaderView(&m_impl->bands, table));
   layout->addWidget(table);
   table->verticalHeader()->hide();
   table->verticalHeader()->setMinimumSectionSize(1);
@@ -1079,4 +1142,19 @@ BOOL CListCtrl::IsHeaderShown() const {
   if (!m_impl->table)
     return m_impl->view == LV_VIEW_DETAILS && (m_impl->style & LVS_NOCOLUMNHEADER) == 0 ? TRUE : FALSE;
   return m_impl->table->horizontalHeader()->isVisibleTo(m_impl->table) ? TRUE : FALSE;
+}
+
+void CListCtrl::SetHeaderBands(std::vector<HeaderBand> bands) {
+  m_impl->bands = std::move(bands);
+  if (!m_impl->table) return;
+  // The table places its header and rows again from the header's new height (its geometry slot).
+  QMetaObject::invokeMethod(m_impl->table.data(), "updateGeometries", Qt::DirectConnection);
+  m_impl->table->horizontalHeader()->viewport()->update();
+}
+
+const std::vector<CListCtrl::HeaderBand>& CListCtrl::GetHeaderBands() const { return m_impl->bands; }
+
+int CListCtrl::GetHeaderHeight() const {
+  if (!m_impl->table || !IsHeaderShown()) return 0;
+  return m_impl->table->horizontalHeader()->sizeHint().height();
 }

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CommCtrl.h"
@@ -65,6 +66,19 @@ class CListCtrl : public CWnd {
   // A frozen column keeps its width against the user's dragging; the program still sets it.
   BOOL FreezeColumn(int column, BOOL freeze);
   BOOL IsColumnFrozen(int column) const;
+
+  // A caption over a run of columns (first to last): with bands the header shows two rows, each band's caption
+  // over the upper row of its columns and their own headings under it; a column under no band takes both rows.
+  // No bands: one row again.
+  struct HeaderBand {
+    std::string caption;
+    int firstColumn = 0;
+    int lastColumn = 0;
+  };
+  void SetHeaderBands(std::vector<HeaderBand> bands);
+  const std::vector<HeaderBand>& GetHeaderBands() const;
+  // The header's height in pixels (0 without a header).
+  int GetHeaderHeight() const;
 
   // The header's sort arrow: on one column, up for ascending; column -1 takes it away.
   void SetSortArrow(int column, BOOL ascending);

@@ -8,6 +8,8 @@
 #include "trade/strategy/AnaGraphicLine.h"
 
 constexpr int kNumericalColumns = 1 + kAnaSeriesCount;
+// Columns 2 to 6 hold the greeks, under one caption.
+constexpr int kNumericalFirstGreekColumn = 2;
 
 class CNumericalAnalysisListCtrl : public CListCtrl {
  public:

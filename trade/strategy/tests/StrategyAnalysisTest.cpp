@@ -291,6 +291,20 @@ TEST_F(StrategyAnalysisTest, TheGraphKeepsTheTabKeyWhereAnEditPassesTheFocusOn) 
   graph.DestroyWindow();
 }
 
+// The list tab's header has two rows: the greeks' caption over the five greek columns, price and profit or loss
+// taking both rows.
+TEST_F(StrategyAnalysisTest, TheListsHeaderSetsTheGreeksCaptionOverTheirColumns) {
+  MakePanes();
+  const CNumericalAnalysisListCtrl& list = analysis_->List();
+  ASSERT_EQ(list.GetColumnCount(), kNumericalColumns);
+  ASSERT_EQ(list.GetHeaderBands().size(), 1u);
+  const CListCtrl::HeaderBand& band = list.GetHeaderBands()[0];
+  EXPECT_EQ(band.caption, LoadString(kStrAnaGreeksCaption));
+  EXPECT_EQ(band.firstColumn, 2);
+  EXPECT_EQ(band.lastColumn, 6);
+  EXPECT_EQ(list.GetWindowText(), LoadString(kStrAnaGreeksCaption));
+}
+
 TEST_F(StrategyAnalysisTest, TheListSelectsTheSamePriceAgainAfterARefresh) {
   CNumericalAnalysisListCtrl list;
   ASSERT_TRUE(list.Create(LVS_REPORT | WS_VISIBLE, CRect(0, 0, 400, 300), &host_, IDC_ANALYSIS_LIST));
