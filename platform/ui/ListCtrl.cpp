@@ -1,4 +1,5 @@
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/HeaderBandPaint.h"
 
 #include <algorithm>
 #include <functional>
@@ -394,28 +395,10 @@ class ListHeaderView : public QHeaderView {
     painter->save();
     QHeaderView::paintSection(painter, rect.adjusted(0, upper, 0, 0), logical);
     painter->restore();
-    // Every column paints its part of the band's caption, laid over the whole band, so the parts join.
-    int left = -1;
-    int right = -1;
-    for (int c = band->firstColumn; c <= band->lastColumn && c < count(); ++c) {
-      if (isSectionHidden(c)) continue;
-      const int x = sectionViewportPosition(c);
-      left = left < 0 ? x : std::min(left, x);
-      right = std::max(right, x + sectionSize(c));
-    }
-    if (left < 0) return;
     QStyleOptionHeader option;
     initStyleOption(&option);
-    option.rect = QRect(left, rect.top(), right - left, upper);
-    option.section = logical;
-    option.text = QString::fromStdString(band->caption);
-    option.textAlignment = Qt::AlignCenter;
-    option.position = QStyleOptionHeader::Middle;
-    option.sortIndicator = QStyleOptionHeader::None;
-    painter->save();
-    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), upper), Qt::IntersectClip);
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    painter->restore();
+    PaintHeaderBandCaption(*this, painter, option, rect, logical, band->firstColumn, band->lastColumn,
+                           QString::fromStdString(band->caption), Qt::AlignCenter);
   }
 
  private:

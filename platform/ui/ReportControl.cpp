@@ -1,4 +1,5 @@
 #include "platform/ui/ReportControl.h"
+#include "platform/ui/HeaderBandPaint.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -376,28 +377,11 @@ class ReportHeaderView : public QHeaderView {
     painter->save();
     PaintColumn(painter, rect.adjusted(0, upper, 0, 0), logical);
     painter->restore();
-    // Every column paints its part of the band's caption, laid over the whole band, so the parts join.
     const ReportHeaderBand& item = report_->GetHeaderBands()[static_cast<size_t>(band)];
-    int left = -1, right = -1;
-    for (int c = item.firstColumn; c <= item.lastColumn && c < count(); ++c) {
-      if (isSectionHidden(c)) continue;
-      const int x = sectionViewportPosition(c);
-      left = left < 0 ? x : std::min(left, x);
-      right = std::max(right, x + sectionSize(c));
-    }
-    if (left < 0) return;
     QStyleOptionHeader option;
     initStyleOption(&option);
-    option.rect = QRect(left, rect.top(), right - left, upper);
-    option.section = logical;
-    option.text = Q(item.caption);
-    option.textAlignment = CellAlignment(item.alignment);
-    option.position = QStyleOptionHeader::Middle;
-    option.sortIndicator = QStyleOptionHeader::None;
-    painter->save();
-    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), upper), Qt::IntersectClip);
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    painter->restore();
+    PaintHeaderBandCaption(*this, painter, option, rect, logical, item.firstColumn, item.lastColumn, Q(item.caption),
+                           CellAlignment(item.alignment));
   }
 
  private:
