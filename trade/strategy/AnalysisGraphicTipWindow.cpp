@@ -12,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SysColor.h"
+#include "platform/ui/WindowFromPoint.h"
 #include "platform/ui/WindowPlacement.h"
 #include "trade/strategy/AnalysisGraphicScale.h"
 #include "trade/strategy/AnalysisTexts.h"
@@ -144,13 +145,24 @@ LRESULT CAnalysisGraphicTipWindow::WindowProc(UINT message, WPARAM wParam, LPARA
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
-// The tip only ever stands over its graph, so the click it hides under goes to the graph, in the graph's
-// coordinates.
+// The click the tip hides under goes to the window under the point, as if the tip had not been there: asked
+// where it was hit, told it is activated with the tip's top-level window, then the button in its own client
+// coordinates. A point on the tip itself (or where no window of the program is) ends with the tip hidden.
 void CAnalysisGraphicTipWindow::PassClick(UINT message, UINT flags, CPoint point) {
+  CPoint screen = point;
+  ClientToScreen(GetSafeHwnd(), &screen);
   Hide();
-  CWnd* graph = GetParent();
-  if (graph == nullptr || graph->GetSafeHwnd() == nullptr) return;
-  ClientToScreen(GetSafeHwnd(), &point);
-  ScreenToClient(graph->GetSafeHwnd(), &point);
-  graph->SendMessage(message, flags, MAKELPARAM(point.x, point.y));
+  const HWND target = WindowFromPoint(screen);
+  if (target == nullptr || target == GetSafeHwnd()) return;
+  for (CWnd* up = CWnd::FromHandle(target); up != nullptr; up = up->GetParent())
+    if (up == this) return;
+  CWnd* top = GetParent();
+  while (top != nullptr && top->GetParent() != nullptr) top = top->GetParent();
+  const LRESULT hit = ::SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+  ::SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top != nullptr ? top->GetSafeHwnd() : nullptr),
+                MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
+  if (!::IsWindow(target)) return;
+  CPoint client = screen;
+  ScreenToClient(target, &client);
+  ::SendMessage(target, message, flags, MAKELPARAM(client.x, client.y));
 }

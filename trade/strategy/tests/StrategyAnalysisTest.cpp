@@ -20,6 +20,8 @@
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/DlgCode.h"
+#include "platform/ui/WindowFromPoint.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/testing/Spin.h"
 #include "controls/ControlCreate.h"
@@ -303,6 +305,64 @@ TEST_F(StrategyAnalysisTest, TheListsHeaderSetsTheGreeksCaptionOverTheirColumns)
   EXPECT_EQ(band.firstColumn, 2);
   EXPECT_EQ(band.lastColumn, 6);
   EXPECT_EQ(list.GetWindowText(), LoadString(kStrAnaGreeksCaption));
+}
+
+// A window beside the graph that keeps the mouse messages handed to it, in order.
+class ClickTarget : public CWnd {
+ public:
+  std::vector<UINT> messages;
+  CPoint lastClick{-1, -1};
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCHITTEST || message == WM_MOUSEACTIVATE || message == WM_LBUTTONDOWN) {
+      messages.push_back(message);
+      if (message == WM_LBUTTONDOWN) lastClick = CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A click on the tip hides it and goes on to the window under the point, here the one beside the graph that the
+// tip reached over: asked where it was hit, activated, then clicked in its own coordinates.
+TEST_F(StrategyAnalysisTest, AClickOnTheTipHidesItAndReachesTheWindowUnderIt) {
+  host_.ShowWindow(SW_SHOW);
+  CAnaList model;
+  COrder leg = Leg("TXO23000C.TF", kOrderSideBuy, 1);
+  model.AddLeg(&leg, RGB(0, 0, 255));
+  auto profits = Series(1, 101, -100, 100);
+  model.TakeSeries(23000, 22950, 23050, profits.get(), nullptr, nullptr);
+  CAnalysisGraphic graph;
+  ASSERT_TRUE(graph.CreateGraph(&host_, 1));
+  graph.MoveWindow(0, 0, 400, 300);
+  graph.SetModel(&model);
+  ClickTarget beside;
+  ASSERT_TRUE(beside.Create("ClickTarget", "", WS_CHILD | WS_VISIBLE, CRect(400, 0, 900, 300), &host_, 2));
+  CDC* dc = COffscreenDC::Shared().GetDC(CSize(400, 300), true);
+  ASSERT_NE(dc, nullptr);
+  graph.Draw(*dc, CRect(0, 0, 400, 300));
+  const CRect plot = graph.Tip().m_plot;
+  // The cursor near the plot's right edge: the tip, right of and below it, stands over the window beside.
+  graph.TrackPoint(CPoint(plot.right - 3, plot.top + 10));
+  ASSERT_TRUE(graph.Tip().IsWindowVisible());
+  CRect tip;
+  graph.Tip().GetWindowRect(&tip);
+  CRect besideRect;
+  beside.GetWindowRect(&besideRect);
+  CRect over;
+  ASSERT_TRUE(over.IntersectRect(tip, besideRect)) << "the tip reaches over the window beside the graph";
+  const CPoint screen(over.left + over.Width() / 2, over.top + over.Height() / 2);
+  ASSERT_TRUE(SpinUntil([&] { return WindowFromPoint(screen) == graph.Tip().GetSafeHwnd(); }));
+  CPoint inTip = screen;
+  ScreenToClient(graph.Tip().GetSafeHwnd(), &inTip);
+  graph.Tip().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inTip.x, inTip.y));
+  EXPECT_FALSE(graph.Tip().IsWindowVisible());
+  EXPECT_EQ(beside.messages, (std::vector<UINT>{WM_NCHITTEST, WM_MOUSEACTIVATE, WM_LBUTTONDOWN}));
+  CPoint expected = screen;
+  ScreenToClient(beside.GetSafeHwnd(), &expected);
+  EXPECT_EQ(beside.lastClick, expected);
+  beside.DestroyWindow();
+  graph.DestroyWindow();
 }
 
 TEST_F(StrategyAnalysisTest, TheListSelectsTheSamePriceAgainAfterARefresh) {
