@@ -157,6 +157,16 @@ class StrategyAnalysisTest : public StrategyRuleFixture {
     analysis_->SetSummary(summary_.get());
     summary_->SetAnalysisWnd(analysis_.get());
   }
+  // One bought call whose profit runs from -100 to 100 over 101 prices, drawn by a graph made in the host there.
+  void MakeOneLegGraph(CAnaList& model, COrder& leg, CAnalysisGraphic& graph, const CRect& place) {
+    leg = Leg("TXO23000C.TF", kOrderSideBuy, 1);
+    model.AddLeg(&leg, RGB(0, 0, 255));
+    auto profits = Series(1, 101, -100, 100);
+    model.TakeSeries(23000, 22950, 23050, profits.get(), nullptr, nullptr);
+    ASSERT_TRUE(graph.CreateGraph(&host_, 1));
+    graph.MoveWindow(place);
+    graph.SetModel(&model);
+  }
   CWnd host_;
   std::unique_ptr<CStrategySummary> summary_;
   std::unique_ptr<CStrategyAnalysis> analysis_;
@@ -241,14 +251,9 @@ TEST_F(StrategyAnalysisTest, TipHoldsOneLinePerShownCurve) {
 
 TEST_F(StrategyAnalysisTest, TheTipFollowsTheCursorInsideThePlotAndHidesOutside) {
   CAnaList model;
-  COrder leg = Leg("TXO23000C.TF", kOrderSideBuy, 1);
-  model.AddLeg(&leg, RGB(0, 0, 255));
-  auto profits = Series(1, 101, -100, 100);
-  model.TakeSeries(23000, 22950, 23050, profits.get(), nullptr, nullptr);
+  COrder leg;
   CAnalysisGraphic graph;
-  ASSERT_TRUE(graph.CreateGraph(&host_, 1));
-  graph.MoveWindow(0, 0, 600, 400);
-  graph.SetModel(&model);
+  MakeOneLegGraph(model, leg, graph, CRect(0, 0, 600, 400));
   const CRect client(0, 0, 600, 400);
   CDC* dc = COffscreenDC::Shared().GetDC(client.Size(), true);
   ASSERT_NE(dc, nullptr);
@@ -328,14 +333,9 @@ class ClickTarget : public CWnd {
 TEST_F(StrategyAnalysisTest, AClickOnTheTipHidesItAndReachesTheWindowUnderIt) {
   host_.ShowWindow(SW_SHOW);
   CAnaList model;
-  COrder leg = Leg("TXO23000C.TF", kOrderSideBuy, 1);
-  model.AddLeg(&leg, RGB(0, 0, 255));
-  auto profits = Series(1, 101, -100, 100);
-  model.TakeSeries(23000, 22950, 23050, profits.get(), nullptr, nullptr);
+  COrder leg;
   CAnalysisGraphic graph;
-  ASSERT_TRUE(graph.CreateGraph(&host_, 1));
-  graph.MoveWindow(0, 0, 400, 300);
-  graph.SetModel(&model);
+  MakeOneLegGraph(model, leg, graph, CRect(0, 0, 400, 300));
   ClickTarget beside;
   ASSERT_TRUE(beside.Create("ClickTarget", "", WS_CHILD | WS_VISIBLE, CRect(400, 0, 900, 300), &host_, 2));
   CDC* dc = COffscreenDC::Shared().GetDC(CSize(400, 300), true);
