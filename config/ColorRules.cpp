@@ -137,7 +137,7 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
   if (field == 51) {
     const int type = key->GetAttr().GetSymbolType();
     if (OneOf(type, {2, 3, 4, 11, 15})) {
-      const int open = key->GetField(82), last = key->GetField(kFieldLast);
+      const int open = key->GetField(kFieldPreviousPrice), last = key->GetField(kFieldLast);
       if (open <= 0 || last <= 0) return c.text;
       return last > open ? c.up : last < open ? c.down : c.text;
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StaticKey.h"
 
 namespace {
@@ -28,7 +29,7 @@ BOOL MatchReportSymbolAttr(const std::string& id, CStockAttr* out) {
   if (Hooks().symbolAttr) return Hooks().symbolAttr(id, out);
   const CStaticKey key(id);
   std::string text;
-  if (!key.IsKnown() || key.GetFieldString(1, text) != 0) return FALSE;
+  if (!key.IsKnown() || key.GetFieldString(kFieldSymbolID, text) != 0) return FALSE;
   *out = key.GetAttr();
   return TRUE;
 }

@@ -117,12 +117,12 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     colour = GetSymbolColor(symbol, colorSet);
     return 1;
   }
-  if (field == 158) {
+  if (field == kFieldStockValue) {
     if (buffer != nullptr) {
       value = buffer->GetFieldValue(row, field, text);
     } else if (key->GetStockValue() != kMissingDouble) {
       if (CStockKey::IsShowStockValueFieldAsVol(type))
-        FormatStockField(key, text, key->GetStockValue(), 52, nullptr, FALSE);
+        FormatStockField(key, text, key->GetStockValue(), kFieldTotalVolume, nullptr, FALSE);
       else
         FormatUnitNameValue(key->GetStockValue(), text, FALSE);
     } else {
@@ -131,11 +131,12 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     if (text != "--") byRule();
     return 1;
   }
-  if (field == 163 || field == 167) {
+  if (field == kFieldSelfReferencedPrice || field == 167) {
     value = fromSource();
-    if (buffer == nullptr && field == 163 && value != kMissingValue)
-      FormatStockValue(key->GetAttr().GetID(), type, key->GetAttr().GetSubType(), text, value, 163,
-                       key->GetField(163), key->GetField(128), nullptr, FALSE);
+    if (buffer == nullptr && field == kFieldSelfReferencedPrice && value != kMissingValue)
+      FormatStockValue(key->GetAttr().GetID(), type, key->GetAttr().GetSubType(), text, value,
+                       kFieldSelfReferencedPrice, key->GetField(kFieldSelfReferencedPrice),
+                       key->GetField(kFieldTradeUnit), nullptr, FALSE);
     if (value != kMissingValue) byRule();
     return 1;
   }
@@ -143,7 +144,10 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     if (buffer != nullptr) {
       value = buffer->GetFieldValue(row, field, text);
     } else {
-      value = key->GetField(field == 101 ? 22 : field == 102 ? 32 : field);
+      // The best bid's and ask's sizes are read from the book's first level.
+      value = key->GetField(field == kFieldBidSize   ? kFieldBookBidVolume
+                            : field == kFieldAskSize ? kFieldBookAskVolume
+                                                     : field);
       if (value != kMissingValue) FormatStockField(key, text, value, field, nullptr, FALSE);
     }
     if (value == kMissingValue) return 1;
@@ -157,16 +161,16 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     byRule();
     return 1;
   }
-  if (OneOf(field, {78, 269, 79, 270})) {
-    value = key->GetFieldString(field, text, field == 78 || field == 269 ? 1 : 2);
-    if ((field == 79 || field == 270) && value == kMissingValue) return 1;
+  if (OneOf(field, {kFieldChange, 269, kFieldChangeRatio, 270})) {
+    value = key->GetFieldString(field, text, field == kFieldChange || field == 269 ? 1 : 2);
+    if ((field == kFieldChangeRatio || field == 270) && value == kMissingValue) return 1;
     byRule();
     return 1;
   }
-  if (field == 80) {
+  if (field == kFieldOuterShare) {
     if (buffer != nullptr)
       value = buffer->GetFieldValue(row, field, text);
-    else if (type != 15 && key->GetField(47) >= 1)
+    else if (type != 15 && key->GetField(kTickFieldTime) >= 1)
       value = key->GetFieldString(field, text, 0);
     return 1;
   }
@@ -243,9 +247,9 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       }
     }
   }
-  if ((field == 78 || field == 269) && key != nullptr && options.triangle)
+  if ((field == kFieldChange || field == 269) && key != nullptr && options.triangle)
     rc = DrawChangeTriangle(dc, rc, text, value, colour, &triangleDrawn);
-  if (field == 80) {
+  if (field == kFieldOuterShare) {
     int left = 0, right = 0;
     if (value != kMissingValue && text != "--") {
       text.clear();
@@ -258,7 +262,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
     DrawRatioBar(dc, rc, left, colorSet->GetColor(CLR_LIMIT_DOWN_BACK), right, colorSet->GetColor(CLR_UP),
                  colorSet->GetColor(CLR_BAR_BACK), FALSE);
   }
-  if (field == 126 || field == 168) {
+  if (field == kFieldTrendMarks || field == kFieldSecondTrendMarks) {
     text = DrawTrendMarks(dc, font, rc, text, colorSet->GetColor(CLR_TEXT), colorSet->GetColor(CLR_UP),
                           colorSet->GetColor(CLR_DOWN));
   }
@@ -268,7 +272,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       DrawRangeBar(dc, buffer, rc, colorSet->GetColor(CLR_UP), colorSet->GetColor(CLR_DOWN), value,
                    colorSet->GetColor(CLR_BAR_BACK));
   }
-  if (field == 160) {
+  if (field == kFieldScaleBar) {
     text.clear();
     DrawScaleBar(dc, buffer, rc, colorSet->GetColor(CLR_UP), value);
   }
@@ -283,8 +287,8 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
         right = cell.right + 1;
         textWidth += w8();
       }
-      if (field == 78 || field == 269) textWidth += 2 * w8() + 1;
-      if (field == 79 || field == 270) textWidth += 1;
+      if (field == kFieldChange || field == 269) textWidth += 2 * w8() + 1;
+      if (field == kFieldChangeRatio || field == 270) textWidth += 1;
       const int left = std::max(cell.left, right - textWidth);
       *width = right - left + 2;
     }
@@ -311,7 +315,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
   } else if (field == 103 || field == 104) {
     EllipsizeText(dc, font, text, rc);
     dc->DrawText(text, &rc, align | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
-  } else if (!((field == 78 || field == 269 || field == 50) && !triangleDrawn && text.empty())) {
+  } else if (!((field == kFieldChange || field == 269 || field == 50) && !triangleDrawn && text.empty())) {
     dc->DrawText(text, &rc, align | kDrawFlags);
   }
   dc->SetBkMode(oldMode);

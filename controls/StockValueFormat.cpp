@@ -85,7 +85,7 @@ void FormatStockValue(const std::string& symbolId, int symbolType, int subType, 
         const double v = value / scale;
         CStaticKey found(symbolId);
         std::string idText;
-        if (found.GetFieldString(1, idText) == kMissingValue) {
+        if (found.GetFieldString(kFieldSymbolID, idText) == kMissingValue) {
           readBack = ReadBack::kNone;
           break;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ValueTests.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/TAStockKey.h"
 #include "platform/core/Time.h"
 
@@ -148,7 +149,7 @@ BOOL CHistData::UpdateInstant(const CTAStockKey* key, int frequency) {
   } else if (m_dataId == kStockValueId && frequency > 8 && frequency != 11) {
     // The day's value of the stock-value series is the server's history value plus what today added, once the
     // server's history lags today (longer frequencies than daily, and not frequency 11).
-    const int quoteTime = key->GetField(3);
+    const int quoteTime = key->GetField(kFieldQuoteTime);
     const int today = quoteTime != kMissingValue && quoteTime > 0 ? LocalDate(quoteTime) : 0;
     TAData_1 history{};
     int count = 0;

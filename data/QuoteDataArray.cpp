@@ -44,13 +44,13 @@ bool Between(int value, int low, int high) { return value >= low && value <= hig
 int Mapped(int field, bool sim) {
   if (!sim) return field;
   switch (field) {
-    case 47: return GetFieldByCode('/');
-    case 48: return GetFieldByCode('0');
-    case 51: return GetFieldByCode('3');
-    case 52: return GetFieldByCode('4');
-    case 53: return GetFieldByCode('5');
-    case 78: return GetFieldByCode('N');
-    case 79: return GetFieldByCode('O');
+    case kTickFieldTime: return GetFieldByCode('/');
+    case kFieldLast: return GetFieldByCode('0');
+    case kTickFieldVolume: return GetFieldByCode('3');
+    case kFieldTotalVolume: return GetFieldByCode('4');
+    case kTickFieldSide: return GetFieldByCode('5');
+    case kFieldChange: return GetFieldByCode('N');
+    case kFieldChangeRatio: return GetFieldByCode('O');
     default: return field;
   }
 }
@@ -138,7 +138,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
   };
 
   // 2. Text and value by field.
-  if (OneOf(f, {13, 51, 52, 469, 470})) {
+  if (OneOf(f, {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume, 469, 470})) {
     if (type == 12) {
       read(f, 0);
     } else {
@@ -153,14 +153,14 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     if (value != kQuoteMissing) {
       if (converted && n != kQuoteMissing) {
         value = Scaled(text, n);
-        text = valueText(value, 13, n);
+        text = valueText(value, kFieldPriceBase, n);
       } else if (!converted) {
         stockText(value, f);
       }
     }
-  } else if (f == 49 || f == 50) {
+  } else if (f == kFieldBid || f == kFieldAsk) {
     read(f, 0);
-    item.SetAttr(f, key->GetField(f == 49 ? 193 : 195));
+    item.SetAttr(f, key->GetField(f == kFieldBid ? kFieldDerivedBidPrice : kFieldDerivedAskPrice));
   } else if (OneOf(f, {66, 217, 272, 273})) {
     key->GetDoubleFieldString(f, text);
     value = static_cast<int>(text.size());
@@ -168,23 +168,23 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     read(f, 0);
     if (value != kQuoteMissing) {
       if (converted && n != kQuoteMissing)
-        text = valueText(Scaled(text, n), 13, n);
+        text = valueText(Scaled(text, n), kFieldPriceBase, n);
       else if (!converted && (Between(type, 2, 4) || type == 16))
         stockText(value, f);
     }
-  } else if (f == 78) {
-    read(sim ? 479 : 78, 1);
-  } else if (f == 79) {
-    read(sim ? 480 : 79, 2);
-  } else if (f == 80) {
-    const int f47 = key->GetField(47);
-    if ((type != 15 || sub == 1) && type != 18 && f47 != kQuoteMissing && f47 > 0) read(80, 0);
+  } else if (f == kFieldChange) {
+    read(sim ? kFieldSimChange : kFieldChange, 1);
+  } else if (f == kFieldChangeRatio) {
+    read(sim ? kFieldSimChangeRatio : kFieldChangeRatio, 2);
+  } else if (f == kFieldOuterShare) {
+    const int f47 = key->GetField(kTickFieldTime);
+    if ((type != 15 || sub == 1) && type != 18 && f47 != kQuoteMissing && f47 > 0) read(kFieldOuterShare, 0);
   } else if (f == 81) {
     if (HasExchRight(key)) text = attr.GetCurrency();
   } else if (Between(f, 82, 85)) {
     text = "--";
-    if (!(type == 6 && sub == 1 && key->GetField(48) == kQuoteMissing)) read(f, 0);
-  } else if (f == 101 || f == 102) {
+    if (!(type == 6 && sub == 1 && key->GetField(kFieldLast) == kQuoteMissing)) read(f, 0);
+  } else if (f == kFieldBidSize || f == kFieldAskSize) {
     read(f, 0);
     if (value == kQuoteMissing) goto finish;
     if (!converted) {
@@ -192,16 +192,17 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     } else {
       if (n == kQuoteMissing) goto finish;
       const int scaled = Scaled(text, n);
-      text = valueText(scaled, 13, n);
-      if (f == 101) value = scaled;  // field 102 shows the scaled price but keeps its value
+      text = valueText(scaled, kFieldPriceBase, n);
+      if (f == kFieldBidSize) value = scaled;  // the ask size shows the scaled price but keeps its value
     }
-    const int a = key->GetField(f == 101 ? 194 : 196);
-    const int b = key->GetField(f == 101 ? 193 : 195);
+    const bool bid = f == kFieldBidSize;
+    const int a = key->GetField(bid ? kFieldDerivedBidQty : kFieldDerivedAskQty);
+    const int b = key->GetField(bid ? kFieldDerivedBidPrice : kFieldDerivedAskPrice);
     // A missing component leaves the sum missing.
     const int sum = a == kQuoteMissing || b == kQuoteMissing ? kQuoteMissing : a + b;
     const std::string& subExch = attr.GetSubExchange();
     if (sum != kQuoteMissing || (type == 15 && subExch != "H" && subExch != "S"))
-      item.SetAttr(f == 101 ? 387 : 391, sum);
+      item.SetAttr(bid ? kFieldDerivedBidTotal : kFieldDerivedAskTotal, sum);
   } else if (OneOf(f, {114, 151, 214, 476})) {
     if (type == 9)
       key->GetOptFieldString(f, underlying, {}, text, 0, true);
@@ -221,43 +222,43 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     }
   } else if (IsWarrantCalcField(f) && f != 272 && f != 273) {
     // Made by CalcWarrantField.
-  } else if (f == 158) {
+  } else if (f == kFieldStockValue) {
     text = "--";
     const double d = key->GetStockValue();
     if (d != kMissingDoubleValue) {
       if (CStockKey::IsShowStockValueFieldAsVol(type)) {
         text.clear();
-        FormatStockField(key, text, static_cast<int>(d), 52, nullptr, FALSE);
+        FormatStockField(key, text, static_cast<int>(d), kFieldTotalVolume, nullptr, FALSE);
       } else {
         FormatUnitNameValue(d, text, TRUE);
       }
     }
-  } else if (f == 159 || f == 160) {
+  } else if (f == kFieldSectorShare || f == kFieldScaleBar) {
     const double d = key->GetDoubleFieldString(f, text);
     if (d != kMissingDoubleValue) value = static_cast<int>(std::atof(text.c_str()) * 10000);
   } else if (f == kFieldRangeBar) {
-    read(sim ? 480 : 79, 0);
-  } else if (f == 163) {
-    read(163, 0);
+    read(sim ? kFieldSimChangeRatio : kFieldChangeRatio, 0);
+  } else if (f == kFieldSelfReferencedPrice) {
+    read(kFieldSelfReferencedPrice, 0);
     if (value != kQuoteMissing) {
       if (converted && n != kQuoteMissing) {
         value = Scaled(text, n);
-        text = valueText(value, 163, n);
+        text = valueText(value, kFieldSelfReferencedPrice, n);
       } else {
-        text = valueText(value, 163, key->GetField(kFieldTradeUnit));
+        text = valueText(value, kFieldSelfReferencedPrice, key->GetField(kFieldTradeUnit));
       }
     }
   } else if (f == 167) {
     read(167, 0);
-  } else if (f == 186) {
-    key->GetFieldString(186, text, 0);
+  } else if (f == kFieldTradingUnit) {
+    key->GetFieldString(kFieldTradingUnit, text, 0);
     value = std::atoi(text.c_str());
-    if (value <= 0) read(176, 0);
+    if (value <= 0) read(kFieldEmergingDenominator, 0);
   } else if (Between(f, 199, 204)) {
     read(f, 2);
-  } else if (f == 207) {
+  } else if (f == kFieldCallPut) {
     std::string mark;
-    key->GetFieldString(207, mark, 0);
+    key->GetFieldString(kFieldCallPut, mark, 0);
     if (mark == "C")
       text = LoadString(kStrCall);
     else if (mark == "P")
@@ -268,8 +269,8 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
       text = LoadString(kStrUnderlyingB);
     else
       text = "--";
-  } else if (f == 208) {
-    key->GetFieldString(208, text, 0);
+  } else if (f == kFieldUnderlying) {
+    key->GetFieldString(kFieldUnderlying, text, 0);
     if (!text.empty()) text = GetSymbolDisplayName(text, std::string(), TRUE, FALSE);
   } else if (OneOf(f, {375, 377, 378})) {
     read(f, 0);
@@ -278,33 +279,33 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
       text.clear();
       FormatUnitValue(d, text, 1);
     }
-  } else if (f == 381) {
+  } else if (f == kFieldServerSpot) {
     const CStockKey* source = type == 1 && sub == 8 && related != nullptr ? related : key;
     std::string raw;
-    const double d = source->GetDoubleFieldString(381, raw);
+    const double d = source->GetDoubleFieldString(kFieldServerSpot, raw);
     value = d == kMissingDoubleValue ? kQuoteMissing : static_cast<int>(d);
     text = d == kMissingDoubleValue ? "0" : StrFormat("%.2f", std::atof(raw.c_str()));
-  } else if (f == 383 || f == 485) {
+  } else if (f == kFieldServerBasisPercent || f == kFieldRelatedSpread) {
     if (type == 1 && sub == 8) {
       text = "--";
     } else if (type == 1 && sub == 1) {
       // Own price and the spot's: the related key's last price, else the server's spot text.
-      int own = key->GetField(48);
+      int own = key->GetField(kFieldLast);
       int spot = kQuoteMissing;
       std::string spotText;
       if (related != nullptr) {
-        spot = related->GetField(48);
+        spot = related->GetField(kFieldLast);
         spotText = attr.GetPriceString(spot);
       } else {
-        own = key->GetField(6);
-        key->GetDoubleFieldString(381, spotText);
+        own = key->GetField(kFieldReference);
+        key->GetDoubleFieldString(kFieldServerSpot, spotText);
         if (!EmptyOrZero(spotText))
           spot = static_cast<int>(std::atof(spotText.c_str()) * std::pow(10.0, DigitsAfterDot(spotText)));
       }
       text = "--";
       if (own != kQuoteMissing && spot != kQuoteMissing && spot != 0) {
         const int diff = CStockAttr::CalcPriceDiff(own, spot);
-        if (f == 383) {
+        if (f == kFieldServerBasisPercent) {
           value = CStockAttr::CalcPriceRatio(diff, spot);
           text = StrFormat("%.3f", 100 * std::atof(attr.GetPriceString(diff).c_str()) / std::atof(spotText.c_str()));
         } else {
@@ -314,15 +315,15 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
           FormatScaledPrice(value, 10, decimals, precision, text);
         }
       }
-    } else if (f == 383) {
+    } else if (f == kFieldServerBasisPercent) {
       std::string raw;
-      const double d = key->GetDoubleFieldString(383, raw);
+      const double d = key->GetDoubleFieldString(kFieldServerBasisPercent, raw);
       value = d == kMissingDoubleValue ? kQuoteMissing : static_cast<int>(d);
       text = d == kMissingDoubleValue ? "0" : StrFormat("%.3f", std::atof(raw.c_str()));
     } else {
       std::string own, spot;
-      key->GetFieldString(6, own, 0);
-      key->GetDoubleFieldString(381, spot);
+      key->GetFieldString(kFieldReference, own, 0);
+      key->GetDoubleFieldString(kFieldServerSpot, spot);
       text = "--";
       if (!EmptyOrZero(own) && !EmptyOrZero(spot)) {
         const double diff = std::atof(own.c_str()) - std::atof(spot.c_str());
@@ -330,14 +331,14 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
         value = static_cast<int>(diff * std::pow(10.0, DigitsAfterDot(text)));
       }
     }
-  } else if (f == 393) {
+  } else if (f == kFieldHaltMark) {
     text = key->GetField(kFieldStatus) == 51 ? LoadString(kStrHalted) : "--";
-  } else if (f == 486) {
+  } else if (f == kFieldRelatedPrice) {
     text = "--";
     if (type == 1 && (sub == 1 || sub == 6 || sub == 8)) {
       const CStockKey* source = sub == 8 ? key : related;
       if (source != nullptr) {
-        value = source->GetField(48);
+        value = source->GetField(kFieldLast);
         if (value != kQuoteMissing && value != 0) text = attr.GetPriceString(value);
       }
     }
@@ -348,16 +349,16 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
 finish:
   // 3. A name that is empty shows the symbol ID.
   if (f == kFieldName && text.empty()) key->GetFieldString(kFieldSymbolID, text, 0);
-  // 4. The direction of field 51 against the last price, or field 53.
-  if (f == 51) {
+  // 4. The direction of the last volume against the last price, or the trade's side.
+  if (f == kTickFieldVolume) {
     if (Between(type, 2, 4) || type == 11 || type == 15) {
-      const int a = key->GetField(82);
-      const int b = key->GetField(48);
+      const int a = key->GetField(kFieldPreviousPrice);
+      const int b = key->GetField(kFieldLast);
       const bool countA = a != kQuoteMissing && a > 0;
       const bool countB = b != kQuoteMissing && b > 0;
-      item.SetAttr(51, countA && countB ? (a < b ? 1 : a == b ? 3 : 2) : 3);
+      item.SetAttr(kTickFieldVolume, countA && countB ? (a < b ? 1 : a == b ? 3 : 2) : 3);
     } else {
-      item.SetAttr(53, key->GetField(53));
+      item.SetAttr(kTickFieldSide, key->GetField(kTickFieldSide));
     }
   }
   // 5. Exchange 7's restricted symbols show no real-time prices without the right.
@@ -367,9 +368,9 @@ finish:
   // 6. Price fields carry the reference and limit prices for their colours.
   if (Between(f, 6, 11) || Between(f, 17, 21) || Between(f, 27, 31) || Between(f, 48, 50) || Between(f, 82, 85) ||
       Between(f, 226, 228) || OneOf(f, {39, 77, 103, 104, 193, 195, 253})) {
-    if (f != 48 && f != 253) item.SetAttr(48, key->GetField(48));
-    item.SetAttr(10, key->GetField(10));
-    item.SetAttr(11, key->GetField(11));
+    if (f != kFieldLast && f != kQuoteFieldKBar) item.SetAttr(kFieldLast, key->GetField(kFieldLast));
+    item.SetAttr(kFieldLimitUp, key->GetField(kFieldLimitUp));
+    item.SetAttr(kFieldLimitDown, key->GetField(kFieldLimitDown));
   }
   // 7. Store.
   item.SetValue(value);
@@ -395,8 +396,8 @@ void CQuoteDataArray::CalcWarrantField(const CStockKey* key, const CStockKey* un
     if (key != nullptr && underlying != nullptr) {
       key->GetFieldString(kFieldCallPut, mark, 0);
       std::string s;
-      double spot = std::atof((underlying->GetFieldString(48, s, 0), s).c_str());
-      if (!(spot > 0)) spot = std::atof((underlying->GetFieldString(6, s, 0), s).c_str());
+      double spot = std::atof((underlying->GetFieldString(kFieldLast, s, 0), s).c_str());
+      if (!(spot > 0)) spot = std::atof((underlying->GetFieldString(kFieldReference, s, 0), s).c_str());
       std::string k;
       key->GetFieldString(kFieldStrike, k, 0);
       const double strike = std::atof(k.c_str());

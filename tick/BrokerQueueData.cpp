@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "tick/TickConstants.h"
@@ -39,7 +40,7 @@ BOOL CTickHKBrokerData::Load(CStockKey* key, int series) {
   std::vector<int> entries;
   entries.reserve(static_cast<size_t>(std::max(n, 0)));
   std::string text;
-  for (int i = 0; i < n; ++i) entries.push_back(key->GetTickFieldString(mapped, i, 48, text));
+  for (int i = 0; i < n; ++i) entries.push_back(key->GetTickFieldString(mapped, i, kFieldLast, text));
   return Decode(entries, mapped == kBrokerQueueExplicitSeries, &key->GetAttr());
 }
 

@@ -5,6 +5,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/ValueTests.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "tick/TickConstants.h"
@@ -100,17 +101,17 @@ void CTickBrokerData::GetColorIndexes(const CStockKey* key, int& text, int& back
   back = CLR_BACKGROUND;
   text = kQuoteColorFlat;
   if (key == nullptr || m_price == 0) return;
-  if (m_price == key->GetField(10)) {
+  if (m_price == key->GetField(kFieldLimitUp)) {
     back = kQuoteColorLimitUpBack;
     text = kQuoteColorLimitUpText;
     return;
   }
-  if (m_price == key->GetField(11)) {
+  if (m_price == key->GetField(kFieldLimitDown)) {
     back = kQuoteColorLimitDownBack;
     text = kQuoteColorLimitDownText;
     return;
   }
-  const int reference = key->GetField(6);
+  const int reference = key->GetField(kFieldReference);
   if (m_price == kBrokerRowMissing || reference == kBrokerRowMissing || reference <= 0) return;
   text = m_price > reference ? kQuoteColorUp : m_price < reference ? kQuoteColorDown : kQuoteColorFlat;
 }

@@ -26,9 +26,9 @@ struct QuoteFlowTick {
 QuoteFlowTick ReadFlowTick(const CStockKey& key, int index) {
   std::string text;
   QuoteFlowTick tick;
-  tick.time = key.GetTickFieldString(kTickFreqTrade, index, 47, text);
-  tick.price = key.GetTickFieldString(kTickFreqTrade, index, 48, text);
-  tick.amount = key.GetTickFieldString(kTickFreqTrade, index, 51, text);
+  tick.time = key.GetTickFieldString(kTickFreqTrade, index, kTickFieldTime, text);
+  tick.price = key.GetTickFieldString(kTickFreqTrade, index, kFieldLast, text);
+  tick.amount = key.GetTickFieldString(kTickFreqTrade, index, kTickFieldVolume, text);
   return tick;
 }
 
@@ -61,7 +61,7 @@ void CQuoteBoardFlow::GetTickSideAmounts(const CStockKey& key, int index, std::i
   if (IsOuterInnerFlowType(type)) {
     const QuoteFlowTick tick = ReadFlowTick(key, index);
     if (!IsValidDaySeconds(tick.time) || tick.amount == kMissingInt || tick.amount < 0) return;
-    key.GetTickFieldString(kTickFreqTrade, index, 53, text);
+    key.GetTickFieldString(kTickFreqTrade, index, kTickFieldSide, text);
     if (text == "1") side1 = tick.amount;
     if (text == "2") side2 = tick.amount;
     return;
@@ -71,18 +71,18 @@ void CQuoteBoardFlow::GetTickSideAmounts(const CStockKey& key, int index, std::i
   const int sided = key.GetTickCurrentIndex(kQuoteFreqSided);
   const int at = index - 1;
   if (at < 0 || at >= sided) return;
-  if (!IsValidDaySeconds(key.GetTickFieldString(kQuoteFreqSided, at, 47, text))) return;
-  const int out1 = key.GetTickFieldString(kQuoteFreqSided, at, 14, text);
-  const int out2 = key.GetTickFieldString(kQuoteFreqSided, at, 15, text);
+  if (!IsValidDaySeconds(key.GetTickFieldString(kQuoteFreqSided, at, kTickFieldTime, text))) return;
+  const int out1 = key.GetTickFieldString(kQuoteFreqSided, at, kBATableFieldOuterVolume, text);
+  const int out2 = key.GetTickFieldString(kQuoteFreqSided, at, kBATableFieldInnerVolume, text);
   if (out1 == kMissingInt || out2 == kMissingInt) return;
   if (index == 1) {
     side1 = out1;
     side2 = out2;
     return;
   }
-  if (!IsValidDaySeconds(key.GetTickFieldString(kQuoteFreqSided, at - 1, 47, text))) return;
-  const int before1 = key.GetTickFieldString(kQuoteFreqSided, at - 1, 14, text);
-  const int before2 = key.GetTickFieldString(kQuoteFreqSided, at - 1, 15, text);
+  if (!IsValidDaySeconds(key.GetTickFieldString(kQuoteFreqSided, at - 1, kTickFieldTime, text))) return;
+  const int before1 = key.GetTickFieldString(kQuoteFreqSided, at - 1, kBATableFieldOuterVolume, text);
+  const int before2 = key.GetTickFieldString(kQuoteFreqSided, at - 1, kBATableFieldInnerVolume, text);
   if (before1 == kMissingInt || before2 == kMissingInt) return;
   side1 = static_cast<std::int64_t>(out1) - before1;
   side2 = static_cast<std::int64_t>(out2) - before2;
@@ -201,14 +201,14 @@ QuoteFlowValues CQuoteBoardFlow::ComputeFlowValues(const CStockKey& key) const {
   int day1 = kMissingInt;
   int day2 = kMissingInt;
   if (IsOuterInnerFlowType(type)) {
-    day1 = key.GetField(14);
-    day2 = key.GetField(15);
+    day1 = key.GetField(kBATableFieldOuterVolume);
+    day2 = key.GetField(kBATableFieldInnerVolume);
   } else {
     const int count = key.GetTickCurrentIndex(kQuoteFreqSided);
     std::string text;
     if (count > 0) {
-      day1 = key.GetTickFieldString(kQuoteFreqSided, count - 1, 14, text);
-      day2 = key.GetTickFieldString(kQuoteFreqSided, count - 1, 15, text);
+      day1 = key.GetTickFieldString(kQuoteFreqSided, count - 1, kBATableFieldOuterVolume, text);
+      day2 = key.GetTickFieldString(kQuoteFreqSided, count - 1, kBATableFieldInnerVolume, text);
     }
   }
   if (day1 != kMissingInt && day2 != kMissingInt) {

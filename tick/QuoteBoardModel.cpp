@@ -224,7 +224,7 @@ QuoteStatusMark CQuoteBoardModel::GetLastPriceMark(const CStockKey* key, int val
   if (status == 50) return text('!', kQuoteColorMarkHalt);
   if (status == 52 || IsSimMatchQuote(key)) return text('*', kQuoteColorMarkSimulated);
   if (status == 53) return text('#', kQuoteColorMarkSimulated);
-  const int average = key->GetField(82);
+  const int average = key->GetField(kFieldPreviousPrice);
   if (average == 0 || average == kMissingInt) return mark;
   mark.kind = average < value ? QuoteStatusMark::kUpArrow : average > value ? QuoteStatusMark::kDownArrow
                                                                              : QuoteStatusMark::kEven;
@@ -251,8 +251,8 @@ std::string CQuoteBoardModel::FormatQuoteVolume(const CStockKey* key, int field,
   if (attr.GetSymbolType() == 12 && !QuoteItemIn(field, {13, 51, 52, 194, 196}) && !IsQuoteLevelVolumeItem(field))
     multiplier = 1;
   std::string text;
-  FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), text, value, field, key->GetField(13),
-                   multiplier, nullptr, FALSE);
+  FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), text, value, field,
+                   key->GetField(kFieldPriceBase), multiplier, nullptr, FALSE);
   return text;
 }
 
@@ -449,14 +449,14 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     return value;
   }
   if (item == 115) {
-    if (key->GetField(115) == kMissingInt) {
+    if (key->GetField(kFieldOrderVolumeBalance) == kMissingInt) {
       text = LoadString(kQuoteStrMissingRatio);
       return kMissingInt;
     }
     std::string buy;
     std::string sell;
-    int buyValue = key->GetFieldString(40, buy, 0);
-    int sellValue = key->GetFieldString(42, sell, 0);
+    int buyValue = key->GetFieldString(kTickFieldBidOrderVolume, buy, 0);
+    int sellValue = key->GetFieldString(kTickFieldAskOrderVolume, sell, 0);
     if (SecondView(key)) {
       int buyBase[2];
       int sellBase[2];
@@ -486,13 +486,13 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     text = "--";
     if (stockValue != 0) {
       text.clear();
-      FormatStockField(key, text, stockValue, 52, nullptr, FALSE);
+      FormatStockField(key, text, stockValue, kFieldTotalVolume, nullptr, FALSE);
     }
     return kMissingInt;
   }
   if (item == 186) {
     value = key->GetFieldString(item, text, 0);
-    if (text.empty() || std::atof(text.c_str()) == 0) value = key->GetFieldString(128, text, 0);
+    if (text.empty() || std::atof(text.c_str()) == 0) value = key->GetFieldString(kFieldTradeUnit, text, 0);
     return value;
   }
   text.clear();
@@ -502,12 +502,12 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
 QuoteItemColors CQuoteBoardModel::PriceRule(const CStockKey* key, int value) const {
   QuoteItemColors c;
   c.backIndex = CLR_BACKGROUND;
-  const int reference = key->GetField(6);
-  if (value == key->GetField(10)) {
+  const int reference = key->GetField(kFieldReference);
+  if (value == key->GetField(kFieldLimitUp)) {
     c.textIndex = kQuoteColorLimitUpText;
     c.backIndex = kQuoteColorLimitUpBack;
     c.opaque = true;
-  } else if (value == key->GetField(11)) {
+  } else if (value == key->GetField(kFieldLimitDown)) {
     c.textIndex = kQuoteColorLimitDownText;
     c.backIndex = kQuoteColorLimitDownBack;
     c.opaque = true;
@@ -563,8 +563,8 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
         c.textIndex = kQuoteColorCaption;
       } else {
         std::string unused;
-        const int last = key->GetTickFieldString(kTickFreqTrade, count - 1, 48, unused);
-        const int before = key->GetTickFieldString(kTickFreqTrade, count - 2, 48, unused);
+        const int last = key->GetTickFieldString(kTickFreqTrade, count - 1, kFieldLast, unused);
+        const int before = key->GetTickFieldString(kTickFreqTrade, count - 2, kFieldLast, unused);
         c.textIndex = last > before ? kQuoteColorUp : last < before ? kQuoteColorDown : kQuoteColorFlat;
       }
     } else {
@@ -579,7 +579,7 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
   } else if (QuoteItemInRange(item, 63, 103)) {
     c.textIndex = kQuoteColorFlat;
   } else if (item == 104) {
-    const int average = key->GetField(82);
+    const int average = key->GetField(kFieldPreviousPrice);
     if (average == 0 || average == kMissingInt) {
       text = "--";
       c.textIndex = kQuoteColorFlat;

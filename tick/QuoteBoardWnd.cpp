@@ -231,7 +231,7 @@ void CTickQuoteWnd::OnDataNotify(int type, const void* payload, int concerned) {
     }
   }
   if (type == kHqsQuoteOrTick) {
-    const int limits[2] = {key->GetField(10), key->GetField(11)};
+    const int limits[2] = {key->GetField(kFieldLimitUp), key->GetField(kFieldLimitDown)};
     if (limits[0] != m_lastLimits[0] || limits[1] != m_lastLimits[1]) {
       m_lastLimits[0] = limits[0];
       m_lastLimits[1] = limits[1];
@@ -444,7 +444,7 @@ QuotePairColumns CTickQuoteWnd::MeasurePairColumns(CDC* dc, int width, const std
     int valueWidth = QuoteTextWidth(dc, data, item == 99 ? 0 : 1, text);
     if (item == 48) {
       // The value's cell holds the status mark too.
-      const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(48));
+      const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(kFieldLast));
       if (mark.kind == QuoteStatusMark::kText) valueWidth += QuoteTextWidth(dc, data, 1, std::string(1, mark.text));
       if (mark.kind != QuoteStatusMark::kNone && mark.kind != QuoteStatusMark::kText)
         valueWidth += QuoteTextWidth(dc, data, 1, "s");
@@ -534,7 +534,7 @@ bool CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
   CRect box = cell;
   if (item == 48) {
     // The status mark stands at the right end of the cell and the price left of it.
-    const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(48));
+    const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(kFieldLast));
     if (mark.kind != QuoteStatusMark::kNone) {
       const bool glyph = mark.kind != QuoteStatusMark::kText;
       const int width = dc->GetTextExtent(glyph ? std::string("s") : std::string(1, mark.text)).cx;
@@ -562,7 +562,7 @@ bool CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
     dc->FillSolidRect(CRect(cell.right - width, cell.top, cell.right, cell.bottom), c.back);
   }
   if (item == 78 && text != "--") {
-    const int value = key->GetField(78);
+    const int value = key->GetField(kFieldChange);
     const int mark = std::min(cell.Height() - 4, 9);
     const int textWidth = dc->GetTextExtent(text).cx;
     if (value != 0 && value != kMissingInt && cell.Width() > textWidth + mark + 2) {

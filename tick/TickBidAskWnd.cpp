@@ -235,7 +235,7 @@ std::string CTickBidAskWnd::LevelPrice(int side, int level) const {
   const CStockAttr& attr = key->GetAttr();
   std::string formatted;
   FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), formatted, std::strtod(text.c_str(), nullptr),
-                   side == kLadderBid ? kLadderBidFormatField : kLadderAskFormatField,
+                   side == kLadderBid ? kFieldRisingStocks : kFieldFallingStocks,
                    key->GetField(kFieldPriceBase), key->GetField(kFieldTradeUnit), nullptr, FALSE);
   return formatted.empty() ? text : formatted;
 }

@@ -155,7 +155,7 @@ double CTickGrid::CellValue(CStockKey* key, int bufferRow, int field, std::strin
   switch (field) {
     case kFieldLast:
     case kFieldChangeRatio:
-    case kTickFieldTextPrice:
+    case kFieldStockValue:
       return TickNumberFromText(text);
     case kFieldChange:
       // The change's text carries no sign; the value does.

@@ -57,3 +57,34 @@ function(check_finding into name what expected found result output)
   endif()
   set(${into} "${list}" PARENT_SCOPE)
 endfunction()
+
+# run_planted_cases(what script root_var list_var list_name tree_name cases_name): the run of a check of a folder
+# over planted files. Each row of the list named cases_name (name | pass or fail | texts the output must show,
+# "&&" between them | the file planted | its text) gets a folder of WORK_DIR holding the files of the list named
+# tree_name and the planted one; the check script runs with the folder as root_var and the list named list_name as
+# list_var; fails with every case that ended otherwise or lacks a text, or says how many cases were checked.
+function(run_planted_cases what script root_var list_var list_name tree_name cases_name)
+  file(REMOVE_RECURSE ${WORK_DIR})
+  set(failures "")
+  set(count 0)
+  foreach(entry ${${cases_name}})
+    case_fields("${entry}" name expected shown planted text)
+    set(folder ${WORK_DIR}/case${count})
+    write_tree(${folder} ${${tree_name}})
+    if(planted)
+      write_tree(${folder} "${planted}|${text}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -D${root_var}=${folder} "-D${list_var}=${${list_name}}" -P ${script}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \t\n]+" " " output "${out}${err}")
+    if(expected STREQUAL "pass" AND NOT result EQUAL 0)
+      list(APPEND failures "${name}: the check failed:\n${output}")
+    elseif(expected STREQUAL "fail" AND result EQUAL 0)
+      list(APPEND failures "${name}: the check passed:\n${output}")
+    endif()
+    string(REPLACE "&&" ";" texts "${shown}")
+    check_shown(failures "${name}" "${output}" ${texts})
+    math(EXPR count "${count} + 1")
+  endforeach()
+  finish_cases("${failures}" ${count} "${what}")
+endfunction()

@@ -78,23 +78,38 @@ std::string DefinedFunction(const std::string& line) {
   return m[1];
 }
 
-// The name and number of a field-number constant the line defines, if it defines one. A colour index or a
-// command that carries "Field" in its name ("the colour of field 12's codes") is no field number.
-bool DefinedFieldNumber(const std::string& line, std::string& name, int& number) {
-  static const std::regex kConstant(
-      R"(^\s*(?:(?:static|inline)\s+)*constexpr\s+(?:int|unsigned|UINT|long|short|int32_t|uint32_t)\s+)"
-      R"((k[A-Za-z0-9]*Field(?:[A-Z0-9][A-Za-z0-9]*)?)\s*=\s*([0-9]+)\s*;)");
+// The names and numbers of the field-number constants the line defines, each declarator of one declaration
+// ("constexpr int kFieldVolume = 51, kFieldStockValue = 158;" defines two). A colour index or a command that
+// carries "Field" in its name ("the colour of field 12's codes") is no field number.
+struct FieldConstant {
+  std::string name;
+  int number = 0;
+};
+std::vector<FieldConstant> DefinedFieldNumbers(const std::string& line) {
+  static const std::regex kDeclaration(
+      R"(^\s*(?:(?:static|inline)\s+)*constexpr\s+(?:int|unsigned|UINT|long|short|int32_t|uint32_t)\s+([^;]*);)");
+  static const std::regex kConstant(R"(^\s*(k[A-Za-z0-9]*Field(?:[A-Z0-9][A-Za-z0-9]*)?)\s*=\s*([0-9]+)\s*$)");
   static const std::regex kMeasure(R"((Edge|Height|Width|Inset|Margin|Length|Bytes|Rows|Count)$)");
   static const std::regex kOtherKind(R"(^k(Clr|Color|Colour|Cmd))");
-  std::smatch m;
-  if (!std::regex_search(line, m, kConstant) || std::regex_search(m[1].str(), kMeasure) ||
-      std::regex_search(m[1].str(), kOtherKind)) {
-    return false;
+  std::vector<FieldConstant> found;
+  std::smatch d;
+  if (!std::regex_search(line, d, kDeclaration)) return found;
+  const std::string declarators = d[1];
+  // An array or a call is not a list of constants.
+  if (declarators.find_first_of("{[(") != std::string::npos) return found;
+  size_t start = 0;
+  while (start <= declarators.size()) {
+    const size_t comma = std::min(declarators.find(',', start), declarators.size());
+    const std::string one = declarators.substr(start, comma - start);
+    start = comma + 1;
+    std::smatch m;
+    if (!std::regex_search(one, m, kConstant) || std::regex_search(m[1].str(), kMeasure) ||
+        std::regex_search(m[1].str(), kOtherKind) || m[2].length() > 9) {
+      continue;
+    }
+    found.push_back({m[1], std::stoi(m[2])});
   }
-  if (m[2].length() > 9) return false;
-  name = m[1];
-  number = std::stoi(m[2]);
-  return true;
+  return found;
 }
 
 // A whole number written in decimal or hexadecimal, as the constants write them.
@@ -243,14 +258,14 @@ int main(int argc, char** argv) {
     int block = 0;
     for (size_t n = 0; n < lines.size(); ++n) {
       if (lines[n].rfind("// ----", 0) == 0) ++block;
-      std::string name;
-      int number = 0;
-      if (!DefinedFieldNumber(lines[n], name, number)) continue;
-      fieldNames.emplace(number, name);
-      if (const Place* first = Define(inBlock, {block, number}, {fieldOwner, n + 1, name})) {
-        std::printf("%s:%zu: defines field %d a second time in one block, as %s; line %zu names it %s\n",
-                    fieldOwner.c_str(), n + 1, number, name.c_str(), first->line, first->name.c_str());
-        ++repeats;
+      for (const FieldConstant& field : DefinedFieldNumbers(lines[n])) {
+        fieldNames.emplace(field.number, field.name);
+        if (const Place* first = Define(inBlock, {block, field.number}, {fieldOwner, n + 1, field.name})) {
+          std::printf("%s:%zu: defines field %d a second time in one block, as %s; line %zu names it %s\n",
+                      fieldOwner.c_str(), n + 1, field.number, field.name.c_str(), first->line,
+                      first->name.c_str());
+          ++repeats;
+        }
       }
     }
     if (fieldNames.empty()) {
@@ -339,23 +354,25 @@ int main(int argc, char** argv) {
                      "the command " + std::to_string(number));
         continue;
       }
-      if (fieldsRead && DefinedFieldNumber(text, name, number)) {
-        if (others.count(rel + ":" + name)) {
-          seenOthers.insert(rel + ":" + name);
-          std::printf("%s:%zu: %s, a field of another record\n", rel.c_str(), n + 1, name.c_str());
+      const std::vector<FieldConstant> fieldConstants =
+          fieldsRead ? DefinedFieldNumbers(text) : std::vector<FieldConstant>();
+      for (const FieldConstant& field : fieldConstants) {
+        if (others.count(rel + ":" + field.name)) {
+          seenOthers.insert(rel + ":" + field.name);
+          std::printf("%s:%zu: %s, a field of another record\n", rel.c_str(), n + 1, field.name.c_str());
           continue;
         }
-        if (inProgram && fieldNames.count(number)) {
-          std::printf("%s:%zu: defines field %d as %s of its own; %s names it %s\n", rel.c_str(), n + 1, number,
-                      name.c_str(), fieldOwner.c_str(), fieldNames.at(number).c_str());
+        if (inProgram && fieldNames.count(field.number)) {
+          std::printf("%s:%zu: defines field %d as %s of its own; %s names it %s\n", rel.c_str(), n + 1,
+                      field.number, field.name.c_str(), fieldOwner.c_str(), fieldNames.at(field.number).c_str());
           ++fieldCopies;
           continue;
         }
-        const std::string scope = !inProgram ? top : number >= kPseudoFieldFirst ? folder : std::string();
-        reportRepeat(Define(fields, {scope, number}, {rel, n + 1, name}), rel, n + 1, name,
-                     "field " + std::to_string(number));
-        continue;
+        const std::string scope = !inProgram ? top : field.number >= kPseudoFieldFirst ? folder : std::string();
+        reportRepeat(Define(fields, {scope, field.number}, {rel, n + 1, field.name}), rel, n + 1, field.name,
+                     "field " + std::to_string(field.number));
       }
+      if (!fieldConstants.empty()) continue;
       if (!helpersRead) continue;
       name = DefinedFunction(text);
       if (name.empty() || !names.count(name)) continue;

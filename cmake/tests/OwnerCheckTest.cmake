@@ -93,7 +93,10 @@ set(fieldCases
   "a copy in a folder below the owner's level|0|0 field-number copies|sim/Planted.cpp|constexpr int kFieldStatus = 5%|"
   "a field of another record, listed|0|data/Planted.cpp:1: kFirstField, a field of another record|data/Planted.cpp|constexpr int kFirstField = 5%|data/Planted.cpp:kFirstField"
   "the same, not listed|1|data/Planted.cpp:1: defines field 5 as kFirstField of its own|data/Planted.cpp|constexpr int kFirstField = 5%|"
-  "a listed other place that is gone|1|data/Gone.cpp:kFirstField: listed as a field of another record but no longer there|||data/Gone.cpp:kFirstField")
+  "a listed other place that is gone|1|data/Gone.cpp:kFirstField: listed as a field of another record but no longer there|||data/Gone.cpp:kFirstField"
+  "a copy second on a line of two constants|1|data/Planted.cpp:1: defines field 48 as kFieldPrice of its own|data/Planted.cpp|constexpr int kFieldOwn = 999, kFieldPrice = 48%|"
+  "two copies on one line of a class|2|data/Planted.h:2: defines field 5 as kFieldState of its own&&data/Planted.h:2: defines field 47 as kFieldTime of its own|data/Planted.h|struct CPlanted {\n  static constexpr int kFieldState = 5, kFieldTime = 47%\n}%|"
+  "a list of field numbers, a measure beside a copy-free constant|0|0 field-number copies|data/Planted.cpp|constexpr int kPriceFields[] = {5, 48}%\nconstexpr int kFieldInset = 47, kFieldOwn = 999%|")
 
 set(fieldOwner --fields ext/symbols/Fields.h)
 run_tree(failures fields "${fieldTable}" fieldTree --other fieldOwner fieldCases)

@@ -64,8 +64,12 @@ constexpr int kFieldExchAuth = 714;        // the exchange's state behind the tr
 // The further quote fields the panes read, under the names the panes first gave them.
 constexpr int kBATableFieldOuterVolume = 14;  // the day's outer (ask-side) volume
 constexpr int kBATableFieldInnerVolume = 15;  // the day's inner (bid-side) volume
-constexpr int kLadderBidFormatField = 72;     // the format the bid ladder's prices are drawn in
-constexpr int kLadderAskFormatField = 74;     // the ask ladder's
+// The whole market's rising and falling stocks (counts) and their volumes; a price formatted as the counts are
+// takes two decimals, as the bid and ask ladders draw theirs.
+constexpr int kFieldRisingStocks = 72;
+constexpr int kFieldRisingStocksVolume = 73;
+constexpr int kFieldFallingStocks = 74;
+constexpr int kFieldFallingStocksVolume = 75;
 constexpr int kBoardFieldText = 99;           // the board's line of text
 constexpr int kFieldBidSize = 101;            // the volume at the best bid
 constexpr int kFieldAskSize = 102;            // the volume at the best ask
@@ -75,7 +79,7 @@ constexpr int kBoardFieldAskTotal = 107;
 constexpr int kTickFieldAmount = 121;         // the amount traded, floored at 0 by the grid
 constexpr int kQuoteFieldNameAlt2 = 156;      // the symbol's further names
 constexpr int kQuoteFieldNameAlt3 = 157;
-constexpr int kTickFieldTextPrice = 158;      // a price the grid reads from its text
+constexpr int kFieldStockValue = 158;         // the traded value (a key's stock value), read from its text
 constexpr int kRelatedTextField = 159;        // the related symbols' text
 // A sector's share of its classification's volume today, in % as a text (the field other symbols carry their
 // related symbols' text in).
@@ -168,3 +172,19 @@ constexpr int kSymbolFieldLimitUp = 170;
 constexpr int kSymbolFieldLimitDown = 171;
 constexpr int kSymbolFieldDecimals = 1005;    // the price decimals
 constexpr int kSymbolFieldSpreadRule = 1006;  // the tick-size rule number (ext/symbols/SpreadTable.h's codes)
+
+// ---- further quote fields the quote cells and the quote board read ----
+constexpr int kFieldOrderVolumeBalance = 115;  // the bid side's order volume less the ask side's (fields 40 and 42)
+// A price formatted against itself: its own value is the reference of its colour, at the lot size's scale.
+constexpr int kFieldSelfReferencedPrice = 163;
+constexpr int kFieldServerSpot = 381;            // the server's spot of the underlying, a text
+constexpr int kFieldServerBasisPercent = 383;    // the server's basis against that spot, in %, a text
+constexpr int kFieldSimChangeRatio = 480;        // the simulated match's change ratio, read for field 79 there
+constexpr int kFieldDerivedBidTotal = 387;       // the derived book's bid sum (fields 193 and 194)
+constexpr int kFieldDerivedAskTotal = 391;       // its ask sum (fields 195 and 196)
+// The directions of the symbol's last trades, one character each ("U", "D", "E"), and a second set of them.
+constexpr int kFieldTrendMarks = 126;
+constexpr int kFieldSecondTrendMarks = 168;
+constexpr int kFieldHaltMark = 393;          // the trading-halt mark, shown while the trading state is 51
+constexpr int kFieldRelatedSpread = 485;     // the price spread to the related instrument (the spot)
+constexpr int kFieldRelatedPrice = 486;      // the related instrument's last price

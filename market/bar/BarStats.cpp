@@ -30,10 +30,7 @@ constexpr int kSecondsInMinute = 60;
 
 // The statistics fields the kinds read.
 constexpr int kFieldSellOrders = 54, kFieldBuyOrders = 55;
-constexpr int kFieldOuter = 14, kFieldInner = 15;
-constexpr int kFieldBidVolume = 40, kFieldBidCount = 41, kFieldAskVolume = 42, kFieldAskCount = 43;
 constexpr int kFieldBidAverage = 117, kFieldAskAverage = 118;
-constexpr int kFieldRising = 72, kFieldRisingVolume = 73, kFieldFalling = 74, kFieldFallingVolume = 75;
 constexpr int kFiveFields11[] = {60, 57, 58, 56, 59};
 constexpr int kFiveFields12[] = {64, 62, 65, 61, 63};
 constexpr int kPercent = 100;
@@ -160,11 +157,14 @@ CBarStats::Values CBarStats::Compute(const CStockKey* key, int barId) {
   std::vector<int> start;
   switch (kind) {
     case 1: left = kFieldSellOrders, right = kFieldBuyOrders, start = {kFieldBuyOrders, kFieldSellOrders}; break;
-    case 2: left = kFieldOuter, right = kFieldInner, start = {kFieldInner, kFieldOuter}; break;
-    case 3: left = kFieldAskVolume, right = kFieldBidVolume; break;
-    case 5: case 7: case 9: left = kFieldFalling, right = kFieldRising, start = {kFieldRising, kFieldFalling}; break;
+    case 2:
+      left = kBATableFieldOuterVolume, right = kBATableFieldInnerVolume;
+      start = {kBATableFieldInnerVolume, kBATableFieldOuterVolume};
+      break;
+    case 3: left = kTickFieldAskOrderVolume, right = kTickFieldBidOrderVolume; break;
+    case 5: case 7: case 9: left = kFieldFallingStocks, right = kFieldRisingStocks, start = {kFieldRisingStocks, kFieldFallingStocks}; break;
     case 6: case 8: case 10:
-      left = kFieldFallingVolume, right = kFieldRisingVolume, start = {kFieldRisingVolume, kFieldFallingVolume};
+      left = kFieldFallingStocksVolume, right = kFieldRisingStocksVolume, start = {kFieldRisingStocksVolume, kFieldFallingStocksVolume};
       break;
     case 11: start = {59, 56, 58, 57, 60}; break;
     default: break;
@@ -182,8 +182,8 @@ CBarStats::Values CBarStats::Compute(const CStockKey* key, int barId) {
                                  GetTickValueAt(*key, s, volume, e);
       return static_cast<int>(std::max<std::int64_t>(moved * kPercent / divisor, 0));
     };
-    v.second = {average(kFieldAskVolume, kFieldAskCount, v.now[0]), average(kFieldBidVolume, kFieldBidCount, v.now[1]), 0,
-                0, 0};
+    v.second = {average(kTickFieldAskOrderVolume, kTickFieldAskOrders, v.now[0]),
+                average(kTickFieldBidOrderVolume, kTickFieldBidOrders, v.now[1]), 0, 0, 0};
     return v;
   }
   if (kind == 11 || kind == 12) {

@@ -92,7 +92,7 @@ const std::vector<ViewColumns>& ColumnTable() {
   static const std::vector<ViewColumns> table = {
       {TRUE, 0, {kFieldName, kFieldChangeRatio, kFieldDividendYield, kFieldEarningsPerShare},
        {IDS_INFO_NAME, IDS_INFO_CHANGE_RATE, IDS_INFO_DIVIDEND_YIELD, IDS_INFO_EARNINGS}},
-      {TRUE, 1, {kFieldName, kTickFieldTextPrice, kFieldSectorShare, CSectorIdxInfoGrid::kFieldRelative},
+      {TRUE, 1, {kFieldName, kFieldStockValue, kFieldSectorShare, CSectorIdxInfoGrid::kFieldRelative},
        {IDS_INFO_NAME, IDS_INFO_STOCK_VALUE, IDS_INFO_WEIGHT, IDS_INFO_RELATIVE}},
       {FALSE, 1,
        {kFieldName, kFieldBid, kFieldAsk, kFieldLast, kFieldChange, kFieldChangeRatio, kFieldTotalVolume, kFieldPriceBase},

@@ -29,11 +29,8 @@ constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29, 
 constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
 // Field 53's side of the last trade.
 constexpr int kSideBid = 1, kSideAsk = 2;
-constexpr int kFieldStockNote = 99, kFieldInfo225 = 225;
 // Prices drawn in the colour of their side of the reference, and the change fields signed by their own sign.
-constexpr int kPriceFields[] = {7, 8, 9, 48, 49, 50, 77};
-constexpr int kFieldChangePercent = 79, kFieldPrice = 48, kFieldTime = 47;
-constexpr int kFieldVolume = 51, kFieldStockValue = 158;
+constexpr int kPriceFields[] = {kFieldOpen, kFieldHigh, kFieldLow, kFieldLast, kFieldBid, kFieldAsk, kFieldAverage};
 
 // The labels of the listed fields.
 constexpr UINT kStrIndexPrice = 39004, kStrPrice = 39001;
@@ -52,7 +49,7 @@ bool IsIndexLikeType(int symbolType) {
 std::string CPaneInfoWnd::GetLabel(int field) const {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return std::string();
-  if (field == kFieldPrice)
+  if (field == kFieldLast)
     return LoadString(IsIndexLikeType(key->GetAttr().GetSymbolType()) ? kStrIndexPrice : kStrPrice);
   for (const auto& [labelled, id] : kLabels)
     if (labelled == field) return LoadString(id);
@@ -70,12 +67,12 @@ int CPaneInfoWnd::GetFieldValue(int field, std::string& text) const {
     return value;
   }
   switch (field) {
-    case kFieldTime: {
+    case kTickFieldTime: {
       const int value = key->GetFieldString(field, own, 0);
       text = key->GetTickCurrentIndex(kTickFreqTrade) > 0 ? own : "--";
       return value;
     }
-    case kFieldVolume:
+    case kTickFieldVolume:
     case kFieldTotalVolume:
     case kFieldStockValue: {
       const int value = key->GetField(field);
@@ -85,7 +82,7 @@ int CPaneInfoWnd::GetFieldValue(int field, std::string& text) const {
       return field == kFieldStockValue ? kMissingInt : value;
     }
     case kFieldChange:
-    case kFieldChangePercent: {
+    case kFieldChangeRatio: {
       const int value = key->GetFieldString(field, own, field == kFieldChange ? 1 : 0);
       text = value == kMissingInt ? "--" : own;
       return value;
@@ -195,13 +192,13 @@ int CPaneInfoWnd::ValueColour(int field, int value) const {
   switch (field) {
     case kFieldChange:
       return IsMissingOrZero(value) ? kColorEven : value > 0 ? kColorUp : kColorDown;
-    case kFieldVolume: {
+    case kTickFieldVolume: {
       if (IsIndexVolumeType(key->GetAttr().GetSymbolType())) {
         // An index's volume follows its last two trades.
         const int n = key->GetTickCurrentIndex(kTickFreqTrade);
         if (n < 2) return kColorText;
-        const int last = key->GetTickField(kTickFreqTrade, n - 1, kFieldPrice);
-        const int before = key->GetTickField(kTickFreqTrade, n - 2, kFieldPrice);
+        const int last = key->GetTickField(kTickFreqTrade, n - 1, kFieldLast);
+        const int before = key->GetTickField(kTickFreqTrade, n - 2, kFieldLast);
         return last > before ? kColorUp : last < before ? kColorDown : kColorEven;
       }
       const int side = key->GetField(kTickFieldSide);
@@ -216,7 +213,7 @@ void CPaneInfoWnd::DrawValue(CDC* dc, CRect cell, const CRect& area, int field) 
   m_hotAreas.push_back({cell, field});
   CColorSet* colours = GetColorSet();
   CStockKey* key = GetStockKey();
-  CFontRef font = GetModeData()->GetFontRef(field == kFieldStockNote ? kTextFace : kDigitFace);
+  CFontRef font = GetModeData()->GetFontRef(field == kBoardFieldText ? kTextFace : kDigitFace);
   if (!font) return;
   CContextObjHandler<CFont> selected(dc, &font->GetFont());
   cell.bottom += 1;
@@ -236,7 +233,7 @@ void CPaneInfoWnd::DrawValue(CDC* dc, CRect cell, const CRect& area, int field) 
     }
   } restore{dc, oldBack, oldText};
   // A price carries its state mark at the cell's right end, else the arrow of its move; the value ends there.
-  if (field == kFieldPrice && !IsMissingOrZero(value)) {
+  if (field == kFieldLast && !IsMissingOrZero(value)) {
     std::string status;
     key->GetFieldString(kFieldStatus, status, 0);
     const int statusCode = std::atoi(status.c_str());
@@ -263,8 +260,8 @@ void CPaneInfoWnd::DrawValue(CDC* dc, CRect cell, const CRect& area, int field) 
     }
   }
   COLORREF ink = colours->GetColor(colour);
-  if (field == kFieldChangePercent) ink = GetChangeColor(key, colours);
-  if (field == kFieldStockValue || field == kFieldInfo225)
+  if (field == kFieldChangeRatio) ink = GetChangeColor(key, colours);
+  if (field == kFieldStockValue || field == kFieldPriceEarnings)
     ink = GetFieldValueColor(this, colours, key, field, value, nullptr, text);
   if (field == kFieldChange) {
     if (IsMissingOrZero(value)) {

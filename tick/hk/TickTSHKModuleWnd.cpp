@@ -7,6 +7,7 @@
 #include "config/FontRef.h"
 #include "controls/QuoteCell.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
@@ -118,7 +119,7 @@ void CTickTSHKModuleWnd::DrawTitles(CDC* dc, const CRect& clip, const CRect& tit
   dc->DrawText(label, labelBox, hkts::kLabelFormat);
   if (digitFont != nullptr) {
     std::string marks;
-    if (const CStockKey* key = GetStockKey()) key->GetFieldString(kFieldTrend, marks, 0);
+    if (const CStockKey* key = GetStockKey()) key->GetFieldString(kFieldTrendMarks, marks, 0);
     dc->SelectObject(&digitFont->GetFont());
     DrawTrendMarks(dc, digitFont, CRect(labelBox.right + hkts::kLabelGap, band.top, band.right, band.bottom), marks,
                    colours->GetColor(hkts::kColorLabel), colours->GetColor(hkts::kColorRise),

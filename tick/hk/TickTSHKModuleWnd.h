@@ -16,8 +16,6 @@ class CTickTSHKModuleWnd : public ZIVBaseWnd {
   static constexpr int kHeadingInset = 3;
   static constexpr int kMinGap = 1;
   static constexpr int kMaxGap = 70;
-  // The field of the symbol's last trades' directions, one character each ("U", "D", "E").
-  static constexpr int kFieldTrend = 126;
 
   // A time "hh:mm:ss" as "hh:mm"; any other text as it is.
   static std::string CutSeconds(const std::string& time);

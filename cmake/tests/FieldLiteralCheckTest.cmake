@@ -1,0 +1,30 @@
+# Runs the field-literal check over a small tree, each case planting one file in it; checks that it passes exactly
+# where every field read names its field, and names the file, line and call where one reads a field by number.
+#   cmake -DCHECK_SCRIPT=<FieldLiteralCheck.cmake> -DWORK_DIR=<scratch folder> -P FieldLiteralCheckTest.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CaseTable.cmake)
+
+set(tree
+  "ext/symbols/FieldNumbers.h|constexpr int kFieldLast = 48%\nconstexpr int kTickFieldTime = 47%"
+  "data/Quote.cpp|int Last(const CStockKey& key) { return key.GetField(kFieldLast)% }"
+  "tick/Chart.cpp|int T(const CStockKey* k, int i) { return GetTickField(k, kMinute, 0, kTickFieldTime)% }")
+set(apart sim plugins)
+
+# Cases: name | expected result | texts the output must show ("&&" between them) | the file planted | its text.
+set(cases
+  "as laid out|pass|3 files read||"
+  "a quote read by number|fail|quote/Planted.cpp:2: GetField(48) names a field by its number|quote/Planted.cpp|int a = 0%\nint b = key->GetField(48)%"
+  "a text read by number, spaced|fail|trade/Planted.h:1: GetFieldString( 6 ,|trade/Planted.h|inline void R(const CStockKey& k, std::string& t) { k.GetFieldString( 6 , t, 0)% }"
+  "a double read and an attribute on one line|fail|data/Planted.cpp:1: GetDoubleFieldString(381,&&data/Planted.cpp:1: SetAttr(10,|data/Planted.cpp|double d = k->GetDoubleFieldString(381, s)% item.SetAttr(10, d)%"
+  "a key's tick read by number|fail|tick/Planted.cpp:1: GetTickFieldString(kTickFreqTrade, i, 48,|tick/Planted.cpp|int p = key.GetTickFieldString(kTickFreqTrade, i, 48, text)%"
+  "a chart's tick read by number|fail|ta/Planted.cpp:1: GetTickField(key, m_freq, i, 48)|ta/Planted.cpp|int p = GetTickField(key, m_freq, i, 48)%"
+  "a chart's tick text read by number|fail|ta/Planted.cpp:1: GetTickFieldText(key, freq, 0, 47,|ta/Planted.cpp|GetTickFieldText(key, freq, 0, 47, text, 0)%"
+  "a chart's first tick by name, a row's text with its option|pass|4 files read|tick/Planted.cpp|int t = GetTickField(key, freq, 0, kTickFieldTime)% GetTickFieldText(entry, code, text, 0)%"
+  "a name that ends in a digit|pass|4 files read|quote/Planted.cpp|int v = key->GetField(kBoardFieldBidPrice6)% int w = key->GetField(kFieldBookBidPrice + 1)%"
+  "in a comment|pass|4 files read|quote/Planted.cpp|// reads GetField(48), the last price\nint v = 0%"
+  "in a test or in a folder apart|pass|3 files read|quote/tests/PlantedTest.cpp|EXPECT_EQ(key.GetField(48), 100)%"
+  "in the simulated market|pass|3 files read|sim/market/Planted.cpp|int v = key.GetField(48)%"
+  "a value formatted as a field by number|fail|tick/Planted.cpp:1: FormatStockField(key, text, key->GetStockValue(), 52,|tick/Planted.cpp|FormatStockField(key, text, key->GetStockValue(), 52, nullptr, FALSE)%"
+  "a tick read after a call|fail|tick/Planted.cpp:1: GetTickFieldString(Series(f), Last(key), 48,|tick/Planted.cpp|int p = key->GetTickFieldString(Series(f), Last(key), 48, text)%")
+
+run_planted_cases("cases of the field-literal check" ${CHECK_SCRIPT} ROOT APART apart tree cases)
