@@ -189,6 +189,11 @@ class CTABaseWnd : public CToolPaneBase {
   BOOL PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible);
   // The chart's layout once the edit bar was laid over its title or taken away.
   virtual void RelayoutForEditBar() {}
+  // The mouse as the multi-chart's one-area charts take it, plot being their chart area: the alert marks hear
+  // moves, clicks and the mouse leaving; the title's symbol takes clicks and hovers; a double click in the plot
+  // turns the inspector on or off; a click puts the lent edit bar back; the drawing tools take the rest. TRUE
+  // when the message is done and the window answers it with 0.
+  BOOL OnPlotMouse(UINT message, WPARAM wParam, LPARAM lParam, const CRect& plot);
   void OnTimer(UINT_PTR id) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -11,7 +11,6 @@
 #include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
 #include "controls/KVSymbolEditToolBar.h"
-#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -24,7 +23,6 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
-#include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
@@ -608,47 +606,10 @@ BOOL COXChartWnd::IsChartKeyMessage(const MSG* message) const {
 }
 
 LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-  switch (message) {
-    case WM_MOUSEMOVE: {
-      // The alert marks hear when the mouse leaves the window.
-      TRACKMOUSEEVENT track;
-      track.dwFlags = TME_LEAVE;
-      track.hwndTrack = GetSafeHwnd();
-      TrackMouseEvent(&track);
-      if (GetKModeData() == nullptr) return 0;
-      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseMove(GetSafeHwnd(), point);
-      OnTitleHover(point.x, point.y);
-      // The drawing tools take the mouse on the grid.
-      if (OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    }
-    case WM_LBUTTONDOWN:
-      if (GetToolMgr() == nullptr) return 0;
-      OnTitleSymbolClick(point, FALSE);
-      if (!GetAlertRect().IsRectEmpty() && GetAlertRect().PtInRect(point)) {
-        if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
-      }
-      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    case WM_LBUTTONDBLCLK:
-      if (OnTitleSymbolClick(point, TRUE)) return 0;
-      if (m_gridRect.PtInRect(point)) ToggleInspectorFromPlot();
-      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    case WM_LBUTTONUP:
-      // A click ends the hover's wait for the bar; a bar laid over the title goes home.
-      if (IsActivePane()) ShowSymbolEditBar(FALSE, FALSE, TRUE, FALSE);
-      if (IsEditBarPlaced()) HideSymbolEditBar(0);
-      if (m_gridRect.PtInRect(point)) InvalidateRect(&m_gridRect, FALSE);
-      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    case WM_MOUSELEAVE:
-      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseLeave(GetSafeHwnd());
-      break;
-    default:
-      break;
-  }
+  // A click's end repaints the grid it fell on.
+  if (message == WM_LBUTTONUP && m_gridRect.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
+    InvalidateRect(&m_gridRect, FALSE);
+  if (OnPlotMouse(message, wParam, lParam, m_gridRect)) return 0;
   return CTABaseWnd::WindowProc(message, wParam, lParam);
 }
 

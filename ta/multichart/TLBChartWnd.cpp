@@ -10,7 +10,6 @@
 #include "config/SysParam.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "data/ToolData.h"
-#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -25,7 +24,6 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/ChartKeyTable.h"
@@ -763,43 +761,7 @@ BOOL CTLBChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CTLBChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-  switch (message) {
-    case WM_MOUSEMOVE: {
-      TRACKMOUSEEVENT track;
-      track.dwFlags = TME_LEAVE;
-      track.hwndTrack = GetSafeHwnd();
-      TrackMouseEvent(&track);
-      if (GetKModeData() == nullptr) return 0;
-      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseMove(GetSafeHwnd(), point);
-      OnTitleHover(point.x, point.y);
-      if (OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    }
-    case WM_LBUTTONDOWN:
-      if (GetToolMgr() == nullptr) return 0;
-      OnTitleSymbolClick(point, FALSE);
-      if (!GetAlertRect().IsRectEmpty() && GetAlertRect().PtInRect(point)) {
-        if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
-      }
-      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    case WM_LBUTTONDBLCLK:
-      if (OnTitleSymbolClick(point, TRUE)) return 0;
-      if (m_rcChart.PtInRect(point)) ToggleInspectorFromPlot();
-      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    case WM_LBUTTONUP:
-      if (IsActivePane()) ShowSymbolEditBar(FALSE, FALSE, TRUE, FALSE);
-      if (IsEditBarPlaced()) HideSymbolEditBar(0);
-      if (GetKModeData() != nullptr && OnToolMouse(message, wParam, lParam)) return 0;
-      break;
-    case WM_MOUSELEAVE:
-      if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnMouseLeave(GetSafeHwnd());
-      break;
-    default:
-      break;
-  }
+  if (OnPlotMouse(message, wParam, lParam, m_rcChart)) return 0;
   return CTABaseWnd::WindowProc(message, wParam, lParam);
 }
 
