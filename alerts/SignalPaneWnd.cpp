@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "alerts/SignalConstants.h"
+#include "pages/model/ModeFontCommand.h"
 #include "platform/ui/WindowPlacement.h"
 #include "alerts/SignalModeData.h"
 #include "config/ColorSet.h"
@@ -781,8 +782,7 @@ BOOL CSignalPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (data != nullptr && (id == ID_FONT_LARGER || id == ID_FONT_SMALLER || id == ID_FONT_DEFAULT)) {
-    const BOOL changed = id == ID_FONT_LARGER ? data->EnlargeFont() : id == ID_FONT_SMALLER ? data->ShrinkFont()
-                                                                                           : data->ResetFontSize();
+    const BOOL changed = ApplyFontCommand(*data, id);
     if (changed && IsReady()) ApplyFontChange();
     return TRUE;
   }

@@ -25,6 +25,7 @@
 #include "news/NewsPaneLayout.h"
 #include "news/NewsSplitWnd.h"
 #include "news/NewsTitleWnd.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/NewsDetailBar.h"
@@ -551,9 +552,7 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       CNewsModeData* data = GetNewsModeData();
       if (!IsReady() || data == nullptr) return TRUE;
       const UINT command = LOWORD(wParam);
-      const BOOL changed = command == ID_FONT_LARGER    ? data->EnlargeFont()
-                           : command == ID_FONT_SMALLER ? data->ShrinkFont()
-                                                        : data->ResetFontSize();
+      const BOOL changed = ApplyFontCommand(*data, command);
       if (changed) {
         if (m_split) m_split->RefreshLayoutAll();
         if (m_marquee) {

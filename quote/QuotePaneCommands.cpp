@@ -13,6 +13,7 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/symbols/ListID.h"
 #include "frame/MainFrameIds.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/model/QuoteModeData.h"
@@ -205,12 +206,7 @@ void CQuotePaneWnd::OnFontSize(UINT id) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || !IsReady()) return;
   const int before = data->GetFontSize();
-  if (id == ID_FONT_LARGER)
-    data->EnlargeFont();
-  else if (id == ID_FONT_SMALLER)
-    data->ShrinkFont();
-  else
-    data->ResetFontSize();
+  ApplyFontCommand(*data, id);
   if (data->GetFontSize() == before) return;
   RefreshFonts();
   SetModified(2, TRUE, FALSE);

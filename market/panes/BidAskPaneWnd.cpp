@@ -14,6 +14,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "market/MarketConstants.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -586,9 +587,7 @@ BOOL CBidAskPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_FONT_SMALLER:
     case ID_FONT_DEFAULT: {
       if (!IsReady()) return TRUE;
-      const BOOL changed = id == ID_FONT_LARGER    ? data->EnlargeFont()
-                           : id == ID_FONT_SMALLER ? data->ShrinkFont()
-                                                          : data->ResetFontSize();
+      const BOOL changed = ApplyFontCommand(*data, id);
       if (changed) {
         PlaceSplit();
         if (m_split) m_split->ApplyFonts();

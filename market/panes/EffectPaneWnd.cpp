@@ -21,7 +21,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "market/MarketConstants.h"
-#include "market/PaneFontCommand.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneActivator.h"

@@ -11,6 +11,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/excel/ExcelAp.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneActivator.h"
@@ -149,12 +150,7 @@ void COptionPaneWnd::OnFontCommand(UINT id) {
   COptionModeData* data = GetOptionModeData();
   if (data == nullptr || !IsReady()) return;
   const int before = data->GetFontSize();
-  if (id == ID_FONT_LARGER)
-    data->EnlargeFont();
-  else if (id == ID_FONT_SMALLER)
-    data->ShrinkFont();
-  else
-    data->ResetFontSize();
+  ApplyFontCommand(*data, id);
   // A font that cannot step further leaves the pane as it is.
   if (data->GetFontSize() == before) return;
   m_bAutoColumnWidth = TRUE;

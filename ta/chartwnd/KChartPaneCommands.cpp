@@ -14,6 +14,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -264,9 +265,7 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CKChartPaneWnd::OnFontCommand(UINT command) {
   CKChartModeData* data = GetKModeData();
   if (data == nullptr || !IsReady()) return;
-  const BOOL changed = command == ID_FONT_LARGER  ? data->EnlargeFont()
-                       : command == ID_FONT_SMALLER ? data->ShrinkFont()
-                                                         : data->ResetFontSize();
+  const BOOL changed = ApplyFontCommand(*data, command);
   if (changed && m_chartWnd != nullptr) m_chartWnd->OnSettingsChanged();
   if (IsInspectorShown() && GetSafeHwnd() != nullptr) {
     Invalidate(FALSE);

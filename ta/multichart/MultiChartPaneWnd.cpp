@@ -15,6 +15,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
@@ -279,9 +280,7 @@ BOOL CMultiChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CMultiChartPaneWnd::OnFontCommand(UINT command) {
   CMultiChartModeData* data = GetMultiChartModeData();
   if (!IsReady() || data == nullptr) return;
-  const BOOL changed = command == ID_FONT_LARGER  ? data->EnlargeFont()
-                       : command == ID_FONT_SMALLER ? data->ShrinkFont()
-                                                   : data->ResetFontSize();
+  const BOOL changed = ApplyFontCommand(*data, command);
   if (!changed) return;
   SetModified(2, TRUE, FALSE);
   m_grid.ApplyFontChange();

@@ -8,6 +8,7 @@
 #include "controls/RoraraTabCtrl.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
@@ -446,10 +447,7 @@ void CMQTabContainerWnd::OnMouseMove(UINT /*flags*/, CPoint /*point*/) { ::SetCu
 BOOL CMQTabContainerWnd::StepFont(UINT command) {
   CTickModeData* data = GetModeData();
   if (data == nullptr) return FALSE;
-  BOOL changed = FALSE;
-  if (command == ID_FONT_LARGER) changed = data->EnlargeFont();
-  else if (command == ID_FONT_SMALLER) changed = data->ShrinkFont();
-  else changed = data->ResetFontSize();
+  const BOOL changed = ApplyFontCommand(*data, command);
   if (changed) {
     RecalcLayout();
     OnSettingsChanged();

@@ -24,6 +24,7 @@
 #include "frame/MainFrame.h"
 #include "pages/model/MatchReportAccounts.h"
 #include "pages/model/MatchReportModeData.h"
+#include "pages/model/ModeFontCommand.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/PaneMessages.h"
@@ -390,9 +391,7 @@ BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_FONT_SMALLER:
     case ID_FONT_DEFAULT: {
       if (!IsReady()) return TRUE;
-      const BOOL changed = command == ID_FONT_LARGER    ? data->EnlargeFont()
-                           : command == ID_FONT_SMALLER ? data->ShrinkFont()
-                                                        : data->ResetFontSize();
+      const BOOL changed = ApplyFontCommand(*data, command);
       if (changed) {
         Layout();
         m_grid->OnFontChanged();

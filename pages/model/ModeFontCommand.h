@@ -1,6 +1,6 @@
 #pragma once
-// The font commands of the market panes' menus: 6105 a size larger, 6106 a size smaller, 6107 the default size,
-// applied to a pane's settings.
+// The font commands of the panes' menus: 6105 a size larger, 6106 a size smaller, 6107 (or any other) the
+// default size, applied to a pane's settings.
 
 #include "config/FontSize.h"
 #include "pages/model/ModeData.h"
