@@ -203,7 +203,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     const std::string& subExch = attr.GetSubExchange();
     if (sum != kQuoteMissing || (type == 15 && subExch != "H" && subExch != "S"))
       item.SetAttr(bid ? kFieldDerivedBidTotal : kFieldDerivedAskTotal, sum);
-  } else if (OneOf(f, {114, 151, 214, 476})) {
+  } else if (OneOf(f, {kOptTheoretical, kOptImpliedVol, kOptIntrinsic, kOptTimeValue})) {
     if (type == 9)
       key->GetOptFieldString(f, underlying, {}, text, 0, true);
     else

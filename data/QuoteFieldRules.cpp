@@ -10,6 +10,7 @@
 #include "data/QuoteDataItem.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/WarrantCalcEngine.h"

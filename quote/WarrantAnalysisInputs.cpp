@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "data/QuoteFieldRules.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/WarrantCalcEngine.h"

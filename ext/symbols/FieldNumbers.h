@@ -188,3 +188,29 @@ constexpr int kFieldSecondTrendMarks = 168;
 constexpr int kFieldHaltMark = 393;          // the trading-halt mark, shown while the trading state is 51
 constexpr int kFieldRelatedSpread = 485;     // the price spread to the related instrument (the spot)
 constexpr int kFieldRelatedPrice = 486;      // the related instrument's last price
+
+// ---- the fields the warrant and option calculator makes ----
+constexpr int kCalcDelta = 137;             // per underlying unit, times the exercise ratio
+constexpr int kCalcGamma = 138;
+constexpr int kCalcVega = 139;              // per volatility point (1 %)
+constexpr int kCalcTheta = 140;             // per calendar day
+constexpr int kCalcUnderlyingPrice = 141;   // the underlying price the calculation used
+constexpr int kCalcImpliedVol = 142;        // % a year
+constexpr int kCalcTheoretical = kFieldTheoreticalPrice;  // the model price of one warrant or option
+constexpr int kCalcRho = 144;               // per rate point (1 %)
+constexpr int kCalcIntrinsic = 261;
+constexpr int kCalcPremium = 262;           // % of the underlying price
+constexpr int kCalcGearing = 263;
+constexpr int kCalcBreakEven = 264;
+constexpr int kCalcTimeValue = 265;
+constexpr int kCalcEffectiveGearing = 266;
+constexpr int kCalcMoneyness = 267;         // % in the money
+constexpr int kCalcDaysLeft = 268;
+// The model price of one warrant at a chosen underlying price and time to expiry (the warrant analysis's
+// curves): its inputs are [0] volatility in %, [1] the underlying price, [2] the years left; rates are 0.
+constexpr int kCalcScenarioPrice = 320;
+// The option pane's cells of the option calculator.
+constexpr int kOptTheoretical = 114;
+constexpr int kOptImpliedVol = 151;
+constexpr int kOptIntrinsic = 214;
+constexpr int kOptTimeValue = 476;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SpreadTable.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/WarrantCalcEngine.h"
