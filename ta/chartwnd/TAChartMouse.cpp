@@ -30,6 +30,7 @@
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/WindowPlacement.h"
 #include "ta/chartwnd/ChartKeyTable.h"
+#include "ta/chartwnd/ChartScrollStep.h"
 #include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
@@ -352,28 +353,11 @@ void CTAChartWnd::OnHScroll(UINT code, UINT /*position*/, CWnd* /*scrollBar*/) {
   SCROLLINFO info = GetChartScrollInfo();
   int n = 0;
   BOOL moved = FALSE;
-  switch (code) {
-    case SB_LINELEFT:
-    case SB_LEFT:
-      n = -1;
-      break;
-    case SB_LINERIGHT:
-    case SB_RIGHT:
-      n = 1;
-      break;
-    case SB_PAGELEFT:
-      n = 1 - m_visibleBars;
-      break;
-    case SB_PAGERIGHT:
-      n = m_visibleBars - 1;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      n = info.nTrackPos - info.nPos;
-      moved = ScrollByPages(n, info);
-      break;
-    default:
-      return;
+  if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+    n = info.nTrackPos - info.nPos;
+    moved = ScrollByPages(n, info);
+  } else if (!LineOrPageScrollStep(code, m_visibleBars, n)) {
+    return;
   }
   if (n != 0) moved = Scroll(n) || moved;
   if (!moved) return;

@@ -30,6 +30,7 @@
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/ZRMemDC.h"
+#include "ta/chartwnd/ChartScrollStep.h"
 #include "ta/chartwnd/ChartTAKey.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
@@ -493,31 +494,13 @@ void CDuelChartWnd::ScrollChart(int count) {
 
 void CDuelChartWnd::OnHScroll(UINT code, UINT /*position*/, CWnd* /*scrollBar*/) {
   int n = 0;
-  switch (code) {
-    case SB_LINELEFT:
-    case SB_LEFT:
-      n = -1;
-      break;
-    case SB_LINERIGHT:
-    case SB_RIGHT:
-      n = 1;
-      break;
-    case SB_PAGELEFT:
-      n = 1 - m_visibleSlots;
-      break;
-    case SB_PAGERIGHT:
-      n = m_visibleSlots - 1;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: {
-      SCROLLINFO info{};
-      CKChartPaneHost* pane = GetKPane();
-      if (pane == nullptr || !pane->GetChartScrollInfo(info)) return;
-      n = info.nTrackPos - info.nPos;
-      break;
-    }
-    default:
-      return;
+  if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+    SCROLLINFO info{};
+    CKChartPaneHost* pane = GetKPane();
+    if (pane == nullptr || !pane->GetChartScrollInfo(info)) return;
+    n = info.nTrackPos - info.nPos;
+  } else if (!LineOrPageScrollStep(code, m_visibleSlots, n)) {
+    return;
   }
   if (!StepScroll(n)) return;
   Invalidate(FALSE);

@@ -27,6 +27,7 @@
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/ChartKeyTable.h"
+#include "ta/chartwnd/ChartScrollStep.h"
 #include "ta/objects/InspWnd.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
@@ -598,32 +599,10 @@ void CTLBChartWnd::ScrollChart(int count) {
 
 void CTLBChartWnd::OnHScroll(UINT code, UINT position, CWnd* /*scrollBar*/) {
   int n = 0;
-  switch (code) {
-    case SB_LINELEFT:
-      n = -1;
-      break;
-    case SB_LINERIGHT:
-      n = 1;
-      break;
-    case SB_PAGELEFT:
-      n = 1 - m_nVisibleSlots;
-      break;
-    case SB_PAGERIGHT:
-      n = m_nVisibleSlots - 1;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      n = static_cast<int>(position) - m_nFirstIndex;
-      break;
-    case SB_LEFT:
-      n = -1;
-      break;
-    case SB_RIGHT:
-      n = 1;
-      break;
-    default:
-      return;
-  }
+  if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK)
+    n = static_cast<int>(position) - m_nFirstIndex;
+  else if (!LineOrPageScrollStep(code, m_nVisibleSlots, n))
+    return;
   if (ScrollBy(n)) {
     Invalidate(FALSE);
     UpdateWindow();
