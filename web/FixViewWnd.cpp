@@ -23,6 +23,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/TextTrim.h"
@@ -628,4 +629,23 @@ BOOL CFixViewWnd::ShowPage() {
 BOOL CFixViewWnd::FillPage(const std::string& bytes, int length, int /*flag*/) {
   if (length <= 0) return FALSE;
   return SetHtml(PageTextHtml(bytes.substr(0, static_cast<size_t>(length)), 0));
+}
+
+BOOL CFixViewWnd::Print() {
+  auto* view = dynamic_cast<CkvView*>(GetParent());
+  return view != nullptr ? view->PrintThroughView(FALSE) : FALSE;
+}
+
+BOOL CFixViewWnd::PrintPreview() {
+  auto* view = dynamic_cast<CkvView*>(GetParent());
+  return view != nullptr ? view->PrintThroughView(TRUE) : FALSE;
+}
+
+void CFixViewWnd::PrintView(CDC* dc, int /*printRange*/, int /*orientation*/, CPrintInfo* /*info*/) {
+  if (dc == nullptr) return;
+  if (m_html != nullptr && m_html->Printing(dc, 1, 0, 0)) return;
+  KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CFixViewWnd::PrintView: no picture of the page %d", m_pageId);
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, kHtmlViewBack);
 }

@@ -77,6 +77,13 @@ class CFixViewWnd : public CTextViewWnd {
   BOOL LoadPage() override;
   // The font commands: 6105 and 6106 as the size allows, 6107 always.
   BOOL UpdateCommand(CCmdUI& cmdUI) override;
+  // The page view's print and print preview of a fixed page: the view's print road (its dialog, printer and
+  // preview window) with the page drawn as the control shows it. FALSE outside a view or when nothing printed.
+  BOOL Print();
+  BOOL PrintPreview();
+  BOOL PrintByBrowser(BOOL preview) override { return preview ? PrintPreview() : Print(); }
+  // The page as the control shows it, at the printer's scale of one; the view's background without a picture.
+  void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
 
   // ---- the fixed page ----------------------------------------------------------------------------------------
   // Picks the entry m_pageIndex of the records of codes 201 to 300 and reads its numbers; FALSE without it or

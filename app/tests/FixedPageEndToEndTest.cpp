@@ -32,6 +32,12 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/PaintedPixels.h"
+#include "testsupport/PrintViewToPdf.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/PrintPreview.h"
+#include "platform/ui/testing/MemoryCanvas.h"
+#include "web/WebConstants.h"
 #include "web/FixViewExWnd.h"
 #include "web/FixViewWnd.h"
 
@@ -242,6 +248,48 @@ TEST(FixedPageEndToEndTest, TheBridgedViewsTemplateReachesItsOperationsAndThePla
       EXPECT_TRUE(symbol.empty());
     }
   }
+}
+
+// The page view's print and preview of a fixed page run through the page itself: the printout holds the page as
+// its control shows it, and the preview opens over the frame.
+TEST(FixedPageEndToEndTest, TheFixedPagePrintsAndPreviewsAsItsControlShowsIt) {
+  ASSERT_TRUE(kEngineSettings);
+  DemoMarketClock market(kFixedPageSeed, kFixedPageRate);
+  DemoProgram program{"fixed-page-print"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1000, 700);
+  frame->SendMessage(WM_COMMAND, MenuBarCommand(frame->GetMenuBarMenu(), kFixedPageMenuText), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownFixedPage(frame) != nullptr; }, kDemoWaitMs));
+  CFixViewWnd* page = ShownFixedPage(frame);
+  const int cells = page->GetPageAttr().cells;
+  ASSERT_GT(cells, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownCells(page, cells) == ServedCells(page->GetPageId(), cells); },
+                                kDemoWaitMs));
+
+  // What the view prints: the page's cells over the view's white, nothing left of the canvas it was given.
+  CRect client;
+  page->GetClientRect(&client);
+  const COLORREF untouched = RGB(1, 2, 3);
+  MemoryCanvas canvas(client.Width(), client.Height(), untouched);
+  page->PrintView(&canvas.dc, 1, 0, nullptr);
+  EXPECT_EQ(CountPixelsOf(canvas.bitmap, client, untouched), 0) << "the printout covers the view";
+  EXPECT_GT(CountPixelsUnlike(canvas.bitmap, client, kHtmlViewBack), 200) << "the cells' texts are printed";
+
+  const PrinterDefaults saved = AppPrinterDefaults();
+  AppPrinterDefaults().outputFile = (program.Root() / "fixed-page.pdf").string();
+  const std::string pdf = PrintViewToPdf(frame);
+  AppPrinterDefaults() = saved;
+  ASSERT_FALSE(pdf.empty()) << "the print command printed the page";
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+
+  CkvView* view = frame->GetActiveView();
+  frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT_PREVIEW, 0);
+  CPrintPreviewWnd* preview = view->GetPreviewWnd();
+  ASSERT_NE(preview, nullptr) << "the preview opened";
+  preview->GetButton(kPreviewCloseButton)->ClickAsUser();
+  EXPECT_TRUE(PumpMessagesUntil([&] { return view->GetPreviewWnd() == nullptr; }, kDemoWaitMs));
 }
 
 }  // namespace fixedpageendtoend_test

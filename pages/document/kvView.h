@@ -72,6 +72,9 @@ class CkvView : public CWnd, public IModuleView {
   // Print preview (command 6007): the pages as they would print, over the main frame's client area with its
   // bars hidden, until the preview's close (or print) button. FALSE when no preview opened.
   BOOL OnFilePrintPreview();
+  // The view's own print or preview of its content, past the guards and the document's print path: a content
+  // that prints through the browser (PrintByBrowser) runs it so. FALSE when nothing was printed or shown.
+  BOOL PrintThroughView(BOOL preview);
   // Closes the preview and gives the main frame its bars back.
   void OnEndPrintPreview();
   CPrintPreviewWnd* GetPreviewWnd() const { return m_preview.get(); }
@@ -121,6 +124,10 @@ class CkvView : public CWnd, public IModuleView {
   BOOL HandOffToNews();
   // The print loop over the dialog's pages; FALSE when no page was printed.
   BOOL PrintPages(CPrintDC* dc, CPrintInfo* info);
+  // A document the browser prints: its content's own print; FALSE (logged) when the content has none.
+  BOOL PrintByContent(BOOL preview);
+  BOOL RunPrint();
+  BOOL RunPrintPreview();
   // The guards every print and preview passes.
   BOOL CanStartPrint();
 

@@ -108,11 +108,23 @@ BOOL CkvView::OnFilePrint() {
   if (!checker.Check(this) || !CanStartPrint()) return FALSE;
   m_printPreview = FALSE;
   const int path = PrintPathOf(m_doc, FALSE);
-  if (path != kPrintPathView) {
-    // The browser prints its pages itself; a web page's print is not one this view runs.
-    if (path == kPrintPathBrowser) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CkvView::OnFilePrint(): printed by the browser");
-    return FALSE;
-  }
+  if (path == kPrintPathBrowser) return PrintByContent(FALSE);
+  return path == kPrintPathView ? RunPrint() : FALSE;
+}
+
+BOOL CkvView::PrintThroughView(BOOL preview) { return preview ? RunPrintPreview() : RunPrint(); }
+
+BOOL CkvView::PrintByContent(BOOL preview) {
+  // The browser prints its pages itself: a content with a print of its own runs it.
+  auto* content = dynamic_cast<CChildViewWnd*>(m_content);
+  if (content != nullptr && content->PrintByBrowser(preview)) return TRUE;
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CkvView::%s(): printed by the browser",
+            preview ? "OnFilePrintPreview" : "OnFilePrint");
+  return FALSE;
+}
+
+BOOL CkvView::RunPrint() {
+  m_printPreview = FALSE;
   CPrintInfo info;
   if (!OnPreparePrinting(&info)) return FALSE;
   std::unique_ptr<CPrintDC> dc = info.m_pPD->TakePrinterDC();
@@ -251,10 +263,12 @@ BOOL CkvView::OnFilePrintPreview() {
   CSingleDBChecker checker;
   if (m_preview || !checker.Check(this) || !CanStartPrint()) return FALSE;
   const int path = PrintPathOf(m_doc, TRUE);
-  if (path != kPrintPathView) {
-    if (path == kPrintPathBrowser) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CkvView::OnFilePrintPreview(): shown by the browser");
-    return FALSE;
-  }
+  if (path == kPrintPathBrowser) return PrintByContent(TRUE);
+  return path == kPrintPathView ? RunPrintPreview() : FALSE;
+}
+
+BOOL CkvView::RunPrintPreview() {
+  if (m_preview) return FALSE;
   m_printPreview = TRUE;
   PreviewTexts texts;
   for (UINT i = 0; i < kPreviewZoomStates; ++i) texts.zoomItems.push_back(LoadString(IDS_PREVIEW_ZOOM_FIRST + i));

@@ -53,6 +53,9 @@ class CChildViewWnd : public CWnd {
   virtual void PrintView(CDC* /*dc*/, int /*printRange*/, int /*orientation*/, CPrintInfo* /*info*/) {}
   virtual void OnBeginPrinting(CDC* /*dc*/, CPrintInfo* /*info*/) {}
   virtual void OnEndPrinting() {}
+  // A page the browser prints (a fixed page): the content runs its print or preview itself; FALSE when it has
+  // no print of its own.
+  virtual BOOL PrintByBrowser(BOOL /*preview*/) { return FALSE; }
   // The time a printed module page shows: year/month/day and the time with the hour 0 to 23 (on a twelve-hour
   // dial without a mark an afternoon would read as the morning).
   static std::string FormatPrintTime(const CTime& time);
