@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,17 @@ class IAttrSet {
   virtual IAttrSet* AppendChild(const std::string& name) = 0;
   // Every child element in document order.
   virtual std::vector<IAttrSet*> GetChildren() = 0;
+  // The same children handed one by one to `visit`, without a list: a page set's load walks the children of
+  // every pane, and a list made and freed for each was two of a pane's heap blocks. A child appended while the
+  // walk runs is not visited.
+  template <typename Visit>
+  void ForEachChild(Visit&& visit) {
+    using Target = std::remove_reference_t<Visit>;
+    VisitChildren([](void* target, IAttrSet* child) { (*static_cast<Target*>(target))(child); },
+                  const_cast<std::remove_const_t<Target>*>(&visit));
+  }
+  using ChildVisit = void (*)(void* target, IAttrSet* child);
+  virtual void VisitChildren(ChildVisit visit, void* target) = 0;
 
   // Attribute names are views: loaders name their attributes with literals, and a name string built and measured
   // for each of a page set's hundreds of thousands of reads was a tenth of its load.

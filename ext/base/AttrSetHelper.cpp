@@ -37,6 +37,32 @@ bool ParseIntPart(std::string_view text, int& value) {
   return true;
 }
 
+bool ParseUIntPart(std::string_view part, UINT& value) {
+  unsigned long long number = 0;
+  auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+  if (part.empty() || error != std::errc() || end != part.data() + part.size() || number > UINT_MAX) return false;
+  value = static_cast<UINT>(number);
+  return true;
+}
+
+// A list of numbers read twice, checked and then stored into the list it replaces: a list read over one of
+// its own length (the defaults a settings object is made with) keeps its block rather than taking a new one,
+// and a text that does not read leaves the list as it was.
+template <typename Number, typename ReadPart>
+bool ParseNumberList(std::string_view text, std::vector<Number>& value, ReadPart read) {
+  size_t count = 0;
+  Number number{};
+  const bool readable = EachCommaPart(text, [&](std::string_view part) {
+    ++count;
+    return read(part, number);
+  });
+  if (!readable) return false;
+  value.resize(count);
+  size_t at = 0;
+  EachCommaPart(text, [&](std::string_view part) { return read(part, value[at++]); });
+  return true;
+}
+
 bool ParseInts(std::string_view text, int* out, size_t count) {
   size_t n = 0;
   return EachCommaPart(text, [&](std::string_view part) { return n < count && ParseIntPart(part, out[n++]); }) &&
@@ -88,17 +114,7 @@ bool CAttrSetHelper::ParseSize(std::string_view text, CSize& value) {
 }
 
 bool CAttrSetHelper::ParseUIntList(std::string_view text, std::vector<UINT>& value) {
-  std::vector<UINT> parsed;
-  const bool read = EachCommaPart(text, [&parsed](std::string_view part) {
-    unsigned long long number = 0;
-    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-    if (part.empty() || error != std::errc() || end != part.data() + part.size() || number > UINT_MAX) return false;
-    parsed.push_back(static_cast<UINT>(number));
-    return true;
-  });
-  if (!read) return false;
-  value = std::move(parsed);
-  return true;
+  return ParseNumberList(text, value, ParseUIntPart);
 }
 
 bool CAttrSetHelper::ParseTextList(std::string_view text, std::vector<std::string>& value) {
@@ -131,16 +147,7 @@ bool CAttrSetHelper::ParseTextList(std::string_view text, std::vector<std::strin
 }
 
 bool CAttrSetHelper::ParseIntList(std::string_view text, std::vector<int>& value) {
-  std::vector<int> parsed;
-  const bool read = EachCommaPart(text, [&parsed](std::string_view part) {
-    int number = 0;
-    if (!ParseIntPart(part, number)) return false;
-    parsed.push_back(number);
-    return true;
-  });
-  if (!read) return false;
-  value = std::move(parsed);
-  return true;
+  return ParseNumberList(text, value, ParseIntPart);
 }
 
 bool CAttrSetHelper::ParseListID(std::string_view text, CListID& value) {
@@ -179,30 +186,25 @@ std::string CAttrSetHelper::FormatUIntList(const std::vector<UINT>& value) {
   return out;
 }
 
-std::map<int, IAttrSet*> CAttrSetHelper::GetIndexedChildren(const std::string& name, const std::string& key,
-                                                             int count) const {
-  std::map<int, IAttrSet*> found;
-  for (IAttrSet* child : Set().GetChildren()) {
+CIndexedChildren CAttrSetHelper::GetIndexedChildren(std::string_view name, std::string_view key, int count) const {
+  CIndexedChildren found;
+  Set().ForEachChild([&found, name, key, count](IAttrSet* child) {
     std::string_view text;
     int index = 0;
-    if (child->GetName() != name || !child->GetAttrView(key, text) || !ParseInt(text, index)) continue;
+    if (child->GetName() != name || !child->GetAttrView(key, text) || !ParseInt(text, index)) return;
     // Only the index's own spelling ("7", not "07" or "+7").
     char spelled[16];
     const auto written = std::to_chars(spelled, spelled + sizeof spelled, index);
-    if (index < 0 || index >= count || std::string_view(spelled, written.ptr - spelled) != text) continue;
-    // Children come in the order of their indexes: placed at the end without a search over those found so far
-    // (a set of thousands of pages would pay for one per page). A repeated index keeps its first child.
-    if (found.empty() || index > found.rbegin()->first)
-      found.emplace_hint(found.end(), index, child);
-    else
-      found.emplace(index, child);
-  }
+    if (index < 0 || index >= count || std::string_view(spelled, written.ptr - spelled) != text) return;
+    found.Add(index, child);
+  });
+  found.Finish();
   return found;
 }
 
-IAttrSet* CAttrSetHelper::FoundOrAppendedChild(const std::map<int, IAttrSet*>& found, const std::string& name,
+IAttrSet* CAttrSetHelper::FoundOrAppendedChild(const CIndexedChildren& found, const std::string& name,
                                                const std::string& key, int index) {
-  if (auto it = found.find(index); it != found.end()) return it->second;
+  if (IAttrSet* child = found.Find(index)) return child;
   IAttrSet* child = Set().AppendChild(name);
   if (child != nullptr) child->SetAttrText(key, std::to_string(index));
   return child;

@@ -5,13 +5,13 @@
 // "left,top,right,bottom", sizes "cx,cy", number lists "1,2,3", text lists comma-joined with ',' and '\'
 // escaped by a '\'.
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ext/base/AttrSet.h"
+#include "ext/base/IndexedChildren.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
@@ -69,12 +69,12 @@ class CAttrSetHelper {
   // The children named `name` whose `key` attribute holds an index from 0 to count - 1, as GetChild(name, key, i)
   // finds them (the decimal text exactly; the first child of an index wins), in index order. One pass over the
   // children, so the cost follows the element and never the count a file claims.
-  std::map<int, IAttrSet*> GetIndexedChildren(const std::string& name, const std::string& key, int count) const;
+  CIndexedChildren GetIndexedChildren(std::string_view name, std::string_view key, int count) const;
   // For savers writing children by index: the child of that index in `found` (an answer of GetIndexedChildren),
   // else a new child at the end with the key set, as GetChild(name, key, index) gives it to a set that creates
   // children. A loop over many indexes stays one pass.
-  IAttrSet* FoundOrAppendedChild(const std::map<int, IAttrSet*>& found, const std::string& name,
-                                 const std::string& key, int index);
+  IAttrSet* FoundOrAppendedChild(const CIndexedChildren& found, const std::string& name, const std::string& key,
+                                 int index);
 
   // The parsers behind the typed gets (false for text that is not of the type), for callers holding text.
   static bool ParseInt(std::string_view text, int& value);

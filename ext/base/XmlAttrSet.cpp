@@ -29,6 +29,7 @@ class CXmlAttrSetImpl : public IAttrSet {
   IAttrSet* GetChild(const std::string& name, const std::string& key, int value) override;
   IAttrSet* AppendChild(const std::string& name) override;
   std::vector<IAttrSet*> GetChildren() override;
+  void VisitChildren(ChildVisit visit, void* target) override;
 
   bool HasAttr(std::string_view name) const override;
   bool GetAttrText(std::string_view name, std::string& value) const override;
@@ -74,6 +75,8 @@ class CXmlAttrSetImpl : public IAttrSet {
   // The set over a child element just appended, which has none yet.
   CXmlAttrSetImpl* SetOfNewChild(pugi::xml_node child);
   void Link(CXmlAttrSetImpl* child);
+  // Puts the sets of the element children first in the list, in document order; their number.
+  size_t OrderChildSets();
 
   pugi::xml_node m_node;
   CXmlAttrSetTree* m_tree = nullptr;
@@ -275,11 +278,11 @@ IAttrSet* CXmlAttrSetImpl::AppendChild(const std::string& name) {
   return child ? SetOfNewChild(child) : nullptr;
 }
 
-std::vector<IAttrSet*> CXmlAttrSetImpl::GetChildren() {
+size_t CXmlAttrSetImpl::OrderChildSets() {
   // One walk along the children and their sets together, which puts the sets in document order: a set out of
   // place is looked for among the sets not yet passed and moved to its place, a child without one gets one
   // there. Sets whose elements are gone (removed past the sets) stay at the end.
-  std::vector<IAttrSet*> out;
+  size_t count = 0;
   CXmlAttrSetImpl** place = &m_firstChild;
   for (pugi::xml_node child : m_node.children()) {
     if (child.type() != pugi::node_element) continue;
@@ -296,12 +299,28 @@ std::vector<IAttrSet*> CXmlAttrSetImpl::GetChildren() {
       set->m_next = *place;
       *place = set;
     }
-    out.push_back(set);
+    ++count;
     place = &set->m_next;
   }
   m_lastChild = nullptr;
   for (CXmlAttrSetImpl* set = m_firstChild; set != nullptr; set = set->m_next) m_lastChild = set;
+  return count;
+}
+
+std::vector<IAttrSet*> CXmlAttrSetImpl::GetChildren() {
+  const size_t count = OrderChildSets();
+  std::vector<IAttrSet*> out;
+  out.reserve(count);
+  CXmlAttrSetImpl* set = m_firstChild;
+  for (size_t i = 0; i < count; ++i, set = set->m_next) out.push_back(set);
   return out;
+}
+
+void CXmlAttrSetImpl::VisitChildren(ChildVisit visit, void* target) {
+  // Only appends can change the list while the visit runs, and they go past the sets counted here.
+  const size_t count = OrderChildSets();
+  CXmlAttrSetImpl* set = m_firstChild;
+  for (size_t i = 0; i < count; ++i, set = set->m_next) visit(target, set);
 }
 
 pugi::xml_attribute CXmlAttrSetImpl::FindAttr(std::string_view name) const {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <exception>
-#include <map>
 #include <new>
 #include <set>
 #include <strings.h>
@@ -274,8 +273,8 @@ BOOL CMultiPageData::LoadFromRoot(IAttrSet* root, BOOL fromSystemFile) {
     } else {
       // Pages missing below the last one present still count (the set holds the pages present, in order); a
       // PageNo past the last page present counts nothing more.
-      const std::map<int, IAttrSet*> pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, pageNo);
-      m_pageCount = pages.empty() ? 0 : pages.rbegin()->first + 1;
+      const CIndexedChildren pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, pageNo);
+      m_pageCount = pages.empty() ? 0 : pages.back().first + 1;
       if (m_pageCount != pageNo)
         KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiPageData::LoadFromRoot PageNo %d, pages up to %d", pageNo,
                   m_pageCount);
@@ -319,7 +318,7 @@ BOOL CMultiPageData::SaveImpl(IAttrSet* root, const SYSTEMTIME& today) {
     if (m_syncSymbol) helper.SetAttr(kAttrSyncSymbol, m_syncSymbol);
     if (m_rotate) helper.SetAttr(kAttrRotate, m_rotate);
     helper.SetAttr(kAttrRotateTimer, m_rotateTimer);
-    const std::map<int, IAttrSet*> pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, m_pageCount);
+    const CIndexedChildren pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, m_pageCount);
     for (int i = 0; i < m_pageCount; ++i) {
       IAttrSet* element = helper.FoundOrAppendedChild(pages, kElemPages, kAttrIndex, i);
       CPageData* page = GetPage(i);

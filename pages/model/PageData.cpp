@@ -1,7 +1,6 @@
 #include "pages/model/PageData.h"
 
 #include <exception>
-#include <map>
 #include <set>
 
 #include "config/SysParam.h"
@@ -240,7 +239,7 @@ BOOL CPageData::Save(IAttrSet* element, BOOL saveAsSystem) {
       if (frame->GetRotate()) paneHelper.SetAttr(kAttrRotate, frame->GetRotate());
       if (frame->GetShowModeTB()) paneHelper.SetAttr(kAttrShowModeTB, frame->GetShowModeTB());
       paneHelper.SetAttr(kAttrRotateTime, frame->GetRotateTime());
-      const std::map<int, IAttrSet*> existing =
+      const CIndexedChildren existing =
           paneHelper.GetIndexedChildren(kElemModes, kAttrIndex, frame->GetPaneCount());
       for (int k = 0; k < frame->GetPaneCount(); ++k) {
         CPaneData* pane = frame->GetPane(k);

@@ -55,6 +55,7 @@ CPaneData::CPaneData(const CPaneData& other)
       m_syncId(other.m_syncId),
       m_toolCommand(other.m_toolCommand),
       m_loadedToolCommand(other.m_loadedToolCommand),
+      m_toolCommandAsLoaded(other.m_toolCommandAsLoaded),
       m_paneName(other.m_paneName) {
   ClearModeData();
   CopyModeDataFrom(other);
@@ -72,39 +73,38 @@ CPaneData& CPaneData::operator=(const CPaneData& other) {
 }
 
 void CPaneData::ClearModeData() {
-  m_modeData.clear();
-  m_modeData.reserve(kFirstModeSlots);
-  m_modeData.push_back(ModeSlot{0, nullptr});
+  m_firstMode = ModeSlot{};
+  m_moreModes.clear();
 }
 
 void CPaneData::CopyModeDataFrom(const CPaneData& other) {
-  for (size_t i = 1; i < other.m_modeData.size(); ++i) {
-    const CModeData* source = other.m_modeData[i].data.get();
-    if (source == nullptr) continue;
-    std::unique_ptr<CModeData> copy = CreateModeData(source->GetModeNo());
-    if (!copy) continue;
-    copy->Copy(*source);
-    int mode = source->GetModeNo();
-    AddModeData(std::move(copy), mode);
-  }
+  other.ForEachModeSlot([this](const ModeSlot& slot) {
+    const CModeData& source = *slot.data;
+    std::unique_ptr<CModeData> copy = CreateModeData(source.GetModeNo());
+    if (!copy) return;
+    copy->Copy(source);
+    AddModeData(std::move(copy), source.GetModeNo());
+  });
 }
 
 CModeData* CPaneData::GetModeData(int mode) const {
   // The settings added last for a mode are its settings.
-  for (auto slot = m_modeData.rbegin(); slot != m_modeData.rend(); ++slot)
+  for (auto slot = m_moreModes.rbegin(); slot != m_moreModes.rend(); ++slot)
     if (slot->mode == mode) return slot->data.get();
-  return nullptr;
+  return m_firstMode.data && m_firstMode.mode == mode ? m_firstMode.data.get() : nullptr;
 }
 
 void CPaneData::AddModeData(std::unique_ptr<CModeData> data, int mode) {
   if (!data) return;
-  m_modeData.push_back(ModeSlot{mode, std::move(data)});
+  if (!m_firstMode.data)
+    m_firstMode = ModeSlot{mode, std::move(data)};
+  else
+    m_moreModes.push_back(ModeSlot{mode, std::move(data)});
 }
 
 int CPaneData::GetModeDataCount() const {
   int count = 0;
-  for (const ModeSlot& slot : m_modeData)
-    if (slot.data) ++count;
+  ForEachModeSlot([&count](const ModeSlot&) { ++count; });
   return count;
 }
 
@@ -129,13 +129,11 @@ void CPaneData::SetParam(const std::string& text, BOOL flag) {
 }
 
 void CPaneData::ApplyPageSettings() {
-  for (ModeSlot& slot : m_modeData)
-    if (slot.data) slot.data->ApplyPageSettings();
+  ForEachModeSlot([](const ModeSlot& slot) { slot.data->ApplyPageSettings(); });
 }
 
 void CPaneData::ClearInit() {
-  for (size_t i = 1; i < m_modeData.size(); ++i)
-    if (m_modeData[i].data) m_modeData[i].data->SetInit(0);
+  ForEachModeSlot([](const ModeSlot& slot) { slot.data->SetInit(0); });
 }
 
 BOOL CPaneData::AcceptSymbol(const std::string&, int* flag) const {
@@ -148,11 +146,13 @@ void CPaneData::ResetAll() {
   m_mode = 0;
   // The old settings go first, so every mode keeps exactly one settings object.
   ClearModeData();
+  m_moreModes.reserve(kPaneModeLast - kPaneModeFirst);
   for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode) AddModeData(CreateModeData(mode), mode);
   m_activeToolCommand = 0;
   m_syncId = kNoLinkGroup;
   m_toolCommand.clear();
   m_loadedToolCommand.clear();
+  m_toolCommandAsLoaded = true;
   m_toolData.clear();
 }
 
@@ -164,7 +164,8 @@ void CPaneData::LoadParam(IAttrSet* element) {
   helper.GetAttr(kAttrMode, m_mode);
   helper.GetAttr(kAttrSyncID, m_syncId);
   helper.GetOptionalAttr(kAttrToolDataCommand, m_toolCommand, "");
-  m_loadedToolCommand = m_toolCommand;
+  m_loadedToolCommand.clear();
+  m_toolCommandAsLoaded = true;
   helper.GetOptionalAttr(kAttrPaneName, m_paneName, "");
   if (m_mode < 0 || m_mode > kPaneModeLast || IsModeUnavailable(m_mode)) m_mode = PM_NONE;
 }
@@ -429,5 +430,12 @@ void CPaneData::RebuildToolDataCommand() {
     if (i > 0) records += '|';
     records += m_toolData[i];
   }
+  KeepLoadedToolCommand();
   m_toolCommand = ReplaceToolSection(m_toolKey, m_toolCommand, records);
+}
+
+void CPaneData::KeepLoadedToolCommand() {
+  if (!m_toolCommandAsLoaded) return;
+  m_loadedToolCommand = m_toolCommand;
+  m_toolCommandAsLoaded = false;
 }

@@ -81,8 +81,13 @@ class CPaneData {
   static BOOL ReadToolRecord(const std::string& text, ToolData& record);
   static std::string FormatToolRecord(const ToolData& record);
   const std::string& GetToolDataCommand() const { return m_toolCommand; }
-  void SetToolDataCommand(const std::string& command) { m_toolCommand = command; }
-  const std::string& GetLoadedToolDataCommand() const { return m_loadedToolCommand; }
+  void SetToolDataCommand(const std::string& command) {
+    KeepLoadedToolCommand();
+    m_toolCommand = command;
+  }
+  const std::string& GetLoadedToolDataCommand() const {
+    return m_toolCommandAsLoaded ? m_toolCommand : m_loadedToolCommand;
+  }
   // Appends a record unless an equal one is there, and rebuilds the key's section.
   void AddToolData(const std::string& record);
   // Removes the records at the ascending positions (every record when there are none) and rebuilds the
@@ -109,16 +114,21 @@ class CPaneData {
 
   CRect m_rect;
   int m_mode = 0;
-  // A mode's settings with the mode they were added for; position 0 is always empty: mode 0 has no settings. Kept
-  // in one array searched from the end, without an index beside it: a pane holds one mode's settings, or the
-  // seventeen of the default set, and each pane of a page set of thousands would pay for the index's nodes.
+  // A mode's settings with the mode they were added for, searched from the last added, without an index beside
+  // them: a pane holds one mode's settings, or the seventeen of the default set, and each pane of a page set of
+  // thousands would pay for the index's nodes. The first settings lie in the pane itself and only the others in
+  // a list, so a page's pane, which holds its own mode's alone, takes no block for them.
   struct ModeSlot {
     int mode = 0;
     std::unique_ptr<CModeData> data;
   };
-  // Slots made at once: the empty one and the pane's own mode.
-  static constexpr size_t kFirstModeSlots = 2;
-  std::vector<ModeSlot> m_modeData;
+  template <typename Visit>
+  void ForEachModeSlot(Visit&& visit) const {
+    if (m_firstMode.data) visit(m_firstMode);
+    for (const ModeSlot& slot : m_moreModes) visit(slot);
+  }
+  ModeSlot m_firstMode;
+  std::vector<ModeSlot> m_moreModes;
   int m_syncId = -1;
   std::vector<std::string> m_toolData;
   // The figures read from their texts, each with the text it was read from: a paint reads every figure once for
@@ -130,8 +140,13 @@ class CPaneData {
   };
   mutable std::vector<ReadFigure> m_readFigures;
   std::string m_toolKey;
+  // Called before the tool command changes: the command as loaded is copied apart only then, so a page set's
+  // load keeps one text a pane rather than two equal ones.
+  void KeepLoadedToolCommand();
   std::string m_toolCommand;
+  // The command as loaded, when it differs from the current one (m_toolCommandAsLoaded false).
   std::string m_loadedToolCommand;
+  bool m_toolCommandAsLoaded = true;
   int m_activeToolCommand = 0;
   std::string m_paneName;
 };

@@ -217,6 +217,62 @@ TEST_F(PaneDataTest, DefaultSetFormLoadsEveryModeAndSavesTheInitialisedOnes) {
   set.ResetAll();
 }
 
+// The command as loaded stays what the file held while the drawings change the current one, goes with a copy,
+// and is the file's again after the next load.
+TEST_F(PaneDataTest, LoadedToolCommandStaysAsLoadedWhileTheDrawingsChange) {
+  XmlDoc doc(PaneXml("Rect=\"1,2,3,4\" Mode=\"3\" SyncID=\"2\" ToolDataCommand=\"[A]x|y[B]z\""));
+  AttrSetPtr set = doc.Reader();
+  CPaneData pane;
+  ASSERT_TRUE(pane.Load(set.get(), 116));
+  pane.SetToolKey("A");
+  pane.AddToolData("w");
+  EXPECT_EQ(pane.GetToolDataCommand(), "[A]x|y|w[B]z");
+  EXPECT_EQ(pane.GetLoadedToolDataCommand(), "[A]x|y[B]z");
+  pane.SetToolDataCommand("[C]v");
+  EXPECT_EQ(pane.GetLoadedToolDataCommand(), "[A]x|y[B]z");
+  const CPaneData copy(pane);
+  EXPECT_EQ(copy.GetToolDataCommand(), "[C]v");
+  EXPECT_EQ(copy.GetLoadedToolDataCommand(), "[A]x|y[B]z");
+  ASSERT_TRUE(pane.Load(set.get(), 116));
+  EXPECT_EQ(pane.GetLoadedToolDataCommand(), "[A]x|y[B]z");
+  pane.SetToolDataCommand("[D]u");
+  EXPECT_EQ(pane.GetLoadedToolDataCommand(), "[A]x|y[B]z");
+
+  CPaneData fresh;
+  fresh.SetToolDataCommand("[E]t");
+  EXPECT_EQ(fresh.GetLoadedToolDataCommand(), "") << "nothing was loaded";
+}
+
+// Of several settings added for one mode the last added are the mode's, wherever each was kept; every one is
+// counted, cleared of its Init and copied.
+TEST_F(PaneDataTest, SettingsAddedLastForAModeAreItsSettings) {
+  CPaneData pane;
+  auto first = std::make_unique<CAdvModeData>();
+  auto second = std::make_unique<CAdvModeData>();
+  auto third = std::make_unique<CAdvModeData>();
+  CModeData* firstAdded = first.get();
+  CModeData* lastAdded = third.get();
+  pane.AddModeData(std::move(first), 3);
+  EXPECT_EQ(pane.GetModeData(3), firstAdded);
+  pane.AddModeData(std::make_unique<CBarModeData>(), 2);
+  pane.AddModeData(std::move(second), 3);
+  pane.AddModeData(std::move(third), 3);
+  pane.AddModeData(nullptr, 5);
+  EXPECT_EQ(pane.GetModeData(3), lastAdded);
+  EXPECT_NE(pane.GetModeData(2), nullptr);
+  EXPECT_EQ(pane.GetModeData(5), nullptr);
+  EXPECT_EQ(pane.GetModeData(0), nullptr);
+  EXPECT_EQ(pane.GetModeDataCount(), 4);
+  pane.GetModeData(2)->SetInit(1);
+  lastAdded->SetInit(1);
+  pane.ClearInit();
+  EXPECT_EQ(pane.GetModeData(2)->GetInit(), 0);
+  EXPECT_EQ(lastAdded->GetInit(), 0);
+  const CPaneData copy(pane);
+  EXPECT_EQ(copy.GetModeDataCount(), 4);
+  EXPECT_NE(copy.GetModeData(3), lastAdded);
+}
+
 TEST_F(PaneDataTest, ToolSectionsAreRebuiltPerKey) {
   CPaneData pane;
   pane.SetToolDataCommand("[A]x|y[B]z");

@@ -146,6 +146,43 @@ TEST(AttrSetTest, TypedValuesReadBackExactlyWhatWasWritten) {
   EXPECT_EQ(attrs[3].second, "0,0,1,1");
 }
 
+// A number list read over another: a text that reads replaces it whatever the lengths (over one of its own
+// length in the list's own memory, as settings read over their defaults), one that does not leaves it as it was.
+TEST(AttrSetTest, NumberListsReplaceTheListOnlyWhenTheyRead) {
+  struct Case {
+    const char* text;
+    bool reads;
+    std::vector<UINT> unsignedList;
+    std::vector<int> signedList;
+  };
+  const Case kCases[] = {
+      {"", true, {}, {}},
+      {"3", true, {3}, {3}},
+      {"7,8", true, {7, 8}, {7, 8}},
+      {"1,2,3,4", true, {1, 2, 3, 4}, {1, 2, 3, 4}},
+      {"1,,2", false, {}, {}},
+      {"1,x", false, {}, {}},
+      {"9,", false, {}, {}},
+      {"4294967296", false, {}, {}},
+  };
+  for (const Case& c : kCases) {
+    std::vector<UINT> unsignedList = {5, 6};
+    std::vector<int> signedList = {5, 6};
+    const UINT* unsignedBlock = unsignedList.data();
+    EXPECT_EQ(CAttrSetHelper::ParseUIntList(c.text, unsignedList), c.reads) << c.text;
+    EXPECT_EQ(unsignedList, c.reads ? c.unsignedList : (std::vector<UINT>{5, 6})) << c.text;
+    if (c.reads && c.unsignedList.size() == 2) EXPECT_EQ(unsignedList.data(), unsignedBlock) << c.text;
+    EXPECT_EQ(CAttrSetHelper::ParseIntList(c.text, signedList), c.reads) << c.text;
+    EXPECT_EQ(signedList, c.reads ? c.signedList : (std::vector<int>{5, 6})) << c.text;
+  }
+  std::vector<int> negative;
+  ASSERT_TRUE(CAttrSetHelper::ParseIntList("-1,+2", negative));
+  EXPECT_EQ(negative, (std::vector<int>{-1, 2}));
+  std::vector<UINT> unsignedNegative = {1};
+  EXPECT_FALSE(CAttrSetHelper::ParseUIntList("-1", unsignedNegative));
+  EXPECT_EQ(unsignedNegative, std::vector<UINT>{1});
+}
+
 TEST(AttrSetTest, SignedListsFillFromTheDefaultWithinTheirCounts) {
   pugi::xml_document doc = Parse(
       R"(<M Six="1,-2,3,4,5,6" Eight="1,2,3,4,5,6,7,8" Five="1,2,3,4,5" Nine="1,2,3,4,5,6,7,8,9" Bad="1,x,3,4,5,6")"
@@ -395,15 +432,61 @@ TEST(AttrSetTest, IndexedChildrenMatchTheLookupByKeyInOnePass) {
   CAttrSetHelper helper(set.get());
   const int kCounts[] = {-1, 0, 1, 3, 7, 8, 2147483647};
   for (int count : kCounts) {
-    std::map<int, IAttrSet*> expected;
+    std::vector<std::pair<int, IAttrSet*>> expected;
     for (int i = 0; i < std::min(count, 100); ++i)
-      if (IAttrSet* child = set->GetChild("Mode", "Index", i)) expected[i] = child;
-    EXPECT_EQ(helper.GetIndexedChildren("Mode", "Index", count), expected) << count;
+      if (IAttrSet* child = set->GetChild("Mode", "Index", i)) expected.emplace_back(i, child);
+    const CIndexedChildren found = helper.GetIndexedChildren("Mode", "Index", count);
+    const std::vector<std::pair<int, IAttrSet*>> listed(found.begin(), found.end());
+    EXPECT_EQ(listed, expected) << count;
   }
   std::string a;
-  ASSERT_TRUE(helper.GetIndexedChildren("Mode", "Index", 3).at(2)->GetAttrText("A", a));
+  ASSERT_TRUE(helper.GetIndexedChildren("Mode", "Index", 3).Find(2)->GetAttrText("A", a));
   EXPECT_EQ(a, "first2");
   EXPECT_EQ(helper.GetIndexedChildren("Mode", "Index", 2147483647).size(), 3u);
+}
+
+// Past the few children kept in place, out of order and repeated: still in index order, the first of an index
+// kept, every index found, and an index that is not there not found.
+TEST(AttrSetTest, ManyIndexedChildrenOutOfOrderComeInIndexOrder) {
+  constexpr int kCount = 20;
+  std::string xml = "<Page>";
+  for (int round = 0; round < 2; ++round)
+    for (int i = kCount - 1; i >= 0; --i)
+      if (i != 7) xml += "<Pages Index=\"" + std::to_string(i) + "\" Round=\"" + std::to_string(round) + "\"/>";
+  pugi::xml_document doc = Parse((xml + "</Page>").c_str());
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  const CIndexedChildren found = CAttrSetHelper(set.get()).GetIndexedChildren("Pages", "Index", kCount);
+  ASSERT_EQ(found.size(), static_cast<size_t>(kCount - 1));
+  int previous = -1;
+  for (const auto& [index, child] : found) {
+    EXPECT_GT(index, previous);
+    previous = index;
+    std::string round;
+    ASSERT_TRUE(child->GetAttrText("Round", round));
+    EXPECT_EQ(round, "0") << index;
+    EXPECT_EQ(found.Find(index), child);
+    EXPECT_EQ(child, set->GetChild("Pages", "Index", index));
+  }
+  EXPECT_EQ(found.back().first, kCount - 1);
+  EXPECT_EQ(found.Find(7), nullptr);
+  EXPECT_EQ(found.Find(kCount), nullptr);
+}
+
+// The walk over the children hands out the sets the list gives, in its order; a child appended meanwhile is
+// left to the next walk.
+TEST(AttrSetTest, ChildWalkHandsOutTheListedSets) {
+  pugi::xml_document doc = Parse(R"(<Pane><Param/>text<Mode Index="1"/><!-- a note --><Mode Index="2"/></Pane>)");
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), true);
+  set->GetChild("Mode", "Index", 2);
+  std::vector<IAttrSet*> walked;
+  set->ForEachChild([&](IAttrSet* child) {
+    walked.push_back(child);
+    if (walked.size() == 1) set->AppendChild("Added");
+  });
+  const std::vector<IAttrSet*> listed = set->GetChildren();
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(walked, std::vector<IAttrSet*>(listed.begin(), listed.begin() + 3));
+  EXPECT_EQ(listed[3]->GetName(), "Added");
 }
 
 // The XML text of an element stays in proportion to the element however deep it nests.
