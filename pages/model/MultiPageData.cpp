@@ -18,6 +18,7 @@
 #include "pages/model/EmbeddedSymbolList.h"
 #include "pages/model/PageCheckSum.h"
 #include "pages/model/PageListStore.h"
+#include "pages/model/PageSetRelease.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
 #include "pages/model/PageXmlNames.h"
@@ -67,6 +68,8 @@ CMultiPageData::CMultiPageData(const CMultiPageData& other)
   }
 }
 
+CMultiPageData::~CMultiPageData() { ReleasePages(m_pages); }
+
 CPageData* CMultiPageData::GetPage(int i) const {
   if (i < 0 || i >= m_pageCount || i >= static_cast<int>(m_pages.size())) return nullptr;
   return m_pages[i].get();
@@ -114,7 +117,7 @@ void CMultiPageData::ClearPages(BOOL deleteThem) {
     m_pageCount = 0;
     m_active = 0;
   }
-  m_pages.clear();
+  ReleasePages(m_pages);
 }
 
 BOOL CMultiPageData::HasPageNamed(const std::string& name) const {

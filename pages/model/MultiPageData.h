@@ -21,7 +21,7 @@ class CMultiPageData {
   // Copies the switches and every page; a page that cannot be made records error 20003 and ends the copy.
   CMultiPageData(const CMultiPageData& other);
   CMultiPageData& operator=(const CMultiPageData&) = delete;
-  virtual ~CMultiPageData() = default;
+  virtual ~CMultiPageData();
 
   CPageData* GetPage(int i) const;
   CPageData* GetActivePage() const { return GetPage(m_active); }
