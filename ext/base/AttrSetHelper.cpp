@@ -286,6 +286,10 @@ void CAttrSetHelper::GetOptionalAttr(std::string_view name, std::vector<int>& va
   value = std::move(filled);
 }
 
+bool CAttrSetHelper::GetPresentAttr(std::string_view name, std::string& value) const {
+  return Set().GetAttrText(name, value);
+}
+
 void CAttrSetHelper::GetOptionalAttr(std::string_view name, CListID& value, const CListID& def) const {
   std::string_view text;
   if (!Optional(name, text) || !ParseListID(text, value)) value = def;

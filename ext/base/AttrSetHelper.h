@@ -51,6 +51,9 @@ class CAttrSetHelper {
                        size_t minCount) const;
   // A symbol-list id stored as "type,text"; the default for a missing or unreadable one.
   void GetOptionalAttr(std::string_view name, CListID& value, const CListID& def) const;
+  // The text of an attribute that may be missing: false (the value as it was) for a missing one, so a loader
+  // whose default costs something to make makes it only then.
+  bool GetPresentAttr(std::string_view name, std::string& value) const;
 
   void SetAttr(std::string_view name, const std::string& value);
   void SetAttr(std::string_view name, const char* value) { SetAttr(name, std::string(value)); }

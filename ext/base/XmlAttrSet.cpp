@@ -111,18 +111,14 @@ class CAttrIndex {
     for (size_t i = SlotOf(hash);; i = (i + 1) & (m_slots.size() - 1)) {
       const Slot& slot = m_slots[i];
       if (slot.round != m_round) return pugi::xml_attribute();
-      if (slot.hash == hash && NameIs(slot.attr.name(), name)) return slot.attr;
+      if (slot.hash == hash && slot.length == name.size() && std::memcmp(slot.name, name.data(), name.size()) == 0)
+        return slot.attr;
     }
-  }
-
-  // A stored name (ended by its NUL) equal to a view, which need not be ended by one.
-  static bool NameIs(const char* stored, std::string_view name) {
-    return std::strncmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
   }
 
   // After a Find for the same set that found nothing.
   void Appended(pugi::xml_attribute attr, std::uint32_t hash) {
-    Insert(attr, hash);
+    Insert(attr, NameOf(attr), hash);
     m_last = attr;
   }
 
@@ -133,12 +129,18 @@ class CAttrIndex {
 
  private:
   // A slot holds an attribute of the element indexed in its round; the others are empty, so indexing the
-  // next element needs no clearing of the table.
+  // next element needs no clearing of the table. The name is kept beside the attribute, so a lookup compares
+  // it without asking pugixml for it again.
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t round = 0;
     pugi::xml_attribute attr;
+    const char* name = nullptr;
+    size_t length = 0;
   };
+
+  // As pugixml reads a name: up to its first NUL.
+  static std::string_view NameOf(pugi::xml_attribute attr) { return attr.name(); }
   static constexpr unsigned kFirstSlotBits = 6;
 
   // From the hash's high bits, where the multiplication mixed every letter in.
@@ -156,22 +158,24 @@ class CAttrIndex {
       m_round = 1;
     }
     m_count = 0;
-    for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute())
-      Insert(attr, Hash(attr.name()));
+    for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute()) {
+      const std::string_view name = NameOf(attr);
+      Insert(attr, name, Hash(name));
+    }
     m_last = element.last_attribute();
   }
 
   // A name held twice keeps its first attribute, the one a walk from the start finds.
-  void Insert(pugi::xml_attribute attr, std::uint32_t hash) {
+  void Insert(pugi::xml_attribute attr, std::string_view name, std::uint32_t hash) {
     if ((m_count + 1) * 2 > m_slots.size()) Grow();
     for (size_t i = SlotOf(hash);; i = (i + 1) & (m_slots.size() - 1)) {
       Slot& slot = m_slots[i];
       if (slot.round != m_round) {
-        slot = Slot{hash, m_round, attr};
+        slot = Slot{hash, m_round, attr, name.data(), name.size()};
         ++m_count;
         return;
       }
-      if (slot.hash == hash && std::strcmp(slot.attr.name(), attr.name()) == 0) return;
+      if (slot.hash == hash && std::string_view(slot.name, slot.length) == name) return;
     }
   }
 

@@ -49,8 +49,8 @@ CModeData& CModeData::operator=(const CModeData& other) {
   return *this;
 }
 
-std::string CModeData::TextFace() const { return const_cast<CFontSize&>(m_font).GetTextFaceRef(); }
-std::string CModeData::DigitFace() const { return const_cast<CFontSize&>(m_font).GetDigitFaceRef(); }
+const std::string& CModeData::TextFace() const { return const_cast<CFontSize&>(m_font).GetTextFaceRef(); }
+const std::string& CModeData::DigitFace() const { return const_cast<CFontSize&>(m_font).GetDigitFaceRef(); }
 
 void CModeData::Validate() {
   int size = m_font.GetSize();
@@ -138,10 +138,11 @@ void CModeData::LoadFontAttrs(const CAttrSetHelper& helper) {
   int size = 0;
   helper.GetOptionalAttr(kAttrFontSize, size, 0);
   m_font.SetSize(size);
+  // The system's faces are asked for only when the file has none: a page set loads thousands of settings.
   std::string face;
-  helper.GetOptionalAttr(kAttrTextFontFace, face, SystemTextFace());
+  if (!helper.GetPresentAttr(kAttrTextFontFace, face)) face = SystemTextFace();
   m_font.SetTextFace(face);
-  helper.GetOptionalAttr(kAttrDigitFontFace, face, SystemDigitFace());
+  if (!helper.GetPresentAttr(kAttrDigitFontFace, face)) face = SystemDigitFace();
   m_font.SetDigitFace(face);
 }
 

@@ -133,8 +133,8 @@ class CModeData {
   static CListID NormalisedListID(const CListID& id);
 
  private:
-  std::string TextFace() const;
-  std::string DigitFace() const;
+  const std::string& TextFace() const;
+  const std::string& DigitFace() const;
 
   CFontSize m_font;
   int m_init = 0;

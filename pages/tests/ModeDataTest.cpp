@@ -170,6 +170,34 @@ TEST_F(ModeDataTest, BaseAnswersAndCopyAndSwapAssignment) {
   EXPECT_EQ(target.GetInit(), 1);
 }
 
+// The faces a file names are the settings' faces, an empty one included; a face the file leaves out is the
+// system's.
+TEST_F(ModeDataTest, FacesLoadFromTheFileOrElseFromTheSystem) {
+  struct Row {
+    const char* element;
+    const char* text;
+    const char* digit;
+  };
+  const Row kRows[] = {
+      {R"(<Mode ShowTitle="1" TextFontFace="新細明體" DigitFontFace="Arial"/>)", "新細明體", "Arial"},
+      {R"(<Mode ShowTitle="1" DigitFontFace="Arial"/>)", "SysText", "Arial"},
+      {R"(<Mode ShowTitle="1" TextFontFace="Mine"/>)", "Mine", "SysDigit"},
+      {R"(<Mode ShowTitle="1" TextFontFace="" DigitFontFace=""/>)", "", ""},
+      {R"(<Mode ShowTitle="1"/>)", "SysText", "SysDigit"},
+  };
+  for (const Row& row : kRows) {
+    XmlDoc doc(row.element);
+    ASSERT_TRUE(doc.ok);
+    CAdvModeData data;
+    data.SetTextFontFace("Before");
+    data.SetDigitFontFace("Before");
+    AttrSetPtr set = doc.Reader();
+    ASSERT_TRUE(data.Load(set.get(), 116)) << row.element;
+    EXPECT_EQ(data.GetTextFontFace(), row.text) << row.element;
+    EXPECT_EQ(data.GetDigitFontFace(), row.digit) << row.element;
+  }
+}
+
 TEST_F(ModeDataTest, MarketBreadthLoadsValidatesAndSavesOnlyWhatDiffersFromDefaults) {
   struct Row {
     std::string element;
