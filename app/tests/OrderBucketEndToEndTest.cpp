@@ -330,10 +330,10 @@ TEST(OrderBucketEndToEndTest, TheBrokersStockGridSendsItsThreeTickedRowsTogether
   // The market trades through the buy at 580: the orders page lists the three orders and that one's fill.
   broker->MarketTrade("2330", 580, 1000);
   // The orders page, opened from the View menu as the user opens it once back at the page workspace by its tab:
-  // the order rows above the fills marquee.
+  // the stock account's order rows above the futures account's and the fills marquee.
   ClickStatusBarTab(*frame->GetStatusBar(), 0);
   if (::testing::Test::HasFatalFailure()) return;
-  CPageViewWnd* page = OpenMenuPage(frame, "委託回報", 2);
+  CPageViewWnd* page = OpenMenuPage(frame, "委託回報", 3);
   CPaneFrame* pane = page != nullptr && page->GetPaneFrameCount() > 0 ? page->GetPaneFrame(0) : nullptr;
   auto* report = pane != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(pane->GetCurPane()) : nullptr;
   ASSERT_NE(report, nullptr) << "the orders page shows the order report";
