@@ -99,6 +99,10 @@ TEST_F(DealServicesTest, TheTradeSettingsAndTheirConfirmationWords) {
     bool skips;
   } kWords[] = {{0, false}, {5, false}, {1, true}, {6, true}, {2, false}, {3, false}, {4, true}, {7, false}};
   for (const auto& w : kWords) EXPECT_EQ(deal->GetTradeSetting()->SkipsConfirmation(w.dealType), w.skips) << w.dealType;
+  // A batch goes unconfirmed only when every order's market skips the question, never on one order's word alone.
+  EXPECT_TRUE(deal->GetTradeSetting()->SkipsConfirmationOfAll({1, 4, 6}));
+  EXPECT_FALSE(deal->GetTradeSetting()->SkipsConfirmationOfAll({1, 0}));
+  EXPECT_FALSE(deal->GetTradeSetting()->SkipsConfirmationOfAll({}));
   EXPECT_EQ(deal->GetTradeSetting()->openOrderMode, 3);
   EXPECT_EQ(deal->GetTradeSetting()->GetViewSyncAccID(), 5);
 
