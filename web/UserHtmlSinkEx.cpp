@@ -364,6 +364,8 @@ int CUserHtmlSinkEx::OnCreate(LPCREATESTRUCT createStruct) {
   }
   m_wndPanel.SetOwner(this);
   m_wndPanel.SetSelectItemOnFocus(TRUE);
+  m_wndPanel.SetMargins(kShortcutPanelMargin, kShortcutPanelMargin, kShortcutPanelMargin, kShortcutPanelMargin,
+                        kShortcutPanelGroupSpacing);
   if (!m_btnCollapse.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kShortcutCollapseId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CUserHtmlSinkEx::OnCreate: the collapse button cannot be created");
     return -1;

@@ -123,7 +123,8 @@ constexpr UINT kShortcutItemLists = kShortcutPanelId;
 constexpr UINT kStrShortcutPage1 = 62904;
 constexpr UINT kStrShortcutLists = 62905;
 constexpr UINT kStrShortcutTitle = 62906;
-constexpr UINT kStrShortcutPage2 = 63007;
+// The second page's caption has an id of its own: 63007 is the alert kind text "價格警示" of the sensor alerts.
+constexpr UINT kStrShortcutPage2 = 63011;
 constexpr UINT kStrShortcutPage3 = 63008;
 constexpr UINT kStrShortcutCollapseTip = 62918;
 constexpr UINT kStrShortcutExpandTip = 62919;
@@ -140,6 +141,9 @@ constexpr int kShortcutCollapsedWidth = 16;
 // The bar's rows: two items get a row each, every row this high.
 constexpr int kShortcutExpandedLines = 2;
 constexpr int kShortcutItemHeight = 22;
+// The list panel's room around its groups on every side, and between two groups.
+constexpr int kShortcutPanelMargin = 2;
+constexpr int kShortcutPanelGroupSpacing = 10;
 // The symbol kinds a warrant page's list keeps (type, sub-type), in Taiwan and in Hong Kong.
 constexpr int kShortcutTwType = 1;
 constexpr int kShortcutTwSubType = 2;

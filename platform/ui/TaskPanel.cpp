@@ -10,8 +10,8 @@
 namespace {
 
 // The panel's measures, in pixels.
-constexpr int kMargin = 8;          // around the groups
-constexpr int kGroupSpacing = 8;    // between two groups
+constexpr int kDefaultMargin = 8;        // around the groups, until the owner sets its own
+constexpr int kDefaultGroupSpacing = 8;  // between two groups
 constexpr int kCaptionHeight = 24;  // a group's caption bar
 constexpr int kItemHeight = 20;     // a link item's row
 constexpr int kItemIndent = 12;     // a link item's text from the group's left edge
@@ -70,7 +70,15 @@ void CTaskPanelGroup::ShowCaption(BOOL show) {
 
 // ---- the panel -----------------------------------------------------------------------------------------------
 
-CTaskPanel::CTaskPanel() = default;
+CTaskPanel::CTaskPanel()
+    : m_margins(kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin),
+      m_groupSpacing(kDefaultGroupSpacing) {}
+
+void CTaskPanel::SetMargins(int left, int top, int right, int bottom, int middle) {
+  m_margins = CRect(std::max(left, 0), std::max(top, 0), std::max(right, 0), std::max(bottom, 0));
+  m_groupSpacing = std::max(middle, 0);
+  Reposition();
+}
 
 CTaskPanel::~CTaskPanel() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
@@ -129,9 +137,9 @@ BOOL CTaskPanel::GetItemRect(const CTaskPanelItem* item, CRect* rect) const {
   if (item == nullptr || rect == nullptr) return FALSE;
   CRect client;
   GetClientRect(&client);
-  const int left = kMargin;
-  const int right = std::max(client.right - kMargin, left);
-  int y = kMargin;
+  const int left = m_margins.left;
+  const int right = std::max(client.right - m_margins.right, left);
+  int y = m_margins.top;
   for (const auto& group : m_groups) {
     if (group->IsCaptionVisible()) {
       if (group.get() == item) {
@@ -151,7 +159,7 @@ BOOL CTaskPanel::GetItemRect(const CTaskPanelItem* item, CRect* rect) const {
         y += kItemHeight;
       }
     }
-    y += kGroupSpacing;
+    y += m_groupSpacing;
   }
   return FALSE;
 }

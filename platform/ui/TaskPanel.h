@@ -104,6 +104,11 @@ class CTaskPanel : public CWnd {
   // Removes every group and item.
   void Reset();
 
+  // The room around the groups (left, top, right, bottom) and between two groups (middle).
+  void SetMargins(int left, int top, int right, int bottom, int middle);
+  CRect GetMargins() const { return m_margins; }
+  int GetGroupSpacing() const { return m_groupSpacing; }
+
   // Focusing a link item marks it the selected item of its group (on by default).
   void SetSelectItemOnFocus(BOOL select) { m_selectOnFocus = select != FALSE; }
   CTaskPanelGroupItem* GetFocusedItem() const { return m_focused; }
@@ -132,6 +137,8 @@ class CTaskPanel : public CWnd {
 
  private:
   std::vector<std::unique_ptr<CTaskPanelGroup>> m_groups;
+  CRect m_margins;
+  int m_groupSpacing;
   HWND m_owner = nullptr;
   bool m_selectOnFocus = true;
   CTaskPanelGroupItem* m_focused = nullptr;

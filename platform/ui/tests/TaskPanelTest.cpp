@@ -144,3 +144,32 @@ TEST(TaskPanelTest, ThePanelPaintsCaptionsOverItsItemsAndMarksTheSelectedOne) {
 }
 
 }  // namespace
+
+TEST(TaskPanelTest, TheMarginsPlaceTheGroupsAndTheRoomBetweenThem) {
+  PanelDlg dlg;
+  RunDriven(dlg, [&](CDialog& d) {
+    auto* panel = d.GetDlgItemAs<CTaskPanel>(kIdTaskPanel);
+    ASSERT_NE(panel, nullptr);
+    CTaskPanelGroup* taiwan = panel->FindGroup(kGroupTaiwan);
+    CTaskPanelGroup* hongKong = panel->FindGroup(kGroupHongKong);
+    CRect client;
+    panel->GetClientRect(&client);
+    const auto placed = [&](const CTaskPanelItem* item) {
+      CRect rect;
+      EXPECT_TRUE(panel->GetItemRect(item, &rect));
+      return rect;
+    };
+    const CRect lastItem = placed(taiwan->GetItem(2));
+    const int spacingBefore = placed(hongKong).top - lastItem.bottom;
+
+    panel->SetMargins(2, 3, 4, 2, 10);
+    const CRect caption = placed(taiwan);
+    EXPECT_EQ(caption.left, 2);
+    EXPECT_EQ(caption.top, 3);
+    EXPECT_EQ(caption.right, client.right - 4);
+    EXPECT_EQ(placed(hongKong).top - placed(taiwan->GetItem(2)).bottom, 10);
+    EXPECT_NE(spacingBefore, 10) << "the room between groups came from the margins set";
+    EXPECT_EQ(panel->GetGroupSpacing(), 10);
+    d.EndDialog(IDOK);
+  });
+}
