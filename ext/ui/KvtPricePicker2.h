@@ -1,0 +1,34 @@
+#pragma once
+// CKvtPricePicker2: the prices a grid's price cell offers in the list under it: the steps of the market's price
+// grid around a price, the type picking the market's tick table (Taiwan stocks, futures, options, Hong Kong
+// stocks, emerging stocks), with the market price on top where the market takes market orders. The market price
+// is the value kMarketValue, which the cell reads as an order at market.
+
+#include <vector>
+
+class CKvtPricePicker2 {
+ public:
+  static constexpr int kTypeStockLots = 0;
+  static constexpr int kTypeStockOdd = 1;
+  static constexpr int kTypeFutures = 2;
+  static constexpr int kTypeOptions = 4;
+  static constexpr int kTypeHongKong = 6;
+  static constexpr int kTypeEmerging = 7;
+  // The value the list gives for the market price.
+  static constexpr double kMarketValue = 999999999;
+  // How many grid steps the list shows above and below the price it is opened on.
+  static constexpr int kStepsEachSide = 5;
+
+  explicit CKvtPricePicker2(int type);
+
+  int GetType() const { return m_type; }
+  // Whether the list starts with the market price: whole lots of stocks, futures and options.
+  bool OffersMarket() const;
+  // The prices from kStepsEachSide grid steps above the centre (first put on the grid) down to as many below it,
+  // highest first, never down to 0; with OffersMarket kMarketValue first. Empty for a centre of 0 or less or a
+  // type the picker does not know.
+  std::vector<double> Choices(double centre) const;
+
+ private:
+  int m_type;
+};
