@@ -2,6 +2,7 @@
 
 #include "config/ValueTests.h"
 #include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "trade/AuthMatchReportItems.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr UINT kStrMarginPurchase = 37158;
-constexpr UINT kStrShortSale = 37159;
 // Ratios show two decimals and a percent sign.
 constexpr const char* kRatioFormat = "%.2f";
 constexpr int kRatioDecimals = 2;
@@ -40,9 +39,9 @@ void CFinancePreRec::BuildCells(bool withMatchPrice) {
   AddItem(ProductCell(m_data.symbol, true));
   std::string kind;
   if (m_data.kind == kReportCreditMarginPurchase)
-    kind = LoadString(kStrMarginPurchase);
+    kind = LoadString(IDS_ORDER_TYPE_MARGIN_PURCHASE);
   else if (m_data.kind == kReportCreditShortSale)
-    kind = LoadString(kStrShortSale);
+    kind = LoadString(IDS_ORDER_TYPE_SHORT_SALE);
   AddItem(std::make_unique<CReportRecordItemText>(kind));
   const std::string id = GetStockAttr() != nullptr ? GetStockAttr()->GetID() : GetDisplaySymbolId(m_data.symbol);
   AddItem(NumberCell(m_data.quantity / GetOrderLotSize(GetMarketOfSymbolId(id), kReportOrderTypeNone, id)));

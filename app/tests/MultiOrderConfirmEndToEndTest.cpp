@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/FrameMgr.h"
 #include "controls/tests/WindowPicture.h"
+#include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
@@ -19,6 +21,8 @@
 #include "frame/MainFrame.h"
 #include "frame/TradePaneManager.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Menu.h"
+#include "ext/ui/KvtReportCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "sim/broker/SimBroker.h"
@@ -111,6 +115,48 @@ TEST(MultiOrderConfirmEndToEndTest, AFuturesAndOptionsBatchIsAskedUnlessBothMark
   SetModalResponder(previous);
 }
 
+// The grid's send button, the questions answered as the demo's start answers them.
+void ClickSend(CVierEvoruM* grid) {
+  const ModalResponder previous = SetModalResponder(AnswerDemoStart);
+  grid->GetButton(kMultiOrderSendId)->Click();
+  SetModalResponder(previous);
+}
+
+// A buy of 100 shares of 0700.HK for the account at the price.
+COrder HongKongBuy(const std::string& account, double price) {
+  COrder order;
+  order.dealType = kDealTypeHongKong;
+  order.account = account;
+  order.symbolId = "0700.HK";
+  order.side = kOrderSideBuy;
+  order.quantity = 100;
+  order.price = price;
+  return order;
+}
+
+// The overseas group's Hong Kong broker grid of the trade workspace, shown as the user opens it; null when it
+// does not show.
+CViewZEPHKTradeM* OpenHongKongGrid(CMainFrame* frame) {
+  ClickStatusBarTab(*frame->GetStatusBar(), frame->GetStatusBar()->FindTradeTabKey());
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  EXPECT_NE(workspace, nullptr);
+  if (workspace == nullptr) return nullptr;
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":502,1");
+  CViewZEPHKTradeM* grid = nullptr;
+  const bool shown = PumpMessagesUntil(
+      [&] {
+        grid = dynamic_cast<CViewZEPHKTradeM*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+        return grid != nullptr && grid->IsWindowVisible();
+      },
+      kDemoWaitMs);
+  if (!shown) {
+    CWnd* active = CWnd::FromHandle(workspace->GetActiveViewWnd());
+    ADD_FAILURE() << "the Hong Kong grid does not show: " << (active != nullptr ? typeid(*active).name() : "none");
+    return nullptr;
+  }
+  return grid;
+}
+
 // The futures and options group's broker grid: a futures and an option row, ticked as they come, go out with one
 // click under the demo's one futures account; the broker books both and neither the grid nor its bucket keeps
 // them. A picture of the grid with its rows is written for a look by eye.
@@ -134,17 +180,74 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesGridSendsItsTwoTickedRowsTo
   const CBucketTabItem* bucket = program.FrameMgr()->GetBucketOrderMgr()->FindTab(grid->GetBucketKey());
   ASSERT_NE(bucket, nullptr) << "the grid keeps its rows in the futures grids' bucket";
   EXPECT_EQ(bucket->GetOrderCount(), 2);
+  // The futures row closes a position: its open/close cell lists the futures values and shows the one picked.
+  int futuresRow = -1;
+  for (int row = 0; row < grid->GetRowCount(); ++row)
+    if (grid->GetRow(row)->GetOrder()->dealType == kDealTypeFutures) futuresRow = row;
+  ASSERT_GE(futuresRow, 0);
+  std::vector<std::string> offsets;
+  const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offsets.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(1);
+  });
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int offsetColumn = grid->ColumnOf(kMultiColOpenClose);
+  cells->ClickRowAsUser(futuresRow, cells->FindColumn(offsetColumn));
+  CMenu::SetTrackResponder(previousMenu);
+  EXPECT_EQ(offsets, (std::vector<std::string>{"新倉", "平倉", "自動", "當沖"}));
+  EXPECT_EQ(cells->GetItemText(futuresRow, offsetColumn), "平倉");
+  EXPECT_EQ(cells->GetItemText(1 - futuresRow, offsetColumn), "自動") << "the option row lets the broker decide";
   WindowPicture picture(grid);
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "broker-futures-grid.png").string()));
   const size_t booked = broker->FutureOrders().size();
-  const ModalResponder previous = SetModalResponder(AnswerDemoStart);
-  grid->GetButton(kMultiOrderSendId)->Click();
-  SetModalResponder(previous);
+  ClickSend(grid);
   const auto book = broker->FutureOrders();
   ASSERT_EQ(book.size(), booked + 2);
+  std::vector<std::string> bookedOffsets;
+  for (size_t i = booked; i < book.size(); ++i)
+    bookedOffsets.push_back(book[i].comm.rfind(kDemoFuturesContract, 0) == 0 ? "F" + book[i].offset : "O" + book[i].offset);
+  std::sort(bookedOffsets.begin(), bookedOffsets.end());
+  EXPECT_EQ(bookedOffsets, (std::vector<std::string>{"F1", "O2"})) << "the futures order closes, the option's is the broker's";
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted rows leave the grid";
   EXPECT_EQ(bucket->GetOrderCount(), 0) << "and the bucket";
+}
+
+// The futures grid's row of a FOK limit order, turned to market and back to a limit in its price cell: the demo
+// service's trade-bar setting of the futures combinations has a limit order go ROD, which the cell shows and the
+// broker books.
+TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesRowBackAtALimitGoesRODAsTheServiceSays) {
+  DemoProgram program{"broker-futures-condition"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  auto* grid = dynamic_cast<CViewZEPTradeMFutOpt*>(OpenFuturesMultiOrderList(*frame, 3));
+  ASSERT_NE(grid, nullptr);
+  COrder order = MarketOrder(kDealTypeFutures, std::string(kDemoFuturesContract) + ".TF", kOrderSideBuy);
+  order.priceKind = kOrderPriceLimit;
+  order.price = 17000;
+  order.condition = kOrderConditionFOK;
+  std::vector<COrder*> batch{&order};
+  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int condition = grid->ColumnOf(kMultiColCondition);
+  EXPECT_EQ(cells->GetItemText(0, condition), "FOK");
+  for (int entry : {1, 0}) {  // market, then back at a limit
+    const CMenu::TrackResponder previousMenu =
+        CMenu::SetTrackResponder([entry](const CMenu& menu) -> UINT { return menu.GetMenuItemID(entry); });
+    cells->ClickRowAsUser(0, cells->FindColumn(grid->ColumnOf(kMultiColPrice)));
+    CMenu::SetTrackResponder(previousMenu);
+    grid->EndCellEdit(FALSE);
+  }
+  ASSERT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
+  EXPECT_EQ(cells->GetItemText(0, condition), "ROD");
+  const size_t booked = broker->FutureOrders().size();
+  ClickSend(grid);
+  const auto book = broker->FutureOrders();
+  ASSERT_EQ(book.size(), booked + 1);
+  EXPECT_EQ(book.back().cond, "R");
 }
 
 // The overseas group's Hong Kong broker grid: one ticked row of 0700.HK under the demo's Hong Kong account goes out
@@ -156,33 +259,14 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   ASSERT_NE(frame, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
   ASSERT_NE(broker, nullptr);
-  ClickStatusBarTab(*frame->GetStatusBar(), frame->GetStatusBar()->FindTradeTabKey());
-  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
-  ASSERT_NE(workspace, nullptr);
-  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":502,1");
-  CViewZEPHKTradeM* grid = nullptr;
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        grid = dynamic_cast<CViewZEPHKTradeM*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
-        return grid != nullptr && grid->IsWindowVisible();
-      },
-      kDemoWaitMs))
-      << [&] {
-           CWnd* active = CWnd::FromHandle(workspace->GetActiveViewWnd());
-           return active != nullptr ? std::string(typeid(*active).name()) : std::string("none");
-         }();
+  CViewZEPHKTradeM* grid = OpenHongKongGrid(frame);
+  ASSERT_NE(grid, nullptr);
   ASSERT_NE(grid->SelectedAccount(), nullptr);
   const std::string account = grid->SelectedAccount()->tradeId;
   EXPECT_EQ(grid->GetAccountBox()->GetCount(), 1) << "one Hong Kong account: no all-accounts item";
   EXPECT_FALSE(grid->GetTimeLabel()->GetWindowText().empty()) << "the clock shows from the start";
 
-  COrder order;
-  order.dealType = kDealTypeHongKong;
-  order.account = account;
-  order.symbolId = "0700.HK";
-  order.side = kOrderSideBuy;
-  order.quantity = 100;
-  order.price = 380;
+  COrder order = HongKongBuy(account, 380);
   std::vector<COrder*> batch{&order};
   ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
   ASSERT_EQ(grid->GetRowCount(), 1);
@@ -194,9 +278,7 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "broker-hk-grid.png").string()));
   const size_t booked = broker->Orders().size();
-  const ModalResponder previous = SetModalResponder(AnswerDemoStart);
-  grid->GetButton(kMultiOrderSendId)->Click();
-  SetModalResponder(previous);
+  ClickSend(grid);
   const auto book = broker->Orders();
   ASSERT_EQ(book.size(), booked + 1);
   EXPECT_EQ(book.back().account, account);
@@ -206,6 +288,55 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   EXPECT_DOUBLE_EQ(book.back().price, 380);
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted row leaves the grid";
   EXPECT_EQ(bucket->GetOrderCount(), 0) << "and the bucket";
+}
+
+// A Hong Kong row's price cell's button lists the market button's two choices above the prices: market, shown in
+// the cell, and back at a limit, the price the Hong Kong price rule gives a buy from the quote of 0700.HK, which
+// the broker then books.
+TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongRowGoesToMarketAndBackToTheHongKongLimit) {
+  DemoProgram program{"broker-hk-market-button"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  CViewZEPHKTradeM* grid = OpenHongKongGrid(frame);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(grid->SelectedAccount(), nullptr);
+  COrder order = HongKongBuy(grid->SelectedAccount()->tradeId, 1);
+  std::vector<COrder*> batch{&order};
+  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiColPrice);
+  CRect cell;
+  for (int shown = 0; shown < cells->GetColumnCount(); ++shown)
+    if (cells->GetColumn(shown) == cells->FindColumn(column)) ASSERT_TRUE(cells->GetCellRect(0, shown, &cell));
+  const auto pick = [&](int entry) {
+    std::vector<std::string> offered;
+    const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+      return menu.GetMenuItemID(entry);
+    });
+    cells->ClickRowAsUser(0, cells->FindColumn(column), CPoint(cell.right - 4, cell.top + cell.Height() / 2));
+    CMenu::SetTrackResponder(previousMenu);
+    return offered;
+  };
+  const std::vector<std::string> offered = pick(1);
+  ASSERT_GE(offered.size(), 3u);
+  EXPECT_EQ(offered[0], LoadString(kTextLimitPrice));
+  EXPECT_EQ(offered[1], LoadString(kTextMarketPrice));
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceMarket);
+  EXPECT_EQ(cells->GetItemText(0, column), LoadString(kTextMarketPrice));
+  const double limit = COrder::CalcPricePT4HK(CVierEvoruM::PoolKeyOf("0700.HK"), TRUE);
+  ASSERT_GT(limit, 0) << "the demo's quote of 0700.HK prices a buy";
+  pick(0);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
+  EXPECT_DOUBLE_EQ(grid->GetRow(0)->GetOrder()->price, limit);
+  const size_t booked = broker->Orders().size();
+  ClickSend(grid);
+  const auto book = broker->Orders();
+  ASSERT_EQ(book.size(), booked + 1);
+  EXPECT_DOUBLE_EQ(book.back().price, limit);
 }
 
 }  // namespace multi_order_confirm_test

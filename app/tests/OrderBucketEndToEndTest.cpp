@@ -17,11 +17,13 @@
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/ui/KvtMainTab.h"
+#include "ext/ui/ViewConstants.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrameIds.h"
 #include "frame/tests/StatusBarClick.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/Menu.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
 #include "trade/KvtViewConstants.h"
@@ -414,6 +416,41 @@ TEST(OrderBucketEndToEndTest, TheStockGridsExportReadBackByItsImportGivesTheSame
   SetModalResponder(previous);
   EXPECT_EQ(broker->StockOrders().size(), 3u);
   EXPECT_EQ(grid->GetRowCount(), 0);
+}
+
+// The stock grid's order-type cell offers what the demo service's configuration gives (cash and the margin purchase
+// and short sale under their second codes): a row typed into the bar and turned to a margin purchase shows it and
+// is booked by the broker as one.
+TEST(OrderBucketEndToEndTest, TheStockGridsOrderTypeCellSendsAMarginPurchase) {
+  DemoProgram program{"broker-grid-order-type"};
+  CKvtView* workspace = nullptr;
+  auto* grid = OpenStockView<CViewZEPTradeM>(program, 3, &workspace);
+  ASSERT_NE(grid, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  COrder order = DemoStockOrder(DemoStockAccount(), 1000, 580);
+  order.side = kOrderSideBuy;
+  std::vector<COrder*> batch{&order};
+  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  std::vector<std::string> offered;
+  const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(1);
+  });
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiColOrderType);
+  cells->ClickRowAsUser(0, cells->FindColumn(column));
+  CMenu::SetTrackResponder(previousMenu);
+  EXPECT_EQ(offered, (std::vector<std::string>{"現股", "融資買進", "融券賣出"}));
+  EXPECT_EQ(cells->GetItemText(0, column), "融資買進");
+  const ModalResponder previous = SetModalResponder(AnswerDemoStart);
+  grid->GetButton(kMultiOrderSendId)->Click();
+  SetModalResponder(previous);
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].orderType, "5");
+  EXPECT_EQ(book[0].qty, 1);
+  EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted row leaves the grid";
 }
 
 // The status bar's trade book button after the demo's trade login: the trade book shows the demo service's book

@@ -162,7 +162,9 @@ constexpr int kOrderTradeSpread = 10;
 constexpr bool IsTwoLegTradeType(int tradeType) {
   return tradeType == kOrderTradeTwoLeg || tradeType == kOrderTradeSpread;
 }
-// The open/close flag of futures orders: let the broker decide.
+// The open/close flag of futures orders: a new position, a close of one, let the broker decide.
+constexpr int kOrderOpenCloseNew = 0;
+constexpr int kOrderOpenCloseClose = 1;
 constexpr int kOrderOpenCloseAuto = 2;
 // The other open/close value the trade settings' preset can give.
 constexpr int kOrderOpenClosePresetOther = 3;
@@ -188,6 +190,7 @@ constexpr int kOrderCheckNoAccount = -8;
 constexpr int kOrderCheckNoLeg2 = -9;
 constexpr int kOrderCheckBadVolume = -10;  // the quantity is no whole number of the symbol's trading units
 constexpr int kOrderCheckAboveMaxVolume = -11;  // the quantity is above the most one order may carry (GetMaxVol)
+constexpr int kOrderCheckNotWholeVolume = -12;  // a typed quantity is no whole number ("1.5")
 // A Hong Kong order carries at most this many board lots of its symbol: the exchange's limit of one order.
 constexpr int kHKMaxLotsPerOrder = 3000;
 // The program's text of a quantity that is no whole number of trading units (the language resource module's).
@@ -231,6 +234,11 @@ constexpr int kOrderTypeMarginCodes[] = {1, 5};
 constexpr int kOrderTypeShortCodes[] = {2, 6};
 constexpr int kOrderTypeCashDayTrade = 3;
 constexpr int kOrderTypeCreditDayTrade = 4;
+// The margin purchase and short sale under their second codes (5 and 6), and their captions.
+constexpr int kOrderTypeMarginSecond = 5;
+constexpr int kOrderTypeShortSecond = 6;
+constexpr UINT IDS_ORDER_TYPE_MARGIN_PURCHASE = 37158;
+constexpr UINT IDS_ORDER_TYPE_SHORT_SALE = 37159;
 // Shares in one trading unit of a listed security the market data does not know.
 constexpr int kStockLotDefault = 1000;
 // How an order is priced: at its price, at the limit-up, the limit-down or the reference price.

@@ -229,10 +229,23 @@ struct TradeDefaultSetting {
   static constexpr int kValueCount = 16;
   // The value the open-positions query hands on (byte offset 44).
   static constexpr int kPositionQueryValue = 11;
+  // Non-zero: a futures order's open/close cell in the broker's grid is a day-trade check (day trade, else the
+  // broker decides) instead of a list of the market's open/close values.
+  static constexpr int kFuturesDayTradeCheckValue = 12;
   // Non-zero: the service takes Hong Kong orders at the Hong Kong price option (price type 5), which the Hong
   // Kong order lists then offer.
   static constexpr int kHKPriceOptionValue = 13;
   int values[kValueCount] = {};
+};
+
+// A trade service's order-entry bar setting of one deal kind: five values, given by the service's trade-server
+// entry as value "TradeBarSetting<deal kind>" ("99,15,7,1,1"). Of the futures combinations' setting the broker's
+// futures grid reads the fourth and the fifth: a limit order goes ROD rather than FOK, or rather than IOC.
+struct TradeBarSetting {
+  static constexpr int kValueCount = 5;
+  static constexpr int kLimitWithoutFOKValue = 3;
+  static constexpr int kLimitWithoutIOCValue = 4;
+  int values[kValueCount] = {99, 15, 7, 1, 1};
 };
 
 class CDealMgr {
@@ -301,6 +314,9 @@ class CDealMgr {
                           std::string* text, int* width, int* height) const;
   // The default settings of a service (an empty id: the active one); FALSE (out zeroed) without such a service.
   BOOL GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const;
+  // The trade-bar setting of a deal kind of a service (an empty id: the active one); FALSE (out the defaults)
+  // when its entry gives none, or not five whole numbers.
+  BOOL GetTradeBarSetting(const std::string& tsid, int dealKind, TradeBarSetting* out) const;
   // The active service's id; empty before one was made active.
   const std::string& GetActServiceTSID() const { return m_actTSID; }
   // The trade key the service's login gave the account (its own account record), which the broker takes as the
@@ -362,12 +378,24 @@ class CDealMgr {
   BOOL InvokeCaWeb(const std::string& signer, const std::string& tradeId, int flag) const;
   // A named value of a service's trade-server entry (an empty id: the active service); empty when it has none.
   std::string GetConfigValue(const std::string& tsid, const char* name) const;
+  // The configuration object of a service's entry (an empty id: the active service): a new reference the caller
+  // releases; null without such a service.
+  static ITSConfig* GetConfigObject(const std::string& tsid = std::string());
+  // The value of a configuration that says which securities order types the broker's grids offer
+  // (kCreditSettingValue, a whole number); 0 when it gives none or no number.
+  static int GetCreditSetting(ITSConfig* config);
+  static constexpr const char* kCreditSettingValue = "CreditSetting";
+  // The credit setting under which the grids offer cash, margin purchase, short sale and both day trades.
+  static constexpr int kCreditSettingAllTypes = 2;
   // The footer of a trade view: the address and HTML text of the service's footer id; FALSE when it has none.
   BOOL GetFooter(const std::string& tsid, int footerId, std::string* address, std::string* html) const;
   int GetFooterHeight(int footerId) const;
   // Drops the library's pending trade requests (a view changed or went): their answers reach nobody.
   void CancelRequest();
 
+  // The open/close values (kDealTextOffsets) an order of the deal type may carry: new, close, let the broker
+  // decide and, for futures and their combinations, day trade; FALSE (out emptied) for a deal type without them.
+  static BOOL GetOffSetAry(int dealType, std::vector<int>* out);
   // The proxy's trading-date kind of an order of the deal type: 0 securities, 1 futures and options, 2 Hong
   // Kong and overseas.
   static int ConvertTT2TDateType(int dealType);

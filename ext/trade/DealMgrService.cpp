@@ -2,6 +2,9 @@
 // the trade settings' confirmation words, and the views' footers.
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,6 +22,8 @@ namespace {
 // The trade-server value naming the broker's external trade program.
 constexpr const char* kTradeExeValue = "TradeExe";
 constexpr const char* kTradeBarSeqValue = "TradeBarSeq";
+// The trade-server values of the trade-bar settings, by deal kind ("TradeBarSetting6").
+constexpr const char* kTradeBarSettingValue = "TradeBarSetting";
 // The deal kinds a trade pane can be on.
 constexpr int kLastDealKind = 6;
 
@@ -251,6 +256,63 @@ std::string CDealMgr::GetConfigValue(const std::string& tsid, const char* name) 
   }
   object->Release();
   return value;
+}
+
+ITSConfig* CDealMgr::GetConfigObject(const std::string& tsid) {
+  ITSObject* object = GetTSObject(tsid);
+  if (object == nullptr) return nullptr;
+  ITSConfig* config = nullptr;
+  if (!object->GetConfig(&config)) config = nullptr;
+  object->Release();
+  return config;
+}
+
+BOOL CDealMgr::GetTradeBarSetting(const std::string& tsid, int dealKind, TradeBarSetting* out) const {
+  if (out == nullptr) return FALSE;
+  *out = TradeBarSetting();
+  const std::string text = GetConfigValue(tsid, StrFormat("%s%d", kTradeBarSettingValue, dealKind).c_str());
+  if (text.empty()) return FALSE;
+  TradeBarSetting read;
+  size_t start = 0;
+  for (int i = 0; i < TradeBarSetting::kValueCount; ++i) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string item = TrimWhitespace(text.substr(start, end - start));
+    char* stop = nullptr;
+    errno = 0;
+    const long value = std::strtol(item.c_str(), &stop, 10);
+    const bool last = i == TradeBarSetting::kValueCount - 1;
+    if (item.empty() || errno != 0 || *stop != '\0' || value < INT_MIN || value > INT_MAX || (last != (end == text.size()))) {
+      KVLogLine("Trade", KVLOG_FAILURE, "CDealMgr the trade-bar setting %d of %s is no five numbers: %s",
+                dealKind, tsid.c_str(), text.c_str());
+      return FALSE;
+    }
+    read.values[i] = static_cast<int>(value);
+    start = end + 1;
+  }
+  *out = read;
+  return TRUE;
+}
+
+BOOL CDealMgr::GetOffSetAry(int dealType, std::vector<int>* out) {
+  if (out == nullptr) return FALSE;
+  out->clear();
+  // The exchange takes day trades of futures (and their combinations), not of options.
+  if (dealType == kDealTypeFutures || dealType == kDealTypeFuturesCombo)
+    *out = {kOrderOpenCloseNew, kOrderOpenCloseClose, kOrderOpenCloseAuto, kOrderOpenClosePresetOther};
+  else if (dealType == kDealTypeOption || dealType == kDealTypeOptionPair)
+    *out = {kOrderOpenCloseNew, kOrderOpenCloseClose, kOrderOpenCloseAuto};
+  return out->empty() ? FALSE : TRUE;
+}
+
+int CDealMgr::GetCreditSetting(ITSConfig* config) {
+  std::string text;
+  if (config == nullptr || !config->GetValue(kCreditSettingValue, &text)) return 0;
+  text = TrimWhitespace(text);
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || end == text.c_str() || *end != '\0' || value < INT_MIN || value > INT_MAX) return 0;
+  return static_cast<int>(value);
 }
 
 std::string CDealMgr::GetBrokerName(const std::string& tsid) const {

@@ -127,6 +127,7 @@ std::string COrderUtil::OrderCheckErrorString(int result, const std::string& sym
     case kOrderCheckNoAccount: return kOrderCheckTextNoAccount;
     case kOrderCheckNoLeg2: return kOrderCheckTextNoLeg2;
     case kOrderCheckAboveMaxVolume: return kOrderCheckTextAboveMaxVolume;
+    case kOrderCheckNotWholeVolume: return kOrderCheckTextNotWholeVolume;
     default: return StrFormat(kOrderCheckTextOther, result);
   }
 }

@@ -79,3 +79,4 @@ inline constexpr const char* kOrderCheckTextNoAccount = "請選擇帳號";
 inline constexpr const char* kOrderCheckTextNoLeg2 = "請輸入第二腳商品代碼";
 inline constexpr const char* kOrderCheckTextOther = "委託資料有誤（%d）";
 inline constexpr const char* kOrderCheckTextAboveMaxVolume = "委託數量超過單筆上限";
+inline constexpr const char* kOrderCheckTextNotWholeVolume = "委託數量須為整數";

@@ -36,6 +36,7 @@
 #include "ext/trade/ProductSearchDlg.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
+#include "ext/ui/KvtReportCol.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/ViewConstants.h"
 #include "platform/ui/DlgControls.h"
@@ -797,15 +798,15 @@ TEST(MultiOrderEditTest, ATypedQuantityCountsUnitsOfTheRowsMarketAndOnlyWholeNum
   const Row rows[] = {
       {"2", kDealTypeStock, kOrderTradeRegular, kOrderValid, 2000},
       {" 3 ", kDealTypeStock, kOrderTradeRegular, kOrderValid, 3000},
-      {"2.5", kDealTypeStock, kOrderTradeRegular, kOrderCheckBadVolume, -1},
+      {"2.5", kDealTypeStock, kOrderTradeRegular, kOrderCheckNotWholeVolume, -1},
       {"0", kDealTypeStock, kOrderTradeRegular, kOrderCheckNoQuantity, -1},
       {"", kDealTypeStock, kOrderTradeRegular, kOrderCheckNoQuantity, -1},
-      {"-1", kDealTypeStock, kOrderTradeRegular, kOrderCheckBadVolume, -1},
+      {"-1", kDealTypeStock, kOrderTradeRegular, kOrderCheckNotWholeVolume, -1},
       {"9999999", kDealTypeStock, kOrderTradeRegular, kOrderCheckBadVolume, -1},  // beyond what a quantity holds
       {"700", kDealTypeStock, kOrderTradeOdd, kOrderValid, 700},
       {"300", kDealTypeHongKong, kOrderTradeRegular, kOrderValid, 300},
       {"5", kDealTypeFutures, kOrderTradeRegular, kOrderValid, 5},
-      {"1.0", kDealTypeFutures, kOrderTradeRegular, kOrderCheckBadVolume, -1},
+      {"1.0", kDealTypeFutures, kOrderTradeRegular, kOrderCheckNotWholeVolume, -1},
   };
   for (const Row& row : rows) {
     COrder order = ListOrder(row.dealType, kOrderSideBuy, 1, 1, row.tradeType);
@@ -888,7 +889,7 @@ TEST_F(VierEvoruMTest, TheQuantityAndPriceCellsAreTypedInPlaceAndANumberThatIsNo
   list->GetCellEditor()->SetText("2.5");
   list->SendMessage(WM_INPLACE_EDIT_END, TRUE, 0);
   EXPECT_EQ(list->GetCellEditor(), nullptr);
-  EXPECT_EQ(Count(COrderUtil::OrderCheckErrorString(kOrderCheckBadVolume, "", 0).c_str()), 1);
+  EXPECT_EQ(Count(COrderUtil::OrderCheckErrorString(kOrderCheckNotWholeVolume, "", 0).c_str()), 1);
   EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 2000);
   EXPECT_EQ(grid->GetItemText(0, kMultiColQuantity), "2") << "the cell shows the row's quantity again";
 
@@ -2059,14 +2060,14 @@ TEST_F(VierEvoruMEmergeTest, ARowTurnsBetweenOddSharesAndUnitsAndSendsOnlyWholeU
     list->RemoveAllRows();
     COrder order = EmergingOrder("A001", 1000, typed.tradeType);
     ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
-    const int refusals = Count(COrderUtil::OrderCheckErrorString(kOrderCheckBadVolume, "", 0).c_str());
+    const int refusals = Count(COrderUtil::OrderCheckErrorString(kOrderCheckNotWholeVolume, "", 0).c_str());
     grid->ClickRowAsUser(0, grid->FindColumn(kMultiColQuantity));
     ASSERT_NE(list->GetCellEditor(), nullptr);
     list->GetCellEditor()->SetText(typed.text);
     list->SendMessage(WM_INPLACE_EDIT_END, TRUE, 0);
     EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, typed.stored);
     const bool refused = typed.stored == 1000;
-    EXPECT_EQ(Count(COrderUtil::OrderCheckErrorString(kOrderCheckBadVolume, "", 0).c_str()), refusals + (refused ? 1 : 0));
+    EXPECT_EQ(Count(COrderUtil::OrderCheckErrorString(kOrderCheckNotWholeVolume, "", 0).c_str()), refusals + (refused ? 1 : 0));
   }
 
   // 1500 shares are not whole units: nothing goes; 2000 are two units at the broker.
@@ -2289,6 +2290,25 @@ TEST_F(ViewZEPTradeMTest, OneAccountHidesTheAccountColumnAndTheAllAccountsItem) 
   EXPECT_EQ(BoxTexts(grid), (std::vector<std::string>{LoadString(kTextAllAccounts), "A001", "A002"}));
   EXPECT_TRUE(grid->GetGrid()->GetColumn(kMultiColAccount)->IsVisible());
   EXPECT_EQ(grid->SelectedAccount(), nullptr);
+}
+
+// A sort from a sortable heading fits the broker grid's columns again as at its first showing: a column the user
+// stretched gives its room back.
+TEST_F(ViewZEPTradeMTest, ASortFromTheHeadingFitsTheColumnsAgain) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  COrder order = MarketOrder(kDealTypeStock, 1000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  CKvtReportCtrl* cells = grid->GetGrid();
+  CReportColumn* symbol = grid->ColumnFor(kMultiColSymbol);
+  ASSERT_NE(symbol, nullptr);
+  ASSERT_TRUE(symbol->IsSortable());
+  const int fitted = symbol->GetWidth();
+  ASSERT_GT(fitted, 0);
+  symbol->SetWidth(fitted + 150);
+  cells->ApplyColumnWidths();
+  ASSERT_TRUE(cells->ClickHeaderAsUser(symbol));
+  EXPECT_EQ(symbol->GetWidth(), fitted);
 }
 
 // Order files through the grid's buttons, the file dialog answered with a path of the test's own folder: an export
@@ -2585,6 +2605,9 @@ TEST_F(ViewZEPTradeMTest, AHongKongQuantityAboveTheMaximumIsCappedAtItWithOneMes
   const int most = grid->GetRow(0)->GetOrder()->GetMaxVol(CVierEvoruM::PoolKeyOf(order.symbolId));
   ASSERT_GE(most, kHKMaxLotsPerOrder);
   const std::string capped = COrderUtil::OrderCheckErrorString(kOrderCheckAboveMaxVolume, order.symbolId, 0);
+  // "1.5" is refused with the not-whole text of its own (-12), not the invalid-quantity one of the send's checks.
+  const std::string notWhole = COrderUtil::OrderCheckErrorString(kOrderCheckNotWholeVolume, order.symbolId, 0);
+  EXPECT_NE(notWhole, LoadString(IDS_ORDER_BAD_VOLUME));
   const struct {
     std::string typed;
     int quantity;
@@ -2599,13 +2622,13 @@ TEST_F(ViewZEPTradeMTest, AHongKongQuantityAboveTheMaximumIsCappedAtItWithOneMes
   for (const auto& row : rows) {
     SCOPED_TRACE(row.typed);
     const int before = Count(capped.c_str());
-    const int refusedBefore = CountText(IDS_ORDER_BAD_VOLUME);
+    const int refusedBefore = Count(notWhole.c_str());
     cells->ClickRowAsUser(0, cells->FindColumn(column));
     ASSERT_NE(grid->GetCellEditor(), nullptr);
     grid->GetCellEditor()->SetText(row.typed);
     grid->EndCellEdit(TRUE);
     EXPECT_EQ(Count(capped.c_str()) - before, row.cappedMessages);
-    EXPECT_EQ(CountText(IDS_ORDER_BAD_VOLUME) - refusedBefore, row.refusals);
+    EXPECT_EQ(Count(notWhole.c_str()) - refusedBefore, row.refusals);
     EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, row.quantity);
     EXPECT_EQ(cells->GetItemText(0, column), std::to_string(row.quantity));
     const CBucketTabItem* tab = store.FindTab(grid->GetBucketKey());
@@ -2724,4 +2747,299 @@ TEST_F(ViewZEPTradeMTest, TheStockGridsPriceCellPicksAPriceKindAndItsButtonGoesT
     EXPECT_EQ(grid->GetRow(0)->GetOrder()->price, 0);
   }
   DealMgr()->SetTradeSimType(0);
+}
+
+namespace {
+
+// A user's click on a row's cell (with onButton on the picker button at its right end), the list it opens answered
+// with an entry (-1: none); the entries offered.
+std::vector<std::string> PickInCell(CVierEvoruM* grid, int row, int role, int entry, bool onButton = false) {
+  CKvtReportCtrl* cells = grid->GetGrid();
+  CReportColumn* column = cells->FindColumn(grid->ColumnOf(role));
+  CRect cell;
+  for (int shown = 0; shown < cells->GetColumnCount(); ++shown)
+    if (cells->GetColumn(shown) == column) EXPECT_TRUE(cells->GetCellRect(row, shown, &cell));
+  std::vector<std::string> offered;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return entry < 0 ? 0u : menu.GetMenuItemID(entry);
+  });
+  if (onButton)
+    cells->ClickRowAsUser(row, column, CPoint(cell.right - 4, cell.top + cell.Height() / 2));
+  else
+    cells->ClickRowAsUser(row, column);
+  CMenu::SetTrackResponder(previous);
+  return offered;
+}
+
+// The broker's entry without a credit setting (-1) or with one.
+class BrokerOrderTypeTest : public ViewZEPTradeMTest, public ::testing::WithParamInterface<int> {
+ public:
+  std::string ExtraServerValues() const override {
+    return GetParam() < 0 ? std::string()
+                          : StrFormat("<Value Name=\"%s\">%d</Value>", CDealMgr::kCreditSettingValue, GetParam());
+  }
+};
+
+}  // namespace
+
+// The broker's stock grid offers the order types its service's configuration says, whatever the cash account's
+// credit: all five under credit setting 2, otherwise cash and the margin purchase and short sale under their
+// second codes. The row, its cell and its bucket order take the type picked.
+TEST_P(BrokerOrderTypeTest, TheStockGridOffersTheOrderTypesOfItsServicesConfiguration) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  COrder order = MarketOrder(kDealTypeStock, 1000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  const bool all = GetParam() == CDealMgr::kCreditSettingAllTypes;
+  const std::vector<std::string> expected =
+      all ? std::vector<std::string>{"現股", "融資", "融券", "現股當沖", "資券當沖"}
+          : std::vector<std::string>{"現股", "融資買進", "融券賣出"};
+  EXPECT_EQ(PickInCell(grid, 0, kMultiColOrderType, static_cast<int>(expected.size()) - 1), expected);
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiColOrderType);
+  const int picked = all ? kOrderTypeCreditDayTrade : kOrderTypeShortSecond;
+  const COrder* row = grid->GetRow(0)->GetOrder();
+  EXPECT_EQ(row->orderType, picked);
+  EXPECT_EQ(cells->GetItemText(0, column), expected.back());
+  EXPECT_EQ(store.FindTab(grid->GetBucketKey())->FindOrder(row->orderKey)->orderType, picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(CreditSettings, BrokerOrderTypeTest, ::testing::Values(-1, 0, 2));
+
+TEST(BrokerOrderTypesTest, WithoutAConfigurationTheCellOffersNoOrderType) {
+  EXPECT_TRUE(BrokerOrderTypes(nullptr).empty());
+}
+
+namespace {
+
+// The broker's entry with or without the default setting that makes a futures row's open/close a day-trade check.
+class BrokerOffsetTest : public ViewZEPTradeMTest, public ::testing::WithParamInterface<bool> {
+ public:
+  std::string ExtraServerValues() const override {
+    return GetParam() ? StrFormat("<Value Name=\"DefaultSetting\">%d=1</Value>",
+                                  TradeDefaultSetting::kFuturesDayTradeCheckValue)
+                      : std::string();
+  }
+};
+
+}  // namespace
+
+// The futures grid's open/close cell lists the values of its row's market, and the row, its cell and its bucket
+// order take the one picked; where the service's default settings ask for it, a futures row's cell is the day-trade
+// check instead, a click turning day trade on and back to the broker's choice.
+TEST_P(BrokerOffsetTest, TheFuturesGridsOpenCloseCellListsItsMarketsValuesOrIsTheDayTradeCheck) {
+  LogIn();
+  auto* grid = OpenGrid<CViewZEPTradeMFutOpt>();
+  COrder order = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiColOpenClose);
+  const auto offset = [&] { return grid->GetRow(0)->GetOrder()->openClose; };
+  const auto bucketOffset = [&] {
+    return store.FindTab(grid->GetBucketKey())->FindOrder(grid->GetRow(0)->GetOrder()->orderKey)->openClose;
+  };
+  if (GetParam()) {
+    EXPECT_FALSE(grid->GetRow(0)->OffersOffsetChoices());
+    for (const int expected : {kOrderOpenClosePresetOther, kOrderOpenCloseAuto}) {
+      cells->ClickRowAsUser(0, cells->FindColumn(column));
+      EXPECT_EQ(offset(), expected);
+      EXPECT_EQ(grid->GetRow(0)->IsItemChecked(column), expected == kOrderOpenClosePresetOther);
+    }
+    return;
+  }
+  ASSERT_TRUE(grid->GetRow(0)->OffersOffsetChoices());
+  EXPECT_EQ(cells->GetItemText(0, column), "自動") << "the broker decides until the user picks";
+  const struct {
+    int entry;
+    int offset;
+    const char* text;
+  } picks[] = {{1, kOrderOpenCloseClose, "平倉"}, {3, kOrderOpenClosePresetOther, "當沖"}, {0, kOrderOpenCloseNew, "新倉"}};
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.text);
+    EXPECT_EQ(PickInCell(grid, 0, kMultiColOpenClose, pick.entry), (std::vector<std::string>{"新倉", "平倉", "自動", "當沖"}));
+    EXPECT_EQ(offset(), pick.offset);
+    EXPECT_EQ(cells->GetItemText(0, column), pick.text);
+    EXPECT_EQ(bucketOffset(), pick.offset);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DayTradeCheck, BrokerOffsetTest, ::testing::Bool());
+
+TEST(DealMgrOffsetsTest, EachDerivativeMarketHasItsOpenCloseValuesAndOnlyFuturesTradeForTheDay) {
+  const struct {
+    int dealType;
+    std::vector<int> offsets;
+  } rows[] = {
+      {kDealTypeFutures, {0, 1, 2, 3}}, {kDealTypeFuturesCombo, {0, 1, 2, 3}}, {kDealTypeOption, {0, 1, 2}},
+      {kDealTypeOptionPair, {0, 1, 2}}, {kDealTypeStock, {}},                  {kDealTypeHongKong, {}},
+  };
+  for (const auto& row : rows) {
+    std::vector<int> offsets{9};
+    EXPECT_EQ(CDealMgr::GetOffSetAry(row.dealType, &offsets), row.offsets.empty() ? FALSE : TRUE) << row.dealType;
+    EXPECT_EQ(offsets, row.offsets) << row.dealType;
+  }
+}
+
+TEST(MultiOrderEditTest, TheBrokersFuturesConditionFollowsTheTradeBarSettingOfTheFuturesCombinations) {
+  TradeBarSetting defaults;
+  TradeBarSetting withFOK;
+  withFOK.values[TradeBarSetting::kLimitWithoutFOKValue] = 0;
+  TradeBarSetting withIOC;
+  withIOC.values[TradeBarSetting::kLimitWithoutIOCValue] = 0;
+  const struct {
+    const char* name;
+    const TradeBarSetting* setting;
+    int tradeType;
+    int priceKind;
+    char before;
+    char after;
+  } rows[] = {
+      {"market without the setting", nullptr, kOrderTradeRegular, kOrderPriceMarket, kOrderConditionROD, kOrderConditionIOC},
+      {"market keeps FOK", nullptr, kOrderTradeRegular, kOrderPriceMarket, kOrderConditionFOK, kOrderConditionFOK},
+      {"market with the setting", &defaults, kOrderTradeRegular, kOrderPriceMarket, kOrderConditionROD, kOrderConditionIOC},
+      {"limit without the setting keeps IOC", nullptr, kOrderTradeRegular, kOrderPriceLimit, kOrderConditionIOC, kOrderConditionIOC},
+      {"limit without the setting keeps FOK", nullptr, kOrderTradeRegular, kOrderPriceLimit, kOrderConditionFOK, kOrderConditionFOK},
+      {"limit IOC under the defaults", &defaults, kOrderTradeRegular, kOrderPriceLimit, kOrderConditionIOC, kOrderConditionROD},
+      {"limit FOK under the defaults", &defaults, kOrderTradeRegular, kOrderPriceLimit, kOrderConditionFOK, kOrderConditionROD},
+      {"limit FOK where the fourth allows it", &withFOK, kOrderTradeRegular, kOrderPriceLimit, kOrderConditionFOK, kOrderConditionFOK},
+      {"limit IOC where only FOK is allowed", &withFOK, kOrderTradeRegular, kOrderPriceLimit, kOrderConditionIOC, kOrderConditionROD},
+      {"limit IOC where the fifth allows it", &withIOC, kOrderTradeRegular, kOrderPriceLimit, kOrderConditionIOC, kOrderConditionIOC},
+      {"a spread follows too", &defaults, kOrderTradeSpread, kOrderPriceLimit, kOrderConditionIOC, kOrderConditionROD},
+      {"a combination keeps its own", &defaults, kOrderTradeTwoLeg, kOrderPriceMarket, kOrderConditionROD, kOrderConditionROD},
+  };
+  for (const auto& row : rows) {
+    COrder order = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000, row.tradeType);
+    order.priceKind = row.priceKind;
+    order.condition = row.before;
+    FitBrokerFutOptCondition(&order, row.setting);
+    EXPECT_EQ(order.condition, row.after) << row.name;
+  }
+}
+
+namespace {
+
+// The broker's entry with the trade-bar setting of the futures combinations as the text given (none for empty).
+class BrokerConditionTest : public ViewZEPTradeMTest, public ::testing::WithParamInterface<const char*> {
+ public:
+  std::string ExtraServerValues() const override {
+    return *GetParam() == '\0' ? std::string()
+                               : StrFormat("<Value Name=\"TradeBarSetting%d\">%s</Value>", kDealTypeFuturesCombo, GetParam());
+  }
+};
+
+}  // namespace
+
+// The service's trade-bar setting of the futures combinations, read from its entry when it is five numbers; and
+// the futures grid's row under it: at market the row keeps FOK and offers only IOC and FOK; back at a limit ROD
+// is offered again, and the FOK becomes ROD where the setting's fourth value says so, else it stays.
+TEST_P(BrokerConditionTest, AFuturesRowBackAtALimitTakesTheConditionTheSettingAllows) {
+  LogIn();
+  const std::string text = GetParam();
+  TradeBarSetting setting;
+  setting.values[0] = -1;
+  const BOOL given = deal->GetTradeBarSetting(std::string(), kDealTypeFuturesCombo, &setting);
+  const bool fiveNumbers = text == "99,15,7,1,1" || text == "99,15,7,0,1";
+  EXPECT_EQ(given != FALSE, fiveNumbers) << text;
+  EXPECT_EQ(setting.values[0], 99) << "read, or the defaults";
+  const bool fokBecomesROD = fiveNumbers && setting.values[TradeBarSetting::kLimitWithoutFOKValue] != 0;
+  EXPECT_EQ(fokBecomesROD, text == "99,15,7,1,1");
+
+  auto* grid = OpenGrid<CViewZEPTradeMFutOpt>();
+  COrder order = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  order.condition = kOrderConditionFOK;
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const auto click = [&](int role, int entry) {
+    std::vector<std::string> offered = PickInCell(grid, 0, role, entry);
+    grid->EndCellEdit(FALSE);
+    return offered;
+  };
+  click(kMultiColPrice, 1);
+  ASSERT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceMarket);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->condition, kOrderConditionFOK);
+  EXPECT_EQ(click(kMultiColCondition, -1), (std::vector<std::string>{LoadString(kTextConditionIOC), LoadString(kTextConditionFOK)}));
+  click(kMultiColPrice, 0);
+  ASSERT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->condition, fokBecomesROD ? kOrderConditionROD : kOrderConditionFOK);
+  EXPECT_EQ(cells->GetItemText(0, grid->ColumnOf(kMultiColCondition)), fokBecomesROD ? "ROD" : "FOK");
+  EXPECT_EQ(click(kMultiColCondition, -1), (std::vector<std::string>{LoadString(kTextConditionROD), LoadString(kTextConditionIOC),
+                                                                     LoadString(kTextConditionFOK)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BrokerConditionTest, ::testing::Values("", "99,15,7,1,1", "99,15,7,0,1", "1,2,3"));
+
+
+// The stock grid's editing columns are of their classes; its quantity and price cells draw a button that lists
+// their pickers' values: lots, and the prices on the stock grid around the row's price with market on top. A pick
+// goes into the row and its bucket order as a typed value would, and a click left of the button still types.
+TEST_F(ViewZEPTradeMTest, TheQuantityAndPriceCellsButtonsListTheirPickersValues) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  COrder order = MarketOrder(kDealTypeStock, 1000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  auto* quantity = dynamic_cast<CKvtRepColVol*>(grid->ColumnFor(kMultiColQuantity));
+  ASSERT_NE(quantity, nullptr);
+  EXPECT_EQ(quantity->GetEditStyle(), kKvtEditDigitsOnly);
+  ASSERT_NE(quantity->GetPicker(), nullptr);
+  EXPECT_EQ(quantity->GetPicker()->GetType(), CKvtVolPicker::kTypeStockLots);
+  EXPECT_NE(dynamic_cast<CKvtRepColPrice*>(grid->ColumnFor(kMultiColPrice)), nullptr);
+  EXPECT_NE(dynamic_cast<CKvtRepColOT*>(grid->ColumnFor(kMultiColOrderType)), nullptr);
+  EXPECT_NE(dynamic_cast<CKvtRepColOT*>(grid->ColumnFor(kMultiColTradeType)), nullptr);
+  EXPECT_NE(dynamic_cast<CKvtRepColBS*>(grid->ColumnFor(kMultiColSide)), nullptr);
+  CKvtReportCtrl* cells = grid->GetGrid();
+  for (int role : {kMultiColQuantity, kMultiColPrice}) {
+    ReportItemMetrics metrics;
+    cells->GetItemMetrics(0, grid->ColumnFor(role), &metrics);
+    ASSERT_EQ(metrics.buttons.size(), 1u) << role;
+    EXPECT_EQ(metrics.buttons[0].right, grid->ColumnFor(role)->GetWidth());
+  }
+  const auto bucketOrder = [&] { return store.FindTab(grid->GetBucketKey())->FindOrder(grid->GetRow(0)->GetOrder()->orderKey); };
+
+  EXPECT_EQ(PickInCell(grid, 0, kMultiColQuantity, 3, true),
+            (std::vector<std::string>{"1", "2", "3", "5", "10", "20", "50"}));
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 5000);
+  EXPECT_EQ(cells->GetItemText(0, grid->ColumnOf(kMultiColQuantity)), "5");
+  EXPECT_EQ(bucketOrder()->quantity, 5000);
+  EXPECT_EQ(grid->GetCellEditor(), nullptr) << "a pick types nothing";
+
+  EXPECT_EQ(PickInCell(grid, 0, kMultiColPrice, 4, true),
+            (std::vector<std::string>{LoadString(kTextMarketPrice), "302.5", "302", "301.5", "301", "300.5", "300", "299.5",
+                                      "299", "298.5", "298", "297.5"}));
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
+  EXPECT_DOUBLE_EQ(grid->GetRow(0)->GetOrder()->price, 301);
+  EXPECT_DOUBLE_EQ(bucketOrder()->price, 301);
+  PickInCell(grid, 0, kMultiColPrice, 0, true);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceMarket);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->price, 0);
+  EXPECT_EQ(cells->GetItemText(0, grid->ColumnOf(kMultiColPrice)), LoadString(kTextMarketPrice));
+  EXPECT_EQ(bucketOrder()->priceKind, kOrderPriceMarket);
+
+  cells->ClickRowAsUser(0, cells->FindColumn(grid->ColumnOf(kMultiColQuantity)));
+  EXPECT_NE(grid->GetCellEditor(), nullptr) << "left of the button the cell is typed";
+  grid->EndCellEdit(FALSE);
+}
+
+TEST(MultiOrderEditTest, EachMarketsRowListsFromItsOwnPickers) {
+  const struct {
+    int dealType;
+    int tradeType;
+    int volume;
+    int price;
+  } rows[] = {
+      {kDealTypeStock, kOrderTradeRegular, CKvtVolPicker::kTypeStockLots, CKvtPricePicker2::kTypeStockLots},
+      {kDealTypeStock, kOrderTradeOdd, CKvtVolPicker::kTypeStockOdd, CKvtPricePicker2::kTypeStockOdd},
+      {kDealTypeFutures, kOrderTradeRegular, CKvtVolPicker::kTypeFutures, CKvtPricePicker2::kTypeFutures},
+      {kDealTypeFuturesCombo, kOrderTradeSpread, CKvtVolPicker::kTypeFutures, CKvtPricePicker2::kTypeFutures},
+      {kDealTypeOption, kOrderTradeRegular, CKvtVolPicker::kTypeOptions, CKvtPricePicker2::kTypeOptions},
+      {kDealTypeOptionPair, kOrderTradeTwoLeg, CKvtVolPicker::kTypeOptions, -1},
+      {kDealTypeHongKong, kOrderTradeRegular, CKvtVolPicker::kTypeHongKong, CKvtPricePicker2::kTypeHongKong},
+      {kDealTypeEmerging, kOrderTradeRegular, CKvtVolPicker::kTypeEmerging, CKvtPricePicker2::kTypeEmerging},
+  };
+  for (const auto& row : rows) {
+    COrder order = ListOrder(row.dealType, kOrderSideBuy, 1, 10, row.tradeType);
+    EXPECT_EQ(VolPickerTypeOf(order), row.volume) << row.dealType << "/" << row.tradeType;
+    EXPECT_EQ(PricePickerTypeOf(order), row.price) << row.dealType << "/" << row.tradeType;
+  }
 }

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/trade/TradeFormatUtil.h"
+#include "ext/ui/KvtPricePicker2.h"
+#include "ext/ui/KvtVolPicker.h"
 #include "platform/core/TextTrim.h"
 #include "trade/accounts/OIOffsetOrder.h"
 #include "trade/views/MultiOrderConstants.h"
@@ -53,7 +58,7 @@ int ReadListQuantity(const COrder& order, const std::string& text, int* quantity
   const std::string typed = TrimWhitespace(text);
   if (typed.empty()) return kOrderCheckNoQuantity;
   for (char c : typed)
-    if (c < '0' || c > '9') return kOrderCheckBadVolume;
+    if (c < '0' || c > '9') return kOrderCheckNotWholeVolume;
   errno = 0;
   const long long value = std::strtoll(typed.c_str(), nullptr, 10);
   if (value == 0) return kOrderCheckNoQuantity;
@@ -97,7 +102,7 @@ void ChangeListHKOrderType(COrder* order, int orderType) {
   order->price = ListPriceEditable(*order) ? order->currentPrice : 0;
 }
 
-void SetListMarketPrice(COrder* order, bool market, const ListKeyOf& keyOf) {
+void SetListMarketPrice(COrder* order, bool market, const ListKeyOf& keyOf, bool fitCondition) {
   if (order == nullptr) return;
   if (market) {
     order->priceKind = kOrderPriceMarket;
@@ -107,7 +112,7 @@ void SetListMarketPrice(COrder* order, bool market, const ListKeyOf& keyOf) {
     double price = 0;
     if (ListLimitPrice(*order, keyOf, &price)) order->price = price;
   }
-  FitListCondition(order);
+  if (fitCondition) FitListCondition(order);
 }
 
 bool ListLimitPrice(const COrder& order, const ListKeyOf& keyOf, double* price) {
@@ -149,7 +154,69 @@ void FitListCondition(COrder* order) {
     order->condition = kOrderConditionROD;
 }
 
+void FitBrokerFutOptCondition(COrder* order, const TradeBarSetting* setting) {
+  if (order == nullptr || order->tradeType == kOrderTradeTwoLeg) return;
+  if (order->priceKind == kOrderPriceMarket) {
+    if (order->condition == kOrderConditionROD || order->condition == ' ') order->condition = kOrderConditionIOC;
+    return;
+  }
+  if (order->priceKind != kOrderPriceLimit || setting == nullptr) return;
+  if (order->condition == kOrderConditionIOC && setting->values[TradeBarSetting::kLimitWithoutIOCValue] != 0)
+    order->condition = kOrderConditionROD;
+  else if (order->condition == kOrderConditionFOK && setting->values[TradeBarSetting::kLimitWithoutFOKValue] != 0)
+    order->condition = kOrderConditionROD;
+}
+
 std::vector<int> ListOrderTypes(int creditType) {
   if (creditType == 0) return {kOrderTypeCash};
   return {kOrderTypeCash, kOrderTypeMarginBuy, kOrderTypeShortSell};
+}
+
+std::vector<int> BrokerOrderTypes(ITSConfig* config) {
+  if (config == nullptr) return {};
+  if (CDealMgr::GetCreditSetting(config) == CDealMgr::kCreditSettingAllTypes)
+    return {kOrderTypeCash, kOrderTypeMarginBuy, kOrderTypeShortSell, kOrderTypeCashDayTrade, kOrderTypeCreditDayTrade};
+  return {kOrderTypeCash, kOrderTypeMarginSecond, kOrderTypeShortSecond};
+}
+
+std::string OrderTypeCaption(int orderType) {
+  switch (orderType) {
+    case kOrderTypeCashDayTrade: return LoadString(IDS_SAFE_NAME_CASH_DAYTRADE);
+    case kOrderTypeCreditDayTrade: return LoadString(IDS_SAFE_NAME_CREDIT_DAYTRADE);
+    case kOrderTypeMarginSecond: return LoadString(IDS_ORDER_TYPE_MARGIN_PURCHASE);
+    case kOrderTypeShortSecond: return LoadString(IDS_ORDER_TYPE_SHORT_SALE);
+    default: return CTradeFormatUtil::GetTT3(orderType);
+  }
+}
+
+bool BrokerOffsetIsCheck(const COrder& order) {
+  if (order.dealType != kDealTypeFutures) return false;
+  CDealMgr* deal = DealMgr();
+  TradeDefaultSetting setting;
+  return deal != nullptr && deal->GetTradeDefaultSetting(order.tsid, &setting) &&
+         setting.values[TradeDefaultSetting::kFuturesDayTradeCheckValue] != 0;
+}
+
+int VolPickerTypeOf(const COrder& order) {
+  switch (order.dealType) {
+    case kDealTypeFutures:
+    case kDealTypeFuturesCombo: return CKvtVolPicker::kTypeFutures;
+    case kDealTypeOption:
+    case kDealTypeOptionPair: return CKvtVolPicker::kTypeOptions;
+    case kDealTypeHongKong: return CKvtVolPicker::kTypeHongKong;
+    case kDealTypeEmerging: return CKvtVolPicker::kTypeEmerging;
+    default: return order.tradeType == kOrderTradeOdd ? CKvtVolPicker::kTypeStockOdd : CKvtVolPicker::kTypeStockLots;
+  }
+}
+
+int PricePickerTypeOf(const COrder& order) {
+  switch (order.dealType) {
+    case kDealTypeFutures:
+    case kDealTypeFuturesCombo: return CKvtPricePicker2::kTypeFutures;
+    case kDealTypeOption: return CKvtPricePicker2::kTypeOptions;
+    case kDealTypeOptionPair: return -1;
+    case kDealTypeHongKong: return CKvtPricePicker2::kTypeHongKong;
+    case kDealTypeEmerging: return CKvtPricePicker2::kTypeEmerging;
+    default: return order.tradeType == kOrderTradeOdd ? CKvtPricePicker2::kTypeStockOdd : CKvtPricePicker2::kTypeStockLots;
+  }
 }

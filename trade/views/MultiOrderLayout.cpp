@@ -140,7 +140,7 @@ const CMultiOrderLayout& CMultiOrderLayout::BrokerFutOpt() {
       {kMultiColCurrentPrice, false, kCapFOLast, 64, -1, true, kRight, false, true, true},
       {kMultiColQuantity, false, kCapFOQuantity, 96, kSpinImage, true, kRight, true, true, false},
       {kMultiColPrice, false, kCapFOPrice, 214, kSpinImage, true, kRight, true, true, false},
-      {kMultiColOpenClose, true, kCapFOOffset, 70, -1, true, kCentre, true, true, false},
+      {kMultiColOpenClose, false, kCapFOOffset, 70, -1, true, kCentre, true, true, false},
       {kMultiColCondition, false, kCapCondition, 60, -1, true, kCentre, true, true, false},
   });
   return layout;

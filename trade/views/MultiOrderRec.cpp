@@ -29,7 +29,7 @@ std::string TradeTypeText(const COrder& order) {
 
 std::string OrderTypeText(const COrder& order) {
   if (order.orderType < 0) return std::string();
-  if (order.dealType != kDealTypeHongKong) return CTradeFormatUtil::GetTT3(order.orderType);
+  if (order.dealType != kDealTypeHongKong) return OrderTypeCaption(order.orderType);
   if (order.orderType == kHKOrderTypeAuction) return LoadString(kTextHKOrderTypeAuction);
   if (order.orderType == kHKOrderTypeEnhancedLimit) return LoadString(kTextHKOrderTypeEnhancedLimit);
   return std::string();
@@ -66,10 +66,12 @@ bool CMultiOrderRec::HoldsPoolKey(const std::string& symbol) const {
   return std::find(m_poolKeys.begin(), m_poolKeys.end(), symbol) != m_poolKeys.end();
 }
 
-CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order, const CMultiOrderLayout& layout)
-    : CStockTradeRec(std::move(order)), m_layout(&layout) {
+CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order, const CMultiOrderLayout& layout, bool offsetChoices)
+    : CStockTradeRec(std::move(order)), m_layout(&layout), m_offsetChoices(offsetChoices) {
   for (int column = 0; column < layout.Count(); ++column) {
-    if (layout.Column(column).check)
+    // The open/close cell is a check unless it lists the market's values.
+    const bool offset = layout.Column(column).role == kMultiColOpenClose;
+    if (offset ? !offsetChoices : layout.Column(column).check)
       AddItem(std::make_unique<CKvtRecordItemCheck>(FALSE));
     else
       AddItem(std::make_unique<CReportRecordItemText>());
@@ -93,7 +95,7 @@ void CMultiOrderRec::Refresh() {
   if (order == nullptr) return;
   auto check = [this](int role, BOOL checked) {
     const int column = m_layout->ColumnOf(role);
-    if (column >= 0 && m_layout->Column(column).check) SetItemChecked(column, checked);
+    if (column >= 0) SetItemChecked(column, checked);
   };
   check(kMultiColCheck, order->checked);
   check(kMultiColOpenClose, order->openClose == kOrderOpenClosePresetOther ? TRUE : FALSE);
@@ -110,6 +112,7 @@ void CMultiOrderRec::Refresh() {
                              ? SideText(order->side) + "/" + SideText(order->side2)
                              : SideText(order->side));
   SetText(kMultiColCondition, ConditionText(order->condition));
+  if (m_offsetChoices) SetText(kMultiColOpenClose, CTradeFormatUtil::GetOffserString(order->openClose));
   SetText(kMultiColSymbol, SymbolText(*order));
   if (IsTwoLegTradeType(order->tradeType))
     SetText(kMultiColCurrentPrice, m_legPriceKnown ? StrFormat("%g", order->currentPrice) : m_unpricedText);

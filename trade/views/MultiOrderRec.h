@@ -14,9 +14,13 @@ class CMultiOrderRec : public CStockTradeRec {
   DECLARE_DYNAMIC(CMultiOrderRec, CStockTradeRec)
 
  public:
-  explicit CMultiOrderRec(std::unique_ptr<COrder> order, const CMultiOrderLayout& layout = CMultiOrderLayout::List());
+  // offsetChoices: the open/close cell lists the market's values (by its text) rather than being a check.
+  explicit CMultiOrderRec(std::unique_ptr<COrder> order, const CMultiOrderLayout& layout = CMultiOrderLayout::List(),
+                          bool offsetChoices = false);
 
   const CMultiOrderLayout& Layout() const { return *m_layout; }
+  // Whether the open/close cell picks one of the market's values (else it is the day-trade check).
+  bool OffersOffsetChoices() const { return m_offsetChoices; }
 
   // Writes every cell from the order (the check box follows the order's checked flag).
   void Refresh();
@@ -44,6 +48,7 @@ class CMultiOrderRec : public CStockTradeRec {
   void SetText(int role, const std::string& text);
 
   const CMultiOrderLayout* m_layout;
+  bool m_offsetChoices;
   std::vector<std::string> m_poolKeys;
   bool m_legPriceKnown = false;
   std::string m_unpricedText;

@@ -28,6 +28,8 @@
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/trade/TradeRecords.h"
 #include "ext/ui/KvtReportCol.h"
+#include "ext/ui/ReportNotify.h"
+#include "platform/core/StrFormat.h"
 #include "ext/ui/KvtViewInterface.h"
 #include "ext/ui/ViewConstants.h"
 #include "platform/ui/CommCtrl.h"
@@ -105,6 +107,9 @@ constexpr std::pair<int, int> kBrokerFitMinimums[] = {{kMultiColSymbol, 120}, {k
                                                       {kMultiColAccount, 100}};
 // A cell list's pop-up commands: the base plus the entry's value.
 constexpr UINT kCellListMenuBase = 0x7300;
+// The button at the right end of a broker grid's quantity and price cells that opens their picker's list.
+constexpr int kPickerButtonWidth = 18;
+constexpr const char* kPickerButtonFace = "▼";
 
 }  // namespace
 
@@ -139,16 +144,43 @@ int CVierEvoruM::OnCreate(LPCREATESTRUCT createStruct) {
   return 0;
 }
 
+namespace {
+
+// The column of a table entry: check boxes; the choice, side, quantity and price columns that edit a row; texts.
+std::unique_ptr<CKvtReportCol> MakeMultiOrderColumn(const MultiOrderColumnDef& def, int column) {
+  const std::string title = LoadString(def.caption);
+  const BOOL sortable = def.sortable ? TRUE : FALSE;
+  const BOOL visible = def.visible ? TRUE : FALSE;
+  if (def.check) return std::make_unique<CKvtRepColCheck>(column, title, def.width, def.image, sortable, visible);
+  switch (def.role) {
+    case kMultiColTradeType:
+    case kMultiColOrderType:
+    case kMultiColCondition:
+    case kMultiColOpenClose:
+      return std::make_unique<CKvtRepColOT>(column, title, def.width, def.image, sortable, visible);
+    case kMultiColSide: return std::make_unique<CKvtRepColBS>(column, title, def.width, def.image, sortable, visible);
+    case kMultiColQuantity:
+      return std::make_unique<CKvtRepColVol>(column, title, def.width, def.image, sortable, visible);
+    case kMultiColPrice:
+      return std::make_unique<CKvtRepColPrice>(column, title, def.width, def.image, sortable, visible);
+    default: return std::make_unique<CKvtReportCol>(column, title, def.width, def.image, sortable, visible);
+  }
+}
+
+// A row of the list's market, for the pickers its columns start with.
+COrder MarketRow(int dealType) {
+  COrder order;
+  order.dealType = dealType;
+  return order;
+}
+
+}  // namespace
+
 BOOL CVierEvoruM::CreateColumns() {
   const CMultiOrderLayout& layout = Layout();
   for (int column = 0; column < layout.Count(); ++column) {
     const MultiOrderColumnDef& def = layout.Column(column);
-    const std::string title = LoadString(def.caption);
-    const BOOL sortable = def.sortable ? TRUE : FALSE;
-    const BOOL visible = def.visible ? TRUE : FALSE;
-    std::unique_ptr<CKvtReportCol> made =
-        def.check ? std::make_unique<CKvtRepColCheck>(column, title, def.width, def.image, sortable, visible)
-                  : std::make_unique<CKvtReportCol>(column, title, def.width, def.image, sortable, visible);
+    std::unique_ptr<CKvtReportCol> made = MakeMultiOrderColumn(def, column);
     made->SetAlignment(def.alignment);
     made->SetResizable(def.resizable ? TRUE : FALSE);
     if (m_grid.AddColumn(std::move(made)) == nullptr) {
@@ -156,7 +188,105 @@ BOOL CVierEvoruM::CreateColumns() {
       return FALSE;
     }
   }
+  // The quantity cells are typed in digits and both lists start on the pickers of the list's market.
+  const COrder market = MarketRow(ListDealType());
+  if (auto* quantity = dynamic_cast<CKvtRepColVol*>(ColumnFor(kMultiColQuantity))) {
+    quantity->SetEditStyle(kKvtEditDigitsOnly);
+    quantity->SetPicker(std::make_unique<CKvtVolPicker>(VolPickerTypeOf(market)));
+  }
+  if (auto* price = dynamic_cast<CKvtRepColPrice*>(ColumnFor(kMultiColPrice))) {
+    const int type = PricePickerTypeOf(market);
+    if (type >= 0) price->SetPicker(std::make_unique<CKvtPricePicker2>(type));
+  }
   return TRUE;
+}
+
+bool CVierEvoruM::OnPickerButton(const NMREPORTRECORDITEM& nm) const {
+  if (!IsBrokerGrid() || nm.pColumn == nullptr) return false;
+  for (int shown = 0; shown < m_grid.GetColumnCount(); ++shown) {
+    CRect cell;
+    if (m_grid.GetColumn(shown) == nm.pColumn && m_grid.GetCellRect(nm.iRow, shown, &cell))
+      return nm.pt.x >= cell.right - kPickerButtonWidth;
+  }
+  return false;
+}
+
+void CVierEvoruM::AddPickerButton(KvtReportMetricsNotify* nm) const {
+  if (nm == nullptr || nm->pMetrics == nullptr || nm->pColumn == nullptr || !IsBrokerGrid()) return;
+  const int role = Layout().RoleOf(nm->pColumn->GetItemIndex());
+  const auto* record = dynamic_cast<const CMultiOrderRec*>(nm->pRecord);
+  if (record == nullptr || (role != kMultiColQuantity && role != kMultiColPrice)) return;
+  const COrder& order = *record->GetOrder();
+  if (role == kMultiColPrice && (PricePickerTypeOf(order) < 0 || !ListPriceEditable(order))) return;
+  const int width = nm->pColumn->GetWidth();
+  nm->pMetrics->buttons.push_back({std::max(0, width - kPickerButtonWidth), width, kPickerButtonFace, true});
+}
+
+void CVierEvoruM::PickQuantity(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  auto* column = dynamic_cast<CKvtRepColVol*>(ColumnFor(kMultiColQuantity));
+  if (record == nullptr || column == nullptr) return;
+  const COrder& order = *record->GetOrder();
+  // The column takes the picker of the row's market when it has another (a Hong Kong one steps by the lot).
+  const int type = VolPickerTypeOf(order);
+  const int lot = order.dealType == kDealTypeHongKong ? order.GetVolUnit(PoolKeyOf(order.symbolId)) : 1;
+  if (column->GetPicker() == nullptr || column->GetPicker()->GetType() != type || column->GetPicker()->GetLot() != lot)
+    column->SetPicker(std::make_unique<CKvtVolPicker>(type, lot));
+  std::vector<std::pair<int, std::string>> entries;
+  for (int quantity : column->GetPicker()->Choices()) entries.emplace_back(quantity, std::to_string(quantity));
+  const int unit = ListQuantityUnit(order);
+  const int picked = PickFromCellList(row, kMultiColQuantity, entries, unit > 0 ? order.quantity / unit : -1);
+  if (picked < 0) return;
+  CommitCell(*record, kMultiColQuantity, std::to_string(picked));
+}
+
+void CVierEvoruM::PickPrice(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  auto* column = dynamic_cast<CKvtRepColPrice*>(ColumnFor(kMultiColPrice));
+  if (record == nullptr || column == nullptr) return;
+  COrder* order = record->GetOrder();
+  const int type = PricePickerTypeOf(*order);
+  if (type < 0 || !ListPriceEditable(*order)) return;
+  if (column->GetPicker() == nullptr || column->GetPicker()->GetType() != type)
+    column->SetPicker(std::make_unique<CKvtPricePicker2>(type));
+  // Around the row's price; a row without one starts from the price its side would meet now.
+  CStockKey* key = PoolKeyOf(order->symbolId);
+  double centre = order->priceKind == kOrderPriceLimit && order->price > 0 ? order->price : 0;
+  if (centre <= 0) centre = COrderUtil::GetFitPrice(key, order->side);
+  if (centre <= 0) centre = order->currentPrice;
+  const std::vector<double> prices = column->GetPicker()->Choices(centre);
+  std::vector<std::pair<int, std::string>> entries;
+  int current = -1;
+  for (size_t i = 0; i < prices.size(); ++i) {
+    const bool market = prices[i] == CKvtPricePicker2::kMarketValue;
+    entries.emplace_back(static_cast<int>(i), market ? LoadString(kTextMarketPrice) : StrFormat("%g", prices[i]));
+    if (market ? order->priceKind == kOrderPriceMarket : order->priceKind == kOrderPriceLimit && order->price == prices[i])
+      current = static_cast<int>(i);
+  }
+  // A Hong Kong row's list starts with its market button's two choices: a limit at the price the Hong Kong price
+  // rule gives its side, and market.
+  const int hkLimit = static_cast<int>(prices.size());
+  const int hkMarket = hkLimit + 1;
+  if (order->dealType == kDealTypeHongKong) {
+    entries.insert(entries.begin(), {{hkLimit, LoadString(kTextLimitPrice)}, {hkMarket, LoadString(kTextMarketPrice)}});
+    if (order->priceKind == kOrderPriceMarket) current = hkMarket;
+  }
+  const int picked = PickFromCellList(row, kMultiColPrice, entries, current);
+  if (picked < 0) return;
+  if (picked == hkLimit) {
+    order->priceKind = kOrderPriceLimit;
+    order->price = COrder::CalcPricePT4HK(key, order->side == kOrderSideBuy ? TRUE : FALSE);
+  } else if (picked == hkMarket || prices[static_cast<size_t>(picked)] == CKvtPricePicker2::kMarketValue) {
+    order->priceKind = kOrderPriceMarket;
+    order->price = 0;
+  } else {
+    // A Hong Kong row at the price option keeps it, as a typed price does.
+    if (!m_hkPriceOption || order->dealType != kDealTypeHongKong || order->priceKind != kPriceKindHKOption)
+      order->priceKind = kOrderPriceLimit;
+    order->price = prices[static_cast<size_t>(picked)];
+  }
+  if (IsFuturesDeal(order->dealType)) FitRowCondition(order);
+  RowChanged(*record);
 }
 
 CReportColumn* CVierEvoruM::ColumnFor(int role) const {
@@ -929,7 +1059,7 @@ void CVierEvoruM::CommitCell(CMultiOrderRec& record, int role, const std::string
     if (!m_hkPriceOption || order->dealType != kDealTypeHongKong) {
       const bool wasLimit = order->priceKind == kOrderPriceLimit;
       order->priceKind = kOrderPriceLimit;
-      if (!wasLimit) FitListCondition(order);
+      if (!wasLimit) FitRowCondition(order);
     }
   } else {
     return;
@@ -1038,7 +1168,8 @@ void CVierEvoruM::PickPriceKind(int row) {
   // A typed limit row that stays a limit keeps its price: the user goes on to type it.
   const bool typed = ListPriceEditable(*order);
   if (picked == kOrderPriceMarket || order->priceKind != kOrderPriceLimit || !typed) {
-    SetListMarketPrice(order, picked == kOrderPriceMarket, &CVierEvoruM::PoolKeyOf);
+    SetListMarketPrice(order, picked == kOrderPriceMarket, &CVierEvoruM::PoolKeyOf, false);
+    FitRowCondition(order);
     RowChanged(*record);
   }
   if (picked == kOrderPriceLimit && typed) OpenCellEditor(RowOf(record), kMultiColPrice);
@@ -1086,18 +1217,43 @@ void CVierEvoruM::PickOrderType(int row) {
   // Odd shares trade in cash only: their order type stays 0.
   if ((order->dealType != kDealTypeStock && order->dealType != kDealTypeEmerging) || order->tradeType == kOrderTradeOdd)
     return;
-  int credit = 0;
-  if (CDealMgr* deal = DealMgr()) {
-    if (const TradeServiceData* service = deal->GetTradeService(order->tsid.empty() ? deal->GetActServiceTSID() : order->tsid))
-      for (const AccInfo& account : service->accounts)
-        if (order->account == std::string(account.tradeId, strnlen(account.tradeId, sizeof account.tradeId)))
-          credit = account.credit;
+  std::vector<int> types;
+  if (IsBrokerGrid()) {
+    // The broker's grid offers what its service's configuration says, whatever the account's credit; without a
+    // configuration the cell offers nothing.
+    ITSConfig* config = CDealMgr::GetConfigObject(order->tsid);
+    types = BrokerOrderTypes(config);
+    if (config != nullptr) config->Release();
+    if (types.empty()) return;
+  } else {
+    int credit = 0;
+    if (CDealMgr* deal = DealMgr()) {
+      if (const TradeServiceData* service = deal->GetTradeService(order->tsid.empty() ? deal->GetActServiceTSID() : order->tsid))
+        for (const AccInfo& account : service->accounts)
+          if (order->account == std::string(account.tradeId, strnlen(account.tradeId, sizeof account.tradeId)))
+            credit = account.credit;
+    }
+    types = ListOrderTypes(credit);
   }
   std::vector<std::pair<int, std::string>> entries;
-  for (int type : ListOrderTypes(credit)) entries.emplace_back(type, CTradeFormatUtil::GetTT3(type));
+  for (int type : types) entries.emplace_back(type, OrderTypeCaption(type));
   const int picked = PickFromCellList(row, kMultiColOrderType, entries, order->orderType);
   if (picked < 0) return;
   order->orderType = picked;
+  RowChanged(*record);
+}
+
+void CVierEvoruM::PickOffset(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  COrder* order = record->GetOrder();
+  std::vector<int> offsets;
+  if (!CDealMgr::GetOffSetAry(order->dealType, &offsets)) return;
+  std::vector<std::pair<int, std::string>> entries;
+  for (int offset : offsets) entries.emplace_back(offset, CTradeFormatUtil::GetOffserString(offset));
+  const int picked = PickFromCellList(row, kMultiColOpenClose, entries, order->openClose);
+  if (picked < 0) return;
+  order->openClose = picked;
   RowChanged(*record);
 }
 
@@ -1313,6 +1469,16 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     *result = OnGridKey(reinterpret_cast<const NMKEY*>(lParam)->nVKey) ? 1 : 0;
     return TRUE;
   }
+  if (header != nullptr && header->idFrom == CKvtReportCtrl::kControlId && header->code == XTP_NM_REPORT_ITEMMETRICS) {
+    AddPickerButton(reinterpret_cast<KvtReportMetricsNotify*>(lParam));
+    return CVierEvoru::OnNotify(wParam, lParam, result);
+  }
+  // A sort from the heading fits a broker grid's columns again as at its first showing: a column the user
+  // stretched gives its room back.
+  if (header != nullptr && header->idFrom == CKvtReportCtrl::kControlId && header->code == XTP_NM_REPORT_SORTORDERCHANGED) {
+    FitColumns();
+    return TRUE;
+  }
   const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
   if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK)
     return CVierEvoru::OnNotify(wParam, lParam, result);
@@ -1354,6 +1520,10 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     }
     case kMultiColPrice: {
       const COrder& order = *record->GetOrder();
+      if (OnPickerButton(*nm)) {
+        PickPrice(row);
+        break;
+      }
       // A futures or options row chooses limit or market first; an options combination's price is never typed.
       if (IsFuturesDeal(order.dealType) && (ListPriceEditable(order) || order.tradeType == kOrderTradeTwoLeg)) {
         PickPriceKind(row);
@@ -1367,7 +1537,12 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       OpenCellEditor(row, kMultiColPrice);
       break;
     }
-    case kMultiColQuantity: OpenCellEditor(row, kMultiColQuantity); break;
+    case kMultiColQuantity:
+      if (OnPickerButton(*nm))
+        PickQuantity(row);
+      else
+        OpenCellEditor(row, kMultiColQuantity);
+      break;
     case kMultiColHKOption: {
       COrder* order = record->GetOrder();
       // Only where the service takes the option, and not for an order at market, which has no price to option.
@@ -1379,6 +1554,10 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       break;
     }
     case kMultiColOpenClose: {
+      if (record->OffersOffsetChoices()) {
+        PickOffset(row);
+        break;
+      }
       COrder* order = record->GetOrder();
       order->openClose = order->openClose == kOrderOpenClosePresetOther ? kOrderOpenCloseAuto : kOrderOpenClosePresetOther;
       record->Refresh();
@@ -1403,6 +1582,8 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 int CVierEvoruM::MaxRows() const { return kMultiOrderMaxRows; }
+
+void CVierEvoruM::FitRowCondition(COrder* order) const { FitListCondition(order); }
 
 CVierEvoruMFutOpt::CVierEvoruMFutOpt() : CVierEvoruMFutOpt(kMultiOrderTemplateId) {}
 
@@ -1443,7 +1624,8 @@ BOOL CVierEvoruMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam) {
   for (int row = 0; row < GetRowCount(); ++row) {
     CMultiOrderRec* record = GetRow(row);
     if (record == nullptr) continue;
-    SetListMarketPrice(record->GetOrder(), true, &CVierEvoruM::PoolKeyOf);
+    SetListMarketPrice(record->GetOrder(), true, &CVierEvoruM::PoolKeyOf, false);
+    FitRowCondition(record->GetOrder());
     record->Refresh();
     UpdateInBucket(record->GetOrder());
   }

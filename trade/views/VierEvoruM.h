@@ -25,6 +25,7 @@ class CXTPPropExchangeXMLNode;
 class CMultiOrderRec;
 class CStockKey;
 struct BucketSyncEvent;
+struct KvtReportMetricsNotify;
 
 class CVierEvoruM : public CVierEvoru {
   DECLARE_DYNCREATE(CVierEvoruM, CVierEvoru)
@@ -138,6 +139,9 @@ class CVierEvoruM : public CVierEvoru {
   // narrower grid narrows its widest texts' columns first, and scrolls only below their least widths.
   // width: the grid's client width, -1 for the one it has now.
   void FitColumns(int width = -1);
+  // A row's condition once its price kind changed: the lists' rule (FitListCondition); a broker grid may have
+  // its own.
+  virtual void FitRowCondition(COrder* order) const;
   // Whether the list has the special-price button (752) at all; where it has, the view data and the Hong Kong
   // price option still decide whether it shows.
   virtual bool OffersSpecialPrices() const { return true; }
@@ -191,6 +195,17 @@ class CVierEvoruM : public CVierEvoru {
   void PickTradeType(int row);
   // The order-type cell's list, by the credit type of the row's account.
   void PickOrderType(int row);
+  // A broker grid's futures or options row's open/close cell: the values its market takes.
+  void PickOffset(int row);
+  // A broker grid's quantity and price cells end in a button that lists their column's picker's values (the
+  // picker of the row's market): whether a click is on it, and the button drawn.
+  bool OnPickerButton(const NMREPORTRECORDITEM& nm) const;
+  void AddPickerButton(KvtReportMetricsNotify* nm) const;
+  // The row takes the quantity picked, as if typed.
+  void PickQuantity(int row);
+  // The row takes the price picked, or market (a Hong Kong row's market button above the prices: market, and
+  // from market the limit the Hong Kong price rule gives its side).
+  void PickPrice(int row);
   // A futures or options row's condition cell: ROD (not at market), IOC, FOK.
   void PickCondition(int row);
   // A futures or options row's price cell: limit or market. A combination's limit is its legs' combined price;

@@ -1,6 +1,9 @@
 #include "trade/views/ViewZEPTradeMFutOpt.h"
 
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderEdit.h"
 #include "trade/views/ZEPStockTradeRec.h"
 
 CViewZEPTradeMFutOpt::CViewZEPTradeMFutOpt() : CVierEvoruMFutOpt(kMultiOrderAccountTemplateId) {}
@@ -23,4 +26,10 @@ BOOL CViewZEPTradeMFutOpt::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
   ShowColumn(kMultiColProduct, FALSE);
   return TRUE;
+}
+
+void CViewZEPTradeMFutOpt::FitRowCondition(COrder* order) const {
+  TradeBarSetting setting;
+  const bool given = DealMgr() != nullptr && DealMgr()->GetTradeBarSetting(std::string(), kDealTypeFuturesCombo, &setting);
+  FitBrokerFutOptCondition(order, given ? &setting : nullptr);
 }

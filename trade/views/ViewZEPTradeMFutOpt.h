@@ -23,4 +23,7 @@ class CViewZEPTradeMFutOpt : public CVierEvoruMFutOpt {
   bool HasAccountBox() const override { return true; }
   bool IsBrokerGrid() const override { return true; }
   std::unique_ptr<CMultiOrderRec> MakeRow(std::unique_ptr<COrder> order) const override;
+  // The broker's rule (FitBrokerFutOptCondition), under the active service's trade-bar setting of the futures
+  // combinations where it gives one.
+  void FitRowCondition(COrder* order) const override;
 };
