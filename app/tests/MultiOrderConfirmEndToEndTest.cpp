@@ -317,7 +317,7 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongRowGoesToMarketAndBackToTh
       for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
       return menu.GetMenuItemID(entry);
     });
-    cells->ClickRowAsUser(0, cells->FindColumn(column), CPoint(cell.right - 4, cell.top + cell.Height() / 2));
+    cells->ClickRowAsUser(0, cells->FindColumn(column), CPoint(cell.left + 4, cell.top + cell.Height() / 2));
     CMenu::SetTrackResponder(previousMenu);
     return offered;
   };

@@ -2751,7 +2751,7 @@ TEST_F(ViewZEPTradeMTest, TheStockGridsPriceCellPicksAPriceKindAndItsButtonGoesT
 
 namespace {
 
-// A user's click on a row's cell (with onButton on the picker button at its right end), the list it opens answered
+// A user's click on a row's cell (with onButton on the picker button at its left end), the list it opens answered
 // with an entry (-1: none); the entries offered.
 std::vector<std::string> PickInCell(CVierEvoruM* grid, int row, int role, int entry, bool onButton = false) {
   CKvtReportCtrl* cells = grid->GetGrid();
@@ -2765,9 +2765,9 @@ std::vector<std::string> PickInCell(CVierEvoruM* grid, int row, int role, int en
     return entry < 0 ? 0u : menu.GetMenuItemID(entry);
   });
   if (onButton)
-    cells->ClickRowAsUser(row, column, CPoint(cell.right - 4, cell.top + cell.Height() / 2));
+    cells->ClickRowAsUser(row, column, CPoint(cell.left + 4, cell.top + cell.Height() / 2));
   else
-    cells->ClickRowAsUser(row, column);
+    cells->ClickRowAsUser(row, column, CPoint(cell.right - 4, cell.top + cell.Height() / 2));
   CMenu::SetTrackResponder(previous);
   return offered;
 }
@@ -2973,7 +2973,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, BrokerConditionTest, ::testing::Values("", "9
 
 // The stock grid's editing columns are of their classes; its quantity and price cells draw a button that lists
 // their pickers' values: lots, and the prices on the stock grid around the row's price with market on top. A pick
-// goes into the row and its bucket order as a typed value would, and a click left of the button still types.
+// goes into the row and its bucket order as a typed value would, and a click right of the button still types.
 TEST_F(ViewZEPTradeMTest, TheQuantityAndPriceCellsButtonsListTheirPickersValues) {
   LogIn();
   CViewZEPTradeM* grid = OpenGrid();
@@ -2993,7 +2993,8 @@ TEST_F(ViewZEPTradeMTest, TheQuantityAndPriceCellsButtonsListTheirPickersValues)
     ReportItemMetrics metrics;
     cells->GetItemMetrics(0, grid->ColumnFor(role), &metrics);
     ASSERT_EQ(metrics.buttons.size(), 1u) << role;
-    EXPECT_EQ(metrics.buttons[0].right, grid->ColumnFor(role)->GetWidth());
+    EXPECT_EQ(metrics.buttons[0].left, 0) << "clear of the right-aligned number";
+    EXPECT_LT(metrics.buttons[0].right, grid->ColumnFor(role)->GetWidth() / 2);
   }
   const auto bucketOrder = [&] { return store.FindTab(grid->GetBucketKey())->FindOrder(grid->GetRow(0)->GetOrder()->orderKey); };
 
@@ -3016,8 +3017,8 @@ TEST_F(ViewZEPTradeMTest, TheQuantityAndPriceCellsButtonsListTheirPickersValues)
   EXPECT_EQ(cells->GetItemText(0, grid->ColumnOf(kMultiColPrice)), LoadString(kTextMarketPrice));
   EXPECT_EQ(bucketOrder()->priceKind, kOrderPriceMarket);
 
-  cells->ClickRowAsUser(0, cells->FindColumn(grid->ColumnOf(kMultiColQuantity)));
-  EXPECT_NE(grid->GetCellEditor(), nullptr) << "left of the button the cell is typed";
+  PickInCell(grid, 0, kMultiColQuantity, -1);
+  EXPECT_NE(grid->GetCellEditor(), nullptr) << "right of the button the cell is typed";
   grid->EndCellEdit(FALSE);
 }
 

@@ -107,7 +107,7 @@ constexpr std::pair<int, int> kBrokerFitMinimums[] = {{kMultiColSymbol, 120}, {k
                                                       {kMultiColAccount, 100}};
 // A cell list's pop-up commands: the base plus the entry's value.
 constexpr UINT kCellListMenuBase = 0x7300;
-// The button at the right end of a broker grid's quantity and price cells that opens their picker's list.
+// The button at the left end of a broker grid's quantity and price cells that opens their picker's list.
 constexpr int kPickerButtonWidth = 18;
 constexpr const char* kPickerButtonFace = "▼";
 
@@ -206,7 +206,7 @@ bool CVierEvoruM::OnPickerButton(const NMREPORTRECORDITEM& nm) const {
   for (int shown = 0; shown < m_grid.GetColumnCount(); ++shown) {
     CRect cell;
     if (m_grid.GetColumn(shown) == nm.pColumn && m_grid.GetCellRect(nm.iRow, shown, &cell))
-      return nm.pt.x >= cell.right - kPickerButtonWidth;
+      return nm.pt.x < cell.left + kPickerButtonWidth;
   }
   return false;
 }
@@ -218,8 +218,8 @@ void CVierEvoruM::AddPickerButton(KvtReportMetricsNotify* nm) const {
   if (record == nullptr || (role != kMultiColQuantity && role != kMultiColPrice)) return;
   const COrder& order = *record->GetOrder();
   if (role == kMultiColPrice && (PricePickerTypeOf(order) < 0 || !ListPriceEditable(order))) return;
-  const int width = nm->pColumn->GetWidth();
-  nm->pMetrics->buttons.push_back({std::max(0, width - kPickerButtonWidth), width, kPickerButtonFace, true});
+  // At the cell's left end, clear of the right-aligned number.
+  nm->pMetrics->buttons.push_back({0, std::min(kPickerButtonWidth, nm->pColumn->GetWidth()), kPickerButtonFace, true});
 }
 
 void CVierEvoruM::PickQuantity(int row) {

@@ -197,7 +197,7 @@ class CVierEvoruM : public CVierEvoru {
   void PickOrderType(int row);
   // A broker grid's futures or options row's open/close cell: the values its market takes.
   void PickOffset(int row);
-  // A broker grid's quantity and price cells end in a button that lists their column's picker's values (the
+  // A broker grid's quantity and price cells start with a button that lists their column's picker's values (the
   // picker of the row's market): whether a click is on it, and the button drawn.
   bool OnPickerButton(const NMREPORTRECORDITEM& nm) const;
   void AddPickerButton(KvtReportMetricsNotify* nm) const;
