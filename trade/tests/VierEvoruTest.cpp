@@ -2795,6 +2795,12 @@ TEST_P(BrokerOrderTypeTest, TheStockGridOffersTheOrderTypesOfItsServicesConfigur
   const std::vector<std::string> expected =
       all ? std::vector<std::string>{"現股", "融資", "融券", "現股當沖", "資券當沖"}
           : std::vector<std::string>{"現股", "融資買進", "融券賣出"};
+  // The column holds its choices from the start, as its cells offer them.
+  const auto* types = dynamic_cast<const CKvtRepColOT*>(grid->ColumnFor(kMultiColOrderType));
+  ASSERT_NE(types, nullptr);
+  std::vector<std::string> held;
+  for (const KvtColumnChoice& choice : types->GetChoices()) held.push_back(choice.second);
+  EXPECT_EQ(held, expected);
   EXPECT_EQ(PickInCell(grid, 0, kMultiColOrderType, static_cast<int>(expected.size()) - 1), expected);
   CKvtReportCtrl* cells = grid->GetGrid();
   const int column = grid->ColumnOf(kMultiColOrderType);

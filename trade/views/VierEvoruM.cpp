@@ -188,6 +188,8 @@ BOOL CVierEvoruM::CreateColumns() {
       return FALSE;
     }
   }
+  // The broker's stock grid's order-type column starts with the choices of the active service's configuration.
+  if (IsBrokerGrid() && ListDealType() == kDealTypeStock) SetOrderTypeChoices(std::string());
   // The quantity cells are typed in digits and both lists start on the pickers of the list's market.
   const COrder market = MarketRow(ListDealType());
   if (auto* quantity = dynamic_cast<CKvtRepColVol*>(ColumnFor(kMultiColQuantity))) {
@@ -1115,6 +1117,19 @@ int CVierEvoruM::PickFromCellList(int row, int role, const std::vector<std::pair
   return PickFromReportCell(this, m_grid, row, column, entries, current, kCellListMenuBase);
 }
 
+int CVierEvoruM::PickFromColumn(int row, int role, std::vector<std::pair<int, std::string>> entries, int current) {
+  // The column keeps what its cells offer now: a choice column its choices, the price column its price kinds.
+  if (auto* choices = dynamic_cast<CKvtRepColOT*>(ColumnFor(role))) {
+    choices->SetChoices(std::move(entries));
+    return PickFromCellList(row, role, choices->GetChoices(), current);
+  }
+  if (auto* price = dynamic_cast<CKvtRepColPrice*>(ColumnFor(role))) {
+    price->SetPriceKinds(std::move(entries));
+    return PickFromCellList(row, role, price->GetPriceKinds(), current);
+  }
+  return PickFromCellList(row, role, entries, current);
+}
+
 void CVierEvoruM::PickTradeType(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
@@ -1126,7 +1141,7 @@ void CVierEvoruM::PickTradeType(int row) {
   for (int type : {kOrderTradeRegular, kOrderTradeFixed, kOrderTradeOdd})
     if (type != kOrderTradeFixed || order->dealType != kDealTypeEmerging)
       entries.emplace_back(type, LoadString(kTextTradeRegular + static_cast<UINT>(type)));
-  const int picked = PickFromCellList(row, kMultiColTradeType, entries, order->tradeType);
+  const int picked = PickFromColumn(row, kMultiColTradeType, std::move(entries), order->tradeType);
   if (picked < 0) return;
   CStockKey* key = StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(order->symbolId) : nullptr;
   ChangeListTradeType(order, picked, key);
@@ -1151,7 +1166,7 @@ void CVierEvoruM::PickCondition(int row) {
     if (condition == kOrderConditionROD && (order->priceKind == kOrderPriceMarket || brokerCombination)) continue;
     entries.emplace_back(condition, LoadString(text));
   }
-  const int picked = PickFromCellList(row, kMultiColCondition, entries, order->condition);
+  const int picked = PickFromColumn(row, kMultiColCondition, std::move(entries), order->condition);
   if (picked < 0) return;
   order->condition = static_cast<char>(picked);
   RowChanged(*record);
@@ -1163,7 +1178,7 @@ void CVierEvoruM::PickPriceKind(int row) {
   COrder* order = record->GetOrder();
   const std::vector<std::pair<int, std::string>> entries = {{kOrderPriceLimit, LoadString(kTextLimitPrice)},
                                                             {kOrderPriceMarket, LoadString(kTextMarketPrice)}};
-  const int picked = PickFromCellList(row, kMultiColPrice, entries, order->priceKind);
+  const int picked = PickFromColumn(row, kMultiColPrice, std::move(entries), order->priceKind);
   if (picked < 0) return;
   // A typed limit row that stays a limit keeps its price: the user goes on to type it.
   const bool typed = ListPriceEditable(*order);
@@ -1184,7 +1199,7 @@ void CVierEvoruM::PickStockPriceKind(int row) {
   std::vector<std::pair<int, std::string>> entries = {{kOrderPriceLimit, LoadString(kTextLimitPrice)}};
   for (int kind = kOrderPriceLimitUp; kind <= kOrderPriceMarket; ++kind)
     entries.emplace_back(kind, LoadString(kTextPriceKindFirst + static_cast<UINT>(kind - kOrderPriceLimitUp)));
-  const int picked = PickFromCellList(row, kMultiColPrice, entries, order->priceKind);
+  const int picked = PickFromColumn(row, kMultiColPrice, std::move(entries), order->priceKind);
   if (picked < 0) return;
   if (picked == kOrderPriceLimit) {
     // A limit starts from the fitting price of the row's side, which the user then types over.
@@ -1208,7 +1223,7 @@ void CVierEvoruM::PickOrderType(int row) {
     const std::vector<std::pair<int, std::string>> entries = {
         {kHKOrderTypeEnhancedLimit, LoadString(kTextHKOrderTypeEnhancedLimit)},
         {kHKOrderTypeAuction, LoadString(kTextHKOrderTypeAuction)}};
-    const int picked = PickFromCellList(row, kMultiColOrderType, entries, order->orderType);
+    const int picked = PickFromColumn(row, kMultiColOrderType, std::move(entries), order->orderType);
     if (picked < 0) return;
     ChangeListHKOrderType(order, picked);
     RowChanged(*record);
@@ -1221,9 +1236,7 @@ void CVierEvoruM::PickOrderType(int row) {
   if (IsBrokerGrid()) {
     // The broker's grid offers what its service's configuration says, whatever the account's credit; without a
     // configuration the cell offers nothing.
-    ITSConfig* config = CDealMgr::GetConfigObject(order->tsid);
-    types = BrokerOrderTypes(config);
-    if (config != nullptr) config->Release();
+    types = SetOrderTypeChoices(order->tsid);
     if (types.empty()) return;
   } else {
     int credit = 0;
@@ -1237,10 +1250,20 @@ void CVierEvoruM::PickOrderType(int row) {
   }
   std::vector<std::pair<int, std::string>> entries;
   for (int type : types) entries.emplace_back(type, OrderTypeCaption(type));
-  const int picked = PickFromCellList(row, kMultiColOrderType, entries, order->orderType);
+  const int picked = PickFromColumn(row, kMultiColOrderType, std::move(entries), order->orderType);
   if (picked < 0) return;
   order->orderType = picked;
   RowChanged(*record);
+}
+
+std::vector<int> CVierEvoruM::SetOrderTypeChoices(const std::string& tsid) {
+  ITSConfig* config = CDealMgr::GetConfigObject(tsid);
+  const std::vector<int> types = BrokerOrderTypes(config);
+  if (config != nullptr) config->Release();
+  std::vector<std::pair<int, std::string>> choices;
+  for (int type : types) choices.emplace_back(type, OrderTypeCaption(type));
+  if (auto* column = dynamic_cast<CKvtRepColOT*>(ColumnFor(kMultiColOrderType))) column->SetChoices(std::move(choices));
+  return types;
 }
 
 void CVierEvoruM::PickOffset(int row) {
@@ -1251,7 +1274,7 @@ void CVierEvoruM::PickOffset(int row) {
   if (!CDealMgr::GetOffSetAry(order->dealType, &offsets)) return;
   std::vector<std::pair<int, std::string>> entries;
   for (int offset : offsets) entries.emplace_back(offset, CTradeFormatUtil::GetOffserString(offset));
-  const int picked = PickFromCellList(row, kMultiColOpenClose, entries, order->openClose);
+  const int picked = PickFromColumn(row, kMultiColOpenClose, std::move(entries), order->openClose);
   if (picked < 0) return;
   order->openClose = picked;
   RowChanged(*record);

@@ -170,6 +170,9 @@ class CVierEvoruM : public CVierEvoru {
   // Shows a cell's list (value, text) under the cell of a role, the current value ticked; the value picked, -1 for
   // none.
   int PickFromCellList(int row, int role, const std::vector<std::pair<int, std::string>>& entries, int current);
+  // PickFromCellList for a choice column (CKvtRepColOT: its choices) or the price column's price kinds: the
+  // column takes the entries its cell offers now.
+  int PickFromColumn(int row, int role, std::vector<std::pair<int, std::string>> entries, int current);
   // The bucket store and the sender the list's changes go under (the host's window); null without either.
   CBucketOrderMgr* Buckets() const;
   void Repopulate();
@@ -195,6 +198,9 @@ class CVierEvoruM : public CVierEvoru {
   void PickTradeType(int row);
   // The order-type cell's list, by the credit type of the row's account.
   void PickOrderType(int row);
+  // The broker's stock grid's order-type column takes the order types the service's configuration gives
+  // (BrokerOrderTypes; none without one), which it returns.
+  std::vector<int> SetOrderTypeChoices(const std::string& tsid);
   // A broker grid's futures or options row's open/close cell: the values its market takes.
   void PickOffset(int row);
   // A broker grid's quantity and price cells start with a button that lists their column's picker's values (the
