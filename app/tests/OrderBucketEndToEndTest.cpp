@@ -453,6 +453,63 @@ TEST(OrderBucketEndToEndTest, TheStockGridsOrderTypeCellSendsAMarginPurchase) {
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted row leaves the grid";
 }
 
+// The stock grid's quantity cell on the demo: its button lists lots and the row takes the five picked; a typed
+// "1.5" is refused with the message that a quantity is a whole number, and the cell keeps the five; a sort from the
+// product's heading fits a stretched column back; the broker books the five lots.
+TEST(OrderBucketEndToEndTest, TheStockGridsQuantityIsPickedFromItsListAndATypedFractionIsRefused) {
+  DemoProgram program{"broker-grid-quantity"};
+  CKvtView* workspace = nullptr;
+  auto* grid = OpenStockView<CViewZEPTradeM>(program, 3, &workspace);
+  ASSERT_NE(grid, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  COrder order = DemoStockOrder(DemoStockAccount(), 1000, 580);
+  order.side = kOrderSideBuy;
+  std::vector<COrder*> batch{&order};
+  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_EQ(grid->GetRowCount(), 1);
+  CKvtReportCtrl* cells = grid->GetGrid();
+  const int column = grid->ColumnOf(kMultiColQuantity);
+  CReportColumn* quantity = cells->FindColumn(column);
+  CRect cell;
+  for (int shown = 0; shown < cells->GetColumnCount(); ++shown)
+    if (cells->GetColumn(shown) == quantity) ASSERT_TRUE(cells->GetCellRect(0, shown, &cell));
+  std::vector<std::string> offered;
+  const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(3);
+  });
+  cells->ClickRowAsUser(0, quantity, CPoint(cell.left + 4, cell.top + cell.Height() / 2));
+  CMenu::SetTrackResponder(previousMenu);
+  EXPECT_EQ(offered, (std::vector<std::string>{"1", "2", "3", "5", "10", "20", "50"}));
+  EXPECT_EQ(cells->GetItemText(0, column), "5");
+
+  std::vector<std::string> told;
+  const ModalResponder previous = SetModalResponder([&told](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) told.push_back(request.text);
+    return AnswerDemoStart(request);
+  });
+  cells->ClickRowAsUser(0, quantity);
+  ASSERT_NE(grid->GetCellEditor(), nullptr);
+  grid->GetCellEditor()->SetText("1.5");
+  grid->EndCellEdit(TRUE);
+  EXPECT_EQ(std::count(told.begin(), told.end(), std::string("委託數量須為整數")), 1);
+  EXPECT_EQ(cells->GetItemText(0, column), "5");
+
+  CReportColumn* symbol = grid->ColumnFor(kMultiColSymbol);
+  ASSERT_NE(symbol, nullptr);
+  const int fitted = symbol->GetWidth();
+  symbol->SetWidth(fitted + 150);
+  cells->ApplyColumnWidths();
+  ASSERT_TRUE(cells->ClickHeaderAsUser(symbol));
+  EXPECT_EQ(symbol->GetWidth(), fitted);
+
+  grid->GetButton(kMultiOrderSendId)->Click();
+  SetModalResponder(previous);
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].qty, 5);
+}
+
 // The status bar's trade book button after the demo's trade login: the trade book shows the demo service's book
 // (its multi-order lists as tabs, the first one shown), the next click hides it and the next shows it again;
 // minimised it hides, and the button brings it back. A picture of the book is
