@@ -3050,3 +3050,30 @@ TEST(MultiOrderEditTest, EachMarketsRowListsFromItsOwnPickers) {
     EXPECT_EQ(PricePickerTypeOf(order), row.price) << row.dealType << "/" << row.tradeType;
   }
 }
+
+// A click on a two-leg option pair's price cell takes the price picker off the futures grid's column (its legs price
+// the row) and the button lists nothing; a futures row's click puts the futures picker back.
+TEST_F(VierEvoruMTest, AnOptionPairsPriceCellTakesThePickerOffItsColumnUntilAnotherRowIsClicked) {
+  StoreLegQuotes();
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  auto* grid = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CViewZEPTradeMFutOpt>()));
+  grid->SendMessage(WM_INITIALUPDATE);
+  COrder futures = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
+  for (COrder* order : {&futures, &pair}) ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, order));
+  ASSERT_EQ(grid->GetRowCount(), 2);
+  const int pairRow = grid->GetRow(0)->GetOrder()->dealType == kDealTypeOptionPair ? 0 : 1;
+  auto* price = dynamic_cast<CKvtRepColPrice*>(grid->ColumnFor(kMultiColPrice));
+  ASSERT_NE(price, nullptr);
+  ASSERT_NE(price->GetPicker(), nullptr);
+  EXPECT_EQ(price->GetPicker()->GetType(), CKvtPricePicker2::kTypeFutures);
+  EXPECT_TRUE(PickInCell(grid, pairRow, kMultiColPrice, -1, true).empty());
+  EXPECT_EQ(price->GetPicker(), nullptr);
+  const std::vector<std::string> offered = PickInCell(grid, 1 - pairRow, kMultiColPrice, -1, true);
+  ASSERT_NE(price->GetPicker(), nullptr);
+  EXPECT_EQ(price->GetPicker()->GetType(), CKvtPricePicker2::kTypeFutures);
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered[0], LoadString(kTextMarketPrice));
+}

@@ -242,15 +242,25 @@ void CVierEvoruM::PickQuantity(int row) {
   CommitCell(*record, kMultiColQuantity, std::to_string(picked));
 }
 
+bool CVierEvoruM::FitPricePicker(const COrder& order) {
+  auto* column = dynamic_cast<CKvtRepColPrice*>(ColumnFor(kMultiColPrice));
+  if (column == nullptr) return false;
+  const int type = PricePickerTypeOf(order);
+  if (type < 0) {
+    column->SetPicker(nullptr);
+    return false;
+  }
+  if (column->GetPicker() == nullptr || column->GetPicker()->GetType() != type)
+    column->SetPicker(std::make_unique<CKvtPricePicker2>(type));
+  return true;
+}
+
 void CVierEvoruM::PickPrice(int row) {
   CMultiOrderRec* record = GetRow(row);
   auto* column = dynamic_cast<CKvtRepColPrice*>(ColumnFor(kMultiColPrice));
   if (record == nullptr || column == nullptr) return;
   COrder* order = record->GetOrder();
-  const int type = PricePickerTypeOf(*order);
-  if (type < 0 || !ListPriceEditable(*order)) return;
-  if (column->GetPicker() == nullptr || column->GetPicker()->GetType() != type)
-    column->SetPicker(std::make_unique<CKvtPricePicker2>(type));
+  if (!FitPricePicker(*order) || !ListPriceEditable(*order)) return;
   // Around the row's price; a row without one starts from the price its side would meet now.
   CStockKey* key = PoolKeyOf(order->symbolId);
   double centre = order->priceKind == kOrderPriceLimit && order->price > 0 ? order->price : 0;
@@ -1543,6 +1553,8 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     }
     case kMultiColPrice: {
       const COrder& order = *record->GetOrder();
+      // The column lists from the picker of the row clicked; a two-leg option pair's has none.
+      if (IsBrokerGrid()) FitPricePicker(order);
       if (OnPickerButton(*nm)) {
         PickPrice(row);
         break;

@@ -209,6 +209,9 @@ class CVierEvoruM : public CVierEvoru {
   void AddPickerButton(KvtReportMetricsNotify* nm) const;
   // The row takes the quantity picked, as if typed.
   void PickQuantity(int row);
+  // The price column takes the picker of the order's market (none for a two-leg option pair, whose legs price
+  // it); whether it has one then.
+  bool FitPricePicker(const COrder& order);
   // The row takes the price picked, or market (a Hong Kong row's market button above the prices: market, and
   // from market the limit the Hong Kong price rule gives its side).
   void PickPrice(int row);
