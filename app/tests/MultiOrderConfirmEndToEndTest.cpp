@@ -34,6 +34,7 @@
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/tests/GridCellPick.h"
 #include "trade/views/ViewZEPHKTradeM.h"
 #include "trade/views/ViewZEPTradeMFutOpt.h"
 #include "trade/KvtView.h"
@@ -185,16 +186,9 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesGridSendsItsTwoTickedRowsTo
   for (int row = 0; row < grid->GetRowCount(); ++row)
     if (grid->GetRow(row)->GetOrder()->dealType == kDealTypeFutures) futuresRow = row;
   ASSERT_GE(futuresRow, 0);
-  std::vector<std::string> offsets;
-  const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offsets.push_back(menu.GetMenuString(i, MF_BYPOSITION));
-    return menu.GetMenuItemID(1);
-  });
+  EXPECT_EQ(PickInCell(grid, futuresRow, kMultiColOpenClose, 1), (std::vector<std::string>{"新倉", "平倉", "自動", "當沖"}));
   CKvtReportCtrl* cells = grid->GetGrid();
   const int offsetColumn = grid->ColumnOf(kMultiColOpenClose);
-  cells->ClickRowAsUser(futuresRow, cells->FindColumn(offsetColumn));
-  CMenu::SetTrackResponder(previousMenu);
-  EXPECT_EQ(offsets, (std::vector<std::string>{"新倉", "平倉", "自動", "當沖"}));
   EXPECT_EQ(cells->GetItemText(futuresRow, offsetColumn), "平倉");
   EXPECT_EQ(cells->GetItemText(1 - futuresRow, offsetColumn), "自動") << "the option row lets the broker decide";
   WindowPicture picture(grid);
@@ -228,17 +222,13 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesRowBackAtALimitGoesRODAsThe
   order.priceKind = kOrderPriceLimit;
   order.price = 17000;
   order.condition = kOrderConditionFOK;
-  std::vector<COrder*> batch{&order};
-  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_TRUE(ListInGrid(grid, {&order}));
   ASSERT_EQ(grid->GetRowCount(), 1);
   CKvtReportCtrl* cells = grid->GetGrid();
   const int condition = grid->ColumnOf(kMultiColCondition);
   EXPECT_EQ(cells->GetItemText(0, condition), "FOK");
   for (int entry : {1, 0}) {  // market, then back at a limit
-    const CMenu::TrackResponder previousMenu =
-        CMenu::SetTrackResponder([entry](const CMenu& menu) -> UINT { return menu.GetMenuItemID(entry); });
-    cells->ClickRowAsUser(0, cells->FindColumn(grid->ColumnOf(kMultiColPrice)));
-    CMenu::SetTrackResponder(previousMenu);
+    PickInCell(grid, 0, kMultiColPrice, entry);
     grid->EndCellEdit(FALSE);
   }
   ASSERT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
@@ -267,8 +257,7 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   EXPECT_FALSE(grid->GetTimeLabel()->GetWindowText().empty()) << "the clock shows from the start";
 
   COrder order = HongKongBuy(account, 380);
-  std::vector<COrder*> batch{&order};
-  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_TRUE(ListInGrid(grid, {&order}));
   ASSERT_EQ(grid->GetRowCount(), 1);
   EXPECT_TRUE(grid->GetRow(0)->IsChecked());
   const CBucketTabItem* bucket = program.FrameMgr()->GetBucketOrderMgr()->FindTab(grid->GetBucketKey());
@@ -303,25 +292,11 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongRowGoesToMarketAndBackToTh
   ASSERT_NE(grid, nullptr);
   ASSERT_NE(grid->SelectedAccount(), nullptr);
   COrder order = HongKongBuy(grid->SelectedAccount()->tradeId, 1);
-  std::vector<COrder*> batch{&order};
-  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_TRUE(ListInGrid(grid, {&order}));
   ASSERT_EQ(grid->GetRowCount(), 1);
   CKvtReportCtrl* cells = grid->GetGrid();
   const int column = grid->ColumnOf(kMultiColPrice);
-  CRect cell;
-  for (int shown = 0; shown < cells->GetColumnCount(); ++shown)
-    if (cells->GetColumn(shown) == cells->FindColumn(column)) ASSERT_TRUE(cells->GetCellRect(0, shown, &cell));
-  const auto pick = [&](int entry) {
-    std::vector<std::string> offered;
-    const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-      for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
-      return menu.GetMenuItemID(entry);
-    });
-    cells->ClickRowAsUser(0, cells->FindColumn(column), CPoint(cell.left + 4, cell.top + cell.Height() / 2));
-    CMenu::SetTrackResponder(previousMenu);
-    return offered;
-  };
-  const std::vector<std::string> offered = pick(1);
+  const std::vector<std::string> offered = PickInCell(grid, 0, kMultiColPrice, 1, true);
   ASSERT_GE(offered.size(), 3u);
   EXPECT_EQ(offered[0], LoadString(kTextLimitPrice));
   EXPECT_EQ(offered[1], LoadString(kTextMarketPrice));
@@ -329,7 +304,7 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongRowGoesToMarketAndBackToTh
   EXPECT_EQ(cells->GetItemText(0, column), LoadString(kTextMarketPrice));
   const double limit = COrder::CalcPricePT4HK(CVierEvoruM::PoolKeyOf("0700.HK"), TRUE);
   ASSERT_GT(limit, 0) << "the demo's quote of 0700.HK prices a buy";
-  pick(0);
+  PickInCell(grid, 0, kMultiColPrice, 0, true);
   EXPECT_EQ(grid->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
   EXPECT_DOUBLE_EQ(grid->GetRow(0)->GetOrder()->price, limit);
   const size_t booked = broker->Orders().size();

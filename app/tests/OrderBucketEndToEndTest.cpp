@@ -34,6 +34,7 @@
 #include "trade/views/VierEvoruM.h"
 #include "trade/TradeBookWnd.h"
 #include "trade/views/ViewZEPTradeM.h"
+#include "trade/tests/GridCellPick.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
@@ -429,19 +430,11 @@ TEST(OrderBucketEndToEndTest, TheStockGridsOrderTypeCellSendsAMarginPurchase) {
   CSimBroker* broker = CDemoBroker::Get();
   COrder order = DemoStockOrder(DemoStockAccount(), 1000, 580);
   order.side = kOrderSideBuy;
-  std::vector<COrder*> batch{&order};
-  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_TRUE(ListInGrid(grid, {&order}));
   ASSERT_EQ(grid->GetRowCount(), 1);
-  std::vector<std::string> offered;
-  const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
-    return menu.GetMenuItemID(1);
-  });
+  EXPECT_EQ(PickInCell(grid, 0, kMultiColOrderType, 1), (std::vector<std::string>{"現股", "融資買進", "融券賣出"}));
   CKvtReportCtrl* cells = grid->GetGrid();
   const int column = grid->ColumnOf(kMultiColOrderType);
-  cells->ClickRowAsUser(0, cells->FindColumn(column));
-  CMenu::SetTrackResponder(previousMenu);
-  EXPECT_EQ(offered, (std::vector<std::string>{"現股", "融資買進", "融券賣出"}));
   EXPECT_EQ(cells->GetItemText(0, column), "融資買進");
   const ModalResponder previous = SetModalResponder(AnswerDemoStart);
   grid->GetButton(kMultiOrderSendId)->Click();
@@ -464,23 +457,12 @@ TEST(OrderBucketEndToEndTest, TheStockGridsQuantityIsPickedFromItsListAndATypedF
   CSimBroker* broker = CDemoBroker::Get();
   COrder order = DemoStockOrder(DemoStockAccount(), 1000, 580);
   order.side = kOrderSideBuy;
-  std::vector<COrder*> batch{&order};
-  ASSERT_NE(grid->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+  ASSERT_TRUE(ListInGrid(grid, {&order}));
   ASSERT_EQ(grid->GetRowCount(), 1);
+  EXPECT_EQ(PickInCell(grid, 0, kMultiColQuantity, 3, true), (std::vector<std::string>{"1", "2", "3", "5", "10", "20", "50"}));
   CKvtReportCtrl* cells = grid->GetGrid();
   const int column = grid->ColumnOf(kMultiColQuantity);
   CReportColumn* quantity = cells->FindColumn(column);
-  CRect cell;
-  for (int shown = 0; shown < cells->GetColumnCount(); ++shown)
-    if (cells->GetColumn(shown) == quantity) ASSERT_TRUE(cells->GetCellRect(0, shown, &cell));
-  std::vector<std::string> offered;
-  const CMenu::TrackResponder previousMenu = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
-    return menu.GetMenuItemID(3);
-  });
-  cells->ClickRowAsUser(0, quantity, CPoint(cell.left + 4, cell.top + cell.Height() / 2));
-  CMenu::SetTrackResponder(previousMenu);
-  EXPECT_EQ(offered, (std::vector<std::string>{"1", "2", "3", "5", "10", "20", "50"}));
   EXPECT_EQ(cells->GetItemText(0, column), "5");
 
   std::vector<std::string> told;

@@ -38,6 +38,7 @@
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "trade/tests/GridCellPick.h"
 #include "ext/ui/ViewConstants.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -2750,27 +2751,6 @@ TEST_F(ViewZEPTradeMTest, TheStockGridsPriceCellPicksAPriceKindAndItsButtonGoesT
 }
 
 namespace {
-
-// A user's click on a row's cell (with onButton on the picker button at its left end), the list it opens answered
-// with an entry (-1: none); the entries offered.
-std::vector<std::string> PickInCell(CVierEvoruM* grid, int row, int role, int entry, bool onButton = false) {
-  CKvtReportCtrl* cells = grid->GetGrid();
-  CReportColumn* column = cells->FindColumn(grid->ColumnOf(role));
-  CRect cell;
-  for (int shown = 0; shown < cells->GetColumnCount(); ++shown)
-    if (cells->GetColumn(shown) == column) EXPECT_TRUE(cells->GetCellRect(row, shown, &cell));
-  std::vector<std::string> offered;
-  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
-    return entry < 0 ? 0u : menu.GetMenuItemID(entry);
-  });
-  if (onButton)
-    cells->ClickRowAsUser(row, column, CPoint(cell.left + 4, cell.top + cell.Height() / 2));
-  else
-    cells->ClickRowAsUser(row, column, CPoint(cell.right - 4, cell.top + cell.Height() / 2));
-  CMenu::SetTrackResponder(previous);
-  return offered;
-}
 
 // The broker's entry without a credit setting (-1) or with one.
 class BrokerOrderTypeTest : public ViewZEPTradeMTest, public ::testing::WithParamInterface<int> {
