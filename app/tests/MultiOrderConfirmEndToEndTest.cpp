@@ -158,6 +158,22 @@ CViewZEPHKTradeM* OpenHongKongGrid(CMainFrame* frame) {
   return grid;
 }
 
+// The demo after its trade login with the Hong Kong broker grid shown and its account chosen; null when either is
+// missing.
+CViewZEPHKTradeM* StartWithHongKongGrid(DemoProgram& program) {
+  CMainFrame* frame = StartTradeDemo(program);
+  if (frame == nullptr || CDemoBroker::Get() == nullptr) {
+    ADD_FAILURE() << "the demo's trade login does not complete";
+    return nullptr;
+  }
+  CViewZEPHKTradeM* grid = OpenHongKongGrid(frame);
+  if (grid != nullptr && grid->SelectedAccount() == nullptr) {
+    ADD_FAILURE() << "the Hong Kong grid has no account";
+    return nullptr;
+  }
+  return grid;
+}
+
 // The futures and options group's broker grid: a futures and an option row, ticked as they come, go out with one
 // click under the demo's one futures account; the broker books both and neither the grid nor its bucket keeps
 // them. A picture of the grid with its rows is written for a look by eye.
@@ -245,13 +261,9 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersFuturesRowBackAtALimitGoesRODAsThe
 // with its row is written for a look by eye.
 TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
   DemoProgram program{"broker-hk-grid"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CSimBroker* broker = CDemoBroker::Get();
-  ASSERT_NE(broker, nullptr);
-  CViewZEPHKTradeM* grid = OpenHongKongGrid(frame);
+  CViewZEPHKTradeM* grid = StartWithHongKongGrid(program);
   ASSERT_NE(grid, nullptr);
-  ASSERT_NE(grid->SelectedAccount(), nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
   const std::string account = grid->SelectedAccount()->tradeId;
   EXPECT_EQ(grid->GetAccountBox()->GetCount(), 1) << "one Hong Kong account: no all-accounts item";
   EXPECT_FALSE(grid->GetTimeLabel()->GetWindowText().empty()) << "the clock shows from the start";
@@ -284,13 +296,9 @@ TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongGridSendsItsTickedRow) {
 // the broker then books.
 TEST(MultiOrderConfirmEndToEndTest, TheBrokersHongKongRowGoesToMarketAndBackToTheHongKongLimit) {
   DemoProgram program{"broker-hk-market-button"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CSimBroker* broker = CDemoBroker::Get();
-  ASSERT_NE(broker, nullptr);
-  CViewZEPHKTradeM* grid = OpenHongKongGrid(frame);
+  CViewZEPHKTradeM* grid = StartWithHongKongGrid(program);
   ASSERT_NE(grid, nullptr);
-  ASSERT_NE(grid->SelectedAccount(), nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
   COrder order = HongKongBuy(grid->SelectedAccount()->tradeId, 1);
   ASSERT_TRUE(ListInGrid(grid, {&order}));
   ASSERT_EQ(grid->GetRowCount(), 1);

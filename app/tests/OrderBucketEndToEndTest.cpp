@@ -119,6 +119,19 @@ View* OpenStockView(DemoProgram& program, int tab, CKvtView** workspace) {
   return view;
 }
 
+// The securities group's broker grid on the demo, one buy of a lot of 2330 at 580 listed in it; null when the grid
+// does not show or does not list the buy.
+CViewZEPTradeM* StockGridWithOneBuy(DemoProgram& program) {
+  CKvtView* workspace = nullptr;
+  auto* grid = OpenStockView<CViewZEPTradeM>(program, 3, &workspace);
+  if (grid == nullptr) return nullptr;
+  COrder order = DemoStockOrder(DemoStockAccount(), 1000, 580);
+  order.side = kOrderSideBuy;
+  EXPECT_TRUE(ListInGrid(grid, {&order}));
+  EXPECT_EQ(grid->GetRowCount(), 1);
+  return grid->GetRowCount() == 1 ? grid : nullptr;
+}
+
 // Three orders of 2330 typed into a trade bar and handed on: buy 1000 at 580, sell 2000 at 600, buy 3000 at 570.
 void TypeThreeStockOrders(CTradeDlg* dlg) {
   struct Typed {
@@ -424,14 +437,9 @@ TEST(OrderBucketEndToEndTest, TheStockGridsExportReadBackByItsImportGivesTheSame
 // is booked by the broker as one.
 TEST(OrderBucketEndToEndTest, TheStockGridsOrderTypeCellSendsAMarginPurchase) {
   DemoProgram program{"broker-grid-order-type"};
-  CKvtView* workspace = nullptr;
-  auto* grid = OpenStockView<CViewZEPTradeM>(program, 3, &workspace);
+  CViewZEPTradeM* grid = StockGridWithOneBuy(program);
   ASSERT_NE(grid, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
-  COrder order = DemoStockOrder(DemoStockAccount(), 1000, 580);
-  order.side = kOrderSideBuy;
-  ASSERT_TRUE(ListInGrid(grid, {&order}));
-  ASSERT_EQ(grid->GetRowCount(), 1);
   EXPECT_EQ(PickInCell(grid, 0, kMultiColOrderType, 1), (std::vector<std::string>{"現股", "融資買進", "融券賣出"}));
   CKvtReportCtrl* cells = grid->GetGrid();
   const int column = grid->ColumnOf(kMultiColOrderType);
@@ -451,14 +459,9 @@ TEST(OrderBucketEndToEndTest, TheStockGridsOrderTypeCellSendsAMarginPurchase) {
 // product's heading fits a stretched column back; the broker books the five lots.
 TEST(OrderBucketEndToEndTest, TheStockGridsQuantityIsPickedFromItsListAndATypedFractionIsRefused) {
   DemoProgram program{"broker-grid-quantity"};
-  CKvtView* workspace = nullptr;
-  auto* grid = OpenStockView<CViewZEPTradeM>(program, 3, &workspace);
+  CViewZEPTradeM* grid = StockGridWithOneBuy(program);
   ASSERT_NE(grid, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
-  COrder order = DemoStockOrder(DemoStockAccount(), 1000, 580);
-  order.side = kOrderSideBuy;
-  ASSERT_TRUE(ListInGrid(grid, {&order}));
-  ASSERT_EQ(grid->GetRowCount(), 1);
   EXPECT_EQ(PickInCell(grid, 0, kMultiColQuantity, 3, true), (std::vector<std::string>{"1", "2", "3", "5", "10", "20", "50"}));
   CKvtReportCtrl* cells = grid->GetGrid();
   const int column = grid->ColumnOf(kMultiColQuantity);
