@@ -56,3 +56,13 @@ std::vector<double> CKvtPricePicker2::Choices(double centre) const {
   }
   return choices;
 }
+
+double CKvtPricePicker2::Step(double price, int direction) const {
+  const int table = TableOf(m_type);
+  if (table == kSpreadTableNone || !(price > 0) || price * kTableScale > 2e9 || direction == 0) return price;
+  std::int64_t at = std::llround(price * kTableScale);
+  const std::int64_t below = at % TickAt(table, at);
+  if (below != 0) return static_cast<double>(direction > 0 ? at - below + TickAt(table, at) : at - below) / kTableScale;
+  at += direction > 0 ? TickAt(table, at) : -TickAt(table, at - 1);
+  return at > 0 ? static_cast<double>(at) / kTableScale : price;
+}

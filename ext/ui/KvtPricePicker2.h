@@ -28,6 +28,9 @@ class CKvtPricePicker2 {
   // highest first, never down to 0; with OffersMarket kMarketValue first. Empty for a centre of 0 or less or a
   // type the picker does not know.
   std::vector<double> Choices(double centre) const;
+  // One grid step from a price (direction 1 up, -1 down; a price off the grid first goes onto it on that side);
+  // the price itself when there is no step (a type without a grid, a price of 0 or less, nothing below it).
+  double Step(double price, int direction) const;
 
  private:
   int m_type;

@@ -1,6 +1,6 @@
 #pragma once
 // The edit box that lists and trees put over an item to rename it in place: Enter ends the edit with the typed
-// text and Escape drops it. The owner hears it as a posted WM_INPLACE_EDIT_END (wParam TRUE for Enter), so the
+// text and Escape drops it; the owner may take the Up and Down keys as steps of the text. The owner hears it as a posted WM_INPLACE_EDIT_END (wParam TRUE for Enter), so the
 // box is destroyed after its own key handling has returned, never during it.
 
 #include <memory>
@@ -10,6 +10,9 @@
 #include "platform/ui/Messages.h"
 
 constexpr UINT WM_INPLACE_EDIT_END = WM_APP + 0x3F0;
+// Sent to the owner for the Up and Down keys: wParam 1 or -1, the step the owner may take the text by (a spin);
+// an owner that takes no step answers 0 and the box handles the key itself.
+constexpr UINT WM_INPLACE_EDIT_STEP = WM_APP + 0x3F1;
 
 class CInPlaceEdit : public CEdit {
  public:
@@ -35,6 +38,9 @@ class CInPlaceEdit : public CEdit {
       GetParent()->PostMessage(WM_INPLACE_EDIT_END, ch == VK_RETURN ? TRUE : FALSE, 0);
       return;
     }
+    if ((ch == VK_UP || ch == VK_DOWN) && GetParent() != nullptr &&
+        GetParent()->SendMessage(WM_INPLACE_EDIT_STEP, ch == VK_UP ? 1 : static_cast<WPARAM>(-1), 0) != 0)
+      return;
     CEdit::OnKeyDown(ch, repeat, flags);
   }
 };

@@ -3057,3 +3057,34 @@ TEST_F(VierEvoruMTest, AnOptionPairsPriceCellTakesThePickerOffItsColumnUntilAnot
   ASSERT_FALSE(offered.empty());
   EXPECT_EQ(offered[0], LoadString(kTextMarketPrice));
 }
+
+// The Up and Down keys in a quantity or price cell's box spin its number: a lot up or down (never below one), a
+// price one step of the row's market's grid; Enter then takes the number into the row.
+TEST_F(ViewZEPTradeMTest, TheUpAndDownKeysSpinAQuantityByALotAndAPriceByAStepOfItsGrid) {
+  LogIn();
+  CViewZEPTradeM* grid = OpenGrid();
+  COrder order = MarketOrder(kDealTypeStock, 1000);
+  ASSERT_TRUE(Command(grid, kTradeViewCmdToBucket, &order));
+  const auto press = [&](UINT vk) { grid->GetCellEditor()->SendMessage(WM_KEYDOWN, vk, 0); };
+  PickInCell(grid, 0, kMultiColQuantity, -1);
+  ASSERT_NE(grid->GetCellEditor(), nullptr);
+  EXPECT_EQ(grid->GetCellEditor()->GetText(), "1");
+  press(VK_DOWN);
+  EXPECT_EQ(grid->GetCellEditor()->GetText(), "1") << "never below one lot";
+  for (int i = 0; i < 3; ++i) press(VK_UP);
+  EXPECT_EQ(grid->GetCellEditor()->GetText(), "4");
+  grid->EndCellEdit(TRUE);
+  EXPECT_EQ(grid->GetRow(0)->GetOrder()->quantity, 4000);
+
+  // The price cell picks its kind first: a limit, which opens the box on the row's price.
+  PickInCell(grid, 0, kMultiColPrice, 0);
+  ASSERT_NE(grid->GetCellEditor(), nullptr);
+  grid->GetCellEditor()->SetText("500");
+  press(VK_DOWN);
+  EXPECT_EQ(grid->GetCellEditor()->GetText(), "499.5") << "the step of the band below 500";
+  press(VK_UP);
+  press(VK_UP);
+  EXPECT_EQ(grid->GetCellEditor()->GetText(), "501");
+  grid->EndCellEdit(TRUE);
+  EXPECT_DOUBLE_EQ(grid->GetRow(0)->GetOrder()->price, 501);
+}

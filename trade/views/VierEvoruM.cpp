@@ -1257,6 +1257,7 @@ LRESULT CVierEvoruM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     EndCellEdit(wParam != 0 ? TRUE : FALSE);
     return 0;
   }
+  if (message == WM_INPLACE_EDIT_STEP) return StepCellEdit(static_cast<INT_PTR>(wParam) < 0 ? -1 : 1) ? 1 : 0;
   if (message == WM_ORDER_STATE_NOTIFY) return OnOrderState(wParam, lParam);
   // The store's changes of the broker grids' own bucket: another window's grid changed its rows.
   if (message == WM_BUCKET_SYNC) {

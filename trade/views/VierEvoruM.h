@@ -212,6 +212,9 @@ class CVierEvoruM : public CVierEvoru {
   // The price column takes the picker of the order's market (none for a two-leg option pair, whose legs price
   // it); whether it has one then.
   bool FitPricePicker(const COrder& order);
+  // The Up and Down keys in a quantity or price cell's box (a spin): the quantity one unit up or down, the price
+  // one step of its market's price grid; FALSE when the text is no such number (the box keeps the key).
+  bool StepCellEdit(int direction);
   // The row takes the price picked, or market (a Hong Kong row's market button above the prices: market, and
   // from market the limit the Hong Kong price rule gives its side).
   void PickPrice(int row);

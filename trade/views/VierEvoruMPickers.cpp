@@ -2,6 +2,8 @@
 // values of the column's picker (the picker of the row's market), and what a pick does to the row.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +16,8 @@
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/ReportNotify.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
+#include "platform/ui/InPlaceEdit.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
@@ -24,6 +28,8 @@ namespace {
 // The button at the left end of a broker grid's quantity and price cells that opens their picker's list.
 constexpr int kPickerButtonWidth = 18;
 constexpr const char* kPickerButtonFace = "▼";
+// A quantity the Up key still steps: the most an order's quantity field holds, less one.
+constexpr long kMaxSteppedQuantity = 2147483646L;
 
 }  // namespace
 
@@ -123,4 +129,27 @@ void CVierEvoruM::PickPrice(int row) {
   }
   if (IsFuturesDeal(order->dealType)) FitRowCondition(order);
   RowChanged(*record);
+}
+
+bool CVierEvoruM::StepCellEdit(int direction) {
+  if (!m_cellEdit || m_editRecord == nullptr) return false;
+  const std::string text = TrimWhitespace(m_cellEdit->GetText());
+  if (m_editRole == kMultiColQuantity) {
+    // A whole number of the cell's units goes one unit up or down, never below one.
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (errno != 0 || value >= kMaxSteppedQuantity) return false;
+    m_cellEdit->SetText(std::to_string(std::max(1L, value + direction)));
+    m_cellEdit->SetSel(0, -1);
+    return true;
+  }
+  if (m_editRole != kMultiColPrice || !FitPricePicker(*m_editRecord->GetOrder())) return false;
+  // A price goes one step of its market's price grid.
+  const auto* column = dynamic_cast<const CKvtRepColPrice*>(ColumnFor(kMultiColPrice));
+  double price = 0;
+  if (column == nullptr || !ReadListPrice(text, &price) || price <= 0) return false;
+  m_cellEdit->SetText(StrFormat("%g", column->GetPicker()->Step(price, direction)));
+  m_cellEdit->SetSel(0, -1);
+  return true;
 }

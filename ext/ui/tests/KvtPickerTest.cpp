@@ -65,3 +65,25 @@ TEST(KvtPricePicker2Test, TheListStepsAlongTheMarketsPriceGridAcrossItsBands) {
     EXPECT_EQ(picker.Choices(row.centre), row.choices) << row.name;
   }
 }
+
+TEST(KvtPricePicker2Test, AStepGoesOnePriceOfTheGridUpOrDown) {
+  const struct {
+    const char* name;
+    int type;
+    double price;
+    int direction;
+    double stepped;
+  } rows[] = {
+      {"a stock up", CKvtPricePicker2::kTypeStockLots, 580, 1, 581},
+      {"a stock down across a band", CKvtPricePicker2::kTypeStockLots, 500, -1, 499.5},
+      {"a stock up across a band", CKvtPricePicker2::kTypeStockLots, 499.5, 1, 500},
+      {"off the grid up", CKvtPricePicker2::kTypeStockLots, 580.4, 1, 581},
+      {"off the grid down", CKvtPricePicker2::kTypeStockLots, 580.4, -1, 580},
+      {"a Hong Kong stock", CKvtPricePicker2::kTypeHongKong, 380, 1, 380.2},
+      {"futures", CKvtPricePicker2::kTypeFutures, 17000, -1, 16999},
+      {"nothing below the least price", CKvtPricePicker2::kTypeStockLots, 0.01, -1, 0.01},
+      {"no price", CKvtPricePicker2::kTypeStockLots, 0, 1, 0},
+      {"a type without a grid", 3, 580, 1, 580},
+  };
+  for (const auto& row : rows) EXPECT_EQ(CKvtPricePicker2(row.type).Step(row.price, row.direction), row.stepped) << row.name;
+}
