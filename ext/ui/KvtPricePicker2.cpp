@@ -10,6 +10,8 @@ namespace {
 // The tick tables speak in 1/10000 of the price.
 constexpr int kTableDecimals = 4;
 constexpr double kTableScale = 10000.0;
+// The highest price the tables take, in their units: what a 32-bit price holds.
+constexpr double kMostScaledPrice = 2e9;
 
 int TableOf(int type) {
   switch (type) {
@@ -37,29 +39,28 @@ bool CKvtPricePicker2::OffersMarket() const {
 }
 
 std::vector<double> CKvtPricePicker2::Choices(double centre) const {
-  const int table = TableOf(m_type);
-  if (table == kSpreadTableNone || !(centre > 0) || centre * kTableScale > 2e9) return {};
-  // The centre goes down onto the grid of its band.
-  std::int64_t price = std::llround(centre * kTableScale);
-  price -= price % TickAt(table, price);
-  std::vector<std::int64_t> above;
-  std::int64_t up = price;
-  for (int i = 0; i < kStepsEachSide; ++i) above.push_back(up += TickAt(table, up));
+  if (TableOf(m_type) == kSpreadTableNone || !(centre > 0) || centre * kTableScale > kMostScaledPrice) return {};
+  // The centre goes down onto the grid of its band: up to the next grid price, and one step back.
+  const double onGrid = Step(Step(centre, 1), -1);
+  std::vector<double> above;
+  double up = onGrid;
+  for (int i = 0; i < kStepsEachSide; ++i) above.push_back(up = Step(up, 1));
   std::vector<double> choices;
   if (OffersMarket()) choices.push_back(kMarketValue);
-  for (auto it = above.rbegin(); it != above.rend(); ++it) choices.push_back(static_cast<double>(*it) / kTableScale);
-  std::int64_t down = price;
-  for (int i = 0; i <= kStepsEachSide && down > 0; ++i) {
-    choices.push_back(static_cast<double>(down) / kTableScale);
-    // One step down takes the tick of the band just below.
-    down -= TickAt(table, down - 1);
+  choices.insert(choices.end(), above.rbegin(), above.rend());
+  double down = onGrid;
+  for (int i = 0; i <= kStepsEachSide; ++i) {
+    choices.push_back(down);
+    const double next = Step(down, -1);
+    if (next == down) break;
+    down = next;
   }
   return choices;
 }
 
 double CKvtPricePicker2::Step(double price, int direction) const {
   const int table = TableOf(m_type);
-  if (table == kSpreadTableNone || !(price > 0) || price * kTableScale > 2e9 || direction == 0) return price;
+  if (table == kSpreadTableNone || !(price > 0) || price * kTableScale > kMostScaledPrice || direction == 0) return price;
   std::int64_t at = std::llround(price * kTableScale);
   const std::int64_t below = at % TickAt(table, at);
   if (below != 0) return static_cast<double>(direction > 0 ? at - below + TickAt(table, at) : at - below) / kTableScale;
