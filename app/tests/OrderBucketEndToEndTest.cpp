@@ -454,8 +454,9 @@ TEST(OrderBucketEndToEndTest, TheStockGridsOrderTypeCellSendsAMarginPurchase) {
   EXPECT_EQ(grid->GetRowCount(), 0) << "the accepted row leaves the grid";
 }
 
-// The stock grid's quantity cell on the demo: its button lists lots and the row takes the five picked; a typed
-// "1.5" is refused with the message that a quantity is a whole number, and the cell keeps the five; a sort from the
+// The stock grid's quantity cell on the demo: its button lists lots and the row takes the five picked; in its box the
+// Up key spins a lot up, and "1.5" is refused with the message that a quantity is a whole number, the cell keeping
+// the five; a sort from the
 // product's heading fits a stretched column back; the broker books the five lots.
 TEST(OrderBucketEndToEndTest, TheStockGridsQuantityIsPickedFromItsListAndATypedFractionIsRefused) {
   DemoProgram program{"broker-grid-quantity"};
@@ -475,6 +476,8 @@ TEST(OrderBucketEndToEndTest, TheStockGridsQuantityIsPickedFromItsListAndATypedF
   });
   cells->ClickRowAsUser(0, quantity);
   ASSERT_NE(grid->GetCellEditor(), nullptr);
+  grid->GetCellEditor()->SendMessage(WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(grid->GetCellEditor()->GetText(), "6") << "the Up key spins a lot up";
   grid->GetCellEditor()->SetText("1.5");
   grid->EndCellEdit(TRUE);
   EXPECT_EQ(std::count(told.begin(), told.end(), std::string("委託數量須為整數")), 1);
