@@ -456,8 +456,7 @@ TEST(OrderBucketEndToEndTest, TheStockGridsOrderTypeCellSendsAMarginPurchase) {
 
 // The stock grid's quantity cell on the demo: its button lists lots and the row takes the five picked; in its box the
 // Up key spins a lot up, and "1.5" is refused with the message that a quantity is a whole number, the cell keeping
-// the five; a sort from the
-// product's heading fits a stretched column back; the broker books the five lots.
+// the five; a sort from the product's heading fits a stretched column back; the broker books the five lots.
 TEST(OrderBucketEndToEndTest, TheStockGridsQuantityIsPickedFromItsListAndATypedFractionIsRefused) {
   DemoProgram program{"broker-grid-quantity"};
   CViewZEPTradeM* grid = StockGridWithOneBuy(program);
