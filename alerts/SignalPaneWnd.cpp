@@ -545,20 +545,15 @@ void CSignalPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
     SelectTab(ch == kVkSpace ? (GetCurrentTab() + 1) % count : (GetCurrentTab() + count - 1) % count);
     return;
   }
-  if (m_grid && m_grid->NeedsVScroll()) {
-    int code = 0;
+  if (m_grid) {
     switch (ch) {
-      case VK_PRIOR: code = 3; break;
-      case VK_NEXT: code = 4; break;
-      case VK_END: code = 12; break;
-      case VK_HOME: code = 11; break;
-      case VK_UP: code = 1; break;
-      case VK_DOWN: code = 2; break;
-      default: break;
-    }
-    if (code != 0) {
-      m_grid->Scroll(code, 0);
-      UpdateScrollBar();
+      case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME: case VK_UP: case VK_LEFT: case VK_RIGHT:
+      case VK_DOWN: case VK_SCROLL:
+        m_grid->SendMessage(WM_KEYDOWN, ch, MAKELPARAM(repeat, flags));
+        if (m_grid->NeedsVScroll()) UpdateScrollBar();
+        break;
+      default:
+        break;
     }
   }
   CPaneWnd::OnKeyDown(ch, repeat, flags);
@@ -828,10 +823,8 @@ LRESULT CSignalPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       OnTabSelChange();
       return 0;
     case WM_VSCROLL:
-      if (m_grid && m_grid->NeedsVScroll()) {
-        const UINT code = LOWORD(wParam);
-        const int codes[] = {7, 8, 5, 6, 9, 9};
-        if (code <= SB_THUMBTRACK) m_grid->Scroll(codes[code], static_cast<short>(HIWORD(wParam)));
+      if (m_grid) {
+        m_grid->SendMessage(WM_VSCROLL, wParam, 0);
         UpdateScrollBar();
       }
       return 0;
@@ -863,7 +856,7 @@ LRESULT CSignalPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
           m_tabs->SetBKColor(colors->GetColor(kClrBackground));
           m_scrollBar->SetColorStyle(colors->GetActiveStyle());
         }
-        m_grid->Invalidate(FALSE);
+        m_grid->OnColorsChanged();
         m_tabs->Invalidate(FALSE);
         Invalidate(FALSE);
       }

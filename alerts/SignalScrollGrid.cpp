@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "alerts/AlertConstants.h"
 #include "alerts/SignalConstants.h"
@@ -21,6 +22,8 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
@@ -72,6 +75,21 @@ CSignalScrollGrid::~CSignalScrollGrid() {
 int CSignalScrollGrid::Create(CSignalPaneWnd* pane, const CRect& rect, UINT id) {
   m_pane = pane;
   if (!CGrid::Create(pane, rect, id)) return -1;
+  // Made hidden: the pane shows a scroll bar and a jump button of its own beside the grid.
+  m_scrollBar = std::make_unique<CFlatScrollbar>();
+  if (!m_scrollBar->Create(WS_CHILD, CRect(), this, kScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalScrollGrid: the scroll bar cannot be made");
+    return -1;
+  }
+  if (const CColorSet* colors = GetWndColorSet(this)) m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+  m_jump = std::make_unique<CKVIconButton>();
+  if (!m_jump->Create(std::string(), WS_CHILD | BS_CENTER, CRect(), this, kJumpButtonId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSignalScrollGrid: the jump button cannot be made");
+    return -1;
+  }
+  // Hidden for good: a child not told so would show with the grid.
+  m_scrollBar->ShowWindow(SW_HIDE);
+  m_jump->ShowWindow(SW_HIDE);
   EnableColumnResize(TRUE);
   SetFixedColumnCount(kFixedColumns);
   // A row's tip: each shown column's title and value; the tool is the row's cell (row * 1000 + column).
@@ -209,7 +227,44 @@ void CSignalScrollGrid::UpdateScrollState() {
   if (!NeedsVScroll() || (m_pane != nullptr && m_pane->IsBareFullScreen()))
     m_topRow = 0;
   else
-    m_topRow = ClampedTopRow(m_buffer.GetItemCount(), GetVisibleRows(), m_topRow);
+    UpdateGridScrollBar();
+}
+
+void CSignalScrollGrid::UpdateGridScrollBar() {
+  const int n = m_buffer.GetItemCount();
+  const int v = GetVisibleRows();
+  m_topRow = ClampedTopRow(n, v, m_topRow);
+  if (!m_scrollBar) return;
+  m_scrollBar->SetScrollRange(0, std::max(n - 1, 0), FALSE);
+  m_scrollBar->SetPageSize(v, FALSE);
+  m_scrollBar->SetScrollPos(m_topRow, TRUE);
+}
+
+void CSignalScrollGrid::OnColorsChanged() {
+  if (const CColorSet* colors = GetWndColorSet(this))
+    if (m_scrollBar) m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+  Invalidate(FALSE);
+}
+
+BOOL CSignalScrollGrid::OnScrollKey(UINT key) {
+  int code = 0;
+  switch (key) {
+    case VK_PRIOR: code = 3; break;
+    case VK_NEXT: code = 4; break;
+    case VK_END: code = 12; break;
+    case VK_HOME: code = 11; break;
+    case VK_UP: code = 1; break;
+    case VK_DOWN: code = 2; break;
+    default: return FALSE;
+  }
+  Scroll(code, 0);
+  return TRUE;
+}
+
+void CSignalScrollGrid::OnVScrollCode(UINT code, int position) {
+  // SB_LINEUP .. SB_THUMBTRACK: the scroll bar's lines, pages and thumb.
+  constexpr int kCodes[] = {7, 8, 5, 6, 9, 9};
+  if (code < std::size(kCodes)) Scroll(kCodes[code], position);
 }
 
 void CSignalScrollGrid::Scroll(int code, int position) {
@@ -631,8 +686,25 @@ LRESULT CSignalScrollGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
   } else if (message == WM_MOUSELEAVE) {
     ClearHover();
   }
+  // The pane's scroll bar follows too: the keys reach the grid itself while it holds the focus.
+  if (message == WM_KEYDOWN && NeedsVScroll() && OnScrollKey(static_cast<UINT>(wParam))) {
+    UpdateGridScrollBar();
+    if (m_pane != nullptr) m_pane->UpdateScrollBar();
+  }
+  if (message == WM_VSCROLL) {
+    if (NeedsVScroll()) {
+      OnVScrollCode(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+      UpdateGridScrollBar();
+    }
+    return 0;
+  }
+  if (message == WM_COMMAND && LOWORD(wParam) == kJumpButtonId) {
+    Scroll(11, 0);
+    UpdateGridScrollBar();
+    return 0;
+  }
   if (message == WM_MOUSEWHEEL) {
-    if (!NeedsVScroll() || m_pane == nullptr) return 0;
+    if (!m_scrollBar || !NeedsVScroll() || m_pane == nullptr) return 0;
     const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
     if (notches != 0) m_pane->SendMessage(WM_VSCROLL, notches > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0);
     return 0;

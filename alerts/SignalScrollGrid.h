@@ -9,6 +9,8 @@
 #include "alerts/SignalSimpleBuff.h"
 #include "controls/Grid.h"
 
+class CFlatScrollbar;
+class CKVIconButton;
 class CSignalModeData;
 class CSignalPaneWnd;
 class CToolTipCtrl;
@@ -50,6 +52,14 @@ class CSignalScrollGrid : public CGrid {
   // Scroll codes: 1 up, 2 down, 3 page up (keys), 4 page down (keys), 5 and 6 the scroll bar's pages, 7 and 8
   // its lines, 9 its thumb, 11 home, 12 end.
   void Scroll(int code, int position);
+  // The grid's own scroll bar and jump button: made hidden beside the pane's, the bar keeps the grid's rows (range,
+  // page, top row) for whoever reads it, and the button's command jumps to the first row.
+  CFlatScrollbar* GetOwnScrollBar() const { return m_scrollBar.get(); }
+  CKVIconButton* GetOwnJumpButton() const { return m_jump.get(); }
+  // The own scroll bar set to the rows: a top row past the last page comes back to it.
+  void UpdateGridScrollBar();
+  // The colour set changed: the own scroll bar takes its style.
+  void OnColorsChanged();
   void BuildColumns();
   int CalcColumnRects() override;
   // A field's default width: its sample texts in the pane's fonts.
@@ -98,6 +108,9 @@ class CSignalScrollGrid : public CGrid {
   // The colour a stock's name is drawn in: its symbol's, the text colour without a colour set or a stock.
   COLORREF NameColor(const std::string& symbol) const;
   bool HitName(CPoint point, int* index);
+  // The keys and scroll-bar codes the grid scrolls by; FALSE for any other key.
+  BOOL OnScrollKey(UINT key);
+  void OnVScrollCode(UINT code, int position);
   // The underline taken off its row at once.
   void ClearHover();
 
@@ -109,4 +122,6 @@ class CSignalScrollGrid : public CGrid {
   int m_hoverRow = -1;
   std::string m_widestSourceName;
   std::unique_ptr<CToolTipCtrl> m_toolTip;
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CKVIconButton> m_jump;
 };

@@ -27,6 +27,7 @@
 #include "frame/MainFrame.h"
 #include "frame/SysparamIds.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/dialogs/SyncDlg.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
@@ -34,11 +35,13 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontSize.h"
 #include "controls/GridConstants.h"
 #include "controls/PaneNotifyMessages.h"
+#include "platform/ui/Area.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ToolTip.h"
@@ -339,6 +342,46 @@ TEST_F(DemoSignalPageTest, TheGridScrollsByRowsAndKeepsTheRowsInViewAsSignalsArr
   EXPECT_FALSE(grid->OnNewRows(2)) << "another source's signals leave the first source's tab alone";
 }
 
+// The grid keeps a scroll bar and a jump button of its own, hidden behind the pane's: the keys, the pane's
+// scroll bar and the grid's own jump command move the rows, and both bars show the same top row of the same rows.
+TEST_F(DemoSignalPageTest, TheGridsOwnHiddenScrollBarFollowsItsRowsAsThePanesDoes) {
+  pane_->GetSignalModeData()->SetRotate(0);
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  market_.Run(20, 60 * 1000);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->NeedsVScroll() != FALSE; }, kDemoWaitMs));
+  CFlatScrollbar* own = grid->GetOwnScrollBar();
+  CKVIconButton* ownJump = grid->GetOwnJumpButton();
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(ownJump, nullptr);
+  EXPECT_EQ(own->GetParent(), grid);
+  EXPECT_EQ(own->GetDlgCtrlID(), static_cast<int>(signalpane::kScrollBarId));
+  EXPECT_EQ(ownJump->GetDlgCtrlID(), static_cast<int>(signalpane::kJumpButtonId));
+  const int n = grid->GetBuffer().GetItemCount();
+  const int v = grid->GetVisibleRows();
+  const auto bothShow = [&](int top, const char* step) {
+    EXPECT_EQ(grid->GetTopRow(), top) << step;
+    int low = -1, high = -1;
+    own->GetScrollRange(&low, &high);
+    EXPECT_EQ(low, 0) << step;
+    EXPECT_EQ(high, grid->GetBuffer().GetItemCount() - 1) << step;
+    EXPECT_EQ(own->GetPageSize(), v) << step;
+    EXPECT_EQ(own->GetScrollPos(), top) << step;
+    EXPECT_EQ(pane_->GetScrollBar()->GetScrollPos(), top) << step;
+  };
+  pane_->SendMessage(WM_KEYDOWN, VK_END, 0);
+  bothShow(n - v, "End through the pane");
+  pane_->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 4), 0);
+  bothShow(4, "the pane's thumb");
+  grid->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  bothShow(5, "Down to the grid while it holds the focus");
+  grid->SendMessage(WM_COMMAND, signalpane::kJumpButtonId, 0);
+  EXPECT_EQ(grid->GetTopRow(), 0) << "the grid's jump command";
+  EXPECT_EQ(own->GetScrollPos(), 0);
+  EXPECT_FALSE(own->IsWindowVisible()) << "the pane's scroll bar is the one shown";
+  EXPECT_FALSE(ownJump->IsWindowVisible());
+  EXPECT_TRUE(pane_->GetScrollBar()->IsWindowVisible());
+}
+
 TEST_F(DemoSignalPageTest, ANarrowPaneShiftsItsColumnsWithItsArrowsAndKeepsTheTabsStart) {
   pane_->GetSignalModeData()->SetRotate(0);
   market_.Run(5, 60 * 1000);
@@ -599,3 +642,38 @@ TEST_F(DemoSignalPageTest, TheAverageVolumeFilterKeepsTheStocksTradedMore) {
 }
 
 }  // namespace
+
+// While the page's link dialog picks panes the pointer is the page's over the signal grid's rows as over the pane
+// around them; once the dialog ends the arrow is back.
+TEST_F(DemoSignalPageTest, WhileThePagePicksPanesTheGridShowsThePagesCursor) {
+  CSignalScrollGrid* grid = pane_->GetGrid();
+  const auto cursorOver = [](CWnd* window) {
+    ::SetCursor(nullptr);
+    window->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(window->GetSafeHwnd()),
+                        MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return ::GetCursor();
+  };
+  bool ran = false;
+  HCURSOR pageCursor = nullptr, overGrid = nullptr, overPane = nullptr;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (dynamic_cast<CSyncDlg*>(request.dialog) == nullptr) return IDCANCEL;
+    ran = true;
+    page_->GetLinkCursor(&pageCursor);
+    overGrid = cursorOver(grid);
+    overPane = cursorOver(pane_);
+    return IDCANCEL;
+  });
+  // The user splits the page beside the signal pane: there is a pane to link it with.
+  page_->ActivateFrame(page_->GetPaneFrame(0));
+  ASSERT_TRUE(page_->SplitActiveFrame(CArea::kSplitColumns2));
+  page_->ActivateFrame(page_->GetPaneFrame(0));
+  page_->SendMessage(WM_COMMAND, kCmdPageLink, 0);
+  SetModalResponder(nullptr);
+  ASSERT_TRUE(ran) << "the link dialog ran";
+  ASSERT_NE(pageCursor, nullptr) << "the page offers its link cursor while the dialog runs";
+  EXPECT_EQ(overGrid, pageCursor);
+  EXPECT_EQ(overPane, pageCursor);
+  const HCURSOR after = cursorOver(grid);
+  EXPECT_NE(after, nullptr);
+  EXPECT_NE(after, pageCursor) << "the arrow once the dialog ended";
+}
