@@ -20,7 +20,7 @@ struct AlertKindEntry {
   const char* alertId;
   int kind;
 };
-// The default alert ids' kinds: 0 the rise alerts, 1 the large-trade alerts (their conditions count 10,000s).
+// The default alert ids' kinds: 0 the first alert of each market, 1 the second (its conditions count 10,000s).
 constexpr AlertKindEntry kAlertKinds[] = {{"AL000134.TW", 0}, {"AL000135.TW", 1}, {"AL000057.HK", 0},
                                           {"AL000058.HK", 1}, {"AL000064.SH", 0}, {"AL000065.SH", 1}};
 

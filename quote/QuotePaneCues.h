@@ -84,7 +84,7 @@ class CQuotePaneCues {
   // against the alert conditions. Empty without one; `value` gets the alert's value.
   static std::string AlertTextFor(const std::string& rowSymbol, CStockKey* alertKey, const std::string& alertId,
                                   const std::vector<AlertConditionItem>& conditions, int* value);
-  // The alert kind of a default alert id (0 the rise alerts, 1 the large-trade alerts); -1 for others.
+  // The alert kind of a default alert id (0 the first alert of each market, 1 the second); -1 for others.
   static int AlertKindOf(const std::string& alertId);
   // Brings the alert texts of the shown rows up to date for one alert; TRUE when the column widths need a refit.
   bool UpdateAlertTexts(const std::vector<AlertRow>& rows, CStockKey* alertKey, const std::string& alertId,

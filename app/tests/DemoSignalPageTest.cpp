@@ -78,6 +78,32 @@ std::pair<std::string, std::string> NewestStoredSignal(const std::string& source
   return newest;
 }
 
+// The lots of the stored signal tick a grid row shows (found by its index, stock and time in either series); -1
+// when none is.
+long long StoredTradeLots(const std::string& source, const CSignalItem& item) {
+  for (int series : {kAlertTickSeriesMain, kAlertTickSeriesSecondBoard}) {
+    std::vector<QuoteFields> ticks;
+    CQuoteStore::GetTicks(source, series, ticks);
+    if (item.TickIndex < 0 || item.TickIndex >= static_cast<int>(ticks.size())) continue;
+    const QuoteFields& tick = ticks[static_cast<size_t>(item.TickIndex)];
+    if (tick.at(kAlertTickFieldSymbol).text == item.SymbolKey && tick.at(kAlertTickFieldValue).text == item.TimeText)
+      return tick.at(kTickFieldVolume).number;
+  }
+  return -1;
+}
+
+int StoredSignalCount(const std::string& source) {
+  int count = 0;
+  for (int series : {kAlertTickSeriesMain, kAlertTickSeriesSecondBoard}) {
+    int held = 0;
+    CQuoteStore::GetTickCount(source, series, held);
+    count += held;
+  }
+  return count;
+}
+
+constexpr long long kTaiwanLot = 1000;
+
 class DemoSignalPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,11 +144,11 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
                  {signalpane::IDS_SIGNAL_GROUP_SH, 8}, {signalpane::IDS_SIGNAL_ALL_SOURCES, -1}};
   for (const auto& group : kGroups)
     EXPECT_EQ(CSignalModeData::GetGroupMarket("(" + LoadString(group.title) + ")"), group.market) << group.title;
-  // The feed's alert groups of the three markets give each source its kind: the default source and the rise
-  // alert are drawn rising, the large-trade alert neutral.
+  // The feed's alert groups of the three markets give each source its kind: the default source's new highs are
+  // drawn rising, the large-trade and above-average alerts neutral.
   EXPECT_EQ(pane_->GetSourceKinds().GetGroupCount(), 3);
   EXPECT_EQ(pane_->GetSourceColor("AL000001.TW"), signalpane::kClrUp);
-  EXPECT_EQ(pane_->GetSourceColor("AL000134.TW"), signalpane::kClrUp);
+  EXPECT_EQ(pane_->GetSourceColor("AL000134.TW"), signalpane::kClrEven);
   EXPECT_EQ(pane_->GetSourceColor("AL000135.TW"), signalpane::kClrEven);
 
   CSignalScrollGrid* grid = pane_->GetGrid();
@@ -187,15 +213,24 @@ TEST_F(DemoSignalPageTest, TheGridFillsWithTheMarketsSignalsAsTheClockRuns) {
   EXPECT_EQ(grid->GetBuffer().GetItems().size(), shownRows.size());
   EXPECT_EQ(grid->GetBuffer().GetItem(0).TimeText, shownRows.front().TimeText);
 
-  // The second source's tab: its caption with the condition's value, its signals only, no signal column.
+  // The second source's tab: its caption with the condition's value, its signals only, no signal column. What
+  // the caption says holds for every row: each is a trade of more than the condition's 20,000 shares, though the
+  // feed also raised the alert for smaller large trades.
   pane_->SelectTab(2);
-  EXPECT_EQ(pane_->GetCaptionText(), "漲幅超過3%(台股)");
+  EXPECT_EQ(pane_->GetCaptionText(), "單筆成交超過20000股(台股)");
   EXPECT_GT(pane_->GetCaptionHeight(), 0);
   EXPECT_FALSE(grid->IsPositionShown(7));
-  for (const CSignalItem& item : grid->GetBuffer().GetItems()) ASSERT_EQ(item.SymbolID, "AL000134.TW");
+  ASSERT_GT(grid->GetBuffer().GetItemCount(), 0);
+  for (const CSignalItem& item : grid->GetBuffer().GetItems()) {
+    ASSERT_EQ(item.SymbolID, "AL000134.TW");
+    EXPECT_GT(StoredTradeLots("AL000134.TW", item) * kTaiwanLot, 20000) << item.SymbolKey << " " << item.TimeText;
+  }
+  EXPECT_LT(grid->GetBuffer().GetItemCount(), StoredSignalCount("AL000134.TW")) << "smaller trades are left out";
   std::string tab;
   ASSERT_TRUE(pane_->GetTabText(2, tab));
-  EXPECT_EQ(tab, "漲幅超過3%");
+  EXPECT_EQ(tab, "單筆成交超過20000股");
+  pane_->SelectTab(3);
+  EXPECT_EQ(pane_->GetCaptionText(), "單筆量超過均量3倍(台股)");
 
   // A row's tip: each shown column's title and value on its line, the ratio with its sign.
   frame_->UpdateWindow();

@@ -269,7 +269,7 @@ TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed)
   CQuotePaneWnd* pane = OpenQuotePage();
   ASSERT_NE(pane, nullptr);
   HQTestSetPumpRate(kAlertTradesPerSecond);
-  // The alert column over Taiwan's rise and large-trade alerts, every alert above a threshold of 0.
+  // The alert column over Taiwan's large-trade and above-average alerts, every alert above a threshold of 0.
   CQuoteModeData* data = pane->GetQuoteModeData();
   ASSERT_NE(data, nullptr);
   data->SetShowMessageField(1);
@@ -299,9 +299,9 @@ TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed)
   for (const auto& [entry, alert] : shown) {
     const std::string id = pane->GetEntryStockKey(entry)->GetSymbolID();
     SCOPED_TRACE(id + ": " + alert);
-    EXPECT_TRUE(alert == "漲幅超過0%" + label || alert == "單筆成交超過0萬股" + label);
+    EXPECT_TRUE(alert == "單筆成交超過0股" + label || alert == "單筆量超過均量0倍" + label);
     // The text came from an alert tick the feed put in the store under the alert id, naming the row's symbol.
-    const std::string alertId = alert.find("漲幅") == 0 ? "AL000134.TW" : "AL000135.TW";
+    const std::string alertId = alert.find("單筆成交") == 0 ? "AL000134.TW" : "AL000135.TW";
     bool named = false;
     for (int series : {kAlertSeriesFirst, kAlertSeriesSecond}) {
       std::vector<QuoteFields> ticks;

@@ -572,14 +572,15 @@ void CHQLibrary::StepBackProcs(int milliseconds) {
 void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   ++frames_;
   frameTimeMs_ = tick.timeMs;
-  const std::size_t alertsBefore = alerts_->Total();
+  const std::size_t alertsBefore = alerts_->Kept();
   alerts_->OnTrade(symbol, tick);
   sensorAlerts_->OnTrade(symbol, tick);
   // Order books trade against the market whether or not the screens are connected.
   HQTellTradeListeners(symbol, tick, *market_);
   if (!rtConnected_) return;
   QueueTickAlert(symbol, tick);
-  if (alerts_->Total() != alertsBefore) PostNewAlerts();
+  // A trade an alert may come from: the subscribed alert ids make their alerts and are told of new ones.
+  if (alerts_->Kept() != alertsBefore) PostNewAlerts();
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
     if (exchanges_.count(symbol.exchange) == 0) return;
@@ -635,6 +636,7 @@ void CHQLibrary::PostNewAlerts() {
   std::set<std::string> subscribed;
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
+    if (subscribedAlerts_.empty()) return;
     exchanges = exchanges_;
     subscribed = subscribedAlerts_;
   }

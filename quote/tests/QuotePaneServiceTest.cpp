@@ -147,11 +147,12 @@ TEST_F(QuotePaneServiceTest, AlertIdsDirectionsAreReadAtTheInitialUpdate) {
   CQuotePaneWnd* pane = OpenService();
   ASSERT_NE(pane, nullptr);
   const std::vector<AlertAttr>& attrs = pane->GetCues()->GetAlertAttrs();
-  ASSERT_EQ(attrs.size(), 7u) << "a rise and a large-trade alert per market, and the signal pane's default source";
+  ASSERT_EQ(attrs.size(), 7u) << "a large-trade and an above-average alert per market, and the signal pane's "
+                                  "default source";
   for (const AlertAttr& attr : attrs) {
-    // The rises and the new highs of the default source point up; a large trade says nothing of the price.
+    // The new highs of the default source point up; a trade's size says nothing of the price.
     const int kind = CQuotePaneCues::AlertKindOf(attr.alertId);
-    EXPECT_EQ(attr.direction, kind == 1 ? 2 : 0) << attr.alertId;
+    EXPECT_EQ(attr.direction, kind < 0 ? 0 : 2) << attr.alertId;
   }
 }
 

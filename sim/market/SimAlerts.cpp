@@ -4,29 +4,52 @@
 
 namespace {
 
-constexpr std::int64_t kSimAlertPercent = 100;
+enum class SimAlertRule { LargeTrade, AboveAverage, NewHigh };
 
-struct SimAlertPair {
+struct SimAlertSource {
+  const char* id;
   int exchange;
-  const char* rise;
-  const char* largeTrade;
-  bool secondBoardSeries;
+  SimAlertRule rule;
+  const char* name;
+  int direction;
+  std::int64_t sharesPerValue;  // a large trade's value counts shares, or ten thousands of them
 };
-// What the alerts say: a rise over the threshold in percent, a trade over the threshold in ten thousands of shares.
-constexpr const char* kSimRiseAlertName = "漲幅超過%1%";
-constexpr const char* kSimLargeTradeAlertName = "單筆成交超過%1萬股";
+// What the alerts say, with the reader's threshold for %1: shares in Taiwan and Shanghai, ten thousands of
+// shares in Hong Kong, and times the average trade.
+constexpr const char* kSimLargeTradeName = "單筆成交超過%1股";
+constexpr const char* kSimLargeTradeTenThousandsName = "單筆成交超過%1萬股";
+constexpr const char* kSimAboveAverageName = "單筆量超過均量%1倍";
 constexpr const char* kSimNewHighSignalName = "股價創今日新高";
 
-constexpr SimAlertPair kSimAlertPairs[] = {{kSimExchTW, "AL000134.TW", "AL000135.TW", true},
-                                           {kSimExchHK, "AL000057.HK", "AL000058.HK", false},
-                                           {kSimExchSH, "AL000064.SH", "AL000065.SH", true}};
+constexpr std::int64_t kSimTenThousand = 10000;
+constexpr SimAlertSource kSimAlertSources[] = {
+    {"AL000134.TW", kSimExchTW, SimAlertRule::LargeTrade, kSimLargeTradeName, CSimAlerts::kDirectionFlat, 1},
+    {"AL000135.TW", kSimExchTW, SimAlertRule::AboveAverage, kSimAboveAverageName, CSimAlerts::kDirectionFlat, 1},
+    {"AL000057.HK", kSimExchHK, SimAlertRule::LargeTrade, kSimLargeTradeTenThousandsName, CSimAlerts::kDirectionFlat,
+     kSimTenThousand},
+    {"AL000058.HK", kSimExchHK, SimAlertRule::AboveAverage, kSimAboveAverageName, CSimAlerts::kDirectionFlat, 1},
+    {"AL000064.SH", kSimExchSH, SimAlertRule::LargeTrade, kSimLargeTradeName, CSimAlerts::kDirectionFlat, 1},
+    {"AL000065.SH", kSimExchSH, SimAlertRule::AboveAverage, kSimAboveAverageName, CSimAlerts::kDirectionFlat, 1},
+    {CSimAlerts::kDefaultSignalId, kSimExchTW, SimAlertRule::NewHigh, kSimNewHighSignalName, CSimAlerts::kDirectionUp,
+     1},
+};
 
-const SimAlertPair* PairOf(const SimSymbol& symbol) {
-  // The money-market rates listed beside the stocks quote a rate: they rise by no percent and trade no shares.
-  if (symbol.kind != SimKind::Stock || symbol.rule == SimTickRule::Currency) return nullptr;
-  for (const SimAlertPair& pair : kSimAlertPairs)
-    if (pair.exchange == symbol.exchange) return &pair;
+const SimAlertSource* SourceOf(const std::string& alertId) {
+  for (const SimAlertSource& source : kSimAlertSources)
+    if (alertId == source.id) return &source;
   return nullptr;
+}
+
+bool Alerts(const SimSymbol& symbol) {
+  // The money-market rates listed beside the stocks quote a rate: they trade no shares and make no highs.
+  if (symbol.kind != SimKind::Stock || symbol.rule == SimTickRule::Currency) return false;
+  return symbol.exchange == kSimExchTW || symbol.exchange == kSimExchHK || symbol.exchange == kSimExchSH;
+}
+
+// Hong Kong publishes on one series; the other markets' second boards (Taiwan OTC) on a series of their own.
+int SeriesOf(const SimSymbol& symbol) {
+  return symbol.exchange != kSimExchHK && symbol.subType == kSimSubOtc ? CSimAlerts::kSeriesSecondBoard
+                                                                       : CSimAlerts::kSeriesMain;
 }
 
 }  // namespace
@@ -37,11 +60,7 @@ const std::vector<std::string>& CSimAlerts::AlertIds() {
   // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
   static const auto& ids = *new const std::vector<std::string>([] {
     std::vector<std::string> all;
-    for (const SimAlertPair& pair : kSimAlertPairs) {
-      all.push_back(pair.rise);
-      all.push_back(pair.largeTrade);
-    }
-    all.push_back(kDefaultSignalId);
+    for (const SimAlertSource& source : kSimAlertSources) all.push_back(source.id);
     return all;
   }());
   return ids;
@@ -50,70 +69,103 @@ const std::vector<std::string>& CSimAlerts::AlertIds() {
 const std::vector<SimAlertTick>& CSimAlerts::Ticks(const std::string& alertId, int series) const {
   // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
   static const auto& none = *new const std::vector<SimAlertTick>();
-  auto it = ticks_.find({alertId, series});
-  return it != ticks_.end() ? it->second : none;
+  Source* source = Update(alertId);
+  if (source == nullptr) return none;
+  auto it = source->ticks.find(series);
+  return it != source->ticks.end() ? it->second : none;
 }
 
 int CSimAlerts::ExchangeOf(const std::string& alertId) {
-  for (const SimAlertPair& pair : kSimAlertPairs)
-    if (alertId == pair.rise || alertId == pair.largeTrade) return pair.exchange;
-  return alertId == kDefaultSignalId ? kSimExchTW : 0;
+  const SimAlertSource* source = SourceOf(alertId);
+  return source != nullptr ? source->exchange : 0;
 }
 
 std::string CSimAlerts::NameOf(const std::string& alertId) {
-  for (const SimAlertPair& pair : kSimAlertPairs) {
-    if (alertId == pair.rise) return kSimRiseAlertName;
-    if (alertId == pair.largeTrade) return kSimLargeTradeAlertName;
-  }
-  return alertId == kDefaultSignalId ? kSimNewHighSignalName : std::string();
+  const SimAlertSource* source = SourceOf(alertId);
+  return source != nullptr ? source->name : std::string();
 }
 
 int CSimAlerts::DirectionOf(const std::string& alertId) {
-  for (const SimAlertPair& pair : kSimAlertPairs) {
-    if (alertId == pair.rise) return kDirectionUp;
-    if (alertId == pair.largeTrade) return kDirectionFlat;
-  }
-  return alertId == kDefaultSignalId ? kDirectionUp : -1;
+  const SimAlertSource* source = SourceOf(alertId);
+  return source != nullptr ? source->direction : -1;
 }
 
-void CSimAlerts::Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
-                     std::int64_t value) {
-  const SimQuote quote = market_.Quote(symbol);
-  const DayHigh& day = dayHighs_[symbol.index];
-  SimAlertTick alert{tick.timeMs, tick.date, tick.time, symbol.id, value};
-  alert.refPrice = quote.prevClose;
+std::size_t CSimAlerts::Kept() const { return keptCount_; }
+
+std::size_t CSimAlerts::TradesRead(const std::string& alertId) const {
+  const auto it = sources_.find(alertId);
+  return it != sources_.end() ? it->second.read : 0;
+}
+
+CSimAlerts::Source* CSimAlerts::Update(const std::string& alertId) const {
+  const SimAlertSource* rule = SourceOf(alertId);
+  if (rule == nullptr) return nullptr;
+  Source& source = sources_[alertId];
+  const auto trades = kept_.find(rule->exchange);
+  if (trades == kept_.end()) return &source;
+  for (; source.read < trades->second.size(); ++source.read) Read(alertId, source, trades->second[source.read]);
+  return &source;
+}
+
+SimAlertTick CSimAlerts::Make(const KeptTrade& trade, std::int64_t value) const {
+  const SimTick& tick = trade.tick;
+  SimAlertTick alert{tick.timeMs, tick.date, tick.time, market_.Universe().Symbols()[static_cast<size_t>(trade.symbol)].id,
+                     value};
+  alert.refPrice = trade.prevClose;
   alert.price = tick.price;
   alert.volume = tick.volume;
-  alert.dayVolume = quote.volume;
-  alert.averageTrade = day.trades > 0 ? quote.volume / day.trades : 0;
+  alert.dayVolume = trade.dayVolume;
+  alert.averageTrade = trade.dayTrades > 0 ? trade.dayVolume * kAverageTradeScale / trade.dayTrades : 0;
   alert.side = tick.ask > 0 && tick.price >= tick.ask   ? kSideOuter
                : tick.bid > 0 && tick.price <= tick.bid ? kSideInner
                                                         : 0;
-  ticks_[{alertId, series}].push_back(alert);
-  ++total_;
+  return alert;
+}
+
+void CSimAlerts::Read(const std::string& alertId, Source& source, const KeptTrade& trade) const {
+  const SimTick& tick = trade.tick;
+  if (tick.volume <= 0) return;
+  const SimSymbol& symbol = market_.Universe().Symbols()[static_cast<size_t>(trade.symbol)];
+  std::vector<SimAlertTick>& out = source.ticks[trade.series];
+  const SimAlertSource& rule = *SourceOf(alertId);
+  switch (rule.rule) {
+    case SimAlertRule::LargeTrade: {
+      // Stock trades count lots: the alert speaks of shares.
+      const std::int64_t shares = tick.volume * symbol.lot;
+      if (shares >= kLargeTradeShares) out.push_back(Make(trade, shares / rule.sharesPerValue));
+      break;
+    }
+    case SimAlertRule::AboveAverage: {
+      if (trade.dayTrades < kAverageOfTrades) break;
+      // Compared as a reader compares it: the trade's lots against field 13 (hundredths) times the threshold.
+      const std::int64_t average = trade.dayVolume * kAverageTradeScale / trade.dayTrades;
+      if (average <= 0 || tick.volume * kAverageTradeScale <= average * kAboveAverageTimes) break;
+      out.push_back(Make(trade, tick.volume * kAverageTradeScale * kAboveAverageValueScale / average));
+      break;
+    }
+    case SimAlertRule::NewHigh: {
+      auto& [date, high] = source.dayHigh[trade.symbol];
+      if (date != tick.date) {
+        date = tick.date;
+        high = 0;
+      }
+      // A new high of the day above the previous close, after the day's first trade set the mark.
+      if (high > 0 && tick.price > high && tick.price > trade.prevClose) out.push_back(Make(trade, tick.price));
+      if (tick.price > high) high = tick.price;
+      break;
+    }
+  }
 }
 
 void CSimAlerts::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
-  if (const SimAlertPair* pair = PairOf(symbol)) {
-    const int series = pair->secondBoardSeries && symbol.subType == kSimSubOtc ? kSeriesSecondBoard : kSeriesMain;
-    const std::int64_t prevClose = market_.Quote(symbol).prevClose;
-    DayHigh& high = dayHighs_[symbol.index];
-    if (high.date != tick.date) high = DayHigh{tick.date, 0, 0, 0};
-    if (tick.volume > 0) ++high.trades;
-    // A new high of the day above the previous close, after the day's first trade set the mark.
-    const bool newHigh = tick.volume > 0 && high.price > 0 && tick.price > high.price && tick.price > prevClose;
-    if (tick.volume > 0 && tick.price > high.price) high.price = tick.price;
-    if (newHigh && symbol.exchange == kSimExchTW) Add(kDefaultSignalId, series, symbol, tick, tick.price);
-    if (prevClose > 0) {
-      const std::int64_t percent = (tick.price - prevClose) * kSimAlertPercent / prevClose;
-      if (percent > high.percent) {
-        high.percent = percent;
-        Add(pair->rise, series, symbol, tick, percent);
-      }
-    }
-    // Stock trades count lots: the alert speaks of shares.
-    const std::int64_t shares = tick.volume * symbol.lot;
-    if (shares >= kLargeTradeShares) Add(pair->largeTrade, series, symbol, tick, shares);
+  if (Alerts(symbol)) {
+    const SimQuote quote = market_.Quote(symbol);
+    DayCount& day = dayCounts_[symbol.index];
+    if (day.date != tick.date) day = DayCount{tick.date, 0};
+    if (tick.volume > 0) ++day.trades;
+    kept_[symbol.exchange].push_back(
+        KeptTrade{tick, symbol.index, SeriesOf(symbol), quote.prevClose, quote.volume, day.trades});
+    ++keptCount_;
   }
   if (next_ != nullptr) next_->OnTrade(symbol, tick);
 }

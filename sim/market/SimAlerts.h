@@ -1,18 +1,26 @@
 #pragma once
 // The data service's alert symbols of the simulated market: six alert ids, a pair per market (Taiwan, Hong Kong,
-// Shanghai), each publishing alert ticks about the market's stocks. The first id of a pair raises an alert when a
-// stock's rise over its previous close reaches a new whole percent for the day (value: the percent); the second
-// when one trade reaches 10,000 shares (value: the shares). An alert tick names the stock it concerns
+// Shanghai), each publishing alert ticks about the market's stocks. The first id of a pair raises an alert for a
+// large trade: one trade of at least 10,000 shares (value: the shares, in Hong Kong whole ten thousands of
+// them); the second for a trade far above the stock's average: more than three times the day's average trade,
+// once the day has ten trades (value: the trade over that average in ten-thousandths). A reader's own threshold
+// (shares, or times the average) keeps the alerts above it, by the value or by the trade's fields 51 and 13;
+// the service's levels are the lowest a reader may ask for. An alert tick names the stock it concerns
 // (field 108) and carries the value (field 47). Taiwan and Shanghai publish second-board stocks (Taiwan OTC) on
 // series 25 and the rest on series 24; Hong Kong publishes on series 24 only. A seventh id, the signal pane's
 // default source, raises a signal when a Taiwan stock trading above its previous close makes a new high of the
 // day (value: the price). The money-market rates listed beside the stocks raise no alert. It listens to the
 // market's trades and passes every event on to the next listener.
 //
+// The alerts are made lazily, per alert id: a trade of the three markets' stocks is only kept (with the quote it
+// left), and an id's alerts are made from the kept trades when the id's ticks are asked for, from where that id
+// last read. Whenever an id is first asked, its ticks are the same for the same seed and driving.
+//
 // Beside those two fields every alert tick carries what the signal pane lists of the trade behind it, in the
 // fields the data service gives them (choices of this market, no reader states them otherwise):
 //   6  the stock's previous close (the reference price), in the price unit of the market
-//   13 the stock's average trade of the day so far, in lots (its volume over its trades, the trade included)
+//   13 the stock's average trade of the day so far, in hundredths of a lot (its volume over its trades, the
+//      trade included): a reader's "times the average" threshold compares the trade with it over 100
 //   47 as text: the time of the trade "HH:MM:SS" (the number stays the alert's value)
 //   48 the price of the trade
 //   51 the trade's volume in lots, 52 the stock's volume of the day in lots
@@ -49,47 +57,75 @@ class CSimAlerts : public ISimMarketListener {
   static constexpr int kFieldAlertSymbol = 108;
   static constexpr int kFieldAlertValue = 47;
   static constexpr std::int64_t kLargeTradeShares = 10000;
+  // A trade above this many times the day's average trade, once the day has kAverageOfTrades trades.
+  static constexpr std::int64_t kAboveAverageTimes = 3;
+  static constexpr std::int64_t kAverageOfTrades = 10;
+  // Field 13 counts hundredths of a lot.
+  static constexpr std::int64_t kAverageTradeScale = 100;
+  // An above-average alert's value: the times the average, in ten-thousandths.
+  static constexpr std::int64_t kAboveAverageValueScale = 10000;
   // The signal pane's default source and its trade-side codes (field 53).
   static constexpr const char* kDefaultSignalId = "AL000001.TW";
   static constexpr int kSideOuter = 50;
   static constexpr int kSideInner = 49;
 
-  // The market whose previous closes the rises are measured against; next may be null.
+  // The market whose previous closes and quotes the alerts read; next may be null.
   explicit CSimAlerts(const CSimMarket& market, ISimMarketListener* next = nullptr);
 
-  // The seven alert ids: per market the rise alert, then the large-trade alert; last the default signal source.
+  // The seven alert ids: per market the large-trade alert, then the above-average alert; last the default
+  // signal source.
   static const std::vector<std::string>& AlertIds();
-  // The alert ticks of an id on a series, oldest first (empty for other ids and series).
+  // The alert ticks of an id on a series, oldest first (empty for other ids and series); the id's alerts are
+  // first made up to the market's last trade.
   const std::vector<SimAlertTick>& Ticks(const std::string& alertId, int series) const;
-  // The exchange of an alert id and the name the service gives it (%1 stands for the alert condition's
-  // threshold); 0 and empty for other ids.
+  // The exchange of an alert id and the name the service gives it (%1 stands for the reader's threshold of the
+  // alert condition); 0 and empty for other ids.
   static int ExchangeOf(const std::string& alertId);
   static std::string NameOf(const std::string& alertId);
-  // The direction an alert id reports: a rise alert points up, a large-trade alert says nothing of the price.
+  // The direction an alert id reports: the default source's new highs point up, a trade's size says nothing of
+  // the price.
   static constexpr int kDirectionUp = 0;
   static constexpr int kDirectionFlat = 2;
   // kDirectionUp or kDirectionFlat; -1 for other ids.
   static int DirectionOf(const std::string& alertId);
-  // The alert ticks raised so far over every id and series (grows by one per tick).
-  std::size_t Total() const { return total_; }
+  // The trades kept for the alert ids so far (grows by one per trade of an alerting market's stock).
+  std::size_t Kept() const;
+  // How many of its market's kept trades an id has made its alerts from (0 for an id never asked for).
+  std::size_t TradesRead(const std::string& alertId) const;
 
   void OnTrade(const SimSymbol& symbol, const SimTick& tick) override;
   void OnNews(const SimNews& news) override;
   void OnMinute(std::int64_t utcMs) override;
 
  private:
-  struct DayHigh {
+  // A kept trade with what the quote of its stock said after it.
+  struct KeptTrade {
+    SimTick tick;
+    int symbol = 0;  // index in the universe
+    int series = kSeriesMain;
+    std::int64_t prevClose = 0;
+    std::int64_t dayVolume = 0;
+    std::int64_t dayTrades = 0;  // trades with volume of the stock's day, this one included
+  };
+  // One alert id's alerts and how far it has read its market's trades.
+  struct Source {
+    std::size_t read = 0;
+    std::map<int, std::vector<SimAlertTick>> ticks;  // series -> ticks
+    std::map<int, std::pair<int, std::int64_t>> dayHigh;  // symbol index -> (date, the day's highest trade)
+  };
+  struct DayCount {
     int date = 0;
-    std::int64_t percent = 0;
-    std::int64_t price = 0;  // the day's highest trade so far
     std::int64_t trades = 0;
   };
-  void Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
-           std::int64_t value);
+  // The source of an id brought up to its market's last kept trade; null for other ids.
+  Source* Update(const std::string& alertId) const;
+  void Read(const std::string& alertId, Source& source, const KeptTrade& trade) const;
+  SimAlertTick Make(const KeptTrade& trade, std::int64_t value) const;
 
   const CSimMarket& market_;
   ISimMarketListener* next_;
-  std::map<std::pair<std::string, int>, std::vector<SimAlertTick>> ticks_;
-  std::map<int, DayHigh> dayHighs_;
-  std::size_t total_ = 0;  // symbol index -> the day's highest whole percent alerted
+  std::map<int, std::vector<KeptTrade>> kept_;  // exchange -> its stocks' trades in the order they came
+  std::map<int, DayCount> dayCounts_;           // symbol index -> its day's trades so far
+  std::size_t keptCount_ = 0;
+  mutable std::map<std::string, Source> sources_;
 };

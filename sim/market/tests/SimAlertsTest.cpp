@@ -1,8 +1,9 @@
 // The simulated alert symbols over a real market run: each alert tick checked against the trades it came from
 // (recomputed independently), the series each market publishes on, every event passed on, and the same ticks
-// whether the market is advanced in one step or in pieces.
+// whether the market is advanced in one step or in pieces, and whenever an alert id is first asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -65,26 +66,28 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
 
   // The expected ticks, recomputed from the trades by the rules.
   std::map<std::pair<std::string, int>, std::vector<SimAlertTick>> expected;
-  std::map<std::string, std::int64_t> dayHigh, highPrice, tradeCount;
+  std::map<std::string, std::int64_t> highPrice, tradeCount;
   for (const auto& t : log.trades) {
     const SimSymbol& s = *t.symbol;
     if (s.kind != SimKind::Stock || s.rule == SimTickRule::Currency) continue;
-    std::string rise, large;
+    std::string large, above;
     int series = 24;
     if (s.exchange == kSimExchTW)
-      rise = "AL000134.TW", large = "AL000135.TW", series = s.subType == kSimSubOtc ? 25 : 24;
-    if (s.exchange == kSimExchHK) rise = "AL000057.HK", large = "AL000058.HK";
+      large = "AL000134.TW", above = "AL000135.TW", series = s.subType == kSimSubOtc ? 25 : 24;
+    if (s.exchange == kSimExchHK) large = "AL000057.HK", above = "AL000058.HK";
     if (s.exchange == kSimExchSH)
-      rise = "AL000064.SH", large = "AL000065.SH", series = s.subType == kSimSubOtc ? 25 : 24;
-    if (rise.empty()) continue;
+      large = "AL000064.SH", above = "AL000065.SH", series = s.subType == kSimSubOtc ? 25 : 24;
+    if (large.empty()) continue;
     if (t.tick.volume > 0) ++tradeCount[s.id];
+    // The day's average trade in hundredths of a lot, this trade included.
+    const std::int64_t average = tradeCount[s.id] > 0 ? t.dayVolume * 100 / tradeCount[s.id] : 0;
     const auto make = [&](std::int64_t value) {
       SimAlertTick a{t.tick.timeMs, t.tick.date, t.tick.time, s.id, value};
       a.refPrice = t.prevClose;
       a.price = t.tick.price;
       a.volume = t.tick.volume;
       a.dayVolume = t.dayVolume;
-      a.averageTrade = tradeCount[s.id] > 0 ? t.dayVolume / tradeCount[s.id] : 0;
+      a.averageTrade = average;
       a.side = t.tick.ask > 0 && t.tick.price >= t.tick.ask ? 50 : t.tick.bid > 0 && t.tick.price <= t.tick.bid ? 49 : 0;
       return a;
     };
@@ -92,13 +95,12 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
     if (t.tick.volume > 0 && high > 0 && t.tick.price > high && t.tick.price > t.prevClose && s.exchange == kSimExchTW)
       expected[{"AL000001.TW", series}].push_back(make(t.tick.price));
     if (t.tick.volume > 0 && t.tick.price > high) high = t.tick.price;
-    const double percent = 100.0 * static_cast<double>(t.tick.price - t.prevClose) / static_cast<double>(t.prevClose);
-    const auto whole = static_cast<std::int64_t>(percent);
-    if (whole > dayHigh[s.id]) {
-      dayHigh[s.id] = whole;
-      expected[{rise, series}].push_back(make(whole));
-    }
-    if (t.tick.volume * s.lot >= 10000) expected[{large, series}].push_back(make(t.tick.volume * s.lot));
+    // Hong Kong's large trades count whole ten thousands of shares.
+    if (t.tick.volume > 0 && t.tick.volume * s.lot >= 10000)
+      expected[{large, series}].push_back(make(t.tick.volume * s.lot / (s.exchange == kSimExchHK ? 10000 : 1)));
+    // Above three times the average once the day has ten trades; the value is the times, in ten-thousandths.
+    if (t.tick.volume > 0 && tradeCount[s.id] >= 10 && average > 0 && t.tick.volume * 100 > 3 * average)
+      expected[{above, series}].push_back(make(t.tick.volume * 100 * 10000 / average));
   }
   size_t total = 0;
   std::set<std::string> withTicks;
@@ -117,15 +119,27 @@ TEST(SimAlertsTest, AlertTicksFollowTheTradesTheyComeFrom) {
   EXPECT_TRUE(withTicks.count("AL000001.TW")) << "the default signal source raises";
 }
 
-TEST(SimAlertsTest, PiecesGiveTheSameTicksAsOneRun) {
-  CSimMarket whole(11, kAlertRunStart), pieces(11, kAlertRunStart);
-  whole.SetRate(300);
-  pieces.SetRate(300);
-  CSimAlerts a(whole), b(pieces);
+// An alert id makes its alerts only when asked for, from where it last read: asked after every piece of the run
+// or first asked at its end, the ticks are those of one run asked once.
+TEST(SimAlertsTest, PiecesAndLateAsksGiveTheSameTicksAsOneRun) {
+  CSimMarket whole(11, kAlertRunStart), pieces(11, kAlertRunStart), late(11, kAlertRunStart);
+  for (CSimMarket* market : {&whole, &pieces, &late}) market->SetRate(300);
+  CSimAlerts a(whole), b(pieces), c(late);
   whole.Advance(kAlertRunMs, &a);
-  for (std::int64_t done = 0; done < kAlertRunMs; done += 7 * 1000 + 13)
+  for (std::int64_t done = 0; done < kAlertRunMs; done += 7 * 1000 + 13) {
     pieces.Advance(std::min<std::int64_t>(7 * 1000 + 13, kAlertRunMs - done), &b);
-  EXPECT_EQ(AllTicks(a), AllTicks(b));
+    AllTicks(b);
+  }
+  late.Advance(kAlertRunMs, &c);
+  ASSERT_GT(c.Kept(), 1000u);
+  for (const std::string& id : CSimAlerts::AlertIds()) EXPECT_EQ(c.TradesRead(id), 0u) << id << " was not asked for";
+  EXPECT_FALSE(c.Ticks("AL000134.TW", CSimAlerts::kSeriesMain).empty());
+  EXPECT_GT(c.TradesRead("AL000134.TW"), 0u);
+  EXPECT_EQ(c.TradesRead("AL000001.TW"), 0u) << "another id of the same market is made only when it is asked for";
+  EXPECT_EQ(c.TradesRead("AL000057.HK"), 0u);
+  const auto once = AllTicks(a);
+  EXPECT_EQ(AllTicks(b), once);
+  EXPECT_EQ(AllTicks(c), once);
 }
 
 }  // namespace
