@@ -71,9 +71,18 @@ constexpr int kFixedColumns = 2;
 constexpr int kMarketCount = 6;       // ShanghaiA, ShanghaiB, ShenzhenA, ShenzhenB, HK, TWC
 // The per-market filters' indexes of the markets whose filter one source market chooses.
 constexpr int kFilterMarketShanghaiA = 0;
+constexpr int kFilterMarketShanghaiB = 1;
 constexpr int kFilterMarketShenzhenA = 2;
+constexpr int kFilterMarketShenzhenB = 3;
 constexpr int kFilterMarketHK = 4;
 constexpr int kFilterMarketTWC = 5;
+// The exchanges of the exchange filter, and the Hong Kong sub-types of its two Hong Kong choices.
+constexpr int kExchTaiwan = 1;
+constexpr int kExchHongKong = 7;
+constexpr int kExchShanghai = 8;
+constexpr int kExchShenzhen = 9;
+constexpr int kHKStockSubType = 2;
+constexpr int kHKFutOptSubType = 204;
 constexpr int kDefaultCycleTime = 3;  // seconds
 constexpr int kTabStripHeight = 18;
 constexpr int kSideControlWidth = 16;

@@ -27,16 +27,43 @@ using namespace signalpane;
 
 namespace {
 
-// The market index of the per-market filters for a source market (Taiwan TWC, Hong Kong HK); mainland China
-// by the stock's exchange: Shanghai A or Shenzhen A (the simulated markets list no B shares).
+const CSymbolTableMgr* SymbolTable() { return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr; }
+
+bool SameTextNoCase(const std::string& a, const char* b) {
+  const std::string other(b);
+  return a.size() == other.size() &&
+         std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) { return std::toupper(x) == std::toupper(y); });
+}
+
+// What the symbol table tells of a signal's stock for the exchange filter and the per-market thresholds: its
+// exchange number, its board (empty when the table has none) and its sub-type. FALSE without a table or when its
+// exchange cannot be read.
+struct TriggerFacts {
+  int exchange = 0;
+  std::string board;
+  bool hasSubType = false;
+  int subType = 0;
+};
+bool ReadTriggerFacts(const std::string& trigger, TriggerFacts& facts) {
+  const CSymbolTableMgr* table = SymbolTable();
+  if (table == nullptr || !table->LookUpSymbolGetValue(kSymAttrExchange, trigger, std::string(), &facts.exchange))
+    return false;
+  table->LookUpSymbolGetString(kSymAttrBoard, trigger, std::string(), facts.board);
+  facts.hasSubType = table->LookUpSymbolGetValue(kSymbolFieldSubType, trigger, std::string(), &facts.subType) != FALSE;
+  return true;
+}
+
+// The market index of the per-market filters for a source market (Taiwan TWC, Hong Kong HK); mainland China by
+// the stock's exchange and board: Shanghai or Shenzhen, A or B shares. -1 when it cannot be told.
 int FilterMarketOf(int sourceMarket, const std::string& trigger) {
   if (sourceMarket == kSourceMarketTW) return kFilterMarketTWC;
   if (sourceMarket == kSourceMarketHK) return kFilterMarketHK;
-  if (sourceMarket != kSourceMarketSH) return -1;
-  CStockAttr attr;
-  if (!CQuoteStore::GetAttr(trigger, attr)) return -1;
-  if (attr.GetExchID() == 8) return kFilterMarketShanghaiA;
-  if (attr.GetExchID() == 9) return kFilterMarketShenzhenA;
+  TriggerFacts facts;
+  if (sourceMarket != kSourceMarketSH || !ReadTriggerFacts(trigger, facts)) return -1;
+  const bool a = SameTextNoCase(facts.board, kBoardAShares);
+  const bool b = SameTextNoCase(facts.board, kBoardBShares);
+  if (facts.exchange == kExchShanghai && (a || b)) return a ? kFilterMarketShanghaiA : kFilterMarketShanghaiB;
+  if (facts.exchange == kExchShenzhen && (a || b)) return a ? kFilterMarketShenzhenA : kFilterMarketShenzhenB;
   return -1;
 }
 
@@ -200,22 +227,23 @@ bool CSignalSimpleBuff::PassesFilters(const CSignalTickItem& tick, int market) c
   bool passes = true;
   if (data.GetFilterByExch()) {
     passes = false;
-    CStockAttr attr;
-    if (CQuoteStore::GetAttr(tick.TriggerSymbol, attr)) {
-      const int exchange = attr.GetExchID();
+    TriggerFacts facts;
+    if (ReadTriggerFacts(tick.TriggerSymbol, facts)) {
       for (UINT entry : data.GetExchIDs()) {
-        if (static_cast<int>(entry) != exchange) continue;
-        if (entry == 1) {
-          const bool otc = attr.GetSubType() == 2;
-          passes = (data.GetTSE() && !otc) || (data.GetOTC() && otc);
-        } else if (entry == 7) {
-          const bool stock = attr.GetSymbolType() == 16;
-          passes = (stock && data.GetHKStock()) || (!stock && data.GetHKFutOpt());
-        } else if (entry == 8) {
-          passes = data.GetSHShanghai() != 0;
-        } else if (entry == 9) {
-          passes = data.GetSHShenzhen() != 0;
-          break;
+        if (static_cast<int>(entry) != facts.exchange) continue;
+        if (entry == kExchTaiwan) {
+          passes = (data.GetTSE() && facts.board == kBoardListed) || (data.GetOTC() && facts.board == kBoardOtc);
+        } else if (entry == kExchHongKong) {
+          passes = facts.hasSubType && ((facts.subType == kHKStockSubType && data.GetHKStock()) ||
+                                        (facts.subType == kHKFutOptSubType && data.GetHKFutOpt()));
+        } else if (entry == kExchShanghai) {
+          passes = facts.hasSubType && data.GetSHShanghai();
+        } else if (entry == kExchShenzhen) {
+          // Shenzhen's answer ends the walk once its sub-type is known.
+          if (facts.hasSubType) {
+            passes = data.GetSHShenzhen() != 0;
+            break;
+          }
         }
         if (passes) break;
       }

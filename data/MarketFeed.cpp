@@ -24,6 +24,7 @@
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/core/Time.h"
@@ -64,6 +65,13 @@ void SetPrice(const std::string& id, int field, double price, int decimals) {
   CQuoteStore::SetField(id, field, static_cast<int>(scaled), StrFormat("%.*f", decimals, price));
 }
 
+// A stock's board as the symbol table tells it: Taiwan's listed and OTC boards from the service's sub-exchange;
+// a mainland stock is an A share (the service lists no B shares); empty for other symbols.
+std::string BoardOf(int exchange, int symbolType, const std::string& subExchange) {
+  if (symbolType != HQ_TYPE_STOCK) return std::string();
+  if (exchange == HQ_EXCH_TW) return subExchange;
+  return exchange == HQ_EXCH_SH || exchange == HQ_EXCH_SZ ? kBoardAShares : std::string();
+}
 
 // Puts the service's attribute records of the IDs into the store and the symbol table; the number of records.
 int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, std::string>& codes) {
@@ -112,6 +120,9 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
       table->SetValue(id, kSymbolFieldDecimals, a.decimals);
       table->SetValue(id, kSymbolFieldSpreadRule, a.spreadTable);
       table->SetValue(id, kFieldTradingUnit, a.lotSize);
+      table->SetValue(id, kSymAttrExchange, a.info.exchange);
+      const std::string board = BoardOf(a.info.exchange, a.symbolType, attr.GetSubExchange());
+      if (!board.empty()) table->SetString(id, kSymAttrBoard, board);
       auto code = codes.find(a.info.exchange);
       if (code != codes.end()) table->SetString(id, kLookupExchangeCode, code->second);
     }

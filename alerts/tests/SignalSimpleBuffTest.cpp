@@ -469,3 +469,78 @@ TEST_F(SignalSimpleBuffTest, TheMarqueeBufferTestsEveryMarketsPriceFilterOnEvery
 }
 
 }  // namespace
+
+namespace {
+
+// The exchange filter reads each signal's stock in the symbol table: its exchange, its board (Taiwan's listed and
+// OTC boards) and its sub-type (Hong Kong's stocks and futures); a stock the table cannot tell is filtered out.
+// The mainland's per-market thresholds follow the stock's exchange and board.
+TEST_F(SignalSimpleBuffTest, TheExchangeFilterTellsTheBoardsAndMarketsApartByTheSymbolTable) {
+  CreateStockMgr();
+  ASSERT_NE(g_pStockMgr, nullptr);
+  ASSERT_TRUE(g_pStockMgr->Init());
+  CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+  ASSERT_NE(table, nullptr);
+  const struct {
+    const char* id;
+    int exchange;
+    const char* board;
+    int subType;
+  } kStocks[] = {{"2330.TW", 1, "T", 0},   {"6488.TW", 1, "O", 2},   {"0005.HK", 7, "", 2},
+                 {"HSIF.HK", 7, "", 204},  {"600000.SH", 8, "A", 0}, {"000001.SZ", 9, "A", 0}};
+  int hhmmss = 100000;
+  for (const auto& s : kStocks) {
+    if (CQuoteStore::Find(s.id) == std::nullopt) AddSymbol(s.id, s.exchange, 1, s.id);
+    table->AddSymbol(s.id, s.id);
+    table->SetValue(s.id, kSymAttrExchange, s.exchange);
+    if (*s.board != '\0') table->SetString(s.id, kSymAttrBoard, s.board);
+    table->SetValue(s.id, kSymbolFieldSubType, s.subType);
+    Add("AL000001.TW", kMain, {hhmmss++, s.id, 5000});
+  }
+  Add("AL000001.TW", kMain, {hhmmss++, "1234.TW", 5000});  // a stock neither the table nor the store knows
+  const struct {
+    const char* what;
+    std::vector<UINT> exchanges;
+    int tse, otc, hkStock, hkFutOpt, shanghai, shenzhen;
+    std::vector<std::string> kept;
+  } kCases[] = {
+      {"Taiwan's listed board only", {1}, 1, 0, 1, 1, 1, 1, {"2330.TW"}},
+      {"Taiwan's both boards", {1}, 1, 1, 1, 1, 1, 1, {"6488.TW", "2330.TW"}},
+      {"Hong Kong's stocks", {7}, 1, 1, 1, 0, 1, 1, {"0005.HK"}},
+      {"Hong Kong's futures", {7}, 1, 1, 0, 1, 1, 1, {"HSIF.HK"}},
+      {"the mainland without Shenzhen", {8, 9}, 1, 1, 1, 1, 1, 0, {"600000.SH"}},
+      {"Shenzhen and Taiwan's OTC board", {9, 1}, 0, 1, 1, 1, 0, 1, {"000001.SZ", "6488.TW"}},
+      {"no exchange", {}, 1, 1, 1, 1, 1, 1, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    m_data.SetFilterByExch(1);
+    m_data.SetExchIDs(c.exchanges);
+    m_data.SetTSE(c.tse);
+    m_data.SetOTC(c.otc);
+    m_data.SetHKStock(c.hkStock);
+    m_data.SetHKFutOpt(c.hkFutOpt);
+    m_data.SetSHShanghai(c.shanghai);
+    m_data.SetSHShenzhen(c.shenzhen);
+    Bind({"AL000001.TW"});
+    m_buffer.Rebuild(0);
+    std::vector<std::string> kept;
+    for (const CSignalItem& item : m_buffer.GetItems()) kept.push_back(item.SymbolKey);
+    EXPECT_EQ(kept, c.kept);
+  }
+
+  // A Shanghai source's stock is held to the threshold of its own board: the A share's, not the B share's.
+  m_data.SetFilterByExch(0);
+  AddSymbol("AL000064.SH", 8, 0, "訊號%1");
+  Add("AL000064.SH", kMain, {110000, "600000.SH", 5000});
+  for (const auto& [market, kept] : {std::pair{signalpane::kFilterMarketShanghaiB, 1}, std::pair{signalpane::kFilterMarketShanghaiA, 0}}) {
+    for (int m = 0; m < signalpane::kMarketCount; ++m) m_data.SetFilterByPrice(m == market ? 1 : 0, m);
+    m_data.SetPrice(6000, market);  // 60.00, above the trade's 50.00
+    Bind({"AL000064.SH"});
+    m_buffer.Rebuild(0);
+    EXPECT_EQ(m_buffer.GetItemCount(), kept) << "price filter of market " << market;
+  }
+  DestroyStockMgr();
+}
+
+}  // namespace

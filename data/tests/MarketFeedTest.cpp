@@ -23,6 +23,7 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 
 namespace {
@@ -82,6 +83,34 @@ TEST_F(MarketFeedTest, TheTableAnswersEachSymbolsTypeAndSubTypeAsTheServiceGives
   }
   delete[] attrs;
   EXPECT_EQ(types.size(), 2u) << "a stock and a future differ in type";
+}
+
+// The signal filters tell a stock's exchange and board by the table: Taiwan's listed and OTC boards, the
+// mainland's A shares; a Hong Kong stock has no board.
+TEST_F(MarketFeedTest, TheTableAnswersEachStocksExchangeNumberAndBoard) {
+  const struct {
+    const char* id;
+    int exchange;
+    const char* board;  // null: none
+  } kRows[] = {{"2330.TW", 1, "T"}, {"6488.TW", 1, "O"}, {"600000.SH", 8, "A"}, {"0005.HK", 7, nullptr}};
+  std::string joined;
+  for (const auto& row : kRows) joined += std::string(joined.empty() ? "" : ",") + row.id;
+  HQBaseAttr* attrs = nullptr;
+  int count = 0;
+  ASSERT_TRUE(HQGetBaseAttrs(joined, &attrs, &count, 1));
+  delete[] attrs;
+  ASSERT_EQ(count, 4);
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.id);
+    int exchange = -1;
+    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kSymAttrExchange, row.id, "", &exchange));
+    EXPECT_EQ(exchange, row.exchange);
+    std::string board;
+    const CSymbolTableMgr* table = mgr.GetSymbolTableMgr();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->LookUpSymbolGetString(kSymAttrBoard, row.id, "", board), row.board != nullptr ? 1 : 0);
+    if (row.board != nullptr) EXPECT_EQ(board, row.board);
+  }
 }
 
 TEST_F(MarketFeedTest, AQuoteNotificationUpdatesTheStoreBeforeThePanesSeeIt) {

@@ -11,7 +11,13 @@
 #include "platform/core/WinTypes.h"
 
 // Attribute numbers the program asks for.
-constexpr int kSymAttrExchange = 112;  // text: the symbol's exchange
+constexpr int kSymAttrExchange = 112;  // text: the symbol's exchange code; integer: its exchange number
+constexpr int kSymAttrBoard = 109;     // text: a stock's board (below)
+// The boards: Taiwan's listed and OTC stocks, the mainland's A and B shares.
+constexpr const char* kBoardListed = "T";
+constexpr const char* kBoardOtc = "O";
+constexpr const char* kBoardAShares = "A";
+constexpr const char* kBoardBShares = "B";
 constexpr int kSymAttrCategory = 172;  // integer: the symbol's category code
 // Look-up kinds of LookUpSymbolGetString.
 constexpr int kSymLookUpID = 1;
