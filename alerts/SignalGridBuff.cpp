@@ -15,6 +15,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/StrFormat.h"
@@ -45,9 +46,10 @@ BOOL CSignalGridBuff::IsExchangeSelected(const std::string& trigger) const {
   if (m_modeData == nullptr || !CQuoteStore::GetAttr(trigger, attr)) return FALSE;
   const int exchange = attr.GetExchID();
   for (UINT entry : m_modeData->GetExchIDs()) {
-    if (entry == 1 && exchange == 1) {
-      const bool otc = attr.GetSubType() == 2;
-      if ((m_modeData->GetTSE() && !otc) || (m_modeData->GetOTC() && otc)) return TRUE;
+    if (entry == kExchTaiwan && exchange == kExchTaiwan) {
+      // Taiwan's boards by the stock's sub-exchange: listed "T", OTC "O".
+      const std::string& board = attr.GetSubExchange();
+      if ((m_modeData->GetTSE() && board == kBoardListed) || (m_modeData->GetOTC() && board == kBoardOtc)) return TRUE;
     } else if (static_cast<int>(entry) == exchange) {
       return TRUE;
     }

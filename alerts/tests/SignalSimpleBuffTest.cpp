@@ -51,9 +51,11 @@ class SignalSimpleBuffTest : public ::testing::Test {
   }
   void TearDown() override { CQuoteStore::Clear(); }
 
-  static void AddSymbol(const std::string& id, int exchange, int type, const std::string& name) {
+  static void AddSymbol(const std::string& id, int exchange, int type, const std::string& name,
+                        const std::string& subExchange = std::string()) {
     CStockAttr attr(id, exchange, type, 0);
     attr.SetDecimalPt(2);
+    attr.SetSubExchange(subExchange);
     CQuoteStore::AddSymbol(SymbolRecord::Make(exchange, id, id.substr(0, id.find('.')), name, type), attr);
     CQuoteStore::SetField(id, kFieldName, 0, name);
   }
@@ -490,7 +492,7 @@ TEST_F(SignalSimpleBuffTest, TheExchangeFilterTellsTheBoardsAndMarketsApartByThe
                  {"HSIF.HK", 7, "", 204},  {"600000.SH", 8, "A", 0}, {"000001.SZ", 9, "A", 0}};
   int hhmmss = 100000;
   for (const auto& s : kStocks) {
-    if (CQuoteStore::Find(s.id) == std::nullopt) AddSymbol(s.id, s.exchange, 1, s.id);
+    if (CQuoteStore::Find(s.id) == std::nullopt) AddSymbol(s.id, s.exchange, 1, s.id, s.exchange == 1 ? s.board : "");
     table->AddSymbol(s.id, s.id);
     table->SetValue(s.id, kSymAttrExchange, s.exchange);
     if (*s.board != '\0') table->SetString(s.id, kSymAttrBoard, s.board);
@@ -527,6 +529,21 @@ TEST_F(SignalSimpleBuffTest, TheExchangeFilterTellsTheBoardsAndMarketsApartByThe
     std::vector<std::string> kept;
     for (const CSignalItem& item : m_buffer.GetItems()) kept.push_back(item.SymbolKey);
     EXPECT_EQ(kept, c.kept);
+  }
+
+  // The marquee's buffer takes a Taiwan stock's board from its attributes, any other stock by its exchange.
+  const std::vector<std::string> marqueeSources = {"AL000001.TW"};
+  CSignalNotify notify;
+  notify.SetKeyPool(&m_pool);
+  notify.SetSourceList(&marqueeSources);
+  notify.SetModeData(&m_data);
+  m_data.SetFilterByExch(1);
+  m_data.SetExchIDs({1, 8});
+  m_data.SetTSE(0);
+  m_data.SetOTC(1);
+  for (int i = 0; i < static_cast<int>(std::size(kStocks)); ++i) {
+    const bool kept = std::string(kStocks[i].id) == "6488.TW" || std::string(kStocks[i].id) == "600000.SH";
+    EXPECT_EQ(notify.OnSignalTick(0, i, kMain) != FALSE, kept) << kStocks[i].id;
   }
 
   // A Shanghai source's stock is held to the threshold of its own board: the A share's, not the B share's.
