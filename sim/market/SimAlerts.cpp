@@ -163,11 +163,24 @@ void CSimAlerts::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
     DayCount& day = dayCounts_[symbol.index];
     if (day.date != tick.date) day = DayCount{tick.date, 0};
     if (tick.volume > 0) ++day.trades;
+    if (keptDates_[symbol.exchange] != tick.date) StartKeptDay(symbol.exchange, tick.date);
     kept_[symbol.exchange].push_back(
         KeptTrade{tick, symbol.index, SeriesOf(symbol), quote.prevClose, quote.volume, day.trades});
     ++keptCount_;
   }
   if (next_ != nullptr) next_->OnTrade(symbol, tick);
+}
+
+void CSimAlerts::StartKeptDay(int exchange, int date) {
+  // The market's ids make their alerts of the day that ends before its trades go: what they hold stays the same
+  // whenever they are asked, and the kept trades never pass one day of a market.
+  for (const SimAlertSource& rule : kSimAlertSources) {
+    if (rule.exchange != exchange) continue;
+    Update(rule.id);
+    sources_[rule.id].read = 0;
+  }
+  kept_[exchange].clear();
+  keptDates_[exchange] = date;
 }
 
 void CSimAlerts::OnNews(const SimNews& news) {

@@ -14,7 +14,8 @@
 //
 // The alerts are made lazily, per alert id: a trade of the three markets' stocks is only kept (with the quote it
 // left), and an id's alerts are made from the kept trades when the id's ticks are asked for, from where that id
-// last read. Whenever an id is first asked, its ticks are the same for the same seed and driving.
+// last read. Whenever an id is first asked, its ticks are the same for the same seed and driving. A market keeps
+// the trades of its trading day: its first trade of a new day has its ids make the ending day's alerts first.
 //
 // Beside those two fields every alert tick carries what the signal pane lists of the trade behind it, in the
 // fields the data service gives them (choices of this market, no reader states them otherwise):
@@ -88,9 +89,9 @@ class CSimAlerts : public ISimMarketListener {
   static constexpr int kDirectionFlat = 2;
   // kDirectionUp or kDirectionFlat; -1 for other ids.
   static int DirectionOf(const std::string& alertId);
-  // The trades kept for the alert ids so far (grows by one per trade of an alerting market's stock).
+  // The trades of the alerting markets' stocks seen so far (grows by one per such trade).
   std::size_t Kept() const;
-  // How many of its market's kept trades an id has made its alerts from (0 for an id never asked for).
+  // How many of its market's kept trades of the day an id has made its alerts from (0 for an id never asked for).
   std::size_t TradesRead(const std::string& alertId) const;
 
   void OnTrade(const SimSymbol& symbol, const SimTick& tick) override;
@@ -121,10 +122,13 @@ class CSimAlerts : public ISimMarketListener {
   Source* Update(const std::string& alertId) const;
   void Read(const std::string& alertId, Source& source, const KeptTrade& trade) const;
   SimAlertTick Make(const KeptTrade& trade, std::int64_t value) const;
+  // A market's first trade of a new day: its ids read the ending day's trades, which then go.
+  void StartKeptDay(int exchange, int date);
 
   const CSimMarket& market_;
   ISimMarketListener* next_;
-  std::map<int, std::vector<KeptTrade>> kept_;  // exchange -> its stocks' trades in the order they came
+  std::map<int, std::vector<KeptTrade>> kept_;  // exchange -> its stocks' trades of the day in the order they came
+  std::map<int, int> keptDates_;                // exchange -> the day of its kept trades
   std::map<int, DayCount> dayCounts_;           // symbol index -> its day's trades so far
   std::size_t keptCount_ = 0;
   mutable std::map<std::string, Source> sources_;

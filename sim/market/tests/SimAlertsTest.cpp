@@ -142,6 +142,28 @@ TEST(SimAlertsTest, PiecesAndLateAsksGiveTheSameTicksAsOneRun) {
   EXPECT_EQ(AllTicks(c), once);
 }
 
+// Over a night the ids asked only the next morning still hold the day before's alerts: a market's first trade of a
+// day has its ids make the ending day's alerts before its trades go.
+TEST(SimAlertsTest, AnIdFirstAskedTheNextDayHoldsTheDayBefore) {
+  const std::int64_t start = CSimClock::FromLocal(20261216, 131000);
+  const std::int64_t untilNextMorning = CSimClock::FromLocal(20261217, 91500) - start;
+  CSimMarket asked(5, start), late(5, start);
+  asked.SetRate(200);
+  late.SetRate(200);
+  CSimAlerts a(asked), b(late);
+  for (std::int64_t done = 0; done < untilNextMorning; done += 10 * 60 * 1000) {
+    asked.Advance(std::min<std::int64_t>(10 * 60 * 1000, untilNextMorning - done), &a);
+    AllTicks(a);
+  }
+  late.Advance(untilNextMorning, &b);
+  const auto all = AllTicks(b);
+  EXPECT_EQ(all, AllTicks(a));
+  std::set<int> dates;
+  for (const auto& [key, ticks] : all)
+    for (const SimAlertTick& tick : ticks) dates.insert(tick.date);
+  EXPECT_EQ(dates, (std::set<int>{20261216, 20261217}));
+}
+
 }  // namespace
 
 namespace {
