@@ -36,8 +36,9 @@ bool SameTextNoCase(const std::string& a, const char* b) {
 }
 
 // What the symbol table tells of a signal's stock for the exchange filter and the per-market thresholds: its
-// exchange number, its board (empty when the table has none) and its sub-type. FALSE without a table or when its
-// exchange cannot be read.
+// exchange number (the stock's own attributes give it when the table has none: the feed gives the table no
+// exchange number, which marks the symbols a symbol-table notice reloads), its board (empty when the table has
+// none) and its sub-type. FALSE without a table or when the exchange cannot be told.
 struct TriggerFacts {
   int exchange = 0;
   std::string board;
@@ -46,8 +47,12 @@ struct TriggerFacts {
 };
 bool ReadTriggerFacts(const std::string& trigger, TriggerFacts& facts) {
   const CSymbolTableMgr* table = SymbolTable();
-  if (table == nullptr || !table->LookUpSymbolGetValue(kSymAttrExchange, trigger, std::string(), &facts.exchange))
-    return false;
+  if (table == nullptr) return false;
+  if (!table->LookUpSymbolGetValue(kSymAttrExchange, trigger, std::string(), &facts.exchange)) {
+    CStockAttr attr;
+    if (!CQuoteStore::GetAttr(trigger, attr)) return false;
+    facts.exchange = attr.GetExchID();
+  }
   table->LookUpSymbolGetString(kSymAttrBoard, trigger, std::string(), facts.board);
   facts.hasSubType = table->LookUpSymbolGetValue(kSymbolFieldSubType, trigger, std::string(), &facts.subType) != FALSE;
   return true;

@@ -120,7 +120,6 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
       table->SetValue(id, kSymbolFieldDecimals, a.decimals);
       table->SetValue(id, kSymbolFieldSpreadRule, a.spreadTable);
       table->SetValue(id, kFieldTradingUnit, a.lotSize);
-      table->SetValue(id, kSymAttrExchange, a.info.exchange);
       const std::string board = BoardOf(a.info.exchange, a.symbolType, attr.GetSubExchange());
       if (!board.empty()) table->SetString(id, kSymAttrBoard, board);
       auto code = codes.find(a.info.exchange);

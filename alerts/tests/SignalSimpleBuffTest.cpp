@@ -474,8 +474,8 @@ TEST_F(SignalSimpleBuffTest, TheMarqueeBufferTestsEveryMarketsPriceFilterOnEvery
 
 namespace {
 
-// The exchange filter reads each signal's stock in the symbol table: its exchange, its board (Taiwan's listed and
-// OTC boards) and its sub-type (Hong Kong's stocks and futures); a stock the table cannot tell is filtered out.
+// The exchange filter reads each signal's stock in the symbol table: its board (Taiwan's listed and OTC boards)
+// and its sub-type (Hong Kong's stocks and futures), beside its exchange; a stock nothing can tell is filtered out.
 // The mainland's per-market thresholds follow the stock's exchange and board.
 TEST_F(SignalSimpleBuffTest, TheExchangeFilterTellsTheBoardsAndMarketsApartByTheSymbolTable) {
   CreateStockMgr();
@@ -494,7 +494,6 @@ TEST_F(SignalSimpleBuffTest, TheExchangeFilterTellsTheBoardsAndMarketsApartByThe
   for (const auto& s : kStocks) {
     if (CQuoteStore::Find(s.id) == std::nullopt) AddSymbol(s.id, s.exchange, 1, s.id, s.exchange == 1 ? s.board : "");
     table->AddSymbol(s.id, s.id);
-    table->SetValue(s.id, kSymAttrExchange, s.exchange);
     if (*s.board != '\0') table->SetString(s.id, kSymAttrBoard, s.board);
     table->SetValue(s.id, kSymbolFieldSubType, s.subType);
     Add("AL000001.TW", kMain, {hhmmss++, s.id, 5000});

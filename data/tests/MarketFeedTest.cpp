@@ -85,14 +85,14 @@ TEST_F(MarketFeedTest, TheTableAnswersEachSymbolsTypeAndSubTypeAsTheServiceGives
   EXPECT_EQ(types.size(), 2u) << "a stock and a future differ in type";
 }
 
-// The signal filters tell a stock's exchange and board by the table: Taiwan's listed and OTC boards, the
-// mainland's A shares; a Hong Kong stock has no board.
-TEST_F(MarketFeedTest, TheTableAnswersEachStocksExchangeNumberAndBoard) {
+// The signal filters tell a stock's board by the table: Taiwan's listed and OTC boards, the mainland's A shares; a
+// Hong Kong stock has none. The table holds no exchange number: a symbol-table notice of every exchange reloads
+// the keys of the symbols that have one.
+TEST_F(MarketFeedTest, TheTableAnswersEachStocksBoard) {
   const struct {
     const char* id;
-    int exchange;
     const char* board;  // null: none
-  } kRows[] = {{"2330.TW", 1, "T"}, {"6488.TW", 1, "O"}, {"600000.SH", 8, "A"}, {"0005.HK", 7, nullptr}};
+  } kRows[] = {{"2330.TW", "T"}, {"6488.TW", "O"}, {"600000.SH", "A"}, {"0005.HK", nullptr}};
   std::string joined;
   for (const auto& row : kRows) joined += std::string(joined.empty() ? "" : ",") + row.id;
   HQBaseAttr* attrs = nullptr;
@@ -103,8 +103,7 @@ TEST_F(MarketFeedTest, TheTableAnswersEachStocksExchangeNumberAndBoard) {
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.id);
     int exchange = -1;
-    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kSymAttrExchange, row.id, "", &exchange));
-    EXPECT_EQ(exchange, row.exchange);
+    EXPECT_FALSE(mgr.LookUpSymbolGetInt(kSymAttrExchange, row.id, "", &exchange));
     std::string board;
     const CSymbolTableMgr* table = mgr.GetSymbolTableMgr();
     ASSERT_NE(table, nullptr);
