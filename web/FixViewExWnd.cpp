@@ -30,8 +30,8 @@ BOOL CFixViewExWnd::PostCommand(int command) {
   return PostMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
 
-BOOL CFixViewExWnd::CreateContent() {
-  if (!CFixViewWnd::CreateContent()) return FALSE;
+BOOL CFixViewExWnd::CreateHtmlCtrl() {
+  if (!CFixViewWnd::CreateHtmlCtrl()) return FALSE;
   GetHtmlCtrl()->SetHtmlExternal(this);
   return TRUE;
 }

@@ -20,7 +20,7 @@ class CFixViewExWnd : public CFixViewWnd, public CHtmlExternalIdle {
   BOOL GetSymbol(std::string& out) override;
   // A posted command comes back to the view itself.
   BOOL PostCommand(int command) override;
-  BOOL CreateContent() override;
+  BOOL CreateHtmlCtrl() override;
 
   // ---- the bridge ----
   void PostPageFunction(const std::string& text, char mode) override;

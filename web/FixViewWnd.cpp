@@ -130,10 +130,10 @@ void CFixViewWnd::InitialUpdate() {
     else
       doc->SetTitle(doc->GetTitle().substr(0, doc->GetTitle().find(" - ")) + " - " + m_pageSymbol);
   }
-  LoadPage();
+  Reload();
 }
 
-BOOL CFixViewWnd::CreateContent() {
+BOOL CFixViewWnd::CreateHtmlCtrl() {
   m_html = std::make_unique<CKVHtmlCtrl>();
   CRect client;
   GetClientRect(&client);
@@ -163,7 +163,7 @@ void CFixViewWnd::OnDocComplete() {
   ResizeToContent();
 }
 
-void CFixViewWnd::DestroyContent() {
+void CFixViewWnd::ReleaseHtmlCtrl() {
   if (m_html != nullptr && m_html->GetSafeHwnd() != nullptr) m_html->DestroyWindow();
   m_html.reset();
 }
@@ -193,7 +193,7 @@ LRESULT CFixViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       const BOOL changed = id == ID_FONT_LARGER ? m_fontSize.Enlarge()
                            : id == ID_FONT_SMALLER ? m_fontSize.Shrink()
                                                    : m_fontSize.ResetSize();
-      if (changed) RefreshContent();
+      if (changed) ApplyStyle();
       return 0;
     }
     case WM_KVS_NOTIFY:
@@ -201,13 +201,13 @@ LRESULT CFixViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == 0 && lParam != 0 && m_key == nullptr) {
         std::int32_t state = 0;
         std::memcpy(&state, reinterpret_cast<const void*>(lParam), sizeof state);
-        if (state == 0 && Subscribe()) LoadPage();
+        if (state == 0 && BindData()) Reload();
       }
       return 0;
     case WM_PANE_RELOAD:
       FixDocSize() = CSize(0, 0);
-      UpdatePageData();
-      LoadPage();
+      RequestData();
+      Reload();
       return 0;
     default:
       break;
@@ -231,39 +231,39 @@ BOOL CFixViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 
 // ---- binding -----------------------------------------------------------------------------------------------------
 
-BOOL CFixViewWnd::Subscribe() {
-  Unsubscribe();
+BOOL CFixViewWnd::BindData() {
+  UnbindData();
   if (m_pageSymbol.empty() || g_pStockMgr == nullptr) return FALSE;
   CStockKey* made = nullptr;
   if (!g_pStockMgr->CreateStockKey(m_pageSymbol, &made, 1) || made == nullptr) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CFixViewWnd::Subscribe: no key for %s", m_pageSymbol.c_str());
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CFixViewWnd::BindData: no key for %s", m_pageSymbol.c_str());
     return FALSE;
   }
   m_key.reset(made);
   const std::vector<CStockKey::ExtendAttrRecord> records = m_key->ReadExtendAttr();
   if (records.empty() || !ParseFixPageEntry(records)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFixViewWnd::Subscribe: %s names no fixed page %d", m_pageSymbol.c_str(),
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFixViewWnd::BindData: %s names no fixed page %d", m_pageSymbol.c_str(),
               m_pageIndex);
     m_key.reset();
     return FALSE;
   }
   if (m_infoId > 0 && !CStockKey::AddInfoData(m_infoId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFixViewWnd::Subscribe: the template %d cannot be asked for", m_infoId);
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFixViewWnd::BindData: the template %d cannot be asked for", m_infoId);
     m_key.reset();
     return FALSE;
   }
   if (!m_key->AddFixPage(m_pageId))
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFixViewWnd::Subscribe: page %d of %s is not served", m_pageId,
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFixViewWnd::BindData: page %d of %s is not served", m_pageId,
               m_pageSymbol.c_str());
   return TRUE;
 }
 
-void CFixViewWnd::Unsubscribe() {
+void CFixViewWnd::UnbindData() {
   if (m_key != nullptr && m_pageId > 0) m_key->RemoveFixPage(m_pageId);
   m_key.reset();
 }
 
-void CFixViewWnd::UpdatePageData() {
+void CFixViewWnd::RequestData() {
   if (m_key != nullptr) m_key->UpdateQuote();
 }
 
@@ -411,7 +411,7 @@ BOOL CFixViewWnd::SetHtml(const std::string& html) {
   return m_html->SetHtmlText(page);
 }
 
-BOOL CFixViewWnd::RefreshContent() {
+BOOL CFixViewWnd::ApplyStyle() {
   if (m_html == nullptr) return FALSE;
   if (!m_templateShown) {
     if (!m_body.empty()) SetHtml(m_body);
@@ -554,7 +554,7 @@ void CFixViewWnd::EndWaitOrReload() {
     m_waiting = FALSE;
     return;
   }
-  LoadPage();
+  Reload();
 }
 
 void CFixViewWnd::OnHQDataNotify(WPARAM type, LPARAM payload) {
@@ -574,7 +574,7 @@ void CFixViewWnd::OnHQDataNotify(WPARAM type, LPARAM payload) {
       [[fallthrough]];
     }
     case kNotifySymbolTable:
-      Subscribe();
+      BindData();
       EndWaitOrReload();
       return;
     case kNotifyInfoData: {
@@ -593,7 +593,7 @@ void CFixViewWnd::OnHQDataNotify(WPARAM type, LPARAM payload) {
   }
 }
 
-BOOL CFixViewWnd::LoadPage() {
+BOOL CFixViewWnd::Reload() {
   // A reload asked for while the template wait runs is not nested in it: it runs once, after the wait.
   if (m_waiting) {
     m_reloadAfterWait = TRUE;
@@ -604,13 +604,13 @@ BOOL CFixViewWnd::LoadPage() {
   const BOOL loaded = LoadTemplate();
   if (!*alive) return FALSE;
   if (loaded) {
-    if (m_key == nullptr) Subscribe();
+    if (m_key == nullptr) BindData();
     if (m_key != nullptr) WriteAllCells();
   }
   ResizeToContent();
   if (m_reloadAfterWait) {
     m_reloadAfterWait = FALSE;
-    return LoadPage();
+    return Reload();
   }
   return TRUE;
 }

@@ -64,17 +64,17 @@ class CFixViewWnd : public CTextViewWnd {
   // ---- the module window -------------------------------------------------------------------------------------
   // Re-titles the document with the symbol's name (or the link's target, a dash and the symbol) and reloads.
   void InitialUpdate() override;
-  BOOL CreateContent() override;
-  void DestroyContent() override;
+  BOOL CreateHtmlCtrl() override;
+  void ReleaseHtmlCtrl() override;
   // Restyles the page: the style element is replaced in place, so written cells keep their texts.
-  BOOL RefreshContent() override;
+  BOOL ApplyStyle() override;
   // Binds a key for the symbol, picks its fixed-page entry, asks for the template and the page's updates; FALSE
   // (the loading page stays) without a symbol, key, entry or page, or when the template cannot be asked for.
-  BOOL Subscribe() override;
-  void Unsubscribe() override;
-  void UpdatePageData() override;
+  BOOL BindData() override;
+  void UnbindData() override;
+  void RequestData() override;
   // Loads the template and writes every cell; a reload asked for during the template wait runs once after it.
-  BOOL LoadPage() override;
+  BOOL Reload() override;
   // The font commands: 6105 and 6106 as the size allows, 6107 always.
   BOOL UpdateCommand(CCmdUI& cmdUI) override;
   // The page view's print and print preview of a fixed page: the view's print road (its dialog, printer and

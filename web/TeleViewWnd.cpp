@@ -158,10 +158,10 @@ void CTeleViewWnd::GoToPage(const std::string& typed) {
   }
   if (symbol == m_pageSymbol) return;
   m_pageSymbol = symbol;
-  Unsubscribe();
+  UnbindData();
   if (defaultPage || symbol.rfind(kDefaultPage, 0) == 0) {
     m_textMode = TRUE;
-  } else if (Subscribe()) {
+  } else if (BindData()) {
     m_textMode = m_attr.kind != 0 ? TRUE : FALSE;
   }
   InitialUpdate();
@@ -172,18 +172,18 @@ void CTeleViewWnd::GoToPage(const std::string& typed) {
 int CTeleViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   LoadGroups();
   if (CFixViewWnd::OnCreate(createStruct) == -1) return -1;
-  if (m_key == nullptr && (!SetHtml(DefaultText()) || !RefreshContent())) return -1;
+  if (m_key == nullptr && (!SetHtml(DefaultText()) || !ApplyStyle())) return -1;
   return 0;
 }
 
-BOOL CTeleViewWnd::CreateContent() {
+BOOL CTeleViewWnd::CreateHtmlCtrl() {
   m_grid = std::make_unique<CTextWnd>();
   if (!m_grid->Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kGridId) ||
       !m_grid->SetTextFont(LoadString(kStrFontFace)) || !m_grid->SetGridSize(kGridRows, kGridColumns)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTeleViewWnd: the text grid cannot be created");
     return FALSE;
   }
-  if (!CFixViewWnd::CreateContent()) return FALSE;
+  if (!CFixViewWnd::CreateHtmlCtrl()) return FALSE;
   const std::string label = LoadString(kStrLabel);
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
@@ -206,20 +206,20 @@ BOOL CTeleViewWnd::CreateContent() {
   }
   m_hBar->SetHorizontal(TRUE);
   m_edit->SetLimitText(kEditChars);
-  RefreshContent();
+  ApplyStyle();
   CalcContentSize();
   return TRUE;
 }
 
-void CTeleViewWnd::DestroyContent() {
-  CFixViewWnd::DestroyContent();
+void CTeleViewWnd::ReleaseHtmlCtrl() {
+  CFixViewWnd::ReleaseHtmlCtrl();
   for (CWnd* w : std::initializer_list<CWnd*>{m_grid.get(), m_label.get(), m_edit.get(), m_hBar.get(), m_vBar.get()})
     if (w != nullptr && w->GetSafeHwnd() != nullptr) w->DestroyWindow();
   m_grid.reset();
   FreeGroups();
 }
 
-BOOL CTeleViewWnd::RefreshContent() {
+BOOL CTeleViewWnd::ApplyStyle() {
   if (CColorSet* colors = GetWndColorSet(this); colors != nullptr && m_label != nullptr) {
     const COLORREF text = colors->GetColor(kColorText);
     const COLORREF back = colors->GetColor(kColorBack);
@@ -232,15 +232,15 @@ BOOL CTeleViewWnd::RefreshContent() {
     Invalidate();
     return TRUE;
   }
-  return CFixViewWnd::RefreshContent();
+  return CFixViewWnd::ApplyStyle();
 }
 
-BOOL CTeleViewWnd::Subscribe() {
-  Unsubscribe();
+BOOL CTeleViewWnd::BindData() {
+  UnbindData();
   if (m_pageSymbol.empty() || g_pStockMgr == nullptr) return FALSE;
   CStockKey* made = nullptr;
   if (!g_pStockMgr->CreateStockKey(m_pageSymbol, &made, 1) || made == nullptr) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTeleViewWnd::Subscribe: no key for %s", m_pageSymbol.c_str());
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTeleViewWnd::BindData: no key for %s", m_pageSymbol.c_str());
     return FALSE;
   }
   std::unique_ptr<CStockKey> key(made);
@@ -248,7 +248,7 @@ BOOL CTeleViewWnd::Subscribe() {
   key->GetExtendAttr(kHqExtAttrFixPage, attr);
   const int pageId = AttrNumber(attr, "V1");
   if (attr.empty() || pageId <= 0) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTeleViewWnd::Subscribe: %s names no page", m_pageSymbol.c_str());
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTeleViewWnd::BindData: %s names no page", m_pageSymbol.c_str());
     return FALSE;
   }
   m_key = std::move(key);
@@ -258,21 +258,21 @@ BOOL CTeleViewWnd::Subscribe() {
   m_rows = AttrNumber(attr, "V4");
   if (m_infoId > 0) CStockKey::AddInfoData(m_infoId);
   if (!m_key->AddFixPage(m_pageId))
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTeleViewWnd::Subscribe: page %d of %s is not served", m_pageId,
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTeleViewWnd::BindData: page %d of %s is not served", m_pageId,
               m_pageSymbol.c_str());
   m_key->GetFixPageAttr(m_pageId, m_attr);
   return TRUE;
 }
 
-void CTeleViewWnd::Unsubscribe() {
-  CFixViewWnd::Unsubscribe();
+void CTeleViewWnd::UnbindData() {
+  CFixViewWnd::UnbindData();
   m_pageId = m_infoId = m_columns = m_rows = 0;
   m_attr = CStockKey::FixPageAttr();
 }
 
-BOOL CTeleViewWnd::LoadPage() {
+BOOL CTeleViewWnd::Reload() {
   ShowPage();
-  if (m_key == nullptr) Subscribe();
+  if (m_key == nullptr) BindData();
   const std::string bytes = ReadWholePage();
   if (!bytes.empty()) FillPage(bytes, static_cast<int>(bytes.size()), 0);
   if (m_textMode && m_key == nullptr) FillDirectoryPage();
@@ -367,7 +367,7 @@ void CTeleViewWnd::FillDirectoryPage() {
   m_grid->Invalidate(FALSE);
 }
 
-void CTeleViewWnd::DrawContent(CDC* dc) {
+void CTeleViewWnd::Paint(CDC* dc) {
   if (m_grid == nullptr || !m_textMode) return;
   CColorSet* colors = GetWndColorSet(this);
   if (colors == nullptr) return;
@@ -531,10 +531,10 @@ void CTeleViewWnd::OnHQDataNotify(WPARAM type, LPARAM payload) {
   if ((type == kTeleNotifySymbolTable && m_key->OnHQSDataNotify(static_cast<int>(type), data) != 0) ||
       (type == kTeleNotifySymbolChange && NamesSymbol(static_cast<const char*>(data), m_key->GetSymbolID()))) {
     // The symbol's table changed: the page may have moved.
-    Unsubscribe();
-    Subscribe();
-    LoadPage();
+    UnbindData();
+    BindData();
+    Reload();
   } else if (type == kTeleNotifyInfoData && m_infoId > 0 && *static_cast<const int*>(data) == m_infoId) {
-    LoadPage();
+    Reload();
   }
 }

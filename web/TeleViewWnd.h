@@ -62,18 +62,18 @@ class CTeleViewWnd : public CFixViewWnd {
   static constexpr const char* kDefaultPage = "9999";
 
   // ---- the page view ----
-  BOOL CreateContent() override;
-  void DestroyContent() override;
-  BOOL RefreshContent() override;
-  BOOL LoadPage() override;
+  BOOL CreateHtmlCtrl() override;
+  void ReleaseHtmlCtrl() override;
+  BOOL ApplyStyle() override;
+  BOOL Reload() override;
   // The page the symbol's extended attribute kHqExtAttrFixPage names ("V1" the page, "V2" its information,
   // "V3" and "V4" its columns and rows).
-  BOOL Subscribe() override;
-  void Unsubscribe() override;
+  BOOL BindData() override;
+  void UnbindData() override;
   BOOL ShowPage() override;
   BOOL OnDataNotify(int type, const void* payload) override;
   BOOL FillPage(const std::string& bytes, int length, int flag) override;
-  void DrawContent(CDC* dc) override;
+  void Paint(CDC* dc) override;
 
   // Loads the directory of the view's exchange; FALSE when a call of the service failed (the groups loaded
   // before it stay).

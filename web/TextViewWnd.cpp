@@ -24,14 +24,14 @@ int CTextViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CChildViewWnd::OnCreate(createStruct) == -1) return -1;
   m_registered = g_pStockMgr != nullptr && g_pStockMgr->AddNotifyWnd(GetSafeHwnd()) ? TRUE : FALSE;
   if (!m_registered) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTextViewWnd: no stock manager to register with");
-  if (!m_registered || !CreateContent()) return -1;
-  Subscribe();
+  if (!m_registered || !CreateHtmlCtrl()) return -1;
+  BindData();
   return 0;
 }
 
 void CTextViewWnd::OnDestroy() {
-  Unsubscribe();
-  DestroyContent();
+  UnbindData();
+  ReleaseHtmlCtrl();
   if (m_registered && g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   m_registered = FALSE;
   CChildViewWnd::OnDestroy();
@@ -45,18 +45,18 @@ void CTextViewWnd::OnPaint(CDC& dc) {
   CDC* memory = COffscreenDC::Shared().GetDC(client.Size(), true);
   CDC* target = memory != nullptr ? memory : &dc;
   target->FillSolidRect(client, back);
-  DrawContent(target);
+  Paint(target);
   if (memory != nullptr) dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
 }
 
 LRESULT CTextViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PANE_COLORS_CHANGED:
-      RefreshContent();
+      ApplyStyle();
       return 0;
     case WM_PANE_RELOAD:
-      UpdatePageData();
-      LoadPage();
+      RequestData();
+      Reload();
       return 0;
     case WM_HQ_DATA_NOTIFY:
       OnHQDataNotify(wParam, lParam);

@@ -1,7 +1,7 @@
 #pragma once
 // CTextViewWnd: the base of the module windows that show the exchange's text pages. It registers the window for
 // the market data's notifications with the stock manager and drives a fixed set of content hooks (create,
-// destroy, refresh, subscribe, unsubscribe, update, load, draw) that the page views fill in.
+// release, style, bind, unbind, request, reload, paint) that the page views fill in.
 
 #include <memory>
 #include <string>
@@ -21,14 +21,14 @@ class CTextViewWnd : public CChildViewWnd {
   static constexpr int kColorBack = 20;
 
   // ---- The content hooks, in order (the base's answers) ------------------------------------------------------
-  virtual BOOL CreateContent() { return TRUE; }
-  virtual void DestroyContent() {}
-  virtual BOOL RefreshContent() { return TRUE; }
-  virtual BOOL Subscribe() { return TRUE; }
-  virtual void Unsubscribe() {}
-  virtual void UpdatePageData() {}
-  virtual BOOL LoadPage() { return TRUE; }
-  virtual void DrawContent(CDC* /*dc*/) {}
+  virtual BOOL CreateHtmlCtrl() { return TRUE; }
+  virtual void ReleaseHtmlCtrl() {}
+  virtual BOOL ApplyStyle() { return TRUE; }
+  virtual BOOL BindData() { return TRUE; }
+  virtual void UnbindData() {}
+  virtual void RequestData() {}
+  virtual BOOL Reload() { return TRUE; }
+  virtual void Paint(CDC* /*dc*/) {}
 
   CStockKey* GetStockKey() const { return m_key.get(); }
   const std::string& GetPageSymbol() const { return m_pageSymbol; }
