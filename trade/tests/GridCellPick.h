@@ -24,8 +24,11 @@ inline std::vector<std::string> PickInCell(CVierEvoruM* grid, int row, int role,
   CKvtReportCtrl* cells = grid->GetGrid();
   CReportColumn* column = cells->FindColumn(grid->ColumnOf(role));
   CRect cell;
-  for (int shown = 0; shown < cells->GetColumnCount(); ++shown)
-    if (cells->GetColumn(shown) == column) EXPECT_TRUE(cells->GetCellRect(row, shown, &cell));
+  for (int shown = 0; shown < cells->GetColumnCount(); ++shown) {
+    if (cells->GetColumn(shown) == column) {
+      EXPECT_TRUE(cells->GetCellRect(row, shown, &cell));
+    }
+  }
   std::vector<std::string> offered;
   const CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));

@@ -105,7 +105,9 @@ TEST(FixViewWndTest, TheTemplateIsTheTextOfTheFirstChild) {
   for (const auto& c : cases) {
     std::string out;
     EXPECT_EQ(CFixViewWnd::ParseInfoXml(c.xml, out) != FALSE, c.ok) << c.xml;
-    if (c.ok) EXPECT_EQ(out, c.text) << c.xml;
+    if (c.ok) {
+      EXPECT_EQ(out, c.text) << c.xml;
+    }
   }
 }
 
