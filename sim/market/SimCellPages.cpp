@@ -16,16 +16,6 @@ namespace {
 constexpr const char* kSimCellLabels[kSimCellCount] = {"名稱", "時間", "成交", "漲跌", "漲幅", "總量",
                                                        "開盤", "最高", "最低", "昨收", "買進", "賣出"};
 
-std::string ShownPrice(std::int64_t price, int decimals) {
-  return price <= 0 ? std::string("--") : SimPriceText(price, decimals);
-}
-
-std::string SignedChange(std::int64_t change, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%+.*f", decimals, static_cast<double>(change) / kSimPriceScale);
-  return text;
-}
-
 // The flag of a price against the reference: up, down or neither.
 int PriceFlag(std::int64_t price, std::int64_t reference) {
   if (price <= 0 || reference <= 0 || price == reference) return 0;
@@ -76,16 +66,16 @@ std::string SimCellPageRecords(const CSimMarket& market, const SimSymbol& symbol
   }
   PutRecord(records, static_cast<int>(SimCell::Name), symbol.code + " " + symbol.name, 0);
   PutRecord(records, static_cast<int>(SimCell::Time), q.time > 0 ? SimTimeText(q.time) : "--", 0);
-  PutRecord(records, static_cast<int>(SimCell::Last), ShownPrice(q.last, d), lastFlag);
-  PutRecord(records, static_cast<int>(SimCell::Change), traded ? SignedChange(q.last - q.prevClose, d) : "--", lastFlag);
+  PutRecord(records, static_cast<int>(SimCell::Last), SimShownPriceText(q.last, d), lastFlag);
+  PutRecord(records, static_cast<int>(SimCell::Change), traded ? SimSignedPriceText(q.last - q.prevClose, d) : "--", lastFlag);
   PutRecord(records, static_cast<int>(SimCell::Percent), percent, lastFlag);
   PutRecord(records, static_cast<int>(SimCell::Volume), q.volume > 0 ? std::to_string(q.volume) : "--", 0);
-  PutRecord(records, static_cast<int>(SimCell::Open), ShownPrice(q.open, d), PriceFlag(q.open, q.prevClose));
-  PutRecord(records, static_cast<int>(SimCell::High), ShownPrice(q.high, d), PriceFlag(q.high, q.prevClose));
-  PutRecord(records, static_cast<int>(SimCell::Low), ShownPrice(q.low, d), PriceFlag(q.low, q.prevClose));
-  PutRecord(records, static_cast<int>(SimCell::Reference), ShownPrice(q.prevClose, d), 0);
-  PutRecord(records, static_cast<int>(SimCell::Bid), ShownPrice(q.best5.bid[0], d), PriceFlag(q.best5.bid[0], q.prevClose));
-  PutRecord(records, static_cast<int>(SimCell::Ask), ShownPrice(q.best5.ask[0], d), PriceFlag(q.best5.ask[0], q.prevClose));
+  PutRecord(records, static_cast<int>(SimCell::Open), SimShownPriceText(q.open, d), PriceFlag(q.open, q.prevClose));
+  PutRecord(records, static_cast<int>(SimCell::High), SimShownPriceText(q.high, d), PriceFlag(q.high, q.prevClose));
+  PutRecord(records, static_cast<int>(SimCell::Low), SimShownPriceText(q.low, d), PriceFlag(q.low, q.prevClose));
+  PutRecord(records, static_cast<int>(SimCell::Reference), SimShownPriceText(q.prevClose, d), 0);
+  PutRecord(records, static_cast<int>(SimCell::Bid), SimShownPriceText(q.best5.bid[0], d), PriceFlag(q.best5.bid[0], q.prevClose));
+  PutRecord(records, static_cast<int>(SimCell::Ask), SimShownPriceText(q.best5.ask[0], d), PriceFlag(q.best5.ask[0], q.prevClose));
   return records;
 }
 

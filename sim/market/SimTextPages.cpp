@@ -68,16 +68,6 @@ class PageWriter {
   std::string m_text;
 };
 
-// A price the page shows, "--" before there is one.
-std::string ShownPriceText(std::int64_t price, int decimals) {
-  return price <= 0 ? std::string("--") : SimPriceText(price, decimals);
-}
-
-std::string SignedPriceText(std::int64_t change, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%+.*f", decimals, static_cast<double>(change) / kSimPriceScale);
-  return text;
-}
 
 std::string CountText(std::int64_t value) { return value > 0 ? std::to_string(value) : std::string("--"); }
 
@@ -172,15 +162,15 @@ std::string SimTextPageText(const CSimMarket& market, const SimSymbol& symbol) {
   char amount[32];
   std::snprintf(amount, sizeof amount, "%.0f", q.amount);
   const std::string values[] = {
-      ShownPriceText(q.last, d),  traded ? SignedPriceText(q.last - q.prevClose, d) : "--", percent,
-      ShownPriceText(q.open, d),  ShownPriceText(q.high, d), ShownPriceText(q.low, d),
-      ShownPriceText(q.prevClose, d), CountText(q.volume), traded ? std::string(amount) : "--",
+      SimShownPriceText(q.last, d),  traded ? SimSignedPriceText(q.last - q.prevClose, d) : "--", percent,
+      SimShownPriceText(q.open, d),  SimShownPriceText(q.high, d), SimShownPriceText(q.low, d),
+      SimShownPriceText(q.prevClose, d), CountText(q.volume), traded ? std::string(amount) : "--",
   };
   for (size_t i = 0; i < std::size(values); ++i)
     page.Put(kSimQuotePlaces[i].row, kSimQuotePlaces[i].column, values[i], kSimQuotePlaces[i].width, true);
   for (int level = 0; level < kSimTextBestLevels; ++level) {
-    const std::string cells[] = {ShownPriceText(q.best5.bid[level], d), CountText(q.best5.bidVolume[level]),
-                                 ShownPriceText(q.best5.ask[level], d), CountText(q.best5.askVolume[level])};
+    const std::string cells[] = {SimShownPriceText(q.best5.bid[level], d), CountText(q.best5.bidVolume[level]),
+                                 SimShownPriceText(q.best5.ask[level], d), CountText(q.best5.askVolume[level])};
     for (int i = 0; i < 4; ++i)
       page.Put(kSimBestFirstRow + level, kSimBestColumns[i], cells[i], kSimTextPriceWidth, true);
   }
@@ -189,7 +179,7 @@ std::string SimTextPageText(const CSimMarket& market, const SimSymbol& symbol) {
     const SimTick tick = ticks[ticks.size() - 1 - static_cast<size_t>(n)];
     const int row = kSimTradeFirstRow + n;
     page.Put(row, kSimTradeColumns[0], SimTimeText(tick.time), kSimTextPriceWidth, true);
-    page.Put(row, kSimTradeColumns[1], ShownPriceText(tick.price, d), kSimTextPriceWidth, true);
+    page.Put(row, kSimTradeColumns[1], SimShownPriceText(tick.price, d), kSimTextPriceWidth, true);
     page.Put(row, kSimTradeColumns[2], CountText(tick.volume), kSimTextVolumeWidth, true);
   }
   return page.Text();

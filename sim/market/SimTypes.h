@@ -21,6 +21,16 @@ inline std::string SimPriceText(std::int64_t price, int decimals) {
   std::snprintf(text, sizeof text, "%.*f", decimals, SimPriceToDouble(price));
   return text;
 }
+// A price a page shows, "--" before there is one.
+inline std::string SimShownPriceText(std::int64_t price, int decimals) {
+  return price <= 0 ? std::string("--") : SimPriceText(price, decimals);
+}
+// A change of price with its sign always written.
+inline std::string SimSignedPriceText(std::int64_t change, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%+.*f", decimals, SimPriceToDouble(change));
+  return text;
+}
 // A time of day given as hhmmss, written hh:mm:ss.
 inline std::string SimTimeText(int hhmmss) {
   char text[16];
