@@ -61,11 +61,6 @@ class IAttrSet {
   using XmlSink = std::function<void(std::string_view)>;
   virtual void WriteXml(const XmlSink& sink) const = 0;
 
-  // A hint that the element is read soon: the first `bytes` of its memory (its nodes and its texts) are fetched
-  // ahead, so a loader walking a document far larger than the caches waits less for the next element it reads.
-  // Changes nothing.
-  virtual void FetchAhead(size_t bytes) const = 0;
-
   // Ends the set; the sets it handed out (children) end with it.
   virtual void Release() = 0;
 };

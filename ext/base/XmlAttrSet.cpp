@@ -65,7 +65,6 @@ class CXmlAttrSetImpl : public IAttrSet {
     m_node.print(writer, "", pugi::format_raw);
   }
 
-  void FetchAhead(size_t bytes) const override;
 
   void Release() override;
 
@@ -365,18 +364,6 @@ void CXmlAttrSetImpl::RemoveAttr(std::string_view name) {
   pugi::xml_attribute attr = FindAttr(name);
   m_tree->Attrs().Forget(this);
   if (attr) m_node.remove_attribute(attr);
-}
-
-void CXmlAttrSetImpl::FetchAhead(size_t bytes) const {
-  // The library lays out an element's nodes and attributes one after another as it parsed them, and keeps
-  // their texts in the document's own buffer, in document order: both runs are fetched from their starts.
-  constexpr size_t kLineBytes = 64;
-  const auto fetch = [bytes](const void* at) {
-    const char* start = static_cast<const char*>(at);
-    for (size_t offset = 0; offset < bytes; offset += kLineBytes) __builtin_prefetch(start + offset);
-  };
-  fetch(m_node.internal_object());
-  if (pugi::xml_attribute first = m_node.first_attribute()) fetch(first.value());
 }
 
 void CXmlAttrSetImpl::Release() {

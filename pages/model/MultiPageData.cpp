@@ -34,9 +34,6 @@ constexpr const char* kAttrRotateTimer = "RotateTimer";
 constexpr const char* kAttrFileDate = "FileDate";
 constexpr const char* kAttrCheckSum = "CheckSum";
 constexpr const char* kElemPages = "Pages";
-// What of the next page is fetched ahead while a page loads: about the elements and texts of a page of
-// eight panes.
-constexpr size_t kPageFetchBytes = 8192;
 
 std::atomic<BOOL> g_checkSanity{TRUE};
 std::atomic<CodePage> g_fileCodePage{CodePage::Big5};
@@ -285,9 +282,6 @@ BOOL CMultiPageData::LoadFromRoot(IAttrSet* root, BOOL fromSystemFile) {
         KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiPageData::LoadFromRoot PageNo %d, pages up to %d", pageNo,
                   m_pageCount);
       for (const auto* at = pages.begin(); at != pages.end(); ++at) {
-        // The next page's elements are fetched while this one loads: a set of thousands of pages is far larger
-        // than the caches, and its check sum has just read it all.
-        if (at + 1 != pages.end()) (at + 1)->second->FetchAhead(kPageFetchBytes);
         const int i = at->first;
         IAttrSet* element = at->second;
         auto page = std::make_unique<CPageData>();
