@@ -108,7 +108,9 @@ TEST_F(MarketFeedTest, TheTableAnswersEachStocksBoard) {
     const CSymbolTableMgr* table = mgr.GetSymbolTableMgr();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->LookUpSymbolGetString(kSymAttrBoard, row.id, "", board), row.board != nullptr ? 1 : 0);
-    if (row.board != nullptr) EXPECT_EQ(board, row.board);
+    if (row.board != nullptr) {
+      EXPECT_EQ(board, row.board);
+    }
   }
 }
 

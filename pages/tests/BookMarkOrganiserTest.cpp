@@ -324,8 +324,11 @@ TEST_F(BookMarkOrganiserTest, EnterEndsALabelEditAndOnlyOkWrites) {
     EXPECT_EQ(messages_, Shown(62927)) << "a name the other item has";
     EXPECT_EQ(restarted, "a") << "the refused name opens the edit again";
     EXPECT_TRUE(stillOpen) << "Enter ended the edit, not the dialog";
-    if (ok) EXPECT_EQ(FileShape(), "  renamed ,b");
-    else EXPECT_EQ(FileBytes(), before) << "Cancel writes nothing";
+    if (ok) {
+      EXPECT_EQ(FileShape(), "  renamed ,b");
+    } else {
+      EXPECT_EQ(FileBytes(), before) << "Cancel writes nothing";
+    }
   }
 }
 

@@ -171,7 +171,9 @@ TEST(AttrSetTest, NumberListsReplaceTheListOnlyWhenTheyRead) {
     const UINT* unsignedBlock = unsignedList.data();
     EXPECT_EQ(CAttrSetHelper::ParseUIntList(c.text, unsignedList), c.reads) << c.text;
     EXPECT_EQ(unsignedList, c.reads ? c.unsignedList : (std::vector<UINT>{5, 6})) << c.text;
-    if (c.reads && c.unsignedList.size() == 2) EXPECT_EQ(unsignedList.data(), unsignedBlock) << c.text;
+    if (c.reads && c.unsignedList.size() == 2) {
+      EXPECT_EQ(unsignedList.data(), unsignedBlock) << c.text;
+    }
     EXPECT_EQ(CAttrSetHelper::ParseIntList(c.text, signedList), c.reads) << c.text;
     EXPECT_EQ(signedList, c.reads ? c.signedList : (std::vector<int>{5, 6})) << c.text;
   }
