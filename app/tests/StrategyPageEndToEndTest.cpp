@@ -56,6 +56,7 @@
 #include "sim/broker/SimBroker.h"
 #include "ext/trade/DemoBroker.h"
 #include "trade/strategy/WizardRules.h"
+#include "trade/strategy/tests/LegCellClick.h"
 
 namespace strategy_page_e2e {
 
@@ -349,6 +350,21 @@ CViewStrategyDeal* ShownDealView(CMainFrame* frame) {
   auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
   return workspace != nullptr ? dynamic_cast<CViewStrategyDeal*>(CWnd::FromHandle(workspace->GetActiveViewWnd()))
                               : nullptr;
+}
+
+// Starts the demo on the strategy group's first page and hands the bull call spread's tile to the deal view once
+// the index is quoted: the deal view with its two legs, or null (with the failure recorded).
+void DealTheBullCallSpread(DemoProgram& program, CViewStrategyDeal** deal) {
+  *deal = nullptr;
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page);
+  if (page == nullptr) return;
+  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  page->GetPane(2)->GetButton(0)->Click();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
+                                kDemoWaitMs));
+  *deal = ShownDealView(frame);
 }
 
 // The bull call spread's first button fills the deal view with its two legs, priced from the market and
@@ -687,15 +703,9 @@ TEST(StrategyPageEndToEndTest, TheDefaultFuturesAccountIsSelectedAndTheLegsGoUnd
   ASSERT_NE(at, std::string::npos);
   text.insert(at + first.size(), "2:F000124:王小明;");
   ASSERT_TRUE(WriteFileAtomic(settings, text));
-  CViewStrategy* page = nullptr;
-  OpenStrategyPage(program, &page);
-  if (page == nullptr) return;
-  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
-  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
-  page->GetPane(2)->GetButton(0)->Click();
-  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
-                                kDemoWaitMs));
-  CViewStrategyDeal* deal = ShownDealView(frame);
+  CViewStrategyDeal* deal = nullptr;
+  DealTheBullCallSpread(program, &deal);
+  if (deal == nullptr) return;
   ASSERT_NE(deal->GetSelectedAccount(), nullptr);
   EXPECT_STREQ(deal->GetSelectedAccount()->tradeId, "F000123") << "without a default the first futures account";
 
@@ -725,6 +735,54 @@ TEST(StrategyPageEndToEndTest, TheDefaultFuturesAccountIsSelectedAndTheLegsGoUnd
   ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() >= before + 2; }, kDemoWaitMs));
   const std::vector<CSimFutureBook::Order> booked = broker->FutureOrders();
   for (size_t i = before; i < booked.size(); ++i) EXPECT_EQ(booked[i].account, "F000124");
+}
+
+}  // namespace strategy_page_e2e
+
+namespace strategy_page_e2e {
+
+// The bull call spread's legs take what the user picks in their cells: a quantity from the quantity picker's
+// list, another typed and spun up with the Up key, and a limit price from the price picker's list; 752 sends
+// them and the simulated broker books those quantities and that price.
+TEST(StrategyPageEndToEndTest, PickedQuantitiesAndAPickedPriceAreWhatTheBrokerBooks) {
+  DemoProgram program{"strategy-picked"};
+  CViewStrategyDeal* deal = nullptr;
+  DealTheBullCallSpread(program, &deal);
+  if (deal == nullptr) return;
+  ASSERT_TRUE(PumpMessagesUntil([&] { return deal->GetLeg(0)->GetOrder()->currentPrice > 0; }, kDemoWaitMs));
+
+  EXPECT_EQ(ClickLegCell(*deal, 0, kDealColQuantity, 2, true)[2], "3");
+  ClickLegCell(*deal, 1, kDealColQuantity, -1, false);
+  ASSERT_NE(deal->GetCellEditor(), nullptr);
+  deal->GetCellEditor()->SetText("1");
+  deal->GetCellEditor()->SendMessage(WM_KEYDOWN, VK_UP, 0);
+  deal->GetCellEditor()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return deal->GetCellEditor() == nullptr; }, kDemoWaitMs));
+  // The price list's sixth entry below market: the leg's price put on the option grid.
+  const std::vector<std::string> prices = ClickLegCell(*deal, 0, kDealColPrice, 6, true);
+  ASSERT_EQ(prices.size(), 12u);
+  const COrder* first = deal->GetLeg(0)->GetOrder();
+  EXPECT_EQ(StrFormat("%g", first->price), prices[6]);
+  const double picked = first->price;
+  EXPECT_EQ(first->quantity, 3);
+  EXPECT_EQ(deal->GetLeg(1)->GetOrder()->quantity, 2);
+  EXPECT_EQ(deal->GetAnalysis()->Model().Items()[0].quantity, 3) << "the analysis takes the picked quantity";
+
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const size_t before = broker->FutureOrders().size();
+  const std::string firstSymbol = first->symbolId;
+  DealMgr()->SetConfirmHook([](const std::vector<COrder*>&, HWND) { return TRUE; });
+  SetModalResponder([](const ModalRequest&) { return IDOK; });
+  deal->SendMessage(WM_COMMAND, MAKEWPARAM(kDealSendId, BN_CLICKED), 0);
+  DealMgr()->SetConfirmHook(nullptr);
+  SetModalResponder(nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() >= before + 2; }, kDemoWaitMs));
+  const std::vector<CSimFutureBook::Order> booked = broker->FutureOrders();
+  ASSERT_EQ(booked.size(), before + 2);
+  EXPECT_EQ(booked[before].qty, 3);
+  EXPECT_DOUBLE_EQ(booked[before].price, picked);
+  EXPECT_EQ(booked[before + 1].qty, 2);
 }
 
 }  // namespace strategy_page_e2e

@@ -33,6 +33,7 @@
 #include "ext/ui/CountGallery.h"
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/KvtViewInterface.h"
+#include "ext/ui/ReportNotify.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/GalleryPopup.h"
 #include "platform/ui/Menu.h"
@@ -88,8 +89,6 @@ constexpr UINT kStrPositions = 37419;
 constexpr UINT kStrKeepLegs = 37420;
 constexpr UINT kStrAllLimit = 37421;
 constexpr UINT kStrAllMarket = 37422;
-constexpr UINT kStrLimit = 37423;
-constexpr UINT kStrMarket = 37424;
 constexpr UINT kStrLoadFile = 37398;
 constexpr UINT kStrMultiplier = 37400;
 constexpr UINT kStrAddOption = 37404;
@@ -127,12 +126,37 @@ struct ColumnRow {
   int width;
   UINT alignment;
 };
-// The quantity and price cells take their values from pop-up lists, so they need no room for a picker: the ten
-// columns fit a trade workspace of a laptop's width.
+// The quantity and price cells are wide enough for their picker button beside the number.
 constexpr ColumnRow kColumns[kDealColCount] = {
     {38120, 36, DT_LEFT},   {38130, 38, DT_CENTER}, {38122, 100, DT_LEFT}, {38123, 180, DT_LEFT},
-    {38124, 64, DT_CENTER}, {38125, 64, DT_RIGHT},  {38126, 64, DT_RIGHT}, {38127, 90, DT_RIGHT},
+    {38124, 64, DT_CENTER}, {38125, 64, DT_RIGHT},  {38126, 110, DT_RIGHT}, {38127, 204, DT_RIGHT},
     {38128, 60, DT_LEFT},   {38129, 60, DT_LEFT}};
+// The pickers of the quantity and price cells: the option market's quantities (lots of one) and price grid.
+constexpr int kLegVolPickerType = CKvtVolPicker::kTypeOptions;
+constexpr int kLegVolPickerLot = 1;
+constexpr int kLegPricePickerType = CKvtPricePicker2::kTypeOptions;
+
+// A column of the legs' report, of the class its cells' editing needs.
+std::unique_ptr<CKvtReportCol> MakeColumn(int column, const std::string& title, int width) {
+  switch (column) {
+    case kDealColCheck: return std::make_unique<CKvtRepColCheck>(column, title, width, -1, FALSE, TRUE);
+    case kDealColSide: return std::make_unique<CKvtRepColBS>(column, title, width, -1, FALSE, TRUE);
+    case kDealColCondition: return std::make_unique<CKvtRepColOT>(column, title, width, -1, FALSE, TRUE);
+    case kDealColQuantity: {
+      auto quantity = std::make_unique<CKvtRepColVol>(column, title, width, -1, FALSE, TRUE);
+      quantity->SetPicker(std::make_unique<CKvtVolPicker>(kLegVolPickerType, kLegVolPickerLot));
+      quantity->SetEditStyle(kKvtEditDigitsOnly);
+      return quantity;
+    }
+    case kDealColPrice: {
+      auto price = std::make_unique<CKvtRepColPrice>(column, title, width, -1, FALSE, TRUE);
+      price->SetPicker(std::make_unique<CKvtPricePicker2>(kLegPricePickerType));
+      price->SetPriceKinds({{kOrderPriceLimit, LoadString(kTextLimitPrice)}, {kOrderPriceMarket, LoadString(kTextMarketPrice)}});
+      return price;
+    }
+    default: return std::make_unique<CKvtReportCol>(column, title, width, -1, FALSE, TRUE);
+  }
+}
 
 int Today() {
   const std::time_t now = std::time(nullptr);
@@ -210,10 +234,7 @@ BOOL CViewStrategyDeal::CreateColumns() {
   CKvtReportCtrl* report = GetReport();
   for (int column = 0; column < kDealColCount; ++column) {
     const ColumnRow& row = kColumns[column];
-    const std::string title = LoadString(row.title);
-    std::unique_ptr<CKvtReportCol> made =
-        column == kDealColCheck ? std::make_unique<CKvtRepColCheck>(column, title, row.width, -1, FALSE, TRUE)
-                                : std::make_unique<CKvtReportCol>(column, title, row.width, -1, FALSE, TRUE);
+    std::unique_ptr<CKvtReportCol> made = MakeColumn(column, LoadString(row.title), row.width);
     made->SetAlignment(row.alignment);
     if (report->AddColumn(std::move(made)) == nullptr) return FALSE;
   }
@@ -221,6 +242,7 @@ BOOL CViewStrategyDeal::CreateColumns() {
 }
 
 void CViewStrategyDeal::OnDestroy() {
+  EndCellEdit(FALSE);
   m_wait.reset();
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   DestroyAnalysisPanes();
@@ -401,6 +423,8 @@ BOOL CViewStrategyDeal::AddLeg(const std::string& symbol, const std::string& nam
 void CViewStrategyDeal::RemoveLeg(int row) {
   const CStrategyLegRec* gone = GetLeg(row);
   if (gone == nullptr) return;
+  // The rows are made again: a cell being edited loses its row.
+  EndCellEdit(FALSE);
   // The report removes its records only all at once: the other rows are made again, ticks and prices kept.
   struct Kept {
     std::unique_ptr<COrder> order;
@@ -431,6 +455,7 @@ void CViewStrategyDeal::RemoveLeg(int row) {
 void CViewStrategyDeal::ClearRecords() {
   CKvtReportCtrl* report = GetReport();
   if (report == nullptr || report->GetSafeHwnd() == nullptr) return;
+  EndCellEdit(FALSE);
   for (int i = 0; i < GetLegCount(); ++i) {
     CStrategyLegRec* leg = GetLeg(i);
     if (leg != nullptr && !leg->PoolSymbol().empty() && StockMgr() != nullptr)
@@ -904,13 +929,6 @@ void CViewStrategyDeal::OnCellClick(int row, int column) {
       if (picked > 0) SetLegSide(row, static_cast<char>(picked));
       break;
     }
-    case kDealColPrice: {
-      const int picked = PickFromList(
-          row, column, {{kOrderPriceLimit, LoadString(kStrLimit)}, {kOrderPriceMarket, LoadString(kStrMarket)}},
-          order->priceKind);
-      if (picked >= 0) SetLegPriceKind(row, picked);
-      break;
-    }
     case kDealColOpenClose: {
       std::vector<std::pair<int, std::string>> entries;
       for (int value : {0, 1}) entries.emplace_back(value, CTradeFormatUtil::GetOffserString(value));
@@ -931,13 +949,6 @@ void CViewStrategyDeal::OnCellClick(int row, int column) {
       break;
     }
     case kDealColChange: ChangeLegContract(row); break;
-    case kDealColQuantity: {
-      std::vector<std::pair<int, std::string>> entries;
-      for (int q : {1, 2, 3, 5, 10, 20, 50, 100}) entries.emplace_back(q, std::to_string(q));
-      const int picked = PickFromList(row, column, entries, order->quantity);
-      if (picked > 0) SetLegQuantity(row, picked);
-      break;
-    }
     default:
       break;
   }
@@ -994,6 +1005,12 @@ BOOL CViewStrategyDeal::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
     *result = 1;
     return TRUE;
   }
+  if (header != nullptr && header->idFrom == CKvtReportCtrl::kControlId && header->code == XTP_NM_REPORT_ITEMMETRICS) {
+    auto* metrics = reinterpret_cast<KvtReportMetricsNotify*>(lParam);
+    const int column = metrics->pColumn != nullptr ? metrics->pColumn->GetItemIndex() : -1;
+    if (column == kDealColQuantity || column == kDealColPrice) CReportCellEditor::AddPickerButton(metrics);
+    return CViewStrategyTitleReport::OnNotify(wParam, lParam, result);
+  }
   const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
   if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK)
     return CViewStrategyTitleReport::OnNotify(wParam, lParam, result);
@@ -1004,11 +1021,21 @@ BOOL CViewStrategyDeal::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
     }
     return TRUE;
   }
-  if (nm->pColumn != nullptr) OnCellClick(RowOf(nm->pRecord), nm->pColumn->GetItemIndex());
+  if (nm->pColumn == nullptr) return TRUE;
+  const int column = nm->pColumn->GetItemIndex();
+  const bool onPicker = CReportCellEditor::IsOnPickerButton(*GetReport(), *nm);
+  if (column == kDealColQuantity) OnQuantityClick(RowOf(nm->pRecord), onPicker);
+  else if (column == kDealColPrice) OnPriceClick(RowOf(nm->pRecord), onPicker);
+  else OnCellClick(RowOf(nm->pRecord), column);
   return TRUE;
 }
 
 LRESULT CViewStrategyDeal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INPLACE_EDIT_END) {
+    EndCellEdit(wParam != 0 ? TRUE : FALSE);
+    return 0;
+  }
+  if (message == WM_INPLACE_EDIT_STEP) return StepCellEdit(static_cast<INT_PTR>(wParam) < 0 ? -1 : 1) ? 1 : 0;
   if (message == WM_ORDER_STATE_NOTIFY) return OnOrderState(wParam, lParam);
   if (message == WM_HQ_DATA_NOTIFY) {
     if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)

@@ -12,6 +12,7 @@
 #include "platform/ui/DlgControls.h"
 #include "trade/StrategyLegTaker.h"
 #include "trade/strategy/StrategyPaneDock.h"
+#include "trade/views/ReportCellEditor.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
 class CStrategyAnalysis;
@@ -130,6 +131,12 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   void SetLegSide(int row, char side);
   void SetLegCondition(int row, char condition);
   void SetLegQuantity(int row, int quantity);
+  // A price typed or picked in the leg's price cell: a limit at that price, resting for the day.
+  void SetLegPrice(int row, double price);
+  // The box a click on a quantity or price cell (right of its picker button) opens over it, null while none is
+  // open; its end: Enter commits what was typed to the leg, Escape drops it.
+  CEdit* GetCellEditor() const { return m_cellEditor.Box(); }
+  void EndCellEdit(BOOL commit);
 
   // ---- sending and recording ----
   // Sends the ticked legs as one batch (752); the send's result, 0 when nothing was sent.
@@ -204,6 +211,13 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   void ShowPriceMenu();
   void ShowMultiplierMenu();
   void OnCellClick(int row, int column);
+  // The quantity and price cells: a click on the picker button at the cell's left end lists the column's
+  // picker's values, elsewhere the quantity is typed and the price picks limit (then typed) or market.
+  void OnQuantityClick(int row, bool onPicker);
+  void OnPriceClick(int row, bool onPicker);
+  void OpenCellEditor(int row, int column);
+  void CommitCell(int row, int column, const std::string& text);
+  bool StepCellEdit(int direction);
   int PickFromList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
   std::vector<COrder*> TickedOrders() const;
   CWnd* OwnerWnd();
@@ -233,6 +247,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   std::unique_ptr<CStrategyKChart> m_kchart;
   int m_summaryHeight = 0;
   CStrategyPaneDock m_dock{false};
+  // The box over a quantity or price cell; What() is its column.
+  CReportCellEditor m_cellEditor;
 };
 
 // The deal view's run-time class for the trade layouts.

@@ -896,36 +896,15 @@ void CVierEvoruM::OpenCellEditor(int row, int role) {
   if (record == nullptr || column < 0) return;
   if (role == kMultiColPrice && !ListPriceEditable(*record->GetOrder())) return;
   EndCellEdit(FALSE);
-  CRect cell;
-  if (!m_grid.GetCellRect(row, column, &cell)) return;
-  // The box is the view's, over the cell: its end comes to the view.
-  CPoint topLeft(cell.left, cell.top);
-  CPoint bottomRight(cell.right, cell.bottom);
-  ::ClientToScreen(m_grid.GetSafeHwnd(), &topLeft);
-  ::ClientToScreen(m_grid.GetSafeHwnd(), &bottomRight);
-  ::ScreenToClient(GetSafeHwnd(), &topLeft);
-  ::ScreenToClient(GetSafeHwnd(), &bottomRight);
-  m_cellEdit = CInPlaceEdit::Open(this, kMultiOrderCellEditId, CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y),
-                                  m_grid.GetItemText(row, column));
-  if (!m_cellEdit) {
+  if (!m_cellEditor.Open(this, kMultiOrderCellEditId, m_grid, row, column, record, role))
     KVLogLine(kListLog, KVLOG_FAILURE, "%s the editor of cell %d of row %d cannot be made", kViewName, column, row);
-    return;
-  }
-  m_editRecord = record;
-  m_editRole = role;
 }
 
 void CVierEvoruM::EndCellEdit(BOOL commit) {
-  if (!m_cellEdit) return;
-  const std::string text = m_cellEdit->GetText();
-  const CMultiOrderRec* edited = m_editRecord;
-  const int role = m_editRole;
-  // The box goes first: what the commit shows (a message, a new grid) never meets it.
-  std::unique_ptr<CInPlaceEdit> edit = std::move(m_cellEdit);
-  m_editRecord = nullptr;
-  m_editRole = -1;
-  if (edit->GetSafeHwnd() != nullptr) edit->DestroyWindow();
-  edit.reset();
+  if (!m_cellEditor.IsOpen()) return;
+  const auto* edited = static_cast<const CMultiOrderRec*>(m_cellEditor.Record());
+  const int role = m_cellEditor.What();
+  const std::string text = m_cellEditor.Close();
   const int row = RowOf(edited);
   if (commit && row >= 0) CommitCell(*GetRow(row), role, text);
   if (m_grid.GetSafeHwnd() != nullptr) m_grid.SetFocus();

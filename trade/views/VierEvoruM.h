@@ -13,9 +13,9 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "platform/ui/DlgControls.h"
-#include "platform/ui/InPlaceEdit.h"
 #include "trade/views/MultiOrderCheck.h"
 #include "trade/views/MultiOrderLayout.h"
+#include "trade/views/ReportCellEditor.h"
 #include "trade/views/VierEvoru.h"
 
 struct AccInfo;
@@ -125,7 +125,7 @@ class CVierEvoruM : public CVierEvoru {
   CButton* GetKeepBox() { return &m_keepBox; }
   // The box a click on a quantity or price cell opens over it (null while none is open), and its end: Enter
   // commits what was typed to the row's order, Escape drops it.
-  CEdit* GetCellEditor() const { return m_cellEdit.get(); }
+  CEdit* GetCellEditor() const { return m_cellEditor.Box(); }
   void EndCellEdit(BOOL commit);
 
  protected:
@@ -275,9 +275,8 @@ class CVierEvoruM : public CVierEvoru {
   CComboBox m_accountBox;
   // The accounts the box's items point to (copies: the service's list is read afresh at each login).
   std::vector<std::unique_ptr<AccInfo>> m_accounts;
-  std::unique_ptr<CInPlaceEdit> m_cellEdit;
-  const CMultiOrderRec* m_editRecord = nullptr;
-  int m_editRole = -1;
+  // The box over a quantity or price cell; What() is the cell's role.
+  CReportCellEditor m_cellEditor;
   std::vector<std::unique_ptr<CButton>> m_buttons;
   std::string m_accountKey;
   std::string m_bucketKey;

@@ -2,8 +2,6 @@
 // values of the column's picker (the picker of the row's market), and what a pick does to the row.
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,31 +14,13 @@
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/ReportNotify.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/TextTrim.h"
-#include "platform/ui/InPlaceEdit.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
 
-namespace {
-
-// The button at the left end of a broker grid's quantity and price cells that opens their picker's list.
-constexpr int kPickerButtonWidth = 18;
-constexpr const char* kPickerButtonFace = "▼";
-// A quantity the Up key still steps: the most an order's quantity field holds, less one.
-constexpr long kMaxSteppedQuantity = 2147483646L;
-
-}  // namespace
-
 bool CVierEvoruM::OnPickerButton(const NMREPORTRECORDITEM& nm) const {
-  if (!IsBrokerGrid() || nm.pColumn == nullptr) return false;
-  for (int shown = 0; shown < m_grid.GetColumnCount(); ++shown) {
-    CRect cell;
-    if (m_grid.GetColumn(shown) == nm.pColumn && m_grid.GetCellRect(nm.iRow, shown, &cell))
-      return nm.pt.x < cell.left + kPickerButtonWidth;
-  }
-  return false;
+  return IsBrokerGrid() && CReportCellEditor::IsOnPickerButton(m_grid, nm);
 }
 
 void CVierEvoruM::AddPickerButton(KvtReportMetricsNotify* nm) const {
@@ -50,8 +30,7 @@ void CVierEvoruM::AddPickerButton(KvtReportMetricsNotify* nm) const {
   if (record == nullptr || (role != kMultiColQuantity && role != kMultiColPrice)) return;
   const COrder& order = *record->GetOrder();
   if (role == kMultiColPrice && (PricePickerTypeOf(order) < 0 || !ListPriceEditable(order))) return;
-  // At the cell's left end, clear of the right-aligned number.
-  nm->pMetrics->buttons.push_back({0, std::min(kPickerButtonWidth, nm->pColumn->GetWidth()), kPickerButtonFace, true});
+  CReportCellEditor::AddPickerButton(nm);
 }
 
 void CVierEvoruM::PickQuantity(int row) {
@@ -64,8 +43,7 @@ void CVierEvoruM::PickQuantity(int row) {
   const int lot = order.dealType == kDealTypeHongKong ? order.GetVolUnit(PoolKeyOf(order.symbolId)) : 1;
   if (column->GetPicker() == nullptr || column->GetPicker()->GetType() != type || column->GetPicker()->GetLot() != lot)
     column->SetPicker(std::make_unique<CKvtVolPicker>(type, lot));
-  std::vector<std::pair<int, std::string>> entries;
-  for (int quantity : column->GetPicker()->Choices()) entries.emplace_back(quantity, std::to_string(quantity));
+  const std::vector<std::pair<int, std::string>> entries = CReportCellEditor::QuantityEntries(*column->GetPicker());
   const int unit = ListQuantityUnit(order);
   const int picked = PickFromCellList(row, kMultiColQuantity, entries, unit > 0 ? order.quantity / unit : -1);
   if (picked < 0) return;
@@ -97,14 +75,10 @@ void CVierEvoruM::PickPrice(int row) {
   if (centre <= 0) centre = COrderUtil::GetFitPrice(key, order->side);
   if (centre <= 0) centre = order->currentPrice;
   const std::vector<double> prices = column->GetPicker()->Choices(centre);
-  std::vector<std::pair<int, std::string>> entries;
   int current = -1;
-  for (size_t i = 0; i < prices.size(); ++i) {
-    const bool market = prices[i] == CKvtPricePicker2::kMarketValue;
-    entries.emplace_back(static_cast<int>(i), market ? LoadString(kTextMarketPrice) : StrFormat("%g", prices[i]));
-    if (market ? order->priceKind == kOrderPriceMarket : order->priceKind == kOrderPriceLimit && order->price == prices[i])
-      current = static_cast<int>(i);
-  }
+  std::vector<std::pair<int, std::string>> entries = CReportCellEditor::PriceEntries(
+      prices, LoadString(kTextMarketPrice), order->priceKind == kOrderPriceMarket,
+      order->priceKind == kOrderPriceLimit ? order->price : -1, &current);
   // A Hong Kong row's list starts with its market button's two choices: a limit at the price the Hong Kong price
   // rule gives its side, and market.
   const int hkLimit = static_cast<int>(prices.size());
@@ -132,24 +106,11 @@ void CVierEvoruM::PickPrice(int row) {
 }
 
 bool CVierEvoruM::StepCellEdit(int direction) {
-  if (!m_cellEdit || m_editRecord == nullptr) return false;
-  const std::string text = TrimWhitespace(m_cellEdit->GetText());
-  if (m_editRole == kMultiColQuantity) {
-    // A whole number of the cell's units goes one unit up or down, never below one.
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    errno = 0;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (errno != 0 || value >= kMaxSteppedQuantity) return false;
-    m_cellEdit->SetText(std::to_string(std::max(1L, value + direction)));
-    m_cellEdit->SetSel(0, -1);
-    return true;
-  }
-  if (m_editRole != kMultiColPrice || !FitPricePicker(*m_editRecord->GetOrder())) return false;
+  if (!m_cellEditor.IsOpen() || m_cellEditor.Record() == nullptr) return false;
+  if (m_cellEditor.What() == kMultiColQuantity) return m_cellEditor.StepQuantity(direction);
+  const auto* record = static_cast<const CMultiOrderRec*>(m_cellEditor.Record());
+  if (m_cellEditor.What() != kMultiColPrice || !FitPricePicker(*record->GetOrder())) return false;
   // A price goes one step of its market's price grid.
   const auto* column = dynamic_cast<const CKvtRepColPrice*>(ColumnFor(kMultiColPrice));
-  double price = 0;
-  if (column == nullptr || !ReadListPrice(text, &price) || price <= 0) return false;
-  m_cellEdit->SetText(StrFormat("%g", column->GetPicker()->Step(price, direction)));
-  m_cellEdit->SetSel(0, -1);
-  return true;
+  return column != nullptr && m_cellEditor.StepPrice(*column->GetPicker(), direction);
 }

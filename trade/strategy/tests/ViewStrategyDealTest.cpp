@@ -28,6 +28,8 @@
 #include "ext/trade/StrategyPackVector.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "platform/ui/MessageBox.h"
+#include "ext/ui/KvtReportCol.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
 #include "testsupport/TempFolder.h"
 #include "config/ConfigXmlMgr.h"
@@ -52,6 +54,7 @@
 #include "trade/strategy/TrackStrategyRec.h"
 #include "trade/strategy/ViewStrategyDeal.h"
 #include "trade/strategy/ViewStrategyTrack.h"
+#include "trade/strategy/tests/LegCellClick.h"
 #include "trade/strategy/tests/StrategyRuleFixture.h"
 #include "trade/views/MultiOrderConstants.h"
 
@@ -223,6 +226,117 @@ TEST_F(ViewStrategyDealTest, ALegsCellsFollowItsPriceTypeAndTheMultiplierBoundsI
     EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->priceKind, kOrderPriceLimit) << "resting legs return to limit";
     EXPECT_EQ(deal_.GetLeg(row)->GetOrder()->condition, 'R');
   }
+}
+
+// The quantity cell lists the option market's quantities, the price cell the option grid's prices around the
+// leg's price with market on top; what is picked, typed or spun with Up and Down reaches the leg and the
+// analysis, a typed quantity within 1 to 1000, and a price at market or back at limit keeps the condition rules.
+TEST_F(ViewStrategyDealTest, TheQuantityAndPriceCellsPickFromTheirPickersAndTheLegAndAnalysisFollow) {
+  Price("TXO23100C.TF", 20);
+  auto packs = Packs({{{Contract("TXO23000C.TF"), 'B'}, {Contract("TXO23100C.TF"), 'S'}}});
+  ASSERT_TRUE(deal_.AddStrategyPacks(packs.get(), FALSE, TRUE));
+  CKvtReportCtrl* report = deal_.GetReport();
+  auto* quantities = dynamic_cast<CKvtRepColVol*>(report->FindColumn(kDealColQuantity));
+  auto* prices = dynamic_cast<CKvtRepColPrice*>(report->FindColumn(kDealColPrice));
+  ASSERT_NE(quantities, nullptr);
+  ASSERT_NE(prices, nullptr);
+  ASSERT_NE(quantities->GetPicker(), nullptr);
+  EXPECT_EQ(quantities->GetPicker()->GetType(), CKvtVolPicker::kTypeOptions);
+  EXPECT_EQ(quantities->GetPicker()->GetLot(), 1);
+  ASSERT_NE(prices->GetPicker(), nullptr);
+  EXPECT_EQ(prices->GetPicker()->GetType(), CKvtPricePicker2::kTypeOptions);
+  EXPECT_EQ(prices->GetPriceKinds(), (std::vector<KvtColumnChoice>{{kOrderPriceLimit, LoadString(kTextLimitPrice)},
+                                                                    {kOrderPriceMarket, LoadString(kTextMarketPrice)}}));
+  for (int column : {kDealColCurrent, kDealColQuantity, kDealColPrice}) {
+    ReportItemMetrics metrics;
+    report->GetItemMetrics(0, report->FindColumn(column), &metrics);
+    EXPECT_EQ(metrics.buttons.size(), column == kDealColCurrent ? 0u : 1u) << column;
+  }
+  CStrategyAnalysis* analysis = deal_.GetAnalysis();
+  ASSERT_NE(analysis, nullptr);
+  const auto item = [&](int row) { return analysis->Model().Items()[analysis->Model().IndexOf(deal_.GetLeg(row)->GetOrder())]; };
+  const COrder* bought = deal_.GetLeg(0)->GetOrder();
+  const COrder* sold = deal_.GetLeg(1)->GetOrder();
+
+  EXPECT_EQ(ClickLegCell(deal_, 0, kDealColQuantity, 3, true),
+            (std::vector<std::string>{"1", "2", "3", "5", "10", "20", "50"}));
+  EXPECT_EQ(bought->quantity, 5);
+  EXPECT_EQ(report->GetItemText(0, kDealColQuantity), "5");
+  EXPECT_EQ(item(0).quantity, 5);
+  EXPECT_EQ(deal_.GetCellEditor(), nullptr) << "a pick types nothing";
+
+  // Right of the button the quantity is typed; Up and Down spin it, never below one.
+  const auto press = [&](UINT vk) { deal_.GetCellEditor()->SendMessage(WM_KEYDOWN, vk, 0); };
+  ClickLegCell(deal_, 0, kDealColQuantity, -1, false);
+  ASSERT_NE(deal_.GetCellEditor(), nullptr);
+  EXPECT_EQ(deal_.GetCellEditor()->GetText(), "5");
+  press(VK_UP);
+  press(VK_UP);
+  press(VK_DOWN);
+  EXPECT_EQ(deal_.GetCellEditor()->GetText(), "6");
+  press(VK_RETURN);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return deal_.GetCellEditor() == nullptr; }, 5000)) << "Enter ends the edit";
+  EXPECT_EQ(bought->quantity, 6);
+  EXPECT_EQ(item(0).quantity, 6);
+  struct Typed {
+    const char* text;
+    int quantity;
+  };
+  for (const Typed& typed : {Typed{"1500", 1000}, Typed{"0", 1}, Typed{"-3", 1}, Typed{"4", 4}, Typed{"2.5", 4},
+                             Typed{"abc", 4}, Typed{"99999999999", 1000}}) {
+    ClickLegCell(deal_, 0, kDealColQuantity, -1, false);
+    ASSERT_NE(deal_.GetCellEditor(), nullptr);
+    deal_.GetCellEditor()->SetText(typed.text);
+    deal_.EndCellEdit(TRUE);
+    EXPECT_EQ(bought->quantity, typed.quantity) << typed.text;
+    EXPECT_EQ(report->GetItemText(0, kDealColQuantity), std::to_string(typed.quantity)) << typed.text;
+  }
+  ClickLegCell(deal_, 0, kDealColQuantity, -1, false);
+  ASSERT_NE(deal_.GetCellEditor(), nullptr);
+  deal_.GetCellEditor()->SetText("1");
+  press(VK_DOWN);
+  EXPECT_EQ(deal_.GetCellEditor()->GetText(), "1") << "never below one";
+  deal_.EndCellEdit(FALSE);
+  EXPECT_EQ(bought->quantity, 1000) << "Escape keeps the leg's quantity";
+
+  // The sold call at 20 lists the option grid's half points around it.
+  EXPECT_EQ(ClickLegCell(deal_, 1, kDealColPrice, 4, true),
+            (std::vector<std::string>{LoadString(kTextMarketPrice), "22.5", "22", "21.5", "21", "20.5", "20", "19.5", "19",
+                                      "18.5", "18", "17.5"}));
+  EXPECT_EQ(sold->priceKind, kOrderPriceLimit);
+  EXPECT_DOUBLE_EQ(sold->price, 21);
+  EXPECT_EQ(sold->condition, 'R') << "a picked price rests for the day";
+  EXPECT_DOUBLE_EQ(item(1).price, 21);
+  // Quotes no longer move a price the user set.
+  Price("TXO23100C.TF", 24);
+  deal_.SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("TXO23100C.TF"));
+  EXPECT_DOUBLE_EQ(sold->price, 21);
+  EXPECT_DOUBLE_EQ(sold->currentPrice, 24);
+
+  ClickLegCell(deal_, 1, kDealColPrice, 0, true);
+  EXPECT_EQ(sold->priceKind, kOrderPriceMarket);
+  EXPECT_EQ(sold->condition, 'I') << "market turns ROD into IOC";
+  EXPECT_EQ(report->GetItemText(1, kDealColPrice), LoadString(kTextMarketPrice));
+  EXPECT_DOUBLE_EQ(item(1).price, 24) << "a leg at market is valued at the price now";
+
+  // Elsewhere the cell picks its price kind: limit takes the current price, ROD again, and opens the box on it.
+  EXPECT_EQ(ClickLegCell(deal_, 1, kDealColPrice, 0, false),
+            (std::vector<std::string>{LoadString(kTextLimitPrice), LoadString(kTextMarketPrice)}));
+  EXPECT_EQ(sold->priceKind, kOrderPriceLimit);
+  EXPECT_EQ(sold->condition, 'R');
+  ASSERT_NE(deal_.GetCellEditor(), nullptr);
+  EXPECT_EQ(deal_.GetCellEditor()->GetText(), "24");
+  press(VK_UP);
+  EXPECT_EQ(deal_.GetCellEditor()->GetText(), "24.5") << "one step of the option grid";
+  deal_.EndCellEdit(TRUE);
+  EXPECT_DOUBLE_EQ(sold->price, 24.5);
+  EXPECT_DOUBLE_EQ(item(1).price, 24.5);
+  ClickLegCell(deal_, 1, kDealColPrice, 0, false);
+  ASSERT_NE(deal_.GetCellEditor(), nullptr);
+  EXPECT_EQ(deal_.GetCellEditor()->GetText(), "24.5") << "a limit leg keeps its price to type over";
+  deal_.GetCellEditor()->SetText("x");
+  deal_.EndCellEdit(TRUE);
+  EXPECT_DOUBLE_EQ(sold->price, 24.5) << "a text that is no price changes nothing";
 }
 
 TEST_F(ViewStrategyDealTest, OrderNoticesRemoveTheirLegsUnlessTheLegsAreKept) {
