@@ -10,6 +10,11 @@ constexpr int kTradeColorBuy = 8;
 constexpr int kTradeColorSell = 9;
 // The text of the Hong Kong order grid's clock label.
 constexpr int kTradeColorHKClock = 41;
+// The quote header theme's: its gradient's top and bottom, the line along its bottom edge, its separators.
+constexpr int kTradeColorHeaderTop = 21;
+constexpr int kTradeColorHeaderBottom = 31;
+constexpr int kTradeColorHeaderBottomLine = 34;
+constexpr int kTradeColorHeaderSeparator = 35;
 
 // The trade colour of an index (0x00BBGGRR); black for an index outside the table.
 COLORREF GetColor(int index);

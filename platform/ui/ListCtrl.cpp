@@ -1,5 +1,6 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/HeaderBandPaint.h"
+#include "platform/ui/HeaderTheme.h"
 
 #include <algorithm>
 #include <functional>
@@ -89,6 +90,7 @@ struct CListCtrl::Impl {
   int editing = -1;        // the row whose label is being edited
   QPointer<QTableWidget> table;
   std::vector<CListCtrl::HeaderBand> bands;
+  std::unique_ptr<CHeaderTheme> theme;
   std::unique_ptr<QObject> input;
   const CListCtrl* owner = nullptr;  // asked for the cells' colours
   const CImageList* smallImages = nullptr;
@@ -370,21 +372,56 @@ class ListCtrlRowPainter : public QStyledItemDelegate {
   CListCtrl* list_;
 };
 
-namespace {
-
-// The list's header: with bands two rows, each band's caption laid over the upper row of its columns.
+// The list's header: with bands two rows, each band's caption laid over the upper row of its columns; with a
+// theme the theme draws it all, at the height it asks for.
 class ListHeaderView : public QHeaderView {
  public:
-  ListHeaderView(const std::vector<CListCtrl::HeaderBand>* bands, QWidget* parent)
-      : QHeaderView(Qt::Horizontal, parent), bands_(bands) {}
+  ListHeaderView(CListCtrl* list, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), list_(list) {}
 
   QSize sizeHint() const override {
     QSize size = QHeaderView::sizeHint();
-    if (!bands_->empty()) size.setHeight(2 * size.height());
+    if (const CHeaderTheme* theme = list_->m_impl->theme.get()) size.setHeight(theme->GetHeight(size.height()));
+    else if (!list_->m_impl->bands.empty()) size.setHeight(2 * size.height());
     return size;
   }
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    CHeaderTheme* theme = list_->m_impl->theme.get();
+    if (theme == nullptr) {
+      QHeaderView::paintEvent(event);
+      return;
+    }
+    QPainter painter(viewport());
+    painter.setFont(font());
+    std::vector<CRect> items(static_cast<size_t>(count()));
+    for (int logical = 0; logical < count(); ++logical)
+      if (!isSectionHidden(logical)) items[static_cast<size_t>(logical)] = SectionRect(logical);
+    const CListCtrl::Impl& d = *list_->m_impl;
+    const std::string caption = list_->GetWindowText();
+    PaintOwnerDrawn(painter, [&](CDC& dc) {
+      theme->OnDrawBackground(&dc, CRect(0, 0, viewport()->width(), viewport()->height()));
+      // In the order the items stand, so an item may draw over those left of it.
+      for (int visual = 0; visual < count(); ++visual) {
+        const int logical = logicalIndex(visual);
+        if (logical < 0 || isSectionHidden(logical)) continue;
+        HeaderThemeItem item;
+        item.index = logical;
+        item.items = &items;
+        item.rect = items[static_cast<size_t>(logical)];
+        item.caption = caption;
+        if (d.ValidColumn(logical)) {
+          item.text = d.columns[static_cast<size_t>(logical)].heading;
+          const int format = d.columns[static_cast<size_t>(logical)].format & 0x3;
+          item.align = format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+        }
+        theme->OnDrawItemBackground(&dc, item);
+        theme->OnDrawItemText(&dc, item);
+      }
+    });
+    if (isSortIndicatorShown() && !isSectionHidden(sortIndicatorSection())) PaintSortArrow(&painter);
+  }
+
   void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
     const CListCtrl::HeaderBand* band = BandOf(logical);
     if (band == nullptr) {
@@ -402,16 +439,33 @@ class ListHeaderView : public QHeaderView {
   }
 
  private:
+  CRect SectionRect(int logical) const {
+    const int x = sectionViewportPosition(logical);
+    return CRect(x, 0, x + sectionSize(logical), viewport()->height());
+  }
+
+  // The sort mark at the right end of its item, as the header's style draws it.
+  void PaintSortArrow(QPainter* painter) const {
+    const CRect item = SectionRect(sortIndicatorSection());
+    const int size = std::min(item.Height() / 2, kSortArrowSize);
+    QStyleOptionHeader option;
+    option.initFrom(this);
+    option.rect = QRect(item.right - size - kSortArrowMargin, item.top + (item.Height() - size) / 2, size, size);
+    option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                      : QStyleOptionHeader::SortUp;
+    style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, painter, this);
+  }
+
   const CListCtrl::HeaderBand* BandOf(int column) const {
-    for (const CListCtrl::HeaderBand& band : *bands_)
+    for (const CListCtrl::HeaderBand& band : list_->m_impl->bands)
       if (column >= band.firstColumn && column <= band.lastColumn) return &band;
     return nullptr;
   }
 
-  const std::vector<CListCtrl::HeaderBand>* bands_;
+  static constexpr int kSortArrowSize = 9;
+  static constexpr int kSortArrowMargin = 4;
+  CListCtrl* list_;
 };
-
-}  // namespace
 
 CListCtrl::CListCtrl() : m_impl(std::make_unique<Impl>()) { m_impl->owner = this; }
 
@@ -428,7 +482,7 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* table = new QTableWidget(frame);
-  table->setHorizontalHeader(new ListHeaderView(&m_impl->bands, table));
+  table->setHorizontalHeader(new ListHeaderView(this, table));
   layout->addWidget(table);
   table->verticalHeader()->hide();
   table->verticalHeader()->setMinimumSectionSize(1);
@@ -1136,6 +1190,15 @@ void CListCtrl::SetHeaderBands(std::vector<HeaderBand> bands) {
 }
 
 const std::vector<CListCtrl::HeaderBand>& CListCtrl::GetHeaderBands() const { return m_impl->bands; }
+
+void CListCtrl::SetHeaderTheme(std::unique_ptr<CHeaderTheme> theme) {
+  m_impl->theme = std::move(theme);
+  if (!m_impl->table) return;
+  QMetaObject::invokeMethod(m_impl->table.data(), "updateGeometries", Qt::DirectConnection);
+  m_impl->table->horizontalHeader()->viewport()->update();
+}
+
+CHeaderTheme* CListCtrl::GetHeaderTheme() const { return m_impl->theme.get(); }
 
 int CListCtrl::GetHeaderHeight() const {
   if (!m_impl->table || !IsHeaderShown()) return 0;

@@ -27,6 +27,7 @@
 // when the first comes first.
 using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
 
+class CHeaderTheme;
 class CImageList;
 
 class CListCtrl : public CWnd {
@@ -77,6 +78,10 @@ class CListCtrl : public CWnd {
   };
   void SetHeaderBands(std::vector<HeaderBand> bands);
   const std::vector<HeaderBand>& GetHeaderBands() const;
+  // A theme that draws the header (its height, ground, items' grounds and titles) in place of the platform's
+  // header style; the list owns it. Null: the platform's style again.
+  void SetHeaderTheme(std::unique_ptr<CHeaderTheme> theme);
+  CHeaderTheme* GetHeaderTheme() const;
   // The header's height in pixels (0 without a header).
   int GetHeaderHeight() const;
 
@@ -180,6 +185,7 @@ class CListCtrl : public CWnd {
  private:
   friend struct ListCtrlView;
   friend class ListCtrlRowPainter;
+  friend class ListHeaderView;
   struct Impl;
   std::unique_ptr<Impl> m_impl;
   // Changes one row's state through LVN_ITEMCHANGING/LVN_ITEMCHANGED; false when refused.

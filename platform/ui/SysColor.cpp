@@ -16,6 +16,7 @@ struct SysColorRow {
 constexpr SysColorRow kRows[] = {
     {COLOR_WINDOW, QPalette::Base, RGB(255, 255, 255)},
     {COLOR_WINDOWTEXT, QPalette::Text, RGB(0, 0, 0)},
+    {COLOR_WINDOWFRAME, QPalette::Shadow, RGB(100, 100, 100)},
     {COLOR_HIGHLIGHT, QPalette::Highlight, RGB(0, 120, 215)},
     {COLOR_HIGHLIGHTTEXT, QPalette::HighlightedText, RGB(255, 255, 255)},
     {COLOR_BTNFACE, QPalette::Button, RGB(240, 240, 240)},

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "ext/base/KVLog.h"
+#include "ext/ui/QuoteHeaderTheme.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -84,9 +85,9 @@ BOOL CStrategyAnalysis::OnInitDialog() {
     m_list.InsertColumn(0, LoadString(kStrAnaPriceLabel), LVCFMT_RIGHT, kListColumnWidth);
     for (int s = 0; s < kAnaSeriesCount; ++s)
       m_list.InsertColumn(1 + s, LoadString(kStrAnaSeriesFirst + static_cast<UINT>(s)), LVCFMT_RIGHT, kListColumnWidth);
-    // Two header rows: the five greeks share their caption above their own titles.
+    // Two header rows: the five greeks share the header's text, their caption, above their own titles.
     m_list.SetWindowText(LoadString(kStrAnaGreeksCaption));
-    m_list.SetHeaderBands({{LoadString(kStrAnaGreeksCaption), kNumericalFirstGreekColumn, kNumericalColumns - 1}});
+    m_list.SetHeaderTheme(std::make_unique<CNumericalHeaderTheme>(m_list.GetHeaderHeight()));
     m_tabs.AddControl(LoadString(kStrAnaListTab), &m_list);
   }
   // The underlying's quote gives the price and the volatilities every calculation starts from.

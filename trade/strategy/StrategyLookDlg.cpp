@@ -8,6 +8,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/ui/QuoteHeaderTheme.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/OptionCalcEng.h"
@@ -32,6 +33,8 @@ constexpr int kDataKindDay = 2;
 // The strike gaps a gap-using template offers, and the one selected at first.
 constexpr int kStrikeGaps[] = {50, 100, 200, 300, 400, 500};
 constexpr int kFirstStrikeGap = 100;
+// The list header's height beyond its line of titles.
+constexpr int kLookHeaderExtraHeight = 4;
 // The option class whose dividend points the option legs are valued with.
 constexpr const char* kDpsClass = "TXO";
 // The leg texts' separator and the call and put words.
@@ -144,6 +147,8 @@ BOOL CStrategyLookDlg::OnInitDialog() {
   SetResize(IDC_LOOK_OK, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP |
                           LVS_EX_FLATSB);
+  // The trading model's quote header, a little taller than its titles.
+  m_list.SetHeaderTheme(std::make_unique<CQuoteHeaderTheme>(kLookHeaderExtraHeight));
   for (int c = 0; c < kLookColumnCount; ++c)
     m_list.InsertColumn(c, LoadString(IDS_LOOK_FIRST_COLUMN + static_cast<UINT>(c)), c == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
   auto* series = GetDlgItemAs<CComboBox>(IDC_LOOK_SERIES);

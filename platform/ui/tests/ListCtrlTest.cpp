@@ -22,6 +22,8 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/HeaderTheme.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
@@ -190,6 +192,68 @@ TEST(ListCtrlTest, HeaderBandsGiveTheHeaderASecondRow) {
     EXPECT_EQ(banded.top, firstRow.top + single) << "the rows move down under the second header row";
     list->SetHeaderBands({});
     EXPECT_EQ(list->GetHeaderHeight(), single);
+    ran = true;
+  };
+  EXPECT_EQ(RunDriven(dlg, drive), IDOK);
+  EXPECT_TRUE(ran);
+}
+
+// A header theme that grounds the header in one colour and keeps what it was handed to draw.
+class GroundTheme : public CHeaderTheme {
+ public:
+  static constexpr COLORREF kGround = RGB(10, 200, 30);
+  int GetHeight(int natural) const override { return natural + 7; }
+  void OnDrawBackground(CDC* dc, const CRect& header) override {
+    dc->FillSolidRect(header, kGround);
+    ground = header;
+  }
+  void OnDrawItemText(CDC* dc, const HeaderThemeItem& item) override {
+    drawn.push_back(item);
+    CHeaderTheme::OnDrawItemText(dc, item);
+  }
+  CRect ground;
+  std::vector<HeaderThemeItem> drawn;
+};
+
+// A theme draws the whole header in place of the platform's style: its ground over the header's width, every
+// shown item in order with its title, alignment and the items' rectangles, the list's text as the header's, at the
+// height the theme asks for; taking it away gives the plain header back.
+TEST(ListCtrlTest, AHeaderThemeDrawsTheHeaderAtItsOwnHeight) {
+  ListHostDlg dlg;
+  dlg.onInit = [](ListHostDlg& d) { FillThree(d.list); };
+  bool ran = false;
+  auto drive = [&](CDialog& d) {
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    ASSERT_NE(list, nullptr);
+    const int plain = list->GetHeaderHeight();
+    list->SetWindowText("Caption");
+    list->ShowColumn(1, FALSE);
+    auto owned = std::make_unique<GroundTheme>();
+    GroundTheme* theme = owned.get();
+    list->SetHeaderTheme(std::move(owned));
+    EXPECT_EQ(list->GetHeaderTheme(), theme);
+    EXPECT_EQ(list->GetHeaderHeight(), plain + 7);
+    CBitmap picture;
+    ASSERT_TRUE(RenderWindowToBitmap(list, &picture));
+    ASSERT_EQ(theme->drawn.size(), 2u) << "the hidden column is not drawn";
+    EXPECT_EQ(theme->drawn[0].index, 0);
+    EXPECT_EQ(theme->drawn[0].text, "Name");
+    EXPECT_EQ(theme->drawn[0].align, DT_LEFT);
+    EXPECT_EQ(theme->drawn[1].index, 2);
+    EXPECT_EQ(theme->drawn[1].align, DT_RIGHT);
+    EXPECT_TRUE(theme->drawn[1].IsLast());
+    EXPECT_EQ(theme->drawn[1].caption, "Caption");
+    EXPECT_EQ(theme->drawn[1].rect.left, 80);
+    EXPECT_EQ(theme->drawn[1].rect.Height(), plain + 7);
+    EXPECT_GE(theme->ground.Width(), 150);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&picture);
+    int ground = 0;
+    for (int x = 0; x < 150; ++x) ground += dc.GetPixel(x, 3) == GroundTheme::kGround ? 1 : 0;
+    EXPECT_GT(ground, 100) << "the theme's ground is what the header shows";
+    list->SetHeaderTheme(nullptr);
+    EXPECT_EQ(list->GetHeaderHeight(), plain);
     ran = true;
   };
   EXPECT_EQ(RunDriven(dlg, drive), IDOK);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
+#include "platform/ui/SysColor.h"
+#include "ext/trade/TradeColors.h"
 #include "ext/trade/StockMgr2.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
@@ -25,6 +28,8 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/testing/Spin.h"
 #include "controls/ControlCreate.h"
+#include "controls/tests/WindowPicture.h"
+#include "ext/ui/QuoteHeaderTheme.h"
 #include "platform/ui/OffscreenDC.h"
 #include "platform/ui/WinApp.h"
 #include "trade/strategy/AnaList.h"
@@ -298,18 +303,75 @@ TEST_F(StrategyAnalysisTest, TheGraphKeepsTheTabKeyWhereAnEditPassesTheFocusOn) 
   graph.DestroyWindow();
 }
 
-// The list tab's header has two rows: the greeks' caption over the five greek columns, price and profit or loss
-// taking both rows.
-TEST_F(StrategyAnalysisTest, TheListsHeaderSetsTheGreeksCaptionOverTheirColumns) {
+// The list tab's header is the trading model's two-row numbers header, as its pixels show: a gradient from
+// trade colour 21 down to 31 between a frame line on top and a line of colour 34 at the bottom; the greeks'
+// caption once, centred over columns 2 to 6 in the upper row, with a rule of colour 35 under it; between the
+// greek columns the separators stand in the lower row only, beside the last one and columns 0 and 1 full height.
+TEST_F(StrategyAnalysisTest, TheListsHeaderDrawsTheGreeksCaptionOnceOverTheirColumnsOnTheQuoteGradient) {
+  host_.ShowWindow(SW_SHOW);
   MakePanes();
-  const CNumericalAnalysisListCtrl& list = analysis_->List();
+  analysis_->MoveWindow(0, 0, 900, 400);
+  analysis_->ShowWindow(SW_SHOW);
+  analysis_->Tabs().SelectAsUser(1);
+  CNumericalAnalysisListCtrl& list = analysis_->List();
+  ASSERT_TRUE(list.IsWindowVisible());
   ASSERT_EQ(list.GetColumnCount(), kNumericalColumns);
-  ASSERT_EQ(list.GetHeaderBands().size(), 1u);
-  const CListCtrl::HeaderBand& band = list.GetHeaderBands()[0];
-  EXPECT_EQ(band.caption, LoadString(kStrAnaGreeksCaption));
-  EXPECT_EQ(band.firstColumn, 2);
-  EXPECT_EQ(band.lastColumn, 6);
+  ASSERT_NE(dynamic_cast<CNumericalHeaderTheme*>(list.GetHeaderTheme()), nullptr);
   EXPECT_EQ(list.GetWindowText(), LoadString(kStrAnaGreeksCaption));
+  WindowPicture picture(&list);
+  ASSERT_TRUE(picture.ok);
+  // The header stands inside the list's frame: its top line is the first row of the window-frame colour.
+  int origin = -1;
+  for (int y = 0; y < 4 && origin < 0; ++y)
+    if (picture.At(150, y) == GetSysColor(COLOR_WINDOWFRAME)) origin = y;
+  ASSERT_GE(origin, 0) << "the frame line along the header's top";
+  const int height = list.GetHeaderHeight();
+  std::vector<int> lefts = {0};
+  for (int c = 0; c < kNumericalColumns; ++c) lefts.push_back(lefts.back() + list.GetColumnWidth(c));
+  const auto at = [&](int x, int y) { return picture.At(origin + x, origin + y); };
+  const auto near = [](COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 4;
+  };
+  EXPECT_TRUE(near(at(50, 1), GetColor(kTradeColorHeaderTop))) << "the gradient starts at colour 21";
+  EXPECT_TRUE(near(at(50, height - 2), GetColor(kTradeColorHeaderBottom))) << "and ends at colour 31";
+  EXPECT_EQ(at(50, height - 1), GetColor(kTradeColorHeaderBottomLine));
+  EXPECT_EQ(at(lefts[6] + 50, height - 1), GetColor(kTradeColorHeaderBottomLine));
+
+  // Dark pixels are the titles' and the caption's ink; the lines are all lighter.
+  const auto ink = [&](int x, int y) { return GetRValue(at(x, y)) < 120; };
+  const int middle = height / 2;
+  int first = -1, last = -1;
+  for (int x = lefts[2]; x < lefts[7]; ++x)
+    for (int y = 2; y < middle - 1; ++y)
+      if (ink(x, y)) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  ASSERT_GE(first, 0) << "the caption in the upper row";
+  EXPECT_NEAR((first + last) / 2, (lefts[2] + lefts[7]) / 2, 4) << "centred over columns 2 to 6";
+  EXPECT_LT(last - first, list.GetColumnWidth(2)) << "drawn once, not over each column";
+  for (int c = 2; c < kNumericalColumns; ++c) {
+    int titleInk = 0;
+    for (int x = lefts[c]; x < lefts[c + 1]; ++x)
+      for (int y = middle + 2; y < height - 1; ++y) titleInk += ink(x, y) ? 1 : 0;
+    EXPECT_GT(titleInk, 0) << "column " << c << "'s title in the lower row";
+  }
+  for (int c = 0; c < 2; ++c) {
+    int upper = 0;
+    for (int x = lefts[c]; x < lefts[c + 1]; ++x) upper += ink(x, 2) || ink(x, height - 3) ? 1 : 0;
+    EXPECT_EQ(upper, 0) << "column " << c << "'s title stands in the middle of both rows";
+  }
+
+  // The rule under the caption spans the greek columns alone; the separators between them stay in the lower row.
+  const COLORREF separator = GetColor(kTradeColorHeaderSeparator);
+  EXPECT_EQ(at(lefts[3] + 2, middle), separator);
+  EXPECT_EQ(at(lefts[3] + 2, middle + 1), list.GetHeaderTheme()->GetHighlightColor());
+  EXPECT_NE(at(lefts[1] + 2, middle), separator);
+  EXPECT_NE(at(lefts[3] - 1, 4), separator) << "open under the caption";
+  EXPECT_EQ(at(lefts[3] - 1, height - 5), separator);
+  EXPECT_EQ(at(lefts[7] - 1, 4), separator) << "the last greek column's separator is full height";
+  EXPECT_EQ(at(lefts[1] - 1, 4), separator);
 }
 
 // A window beside the graph that keeps the mouse messages handed to it, in order.

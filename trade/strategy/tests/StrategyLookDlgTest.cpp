@@ -20,6 +20,9 @@
 #include "platform/ui/WinApp.h"
 #include "trade/strategy/RuleTemplates.h"
 #include "trade/strategy/StrategyLookDlg.h"
+#include "controls/tests/WindowPicture.h"
+#include "ext/ui/QuoteHeaderTheme.h"
+#include "platform/ui/SysColor.h"
 #include "trade/strategy/StrategyPane.h"
 #include "trade/strategy/tests/StrategyRuleFixture.h"
 
@@ -179,6 +182,19 @@ TEST_F(StrategyLookDlgTest, EveryCandidateIsListedWithTheCalculatorsFigures) {
     EXPECT_EQ(list.GetColumnCount(), kLookColumnCount);
     EXPECT_EQ(list.GetColumnHeading(1), LoadString(IDS_LOOK_FIRST_COLUMN + 1));
     EXPECT_NE(list.GetColumnHeading(1).find('\n'), std::string::npos) << "two-row headings";
+    // The trading model's quote header, 4 pixels taller than its two-row titles need, on its gradient.
+    ASSERT_NE(dynamic_cast<CQuoteHeaderTheme*>(list.GetHeaderTheme()), nullptr);
+    {
+      WindowPicture picture(&list);
+      ASSERT_TRUE(picture.ok);
+      bool gradient = false;
+      for (int y = 0; y < 4; ++y) gradient = gradient || picture.At(4, y) == GetSysColor(COLOR_WINDOWFRAME);
+      EXPECT_TRUE(gradient) << "the frame line along the header's top";
+    }
+    const int themed = list.GetHeaderHeight();
+    list.SetHeaderTheme(nullptr);
+    EXPECT_EQ(themed, list.GetHeaderHeight() + 4);
+    list.SetHeaderTheme(std::make_unique<CQuoteHeaderTheme>(4));
     EXPECT_EQ(list.GetItemCount(), 10) << "every pair of neighbouring strikes";
     // The suggested pair is the one about the target, selected.
     const int suggested = RowOf(dlg, "S 17600 1月CALL／B 17500 1月CALL");
