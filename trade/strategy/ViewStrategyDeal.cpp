@@ -136,16 +136,26 @@ constexpr int kLegVolPickerType = CKvtVolPicker::kTypeOptions;
 constexpr int kLegVolPickerLot = 1;
 constexpr int kLegPricePickerType = CKvtPricePicker2::kTypeOptions;
 
+// The condition cell's choices (value, caption) for a price type.
+std::vector<KvtColumnChoice> ConditionEntries(int priceKind) {
+  std::vector<KvtColumnChoice> entries;
+  for (char condition : ConditionChoices(priceKind)) entries.emplace_back(condition, CStrategyLegRec::ConditionText(condition));
+  return entries;
+}
+
 // A column of the legs' report, of the class its cells' editing needs.
 std::unique_ptr<CKvtReportCol> MakeColumn(int column, const std::string& title, int width) {
   switch (column) {
     case kDealColCheck: return std::make_unique<CKvtRepColCheck>(column, title, width, -1, FALSE, TRUE);
     case kDealColSide: return std::make_unique<CKvtRepColBS>(column, title, width, -1, FALSE, TRUE);
-    case kDealColCondition: return std::make_unique<CKvtRepColOT>(column, title, width, -1, FALSE, TRUE);
+    case kDealColCondition: {
+      auto condition = std::make_unique<CKvtRepColOT>(column, title, width, -1, FALSE, TRUE);
+      condition->SetChoices(ConditionEntries(kOrderPriceLimit));
+      return condition;
+    }
     case kDealColQuantity: {
       auto quantity = std::make_unique<CKvtRepColVol>(column, title, width, -1, FALSE, TRUE);
       quantity->SetPicker(std::make_unique<CKvtVolPicker>(kLegVolPickerType, kLegVolPickerLot));
-      quantity->SetEditStyle(kKvtEditDigitsOnly);
       return quantity;
     }
     case kDealColPrice: {
@@ -529,8 +539,14 @@ void CViewStrategyDeal::SetLegPriceKind(int row, int priceKind) {
   CStrategyLegRec* leg = GetLeg(row);
   if (leg == nullptr) return;
   ApplyLegPriceKind(leg->GetOrder(), priceKind);
+  FitConditionChoices(priceKind);
   leg->Refresh();
   Repopulate();
+}
+
+void CViewStrategyDeal::FitConditionChoices(int priceKind) {
+  if (auto* choices = dynamic_cast<CKvtRepColOT*>(GetReport()->FindColumn(kDealColCondition)))
+    choices->SetChoices(ConditionEntries(priceKind));
 }
 
 void CViewStrategyDeal::SetLegSide(int row, char side) {
@@ -941,10 +957,10 @@ void CViewStrategyDeal::OnCellClick(int row, int column) {
       break;
     }
     case kDealColCondition: {
-      std::vector<std::pair<int, std::string>> entries;
-      for (char condition : ConditionChoices(order->priceKind))
-        entries.emplace_back(condition, CStrategyLegRec::ConditionText(condition));
-      const int picked = PickFromList(row, column, entries, order->condition);
+      auto* choices = dynamic_cast<CKvtRepColOT*>(GetReport()->FindColumn(kDealColCondition));
+      if (choices == nullptr) break;
+      FitConditionChoices(order->priceKind);
+      const int picked = PickFromList(row, column, choices->GetChoices(), order->condition);
       if (picked > 0) SetLegCondition(row, static_cast<char>(picked));
       break;
     }

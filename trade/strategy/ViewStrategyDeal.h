@@ -218,6 +218,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   void OpenCellEditor(int row, int column);
   void CommitCell(int row, int column, const std::string& text);
   bool StepCellEdit(int direction);
+  // The condition column offers what a price type allows: ROD only at a limit.
+  void FitConditionChoices(int priceKind);
   int PickFromList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
   std::vector<COrder*> TickedOrders() const;
   CWnd* OwnerWnd();

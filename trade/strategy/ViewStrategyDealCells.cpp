@@ -57,6 +57,7 @@ void CViewStrategyDeal::SetLegPrice(int row, double price) {
   order->priceKind = kOrderPriceLimit;
   order->price = price;
   order->condition = kOrderConditionROD;
+  FitConditionChoices(kOrderPriceLimit);
   // The user set the price: quotes no longer move it.
   leg->SetValidCurPrice(true);
   leg->Refresh();

@@ -318,6 +318,12 @@ TEST_F(ViewStrategyDealTest, TheQuantityAndPriceCellsPickFromTheirPickersAndTheL
   EXPECT_EQ(sold->condition, 'I') << "market turns ROD into IOC";
   EXPECT_EQ(report->GetItemText(1, kDealColPrice), LoadString(kTextMarketPrice));
   EXPECT_DOUBLE_EQ(item(1).price, 24) << "a leg at market is valued at the price now";
+  const auto conditions = [&] {
+    const std::vector<std::string> offered = ClickLegCell(deal_, 1, kDealColCondition, -1, false);
+    EXPECT_EQ(dynamic_cast<CKvtRepColOT*>(report->FindColumn(kDealColCondition))->GetChoices().size(), offered.size());
+    return offered;
+  };
+  EXPECT_EQ(conditions(), (std::vector<std::string>{"IOC", "FOK"})) << "no ROD at market";
 
   // Elsewhere the cell picks its price kind: limit takes the current price, ROD again, and opens the box on it.
   EXPECT_EQ(ClickLegCell(deal_, 1, kDealColPrice, 0, false),
@@ -331,6 +337,7 @@ TEST_F(ViewStrategyDealTest, TheQuantityAndPriceCellsPickFromTheirPickersAndTheL
   deal_.EndCellEdit(TRUE);
   EXPECT_DOUBLE_EQ(sold->price, 24.5);
   EXPECT_DOUBLE_EQ(item(1).price, 24.5);
+  EXPECT_EQ(conditions(), (std::vector<std::string>{"ROD", "IOC", "FOK"})) << "ROD again at a limit";
   ClickLegCell(deal_, 1, kDealColPrice, 0, false);
   ASSERT_NE(deal_.GetCellEditor(), nullptr);
   EXPECT_EQ(deal_.GetCellEditor()->GetText(), "24.5") << "a limit leg keeps its price to type over";
