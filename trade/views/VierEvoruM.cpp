@@ -902,10 +902,13 @@ void CVierEvoruM::OpenCellEditor(int row, int role) {
 
 void CVierEvoruM::EndCellEdit(BOOL commit) {
   if (!m_cellEditor.IsOpen()) return;
-  const auto* edited = static_cast<const CMultiOrderRec*>(m_cellEditor.Record());
+  // The row edited, if it is still there (the record is only compared, never read).
+  const CReportRecord* edited = m_cellEditor.Record();
+  int row = -1;
+  for (int i = 0; i < GetRowCount() && row < 0; ++i)
+    if (GetRow(i) == edited) row = i;
   const int role = m_cellEditor.What();
   const std::string text = m_cellEditor.Close();
-  const int row = RowOf(edited);
   if (commit && row >= 0) CommitCell(*GetRow(row), role, text);
   if (m_grid.GetSafeHwnd() != nullptr) m_grid.SetFocus();
 }
