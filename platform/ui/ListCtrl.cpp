@@ -91,6 +91,7 @@ struct CListCtrl::Impl {
   QPointer<QTableWidget> table;
   std::vector<CListCtrl::HeaderBand> bands;
   std::unique_ptr<CHeaderTheme> theme;
+  int minColumnWidth = 0;  // 0: the header style's own
   std::unique_ptr<QObject> input;
   const CListCtrl* owner = nullptr;  // asked for the cells' colours
   const CImageList* smallImages = nullptr;
@@ -635,6 +636,7 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
   if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER)
     width = m_impl->FittedWidth(column, width == LVSCW_AUTOSIZE_USEHEADER);
   if (width < 0) return FALSE;
+  width = std::max(width, m_impl->minColumnWidth);
   m_impl->columns[column].width = width;
   if (m_impl->table && m_impl->columns[column].shown) m_impl->table->setColumnWidth(column, width);
   m_impl->PlaceWindows();
@@ -1199,6 +1201,13 @@ void CListCtrl::SetHeaderTheme(std::unique_ptr<CHeaderTheme> theme) {
 }
 
 CHeaderTheme* CListCtrl::GetHeaderTheme() const { return m_impl->theme.get(); }
+
+void CListCtrl::SetMinColumnWidth(int width) {
+  m_impl->minColumnWidth = std::max(width, 0);
+  if (m_impl->table && width > 0) m_impl->table->horizontalHeader()->setMinimumSectionSize(width);
+  for (int c = 0; c < static_cast<int>(m_impl->columns.size()); ++c)
+    if (m_impl->columns[c].width < m_impl->minColumnWidth) SetColumnWidth(c, m_impl->minColumnWidth);
+}
 
 int CListCtrl::GetHeaderHeight() const {
   if (!m_impl->table || !IsHeaderShown()) return 0;

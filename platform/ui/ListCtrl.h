@@ -66,6 +66,8 @@ class CListCtrl : public CWnd {
   BOOL IsColumnShown(int column) const;
   // A frozen column keeps its width against the user's dragging; the program still sets it.
   BOOL FreezeColumn(int column, BOOL freeze);
+  // No column narrower than this, whether the program or the user sizes it (0: the header's own least).
+  void SetMinColumnWidth(int width);
   BOOL IsColumnFrozen(int column) const;
 
   // A caption over a run of columns (first to last): with bands the header shows two rows, each band's caption

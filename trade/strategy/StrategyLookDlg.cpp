@@ -35,6 +35,7 @@ constexpr int kStrikeGaps[] = {50, 100, 200, 300, 400, 500};
 constexpr int kFirstStrikeGap = 100;
 // The list header's height beyond its line of titles.
 constexpr int kLookHeaderExtraHeight = 4;
+constexpr int kLookMinColumnWidth = 10;
 // The option class whose dividend points the option legs are valued with.
 constexpr const char* kDpsClass = "TXO";
 // The leg texts' separator and the call and put words.
@@ -149,6 +150,7 @@ BOOL CStrategyLookDlg::OnInitDialog() {
                           LVS_EX_FLATSB);
   // The trading model's quote header, a little taller than its titles.
   m_list.SetHeaderTheme(std::make_unique<CQuoteHeaderTheme>(kLookHeaderExtraHeight));
+  m_list.SetMinColumnWidth(kLookMinColumnWidth);
   for (int c = 0; c < kLookColumnCount; ++c)
     m_list.InsertColumn(c, LoadString(IDS_LOOK_FIRST_COLUMN + static_cast<UINT>(c)), c == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
   auto* series = GetDlgItemAs<CComboBox>(IDC_LOOK_SERIES);

@@ -195,6 +195,10 @@ TEST_F(StrategyLookDlgTest, EveryCandidateIsListedWithTheCalculatorsFigures) {
     list.SetHeaderTheme(nullptr);
     EXPECT_EQ(themed, list.GetHeaderHeight() + 4);
     list.SetHeaderTheme(std::make_unique<CQuoteHeaderTheme>(4));
+    const int width = list.GetColumnWidth(7);
+    list.SetColumnWidth(7, 3);
+    EXPECT_EQ(list.GetColumnWidth(7), 10) << "no column narrower than 10";
+    list.SetColumnWidth(7, width);
     EXPECT_EQ(list.GetItemCount(), 10) << "every pair of neighbouring strikes";
     // The suggested pair is the one about the target, selected.
     const int suggested = RowOf(dlg, "S 17600 1月CALL／B 17500 1月CALL");
