@@ -727,7 +727,7 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
   for (const auto& pane : m_impl->panes)
     if (std::find(laidOut.begin(), laidOut.end(), pane.get()) == laidOut.end()) laidOut.push_back(pane.get());
   std::vector<PaneGroup> groups = BuildPaneGroups(laidOut, GetPanes());
-  auto placeLeaf = [](CDockingPane* pane, const CRect& rect) {
+  auto placeLeaf = [this](CDockingPane* pane, const CRect& rect) {
     if (!pane->IsShown()) {
       pane->paneRect_ = CRect();
       pane->contentRect_ = CRect();
@@ -740,6 +740,8 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
       pane->wnd_->MoveWindow(rect);
       pane->wnd_->ShowWindow(SW_SHOW);
     }
+    // The frame makes or names a pane's content when the pane first shows, as late as the kit lets it.
+    if (pane->GetChild() == nullptr) RequestContent(pane);
     if (CWnd* child = pane->GetChild()) {
       CRect place = pane->contentRect_;
       if (child->GetParent() == pane->wnd_.get()) place.OffsetRect(-rect.left, -rect.top);
@@ -857,6 +859,12 @@ BOOL CDockingPaneManager::NotifyAction(CDockingPane* pane, int action) {
   notify.action = action;
   site->SendMessage(XTPWM_DOCKINGPANE_NOTIFY, XTP_DPN_ACTION, reinterpret_cast<LPARAM>(&notify));
   return notify.cancel ? FALSE : TRUE;
+}
+
+void CDockingPaneManager::RequestContent(CDockingPane* pane) {
+  CWnd* site = m_impl->Site();
+  if (site == nullptr || pane == nullptr) return;
+  site->SendMessage(XTPWM_DOCKINGPANE_NOTIFY, XTP_DPN_SHOWWINDOW, reinterpret_cast<LPARAM>(pane));
 }
 
 void CDockingPaneManager::OnCaptionClose(CDockingPane* pane) {

@@ -41,6 +41,9 @@ constexpr DWORD xtpPaneNoCaption = 0x10;
 // The frame is told of the user's pane actions with this message: wParam XTP_DPN_ACTION, lParam the address of a
 // DockingPaneAction that the handler may cancel (cancel = TRUE) while the action is a "-ing" one.
 constexpr UINT XTPWM_DOCKINGPANE_NOTIFY = WM_USER + 9901;
+// wParam when a pane is about to be shown and holds no content window: lParam is the pane (CDockingPane*), to
+// which the handler may attach one; it changes nothing else of the panes, since the layout is running.
+constexpr WPARAM XTP_DPN_SHOWWINDOW = 1;
 constexpr WPARAM XTP_DPN_ACTION = 4;
 enum DockingPaneActionCode {
   xtpPaneActionClosing = 2,
@@ -282,6 +285,8 @@ class CDockingPaneManager {
   // Called when the user acts on a pane through its caption buttons or the auto-hide tabs: the frame gets
   // XTPWM_DOCKINGPANE_NOTIFY; a cancelled "-ing" action stops there.
   BOOL NotifyAction(CDockingPane* pane, int action);
+  // A shown pane without a content window asks the frame for one (XTP_DPN_SHOWWINDOW) as the layout places it.
+  void RequestContent(CDockingPane* pane);
   // The user's clicks (caption close, caption hide, auto-hide tab), also reachable for a test of the behaviour.
   void OnCloseClicked(int id);
   void OnHideClicked(int id);

@@ -49,11 +49,6 @@ BOOL CStrategyPaneDock::Arrange(CWnd* view, const std::vector<Part>& plan, CSize
     }
     pane->SetOptions(kFixedPaneOptions);
     KeepHeight(pane, part.fixedHeight);
-    if (part.window != nullptr && part.window->GetSafeHwnd() != nullptr) {
-      pane->Attach(part.window);
-      // The part is the view's child like the pane's own window, made before it: it must lie above it.
-      RaiseChildWindow(part.window->GetSafeHwnd());
-    }
   }
   m_arranged = true;
   m_area = area;
@@ -69,4 +64,23 @@ void CStrategyPaneDock::Destroy() {
   m_manager.DestroyAll();
   m_arranged = false;
   m_area = CSize(0, 0);
+}
+
+LRESULT CStrategyPaneDock::OnDockingPaneNotify(WPARAM what, LPARAM data, const std::function<CWnd*(int)>& partOf) {
+  if (what == XTP_DPN_SHOWWINDOW) {
+    auto* pane = reinterpret_cast<CDockingPane*>(data);
+    if (pane == nullptr || m_manager.FindPane(pane->GetID()) != pane) return 0;
+    if (pane->GetChild() != nullptr) return TRUE;
+    CWnd* part = partOf ? partOf(pane->GetID()) : nullptr;
+    if (part == nullptr || part->GetSafeHwnd() == nullptr) return TRUE;
+    pane->Attach(part);
+    // The part is the view's child like the pane's own window, made before it: it must lie above it.
+    RaiseChildWindow(part->GetSafeHwnd());
+    return TRUE;
+  }
+  if (what == XTP_DPN_ACTION) {
+    if (auto* action = reinterpret_cast<DockingPaneAction*>(data)) action->cancel = TRUE;
+    return TRUE;
+  }
+  return 0;
 }

@@ -3,6 +3,7 @@
 // detail and positions) in a pane of the view that the user cannot close, hide, float or move, only size at the
 // edges between them. The view plans the panes from its size; the summary keeps its own height.
 
+#include <functional>
 #include <vector>
 
 #include "platform/ui/DockingPane.h"
@@ -12,11 +13,11 @@ class CWnd;
 
 class CStrategyPaneDock {
  public:
-  // One pane: its id, its part window, the side it docks at (of the view, or of its neighbour), the neighbour's
-  // pane id (0: a side of the view), the width and height it asks for, and a height it keeps (0: none).
+  // One pane: its id, the side it docks at (of the view, or of its neighbour), the neighbour's pane id (0: a
+  // side of the view), the width and height it asks for, and a height it keeps (0: none). The part window comes
+  // when the pane first shows, from the view's answer to the manager's notification.
   struct Part {
     int id = 0;
-    CWnd* window = nullptr;
     DockingPaneDirection side = dockBottom;
     int neighbour = 0;
     int width = 0;
@@ -34,6 +35,10 @@ class CStrategyPaneDock {
   // Places the panes in the area (view coordinates) and answers what is left of it.
   CRect Layout(const CRect& area);
   CDockingPane* FindPane(int id) const { return m_manager.FindPane(id); }
+  // The view's answer to XTPWM_DOCKINGPANE_NOTIFY: a pane shown without a window gets the part window partOf
+  // names for its id (none: the pane stays empty); every action of the user on a pane is cancelled, so the
+  // panes stay where the plan put them. Other notifications are not handled (0).
+  LRESULT OnDockingPaneNotify(WPARAM what, LPARAM data, const std::function<CWnd*(int)>& partOf);
   BOOL IsArranged() const { return m_arranged ? TRUE : FALSE; }
   // Before the part windows go: the panes and their windows go first.
   void Destroy();

@@ -1053,6 +1053,8 @@ LRESULT CViewStrategyDeal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
   }
   if (message == WM_INPLACE_EDIT_STEP) return StepCellEdit(static_cast<INT_PTR>(wParam) < 0 ? -1 : 1) ? 1 : 0;
   if (message == WM_ORDER_STATE_NOTIFY) return OnOrderState(wParam, lParam);
+  if (message == XTPWM_DOCKINGPANE_NOTIFY)
+    return m_dock.OnDockingPaneNotify(wParam, lParam, [this](int id) { return PartOfPane(id); });
   if (message == WM_HQ_DATA_NOTIFY) {
     if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
       RefreshSymbol(reinterpret_cast<const char*>(lParam));

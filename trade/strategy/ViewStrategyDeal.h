@@ -230,6 +230,8 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   void DestroyAnalysisPanes();
   // Docks the panes in the bottom of the area and answers what is left above them for the legs.
   CRect LayOutAnalysis(const CRect& area);
+  // The part window a pane holds (kDealSummaryPane ...), null when it was not made.
+  CWnd* PartOfPane(int id) const;
   void SyncAnalysis();
   void ShowRefMenu(int button);
 

@@ -74,11 +74,20 @@ CRect CViewStrategyDeal::LayOutAnalysis(const CRect& area) {
   // below the summary.
   const int half = client.Width() / 2;
   const std::vector<CStrategyPaneDock::Part> plan = {
-      {kDealAnalysisPane, m_analysis.get(), dockBottom, 0, half, band, 0},
-      {kDealSummaryPane, m_summary.get(), dockLeft, kDealAnalysisPane, half, m_summaryHeight, m_summaryHeight},
-      {kDealChartPane, m_kchart.get(), dockBottom, kDealSummaryPane, half, std::max(1, band - m_summaryHeight), 0}};
+      {kDealAnalysisPane, dockBottom, 0, half, band, 0},
+      {kDealSummaryPane, dockLeft, kDealAnalysisPane, half, m_summaryHeight, m_summaryHeight},
+      {kDealChartPane, dockBottom, kDealSummaryPane, half, std::max(1, band - m_summaryHeight), 0}};
   m_dock.Arrange(this, plan, CSize(client.Width(), band));
   return m_dock.Layout(area);
+}
+
+CWnd* CViewStrategyDeal::PartOfPane(int id) const {
+  switch (id) {
+    case kDealSummaryPane: return m_summary.get();
+    case kDealAnalysisPane: return m_analysis.get();
+    case kDealChartPane: return m_kchart.get();
+    default: return nullptr;
+  }
 }
 
 void CViewStrategyDeal::SyncAnalysis() {

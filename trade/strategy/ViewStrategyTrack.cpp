@@ -425,6 +425,8 @@ BOOL CViewStrategyTrack::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 }
 
 LRESULT CViewStrategyTrack::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == XTPWM_DOCKINGPANE_NOTIFY)
+    return m_dock.OnDockingPaneNotify(wParam, lParam, [this](int id) { return PartOfPane(id); });
   if (message == WM_HQ_DATA_NOTIFY) {
     // The multipliers' table came: every result is worked out again.
     if (wParam == kHqsInfoTable && !m_reloading) {

@@ -115,6 +115,8 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   void DestroyTrackPanes();
   // Docks the five panes in the area and places the report, the query button and the account box inside them.
   void LayOutTrackPanes(const CRect& area);
+  // The part window a pane holds, by the pane's id; null when it was not made.
+  CWnd* PartOfPane(int id) const;
   // The report shown again: the analysis takes the checked strategies' legs, the detail pane the total.
   void Repopulate();
   void FollowRows();

@@ -96,13 +96,13 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   const int h = area.Height();
   const int lower = h * kLowerShareNum / kShareDen;
   const std::vector<CStrategyPaneDock::Part> plan = {
-      {static_cast<int>(kTrackTotalPaneId), m_total.get(), dockBottom, 0, w, h - lower, 0},
-      {static_cast<int>(IDD_STRATEGY_ANALYSIS), m_analysis.get(), dockBottom, static_cast<int>(kTrackTotalPaneId), w, lower, 0},
-      {static_cast<int>(kTrackDetailPaneId), m_detail.get(), dockLeft, static_cast<int>(kTrackTotalPaneId), w, h - lower, 0},
-      {static_cast<int>(IDD_STRATEGY_SUMMARY), m_summary.get(), dockLeft, static_cast<int>(IDD_STRATEGY_ANALYSIS), w,
-       m_summaryHeight, m_summaryHeight},
-      {static_cast<int>(CStrategyKChart::kWindowId), m_kchart.get(), dockBottom, static_cast<int>(IDD_STRATEGY_SUMMARY),
-       w, std::max(1, lower - m_summaryHeight), 0}};
+      {static_cast<int>(kTrackTotalPaneId), dockBottom, 0, w, h - lower, 0},
+      {static_cast<int>(IDD_STRATEGY_ANALYSIS), dockBottom, static_cast<int>(kTrackTotalPaneId), w, lower, 0},
+      {static_cast<int>(kTrackDetailPaneId), dockLeft, static_cast<int>(kTrackTotalPaneId), w, h - lower, 0},
+      {static_cast<int>(IDD_STRATEGY_SUMMARY), dockLeft, static_cast<int>(IDD_STRATEGY_ANALYSIS), w, m_summaryHeight,
+       m_summaryHeight},
+      {static_cast<int>(CStrategyKChart::kWindowId), dockBottom, static_cast<int>(IDD_STRATEGY_SUMMARY), w,
+       std::max(1, lower - m_summaryHeight), 0}};
   if (m_dock.Arrange(this, plan, area.Size())) {
     // The report lies inside the detail pane's middle row, the query button and the account box in the total
     // pane's caption row: over the panes.
@@ -127,6 +127,18 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   if (report->GetSafeHwnd() != nullptr) {
     report->MoveWindow(inner);
     report->ShowWindow(inner.IsRectEmpty() ? SW_HIDE : SW_SHOW);
+  }
+}
+
+CWnd* CViewStrategyTrack::PartOfPane(int id) const {
+  // The panes carry their parts' own numbers: the two windows, the two dialogs' templates and the chart's id.
+  switch (id) {
+    case static_cast<int>(kTrackDetailPaneId): return m_detail.get();
+    case static_cast<int>(kTrackTotalPaneId): return m_total.get();
+    case static_cast<int>(IDD_STRATEGY_SUMMARY): return m_summary.get();
+    case static_cast<int>(IDD_STRATEGY_ANALYSIS): return m_analysis.get();
+    case static_cast<int>(CStrategyKChart::kWindowId): return m_kchart.get();
+    default: return nullptr;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -32,9 +33,18 @@ class DockFrame : public CWnd {
   int sizes = 0;
   std::vector<int> actions;
   std::set<int> refuse;
+  // The panes that asked for their content, and the content the frame gives a pane id.
+  std::vector<int> shows;
+  std::map<int, CWnd*> contentFor;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == XTPWM_DOCKINGPANE_NOTIFY && wParam == XTP_DPN_SHOWWINDOW) {
+      auto* pane = reinterpret_cast<CDockingPane*>(lParam);
+      shows.push_back(pane->GetID());
+      if (auto found = contentFor.find(pane->GetID()); found != contentFor.end()) pane->Attach(found->second);
+      return 1;
+    }
     if (message == XTPWM_DOCKINGPANE_NOTIFY && wParam == XTP_DPN_ACTION) {
       auto* action = reinterpret_cast<DockingPaneAction*>(lParam);
       actions.push_back(action->action);
@@ -364,6 +374,40 @@ TEST_F(DockingPaneTest, TheUsersClicksTellTheFrameWhichMayRefuse) {
   wnd->SendMessage(WM_LBUTTONDOWN, 0, hideButton);
   EXPECT_TRUE(frame.actions.empty());
   EXPECT_TRUE(pane->IsShown());
+}
+
+// A shown pane without content asks the frame for it as the layout places it, and the content the frame attaches
+// stands in the pane at once; a pane that has its content, or is hidden, asks nothing; a pane whose content went
+// asks again.
+TEST_F(DockingPaneTest, APaneWithoutContentAsksTheFrameForItWhenItShows) {
+  CDockingPane* left = manager.CreatePane(7001, CRect(0, 0, 200, 0), dockLeft);
+  CDockingPane* bottom = manager.CreatePane(7002, CRect(0, 0, 0, 150), dockBottom);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(bottom, nullptr);
+  CWnd content;
+  ASSERT_TRUE(content.Create("Content", "", WS_CHILD, CRect(0, 0, 1, 1), &frame, 77));
+  frame.contentFor[7001] = &content;
+  EXPECT_TRUE(frame.shows.empty()) << "nothing is asked before the first layout";
+
+  frame.manager = &manager;
+  manager.RecalcFrameLayout();
+  EXPECT_EQ(frame.shows, (std::vector<int>{7001, 7002}));
+  EXPECT_EQ(left->GetChild(), &content);
+  EXPECT_EQ(InFrame(content), left->GetContentRect());
+  EXPECT_TRUE(content.IsWindowVisible());
+  EXPECT_EQ(bottom->GetChild(), nullptr) << "the frame gave it nothing";
+
+  frame.shows.clear();
+  manager.RecalcFrameLayout();
+  EXPECT_EQ(frame.shows, (std::vector<int>{7002})) << "only the pane still without content asks again";
+  frame.shows.clear();
+  manager.HidePane(7002);
+  EXPECT_TRUE(frame.shows.empty()) << "a hidden pane asks nothing";
+
+  content.DestroyWindow();
+  frame.contentFor.clear();
+  manager.RecalcFrameLayout();
+  EXPECT_EQ(frame.shows, (std::vector<int>{7001}));
 }
 
 TEST_F(DockingPaneTest, DraggingTheSizingEdgeResizesThePane) {

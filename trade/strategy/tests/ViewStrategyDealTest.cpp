@@ -4,6 +4,7 @@
 // purge and hand-back of a strategy.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -888,6 +889,48 @@ TEST_F(ViewStrategyDealTest, ThePartsStandInDockedPanesUnderTheLegs) {
   EXPECT_GT(grown[1].Height(), at[1].Height());
   EXPECT_EQ(grown[2].left, grown[0].right + (at[2].left - at[0].right));
   EXPECT_EQ(grown[1].top, grown[0].bottom + edgeWidth);
+}
+
+// The views give each pane its part when the pane manager asks for it, and cancel every action the user takes
+// on a pane: even a pane whose options were cleared, so that its close and hide would run, stays where it is.
+TEST_F(ViewStrategyDealTest, ThePanesTakeTheirPartsWhenShownAndRefuseTheUsersActions) {
+  CViewStrategyTrack track;
+  ASSERT_TRUE(track.CreateView(nullptr, CRect(0, 0, 1000, 600), 102));
+  struct Row {
+    const char* view;
+    std::function<CDockingPane*(int)> pane;
+    std::vector<std::pair<int, CWnd*>> parts;
+  };
+  const std::vector<Row> rows = {
+      {"deal", [this](int id) { return deal_.GetDockedPane(id); },
+       {{kDealSummaryPane, deal_.GetSummary()}, {kDealAnalysisPane, deal_.GetAnalysis()},
+        {kDealChartPane, deal_.GetKChart()}}},
+      {"track", [&track](int id) { return track.GetDockedPane(id); },
+       {{static_cast<int>(kTrackDetailPaneId), track.GetDetail()}, {static_cast<int>(kTrackTotalPaneId), track.GetTotal()},
+        {static_cast<int>(IDD_STRATEGY_SUMMARY), track.GetSummary()},
+        {static_cast<int>(IDD_STRATEGY_ANALYSIS), track.GetAnalysis()},
+        {static_cast<int>(CStrategyKChart::kWindowId), track.GetKChart()}}}};
+  for (const Row& row : rows) {
+    for (const auto& [id, part] : row.parts) {
+      CDockingPane* pane = row.pane(id);
+      ASSERT_NE(pane, nullptr) << row.view << " " << id;
+      EXPECT_EQ(pane->GetChild(), part) << row.view << " " << id;
+      if (part != nullptr) EXPECT_EQ(PlaceIn(*part, *pane->GetPaneWnd()->GetParent()), pane->GetContentRect());
+    }
+    const int id = row.parts.front().first;
+    CDockingPane* pane = row.pane(id);
+    auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(pane->GetPaneWnd());
+    ASSERT_NE(container, nullptr);
+    const CRect before = pane->GetPaneRect();
+    const DockingPaneDirection side = pane->GetDirection();
+    pane->SetOptions(0);
+    container->GetManager()->OnCloseClicked(id);
+    container->GetManager()->OnHideClicked(id);
+    EXPECT_TRUE(pane->IsShown()) << row.view;
+    EXPECT_EQ(pane->GetPaneRect(), before) << row.view;
+    EXPECT_EQ(pane->GetDirection(), side) << row.view;
+  }
+  track.DestroyWindow();
 }
 
 // The track view fills itself with five docked panes in two columns: strategies, summary and chart on the
