@@ -12,6 +12,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DockingPanePaint.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
@@ -236,6 +237,7 @@ void CDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point) {
   if (SizerRect().PtInRect(point)) {
     SetCapture();
     sizing_ = true;
+    dragSize_ = -1;
     return;
   }
   if (const int button = HitTestCaptionButton(point); button >= 0) OnCaptionButtonClick(button);
@@ -263,6 +265,11 @@ void CDockingPaneTabbedContainer::OnMouseMove(UINT, CPoint point) {
     case dockTop: size = point.y + CDockingPaneManager::kSizerWidth / 2; break;
     case dockBottom: size = client.Height() - point.y + CDockingPaneManager::kSizerWidth / 2; break;
   }
+  if (manager_->TracksSplitter()) {
+    dragSize_ = size;
+    manager_->OnPaneDragTracked(pane_->GetID(), size);
+    return;
+  }
   manager_->OnPaneDragSized(pane_->GetID(), size);
 }
 
@@ -270,6 +277,11 @@ void CDockingPaneTabbedContainer::OnLButtonUp(UINT, CPoint) {
   if (!sizing_) return;
   sizing_ = false;
   ReleaseCapture();
+  if (!manager_->TracksSplitter()) return;
+  manager_->EndSplitterTracking();
+  // The manager may lay the frame out again, which can move this window: the size was taken at the last move.
+  if (dragSize_ >= 0) manager_->OnPaneDragSized(pane_->GetID(), dragSize_);
+  dragSize_ = -1;
 }
 
 CRect CDockingPaneTabbedContainer::SizerRect() const {
@@ -346,6 +358,26 @@ void CDockingPaneAutoHidePanel::OnLButtonDown(UINT, CPoint point) {
   }
 }
 
+namespace {
+
+// The line that shows where a dragged edge will stand, above the frame's other children.
+class CSplitterTrackerWnd : public CWnd {
+ public:
+  explicit CSplitterTrackerWnd(CDockingPaneManager* manager) : manager_(manager) {}
+
+ protected:
+  void OnPaint(CDC& dc) override {
+    CRect client;
+    GetClientRect(&client);
+    manager_->GetPaintManager()->DrawSplitterTracker(dc, client);
+  }
+
+ private:
+  CDockingPaneManager* manager_;
+};
+
+}  // namespace
+
 struct CDockingPaneManager::Impl {
   HWND site = nullptr;
   std::vector<std::unique_ptr<CDockingPane>> panes;
@@ -355,15 +387,37 @@ struct CDockingPaneManager::Impl {
   std::array<CRect, 4> stripRects;
   std::function<void()> recalc;
   std::unique_ptr<CDockingPanePaintManager> paint = std::make_unique<CDockingPanePaintManager>();
+  std::unique_ptr<CSplitterTrackerWnd> tracker;
+  CRect trackerRect;
 
   CWnd* Site() const { return CWnd::FromHandle(site); }
 };
 
 CDockingPaneManager::CDockingPaneManager() : m_impl(std::make_unique<Impl>()) {}
 
+BOOL CDockingPaneManager::SetTheme(int theme) {
+  switch (theme) {
+    case kPaneThemePlatform: SetCustomTheme(nullptr); return TRUE;
+    case kPaneThemeFlat: SetCustomTheme(std::make_unique<CDockingPaneFlatTheme>()); return TRUE;
+    default: return FALSE;
+  }
+}
+
+void CDockingPaneManager::SetSplitterStyle(DWORD style) {
+  splitterStyle_ = style;
+  m_impl->paint->SetSplitterStyle(style);
+  for (const auto& pane : m_impl->panes)
+    if (CWnd* wnd = pane->GetPaneWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->Invalidate();
+}
+
+CRect CDockingPaneManager::GetTrackerRect() const { return m_impl->trackerRect; }
+
+CWnd* CDockingPaneManager::GetTrackerWnd() const { return m_impl->tracker.get(); }
+
 void CDockingPaneManager::SetCustomTheme(std::unique_ptr<CDockingPanePaintManager> theme) {
   m_impl->paint = theme ? std::move(theme) : std::make_unique<CDockingPanePaintManager>();
   m_impl->paint->RefreshMetrics();
+  m_impl->paint->SetSplitterStyle(splitterStyle_);
   for (const auto& pane : m_impl->panes)
     if (CWnd* wnd = pane->GetPaneWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->Invalidate();
   for (const auto& strip : m_impl->strips)
@@ -383,6 +437,9 @@ BOOL CDockingPaneManager::InstallDockingPanes(CWnd* frame) {
 CWnd* CDockingPaneManager::GetSite() const { return m_impl->Site(); }
 
 void CDockingPaneManager::DestroyAll() {
+  if (m_impl->tracker && m_impl->tracker->GetSafeHwnd() != nullptr) m_impl->tracker->DestroyWindow();
+  m_impl->tracker.reset();
+  m_impl->trackerRect = CRect();
   m_impl->panes.clear();  // each pane destroys its window
   m_impl->layoutOrder.clear();
   for (auto& strip : m_impl->strips) strip.reset();  // each strip destroys its window
@@ -895,6 +952,45 @@ void CDockingPaneManager::OnPaneDragSized(int id, int size) {
   if (pane == nullptr || !pane->IsShown()) return;
   pane->SetDockSize(std::max(size, kCaptionHeight));
   RecalcFrameLayout();
+}
+
+void CDockingPaneManager::OnPaneDragTracked(int id, int size) {
+  CDockingPane* pane = FindPane(id);
+  CWnd* site = m_impl->Site();
+  if (pane == nullptr || !pane->IsShown() || site == nullptr) return;
+  // Where the pane's sizing edge stands once the pane is that large: its edge towards the workspace or the
+  // neighbour moves, the opposite one stays.
+  size = std::max(size, kCaptionHeight);
+  const CRect& place = pane->GetPaneRect();
+  CRect line = place;
+  switch (pane->GetDirection()) {
+    case dockLeft: line.right = place.left + size; line.left = line.right - kSizerWidth; break;
+    case dockRight: line.left = place.right - size; line.right = line.left + kSizerWidth; break;
+    case dockTop: line.bottom = place.top + size; line.top = line.bottom - kSizerWidth; break;
+    case dockBottom: line.top = place.bottom - size; line.bottom = line.top + kSizerWidth; break;
+  }
+  CRect client;
+  site->GetClientRect(&client);
+  const CRect wanted = line;
+  line.IntersectRect(wanted, client);
+  m_impl->trackerRect = line;
+  auto& tracker = m_impl->tracker;
+  if (!tracker) {
+    tracker = std::make_unique<CSplitterTrackerWnd>(this);
+    if (!tracker->Create("DockingSplitterTracker", std::string(), WS_CHILD, CRect(0, 0, 0, 0), site, 0)) {
+      tracker.reset();
+      return;
+    }
+  }
+  tracker->MoveWindow(line);
+  RaiseChildWindow(tracker->GetSafeHwnd());
+  tracker->ShowWindow(line.IsRectEmpty() ? SW_HIDE : SW_SHOW);
+  tracker->Invalidate();
+}
+
+void CDockingPaneManager::EndSplitterTracking() {
+  m_impl->trackerRect = CRect();
+  if (m_impl->tracker && m_impl->tracker->GetSafeHwnd() != nullptr) m_impl->tracker->ShowWindow(SW_HIDE);
 }
 
 void CDockingPaneManager::OnTabClicked(int id) {

@@ -54,6 +54,11 @@ enum DockingPaneActionCode {
   xtpPaneActionCollapsed = 11,
 };
 
+// The looks the manager draws its panes in (SetTheme): the platform's own, and the flat look of panes docked
+// inside a view (CDockingPaneFlatTheme).
+constexpr int kPaneThemePlatform = 0;
+constexpr int kPaneThemeFlat = 2;
+
 // The caption buttons of a pane's container: hide into the auto-hide strip, and close.
 constexpr int kPaneButtonHide = 9900;
 constexpr int kPaneButtonClose = 9901;
@@ -177,6 +182,8 @@ class CDockingPaneTabbedContainer : public CWnd {
   CDockingPaneManager* manager_;
   CDockingPane* pane_;
   bool sizing_ = false;
+  // The size the drag asks for so far (-1: the mouse has not moved), applied on release with the tracker on.
+  int dragSize_ = -1;
   int hotButton_ = -1;
   CRect savedRect_;
   std::unique_ptr<CToolTipCtrl> tips_;
@@ -295,10 +302,28 @@ class CDockingPaneManager {
   // program handed its own (null puts the platform's back). Every pane is painted again.
   void SetCustomTheme(std::unique_ptr<CDockingPanePaintManager> theme);
   CDockingPanePaintManager* GetPaintManager() const;
+  // One of the manager's own looks (kPaneThemePlatform, kPaneThemeFlat); FALSE, and nothing changed, for
+  // another number.
+  BOOL SetTheme(int theme);
+  // How every look draws the sizing edges (kPaneSplitterPlain, kPaneSplitterRaised); kept across looks.
+  void SetSplitterStyle(DWORD style);
+  // With the splitter tracker on, or the panes' contents not shown while dragging, a drag of a sizing edge moves
+  // only a tracker line and the panes take their new sizes once, on release; by default they follow live.
+  void UseSplitterTracker(BOOL use) { useTracker_ = use != FALSE; }
+  void SetShowContentsWhileDragging(BOOL show) { showContentsWhileDragging_ = show != FALSE; }
+  BOOL TracksSplitter() const { return useTracker_ || !showContentsWhileDragging_ ? TRUE : FALSE; }
+  // The tracker line's place in the frame's client coordinates while an edge is dragged with the tracker (empty
+  // otherwise), and its window (null before the first such drag).
+  CRect GetTrackerRect() const;
+  CWnd* GetTrackerWnd() const;
 
   // The user dragged a pane's sizing edge: the pane takes the new size (at least one caption high) and the
   // frame is laid out again.
   void OnPaneDragSized(int id, int size);
+  // With the tracker: the edge is being dragged to give the pane this size: the tracker line shows where the
+  // edge will stand, nothing else moves. The drag ended: the line goes.
+  void OnPaneDragTracked(int id, int size);
+  void EndSplitterTracking();
 
  protected:
   // Makes the object of a new pane; a program subclass returns its own pane type.
@@ -320,4 +345,7 @@ class CDockingPaneManager {
   std::unique_ptr<Impl> m_impl;
   DWORD dockAlign_ = 0;
   bool hideClient_ = false;
+  bool useTracker_ = false;
+  bool showContentsWhileDragging_ = true;
+  DWORD splitterStyle_ = 0;
 };

@@ -22,6 +22,12 @@ struct DockingCaptionButton {
   BOOL pressed = FALSE;   // the mouse button is held down on it
 };
 
+// How the edge between a pane and its neighbour or the workspace is drawn (SetSplitterStyle): a plain bar in the
+// look's colour, or a raised bar (0x200): the window face with a light line along its leading side and a shadow
+// line along its trailing side, so the edge reads as a handle to drag.
+constexpr DWORD kPaneSplitterPlain = 0;
+constexpr DWORD kPaneSplitterRaised = 0x200;
+
 class CDockingPanePaintManager {
  public:
   // The caption buttons' side at first, in pixels; the caption strip is CDockingPaneManager::kCaptionHeight.
@@ -41,8 +47,13 @@ class CDockingPanePaintManager {
                            BOOL showTitle);
   // One caption button: a face while selected or pressed, and its mark (a pin for hide, a cross for close).
   virtual void DrawCaptionButton(CDC& dc, const DockingCaptionButton& button);
-  // The sizing edge between a pane and the workspace.
+  // The sizing edge between a pane and the workspace, in the splitter style (a bar no wider than high stands
+  // upright: its leading side is the left one, else the top one).
   virtual void DrawSplitter(CDC& dc, const CRect& rect);
+  // The line that follows the mouse while the manager's splitter tracker is on.
+  virtual void DrawSplitterTracker(CDC& dc, const CRect& rect);
+  void SetSplitterStyle(DWORD style) { splitterStyle_ = style; }
+  DWORD GetSplitterStyle() const { return splitterStyle_; }
   // What draws the auto-hide strips and their tabs: the platform's own unless a program's look hands its own.
   virtual CDockingTabPaintManager* GetTabPaintManager() { return &tabs_; }
 
@@ -59,7 +70,20 @@ class CDockingPanePaintManager {
   COLORREF pressedColor_ = 0;
   COLORREF frameColor_ = 0;
   COLORREF buttonColor_ = 0;
+  // The plain splitter's colour; a look sets its own.
+  COLORREF splitterColor_ = 0;
+  DWORD splitterStyle_ = kPaneSplitterPlain;
 
  private:
   CDockingTabPaintManager tabs_;
+};
+
+// The flat look (theme 2 of the manager): captions and sizing edges in the window face colour, a caption's title
+// followed by two raised grip lines, as docked panes inside a view are drawn.
+class CDockingPaneFlatTheme : public CDockingPanePaintManager {
+ public:
+  CDockingPaneFlatTheme() { CDockingPaneFlatTheme::RefreshMetrics(); }
+  void RefreshMetrics() override;
+  void DrawCaption(CDC& dc, const CRect& caption, const CRect& titleRect, const std::string& title,
+                   BOOL showTitle) override;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "ext/base/KVLog.h"
+#include "platform/ui/DockingPanePaint.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 
@@ -38,6 +39,13 @@ BOOL CStrategyPaneDock::Arrange(CWnd* view, const std::vector<Part>& plan, CSize
     return FALSE;
   }
   if (m_manager.GetSite() == nullptr && !m_manager.InstallDockingPanes(view)) return FALSE;
+  // The flat look with raised edges; a dragged edge moves a tracker line and the parts, which redraw slowly
+  // (the analysis's curves, the chart), take their sizes once, on release. The panes are never dragged to
+  // another place, so no docking context is drawn at all.
+  m_manager.SetTheme(kPaneThemeFlat);
+  m_manager.UseSplitterTracker(TRUE);
+  m_manager.SetShowContentsWhileDragging(FALSE);
+  m_manager.SetSplitterStyle(kPaneSplitterRaised);
   m_manager.HideClient(m_fillView ? TRUE : FALSE);
   for (const Part& part : plan) {
     CDockingPane* neighbour = part.neighbour != 0 ? m_manager.FindPane(part.neighbour) : nullptr;

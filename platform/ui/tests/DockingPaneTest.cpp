@@ -15,6 +15,7 @@
 #include "platform/ui/DockingPanePaint.h"
 #include "platform/ui/DockingTabPaint.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/testing/MemoryCanvas.h"
 #include "platform/ui/testing/Spin.h"
@@ -447,6 +448,68 @@ TEST_F(DockingPaneTest, DraggingTheSizingEdgeResizesThePane) {
   EXPECT_EQ(left->GetDockSize(), CDockingPaneManager::kCaptionHeight);
 }
 
+// With the splitter tracker on, or the contents not shown while dragging, a dragged edge moves only a tracker
+// line that follows the mouse; the panes take their sizes once, on release. Without either they follow live.
+TEST_F(DockingPaneTest, WithTheTrackerTheEdgesLineFollowsTheMouseAndThePanesResizeOnRelease) {
+  CDockingPane* left = manager.CreatePane(1, CRect(0, 0, 200, 0), dockLeft);
+  CDockingPane* right = manager.CreatePane(2, CRect(0, 0, 150, 0), dockRight);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  frame.manager = &manager;
+  manager.RecalcFrameLayout();
+  const int half = CDockingPaneManager::kSizerWidth / 2;
+  const struct {
+    BOOL tracker;
+    BOOL contents;
+    bool tracks;
+  } settings[] = {{TRUE, TRUE, true}, {FALSE, FALSE, true}, {TRUE, FALSE, true}, {FALSE, TRUE, false}};
+  for (const auto& setting : settings) {
+    SCOPED_TRACE(testing::Message() << "tracker " << setting.tracker << " contents " << setting.contents);
+    manager.UseSplitterTracker(setting.tracker);
+    manager.SetShowContentsWhileDragging(setting.contents);
+    manager.OnPaneDragSized(1, 200);
+    manager.OnPaneDragSized(2, 150);
+    // The left pane's edge (its right border) from x 200 to 260; the right pane's (its left border) 50 left.
+    struct Drag {
+      CDockingPane* pane;
+      int from;
+      int to;
+      int size;
+      CRect line;
+      CRect workspace;
+    };
+    const Drag drags[] = {{left, 200 - half, 260 - half, 260, CRect(256, 0, 260, 600), CRect(260, 0, 650, 600)},
+                          {right, half, half - 50, 200, CRect(600, 0, 604, 600), CRect(260, 0, 600, 600)}};
+    for (const Drag& drag : drags) {
+      CWnd* wnd = drag.pane->GetPaneWnd();
+      const int sizeBefore = drag.pane->GetDockSize();
+      const CRect workspaceBefore = frame.workspace;
+      wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(drag.from, 300));
+      wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drag.to, 300));
+      if (setting.tracks) {
+        EXPECT_EQ(drag.pane->GetDockSize(), sizeBefore) << "nothing moves while the edge is dragged";
+        EXPECT_EQ(frame.workspace, workspaceBefore);
+        EXPECT_EQ(manager.GetTrackerRect(), drag.line);
+        ASSERT_NE(manager.GetTrackerWnd(), nullptr);
+        EXPECT_TRUE(manager.GetTrackerWnd()->IsWindowVisible());
+        EXPECT_EQ(InFrame(*manager.GetTrackerWnd()), drag.line);
+      } else {
+        EXPECT_EQ(drag.pane->GetDockSize(), drag.size) << "live";
+        EXPECT_TRUE(manager.GetTrackerRect().IsRectEmpty());
+      }
+      wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(drag.to, 300));
+      EXPECT_EQ(drag.pane->GetDockSize(), drag.size);
+      EXPECT_EQ(frame.workspace, drag.workspace);
+      EXPECT_TRUE(manager.GetTrackerRect().IsRectEmpty());
+      if (manager.GetTrackerWnd() != nullptr) EXPECT_FALSE(manager.GetTrackerWnd()->IsWindowVisible());
+    }
+  }
+  // A press and release on the edge without a move changes nothing.
+  left->GetPaneWnd()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(260 - half, 300));
+  left->GetPaneWnd()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(260 - half, 300));
+  EXPECT_EQ(left->GetDockSize(), 260);
+}
+
 // A view's panes: one docked at the bottom, one left of it and one below that, without captions; the middle one
 // keeps a fixed height whatever the frame does.
 TEST_F(DockingPaneTest, PanesDockedBesideOneAnotherShareTheirGroupsPlace) {
@@ -784,6 +847,54 @@ TEST(DockingPanePaintTest, CaptionButtonsAreDrawnByTheManagersLookAndLightUpUnde
   frame.manager = nullptr;
   manager.DestroyAll();
   frame.DestroyWindow();
+}
+
+// The splitter styles: a plain bar in the look's colour, or a raised bar whose leading side is light and trailing
+// side dark, across an upright or a lying bar; the manager's flat look (theme 2) keeps the style it was given.
+TEST(DockingPanePaintTest, TheSplitterStyleDrawsAPlainOrARaisedBar) {
+  CDockingPanePaintManager look;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  const struct {
+    DWORD style;
+    CRect bar;
+    CPoint leading, middle, trailing;
+  } cases[] = {
+      {kPaneSplitterRaised, CRect(10, 0, 14, 40), CPoint(10, 20), CPoint(12, 20), CPoint(13, 20)},
+      {kPaneSplitterRaised, CRect(0, 10, 40, 14), CPoint(20, 10), CPoint(20, 12), CPoint(20, 13)},
+  };
+  for (const auto& c : cases) {
+    MemoryCanvas canvas(50, 50);
+    look.SetSplitterStyle(c.style);
+    look.DrawSplitter(canvas.dc, c.bar);
+    EXPECT_EQ(canvas.dc.GetPixel(c.leading.x, c.leading.y), light);
+    EXPECT_EQ(canvas.dc.GetPixel(c.middle.x, c.middle.y), face);
+    EXPECT_EQ(canvas.dc.GetPixel(c.trailing.x, c.trailing.y), shadow);
+  }
+  MemoryCanvas plain(50, 50);
+  look.SetSplitterStyle(kPaneSplitterPlain);
+  look.DrawSplitter(plain.dc, CRect(10, 0, 14, 40));
+  const COLORREF bar = plain.dc.GetPixel(10, 20);
+  EXPECT_NE(bar, light);
+  for (int x = 10; x < 14; ++x) EXPECT_EQ(plain.dc.GetPixel(x, 20), bar) << x;
+  EXPECT_EQ(plain.dc.GetPixel(14, 20), MemoryCanvas::kWhite) << "nothing outside the bar";
+
+  CWnd site;
+  ASSERT_TRUE(site.Create("Site", "", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200), nullptr, 0));
+  CDockingPaneManager manager;
+  ASSERT_TRUE(manager.InstallDockingPanes(&site));
+  manager.SetSplitterStyle(kPaneSplitterRaised);
+  ASSERT_TRUE(manager.SetTheme(kPaneThemeFlat));
+  ASSERT_NE(dynamic_cast<CDockingPaneFlatTheme*>(manager.GetPaintManager()), nullptr);
+  EXPECT_EQ(manager.GetPaintManager()->GetSplitterStyle(), kPaneSplitterRaised);
+  EXPECT_FALSE(manager.SetTheme(7));
+  EXPECT_NE(dynamic_cast<CDockingPaneFlatTheme*>(manager.GetPaintManager()), nullptr) << "an unknown look changes nothing";
+  ASSERT_TRUE(manager.SetTheme(kPaneThemePlatform));
+  EXPECT_EQ(dynamic_cast<CDockingPaneFlatTheme*>(manager.GetPaintManager()), nullptr);
+  EXPECT_EQ(manager.GetPaintManager()->GetSplitterStyle(), kPaneSplitterRaised);
+  manager.DestroyAll();
+  site.DestroyWindow();
 }
 
 TEST(DockingTabPaintTest, TabsShareTheirStripAsTheLayoutSays) {

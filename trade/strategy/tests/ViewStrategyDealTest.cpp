@@ -833,11 +833,12 @@ CRect PlaceIn(const CWnd& wnd, const CWnd& view) {
   return rect;
 }
 
-// Drags a pane's sizing edge from one point of its window to another.
-void DragEdge(CDockingPane* pane, CPoint from, CPoint to) {
+// Drags a pane's sizing edge from one point of its window to another; whileHeld runs before the button goes up.
+void DragEdge(CDockingPane* pane, CPoint from, CPoint to, const std::function<void()>& whileHeld) {
   CWnd* wnd = pane->GetPaneWnd();
   wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
   wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  whileHeld();
   wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
 }
 
@@ -874,7 +875,16 @@ TEST_F(ViewStrategyDealTest, ThePartsStandInDockedPanesUnderTheLegs) {
   // The edge right of the summary's column dragged 100 to the right: the analysis gives up that much.
   const CRect summaryPlace = summaryPane->GetPaneRect();
   const int edge = summaryPlace.Width() - CDockingPaneManager::kSizerWidth / 2;
-  DragEdge(summaryPane, CPoint(edge, 5), CPoint(edge + 100, 5));
+  // While the edge is held only the tracker line moves: the parts, slow to redraw, resize once on release.
+  DragEdge(summaryPane, CPoint(edge, 5), CPoint(edge + 100, 5), [&] {
+    EXPECT_EQ(places(), at);
+    auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(summaryPane->GetPaneWnd());
+    ASSERT_NE(container, nullptr);
+    CWnd* tracker = container->GetManager()->GetTrackerWnd();
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_TRUE(tracker->IsWindowVisible());
+    EXPECT_EQ(PlaceIn(*tracker, deal_).left, summaryPlace.right + 100 - edgeWidth);
+  });
   std::vector<CRect> dragged = places();
   EXPECT_EQ(dragged[0].Width(), at[0].Width() + 100);
   EXPECT_EQ(dragged[2].left, at[2].left + 100);
