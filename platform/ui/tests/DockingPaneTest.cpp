@@ -82,6 +82,16 @@ class DockingPaneTest : public ::testing::Test {
     return rect;
   }
 
+  // Pane 1 docked left 200 wide and pane 2 right 150 wide, laid out in the frame.
+  void DockLeftAndRight(CDockingPane** left, CDockingPane** right) {
+    *left = manager.CreatePane(1, CRect(0, 0, 200, 0), dockLeft);
+    *right = manager.CreatePane(2, CRect(0, 0, 150, 0), dockRight);
+    ASSERT_NE(*left, nullptr);
+    ASSERT_NE(*right, nullptr);
+    frame.manager = &manager;
+    manager.RecalcFrameLayout();
+  }
+
   const CRect client{0, 0, 800, 600};
   DockFrame frame;
   CWnd probe;
@@ -412,12 +422,9 @@ TEST_F(DockingPaneTest, APaneWithoutContentAsksTheFrameForItWhenItShows) {
 }
 
 TEST_F(DockingPaneTest, DraggingTheSizingEdgeResizesThePane) {
-  CDockingPane* left = manager.CreatePane(1, CRect(0, 0, 200, 0), dockLeft);
-  CDockingPane* right = manager.CreatePane(2, CRect(0, 0, 150, 0), dockRight);
-  ASSERT_NE(left, nullptr);
-  ASSERT_NE(right, nullptr);
-  frame.manager = &manager;
-  manager.RecalcFrameLayout();
+  CDockingPane* left = nullptr;
+  CDockingPane* right = nullptr;
+  ASSERT_NO_FATAL_FAILURE(DockLeftAndRight(&left, &right));
   ASSERT_EQ(frame.workspace, CRect(200, 0, 650, 600));
   const int half = CDockingPaneManager::kSizerWidth / 2;
 
@@ -451,12 +458,9 @@ TEST_F(DockingPaneTest, DraggingTheSizingEdgeResizesThePane) {
 // With the splitter tracker on, or the contents not shown while dragging, a dragged edge moves only a tracker
 // line that follows the mouse; the panes take their sizes once, on release. Without either they follow live.
 TEST_F(DockingPaneTest, WithTheTrackerTheEdgesLineFollowsTheMouseAndThePanesResizeOnRelease) {
-  CDockingPane* left = manager.CreatePane(1, CRect(0, 0, 200, 0), dockLeft);
-  CDockingPane* right = manager.CreatePane(2, CRect(0, 0, 150, 0), dockRight);
-  ASSERT_NE(left, nullptr);
-  ASSERT_NE(right, nullptr);
-  frame.manager = &manager;
-  manager.RecalcFrameLayout();
+  CDockingPane* left = nullptr;
+  CDockingPane* right = nullptr;
+  ASSERT_NO_FATAL_FAILURE(DockLeftAndRight(&left, &right));
   const int half = CDockingPaneManager::kSizerWidth / 2;
   const struct {
     BOOL tracker;
