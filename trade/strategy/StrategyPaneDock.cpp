@@ -1,5 +1,6 @@
 #include "trade/strategy/StrategyPaneDock.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "ext/base/KVLog.h"
@@ -17,10 +18,13 @@ int AskedSize(const CStrategyPaneDock::Part& part) {
   return part.side == dockLeft || part.side == dockRight ? part.width : part.height;
 }
 
-void KeepHeight(CDockingPane* pane, int height) {
-  if (height <= 0) return;
-  pane->SetMinTrackSize(CSize(1, height));
-  pane->SetMaxTrackSize(CSize(INT_MAX, height));
+void KeepHeight(CDockingPane* pane, const CStrategyPaneDock::Part& part) {
+  if (part.fixedHeight > 0) {
+    pane->SetMinTrackSize(CSize(1, part.fixedHeight));
+    pane->SetMaxTrackSize(CSize(INT_MAX, part.fixedHeight));
+  } else if (part.minHeight > 0) {
+    pane->SetMinTrackSize(CSize(1, part.minHeight));
+  }
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ BOOL CStrategyPaneDock::Arrange(CWnd* view, const std::vector<Part>& plan, CSize
     for (const Part& part : plan) {
       if (CDockingPane* pane = m_manager.FindPane(part.id)) {
         pane->SetDockSize(AskedSize(part));
-        KeepHeight(pane, part.fixedHeight);
+        KeepHeight(pane, part);
       }
     }
     return FALSE;
@@ -56,11 +60,21 @@ BOOL CStrategyPaneDock::Arrange(CWnd* view, const std::vector<Part>& plan, CSize
       return FALSE;
     }
     pane->SetOptions(kFixedPaneOptions);
-    KeepHeight(pane, part.fixedHeight);
+    KeepHeight(pane, part);
   }
   m_arranged = true;
   m_area = area;
   return TRUE;
+}
+
+int CStrategyPaneDock::BandHeight(int asked, int area, int summary, int keep) {
+  area = std::max(0, area);
+  summary = std::max(0, summary);
+  keep = std::max(0, keep);
+  const int least = summary + kMinChartHeight;
+  if (area >= least + keep) return std::clamp(asked, least, area - keep);
+  const int rest = std::max(0, area - summary);
+  return std::min(area, summary + rest * kMinChartHeight / (kMinChartHeight + keep));
 }
 
 CRect CStrategyPaneDock::Layout(const CRect& area) {

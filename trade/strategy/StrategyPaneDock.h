@@ -23,7 +23,17 @@ class CStrategyPaneDock {
     int width = 0;
     int height = 0;
     int fixedHeight = 0;
+    // A height the user's dragging of edges leaves it at least (0: none).
+    int minHeight = 0;
   };
+
+  // A K-line chart below this height shows no usable bars.
+  static constexpr int kMinChartHeight = 100;
+  // The height of the views' band of panes that holds the summary above the chart: the height the view asks,
+  // but at least the summary's height and kMinChartHeight and at most what leaves the rest of the area `keep`
+  // high. An area too low for both gives the summary its height and shares what remains between the chart and
+  // the rest in proportion to their least heights.
+  static int BandHeight(int asked, int area, int summary, int keep);
 
   // The panes fill the whole view (none of the view's own area is left to other windows).
   explicit CStrategyPaneDock(bool fillView) : m_fillView(fillView) {}

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The panes take three fifths of the view's height, but leave the legs at least this much.
+// The panes take three fifths of the view's height, but leave the legs at least this much where they can.
 constexpr int kPanesShareNum = 3;
 constexpr int kPanesShareDen = 5;
 constexpr int kMinLegsHeight = 120;
@@ -67,16 +67,17 @@ CRect CViewStrategyDeal::LayOutAnalysis(const CRect& area) {
   CRect client;
   GetClientRect(&client);
   ExcludeFooter(&client);
-  const int band = std::min(client.Height() * kPanesShareNum / kPanesShareDen,
-                            std::max(0, area.Height() - kMinLegsHeight));
+  const int band = CStrategyPaneDock::BandHeight(client.Height() * kPanesShareNum / kPanesShareDen, area.Height(),
+                                                 m_summaryHeight, kMinLegsHeight);
   if (band <= 0 && !m_dock.IsArranged()) return area;
   // The analysis docked at the bottom, the summary left of it at its own height and the index's K-line chart
-  // below the summary.
+  // below the summary, never dragged lower than the band gave it or a usable chart.
   const int half = client.Width() / 2;
+  const int chart = std::max(1, band - m_summaryHeight);
   const std::vector<CStrategyPaneDock::Part> plan = {
-      {kDealAnalysisPane, dockBottom, 0, half, band, 0},
-      {kDealSummaryPane, dockLeft, kDealAnalysisPane, half, m_summaryHeight, m_summaryHeight},
-      {kDealChartPane, dockBottom, kDealSummaryPane, half, std::max(1, band - m_summaryHeight), 0}};
+      {kDealAnalysisPane, dockBottom, 0, half, band, 0, 0},
+      {kDealSummaryPane, dockLeft, kDealAnalysisPane, half, m_summaryHeight, m_summaryHeight, 0},
+      {kDealChartPane, dockBottom, kDealSummaryPane, half, chart, 0, std::min(chart, CStrategyPaneDock::kMinChartHeight)}};
   m_dock.Arrange(this, plan, CSize(client.Width(), band));
   return m_dock.Layout(area);
 }

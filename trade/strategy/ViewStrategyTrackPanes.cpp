@@ -21,6 +21,8 @@ namespace {
 // The strategies and the positions take two fifths of the view's height, the lower row the rest.
 constexpr int kLowerShareNum = 3;
 constexpr int kShareDen = 5;
+// The strategies' and positions' row keeps at least this much where the view can give it.
+constexpr int kMinUpperHeight = 120;
 // The query button and the account box in the total pane's caption row.
 constexpr int kCaptionGap = 10;
 constexpr int kQueryButtonWidth = 80;
@@ -94,22 +96,25 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   // the left; the positions comparison and the analysis on the right.
   const int w = area.Width() / 2;
   const int h = area.Height();
-  const int lower = h * kLowerShareNum / kShareDen;
+  const int lower = CStrategyPaneDock::BandHeight(h * kLowerShareNum / kShareDen, h, m_summaryHeight, kMinUpperHeight);
+  const int chart = std::max(1, lower - m_summaryHeight);
   const std::vector<CStrategyPaneDock::Part> plan = {
-      {static_cast<int>(kTrackTotalPaneId), dockBottom, 0, w, h - lower, 0},
-      {static_cast<int>(IDD_STRATEGY_ANALYSIS), dockBottom, static_cast<int>(kTrackTotalPaneId), w, lower, 0},
-      {static_cast<int>(kTrackDetailPaneId), dockLeft, static_cast<int>(kTrackTotalPaneId), w, h - lower, 0},
+      {static_cast<int>(kTrackTotalPaneId), dockBottom, 0, w, h - lower, 0, 0},
+      {static_cast<int>(IDD_STRATEGY_ANALYSIS), dockBottom, static_cast<int>(kTrackTotalPaneId), w, lower, 0, 0},
+      {static_cast<int>(kTrackDetailPaneId), dockLeft, static_cast<int>(kTrackTotalPaneId), w, h - lower, 0, 0},
       {static_cast<int>(IDD_STRATEGY_SUMMARY), dockLeft, static_cast<int>(IDD_STRATEGY_ANALYSIS), w, m_summaryHeight,
-       m_summaryHeight},
-      {static_cast<int>(CStrategyKChart::kWindowId), dockBottom, static_cast<int>(IDD_STRATEGY_SUMMARY), w,
-       std::max(1, lower - m_summaryHeight), 0}};
-  if (m_dock.Arrange(this, plan, area.Size())) {
+       m_summaryHeight, 0},
+      {static_cast<int>(CStrategyKChart::kWindowId), dockBottom, static_cast<int>(IDD_STRATEGY_SUMMARY), w, chart, 0,
+       std::min(chart, CStrategyPaneDock::kMinChartHeight)}};
+  const BOOL arranged = m_dock.Arrange(this, plan, area.Size());
+  // The first layout gives the panes their parts, each raised above its pane.
+  m_dock.Layout(area);
+  if (arranged) {
     // The report lies inside the detail pane's middle row, the query button and the account box in the total
-    // pane's caption row: over the panes.
+    // pane's caption row: over the parts.
     for (CWnd* over : {static_cast<CWnd*>(report), static_cast<CWnd*>(&m_queryButton), static_cast<CWnd*>(&m_accountCombo)})
       if (over->GetSafeHwnd() != nullptr) RaiseChildWindow(over->GetSafeHwnd());
   }
-  m_dock.Layout(area);
   const CDockingPane* detailPane = m_dock.FindPane(static_cast<int>(kTrackDetailPaneId));
   const CDockingPane* totalPane = m_dock.FindPane(static_cast<int>(kTrackTotalPaneId));
   if (detailPane == nullptr || totalPane == nullptr) return;

@@ -42,6 +42,7 @@
 #include "trade/KvtViewWnd.h"
 #include "trade/strategy/StrategyAnalysis.h"
 #include "trade/strategy/StrategyKChart.h"
+#include "platform/ui/WindowFromPoint.h"
 #include "platform/ui/WindowPlacement.h"
 #include "trade/strategy/StrategyRecordEditDlg.h"
 #include "trade/strategy/StrategySummary.h"
@@ -901,6 +902,55 @@ TEST_F(ViewStrategyDealTest, ThePartsStandInDockedPanesUnderTheLegs) {
   EXPECT_EQ(grown[1].top, grown[0].bottom + edgeWidth);
 }
 
+// The band of panes holding the summary above the chart: the share the view asks, never less than the summary
+// and a usable chart, never so much that the rest loses its least height; in an area too low for both, the
+// summary keeps its height and the chart and the rest share what remains by their least heights.
+TEST(StrategyPaneDockTest, TheBandKeepsTheSummaryAndAUsableChart) {
+  const struct {
+    int asked, area, summary, keep, band;
+  } cases[] = {
+      {300, 500, 150, 120, 300},  // as asked
+      {180, 500, 150, 120, 250},  // the chart gets its least height
+      {400, 420, 150, 120, 300},  // the rest keeps its own
+      {150, 300, 150, 120, 218},  // shared: 150 left, 68 of it to the chart, 82 to the rest
+      {100, 120, 150, 120, 120},  // lower than the summary: all of it
+      {100, 0, 150, 120, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CStrategyPaneDock::BandHeight(c.asked, c.area, c.summary, c.keep), c.band)
+        << c.asked << " " << c.area << " " << c.summary << " " << c.keep;
+}
+
+// In a low deal view the summary keeps its height and the chart below it a usable one, the legs what is left
+// above; in a view too low for both the chart and the legs share what the summary leaves.
+TEST_F(ViewStrategyDealTest, ALowViewKeepsTheSummaryAndAUsableChart) {
+  const int summaryHeight = PlaceIn(*deal_.GetSummary(), deal_).Height();
+  ASSERT_GT(summaryHeight, 20);
+  const int edgeWidth = CDockingPaneManager::kSizerWidth;
+  // The legs keep 120 pixels where the view has room for them beside the summary and the chart.
+  const struct {
+    int height;
+    bool roomForAll;
+  } rows[] = {{800, true}, {560, true}, {430, false}};
+  for (const auto& row : rows) {
+    deal_.MoveWindow(0, 0, 900, row.height);
+    const CRect summary = PlaceIn(*deal_.GetSummary(), deal_);
+    const CRect chart = deal_.GetDockedPane(kDealChartPane)->GetContentRect();
+    const CRect legs = PlaceIn(*deal_.GetReport(), deal_);
+    EXPECT_EQ(summary.Height(), summaryHeight) << row.height;
+    EXPECT_EQ(chart.top, summary.bottom + edgeWidth) << row.height;
+    if (row.roomForAll) {
+      EXPECT_GE(chart.Height() + edgeWidth, CStrategyPaneDock::kMinChartHeight) << row.height;
+      EXPECT_GE(legs.Height(), 120) << row.height;
+    } else {
+      // Shared by their least heights, 100 to 120, each short of its own.
+      EXPECT_GT(chart.Height(), 40) << row.height;
+      EXPECT_GT(legs.Height(), chart.Height()) << row.height;
+      EXPECT_LT(legs.Height(), 120) << row.height;
+    }
+  }
+}
+
 // The views give each pane its part when the pane manager asks for it, and cancel every action the user takes
 // on a pane: even a pane whose options were cleared, so that its close and hide would run, stays where it is.
 TEST_F(ViewStrategyDealTest, ThePanesTakeTheirPartsWhenShownAndRefuseTheUsersActions) {
@@ -972,6 +1022,12 @@ TEST_F(ViewStrategyDealTest, TheTrackViewsFivePanesFillItInTwoColumns) {
   EXPECT_GE(analysis.right, client.right - 8) << "the panes reach the view's right edge";
   const CRect report = PlaceIn(*track.GetReport(), track);
   EXPECT_TRUE(detail.PtInRect(report.TopLeft()) && report.bottom <= detail.bottom) << "the report inside its pane";
+  // The report lies over the part its pane holds, not under it.
+  CRect reportPlace;
+  track.GetReport()->GetWindowRect(&reportPlace);
+  CWnd* under = CWnd::FromHandle(WindowFromPoint(reportPlace.CenterPoint()));
+  while (under != nullptr && under != track.GetReport()) under = under->GetParent();
+  EXPECT_EQ(under, track.GetReport());
   // A lower view keeps the summary's height.
   const int summaryHeight = summary.Height();
   track.MoveWindow(0, 0, 1000, 500);
