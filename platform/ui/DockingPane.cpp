@@ -526,7 +526,9 @@ std::pair<long long, long long> ExtentRange(const PaneNode& node, bool across) {
 
 using LeafPlacer = std::function<void(CDockingPane*, const CRect&)>;
 
-void PlaceNode(const PaneNode& node, const CRect& rect, const LeafPlacer& leaf) {
+// Places a node's panes in the rectangle: each leaf through `leaf`, and each split whose two sides show through
+// `edge` with the pane that made it, whose sizing edge divides that rectangle.
+void PlaceNode(const PaneNode& node, const CRect& rect, const LeafPlacer& leaf, const LeafPlacer& edge) {
   if (node.pane != nullptr) {
     leaf(node.pane, rect);
     return;
@@ -534,8 +536,8 @@ void PlaceNode(const PaneNode& node, const CRect& rect, const LeafPlacer& leaf) 
   // A side whose panes are all hidden or closed leaves the whole place to the other.
   if (!AnyShown(*node.first) || !AnyShown(*node.second)) {
     const bool firstShown = AnyShown(*node.first);
-    PlaceNode(*node.first, firstShown ? rect : CRect(), leaf);
-    PlaceNode(*node.second, firstShown ? CRect() : rect, leaf);
+    PlaceNode(*node.first, firstShown ? rect : CRect(), leaf, edge);
+    PlaceNode(*node.second, firstShown ? CRect() : rect, leaf, edge);
     return;
   }
   const PaneNode& sizedSide = node.sizedFirst ? *node.first : *node.second;
@@ -557,8 +559,9 @@ void PlaceNode(const PaneNode& node, const CRect& rect, const LeafPlacer& leaf) 
     a.bottom = node.sizedFirst ? a.top + extent : a.bottom - extent;
     b.top = a.bottom;
   }
-  PlaceNode(*node.first, a, leaf);
-  PlaceNode(*node.second, b, leaf);
+  edge(node.sized, rect);
+  PlaceNode(*node.first, a, leaf, edge);
+  PlaceNode(*node.second, b, leaf, edge);
 }
 
 // The groups in layout order: every pane docked at a side starts one; a pane docked beside another splits that
@@ -788,6 +791,7 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
     if (!pane->IsShown()) {
       pane->paneRect_ = CRect();
       pane->contentRect_ = CRect();
+      pane->edgeRect_ = CRect();
       ApplyVisibility(pane);
       return;
     }
@@ -807,24 +811,28 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
     }
     pane->OnPaneSized(rect);
   };
+  auto placeEdge = [](CDockingPane* pane, const CRect& rect) { pane->edgeRect_ = rect; };
   size_t innermost = groups.size();
   for (size_t i = 0; i < groups.size(); ++i)
     if (AnyShown(*groups[i].tree)) innermost = i;
   for (size_t i = 0; i < groups.size(); ++i) {
     const PaneGroup& group = groups[i];
     if (!AnyShown(*group.tree)) {
-      PlaceNode(*group.tree, CRect(), placeLeaf);
+      PlaceNode(*group.tree, CRect(), placeLeaf, placeEdge);
       continue;
     }
     if (hideClient_ && i == innermost) {
-      PlaceNode(*group.tree, rest, placeLeaf);
+      group.root->edgeRect_ = rest;
+      PlaceNode(*group.tree, rest, placeLeaf, placeEdge);
       rest = CRect(rest.left, rest.top, rest.left, rest.top);
       continue;
     }
     const DockingPaneDirection side = group.root->direction_;
     const auto [least, most] = ExtentRange(*group.tree, IsVertical(side));
     const long long size = std::clamp<long long>(group.root->dockSize_, least, std::max(least, most));
-    PlaceNode(*group.tree, take(side, static_cast<int>(std::min<long long>(size, INT_MAX))), placeLeaf);
+    // The group's own edge towards the workspace runs along the whole group.
+    group.root->edgeRect_ = take(side, static_cast<int>(std::min<long long>(size, INT_MAX)));
+    PlaceNode(*group.tree, group.root->edgeRect_, placeLeaf, placeEdge);
   }
   return rest;
 }
@@ -961,7 +969,8 @@ void CDockingPaneManager::OnPaneDragTracked(int id, int size) {
   // Where the pane's sizing edge stands once the pane is that large: its edge towards the workspace or the
   // neighbour moves, the opposite one stays.
   size = std::max(size, kCaptionHeight);
-  const CRect& place = pane->GetPaneRect();
+  // The line runs along the whole edge: the place the pane divides with its neighbour, or its group's place.
+  const CRect& place = pane->edgeRect_.IsRectEmpty() ? pane->paneRect_ : pane->edgeRect_;
   CRect line = place;
   switch (pane->GetDirection()) {
     case dockLeft: line.right = place.left + size; line.left = line.right - kSizerWidth; break;

@@ -137,6 +137,9 @@ class CDockingPane {
   std::unique_ptr<CWnd> wnd_;
   CRect paneRect_;
   CRect contentRect_;
+  // The place the pane's sizing edge divides after the last layout: the split it made beside its neighbour, or
+  // its group's place at a side of the frame.
+  CRect edgeRect_;
 };
 
 // The window of a docked pane: a caption strip (the title, the hide and close buttons, each with its tip) over

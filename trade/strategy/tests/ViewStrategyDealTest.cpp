@@ -876,7 +876,8 @@ TEST_F(ViewStrategyDealTest, ThePartsStandInDockedPanesUnderTheLegs) {
   // The edge right of the summary's column dragged 100 to the right: the analysis gives up that much.
   const CRect summaryPlace = summaryPane->GetPaneRect();
   const int edge = summaryPlace.Width() - CDockingPaneManager::kSizerWidth / 2;
-  // While the edge is held only the tracker line moves: the parts, slow to redraw, resize once on release.
+  // While the edge is held only the tracker line moves, along the whole edge: the parts, slow to redraw, resize
+  // once on release.
   DragEdge(summaryPane, CPoint(edge, 5), CPoint(edge + 100, 5), [&] {
     EXPECT_EQ(places(), at);
     auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(summaryPane->GetPaneWnd());
@@ -884,7 +885,10 @@ TEST_F(ViewStrategyDealTest, ThePartsStandInDockedPanesUnderTheLegs) {
     CWnd* tracker = container->GetManager()->GetTrackerWnd();
     ASSERT_NE(tracker, nullptr);
     EXPECT_TRUE(tracker->IsWindowVisible());
-    EXPECT_EQ(PlaceIn(*tracker, deal_).left, summaryPlace.right + 100 - edgeWidth);
+    const CRect line = PlaceIn(*tracker, deal_);
+    EXPECT_EQ(line.left, summaryPlace.right + 100 - edgeWidth);
+    EXPECT_EQ(line.top, at[0].top) << "along the whole edge: the summary's and the chart's";
+    EXPECT_EQ(line.bottom, at[1].bottom);
   });
   std::vector<CRect> dragged = places();
   EXPECT_EQ(dragged[0].Width(), at[0].Width() + 100);
