@@ -1,5 +1,4 @@
 #include "platform/ui/ListCtrl.h"
-#include "platform/ui/HeaderBandPaint.h"
 #include "platform/ui/HeaderTheme.h"
 
 #include <algorithm>
@@ -89,7 +88,6 @@ struct CListCtrl::Impl {
   int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
   int editing = -1;        // the row whose label is being edited
   QPointer<QTableWidget> table;
-  std::vector<CListCtrl::HeaderBand> bands;
   std::unique_ptr<CHeaderTheme> theme;
   int minColumnWidth = 0;  // 0: the header style's own
   std::unique_ptr<QObject> input;
@@ -373,8 +371,7 @@ class ListCtrlRowPainter : public QStyledItemDelegate {
   CListCtrl* list_;
 };
 
-// The list's header: with bands two rows, each band's caption laid over the upper row of its columns; with a
-// theme the theme draws it all, at the height it asks for.
+// The list's header: with a theme the theme draws it all, at the height it asks for.
 class ListHeaderView : public QHeaderView {
  public:
   ListHeaderView(CListCtrl* list, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), list_(list) {}
@@ -382,7 +379,6 @@ class ListHeaderView : public QHeaderView {
   QSize sizeHint() const override {
     QSize size = QHeaderView::sizeHint();
     if (const CHeaderTheme* theme = list_->m_impl->theme.get()) size.setHeight(theme->GetHeight(size.height()));
-    else if (!list_->m_impl->bands.empty()) size.setHeight(2 * size.height());
     return size;
   }
 
@@ -423,22 +419,6 @@ class ListHeaderView : public QHeaderView {
     if (isSortIndicatorShown() && !isSectionHidden(sortIndicatorSection())) PaintSortArrow(&painter);
   }
 
-  void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
-    const CListCtrl::HeaderBand* band = BandOf(logical);
-    if (band == nullptr) {
-      QHeaderView::paintSection(painter, rect, logical);
-      return;
-    }
-    const int upper = rect.height() / 2;
-    painter->save();
-    QHeaderView::paintSection(painter, rect.adjusted(0, upper, 0, 0), logical);
-    painter->restore();
-    QStyleOptionHeader option;
-    initStyleOption(&option);
-    PaintHeaderBandCaption(*this, painter, option, rect, logical, band->firstColumn, band->lastColumn,
-                           QString::fromStdString(band->caption), Qt::AlignCenter);
-  }
-
  private:
   CRect SectionRect(int logical) const {
     const int x = sectionViewportPosition(logical);
@@ -455,12 +435,6 @@ class ListHeaderView : public QHeaderView {
     option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                       : QStyleOptionHeader::SortUp;
     style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, painter, this);
-  }
-
-  const CListCtrl::HeaderBand* BandOf(int column) const {
-    for (const CListCtrl::HeaderBand& band : list_->m_impl->bands)
-      if (column >= band.firstColumn && column <= band.lastColumn) return &band;
-    return nullptr;
   }
 
   static constexpr int kSortArrowSize = 9;
@@ -1182,16 +1156,6 @@ BOOL CListCtrl::IsHeaderShown() const {
     return m_impl->view == LV_VIEW_DETAILS && (m_impl->style & LVS_NOCOLUMNHEADER) == 0 ? TRUE : FALSE;
   return m_impl->table->horizontalHeader()->isVisibleTo(m_impl->table) ? TRUE : FALSE;
 }
-
-void CListCtrl::SetHeaderBands(std::vector<HeaderBand> bands) {
-  m_impl->bands = std::move(bands);
-  if (!m_impl->table) return;
-  // The table places its header and rows again from the header's new height (its geometry slot).
-  QMetaObject::invokeMethod(m_impl->table.data(), "updateGeometries", Qt::DirectConnection);
-  m_impl->table->horizontalHeader()->viewport()->update();
-}
-
-const std::vector<CListCtrl::HeaderBand>& CListCtrl::GetHeaderBands() const { return m_impl->bands; }
 
 void CListCtrl::SetHeaderTheme(std::unique_ptr<CHeaderTheme> theme) {
   m_impl->theme = std::move(theme);

@@ -70,16 +70,6 @@ class CListCtrl : public CWnd {
   void SetMinColumnWidth(int width);
   BOOL IsColumnFrozen(int column) const;
 
-  // A caption over a run of columns (first to last): with bands the header shows two rows, each band's caption
-  // over the upper row of its columns and their own headings under it; a column under no band takes both rows.
-  // No bands: one row again.
-  struct HeaderBand {
-    std::string caption;
-    int firstColumn = 0;
-    int lastColumn = 0;
-  };
-  void SetHeaderBands(std::vector<HeaderBand> bands);
-  const std::vector<HeaderBand>& GetHeaderBands() const;
   // A theme that draws the header (its height, ground, items' grounds and titles) in place of the platform's
   // header style; the list owns it. Null: the platform's style again.
   void SetHeaderTheme(std::unique_ptr<CHeaderTheme> theme);

@@ -171,33 +171,6 @@ TEST(ListCtrlTest, RowsColumnsAndHiddenColumnsAsTheUserSeesThem) {
   EXPECT_TRUE(ran);
 }
 
-// A band puts a caption over a run of columns: the header takes two rows and the rows start below them; without
-// bands it is one row again.
-TEST(ListCtrlTest, HeaderBandsGiveTheHeaderASecondRow) {
-  ListHostDlg dlg;
-  dlg.onInit = [](ListHostDlg& d) { FillThree(d.list); };
-  bool ran = false;
-  auto drive = [&](CDialog& d) {
-    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
-    ASSERT_NE(list, nullptr);
-    const int single = list->GetHeaderHeight();
-    ASSERT_GT(single, 0);
-    CRect firstRow;
-    ASSERT_TRUE(list->GetItemRect(0, &firstRow, LVIR_BOUNDS));
-    list->SetHeaderBands({{"Dates", 1, 2}});
-    ASSERT_EQ(list->GetHeaderBands().size(), 1u);
-    EXPECT_EQ(list->GetHeaderHeight(), 2 * single);
-    CRect banded;
-    ASSERT_TRUE(list->GetItemRect(0, &banded, LVIR_BOUNDS));
-    EXPECT_EQ(banded.top, firstRow.top + single) << "the rows move down under the second header row";
-    list->SetHeaderBands({});
-    EXPECT_EQ(list->GetHeaderHeight(), single);
-    ran = true;
-  };
-  EXPECT_EQ(RunDriven(dlg, drive), IDOK);
-  EXPECT_TRUE(ran);
-}
-
 // A header theme that grounds the header in one colour and keeps what it was handed to draw.
 class GroundTheme : public CHeaderTheme {
  public:
