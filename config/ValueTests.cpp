@@ -31,13 +31,13 @@ BOOL IsSimMatchQuote(const CStockKey* key) {
 
 int GetFieldByCode(char code) {
   switch (code) {
-    case '/': return 467;
-    case '0': return 468;
-    case '3': return 469;
-    case '4': return 470;
-    case '5': return 473;
-    case 'N': return 479;
-    case 'O': return 480;
+    case '/': return kFieldSimMark;
+    case '0': return kFieldSimLast;
+    case '3': return kFieldSimVolume;
+    case '4': return kFieldSimTotalVolume;
+    case '5': return kFieldSimTickDirection;
+    case 'N': return kFieldSimChange;
+    case 'O': return kFieldSimChangeRatio;
     default: return static_cast<unsigned char>(code);
   }
 }

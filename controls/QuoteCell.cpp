@@ -40,12 +40,20 @@ bool OneOf(int v, std::initializer_list<int> set) {
   return false;
 }
 
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+
 bool IsLimitField(int field) {
-  return OneOf(field, {6, 7, 8, 9, 10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 39, 48, 49, 50, 77, 82, 83, 84, 85,
-                       103, 268, 468});
+  return Between(field, kFieldReference, kFieldLimitDown) ||
+         Between(field, kFieldBookBidPrice, kFieldBookBidPriceLast) ||
+         Between(field, kFieldBookAskPrice, kFieldBookAskPriceLast) || Between(field, kFieldLast, kFieldAsk) ||
+         Between(field, kFieldPreviousPrice, 85) ||
+         OneOf(field, {39, kFieldAverage, 103, kCalcDaysLeft, kFieldSimLast});
 }
 
-bool IsSymbolTextField(int field) { return OneOf(field, {1, 2, 155, 156, 157, 164}); }
+bool IsSymbolTextField(int field) {
+  return OneOf(field, {kFieldSymbolID, kFieldName, kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3,
+                       kQuoteFieldNameAlt4});
+}
 
 struct StatesHolder {
   std::mutex mutex;
@@ -111,8 +119,8 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     return 1;
   }
   const int type = key->GetAttr().GetSymbolType();
-  if (field == 121) return 1;
-  if (OneOf(field, {155, 156, 157, 164})) {
+  if (field == kTickFieldAmount) return 1;
+  if (OneOf(field, {kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3, kQuoteFieldNameAlt4})) {
     value = fromSource();
     colour = GetSymbolColor(symbol, colorSet);
     return 1;
@@ -140,7 +148,9 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     if (value != kMissingValue) byRule();
     return 1;
   }
-  if (OneOf(field, {22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 101, 102})) {
+  if (Between(field, kFieldBookBidVolume, kFieldBookBidVolumeLast) ||
+      Between(field, kFieldBookAskVolume, kFieldBookAskVolumeLast) || field == kFieldBidSize ||
+      field == kFieldAskSize) {
     if (buffer != nullptr) {
       value = buffer->GetFieldValue(row, field, text);
     } else {
@@ -154,16 +164,16 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     byRule();
     return 1;
   }
-  if (field == 72 || field == 74) {
+  if (field == kFieldRisingStocks || field == kFieldFallingStocks) {
     value = fromSource();
     if (value == kMissingValue) return 1;
     if (buffer == nullptr && OneOf(type, {2, 3, 4, 16})) FormatStockField(key, text, value, field, nullptr, FALSE);
     byRule();
     return 1;
   }
-  if (OneOf(field, {kFieldChange, 269, kFieldChangeRatio, 270})) {
-    value = key->GetFieldString(field, text, field == kFieldChange || field == 269 ? 1 : 2);
-    if ((field == kFieldChangeRatio || field == 270) && value == kMissingValue) return 1;
+  if (OneOf(field, {kFieldChange, kFieldUnderlyingChange, kFieldChangeRatio, kFieldUnderlyingChangeRatio})) {
+    value = key->GetFieldString(field, text, field == kFieldChange || field == kFieldUnderlyingChange ? 1 : 2);
+    if ((field == kFieldChangeRatio || field == kFieldUnderlyingChangeRatio) && value == kMissingValue) return 1;
     byRule();
     return 1;
   }
@@ -174,7 +184,7 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
       value = key->GetFieldString(field, text, 0);
     return 1;
   }
-  if (field == 103 || field == 104) {
+  if (field == 103 || field == kBoardFieldEllipsized) {
     value = fromSource();
     if (text != "--/--" && text != "--") byRule();
     return 1;
@@ -182,10 +192,15 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
   if (key->GetAttr().GetHeaderSize() < 0) return 1;
   value = fromSource();
   if (text == "--") return 1;
-  if (buffer == nullptr && OneOf(field, {13, 14, 15, 40, 41, 42, 43, 51, 52, 61, 62, 63, 64, 65, 72, 74, 97, 98, 158}))
+  const bool orderField =
+      Between(field, kTickFieldBidOrderVolume, kTickFieldAskOrders) || field == kTickFieldTradedTotal;
+  const bool outerInner = field == kBATableFieldOuterVolume || field == kBATableFieldInnerVolume;
+  if (buffer == nullptr &&
+      (orderField || outerInner || Between(field, kFieldBidOrderCount, kFieldOuterInnerRatio) ||
+       OneOf(field, {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume, kFieldRisingStocks, kFieldFallingStocks,
+                     kTickFieldTradeCount, kFieldStockValue})))
     FormatStockField(key, text, value, field, nullptr, FALSE);
-  if ((OneOf(field, {40, 41, 42, 43, 97}) && type == 10) ||
-      ((field == 14 || field == 15) && type == 15 && key->GetAttr().GetSubType() != 1)) {
+  if ((orderField && type == 10) || (outerInner && type == 15 && key->GetAttr().GetSubType() != 1)) {
     text = "--";
     return 1;
   }
@@ -233,7 +248,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
     const bool plain = field == kFieldLast && (status == "6" || status == "3") && !IsSimMatchQuote(key);
     if (!plain) {
       if (options.statusMark &&
-          (field == kFieldLast || field == 268 || (field == 103 && key->GetAttr().GetSymbolType() == 17))) {
+          (field == kFieldLast || field == kCalcDaysLeft || (field == 103 && key->GetAttr().GetSymbolType() == 17))) {
         rc = DrawQuoteStatusMark(dc, font, colorSet, rc, std::atoi(status.c_str()), key->GetField(kFieldLast),
                                  key->GetField(kFieldPreviousPrice), colorSet->GetColor(CLR_TEXT),
                                  colorSet->GetColor(CLR_UP), colorSet->GetColor(CLR_DOWN), key->GetAttr().GetExchID(),
@@ -247,7 +262,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       }
     }
   }
-  if ((field == kFieldChange || field == 269) && key != nullptr && options.triangle)
+  if ((field == kFieldChange || field == kFieldUnderlyingChange) && key != nullptr && options.triangle)
     rc = DrawChangeTriangle(dc, rc, text, value, colour, &triangleDrawn);
   if (field == kFieldOuterShare) {
     int left = 0, right = 0;
@@ -283,12 +298,12 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       *width = std::min(cell.right, cell.left + textWidth) - cell.left + 2;
     } else {
       int right = rc.right;
-      if (field == kFieldLast || field == 268 || field == 103) {
+      if (field == kFieldLast || field == kCalcDaysLeft || field == 103) {
         right = cell.right + 1;
         textWidth += w8();
       }
-      if (field == kFieldChange || field == 269) textWidth += 2 * w8() + 1;
-      if (field == kFieldChangeRatio || field == 270) textWidth += 1;
+      if (field == kFieldChange || field == kFieldUnderlyingChange) textWidth += 2 * w8() + 1;
+      if (field == kFieldChangeRatio || field == kFieldUnderlyingChangeRatio) textWidth += 1;
       const int left = std::max(cell.left, right - textWidth);
       *width = right - left + 2;
     }
@@ -312,10 +327,11 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
     DrawSymbolName(dc, key != nullptr ? &key->GetAttr() : nullptr, rc, text, align, TRUE);
   } else if (IsTextField(field)) {
     dc->DrawText(text, &rc, DT_LEFT | kDrawFlags);
-  } else if (field == 103 || field == 104) {
+  } else if (field == 103 || field == kBoardFieldEllipsized) {
     EllipsizeText(dc, font, text, rc);
     dc->DrawText(text, &rc, align | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
-  } else if (!((field == kFieldChange || field == 269 || field == 50) && !triangleDrawn && text.empty())) {
+  } else if (!((field == kFieldChange || field == kFieldUnderlyingChange || field == kFieldAsk) && !triangleDrawn &&
+                text.empty())) {
     dc->DrawText(text, &rc, align | kDrawFlags);
   }
   dc->SetBkMode(oldMode);

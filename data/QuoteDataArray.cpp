@@ -138,17 +138,21 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
   };
 
   // 2. Text and value by field.
-  if (OneOf(f, {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume, 469, 470})) {
+  if (OneOf(f, {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume, kFieldSimVolume, kFieldSimTotalVolume})) {
     if (type == 12) {
       read(f, 0);
     } else {
       read(Mapped(f, sim), 0);
       stockText(value, f);
     }
-  } else if (OneOf(f, {14, 15, 97, 98}) || Between(f, 40, 43) || Between(f, 61, 65)) {
+  } else if (OneOf(f, {kBATableFieldOuterVolume, kBATableFieldInnerVolume, kTickFieldTradedTotal,
+                       kTickFieldTradeCount}) ||
+             Between(f, kTickFieldBidOrderVolume, kTickFieldAskOrders) ||
+             Between(f, kFieldBidOrderCount, kFieldOuterInnerRatio)) {
     read(Mapped(f, sim), 0);
     stockText(value, f);
-  } else if (Between(f, 22, 26) || Between(f, 32, 36)) {
+  } else if (Between(f, kFieldBookBidVolume, kFieldBookBidVolumeLast) ||
+             Between(f, kFieldBookAskVolume, kFieldBookAskVolumeLast)) {
     read(f, 0);
     if (value != kQuoteMissing) {
       if (converted && n != kQuoteMissing) {
@@ -161,10 +165,10 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
   } else if (f == kFieldBid || f == kFieldAsk) {
     read(f, 0);
     item.SetAttr(f, key->GetField(f == kFieldBid ? kFieldDerivedBidPrice : kFieldDerivedAskPrice));
-  } else if (OneOf(f, {66, 217, 272, 273})) {
+  } else if (OneOf(f, {kTickFieldBasis, kFieldTurnoverRate, kFieldUnderlyingRatio, 273})) {
     key->GetDoubleFieldString(f, text);
     value = static_cast<int>(text.size());
-  } else if (f == 72 || f == 74) {
+  } else if (f == kFieldRisingStocks || f == kFieldFallingStocks) {
     read(f, 0);
     if (value != kQuoteMissing) {
       if (converted && n != kQuoteMissing)
@@ -179,9 +183,9 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
   } else if (f == kFieldOuterShare) {
     const int f47 = key->GetField(kTickFieldTime);
     if ((type != 15 || sub == 1) && type != 18 && f47 != kQuoteMissing && f47 > 0) read(kFieldOuterShare, 0);
-  } else if (f == 81) {
+  } else if (f == kFieldCurrency) {
     if (HasExchRight(key)) text = attr.GetCurrency();
-  } else if (Between(f, 82, 85)) {
+  } else if (Between(f, kFieldPreviousPrice, 85)) {
     text = "--";
     if (!(type == 6 && sub == 1 && key->GetField(kFieldLast) == kQuoteMissing)) read(f, 0);
   } else if (f == kFieldBidSize || f == kFieldAskSize) {
@@ -209,7 +213,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     else
       key->GetWarrantFieldString(f, underlying, {}, text, 0, true);
     value = static_cast<int>(text.size());
-  } else if (f == 129 || f == 130) {
+  } else if (f == 129 || f == kFieldEarnings) {
     if (HasExchRight(key)) {
       read(f, 0);
     } else {
@@ -220,7 +224,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
       read(f, 0);
       value = kQuoteMissing;
     }
-  } else if (IsWarrantCalcField(f) && f != 272 && f != 273) {
+  } else if (IsWarrantCalcField(f) && f != kFieldUnderlyingRatio && f != 273) {
     // Made by CalcWarrantField.
   } else if (f == kFieldStockValue) {
     text = "--";
@@ -254,7 +258,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     key->GetFieldString(kFieldTradingUnit, text, 0);
     value = std::atoi(text.c_str());
     if (value <= 0) read(kFieldEmergingDenominator, 0);
-  } else if (Between(f, 199, 204)) {
+  } else if (Between(f, kFieldDividendYield, 204)) {
     read(f, 2);
   } else if (f == kFieldCallPut) {
     std::string mark;
@@ -361,13 +365,20 @@ finish:
       item.SetAttr(kTickFieldSide, key->GetField(kTickFieldSide));
     }
   }
-  // 5. Exchange 7's restricted symbols show no real-time prices without the right.
-  if ((Between(f, 18, 26) || Between(f, 28, 36) || OneOf(f, {51, 72, 74, 101, 102, 163, 180, 181})) && type == 16 &&
-      attr.GetExchID() == 7 && OneOf(sub, {2, 201, 203, 204, 205}) && !HasRealtimeExchRight7())
+  // 5. Exchange 7's restricted symbols show no real-time prices without the right: the book's levels from the
+  // second bid and ask price on, volumes included, and the volumes and prices below.
+  if ((Between(f, kFieldBookBidPrice + 1, kFieldBookBidVolumeLast) ||
+       Between(f, kFieldBookAskPrice + 1, kFieldBookAskVolumeLast) ||
+       OneOf(f, {kTickFieldVolume, kFieldRisingStocks, kFieldFallingStocks, kFieldBidSize, kFieldAskSize,
+                 kFieldSelfReferencedPrice, 180, 181})) &&
+      type == 16 && attr.GetExchID() == 7 && OneOf(sub, {2, 201, 203, 204, 205}) && !HasRealtimeExchRight7())
     text = "--";
   // 6. Price fields carry the reference and limit prices for their colours.
-  if (Between(f, 6, 11) || Between(f, 17, 21) || Between(f, 27, 31) || Between(f, 48, 50) || Between(f, 82, 85) ||
-      Between(f, 226, 228) || OneOf(f, {39, 77, 103, 104, 193, 195, 253})) {
+  if (Between(f, kFieldReference, kFieldLimitDown) || Between(f, kFieldBookBidPrice, kFieldBookBidPriceLast) ||
+      Between(f, kFieldBookAskPrice, kFieldBookAskPriceLast) || Between(f, kFieldLast, kFieldAsk) ||
+      Between(f, kFieldPreviousPrice, 85) || Between(f, kFieldOddLotBid, kFieldOddLotLast) ||
+      OneOf(f, {39, kFieldAverage, 103, kBoardFieldEllipsized, kFieldDerivedBidPrice, kFieldDerivedAskPrice,
+                kQuoteFieldKBar})) {
     if (f != kFieldLast && f != kQuoteFieldKBar) item.SetAttr(kFieldLast, key->GetField(kFieldLast));
     item.SetAttr(kFieldLimitUp, key->GetField(kFieldLimitUp));
     item.SetAttr(kFieldLimitDown, key->GetField(kFieldLimitDown));
@@ -389,7 +400,7 @@ void CQuoteDataArray::CalcWarrantField(const CStockKey* key, const CStockKey* un
   if (!IsWarrantCalcField(f)) return;
   std::string text = "--";
   int value = kQuoteMissing;
-  if (f == 213) {
+  if (f == kQuoteFieldInnerValue) {
     std::string v1, mark;
     // The key's extended attribute text is the related-symbols kind (12); kind 102 is never reported, so
     // it counts as empty.
@@ -407,7 +418,7 @@ void CQuoteDataArray::CalcWarrantField(const CStockKey* key, const CStockKey* un
         value = static_cast<int>(text.size());
       }
     }
-  } else if (f == 272 || f == 273) {
+  } else if (f == kFieldUnderlyingRatio || f == 273) {
     const double d = key ? key->GetDoubleFieldString(f, text) : kMissingDoubleValue;
     value = d == kMissingDoubleValue ? kQuoteMissing : static_cast<int>(std::llround(d));
   } else {
@@ -418,7 +429,7 @@ void CQuoteDataArray::CalcWarrantField(const CStockKey* key, const CStockKey* un
   item.SetFlag(0);
   item.SetExtra(flashTime);
   item.SetField(f);
-  const CStockKey* codes = Between(f, 268, 270) ? underlying : key;
+  const CStockKey* codes = Between(f, kCalcDaysLeft, kFieldUnderlyingChangeRatio) ? underlying : key;
   if (codes != nullptr) {
     item.SetPhase(codes->GetField(kFieldPhase));
     item.SetStatus(codes->GetField(kFieldStatus));
@@ -461,9 +472,9 @@ int CQuoteDataArray::UpdateItems(const CQuoteDataBuf& buffer, const CStockKey* k
       FormatField(key, underlying, related, field, fresh, flashTime);
     CQuoteDataItem& stored = m_items[column];
     const bool statusChanged = fresh.GetStatus() != stored.GetStatus();
-    const bool keep = fresh.IsSame(stored) && !(field == 48 && force) &&
+    const bool keep = fresh.IsSame(stored) && !(field == kFieldLast && force) &&
                       !(field == 103 && force && key != nullptr && key->GetAttr().GetSymbolType() == 17) &&
-                      !(field == 48 && statusChanged) && !(IsStatusSensitiveField(field) && statusChanged) &&
+                      !(field == kFieldLast && statusChanged) && !(IsStatusSensitiveField(field) && statusChanged) &&
                       !IsPhaseSensitiveField(field, fresh.GetPhase(), stored.GetPhase()) && stored.AttrsEqual(fresh);
     if (keep) continue;
     fresh.SetHighlight(fresh.GetText().empty() || fresh.GetText() == "--" ? 0 : IsFlashQuoteField(field));

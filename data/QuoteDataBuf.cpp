@@ -35,7 +35,8 @@ class ListRef {
 };
 
 bool IsUnitField(int field) {
-  return field == 13 || field == 16 || field == 51 || field == 52 || (field >= 61 && field <= 65) || field == 96;
+  return field == kFieldPriceBase || field == 16 || field == kTickFieldVolume || field == kFieldTotalVolume ||
+         (field >= kFieldBidOrderCount && field <= kFieldOuterInnerRatio) || field == kFieldTradedValue;
 }
 
 std::int64_t FlashNow() { return static_cast<std::int64_t>(std::time(nullptr)) + 1; }

@@ -40,26 +40,69 @@ std::string CodeOf(const std::string& id) {
 
 }  // namespace
 
+// Fields 129, 131, 134, 135, 212, 323 to 346, 358 to 362, 380, 382, 385 and 386 are texts no reader of ours
+// names; they keep their numbers here.
 BOOL IsDynamicQuoteField(int field) {
-  return !InRanges(field, {{1, 2}, {81, 81}, {129, 131}, {134, 136}, {155, 157}, {160, 160}, {164, 164},
-                           {207, 212}, {323, 346}, {358, 362}, {380, 380}, {382, 382}, {385, 386}, {393, 393}});
+  return !InRanges(field, {{kFieldSymbolID, kFieldName},
+                           {kFieldCurrency, kFieldCurrency},
+                           {129, 131},
+                           {134, kFieldMarketArea},
+                           {kFieldSpecialTitle, kQuoteFieldNameAlt3},
+                           {kFieldScaleBar, kFieldScaleBar},
+                           {kQuoteFieldNameAlt4, kQuoteFieldNameAlt4},
+                           {kFieldCallPut, 212},
+                           {323, 346},
+                           {358, 362},
+                           {380, 380},
+                           {382, 382},
+                           {385, 386},
+                           {kFieldHaltMark, kFieldHaltMark}});
 }
 
 BOOL IsFlashQuoteField(int field) {
-  return !InRanges(field, {{1, 2}, {47, 47}, {68, 68}, {80, 81}, {99, 100}, {126, 126}, {134, 134}, {155, 157},
-                           {160, 161}, {164, 164}, {168, 168}, {207, 208}, {211, 212}, {380, 380}, {382, 382},
-                           {385, 386}, {393, 393}});
+  return !InRanges(field, {{kFieldSymbolID, kFieldName},
+                           {kTickFieldTime, kTickFieldTime},
+                           {kInfoTickFieldBroker, kInfoTickFieldBroker},
+                           {kFieldOuterShare, kFieldOuterShare},
+                           {kFieldCurrency, kFieldCurrency},
+                           {kBoardFieldText, 100},
+                           {kFieldTrendMarks, kFieldTrendMarks},
+                           {134, 134},
+                           {kFieldSpecialTitle, kQuoteFieldNameAlt3},
+                           {kFieldScaleBar, kFieldRangeBar},
+                           {kQuoteFieldNameAlt4, kQuoteFieldNameAlt4},
+                           {kFieldSecondTrendMarks, kFieldSecondTrendMarks},
+                           {kFieldCallPut, kFieldUnderlying},
+                           {kFieldExpiry, 212},
+                           {380, 380},
+                           {382, 382},
+                           {385, 386},
+                           {kFieldHaltMark, kFieldHaltMark}});
 }
 
-BOOL IsStatusSensitiveField(int field) { return InRanges(field, {{1, 2}, {47, 47}, {155, 157}, {164, 164}}); }
+BOOL IsStatusSensitiveField(int field) {
+  return InRanges(field, {{kFieldSymbolID, kFieldName},
+                          {kTickFieldTime, kTickFieldTime},
+                          {kFieldSpecialTitle, kQuoteFieldNameAlt3},
+                          {kQuoteFieldNameAlt4, kQuoteFieldNameAlt4}});
+}
 
-BOOL IsPhaseSensitiveField(int field, int codeA, int codeB) { return (field == 49 || field == 50) && codeA != codeB; }
+BOOL IsPhaseSensitiveField(int field, int codeA, int codeB) {
+  return (field == kFieldBid || field == kFieldAsk) && codeA != codeB;
+}
 
+// Fields 273, 321 and 373 are made by the calculator under numbers no reader of ours names.
 BOOL IsWarrantCalcField(int field) {
-  return InRanges(field, {{137, 144}, {213, 213}, {261, 273}, {320, 321}, {373, 373}});
+  return InRanges(field, {{kCalcDelta, kCalcRho},
+                          {kQuoteFieldInnerValue, kQuoteFieldInnerValue},
+                          {kCalcIntrinsic, 273},
+                          {kCalcScenarioPrice, 321},
+                          {373, 373}});
 }
 
-BOOL IsWarrantOnlyField(int field) { return field == 141 || InRanges(field, {{261, 264}}); }
+BOOL IsWarrantOnlyField(int field) {
+  return field == kCalcUnderlyingPrice || InRanges(field, {{kCalcIntrinsic, kCalcBreakEven}});
+}
 
 BOOL IsOptionSymbolType(int symbolType) {
   return InRanges(symbolType, {{6, 7}, {9, 10}, {13, 14}, {18, 19}});
@@ -76,8 +119,8 @@ int GetWarrantFieldValue(const CStockKey* key, const CStockKey* underlying, int 
   else if (IsOptionSymbolType(attr.GetSymbolType()))
     d = key->GetOptFieldString(field, underlying, inputs, text, 0, true);
   if (d == kMissingDoubleValue || text == "--") return kQuoteMissing;
-  if (field == 268 || field == 269) return static_cast<int>(d);
-  if (InRanges(field, {{137, 140}, {144, 144}})) return static_cast<int>(std::atof(text.c_str()) * 10000);
+  if (field == kCalcDaysLeft || field == kFieldUnderlyingChange) return static_cast<int>(d);
+  if (InRanges(field, {{kCalcDelta, kCalcTheta}, {kCalcRho, kCalcRho}})) return static_cast<int>(std::atof(text.c_str()) * 10000);
   return static_cast<int>(std::atof(text.c_str()) * 100);
 }
 

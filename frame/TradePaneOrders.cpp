@@ -11,6 +11,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/KBTradeBar.h"
@@ -29,10 +30,14 @@ namespace {
 
 // Quote fields a click or drop may trade from, and the side each one opens.
 bool IsBuyField(int field) {
-  return (field >= 6 && field <= 9) || (field >= 17 && field <= 21) || field == 48 || field == 49 || field == 226 ||
-         field == 228;
+  return (field >= kFieldReference && field <= kFieldLow) ||
+         (field >= kFieldBookBidPrice && field <= kFieldBookBidPriceLast) || field == kFieldLast ||
+         field == kFieldBid || field == kFieldOddLotBid || field == kFieldOddLotLast;
 }
-bool IsSellField(int field) { return (field >= 27 && field <= 31) || field == 50 || field == 227; }
+bool IsSellField(int field) {
+  return (field >= kFieldBookAskPrice && field <= kFieldBookAskPriceLast) || field == kFieldAsk ||
+         field == kFieldOddLotAsk;
+}
 
 // The lookup of HQGetZRID that turns a futures or options trade id into the symbol's id.
 constexpr int kZRIDDerivative = kZRIDLookupDerivative;
@@ -56,9 +61,9 @@ std::string TradeProgramPath(const std::string& folder, const std::string& name)
 }  // namespace
 
 BOOL CTradePaneManager::IsTradeField(int field) {
-  return IsBuyField(field) || IsSellField(field) || (field >= 10 && field <= 11) || field == 44 ||
-                 (field >= 82 && field <= 85) || field == 143 || field == 170 || field == 171 || field == 1001 ||
-                 field == 1003
+  return IsBuyField(field) || IsSellField(field) || (field >= kFieldLimitUp && field <= kFieldLimitDown) ||
+                 field == 44 || (field >= kFieldPreviousPrice && field <= 85) || field == kFieldTheoreticalPrice ||
+                 field == kSymbolFieldLimitUp || field == kSymbolFieldLimitDown || field == 1001 || field == 1003
              ? TRUE
              : FALSE;
 }

@@ -2,6 +2,7 @@
 // Numbers of the market panes' views: the warrant analysis condition panel's controls, sizes and texts.
 
 #include "config/FontSize.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/WinTypes.h"
 
@@ -224,17 +225,17 @@ constexpr UINT IDS_OPT_CONTRACT_THEORETICAL = 39273;
 constexpr UINT IDS_OPT_CONTRACT_LESS_THEORETICAL = 39280;
 constexpr UINT IDS_OPT_CONTRACT_QUOTED_THEORETICAL = 39281;
 constexpr UINT IDS_OPT_CONTRACT_QUOTED_IMPLIED = 39278;
-constexpr int kOptContractDelta = 137;
-constexpr int kOptContractGamma = 138;
-constexpr int kOptContractVega = 139;
-constexpr int kOptContractTheta = 140;
-constexpr int kOptContractImplied = 142;
-constexpr int kOptContractTheoretical = 143;
-constexpr int kOptContractRho = 144;
-constexpr int kOptContractLastPrice = 48;
-constexpr int kOptContractQuotedTheoretical = 114;
-constexpr int kOptContractQuotedImplied = 151;
-constexpr int kOptContractUnderlyingVolatility = 219;
+constexpr int kOptContractDelta = kCalcDelta;
+constexpr int kOptContractGamma = kCalcGamma;
+constexpr int kOptContractVega = kCalcVega;
+constexpr int kOptContractTheta = kCalcTheta;
+constexpr int kOptContractImplied = kCalcImpliedVol;
+constexpr int kOptContractTheoretical = kCalcTheoretical;
+constexpr int kOptContractRho = kCalcRho;
+constexpr int kOptContractLastPrice = kFieldLast;
+constexpr int kOptContractQuotedTheoretical = kOptTheoretical;
+constexpr int kOptContractQuotedImplied = kOptImpliedVol;
+constexpr int kOptContractUnderlyingVolatility = kFieldHistVolatility;
 constexpr double kOptContractPercent = 100.0;
 constexpr unsigned short kOptContractInfoKindFirst = 14;
 constexpr unsigned short kOptContractInfoKindLast = 15;

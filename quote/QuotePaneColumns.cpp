@@ -23,11 +23,11 @@ namespace {
 // The name fields: the symbol's name variants that may stand beside the symbol code.
 bool IsQuoteNameField(int field) {
   switch (field) {
-    case 2:
-    case 155:
-    case 156:
-    case 157:
-    case 164:
+    case kFieldName:
+    case kFieldSpecialTitle:
+    case kQuoteFieldNameAlt2:
+    case kQuoteFieldNameAlt3:
+    case kQuoteFieldNameAlt4:
       return true;
     default:
       return false;

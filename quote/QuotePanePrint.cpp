@@ -17,6 +17,7 @@
 #include "data/StockList.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Bitmap.h"
@@ -216,10 +217,10 @@ void CQuotePaneWnd::PrintCell(CDC* dc, int field, const QuotePrintCell& cell, co
   const COLORREF kept = dc->GetTextColor();
   CRect room = rect;
   std::string shown = cell.text;
-  if (field == 78 || field == 269) {
+  if (field == kFieldChange || field == kFieldUnderlyingChange) {
     shown = ChangeText(cell);
     room = DrawChangeTriangle(dc, rect, shown, shown == "--" ? kQuoteMissing : cell.value, cell.colour, nullptr);
-  } else if (field == 80 && cell.value != kQuoteMissing && cell.text != "--") {
+  } else if (field == kFieldOuterShare && cell.value != kQuoteMissing && cell.text != "--") {
     // The bid and ask shares as a bar in the print colours.
     int bid = 0, ask = 0;
     if (cell.value != -1) {

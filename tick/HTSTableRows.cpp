@@ -16,7 +16,11 @@ constexpr char kSideBid = '1';
 constexpr char kSideAsk = '2';
 
 const std::vector<int> kColumnSets[CHTSTableRows::kSetCount] = {
-    {47, 49, 50, 48, 51, 52}, {47, 48, 51, 52}, {47, 48}, {47, 49, 50, 99}, {47, 49, 50, 51, 52},
+    {kTickFieldTime, kFieldBid, kFieldAsk, kFieldLast, kTickFieldVolume, kFieldTotalVolume},
+    {kTickFieldTime, kFieldLast, kTickFieldVolume, kFieldTotalVolume},
+    {kTickFieldTime, kFieldLast},
+    {kTickFieldTime, kFieldBid, kFieldAsk, kBoardFieldText},
+    {kTickFieldTime, kFieldBid, kFieldAsk, kTickFieldVolume, kFieldTotalVolume},
 };
 
 }  // namespace
@@ -62,7 +66,7 @@ DepthStatCell CHTSTableRows::Cell(const CStockKey* key, int entry, int code, con
   std::string text;
   const int value = CTSCellRules::TickFieldText(key, kSeries, entry, code, text, 0);
   switch (code) {
-    case 48: case 49: case 50:
+    case kFieldLast: case kFieldBid: case kFieldAsk:
       return CTickDepthStats::PriceCell(key, value, text, noPrice);
     case kTickQuantityField: case kTotalQuantityField:
       if (value != kMissingInt) FormatStockField(key, cell.text, value, code, nullptr, FALSE);
@@ -73,7 +77,7 @@ DepthStatCell CHTSTableRows::Cell(const CStockKey* key, int entry, int code, con
         if (!side.empty() && side[0] == kSideAsk) cell.textColour = kChartColorUp;
       }
       return cell;
-    case kTimeField: case 99:
+    case kTimeField: case kBoardFieldText:
       cell.text = text;
       return cell;
     default:

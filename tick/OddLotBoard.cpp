@@ -8,6 +8,7 @@
 #include "config/ColorSet.h"
 #include "config/ValueTests.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "tick/TickConstants.h"
@@ -47,7 +48,7 @@ void COddLotBoardModel::InitItemTable() {
   row2.lowerCount = 11;
   for (int index : {6, 8, 13, 18})
     for (int& item : GetRow(index).items)
-      if (item == 217) item = 66;
+      if (item == kFieldTurnoverRate) item = kTickFieldBasis;
   GetRow(16).lowerCount = 2;
 }
 
@@ -59,7 +60,7 @@ std::string COddLotBoardModel::GetItemCaption(const CStockKey* /*key*/, int item
 
 int COddLotBoardModel::GetItemValue(const CStockKey* key, int item, std::string& text) const {
   if (key == nullptr) return kMissingInt;
-  if (item == 16 || item == 229) {
+  if (item == 16 || item == kTickFieldVolumeFraction) {
     const int value = key->GetFieldString(item, text, 0);
     if (value == kMissingInt) text = "--";
     return value;

@@ -32,21 +32,102 @@ struct QuoteBoardBuiltInRow {
 
 // The built-in item table. Rows whose upper count passes 16 list the run-on items with the upper ones.
 const QuoteBoardBuiltInRow kQuoteBoardTable[] = {
-    {{1}, {48, 78, 79, 8, 9, 77, 225, 14, 96, 47, 51, 52, 13, 6, 7, 158}, {15, 206}, 18, 0},
-    {{2}, {48, 78, 79, 8, 9, 77, 96, 47, 51, 52, 13, 6, 7, 217}, {56, 57, 58, 40, 42, 115, 97, 14, 15, 117, 118, 1000},
-     14, 12},
-    {{3, 4}, {48, 78, 79, 8, 9, 77, 47, 51, 52, 13, 6, 7}, {54, 55, 58, 56, 57, 59, 14, 15, 65, 61, 62, 60}, 12, 12},
-    {{6}, {48, 78, 79, 217, 8, 9, 77, 40, 41, 117, 47, 51, 52, 13, 37, 6}, {7, 42, 43, 118}, 20, 0},
-    {{7, 10, 14}, {48, 78, 79, 8, 47, 6, 7, 9}, {}, 8, 0},
-    {{8}, {48, 78, 79, 217, 8, 9, 77, 47, 51, 52, 13, 37, 6, 7}, {}, 14, 0},
-    {{9}, {48, 78, 79, 114, 8, 9, 77, 40, 41, 117, 47, 51, 52, 13, 37, 6}, {7, 42, 43, 118}, 20, 0},
-    {{11}, {48, 78, 79, 8, 9, 77, 47, 51, 52, 13, 6, 7}, {54, 55, 58, 56, 57, 40, 14, 15, 65, 61, 62, 42}, 12, 12},
-    {{12, 15, 26, 27}, {48, 78, 79, 8, 9, 77, 47, 51, 52, 13, 6, 7}, {}, 12, 0},
-    {{13}, {48, 49, 78, 79, 217, 8, 9, 77, 47, 50, 51, 52, 13, 37, 6, 7}, {}, 16, 0},
-    {{16}, {48, 78, 79, 8, 9, 77, 22, 47, 51, 52, 13, 6, 7, 32}, {17, 22, 27, 32}, 14, 4},
-    {{17}, {48, 49, 78, 79, 104, 8, 9, 77, 47, 50, 99, 51, 52, 13, 6, 7}, {}, 16, 0},
-    {{18}, {48, 49, 78, 79, 217, 8, 9, 77, 22, 47, 50, 51, 52, 13, 37, 6}, {7, 32}, 18, 0},
-    {{19}, {48, 78, 79, 8, 9, 47, 6, 7}, {}, 8, 0},
+    {{1},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kFieldPriceEarnings,
+      kBATableFieldOuterVolume, kFieldTradedValue, kTickFieldTime, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase,
+      kFieldReference, kFieldOpen, kFieldStockValue},
+     {kBATableFieldInnerVolume, kFieldPriceToBook},
+     18,
+     0},
+    {{2},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kFieldTradedValue,
+      kTickFieldTime, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen,
+      kFieldTurnoverRate},
+     {56, 57, 58, kTickFieldBidOrderVolume, kTickFieldAskOrderVolume, kFieldOrderVolumeBalance, kTickFieldTradedTotal,
+      kBATableFieldOuterVolume, kBATableFieldInnerVolume, kFieldBidAverageOrder, kFieldAskAverageOrder,
+      kQuoteItemComposite},
+     14,
+     12},
+    {{3, 4},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kTickFieldTime,
+      kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen},
+     {kFieldSellOrders, kFieldBuyOrders, 58, 56, 57, 59, kBATableFieldOuterVolume, kBATableFieldInnerVolume,
+      kFieldOuterInnerRatio, kFieldBidOrderCount, kFieldAskOrderCount, 60},
+     12,
+     12},
+    {{6},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldTurnoverRate, kFieldHigh, kFieldLow, kFieldAverage,
+      kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBidAverageOrder, kTickFieldTime, kTickFieldVolume,
+      kFieldTotalVolume, kFieldPriceBase, kFieldOpenInterest, kFieldReference},
+     {kFieldOpen, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldAskAverageOrder},
+     20,
+     0},
+    {{7, 10, 14},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kTickFieldTime, kFieldReference, kFieldOpen, kFieldLow},
+     {},
+     8,
+     0},
+    {{8},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldTurnoverRate, kFieldHigh, kFieldLow, kFieldAverage,
+      kTickFieldTime, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldOpenInterest, kFieldReference,
+      kFieldOpen},
+     {},
+     14,
+     0},
+    {{9},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kOptTheoretical, kFieldHigh, kFieldLow, kFieldAverage,
+      kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBidAverageOrder, kTickFieldTime, kTickFieldVolume,
+      kFieldTotalVolume, kFieldPriceBase, kFieldOpenInterest, kFieldReference},
+     {kFieldOpen, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldAskAverageOrder},
+     20,
+     0},
+    {{11},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kTickFieldTime,
+      kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen},
+     {kFieldSellOrders, kFieldBuyOrders, 58, 56, 57, kTickFieldBidOrderVolume, kBATableFieldOuterVolume,
+      kBATableFieldInnerVolume, kFieldOuterInnerRatio, kFieldBidOrderCount, kFieldAskOrderCount,
+      kTickFieldAskOrderVolume},
+     12,
+     12},
+    {{12, 15, 26, 27},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kTickFieldTime,
+      kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen},
+     {},
+     12,
+     0},
+    {{13},
+     {kFieldLast, kFieldBid, kFieldChange, kFieldChangeRatio, kFieldTurnoverRate, kFieldHigh, kFieldLow, kFieldAverage,
+      kTickFieldTime, kFieldAsk, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldOpenInterest,
+      kFieldReference, kFieldOpen},
+     {},
+     16,
+     0},
+    {{16},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kFieldBookBidVolume,
+      kTickFieldTime, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen,
+      kFieldBookAskVolume},
+     {kFieldBookBidPrice, kFieldBookBidVolume, kFieldBookAskPrice, kFieldBookAskVolume},
+     14,
+     4},
+    {{17},
+     {kFieldLast, kFieldBid, kFieldChange, kFieldChangeRatio, kBoardFieldEllipsized, kFieldHigh, kFieldLow,
+      kFieldAverage, kTickFieldTime, kFieldAsk, kBoardFieldText, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase,
+      kFieldReference, kFieldOpen},
+     {},
+     16,
+     0},
+    {{18},
+     {kFieldLast, kFieldBid, kFieldChange, kFieldChangeRatio, kFieldTurnoverRate, kFieldHigh, kFieldLow, kFieldAverage,
+      kFieldBookBidVolume, kTickFieldTime, kFieldAsk, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase,
+      kFieldOpenInterest, kFieldReference},
+     {kFieldOpen, kFieldBookAskVolume},
+     18,
+     0},
+    {{19},
+     {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kTickFieldTime, kFieldReference, kFieldOpen},
+     {},
+     8,
+     0},
 };
 
 // Captions whose string does not depend on the symbol type.
@@ -55,13 +136,52 @@ struct QuoteCaptionRow {
   UINT string;
 };
 const QuoteCaptionRow kQuoteCaptions[] = {
-    {6, 40008},   {7, 40010},   {8, 40004},   {9, 40005},   {13, 40007},  {14, 40012},  {15, 40014},
-    {17, 39007},  {49, 39007},  {22, 39011},  {27, 39008},  {50, 39008},  {32, 39012},  {37, 40009},
-    {41, 40027},  {43, 40028},  {47, 39003},  {51, 39005},  {52, 39006},  {54, 40011},  {55, 40013},
-    {58, 40015},  {59, 40021},  {60, 40023},  {61, 40018},  {62, 40020},  {65, 40016},  {66, 40003},
-    {77, 40006},  {78, 40001},  {79, 40002},  {96, 39140},  {97, 39139},  {99, 39017},  {104, 40036},
-    {114, 43344}, {115, 40053}, {117, 40029}, {118, 40030}, {119, 40044}, {130, 40047}, {158, 40052},
-    {186, 40048}, {206, 40059}, {217, 40050}, {225, 40051},
+    {kFieldReference, 40008},
+    {kFieldOpen, 40010},
+    {kFieldHigh, 40004},
+    {kFieldLow, 40005},
+    {kFieldPriceBase, 40007},
+    {kBATableFieldOuterVolume, 40012},
+    {kBATableFieldInnerVolume, 40014},
+    {kFieldBookBidPrice, 39007},
+    {kFieldBid, 39007},
+    {kFieldBookBidVolume, 39011},
+    {kFieldBookAskPrice, 39008},
+    {kFieldAsk, 39008},
+    {kFieldBookAskVolume, 39012},
+    {kFieldOpenInterest, 40009},
+    {kTickFieldBidOrders, 40027},
+    {kTickFieldAskOrders, 40028},
+    {kTickFieldTime, 39003},
+    {kTickFieldVolume, 39005},
+    {kFieldTotalVolume, 39006},
+    {kFieldSellOrders, 40011},
+    {kFieldBuyOrders, 40013},
+    {58, 40015},
+    {59, 40021},
+    {60, 40023},
+    {kFieldBidOrderCount, 40018},
+    {kFieldAskOrderCount, 40020},
+    {kFieldOuterInnerRatio, 40016},
+    {kTickFieldBasis, 40003},
+    {kFieldAverage, 40006},
+    {kFieldChange, 40001},
+    {kFieldChangeRatio, 40002},
+    {kFieldTradedValue, 39140},
+    {kTickFieldTradedTotal, 39139},
+    {kBoardFieldText, 39017},
+    {kBoardFieldEllipsized, 40036},
+    {kOptTheoretical, 43344},
+    {kFieldOrderVolumeBalance, 40053},
+    {kFieldBidAverageOrder, 40029},
+    {kFieldAskAverageOrder, 40030},
+    {kFieldTradeAverage, 40044},
+    {kFieldEarnings, 40047},
+    {kFieldStockValue, 40052},
+    {kFieldTradingUnit, 40048},
+    {kFieldPriceToBook, 40059},
+    {kFieldTurnoverRate, 40050},
+    {kFieldPriceEarnings, 40051},
 };
 
 bool QuoteItemIn(int item, std::initializer_list<int> items) {
@@ -71,12 +191,16 @@ bool QuoteItemIn(int item, std::initializer_list<int> items) {
 bool QuoteItemInRange(int item, int first, int last) { return item >= first && item <= last; }
 
 bool IsQuotePriceItem(int item) {
-  return QuoteItemInRange(item, 6, 9) || QuoteItemInRange(item, 17, 21) || QuoteItemInRange(item, 27, 31) ||
-         QuoteItemIn(item, {49, 50, 77, 104});
+  return QuoteItemInRange(item, kFieldReference, kFieldLow) ||
+         QuoteItemInRange(item, kFieldBookBidPrice, kFieldBookBidPriceLast) ||
+         QuoteItemInRange(item, kFieldBookAskPrice, kFieldBookAskPriceLast) ||
+         QuoteItemIn(item, {kFieldBid, kFieldAsk, kFieldAverage, kBoardFieldEllipsized});
 }
 
 bool IsQuoteLevelVolumeItem(int item) {
-  return QuoteItemInRange(item, 22, 26) || QuoteItemInRange(item, 32, 36) || item == 194 || item == 196;
+  return QuoteItemInRange(item, kFieldBookBidVolume, kFieldBookBidVolumeLast) ||
+         QuoteItemInRange(item, kFieldBookAskVolume, kFieldBookAskVolumeLast) || item == kFieldDerivedBidQty ||
+         item == kFieldDerivedAskQty;
 }
 
 // A decimal text times a multiplier, truncated; missing outside the 32-bit range or for no number.
@@ -185,12 +309,13 @@ std::string CQuoteBoardModel::GetItemCaption(const CStockKey* key, int item) con
   if (key == nullptr) return std::string();
   const int type = key->GetAttr().GetSymbolType();
   switch (item) {
-    case 40: case 72:
+    case kTickFieldBidOrderVolume:
+    case kFieldRisingStocks:
       return LoadString(type == 4 ? 40022 : type == 6 || type == 9 ? 40040 : type == 11 ? 39011 : 39137);
-    case 42: case 74:
+    case kTickFieldAskOrderVolume:
+    case kFieldFallingStocks:
       return LoadString(type == 4 ? 40024 : type == 6 || type == 9 ? 40041 : type == 11 ? 39012 : 39138);
-    case 48:
-      return LoadString(QuoteItemIn(type, {2, 3, 4, 8, 11}) ? 39004 : 39001);
+    case kFieldLast: return LoadString(QuoteItemIn(type, {2, 3, 4, 8, 11}) ? 39004 : 39001);
     case 56:
       return type == 2 ? LoadString(40045) + "/" + LoadString(40021) : LoadString(40017);
     case 57:
@@ -233,7 +358,9 @@ QuoteStatusMark CQuoteBoardModel::GetLastPriceMark(const CStockKey* key, int val
 }
 
 BOOL CQuoteBoardModel::IsMarketPriceValue(int item, int value) {
-  return QuoteItemIn(item, {17, 27, 49, 50}) && value == kQuoteMarketPrice ? TRUE : FALSE;
+  return QuoteItemIn(item, {kFieldBookBidPrice, kFieldBookAskPrice, kFieldBid, kFieldAsk}) && value == kQuoteMarketPrice
+             ? TRUE
+             : FALSE;
 }
 
 std::string CQuoteBoardModel::FormatTenThousandths(int value) {
@@ -248,7 +375,10 @@ std::string CQuoteBoardModel::FormatQuoteVolume(const CStockKey* key, int field,
   if (key == nullptr) return std::string();
   const CStockAttr& attr = key->GetAttr();
   double multiplier = GetPriceDenominator(key);
-  if (attr.GetSymbolType() == 12 && !QuoteItemIn(field, {13, 51, 52, 194, 196}) && !IsQuoteLevelVolumeItem(field))
+  if (attr.GetSymbolType() == 12 &&
+      !QuoteItemIn(field,
+                   {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume, kFieldDerivedBidQty, kFieldDerivedAskQty}) &&
+      !IsQuoteLevelVolumeItem(field))
     multiplier = 1;
   std::string text;
   FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), text, value, field,
@@ -286,7 +416,7 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     if (!IsValidFieldValue(value, type, sub)) text = "--";
     return value;
   }
-  if (QuoteItemIn(item, {13, 51, 52})) {
+  if (QuoteItemIn(item, {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume})) {
     text = "--";
     if (type == 12) return key->GetFieldString(item, text, 0);
     if (simulated) {
@@ -298,9 +428,10 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     if (value != kMissingInt) text = FormatQuoteVolume(key, item, value);
     return value;
   }
-  if (QuoteItemIn(item, {14, 15, 61, 62, 65})) {
+  if (QuoteItemIn(item, {kBATableFieldOuterVolume, kBATableFieldInnerVolume, kFieldBidOrderCount, kFieldAskOrderCount,
+                         kFieldOuterInnerRatio})) {
     value = key->GetField(item);
-    if ((item == 14 || item == 15) && SecondView(key)) {
+    if ((item == kBATableFieldOuterVolume || item == kBATableFieldInnerVolume) && SecondView(key)) {
       std::string tickText;
       value = LastTickField(mutableKey, kQuoteFreqSecondView, item, tickText);
     }
@@ -325,11 +456,12 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     if (value != kMissingInt) text = FormatQuoteVolume(key, item, value);
     return value;
   }
-  if (QuoteItemIn(item, {40, 42, 96, 97})) {
+  if (QuoteItemIn(item,
+                  {kTickFieldBidOrderVolume, kTickFieldAskOrderVolume, kFieldTradedValue, kTickFieldTradedTotal})) {
     value = key->GetFieldString(item, text, 0);
     if (value == kMissingInt) text = "--";
     if (type != 2) return value;
-    if (item == 96 && key->GetField(kFieldStatus) == 49) {
+    if (item == kFieldTradedValue && key->GetField(kFieldStatus) == 49) {
       text = "--";
       return value;
     }
@@ -346,16 +478,17 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     if (value != kMissingInt) text = FormatTenThousandths(value);
     return value;
   }
-  if (item == 47) {
+  if (item == kTickFieldTime) {
     const bool traded = key->GetTickCurrentIndex(kTickFreqTrade) > 0;
     const int status = key->GetField(kFieldStatus);
-    if (traded || status == 52 || status == 53) return key->GetFieldString(simulated ? SimulatedFieldOf(47) : 47, text, 0);
+    if (traded || status == 52 || status == 53)
+      return key->GetFieldString(simulated ? SimulatedFieldOf(kTickFieldTime) : kTickFieldTime, text, 0);
     text = "--";
-    if (simulated) key->GetFieldString(SimulatedFieldOf(47), text, 0);
+    if (simulated) key->GetFieldString(SimulatedFieldOf(kTickFieldTime), text, 0);
     return kMissingInt;
   }
-  if (item == 48) {
-    const int field = type == 17 ? 49 : simulated ? SimulatedFieldOf(48) : 48;
+  if (item == kFieldLast) {
+    const int field = type == 17 ? kFieldBid : simulated ? SimulatedFieldOf(kFieldLast) : kFieldLast;
     value = key->GetFieldString(field, text, 0);
     if (value == 0 || value == kMissingInt) text = "--";
     return value;
@@ -375,7 +508,9 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     text = value == kMissingInt ? std::string("--") : a + "/" + b;
     return value;
   }
-  if (QuoteItemIn(item, {37, 41, 43, 54, 55, 56, 57, 58, 59, 60, 72, 74, 117, 118, 119})) {
+  if (QuoteItemIn(item, {kFieldOpenInterest, kTickFieldBidOrders, kTickFieldAskOrders, kFieldSellOrders,
+                         kFieldBuyOrders, 56, 57, 58, 59, 60, kFieldRisingStocks, kFieldFallingStocks,
+                         kFieldBidAverageOrder, kFieldAskAverageOrder, kFieldTradeAverage})) {
     if (!SecondView(key)) {
       value = key->GetFieldString(item, text, 0);
       if (value == kMissingInt) text = "--";
@@ -386,9 +521,9 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
       if (value == kMissingInt) text = "--";
       return value;
     }
-    if (item == 117 || item == 118) {
-      const int amountField = item == 117 ? 40 : 42;
-      const int countField = item == 117 ? 41 : 43;
+    if (item == kFieldBidAverageOrder || item == kFieldAskAverageOrder) {
+      const int amountField = item == kFieldBidAverageOrder ? kTickFieldBidOrderVolume : kTickFieldAskOrderVolume;
+      const int countField = item == kFieldBidAverageOrder ? kTickFieldBidOrders : kTickFieldAskOrders;
       const int amount = key->GetField(amountField);
       const int count = key->GetField(countField);
       int amountBase[2];
@@ -411,11 +546,11 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     text = "--";
     return kMissingInt;
   }
-  if (item == 66 || item == 217) {
+  if (item == kTickFieldBasis || item == kFieldTurnoverRate) {
     value = QuoteTruncatedDouble(key->GetDoubleFieldString(item, text));
     return value;
   }
-  if (item == 73 || item == 75) {
+  if (item == kFieldRisingStocksVolume || item == kFieldFallingStocksVolume) {
     value = key->GetField(item);
     text = "--";
     if (value != kMissingInt) {
@@ -424,17 +559,17 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     }
     return value;
   }
-  if (item == 78 || item == 79) {
+  if (item == kFieldChange || item == kFieldChangeRatio) {
     const int field = simulated ? SimulatedFieldOf(item) : item;
-    value = key->GetFieldString(field, text, item == 78 ? 1 : 0);
+    value = key->GetFieldString(field, text, item == kFieldChange ? 1 : 0);
     if (value == kMissingInt) text = "--";
     return value;
   }
-  if (item == 99) {
+  if (item == kBoardFieldText) {
     key->GetFieldString(item, text, 0);
     return kMissingInt;
   }
-  if (item == 106 || item == 107) {
+  if (item == kBoardFieldBidTotal || item == kBoardFieldAskTotal) {
     value = key->GetFieldString(item, text, 0);
     if (type != 12 && value != kMissingInt) {
       text.clear();
@@ -443,12 +578,12 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     if (value == 0 || value == kMissingInt) text = "0";
     return value;
   }
-  if (QuoteItemIn(item, {114, 130, 206, 225, 381})) {
+  if (QuoteItemIn(item, {kOptTheoretical, kFieldEarnings, kFieldPriceToBook, kFieldPriceEarnings, kFieldServerSpot})) {
     value = key->GetFieldString(item, text, 0);
-    if (item == 114 && value == kMissingInt) text = "--";
+    if (item == kOptTheoretical && value == kMissingInt) text = "--";
     return value;
   }
-  if (item == 115) {
+  if (item == kFieldOrderVolumeBalance) {
     if (key->GetField(kFieldOrderVolumeBalance) == kMissingInt) {
       text = LoadString(kQuoteStrMissingRatio);
       return kMissingInt;
@@ -481,7 +616,7 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     text = StrFormat("%ld", difference);
     return static_cast<int>(difference);
   }
-  if (item == 158) {
+  if (item == kFieldStockValue) {
     const double stockValue = key->GetStockValue();
     text = "--";
     if (stockValue != 0) {
@@ -490,7 +625,7 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     }
     return kMissingInt;
   }
-  if (item == 186) {
+  if (item == kFieldTradingUnit) {
     value = key->GetFieldString(item, text, 0);
     if (text.empty() || std::atof(text.c_str()) == 0) value = key->GetFieldString(kFieldTradeUnit, text, 0);
     return value;
@@ -546,17 +681,23 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
     }
     return PriceRule(key, price);
   };
-  if (item == 6) {
+  if (item == kFieldReference) {
     if (!IsValidFieldValue(value, type, sub)) text = "--";
     c.textIndex = kQuoteColorFlat;
-  } else if (QuoteItemIn(item, {7, 8, 9, 48, 49, 50, 77, 226, 227, 228}) || QuoteItemInRange(item, 17, 21) ||
-             QuoteItemInRange(item, 27, 31)) {
+  } else if (QuoteItemIn(item, {kFieldOpen, kFieldHigh, kFieldLow, kFieldLast, kFieldBid, kFieldAsk, kFieldAverage,
+                                kFieldOddLotBid, kFieldOddLotAsk, kFieldOddLotLast}) ||
+             QuoteItemInRange(item, kFieldBookBidPrice, kFieldBookBidPriceLast) ||
+             QuoteItemInRange(item, kFieldBookAskPrice, kFieldBookAskPriceLast)) {
     c = priceRule(value);
-  } else if (QuoteItemIn(item, {15, 40, 41, 55, 56, 59, 61, 72, 117})) {
+  } else if (QuoteItemIn(item,
+                         {kBATableFieldInnerVolume, kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBuyOrders, 56,
+                          59, kFieldBidOrderCount, kFieldRisingStocks, kFieldBidAverageOrder})) {
     c.textIndex = present ? kQuoteColorUp : kQuoteColorCaption;
-  } else if (QuoteItemIn(item, {14, 42, 43, 54, 57, 60, 62, 74, 118})) {
+  } else if (QuoteItemIn(item,
+                         {kBATableFieldOuterVolume, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldSellOrders, 57,
+                          60, kFieldAskOrderCount, kFieldFallingStocks, kFieldAskAverageOrder})) {
     c.textIndex = present ? kQuoteColorDown : kQuoteColorCaption;
-  } else if (item == 51) {
+  } else if (item == kTickFieldVolume) {
     if (QuoteItemIn(type, {2, 3, 4, 11})) {
       const int count = key->GetTickCurrentIndex(kTickFreqTrade);
       if (count < 2) {
@@ -568,17 +709,17 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
         c.textIndex = last > before ? kQuoteColorUp : last < before ? kQuoteColorDown : kQuoteColorFlat;
       }
     } else {
-      const int side = key->GetField(IsSimMatchQuote(key) ? 473 : 53);
+      const int side = key->GetField(IsSimMatchQuote(key) ? kFieldSimTickDirection : kTickFieldSide);
       c.textIndex = side == 49 ? kQuoteColorDown : side == 50 ? kQuoteColorUp : kQuoteColorFlat;
     }
-  } else if (item == 78) {
+  } else if (item == kFieldChange) {
     c.textIndex = value == 0 || !present ? kQuoteColorFlat : value < 1 ? kQuoteColorDown : kQuoteColorUp;
-  } else if (item == 79) {
+  } else if (item == kFieldChangeRatio) {
     c.textIndex = -1;
     c.text = colours != nullptr ? GetChangeColor(key, colours) : 0;
   } else if (QuoteItemInRange(item, 63, 103)) {
     c.textIndex = kQuoteColorFlat;
-  } else if (item == 104) {
+  } else if (item == kBoardFieldEllipsized) {
     const int average = key->GetField(kFieldPreviousPrice);
     if (average == 0 || average == kMissingInt) {
       text = "--";
@@ -586,21 +727,22 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
     } else {
       c = priceRule(average);
     }
-  } else if (item == 106 || item == 107) {
+  } else if (item == kBoardFieldBidTotal || item == kBoardFieldAskTotal) {
     c.textIndex = type == 12 ? kQuoteColorCaption : kQuoteColorFlat;
     if (!text.empty()) text = "(" + text + ")";
-  } else if (item == 115) {
+  } else if (item == kFieldOrderVolumeBalance) {
     c.textIndex = !present ? kQuoteColorCaption : value > 0 ? kQuoteColorUp : value < 0 ? kQuoteColorDown
                                                                                          : kQuoteColorFlat;
-  } else if (item == 158 || item == 225) {
+  } else if (item == kFieldStockValue || item == kFieldPriceEarnings) {
     c.textIndex = -1;
     c.text = colours != nullptr ? GetFieldValueColor(nullptr, colours, key, item, value, nullptr, text) : 0;
   } else {
     c.textIndex = kQuoteColorFlat;
   }
   // The drawn text of volume-like items is always the formatted volume.
-  if (QuoteItemIn(item, {13, 51, 52}) || QuoteItemInRange(item, 14, 16) || QuoteItemInRange(item, 61, 65) ||
-      IsQuoteLevelVolumeItem(item)) {
+  if (QuoteItemIn(item, {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume}) ||
+      QuoteItemInRange(item, kBATableFieldOuterVolume, 16) ||
+      QuoteItemInRange(item, kFieldBidOrderCount, kFieldOuterInnerRatio) || IsQuoteLevelVolumeItem(item)) {
     std::string formatted;
     GetItemValue(key, item, formatted);
     text = formatted;

@@ -441,15 +441,15 @@ QuotePairColumns CTickQuoteWnd::MeasurePairColumns(CDC* dc, int width, const std
     std::string text;
     const int value = m_items->GetItemValue(key, item, text);
     m_items->GetItemColors(key, nullptr, item, text);
-    int valueWidth = QuoteTextWidth(dc, data, item == 99 ? 0 : 1, text);
-    if (item == 48) {
+    int valueWidth = QuoteTextWidth(dc, data, item == kBoardFieldText ? 0 : 1, text);
+    if (item == kFieldLast) {
       // The value's cell holds the status mark too.
       const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(kFieldLast));
       if (mark.kind == QuoteStatusMark::kText) valueWidth += QuoteTextWidth(dc, data, 1, std::string(1, mark.text));
       if (mark.kind != QuoteStatusMark::kNone && mark.kind != QuoteStatusMark::kText)
         valueWidth += QuoteTextWidth(dc, data, 1, "s");
     }
-    if (item == 37 && value != kMissingInt && value > 0) valueWidth += QuoteTextWidth(dc, data, 0, "+");
+    if (item == kFieldOpenInterest && value != kMissingInt && value > 0) valueWidth += QuoteTextWidth(dc, data, 0, "+");
     measured[column + 1] = std::max(measured[column + 1], valueWidth + 1);
   }
   const QuotePairColumns columns = FitPairColumns(width, measured);
@@ -530,9 +530,9 @@ bool CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
   } else {
     c = m_items->GetItemColors(key, colours, item, text);
   }
-  QuoteFontScope font(dc, data, item == 99 ? 0 : 1);
+  QuoteFontScope font(dc, data, item == kBoardFieldText ? 0 : 1);
   CRect box = cell;
-  if (item == 48) {
+  if (item == kFieldLast) {
     // The status mark stands at the right end of the cell and the price left of it.
     const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(kFieldLast));
     if (mark.kind != QuoteStatusMark::kNone) {
@@ -561,7 +561,7 @@ bool CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
     const int width = std::min(cell.Width(), dc->GetTextExtent(text).cx);
     dc->FillSolidRect(CRect(cell.right - width, cell.top, cell.right, cell.bottom), c.back);
   }
-  if (item == 78 && text != "--") {
+  if (item == kFieldChange && text != "--") {
     const int value = key->GetField(kFieldChange);
     const int mark = std::min(cell.Height() - 4, 9);
     const int textWidth = dc->GetTextExtent(text).cx;

@@ -20,21 +20,37 @@ namespace {
 
 constexpr const char* kStatCjkSample = "國";
 // The codes of the value columns by row of a section: volumes, counts and average orders.
-constexpr int kStatCodes[3][4] = {{40, 42, 97, 115}, {41, 43, 98, 116}, {117, 118, 119, 120}};
-constexpr int kStatRowLabels[4] = {40, 42, 97, 115};
+constexpr int kStatCodes[3][4] = {
+    {kBATableCodeBidVolume, kBATableCodeAskVolume, kBATableCodeTradeVolume, kBATableCodeVolumeDiff},
+    {kBATableCodeBidCount, kBATableCodeAskCount, kBATableCodeTradeCount, kBATableCodeCountDiff},
+    {kBATableCodeBidAverage, kBATableCodeAskAverage, kBATableCodeTradeAverage, kBATableCodeAverageDiff}};
+constexpr int kStatRowLabels[4] = {kBATableCodeBidVolume, kBATableCodeAskVolume, kBATableCodeTradeVolume,
+                                   kBATableCodeVolumeDiff};
 constexpr int kStatHeaders[3] = {kBATableLabelVolumes, kBATableLabelCounts, kBATableLabelAverages};
 // Rows of a section: its header and four values.
 constexpr int kSectionRows = 5;
 
-bool IsSignedCode(int code) { return code == 115 || code == 116 || code == 120 || code == 311; }
+bool IsSignedCode(int code) {
+  return code == kBATableCodeVolumeDiff || code == kBATableCodeCountDiff || code == kBATableCodeAverageDiff ||
+         code == kBATableCodeDerivedDiff;
+}
 
 // The colour of a statistics value: bids rise, asks fall, differences by their sign.
 int StatColor(int code, int value) {
   if (value == kMissingInt) return kTickValueEvenColor;
   switch (code) {
-    case 40: case 41: case 117: case 122: return kTickValueUpColor;
-    case 42: case 43: case 118: case 123: return kTickValueDownColor;
-    case 115: case 116: case 120: case 311:
+    case kBATableCodeBidVolume:
+    case kBATableCodeBidCount:
+    case kBATableCodeBidAverage:
+    case kBATableCodeDerivedBid: return kTickValueUpColor;
+    case kBATableCodeAskVolume:
+    case kBATableCodeAskCount:
+    case kBATableCodeAskAverage:
+    case kBATableCodeDerivedAsk: return kTickValueDownColor;
+    case kBATableCodeVolumeDiff:
+    case kBATableCodeCountDiff:
+    case kBATableCodeAverageDiff:
+    case kBATableCodeDerivedDiff:
       return value > 0 ? kTickValueUpColor : value < 0 ? kTickValueDownColor : kTSColorPlain;
     default: return kTickValueEvenColor;
   }
@@ -44,10 +60,10 @@ int StatColor(int code, int value) {
 
 std::string CTickBATableWnd::GetStatLabelText(int code, BOOL alternateA, BOOL alternateB) {
   switch (code) {
-    case 40: return LoadString(alternateB ? kBATableStrFirstBid : kBATableStrBidTitle);
-    case 42: return LoadString(alternateB ? kBATableStrFirstAsk : kBATableStrAskTitle);
-    case 97: return LoadString(alternateB ? kBATableStrFirstTrade : kBATableStrTrade);
-    case 115: return LoadString(kBATableStrDifference);
+    case kBATableCodeBidVolume: return LoadString(alternateB ? kBATableStrFirstBid : kBATableStrBidTitle);
+    case kBATableCodeAskVolume: return LoadString(alternateB ? kBATableStrFirstAsk : kBATableStrAskTitle);
+    case kBATableCodeTradeVolume: return LoadString(alternateB ? kBATableStrFirstTrade : kBATableStrTrade);
+    case kBATableCodeVolumeDiff: return LoadString(kBATableStrDifference);
     case kBATableLabelVolumes: return LoadString(alternateA ? kBATableStrVolumes : kBATableStrLots);
     case kBATableLabelCounts: return LoadString(kBATableStrCounts);
     case kBATableLabelAverages: return LoadString(alternateA ? kBATableStrAverage : kBATableStrLotAverage);
@@ -75,7 +91,7 @@ void CTickBATableWnd::MeasureStatColumns(CDC* dc) {
   CTickModeData* data = GetModeData();
   if (data == nullptr) return;
   const CFontRef text = data->GetFontRef(0), digits = data->GetFontRef(1);
-  m_widths[0] = CellTextWidth(dc, text, GetStatLabelText(40, TRUE, TRUE));
+  m_widths[0] = CellTextWidth(dc, text, GetStatLabelText(kBATableCodeBidVolume, TRUE, TRUE));
   for (int c = 0; c < 3; ++c) m_widths[c + 1] = CellTextWidth(dc, text, GetStatLabelText(kStatHeaders[c], TRUE, FALSE));
   // Each value's text is read once a paint: the drawing takes the texts measured here.
   auto read = [&](int section, int c, int line, BOOL first, int part) {
@@ -180,7 +196,10 @@ namespace {
 // The fifth column's codes by row of the five-column form (row 3 has none).
 constexpr int kContractDerivedCodes[4] = {kBATableCodeDerivedBid, kBATableCodeDerivedAsk, 0, kBATableCodeDerivedDiff};
 // The codes whose widths the columns take.
-constexpr int kContractMeasured[4][3] = {{40, 42, 115}, {41, 43, 116}, {117, 118, 120}, {122, 123, 311}};
+constexpr int kContractMeasured[4][3] = {{kBATableCodeBidVolume, kBATableCodeAskVolume, kBATableCodeVolumeDiff},
+                                         {kBATableCodeBidCount, kBATableCodeAskCount, kBATableCodeCountDiff},
+                                         {kBATableCodeBidAverage, kBATableCodeAskAverage, kBATableCodeAverageDiff},
+                                         {kBATableCodeDerivedBid, kBATableCodeDerivedAsk, kBATableCodeDerivedDiff}};
 
 template <size_t N>
 bool AmongTypes(const int (&types)[N], int type) {

@@ -319,11 +319,12 @@ constexpr int kLadderMargin = 3;
 constexpr int kLadderTitleGap = 3;
 constexpr int kLadderBarWidth = 16;
 constexpr UINT kLadderScrollBarId = 9686;
-// Fields: the level prices of each side (level i: first + i) and the two summary values.
+// Fields: the level prices of each side (level i: first + i) and the two summary values, which the ladder reads
+// from the book's best bid and ask fields.
 constexpr int kLadderBidPriceFirst = 22;
 constexpr int kLadderAskPriceFirst = 32;
-constexpr int kLadderBidSummary = 17;
-constexpr int kLadderAskSummary = 27;
+constexpr int kLadderBidSummary = kFieldBookBidPrice;
+constexpr int kLadderAskSummary = kFieldBookAskPrice;
 // Titles of the two sides and colours: text, title fills, summary fills.
 constexpr UINT kLadderBidTitle = 42153;
 constexpr UINT kLadderAskTitle = 42154;
@@ -570,18 +571,18 @@ constexpr int kBATableFreqMarket3 = 34;
 constexpr int kBATableFreqMarket4Part2 = 36;
 constexpr int kBATableFreqMarket4Part3 = 37;
 constexpr int kBATableFreqTrades = 1;
-constexpr int kBATableCodeBidVolume = 40;
-constexpr int kBATableCodeBidCount = 41;
-constexpr int kBATableCodeAskVolume = 42;
-constexpr int kBATableCodeAskCount = 43;
-constexpr int kBATableCodeTradeVolume = 97;
-constexpr int kBATableCodeTradeCount = 98;
-constexpr int kBATableCodeVolumeDiff = 115;
-constexpr int kBATableCodeCountDiff = 116;
-constexpr int kBATableCodeBidAverage = 117;
-constexpr int kBATableCodeAskAverage = 118;
-constexpr int kBATableCodeTradeAverage = 119;
-constexpr int kBATableCodeAverageDiff = 120;
+constexpr int kBATableCodeBidVolume = kTickFieldBidOrderVolume;
+constexpr int kBATableCodeBidCount = kTickFieldBidOrders;
+constexpr int kBATableCodeAskVolume = kTickFieldAskOrderVolume;
+constexpr int kBATableCodeAskCount = kTickFieldAskOrders;
+constexpr int kBATableCodeTradeVolume = kTickFieldTradedTotal;
+constexpr int kBATableCodeTradeCount = kTickFieldTradeCount;
+constexpr int kBATableCodeVolumeDiff = kFieldOrderVolumeBalance;
+constexpr int kBATableCodeCountDiff = kFieldOrderCountBalance;
+constexpr int kBATableCodeBidAverage = kFieldBidAverageOrder;
+constexpr int kBATableCodeAskAverage = kFieldAskAverageOrder;
+constexpr int kBATableCodeTradeAverage = kFieldTradeAverage;
+constexpr int kBATableCodeAverageDiff = kFieldAverageOrderBalance;
 constexpr int kBATableLimitFieldOffset = 311;
 constexpr int kBATableIndexType = 2;
 // The statistics count in 1/10000 of an order; the averages in 1/100.
@@ -634,9 +635,9 @@ constexpr int kBATableContractFiveTypes[] = {6, 8, 9};
 constexpr int kBATableContractFourTypes[] = {11, 26};
 constexpr int kBATableLabelDerived = 153;
 constexpr UINT kBATableStrDerived = 40054;
-constexpr int kBATableCodeDerivedBid = 122;
-constexpr int kBATableCodeDerivedAsk = 123;
-constexpr int kBATableCodeDerivedDiff = 311;
+constexpr int kBATableCodeDerivedBid = kFieldComboBidOrders;
+constexpr int kBATableCodeDerivedAsk = kFieldComboAskOrders;
+constexpr int kBATableCodeDerivedDiff = kFieldComboOrderBalance;
 
 // Brokers' quotes: the emerging stocks' type (its sub type 602 counts whole units) and the strategic board's,
 // their information tables, the information ticks' series and fields (broker, whole units, odd shares; price and

@@ -80,8 +80,8 @@ UINT CTickHTSTableWnd::ColumnTitleId(int field, int symbolType, bool hasKey) {
       const bool index = symbolType == 2 || symbolType == 3 || symbolType == 4 || symbolType == 11 || symbolType == 15;
       return index ? kTSStrIndexPrice : kTSStrPrice;
     }
-    case 49: case kBidLabelField: return kTSStrBid;
-    case 50: case kAskLabelField: return kTSStrAsk;
+    case kFieldBid: case kBidLabelField: return kTSStrBid;
+    case kFieldAsk: case kAskLabelField: return kTSStrAsk;
     case kQuantityCode: return kTSStrVolume;
     case kTotalCode: return kTSStrQuantity;
     case kTextCode: return kTSStrText;

@@ -13,6 +13,7 @@
 
 #include "controls/NUXSymbolComboBox.h"
 #include "data/QuoteDataBuf.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/WarrantCalcEngine.h"
 #include "frame/MainFrame.h"
@@ -45,8 +46,8 @@ constexpr int kWarrantPageWaitMs = 10000;
 // The base's next trade comes from the live demo market at its own pace: on a loaded machine it may take longer.
 constexpr int kWarrantBaseQuoteWaitMs = 30000;
 // The warrant layout's calculated columns (the demo's column set DEMOW).
-constexpr int kFieldImpliedVol = 142;
-constexpr int kFieldUnderlyingPrice = 141;
+constexpr int kFieldImpliedVol = kCalcImpliedVol;
+constexpr int kFieldUnderlyingPrice = kCalcUnderlyingPrice;
 // How far (in volatility points) the volatility a warrant's price implies may lie from its model's.
 constexpr double kImpliedVolLeewayPoints = 5.0;
 

@@ -22,6 +22,11 @@ constexpr int kFieldBookBidPrice = 17;   // the book's best bid; its level k (1 
 constexpr int kFieldBookBidVolume = 22;  // level k: 21 + k
 constexpr int kFieldBookAskPrice = 27;   // level k: 26 + k
 constexpr int kFieldBookAskVolume = 32;  // level k: 31 + k
+// The fifth level of each side, the last of the book's five.
+constexpr int kFieldBookBidPriceLast = 21;
+constexpr int kFieldBookBidVolumeLast = 26;
+constexpr int kFieldBookAskPriceLast = 31;
+constexpr int kFieldBookAskVolumeLast = 36;
 constexpr int kTickFieldTime = 47;   // a tick's time, seconds of the day
 constexpr int kFieldLast = 48;       // the last traded price (a tick's price)
 constexpr int kFieldContractCode = 184;  // text: a derivative's contract code, the key of the multipliers' table
@@ -134,6 +139,7 @@ constexpr int kTickFieldBidOrders = 41;
 constexpr int kTickFieldAskOrderVolume = 42;
 constexpr int kTickFieldAskOrders = 43;
 constexpr int kTickFieldTradedTotal = 97;  // an index's or contract's running total traded, the order statistics' base
+constexpr int kTickFieldTradeCount = 98;  // the running count of the trades field 97 totals
 
 // ---- the bills deals' ticks (the cheque-rate family): beyond a trade's time, rate (price) and volume ----
 constexpr int kDealFieldId = 220;
@@ -175,6 +181,17 @@ constexpr int kSymbolFieldSpreadRule = 1006;  // the tick-size rule number (ext/
 
 // ---- further quote fields the quote cells and the quote board read ----
 constexpr int kFieldOrderVolumeBalance = 115;  // the bid side's order volume less the ask side's (fields 40 and 42)
+constexpr int kFieldOrderCountBalance = 116;   // the bid side's order count less the ask side's (fields 41 and 43)
+// The average order of the bid and the ask side and the average trade (in 1/100 of a unit), and the bid's average
+// less the ask's. The quote board captions field 119 with the settlement's text.
+constexpr int kFieldBidAverageOrder = 117;
+constexpr int kFieldAskAverageOrder = 118;
+constexpr int kFieldTradeAverage = 119;
+constexpr int kFieldAverageOrderBalance = 120;
+// A contract's combination orders on the bid and the ask side, and the bid's less the ask's.
+constexpr int kFieldComboBidOrders = 122;
+constexpr int kFieldComboAskOrders = 123;
+constexpr int kFieldComboOrderBalance = 311;
 // A price formatted against itself: its own value is the reference of its colour, at the lot size's scale.
 constexpr int kFieldSelfReferencedPrice = 163;
 constexpr int kFieldServerSpot = 381;            // the server's spot of the underlying, a text
@@ -188,6 +205,32 @@ constexpr int kFieldSecondTrendMarks = 168;
 constexpr int kFieldHaltMark = 393;          // the trading-halt mark, shown while the trading state is 51
 constexpr int kFieldRelatedSpread = 485;     // the price spread to the related instrument (the spot)
 constexpr int kFieldRelatedPrice = 486;      // the related instrument's last price
+constexpr int kFieldOpenInterest = 37;
+// The order counts of the bid and ask sides and the outer volume's ratio to the inner, the ends of the counts'
+// fields 61 to 65.
+constexpr int kFieldBidOrderCount = 61;
+constexpr int kFieldAskOrderCount = 62;
+constexpr int kFieldOuterInnerRatio = 65;
+// The sell and the buy side's orders of the market's statistics.
+constexpr int kFieldSellOrders = 54;
+constexpr int kFieldBuyOrders = 55;
+constexpr int kFieldCurrency = 81;           // the symbol's currency, a text shown with the exchange's right
+constexpr int kFieldEarnings = 130;          // the earnings a share, which a price-earnings ratio divides by
+constexpr int kFieldSharesInIssue = 132;     // in hundred millions
+constexpr int kFieldTradedValue = 96;         // the day's traded value
+constexpr int kFieldTurnoverRate = 217;      // the day's turnover rate, a text
+constexpr int kFieldPriceToBook = 206;        // the price over the book value a share
+// The odd-lot book's best bid and ask and its last price.
+constexpr int kFieldOddLotBid = 226;
+constexpr int kFieldOddLotAsk = 227;
+constexpr int kFieldOddLotLast = 228;
+// The simulated match's last price, last and total volume, read for fields 48, 51 and 52 while the symbol is in it.
+constexpr int kFieldSimLast = 468;
+constexpr int kFieldSimVolume = 469;
+constexpr int kFieldSimTotalVolume = 470;
+// A warrant's or an option's underlying: its change and change ratio, drawn as fields 78 and 79 are.
+constexpr int kFieldUnderlyingChange = 269;
+constexpr int kFieldUnderlyingChangeRatio = 270;
 
 // ---- the fields the warrant and option calculator makes ----
 constexpr int kCalcDelta = 137;             // per underlying unit, times the exercise ratio
@@ -205,6 +248,7 @@ constexpr int kCalcBreakEven = 264;
 constexpr int kCalcTimeValue = 265;
 constexpr int kCalcEffectiveGearing = 266;
 constexpr int kCalcMoneyness = 267;         // % in the money
+// The cells and the printed list draw field 268 as the underlying's last price, with the status mark of field 48.
 constexpr int kCalcDaysLeft = 268;
 // The model price of one warrant at a chosen underlying price and time to expiry (the warrant analysis's
 // curves): its inputs are [0] volatility in %, [1] the underlying price, [2] the years left; rates are 0.

@@ -29,8 +29,6 @@ constexpr int kKindLast = 13;
 constexpr int kSecondsInMinute = 60;
 
 // The statistics fields the kinds read.
-constexpr int kFieldSellOrders = 54, kFieldBuyOrders = 55;
-constexpr int kFieldBidAverage = 117, kFieldAskAverage = 118;
 constexpr int kFiveFields11[] = {60, 57, 58, 56, 59};
 constexpr int kFiveFields12[] = {64, 62, 65, 61, 63};
 constexpr int kPercent = 100;
@@ -173,7 +171,7 @@ CBarStats::Values CBarStats::Compute(const CStockKey* key, int barId) {
   v.nowTime = TimeText(*key, s, n);
   v.earlierTime = TimeText(*key, s, e);
   if (kind == 4) {
-    v.now = {GetTickValueAt(*key, s, kFieldAskAverage, n), GetTickValueAt(*key, s, kFieldBidAverage, n), 0, 0, 0};
+    v.now = {GetTickValueAt(*key, s, kFieldAskAverageOrder, n), GetTickValueAt(*key, s, kFieldBidAverageOrder, n), 0, 0, 0};
     const auto average = [&](int volume, int count, int fallback) {
       const std::int64_t divisor = static_cast<std::int64_t>(GetTickValueAt(*key, s, count, n)) -
                                    GetTickValueAt(*key, s, count, e);

@@ -194,7 +194,8 @@ int CSectorIdxInfoGrid::CalcCellWidth(int field, const std::string& text) {
   if (field == kFieldName) {
     dc->SelectObject(&texts->GetFont());
     width = dc->GetTextExtent(GetMoreColumnsMark(this)).cx + w;
-  } else if (field == kFieldChangeRatio || field == 199 || field == 200 || field == 201 || field == 225) {
+  } else if (field == kFieldChangeRatio || field == kFieldDividendYield || field == kFieldEarningsPerShare ||
+             field == kFieldBookValue || field == kFieldPriceEarnings) {
     width = w + zero * kRatioRoomTenths / kTenths;
   } else if (field == kFieldChange) {
     width = w + (m_showUpDownSign ? 2 : 1) * zero;

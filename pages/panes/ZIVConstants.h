@@ -20,9 +20,9 @@ constexpr int kZIVSpecialLast = -1;
 // name of the field owner).
 constexpr int kZIVCodeFields[] = {kFieldSymbolID,   kFieldName,        kTickFieldTime, kFieldLast,
                                   kFieldChange,     kFieldChangeRatio, kTickFieldVolume, kFieldTotalVolume,
-                                  kFieldBid,        kFieldAsk,         150,            112};
+                                  kFieldBid,        kFieldAsk,         kFieldKindPrice, 112};
 // The name field by NameField 1..4; any other NameField shows the plain name.
-constexpr int kZIVNameFields[] = {164, kFieldSpecialTitle, 156, 157};
+constexpr int kZIVNameFields[] = {kQuoteFieldNameAlt4, kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3};
 // Column titles: string 42002 + code; the special columns -1..-9 strings 64102..64110.
 constexpr UINT kIdsZIVColumnTitleBase = 42002;
 constexpr UINT kIdsZIVSpecialTitleFirst = 64102;

@@ -1,4 +1,3 @@
-#include "ext/symbols/FieldNumbers.h"
 #include "ta/kchart/TAObj.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "data/SymbolUtil.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ta/kchart/HistDataSets.h"
 #include "ext/base/KVLog.h"
 #include "ext/symbols/StockAttr.h"
@@ -28,7 +28,7 @@ constexpr int kChartTypeCandle = 1;
 constexpr int kChartTypeBar = 2;
 constexpr int kChartTypeCloseArea = 4;
 // The symbol information string holding the control-cost multiplier (field 176 stands in for it).
-constexpr int kInfoCostMultiplier = 186;
+constexpr int kInfoCostMultiplier = kFieldTradingUnit;
 
 }  // namespace
 

@@ -45,8 +45,6 @@ constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const char* const kMissing = "--";
 
 // The fields the list reads that no other window names.
-constexpr int kFieldTradeCount = 132;  // shares in issue, in hundred millions
-constexpr int kFieldEarnings = 130;    // the earnings a share the price ratio divides by
 constexpr int kServerYearHigh = 188;
 constexpr int kServerYearLow = 189;
 constexpr int kServerDividendDate = 190;
@@ -94,7 +92,7 @@ constexpr RowSource kRowSources[CTickQuoteHKModule_1Wnd::kRowCount] = {
     {Source::kField, kFieldAverage},
     {Source::kAverage10, 0},
     {Source::kAverage20, 0},
-    {Source::kSharesInIssue, kFieldTradeCount},
+    {Source::kSharesInIssue, kFieldSharesInIssue},
     {Source::kServer, kServerYearHigh},
     {Source::kServer, kServerYearLow},
     {Source::kField, kFieldEarnings},
@@ -112,7 +110,7 @@ std::string OrMissing(const std::string& text) { return text.empty() ? std::stri
 
 std::string SharesInIssueText(const CStockKey& key) {
   std::string text;
-  const double value = key.GetDoubleFieldString(kFieldTradeCount, text);
+  const double value = key.GetDoubleFieldString(kFieldSharesInIssue, text);
   if (value == kMissingDoubleValue) return kMissing;
   if (value < 1) return StrFormat("%.1f%s", value * kHundredMillion / kTenThousand, LoadString(kStrTenThousand).c_str());
   return text + LoadString(kStrHundredMillion);
