@@ -6,7 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/CaseTable.cmake)
 
 set(tree
   "ext/symbols/FieldNumbers.h|constexpr int kFieldLast = 48%\nconstexpr int kTickFieldTime = 47%"
-  "data/Quote.cpp|int Last(const CStockKey& key) { return key.GetField(kFieldLast)% }"
+  "data/Quote.cpp|int Last(const CStockKey& key) { return key.GetField(kFieldLast)% }\nbool Old(int f) { return Between(f, kFieldLast, 85)% }"
+  "cmake/tests/UnnamedFields.txt|# the numbers no reader has named\n85  # a price beside the last"
   "tick/Chart.cpp|int T(const CStockKey* k, int i) { return GetTickField(k, kMinute, 0, kTickFieldTime)% }")
 set(apart sim plugins)
 
@@ -25,6 +26,11 @@ set(cases
   "in a test or in a folder apart|pass|3 files read|quote/tests/PlantedTest.cpp|EXPECT_EQ(key.GetField(48), 100)%"
   "in the simulated market|pass|3 files read|sim/market/Planted.cpp|int v = key.GetField(48)%"
   "a value formatted as a field by number|fail|tick/Planted.cpp:1: FormatStockField(key, text, key->GetStockValue(), 52,|tick/Planted.cpp|FormatStockField(key, text, key->GetStockValue(), 52, nullptr, FALSE)%"
-  "a tick read after a call|fail|tick/Planted.cpp:1: GetTickFieldString(Series(f), Last(key), 48,|tick/Planted.cpp|int p = key->GetTickFieldString(Series(f), Last(key), 48, text)%")
+  "a tick read after a call|fail|tick/Planted.cpp:1: GetTickFieldString(Series(f), Last(key), 48,|tick/Planted.cpp|int p = key->GetTickFieldString(Series(f), Last(key), 48, text)%"
+  "a number beside a field name in a list|fail|data/Planted.cpp:1: 469 stands beside field names in {kFieldLast, 469}|data/Planted.cpp|bool P(int f) { return OneOf(f, {kFieldLast, 469})% }"
+  "a range's bound by number|fail|tick/Planted.cpp:1: 86 stands beside field names in Between(f, kTickFieldTime, 86)|tick/Planted.cpp|bool P(int f) { return Between(f, kTickFieldTime, 86)% }"
+  "a numeric label among labels that name fields|fail|quote/Planted.cpp:4: case 49: stands among labels that name fields|quote/Planted.cpp|int P(int item) {\n  switch (item) {\n    case kFieldLast: return 1%\n    case 49: case 50: return 2%\n  }\n}"
+  "lists, ranges and switches that name no field, resource ids beside a field|pass|4 files read|quote/Planted.cpp|int a[] = {2, 3, 4}%\nconst Row r = {kFieldLast, 39007}%\nbool B(int t) { return Between(t, 2, 4)% }\nint P(int type) {\n  switch (type) {\n    case 1: return 2%\n  }\n}\nint Q(int c) {\n  switch (c) {\n    case kFieldLast: return 1%\n  }\n}"
+  "a listed number the owner names|fail|UnnamedFields.txt: field 48 has a name in ext/symbols/FieldNumbers.h now&&data/Quote.cpp:2: 85 stands beside field names|cmake/tests/UnnamedFields.txt|48  # the last price")
 
 run_planted_cases("cases of the field-literal check" ${CHECK_SCRIPT} ROOT APART apart tree cases)

@@ -12,14 +12,17 @@
 // the helper, followed by "(": a class's members are indented and a member's out-of-class definition is
 // qualified, so neither counts. A known place (file:name) is a copy that another change still has to give up;
 // it is reported apart, and the check fails when it is gone so that the list only ever shrinks.
-// The field owner (--fields) defines every shared field number as an integral constexpr; a field-number copy is
-// a constexpr of an integral type, at any indentation (a class's static members too), named for a field
-// ("k...Field" with the field's role before or after the word, not "Fields"), holding a number the owner
-// defines. Names that end in a measure (Edge, Height, Width, Inset, Margin, Length, Bytes, Rows, Count) size a
-// form's input field or count a table's, and do not count. Only the folders at the field owner's level or above are read for
-// copies: a lower folder (the simulated market below the stand-ins) cannot include the owner and keeps its own
-// wire numbers. An other place (file:name) numbers a field of another record (a trade answer's columns, a
-// configuration entry) that happens to share a number; it is reported apart and must stay where it is listed.
+// The field owner (--fields) defines every shared field number as an integral constexpr, each of its constants a field
+// number whatever its name (the calculator's kCalcDelta too); a field-number copy is a constexpr of an integral type,
+// at any indentation (a class's static members too), named for a field ("k...Field" with the field's role before or
+// after the word, not "Fields") or taken as the field of a field read anywhere in the tree (a key's
+// GetField(kBoardCodeLast), its tick reads' third argument, a chart's and the formatter's fourth), holding a number the
+// owner defines. Names that end in a measure (Edge, Height, Width, Inset, Margin, Length, Bytes, Rows, Count, Offset)
+// size a form's input field, count a table's or step between fields, and do not count. Only the folders at the field
+// owner's level or above are read for copies: a lower folder (the simulated market below the stand-ins) cannot include
+// the owner and keeps its own wire numbers. An other place (file:name) numbers a field of another record (a trade
+// answer's columns, a configuration entry) that happens to share a number; it is reported apart and must stay where it
+// is listed.
 // A number is defined once in its scope: a second field-number constant of the same number outside the owner is
 // a repeat, as is a number twice within one block of the owner (its blocks, opened by "// ----", number different
 // records). The program's scope is every folder at the owner's level or above; a pane's own pseudo-fields (from
@@ -78,19 +81,16 @@ std::string DefinedFunction(const std::string& line) {
   return m[1];
 }
 
-// The names and numbers of the field-number constants the line defines, each declarator of one declaration
-// ("constexpr int kFieldVolume = 51, kFieldStockValue = 158;" defines two). A colour index or a command that
-// carries "Field" in its name ("the colour of field 12's codes") is no field number.
+// The names and numbers of the integral constants the line defines, each declarator of one declaration
+// ("constexpr int kFieldVolume = 51, kFieldStockValue = 158;" defines two), whatever their names.
 struct FieldConstant {
   std::string name;
   int number = 0;
 };
-std::vector<FieldConstant> DefinedFieldNumbers(const std::string& line) {
+std::vector<FieldConstant> DefinedConstants(const std::string& line) {
   static const std::regex kDeclaration(
       R"(^\s*(?:(?:static|inline)\s+)*constexpr\s+(?:int|unsigned|UINT|long|short|int32_t|uint32_t)\s+([^;]*);)");
-  static const std::regex kConstant(R"(^\s*(k[A-Za-z0-9]*Field(?:[A-Z0-9][A-Za-z0-9]*)?)\s*=\s*([0-9]+)\s*$)");
-  static const std::regex kMeasure(R"((Edge|Height|Width|Inset|Margin|Length|Bytes|Rows|Count)$)");
-  static const std::regex kOtherKind(R"(^k(Clr|Color|Colour|Cmd))");
+  static const std::regex kConstant(R"(^\s*(k[A-Za-z0-9_]*)\s*=\s*([0-9]+)\s*$)");
   std::vector<FieldConstant> found;
   std::smatch d;
   if (!std::regex_search(line, d, kDeclaration)) return found;
@@ -103,13 +103,62 @@ std::vector<FieldConstant> DefinedFieldNumbers(const std::string& line) {
     const std::string one = declarators.substr(start, comma - start);
     start = comma + 1;
     std::smatch m;
-    if (!std::regex_search(one, m, kConstant) || std::regex_search(m[1].str(), kMeasure) ||
-        std::regex_search(m[1].str(), kOtherKind) || m[2].length() > 9) {
-      continue;
-    }
+    if (!std::regex_search(one, m, kConstant) || m[2].length() > 9) continue;
     found.push_back({m[1], std::stoi(m[2])});
   }
   return found;
+}
+
+// Whether a constant's name says it numbers a field ("k...Field" with the field's role before or after the word,
+// not "Fields"). A colour index or a command that carries "Field" in its name ("the colour of field 12's codes")
+// is no field number, nor a name that ends in a measure.
+bool NamedForField(const std::string& name) {
+  static const std::regex kFieldName(R"(^k[A-Za-z0-9]*Field(?:[A-Z0-9][A-Za-z0-9]*)?$)");
+  static const std::regex kMeasure(R"((Edge|Height|Width|Inset|Margin|Length|Bytes|Rows|Count|Offset)$)");
+  static const std::regex kOtherKind(R"(^k(Clr|Color|Colour|Cmd))");
+  return std::regex_search(name, kFieldName) && !std::regex_search(name, kMeasure) &&
+         !std::regex_search(name, kOtherKind);
+}
+
+// The arguments of the call whose "(" stands at open, split at its own commas (a call or a bracket inside an
+// argument keeps its commas); a call that goes on past the line gives the arguments the line holds.
+std::vector<std::string> CallArguments(const std::string& line, size_t open) {
+  std::vector<std::string> arguments(1);
+  int depth = 0;
+  for (size_t i = open + 1; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if ((c == ')' || c == ']' || c == '}') && depth-- == 0) break;
+    if (c == ',' && depth == 0)
+      arguments.emplace_back();
+    else
+      arguments.back() += c;
+  }
+  return arguments;
+}
+
+// The constants a line reads a quote or tick field by: the field argument of a key's field reads (first), of its
+// tick reads (third, after the frequency and the index), of a chart's tick reads and of the field formatter
+// (fourth). A constant read so numbers a field whatever its name says.
+void AddFieldReadNames(const std::string& line, std::set<std::string>& names) {
+  static const std::regex kCall(
+      R"((\.|->)?\b(GetField|GetFieldString|GetDoubleFieldString|GetHistDailyField|GetHistDailyFieldString|)"
+      R"(UpdateQuoteField|SetAttr|GetTickField|GetTickFieldString|GetHistDailyTickField|GetHistDailyTickFieldString|)"
+      R"(GetInnerValueTickField|GetTickFieldText|FormatStockField)\s*\()");
+  static const std::regex kName(R"(^\s*(?:[A-Za-z_]\w*::)*(k[A-Za-z0-9_]*)\s*$)");
+  const std::string code = line.substr(0, line.find("//"));
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), kCall); it != std::sregex_iterator(); ++it) {
+    const std::smatch& call = *it;
+    const std::string name = call[2];
+    const bool member = call[1].matched;
+    size_t index = 0;
+    if (name == "FormatStockField" || name == "GetTickFieldText") index = 3;
+    else if (name.find("Tick") != std::string::npos) index = member ? 2 : 3;
+    const std::vector<std::string> arguments =
+        CallArguments(code, static_cast<size_t>(call.position(0) + call.length(0) - 1));
+    std::smatch m;
+    if (index < arguments.size() && std::regex_search(arguments[index], m, kName)) names.insert(m[1]);
+  }
 }
 
 // A whole number written in decimal or hexadecimal, as the constants write them.
@@ -258,7 +307,8 @@ int main(int argc, char** argv) {
     int block = 0;
     for (size_t n = 0; n < lines.size(); ++n) {
       if (lines[n].rfind("// ----", 0) == 0) ++block;
-      for (const FieldConstant& field : DefinedFieldNumbers(lines[n])) {
+      // Every constant of the owner numbers a field, whatever its name (the calculator's kCalcDelta too).
+      for (const FieldConstant& field : DefinedConstants(lines[n])) {
         fieldNames.emplace(field.number, field.name);
         if (const Place* first = Define(inBlock, {block, field.number}, {fieldOwner, n + 1, field.name})) {
           std::printf("%s:%zu: defines field %d a second time in one block, as %s; line %zu names it %s\n",
@@ -284,6 +334,18 @@ int main(int argc, char** argv) {
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       read.insert(fs::relative(entry.path(), root).generic_string());
     }
+  }
+
+  // The constants the tree reads fields by: a constant named otherwise ("kBATableCodeBidVolume") numbers a
+  // field when a field read takes it.
+  std::set<std::string> fieldReadNames;
+  for (const std::string& rel : read) {
+    std::vector<std::string> lines;
+    if (!ReadLines(root / rel, lines)) {
+      std::fprintf(stderr, "cannot read %s\n", rel.c_str());
+      return 2;
+    }
+    for (const std::string& line : lines) AddFieldReadNames(line, fieldReadNames);
   }
 
   // The owners are read for repeats but not counted among the files held to them.
@@ -354,8 +416,12 @@ int main(int argc, char** argv) {
                      "the command " + std::to_string(number));
         continue;
       }
-      const std::vector<FieldConstant> fieldConstants =
-          fieldsRead ? DefinedFieldNumbers(text) : std::vector<FieldConstant>();
+      std::vector<FieldConstant> fieldConstants = fieldsRead ? DefinedConstants(text) : std::vector<FieldConstant>();
+      fieldConstants.erase(std::remove_if(fieldConstants.begin(), fieldConstants.end(),
+                                          [&fieldReadNames](const FieldConstant& c) {
+                                            return !NamedForField(c.name) && !fieldReadNames.count(c.name);
+                                          }),
+                           fieldConstants.end());
       for (const FieldConstant& field : fieldConstants) {
         if (others.count(rel + ":" + field.name)) {
           seenOthers.insert(rel + ":" + field.name);

@@ -148,8 +148,30 @@ set(blockCases
 set(blockOwner --fields ext/symbols/Planted.h)
 run_cases(failures ${WORK_DIR}/repeats ${WORK_DIR}/repeatslevels.txt --known blockOwner blockCases)
 
+# The field numbers by what reads them: a fourth tree whose owner names a calculator's field without the word
+# "Field", and a data file that reads a field by a constant the owner defines. A constant that a field read takes
+# numbers a field whatever its name, in any file of the tree.
+set(readTable "0 platform platform\n2 stand-ins ext\n5 data data\n9 panes tick\n")
+set(readTree
+  "ext/symbols/Fields.h|#pragma once\nconstexpr int kFieldLast = 48%\nconstexpr int kCalcDelta = 137%"
+  "data/Reads.cpp|int Last(const CStockKey* key) { return key->GetField(kBoardCodeLast)% }\nint D(const CStockKey& k) { return k.GetField(kCalcDelta)% }")
+
+# Cases: name | copies it must count | texts the output must show (separated by &&) | the planted file | its text
+# | the other places handed to the check (separated by &&).
+set(readCases
+  "as laid out, reads by names the tree does not define|0|2 field numbers owned, 0 field-number copies|||"
+  "a copy of a number the owner names without the word|1|data/Planted.h:1: defines field 137 as kFieldDelta of its own&&ext/symbols/Fields.h names it kCalcDelta|data/Planted.h|constexpr int kFieldDelta = 137%|"
+  "a constant named otherwise that a read in another file takes|1|tick/Planted.h:2: defines field 48 as kBoardCodeLast of its own&&names it kFieldLast|tick/Planted.h|#pragma once\nconstexpr int kBoardCodeLast = 48%|"
+  "a class's code that a tick read takes third, qualified and after a call|1|tick/Planted.cpp:2: defines field 48 as kPriceCode of its own|tick/Planted.cpp|struct CBoard {\n  static constexpr int kPriceCode = 48%\n}%\nint p = key->GetTickFieldString(kFreq, Last(key, 2), CBoard::kPriceCode, text)%|"
+  "a code the formatter takes fourth|1|tick/Planted.cpp:1: defines field 137 as kShownCode of its own|tick/Planted.cpp|constexpr int kShownCode = 137%\nFormatStockField(key, text, v, kShownCode, nullptr, FALSE)%|"
+  "a constant in other arguments, in a comment, of a number the owner lacks, an offset|0|0 field-number copies|tick/Planted.cpp|constexpr int kRowHeight2 = 48%\nconstexpr int kOwnCode = 999%\nconstexpr int kLimitFieldOffset = 137%\nint h = Pick(kRowHeight2, 1) + key->GetField(kOwnCode)%\nint w = key->GetTickField(kRowHeight2, 0, kFieldLast)%\n// key->GetField(kRowHeight2)|")
+
+set(readOwner --fields ext/symbols/Fields.h)
+run_tree(failures reads "${readTable}" readTree --other readOwner readCases)
+
 list(LENGTH cases count)
 list(LENGTH fieldCases fieldCount)
 list(LENGTH repeatCases repeatCount)
-math(EXPR count "${count} + ${fieldCount} + ${repeatCount} + 1")
+list(LENGTH readCases readCount)
+math(EXPR count "${count} + ${fieldCount} + ${repeatCount} + ${readCount} + 1")
 finish_cases("${failures}" ${count} trees)
