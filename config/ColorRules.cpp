@@ -94,11 +94,21 @@ const CSymbolTableMgr* GetStockSymbolTable() { return SymbolTable(); }
 OwnerFrameState GetOwnerFrameState(CWnd* window) { return FrameOf(window); }
 
 BOOL IsPriceField(int field) {
-  return InRanges(field, {{6, 11}, {17, 21}, {27, 31}, {39, 39}, {48, 50}, {77, 79}, {82, 85}, {103, 103}, {268, 270}});
+  return InRanges(field, {{kFieldReference, kFieldLimitDown},
+                          {kFieldBookBidPrice, kFieldBookBidPriceLast},
+                          {kFieldBookAskPrice, kFieldBookAskPriceLast},
+                          {39, 39},
+                          {kFieldLast, kFieldAsk},
+                          {kFieldAverage, kFieldChangeRatio},
+                          {kFieldPreviousPrice, 85},
+                          {103, 103},
+                          {kCalcDaysLeft, kFieldUnderlyingChangeRatio}});
 }
 
 BOOL IsTextField(int field) {
-  return OneOf(field, {1, 2, 81, 99, 100, 134, 135, 155, 156, 157, 164, 207, 208, 380, 382, 385, 386, 393});
+  return OneOf(field, {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, 100, 134, 135, kFieldSpecialTitle,
+                       kQuoteFieldNameAlt2, kQuoteFieldNameAlt3, kQuoteFieldNameAlt4, kFieldCallPut, kFieldUnderlying,
+                       380, 382, 385, 386, kFieldHaltMark});
 }
 
 int GetFieldColorRule(int field, const CColorSet* colorSet) {
@@ -126,15 +136,28 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
                               const std::string& text, int fullScreenSwitch) {
   if (colorSet == nullptr || key == nullptr) return 0;
   const Triple c = Colours(colorSet, field);
-  if (InRanges(field, {{6, 11}, {17, 21}, {27, 31}, {39, 39}, {48, 50}, {77, 77}, {82, 85}, {268, 268}, {468, 468},
-                       {486, 486}})) {
+  if (InRanges(field, {{kFieldReference, kFieldLimitDown},
+                       {kFieldBookBidPrice, kFieldBookBidPriceLast},
+                       {kFieldBookAskPrice, kFieldBookAskPriceLast},
+                       {39, 39},
+                       {kFieldLast, kFieldAsk},
+                       {kFieldAverage, kFieldAverage},
+                       {kFieldPreviousPrice, 85},
+                       {kCalcDaysLeft, kCalcDaysLeft},
+                       {kFieldSimLast, kFieldSimLast},
+                       {kFieldRelatedPrice, kFieldRelatedPrice}})) {
     if (value == kMissingValue) return c.text;
-    if (value == kMarketPrice && OneOf(field, {17, 27, 49, 50})) return c.text;
+    if (value == kMarketPrice && OneOf(field, {kFieldBookBidPrice, kFieldBookAskPrice, kFieldBid, kFieldAsk}))
+      return c.text;
     return GetPriceColor(window, colorSet, key, value, field, fullScreenSwitch, 0, 0);
   }
-  if (OneOf(field, {14, 42, 43, 54, 57, 60, 62})) return c.down;
-  if (OneOf(field, {15, 40, 41, 55, 56, 59, 61})) return c.up;
-  if (field == 51) {
+  if (OneOf(field, {kBATableFieldOuterVolume, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldSellOrders, 57, 60,
+                    kFieldAskOrderCount}))
+    return c.down;
+  if (OneOf(field, {kBATableFieldInnerVolume, kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBuyOrders, 56, 59,
+                    kFieldBidOrderCount}))
+    return c.up;
+  if (field == kTickFieldVolume) {
     const int type = key->GetAttr().GetSymbolType();
     if (OneOf(type, {2, 3, 4, 11, 15})) {
       const int open = key->GetField(kFieldPreviousPrice), last = key->GetField(kFieldLast);
@@ -146,25 +169,26 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
     const int d = std::atoi(direction.c_str());
     return d == 1 ? c.down : d == 2 ? c.up : c.text;
   }
-  if (OneOf(field, {78, 163, 167, 180, 199, 200, 201, 202, 203, 204, 269})) {
+  if (OneOf(field, {kFieldChange, kFieldSelfReferencedPrice, 167, 180, kFieldDividendYield, kFieldEarningsPerShare,
+                    kFieldBookValue, 202, 203, 204, kFieldUnderlyingChange})) {
     if (value == kMissingValue || value == 0) return c.text;
     return value > 0 ? c.up : c.down;
   }
-  if (field == 79 || field == 270) return GetChangeColor(key, colorSet);
-  if (field == 103 || field == 104) {
+  if (field == kFieldChangeRatio || field == kFieldUnderlyingChangeRatio) return GetChangeColor(key, colorSet);
+  if (field == 103 || field == kBoardFieldEllipsized) {
     const int reference = key->GetField(kFieldReference);
     return value > reference ? c.up : value < reference ? c.down : c.text;
   }
   const bool counted = value > 0 && value != kMissingValue && key->GetAttr().GetSymbolType() != 10;
-  if (field == 117 || field == 122) return counted ? c.up : c.text;
-  if (field == 118 || field == 123) return counted ? c.down : c.text;
-  if (OneOf(field, {130, 154, 162, 188, 206, 275, 276, 277, 279, 280, 281, 282, 283, 287, 297, 301, 303, 304, 314,
-                    383})) {
+  if (field == kFieldBidAverageOrder || field == kFieldComboBidOrders) return counted ? c.up : c.text;
+  if (field == kFieldAskAverageOrder || field == kFieldComboAskOrders) return counted ? c.down : c.text;
+  if (OneOf(field, {kFieldEarnings, 154, 162, 188, kFieldPriceToBook, 275, 276, 277, 279, 280, 281, 282, 283, 287,
+                    297, 301, 303, 304, 314, kFieldServerBasisPercent})) {
     if (value != kMissingValue && !text.empty() && strcasecmp(text.c_str(), "--") != 0 && TextNumber(text) < 0)
       return colorSet->GetColor(CLR_NEGATIVE);
     return c.text;
   }
-  if (field == 469) {
+  if (field == kFieldSimVolume) {
     std::string direction;
     key->GetFieldString(kFieldSimTickDirection, direction, 0);
     const int d = std::atoi(direction.c_str());
@@ -212,12 +236,24 @@ COLORREF GetPriceColor(CWnd* window, const CColorSet* colorSet, const CStockKey*
 }
 
 BOOL IsUncolouredField(int field) {
-  return InRanges(field, {{1, 3}, {47, 47}, {80, 81}, {99, 100}, {126, 126}, {129, 129}, {132, 132}, {134, 135},
-                          {152, 153}, {155, 157}, {160, 161}, {164, 164}, {168, 168}, {253, 253}});
+  return InRanges(field, {{kFieldSymbolID, kFieldQuoteTime},
+                          {kTickFieldTime, kTickFieldTime},
+                          {kFieldOuterShare, kFieldCurrency},
+                          {kBoardFieldText, 100},
+                          {kFieldTrendMarks, kFieldTrendMarks},
+                          {129, 129},
+                          {kFieldSharesInIssue, kFieldSharesInIssue},
+                          {134, 135},
+                          {152, 153},
+                          {kFieldSpecialTitle, kQuoteFieldNameAlt3},
+                          {kFieldScaleBar, kFieldRangeBar},
+                          {kQuoteFieldNameAlt4, kQuoteFieldNameAlt4},
+                          {kFieldSecondTrendMarks, kFieldSecondTrendMarks},
+                          {kQuoteFieldKBar, kQuoteFieldKBar}});
 }
 
 BOOL GetSignedFieldColor(const CColorSet* colorSet, int field, int value, COLORREF* colour) {
-  if (!OneOf(field, {38, 66, 114, 130, 151, 154, 162})) return FALSE;
+  if (!OneOf(field, {38, kTickFieldBasis, kOptTheoretical, kFieldEarnings, kOptImpliedVol, 154, 162})) return FALSE;
   if (colorSet != nullptr && colour != nullptr) {
     if (value == kMissingValue || value == 0)
       *colour = colorSet->GetColor(CLR_TEXT);

@@ -35,7 +35,7 @@ constexpr int kIvSeriesLinked = 38;
 
 // Tick fields.
 constexpr int kIvFieldOrderBase = kTickFieldTradedTotal;
-constexpr int kIvFieldOrderBaseCount = 98;
+constexpr int kIvFieldOrderBaseCount = kTickFieldTradeCount;
 
 // Side codes of field 53: inner trades go to total A, outer trades to total B.
 constexpr int kIvSideA = 2;
