@@ -2,6 +2,7 @@
 // Numbers of the option chain's settings sheet (pane mode 6): its identity, page templates, control ids, the
 // columns it offers and its texts.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 constexpr const char* kOptionSheetIdentity = "90509C04-73F6-4620-A16A-05F2FEE41C07";
@@ -47,9 +48,13 @@ constexpr int IDC_OPT2_DOWN = 1104;
 constexpr int IDC_OPT2_OFFERED = 1225;
 constexpr int IDC_OPT2_CHOSEN = 1226;
 // The fields the chain can show, in the order they are offered.
-constexpr UINT kOptionOfferedFields[] = {49,  50,  48,  78,  79,  51,  52,  101, 102, 8,   9,   7,
-                                         6,   77,  80,  37,  38,  39,  114, 151, 141, 147, 143, 137,
-                                         138, 139, 140, 144, 142, 266, 267, 148, 145, 146, 272, 273};
+constexpr UINT kOptionOfferedFields[] = {kFieldBid, kFieldAsk, kFieldLast, kFieldChange, kFieldChangeRatio,
+                                         kTickFieldVolume, kFieldTotalVolume, kFieldBidSize, kFieldAskSize, kFieldHigh,
+                                         kFieldLow, kFieldOpen, kFieldReference, kFieldAverage, kFieldOuterShare,
+                                         kFieldOpenInterest, 38, 39, kOptTheoretical, kOptImpliedVol,
+                                         kCalcUnderlyingPrice, 147, kFieldTheoreticalPrice, kCalcDelta, kCalcGamma,
+                                         kCalcVega, kCalcTheta, kCalcRho, kCalcImpliedVol, kCalcEffectiveGearing,
+                                         kCalcMoneyness, 148, 145, 146, kFieldUnderlyingRatio, 273};
 // The chosen list's last entry, where a column added with nothing else selected goes.
 constexpr const char* kOptionColumnPlaceholder = " ";
 constexpr UINT_PTR kOptionPlaceholderData = static_cast<UINT_PTR>(-1);

@@ -206,12 +206,22 @@ constexpr int kQuoteProgressShown = 666;
 // ---- the dependent pools: underlyings and linked symbols of the shown rows ----
 // Warrant and option values the quote buffer computes from a row's key, its underlying's key and the pane's
 // volatility and expiry maps.
-constexpr int kQuoteComputedFields[] = {114, 151, 137, 138, 139, 140, 144, 265, 266, 267, 208, 268,
-                                        269, 270, 143, 142, 141, 271, 213, 272, 273, 320, 321, 373};
+constexpr int kQuoteComputedFields[] = {kOptTheoretical, kOptImpliedVol, kCalcDelta, kCalcGamma, kCalcVega, kCalcTheta,
+                                        kCalcRho, kCalcTimeValue, kCalcEffectiveGearing, kCalcMoneyness,
+                                        kFieldUnderlying, kCalcDaysLeft, kFieldUnderlyingChange,
+                                        kFieldUnderlyingChangeRatio, kFieldTheoreticalPrice, kCalcImpliedVol,
+                                        kCalcUnderlyingPrice, kQuoteFieldTipChart, kQuoteFieldInnerValue,
+                                        kFieldUnderlyingRatio, 273, kCalcScenarioPrice, 321, 373};
 // Linked fields: {shown field, the field it stands for}.
-constexpr int kQuoteLinkedFields[][2] = {{66, 66}, {217, 217}, {383, 485}, {485, 485}, {381, 486}, {486, 486}};
+constexpr int kQuoteLinkedFields[][2] = {{kTickFieldBasis, kTickFieldBasis}, {kFieldTurnoverRate, kFieldTurnoverRate},
+                                         {kFieldServerBasisPercent, kFieldRelatedSpread},
+                                         {kFieldRelatedSpread, kFieldRelatedSpread},
+                                         {kFieldServerSpot, kFieldRelatedPrice},
+                                         {kFieldRelatedPrice, kFieldRelatedPrice}};
 // The fields that depend on the information lists (notification type 11, info kinds 14 and 15).
-constexpr int kQuoteInfoFields[] = {137, 138, 139, 140, 144, 265, 266, 267, 143, 142, 271, 320};
+constexpr int kQuoteInfoFields[] = {kCalcDelta, kCalcGamma, kCalcVega, kCalcTheta, kCalcRho, kCalcTimeValue,
+                                    kCalcEffectiveGearing, kCalcMoneyness, kFieldTheoreticalPrice, kCalcImpliedVol,
+                                    kQuoteFieldTipChart, kCalcScenarioPrice};
 constexpr int kQuoteInfoKindA = 14;
 constexpr int kQuoteInfoKindB = 15;
 constexpr int kQuoteNotifyInfo = 11;
@@ -293,7 +303,8 @@ constexpr UINT IDS_QUOTE_TIP_MARK_1 = 64795;
 constexpr UINT IDS_QUOTE_TIP_MARK_2 = 64796;
 // The summary's market-state line of a simulated quote ('6'), shown only when the system asks for it.
 constexpr UINT IDS_QUOTE_TIP_STATE_6 = 40117;
-constexpr int kQuoteTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9, 5};
+constexpr int kQuoteTipFields[] = {kFieldSymbolID, kFieldName, kFieldQuoteTime, kTickFieldTime, kFieldLast,
+                                   kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldStatus};
 constexpr UINT IDS_QUOTE_TIP_LABEL_FIRST = 40102;
 constexpr UINT IDS_QUOTE_TIP_STATE_2 = 40114;
 constexpr UINT IDS_QUOTE_TIP_STATE_3 = 40115;
@@ -356,8 +367,9 @@ constexpr UINT IDS_QUOTE_GRIDS_MENU = 59294;
 constexpr UINT IDS_QUOTE_PARTIAL_MENU = 59295;
 // The name fields the insert popup's second entry offers, in this order, and the fields a spreadsheet link leaves
 // out (they have no value a spreadsheet can take).
-constexpr int kQuoteInsertNameFields[] = {2, 164, 155, 156, 157};
-constexpr int kQuoteLinkSkippedFields[] = {253, 126};
+constexpr int kQuoteInsertNameFields[] = {kFieldName, kQuoteFieldNameAlt4, kFieldSpecialTitle, kQuoteFieldNameAlt2,
+                                          kQuoteFieldNameAlt3};
+constexpr int kQuoteLinkSkippedFields[] = {kQuoteFieldKBar, kFieldTrendMarks};
 // A settings change announces itself with this kind and text so every window refreshes its list contents.
 constexpr int kQuoteKvsKindSettings = 4;
 // The caption of the pane's message boxes: the program's name.
@@ -383,4 +395,6 @@ constexpr COLORREF kQuotePrintTextColour = RGB(0, 0, 0);
 // A change below this is no change the table can show.
 constexpr int kQuotePrintChangeFloor = -100000;
 // The printed columns whose header and cells are left-aligned (the alert column's too).
-constexpr int kQuotePrintLeftFields[] = {1, 2, 81, 99, 100, 134, 135, 155, 156, 157, 164, kQuoteFieldAlert};
+constexpr int kQuotePrintLeftFields[] = {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, 100, 134, 135,
+                                         kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3,
+                                         kQuoteFieldNameAlt4, kQuoteFieldAlert};

@@ -7,13 +7,16 @@
 #include <map>
 #include <utility>
 
+#include "ext/symbols/FieldNumbers.h"
 
 namespace QuoteRowOrder {
 
 namespace {
 
-constexpr int kTextKeyFields[] = {1,   2,   81,  99,  100, 134, 135, 155, 156, 157, 164,
-                                  207, 208, 211, 212, 380, 382, 385, 386, 393, kQuoteFieldAlert};
+constexpr int kTextKeyFields[] = {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, 100, 134, 135,
+                                  kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3, kQuoteFieldNameAlt4,
+                                  kFieldCallPut, kFieldUnderlying, kFieldExpiry, 212, 380, 382, 385, 386,
+                                  kFieldHaltMark, kQuoteFieldAlert};
 
 int CompareNoCase(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());

@@ -127,8 +127,9 @@ constexpr int kTickState51Color = 471;
 constexpr int kTickState50Color = 468;
 constexpr int kTickState55Color = 477;
 // Quote fields of the title: chosen by priority, drawn in field order.
-constexpr int kTickTitleFieldPriority[] = {48, 78, 52, 79, 47};
-constexpr int kTickTitleFieldOrder[] = {47, 48, 78, 79, 52};
+constexpr int kTickTitleFieldPriority[] = {kFieldLast, kFieldChange, kFieldTotalVolume, kFieldChangeRatio,
+                                           kTickFieldTime};
+constexpr int kTickTitleFieldOrder[] = {kTickFieldTime, kFieldLast, kFieldChange, kFieldChangeRatio, kFieldTotalVolume};
 
 // ---- Login-service notifications the pane acts on (WM_KVS_NOTIFY) -----------------------------------------------
 constexpr int kTickKvsPassOn = 0;
@@ -338,7 +339,8 @@ constexpr const char* kLadderDigitSample = "9...";
 // The grid's row tips: tool ids 100 + screen row, nine lines of fields under labels 40102 to 40110.
 constexpr UINT kTickGridTipIdBase = 100;
 constexpr UINT kTickGridTipLabelBase = 40102;
-constexpr int kTickGridTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9};
+constexpr int kTickGridTipFields[] = {kFieldSymbolID, kFieldName, kFieldQuoteTime, kTickFieldTime, kFieldLast,
+                                      kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow};
 // Tips wrap at 500 pixels on the thread's tip control; the tip window that asks for a text takes any width, so
 // the grid's nine lines break only where the text does.
 constexpr int kTickTipMaxWidth = 500;
@@ -382,7 +384,9 @@ constexpr unsigned kTickStateTipMaxChars = 80;
 // The quote fields the title reads (state and flag, reference and limits, time, price, volume, tick direction,
 // change, change ratio, the last trade's side price, the exchange authority): a notification that changes none of
 // them and adds no trade leaves the title as it is.
-constexpr int kTickTitleWatchedFields[] = {5, 12, 6, 10, 11, 47, 48, 52, 53, 78, 79, 82, 714};
+constexpr int kTickTitleWatchedFields[] = {kFieldStatus, kFieldPhase, kFieldReference, kFieldLimitUp, kFieldLimitDown,
+                                           kTickFieldTime, kFieldLast, kFieldTotalVolume, kTickFieldSide, kFieldChange,
+                                           kFieldChangeRatio, kFieldPreviousPrice, kFieldExchAuth};
 // The tick symbol menus (the title's and the tick grid's): the text of their add-to-list item.
 constexpr UINT kTickTextMoreFunctions = 40031;
 // The tick pane layout whose children live in the Hong Kong page, which keeps its own active pane.

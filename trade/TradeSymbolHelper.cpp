@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
@@ -27,7 +28,7 @@ constexpr int kSellFields[][2] = {{27, 31}, {50, 50}, {227, 227}};
 constexpr int kOddShareFirst = 226;
 constexpr int kOddShareLast = 228;
 // The fields the price falls back on: the last price, then the reference price.
-constexpr int kFallbackFields[] = {48, 6};
+constexpr int kFallbackFields[] = {kFieldLast, kFieldReference};
 constexpr const char* kNoValueText = "--";
 // The open/close flag and order type of a clicked order.
 constexpr int kClickOpenClose = 2;

@@ -31,8 +31,11 @@ namespace {
 using namespace option;
 
 // The derived fields of the quote buffers that need the contract's spot.
-constexpr UINT kSpotFields[] = {137, 138, 139, 140, 144, 265, 266, 267, 143, 142, 271, 272, 273, 320, 321,
-                                114, 151, 268, 269, 270, 141};
+constexpr UINT kSpotFields[] = {kCalcDelta, kCalcGamma, kCalcVega, kCalcTheta, kCalcRho, kCalcTimeValue,
+                                kCalcEffectiveGearing, kCalcMoneyness, kFieldTheoreticalPrice, kCalcImpliedVol,
+                                kQuoteFieldTipChart, kFieldUnderlyingRatio, 273, kCalcScenarioPrice, 321,
+                                kOptTheoretical, kOptImpliedVol, kCalcDaysLeft, kFieldUnderlyingChange,
+                                kFieldUnderlyingChangeRatio, kCalcUnderlyingPrice};
 
 // The contract attribute text of each symbol, in the order given; empty for a symbol without one.
 std::vector<std::string> ContractAttributes(const std::vector<std::string>& symbols) {

@@ -2,6 +2,7 @@
 // The numbers of the point-and-figure chart: its calculation (boxes, batches, frequencies) and its window (cells,
 // colours, texts, ids).
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 namespace oxchart {
@@ -81,6 +82,6 @@ constexpr UINT kStrLowest = 41053;
 constexpr UINT kStrLast = 41054;
 constexpr UINT kStrStatus = 43752;
 // Quote fields of the inspector rows.
-constexpr int kInspectFields[] = {47, 2, 7, 8, 9, 48};
+constexpr int kInspectFields[] = {kTickFieldTime, kFieldName, kFieldOpen, kFieldHigh, kFieldLow, kFieldLast};
 
 }  // namespace oxchart

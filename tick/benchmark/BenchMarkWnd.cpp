@@ -67,12 +67,34 @@ constexpr int kForexType = 17;
 constexpr int kSideBid = 1, kSideAsk = 2;
 // How a field's value is read and shown: the library's own text (the change with its sign); passed through the
 // value formatter, with the integer of the field (not its text's) for some and the adaptive option for others.
-constexpr int kLibraryTextFields[] = {6,  7,  8,  9,  17, 18, 19, 20, 21,  27,  28,  29,  30, 31,
-                                      47, 49, 50, 66, 77, 78, 79, 99, 104, 114, 117, 118, 119};
-constexpr int kFormattedFields[] = {13, 14, 15, 22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 51, 52,
-                                    54, 55, 56, 57, 58, 59, 60, 61, 62, 65, 72, 73, 74, 75, 97, 98, 106, 107};
-constexpr int kIntegerFields[] = {13, 14, 15, 22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 51, 52, 61, 62, 65, 73, 75};
-constexpr int kAdaptiveFields[] = {13, 14, 15, 51, 52};
+constexpr int kLibraryTextFields[] = {kFieldReference, kFieldOpen, kFieldHigh, kFieldLow, kFieldBookBidPrice,
+                                      kFieldBookBidPrice + 1, kFieldBookBidPrice + 2, kFieldBookBidPrice + 3,
+                                      kFieldBookBidPriceLast, kFieldBookAskPrice, kFieldBookAskPrice + 1,
+                                      kFieldBookAskPrice + 2, kFieldBookAskPrice + 3, kFieldBookAskPriceLast,
+                                      kTickFieldTime, kFieldBid, kFieldAsk, kTickFieldBasis, kFieldAverage,
+                                      kFieldChange, kFieldChangeRatio, kBoardFieldText, kBoardFieldEllipsized,
+                                      kOptTheoretical, kFieldBidAverageOrder, kFieldAskAverageOrder,
+                                      kFieldTradeAverage};
+constexpr int kFormattedFields[] = {kFieldPriceBase, kBATableFieldOuterVolume, kBATableFieldInnerVolume,
+                                    kFieldBookBidVolume, kFieldBookBidVolume + 1, kFieldBookBidVolume + 2,
+                                    kFieldBookBidVolume + 3, kFieldBookBidVolumeLast, kFieldBookAskVolume,
+                                    kFieldBookAskVolume + 1, kFieldBookAskVolume + 2, kFieldBookAskVolume + 3,
+                                    kFieldBookAskVolumeLast, kFieldOpenInterest, kTickFieldBidOrderVolume,
+                                    kTickFieldBidOrders, kTickFieldAskOrderVolume, kTickFieldAskOrders,
+                                    kTickFieldVolume, kFieldTotalVolume, kFieldSellOrders, kFieldBuyOrders, 56, 57, 58,
+                                    59, 60, kFieldBidOrderCount, kFieldAskOrderCount, kFieldOuterInnerRatio,
+                                    kFieldRisingStocks, kFieldRisingStocksVolume, kFieldFallingStocks,
+                                    kFieldFallingStocksVolume, kTickFieldTradedTotal, kTickFieldTradeCount,
+                                    kBoardFieldBidTotal, kBoardFieldAskTotal};
+constexpr int kIntegerFields[] = {kFieldPriceBase, kBATableFieldOuterVolume, kBATableFieldInnerVolume,
+                                  kFieldBookBidVolume, kFieldBookBidVolume + 1, kFieldBookBidVolume + 2,
+                                  kFieldBookBidVolume + 3, kFieldBookBidVolumeLast, kFieldBookAskVolume,
+                                  kFieldBookAskVolume + 1, kFieldBookAskVolume + 2, kFieldBookAskVolume + 3,
+                                  kFieldBookAskVolumeLast, kTickFieldVolume, kFieldTotalVolume, kFieldBidOrderCount,
+                                  kFieldAskOrderCount, kFieldOuterInnerRatio, kFieldRisingStocksVolume,
+                                  kFieldFallingStocksVolume};
+constexpr int kAdaptiveFields[] = {kFieldPriceBase, kBATableFieldOuterVolume, kBATableFieldInnerVolume,
+                                   kTickFieldVolume, kFieldTotalVolume};
 
 template <size_t N>
 bool InList(const int (&list)[N], int field) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Wnd.h"
 
@@ -23,7 +24,7 @@ constexpr UINT kMiniQuoteSearchEditId = 711;
 class CMiniQuoteSearchWnd : public CWnd {
  public:
   // The fields of the row, in their order.
-  static constexpr UINT kRowFields[] = {2, 48, 78, 79, 52};
+  static constexpr UINT kRowFields[] = {kFieldName, kFieldLast, kFieldChange, kFieldChangeRatio, kFieldTotalVolume};
 
   CMiniQuoteSearchWnd();
   ~CMiniQuoteSearchWnd() override;

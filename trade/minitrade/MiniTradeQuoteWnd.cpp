@@ -203,8 +203,12 @@ int CMiniTradeQuoteWnd::ApplySymbol(const std::string& symbol) {
 }
 
 UINT CMiniTradeQuoteWnd::SideCommandOfField(int field) {
-  static constexpr int kBuyFields[] = {6, 7, 8, 9, 17, 18, 19, 20, 21, 48, 49, 226, 228};
-  static constexpr int kSellFields[] = {27, 28, 29, 30, 31, 50, 227};
+  static constexpr int kBuyFields[] = {kFieldReference, kFieldOpen, kFieldHigh, kFieldLow, kFieldBookBidPrice,
+                                       kFieldBookBidPrice + 1, kFieldBookBidPrice + 2, kFieldBookBidPrice + 3,
+                                       kFieldBookBidPriceLast, kFieldLast, kFieldBid, kFieldOddLotBid,
+                                       kFieldOddLotLast};
+  static constexpr int kSellFields[] = {kFieldBookAskPrice, kFieldBookAskPrice + 1, kFieldBookAskPrice + 2,
+                                        kFieldBookAskPrice + 3, kFieldBookAskPriceLast, kFieldAsk, kFieldOddLotAsk};
   if (std::find(std::begin(kBuyFields), std::end(kBuyFields), field) != std::end(kBuyFields)) return kMiniQuoteCmdBuy;
   if (std::find(std::begin(kSellFields), std::end(kSellFields), field) != std::end(kSellFields)) return kMiniQuoteCmdSell;
   return 0;
