@@ -7,9 +7,9 @@
 # benches, fuzz targets and test helpers are no program code). A call is read on one line; a comment does not
 # count. Fails naming each file, line and call.
 # A list that names fields names all of them: a number below 1000 (pseudo-fields and resource ids are larger)
-# beside a name of the field owner in one brace list or range on a line ("{kFieldLast, 469}", "Between(f,
-# kFieldPreviousPrice, 85)"), and a numeric case label of a switch whose other labels name fields, are fields by
-# number too. The numbers no reader has found a meaning for are listed apart (UNNAMED, one a line, "#" starts a
+# beside a name of the field owner in one brace list (on one line or over lines) or in a range on a line
+# ("{kFieldLast, 469}", "Between(f, kFieldPreviousPrice, 85)"), and a numeric case label of a switch whose other
+# labels name fields, are fields by number too. The numbers no reader has found a meaning for are listed apart (UNNAMED, one a line, "#" starts a
 # comment) and pass; a listed number the owner names fails, so that the list only ever shrinks.
 #   cmake -DROOT=<source tree> "-DAPART=<folder;folder...>" [-DOWNER=<header>] [-DUNNAMED=<file>]
 #         -P FieldLiteralCheck.cmake
@@ -165,6 +165,25 @@ foreach(rel ${sources})
   if(switch_named)
     list(APPEND faults ${switch_numbers})
   endif()
+  # A list that goes on over lines: a brace list without statements (no ";") holding a line break.
+  file(READ "${ROOT}/${rel}" content)
+  string(REGEX REPLACE "//[^\n]*" "" content "${content}")
+  string(REGEX MATCHALL "{[^{};]*\n[^{};]*}" long_lists "${content}")
+  foreach(found IN LISTS long_lists)
+    string(REGEX REPLACE "[{}\n]" " " inner "${found}")
+    string(REPLACE "," ";" items "${inner}")
+    field_tokens(named numbers ${items})
+    if(NOT named OR NOT numbers)
+      continue()
+    endif()
+    string(FIND "${content}" "${found}" at)
+    string(SUBSTRING "${content}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks line_number)
+    math(EXPR line_number "${line_number} + 1")
+    list(JOIN numbers ", " shown)
+    list(APPEND faults "${rel}:${line_number}: ${shown} stand beside field names in a list over lines")
+  endforeach()
 endforeach()
 
 if(faults)

@@ -31,6 +31,8 @@ set(cases
   "a range's bound by number|fail|tick/Planted.cpp:1: 86 stands beside field names in Between(f, kTickFieldTime, 86)|tick/Planted.cpp|bool P(int f) { return Between(f, kTickFieldTime, 86)% }"
   "a numeric label among labels that name fields|fail|quote/Planted.cpp:4: case 49: stands among labels that name fields|quote/Planted.cpp|int P(int item) {\n  switch (item) {\n    case kFieldLast: return 1%\n    case 49: case 50: return 2%\n  }\n}"
   "lists, ranges and switches that name no field, resource ids beside a field|pass|4 files read|quote/Planted.cpp|int a[] = {2, 3, 4}%\nconst Row r = {kFieldLast, 39007}%\nbool B(int t) { return Between(t, 2, 4)% }\nint P(int type) {\n  switch (type) {\n    case 1: return 2%\n  }\n}\nint Q(int c) {\n  switch (c) {\n    case kFieldLast: return 1%\n  }\n}"
+  "a list over lines|fail|tick/Planted.h:2: 469, 470 stand beside field names in a list over lines|tick/Planted.h|// The shown fields.\nconstexpr int kShown[] = {kFieldLast,\n                          469, 470}%"
+  "a function body over lines, a list of numbers over lines|pass|4 files read|tick/Planted.cpp|void F() {\n  Draw(kFieldLast, 2)%\n}\nconstexpr int kTypes[] = {2,\n                          3}%"
   "a listed number the owner names|fail|UnnamedFields.txt: field 48 has a name in ext/symbols/FieldNumbers.h now&&data/Quote.cpp:2: 85 stands beside field names|cmake/tests/UnnamedFields.txt|48  # the last price")
 
 run_planted_cases("cases of the field-literal check" ${CHECK_SCRIPT} ROOT APART apart tree cases)
