@@ -9,8 +9,9 @@
 # A list that names fields names all of them: a number below 1000 (pseudo-fields and resource ids are larger)
 # beside a name of the field owner in one brace list (on one line or over lines) or in a range on a line
 # ("{kFieldLast, 469}", "Between(f, kFieldPreviousPrice, 85)"), and a numeric case label of a switch whose other
-# labels name fields, are fields by number too. The numbers no reader has found a meaning for are listed apart (UNNAMED, one a line, "#" starts a
-# comment) and pass; a listed number the owner names fails, so that the list only ever shrinks.
+# labels name fields, are fields by number too. The numbers no reader has found a meaning for are listed apart
+# (UNNAMED, one a line, "#" starts a comment) and pass; a listed number the owner names fails, so that the list
+# only ever shrinks.
 #   cmake -DROOT=<source tree> "-DAPART=<folder;folder...>" [-DOWNER=<header>] [-DUNNAMED=<file>]
 #         -P FieldLiteralCheck.cmake
 cmake_minimum_required(VERSION 3.25)
