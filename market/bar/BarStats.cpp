@@ -30,7 +30,7 @@ constexpr int kSecondsInMinute = 60;
 
 // The statistics fields the kinds read.
 constexpr int kFiveFields11[] = {60, 57, 58, 56, 59};
-constexpr int kFiveFields12[] = {64, 62, 65, 61, 63};
+constexpr int kFiveFields12[] = {64, kFieldAskOrderCount, kFieldOuterInnerRatio, kFieldBidOrderCount, 63};
 constexpr int kPercent = 100;
 
 int Positive(int value) { return value == kMissingInt || value < 0 ? 0 : value; }
