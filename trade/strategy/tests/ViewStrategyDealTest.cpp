@@ -979,7 +979,9 @@ TEST_F(ViewStrategyDealTest, ThePanesTakeTheirPartsWhenShownAndRefuseTheUsersAct
       CDockingPane* pane = row.pane(id);
       ASSERT_NE(pane, nullptr) << row.view << " " << id;
       EXPECT_EQ(pane->GetChild(), part) << row.view << " " << id;
-      if (part != nullptr) EXPECT_EQ(PlaceIn(*part, *pane->GetPaneWnd()->GetParent()), pane->GetContentRect());
+      if (part != nullptr) {
+        EXPECT_EQ(PlaceIn(*part, *pane->GetPaneWnd()->GetParent()), pane->GetContentRect());
+      }
     }
     const int id = row.parts.front().first;
     CDockingPane* pane = row.pane(id);
