@@ -1,11 +1,13 @@
 #include "ext/base/XmlAttrSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,23 @@
 namespace {
 
 class CXmlAttrSetTree;
+
+// A pugixml handle is one pointer to the library's own node or attribute, and a null one is a null pointer, but
+// comparing or testing a handle calls into the library: the attribute lookups of a page set's load compared and
+// tested handles a million times. The handle's bits are compared here instead.
+template <typename Handle>
+std::uintptr_t HandleBits(const Handle& handle) {
+  static_assert(sizeof(Handle) == sizeof(std::uintptr_t) && std::is_trivially_copyable_v<Handle>);
+  return std::bit_cast<std::uintptr_t>(handle);
+}
+template <typename Handle>
+bool IsNull(const Handle& handle) {
+  return HandleBits(handle) == 0;
+}
+template <typename Handle>
+bool SameHandle(const Handle& a, const Handle& b) {
+  return HandleBits(a) == HandleBits(b);
+}
 
 class CXmlAttrSetImpl : public IAttrSet {
  public:
@@ -108,7 +127,7 @@ class CAttrIndex {
 
   // The element's first attribute of that name, or a null one; `owner` is the set over the element.
   pugi::xml_attribute Find(const void* owner, pugi::xml_node element, std::string_view name, std::uint32_t hash) {
-    if (owner != m_owner || element.last_attribute() != m_last) Make(owner, element);
+    if (owner != m_owner || !SameHandle(element.last_attribute(), m_last)) Make(owner, element);
     for (size_t i = SlotOf(hash);; i = (i + 1) & (m_slots.size() - 1)) {
       const Slot& slot = m_slots[i];
       if (slot.round != m_round) return pugi::xml_attribute();
@@ -159,11 +178,12 @@ class CAttrIndex {
       m_round = 1;
     }
     m_count = 0;
-    for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute()) {
+    m_last = pugi::xml_attribute();
+    for (pugi::xml_attribute attr = element.first_attribute(); !IsNull(attr); attr = attr.next_attribute()) {
       const std::string_view name = NameOf(attr);
       Insert(attr, name, Hash(name));
+      m_last = attr;
     }
-    m_last = element.last_attribute();
   }
 
   // A name held twice keeps its first attribute, the one a walk from the start finds.
@@ -241,7 +261,7 @@ class CXmlAttrSetTree {
 
 CXmlAttrSetImpl* CXmlAttrSetImpl::SetOfChild(pugi::xml_node child) {
   for (CXmlAttrSetImpl* set = m_firstChild; set != nullptr; set = set->m_next)
-    if (set->m_node == child) return set;
+    if (SameHandle(set->m_node, child)) return set;
   return SetOfNewChild(child);
 }
 
@@ -261,16 +281,16 @@ void CXmlAttrSetImpl::Link(CXmlAttrSetImpl* child) {
 
 IAttrSet* CXmlAttrSetImpl::GetChild(const std::string& name) {
   pugi::xml_node child = m_node.child(name.c_str());
-  if (child) return SetOfChild(child);
+  if (!IsNull(child)) return SetOfChild(child);
   if (!m_tree->Creates()) return nullptr;
   return SetOfNewChild(m_node.append_child(name.c_str()));
 }
 
 IAttrSet* CXmlAttrSetImpl::GetChild(const std::string& name, const std::string& key, int value) {
   const std::string wanted = std::to_string(value);
-  for (pugi::xml_node child = m_node.child(name.c_str()); child; child = child.next_sibling(name.c_str())) {
+  for (pugi::xml_node child = m_node.child(name.c_str()); !IsNull(child); child = child.next_sibling(name.c_str())) {
     pugi::xml_attribute attr = child.attribute(key.c_str());
-    if (attr && wanted == attr.value()) return SetOfChild(child);
+    if (!IsNull(attr) && wanted == attr.value()) return SetOfChild(child);
   }
   if (!m_tree->Creates()) return nullptr;
   pugi::xml_node child = m_node.append_child(name.c_str());
@@ -289,12 +309,12 @@ size_t CXmlAttrSetImpl::OrderChildSets() {
   // there. Sets whose elements are gone (removed past the sets) stay at the end.
   size_t count = 0;
   CXmlAttrSetImpl** place = &m_firstChild;
-  for (pugi::xml_node child : m_node.children()) {
+  for (pugi::xml_node child = m_node.first_child(); !IsNull(child); child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     CXmlAttrSetImpl* set = *place;
-    if (set == nullptr || set->m_node != child) {
+    if (set == nullptr || !SameHandle(set->m_node, child)) {
       CXmlAttrSetImpl** found = place;
-      while (*found != nullptr && (*found)->m_node != child) found = &(*found)->m_next;
+      while (*found != nullptr && !SameHandle((*found)->m_node, child)) found = &(*found)->m_next;
       if (*found != nullptr) {
         set = *found;
         *found = set->m_next;
@@ -332,18 +352,18 @@ pugi::xml_attribute CXmlAttrSetImpl::FindAttr(std::string_view name) const {
   return m_tree->Attrs().Find(this, m_node, name, CAttrIndex::Hash(name));
 }
 
-bool CXmlAttrSetImpl::HasAttr(std::string_view name) const { return static_cast<bool>(FindAttr(name)); }
+bool CXmlAttrSetImpl::HasAttr(std::string_view name) const { return !IsNull(FindAttr(name)); }
 
 bool CXmlAttrSetImpl::GetAttrText(std::string_view name, std::string& value) const {
   pugi::xml_attribute attr = FindAttr(name);
-  if (!attr) return false;
+  if (IsNull(attr)) return false;
   value = attr.value();
   return true;
 }
 
 bool CXmlAttrSetImpl::GetAttrView(std::string_view name, std::string_view& value) const {
   pugi::xml_attribute attr = FindAttr(name);
-  if (!attr) return false;
+  if (IsNull(attr)) return false;
   value = attr.value();
   return true;
 }
@@ -352,7 +372,7 @@ void CXmlAttrSetImpl::SetAttrText(std::string_view name, const std::string& valu
   CAttrIndex& attrs = m_tree->Attrs();
   const std::uint32_t hash = CAttrIndex::Hash(name);
   pugi::xml_attribute attr = attrs.Find(this, m_node, name, hash);
-  if (!attr) {
+  if (IsNull(attr)) {
     // pugixml takes names ended by a NUL, which a view need not be.
     attr = m_node.append_attribute(std::string(name).c_str());
     attrs.Appended(attr, hash);
@@ -363,7 +383,7 @@ void CXmlAttrSetImpl::SetAttrText(std::string_view name, const std::string& valu
 void CXmlAttrSetImpl::RemoveAttr(std::string_view name) {
   pugi::xml_attribute attr = FindAttr(name);
   m_tree->Attrs().Forget(this);
-  if (attr) m_node.remove_attribute(attr);
+  if (!IsNull(attr)) m_node.remove_attribute(attr);
 }
 
 void CXmlAttrSetImpl::Release() {
