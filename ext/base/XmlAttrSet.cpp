@@ -34,6 +34,31 @@ bool SameHandle(const Handle& a, const Handle& b) {
   return HandleBits(a) == HandleBits(b);
 }
 
+// Whether two runs of `size` bytes are equal, compared in place: attribute names are a few letters to a few
+// dozen, for which a call to the library's memcmp cost more than the comparison. Runs of four bytes or more
+// compare as words, the first and the last word overlapping where the size is not a multiple of a word.
+bool SameBytes(const char* a, const char* b, size_t size) {
+  const auto word4 = [](const char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  };
+  const auto word8 = [](const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  };
+  if (size >= 8) {
+    for (size_t at = 0; at + 8 < size; at += 8)
+      if (word8(a + at) != word8(b + at)) return false;
+    return word8(a + size - 8) == word8(b + size - 8);
+  }
+  if (size >= 4) return word4(a) == word4(b) && word4(a + size - 4) == word4(b + size - 4);
+  for (size_t at = 0; at < size; ++at)
+    if (a[at] != b[at]) return false;
+  return true;
+}
+
 class CXmlAttrSetImpl : public IAttrSet {
  public:
   CXmlAttrSetImpl() = default;
@@ -131,7 +156,7 @@ class CAttrIndex {
     for (size_t i = SlotOf(hash);; i = (i + 1) & (m_slots.size() - 1)) {
       const Slot& slot = m_slots[i];
       if (slot.round != m_round) return pugi::xml_attribute();
-      if (slot.hash == hash && slot.length == name.size() && std::memcmp(slot.name, name.data(), name.size()) == 0)
+      if (slot.hash == hash && slot.length == name.size() && SameBytes(slot.name, name.data(), name.size()))
         return slot.attr;
     }
   }
