@@ -175,18 +175,34 @@ BENCHMARK(BM_SerialisePageSet)
     ->ArgsProduct({{kSmallSet, kMiddleSet, kLargeSet}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
+// The panes of the set the text opens to, or -1 when it does not open.
+int LoadedPaneCount(const std::string& text) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(text.data(), text.size())) return -1;
+  AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  CMultiPageData set;
+  return set.LoadFromRoot(root.get(), FALSE) ? set.CountPaneData() : -1;
+}
+
 // Opening a page set from its bytes (pugixml's parse, then the page model's load with its check sum) against
 // pugixml's parse alone (the anchor), the two alternated in every iteration with the one that goes first
 // changing each time. The check sum the load verifies (the element's XML text summed in its Big5 form as it
 // is written out) is timed apart on another parse of the same bytes, outside the benchmark's time, to give its
 // share of the load. The benchmark's time is the page set's, which ends with the loaded set freed; the anchor's
 // and the check sum's are counters, and so is the share of the time the freeing of the loaded set takes. The
-// document is held apart from the sets over it, so each of the frees is timed alone.
+// document is held apart from the sets over it, so each of the frees is timed alone. Opening a set walks no
+// pane after the load, so the timed open walks none either; that the load gives every page and pane built is
+// checked on one more load, outside the time taken.
 void BM_ParsePageSet(benchmark::State& state) {
-  std::unique_ptr<CMultiPageData> built = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
+  const int pages = static_cast<int>(state.range(0));
+  std::unique_ptr<CMultiPageData> built = BuildSet(pages, LanguageOf(state));
   const std::string text = Serialise(*built);
   if (text.empty()) {
     state.SkipWithError("the page set does not save");
+    return;
+  }
+  if (LoadedPaneCount(text) != pages * kPanesPerPage) {
+    state.SkipWithError("the page set does not load every pane it holds");
     return;
   }
   double subjectSeconds = 0;
@@ -218,7 +234,7 @@ void BM_ParsePageSet(benchmark::State& state) {
       AttrSetPtr root = CXmlAttrSet::CreatePtr(doc->document_element(), false);
       auto set = std::make_unique<CMultiPageData>();
       if (!set->LoadFromRoot(root.get(), FALSE)) state.SkipWithError("the page set does not load");
-      benchmark::DoNotOptimize(set->CountPaneData());
+      benchmark::DoNotOptimize(set.get());
       loadSeconds += SecondsSince(loadStart);
       // Freed first, as a set declared last would be.
       const auto freeStart = BenchClock::now();
