@@ -398,6 +398,36 @@ TEST(AttrSetTest, NamesGivenAsViewsMatchOnlyTheirOwnCharacters) {
   EXPECT_EQ(set->GetXml(), R"(<M Show="1" ShowTitleBar="3" Rect="1,2,3,4" ShowT="7"/>)");
 }
 
+// Names of one length that differ in a single letter mostly share their hash (it reads three of their letters),
+// so telling them apart is the comparison's alone: for names of 1 to 40 letters, a name differing from another
+// in any one letter is found as itself, and one differing in a letter no attribute has is found as none.
+TEST(AttrSetTest, AlikeNamesOfEveryLengthAreToldApartByEveryLetter) {
+  for (size_t length = 1; length <= 40; ++length) {
+    std::string base;
+    for (size_t i = 0; i < length; ++i) base += static_cast<char>('a' + i % 26);
+    pugi::xml_document doc;
+    pugi::xml_node element = doc.append_child("M");
+    element.append_attribute(base.c_str()).set_value("base");
+    for (size_t at = 0; at < length; ++at) {
+      std::string variant = base;
+      variant[at] = 'Z';
+      element.append_attribute(variant.c_str()).set_value(std::to_string(at).c_str());
+    }
+    AttrSetPtr set = CXmlAttrSet::CreatePtr(element, false);
+    std::string value;
+    ASSERT_TRUE(set->GetAttrText(base, value)) << base;
+    EXPECT_EQ(value, "base");
+    for (size_t at = 0; at < length; ++at) {
+      std::string variant = base;
+      variant[at] = 'Z';
+      ASSERT_TRUE(set->GetAttrText(variant, value)) << variant;
+      EXPECT_EQ(value, std::to_string(at)) << variant;
+      variant[at] = 'Y';
+      EXPECT_FALSE(set->HasAttr(variant)) << variant;
+    }
+  }
+}
+
 // A set that read an element sees what the sets of another tree append to it afterwards.
 TEST(AttrSetTest, AttributesAppendedThroughAnotherSetAreSeen) {
   pugi::xml_document doc = Parse(R"(<M A="1"/>)");
