@@ -14,7 +14,8 @@ class CDC;
 // One header item as its theme draws it, in the header's coordinates.
 struct HeaderThemeItem {
   int index = 0;
-  // The items' rectangles by index (a hidden item's is empty): a theme may draw over a run of them.
+  // The items' rectangles by index (a hidden item's is empty), valid while the header paints: a theme may draw over a
+  // run of them.
   const std::vector<CRect>* items = nullptr;
   CRect rect;
   std::string text;

@@ -505,7 +505,9 @@ TEST_F(DockingPaneTest, WithTheTrackerTheEdgesLineFollowsTheMouseAndThePanesResi
       EXPECT_EQ(drag.pane->GetDockSize(), drag.size);
       EXPECT_EQ(frame.workspace, drag.workspace);
       EXPECT_TRUE(manager.GetTrackerRect().IsRectEmpty());
-      if (manager.GetTrackerWnd() != nullptr) EXPECT_FALSE(manager.GetTrackerWnd()->IsWindowVisible());
+      if (manager.GetTrackerWnd() != nullptr) {
+        EXPECT_FALSE(manager.GetTrackerWnd()->IsWindowVisible());
+      }
     }
   }
   // A press and release on the edge without a move changes nothing.

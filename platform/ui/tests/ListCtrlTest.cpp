@@ -171,7 +171,8 @@ TEST(ListCtrlTest, RowsColumnsAndHiddenColumnsAsTheUserSeesThem) {
   EXPECT_TRUE(ran);
 }
 
-// A header theme that grounds the header in one colour and keeps what it was handed to draw.
+// A header theme that grounds the header in one colour and keeps what it was handed to draw. The items' rectangles
+// an item points to live only while the header paints: whether it was the last is kept as it is drawn.
 class GroundTheme : public CHeaderTheme {
  public:
   static constexpr COLORREF kGround = RGB(10, 200, 30);
@@ -182,10 +183,13 @@ class GroundTheme : public CHeaderTheme {
   }
   void OnDrawItemText(CDC* dc, const HeaderThemeItem& item) override {
     drawn.push_back(item);
+    drawn.back().items = nullptr;
+    drawnLast.push_back(item.IsLast());
     CHeaderTheme::OnDrawItemText(dc, item);
   }
   CRect ground;
   std::vector<HeaderThemeItem> drawn;
+  std::vector<bool> drawnLast;
 };
 
 // A theme draws the whole header in place of the platform's style: its ground over the header's width, every
@@ -214,7 +218,7 @@ TEST(ListCtrlTest, AHeaderThemeDrawsTheHeaderAtItsOwnHeight) {
     EXPECT_EQ(theme->drawn[0].align, DT_LEFT);
     EXPECT_EQ(theme->drawn[1].index, 2);
     EXPECT_EQ(theme->drawn[1].align, DT_RIGHT);
-    EXPECT_TRUE(theme->drawn[1].IsLast());
+    EXPECT_TRUE(theme->drawnLast[1]);
     EXPECT_EQ(theme->drawn[1].caption, "Caption");
     EXPECT_EQ(theme->drawn[1].rect.left, 80);
     EXPECT_EQ(theme->drawn[1].rect.Height(), plain + 7);
