@@ -21,6 +21,7 @@
 #include "platform/core/XmlEscape.h"
 #include "sim/broker/SimBrokerConstants.h"
 #include "sim/broker/SimCmsCheck.h"
+#include "sim/broker/SimListAnswer.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimReportPage.h"
 #include "sim/broker/SimXml.h"
@@ -454,14 +455,18 @@ void CSimBroker::BookToday(std::string& tdate, std::string& stamp) const {
   if (m_marketTime >= 0) stamp = tdate + StrFormat(" %06d", m_marketTime);
 }
 
-void CSimBroker::MarketTrade(const std::string& stock, double price, int volume, int marketTime) {
+void CSimBroker::BookMarketEvent(int marketTime, const std::function<void(const std::string& stamp)>& apply) {
   std::string tdate, stamp;
   std::lock_guard<std::mutex> guard(m_lock);
   if (marketTime >= 0) m_marketTime = marketTime;
   BookToday(tdate, stamp);
-  m_stock.Trade(stock, price, volume, stamp);
+  apply(stamp);
   m_events.Observe(m_stock.Orders(), m_future.Orders());
   SaveBooks();
+}
+
+void CSimBroker::MarketTrade(const std::string& stock, double price, int volume, int marketTime) {
+  BookMarketEvent(marketTime, [&](const std::string& stamp) { m_stock.Trade(stock, price, volume, stamp); });
 }
 
 void CSimBroker::AddOpeningHolding(const CSimStockBook::Holding& holding) {
@@ -481,25 +486,15 @@ std::vector<CSimStockBook::Holding> CSimBroker::StockHoldingsNow() const {
 }
 
 void CSimBroker::FutureTrade(const std::string& contract, double price, int volume, int marketTime) {
-  std::string tdate, stamp;
-  std::lock_guard<std::mutex> guard(m_lock);
-  if (marketTime >= 0) m_marketTime = marketTime;
-  BookToday(tdate, stamp);
-  m_future.Trade(contract, price, volume, stamp);
-  m_events.Observe(m_stock.Orders(), m_future.Orders());
-  SaveBooks();
+  BookMarketEvent(marketTime, [&](const std::string& stamp) { m_future.Trade(contract, price, volume, stamp); });
 }
 
 void CSimBroker::MarketQuote(const std::string& id, const SimBrokerQuote& quote, int marketTime) {
-  std::string tdate, stamp;
-  std::lock_guard<std::mutex> guard(m_lock);
-  if (marketTime >= 0) m_marketTime = marketTime;
-  BookToday(tdate, stamp);
-  m_board.Quote(id, quote);
-  m_stock.Quoted(id, stamp);
-  m_future.Quoted(id, stamp);
-  m_events.Observe(m_stock.Orders(), m_future.Orders());
-  SaveBooks();
+  BookMarketEvent(marketTime, [&](const std::string& stamp) {
+    m_board.Quote(id, quote);
+    m_stock.Quoted(id, stamp);
+    m_future.Quoted(id, stamp);
+  });
 }
 
 std::vector<CSimFutureBook::Order> CSimBroker::FutureOrders() const {
@@ -875,46 +870,30 @@ std::string CSimBroker::AnswerHKModify(const Recorded& rec, bool preDelete) {
 }
 
 std::string CSimBroker::AnswerHKMulti(const Recorded& rec) {
-  std::vector<std::string> sets;
-  std::string refusal;
-  if (!simpost::ReadSets(rec.form, sets, refusal)) return ResultOf(simpost::Refusal(refusal));
   std::lock_guard<std::mutex> guard(m_lock);
-  std::string rows;
-  for (const std::string& set : sets) {
+  return ResultOf(simpost::ListAnswer(rec.form, [&](const std::string& set) {
     std::vector<std::string> v = Split(set, '|');
     v.resize(5);
     std::string error;
     Order* o = PlaceOrder(rec.Field("u0"), v[0], v[4], v[1], v[2], error);
-    if (!o) {
-      rows += Row({{"ErrCode", "E_ORDER"}, {"ErrMsg", error}});
-    } else {
-      rows += Row({{"Type", v[3]}, {"OrderNo", o->orderNo}, {"OID", o->oid}, {"TDate", o->tdate}});
-    }
-  }
-  return ResultOf("<Data>" + rows + "</Data>");
+    if (!o) return Row({{"ErrCode", "E_ORDER"}, {"ErrMsg", error}});
+    return Row({{"Type", v[3]}, {"OrderNo", o->orderNo}, {"OID", o->oid}, {"TDate", o->tdate}});
+  }));
 }
 
 std::string CSimBroker::AnswerHKMultiCancel(const Recorded& rec) {
-  std::vector<std::string> sets;
-  std::string refusal;
-  if (!simpost::ReadSets(rec.form, sets, refusal)) return ResultOf(simpost::Refusal(refusal));
   std::lock_guard<std::mutex> guard(m_lock);
-  std::string rows;
-  for (const std::string& set : sets) {
+  return ResultOf(simpost::ListAnswer(rec.form, [&](const std::string& set) {
     std::vector<std::string> v = Split(set, '|');
     Order* found = nullptr;
     for (Order& o : m_orders) {
       if (o.oid == v[0] && o.state == kStateOpen) found = &o;
     }
-    if (!found) {
-      rows += Row({{"ErrMsg", "not cancellable"}});
-    } else {
-      found->state = kStateCancelled;
-      rows += Row({{"OrderNo", found->orderNo}, {"OID", found->oid}, {"TDate", found->tdate},
-                   {"ODID", found->oid + "-C"}, {"Mode", "3"}});
-    }
-  }
-  return ResultOf("<Data>" + rows + "</Data>");
+    if (!found) return Row({{"ErrMsg", "not cancellable"}});
+    found->state = kStateCancelled;
+    return Row({{"OrderNo", found->orderNo}, {"OID", found->oid}, {"TDate", found->tdate},
+                {"ODID", found->oid + "-C"}, {"Mode", "3"}});
+  }));
 }
 
 std::string CSimBroker::AnswerHKQueryAll(const Recorded& rec) {

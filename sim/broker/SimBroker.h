@@ -194,6 +194,9 @@ class CSimBroker {
   std::string Saved(std::string answer);
   // Today's date and the books' time stamp ("YYYYMMDD HHMMSS"): on the market's clock once it has traded.
   void BookToday(std::string& tdate, std::string& stamp) const;
+  // One event of the market: the clock moves to marketTime (when given), apply books it at the stamp it gives,
+  // the order events it caused are observed and the books written, all under m_lock.
+  void BookMarketEvent(int marketTime, const std::function<void(const std::string& stamp)>& apply);
 
   CBrokerCrypto m_crypto;
   bool m_signs = false;  // the secrets were read: list pages must be signed

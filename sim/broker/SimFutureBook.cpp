@@ -5,6 +5,7 @@
 
 #include "platform/core/StrFormat.h"
 #include "sim/broker/SimContractTerms.h"
+#include "sim/broker/SimListAnswer.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
@@ -292,57 +293,28 @@ std::string CSimFutureBook::Modify(const Form& form, const std::string& stamp) {
 
 // p0 the count, p1 ... one record each: account, -, then the fields of a single order from the product type.
 std::string CSimFutureBook::MultiOrder(const Form& form, const std::string& tdate, const std::string& stamp) {
-  std::vector<std::string> sets;
-  std::string refusal;
-  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
-  std::string rows;
-  for (const std::string& set : sets) {
+  return simpost::ListAnswer(form, [&](const std::string& set) {
     std::vector<std::string> v = Split(set, '|');
-    if (v.size() < 12 || !Mine(form, v[0])) {
-      rows += RowError("E_ROW", "委託內容錯誤");
-      continue;
-    }
+    if (v.size() < 12 || !Mine(form, v[0])) return RowError("E_ROW", "委託內容錯誤");
     std::vector<std::string> f = {v[0], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
     std::string error;
     Order* o = Place(f, tdate, stamp, error);
-    if (!o) {
-      rows += RowError("E_ORDER", error);
-      continue;
-    }
-    Attrs attrs = OrderColumns(*this, *o);
-    for (auto& [name, value] : attrs) {
-      if (name == "Code") value = "0";
-    }
-    rows += Element("Row", attrs);
+    if (!o) return RowError("E_ORDER", error);
+    const std::string row = simpost::AcceptedRow(OrderColumns(*this, *o));
     FillAtBest(*o, stamp);
-  }
-  return "<Data>" + rows + "</Data>";
+    return row;
+  });
 }
 
 // p0 the count, p1 ... one record each: account, trade date, order id, order number, -, kind, product type.
 std::string CSimFutureBook::MultiCancel(const Form& form, const std::string& stamp) {
-  std::vector<std::string> sets;
-  std::string refusal;
-  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
-  std::string rows;
-  for (const std::string& set : sets) {
+  return simpost::ListAnswer(form, [&](const std::string& set) {
     std::vector<std::string> v = Split(set, '|');
     Order* o = v.size() > 2 ? Find(v[2]) : nullptr;
-    if (!o || o->account != v[0] || !Mine(form, v[0])) {
-      rows += RowError("E_OID", "查無委託");
-      continue;
-    }
-    if (!Cancel(*o, stamp)) {
-      rows += RowError("E_STATE", "委託不可刪");
-      continue;
-    }
-    Attrs attrs = OrderColumns(*this, *o);
-    for (auto& [name, value] : attrs) {
-      if (name == "Code") value = "0";
-    }
-    rows += Element("Row", attrs);
-  }
-  return "<Data>" + rows + "</Data>";
+    if (!o || o->account != v[0] || !Mine(form, v[0])) return RowError("E_OID", "查無委託");
+    if (!Cancel(*o, stamp)) return RowError("E_STATE", "委託不可刪");
+    return simpost::AcceptedRow(OrderColumns(*this, *o));
+  });
 }
 
 std::string CSimFutureBook::QueryAll(const Form& form) const { return "<Data>" + OrderRows(form) + "</Data>"; }

@@ -8,6 +8,7 @@
 
 #include "platform/core/StrFormat.h"
 #include "sim/broker/SimAccountPages.h"
+#include "sim/broker/SimListAnswer.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
@@ -196,51 +197,28 @@ std::string CSimStockBook::Modify(const SimForm& form, const std::string& stamp)
 }
 
 std::string CSimStockBook::MultiOrder(const SimForm& form, const std::string& tdate, const std::string& stamp) {
-  std::vector<std::string> sets;
-  std::string refusal;
-  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
-  std::string rows;
-  for (const std::string& set : sets) {
+  return simpost::ListAnswer(form, [&](const std::string& set) {
     // A list record: account, -, kind, second code, side letters, symbol, quantity, price type, price.
     std::vector<std::string> v = Split(set, '|');
     v.resize(std::max<size_t>(v.size(), 11));
     std::vector<std::string> f = {v[0], v[2], v[3], v[4], v[5], v[6], v[7], v[8], "", v[10]};
     std::string error;
     Order* o = Place(v[0], f, tdate, stamp, error);
-    if (!o) {
-      rows += Element("Row", {{"ErrCode", "9001"}, {"ErrMsg", error}});
-    } else {
-      Attrs attrs = OrderColumns(*o);
-      for (auto& [n, value] : attrs) {
-        if (n == "Code") value = "0";
-      }
-      rows += Element("Row", attrs);
-      FillAtBest(*o, stamp);
-    }
-  }
-  return "<Data>" + rows + "</Data>";
+    if (!o) return Element("Row", {{"ErrCode", "9001"}, {"ErrMsg", error}});
+    const std::string row = simpost::AcceptedRow(OrderColumns(*o));
+    FillAtBest(*o, stamp);
+    return row;
+  });
 }
 
 std::string CSimStockBook::MultiCancel(const SimForm& form, const std::string& stamp) {
-  std::vector<std::string> sets;
-  std::string refusal;
-  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
-  std::string rows;
-  for (const std::string& set : sets) {
+  return simpost::ListAnswer(form, [&](const std::string& set) {
     std::vector<std::string> v = Split(set, '|');
     v.resize(std::max<size_t>(v.size(), 9));
     Order* o = Find(v[4]);
-    if (!o || !Cancel(*o, stamp)) {
-      rows += Element("Row", {{"ErrCode", "9002"}, {"ErrMsg", "委託不可刪"}, {"OID", v[4]}});
-    } else {
-      Attrs attrs = OrderColumns(*o);
-      for (auto& [n, value] : attrs) {
-        if (n == "Code") value = "0";
-      }
-      rows += Element("Row", attrs);
-    }
-  }
-  return "<Data>" + rows + "</Data>";
+    if (!o || !Cancel(*o, stamp)) return Element("Row", {{"ErrCode", "9002"}, {"ErrMsg", "委託不可刪"}, {"OID", v[4]}});
+    return simpost::AcceptedRow(OrderColumns(*o));
+  });
 }
 
 std::string CSimStockBook::QueryAll(const SimForm& form) const {
@@ -514,22 +492,14 @@ std::string CSimStockBook::ICancel(const SimForm& form) {
 }
 
 std::string CSimStockBook::IMultiCancel(const SimForm& form) {
-  std::vector<std::string> sets;
-  std::string refusal;
-  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
-  std::string rows;
-  for (const std::string& set : sets) {
+  return simpost::ListAnswer(form, [&](const std::string& set) {
     std::vector<std::string> v = Split(set, '|');
     v.resize(std::max<size_t>(v.size(), 3));
     Conditional* c = FindConditional(v[2]);
-    if (!c || c->state != 10) {
-      rows += Element("Row", {{"ErrCode", "9003"}, {"ErrMsg", "條件單不可刪"}});
-    } else {
-      c->state = 40;
-      rows += Element("Row", {{"IOID", c->ioid}, {"Date", c->date}, {"Mode", "3"}});
-    }
-  }
-  return "<Data>" + rows + "</Data>";
+    if (!c || c->state != 10) return Element("Row", {{"ErrCode", "9003"}, {"ErrMsg", "條件單不可刪"}});
+    c->state = 40;
+    return Element("Row", {{"IOID", c->ioid}, {"Date", c->date}, {"Mode", "3"}});
+  });
 }
 
 std::string CSimStockBook::IQuery(const SimForm& form) const {
