@@ -76,6 +76,23 @@ void CTABaseWnd::HideSymbolEditBar(int /*value*/) {
   bar->SetOwner(bar->GetParent());
 }
 
+void CTABaseWnd::ReleaseOnDestroy() {
+  ReleaseTitleExtras();
+  if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
+}
+
+void CTABaseWnd::HideEditBarAndRelayout(int value) {
+  const BOOL placed = IsEditBarPlaced();
+  CTABaseWnd::HideSymbolEditBar(value);
+  if (placed) RelayoutForEditBar();
+}
+
+void CTABaseWnd::RecolourWithEditBar() {
+  Invalidate(FALSE);
+  SetEditBarColors();
+  if (CKVSymbolEditToolBar* bar = IsEditBarPlaced() ? GetSymbolEditBar() : nullptr) bar->Invalidate(FALSE);
+}
+
 void CTABaseWnd::PlaceSymbolEditBar() {
   CKVSymbolEditToolBar* bar = GetSymbolEditBar();
   CKChartModeData* data = GetKModeData();

@@ -177,6 +177,13 @@ class CTABaseWnd : public CToolPaneBase {
   void ReleaseTitleAlertMark();
   // Unregisters the window's alert marks and destroys the status tip: the window is going.
   void ReleaseTitleExtras();
+  // The window is going: its title extras are released and only a bar lent to it is handed back (asking the frame
+  // for its bar now could make one on the way out).
+  void ReleaseOnDestroy();
+  // Detaches the edit bar as HideSymbolEditBar does, then lays the chart out again when the bar was laid over it.
+  void HideEditBarAndRelayout(int value);
+  // New colours: the chart repaints, and the edit bar lent to it takes them too.
+  void RecolourWithEditBar();
   // A click on the title's symbol hands it to the linked panes; a double click with other frames on the page
   // opens its linked view too. FALSE when the point is not on the symbol.
   BOOL OnTitleSymbolClick(CPoint point, BOOL doubleClick);

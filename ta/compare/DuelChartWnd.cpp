@@ -165,8 +165,7 @@ void CDuelChartWnd::OnDestroy() {
   HideBalloons();
   if (m_lineTip != nullptr) m_lineTip->Destroy();
   ReleaseAlertMarks();
-  ReleaseTitleExtras();
-  if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
+  ReleaseOnDestroy();
   ReleaseCompareKey();
   CTABaseWnd::OnDestroy();
 }
@@ -276,11 +275,7 @@ void CDuelChartWnd::RelayoutForEditBar() {
   Invalidate(FALSE);
 }
 
-void CDuelChartWnd::HideSymbolEditBar(int value) {
-  const BOOL placed = IsEditBarPlaced();
-  CTABaseWnd::HideSymbolEditBar(value);
-  if (placed) RelayoutForEditBar();
-}
+void CDuelChartWnd::HideSymbolEditBar(int value) { HideEditBarAndRelayout(value); }
 
 void CDuelChartWnd::PlaceCompareButton(const std::string& compareSymbol) {
   if (m_compareButton == nullptr || m_compareButton->GetSafeHwnd() == nullptr) return;

@@ -94,23 +94,13 @@ int COXChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void COXChartWnd::OnDestroy() {
-  ReleaseTitleExtras();
-  // Only a bar lent to this chart is handed back: asking the frame for its bar now could make one on the way out.
-  if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
+  ReleaseOnDestroy();
   CTABaseWnd::OnDestroy();
 }
 
-void COXChartWnd::OnColorsChanged() {
-  Invalidate(FALSE);
-  SetEditBarColors();
-  if (CKVSymbolEditToolBar* bar = IsEditBarPlaced() ? GetSymbolEditBar() : nullptr) bar->Invalidate(FALSE);
-}
+void COXChartWnd::OnColorsChanged() { RecolourWithEditBar(); }
 
-void COXChartWnd::HideSymbolEditBar(int value) {
-  const BOOL placed = IsEditBarPlaced();
-  CTABaseWnd::HideSymbolEditBar(value);
-  if (placed) RelayoutForEditBar();
-}
+void COXChartWnd::HideSymbolEditBar(int value) { HideEditBarAndRelayout(value); }
 
 void COXChartWnd::RelayoutForEditBar() {
   CRect client;

@@ -75,22 +75,13 @@ int CTLBChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTLBChartWnd::OnDestroy() {
-  ReleaseTitleExtras();
-  if (IsEditBarPlaced()) CTABaseWnd::HideSymbolEditBar(0);
+  ReleaseOnDestroy();
   CTABaseWnd::OnDestroy();
 }
 
-void CTLBChartWnd::OnColorsChanged() {
-  Invalidate(FALSE);
-  SetEditBarColors();
-  if (CKVSymbolEditToolBar* bar = IsEditBarPlaced() ? GetSymbolEditBar() : nullptr) bar->Invalidate(FALSE);
-}
+void CTLBChartWnd::OnColorsChanged() { RecolourWithEditBar(); }
 
-void CTLBChartWnd::HideSymbolEditBar(int value) {
-  const BOOL placed = IsEditBarPlaced();
-  CTABaseWnd::HideSymbolEditBar(value);
-  if (placed) RelayoutForEditBar();
-}
+void CTLBChartWnd::HideSymbolEditBar(int value) { HideEditBarAndRelayout(value); }
 
 void CTLBChartWnd::RelayoutForEditBar() {
   CRect client;
