@@ -169,15 +169,7 @@ void CAccountReportView::OnAnswer() {
   if (ITSResult* result = TakeResult()) {
     if (result->GetResultCode() != 0) {
       // A refusal leaves the table empty; the user who asked reads why.
-      KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnRequestDone() code %d %s %s", LogName(), result->GetResultCode(),
-                result->GetErrorCode().c_str(), result->GetDescription().c_str());
-      if (m_userQuery) {
-        kvShowMessageStr(GetSafeHwnd(),
-                         StrFormat("%s:%s\n%s:%s", LoadString(kReportStrErrorCode).c_str(),
-                                   result->GetErrorCode().c_str(), LoadString(kReportStrErrorMessage).c_str(),
-                                   result->GetDescription().c_str()),
-                         MB_ICONERROR);
-      }
+      ReportRefusal(*result, "OnRequestDone()", m_userQuery);
     } else if (GetSelectedAccount() != nullptr) {
       ParseResult(result->GetResultText());
     }

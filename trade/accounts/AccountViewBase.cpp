@@ -24,6 +24,7 @@
 #include "trade/accounts/AccountKeyRoute.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/reports/ReportConstants.h"
+#include "trade/reports/ResultErrorText.h"
 
 CAccountViewBase::CAccountViewBase(UINT templateId, CWnd* parent)
     : CResizeDialog(templateId, parent), m_templateId(templateId) {
@@ -166,6 +167,13 @@ ITSResult* CAccountViewBase::TakeResult() {
   ITSResult* result = nullptr;
   if (m_request == nullptr || !m_request->GetResult(&result)) return nullptr;
   return result;
+}
+
+void CAccountViewBase::ReportRefusal(ITSResult& result, const char* step, bool userAsked) {
+  KVLogLine(kViewLog, KVLOG_FAILURE, "%s::%s code %d %s %s", LogName(), step, result.GetResultCode(),
+            result.GetErrorCode().c_str(), result.GetDescription().c_str());
+  if (userAsked)
+    kvShowMessageStr(GetSafeHwnd(), ResultErrorText(result.GetErrorCode(), result.GetDescription()), MB_ICONERROR);
 }
 
 void CAccountViewBase::EnableQueryButton(BOOL enable) {

@@ -67,6 +67,9 @@ class CAccountViewBase : public CResizeDialog {
   void CancelPending();
   // The answer of the query that ended (null: none); the caller releases it.
   ITSResult* TakeResult();
+  // A refused answer (result code not 0): its line logged under the step that read it (for instance
+  // "OnRequestDone()"), and, when the user asked, its code and message shown.
+  void ReportRefusal(ITSResult& result, const char* step, bool userAsked);
   void EnableQueryButton(BOOL enable);
   // The query button without an account: why it cannot ask (not connected, no accounts, none selected).
   void ExplainNoAccount();

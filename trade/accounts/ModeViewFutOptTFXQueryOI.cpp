@@ -218,16 +218,7 @@ void CModeViewFutOptTFXQueryOI::OnAnswer() {
   // A refusal leaves the table empty; the user who asked reads why.
   if (ITSResult* result = TakeResult()) {
     const int code = result->GetResultCode();
-    if (code != 0) {
-      KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnRequestDone() code %d %s %s", LogName(), code,
-                result->GetErrorCode().c_str(), result->GetDescription().c_str());
-      if (m_userQuery)
-        kvShowMessageStr(GetSafeHwnd(),
-                         StrFormat("%s:%s\n%s:%s", LoadString(kReportStrErrorCode).c_str(),
-                                   result->GetErrorCode().c_str(), LoadString(kReportStrErrorMessage).c_str(),
-                                   result->GetDescription().c_str()),
-                         MB_ICONERROR);
-    }
+    if (code != 0) ReportRefusal(*result, "OnRequestDone()", m_userQuery);
     result->Release();
     if (code == 0) m_query->ReadResult();
   }

@@ -286,14 +286,7 @@ void CModeViewStockHolding::OnAnswer() {
     const int code = result->GetResultCode();
     if (code != 0) {
       // A refusal leaves the table empty; the user who asked reads why.
-      KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnQueryDone() code %d %s %s", LogName(), code,
-                result->GetErrorCode().c_str(), result->GetDescription().c_str());
-      if (m_userQuery)
-        kvShowMessageStr(GetSafeHwnd(),
-                         StrFormat("%s:%s\n%s:%s", LoadString(kReportStrErrorCode).c_str(),
-                                   result->GetErrorCode().c_str(), LoadString(kReportStrErrorMessage).c_str(),
-                                   result->GetDescription().c_str()),
-                         MB_ICONERROR);
+      ReportRefusal(*result, "OnQueryDone()", m_userQuery);
     }
     // The answer is the latest word on what the account holds: the summary reckons from it at once.
     const AccInfo* account = GetSelectedAccount();

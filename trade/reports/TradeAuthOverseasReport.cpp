@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "trade/reports/QuickOverseasAuthQuery.h"
 #include "trade/reports/ReportDate.h"
+#include "trade/reports/ResultErrorText.h"
 
 namespace {
 
@@ -131,7 +132,5 @@ void CTradeAuthOverseasReport::OnStateLinkClick(const NMREPORTRECORDITEM* notify
   if (row == nullptr) return;
   const std::string message = row->order.errorMessage.empty() ? row->order.stateText : row->order.errorMessage;
   kvShowMessageStr(m_host != nullptr ? m_host->GetHostHwnd() : nullptr,
-                   StrFormat("%s:%s\n%s:%s", LoadString(kReportStrErrorCode).c_str(), row->order.errorCode.c_str(),
-                             LoadString(kReportStrErrorMessage).c_str(), message.c_str()),
-                   MB_ICONERROR);
+                   ResultErrorText(row->order.errorCode, message), MB_ICONERROR);
 }

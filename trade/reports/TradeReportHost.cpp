@@ -17,6 +17,7 @@
 #include "platform/ui/Wnd.h"
 #include "trade/reports/ReportNotice.h"
 #include "trade/reports/TradeAuthMatchReportInterface.h"
+#include "trade/reports/ResultErrorText.h"
 
 namespace {
 
@@ -146,8 +147,7 @@ CTradeReportHost::RefreshTaken CTradeReportHost::TakeOrderRefresh(WPARAM wParam,
 std::string CTradeReportHost::FormatResultError(const std::string& code, const std::string& message) {
   std::string text;
   if (CDealMgr::XferErrorCode(code, &text) && !text.empty()) return text;
-  return StrFormat("%s:%s\n%s:%s", LoadString(kReportStrErrorCode).c_str(), code.c_str(),
-                   LoadString(kReportStrErrorMessage).c_str(), message.c_str());
+  return ResultErrorText(code, message);
 }
 
 ITSResult* CTradeReportHost::CheckRequestResult(int tag) {

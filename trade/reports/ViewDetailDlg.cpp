@@ -20,6 +20,7 @@
 #include "platform/ui/ReportControl.h"
 #include "trade/reports/DetailRec.h"
 #include "trade/reports/ReportConstants.h"
+#include "trade/reports/ResultErrorText.h"
 
 namespace {
 
@@ -156,9 +157,7 @@ void CViewDetailDlg::OnRequestDone() {
     KVLogLine(kDetailLog, KVLOG_FAILURE, "CViewDetailDlg::OnRequestDone() order %s: code %d %s",
               m_order->orderNo.c_str(), result->GetResultCode(), result->GetErrorCode().c_str());
     kvShowMessageStr(GetSafeHwnd(),
-                     StrFormat("%s:%s\n%s:%s", LoadString(kReportStrErrorCode).c_str(), result->GetErrorCode().c_str(),
-                               LoadString(kReportStrErrorMessage).c_str(), result->GetDescription().c_str()),
-                     MB_ICONERROR);
+                     ResultErrorText(result->GetErrorCode(), result->GetDescription()), MB_ICONERROR);
     result->Release();
     return;
   }
