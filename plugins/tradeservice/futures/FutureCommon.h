@@ -17,6 +17,13 @@ inline std::string SideCode(std::string_view s) { return CXMLParser::SideToCode(
 inline std::string SideLetters(std::string_view s) { return CXMLParser::SideToText(s); }
 // The caller's condition code to letters: "0" or empty R, "1" F, "2" I, anything else empty.
 inline std::string CondLetters(std::string_view s) { return CXMLParser::CondToText(s); }
+// A futures order's codes in the letters the pages want: its side and condition, and its second side (a
+// spread's) when the set carries one.
+inline void WireOrderLetters(TSTextList& set, size_t side, size_t cond, size_t side2) {
+  set[side] = SideLetters(set[side]);
+  set[cond] = CondLetters(set[cond]);
+  if (!set[side2].empty()) set[side2] = SideLetters(set[side2]);
+}
 // The caller's market code to the letter of the pages shared with the securities market: "0" or empty S,
 // "1" F, anything else empty.
 inline std::string MarketLetter(std::string_view s) { return CXMLParser::KindToText(s); }

@@ -26,12 +26,10 @@ TSTextList CXMLParser_TfxIOrder::BuildParameterRecord(const TSTextList& setIn, c
     e->Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{8, 2},   {9, 3},   {11, 4},  {14, 7},  {15, 8},  {16, 9},  {17, 18}, {19, 19},
                            {44, 11}, {45, 12}, {46, 13}, {47, 14}, {48, 15}, {49, 16}, {50, 17}};
-    for (const auto& [field, index] : echo) e->Text(field) = set[static_cast<size_t>(index)];
+    EchoSet(*e, set, echo);
     cache->rows.push_back(std::move(e));
   }
-  set[kSideField] = SideLetters(set[kSideField]);
-  set[kCondField] = CondLetters(set[kCondField]);
-  if (!set[kSide2Field].empty()) set[kSide2Field] = SideLetters(set[kSide2Field]);
+  WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }
 

@@ -32,7 +32,7 @@ TSTextList CXMLParser_TfxModifyOrder::BuildParameterRecord(const TSTextList& set
     auto e = std::make_unique<CResultTfxOrder>();
     e->Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{5, 1}, {28, 2}, {19, 3}, {12, 4}, {6, 5}, {32, 6}, {20, 7}, {18, 8}};
-    for (const auto& [field, index] : echo) e->Text(field) = set[static_cast<size_t>(index)];
+    EchoSet(*e, set, echo);
     // A price change carries the new price type, price and condition.
     if (set[0] == "2") {
       e->Text(10) = set[11];
@@ -45,9 +45,7 @@ TSTextList CXMLParser_TfxModifyOrder::BuildParameterRecord(const TSTextList& set
     }
     cache->rows.push_back(std::move(e));
   }
-  set[kCondField] = CondLetters(set[kCondField]);
-  set[kSideField] = SideLetters(set[kSideField]);
-  if (!set[kSide2Field].empty()) set[kSide2Field] = SideLetters(set[kSide2Field]);
+  WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }
 

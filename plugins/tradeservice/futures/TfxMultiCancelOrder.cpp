@@ -25,7 +25,7 @@ TSTextList CXMLParser_TfxMultiCancelOrder::BuildParameterRecord(const TSTextList
     Need(set, kMinCachedFields);
     auto e = std::make_unique<CResultTfxOrder>();
     const int echo[][2] = {{1, 0}, {5, 1}, {28, 2}, {19, 3}, {18, 5}, {6, 6}};
-    for (const auto& [field, index] : echo) e->Text(field) = set[static_cast<size_t>(index)];
+    EchoSet(*e, set, echo);
     cache->rows.push_back(std::move(e));
   }
   return set;

@@ -24,12 +24,10 @@ TSTextList CXMLParser_TfxMultiOrder::BuildParameterRecord(const TSTextList& setI
     auto e = std::make_unique<CResultTfxOrder>();
     const int echo[][2] = {{1, 0},  {6, 2},  {7, 3},   {9, 4},   {10, 5}, {11, 6},
                            {12, 7}, {13, 8}, {14, 9}, {15, 10}, {17, 11}};
-    for (const auto& [field, index] : echo) e->Text(field) = set[static_cast<size_t>(index)];
+    EchoSet(*e, set, echo);
     cache->rows.push_back(std::move(e));
   }
-  set[kSideField] = SideLetters(set[kSideField]);
-  set[kCondField] = CondLetters(set[kCondField]);
-  if (!set[kSide2Field].empty()) set[kSide2Field] = SideLetters(set[kSide2Field]);
+  WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }
 

@@ -29,12 +29,10 @@ TSTextList CXMLParser_TfxOrder::BuildParameterRecord(const TSTextList& setIn, co
     e->Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{6, 1},  {7, 2},  {9, 3},  {10, 4}, {11, 5}, {12, 6},
                            {13, 7}, {14, 8}, {15, 9}, {17, 10}, {31, 12}};
-    for (const auto& [field, index] : echo) e->Text(field) = set[static_cast<size_t>(index)];
+    EchoSet(*e, set, echo);
     cache->rows.push_back(std::move(e));
   }
-  set[kSideField] = SideLetters(set[kSideField]);
-  set[kCondField] = CondLetters(set[kCondField]);
-  if (!set[kSide2Field].empty()) set[kSide2Field] = SideLetters(set[kSide2Field]);
+  WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }
 

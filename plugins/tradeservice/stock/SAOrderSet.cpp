@@ -27,7 +27,7 @@ TSTextList CXMLParser_SAOrderSet::BuildParameterRecord(const TSTextList& setIn,
     e->Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{51, 0}, {8, 1}, {11, 2}, {10, 3}, {9, 4}, {12, 6}, {13, 7}, {28, 9},
                            {42, 12}, {46, 13}, {47, 14}};
-    for (const auto& [field, index] : echo) e->Text(field) = set[static_cast<size_t>(index)];
+    EchoSet(*e, set, echo);
     long kind = Num(set[1]);
     e->Text(14) = IsLotKind(kind) ? Dec(Num(set[5]) * LotSize(*this, set[4])) : set[5];
     if (kind == kKindWithExtra) {

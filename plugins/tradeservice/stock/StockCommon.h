@@ -36,6 +36,12 @@ inline void NeedAccount(const TSAccountList* accounts) {
 inline TSResultData* Cache(CTarvFmt* fmt) { return fmt ? fmt->GetResultData() : nullptr; }
 inline TSResultData* Cache(IParserContext* engine) { return engine ? Cache(engine->GetFormatter()) : nullptr; }
 
+// The request's texts a new cache entry echoes: each pair is (the entry's field, the index in the set).
+template <typename T, size_t N>
+void EchoSet(T& entry, const TSTextList& set, const int (&echo)[N][2]) {
+  for (const int* pair : echo) entry.Text(pair[0]) = set[static_cast<size_t>(pair[1])];
+}
+
 // Entry i of the caller's list when it exists and is of the kind the request made.
 template <typename T>
 T* Entry(IParserContext* engine, int i) {
