@@ -325,6 +325,9 @@ class CDealMgr {
   // The trade key a request about an order goes out with: the order's own, or, for an order known by its account
   // id alone (typed, kept, read back or listed in a report), the one the service's login gave the account.
   static std::string OrderTradeKey(ITSObject* service, const COrder& order);
+  // The account record a placed, changed or cancelled order goes out with: the order's account and trade key,
+  // typed by its deal (futures and options, overseas, else securities). FALSE as BuildRequestAccInfo.
+  static BOOL BuildOrderAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const COrder& order);
   // The account record of an account trade query (ITSRequest::SetAccInfo) for a service's account:
   // its id, its second text, the request's character code and the account type value. FALSE (out cleared)
   // without a service or an id, or when a text does not fit its field: a cut id would ask about another account.

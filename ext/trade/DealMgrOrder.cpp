@@ -325,9 +325,7 @@ int CDealMgr::SendOneOrder(COrder* order, int unit, HWND, std::string* report) {
   ITSObject* service = GetTSObject(order->tsid);
   if (service == nullptr) return refuse(kDealTextNotSupported);
   HVP_ORDER_INFO record{};
-  const int accountKind = futures ? kAccountKindFutures : hk ? kAccountKindOverseas : kAccountKindStock;
-  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(),
-                                   OrderTradeKey(service, *order).c_str(), '\0', accountKind) != FALSE;
+  bool built = BuildOrderAccInfo(service, &record.account, *order) != FALSE;
   record.dealType = order->dealType;
   built = built && PutField(record.symbol, sizeof(record.symbol), TradeSymbol(order->symbolId)) &&
           PutField(record.symbol2, sizeof(record.symbol2), TradeSymbol(order->symbolId2)) &&
@@ -438,9 +436,7 @@ int CDealMgr::SendOneChange(COrder* order, int kind, std::string* report) {
   ITSObject* service = GetTSObject(order->tsid);
   if (service == nullptr) return refuse(kDealTextNotSupported);
   HVP_MODIFY_INFO record{};
-  const int accountKind = futures ? kAccountKindFutures : hk ? kAccountKindOverseas : kAccountKindStock;
-  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(),
-                                   OrderTradeKey(service, *order).c_str(), '\0', accountKind) != FALSE;
+  bool built = BuildOrderAccInfo(service, &record.account, *order) != FALSE;
   record.kind = kind;
   record.dealType = order->dealType;
   built = built && PutField(record.oid, sizeof(record.oid), order->oid) &&
@@ -504,4 +500,12 @@ BOOL CDealMgr::ActReportNotify(const COrder* order) {
 
 std::string CDealMgr::OrderTradeKey(ITSObject* service, const COrder& order) {
   return order.account2.empty() ? AccountTradeKey(service, order.account) : order.account2;
+}
+
+BOOL CDealMgr::BuildOrderAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const COrder& order) {
+  const bool futures = IsFuturesDeal(order.dealType);
+  const bool hk = order.dealType == kDealTypeHongKong;
+  const int accountKind = futures ? kAccountKindFutures : hk ? kAccountKindOverseas : kAccountKindStock;
+  return BuildRequestAccInfo(service, out, order.account.c_str(), OrderTradeKey(service, order).c_str(), '\0',
+                             accountKind);
 }
