@@ -320,14 +320,7 @@ void COptionPaneWnd::ShowPage(BOOL fresh, BOOL reposition) {
   UpdateGridMetrics();
   RecalcLayout();
   m_spotPool.ClearPoolStockKey();
-  SubscribeVisibleRows(TRUE);
-  RenewSpotKeys();
-  if (m_nViewType == kViewSpread) {
-    ComputeVisibleSpreadRows(TRUE);
-    LoadSpreadRows();
-    return;
-  }
-  FeedQuoteBuffers(TRUE, TRUE);
+  RefreshVisibleRows(TRUE);
 }
 
 void COptionPaneWnd::AddUnderlyingKeys() {
@@ -342,6 +335,16 @@ void COptionPaneWnd::AddUnderlyingKeys() {
 }
 
 // ---- the shown rows' data -----------------------------------------------------------------------------------------
+
+void COptionPaneWnd::SubscribeVisibleIds() {
+  const std::string text = COptionChain::JoinIds(m_arrVisibleIDs);
+  if (!text.empty()) {
+    if (m_quoteListId == 0)
+      m_quoteListId = m_quoteKeyPool.AddQuoteListWithData(text, 1, 0, 1);
+    else
+      m_quoteKeyPool.UpdateQuoteListWithData(m_quoteListId, text, 1, 0);
+  }
+}
 
 void COptionPaneWnd::SubscribeVisibleRows(BOOL visibleOnly) {
   if (!m_page) return;
@@ -364,13 +367,7 @@ void COptionPaneWnd::SubscribeVisibleRows(BOOL visibleOnly) {
     for (int r = begin; r < end; ++r)
       if (rows[static_cast<size_t>(r)]->index >= 0) m_arrVisibleIDs.push_back(rows[static_cast<size_t>(r)]->symbol);
   }
-  const std::string text = COptionChain::JoinIds(m_arrVisibleIDs);
-  if (!text.empty()) {
-    if (m_quoteListId == 0)
-      m_quoteListId = m_quoteKeyPool.AddQuoteListWithData(text, 1, 0, 1);
-    else
-      m_quoteKeyPool.UpdateQuoteListWithData(m_quoteListId, text, 1, 0);
-  }
+  SubscribeVisibleIds();
   UpdateArbitrage(TRUE);
   ComputeDaysLeft();
 }
@@ -526,7 +523,7 @@ double COptionPaneWnd::GetArbitrageValue(int row, UINT columnId) const {
 
 // ---- the refresh after a move -------------------------------------------------------------------------------------
 
-void COptionPaneWnd::RefreshVisibleRows() {
+void COptionPaneWnd::RefreshVisibleRows(BOOL renew) {
   SubscribeVisibleRows(TRUE);
   RenewSpotKeys();
   if (m_nViewType == kViewSpread) {
@@ -534,7 +531,7 @@ void COptionPaneWnd::RefreshVisibleRows() {
     LoadSpreadRows();
     return;
   }
-  FeedQuoteBuffers(TRUE, FALSE);
+  FeedQuoteBuffers(TRUE, renew);
 }
 
 std::string COptionPaneWnd::GetAtTheMoneyStrike() const {

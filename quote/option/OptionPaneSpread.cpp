@@ -394,13 +394,7 @@ void COptionPaneWnd::SubscribeSpreadRows(BOOL visibleOnly) {
     if (row.legs.size() < kSpreadLegCount) break;
     m_arrVisibleIDs.push_back(row.legs[kSpreadLegFirst] + "," + row.legs[kSpreadLegSecond]);
   }
-  const std::string text = COptionChain::JoinIds(m_arrVisibleIDs);
-  if (!text.empty()) {
-    if (m_quoteListId == 0)
-      m_quoteListId = m_quoteKeyPool.AddQuoteListWithData(text, 1, 0, 1);
-    else
-      m_quoteKeyPool.UpdateQuoteListWithData(m_quoteListId, text, 1, 0);
-  }
+  SubscribeVisibleIds();
   if (m_spreadGrid) m_spreadGrid->SetQuotePool(&m_quoteKeyPool);
 }
 

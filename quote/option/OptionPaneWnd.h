@@ -392,6 +392,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   BOOL BuildPage();
   void AddUnderlyingKeys();
   void SubscribeVisibleRows(BOOL visibleOnly);
+  // The quote list of the ids in m_arrVisibleIDs: made at the first call, then updated to them.
+  void SubscribeVisibleIds();
   void RenewSpotKeys();
   // Some column shows a value derived from the contract's spot.
   BOOL ShowsSpotFields() const;
@@ -402,7 +404,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   std::string ActiveItemText() const;
   void SaveActiveItem();
   void RestoreActiveItem();
-  void RefreshVisibleRows();
+  // The shown rows subscribed and their quotes fed again; renew after a page was loaded anew.
+  void RefreshVisibleRows(BOOL renew = FALSE);
 
   // ---- the row order (OptionPaneSort.cpp) ----
   void SortRows();
