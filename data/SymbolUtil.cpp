@@ -80,6 +80,14 @@ std::string GetSymbolDisplayName(const std::string& id, const std::string& excha
   return std::string();
 }
 
+std::string GetSymbolNameOrId(const std::string& id) {
+  std::string name;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, id, std::string(), name) ||
+      name.empty())
+    return id;
+  return name;
+}
+
 std::string FormatSymbolRecord(const SymbolRecord& record) {
   const std::string id = record.GetID();
   CKVSymbolListMgr* lists = g_pStockMgr ? g_pStockMgr->GetSymbolListMgr() : nullptr;

@@ -15,6 +15,8 @@ class CWnd;
 // The symbol's name (with withCode "name(code)"); the ID itself when the symbol is unknown.
 std::string GetSymbolDisplayName(const std::string& id, const std::string& exchange, BOOL withCode,
                                  BOOL exchangeRequired);
+// The symbol's name as the symbol table gives it; the ID itself when the symbol is unknown or has no name.
+std::string GetSymbolNameOrId(const std::string& id);
 // "code name" for a symbol of the default exchange, else "ID name".
 std::string FormatSymbolRecord(const SymbolRecord& record);
 BOOL FormatSymbolInfo(const std::string& id, std::string& text);

@@ -27,15 +27,6 @@ CRect SearchButtonRect(int row) {
 }
 const CRect kBenchEntriesWideRect(12, 72, 300, 392);
 
-// The text the symbol table gives an entry (its name), else the id itself.
-std::string BenchEntryText(const std::string& id) {
-  std::string text;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, id, std::string(), text) ||
-      text.empty())
-    return id;
-  return text;
-}
-
 }  // namespace
 
 CBenchListDlg::CBenchListDlg(BOOL show, int listIndex, const CBenchList& list0, const CBenchList& list1,
@@ -120,7 +111,7 @@ void CBenchListDlg::FillEntries(int list) {
   if (list < 0 || list >= kBenchListCount) return;
   const CBenchList& source = *m_work[static_cast<size_t>(list)];
   for (int i = 0; i < source.GetCount(); ++i) {
-    const int line = m_entries.AddString(BenchEntryText(source.GetSymbol(i)));
+    const int line = m_entries.AddString(GetSymbolNameOrId(source.GetSymbol(i)));
     m_entries.SetCheck(line, source.IsShown(i) ? 1 : 0);
   }
 }

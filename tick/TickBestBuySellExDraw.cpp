@@ -101,13 +101,31 @@ void CTickBestBuySellExWnd::DrawLine(CDC* dc, CPoint from, CPoint to) {
   dc->LineTo(to);
 }
 
-void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
+int CTickBestBuySellExWnd::BeginSteps(CDC* dc) {
   MeasureColumnWidths(dc);
   ReadSummaries();
   const int h = RowHeight(dc);
-  if (h <= 0) return;
+  if (h <= 0) return h;
   m_steps.clear();
   m_stepDraws.clear();
+  return h;
+}
+
+void CTickBestBuySellExWnd::AddLevelColumn(CDC* dc, const std::vector<int>& fields, int left, int right,
+                                           const CRect& rect, int rowHeight, size_t divider) {
+  const int pos = m_scrollBar->GetSafeHwnd() != nullptr ? m_scrollBar->GetScrollPos() : 0;
+  int top = rect.top - pos * rowHeight;
+  for (size_t i = 0; i < fields.size(); ++i, top += rowHeight) {
+    if (top < rect.top) continue;
+    if (top + rowHeight > rect.bottom + 1) break;
+    AddLevelRow(dc, CRect(left, top, right, top + rowHeight), fields[i]);
+    if (i == divider && top > rect.top) AddLine(CPoint(left, top), CPoint(right, top));
+  }
+}
+
+void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
+  const int h = BeginSteps(dc);
+  if (h <= 0) return;
   const bool summary = IsSummaryShown() != FALSE;
   std::vector<int> fields;
   if (summary) fields.push_back(kBoardFieldAskSummary);
@@ -115,15 +133,8 @@ void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
   const size_t firstBid = fields.size();
   for (int level = 1; level <= kExBoardLevels; ++level) fields.push_back(LevelPriceField(true, level));
   if (summary) fields.push_back(kBoardFieldBidSummary);
-  const int pos = m_scrollBar->GetSafeHwnd() != nullptr ? m_scrollBar->GetScrollPos() : 0;
-  int top = rect.top - pos * h;
-  for (size_t i = 0; i < fields.size(); ++i, top += h) {
-    if (top < rect.top) continue;
-    if (top + h > rect.bottom + 1) break;
-    AddLevelRow(dc, CRect(rect.left, top, rect.right, top + h), fields[i]);
-    // The line between the asks and the bids.
-    if (i == firstBid && top > rect.top) AddLine(CPoint(rect.left, top), CPoint(rect.right, top));
-  }
+  // The line between the asks and the bids.
+  AddLevelColumn(dc, fields, rect.left, rect.right, rect, h, firstBid);
   AddLine(CPoint(rect.left, rect.top), CPoint(rect.right - 1, rect.top));
   AddLine(CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 1));
   AddLine(CPoint(rect.right - 1, rect.bottom - 1), CPoint(rect.left, rect.bottom - 1));
@@ -132,28 +143,15 @@ void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
 }
 
 void CTickBestBuySellExWnd::DrawTwoColumns(CDC* dc, const CRect& rect) {
-  MeasureColumnWidths(dc);
-  ReadSummaries();
-  const int h = RowHeight(dc);
+  const int h = BeginSteps(dc);
   if (h <= 0) return;
-  m_steps.clear();
-  m_stepDraws.clear();
   const bool summary = IsSummaryShown() != FALSE;
   const int middle = rect.left + rect.Width() / 2;
-  const int pos = m_scrollBar->GetSafeHwnd() != nullptr ? m_scrollBar->GetScrollPos() : 0;
   for (bool bid : {true, false}) {
     std::vector<int> fields;
     if (summary) fields.push_back(bid ? kBoardFieldBidSummary : kBoardFieldAskSummary);
     for (int level = 1; level <= kExBoardLevels; ++level) fields.push_back(LevelPriceField(bid, level));
-    const int left = bid ? rect.left : middle, right = bid ? middle : rect.right;
-    int top = rect.top - pos * h;
-    for (int field : fields) {
-      if (top >= rect.top) {
-        if (top + h > rect.bottom + 1) break;
-        AddLevelRow(dc, CRect(left, top, right, top + h), field);
-      }
-      top += h;
-    }
+    AddLevelColumn(dc, fields, bid ? rect.left : middle, bid ? middle : rect.right, rect, h, fields.size());
   }
   AddLine(CPoint(middle, rect.top), CPoint(middle, rect.bottom));
   PaintSteps(dc, rect);

@@ -136,6 +136,13 @@ class CTickBestBuySellExWnd : public CTickBestBuySellWnd {
   // cells from the top, and its price marks.
   void AddLevelRow(CDC* dc, const CRect& row, int priceField);
   void AddPriceMarks(const CRect& row, int priceField, int priceRight);
+  // The start of a paint's steps: the columns measured, the summaries read and the steps of before forgotten.
+  // The row height; no row is drawn at 0 or less.
+  int BeginSteps(CDC* dc);
+  // Adds the rows of fields, one under the other from the scrolled top, between left and right, those that lie
+  // inside rect; and a line above the row at index divider (fields.size(): none) unless it is rect's top row.
+  void AddLevelColumn(CDC* dc, const std::vector<int>& fields, int left, int right, const CRect& rect, int rowHeight,
+                      size_t divider);
   // A line in the table's line colour, LineTo's end point left out.
   void AddLine(CPoint from, CPoint to);
   // Draws the steps added since the paint began onto the DC, through the kept picture of the table.

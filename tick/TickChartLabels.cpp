@@ -25,6 +25,17 @@ namespace {
 // The colour of a colour-set index; black without a colour set.
 COLORREF LabelColor(const CColorSet* colours, int index) { return colours != nullptr ? colours->GetColor(index) : 0; }
 
+// The time axis's colours: its labels' and marks', the grid's dotted lines', and the label background.
+struct TimeAxisColourSet {
+  COLORREF hour;
+  COLORREF grid;
+  COLORREF back;
+};
+TimeAxisColourSet TimeAxisColours(const CColorSet* colours) {
+  return {LabelColor(colours, kChartColorHour), LabelColor(colours, kChartColorGrid),
+          LabelColor(colours, kChartColorLabelBack)};
+}
+
 // A vertical one-pixel mark of the hour and time grids.
 void LabelTickMark(CDC* dc, int x, int top, int height, COLORREF colour) {
   dc->FillSolidRect(CRect(x, top, x + 1, top + std::max(1, height)), colour);
@@ -155,10 +166,7 @@ void CTickChartWnd::DrawHourGrid(CDC* dc, const CRect& timeAxis, const CRect& ch
   if (chart.Width() < 2 * zeroWidth) return;
   CRect area(chart);
   ApplyLeftInset(&area, nullptr, nullptr, nullptr);
-  const CColorSet* colours = GetColorSet();
-  const COLORREF hour = LabelColor(colours, kChartColorHour);
-  const COLORREF grid = LabelColor(colours, kChartColorGrid);
-  const COLORREF back = LabelColor(colours, kChartColorLabelBack);
+  const auto [hour, grid, back] = TimeAxisColours(GetColorSet());
   const int gap = LabelGap(font, dc);
   CFont* old = dc->SelectObject(&font->GetFont());
   dc->SetTextColor(hour);
@@ -196,10 +204,7 @@ void CTickChartWnd::DrawTickTimeGrid(CDC* dc, const CRect& timeAxis, const CRect
   CFontRefObject* font = GetChartFont(dc);
   const CStockKey* key = GetStockKey();
   if (dc == nullptr || font == nullptr || key == nullptr || m_nStartIndex < 0) return;
-  const CColorSet* colours = GetColorSet();
-  const COLORREF hour = LabelColor(colours, kChartColorHour);
-  const COLORREF grid = LabelColor(colours, kChartColorGrid);
-  const COLORREF back = LabelColor(colours, kChartColorLabelBack);
+  const auto [hour, grid, back] = TimeAxisColours(GetColorSet());
   const int gap = LabelGap(font, dc);
   CFont* old = dc->SelectObject(&font->GetFont());
   dc->SetTextColor(hour);

@@ -20,6 +20,7 @@
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "data/SymbolUtil.h"
 
 BOOL CTickChildWnd::ForwardCharToPane(UINT key) {
   CTickPaneWnd* pane = FindOwnerPane();
@@ -106,12 +107,7 @@ BOOL CTickChildWnd::DispatchChartMouse(UINT message, WPARAM wParam, LPARAM lPara
 }
 
 std::string CTickChildWnd::GetKeySymbolName(const CStockKey* key) {
-  if (key == nullptr) return std::string();
-  std::string name;
-  if (g_pStockMgr != nullptr &&
-      g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, key->GetSymbolID(), std::string(), name) && !name.empty())
-    return name;
-  return key->GetSymbolID();
+  return key != nullptr ? GetSymbolNameOrId(key->GetSymbolID()) : std::string();
 }
 
 BOOL CTickChildWnd::IsParentPaneActive() const {

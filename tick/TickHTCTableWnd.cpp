@@ -27,6 +27,7 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/TSCellRules.h"
+#include "data/SymbolUtil.h"
 
 namespace {
 
@@ -161,11 +162,7 @@ bool CTickHTCTableWnd::IsKnownSymbol(const std::string& code) const {
 }
 
 std::string CTickHTCTableWnd::SymbolName(const std::string& code) const {
-  std::string name;
-  if (g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, code, std::string(), name) &&
-      !name.empty())
-    return name;
-  return code;
+  return GetSymbolNameOrId(code);
 }
 
 DepthStatCell CTickHTCTableWnd::RowCell(int entry, int field, UINT& format) const {

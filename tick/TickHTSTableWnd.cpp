@@ -396,11 +396,7 @@ void CTickHTSTableWnd::OnDraw(CDC* dc) {
   if (dc == nullptr || GetStockKey() == nullptr) return;
   CRect client;
   GetClientRect(&client);
-  if (!EditSystemPage()) {
-    HideViewButtons();
-    DrawNoData(dc, client);
-    return;
-  }
+  if (DrewNoData(dc, client)) return;
   m_captionDrawn = false;
   ShowView(m_view);
   PlaceViewButtons();
@@ -408,6 +404,13 @@ void CTickHTSTableWnd::OnDraw(CDC* dc) {
   CRect clip;
   dc->GetClipBox(&clip);
   DrawContent(dc, m_view == kTableView && !clip.IsRectEmpty() ? clip : client);
+}
+
+bool CTickHTSTableWnd::DrewNoData(CDC* dc, const CRect& client) {
+  if (EditSystemPage()) return false;
+  HideViewButtons();
+  DrawNoData(dc, client);
+  return true;
 }
 
 void CTickHTSTableWnd::DrawContent(CDC* dc, const CRect& rect) {
@@ -638,11 +641,7 @@ void CTickHTSTableWnd::DrawBackground(CDC* dc, int scale) {
   if (dc == nullptr || GetStockKey() == nullptr) return;
   CRect client;
   GetClientRect(&client);
-  if (!EditSystemPage()) {
-    HideViewButtons();
-    DrawNoData(dc, client);
-    return;
-  }
+  if (DrewNoData(dc, client)) return;
   DrawContent(dc, client);
   for (auto& button : m_viewButtons) PrintControl(dc, scale, button.get());
   // The table view's controls: the order button once a row fits.

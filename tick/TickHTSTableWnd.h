@@ -90,6 +90,9 @@ class CTickHTSTableWnd : public CTickTableWndBase {
   void ResetColumnWidths();
   void LoadViewBitmaps();
   void HideViewButtons();
+  // Without EditSystemPage the window shows only the no-data caption: the view buttons hidden and the caption
+  // drawn over client. Whether it did.
+  bool DrewNoData(CDC* dc, const CRect& client);
   void DrawTable(CDC* dc, const CRect& rect);
   void DrawTitles(CDC* dc, const std::vector<int>& lefts, int extentRight);
   void DrawRows(CDC* dc, const CRect& rect, const std::vector<int>& lefts, int extentRight);

@@ -93,6 +93,7 @@
 #include "tick/miniquote/MQTickKWnd.h"
 #include "tick/miniquote/MQTickQuoteWnd.h"
 #include "tick/miniquote/MQTickTSWnd.h"
+#include "data/SymbolUtil.h"
 
 namespace {
 
@@ -832,9 +833,5 @@ std::string CTickPaneWnd::GetTitle(BOOL full) {
   if (kind.empty()) kind = CPaneWnd::GetTitle(full);
   const std::string symbol = data->GetSymbol();
   if (!full || symbol.empty()) return kind;
-  std::string name;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, symbol, std::string(), name) ||
-      name.empty())
-    name = symbol;
-  return name + " " + kind;
+  return GetSymbolNameOrId(symbol) + " " + kind;
 }

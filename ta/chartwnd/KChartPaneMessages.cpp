@@ -42,6 +42,7 @@
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
 #include "util/ChartPerf.h"
+#include "data/SymbolUtil.h"
 
 namespace {
 
@@ -174,11 +175,7 @@ std::string CKChartPaneWnd::GetTitle(BOOL withSymbol) {
   CKChartModeData* data = GetKModeData();
   const std::string symbol = ModeSymbol(data);
   if (!withSymbol || symbol.empty()) return title;
-  std::string name;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, symbol, std::string(), name) ||
-      name.empty())
-    name = symbol;
-  return name + " " + title;
+  return GetSymbolNameOrId(symbol) + " " + title;
 }
 
 void CKChartPaneWnd::ApplySettings() {

@@ -22,6 +22,7 @@
 #include "tick/bidask/BidAskChart.h"
 #include "tick/bidask/BidAskModeData.h"
 #include "tick/bidask/BidAskPaneHost.h"
+#include "data/SymbolUtil.h"
 
 namespace {
 
@@ -131,12 +132,7 @@ int CBidAskChart::GetTradeDateKey() const {
 std::string CBidAskChart::GetSymbolName() const {
   IBidAskPaneHost* host = Host();
   CStockKey* key = host != nullptr ? host->GetBidAskKey() : nullptr;
-  if (key == nullptr) return std::string();
-  std::string name;
-  if (g_pStockMgr != nullptr &&
-      g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, key->GetSymbolID(), std::string(), name) && !name.empty())
-    return name;
-  return key->GetSymbolID();
+  return key != nullptr ? GetSymbolNameOrId(key->GetSymbolID()) : std::string();
 }
 
 bool CBidAskChart::ShowsCountsWhole() const {

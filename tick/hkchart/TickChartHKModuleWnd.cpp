@@ -20,6 +20,7 @@
 #include "tick/hkchart/TickChartHKLines.h"
 #include "tick/hkchart/TickChartHKTips.h"
 #include "util/SessionTimes.h"
+#include "data/SymbolUtil.h"
 
 using namespace hkchart;
 
@@ -444,12 +445,7 @@ UINT_PTR CTickChartHKModuleWnd::HitTestTip(CPoint point, CRect* toolRect) const 
 std::string CTickChartHKModuleWnd::GetTipText(UINT_PTR id) const {
   std::vector<std::string> names;
   auto nameOf = [](const CStockKey* key) {
-    std::string name;
-    if (key == nullptr) return name;
-    if (g_pStockMgr != nullptr &&
-        g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, key->GetSymbolID(), std::string(), name) && !name.empty())
-      return name;
-    return key->GetSymbolID();
+    return key != nullptr ? GetSymbolNameOrId(key->GetSymbolID()) : std::string();
   };
   names.push_back(nameOf(GetStockKey()));
   for (const auto& bench : m_benchKeys) names.push_back(nameOf(bench.get()));

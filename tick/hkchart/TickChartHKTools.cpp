@@ -25,6 +25,7 @@
 #include "tick/hkchart/TickChartHKLines.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "util/SessionTimes.h"
+#include "data/SymbolUtil.h"
 
 using namespace hkchart;
 
@@ -291,13 +292,7 @@ int CTickChartHKModuleWnd::GetInspectLines(int area, const ToolPoint& point, std
   const CColorSet* colours = GetColorSet();
   if (key == nullptr || colours == nullptr) return 0;
   auto colour = [&](int index) { return colours->GetColor(index); };
-  auto nameOf = [](const CStockKey* k) {
-    std::string name;
-    if (g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, k->GetSymbolID(), std::string(), name) &&
-        !name.empty())
-      return name;
-    return k->GetSymbolID();
-  };
+  auto nameOf = [](const CStockKey* k) { return GetSymbolNameOrId(k->GetSymbolID()); };
   auto add = [&](UINT label, const std::string& value, COLORREF c) {
     lines.push_back(CInspectItem{LoadString(label), value, c, std::string()});
   };
