@@ -18,6 +18,23 @@ inline BOOL ScrollCodeOfKey(UINT key, UINT& code) {
   }
 }
 
+// The bar's range, page and position for rows 0 to last (-1 for none), a page of page rows from row pos.
+inline SCROLLINFO RowScrollInfo(int last, int page, int pos) {
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::max(last, 0);
+  info.nPage = static_cast<UINT>(page);
+  info.nPos = pos;
+  return info;
+}
+// A bar with nothing to scroll: its range, page and position all cleared.
+inline SCROLLINFO ClearedScrollInfo() {
+  SCROLLINFO cleared;
+  cleared.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  return cleared;
+}
+
 // From position S and page P: a line is one, a page P - 1 (the row at the edge stays in view), the thumb's codes
 // its track position; clamped to [nMin, nMax - P + 1].
 inline int ScrolledPosition(UINT code, const SCROLLINFO& info, int track) {

@@ -147,8 +147,7 @@ int CTickDerivedOrdersWnd::GetColumnLeft(int column) const {
 
 void CTickDerivedOrdersWnd::UpdateScrollBar(int /*reason*/) {
   if (m_scrollBar->GetSafeHwnd() == nullptr) return;
-  SCROLLINFO cleared;
-  cleared.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  const SCROLLINFO cleared = ClearedScrollInfo();
   m_scrollBar->SetScrollInfo(&cleared, TRUE);
   m_scrollBar->ShowWindow(SW_HIDE);
 }

@@ -25,6 +25,7 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/TSCellRules.h"
+#include "tick/TickNoteRows.h"
 
 CTickTSWnd::CTickTSWnd()
     : m_scrollBar(std::make_unique<CFlatScrollbar>()), m_button(std::make_unique<CKVTwoStateBtn>()) {
@@ -141,26 +142,10 @@ BOOL CTickTSWnd::RebuildTickList(BOOL reset) {
   const BOOL notes = HasTickNotes(key);
   // A new note can give a listed row a mark: the rows' widths are measured again.
   const bool notesChanged = notes && IsTickUpdated(kTSFreqNotes);
-  const std::string markA = LoadString(kTSStrMarkA);
-  const std::string markB = LoadString(kTSStrMarkB);
-  m_markA.clear();
-  m_markB.clear();
-  std::vector<std::pair<int, int>> insertions;
-  if (notes) {
-    const int count = key->GetTickCurrentIndex(kTSFreqNotes);
-    std::string name;
-    for (int i = 0; i < count; ++i) {
-      key->GetTickFieldString(kTSFreqNotes, i, kTSFieldNoteName, name);
-      const int position = key->GetTickField(kTSFreqNotes, i, kTSFieldNotePosition);
-      if (name == markA)
-        m_markA.insert(position);
-      else if (name == markB)
-        m_markB.insert(position);
-      else if (const int time = key->GetTickField(kTSFreqNotes, i, kTSCodeTime); time != kMissingInt && time > 0)
-        insertions.emplace_back(position, i);
-    }
-    std::sort(insertions.begin(), insertions.end());
-  }
+  TickNoteRows noteRows = notes ? ReadTickNotes(*key) : TickNoteRows{};
+  m_markA.swap(noteRows.markA);
+  m_markB.swap(noteRows.markB);
+  const std::vector<std::pair<int, int>>& insertions = noteRows.insertions;
   MarkTaken(kTSFreqNotes);
   if (reset) m_main.clear();
   const int n = key->GetTickCurrentIndex(m_frequency);
@@ -171,14 +156,7 @@ BOOL CTickTSWnd::RebuildTickList(BOOL reset) {
     // Without notes the merged list is the main list: only its new tail is copied.
     m_merged.insert(m_merged.end(), m_main.begin() + static_cast<long>(m_merged.size()), m_main.end());
   } else {
-    std::vector<int> merged = m_main;
-    for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
-      const int entry = -1 - it->second;
-      if (it->first < 0 || it->first > static_cast<int>(merged.size()))
-        merged.push_back(entry);
-      else
-        merged.insert(merged.begin() + it->first, entry);
-    }
+    std::vector<int> merged = MergeTickNotes(m_main, insertions);
     // The rows listed so far stay while the notes only add to the end; one among them makes the rows again.
     kept = kept && merged.size() >= m_merged.size() && std::equal(m_merged.begin(), m_merged.end(), merged.begin());
     m_merged.swap(merged);
@@ -289,8 +267,7 @@ void CTickTSWnd::UpdateScrollBar(int reason) {
   m_lastIndex = l;
   if (m_scrollBar->GetSafeHwnd() == nullptr) return;
   if (!NeedsScroll()) {
-    SCROLLINFO cleared;
-    cleared.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    const SCROLLINFO cleared = ClearedScrollInfo();
     m_scrollBar->SetScrollInfo(&cleared, TRUE);
     m_hasScrollInfo = false;
     m_scrollBar->ShowWindow(SW_HIDE);
@@ -326,12 +303,7 @@ void CTickTSWnd::UpdateScrollBar(int reason) {
     default:
       break;
   }
-  SCROLLINFO info;
-  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  info.nMin = 0;
-  info.nMax = std::max(l, 0);
-  info.nPage = static_cast<UINT>(rows);
-  info.nPos = pos;
+  const SCROLLINFO info = RowScrollInfo(l, rows, pos);
   m_scrollBar->SetScrollInfo(&info, TRUE);
   m_hasScrollInfo = true;
   m_scrollBar->ShowWindow(show);

@@ -160,8 +160,7 @@ void CTickTableWndBase::UpdateScrollBar(int reason) {
     m_scrollBar->SetScrollInfo(&info, TRUE);
     m_hasScrollInfo = true;
   } else {
-    SCROLLINFO cleared;
-    cleared.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    const SCROLLINFO cleared = ClearedScrollInfo();
     m_scrollBar->SetScrollInfo(&cleared, TRUE);
     m_hasScrollInfo = false;
   }

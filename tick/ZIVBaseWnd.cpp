@@ -19,6 +19,7 @@
 #include "tick/ScrollSteps.h"
 #include "tick/TSCellRules.h"
 #include "tick/TickModeData.h"
+#include "tick/TickNoteRows.h"
 
 ZIVBaseWnd::ZIVBaseWnd()
     : m_widths(kTSMaxColumns, 0),
@@ -123,25 +124,11 @@ void ZIVBaseWnd::RebuildTickList(BOOL reset) {
   // Another symbol's ticks, or a series the store started again, number every row anew: the rows taken from
   // the old one would name other ticks.
   if (key->GetSymbolID() != m_takenSymbol || key->GetTickRevision(kTickFreqTrade) != m_takenRevision) reset = TRUE;
-  const std::string markA = LoadString(kTSStrMarkA);
-  const std::string markB = LoadString(kTSStrMarkB);
-  m_markA.clear();
-  m_markB.clear();
   // Every note counts, whatever HasTickNotes says: a key holding notes of a symbol without refreshes merges them.
-  std::vector<std::pair<int, int>> insertions;
-  const int notes = key->GetTickCurrentIndex(kTSFreqNotes);
-  std::string name;
-  for (int i = 0; i < notes; ++i) {
-    key->GetTickFieldString(kTSFreqNotes, i, kTSFieldNoteName, name);
-    const int position = key->GetTickField(kTSFreqNotes, i, kTSFieldNotePosition);
-    if (name == markA)
-      m_markA.insert(position);
-    else if (name == markB)
-      m_markB.insert(position);
-    else if (const int time = key->GetTickField(kTSFreqNotes, i, kTSCodeTime); time != kMissingInt && time > 0)
-      insertions.emplace_back(position, i);
-  }
-  std::sort(insertions.begin(), insertions.end());
+  TickNoteRows noteRows = ReadTickNotes(*key);
+  m_markA.swap(noteRows.markA);
+  m_markB.swap(noteRows.markB);
+  const std::vector<std::pair<int, int>>& insertions = noteRows.insertions;
   if (reset) m_main.clear();
   const int n = key->GetTickCurrentIndex(kTickFreqTrade);
   if (static_cast<int>(m_main.size()) > n) m_main.resize(static_cast<size_t>(n));
@@ -157,14 +144,7 @@ void ZIVBaseWnd::RebuildTickList(BOOL reset) {
     FilterValidTimeData(static_cast<int>(from), static_cast<int>(m_rememberedMerged.size()), m_rememberedMerged);
     return;
   }
-  std::vector<int> merged = m_main;
-  for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
-    const int entry = -1 - it->second;
-    if (it->first < 0 || it->first > static_cast<int>(merged.size()))
-      merged.push_back(entry);
-    else
-      merged.insert(merged.begin() + it->first, entry);
-  }
+  std::vector<int> merged = MergeTickNotes(m_main, insertions);
   // The shown list grows by the merged list's new tail only while the merged list continues the one taken: a
   // note that came in among the rows already shown (or fewer ticks) lists the rows again.
   const bool continues = merged.size() >= m_rememberedMerged.size() &&
@@ -284,8 +264,7 @@ void ZIVBaseWnd::UpdateScrollBar(int reason) {
   if (m_scrollBar->GetSafeHwnd() == nullptr) return;
   MeasureDC measure;
   if (!NeedsScroll(&measure.dc)) {
-    SCROLLINFO cleared;
-    cleared.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    const SCROLLINFO cleared = ClearedScrollInfo();
     m_scrollBar->SetScrollInfo(&cleared, TRUE);
     m_hasScrollInfo = false;
     m_scrollBar->ShowWindow(SW_HIDE);
@@ -312,12 +291,7 @@ void ZIVBaseWnd::UpdateScrollBar(int reason) {
       default:
         break;
     }
-    SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMin = 0;
-    info.nMax = std::max(l, 0);
-    info.nPage = static_cast<UINT>(rows);
-    info.nPos = pos;
+    const SCROLLINFO info = RowScrollInfo(l, rows, pos);
     m_scrollBar->SetScrollInfo(&info, TRUE);
     m_hasScrollInfo = true;
   }
