@@ -126,20 +126,25 @@ bool Render(const std::string& out, const std::string& barsPath) {
   const double pad = (hi - lo) * 0.05;
   hi += pad;
   lo -= pad;
-  auto mainBlock = [&](CTASubBase& calc) {
+  // What a calculator draws the visible bars into, in an area of the picture.
+  auto blockFor = [&](const CRect& area) {
     TADrawBlock block;
     block.dc = &dc;
     block.attr = &attr;
     block.klines = &bars;
     block.dataCount = static_cast<int>(bars.size());
     block.hasData = true;
-    block.chart = main;
-    block.scale = main;
+    block.chart = area;
+    block.scale = area;
     block.clip = CRect(0, 0, width, height);
     block.first = first;
     block.last = last;
     block.barWidth = barWidth;
     block.font = &font;
+    return block;
+  };
+  auto mainBlock = [&](CTASubBase& calc) {
+    TADrawBlock block = blockFor(main);
     block.upper = hi;
     block.lower = lo;
     calc.SetBarCount(static_cast<int>(bars.size()));
@@ -179,19 +184,7 @@ bool Render(const std::string& out, const std::string& barsPath) {
     calc->PrepareScale(&attr, first, last, sub.area, textHeight, 2, 0, maximum, minimum, step, labels);
     dc.FillSolidRect(sub.area.left, sub.area.top - 5, width - 8, 1, owner.GetColor(73));
     calc->DrawScaleGrid(&dc, sub.area.left, sub.area.top, sub.area.right, sub.area.bottom, true);
-    TADrawBlock block;
-    block.dc = &dc;
-    block.attr = &attr;
-    block.klines = &bars;
-    block.dataCount = static_cast<int>(bars.size());
-    block.hasData = true;
-    block.chart = sub.area;
-    block.scale = sub.area;
-    block.clip = CRect(0, 0, width, height);
-    block.first = first;
-    block.last = last;
-    block.barWidth = barWidth;
-    block.font = &font;
+    TADrawBlock block = blockFor(sub.area);
     calc->Draw(block);
     calc->DrawScaleLabels(&dc, sub.area.right + 6, sub.area.top, width, sub.area.bottom, &font);
   }
