@@ -385,15 +385,23 @@ BOOL HVPRequest_CASignCheck(ITSObject* service, ITSRequest** out, const HVP_CASI
 
 namespace {
 
-template <class View>
-BOOL MakeView(ITSResult* result, View** out, View* (*create)(CTSResult*)) {
+// A view of a result that make builds: out is cleared first; FALSE without out, while results are made to fail
+// (the tests' switch), or when make builds none.
+template <class View, class Make>
+BOOL MakeResultView(View** out, Make make) {
   if (out == nullptr) return FALSE;
   *out = nullptr;
   if (HVTestIsFailing(HvOp::Result)) return FALSE;
-  auto* own = dynamic_cast<CTSResult*>(result);
-  if (own == nullptr) return FALSE;
-  *out = create(own);
+  *out = make();
   return *out != nullptr ? TRUE : FALSE;
+}
+
+template <class View>
+BOOL MakeView(ITSResult* result, View** out, View* (*create)(CTSResult*)) {
+  return MakeResultView(out, [&]() -> View* {
+    auto* own = dynamic_cast<CTSResult*>(result);
+    return own != nullptr ? create(own) : nullptr;
+  });
 }
 
 }  // namespace
@@ -427,11 +435,7 @@ namespace {
 // A holdings view of the result of that market kind (create makes the kind of view asked).
 template <class View>
 BOOL MakeHoldingView(ITSResult* result, View** out, int market, View* (*create)(CTSResult*, int)) {
-  if (out == nullptr) return FALSE;
-  *out = nullptr;
-  if (HVTestIsFailing(HvOp::Result)) return FALSE;
-  *out = create(dynamic_cast<CTSResult*>(result), market);
-  return *out != nullptr ? TRUE : FALSE;
+  return MakeResultView(out, [&] { return create(dynamic_cast<CTSResult*>(result), market); });
 }
 
 }  // namespace
@@ -457,11 +461,8 @@ BOOL HVPRequest_TFXQueryOI2(ITSObject* service, ITSRequest** out, const HVP_TFX_
 }
 
 BOOL HVPResult_TFXQueryOI(ITSResult* result, ITSResultTFXQueryOI** out, const char* filter) {
-  if (out == nullptr) return FALSE;
-  *out = nullptr;
-  if (HVTestIsFailing(HvOp::Result)) return FALSE;
-  *out = tsrecords::CreatePositionRecordsView(dynamic_cast<CTSResult*>(result), Str(filter));
-  return *out != nullptr ? TRUE : FALSE;
+  return MakeResultView(
+      out, [&] { return tsrecords::CreatePositionRecordsView(dynamic_cast<CTSResult*>(result), Str(filter)); });
 }
 
 BOOL HVPResult_TFXQueryOI2(ITSResult* result, ITSResultTFXQueryOI** out, const char* filter) {
@@ -504,11 +505,8 @@ namespace {
 
 template <class Record>
 BOOL MakeRecordsView(ITSResult* result, const char* filter, ITSResultMergeRecords<Record>** out) {
-  if (out == nullptr) return FALSE;
-  *out = nullptr;
-  if (HVTestIsFailing(HvOp::Result)) return FALSE;
-  *out = tsrecords::CreateMergeView<Record>(dynamic_cast<CTSResult*>(result), Str(filter));
-  return *out != nullptr ? TRUE : FALSE;
+  return MakeResultView(
+      out, [&] { return tsrecords::CreateMergeView<Record>(dynamic_cast<CTSResult*>(result), Str(filter)); });
 }
 
 }  // namespace
