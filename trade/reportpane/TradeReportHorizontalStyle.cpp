@@ -68,21 +68,15 @@ void CTradeReportHorizontalStyle::DrawSplitter(CDC& dc) {
 void CTradeReportHorizontalStyle::OnLButtonDown(UINT, CPoint point) { CaptureOnSplitter(m_splitter, point, IDC_SIZEWE); }
 
 void CTradeReportHorizontalStyle::OnMouseMove(UINT, CPoint point) {
-  CResizeDialog* dialog = GetOwnerWnd();
-  if (dialog == nullptr) return;
-  if (m_splitter.PtInRect(point)) SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
-  if (!IsCaptured(dialog)) return;
   CRect c;
-  GetOwner()->GetBodyRect(&c);
+  CResizeDialog* dialog = DraggedSplitter(m_splitter, point, IDC_SIZEWE, &c);
+  if (dialog == nullptr) return;
   const int barBottom = ControlRect(IDC_TRADE_REPORT_QUERY_BAR).bottom;
   const int x = std::min(std::max(point.x, c.left), c.right - kReportSplitterSize);
   m_splitter = CRect(x, barBottom, x + kReportSplitterSize, c.bottom);
   m_order = CRect(c.left, barBottom + 1, x - 1, c.bottom);
   m_match = CRect(x + kReportSplitterSize + 1, barBottom + 1, c.right, c.bottom);
-  MoveReport(GetOwner()->GetOrderReportCtrl(), m_order);
-  MoveReport(GetOwner()->GetMatchReportCtrl(), m_match);
-  dialog->Invalidate(TRUE);
-  dialog->UpdateWindow();
+  PlaceDraggedReports(*dialog, m_order, m_match);
   m_placed = true;
   SaveSplitterPos();
 }

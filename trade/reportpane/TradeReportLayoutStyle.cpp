@@ -115,6 +115,23 @@ void CTradeReportLayoutStyle::CaptureOnSplitter(const CRect& splitter, CPoint po
   SetCursor(LoadCursor(nullptr, cursor));
 }
 
+CResizeDialog* CTradeReportLayoutStyle::DraggedSplitter(const CRect& splitter, CPoint point, int cursor,
+                                                        CRect* body) const {
+  CResizeDialog* dialog = GetOwnerWnd();
+  if (dialog == nullptr) return nullptr;
+  if (splitter.PtInRect(point)) SetCursor(LoadCursor(nullptr, cursor));
+  if (!IsCaptured(dialog)) return nullptr;
+  GetOwner()->GetBodyRect(body);
+  return dialog;
+}
+
+void CTradeReportLayoutStyle::PlaceDraggedReports(CResizeDialog& dialog, const CRect& orders, const CRect& matches) {
+  MoveReport(GetOwner()->GetOrderReportCtrl(), orders);
+  MoveReport(GetOwner()->GetMatchReportCtrl(), matches);
+  dialog.Invalidate(TRUE);
+  dialog.UpdateWindow();
+}
+
 void CTradeReportLayoutStyle::DrawSplitterLine(CDC& dc, CPoint from, CPoint to) {
   CPen pen(PS_SOLID, kReportSplitterPenWidth, RGB(0, 0, 0));
   CPen* old = dc.SelectObject(&pen);

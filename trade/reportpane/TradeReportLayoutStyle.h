@@ -103,6 +103,11 @@ class CTradeReportLayoutStyle {
   // either is missing); a press on the splitter takes the mouse with a sizing cursor; its 2-pixel black line.
   CTradeReportModeData* SplitterContext(CRect* client) const;
   void CaptureOnSplitter(const CRect& splitter, CPoint point, int cursor);
+  // A move of the mouse: over the splitter it shows the sizing cursor. The dialog while the splitter is dragged,
+  // with the body rectangle the splitter moves in; null otherwise.
+  CResizeDialog* DraggedSplitter(const CRect& splitter, CPoint point, int cursor, CRect* body) const;
+  // The end of a drag step: both reports at their new places and the dialog painted at once.
+  void PlaceDraggedReports(CResizeDialog& dialog, const CRect& orders, const CRect& matches);
   static void DrawSplitterLine(CDC& dc, CPoint from, CPoint to);
 
   // An empty rectangle becomes (0, 0, 0, 0).

@@ -115,12 +115,9 @@ void CTradeReportVerticalStyle::DrawSplitter(CDC& dc) {
 void CTradeReportVerticalStyle::OnLButtonDown(UINT, CPoint point) { CaptureOnSplitter(m_splitter, point, IDC_SIZENS); }
 
 void CTradeReportVerticalStyle::OnMouseMove(UINT, CPoint point) {
-  CResizeDialog* dialog = GetOwnerWnd();
-  if (dialog == nullptr) return;
-  if (m_splitter.PtInRect(point)) SetCursor(LoadCursor(nullptr, IDC_SIZENS));
-  if (!IsCaptured(dialog)) return;
   CRect c;
-  GetOwner()->GetBodyRect(&c);
+  CResizeDialog* dialog = DraggedSplitter(m_splitter, point, IDC_SIZENS, &c);
+  if (dialog == nullptr) return;
   const int topBound = m_queryArea.bottom;
   const int bottomBound = c.bottom - m_band.Height();
   const int y = std::min(std::max(point.y, topBound), std::max(topBound, bottomBound));
@@ -136,10 +133,7 @@ void CTradeReportVerticalStyle::OnMouseMove(UINT, CPoint point) {
     rest.top += band + 1;
   }
   m_match = rest;
-  MoveReport(GetOwner()->GetOrderReportCtrl(), m_order);
-  MoveReport(GetOwner()->GetMatchReportCtrl(), m_match);
-  dialog->Invalidate(TRUE);
-  dialog->UpdateWindow();
+  PlaceDraggedReports(*dialog, m_order, m_match);
   m_placed = true;
   SaveSplitterPos();
 }
