@@ -7,15 +7,9 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 
-namespace {
-
-const CRect kIndicatorListRect(12, 64, 388, 300);
-
-}  // namespace
-
 CIndicatorSearchDlg::CIndicatorSearchDlg(CWnd* owner, int infoType, std::string current, std::string caption,
                                          std::string label)
-    : CDialog(kIdIndicatorSearchDlg, owner),
+    : CSearchListDlg(kIdIndicatorSearchDlg, owner),
       m_infoType(infoType),
       m_current(std::move(current)),
       m_caption(std::move(caption)),
@@ -47,17 +41,12 @@ std::vector<CIndicatorSearchDlg::Row> CIndicatorSearchDlg::Filter(const std::vec
 }
 
 void CIndicatorSearchDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(m_caption).Size(400, 350);
-  tpl.Static(kIdSearchLabel, m_label.empty() ? std::string(kTextIndicatorLabel) : m_label, CRect(12, 10, 388, 30));
-  tpl.Edit(kIdSearchEdit, CRect(12, 32, 388, 58), ES_AUTOHSCROLL);
-  // The list of entries (kIdSearchList) is made in OnInitDialog between the edit and the buttons.
-  tpl.Button(IDOK, kTextSearchOK, CRect(200, 310, 290, 338), BS_DEFPUSHBUTTON);
-  tpl.Button(IDCANCEL, kTextSearchCancel, CRect(298, 310, 388, 338));
+  BuildSearchTemplate(tpl, m_caption, m_label.empty() ? std::string(kTextIndicatorLabel) : m_label);
 }
 
 BOOL CIndicatorSearchDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_list.GetSafeHwnd() == nullptr) m_list.CreateListBox(this, kIdSearchList, kIndicatorListRect);
+  CreateList();
   m_all = LoadRows(m_infoType);
   Refill();
   // The current code starts selected, so OK at once keeps it.
@@ -84,16 +73,4 @@ void CIndicatorSearchDlg::OnOK() {
   CDialog::OnOK();
 }
 
-BOOL CIndicatorSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const WORD code = HIWORD(wParam);
-  if (id == kIdSearchEdit && code == EN_CHANGE) {
-    Refill();
-    return TRUE;
-  }
-  if (id == kIdSearchList && code == LBN_DBLCLK) {
-    OnOK();
-    return TRUE;
-  }
-  return CDialog::OnCommand(wParam, lParam);
-}
+void CIndicatorSearchDlg::OnSearchTextChanged() { Refill(); }

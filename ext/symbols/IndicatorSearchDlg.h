@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListBox.h"
+#include "ext/symbols/SearchListDlg.h"
 
-class CIndicatorSearchDlg : public CDialog {
+class CIndicatorSearchDlg : public CSearchListDlg {
  public:
   // One offered entry of the table.
   struct Row {
@@ -28,7 +27,6 @@ class CIndicatorSearchDlg : public CDialog {
   static std::vector<Row> Filter(const std::vector<Row>& rows, const std::string& text);
 
   const std::vector<Row>& GetRows() const { return m_shown; }
-  CListBox& GetList() { return m_list; }
   // The chosen entry; valid after DoModal returned IDOK.
   const Row& GetChosen() const { return m_chosen; }
 
@@ -37,7 +35,7 @@ class CIndicatorSearchDlg : public CDialog {
   BOOL OnInitDialog() override;
   // OK takes the selected row; without a selection the dialog stays open.
   void OnOK() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnSearchTextChanged() override;
 
  private:
   void Refill();
@@ -49,5 +47,4 @@ class CIndicatorSearchDlg : public CDialog {
   std::vector<Row> m_all;
   std::vector<Row> m_shown;
   Row m_chosen;
-  CListBox m_list;
 };

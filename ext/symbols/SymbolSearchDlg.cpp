@@ -9,7 +9,6 @@
 
 namespace {
 
-const CRect kSymbolListRect(12, 64, 388, 300);
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
@@ -19,7 +18,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 CSymbolSearchDlg::CSymbolSearchDlg(CWnd* owner, std::string text, std::vector<SymbolRecord> candidates,
                                    std::vector<UINT> exchOrder)
-    : CDialog(kIdSymbolSearchDlg, owner),
+    : CSearchListDlg(kIdSymbolSearchDlg, owner),
       m_text(std::move(text)),
       m_candidates(std::move(candidates)),
       m_exchOrder(std::move(exchOrder)) {}
@@ -50,17 +49,12 @@ std::vector<SymbolRecord> CSymbolSearchDlg::FindMatches(const std::vector<Symbol
 }
 
 void CSymbolSearchDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(kTextSymbolSearchCaption).Size(400, 350);
-  tpl.Static(kIdSearchLabel, kTextSymbolSearchLabel, CRect(12, 10, 388, 30));
-  tpl.Edit(kIdSearchEdit, CRect(12, 32, 388, 58), ES_AUTOHSCROLL);
-  // The list of matches (kIdSearchList) is made in OnInitDialog between the edit and the buttons.
-  tpl.Button(IDOK, kTextSearchOK, CRect(200, 310, 290, 338), BS_DEFPUSHBUTTON);
-  tpl.Button(IDCANCEL, kTextSearchCancel, CRect(298, 310, 388, 338));
+  BuildSearchTemplate(tpl, kTextSymbolSearchCaption, kTextSymbolSearchLabel);
 }
 
 BOOL CSymbolSearchDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_list.GetSafeHwnd() == nullptr) m_list.CreateListBox(this, kIdSearchList, kSymbolListRect);
+  CreateList();
   SetDlgItemText(kIdSearchEdit, m_text);
   Refill();
   GotoDlgCtrl(GetDlgItem(kIdSearchEdit));
@@ -82,17 +76,7 @@ void CSymbolSearchDlg::OnOK() {
   CDialog::OnOK();
 }
 
-BOOL CSymbolSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const WORD code = HIWORD(wParam);
-  if (id == kIdSearchEdit && code == EN_CHANGE) {
-    m_text = GetDlgItemText(kIdSearchEdit);
-    Refill();
-    return TRUE;
-  }
-  if (id == kIdSearchList && code == LBN_DBLCLK) {
-    OnOK();
-    return TRUE;
-  }
-  return CDialog::OnCommand(wParam, lParam);
+void CSymbolSearchDlg::OnSearchTextChanged() {
+  m_text = GetDlgItemText(kIdSearchEdit);
+  Refill();
 }

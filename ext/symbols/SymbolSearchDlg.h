@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "ext/symbols/SymbolRecord.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListBox.h"
+#include "ext/symbols/SearchListDlg.h"
 
-class CSymbolSearchDlg : public CDialog {
+class CSymbolSearchDlg : public CSearchListDlg {
  public:
   // candidates: the symbols offered (the whole universe or one list); exchOrder: the preferred exchanges.
   CSymbolSearchDlg(CWnd* owner, std::string text, std::vector<SymbolRecord> candidates,
@@ -23,7 +22,6 @@ class CSymbolSearchDlg : public CDialog {
 
   // The rows shown now (after the last change of the text).
   const std::vector<SymbolRecord>& GetRows() const { return m_rows; }
-  CListBox& GetList() { return m_list; }
   // The chosen record; valid after DoModal returned IDOK.
   const SymbolRecord& GetChosen() const { return m_chosen; }
 
@@ -32,7 +30,7 @@ class CSymbolSearchDlg : public CDialog {
   BOOL OnInitDialog() override;
   // OK takes the selected row (the first row when none is selected); with no rows the dialog stays open.
   void OnOK() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnSearchTextChanged() override;
 
  private:
   void Refill();
@@ -42,5 +40,4 @@ class CSymbolSearchDlg : public CDialog {
   std::vector<UINT> m_exchOrder;
   std::vector<SymbolRecord> m_rows;
   SymbolRecord m_chosen;
-  CListBox m_list;
 };
