@@ -116,6 +116,15 @@ QPainter* DCPainter(DCImpl* d);
 
 static QPainter* PainterOf(DCImpl* d) { return DCPainter(d); }
 
+// What a copy from src onto a DC draws with: src's picture and the DC's painter (impl is the DC's own). False when
+// either is missing or src is that DC itself.
+static bool BlitParts(const CDC* dc, DCImpl* impl, CDC* src, const QImage*& image, QPainter*& painter) {
+  image = SourceImage(src);
+  if (!image || src == dc) return false;
+  painter = PainterOf(impl);
+  return painter != nullptr;
+}
+
 QPainter* DCPainter(DCImpl* d) {
   if (!d) return nullptr;
   if (!d->painter && d->memory && d->bitmap && !d->bitmap->Impl()->image.isNull()) {
@@ -361,10 +370,9 @@ int CDC::GetClipBox(CRect* rect) const {
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop) {
   if (rop != SRCCOPY) return FALSE;
-  const QImage* image = SourceImage(src);
-  if (!image || src == this) return FALSE;
-  QPainter* p = PainterOf(m_impl.get());
-  if (!p) return FALSE;
+  const QImage* image = nullptr;
+  QPainter* p = nullptr;
+  if (!BlitParts(this, m_impl.get(), src, image, p)) return FALSE;
   p->save();
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->drawImage(QPoint(x, y), *image, QRect(xSrc, ySrc, width, height));
@@ -375,10 +383,9 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
 BOOL CDC::StretchBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc,
                      DWORD rop) {
   if (rop != SRCCOPY || wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
-  const QImage* image = SourceImage(src);
-  if (!image || src == this) return FALSE;
-  QPainter* p = PainterOf(m_impl.get());
-  if (!p) return FALSE;
+  const QImage* image = nullptr;
+  QPainter* p = nullptr;
+  if (!BlitParts(this, m_impl.get(), src, image, p)) return FALSE;
   p->save();
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -389,10 +396,9 @@ BOOL CDC::StretchBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int x
 
 BOOL CDC::TransparentBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc,
                          int hSrc, COLORREF transparent) {
-  const QImage* image = SourceImage(src);
-  if (!image || src == this) return FALSE;
-  QPainter* p = PainterOf(m_impl.get());
-  if (!p) return FALSE;
+  const QImage* image = nullptr;
+  QPainter* p = nullptr;
+  if (!BlitParts(this, m_impl.get(), src, image, p)) return FALSE;
   const QImage area = Keyed(image->copy(xSrc, ySrc, wSrc, hSrc), transparent);
   p->drawImage(QRect(xDest, yDest, wDest, hDest), area);
   return TRUE;
