@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kVsLinearSetting = 1;  // "VolumeScale": 1 linear, anything else by decades
 // The row height is 108 % of a digit's height, as every tick child window spaces its lines.
 constexpr int kVsRowPercent = 108;
 constexpr const char kVsRowSample[] = "0";
@@ -136,18 +135,23 @@ bool CTickChartWnd::CalcVolumeScale(CDC* dc) {
   m_arVolumeLabels.fill(0);
   const CTickModeData* data = GetModeData();
   if (m_nVolumeMode == kVolumeModeNone || data == nullptr) return false;
-  CRect area;
-  if (!GetVolumeAreaRect(dc, area)) return false;
-  const BOOL linear = data->GetVolumeScale() == kVsLinearSetting;
-  int top = 0;
-  int stepOrPower = 0;
-  if (!GetVolumeScale(dc, area, linear, top, stepOrPower)) return false;
+  VolumeScaleParts scale;
+  if (!ReadVolumeScale(dc, *data, scale)) return false;
+  const CRect& area = scale.area;
+  const BOOL linear = scale.linear;
+  const int top = scale.top;
   if (m_nVolumeMode == kVolumeModeOverlay) {
     m_arVolumeLabels[0] = linear ? 0 : 1;
     m_arVolumeLabels[1] = top;
     return true;
   }
-  return VolumeLabelsSeparate(area, linear, top, stepOrPower, RowHeight()) > 0;
+  return VolumeLabelsSeparate(area, linear, top, scale.stepOrPower, RowHeight()) > 0;
+}
+
+bool CTickChartWnd::ReadVolumeScale(CDC* dc, const CTickModeData& data, VolumeScaleParts& out) const {
+  if (!GetVolumeAreaRect(dc, out.area)) return false;
+  out.linear = data.GetVolumeScale() == kChartVolumeScaleLinear ? TRUE : FALSE;
+  return GetVolumeScale(dc, out.area, out.linear, out.top, out.stepOrPower);
 }
 
 bool CTickChartWnd::CalcVolumeLabelWidth(CDC* dc) {
@@ -155,12 +159,11 @@ bool CTickChartWnd::CalcVolumeLabelWidth(CDC* dc) {
   const CTickModeData* data = GetModeData();
   CFontRefObject* font = GetChartFont(dc);
   if (key == nullptr || data == nullptr || font == nullptr) return false;
-  CRect area;
-  if (!GetVolumeAreaRect(dc, area)) return false;
-  const BOOL linear = data->GetVolumeScale() == kVsLinearSetting;
-  int top = 0;
-  int stepOrPower = 0;
-  if (!GetVolumeScale(dc, area, linear, top, stepOrPower)) return false;
+  VolumeScaleParts scale;
+  if (!ReadVolumeScale(dc, *data, scale)) return false;
+  const CRect& area = scale.area;
+  const BOOL linear = scale.linear;
+  const int top = scale.top;
   CDC screen;
   if (dc == nullptr) {
     screen.CreateCompatibleDC(nullptr);

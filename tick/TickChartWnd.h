@@ -454,6 +454,15 @@ class CTickChartWnd : public CTickChildWnd {
   bool RecalcPriceRangeOnly(BOOL* changed);
   bool CalcVolumeScale(CDC* dc);
   bool GetVolumeScale(CDC* dc, const CRect& volumeArea, BOOL linear, int& top, int& stepOrPower) const;
+  // The volume area and the scale over it that the settings ask for (linear or by decades); false when the
+  // area or the scale cannot be had.
+  struct VolumeScaleParts {
+    CRect area;
+    BOOL linear = FALSE;
+    int top = 0;
+    int stepOrPower = 0;
+  };
+  bool ReadVolumeScale(CDC* dc, const CTickModeData& data, VolumeScaleParts& out) const;
   static void LinearVolumeStep(int top, int& step);
   static int LogScaleTop(int& value);
   int VolumeToY(double value, const CRect& volumeArea, BOOL linear, int top) const;
