@@ -11,6 +11,7 @@
 
 #include "platform/ui/DlgControls.h"
 #include "trade/StrategyLegTaker.h"
+#include "trade/strategy/StrategyAnalysisPanes.h"
 #include "trade/strategy/StrategyPaneDock.h"
 #include "trade/views/ReportCellEditor.h"
 #include "trade/views/ViewStrategyTitleReport.h"
@@ -174,10 +175,10 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
 
   // ---- the analysis ----
   // The summary and analysis panes under the legs (null before the view's window is made).
-  CStrategyAnalysis* GetAnalysis() const { return m_analysis.get(); }
-  CStrategySummary* GetSummary() const { return m_summary.get(); }
+  CStrategyAnalysis* GetAnalysis() const { return m_panes.Analysis(); }
+  CStrategySummary* GetSummary() const { return m_panes.Summary(); }
   // The index's K-line chart below the summary (null before the view's window is made).
-  CStrategyKChart* GetKChart() const { return m_kchart.get(); }
+  CStrategyKChart* GetKChart() const { return m_panes.KChart(); }
   // The docking pane of a part (kDealSummaryPane ...), null before the view was first laid out.
   CDockingPane* GetDockedPane(int id) const { return m_dock.FindPane(id); }
 
@@ -246,10 +247,7 @@ class CViewStrategyDeal : public CViewStrategyTitleReport, public IStrategyLegTa
   // Held from the start of the positions query to its end; the view's end ends it too.
   std::unique_ptr<CWaitCursor> m_wait;
   std::unique_ptr<CGalleryPopup> m_multiplierGallery;
-  std::unique_ptr<CStrategySummary> m_summary;
-  std::unique_ptr<CStrategyAnalysis> m_analysis;
-  std::unique_ptr<CStrategyKChart> m_kchart;
-  int m_summaryHeight = 0;
+  CStrategyAnalysisPanes m_panes;
   CStrategyPaneDock m_dock{false};
   // The box over a quantity or price cell; What() is its column.
   CReportCellEditor m_cellEditor;

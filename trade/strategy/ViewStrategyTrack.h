@@ -11,6 +11,7 @@
 
 #include "platform/ui/DlgControls.h"
 #include "trade/strategy/StrategyDealRules.h"
+#include "trade/strategy/StrategyAnalysisPanes.h"
 #include "trade/strategy/StrategyPaneDock.h"
 #include "trade/views/ViewStrategyTitleReport.h"
 
@@ -70,10 +71,10 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   // The panes: the caption and total rows around the strategies, the summary and the analysis of the checked
   // strategies' legs.
   CStrategyTrackDetail* GetDetail() const { return m_detail.get(); }
-  CStrategyAnalysis* GetAnalysis() const { return m_analysis.get(); }
-  CStrategySummary* GetSummary() const { return m_summary.get(); }
+  CStrategyAnalysis* GetAnalysis() const { return m_panes.Analysis(); }
+  CStrategySummary* GetSummary() const { return m_panes.Summary(); }
   // The index's K-line chart below the summary (null before the view's window is made).
-  CStrategyKChart* GetKChart() const { return m_kchart.get(); }
+  CStrategyKChart* GetKChart() const { return m_panes.KChart(); }
   CStrategyTrackTotal* GetTotal() const { return m_total.get(); }
   // The docking pane of a part, by the part's pane id; null before the view was first laid out.
   CDockingPane* GetDockedPane(int id) const { return m_dock.FindPane(id); }
@@ -130,10 +131,7 @@ class CViewStrategyTrack : public CViewStrategyTitleReport {
   std::vector<std::string> m_pooled;
   std::unique_ptr<CStrategyTrackDetail> m_detail;
   std::unique_ptr<CStrategyTrackTotal> m_total;
-  std::unique_ptr<CStrategySummary> m_summary;
-  std::unique_ptr<CStrategyAnalysis> m_analysis;
-  std::unique_ptr<CStrategyKChart> m_kchart;
-  int m_summaryHeight = 0;
+  CStrategyAnalysisPanes m_panes;
   CStrategyPaneDock m_dock{true};
 };
 

@@ -34,10 +34,7 @@ constexpr int kAccountBoxDrop = 140;
 BOOL CViewStrategyTrack::CreateTrackPanes() {
   m_detail = std::make_unique<CStrategyTrackDetail>();
   m_total = std::make_unique<CStrategyTrackTotal>();
-  m_summary = std::make_unique<CStrategySummary>(this);
-  m_analysis = std::make_unique<CStrategyAnalysis>(this);
-  if (!m_detail->CreatePane(this, CRect()) || !m_total->CreatePane(this, CRect()) ||
-      !m_summary->Create(IDD_STRATEGY_SUMMARY, this) || !m_analysis->Create(IDD_STRATEGY_ANALYSIS, this) ||
+  if (!m_detail->CreatePane(this, CRect()) || !m_total->CreatePane(this, CRect()) || !m_panes.CreateDialogs(this) ||
       !CreateDlgControl(m_queryButton, this, kTrackQueryCmd, LoadString(kStrTrackQueryButton),
                         CRect(0, 0, kQueryButtonWidth, 24), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON) ||
       !CreateDlgControl(m_accountCombo, this, kAccountComboId, std::string(),
@@ -45,36 +42,13 @@ BOOL CViewStrategyTrack::CreateTrackPanes() {
     DestroyTrackPanes();
     return FALSE;
   }
-  m_analysis->SetSummary(m_summary.get());
-  m_summary->SetAnalysisWnd(m_analysis.get());
-  m_summaryHeight = MadeHeightOf(*m_summary);
-  m_summary->ShowWindow(SW_SHOW);
-  m_analysis->ShowWindow(SW_SHOW);
-  // The view works without the chart when it cannot be made.
-  m_kchart = std::make_unique<CStrategyKChart>();
-  if (!m_kchart->CreateChart(this, CRect())) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CViewStrategyTrack: the K-line chart cannot be made");
-    m_kchart.reset();
-  }
+  m_panes.Join(this, KVLOG_MAIN, "CViewStrategyTrack: the K-line chart cannot be made");
   return TRUE;
 }
 
 void CViewStrategyTrack::DestroyTrackPanes() {
   m_dock.Destroy();
-  if (m_kchart) {
-    if (m_kchart->GetSafeHwnd() != nullptr) m_kchart->DestroyWindow();
-    m_kchart.reset();
-  }
-  if (m_analysis) {
-    m_analysis->SetSummary(nullptr);
-    if (m_analysis->GetSafeHwnd() != nullptr) m_analysis->DestroyWindow();
-    m_analysis.reset();
-  }
-  if (m_summary) {
-    m_summary->SetAnalysisWnd(nullptr);
-    if (m_summary->GetSafeHwnd() != nullptr) m_summary->DestroyWindow();
-    m_summary.reset();
-  }
+  m_panes.Destroy();
   if (m_detail) {
     if (m_detail->GetSafeHwnd() != nullptr) m_detail->DestroyWindow();
     m_detail.reset();
@@ -87,7 +61,7 @@ void CViewStrategyTrack::DestroyTrackPanes() {
 
 void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   CKvtReportCtrl* report = GetReport();
-  if (!m_detail || m_detail->GetSafeHwnd() == nullptr || !m_summary || !m_analysis) {
+  if (!m_detail || m_detail->GetSafeHwnd() == nullptr || !m_panes.Summary() || !m_panes.Analysis()) {
     if (report->GetSafeHwnd() != nullptr) report->MoveWindow(area);
     return;
   }
@@ -96,14 +70,15 @@ void CViewStrategyTrack::LayOutTrackPanes(const CRect& area) {
   // the left; the positions comparison and the analysis on the right.
   const int w = area.Width() / 2;
   const int h = area.Height();
-  const int lower = CStrategyPaneDock::BandHeight(h * kLowerShareNum / kShareDen, h, m_summaryHeight, kMinUpperHeight);
-  const int chart = std::max(1, lower - m_summaryHeight);
+  const int summaryHeight = m_panes.SummaryHeight();
+  const int lower = CStrategyPaneDock::BandHeight(h * kLowerShareNum / kShareDen, h, summaryHeight, kMinUpperHeight);
+  const int chart = std::max(1, lower - summaryHeight);
   const std::vector<CStrategyPaneDock::Part> plan = {
       {static_cast<int>(kTrackTotalPaneId), dockBottom, 0, w, h - lower, 0, 0},
       {static_cast<int>(IDD_STRATEGY_ANALYSIS), dockBottom, static_cast<int>(kTrackTotalPaneId), w, lower, 0, 0},
       {static_cast<int>(kTrackDetailPaneId), dockLeft, static_cast<int>(kTrackTotalPaneId), w, h - lower, 0, 0},
-      {static_cast<int>(IDD_STRATEGY_SUMMARY), dockLeft, static_cast<int>(IDD_STRATEGY_ANALYSIS), w, m_summaryHeight,
-       m_summaryHeight, 0},
+      {static_cast<int>(IDD_STRATEGY_SUMMARY), dockLeft, static_cast<int>(IDD_STRATEGY_ANALYSIS), w, summaryHeight,
+       summaryHeight, 0},
       {static_cast<int>(CStrategyKChart::kWindowId), dockBottom, static_cast<int>(IDD_STRATEGY_SUMMARY), w, chart, 0,
        std::min(chart, CStrategyPaneDock::kMinChartHeight)}};
   const BOOL arranged = m_dock.Arrange(this, plan, area.Size());
@@ -140,9 +115,9 @@ CWnd* CViewStrategyTrack::PartOfPane(int id) const {
   switch (id) {
     case static_cast<int>(kTrackDetailPaneId): return m_detail.get();
     case static_cast<int>(kTrackTotalPaneId): return m_total.get();
-    case static_cast<int>(IDD_STRATEGY_SUMMARY): return m_summary.get();
-    case static_cast<int>(IDD_STRATEGY_ANALYSIS): return m_analysis.get();
-    case static_cast<int>(CStrategyKChart::kWindowId): return m_kchart.get();
+    case static_cast<int>(IDD_STRATEGY_SUMMARY): return m_panes.Summary();
+    case static_cast<int>(IDD_STRATEGY_ANALYSIS): return m_panes.Analysis();
+    case static_cast<int>(CStrategyKChart::kWindowId): return m_panes.KChart();
     default: return nullptr;
   }
 }
@@ -153,14 +128,14 @@ void CViewStrategyTrack::Repopulate() {
 }
 
 void CViewStrategyTrack::FollowRows() {
-  if (m_analysis && m_analysis->GetSafeHwnd() != nullptr) {
+  if (m_panes.HasAnalysisWindow()) {
     std::vector<COrder*> legs;
     for (int row = 0; row < GetRowCount(); ++row) {
       CTrackStrategyRec* record = GetRow(row);
       if (record == nullptr || !record->IsTicked()) continue;
       for (int i = 0; i < static_cast<int>(record->Legs().size()); ++i) legs.push_back(record->LegAt(i));
     }
-    m_analysis->SyncOrders(legs);
+    m_panes.Analysis()->SyncOrders(legs);
   }
   if (m_detail) m_detail->SetTotal(GetTotalProfitLoss());
 }
