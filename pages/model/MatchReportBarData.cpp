@@ -47,16 +47,11 @@ std::vector<std::string> StoredAccounts(std::string text, const std::string* bid
 
 }  // namespace
 
-CMatchReportBarData::CMatchReportBarData(const CMatchReportBarData& other) : CModeData() { *this = other; }
+CMatchReportBarData::CMatchReportBarData(const CMatchReportBarData& other) : CMatchAccountsModeData() { *this = other; }
 
 CMatchReportBarData& CMatchReportBarData::operator=(const CMatchReportBarData& other) {
   if (this == &other) return *this;
-  SetFontSize(other.GetFontSize());
-  SetTextFontFace(other.GetTextFontFace());
-  SetDigitFontFace(other.GetDigitFontFace());
-  m_accounts = other.m_accounts;
-  m_disTypes = other.m_disTypes;
-  m_bid = other.m_bid;
+  CopyFontsAndAccounts(other);
   MatchRows = other.MatchRows;
   return *this;
 }
@@ -111,29 +106,6 @@ BOOL CMatchReportBarData::Save(IAttrSet* element, int) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportBarData::Save %s", e.what());
     return FALSE;
   }
-  return TRUE;
-}
-
-BOOL CMatchReportBarData::GetAccounts(std::vector<std::string>* out) const {
-  if (out == nullptr) return FALSE;
-  return GetAccountsForBid(m_bid, m_accounts, *out);
-}
-
-BOOL CMatchReportBarData::GetDisTypes(std::vector<UINT>* out) {
-  FillDefaultDisTypes(m_disTypes);
-  if (out != nullptr) *out = m_disTypes;
-  return TRUE;
-}
-
-BOOL CMatchReportBarData::SetAccounts(const std::vector<std::string>* accounts) {
-  if (accounts == nullptr) return FALSE;
-  m_accounts = *accounts;
-  return TRUE;
-}
-
-BOOL CMatchReportBarData::SetDisTypes(const std::vector<UINT>* types) {
-  if (types == nullptr) return FALSE;
-  m_disTypes = *types;
   return TRUE;
 }
 

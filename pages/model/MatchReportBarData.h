@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "pages/model/ModeData.h"
+#include "pages/model/MatchAccountsModeData.h"
 
 class CAppRegConfig;
 
-class CMatchReportBarData : public CModeData {
+class CMatchReportBarData : public CMatchAccountsModeData {
  public:
   static constexpr int kMinRows = 3;
   static constexpr int kMaxRows = 10;
@@ -27,12 +27,6 @@ class CMatchReportBarData : public CModeData {
   BOOL Save(IAttrSet* element, int version) override;
   BOOL Load(IAttrSet* element, int version) override;
 
-  BOOL GetAccounts(std::vector<std::string>* out) const;
-  BOOL GetDisTypes(std::vector<UINT>* out);
-  BOOL SetAccounts(const std::vector<std::string>* accounts);
-  BOOL SetDisTypes(const std::vector<UINT>* types);
-  const std::string& GetBid() const { return m_bid; }
-  void SetBid(const std::string& bid) { m_bid = bid; }
 
   // The frame's registry section "Setting"; FALSE for no configuration.
   BOOL LoadFromRegistry(const CAppRegConfig* config);
@@ -45,9 +39,4 @@ class CMatchReportBarData : public CModeData {
   BOOL SaveAccountsFile(const std::string& path);
 
   int MatchRows = kMinRows;
-
- private:
-  std::vector<std::string> m_accounts;
-  std::vector<UINT> m_disTypes;
-  std::string m_bid;
 };

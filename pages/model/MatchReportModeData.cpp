@@ -17,23 +17,18 @@ constexpr const char* kModeAttrSpeed = "Speed";
 constexpr const char* kModeAttrDisType = "DisType";
 }  // namespace
 
-CMatchReportModeData::CMatchReportModeData() : CModeData(PM_MATCHREPORT) {}
+CMatchReportModeData::CMatchReportModeData() : CMatchAccountsModeData(PM_MATCHREPORT) {}
 
-CMatchReportModeData::CMatchReportModeData(const CMatchReportModeData& other) : CModeData(PM_MATCHREPORT) {
+CMatchReportModeData::CMatchReportModeData(const CMatchReportModeData& other) : CMatchAccountsModeData(PM_MATCHREPORT) {
   *this = other;
 }
 
 CMatchReportModeData& CMatchReportModeData::operator=(const CMatchReportModeData& other) {
   if (this == &other) return *this;
-  SetFontSize(other.GetFontSize());
-  SetTextFontFace(other.GetTextFontFace());
-  SetDigitFontFace(other.GetDigitFontFace());
+  CopyFontsAndAccounts(other);
   m_showType = other.m_showType;
   m_showTitle = other.m_showTitle;
-  m_accounts = other.m_accounts;
   Speed = other.Speed;
-  m_disTypes = other.m_disTypes;
-  m_bid = other.m_bid;
   return *this;
 }
 
@@ -75,11 +70,7 @@ BOOL CMatchReportModeData::Load(IAttrSet* element, int) {
 BOOL CMatchReportModeData::Save(IAttrSet* element, int) {
   try {
     CAttrSetHelper helper(element);
-    if (GetInit()) {
-      helper.SetAttr(kAttrFontSize, GetFontSize());
-      helper.SetAttr(kAttrTextFontFace, GetTextFontFace());
-      helper.SetAttr(kAttrDigitFontFace, GetDigitFontFace());
-    }
+    SaveAllFontAttrs(helper);
     helper.SetAttr(kModeAttrShowType, m_showType);
     helper.SetAttr(kModeAttrShowTitle, m_showTitle);
     SaveBidAccounts(helper);
@@ -97,29 +88,6 @@ void CMatchReportModeData::LoadBidAccounts(const CAttrSetHelper& helper) {
 }
 
 void CMatchReportModeData::SaveBidAccounts(CAttrSetHelper& helper) const { ::SaveBidAccounts(m_accounts, helper); }
-
-BOOL CMatchReportModeData::GetAccounts(std::vector<std::string>* out) const {
-  if (out == nullptr) return FALSE;
-  return GetAccountsForBid(m_bid, m_accounts, *out);
-}
-
-BOOL CMatchReportModeData::GetDisTypes(std::vector<UINT>* out) {
-  FillDefaultDisTypes(m_disTypes);
-  if (out != nullptr) *out = m_disTypes;
-  return TRUE;
-}
-
-BOOL CMatchReportModeData::SetAccounts(const std::vector<std::string>* accounts) {
-  if (accounts == nullptr) return FALSE;
-  m_accounts = *accounts;
-  return TRUE;
-}
-
-BOOL CMatchReportModeData::SetDisTypes(const std::vector<UINT>* types) {
-  if (types == nullptr) return FALSE;
-  m_disTypes = *types;
-  return TRUE;
-}
 
 namespace {
 CModeData* CreateMatchReportModeData(int) { return new CMatchReportModeData(); }

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "pages/model/ModeData.h"
+#include "pages/model/MatchAccountsModeData.h"
 
 class CAttrSetHelper;
 struct CModeDataClass;
 
-class CMatchReportModeData : public CModeData {
+class CMatchReportModeData : public CMatchAccountsModeData {
  public:
   static constexpr int kMaxAccounts = 1000;
   // The view that shows the lines as the order report rows (beside the grid's 0 and the marquee's 1).
@@ -33,18 +33,10 @@ class CMatchReportModeData : public CModeData {
   BOOL Save(IAttrSet* element, int version) override;
   BOOL Load(IAttrSet* element, int version) override;
 
-  // TRUE and the accounts when the current BID cannot be read or is the stored one; FALSE and none otherwise.
-  BOOL GetAccounts(std::vector<std::string>* out) const;
-  // TRUE; an empty list first becomes {1, 2}.
-  BOOL GetDisTypes(std::vector<UINT>* out);
-  BOOL SetAccounts(const std::vector<std::string>* accounts);
-  BOOL SetDisTypes(const std::vector<UINT>* types);
   int GetShowType() const { return m_showType; }
   void SetShowType(int type) { m_showType = type; }
   int GetShowTitle() const { return m_showTitle; }
   void SetShowTitle(int show) { m_showTitle = show; }
-  const std::string& GetBid() const { return m_bid; }
-  void SetBid(const std::string& bid) { m_bid = bid; }
   // MatchReport.xml's root holds the system page set's BID and accounts.
   void LoadBidAccounts(const CAttrSetHelper& helper);
   void SaveBidAccounts(CAttrSetHelper& helper) const;
@@ -54,9 +46,6 @@ class CMatchReportModeData : public CModeData {
  private:
   int m_showType = 0;
   int m_showTitle = 1;
-  std::vector<std::string> m_accounts;
-  std::vector<UINT> m_disTypes;
-  std::string m_bid;
 };
 
 // Mode 14's row of the mode-data classes (start-up).
