@@ -159,6 +159,13 @@ void CModeData::SaveFontAttrs(CAttrSetHelper& helper) const {
   if (!DigitFace().empty()) helper.SetAttr(kAttrDigitFontFace, DigitFace());
 }
 
+void CModeData::SaveAllFontAttrs(CAttrSetHelper& helper) const {
+  if (!m_init) return;
+  helper.SetAttr(kAttrFontSize, m_font.GetSize());
+  helper.SetAttr(kAttrTextFontFace, TextFace());
+  helper.SetAttr(kAttrDigitFontFace, DigitFace());
+}
+
 void CModeData::SaveUserSwitches(CAttrSetHelper& helper) const {
   if (m_useUserFont) helper.SetAttr(kAttrUseUserFont, m_useUserFont);
   if (m_useUserList) helper.SetAttr(kAttrUseUserList, m_useUserList);

@@ -124,6 +124,8 @@ class CModeData {
   void LoadFontAttrs(const CAttrSetHelper& helper);
   void LoadUserSwitches(const CAttrSetHelper& helper);
   void SaveFontAttrs(CAttrSetHelper& helper) const;
+  // The modes whose pages carry the fonts whole: once initialised all three, a size of 0 and empty faces too.
+  void SaveAllFontAttrs(CAttrSetHelper& helper) const;
   void SaveUserSwitches(CAttrSetHelper& helper) const;
   // The list text of a pane parameter "head;tail": the head after its first '|', or the whole head without one.
   static std::string ListTextOfParam(const std::string& param);

@@ -143,11 +143,7 @@ BOOL CQuickReportModeData::Save(IAttrSet* element, int) {
   if (element == nullptr) return FALSE;
   try {
     CAttrSetHelper helper(element);
-    if (GetInit()) {
-      helper.SetAttr(kAttrFontSize, GetFontSize());
-      helper.SetAttr(kAttrTextFontFace, GetTextFontFace());
-      helper.SetAttr(kAttrDigitFontFace, GetDigitFontFace());
-    }
+    SaveAllFontAttrs(helper);
     helper.SetAttr(kAttrPaneRatio, StrFormat("%f,%f", m_ratio1, m_ratio2));
     helper.SetAttr(kAttrLayout, m_layout);
     helper.SetAttr(kAttrMiniTradeDealType, m_dealType);

@@ -178,11 +178,7 @@ BOOL COptionModeData::Save(IAttrSet* element, int) {
   try {
     CAttrSetHelper helper(element);
     // The fonts go with the page only once the user set them, and then all three.
-    if (GetInit() != 0) {
-      helper.SetAttr(kAttrFontSize, GetFontSize());
-      helper.SetAttr(kAttrTextFontFace, GetTextFontFace());
-      helper.SetAttr(kAttrDigitFontFace, GetDigitFontFace());
-    }
+    SaveAllFontAttrs(helper);
     helper.SetAttr(kAttrSymbolID, m_symbolId);
     if (m_type != option::kDefaultType) helper.SetAttr(kAttrType, m_type);
     if (m_cycleMode != 1) helper.SetAttr(kAttrCycleMode, m_cycleMode);
