@@ -6,13 +6,10 @@
 
 #include <vector>
 
-class CKvtPricePicker2 {
+#include "ext/ui/KvtCellPickerTypes.h"
+
+class CKvtPricePicker2 : public KvtCellPickerTypes {
  public:
-  static constexpr int kTypeStockLots = 0;
-  static constexpr int kTypeStockOdd = 1;
-  static constexpr int kTypeFutures = 2;
-  static constexpr int kTypeOptions = 4;
-  static constexpr int kTypeHongKong = 6;
   static constexpr int kTypeEmerging = 7;
   // The value the list gives for the market price.
   static constexpr double kMarketValue = 999999999;

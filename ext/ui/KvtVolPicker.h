@@ -6,14 +6,11 @@
 
 #include <vector>
 
-class CKvtVolPicker {
+#include "ext/ui/KvtCellPickerTypes.h"
+
+// The types the grids install are the cell kinds by the market of the row, and these of the quantities alone.
+class CKvtVolPicker : public KvtCellPickerTypes {
  public:
-  // The types the grids install, by the market of the row.
-  static constexpr int kTypeStockLots = 0;
-  static constexpr int kTypeStockOdd = 1;
-  static constexpr int kTypeFutures = 2;
-  static constexpr int kTypeOptions = 4;
-  static constexpr int kTypeHongKong = 6;
   static constexpr int kTypeEmergingList = 8;
   static constexpr int kTypeEmerging = 9;
   static constexpr int kTypeHongKongOdd = 10;
