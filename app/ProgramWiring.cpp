@@ -322,7 +322,7 @@ FrameSymbolServices SymbolServices(CFrameMgr& frameMgr) {
   };
   symbols.symbolSources.lookupName = [](const std::string& symbol, const std::string& exchange) {
     std::string name;
-    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, symbol, exchange, name))
+    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, symbol, exchange, name))
       return std::string();
     return name;
   };
@@ -335,7 +335,7 @@ FrameSymbolServices SymbolServices(CFrameMgr& frameMgr) {
     return pool->Submit(std::move(work));
   };
   symbols.lookUpSymbol = [](const std::string& text, std::string& id) {
-    return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupID, text, "", id) != FALSE;
+    return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kSymLookUpID, text, "", id) != FALSE;
   };
   // The stock manager's lists: the symbol search dialog and the tool bars' list selectors.
   symbols.symbolListMgr = []() -> CKVSymbolListMgr* {
@@ -349,7 +349,7 @@ FrameSymbolServices SymbolServices(CFrameMgr& frameMgr) {
   };
   symbols.symbolType = [](const std::string& id, int* type, int* subType) {
     std::string known;
-    if (g_pStockMgr == nullptr || id.empty() || !g_pStockMgr->LookUpSymbolGetString(kLookupID, id, "", known))
+    if (g_pStockMgr == nullptr || id.empty() || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpID, id, "", known))
       return false;
     // A known symbol without a type field counts as type 0, as the configuration's menus expect.
     int value = 0;

@@ -89,9 +89,6 @@ constexpr int kExtAttrPreMarketPeriods = 23;
 constexpr int kExtAttrRelatedFutures = 21;
 // A stock's average daily volume of the recent days, in lots ("V1"), which the signal filters compare.
 constexpr int kExtAttrAverageVolume = 4;
-// A symbol's type and sub-type (kSymbolFieldType, kSymbolFieldSubType) choose its menus and default pages.
-constexpr int kLookupName = 2;
-constexpr int kLookupID = 1;
 // The symbol the program falls back to when no list gives one.
 constexpr const char* kFallbackSymbol = "TSE.TW";
 // The name of the all-symbols list (string 46003).

@@ -14,7 +14,7 @@ std::string BuildNewsSymbolLinks(const std::string& symbols) {
   std::string links;
   for (const std::string& code : codes) {
     std::string name;
-    if (code.find('.') == std::string::npos || !g_pStockMgr->LookUpSymbolGetString(kLookupName, code, "", name))
+    if (code.find('.') == std::string::npos || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, code, "", name))
       continue;
     links += "<a href=ZREvent>" + EscapeXmlText(GetSymbolDisplayName(code, "", TRUE, FALSE)) + "</a> ";
   }

@@ -133,7 +133,7 @@ BOOL IsValidUnderlying(const CStockKey* key, const CStockKey* underlying) {
   const std::string b = CodeOf(keyId);
   if (a.empty() || b.empty() || EqualsNoCase(a, b)) return TRUE;
   std::string name;
-  if (!g_pStockMgr->LookUpSymbolGetString(kLookupName, underId, "", name) || name.empty()) return FALSE;
+  if (!g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, underId, "", name) || name.empty()) return FALSE;
   char number[16] = {};
   const std::string exch = StrFormat("%d", underlying->GetAttr().GetExchID());
   if (KVSGetLoginInfo(28, number, 15, exch.c_str()) && std::atoi(number) != 0) return FALSE;

@@ -72,7 +72,7 @@ std::string GetSymbolDisplayName(const std::string& id, const std::string& excha
     if (part.empty()) return id;
   }
   std::string name;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, id, exchange, name)) return id;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, id, exchange, name)) return id;
   if (!withCode) return name;
   const std::string code = g_pStockMgr->HandleDefaultExchangeSymbol(id);
   if (!name.empty()) return StrFormat("%s(%s)", name.c_str(), code.c_str());
@@ -82,7 +82,7 @@ std::string GetSymbolDisplayName(const std::string& id, const std::string& excha
 
 std::string GetSymbolNameOrId(const std::string& id) {
   std::string name;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, id, std::string(), name) ||
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, id, std::string(), name) ||
       name.empty())
     return id;
   return name;
@@ -133,7 +133,7 @@ std::string GetSymbolExchange(const std::string& id) {
 
 BOOL IsKnownSymbol(CStockMgr* stockMgr, const std::string& id) {
   std::string name;
-  return stockMgr != nullptr && !id.empty() && stockMgr->LookUpSymbolGetString(kLookupName, id, "", name);
+  return stockMgr != nullptr && !id.empty() && stockMgr->LookUpSymbolGetString(kSymLookUpName, id, "", name);
 }
 
 // ---- symbol search ----
@@ -162,9 +162,9 @@ BOOL SearchSymbol(CWnd* owner, const std::string& typed, std::string& id) {
   std::string found;
   bool resolved = false;
   if (!exchange.empty()) {
-    resolved = g_pStockMgr->LookUpSymbolGetString(kLookupID, symbol, exchange, found) && !found.empty();
+    resolved = g_pStockMgr->LookUpSymbolGetString(kSymLookUpID, symbol, exchange, found) && !found.empty();
   } else {
-    resolved = g_pStockMgr->LookUpSymbolGetString(kLookupID, symbol, "", found) && !found.empty();
+    resolved = g_pStockMgr->LookUpSymbolGetString(kSymLookUpID, symbol, "", found) && !found.empty();
     if (!resolved) {
       // The market's symbol search: records whose ID or name matches the text.
       int count = 0;

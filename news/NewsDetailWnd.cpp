@@ -362,7 +362,7 @@ std::string CNewsDetailWnd::LinkSymbol(CNewsPaneWnd* pane, const std::string& co
   pane->ActivateFrame();
   std::string symbol;
   // A code without its exchange ("2330") comes back completed ("2330.TW").
-  if (code.empty() || g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupID, code, "", symbol) ||
+  if (code.empty() || g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpID, code, "", symbol) ||
       symbol.empty()) {
     SetFocus();
     return std::string();

@@ -278,7 +278,7 @@ void CKvNewsBar::OnSymbolMenu(const std::string& code, CPoint screen) {
   std::string symbol;
   // A code without its exchange ("2330") comes back completed ("2330.TW"); one the table does not know opens none.
   if (code.empty() || host == nullptr || g_pStockMgr == nullptr ||
-      !g_pStockMgr->LookUpSymbolGetString(kLookupID, code, std::string(), symbol) || symbol.empty())
+      !g_pStockMgr->LookUpSymbolGetString(kSymLookUpID, code, std::string(), symbol) || symbol.empty())
     return;
   int type = 0;
   int subType = 0;

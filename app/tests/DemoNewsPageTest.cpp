@@ -229,7 +229,7 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   // The symbols of the headline that the demo's symbol table knows come as links by name and code.
   const std::string first = clicked->Symbols.substr(0, clicked->Symbols.find(','));
   std::string known;
-  ASSERT_TRUE(first.find('.') != std::string::npos && g_pStockMgr->LookUpSymbolGetString(kLookupName, first, "", known))
+  ASSERT_TRUE(first.find('.') != std::string::npos && g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, first, "", known))
       << "the demo's headlines concern listed symbols: " << clicked->Symbols;
   EXPECT_NE(bar->GetShownPage().find(LoadString(IDS_NEWS_RELATED_SYMBOLS) + "<a href=\"" +
                                      CKVHtmlCtrl::SymbolLinkAddress(first) + "\">" + known + "("),
