@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "ext/ui/KvDockBarBase.h"
-#include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
 
 namespace {
@@ -43,7 +41,7 @@ int DragAxis(int offset, bool nearEdge, bool farEdge, int least, int& contentNea
 
 }  // namespace
 
-CKvDockFrame::CKvDockFrame() = default;
+CKvDockFrame::CKvDockFrame() : CBorderedMiniFrame(kBorder) {}
 CKvDockFrame::~CKvDockFrame() = default;
 
 // The window manager's caption names the bar; the sizing border is the frame's own, so its drag keeps the least
@@ -82,13 +80,6 @@ LRESULT CKvDockFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   return CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
-}
-
-void CKvDockFrame::OnPaint(CDC& dc) {
-  CRect client;
-  GetClientRect(&client);
-  dc.FillSolidRect(client, ::GetSysColor(COLOR_BTNFACE));
-  dc.Draw3dRect(client, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
 }
 
 void CKvDockFrame::OnLButtonDown(UINT flags, CPoint point) {

@@ -4,13 +4,13 @@
 // while the content stays at least kMinWidth by kMinHeight, and the bar is told its new floating size when the
 // button is released. Closing the frame asks the bar first (CKvDockBarBase::OnFrameClose) and then only hides it.
 
-#include "platform/ui/MiniDockFrameWnd.h"
+#include "platform/ui/BorderedMiniFrame.h"
 #include "platform/ui/Rect.h"
 
 class CKvDockBarBase;
 
-class CKvDockFrame : public CMiniDockFrameWnd {
-  DECLARE_DYNCREATE(CKvDockFrame, CMiniDockFrameWnd)
+class CKvDockFrame : public CBorderedMiniFrame {
+  DECLARE_DYNCREATE(CKvDockFrame, CBorderedMiniFrame)
 
  public:
   // The border's width, and the length of a corner's grip along each side.
@@ -32,8 +32,6 @@ class CKvDockFrame : public CMiniDockFrameWnd {
 
  protected:
   DWORD FrameStyle() const override;
-  int BarInset() const override { return kBorder; }
-  void OnPaint(CDC& dc) override;
   void OnClose() override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;

@@ -1,20 +1,11 @@
 #include "ta/objects/InspFrame.h"
 
-#include "platform/ui/DC.h"
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/SysColor.h"
 #include "platform/ui/WindowFrameStyle.h"
 #include "platform/ui/WindowPlacement.h"
 
 DWORD CInspectFrame::FrameStyle() const { return WS_POPUP; }
-
-void CInspectFrame::OnPaint(CDC& dc) {
-  CRect client;
-  GetClientRect(&client);
-  dc.FillSolidRect(client, ::GetSysColor(COLOR_BTNFACE));
-  dc.Draw3dRect(client, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-}
 
 void CInspectFrame::OnClose() {
   // The bar's own close: its handler makes the modify tool current and hides it.

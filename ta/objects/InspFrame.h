@@ -3,19 +3,19 @@
 // thin border of its own surrounds the bar, and the border answers as a caption, so dragging it moves the frame and
 // never sizes it. Closing the frame closes the bar, whose handler ends the inspector tool.
 
-#include "platform/ui/MiniDockFrameWnd.h"
+#include "platform/ui/BorderedMiniFrame.h"
 
-class CInspectFrame : public CMiniDockFrameWnd {
-  DECLARE_DYNCREATE(CInspectFrame, CMiniDockFrameWnd)
+class CInspectFrame : public CBorderedMiniFrame {
+  DECLARE_DYNCREATE(CInspectFrame, CBorderedMiniFrame)
 
  public:
   // The border's width in pixels.
   static constexpr int kBorder = 3;
 
+  CInspectFrame() : CBorderedMiniFrame(kBorder) {}
+
  protected:
   DWORD FrameStyle() const override;
-  int BarInset() const override { return kBorder; }
-  void OnPaint(CDC& dc) override;
   void OnClose() override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
