@@ -452,7 +452,7 @@ std::string CTickChartWnd::CursorVolumeText(const CStockKey* key, int y) const {
   TickChartLayout layout;
   const CTickModeData* data = GetModeData();
   if (data == nullptr || !CalcInsetLayout(nullptr, layout) || layout.volume.IsRectEmpty()) return std::string();
-  const BOOL linear = data->GetVolumeScale() == 1 ? TRUE : FALSE;
+  const BOOL linear = data->GetVolumeScale() == kChartVolumeScaleLinear ? TRUE : FALSE;
   const double volume = YToVolume(y, layout.volume, linear, m_nVolumeMax);
   std::string text;
   FormatStockField(key, text, volume, kTickFieldVolume, nullptr, FALSE);
@@ -515,7 +515,7 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     timeText = InsClock(GetTickField(key, m_nTickFreq, bar, kTickFieldTime));
   } else if (area == kChartAreaVolume) {
     const CTickModeData* data = GetModeData();
-    const BOOL linear = data != nullptr && data->GetVolumeScale() == 1 ? TRUE : FALSE;
+    const BOOL linear = data != nullptr && data->GetVolumeScale() == kChartVolumeScaleLinear ? TRUE : FALSE;
     const double volume = YToVolume(static_cast<int>(value), layout.volume, linear, m_nVolumeMax);
     FormatStockField(key, valueText, volume, kTickFieldVolume, nullptr, FALSE);
     if (valueText.empty()) valueText = "0";

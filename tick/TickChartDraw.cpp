@@ -47,7 +47,6 @@ constexpr int kDrawSimQuoteState = 54;
 constexpr UINT kDrawStrEodCaption = 64615;
 constexpr int kDrawSymbolTypeSpread = 6;
 constexpr int kDrawSymbolSubTypeNoDiff = 1;
-constexpr int kDrawVolumeScaleLabels = 1;
 // The intraday chart's figures carry the frequency of ticks (1), whose times keep their seconds.
 constexpr int kDrawToolsFreq = 1;
 constexpr const char* kDrawToolsKey = "1";
@@ -221,7 +220,7 @@ void CTickChartWnd::DrawVolumeScale(CDC* dc, const CRect& volumeArea, const CRec
   const CTickModeData* data = GetModeData();
   if (m_nVolumeMode == kVolumeModeNone || data == nullptr) return;
   if (volumeArea.IsRectEmpty() && strip.IsRectEmpty() && mark.IsRectEmpty()) return;
-  if (data->GetVolumeScale() == kDrawVolumeScaleLabels) {
+  if (data->GetVolumeScale() == kChartVolumeScaleLinear) {
     DrawVolumeLabels(dc, volumeArea, strip);
   } else {
     DrawVolumeLabelsUnit(dc, volumeArea, mark);

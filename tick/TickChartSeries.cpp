@@ -46,8 +46,6 @@ constexpr int kColourVolume = 75;
 constexpr int kPriceDiffQuietFrom = 31500;
 constexpr int kPriceDiffQuietTo = 32399;
 constexpr int kSecondsPerMinute = 60;
-// "VolumeScale" value of the linear volume scale (any other is logarithmic).
-constexpr int kVolumeScaleLinear = 1;
 // A partial repaint begins at a point this many pixels left of the clip box.
 constexpr int kPartialGap = 2;
 
@@ -404,7 +402,7 @@ void CTickChartWnd::DrawMinVol(CDC* dc, const CRect& volumeArea) {
   if (dc == nullptr || key == nullptr || count < 0 || m_nSessionCount <= 0 || colours == nullptr || data == nullptr) {
     return;
   }
-  const BOOL linear = data->GetVolumeScale() == kVolumeScaleLinear ? TRUE : FALSE;
+  const BOOL linear = data->GetVolumeScale() == kChartVolumeScaleLinear ? TRUE : FALSE;
   int top = 0;
   int step = 0;
   if (!GetVolumeScale(dc, volumeArea, linear, top, step) || top <= 0) return;
@@ -437,7 +435,7 @@ void CTickChartWnd::DrawTickVol(CDC* dc, const CRect& volumeArea) {
   const CTickModeData* data = GetModeData();
   const CColorSet* colours = GetColorSet();
   if (dc == nullptr || key == nullptr || m_nStartIndex < 0 || colours == nullptr || data == nullptr) return;
-  const BOOL linear = data->GetVolumeScale() == kVolumeScaleLinear ? TRUE : FALSE;
+  const BOOL linear = data->GetVolumeScale() == kChartVolumeScaleLinear ? TRUE : FALSE;
   int top = 0;
   int step = 0;
   if (!GetVolumeScale(dc, volumeArea, linear, top, step) || top <= 0) return;

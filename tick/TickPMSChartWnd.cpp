@@ -244,7 +244,7 @@ void CTickPMSChartWnd::DrawMinVol(CDC* dc, const CRect& volumeArea) {
   const CStockKey* key = GetStockKey();
   const CTickModeData* data = GetModeData();
   if (dc == nullptr || key == nullptr || data == nullptr || m_nVolumeMax <= 0) return;
-  const BOOL linear = data->GetVolumeScale() == 1 ? TRUE : FALSE;
+  const BOOL linear = data->GetVolumeScale() == kChartVolumeScaleLinear ? TRUE : FALSE;
   int top = 0;
   int step = 0;
   if (!GetVolumeScale(dc, volumeArea, linear, top, step)) return;
