@@ -311,12 +311,8 @@ BOOL CTickBestBuySellWnd::GetBoardKind(const CStockKey* key, int& kind) {
 // ---- Notifications and life cycle --------------------------------------------------------------------------------
 
 void CTickBestBuySellWnd::OnDataNotify(int type, const void* payload, int concerned) {
-  if (concerned == 0) return;
-  CStockKey* key = GetStockKey();
-  if (key == nullptr) {
-    RepaintOrDefer();
-    return;
-  }
+  CStockKey* key = NotifiedKey(concerned);
+  if (key == nullptr) return;
   const int frequency = GetTickFrequency();
   // What the board shows of the quote, to tell whether the notification changed it.
   std::vector<int> quote;

@@ -15,6 +15,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/OpaquePaint.h"
 #include "tick/TickConstants.h"
@@ -151,6 +152,20 @@ void CTickChildWnd::RepaintOrDefer() {
     SetRedrawPending(TRUE);
   else
     Invalidate();
+}
+
+CStockKey* CTickChildWnd::NotifiedKey(int concerned) {
+  if (concerned == 0) return nullptr;
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) RepaintOrDefer();
+  return key;
+}
+
+BOOL CTickChildWnd::StyleBarFromColors(CFlatScrollbar& bar) const {
+  CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return FALSE;
+  bar.SetColorStyle(colours->GetActiveStyle());
+  return TRUE;
 }
 
 BOOL CTickChildWnd::CreateInPane(CWnd* parent, int index) {

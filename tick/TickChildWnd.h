@@ -16,6 +16,7 @@
 
 class CColorSet;
 class CDC;
+class CFlatScrollbar;
 class CStockKey;
 class CTickModeData;
 class CTickPaneWnd;
@@ -51,6 +52,11 @@ class CTickChildWnd : public CToolPaneBase {
   void SetRedrawPending(BOOL pending);
   // A repaint: deferred to the owner pane while it defers, else the whole window invalidated.
   void RepaintOrDefer();
+  // The key a data notification is read from: none for a notification that does not concern the window, and
+  // none after a repaint (RepaintOrDefer) when the window has no key, so what it shows without one stays true.
+  CStockKey* NotifiedKey(int concerned);
+  // Gives a scroll bar the colour set's active style: FALSE, and the bar left as it is, without a colour set.
+  BOOL StyleBarFromColors(CFlatScrollbar& bar) const;
   // Paints a window's clip box through the panes' shared memory DC (straight into the DC without one) and copies
   // it to the DC in one block: draw gets the DC to draw into, the client rectangle and the clip box.
   using PaneDraw = std::function<void(CDC* target, const CRect& client, const CRect& clip)>;

@@ -248,12 +248,8 @@ void CTickHTSTableWnd::RedrawNow() {
 }
 
 void CTickHTSTableWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) {
-  if (concerned == 0) return;
-  CStockKey* key = GetStockKey();
-  if (key == nullptr) {
-    RepaintOrDefer();
-    return;
-  }
+  CStockKey* key = NotifiedKey(concerned);
+  if (key == nullptr) return;
   switch (type) {
     case kHqsSymbolTable:
     case kTickNotifySymbol:

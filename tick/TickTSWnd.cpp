@@ -21,6 +21,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
 #include "tick/ScrollSteps.h"
+#include "tick/ScrolledListFit.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -360,12 +361,8 @@ void CTickTSWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
 // ---- Notifications -----------------------------------------------------------------------------------------------
 
 void CTickTSWnd::OnDataNotify(int type, const void* payload, int concerned) {
-  if (concerned == 0) return;
-  CStockKey* key = GetStockKey();
-  if (key == nullptr) {
-    RepaintOrDefer();
-    return;
-  }
+  CStockKey* key = NotifiedKey(concerned);
+  if (key == nullptr) return;
   CRect client;
   GetClientRect(&client);
   switch (type) {
@@ -581,43 +578,25 @@ void CTickTSWnd::OnSymbolChanged() {
   }
   PullOwnTicks();
   RebuildTickList(TRUE);
-  if (GetSafeHwnd() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  SetClientSize(client.Width(), client.Height());
-  UpdateScrollBar(kTSScrollSymbol);
-  CalcColumnWidths(TRUE, TRUE);
-  if (CColorSet* colours = GetColorSet()) m_scrollBar->SetColorStyle(colours->GetActiveStyle());
+  if (!FitScrolledListToClient(*this, kTSScrollSymbol)) return;
+  StyleBarFromColors(*m_scrollBar);
   Invalidate();
 }
 
 void CTickTSWnd::OnSettingsChanged() {
   ResetWidths();
   ComputeHeights();
-  if (GetSafeHwnd() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  SetClientSize(client.Width(), client.Height());
-  UpdateScrollBar(kTSScrollSettings);
-  CalcColumnWidths(TRUE, TRUE);
-  Invalidate();
+  if (FitScrolledListToClient(*this, kTSScrollSettings)) Invalidate();
 }
 
 void CTickTSWnd::OnPaneRefresh() {
-  CColorSet* colours = GetColorSet();
-  if (colours == nullptr) return;
-  m_scrollBar->SetColorStyle(colours->GetActiveStyle());
-  Invalidate();
+  if (StyleBarFromColors(*m_scrollBar)) Invalidate();
 }
 
 void CTickTSWnd::RedrawNow() {
   if (GetSafeHwnd() == nullptr) return;
   ResetWidths();
-  CRect client;
-  GetClientRect(&client);
-  SetClientSize(client.Width(), client.Height());
-  UpdateScrollBar(kTSScrollRedraw);
-  CalcColumnWidths(TRUE, TRUE);
+  FitScrolledListToClient(*this, kTSScrollRedraw);
   Invalidate();
   UpdateWindow();
 }

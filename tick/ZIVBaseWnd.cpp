@@ -17,6 +17,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tick/ScrollSteps.h"
+#include "tick/ScrolledListFit.h"
 #include "tick/TSCellRules.h"
 #include "tick/TickModeData.h"
 #include "tick/TickNoteRows.h"
@@ -417,12 +418,8 @@ void ZIVBaseWnd::RepaintNewestRow() {
 }
 
 void ZIVBaseWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) {
-  if (concerned == 0) return;
-  CStockKey* key = GetStockKey();
-  if (key == nullptr) {
-    RepaintOrDefer();
-    return;
-  }
+  CStockKey* key = NotifiedKey(concerned);
+  if (key == nullptr) return;
   switch (type) {
     case kHqsSymbolTable:
     case kTickNotifySymbol:
@@ -496,13 +493,8 @@ void ZIVBaseWnd::OnSymbolChanged() {
   RebuildTickList(TRUE);
   m_lastIndex = -1;
   std::fill(m_widths.begin(), m_widths.end(), 0);
-  if (GetSafeHwnd() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  SetClientSize(client.Width(), client.Height());
-  UpdateScrollBar(kTSScrollSymbol);
-  CalcColumnWidths(TRUE, TRUE);
-  if (CColorSet* colours = GetColorSet()) m_scrollBar->SetColorStyle(colours->GetActiveStyle());
+  if (!FitScrolledListToClient(*this, kTSScrollSymbol)) return;
+  StyleBarFromColors(*m_scrollBar);
   Invalidate();
 }
 
@@ -513,20 +505,11 @@ void ZIVBaseWnd::OnActivateChild(int flag) {
 void ZIVBaseWnd::OnSettingsChanged() {
   ComputeHeights();
   std::fill(m_widths.begin(), m_widths.end(), 0);
-  if (GetSafeHwnd() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  SetClientSize(client.Width(), client.Height());
-  UpdateScrollBar(kTSScrollSettings);
-  CalcColumnWidths(TRUE, TRUE);
-  Invalidate();
+  if (FitScrolledListToClient(*this, kTSScrollSettings)) Invalidate();
 }
 
 void ZIVBaseWnd::OnPaneRefresh() {
-  CColorSet* colours = GetColorSet();
-  if (colours == nullptr) return;
-  m_scrollBar->SetColorStyle(colours->GetActiveStyle());
-  Invalidate();
+  if (StyleBarFromColors(*m_scrollBar)) Invalidate();
 }
 
 void ZIVBaseWnd::RedrawNow() {
