@@ -1,6 +1,7 @@
 #include "ta/chartwnd/TABaseWnd.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "config/ColorSet.h"
@@ -16,7 +17,9 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/ZRMemDC.h"
 #include "ta/chartwnd/ChartWndConstants.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/kchart/KChartModeData.h"
@@ -109,9 +112,10 @@ BOOL CTABaseWnd::GetStatusIconStyleOf(const CStockKey* key, std::string& caption
          !caption.empty();
 }
 
-void CTABaseWnd::PaintThroughBuffer(CDC& dc, CDC* buffer, const std::function<void(CDC*)>& paint) {
+void CTABaseWnd::PaintThroughBuffer(CDC& dc, CZRMemDC& buffers, const std::function<void(CDC*)>& paint) {
   CRect client;
   GetClientRect(&client);
+  CDC* buffer = buffers.GetDC(client.Size(), false);
   if (buffer != nullptr) {
     paint(buffer);
     dc.BitBlt(0, 0, client.Width(), client.Height(), buffer, 0, 0, SRCCOPY);
@@ -128,6 +132,25 @@ void CTABaseWnd::PrintEditBarImage(CDC* dc, int scale) {
   const CRect place = GetEditBarRect();
   bar->DrawImageInto(dc, s * place.left, s * place.top);
   bar->ShowWindow(SW_HIDE);
+}
+
+void CTABaseWnd::PrintWithEditBar(CDC* dc, int scale, const std::function<void(CDC*)>& paint) {
+  if (dc == nullptr) return;
+  paint(dc);
+  PrintEditBarImage(dc, scale);
+}
+
+void CTABaseWnd::OneAreaRect(int area, const CRect& plot, CRect* rect) {
+  if (rect != nullptr) *rect = area == 0 ? plot : CRect();
+}
+
+BOOL CTABaseWnd::TakeZoomCommand(WPARAM wParam, const std::function<void(UINT)>& zoom) {
+  const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
+  if (id >= kcmd::kCmdZoomOut && id <= kcmd::kCmdZoomReset) {
+    zoom(id);
+    return TRUE;
+  }
+  return id == kcmd::kCmdSettingsButton ? TRUE : FALSE;
 }
 
 void CTABaseWnd::ToggleInspectorFromPlot() {

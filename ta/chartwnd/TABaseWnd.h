@@ -15,6 +15,7 @@
 class CDC;
 class CFont;
 class CToolTipCtrl;
+class CZRMemDC;
 struct KTitleLineArgs;
 struct ToolData;
 struct ToolPoint;
@@ -136,13 +137,21 @@ class CTABaseWnd : public CToolPaneBase {
  protected:
   void PostNcDestroy() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  // The charts' own paint: paint draws the whole chart into the window's buffer (into dc itself when there is
-  // none), which is copied to the screen; the frame's edit bar lent to this chart then shows only while its pane
-  // is the active one.
-  void PaintThroughBuffer(CDC& dc, CDC* buffer, const std::function<void(CDC*)>& paint);
+  // The charts' own paint: paint draws the whole chart into the window class's buffer, sized to the client
+  // (into dc itself when it cannot be), which is copied to the screen; the frame's edit bar lent to this chart
+  // then shows only while its pane is the active one.
+  void PaintThroughBuffer(CDC& dc, CZRMemDC& buffers, const std::function<void(CDC*)>& paint);
   // In a print of the chart, the image of the frame's edit bar lying over the title (a window of its own) in its
   // place, at the print's scale; the bar is hidden after.
   void PrintEditBarImage(CDC* dc, int scale);
+  // A print of a chart whose only window over it is the edit bar: paint draws the chart, then the bar's image.
+  // Nothing without a DC.
+  void PrintWithEditBar(CDC* dc, int scale, const std::function<void(CDC*)>& paint);
+  // The area rectangle of a chart with one area, the plot (area 0); any other area is empty.
+  static void OneAreaRect(int area, const CRect& plot, CRect* rect);
+  // The command of a zoom button goes to zoom and the settings button's is taken as done, as the charts with
+  // the zoom buttons answer them; FALSE for any other command.
+  static BOOL TakeZoomCommand(WPARAM wParam, const std::function<void(UINT)>& zoom);
   // A double click in a chart's plot turns the pane's inspector on or off, unless another tool is working.
   void ToggleInspectorFromPlot();
   // The quote-status icon of the chart's symbol: its caption and colours in this window's colour set; FALSE

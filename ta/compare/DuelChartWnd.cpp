@@ -757,9 +757,7 @@ void CDuelChartWnd::OnSize(UINT type, int cx, int cy) {
 // ---- painting -----------------------------------------------------------------------------------------------
 
 void CDuelChartWnd::OnPaint(CDC& dc) {
-  CRect client;
-  GetClientRect(&client);
-  PaintThroughBuffer(dc, CZRMemDC::ForClass<CDuelChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
+  PaintThroughBuffer(dc, CZRMemDC::ForClass<CDuelChartWnd>(), [this](CDC* to) { PaintChart(to); });
 }
 
 void CDuelChartWnd::ShowButtonImage() {
@@ -794,9 +792,7 @@ void CDuelChartWnd::PrintTo(CDC* dc, int scale) {
   PrintEditBarImage(dc, scale);
 }
 
-void CDuelChartWnd::GetAreaRect(int area, CRect* rect) const {
-  if (rect != nullptr) *rect = area == 0 ? m_plotRect : CRect();
-}
+void CDuelChartWnd::GetAreaRect(int area, CRect* rect) const { OneAreaRect(area, m_plotRect, rect); }
 
 void CDuelChartWnd::PaintChart(CDC* dc) {
   CRect client;

@@ -582,12 +582,7 @@ void COXChartWnd::OnZoomCommand(UINT command) {
 void COXChartWnd::OnTimeRangeCommand(UINT command) { OnZoomCommand(command); }
 
 BOOL COXChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
-  if (id >= kcmd::kCmdZoomOut && id <= kcmd::kCmdZoomReset) {
-    OnZoomCommand(id);
-    return TRUE;
-  }
-  if (id == kcmd::kCmdSettingsButton) return TRUE;
+  if (TakeZoomCommand(wParam, [this](UINT command) { OnZoomCommand(command); })) return TRUE;
   return CTABaseWnd::OnCommand(wParam, lParam);
 }
 
@@ -606,20 +601,14 @@ LRESULT COXChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 // ---- painting -----------------------------------------------------------------------------------------------
 
 void COXChartWnd::OnPaint(CDC& dc) {
-  CRect client;
-  GetClientRect(&client);
-  PaintThroughBuffer(dc, CZRMemDC::ForClass<COXChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
+  PaintThroughBuffer(dc, CZRMemDC::ForClass<COXChartWnd>(), [this](CDC* to) { PaintChart(to); });
 }
 
 void COXChartWnd::PrintTo(CDC* dc, int scale) {
-  if (dc == nullptr) return;
-  PaintChart(dc);
-  PrintEditBarImage(dc, scale);
+  PrintWithEditBar(dc, scale, [this](CDC* to) { PaintChart(to); });
 }
 
-void COXChartWnd::GetAreaRect(int area, CRect* rect) const {
-  if (rect != nullptr) *rect = area == 0 ? m_gridRect : CRect();
-}
+void COXChartWnd::GetAreaRect(int area, CRect* rect) const { OneAreaRect(area, m_gridRect, rect); }
 
 void COXChartWnd::PaintChart(CDC* dc) {
   CRect client;

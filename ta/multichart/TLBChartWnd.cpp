@@ -721,12 +721,7 @@ void CTLBChartWnd::OnZoomCommand(UINT command) {
 }
 
 BOOL CTLBChartWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
-  if (id >= kcmd::kCmdZoomOut && id <= kcmd::kCmdZoomReset) {
-    OnZoomCommand(id);
-    return TRUE;
-  }
-  if (id == kcmd::kCmdSettingsButton) return TRUE;
+  if (TakeZoomCommand(wParam, [this](UINT command) { OnZoomCommand(command); })) return TRUE;
   return CTABaseWnd::OnCommand(wParam, lParam);
 }
 
@@ -738,20 +733,14 @@ LRESULT CTLBChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 // ---- painting -----------------------------------------------------------------------------------------------
 
 void CTLBChartWnd::OnPaint(CDC& dc) {
-  CRect client;
-  GetClientRect(&client);
-  PaintThroughBuffer(dc, CZRMemDC::ForClass<CTLBChartWnd>().GetDC(client.Size(), false), [this](CDC* to) { PaintChart(to); });
+  PaintThroughBuffer(dc, CZRMemDC::ForClass<CTLBChartWnd>(), [this](CDC* to) { PaintChart(to); });
 }
 
 void CTLBChartWnd::PrintTo(CDC* dc, int scale) {
-  if (dc == nullptr) return;
-  PaintChart(dc);
-  PrintEditBarImage(dc, scale);
+  PrintWithEditBar(dc, scale, [this](CDC* to) { PaintChart(to); });
 }
 
-void CTLBChartWnd::GetAreaRect(int area, CRect* rect) const {
-  if (rect != nullptr) *rect = area == 0 ? m_rcChart : CRect();
-}
+void CTLBChartWnd::GetAreaRect(int area, CRect* rect) const { OneAreaRect(area, m_rcChart, rect); }
 
 void CTLBChartWnd::PaintChart(CDC* dc) {
   CKChartModeData* mode = GetKModeData();
