@@ -215,16 +215,9 @@ void CPaneKWnd::OnNewTicks() {
   BOOL changed = FALSE;
   if (!UpdateValueScale(changed)) return;
   LayoutTimeAxis(FALSE);
-  if (IsParentPaneActive()) {
-    SetRedrawPending(TRUE);
-    return;
-  }
-  if (changed || added != 0) {
-    Invalidate();
-    return;
-  }
   // Neither a new bar nor a wider range: only the newest bar's columns.
-  const CRect column = TickKLatestColumn(*m_taObj, m_rects.chart);
+  CRect column;
+  if (!TickKOnlyLatestChanged(*this, *m_taObj, m_rects.chart, changed, added, column)) return;
   if (!column.IsRectEmpty()) InvalidateRect(&column, FALSE);
 }
 

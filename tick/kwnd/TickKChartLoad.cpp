@@ -9,6 +9,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Wnd.h"
 #include "ta/kchart/TAObj.h"
+#include "tick/TickChildWnd.h"
 
 using namespace tickk;
 
@@ -95,4 +96,18 @@ BOOL TickKTakeNewRecords(CTAObj& obj, CTAStockKey* key, CTickKRange& range, bool
 CRect TickKLatestColumn(const CTAObj& obj, const CRect& chart) {
   const CRect latest = obj.GetLatestBarRect();
   return CRect(std::max(latest.left, chart.left), chart.top, std::min(latest.right, chart.right), chart.bottom);
+}
+
+BOOL TickKOnlyLatestChanged(CTickChildWnd& wnd, const CTAObj& obj, const CRect& chart, BOOL changed, int added,
+                            CRect& column) {
+  if (wnd.IsParentPaneActive()) {
+    wnd.SetRedrawPending(TRUE);
+    return FALSE;
+  }
+  if (changed || added != 0) {
+    wnd.Invalidate();
+    return FALSE;
+  }
+  column = TickKLatestColumn(obj, chart);
+  return TRUE;
 }

@@ -19,6 +19,7 @@ class CWnd;
 class CStockKey;
 class CTAObj;
 class CTAStockKey;
+class CTickChildWnd;
 
 class CTickKChartKey {
  public:
@@ -50,3 +51,8 @@ BOOL TickKCursorInside(const CWnd& wnd);
 BOOL TickKTakeNewRecords(CTAObj& obj, CTAStockKey* key, CTickKRange& range, bool tickOrMinute, bool tick, int& added);
 // The newest bar's columns over the chart's height, inside the chart.
 CRect TickKLatestColumn(const CTAObj& obj, const CRect& chart);
+// The repaint after live records were merged (added of them; changed when the scales moved): deferred to the pane
+// while it defers, the whole window when a bar came or the scales moved, FALSE for either. Otherwise only the
+// newest bar changed: TRUE, with its columns (TickKLatestColumn) in column for the caller to repaint.
+BOOL TickKOnlyLatestChanged(CTickChildWnd& wnd, const CTAObj& obj, const CRect& chart, BOOL changed, int added,
+                            CRect& column);

@@ -273,16 +273,9 @@ void CTickKWnd::OnDataNotify(int type, const void* payload, int concerned) {
   BOOL changed = FALSE;
   if (!CalcIndicators(key) || !UpdateScales(key, changed)) return;
   UpdateTimeAxis(FALSE);
-  if (IsParentPaneActive()) {
-    SetRedrawPending(TRUE);
-    return;
-  }
-  if (changed || added != 0) {
-    Invalidate();
-    return;
-  }
   // Nothing grew: the newest bar's column and the legends.
-  const CRect column = TickKLatestColumn(*m_taObj, m_rects.chart);
+  CRect column;
+  if (!TickKOnlyLatestChanged(*this, *m_taObj, m_rects.chart, changed, added, column)) return;
   InvalidateRect(&column, FALSE);
   for (int i = 0; i < 2; ++i) {
     CRect legend;
