@@ -10,6 +10,7 @@
 #include "config/ColorSet.h"
 #include "data/StockMgr.h"
 #include "ext/base/ExchAuthUtil.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
@@ -165,6 +166,17 @@ BOOL CTickChildWnd::StyleBarFromColors(CFlatScrollbar& bar) const {
   CColorSet* colours = GetColorSet();
   if (colours == nullptr) return FALSE;
   bar.SetColorStyle(colours->GetActiveStyle());
+  return TRUE;
+}
+
+BOOL CTickChildWnd::CreateListScrollBar(CFlatScrollbar& bar, const char* who) {
+  if (!bar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kTSScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s: the scroll bar cannot be made", who);
+    return FALSE;
+  }
+  bar.SetKeepPosWhileTracking(TRUE);
+  CColorSet* colours = GetColorSet();
+  bar.SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
   return TRUE;
 }
 

@@ -57,6 +57,11 @@ class CTickChildWnd : public CToolPaneBase {
   CStockKey* NotifiedKey(int concerned);
   // Gives a scroll bar the colour set's active style: FALSE, and the bar left as it is, without a colour set.
   BOOL StyleBarFromColors(CFlatScrollbar& bar) const;
+  // Makes a list's scroll bar (control id kTSScrollBarId) in the colour set's active style (style 0 without
+  // one); it keeps its position while its thumb is dragged, as a Windows scroll bar does, so the list moves it
+  // to the track position and paints the rows that brings into view. FALSE, with a line in the main log naming
+  // the list (who), when it cannot be made.
+  BOOL CreateListScrollBar(CFlatScrollbar& bar, const char* who);
   // Paints a window's clip box through the panes' shared memory DC (straight into the DC without one) and copies
   // it to the DC in one block: draw gets the DC to draw into, the client rectangle and the clip box.
   using PaneDraw = std::function<void(CDC* target, const CRect& client, const CRect& clip)>;

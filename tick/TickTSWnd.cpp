@@ -525,15 +525,7 @@ BOOL CTickTSWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 int CTickTSWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
-  if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kTSScrollBarId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickTSWnd: the scroll bar cannot be made");
-    return -1;
-  }
-  // The bar keeps its position while its thumb is dragged, as a Windows scroll bar does: the list moves it to the
-  // track position and paints the rows that brings into view.
-  m_scrollBar->SetKeepPosWhileTracking(TRUE);
-  CColorSet* colours = GetColorSet();
-  m_scrollBar->SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
+  if (!CreateListScrollBar(*m_scrollBar, "CTickTSWnd")) return -1;
   if (const CStockKey* key = GetStockKey()) m_set = GetColumnSet(key->GetAttr().GetSymbolType());
   ComputeHeights();
   if (!m_button->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kTSButtonId)) {

@@ -473,13 +473,7 @@ void ZIVBaseWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) 
 
 int ZIVBaseWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
-  if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kTSScrollBarId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "ZIVBaseWnd: the scroll bar cannot be made");
-    return -1;
-  }
-  m_scrollBar->SetKeepPosWhileTracking(TRUE);
-  CColorSet* colours = GetColorSet();
-  m_scrollBar->SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
+  if (!CreateListScrollBar(*m_scrollBar, "ZIVBaseWnd")) return -1;
   ComputeHeights();
   return 0;
 }
