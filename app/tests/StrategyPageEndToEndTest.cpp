@@ -354,13 +354,24 @@ CViewStrategyDeal* ShownDealView(CMainFrame* frame) {
 
 // Starts the demo on the strategy group's first page and hands the bull call spread's tile to the deal view once
 // the index is quoted: the deal view with its two legs, or null (with the failure recorded).
+// The strategy page opened with the index priced, which the legs' prices and curves stand on; *page stays null
+// when either fails.
+void OpenPricedStrategyPage(DemoProgram& program, CViewStrategy** page, CMainFrame** frame) {
+  *page = nullptr;
+  CViewStrategy* opened = nullptr;
+  OpenStrategyPage(program, &opened);
+  if (opened == nullptr) return;
+  *frame = program.FrameMgr()->GetMainFrame(0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  *page = opened;
+}
+
 void DealTheBullCallSpread(DemoProgram& program, CViewStrategyDeal** deal) {
   *deal = nullptr;
   CViewStrategy* page = nullptr;
-  OpenStrategyPage(program, &page);
+  CMainFrame* frame = nullptr;
+  OpenPricedStrategyPage(program, &page, &frame);
   if (page == nullptr) return;
-  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
-  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
   page->GetPane(2)->GetButton(0)->Click();
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr && ShownDealView(frame)->GetLegCount() == 2; },
                                 kDemoWaitMs));
@@ -373,10 +384,9 @@ void DealTheBullCallSpread(DemoProgram& program, CViewStrategyDeal** deal) {
 TEST(StrategyPageEndToEndTest, ATilesStrategyIsDealtSentToTheBrokerAndKept) {
   DemoProgram program{"strategy-deal"};
   CViewStrategy* page = nullptr;
-  OpenStrategyPage(program, &page);
+  CMainFrame* frame = nullptr;
+  OpenPricedStrategyPage(program, &page, &frame);
   if (page == nullptr) return;
-  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
-  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
   CStrategyPane* spread = page->GetPane(2);
   ASSERT_EQ(spread->m_strName, "買權多頭價差");
   spread->GetButton(0)->Click();
@@ -573,10 +583,9 @@ namespace strategy_page_e2e {
 TEST(StrategyPageEndToEndTest, AReferenceButtonTakesABoardsStrategyThroughItsLookDialog) {
   DemoProgram program{"strategy-refs"};
   CViewStrategy* page = nullptr;
-  OpenStrategyPage(program, &page);
+  CMainFrame* frame = nullptr;
+  OpenPricedStrategyPage(program, &page, &frame);
   if (page == nullptr) return;
-  CMainFrame* frame = program.FrameMgr()->GetMainFrame(0);
-  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
   frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,5");
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShownDealView(frame) != nullptr; }, kDemoWaitMs));
   CViewStrategyDeal* deal = ShownDealView(frame);
