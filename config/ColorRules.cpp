@@ -97,18 +97,19 @@ BOOL IsPriceField(int field) {
   return InRanges(field, {{kFieldReference, kFieldLimitDown},
                           {kFieldBookBidPrice, kFieldBookBidPriceLast},
                           {kFieldBookAskPrice, kFieldBookAskPriceLast},
-                          {39, 39},
+                          {kFieldChainPrice, kFieldChainPrice},
                           {kFieldLast, kFieldAsk},
                           {kFieldAverage, kFieldChangeRatio},
-                          {kFieldPreviousPrice, 85},
-                          {103, 103},
+                          {kFieldPreviousPrice, kFieldPreviousPricesLast},
+                          {kFieldTextPrice, kFieldTextPrice},
                           {kCalcDaysLeft, kFieldUnderlyingChangeRatio}});
 }
 
 BOOL IsTextField(int field) {
-  return OneOf(field, {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, 100, 134, 135, kFieldSpecialTitle,
-                       kQuoteFieldNameAlt2, kQuoteFieldNameAlt3, kQuoteFieldNameAlt4, kFieldCallPut, kFieldUnderlying,
-                       380, 382, 385, 386, kFieldHaltMark});
+  return OneOf(field, {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, kBoardFieldText2,
+                       kFieldExchRightText, kFieldExchRightText2, kFieldSpecialTitle, kQuoteFieldNameAlt2,
+                       kQuoteFieldNameAlt3, kQuoteFieldNameAlt4, kFieldCallPut, kFieldUnderlying, kFieldStaticText,
+                       kFieldStaticText2, kFieldStaticText3, kFieldStaticText4, kFieldHaltMark});
 }
 
 int GetFieldColorRule(int field, const CColorSet* colorSet) {
@@ -139,10 +140,10 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
   if (InRanges(field, {{kFieldReference, kFieldLimitDown},
                        {kFieldBookBidPrice, kFieldBookBidPriceLast},
                        {kFieldBookAskPrice, kFieldBookAskPriceLast},
-                       {39, 39},
+                       {kFieldChainPrice, kFieldChainPrice},
                        {kFieldLast, kFieldAsk},
                        {kFieldAverage, kFieldAverage},
-                       {kFieldPreviousPrice, 85},
+                       {kFieldPreviousPrice, kFieldPreviousPricesLast},
                        {kCalcDaysLeft, kCalcDaysLeft},
                        {kFieldSimLast, kFieldSimLast},
                        {kFieldRelatedPrice, kFieldRelatedPrice}})) {
@@ -151,11 +152,11 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
       return c.text;
     return GetPriceColor(window, colorSet, key, value, field, fullScreenSwitch, 0, 0);
   }
-  if (OneOf(field, {kBATableFieldOuterVolume, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldSellOrders, 57, 60,
-                    kFieldAskOrderCount}))
+  if (OneOf(field, {kBATableFieldOuterVolume, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldSellOrders,
+                    kBoardFieldAskVolume, kBoardFieldAskCount, kFieldAskOrderCount}))
     return c.down;
-  if (OneOf(field, {kBATableFieldInnerVolume, kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBuyOrders, 56, 59,
-                    kFieldBidOrderCount}))
+  if (OneOf(field, {kBATableFieldInnerVolume, kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBuyOrders,
+                    kBoardFieldBidVolume, kBoardFieldBidCount, kFieldBidOrderCount}))
     return c.up;
   if (field == kTickFieldVolume) {
     const int type = key->GetAttr().GetSymbolType();
@@ -169,21 +170,22 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
     const int d = std::atoi(direction.c_str());
     return d == 1 ? c.down : d == 2 ? c.up : c.text;
   }
-  if (OneOf(field, {kFieldChange, kFieldSelfReferencedPrice, 167, 180, kFieldDividendYield, kFieldEarningsPerShare,
-                    kFieldBookValue, 202, 203, 204, kFieldUnderlyingChange})) {
+  if (OneOf(field, {kFieldChange, kFieldSelfReferencedPrice, kFieldSignedReading, kFieldRealtimeValue,
+                    kFieldDividendYield, kFieldEarningsPerShare, kFieldBookValue, kFieldMemberFigure4,
+                    kFieldMemberFigure5, kFieldMemberFigure6, kFieldUnderlyingChange})) {
     if (value == kMissingValue || value == 0) return c.text;
     return value > 0 ? c.up : c.down;
   }
   if (field == kFieldChangeRatio || field == kFieldUnderlyingChangeRatio) return GetChangeColor(key, colorSet);
-  if (field == 103 || field == kBoardFieldEllipsized) {
+  if (field == kFieldTextPrice || field == kBoardFieldEllipsized) {
     const int reference = key->GetField(kFieldReference);
     return value > reference ? c.up : value < reference ? c.down : c.text;
   }
   const bool counted = value > 0 && value != kMissingValue && key->GetAttr().GetSymbolType() != 10;
   if (field == kFieldBidAverageOrder || field == kFieldComboBidOrders) return counted ? c.up : c.text;
   if (field == kFieldAskAverageOrder || field == kFieldComboAskOrders) return counted ? c.down : c.text;
-  if (OneOf(field, {kFieldEarnings, 154, 162, 188, kFieldPriceToBook, 275, 276, 277, 279, 280, 281, 282, 283, 287,
-                    297, 301, 303, 304, 314, kFieldServerBasisPercent})) {
+  if (OneOf(field, {kFieldEarnings, kFieldExtAttr9V2, kFieldExtAttr9V3, 188, kFieldPriceToBook, 275, 276, 277, 279, 280,
+                    281, 282, 283, 287, 297, 301, 303, 304, 314, kFieldServerBasisPercent})) {
     if (value != kMissingValue && !text.empty() && strcasecmp(text.c_str(), "--") != 0 && TextNumber(text) < 0)
       return colorSet->GetColor(CLR_NEGATIVE);
     return c.text;
@@ -239,12 +241,12 @@ BOOL IsUncolouredField(int field) {
   return InRanges(field, {{kFieldSymbolID, kFieldQuoteTime},
                           {kTickFieldTime, kTickFieldTime},
                           {kFieldOuterShare, kFieldCurrency},
-                          {kBoardFieldText, 100},
+                          {kBoardFieldText, kBoardFieldText2},
                           {kFieldTrendMarks, kFieldTrendMarks},
-                          {129, 129},
+                          {kFieldExchRightValue, kFieldExchRightValue},
                           {kFieldSharesInIssue, kFieldSharesInIssue},
-                          {134, 135},
-                          {152, 153},
+                          {kFieldExchRightText, kFieldExchRightText2},
+                          {kFieldExtAttr11, kFieldExtAttr9},
                           {kFieldSpecialTitle, kQuoteFieldNameAlt3},
                           {kFieldScaleBar, kFieldRangeBar},
                           {kQuoteFieldNameAlt4, kQuoteFieldNameAlt4},
@@ -253,7 +255,9 @@ BOOL IsUncolouredField(int field) {
 }
 
 BOOL GetSignedFieldColor(const CColorSet* colorSet, int field, int value, COLORREF* colour) {
-  if (!OneOf(field, {38, kTickFieldBasis, kOptTheoretical, kFieldEarnings, kOptImpliedVol, 154, 162})) return FALSE;
+  if (!OneOf(field, {kFieldOpenInterestChange, kTickFieldBasis, kOptTheoretical, kFieldEarnings, kOptImpliedVol,
+                     kFieldExtAttr9V2, kFieldExtAttr9V3}))
+    return FALSE;
   if (colorSet != nullptr && colour != nullptr) {
     if (value == kMissingValue || value == 0)
       *colour = colorSet->GetColor(CLR_TEXT);

@@ -46,8 +46,8 @@ bool IsLimitField(int field) {
   return Between(field, kFieldReference, kFieldLimitDown) ||
          Between(field, kFieldBookBidPrice, kFieldBookBidPriceLast) ||
          Between(field, kFieldBookAskPrice, kFieldBookAskPriceLast) || Between(field, kFieldLast, kFieldAsk) ||
-         Between(field, kFieldPreviousPrice, 85) ||
-         OneOf(field, {39, kFieldAverage, 103, kCalcDaysLeft, kFieldSimLast});
+         Between(field, kFieldPreviousPrice, kFieldPreviousPricesLast) ||
+         OneOf(field, {kFieldChainPrice, kFieldAverage, kFieldTextPrice, kCalcDaysLeft, kFieldSimLast});
 }
 
 bool IsSymbolTextField(int field) {
@@ -139,7 +139,7 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
     if (text != "--") byRule();
     return 1;
   }
-  if (field == kFieldSelfReferencedPrice || field == 167) {
+  if (field == kFieldSelfReferencedPrice || field == kFieldSignedReading) {
     value = fromSource();
     if (buffer == nullptr && field == kFieldSelfReferencedPrice && value != kMissingValue)
       FormatStockValue(key->GetAttr().GetID(), type, key->GetAttr().GetSubType(), text, value,
@@ -184,7 +184,7 @@ int CellText(CWnd* grid, const CStockKey* key, const IQuoteDataBuf* buffer, cons
       value = key->GetFieldString(field, text, 0);
     return 1;
   }
-  if (field == 103 || field == kBoardFieldEllipsized) {
+  if (field == kFieldTextPrice || field == kBoardFieldEllipsized) {
     value = fromSource();
     if (text != "--/--" && text != "--") byRule();
     return 1;
@@ -247,8 +247,8 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
   if (IsLimitField(field) && key != nullptr && value != kMissingValue && text != "--") {
     const bool plain = field == kFieldLast && (status == "6" || status == "3") && !IsSimMatchQuote(key);
     if (!plain) {
-      if (options.statusMark &&
-          (field == kFieldLast || field == kCalcDaysLeft || (field == 103 && key->GetAttr().GetSymbolType() == 17))) {
+      if (options.statusMark && (field == kFieldLast || field == kCalcDaysLeft ||
+                                 (field == kFieldTextPrice && key->GetAttr().GetSymbolType() == 17))) {
         rc = DrawQuoteStatusMark(dc, font, colorSet, rc, std::atoi(status.c_str()), key->GetField(kFieldLast),
                                  key->GetField(kFieldPreviousPrice), colorSet->GetColor(CLR_TEXT),
                                  colorSet->GetColor(CLR_UP), colorSet->GetColor(CLR_DOWN), key->GetAttr().GetExchID(),
@@ -298,7 +298,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       *width = std::min(cell.right, cell.left + textWidth) - cell.left + 2;
     } else {
       int right = rc.right;
-      if (field == kFieldLast || field == kCalcDaysLeft || field == 103) {
+      if (field == kFieldLast || field == kCalcDaysLeft || field == kFieldTextPrice) {
         right = cell.right + 1;
         textWidth += w8();
       }
@@ -327,7 +327,7 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
     DrawSymbolName(dc, key != nullptr ? &key->GetAttr() : nullptr, rc, text, align, TRUE);
   } else if (IsTextField(field)) {
     dc->DrawText(text, &rc, DT_LEFT | kDrawFlags);
-  } else if (field == 103 || field == kBoardFieldEllipsized) {
+  } else if (field == kFieldTextPrice || field == kBoardFieldEllipsized) {
     EllipsizeText(dc, font, text, rc);
     dc->DrawText(text, &rc, align | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
   } else if (!((field == kFieldChange || field == kFieldUnderlyingChange || field == kFieldAsk) && !triangleDrawn &&

@@ -165,7 +165,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
   } else if (f == kFieldBid || f == kFieldAsk) {
     read(f, 0);
     item.SetAttr(f, key->GetField(f == kFieldBid ? kFieldDerivedBidPrice : kFieldDerivedAskPrice));
-  } else if (OneOf(f, {kTickFieldBasis, kFieldTurnoverRate, kFieldUnderlyingRatio, 273})) {
+  } else if (OneOf(f, {kTickFieldBasis, kFieldTurnoverRate, kFieldUnderlyingRatio, kFieldChainExerciseRatio})) {
     key->GetDoubleFieldString(f, text);
     value = static_cast<int>(text.size());
   } else if (f == kFieldRisingStocks || f == kFieldFallingStocks) {
@@ -185,7 +185,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     if ((type != 15 || sub == 1) && type != 18 && f47 != kQuoteMissing && f47 > 0) read(kFieldOuterShare, 0);
   } else if (f == kFieldCurrency) {
     if (HasExchRight(key)) text = attr.GetCurrency();
-  } else if (Between(f, kFieldPreviousPrice, 85)) {
+  } else if (Between(f, kFieldPreviousPrice, kFieldPreviousPricesLast)) {
     text = "--";
     if (!(type == 6 && sub == 1 && key->GetField(kFieldLast) == kQuoteMissing)) read(f, 0);
   } else if (f == kFieldBidSize || f == kFieldAskSize) {
@@ -213,18 +213,18 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
     else
       key->GetWarrantFieldString(f, underlying, {}, text, 0, true);
     value = static_cast<int>(text.size());
-  } else if (f == 129 || f == kFieldEarnings) {
+  } else if (f == kFieldExchRightValue || f == kFieldEarnings) {
     if (HasExchRight(key)) {
       read(f, 0);
     } else {
       text = "--";
     }
-  } else if (f == 134 || f == 135) {
+  } else if (f == kFieldExchRightText || f == kFieldExchRightText2) {
     if (HasExchRight(key)) {
       read(f, 0);
       value = kQuoteMissing;
     }
-  } else if (IsWarrantCalcField(f) && f != kFieldUnderlyingRatio && f != 273) {
+  } else if (IsWarrantCalcField(f) && f != kFieldUnderlyingRatio && f != kFieldChainExerciseRatio) {
     // Made by CalcWarrantField.
   } else if (f == kFieldStockValue) {
     text = "--";
@@ -252,13 +252,13 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
         text = valueText(value, kFieldSelfReferencedPrice, key->GetField(kFieldTradeUnit));
       }
     }
-  } else if (f == 167) {
-    read(167, 0);
+  } else if (f == kFieldSignedReading) {
+    read(kFieldSignedReading, 0);
   } else if (f == kFieldTradingUnit) {
     key->GetFieldString(kFieldTradingUnit, text, 0);
     value = std::atoi(text.c_str());
     if (value <= 0) read(kFieldEmergingDenominator, 0);
-  } else if (Between(f, kFieldDividendYield, 204)) {
+  } else if (Between(f, kFieldDividendYield, kFieldMemberFigure6)) {
     read(f, 2);
   } else if (f == kFieldCallPut) {
     std::string mark;
@@ -276,7 +276,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
   } else if (f == kFieldUnderlying) {
     key->GetFieldString(kFieldUnderlying, text, 0);
     if (!text.empty()) text = GetSymbolDisplayName(text, std::string(), TRUE, FALSE);
-  } else if (OneOf(f, {375, 377, 378})) {
+  } else if (OneOf(f, {kFieldUnitValue, kFieldUnitValue2, kFieldUnitValue3})) {
     read(f, 0);
     if (text != "--") {
       const double d = std::atof(text.c_str());
@@ -370,15 +370,15 @@ finish:
   if ((Between(f, kFieldBookBidPrice + 1, kFieldBookBidVolumeLast) ||
        Between(f, kFieldBookAskPrice + 1, kFieldBookAskVolumeLast) ||
        OneOf(f, {kTickFieldVolume, kFieldRisingStocks, kFieldFallingStocks, kFieldBidSize, kFieldAskSize,
-                 kFieldSelfReferencedPrice, 180, 181})) &&
+                 kFieldSelfReferencedPrice, kFieldRealtimeValue, kFieldRealtimeValue2})) &&
       type == 16 && attr.GetExchID() == 7 && OneOf(sub, {2, 201, 203, 204, 205}) && !HasRealtimeExchRight7())
     text = "--";
   // 6. Price fields carry the reference and limit prices for their colours.
   if (Between(f, kFieldReference, kFieldLimitDown) || Between(f, kFieldBookBidPrice, kFieldBookBidPriceLast) ||
       Between(f, kFieldBookAskPrice, kFieldBookAskPriceLast) || Between(f, kFieldLast, kFieldAsk) ||
-      Between(f, kFieldPreviousPrice, 85) || Between(f, kFieldOddLotBid, kFieldOddLotLast) ||
-      OneOf(f, {39, kFieldAverage, 103, kBoardFieldEllipsized, kFieldDerivedBidPrice, kFieldDerivedAskPrice,
-                kQuoteFieldKBar})) {
+      Between(f, kFieldPreviousPrice, kFieldPreviousPricesLast) || Between(f, kFieldOddLotBid, kFieldOddLotLast) ||
+      OneOf(f, {kFieldChainPrice, kFieldAverage, kFieldTextPrice, kBoardFieldEllipsized, kFieldDerivedBidPrice,
+                kFieldDerivedAskPrice, kQuoteFieldKBar})) {
     if (f != kFieldLast && f != kQuoteFieldKBar) item.SetAttr(kFieldLast, key->GetField(kFieldLast));
     item.SetAttr(kFieldLimitUp, key->GetField(kFieldLimitUp));
     item.SetAttr(kFieldLimitDown, key->GetField(kFieldLimitDown));
@@ -418,7 +418,7 @@ void CQuoteDataArray::CalcWarrantField(const CStockKey* key, const CStockKey* un
         value = static_cast<int>(text.size());
       }
     }
-  } else if (f == kFieldUnderlyingRatio || f == 273) {
+  } else if (f == kFieldUnderlyingRatio || f == kFieldChainExerciseRatio) {
     const double d = key ? key->GetDoubleFieldString(f, text) : kMissingDoubleValue;
     value = d == kMissingDoubleValue ? kQuoteMissing : static_cast<int>(std::llround(d));
   } else {
@@ -473,7 +473,7 @@ int CQuoteDataArray::UpdateItems(const CQuoteDataBuf& buffer, const CStockKey* k
     CQuoteDataItem& stored = m_items[column];
     const bool statusChanged = fresh.GetStatus() != stored.GetStatus();
     const bool keep = fresh.IsSame(stored) && !(field == kFieldLast && force) &&
-                      !(field == 103 && force && key != nullptr && key->GetAttr().GetSymbolType() == 17) &&
+                      !(field == kFieldTextPrice && force && key != nullptr && key->GetAttr().GetSymbolType() == 17) &&
                       !(field == kFieldLast && statusChanged) && !(IsStatusSensitiveField(field) && statusChanged) &&
                       !IsPhaseSensitiveField(field, fresh.GetPhase(), stored.GetPhase()) && stored.AttrsEqual(fresh);
     if (keep) continue;

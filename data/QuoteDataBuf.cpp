@@ -35,7 +35,7 @@ class ListRef {
 };
 
 bool IsUnitField(int field) {
-  return field == kFieldPriceBase || field == 16 || field == kTickFieldVolume || field == kFieldTotalVolume ||
+  return field == kFieldPriceBase || field == kFieldOddLotTotalVolume || field == kTickFieldVolume || field == kFieldTotalVolume ||
          (field >= kFieldBidOrderCount && field <= kFieldOuterInnerRatio) || field == kFieldTradedValue;
 }
 

@@ -40,22 +40,22 @@ std::string CodeOf(const std::string& id) {
 
 }  // namespace
 
-// Fields 129, 131, 134, 135, 212, 323 to 346, 358 to 362, 380, 382, 385 and 386 are texts no reader of ours
-// names; they keep their numbers here.
+// A field outside these ranges changes with the quotes (its cell stays blank before the day's first quote); the
+// symbol's names, currency, market area, contract terms and static texts do not.
 BOOL IsDynamicQuoteField(int field) {
   return !InRanges(field, {{kFieldSymbolID, kFieldName},
                            {kFieldCurrency, kFieldCurrency},
-                           {129, 131},
-                           {134, kFieldMarketArea},
+                           {kFieldExchRightValue, kFieldStaticAfterEarnings},
+                           {kFieldExchRightText, kFieldMarketArea},
                            {kFieldSpecialTitle, kQuoteFieldNameAlt3},
                            {kFieldScaleBar, kFieldScaleBar},
                            {kQuoteFieldNameAlt4, kQuoteFieldNameAlt4},
-                           {kFieldCallPut, 212},
-                           {323, 346},
-                           {358, 362},
-                           {380, 380},
-                           {382, 382},
-                           {385, 386},
+                           {kFieldCallPut, kFieldStaticAfterExpiry},
+                           {kFieldStaticFirst, kFieldStaticLast},
+                           {kFieldStaticSecondFirst, kFieldStaticSecondLast},
+                           {kFieldStaticText, kFieldStaticText},
+                           {kFieldStaticText2, kFieldStaticText2},
+                           {kFieldStaticText3, kFieldStaticText4},
                            {kFieldHaltMark, kFieldHaltMark}});
 }
 
@@ -65,18 +65,18 @@ BOOL IsFlashQuoteField(int field) {
                            {kInfoTickFieldBroker, kInfoTickFieldBroker},
                            {kFieldOuterShare, kFieldOuterShare},
                            {kFieldCurrency, kFieldCurrency},
-                           {kBoardFieldText, 100},
+                           {kBoardFieldText, kBoardFieldText2},
                            {kFieldTrendMarks, kFieldTrendMarks},
-                           {134, 134},
+                           {kFieldExchRightText, kFieldExchRightText},
                            {kFieldSpecialTitle, kQuoteFieldNameAlt3},
                            {kFieldScaleBar, kFieldRangeBar},
                            {kQuoteFieldNameAlt4, kQuoteFieldNameAlt4},
                            {kFieldSecondTrendMarks, kFieldSecondTrendMarks},
                            {kFieldCallPut, kFieldUnderlying},
-                           {kFieldExpiry, 212},
-                           {380, 380},
-                           {382, 382},
-                           {385, 386},
+                           {kFieldExpiry, kFieldStaticAfterExpiry},
+                           {kFieldStaticText, kFieldStaticText},
+                           {kFieldStaticText2, kFieldStaticText2},
+                           {kFieldStaticText3, kFieldStaticText4},
                            {kFieldHaltMark, kFieldHaltMark}});
 }
 
@@ -91,13 +91,12 @@ BOOL IsPhaseSensitiveField(int field, int codeA, int codeB) {
   return (field == kFieldBid || field == kFieldAsk) && codeA != codeB;
 }
 
-// Fields 273, 321 and 373 are made by the calculator under numbers no reader of ours names.
 BOOL IsWarrantCalcField(int field) {
   return InRanges(field, {{kCalcDelta, kCalcRho},
                           {kQuoteFieldInnerValue, kQuoteFieldInnerValue},
-                          {kCalcIntrinsic, 273},
-                          {kCalcScenarioPrice, 321},
-                          {373, 373}});
+                          {kCalcIntrinsic, kFieldChainExerciseRatio},
+                          {kCalcScenarioPrice, kCalcScenarioSecond},
+                          {kCalcFurther, kCalcFurther}});
 }
 
 BOOL IsWarrantOnlyField(int field) {

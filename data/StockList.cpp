@@ -514,12 +514,12 @@ BOOL CStockList::GetExtendedAttrs(int attributeId, std::vector<std::string>& out
   int kind = -1;
   std::string tag = "V1";
   switch (attributeId) {
-    case 152: kind = 11, tag.clear(); break;
-    case 153: kind = 9, tag.clear(); break;
-    case 154: kind = 9, tag = "V2"; break;
-    case 159:
-    case 160: kind = kHqExtAttrRelated; break;  // the related ids, "V1"
-    case 162: kind = 9, tag = "V3"; break;
+    case kFieldExtAttr11: kind = 11, tag.clear(); break;
+    case kFieldExtAttr9: kind = 9, tag.clear(); break;
+    case kFieldExtAttr9V2: kind = 9, tag = "V2"; break;
+    case kRelatedTextField:
+    case kFieldScaleBar: kind = kHqExtAttrRelated; break;  // the related ids, "V1"
+    case kFieldExtAttr9V3: kind = 9, tag = "V3"; break;
     default: break;
   }
   HQExtAttr* records = nullptr;

@@ -62,8 +62,10 @@ std::string TradeProgramPath(const std::string& folder, const std::string& name)
 
 BOOL CTradePaneManager::IsTradeField(int field) {
   return IsBuyField(field) || IsSellField(field) || (field >= kFieldLimitUp && field <= kFieldLimitDown) ||
-                 field == 44 || (field >= kFieldPreviousPrice && field <= 85) || field == kFieldTheoreticalPrice ||
-                 field == kSymbolFieldLimitUp || field == kSymbolFieldLimitDown || field == 1001 || field == 1003
+                 field == kFieldTradeClickPrice ||
+                 (field >= kFieldPreviousPrice && field <= kFieldPreviousPricesLast) ||
+                 field == kFieldTheoreticalPrice || field == kSymbolFieldLimitUp || field == kSymbolFieldLimitDown ||
+                 field == 1001 || field == 1003
              ? TRUE
              : FALSE;
 }

@@ -51,10 +51,12 @@ constexpr int IDC_OPT2_CHOSEN = 1226;
 constexpr UINT kOptionOfferedFields[] = {kFieldBid, kFieldAsk, kFieldLast, kFieldChange, kFieldChangeRatio,
                                          kTickFieldVolume, kFieldTotalVolume, kFieldBidSize, kFieldAskSize, kFieldHigh,
                                          kFieldLow, kFieldOpen, kFieldReference, kFieldAverage, kFieldOuterShare,
-                                         kFieldOpenInterest, 38, 39, kOptTheoretical, kOptImpliedVol,
-                                         kCalcUnderlyingPrice, 147, kFieldTheoreticalPrice, kCalcDelta, kCalcGamma,
-                                         kCalcVega, kCalcTheta, kCalcRho, kCalcImpliedVol, kCalcEffectiveGearing,
-                                         kCalcMoneyness, 148, 145, 146, kFieldUnderlyingRatio, 273};
+                                         kFieldOpenInterest, kFieldOpenInterestChange, kFieldChainPrice,
+                                         kOptTheoretical, kOptImpliedVol, kCalcUnderlyingPrice, kFieldChainPremium,
+                                         kFieldTheoreticalPrice, kCalcDelta, kCalcGamma, kCalcVega, kCalcTheta,
+                                         kCalcRho, kCalcImpliedVol, kCalcEffectiveGearing, kCalcMoneyness,
+                                         kFieldChainBreakEven, kFieldChainUnderlyingChangeRatio,
+                                         kFieldChainUnderlyingChange, kFieldUnderlyingRatio, kFieldChainExerciseRatio};
 // The chosen list's last entry, where a column added with nothing else selected goes.
 constexpr const char* kOptionColumnPlaceholder = " ";
 constexpr UINT_PTR kOptionPlaceholderData = static_cast<UINT_PTR>(-1);

@@ -211,7 +211,8 @@ constexpr int kQuoteComputedFields[] = {kOptTheoretical, kOptImpliedVol, kCalcDe
                                         kFieldUnderlying, kCalcDaysLeft, kFieldUnderlyingChange,
                                         kFieldUnderlyingChangeRatio, kFieldTheoreticalPrice, kCalcImpliedVol,
                                         kCalcUnderlyingPrice, kQuoteFieldTipChart, kQuoteFieldInnerValue,
-                                        kFieldUnderlyingRatio, 273, kCalcScenarioPrice, 321, 373};
+                                        kFieldUnderlyingRatio, kFieldChainExerciseRatio, kCalcScenarioPrice,
+                                        kCalcScenarioSecond, kCalcFurther};
 // Linked fields: {shown field, the field it stands for}.
 constexpr int kQuoteLinkedFields[][2] = {{kTickFieldBasis, kTickFieldBasis}, {kFieldTurnoverRate, kFieldTurnoverRate},
                                          {kFieldServerBasisPercent, kFieldRelatedSpread},
@@ -395,6 +396,7 @@ constexpr COLORREF kQuotePrintTextColour = RGB(0, 0, 0);
 // A change below this is no change the table can show.
 constexpr int kQuotePrintChangeFloor = -100000;
 // The printed columns whose header and cells are left-aligned (the alert column's too).
-constexpr int kQuotePrintLeftFields[] = {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, 100, 134, 135,
-                                         kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3,
-                                         kQuoteFieldNameAlt4, kQuoteFieldAlert};
+constexpr int kQuotePrintLeftFields[] = {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, kBoardFieldText2,
+                                         kFieldExchRightText, kFieldExchRightText2, kFieldSpecialTitle,
+                                         kQuoteFieldNameAlt2, kQuoteFieldNameAlt3, kQuoteFieldNameAlt4,
+                                         kQuoteFieldAlert};

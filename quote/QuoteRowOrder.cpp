@@ -13,10 +13,11 @@ namespace QuoteRowOrder {
 
 namespace {
 
-constexpr int kTextKeyFields[] = {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, 100, 134, 135,
-                                  kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3, kQuoteFieldNameAlt4,
-                                  kFieldCallPut, kFieldUnderlying, kFieldExpiry, 212, 380, 382, 385, 386,
-                                  kFieldHaltMark, kQuoteFieldAlert};
+constexpr int kTextKeyFields[] = {kFieldSymbolID, kFieldName, kFieldCurrency, kBoardFieldText, kBoardFieldText2,
+                                  kFieldExchRightText, kFieldExchRightText2, kFieldSpecialTitle, kQuoteFieldNameAlt2,
+                                  kQuoteFieldNameAlt3, kQuoteFieldNameAlt4, kFieldCallPut, kFieldUnderlying,
+                                  kFieldExpiry, kFieldStaticAfterExpiry, kFieldStaticText, kFieldStaticText2,
+                                  kFieldStaticText3, kFieldStaticText4, kFieldHaltMark, kQuoteFieldAlert};
 
 int CompareNoCase(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());

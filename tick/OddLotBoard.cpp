@@ -20,11 +20,12 @@ struct OddLotCaption {
   UINT string;
 };
 constexpr OddLotCaption kOddLotCaptions[] = {
-    {16, 60524}, {226, 39403}, {227, 39407}, {228, 39401}, {229, 39405}};
+    {kFieldOddLotTotalVolume, 60524}, {kFieldOddLotBid, 39403},         {kFieldOddLotAsk, 39407},
+    {kFieldOddLotLast, 39401},        {kTickFieldVolumeFraction, 39405}};
 
 // The two sections: items by column order (left column first), as the board's pair drawing takes them.
-const std::vector<int> kOddLotSection1 = {228, 226, 229, 227};
-const std::vector<int> kOddLotSection2 = {16};
+const std::vector<int> kOddLotSection1 = {kFieldOddLotLast, kFieldOddLotBid, kTickFieldVolumeFraction, kFieldOddLotAsk};
+const std::vector<int> kOddLotSection2 = {kFieldOddLotTotalVolume};
 constexpr int kOddLotMargin = 5;
 
 }  // namespace
@@ -40,9 +41,13 @@ void COddLotBoardModel::InitItemTable() {
     row.upperCount = upperCount;
     row.lowerCount = lowerCount;
   };
-  setRow(1, {48, 78, 49, 47, 51, 79, 50}, {}, 8, 0);
+  setRow(1, {kFieldLast, kFieldChange, kFieldBid, kTickFieldTime, kTickFieldVolume, kFieldChangeRatio, kFieldAsk}, {},
+         8, 0);
   QuoteBoardRow& row2 = GetRow(2);
-  const int lower2[] = {56, 57, 58, 40, 42, 97, 14, 15, 117, 118, 119};
+  const int lower2[] = {kBoardFieldBidVolume,     kBoardFieldAskVolume,     kBoardFieldTradeCount,
+                        kTickFieldBidOrderVolume, kTickFieldAskOrderVolume, kTickFieldTradedTotal,
+                        kBATableFieldOuterVolume, kBATableFieldInnerVolume, kFieldBidAverageOrder,
+                        kFieldAskAverageOrder,    kFieldTradeAverage};
   std::fill(row2.items.begin() + kUpperSlots, row2.items.end(), 0);
   std::copy(std::begin(lower2), std::end(lower2), row2.items.begin() + kUpperSlots);
   row2.lowerCount = 11;
@@ -60,12 +65,12 @@ std::string COddLotBoardModel::GetItemCaption(const CStockKey* /*key*/, int item
 
 int COddLotBoardModel::GetItemValue(const CStockKey* key, int item, std::string& text) const {
   if (key == nullptr) return kMissingInt;
-  if (item == 16 || item == kTickFieldVolumeFraction) {
+  if (item == kFieldOddLotTotalVolume || item == kTickFieldVolumeFraction) {
     const int value = key->GetFieldString(item, text, 0);
     if (value == kMissingInt) text = "--";
     return value;
   }
-  if (item >= 226 && item <= 228) return key->GetFieldString(item, text, 0);
+  if (item >= kFieldOddLotBid && item <= kFieldOddLotLast) return key->GetFieldString(item, text, 0);
   text.clear();
   return kMissingInt;
 }

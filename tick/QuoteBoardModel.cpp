@@ -43,16 +43,17 @@ const QuoteBoardBuiltInRow kQuoteBoardTable[] = {
      {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kFieldTradedValue,
       kTickFieldTime, kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen,
       kFieldTurnoverRate},
-     {56, 57, 58, kTickFieldBidOrderVolume, kTickFieldAskOrderVolume, kFieldOrderVolumeBalance, kTickFieldTradedTotal,
-      kBATableFieldOuterVolume, kBATableFieldInnerVolume, kFieldBidAverageOrder, kFieldAskAverageOrder,
-      kQuoteItemComposite},
+     {kBoardFieldBidVolume, kBoardFieldAskVolume, kBoardFieldTradeCount, kTickFieldBidOrderVolume,
+      kTickFieldAskOrderVolume, kFieldOrderVolumeBalance, kTickFieldTradedTotal, kBATableFieldOuterVolume,
+      kBATableFieldInnerVolume, kFieldBidAverageOrder, kFieldAskAverageOrder, kQuoteItemComposite},
      14,
      12},
     {{3, 4},
      {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kTickFieldTime,
       kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen},
-     {kFieldSellOrders, kFieldBuyOrders, 58, 56, 57, 59, kBATableFieldOuterVolume, kBATableFieldInnerVolume,
-      kFieldOuterInnerRatio, kFieldBidOrderCount, kFieldAskOrderCount, 60},
+     {kFieldSellOrders, kFieldBuyOrders, kBoardFieldTradeCount, kBoardFieldBidVolume, kBoardFieldAskVolume,
+      kBoardFieldBidCount, kBATableFieldOuterVolume, kBATableFieldInnerVolume, kFieldOuterInnerRatio,
+      kFieldBidOrderCount, kFieldAskOrderCount, kBoardFieldAskCount},
      12,
      12},
     {{6},
@@ -84,9 +85,9 @@ const QuoteBoardBuiltInRow kQuoteBoardTable[] = {
     {{11},
      {kFieldLast, kFieldChange, kFieldChangeRatio, kFieldHigh, kFieldLow, kFieldAverage, kTickFieldTime,
       kTickFieldVolume, kFieldTotalVolume, kFieldPriceBase, kFieldReference, kFieldOpen},
-     {kFieldSellOrders, kFieldBuyOrders, 58, 56, 57, kTickFieldBidOrderVolume, kBATableFieldOuterVolume,
-      kBATableFieldInnerVolume, kFieldOuterInnerRatio, kFieldBidOrderCount, kFieldAskOrderCount,
-      kTickFieldAskOrderVolume},
+     {kFieldSellOrders, kFieldBuyOrders, kBoardFieldTradeCount, kBoardFieldBidVolume, kBoardFieldAskVolume,
+      kTickFieldBidOrderVolume, kBATableFieldOuterVolume, kBATableFieldInnerVolume, kFieldOuterInnerRatio,
+      kFieldBidOrderCount, kFieldAskOrderCount, kTickFieldAskOrderVolume},
      12,
      12},
     {{12, 15, 26, 27},
@@ -157,9 +158,9 @@ const QuoteCaptionRow kQuoteCaptions[] = {
     {kFieldTotalVolume, 39006},
     {kFieldSellOrders, 40011},
     {kFieldBuyOrders, 40013},
-    {58, 40015},
-    {59, 40021},
-    {60, 40023},
+    {kBoardFieldTradeCount, 40015},
+    {kBoardFieldBidCount, 40021},
+    {kBoardFieldAskCount, 40023},
     {kFieldBidOrderCount, 40018},
     {kFieldAskOrderCount, 40020},
     {kFieldOuterInnerRatio, 40016},
@@ -316,9 +317,9 @@ std::string CQuoteBoardModel::GetItemCaption(const CStockKey* key, int item) con
     case kFieldFallingStocks:
       return LoadString(type == 4 ? 40024 : type == 6 || type == 9 ? 40041 : type == 11 ? 39012 : 39138);
     case kFieldLast: return LoadString(QuoteItemIn(type, {2, 3, 4, 8, 11}) ? 39004 : 39001);
-    case 56:
+    case kBoardFieldBidVolume:
       return type == 2 ? LoadString(40045) + "/" + LoadString(40021) : LoadString(40017);
-    case 57:
+    case kBoardFieldAskVolume:
       return type == 2 ? LoadString(40046) + "/" + LoadString(40023) : LoadString(40019);
     case kQuoteItemComposite:
       return type == 2 ? LoadString(39011) + "/" + LoadString(39012) : std::string();
@@ -493,9 +494,9 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     if (value == 0 || value == kMissingInt) text = "--";
     return value;
   }
-  if ((item == 56 || item == 57) && type == 2) {
+  if ((item == kBoardFieldBidVolume || item == kBoardFieldAskVolume) && type == 2) {
     const int first = item;
-    const int second = item == 56 ? 59 : 60;
+    const int second = item == kBoardFieldBidVolume ? kBoardFieldBidCount : kBoardFieldAskCount;
     std::string a;
     std::string b;
     if (SecondView(key)) {
@@ -509,14 +510,15 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     return value;
   }
   if (QuoteItemIn(item, {kFieldOpenInterest, kTickFieldBidOrders, kTickFieldAskOrders, kFieldSellOrders,
-                         kFieldBuyOrders, 56, 57, 58, 59, 60, kFieldRisingStocks, kFieldFallingStocks,
+                         kFieldBuyOrders, kBoardFieldBidVolume, kBoardFieldAskVolume, kBoardFieldTradeCount,
+                         kBoardFieldBidCount, kBoardFieldAskCount, kFieldRisingStocks, kFieldFallingStocks,
                          kFieldBidAverageOrder, kFieldAskAverageOrder, kFieldTradeAverage})) {
     if (!SecondView(key)) {
       value = key->GetFieldString(item, text, 0);
       if (value == kMissingInt) text = "--";
       return value;
     }
-    if (item == 58) {
+    if (item == kBoardFieldTradeCount) {
       value = LastTickField(mutableKey, kQuoteFreqSecondViewFlow, item, text);
       if (value == kMissingInt) text = "--";
       return value;
@@ -690,12 +692,14 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
              QuoteItemInRange(item, kFieldBookAskPrice, kFieldBookAskPriceLast)) {
     c = priceRule(value);
   } else if (QuoteItemIn(item,
-                         {kBATableFieldInnerVolume, kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBuyOrders, 56,
-                          59, kFieldBidOrderCount, kFieldRisingStocks, kFieldBidAverageOrder})) {
+                         {kBATableFieldInnerVolume, kTickFieldBidOrderVolume, kTickFieldBidOrders, kFieldBuyOrders,
+                          kBoardFieldBidVolume, kBoardFieldBidCount, kFieldBidOrderCount, kFieldRisingStocks,
+                          kFieldBidAverageOrder})) {
     c.textIndex = present ? kQuoteColorUp : kQuoteColorCaption;
   } else if (QuoteItemIn(item,
-                         {kBATableFieldOuterVolume, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldSellOrders, 57,
-                          60, kFieldAskOrderCount, kFieldFallingStocks, kFieldAskAverageOrder})) {
+                         {kBATableFieldOuterVolume, kTickFieldAskOrderVolume, kTickFieldAskOrders, kFieldSellOrders,
+                          kBoardFieldAskVolume, kBoardFieldAskCount, kFieldAskOrderCount, kFieldFallingStocks,
+                          kFieldAskAverageOrder})) {
     c.textIndex = present ? kQuoteColorDown : kQuoteColorCaption;
   } else if (item == kTickFieldVolume) {
     if (QuoteItemIn(type, {2, 3, 4, 11})) {
@@ -717,7 +721,7 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
   } else if (item == kFieldChangeRatio) {
     c.textIndex = -1;
     c.text = colours != nullptr ? GetChangeColor(key, colours) : 0;
-  } else if (QuoteItemInRange(item, 63, 103)) {
+  } else if (QuoteItemInRange(item, kFieldBidCountPart, kFieldTextPrice)) {
     c.textIndex = kQuoteColorFlat;
   } else if (item == kBoardFieldEllipsized) {
     const int average = key->GetField(kFieldPreviousPrice);
@@ -741,7 +745,7 @@ QuoteItemColors CQuoteBoardModel::GetItemColors(const CStockKey* key, const CCol
   }
   // The drawn text of volume-like items is always the formatted volume.
   if (QuoteItemIn(item, {kFieldPriceBase, kTickFieldVolume, kFieldTotalVolume}) ||
-      QuoteItemInRange(item, kBATableFieldOuterVolume, 16) ||
+      QuoteItemInRange(item, kBATableFieldOuterVolume, kFieldOddLotTotalVolume) ||
       QuoteItemInRange(item, kFieldBidOrderCount, kFieldOuterInnerRatio) || IsQuoteLevelVolumeItem(item)) {
     std::string formatted;
     GetItemValue(key, item, formatted);

@@ -258,3 +258,77 @@ constexpr int kOptTheoretical = 114;
 constexpr int kOptImpliedVol = 151;
 constexpr int kOptIntrinsic = 214;
 constexpr int kOptTimeValue = 476;
+
+// The further quote fields (one numbering with the calculator's), named for what their captions say or, where
+// nothing says what they are, for the role the program gives them.
+// The odd-lot book's total volume (the odd-lot board's caption 60524), formatted as a volume as the outer and inner
+// volumes 14 and 15 are.
+constexpr int kFieldOddLotTotalVolume = 16;
+constexpr int kFieldOpenInterestChange = 38;  // the column titles' "open interest change"; coloured by its sign
+// A price field (limit highlight, coloured against the reference) the option chain offers after field 38; its
+// column title says the previous open interest, which the price rules do not fit.
+constexpr int kFieldChainPrice = 39;
+constexpr int kFieldTradeClickPrice = 44;  // a price a click on the quote trades from, as it does the limit prices
+// The quote board's order volumes and trade counts (strings 40017/40045 and 40019/40046, 40015, 40021, 40023); a
+// type-2 symbol shows the bid's and the ask's two joined by "/".
+constexpr int kBoardFieldBidVolume = 56;
+constexpr int kBoardFieldAskVolume = 57;
+constexpr int kBoardFieldTradeCount = 58;
+constexpr int kBoardFieldBidCount = 59;
+constexpr int kBoardFieldAskCount = 60;
+// The bid's and the ask's parts of the order counts 61 to 65: the bar statistics take them from fields 61 and 62
+// as they take the board's counts 59 and 60 from the volumes 56 and 57.
+constexpr int kFieldBidCountPart = 63;
+constexpr int kFieldAskCountPart = 64;
+// The last of the price fields 82 to 85 after the previous price, which the price rules read as one range.
+constexpr int kFieldPreviousPricesLast = 85;
+constexpr int kBoardFieldText2 = 100;  // a text beside the board's text 99, left-aligned, neither flashed nor coloured
+// A price carried as a text ("--/--" when empty), coloured against the reference; symbol type 17 draws it with the
+// status mark.
+constexpr int kFieldTextPrice = 103;
+constexpr int kFieldExchangeName = 112;  // the symbol's exchange, shown by its name (the alert grid's column 11)
+// Fields shown only with the exchange's right: a value beside the earnings 130 ("--" without the right) and two
+// texts (empty without it).
+constexpr int kFieldExchRightValue = 129;
+constexpr int kFieldExchRightText = 134;
+constexpr int kFieldExchRightText2 = 135;
+constexpr int kFieldStaticAfterEarnings = 131;  // a static field that closes the static range from field 129
+// The option chain's own columns, as its column titles call them (the calculator's premium and break-even are 262
+// and 264, the underlying's change and change ratio 269 and 270).
+constexpr int kFieldChainUnderlyingChangeRatio = 145;
+constexpr int kFieldChainUnderlyingChange = 146;
+constexpr int kFieldChainPremium = 147;
+constexpr int kFieldChainBreakEven = 148;
+constexpr int kFieldChainExerciseRatio = 273;  // a calculated text read as field 272 is (the exercise ratio is 209)
+// The symbol's extended attributes the stock list asks for these fields: kind 11, and kind 9's values "V1" to "V3".
+constexpr int kFieldExtAttr11 = 152;
+constexpr int kFieldExtAttr9 = 153;
+constexpr int kFieldExtAttr9V2 = 154;
+constexpr int kFieldExtAttr9V3 = 162;
+constexpr int kFieldSignedReading = 167;  // a value shown as it comes, coloured by its sign, beside field 163
+// Values exchange 7's restricted symbols hide without the real-time right, as they hide the book beyond its best
+// level; the first is coloured by its sign.
+constexpr int kFieldRealtimeValue = 180;
+constexpr int kFieldRealtimeValue2 = 181;
+// A member's further figures after the dividend yield, earnings and book value 199 to 201, read as they are (mode
+// 2) and coloured by their sign.
+constexpr int kFieldMemberFigure4 = 202;
+constexpr int kFieldMemberFigure5 = 203;
+constexpr int kFieldMemberFigure6 = 204;
+constexpr int kFieldStaticAfterExpiry = 212;  // a static text after the expiry 211
+constexpr int kCalcScenarioSecond = 321;  // made by the warrant calculator beside the scenario price 320
+constexpr int kCalcFurther = 373;         // made by the warrant calculator, the last of its fields
+// Static texts the program neither refreshes nor reads one by one: two ranges.
+constexpr int kFieldStaticFirst = 323;
+constexpr int kFieldStaticLast = 346;
+constexpr int kFieldStaticSecondFirst = 358;
+constexpr int kFieldStaticSecondLast = 362;
+// Values shown as units (FormatUnitValue); field 376 between them is read as any other field.
+constexpr int kFieldUnitValue = 375;
+constexpr int kFieldUnitValue2 = 377;
+constexpr int kFieldUnitValue3 = 378;
+// Static texts, sorted as texts, left-aligned and not flashed.
+constexpr int kFieldStaticText = 380;
+constexpr int kFieldStaticText2 = 382;
+constexpr int kFieldStaticText3 = 385;
+constexpr int kFieldStaticText4 = 386;

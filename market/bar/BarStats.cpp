@@ -29,8 +29,10 @@ constexpr int kKindLast = 13;
 constexpr int kSecondsInMinute = 60;
 
 // The statistics fields the kinds read.
-constexpr int kFiveFields11[] = {60, 57, 58, 56, 59};
-constexpr int kFiveFields12[] = {64, kFieldAskOrderCount, kFieldOuterInnerRatio, kFieldBidOrderCount, 63};
+constexpr int kFiveFields11[] = {kBoardFieldAskCount, kBoardFieldAskVolume, kBoardFieldTradeCount, kBoardFieldBidVolume,
+                                 kBoardFieldBidCount};
+constexpr int kFiveFields12[] = {kFieldAskCountPart, kFieldAskOrderCount, kFieldOuterInnerRatio, kFieldBidOrderCount,
+                                 kFieldBidCountPart};
 constexpr int kPercent = 100;
 
 int Positive(int value) { return value == kMissingInt || value < 0 ? 0 : value; }
@@ -164,7 +166,8 @@ CBarStats::Values CBarStats::Compute(const CStockKey* key, int barId) {
     case 6: case 8: case 10:
       left = kFieldFallingStocksVolume, right = kFieldRisingStocksVolume, start = {kFieldRisingStocksVolume, kFieldFallingStocksVolume};
       break;
-    case 11: start = {59, 56, 58, 57, 60}; break;
+    case 11: start = {kBoardFieldBidCount, kBoardFieldBidVolume, kBoardFieldTradeCount, kBoardFieldAskVolume,
+                      kBoardFieldAskCount}; break;
     default: break;
   }
   if (e == 0 && !start.empty()) e = FindFirstTickWithData(*key, n, s, start);

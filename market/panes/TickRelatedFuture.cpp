@@ -30,7 +30,7 @@ constexpr int kTextFont = 0;
 const int CTickRelatedFuture::kColumnFields[kColumns] = {kFieldSymbolID, kFieldName, kFieldLast, kFieldBid,
                                                          kFieldAsk, kFieldChange, kFieldChangeRatio,
                                                          kFieldTotalVolume, kFieldBidSize, kFieldAskSize,
-                                                         kFieldOpenInterest, 38};
+                                                         kFieldOpenInterest, kFieldOpenInterestChange};
 const int CTickRelatedFuture::kDropOrder[kColumns - 1] = {0, 11, 10, 6, 5, 8, 9, 7, 3, 4, 2};
 
 CTickRelatedFuture::CTickRelatedFuture()

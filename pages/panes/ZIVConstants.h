@@ -16,11 +16,10 @@ constexpr int kZIVCodeSymbolID = 0;
 constexpr int kZIVCodeName = 1;
 constexpr int kZIVSpecialFirst = -9;
 constexpr int kZIVSpecialLast = -1;
-// Column codes 0..11 and the stock field each shows (code 1 by NameField, see ZIVColumns.cpp; 150 and 112 have no
-// name of the field owner).
+// Column codes 0..11 and the stock field each shows (code 1 by NameField, see ZIVColumns.cpp).
 constexpr int kZIVCodeFields[] = {kFieldSymbolID,   kFieldName,        kTickFieldTime, kFieldLast,
                                   kFieldChange,     kFieldChangeRatio, kTickFieldVolume, kFieldTotalVolume,
-                                  kFieldBid,        kFieldAsk,         kFieldKindPrice, 112};
+                                  kFieldBid,        kFieldAsk,         kFieldKindPrice, kFieldExchangeName};
 // The name field by NameField 1..4; any other NameField shows the plain name.
 constexpr int kZIVNameFields[] = {kQuoteFieldNameAlt4, kFieldSpecialTitle, kQuoteFieldNameAlt2, kQuoteFieldNameAlt3};
 // Column titles: string 42002 + code; the special columns -1..-9 strings 64102..64110.

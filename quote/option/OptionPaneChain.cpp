@@ -33,9 +33,9 @@ using namespace option;
 // The derived fields of the quote buffers that need the contract's spot.
 constexpr UINT kSpotFields[] = {kCalcDelta, kCalcGamma, kCalcVega, kCalcTheta, kCalcRho, kCalcTimeValue,
                                 kCalcEffectiveGearing, kCalcMoneyness, kFieldTheoreticalPrice, kCalcImpliedVol,
-                                kQuoteFieldTipChart, kFieldUnderlyingRatio, 273, kCalcScenarioPrice, 321,
-                                kOptTheoretical, kOptImpliedVol, kCalcDaysLeft, kFieldUnderlyingChange,
-                                kFieldUnderlyingChangeRatio, kCalcUnderlyingPrice};
+                                kQuoteFieldTipChart, kFieldUnderlyingRatio, kFieldChainExerciseRatio,
+                                kCalcScenarioPrice, kCalcScenarioSecond, kOptTheoretical, kOptImpliedVol, kCalcDaysLeft,
+                                kFieldUnderlyingChange, kFieldUnderlyingChangeRatio, kCalcUnderlyingPrice};
 
 // The contract attribute text of each symbol, in the order given; empty for a symbol without one.
 std::vector<std::string> ContractAttributes(const std::vector<std::string>& symbols) {

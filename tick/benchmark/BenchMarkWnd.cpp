@@ -81,8 +81,8 @@ constexpr int kFormattedFields[] = {kFieldPriceBase, kBATableFieldOuterVolume, k
                                     kFieldBookAskVolume + 1, kFieldBookAskVolume + 2, kFieldBookAskVolume + 3,
                                     kFieldBookAskVolumeLast, kFieldOpenInterest, kTickFieldBidOrderVolume,
                                     kTickFieldBidOrders, kTickFieldAskOrderVolume, kTickFieldAskOrders,
-                                    kTickFieldVolume, kFieldTotalVolume, kFieldSellOrders, kFieldBuyOrders, 56, 57, 58,
-                                    59, 60, kFieldBidOrderCount, kFieldAskOrderCount, kFieldOuterInnerRatio,
+                                    kTickFieldVolume, kFieldTotalVolume, kFieldSellOrders, kFieldBuyOrders, kBoardFieldBidVolume, kBoardFieldAskVolume, kBoardFieldTradeCount,
+                                    kBoardFieldBidCount, kBoardFieldAskCount, kFieldBidOrderCount, kFieldAskOrderCount, kFieldOuterInnerRatio,
                                     kFieldRisingStocks, kFieldRisingStocksVolume, kFieldFallingStocks,
                                     kFieldFallingStocksVolume, kTickFieldTradedTotal, kTickFieldTradeCount,
                                     kBoardFieldBidTotal, kBoardFieldAskTotal};
