@@ -4,10 +4,12 @@
 #include <array>
 
 #include "config/ColorRules.h"
+#include "ext/symbols/FieldNumbers.h"
 
 namespace {
 
-constexpr std::array<int, 6> kNameFields = {1, 2, 155, 156, 157, 164};
+constexpr std::array<int, 6> kNameFields = {kFieldSymbolID,      kFieldName,          kFieldSpecialTitle,
+                                            kQuoteFieldNameAlt2, kQuoteFieldNameAlt3, kQuoteFieldNameAlt4};
 
 }  // namespace
 

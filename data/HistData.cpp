@@ -178,25 +178,25 @@ BOOL CHistData::RequestMinTickData(CTAStockKey* key, int frequency) {
       break;
     }
     case 14:
-      typeCode = 2, fields = {40, 42, 97};
+      typeCode = 2, fields = {kTickFieldBidOrderVolume, kTickFieldAskOrderVolume, kTickFieldTradedTotal};
       break;
     case 15:
-      typeCode = 2, fields = {117, 118};
+      typeCode = 2, fields = {kFieldBidAverageOrder, kFieldAskAverageOrder};
       break;
     case 16:
-      typeCode = 2, fields = {119};
+      typeCode = 2, fields = {kFieldTradeAverage};
       break;
     case 17:
-      typeCode = 6, fields = {56, 57};
+      typeCode = 6, fields = {kBoardFieldBidVolume, kBoardFieldAskVolume};
       break;
     case 18:
-      typeCode = 6, fields = {59, 60};
+      typeCode = 6, fields = {kBoardFieldBidCount, kBoardFieldAskCount};
       break;
     case 19:
-      typeCode = 7, fields = {61, 62};
+      typeCode = 7, fields = {kFieldBidOrderCount, kFieldAskOrderCount};
       break;
     case 23:
-      typeCode = 1, fields = {66};
+      typeCode = 1, fields = {kTickFieldBasis};
       break;
     default:
       return FALSE;

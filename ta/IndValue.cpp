@@ -393,13 +393,13 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 1: case 2: case 3: case 4: case 47: case 48:
       return LoadSideTotals(key, start);
     case 5: case 6: case 49: case 50:
-      return LoadPair(key, kIvSeriesFutures, 72, 74, start);
+      return LoadPair(key, kIvSeriesFutures, kFieldRisingStocks, kFieldFallingStocks, start);
     case 7: case 8:
       return LoadUpDownTotals(key, start);
     case 9: case 10:
-      return LoadPair(key, index ? kIvSeriesBigOrdersIndex : kIvSeriesBigOrders, 55, 54, start);
+      return LoadPair(key, index ? kIvSeriesBigOrdersIndex : kIvSeriesBigOrders, kFieldBuyOrders, kFieldSellOrders, start);
     case 11: case 12:
-      return LoadPair(key, index ? kIvSeriesSidedIndex : kIvSeriesSided, 15, 14, start);
+      return LoadPair(key, index ? kIvSeriesSidedIndex : kIvSeriesSided, kBATableFieldInnerVolume, kBATableFieldOuterVolume, start);
     case 13: case 14: case 15: case 45:
       return index ? LoadNetFieldSet(key, id, false, start) : LoadFieldSet(key, id, kIvSeriesOrders, false, start);
     case 17: case 18:
@@ -407,23 +407,23 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 16: case 38: case 39: case 40: case 41: case 42: case 43: case 46:
       return LoadFieldSet(key, id, kIvSeriesOrders, false, start);
     case 19: case 20:
-      return LoadPair(key, kIvSeriesFutures, 73, 75, start);
+      return LoadPair(key, kIvSeriesFutures, kFieldRisingStocksVolume, kFieldFallingStocksVolume, start);
     case 21:
-      return LoadFuturesShare(key, 72, kTickFieldBidOrderVolume, start);
+      return LoadFuturesShare(key, kFieldRisingStocks, kTickFieldBidOrderVolume, start);
     case 22:
-      return LoadFuturesShare(key, 74, kTickFieldAskOrderVolume, start);
+      return LoadFuturesShare(key, kFieldFallingStocks, kTickFieldAskOrderVolume, start);
     case 23: case 24:
-      return LoadPair(key, kIvSeriesFutures19, 72, 74, start);
+      return LoadPair(key, kIvSeriesFutures19, kFieldRisingStocks, kFieldFallingStocks, start);
     case 25: case 26:
-      return LoadPair(key, kIvSeriesFutures19, 73, 75, start);
+      return LoadPair(key, kIvSeriesFutures19, kFieldRisingStocksVolume, kFieldFallingStocksVolume, start);
     case 27: case 28:
-      return LoadPair(key, kIvSeriesFutures20, 72, 74, start);
+      return LoadPair(key, kIvSeriesFutures20, kFieldRisingStocks, kFieldFallingStocks, start);
     case 29: case 30:
-      return LoadPair(key, kIvSeriesFutures20, 73, 75, start);
+      return LoadPair(key, kIvSeriesFutures20, kFieldRisingStocksVolume, kFieldFallingStocksVolume, start);
     case 31: case 32: case 33:
       return LoadFieldSet(key, id, index ? kIvSeriesBreadthIndex : kIvSeriesBreadth, true, start);
     case 34: case 35:
-      return LoadPair(key, index ? kIvSeriesLimitsIndex : kIvSeriesLimits, 61, 62, start);
+      return LoadPair(key, index ? kIvSeriesLimitsIndex : kIvSeriesLimits, kFieldBidOrderCount, kFieldAskOrderCount, start);
     case 36:
       return LoadFundFlow(key, start);
     case 37:
@@ -432,18 +432,18 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
       return LoadTickValue(key, true, start);
     case 44:
       return LoadInnerValue(key, start);
-    case 51: return LoadSingleField(key, kIvSeriesOptions, 137, start);
-    case 52: return LoadSingleField(key, kIvSeriesOptions, 138, start);
-    case 53: return LoadSingleField(key, kIvSeriesOptions, 139, start);
-    case 54: return LoadSingleField(key, kIvSeriesOptions, 140, start);
-    case 55: return LoadSingleField(key, kIvSeriesOptions22, 141, start);
-    case 56: return LoadSingleField(key, kIvSeriesOptions, 142, start);
-    case 57: return LoadSingleField(key, kIvSeriesOptions, 143, start);
-    case 58: return LoadSingleField(key, kIvSeriesOptions, 144, start);
-    case 59: return LoadSingleField(key, kIvSeriesOptions22, 145, start);
-    case 60: return LoadSingleField(key, kIvSeriesOptions, 147, start);
-    case 61: return LoadSingleField(key, kIvSeriesOptions, 148, start);
-    case 62: return LoadSingleField(key, kIvSeriesOptions, 151, start);
+    case 51: return LoadSingleField(key, kIvSeriesOptions, kCalcDelta, start);
+    case 52: return LoadSingleField(key, kIvSeriesOptions, kCalcGamma, start);
+    case 53: return LoadSingleField(key, kIvSeriesOptions, kCalcVega, start);
+    case 54: return LoadSingleField(key, kIvSeriesOptions, kCalcTheta, start);
+    case 55: return LoadSingleField(key, kIvSeriesOptions22, kCalcUnderlyingPrice, start);
+    case 56: return LoadSingleField(key, kIvSeriesOptions, kCalcImpliedVol, start);
+    case 57: return LoadSingleField(key, kIvSeriesOptions, kCalcTheoretical, start);
+    case 58: return LoadSingleField(key, kIvSeriesOptions, kCalcRho, start);
+    case 59: return LoadSingleField(key, kIvSeriesOptions22, kFieldChainUnderlyingChangeRatio, start);
+    case 60: return LoadSingleField(key, kIvSeriesOptions, kFieldChainPremium, start);
+    case 61: return LoadSingleField(key, kIvSeriesOptions, kFieldChainBreakEven, start);
+    case 62: return LoadSingleField(key, kIvSeriesOptions, kOptImpliedVol, start);
     case 64:
       return LoadScaledField(key, kIvSeriesLinked, kTickFieldScaledValue, start);
     case 65: case 66:

@@ -81,8 +81,9 @@ void CTickBrokerData::LookupName(const CStockKey* key, BOOL withExtras) {
 
 void CTickBrokerData::FormatTexts(std::vector<std::string>& texts, BOOL longForm, const CStockAttr* attr) const {
   texts.clear();
-  const std::string value = attr != nullptr && attr->GetSymbolType() == 12 ? FormatEmgStockPrice(attr, 51, m_value)
-                                                                           : StrFormat("%.0f", m_value);
+  const std::string value = attr != nullptr && attr->GetSymbolType() == 12
+                                ? FormatEmgStockPrice(attr, kTickFieldVolume, m_value)
+                                : StrFormat("%.0f", m_value);
   if (m_kind == kBrokerShortNameKind) {
     texts.push_back(longForm ? m_name : m_shortName);
     texts.push_back(value);

@@ -520,8 +520,8 @@ bool CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
     if (key->GetAttr().GetSymbolType() != 2) return true;
     std::string buy;
     std::string sell;
-    m_items->GetItemValue(key, 40, buy);
-    m_items->GetItemValue(key, 42, sell);
+    m_items->GetItemValue(key, kTickFieldBidOrderVolume, buy);
+    m_items->GetItemValue(key, kTickFieldAskOrderVolume, sell);
     const double divisor = std::atof(sell.c_str());
     text = buy == "--" || sell == "--" || divisor == 0 ? std::string("--")
                                                        : StrFormat("%.2f", std::atof(buy.c_str()) / divisor);

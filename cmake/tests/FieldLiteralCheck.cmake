@@ -11,7 +11,10 @@
 # ("{kFieldLast, 469}", "Between(f, kFieldPreviousPrice, 85)"), and a numeric case label of a switch whose other
 # labels name fields, are fields by number too. The numbers no reader has found a meaning for are listed apart
 # (UNNAMED, one a line, "#" starts a comment) and pass; a listed number the owner names fails, so that the list
-# only ever shrinks.
+# only ever shrinks. The readers that take their field among other arguments (a chart's pair and single series, a
+# board's item, the bar statistics' tick values ...) name it too, and so does a list of fields made of numbers alone:
+# a constant whose name says it lists fields (kShownFields[]), a brace list in the place of a call's list of fields,
+# and a variable handed there (its brace lists in the file).
 #   cmake -DROOT=<source tree> "-DAPART=<folder;folder...>" [-DOWNER=<header>] [-DUNNAMED=<file>]
 #         -P FieldLiteralCheck.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -38,6 +41,45 @@ set(fourth_text "(^|[^.>A-Za-z0-9_])GetTickFieldText[ \t]*\\(${arg}${arg}${arg}[
 set(formatted "FormatStockField[ \t]*\\(${arg}${arg}${arg}${number}")
 # One expression each: CMake's expressions hold few groups.
 set(calls first third fourth fourth_text formatted)
+# The readers that take their field among other arguments, each "name:position" of a field argument (from 1): a
+# chart's pair and single series, a board's item, a chart's key text, the bar statistics' tick values, a quote
+# board's last tick, a book cell, a key's number, a calculator's field and an emerging price.
+set(field_arguments
+  LoadPair:3 LoadPair:4 LoadSingleField:3 LoadFuturesShare:2 LoadFuturesShare:3 GetItemValue:2 GetKeyFieldText:2
+  GetTickValueAt:3 GetTickIncrement:3 LastTickField:3 DrawFieldCell:4 StkFieldDouble:2 GetOptFieldString:1
+  GetWarrantFieldString:1 FormatEmgStockPrice:2)
+# The calls that take a list of fields, "name:position" of the list: a variable handed to one holds fields, and so
+# does a brace list in its place.
+set(field_list_arguments
+  FindFirstTickWithData:4 FillItems:2 SetColumnFields:1 AddLevelColumn:2 RefreshLineFields:2 SetFieldTable:1
+  FormatQuoteJson:2 GetNewTAMinTickData:3)
+# A constant whose name says it lists fields: kShownFields[], kFiveFields11, kLinkFieldIds, kQuoteFieldList.
+set(field_list_name "k[A-Za-z0-9_]*(Fields|FieldIds|FieldList)[0-9]*")
+# The expression of an argument at a position, its text in the last group: a name or a brace list.
+function(argument_expression name position into)
+  set(expression "(^|[^A-Za-z0-9_])${name}[ \t]*\\(")
+  math(EXPR before "${position} - 1")
+  if(before GREATER 0)
+    foreach(i RANGE 1 ${before})
+      string(APPEND expression "${arg}")
+    endforeach()
+  endif()
+  set(${into} "${expression}" PARENT_SCOPE)
+endfunction()
+set(call_words "Field|SetAttr|kCalc|kOpt")
+foreach(entry IN LISTS field_arguments field_list_arguments)
+  string(REGEX REPLACE ":.*$" "" name "${entry}")
+  string(APPEND call_words "|${name}")
+endforeach()
+foreach(entry IN LISTS field_arguments)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 position)
+  argument_expression(${name} ${position} expression)
+  set(form "argument_${name}_${position}")
+  set(${form} "${expression}${number}")
+  list(APPEND calls ${form})
+endforeach()
 
 if(NOT OWNER)
   set(OWNER ext/symbols/FieldNumbers.h)
@@ -93,6 +135,29 @@ function(field_tokens named_var numbers_var)
   set(${numbers_var} "${numbers}" PARENT_SCOPE)
 endfunction()
 
+# Of a brace list of fields (the text from its name or call to its end, in the file's content), the numbers, unless
+# a field name stands among them (the lists beside field names are read above): each a fault, at the list's line.
+macro(field_list_numbers found where)
+  string(REGEX REPLACE "^[^{]*{" "" inner "${found}")
+  string(REGEX REPLACE "[}\n]" " " inner "${inner}")
+  string(REPLACE "," ";" items "${inner}")
+  field_tokens(named numbers ${items})
+  if(numbers AND NOT named)
+    list_numbers_fault("${found}" "${where}")
+  endif()
+endmacro()
+
+# The fault of the numbers of a list found in the file's content, at the line the list starts on.
+macro(list_numbers_fault found where)
+  string(FIND "${content}" "${found}" at)
+  string(SUBSTRING "${content}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks line_number)
+  math(EXPR line_number "${line_number} + 1")
+  list(JOIN numbers ", " shown)
+  list(APPEND faults "${rel}:${line_number}: ${shown} stand ${where}")
+endmacro()
+
 file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*.cpp" "${ROOT}/*.h")
 list(SORT sources)
 set(read 0)
@@ -106,7 +171,7 @@ foreach(rel ${sources})
   endif()
   math(EXPR read "${read} + 1")
   # Most files read no field: only those naming one of the calls are read line by line.
-  file(STRINGS "${ROOT}/${rel}" candidates REGEX "Field|SetAttr|kCalc|kOpt")
+  file(STRINGS "${ROOT}/${rel}" candidates REGEX "${call_words}")
   if(NOT candidates)
     continue()
   endif()
@@ -137,7 +202,7 @@ foreach(rel ${sources})
         list(APPEND switch_numbers "${rel}:${line_number}: case ${number}: stands among labels that name fields")
       endforeach()
     endif()
-    if(NOT code MATCHES "Field|SetAttr|kCalc|kOpt")
+    if(NOT code MATCHES "${call_words}")
       continue()
     endif()
     # Brace lists and two-bounded ranges that name a field beside a number.
@@ -177,13 +242,47 @@ foreach(rel ${sources})
     if(NOT named OR NOT numbers)
       continue()
     endif()
-    string(FIND "${content}" "${found}" at)
-    string(SUBSTRING "${content}" 0 ${at} before)
-    string(REGEX MATCHALL "\n" breaks "${before}")
-    list(LENGTH breaks line_number)
-    math(EXPR line_number "${line_number} + 1")
-    list(JOIN numbers ", " shown)
-    list(APPEND faults "${rel}:${line_number}: ${shown} stand beside field names in a list over lines")
+    list_numbers_fault("${found}" "beside field names in a list over lines")
+  endforeach()
+  # Lists of fields by number alone: a brace list in the place of a call's list of fields, or under a name that
+  # says it holds fields or that is handed to such a call ("start = {59, 56}; ... Find(key, n, s, start)").
+  set(list_names "")
+  foreach(entry IN LISTS field_list_arguments)
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 name)
+    list(GET parts 1 position)
+    argument_expression(${name} ${position} expression)
+    string(APPEND expression "[ \t\n]*([A-Za-z_][A-Za-z0-9_]*|{[^{};]*})(\\.data\\(\\))?[ \t\n]*[,)]")
+    math(EXPR group "${position} + 1")
+    string(REGEX MATCHALL "${expression}" handed "${content}")
+    foreach(found IN LISTS handed)
+      string(REGEX MATCH "${expression}" found "${found}")
+      set(value "${CMAKE_MATCH_${group}}")
+      if(value MATCHES "^{")
+        field_list_numbers("${value}" "handed to ${name}")
+      else()
+        list(APPEND list_names "${value}=${name}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES list_names)
+  set(declared "(^|[^A-Za-z0-9_.>])(${field_list_name})[ \t]*(\\[[A-Za-z0-9_ ]*\\])*[ \t]*=?[ \t\n]*{[^{};]*}")
+  string(REGEX MATCHALL "${declared}" lists "${content}")
+  foreach(found IN LISTS lists)
+    string(REGEX MATCH "${declared}" found "${found}")
+    field_list_numbers("${found}" "in the field list ${CMAKE_MATCH_2}")
+  endforeach()
+  foreach(entry IN LISTS list_names)
+    string(REGEX REPLACE "=.*$" "" name "${entry}")
+    string(REGEX REPLACE "^.*=" "" reader "${entry}")
+    if(name MATCHES "^${field_list_name}$")
+      continue()
+    endif()
+    set(assigned "(^|[^A-Za-z0-9_.>])${name}[ \t]*(\\[[A-Za-z0-9_ ]*\\])*[ \t]*=?[ \t\n]*{[^{};]*}")
+    string(REGEX MATCHALL "${assigned}" lists "${content}")
+    foreach(found IN LISTS lists)
+      field_list_numbers("${found}" "in ${name}, which ${reader} reads as fields")
+    endforeach()
   endforeach()
 endforeach()
 

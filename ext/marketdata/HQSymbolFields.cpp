@@ -21,12 +21,20 @@
 namespace {
 
 // The fields of the table that are prices, and those that are ratios in 1/10000.
-constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82, 193, 195,
-                                  kSimInfoYearHigh, kSimInfoYearLow};
-constexpr int kHQRatioFields[] = {79, 80, 81};
+constexpr int kHQPriceFields[] = {kFieldLimitUp, kFieldLimitDown, kFieldBookBidPrice, kFieldBookBidPrice + 1,
+                                  kFieldBookBidPrice + 2, kFieldBookBidPrice + 3, kFieldBookBidPriceLast,
+                                  kFieldBookAskPrice, kFieldBookAskPrice + 1, kFieldBookAskPrice + 2,
+                                  kFieldBookAskPrice + 3, kFieldBookAskPriceLast, kFieldAverage, kFieldChange,
+                                  kFieldPreviousPrice, kFieldDerivedBidPrice, kFieldDerivedAskPrice, kSimInfoYearHigh,
+                                  kSimInfoYearLow};
+// Field 81, which the terminal names for the currency (and shows from the symbol's attributes instead), carries the
+// day's range in the simulated market (sim/market/SimTickFields.h).
+constexpr int kHQRatioFields[] = {kFieldChangeRatio, kFieldOuterShare, kFieldCurrency};
 // The price-to-book and price-earnings ratios, and a contract's average orders (SimFuturesStats.h).
 // A Hong Kong stock's earnings a share, shares in issue (in hundred millions) and dividend are in 1/100 too.
-constexpr int kHQHundredthsFields[] = {206, 225, 117, 118, 120, kSimFieldEarnings, kSimFieldSharesInIssue, kSimInfoDividend};
+constexpr int kHQHundredthsFields[] = {kFieldPriceToBook,     kFieldPriceEarnings,   kFieldBidAverageOrder,
+                                       kFieldAskAverageOrder, kFieldAverageOrderBalance, kSimFieldEarnings,
+                                       kSimFieldSharesInIssue, kSimInfoDividend};
 constexpr double kHQHundredths = 100;
 // A sector member's dividend yield (in 1/100 %), earnings and book value per share (in 1/100) and volume (in 1/100
 // of ten thousand shares).
@@ -42,7 +50,7 @@ constexpr int kHQSectorShare = kSimFieldSectorShare;
 constexpr int kHQSectorPrevShare = kSimFieldSectorPrevShare;
 // The trading day's dates, given by the market as YYYYMMDD and read by the terminal as times whose local date is
 // the date (noon, so that no change of clock moves the day).
-constexpr int kHQTradeDateFields[] = {124, 125};
+constexpr int kHQTradeDateFields[] = {kFieldFirstTradeDate, kFieldSecondTradeDate};
 constexpr int kHQTradeDateHour = 12;
 
 template <size_t N>

@@ -26,7 +26,7 @@ std::string TS2Text(UINT text) { return LoadString(IDS_WIZARD_TS_TEXT_FIRST + te
 
 // The tick fields offered (10 never is), named by string 42002 + field; the monitor's alert fields -1 to -9,
 // named by 64101 + k and listed under the code 11 + k.
-constexpr int kTS2TickFields[] = {2, 3, 4, 5, 6, 7, 8, 9, 11};
+constexpr int kTS2TickCodes[] = {2, 3, 4, 5, 6, 7, 8, 9, 11};
 // Field 10 (the limit-up price) is never a column of the list.
 constexpr int kTS2NeverField = kFieldLimitUp;
 constexpr int kTS2AlertFields = 9;
@@ -136,8 +136,8 @@ void CWizardPP_TS_2::FillLists() {
     const int stored = std::atoi(text.c_str());
     const int code = CodeOf(stored);
     const bool known = stored <= 0 ? (alerts && code - kTS2AlertCodeBase <= kTS2AlertFields)
-                                   : std::find(std::begin(kTS2TickFields), std::end(kTS2TickFields), stored) !=
-                                         std::end(kTS2TickFields);
+                                   : std::find(std::begin(kTS2TickCodes), std::end(kTS2TickCodes), stored) !=
+                                         std::end(kTS2TickCodes);
     if (!known || stored == kTS2NeverField || std::find(chosenCodes.begin(), chosenCodes.end(), code) != chosenCodes.end())
       continue;
     const int index = m_chosen.AddString(NameOfCode(code));
@@ -147,7 +147,7 @@ void CWizardPP_TS_2::FillLists() {
     m_chosen.SetCheck(index, on ? 1 : 0);
   }
   m_offered.ResetContent();
-  std::vector<int> offered(std::begin(kTS2TickFields), std::end(kTS2TickFields));
+  std::vector<int> offered(std::begin(kTS2TickCodes), std::end(kTS2TickCodes));
   if (alerts)
     for (int k = 1; k <= kTS2AlertFields; ++k) offered.push_back(kTS2AlertCodeBase + k);
   for (int code : offered)

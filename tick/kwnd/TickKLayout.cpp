@@ -44,7 +44,7 @@ int CTickKLayout::CalcBarSlots(int width) {
 
 std::string CTickKLayout::GetAreaKey(int area) {
   if (area <= 0) return kMainAreaKey;
-  return StrFormat("%d,%d,%d,%d,%d", kVolumeIndicator, kVolumeKeyFields[0], kVolumeKeyFields[1], kVolumeKeyFields[2],
+  return StrFormat("%d,%d,%d,%d,%d", kVolumeIndicator, kVolumeKeyParts[0], kVolumeKeyParts[1], kVolumeKeyParts[2],
                    area);
 }
 

@@ -29,7 +29,7 @@ constexpr int kVolumeShareDivisor = 4;
 // The drawing tools' key of the main area and the fields of the volume area's key.
 constexpr const char kMainAreaKey[] = "2";
 constexpr int kVolumeIndicator = 2001;
-constexpr int kVolumeKeyFields[] = {5, 10, 2};
+constexpr int kVolumeKeyParts[] = {5, 10, 2};
 constexpr int kAreaKeyFieldCount = 5;
 
 }  // namespace tickk
