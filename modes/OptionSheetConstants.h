@@ -52,11 +52,11 @@ constexpr UINT kOptionOfferedFields[] = {kFieldBid, kFieldAsk, kFieldLast, kFiel
                                          kTickFieldVolume, kFieldTotalVolume, kFieldBidSize, kFieldAskSize, kFieldHigh,
                                          kFieldLow, kFieldOpen, kFieldReference, kFieldAverage, kFieldOuterShare,
                                          kFieldOpenInterest, kFieldOpenInterestChange, kFieldChainPrice,
-                                         kOptTheoretical, kOptImpliedVol, kCalcUnderlyingPrice, kFieldChainPremium,
+                                         kOptTheoretical, kOptImpliedVol, kCalcUnderlyingPrice, kOptPremium,
                                          kFieldTheoreticalPrice, kCalcDelta, kCalcGamma, kCalcVega, kCalcTheta,
                                          kCalcRho, kCalcImpliedVol, kCalcEffectiveGearing, kCalcMoneyness,
-                                         kFieldChainBreakEven, kFieldChainUnderlyingChangeRatio,
-                                         kFieldChainUnderlyingChange, kFieldUnderlyingRatio, kFieldChainExerciseRatio};
+                                         kOptBreakEven, kOptUnderlyingChangeRatio,
+                                         kOptUnderlyingChange, kFieldUnderlyingRatio, kFieldChainExerciseRatio};
 // The chosen list's last entry, where a column added with nothing else selected goes.
 constexpr const char* kOptionColumnPlaceholder = " ";
 constexpr UINT_PTR kOptionPlaceholderData = static_cast<UINT_PTR>(-1);

@@ -440,9 +440,9 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 56: return LoadSingleField(key, kIvSeriesOptions, kCalcImpliedVol, start);
     case 57: return LoadSingleField(key, kIvSeriesOptions, kCalcTheoretical, start);
     case 58: return LoadSingleField(key, kIvSeriesOptions, kCalcRho, start);
-    case 59: return LoadSingleField(key, kIvSeriesOptions22, kFieldChainUnderlyingChangeRatio, start);
-    case 60: return LoadSingleField(key, kIvSeriesOptions, kFieldChainPremium, start);
-    case 61: return LoadSingleField(key, kIvSeriesOptions, kFieldChainBreakEven, start);
+    case 59: return LoadSingleField(key, kIvSeriesOptions22, kOptUnderlyingChangeRatio, start);
+    case 60: return LoadSingleField(key, kIvSeriesOptions, kOptPremium, start);
+    case 61: return LoadSingleField(key, kIvSeriesOptions, kOptBreakEven, start);
     case 62: return LoadSingleField(key, kIvSeriesOptions, kOptImpliedVol, start);
     case 64:
       return LoadScaledField(key, kIvSeriesLinked, kTickFieldScaledValue, start);

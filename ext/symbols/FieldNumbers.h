@@ -293,12 +293,13 @@ constexpr int kFieldExchRightValue = 129;
 constexpr int kFieldExchRightText = 134;
 constexpr int kFieldExchRightText2 = 135;
 constexpr int kFieldStaticAfterEarnings = 131;  // a static field that closes the static range from field 129
-// The option chain's own columns, as its column titles call them (the calculator's premium and break-even are 262
-// and 264, the underlying's change and change ratio 269 and 270).
-constexpr int kFieldChainUnderlyingChangeRatio = 145;
-constexpr int kFieldChainUnderlyingChange = 146;
-constexpr int kFieldChainPremium = 147;
-constexpr int kFieldChainBreakEven = 148;
+// An option's values beside the option calculator's cells, as the chain's column titles call them and the option
+// series carry them (the change ratio on the underlying's series 22, the premium and break-even on series 21); the
+// warrant calculator's premium and break-even are 262 and 264, the underlying's change and change ratio 269, 270.
+constexpr int kOptUnderlyingChangeRatio = 145;
+constexpr int kOptUnderlyingChange = 146;
+constexpr int kOptPremium = 147;
+constexpr int kOptBreakEven = 148;
 constexpr int kFieldChainExerciseRatio = 273;  // a calculated text read as field 272 is (the exercise ratio is 209)
 // The symbol's extended attributes the stock list asks for these fields: kind 11, and kind 9's values "V1" to "V3".
 constexpr int kFieldExtAttr11 = 152;

@@ -89,7 +89,7 @@ constexpr int kSortDescending = 2;
 // Sort values: fields whose 0 means "no value yet", and field 80, which only some symbols carry and only after
 // their first trade of the day (the tick time of ext/symbols' field numbers).
 constexpr UINT kZeroIsMissingFields[] = {kFieldOpen, kFieldHigh, kFieldLow, kFieldLast, kFieldBid, kFieldAsk,
-                                         kFieldAverage, kCalcImpliedVol, kFieldChainBreakEven};
+                                         kFieldAverage, kCalcImpliedVol, kOptBreakEven};
 constexpr int kSortNoTradeValueType = 15;     // ... missing for this type unless its sub type is the one below
 constexpr int kSortNoTradeValueSubType = 1;
 constexpr int kSortNoTradeValueType2 = 18;    // ... and always missing for this type
