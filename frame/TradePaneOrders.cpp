@@ -77,7 +77,7 @@ UINT CTradePaneManager::CommandForField(int field) {
 }
 
 void CTradePaneManager::SetTradeTypeForField(int field) {
-  m_tradeType = field >= 226 && field <= 228 ? 1 : kTradeTypeNone;
+  m_tradeType = field >= kFieldOddLotBid && field <= kFieldOddLotLast ? 1 : kTradeTypeNone;
 }
 
 BOOL CTradePaneManager::IsMarketSupported(const std::string& symbol) const {

@@ -81,7 +81,7 @@ QuoteItemColors COddLotBoardModel::GetItemColors(const CStockKey* key, const CCo
   c.backIndex = CLR_BACKGROUND;
   c.textIndex = kQuoteColorFlat;
   const int value = GetItemValue(key, item, text);
-  if (key != nullptr && item >= 226 && item <= 228) {
+  if (key != nullptr && item >= kFieldOddLotBid && item <= kFieldOddLotLast) {
     if (value == 0 || value == kMissingInt)
       text = "--";
     else

@@ -466,7 +466,7 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
       text = "--";
       return value;
     }
-    if (item != 96 && SecondView(key) && value != kMissingInt) {
+    if (item != kFieldTradedValue && SecondView(key) && value != kMissingInt) {
       int pair[2];
       const BOOL lastRead = GetBaseTickValues(mutableKey, item, pair);
       if (pair[0] == kMissingInt && pair[1] == kMissingInt) {

@@ -385,7 +385,8 @@ CQuoteType16Layout CTickQuoteWnd::GetType16Layout(const CStockKey& key) const {
   if (levels == 0 || levels == 1) {
     // The symbol's own row without the level items: the first level, when shown, comes as pairs below it.
     for (int item : m_items->GetUpperItems(kTickHongKongSymbolType))
-      if (item != 22 && item != 32 && item != 49 && item != 50) layout.upper.push_back(item);
+      if (item != kFieldBookBidVolume && item != kFieldBookAskVolume && item != kFieldBid && item != kFieldAsk)
+        layout.upper.push_back(item);
     if (levels == 1) {
       if (key.GetAttr().GetID() == LoadString(kTickStrPriceOnlySymbol))
         layout.lower = {kQuoteItemBestBid, kQuoteItemBestAsk};

@@ -41,27 +41,28 @@ constexpr int kSplitterHeight = 2;
 // The probe text that sizes a value column.
 const char* ProbeText(UINT id) {
   switch (id) {
-    case 37:
-    case 52:
-    case 272:
-    case 273:
+    case kFieldOpenInterest:
+    case kFieldTotalVolume:
+    case kFieldUnderlyingRatio:
+    case kFieldChainExerciseRatio:
       return "999999";
-    case 51:
+    case kTickFieldVolume:
       return "999";
-    case 78:
+    case kFieldChange:
       return "999.999";
-    case 79:
+    case kFieldChangeRatio:
       return "+99.99";
-    case 114:
+    case kOptTheoretical:
       return "9999.99";
-    case 144:
+    case kCalcRho:
       return "9.9999";
-    case 151:
+    case kOptImpliedVol:
       return "+9999.99";
     default:
       break;
   }
-  if ((id >= 137 && id <= 142) || (id >= 145 && id <= 148)) return "99.9999";
+  if ((id >= kCalcDelta && id <= kCalcImpliedVol) || (id >= kOptUnderlyingChangeRatio && id <= kOptBreakEven))
+    return "99.9999";
   if (id >= kFirstArbitrageId) return "9999999";
   return "999.99";
 }
