@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/futures/TfxIOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultTfxIOrder.h"
 #include "plugins/tradeservice/futures/TfxOrderEntry.h"
 
@@ -21,14 +19,12 @@ TSTextList CXMLParser_TfxIOrder::BuildParameterRecord(const TSTextList& setIn, c
   NeedAccount(accounts);
   TSTextList set = setIn;
   Need(set, kMinFields);
-  if (TSResultData* cache = Cache(fmt)) {
-    auto e = std::make_unique<CResultTfxIOrder>();
-    e->Text(1) = accounts->front().at(kAccountIdField);
+  AddCacheEntry<CResultTfxIOrder>(fmt, [&](CResultTfxIOrder& e) {
+    e.Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{8, 2},   {9, 3},   {11, 4},  {14, 7},  {15, 8},  {16, 9},  {17, 18}, {19, 19},
                            {44, 11}, {45, 12}, {46, 13}, {47, 14}, {48, 15}, {49, 16}, {50, 17}};
-    EchoSet(*e, set, echo);
-    cache->rows.push_back(std::move(e));
-  }
+    EchoSet(e, set, echo);
+  });
   WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }

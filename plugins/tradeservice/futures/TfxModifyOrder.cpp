@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/futures/TfxModifyOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/futures/TfxOrderEntry.h"
 
 using namespace future;
@@ -28,23 +26,21 @@ TSTextList CXMLParser_TfxModifyOrder::BuildParameterRecord(const TSTextList& set
   NeedAccount(accounts);
   TSTextList set = setIn;
   Need(set, kMinFields);
-  if (TSResultData* cache = Cache(fmt)) {
-    auto e = std::make_unique<CResultTfxOrder>();
-    e->Text(1) = accounts->front().at(kAccountIdField);
+  AddCacheEntry<CResultTfxOrder>(fmt, [&](CResultTfxOrder& e) {
+    e.Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{5, 1}, {28, 2}, {19, 3}, {12, 4}, {6, 5}, {32, 6}, {20, 7}, {18, 8}};
-    EchoSet(*e, set, echo);
+    EchoSet(e, set, echo);
     // A price change carries the new price type, price and condition.
     if (set[0] == "2") {
-      e->Text(10) = set[11];
-      e->Text(11) = set[12];
-      e->Text(14) = set[13];
+      e.Text(10) = set[11];
+      e.Text(11) = set[12];
+      e.Text(14) = set[13];
     }
     if (const TSTextList* extra = GetOrderRecord(-1); extra && extra->size() >= 2) {
-      e->Text(7) = (*extra)[0];
-      e->Text(15) = (*extra)[1];
+      e.Text(7) = (*extra)[0];
+      e.Text(15) = (*extra)[1];
     }
-    cache->rows.push_back(std::move(e));
-  }
+  });
   WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }

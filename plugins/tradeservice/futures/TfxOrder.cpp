@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/futures/TfxOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/futures/TfxOrderEntry.h"
 
 using namespace future;
@@ -23,15 +21,12 @@ TSTextList CXMLParser_TfxOrder::BuildParameterRecord(const TSTextList& setIn, co
   NeedAccount(accounts);
   TSTextList set = setIn;
   Need(set, kMinFields);
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultTfxOrder>();
-    e->Text(1) = accounts->front().at(kAccountIdField);
+  AddCacheEntry<CResultTfxOrder>(fmt, set, kMinCachedFields, [&](CResultTfxOrder& e) {
+    e.Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{6, 1},  {7, 2},  {9, 3},  {10, 4}, {11, 5}, {12, 6},
                            {13, 7}, {14, 8}, {15, 9}, {17, 10}, {31, 12}};
-    EchoSet(*e, set, echo);
-    cache->rows.push_back(std::move(e));
-  }
+    EchoSet(e, set, echo);
+  });
   WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }

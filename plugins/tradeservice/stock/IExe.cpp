@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/IExe.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultIOrder.h"
 #include "plugins/tradeservice/stock/ConditionalEntry.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
@@ -19,13 +17,10 @@ TSTextList CXMLParser_IExe::BuildParameterRecord(const TSTextList& setIn, const 
                                                  CTarvFmt* fmt) {
   NeedAccount(accounts);
   TSTextList set = setIn;
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultIOrder>();
-    e->Text(5) = set[1];
-    e->Text(15) = set[3];
-    cache->rows.push_back(std::move(e));
-  }
+  AddCacheEntry<CResultIOrder>(fmt, set, kMinCachedFields, [&](CResultIOrder& e) {
+    e.Text(5) = set[1];
+    e.Text(15) = set[3];
+  });
   Need(set, kMinFields);
   set[kMarketField] = KindToText(set[kMarketField]);
   return set;

@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/IOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultIOrder.h"
 #include "plugins/tradeservice/stock/ConditionalEntry.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
@@ -29,22 +27,19 @@ TSTextList CXMLParser_IOrder::BuildParameterRecord(const TSTextList& setIn, cons
                                                    CTarvFmt* fmt) {
   NeedAccount(accounts);
   TSTextList set = setIn;
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultIOrder>();
+  AddCacheEntry<CResultIOrder>(fmt, set, kMinCachedFields, [&](CResultIOrder& e) {
     long kind = Num(set[2]);
-    e->Text(1) = accounts->front().at(1);
-    e->Text(6) = set[0];
-    e->Text(7) = set[1];
-    e->Text(8) = set[2];
-    e->Text(9) = set[5];
-    e->Text(10) = set[4];
-    e->Text(11) = set[3];
-    e->Text(14) = IsLotKind(kind) ? Dec(Num(set[6]) * LotSize(*this, set[5])) : set[6];
-    if (kind == 5) e->Text(33) = set[11];
-    for (int t = 42; t <= 48; ++t) e->Text(t) = set[static_cast<size_t>(t - 30)];
-    cache->rows.push_back(std::move(e));
-  }
+    e.Text(1) = accounts->front().at(1);
+    e.Text(6) = set[0];
+    e.Text(7) = set[1];
+    e.Text(8) = set[2];
+    e.Text(9) = set[5];
+    e.Text(10) = set[4];
+    e.Text(11) = set[3];
+    e.Text(14) = IsLotKind(kind) ? Dec(Num(set[6]) * LotSize(*this, set[5])) : set[6];
+    if (kind == 5) e.Text(33) = set[11];
+    for (int t = 42; t <= 48; ++t) e.Text(t) = set[static_cast<size_t>(t - 30)];
+  });
   Need(set, kMinFields);
   set[kSideField] = SideToText(set[kSideField]);
   return set;

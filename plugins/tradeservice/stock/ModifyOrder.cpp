@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/ModifyOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultOrder.h"
 #include "plugins/tradeservice/stock/OrderEntry.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
@@ -30,27 +28,24 @@ TSTextList CXMLParser_ModifyOrder::BuildParameterRecord(const TSTextList& setIn,
                                                         const std::vector<TSTextList>* accounts, CTarvFmt* fmt) {
   NeedAccount(accounts);
   TSTextList set = setIn;
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultOrder>();
-    e->Text(1) = accounts->front().at(1);
-    e->Text(5) = set[1];
-    e->Text(6) = set[2];
-    e->Text(9) = set[3];
-    e->Text(23) = set[4];
-    e->Text(13) = set[5];
-    e->Text(7) = set[6];
-    e->Text(8) = set[7];
-    e->Text(14) = set[11];
+  AddCacheEntry<CResultOrder>(fmt, set, kMinCachedFields, [&](CResultOrder& e) {
+    e.Text(1) = accounts->front().at(1);
+    e.Text(5) = set[1];
+    e.Text(6) = set[2];
+    e.Text(9) = set[3];
+    e.Text(23) = set[4];
+    e.Text(13) = set[5];
+    e.Text(7) = set[6];
+    e.Text(8) = set[7];
+    e.Text(14) = set[11];
     long kind = Num(set[2]);
     const int texts[3] = {12, 29, 15};
     long lot = IsLotKind(kind) ? LotSize(*this, set[6]) : 1;
     for (int k = 0; k < 3; ++k) {
       const std::string& q = set[8 + static_cast<size_t>(k)];
-      e->Text(texts[k]) = IsLotKind(kind) ? Dec(Num(q) * lot) : kind == kKindInteger ? Dec(Num(q)) : q;
+      e.Text(texts[k]) = IsLotKind(kind) ? Dec(Num(q) * lot) : kind == kKindInteger ? Dec(Num(q)) : q;
     }
-    cache->rows.push_back(std::move(e));
-  }
+  });
   Need(set, kMinFields);
   set[kSideField] = SideToText(set[kSideField]);
   if (set.size() > kTifField) set[kTifField] = CondToText(set[kTifField]);

@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/Order.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultOrder.h"
 #include "plugins/tradeservice/stock/OrderEntry.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
@@ -30,24 +28,21 @@ TSTextList CXMLParser_Order::BuildParameterRecord(const TSTextList& setIn, const
                                                   CTarvFmt* fmt) {
   NeedAccount(accounts);
   TSTextList set = setIn;
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
+  AddCacheEntry<CResultOrder>(fmt, set, kMinCachedFields, [&](CResultOrder& e) {
     long kind = Num(set[1]);
     bool extra = kind == 5 || kind == 6;
     if (extra) Need(set, kMinExtraFields);
-    auto e = std::make_unique<CResultOrder>();
-    e->Text(1) = accounts->front().at(1);
-    e->Text(6) = set[1];
-    e->Text(9) = set[2];
-    e->Text(8) = set[3];
-    e->Text(7) = set[4];
-    e->Text(12) = IsLotKind(kind) ? Dec(Num(set[5]) * LotSize(*this, set[4])) : set[5];
-    e->Text(10) = set[6];
-    e->Text(11) = set[7];
-    e->Text(26) = set[9];
-    if (extra) e->Text(37) = set[10];
-    cache->rows.push_back(std::move(e));
-  }
+    e.Text(1) = accounts->front().at(1);
+    e.Text(6) = set[1];
+    e.Text(9) = set[2];
+    e.Text(8) = set[3];
+    e.Text(7) = set[4];
+    e.Text(12) = IsLotKind(kind) ? Dec(Num(set[5]) * LotSize(*this, set[4])) : set[5];
+    e.Text(10) = set[6];
+    e.Text(11) = set[7];
+    e.Text(26) = set[9];
+    if (extra) e.Text(37) = set[10];
+  });
   Need(set, kMinFields);
   set[kSideField] = SideToText(set[kSideField]);
   if (set.size() > kTifField) set[kTifField] = CondToText(set[kTifField]);

@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/SAOrderSet.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultIOrder.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
 
@@ -21,21 +19,18 @@ TSTextList CXMLParser_SAOrderSet::BuildParameterRecord(const TSTextList& setIn,
   NeedAccount(accounts);
   TSTextList set = setIn;
   Need(set, kMinFields);
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultIOrder>();
-    e->Text(1) = accounts->front().at(kAccountIdField);
+  AddCacheEntry<CResultIOrder>(fmt, set, kMinCachedFields, [&](CResultIOrder& e) {
+    e.Text(1) = accounts->front().at(kAccountIdField);
     const int echo[][2] = {{51, 0}, {8, 1}, {11, 2}, {10, 3}, {9, 4}, {12, 6}, {13, 7}, {28, 9},
                            {42, 12}, {46, 13}, {47, 14}};
-    EchoSet(*e, set, echo);
+    EchoSet(e, set, echo);
     long kind = Num(set[1]);
-    e->Text(14) = IsLotKind(kind) ? Dec(Num(set[5]) * LotSize(*this, set[4])) : set[5];
+    e.Text(14) = IsLotKind(kind) ? Dec(Num(set[5]) * LotSize(*this, set[4])) : set[5];
     if (kind == kKindWithExtra) {
-      e->Text(40) = set[10];
-      e->Text(33) = set[11];
+      e.Text(40) = set[10];
+      e.Text(33) = set[11];
     }
-    cache->rows.push_back(std::move(e));
-  }
+  });
   set[kSideField] = SideToText(set[kSideField]);
   return set;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +36,26 @@ inline void NeedAccount(const TSAccountList* accounts) {
 // The caller's result-cache list, or null when the caller handed none.
 inline TSResultData* Cache(CTarvFmt* fmt) { return fmt ? fmt->GetResultData() : nullptr; }
 inline TSResultData* Cache(IParserContext* engine) { return engine ? Cache(engine->GetFormatter()) : nullptr; }
+
+// A new cache entry of kind T, filled by fill and then appended to the caller's list; nothing when the caller handed
+// no list. A fill that throws (a record too short for what it echoes) leaves the list as it was.
+template <typename T, typename Fill>
+void AddCacheEntry(CTarvFmt* fmt, Fill&& fill) {
+  TSResultData* cache = Cache(fmt);
+  if (!cache) return;
+  auto e = std::make_unique<T>();
+  fill(*e);
+  cache->rows.push_back(std::move(e));
+}
+// The same for a request whose entry echoes more of the record than the request itself needs: the record must hold
+// minCachedFields when the caller keeps the entry.
+template <typename T, typename Fill>
+void AddCacheEntry(CTarvFmt* fmt, const TSTextList& set, size_t minCachedFields, Fill&& fill) {
+  AddCacheEntry<T>(fmt, [&](T& e) {
+    Need(set, minCachedFields);
+    fill(e);
+  });
+}
 
 // The request's texts a new cache entry echoes: each pair is (the entry's field, the index in the set).
 template <typename T, size_t N>
