@@ -20,6 +20,16 @@ void ShortSplit(CResultOrder& e, const std::string& text, int dateText, int time
   e.Text(timeText) = t.time;
 }
 
+// The row's error code and text go to the entry; a row the broker accepted also gives its mode and order type.
+bool AcceptedRow(IParserContext* engine, CResultOrder& e) {
+  e.Text(2) = Field(engine, 1);
+  e.Text(3) = Field(engine, 2);
+  if (Field(engine, 0) != "0") return false;
+  e.Text(35) = Raw(engine, kListMode);
+  e.Text(14) = Field(engine, 3);
+  return true;
+}
+
 // The order list sends kind 5 in lots as well (its record preparation multiplies it); the list cancel carries
 // no quantity of its own and follows the single-order rule.
 long Factor(const CResultOrder& e, const LotFn& lotOf, bool kind5InLots) {
@@ -35,12 +45,7 @@ void ListOrderRow(IParserContext* engine, int rowIndex, int cidSlot, const LotFn
   Set(engine, 3, type);
   ListStatusFields(engine);
   CResultOrder* e = Entry<CResultOrder>(engine, rowIndex);
-  if (!e) return;
-  e->Text(2) = Field(engine, 1);
-  e->Text(3) = Field(engine, 2);
-  if (Field(engine, 0) != "0") return;
-  e->Text(35) = Raw(engine, kListMode);
-  e->Text(14) = Field(engine, 3);
+  if (!e || !AcceptedRow(engine, *e)) return;
   e->Text(13) = Field(engine, 4);
   e->Text(5) = Field(engine, 5);
   e->Text(23) = Field(engine, 6);
@@ -74,12 +79,7 @@ void ListCancelRow(IParserContext* engine, int rowIndex, const LotFn& lotOf) {
   if (type.empty()) type = e ? Or(e->Text(14), "0") : "0";
   Set(engine, 3, type);
   ListStatusFields(engine);
-  if (!e) return;
-  e->Text(2) = Field(engine, 1);
-  e->Text(3) = Field(engine, 2);
-  if (Field(engine, 0) != "0") return;
-  e->Text(35) = Raw(engine, kListMode);
-  e->Text(14) = Field(engine, 3);
+  if (!e || !AcceptedRow(engine, *e)) return;
   ShortSplit(*e, Raw(engine, kListUpdateTime), 33, 34);
   if (Num(e->Text(35)) != 1) return;
   e->Text(29) = Dec(Num(Raw(engine, kListQcurrent)) * Factor(*e, lotOf, false));
