@@ -4,6 +4,7 @@
 
 #include "plugins/tradeservice/ResultOrder.h"
 #include "plugins/tradeservice/ResultStockOrderDetail.h"
+#include "plugins/tradeservice/stock/OrderActionFields.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
 
 using namespace stock;
@@ -19,13 +20,6 @@ const ParseField kRows[] = {
     {"Qmatched", 1, -1, 2},   {"Qnext", 1, -1, 3},        {"CanCancel", 1, -1, 4},    {"CanModify", 1, -1, 5},
     {"CreateTime", 1, -1, 6}, {"State", 1, -1, 7},        {"UpdateTime", 1, -1, 8},   {"Closed", 1, -1, 9},
     {"ConfirmTime", 1, -1, 10}, {"CanHigh", 1, -1, 11},   {"Cond", 1, -1, 12},        {"", 0, 0, 0}};
-const ParseField kDetails[] = {
-    {"Action", 1, -1, 0},  {"CreateTime", 1, -1, 1}, {"Qcancel", 1, -1, 2},  {"Qcurrent", 1, -1, 3},
-    {"ODID", 1, -1, 4},    {"TDate", 1, -1, 5},      {"TT", 1, -1, 6},       {"StockID", 1, -1, 7},
-    {"BS", 1, -1, 8},      {"OT", 1, -1, 9},         {"Price", 1, -1, 10},   {"Qmatched", 1, -1, 11},
-    {"OrderNo", 1, -1, 12}, {"MatchTime", 1, -1, 13}, {"Fee", 1, -1, 14},    {"Tax", 1, -1, 15},
-    {"OID", 1, -1, 16},    {"OMID", 1, -1, 17},      {"CID", 1, -1, 18},     {"Source", 1, -1, 19},
-    {"ConfirmTime", 1, -1, 20}, {"", 0, 0, 0}};
 constexpr size_t kDealKindField = 0;
 constexpr size_t kFilterField = 4;
 }  // namespace
@@ -161,7 +155,7 @@ int CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, IPa
 int CXMLParser_QueryAll::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
   CParserEngine engine(1);
   engine.SetFormatter(fmt);
-  if (!engine.ParseResult(result, kRows, this, kParseRecords, kDetails)) return 0;
+  if (!engine.ParseResult(result, kRows, this, kParseRecords, kOrderActionFields)) return 0;
   engine.GiveRecordsTo(fmt);
   return 1;
 }

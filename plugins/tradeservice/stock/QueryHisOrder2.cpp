@@ -1,5 +1,6 @@
 #include "plugins/tradeservice/stock/QueryHisOrder2.h"
 
+#include "plugins/tradeservice/stock/OrderActionFields.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
 
 using namespace stock;
@@ -13,13 +14,6 @@ const ParseField kRows[] = {
     {"PayType", 1, 23, -1},   {"StockName", 1, 24, -1}, {"CID", 1, 27, -1},       {"CreateTime", 1, -1, 0},
     {"BS", 1, -1, 1},         {"Qcurrent", 1, -1, 2},   {"State", 1, -1, 3},      {"UpdateTime", 1, -1, 4},
     {"ConfirmTime", 1, -1, 5}, {"", 0, 0, 0}};
-const ParseField kDetails[] = {
-    {"Action", 1, -1, 0},  {"CreateTime", 1, -1, 1}, {"Qcancel", 1, -1, 2},  {"Qcurrent", 1, -1, 3},
-    {"ODID", 1, -1, 4},    {"TDate", 1, -1, 5},      {"TT", 1, -1, 6},       {"StockID", 1, -1, 7},
-    {"BS", 1, -1, 8},      {"OT", 1, -1, 9},         {"Price", 1, -1, 10},   {"Qmatched", 1, -1, 11},
-    {"OrderNo", 1, -1, 12}, {"MatchTime", 1, -1, 13}, {"Fee", 1, -1, 14},    {"Tax", 1, -1, 15},
-    {"OID", 1, -1, 16},    {"OMID", 1, -1, 17},      {"CID", 1, -1, 18},     {"Source", 1, -1, 19},
-    {"ConfirmTime", 1, -1, 20}, {"", 0, 0, 0}};
 }  // namespace
 
 int CXMLParser_QueryHisOrder2::OnRowEnd(pugi::xml_node, int, int, IParserContext* engine) {
@@ -48,5 +42,5 @@ int CXMLParser_QueryHisOrder2::Compare(const int*, pugi::xml_node a, pugi::xml_n
 }
 
 int CXMLParser_QueryHisOrder2::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
-  return ParseNewestFirst(this, result, fmt, kRows, kDetails);
+  return ParseNewestFirst(this, result, fmt, kRows, kOrderActionFields);
 }
