@@ -7,14 +7,9 @@ using namespace future;
 namespace {
 using H = CXMLParser_TfxQueryHisOrder;
 const ParseField kRows[] = {
-    {"TDate", 1, 0, -1},      {"ProductType", 1, 1, -1}, {"CommID", 1, 2, -1},       {"CommName", 1, 3, -1},
-    {"PriceType", 1, 5, -1},  {"Price", 1, 6, -1},       {"Qoriginal", 1, 7, -1},    {"Offset", 1, 8, -1},
-    {"CommID2", 1, 10, -1},   {"CommName2", 1, 11, -1},  {"OrderNo", 1, 13, -1},     {"Qmatched", 1, 14, -1},
-    {"Source", 1, 16, -1},    {"StateMsg", 1, 20, -1},   {"MatchPrice", 1, 21, -1},  {"Code", 1, 22, -1},
-    {"CodeMsg", 1, 23, -1},   {"OID", 1, 24, -1},        {"CID", 1, 25, -1},         {"Currency", 1, 26, -1},
-    {"CommLongName", 1, 27, -1}, {"CommLongName2", 1, 28, -1}, {"OrgPrice", 1, 31, -1}, {"OrgPriceType", 1, 32, -1},
-    {"BS", 1, -1, H::kBS},    {"BS2", 1, -1, H::kBS2},   {"Cond", 1, -1, H::kCond},  {"Qcurrent", 1, -1, H::kQcurrent},
-    {"CreateTime", 1, -1, H::kCreate}, {"State", 1, -1, H::kState}, {"ConfirmTime", 1, -1, H::kConfirm},
+    TFX_HIS_ORDER_COLUMNS,        {"CID", 1, 25, -1},           {"Currency", 1, 26, -1},
+    {"CommLongName", 1, 27, -1},  {"CommLongName2", 1, 28, -1}, {"OrgPrice", 1, 31, -1},
+    {"OrgPriceType", 1, 32, -1},  TFX_HIS_ORDER_SLOTS,          {"ConfirmTime", 1, -1, H::kConfirm},
     {"OrgCond", 1, -1, H::kOrgCond}, {"", 1, -1, -1}};
 enum DetailSlot { kDAction, kDCreate, kDConfirm = 18, kDCond = 19 };
 const ParseField kDetails[] = {
