@@ -15,6 +15,8 @@ class GridHostFace : public CKvtContainerFace {
   explicit GridHostFace(CWnd* host) : m_host(host), m_tabs(host, this, "GridHostFace") {}
   CWnd* ContainerWnd() override { return m_host; }
   CKvtViewTabs& Tabs() override { return m_tabs; }
+  // The host shows its one view all the time: there is no tab whose view would be shown.
+  void ActivateSelectedView() override {}
   CTradeBar* GetTradeBar() override { return nullptr; }
   int GetGroupIndex() override { return kTradeGroupNone; }
   BOOL ShowQueryView(int) override { return FALSE; }

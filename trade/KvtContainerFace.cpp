@@ -112,6 +112,31 @@ BOOL CKvtContainerFace::HandleStrategyMessage(UINT message, WPARAM wParam, LPARA
   }
 }
 
+LRESULT CKvtContainerFace::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
+  CMainFrame* frame = OwnerFrame();
+  return frame != nullptr ? frame->SendMessage(WM_TRADE_VIEW_COMMAND, code, lParam) : 0;
+}
+
+BOOL CKvtContainerFace::TakeTabChange(LPARAM notification) {
+  if (!Tabs().TakeSelChange(notification)) return FALSE;
+  ActivateSelectedView();
+  return TRUE;
+}
+
+BOOL CKvtContainerFace::TakeContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_TRADE_VIEW_COMMAND) {
+    *result = OnTradeViewCommand(wParam, lParam);
+    return TRUE;
+  }
+  if (message == WM_TRADEVIEW_ACTIVATE) {
+    ActivateSelectedView();
+  } else if (!HandleStrategyMessage(message, wParam, lParam)) {
+    return FALSE;
+  }
+  *result = 0;
+  return TRUE;
+}
+
 void CKvtContainerFace::ReloadTrackViews() {
   if (Services().reloadTrackViews) Services().reloadTrackViews();
 }

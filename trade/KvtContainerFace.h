@@ -89,6 +89,16 @@ class CKvtContainerFace : public CKvtViewInterface {
   // The container's own window and its tabs.
   virtual CWnd* ContainerWnd() = 0;
   virtual CKvtViewTabs& Tabs() = 0;
+  // The selected tab's view is shown, made first when the tab has none yet.
+  virtual void ActivateSelectedView() = 0;
+  // A trade-view command one of the container's views sends up (WM_TRADE_VIEW_COMMAND): here handed on to the
+  // container's main frame (0 without one); a container that takes some commands itself hands on the rest.
+  virtual LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam);
+  // The user's change of tab activates the view of the new tab; FALSE when the notification is another one.
+  BOOL TakeTabChange(LPARAM notification);
+  // The messages the frame's trade view and a view-set window take alike: the view to activate, a trade-view
+  // command and the strategy messages, each answered 0; FALSE (result untouched) for any other message.
+  BOOL TakeContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   CMainFrame* OwnerFrame() { return FrameOf(ContainerWnd()); }
   // The view of the tab, selected first, when it takes strategy legs; null otherwise.
   IStrategyLegTaker* ShowLegTaker(int tab);

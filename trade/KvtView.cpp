@@ -158,30 +158,15 @@ void CKvtView::RecalcLayout(int cx, int cy) {
 }
 
 BOOL CKvtView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!m_tabs.TakeSelChange(lParam)) return CkvView::OnNotify(wParam, lParam, result);
-  ActivateSelectedView();
-  return TRUE;
+  return TakeTabChange(lParam) ? TRUE : CkvView::OnNotify(wParam, lParam, result);
 }
 
 LRESULT CKvtView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_TRADEVIEW_ACTIVATE:
-      ActivateSelectedView();
-      return 0;
-    case WM_TRADEVIEW_SELECT_TAB:
-      SelectTabAndActivate(static_cast<int>(lParam));
-      return 0;
-    case WM_TRADE_VIEW_COMMAND:
-      return OnTradeViewCommand(wParam, lParam);
-    case WM_TRADEVIEW_STRATEGY_PACKS:
-    case WM_STRATEGY_ORDERS:
-    case WM_STRATEGY_TRACK_RELOAD:
-    case WM_STRATEGY_CHANGED:
-      HandleStrategyMessage(message, wParam, lParam);
-      return 0;
-    default:
-      return CkvView::WindowProc(message, wParam, lParam);
-  }
+  LRESULT result = 0;
+  if (TakeContainerMessage(message, wParam, lParam, &result)) return result;
+  if (message != WM_TRADEVIEW_SELECT_TAB) return CkvView::WindowProc(message, wParam, lParam);
+  SelectTabAndActivate(static_cast<int>(lParam));
+  return 0;
 }
 
 LRESULT CKvtView::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
@@ -189,8 +174,7 @@ LRESULT CKvtView::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
     auto* view = dynamic_cast<CVierEvoru*>(CWnd::FromHandle(GetActiveViewWnd()));
     if (view != nullptr && view->GetListFlag() != 0) return view->SendMessage(WM_TRADE_VIEW_COMMAND, code, lParam);
   }
-  CMainFrame* frame = OwnerFrame();
-  return frame != nullptr ? frame->SendMessage(WM_TRADE_VIEW_COMMAND, code, lParam) : 0;
+  return CKvtContainerFace::OnTradeViewCommand(code, lParam);
 }
 
 BOOL CKvtView::PreTranslateMessage(MSG* msg) {

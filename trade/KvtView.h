@@ -93,12 +93,12 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // An order the shared trade bar hands on: listed by an order list shown here, else sent by the main frame.
-  LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam);
+  LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam) override;
 
  private:
   CTradeGroupItem* FindGroupRecord(int groupId) const;
   BOOL LoadGroup(int groupId);
-  void ActivateSelectedView();
+  void ActivateSelectedView() override;
   void SaveAndDestroyViews();
   void RecalcLayout(int cx, int cy);
   void GivePendingOrders(CViewBase* view);

@@ -82,26 +82,15 @@ void CKvtViewWnd::RecalcLayout() {
 }
 
 BOOL CKvtViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!m_tabs.TakeSelChange(lParam)) return CWnd::OnNotify(wParam, lParam, result);
-  ActivateSelectedView();
-  return TRUE;
+  return TakeTabChange(lParam) ? TRUE : CWnd::OnNotify(wParam, lParam, result);
 }
 
 LRESULT CKvtViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (TakeContainerMessage(message, wParam, lParam, &result)) return result;
   switch (message) {
-    case WM_TRADEVIEW_ACTIVATE:
-      ActivateSelectedView();
-      return 0;
     case WM_TRADEVIEW_SELECT_TAB:
       SelectTabAndActivate(kFirstSetTab);
-      return 0;
-    case WM_TRADE_VIEW_COMMAND:
-      return OnTradeViewCommand(wParam, lParam);
-    case WM_TRADEVIEW_STRATEGY_PACKS:
-    case WM_STRATEGY_ORDERS:
-    case WM_STRATEGY_TRACK_RELOAD:
-    case WM_STRATEGY_CHANGED:
-      HandleStrategyMessage(message, wParam, lParam);
       return 0;
     case WM_KVS_NOTIFY:
       if (wParam == kKvsNotifyTradeLogin && lParam != 0) {
@@ -120,10 +109,8 @@ LRESULT CKvtViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CKvtViewWnd::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
-  if (code != kTradeViewCmdToBucket && code != kTradeViewCmdAddOrders) {
-    CMainFrame* frame = OwnerFrame();
-    return frame != nullptr ? frame->SendMessage(WM_TRADE_VIEW_COMMAND, code, lParam) : 0;
-  }
+  if (code != kTradeViewCmdToBucket && code != kTradeViewCmdAddOrders)
+    return CKvtContainerFace::OnTradeViewCommand(code, lParam);
   const TradeViewLocation bucket = GetViewLocation(kLocationOrderBucket);
   if (bucket.IsNone()) {
     // A page without a bucket view: the frame manager's order folder takes the orders, shown for them.

@@ -53,18 +53,16 @@ void CTradeBookWnd::OnSize(UINT type, int cx, int cy) {
 }
 
 BOOL CTradeBookWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!m_tabs.TakeSelChange(lParam)) return CWnd::OnNotify(wParam, lParam, result);
-  Activate();
-  return TRUE;
+  return TakeTabChange(lParam) ? TRUE : CWnd::OnNotify(wParam, lParam, result);
 }
 
 LRESULT CTradeBookWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TRADEVIEW_ACTIVATE:
-      Activate();
+      ActivateSelectedView();
       return 0;
     case WM_TRADEVIEW_SELECT_TAB:
-      if (m_tabs.SelectTab(kFirstBookTab)) Activate();
+      if (m_tabs.SelectTab(kFirstBookTab)) ActivateSelectedView();
       return 0;
     default:
       return CWnd::WindowProc(message, wParam, lParam);
@@ -91,7 +89,7 @@ void CTradeBookWnd::LoadTradeBook() {
   CRect client;
   GetClientRect(&client);
   if (client.Width() > 0 && client.Height() > 0) m_tabs.Place(client);
-  if (m_tabs.SelectTab(kFirstBookTab)) Activate();
+  if (m_tabs.SelectTab(kFirstBookTab)) ActivateSelectedView();
   m_loaded = true;
 }
 
@@ -102,7 +100,7 @@ void CTradeBookWnd::NotifyTradeLogin(BOOL loggedIn, const std::string& tsid) {
   m_loaded = false;
 }
 
-void CTradeBookWnd::Activate() {
+void CTradeBookWnd::ActivateSelectedView() {
   CViewBase* view = m_tabs.ActiveOrNewView(BookGroup());
   if (view == nullptr) return;
   view->SendMessage(WM_INITIALUPDATE, 0, 0);
@@ -159,7 +157,7 @@ void CTradeBookWnd::SetPendingOrders(std::vector<std::unique_ptr<COrder>> orders
 BOOL CTradeBookWnd::SendToLocatedView(int kind, LPARAM lParam) {
   const TradeViewLocation location = GetViewLocation(kind);
   if (location.viewIndex >= 0 && location.viewIndex != m_tabs.GetSelectedTab()) {
-    if (m_tabs.SelectTab(location.viewIndex)) Activate();
+    if (m_tabs.SelectTab(location.viewIndex)) ActivateSelectedView();
   }
   CViewBase* view = m_tabs.GetView(m_tabs.GetSelectedTab());
   if (view == nullptr || view->GetSafeHwnd() == nullptr) return FALSE;

@@ -56,7 +56,7 @@ class CTradeBookWnd : public CWnd, public CKvtContainerFace {
 
  private:
   const CTradeGroupItem* BookGroup() const;
-  void Activate();
+  void ActivateSelectedView() override;
   // The frame manager's first main frame, where the book's orders go; null without one.
   CMainFrame* FirstMainFrame() const;
 

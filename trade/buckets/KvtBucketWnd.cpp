@@ -238,9 +238,7 @@ BOOL CKvtBucketWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CKvtBucketWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!m_tabs.TakeSelChange(lParam)) return CWnd::OnNotify(wParam, lParam, result);
-  ActivateSelectedView();
-  return TRUE;
+  return TakeTabChange(lParam) ? TRUE : CWnd::OnNotify(wParam, lParam, result);
 }
 
 LRESULT CKvtBucketWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -249,14 +247,7 @@ LRESULT CKvtBucketWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       ActivateSelectedView();
       return 1;
     case WM_TRADE_VIEW_COMMAND:
-      if (wParam == kTradeViewCmdToBucket || wParam == kTradeViewCmdAddOrders) return TakeOrders(wParam, lParam);
-      if (wParam == kTradeViewCmdHandOver) {
-        delete reinterpret_cast<COrder*>(lParam);
-        return 1;
-      }
-      if (CMainFrame* frame = Services().firstMainFrame ? Services().firstMainFrame() : nullptr)
-        return frame->SendMessage(message, wParam, lParam);
-      return 1;
+      return OnTradeViewCommand(wParam, lParam);
     case WM_BUCKET_SYNC:
       ApplySync(reinterpret_cast<const BucketSyncEvent*>(wParam));
       return 1;
@@ -268,6 +259,17 @@ LRESULT CKvtBucketWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
+}
+
+LRESULT CKvtBucketWnd::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
+  if (code == kTradeViewCmdToBucket || code == kTradeViewCmdAddOrders) return TakeOrders(code, lParam);
+  if (code == kTradeViewCmdHandOver) {
+    delete reinterpret_cast<COrder*>(lParam);
+    return 1;
+  }
+  if (CMainFrame* frame = Services().firstMainFrame ? Services().firstMainFrame() : nullptr)
+    return frame->SendMessage(WM_TRADE_VIEW_COMMAND, code, lParam);
+  return 1;
 }
 
 // ---- markets ----

@@ -123,7 +123,7 @@ class CKvtBucketWnd : public CWnd, public CKvtContainerFace, public CBuketTabCom
   int InsertTab(CBucketTabItem* tab, int index);
   CViewBase* CreateTabView(int index, const std::string& key);
   void LoadTabOrders(CViewBase* view, const CBucketTabItem& tab);
-  void ActivateSelectedView();
+  void ActivateSelectedView() override;
   void ClearTabs();
   void SaveTabState();
   void RecalcLayout(int cx, int cy);
@@ -140,6 +140,8 @@ class CKvtBucketWnd : public CWnd, public CKvtContainerFace, public CBuketTabCom
   void RenameTab();
   void ReorderTabs();
   void ApplySync(const BucketSyncEvent* event);
+  // Orders for the folder are taken, a handed-over order freed, any other command goes to the first main frame.
+  LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam) override;
   LRESULT TakeOrders(WPARAM code, LPARAM lParam);
   // The order passes its check (or the user takes it anyway); every checked order gets the listed flag.
   BOOL CheckOrder(COrder* order);
