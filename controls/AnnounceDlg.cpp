@@ -35,12 +35,7 @@ BOOL CAnnounceDlg::OnInitDialog() {
 
 void CAnnounceDlg::Layout() {
   if (!m_htmlWnd) return;
-  CRect client;
-  GetClientRect(&client);
-  const int w = client.Width();
-  const int h = client.Height();
-  CWnd* ok = GetDlgItem(IDOK);
-  CWnd* cancel = GetDlgItem(IDCANCEL);
+  const auto [w, h, ok, cancel] = ButtonRowOf(*this);
   switch (m_buttonMode) {
     case kModeOKCancel:
       if (ok != nullptr) PlaceButton(*ok, w / 2 - ButtonSize(*ok).cx - kAnnounceHalfGap, h);

@@ -3,6 +3,7 @@
 // above the bottom edge; the HTML window keeps 6 pixels from the other edges and leaves room for the row.
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
@@ -27,6 +28,20 @@ inline void PlaceButton(CWnd& button, int x, int h) {
   const CSize size = ButtonSize(button);
   button.MoveWindow(x, h - size.cy - kNoticeButtonBottomMargin, size.cx, size.cy);
   button.ShowWindow(SW_SHOW);
+}
+
+// What a notice dialog lays its button row out in: the client area's size and the OK and Cancel buttons (null
+// when the dialog has none).
+struct NoticeButtonRow {
+  int width;
+  int height;
+  CWnd* ok;
+  CWnd* cancel;
+};
+inline NoticeButtonRow ButtonRowOf(const CDialog& dialog) {
+  CRect client;
+  dialog.GetClientRect(&client);
+  return NoticeButtonRow{client.Width(), client.Height(), dialog.GetDlgItem(IDOK), dialog.GetDlgItem(IDCANCEL)};
 }
 
 // The room the HTML window leaves at the bottom: OK's height and a gap, or the room without an OK button.

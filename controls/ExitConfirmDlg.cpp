@@ -60,12 +60,7 @@ BOOL CExitConfirmDlg::EnlargeFont(CDlgControl& control, int points) {
 
 void CExitConfirmDlg::Layout() {
   if (!m_htmlWnd) return;
-  CRect client;
-  GetClientRect(&client);
-  const int w = client.Width();
-  const int h = client.Height();
-  CWnd* ok = GetDlgItem(IDOK);
-  CWnd* cancel = GetDlgItem(IDCANCEL);
+  const auto [w, h, ok, cancel] = ButtonRowOf(*this);
   CWnd* label = GetDlgItem(kLabelId);
   const int okWidth = ok != nullptr ? ButtonSize(*ok).cx : kExitAbsentOKWidth;
   if (ok != nullptr) PlaceButton(*ok, w - 2 * okWidth - kExitOKRight, h);

@@ -224,10 +224,6 @@ BOOL CMatchReportBarWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CWnd::OnCommand(wParam, lParam);
 }
 
-BOOL CMatchReportBarWnd::OnLink(const std::string& account, int kind) {
-  return OpenMatchReportPage(GetOwnerFrame(), account, kind);
-}
-
 LRESULT CMatchReportBarWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CONTEXTMENU:
@@ -251,10 +247,8 @@ LRESULT CMatchReportBarWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     case WM_PANE_COLORS_CHANGED_ALT:
       if (m_grid->GetSafeHwnd() != nullptr) m_grid->OnColorsChanged();
       return 0;
-    case WM_MATCHREPORT_BAR_LINK: {
-      const auto* link = reinterpret_cast<const MatchReportLink*>(wParam);
-      return link != nullptr ? OnLink(link->first, link->second) : FALSE;
-    }
+    case WM_MATCHREPORT_BAR_LINK:
+      return OpenLinkedReportPage(GetOwnerFrame(), wParam);
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }

@@ -59,8 +59,6 @@ class CMatchReportBarWnd : public CWnd, public IMatchReportBarContent {
   LRESULT OnTradeMsg(WPARAM type, LPARAM lParam);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
   void OnContextMenu(CPoint point);
-  // Opens the account's report page for a link of the grid; FALSE when nothing opens.
-  BOOL OnLink(const std::string& account, int kind);
   std::vector<std::string> KnownAccounts(const std::vector<std::string>& accounts) const;
   void RebuildChannels(std::vector<UINT> types, BOOL loggedInOnly);
   void Subscribe(const std::vector<UINT>& types, const std::vector<std::string>& accounts, BOOL loggedInOnly);

@@ -19,6 +19,7 @@
 #include "trade/ReportFrameSettings.h"
 #include "trade/accounts/SignedUserQuery.h"
 #include "trade/matchreport/MatchReportGrid.h"
+#include "trade/matchreport/MatchReportViewConstants.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ CMainFrame* FindOwnerMainFrame(const CWnd* wnd) {
   for (CWnd* w = wnd != nullptr ? wnd->GetParent() : nullptr; w != nullptr; w = w->GetParent())
     if (auto* frame = dynamic_cast<CMainFrame*>(w)) return frame;
   return nullptr;
+}
+
+BOOL OpenLinkedReportPage(CMainFrame* frame, WPARAM link) {
+  const auto* linked = reinterpret_cast<const MatchReportLink*>(link);
+  return linked != nullptr ? OpenMatchReportPage(frame, linked->first, linked->second) : FALSE;
 }
 
 BOOL OpenMatchReportPage(CMainFrame* frame, const std::string& account, int kind) {

@@ -25,6 +25,9 @@ CMainFrame* FindOwnerMainFrame(const CWnd* wnd);
 // only an http or https address opens, in the desktop browser; an https one carries the user's signed values
 // (SignedUserQuery.h, the user named by "u"). FALSE when nothing opens.
 BOOL OpenMatchReportPage(CMainFrame* frame, const std::string& account, int kind);
+// The same for the link a grid's link message carries (its wParam points to a MatchReportLink); a message
+// without one opens nothing (FALSE).
+BOOL OpenLinkedReportPage(CMainFrame* frame, WPARAM link);
 
 // Whether a view shows a message: its channel is one of the view's channels, the stock manager knows its account
 // and the account is one of the view's accounts.

@@ -378,10 +378,6 @@ LRESULT CMatchReportPaneWnd::OnKvsNotify(WPARAM type, LPARAM lParam) {
   return 1;
 }
 
-BOOL CMatchReportPaneWnd::OnLink(const std::string& account, int kind) {
-  return OpenMatchReportPage(FindOwnerMainFrame(this), account, kind);
-}
-
 BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   CMatchReportModeData* data = GetMatchReportModeData();
   const UINT command = LOWORD(wParam);
@@ -474,10 +470,8 @@ LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         m_orderRows->SetScheme(GetFrameMatchColorSet(FindOwnerMainFrame(this)));
       }
       return 0;
-    case WM_MATCHREPORT_LINK: {
-      const auto* link = reinterpret_cast<const MatchReportLink*>(wParam);
-      return link != nullptr ? OnLink(link->first, link->second) : FALSE;
-    }
+    case WM_MATCHREPORT_LINK:
+      return OpenLinkedReportPage(FindOwnerMainFrame(this), wParam);
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

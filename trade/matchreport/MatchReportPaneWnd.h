@@ -84,8 +84,6 @@ class CMatchReportPaneWnd : public CPaneWnd {
   void ShowChild();
   LRESULT OnTradeMsg(WPARAM type, LPARAM lParam);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
-  // Opens an account's report page for a link of the grid; FALSE when nothing opens.
-  BOOL OnLink(const std::string& account, int kind);
   // Gives back the subscriptions the pane holds.
   void Release();
 
