@@ -194,25 +194,7 @@ int CGrid::CalcColumnRects() {
   const int f = FixedRight();
 
   if (m_layoutMode == 2) {
-    int right = w;
-    for (int i = m_lastVisible; i >= m_firstScroll && i < m_columnCount; --i) {
-      CGridColumn& c = m_columns[i];
-      if (!c.shown) {
-        c.rect = CRect();
-        continue;
-      }
-      const int left = right - c.width;
-      if (left < f) {
-        if (right >= f) {
-          c.rect = CRect(f, 0, right, h);
-          c.partlyVisible = c.fullyVisible = TRUE;
-        }
-        break;
-      }
-      c.rect = CRect(left, 0, right, h);
-      c.partlyVisible = c.fullyVisible = TRUE;
-      right = left;
-    }
+    if (m_lastVisible < m_columnCount) LayColumnsLeftward(m_lastVisible, m_firstScroll, w, h, f);
     return m_columnCount;
   }
   if (m_layoutMode == 3) {
@@ -238,23 +220,13 @@ int CGrid::CalcColumnRects() {
     return m_columnCount;
   }
   if (m_columnCount < 2) return m_columnCount;
-  for (int i = std::max(m_firstScroll, fixed); i < m_columnCount; ++i) {
-    CGridColumn& c = m_columns[i];
-    if (!c.shown) {
-      c.rect = CRect();
-      continue;
-    }
-    const int start = x;
-    x += c.width;
-    c.rect = CRect(start, 0, x, h);
-    c.partlyVisible = c.fullyVisible = TRUE;
-    if (x > w + 1) {
-      if (start <= w + 1) {
-        c.rect.right = w + 1;
-      } else {
-        c.partlyVisible = c.fullyVisible = FALSE;
-      }
-      break;
+  const ColumnCut cut = LayColumnsRightward(std::max(m_firstScroll, fixed), x, h, w + 1);
+  if (cut.column >= 0) {
+    CGridColumn& c = m_columns[cut.column];
+    if (cut.shows) {
+      c.rect.right = w + 1;
+    } else {
+      c.partlyVisible = c.fullyVisible = FALSE;
     }
   }
   return m_columnCount;
@@ -306,6 +278,43 @@ BOOL CGrid::ScrollColumns(UINT command) {
     return SetFirstScrollColumn(column);
   }
   return FALSE;
+}
+
+CGrid::ColumnCut CGrid::LayColumnsRightward(int first, int x, int height, int edge) {
+  for (int i = first; i < m_columnCount; ++i) {
+    CGridColumn& c = m_columns[i];
+    if (!c.shown) {
+      c.rect = CRect();
+      continue;
+    }
+    const int start = x;
+    x += c.width;
+    c.rect = CRect(start, 0, x, height);
+    c.partlyVisible = c.fullyVisible = TRUE;
+    if (x > edge) return ColumnCut{i, start <= edge};
+  }
+  return ColumnCut();
+}
+
+CGrid::ColumnCut CGrid::LayColumnsLeftward(int last, int stop, int right, int height, int edge) {
+  for (int i = last; i >= stop; --i) {
+    CGridColumn& c = m_columns[i];
+    if (!c.shown) {
+      c.rect = CRect();
+      continue;
+    }
+    const int left = right - c.width;
+    if (left < edge) {
+      if (right < edge) return ColumnCut{i, false};
+      c.rect = CRect(edge, 0, right, height);
+      c.partlyVisible = c.fullyVisible = TRUE;
+      return ColumnCut{i, true};
+    }
+    c.rect = CRect(left, 0, right, height);
+    c.partlyVisible = c.fullyVisible = TRUE;
+    right = left;
+  }
+  return ColumnCut();
 }
 
 int CGrid::GetVisibleRowCount(int height) {

@@ -122,6 +122,19 @@ class CGrid : public CWnd {
   int ClientWidth() const;
   int ClientHeight() const;
   int FixedRight() const;
+  // Where a run of columns laid side by side met an edge: the column that crossed it (-1 when all fit) and
+  // whether any of that column lies within the edge.
+  struct ColumnCut {
+    int column = -1;
+    bool shows = false;
+  };
+  // Lays the shown columns from `first` on side by side from x, each whole and visible, up to the first one that
+  // ends past `edge`: that one is the cut, placed whole, for the caller to clip. Hidden columns get an empty
+  // rectangle.
+  ColumnCut LayColumnsRightward(int first, int x, int height, int edge);
+  // The same from `last` down to `stop` leftward from `right`, up to the first one that starts left of `edge`:
+  // that one is the cut, placed from the edge on when it reaches it, else left where it was.
+  ColumnCut LayColumnsLeftward(int last, int stop, int right, int height, int edge);
 
   CGridColumn m_columns[kGridMaxColumns];
   int m_columnCount = 0;

@@ -153,52 +153,22 @@ int COptGrid::CalcColumnRects() {
   }
   const int h = header.Height();
   if (m_layoutMode == kLayoutFromLast) {
-    const int limit = x;
-    int right = header.right;
-    bool allFit = true;
-    for (int i = m_columnCount - 1; i >= 0; --i) {
-      CGridColumn& c = m_columns[i];
-      if (!c.shown) {
-        c.rect = CRect();
-        continue;
-      }
-      const int left = right - c.width;
-      if (left < limit) {
-        allFit = false;
-        if (right >= limit) {
-          c.rect = CRect(limit, 0, right, h);
-          c.partlyVisible = c.fullyVisible = TRUE;
-          m_firstScroll = i;
-          if (m_owner != nullptr) m_owner->SetFirstColumn(i);
-        }
-        break;
-      }
-      c.rect = CRect(left, 0, right, h);
-      c.partlyVisible = c.fullyVisible = TRUE;
-      right = left;
-    }
-    if (allFit) {
-      m_firstScroll = 0;
-      if (m_owner != nullptr) m_owner->SetFirstColumn(0);
+    const ColumnCut cut = LayColumnsLeftward(m_columnCount - 1, 0, header.right, h, x);
+    // The first column shown: the cut one when part of it shows; none cut, the first of all.
+    const int shownFirst = cut.column < 0 ? 0 : cut.shows ? cut.column : -1;
+    if (shownFirst >= 0) {
+      m_firstScroll = shownFirst;
+      if (m_owner != nullptr) m_owner->SetFirstColumn(shownFirst);
     }
     return m_columnCount;
   }
-  for (int i = first; i < m_columnCount; ++i) {
-    CGridColumn& c = m_columns[i];
-    if (!c.shown) {
-      c.rect = CRect();
-      continue;
-    }
-    const int start = x;
-    x += c.width;
-    c.rect = CRect(start, 0, x, h);
-    c.partlyVisible = c.fullyVisible = TRUE;
-    if (x > header.right + 1) {
-      c.rect.right = header.right + 1;
-      c.fullyVisible = FALSE;
-      c.partlyVisible = start <= header.right + 1;
-      break;
-    }
+  const int edge = header.right + 1;
+  const ColumnCut cut = LayColumnsRightward(first, x, h, edge);
+  if (cut.column >= 0) {
+    CGridColumn& c = m_columns[cut.column];
+    c.rect.right = edge;
+    c.fullyVisible = FALSE;
+    c.partlyVisible = cut.shows;
   }
   return m_columnCount;
 }
