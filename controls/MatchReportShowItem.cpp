@@ -166,21 +166,28 @@ void CMatchReportShowItem::FinishSymbol() {
   Name = MatchReportDisplayName(Symbol);
 }
 
+BOOL CMatchReportShowItem::ReadOrderAndMarket(const std::string& line, std::size_t orderPos, std::size_t accountPos,
+                                              std::size_t marketPos, bool futures, int* marketCode) {
+  OrderNo = Field(line, orderPos, 5);
+  Account = Number(line, accountPos, 7);
+  AccountText = Account >= 1 ? StrFormat("%.7d", Account) : std::string();
+  *marketCode = Number(line, marketPos, 2);
+  const MarketRow* market = FindMarket(*marketCode, futures);
+  if (market == nullptr) return FALSE;
+  MarketKind = market->kind;
+  MarketIndex = market->index;
+  MarketText = ::MarketText(MarketIndex);
+  return TRUE;
+}
+
 BOOL CMatchReportShowItem::ParseStockRecord(const std::string& line, int lineIndex, const std::string& channel) {
   Date = Number(line, 55, 8);
   Time = Number(line, 63, 6);
   TimeText = Time != 0 ? ::TimeText(Time) : std::string();
-  OrderNo = Field(line, 11, 5);
-  Account = Number(line, 4, 7);
-  AccountText = Account >= 1 ? StrFormat("%.7d", Account) : std::string();
-  const int marketCode = Number(line, 2, 2);
-  const MarketRow* market = FindMarket(marketCode, false);
-  if (market == nullptr) return FALSE;
-  MarketKind = market->kind;
+  int marketCode = 0;
+  if (!ReadOrderAndMarket(line, 11, 4, 2, false, &marketCode)) return FALSE;
   std::tie(SideCode, SideText) = Side(At(line, 18), marketCode);
   SideText += TradeKindText(At(line, 17));
-  MarketIndex = market->index;
-  MarketText = ::MarketText(MarketIndex);
   Symbol = TerminalSymbol(TrimRightSpaces(Field(line, 19, 6)), nullptr);
   Price = Number(line, 25, 8);
   if (Price == 0) {
@@ -215,14 +222,12 @@ BOOL CMatchReportShowItem::ParseFutureLeg(const std::string& line, int leg, int 
   Date = Number(line, 72, 8);
   Time = Number(line, 80, 6);
   TimeText = leg == 0 || Time != 0 ? ::TimeText(Time) : std::string();
-  OrderNo = Field(line, 12, 5);
-  Account = Number(line, 5, 7);
+  int marketCode = 0;
+  const BOOL known = ReadOrderAndMarket(line, 12, 5, 3, true, &marketCode);
+  // A leg names its account even when the number is 0.
   AccountText = StrFormat("%.7d", Account);
   IsSecondLeg = leg == 1;
-  const int marketCode = Number(line, 3, 2);
-  const MarketRow* market = FindMarket(marketCode, true);
-  if (market == nullptr) return FALSE;
-  MarketKind = market->kind;
+  if (!known) return FALSE;
   const std::size_t symbolPos = leg == 0 ? 21 : 42;
   const std::size_t sidePos = leg == 0 ? 31 : 52;
   const std::size_t pricePos = leg == 0 ? 32 : 53;
@@ -230,8 +235,6 @@ BOOL CMatchReportShowItem::ParseFutureLeg(const std::string& line, int leg, int 
   std::tie(SideCode, side) = Side(At(line, sidePos), marketCode);
   SideText = FutureSideText(side, line);
   OrderCondition = At(line, 19);
-  MarketIndex = market->index;
-  MarketText = ::MarketText(MarketIndex);
   bool converted = false;
   Symbol = TerminalSymbol(TrimRightSpaces(Field(line, symbolPos, 10)), &converted);
   const std::string priceField = TrimSpaces(Field(line, pricePos, 10));
@@ -263,13 +266,8 @@ BOOL CMatchReportShowItem::ParseFutureLeg(const std::string& line, int leg, int 
 BOOL CMatchReportShowItem::ParseFutureSpread(const std::string& line, int lineIndex, const std::string& channel) {
   Time = Number(line, 80, 6);
   TimeText = ::TimeText(Time);
-  OrderNo = Field(line, 12, 5);
-  Account = Number(line, 5, 7);
-  AccountText = Account >= 1 ? StrFormat("%.7d", Account) : std::string();
-  const int marketCode = Number(line, 3, 2);
-  const MarketRow* market = FindMarket(marketCode, true);
-  if (market == nullptr) return FALSE;
-  MarketKind = market->kind;
+  int marketCode = 0;
+  if (!ReadOrderAndMarket(line, 12, 5, 3, true, &marketCode)) return FALSE;
   std::string legText[2];
   std::string legPrice[2];
   for (int leg = 0; leg < 2; ++leg) {
@@ -299,8 +297,6 @@ BOOL CMatchReportShowItem::ParseFutureSpread(const std::string& line, int lineIn
   std::tie(SideCode, side) = Side(At(line, 17), marketCode);
   SideText = FutureSideText(side, line);
   OrderCondition = At(line, 19);
-  MarketIndex = market->index;
-  MarketText = ::MarketText(MarketIndex);
   const long long first = LegWhole(legPrice[0]);
   const long long secondPrice = LegWhole(legPrice[1]);
   long long number = first;

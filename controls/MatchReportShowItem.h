@@ -3,6 +3,7 @@
 // order-report service ("10" stock lines, "11" futures and options lines) into display texts, with the key
 // that tells a repeated report from a new one.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/core/WinTypes.h"
@@ -72,6 +73,10 @@ class CMatchReportShowItem {
  private:
   // The steps both record types share once the symbol is known: reference prices and the display name.
   void FinishSymbol();
+  // The order number, the account and the market, whose fields the stock and the futures lines place at their
+  // own positions: FALSE (order and account read) when the market code is none the report accepts.
+  BOOL ReadOrderAndMarket(const std::string& line, std::size_t orderPos, std::size_t accountPos,
+                          std::size_t marketPos, bool futures, int* marketCode);
 };
 
 // The duplicate key: channel, account, order number, symbol and serial for market kind 4; channel, account,
