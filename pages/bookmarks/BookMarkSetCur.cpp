@@ -10,6 +10,7 @@
 #include "pages/bookmarks/BookMarkAdd.h"
 #include "pages/bookmarks/BookMarkDlgIds.h"
 #include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/PdToolButtons.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -102,8 +103,7 @@ BOOL CBookMarkSetCur::OnInitDialog() {
 }
 
 void CBookMarkSetCur::CreateButtons() {
-  m_tools.Create(GetResBitmapPath(IDB_PD_TOOLS), kPdSmallIcon, kPdMaskColour);
-  m_listTools.Create(GetResBitmapPath(IDB_PD_LIST_TOOLS), kPdSmallIcon, kPdMaskColour);
+  LoadPdToolImages(m_tools, m_listTools);
   const struct {
     int id;
     const CImageList* images;
@@ -118,12 +118,9 @@ void CBookMarkSetCur::CreateButtons() {
   const int left = 610 - kIconButton;
   for (size_t i = 0; i < std::size(buttons); ++i) {
     const int top = 10 + static_cast<int>(i) * (kIconButton + 6);
-    m_buttons[i] = std::make_unique<CKVIconButton>();
-    m_buttons[i]->Create("", WS_CHILD | WS_VISIBLE, CRect(left, top, left + kIconButton, top + kIconButton), this,
-                         static_cast<UINT>(buttons[i].id));
-    m_buttons[i]->SetIcon(buttons[i].images, buttons[i].icon);
+    m_buttons[i] = MakePdToolButton(this, m_tips, buttons[i].images, buttons[i].icon, buttons[i].tip, buttons[i].id,
+                                    CRect(left, top, left + kIconButton, top + kIconButton));
     m_buttons[i]->SetXButtonStyle(kXButtonSemiFlat);
-    m_tips.AddTool(m_buttons[i].get(), LoadString(buttons[i].tip));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/PdToolButtons.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
@@ -74,8 +75,7 @@ BOOL CPageCommonDlg::OnInitDialog() {
                 CRect(w / 2 + 32, 8, w - 8 - kPcdCommonIconButton - 8, h - 44), this, IDC_PC_LIST);
   m_listImages.Create(GetResBitmapPath(IDB_PD_COMMON_LIST), kPdSmallIcon, kPdMaskColour);
   m_list.SetImageList(&m_listImages);
-  m_tools.Create(GetResBitmapPath(IDB_PD_TOOLS), kPdSmallIcon, kPdMaskColour);
-  m_listTools.Create(GetResBitmapPath(IDB_PD_LIST_TOOLS), kPdSmallIcon, kPdMaskColour);
+  LoadPdToolImages(m_tools, m_listTools);
 
   const struct {
     int id;
@@ -89,13 +89,9 @@ BOOL CPageCommonDlg::OnInitDialog() {
   m_tips.Create(this);
   for (int i = 0; i < 4; ++i) {
     const int top = 8 + i * (kPcdCommonIconButton + 6);
-    m_buttons[i] = std::make_unique<CKVIconButton>();
-    m_buttons[i]->Create("", WS_CHILD | WS_VISIBLE,
-                         CRect(w - 8 - kPcdCommonIconButton, top, w - 8, top + kPcdCommonIconButton), this,
-                         static_cast<UINT>(buttons[i].id));
-    m_buttons[i]->SetIcon(buttons[i].images, buttons[i].icon);
+    m_buttons[i] = MakePdToolButton(this, m_tips, buttons[i].images, buttons[i].icon, buttons[i].tip, buttons[i].id,
+                                    CRect(w - 8 - kPcdCommonIconButton, top, w - 8, top + kPcdCommonIconButton));
     m_buttons[i]->SetBtnStyle(kPdListBtnStyle, 1);
-    m_tips.AddTool(m_buttons[i].get(), LoadString(buttons[i].tip));
     SetResize(m_buttons[i].get(), SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   }
   SetResize(&m_tree, SZ_TOP_LEFT, SZ_BOTTOM_CENTER);

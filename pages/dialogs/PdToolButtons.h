@@ -1,0 +1,20 @@
+#pragma once
+// The column of small icon buttons (up, down, rename, delete, ...) the page dialogs show beside their lists:
+// the two icon strips the buttons take their pictures from, and one button made with its picture and its tip.
+
+#include <memory>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+
+class CImageList;
+class CKVIconButton;
+class CToolTipCtrl;
+class CWnd;
+
+// Loads the tool strip and the list tool strip of the installation's pictures.
+void LoadPdToolImages(CImageList& tools, CImageList& listTools);
+// An icon button of the dialog at rect: picture `icon` of images and the tip of string `tip`. The caller gives
+// it its style.
+std::unique_ptr<CKVIconButton> MakePdToolButton(CWnd* dialog, CToolTipCtrl& tips, const CImageList* images,
+                                                int icon, UINT tip, int id, const CRect& rect);
