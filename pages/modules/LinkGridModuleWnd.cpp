@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "controls/LinkGridConstants.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
+#include "ext/marketdata/HQConstants.h"
 #include "pages/modules/LinkViewConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Menu.h"
@@ -97,4 +99,30 @@ BOOL CLinkGridModuleWnd::UpdateCommand(CCmdUI& cmdUI) {
   if (!ruled) return FALSE;
   cmdUI.Enable(FALSE);
   return TRUE;
+}
+
+void CLinkGridModuleWnd::ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid) {
+  CColorSet* colors = GetWndColorSet(owner);
+  if (colors == nullptr) return;
+  grid.SetColors(colors->GetActiveStyle(), colors->GetColor(kLinkViewColorBack),
+                   colors->GetColor(kLinkViewColorCaption), colors->GetColor(kLinkViewColorCaptionBorder),
+                   colors->GetColor(kLinkViewColorText), kLinkViewSpareValue, colors->GetColor(kLinkViewColorCellFill),
+                   colors->GetColor(kLinkViewColorCellBorder), colors->GetColor(kLinkViewColorSpareA),
+                   colors->GetColor(kLinkViewColorSpareB), colors->GetColor(kLinkViewColorSelected));
+}
+
+BOOL CLinkGridModuleWnd::TakeLinkPageNotice(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      if (wParam == kHqsGroupType || wParam == kHqsGroup) ReloadLinks();
+      return TRUE;
+    case WM_PANE_COLORS_CHANGED:
+      if (m_linkGrid != nullptr) ApplyGridColors(this, *m_linkGrid);
+      return TRUE;
+    case WM_PANE_RELOAD:
+    case WM_SECTOR_NOTIFY:
+      return TRUE;
+    default:
+      return FALSE;
+  }
 }

@@ -18,6 +18,8 @@ class CLinkGridModuleWnd : public CChildViewWnd {
   BOOL PreTranslateMessage(MSG* msg) override;
   // The window's font commands and the page commands a page of links has no use for are greyed. TRUE when ruled.
   BOOL UpdateCommand(CCmdUI& cmdUI) override;
+  // A link grid takes the colours of its owner's colour set.
+  static void ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid);
 
  protected:
   // The grid the subclass holds, made by OnCreate with this window class name.
@@ -31,6 +33,10 @@ class CLinkGridModuleWnd : public CChildViewWnd {
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   // The grid starts from the largest size and fits it down to its width.
   void ApplyFont();
+  // The notices every page of links answers alike: a group notice reloads the links, a colour change gives the
+  // grid the window's colours, a page reload or a sector notice is nothing to it. TRUE when the message was one
+  // of them (answered 0).
+  BOOL TakeLinkPageNotice(UINT message, WPARAM wParam);
 
   CFontSize m_fontSize;
 

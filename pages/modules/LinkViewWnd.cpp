@@ -156,32 +156,10 @@ void CLinkViewWnd::OpenLink(int index) {
 
 void CLinkViewWnd::ApplyColors() { ApplyGridColors(this, m_grid); }
 
-void CLinkViewWnd::ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid) {
-  CColorSet* colors = GetWndColorSet(owner);
-  if (colors == nullptr) return;
-  grid.SetColors(colors->GetActiveStyle(), colors->GetColor(kLinkViewColorBack),
-                   colors->GetColor(kLinkViewColorCaption), colors->GetColor(kLinkViewColorCaptionBorder),
-                   colors->GetColor(kLinkViewColorText), kLinkViewSpareValue, colors->GetColor(kLinkViewColorCellFill),
-                   colors->GetColor(kLinkViewColorCellBorder), colors->GetColor(kLinkViewColorSpareA),
-                   colors->GetColor(kLinkViewColorSpareB), colors->GetColor(kLinkViewColorSelected));
-}
-
 // ---- Messages ----------------------------------------------------------------------------------------------
 
 LRESULT CLinkViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_HQ_DATA_NOTIFY:
-      if (wParam == kHqsGroupType || wParam == kHqsGroup) LoadGroup();
-      return 0;
-    case WM_PANE_COLORS_CHANGED:
-      ApplyColors();
-      return 0;
-    case WM_PANE_RELOAD:
-    case WM_SECTOR_NOTIFY:
-      return 0;
-    default:
-      return CLinkGridModuleWnd::WindowProc(message, wParam, lParam);
-  }
+  return TakeLinkPageNotice(message, wParam) ? 0 : CLinkGridModuleWnd::WindowProc(message, wParam, lParam);
 }
 
 // ---- Printing ----------------------------------------------------------------------------------------------

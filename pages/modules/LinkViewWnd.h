@@ -43,9 +43,8 @@ class CLinkViewWnd : public CLinkGridModuleWnd {
   void LoadGroup();
   // The grid takes the colours of the window's colour set, and its font the largest size.
   void ApplyColors();
-  // The link grids' colours from the owner's colour set, and their print: the grid as large as the paper allows
-  // under a header of the frame's title, the page and the time.
-  static void ApplyGridColors(CWnd* owner, CKVLinkGridWnd& grid);
+  // The link grids' print: the grid as large as the paper allows under a header of the frame's title, the page
+  // and the time.
   static void PrintGrid(CWnd* owner, CKVLinkGridWnd& grid, CDC* dc, int printRange, CPrintInfo* info);
   // Opens the member at the grid's index through the main frame.
   void OpenLink(int index) override;

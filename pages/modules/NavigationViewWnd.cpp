@@ -117,7 +117,7 @@ BOOL CNavigationViewWnd::Refresh() {
   m_grid.Relayout();
   m_grid.SetSelection(found && !map.nodes.empty() ? 0 : -1);
   ApplyFont();
-  CLinkViewWnd::ApplyGridColors(this, m_grid);
+  ApplyGridColors(this, m_grid);
   return rebuilt;
 }
 
@@ -134,22 +134,10 @@ void CNavigationViewWnd::OpenLink(int index) {
 }
 
 LRESULT CNavigationViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_HQ_DATA_NOTIFY:
-      if (wParam == kHqsGroupType || wParam == kHqsGroup) Refresh();
-      return 0;
-    case WM_KVS_NOTIFY:
-      if (IsLoginNotice(wParam, lParam)) Refresh();
-      return 0;
-    case WM_PANE_COLORS_CHANGED:
-      CLinkViewWnd::ApplyGridColors(this, m_grid);
-      return 0;
-    case WM_PANE_RELOAD:
-    case WM_SECTOR_NOTIFY:
-      return 0;
-    default:
-      return CLinkGridModuleWnd::WindowProc(message, wParam, lParam);
-  }
+  if (TakeLinkPageNotice(message, wParam)) return 0;
+  if (message != WM_KVS_NOTIFY) return CLinkGridModuleWnd::WindowProc(message, wParam, lParam);
+  if (IsLoginNotice(wParam, lParam)) Refresh();
+  return 0;
 }
 
 void CNavigationViewWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* info) {

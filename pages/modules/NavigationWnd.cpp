@@ -1,6 +1,5 @@
 #include "pages/modules/NavigationWnd.h"
 
-#include "pages/modules/LinkViewWnd.h"
 #include "pages/panes/PaneMessages.h"
 
 BOOL CNavigationWnd::Refresh() {
@@ -14,7 +13,7 @@ LRESULT CNavigationWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     // In a workspace of its own the window takes its colours from the workspace's notice, not the page's.
     case WM_PANE_COLORS_CHANGED_ALT:
-      CLinkViewWnd::ApplyGridColors(this, m_grid);
+      ApplyGridColors(this, m_grid);
       return 0;
     case WM_PANE_COLORS_CHANGED:
       return 0;
