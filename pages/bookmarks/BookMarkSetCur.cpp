@@ -104,22 +104,17 @@ BOOL CBookMarkSetCur::OnInitDialog() {
 
 void CBookMarkSetCur::CreateButtons() {
   LoadPdToolImages(m_tools, m_listTools);
-  const struct {
-    int id;
-    const CImageList* images;
-    int icon;
-    UINT tip;
-  } buttons[] = {{kBMEntryUpButton, &m_listTools, kPdListIconUp, kIdsBMTipUp},
-                 {kBMEntryDownButton, &m_listTools, kPdListIconDown, kIdsBMTipDown},
-                 {kBMRenameButton, &m_tools, kPdIconRename, kIdsBMTipRename},
-                 {kBMDeleteButton, &m_tools, kPdIconDelete, kIdsBMTipDelete},
-                 {kBMNewFolderButton, &m_tools, kPdIconNewFolder, kIdsBMTipNewFolder}};
+  const PdToolButton buttons[] = {{kBMEntryUpButton, &m_listTools, kPdListIconUp, kIdsBMTipUp},
+                                  {kBMEntryDownButton, &m_listTools, kPdListIconDown, kIdsBMTipDown},
+                                  {kBMRenameButton, &m_tools, kPdIconRename, kIdsBMTipRename},
+                                  {kBMDeleteButton, &m_tools, kPdIconDelete, kIdsBMTipDelete},
+                                  {kBMNewFolderButton, &m_tools, kPdIconNewFolder, kIdsBMTipNewFolder}};
   m_tips.Create(this);
   const int left = 610 - kIconButton;
   for (size_t i = 0; i < std::size(buttons); ++i) {
     const int top = 10 + static_cast<int>(i) * (kIconButton + 6);
-    m_buttons[i] = MakePdToolButton(this, m_tips, buttons[i].images, buttons[i].icon, buttons[i].tip, buttons[i].id,
-                                    CRect(left, top, left + kIconButton, top + kIconButton));
+    m_buttons[i] =
+        MakePdToolButton(this, m_tips, buttons[i], CRect(left, top, left + kIconButton, top + kIconButton));
     m_buttons[i]->SetXButtonStyle(kXButtonSemiFlat);
   }
 }

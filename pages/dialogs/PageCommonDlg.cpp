@@ -77,19 +77,14 @@ BOOL CPageCommonDlg::OnInitDialog() {
   m_list.SetImageList(&m_listImages);
   LoadPdToolImages(m_tools, m_listTools);
 
-  const struct {
-    int id;
-    const CImageList* images;
-    int icon;
-    UINT tip;
-  } buttons[4] = {{IDC_PC_UP, &m_listTools, kPdListIconUp, IDS_TIP_UP},
-                  {IDC_PC_DOWN, &m_listTools, kPdListIconDown, IDS_TIP_DOWN},
-                  {IDC_PC_RENAME, &m_tools, kPdIconRename, IDS_TIP_RENAME},
-                  {IDC_PC_DELETE, &m_tools, kPdIconDelete, IDS_TIP_DELETE}};
+  const PdToolButton buttons[4] = {{IDC_PC_UP, &m_listTools, kPdListIconUp, IDS_TIP_UP},
+                                   {IDC_PC_DOWN, &m_listTools, kPdListIconDown, IDS_TIP_DOWN},
+                                   {IDC_PC_RENAME, &m_tools, kPdIconRename, IDS_TIP_RENAME},
+                                   {IDC_PC_DELETE, &m_tools, kPdIconDelete, IDS_TIP_DELETE}};
   m_tips.Create(this);
   for (int i = 0; i < 4; ++i) {
     const int top = 8 + i * (kPcdCommonIconButton + 6);
-    m_buttons[i] = MakePdToolButton(this, m_tips, buttons[i].images, buttons[i].icon, buttons[i].tip, buttons[i].id,
+    m_buttons[i] = MakePdToolButton(this, m_tips, buttons[i],
                                     CRect(w - 8 - kPcdCommonIconButton, top, w - 8, top + kPcdCommonIconButton));
     m_buttons[i]->SetBtnStyle(kPdListBtnStyle, 1);
     SetResize(m_buttons[i].get(), SZ_TOP_RIGHT, SZ_TOP_RIGHT);

@@ -12,11 +12,11 @@ void LoadPdToolImages(CImageList& tools, CImageList& listTools) {
   listTools.Create(GetResBitmapPath(IDB_PD_LIST_TOOLS), kPdSmallIcon, kPdMaskColour);
 }
 
-std::unique_ptr<CKVIconButton> MakePdToolButton(CWnd* dialog, CToolTipCtrl& tips, const CImageList* images,
-                                                int icon, UINT tip, int id, const CRect& rect) {
-  auto button = std::make_unique<CKVIconButton>();
-  button->Create("", WS_CHILD | WS_VISIBLE, rect, dialog, static_cast<UINT>(id));
-  button->SetIcon(images, icon);
-  tips.AddTool(button.get(), LoadString(tip));
-  return button;
+std::unique_ptr<CKVIconButton> MakePdToolButton(CWnd* dialog, CToolTipCtrl& tips, const PdToolButton& button,
+                                                const CRect& rect) {
+  auto made = std::make_unique<CKVIconButton>();
+  made->Create("", WS_CHILD | WS_VISIBLE, rect, dialog, static_cast<UINT>(button.id));
+  made->SetIcon(button.images, button.icon);
+  tips.AddTool(made.get(), LoadString(button.tip));
+  return made;
 }

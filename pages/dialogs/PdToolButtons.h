@@ -12,9 +12,16 @@ class CKVIconButton;
 class CToolTipCtrl;
 class CWnd;
 
+// One button of the column: its control id, the strip and index of its picture, and its tip's string id.
+struct PdToolButton {
+  int id;
+  const CImageList* images;
+  int icon;
+  UINT tip;
+};
+
 // Loads the tool strip and the list tool strip of the installation's pictures.
 void LoadPdToolImages(CImageList& tools, CImageList& listTools);
-// An icon button of the dialog at rect: picture `icon` of images and the tip of string `tip`. The caller gives
-// it its style.
-std::unique_ptr<CKVIconButton> MakePdToolButton(CWnd* dialog, CToolTipCtrl& tips, const CImageList* images,
-                                                int icon, UINT tip, int id, const CRect& rect);
+// The button as a child of the dialog at rect, with its picture and its tip. The caller gives it its style.
+std::unique_ptr<CKVIconButton> MakePdToolButton(CWnd* dialog, CToolTipCtrl& tips, const PdToolButton& button,
+                                                const CRect& rect);
