@@ -8,16 +8,6 @@
 
 using namespace stock;
 
-#define LIST_ORDER_COLUMNS                                                                                      \
-  {"ErrCode", 1, 1, -1}, {"ErrMsg", 1, 2, -1}, {"OrderNo", 1, 4, -1}, {"TDate", 1, 5, -1}, {"OID", 1, 6, -1},  \
-      {"Mode", 1, -1, 0}, {"IsPreOrder", 1, -1, 1}, {"UpdateTime", 1, -1, 2}, {"Type", 1, -1, 3},               \
-      {"CreateTime", 1, -1, 4}, {"TT", 1, -1, 5}, {"OT", 1, -1, 6}, {"Closed", 1, -1, 7}, {"BS", 1, -1, 8},     \
-      {"StockID", 1, -1, 9}, {"Qoriginal", 1, -1, 10}, {"Price", 1, -1, 11}, {"PriceType", 1, -1, 12},          \
-      {"Qcurrent", 1, -1, 13}, {"Qnext", 1, -1, 14}, {"Qmatched", 1, -1, 15}, {"ConfirmTime", 1, -1, 16},       \
-      {"Code", 1, -1, 17}, {"CodeMsg", 1, -1, 18}, {"CanCancel", 1, -1, 19}, {"CanModify", 1, -1, 20},          \
-      {"Source", 1, -1, 21}, {"PayType", 1, -1, 22}, {"AvgPrice", 1, -1, 23}, {"State", 1, -1, 24},             \
-      {"StateMsg", 1, -1, 25}
-
 namespace {
 const ParseField kRows[] = {LIST_ORDER_COLUMNS, {"PromoteBroker", 1, -1, 26}, {"CID", 1, -1, 27}, {"", 0, 0, 0}};
 constexpr int kCidSlot = 27;

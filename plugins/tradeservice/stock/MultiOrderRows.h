@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plugins/tradeservice/ParserEngine.h"
+#include "plugins/tradeservice/stock/OrderEntry.h"
 
 namespace stock {
 
@@ -17,6 +18,12 @@ enum ListRaw {
   kListQmatched = 15, kListCode = 17, kListCodeMsg = 18, kListCanCancel = 19, kListCanModify = 20,
   kListSource = 21, kListPayType = 22, kListAvgPrice = 23, kListState = 24, kListStateMsg = 25
 };
+
+// The columns both list tables begin with: the row's error, the order's numbers, then the single-order pages'
+// raw slots.
+#define LIST_ORDER_COLUMNS                                                                                      \
+  {"ErrCode", 1, 1, -1}, {"ErrMsg", 1, 2, -1}, {"OrderNo", 1, 4, -1}, {"TDate", 1, 5, -1}, {"OID", 1, 6, -1},  \
+      STOCK_ORDER_RAW_SLOTS
 
 using LotFn = std::function<long(const std::string& symbol)>;
 
