@@ -180,6 +180,14 @@ BOOL CMatchReportShowItem::ReadOrderAndMarket(const std::string& line, std::size
   return TRUE;
 }
 
+void CMatchReportShowItem::TakeSource(const std::string& line, int lineIndex, const std::string& channel,
+                                      std::size_t serialPos) {
+  Note.clear();
+  LineIndex = lineIndex;
+  Channel = channel;
+  Serial = Number(line, serialPos, 8);
+}
+
 BOOL CMatchReportShowItem::ParseStockRecord(const std::string& line, int lineIndex, const std::string& channel) {
   Date = Number(line, 55, 8);
   Time = Number(line, 63, 6);
@@ -200,10 +208,7 @@ BOOL CMatchReportShowItem::ParseStockRecord(const std::string& line, int lineInd
   SetReportKind(At(line, 16));
   QuantityText = ::QuantityText(Quantity, ReportKind == 1 || ReportKind == 9);
   FinishSymbol();
-  Note.clear();
-  LineIndex = lineIndex;
-  Channel = channel;
-  Serial = Number(line, 69, 8);
+  TakeSource(line, lineIndex, channel, 69);
   return TRUE;
 }
 
@@ -255,10 +260,7 @@ BOOL CMatchReportShowItem::ParseFutureLeg(const std::string& line, int leg, int 
     QuantityText = ::QuantityText(Quantity, false);
   }
   FinishSymbol();
-  Note.clear();
-  LineIndex = lineIndex;
-  Channel = channel;
-  Serial = Number(line, 86, 8);
+  TakeSource(line, lineIndex, channel, 86);
   SetReportKind(At(line, 2));
   return TRUE;
 }
@@ -304,10 +306,7 @@ BOOL CMatchReportShowItem::ParseFutureSpread(const std::string& line, int lineIn
   if (PriceText.empty()) PriceText = StrFormat("%lld", number);
   Quantity = Number(line, 63, 4);
   QuantityText = ::QuantityText(Quantity, false);
-  Note.clear();
-  LineIndex = lineIndex;
-  Channel = channel;
-  Serial = Number(line, 86, 8);
+  TakeSource(line, lineIndex, channel, 86);
   SetReportKind(At(line, 2));
   return TRUE;
 }

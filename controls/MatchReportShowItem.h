@@ -77,6 +77,9 @@ class CMatchReportShowItem {
   // own positions: FALSE (order and account read) when the market code is none the report accepts.
   BOOL ReadOrderAndMarket(const std::string& line, std::size_t orderPos, std::size_t accountPos,
                           std::size_t marketPos, bool futures, int* marketCode);
+  // Where the item comes from: the line's row in its message, the channel, and the serial number the line
+  // carries at serialPos; a note of an earlier line goes.
+  void TakeSource(const std::string& line, int lineIndex, const std::string& channel, std::size_t serialPos);
 };
 
 // The duplicate key: channel, account, order number, symbol and serial for market kind 4; channel, account,
