@@ -497,6 +497,11 @@ class CDealMgr {
                    const std::string& text, UINT type, HWND owner, HWND caller) const;
   int SendOneChange(COrder* order, int kind, std::string* report);
   bool AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why);
+  // The broker's answer to a sent order or change: the first answer of its result (released), or, when none
+  // came, the request's error text (else kDealTextNoAnswer) as the reason.
+  struct BrokerAnswer;
+  BrokerAnswer AwaitBrokerAnswer(ITSRequest* request);
+  static BrokerAnswer ReadBrokerAnswer(ITSResult* result);
   BOOL Confirm(const std::vector<COrder*>& orders, HWND owner) const;
   // The safety settings over new orders before anything is asked or sent: every refusal first (shown, the
   // first ends the send), then each warning as a Yes/No question. FALSE (the orders' message set, nothing

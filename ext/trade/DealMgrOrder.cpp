@@ -106,35 +106,6 @@ std::string ChangedLine(const COrder& order, int kind) {
   return StrFormat(kDealTextCancelled, order.symbolId.c_str(), order.orderNo.c_str());
 }
 
-// The broker's first answer of an order's or a change's result, which is released: whether the broker booked
-// it (took it), its number, trading date, id and text, and the reason it was not booked.
-struct BrokerAnswer {
-  bool booked = false;
-  std::string orderNo, tdate, oid, text, reason;
-};
-BrokerAnswer ReadBrokerAnswer(ITSResult* result) {
-  BrokerAnswer out;
-  if (result->GetResultCode() != 0) {
-    out.reason = result->GetDescription();
-    if (out.reason.empty()) out.reason = result->GetErrorCode();
-    result->Release();
-    return out;
-  }
-  ITSResultOrder* answers = nullptr;
-  BOOL booked = FALSE;
-  std::string code;
-  if (HVPResult_Order(result, &answers) &&
-      answers->GetAnswer(0, &booked, &out.orderNo, &out.tdate, &out.oid, &code, &out.text)) {
-    out.booked = booked != FALSE;
-    if (!out.booked) out.reason = out.text.empty() ? code : out.text;
-  } else {
-    out.reason = kDealTextNoAnswer;
-  }
-  if (answers != nullptr) answers->Release();
-  result->Release();
-  return out;
-}
-
 // The report flag an order-state report of a send carries: a new order's, a cancellation's or a change's.
 int ReportFlagOf(int changeKind) {
   if (changeKind < 0) return kActReportNewOrder;
@@ -191,6 +162,36 @@ void PostStateReports(const std::vector<COrder*>& orders, const std::vector<bool
 }
 
 }  // namespace
+
+// Whether the broker booked (took) an order or a change, its number, trading date, id and text, and the reason
+// it was not booked.
+struct CDealMgr::BrokerAnswer {
+  bool booked = false;
+  std::string orderNo, tdate, oid, text, reason;
+};
+
+CDealMgr::BrokerAnswer CDealMgr::ReadBrokerAnswer(ITSResult* result) {
+  BrokerAnswer out;
+  if (result->GetResultCode() != 0) {
+    out.reason = result->GetDescription();
+    if (out.reason.empty()) out.reason = result->GetErrorCode();
+    result->Release();
+    return out;
+  }
+  ITSResultOrder* answers = nullptr;
+  BOOL booked = FALSE;
+  std::string code;
+  if (HVPResult_Order(result, &answers) &&
+      answers->GetAnswer(0, &booked, &out.orderNo, &out.tdate, &out.oid, &code, &out.text)) {
+    out.booked = booked != FALSE;
+    if (!out.booked) out.reason = out.text.empty() ? code : out.text;
+  } else {
+    out.reason = kDealTextNoAnswer;
+  }
+  if (answers != nullptr) answers->Release();
+  result->Release();
+  return out;
+}
 
 BOOL CDealMgr::Confirm(const std::vector<COrder*>& orders, HWND owner) const {
   if (m_confirm) return m_confirm(orders, owner);
@@ -352,10 +353,7 @@ int CDealMgr::SendOneOrder(COrder* order, int unit, HWND, std::string* report) {
     return refuse(kDealTextNotSupported);
   }
   service->Release();
-  ITSResult* result = nullptr;
-  std::string why;
-  if (!AwaitAnswer(request, &result, &why)) return refuse(why.empty() ? kDealTextNoAnswer : why);
-  const BrokerAnswer answer = ReadBrokerAnswer(result);
+  const BrokerAnswer answer = AwaitBrokerAnswer(request);
   if (!answer.booked) return refuse(answer.reason);
   order->message = answer.text;
   order->orderNo = answer.orderNo;
@@ -372,6 +370,15 @@ int CDealMgr::SendOneOrder(COrder* order, int unit, HWND, std::string* report) {
 
 // Starts the request and waits for its answer (CancelRequest ends the wait); the request is released. FALSE
 // (nothing to release) when it could not start (why: the request's own text) or got no answer.
+CDealMgr::BrokerAnswer CDealMgr::AwaitBrokerAnswer(ITSRequest* request) {
+  ITSResult* result = nullptr;
+  std::string why;
+  if (AwaitAnswer(request, &result, &why)) return ReadBrokerAnswer(result);
+  BrokerAnswer none;
+  none.reason = why.empty() ? kDealTextNoAnswer : why;
+  return none;
+}
+
 bool CDealMgr::AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why) {
   *result = nullptr;
   CEvent done(FALSE, TRUE);
@@ -468,10 +475,7 @@ int CDealMgr::SendOneChange(COrder* order, int kind, std::string* report) {
                               : HVPRequest_ModifyOrder(service, &request, &record);
   service->Release();
   if (!made) return refuse(kDealTextNotSupported);
-  ITSResult* result = nullptr;
-  std::string why;
-  if (!AwaitAnswer(request, &result, &why)) return refuse(why.empty() ? kDealTextNoAnswer : why);
-  const BrokerAnswer answer = ReadBrokerAnswer(result);
+  const BrokerAnswer answer = AwaitBrokerAnswer(request);
   if (!answer.booked) return refuse(answer.reason);
   order->message = answer.text;
   *report += ChangedLine(*order, kind);
