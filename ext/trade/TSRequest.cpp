@@ -35,17 +35,13 @@ std::atomic<int> g_requestSerial{0};
 
 // The field names of the records that carry parameters; none for the others.
 std::vector<std::string> ParamFieldsOf(TSRequestKind kind) {
+  // The order and fill lists take the day and the quiet flag, as the two holdings do.
+  if (CTSOrderQuery::Serves(kind)) return {"Date", "Quiet"};
   switch (kind) {
     case TSRequestKind::TDate:
       return {"DateKind"};
     case TSRequestKind::QueryHolding:
     case TSRequestKind::HKQueryHolding:
-    case TSRequestKind::QueryAll:
-    case TSRequestKind::QueryMatch:
-    case TSRequestKind::HKQueryMergeOrder:
-    case TSRequestKind::HKQueryMatch:
-    case TSRequestKind::TfxQueryAll:
-    case TSRequestKind::TfxQueryMatch:
       return {"Date", "Quiet"};
     case TSRequestKind::TfxQueryOI:
     case TSRequestKind::TfxQueryOI2:
