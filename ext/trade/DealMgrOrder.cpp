@@ -368,8 +368,6 @@ int CDealMgr::SendOneOrder(COrder* order, int unit, HWND, std::string* report) {
   return 1;
 }
 
-// Starts the request and waits for its answer (CancelRequest ends the wait); the request is released. FALSE
-// (nothing to release) when it could not start (why: the request's own text) or got no answer.
 CDealMgr::BrokerAnswer CDealMgr::AwaitBrokerAnswer(ITSRequest* request) {
   ITSResult* result = nullptr;
   std::string why;
@@ -379,6 +377,8 @@ CDealMgr::BrokerAnswer CDealMgr::AwaitBrokerAnswer(ITSRequest* request) {
   return none;
 }
 
+// Starts the request and waits for its answer (CancelRequest ends the wait); the request is released. FALSE
+// (nothing to release) when it could not start (why: the request's own text) or got no answer.
 bool CDealMgr::AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why) {
   *result = nullptr;
   CEvent done(FALSE, TRUE);
