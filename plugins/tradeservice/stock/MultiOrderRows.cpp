@@ -40,9 +40,8 @@ long Factor(const CResultOrder& e, const LotFn& lotOf, bool kind5InLots) {
 
 void ListOrderRow(IParserContext* engine, int rowIndex, int cidSlot, const LotFn& lotOf) {
   SetRowStatus(engine);
-  std::string type = Raw(engine, kListType);
-  if (type.empty()) type = IsY(Raw(engine, kListIsPreOrder)) ? "1" : "0";
-  Set(engine, 3, type);
+  // A row without a type is a pre-order ("1") or a plain order ("0").
+  Set(engine, 3, Or(Raw(engine, kListType), IsY(Raw(engine, kListIsPreOrder)) ? "1" : "0"));
   ListStatusFields(engine);
   CResultOrder* e = Entry<CResultOrder>(engine, rowIndex);
   if (!e || !AcceptedRow(engine, *e)) return;
