@@ -6,12 +6,18 @@
 // large for the allocator to keep between runs is mapped afresh by every run, a cost a small set never pays.
 // Each step's time a page stands beside them (save, print and free of a save; parse, load and the frees of the
 // set, the element sets and the document of an open), so the step that grows faster than the set shows itself.
+// What a loaded page holds on the heap (blocks from operator new and bytes the allocator gave out, counted on
+// one more load outside the time taken) stands beside the open's time: a set far larger than the caches costs
+// what its load writes into memory no longer in them, so the fewer bytes a page holds the more linear the open.
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +30,39 @@
 #include "pages/model/BarModeData.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/QuoteModeData.h"
+
+namespace {
+
+// The blocks operator new gave out less those it took back, counted only while a count is asked for.
+bool g_countBlocks = false;
+long g_liveBlocks = 0;
+
+void* CountedNew(std::size_t size) {
+  if (g_countBlocks) ++g_liveBlocks;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+// Not inlined into the delete expressions of this file, where the compiler would take the free for a mismatch.
+[[gnu::noinline]] void CountedDelete(void* block) {
+  if (block == nullptr) return;
+  if (g_countBlocks) --g_liveBlocks;
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* block = CountedNew(size);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedNew(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedNew(size); }
+void operator delete(void* block) noexcept { CountedDelete(block); }
+void operator delete[](void* block) noexcept { CountedDelete(block); }
+void operator delete(void* block, std::size_t) noexcept { CountedDelete(block); }
+void operator delete[](void* block, std::size_t) noexcept { CountedDelete(block); }
 
 namespace {
 
@@ -175,6 +214,30 @@ BENCHMARK(BM_SerialisePageSet)
     ->ArgsProduct({{kSmallSet, kMiddleSet, kLargeSet}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
+// What one open of the text leaves on the heap a page, once the document it was read from is freed: the blocks
+// and bytes the loaded set holds.
+struct HeapOfSet {
+  double blocks = 0;
+  double bytes = 0;
+};
+
+HeapOfSet HeapOfLoadedSet(const std::string& text, int pages) {
+  auto doc = std::make_unique<pugi::xml_document>();
+  if (!doc->load_buffer(text.data(), text.size())) return {};
+  const size_t bytesBefore = mallinfo2().uordblks;
+  g_liveBlocks = 0;
+  g_countBlocks = true;
+  auto set = std::make_unique<CMultiPageData>();
+  {
+    AttrSetPtr root = CXmlAttrSet::CreatePtr(doc->document_element(), false);
+    if (!set->LoadFromRoot(root.get(), FALSE)) set.reset();
+  }
+  g_countBlocks = false;
+  const double bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(bytesBefore);
+  if (!set) return {};
+  return {static_cast<double>(g_liveBlocks) / pages, bytes / pages};
+}
+
 // The panes of the set the text opens to, or -1 when it does not open.
 int LoadedPaneCount(const std::string& text) {
   pugi::xml_document doc;
@@ -273,6 +336,9 @@ void BM_ParsePageSet(benchmark::State& state) {
   state.counters["free_us_page"] = PerPage(state, freeSeconds);
   state.counters["sets_free_us_page"] = PerPage(state, setsFreeSeconds);
   state.counters["doc_free_us_page"] = PerPage(state, docFreeSeconds);
+  const HeapOfSet heap = HeapOfLoadedSet(text, pages);
+  state.counters["heap_blocks_page"] = heap.blocks;
+  state.counters["heap_bytes_page"] = heap.bytes;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   ReportFaults(state, state.iterations() > 0 ? faults / static_cast<long>(state.iterations()) : 0);
 }
