@@ -54,8 +54,8 @@ CPaneData::CPaneData(const CPaneData& other)
       m_mode(other.m_mode),
       m_syncId(other.m_syncId),
       m_toolCommand(other.m_toolCommand),
-      m_loadedToolCommand(other.m_loadedToolCommand),
-      m_toolCommandAsLoaded(other.m_toolCommandAsLoaded),
+      m_loadedToolCommand(other.m_loadedToolCommand ? std::make_unique<std::string>(*other.m_loadedToolCommand)
+                                                     : nullptr),
       m_paneName(other.m_paneName) {
   ClearModeData();
   CopyModeDataFrom(other);
@@ -151,9 +151,8 @@ void CPaneData::ResetAll() {
   m_activeToolCommand = 0;
   m_syncId = kNoLinkGroup;
   m_toolCommand.clear();
-  m_loadedToolCommand.clear();
-  m_toolCommandAsLoaded = true;
-  m_toolData.clear();
+  m_loadedToolCommand.reset();
+  if (m_figures) m_figures->records.clear();
 }
 
 void CPaneData::LoadParam(IAttrSet* element) {
@@ -164,8 +163,7 @@ void CPaneData::LoadParam(IAttrSet* element) {
   helper.GetAttr(kAttrMode, m_mode);
   helper.GetAttr(kAttrSyncID, m_syncId);
   helper.GetOptionalAttr(kAttrToolDataCommand, m_toolCommand, "");
-  m_loadedToolCommand.clear();
-  m_toolCommandAsLoaded = true;
+  m_loadedToolCommand.reset();
   helper.GetOptionalAttr(kAttrPaneName, m_paneName, "");
   if (m_mode < 0 || m_mode > kPaneModeLast || IsModeUnavailable(m_mode)) m_mode = PM_NONE;
 }
@@ -335,11 +333,27 @@ std::string CPaneData::FormatToolRecord(const ToolData& record) {
   return CSSSymbolFile::FormatToolRecord(std::string(), record);
 }
 
+const std::vector<std::string>& CPaneData::GetToolDataList() const {
+  static const std::vector<std::string> kNoRecords;
+  return m_figures ? m_figures->records : kNoRecords;
+}
+
+const std::string& CPaneData::GetToolKey() const {
+  static const std::string kNoKey;
+  return m_figures ? m_figures->key : kNoKey;
+}
+
+CPaneData::ToolFigures& CPaneData::Figures() {
+  if (!m_figures) m_figures = std::make_unique<ToolFigures>();
+  return *m_figures;
+}
+
 BOOL CPaneData::GetToolRecord(int position, ToolData& record) const {
-  if (position < 0 || position >= static_cast<int>(m_toolData.size())) return FALSE;
-  const std::string& text = m_toolData[static_cast<size_t>(position)];
-  if (m_readFigures.size() != m_toolData.size()) m_readFigures.resize(m_toolData.size());
-  ReadFigure& figure = m_readFigures[static_cast<size_t>(position)];
+  if (position < 0 || position >= GetToolDataCount()) return FALSE;
+  const std::string& text = m_figures->records[static_cast<size_t>(position)];
+  std::vector<ReadFigure>& read = m_figures->read;
+  if (read.size() != m_figures->records.size()) read.resize(m_figures->records.size());
+  ReadFigure& figure = read[static_cast<size_t>(position)];
   if (figure.text != text || text.empty()) {
     figure.text = text;
     figure.read = ReadToolRecord(text, figure.record) != FALSE;
@@ -383,35 +397,38 @@ std::string CPaneData::ReplaceToolSection(const std::string& key, const std::str
 }
 
 void CPaneData::SetToolKey(const std::string& key) {
-  m_toolData.clear();
-  m_toolKey = key;
+  ToolFigures& figures = Figures();
+  figures.records.clear();
+  figures.key = key;
   if (key.empty()) return;
   std::vector<std::string> texts;
   ParseToolSection(key, m_toolCommand, texts);
   // A record of the older form is kept in the figure text, so the page saves every figure in it.
   for (const std::string& text : texts) {
     ToolData record;
-    m_toolData.push_back(ReadSeamToolRecord(text, record) ? FormatToolRecord(record) : text);
+    figures.records.push_back(ReadSeamToolRecord(text, record) ? FormatToolRecord(record) : text);
   }
 }
 
 void CPaneData::AddToolData(const std::string& record) {
-  for (const std::string& existing : m_toolData)
+  std::vector<std::string>& records = Figures().records;
+  for (const std::string& existing : records)
     if (CompareToolData(existing, record) == 0) return;
-  m_toolData.push_back(record);
+  records.push_back(record);
   RebuildToolDataCommand();
 }
 
 int CPaneData::RemoveToolData(const std::vector<int>& positions) {
   int removed = 0;
+  std::vector<std::string>& records = Figures().records;
   if (positions.empty()) {
-    removed = static_cast<int>(m_toolData.size());
-    m_toolData.clear();
+    removed = static_cast<int>(records.size());
+    records.clear();
   } else {
     // From the last position backwards, so the earlier positions stay valid.
     for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
-      if (*it < 0 || *it >= static_cast<int>(m_toolData.size())) continue;
-      m_toolData.erase(m_toolData.begin() + *it);
+      if (*it < 0 || *it >= static_cast<int>(records.size())) continue;
+      records.erase(records.begin() + *it);
       ++removed;
     }
   }
@@ -420,22 +437,21 @@ int CPaneData::RemoveToolData(const std::vector<int>& positions) {
 }
 
 void CPaneData::SetToolData(int position, const std::string& record) {
-  if (position >= 0 && position < static_cast<int>(m_toolData.size())) m_toolData[static_cast<size_t>(position)] = record;
+  if (position >= 0 && position < GetToolDataCount()) m_figures->records[static_cast<size_t>(position)] = record;
 }
 
 void CPaneData::RebuildToolDataCommand() {
-  if (m_toolKey.empty()) return;
-  std::string records;
-  for (size_t i = 0; i < m_toolData.size(); ++i) {
-    if (i > 0) records += '|';
-    records += m_toolData[i];
+  if (GetToolKey().empty()) return;
+  std::string joined;
+  const std::vector<std::string>& records = m_figures->records;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (i > 0) joined += '|';
+    joined += records[i];
   }
   KeepLoadedToolCommand();
-  m_toolCommand = ReplaceToolSection(m_toolKey, m_toolCommand, records);
+  m_toolCommand = ReplaceToolSection(m_figures->key, m_toolCommand, joined);
 }
 
 void CPaneData::KeepLoadedToolCommand() {
-  if (!m_toolCommandAsLoaded) return;
-  m_loadedToolCommand = m_toolCommand;
-  m_toolCommandAsLoaded = false;
+  if (!m_loadedToolCommand) m_loadedToolCommand = std::make_unique<std::string>(m_toolCommand);
 }

@@ -66,9 +66,9 @@ class CPaneData {
 
   // ---- Drawing tools: the tool command is a run of sections "[key]record|record...", one per key; each record
   // in the figure text of CSSSymbolFile. ------------------------------------------------------------------------
-  const std::vector<std::string>& GetToolDataList() const { return m_toolData; }
-  int GetToolDataCount() const { return static_cast<int>(m_toolData.size()); }
-  const std::string& GetToolKey() const { return m_toolKey; }
+  const std::vector<std::string>& GetToolDataList() const;
+  int GetToolDataCount() const { return m_figures ? static_cast<int>(m_figures->records.size()) : 0; }
+  const std::string& GetToolKey() const;
   // Clears the list, takes the key and fills the list with the records of the key's section; a record of the
   // older form (ReadSeamToolRecord) joins it in the figure text.
   void SetToolKey(const std::string& key);
@@ -86,7 +86,7 @@ class CPaneData {
     m_toolCommand = command;
   }
   const std::string& GetLoadedToolDataCommand() const {
-    return m_toolCommandAsLoaded ? m_toolCommand : m_loadedToolCommand;
+    return m_loadedToolCommand ? *m_loadedToolCommand : m_toolCommand;
   }
   // Appends a record unless an equal one is there, and rebuilds the key's section.
   void AddToolData(const std::string& record);
@@ -130,7 +130,6 @@ class CPaneData {
   ModeSlot m_firstMode;
   std::vector<ModeSlot> m_moreModes;
   int m_syncId = -1;
-  std::vector<std::string> m_toolData;
   // The figures read from their texts, each with the text it was read from: a paint reads every figure once for
   // each of its passes and a hit test all of them, and a text is read again only when it changed.
   struct ReadFigure {
@@ -138,15 +137,22 @@ class CPaneData {
     ToolData record;
     bool read = false;
   };
-  mutable std::vector<ReadFigure> m_readFigures;
-  std::string m_toolKey;
+  // The records of the key a chart showing the pane asked for, and what was read of them. Made on the first
+  // ask: a page set's panes are loaded by the thousand and most never show a chart, so until then a pane holds
+  // the command text alone.
+  struct ToolFigures {
+    std::string key;
+    std::vector<std::string> records;
+    std::vector<ReadFigure> read;
+  };
+  ToolFigures& Figures();
+  std::unique_ptr<ToolFigures> m_figures;
   // Called before the tool command changes: the command as loaded is copied apart only then, so a page set's
   // load keeps one text a pane rather than two equal ones.
   void KeepLoadedToolCommand();
   std::string m_toolCommand;
-  // The command as loaded, when it differs from the current one (m_toolCommandAsLoaded false).
-  std::string m_loadedToolCommand;
-  bool m_toolCommandAsLoaded = true;
+  // The command as loaded, once the current one was changed from it (null while they are the same text).
+  std::unique_ptr<std::string> m_loadedToolCommand;
   int m_activeToolCommand = 0;
   std::string m_paneName;
 };

@@ -243,6 +243,30 @@ TEST_F(PaneDataTest, LoadedToolCommandStaysAsLoadedWhileTheDrawingsChange) {
   EXPECT_EQ(fresh.GetLoadedToolDataCommand(), "") << "nothing was loaded";
 }
 
+// A pane no chart asked for a key holds no figures: reading, replacing and removing them find none and leave
+// the command as loaded.
+TEST_F(PaneDataTest, APaneNoChartAskedForHoldsNoFiguresAndKeepsItsCommand) {
+  XmlDoc doc(PaneXml("Rect=\"1,2,3,4\" Mode=\"3\" SyncID=\"2\" ToolDataCommand=\"[A]x|y\""));
+  AttrSetPtr set = doc.Reader();
+  CPaneData pane;
+  ASSERT_TRUE(pane.Load(set.get(), 116));
+  EXPECT_EQ(pane.GetToolDataCount(), 0);
+  EXPECT_TRUE(pane.GetToolDataList().empty());
+  EXPECT_EQ(pane.GetToolKey(), "");
+  ToolData record;
+  EXPECT_FALSE(pane.GetToolRecord(0, record));
+  pane.SetToolData(0, "z");
+  EXPECT_EQ(pane.RemoveToolData({0}), 0);
+  pane.SaveToolData();
+  EXPECT_EQ(pane.GetToolDataCommand(), "[A]x|y");
+  EXPECT_EQ(pane.GetLoadedToolDataCommand(), "[A]x|y");
+  const CPaneData copy(pane);
+  EXPECT_EQ(copy.GetToolDataCount(), 0);
+  pane.SetToolKey("A");
+  EXPECT_EQ(pane.GetToolDataList(), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(copy.GetToolDataCount(), 0) << "the copy's figures are its own";
+}
+
 // Of several settings added for one mode the last added are the mode's, wherever each was kept; every one is
 // counted, cleared of its Init and copied.
 TEST_F(PaneDataTest, SettingsAddedLastForAModeAreItsSettings) {
