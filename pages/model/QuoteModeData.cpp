@@ -110,17 +110,20 @@ std::vector<AlertConditionItem> CQuoteModeData::DecodeAlertConditions(const std:
 }
 
 void CQuoteModeData::SetAlertDefaults() {
-  std::erase_if(m_checkedAlertId, [](const std::string& id) {
+  // A column without ids or conditions has no defaults to rebuild, and stays unmade.
+  if (m_alerts.Get().checkedIds.empty() && m_alerts.Get().conditions.empty()) return;
+  AlertColumn& alerts = m_alerts.Edit();
+  std::erase_if(alerts.checkedIds, [](const std::string& id) {
     for (const auto& pair : kDefaultAlertIDs)
       if (id == pair[0] || id == pair[1]) return true;
     return false;
   });
   for (int k = 0; k < kAlertKindCount; ++k) {
-    for (AlertConditionItem& item : m_alertCondition) {
+    for (AlertConditionItem& item : alerts.conditions) {
       if (item.Kind != kAlertKinds[k] || !item.Enabled) continue;
       if (item.Choice == 0 || item.Choice == 1) {
-        m_checkedAlertId.push_back(kDefaultAlertIDs[k][item.Choice]);
-        item.AlertIndex = static_cast<int>(m_checkedAlertId.size()) - 1;
+        alerts.checkedIds.push_back(kDefaultAlertIDs[k][item.Choice]);
+        item.AlertIndex = static_cast<int>(alerts.checkedIds.size()) - 1;
       } else {
         item.AlertIndex = -1;
       }
@@ -289,24 +292,33 @@ BOOL CQuoteModeData::Load(IAttrSet* element, int) {
     helper.GetOptionalAttr(kQuoteAttrBkCue, m_bkCue, 0);
     helper.GetOptionalAttr(kQuoteAttrSignalCue, m_signalCue, 0);
 
-    helper.GetOptionalAttr(kQuoteAttrGroupType, m_groupType, {});
-    helper.GetOptionalAttr(kQuoteAttrGroupID, m_groupId, {});
-    helper.GetOptionalAttr(kQuoteAttrSelectedGroup, m_selectedGroup, {});
+    // Each part read apart and kept only when the file sets it other than its defaults.
+    GroupChoice groups;
+    helper.GetOptionalAttr(kQuoteAttrGroupType, groups.types, {});
+    helper.GetOptionalAttr(kQuoteAttrGroupID, groups.ids, {});
+    helper.GetOptionalAttr(kQuoteAttrSelectedGroup, groups.selected, {});
+    m_groups.Set(std::move(groups));
     LoadUserSwitches(helper);
-    helper.GetOptionalAttr(kQuoteAttrCheckedAlertID, m_checkedAlertId, {});
-    helper.GetOptionalAttr(kQuoteAttrSelectAlertID, m_selectAlertId, {});
+    // The conditions read join those the settings hold.
+    AlertColumn alerts;
+    alerts.conditions = m_alerts.Get().conditions;
+    helper.GetOptionalAttr(kQuoteAttrCheckedAlertID, alerts.checkedIds, {});
+    helper.GetOptionalAttr(kQuoteAttrSelectAlertID, alerts.selectIds, {});
 
     helper.GetOptionalAttr(kQuoteAttrAlertCondition, text, std::string());
-    for (AlertConditionItem& item : DecodeAlertConditions(text)) m_alertCondition.push_back(std::move(item));
+    for (AlertConditionItem& item : DecodeAlertConditions(text)) alerts.conditions.push_back(std::move(item));
+    m_alerts.Set(std::move(alerts));
 
     helper.GetOptionalAttr(kQuoteAttrShowMessageField, m_showMessageField, 0);
     helper.GetOptionalAttr(kQuoteAttrShowType, m_showType, kShowTypeTable);
-    helper.GetOptionalAttr(kQuoteAttrBaseSymbol, m_baseSymbol, kDefaultBaseSymbol);
-    helper.GetOptionalAttr(kQuoteAttrBasePrice, m_basePrice, kMissingText);
-    helper.GetOptionalAttr(kQuoteAttrVolatility, m_volatility, kMissingText);
-    helper.GetOptionalAttr(kQuoteAttrHoldDays, m_holdDays, kDefaultHoldDays);
-    helper.GetOptionalAttr(kQuoteAttrWrtChartType, m_wrtChartType, 0);
-    helper.GetOptionalAttr(kQuoteAttrWrtActiveID, m_wrtActiveId, std::string());
+    WarrantLayout warrant;
+    helper.GetOptionalAttr(kQuoteAttrBaseSymbol, warrant.baseSymbol, kDefaultBaseSymbol);
+    helper.GetOptionalAttr(kQuoteAttrBasePrice, warrant.basePrice, kMissingText);
+    helper.GetOptionalAttr(kQuoteAttrVolatility, warrant.volatility, kMissingText);
+    helper.GetOptionalAttr(kQuoteAttrHoldDays, warrant.holdDays, kDefaultHoldDays);
+    helper.GetOptionalAttr(kQuoteAttrWrtChartType, warrant.chartType, 0);
+    helper.GetOptionalAttr(kQuoteAttrWrtActiveID, warrant.activeId, std::string());
+    m_warrant.Set(std::move(warrant));
     return TRUE;
   } catch (const std::exception& error) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuoteModeData::Load %s", error.what());
@@ -348,21 +360,25 @@ BOOL CQuoteModeData::Save(IAttrSet* element, int) {
 
     if (m_bkCue != 0) helper.SetAttr(kQuoteAttrBkCue, m_bkCue);
     if (m_signalCue != 0) helper.SetAttr(kQuoteAttrSignalCue, m_signalCue);
-    if (!m_groupType.empty()) helper.SetAttr(kQuoteAttrGroupType, m_groupType);
-    if (!m_groupId.empty()) helper.SetAttr(kQuoteAttrGroupID, m_groupId);
-    if (!m_selectedGroup.empty()) helper.SetAttr(kQuoteAttrSelectedGroup, m_selectedGroup);
+    const GroupChoice& groups = m_groups.Get();
+    if (!groups.types.empty()) helper.SetAttr(kQuoteAttrGroupType, groups.types);
+    if (!groups.ids.empty()) helper.SetAttr(kQuoteAttrGroupID, groups.ids);
+    if (!groups.selected.empty()) helper.SetAttr(kQuoteAttrSelectedGroup, groups.selected);
     SaveUserSwitches(helper);
-    if (!m_checkedAlertId.empty()) helper.SetAttr(kQuoteAttrCheckedAlertID, m_checkedAlertId);
-    if (!m_selectAlertId.empty()) helper.SetAttr(kQuoteAttrSelectAlertID, m_selectAlertId);
-    if (!m_alertCondition.empty()) helper.SetAttr(kQuoteAttrAlertCondition, EncodeAlertConditions(m_alertCondition));
+    const AlertColumn& alerts = m_alerts.Get();
+    if (!alerts.checkedIds.empty()) helper.SetAttr(kQuoteAttrCheckedAlertID, alerts.checkedIds);
+    if (!alerts.selectIds.empty()) helper.SetAttr(kQuoteAttrSelectAlertID, alerts.selectIds);
+    if (!alerts.conditions.empty())
+      helper.SetAttr(kQuoteAttrAlertCondition, EncodeAlertConditions(alerts.conditions));
     if (m_showMessageField != 0) helper.SetAttr(kQuoteAttrShowMessageField, m_showMessageField);
     if (m_showType != kShowTypeTable) helper.SetAttr(kQuoteAttrShowType, m_showType);
-    if (!EqualsNoCase(m_baseSymbol, kDefaultBaseSymbol)) helper.SetAttr(kQuoteAttrBaseSymbol, m_baseSymbol);
-    if (!EqualsNoCase(m_basePrice, kMissingText)) helper.SetAttr(kQuoteAttrBasePrice, m_basePrice);
-    if (!EqualsNoCase(m_volatility, kMissingText)) helper.SetAttr(kQuoteAttrVolatility, m_volatility);
-    if (!EqualsNoCase(m_holdDays, kDefaultHoldDays)) helper.SetAttr(kQuoteAttrHoldDays, m_holdDays);
-    if (m_wrtChartType != 0) helper.SetAttr(kQuoteAttrWrtChartType, m_wrtChartType);
-    if (!m_wrtActiveId.empty()) helper.SetAttr(kQuoteAttrWrtActiveID, m_wrtActiveId);
+    const WarrantLayout& warrant = m_warrant.Get();
+    if (!EqualsNoCase(warrant.baseSymbol, kDefaultBaseSymbol)) helper.SetAttr(kQuoteAttrBaseSymbol, warrant.baseSymbol);
+    if (!EqualsNoCase(warrant.basePrice, kMissingText)) helper.SetAttr(kQuoteAttrBasePrice, warrant.basePrice);
+    if (!EqualsNoCase(warrant.volatility, kMissingText)) helper.SetAttr(kQuoteAttrVolatility, warrant.volatility);
+    if (!EqualsNoCase(warrant.holdDays, kDefaultHoldDays)) helper.SetAttr(kQuoteAttrHoldDays, warrant.holdDays);
+    if (warrant.chartType != 0) helper.SetAttr(kQuoteAttrWrtChartType, warrant.chartType);
+    if (!warrant.activeId.empty()) helper.SetAttr(kQuoteAttrWrtActiveID, warrant.activeId);
     return TRUE;
   } catch (const std::exception& error) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuoteModeData::Save %s", error.what());

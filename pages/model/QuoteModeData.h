@@ -9,6 +9,7 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
+#include "pages/model/LazyPart.h"
 #include "pages/model/ModeData.h"
 
 struct CModeDataClass;
@@ -113,12 +114,12 @@ class CQuoteModeData : public CModeData {
   std::vector<UINT>& GetSortIdx() { return m_sortIdx; }
   void SetSortIdxInList(const std::vector<UINT>& value) { m_sortIdxInList = value; }
   void SetSortIdx(const std::vector<UINT>& value) { m_sortIdx = value; }
-  std::vector<std::string>& GetGroupIDs() { return m_groupId; }
-  std::vector<UINT>& GetGroupTypes() { return m_groupType; }
-  std::vector<UINT>& GetSelectedGroups() { return m_selectedGroup; }
-  void SetGroupIDs(const std::vector<std::string>& value) { m_groupId = value; }
-  void SetGroupTypes(const std::vector<UINT>& value) { m_groupType = value; }
-  void SetSelectedGroups(const std::vector<UINT>& value) { m_selectedGroup = value; }
+  std::vector<std::string>& GetGroupIDs() { return m_groups.Edit().ids; }
+  std::vector<UINT>& GetGroupTypes() { return m_groups.Edit().types; }
+  std::vector<UINT>& GetSelectedGroups() { return m_groups.Edit().selected; }
+  void SetGroupIDs(const std::vector<std::string>& value) { m_groups.Edit().ids = value; }
+  void SetGroupTypes(const std::vector<UINT>& value) { m_groups.Edit().types = value; }
+  void SetSelectedGroups(const std::vector<UINT>& value) { m_groups.Edit().selected = value; }
   int GetFirstCol() const { return m_firstCol; }
   void SetFirstCol(int value) { m_firstCol = value; }
   int GetScreenStart() const { return m_screenStart; }
@@ -143,31 +144,56 @@ class CQuoteModeData : public CModeData {
   // with the settings, never stored.
   int GetGridsByRow() const { return m_gridsByRow; }
   void SetGridsByRow(int value) { m_gridsByRow = value; }
-  std::vector<std::string>& GetSelectAlertIDs() { return m_selectAlertId; }
-  std::vector<std::string>& GetCheckedAlertIDs() { return m_checkedAlertId; }
-  void SetSelectAlertIDs(const std::vector<std::string>& value) { m_selectAlertId = value; }
-  void SetCheckedAlertIDs(const std::vector<std::string>& value) { m_checkedAlertId = value; }
-  std::vector<AlertConditionItem>& GetAlertCondition() { return m_alertCondition; }
-  void SetAlertConditions(const std::vector<AlertConditionItem>& value) { m_alertCondition = value; }
+  std::vector<std::string>& GetSelectAlertIDs() { return m_alerts.Edit().selectIds; }
+  std::vector<std::string>& GetCheckedAlertIDs() { return m_alerts.Edit().checkedIds; }
+  void SetSelectAlertIDs(const std::vector<std::string>& value) { m_alerts.Edit().selectIds = value; }
+  void SetCheckedAlertIDs(const std::vector<std::string>& value) { m_alerts.Edit().checkedIds = value; }
+  std::vector<AlertConditionItem>& GetAlertCondition() { return m_alerts.Edit().conditions; }
+  void SetAlertConditions(const std::vector<AlertConditionItem>& value) { m_alerts.Edit().conditions = value; }
   int GetShowMessageField() const { return m_showMessageField; }
   void SetShowMessageField(int value) { m_showMessageField = value; }
   int GetShowType() const { return m_showType; }
   void SetShowType(int value) { m_showType = value; }
-  std::string GetBaseSymbol() const { return m_baseSymbol; }
-  void SetBaseSymbol(const std::string& value) { m_baseSymbol = value; }
-  std::string GetBasePrice() const { return m_basePrice; }
-  void SetBasePrice(const std::string& value) { m_basePrice = value; }
-  std::string GetVolatility() const { return m_volatility; }
-  void SetVolatility(const std::string& value) { m_volatility = value; }
-  std::string GetHoldDays() const { return m_holdDays; }
-  void SetHoldDays(const std::string& value) { m_holdDays = value; }
-  int GetWrtChartType() const { return m_wrtChartType; }
-  void SetWrtChartType(int value) { m_wrtChartType = value; }
-  std::string GetWrtActiveID() const { return m_wrtActiveId; }
-  void SetWrtActiveID(const std::string& value) { m_wrtActiveId = value; }
+  std::string GetBaseSymbol() const { return m_warrant.Get().baseSymbol; }
+  void SetBaseSymbol(const std::string& value) { m_warrant.Edit().baseSymbol = value; }
+  std::string GetBasePrice() const { return m_warrant.Get().basePrice; }
+  void SetBasePrice(const std::string& value) { m_warrant.Edit().basePrice = value; }
+  std::string GetVolatility() const { return m_warrant.Get().volatility; }
+  void SetVolatility(const std::string& value) { m_warrant.Edit().volatility = value; }
+  std::string GetHoldDays() const { return m_warrant.Get().holdDays; }
+  void SetHoldDays(const std::string& value) { m_warrant.Edit().holdDays = value; }
+  int GetWrtChartType() const { return m_warrant.Get().chartType; }
+  void SetWrtChartType(int value) { m_warrant.Edit().chartType = value; }
+  std::string GetWrtActiveID() const { return m_warrant.Get().activeId; }
+  void SetWrtActiveID(const std::string& value) { m_warrant.Edit().activeId = value; }
   const std::string& GetSavedActiveSymbolID() const { return m_savedActiveSymbolId; }
 
  private:
+  // The parts most quote panes leave at their defaults, each made only once it differs from them (a page set
+  // loads thousands of these settings): the groups a group list shows, the alert column, and the parameters
+  // of the warrant analysis layout.
+  struct GroupChoice {
+    std::vector<std::string> ids;
+    std::vector<UINT> types;
+    std::vector<UINT> selected;
+    bool operator==(const GroupChoice&) const = default;
+  };
+  struct AlertColumn {
+    std::vector<std::string> selectIds;
+    std::vector<std::string> checkedIds;
+    std::vector<AlertConditionItem> conditions;
+    bool operator==(const AlertColumn&) const = default;
+  };
+  struct WarrantLayout {
+    std::string baseSymbol = kDefaultBaseSymbol;
+    std::string basePrice = kMissingText;
+    std::string volatility = kMissingText;
+    std::string holdDays = kDefaultHoldDays;
+    int chartType = 0;
+    std::string activeId;
+    bool operator==(const WarrantLayout&) const = default;
+  };
+
   int m_showTitle = 1;
   int m_showSubTitle = 1;
   int m_subTitleCnt = 0;
@@ -187,9 +213,7 @@ class CQuoteModeData : public CModeData {
   int m_cycleTime = 3;
   std::vector<UINT> m_sortIdxInList;
   std::vector<UINT> m_sortIdx;
-  std::vector<std::string> m_groupId;
-  std::vector<UINT> m_groupType;
-  std::vector<UINT> m_selectedGroup;
+  CLazyPart<GroupChoice> m_groups;
   int m_firstCol = -1;
   int m_screenStart = 0;
   int m_gridAlign = 1;
@@ -201,17 +225,10 @@ class CQuoteModeData : public CModeData {
   int m_bkCue = 0;
   int m_signalCue = 0;
   int m_gridsByRow = 0;
-  std::vector<std::string> m_selectAlertId;
-  std::vector<std::string> m_checkedAlertId;
-  std::vector<AlertConditionItem> m_alertCondition;
+  CLazyPart<AlertColumn> m_alerts;
   int m_showMessageField = 0;
   int m_showType = kShowTypeTable;
-  std::string m_baseSymbol = kDefaultBaseSymbol;
-  std::string m_basePrice = kMissingText;
-  std::string m_volatility = kMissingText;
-  std::string m_holdDays = kDefaultHoldDays;
-  int m_wrtChartType = 0;
-  std::string m_wrtActiveId;
+  CLazyPart<WarrantLayout> m_warrant;
 };
 
 // The run-time class of the quote settings (mode 4), as the table of mode-data classes keeps it.

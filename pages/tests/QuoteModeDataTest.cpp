@@ -262,6 +262,49 @@ TEST_F(QuoteModeDataTest, AlertConditionText) {
   EXPECT_TRUE(back.GetAlertCondition().empty());
 }
 
+// The groups, the alert column and the warrant layout are held apart from the rest of the settings: a copy owns
+// its own, and a load gives each what the file says, the defaults where it says nothing (the alert conditions
+// read join those held).
+TEST_F(QuoteModeDataTest, GroupsAlertsAndWarrantLayoutAreCopiedApartAndReloaded) {
+  CQuoteModeData data;
+  data.SetGroupIDs({"TW,Cement"});
+  data.SetCheckedAlertIDs({"AL1"});
+  data.SetAlertConditions({{2, 0, 1, {4}, -1}});
+  data.SetBaseSymbol("2330.TW");
+  data.SetWrtChartType(2);
+
+  CQuoteModeData copy;
+  copy.Copy(data);
+  copy.GetGroupIDs().push_back("TW,Steel");
+  copy.GetCheckedAlertIDs().clear();
+  copy.SetBaseSymbol("2317.TW");
+  EXPECT_EQ(data.GetGroupIDs(), (std::vector<std::string>{"TW,Cement"}));
+  EXPECT_EQ(data.GetCheckedAlertIDs(), (std::vector<std::string>{"AL1"}));
+  EXPECT_EQ(data.GetBaseSymbol(), "2330.TW");
+  EXPECT_EQ(copy.GetWrtChartType(), 2);
+
+  XmlDoc plain(QuoteElement(RequiredAttrs()));
+  ASSERT_TRUE(data.Load(plain.Reader().get(), 0));
+  EXPECT_TRUE(data.GetGroupIDs().empty());
+  EXPECT_TRUE(data.GetCheckedAlertIDs().empty());
+  EXPECT_EQ(data.GetBaseSymbol(), "TSE.TW");
+  EXPECT_EQ(data.GetWrtChartType(), 0);
+  const std::vector<AlertConditionItem> kHeld = {{2, 0, 1, {4}, -1}};
+  EXPECT_EQ(data.GetAlertCondition(), kHeld);
+  EXPECT_FALSE(HasAttr(SavedText(data), "GroupID"));
+
+  XmlDoc warrant(QuoteElement(RequiredAttrs() + "HoldDays=\"5\" GroupType=\"3\" AlertCondition=\"1,0,1,7\""));
+  ASSERT_TRUE(data.Load(warrant.Reader().get(), 0));
+  EXPECT_EQ(data.GetHoldDays(), "5");
+  EXPECT_EQ(data.GetBaseSymbol(), "TSE.TW");
+  EXPECT_EQ(data.GetGroupTypes(), (std::vector<UINT>{3}));
+  const std::vector<AlertConditionItem> kJoined = {{2, 0, 1, {4}, -1}, {1, 0, 1, {7}, -1}};
+  EXPECT_EQ(data.GetAlertCondition(), kJoined);
+  const std::string xml = SavedText(data);
+  EXPECT_TRUE(HasAttr(xml, "HoldDays")) << xml;
+  EXPECT_FALSE(HasAttr(xml, "BaseSymbol")) << xml;
+}
+
 TEST_F(QuoteModeDataTest, AlertDefaultsAreRebuiltNotPiledUp) {
   CQuoteModeData data;
   data.SetCheckedAlertIDs({"AL000134.TW", "MINE", "AL000065.SH"});
