@@ -22,7 +22,8 @@ class CFontSize {
   CFontSize& operator=(const CFontSize& other);
   CFontSize(CFontSize&&) noexcept = default;
   CFontSize& operator=(CFontSize&&) noexcept = default;
-  virtual ~CFontSize() = default;
+  // Nothing derives from it: a table of virtual functions would take a word in every mode's settings.
+  ~CFontSize() = default;
 
   int& GetSizeRef() { return m_size; }
   std::string& GetTextFaceRef() { return m_textFace; }

@@ -53,6 +53,7 @@ CPaneData::CPaneData(const CPaneData& other)
     : m_rect(other.m_rect),
       m_mode(other.m_mode),
       m_syncId(other.m_syncId),
+      m_toolCommandChanged(other.m_toolCommandChanged),
       m_toolCommand(other.m_toolCommand),
       m_loadedToolCommand(other.m_loadedToolCommand ? std::make_unique<std::string>(*other.m_loadedToolCommand)
                                                      : nullptr),
@@ -151,6 +152,7 @@ void CPaneData::ResetAll() {
   m_activeToolCommand = 0;
   m_syncId = kNoLinkGroup;
   m_toolCommand.clear();
+  m_toolCommandChanged = false;
   m_loadedToolCommand.reset();
   if (m_figures) m_figures->records.clear();
 }
@@ -163,6 +165,7 @@ void CPaneData::LoadParam(IAttrSet* element) {
   helper.GetAttr(kAttrMode, m_mode);
   helper.GetAttr(kAttrSyncID, m_syncId);
   helper.GetOptionalAttr(kAttrToolDataCommand, m_toolCommand, "");
+  m_toolCommandChanged = false;
   m_loadedToolCommand.reset();
   helper.GetOptionalAttr(kAttrPaneName, m_paneName, "");
   if (m_mode < 0 || m_mode > kPaneModeLast || IsModeUnavailable(m_mode)) m_mode = PM_NONE;
@@ -452,6 +455,14 @@ void CPaneData::RebuildToolDataCommand() {
   m_toolCommand = ReplaceToolSection(m_figures->key, m_toolCommand, joined);
 }
 
+const std::string& CPaneData::GetLoadedToolDataCommand() const {
+  static const std::string kNoCommand;
+  if (!m_toolCommandChanged) return m_toolCommand;
+  return m_loadedToolCommand ? *m_loadedToolCommand : kNoCommand;
+}
+
 void CPaneData::KeepLoadedToolCommand() {
-  if (!m_loadedToolCommand) m_loadedToolCommand = std::make_unique<std::string>(m_toolCommand);
+  if (m_toolCommandChanged) return;
+  m_toolCommandChanged = true;
+  if (!m_toolCommand.empty()) m_loadedToolCommand = std::make_unique<std::string>(m_toolCommand);
 }

@@ -25,7 +25,8 @@ class CPaneData {
   // Copies rect, mode, link group and name and replaces the mode settings by copies; the tool command, key
   // and list stay as they are.
   CPaneData& operator=(const CPaneData& other);
-  virtual ~CPaneData() = default;
+  // Nothing derives from it: a table of virtual functions would take a word in every pane of a page set.
+  ~CPaneData() = default;
 
   int GetModeNo() const { return m_mode; }
   void SetModeNo(int mode) { m_mode = mode; }
@@ -85,9 +86,7 @@ class CPaneData {
     KeepLoadedToolCommand();
     m_toolCommand = command;
   }
-  const std::string& GetLoadedToolDataCommand() const {
-    return m_loadedToolCommand ? *m_loadedToolCommand : m_toolCommand;
-  }
+  const std::string& GetLoadedToolDataCommand() const;
   // Appends a record unless an equal one is there, and rebuilds the key's section.
   void AddToolData(const std::string& record);
   // Removes the records at the ascending positions (every record when there are none) and rebuilds the
@@ -113,7 +112,12 @@ class CPaneData {
   CModeData* GetOrCreateModeData(int mode);
 
   CRect m_rect;
+  // The numbers side by side, where no padding stands between them.
   int m_mode = 0;
+  int m_syncId = -1;
+  int m_activeToolCommand = 0;
+  // Whether the tool command changed since it was loaded (its loaded text then kept apart unless empty).
+  bool m_toolCommandChanged = false;
   // A mode's settings with the mode they were added for, searched from the last added, without an index beside
   // them: a pane holds one mode's settings, or the seventeen of the default set, and each pane of a page set of
   // thousands would pay for the index's nodes. The first settings lie in the pane itself and only the others in
@@ -129,7 +133,6 @@ class CPaneData {
   }
   ModeSlot m_firstMode;
   std::vector<ModeSlot> m_moreModes;
-  int m_syncId = -1;
   // The figures read from their texts, each with the text it was read from: a paint reads every figure once for
   // each of its passes and a hit test all of them, and a text is read again only when it changed.
   struct ReadFigure {
@@ -151,9 +154,9 @@ class CPaneData {
   // load keeps one text a pane rather than two equal ones.
   void KeepLoadedToolCommand();
   std::string m_toolCommand;
-  // The command as loaded, once the current one was changed from it (null while they are the same text).
+  // The command as loaded, once the current one was changed from it; null while they are the same text, or
+  // when the command loaded was empty (a pane made by the program, whose command is set rather than loaded).
   std::unique_ptr<std::string> m_loadedToolCommand;
-  int m_activeToolCommand = 0;
   std::string m_paneName;
 };
 
