@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -11,6 +10,14 @@
 #include "platform/core/TextCompare.h"
 
 namespace {
+
+// Appends what the printer writes straight to the text: a string stream would grow a buffer of its own and copy
+// the whole text out of it again, which for a large page set is another pass over memory long out of the caches.
+struct StringXmlWriter : pugi::xml_writer {
+  explicit StringXmlWriter(std::string& to) : text(to) {}
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+  std::string& text;
+};
 
 }  // namespace
 
@@ -39,12 +46,13 @@ bool LoadXmlFile(pugi::xml_document& doc, const std::string& path) {
 }
 
 std::string NodeXmlText(const pugi::xml_node& node) {
-  std::ostringstream out;
-  node.print(out, "", pugi::format_raw);
-  return out.str();
+  std::string text;
+  StringXmlWriter writer(text);
+  node.print(writer, "", pugi::format_raw);
+  return text;
 }
 
-std::string EncodeAsDeclared(const std::string& header, const std::string& utf8) {
+std::string EncodeAsDeclared(const std::string& header, std::string utf8) {
   const std::string lower = Lower(header);
   if (Contains(lower, "big5")) return FromUtf8(utf8, CodePage::Big5, Unmappable::XmlReference);
   if (Contains(lower, "gb2312") || Contains(lower, "gbk")) return FromUtf8(utf8, CodePage::Gbk, Unmappable::XmlReference);

@@ -16,5 +16,5 @@ bool LoadXmlFile(pugi::xml_document& doc, const std::string& path);
 // The element's XML text (UTF-8), without a declaration.
 std::string NodeXmlText(const pugi::xml_node& node);
 // The UTF-8 text in the code page the header names (big5, gb2312/gbk); a character the code page lacks becomes
-// an XML character reference. Any other header leaves the text as it is.
-std::string EncodeAsDeclared(const std::string& header, const std::string& utf8);
+// an XML character reference. Any other header leaves the text as it is (taken over, not copied).
+std::string EncodeAsDeclared(const std::string& header, std::string utf8);
