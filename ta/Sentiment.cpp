@@ -25,9 +25,11 @@ void WriteZeroSlots(CTAOutput& out, double value) {
   out.SetValue(0, 2);
 }
 
-}  // namespace
-
-bool CalcAR(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
+// AR and BR share their frame: a bar before the window is full has no value, a bar without a close reads -1, and
+// every other bar takes what its window's ratio gives.
+template <typename WindowRatio>
+bool CalcWindowRatio(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end,
+                     WindowRatio windowRatio) {
   if (bars.empty()) return false;
   const int n = P(params, 0);
   for (int i = std::max(start, 0); i < Last(bars, outputs, end); ++i) {
@@ -39,48 +41,43 @@ bool CalcAR(const TABarList& bars, TAOutputList& outputs, const TAParams& params
     } else if (bar.GetClose() == 0) {
       value = -1;
     } else {
-      double u = 0, d = 0;
-      bool missing = false;
-      for (int j = std::max(i - n + 1, 0); j <= i; ++j) {
-        const CTABar& b = bars[static_cast<size_t>(j)];
-        if (!HasPrices(b)) missing = true;
-        u += static_cast<double>(b.GetHigh()) - b.GetOpen();
-        d += static_cast<double>(b.GetOpen()) - b.GetLow();
-      }
-      value = missing ? MISSING_VALUE : (d == 0 ? 1000 : u * 100 / d);
+      value = windowRatio(i, n);
     }
     WriteZeroSlots(outputs[static_cast<size_t>(i)], value);
   }
   return true;
 }
 
-bool CalcBR(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
-  if (bars.empty()) return false;
-  const int n = P(params, 0);
-  for (int i = std::max(start, 0); i < Last(bars, outputs, end); ++i) {
-    const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (bar.GetDate() == 0) continue;
-    double value;
-    if (i < n - 1) {
-      value = MISSING_VALUE;
-    } else if (bar.GetClose() == 0) {
-      value = -1;
-    } else {
-      double u = 0, d = 0;
-      bool missing = false, empty = true;
-      for (int j = std::max(i - n + 1, 1); j <= i; ++j) {
-        const CTABar& b = bars[static_cast<size_t>(j)];
-        const CTABar& prev = bars[static_cast<size_t>(j - 1)];
-        if (!HasPrices(b) || !HasPrices(prev)) missing = true;
-        u += static_cast<double>(b.GetHigh()) - prev.GetClose();
-        d += static_cast<double>(prev.GetClose()) - b.GetLow();
-        empty = false;
-      }
-      value = missing ? MISSING_VALUE : (d == 0 || empty ? 1000 : u * 100 / d);
+}  // namespace
+
+bool CalcAR(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
+  return CalcWindowRatio(bars, outputs, params, start, end, [&bars](int i, int n) {
+    double u = 0, d = 0;
+    bool missing = false;
+    for (int j = std::max(i - n + 1, 0); j <= i; ++j) {
+      const CTABar& b = bars[static_cast<size_t>(j)];
+      if (!HasPrices(b)) missing = true;
+      u += static_cast<double>(b.GetHigh()) - b.GetOpen();
+      d += static_cast<double>(b.GetOpen()) - b.GetLow();
     }
-    WriteZeroSlots(outputs[static_cast<size_t>(i)], value);
-  }
-  return true;
+    return missing ? MISSING_VALUE : (d == 0 ? 1000 : u * 100 / d);
+  });
+}
+
+bool CalcBR(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
+  return CalcWindowRatio(bars, outputs, params, start, end, [&bars](int i, int n) {
+    double u = 0, d = 0;
+    bool missing = false, empty = true;
+    for (int j = std::max(i - n + 1, 1); j <= i; ++j) {
+      const CTABar& b = bars[static_cast<size_t>(j)];
+      const CTABar& prev = bars[static_cast<size_t>(j - 1)];
+      if (!HasPrices(b) || !HasPrices(prev)) missing = true;
+      u += static_cast<double>(b.GetHigh()) - prev.GetClose();
+      d += static_cast<double>(prev.GetClose()) - b.GetLow();
+      empty = false;
+    }
+    return missing ? MISSING_VALUE : (d == 0 || empty ? 1000 : u * 100 / d);
+  });
 }
 
 bool CalcADO(const TABarList& bars, TAOutputList& outputs, const TAParams&, int start, int end) {
