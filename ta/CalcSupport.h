@@ -26,4 +26,20 @@ inline double Slot(const TAOutputList& outputs, int i, unsigned slot) {
                                                          : MISSING_VALUE;
 }
 
+// Walks the present bars of [start, last) for a calculator that follows on from what it wrote on the bar before.
+// `step(i, carrying)` is told whether that value is still in the calculator's hands (false at the run's first bar
+// and after a bar that is not present: it reads the bar before's output instead) and answers whether it wrote one to
+// carry on. A run that starts mid-series thus sees what a full run saw.
+template <typename Step>
+void WalkCarried(const TABarList& bars, int start, int last, Step step) {
+  bool carrying = false;
+  for (int i = std::max(start, 0); i < last; ++i) {
+    if (!IsBarPresent(bars[static_cast<size_t>(i)])) {
+      carrying = false;
+      continue;
+    }
+    carrying = step(i, carrying);
+  }
+}
+
 }  // namespace tacalc

@@ -128,18 +128,10 @@ bool CalcMACD(const TABarList& bars, TAOutputList& outputs, const TAParams& para
   const int p1 = P(params, 0), p2 = P(params, 1), p3 = P(params, 2);
   if (bars.empty() || p1 == 0 || p2 == 0 || p3 == 0) return false;
   const int warm = std::max(p1, p2);
-  const int last = std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
-  // The three averages this run wrote on the bar before, when it wrote them; otherwise they are read from that
-  // output.
+  // The three averages this run wrote on the bar before, while the walk carries them.
   double f0 = MISSING_VALUE, s0 = MISSING_VALUE, sig0 = MISSING_VALUE;
-  bool carrying = false;
-  for (int i = std::max(start, 0); i < last; ++i) {
-    const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (!IsBarPresent(bar)) {
-      carrying = false;
-      continue;
-    }
-    const double x = GetBasisPrice(bar, BASIS_WEIGHTED);
+  tacalc::WalkCarried(bars, start, tacalc::Last(bars, outputs, end), [&](int i, bool carrying) {
+    const double x = GetBasisPrice(bars[static_cast<size_t>(i)], BASIS_WEIGHTED);
     double f = x, s = x, dif = 0, sig = 0;
     if (i > 0) {
       if (!carrying) {
@@ -162,8 +154,8 @@ bool CalcMACD(const TABarList& bars, TAOutputList& outputs, const TAParams& para
     f0 = f;
     s0 = s;
     sig0 = sig;
-    carrying = true;
-  }
+    return true;
+  });
   return true;
 }
 

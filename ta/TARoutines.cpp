@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "ta/CalcSupport.h"
 #include "ta/ValueChecks.h"
 
 namespace {
 
-int Param(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
+using tacalc::Last;
+using tacalc::P;
+using tacalc::WalkCarried;
 
 // Sum of the basis over [from, to] when every bar there is present; MISSING_VALUE otherwise. Used to restart a
 // running sum after a gap, so that a left bar never carries its stale slot into later sums.
@@ -18,6 +21,13 @@ double WindowSum(const TABarList& bars, int from, int to, int basis) {
     sum += GetBasisPrice(bars[static_cast<size_t>(j)], basis);
   }
   return sum;
+}
+
+// A moving average's slots: the average, the running sum it follows (when it keeps one) and the unused third.
+void WriteAverage(CTAOutput& out, double average, double sum) {
+  out.SetValue(average, 0);
+  out.SetValue(sum, 1);
+  out.SetValue(MISSING_VALUE, 2);
 }
 
 }  // namespace
@@ -44,21 +54,14 @@ double GetBlendedBasisPrice(const CTABar& bar, int basis) {
 }
 
 bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
-  const int n = Param(params, 0);
-  const int basis = Param(params, 2);
+  const int n = P(params, 0);
+  const int basis = P(params, 2);
   if (bars.empty() || n == 0) return false;
   if (n < 0) return false;
-  const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
-  // The running sum this run wrote on the bar before, when it wrote one; otherwise it is read from that output.
+  // The running sum this run wrote on the bar before, while the walk carries it.
   double carried = MISSING_VALUE;
-  bool carrying = false;
-  for (int i = std::max(start, 0); i < last; ++i) {
-    const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (!IsBarPresent(bar)) {
-      carrying = false;
-      continue;
-    }
-    const double p = GetBasisPrice(bar, basis);
+  WalkCarried(bars, start, Last(bars, outputs, end), [&](int i, bool carrying) {
+    const double p = GetBasisPrice(bars[static_cast<size_t>(i)], basis);
     double s;
     if (i < n) {
       if (i == 0) {
@@ -68,38 +71,25 @@ bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
         s = prev == MISSING_VALUE ? WindowSum(bars, 0, i, basis) : prev + p;
       }
     } else {
-      if (!IsBarPresent(bars[static_cast<size_t>(i - n)])) {
-        carrying = false;
-        continue;
-      }
+      if (!IsBarPresent(bars[static_cast<size_t>(i - n)])) return false;
       const double prev = carrying ? carried : outputs[static_cast<size_t>(i - 1)].GetValue(1);
       s = prev == MISSING_VALUE ? WindowSum(bars, i - n + 1, i, basis)
                                 : prev - GetBasisPrice(bars[static_cast<size_t>(i - n)], basis) + p;
     }
-    CTAOutput& out = outputs[static_cast<size_t>(i)];
-    out.SetValue(i < n - 1 || s == MISSING_VALUE ? MISSING_VALUE : s / n, 0);
-    out.SetValue(s, 1);
-    out.SetValue(MISSING_VALUE, 2);
+    WriteAverage(outputs[static_cast<size_t>(i)], i < n - 1 || s == MISSING_VALUE ? MISSING_VALUE : s / n, s);
     carried = s;
-    carrying = true;
-  }
+    return true;
+  });
   return true;
 }
 
 bool CalcEMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
-  const int n = Param(params, 0);
-  const int basis = Param(params, 2);
+  const int n = P(params, 0);
+  const int basis = P(params, 2);
   if (bars.empty() || n <= 0) return false;
-  const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
-  // The average this run wrote on the bar before, when it wrote one; otherwise it is read from that output.
+  // The average this run wrote on the bar before, while the walk carries it.
   double carried = MISSING_VALUE;
-  bool carrying = false;
-  for (int i = std::max(start, 0); i < last; ++i) {
-    const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (!IsBarPresent(bar)) {
-      carrying = false;
-      continue;
-    }
+  WalkCarried(bars, start, Last(bars, outputs, end), [&](int i, bool carrying) {
     double e;
     if (i < n - 1) {
       e = MISSING_VALUE;
@@ -111,25 +101,22 @@ bool CalcEMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
         const double sum = WindowSum(bars, i - n + 1, i, basis);
         e = sum == MISSING_VALUE ? MISSING_VALUE : sum / n;
       } else {
-        e = (2 * GetBasisPrice(bar, basis) + (n - 1) * prev) / (n + 1);
+        e = (2 * GetBasisPrice(bars[static_cast<size_t>(i)], basis) + (n - 1) * prev) / (n + 1);
       }
     }
-    CTAOutput& out = outputs[static_cast<size_t>(i)];
-    out.SetValue(e, 0);
-    out.SetValue(MISSING_VALUE, 1);
-    out.SetValue(MISSING_VALUE, 2);
+    WriteAverage(outputs[static_cast<size_t>(i)], e, MISSING_VALUE);
     carried = e;
-    carrying = true;
-  }
+    return true;
+  });
   return true;
 }
 
 bool CalcWMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
-  const int n = Param(params, 0);
-  const int basis = Param(params, 2);
+  const int n = P(params, 0);
+  const int basis = P(params, 2);
   if (bars.empty() || n <= 0) return false;
   const long long divisor = static_cast<long long>(n) * (n + 1) / 2;
-  const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
+  const int last = Last(bars, outputs, end);
   for (int i = std::max(start, 0); i < last; ++i) {
     if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
     double v = MISSING_VALUE;
@@ -138,16 +125,13 @@ bool CalcWMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
       for (int w = 1; w <= n; ++w) sum += w * GetBasisPrice(bars[static_cast<size_t>(i - n + w)], basis);
       v = sum / static_cast<double>(divisor);
     }
-    CTAOutput& out = outputs[static_cast<size_t>(i)];
-    out.SetValue(v, 0);
-    out.SetValue(MISSING_VALUE, 1);
-    out.SetValue(MISSING_VALUE, 2);
+    WriteAverage(outputs[static_cast<size_t>(i)], v, MISSING_VALUE);
   }
   return true;
 }
 
 bool CalcMovingAverage(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
-  switch (Param(params, 1)) {
+  switch (P(params, 1)) {
     case 0: return CalcSMA(bars, outputs, params, start, end);
     case 1: return CalcEMA(bars, outputs, params, start, end);
     case 2: return CalcWMA(bars, outputs, params, start, end);
