@@ -31,6 +31,7 @@
 #include "ta/multichart/MChartDrawKit.h"
 #include "ta/multichart/MultiChartPaging.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
+#include "tick/ScrollSteps.h"
 
 using namespace multichart;
 
@@ -604,28 +605,11 @@ void CMultiChartBase::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   const bool horizontal = IsHorizontalMode() != FALSE;
   const bool oneColumn = data->GetCol() == 1;
   UINT code = SB_ENDSCROLL;
-  switch (key) {
-    case VK_PRIOR:
-      code = SB_PAGEUP;
-      break;
-    case VK_NEXT:
-      m_userPaging = true;
-      code = SB_PAGEDOWN;
-      break;
-    case VK_UP:
-      code = SB_LINEUP;
-      break;
-    case VK_DOWN:
-      code = SB_LINEDOWN;
-      break;
-    case VK_LEFT:
-      if (horizontal || oneColumn) code = SB_LINEUP;
-      break;
-    case VK_RIGHT:
-      if (horizontal || oneColumn) code = SB_LINEDOWN;
-      break;
-    default:
-      break;
+  if (ScrollCodeOfKey(key, code)) {
+    if (key == VK_NEXT) m_userPaging = true;
+  } else if (key == VK_LEFT || key == VK_RIGHT) {
+    // Left and Right step a line only where the cells run across or stand in one column.
+    if (horizontal || oneColumn) code = key == VK_LEFT ? SB_LINEUP : SB_LINEDOWN;
   }
   if (code == SB_ENDSCROLL) return;
   CFlatScrollbar& bar = horizontal ? m_hScroll : m_vScroll;

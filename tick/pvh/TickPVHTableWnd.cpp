@@ -17,6 +17,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
 #include "tick/TickModeData.h"
+#include "tick/ScrollSteps.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/pvh/TickPVHConstants.h"
 
@@ -277,22 +278,9 @@ void CTickPVHTableWnd::OnVScroll(UINT code, int position) {
 
 void CTickPVHTableWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   UINT code = 0;
-  switch (ch) {
-    case VK_PRIOR:
-      code = SB_PAGEUP;
-      break;
-    case VK_NEXT:
-      code = SB_PAGEDOWN;
-      break;
-    case VK_UP:
-      code = SB_LINEUP;
-      break;
-    case VK_DOWN:
-      code = SB_LINEDOWN;
-      break;
-    default:
-      CTickPVHWnd::OnKeyDown(ch, repeat, flags);
-      return;
+  if (!ScrollCodeOfKey(ch, code)) {
+    CTickPVHWnd::OnKeyDown(ch, repeat, flags);
+    return;
   }
   SendMessage(WM_VSCROLL, code,
               GetStripScrollBar() != nullptr ? reinterpret_cast<LPARAM>(GetStripScrollBar()->GetSafeHwnd()) : 0);
