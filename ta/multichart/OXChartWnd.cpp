@@ -102,7 +102,9 @@ void COXChartWnd::OnColorsChanged() { RecolourWithEditBar(); }
 
 void COXChartWnd::HideSymbolEditBar(int value) { HideEditBarAndRelayout(value); }
 
-void COXChartWnd::RelayoutForEditBar() {
+void COXChartWnd::RelayoutForEditBar() { RelayoutColumns(); }
+
+void COXChartWnd::RelayoutColumns() {
   CRect client;
   GetClientRect(&client);
   Layout(client);
@@ -461,13 +463,7 @@ void COXChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeD
   }
   if (old.GetFontSize() != newData.GetFontSize()) SetEditBarFont();
   NotifyToolValue(0, 0, 0, 0);
-  CRect client;
-  GetClientRect(&client);
-  Layout(client);
-  if (m_data.IsValid())
-    Rewindow();
-  else
-    Recalc();
+  RelayoutColumns();
   EndToolEdit(0);
   Invalidate(FALSE);
 }
@@ -969,6 +965,21 @@ void COXChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::str
                                                 PriceText(c.highest), PriceText(c.lowest), PriceText(c.lastPrice)});
 }
 
+namespace {
+
+// The column's four prices in the inspector: the quote field that asks for each, its label and where it stands.
+struct ColumnPriceRow {
+  int field;
+  UINT label;
+  int COXColumn::*price;
+};
+constexpr ColumnPriceRow kColumnPriceRows[] = {{kFieldOpen, kStrFirst, &COXColumn::firstPrice},
+                                               {kFieldHigh, kStrHighest, &COXColumn::highest},
+                                               {kFieldLow, kStrLowest, &COXColumn::lowest},
+                                               {kFieldLast, kStrLast, &COXColumn::lastPrice}};
+
+}  // namespace
+
 int COXChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {
   CStockKey* key = GetStockKey();
   if (area != 0 || key == nullptr || IsTooSmall()) return 0;
@@ -990,19 +1001,10 @@ int COXChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<C
         lines.push_back({LoadString(kStrName), name, text, {}});
         break;
       }
-      case kFieldOpen:
-        lines.push_back({LoadString(kStrFirst), PriceText(c.firstPrice), text, {}});
-        break;
-      case kFieldHigh:
-        lines.push_back({LoadString(kStrHighest), PriceText(c.highest), text, {}});
-        break;
-      case kFieldLow:
-        lines.push_back({LoadString(kStrLowest), PriceText(c.lowest), text, {}});
-        break;
-      case kFieldLast:
-        lines.push_back({LoadString(kStrLast), PriceText(c.lastPrice), text, {}});
-        break;
       default:
+        for (const ColumnPriceRow& row : kColumnPriceRows) {
+          if (row.field == field) lines.push_back({LoadString(row.label), PriceText(c.*row.price), text, {}});
+        }
         break;
     }
   }

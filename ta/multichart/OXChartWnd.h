@@ -116,6 +116,8 @@ class COXChartWnd : public CTABaseWnd {
 
  private:
   void Layout(const CRect& client);
+  // Lays the client out again and fits the columns to it (or builds them, while there are none yet).
+  void RelayoutColumns();
   void Recalc();
   void Rewindow();
   void SetRanges(int top, int bottom);
