@@ -122,25 +122,19 @@ void CFibRetracementTool::DrawLabel(CToolPaneBase* pane, CDC* dc, const Level& l
 }
 
 void CFibRetracementTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
-  if (dc == nullptr || record == nullptr) return;
-  int area = -1;
-  CRect rect;
-  CPoint first, second;
-  if (!DrawnEnds(pane, *record, area, rect, first, second)) return;
-  CPen pen;
-  MakeRecordPen(pane, *record, pen);
-  CPen dotted(PS_DOT, 1, pen.Color());
+  DrawnFigure f;
+  if (!PrepareFigure(pane, dc, record, f)) return;
   // While the figure is placed its two points are joined, as the line of the move.
   if (record == &m_data && pane->IsToolCapture()) {
-    CPen* old = dc->SelectObject(&pen);
-    DrawSegment(dc, first.x, first.y, second.x, second.y, FALSE, &rect);
+    CPen* old = dc->SelectObject(&f.pen);
+    DrawSegment(dc, f.first.x, f.first.y, f.second.x, f.second.y, FALSE, &f.rect);
     dc->SelectObject(old);
   }
-  for (const Level& level : Levels(pane, *record, rect, record != &m_data)) {
-    CPen* old = dc->SelectObject(level.ratio == kFibHalfLevel ? &dotted : &pen);
-    DrawSegment(dc, rect.left, level.y, rect.right, level.y, FALSE, &rect);
+  for (const Level& level : Levels(pane, *record, f.rect, record != &m_data)) {
+    CPen* old = dc->SelectObject(level.ratio == kFibHalfLevel ? &f.dotted : &f.pen);
+    DrawSegment(dc, f.rect.left, level.y, f.rect.right, level.y, FALSE, &f.rect);
     dc->SelectObject(old);
-    DrawLabel(pane, dc, level, rect, pen.Color());
+    DrawLabel(pane, dc, level, f.rect, f.pen.Color());
   }
 }
 

@@ -50,29 +50,23 @@ CRect CGannTool::Box(CPoint first, CPoint second) {
 }
 
 void CGannTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
-  if (dc == nullptr || record == nullptr) return;
-  int area = -1;
-  CRect rect;
-  CPoint first, second;
-  if (!DrawnEnds(pane, *record, area, rect, first, second)) return;
-  CPen pen;
-  MakeRecordPen(pane, *record, pen);
-  CPen dotted(PS_DOT, 1, pen.Color());
+  DrawnFigure f;
+  if (!PrepareFigure(pane, dc, record, f)) return;
   CBrush hollow;
   hollow.CreateHollowBrush();
   const int saved = dc->SaveDC();
-  dc->IntersectClipRect(rect);
+  dc->IntersectClipRect(f.rect);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
-  CPen* oldPen = dc->SelectObject(&dotted);
+  CPen* oldPen = dc->SelectObject(&f.dotted);
   CBrush* oldBrush = dc->SelectObject(&hollow);
-  dc->Rectangle(Box(first, second));
-  dc->SelectObject(&pen);
-  const CRect rays = RayBox(first, second, rect);
+  dc->Rectangle(Box(f.first, f.second));
+  dc->SelectObject(&f.pen);
+  const CRect rays = RayBox(f.first, f.second, f.rect);
   if (!rays.IsRectEmpty())
-    for (const CPoint& d : RayDirections(first, second)) {
+    for (const CPoint& d : RayDirections(f.first, f.second)) {
       if (d.x == 0 && d.y == 0) continue;
       CPoint from, to;
-      ExtendedLineEnds(first, d.x, d.y, rays, from, to);
+      ExtendedLineEnds(f.first, d.x, d.y, rays, from, to);
       DrawSegment(dc, from.x, from.y, to.x, to.y, FALSE, &rays);
     }
   dc->SelectObject(oldBrush);

@@ -59,6 +59,14 @@ BOOL CLineToolBase::DrawnEnds(CToolPaneBase* pane, const ToolData& record, int& 
              : FALSE;
 }
 
+BOOL CLineToolBase::PrepareFigure(CToolPaneBase* pane, CDC* dc, const ToolData* record, DrawnFigure& figure) {
+  if (dc == nullptr || record == nullptr) return FALSE;
+  if (!DrawnEnds(pane, *record, figure.area, figure.rect, figure.first, figure.second)) return FALSE;
+  MakeRecordPen(pane, *record, figure.pen);
+  figure.dotted.CreatePen(PS_DOT, 1, figure.pen.Color());
+  return TRUE;
+}
+
 BOOL CLineToolBase::RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second,
                                BOOL& anyVisible, BOOL* bothVisible) {
   BOOL firstVisible = FALSE, secondVisible = FALSE;

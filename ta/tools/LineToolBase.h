@@ -4,6 +4,7 @@
 // unless any is asked for, and the removal notice (-1, -1) that always hits.
 
 #include "pages/tools/BaseTool.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Rect.h"
 
 class CLineToolBase : public CBaseTool {
@@ -31,6 +32,18 @@ class CLineToolBase : public CBaseTool {
   // A stored record's area (index and rectangle) and its two ends in pixels, both visible: what a figure of two
   // points needs to be drawn. FALSE otherwise.
   BOOL DrawnEnds(CToolPaneBase* pane, const ToolData& record, int& area, CRect& rect, CPoint& first, CPoint& second);
+  // What a figure of two points is drawn with: DrawnEnds' area and ends, the record's pen and the dotted pen of its
+  // colour the figure's guides take.
+  struct DrawnFigure {
+    int area = -1;
+    CRect rect;
+    CPoint first, second;
+    CPen pen;
+    CPen dotted;
+  };
+  // The figure of a record about to be drawn; FALSE when there is nothing to draw (no device, no record, an end
+  // out of view).
+  BOOL PrepareFigure(CToolPaneBase* pane, CDC* dc, const ToolData* record, DrawnFigure& figure);
   // The two ends of a record to test a point against: at least one visible, the point in the non-empty area.
   BOOL EndsToTest(CToolPaneBase* pane, const CPoint& point, const ToolData& record, const CRect& areaRect,
                   CPoint& first, CPoint& second);
