@@ -11,6 +11,9 @@
 using namespace tickba;
 
 LRESULT CTickBAChartBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The left button, mouse moves and double clicks go to the chart's own handlers, which decide when the tool
+  // layer sees them.
+  if (DispatchChartMouse(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_SHOWWINDOW:
       if (CTickPaneWnd* pane = FindOwnerPane()) pane->OnChildShowTools(this, static_cast<BOOL>(wParam));
@@ -19,12 +22,6 @@ LRESULT CTickBAChartBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_valueLabel.HideLabel();
       }
       return CTickChildWnd::WindowProc(message, wParam, lParam);
-    // The chart's own handlers decide when the tool layer sees these.
-    case WM_LBUTTONDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDBLCLK:
-      DispatchChartMouse(message, wParam, lParam);
-      return 0;
     case WM_KEYDOWN:
       return 0;  // swallowed: the charts have no keys of their own
     default:

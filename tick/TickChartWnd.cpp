@@ -76,18 +76,15 @@ CTickChartWnd::~CTickChartWnd() = default;
 DWORD CTickChartWnd::PreCreateWindow(DWORD style) { return style | WS_CLIPCHILDREN; }
 
 LRESULT CTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The left button, mouse moves and double clicks go to the chart's input handlers, which decide when the tool
+  // layer sees them (TickChartInput.cpp).
+  if (DispatchChartMouse(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_ERASEBKGND:
       return OnEraseBkgnd(nullptr);
     case WM_SHOWWINDOW:
       OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
       return CTickChildWnd::WindowProc(message, wParam, lParam);
-    // The chart's input handlers decide when the tool layer sees these (TickChartInput.cpp).
-    case WM_LBUTTONDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDBLCLK:
-      DispatchChartMouse(message, wParam, lParam);
-      return 0;
     case WM_KEYDOWN:
       OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
       return 0;
