@@ -27,6 +27,7 @@
 #include "tick/TickPaneWnd.h"
 #include "tick/TSCellRules.h"
 #include "tick/TickNoteRows.h"
+#include "tick/UpdatedListPosition.h"
 
 CTickTSWnd::CTickTSWnd()
     : m_scrollBar(std::make_unique<CFlatScrollbar>()), m_button(std::make_unique<CKVTwoStateBtn>()) {
@@ -286,25 +287,7 @@ void CTickTSWnd::UpdateScrollBar(int reason) {
   ReadScrollInfo(old);
   const int highest = l - rows + 1;
   const int newest = m_latestAtTop ? 0 : highest;
-  const bool atEnd = old.nPos + static_cast<int>(old.nPage) - 1 == old.nMax;
-  int pos = old.nPos;
-  switch (reason) {
-    case kTSScrollSymbol:
-    case kTSScrollRedraw:
-      pos = newest;
-      break;
-    case kTSScrollSettings:
-    case kTSScrollData:
-    case kTSScrollSize:
-      pos = !hadInfo ? newest : atEnd ? highest : std::min(old.nPos, highest);
-      break;
-    case kTSScrollOrder:
-      pos = old.nPos == 0 || atEnd ? newest : std::min(old.nPos, highest);
-      break;
-    default:
-      break;
-  }
-  const SCROLLINFO info = RowScrollInfo(l, rows, pos);
+  const SCROLLINFO info = RowScrollInfo(l, rows, UpdatedListPosition(reason, old, hadInfo != FALSE, highest, newest));
   m_scrollBar->SetScrollInfo(&info, TRUE);
   m_hasScrollInfo = true;
   m_scrollBar->ShowWindow(show);

@@ -21,6 +21,7 @@
 #include "tick/TSCellRules.h"
 #include "tick/TickModeData.h"
 #include "tick/TickNoteRows.h"
+#include "tick/UpdatedListPosition.h"
 
 ZIVBaseWnd::ZIVBaseWnd()
     : m_widths(kTSMaxColumns, 0),
@@ -276,23 +277,10 @@ void ZIVBaseWnd::UpdateScrollBar(int reason) {
   if (rows >= 1) {
     SCROLLINFO old;
     ReadScrollInfo(old);
+    // The newest rows stand at the bottom.
     const int newest = l - rows + 1;
-    const bool atEnd = old.nPos + static_cast<int>(old.nPage) == old.nMax + 1;
-    int pos = old.nPos;
-    switch (reason) {
-      case kTSScrollSymbol:
-      case kTSScrollRedraw:
-        pos = newest;
-        break;
-      case kTSScrollSettings:
-      case kTSScrollData:
-      case kTSScrollSize:
-        pos = !HasScrollInfo() || atEnd ? newest : std::min(old.nPos, newest);
-        break;
-      default:
-        break;
-    }
-    const SCROLLINFO info = RowScrollInfo(l, rows, pos);
+    const SCROLLINFO info =
+        RowScrollInfo(l, rows, UpdatedListPosition(reason, old, HasScrollInfo() != FALSE, newest, newest));
     m_scrollBar->SetScrollInfo(&info, TRUE);
     m_hasScrollInfo = true;
   }
