@@ -78,28 +78,12 @@ int CPaneBABaseWnd::GetMaxVolume() const {
   return most;
 }
 
-void CPaneBABaseWnd::OnSymbolChanged() { ReloadQuoteAndRepaint(); }
-
-void CPaneBABaseWnd::OnActivateChild(int flag) {
-  if (flag != 0) OnSymbolChanged();
-}
-
 void CPaneBABaseWnd::OnDataNotify(int type, const void* payload, int concerned) {
   if (concerned == 0 || GetStockKey() == nullptr) return;
   if (IsDepthNoticeChange(type, payload)) Invalidate();
 }
 
-LRESULT CPaneBABaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SETCURSOR && SetItemCursor()) return TRUE;
-  return CPaneChildWnd::WindowProc(message, wParam, lParam);
-}
-
 PaneChildItem CPaneBABaseWnd::GetItemAt(CPoint point) const { return FindFieldArea(m_hits, point); }
-
-void CPaneBABaseWnd::OnLButtonDblClk(UINT flags, CPoint point) {
-  HandleItemClick(point, FALSE);
-  CTickChildWnd::OnLButtonDblClk(flags, point);
-}
 
 void CPaneBABaseWnd::OnDraw(CDC* dc) {
   CColorSet* colours = GetColorSet();

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/ui/Rect.h"
-#include "tick/PaneChildWnd.h"
+#include "tick/PaneItemWnd.h"
 
 class CDC;
 
-class CPaneBABaseWnd : public CPaneChildWnd {
-  DECLARE_DYNAMIC(CPaneBABaseWnd, CPaneChildWnd)
+class CPaneBABaseWnd : public CPaneItemWnd {
+  DECLARE_DYNAMIC(CPaneBABaseWnd, CPaneItemWnd)
 
  public:
   static constexpr int kLevels = 5;
@@ -28,8 +28,6 @@ class CPaneBABaseWnd : public CPaneChildWnd {
   // The largest volume of the side's five levels, 0 when none is above it.
   int GetMaxVolume() const;
 
-  void OnSymbolChanged() override;
-  void OnActivateChild(int flag) override;
   void OnDataNotify(int type, const void* payload, int concerned) override;
   void DrawBackground(CDC* dc, int scale) override;
   PaneChildItem GetItemAt(CPoint point) const override;
@@ -46,9 +44,6 @@ class CPaneBABaseWnd : public CPaneChildWnd {
   virtual double BarShare() const = 0;
 
   void OnDraw(CDC* dc) override;
-  void OnLButtonDblClk(UINT flags, CPoint point) override;
-  // The hand over a price a host would take, the arrow elsewhere.
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void DrawLevels(CDC* dc, const CRect& rect);

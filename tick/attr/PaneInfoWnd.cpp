@@ -95,12 +95,6 @@ int CPaneInfoWnd::GetFieldValue(int field, std::string& text) const {
   }
 }
 
-void CPaneInfoWnd::OnSymbolChanged() { ReloadQuoteAndRepaint(); }
-
-void CPaneInfoWnd::OnActivateChild(int flag) {
-  if (flag != 0) OnSymbolChanged();
-}
-
 void CPaneInfoWnd::OnDataNotify(int type, const void* payload, int concerned) {
   if (concerned == 0) return;
   if (GetStockKey() == nullptr) {
@@ -111,16 +105,6 @@ void CPaneInfoWnd::OnDataNotify(int type, const void* payload, int concerned) {
 }
 
 PaneChildItem CPaneInfoWnd::GetItemAt(CPoint point) const { return FindFieldArea(m_hotAreas, point); }
-
-LRESULT CPaneInfoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SETCURSOR && SetItemCursor()) return TRUE;
-  return CPaneChildWnd::WindowProc(message, wParam, lParam);
-}
-
-void CPaneInfoWnd::OnLButtonDblClk(UINT flags, CPoint point) {
-  HandleItemClick(point, FALSE);
-  CTickChildWnd::OnLButtonDblClk(flags, point);
-}
 
 void CPaneInfoWnd::OnDraw(CDC* dc) {
   CColorSet* colours = GetColorSet();

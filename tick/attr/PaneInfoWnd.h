@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/ui/Rect.h"
-#include "tick/PaneChildWnd.h"
+#include "tick/PaneItemWnd.h"
 
 class CDC;
 
-class CPaneInfoWnd : public CPaneChildWnd {
-  DECLARE_DYNAMIC(CPaneInfoWnd, CPaneChildWnd)
+class CPaneInfoWnd : public CPaneItemWnd {
+  DECLARE_DYNAMIC(CPaneInfoWnd, CPaneItemWnd)
 
  public:
   static constexpr int kRows = 6;
@@ -25,8 +25,6 @@ class CPaneInfoWnd : public CPaneChildWnd {
   int GetFieldValue(int field, std::string& text) const;
   std::string GetLabel(int field) const;
 
-  void OnSymbolChanged() override;
-  void OnActivateChild(int flag) override;
   void OnDataNotify(int type, const void* payload, int concerned) override;
   void DrawBackground(CDC* dc, int scale) override;
   PaneChildItem GetItemAt(CPoint point) const override;
@@ -38,9 +36,6 @@ class CPaneInfoWnd : public CPaneChildWnd {
   virtual bool OnLeft() const = 0;
 
   void OnDraw(CDC* dc) override;
-  void OnLButtonDblClk(UINT flags, CPoint point) override;
-  // The hand over a value a host would take, the arrow elsewhere.
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void DrawInfo(CDC* dc, CRect rect);
