@@ -130,6 +130,10 @@ class CTickGrid : public CQuoteDraw {
   // The hot row (the cell under the mouse that a click picks; -1 none) and the hot header column, repainted.
   void SetHover(int row, int column);
   void SetHoverHeader(int column);
+  // Asks for the one WM_MOUSELEAVE that clears the hover once the mouse leaves the grid.
+  void TrackMouseLeave();
+  // The header column under the point becomes the hot one, no data cell then; FALSE off the header's columns.
+  BOOL HoverHeaderAt(CPoint point);
   // The price of the cell under a point handed to the main frame's order panes (only asked with checkOnly): a
   // cell's action.
   BOOL SendCellPrice(CPoint point, BOOL checkOnly);

@@ -357,11 +357,24 @@ void CTickGrid::SetHoverHeader(int column) {
   if (GetSafeHwnd() != nullptr) InvalidateHeader(FALSE);
 }
 
-void CTickGrid::OnMouseMove(UINT flags, CPoint point) {
+void CTickGrid::TrackMouseLeave() {
   TRACKMOUSEEVENT track;
   track.dwFlags = TME_LEAVE;
   track.hwndTrack = GetSafeHwnd();
   TrackMouseEvent(&track);
+}
+
+BOOL CTickGrid::HoverHeaderAt(CPoint point) {
+  int header = -1;
+  CRect rect;
+  if (!HitTestHeaderColumn(point.x, point.y, &header, &rect)) return FALSE;
+  SetHover(-1, -1);
+  SetHoverHeader(header);
+  return TRUE;
+}
+
+void CTickGrid::OnMouseMove(UINT flags, CPoint point) {
+  TrackMouseLeave();
   int row = -1, column = -1;
   CRect cell;
   if (HitTest(point.x, point.y, &row, &column, &cell) && m_firstRow + row < static_cast<int>(m_rowKeys.size())) {
@@ -376,13 +389,7 @@ void CTickGrid::OnMouseMove(UINT flags, CPoint point) {
       if (IZRSymbolAlertMgr* manager = GetIZRSymbolAlertMgr()) manager->OnMouseMove(GetSafeHwnd(), point);
     return;
   }
-  int header = -1;
-  CRect rect;
-  if (HitTestHeaderColumn(point.x, point.y, &header, &rect)) {
-    SetHover(-1, -1);
-    SetHoverHeader(header);
-    return;
-  }
+  if (HoverHeaderAt(point)) return;
   CGrid::OnMouseMove(flags, point);
 }
 

@@ -348,10 +348,7 @@ BOOL CSectorIdxInfoGrid::HitTestNameText(CPoint point, const CRect& cell, int ro
 }
 
 void CSectorIdxInfoGrid::OnMouseMove(UINT flags, CPoint point) {
-  TRACKMOUSEEVENT track;
-  track.dwFlags = TME_LEAVE;
-  track.hwndTrack = GetSafeHwnd();
-  TrackMouseEvent(&track);
+  TrackMouseLeave();
   int row = -1, column = -1;
   CRect cell;
   if (HitTest(point.x, point.y, &row, &column, &cell) && GetFirstRow() + row < GetRowCount()) {
@@ -363,12 +360,7 @@ void CSectorIdxInfoGrid::OnMouseMove(UINT flags, CPoint point) {
     }
     return;
   }
-  int header = -1;
-  if (HitTestHeaderColumn(point.x, point.y, &header, &cell)) {
-    SetHover(-1, -1);
-    SetHoverHeader(header);
-    return;
-  }
+  if (HoverHeaderAt(point)) return;
   CGrid::OnMouseMove(flags, point);
 }
 
