@@ -164,7 +164,7 @@ BOOL CModePP_MatchReport_1::SaveData() {
 // ---- Page 2 --------------------------------------------------------------------------------------------------
 
 CModePP_MatchReport_2::CModePP_MatchReport_2()
-    : CModeApplyPage(IDD_MODE_MATCHREPORT_2),
+    : CAccountVerifyingPage<CModeApplyPage>(IDD_MODE_MATCHREPORT_2),
       m_verifier(*this, m_list, {IDC_MR_ACCOUNT, IDC_MR_VERIFY_TEXT, IDC_MR_ADD, IDC_MR_REMOVE, IDC_MR_ACCOUNTS},
                  {true, CAccountVerifier::kMaxAccounts}) {}
 
@@ -234,21 +234,6 @@ BOOL CModePP_MatchReport_2::SaveData() {
   std::string bid;
   if (ReadCurrentBid(bid, TRUE)) data->SetBid(bid);
   return TRUE;
-}
-
-BOOL CModePP_MatchReport_2::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (m_verifier.OnCommand(LOWORD(wParam))) return TRUE;
-  return CModeApplyPage::OnCommand(wParam, lParam);
-}
-
-LRESULT CModePP_MatchReport_2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (m_verifier.OnMessage(message, wParam, lParam)) return 0;
-  return CModeApplyPage::WindowProc(message, wParam, lParam);
-}
-
-BOOL CModePP_MatchReport_2::PreTranslateMessage(MSG* msg) {
-  if (m_verifier.PreTranslate(msg)) return TRUE;
-  return CModeApplyPage::PreTranslateMessage(msg);
 }
 
 // ---- Sheet ---------------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListCtrl.h"
+#include "modes/AccountVerifyingPage.h"
 #include "trade/matchreport/AccountVerifier.h"
 
 class CMatchReportModeData;
@@ -36,21 +37,18 @@ class CModePP_MatchReport_1 : public CModeApplyPage {
   CFontSizeCombo m_sizeCombo;
 };
 
-class CModePP_MatchReport_2 : public CModeApplyPage {
+class CModePP_MatchReport_2 : public CAccountVerifyingPage<CModeApplyPage> {
  public:
   CModePP_MatchReport_2();
   void LoadData() override;
   // The listed accounts, under the current broker id; always TRUE.
   BOOL SaveData() override;
-  CAccountVerifier& GetVerifier() { return m_verifier; }
+  CAccountVerifier& GetVerifier() override { return m_verifier; }
   CListCtrl& GetAccountList() { return m_list; }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  BOOL PreTranslateMessage(MSG* msg) override;
   void OnPaint(CDC& dc) override;
   void OnDestroy() override;
 

@@ -30,7 +30,8 @@ constexpr int kAccountButtonStyle = 16;
 }  // namespace
 
 CWizardPP_MatchReport_2::CWizardPP_MatchReport_2()
-    : CWizardStepPage(IDD_WIZARD_MATCHREPORT_2, PM_MATCHREPORT, MatchReportWizardStepTexts(), 2, true),
+    : CAccountVerifyingPage<CWizardStepPage>(IDD_WIZARD_MATCHREPORT_2, PM_MATCHREPORT, MatchReportWizardStepTexts(), 2,
+                                             true),
       m_verifier(*this, m_list, {IDC_MR_ACCOUNT, IDC_MR_VERIFY_TEXT, IDC_MR_ADD, IDC_MR_REMOVE, IDC_MR_ACCOUNTS},
                  {true, 0}) {}
 
@@ -93,17 +94,3 @@ void CWizardPP_MatchReport_2::InitControls() {
   CWizardStepPage::InitControls();
 }
 
-BOOL CWizardPP_MatchReport_2::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (m_verifier.OnCommand(LOWORD(wParam))) return TRUE;
-  return CWizardStepPage::OnCommand(wParam, lParam);
-}
-
-LRESULT CWizardPP_MatchReport_2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (m_verifier.OnMessage(message, wParam, lParam)) return 0;
-  return CWizardStepPage::WindowProc(message, wParam, lParam);
-}
-
-BOOL CWizardPP_MatchReport_2::PreTranslateMessage(MSG* msg) {
-  if (m_verifier.PreTranslate(msg)) return TRUE;
-  return CWizardStepPage::PreTranslateMessage(msg);
-}

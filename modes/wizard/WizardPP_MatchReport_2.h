@@ -9,9 +9,10 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListCtrl.h"
+#include "modes/AccountVerifyingPage.h"
 #include "trade/matchreport/AccountVerifier.h"
 
-class CWizardPP_MatchReport_2 : public CWizardStepPage {
+class CWizardPP_MatchReport_2 : public CAccountVerifyingPage<CWizardStepPage> {
  public:
   CWizardPP_MatchReport_2();
 
@@ -19,16 +20,13 @@ class CWizardPP_MatchReport_2 : public CWizardStepPage {
   void WriteModeData(CModeData* data) override;
   // The accounts as listed; always TRUE.
   BOOL SaveData() override;
-  CAccountVerifier& GetVerifier() { return m_verifier; }
+  CAccountVerifier& GetVerifier() override { return m_verifier; }
   CListCtrl& GetAccountList() { return m_list; }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   void InitControls() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  BOOL PreTranslateMessage(MSG* msg) override;
   void OnDestroy() override;
 
  private:
