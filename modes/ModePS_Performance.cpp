@@ -433,14 +433,8 @@ BOOL CModePP_Performance_1::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (ChooseSymbolList(this, m_listId)) ShowListName();
       return TRUE;
     case IDC_PERF_LOCK:
-    case IDC_PERF_UNLOCK:
-      CheckRadioIn({IDC_PERF_LOCK, IDC_PERF_UNLOCK}, id);
-      m_lock = IsChecked(IDC_PERF_LOCK) ? 1 : 0;
-      return TRUE;
-    case IDC_PERF_ROTATE:
-      m_rotate = IsChecked(id) ? 1 : 0;
-      m_spinCycle.EnableWindow(m_rotate != 0);
-      return TRUE;
+    case IDC_PERF_UNLOCK: m_lock = CheckPairChoice(IDC_PERF_LOCK, IDC_PERF_UNLOCK, id); return TRUE;
+    case IDC_PERF_ROTATE: m_rotate = CheckEnabling(id, m_spinCycle); return TRUE;
     case IDC_PERF_SHOW_SYMBOL_ID: m_showSymbolId = IsChecked(id) ? 1 : 0; return TRUE;
     case IDC_PERF_DRAW_GRID: m_drawGrid = IsChecked(id) ? 1 : 0; return TRUE;
     case IDC_PERF_DRAW_TITLE: m_drawTitle = IsChecked(id) ? 1 : 0; return TRUE;

@@ -36,6 +36,18 @@ class CModePropertyPage : public CPropertyPage {
   // Checks a button of the template (TRUE/FALSE) and enables it.
   void SetCheck(int id, BOOL check) { CheckDlgButton(id, check ? BST_CHECKED : BST_UNCHECKED); }
   BOOL IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED ? TRUE : FALSE; }
+  // A click on a pair of radio buttons: the clicked one alone is checked; 1 when that is `on`, else 0.
+  int CheckPairChoice(int on, int off, int clicked) {
+    CheckRadioIn({on, off}, clicked);
+    return IsChecked(on) ? 1 : 0;
+  }
+  // A click on a check box that enables another control: 1 when the box is now checked, and the control enabled
+  // with it.
+  int CheckEnabling(int box, CWnd& dependent) {
+    const int checked = IsChecked(box) ? 1 : 0;
+    dependent.EnableWindow(checked != 0);
+    return checked;
+  }
   void Enable(int id, BOOL enable);
   // On EN_KILLFOCUS of a symbol edit: TRUE when the typed text is to be resolved now, FALSE when no window
   // takes the focus or the sheet's Cancel button does (cancelling never stops to resolve a text).
