@@ -7,6 +7,7 @@
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_Tick.h"
 #include "platform/ui/DC.h"
+#include "tick/TickChartConstants.h"
 #include "tick/TickModeData.h"
 #include "util/DlgSeparator.h"
 
@@ -176,7 +177,9 @@ void CModePP_Tick_2::LoadData() {
     }
     return;
   }
-  m_nVolumeScale = data->GetVolumeScale() == 1 ? 1 : 2;
+  // The chart reads any scale but linear as logarithmic; the page shows it as such.
+  m_nVolumeScale =
+      data->GetVolumeScale() == kChartVolumeScaleLinear ? kChartVolumeScaleLinear : kChartVolumeScaleLog;
   m_bVolumeSeparate = data->GetVolume() == 3;
   m_bMaxMinuteVol = data->GetShowMaxMinuteVol() != 0;
   EnableVolumeOptions(TRUE);
@@ -202,7 +205,7 @@ void CModePP_Tick_2::EnableVolumeOptions(BOOL on) {
     return;
   }
   CheckRadioIn({IDC_TICK2_VOLUME_SCALE_1, IDC_TICK2_VOLUME_SCALE_2},
-               m_nVolumeScale == 1 ? IDC_TICK2_VOLUME_SCALE_1 : IDC_TICK2_VOLUME_SCALE_2);
+               m_nVolumeScale == kChartVolumeScaleLinear ? IDC_TICK2_VOLUME_SCALE_1 : IDC_TICK2_VOLUME_SCALE_2);
   SetCheck(IDC_TICK2_VOLUME_SEPARATE, m_bVolumeSeparate);
   SetCheck(IDC_TICK2_MAX_MINUTE_VOL, m_bMaxMinuteVol);
 }
@@ -235,7 +238,7 @@ BOOL CModePP_Tick_2::SaveData() {
   data->SetYScale(Tick2ValueOf(kTick2Scales, GetCheckedRadioIn(TICK2_SCALE_GROUP)));
   data->SetYLabel(IsChecked(IDC_TICK2_LABEL_2) ? 2 : 1);
   data->SetLineColor(IsChecked(IDC_TICK2_COLOR_2) ? 2 : 1);
-  data->SetVolumeScale(IsChecked(IDC_TICK2_VOLUME_SCALE_1) ? 1 : 2);
+  data->SetVolumeScale(IsChecked(IDC_TICK2_VOLUME_SCALE_1) ? kChartVolumeScaleLinear : kChartVolumeScaleLog);
   if (IsChecked(IDC_TICK2_SCALE_4)) data->SetPercent(m_nPercent);
   data->SetShowBenchmark(IsChecked(IDC_TICK2_BENCHMARK) != FALSE);
   if (!IsChecked(IDC_TICK2_VOLUME)) {
@@ -285,7 +288,7 @@ BOOL CModePP_Tick_2::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_TICK2_VOLUME:
       if (!IsChecked(IDC_TICK2_VOLUME)) {
         // Remember the options before they are cleared.
-        m_nVolumeScale = IsChecked(IDC_TICK2_VOLUME_SCALE_1) ? 1 : 2;
+        m_nVolumeScale = IsChecked(IDC_TICK2_VOLUME_SCALE_1) ? kChartVolumeScaleLinear : kChartVolumeScaleLog;
         m_bVolumeSeparate = IsChecked(IDC_TICK2_VOLUME_SEPARATE);
         m_bMaxMinuteVol = IsChecked(IDC_TICK2_MAX_MINUTE_VOL);
       }

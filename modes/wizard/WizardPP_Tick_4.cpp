@@ -2,6 +2,7 @@
 
 #include "ext/base/RcFile.h"
 #include "platform/ui/DialogTemplate.h"
+#include "tick/TickChartConstants.h"
 #include "tick/TickModeData.h"
 #include "util/DlgSeparator.h"
 
@@ -69,7 +70,7 @@ void CWizardPP_Tick_4::WriteModeData(CModeData* data) {
     tick->SetShowMaxMinuteVol(0);
   }
   // Read from the radio as it stands: a page with the volume off writes the amount scale.
-  tick->SetVolumeScale(IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) ? 1 : 2);
+  tick->SetVolumeScale(IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) ? kChartVolumeScaleLinear : kChartVolumeScaleLog);
 }
 
 BOOL CWizardPP_Tick_4::SaveData() {
@@ -79,7 +80,7 @@ BOOL CWizardPP_Tick_4::SaveData() {
 
 void CWizardPP_Tick_4::RememberChoices() {
   if (!m_volumeShown) return;
-  m_volumeScale = IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) ? 1 : 2;
+  m_volumeScale = IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) ? kChartVolumeScaleLinear : kChartVolumeScaleLog;
   m_volumeSeparate = IsChecked(IDC_WIZARD_TICK_VOLUME_SEPARATE) != FALSE;
   m_maxMinuteVol = IsChecked(IDC_WIZARD_TICK_MAX_MINUTE_VOL) != FALSE;
 }
@@ -92,7 +93,7 @@ void CWizardPP_Tick_4::EnableVolumeChoices(bool enable) {
   }
   if (!enable) return;
   CheckRadioIn({IDC_WIZARD_TICK_VOLUME_LOTS, IDC_WIZARD_TICK_VOLUME_AMOUNT},
-               m_volumeScale == 1 ? IDC_WIZARD_TICK_VOLUME_LOTS : IDC_WIZARD_TICK_VOLUME_AMOUNT);
+               m_volumeScale == kChartVolumeScaleLinear ? IDC_WIZARD_TICK_VOLUME_LOTS : IDC_WIZARD_TICK_VOLUME_AMOUNT);
   SetCheck(IDC_WIZARD_TICK_VOLUME_SEPARATE, m_volumeSeparate);
   SetCheck(IDC_WIZARD_TICK_MAX_MINUTE_VOL, m_maxMinuteVol);
 }
@@ -102,7 +103,8 @@ void CWizardPP_Tick_4::InitControls() {
   SetCheck(IDC_WIZARD_TICK_VOLUME, m_loadedVolume != kVolumeNone);
   if (m_loadedVolume != kVolumeNone) {
     auto* tick = dynamic_cast<CTickModeData*>(GetOwnCopy());
-    m_volumeScale = tick != nullptr && tick->GetVolumeScale() == 1 ? 1 : 2;
+    m_volumeScale = tick != nullptr && tick->GetVolumeScale() == kChartVolumeScaleLinear ? kChartVolumeScaleLinear
+                                                                                     : kChartVolumeScaleLog;
   }
   EnableVolumeChoices(m_loadedVolume != kVolumeNone);
   CWizardStepPage::InitControls();
