@@ -54,13 +54,6 @@ constexpr UINT IDS_MR_SPEED_FIRST = 44002;
 constexpr int kSpeeds = 3;
 constexpr int kShowGrid = 0;
 constexpr int kShowMarquee = 1;
-constexpr int kAccountChars = 7;
-constexpr int kVerifyChars = 10;
-constexpr int kAccountColumnWidth = 200;
-// The add and remove buttons' pictures in the sheets' strip.
-constexpr int kAddImage = 5;
-constexpr int kRemoveImage = 7;
-constexpr int kAccountButtonStyle = 16;
 
 const CRect kMRSizeRect(96, 168, 260, 192);
 
@@ -194,14 +187,7 @@ BOOL CModePP_MatchReport_2::OnInitDialog() {
   // The answers of the order-return service come through the stock manager to its registered windows.
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
   LoadData();
-  if (m_images.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent)) {
-    m_addButton.SetIcon(&m_images, kAddImage);
-    m_removeButton.SetIcon(&m_images, kRemoveImage);
-  }
-  m_addButton.SetBtnStyle(kAccountButtonStyle, 1);
-  m_removeButton.SetBtnStyle(kAccountButtonStyle, 1);
-  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MR_ACCOUNT)) edit->SetLimitText(kAccountChars);
-  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MR_VERIFY_TEXT)) edit->SetLimitText(kVerifyChars);
+  DressAccountControls(m_addButton, m_removeButton, m_images);
   return FALSE;
 }
 
@@ -211,9 +197,7 @@ void CModePP_MatchReport_2::OnPaint(CDC& dc) {
 }
 
 void CModePP_MatchReport_2::OnDestroy() {
-  // A verification still under way goes with the page: released once, as Escape releases it.
-  m_verifier.Release();
-  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+  LeaveAccountPage();
   CModeApplyPage::OnDestroy();
 }
 

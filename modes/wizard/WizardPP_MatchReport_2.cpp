@@ -20,12 +20,6 @@ constexpr UINT IDS_MA_STEP_VERIFY = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 2;
 constexpr UINT IDS_MA_STEP_LISTED = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 3;
 constexpr UINT IDS_MA_STEP_ADD = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 6;
 constexpr UINT IDS_MA_STEP_REMOVE = IDS_MODE_MATCH_ACCOUNTS_TEXT_FIRST + 7;
-constexpr int kAccountChars = 7;
-constexpr int kVerifyChars = 10;
-constexpr int kAccountColumnWidth = 200;
-constexpr int kAddImage = 5;
-constexpr int kRemoveImage = 7;
-constexpr int kAccountButtonStyle = 16;
 
 }  // namespace
 
@@ -52,21 +46,12 @@ BOOL CWizardPP_MatchReport_2::OnInitDialog() {
   // The answers of the order-return service come through the stock manager to its registered windows.
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
   CWizardStepPage::OnInitDialog();
-  if (m_images.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent)) {
-    m_addButton.SetIcon(&m_images, kAddImage);
-    m_removeButton.SetIcon(&m_images, kRemoveImage);
-  }
-  m_addButton.SetBtnStyle(kAccountButtonStyle, 1);
-  m_removeButton.SetBtnStyle(kAccountButtonStyle, 1);
-  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MR_ACCOUNT)) edit->SetLimitText(kAccountChars);
-  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MR_VERIFY_TEXT)) edit->SetLimitText(kVerifyChars);
+  DressAccountControls(m_addButton, m_removeButton, m_images);
   return TRUE;
 }
 
 void CWizardPP_MatchReport_2::OnDestroy() {
-  // A verification still under way goes with the page: released once, as Escape releases it.
-  m_verifier.Release();
-  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+  LeaveAccountPage();
   CWizardStepPage::OnDestroy();
 }
 
