@@ -26,7 +26,6 @@ constexpr int kColumnGap = 5;
 // A gap wider than this lets the bar reach into it towards its price, this far short of the price.
 constexpr int kBarReachGap = 15, kBarReachMargin = 10;
 constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29;
-constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
 constexpr int kBidPriceFirst = 17, kBidPriceLast = 21, kAskPriceFirst = 27, kAskPriceLast = 31;
 constexpr int kBidVolumeFirst = 22, kBidVolumeLast = 26, kAskVolumeFirst = 32, kAskVolumeLast = 36;
 // Exchange 12's type-16 symbols give their volumes as decimal texts, as emerging stocks do.
@@ -200,13 +199,7 @@ void CPaneBABaseWnd::DrawCell(CDC* dc, CRect cell, const CRect& outer, int field
   int colour = kColorEven;
   int back = -1;
   if (IsPriceField(field) && !IsMissingOrZero(value)) {
-    if (value == key->GetField(kFieldLimitUp)) {
-      back = kColorLimitUpBack;
-      colour = kColorLimitUpText;
-    } else if (value == key->GetField(kFieldLimitDown)) {
-      back = kColorLimitDownBack;
-      colour = kColorLimitDownText;
-    } else {
+    if (!LimitColours(*key, value, back, colour)) {
       const int reference = key->GetField(kFieldReference);
       colour = value > reference ? kColorUp : value < reference ? kColorDown : kColorEven;
     }

@@ -26,7 +26,6 @@ namespace {
 constexpr int kTextFace = 0, kDigitFace = 1;
 constexpr int kMinGap = 5;
 constexpr int kColorBack = 20, kColorEven = 27, kColorUp = 28, kColorDown = 29, kColorText = 91;
-constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
 // Field 53's side of the last trade.
 constexpr int kSideBid = 1, kSideAsk = 2;
 // Prices drawn in the colour of their side of the reference, and the change fields signed by their own sign.
@@ -233,16 +232,7 @@ void CPaneInfoWnd::DrawValue(CDC* dc, CRect cell, const CRect& area, int field) 
   }
   int colour = ValueColour(field, value);
   int back = kColorBack;
-  if (IsPrice(field) && !IsMissingOrZero(value)) {
-    // The limit-up colours win when a price equals both limits.
-    if (value == key->GetField(kFieldLimitUp)) {
-      back = kColorLimitUpBack;
-      colour = kColorLimitUpText;
-    } else if (value == key->GetField(kFieldLimitDown)) {
-      back = kColorLimitDownBack;
-      colour = kColorLimitDownText;
-    }
-  }
+  if (IsPrice(field) && !IsMissingOrZero(value)) LimitColours(*key, value, back, colour);
   COLORREF ink = colours->GetColor(colour);
   if (field == kFieldChangeRatio) ink = GetChangeColor(key, colours);
   if (field == kFieldStockValue || field == kFieldPriceEarnings)
