@@ -82,13 +82,7 @@ void CTickPVHTableWnd::OnActivateChild(int flag) {
     RecolorScrollBar();
     return;
   }
-  if (flag == 0) {
-    SaveZoomSetting();
-    return;
-  }
-  LoadFreqSetting();
-  LoadZoomSetting();
-  ResetAll();
+  if (!ResetForActivate(flag)) return;
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 

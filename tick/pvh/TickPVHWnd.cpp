@@ -205,14 +205,19 @@ void CTickPVHWnd::OnSymbolChanged() {
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
-void CTickPVHWnd::OnActivateChild(int flag) {
+BOOL CTickPVHWnd::ResetForActivate(int flag) {
   if (flag == 0) {
     SaveZoomSetting();
-    return;
+    return FALSE;
   }
   LoadFreqSetting();
   LoadZoomSetting();
   ResetAll();
+  return TRUE;
+}
+
+void CTickPVHWnd::OnActivateChild(int flag) {
+  if (!ResetForActivate(flag)) return;
   if (CStockKey* key = GetStockKey()) {
     RequestDailyData();
     m_sessions.AddTickSessions(key, TRUE);

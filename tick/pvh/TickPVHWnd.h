@@ -103,6 +103,9 @@ class CTickPVHWnd : public CTickChildWnd {
   virtual void RequestDailyData();
   void UpdateFreqButtons();
   void ResetAll();
+  // Hidden (flag 0): the zoom saved, FALSE. Shown: the frequency and zoom settings read anew and the window reset,
+  // TRUE.
+  BOOL ResetForActivate(int flag);
 
   CTickPVHSessions m_sessions;
   BOOL m_bCentred = FALSE;
