@@ -205,28 +205,22 @@ int CTickTSModuleWnd::GetColumnGap(const CRect& titleBand, const CRect& /*rowAre
 }
 
 BOOL CTickTSModuleWnd::MeasureRowWidths(CDC* dc, std::vector<int>& widths) {
-  widths.assign(m_widths.size(), 0);
-  CTickModeData* data = GetModeData();
-  if (dc == nullptr || data == nullptr || GetStockKey() == nullptr) return FALSE;
-  int first = -1, last = -1;
-  GetVisibleRowRange(NeedsScroll(dc), first, last);
-  if (first < 0) return FALSE;
-  const CFontRef digits = data->GetSmallerFontRef(1), texts = data->GetSmallerFontRef(0);
-  const int count = GetColumnCount();
-  const int* codes = GetColumnCodes();
+  RowMeasure m;
+  if (!BeginRowMeasure(dc, widths, m)) return FALSE;
+  const int* codes = m.codes;
   // The kind, class and status columns are as wide as their widest texts, whatever the rows hold.
-  for (int c = 0; c < count; ++c) {
+  for (int c = 0; c < m.count; ++c) {
     int fixed = -1;
-    if (codes[c] == kCodeKind) fixed = CellTextWidth(dc, texts, LoadString(kStrWidestKind));
-    if (codes[c] == kCodeClass) fixed = CellTextWidth(dc, texts, LoadString(kStrWidestClass));
-    if (codes[c] == kCodeStatus) fixed = CellTextWidth(dc, texts, LoadString(kStrStatusBase) + kStatusTimeSample);
+    if (codes[c] == kCodeKind) fixed = CellTextWidth(dc, m.texts, LoadString(kStrWidestKind));
+    if (codes[c] == kCodeClass) fixed = CellTextWidth(dc, m.texts, LoadString(kStrWidestClass));
+    if (codes[c] == kCodeStatus) fixed = CellTextWidth(dc, m.texts, LoadString(kStrStatusBase) + kStatusTimeSample);
     if (fixed >= 0) {
       widths[static_cast<size_t>(c)] = fixed;
       continue;
     }
-    for (int row = first; row <= last; ++row)
+    for (int row = m.first; row <= m.last; ++row)
       widths[static_cast<size_t>(c)] =
-          std::max(widths[static_cast<size_t>(c)], CellTextWidth(dc, digits, GetModuleCellText(row, codes[c])));
+          std::max(widths[static_cast<size_t>(c)], CellTextWidth(dc, m.digits, GetModuleCellText(row, codes[c])));
   }
   return widths != m_widths ? TRUE : FALSE;
 }

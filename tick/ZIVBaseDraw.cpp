@@ -79,17 +79,27 @@ BOOL ZIVBaseWnd::MeasureTitleWidths(CDC* dc, std::vector<int>& widths) {
   return changed;
 }
 
-BOOL ZIVBaseWnd::MeasureRowWidths(CDC* dc, std::vector<int>& widths) {
+BOOL ZIVBaseWnd::BeginRowMeasure(CDC* dc, std::vector<int>& widths, RowMeasure& measure) {
   widths.assign(m_widths.size(), 0);
   CTickModeData* data = GetModeData();
+  if (dc == nullptr || data == nullptr || GetStockKey() == nullptr) return FALSE;
+  GetVisibleRowRange(NeedsScroll(dc), measure.first, measure.last);
+  if (measure.first < 0) return FALSE;
+  measure.digits = data->GetSmallerFontRef(1);
+  measure.texts = data->GetSmallerFontRef(0);
+  measure.count = GetColumnCount();
+  measure.codes = GetColumnCodes();
+  return TRUE;
+}
+
+BOOL ZIVBaseWnd::MeasureRowWidths(CDC* dc, std::vector<int>& widths) {
+  RowMeasure m;
+  if (!BeginRowMeasure(dc, widths, m)) return FALSE;
   const CStockKey* key = GetStockKey();
-  if (dc == nullptr || data == nullptr || key == nullptr) return FALSE;
-  int first = -1, last = -1;
-  GetVisibleRowRange(NeedsScroll(dc), first, last);
-  if (first < 0) return FALSE;
-  const CFontRef digits = data->GetSmallerFontRef(1), texts = data->GetSmallerFontRef(0);
-  const int count = GetColumnCount();
-  const int* codes = GetColumnCodes();
+  const int first = m.first, last = m.last, count = m.count;
+  const CFontRef& digits = m.digits;
+  const CFontRef& texts = m.texts;
+  const int* codes = m.codes;
   // A row's texts stay while its entry, the fonts, the kind of DC, the volumes' unit and base, the set and the
   // notes (a mark gives a row a suffix) stay: those rows keep the widths measured before, so a new tick measures
   // its own row only.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "config/FontRef.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ScrollInfo.h"
@@ -77,6 +78,15 @@ class ZIVBaseWnd : public CTickChildWnd {
   virtual BOOL MeasureTitleWidths(CDC* dc, std::vector<int>& widths);
   // The widest text of each column over the visible rows; TRUE when one differs from the current widths.
   virtual BOOL MeasureRowWidths(CDC* dc, std::vector<int>& widths);
+  // What measuring the rows in view works from: those rows, the digit and text fonts and the columns.
+  struct RowMeasure {
+    int first = -1, last = -1;
+    CFontRef digits, texts;
+    int count = 0;
+    const int* codes = nullptr;
+  };
+  // The widths zeroed, one a column, and the measure set up; FALSE without a DC, settings, a key or a row in view.
+  BOOL BeginRowMeasure(CDC* dc, std::vector<int>& widths, RowMeasure& measure);
   virtual int GetVisibleRowCount(CDC* dc);
   virtual int GetColumnGap(const CRect& titleBand, const CRect& rowArea, int count);
   virtual int GetColumnSet(int symbolType);
