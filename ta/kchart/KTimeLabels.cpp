@@ -57,6 +57,29 @@ void ForEachValid(const std::vector<KTimeEntry>& bars, int first, int stop, F f)
   }
 }
 
+// The walk the date-labelled scales share: each valid bar from the first up to stop offers a candidate of the
+// given priority to `label`, with the date remembered (null on the first bar) and the bar before's date; a
+// candidate it fills (true) is offered to `place`, and the date of a placed label (and of the first bar) is
+// remembered.
+template <typename Candidate, typename Label, typename PlaceFn>
+void WalkDateLabels(const std::vector<KTimeEntry>& bars, int first, int stop, int priority, Label label,
+                    PlaceFn place) {
+  bool remembered = false;
+  int remDate = 0, prevDate = 0;
+  ForEachValid(bars, first, stop, [&](int i, const KTimeEntry& bar) {
+    const int date = bar.date;
+    Candidate c{i, {}, false, priority};
+    if (label(c, date, remembered ? &remDate : nullptr, prevDate)) {
+      if (!remembered) {
+        remembered = true;
+        remDate = date;
+      }
+      if (place(c)) remDate = date;
+    }
+    prevDate = date;
+  });
+}
+
 }  // namespace
 
 bool IsLabelRectFree(const CRect& rect, const std::vector<CRect>& placed) {
@@ -228,75 +251,65 @@ void CKTimeLabeller::BuildDaily(const std::vector<KTimeEntry>& bars, int end, bo
       break;
     }
   }
-  bool remembered = false;
-  int remDate = 0, prevDate = 0, lastPriority = 0;
-  ForEachValid(bars, m_first, stop, [&](int i, const KTimeEntry& bar) {
-    const int date = bar.date;
-    Candidate c{i, {}, false, 0};
-    if (!remembered) {
-      c.text = StrFormat("%04d/%02d/%02d", YearOf(date), MonthOf(date), DayOf(date));
-      remembered = true;
-      remDate = date;
-    } else if (MonthOf(date) == MonthOf(remDate) ||
-               (YearOf(date) == YearOf(remDate) && MonthOf(prevDate) == MonthOf(date))) {
-      prevDate = date;
-      return;
-    } else if (YearOf(date) == YearOf(remDate)) {
-      c.text = StrFormat("%02d", MonthOf(date));
-    } else {
-      c = {i, StrFormat("%04d/%02d", YearOf(date), MonthOf(date)), true, 0};
-    }
-    if (Place(c, false, lastPriority, out)) remDate = date;
-    prevDate = date;
-  });
+  int lastPriority = 0;
+  WalkDateLabels<Candidate>(
+      bars, m_first, stop, 0,
+      [](Candidate& c, int date, const int* remDate, int prevDate) {
+        if (remDate == nullptr) {
+          c.text = StrFormat("%04d/%02d/%02d", YearOf(date), MonthOf(date), DayOf(date));
+        } else if (MonthOf(date) == MonthOf(*remDate) ||
+                   (YearOf(date) == YearOf(*remDate) && MonthOf(prevDate) == MonthOf(date))) {
+          return false;
+        } else if (YearOf(date) == YearOf(*remDate)) {
+          c.text = StrFormat("%02d", MonthOf(date));
+        } else {
+          c.text = StrFormat("%04d/%02d", YearOf(date), MonthOf(date));
+          c.bold = true;
+        }
+        return true;
+      },
+      [&](const Candidate& c) { return Place(c, false, lastPriority, out); });
 }
 
 void CKTimeLabeller::BuildWeekly(const std::vector<KTimeEntry>& bars, int end, KTimeLabelLists& out) const {
   const int stop = WalkEnd(bars, end);
-  bool remembered = false;
-  int remDate = 0, prevDate = 0, lastPriority = 0;
-  ForEachValid(bars, m_first, stop, [&](int i, const KTimeEntry& bar) {
-    const int date = bar.date;
-    Candidate c{i, {}, false, kWeeklyPriorityQuarter};
-    if (!remembered) {
-      c = {i, StrFormat("%04d/%02d/%02d", YearOf(date), MonthOf(date), DayOf(date)), false, kPriorityFirst};
-      remembered = true;
-      remDate = date;
-    } else if (YearOf(date) == YearOf(remDate) && YearOf(date) == YearOf(prevDate)) {
-      // December never gets a quarter label: the new year's label a few bars later covers it.
-      const int month = MonthOf(date);
-      if (month % kQuarterMonths != 0 || month == kDecember || month == MonthOf(prevDate)) {
-        prevDate = date;
-        return;
-      }
-      c.text = StrFormat("%02d", month);
-    } else {
-      c = {i, StrFormat("%04d", YearOf(date)), true, kWeeklyPriorityYear};
-    }
-    if (Place(c, true, lastPriority, out)) remDate = date;
-    prevDate = date;
-  });
+  int lastPriority = 0;
+  WalkDateLabels<Candidate>(
+      bars, m_first, stop, kWeeklyPriorityQuarter,
+      [](Candidate& c, int date, const int* remDate, int prevDate) {
+        if (remDate == nullptr) {
+          c.text = StrFormat("%04d/%02d/%02d", YearOf(date), MonthOf(date), DayOf(date));
+          c.priority = kPriorityFirst;
+        } else if (YearOf(date) == YearOf(*remDate) && YearOf(date) == YearOf(prevDate)) {
+          // December never gets a quarter label: the new year's label a few bars later covers it.
+          const int month = MonthOf(date);
+          if (month % kQuarterMonths != 0 || month == kDecember || month == MonthOf(prevDate)) return false;
+          c.text = StrFormat("%02d", month);
+        } else {
+          c.text = StrFormat("%04d", YearOf(date));
+          c.bold = true;
+          c.priority = kWeeklyPriorityYear;
+        }
+        return true;
+      },
+      [&](const Candidate& c) { return Place(c, true, lastPriority, out); });
 }
 
 void CKTimeLabeller::BuildYear(const std::vector<KTimeEntry>& bars, int end, bool yearly,
                                KTimeLabelLists& out) const {
   const int stop = WalkEnd(bars, end);
-  bool remembered = false;
-  int remDate = 0, prevDate = 0, lastPriority = 0;
-  ForEachValid(bars, m_first, stop, [&](int i, const KTimeEntry& bar) {
-    const int date = bar.date;
-    Candidate c{i, {}, false, 0};
-    if (!remembered) {
-      c.text = yearly ? StrFormat("%04d", YearOf(date)) : StrFormat("%04d/%02d", YearOf(date), MonthOf(date));
-      remembered = true;
-      remDate = date;
-    } else if (YearOf(date) == YearOf(remDate) || YearOf(date) == YearOf(prevDate)) {
-      prevDate = date;
-      return;
-    } else {
-      c.text = StrFormat("%04d", YearOf(date));
-    }
-    if (Place(c, false, lastPriority, out)) remDate = date;
-    prevDate = date;
-  });
+  int lastPriority = 0;
+  WalkDateLabels<Candidate>(
+      bars, m_first, stop, 0,
+      [yearly](Candidate& c, int date, const int* remDate, int prevDate) {
+        if (remDate == nullptr) {
+          c.text = yearly ? StrFormat("%04d", YearOf(date)) : StrFormat("%04d/%02d", YearOf(date), MonthOf(date));
+        } else if (YearOf(date) == YearOf(*remDate) || YearOf(date) == YearOf(prevDate)) {
+          return false;
+        } else {
+          c.text = StrFormat("%04d", YearOf(date));
+        }
+        return true;
+      },
+      [&](const Candidate& c) { return Place(c, false, lastPriority, out); });
 }
