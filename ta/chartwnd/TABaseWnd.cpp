@@ -183,6 +183,20 @@ BOOL CTABaseWnd::MoveStoredPointByPixels(int area, int freq, const ToolPoint* in
   return TRUE;
 }
 
+void CTABaseWnd::RunChartKeyAction(const chartwnd::ChartKeyAction& action) {
+  switch (action.command) {
+    case chartwnd::ChartKeyCommand::MagnifyArea:
+      MagnifyFocusArea();
+      break;
+    case chartwnd::ChartKeyCommand::NextArea:
+      SwitchFocusArea(TRUE);
+      break;
+    case chartwnd::ChartKeyCommand::Scroll:
+      if (action.scroll != 0) ScrollChart(action.scroll);
+      break;
+  }
+}
+
 BOOL CTABaseWnd::PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out,
                                   BOOL* visible) {
   CToolLogicPoint logical;

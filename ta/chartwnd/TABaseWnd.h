@@ -6,6 +6,7 @@
 
 #include "ext/alerts/SymbolAlertRecord.h"
 #include "pages/tools/ToolPaneBase.h"
+#include "ta/chartwnd/ChartKeyTable.h"
 #include "platform/ui/Rect.h"
 
 #include <functional>
@@ -68,6 +69,8 @@ class CTABaseWnd : public CToolPaneBase {
   virtual void ScrollChart(int /*count*/) {}
   virtual void MagnifyFocusArea() {}
   virtual void SwitchFocusArea(BOOL /*forward*/) {}
+  // Does what a chart key stands for: the focus area shown alone, the next area focused or the chart scrolled.
+  void RunChartKeyAction(const chartwnd::ChartKeyAction& action);
   virtual void ReloadBars() {}
   // Detaches the symbol edit bar from this chart.
   virtual void HideSymbolEditBar(int value);

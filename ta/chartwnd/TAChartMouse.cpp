@@ -335,17 +335,7 @@ BOOL CTAChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) {
   const int reserve = m_taObj->GetBackShiftSlots(m_visibleBars, data->GetNullSize(CurrentFreq()));
   const chartwnd::ChartKeyAction action =
       chartwnd::LookUpChartKey(type, key, ctrl, m_visibleBars, m_taObj->GetBarCount(), reserve);
-  switch (action.command) {
-    case chartwnd::ChartKeyCommand::MagnifyArea:
-      MagnifyFocusArea();
-      break;
-    case chartwnd::ChartKeyCommand::NextArea:
-      SwitchFocusArea(TRUE);
-      break;
-    case chartwnd::ChartKeyCommand::Scroll:
-      if (action.scroll != 0) ScrollChart(action.scroll);
-      break;
-  }
+  RunChartKeyAction(action);
   return action.handled || newsHandled;
 }
 

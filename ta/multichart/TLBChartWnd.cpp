@@ -610,19 +610,9 @@ BOOL CTLBChartWnd::OnChartKey(UINT key, UINT /*repeat*/, UINT /*flags*/) {
   if (type != 0 && type != 1) return FALSE;
   const chartwnd::ChartKeyAction action = chartwnd::LookUpChartKey(
       type, key, GetAsyncKeyState(VK_CONTROL) < 0, m_nVisibleSlots, m_pTLB->GetBoxCount(), 0);
-  switch (action.command) {
-    case chartwnd::ChartKeyCommand::MagnifyArea:
-      MagnifyFocusArea();
-      // Showing the chart alone is never reported as handled here.
-      return FALSE;
-    case chartwnd::ChartKeyCommand::NextArea:
-      SwitchFocusArea(TRUE);
-      break;
-    case chartwnd::ChartKeyCommand::Scroll:
-      if (action.scroll != 0) ScrollChart(action.scroll);
-      break;
-  }
-  return action.handled;
+  RunChartKeyAction(action);
+  // Showing the chart alone is never reported as handled here.
+  return action.command == chartwnd::ChartKeyCommand::MagnifyArea ? FALSE : action.handled;
 }
 
 void CTLBChartWnd::SwitchFocusArea(BOOL forward) {
