@@ -30,8 +30,10 @@ inline double Slot(const TAOutputList& outputs, int i, unsigned slot) {
 // `step(i, carrying)` is told whether that value is still in the calculator's hands (false at the run's first bar
 // and after a bar that is not present: it reads the bar before's output instead) and answers whether it wrote one to
 // carry on. A run that starts mid-series thus sees what a full run saw.
+// The walk is the averages' inner loop: flattened, so the step's carried values stay in registers as they did
+// when each calculator wrote the loop itself.
 template <typename Step>
-void WalkCarried(const TABarList& bars, int start, int last, Step step) {
+[[gnu::flatten]] void WalkCarried(const TABarList& bars, int start, int last, Step step) {
   bool carrying = false;
   for (int i = std::max(start, 0); i < last; ++i) {
     if (!IsBarPresent(bars[static_cast<size_t>(i)])) {
