@@ -184,8 +184,11 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
   const bool counted = value > 0 && value != kMissingValue && key->GetAttr().GetSymbolType() != 10;
   if (field == kFieldBidAverageOrder || field == kFieldComboBidOrders) return counted ? c.up : c.text;
   if (field == kFieldAskAverageOrder || field == kFieldComboAskOrders) return counted ? c.down : c.text;
-  if (OneOf(field, {kFieldEarnings, kFieldExtAttr9V2, kFieldExtAttr9V3, 188, kFieldPriceToBook, 275, 276, 277, 279, 280,
-                    281, 282, 283, 287, 297, 301, 303, 304, 314, kFieldServerBasisPercent})) {
+  if (OneOf(field, {kFieldEarnings, kFieldExtAttr9V2, kFieldExtAttr9V3, kFieldNegativeText, kFieldPriceToBook,
+                    kFieldNegativeText2, kFieldNegativeText3, kFieldNegativeText4, kFieldNegativeText5,
+                    kFieldNegativeText6, kFieldNegativeText7, kFieldNegativeText8, kFieldNegativeText9,
+                    kFieldNegativeText10, kFieldNegativeText11, kFieldNegativeText12, kFieldNegativeText13,
+                    kFieldNegativeText14, kFieldNegativeText15, kFieldServerBasisPercent})) {
     if (value != kMissingValue && !text.empty() && strcasecmp(text.c_str(), "--") != 0 && TextNumber(text) < 0)
       return colorSet->GetColor(CLR_NEGATIVE);
     return c.text;

@@ -333,3 +333,20 @@ constexpr int kFieldStaticText = 380;
 constexpr int kFieldStaticText2 = 382;
 constexpr int kFieldStaticText3 = 385;
 constexpr int kFieldStaticText4 = 386;
+// Texts the program reads only to colour them: a negative text takes the negative colour, as the earnings and the
+// price to book do; nothing the program or its simulated market holds says more of them.
+constexpr int kFieldNegativeText = 188;
+constexpr int kFieldNegativeText2 = 275;
+constexpr int kFieldNegativeText3 = 276;
+constexpr int kFieldNegativeText4 = 277;
+constexpr int kFieldNegativeText5 = 279;
+constexpr int kFieldNegativeText6 = 280;
+constexpr int kFieldNegativeText7 = 281;
+constexpr int kFieldNegativeText8 = 282;
+constexpr int kFieldNegativeText9 = 283;
+constexpr int kFieldNegativeText10 = 287;
+constexpr int kFieldNegativeText11 = 297;
+constexpr int kFieldNegativeText12 = 301;
+constexpr int kFieldNegativeText13 = 303;
+constexpr int kFieldNegativeText14 = 304;
+constexpr int kFieldNegativeText15 = 314;
