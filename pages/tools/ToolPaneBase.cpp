@@ -426,3 +426,13 @@ void CToolPaneBase::OnDestroy() {
   if (CToolMgr* mgr = GetToolMgr()) mgr->OnToolPaneDestroyed(this);
   CWnd::OnDestroy();
 }
+
+BOOL CToolPaneBase::PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out,
+                                     BOOL* visible) {
+  CToolLogicPoint logical;
+  if (record == nullptr || point == nullptr ||
+      !StoredToLogical(area, record->nFreq, point->nDate, point->nTimeKey, point->dPrice, &logical, visible))
+    return FALSE;
+  BOOL shown = FALSE;
+  return LogicalToPixelEx(area, out, &logical, FALSE, &shown);
+}

@@ -222,6 +222,9 @@ class CToolPaneBase : public CWnd {
 
  protected:
   void OnDestroy() override;
+  // The pixel of a stored point through the chart's own conversions, also for a bar scrolled out of view (its
+  // place then lies beyond the plot's edge, so a line through it is still drawn); visible says whether it shows.
+  BOOL PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible);
 
  private:
   BOOL AcceptsToolKinds(unsigned kinds) const;

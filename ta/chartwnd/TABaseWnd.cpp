@@ -197,12 +197,3 @@ void CTABaseWnd::RunChartKeyAction(const chartwnd::ChartKeyAction& action) {
   }
 }
 
-BOOL CTABaseWnd::PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out,
-                                  BOOL* visible) {
-  CToolLogicPoint logical;
-  if (record == nullptr || point == nullptr ||
-      !StoredToLogical(area, record->nFreq, point->nDate, point->nTimeKey, point->dPrice, &logical, visible))
-    return FALSE;
-  BOOL shown = FALSE;
-  return LogicalToPixelEx(area, out, &logical, FALSE, &shown);
-}

@@ -203,9 +203,6 @@ class CTABaseWnd : public CToolPaneBase {
   // under its moved pixel, its price moved by the prices the cursor crossed, so every point of a figure moves
   // alike and a sideways move keeps it exactly.
   BOOL MoveStoredPointByPixels(int area, int freq, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to);
-  // The pixel of a stored point through the chart's own conversions, also for a bar scrolled out of view (its
-  // place then lies beyond the plot's edge, so a line through it is still drawn); visible says whether it shows.
-  BOOL PlaceStoredPoint(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible);
   // The chart's layout once the edit bar was laid over its title or taken away.
   virtual void RelayoutForEditBar() {}
   // The mouse as the multi-chart's one-area charts take it, plot being their chart area: the alert marks hear

@@ -64,12 +64,7 @@ BOOL CTickKWnd::StoredToLogical(int area, int freq, int date, int timeKey, doubl
 BOOL CTickKWnd::PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,
                                BOOL) {
   // A bar scrolled out of the window still has its place beyond the edge, so a line through it is drawn.
-  CToolLogicPoint logical;
-  if (record == nullptr || point == nullptr ||
-      !StoredToLogical(area, record->nFreq, point->nDate, point->nTimeKey, point->dPrice, &logical, visible))
-    return FALSE;
-  BOOL shown = FALSE;
-  return LogicalToPixelEx(area, out, &logical, FALSE, &shown);
+  return PlaceStoredPoint(area, record, point, out, visible);
 }
 
 void CTickKWnd::GetTimeAxisStrip(CRect* strip) { *strip = m_rects.timeAxis; }
