@@ -31,8 +31,7 @@ class CAccountVerifyingPage : public Page {
     }
     add.SetBtnStyle(kAccountButtonStyle, 1);
     remove.SetBtnStyle(kAccountButtonStyle, 1);
-    if (auto* edit = this->template GetDlgItemAs<CEdit>(IDC_MR_ACCOUNT)) edit->SetLimitText(kAccountChars);
-    if (auto* edit = this->template GetDlgItemAs<CEdit>(IDC_MR_VERIFY_TEXT)) edit->SetLimitText(kVerifyChars);
+    GetVerifier().LimitEdits();
   }
   // The page goes: a verification still under way goes with it (released once, as Escape releases it), and the
   // order-return service's answers stop coming to it.
@@ -55,8 +54,6 @@ class CAccountVerifyingPage : public Page {
   }
 
  private:
-  static constexpr int kAccountChars = 7;
-  static constexpr int kVerifyChars = 10;
   // The pictures of the mode buttons' strip and the buttons' style.
   static constexpr int kAddImage = 5;
   static constexpr int kRemoveImage = 7;

@@ -25,6 +25,9 @@ namespace {
 
 // The fills report's module, which an edition may lack.
 constexpr int kFillsModule = 14;
+// What the account and verification edits take.
+constexpr int kAccountChars = 7;
+constexpr int kVerifyChars = 10;
 
 constexpr UINT IDS_VERIFY_ALREADY_LISTED = 50274;
 constexpr UINT IDS_VERIFY_NOT_CONNECTED = 50276;
@@ -68,6 +71,11 @@ std::string CAccountVerifier::NormalizeAccountText(const std::string& text) {
   const long long value = std::stoll(text.size() > 18 ? text.substr(text.size() - 18) : text);
   if (value == 0) return text;
   return StrFormat("%.7lld", value);
+}
+
+void CAccountVerifier::LimitEdits() {
+  if (auto* edit = m_owner.GetDlgItemAs<CEdit>(m_ids.account)) edit->SetLimitText(kAccountChars);
+  if (auto* edit = m_owner.GetDlgItemAs<CEdit>(m_ids.text)) edit->SetLimitText(kVerifyChars);
 }
 
 std::string CAccountVerifier::EditText(int id) const {

@@ -39,6 +39,8 @@ class CAccountVerifier {
 
   // Digits only, not 0: seven digits with leading zeros; anything else as typed.
   static std::string NormalizeAccountText(const std::string& text);
+  // Holds the account edit to an account's seven characters and the verification text's edit to its ten.
+  void LimitEdits();
 
   // Rewrites the account edit and starts its verification (messages for no login, no fills report, no account).
   void Add();

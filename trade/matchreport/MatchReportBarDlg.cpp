@@ -43,8 +43,6 @@ const CRect kAddRect(272, 70, 296, 94);
 const CRect kDeleteRect(302, 70, 326, 94);
 const CRect kSizeRect(400, 130, 470, 152);
 
-constexpr int kAccountChars = 7;
-constexpr int kVerifyChars = 10;
 constexpr int kListColumnWidth = 170;
 // The add and delete buttons' pictures in the shared list-tools strip.
 constexpr UINT IDB_MRB_TOOLS = 55;
@@ -98,8 +96,7 @@ BOOL CMatchReportBarDlg::OnInitDialog() {
   m_deleteButton.SetIcon(&m_images, kDeleteImage);
   m_addButton.SetBtnStyle(kToolButtonStyle, 1);
   m_deleteButton.SetBtnStyle(kToolButtonStyle, 1);
-  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MRB_ACCOUNT)) edit->SetLimitText(kAccountChars);
-  if (auto* edit = GetDlgItemAs<CEdit>(IDC_MRB_VERIFY_TEXT)) edit->SetLimitText(kVerifyChars);
+  m_verifier.LimitEdits();
 
   std::vector<UINT> types;
   m_settings.GetDisTypes(&types);
