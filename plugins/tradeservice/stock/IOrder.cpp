@@ -30,12 +30,8 @@ TSTextList CXMLParser_IOrder::BuildParameterRecord(const TSTextList& setIn, cons
   AddCacheEntry<CResultIOrder>(fmt, set, kMinCachedFields, [&](CResultIOrder& e) {
     long kind = Num(set[2]);
     e.Text(1) = accounts->front().at(1);
-    e.Text(6) = set[0];
-    e.Text(7) = set[1];
-    e.Text(8) = set[2];
-    e.Text(9) = set[5];
-    e.Text(10) = set[4];
-    e.Text(11) = set[3];
+    const int echo[][2] = {{6, 0}, {7, 1}, {8, 2}, {9, 5}, {10, 4}, {11, 3}};
+    EchoSet(e, set, echo);
     e.Text(14) = IsLotKind(kind) ? Dec(Num(set[6]) * LotSize(*this, set[5])) : set[6];
     if (kind == 5) e.Text(33) = set[11];
     for (int t = 42; t <= 48; ++t) e.Text(t) = set[static_cast<size_t>(t - 30)];

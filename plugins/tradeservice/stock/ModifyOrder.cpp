@@ -22,14 +22,8 @@ TSTextList CXMLParser_ModifyOrder::BuildParameterRecord(const TSTextList& setIn,
   TSTextList set = setIn;
   AddCacheEntry<CResultOrder>(fmt, set, kMinCachedFields, [&](CResultOrder& e) {
     e.Text(1) = accounts->front().at(1);
-    e.Text(5) = set[1];
-    e.Text(6) = set[2];
-    e.Text(9) = set[3];
-    e.Text(23) = set[4];
-    e.Text(13) = set[5];
-    e.Text(7) = set[6];
-    e.Text(8) = set[7];
-    e.Text(14) = set[11];
+    const int echo[][2] = {{5, 1}, {6, 2}, {9, 3}, {23, 4}, {13, 5}, {7, 6}, {8, 7}, {14, 11}};
+    EchoSet(e, set, echo);
     long kind = Num(set[2]);
     const int texts[3] = {12, 29, 15};
     long lot = IsLotKind(kind) ? LotSize(*this, set[6]) : 1;

@@ -54,7 +54,6 @@ void ListOrderRow(IParserContext* engine, int rowIndex, int cidSlot, const LotFn
   e->Text(15) = Dec(Num(Raw(engine, kListQmatched)) * factor);
   e->Text(16) = Dec((Num(Raw(engine, kListQoriginal)) - Num(Raw(engine, kListQnext))) * factor);
   e->Text(17) = CXMLParser::FlagsToMask(Raw(engine, kListCanCancel), Raw(engine, kListCanModify), "");
-  ShortSplit(*e, Raw(engine, kListCreateTime), 18, 19);
   e->Text(21) = Raw(engine, kListState);
   e->Text(22) = Raw(engine, kListStateMsg);
   e->Text(20) = CXMLParser::IsErrorState(e->Text(21));

@@ -26,14 +26,9 @@ TSTextList CXMLParser_Order::BuildParameterRecord(const TSTextList& setIn, const
     bool extra = kind == 5 || kind == 6;
     if (extra) Need(set, kMinExtraFields);
     e.Text(1) = accounts->front().at(1);
-    e.Text(6) = set[1];
-    e.Text(9) = set[2];
-    e.Text(8) = set[3];
-    e.Text(7) = set[4];
+    const int echo[][2] = {{6, 1}, {9, 2}, {8, 3}, {7, 4}, {10, 6}, {11, 7}, {26, 9}};
+    EchoSet(e, set, echo);
     e.Text(12) = IsLotKind(kind) ? Dec(Num(set[5]) * LotSize(*this, set[4])) : set[5];
-    e.Text(10) = set[6];
-    e.Text(11) = set[7];
-    e.Text(26) = set[9];
     if (extra) e.Text(37) = set[10];
   });
   Need(set, kMinFields);
