@@ -26,6 +26,8 @@ class CLazyPart {
     if (!m_part) m_part = std::make_unique<Part>();
     return *m_part;
   }
+  // Back to the defaults, the part given up.
+  void Reset() { m_part.reset(); }
   void Set(Part&& value) {
     if (value == Defaults())
       m_part.reset();

@@ -55,8 +55,7 @@ CPaneData::CPaneData(const CPaneData& other)
       m_syncId(other.m_syncId),
       m_toolCommandChanged(other.m_toolCommandChanged),
       m_toolCommand(other.m_toolCommand),
-      m_loadedToolCommand(other.m_loadedToolCommand ? std::make_unique<std::string>(*other.m_loadedToolCommand)
-                                                     : nullptr),
+      m_loadedToolCommand(other.m_loadedToolCommand),
       m_paneName(other.m_paneName) {
   ClearModeData();
   CopyModeDataFrom(other);
@@ -153,7 +152,7 @@ void CPaneData::ResetAll() {
   m_syncId = kNoLinkGroup;
   m_toolCommand.clear();
   m_toolCommandChanged = false;
-  m_loadedToolCommand.reset();
+  m_loadedToolCommand.Reset();
   if (m_figures) m_figures->records.clear();
 }
 
@@ -166,7 +165,7 @@ void CPaneData::LoadParam(IAttrSet* element) {
   helper.GetAttr(kAttrSyncID, m_syncId);
   helper.GetOptionalAttr(kAttrToolDataCommand, m_toolCommand, "");
   m_toolCommandChanged = false;
-  m_loadedToolCommand.reset();
+  m_loadedToolCommand.Reset();
   helper.GetOptionalAttr(kAttrPaneName, m_paneName, "");
   if (m_mode < 0 || m_mode > kPaneModeLast || IsModeUnavailable(m_mode)) m_mode = PM_NONE;
 }
@@ -456,13 +455,11 @@ void CPaneData::RebuildToolDataCommand() {
 }
 
 const std::string& CPaneData::GetLoadedToolDataCommand() const {
-  static const std::string kNoCommand;
-  if (!m_toolCommandChanged) return m_toolCommand;
-  return m_loadedToolCommand ? *m_loadedToolCommand : kNoCommand;
+  return m_toolCommandChanged ? m_loadedToolCommand.Get() : m_toolCommand;
 }
 
 void CPaneData::KeepLoadedToolCommand() {
   if (m_toolCommandChanged) return;
   m_toolCommandChanged = true;
-  if (!m_toolCommand.empty()) m_loadedToolCommand = std::make_unique<std::string>(m_toolCommand);
+  m_loadedToolCommand.Set(std::string(m_toolCommand));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/ToolData.h"
+#include "pages/model/LazyPart.h"
 #include "pages/model/ModeData.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
@@ -154,9 +155,9 @@ class CPaneData {
   // load keeps one text a pane rather than two equal ones.
   void KeepLoadedToolCommand();
   std::string m_toolCommand;
-  // The command as loaded, once the current one was changed from it; null while they are the same text, or
+  // The command as loaded, once the current one was changed from it; not made while they are the same text, or
   // when the command loaded was empty (a pane made by the program, whose command is set rather than loaded).
-  std::unique_ptr<std::string> m_loadedToolCommand;
+  CLazyPart<std::string> m_loadedToolCommand;
   std::string m_paneName;
 };
 
