@@ -1,11 +1,12 @@
 // Parsing and serialising a page set of 20 pages of 8 panes each, one of 2,000 and one of 8,000 pages: what
 // opening and saving a page document costs in the page model (the check sum included), and that the cost grows
 // in step with the number of pages. The parse is timed beside pugixml's own parse of the same bytes, in the same
-// run, and the share of it that the check sum takes is measured on the same bytes. Both count the page faults of
-// a run (faults, outside the time taken) and what as many faults on fresh memory cost alone (fault_ms): a set too
+// run, and the share of it that the check sum takes is measured on the same bytes; the save stands beside the
+// set saved into one tree and printed, the way its text was made before. Both count the page faults of a run
+// (faults, outside the time taken) and what as many faults on fresh memory cost alone (fault_ms): a set too
 // large for the allocator to keep between runs is mapped afresh by every run, a cost a small set never pays.
-// Each step's time a page stands beside them (save, print and free of a save; parse, load and the frees of the
-// set, the element sets and the document of an open), so the step that grows faster than the set shows itself.
+// Each step's time a page stands beside the open's (parse, load and the frees of the set, the element sets and
+// the document), so the step that grows faster than the set shows itself.
 // What a loaded page holds on the heap (blocks from operator new and bytes the allocator gave out, counted on
 // one more load outside the time taken) stands beside the open's time: a set far larger than the caches costs
 // what its load writes into memory no longer in them, so the fewer bytes a page holds the more linear the open.
@@ -26,6 +27,7 @@
 #include <pugixml.hpp>
 
 #include "ext/base/XmlAttrSet.h"
+#include "pages/document/kvDoc.h"
 #include "pages/model/AdvModeData.h"
 #include "pages/model/BarModeData.h"
 #include "pages/model/MultiPageData.h"
@@ -131,31 +133,15 @@ std::unique_ptr<CMultiPageData> BuildSet(int pages, const Language& language) {
   return set;
 }
 
-// The seconds a serialisation spent in each of its steps, summed over the runs it is handed to.
-struct SerialiseSteps {
-  double save = 0;
-  double print = 0;
-  double free = 0;
-};
-
-std::string Serialise(CMultiPageData& set, SerialiseSteps* steps = nullptr) {
-  const auto start = BenchClock::now();
+// The set's text as a tree of the whole set gives it, printed indented: the bytes the open takes, and (timed
+// beside the program's save) how a page file's text was made before it was printed a page at a time.
+std::string TreeText(CMultiPageData& set) {
   auto doc = std::make_unique<pugi::xml_document>();
   AttrSetPtr root = CXmlAttrSet::CreatePtr(doc->append_child("Page"), true);
   if (!set.Save(root.get())) return std::string();
-  const auto printStart = BenchClock::now();
   std::ostringstream out;
   doc->document_element().print(out, "\t", pugi::format_default);
-  std::string text = out.str();
-  const auto freeStart = BenchClock::now();
-  root.reset();
-  doc.reset();
-  if (steps != nullptr) {
-    steps->save += std::chrono::duration<double>(printStart - start).count();
-    steps->print += std::chrono::duration<double>(freeStart - printStart).count();
-    steps->free += SecondsSince(freeStart);
-  }
-  return text;
+  return out.str();
 }
 
 // A counter of microseconds a page, averaged over the iterations.
@@ -191,26 +177,56 @@ void ReportFaults(benchmark::State& state, long faults) {
   state.counters["fault_ms"] = FreshPagesMs(faults);
 }
 
+// The panes of the set the text opens to, or -1 when it does not open.
+int LoadedPaneCount(const std::string& text) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(text.data(), text.size())) return -1;
+  AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  CMultiPageData set;
+  return set.LoadFromRoot(root.get(), FALSE) ? set.CountPaneData() : -1;
+}
+
+// Saving a page set as the program writes a page file: its text with the declaration, a page at a time. The
+// text saved is checked to open to every pane, outside the time taken.
 void BM_SerialisePageSet(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  std::unique_ptr<CMultiPageData> set = BuildSet(pages, LanguageOf(state));
+  std::string text;
+  long faults = 0;
+  for (auto _ : state) {
+    // Counted outside the time taken.
+    const long faultsBefore = MinorFaults();
+    const auto start = BenchClock::now();
+    const BOOL saved = CkvDoc::WritePageSetText(*set, text);
+    benchmark::DoNotOptimize(text);
+    state.SetIterationTime(SecondsSince(start));
+    faults += MinorFaults() - faultsBefore;
+    if (!saved) state.SkipWithError("the page set does not save");
+  }
+  if (LoadedPaneCount(text) != pages * kPanesPerPage) state.SkipWithError("the saved text does not open every pane");
+  state.counters["text_bytes_page"] = static_cast<double>(text.size()) / pages;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  ReportFaults(state, state.iterations() > 0 ? faults / static_cast<long>(state.iterations()) : 0);
+}
+BENCHMARK(BM_SerialisePageSet)
+    ->ArgsProduct({{kSmallSet, kMiddleSet, kLargeSet}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same set saved into one tree of the whole set and printed (as the open's bytes are made, indented): how a
+// page file's text was made before it was printed a page at a time, beside the program's save in the same run.
+void BM_SerialisePageSetAsTree(benchmark::State& state) {
   std::unique_ptr<CMultiPageData> set = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
   size_t bytes = 0;
-  SerialiseSteps steps;
   for (auto _ : state) {
-    std::string text = Serialise(*set, &steps);
+    std::string text = TreeText(*set);
     if (text.empty()) state.SkipWithError("the page set does not save");
     bytes = text.size();
     benchmark::DoNotOptimize(text);
   }
-  state.counters["save_us_page"] = PerPage(state, steps.save);
-  state.counters["print_us_page"] = PerPage(state, steps.print);
-  state.counters["free_us_page"] = PerPage(state, steps.free);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-  // Counted on one more run after the timed ones, which every run is like, so the count does not slow them.
-  const long faultsBefore = MinorFaults();
-  benchmark::DoNotOptimize(Serialise(*set));
-  ReportFaults(state, MinorFaults() - faultsBefore);
 }
-BENCHMARK(BM_SerialisePageSet)
+BENCHMARK(BM_SerialisePageSetAsTree)
     ->ArgsProduct({{kSmallSet, kMiddleSet, kLargeSet}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
@@ -238,15 +254,6 @@ HeapOfSet HeapOfLoadedSet(const std::string& text, int pages) {
   return {static_cast<double>(g_liveBlocks) / pages, bytes / pages};
 }
 
-// The panes of the set the text opens to, or -1 when it does not open.
-int LoadedPaneCount(const std::string& text) {
-  pugi::xml_document doc;
-  if (!doc.load_buffer(text.data(), text.size())) return -1;
-  AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
-  CMultiPageData set;
-  return set.LoadFromRoot(root.get(), FALSE) ? set.CountPaneData() : -1;
-}
-
 // Opening a page set from its bytes (pugixml's parse, then the page model's load with its check sum) against
 // pugixml's parse alone (the anchor), the two alternated in every iteration with the one that goes first
 // changing each time. The check sum the load verifies (the element's XML text summed in its Big5 form as it
@@ -259,7 +266,7 @@ int LoadedPaneCount(const std::string& text) {
 void BM_ParsePageSet(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   std::unique_ptr<CMultiPageData> built = BuildSet(pages, LanguageOf(state));
-  const std::string text = Serialise(*built);
+  const std::string text = TreeText(*built);
   if (text.empty()) {
     state.SkipWithError("the page set does not save");
     return;

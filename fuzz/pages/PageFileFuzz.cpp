@@ -1,8 +1,9 @@
 // Page files from arbitrary bytes: a page set loaded with its check sum verified and as a system file (no
 // check), with the user titles it carries imported into a store of its own; a set that loads is saved and
-// loaded back, and must come back with as many pages. The settings classes of the pane modes are the ones the
-// program registers, so the panes' kept settings (the K chart's indicator records, the intraday chart, news,
-// the multi-chart and the user pane) are read and written by their own classes.
+// loaded back, and must come back with as many pages, and the file text the program writes of it must be the
+// saved tree's own. The settings classes of the pane modes are the ones the program registers, so the panes'
+// kept settings (the K chart's indicator records, the intraday chart, news, the multi-chart and the user pane)
+// are read and written by their own classes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -33,7 +34,13 @@ void LoadSaveAndReload(IAttrSet* root, BOOL fromSystemFile) {
   if (!set.LoadFromRoot(root, fromSystemFile)) return;
   pugi::xml_document saved;
   AttrSetPtr writer = CXmlAttrSet::CreatePtr(saved.append_child("Page"), true);
-  if (!set.Save(writer.get())) return;
+  SYSTEMTIME today{};
+  GetLocalTime(&today);
+  if (!set.SaveOn(writer.get(), today)) return;
+  // The file text the program writes, a page at a time, is the saved tree's own text.
+  std::string fileText;
+  if (!set.SaveFileTextOn("", today, fileText) || fileText != NodeXmlText(saved.document_element()) + "\n")
+    std::abort();
   AttrSetPtr reader = CXmlAttrSet::CreatePtr(saved.document_element(), false);
   CMultiPageData again;
   if (!again.LoadFromRoot(reader.get(), FALSE) || again.GetPageCount() != set.GetPageCount()) std::abort();

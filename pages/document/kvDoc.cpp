@@ -534,10 +534,10 @@ void CkvDoc::SetModifiedLevel(int level, BOOL updateFrames, BOOL force) {
 }
 
 BOOL CkvDoc::WritePageSetText(CMultiPageData& pageSet, std::string& text) {
-  pugi::xml_document doc;
-  AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.append_child("Page"), true);
-  if (!pageSet.Save(root.get())) return FALSE;
-  text = FileText(doc);
+  const std::string header = CConfig::GetXmlDeclaration();
+  std::string utf8;
+  if (!pageSet.SaveFileText(header, utf8)) return FALSE;
+  text = EncodeAsDeclared(header, std::move(utf8));
   return TRUE;
 }
 

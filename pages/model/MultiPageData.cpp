@@ -6,6 +6,8 @@
 #include <set>
 #include <strings.h>
 
+#include <pugixml.hpp>
+
 #include "data/StockMgr.h"
 #include "ext/base/AttrSet.h"
 #include "ext/base/AttrSetHelper.h"
@@ -14,6 +16,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/XmlAttrSet.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "pages/model/EmbeddedSymbolList.h"
 #include "pages/model/PageCheckSum.h"
@@ -39,6 +42,22 @@ std::atomic<BOOL> g_checkSanity{TRUE};
 std::atomic<CodePage> g_fileCodePage{CodePage::Big5};
 
 bool SameNameNoCase(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+// Room for the pages' text after the first page, in hundredths of the first page's text times the pages.
+constexpr size_t kTextRoomPerCent = 125;
+
+// The start tag of an element that holds attributes alone, whose text is "<Name .../>"; false (logged) when
+// its text has another form.
+bool StartTagOf(const IAttrSet& element, std::string& tag) {
+  constexpr std::string_view kEmptyEnd = "/>";
+  tag = element.GetXml();
+  if (!std::string_view(tag).ends_with(kEmptyEnd)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save XML text cannot be taken");
+    return false;
+  }
+  tag.replace(tag.size() - kEmptyEnd.size(), kEmptyEnd.size(), ">");
+  return true;
+}
 
 }  // namespace
 
@@ -309,33 +328,41 @@ BOOL CMultiPageData::Save(IAttrSet* root) {
 
 BOOL CMultiPageData::SaveOn(IAttrSet* root, const SYSTEMTIME& today) { return SaveImpl(root, today); }
 
+void CMultiPageData::WriteRootAttrs(IAttrSet* root, const SYSTEMTIME& today) const {
+  CAttrSetHelper helper(root);
+  helper.SetAttr(kAttrVersion, kPageVersionNewest);
+  if (m_saveAsSystem) helper.SetAttr(kAttrFileDate, StrFormat("%d%d%d", today.wYear, today.wMonth, today.wDay));
+  helper.SetAttr(kAttrPageNo, m_pageCount);
+  helper.SetAttr(kAttrActive, m_active);
+  if (m_showTab) helper.SetAttr(kAttrShowTab, m_showTab);
+  if (m_lock) helper.SetAttr(kAttrLock, m_lock);
+  if (m_system) helper.SetAttr(kAttrSystem, m_system);
+  if (m_syncSymbol) helper.SetAttr(kAttrSyncSymbol, m_syncSymbol);
+  if (m_rotate) helper.SetAttr(kAttrRotate, m_rotate);
+  helper.SetAttr(kAttrRotateTimer, m_rotateTimer);
+}
+
+BOOL CMultiPageData::SavePage(int i, IAttrSet* element) const {
+  CPageData* page = GetPage(i);
+  if (element == nullptr || page == nullptr || !page->Save(element, m_saveAsSystem)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save page %d fails", i);
+    return FALSE;
+  }
+  if (!m_saveAsSystem) {
+    page->WriteSymbolLists(element);
+    page->WriteTitleLists(element);
+  }
+  return TRUE;
+}
+
 BOOL CMultiPageData::SaveImpl(IAttrSet* root, const SYSTEMTIME& today) {
   try {
     if (root == nullptr) throw CAttrSetError("root missing");
+    WriteRootAttrs(root, today);
     CAttrSetHelper helper(root);
-    helper.SetAttr(kAttrVersion, kPageVersionNewest);
-    if (m_saveAsSystem) helper.SetAttr(kAttrFileDate, StrFormat("%d%d%d", today.wYear, today.wMonth, today.wDay));
-    helper.SetAttr(kAttrPageNo, m_pageCount);
-    helper.SetAttr(kAttrActive, m_active);
-    if (m_showTab) helper.SetAttr(kAttrShowTab, m_showTab);
-    if (m_lock) helper.SetAttr(kAttrLock, m_lock);
-    if (m_system) helper.SetAttr(kAttrSystem, m_system);
-    if (m_syncSymbol) helper.SetAttr(kAttrSyncSymbol, m_syncSymbol);
-    if (m_rotate) helper.SetAttr(kAttrRotate, m_rotate);
-    helper.SetAttr(kAttrRotateTimer, m_rotateTimer);
     const CIndexedChildren pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, m_pageCount);
-    for (int i = 0; i < m_pageCount; ++i) {
-      IAttrSet* element = helper.FoundOrAppendedChild(pages, kElemPages, kAttrIndex, i);
-      CPageData* page = GetPage(i);
-      if (element == nullptr || page == nullptr || !page->Save(element, m_saveAsSystem)) {
-        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save page %d fails", i);
-        return FALSE;
-      }
-      if (!m_saveAsSystem) {
-        page->WriteSymbolLists(element);
-        page->WriteTitleLists(element);
-      }
-    }
+    for (int i = 0; i < m_pageCount; ++i)
+      if (!SavePage(i, helper.FoundOrAppendedChild(pages, kElemPages, kAttrIndex, i))) return FALSE;
     // An element's text always ends a start tag, so a sum without one means its text could not be taken.
     const std::string sum = CheckSumOfElement(*root);
     if (sum.empty()) {
@@ -343,6 +370,73 @@ BOOL CMultiPageData::SaveImpl(IAttrSet* root, const SYSTEMTIME& today) {
       return FALSE;
     }
     helper.SetAttr(kAttrCheckSum, sum);
+    return TRUE;
+  } catch (const std::exception& error) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save %s", error.what());
+    return FALSE;
+  }
+}
+
+BOOL CMultiPageData::SaveFileText(const std::string& declaration, std::string& text) {
+  SYSTEMTIME today{};
+  GetLocalTime(&today);
+  return SaveFileTextOn(declaration, today, text);
+}
+
+BOOL CMultiPageData::SaveFileTextOn(const std::string& declaration, const SYSTEMTIME& today, std::string& text) {
+  try {
+    pugi::xml_document head;
+    AttrSetPtr root = CXmlAttrSet::CreatePtr(head.append_child(kElemPageFile), true);
+    if (m_pageCount <= 0) {
+      // Without pages the root is an empty element, its text the whole tree's.
+      if (!SaveOn(root.get(), today)) return FALSE;
+      text = declaration + root->GetXml() + "\n";
+      return TRUE;
+    }
+    // The root holds its attributes alone; its start tag is written first with room for the longest sum.
+    WriteRootAttrs(root.get(), today);
+    CAttrSetHelper rootHelper(root.get());
+    rootHelper.SetAttr(kAttrCheckSum, std::string(CPageCheckSum::kLongestResult, '0'));
+    std::string roomyStartTag;
+    if (!StartTagOf(*root, roomyStartTag)) return FALSE;
+    text.assign(declaration).append(roomyStartTag);
+    const size_t pagesFrom = text.size();
+
+    // Each page is written into a small tree of its own, printed into the text and summed at once, and the tree
+    // made again for the next: a tree of the whole set stood in memory six times the size of its text, written,
+    // then read twice more (the sum, the print) from memory long out of the caches once the set is large. The
+    // root's text is its start tag, the pages' texts in order and its end tag; the sum reads from the end of the
+    // start tag on.
+    CPageCheckSum sum;
+    sum.AddXml(">");
+    const auto take = [&text, &sum](std::string_view piece) {
+      text.append(piece);
+      sum.AddXml(piece);
+    };
+    pugi::xml_document pageTree;
+    for (int i = 0; i < m_pageCount; ++i) {
+      pageTree.reset();
+      AttrSetPtr holder = CXmlAttrSet::CreatePtr(pageTree.append_child(kElemPageFile), true);
+      IAttrSet* element = holder->AppendChild(kElemPages);
+      if (element != nullptr) element->SetAttrText(kAttrIndex, std::to_string(i));
+      if (!SavePage(i, element)) return FALSE;
+      element->WriteXml(take);
+      // The text grown by doubling would copy itself again and again; the pages are taken to be as long as the
+      // first, with room to spare.
+      if (i == 0) text.reserve(pagesFrom + (text.size() - pagesFrom) * m_pageCount * kTextRoomPerCent / 100);
+    }
+    const std::string endTag = std::string("</") + kElemPageFile + ">";
+    sum.AddXml(endTag);
+    text.append(endTag).push_back('\n');
+
+    rootHelper.SetAttr(kAttrCheckSum, sum.Result());
+    std::string startTag;
+    if (!StartTagOf(*root, startTag)) return FALSE;
+    // A sum shorter than the room left for it moves the pages' text back by the bytes it leaves over.
+    if (startTag.size() > roomyStartTag.size()) throw CAttrSetError("the check sum outgrows its room");
+    const size_t spare = roomyStartTag.size() - startTag.size();
+    if (spare > 0) text.erase(declaration.size(), spare);
+    text.replace(declaration.size(), startTag.size(), startTag);
     return TRUE;
   } catch (const std::exception& error) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save %s", error.what());

@@ -43,6 +43,10 @@ class CMultiPageData {
   BOOL Save(IAttrSet* root);
   // Save with the day a system save writes as its FileDate.
   BOOL SaveOn(IAttrSet* root, const SYSTEMTIME& today);
+  // The text of a page file (UTF-8): the declaration, the root element as Save writes it into an empty root,
+  // printed without indentation, and a line feed. FALSE (logged) when a page does not save, the text unfinished.
+  BOOL SaveFileText(const std::string& declaration, std::string& text);
+  BOOL SaveFileTextOn(const std::string& declaration, const SYSTEMTIME& today, std::string& text);
 
   // The check sum of an element's XML text in its multi-byte form: everything after the first '>' except
   // blanks and quotes, each byte sign-extended, shifted by 8 x (position mod 4) and XORed in.
@@ -84,6 +88,9 @@ class CMultiPageData {
 
  private:
   BOOL SaveImpl(IAttrSet* root, const SYSTEMTIME& today);
+  void WriteRootAttrs(IAttrSet* root, const SYSTEMTIME& today) const;
+  // Page i with its lists into its element; FALSE (logged) when it does not save.
+  BOOL SavePage(int i, IAttrSet* element) const;
   // The embedded lists go to the user's lists; called only once the check sum has held.
   static void ImportSymbolLists(IAttrSet* root);
   static void ImportTitleLists(IAttrSet* root);

@@ -18,6 +18,8 @@ class CPageCheckSum {
   // Everything after the first '>' except blanks and quotes, each byte sign-extended, shifted by 8 x (position
   // mod 4) and XORed in, as four or more hex digits; empty when no start tag ended.
   std::string Result();
+  // The most hex digits Result gives: those of a 32-bit sum.
+  static constexpr size_t kLongestResult = 8;
 
  private:
   // The segments of text that are not ASCII alone with their code-page bytes, as the last few converted.

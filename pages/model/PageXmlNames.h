@@ -11,6 +11,8 @@ constexpr const char* kAttrRotate = "Rotate";
 constexpr const char* kAttrShowTab = "ShowTab";
 constexpr const char* kAttrShowTitle = "ShowTitle";
 constexpr const char* kAttrValue = "Value";
+// The root element of a page file.
+constexpr const char* kElemPageFile = "Page";
 constexpr const char* kElemParam = "Param";
 constexpr const char* kElemSymbolList = "SymbolList";
 constexpr const char* kElemTitleList = "TitleList";

@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,20 @@ class MultiPageDataTest : public ::testing::Test {
     AttrSetPtr root = doc.Reader();
     return set.LoadFromRoot(root.get(), fromSystemFile) != FALSE;
   }
+  // The set saved into a tree, printed indented; every save also checks that the file text the program writes
+  // (printed as the set is saved, a page at a time) is the tree's own text, byte for byte.
   std::string SaveText(CMultiPageData& set) {
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
     XmlDoc out;
     AttrSetPtr root = out.Writer("Page");
-    EXPECT_TRUE(set.Save(root.get()));
+    EXPECT_TRUE(set.SaveOn(root.get(), today));
+    std::string fileText;
+    EXPECT_TRUE(set.SaveFileTextOn(kDeclaration, today, fileText));
+    EXPECT_EQ(fileText, kDeclaration + out.RawText() + "\n");
     return out.Text();
   }
+  const std::string kDeclaration = R"(<?xml version="1.0" encoding="utf-8"?>)";
   std::vector<std::string> boxes;
 };
 
@@ -140,6 +149,39 @@ TEST_F(MultiPageDataTest, FixturePageSetRoundTripsByteForByte) {
 
   CMultiPageData copy(set);
   EXPECT_EQ(SaveText(copy), fixture) << "the copy holds the same pages";
+}
+
+TEST_F(MultiPageDataTest, TheFileTextIsTheSavedTreesWhateverItsSumAndPages) {
+  // SaveText checks the file text against the tree's: for a set without pages, and for sets whose sums fill the
+  // room the start tag keeps for them or leave some over (the page names that give each are searched for).
+  CMultiPageData empty;
+  SaveText(empty);
+  const std::string kNameBytes = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::set<bool> fullSums;
+  unsigned seed = 1;
+  for (int n = 0; n < 400 && fullSums.size() < 2; ++n) {
+    CMultiPageData set;
+    for (int p = 0; p < 3; ++p) {
+      // A name of letters and digits drawn afresh, of a length drawn too, which changes every bit of the sum.
+      std::string name;
+      seed = seed * 1103515245u + 12345u;
+      for (unsigned k = 0, length = 1 + (seed >> 16) % 8; k < length; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        name += kNameBytes[(seed >> 16) % kNameBytes.size()];
+      }
+      auto page = std::make_unique<CPageData>();
+      page->SetSize(CSize(10, 10));
+      page->SetName(name + (p == 1 && n % 2 == 1 ? " 台股" : ""));
+      set.InsertPage(-1, std::move(page));
+    }
+    XmlDoc saved(SaveText(set));
+    ASSERT_TRUE(saved.ok);
+    fullSums.insert(std::string(saved.doc.document_element().attribute("CheckSum").value()).size() == 8);
+    CMultiPageData again;
+    ASSERT_TRUE(Load(saved.RawText(), again));
+    EXPECT_EQ(again.GetPageCount(), 3);
+  }
+  EXPECT_EQ(fullSums.size(), 2u) << "both a sum of eight digits and a shorter one were met";
 }
 
 TEST_F(MultiPageDataTest, EditsThatChangeNoCoveredByteStillVerify) {
