@@ -1,9 +1,13 @@
 #pragma once
 // The numbers the trade-service plug-in and its caller share across ITSObj: the result codes of the result
 // document, what the request operations return, the markets and service mask bits the caller passes, and the lot
-// size the caller answers when it knows none.
+// size the caller answers when it knows none; and the folder the plug-in logs into.
 
 namespace ts {
+
+// The folder of the plug-in's two logs: the one the program makes in the folder the module is loaded from, else
+// one beside that folder.
+constexpr const char* kTSLogFolderName = "Log";
 
 // Result codes of the result document.
 constexpr int kCodeOk = 0;

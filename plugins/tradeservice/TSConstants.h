@@ -30,9 +30,6 @@ constexpr int kTextTradeBook = 3004;  // the trade book's group of trade views
 constexpr int kConfigTextCount = 5;
 constexpr int kBitmapLogo = 2500;
 
-// The folder of the plug-in's two logs, beside the program or beside the folder that holds the module.
-constexpr const char* kTSLogFolderName = "Log";
-
 // Log levels of the plug-in's two logs.
 constexpr int kLogFailure = 8;
 constexpr int kLogNotice = 16;

@@ -15,7 +15,7 @@
 #include "ext/login/KvsTrade.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeTestSwitch.h"
-#include "plugins/tradeservice/TSConstants.h"
+#include "plugins/interface/TSInterfaceConstants.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "services/MgrHV2.h"

@@ -13,7 +13,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/tests/TradeTestFixture.h"
 #include "platform/core/StrFormat.h"
-#include "plugins/tradeservice/TSConstants.h"
+#include "plugins/interface/TSInterfaceConstants.h"
 #include "sim/broker/SimBroker.h"
 
 // The trade-service plug-in and its test-only secrets (readable by their owner alone) in a program folder.
