@@ -16,6 +16,7 @@
 #include "ext/login/KvsTrade.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeTestSwitch.h"
+#include "ext/trade/tests/TradePluginInstall.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
@@ -39,10 +40,7 @@ class HoldingHandlerTest : public ::testing::Test {
   void SetUp() override {
     StartTradeLoginTest(dir_.Path());
     if (HasFatalFailure()) return;
-    std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir_.Path() + "/libtsVELT.so");
-    std::filesystem::copy_file(VK_TEST_TS_SECRETS, dir_.Path() + "/tsVELT.secrets");
-    std::filesystem::permissions(dir_.Path() + "/tsVELT.secrets",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    InstallTradePlugin(dir_.Path());
     SimLoginUser user;
     user.loginId = "A123456789";
     user.password = kPassword;

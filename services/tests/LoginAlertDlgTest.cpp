@@ -14,6 +14,7 @@
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/tests/TradePluginInstall.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -71,10 +72,7 @@ class LoginAlertBrokerTest : public ::testing::Test {
   void SetUp() override {
     StartTradeLoginTest(dir_.Path());
     if (HasFatalFailure()) return;
-    std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir_.Path() + "/libtsVELT.so");
-    std::filesystem::copy_file(VK_TEST_TS_SECRETS, dir_.Path() + "/tsVELT.secrets");
-    std::filesystem::permissions(dir_.Path() + "/tsVELT.secrets",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    InstallTradePlugin(dir_.Path());
     SimLoginUser user;
     user.loginId = "A123456789";
     user.password = kPassword;

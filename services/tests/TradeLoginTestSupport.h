@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "config/Config.h"
@@ -15,7 +14,6 @@
 #include "ext/login/KvsTrade.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeTestSwitch.h"
-#include "plugins/interface/TSInterfaceConstants.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "services/MgrHV2.h"
@@ -33,9 +31,6 @@ inline void StartTradeLoginTest(const std::string& folder) {
   CMgrHV2::ResetRestartNeededForTest();
   g_pTradeSvcAccounts->RemoveAll();
   HVSetProgramFolder(folder);
-  // The plug-in logs into the Log folder of the program folder it is loaded from, as the program makes it before
-  // it loads a plug-in; without one it would log beside the folder, into the temporary folders' parent.
-  std::filesystem::create_directory(folder + "/" + ts::kTSLogFolderName);
 }
 
 inline void EndTradeLoginTest() {
