@@ -5,21 +5,10 @@
 
 #include <pugixml.hpp>
 
+#include "ext/base/StringXmlWriter.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
-
-namespace {
-
-// Appends what the printer writes straight to the text: a string stream would grow a buffer of its own and copy
-// the whole text out of it again, which for a large page set is another pass over memory long out of the caches.
-struct StringXmlWriter : pugi::xml_writer {
-  explicit StringXmlWriter(std::string& to) : text(to) {}
-  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-  std::string& text;
-};
-
-}  // namespace
 
 bool ParseXmlText(pugi::xml_document& doc, const std::string& bytes) {
   doc.reset();

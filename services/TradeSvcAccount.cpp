@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "config/Config.h"
+#include "config/XmlText.h"
 #include "ext/base/XMLHelper.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
@@ -163,13 +164,8 @@ BOOL CTradeSvcAccount::LoadUidFile(BOOL load) {
   }
   std::string folder = CConfig::GetUserPath(FALSE) + "/" + kUidFolder;
   if (!FolderExists(folder) && !CreateFolderTree(folder)) return FALSE;
-  struct Writer : pugi::xml_writer {
-    std::string text;
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-  } writer;
-  root.print(writer, "", pugi::format_raw);
   // Stored in Big5 as the file declares; a character Big5 lacks becomes a numeric reference.
   std::string bytes = "<?xml version='1.0' encoding='big5'?>\n" +
-                      FromUtf8(writer.text, CodePage::Big5, Unmappable::XmlReference) + "\n";
+                      FromUtf8(NodeXmlText(root), CodePage::Big5, Unmappable::XmlReference) + "\n";
   return WriteFileAtomic(path, bytes) ? TRUE : FALSE;
 }

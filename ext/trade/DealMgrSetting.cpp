@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "ext/base/KVLog.h"
+#include "ext/base/StringXmlWriter.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "platform/core/FileSystem.h"
@@ -142,13 +143,11 @@ BOOL CDealMgr::SaveTradeSetting() {
     root.append_attribute(value.name.c_str()).set_value(value.get(m_setting));
   WriteProductList(root, kNoProductElement, m_setting.safe.GetArNoProd());
   WriteProductList(root, kUseProductElement, m_setting.safe.GetArUseProd());
-  struct Text : pugi::xml_writer {
-    std::string text;
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-  } out;
+  std::string text;
+  StringXmlWriter out(text);
   doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
   const std::string path = m_settingFolder + "/" + kSettingFile;
-  if (!WriteFileAtomic(path, out.text)) {
+  if (!WriteFileAtomic(path, text)) {
     KVLogLine(kSettingLog, KVLOG_FAILURE, "SaveTradeSetting: %s not written", path.c_str());
     return FALSE;
   }
