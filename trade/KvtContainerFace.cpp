@@ -123,6 +123,10 @@ BOOL CKvtContainerFace::TakeTabChange(LPARAM notification) {
   return TRUE;
 }
 
+void CKvtContainerFace::SelectTabAndActivate(int tab) {
+  if (Tabs().SelectTab(tab)) ActivateSelectedView();
+}
+
 BOOL CKvtContainerFace::TakeContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_TRADE_VIEW_COMMAND) {
     *result = OnTradeViewCommand(wParam, lParam);

@@ -96,6 +96,8 @@ class CKvtContainerFace : public CKvtViewInterface {
   virtual LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam);
   // The user's change of tab activates the view of the new tab; FALSE when the notification is another one.
   BOOL TakeTabChange(LPARAM notification);
+  // Selects the tab and, when it could be selected, activates its view.
+  void SelectTabAndActivate(int tab);
   // The messages the frame's trade view and a view-set window take alike: the view to activate, a trade-view
   // command and the strategy messages, each answered 0; FALSE (result untouched) for any other message.
   BOOL TakeContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

@@ -288,10 +288,6 @@ void CKvtView::ActivateSelectedView() {
   }
 }
 
-void CKvtView::SelectTabAndActivate(int tab) {
-  if (m_tabs.SelectTab(tab)) ActivateSelectedView();
-}
-
 void CKvtView::ExchangeViewStates(BOOL loading, BOOL all) {
   if (m_group < 0 || m_group >= kTradeGroupNone) return;
   CKvtAppProp* layout = LayoutDocument();

@@ -107,7 +107,6 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   void HandOrderToView(CViewBase* view, COrder& order);
   // The shared trade bar, when shown, takes an order into its form on the order's market.
   void TakeOrderToSharedBar(COrder& order);
-  void SelectTabAndActivate(int tab);
   void BuildTradeBar();
   void DestroyTradeBar();
   // The bar follows the group shown: its market, its owner kind, or hidden for a group without one.

@@ -210,10 +210,6 @@ void CKvtViewWnd::ActivateSelectedView() {
   view->Invalidate();
 }
 
-void CKvtViewWnd::SelectTabAndActivate(int tab) {
-  if (m_tabs.SelectTab(tab)) ActivateSelectedView();
-}
-
 // ---- what the views ask ----
 
 CTradeBar* CKvtViewWnd::GetTradeBar() { return m_tradeBar.get(); }

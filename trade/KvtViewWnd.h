@@ -67,7 +67,6 @@ class CKvtViewWnd : public CWnd, public CKvtContainerFace {
   const CTradeGroupItem* CurrentGroup() const { return GroupOfViewSet(m_viewSet); }
   void SaveAndDestroyViews();
   void ActivateSelectedView() override;
-  void SelectTabAndActivate(int tab);
   void RecalcLayout();
   LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam) override;
   // The set's trade bar: made when it asks for one and there is none, gone when it asks for none.

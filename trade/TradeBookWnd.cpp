@@ -62,7 +62,7 @@ LRESULT CTradeBookWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       ActivateSelectedView();
       return 0;
     case WM_TRADEVIEW_SELECT_TAB:
-      if (m_tabs.SelectTab(kFirstBookTab)) ActivateSelectedView();
+      SelectTabAndActivate(kFirstBookTab);
       return 0;
     default:
       return CWnd::WindowProc(message, wParam, lParam);
@@ -89,7 +89,7 @@ void CTradeBookWnd::LoadTradeBook() {
   CRect client;
   GetClientRect(&client);
   if (client.Width() > 0 && client.Height() > 0) m_tabs.Place(client);
-  if (m_tabs.SelectTab(kFirstBookTab)) ActivateSelectedView();
+  SelectTabAndActivate(kFirstBookTab);
   m_loaded = true;
 }
 
@@ -157,7 +157,7 @@ void CTradeBookWnd::SetPendingOrders(std::vector<std::unique_ptr<COrder>> orders
 BOOL CTradeBookWnd::SendToLocatedView(int kind, LPARAM lParam) {
   const TradeViewLocation location = GetViewLocation(kind);
   if (location.viewIndex >= 0 && location.viewIndex != m_tabs.GetSelectedTab()) {
-    if (m_tabs.SelectTab(location.viewIndex)) ActivateSelectedView();
+    SelectTabAndActivate(location.viewIndex);
   }
   CViewBase* view = m_tabs.GetView(m_tabs.GetSelectedTab());
   if (view == nullptr || view->GetSafeHwnd() == nullptr) return FALSE;

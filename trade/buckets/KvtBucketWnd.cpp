@@ -591,7 +591,7 @@ void CKvtBucketWnd::NewTab() {
     return;
   }
   const int tab = InsertTab(store->AddTab(GetSafeHwnd(), Inst, type, count, name), count);
-  if (tab >= 0 && m_tabs.SelectTab(tab)) ActivateSelectedView();
+  if (tab >= 0) SelectTabAndActivate(tab);
   RefreshStrip();
 }
 
@@ -641,7 +641,7 @@ void CKvtBucketWnd::ReorderTabs() {
   if (dialog.DoModal() != IDOK) return;
   store->ReorderTabs(GetSafeHwnd(), Inst, type, &tabs);
   LoadViewSet(m_viewSet);
-  if (m_tabs.SelectTab(selected)) ActivateSelectedView();
+  SelectTabAndActivate(selected);
   RefreshStrip();
 }
 
