@@ -35,8 +35,9 @@ class ListRef {
 };
 
 bool IsUnitField(int field) {
-  return field == kFieldPriceBase || field == kFieldOddLotTotalVolume || field == kTickFieldVolume || field == kFieldTotalVolume ||
-         (field >= kFieldBidOrderCount && field <= kFieldOuterInnerRatio) || field == kFieldTradedValue;
+  return field == kFieldPriceBase || field == kFieldOddLotTotalVolume || field == kTickFieldVolume ||
+         field == kFieldTotalVolume || (field >= kFieldBidOrderCount && field <= kFieldOuterInnerRatio) ||
+         field == kFieldTradedValue;
 }
 
 std::int64_t FlashNow() { return static_cast<std::int64_t>(std::time(nullptr)) + 1; }

@@ -397,9 +397,11 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 7: case 8:
       return LoadUpDownTotals(key, start);
     case 9: case 10:
-      return LoadPair(key, index ? kIvSeriesBigOrdersIndex : kIvSeriesBigOrders, kFieldBuyOrders, kFieldSellOrders, start);
+      return LoadPair(key, index ? kIvSeriesBigOrdersIndex : kIvSeriesBigOrders, kFieldBuyOrders, kFieldSellOrders,
+                      start);
     case 11: case 12:
-      return LoadPair(key, index ? kIvSeriesSidedIndex : kIvSeriesSided, kBATableFieldInnerVolume, kBATableFieldOuterVolume, start);
+      return LoadPair(key, index ? kIvSeriesSidedIndex : kIvSeriesSided, kBATableFieldInnerVolume,
+                      kBATableFieldOuterVolume, start);
     case 13: case 14: case 15: case 45:
       return index ? LoadNetFieldSet(key, id, false, start) : LoadFieldSet(key, id, kIvSeriesOrders, false, start);
     case 17: case 18:
@@ -423,7 +425,8 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 31: case 32: case 33:
       return LoadFieldSet(key, id, index ? kIvSeriesBreadthIndex : kIvSeriesBreadth, true, start);
     case 34: case 35:
-      return LoadPair(key, index ? kIvSeriesLimitsIndex : kIvSeriesLimits, kFieldBidOrderCount, kFieldAskOrderCount, start);
+      return LoadPair(key, index ? kIvSeriesLimitsIndex : kIvSeriesLimits, kFieldBidOrderCount, kFieldAskOrderCount,
+                      start);
     case 36:
       return LoadFundFlow(key, start);
     case 37:

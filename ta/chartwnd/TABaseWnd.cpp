@@ -196,4 +196,3 @@ void CTABaseWnd::RunChartKeyAction(const chartwnd::ChartKeyAction& action) {
       break;
   }
 }
-

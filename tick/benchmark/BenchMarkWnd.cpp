@@ -81,8 +81,10 @@ constexpr int kFormattedFields[] = {kFieldPriceBase, kBATableFieldOuterVolume, k
                                     kFieldBookAskVolume + 1, kFieldBookAskVolume + 2, kFieldBookAskVolume + 3,
                                     kFieldBookAskVolumeLast, kFieldOpenInterest, kTickFieldBidOrderVolume,
                                     kTickFieldBidOrders, kTickFieldAskOrderVolume, kTickFieldAskOrders,
-                                    kTickFieldVolume, kFieldTotalVolume, kFieldSellOrders, kFieldBuyOrders, kBoardFieldBidVolume, kBoardFieldAskVolume, kBoardFieldTradeCount,
-                                    kBoardFieldBidCount, kBoardFieldAskCount, kFieldBidOrderCount, kFieldAskOrderCount, kFieldOuterInnerRatio,
+                                    kTickFieldVolume, kFieldTotalVolume, kFieldSellOrders, kFieldBuyOrders,
+                                    kBoardFieldBidVolume, kBoardFieldAskVolume, kBoardFieldTradeCount,
+                                    kBoardFieldBidCount, kBoardFieldAskCount, kFieldBidOrderCount,
+                                    kFieldAskOrderCount, kFieldOuterInnerRatio,
                                     kFieldRisingStocks, kFieldRisingStocksVolume, kFieldFallingStocks,
                                     kFieldFallingStocksVolume, kTickFieldTradedTotal, kTickFieldTradeCount,
                                     kBoardFieldBidTotal, kBoardFieldAskTotal};
