@@ -11,16 +11,8 @@
 
 namespace stock {
 
-// Raw slots both list tables share.
-enum ListRaw {
-  kListMode = 0, kListIsPreOrder = 1, kListUpdateTime = 2, kListType = 3, kListCreateTime = 4,
-  kListQoriginal = 10, kListPrice = 11, kListPriceType = 12, kListQcurrent = 13, kListQnext = 14,
-  kListQmatched = 15, kListCode = 17, kListCodeMsg = 18, kListCanCancel = 19, kListCanModify = 20,
-  kListSource = 21, kListPayType = 22, kListAvgPrice = 23, kListState = 24, kListStateMsg = 25
-};
-
 // The columns both list tables begin with: the row's error, the order's numbers, then the single-order pages'
-// raw slots.
+// raw slots at their own numbers, so the rows read them by the OrderRaw names.
 #define LIST_ORDER_COLUMNS                                                                                      \
   {"ErrCode", 1, 1, -1}, {"ErrMsg", 1, 2, -1}, {"OrderNo", 1, 4, -1}, {"TDate", 1, 5, -1}, {"OID", 1, 6, -1},  \
       STOCK_ORDER_RAW_SLOTS
