@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/futures/TfxIMultiCancelOrderAll.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultTfxIOrder.h"
 #include "plugins/tradeservice/futures/TfxOrderEntry.h"
 
@@ -19,13 +17,10 @@ TSTextList CXMLParser_TfxIMultiCancelOrderAll::BuildParameterRecord(const TSText
                                                                     const std::vector<TSTextList>*, CTarvFmt* fmt) {
   TSTextList set = setIn;
   Need(set, kMinFields);
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultTfxIOrder>();
-    e->Text(5) = set[0];
-    e->Text(21) = set[2];
-    cache->rows.push_back(std::move(e));
-  }
+  AddCacheEntry<CResultTfxIOrder>(fmt, set, kMinCachedFields, [&](CResultTfxIOrder& e) {
+    e.Text(5) = set[0];
+    e.Text(21) = set[2];
+  });
   set[kMarketField] = MarketLetter(set[kMarketField]);
   return set;
 }

@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/futures/TfxMultiCancelOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/futures/TfxOrderEntry.h"
 
 using namespace future;
@@ -21,13 +19,10 @@ constexpr size_t kMinCachedFields = 7;
 
 TSTextList CXMLParser_TfxMultiCancelOrder::BuildParameterRecord(const TSTextList& set,
                                                                 const std::vector<TSTextList>*, CTarvFmt* fmt) {
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultTfxOrder>();
+  AddCacheEntry<CResultTfxOrder>(fmt, set, kMinCachedFields, [&](CResultTfxOrder& e) {
     const int echo[][2] = {{1, 0}, {5, 1}, {28, 2}, {19, 3}, {18, 5}, {6, 6}};
-    EchoSet(*e, set, echo);
-    cache->rows.push_back(std::move(e));
-  }
+    EchoSet(e, set, echo);
+  });
   return set;
 }
 

@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/futures/TfxMultiOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/futures/TfxOrderEntry.h"
 
 using namespace future;
@@ -20,13 +18,11 @@ TSTextList CXMLParser_TfxMultiOrder::BuildParameterRecord(const TSTextList& setI
                                                           CTarvFmt* fmt) {
   TSTextList set = setIn;
   Need(set, kMinFields);
-  if (TSResultData* cache = Cache(fmt)) {
-    auto e = std::make_unique<CResultTfxOrder>();
+  AddCacheEntry<CResultTfxOrder>(fmt, [&](CResultTfxOrder& e) {
     const int echo[][2] = {{1, 0},  {6, 2},  {7, 3},   {9, 4},   {10, 5}, {11, 6},
                            {12, 7}, {13, 8}, {14, 9}, {15, 10}, {17, 11}};
-    EchoSet(*e, set, echo);
-    cache->rows.push_back(std::move(e));
-  }
+    EchoSet(e, set, echo);
+  });
   WireOrderLetters(set, kSideField, kCondField, kSide2Field);
   return set;
 }

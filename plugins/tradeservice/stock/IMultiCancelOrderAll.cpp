@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/IMultiCancelOrderAll.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultIOrder.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
 
@@ -18,13 +16,10 @@ constexpr size_t kMarketField = 1;
 TSTextList CXMLParser_IMultiCancelOrderAll::BuildParameterRecord(const TSTextList& setIn,
                                                                  const std::vector<TSTextList>*, CTarvFmt* fmt) {
   TSTextList set = setIn;
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultIOrder>();
-    e->Text(5) = set[0];
-    e->Text(15) = set[2];
-    cache->rows.push_back(std::move(e));
-  }
+  AddCacheEntry<CResultIOrder>(fmt, set, kMinCachedFields, [&](CResultIOrder& e) {
+    e.Text(5) = set[0];
+    e.Text(15) = set[2];
+  });
   Need(set, kMinFields);
   set[kMarketField] = KindToText(set[kMarketField]);
   return set;

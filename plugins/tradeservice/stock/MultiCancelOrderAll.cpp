@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/MultiCancelOrderAll.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultOrder.h"
 #include "plugins/tradeservice/stock/MultiOrderRows.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
@@ -18,13 +16,10 @@ constexpr size_t kSideField = 7;
 TSTextList CXMLParser_MultiCancelOrderAll::BuildParameterRecord(const TSTextList& setIn,
                                                                 const std::vector<TSTextList>*, CTarvFmt* fmt) {
   TSTextList set = setIn;
-  if (TSResultData* cache = Cache(fmt)) {
-    Need(set, kMinCachedFields);
-    auto e = std::make_unique<CResultOrder>();
-    const int texts[9] = {1, 5, 6, 9, 23, 13, 7, 8, 14};
-    for (size_t k = 0; k < 9; ++k) e->Text(texts[k]) = set[k];
-    cache->rows.push_back(std::move(e));
-  }
+  AddCacheEntry<CResultOrder>(fmt, set, kMinCachedFields, [&](CResultOrder& e) {
+    const int echo[][2] = {{1, 0}, {5, 1}, {6, 2}, {9, 3}, {23, 4}, {13, 5}, {7, 6}, {8, 7}, {14, 8}};
+    EchoSet(e, set, echo);
+  });
   Need(set, kMinFields);
   set[kSideField] = SideToText(set[kSideField]);
   return set;

@@ -1,7 +1,5 @@
 #include "plugins/tradeservice/stock/MultiOrder.h"
 
-#include <memory>
-
 #include "plugins/tradeservice/ResultOrder.h"
 #include "plugins/tradeservice/stock/MultiOrderRows.h"
 #include "plugins/tradeservice/stock/StockCommon.h"
@@ -20,24 +18,20 @@ constexpr size_t kSideField = 4;
 TSTextList CXMLParser_MultiOrder::BuildParameterRecord(const TSTextList& setIn, const std::vector<TSTextList>*,
                                                        CTarvFmt* fmt) {
   TSTextList set = setIn;
-  if (TSResultData* cache = Cache(fmt)) {
-    bool kind5Text = set.size() > 2 && set[2] == "5";
-    Need(set, kind5Text ? kMinKind5Fields : kMinCachedFields);
-    auto e = std::make_unique<CResultOrder>();
-    e->Text(1) = set[0];
-    e->Text(6) = set[2];
-    e->Text(9) = set[3];
-    e->Text(8) = set[4];
-    e->Text(7) = set[5];
+  AddCacheEntry<CResultOrder>(fmt, set, kMinCachedFields, [&](CResultOrder& e) {
+    // A record of kind "5" also echoes its texts 11 and 12, so it must hold them.
+    bool kind5Text = set[2] == "5";
+    if (kind5Text) Need(set, kMinKind5Fields);
+    const int echo[][2] = {{1, 0}, {6, 2}, {9, 3}, {8, 4}, {7, 5}};
+    EchoSet(e, set, echo);
     long kind = Num(set[2]);
-    e->Text(12) = IsLotKind(kind) || kind == 5 ? Dec(Num(set[6]) * LotSize(*this, set[5])) : set[6];
-    e->Text(10) = set[7];
+    e.Text(12) = IsLotKind(kind) || kind == 5 ? Dec(Num(set[6]) * LotSize(*this, set[5])) : set[6];
+    e.Text(10) = set[7];
     if (kind5Text) {
-      e->Text(37) = set[11];
-      e->Text(31) = set[12];
+      e.Text(37) = set[11];
+      e.Text(31) = set[12];
     }
-    cache->rows.push_back(std::move(e));
-  }
+  });
   Need(set, kMinFields);
   set[kSideField] = SideToText(set[kSideField]);
   return set;
