@@ -1,34 +1,22 @@
 #pragma once
-// The futures and options order history (page "efQueryHisOrder.aspx"), newest
-// order first.
+// The futures and options order history (page "efQueryHisOrder.aspx"), newest order first.
 
 #include "plugins/tradeservice/XMLParser.h"
 
 class CXMLParser_TfxQueryHisOrder : public CXMLParser {
-public:
-  int OnRowEnd(pugi::xml_node element, int context, int rowIndex,
-               IParserContext *engine) override;
-  int Compare(const int *context, pugi::xml_node a, pugi::xml_node b) override;
+ public:
+  int OnRowEnd(pugi::xml_node element, int context, int rowIndex, IParserContext* engine) override;
+  int Compare(const int* context, pugi::xml_node a, pugi::xml_node b) override;
   std::string GetPageName() const override { return "efQueryHisOrder.aspx"; }
   int UsesStandardParser() const override { return 1; }
-  int ParseData(pugi::xml_node result, CTarvFmt *fmt) override;
+  int ParseData(pugi::xml_node result, CTarvFmt* fmt) override;
 
   // Hidden slots both history pages read.
-  enum Slot {
-    kBS,
-    kBS2,
-    kCond,
-    kQcurrent,
-    kCreate,
-    kState,
-    kConfirm,
-    kOrgCond
-  };
+  enum Slot { kBS, kBS2, kCond, kQcurrent, kCreate, kState, kConfirm, kOrgCond };
 };
 
-// The columns both history pages list first, in the order the caller's records
-// carry them, and the hidden slots both read (the second page lists its own
-// columns between the two).
+// The columns both history pages list first, in the order the caller's records carry them, and the hidden slots
+// both read (the second page lists its own columns between the two).
 #define TFX_HIS_ORDER_COLUMNS                                                                                   \
   {"TDate", 1, 0, -1}, {"ProductType", 1, 1, -1}, {"CommID", 1, 2, -1}, {"CommName", 1, 3, -1},                \
       {"PriceType", 1, 5, -1}, {"Price", 1, 6, -1}, {"Qoriginal", 1, 7, -1}, {"Offset", 1, 8, -1},             \
