@@ -13,17 +13,10 @@
 #include "plugins/tradeservice/TextEncodings.h"
 #include "plugins/tradeservice/XmlDoc.h"
 #include "plugins/tradeservice/hk/ResultHKOrder.h"
+#include "plugins/tradeservice/stock/MultiOrderRows.h"
 
 namespace {
 #define MIX_HEAD {"ErrCode", 1, 1, -1}, {"ErrMsg", 1, 2, -1}, {"OrderNo", 1, 4, -1}
-#define MIX_STOCK_VALUES                                                                                        \
-  {"TDate", 1, 5, -1}, {"OID", 1, 6, -1}, {"Mode", 1, -1, 0}, {"IsPreOrder", 1, -1, 1},                        \
-      {"UpdateTime", 1, -1, 2}, {"Type", 1, -1, 3}, {"CreateTime", 1, -1, 4}, {"TT", 1, -1, 5},                \
-      {"OT", 1, -1, 6}, {"Closed", 1, -1, 7}, {"BS", 1, -1, 8}, {"StockID", 1, -1, 9},                         \
-      {"Qoriginal", 1, -1, 10}, {"Price", 1, -1, 11}, {"PriceType", 1, -1, 12}, {"Qcurrent", 1, -1, 13},       \
-      {"Qnext", 1, -1, 14}, {"Qmatched", 1, -1, 15}, {"ConfirmTime", 1, -1, 16}, {"Code", 1, -1, 17},          \
-      {"CodeMsg", 1, -1, 18}, {"CanCancel", 1, -1, 19}, {"CanModify", 1, -1, 20}, {"Source", 1, -1, 21},       \
-      {"PayType", 1, -1, 22}, {"AvgPrice", 1, -1, 23}, {"State", 1, -1, 24}, {"StateMsg", 1, -1, 25}
 #define MIX_FUTURE_VALUES                                                                                       \
   {"TDate", 1, 5, -1}, {"OID", 1, 6, -1}, {"Type", 1, -1, 0}, {"Mode", 1, -1, 1}, {"IsPreOrder", 1, -1, 2},    \
       {"UpdateTime", 1, -1, 3}, {"ProductType", 1, -1, 4}, {"CommID", 1, -1, 5}, {"CommName", 1, -1, 6},       \
@@ -35,8 +28,9 @@ namespace {
       {"State", 1, -1, 27}, {"StateMsg", 1, -1, 28}
 #define MIX_END {"", 0, 0, 0}
 
-const ParseField kDelStock[] = {MIX_HEAD, MIX_STOCK_VALUES, {"CID", 1, -1, 26}, MIX_END};
-const ParseField kNewStock[] = {MIX_HEAD, MIX_STOCK_VALUES, {"PromoteBroker", 1, -1, 26}, {"CID", 1, -1, 27},
+// A stock order's row begins as the securities list pages' rows do, column for column.
+const ParseField kDelStock[] = {LIST_ORDER_COLUMNS, {"CID", 1, -1, 26}, MIX_END};
+const ParseField kNewStock[] = {LIST_ORDER_COLUMNS, {"PromoteBroker", 1, -1, 26}, {"CID", 1, -1, 27},
                                 {"Cond", 1, -1, 28}, MIX_END};
 const ParseField kDelFuture[] = {MIX_HEAD, MIX_FUTURE_VALUES, {"ODID", 1, -1, 29}, {"CID", 1, -1, 30}, MIX_END};
 const ParseField kNewFuture[] = {MIX_HEAD, MIX_FUTURE_VALUES, {"CID", 1, -1, 29}, MIX_END};
