@@ -3,12 +3,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Messages.h"
-
-namespace {
-
-constexpr int kColorLimitUpBack = 31, kColorLimitUpText = 347, kColorLimitDownBack = 33, kColorLimitDownText = 348;
-
-}  // namespace
+#include "tick/TickConstants.h"
 
 void CPaneItemWnd::OnSymbolChanged() { ReloadQuoteAndRepaint(); }
 
@@ -28,13 +23,13 @@ void CPaneItemWnd::OnLButtonDblClk(UINT flags, CPoint point) {
 
 bool CPaneItemWnd::LimitColours(const CStockKey& key, int price, int& back, int& text) {
   if (price == key.GetField(kFieldLimitUp)) {
-    back = kColorLimitUpBack;
-    text = kColorLimitUpText;
+    back = kTickLimitUpBackColor;
+    text = kTickLimitUpTextColor;
     return true;
   }
   if (price == key.GetField(kFieldLimitDown)) {
-    back = kColorLimitDownBack;
-    text = kColorLimitDownText;
+    back = kTickLimitDownBackColor;
+    text = kTickLimitDownTextColor;
     return true;
   }
   return false;
