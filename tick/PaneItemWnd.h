@@ -6,8 +6,6 @@
 #include "platform/ui/Rect.h"
 #include "tick/PaneChildWnd.h"
 
-class CStockKey;
-
 class CPaneItemWnd : public CPaneChildWnd {
   DECLARE_DYNAMIC(CPaneItemWnd, CPaneChildWnd)
 
@@ -17,10 +15,6 @@ class CPaneItemWnd : public CPaneChildWnd {
 
  protected:
   CPaneItemWnd() = default;
-
-  // A price at one of the day's limits takes the limit's back and text colour indices (limit-up where the two limits
-  // are one price): TRUE then, FALSE and both left as they are otherwise.
-  static bool LimitColours(const CStockKey& key, int price, int& back, int& text);
 
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -155,20 +155,24 @@ std::string CTSCellRules::VolumeDisplay(const CStockKey* key, int code, int valu
   return formatted;
 }
 
+bool LimitColours(const CStockKey& key, int price, int& back, int& text) {
+  if (price == key.GetField(kFieldLimitUp)) {
+    back = kTickLimitUpBackColor;
+    text = kTickLimitUpTextColor;
+    return true;
+  }
+  if (price == key.GetField(kFieldLimitDown)) {
+    back = kTickLimitDownBackColor;
+    text = kTickLimitDownTextColor;
+    return true;
+  }
+  return false;
+}
+
 void CTSCellRules::PriceColors(const CStockKey* key, int value, int& text, int& back) {
   text = kTickValueEvenColor;
   back = kTSColorBack;
-  if (key == nullptr) return;
-  if (value == key->GetField(kFieldLimitUp)) {
-    text = kTickLimitUpTextColor;
-    back = kTickLimitUpBackColor;
-    return;
-  }
-  if (value == key->GetField(kFieldLimitDown)) {
-    text = kTickLimitDownTextColor;
-    back = kTickLimitDownBackColor;
-    return;
-  }
+  if (key == nullptr || LimitColours(*key, value, back, text)) return;
   const int reference = key->GetField(kFieldReference);
   if (reference == 0 || reference == kMissingInt || value == reference) return;
   text = value > reference ? kTickValueUpColor : kTickValueDownColor;

@@ -15,6 +15,11 @@ class CDC;
 class CFont;
 class CStockKey;
 
+// A price at one of the day's limits takes the limit's back and text colour indices (limit-up where the two limits
+// are one price): true then, false and both left as they are otherwise. The lists' price colours and the pane's
+// level and information windows all colour a limit price so.
+bool LimitColours(const CStockKey& key, int price, int& back, int& text);
+
 class CTSCellRules {
  public:
   // The six column sets of the lists and their counts.

@@ -18,6 +18,7 @@
 #include "platform/ui/Messages.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
+#include "tick/TSCellRules.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Gdi.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
+#include "tick/TSCellRules.h"
 
 namespace {
 
