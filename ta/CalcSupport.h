@@ -26,6 +26,14 @@ inline double Slot(const TAOutputList& outputs, int i, unsigned slot) {
                                                          : MISSING_VALUE;
 }
 
+// A line's slots: its value, a second value it follows (a moving average's running sum) or none, and the unused
+// third.
+inline void WriteLine(CTAOutput& out, double v, double second = MISSING_VALUE) {
+  out.SetValue(v, 0);
+  out.SetValue(second, 1);
+  out.SetValue(MISSING_VALUE, 2);
+}
+
 // Walks the present bars of [start, last) for a calculator that follows on from what it wrote on the bar before.
 // `step(i, carrying)` is told whether that value is still in the calculator's hands (false at the run's first bar
 // and after a bar that is not present: it reads the bar before's output instead) and answers whether it wrote one to

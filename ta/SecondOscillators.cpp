@@ -13,6 +13,7 @@ namespace {
 using tacalc::P;
 using tacalc::Last;
 using tacalc::Slot;
+using tacalc::WriteLine;
 
 double C(const TABarList& bars, int i) { return GetBasisPrice(bars[static_cast<size_t>(i)], BASIS_CLOSE); }
 
@@ -208,12 +209,6 @@ double WadStep(const TABarList& bars, int i) {
   return 0;
 }
 
-void WriteWad(CTAOutput& out, double v) {
-  out.SetValue(v, 0);
-  out.SetValue(MISSING_VALUE, 1);
-  out.SetValue(MISSING_VALUE, 2);
-}
-
 }  // namespace
 
 bool CalcWAD(const TABarList& bars, TAOutputList& outputs, int start) {
@@ -221,12 +216,12 @@ bool CalcWAD(const TABarList& bars, TAOutputList& outputs, int start) {
   for (int i = std::max(start, 0); i < Last(bars, outputs, static_cast<int>(bars.size())); ++i) {
     if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
     if (i == start) {
-      WriteWad(outputs[static_cast<size_t>(i)], 0);
+      WriteLine(outputs[static_cast<size_t>(i)], 0);
       continue;
     }
     const double prev = Slot(outputs, i - 1, 0);
     // The total cannot be carried over a bar that has none.
-    WriteWad(outputs[static_cast<size_t>(i)], prev == MISSING_VALUE ? MISSING_VALUE : prev + WadStep(bars, i));
+    WriteLine(outputs[static_cast<size_t>(i)], prev == MISSING_VALUE ? MISSING_VALUE : prev + WadStep(bars, i));
   }
   return true;
 }
@@ -236,7 +231,7 @@ bool CalcWADRange(const TABarList& bars, TAOutputList& outputs, int first, int e
   for (int i = first; i < Last(bars, outputs, end); ++i) {
     if (bars[static_cast<size_t>(i)].GetDate() == 0) continue;
     const double prev = Slot(outputs, i - 1, 0);
-    WriteWad(outputs[static_cast<size_t>(i)], prev == MISSING_VALUE ? MISSING_VALUE : prev + WadStep(bars, i));
+    WriteLine(outputs[static_cast<size_t>(i)], prev == MISSING_VALUE ? MISSING_VALUE : prev + WadStep(bars, i));
   }
   return true;
 }

@@ -11,6 +11,7 @@ namespace {
 using tacalc::Last;
 using tacalc::P;
 using tacalc::WalkCarried;
+using tacalc::WriteLine;
 
 // Sum of the basis over [from, to] when every bar there is present; MISSING_VALUE otherwise. Used to restart a
 // running sum after a gap, so that a left bar never carries its stale slot into later sums.
@@ -21,13 +22,6 @@ double WindowSum(const TABarList& bars, int from, int to, int basis) {
     sum += GetBasisPrice(bars[static_cast<size_t>(j)], basis);
   }
   return sum;
-}
-
-// A moving average's slots: the average, the running sum it follows (when it keeps one) and the unused third.
-void WriteAverage(CTAOutput& out, double average, double sum) {
-  out.SetValue(average, 0);
-  out.SetValue(sum, 1);
-  out.SetValue(MISSING_VALUE, 2);
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
       s = prev == MISSING_VALUE ? WindowSum(bars, i - n + 1, i, basis)
                                 : prev - GetBasisPrice(bars[static_cast<size_t>(i - n)], basis) + p;
     }
-    WriteAverage(outputs[static_cast<size_t>(i)], i < n - 1 || s == MISSING_VALUE ? MISSING_VALUE : s / n, s);
+    WriteLine(outputs[static_cast<size_t>(i)], i < n - 1 || s == MISSING_VALUE ? MISSING_VALUE : s / n, s);
     carried = s;
     return true;
   });
@@ -104,7 +98,7 @@ bool CalcEMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
         e = (2 * GetBasisPrice(bars[static_cast<size_t>(i)], basis) + (n - 1) * prev) / (n + 1);
       }
     }
-    WriteAverage(outputs[static_cast<size_t>(i)], e, MISSING_VALUE);
+    WriteLine(outputs[static_cast<size_t>(i)], e);
     carried = e;
     return true;
   });
@@ -125,7 +119,7 @@ bool CalcWMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
       for (int w = 1; w <= n; ++w) sum += w * GetBasisPrice(bars[static_cast<size_t>(i - n + w)], basis);
       v = sum / static_cast<double>(divisor);
     }
-    WriteAverage(outputs[static_cast<size_t>(i)], v, MISSING_VALUE);
+    WriteLine(outputs[static_cast<size_t>(i)], v);
   }
   return true;
 }

@@ -20,12 +20,7 @@ bool Present(const TABarList& bars, int i) {
 }
 
 using tacalc::Slot;
-
-void WriteLine(CTAOutput& out, double v) {
-  out.SetValue(v, 0);
-  out.SetValue(MISSING_VALUE, 1);
-  out.SetValue(MISSING_VALUE, 2);
-}
+using tacalc::WriteLine;
 
 unsigned NameIdOf(int id) {
   static const unsigned kIds[] = {44122, 44123, 44124, 44125, 44126, 44127, 44192, 44205, 44206,
