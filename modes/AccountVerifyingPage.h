@@ -1,7 +1,7 @@
 #pragma once
 // CAccountVerifyingPage: a settings or wizard page that lists the user's accounts through a CAccountVerifier. The
 // verifier sees the page's commands, messages and keys before the page does (its edit, its buttons, the answer of
-// the check), whichever page class the page is built on.
+// the check) and goes with it, whichever page class the page is built on.
 
 #include "data/StockMgr.h"
 #include "modes/ModeConstants.h"
@@ -33,13 +33,6 @@ class CAccountVerifyingPage : public Page {
     remove.SetBtnStyle(kAccountButtonStyle, 1);
     GetVerifier().LimitEdits();
   }
-  // The page goes: a verification still under way goes with it (released once, as Escape releases it), and the
-  // order-return service's answers stop coming to it.
-  void LeaveAccountPage() {
-    GetVerifier().Release();
-    if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(this->GetSafeHwnd());
-  }
-
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     if (GetVerifier().OnCommand(LOWORD(wParam))) return TRUE;
     return Page::OnCommand(wParam, lParam);
@@ -51,6 +44,13 @@ class CAccountVerifyingPage : public Page {
   BOOL PreTranslateMessage(MSG* msg) override {
     if (GetVerifier().PreTranslate(msg)) return TRUE;
     return Page::PreTranslateMessage(msg);
+  }
+  // The page goes: a verification still under way goes with it (released once, as Escape releases it), and the
+  // order-return service's answers stop coming to it.
+  void OnDestroy() override {
+    GetVerifier().Release();
+    if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(this->GetSafeHwnd());
+    Page::OnDestroy();
   }
 
  private:

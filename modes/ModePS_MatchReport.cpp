@@ -196,11 +196,6 @@ void CModePP_MatchReport_2::OnPaint(CDC& dc) {
   DrawDlgSeparator(&dc, this, IDC_MR_ACCOUNTS_SEPARATOR, kNewsSeparatorMargin);
 }
 
-void CModePP_MatchReport_2::OnDestroy() {
-  LeaveAccountPage();
-  CModeApplyPage::OnDestroy();
-}
-
 void CModePP_MatchReport_2::LoadData() {
   CMatchReportModeData* data = Data();
   if (data == nullptr || m_list.GetSafeHwnd() == nullptr) return;

@@ -50,7 +50,6 @@ class CModePP_MatchReport_2 : public CAccountVerifyingPage<CModeApplyPage> {
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   void OnPaint(CDC& dc) override;
-  void OnDestroy() override;
 
  private:
   CMatchReportModeData* Data() const;

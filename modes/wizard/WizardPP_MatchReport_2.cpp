@@ -50,11 +50,6 @@ BOOL CWizardPP_MatchReport_2::OnInitDialog() {
   return TRUE;
 }
 
-void CWizardPP_MatchReport_2::OnDestroy() {
-  LeaveAccountPage();
-  CWizardStepPage::OnDestroy();
-}
-
 void CWizardPP_MatchReport_2::ReadModeData(CModeData* data) {
   auto* report = dynamic_cast<CMatchReportModeData*>(data);
   if (report == nullptr) return;

@@ -27,7 +27,6 @@ class CWizardPP_MatchReport_2 : public CAccountVerifyingPage<CWizardStepPage> {
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   void InitControls() override;
-  void OnDestroy() override;
 
  private:
   std::vector<std::string> m_accounts;
