@@ -178,8 +178,7 @@ void CModePP_Tick_2::LoadData() {
     return;
   }
   // The chart reads any scale but linear as logarithmic; the page shows it as such.
-  m_nVolumeScale =
-      data->GetVolumeScale() == kChartVolumeScaleLinear ? kChartVolumeScaleLinear : kChartVolumeScaleLog;
+  m_nVolumeScale = ChartVolumeScaleOf(data->GetVolumeScale() == kChartVolumeScaleLinear);
   m_bVolumeSeparate = data->GetVolume() == 3;
   m_bMaxMinuteVol = data->GetShowMaxMinuteVol() != 0;
   EnableVolumeOptions(TRUE);
@@ -238,7 +237,7 @@ BOOL CModePP_Tick_2::SaveData() {
   data->SetYScale(Tick2ValueOf(kTick2Scales, GetCheckedRadioIn(TICK2_SCALE_GROUP)));
   data->SetYLabel(IsChecked(IDC_TICK2_LABEL_2) ? 2 : 1);
   data->SetLineColor(IsChecked(IDC_TICK2_COLOR_2) ? 2 : 1);
-  data->SetVolumeScale(IsChecked(IDC_TICK2_VOLUME_SCALE_1) ? kChartVolumeScaleLinear : kChartVolumeScaleLog);
+  data->SetVolumeScale(ChartVolumeScaleOf(IsChecked(IDC_TICK2_VOLUME_SCALE_1) != FALSE));
   if (IsChecked(IDC_TICK2_SCALE_4)) data->SetPercent(m_nPercent);
   data->SetShowBenchmark(IsChecked(IDC_TICK2_BENCHMARK) != FALSE);
   if (!IsChecked(IDC_TICK2_VOLUME)) {
@@ -288,7 +287,7 @@ BOOL CModePP_Tick_2::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_TICK2_VOLUME:
       if (!IsChecked(IDC_TICK2_VOLUME)) {
         // Remember the options before they are cleared.
-        m_nVolumeScale = IsChecked(IDC_TICK2_VOLUME_SCALE_1) ? kChartVolumeScaleLinear : kChartVolumeScaleLog;
+        m_nVolumeScale = ChartVolumeScaleOf(IsChecked(IDC_TICK2_VOLUME_SCALE_1) != FALSE);
         m_bVolumeSeparate = IsChecked(IDC_TICK2_VOLUME_SEPARATE);
         m_bMaxMinuteVol = IsChecked(IDC_TICK2_MAX_MINUTE_VOL);
       }

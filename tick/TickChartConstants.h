@@ -72,6 +72,8 @@ constexpr int kChartTradeOrderColorShift = 2;
 constexpr int kChartYScalePercent = 4;
 constexpr int kChartVolumeScaleLinear = 1;  // "VolumeScale": linear (any other value logarithmic)
 constexpr int kChartVolumeScaleLog = 2;     // the logarithmic value the settings pages write
+// The "VolumeScale" value the settings pages write for a linear or a logarithmic choice.
+constexpr int ChartVolumeScaleOf(bool linear) { return linear ? kChartVolumeScaleLinear : kChartVolumeScaleLog; }
 constexpr int kChartIndValueVolume = 3;     // indicator value kinds: a volume of the symbol
 constexpr int kChartIndValueUnit = 4;       // a number with its unit
 constexpr int kChartIndValueOption = 5;     // an option calculator figure

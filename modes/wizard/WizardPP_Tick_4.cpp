@@ -70,7 +70,7 @@ void CWizardPP_Tick_4::WriteModeData(CModeData* data) {
     tick->SetShowMaxMinuteVol(0);
   }
   // Read from the radio as it stands: a page with the volume off writes the amount scale.
-  tick->SetVolumeScale(IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) ? kChartVolumeScaleLinear : kChartVolumeScaleLog);
+  tick->SetVolumeScale(ChartVolumeScaleOf(IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) != FALSE));
 }
 
 BOOL CWizardPP_Tick_4::SaveData() {
@@ -80,7 +80,7 @@ BOOL CWizardPP_Tick_4::SaveData() {
 
 void CWizardPP_Tick_4::RememberChoices() {
   if (!m_volumeShown) return;
-  m_volumeScale = IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) ? kChartVolumeScaleLinear : kChartVolumeScaleLog;
+  m_volumeScale = ChartVolumeScaleOf(IsChecked(IDC_WIZARD_TICK_VOLUME_LOTS) != FALSE);
   m_volumeSeparate = IsChecked(IDC_WIZARD_TICK_VOLUME_SEPARATE) != FALSE;
   m_maxMinuteVol = IsChecked(IDC_WIZARD_TICK_MAX_MINUTE_VOL) != FALSE;
 }
@@ -103,8 +103,7 @@ void CWizardPP_Tick_4::InitControls() {
   SetCheck(IDC_WIZARD_TICK_VOLUME, m_loadedVolume != kVolumeNone);
   if (m_loadedVolume != kVolumeNone) {
     auto* tick = dynamic_cast<CTickModeData*>(GetOwnCopy());
-    m_volumeScale = tick != nullptr && tick->GetVolumeScale() == kChartVolumeScaleLinear ? kChartVolumeScaleLinear
-                                                                                     : kChartVolumeScaleLog;
+    m_volumeScale = ChartVolumeScaleOf(tick != nullptr && tick->GetVolumeScale() == kChartVolumeScaleLinear);
   }
   EnableVolumeChoices(m_loadedVolume != kVolumeNone);
   CWizardStepPage::InitControls();
