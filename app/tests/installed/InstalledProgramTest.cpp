@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -47,6 +48,10 @@ constexpr int kCaptionGap = 10;
 constexpr int kContextMenuProbe = 30;
 constexpr int kContextMenuLight = 180;
 constexpr auto kContextMenuWait = 10s;
+// A menu bar's drop-down opens within this of its caption's click.
+constexpr auto kMenuDropDownWait = 10s;
+// A drop-down of two items or more is taller than a tool tip, which is no more a framed window than it.
+constexpr int kDropDownMinHeight = 40;
 
 std::string TestName() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -133,9 +138,7 @@ std::vector<XWindow> InstalledProgramTest::Dialogs() const {
   std::vector<XWindow> dialogs;
   for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) {
     const bool frame = window.client.Width() >= kFrameMinWidth && window.client.Height() >= kFrameMinHeight;
-    // A window the window manager framed: pop-ups and tool tips get no title bar.
-    const bool managed = window.outer.top < window.client.top;
-    if (!frame && managed && window.title != kNoticeBarTitle) dialogs.push_back(window);
+    if (!frame && window.Framed() && window.title != kNoticeBarTitle) dialogs.push_back(window);
   }
   return dialogs;
 }
@@ -284,10 +287,33 @@ bool InstalledProgramTest::ChooseFromMenu(size_t index, const std::string& keys)
     ADD_FAILURE() << captions.size() << " captions on the menu bar in " << PicturePath("menu-bar");
     return false;
   }
+  // The keys go to the drop-down only once it shows: pressed before, on a loaded machine, they went to the frame
+  // and the menu opened after them, unchosen.
+  const std::vector<std::string> before = WindowIds();
   desktop_.Click(captions[index].rect.CenterPoint());
+  if (!WaitUntil([&] { return DropDownShown(before); }, kMenuDropDownWait)) {
+    Capture("menu-" + std::to_string(index));
+    ADD_FAILURE() << "no drop-down after a click on the menu bar's caption " << index << " in "
+                  << PicturePath("menu-" + std::to_string(index));
+    return false;
+  }
   Capture("menu-" + std::to_string(index));
   desktop_.Key(keys);
   return true;
+}
+
+std::vector<std::string> InstalledProgramTest::WindowIds() const {
+  std::vector<std::string> ids;
+  for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) ids.push_back(window.id);
+  return ids;
+}
+
+bool InstalledProgramTest::DropDownShown(const std::vector<std::string>& before) const {
+  for (const XWindow& window : desktop_.WindowsOf(program_.Pid()))
+    if (!window.Framed() && window.client.Height() >= kDropDownMinHeight &&
+        std::find(before.begin(), before.end(), window.id) == before.end())
+      return true;
+  return false;
 }
 
 bool InstalledProgramTest::ChooseFromContextMenu(const std::string& name, CPoint point, const std::string& keys) {

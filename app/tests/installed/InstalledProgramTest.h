@@ -52,6 +52,8 @@ class InstalledProgramTest : public ::testing::Test {
   // The program's main frame (its largest window) and its other windows (dialogs) now.
   bool FindFrame(XWindow* frame) const;
   std::vector<XWindow> Dialogs() const;
+  // The ids of the program's windows now: what a step's new window is not.
+  std::vector<std::string> WindowIds() const;
   bool WaitForDialog(std::chrono::milliseconds limit, XWindow* dialog) const;
   bool WaitForDialogGone(const XWindow& dialog, std::chrono::milliseconds limit) const;
   // Until the program has no window of that id on the screen.
@@ -71,7 +73,8 @@ class InstalledProgramTest : public ::testing::Test {
   // Clicks into a white field of a form (an edit box) as a person does, by its text's start.
   void ClickField(const CRect& field);
   // Opens the menu bar's menu at `index` (in the order its captions stand, the application menu first) with a
-  // click on its caption and presses `keys` in it; false with a failure when the menu bar has no such caption.
+  // click on its caption and presses `keys` in it once its drop-down shows; false with a failure when the menu
+  // bar has no such caption or no drop-down came.
   bool ChooseFromMenu(size_t index, const std::string& keys);
   // Opens a context menu with a right click at `point` on a dark page and presses `keys` in it once it shows,
   // the picture of it kept as <name>.png; false with a failure when no menu came.
@@ -112,4 +115,7 @@ class InstalledProgramTest : public ::testing::Test {
     CRect part;
   };
   std::vector<DocsPicture> docs_;
+
+  // Whether a drop-down of the program shows that was none of the windows `before` listed.
+  bool DropDownShown(const std::vector<std::string>& before) const;
 };

@@ -80,14 +80,12 @@ TEST_F(NewsBarScreenTest, ADoubleClickOnAHeadlineBringsTheNewsBarUpWithItsButton
   }, kPageDrawWait);
   const CRect area = PageArea(page);
   ASSERT_FALSE(area.IsRectEmpty()) << PicturePath("news-518-list");
-  std::vector<std::string> before;
-  for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) before.push_back(window.id);
+  const std::vector<std::string> before = WindowIds();
   desktop_.DoubleClick(CPoint(area.left + static_cast<int>(area.Width() * kHeadlineX), area.top + kThirdRowY));
   XWindow bar;
   const auto findBar = [&] {
     for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) {
-      const bool managed = window.outer.top < window.client.top;
-      if (managed && !window.client.IsRectEmpty() && !window.title.empty() && window.title != kNoticeBarTitle &&
+      if (window.Framed() && !window.client.IsRectEmpty() && !window.title.empty() && window.title != kNoticeBarTitle &&
           std::find(before.begin(), before.end(), window.id) == before.end()) {
         bar = window;
         return true;

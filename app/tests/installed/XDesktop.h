@@ -17,6 +17,9 @@ struct XWindow {
   std::string title;
   CRect client;  // the window's own area on the screen, without the window manager's frame
   CRect outer;   // with the title bar and borders the window manager puts round it
+
+  // Whether the window manager framed it (dialogs, the frame): pop-ups, drop-downs and tool tips get no title bar.
+  bool Framed() const { return outer.top < client.top; }
 };
 
 class XDesktop {
