@@ -13,4 +13,10 @@ cmake --build "$build" -j "$jobs"
 # The tests of the end-to-end programs run in their one-process shards (label in-shard: see vk_tests), each once.
 # An end-to-end test waits part of its time on its program's windows, timers and X server: one test more than
 # there are cores keeps the cores busier (on two cores running three, a sixth of their time was still idle).
-ctest --test-dir "$build" --output-on-failure -j "$((jobs + 1))" --timeout 120 -LE '^in-shard$'
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$((jobs + 1))" --timeout 120 -LE '^in-shard$' || status=$?
+if [ "$status" -ne 0 ]; then
+  # A run's last lines are often all that is kept of it: each failed test's failures again, after the summary.
+  awk -f scripts/failed-test-lines.awk "$build/Testing/Temporary/LastTest.log" || true
+fi
+exit "$status"
