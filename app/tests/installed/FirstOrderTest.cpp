@@ -162,7 +162,8 @@ class FirstOrderTest : public OrderScreenTest {
 TEST_F(FirstOrderTest, AnOrderOpensTheOrderViewThePageTabBringsThePageBackAndTheFilledOrderStaysAfterARestart) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(LogIn());
-  const ScreenPicture first = Capture("first-start");
+  const ScreenPicture first = CaptureWhen(
+      "first-start", [&](const ScreenPicture& p) { return ReportLists(p).size() == 1; }, kRowWait);
   const std::vector<CRect> lists = ReportLists(first);
   ASSERT_EQ(lists.size(), 1u) << "the report's rows do not show docked under the order pane at the first start in "
                               << PicturePath("first-start");
@@ -200,8 +201,14 @@ TEST_F(FirstOrderTest, AnOrderOpensTheOrderViewThePageTabBringsThePageBackAndThe
     const auto tradeShown = [](const std::string& title) {
       return title.find(kStockOrderViewTitle) != std::string::npos;
     };
+    // The title is read after the picture is taken: the picture itself must show the view, its tab lit.
     const ScreenPicture trade = CaptureWhen(
-        "trade-workspace", [&](const ScreenPicture&) { return FrameTitleShows(tradeShown); }, kWorkspaceWait);
+        "trade-workspace",
+        [&](const ScreenPicture& p) {
+          return FrameTitleShows(tradeShown) && FindPageArea(p, frame_.client).IsRectEmpty() &&
+                 ShownTab(p, FindStatusBarTabs(p, frame_.client)) == tradeTab;
+        },
+        kWorkspaceWait);
     EXPECT_TRUE(tradeShown(frame_.title)) << "the frame's title after the order: " << frame_.title;
     EXPECT_EQ(ShownTab(trade, FindStatusBarTabs(trade, frame_.client)), tradeTab)
         << "the trade workspace's tab is not the shown one in " << PicturePath("trade-workspace");
@@ -215,7 +222,8 @@ TEST_F(FirstOrderTest, AnOrderOpensTheOrderViewThePageTabBringsThePageBackAndThe
         "page-back",
         [&](const ScreenPicture& p) {
           return FrameTitleShows([&](const std::string& title) { return title == pageTitle; }) &&
-                 FindPageArea(p, frame_.client) == pageArea;
+                 FindPageArea(p, frame_.client) == pageArea &&
+                 ShownTab(p, FindStatusBarTabs(p, frame_.client)) == pageTab;
         },
         kWorkspaceWait);
     EXPECT_EQ(frame_.title, pageTitle) << "the frame did not come back to the quote table";
