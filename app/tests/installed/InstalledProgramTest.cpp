@@ -291,13 +291,13 @@ bool InstalledProgramTest::ChooseFromMenu(size_t index, const std::string& keys)
   // and the menu opened after them, unchosen.
   const std::vector<std::string> before = WindowIds();
   desktop_.Click(captions[index].rect.CenterPoint());
-  if (!WaitUntil([&] { return DropDownShown(before); }, kMenuDropDownWait)) {
-    Capture("menu-" + std::to_string(index));
-    ADD_FAILURE() << "no drop-down after a click on the menu bar's caption " << index << " in "
-                  << PicturePath("menu-" + std::to_string(index));
+  const bool shown = WaitUntil([&] { return DropDownShown(before); }, kMenuDropDownWait);
+  const std::string name = "menu-" + std::to_string(index);
+  Capture(name);
+  if (!shown) {
+    ADD_FAILURE() << "no drop-down after a click on the menu bar's caption " << index << " in " << PicturePath(name);
     return false;
   }
-  Capture("menu-" + std::to_string(index));
   desktop_.Key(keys);
   return true;
 }
