@@ -272,10 +272,21 @@ TEST(FixedPageEndToEndTest, TheFixedPagePrintsAndPreviewsAsItsControlShowsIt) {
   CRect client;
   page->GetClientRect(&client);
   const COLORREF untouched = RGB(1, 2, 3);
+  // More pixels than this unlike the view's white: the cells' texts are there.
+  constexpr int kPrintedTextPixels = 200;
   MemoryCanvas canvas(client.Width(), client.Height(), untouched);
-  page->PrintView(&canvas.dc, 1, 0, nullptr);
+  // The view prints what the engine last drew, and the engine draws the cells a moment after they reach the page:
+  // the print is taken again (as a person sees the page before printing it) until it shows them.
+  PumpMessagesUntil(
+      [&] {
+        canvas.dc.FillSolidRect(client, untouched);
+        page->PrintView(&canvas.dc, 1, 0, nullptr);
+        return CountPixelsUnlike(canvas.bitmap, client, kHtmlViewBack) > kPrintedTextPixels;
+      },
+      kDemoWaitMs);
   EXPECT_EQ(CountPixelsOf(canvas.bitmap, client, untouched), 0) << "the printout covers the view";
-  EXPECT_GT(CountPixelsUnlike(canvas.bitmap, client, kHtmlViewBack), 200) << "the cells' texts are printed";
+  EXPECT_GT(CountPixelsUnlike(canvas.bitmap, client, kHtmlViewBack), kPrintedTextPixels)
+      << "the cells' texts are printed";
 
   const PrinterDefaults saved = AppPrinterDefaults();
   AppPrinterDefaults().outputFile = (program.Root() / "fixed-page.pdf").string();
